@@ -1,0 +1,137 @@
+# The project's target kinds. Each folder lists nothing by hand: a library is
+# every .cpp/.c file of its own folder, a test suite every .cpp of its folder.
+
+set(VYR_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Outside test suites (optional)")
+set(VYR_TEST_ENV
+  SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy FMODSHIM_OUTPUT=null
+  VYR_SOURCE_DIR=${CMAKE_SOURCE_DIR} VYR_BUILD_DIR=${CMAKE_BINARY_DIR})
+
+add_library(vyr_warnings INTERFACE)
+target_compile_options(vyr_warnings INTERFACE
+  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wno-unused-parameter>
+  $<$<COMPILE_LANGUAGE:C>:-Wall -Wextra -Wno-unused-parameter>)
+
+if(VYR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Adds every immediate subfolder that has a CMakeLists.txt; descends into
+# those that have none (tests/VyrClient/Client/Main needs no files above it).
+function(vyr_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    set(path ${CMAKE_CURRENT_SOURCE_DIR}/${child})
+    if(IS_DIRECTORY ${path})
+      if(EXISTS ${path}/CMakeLists.txt)
+        add_subdirectory(${path})
+      else()
+        _vyr_descend(${path})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+function(_vyr_descend dir)
+  file(GLOB children LIST_DIRECTORIES true ${dir}/*)
+  list(SORT children)
+  foreach(path ${children})
+    if(IS_DIRECTORY ${path})
+      if(EXISTS ${path}/CMakeLists.txt)
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${path})
+        add_subdirectory(${path} ${CMAKE_BINARY_DIR}/${rel})
+      else()
+        _vyr_descend(${path})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+function(_vyr_sources out)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  list(SORT srcs)
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# vyr_library(NAME name [DEPS target...] [EXCLUDE file...])
+# A static library of the folder's sources (an interface target while it has none).
+# Includes are written from the repository root: #include "core/RwsMsg.h".
+function(vyr_library)
+  cmake_parse_arguments(A "" "NAME" "DEPS;EXCLUDE" ${ARGN})
+  _vyr_sources(srcs)
+  foreach(ex ${A_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+  endforeach()
+  if(srcs)
+    add_library(${A_NAME} STATIC ${srcs})
+    target_include_directories(${A_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${A_NAME} PUBLIC ${A_DEPS} PRIVATE vyr_warnings)
+    if(VYR_UNITY)
+      set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
+  else()
+    add_library(${A_NAME} INTERFACE)
+    target_include_directories(${A_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${A_NAME} INTERFACE ${A_DEPS})
+  endif()
+endfunction()
+
+# vyr_executable(NAME name SOURCES file... [DEPS target...])
+function(vyr_executable)
+  cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${A_NAME} ${A_SOURCES})
+  target_include_directories(${A_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} vyr_warnings)
+endfunction()
+
+# vyr_test(NAME name [DEPS target...] [TIMEOUT seconds])
+# One GoogleTest program of the folder's .cpp files; each test case runs as
+# its own CTest test, headless.
+function(vyr_test)
+  cmake_parse_arguments(A "" "NAME;TIMEOUT" "DEPS" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  _vyr_sources(srcs)
+  add_executable(${A_NAME} ${srcs})
+  target_include_directories(${A_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main vyr_warnings)
+  target_compile_definitions(${A_NAME} PRIVATE
+    VYR_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VYR_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    VYR_SHARED_DIR="${VYR_SHARED_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${A_NAME}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${VYR_TEST_ENV}")
+endfunction()
+
+# vyr_bench(NAME name SOURCES file... [DEPS target...]): built, never run by the tests.
+function(vyr_bench)
+  cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${A_NAME} ${A_SOURCES})
+  target_include_directories(${A_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} benchmark::benchmark vyr_warnings)
+  target_compile_definitions(${A_NAME} PRIVATE VYR_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VYR_BUILD_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
+# vyr_fuzz(NAME name SOURCES file... [DEPS target...])
+# With VYR_FUZZ (clang) a libFuzzer target; otherwise the same entry point
+# linked to a small driver that replays fuzz/corpus/<name>/, run as a test.
+function(vyr_fuzz)
+  cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS" ${ARGN})
+  set(target fuzz_${A_NAME})
+  if(VYR_FUZZ)
+    add_executable(${target} ${A_SOURCES})
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+  else()
+    add_executable(${target} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+    set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${A_NAME})
+    add_test(NAME fuzz_replay.${A_NAME} COMMAND ${target} ${corpus})
+    set_tests_properties(fuzz_replay.${A_NAME} PROPERTIES TIMEOUT 120 ENVIRONMENT "${VYR_TEST_ENV}")
+  endif()
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${A_DEPS} vyr_warnings)
+endfunction()
