@@ -14,14 +14,14 @@ constexpr std::uint32_t kBitmapCopyHint = 0x10000;
 
 // Lists of all free lists; constant-initialised so lists made before the
 // memory module opens are still tracked.
-RwLLLink g_allLists = {&g_allLists, &g_allLists};
+RwFreeListLink g_allLists = {&g_allLists, &g_allLists};
 
 RwFreeList g_recordPoolStorage;
 RwFreeList* g_recordPool = nullptr;
 
-void LinkInit(RwLLLink& head) { head.next = head.prev = &head; }
+void LinkInit(RwFreeListLink& head) { head.next = head.prev = &head; }
 
-void LinkAddHead(RwLLLink& head, RwLLLink& link)
+void LinkAddHead(RwFreeListLink& head, RwFreeListLink& link)
 {
     link.next = head.next;
     link.prev = &head;
@@ -29,22 +29,22 @@ void LinkAddHead(RwLLLink& head, RwLLLink& link)
     head.next = &link;
 }
 
-void LinkRemove(RwLLLink& link)
+void LinkRemove(RwFreeListLink& link)
 {
     link.prev->next = link.next;
     link.next->prev = link.prev;
     link.next = link.prev = &link;
 }
 
-std::uint8_t* BlockBitmap(RwLLLink* block) { return reinterpret_cast<std::uint8_t*>(block + 1); }
+std::uint8_t* BlockBitmap(RwFreeListLink* block) { return reinterpret_cast<std::uint8_t*>(block + 1); }
 
 // The entries' address before alignment: just after the bitmap.
-std::uintptr_t UnalignedStart(const RwFreeList* list, RwLLLink* block)
+std::uintptr_t UnalignedStart(const RwFreeList* list, RwFreeListLink* block)
 {
     return reinterpret_cast<std::uintptr_t>(BlockBitmap(block)) + list->bitmapSize;
 }
 
-std::uintptr_t FirstEntry(const RwFreeList* list, RwLLLink* block)
+std::uintptr_t FirstEntry(const RwFreeList* list, RwFreeListLink* block)
 {
     const std::uintptr_t start = UnalignedStart(list, block);
     const std::uintptr_t rest = start % list->alignment;
@@ -57,22 +57,22 @@ std::size_t BlockBytes(const RwFreeList* list)
            15;
 }
 
-RwLLLink* NewBlock(RwFreeList* list, std::uint32_t hint)
+RwFreeListLink* NewBlock(RwFreeList* list, std::uint32_t hint)
 {
-    auto* block = static_cast<RwLLLink*>(RwMalloc(BlockBytes(list), hint));
+    auto* block = static_cast<RwFreeListLink*>(RwMalloc(BlockBytes(list), hint));
     if (!block)
         return nullptr;
     std::memset(BlockBitmap(block), 0, list->bitmapSize);
-    LinkAddHead(list->blocks.link, *block);
+    LinkAddHead(list->blocks, *block);
     return block;
 }
 
 void ReleaseBlocks(RwFreeList* list)
 {
-    RwLLLink* head = &list->blocks.link;
+    RwFreeListLink* head = &list->blocks;
     while (head->next != head)
     {
-        RwLLLink* block = head->next;
+        RwFreeListLink* block = head->next;
         LinkRemove(*block);
         RwFree(block);
     }
@@ -88,7 +88,7 @@ void ReleaseRecord(RwFreeList* list)
         RwFree(list);
 }
 
-bool BlockIsEmpty(const RwFreeList* list, RwLLLink* block)
+bool BlockIsEmpty(const RwFreeList* list, RwFreeListLink* block)
 {
     const std::uint8_t* bitmap = BlockBitmap(block);
     for (std::uint32_t i = 0; i < list->bitmapSize; ++i)
@@ -146,7 +146,7 @@ RwFreeList* RwFreeListCreateAndPreallocateSpace(std::int32_t entrySize, std::int
     list->bitmapSize = (list->entriesPerBlock + 7) / 8;
     list->alignment = align;
     list->flags = flags;
-    LinkInit(list->blocks.link);
+    LinkInit(list->blocks);
     LinkInit(list->link);
 
     for (std::int32_t i = 0; i < blocks; ++i)
@@ -173,10 +173,10 @@ std::int32_t RwFreeListDestroy(RwFreeList* list)
 void* _rwFreeListAllocReal(RwFreeList* list, std::uint32_t hint)
 {
     using namespace rwfreelist_detail;
-    RwLLLink* head = &list->blocks.link;
+    RwFreeListLink* head = &list->blocks;
     if (list->bitmapSize != 0)
     {
-        for (RwLLLink* block = head->next; block != head; block = block->next)
+        for (RwFreeListLink* block = head->next; block != head; block = block->next)
         {
             std::uint8_t* bitmap = BlockBitmap(block);
             std::uint32_t remaining = list->entriesPerBlock;
@@ -200,7 +200,7 @@ void* _rwFreeListAllocReal(RwFreeList* list, std::uint32_t hint)
             }
         }
     }
-    RwLLLink* block = NewBlock(list, hint);
+    RwFreeListLink* block = NewBlock(list, hint);
     if (!block)
         return nullptr;
     BlockBitmap(block)[0] = 0x80;
@@ -211,8 +211,8 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
 {
     using namespace rwfreelist_detail;
     const auto address = reinterpret_cast<std::uintptr_t>(entry);
-    RwLLLink* head = &list->blocks.link;
-    for (RwLLLink* block = head->next; block != head; block = block->next)
+    RwFreeListLink* head = &list->blocks;
+    for (RwFreeListLink* block = head->next; block != head; block = block->next)
     {
         const std::uintptr_t first = FirstEntry(list, block);
         const std::uintptr_t end = first + std::uintptr_t(list->entrySize) * list->entriesPerBlock;
@@ -242,15 +242,15 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
 RwFreeList* RwFreeListForAllUsed(RwFreeList* list, RwFreeListCallBack callback, void* data)
 {
     using namespace rwfreelist_detail;
-    RwLLLink* head = &list->blocks.link;
-    RwLLLink* block = head->next;
+    RwFreeListLink* head = &list->blocks;
+    RwFreeListLink* block = head->next;
     while (block != head)
     {
         auto* copy = static_cast<std::uint8_t*>(RwMalloc(list->bitmapSize, kBitmapCopyHint));
         if (!copy)
             return nullptr;
         std::memcpy(copy, BlockBitmap(block), list->bitmapSize);
-        RwLLLink* next = block->next;
+        RwFreeListLink* next = block->next;
         const std::uintptr_t first = FirstEntry(list, block);
         for (std::uint32_t index = 0; index < list->entriesPerBlock; ++index)
             if (copy[index / 8] & (0x80u >> (index % 8)))

@@ -5,15 +5,10 @@
 #include <cstdint>
 
 // Intrusive circular list links (blocks of a list, lists of the memory module).
-struct RwLLLink
+struct RwFreeListLink
 {
-    RwLLLink* next;
-    RwLLLink* prev;
-};
-
-struct RwLinkList
-{
-    RwLLLink link;
+    RwFreeListLink* next;
+    RwFreeListLink* prev;
 };
 
 struct RwFreeList
@@ -22,9 +17,9 @@ struct RwFreeList
     std::uint32_t entriesPerBlock;
     std::uint32_t bitmapSize;      // (entriesPerBlock + 7) / 8
     std::uint32_t alignment;       // at least 8
-    RwLinkList blocks;             // newest first
+    RwFreeListLink blocks;         // circular, newest first
     std::uint32_t flags;
-    RwLLLink link;                 // in the memory module's list of free lists
+    RwFreeListLink link;           // in the memory module's list of free lists
 };
 
 enum RwFreeListFlag : std::uint32_t

@@ -2,6 +2,7 @@
 // pooling free lists, a recording handler, and capture of assertion reports.
 #pragma once
 
+#include "core/RwsDebugStream.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsLinkedMsg.h"
 #include "core/RwsRegisteredMsgs.h"
@@ -16,28 +17,36 @@
 
 namespace rwstest {
 
-// Assertion reports written while it lives.
+// Assertion reports written on the debug stream while it lives.
 class ReportCapture
 {
 public:
-    ReportCapture() { ::testing::internal::CaptureStderr(); }
-    ~ReportCapture()
+    ReportCapture()
     {
-        if (!m_done)
-            Text();
+        static const bool added = [] {
+            RWS::cdbg().GetBuffer().AddOutputCallback(&ReportCapture::Collect);
+            return true;
+        }();
+        (void)added;
+        Current() = this;
     }
-    std::string Text()
-    {
-        if (!m_done)
-        {
-            m_text = ::testing::internal::GetCapturedStderr();
-            m_done = true;
-        }
-        return m_text;
-    }
+    ~ReportCapture() { Current() = nullptr; }
+    ReportCapture(const ReportCapture&) = delete;
+    ReportCapture& operator=(const ReportCapture&) = delete;
+
+    std::string Text() const { return m_text; }
 
 private:
-    bool m_done = false;
+    static ReportCapture*& Current()
+    {
+        static ReportCapture* current = nullptr;
+        return current;
+    }
+    static void Collect(const char* text)
+    {
+        if (Current())
+            Current()->m_text += text;
+    }
     std::string m_text;
 };
 
