@@ -9,8 +9,8 @@
 
 namespace rwfreelist_detail {
 
-constexpr std::uint32_t kRecordHint = 0x40000;
-constexpr std::uint32_t kBitmapCopyHint = 0x10000;
+constexpr RwUInt32 kRecordHint = 0x40000;
+constexpr RwUInt32 kBitmapCopyHint = 0x10000;
 
 // Lists of all free lists; constant-initialised so lists made before the
 // memory module opens are still tracked.
@@ -36,7 +36,7 @@ void LinkRemove(RwFreeListLink& link)
     link.next = link.prev = &link;
 }
 
-std::uint8_t* BlockBitmap(RwFreeListLink* block) { return reinterpret_cast<std::uint8_t*>(block + 1); }
+RwUInt8* BlockBitmap(RwFreeListLink* block) { return reinterpret_cast<RwUInt8*>(block + 1); }
 
 // The entries' address before alignment: just after the bitmap.
 std::uintptr_t UnalignedStart(const RwFreeList* list, RwFreeListLink* block)
@@ -57,7 +57,7 @@ std::size_t BlockBytes(const RwFreeList* list)
            15;
 }
 
-RwFreeListLink* NewBlock(RwFreeList* list, std::uint32_t hint)
+RwFreeListLink* NewBlock(RwFreeList* list, RwUInt32 hint)
 {
     auto* block = static_cast<RwFreeListLink*>(RwMalloc(BlockBytes(list), hint));
     if (!block)
@@ -90,8 +90,8 @@ void ReleaseRecord(RwFreeList* list)
 
 bool BlockIsEmpty(const RwFreeList* list, RwFreeListLink* block)
 {
-    const std::uint8_t* bitmap = BlockBitmap(block);
-    for (std::uint32_t i = 0; i < list->bitmapSize; ++i)
+    const RwUInt8* bitmap = BlockBitmap(block);
+    for (RwUInt32 i = 0; i < list->bitmapSize; ++i)
         if (bitmap[i])
             return false;
     return true;
@@ -106,24 +106,24 @@ void DestroyList(RwFreeList* list)
 
 } // namespace rwfreelist_detail
 
-RwFreeList* RwFreeListCreate(std::int32_t entrySize, std::int32_t entriesPerBlock, std::int32_t alignment,
-                             std::uint32_t hint)
+RwFreeList* RwFreeListCreate(RwInt32 entrySize, RwInt32 entriesPerBlock, RwInt32 alignment,
+                             RwUInt32 hint)
 {
     return RwFreeListCreateAndPreallocateSpace(entrySize, entriesPerBlock, alignment, 1, nullptr, hint);
 }
 
-RwFreeList* RwFreeListCreateAndPreallocateSpace(std::int32_t entrySize, std::int32_t entriesPerBlock,
-                                                std::int32_t alignment, std::int32_t blocksToPreallocate,
-                                                RwFreeList* staticRecord, std::uint32_t hint)
+RwFreeList* RwFreeListCreateAndPreallocateSpace(RwInt32 entrySize, RwInt32 entriesPerBlock,
+                                                RwInt32 alignment, RwInt32 blocksToPreallocate,
+                                                RwFreeList* staticRecord, RwUInt32 hint)
 {
     using namespace rwfreelist_detail;
     if (entrySize <= 0 || entriesPerBlock <= 0)
         return nullptr;
-    const std::int32_t blocks = FreeListsEnabled ? blocksToPreallocate : 0;
-    const std::uint32_t align = alignment <= 8 ? 8u : std::uint32_t(alignment);
+    const RwInt32 blocks = FreeListsEnabled ? blocksToPreallocate : 0;
+    const RwUInt32 align = alignment <= 8 ? 8u : RwUInt32(alignment);
 
     RwFreeList* list = staticRecord;
-    std::uint32_t flags = rwFREELISTFLAG_STATIC | rwFREELISTFLAG_FREEBLOCKS;
+    RwUInt32 flags = rwFREELISTFLAG_STATIC | rwFREELISTFLAG_FREEBLOCKS;
     if (!list)
     {
         if (g_recordPool)
@@ -140,16 +140,16 @@ RwFreeList* RwFreeListCreateAndPreallocateSpace(std::int32_t entrySize, std::int
             return nullptr;
     }
 
-    const std::uint32_t rest = std::uint32_t(entrySize) % align;
-    list->entrySize = rest ? std::uint32_t(entrySize) + (align - rest) : std::uint32_t(entrySize);
-    list->entriesPerBlock = std::uint32_t(entriesPerBlock);
+    const RwUInt32 rest = RwUInt32(entrySize) % align;
+    list->entrySize = rest ? RwUInt32(entrySize) + (align - rest) : RwUInt32(entrySize);
+    list->entriesPerBlock = RwUInt32(entriesPerBlock);
     list->bitmapSize = (list->entriesPerBlock + 7) / 8;
     list->alignment = align;
     list->flags = flags;
     LinkInit(list->blocks);
     LinkInit(list->link);
 
-    for (std::int32_t i = 0; i < blocks; ++i)
+    for (RwInt32 i = 0; i < blocks; ++i)
     {
         if (!NewBlock(list, hint))
         {
@@ -163,14 +163,14 @@ RwFreeList* RwFreeListCreateAndPreallocateSpace(std::int32_t entrySize, std::int
     return list;
 }
 
-std::int32_t RwFreeListDestroy(RwFreeList* list)
+RwInt32 RwFreeListDestroy(RwFreeList* list)
 {
     if (list)
         rwfreelist_detail::DestroyList(list);
     return 1;
 }
 
-void* _rwFreeListAllocReal(RwFreeList* list, std::uint32_t hint)
+void* _rwFreeListAllocReal(RwFreeList* list, RwUInt32 hint)
 {
     using namespace rwfreelist_detail;
     RwFreeListLink* head = &list->blocks;
@@ -178,16 +178,16 @@ void* _rwFreeListAllocReal(RwFreeList* list, std::uint32_t hint)
     {
         for (RwFreeListLink* block = head->next; block != head; block = block->next)
         {
-            std::uint8_t* bitmap = BlockBitmap(block);
-            std::uint32_t remaining = list->entriesPerBlock;
-            for (std::uint32_t byte = 0; byte < list->bitmapSize; ++byte, remaining -= 8)
+            RwUInt8* bitmap = BlockBitmap(block);
+            RwUInt32 remaining = list->entriesPerBlock;
+            for (RwUInt32 byte = 0; byte < list->bitmapSize; ++byte, remaining -= 8)
             {
                 if (bitmap[byte] == 0xFF)
                     continue;
-                const std::uint32_t inThisByte = remaining < 8 ? remaining : 8;
-                for (std::uint32_t bit = 0; bit < inThisByte; ++bit)
+                const RwUInt32 inThisByte = remaining < 8 ? remaining : 8;
+                for (RwUInt32 bit = 0; bit < inThisByte; ++bit)
                 {
-                    const std::uint8_t mask = std::uint8_t(0x80u >> bit);
+                    const RwUInt8 mask = RwUInt8(0x80u >> bit);
                     if (!(bitmap[byte] & mask))
                     {
                         bitmap[byte] |= mask;
@@ -224,11 +224,11 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
         if (offset % list->entrySize != 0)
             return nullptr;
         const std::uintptr_t index = offset / list->entrySize;
-        std::uint8_t* bitmap = BlockBitmap(block);
-        const std::uint8_t mask = std::uint8_t(0x80u >> (index % 8));
+        RwUInt8* bitmap = BlockBitmap(block);
+        const RwUInt8 mask = RwUInt8(0x80u >> (index % 8));
         if (!(bitmap[index / 8] & mask))
             return nullptr;
-        bitmap[index / 8] &= std::uint8_t(~mask);
+        bitmap[index / 8] &= RwUInt8(~mask);
         if ((list->flags & rwFREELISTFLAG_FREEBLOCKS) && BlockIsEmpty(list, block))
         {
             LinkRemove(*block);
@@ -246,13 +246,13 @@ RwFreeList* RwFreeListForAllUsed(RwFreeList* list, RwFreeListCallBack callback, 
     RwFreeListLink* block = head->next;
     while (block != head)
     {
-        auto* copy = static_cast<std::uint8_t*>(RwMalloc(list->bitmapSize, kBitmapCopyHint));
+        auto* copy = static_cast<RwUInt8*>(RwMalloc(list->bitmapSize, kBitmapCopyHint));
         if (!copy)
             return nullptr;
         std::memcpy(copy, BlockBitmap(block), list->bitmapSize);
         RwFreeListLink* next = block->next;
         const std::uintptr_t first = FirstEntry(list, block);
-        for (std::uint32_t index = 0; index < list->entriesPerBlock; ++index)
+        for (RwUInt32 index = 0; index < list->entriesPerBlock; ++index)
             if (copy[index / 8] & (0x80u >> (index % 8)))
                 callback(reinterpret_cast<void*>(first + std::uintptr_t(list->entrySize) * index), data);
         RwFree(copy);
