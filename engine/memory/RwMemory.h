@@ -1,6 +1,9 @@
 // The engine's memory functions and free-list entry points. They live below the
 // engine so that the core framework and other lower layers can allocate through
-// them; the engine instance installs its choices here (RwEngineInit).
+// them. RwEngineInit installs its choices here: _rwMemoryOpen for the four
+// functions, RwMemoryInstance.freeListAlloc/freeListFree (the Real pair, or the
+// Direct pair when bit 0 of its flags switches pooling off) with
+// _rwFreeListEnable, and _rwMemorySetErrorFunction to reach its error record.
 #pragma once
 
 #include <cstddef>
