@@ -389,3 +389,27 @@ TEST_F(RwsFramework, LinksFromAnotherThreadDuringDeliveryAreSafe)
 }
 
 } // namespace
+
+namespace {
+
+using rwstest::FrameworkTest;
+
+TEST_F(FrameworkTest, DyingHandlerIsAnnouncedWithItsAddress)
+{
+    ASSERT_NE(RWS::iMsgOnDeleteEntity.GetRegisteredMsgs(), nullptr);
+    EXPECT_STREQ(RWS::iMsgOnDeleteEntity.GetRegisteredMsgs()->GetFormat(), "CEventHandler*");
+    EXPECT_STREQ(RWS::iMsgDeleteEntity.GetRegisteredMsgs()->GetName(), "iMsgDeleteEntity");
+    EXPECT_EQ(RWS::iMsgDeleteEventHandler.GetRegisteredMsgs()->GetFormat(), nullptr);
+    rwstest::RecordingHandler observer("Observer", nullptr);
+    observer.LinkMsg(RWS::iMsgOnDeleteEntity, "CEventHandler*", 0x8000);
+    void* address = nullptr;
+    {
+        rwstest::RecordingHandler dying("Dying", nullptr);
+        address = &dying;
+    }
+    EXPECT_EQ(observer.m_calls, 1);
+    EXPECT_EQ(observer.m_lastData, address);
+    observer.UnLinkMsg(RWS::iMsgOnDeleteEntity);
+}
+
+} // namespace
