@@ -30,8 +30,12 @@ bool NginxLocal::Iniciar(const Opciones& op)
 {
     if (!Disponible())
         return false;
-    if (carpeta_.empty())
+    if (carpeta_.empty()) {
         carpeta_ = CarpetaTemporal("vyr_nginx_");
+        // Started as root, nginx's workers run as another user: they must reach www/.
+        std::error_code ec;
+        std::filesystem::permissions(carpeta_, std::filesystem::perms(0755), ec);
+    }
     std::filesystem::create_directories(Raiz());
     std::filesystem::create_directories(carpeta_ + "/temp");
     tls_ = op.tls;
