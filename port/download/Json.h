@@ -13,8 +13,8 @@ struct Json {
 
     Tipo tipo = Nulo;
     int64_t numero = 0;
-    // True when the number's text was an optional minus and digits only, and
-    // fitted in 64 bits: the manifest takes counts only in that plain form.
+    // True when the number's text was digits only (no sign, fraction or
+    // exponent) and fitted in 64 bits: the manifest takes counts only so.
     bool entero = false;
     std::string texto;
     std::vector<Json> lista;
