@@ -3,6 +3,7 @@
 #include "shared/QelMatrixOps.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace qel_matrix
 {
