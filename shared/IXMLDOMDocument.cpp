@@ -85,7 +85,7 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     if (!exito)
         return E_INVALIDARG;
     *exito = VARIANT_FALSE;
-    qelshared::Archivo f(qelshared::AbrirArchivo(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "rb"));
+    qelshared::Archivo f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "rb"));
     if (!f) {
         Registrar(false, "The system cannot locate the object specified.", "", 0, 0);
         return S_FALSE;
@@ -153,7 +153,7 @@ HRESULT IXMLDOMDocument::get_parseError(IXMLDOMParseError** error)
 
 HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
 {
-    qelshared::Archivo f(qelshared::AbrirArchivo(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "wb"));
+    qelshared::Archivo f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "wb"));
     if (!f)
         return E_FAIL;
     vyrxml::EscritorArchivo escritor(f.get());

@@ -56,7 +56,7 @@ std::string NombreEntrada(const Digest& clave, int largo)
 
 int Buscar(const Digest& clave, int largoEntrada, char* salida, int capacidad)
 {
-    qelshared::Archivo f(qelshared::AbrirArchivo(NombreEntrada(clave, largoEntrada).c_str(), "rb"));
+    qelshared::Archivo f(qel_fopen(NombreEntrada(clave, largoEntrada).c_str(), "rb"));
     if (!f)
         return 0;
     uint8_t cabecera[4];
@@ -83,7 +83,7 @@ void Guardar(const Digest& clave, int largoEntrada, const char* salida, int larg
         fs::permissions(kCarpeta, fs::perms::owner_all, fs::perm_options::replace, ec);
     std::string nombre = NombreEntrada(clave, largoEntrada);
     std::string temporal = nombre + ".tmp";
-    std::FILE* f = qelshared::AbrirArchivo(temporal.c_str(), "wb");
+    std::FILE* f = qel_fopen(temporal.c_str(), "wb");
     if (!f)
         return;
     uint8_t cabecera[4] = {uint8_t(largo), uint8_t(largo >> 8), uint8_t(largo >> 16), uint8_t(largo >> 24)};

@@ -1,13 +1,13 @@
-// Where the XML layer, the serializers and the decipher cache open files
-// (the game's Windows-path file access).
+// An owned stdio stream for the files the shared utilities open through
+// the Windows-path file access.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 
-namespace qelshared {
+#include "port/basics/QelFile.h"
 
-std::FILE* AbrirArchivo(const char* ruta, const char* modo);
+namespace qelshared {
 
 struct CerrarArchivo {
     void operator()(std::FILE* f) const { std::fclose(f); }
