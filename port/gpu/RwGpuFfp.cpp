@@ -39,6 +39,10 @@ struct FfpEstado {
     bool noop = false;
     std::set<std::string> reportadas;
     uint64_t usos = 0;
+    // The last key looked up and its permutation, so a run of draws in one
+    // state skips the text and the map.
+    RwGpuFfpClave ultimaClave{};
+    FfpProg* ultima = nullptr;
 };
 
 FfpEstado& ffpEstado() {
@@ -348,6 +352,7 @@ bool crear() {
 
 void destruir() {
     FfpEstado& f = ffpEstado();
+    f.ultima = nullptr;
     for (auto& [clave, prog] : f.conOtrosVs) bgfx::destroy(prog);
     f.conOtrosVs.clear();
     for (auto& [texto, p] : f.compiladas) {
@@ -414,10 +419,18 @@ RwGpuFfpClave claveActual() {
 
 bgfx::ProgramHandle permutacion() {
     FfpEstado& f = ffpEstado();
-    std::string texto = textoClave(claveActual());
+    RwGpuFfpClave k = claveActual();
+    if (f.ultima && k.count == f.ultimaClave.count && std::memcmp(k.bytes, f.ultimaClave.bytes, k.count) == 0) {
+        f.ultima->stamp = ++f.usos;
+        return f.ultima->prog;
+    }
+    f.ultima = nullptr;
+    std::string texto = textoClave(k);
     auto it = f.compiladas.find(texto);
     if (it != f.compiladas.end()) {
         it->second.stamp = ++f.usos;
+        f.ultima = &it->second;
+        f.ultimaClave = k;
         return it->second.prog;
     }
     if (f.indice.count(texto)) {
@@ -432,7 +445,10 @@ bgfx::ProgramHandle permutacion() {
     FfpProg p;
     if (crearPrograma(texto, p)) {
         p.stamp = ++f.usos;
-        f.compiladas[texto] = p;
+        FfpProg& nuevo = f.compiladas[texto];
+        nuevo = p;
+        f.ultima = &nuevo;
+        f.ultimaClave = k;
         return p.prog;
     }
     if (f.reportadas.insert(texto).second)
