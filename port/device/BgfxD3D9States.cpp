@@ -59,7 +59,7 @@ void sombra(uint16_t state, uint32_t value) {
     tablas().renderShadow[state] = value;
 }
 
-void actualizarAlpha() {
+void BgfxUpdateAlpha() {
     EngineShadow& s = engine();
     bool blend = s.vertexAlpha || s.textureAlpha;
     rwgpuSetState(0, 0, 3, blend ? 1 : 0);
@@ -179,7 +179,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
         s.raster = value;
         s.textureAlpha = value && BgfxRasterHasAlpha(value);
         rwgpuSetTexture(0, value ? BgfxRasterTextureIdOf(value) : 0);
-        actualizarAlpha();
+        BgfxUpdateAlpha();
         return 1;
     }
     case 2:
@@ -220,7 +220,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
     case 12:
         s.state[12] = v ? 1 : 0;
         s.vertexAlpha = v != 0;
-        actualizarAlpha();
+        BgfxUpdateAlpha();
         return 1;
     case 13: rwgpuSetState(2, 0, 3, v); break;
     case 14: s.state[14] = v ? 1 : 0; rwgpuSetState(0, 0, 23, v ? 1 : 0); return 1;
@@ -259,7 +259,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
         rwgpuSetState(0, 0, 9, v);
         s.state[29] = v;
         s.alphaTestActive = v != 8;
-        actualizarAlpha();
+        BgfxUpdateAlpha();
         return 1;
     case 30: rwgpuSetState(0, 0, 8, v); break;
     default: return 0;  // below 1, above 30, and 18 and 19
