@@ -26,18 +26,27 @@ void Loader(const char*, void** data, int* length)
 
 // Reports of cut strings go to the log file of the working folder: keep them
 // out of the build tree.
+std::filesystem::path& Folder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+void RemoveFolder()
+{
+    std::error_code ec;
+    std::filesystem::current_path("/", ec);
+    std::filesystem::remove_all(Folder(), ec);
+}
+
 void WorkInATemporaryFolder()
 {
-    static std::filesystem::path folder = [] {
-        char tmpl[] = "/tmp/vyr_fuzz_tokenizer_XXXXXX";
-        std::filesystem::path p = ::mkdtemp(tmpl);
-        std::filesystem::current_path(p);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(folder, ec);
-        });
-        return p;
-    }();
+    if (!Folder().empty())
+        return;
+    char tmpl[] = "/tmp/vyr_fuzz_tokenizer_XXXXXX";
+    Folder() = ::mkdtemp(tmpl);
+    std::filesystem::current_path(Folder());
+    std::atexit(RemoveFolder); // registered after the path exists, so it runs before the path goes away
 }
 }
 
