@@ -1,0 +1,243 @@
+// The socket engine's lifetime, the calls of the main thread (push,
+// disconnect), its log lines and the wake socket that cuts a poll short.
+#include "network/ClientNetImp.h"
+
+#include "network/QelPacket.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace clientnetimp_detail {
+
+NetTimePoint SteadyNow()
+{
+    return std::chrono::steady_clock::now();
+}
+
+} // namespace clientnetimp_detail
+
+CClientNetImp::SConn::~SConn()
+{
+    for (CQelPacket* packet : recvPackets)
+        delete packet;
+    if (socket >= 0)
+        ::close(socket);
+}
+
+CClientNetImp::CClientNetImp(CQelClientNet* owner, NetClock clock)
+    : m_pOwner(owner), m_clock(clock ? std::move(clock) : NetClock(clientnetimp_detail::SteadyNow))
+{
+}
+
+CClientNetImp::~CClientNetImp()
+{
+    Stop();
+}
+
+bool CClientNetImp::Start(EventCallback eventCallback, LogCallback logCallback, unsigned int keepAliveMs)
+{
+    m_eventCallback = std::move(eventCallback);
+    m_logCallback = std::move(logCallback);
+    m_keepAliveMs = keepAliveMs;
+    m_recvScratch.assign(kIoChunk, 0);
+    OpenWake();
+    m_ioThread = std::thread([this] { IoLoop(); });
+    return true;
+}
+
+void CClientNetImp::Stop()
+{
+    m_stop.store(true, std::memory_order_release);
+    Wake();
+    if (m_ioThread.joinable())
+        m_ioThread.join();
+    {
+        // Covers an engine whose I/O thread never ran.
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_waiters.notify_all();
+    }
+    ReapResolvers(true);
+    if (m_wakeSocket >= 0) {
+        ::close(m_wakeSocket);
+        m_wakeSocket = -1;
+    }
+    std::map<std::uint64_t, std::shared_ptr<SConn>> dropped;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto& [handle, record] : m_conns)
+            record->listed = false;
+        dropped.swap(m_conns);
+        m_events.clear();
+    }
+}
+
+void CClientNetImp::OpenWake()
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t length = sizeof(addr);
+    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) == 0
+        && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0
+        && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK) == 0;
+    if (!ok) {
+        ::close(fd);
+        return;
+    }
+    m_wakeSocket = fd;
+}
+
+void CClientNetImp::Wake()
+{
+    if (m_wakeSocket < 0)
+        return;
+    bool expected = false;
+    if (!m_wakePending.compare_exchange_strong(expected, true))
+        return;
+    const unsigned char one = 1;
+    (void)::send(m_wakeSocket, &one, 1, MSG_NOSIGNAL);
+}
+
+void CClientNetImp::EmptyWake()
+{
+    m_wakePending.store(false);
+    unsigned char scratch[64];
+    while (::recv(m_wakeSocket, scratch, sizeof(scratch), 0) > 0) {
+    }
+}
+
+void CClientNetImp::Log(const char* format, ...)
+{
+    if (!m_logCallback || m_events.size() > kMaxWaitingEvents)
+        return;
+    char line[kLogLineSize];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    SEvent event;
+    event.kind = 1;
+    event.text = line;
+    event.time = Now();
+    m_events.push_back(std::move(event));
+}
+
+void CClientNetImp::QueueEvent(SConn& record, int code)
+{
+    // A record that left the map belongs to nobody: a synchronous caller that
+    // gave up, or a connection already reported and erased.
+    if (!record.listed)
+        return;
+    SEvent event;
+    event.kind = 0;
+    event.handle = record.handle;
+    event.code = static_cast<std::uint32_t>(code);
+    event.time = Now();
+    m_events.push_back(std::move(event));
+}
+
+void CClientNetImp::List(const std::shared_ptr<SConn>& record)
+{
+    record->handle = m_nextHandle++;
+    record->listed = true;
+    m_conns[record->handle] = record;
+}
+
+void CClientNetImp::Unlist(std::uint64_t handle)
+{
+    const auto it = m_conns.find(handle);
+    if (it == m_conns.end())
+        return;
+    it->second->listed = false;
+    m_conns.erase(it);
+}
+
+bool CClientNetImp::AppendFrame(SConn& record, const unsigned char* body, int length)
+{
+    CQelPacket packet(body, static_cast<unsigned short>(length));
+    if (!packet.IsValidPacket()) {
+        Log("PushPacket: paquete invalido");
+        return false;
+    }
+    unsigned char* header = packet.GetPacketHeader();
+    header[2] = static_cast<unsigned char>(record.sendSequence & 0xFF);
+    header[3] = static_cast<unsigned char>((record.sendSequence >> 8) & 0xFF);
+    ++record.sendSequence;
+    const unsigned char* frame = packet.GetPacketBuffer();
+    record.sendBuffer.insert(record.sendBuffer.end(), frame, frame + packet.GetUsedSize());
+    return true;
+}
+
+bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int length)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const auto it = m_conns.find(handle);
+        if (it == m_conns.end() || !body)
+            return false;
+        SConn& record = *it->second;
+        if (record.state != STATE_CONNECTED || record.disconnectPhase != PHASE_NONE)
+            return false;
+        // Below 2 bytes there is no opcode, and a frame the peer's limit
+        // refuses would only break the stream: refuse both here.
+        if (length < 2 || length > kMaxBodyLength
+            || CQelPacket::kHeaderSize + length >= record.maxPacketSize)
+            return false;
+        if (record.UnsentBytes() + static_cast<std::uint64_t>(length) + CQelPacket::kHeaderSize
+            > record.sendCapacity) {
+            Log("PushPacket: buffer de envio lleno");
+            return false;
+        }
+        if (!AppendFrame(record, static_cast<const unsigned char*>(body), length))
+            return false;
+    }
+    Wake();
+    return true;
+}
+
+bool CClientNetImp::Disconnect(std::uint64_t handle)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const auto it = m_conns.find(handle);
+        if (it == m_conns.end() || it->second->state == STATE_CLOSED)
+            return false;
+        SConn& record = *it->second;
+        if (record.disconnectPhase == PHASE_NONE) {
+            record.disconnectPhase = PHASE_REQUESTED;
+            record.deadline = Now() + kLingerTime;
+        }
+    }
+    Wake();
+    return true;
+}
+
+bool CClientNetImp::GetConnStats(std::uint64_t handle, SConnStats& stats) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const auto it = m_conns.find(handle);
+    if (it == m_conns.end())
+        return false;
+    const SConn& record = *it->second;
+    stats.state = record.state;
+    stats.unsentBytes = record.UnsentBytes();
+    stats.sendBufferBytes = record.sendBuffer.capacity();
+    stats.sendCapacity = record.sendCapacity;
+    stats.recvQueuedBytes = record.recvQueuedBytes;
+    stats.recvQueuedPackets = record.recvPackets.size();
+    stats.recvBufferBytes = record.recvBuffer.capacity();
+    stats.recvBound = record.recvBound;
+    stats.maxPacketSize = record.maxPacketSize;
+    return true;
+}

@@ -1,0 +1,381 @@
+// The I/O thread: one cycle connects, sends keep-alives, flushes, lingers and
+// closes under the lock, polls without it, then receives and frames.
+#include "network/ClientNetImp.h"
+
+#include "network/QelPacket.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace clientnetimpio_detail {
+
+constexpr int kKeepAliveOpcode = 1;
+constexpr int kKeepAliveFrame = CQelPacket::kHeaderSize + 2;
+
+bool WouldBlock(int error)
+{
+    return error == EAGAIN || error == EWOULDBLOCK;
+}
+
+bool MakeNonBlocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL, 0);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+// What a queued packet costs against the receive bound.
+std::uint64_t QueuedCost(const CQelPacket& packet)
+{
+    return packet.GetUsedSize() + sizeof(CQelPacket);
+}
+
+} // namespace clientnetimpio_detail
+
+void CClientNetImp::IoLoop()
+{
+    std::vector<pollfd> polls;
+    std::vector<std::shared_ptr<SConn>> polled;
+    NetTimePoint lastKeepAlive = Now();
+    while (!m_stop.load(std::memory_order_acquire))
+        RunCycle(polls, polled, lastKeepAlive);
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_waiters.notify_all();
+}
+
+void CClientNetImp::RunCycle(std::vector<pollfd>& polls, std::vector<std::shared_ptr<SConn>>& polled,
+                             NetTimePoint& lastKeepAlive)
+{
+    polls.clear();
+    polled.clear();
+    if (m_wakeSocket >= 0)
+        polls.push_back(pollfd{m_wakeSocket, POLLIN, 0});
+    const std::size_t firstConn = polls.size();
+
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const NetTimePoint now = Now();
+        const bool keepAliveDue = now - lastKeepAlive >= std::chrono::milliseconds(m_keepAliveMs);
+        if (keepAliveDue)
+            lastKeepAlive = now;
+        for (auto& [handle, record] : m_conns) {
+            PrepareRecord(*record, keepAliveDue, now);
+            if (record->state == STATE_CLOSED || record->socket < 0)
+                continue;
+            short events = 0;
+            if (record->state == STATE_CONNECTING) {
+                events = POLLOUT;
+            } else {
+                if (record->RecvFull() || record->recvPaused)
+                    record->recvPaused = true;
+                else
+                    events |= POLLIN;
+                if (record->UnsentBytes() > 0)
+                    events |= POLLOUT;
+            }
+            if (events == 0)
+                continue;
+            polls.push_back(pollfd{record->socket, events, 0});
+            polled.push_back(record);
+        }
+    }
+
+    int ready = 0;
+    if (polls.empty()) {
+        std::this_thread::sleep_for(kPollTime);
+    } else {
+        ready = ::poll(polls.data(), polls.size(), static_cast<int>(kPollTime.count()));
+    }
+    if (ready <= 0)
+        return;
+
+    if (firstConn > 0 && polls[0].revents != 0)
+        EmptyWake();
+
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (std::size_t i = firstConn; i < polls.size(); ++i) {
+        const short revents = polls[i].revents;
+        if (revents == 0)
+            continue;
+        SConn& record = *polled[i - firstConn];
+        if (record.state == STATE_CONNECTED) {
+            if (revents & (POLLIN | POLLERR | POLLHUP)) {
+                Receive(record);
+                if (record.state == STATE_CONNECTED && (revents & POLLOUT))
+                    Flush(record);
+            } else if (revents & POLLOUT) {
+                Flush(record);
+            }
+        } else if (record.state == STATE_CONNECTING && record.resolved) {
+            ConnectProgress(record);
+        }
+    }
+}
+
+void CClientNetImp::PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint now)
+{
+    if (record.state == STATE_CONNECTING) {
+        if (record.disconnectPhase != PHASE_NONE) {
+            CloseConn(record, "Disconnect durante connect");
+            return;
+        }
+        if (!record.resolved)
+            return;
+        ConnectProgress(record);
+    }
+    if (record.state != STATE_CONNECTED)
+        return;
+
+    if (keepAliveDue && record.disconnectPhase == PHASE_NONE) {
+        if (record.UnsentBytes() + clientnetimpio_detail::kKeepAliveFrame <= record.sendCapacity) {
+            const unsigned char body[2] = {clientnetimpio_detail::kKeepAliveOpcode, 0};
+            AppendFrame(record, body, sizeof(body));
+        } else {
+            Log("PushPacket: buffer de envio lleno");
+        }
+    }
+    // Frames left in the buffer by a full queue go out once it has room.
+    if (record.recvPaused && !record.RecvFull()) {
+        record.recvPaused = false;
+        if (!FrameReceived(record))
+            return;
+    }
+    Flush(record);
+    if (record.state != STATE_CONNECTED)
+        return;
+    if (record.disconnectPhase == PHASE_LINGERING) {
+        if (now >= record.deadline)
+            CloseConn(record, "Disconnect");
+        return;
+    }
+    if (record.disconnectPhase == PHASE_REQUESTED
+        && (record.UnsentBytes() == 0 || now >= record.deadline)) {
+        ::shutdown(record.socket, SHUT_WR);
+        record.disconnectPhase = PHASE_LINGERING;
+        record.deadline = now + kLingerTime;
+    }
+}
+
+void CClientNetImp::ConnectProgress(SConn& record)
+{
+    if (record.socket < 0) {
+        TryNextAddr(record);
+        return;
+    }
+    int error = 0;
+    socklen_t length = sizeof(error);
+    if (::getsockopt(record.socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+        error = errno;
+    if (error != 0) {
+        TryNextAddr(record);
+        return;
+    }
+    pollfd probe{record.socket, POLLOUT, 0};
+    if (::poll(&probe, 1, 0) > 0 && (probe.revents & POLLOUT) && !(probe.revents & (POLLERR | POLLHUP))) {
+        OnConnected(record);
+        return;
+    }
+    if (Now() >= record.deadline)
+        TryNextAddr(record);
+}
+
+void CClientNetImp::TryNextAddr(SConn& record)
+{
+    if (record.socket >= 0) {
+        ::close(record.socket);
+        record.socket = -1;
+    }
+    while (record.nextAddress < record.addresses.size()) {
+        const SAddr& addr = record.addresses[record.nextAddress++];
+        const auto* sa = reinterpret_cast<const sockaddr*>(addr.bytes.data());
+        const int fd = ::socket(sa->sa_family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+        if (fd < 0)
+            continue;
+        // Broken pipes are kept from raising signals by MSG_NOSIGNAL on every send.
+        if (!clientnetimpio_detail::MakeNonBlocking(fd)) {
+            ::close(fd);
+            continue;
+        }
+        if (::connect(fd, sa, addr.length) == 0) {
+            record.socket = fd;
+            OnConnected(record);
+            return;
+        }
+        if (errno == EINPROGRESS || clientnetimpio_detail::WouldBlock(errno)) {
+            record.socket = fd;
+            record.deadline = Now() + kConnectTimeout;
+            return;
+        }
+        ::close(fd);
+    }
+    CloseConn(record, "connect fallo en todas las direcciones");
+}
+
+void CClientNetImp::OnConnected(SConn& record)
+{
+    record.state = STATE_CONNECTED;
+    record.addresses.clear();
+    record.addresses.shrink_to_fit();
+    QueueEvent(record, EVENT_CONNECTED);
+    m_waiters.notify_all();
+}
+
+void CClientNetImp::CloseConn(SConn& record, const char* reason)
+{
+    if (record.state == STATE_CLOSED)
+        return;
+    Log("conexion %llu cerrada: %s", static_cast<unsigned long long>(record.handle), reason);
+    if (record.socket >= 0) {
+        ::close(record.socket);
+        record.socket = -1;
+    }
+    const bool wasConnected = record.state == STATE_CONNECTED;
+    record.state = STATE_CLOSED;
+    if (wasConnected) {
+        QueueEvent(record, EVENT_DISCONNECTED);
+    } else if (record.blocking) {
+        m_waiters.notify_all();
+    } else {
+        QueueEvent(record, EVENT_CONNECT_FAILED);
+    }
+}
+
+void CClientNetImp::Flush(SConn& record)
+{
+    while (record.UnsentBytes() > 0) {
+        const std::size_t chunk = std::min<std::uint64_t>(record.UnsentBytes(), kIoChunk);
+        const ssize_t sent = ::send(record.socket, record.sendBuffer.data() + record.sentCount, chunk, MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (clientnetimpio_detail::WouldBlock(errno))
+                return;
+            if (errno == EINTR)
+                continue;
+            Log("send: error %d", errno);
+            CloseConn(record, "error de send");
+            return;
+        }
+        record.sentCount += static_cast<std::uint64_t>(sent);
+    }
+    record.sendBuffer.clear();
+    record.sentCount = 0;
+}
+
+void CClientNetImp::Receive(SConn& record)
+{
+    for (int i = 0; i < kReadsPerCycle; ++i) {
+        if (record.RecvFull() || record.recvPaused) {
+            record.recvPaused = true;
+            return;
+        }
+        const ssize_t got = ::recv(record.socket, m_recvScratch.data(), m_recvScratch.size(), 0);
+        if (got == 0) {
+            CloseConn(record, "el otro lado cerro");
+            return;
+        }
+        if (got < 0) {
+            if (clientnetimpio_detail::WouldBlock(errno))
+                return;
+            if (errno == EINTR)
+                continue;
+            Log("recv: error %d", errno);
+            CloseConn(record, "error de recv");
+            return;
+        }
+        try {
+            record.recvBuffer.insert(record.recvBuffer.end(), m_recvScratch.data(), m_recvScratch.data() + got);
+        } catch (const std::bad_alloc&) {
+            Log("recv: error %d", ENOMEM);
+            CloseConn(record, "error de recv");
+            return;
+        }
+        if (!FrameReceived(record))
+            return;
+    }
+}
+
+// False when the record closed or its queue is full.
+bool CClientNetImp::FrameReceived(SConn& record)
+{
+    const STakeResult result = TakeFrames(record);
+    switch (result.kind) {
+    case STakeResult::NEED_MORE:
+        return true;
+    case STakeResult::PAUSED:
+        record.recvPaused = true;
+        return false;
+    case STakeResult::BAD_LENGTH:
+        Log("cabecera invalida: cuerpo de %d bytes", result.length);
+        break;
+    case STakeResult::BAD_SEQUENCE:
+        Log("secuencia invalida: llego %u, se esperaba %u", result.received, result.expected);
+        break;
+    }
+    CloseConn(record, "paquete invalido");
+    return false;
+}
+
+CClientNetImp::STakeResult CClientNetImp::TakeFrames(SConn& record)
+{
+    STakeResult result;
+    const unsigned char* data = record.recvBuffer.data();
+    const std::uint64_t size = record.recvBuffer.size();
+    std::uint64_t offset = record.parseOffset;
+    while (result.kind == STakeResult::NEED_MORE) {
+        if (size - offset < static_cast<std::uint64_t>(CQelPacket::kHeaderSize))
+            break;
+        const unsigned char* frame = data + offset;
+        const int length = (frame[0] | (frame[1] << 8)) & CQelPacket::kLengthMask;
+        if (length < 2 || CQelPacket::kHeaderSize + length >= record.maxPacketSize) {
+            result.kind = STakeResult::BAD_LENGTH;
+            result.length = length;
+            break;
+        }
+        const std::uint64_t frameSize = CQelPacket::kHeaderSize + static_cast<std::uint64_t>(length);
+        if (size - offset < frameSize)
+            break;
+        const unsigned sequence = frame[2] | (frame[3] << 8);
+        const unsigned expected = record.recvSequence & 0xFFFF;
+        if (sequence != expected) {
+            result.kind = STakeResult::BAD_SEQUENCE;
+            result.received = sequence;
+            result.expected = expected;
+            break;
+        }
+        if (record.RecvFull()) {
+            result.kind = STakeResult::PAUSED;
+            break;
+        }
+        // Without memory for the packet the frame stays in the buffer, ahead
+        // of the parse offset, and is taken on a later pass.
+        auto* packet = new (std::nothrow) CQelPacket(static_cast<unsigned short>(length));
+        if (!packet || !packet->IsValidPacket() || packet->GetUsedSize() != frameSize) {
+            delete packet;
+            result.kind = STakeResult::PAUSED;
+            break;
+        }
+        std::memcpy(packet->GetPacketBuffer(), frame, frameSize);
+        try {
+            record.recvPackets.push_back(packet);
+        } catch (const std::bad_alloc&) {
+            delete packet;
+            result.kind = STakeResult::PAUSED;
+            break;
+        }
+        record.recvQueuedBytes += clientnetimpio_detail::QueuedCost(*packet);
+        ++record.recvSequence;
+        offset += frameSize;
+        ++result.frames;
+    }
+    if (result.frames > 0) {
+        record.recvBuffer.erase(record.recvBuffer.begin(),
+                                record.recvBuffer.begin() + static_cast<std::ptrdiff_t>(offset));
+        record.parseOffset = 0;
+    } else {
+        record.parseOffset = offset;
+    }
+    return result;
+}
