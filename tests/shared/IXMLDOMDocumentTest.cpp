@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <random>
 #include <string>
 
 #include "shared/IXMLDOMDocument.h"
@@ -253,7 +254,7 @@ TEST(IXMLDOMDocument, StringConversions)
 
 TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
 {
-    fs::path dir = fs::temp_directory_path() / ("vyr_dom_" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / ("vyr_dom_" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "empty.xml").c_str())), S_OK);
