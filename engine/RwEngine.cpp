@@ -125,12 +125,14 @@ int32_t _rwGetNumEngineInstances() { return rwengine_detail::openedInstances; }
 int32_t RwEngineInit(const RwMemoryFunctions* memoryFunctions, uint32_t flags, uint32_t resourceArenaSize) {
     using namespace rwengine_detail;
     RwEngineInstance = &staticInstance;
+    // A second init must not swap the free-list entries: entries already
+    // taken from pools would then be released as plain allocations.
+    if (RwEngineInstance->engineStatus != rwENGINESTATUSIDLE) return 0;
     const bool noFreeLists = flags & rwENGINEINITNOFREELISTS;
     RwMemoryInstance.freeListAlloc = noFreeLists ? _rwFreeListAllocDirect : _rwFreeListAllocReal;
     RwMemoryInstance.freeListFree = noFreeLists ? _rwFreeListFreeDirect : _rwFreeListFreeReal;
     _rwFreeListEnable(noFreeLists ? 0 : 1);
     RwEngineInstance->resArenaInitSize = resourceArenaSize;
-    if (RwEngineInstance->engineStatus != rwENGINESTATUSIDLE) return 0;
 
     _rwErrorResetEarlyRecord();
     RwEngineInstance->currentCamera = nullptr;
