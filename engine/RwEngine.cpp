@@ -138,6 +138,8 @@ int32_t RwEngineInit(const RwMemoryFunctions* memoryFunctions, uint32_t flags, u
     RwEngineInstance->currentCamera = nullptr;
     RwEngineInstance->currentWorld = nullptr;
     rwLinkListInitialize(&RwEngineInstance->dirtyFrameList);
+    // A fresh start knows no device until one is opened.
+    RwEngineInstance->device = RwEngineDevice{};
     for (RwStandardFunc& f : RwEngineInstance->stdFunc) f = noStandardFunction;
     _rwStringOpen();
     _rwMemorySetErrorFunction(reportMemoryError);
