@@ -29,7 +29,7 @@ void updateDepthTerms(RwCamera* c) {
     const float nd = RwEngineInstance->device.depthNear;
     const float fd = RwEngineInstance->device.depthFar;
     const float e = (fd - nd) * 0.0001f;
-    const bool perspective = c->projectionType != rwPARALLEL;
+    const bool perspective = c->projection != rwPARALLEL;
     const float gFar = perspective ? 1.0f / c->farPlane : c->farPlane;
     const float gNear = perspective ? 1.0f / c->nearPlane : c->nearPlane;
     c->zScale = ((fd - e) - (nd + e)) / (gFar - gNear);
@@ -61,7 +61,7 @@ void buildViewMatrix(RwCamera* c, const RwMatrix& ltm) {
     const RwV3d& P = ltm.pos;
     const float sx = 0.5f * c->recipViewWindow.x * c->viewOffset.x;
     const float sy = -0.5f * c->recipViewWindow.y * c->viewOffset.y;
-    const float k = c->projectionType == rwPARALLEL ? 0.0f : 0.5f;
+    const float k = c->projection == rwPARALLEL ? 0.0f : 0.5f;
     const RwV3d col0 = rwV3dSub(rwV3dScale(A, k + sx), rwV3dScale(R, 0.5f * c->recipViewWindow.x));
     const RwV3d col1 = rwV3dSub(rwV3dScale(A, k + sy), rwV3dScale(U, 0.5f * c->recipViewWindow.y));
     const RwV3d& col2 = A;
@@ -76,7 +76,7 @@ void buildViewMatrix(RwCamera* c, const RwMatrix& ltm) {
 void buildFrustum(RwCamera* c, const RwMatrix& ltm) {
     static constexpr float signS[4] = {1, -1, -1, 1};
     static constexpr float signT[4] = {1, 1, -1, -1};
-    const bool perspective = c->projectionType != rwPARALLEL;
+    const bool perspective = c->projection != rwPARALLEL;
     for (int i = 0; i < 8; ++i) {
         const float z = i < 4 ? c->nearPlane : c->farPlane;
         const float scale = perspective ? z : 1.0f;
@@ -99,7 +99,7 @@ void buildFrustum(RwCamera* c, const RwMatrix& ltm) {
         setPlane(p[4], rwV3dScale(p[2].plane.normal, -1.0f), k[3]);
         setPlane(p[5], rwV3dScale(p[3].plane.normal, -1.0f), k[3]);
     }
-    RwBBoxCalculate(&c->frustumBoundBox, c->frustumCorners, 8);
+    RwBBoxCalculate(&c->frustumBox, c->frustumCorners, 8);
 }
 
 RwObjectHasFrame* cameraSync(RwObjectHasFrame* object) {
@@ -134,7 +134,7 @@ RwCamera* RwCameraCreate() {
     std::memset(c, 0, sizeof(RwCamera));
     c->object.object.type = rwCAMERA;
     c->object.sync = cameraSync;
-    c->projectionType = rwPERSPECTIVE;
+    c->projection = rwPERSPECTIVE;
     c->beginUpdate = _rwCameraValBeginUpdate;
     c->endUpdate = _rwCameraValEndUpdate;
     c->viewWindow = {1.0f, 1.0f};
@@ -163,7 +163,7 @@ RwCamera* RwCameraSetProjection(RwCamera* camera, int32_t projection) {
         _rwErrorReport(E_RW_BADPARAM);
         return nullptr;
     }
-    camera->projectionType = projection;
+    camera->projection = projection;
     rwcamera_detail::updateDepthTerms(camera);
     rwcamera_detail::touchFrame(camera);
     return camera;
@@ -227,7 +227,7 @@ RwCamera* RwCameraCalcPixelRay(const RwCamera* camera, RwLine* line, const RwV2d
     if (fb == nullptr || frame == nullptr || fb->width <= 0 || fb->height <= 0) return nullptr;
     const float u = pixel->x / static_cast<float>(fb->width) - 0.5f;
     const float v = pixel->y / static_cast<float>(fb->height) - 0.5f;
-    const bool perspective = camera->projectionType != rwPARALLEL;
+    const bool perspective = camera->projection != rwPARALLEL;
     auto pointAt = [&](float z) {
         const float scale = perspective ? z : 1.0f;
         return RwV3d{-2.0f * camera->viewWindow.x * u * scale - camera->viewOffset.x * (1.0f - z),
@@ -276,15 +276,15 @@ RwCamera* RwCameraStreamRead(RwStream* stream) {
     return camera;
 }
 
-int32_t RwCameraRegisterPlugin(int32_t size, uint32_t pluginID, RwPluginObjectConstructor constructCB,
-                               RwPluginObjectDestructor destructCB, RwPluginObjectCopy copyCB) {
-    return _rwPluginRegistryAddPlugin(&cameraTKList, size, pluginID, constructCB, destructCB, copyCB);
+int32_t RwCameraRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
+                               RwPluginObjectDestructor destructor, RwPluginObjectCopy copy) {
+    return _rwPluginRegistryAddPlugin(&cameraTKList, size, pluginId, constructor, destructor, copy);
 }
 
-int32_t RwCameraRegisterPluginStream(uint32_t pluginID, RwPluginDataChunkReadCallBack readCB,
-                                     RwPluginDataChunkWriteCallBack writeCB,
-                                     RwPluginDataChunkGetSizeCallBack getSizeCB) {
-    return _rwPluginRegistryAddPluginStream(&cameraTKList, pluginID, readCB, writeCB, getSizeCB);
+int32_t RwCameraRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,
+                                     RwPluginDataChunkWriteCallBack writeCallback,
+                                     RwPluginDataChunkGetSizeCallBack sizeCallback) {
+    return _rwPluginRegistryAddPluginStream(&cameraTKList, pluginId, readCallback, writeCallback, sizeCallback);
 }
 
 void* _rwCameraOpen(void* instance, int32_t offset, int32_t size) {
@@ -292,7 +292,7 @@ void* _rwCameraOpen(void* instance, int32_t offset, int32_t size) {
     moduleOffset = offset;
     auto* module = reinterpret_cast<CameraModule*>(static_cast<char*>(instance) + offset);
     module->cameraFreeList =
-        RwFreeListCreateAndPreallocateSpace(cameraTKList.sizeOfStruct, 4, 4, 1, &cameraListRecord, 0x40005);
+        RwFreeListCreateAndPreallocateSpace(cameraTKList.sizeOfObject, 4, 4, 1, &cameraListRecord, 0x40005);
     if (module->cameraFreeList == nullptr) return nullptr;
     ++moduleOpens;
     return instance;

@@ -56,12 +56,12 @@ using RwCameraEndUpdateFunc = RwCamera* (*)(RwCamera* camera);
 
 struct RwCamera {
     RwObjectHasFrame object;
-    int32_t projectionType;
+    int32_t projection;
     RwCameraBeginUpdateFunc beginUpdate;
     RwCameraEndUpdateFunc endUpdate;
     RwMatrix viewMatrix;
     RwRaster* frameBuffer;
-    RwRaster* zBuffer;
+    RwRaster* depthBuffer;
     RwV2d viewWindow;
     RwV2d recipViewWindow;
     RwV2d viewOffset;
@@ -71,7 +71,7 @@ struct RwCamera {
     float zScale;
     float zShift;
     RwFrustumPlane frustumPlanes[6];
-    RwBBox frustumBoundBox;
+    RwBBox frustumBox;
     RwV3d frustumCorners[8];
 };
 
@@ -102,11 +102,11 @@ inline RwCamera* RwCameraSetFrame(RwCamera* camera, RwFrame* frame) {
 RwCamera* _rwCameraValBeginUpdate(RwCamera* camera);
 RwCamera* _rwCameraValEndUpdate(RwCamera* camera);
 
-int32_t RwCameraRegisterPlugin(int32_t size, uint32_t pluginID, RwPluginObjectConstructor constructCB,
-                               RwPluginObjectDestructor destructCB, RwPluginObjectCopy copyCB);
-int32_t RwCameraRegisterPluginStream(uint32_t pluginID, RwPluginDataChunkReadCallBack readCB,
-                                     RwPluginDataChunkWriteCallBack writeCB,
-                                     RwPluginDataChunkGetSizeCallBack getSizeCB);
+int32_t RwCameraRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
+                               RwPluginObjectDestructor destructor, RwPluginObjectCopy copy);
+int32_t RwCameraRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,
+                                     RwPluginDataChunkWriteCallBack writeCallback,
+                                     RwPluginDataChunkGetSizeCallBack sizeCallback);
 
 constexpr int32_t rwCameraModuleDataSize = sizeof(void*);
 void* _rwCameraOpen(void* instance, int32_t offset, int32_t size);

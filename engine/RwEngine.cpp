@@ -43,14 +43,14 @@ void reportDevice(int32_t request) {
 }
 
 void copyBase(RwGlobals* to, const RwGlobals* from) {
-    const bool empty = rwLinkListEmpty(&from->dirtyFrameList);
+    const bool empty = rwLinkListEmpty(&from->dirtyFrames);
     std::memcpy(to, from, sizeof(RwGlobals));
     // The list head is inside the record: re-aim its neighbours at the copy.
     if (empty) {
-        rwLinkListInitialize(&to->dirtyFrameList);
+        rwLinkListInitialize(&to->dirtyFrames);
     } else {
-        to->dirtyFrameList.link.next->prev = &to->dirtyFrameList.link;
-        to->dirtyFrameList.link.prev->next = &to->dirtyFrameList.link;
+        to->dirtyFrames.link.next->prev = &to->dirtyFrames.link;
+        to->dirtyFrames.link.prev->next = &to->dirtyFrames.link;
     }
 }
 
@@ -115,9 +115,9 @@ const RwDeviceEntry* _rwDeviceGetEntry() {
 
 int32_t RwEngineGetVersion() { return static_cast<int32_t>(rwENGINEVERSION); }
 
-int32_t RwEngineRegisterPlugin(int32_t size, uint32_t pluginID, void* (*constructor)(void*, int32_t, int32_t),
+int32_t RwEngineRegisterPlugin(int32_t size, uint32_t pluginId, void* (*constructor)(void*, int32_t, int32_t),
                                void* (*destructor)(void*, int32_t, int32_t)) {
-    return _rwPluginRegistryAddPlugin(&engineTKList, size, pluginID, constructor, destructor, nullptr);
+    return _rwPluginRegistryAddPlugin(&engineTKList, size, pluginId, constructor, destructor, nullptr);
 }
 
 int32_t _rwGetNumEngineInstances() { return rwengine_detail::openedInstances; }
@@ -127,20 +127,20 @@ int32_t RwEngineInit(const RwMemoryFunctions* memoryFunctions, uint32_t flags, u
     RwEngineInstance = &staticInstance;
     // A second init must not swap the free-list entries: entries already
     // taken from pools would then be released as plain allocations.
-    if (RwEngineInstance->engineStatus != rwENGINESTATUSIDLE) return 0;
+    if (RwEngineInstance->state != rwENGINESTATUSIDLE) return 0;
     const bool noFreeLists = flags & rwENGINEINITNOFREELISTS;
     RwMemoryInstance.freeListAlloc = noFreeLists ? _rwFreeListAllocDirect : _rwFreeListAllocReal;
     RwMemoryInstance.freeListFree = noFreeLists ? _rwFreeListFreeDirect : _rwFreeListFreeReal;
     _rwFreeListEnable(noFreeLists ? 0 : 1);
-    RwEngineInstance->resArenaInitSize = resourceArenaSize;
+    RwEngineInstance->resourceArenaSize = resourceArenaSize;
 
     _rwErrorResetEarlyRecord();
     RwEngineInstance->currentCamera = nullptr;
     RwEngineInstance->currentWorld = nullptr;
-    rwLinkListInitialize(&RwEngineInstance->dirtyFrameList);
+    rwLinkListInitialize(&RwEngineInstance->dirtyFrames);
     // A fresh start knows no device until one is opened.
     RwEngineInstance->device = RwEngineDevice{};
-    for (RwStandardFunc& f : RwEngineInstance->stdFunc) f = noStandardFunction;
+    for (RwStandardFunc& f : RwEngineInstance->standardFunctions) f = noStandardFunction;
     _rwStringOpen();
     _rwMemorySetErrorFunction(reportMemoryError);
     if (!_rwMemoryOpen(memoryFunctions)) {
@@ -161,14 +161,14 @@ int32_t RwEngineInit(const RwMemoryFunctions* memoryFunctions, uint32_t flags, u
         closeMemoryAndRegistry();
         return 0;
     }
-    RwEngineInstance->engineStatus = rwENGINESTATUSINITED;
+    RwEngineInstance->state = rwENGINESTATUSINITED;
     return device;
 }
 
 int32_t RwEngineOpen(RwEngineOpenParams* parameters) {
     using namespace rwengine_detail;
     if (RwEngineInstance == nullptr) RwEngineInstance = &staticInstance;
-    if (RwEngineInstance->engineStatus != rwENGINESTATUSINITED) {
+    if (RwEngineInstance->state != rwENGINESTATUSINITED) {
         _rwErrorReport(E_RW_BADENGINESTATE);
         return 0;
     }
@@ -182,7 +182,7 @@ int32_t RwEngineOpen(RwEngineOpenParams* parameters) {
         _rwErrorReport(E_RW_DEVICEERROR);
         return 0;
     }
-    auto* live = static_cast<RwGlobals*>(RwMalloc(static_cast<size_t>(engineTKList.sizeOfStruct), 0x40000));
+    auto* live = static_cast<RwGlobals*>(RwMalloc(static_cast<size_t>(engineTKList.sizeOfObject), 0x40000));
     if (live == nullptr) {
         RwEngineInstance = &staticInstance;
         _rwErrorReport(E_RW_NOMEM);
@@ -202,17 +202,17 @@ int32_t RwEngineOpen(RwEngineOpenParams* parameters) {
         RwFree(live);
         return 0;
     }
-    if (!deviceRequest(rwDEVICESYSTEMSTANDARDS, live->stdFunc, nullptr, rwSTANDARDNUMOFSTANDARD)) {
+    if (!deviceRequest(rwDEVICESYSTEMSTANDARDS, live->standardFunctions, nullptr, rwSTANDARDNUMOFSTANDARD)) {
         reportDevice(rwDEVICESYSTEMSTANDARDS);
     }
     ++openedInstances;
-    live->engineStatus = rwENGINESTATUSOPENED;
+    live->state = rwENGINESTATUSOPENED;
     return 1;
 }
 
 int32_t RwEngineStart() {
     using namespace rwengine_detail;
-    if (RwEngineInstance == nullptr || RwEngineInstance->engineStatus != rwENGINESTATUSOPENED) {
+    if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSOPENED) {
         _rwErrorReport(E_RW_BADENGINESTATE);
         return 0;
     }
@@ -226,13 +226,13 @@ int32_t RwEngineStart() {
     }
     RwImageSetGamma(RwEngineInstance->device.gamma);
     deviceRequest(rwDEVICESYSTEMFINALIZESTART, nullptr, nullptr, 0);
-    RwEngineInstance->engineStatus = rwENGINESTATUSSTARTED;
+    RwEngineInstance->state = rwENGINESTATUSSTARTED;
     return 1;
 }
 
 int32_t RwEngineStop() {
     using namespace rwengine_detail;
-    if (RwEngineInstance == nullptr || RwEngineInstance->engineStatus != rwENGINESTATUSSTARTED) {
+    if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSSTARTED) {
         _rwErrorReport(E_RW_BADENGINESTATE);
         return 0;
     }
@@ -240,7 +240,7 @@ int32_t RwEngineStop() {
     _rwPluginRegistryDeInitObject(&engineTKList, RwEngineInstance);
     const int32_t stopped = deviceRequest(rwDEVICESYSTEMSTOP, nullptr, nullptr, 0);
     if (stopped) {
-        RwEngineInstance->engineStatus = rwENGINESTATUSOPENED;
+        RwEngineInstance->state = rwENGINESTATUSOPENED;
     } else {
         reportDevice(rwDEVICESYSTEMSTOP);
     }
@@ -249,7 +249,7 @@ int32_t RwEngineStop() {
 
 int32_t RwEngineClose() {
     using namespace rwengine_detail;
-    if (RwEngineInstance == nullptr || RwEngineInstance->engineStatus != rwENGINESTATUSOPENED) {
+    if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSOPENED) {
         _rwErrorReport(E_RW_BADENGINESTATE);
         return 0;
     }
@@ -262,19 +262,19 @@ int32_t RwEngineClose() {
     RwEngineInstance = &staticInstance;
     RwFree(live);
     --openedInstances;
-    RwEngineInstance->engineStatus = rwENGINESTATUSINITED;
+    RwEngineInstance->state = rwENGINESTATUSINITED;
     return 1;
 }
 
 int32_t RwEngineTerm() {
     using namespace rwengine_detail;
     if (openedInstances != 0) return 0;
-    if (RwEngineInstance == nullptr || RwEngineInstance->engineStatus == rwENGINESTATUSIDLE) {
+    if (RwEngineInstance == nullptr || RwEngineInstance->state == rwENGINESTATUSIDLE) {
         _rwErrorReport(E_RW_BADENGINESTATE);
         return 0;
     }
     closeMemoryAndRegistry();
-    RwEngineInstance->engineStatus = rwENGINESTATUSIDLE;
+    RwEngineInstance->state = rwENGINESTATUSIDLE;
     return 1;
 }
 
@@ -286,7 +286,7 @@ int32_t RwEngineGetNumSubSystems() {
 RwSubSystemInfo* RwEngineGetSubSystemInfo(RwSubSystemInfo* info, int32_t index) {
     if (rwengine_detail::deviceRequest(rwDEVICESYSTEMGETSUBSYSTEMINFO, info, nullptr, index)) return info;
     if (index == 0) {
-        RwEngineInstance->stringFuncs.rwstrcpy(info->name, "Only rendering sub system");
+        RwEngineInstance->stringFunctions.strcpy(info->name, "Only rendering sub system");
         return info;
     }
     rwengine_detail::reportDevice(rwDEVICESYSTEMGETSUBSYSTEMINFO);

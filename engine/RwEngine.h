@@ -26,13 +26,13 @@ struct RwGlobals {
     uint16_t renderFrameCount;
     uint16_t lightFrameCount;
     RwEngineDevice device;
-    RwStandardFunc stdFunc[rwSTANDARDNUMOFSTANDARD];
-    RwLinkList dirtyFrameList;
-    RwStringFunctions stringFuncs;
+    RwStandardFunc standardFunctions[rwSTANDARDNUMOFSTANDARD];
+    RwLinkList dirtyFrames;
+    RwStringFunctions stringFunctions;
     // The memory functions and free-list entries live below the engine, in
     // RwMemoryInstance, so lower layers allocate through the same ones.
-    int32_t engineStatus;
-    uint32_t resArenaInitSize;
+    int32_t state;
+    uint32_t resourceArenaSize;
     uint32_t padding;
 };
 
@@ -52,7 +52,7 @@ int32_t RwEngineClose();
 int32_t RwEngineTerm();
 int32_t RwEngineGetVersion();
 
-int32_t RwEngineRegisterPlugin(int32_t size, uint32_t pluginID, void* (*constructor)(void*, int32_t, int32_t),
+int32_t RwEngineRegisterPlugin(int32_t size, uint32_t pluginId, void* (*constructor)(void*, int32_t, int32_t),
                                void* (*destructor)(void*, int32_t, int32_t));
 
 int32_t RwEngineGetNumSubSystems();
@@ -74,5 +74,5 @@ inline T* rwEngineModuleData(int32_t offset) {
 
 // Calls a standard function of the instance's table.
 inline int32_t rwStandardFunction(int32_t slot, void* out, void* inOut, int32_t number) {
-    return RwEngineInstance->stdFunc[slot](out, inOut, number);
+    return RwEngineInstance->standardFunctions[slot](out, inOut, number);
 }

@@ -22,7 +22,7 @@ RwError* currentRecord() {
 RwError* RwErrorSet(RwError* error) {
     RwError* record = rwerror_detail::currentRecord();
     if (record->errorCode == rwERRCODENOERROR) {
-        record->pluginID = (error->errorCode < 0) ? 0 : error->pluginID;
+        record->pluginId = (error->errorCode < 0) ? 0 : error->pluginId;
         record->errorCode = error->errorCode;
     }
     return error;
@@ -31,7 +31,7 @@ RwError* RwErrorSet(RwError* error) {
 RwError* RwErrorGet(RwError* error) {
     RwError* record = rwerror_detail::currentRecord();
     *error = *record;
-    record->pluginID = 0;
+    record->pluginId = 0;
     record->errorCode = rwERRCODENOERROR;
     return error;
 }
@@ -44,14 +44,14 @@ void _rwErrorReport(int32_t code) {
 }
 
 void _rwErrorResetEarlyRecord() {
-    rwerror_detail::earlyRecord.pluginID = 0;
+    rwerror_detail::earlyRecord.pluginId = 0;
     rwerror_detail::earlyRecord.errorCode = rwERRCODENOERROR;
 }
 
 void* _rwErrorOpen(void* instance, int32_t offset, int32_t size) {
     rwerror_detail::errorModuleOffset = offset;
     auto* record = reinterpret_cast<RwError*>(static_cast<char*>(instance) + offset);
-    record->pluginID = 0;
+    record->pluginId = 0;
     record->errorCode = rwERRCODENOERROR;
     ++rwerror_detail::errorModuleOpens;
     return instance;

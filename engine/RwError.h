@@ -5,7 +5,7 @@
 #include <cstdint>
 
 struct RwError {
-    int32_t pluginID;
+    int32_t pluginId;
     int32_t errorCode;
 };
 

@@ -25,20 +25,20 @@ RwFreeList frameListRecord;
 
 RwFreeList* freeList() { return rwEngineModuleData<FrameModule>(moduleOffset)->frameFreeList; }
 
-RwLinkList* dirtyList() { return &RwEngineInstance->dirtyFrameList; }
+RwLinkList* dirtyList() { return &RwEngineInstance->dirtyFrames; }
 
 void removeFromDirtyList(RwFrame* frame) {
-    if (rwLLLinkAttached(&frame->inDirtyListLink)) rwLinkListRemoveLLLink(&frame->inDirtyListLink);
-    frame->object.privateFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);
+    if (rwLLLinkAttached(&frame->dirtyLink)) rwLinkListRemoveLLLink(&frame->dirtyLink);
+    frame->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);
 }
 
 void markDirty(RwFrame* frame) {
     RwFrame* root = frame->root;
-    if (!(root->object.privateFlags & rwFRAMEPRIVATEHIERARCHYSYNC)) {
-        rwLinkListAddLLLink(dirtyList(), &root->inDirtyListLink);
+    if (!(root->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNC)) {
+        rwLinkListAddLLLink(dirtyList(), &root->dirtyLink);
     }
-    root->object.privateFlags |= rwFRAMEPRIVATEHIERARCHYSYNC;
-    frame->object.privateFlags |= rwFRAMEPRIVATESUBTREESYNC;
+    root->object.syncFlags |= rwFRAMEPRIVATEHIERARCHYSYNC;
+    frame->object.syncFlags |= rwFRAMEPRIVATESUBTREESYNC;
 }
 
 void setRootThroughout(RwFrame* frame, RwFrame* root) {
@@ -61,11 +61,11 @@ void unlinkFromParent(RwFrame* frame) {
 }
 
 void syncObjects(RwFrame* frame) {
-    RwLinkList* list = &frame->objectList;
+    RwLinkList* list = &frame->objects;
     RwLLLink* link = rwLinkListGetFirstLLLink(list);
     while (link != rwLinkListGetTerminator(list)) {
         RwLLLink* next = link->next;
-        auto* object = rwLLLinkGetData<RwObjectHasFrame>(link, offsetof(RwObjectHasFrame, lFrame));
+        auto* object = rwLLLinkGetData<RwObjectHasFrame>(link, offsetof(RwObjectHasFrame, frameLink));
         if (object->sync) object->sync(object);
         link = next;
     }
@@ -73,13 +73,13 @@ void syncObjects(RwFrame* frame) {
 
 void walkWithLTM(RwFrame* first, const RwMatrix* parentLTM, uint8_t inherited, bool callObjects) {
     for (RwFrame* f = first; f != nullptr; f = f->next) {
-        const uint8_t flags = f->object.privateFlags | inherited;
+        const uint8_t flags = f->object.syncFlags | inherited;
         if (flags & rwFRAMEPRIVATESUBTREESYNCLTM) RwMatrixMultiply(&f->ltm, &f->modelling, parentLTM);
         if (callObjects) {
             syncObjects(f);
-            f->object.privateFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATESUBTREESYNC);
+            f->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATESUBTREESYNC);
         } else {
-            f->object.privateFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATESUBTREESYNCLTM);
+            f->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATESUBTREESYNCLTM);
         }
         walkWithLTM(f->child, &f->ltm, flags & rwFRAMEPRIVATESUBTREESYNCLTM, callObjects);
     }
@@ -88,7 +88,7 @@ void walkWithLTM(RwFrame* first, const RwMatrix* parentLTM, uint8_t inherited, b
 void walkObjectsOnly(RwFrame* first) {
     for (RwFrame* f = first; f != nullptr; f = f->next) {
         syncObjects(f);
-        f->object.privateFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATESUBTREESYNCOBJ);
+        f->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATESUBTREESYNCOBJ);
         walkObjectsOnly(f->child);
     }
 }
@@ -97,7 +97,7 @@ RwFrame* allocateFrame() {
     auto* frame = static_cast<RwFrame*>(RwFreeListAlloc(freeList(), 0x3000E));
     if (frame == nullptr) return nullptr;
     std::memset(frame, 0, sizeof(RwFrame));
-    rwLinkListInitialize(&frame->objectList);
+    rwLinkListInitialize(&frame->objects);
     rwMatrixSetIdentity(&frame->modelling);
     rwMatrixSetIdentity(&frame->ltm);
     frame->root = frame;
@@ -123,7 +123,7 @@ RwFrame* cloneRecursive(RwFrame* source, RwFrame* cloneRoot) {
     if (clone == nullptr) return nullptr;
     clone->object = source->object;
     clone->object.parent = nullptr;
-    clone->object.privateFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);
+    clone->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);
     clone->modelling = source->modelling;
     clone->root = cloneRoot ? cloneRoot : clone;
     source->root = clone;
@@ -204,7 +204,7 @@ RwFrame* RwFrameAddChildNoUpdate(RwFrame* parent, RwFrame* child) {
 RwFrame* RwFrameAddChild(RwFrame* parent, RwFrame* child) {
     using namespace rwframe_detail;
     RwFrameAddChildNoUpdate(parent, child);
-    if (child->object.privateFlags & rwFRAMEPRIVATEHIERARCHYSYNC) removeFromDirtyList(child);
+    if (child->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNC) removeFromDirtyList(child);
     markDirty(child);
     return parent;
 }
@@ -251,19 +251,19 @@ RwFrame* RwFrameSetIdentity(RwFrame* frame) {
 
 RwFrame* RwFrameGetRoot(const RwFrame* frame) { return frame->root; }
 
-uint8_t RwFrameDirty(const RwFrame* frame) { return frame->root->object.privateFlags & rwFRAMEPRIVATEHIERARCHYSYNC; }
+uint8_t RwFrameDirty(const RwFrame* frame) { return frame->root->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNC; }
 
 void _rwFrameSyncHierarchyLTM(RwFrame* root) {
-    if (root->object.privateFlags & rwFRAMEPRIVATESUBTREESYNCLTM) root->ltm = root->modelling;
-    rwframe_detail::walkWithLTM(root->child, &root->ltm, root->object.privateFlags & rwFRAMEPRIVATESUBTREESYNCLTM,
+    if (root->object.syncFlags & rwFRAMEPRIVATESUBTREESYNCLTM) root->ltm = root->modelling;
+    rwframe_detail::walkWithLTM(root->child, &root->ltm, root->object.syncFlags & rwFRAMEPRIVATESUBTREESYNCLTM,
                                 false);
-    root->object.privateFlags &=
+    root->object.syncFlags &=
         static_cast<uint8_t>(~(rwFRAMEPRIVATEHIERARCHYSYNCLTM | rwFRAMEPRIVATESUBTREESYNCLTM));
 }
 
 RwMatrix* RwFrameGetLTM(RwFrame* frame) {
     RwFrame* root = frame->root;
-    if (root->object.privateFlags & rwFRAMEPRIVATEHIERARCHYSYNCLTM) _rwFrameSyncHierarchyLTM(root);
+    if (root->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNCLTM) _rwFrameSyncHierarchyLTM(root);
     return &frame->ltm;
 }
 
@@ -273,10 +273,10 @@ int32_t _rwFrameSyncDirty() {
     RwLLLink* link = rwLinkListGetFirstLLLink(list);
     while (link != rwLinkListGetTerminator(list)) {
         RwLLLink* next = link->next;
-        auto* root = rwLLLinkGetData<RwFrame>(link, offsetof(RwFrame, inDirtyListLink));
-        const uint8_t flags = root->object.privateFlags;
+        auto* root = rwLLLinkGetData<RwFrame>(link, offsetof(RwFrame, dirtyLink));
+        const uint8_t flags = root->object.syncFlags;
         // Callbacks may ask for an LTM: this walk computes them, so no nested resync.
-        root->object.privateFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNCLTM);
+        root->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNCLTM);
         if (flags & rwFRAMEPRIVATEHIERARCHYSYNCLTM) {
             if (flags & rwFRAMEPRIVATESUBTREESYNCLTM) root->ltm = root->modelling;
             syncObjects(root);
@@ -285,7 +285,7 @@ int32_t _rwFrameSyncDirty() {
             syncObjects(root);
             walkObjectsOnly(root->child);
         }
-        root->object.privateFlags &= static_cast<uint8_t>(~0x0F);
+        root->object.syncFlags &= static_cast<uint8_t>(~0x0F);
         link->next = nullptr;
         link->prev = nullptr;
         link = next;
@@ -296,10 +296,10 @@ int32_t _rwFrameSyncDirty() {
 
 RwObjectHasFrame* _rwObjectHasFrameSetFrame(void* object, RwFrame* frame) {
     auto* o = static_cast<RwObjectHasFrame*>(object);
-    if (o->object.parent != nullptr && rwLLLinkAttached(&o->lFrame)) rwLinkListRemoveLLLink(&o->lFrame);
+    if (o->object.parent != nullptr && rwLLLinkAttached(&o->frameLink)) rwLinkListRemoveLLLink(&o->frameLink);
     o->object.parent = frame;
     if (frame != nullptr) {
-        rwLinkListAddLLLink(&frame->objectList, &o->lFrame);
+        rwLinkListAddLLLink(&frame->objects, &o->frameLink);
         RwFrameUpdateObjects(frame);
     }
     return o;
@@ -307,14 +307,14 @@ RwObjectHasFrame* _rwObjectHasFrameSetFrame(void* object, RwFrame* frame) {
 
 RwObjectHasFrame* _rwObjectHasFrameReleaseFrame(void* object) {
     auto* o = static_cast<RwObjectHasFrame*>(object);
-    if (o->object.parent != nullptr && rwLLLinkAttached(&o->lFrame)) rwLinkListRemoveLLLink(&o->lFrame);
+    if (o->object.parent != nullptr && rwLLLinkAttached(&o->frameLink)) rwLinkListRemoveLLLink(&o->frameLink);
     return o;
 }
 
 RwFrame* _rwFrameCloneAndLinkClones(RwFrame* root) {
     RwFrame* clone = rwframe_detail::cloneRecursive(root, nullptr);
     if (clone == nullptr) return nullptr;
-    clone->object.privateFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);
+    clone->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);
     rwframe_detail::markDirty(clone);
     return clone;
 }
@@ -404,14 +404,14 @@ rwFrameList* _rwFrameListDeinitialize(rwFrameList* frameList) {
 
 void RwFrameListSetAutoUpdate(int32_t flag) { _rwFrameListDirtyListUpdate = flag; }
 
-int32_t RwFrameRegisterPlugin(int32_t size, uint32_t pluginID, RwPluginObjectConstructor constructCB,
-                              RwPluginObjectDestructor destructCB, RwPluginObjectCopy copyCB) {
-    return _rwPluginRegistryAddPlugin(&frameTKList, size, pluginID, constructCB, destructCB, copyCB);
+int32_t RwFrameRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
+                              RwPluginObjectDestructor destructor, RwPluginObjectCopy copy) {
+    return _rwPluginRegistryAddPlugin(&frameTKList, size, pluginId, constructor, destructor, copy);
 }
 
-int32_t RwFrameRegisterPluginStream(uint32_t pluginID, RwPluginDataChunkReadCallBack readCB,
-                                    RwPluginDataChunkWriteCallBack writeCB, RwPluginDataChunkGetSizeCallBack getSizeCB) {
-    return _rwPluginRegistryAddPluginStream(&frameTKList, pluginID, readCB, writeCB, getSizeCB);
+int32_t RwFrameRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,
+                                    RwPluginDataChunkWriteCallBack writeCallback, RwPluginDataChunkGetSizeCallBack sizeCallback) {
+    return _rwPluginRegistryAddPluginStream(&frameTKList, pluginId, readCallback, writeCallback, sizeCallback);
 }
 
 void* _rwFrameOpen(void* instance, int32_t offset, int32_t size) {
@@ -419,9 +419,9 @@ void* _rwFrameOpen(void* instance, int32_t offset, int32_t size) {
     moduleOffset = offset;
     auto* module = reinterpret_cast<FrameModule*>(static_cast<char*>(instance) + offset);
     module->frameFreeList =
-        RwFreeListCreateAndPreallocateSpace(frameTKList.sizeOfStruct, 50, 4, 1, &frameListRecord, 0x4000E);
+        RwFreeListCreateAndPreallocateSpace(frameTKList.sizeOfObject, 50, 4, 1, &frameListRecord, 0x4000E);
     if (module->frameFreeList == nullptr) return nullptr;
-    rwLinkListInitialize(&static_cast<RwGlobals*>(instance)->dirtyFrameList);
+    rwLinkListInitialize(&static_cast<RwGlobals*>(instance)->dirtyFrames);
     ++moduleOpens;
     return instance;
 }

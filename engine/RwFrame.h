@@ -23,17 +23,17 @@ enum RwFrameSyncFlag : uint8_t {
 struct RwObject {
     uint8_t type;
     uint8_t subType;
-    uint8_t flags;
-    uint8_t privateFlags;
+    uint8_t objectFlags;
+    uint8_t syncFlags;
     void* parent;
 };
 
 struct RwFrame {
     RwObject object;
-    RwLLLink inDirtyListLink;
+    RwLLLink dirtyLink;
     RwMatrix modelling;
     RwMatrix ltm;
-    RwLinkList objectList;
+    RwLinkList objects;
     RwFrame* child;
     RwFrame* next;
     RwFrame* root;
@@ -45,7 +45,7 @@ using RwObjectHasFrameSyncFunction = RwObjectHasFrame* (*)(RwObjectHasFrame* obj
 // The first fields of atomics, cameras and lights.
 struct RwObjectHasFrame {
     RwObject object;
-    RwLLLink lFrame;
+    RwLLLink frameLink;
     RwObjectHasFrameSyncFunction sync;
 };
 
@@ -77,10 +77,10 @@ inline RwFrame* RwFrameGetParent(const RwFrame* frame) { return static_cast<RwFr
 RwFrame* RwFrameGetRoot(const RwFrame* frame);
 uint8_t RwFrameDirty(const RwFrame* frame);
 
-int32_t RwFrameRegisterPlugin(int32_t size, uint32_t pluginID, RwPluginObjectConstructor constructCB,
-                              RwPluginObjectDestructor destructCB, RwPluginObjectCopy copyCB);
-int32_t RwFrameRegisterPluginStream(uint32_t pluginID, RwPluginDataChunkReadCallBack readCB,
-                                    RwPluginDataChunkWriteCallBack writeCB, RwPluginDataChunkGetSizeCallBack getSizeCB);
+int32_t RwFrameRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
+                              RwPluginObjectDestructor destructor, RwPluginObjectCopy copy);
+int32_t RwFrameRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,
+                                    RwPluginDataChunkWriteCallBack writeCallback, RwPluginDataChunkGetSizeCallBack sizeCallback);
 
 int32_t _rwFrameSyncDirty();
 void _rwFrameSyncHierarchyLTM(RwFrame* root);

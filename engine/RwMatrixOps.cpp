@@ -33,10 +33,10 @@ RwMatrixTolerance tolerances() {
 
 bool identityShortcuts() {
     MatrixModule* m = module();
-    return (m ? m->optimizeMask : rwMATRIXINTERNALIDENTITY) & rwMATRIXINTERNALIDENTITY;
+    return (m ? m->optimizeMask : MatrixFlagIdentity) & MatrixFlagIdentity;
 }
 
-bool isIdentity(const RwMatrix* m) { return identityShortcuts() && (m->flags & rwMATRIXINTERNALIDENTITY); }
+bool isIdentity(const RwMatrix* m) { return identityShortcuts() && (m->flags & MatrixFlagIdentity); }
 
 void reportBadCombine() { _rwErrorReport(E_RW_BADPARAM); }
 
@@ -71,7 +71,7 @@ RwMatrix* engineMultiply(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) {
 }
 
 bool validCombine(int32_t combine) {
-    return combine == rwCOMBINEREPLACE || combine == rwCOMBINEPRECONCAT || combine == rwCOMBINEPOSTCONCAT;
+    return combine == CombineReplace || combine == CombinePreConcat || combine == CombinePostConcat;
 }
 }  // namespace rwmatrix_detail
 
@@ -120,15 +120,15 @@ void RwMatrixOptimize(RwMatrix* matrix, const RwMatrixTolerance* tolerance) {
     uint32_t flags = matrix->flags & ~rwMATRIXTYPEMASK;
     const bool normal = tol.Normal >= _rwMatrixNormalError(matrix);
     const bool orthogonal = tol.Orthogonal >= _rwMatrixOrthogonalError(matrix);
-    if (normal) flags |= rwMATRIXTYPENORMAL;
-    if (orthogonal) flags |= rwMATRIXTYPEORTHOGONAL;
+    if (normal) flags |= MatrixFlagNormal;
+    if (orthogonal) flags |= MatrixFlagOrthogonal;
     if (normal && orthogonal) {
         const RwV3d r = rwV3dSub(matrix->right, {1, 0, 0});
         const RwV3d u = rwV3dSub(matrix->up, {0, 1, 0});
         const RwV3d a = rwV3dSub(matrix->at, {0, 0, 1});
         const float identityError =
             rwV3dDot(r, r) + rwV3dDot(u, u) + rwV3dDot(a, a) + rwV3dDot(matrix->pos, matrix->pos);
-        if (tol.Identity >= identityError) flags |= rwMATRIXINTERNALIDENTITY;
+        if (tol.Identity >= identityError) flags |= MatrixFlagIdentity;
     }
     matrix->flags = flags;
 }
@@ -227,7 +227,7 @@ RwMatrix* RwMatrixOrthoNormalize(RwMatrix* out, const RwMatrix* in) {
     out->up = u;
     out->at = a;
     out->pos = src.pos;
-    out->flags = (src.flags & ~rwMATRIXINTERNALIDENTITY) | rwMATRIXTYPEORTHONORMAL;
+    out->flags = (src.flags & ~MatrixFlagIdentity) | rwMATRIXTYPEORTHONORMAL;
     return out;
 }
 
@@ -247,13 +247,13 @@ RwMatrix* RwMatrixRotateOneMinusCosineSine(RwMatrix* matrix, const RwV3d* unitAx
     rot.at = {x * z * a + y * s, y * z * a - x * s, 1 - (1 - z * z) * a};
     rot.pos = {0, 0, 0};
     rot.flags = rwMATRIXTYPEORTHONORMAL;
-    if (combine == rwCOMBINEREPLACE || (matrix->flags & rwMATRIXINTERNALIDENTITY)) {
+    if (combine == CombineReplace || (matrix->flags & MatrixFlagIdentity)) {
         *matrix = rot;
         return matrix;
     }
     const uint32_t oldFlags = matrix->flags;
     RwMatrix tmp;
-    if (combine == rwCOMBINEPRECONCAT) {
+    if (combine == CombinePreConcat) {
         rwmatrix_detail::multiplyInto(&tmp, &rot, matrix);
     } else {
         rwmatrix_detail::multiplyInto(&tmp, matrix, &rot);
@@ -275,7 +275,7 @@ RwMatrix* RwMatrixRotate(RwMatrix* matrix, const RwV3d* axis, float angleDegrees
 
 RwMatrix* RwMatrixScale(RwMatrix* matrix, const RwV3d* s, int32_t combine) {
     switch (combine) {
-        case rwCOMBINEREPLACE: {
+        case CombineReplace: {
             const uint32_t flags = matrix->flags;
             std::memset(matrix, 0, sizeof(RwMatrix));
             matrix->right.x = s->x;
@@ -284,12 +284,12 @@ RwMatrix* RwMatrixScale(RwMatrix* matrix, const RwV3d* s, int32_t combine) {
             matrix->flags = flags;
             break;
         }
-        case rwCOMBINEPRECONCAT:
+        case CombinePreConcat:
             matrix->right = rwV3dScale(matrix->right, s->x);
             matrix->up = rwV3dScale(matrix->up, s->y);
             matrix->at = rwV3dScale(matrix->at, s->z);
             break;
-        case rwCOMBINEPOSTCONCAT: {
+        case CombinePostConcat: {
             auto scaleRow = [s](RwV3d& r) { r = {r.x * s->x, r.y * s->y, r.z * s->z}; };
             scaleRow(matrix->right);
             scaleRow(matrix->up);
@@ -307,43 +307,43 @@ RwMatrix* RwMatrixScale(RwMatrix* matrix, const RwV3d* s, int32_t combine) {
 
 RwMatrix* RwMatrixTranslate(RwMatrix* matrix, const RwV3d* t, int32_t combine) {
     switch (combine) {
-        case rwCOMBINEREPLACE: {
+        case CombineReplace: {
             const uint32_t flags = matrix->flags;
             rwMatrixSetIdentity(matrix);
             matrix->pos = *t;
             matrix->flags = flags | rwMATRIXTYPEORTHONORMAL;
             break;
         }
-        case rwCOMBINEPRECONCAT:
+        case CombinePreConcat:
             matrix->pos = rwV3dAdd(matrix->pos, rwV3dAdd(rwV3dAdd(rwV3dScale(matrix->right, t->x),
                                                                   rwV3dScale(matrix->up, t->y)),
                                                          rwV3dScale(matrix->at, t->z)));
             break;
-        case rwCOMBINEPOSTCONCAT:
+        case CombinePostConcat:
             matrix->pos = rwV3dAdd(matrix->pos, *t);
             break;
         default:
             rwmatrix_detail::reportBadCombine();
             return nullptr;
     }
-    matrix->flags &= ~rwMATRIXINTERNALIDENTITY;
+    matrix->flags &= ~MatrixFlagIdentity;
     return matrix;
 }
 
 RwMatrix* RwMatrixTransform(RwMatrix* matrix, const RwMatrix* t, int32_t combine) {
     switch (combine) {
-        case rwCOMBINEREPLACE:
+        case CombineReplace:
             *matrix = *t;
             return matrix;
-        case rwCOMBINEPRECONCAT:
-        case rwCOMBINEPOSTCONCAT: {
-            if (t->flags & rwMATRIXINTERNALIDENTITY) return matrix;
-            if (matrix->flags & rwMATRIXINTERNALIDENTITY) {
+        case CombinePreConcat:
+        case CombinePostConcat: {
+            if (t->flags & MatrixFlagIdentity) return matrix;
+            if (matrix->flags & MatrixFlagIdentity) {
                 *matrix = *t;
                 return matrix;
             }
             RwMatrix tmp;
-            if (combine == rwCOMBINEPRECONCAT) {
+            if (combine == CombinePreConcat) {
                 rwmatrix_detail::multiplyInto(&tmp, t, matrix);
             } else {
                 rwmatrix_detail::multiplyInto(&tmp, matrix, t);
@@ -364,7 +364,7 @@ void* _rwMatrixOpen(void* instance, int32_t offset, int32_t size) {
     auto* m = reinterpret_cast<MatrixModule*>(static_cast<char*>(instance) + offset);
     m->matrixFreeList = RwFreeListCreateAndPreallocateSpace(sizeof(RwMatrix), 256, 4, 1, &matrixListRecord, 0x4000D);
     if (m->matrixFreeList == nullptr) return nullptr;
-    m->optimizeMask = rwMATRIXINTERNALIDENTITY;
+    m->optimizeMask = MatrixFlagIdentity;
     m->multiply = engineMultiply;
     m->tolerance = kDefaultTolerance;
     ++moduleOpens;

@@ -7,17 +7,17 @@
 #include "engine/RwBase.h"
 
 enum RwMatrixFlag : uint32_t {
-    rwMATRIXTYPENORMAL = 0x1,
-    rwMATRIXTYPEORTHOGONAL = 0x2,
+    MatrixFlagNormal = 0x1,
+    MatrixFlagOrthogonal = 0x2,
     rwMATRIXTYPEORTHONORMAL = 0x3,
-    rwMATRIXINTERNALIDENTITY = 0x20000,
+    MatrixFlagIdentity = 0x20000,
     rwMATRIXTYPEMASK = 0x20003,
 };
 
 enum RwOpCombineType : int32_t {
-    rwCOMBINEREPLACE = 0,
-    rwCOMBINEPRECONCAT = 1,
-    rwCOMBINEPOSTCONCAT = 2,
+    CombineReplace = 0,
+    CombinePreConcat = 1,
+    CombinePostConcat = 2,
 };
 
 struct RwMatrixTolerance {

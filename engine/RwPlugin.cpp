@@ -20,23 +20,23 @@ void* defaultConstruct(void* object, int32_t, int32_t) { return object; }
 void* defaultDestruct(void* object, int32_t, int32_t) { return object; }
 void* defaultCopy(void* dst, const void*, int32_t, int32_t) { return dst; }
 
-RwPluginRegEntry* findEntry(const RwPluginRegistry* reg, uint32_t pluginID) {
-    for (RwPluginRegEntry* e = reg->firstRegEntry; e != nullptr; e = e->nextRegEntry) {
-        if (e->pluginID == pluginID) return e;
+RwPluginRegEntry* findEntry(const RwPluginRegistry* reg, uint32_t pluginId) {
+    for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
+        if (e->pluginId == pluginId) return e;
     }
     return nullptr;
 }
 
 void emptyRegistry(RwPluginRegistry* reg) {
-    RwPluginRegEntry* e = reg->firstRegEntry;
+    RwPluginRegEntry* e = reg->firstEntry;
     while (e != nullptr) {
-        RwPluginRegEntry* next = e->nextRegEntry;
+        RwPluginRegEntry* next = e->next;
         RwFreeListFree(entryList, e);
         e = next;
     }
-    reg->firstRegEntry = nullptr;
-    reg->lastRegEntry = nullptr;
-    reg->sizeOfStruct = reg->origSizeOfStruct;
+    reg->firstEntry = nullptr;
+    reg->lastEntry = nullptr;
+    reg->sizeOfObject = reg->baseSize;
 }
 
 int32_t readExtensionBody(const RwPluginRegistry* reg, RwStream* stream, uint32_t length, void* object) {
@@ -57,8 +57,8 @@ int32_t readExtensionBody(const RwPluginRegistry* reg, RwStream* stream, uint32_
         }
         const uint32_t start = _rwStreamConsumed(stream);
         RwPluginRegEntry* entry = (object != nullptr) ? findEntry(reg, type) : nullptr;
-        if (entry != nullptr && entry->readCB != nullptr) {
-            if (entry->readCB(stream, static_cast<int32_t>(subLength), object, entry->offset, entry->size) ==
+        if (entry != nullptr && entry->readCallback != nullptr) {
+            if (entry->readCallback(stream, static_cast<int32_t>(subLength), object, entry->offset, entry->size) ==
                 nullptr) {
                 return 0;
             }
@@ -83,8 +83,8 @@ const RwPluginRegistry* readOrSkip(const RwPluginRegistry* reg, RwStream* stream
     if (!RwStreamFindChunk(stream, rwID_EXTENSION, &length, &version)) return nullptr;
     if (!readExtensionBody(reg, stream, length, object)) return nullptr;
     if (object != nullptr) {
-        for (RwPluginRegEntry* e = reg->firstRegEntry; e != nullptr; e = e->nextRegEntry) {
-            if (e->alwaysCB != nullptr && !e->alwaysCB(object, e->offset, e->size)) return nullptr;
+        for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
+            if (e->alwaysCallback != nullptr && !e->alwaysCallback(object, e->offset, e->size)) return nullptr;
         }
     }
     return reg;
@@ -116,9 +116,9 @@ int32_t _rwPluginRegistryClose() {
     return 1;
 }
 
-int32_t _rwPluginRegistryAddPlugin(RwPluginRegistry* reg, int32_t size, uint32_t pluginID,
-                                   RwPluginObjectConstructor constructCB, RwPluginObjectDestructor destructCB,
-                                   RwPluginObjectCopy copyCB) {
+int32_t _rwPluginRegistryAddPlugin(RwPluginRegistry* reg, int32_t size, uint32_t pluginId,
+                                   RwPluginObjectConstructor constructor, RwPluginObjectDestructor destructor,
+                                   RwPluginObjectCopy copy) {
     using namespace rwplugin_detail;
     if (!registryOpen) return -1;
     if (_rwGetNumEngineInstances() != 0) {
@@ -129,72 +129,72 @@ int32_t _rwPluginRegistryAddPlugin(RwPluginRegistry* reg, int32_t size, uint32_t
     for (RwPluginRegistry* r : *registries) known = known || (r == reg);
     if (!known) registries->push_back(reg);
 
-    if (RwPluginRegEntry* existing = findEntry(reg, pluginID)) {
+    if (RwPluginRegEntry* existing = findEntry(reg, pluginId)) {
         _rwErrorReport(E_RW_PLUGININIT);
         return existing->offset;
     }
-    const int32_t newSize = reg->sizeOfStruct + ((size + 7) & ~7);
-    if (reg->maxSizeOfStruct != 0 && newSize > reg->maxSizeOfStruct) return -1;
+    const int32_t newSize = reg->sizeOfObject + ((size + 7) & ~7);
+    if (reg->maxSize != 0 && newSize > reg->maxSize) return -1;
 
     auto* entry = static_cast<RwPluginRegEntry*>(RwFreeListAlloc(entryList, 0x40000));
     if (entry == nullptr) return -1;
-    entry->offset = reg->sizeOfStruct;
+    entry->offset = reg->sizeOfObject;
     entry->size = size;
-    entry->pluginID = pluginID;
-    entry->readCB = nullptr;
-    entry->writeCB = nullptr;
-    entry->getSizeCB = nullptr;
-    entry->alwaysCB = nullptr;
-    entry->rightsCB = nullptr;
-    entry->constructCB = constructCB ? constructCB : defaultConstruct;
-    entry->destructCB = destructCB ? destructCB : defaultDestruct;
-    entry->copyCB = copyCB ? copyCB : defaultCopy;
-    entry->parentRegistry = reg;
-    entry->nextRegEntry = nullptr;
-    entry->prevRegEntry = reg->lastRegEntry;
-    if (reg->lastRegEntry != nullptr) {
-        reg->lastRegEntry->nextRegEntry = entry;
+    entry->pluginId = pluginId;
+    entry->readCallback = nullptr;
+    entry->writeCallback = nullptr;
+    entry->sizeCallback = nullptr;
+    entry->alwaysCallback = nullptr;
+    entry->rightsCallback = nullptr;
+    entry->constructor = constructor ? constructor : defaultConstruct;
+    entry->destructor = destructor ? destructor : defaultDestruct;
+    entry->copy = copy ? copy : defaultCopy;
+    entry->registry = reg;
+    entry->next = nullptr;
+    entry->previous = reg->lastEntry;
+    if (reg->lastEntry != nullptr) {
+        reg->lastEntry->next = entry;
     } else {
-        reg->firstRegEntry = entry;
+        reg->firstEntry = entry;
     }
-    reg->lastRegEntry = entry;
-    reg->sizeOfStruct = newSize;
+    reg->lastEntry = entry;
+    reg->sizeOfObject = newSize;
     return entry->offset;
 }
 
-int32_t _rwPluginRegistryAddPluginStream(RwPluginRegistry* reg, uint32_t pluginID,
-                                         RwPluginDataChunkReadCallBack readCB,
-                                         RwPluginDataChunkWriteCallBack writeCB,
-                                         RwPluginDataChunkGetSizeCallBack getSizeCB) {
-    RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginID);
+int32_t _rwPluginRegistryAddPluginStream(RwPluginRegistry* reg, uint32_t pluginId,
+                                         RwPluginDataChunkReadCallBack readCallback,
+                                         RwPluginDataChunkWriteCallBack writeCallback,
+                                         RwPluginDataChunkGetSizeCallBack sizeCallback) {
+    RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginId);
     if (e == nullptr) return -1;
-    e->readCB = readCB;
-    e->writeCB = writeCB;
-    e->getSizeCB = getSizeCB;
+    e->readCallback = readCallback;
+    e->writeCallback = writeCallback;
+    e->sizeCallback = sizeCallback;
     return e->offset;
 }
 
-int32_t _rwPluginRegistryAddPlgnStrmlwysCB(RwPluginRegistry* reg, uint32_t pluginID,
-                                           RwPluginDataChunkAlwaysCallBack alwaysCB) {
-    RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginID);
+int32_t _rwPluginRegistryAddPlgnStrmlwysCB(RwPluginRegistry* reg, uint32_t pluginId,
+                                           RwPluginDataChunkAlwaysCallBack alwaysCallback) {
+    RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginId);
     if (e == nullptr) return -1;
-    e->alwaysCB = alwaysCB;
+    e->alwaysCallback = alwaysCallback;
     return e->offset;
 }
 
-int32_t _rwPluginRegistryAddPlgnStrmRightsCB(RwPluginRegistry* reg, uint32_t pluginID,
-                                             RwPluginDataChunkRightsCallBack rightsCB) {
-    RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginID);
+int32_t _rwPluginRegistryAddPlgnStrmRightsCB(RwPluginRegistry* reg, uint32_t pluginId,
+                                             RwPluginDataChunkRightsCallBack rightsCallback) {
+    RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginId);
     if (e == nullptr) return -1;
-    e->rightsCB = rightsCB;
+    e->rightsCallback = rightsCallback;
     return e->offset;
 }
 
 const RwPluginRegistry* _rwPluginRegistryInitObject(const RwPluginRegistry* reg, void* object) {
-    for (RwPluginRegEntry* e = reg->firstRegEntry; e != nullptr; e = e->nextRegEntry) {
-        if (e->constructCB(object, e->offset, e->size) == nullptr) {
-            for (RwPluginRegEntry* u = e->prevRegEntry; u != nullptr; u = u->prevRegEntry) {
-                u->destructCB(object, u->offset, u->size);
+    for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
+        if (e->constructor(object, e->offset, e->size) == nullptr) {
+            for (RwPluginRegEntry* u = e->previous; u != nullptr; u = u->previous) {
+                u->destructor(object, u->offset, u->size);
             }
             return nullptr;
         }
@@ -203,24 +203,24 @@ const RwPluginRegistry* _rwPluginRegistryInitObject(const RwPluginRegistry* reg,
 }
 
 const RwPluginRegistry* _rwPluginRegistryDeInitObject(const RwPluginRegistry* reg, void* object) {
-    for (RwPluginRegEntry* e = reg->lastRegEntry; e != nullptr; e = e->prevRegEntry) {
-        e->destructCB(object, e->offset, e->size);
+    for (RwPluginRegEntry* e = reg->lastEntry; e != nullptr; e = e->previous) {
+        e->destructor(object, e->offset, e->size);
     }
     return reg;
 }
 
 const RwPluginRegistry* _rwPluginRegistryCopyObject(const RwPluginRegistry* reg, void* dst, const void* src) {
-    for (RwPluginRegEntry* e = reg->firstRegEntry; e != nullptr; e = e->nextRegEntry) {
-        e->copyCB(dst, src, e->offset, e->size);
+    for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
+        e->copy(dst, src, e->offset, e->size);
     }
     return reg;
 }
 
 int32_t _rwPluginRegistryGetSize(const RwPluginRegistry* reg, const void* object) {
     int32_t total = 0;
-    for (RwPluginRegEntry* e = reg->firstRegEntry; e != nullptr; e = e->nextRegEntry) {
-        if (e->getSizeCB != nullptr) {
-            const int32_t n = e->getSizeCB(object, e->offset, e->size);
+    for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
+        if (e->sizeCallback != nullptr) {
+            const int32_t n = e->sizeCallback(object, e->offset, e->size);
             if (n > 0) total += n + static_cast<int32_t>(rwCHUNKHEADERSIZE);
         }
     }
@@ -231,12 +231,12 @@ const RwPluginRegistry* _rwPluginRegistryWriteDataChunks(const RwPluginRegistry*
                                                          const void* object) {
     const int32_t total = _rwPluginRegistryGetSize(reg, object);
     if (RwStreamWriteChunkHeader(stream, rwID_EXTENSION, static_cast<uint32_t>(total)) == nullptr) return nullptr;
-    for (RwPluginRegEntry* e = reg->firstRegEntry; e != nullptr; e = e->nextRegEntry) {
-        if (e->getSizeCB == nullptr || e->writeCB == nullptr) continue;
-        const int32_t n = e->getSizeCB(object, e->offset, e->size);
+    for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
+        if (e->sizeCallback == nullptr || e->writeCallback == nullptr) continue;
+        const int32_t n = e->sizeCallback(object, e->offset, e->size);
         if (n <= 0) continue;
-        if (RwStreamWriteChunkHeader(stream, e->pluginID, static_cast<uint32_t>(n)) == nullptr) return nullptr;
-        if (e->writeCB(stream, n, object, e->offset, e->size) == nullptr) return nullptr;
+        if (RwStreamWriteChunkHeader(stream, e->pluginId, static_cast<uint32_t>(n)) == nullptr) return nullptr;
+        if (e->writeCallback(stream, n, object, e->offset, e->size) == nullptr) return nullptr;
     }
     return reg;
 }
@@ -250,9 +250,9 @@ const RwPluginRegistry* _rwPluginRegistrySkipDataChunks(const RwPluginRegistry* 
     return rwplugin_detail::readOrSkip(reg, stream, nullptr);
 }
 
-const RwPluginRegistry* _rwPluginRegistryInvokeRights(const RwPluginRegistry* reg, uint32_t pluginID, void* object,
+const RwPluginRegistry* _rwPluginRegistryInvokeRights(const RwPluginRegistry* reg, uint32_t pluginId, void* object,
                                                       uint32_t extraData) {
-    RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginID);
-    if (e == nullptr || e->rightsCB == nullptr) return nullptr;
-    return e->rightsCB(object, e->offset, e->size, extraData) ? reg : nullptr;
+    RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginId);
+    if (e == nullptr || e->rightsCallback == nullptr) return nullptr;
+    return e->rightsCallback(object, e->offset, e->size, extraData) ? reg : nullptr;
 }

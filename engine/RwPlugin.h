@@ -23,26 +23,26 @@ struct RwPluginRegistry;
 struct RwPluginRegEntry {
     int32_t offset;
     int32_t size;
-    uint32_t pluginID;
-    RwPluginDataChunkReadCallBack readCB;
-    RwPluginDataChunkWriteCallBack writeCB;
-    RwPluginDataChunkGetSizeCallBack getSizeCB;
-    RwPluginDataChunkAlwaysCallBack alwaysCB;
-    RwPluginDataChunkRightsCallBack rightsCB;
-    RwPluginObjectConstructor constructCB;
-    RwPluginObjectDestructor destructCB;
-    RwPluginObjectCopy copyCB;
-    RwPluginRegEntry* nextRegEntry;
-    RwPluginRegEntry* prevRegEntry;
-    RwPluginRegistry* parentRegistry;
+    uint32_t pluginId;
+    RwPluginDataChunkReadCallBack readCallback;
+    RwPluginDataChunkWriteCallBack writeCallback;
+    RwPluginDataChunkGetSizeCallBack sizeCallback;
+    RwPluginDataChunkAlwaysCallBack alwaysCallback;
+    RwPluginDataChunkRightsCallBack rightsCallback;
+    RwPluginObjectConstructor constructor;
+    RwPluginObjectDestructor destructor;
+    RwPluginObjectCopy copy;
+    RwPluginRegEntry* next;
+    RwPluginRegEntry* previous;
+    RwPluginRegistry* registry;
 };
 
 struct RwPluginRegistry {
-    int32_t sizeOfStruct;
-    int32_t origSizeOfStruct;
-    int32_t maxSizeOfStruct;
-    RwPluginRegEntry* firstRegEntry;
-    RwPluginRegEntry* lastRegEntry;
+    int32_t sizeOfObject;
+    int32_t baseSize;
+    int32_t maxSize;
+    RwPluginRegEntry* firstEntry;
+    RwPluginRegEntry* lastEntry;
 };
 
 // A registry record for an object whose base record is `baseSize` bytes.
@@ -53,17 +53,17 @@ constexpr RwPluginRegistry rwPluginRegistryMake(int32_t baseSize) {
 int32_t _rwPluginRegistryOpen();
 int32_t _rwPluginRegistryClose();
 
-int32_t _rwPluginRegistryAddPlugin(RwPluginRegistry* reg, int32_t size, uint32_t pluginID,
-                                   RwPluginObjectConstructor constructCB, RwPluginObjectDestructor destructCB,
-                                   RwPluginObjectCopy copyCB);
-int32_t _rwPluginRegistryAddPluginStream(RwPluginRegistry* reg, uint32_t pluginID,
-                                         RwPluginDataChunkReadCallBack readCB,
-                                         RwPluginDataChunkWriteCallBack writeCB,
-                                         RwPluginDataChunkGetSizeCallBack getSizeCB);
-int32_t _rwPluginRegistryAddPlgnStrmlwysCB(RwPluginRegistry* reg, uint32_t pluginID,
-                                           RwPluginDataChunkAlwaysCallBack alwaysCB);
-int32_t _rwPluginRegistryAddPlgnStrmRightsCB(RwPluginRegistry* reg, uint32_t pluginID,
-                                             RwPluginDataChunkRightsCallBack rightsCB);
+int32_t _rwPluginRegistryAddPlugin(RwPluginRegistry* reg, int32_t size, uint32_t pluginId,
+                                   RwPluginObjectConstructor constructor, RwPluginObjectDestructor destructor,
+                                   RwPluginObjectCopy copy);
+int32_t _rwPluginRegistryAddPluginStream(RwPluginRegistry* reg, uint32_t pluginId,
+                                         RwPluginDataChunkReadCallBack readCallback,
+                                         RwPluginDataChunkWriteCallBack writeCallback,
+                                         RwPluginDataChunkGetSizeCallBack sizeCallback);
+int32_t _rwPluginRegistryAddPlgnStrmlwysCB(RwPluginRegistry* reg, uint32_t pluginId,
+                                           RwPluginDataChunkAlwaysCallBack alwaysCallback);
+int32_t _rwPluginRegistryAddPlgnStrmRightsCB(RwPluginRegistry* reg, uint32_t pluginId,
+                                             RwPluginDataChunkRightsCallBack rightsCallback);
 
 const RwPluginRegistry* _rwPluginRegistryInitObject(const RwPluginRegistry* reg, void* object);
 const RwPluginRegistry* _rwPluginRegistryDeInitObject(const RwPluginRegistry* reg, void* object);
@@ -75,7 +75,7 @@ const RwPluginRegistry* _rwPluginRegistryWriteDataChunks(const RwPluginRegistry*
 const RwPluginRegistry* _rwPluginRegistryReadDataChunks(const RwPluginRegistry* reg, RwStream* stream,
                                                         void* object);
 const RwPluginRegistry* _rwPluginRegistrySkipDataChunks(const RwPluginRegistry* reg, RwStream* stream);
-const RwPluginRegistry* _rwPluginRegistryInvokeRights(const RwPluginRegistry* reg, uint32_t pluginID, void* object,
+const RwPluginRegistry* _rwPluginRegistryInvokeRights(const RwPluginRegistry* reg, uint32_t pluginId, void* object,
                                                       uint32_t extraData);
 
 // The engine-instance registry.

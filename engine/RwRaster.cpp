@@ -27,7 +27,7 @@ RwRaster* RwRasterCreate(int32_t width, int32_t height, int32_t depth, int32_t f
     raster->height = height;
     raster->depth = depth;
     raster->parent = raster;
-    raster->cType = static_cast<uint8_t>(flags & rwRASTERTYPEMASK);
+    raster->type = static_cast<uint8_t>(flags & rwRASTERTYPEMASK);
     if (!rwStandardFunction(rwSTANDARDRASTERCREATE, nullptr, raster, flags)) {
         RwFreeListFree(rwraster_detail::freeList(), raster);
         return nullptr;
@@ -57,7 +57,7 @@ RwRaster* RwRasterUnlock(RwRaster* raster) {
 }
 
 int32_t RwRasterGetNumLevels(RwRaster* raster) {
-    if (!(raster->cFormat & 0x80)) return 1;
+    if (!(raster->format & 0x80)) return 1;
     int32_t levels = 0;
     if (!rwStandardFunction(rwSTANDARDRASTERGETMIPLEVELS, &levels, raster, 0)) return -1;
     return levels;
@@ -71,9 +71,9 @@ RwRaster* RwRasterShowRaster(RwRaster* raster, void* deviceHandle, uint32_t flag
     return raster;
 }
 
-int32_t RwRasterRegisterPlugin(int32_t size, uint32_t pluginID, RwPluginObjectConstructor constructCB,
-                               RwPluginObjectDestructor destructCB, RwPluginObjectCopy copyCB) {
-    return _rwPluginRegistryAddPlugin(&rasterTKList, size, pluginID, constructCB, destructCB, copyCB);
+int32_t RwRasterRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
+                               RwPluginObjectDestructor destructor, RwPluginObjectCopy copy) {
+    return _rwPluginRegistryAddPlugin(&rasterTKList, size, pluginId, constructor, destructor, copy);
 }
 
 void* _rwRasterOpen(void* instance, int32_t offset, int32_t size) {
@@ -81,7 +81,7 @@ void* _rwRasterOpen(void* instance, int32_t offset, int32_t size) {
     moduleOffset = offset;
     auto* module = reinterpret_cast<RasterModule*>(static_cast<char*>(instance) + offset);
     module->rasterFreeList =
-        RwFreeListCreateAndPreallocateSpace(rasterTKList.sizeOfStruct, 128, 4, 1, &rasterListRecord, 0x40407);
+        RwFreeListCreateAndPreallocateSpace(rasterTKList.sizeOfObject, 128, 4, 1, &rasterListRecord, 0x40407);
     if (module->rasterFreeList == nullptr) return nullptr;
     ++moduleOpens;
     return instance;

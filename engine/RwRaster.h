@@ -9,22 +9,22 @@
 
 struct RwRaster {
     RwRaster* parent;
-    uint8_t* cpPixels;
+    uint8_t* pixels;
     uint8_t* palette;
     int32_t width;
     int32_t height;
     int32_t depth;
     int32_t stride;
-    int16_t nOffsetX;
-    int16_t nOffsetY;
-    uint8_t cType;
-    uint8_t cFlags;
+    int16_t offsetX;
+    int16_t offsetY;
+    uint8_t type;
+    uint8_t flags;
     uint8_t privateFlags;
-    uint8_t cFormat;
-    uint8_t* originalPixels;
-    int32_t originalWidth;
-    int32_t originalHeight;
-    int32_t originalStride;
+    uint8_t format;
+    uint8_t* basePixels;
+    int32_t baseWidth;
+    int32_t baseHeight;
+    int32_t baseStride;
 };
 
 enum RwRasterType : int32_t {
@@ -58,8 +58,8 @@ uint8_t* RwRasterLock(RwRaster* raster, uint8_t level, int32_t lockMode);
 RwRaster* RwRasterUnlock(RwRaster* raster);
 int32_t RwRasterGetNumLevels(RwRaster* raster);
 RwRaster* RwRasterShowRaster(RwRaster* raster, void* deviceHandle, uint32_t flags);
-int32_t RwRasterRegisterPlugin(int32_t size, uint32_t pluginID, RwPluginObjectConstructor constructCB,
-                               RwPluginObjectDestructor destructCB, RwPluginObjectCopy copyCB);
+int32_t RwRasterRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
+                               RwPluginObjectDestructor destructor, RwPluginObjectCopy copy);
 
 constexpr int32_t rwRasterModuleDataSize = sizeof(void*);
 void* _rwRasterOpen(void* instance, int32_t offset, int32_t size);

@@ -40,12 +40,12 @@ void releaseEntry(rwResources* res, RwResEntry* entry) {
     if (entry->destroyNotify) entry->destroyNotify(entry);
     if (entry->ownerRef) *entry->ownerRef = nullptr;
     rwLinkListRemoveLLLink(&entry->link);
-    res->currentSize -= static_cast<uint32_t>(entry->size);
+    res->usedBytes -= static_cast<uint32_t>(entry->size);
     _rwResHeapFree(entry);
 }
 
 bool evictOne(rwResources* res) {
-    RwLinkList* list = !rwLinkListEmpty(res->freeEntries) ? res->freeEntries : res->usedEntries;
+    RwLinkList* list = !rwLinkListEmpty(res->olderEntries) ? res->olderEntries : res->frameEntries;
     if (rwLinkListEmpty(list)) return false;
     releaseEntry(res, entryOf(rwLinkListGetLastLLLink(list)));
     return true;
@@ -152,12 +152,12 @@ RwResEntry* RwResourcesAllocateResEntry(void* owner, RwResEntry** ownerRef, int3
         data = _rwResHeapAlloc(res->heap, request);
     }
     auto* entry = static_cast<RwResEntry*>(data);
-    rwLinkListAddLLLink(res->usedEntries, &entry->link);
+    rwLinkListAddLLLink(res->frameEntries, &entry->link);
     entry->size = size;
     entry->owner = owner;
     entry->ownerRef = ownerRef;
     entry->destroyNotify = destroyNotify;
-    res->currentSize += static_cast<uint32_t>(size);
+    res->usedBytes += static_cast<uint32_t>(size);
     if (ownerRef) *ownerRef = entry;
     return entry;
 }
@@ -170,14 +170,14 @@ int32_t RwResourcesFreeResEntry(RwResEntry* entry) {
 void RwResourcesMarkResEntryUsed(RwResEntry* entry) {
     rwResources* res = rwresources_detail::arena();
     rwLinkListRemoveLLLink(&entry->link);
-    rwLinkListAddLLLink(res->usedEntries, &entry->link);
+    rwLinkListAddLLLink(res->frameEntries, &entry->link);
 }
 
 void _rwResourcesPurge() {
     rwResources* res = rwresources_detail::arena();
     if (res == nullptr) return;
-    RwLinkList* older = res->freeEntries;
-    RwLinkList* current = res->usedEntries;
+    RwLinkList* older = res->olderEntries;
+    RwLinkList* current = res->frameEntries;
     if (!rwLinkListEmpty(older)) {
         // Splice the older entries behind this frame's, keeping their order.
         RwLLLink* firstOld = older->link.next;
@@ -189,15 +189,15 @@ void _rwResourcesPurge() {
         current->link.prev = lastOld;
         rwLinkListInitialize(older);
     }
-    res->freeEntries = current;
-    res->usedEntries = older;
+    res->olderEntries = current;
+    res->frameEntries = older;
 }
 
 int32_t RwResourcesEmptyArena() {
     using namespace rwresources_detail;
     rwResources* res = arena();
     if (res == nullptr) return 1;
-    for (RwLinkList* list : {&res->entriesA, &res->entriesB}) {
+    for (RwLinkList* list : {&res->listA, &res->listB}) {
         while (!rwLinkListEmpty(list)) releaseEntry(res, entryOf(rwLinkListGetFirstLLLink(list)));
         rwLinkListInitialize(list);
     }
@@ -209,24 +209,24 @@ void* _rwResourcesOpen(void* instance, int32_t offset, int32_t size) {
     moduleOffset = offset;
     auto* res = reinterpret_cast<rwResources*>(static_cast<char*>(instance) + offset);
     std::memset(res, 0, sizeof(rwResources));
-    res->maxSize = static_cast<RwGlobals*>(instance)->resArenaInitSize;
-    if (res->maxSize != 0) {
-        void* block = RwMalloc(res->maxSize, 0x4040B);
+    res->arenaSize = static_cast<RwGlobals*>(instance)->resourceArenaSize;
+    if (res->arenaSize != 0) {
+        void* block = RwMalloc(res->arenaSize, 0x4040B);
         if (block == nullptr) {
             _rwErrorReport(E_RW_NOMEM);
             return nullptr;
         }
-        if (!_rwResHeapInit(block, res->maxSize)) {
+        if (!_rwResHeapInit(block, res->arenaSize)) {
             RwFree(block);
             _rwErrorReport(E_RW_RESOURCEENTRY);
             return nullptr;
         }
         res->heap = reinterpret_cast<rwResHeap*>(block);
     }
-    rwLinkListInitialize(&res->entriesA);
-    rwLinkListInitialize(&res->entriesB);
-    res->freeEntries = &res->entriesB;
-    res->usedEntries = &res->entriesA;
+    rwLinkListInitialize(&res->listA);
+    rwLinkListInitialize(&res->listB);
+    res->olderEntries = &res->listB;
+    res->frameEntries = &res->listA;
     ++moduleOpens;
     return instance;
 }

@@ -21,13 +21,13 @@ struct RwResEntry {
 struct rwResHeap;
 
 struct rwResources {
-    uint32_t maxSize;
-    uint32_t currentSize;
+    uint32_t arenaSize;
+    uint32_t usedBytes;
     rwResHeap* heap;
-    RwLinkList entriesA;
-    RwLinkList entriesB;
-    RwLinkList* freeEntries;   // entries last used in earlier frames, unused longest at the tail
-    RwLinkList* usedEntries;   // entries allocated or used this frame, most recent at the head
+    RwLinkList listA;
+    RwLinkList listB;
+    RwLinkList* olderEntries;   // entries last used in earlier frames, unused longest at the tail
+    RwLinkList* frameEntries;   // entries allocated or used this frame, most recent at the head
 };
 
 // The size of an entry's own fields, reserved before its data area.

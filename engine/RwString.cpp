@@ -83,24 +83,24 @@ char* StrLwr(char* text) {
 
 int32_t _rwStringOpen() {
     using namespace rwstring_detail;
-    RwStringFunctions& f = RwEngineInstance->stringFuncs;
-    f.vecSprintf = defaultSprintf;
-    f.vecVsprintf = defaultVsprintf;
-    f.rwstrcpy = defaultStrcpy;
-    f.rwstrncpy = defaultStrncpy;
-    f.rwstrcat = defaultStrcat;
-    f.rwstrncat = defaultStrncat;
-    f.rwstrrchr = StrRChr;
-    f.rwstrchr = StrChr;
-    f.rwstrstr = defaultStrstr;
-    f.rwstrcmp = defaultStrcmp;
-    f.rwstrncmp = defaultStrncmp;
-    f.rwstricmp = StrICmp;
-    f.rwstrlen = defaultStrlen;
-    f.rwstrupr = StrUpr;
-    f.rwstrlwr = StrLwr;
-    f.rwstrtok = defaultStrtok;
-    f.rwsscanf = defaultSscanf;
+    RwStringFunctions& f = RwEngineInstance->stringFunctions;
+    f.sprintf = defaultSprintf;
+    f.vsprintf = defaultVsprintf;
+    f.strcpy = defaultStrcpy;
+    f.strncpy = defaultStrncpy;
+    f.strcat = defaultStrcat;
+    f.strncat = defaultStrncat;
+    f.StrRChr = StrRChr;
+    f.StrChr = StrChr;
+    f.strstr = defaultStrstr;
+    f.strcmp = defaultStrcmp;
+    f.strncmp = defaultStrncmp;
+    f.StrICmp = StrICmp;
+    f.strlen = defaultStrlen;
+    f.StrUpr = StrUpr;
+    f.StrLwr = StrLwr;
+    f.strtok = defaultStrtok;
+    f.sscanf = defaultSscanf;
     return 1;
 }
 

@@ -173,7 +173,7 @@ RxRenderStateVector* RxRenderStateVectorSetDefaultRenderStateVector(RxRenderStat
         return nullptr;
     }
     RxRenderStateVector& own = rxheap_detail::moduleVector;
-    if (RwEngineInstance != nullptr && RwEngineInstance->engineStatus == rwENGINESTATUSSTARTED) {
+    if (RwEngineInstance != nullptr && RwEngineInstance->state == rwENGINESTATUSSTARTED) {
         if (vector != &own) *vector = own;
         return vector;
     }

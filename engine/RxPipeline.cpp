@@ -227,7 +227,7 @@ bool sortAndPack(RxPipeline* p) {
         size += (def->pipelineNodePrivateDataSize + 7) & ~size_t{7};
     }
     size += round4(slots * sizeof(RxPipelineCluster));
-    const size_t packetSize = sizeof(RxPacket) + (slots > 0 ? slots - 1 : 0) * sizeof(RxCluster);
+    const size_t packetSize = sizeof(RxPipePacket) + (slots > 0 ? slots - 1 : 0) * sizeof(RxCluster);
     size += (packetSize + 7) & ~size_t{7};
     const RxNodeDefinition* entryDef = nodes[p->entryPoint].nodeDef;
     size += round4(entryDef->io.numClustersOfInterest * sizeof(RxPipelineRequiresCluster));
@@ -277,7 +277,7 @@ bool sortAndPack(RxPipeline* p) {
                                ? take((def->pipelineNodePrivateDataSize + 3) & ~3u, 8)
                                : nullptr;
     }
-    auto* packet = reinterpret_cast<RxPacket*>(take(packetSize, alignof(RxPacket)));
+    auto* packet = reinterpret_cast<RxPipePacket*>(take(packetSize, alignof(RxPipePacket)));
     packet->numClusters = static_cast<uint16_t>(slots);
     packet->pipeline = p;
     for (uint32_t s = 0; s < slots; ++s) packet->clusters[s].clusterRef = &refs[s];
@@ -482,7 +482,7 @@ RxPipeline* RxPipelineExecute(RxPipeline* pipeline, void* data, int32_t heapRese
     }
     if (pipeline->embeddedPacketState >= 2 && pipeline->embeddedPacket) {
         pipeline->embeddedPacketState = 2;
-        RxPacket* packet = pipeline->embeddedPacket;
+        RxPipePacket* packet = pipeline->embeddedPacket;
         for (uint32_t s = 0; s < packet->numClusters; ++s) {
             RxCluster& c = packet->clusters[s];
             if (c.data && !(c.flags & 0x2) && globalHeap) RxHeapFree(globalHeap, c.data);

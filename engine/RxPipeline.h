@@ -99,7 +99,7 @@ struct RxCluster {
     uint32_t pad[3];
 };
 
-struct RxPacket {
+struct RxPipePacket {
     uint16_t flags;
     uint16_t numClusters;
     RxPipeline* pipeline;
@@ -142,7 +142,7 @@ struct RxPipeline {
     RxPipelineNode* nodes;
     uint32_t packetNumClusterSlots;
     uint32_t embeddedPacketState;
-    RxPacket* embeddedPacket;
+    RxPipePacket* embeddedPacket;
     uint32_t numInputRequirements;
     RxPipelineRequiresCluster* inputRequirements;
     void* superBlock;

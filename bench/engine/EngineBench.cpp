@@ -41,8 +41,8 @@ void BM_FrameSyncDirty(benchmark::State& state) {
         RwFrame* parent = root;
         for (int b = 1; b < kBones; ++b) {
             RwFrame* bone = RwFrameCreate();
-            RwFrameTranslate(bone, &step, rwCOMBINEREPLACE);
-            RwFrameRotate(bone, &axis, 3.0f, rwCOMBINEPOSTCONCAT);
+            RwFrameTranslate(bone, &step, CombineReplace);
+            RwFrameRotate(bone, &axis, 3.0f, CombinePostConcat);
             // Two chains per hierarchy, like a body's limbs.
             RwFrameAddChild((b % 2) ? parent : root, bone);
             if (b % 2) parent = bone;
@@ -52,7 +52,7 @@ void BM_FrameSyncDirty(benchmark::State& state) {
     _rwFrameSyncDirty();
     const RwV3d move{0.01f, 0, 0};
     for (auto _ : state) {
-        for (RwFrame* root : roots) RwFrameTranslate(root, &move, rwCOMBINEPOSTCONCAT);
+        for (RwFrame* root : roots) RwFrameTranslate(root, &move, CombinePostConcat);
         _rwFrameSyncDirty();
     }
     state.counters["bones_per_s"] =

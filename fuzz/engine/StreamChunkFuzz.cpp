@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RwStreamClose(s, nullptr);
     }
     if (RwStream* s = open(data, size, copy)) {
-        std::vector<char> object(static_cast<size_t>(fuzzTKList.sizeOfStruct));
+        std::vector<char> object(static_cast<size_t>(fuzzTKList.sizeOfObject));
         _rwPluginRegistryReadDataChunks(&fuzzTKList, s, object.data());
         RwStreamClose(s, nullptr);
     }

@@ -18,9 +18,9 @@ protected:
     }
     void TearDown() override {
         if (RwEngineInstance == nullptr) return;
-        if (RwEngineInstance->engineStatus == rwENGINESTATUSSTARTED) RwEngineStop();
-        if (RwEngineInstance->engineStatus == rwENGINESTATUSOPENED) RwEngineClose();
-        if (RwEngineInstance->engineStatus == rwENGINESTATUSINITED) RwEngineTerm();
+        if (RwEngineInstance->state == rwENGINESTATUSSTARTED) RwEngineStop();
+        if (RwEngineInstance->state == rwENGINESTATUSOPENED) RwEngineClose();
+        if (RwEngineInstance->state == rwENGINESTATUSINITED) RwEngineTerm();
         _rwDeviceSetEntry(nullptr);
     }
 };
@@ -28,26 +28,26 @@ protected:
 TEST_F(EngineOnDevice, FullLifecycleFollowsTheStateTable) {
     RwEngineOpenParams params{nullptr};
     ASSERT_EQ(RwEngineOpen(&params), 1);
-    EXPECT_EQ(RwEngineInstance->engineStatus, rwENGINESTATUSOPENED);
+    EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSOPENED);
     EXPECT_EQ(_rwGetNumEngineInstances(), 1);
     EXPECT_EQ(RwEngineOpen(&params), 0);
     EXPECT_EQ(takeEngineError(), E_RW_BADENGINESTATE);
     EXPECT_EQ(RwEngineTerm(), 0);  // an open instance keeps the registry
-    EXPECT_NE(engineTKList.firstRegEntry, nullptr);
+    EXPECT_NE(engineTKList.firstEntry, nullptr);
     EXPECT_EQ(RwEngineRegisterPlugin(4, 0x7001, nullptr, nullptr), -1);
     EXPECT_EQ(takeEngineError(), E_RW_PLUGININIT);
 
     ASSERT_EQ(RwEngineStart(), 1);
-    EXPECT_EQ(RwEngineInstance->engineStatus, rwENGINESTATUSSTARTED);
+    EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSSTARTED);
     EXPECT_EQ(RwEngineStart(), 0);
     ASSERT_EQ(RwEngineStop(), 1);
-    EXPECT_EQ(RwEngineInstance->engineStatus, rwENGINESTATUSOPENED);
+    EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSOPENED);
     ASSERT_EQ(RwEngineClose(), 1);
-    EXPECT_EQ(RwEngineInstance->engineStatus, rwENGINESTATUSINITED);
+    EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSINITED);
     EXPECT_EQ(_rwGetNumEngineInstances(), 0);
     // The static record keeps the closed instance's device and table.
     EXPECT_NE(RwEngineInstance->device.system, nullptr);
-    EXPECT_NE(RwEngineInstance->stdFunc[rwSTANDARDCAMERABEGINUPDATE], nullptr);
+    EXPECT_NE(RwEngineInstance->standardFunctions[rwSTANDARDCAMERABEGINUPDATE], nullptr);
     ASSERT_EQ(RwEngineOpen(&params), 1);
     ASSERT_EQ(RwEngineStart(), 1);
 }

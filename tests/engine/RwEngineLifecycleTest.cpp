@@ -14,7 +14,7 @@ protected:
         clearEngineError();
     }
     void TearDown() override {
-        if (RwEngineInstance && RwEngineInstance->engineStatus == rwENGINESTATUSINITED) RwEngineTerm();
+        if (RwEngineInstance && RwEngineInstance->state == rwENGINESTATUSINITED) RwEngineTerm();
         clearEngineError();
     }
 };
@@ -27,11 +27,11 @@ TEST_F(EngineWithoutDevice, OpenBeforeInitReportsWrongState) {
 
 TEST_F(EngineWithoutDevice, InitThenOpenWithoutDeviceRecordsDeviceError) {
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
-    EXPECT_EQ(RwEngineInstance->engineStatus, rwENGINESTATUSINITED);
+    EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSINITED);
     RwEngineOpenParams params{nullptr};
     EXPECT_EQ(RwEngineOpen(&params), 0);
     EXPECT_EQ(takeEngineError(), E_RW_DEVICEERROR);
-    EXPECT_EQ(RwEngineInstance->engineStatus, rwENGINESTATUSINITED);
+    EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSINITED);
     EXPECT_EQ(_rwGetNumEngineInstances(), 0);
 }
 
@@ -39,20 +39,20 @@ TEST_F(EngineWithoutDevice, OpenNullParametersLeavesStateInitialised) {
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
     EXPECT_EQ(RwEngineOpen(nullptr), 0);
     EXPECT_EQ(takeEngineError(), E_RW_NULLP);
-    EXPECT_EQ(RwEngineInstance->engineStatus, rwENGINESTATUSINITED);
+    EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSINITED);
 }
 
 TEST_F(EngineWithoutDevice, SecondInitFailsAndKeepsTheFreeListEntries) {
     ASSERT_NE(RwEngineInit(nullptr, 0, 1000), 0);
     EXPECT_EQ(FreeListsEnabled, 1);
-    const int32_t size = engineTKList.sizeOfStruct;
+    const int32_t size = engineTKList.sizeOfObject;
     EXPECT_EQ(RwEngineInit(nullptr, 1, 2000), 0);
     // Pooled entries stay pooled: switching now would release them as plain blocks.
     EXPECT_EQ(FreeListsEnabled, 1);
     EXPECT_EQ(RwMemoryInstance.freeListFree, &_rwFreeListFreeReal);
-    EXPECT_EQ(RwEngineInstance->resArenaInitSize, 1000u);
-    EXPECT_EQ(RwEngineInstance->engineStatus, rwENGINESTATUSINITED);
-    EXPECT_EQ(engineTKList.sizeOfStruct, size);
+    EXPECT_EQ(RwEngineInstance->resourceArenaSize, 1000u);
+    EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSINITED);
+    EXPECT_EQ(engineTKList.sizeOfObject, size);
 }
 
 TEST_F(EngineWithoutDevice, CallsOutOfOrderReportWrongState) {
@@ -65,23 +65,23 @@ TEST_F(EngineWithoutDevice, CallsOutOfOrderReportWrongState) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.call(), 0);
         EXPECT_EQ(takeEngineError(), E_RW_BADENGINESTATE);
-        EXPECT_EQ(RwEngineInstance->engineStatus, rwENGINESTATUSINITED);
+        EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSINITED);
     }
 }
 
 TEST_F(EngineWithoutDevice, TermReturnsToIdleAndEmptiesRegistries) {
-    const int32_t base = engineTKList.origSizeOfStruct;
+    const int32_t base = engineTKList.baseSize;
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
-    EXPECT_GT(engineTKList.sizeOfStruct, base);
+    EXPECT_GT(engineTKList.sizeOfObject, base);
     EXPECT_EQ(RwEngineTerm(), 1);
-    EXPECT_EQ(RwEngineInstance->engineStatus, rwENGINESTATUSIDLE);
-    EXPECT_EQ(engineTKList.sizeOfStruct, base);
-    EXPECT_EQ(engineTKList.firstRegEntry, nullptr);
+    EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSIDLE);
+    EXPECT_EQ(engineTKList.sizeOfObject, base);
+    EXPECT_EQ(engineTKList.firstEntry, nullptr);
     EXPECT_EQ(RwEngineTerm(), 0);
     EXPECT_EQ(takeEngineError(), E_RW_BADENGINESTATE);
     // And it can be initialised again, registering everything anew.
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
-    EXPECT_GT(engineTKList.sizeOfStruct, base);
+    EXPECT_GT(engineTKList.sizeOfObject, base);
 }
 
 TEST_F(EngineWithoutDevice, CoreModulesRegisterInOrderAtEightByteSteps) {
@@ -90,9 +90,9 @@ TEST_F(EngineWithoutDevice, CoreModulesRegisterInOrderAtEightByteSteps) {
                               0x406, 0x407, 0x408, 0x409, 0x412, 0x40A, 0x40B};
     size_t i = 0;
     int32_t previous = -1;
-    for (RwPluginRegEntry* e = engineTKList.firstRegEntry; e; e = e->nextRegEntry, ++i) {
+    for (RwPluginRegEntry* e = engineTKList.firstEntry; e; e = e->next, ++i) {
         ASSERT_LT(i, std::size(order));
-        EXPECT_EQ(e->pluginID, order[i]);
+        EXPECT_EQ(e->pluginId, order[i]);
         EXPECT_EQ(e->offset % 8, 0);
         EXPECT_GT(e->offset, previous - 1);
         previous = e->offset;
@@ -116,10 +116,10 @@ TEST_F(EngineWithoutDevice, SubSystemQueriesFallBackWhenTheDeviceRefuses) {
 
 TEST_F(EngineWithoutDevice, RegistrationOpenBetweenInitAndOpen) {
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
-    const int32_t before = engineTKList.sizeOfStruct;
+    const int32_t before = engineTKList.sizeOfObject;
     const int32_t offset = RwEngineRegisterPlugin(12, 0x7777, nullptr, nullptr);
     EXPECT_EQ(offset, before);
-    EXPECT_EQ(engineTKList.sizeOfStruct, before + 16);
+    EXPECT_EQ(engineTKList.sizeOfObject, before + 16);
 }
 
 TEST_F(EngineWithoutDevice, VersionIsTheStreamVersion) { EXPECT_EQ(RwEngineGetVersion(), 0x37002); }

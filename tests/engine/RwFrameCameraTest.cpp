@@ -17,7 +17,7 @@ namespace {
 
 int dirtyCount() {
     int n = 0;
-    RwLinkList* list = &RwEngineInstance->dirtyFrameList;
+    RwLinkList* list = &RwEngineInstance->dirtyFrames;
     for (RwLLLink* l = list->link.next; l != &list->link; l = l->next) ++n;
     return n;
 }
@@ -51,11 +51,11 @@ TEST_F(EngineFrame, DirtySyncGivesParentTimesChild) {
     RwFrameAddChild(root, child);
     RwFrameAddChild(child, grandchild);
     const RwV3d t{1, 2, 3}, axis{0, 1, 0}, s{2, 1, 1}, u{0, 0, 5};
-    RwFrameRotate(root, &axis, 40, rwCOMBINEREPLACE);
-    RwFrameTranslate(root, &t, rwCOMBINEPOSTCONCAT);
-    RwFrameScale(child, &s, rwCOMBINEREPLACE);
-    RwFrameTranslate(child, &u, rwCOMBINEPOSTCONCAT);
-    RwFrameTranslate(grandchild, &t, rwCOMBINEREPLACE);
+    RwFrameRotate(root, &axis, 40, CombineReplace);
+    RwFrameTranslate(root, &t, CombinePostConcat);
+    RwFrameScale(child, &s, CombineReplace);
+    RwFrameTranslate(child, &u, CombinePostConcat);
+    RwFrameTranslate(grandchild, &t, CombineReplace);
     EXPECT_EQ(dirtyCount(), 1);
     _rwFrameSyncDirty();
     EXPECT_EQ(dirtyCount(), 0);
@@ -76,8 +76,8 @@ TEST_F(EngineFrame, RootEntersTheDirtyListOnce) {
     RwFrameAddChild(root, child);
     _rwFrameSyncDirty();
     const RwV3d t{1, 0, 0};
-    RwFrameTranslate(child, &t, rwCOMBINEPOSTCONCAT);
-    RwFrameTranslate(child, &t, rwCOMBINEPOSTCONCAT);
+    RwFrameTranslate(child, &t, CombinePostConcat);
+    RwFrameTranslate(child, &t, CombinePostConcat);
     EXPECT_EQ(dirtyCount(), 1);
     RwFrameDestroyHierarchy(root);
     EXPECT_EQ(dirtyCount(), 0);
@@ -92,7 +92,7 @@ TEST_F(EngineFrame, LTMOnDemandCallsNoObjectUntilSync) {
     _rwFrameSyncDirty();
     object.syncs = 0;
     const RwV3d t{0, 3, 0};
-    RwFrameTranslate(root, &t, rwCOMBINEREPLACE);
+    RwFrameTranslate(root, &t, CombineReplace);
     const RwMatrix* ltm = RwFrameGetLTM(child);
     EXPECT_NEAR(ltm->pos.y, 3.0f, 1e-6f);
     EXPECT_EQ(object.syncs, 0);
@@ -129,13 +129,13 @@ TEST_F(EngineFrame, MovingADirtyRootUnderAnotherFrame) {
     RwFrame* b = RwFrameCreate();
     _rwFrameSyncDirty();
     const RwV3d t{1, 0, 0};
-    RwFrameTranslate(b, &t, rwCOMBINEREPLACE);
+    RwFrameTranslate(b, &t, CombineReplace);
     EXPECT_EQ(dirtyCount(), 1);
     RwFrameAddChild(a, b);
     EXPECT_EQ(dirtyCount(), 1);
     EXPECT_EQ(RwFrameGetRoot(b), a);
     EXPECT_NE(RwFrameDirty(a), 0);
-    EXPECT_EQ(b->object.privateFlags & rwFRAMEPRIVATEHIERARCHYSYNC, 0);
+    EXPECT_EQ(b->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNC, 0);
     RwFrameDestroyHierarchy(a);
 }
 
@@ -161,7 +161,7 @@ TEST_F(EngineFrame, CloneLinksSourcesToClones) {
     RwFrameAddChild(root, c1);
     RwFrameAddChild(root, c2);  // chain: c2, c1
     const RwV3d t{4, 5, 6};
-    RwFrameTranslate(c1, &t, rwCOMBINEREPLACE);
+    RwFrameTranslate(c1, &t, CombineReplace);
     RwFrame* clone = _rwFrameCloneAndLinkClones(root);
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(root->root, clone);
@@ -283,7 +283,7 @@ protected:
 };
 
 TEST_F(EngineCamera, DefaultsAndDepthTerms) {
-    EXPECT_EQ(camera->projectionType, rwPERSPECTIVE);
+    EXPECT_EQ(camera->projection, rwPERSPECTIVE);
     EXPECT_FLOAT_EQ(camera->nearPlane, 0.05f);
     EXPECT_FLOAT_EQ(camera->farPlane, 10.0f);
     const float zScale = 0.9998f / -19.9f;
@@ -291,7 +291,7 @@ TEST_F(EngineCamera, DefaultsAndDepthTerms) {
     EXPECT_NEAR(camera->zShift, (1.0f - 20.1f * zScale) / 2.0f, 1e-5f);
     EXPECT_EQ(RwCameraSetProjection(camera, 3), nullptr);
     EXPECT_EQ(takeEngineError(), E_RW_BADPARAM);
-    EXPECT_EQ(camera->projectionType, rwPERSPECTIVE);
+    EXPECT_EQ(camera->projection, rwPERSPECTIVE);
 }
 
 TEST_F(EngineCamera, FrustumSphereCases) {
@@ -330,8 +330,8 @@ TEST_F(EngineCamera, FrustumSphereCases) {
 
 TEST_F(EngineCamera, FrustumFollowsTheFrame) {
     const RwV3d up{0, 1, 0}, t{10, 0, 0};
-    RwFrameRotate(frame, &up, 90, rwCOMBINEREPLACE);
-    RwFrameTranslate(frame, &t, rwCOMBINEPOSTCONCAT);
+    RwFrameRotate(frame, &up, 90, CombineReplace);
+    RwFrameTranslate(frame, &t, CombinePostConcat);
     RwCameraBeginUpdate(camera);
     RwCameraEndUpdate(camera);
     // Looking along +x from (10, 0, 0) after the turn.
@@ -339,7 +339,7 @@ TEST_F(EngineCamera, FrustumFollowsTheFrame) {
     const RwSphere behind{{5, 0, 0}, 0.1f};
     EXPECT_EQ(RwCameraFrustumTestSphere(camera, &ahead), rwSPHEREINSIDE);
     EXPECT_EQ(RwCameraFrustumTestSphere(camera, &behind), rwSPHEREOUTSIDE);
-    EXPECT_TRUE(RwBBoxContainsPoint(&camera->frustumBoundBox, &ahead.center));
+    EXPECT_TRUE(RwBBoxContainsPoint(&camera->frustumBox, &ahead.center));
 }
 
 TEST_F(EngineCamera, ParallelPlanesMirrorEachOther) {
@@ -391,7 +391,7 @@ TEST_F(EngineCamera, StreamReadOfAParallelCamera) {
     RwStream* s = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &m);
     RwCamera* read = RwCameraStreamRead(s);
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->projectionType, rwPARALLEL);
+    EXPECT_EQ(read->projection, rwPARALLEL);
     EXPECT_FLOAT_EQ(read->viewWindow.x, 2.0f);
     EXPECT_FLOAT_EQ(read->recipViewWindow.x, 0.5f);
     EXPECT_FLOAT_EQ(read->farPlane, 100.0f);

@@ -54,7 +54,7 @@ TEST(EngineVector, NormalizeZeroReportsAndWritesZeros) {
 TEST(EngineMatrix, RotateReplaceNinetyAboutZ) {
     RwMatrix m = identity();
     const RwV3d z{0, 0, 1};
-    ASSERT_EQ(RwMatrixRotate(&m, &z, 90.0f, rwCOMBINEREPLACE), &m);
+    ASSERT_EQ(RwMatrixRotate(&m, &z, 90.0f, CombineReplace), &m);
     expectV3(m.right, 0, 1, 0);
     expectV3(m.up, -1, 0, 0);
     EXPECT_EQ(m.flags & rwMATRIXTYPEMASK, rwMATRIXTYPEORTHONORMAL);
@@ -63,13 +63,13 @@ TEST(EngineMatrix, RotateReplaceNinetyAboutZ) {
 TEST(EngineMatrix, CombineModesAndFlags) {
     RwMatrix m = identity();
     const RwV3d t{1, 2, 3};
-    ASSERT_EQ(RwMatrixTranslate(&m, &t, rwCOMBINEREPLACE), &m);
+    ASSERT_EQ(RwMatrixTranslate(&m, &t, CombineReplace), &m);
     EXPECT_EQ(m.flags & rwMATRIXTYPEMASK, rwMATRIXTYPEORTHONORMAL);
     expectV3(m.pos, 1, 2, 3);
 
     RwMatrix s = identity();
     const RwV3d two{2, 2, 2};
-    RwMatrixScale(&s, &two, rwCOMBINEPRECONCAT);
+    RwMatrixScale(&s, &two, CombinePreConcat);
     EXPECT_EQ(s.flags & rwMATRIXTYPEMASK, 0u);
 
     clearEngineError();
@@ -87,9 +87,9 @@ TEST(EngineMatrix, OptimizeSetsTheBitsThatHold) {
     RwMatrixOptimize(&m, nullptr);
     EXPECT_EQ(m.flags & rwMATRIXTYPEMASK, rwMATRIXTYPEMASK);
     const RwV3d two{2, 2, 2};
-    RwMatrixScale(&m, &two, rwCOMBINEREPLACE);
+    RwMatrixScale(&m, &two, CombineReplace);
     RwMatrixOptimize(&m, nullptr);
-    EXPECT_EQ(m.flags & rwMATRIXTYPEMASK, rwMATRIXTYPEORTHOGONAL);
+    EXPECT_EQ(m.flags & rwMATRIXTYPEMASK, MatrixFlagOrthogonal);
 }
 
 TEST(EngineMatrix, MultiplyAppliesLeftFirst) {
@@ -97,8 +97,8 @@ TEST(EngineMatrix, MultiplyAppliesLeftFirst) {
     RwMatrix b = identity();
     const RwV3d t{1, 0, 0};
     const RwV3d z{0, 0, 1};
-    RwMatrixTranslate(&a, &t, rwCOMBINEREPLACE);
-    RwMatrixRotate(&b, &z, 90.0f, rwCOMBINEREPLACE);
+    RwMatrixTranslate(&a, &t, CombineReplace);
+    RwMatrixRotate(&b, &z, 90.0f, CombineReplace);
     RwMatrix ab;
     RwMatrixMultiply(&ab, &a, &b);
     // Translate along x, then rotate: the position lands on +y.
@@ -110,12 +110,12 @@ TEST(EngineMatrix, InvertGeneralAndOrthonormal) {
     const RwV3d axis{1, 1, 0};
     const RwV3d t{3, -2, 5};
     const RwV3d s{2, 3, 4};
-    RwMatrixRotate(&m, &axis, 33.0f, rwCOMBINEREPLACE);
-    RwMatrixTranslate(&m, &t, rwCOMBINEPOSTCONCAT);
+    RwMatrixRotate(&m, &axis, 33.0f, CombineReplace);
+    RwMatrixTranslate(&m, &t, CombinePostConcat);
     for (bool scaled : {false, true}) {
         SCOPED_TRACE(scaled);
         RwMatrix n = m;
-        if (scaled) RwMatrixScale(&n, &s, rwCOMBINEPRECONCAT);
+        if (scaled) RwMatrixScale(&n, &s, CombinePreConcat);
         RwMatrix inv;
         ASSERT_EQ(RwMatrixInvert(&inv, &n), &inv);
         RwMatrix product;
@@ -143,7 +143,7 @@ TEST(EngineMatrix, OrthoNormalizeKeepsTheLeastSkewedRow) {
     m.right = {2, 0.1f, 0};
     m.up = {0, 3, 0};
     m.at = {0, 0, 0.5f};
-    m.flags = rwMATRIXINTERNALIDENTITY;
+    m.flags = MatrixFlagIdentity;
     RwMatrix out;
     RwMatrixOrthoNormalize(&out, &m);
     EXPECT_EQ(out.flags & rwMATRIXTYPEMASK, rwMATRIXTYPEORTHONORMAL);

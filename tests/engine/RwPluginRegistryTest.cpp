@@ -48,16 +48,16 @@ protected:
 TEST_F(PluginRegistry, OffsetsRoundToEightBytes) {
     EXPECT_EQ(_rwPluginRegistryAddPlugin(&reg, 5, 0x9001, nullptr, nullptr, nullptr), 200);
     EXPECT_EQ(_rwPluginRegistryAddPlugin(&reg, 12, 0x9002, nullptr, nullptr, nullptr), 208);
-    EXPECT_EQ(reg.sizeOfStruct, 224);
+    EXPECT_EQ(reg.sizeOfObject, 224);
     EXPECT_EQ(_rwPluginRegistryAddPlugin(&reg, 0, 0x9003, nullptr, nullptr, nullptr), 224);
-    EXPECT_EQ(reg.sizeOfStruct, 224);
+    EXPECT_EQ(reg.sizeOfObject, 224);
 }
 
 TEST_F(PluginRegistry, DuplicateIdReturnsFirstOffsetAndRecordsError) {
     const int32_t first = _rwPluginRegistryAddPlugin(&reg, 8, 0x9001, nullptr, nullptr, nullptr);
     EXPECT_EQ(_rwPluginRegistryAddPlugin(&reg, 32, 0x9001, nullptr, nullptr, nullptr), first);
     EXPECT_EQ(takeEngineError(), E_RW_PLUGININIT);
-    EXPECT_EQ(reg.sizeOfStruct, 208);
+    EXPECT_EQ(reg.sizeOfObject, 208);
 }
 
 TEST_F(PluginRegistry, StreamCallbacksNeedARegisteredId) {
@@ -72,7 +72,7 @@ TEST_F(PluginRegistry, ConstructionOrderAndUndoOnFailure) {
     _rwPluginRegistryAddPlugin(&reg, 4, 1, construct<1>, destruct<1>, copy<1>);
     _rwPluginRegistryAddPlugin(&reg, 4, 2, construct<2>, destruct<2>, copy<2>);
     _rwPluginRegistryAddPlugin(&reg, 4, 3, construct<3, true>, destruct<3>, copy<3>);
-    std::vector<char> object(static_cast<size_t>(reg.sizeOfStruct));
+    std::vector<char> object(static_cast<size_t>(reg.sizeOfObject));
     EXPECT_EQ(_rwPluginRegistryInitObject(&reg, object.data()), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"ctor1", "ctor2", "ctor3", "dtor2", "dtor1"}));
 }
@@ -80,7 +80,7 @@ TEST_F(PluginRegistry, ConstructionOrderAndUndoOnFailure) {
 TEST_F(PluginRegistry, DestructionReverseCopyForward) {
     _rwPluginRegistryAddPlugin(&reg, 4, 1, construct<1>, destruct<1>, copy<1>);
     _rwPluginRegistryAddPlugin(&reg, 4, 2, construct<2>, destruct<2>, copy<2>);
-    std::vector<char> a(static_cast<size_t>(reg.sizeOfStruct)), b(a.size());
+    std::vector<char> a(static_cast<size_t>(reg.sizeOfObject)), b(a.size());
     ASSERT_EQ(_rwPluginRegistryInitObject(&reg, a.data()), &reg);
     _rwPluginRegistryCopyObject(&reg, b.data(), a.data());
     _rwPluginRegistryDeInitObject(&reg, a.data());
@@ -89,10 +89,10 @@ TEST_F(PluginRegistry, DestructionReverseCopyForward) {
 
 TEST_F(PluginRegistry, TermResetsEveryRegistryToItsBaseSize) {
     _rwPluginRegistryAddPlugin(&reg, 40, 0x9001, nullptr, nullptr, nullptr);
-    EXPECT_EQ(reg.sizeOfStruct, 240);
+    EXPECT_EQ(reg.sizeOfObject, 240);
     RwEngineTerm();
-    EXPECT_EQ(reg.sizeOfStruct, 200);
-    EXPECT_EQ(reg.firstRegEntry, nullptr);
+    EXPECT_EQ(reg.sizeOfObject, 200);
+    EXPECT_EQ(reg.firstEntry, nullptr);
     ASSERT_NE(RwEngineInit(nullptr, 1, 0), 0);
 }
 

@@ -77,7 +77,7 @@ protected:
         Bytes copy = bytes;
         RwMemory m{copy.data(), static_cast<uint32_t>(copy.size())};
         RwStream* s = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &m);
-        std::vector<char> object(static_cast<size_t>(objectTKList.sizeOfStruct));
+        std::vector<char> object(static_cast<size_t>(objectTKList.sizeOfObject));
         const RwPluginRegistry* r = _rwPluginRegistryReadDataChunks(&objectTKList, s, object.data());
         const uint32_t position = s->Type.memory.position;
         RwStreamClose(s, nullptr);
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(EnginePluginStream, WriteThenReadBack) {
-    std::vector<char> object(static_cast<size_t>(objectTKList.sizeOfStruct));
+    std::vector<char> object(static_cast<size_t>(objectTKList.sizeOfObject));
     const int32_t v = 0x2468;
     std::memcpy(object.data() + offset, &v, 4);
     EXPECT_EQ(_rwPluginRegistryGetSize(&objectTKList, object.data()), 16);

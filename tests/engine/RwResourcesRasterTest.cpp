@@ -44,7 +44,7 @@ TEST_F(EngineArena, ThirdEntryEvictsTheOneUnusedLongest) {
     EXPECT_EQ(log, std::vector<void*>{&owners[0]});
     EXPECT_EQ(refs[0], nullptr);
     EXPECT_NE(refs[1], nullptr);
-    EXPECT_EQ(_rwResourcesGetArena()->currentSize, 2u * (1024 - 48));
+    EXPECT_EQ(_rwResourcesGetArena()->usedBytes, 2u * (1024 - 48));
 }
 
 TEST_F(EngineArena, WithinOneFrameTheOldestUseGoes) {
@@ -82,7 +82,7 @@ TEST_F(EngineArena, FreeAndEmptyNotifyOnce) {
     EXPECT_EQ(refs[0], nullptr);
     RwResourcesEmptyArena();
     EXPECT_EQ(log, (std::vector<void*>{&owners[0], &owners[1]}));
-    EXPECT_EQ(_rwResourcesGetArena()->currentSize, 0u);
+    EXPECT_EQ(_rwResourcesGetArena()->usedBytes, 0u);
 }
 
 using EngineRaster = EngineStarted;

@@ -266,8 +266,8 @@ TEST_F(EngineStream, MatrixChunkRoundTrip) {
     rwMatrixSetIdentity(&m);
     const RwV3d axis{0, 1, 0};
     const RwV3d t{1, 2, 3};
-    RwMatrixRotate(&m, &axis, 30, rwCOMBINEREPLACE);
-    RwMatrixTranslate(&m, &t, rwCOMBINEPOSTCONCAT);
+    RwMatrixRotate(&m, &axis, 30, CombineReplace);
+    RwMatrixTranslate(&m, &t, CombinePostConcat);
     RwMemory none{nullptr, 0};
     RwStream* w = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMWRITE, &none);
     ASSERT_EQ(RwMatrixStreamWrite(&m, w), &m);
