@@ -46,7 +46,13 @@ void CQelEventQueueSlot::AllocFreeList()
     }
     m_pFreeList = RwFreeListCreate(sizeof(CQelEventQueueSlot), 50, 16, 0x40000);
     if (!m_pFreeList)
+    {
         RWS::CoreAssertReport("CQelEventQueueSlot::AllocFreeList", __LINE__, "failed to allocate free list");
+        return;
+    }
+    // Keep emptied blocks: a queue that drains every frame would otherwise
+    // give back and take again a 200 KB block for each message.
+    m_pFreeList->flags &= ~std::uint32_t(rwFREELISTFLAG_FREEBLOCKS);
 }
 
 void CQelEventQueueSlot::FreeFreeList()

@@ -10,7 +10,7 @@
 #include "shared/VyrXmlContexto.h"
 #include "shared/VyrXmlDecodificar.h"
 #include "shared/VyrXmlEscritorArchivo.h"
-#include "shared/VyrXmlFile.h"
+#include "shared/QelSharedFile.h"
 #include "shared/VyrXmlObjeto.h"
 #include "shared/VyrXmlTexto.h"
 #include "shared/VyrXmlVerificador.h"
@@ -40,9 +40,18 @@ bool LeerTodo(std::FILE* f, std::string& bytes)
     return !std::ferror(f);
 }
 
+pugi::xml_node Limbo(vyrxml::Contexto& contexto)
+{
+    if (!contexto.limbo)
+        contexto.limbo = contexto.documento.append_child(kLimbo);
+    return contexto.limbo;
+}
+
+vyrxml::Referencia RefNodo(pugi::xml_node n) { return {n, pugi::xml_attribute(), pugi::xml_node()}; }
+
 } // namespace ixmldomdocument_detail
 
-using namespace ixmldomdocument_detail;
+namespace domdoc_ = ixmldomdocument_detail;
 
 IXMLDOMDocument::IXMLDOMDocument() : IXMLDOMNode(std::make_shared<vyrxml::Contexto>(), vyrxml::Referencia{})
 {
@@ -76,14 +85,13 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     if (!exito)
         return E_INVALIDARG;
     *exito = VARIANT_FALSE;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(vyrxml::AbrirArchivo(RutaConBarras(ruta.Utf8()).c_str(), "rb"),
-                                                       &std::fclose);
+    qelshared::Archivo f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "rb"));
     if (!f) {
         Registrar(false, "The system cannot locate the object specified.", "", 0, 0);
         return S_FALSE;
     }
     std::string bytes;
-    bool leido = LeerTodo(f.get(), bytes);
+    bool leido = domdoc_::LeerTodo(f.get(), bytes);
     f.reset();
     if (!leido) {
         // A read error is reported like a file that cannot be found rather than parsed half-read.
@@ -122,7 +130,7 @@ HRESULT IXMLDOMDocument::CargarUtf8(std::string_view texto, VARIANT_BOOL* exito)
         return S_FALSE;
     }
     pugi::xml_parse_result r =
-        m_contexto->documento.load_buffer(texto.data(), texto.size(), kOpcionesParser, pugi::encoding_utf8);
+        m_contexto->documento.load_buffer(texto.data(), texto.size(), domdoc_::kOpcionesParser, pugi::encoding_utf8);
     if (!r) {
         size_t hasta = std::min(static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)), texto.size());
         int64_t linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<ptrdiff_t>(hasta), '\n');
@@ -145,8 +153,7 @@ HRESULT IXMLDOMDocument::get_parseError(IXMLDOMParseError** error)
 
 HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(vyrxml::AbrirArchivo(RutaConBarras(ruta.Utf8()).c_str(), "wb"),
-                                                       &std::fclose);
+    qelshared::Archivo f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "wb"));
     if (!f)
         return E_FAIL;
     vyrxml::EscritorArchivo escritor(f.get());
@@ -160,25 +167,12 @@ HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
 
 void IXMLDOMDocument::PedirSangria() { m_contexto->sangria = true; }
 
-namespace ixmldomdocument_detail {
-
-pugi::xml_node Limbo(vyrxml::Contexto& contexto)
-{
-    if (!contexto.limbo)
-        contexto.limbo = contexto.documento.append_child(kLimbo);
-    return contexto.limbo;
-}
-
-vyrxml::Referencia RefNodo(pugi::xml_node n) { return {n, pugi::xml_attribute(), pugi::xml_node()}; }
-
-} // namespace ixmldomdocument_detail
-
 HRESULT IXMLDOMDocument::createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento)
 {
     if (!elemento)
         return E_INVALIDARG;
-    pugi::xml_node n = Limbo(*m_contexto).append_child(nombre.Utf8().c_str());
-    *elemento = VyrXmlFabrica::Nodo(m_contexto, RefNodo(n));
+    pugi::xml_node n = domdoc_::Limbo(*m_contexto).append_child(nombre.Utf8().c_str());
+    *elemento = VyrXmlFabrica::Nodo(m_contexto, domdoc_::RefNodo(n));
     return S_OK;
 }
 
@@ -186,9 +180,9 @@ HRESULT IXMLDOMDocument::createTextNode(const VyrXmlStr& texto, IXMLDOMText** no
 {
     if (!nodo)
         return E_INVALIDARG;
-    pugi::xml_node n = Limbo(*m_contexto).append_child(pugi::node_pcdata);
+    pugi::xml_node n = domdoc_::Limbo(*m_contexto).append_child(pugi::node_pcdata);
     n.set_value(texto.Utf8().c_str());
-    *nodo = VyrXmlFabrica::Nodo(m_contexto, RefNodo(n));
+    *nodo = VyrXmlFabrica::Nodo(m_contexto, domdoc_::RefNodo(n));
     return S_OK;
 }
 
@@ -197,7 +191,7 @@ HRESULT IXMLDOMDocument::createProcessingInstruction(const VyrXmlStr& destino, c
 {
     if (!instruccion)
         return E_INVALIDARG;
-    pugi::xml_node limbo = Limbo(*m_contexto);
+    pugi::xml_node limbo = domdoc_::Limbo(*m_contexto);
     pugi::xml_node n;
     if (destino.Utf8() == "xml") {
         n = m_contexto->documento.prepend_child(pugi::node_declaration);
@@ -212,6 +206,6 @@ HRESULT IXMLDOMDocument::createProcessingInstruction(const VyrXmlStr& destino, c
         n.set_name(destino.Utf8().c_str());
         n.set_value(datos.Utf8().c_str());
     }
-    *instruccion = VyrXmlFabrica::Nodo(m_contexto, RefNodo(n));
+    *instruccion = VyrXmlFabrica::Nodo(m_contexto, domdoc_::RefNodo(n));
     return S_OK;
 }

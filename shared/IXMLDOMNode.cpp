@@ -79,7 +79,7 @@ wchar_t* Ancho(const std::string& utf8) { return vyrxml::BstrDesdeUtf(utf8); }
 
 } // namespace ixmldomnode_detail
 
-using namespace ixmldomnode_detail;
+namespace domnode_ = ixmldomnode_detail;
 
 IXMLDOMNode::IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& referencia)
     : m_contexto(std::move(contexto)), m_ref(std::make_unique<vyrxml::Referencia>(referencia))
@@ -94,11 +94,11 @@ HRESULT IXMLDOMNode::selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** nodo
         return E_INVALIDARG;
     *nodo = nullptr;
     pugi::xpath_node_set resultado;
-    if (!Evaluar(*m_ref, xpath.Utf8(), resultado))
+    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), resultado))
         return E_FAIL;
     for (const pugi::xpath_node& entrada : resultado) {
-        if (Elegible(entrada)) {
-            *nodo = VyrXmlFabrica::Nodo(m_contexto, RefDe(entrada));
+        if (domnode_::Elegible(entrada)) {
+            *nodo = VyrXmlFabrica::Nodo(m_contexto, domnode_::RefDe(entrada));
             return S_OK;
         }
     }
@@ -111,13 +111,13 @@ HRESULT IXMLDOMNode::selectNodes(const VyrXmlStr& xpath, IXMLDOMNodeList** lista
         return E_INVALIDARG;
     *lista = nullptr;
     pugi::xpath_node_set resultado;
-    if (!Evaluar(*m_ref, xpath.Utf8(), resultado))
+    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), resultado))
         return E_FAIL;
     std::vector<vyrxml::Referencia> refs;
     refs.reserve(resultado.size());
     for (const pugi::xpath_node& entrada : resultado)
-        if (Elegible(entrada))
-            refs.push_back(RefDe(entrada));
+        if (domnode_::Elegible(entrada))
+            refs.push_back(domnode_::RefDe(entrada));
     *lista = new IXMLDOMNodeList(m_contexto, std::move(refs));
     return S_OK;
 }
@@ -141,7 +141,7 @@ HRESULT IXMLDOMNode::get_childNodes(IXMLDOMNodeList** lista)
     std::vector<vyrxml::Referencia> refs;
     if (m_ref->nodo)
         for (pugi::xml_node hijo = m_ref->nodo.first_child(); hijo; hijo = hijo.next_sibling())
-            if (Visible(*m_contexto, hijo))
+            if (domnode_::Visible(*m_contexto, hijo))
                 refs.push_back({hijo, pugi::xml_attribute(), pugi::xml_node()});
     *lista = new IXMLDOMNodeList(m_contexto, std::move(refs));
     return S_OK;
@@ -154,7 +154,7 @@ HRESULT IXMLDOMNode::get_firstChild(IXMLDOMNode** nodo)
     *nodo = nullptr;
     if (m_ref->nodo)
         for (pugi::xml_node hijo = m_ref->nodo.first_child(); hijo; hijo = hijo.next_sibling())
-            if (Visible(*m_contexto, hijo)) {
+            if (domnode_::Visible(*m_contexto, hijo)) {
                 *nodo = VyrXmlFabrica::Nodo(m_contexto, {hijo, pugi::xml_attribute(), pugi::xml_node()});
                 return S_OK;
             }
@@ -178,7 +178,7 @@ HRESULT IXMLDOMNode::get_nodeName(wchar_t** nombre)
         default: n = m_ref->nodo.name(); break;
         }
     }
-    *nombre = Ancho(n);
+    *nombre = domnode_::Ancho(n);
     return S_OK;
 }
 
@@ -188,7 +188,7 @@ HRESULT IXMLDOMNode::get_nodeValue(wchar_t** valor)
         return E_INVALIDARG;
     *valor = nullptr;
     if (m_ref->atributo) {
-        *valor = Ancho(m_ref->atributo.value());
+        *valor = domnode_::Ancho(m_ref->atributo.value());
         return S_OK;
     }
     switch (m_ref->nodo.type()) {
@@ -196,10 +196,10 @@ HRESULT IXMLDOMNode::get_nodeValue(wchar_t** valor)
     case pugi::node_cdata:
     case pugi::node_comment:
     case pugi::node_pi:
-        *valor = Ancho(m_ref->nodo.value());
+        *valor = domnode_::Ancho(m_ref->nodo.value());
         return S_OK;
     case pugi::node_declaration:
-        *valor = Ancho(vyrxml::TextoDeclaracion(m_ref->nodo));
+        *valor = domnode_::Ancho(vyrxml::TextoDeclaracion(m_ref->nodo));
         return S_OK;
     default:
         return S_FALSE;
@@ -210,7 +210,7 @@ HRESULT IXMLDOMNode::get_text(wchar_t** texto)
 {
     if (!texto)
         return E_INVALIDARG;
-    *texto = Ancho(vyrxml::TextoDe(*m_ref));
+    *texto = domnode_::Ancho(vyrxml::TextoDe(*m_ref));
     return S_OK;
 }
 

@@ -29,7 +29,7 @@ std::wstring DesdeUtf16(const char16_t* texto)
 
 } // namespace qelxmldoc_detail
 
-using namespace qelxmldoc_detail;
+namespace xmldoc_ = qelxmldoc_detail;
 
 wchar_t* VyrXmlValorAtributo(IXMLDOMNode* nodo, const wchar_t* nombre)
 {
@@ -71,7 +71,7 @@ bool CQelXMLDoc::Load(const char* ruta)
     if (m_bIsLoaded || !m_pXMLDocument)
         return false;
     std::wstring ancho;
-    if (!AnchoAcotado(ruta, kRutaMax, ancho))
+    if (!xmldoc_::AnchoAcotado(ruta, xmldoc_::kRutaMax, ancho))
         return false;
     VARIANT_BOOL exito = VARIANT_FALSE;
     HRESULT hr = m_pXMLDocument->load(VyrXmlVariant(ancho.c_str()), &exito);
@@ -104,7 +104,7 @@ bool CQelXMLDoc::Load(const wchar_t* ruta, int* linea, wchar_t** razon)
 
 bool CQelXMLDoc::Load(const char16_t* ruta, int* linea, char16_t** razon)
 {
-    std::wstring ancho = DesdeUtf16(ruta);
+    std::wstring ancho = xmldoc_::DesdeUtf16(ruta);
     wchar_t* razonAncha = nullptr;
     bool bien = Load(ancho.empty() ? nullptr : ancho.c_str(), linea, razon ? &razonAncha : nullptr);
     if (razon) {
@@ -138,7 +138,7 @@ bool CQelXMLDoc::LoadXML(const char* xml)
 IXMLDOMNode* CQelXMLDoc::SelectSingleNode(const char* xpath)
 {
     std::wstring ancho;
-    if (!m_bIsLoaded || !AnchoAcotado(xpath, kRutaMax, ancho))
+    if (!m_bIsLoaded || !xmldoc_::AnchoAcotado(xpath, xmldoc_::kRutaMax, ancho))
         return nullptr;
     return SelectSingleNode(ancho.c_str());
 }
@@ -160,13 +160,13 @@ IXMLDOMNode* CQelXMLDoc::SelectSingleNode(const char16_t* xpath)
 {
     if (!xpath || !*xpath || !m_bIsLoaded)
         return nullptr;
-    return SelectSingleNode(DesdeUtf16(xpath).c_str());
+    return SelectSingleNode(xmldoc_::DesdeUtf16(xpath).c_str());
 }
 
 IXMLDOMNodeList* CQelXMLDoc::SelectNodeList(const char* xpath)
 {
     std::wstring ancho;
-    if (!m_bIsLoaded || !m_pXMLDocument || !AnchoAcotado(xpath, kRutaMax, ancho))
+    if (!m_bIsLoaded || !m_pXMLDocument || !xmldoc_::AnchoAcotado(xpath, xmldoc_::kRutaMax, ancho))
         return nullptr;
     IXMLDOMNodeList* lista = nullptr;
     if (FAILED(m_pXMLDocument->selectNodes(VyrXmlStr(ancho.c_str()), &lista)))
@@ -179,7 +179,7 @@ IXMLDOMNodeList* CQelXMLDoc::SelectNodeList(const char16_t* xpath)
     if (!xpath || !*xpath || !m_bIsLoaded || !m_pXMLDocument)
         return nullptr;
     IXMLDOMNodeList* lista = nullptr;
-    if (FAILED(m_pXMLDocument->selectNodes(VyrXmlStr(DesdeUtf16(xpath).c_str()), &lista)))
+    if (FAILED(m_pXMLDocument->selectNodes(VyrXmlStr(xmldoc_::DesdeUtf16(xpath).c_str()), &lista)))
         return nullptr;
     return lista;
 }
@@ -189,7 +189,7 @@ bool CQelXMLDoc::GetTextWithAttributeName(IXMLDOMNode* nodo, const char* nombre,
     if (!nodo || !nombre || !buffer || tamano <= 0)
         return false;
     std::wstring ancho;
-    if (!AnchoAcotado(nombre, kNombreMax, ancho))
+    if (!xmldoc_::AnchoAcotado(nombre, xmldoc_::kNombreMax, ancho))
         return false;
     wchar_t* valor = VyrXmlValorAtributo(nodo, ancho.c_str());
     if (!valor)
@@ -228,10 +228,10 @@ bool CQelXMLDoc::GetDataWithXPath(const char* xpath, char* buffer, int tamano)
     if (!xpath || !buffer || tamano < 1)
         return false;
     std::wstring ancho;
-    if (!AnchoAcotado(xpath, kNombreMax, ancho))
+    if (!xmldoc_::AnchoAcotado(xpath, xmldoc_::kNombreMax, ancho))
         return false;
-    wchar_t local[kTextoLocal];
-    if (!GetDataWithXPath(ancho.c_str(), local, kTextoLocal))
+    wchar_t local[xmldoc_::kTextoLocal];
+    if (!GetDataWithXPath(ancho.c_str(), local, xmldoc_::kTextoLocal))
         return false;
     std::string estrecho = VyrXmlW2A(local);
     if (static_cast<size_t>(tamano) < estrecho.size() + 1)

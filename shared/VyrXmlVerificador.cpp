@@ -33,7 +33,7 @@ inline int ValorDigito(unsigned char c, bool hex)
 
 } // namespace verificador_detail
 
-using namespace verificador_detail;
+namespace verif_ = verificador_detail;
 
 bool Verificar(std::string_view texto, ErrorXml& error)
 {
@@ -46,12 +46,12 @@ bool Verificador::Fallar(size_t offset, const char* razon)
     return false;
 }
 
-bool Verificador::FinInesperado() { return Fallar(m_texto.size(), kFinInesperado); }
+bool Verificador::FinInesperado() { return Fallar(m_texto.size(), verif_::kFinInesperado); }
 
 bool Verificador::SaltarBlancos()
 {
     size_t antes = m_pos;
-    while (!AlFinal() && EsBlanco(m_texto[m_pos]))
+    while (!AlFinal() && verif_::EsBlanco(m_texto[m_pos]))
         ++m_pos;
     return m_pos != antes;
 }
@@ -59,7 +59,7 @@ bool Verificador::SaltarBlancos()
 bool Verificador::Verificar()
 {
     m_pos = m_texto.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    if (Empieza("<?xml") && m_pos + 5 < m_texto.size() && EsBlanco(m_texto[m_pos + 5]) && !Declaracion())
+    if (Empieza("<?xml") && m_pos + 5 < m_texto.size() && verif_::EsBlanco(m_texto[m_pos + 5]) && !Declaracion())
         return false;
     while (!AlFinal()) {
         bool bien;
@@ -112,7 +112,7 @@ bool Verificador::Comentario()
     if (guiones == std::string_view::npos || guiones + 2 >= m_texto.size())
         return Fallar(inicio, "A comment was not closed.");
     if (m_texto[guiones + 2] != '>')
-        return Fallar(guiones, kSinComilla);
+        return Fallar(guiones, verif_::kSinComilla);
     m_pos = guiones + 3;
     return true;
 }
@@ -175,7 +175,7 @@ bool Verificador::EtiquetaFinal()
     if (AlFinal())
         return FinInesperado();
     if (m_texto[m_pos] != '>')
-        return Fallar(m_pos, kEsperaMayor);
+        return Fallar(m_pos, verif_::kEsperaMayor);
     if (m_abiertos.empty())
         return Fallar(inicio, "Incorrect document syntax.");
     if (nombre != m_abiertos.back())
@@ -206,9 +206,9 @@ bool Verificador::EtiquetaInicial()
         }
         if (c == '/') {
             if (m_pos + 1 >= m_texto.size())
-                return Fallar(m_texto.size(), kEsperaMayor);
+                return Fallar(m_texto.size(), verif_::kEsperaMayor);
             if (m_texto[m_pos + 1] != '>')
-                return Fallar(m_pos + 1, kEsperaMayor);
+                return Fallar(m_pos + 1, verif_::kEsperaMayor);
             m_pos += 2;
             break;
         }
@@ -238,7 +238,7 @@ bool Verificador::Atributo()
         return FinInesperado();
     char comilla = m_texto[m_pos];
     if (comilla != '"' && comilla != '\'')
-        return Fallar(m_pos, kSinComilla);
+        return Fallar(m_pos, verif_::kSinComilla);
     ++m_pos;
     for (;;) {
         if (AlFinal())
@@ -255,8 +255,8 @@ bool Verificador::Atributo()
                 return false;
             continue;
         }
-        if (EsControlProhibido(c))
-            return Fallar(m_pos, kCaracterInvalido);
+        if (verif_::EsControlProhibido(c))
+            return Fallar(m_pos, verif_::kCaracterInvalido);
         ++m_pos;
     }
     if (!m_atributos.insert(nombre).second)
@@ -271,7 +271,7 @@ bool Verificador::Datos()
     while (!AlFinal() && m_texto[m_pos] != '<') {
         unsigned char c = m_texto[m_pos];
         if (m_abiertos.empty()) {
-            if (!EsBlanco(c))
+            if (!verif_::EsBlanco(c))
                 return Fallar(inicio, "Invalid at the top level of the document.");
         } else if (c == '&') {
             if (!Referencia())
@@ -280,8 +280,8 @@ bool Verificador::Datos()
         }
         if (c == ']' && m_texto.substr(m_pos + 1, 2) == "]>")
             return Fallar(inicio, "The literal string ']]>' is not allowed in element content.");
-        if (EsControlProhibido(c))
-            return Fallar(m_pos, kCaracterInvalido);
+        if (verif_::EsControlProhibido(c))
+            return Fallar(m_pos, verif_::kCaracterInvalido);
         ++m_pos;
     }
     return true;
@@ -291,10 +291,10 @@ bool Verificador::Nombre(std::string_view& nombre)
 {
     if (AlFinal())
         return FinInesperado();
-    if (!EsInicioNombre(m_texto[m_pos]))
+    if (!verif_::EsInicioNombre(m_texto[m_pos]))
         return Fallar(m_pos, "A name was started with an invalid character.");
     size_t inicio = m_pos;
-    while (!AlFinal() && EsParteNombre(m_texto[m_pos]))
+    while (!AlFinal() && verif_::EsParteNombre(m_texto[m_pos]))
         ++m_pos;
     nombre = m_texto.substr(inicio, m_pos - inicio);
     return true;
@@ -311,7 +311,7 @@ bool Verificador::Referencia()
         uint32_t valor = 0;
         bool demasiado = false;
         size_t digitos = 0;
-        for (int d; !AlFinal() && (d = ValorDigito(m_texto[m_pos], hex)) >= 0; ++m_pos, ++digitos) {
+        for (int d; !AlFinal() && (d = verif_::ValorDigito(m_texto[m_pos], hex)) >= 0; ++m_pos, ++digitos) {
             uint64_t siguiente = uint64_t(valor) * (hex ? 16 : 10) + d;
             if (siguiente > 0x10FFFF)
                 demasiado = true;

@@ -9,19 +9,19 @@
 
 namespace rwfreelist_detail {
 
-constexpr std::uint32_t kRecordHint = 0x40000;
-constexpr std::uint32_t kBitmapCopyHint = 0x10000;
+constexpr RwUInt32 kRecordHint = 0x40000;
+constexpr RwUInt32 kBitmapCopyHint = 0x10000;
 
 // Lists of all free lists; constant-initialised so lists made before the
 // memory module opens are still tracked.
-RwLLLink g_allLists = {&g_allLists, &g_allLists};
+RwFreeListLink g_allLists = {&g_allLists, &g_allLists};
 
 RwFreeList g_recordPoolStorage;
 RwFreeList* g_recordPool = nullptr;
 
-void LinkInit(RwLLLink& head) { head.next = head.prev = &head; }
+void LinkInit(RwFreeListLink& head) { head.next = head.prev = &head; }
 
-void LinkAddHead(RwLLLink& head, RwLLLink& link)
+void LinkAddHead(RwFreeListLink& head, RwFreeListLink& link)
 {
     link.next = head.next;
     link.prev = &head;
@@ -29,22 +29,22 @@ void LinkAddHead(RwLLLink& head, RwLLLink& link)
     head.next = &link;
 }
 
-void LinkRemove(RwLLLink& link)
+void LinkRemove(RwFreeListLink& link)
 {
     link.prev->next = link.next;
     link.next->prev = link.prev;
     link.next = link.prev = &link;
 }
 
-std::uint8_t* BlockBitmap(RwLLLink* block) { return reinterpret_cast<std::uint8_t*>(block + 1); }
+RwUInt8* BlockBitmap(RwFreeListLink* block) { return reinterpret_cast<RwUInt8*>(block + 1); }
 
 // The entries' address before alignment: just after the bitmap.
-std::uintptr_t UnalignedStart(const RwFreeList* list, RwLLLink* block)
+std::uintptr_t UnalignedStart(const RwFreeList* list, RwFreeListLink* block)
 {
     return reinterpret_cast<std::uintptr_t>(BlockBitmap(block)) + list->bitmapSize;
 }
 
-std::uintptr_t FirstEntry(const RwFreeList* list, RwLLLink* block)
+std::uintptr_t FirstEntry(const RwFreeList* list, RwFreeListLink* block)
 {
     const std::uintptr_t start = UnalignedStart(list, block);
     const std::uintptr_t rest = start % list->alignment;
@@ -57,22 +57,22 @@ std::size_t BlockBytes(const RwFreeList* list)
            15;
 }
 
-RwLLLink* NewBlock(RwFreeList* list, std::uint32_t hint)
+RwFreeListLink* NewBlock(RwFreeList* list, RwUInt32 hint)
 {
-    auto* block = static_cast<RwLLLink*>(RwMalloc(BlockBytes(list), hint));
+    auto* block = static_cast<RwFreeListLink*>(RwMalloc(BlockBytes(list), hint));
     if (!block)
         return nullptr;
     std::memset(BlockBitmap(block), 0, list->bitmapSize);
-    LinkAddHead(list->blocks.link, *block);
+    LinkAddHead(list->blocks, *block);
     return block;
 }
 
 void ReleaseBlocks(RwFreeList* list)
 {
-    RwLLLink* head = &list->blocks.link;
+    RwFreeListLink* head = &list->blocks;
     while (head->next != head)
     {
-        RwLLLink* block = head->next;
+        RwFreeListLink* block = head->next;
         LinkRemove(*block);
         RwFree(block);
     }
@@ -88,10 +88,10 @@ void ReleaseRecord(RwFreeList* list)
         RwFree(list);
 }
 
-bool BlockIsEmpty(const RwFreeList* list, RwLLLink* block)
+bool BlockIsEmpty(const RwFreeList* list, RwFreeListLink* block)
 {
-    const std::uint8_t* bitmap = BlockBitmap(block);
-    for (std::uint32_t i = 0; i < list->bitmapSize; ++i)
+    const RwUInt8* bitmap = BlockBitmap(block);
+    for (RwUInt32 i = 0; i < list->bitmapSize; ++i)
         if (bitmap[i])
             return false;
     return true;
@@ -106,24 +106,24 @@ void DestroyList(RwFreeList* list)
 
 } // namespace rwfreelist_detail
 
-RwFreeList* RwFreeListCreate(std::int32_t entrySize, std::int32_t entriesPerBlock, std::int32_t alignment,
-                             std::uint32_t hint)
+RwFreeList* RwFreeListCreate(RwInt32 entrySize, RwInt32 entriesPerBlock, RwInt32 alignment,
+                             RwUInt32 hint)
 {
     return RwFreeListCreateAndPreallocateSpace(entrySize, entriesPerBlock, alignment, 1, nullptr, hint);
 }
 
-RwFreeList* RwFreeListCreateAndPreallocateSpace(std::int32_t entrySize, std::int32_t entriesPerBlock,
-                                                std::int32_t alignment, std::int32_t blocksToPreallocate,
-                                                RwFreeList* staticRecord, std::uint32_t hint)
+RwFreeList* RwFreeListCreateAndPreallocateSpace(RwInt32 entrySize, RwInt32 entriesPerBlock,
+                                                RwInt32 alignment, RwInt32 blocksToPreallocate,
+                                                RwFreeList* staticRecord, RwUInt32 hint)
 {
     using namespace rwfreelist_detail;
     if (entrySize <= 0 || entriesPerBlock <= 0)
         return nullptr;
-    const std::int32_t blocks = FreeListsEnabled ? blocksToPreallocate : 0;
-    const std::uint32_t align = alignment <= 8 ? 8u : std::uint32_t(alignment);
+    const RwInt32 blocks = FreeListsEnabled ? blocksToPreallocate : 0;
+    const RwUInt32 align = alignment <= 8 ? 8u : RwUInt32(alignment);
 
     RwFreeList* list = staticRecord;
-    std::uint32_t flags = rwFREELISTFLAG_STATIC | rwFREELISTFLAG_FREEBLOCKS;
+    RwUInt32 flags = rwFREELISTFLAG_STATIC | rwFREELISTFLAG_FREEBLOCKS;
     if (!list)
     {
         if (g_recordPool)
@@ -140,16 +140,16 @@ RwFreeList* RwFreeListCreateAndPreallocateSpace(std::int32_t entrySize, std::int
             return nullptr;
     }
 
-    const std::uint32_t rest = std::uint32_t(entrySize) % align;
-    list->entrySize = rest ? std::uint32_t(entrySize) + (align - rest) : std::uint32_t(entrySize);
-    list->entriesPerBlock = std::uint32_t(entriesPerBlock);
+    const RwUInt32 rest = RwUInt32(entrySize) % align;
+    list->entrySize = rest ? RwUInt32(entrySize) + (align - rest) : RwUInt32(entrySize);
+    list->entriesPerBlock = RwUInt32(entriesPerBlock);
     list->bitmapSize = (list->entriesPerBlock + 7) / 8;
     list->alignment = align;
     list->flags = flags;
-    LinkInit(list->blocks.link);
+    LinkInit(list->blocks);
     LinkInit(list->link);
 
-    for (std::int32_t i = 0; i < blocks; ++i)
+    for (RwInt32 i = 0; i < blocks; ++i)
     {
         if (!NewBlock(list, hint))
         {
@@ -163,31 +163,31 @@ RwFreeList* RwFreeListCreateAndPreallocateSpace(std::int32_t entrySize, std::int
     return list;
 }
 
-std::int32_t RwFreeListDestroy(RwFreeList* list)
+RwInt32 RwFreeListDestroy(RwFreeList* list)
 {
     if (list)
         rwfreelist_detail::DestroyList(list);
     return 1;
 }
 
-void* _rwFreeListAllocReal(RwFreeList* list, std::uint32_t hint)
+void* _rwFreeListAllocReal(RwFreeList* list, RwUInt32 hint)
 {
     using namespace rwfreelist_detail;
-    RwLLLink* head = &list->blocks.link;
+    RwFreeListLink* head = &list->blocks;
     if (list->bitmapSize != 0)
     {
-        for (RwLLLink* block = head->next; block != head; block = block->next)
+        for (RwFreeListLink* block = head->next; block != head; block = block->next)
         {
-            std::uint8_t* bitmap = BlockBitmap(block);
-            std::uint32_t remaining = list->entriesPerBlock;
-            for (std::uint32_t byte = 0; byte < list->bitmapSize; ++byte, remaining -= 8)
+            RwUInt8* bitmap = BlockBitmap(block);
+            RwUInt32 remaining = list->entriesPerBlock;
+            for (RwUInt32 byte = 0; byte < list->bitmapSize; ++byte, remaining -= 8)
             {
                 if (bitmap[byte] == 0xFF)
                     continue;
-                const std::uint32_t inThisByte = remaining < 8 ? remaining : 8;
-                for (std::uint32_t bit = 0; bit < inThisByte; ++bit)
+                const RwUInt32 inThisByte = remaining < 8 ? remaining : 8;
+                for (RwUInt32 bit = 0; bit < inThisByte; ++bit)
                 {
-                    const std::uint8_t mask = std::uint8_t(0x80u >> bit);
+                    const RwUInt8 mask = RwUInt8(0x80u >> bit);
                     if (!(bitmap[byte] & mask))
                     {
                         bitmap[byte] |= mask;
@@ -200,7 +200,7 @@ void* _rwFreeListAllocReal(RwFreeList* list, std::uint32_t hint)
             }
         }
     }
-    RwLLLink* block = NewBlock(list, hint);
+    RwFreeListLink* block = NewBlock(list, hint);
     if (!block)
         return nullptr;
     BlockBitmap(block)[0] = 0x80;
@@ -211,8 +211,8 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
 {
     using namespace rwfreelist_detail;
     const auto address = reinterpret_cast<std::uintptr_t>(entry);
-    RwLLLink* head = &list->blocks.link;
-    for (RwLLLink* block = head->next; block != head; block = block->next)
+    RwFreeListLink* head = &list->blocks;
+    for (RwFreeListLink* block = head->next; block != head; block = block->next)
     {
         const std::uintptr_t first = FirstEntry(list, block);
         const std::uintptr_t end = first + std::uintptr_t(list->entrySize) * list->entriesPerBlock;
@@ -224,11 +224,11 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
         if (offset % list->entrySize != 0)
             return nullptr;
         const std::uintptr_t index = offset / list->entrySize;
-        std::uint8_t* bitmap = BlockBitmap(block);
-        const std::uint8_t mask = std::uint8_t(0x80u >> (index % 8));
+        RwUInt8* bitmap = BlockBitmap(block);
+        const RwUInt8 mask = RwUInt8(0x80u >> (index % 8));
         if (!(bitmap[index / 8] & mask))
             return nullptr;
-        bitmap[index / 8] &= std::uint8_t(~mask);
+        bitmap[index / 8] &= RwUInt8(~mask);
         if ((list->flags & rwFREELISTFLAG_FREEBLOCKS) && BlockIsEmpty(list, block))
         {
             LinkRemove(*block);
@@ -242,17 +242,17 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
 RwFreeList* RwFreeListForAllUsed(RwFreeList* list, RwFreeListCallBack callback, void* data)
 {
     using namespace rwfreelist_detail;
-    RwLLLink* head = &list->blocks.link;
-    RwLLLink* block = head->next;
+    RwFreeListLink* head = &list->blocks;
+    RwFreeListLink* block = head->next;
     while (block != head)
     {
-        auto* copy = static_cast<std::uint8_t*>(RwMalloc(list->bitmapSize, kBitmapCopyHint));
+        auto* copy = static_cast<RwUInt8*>(RwMalloc(list->bitmapSize, kBitmapCopyHint));
         if (!copy)
             return nullptr;
         std::memcpy(copy, BlockBitmap(block), list->bitmapSize);
-        RwLLLink* next = block->next;
+        RwFreeListLink* next = block->next;
         const std::uintptr_t first = FirstEntry(list, block);
-        for (std::uint32_t index = 0; index < list->entriesPerBlock; ++index)
+        for (RwUInt32 index = 0; index < list->entriesPerBlock; ++index)
             if (copy[index / 8] & (0x80u >> (index % 8)))
                 callback(reinterpret_cast<void*>(first + std::uintptr_t(list->entrySize) * index), data);
         RwFree(copy);

@@ -2,32 +2,29 @@
 // bitmap per block, for objects that are created and destroyed often.
 #pragma once
 
+#include "engine/types/RwBaseTypes.h"
+
 #include <cstdint>
 
 // Intrusive circular list links (blocks of a list, lists of the memory module).
-struct RwLLLink
+struct RwFreeListLink
 {
-    RwLLLink* next;
-    RwLLLink* prev;
-};
-
-struct RwLinkList
-{
-    RwLLLink link;
+    RwFreeListLink* next;
+    RwFreeListLink* prev;
 };
 
 struct RwFreeList
 {
-    std::uint32_t entrySize;       // requested size rounded up to the alignment
-    std::uint32_t entriesPerBlock;
-    std::uint32_t bitmapSize;      // (entriesPerBlock + 7) / 8
-    std::uint32_t alignment;       // at least 8
-    RwLinkList blocks;             // newest first
-    std::uint32_t flags;
-    RwLLLink link;                 // in the memory module's list of free lists
+    RwUInt32 entrySize;       // requested size rounded up to the alignment
+    RwUInt32 entriesPerBlock;
+    RwUInt32 bitmapSize;      // (entriesPerBlock + 7) / 8
+    RwUInt32 alignment;       // at least 8
+    RwFreeListLink blocks;         // circular, newest first
+    RwUInt32 flags;
+    RwFreeListLink link;           // in the memory module's list of free lists
 };
 
-enum RwFreeListFlag : std::uint32_t
+enum RwFreeListFlag : RwUInt32
 {
     rwFREELISTFLAG_STATIC = 0x01,     // record in caller storage, never released
     rwFREELISTFLAG_FREEBLOCKS = 0x02, // release a block once all its entries are free
@@ -36,13 +33,13 @@ enum RwFreeListFlag : std::uint32_t
 
 using RwFreeListCallBack = void (*)(void* entry, void* data);
 
-RwFreeList* RwFreeListCreate(std::int32_t entrySize, std::int32_t entriesPerBlock, std::int32_t alignment,
-                             std::uint32_t hint);
-RwFreeList* RwFreeListCreateAndPreallocateSpace(std::int32_t entrySize, std::int32_t entriesPerBlock,
-                                                std::int32_t alignment, std::int32_t blocksToPreallocate,
-                                                RwFreeList* staticRecord, std::uint32_t hint);
-std::int32_t RwFreeListDestroy(RwFreeList* list);
-void* _rwFreeListAllocReal(RwFreeList* list, std::uint32_t hint);
+RwFreeList* RwFreeListCreate(RwInt32 entrySize, RwInt32 entriesPerBlock, RwInt32 alignment,
+                             RwUInt32 hint);
+RwFreeList* RwFreeListCreateAndPreallocateSpace(RwInt32 entrySize, RwInt32 entriesPerBlock,
+                                                RwInt32 alignment, RwInt32 blocksToPreallocate,
+                                                RwFreeList* staticRecord, RwUInt32 hint);
+RwInt32 RwFreeListDestroy(RwFreeList* list);
+void* _rwFreeListAllocReal(RwFreeList* list, RwUInt32 hint);
 RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry);
 RwFreeList* RwFreeListForAllUsed(RwFreeList* list, RwFreeListCallBack callback, void* data);
 

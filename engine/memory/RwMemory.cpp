@@ -8,15 +8,15 @@
 
 namespace rwmemory_detail {
 
-void* DefaultAllocate(std::size_t size, std::uint32_t) { return std::malloc(size); }
+void* DefaultAllocate(std::size_t size, RwUInt32) { return std::malloc(size); }
 void DefaultRelease(void* mem) { std::free(mem); }
-void* DefaultReallocate(void* mem, std::size_t size, std::uint32_t) { return std::realloc(mem, size); }
-void* DefaultAllocateZeroed(std::size_t count, std::size_t size, std::uint32_t) { return std::calloc(count, size); }
+void* DefaultReallocate(void* mem, std::size_t size, RwUInt32) { return std::realloc(mem, size); }
+void* DefaultAllocateZeroed(std::size_t count, std::size_t size, RwUInt32) { return std::calloc(count, size); }
 
 constexpr RwMemoryFunctions kDefaultFunctions = {DefaultAllocate, DefaultRelease, DefaultReallocate,
                                                  DefaultAllocateZeroed};
 
-void IgnoreError(std::int32_t, std::uint32_t) {}
+void IgnoreError(RwInt32, RwUInt32) {}
 
 RwMemoryErrorFunction g_report = IgnoreError;
 
@@ -25,9 +25,9 @@ RwMemoryErrorFunction g_report = IgnoreError;
 RwMemoryEntries RwMemoryInstance = {rwmemory_detail::kDefaultFunctions, _rwFreeListAllocReal,
                                     _rwFreeListFreeReal};
 
-std::int32_t FreeListsEnabled = 1;
+RwInt32 FreeListsEnabled = 1;
 
-std::int32_t _rwMemoryOpen(const RwMemoryFunctions* memoryFunctions)
+RwInt32 _rwMemoryOpen(const RwMemoryFunctions* memoryFunctions)
 {
     RwMemoryInstance.memoryFunctions = memoryFunctions ? *memoryFunctions : rwmemory_detail::kDefaultFunctions;
     _rwFreeListModuleOpen();
@@ -39,7 +39,7 @@ void _rwMemoryClose()
     _rwFreeListModuleClose();
 }
 
-void _rwFreeListEnable(std::int32_t enable)
+void _rwFreeListEnable(RwInt32 enable)
 {
     FreeListsEnabled = enable;
 }
@@ -49,12 +49,12 @@ void _rwMemorySetErrorFunction(RwMemoryErrorFunction report)
     rwmemory_detail::g_report = report ? report : rwmemory_detail::IgnoreError;
 }
 
-void _rwMemoryReportError(std::int32_t code, std::uint32_t size)
+void _rwMemoryReportError(RwInt32 code, RwUInt32 size)
 {
     rwmemory_detail::g_report(code, size);
 }
 
-void* _rwFreeListAllocDirect(RwFreeList* list, std::uint32_t hint)
+void* _rwFreeListAllocDirect(RwFreeList* list, RwUInt32 hint)
 {
     return RwMalloc(list->entrySize, hint);
 }

@@ -1,9 +1,14 @@
 // The engine's memory functions and free-list entry points. They live below the
 // engine so that the core framework and other lower layers can allocate through
-// them; the engine instance installs its choices here (RwEngineInit).
+// them. RwEngineInit installs its choices here: _rwMemoryOpen for the four
+// functions, RwMemoryInstance.freeListAlloc/freeListFree (the Real pair, or the
+// Direct pair when bit 0 of its flags switches pooling off) with
+// _rwFreeListEnable, and _rwMemorySetErrorFunction to reach its error record.
 #pragma once
 
 #include <cstddef>
+#include "engine/types/RwBaseTypes.h"
+
 #include <cstdint>
 
 struct RwFreeList;
@@ -12,13 +17,13 @@ struct RwFreeList;
 // allocateZeroed(count, size, hint). The hint is opaque to the defaults.
 struct RwMemoryFunctions
 {
-    void* (*allocate)(std::size_t size, std::uint32_t hint);
+    void* (*allocate)(std::size_t size, RwUInt32 hint);
     void (*release)(void* mem);
-    void* (*reallocate)(void* mem, std::size_t size, std::uint32_t hint);
-    void* (*allocateZeroed)(std::size_t count, std::size_t size, std::uint32_t hint);
+    void* (*reallocate)(void* mem, std::size_t size, RwUInt32 hint);
+    void* (*allocateZeroed)(std::size_t count, std::size_t size, RwUInt32 hint);
 };
 
-using RwFreeListAllocFunction = void* (*)(RwFreeList* list, std::uint32_t hint);
+using RwFreeListAllocFunction = void* (*)(RwFreeList* list, RwUInt32 hint);
 using RwFreeListFreeFunction = RwFreeList* (*)(RwFreeList* list, void* entry);
 
 // The memory entries of the engine instance, in the instance's order.
@@ -31,39 +36,39 @@ struct RwMemoryEntries
 
 // Reports an engine error code with the size that could not be had; the engine
 // installs one that records it in its error record.
-using RwMemoryErrorFunction = void (*)(std::int32_t code, std::uint32_t size);
+using RwMemoryErrorFunction = void (*)(RwInt32 code, RwUInt32 size);
 
 // The live entries. Defaults: the C library, and pooling free lists.
 extern RwMemoryEntries RwMemoryInstance;
 
 // Non-zero while free lists pool entries (bit 0 of RwEngineInit's flags clear).
-extern std::int32_t FreeListsEnabled;
+extern RwInt32 FreeListsEnabled;
 
-std::int32_t _rwMemoryOpen(const RwMemoryFunctions* memoryFunctions);
+RwInt32 _rwMemoryOpen(const RwMemoryFunctions* memoryFunctions);
 void _rwMemoryClose();
-void _rwFreeListEnable(std::int32_t enable);
+void _rwFreeListEnable(RwInt32 enable);
 
 void _rwMemorySetErrorFunction(RwMemoryErrorFunction report);
-void _rwMemoryReportError(std::int32_t code, std::uint32_t size);
+void _rwMemoryReportError(RwInt32 code, RwUInt32 size);
 
 // The entries RwEngineInit installs when pooling is off: plain allocations of the entry size.
-void* _rwFreeListAllocDirect(RwFreeList* list, std::uint32_t hint);
+void* _rwFreeListAllocDirect(RwFreeList* list, RwUInt32 hint);
 RwFreeList* _rwFreeListFreeDirect(RwFreeList* list, void* entry);
 
-inline void* RwMalloc(std::size_t size, std::uint32_t hint)
+inline void* RwMalloc(std::size_t size, RwUInt32 hint)
 {
     return RwMemoryInstance.memoryFunctions.allocate(size, hint);
 }
 inline void RwFree(void* mem) { RwMemoryInstance.memoryFunctions.release(mem); }
-inline void* RwRealloc(void* mem, std::size_t size, std::uint32_t hint)
+inline void* RwRealloc(void* mem, std::size_t size, RwUInt32 hint)
 {
     return RwMemoryInstance.memoryFunctions.reallocate(mem, size, hint);
 }
-inline void* RwCalloc(std::size_t count, std::size_t size, std::uint32_t hint)
+inline void* RwCalloc(std::size_t count, std::size_t size, RwUInt32 hint)
 {
     return RwMemoryInstance.memoryFunctions.allocateZeroed(count, size, hint);
 }
-inline void* RwFreeListAlloc(RwFreeList* list, std::uint32_t hint)
+inline void* RwFreeListAlloc(RwFreeList* list, RwUInt32 hint)
 {
     return RwMemoryInstance.freeListAlloc(list, hint);
 }
@@ -73,4 +78,4 @@ inline RwFreeList* RwFreeListFree(RwFreeList* list, void* entry)
 }
 
 // Error code of a failed allocation.
-inline constexpr std::int32_t RWMEMORY_ERROR_OUT_OF_MEMORY = static_cast<std::int32_t>(0x80000013u);
+inline constexpr RwInt32 RWMEMORY_ERROR_OUT_OF_MEMORY = static_cast<RwInt32>(0x80000013u);

@@ -5,13 +5,13 @@
 
 namespace rwslist_detail {
 
-constexpr std::int32_t kInitialCapacity = 20;
-constexpr std::uint32_t kRecordHint = 0x30000;
-constexpr std::uint32_t kReallocatedHint = 0x1000000;
+constexpr RwInt32 kInitialCapacity = 20;
+constexpr RwUInt32 kRecordHint = 0x30000;
+constexpr RwUInt32 kReallocatedHint = 0x1000000;
 
 } // namespace rwslist_detail
 
-RwSList* _rwSListCreate(std::int32_t entrySize, std::uint32_t hint)
+RwSList* _rwSListCreate(RwInt32 entrySize, RwUInt32 hint)
 {
     using namespace rwslist_detail;
     auto* list = static_cast<RwSList*>(RwMalloc(sizeof(RwSList), kRecordHint));
@@ -21,10 +21,10 @@ RwSList* _rwSListCreate(std::int32_t entrySize, std::uint32_t hint)
         return nullptr;
     }
     const std::size_t bytes = std::size_t(entrySize) * kInitialCapacity;
-    list->entries = static_cast<std::uint8_t*>(RwMalloc(bytes, hint | kReallocatedHint));
+    list->entries = static_cast<RwUInt8*>(RwMalloc(bytes, hint | kReallocatedHint));
     if (!list->entries)
     {
-        _rwMemoryReportError(RWMEMORY_ERROR_OUT_OF_MEMORY, std::uint32_t(bytes));
+        _rwMemoryReportError(RWMEMORY_ERROR_OUT_OF_MEMORY, RwUInt32(bytes));
         RwFree(list);
         return nullptr;
     }
@@ -34,16 +34,16 @@ RwSList* _rwSListCreate(std::int32_t entrySize, std::uint32_t hint)
     return list;
 }
 
-void* _rwSListGetNewEntry(RwSList* list, std::uint32_t hint)
+void* _rwSListGetNewEntry(RwSList* list, RwUInt32 hint)
 {
     if (list->numElementsFilled >= list->numElementsAlloced)
     {
-        const std::int32_t capacity = list->numElementsAlloced + list->numElementsAlloced / 4;
+        const RwInt32 capacity = list->numElementsAlloced + list->numElementsAlloced / 4;
         const std::size_t bytes = std::size_t(list->entrySize) * capacity;
-        auto* grown = static_cast<std::uint8_t*>(RwRealloc(list->entries, bytes, hint));
+        auto* grown = static_cast<RwUInt8*>(RwRealloc(list->entries, bytes, hint));
         if (!grown)
         {
-            _rwMemoryReportError(RWMEMORY_ERROR_OUT_OF_MEMORY, std::uint32_t(bytes));
+            _rwMemoryReportError(RWMEMORY_ERROR_OUT_OF_MEMORY, RwUInt32(bytes));
             return nullptr;
         }
         list->entries = grown;
@@ -52,7 +52,7 @@ void* _rwSListGetNewEntry(RwSList* list, std::uint32_t hint)
     return list->entries + std::size_t(list->entrySize) * list->numElementsFilled++;
 }
 
-void _rwSListDestroyEndEntries(RwSList* list, std::int32_t count)
+void _rwSListDestroyEndEntries(RwSList* list, RwInt32 count)
 {
     // A count beyond the entries empties the list rather than making it negative.
     if (count > list->numElementsFilled)
@@ -61,7 +61,7 @@ void _rwSListDestroyEndEntries(RwSList* list, std::int32_t count)
         list->numElementsFilled -= count;
 }
 
-std::int32_t _rwSListDestroy(RwSList* list)
+RwInt32 _rwSListDestroy(RwSList* list)
 {
     if (list->entries && list->numElementsAlloced != 0)
         RwFree(list->entries);
@@ -69,9 +69,9 @@ std::int32_t _rwSListDestroy(RwSList* list)
     return 1;
 }
 
-std::int32_t _rwSListGetNumEntries(const RwSList* list) { return list->numElementsFilled; }
+RwInt32 _rwSListGetNumEntries(const RwSList* list) { return list->numElementsFilled; }
 
-void* _rwSListGetEntry(RwSList* list, std::int32_t index)
+void* _rwSListGetEntry(RwSList* list, RwInt32 index)
 {
     return list->entries + std::size_t(list->entrySize) * index;
 }

@@ -39,7 +39,7 @@ void EscribirUtf8(std::string& destino, unsigned v)
 }
 
 // Leading decimal integer with saturation, as the standard conversion does;
-// also tells whether the whole text was a plain integer that fitted.
+// also tells whether the whole text was plain digits that fitted.
 int64_t EnteroDelTexto(std::string_view t, bool& exacto)
 {
     size_t i = 0;
@@ -61,7 +61,7 @@ int64_t EnteroDelTexto(std::string_view t, bool& exacto)
         }
         acumulado = acumulado * 10 + cifra;
     }
-    exacto = i > primeraCifra && i == t.size() && !desborda;
+    exacto = !negativo && i > primeraCifra && i == t.size() && !desborda;
     if (desborda)
         return negativo ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
     if (negativo)
@@ -188,7 +188,7 @@ Json Lector::Objeto()
             Falla("se esperaba ':'");
         ++pos;
         Json valor = Valor();
-        v.campos.emplace_back(std::move(clave), std::move(valor));
+        v.campos.push_back(CampoJson{std::move(clave), std::move(valor)});
         SaltarBlancos();
         if (Fin())
             Falla("objeto sin cerrar");

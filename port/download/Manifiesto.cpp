@@ -136,6 +136,10 @@ bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::strin
         }
         manifiesto = std::move(nuevo);
         return true;
+    } catch (const ErrorDescarga& e) {
+        if (error)
+            *error = e.Mensaje();
+        return false;
     } catch (const std::exception& e) {
         if (error)
             *error = e.what();

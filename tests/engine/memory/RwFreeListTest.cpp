@@ -59,14 +59,14 @@ const RwMemoryFunctions kCounting = {CountingAllocate, CountingRelease, Counting
 int BlockCount(const RwFreeList* list)
 {
     int n = 0;
-    for (const RwLLLink* b = list->blocks.link.next; b != &list->blocks.link; b = b->next)
+    for (const RwFreeListLink* b = list->blocks.next; b != &list->blocks; b = b->next)
         ++n;
     return n;
 }
 
 const std::uint8_t* FirstBitmap(const RwFreeList* list)
 {
-    return reinterpret_cast<const std::uint8_t*>(list->blocks.link.next + 1);
+    return reinterpret_cast<const std::uint8_t*>(list->blocks.next + 1);
 }
 
 class FreeListTest : public ::testing::Test
