@@ -4,7 +4,14 @@
 
 #include <cstddef>
 
-#include "engine/memory/RwFreeList.h"
+struct RwLLLink {
+    RwLLLink* next;
+    RwLLLink* prev;
+};
+
+struct RwLinkList {
+    RwLLLink link;
+};
 
 inline void rwLinkListInitialize(RwLinkList* list) {
     list->link.next = &list->link;
