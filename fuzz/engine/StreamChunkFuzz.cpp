@@ -74,9 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (RwStream* s = open(data, size, copy)) {
         rwFrameList list{};
         if (_rwFrameListStreamRead(s, &list)) {
+            std::vector<RwFrame*> roots;
             for (int i = 0; i < list.numFrames; ++i) {
-                if (RwFrameGetParent(list.frames[i]) == nullptr) RwFrameDestroyHierarchy(list.frames[i]);
+                if (RwFrameGetParent(list.frames[i]) == nullptr) roots.push_back(list.frames[i]);
             }
+            for (RwFrame* root : roots) RwFrameDestroyHierarchy(root);
             _rwFrameListDeinitialize(&list);
         }
         _rwFrameSyncDirty();

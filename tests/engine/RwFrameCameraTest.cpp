@@ -253,9 +253,11 @@ TEST_F(EngineFrame, FrameListBadCases) {
         EXPECT_EQ(ok, c.ok);
         if (ok) {
             EXPECT_EQ(list.frames[0]->modelling.flags & rwMATRIXTYPEMASK, c.flags);
+            std::vector<RwFrame*> roots;
             for (int i = 0; i < list.numFrames; ++i) {
-                if (RwFrameGetParent(list.frames[i]) == nullptr) RwFrameDestroyHierarchy(list.frames[i]);
+                if (RwFrameGetParent(list.frames[i]) == nullptr) roots.push_back(list.frames[i]);
             }
+            for (RwFrame* root : roots) RwFrameDestroyHierarchy(root);
             _rwFrameListDeinitialize(&list);
         }
         RwStreamClose(s, nullptr);
