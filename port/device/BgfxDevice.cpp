@@ -9,6 +9,7 @@
 #include "port/device/BgfxD3D9Device.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxIm2D.h"
+#include "port/device/BgfxIm3D.h"
 #include "port/device/BgfxRasterAccess.h"
 #include "port/gpu/rwgpu.h"
 
@@ -157,7 +158,12 @@ int32_t RwBgfxSetBackend(int32_t backend) {
     estadoDispositivo().backend = backend;
     // The engine reaches its device through the entry it is given; the shell
     // calls this before the engine starts, so the device is in place then.
-    static const RwDeviceEntry entrada{&_rwDeviceGetHandle, &_rwDeviceRegisterPlugin, nullptr, nullptr, nullptr, nullptr};
+    static const RwDeviceEntry entrada{&_rwDeviceGetHandle,
+                                       &_rwDeviceRegisterPlugin,
+                                       &_rwIm3DCreatePlatformTransformPipeline,
+                                       &_rwIm3DDestroyPlatformTransformPipeline,
+                                       &_rwIm3DCreatePlatformRenderPipelines,
+                                       &_rwIm3DDestroyPlatformRenderPipelines};
     _rwDeviceSetEntry(&entrada);
     return backend;
 }

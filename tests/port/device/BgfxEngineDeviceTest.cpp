@@ -11,6 +11,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
+#include "engine/RwIm3D.h"
 #include "engine/RwRaster.h"
 #include "port/device/BgfxCamera.h"
 #include "port/device/BgfxD3D9States.h"
@@ -96,6 +97,35 @@ TEST_F(EngineOnDevice, CameraClearAndIm2DGiveTheirPixels) {
     EXPECT_EQ(at(33, 10), 0xFF000080u);
     EXPECT_EQ(at(45, 45), 0xFF00FF00u);
     EXPECT_EQ(at(63, 63), 0xFF000080u);
+}
+
+TEST_F(EngineOnDevice, Im3DPrimitivesDrawThroughTheCamera) {
+    RwRGBA fondo{0, 0, 128, 255};
+    ASSERT_NE(RwCameraClear(m_camera, &fondo, rwCAMERACLEARIMAGE | rwCAMERACLEARZ), nullptr);
+    ASSERT_NE(RwCameraBeginUpdate(m_camera), nullptr);
+    BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1)));
+    // A square five units ahead of the camera, one unit to each side.
+    RwIm3DVertex v[4] = {{{-1, -1, 5}, {0, 0, -1}, 0xFF00FF00, 0, 0}, {{1, -1, 5}, {0, 0, -1}, 0xFF00FF00, 1, 0},
+                         {{-1, 1, 5}, {0, 0, -1}, 0xFF00FF00, 0, 1}, {{1, 1, 5}, {0, 0, -1}, 0xFF00FF00, 1, 1}};
+    ASSERT_NE(RwIm3DTransform(v, 4, nullptr, rwIM3D_ALLOPAQUE), nullptr);
+    ASSERT_EQ(RwIm3DRenderPrimitive(rwPRIMTYPETRISTRIP), 1);
+    RwImVertexIndex idx[3] = {0, 1, 2};
+    ASSERT_EQ(RwIm3DRenderIndexedPrimitive(rwPRIMTYPETRILIST, idx, 3), 1);
+    RwIm3DEnd();
+    ASSERT_NE(RwCameraEndUpdate(m_camera), nullptr);
+    std::vector<uint8_t> px(64 * 64 * 4, 0xCD);
+    unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, px.data(), 0);
+    ASSERT_NE(RwCameraShowRaster(m_camera, nullptr, 0), nullptr);
+    ASSERT_EQ(rwgpuReadbackWait(id), 1);
+    auto at = [&px](int x, int y) {
+        const uint8_t* p = &px[(size_t(y) * 64 + x) * 4];
+        return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+    };
+    EXPECT_EQ(at(32, 32), 0xFF00FF00u);
+    EXPECT_EQ(at(27, 27), 0xFF00FF00u);
+    EXPECT_EQ(at(36, 36), 0xFF00FF00u);
+    EXPECT_EQ(at(20, 20), 0xFF000080u);
+    EXPECT_EQ(at(2, 60), 0xFF000080u);
 }
 
 TEST_F(EngineOnDevice, CameraTransformsCarryTheHalfPixelShift) {
