@@ -28,6 +28,16 @@ RwStandardFunc BgfxStandardFunction(int32_t slot) {
     case rwSTANDARDCAMERACLEAR: return &BgfxCameraClear;
     case rwSTANDARDRASTERCREATE: return &BgfxRasterCreate;
     case rwSTANDARDRASTERDESTROY: return &BgfxRasterDestroy;
+    case rwSTANDARDSETRASTERCONTEXT: return &BgfxRasterSetContext;
+    case rwSTANDARDRASTERCLEARRECT: return &BgfxRasterClearRect;
+    case rwSTANDARDRASTERCLEAR: return &BgfxRasterClear;
+    case rwSTANDARDRASTERRENDER: return &BgfxRasterRender;
+    case rwSTANDARDRASTERRENDERSCALED: return &BgfxRasterRenderScaled;
+    case rwSTANDARDRASTERRENDERFAST: return &BgfxRasterRenderFast;
+    case rwSTANDARDHINTRENDERF2B: return &BgfxHintRenderFront2Back;
+    case rwSTANDARDRASTERLOCKPALETTE: return &BgfxRasterLockPalette;
+    case rwSTANDARDRASTERUNLOCKPALETTE: return &BgfxRasterUnlockPalette;
+    case rwSTANDARDRASTERGETMIPLEVELS: return &BgfxRasterGetMipLevels;
     case rwSTANDARDRASTERSHOWRASTER: return &BgfxRasterShowRaster;
     default: return nullptr;
     }

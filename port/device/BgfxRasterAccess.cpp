@@ -14,8 +14,8 @@ int32_t& offsetExtension() {
     return offset;
 }
 
-void* ctorExt(void* object, int32_t, int32_t) { return object; }
-void* dtorExt(void* object, int32_t, int32_t) { return object; }
+void* BgfxRasterCtor(void* object, int32_t, int32_t) { return object; }
+void* BgfxRasterDtor(void* object, int32_t, int32_t) { return object; }
 
 // Pixel kind and GPU format for a raster type and format code (bits 8-15).
 bool elegirFormato(int32_t type, uint32_t code, int32_t depth, uint32_t& kind, uint32_t& gpuFormat) {
@@ -62,7 +62,7 @@ bool BgfxRasterHasAlpha(const void* raster) {
 extern "C" {
 
 int32_t _rwDeviceRegisterPlugin(void) {
-    offsetExtension() = RwRasterRegisterPlugin(sizeof(BgfxRasterExt), 0x40C, &ctorExt, &dtorExt, nullptr);
+    offsetExtension() = RwRasterRegisterPlugin(sizeof(BgfxRasterExt), 0x40C, &BgfxRasterCtor, &BgfxRasterDtor, nullptr);
     return offsetExtension() >= 0;
 }
 
@@ -99,6 +99,33 @@ int32_t BgfxRasterDestroy(void*, void* rasterIn, int32_t) {
     BgfxRasterExt* e = BgfxRasterExtension(static_cast<RwRaster*>(rasterIn));
     if (e && e->ownsTexture && e->textureId && e->textureId != RWGPU_BACK_BUFFER) rwgpuTextureDestroy(e->textureId);
     if (e) *e = BgfxRasterExt{};
+    return 1;
+}
+
+} // extern "C"
+
+extern "C" {
+
+// Slots the device answers without work.
+int32_t BgfxRasterClear(void*, void*, int32_t) { return 1; }
+int32_t BgfxRasterClearRect(void*, void*, int32_t) { return 1; }
+int32_t BgfxRasterRender(void*, void*, int32_t) { return 1; }
+int32_t BgfxRasterRenderScaled(void*, void*, int32_t) { return 1; }
+int32_t BgfxRasterRenderFast(void*, void*, int32_t) { return 1; }
+int32_t BgfxRasterSetContext(void*, void*, int32_t) { return 1; }
+int32_t BgfxHintRenderFront2Back(void*, void*, int32_t) { return 1; }
+int32_t BgfxRasterLockPalette(void*, void*, int32_t) { return 0; }
+int32_t BgfxRasterUnlockPalette(void*, void*, int32_t) { return 0; }
+
+int32_t BgfxRasterGetMipLevels(void* out, void* rasterIn, int32_t) {
+    const auto* raster = static_cast<const RwRaster*>(rasterIn);
+    if (!out || !raster) return 1;
+    int32_t levels = 1;
+    if (raster->format & 0x80) {
+        int32_t m = raster->width > raster->height ? raster->width : raster->height;
+        while (m > 1) { m >>= 1; ++levels; }
+    }
+    *static_cast<int32_t*>(out) = levels;
     return 1;
 }
 

@@ -22,6 +22,16 @@ int32_t _rwDeviceRegisterPlugin(void);
 unsigned RwBgfxRasterGetTextureId(const RwRaster* raster);
 int32_t BgfxRasterCreate(void* ignored, void* raster, int32_t flags);
 int32_t BgfxRasterDestroy(void* ignored, void* raster, int32_t number);
+int32_t BgfxRasterClear(void*, void*, int32_t);
+int32_t BgfxRasterClearRect(void*, void*, int32_t);
+int32_t BgfxRasterRender(void*, void*, int32_t);
+int32_t BgfxRasterRenderScaled(void*, void*, int32_t);
+int32_t BgfxRasterRenderFast(void*, void*, int32_t);
+int32_t BgfxRasterSetContext(void*, void*, int32_t);
+int32_t BgfxHintRenderFront2Back(void*, void*, int32_t);
+int32_t BgfxRasterLockPalette(void*, void*, int32_t);
+int32_t BgfxRasterUnlockPalette(void*, void*, int32_t);
+int32_t BgfxRasterGetMipLevels(void* out, void* raster, int32_t);
 
 } // extern "C"
 
