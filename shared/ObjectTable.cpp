@@ -80,7 +80,7 @@ const Map& columns()
 
 } // namespace objecttable_detail
 
-void sOBJECT_TBLDAT::TerminateStrings()
+void sOBJECT_TBLDAT::SanitizeAfterRead()
 {
     for (auto& sound : achClickSound)
         sound[63] = 0;
