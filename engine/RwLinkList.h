@@ -4,14 +4,7 @@
 
 #include <cstddef>
 
-struct RwLLLink {
-    RwLLLink* next;
-    RwLLLink* prev;
-};
-
-struct RwLinkList {
-    RwLLLink link;
-};
+#include "engine/memory/RwFreeList.h"
 
 inline void rwLinkListInitialize(RwLinkList* list) {
     list->link.next = &list->link;

@@ -1,13 +1,19 @@
 // Where the download's settings come from.
 #include "port/download/AjustesDescarga.h"
+#include "port/basics/VyrConfig.h"
 #include <cstdlib>
 
 namespace vyr {
 
 namespace ajustesdescarga_detail {
 
-// The stored setting; empty until the preferences store is available.
-std::string UrlGuardada() { return {}; }
+// The stored setting: section "Descarga", key "urlDatos" of the preferences.
+std::string UrlGuardada()
+{
+    std::string url;
+    vyr_config::Get("Descarga", "urlDatos", url);
+    return url;
+}
 
 } // namespace ajustesdescarga_detail
 

@@ -7,7 +7,8 @@ namespace vyr {
 
 inline constexpr const char* kUrlDatosPorDefecto = "https://localhost/movil/";
 
-// VYR_DATOS_URL when set and not empty, else the stored setting, else the default.
+// VYR_DATOS_URL when set and not empty, else the preference Descarga/urlDatos,
+// else the default.
 std::string UrlDatosServidor();
 std::string HostServidorPorDefecto();
 

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace vyr {
+
+struct CampoJson;
 
 struct Json {
     enum Tipo { Nulo, Numero, Cadena, Lista, Objeto, Booleano };
@@ -18,16 +19,24 @@ struct Json {
     bool entero = false;
     std::string texto;
     std::vector<Json> lista;
-    std::vector<std::pair<std::string, Json>> campos;
+    std::vector<CampoJson> campos;
 
     // The first member of that name (later duplicates are ignored), or null.
-    const Json* Campo(std::string_view nombre) const
-    {
-        for (const auto& [clave, valor] : campos)
-            if (clave == nombre)
-                return &valor;
-        return nullptr;
-    }
+    const Json* Campo(std::string_view nombre) const;
 };
+
+// One member of an object: key and value.
+struct CampoJson {
+    std::string first;
+    Json second;
+};
+
+inline const Json* Json::Campo(std::string_view nombre) const
+{
+    for (const CampoJson& c : campos)
+        if (c.first == nombre)
+            return &c.second;
+    return nullptr;
+}
 
 } // namespace vyr

@@ -188,7 +188,7 @@ Json Lector::Objeto()
             Falla("se esperaba ':'");
         ++pos;
         Json valor = Valor();
-        v.campos.emplace_back(std::move(clave), std::move(valor));
+        v.campos.push_back(CampoJson{std::move(clave), std::move(valor)});
         SaltarBlancos();
         if (Fin())
             Falla("objeto sin cerrar");

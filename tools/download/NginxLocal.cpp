@@ -36,6 +36,7 @@ bool NginxLocal::Iniciar(const Opciones& op)
         std::error_code ec;
         std::filesystem::permissions(carpeta_, std::filesystem::perms(0755), ec);
     }
+    raiz_ = op.raiz;
     std::filesystem::create_directories(Raiz());
     std::filesystem::create_directories(carpeta_ + "/temp");
     tls_ = op.tls;

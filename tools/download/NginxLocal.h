@@ -12,6 +12,7 @@ public:
         std::string extraServidor;   // lines inside the server block
         std::string limiteVelocidad; // e.g. "8m" per connection, empty for none
         bool tls = false;
+        std::string raiz;            // serve this folder in place of www/
     };
 
     NginxLocal() = default;
@@ -22,7 +23,7 @@ public:
     void Parar();
 
     const std::string& Carpeta() const { return carpeta_; }
-    std::string Raiz() const { return carpeta_ + "/www"; }
+    std::string Raiz() const { return raiz_.empty() ? carpeta_ + "/www" : raiz_; }
     std::string RegistroAccesos() const { return carpeta_ + "/access.log"; }
     std::string Certificado() const { return carpeta_ + "/cert.pem"; }
     std::string Url(const std::string& ruta = "/") const;
@@ -33,6 +34,7 @@ private:
     std::string carpeta_;
     int puerto_ = 0;
     bool tls_ = false;
+    std::string raiz_;
     Proceso proceso_;
 };
 

@@ -218,7 +218,7 @@ void ServidorFallos::Atender(int c)
         std::ifstream f(ruta, std::ios::binary);
         std::string todo((std::istreambuf_iterator<char>(f)), {});
         const std::string etag = "\"" + std::to_string(st.st_size) + "-" + std::to_string(st.st_mtime) + "\"";
-        const std::string cabEtag = "ETag: " + etag + "\r\n";
+        const std::string cabEtag = conFalla && regla.falla == Falla::SinEtag ? std::string() : "ETag: " + etag + "\r\n";
         int64_t desde = 0;
         if (!pet.rango.empty() && pet.rango.rfind("bytes=", 0) == 0)
             desde = std::stoll(pet.rango.substr(6));

@@ -13,7 +13,7 @@ namespace vyr_pruebas {
 
 class ServidorFallos {
 public:
-    enum class Falla { Cortar, Codigo, BytesMalos, Sobrante, IgnorarRango, Redirigir };
+    enum class Falla { Cortar, Codigo, BytesMalos, Sobrante, IgnorarRango, Redirigir, SinEtag };
 
     struct Regla {
         std::string ruta;    // decoded path below the root, e.g. "a/b.bin"
@@ -30,6 +30,17 @@ public:
         std::string etag;
         int codigo = 0;
     };
+
+    static Regla Nueva(const std::string& ruta, Falla falla, int veces = 1, int64_t posicion = 0, int codigo = 503)
+    {
+        Regla r;
+        r.ruta = ruta;
+        r.falla = falla;
+        r.veces = veces;
+        r.posicion = posicion;
+        r.codigo = codigo;
+        return r;
+    }
 
     ServidorFallos() = default;
     ~ServidorFallos() { Parar(); }

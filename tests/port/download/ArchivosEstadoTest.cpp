@@ -1,7 +1,9 @@
 // The data folder's files: state lines, the quick check, the zero-tail rule,
 // atomic writes, compaction, the default configuration, sandbox paths and
 // the backup-exclusion mark.
+#include "port/download/AjustesDescarga.h"
 #include "port/download/ArchivosEstado.h"
+#include "port/basics/VyrConfig.h"
 #include "port/download/RutasIos.h"
 #include "tools/download/Proceso.h"
 #include <cstdlib>
@@ -193,4 +195,20 @@ TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
     Escribir("archivo", "x");
     EXPECT_FALSE(vyr::ExcluirDeRespaldo(Ruta("archivo/sub"), &marcada));
     EXPECT_FALSE(marcada);
+}
+
+TEST_F(Estado, DireccionDelServidorDeDatos)
+{
+    const char* antes = std::getenv("VYR_PREF_DIR");
+    const std::string guardada = antes ? antes : "";
+    ::setenv("VYR_PREF_DIR", Ruta("prefs").c_str(), 1);
+    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:9/movil/", 1);
+    EXPECT_EQ(vyr::UrlDatosServidor(), "http://127.0.0.1:9/movil/");
+    ::unsetenv("VYR_DATOS_URL");
+    vyr_config_detail::Descargar();
+    EXPECT_EQ(vyr::UrlDatosServidor(), vyr::kUrlDatosPorDefecto);
+    vyr_config::Set("Descarga", "urlDatos", "https://datos.ejemplo/movil/");
+    EXPECT_EQ(vyr::UrlDatosServidor(), "https://datos.ejemplo/movil/");
+    vyr_config_detail::Descargar();
+    guardada.empty() ? ::unsetenv("VYR_PREF_DIR") : ::setenv("VYR_PREF_DIR", guardada.c_str(), 1);
 }

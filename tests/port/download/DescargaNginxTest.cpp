@@ -352,6 +352,12 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
             }
         }
     }
+    // The last run goes to an nginx without the rate limit, on the same files.
+    vyr_pruebas::NginxLocal rapido;
+    vyr_pruebas::NginxLocal::Opciones sinLimite;
+    sinLimite.raiz = nginx.Raiz();
+    ASSERT_TRUE(rapido.Iniciar(sinLimite));
+    ::setenv("VYR_DATOS_URL", rapido.Url("/movil/").c_str(), 1);
     vyr_pruebas::Proceso ultimo;
     ASSERT_TRUE(ultimo.Iniciar({VYR_DESCARGA_EXE, "--motor", datos}, "", salida));
     EXPECT_EQ(ultimo.Esperar(), 0) << LeerArchivo(salida);

@@ -1,0 +1,89 @@
+// The frame loop and its cap, the base window arithmetic.
+#include "VyrClient/Client/Main/CQelApplication.h"
+#include "core/QelTimer.h"
+
+#include <SDL3/SDL.h>
+#include <gtest/gtest.h>
+#include <chrono>
+
+namespace {
+
+class CountingApp : public CQelApplication
+{
+public:
+    int updates = 0;
+    int stopAfter = -1;
+    bool Update(float, float) override
+    {
+        if (++updates == stopAfter)
+            SetQuit(1);
+        return true;
+    }
+};
+
+TEST(CQelApplication, FrameBudget)
+{
+    EXPECT_EQ(CQelApplication::FrameBudgetMs(0), 0u);
+    EXPECT_EQ(CQelApplication::FrameBudgetMs(1000), 1u);
+    EXPECT_EQ(CQelApplication::FrameBudgetMs(60), 16u);
+    EXPECT_EQ(CQelApplication::FrameBudgetMs(30), 33u);
+    EXPECT_EQ(CQelApplication::FrameBudgetMs(5000), 0u);
+}
+
+TEST(CQelApplication, FrameCapHoldsTheLoopToTheRate)
+{
+    CountingApp app;
+    const std::uint32_t saved = CQelApplication::m_uiFrameRate;
+    CQelApplication::m_uiFrameRate = 50; // 20 ms budget
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
+        ASSERT_TRUE(app.Iterate());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double rate = app.updates / seconds;
+    EXPECT_NEAR(rate, 50.0, 50.0 * 0.05) << app.updates << " frames in " << seconds << " s";
+    CQelApplication::m_uiFrameRate = saved;
+}
+
+TEST(CQelApplication, QuitFlagAndNoWindow)
+{
+    CountingApp app;
+    EXPECT_EQ(CQelApplication::m_pInstance, &app);
+    app.stopAfter = 3;
+    CQelApplication::m_uiFrameRate = 0;
+    int frames = 0;
+    while (app.Iterate())
+        ++frames;
+    EXPECT_EQ(frames, 2);
+    EXPECT_FALSE(app.Iterate());
+    EXPECT_EQ(app.updates, 3);
+    CQelApplication::m_uiFrameRate = 1000;
+    // Before a window exists: Resize changes nothing.
+    EXPECT_TRUE(app.Resize(10, 10, 1, 0));
+    EXPECT_EQ(app.GetClientWidth(), 1024);
+    EXPECT_FALSE(app.IsMinimizedApp());
+    RECT r{0, 0, 512, 100};
+    app.FixedWindowSizing(1, &r);
+    EXPECT_EQ(r.bottom, 384);
+    RECT q{0, 0, 100, 300};
+    app.FixedWindowSizing(6, &q);
+    EXPECT_EQ(q.right, 400);
+    RECT u{0, 0, 1, 1};
+    app.FixedWindowSizing(9, &u);
+    EXPECT_EQ(u.right, 1);
+}
+
+TEST(CQelApplication, WindowOnTheOffscreenDriver)
+{
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    {
+        CountingApp app;
+        ASSERT_TRUE(app.Create(nullptr, 0, 0, 800, 600, false));
+        EXPECT_NE(app.GetSdlWindow(), nullptr);
+        EXPECT_GT(app.GetClientWidth(), 0);
+        app.Destroy();
+        EXPECT_EQ(app.GetSdlWindow(), nullptr);
+    }
+    SDL_Quit();
+}
+
+} // namespace
