@@ -1,0 +1,19 @@
+// Holder of the recursive mutex that the frame loop's render section shares
+// with the game loading thread; the pointer is null while no loading thread exists.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+class CQelLoadingController
+{
+public:
+    static CQelLoadingController& GetInstance();
+
+    std::recursive_mutex* GetMutex() const { return m_pMutex.load(); }
+    void SetMutex(std::recursive_mutex* mutex) { m_pMutex.store(mutex); }
+
+private:
+    CQelLoadingController() = default;
+    std::atomic<std::recursive_mutex*> m_pMutex{nullptr};
+};

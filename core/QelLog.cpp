@@ -1,0 +1,131 @@
+// Log and trace files, relative to the working directory (the data folder).
+#include "core/QelLog.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/RwsDebugStream.h"
+#include "port/basics/QelFile.h"
+
+char g_chLogPath[260] = "vyrlog.txt";
+char g_chTracePath[260] = "";
+
+namespace qellog_detail
+{
+std::atomic<bool> g_traceEnabled {true};
+bool g_traceNamed = false;
+std::mutex g_traceMutex;
+
+std::tm LocalNow()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm tm {};
+    ::localtime_r(&now, &tm);
+    return tm;
+}
+
+void AppendEntry(const char* path, const char* text)
+{
+    FILE* f = qel_fopen(path, "a+");
+    if (!f)
+        return;
+    CQelLog stamp;
+    std::fputs(stamp.GetDay(), f);
+    std::fputs(text, f);
+    std::fputc('\n', f);
+    std::fclose(f);
+}
+}
+
+CQelLog::CQelLog() : m_pFile(nullptr)
+{
+    m_chDate[0] = '\0';
+    m_chDay[0] = '\0';
+}
+
+CQelLog::~CQelLog()
+{
+    if (m_pFile)
+        Delete();
+}
+
+char* CQelLog::GetDay()
+{
+    std::tm tm = qellog_detail::LocalNow();
+    std::strftime(m_chDay, sizeof m_chDay, "[%H:%M:%S %p]\t", &tm);
+    return m_chDay;
+}
+
+void CQelLog::Delete()
+{
+    if (!m_pFile)
+    {
+        RWS_ASSERT(m_pFile != nullptr, "[ASSERT] m_pFile != __null Failed");
+        return;
+    }
+    std::tm tm = qellog_detail::LocalNow();
+    std::strftime(m_chDate, sizeof m_chDate, "[%Y/%m/%d %a %H:%M:%S %p]\t", &tm);
+    std::fputs("======================================================= \n", m_pFile);
+    std::fputs(m_chDate, m_pFile);
+    std::fputs("END LOG FILE\n", m_pFile);
+    std::fputs("======================================================= \n", m_pFile);
+    std::fputs("\n", m_pFile);
+    std::fclose(m_pFile);
+    m_pFile = nullptr;
+}
+
+void QelLogFilePrint(const char* text)
+{
+    if (!text)
+        return;
+    qellog_detail::AppendEntry(g_chLogPath, text);
+}
+
+void QelLogFilePrintArgs(const char* format, ...)
+{
+    if (!format)
+        return;
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int len = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (len >= 0)
+    {
+        std::vector<char> text(static_cast<std::size_t>(len) + 1);
+        std::vsnprintf(text.data(), text.size(), format, args);
+        QelLogFilePrint(text.data());
+    }
+    va_end(args);
+}
+
+void QelTraceEnable_inRelease(bool enable)
+{
+    qellog_detail::g_traceEnabled = enable;
+}
+
+void QelTraceFilePrint(const char* text)
+{
+    if (!qellog_detail::g_traceEnabled)
+        return;
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(qellog_detail::g_traceMutex);
+        if (!qellog_detail::g_traceNamed)
+        {
+            std::tm tm = qellog_detail::LocalNow();
+            std::snprintf(g_chTracePath, sizeof g_chTracePath, "%d%d%dTrace.txt", tm.tm_year + 1900, tm.tm_mon + 1,
+                          tm.tm_mday);
+            qellog_detail::g_traceNamed = true;
+            qellog_detail::AppendEntry(g_chTracePath, "=============== Start Trace ===============\n");
+        }
+        path = g_chTracePath;
+    }
+    if (text)
+        qellog_detail::AppendEntry(path.c_str(), text);
+}

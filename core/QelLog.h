@@ -1,0 +1,32 @@
+// The append-only log file vyrlog.txt and the dated trace file, each entry
+// stamped with the time of day. Every entry opens, appends and closes.
+#pragma once
+
+#include <cstdio>
+
+extern char g_chLogPath[260];
+extern char g_chTracePath[260];
+
+class CQelLog
+{
+public:
+    CQelLog();
+    ~CQelLog();
+    CQelLog(const CQelLog&) = delete;
+    CQelLog& operator=(const CQelLog&) = delete;
+
+    // "[%H:%M:%S %p]\t" of the current local time, in this object's buffer.
+    char* GetDay();
+    // Closes a held log file with a closing block.
+    void Delete();
+
+private:
+    FILE* m_pFile;
+    char m_chDate[256];
+    char m_chDay[256];
+};
+
+void QelLogFilePrint(const char* text);
+void QelLogFilePrintArgs(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void QelTraceEnable_inRelease(bool enable);
+void QelTraceFilePrint(const char* text);

@@ -1,0 +1,47 @@
+// qel_fopen: open by Windows-style name, exact letters first, then the
+// spelling found on disk ignoring letter case (with a warning line).
+#include "port/basics/QelFile.h"
+
+#include <cerrno>
+
+#include "port/basics/VyrFs.h"
+#include "port/basics/VyrFsPath.h"
+
+FILE* qel_fopen(const char* path, const char* mode)
+{
+    if (!path || !mode)
+    {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const std::string normalizada = vyr_fs::Normalizar(path);
+    if (vyr_fs_detail::SaleDeLaCarpeta(vyr_fs_detail::Partir(normalizada)))
+    {
+        vyr_fs_detail::Aviso(std::string("ruta rechazada, sale de la carpeta: '") + path + "'");
+        errno = EACCES;
+        return nullptr;
+    }
+    if (mode[0] != 'r')
+        return std::fopen(normalizada.c_str(), mode); // created under exactly this name
+
+    // Opening the exact name answers the exact-case question at the cost of
+    // one open; only a missing name goes on to the case-insensitive search.
+    if (FILE* f = std::fopen(normalizada.c_str(), mode))
+        return f;
+    if (errno != ENOENT)
+        return nullptr;
+
+    std::string resuelta;
+    FILE* f = vyr_fs_detail::AbrirResolviendo(normalizada, mode, resuelta);
+    if (f)
+        vyr_fs_detail::Aviso(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");
+    return f;
+}
+
+int qel_fopen_s(FILE** out, const char* path, const char* mode)
+{
+    if (!out)
+        return EINVAL;
+    *out = qel_fopen(path, mode);
+    return *out ? 0 : (errno ? errno : ENOENT);
+}

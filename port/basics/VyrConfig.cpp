@@ -1,0 +1,334 @@
+// vyr.ini: an INI text with escapes so that any byte but NUL survives a save
+// and a load. A save writes a temporary file, checks every write and only
+// then renames it over the old file, so a failed save loses nothing on disk.
+#include "port/basics/VyrConfig.h"
+
+#include <SDL3/SDL_filesystem.h>
+#include <SDL3/SDL_stdinc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "port/basics/QelFile.h"
+
+namespace vyrconfig_detail
+{
+struct SinMayusculas
+{
+    static int Plegar(char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : static_cast<signed char>(c); }
+
+    bool operator()(const std::string& a, const std::string& b) const
+    {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            const int x = Plegar(a[i]);
+            const int y = Plegar(b[i]);
+            if (x != y)
+                return x < y;
+        }
+        return a.size() < b.size();
+    }
+};
+
+typedef std::map<std::string, std::string, SinMayusculas> Claves;
+typedef std::map<std::string, Claves, SinMayusculas> Almacen;
+
+const char* const kMigrado = "__migrado__";
+
+Almacen g_almacen;
+bool g_cargado = false;
+
+void Aviso(const std::string& mensaje)
+{
+    const std::string linea = "[vyr_config] " + mensaje + "\n";
+    std::fwrite(linea.data(), 1, linea.size(), stderr);
+}
+
+std::string Desescapar(const std::string& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i)
+    {
+        if (s[i] != '\\' || i + 1 == s.size())
+        {
+            out.push_back(s[i]);
+            continue;
+        }
+        const char c = s[++i];
+        out.push_back(c == 'n' ? '\n' : c == 'r' ? '\r' : c);
+    }
+    return out;
+}
+
+std::string Escapar(const char* s, bool esClave)
+{
+    std::string out;
+    if (esClave && (s[0] == ';' || s[0] == '['))
+        out.push_back('\\');
+    for (; *s; ++s)
+    {
+        switch (*s)
+        {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '=':
+            if (esClave)
+                out.push_back('\\');
+            out.push_back('=');
+            break;
+        default: out.push_back(*s);
+        }
+    }
+    return out;
+}
+
+std::size_t IgualSinEscapar(const std::string& linea, bool escapado)
+{
+    if (!escapado)
+        return linea.find('=');
+    for (std::size_t i = 0; i < linea.size(); ++i)
+    {
+        if (linea[i] == '\\')
+            ++i;
+        else if (linea[i] == '=')
+            return i;
+    }
+    return std::string::npos;
+}
+
+void TomarLinea(std::string linea, std::string& seccion, Almacen& destino, bool escapado)
+{
+    if (!linea.empty() && linea.back() == '\r')
+        linea.pop_back();
+    if (linea.empty() || linea[0] == ';')
+        return;
+    if (linea[0] == '[' && linea.back() == ']' && linea.size() >= 2)
+    {
+        const std::string nombre = linea.substr(1, linea.size() - 2);
+        seccion = escapado ? Desescapar(nombre) : nombre;
+        return;
+    }
+    const std::size_t igual = IgualSinEscapar(linea, escapado);
+    if (igual == std::string::npos)
+        return;
+    std::string clave = linea.substr(0, igual);
+    std::string valor = linea.substr(igual + 1);
+    if (escapado)
+    {
+        clave = Desescapar(clave);
+        valor = Desescapar(valor);
+    }
+    destino[seccion][clave] = valor;
+}
+
+bool LeerIni(FILE* f, Almacen& destino, bool escapado)
+{
+    if (!f)
+        return false;
+    std::string texto;
+    char trozo[4096];
+    std::size_t n;
+    while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0)
+        texto.append(trozo, n);
+    std::fclose(f);
+
+    std::string seccion;
+    std::size_t inicio = 0;
+    while (inicio < texto.size())
+    {
+        std::size_t fin = texto.find('\n', inicio);
+        if (fin == std::string::npos)
+            fin = texto.size();
+        TomarLinea(texto.substr(inicio, fin - inicio), seccion, destino, escapado);
+        inicio = fin + 1;
+    }
+    return true;
+}
+
+bool EscribirTodo(FILE* f)
+{
+    for (const auto& [seccion, claves] : g_almacen)
+    {
+        const std::string cabecera = "[" + Escapar(seccion.c_str(), false) + "]\n";
+        if (std::fputs(cabecera.c_str(), f) == EOF)
+            return false;
+        for (const auto& [clave, valor] : claves)
+        {
+            const std::string linea = Escapar(clave.c_str(), true) + "=" + Escapar(valor.c_str(), false) + "\n";
+            if (std::fputs(linea.c_str(), f) == EOF)
+                return false;
+        }
+    }
+    return std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+}
+
+void Guardar()
+{
+    const std::string ruta = vyr_config::RutaIni();
+    const std::string temporal = ruta + ".tmp";
+    FILE* f = std::fopen(temporal.c_str(), "wb");
+    if (!f)
+    {
+        Aviso("no se pudo escribir " + temporal);
+        return;
+    }
+    const bool escrito = EscribirTodo(f);
+    const bool cerrado = std::fclose(f) == 0;
+    if (!escrito || !cerrado)
+    {
+        std::remove(temporal.c_str());
+        Aviso("no se pudo escribir " + temporal);
+        return;
+    }
+    if (std::rename(temporal.c_str(), ruta.c_str()) != 0)
+    {
+        std::remove(temporal.c_str());
+        Aviso("no se pudo escribir " + ruta);
+    }
+}
+
+void Cargar()
+{
+    if (g_cargado)
+        return;
+    g_cargado = true;
+    g_almacen.clear();
+    LeerIni(std::fopen(vyr_config::RutaIni().c_str(), "rb"), g_almacen, true);
+}
+
+void Migrar(const std::string& seccion)
+{
+    Claves& marcas = g_almacen[kMigrado];
+    if (marcas.count(seccion))
+        return;
+    marcas[seccion] = "1";
+    Guardar();
+}
+
+const std::string* Buscar(const std::string& seccion, const std::string& clave)
+{
+    auto s = g_almacen.find(seccion);
+    if (s == g_almacen.end())
+        return nullptr;
+    auto c = s->second.find(clave);
+    return c == s->second.end() ? nullptr : &c->second;
+}
+}
+
+namespace vyr_config
+{
+bool Get(const std::string& section, const std::string& key, std::string& value)
+{
+    vyrconfig_detail::Cargar();
+    vyrconfig_detail::Migrar(section);
+    const std::string* v = vyrconfig_detail::Buscar(section, key);
+    if (!v)
+        return false;
+    value = *v;
+    return true;
+}
+
+int GetInt(const std::string& section, const std::string& key, int def)
+{
+    vyrconfig_detail::Cargar();
+    vyrconfig_detail::Migrar(section);
+    const std::string* v = vyrconfig_detail::Buscar(section, key);
+    if (!v || v->empty())
+        return def;
+    const long n = std::strtol(v->c_str(), nullptr, 10);
+    if (n > INT_MAX)
+        return INT_MAX;
+    if (n < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(n);
+}
+
+void Set(const std::string& section, const std::string& key, const std::string& value)
+{
+    vyrconfig_detail::Cargar();
+    vyrconfig_detail::Migrar(section);
+    vyrconfig_detail::g_almacen[section][key] = value;
+    vyrconfig_detail::Guardar();
+}
+
+int ImportarIni(const std::string& legacyPath, const std::string& section)
+{
+    vyrconfig_detail::Cargar();
+    const std::string marca = "ini:" + section;
+    vyrconfig_detail::Claves& marcas = vyrconfig_detail::g_almacen[vyrconfig_detail::kMigrado];
+    if (marcas.count(marca))
+        return 0;
+    marcas[marca] = "1"; // before anything else: the import is tried once, even if it fails
+
+    int copiadas = 0;
+    vyrconfig_detail::Almacen legado;
+    if (vyrconfig_detail::LeerIni(qel_fopen(legacyPath.c_str(), "rb"), legado, false))
+    {
+        auto origen = legado.find(section);
+        if (origen != legado.end())
+        {
+            for (const auto& [clave, valor] : origen->second)
+            {
+                vyrconfig_detail::Claves& destino = vyrconfig_detail::g_almacen[section];
+                if (destino.emplace(clave, valor).second)
+                    ++copiadas;
+            }
+        }
+    }
+    vyrconfig_detail::Guardar();
+    return copiadas;
+}
+
+std::string CarpetaPrefs()
+{
+    const char* env = std::getenv("VYR_PREF_DIR");
+    if (env && *env)
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(env, ec);
+        return env;
+    }
+    if (char* sdl = SDL_GetPrefPath("VYR", "AURELON"))
+    {
+        std::string ruta = sdl;
+        SDL_free(sdl);
+        return ruta;
+    }
+    return std::string();
+}
+
+std::string RutaIni()
+{
+    std::string carpeta = CarpetaPrefs();
+    if (!carpeta.empty() && carpeta.back() != '/' && carpeta.back() != '\\')
+        carpeta += "/";
+    return carpeta + "vyr.ini";
+}
+}
+
+namespace vyr_config_detail
+{
+void Descargar()
+{
+    vyrconfig_detail::g_almacen.clear();
+    vyrconfig_detail::g_cargado = false;
+}
+}
+
+void vyr_crash_init(const char* /*reportFolder*/, const char* /*version*/, const char* /*serverAddress*/,
+                    int /*serverPort*/)
+{
+}
+
+void vyr_crash_report(const char* /*filePath*/)
+{
+}

@@ -1,0 +1,147 @@
+// Directory search as a snapshot of matching entries, plus the working
+// directory and directory creation, over POSIX.
+#include "port/basics/VyrFindFile.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "port/basics/VyrFs.h"
+
+namespace vyrfind_detail
+{
+struct Busqueda
+{
+    std::vector<VyrFindData> datos;
+    std::size_t siguiente = 0;
+};
+
+bool HandleValido(HANDLE h)
+{
+    return h != nullptr && h != INVALID_HANDLE_VALUE;
+}
+
+// One record for an entry; false when its name does not fit the record.
+bool LlenarDato(const std::string& ruta, const char* nombre, VyrFindData& dato)
+{
+    std::size_t len = std::strlen(nombre);
+    if (len > MAX_PATH - 1)
+        return false;
+    std::memset(&dato, 0, sizeof(dato));
+    std::memcpy(dato.nombre, nombre, len + 1);
+    struct stat st;
+    if (::stat(ruta.c_str(), &st) == 0)
+    {
+        if (S_ISDIR(st.st_mode))
+            dato.atributos |= FILE_ATTRIBUTE_DIRECTORY;
+        if ((st.st_mode & S_IWUSR) == 0)
+            dato.atributos |= FILE_ATTRIBUTE_READONLY;
+    }
+    return true;
+}
+
+struct CerrarCarpeta
+{
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+void Listar(const std::string& carpeta, const std::string& mascara, std::vector<VyrFindData>& datos)
+{
+    std::unique_ptr<DIR, CerrarCarpeta> dir(::opendir(carpeta.empty() ? "." : carpeta.c_str()));
+    if (!dir)
+        return;
+    const bool todo = mascara == "*.*";
+    while (const dirent* e = ::readdir(dir.get()))
+    {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        VyrFindData dato;
+        if (!LlenarDato(carpeta + e->d_name, e->d_name, dato))
+            continue;
+        if (todo || vyr_fs::CoincideComodin(mascara.c_str(), e->d_name))
+            datos.push_back(dato);
+    }
+}
+}
+
+HANDLE VyrFindFirstFile(const char* pattern, VyrFindData* data)
+{
+    if (!pattern || !data)
+        return INVALID_HANDLE_VALUE;
+    const std::string ruta = vyr_fs::Normalizar(pattern);
+    const std::size_t barra = ruta.rfind('/');
+    const std::string carpeta = barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
+    const std::string mascara = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+
+    auto busqueda = std::make_unique<vyrfind_detail::Busqueda>();
+    if (mascara.find_first_of("*?") == std::string::npos)
+    {
+        struct stat st;
+        VyrFindData dato;
+        if (::stat(ruta.c_str(), &st) == 0 && vyrfind_detail::LlenarDato(ruta, mascara.c_str(), dato))
+            busqueda->datos.push_back(dato);
+    }
+    else
+        vyrfind_detail::Listar(carpeta, mascara, busqueda->datos);
+
+    if (busqueda->datos.empty())
+        return INVALID_HANDLE_VALUE;
+    *data = busqueda->datos[0];
+    busqueda->siguiente = 1;
+    return busqueda.release();
+}
+
+int VyrFindNextFile(HANDLE handle, VyrFindData* data)
+{
+    if (!vyrfind_detail::HandleValido(handle) || !data)
+        return 0;
+    auto* busqueda = static_cast<vyrfind_detail::Busqueda*>(handle);
+    if (busqueda->siguiente >= busqueda->datos.size())
+        return 0;
+    *data = busqueda->datos[busqueda->siguiente++];
+    return 1;
+}
+
+int VyrFindClose(HANDLE handle)
+{
+    if (!vyrfind_detail::HandleValido(handle))
+        return 0;
+    delete static_cast<vyrfind_detail::Busqueda*>(handle);
+    return 1;
+}
+
+unsigned long VyrGetCurrentDirectory(unsigned long size, char* buffer)
+{
+    std::vector<char> cwd(256);
+    while (::getcwd(cwd.data(), cwd.size()) == nullptr)
+    {
+        if (errno != ERANGE)
+            return 0;
+        cwd.resize(cwd.size() * 2);
+    }
+    const unsigned long len = std::strlen(cwd.data());
+    if (buffer == nullptr || len + 1 > size)
+        return len + 1;
+    std::memcpy(buffer, cwd.data(), len + 1);
+    return len;
+}
+
+int VyrSetCurrentDirectory(const char* path)
+{
+    if (!path)
+        return 0;
+    return ::chdir(vyr_fs::Normalizar(path).c_str()) == 0 ? 1 : 0;
+}
+
+int VyrCreateDirectory(const char* path, void* /*securityAttributes*/)
+{
+    if (!path)
+        return 0;
+    return ::mkdir(vyr_fs::Normalizar(path).c_str(), 0777) == 0 ? 1 : 0;
+}

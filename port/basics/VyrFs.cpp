@@ -1,0 +1,249 @@
+// Letter-case resolution of Windows-style names against the real folders.
+// Exact lookups take the entry's status: on the case-sensitive file systems
+// this runs on, that answers what a listing would, without reading a folder
+// of thousands of names. Only a case-insensitive lookup lists a folder, after
+// trying the all-lower and all-upper spellings that packed data mostly uses.
+#include "port/basics/VyrFs.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "port/basics/VyrFsPath.h"
+
+namespace vyrfs_detail
+{
+char Plegar(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
+bool IgualSinMayusculas(const char* a, std::size_t la, const std::string& b)
+{
+    if (la != b.size())
+        return false;
+    for (std::size_t i = 0; i < la; ++i)
+        if (Plegar(a[i]) != Plegar(b[i]))
+            return false;
+    return true;
+}
+
+bool Existe(const std::string& ruta)
+{
+    struct stat st;
+    return ::lstat(ruta.c_str(), &st) == 0;
+}
+
+std::string EnMinusculas(std::string s)
+{
+    for (char& c : s)
+        c = Plegar(c);
+    return s;
+}
+
+std::string EnMayusculas(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return s;
+}
+
+struct CerrarCarpeta
+{
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+bool BuscarListando(const std::string& carpeta, const std::string& nombre, std::string& out);
+
+bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool exacta, std::string& out)
+{
+    if (exacta)
+    {
+        if (!Existe(vyr_fs_detail::Unir(carpeta, nombre)))
+            return false;
+        out = nombre;
+        return true;
+    }
+    for (const std::string& candidato : {EnMinusculas(nombre), EnMayusculas(nombre)})
+    {
+        if (candidato != nombre && Existe(vyr_fs_detail::Unir(carpeta, candidato)))
+        {
+            out = candidato;
+            return true;
+        }
+    }
+    return BuscarListando(carpeta, nombre, out);
+}
+
+bool BuscarListando(const std::string& carpeta, const std::string& nombre, std::string& out)
+{
+    std::unique_ptr<DIR, CerrarCarpeta> dir(::opendir(carpeta.empty() ? "." : carpeta.c_str()));
+    if (!dir)
+        return false;
+    while (const dirent* e = ::readdir(dir.get()))
+    {
+        std::size_t len = std::strlen(e->d_name);
+        if (IgualSinMayusculas(e->d_name, len, nombre))
+        {
+            out.assign(e->d_name, len);
+            return true;
+        }
+    }
+    return false;
+}
+}
+
+namespace vyr_fs_detail
+{
+FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::string& resuelta)
+{
+    PartesRuta partes = Partir(normalizada);
+    if (partes.componentes.empty() || partes.componentes.back() == "." || partes.componentes.back() == "..")
+    {
+        if (!vyr_fs::ResolverInsensible(normalizada, resuelta) || resuelta == normalizada)
+        {
+            errno = ENOENT;
+            return nullptr;
+        }
+        return std::fopen(resuelta.c_str(), modo);
+    }
+    const std::string ultimo = partes.componentes.back();
+    partes.componentes.pop_back();
+    std::string carpeta = partes.raiz;
+    for (const std::string& c : partes.componentes)
+        carpeta = Unir(carpeta, c);
+    std::string carpetaResuelta = partes.raiz;
+    if (!partes.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, carpetaResuelta))
+    {
+        errno = ENOENT;
+        return nullptr;
+    }
+
+    // The exact spelling under unchanged folders is what already failed.
+    std::string candidatos[3] = {ultimo, vyrfs_detail::EnMinusculas(ultimo), vyrfs_detail::EnMayusculas(ultimo)};
+    const bool mismasCarpetas = carpetaResuelta == carpeta;
+    for (int i = mismasCarpetas ? 1 : 0; i < 3; ++i)
+    {
+        if (i > 0 && candidatos[i] == ultimo)
+            continue;
+        const std::string ruta = Unir(carpetaResuelta, candidatos[i]);
+        if (FILE* f = std::fopen(ruta.c_str(), modo))
+        {
+            resuelta = ruta;
+            return f;
+        }
+        if (errno != ENOENT)
+            return nullptr;
+    }
+    std::string encontrado;
+    if (!vyrfs_detail::BuscarListando(carpetaResuelta, ultimo, encontrado))
+    {
+        errno = ENOENT;
+        return nullptr;
+    }
+    resuelta = Unir(carpetaResuelta, encontrado);
+    return std::fopen(resuelta.c_str(), modo);
+}
+}
+
+namespace vyr_fs
+{
+std::string Normalizar(const std::string& path)
+{
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path)
+    {
+        if (c == '\\' || c == '/')
+        {
+            if (!(out.size() > 1 && out.back() == '/'))
+                out.push_back('/');
+        }
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+std::string PackKey(const std::string& path)
+{
+    std::string out = path;
+    for (char& c : out)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+        else if (c == '/')
+            c = '\\';
+    }
+    return out;
+}
+
+bool CoincideComodin(const char* pattern, const char* name)
+{
+    if (!pattern || !name)
+        return false;
+    if (std::strcmp(pattern, "*.*") == 0)
+        return true;
+    const char* p = pattern;
+    const char* n = name;
+    const char* estrella = nullptr;
+    const char* tras_estrella = nullptr;
+    while (*n)
+    {
+        if (*p == '*')
+        {
+            estrella = p;
+            tras_estrella = n;
+            ++p;
+            continue;
+        }
+        if (*p && (*p == '?' || vyrfs_detail::Plegar(*p) == vyrfs_detail::Plegar(*n)))
+        {
+            ++p;
+            ++n;
+            continue;
+        }
+        if (!estrella)
+            return false;
+        p = estrella + 1;
+        n = ++tras_estrella;
+    }
+    while (*p == '*')
+        ++p;
+    return *p == '\0';
+}
+
+bool ExisteExacta(const std::string& path)
+{
+    vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(Normalizar(path));
+    std::string actual = partes.raiz;
+    for (const std::string& c : partes.componentes)
+    {
+        std::string encontrado = c;
+        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, encontrado))
+            return false;
+        actual = vyr_fs_detail::Unir(actual, encontrado);
+    }
+    return true;
+}
+
+bool ResolverInsensible(const std::string& path, std::string& out)
+{
+    vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(Normalizar(path));
+    std::string actual = partes.raiz;
+    for (const std::string& c : partes.componentes)
+    {
+        std::string encontrado = c;
+        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, encontrado)
+            && !vyrfs_detail::BuscarEnCarpeta(actual, c, false, encontrado))
+            return false;
+        actual = vyr_fs_detail::Unir(actual, encontrado);
+    }
+    out = actual;
+    return true;
+}
+}

@@ -1,0 +1,59 @@
+// Splitting and joining normalised paths, and the layer's warning line.
+#include "port/basics/VyrFsPath.h"
+
+#include <cstdio>
+
+namespace vyr_fs_detail
+{
+PartesRuta Partir(const std::string& normalizada)
+{
+    PartesRuta partes;
+    std::size_t i = 0;
+    if (normalizada.size() >= 2 && normalizada[1] == ':')
+        i = 2;
+    while (i < normalizada.size() && normalizada[i] == '/')
+        ++i;
+    partes.raiz = normalizada.substr(0, i);
+    while (i < normalizada.size())
+    {
+        std::size_t fin = normalizada.find('/', i);
+        if (fin == std::string::npos)
+            fin = normalizada.size();
+        if (fin > i)
+            partes.componentes.emplace_back(normalizada, i, fin - i);
+        i = fin + 1;
+    }
+    return partes;
+}
+
+std::string Unir(const std::string& carpeta, const std::string& nombre)
+{
+    if (carpeta.empty() || carpeta.back() == '/' || carpeta.back() == ':')
+        return carpeta + nombre;
+    return carpeta + "/" + nombre;
+}
+
+bool SaleDeLaCarpeta(const PartesRuta& partes)
+{
+    if (!partes.raiz.empty())
+        return false; // absolute paths are built by the program itself
+    int profundidad = 0;
+    for (const std::string& c : partes.componentes)
+    {
+        if (c == "..")
+        {
+            if (--profundidad < 0)
+                return true;
+        }
+        else if (c != ".")
+            ++profundidad;
+    }
+    return false;
+}
+
+void Aviso(const std::string& mensaje)
+{
+    const std::string linea = "[vyr_fs] " + mensaje + "\n";
+    std::fwrite(linea.data(), 1, linea.size(), stderr);
+}
+}

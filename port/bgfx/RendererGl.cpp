@@ -1,0 +1,1005 @@
+// The OpenGL 3.3 core renderer of the bgfx-shaped layer, on SDL3's GL context
+// (offscreen driver with EGL when headless, X11 when windowed). The back
+// buffer is an FBO of the requested size that frame() copies to the window.
+// Texture memory keeps GL's bottom-left origin, reported as originBottomLeft.
+#include <SDL3/SDL.h>
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "port/bgfx/BgfxFrame.h"
+#include "port/bgfx/ShaderBinary.h"
+
+namespace bgfx {
+
+namespace renderergl_detail {
+
+// Compressed formats by their GL numbers (extensions Mesa offers).
+constexpr GLenum kGlBc1 = 0x83F1, kGlBc2 = 0x83F2, kGlBc3 = 0x83F3;
+constexpr GLenum kGlEtc2 = 0x9274, kGlEtc2A = 0x9278;
+constexpr GLenum kGlAstc4 = 0x93B0, kGlAstc6 = 0x93B4;
+
+struct GlFormat {
+    GLenum internal, format, type;
+    bool compressed;
+    uint8_t blockBytes, blockSize;
+};
+
+GlFormat glFormatOf(TextureFormat::Enum f) {
+    switch (f) {
+    case TextureFormat::BC1: return {kGlBc1, 0, 0, true, 8, 4};
+    case TextureFormat::BC2: return {kGlBc2, 0, 0, true, 16, 4};
+    case TextureFormat::BC3: return {kGlBc3, 0, 0, true, 16, 4};
+    case TextureFormat::ETC2: return {kGlEtc2, 0, 0, true, 8, 4};
+    case TextureFormat::ETC2A: return {kGlEtc2A, 0, 0, true, 16, 4};
+    case TextureFormat::ASTC4x4: return {kGlAstc4, 0, 0, true, 16, 4};
+    case TextureFormat::ASTC6x6: return {kGlAstc6, 0, 0, true, 16, 6};
+    case TextureFormat::A8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, false, 1, 1};
+    case TextureFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, false, 1, 1};
+    case TextureFormat::BGRA8: return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, false, 4, 1};
+    case TextureFormat::RGBA8: return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, false, 4, 1};
+    case TextureFormat::B5G6R5: return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, false, 2, 1};
+    case TextureFormat::BGR5A1: return {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, false, 2, 1};
+    case TextureFormat::BGRA4: return {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, false, 2, 1};
+    case TextureFormat::D16: return {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, false, 2, 1};
+    case TextureFormat::D24S8: return {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, false, 4, 1};
+    case TextureFormat::D32F: return {GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT, false, 4, 1};
+    default: return {0, 0, 0, false, 0, 0};
+    }
+}
+
+uint32_t compressedSize(const GlFormat& f, uint32_t w, uint32_t h) {
+    return ((w + f.blockSize - 1) / f.blockSize) * ((h + f.blockSize - 1) / f.blockSize) * f.blockBytes;
+}
+
+struct GlTexture {
+    GLuint id = 0;
+    GLenum target = GL_TEXTURE_2D;
+    TextureFormat::Enum format = TextureFormat::Unknown;
+    uint16_t width = 0, height = 0;
+    uint8_t numMips = 1;
+    uint64_t flags = 0;
+};
+
+struct GlVertexBuffer {
+    GLuint id = 0;
+    VertexLayout layout;
+    uint32_t size = 0;
+};
+
+struct GlIndexBuffer {
+    GLuint id = 0;
+    bool index32 = false;
+    uint32_t size = 0;
+};
+
+struct GlShader {
+    GLuint id = 0;
+    bool fragment = false;
+};
+
+struct GlProgramUniform {
+    uint16_t uniform;
+    GLint location;
+    uint32_t uploaded;  // version of the value last sent to this program
+};
+
+struct GlProgramSampler {
+    uint16_t uniform;
+    GLint location;
+    int unit;
+};
+
+struct GlProgram {
+    GLuint id = 0;
+    std::vector<std::string> activeNames;
+    std::vector<bool> activeIsSampler;
+    uint32_t resolvedGeneration = UINT32_MAX;
+    std::vector<GlProgramUniform> uniforms;
+    std::vector<GlProgramSampler> samplers;
+};
+
+struct GlUniform {
+    bool valid = false;
+    std::string name;
+    UniformType::Enum type = UniformType::Vec4;
+    uint16_t num = 1;
+    std::vector<float> value;
+    uint32_t version = 0;
+};
+
+struct GlFrameBuffer {
+    GLuint id = 0;
+    uint16_t width = 0, height = 0;
+};
+
+GLenum blendFactor(uint32_t v) {
+    static const GLenum table[] = {GL_ZERO, GL_ZERO, GL_ONE, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_DST_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA_SATURATE, GL_CONSTANT_COLOR,
+                                   GL_ONE_MINUS_CONSTANT_COLOR};
+    return v < 14 ? table[v] : GL_ONE;
+}
+
+GLenum blendEquation(uint32_t v) {
+    static const GLenum table[] = {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN, GL_MAX};
+    return v < 5 ? table[v] : GL_FUNC_ADD;
+}
+
+GLenum compareFunc(uint32_t v) {
+    static const GLenum table[] = {GL_ALWAYS, GL_LESS, GL_LEQUAL, GL_EQUAL, GL_GEQUAL,
+                                   GL_GREATER, GL_NOTEQUAL, GL_NEVER, GL_ALWAYS};
+    return v < 9 ? table[v] : GL_ALWAYS;
+}
+
+GLenum stencilOp(uint32_t v) {
+    static const GLenum table[] = {GL_ZERO, GL_KEEP, GL_REPLACE, GL_INCR_WRAP, GL_INCR, GL_DECR_WRAP, GL_DECR, GL_INVERT};
+    return v < 8 ? table[v] : GL_KEEP;
+}
+
+GLenum wrapMode(uint32_t v) {
+    switch (v) {
+    case 1: return GL_MIRRORED_REPEAT;
+    case 2: return GL_CLAMP_TO_EDGE;
+    case 3: return GL_CLAMP_TO_BORDER;
+    default: return GL_REPEAT;
+    }
+}
+
+GLenum primitiveOf(uint64_t state) {
+    switch ((state & BGFX_STATE_PT_MASK) >> BGFX_STATE_PT_SHIFT) {
+    case 1: return GL_TRIANGLE_STRIP;
+    case 2: return GL_LINES;
+    case 3: return GL_LINE_STRIP;
+    case 4: return GL_POINTS;
+    default: return GL_TRIANGLES;
+    }
+}
+
+class RendererGl final : public RendererContextI {
+public:
+    bool create(const Init& init, Caps& caps) override;
+    void destroyContext() override;
+    void resize(uint32_t width, uint32_t height) override;
+    void execute(Frame& frame, CallbackI* callback) override;
+
+private:
+    void makeCurrent();
+    void createBackBuffer(uint32_t width, uint32_t height);
+    void runResource(ResourceCommand& cmd);
+    void createTexture(const TextureCreateInfo& info);
+    void updateTexture(const TextureUpdateInfo& info);
+    void createShader(const ShaderCreateInfo& info);
+    void createProgram(const ProgramCreateInfo& info);
+    void createFrameBuffer(const FrameBufferCreateInfo& info);
+    void destroyResource(const DestroyCommand& d);
+    void applyUniforms(const Frame& frame, uint32_t begin, uint32_t end);
+    void resolveProgram(GlProgram& p);
+    GLuint samplerFor(uint32_t flags, bool hasMips);
+    void bindTarget(uint16_t frameBuffer, uint32_t& height);
+    void runBlit(const BlitCall& b);
+    void runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight);
+    void applyState(uint64_t state, uint32_t rgba);
+    void applyStencil(uint32_t front, uint32_t back);
+    void bindVertices(GLuint buffer, const VertexLayout& layout);
+    void runRead(const ReadCall& r);
+    void takeScreenShot(const Frame& frame, CallbackI* callback);
+    void present();
+
+    SDL_Window* m_window = nullptr;
+    bool m_ownWindow = false;
+    bool m_ownVideo = false;
+    SDL_GLContext m_context = nullptr;
+    GLuint m_vao = 0;
+    GLuint m_backFbo = 0, m_backColor = 0, m_backDepth = 0;
+    uint32_t m_backWidth = 0, m_backHeight = 0;
+    GLuint m_transientVbo = 0, m_transientIbo = 0;
+    GLuint m_readFbo = 0, m_drawFbo = 0;
+    std::vector<GlTexture> m_textures;
+    std::vector<GlVertexBuffer> m_vertexBuffers;
+    std::vector<GlIndexBuffer> m_indexBuffers;
+    std::vector<GlShader> m_shaders;
+    std::vector<GlProgram> m_programs;
+    std::vector<GlUniform> m_uniforms;
+    std::vector<GlFrameBuffer> m_frameBuffers;
+    std::unordered_map<std::string, uint16_t> m_uniformByName;
+    uint32_t m_uniformGeneration = 0;
+    std::unordered_map<uint32_t, GLuint> m_samplers;
+
+    // Cached GL state within one execute().
+    bool m_stateKnown = false;
+    uint64_t m_state = 0;
+    uint32_t m_rgba = 0;
+    bool m_stencilKnown = false;
+    uint32_t m_stencilFront = 0, m_stencilBack = 0;
+    GLuint m_program = 0;
+    GLuint m_boundVertexBuffer = 0;
+    uint32_t m_boundLayoutHash = 0;
+    GLuint m_boundIndexBuffer = 0;
+    uint32_t m_enabledAttribs = 0;
+    static constexpr uint8_t kUnits = 16;
+    GLuint m_unitTexture[kUnits] = {};
+    GLuint m_unitSampler[kUnits] = {};
+};
+
+bool RendererGl::create(const Init& init, Caps& caps) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (!SDL_InitSubSystem(SDL_INIT_VIDEO)) return false;
+        m_ownVideo = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (init.platformData.nwh) {
+        m_window = static_cast<SDL_Window*>(init.platformData.nwh);
+    } else {
+        m_window = SDL_CreateWindow("rwgpu", 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        m_ownWindow = m_window != nullptr;
+    }
+    if (m_window) m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) {
+        destroyContext();
+        return false;
+    }
+    SDL_GL_MakeCurrent(m_window, m_context);
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major < 3 || (major == 3 && minor < 3)) {
+        destroyContext();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(0);
+    glGenVertexArrays(1, &m_vao);
+    glBindVertexArray(m_vao);
+    glGenBuffers(1, &m_transientVbo);
+    glGenBuffers(1, &m_transientIbo);
+    glGenFramebuffers(1, &m_readFbo);
+    glGenFramebuffers(1, &m_drawFbo);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    m_textures.assign(kInvalidHandle, {});
+    m_vertexBuffers.assign(kInvalidHandle, {});
+    m_indexBuffers.assign(kInvalidHandle, {});
+    m_shaders.assign(kInvalidHandle, {});
+    m_programs.assign(kInvalidHandle, {});
+    m_uniforms.assign(kInvalidHandle, {});
+    m_frameBuffers.assign(kInvalidHandle, {});
+    createBackBuffer(init.resolution.width, init.resolution.height);
+
+    caps = Caps{};
+    caps.rendererType = RendererType::OpenGL;
+    caps.homogeneousDepth = true;
+    caps.originBottomLeft = true;
+    return true;
+}
+
+void RendererGl::destroyContext() {
+    if (m_context) {
+        makeCurrent();
+        for (GlTexture& t : m_textures) if (t.id) glDeleteTextures(1, &t.id);
+        for (GlVertexBuffer& b : m_vertexBuffers) if (b.id) glDeleteBuffers(1, &b.id);
+        for (GlIndexBuffer& b : m_indexBuffers) if (b.id) glDeleteBuffers(1, &b.id);
+        for (GlShader& s : m_shaders) if (s.id) glDeleteShader(s.id);
+        for (GlProgram& p : m_programs) if (p.id) glDeleteProgram(p.id);
+        for (GlFrameBuffer& f : m_frameBuffers) if (f.id) glDeleteFramebuffers(1, &f.id);
+        for (auto& [key, id] : m_samplers) glDeleteSamplers(1, &id);
+        GLuint buffers[] = {m_transientVbo, m_transientIbo};
+        glDeleteBuffers(2, buffers);
+        GLuint fbos[] = {m_readFbo, m_drawFbo, m_backFbo};
+        glDeleteFramebuffers(3, fbos);
+        GLuint rbs[] = {m_backColor, m_backDepth};
+        glDeleteRenderbuffers(2, rbs);
+        glDeleteVertexArrays(1, &m_vao);
+        SDL_GL_MakeCurrent(m_window, nullptr);
+        SDL_GL_DestroyContext(m_context);
+        m_context = nullptr;
+    }
+    if (m_ownWindow && m_window) SDL_DestroyWindow(m_window);
+    m_window = nullptr;
+    m_ownWindow = false;
+    if (m_ownVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    m_ownVideo = false;
+}
+
+void RendererGl::makeCurrent() {
+    if (SDL_GL_GetCurrentContext() != m_context) SDL_GL_MakeCurrent(m_window, m_context);
+}
+
+void RendererGl::createBackBuffer(uint32_t width, uint32_t height) {
+    if (m_backFbo) {
+        glDeleteFramebuffers(1, &m_backFbo);
+        GLuint rbs[] = {m_backColor, m_backDepth};
+        glDeleteRenderbuffers(2, rbs);
+    }
+    m_backWidth = width;
+    m_backHeight = height;
+    GLsizei w = std::max<GLsizei>(1, width), h = std::max<GLsizei>(1, height);
+    glGenRenderbuffers(1, &m_backColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_backColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glGenRenderbuffers(1, &m_backDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_backDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &m_backFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_backFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_backColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_backDepth);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void RendererGl::resize(uint32_t width, uint32_t height) {
+    if (width == m_backWidth && height == m_backHeight) return;
+    makeCurrent();
+    createBackBuffer(width, height);
+}
+
+void RendererGl::runResource(ResourceCommand& cmd) {
+    switch (cmd.op) {
+    case ResourceCommand::Op::CreateTexture: createTexture(*cmd.texture); break;
+    case ResourceCommand::Op::UpdateTexture: updateTexture(*cmd.update); break;
+    case ResourceCommand::Op::CreateVertexBuffer: {
+        GlVertexBuffer& b = m_vertexBuffers[cmd.vertexBuffer->idx];
+        glGenBuffers(1, &b.id);
+        glBindBuffer(GL_ARRAY_BUFFER, b.id);
+        glBufferData(GL_ARRAY_BUFFER, cmd.vertexBuffer->data.size(), cmd.vertexBuffer->data.data(), GL_STATIC_DRAW);
+        b.layout = cmd.vertexBuffer->layout;
+        b.size = static_cast<uint32_t>(cmd.vertexBuffer->data.size());
+        m_boundVertexBuffer = 0;
+        break;
+    }
+    case ResourceCommand::Op::CreateIndexBuffer: {
+        GlIndexBuffer& b = m_indexBuffers[cmd.indexBuffer->idx];
+        glGenBuffers(1, &b.id);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.id);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, cmd.indexBuffer->data.size(), cmd.indexBuffer->data.data(), GL_STATIC_DRAW);
+        b.index32 = cmd.indexBuffer->index32;
+        b.size = static_cast<uint32_t>(cmd.indexBuffer->data.size());
+        m_boundIndexBuffer = b.id;
+        break;
+    }
+    case ResourceCommand::Op::CreateShader: createShader(*cmd.shader); break;
+    case ResourceCommand::Op::CreateProgram: createProgram(*cmd.program); break;
+    case ResourceCommand::Op::CreateUniform: {
+        GlUniform& u = m_uniforms[cmd.uniform->idx];
+        u.valid = true;
+        u.name = cmd.uniform->name;
+        u.type = cmd.uniform->type;
+        u.num = cmd.uniform->num;
+        u.value.assign(uniformFloatCount(u.type) * u.num, 0.0f);
+        ++u.version;
+        m_uniformByName[u.name] = cmd.uniform->idx;
+        ++m_uniformGeneration;
+        break;
+    }
+    case ResourceCommand::Op::CreateFrameBuffer: createFrameBuffer(*cmd.frameBuffer); break;
+    }
+}
+
+void RendererGl::createTexture(const TextureCreateInfo& info) {
+    GlTexture& t = m_textures[info.idx];
+    GlFormat f = glFormatOf(info.format);
+    if (!f.internal) return;
+    t.format = info.format;
+    t.width = info.width;
+    t.height = info.height;
+    t.flags = info.flags;
+    t.target = info.cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    uint8_t mips = 1;
+    if (info.hasMips) {
+        uint32_t m = std::max(info.width, info.height);
+        while (m > 1) { m >>= 1; ++mips; }
+    }
+    t.numMips = mips;
+    while (glGetError() != GL_NO_ERROR) {}
+    glGenTextures(1, &t.id);
+    glBindTexture(t.target, t.id);
+    const uint8_t* src = info.data.empty() ? nullptr : info.data.data();
+    size_t remaining = info.data.size();
+    int faces = info.cube ? 6 : 1;
+    for (int face = 0; face < faces; ++face) {
+        GLenum target = info.cube ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face) : GL_TEXTURE_2D;
+        for (uint8_t level = 0; level < mips; ++level) {
+            uint32_t w = std::max(1, info.width >> level), h = std::max(1, info.height >> level);
+            uint32_t size = f.compressed ? compressedSize(f, w, h) : w * h * f.blockBytes;
+            const uint8_t* levelData = (src && remaining >= size) ? src : nullptr;
+            if (levelData) { src += size; remaining -= size; }
+            if (f.compressed)
+                glCompressedTexImage2D(target, level, f.internal, w, h, 0, size, levelData);
+            else
+                glTexImage2D(target, level, f.internal, w, h, 0, f.format, f.type, levelData);
+        }
+    }
+    glTexParameteri(t.target, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(t.target, GL_TEXTURE_MAX_LEVEL, mips - 1);
+    if (info.format == TextureFormat::A8) {
+        GLint swizzle[] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
+        glTexParameteriv(t.target, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &t.id);
+        t = GlTexture{};
+    }
+}
+
+void RendererGl::updateTexture(const TextureUpdateInfo& info) {
+    GlTexture& t = m_textures[info.idx];
+    if (!t.id || t.target != GL_TEXTURE_2D || info.mip >= t.numMips) return;
+    GlFormat f = glFormatOf(t.format);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    if (f.compressed) {
+        uint32_t size = compressedSize(f, info.width, info.height);
+        if (info.data.size() < size) return;
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, info.mip, info.x, info.y, info.width, info.height, f.internal, size,
+                                  info.data.data());
+        return;
+    }
+    uint32_t rowBytes = info.width * f.blockBytes;
+    uint32_t pitch = (info.pitch == UINT16_MAX || info.pitch == 0) ? rowBytes : info.pitch;
+    if (pitch < rowBytes || info.data.size() < size_t(pitch) * (info.height - 1) + rowBytes) return;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / f.blockBytes);
+    glTexSubImage2D(GL_TEXTURE_2D, info.mip, info.x, info.y, info.width, info.height, f.format, f.type, info.data.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void RendererGl::createShader(const ShaderCreateInfo& info) {
+    ShaderBinary bin;
+    if (!parseShaderBinary(info.data.data(), info.data.size(), bin)) {
+        std::fprintf(stderr, "VYR bgfx gl: shader %u is not a shader binary\n", info.idx);
+        return;
+    }
+    GlShader& s = m_shaders[info.idx];
+    s.fragment = bin.fragment;
+    s.id = glCreateShader(bin.fragment ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
+    const char* text = bin.source.c_str();
+    glShaderSource(s.id, 1, &text, nullptr);
+    glCompileShader(s.id);
+    GLint ok = 0;
+    glGetShaderiv(s.id, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s.id, sizeof(log) - 1, nullptr, log);
+        std::fprintf(stderr, "VYR bgfx gl: shader %u does not compile: %s\n", info.idx, log);
+        glDeleteShader(s.id);
+        s.id = 0;
+    }
+}
+
+void RendererGl::createProgram(const ProgramCreateInfo& info) {
+    GlProgram& p = m_programs[info.idx];
+    p = GlProgram{};
+    const GlShader& vs = m_shaders[info.vsh];
+    const GlShader& fs = m_shaders[info.fsh];
+    if (!vs.id || !fs.id) return;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs.id);
+    glAttachShader(p.id, fs.id);
+    glLinkProgram(p.id);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    glDetachShader(p.id, vs.id);
+    glDetachShader(p.id, fs.id);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p.id, sizeof(log) - 1, nullptr, log);
+        std::fprintf(stderr, "VYR bgfx gl: program %u does not link: %s\n", info.idx, log);
+        glDeleteProgram(p.id);
+        p.id = 0;
+        return;
+    }
+    GLint count = 0;
+    glGetProgramiv(p.id, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[128];
+        GLsizei len = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(p.id, i, sizeof(name), &len, &size, &type, name);
+        std::string n(name, len);
+        if (auto pos = n.find('['); pos != std::string::npos) n.resize(pos);
+        p.activeNames.push_back(n);
+        p.activeIsSampler.push_back(type == GL_SAMPLER_2D || type == GL_SAMPLER_CUBE);
+    }
+    m_program = 0;
+}
+
+void RendererGl::resolveProgram(GlProgram& p) {
+    p.uniforms.clear();
+    p.samplers.clear();
+    for (size_t i = 0; i < p.activeNames.size(); ++i) {
+        auto it = m_uniformByName.find(p.activeNames[i]);
+        if (it == m_uniformByName.end()) continue;
+        GLint loc = glGetUniformLocation(p.id, p.activeNames[i].c_str());
+        if (loc < 0) continue;
+        if (p.activeIsSampler[i])
+            p.samplers.push_back({it->second, loc, -1});
+        else
+            p.uniforms.push_back({it->second, loc, UINT32_MAX});
+    }
+    p.resolvedGeneration = m_uniformGeneration;
+}
+
+void RendererGl::createFrameBuffer(const FrameBufferCreateInfo& info) {
+    GlFrameBuffer& fb = m_frameBuffers[info.idx];
+    fb = GlFrameBuffer{};
+    glGenFramebuffers(1, &fb.id);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb.id);
+    GLenum drawBuffers[8];
+    GLsizei colours = 0;
+    for (uint16_t tex : info.textures) {
+        const GlTexture& t = m_textures[tex];
+        if (!t.id) continue;
+        if (fb.width == 0) { fb.width = t.width; fb.height = t.height; }
+        GLenum attachment;
+        if (isDepthFormat(t.format))
+            attachment = t.format == TextureFormat::D24S8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+        else if (colours < 8)
+            attachment = GL_COLOR_ATTACHMENT0 + colours, drawBuffers[colours] = attachment, ++colours;
+        else
+            continue;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, t.target == GL_TEXTURE_2D ? GL_TEXTURE_2D
+                                                                                   : GL_TEXTURE_CUBE_MAP_POSITIVE_X,
+                               t.id, 0);
+    }
+    if (colours)
+        glDrawBuffers(colours, drawBuffers);
+    else
+        glDrawBuffer(GL_NONE);
+}
+
+void RendererGl::destroyResource(const DestroyCommand& d) {
+    switch (d.kind) {
+    case ResourceKind::Texture: {
+        GlTexture& t = m_textures[d.idx];
+        if (t.id) glDeleteTextures(1, &t.id);
+        t = GlTexture{};
+        break;
+    }
+    case ResourceKind::VertexBuffer: {
+        GlVertexBuffer& b = m_vertexBuffers[d.idx];
+        if (b.id) glDeleteBuffers(1, &b.id);
+        if (m_boundVertexBuffer == b.id) m_boundVertexBuffer = 0;
+        b = GlVertexBuffer{};
+        break;
+    }
+    case ResourceKind::IndexBuffer: {
+        GlIndexBuffer& b = m_indexBuffers[d.idx];
+        if (b.id) glDeleteBuffers(1, &b.id);
+        if (m_boundIndexBuffer == b.id) m_boundIndexBuffer = 0;
+        b = GlIndexBuffer{};
+        break;
+    }
+    case ResourceKind::Shader: {
+        GlShader& s = m_shaders[d.idx];
+        if (s.id) glDeleteShader(s.id);
+        s = GlShader{};
+        break;
+    }
+    case ResourceKind::Program: {
+        GlProgram& p = m_programs[d.idx];
+        if (p.id) glDeleteProgram(p.id);
+        if (m_program == p.id) m_program = 0;
+        p = GlProgram{};
+        break;
+    }
+    case ResourceKind::Uniform: {
+        GlUniform& u = m_uniforms[d.idx];
+        auto it = m_uniformByName.find(u.name);
+        if (it != m_uniformByName.end() && it->second == d.idx) m_uniformByName.erase(it);
+        u = GlUniform{};
+        ++m_uniformGeneration;
+        break;
+    }
+    case ResourceKind::FrameBuffer: {
+        GlFrameBuffer& f = m_frameBuffers[d.idx];
+        if (f.id) glDeleteFramebuffers(1, &f.id);
+        f = GlFrameBuffer{};
+        break;
+    }
+    case ResourceKind::VertexLayout: break;
+    }
+}
+
+void RendererGl::applyUniforms(const Frame& frame, uint32_t begin, uint32_t end) {
+    for (uint32_t i = begin; i < end && i < frame.uniformUpdates.size(); ++i) {
+        const UniformUpdate& up = frame.uniformUpdates[i];
+        GlUniform& u = m_uniforms[up.idx];
+        if (!u.valid) continue;
+        size_t floats = std::min<size_t>(size_t(uniformFloatCount(u.type)) * up.num, u.value.size());
+        const float* src = frame.uniformData.data() + up.offset;
+        // Unchanged values are not sent again.
+        if (std::memcmp(u.value.data(), src, floats * sizeof(float)) == 0) continue;
+        std::memcpy(u.value.data(), src, floats * sizeof(float));
+        ++u.version;
+    }
+}
+
+GLuint RendererGl::samplerFor(uint32_t flags, bool hasMips) {
+    uint32_t key = (flags & BGFX_SAMPLER_BITS_MASK) | (hasMips ? 0x10000u : 0u);
+    auto it = m_samplers.find(key);
+    if (it != m_samplers.end()) return it->second;
+    GLuint s;
+    glGenSamplers(1, &s);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrapMode(flags & 3));
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrapMode((flags >> 2) & 3));
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_R, wrapMode((flags >> 4) & 3));
+    bool minPoint = (flags & BGFX_SAMPLER_MIN_MASK) == BGFX_SAMPLER_MIN_POINT;
+    bool magPoint = (flags & BGFX_SAMPLER_MAG_MASK) == BGFX_SAMPLER_MAG_POINT;
+    bool mipPoint = (flags & BGFX_SAMPLER_MIP_POINT) != 0;
+    GLenum minFilter;
+    // A texture without mips asked for a mip filter would sample black on GL:
+    // it samples its one level instead.
+    if (!hasMips)
+        minFilter = minPoint ? GL_NEAREST : GL_LINEAR;
+    else if (minPoint)
+        minFilter = mipPoint ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_LINEAR;
+    else
+        minFilter = mipPoint ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, minFilter);
+    glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, magPoint ? GL_NEAREST : GL_LINEAR);
+    m_samplers.emplace(key, s);
+    return s;
+}
+
+void RendererGl::bindTarget(uint16_t frameBuffer, uint32_t& height) {
+    if (frameBuffer != kInvalidHandle && m_frameBuffers[frameBuffer].id) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_frameBuffers[frameBuffer].id);
+        height = m_frameBuffers[frameBuffer].height;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_backFbo);
+        height = std::max(1u, m_backHeight);
+    }
+}
+
+void RendererGl::runBlit(const BlitCall& b) {
+    const GlTexture& src = m_textures[b.src];
+    const GlTexture& dst = m_textures[b.dst];
+    if (!src.id || !dst.id || src.target != GL_TEXTURE_2D || dst.target != GL_TEXTURE_2D) return;
+    bool depth = isDepthFormat(src.format);
+    GLenum attachment = depth ? (src.format == TextureFormat::D24S8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT)
+                              : GL_COLOR_ATTACHMENT0;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_readFbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, attachment, GL_TEXTURE_2D, src.id, b.srcMip);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_drawFbo);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, attachment, GL_TEXTURE_2D, dst.id, b.dstMip);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(b.srcX, b.srcY, b.srcX + b.width, b.srcY + b.height, b.dstX, b.dstY, b.dstX + b.width,
+                      b.dstY + b.height, depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, attachment, GL_TEXTURE_2D, 0, 0);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, attachment, GL_TEXTURE_2D, 0, 0);
+}
+
+void RendererGl::applyState(uint64_t state, uint32_t rgba) {
+    if (m_stateKnown && state == m_state && rgba == m_rgba) return;
+    glColorMask((state & BGFX_STATE_WRITE_R) != 0, (state & BGFX_STATE_WRITE_G) != 0,
+                (state & BGFX_STATE_WRITE_B) != 0, (state & BGFX_STATE_WRITE_A) != 0);
+    uint32_t depthFunc = uint32_t((state & BGFX_STATE_DEPTH_TEST_MASK) >> BGFX_STATE_DEPTH_TEST_SHIFT);
+    bool writeZ = (state & BGFX_STATE_WRITE_Z) != 0;
+    if (depthFunc == 0 && !writeZ) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(depthFunc == 0 ? GL_ALWAYS : compareFunc(depthFunc));
+    }
+    glDepthMask(writeZ ? GL_TRUE : GL_FALSE);
+    if (state & BGFX_STATE_BLEND_MASK) {
+        glEnable(GL_BLEND);
+        uint32_t bits = uint32_t((state & BGFX_STATE_BLEND_MASK) >> BGFX_STATE_BLEND_SHIFT);
+        glBlendFuncSeparate(blendFactor(bits & 0xF), blendFactor((bits >> 4) & 0xF), blendFactor((bits >> 8) & 0xF),
+                            blendFactor((bits >> 12) & 0xF));
+        uint32_t eq = uint32_t((state & BGFX_STATE_BLEND_EQUATION_MASK) >> BGFX_STATE_BLEND_EQUATION_SHIFT);
+        glBlendEquationSeparate(blendEquation(eq & 7), blendEquation((eq >> 3) & 7));
+        glBlendColor(((rgba >> 24) & 0xFF) / 255.0f, ((rgba >> 16) & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f,
+                     (rgba & 0xFF) / 255.0f);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    // Winding is judged on screen, which GL and the layer above see alike.
+    switch (state & BGFX_STATE_CULL_MASK) {
+    case BGFX_STATE_CULL_CW: glEnable(GL_CULL_FACE); glCullFace(GL_BACK); break;
+    case BGFX_STATE_CULL_CCW: glEnable(GL_CULL_FACE); glCullFace(GL_FRONT); break;
+    default: glDisable(GL_CULL_FACE); break;
+    }
+    m_state = state;
+    m_rgba = rgba;
+    m_stateKnown = true;
+}
+
+void RendererGl::applyStencil(uint32_t front, uint32_t back) {
+    if (m_stencilKnown && front == m_stencilFront && back == m_stencilBack) return;
+    m_stencilKnown = true;
+    m_stencilFront = front;
+    m_stencilBack = back;
+    if (front == BGFX_STENCIL_NONE && back == BGFX_STENCIL_NONE) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    auto side = [](GLenum face, uint32_t w) {
+        uint32_t func = (w & BGFX_STENCIL_TEST_MASK) >> BGFX_STENCIL_TEST_SHIFT;
+        if (func == 0) {
+            glStencilFuncSeparate(face, GL_ALWAYS, 0, 0xFF);
+            glStencilOpSeparate(face, GL_KEEP, GL_KEEP, GL_KEEP);
+            return;
+        }
+        glStencilFuncSeparate(face, compareFunc(func), w & BGFX_STENCIL_FUNC_REF_MASK,
+                              (w & BGFX_STENCIL_FUNC_RMASK_MASK) >> BGFX_STENCIL_FUNC_RMASK_SHIFT);
+        glStencilOpSeparate(face, stencilOp((w >> BGFX_STENCIL_OP_FAIL_S_SHIFT) & 0xF),
+                            stencilOp((w >> BGFX_STENCIL_OP_FAIL_Z_SHIFT) & 0xF),
+                            stencilOp((w >> BGFX_STENCIL_OP_PASS_Z_SHIFT) & 0xF));
+    };
+    if (back == BGFX_STENCIL_NONE) {
+        side(GL_FRONT_AND_BACK, front);
+    } else {
+        side(GL_FRONT, front);
+        side(GL_BACK, back);
+    }
+}
+
+void RendererGl::bindVertices(GLuint buffer, const VertexLayout& layout) {
+    if (buffer == m_boundVertexBuffer && layout.getHash() == m_boundLayoutHash) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    uint32_t enabled = 0;
+    for (int a = 0; a < Attrib::Count; ++a) {
+        if (!layout.has(static_cast<Attrib::Enum>(a))) continue;
+        uint8_t num;
+        AttribType::Enum type;
+        bool normalized, asInt;
+        layout.decode(static_cast<Attrib::Enum>(a), num, type, normalized, asInt);
+        GLenum glType = type == AttribType::Uint8 ? GL_UNSIGNED_BYTE : type == AttribType::Int16 ? GL_SHORT : GL_FLOAT;
+        const void* offset = reinterpret_cast<const void*>(uintptr_t(layout.getOffset(static_cast<Attrib::Enum>(a))));
+        glEnableVertexAttribArray(a);
+        enabled |= 1u << a;
+        if (asInt && type != AttribType::Float)
+            glVertexAttribIPointer(a, num, glType, layout.getStride(), offset);
+        else
+            glVertexAttribPointer(a, num, glType, normalized ? GL_TRUE : GL_FALSE, layout.getStride(), offset);
+    }
+    for (int a = 0; a < Attrib::Count; ++a)
+        if ((m_enabledAttribs & (1u << a)) && !(enabled & (1u << a))) glDisableVertexAttribArray(a);
+    m_enabledAttribs = enabled;
+    m_boundVertexBuffer = buffer;
+    m_boundLayoutHash = layout.getHash();
+}
+
+void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight) {
+    if (d.program == kInvalidHandle) return;
+    GlProgram& p = m_programs[d.program];
+    if (!p.id || d.vertexKind == StreamKind::None) return;
+    if (p.resolvedGeneration != m_uniformGeneration) resolveProgram(p);
+    if (m_program != p.id) {
+        glUseProgram(p.id);
+        m_program = p.id;
+    }
+    for (GlProgramUniform& pu : p.uniforms) {
+        const GlUniform& u = m_uniforms[pu.uniform];
+        if (!u.valid || pu.uploaded == u.version) continue;
+        pu.uploaded = u.version;
+        switch (u.type) {
+        case UniformType::Vec4: glUniform4fv(pu.location, u.num, u.value.data()); break;
+        case UniformType::Mat3: glUniformMatrix3fv(pu.location, u.num, GL_FALSE, u.value.data()); break;
+        case UniformType::Mat4: glUniformMatrix4fv(pu.location, u.num, GL_FALSE, u.value.data()); break;
+        default: break;
+        }
+    }
+    for (uint8_t i = 0; i < d.numTextures; ++i) {
+        const TextureBinding& b = d.textures[i];
+        const GlTexture* t = b.texture != kInvalidHandle ? &m_textures[b.texture] : nullptr;
+        GLuint id = (t && t->id) ? t->id : 0;
+        GLuint sampler = 0;
+        if (id) {
+            uint32_t flags = b.flags == UINT32_MAX ? uint32_t(t->flags & BGFX_SAMPLER_BITS_MASK) : b.flags;
+            sampler = samplerFor(flags, t->numMips > 1);
+        }
+        if (b.stage < kUnits && m_unitTexture[b.stage] == id && m_unitSampler[b.stage] == sampler && id) {
+            // already bound
+        } else {
+            glActiveTexture(GL_TEXTURE0 + b.stage);
+            glBindTexture(id ? t->target : GL_TEXTURE_2D, id);
+            glBindSampler(b.stage, sampler);
+            if (b.stage < kUnits) {
+                m_unitTexture[b.stage] = id;
+                m_unitSampler[b.stage] = sampler;
+            }
+        }
+        for (GlProgramSampler& ps : p.samplers) {
+            if (ps.uniform == b.sampler && ps.unit != b.stage) {
+                glUniform1i(ps.location, b.stage);
+                ps.unit = b.stage;
+            }
+        }
+    }
+    applyState(d.state, d.rgba);
+    applyStencil(d.stencilFront, d.stencilBack);
+    if (d.scissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(d.scissorRect[0], GLint(targetHeight) - d.scissorRect[1] - d.scissorRect[3], d.scissorRect[2],
+                  d.scissorRect[3]);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    uint32_t numVertices = d.numVertices;
+    if (d.vertexKind == StreamKind::Static) {
+        const GlVertexBuffer& vb = m_vertexBuffers[d.vertexBuffer];
+        if (!vb.id || vb.layout.getStride() == 0) return;
+        bindVertices(vb.id, vb.layout);
+        uint32_t total = vb.size / vb.layout.getStride();
+        if (d.startVertex >= total) return;
+        numVertices = std::min(numVertices, total - d.startVertex);
+    } else {
+        if (d.transientLayout >= frame.layouts.size()) return;
+        bindVertices(m_transientVbo, frame.layouts[d.transientLayout]);
+    }
+    GLenum mode = primitiveOf(d.state);
+    if (d.indexKind == StreamKind::None) {
+        glDrawArrays(mode, d.startVertex, numVertices);
+        return;
+    }
+    GLuint ibo;
+    bool index32;
+    uint32_t total;
+    if (d.indexKind == StreamKind::Static) {
+        const GlIndexBuffer& ib = m_indexBuffers[d.indexBuffer];
+        if (!ib.id) return;
+        ibo = ib.id;
+        index32 = ib.index32;
+        total = ib.size / (index32 ? 4 : 2);
+    } else {
+        ibo = m_transientIbo;
+        index32 = d.index32;
+        total = static_cast<uint32_t>(frame.transientIndices.size() / (index32 ? 4 : 2));
+    }
+    if (d.firstIndex >= total) return;
+    uint32_t count = std::min(d.numIndices, total - d.firstIndex);
+    if (ibo != m_boundIndexBuffer) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        m_boundIndexBuffer = ibo;
+    }
+    glDrawElementsBaseVertex(mode, count, index32 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                             reinterpret_cast<const void*>(uintptr_t(d.firstIndex) * (index32 ? 4 : 2)),
+                             GLint(d.startVertex));
+}
+
+void RendererGl::runRead(const ReadCall& r) {
+    const GlTexture& t = m_textures[r.texture];
+    if (!t.id || t.target != GL_TEXTURE_2D || r.mip >= t.numMips || isDepthFormat(t.format)) return;
+    GlFormat f = glFormatOf(t.format);
+    if (f.compressed) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_readFbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.id, r.mip);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(0, 0, std::max(1, t.width >> r.mip), std::max(1, t.height >> r.mip), f.format, f.type, r.data);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
+
+void RendererGl::takeScreenShot(const Frame& frame, CallbackI* callback) {
+    if (!callback || m_backWidth == 0 || m_backHeight == 0) return;
+    std::vector<uint8_t> pixels(size_t(m_backWidth) * m_backHeight * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backFbo);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(0, 0, m_backWidth, m_backHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL hands rows bottom first.
+    callback->screenShot(frame.screenShotName.c_str(), m_backWidth, m_backHeight, m_backWidth * 4,
+                         TextureFormat::BGRA8, pixels.data(), static_cast<uint32_t>(pixels.size()), true);
+}
+
+void RendererGl::present() {
+    if (m_backWidth == 0 || m_backHeight == 0 || !m_window) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(m_window, &w, &h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, m_backWidth, m_backHeight, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(m_window);
+}
+
+void RendererGl::execute(Frame& frame, CallbackI* callback) {
+    makeCurrent();
+    m_stateKnown = false;
+    m_stencilKnown = false;
+    glBindVertexArray(m_vao);
+    for (ResourceCommand& cmd : frame.resources) runResource(cmd);
+    // Creating and updating textures rebinds units.
+    std::fill(std::begin(m_unitTexture), std::end(m_unitTexture), 0u);
+    std::fill(std::begin(m_unitSampler), std::end(m_unitSampler), 0u);
+
+    if (!frame.transientVertices.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, m_transientVbo);
+        glBufferData(GL_ARRAY_BUFFER, frame.transientVertices.size(), frame.transientVertices.data(), GL_STREAM_DRAW);
+        if (m_boundVertexBuffer == m_transientVbo) m_boundVertexBuffer = 0;
+    }
+    if (!frame.transientIndices.empty()) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_transientIbo);
+        m_boundIndexBuffer = m_transientIbo;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, frame.transientIndices.size(), frame.transientIndices.data(), GL_STREAM_DRAW);
+    }
+
+    // Draws by view id, keeping their order inside a view.
+    std::vector<uint32_t> order(frame.draws.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&frame](uint32_t a, uint32_t b) { return frame.draws[a].view < frame.draws[b].view; });
+    size_t next = 0;
+    uint32_t uniformPos = 0;  // draws [0, uniformPos) have their uniform deltas applied
+    std::vector<std::vector<float>> baseline;
+    if (!std::is_sorted(frame.draws.begin(), frame.draws.end(),
+                        [](const DrawCall& a, const DrawCall& b) { return a.view < b.view; })) {
+        baseline.resize(m_uniforms.size());
+        for (size_t u = 0; u < m_uniforms.size(); ++u)
+            if (m_uniforms[u].valid) baseline[u] = m_uniforms[u].value;
+    }
+    for (uint32_t id = 0; id < 256; ++id) {
+        bool hasDraws = next < order.size() && frame.draws[order[next]].view == id;
+        bool hasBlits = std::any_of(frame.blits.begin(), frame.blits.end(), [id](const BlitCall& b) { return b.view == id; });
+        if (!hasDraws && !hasBlits && !frame.touched[id]) continue;
+        for (const BlitCall& b : frame.blits) if (b.view == id) runBlit(b);
+        const ViewSetup& v = frame.views[id];
+        uint32_t targetHeight = 0;
+        bindTarget(v.frameBuffer, targetHeight);
+        GLint vy = GLint(targetHeight) - v.rect[1] - v.rect[3];
+        glViewport(v.rect[0], vy, v.rect[2], v.rect[3]);
+        if (v.clearFlags) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(v.rect[0], vy, v.rect[2], v.rect[3]);
+            GLbitfield bits = 0;
+            if (v.clearFlags & BGFX_CLEAR_COLOR) {
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glClearColor(((v.clearRgba >> 24) & 0xFF) / 255.0f, ((v.clearRgba >> 16) & 0xFF) / 255.0f,
+                             ((v.clearRgba >> 8) & 0xFF) / 255.0f, (v.clearRgba & 0xFF) / 255.0f);
+                bits |= GL_COLOR_BUFFER_BIT;
+            }
+            if (v.clearFlags & BGFX_CLEAR_DEPTH) {
+                glDepthMask(GL_TRUE);
+                glClearDepth(v.clearDepth);
+                bits |= GL_DEPTH_BUFFER_BIT;
+            }
+            if (v.clearFlags & BGFX_CLEAR_STENCIL) {
+                glStencilMask(0xFF);
+                glClearStencil(v.clearStencil);
+                bits |= GL_STENCIL_BUFFER_BIT;
+            }
+            glClear(bits);
+            m_stateKnown = false;
+            m_stencilKnown = false;
+        }
+        while (next < order.size() && frame.draws[order[next]].view == id) {
+            uint32_t k = order[next];
+            const DrawCall& d = frame.draws[k];
+            // Uniform values are deltas in submission order; a draw that runs
+            // before an earlier-submitted one replays from the frame's start.
+            if (k + 1 < uniformPos) {
+                for (size_t u = 0; u < m_uniforms.size(); ++u)
+                    if (m_uniforms[u].valid && !baseline[u].empty()) { m_uniforms[u].value = baseline[u]; ++m_uniforms[u].version; }
+                uniformPos = 0;
+            }
+            if (uniformPos <= k) {
+                applyUniforms(frame, uniformPos == 0 ? 0 : frame.draws[uniformPos - 1].uniformEnd, d.uniformEnd);
+                uniformPos = k + 1;
+            }
+            runDraw(frame, d, targetHeight);
+            ++next;
+        }
+    }
+    uint32_t applied = uniformPos == 0 ? 0 : frame.draws[uniformPos - 1].uniformEnd;
+    applyUniforms(frame, applied, static_cast<uint32_t>(frame.uniformUpdates.size()));
+    for (const ReadCall& r : frame.reads) runRead(r);
+    if (frame.screenShot) takeScreenShot(frame, callback);
+    present();
+    for (const DestroyCommand& d : frame.destroys) destroyResource(d);
+}
+
+} // namespace renderergl_detail
+
+std::unique_ptr<RendererContextI> createRendererGl() { return std::make_unique<renderergl_detail::RendererGl>(); }
+
+} // namespace bgfx

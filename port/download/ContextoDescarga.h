@@ -1,0 +1,34 @@
+// State shared by the coordinating thread and the workers of one transfer.
+#pragma once
+#include "port/download/DescargarDatos.h"
+#include "port/download/Manifiesto.h"
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vyr {
+
+struct ContextoDescarga {
+    const Manifiesto* manifiesto = nullptr;
+    std::vector<bool> pendientes;
+    std::atomic<uint64_t> siguiente{0};
+    std::atomic<bool> fallo{false};
+    std::string primerError;
+    std::atomic<int64_t> bajados{0};
+    int64_t faltan = 0;
+    std::chrono::steady_clock::time_point inicio;
+    std::atomic<int64_t> ultimoAviso{-1000000000};
+    std::mutex mutexEstado;
+    std::mutex mutexError;
+    RedDescarga* red = nullptr;
+    std::string carpeta;
+    std::string rutaEstado;
+    std::string rutaCeros;
+    const OpcionesDescarga* opcionesLlamante = nullptr;
+    OpcionesDescarga opciones;
+};
+
+} // namespace vyr

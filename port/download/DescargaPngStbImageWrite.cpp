@@ -1,0 +1,15 @@
+// The one place that compiles stb_image_write: PNG snapshots of the download
+// screen drawn without a display.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "port/download/VyrDescargaVC.h"
+
+namespace vyr {
+
+bool EscribirPngDescarga(const std::string& ruta, int ancho, int alto, const void* rgba, int paso)
+{
+    return stbi_write_png(ruta.c_str(), ancho, alto, 4, rgba, paso) != 0;
+}
+
+} // namespace vyr

@@ -1,0 +1,277 @@
+// The download run: conditional manifest request, the decision of what is
+// missing, one confirmation, the workers and the finishing writes. A 304 is
+// trusted only when the saved manifest is valid and of the local version, and
+// the finishing files are replaced atomically, manifest first, version last.
+#include "port/download/DescargarDatos.h"
+#include "port/download/ArchivosEstado.h"
+#include "port/download/ContextoDescarga.h"
+#include "port/download/Trabajador.h"
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+namespace vyr {
+
+namespace descargardatos_detail {
+
+constexpr size_t kLimiteManifiesto = 268435456;
+
+struct PedidoManifiesto {
+    bool exito = false;
+    CabeceraHttp cabecera;
+    std::string cuerpo;
+    std::string razon;
+};
+
+struct RutasEstado {
+    std::string version, etag, estado, manifiesto, ceros;
+};
+
+void Registrar(const OpcionesDescarga& op, const std::string& linea)
+{
+    if (op.registro)
+        op.registro(linea);
+}
+
+PedidoManifiesto PedirManifiesto(RedDescarga& red, const std::string& url, const std::string& etag)
+{
+    PedidoManifiesto p;
+    const SumideroDescarga sumidero = [&p](const uint8_t* bytes, size_t n) {
+        if (p.cabecera.codigo != 200)
+            return true;
+        p.cuerpo.append(reinterpret_cast<const char*>(bytes), n);
+        return p.cuerpo.size() < kLimiteManifiesto;
+    };
+    p.cabecera.codigo = 0;
+    p.exito = red.Get(url, 0, etag, &p.cabecera, sumidero, &p.razon);
+    return p;
+}
+
+enum class Revision { Vigente, Danado, SinGuardado };
+
+Revision RevisarTras304(const RutasEstado& rutas, const std::string& carpeta, const std::string& versionLocal)
+{
+    std::string texto;
+    Manifiesto guardado;
+    if (!LeerTexto(rutas.manifiesto, texto) || !LeerManifiesto(texto, guardado) || guardado.version != versionLocal)
+        return Revision::SinGuardado;
+    const MapaEstado ceros = LeerEstado(rutas.ceros);
+    for (const ArchivoManifiesto& a : guardado.archivos)
+        if (!ArchivoBien(carpeta, a, ceros))
+            return Revision::Danado;
+    return Revision::Vigente;
+}
+
+void EscribirFinal(const OpcionesDescarga& op, const std::string& ruta, const std::string& texto)
+{
+    if (!EscribirTextoSeguro(ruta, texto))
+        Registrar(op, "no se pudo escribir " + ruta);
+}
+
+void FinalizarDescarga(const OpcionesDescarga& op, const RutasEstado& rutas, const Manifiesto& m,
+                       const std::string& cuerpo, const std::string& etagNuevo, ResultadoDescarga& res)
+{
+    // Manifest before ETag before version: a crash in between leaves a version
+    // that does not match the saved manifest, which the next run refetches.
+    EscribirFinal(op, rutas.manifiesto, cuerpo);
+    if (!etagNuevo.empty()) {
+        EscribirFinal(op, rutas.etag, etagNuevo);
+    } else {
+        std::error_code ec;
+        std::filesystem::remove(rutas.etag, ec);
+    }
+    EscribirFinal(op, rutas.version, m.version);
+    CompactarEstado(rutas.estado, m);
+    CompactarEstado(rutas.ceros, m);
+    AsegurarConfig(op.carpeta);
+    Emitir(op, "Datos listos", "", 1000);
+    res.ok = true;
+}
+
+void Transferir(RedDescarga& red, const OpcionesDescarga& op, const RutasEstado& rutas, const Manifiesto& m,
+                std::vector<bool> pendientes, int64_t faltan, ResultadoDescarga& res, std::string& primerError,
+                bool& fallo)
+{
+    ContextoDescarga ctx;
+    ctx.manifiesto = &m;
+    ctx.pendientes = std::move(pendientes);
+    ctx.faltan = faltan;
+    ctx.red = &red;
+    ctx.carpeta = op.carpeta;
+    ctx.rutaEstado = rutas.estado;
+    ctx.rutaCeros = rutas.ceros;
+    ctx.opcionesLlamante = &op;
+    ctx.opciones = op;
+    ctx.opciones.cancelar = [&ctx, llamante = op.cancelar]() {
+        if (ctx.fallo.load())
+            return true;
+        return llamante ? llamante() : false;
+    };
+    ctx.inicio = std::chrono::steady_clock::now();
+    const size_t hilos = std::max<size_t>(1, std::min<size_t>(size_t(std::max(op.hilos, 0)), m.archivos.size()));
+    std::vector<std::thread> trabajadores;
+    trabajadores.reserve(hilos);
+    for (size_t i = 0; i < hilos; ++i)
+        trabajadores.emplace_back([&ctx] { Trabajador(ctx); });
+    for (std::thread& t : trabajadores)
+        t.join();
+    res.bajados = ctx.bajados.load();
+    fallo = ctx.fallo.load();
+    primerError = ctx.primerError;
+}
+
+void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& res)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(op.carpeta, ec);
+    RutasEstado rutas{UnirRuta(op.carpeta, kArchivoVersion), UnirRuta(op.carpeta, kArchivoEtag),
+                      UnirRuta(op.carpeta, kArchivoEstado), UnirRuta(op.carpeta, kArchivoManifiesto),
+                      UnirRuta(op.carpeta, kArchivoCeros)};
+
+    std::string versionLocal, etagLocal;
+    bool hayDatos = false;
+    if (LeerLinea(rutas.version, versionLocal) && !versionLocal.empty()) {
+        hayDatos = true;
+        if (!LeerLinea(rutas.etag, etagLocal))
+            etagLocal.clear();
+    } else {
+        versionLocal.clear();
+    }
+    Emitir(op, "Revisando datos del juego...", "", 0);
+
+    std::string url = op.urlBase;
+    if (url.empty() || url.back() != '/')
+        url += '/';
+    url += "manifiesto.json";
+
+    PedidoManifiesto pedido;
+    for (int pase = 0; pase < 2; ++pase) {
+        const std::string etagEnviado = etagLocal;
+        pedido = PedirManifiesto(red, url, etagEnviado);
+        if (!(pedido.exito && pedido.cabecera.codigo == 304 && !etagEnviado.empty()))
+            break;
+        const Revision r = RevisarTras304(rutas, op.carpeta, versionLocal);
+        if (r == Revision::Vigente) {
+            Registrar(op, "datos al día " + versionLocal + " (304)");
+            AsegurarConfig(op.carpeta);
+            Emitir(op, "Datos listos", "", 1000);
+            res.ok = true;
+            res.version = versionLocal;
+            return;
+        }
+        Registrar(op, r == Revision::Danado ? "304 pero hay archivos dañados: se revisa todo"
+                                            : "304 sin manifiesto guardado de esta versión: se pide completo");
+        etagLocal.clear();
+    }
+
+    const bool hayManifiesto = pedido.exito && pedido.cabecera.codigo == 200;
+    if (!hayManifiesto) {
+        const std::string razon = pedido.exito ? "HTTP " + std::to_string(pedido.cabecera.codigo) : pedido.razon;
+        Registrar(op, "sin manifiesto: " + razon);
+        if (hayDatos) {
+            AsegurarConfig(op.carpeta);
+            res.ok = res.sinRed = true;
+            res.version = versionLocal;
+        } else {
+            res.error = "No se pudo conectar con el servidor de datos.\n" + razon;
+        }
+        return;
+    }
+
+    Manifiesto m;
+    std::string mensaje;
+    if (!LeerManifiesto(pedido.cuerpo, m, &mensaje)) {
+        Registrar(op, "manifiesto inválido: " + mensaje);
+        if (hayDatos) {
+            AsegurarConfig(op.carpeta);
+            res.ok = res.sinRed = true;
+            res.version = versionLocal;
+        } else {
+            res.error = "El servidor de datos entregó un manifiesto inválido.\n" + mensaje;
+        }
+        return;
+    }
+
+    const std::string etagNuevo = pedido.cabecera.etag;
+    res.version = m.version;
+    const MapaEstado estado = LeerEstado(rutas.estado);
+    const MapaEstado ceros = LeerEstado(rutas.ceros);
+    std::vector<bool> pendientes(m.archivos.size(), false);
+    int64_t faltan = 0;
+    for (size_t i = 0; i < m.archivos.size(); ++i) {
+        const ArchivoManifiesto& a = m.archivos[i];
+        const auto it = estado.find(a.ruta);
+        const bool bien = it != estado.end() && it->second == a.sha && ArchivoBien(op.carpeta, a, ceros);
+        if (!bien) {
+            pendientes[i] = true;
+            faltan += a.tamano;
+        }
+    }
+    res.faltan = faltan;
+    Registrar(op, "version " + versionLocal + " -> " + m.version + ", faltan " + std::to_string(faltan) + " bytes");
+
+    const bool hayPendientes = std::find(pendientes.begin(), pendientes.end(), true) != pendientes.end();
+    if (hayPendientes) {
+        if (op.confirmar && !op.confirmar(faltan)) {
+            res.cancelado = true;
+            res.error = "Descarga cancelada. Conéctate a una red WiFi y toca Reintentar.";
+            return;
+        }
+        std::string primerError;
+        bool fallo = false;
+        Transferir(red, op, rutas, m, std::move(pendientes), faltan, res, primerError, fallo);
+        if (fallo) {
+            res.error = "La descarga se cortó; al reintentar sigue donde quedó.\n" + primerError;
+            return;
+        }
+        Registrar(op, "DESCARGA_OK version=" + m.version + " bytes=" + std::to_string(faltan));
+    }
+    FinalizarDescarga(op, rutas, m, pedido.cuerpo, etagNuevo, res);
+}
+
+bool NoReservado(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~' || c == '/';
+}
+
+} // namespace descargardatos_detail
+
+void Emitir(const OpcionesDescarga& opciones, const std::string& titulo, const std::string& detalle, int32_t milesimas)
+{
+    if (opciones.progreso)
+        opciones.progreso(ProgresoDescarga{titulo, detalle, milesimas});
+}
+
+std::string UrlDeRuta(const std::string& urlBase, const std::string& ruta)
+{
+    std::string url = urlBase;
+    if (url.empty() || url.back() != '/')
+        url += '/';
+    static const char kHex[] = "0123456789ABCDEF";
+    for (unsigned char c : ruta) {
+        if (descargardatos_detail::NoReservado(c)) {
+            url += char(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
+ResultadoDescarga DescargarDatos(RedDescarga& red, const OpcionesDescarga& opciones)
+{
+    ResultadoDescarga res;
+    try {
+        descargardatos_detail::Ejecutar(red, opciones, res);
+    } catch (const std::exception& e) {
+        res.ok = false;
+        res.error = std::string("La descarga se cortó; al reintentar sigue donde quedó.\n") + e.what();
+    }
+    return res;
+}
+
+} // namespace vyr

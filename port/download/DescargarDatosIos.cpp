@@ -1,0 +1,340 @@
+// The download driver. The main thread keeps the screen alive in 0.05 s
+// steps (Bombear) and runs every screen change queued by the engine threads.
+// Without video the screen becomes progress lines on standard error, and the
+// question and the retry are answered on standard input.
+#include "port/download/DescargarDatosIos.h"
+#include "port/download/AjustesDescarga.h"
+#include "port/download/DescargarDatos.h"
+#include "port/download/RedIos.h"
+#include "port/download/RutasIos.h"
+#include "port/download/VyrDescargaVC.h"
+#include <SDL3/SDL.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <future>
+#include <mutex>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace vyr {
+
+namespace descargardatosios_detail {
+
+constexpr double kPaso = 0.05;
+
+bool EsHiloPrincipal() { return ::syscall(SYS_gettid) == ::getpid(); }
+
+// The main queue: blocks queued from any thread, run by Bombear.
+class ColaPrincipal {
+public:
+    void Poner(std::function<void()> bloque)
+    {
+        std::lock_guard<std::mutex> l(mutex_);
+        bloques_.push_back(std::move(bloque));
+    }
+    bool Correr()
+    {
+        std::vector<std::function<void()>> tomados;
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            tomados.swap(bloques_);
+        }
+        for (auto& b : tomados)
+            b();
+        return !tomados.empty();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> bloques_;
+};
+
+// A line typed on standard input, read without blocking.
+class EntradaLineas {
+public:
+    // 1 a line was read into linea, 0 nothing yet, -1 end of input.
+    int Probar(std::string& linea)
+    {
+        if (fin_)
+            return -1;
+        pollfd p{0, POLLIN, 0};
+        while (::poll(&p, 1, 0) > 0) {
+            char c;
+            const ssize_t n = ::read(0, &c, 1);
+            if (n <= 0) {
+                fin_ = true;
+                return -1;
+            }
+            if (c == '\n') {
+                linea = std::move(parcial_);
+                parcial_.clear();
+                return 1;
+            }
+            parcial_ += c;
+        }
+        return 0;
+    }
+
+private:
+    std::string parcial_;
+    bool fin_ = false;
+};
+
+struct Pantalla {
+    VyrDescargaVC vc;
+    SDL_Window* ventana = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool video = false;
+    bool iniciamosVideo = false;
+    bool protectorActivo = false;
+    ColaPrincipal cola;
+    EntradaLineas entrada;
+    std::string ultimaLinea;
+    // Without video: what an answer typed on standard input means now.
+    std::function<void(int)> respuestaTexto;
+    // With video: the question on screen waiting for the player's choice.
+    std::shared_ptr<std::promise<bool>> preguntaPendiente;
+
+    bool Abrir()
+    {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            if (!SDL_InitSubSystem(SDL_INIT_VIDEO))
+                return false;
+            iniciamosVideo = true;
+        }
+        ventana = SDL_CreateWindow("Vyr", 1280, 720, 0);
+        if (ventana)
+            renderer = SDL_CreateRenderer(ventana, nullptr);
+        if (ventana && !renderer)
+            renderer = SDL_CreateRenderer(ventana, "software");
+        if (!renderer) {
+            Cerrar();
+            return false;
+        }
+        video = true;
+        protectorActivo = SDL_ScreenSaverEnabled();
+        SDL_DisableScreenSaver();
+        SDL_ShowWindow(ventana);
+        return true;
+    }
+
+    void Cerrar()
+    {
+        if (video && protectorActivo)
+            SDL_EnableScreenSaver();
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (ventana)
+            SDL_DestroyWindow(ventana);
+        renderer = nullptr;
+        ventana = nullptr;
+        if (iniciamosVideo)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        iniciamosVideo = false;
+        video = false;
+    }
+
+    void Dibujar()
+    {
+        if (!video)
+            return;
+        int w = 0, h = 0;
+        SDL_GetRenderOutputSize(renderer, &w, &h);
+        vc.Dibujar(renderer, w, h);
+        SDL_RenderPresent(renderer);
+    }
+
+    // The text stand-in for the screen: one line per change.
+    void LineaTexto()
+    {
+        if (video)
+            return;
+        char pct[32];
+        std::snprintf(pct, sizeof pct, "%.1f %%", vc.barra.progreso * 100.0f);
+        std::string linea = "VYR DESCARGA [" + std::string(pct) + "] " + vc.titulo.texto;
+        if (!vc.detalle.texto.empty())
+            linea += " - " + vc.detalle.texto;
+        if (linea != ultimaLinea)
+            std::fprintf(stderr, "%s\n", linea.c_str());
+        ultimaLinea = linea;
+    }
+
+    // Runs the main queue and the events once, until something was handled
+    // or the time is up.
+    void Bombear(double segundos)
+    {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
+        for (;;) {
+            bool algo = cola.Correr();
+            if (video) {
+                SDL_Event e;
+                while (SDL_PollEvent(&e))
+                    algo = vc.ManejarEvento(e) || algo;
+                if (preguntaPendiente && !vc.Preguntando()) {
+                    preguntaPendiente->set_value(vc.Respuesta() == 1);
+                    preguntaPendiente.reset();
+                }
+            } else if (respuestaTexto) {
+                std::string linea;
+                const int r = entrada.Probar(linea);
+                if (r != 0) {
+                    auto f = respuestaTexto;
+                    f(r > 0 && !linea.empty() && (linea[0] == 'd' || linea[0] == 'D' || linea[0] == 's' || linea[0] == 'S')
+                          ? 1
+                          : (r > 0 ? 2 : 0));
+                    algo = true;
+                }
+            }
+            if (algo || std::chrono::steady_clock::now() >= limite) {
+                Dibujar();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+};
+
+std::string Utf8Valido(const std::string& s)
+{
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = s[i];
+        const size_t extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 4;
+        if (extra == 4 || s.size() - i <= extra)
+            return {};
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return {};
+        i += extra + 1;
+    }
+    return s;
+}
+
+bool Confirmar(Pantalla& p, std::atomic<bool>& aceptado, int64_t bytes)
+{
+    if (aceptado.load())
+        return true;
+    if (!RedCara())
+        return true;
+    auto promesa = std::make_shared<std::promise<bool>>();
+    std::future<bool> eleccion = promesa->get_future();
+    char mensaje[200];
+    std::snprintf(mensaje, sizeof mensaje,
+                  "Faltan %.1f GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?",
+                  double(bytes) / double(1ull << 30));
+    const std::string texto = mensaje;
+    p.cola.Poner([&p, promesa, texto] {
+        if (p.video) {
+            p.vc.Preguntar("Descarga grande", texto);
+            p.preguntaPendiente = promesa;
+        } else {
+            std::fprintf(stderr, "VYR DESCARGA Descarga grande: %s [d = Descargar, e = Esperar WiFi]\n", texto.c_str());
+            p.respuestaTexto = [&p, promesa](int r) {
+                p.respuestaTexto = nullptr;
+                promesa->set_value(r == 1);
+            };
+        }
+    });
+    const bool si = eleccion.get();
+    if (si)
+        aceptado.store(true);
+    return si;
+}
+
+} // namespace descargardatosios_detail
+
+bool RedCara()
+{
+    const char* v = std::getenv("VYR_RED_LIMITADA");
+    return v && std::string(v) == "1";
+}
+
+bool DescargarDatosIos(const std::string& carpeta)
+{
+    using namespace descargardatosios_detail;
+    if (!EsHiloPrincipal()) {
+        RegistroSistema("VYR DESCARGA DescargarDatosIos debe llamarse desde el hilo principal");
+        return false;
+    }
+    if (!ExcluirDeRespaldo(carpeta))
+        RegistroSistema("VYR DESCARGA no se pudo excluir " + carpeta + " del respaldo");
+
+    Pantalla p;
+    p.vc.viewDidLoad();
+    if (!p.Abrir())
+        RegistroSistema("VYR DESCARGA sin video: el avance va a la salida de errores");
+    RedIos red;
+    std::atomic<bool> aceptado{false};
+
+    for (;;) {
+        p.vc.reintentar.oculto = true;
+        p.vc.pulsado = false;
+        OpcionesDescarga op;
+        op.carpeta = carpeta;
+        op.urlBase = UrlDatosServidor();
+        op.hilos = 6;
+        op.intentos = 8;
+        op.progreso = [&p](const ProgresoDescarga& avance) {
+            p.cola.Poner([&p, avance] {
+                if (!avance.titulo.empty())
+                    p.vc.titulo.texto = avance.titulo;
+                p.vc.detalle.texto = avance.detalle;
+                p.vc.barra.progreso = float(avance.milesimas) / 1000.0f;
+                p.LineaTexto();
+            });
+        };
+        op.registro = [](const std::string& linea) { RegistroSistema("VYR DESCARGA " + linea); };
+        op.confirmar = [&p, &aceptado](int64_t bytes) { return Confirmar(p, aceptado, bytes); };
+
+        ResultadoDescarga resultado;
+        std::atomic<bool> hecho{false};
+        std::thread motor([&] {
+            resultado = DescargarDatos(red, op);
+            hecho.store(true);
+        });
+        while (!hecho.load())
+            p.Bombear(kPaso);
+        motor.join();
+        p.Bombear(kPaso);
+
+        if (resultado.ok) {
+            char linea[512];
+            std::snprintf(linea, sizeof linea, "VYR DESCARGA OK version=%s sinRed=%d bajados=%lld",
+                          resultado.version.c_str(), resultado.sinRed ? 1 : 0,
+                          static_cast<long long>(resultado.bajados));
+            RegistroSistema(linea);
+            break;
+        }
+        p.vc.titulo.texto = "No se pudieron descargar los datos";
+        p.vc.detalle.texto = Utf8Valido(resultado.error);
+        p.vc.reintentar.oculto = false;
+        p.LineaTexto();
+        if (!p.video) {
+            std::fprintf(stderr, "VYR DESCARGA Reintentar: pulsa Intro\n");
+            p.respuestaTexto = [&p](int r) {
+                p.respuestaTexto = nullptr;
+                if (r != 0) {
+                    p.vc.tocado();
+                    return;
+                }
+                // Nobody can answer: try again after a pause.
+                p.cola.Poner([&p] {
+                    std::this_thread::sleep_for(std::chrono::seconds(5));
+                    p.vc.tocado();
+                });
+            };
+        }
+        while (!p.vc.pulsado)
+            p.Bombear(kPaso);
+    }
+    p.Cerrar();
+    return true;
+}
+
+} // namespace vyr

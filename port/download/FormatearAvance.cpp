@@ -1,0 +1,27 @@
+// Bytes done, bytes in all and elapsed time as "x de y MB · v MB/s · faltan t".
+#include "port/download/FormatearAvance.h"
+#include <algorithm>
+#include <cstdio>
+
+namespace vyr {
+
+std::string FormatearAvance(int64_t hechos, int64_t todos, double segundos)
+{
+    const double mb = 1048576.0;
+    const double s = segundos < 0.001 ? 0.001 : segundos;
+    const double v = double(hechos) / s;
+    char primera[160];
+    std::snprintf(primera, sizeof primera, "%.0f de %.0f MB  \xC2\xB7  %.1f MB/s  \xC2\xB7  faltan ",
+                  double(hechos) / mb, double(todos) / mb, v / mb);
+    const long long r = static_cast<long long>(double(todos - hechos) / std::max(v, 1.0));
+    char segunda[48];
+    if (r < 60)
+        std::snprintf(segunda, sizeof segunda, "%lld s", r);
+    else if (r < 3600)
+        std::snprintf(segunda, sizeof segunda, "%lld min", r / 60);
+    else
+        std::snprintf(segunda, sizeof segunda, "%lld h %lld min", r / 3600, (r % 3600) / 60);
+    return std::string(primera) + segunda;
+}
+
+} // namespace vyr

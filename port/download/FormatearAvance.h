@@ -1,0 +1,10 @@
+// The progress line shown under the download title.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vyr {
+
+std::string FormatearAvance(int64_t hechos, int64_t todos, double segundos);
+
+} // namespace vyr

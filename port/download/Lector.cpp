@@ -1,0 +1,250 @@
+// The JSON reader: exactly the subset the manifest needs, at most 32 levels.
+#include "port/download/Lector.h"
+#include "port/download/ErrorDescarga.h"
+#include <limits>
+
+namespace vyr {
+
+namespace lector_detail {
+
+constexpr int kProfundidadMaxima = 32;
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool EsDeNumero(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+}
+
+int ValorHex(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void EscribirUtf8(std::string& destino, unsigned v)
+{
+    if (v < 0x80) {
+        destino += static_cast<char>(v);
+    } else if (v < 0x800) {
+        destino += static_cast<char>(0xC0 | (v >> 6));
+        destino += static_cast<char>(0x80 | (v & 0x3F));
+    } else {
+        destino += static_cast<char>(0xE0 | (v >> 12));
+        destino += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+        destino += static_cast<char>(0x80 | (v & 0x3F));
+    }
+}
+
+// Leading decimal integer with saturation, as the standard conversion does;
+// also tells whether the whole text was plain digits that fitted.
+int64_t EnteroDelTexto(std::string_view t, bool& exacto)
+{
+    size_t i = 0;
+    bool negativo = false;
+    if (i < t.size() && t[i] == '-') {
+        negativo = true;
+        ++i;
+    }
+    const size_t primeraCifra = i;
+    uint64_t acumulado = 0;
+    bool desborda = false;
+    const uint64_t limite = negativo ? uint64_t(std::numeric_limits<int64_t>::max()) + 1
+                                     : uint64_t(std::numeric_limits<int64_t>::max());
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+        const unsigned cifra = unsigned(t[i] - '0');
+        if (desborda || acumulado > (limite - cifra) / 10) {
+            desborda = true;
+            continue;
+        }
+        acumulado = acumulado * 10 + cifra;
+    }
+    exacto = !negativo && i > primeraCifra && i == t.size() && !desborda;
+    if (desborda)
+        return negativo ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    if (negativo)
+        return acumulado == limite ? std::numeric_limits<int64_t>::min() : -int64_t(acumulado);
+    return int64_t(acumulado);
+}
+
+} // namespace lector_detail
+
+void Lector::Falla(const std::string& motivo) const
+{
+    throw ErrorDescarga("JSON: " + motivo + " en " + std::to_string(pos));
+}
+
+void Lector::SaltarBlancos()
+{
+    while (!Fin() && lector_detail::EsBlanco(texto[pos]))
+        ++pos;
+}
+
+Json Lector::Valor()
+{
+    if (profundidad >= lector_detail::kProfundidadMaxima)
+        Falla("anidado");
+    ++profundidad;
+    SaltarBlancos();
+    if (Fin())
+        Falla("fin inesperado");
+    Json v;
+    const char c = texto[pos];
+    if (c == '"') {
+        v.tipo = Json::Cadena;
+        v.texto = Cadena();
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+        v = Numero();
+    } else if (c == '[') {
+        v = Lista();
+    } else if (c == '{') {
+        v = Objeto();
+    } else {
+        v = Literal();
+    }
+    --profundidad;
+    return v;
+}
+
+Json Lector::Numero()
+{
+    const size_t inicio = pos;
+    if (texto[pos] == '-')
+        ++pos;
+    while (!Fin() && lector_detail::EsDeNumero(texto[pos]))
+        ++pos;
+    const std::string_view t = texto.substr(inicio, pos - inicio);
+    if (t == "-")
+        Falla("numero");
+    Json v;
+    v.tipo = Json::Numero;
+    v.numero = lector_detail::EnteroDelTexto(t, v.entero);
+    return v;
+}
+
+Json Lector::Literal()
+{
+    const std::string_view resto = texto.substr(pos);
+    Json v;
+    if (resto.starts_with("true")) {
+        v.tipo = Json::Booleano;
+        pos += 4;
+    } else if (resto.starts_with("false")) {
+        v.tipo = Json::Booleano;
+        pos += 5;
+    } else if (resto.starts_with("null")) {
+        v.tipo = Json::Nulo;
+        pos += 4;
+    } else {
+        Falla("valor inesperado");
+    }
+    return v;
+}
+
+Json Lector::Lista()
+{
+    Json v;
+    v.tipo = Json::Lista;
+    ++pos;
+    SaltarBlancos();
+    if (!Fin() && texto[pos] == ']') {
+        ++pos;
+        return v;
+    }
+    for (;;) {
+        v.lista.push_back(Valor());
+        SaltarBlancos();
+        if (Fin())
+            Falla("lista sin cerrar");
+        if (texto[pos] == ',') {
+            ++pos;
+            continue;
+        }
+        if (texto[pos] == ']') {
+            ++pos;
+            return v;
+        }
+        Falla("se esperaba ',' o ']'");
+    }
+}
+
+Json Lector::Objeto()
+{
+    Json v;
+    v.tipo = Json::Objeto;
+    ++pos;
+    SaltarBlancos();
+    if (!Fin() && texto[pos] == '}') {
+        ++pos;
+        return v;
+    }
+    for (;;) {
+        SaltarBlancos();
+        std::string clave = Cadena();
+        SaltarBlancos();
+        if (Fin() || texto[pos] != ':')
+            Falla("se esperaba ':'");
+        ++pos;
+        Json valor = Valor();
+        v.campos.push_back(CampoJson{std::move(clave), std::move(valor)});
+        SaltarBlancos();
+        if (Fin())
+            Falla("objeto sin cerrar");
+        if (texto[pos] == ',') {
+            ++pos;
+            continue;
+        }
+        if (texto[pos] == '}') {
+            ++pos;
+            return v;
+        }
+        Falla("se esperaba ',' o '}'");
+    }
+}
+
+std::string Lector::Cadena()
+{
+    if (Fin() || texto[pos] != '"')
+        Falla("se esperaba cadena");
+    ++pos;
+    std::string s;
+    for (;;) {
+        if (Fin())
+            Falla("cadena sin cerrar");
+        const char c = texto[pos++];
+        if (c == '"')
+            return s;
+        if (c != '\\') {
+            s += c;
+            continue;
+        }
+        if (Fin())
+            Falla("escape truncado");
+        const char e = texto[pos++];
+        switch (e) {
+        case 'b': s += '\b'; break;
+        case 'f': s += '\f'; break;
+        case 'n': s += '\n'; break;
+        case 'r': s += '\r'; break;
+        case 't': s += '\t'; break;
+        case 'u': {
+            if (texto.size() - pos < 4)
+                Falla("\\u truncado");
+            unsigned v = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int h = lector_detail::ValorHex(texto[pos++]);
+                if (h < 0)
+                    Falla("\\u invalido");
+                v = v * 16 + unsigned(h);
+            }
+            lector_detail::EscribirUtf8(s, v);
+            break;
+        }
+        default: s += e; break;
+        }
+    }
+}
+
+} // namespace vyr

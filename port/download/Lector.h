@@ -1,0 +1,32 @@
+// Reader of one JSON value; errors are thrown as ErrorDescarga with a reason
+// and the byte offset where reading stopped.
+#pragma once
+#include "port/download/Json.h"
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vyr {
+
+class Lector {
+public:
+    explicit Lector(std::string_view texto_) : texto(texto_) {}
+
+    Json Valor();
+    std::string Cadena();
+    [[noreturn]] void Falla(const std::string& motivo) const;
+
+    std::string_view texto;
+    size_t pos = 0;
+    int profundidad = 0;
+
+private:
+    void SaltarBlancos();
+    bool Fin() const { return pos >= texto.size(); }
+    Json Numero();
+    Json Lista();
+    Json Objeto();
+    Json Literal();
+};
+
+} // namespace vyr

@@ -1,0 +1,151 @@
+// libcurl requests for the download. Peers are verified; redirects are
+// followed, but never from https to http.
+#include "port/download/RedIos.h"
+#include <cstdio>
+#include <cstring>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace vyr {
+
+namespace redios_detail {
+
+struct LiberarCurl {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct LiberarLista {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+void IniciarCurlUnaVez()
+{
+    static std::once_flag una;
+    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool EmpiezaSinMayusculas(const char* texto, size_t largo, const char* prefijo)
+{
+    const size_t n = std::strlen(prefijo);
+    if (largo < n)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        char c = texto[i];
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != prefijo[i])
+            return false;
+    }
+    return true;
+}
+
+size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario)
+{
+    auto* p = static_cast<VyrPeticion*>(usuario);
+    const size_t largo = tam * n;
+    std::string linea(datos, largo);
+    while (!linea.empty() && (linea.back() == '\r' || linea.back() == '\n'))
+        linea.pop_back();
+    if (linea.rfind("HTTP/", 0) == 0) {
+        // A new response head (after a redirect, say): its own status and ETag.
+        const size_t espacio = linea.find(' ');
+        p->cab->codigo = espacio == std::string::npos ? 0 : std::atoi(linea.c_str() + espacio + 1);
+        p->cab->etag = p->etagInicial;
+    } else if (EmpiezaSinMayusculas(linea.data(), linea.size(), "etag:")) {
+        size_t i = 5;
+        while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t'))
+            ++i;
+        p->cab->etag = linea.substr(i);
+    }
+    return largo;
+}
+
+size_t Cuerpo(char* datos, size_t tam, size_t n, void* usuario)
+{
+    auto* p = static_cast<VyrPeticion*>(usuario);
+    const size_t largo = tam * n;
+    if (p->abortada)
+        return 0;
+    if (largo > 0 && !(*p->sumidero)(reinterpret_cast<const uint8_t*>(datos), largo)) {
+        p->abortada = true;
+        p->error = "abortado";
+        return 0;
+    }
+    return largo;
+}
+
+} // namespace redios_detail
+
+VyrRed::VyrRed() { redios_detail::IniciarCurlUnaVez(); }
+
+bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cab,
+                 const SumideroDescarga& sumidero, std::string* error)
+{
+    using namespace redios_detail;
+    VyrPeticion peticion;
+    peticion.cab = cab;
+    peticion.sumidero = &sumidero;
+    peticion.etagInicial = cab->etag;
+
+    std::unique_ptr<CURL, LiberarCurl> c(curl_easy_init());
+    if (!c) {
+        if (error)
+            *error = "error de red";
+        return false;
+    }
+    std::unique_ptr<curl_slist, LiberarLista> cabeceras;
+    const auto agregar = [&cabeceras](const std::string& h) {
+        cabeceras.reset(curl_slist_append(cabeceras.release(), h.c_str()));
+    };
+    agregar("Accept-Encoding: identity");
+    if (desde > 0) {
+        char rango[64];
+        std::snprintf(rango, sizeof rango, "Range: bytes=%lld-", static_cast<long long>(desde));
+        agregar(rango);
+    }
+    if (!etag.empty())
+        agregar("If-None-Match: " + etag);
+
+    const bool segura = url.rfind("https:", 0) == 0;
+    char detalle[CURL_ERROR_SIZE] = {};
+    CURL* h = c.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, cabeceras.get());
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, segura ? "https" : "http,https");
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!certificados.empty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, certificados.c_str());
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, segundosSinDatos);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, segundosSinDatos);
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 256L * 1024L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detalle);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, Cabecera);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &peticion);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Cuerpo);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &peticion);
+
+    const CURLcode r = curl_easy_perform(h);
+    if (r != CURLE_OK && peticion.error.empty()) {
+        peticion.error = detalle[0] ? std::string(detalle) : std::string(curl_easy_strerror(r));
+        if (peticion.error.empty())
+            peticion.error = "error de red";
+    }
+    if (error && !peticion.error.empty())
+        *error = peticion.error;
+    return peticion.error.empty();
+}
+
+bool RedIos::Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cabecera,
+                 const SumideroDescarga& sumidero, std::string* error)
+{
+    return red_.get(url, desde, etag, cabecera, sumidero, error);
+}
+
+} // namespace vyr

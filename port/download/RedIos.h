@@ -1,0 +1,41 @@
+// The HTTP adapter of the download: libcurl behind vyr::RedDescarga, one easy
+// handle per request on the calling thread.
+#pragma once
+#include "port/download/RedDescarga.h"
+#include <string>
+
+namespace vyr {
+
+// One request in flight: where its head and body go and how it ended.
+struct VyrPeticion {
+    CabeceraHttp* cab = nullptr;
+    const SumideroDescarga* sumidero = nullptr;
+    std::string etagInicial;
+    std::string error;
+    bool abortada = false;
+};
+
+// The session settings shared by every request of one driver call.
+class VyrRed {
+public:
+    VyrRed();
+    bool get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cab,
+             const SumideroDescarga& sumidero, std::string* error);
+
+    // A CA bundle to trust in place of the system's (tests use their own).
+    std::string certificados;
+    long segundosSinDatos = 30;
+};
+
+class RedIos : public RedDescarga {
+public:
+    RedIos() = default;
+    bool Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cabecera,
+             const SumideroDescarga& sumidero, std::string* error) override;
+    VyrRed& Red() { return red_; }
+
+private:
+    VyrRed red_;
+};
+
+} // namespace vyr

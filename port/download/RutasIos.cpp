@@ -1,0 +1,122 @@
+// Linux stand-ins for the sandbox folders: $VYR_DOCUMENTOS or the XDG data
+// folder, the XDG config folder, and the bundle beside the executable. The
+// backup exclusion is a user extended attribute on the folder.
+#include "port/download/RutasIos.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace vyr {
+
+namespace rutasios_detail {
+
+constexpr const char* kAtributoRespaldo = "user.vyr.excluido_de_respaldo";
+
+std::string Entorno(const char* nombre)
+{
+    const char* v = std::getenv(nombre);
+    return v ? std::string(v) : std::string();
+}
+
+std::string CarpetaPersonal()
+{
+    std::string home = Entorno("HOME");
+    return home;
+}
+
+std::string XdgOPorDefecto(const char* variable, const char* relativo)
+{
+    std::string base = Entorno(variable);
+    if (base.empty() || base[0] != '/') {
+        const std::string home = CarpetaPersonal();
+        if (home.empty())
+            return {};
+        base = home + "/" + relativo;
+    }
+    return base + "/vyr";
+}
+
+std::string CarpetaDelEjecutable()
+{
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    return exe.parent_path().string();
+}
+
+} // namespace rutasios_detail
+
+void RegistroSistema(const std::string& linea)
+{
+    std::fprintf(stderr, "%s\n", linea.c_str());
+}
+
+std::string RutaDe(int directorio)
+{
+    using namespace rutasios_detail;
+    switch (directorio) {
+    case DirectorioDocumentos: {
+        std::string d = Entorno("VYR_DOCUMENTOS");
+        return d.empty() ? XdgOPorDefecto("XDG_DATA_HOME", ".local/share") : d;
+    }
+    case DirectorioSoporte:
+        return XdgOPorDefecto("XDG_CONFIG_HOME", ".config");
+    default:
+        return {};
+    }
+}
+
+bool ObtenerRutasIos(RutasIos* rutas)
+{
+    if (!rutas)
+        return false;
+    rutas->documentos = RutaDe(DirectorioDocumentos);
+    rutas->soporte = RutaDe(DirectorioSoporte);
+    rutas->bundle = rutasios_detail::Entorno("VYR_BUNDLE");
+    if (rutas->bundle.empty()) {
+        const std::string exe = rutasios_detail::CarpetaDelEjecutable();
+        std::error_code ec;
+        if (!exe.empty() && std::filesystem::is_directory(exe + "/bundle", ec))
+            rutas->bundle = exe + "/bundle";
+    }
+    if (!rutas->soporte.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(rutas->soporte, ec);
+    }
+    return !rutas->documentos.empty() && !rutas->bundle.empty();
+}
+
+bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida)
+{
+    using namespace rutasios_detail;
+    if (excluida)
+        *excluida = false;
+    std::error_code ec;
+    std::filesystem::create_directories(carpeta, ec);
+    if (ec || !std::filesystem::is_directory(carpeta, ec)) {
+        RegistroSistema("VYR DATOS crear " + carpeta + " fallo: " + (ec ? ec.message() : std::string("no es una carpeta")));
+        return false;
+    }
+    const char uno = '1';
+    if (setxattr(carpeta.c_str(), kAtributoRespaldo, &uno, 1, 0) != 0) {
+        RegistroSistema(std::string("VYR DATOS NSURLIsExcludedFromBackupKey fallo: ") + std::strerror(errno));
+        return false;
+    }
+    char leido[8] = {};
+    const ssize_t n = getxattr(carpeta.c_str(), kAtributoRespaldo, leido, sizeof leido);
+    if (n < 0) {
+        RegistroSistema(std::string("VYR DATOS lectura de NSURLIsExcludedFromBackupKey fallo: ") + std::strerror(errno));
+        return false;
+    }
+    const bool marcada = n == 1 && leido[0] == '1';
+    if (excluida)
+        *excluida = marcada;
+    return marcada;
+}
+
+} // namespace vyr

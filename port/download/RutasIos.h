@@ -1,0 +1,27 @@
+// The sandbox folders (Documents, Application Support, bundle) and the
+// backup-exclusion mark of the data folder.
+#pragma once
+#include <string>
+
+namespace vyr {
+
+struct RutasIos {
+    std::string documentos;
+    std::string soporte;
+    std::string bundle;
+};
+
+// The search-path directory codes the boot asks for.
+enum DirectorioBusqueda {
+    DirectorioDocumentos = 9,
+    DirectorioSoporte = 14,
+};
+
+std::string RutaDe(int directorio);
+bool ObtenerRutasIos(RutasIos* rutas);
+bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida = nullptr);
+
+// One line to the system log (standard error here).
+void RegistroSistema(const std::string& linea);
+
+} // namespace vyr

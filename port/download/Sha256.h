@@ -1,0 +1,36 @@
+// Incremental SHA-256, fed while a file is written; gives the lower-case hex
+// digest the manifest lists.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vyr {
+
+class Sha256 {
+public:
+    Sha256();
+
+    void Sumar(const void* bytes, size_t cuenta);
+    void Bloque(const uint8_t* p);
+    std::string Hex();
+
+    // True when the CPU's SHA instructions do the compression in this process.
+    static bool UsaInstruccionesCpu();
+
+    uint32_t h[8];
+    uint64_t longitud = 0;
+    uint8_t bloque[64];
+    size_t usados = 0;
+};
+
+namespace sha256_detail {
+extern const uint32_t kRondas[64];
+// Compresses n consecutive 64-byte blocks into the state; both forms give the
+// same result, the first needs the CPU's SHA extensions.
+void BloquesNi(uint32_t estado[8], const uint8_t* p, size_t n);
+void BloquesPortable(uint32_t estado[8], const uint8_t* p, size_t n);
+bool CpuTieneSha();
+} // namespace sha256_detail
+
+} // namespace vyr

@@ -1,0 +1,232 @@
+// One worker of the transfer and the per-file transfer: resume from the
+// partial file, range request, digest while writing, verify, move into place.
+// 503 and 429 are passing overloads: they are retried with the same pauses as
+// a broken connection.
+#include "port/download/Trabajador.h"
+#include "port/download/ArchivosEstado.h"
+#include "port/download/ErrorDescarga.h"
+#include "port/download/FormatearAvance.h"
+#include "port/download/Sha256.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace vyr {
+
+namespace trabajador_detail {
+
+constexpr size_t kTrozoReanudar = 1048576;
+
+struct CerrarArchivo {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using Archivo = std::unique_ptr<std::FILE, CerrarArchivo>;
+
+void Registrar(const OpcionesDescarga& op, const std::string& linea)
+{
+    if (op.registro)
+        op.registro(linea);
+}
+
+bool Cancelado(const OpcionesDescarga& op) { return op.cancelar && op.cancelar(); }
+
+bool EsSobrecarga(int32_t codigo) { return codigo == 503 || codigo == 429; }
+
+void Esperar(const OpcionesDescarga& op, int32_t milisegundos)
+{
+    if (op.esperar)
+        op.esperar(milisegundos);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos));
+}
+
+void BorrarSinError(const std::string& ruta)
+{
+    std::error_code ec;
+    std::filesystem::remove(ruta, ec);
+}
+
+// The resumed length of the partial file, its bytes already fed to the digest.
+int64_t Reanudar(const std::string& parcial, int64_t tamano, Sha256& sha)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(parcial, ec))
+        return 0;
+    const auto largo = std::filesystem::file_size(parcial, ec);
+    const int64_t s = ec ? 0 : int64_t(largo);
+    if (s > tamano || (s >= 1 && ColaEsCeros(parcial, s))) {
+        BorrarSinError(parcial);
+        return 0;
+    }
+    if (s >= 1) {
+        Archivo f(std::fopen(parcial.c_str(), "rb"));
+        if (f) {
+            std::vector<uint8_t> trozo(kTrozoReanudar);
+            size_t n;
+            while ((n = std::fread(trozo.data(), 1, trozo.size(), f.get())) > 0)
+                sha.Sumar(trozo.data(), n);
+        }
+    }
+    return s;
+}
+
+void Informar(ContextoDescarga& ctx, int64_t p, int64_t& base)
+{
+    const int64_t suma = p - base;
+    const int64_t b0 = ctx.bajados.fetch_add(suma);
+    base = p;
+    const int64_t t = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - ctx.inicio).count();
+    int64_t anterior = ctx.ultimoAviso.load();
+    if (t - anterior < 250000000)
+        return;
+    if (!ctx.ultimoAviso.compare_exchange_strong(anterior, t))
+        return;
+    const int64_t d = b0 + suma;
+    const int64_t divisor = ctx.faltan < 2 ? 1 : ctx.faltan;
+    Emitir(*ctx.opcionesLlamante, "Descargando datos del juego", FormatearAvance(d, ctx.faltan, double(t) / 1e9),
+           int32_t(d * 1000 / divisor));
+}
+
+} // namespace trabajador_detail
+
+void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::string& carpeta,
+                  const std::string& urlBase, const ArchivoManifiesto& archivo,
+                  const std::function<void(int64_t)>& progreso)
+{
+    using namespace trabajador_detail;
+    const std::string final = UnirRuta(carpeta, archivo.ruta);
+    const std::string parcial = RutaParcial(final);
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(final).parent_path(), ec);
+    }
+    const int intentos = std::max(op.intentos, 1);
+    const std::string url = UrlDeRuta(urlBase, archivo.ruta);
+
+    for (int intento = 1;; ++intento) {
+        if (Cancelado(op))
+            throw ErrorDescarga("cancelado");
+        Sha256 sha;
+        int64_t desde = Reanudar(parcial, archivo.tamano, sha);
+        int64_t escritos = desde;
+        bool desborde = false;
+        Archivo abierto;
+        CabeceraHttp cab;
+        std::string razon;
+        bool exito = true;
+
+        const auto abrir = [&]() {
+            if (cab.codigo == 200 && desde > 0) {
+                sha = Sha256();
+                desde = escritos = 0;
+            }
+            abierto.reset(std::fopen(parcial.c_str(), desde > 0 ? "ab" : "wb"));
+            return bool(abierto);
+        };
+
+        if (!(desde >= 1 && desde == archivo.tamano)) {
+            const int64_t inicio = desde > 0 && desde < archivo.tamano ? desde : 0;
+            const SumideroDescarga sumidero = [&](const uint8_t* bytes, size_t n) {
+                if (cab.codigo != 200 && cab.codigo != 206)
+                    return true;
+                if (Cancelado(op))
+                    return false;
+                if (!abierto && !abrir())
+                    return false;
+                if (int64_t(n) > archivo.tamano - escritos) {
+                    desborde = true;
+                    return false;
+                }
+                if (std::fwrite(bytes, 1, n, abierto.get()) < n)
+                    return false;
+                sha.Sumar(bytes, n);
+                escritos += int64_t(n);
+                if (progreso)
+                    progreso(escritos);
+                return true;
+            };
+            exito = red.Get(url, inicio, "", &cab, sumidero, &razon);
+            if (!abierto && exito && (cab.codigo == 200 || cab.codigo == 206) && archivo.tamano == 0)
+                abrir();
+            if (abierto && std::fclose(abierto.release()) != 0)
+                exito = false;
+
+            if (cab.codigo != 0 && cab.codigo != 200 && cab.codigo != 206 && !EsSobrecarga(cab.codigo))
+                throw ErrorDescarga("HTTP " + std::to_string(cab.codigo) + " en " + archivo.ruta);
+            if (EsSobrecarga(cab.codigo)) {
+                exito = false;
+                razon = "HTTP " + std::to_string(cab.codigo) + " en " + archivo.ruta;
+            }
+            if (!exito && !desborde) {
+                if (Cancelado(op))
+                    throw ErrorDescarga("cancelado");
+                if (intento < intentos) {
+                    Registrar(op, "corte en " + archivo.ruta + " a " + std::to_string(escritos) + "/" +
+                                      std::to_string(archivo.tamano) + ", reintento " + std::to_string(intento) +
+                                      ": " + razon);
+                    Esperar(op, std::min(intento * 1000, 5000));
+                    continue;
+                }
+                throw ErrorDescarga(razon.empty() ? std::string("sin conexión") : razon);
+            }
+        }
+
+        if (escritos == archivo.tamano && !desborde && sha.Hex() == archivo.sha) {
+            BorrarSinError(final);
+            if (std::rename(parcial.c_str(), final.c_str()) != 0)
+                throw ErrorDescarga("no se pudo mover " + archivo.ruta + ": " + std::strerror(errno));
+            return;
+        }
+        Registrar(op, "verificación fallida " + archivo.ruta + " intento " + std::to_string(intento) + " (" +
+                          std::to_string(escritos) + "/" + std::to_string(archivo.tamano) + ")");
+        BorrarSinError(parcial);
+        if (intento >= intentos)
+            throw ErrorDescarga("archivo dañado tras " + std::to_string(intentos) + " intentos: " + archivo.ruta);
+    }
+}
+
+void Trabajador(ContextoDescarga& ctx)
+{
+    const size_t total = ctx.manifiesto->archivos.size();
+    if (ctx.fallo.load())
+        return;
+    for (;;) {
+        const uint64_t i = ctx.siguiente.fetch_add(1);
+        if (i >= total)
+            return;
+        if (!ctx.pendientes[i]) {
+            if (ctx.fallo.load())
+                return;
+            continue;
+        }
+        const ArchivoManifiesto& archivo = ctx.manifiesto->archivos[i];
+        int64_t base = 0;
+        try {
+            BajarArchivo(*ctx.red, ctx.opciones, ctx.carpeta, ctx.opcionesLlamante->urlBase, archivo,
+                         [&ctx, &base](int64_t p) { trabajador_detail::Informar(ctx, p, base); });
+        } catch (const std::exception& e) {
+            {
+                std::lock_guard<std::mutex> bloqueo(ctx.mutexError);
+                if (ctx.primerError.empty())
+                    ctx.primerError = e.what();
+                ctx.fallo.store(true);
+            }
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> bloqueo(ctx.mutexEstado);
+            AnotarEstado(ctx.rutaEstado, archivo);
+            if (ColaEsCeros(UnirRuta(ctx.carpeta, archivo.ruta), archivo.tamano))
+                AnotarEstado(ctx.rutaCeros, archivo);
+        }
+        if (ctx.fallo.load())
+            return;
+    }
+}
+
+} // namespace vyr

@@ -1,0 +1,15 @@
+// Download workers: each takes pending manifest entries one at a time and
+// brings them to disk, resumed, hashed while written, verified and recorded.
+#pragma once
+#include "port/download/ContextoDescarga.h"
+#include <functional>
+
+namespace vyr {
+
+void Trabajador(ContextoDescarga& contexto);
+
+void BajarArchivo(RedDescarga& red, const OpcionesDescarga& opciones, const std::string& carpeta,
+                  const std::string& urlBase, const ArchivoManifiesto& archivo,
+                  const std::function<void(int64_t)>& progreso);
+
+} // namespace vyr

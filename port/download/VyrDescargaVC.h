@@ -1,0 +1,77 @@
+// The download progress screen: headline, bar, detail text and a retry
+// button, plus the costly-network question, drawn with SDL's renderer.
+#pragma once
+#include <SDL3/SDL.h>
+#include <string>
+
+namespace vyr {
+
+struct Etiqueta {
+    std::string texto;
+    float tamano = 14;
+    bool negrita = false;
+    SDL_Color color{255, 255, 255, 255};
+};
+
+struct BarraProgreso {
+    float progreso = 0;
+    SDL_Color tinte{255, 140, 20, 255};
+    SDL_Color pista{58, 63, 85, 255};
+};
+
+struct Boton {
+    std::string titulo;
+    float tamano = 18;
+    SDL_Color color{255, 140, 20, 255};
+    bool oculto = true;
+    SDL_FRect marco{};
+};
+
+class VyrDescargaVC {
+public:
+    static constexpr int kOrientacionesApaisadas = 24;
+
+    int supportedInterfaceOrientations() const { return kOrientacionesApaisadas; }
+    bool prefersStatusBarHidden() const { return true; }
+    Etiqueta etiqueta(float tamano, bool negrita, SDL_Color color) const;
+    void viewDidLoad();
+    void tocado();
+
+    // The costly-network question; Respuesta gives -1 until the player
+    // picks: 1 "Descargar", 0 "Esperar WiFi".
+    void Preguntar(const std::string& titulo, const std::string& mensaje);
+    int Respuesta() const { return respuesta_; }
+    bool Preguntando() const { return preguntando_; }
+
+    void Dibujar(SDL_Renderer* r, int ancho, int alto);
+    // Handles a tap, click or key; true when the screen changed.
+    bool ManejarEvento(const SDL_Event& e);
+    // Draws the screen without a display and writes it as a PNG.
+    bool GuardarPng(const std::string& ruta, int ancho, int alto);
+
+    SDL_Color fondo{10, 13, 24, 255};
+    Etiqueta titulo;
+    Etiqueta detalle;
+    BarraProgreso barra;
+    Boton reintentar;
+    bool pulsado = false;
+
+    // Where the bar was last drawn (for tests and hit checks).
+    SDL_FRect marcoBarra{};
+
+private:
+    void DibujarPregunta(SDL_Renderer* r, int ancho, int alto);
+
+    bool preguntando_ = false;
+    int respuesta_ = -1;
+    Etiqueta preguntaTitulo_;
+    Etiqueta preguntaTexto_;
+    Boton botonSi_;
+    Boton botonNo_;
+};
+
+// Debug text shows ASCII only: accented Latin letters lose their accents.
+std::string TextoVisible(const std::string& utf8);
+bool EscribirPngDescarga(const std::string& ruta, int ancho, int alto, const void* rgba, int paso);
+
+} // namespace vyr

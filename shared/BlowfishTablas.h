@@ -1,0 +1,11 @@
+// Blowfish's published initial constants.
+#pragma once
+
+#include <cstdint>
+
+namespace blowfish_tablas {
+
+extern const uint32_t kPiP[18];
+extern const uint32_t kPiS[4][256];
+
+} // namespace blowfish_tablas

@@ -1,0 +1,22 @@
+// The decipher cache of large DES inputs: one file per input under
+// "cache_des", named by a digest of the DES key and the enciphered bytes,
+// and carrying a digest of its plaintext so that a damaged entry is a miss.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace qelcipher_cache {
+
+using Digest = std::array<uint8_t, 32>;
+
+Digest Clave(std::span<const uint8_t> claveDes, std::span<const uint8_t> entrada);
+std::string NombreEntrada(const Digest& clave, int largo);
+
+// The plaintext length on a hit (its bytes are in the output), or 0.
+int Buscar(const Digest& clave, int largoEntrada, char* salida, int capacidad);
+void Guardar(const Digest& clave, int largoEntrada, const char* salida, int largo);
+
+} // namespace qelcipher_cache

@@ -1,0 +1,36 @@
+// Wire forms of positions (hundredths, sign and magnitude) and directions
+// (ten-thousandths) shared by client and servers.
+#pragma once
+
+#include <cstdint>
+
+#pragma pack(push, 1)
+struct _compressedLocationAxis
+{
+    std::uint8_t byHigh;     // bit 7 sign, bits 0-6 magnitude bits 16-22
+    std::uint8_t byReserved; // never written; ignored on reading
+    std::uint16_t wLow;      // magnitude bits 0-15
+};
+
+struct _compressedLocation
+{
+    _compressedLocationAxis x;
+    _compressedLocationAxis y;
+    _compressedLocationAxis z;
+};
+
+struct _compressedDirection
+{
+    std::int16_t x;
+    std::int16_t y;
+    std::int16_t z;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(_compressedLocation) == 12);
+static_assert(sizeof(_compressedDirection) == 6);
+
+void QelLocationCompress(_compressedLocation* out, float x, float y, float z);
+void QelLocationDecompress(_compressedLocation* in, float* x, float* y, float* z);
+void QelDirectionCompress(_compressedDirection* out, float x, float y, float z);
+void QelDirectionDecompress(_compressedDirection* in, float* x, float* y, float* z);

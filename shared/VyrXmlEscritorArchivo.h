@@ -1,0 +1,19 @@
+// pugixml writer into an open file.
+#pragma once
+
+#include <cstdio>
+
+#include <pugixml.hpp>
+
+namespace vyrxml {
+
+class EscritorArchivo : public pugi::xml_writer {
+public:
+    explicit EscritorArchivo(std::FILE* archivo) : m_archivo(archivo) {}
+    void write(const void* datos, size_t tamano) override { std::fwrite(datos, 1, tamano, m_archivo); }
+
+private:
+    std::FILE* m_archivo;
+};
+
+} // namespace vyrxml

@@ -1,0 +1,21 @@
+// MSXML's idea of a node's text: descendants joined, whitespace-only text
+// nodes invisible, trimmed without cutting into CDATA sections.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace vyrxml {
+
+bool EsBlancoXml(char c);
+bool EsTextoBlanco(pugi::xml_node nodo); // a PCDATA node that is empty or all whitespace
+std::string Recortar(std::string_view texto);
+std::string TextoDeclaracion(pugi::xml_node declaracion);
+std::string TextoRecortado(pugi::xml_node nodo);
+// The text of whatever the reference points at (the rules of get_text).
+struct Referencia;
+std::string TextoDe(const Referencia& ref);
+
+} // namespace vyrxml

@@ -1,0 +1,176 @@
+// qel_fopen against a real folder: case resolution, warnings, write mode and
+// refusal of relative names that climb out of the working folder.
+#include "port/basics/QelFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "TempFolder.h"
+
+namespace
+{
+std::string ReadAll(FILE* f)
+{
+    std::string s;
+    char buf[256];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        s.append(buf, n);
+    return s;
+}
+
+TEST(QelFile, WrongCaseNameOpensTheFileOnDiskAndWarnsOnce)
+{
+    TempFolder tmp;
+    TempFolder::Write("language/local_data.dat", "local");
+
+    testing::internal::CaptureStderr();
+    FILE* f = qel_fopen(".\\Language\\Local_Data.DAT", "rb");
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ReadAll(f), "local");
+    std::fclose(f);
+    EXPECT_EQ(err, "[vyr_fs] aviso: ruta con otras mayusculas: '.\\Language\\Local_Data.DAT' -> "
+                   "'./language/local_data.dat'\n");
+}
+
+TEST(QelFile, ExactNameOpensWithoutWarning)
+{
+    TempFolder tmp;
+    TempFolder::Write("gui/GlobalGui.rsr", "g");
+    testing::internal::CaptureStderr();
+    FILE* f = qel_fopen("gui\\GlobalGui.rsr", "rb");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+}
+
+TEST(QelFile, MissingUnderEveryCaseIsEnoentWithoutWarning)
+{
+    TempFolder tmp;
+    TempFolder::Write("language/other.dat", "x");
+    testing::internal::CaptureStderr();
+    errno = 0;
+    EXPECT_EQ(qel_fopen("Language\\Missing.dat", "rb"), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(QelFile, WriteModeCreatesExactlyTheNormalisedName)
+{
+    TempFolder tmp;
+    std::filesystem::create_directory("sub");
+    errno = 0;
+    EXPECT_EQ(qel_fopen("Sub\\new.bin", "wb"), nullptr); // "sub" is not found through case folding
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(std::filesystem::exists("sub/new.bin"));
+
+    std::filesystem::create_directory("Sub");
+    FILE* f = qel_fopen("Sub\\\\new.bin", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("w", f);
+    std::fclose(f);
+    EXPECT_EQ(TempFolder::Read("Sub/new.bin"), "w");
+}
+
+TEST(QelFile, NullArgumentsAreEinval)
+{
+    errno = 0;
+    EXPECT_EQ(qel_fopen(nullptr, "rb"), nullptr);
+    EXPECT_EQ(errno, EINVAL);
+    errno = 0;
+    EXPECT_EQ(qel_fopen("x", nullptr), nullptr);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(qel_fopen_s(nullptr, "x", "rb"), EINVAL);
+}
+
+TEST(QelFile, FopenSReportsTheStreamOrTheErrno)
+{
+    TempFolder tmp;
+    TempFolder::Write("a.txt", "a");
+    FILE* f = reinterpret_cast<FILE*>(1);
+    EXPECT_EQ(qel_fopen_s(&f, "A.TXT", "r"), 0);
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(qel_fopen_s(&f, "b.txt", "r"), ENOENT);
+    EXPECT_EQ(f, nullptr);
+}
+
+TEST(QelFile, RelativeNamesFromDataCannotClimbOutOfTheFolder)
+{
+    TempFolder tmp;
+    TempFolder::Write("outside.txt", "secret");
+    TempFolder::Write("datos/sub/inside.txt", "inside");
+    std::filesystem::current_path("datos");
+
+    const char* escapes[] = {"..\\outside.txt", "sub\\..\\..\\outside.txt", "./../outside.txt", "..\\OUTSIDE.TXT"};
+    for (const char* nombre : escapes)
+    {
+        testing::internal::CaptureStderr();
+        errno = 0;
+        EXPECT_EQ(qel_fopen(nombre, "rb"), nullptr) << nombre;
+        EXPECT_EQ(errno, EACCES) << nombre;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("[vyr_fs] "), std::string::npos);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(qel_fopen("..\\creado.bin", "wb"), nullptr);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "creado.bin"));
+
+    // Staying inside, and absolute paths the program builds, keep working.
+    FILE* f = qel_fopen("sub\\..\\sub\\Inside.txt", "rb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    const std::string absoluta = (tmp.Path() / "datos" / ".." / "outside.txt").string();
+    f = qel_fopen(absoluta.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ReadAll(f), "secret");
+    std::fclose(f);
+}
+}
+
+namespace
+{
+TEST(QelFile, EverySpellingOnDiskIsFound)
+{
+    struct Caso
+    {
+        const char* enDisco;
+        const char* pedido;
+    };
+    const Caso casos[] = {
+        {"language/local_data.dat", "language\\LOCAL_DATA.DAT"}, // file name only
+        {"language/File.Dat", "Language\\File.Dat"},             // folder only
+        {"LANGUAGE/DATA.BIN", "language\\data.bin"},             // upper case on disk
+        {"Gui/MiXed.Rsr", "gui\\mixed.RSR"},                     // found by listing the folder
+        {"a/b/c/d.txt", ".\\A\\B\\C\\D.TXT"},
+    };
+    for (const Caso& c : casos)
+    {
+        TempFolder tmp;
+        TempFolder::Write(c.enDisco, c.enDisco);
+        testing::internal::CaptureStderr();
+        FILE* f = qel_fopen(c.pedido, "rb");
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_NE(f, nullptr) << c.pedido;
+        EXPECT_EQ(ReadAll(f), c.enDisco);
+        std::fclose(f);
+        EXPECT_NE(err.find(std::string("' -> '")), std::string::npos) << err;
+    }
+}
+
+TEST(QelFile, ExactSpellingWinsWhenTwoCasingsExist)
+{
+    TempFolder tmp;
+    TempFolder::Write("Dir/a.txt", "upper folder");
+    TempFolder::Write("dir/a.txt", "lower folder");
+    testing::internal::CaptureStderr();
+    FILE* f = qel_fopen("Dir\\A.TXT", "rb");
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ReadAll(f), "upper folder");
+    std::fclose(f);
+}
+}

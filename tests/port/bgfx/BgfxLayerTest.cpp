@@ -1,0 +1,192 @@
+// The bgfx-shaped layer on its own: handle reuse, the no-op log, the order a
+// frame runs in, and the GL renderer's clear, draw and texture readback.
+#include <gtest/gtest.h>
+
+#include <SDL3/SDL.h>
+
+#include <cstring>
+#include <vector>
+
+#include "port/bgfx/NoopLog.h"
+#include "port/bgfx/ShaderBinary.h"
+#include "port/bgfx/bgfx.h"
+
+namespace {
+
+const bgfx::Memory* shaderMemory(bool fragment, const char* text) {
+    bgfx::ShaderBinary bin;
+    bin.fragment = fragment;
+    bin.source = text;
+    std::vector<uint8_t> bytes = bgfx::writeShaderBinary(bin);
+    return bgfx::copy(bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+const char* kVs = "#version 330 core\nlayout(location=0) in vec4 a_position;\nlayout(location=4) in vec4 a_color0;\n"
+                  "out vec4 v_color;\nvoid main(){ gl_Position = a_position; v_color = a_color0; }\n";
+const char* kFs = "#version 330 core\nin vec4 v_color;\nuniform vec4 u_tint;\nout vec4 bgfx_FragColor;\n"
+                  "void main(){ bgfx_FragColor = v_color * u_tint; }\n";
+
+struct Vtx {
+    float x, y, z, w;
+    uint32_t abgr;
+};
+
+class BgfxNoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bgfx::noopLogClear();
+        bgfx::Init init;
+        init.type = bgfx::RendererType::Noop;
+        init.resolution.width = 64;
+        init.resolution.height = 64;
+        ASSERT_TRUE(bgfx::init(init));
+    }
+    void TearDown() override { bgfx::shutdown(); }
+};
+
+TEST_F(BgfxNoop, HandlesAreReusedLowestFirstAfterTheFrame) {
+    bgfx::TextureHandle a = bgfx::createTexture2D(4, 4, false, 1, bgfx::TextureFormat::RGBA8);
+    bgfx::TextureHandle b = bgfx::createTexture2D(4, 4, false, 1, bgfx::TextureFormat::RGBA8);
+    bgfx::TextureHandle c = bgfx::createTexture2D(4, 4, false, 1, bgfx::TextureFormat::RGBA8);
+    EXPECT_EQ(a.idx, 0);
+    EXPECT_EQ(b.idx, 1);
+    EXPECT_EQ(c.idx, 2);
+    bgfx::destroy(c);
+    bgfx::destroy(a);
+    // Not reusable before the destroy has run.
+    EXPECT_EQ(bgfx::createTexture2D(4, 4, false, 1, bgfx::TextureFormat::RGBA8).idx, 3);
+    bgfx::frame();
+    EXPECT_EQ(bgfx::createTexture2D(4, 4, false, 1, bgfx::TextureFormat::RGBA8).idx, 0);
+    EXPECT_EQ(bgfx::createTexture2D(4, 4, false, 1, bgfx::TextureFormat::RGBA8).idx, 2);
+    EXPECT_FALSE(bgfx::isValid(bgfx::createTexture2D(0, 4, false, 1, bgfx::TextureFormat::RGBA8)));
+}
+
+TEST_F(BgfxNoop, LogsViewsInIdOrderAndSubmitsWithTheirState) {
+    bgfx::VertexLayout layout;
+    layout.begin().add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float).end();
+    bgfx::ProgramHandle prog = bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)),
+                                                   bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::setViewRect(3, 0, 0, 64, 64);
+    bgfx::setViewClear(1, BGFX_CLEAR_COLOR, 0xff0000ff);
+    bgfx::touch(1);
+    for (bgfx::ViewId view : {3, 0}) {
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 3, layout);
+        ASSERT_NE(tvb.data, nullptr);
+        bgfx::setVertexBuffer(0, &tvb);
+        bgfx::setState(BGFX_STATE_WRITE_RGB | view, 0xFFFFFFFF);
+        bgfx::setStencil(0x123, 0);
+        bgfx::submit(view, prog);
+    }
+    EXPECT_EQ(bgfx::frame(), 1u);
+    const bgfx::NoopLog& log = bgfx::noopLog();
+    ASSERT_EQ(log.views.size(), 3u);
+    EXPECT_EQ(log.views[0].id, 0);
+    EXPECT_EQ(log.views[1].id, 1);
+    EXPECT_EQ(log.views[1].clearFlags, BGFX_CLEAR_COLOR);
+    EXPECT_EQ(log.views[1].draws, 0u);
+    EXPECT_EQ(log.views[2].id, 3);
+    EXPECT_EQ(log.views[2].rect[2], 64);
+    ASSERT_EQ(log.submits.size(), 2u);
+    EXPECT_EQ(log.submits[0].view, 0);
+    EXPECT_EQ(log.submits[0].state, BGFX_STATE_WRITE_RGB | 0);
+    EXPECT_EQ(log.submits[1].view, 3);
+    EXPECT_EQ(log.submits[1].stencilFront, 0x123u);
+    EXPECT_EQ(log.submits[1].numVertices, 3u);
+    EXPECT_EQ(log.submits[1].stride, 16);
+    EXPECT_EQ(log.countCreates(bgfx::NoopResource::Shader), 2u);
+    EXPECT_EQ(log.countCreates(bgfx::NoopResource::Program), 1u);
+}
+
+TEST_F(BgfxNoop, TransientBuffersRefuseWhatDoesNotFit) {
+    bgfx::VertexLayout layout;
+    layout.begin().add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float).end();
+    EXPECT_EQ(bgfx::getAvailTransientVertexBuffer(100, layout), 100u);
+    EXPECT_LT(bgfx::getAvailTransientVertexBuffer(100000000, layout), 100000000u);
+    bgfx::TransientIndexBuffer tib;
+    bgfx::allocTransientIndexBuffer(&tib, 100000000);
+    EXPECT_EQ(tib.data, nullptr);
+}
+
+TEST(BgfxShaderBinary, RoundTripsAndRefusesDamage) {
+    bgfx::ShaderBinary bin;
+    bin.fragment = true;
+    bin.uniforms.push_back({"u_rwAlpha", bgfx::UniformType::Vec4, 1});
+    bin.source = "void main(){}";
+    std::vector<uint8_t> bytes = bgfx::writeShaderBinary(bin);
+    bgfx::ShaderBinary back;
+    ASSERT_TRUE(bgfx::parseShaderBinary(bytes.data(), bytes.size(), back));
+    EXPECT_TRUE(back.fragment);
+    ASSERT_EQ(back.uniforms.size(), 1u);
+    EXPECT_EQ(back.uniforms[0].name, "u_rwAlpha");
+    EXPECT_EQ(back.source, bin.source);
+    for (size_t cut = 0; cut < bytes.size(); ++cut) EXPECT_FALSE(bgfx::parseShaderBinary(bytes.data(), cut, back)) << cut;
+    bytes.push_back(0);
+    EXPECT_FALSE(bgfx::parseShaderBinary(bytes.data(), bytes.size(), back));
+}
+
+class BgfxGl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+        m_window = SDL_CreateWindow("bgfx", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(m_window, nullptr) << SDL_GetError();
+        bgfx::Init init;
+        init.type = bgfx::RendererType::OpenGL;
+        init.platformData.nwh = m_window;
+        init.resolution.width = 64;
+        init.resolution.height = 64;
+        ASSERT_TRUE(bgfx::init(init));
+    }
+    void TearDown() override {
+        bgfx::shutdown();
+        if (m_window) SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* m_window = nullptr;
+};
+
+TEST_F(BgfxGl, ReportsGlCapabilities) {
+    const bgfx::Caps* caps = bgfx::getCaps();
+    ASSERT_NE(caps, nullptr);
+    EXPECT_EQ(caps->rendererType, bgfx::RendererType::OpenGL);
+    EXPECT_TRUE(caps->originBottomLeft);
+    EXPECT_TRUE(caps->homogeneousDepth);
+}
+
+TEST_F(BgfxGl, DrawsIntoARenderTargetAndReadsItBack) {
+    bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &rt);
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ProgramHandle prog = bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)),
+                                                   bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::VertexLayout layout;
+    layout.begin().add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true).end();
+    bgfx::setViewFrameBuffer(0, fb);
+    bgfx::setViewRect(0, 0, 0, 8, 8);
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
+    // Left half: a triangle pair covering x < 0 in clip space.
+    Vtx quad[4] = {{-1, -1, 0, 1, 0xff00ff00}, {0, -1, 0, 1, 0xff00ff00}, {-1, 1, 0, 1, 0xff00ff00}, {0, 1, 0, 1, 0xff00ff00}};
+    bgfx::TransientVertexBuffer tvb;
+    bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+    std::memcpy(tvb.data, quad, sizeof(quad));
+    bgfx::setVertexBuffer(0, &tvb);
+    float half[4] = {1, 0.5f, 1, 1};
+    bgfx::setUniform(tint, half);
+    bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_PT_TRISTRIP);
+    bgfx::submit(0, prog);
+    std::vector<uint8_t> pixels(8 * 8 * 4, 0xEE);
+    uint32_t ready = bgfx::readTexture(rt, pixels.data());
+    EXPECT_EQ(bgfx::frame(), ready);
+    // Left: green scaled by 0.5; right: the clear colour (blue).
+    EXPECT_EQ(pixels[0], 0);
+    EXPECT_NEAR(pixels[1], 128, 1);
+    EXPECT_EQ(pixels[2], 0);
+    const uint8_t* right = &pixels[7 * 4];
+    EXPECT_EQ(right[0], 0);
+    EXPECT_EQ(right[1], 0);
+    EXPECT_EQ(right[2], 255);
+}
+
+} // namespace

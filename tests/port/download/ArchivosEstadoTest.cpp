@@ -1,0 +1,214 @@
+// The data folder's files: state lines, the quick check, the zero-tail rule,
+// atomic writes, compaction, the default configuration, sandbox paths and
+// the backup-exclusion mark.
+#include "port/download/AjustesDescarga.h"
+#include "port/download/ArchivosEstado.h"
+#include "port/basics/VyrConfig.h"
+#include "port/download/RutasIos.h"
+#include "tools/download/Proceso.h"
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CarpetaPrueba : public ::testing::Test {
+protected:
+    void SetUp() override { carpeta = vyr_pruebas::CarpetaTemporal("vyr_estado_"); }
+    void TearDown() override { fs::remove_all(carpeta); }
+    std::string Ruta(const std::string& r) const { return carpeta + "/" + r; }
+    void Escribir(const std::string& r, const std::string& t) const
+    {
+        fs::create_directories(fs::path(Ruta(r)).parent_path());
+        std::ofstream(Ruta(r), std::ios::binary) << t;
+    }
+    std::string Leer(const std::string& r) const
+    {
+        std::string t;
+        vyr::LeerTexto(Ruta(r), t);
+        return t;
+    }
+    std::string carpeta;
+};
+
+const std::string kA = std::string(64, 'a');
+const std::string kB = std::string(64, 'b');
+
+} // namespace
+
+using Estado = CarpetaPrueba;
+
+TEST_F(Estado, LeerLineaQuitaSoloEspaciosYFinesDeLinea)
+{
+    std::string l;
+    Escribir("v1", "v20\r\n  ");
+    ASSERT_TRUE(vyr::LeerLinea(Ruta("v1"), l));
+    EXPECT_EQ(l, "v20");
+    Escribir("v2", "v20\t\n");
+    ASSERT_TRUE(vyr::LeerLinea(Ruta("v2"), l));
+    EXPECT_EQ(l, "v20\t");
+    Escribir("v3", "");
+    ASSERT_TRUE(vyr::LeerLinea(Ruta("v3"), l));
+    EXPECT_EQ(l, "");
+    Escribir("v4", std::string("a\0b", 3));
+    EXPECT_FALSE(vyr::LeerLinea(Ruta("v4"), l));
+    EXPECT_FALSE(vyr::LeerLinea(Ruta("no existe"), l));
+    fs::create_directories(Ruta("carpeta"));
+    EXPECT_FALSE(vyr::LeerTexto(Ruta("carpeta"), l));
+}
+
+TEST_F(Estado, LeerEstadoTomaSoloLineasBienFormadas)
+{
+    Escribir("e", kA + " uno\n" +
+                      std::string(63, 'a') + " corta\n" +
+                      std::string(63, 'a') + "A mayuscula\n" +
+                      kA + "xsin_espacio\n" +
+                      kB + " con espacio/dos\r\n" +
+                      kA + " uno\n" +
+                      kB + " cr\r\r\n" +
+                      kB + " ultima");
+    const vyr::MapaEstado m = vyr::LeerEstado(Ruta("e"));
+    EXPECT_EQ(m.size(), 4u);
+    EXPECT_EQ(m.at("uno"), kA);
+    EXPECT_EQ(m.at("con espacio/dos"), kB);
+    EXPECT_EQ(m.at("cr\r"), kB);
+    EXPECT_EQ(m.at("ultima"), kB);
+    EXPECT_TRUE(vyr::LeerEstado(Ruta("falta")).empty());
+}
+
+TEST_F(Estado, AnotarYCompactar)
+{
+    vyr::Manifiesto m;
+    m.archivos = {{"a", 1, kA}, {"b", 1, kB}};
+    vyr::AnotarEstado(Ruta("e"), {"a", 1, kB});
+    vyr::AnotarEstado(Ruta("e"), {"viejo", 1, kB});
+    vyr::AnotarEstado(Ruta("e"), {"a", 1, kA});
+    vyr::AnotarEstado(Ruta("e"), {"b", 1, kA});
+    EXPECT_EQ(vyr::LeerEstado(Ruta("e")).at("a"), kA);
+    vyr::CompactarEstado(Ruta("e"), m);
+    // Only lines that still vouch for an entry of the manifest stay.
+    EXPECT_EQ(Leer("e"), kA + " a\n");
+    EXPECT_FALSE(fs::exists(Ruta("e.tmp")));
+}
+
+TEST_F(Estado, EscrituraSeguraReemplazaEntero)
+{
+    Escribir("v", "viejo contenido largo");
+    ASSERT_TRUE(vyr::EscribirTextoSeguro(Ruta("v"), "nuevo"));
+    EXPECT_EQ(Leer("v"), "nuevo");
+    EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
+    EXPECT_FALSE(vyr::EscribirTextoSeguro(Ruta("no/existe/v"), "x"));
+}
+
+TEST_F(Estado, ColaEsCeros)
+{
+    Escribir("ceros", std::string(10, '\0'));
+    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ceros"), 10));
+    Escribir("ultimo", std::string(9, '\0') + "x");
+    EXPECT_FALSE(vyr::ColaEsCeros(Ruta("ultimo"), 10));
+    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ultimo"), 20)) << "shorter than n";
+    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ultimo"), 9)) << "the region before n";
+    EXPECT_FALSE(vyr::ColaEsCeros(Ruta("ultimo"), 0));
+    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("no existe"), 5));
+    Escribir("grande", "x" + std::string(4096, '\0'));
+    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("grande"), 4097));
+    EXPECT_FALSE(vyr::ColaEsCeros(Ruta("grande"), 4096));
+}
+
+TEST_F(Estado, ArchivoBienPorTamanoYCola)
+{
+    const vyr::MapaEstado sinCeros;
+    Escribir("d/bien", std::string(5000, 'x'));
+    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"d/bien", 5000, kA}, sinCeros));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"d/bien", 4999, kA}, sinCeros));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"falta", 1, kA}, sinCeros));
+    Escribir("vacio", "");
+    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"vacio", 0, kA}, sinCeros));
+    Escribir("cola", "x" + std::string(5000, '\0'));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, sinCeros));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kB}}));
+    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kA}}));
+}
+
+TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
+{
+    vyr::AsegurarConfig(carpeta);
+    const std::string porDefecto = Leer("ConfigOptions.local.xml");
+    EXPECT_EQ(porDefecto, "<?xml version=\"1.0\"?>\n<config_options>\n\t<op ver=\"0.1\" ip=\"127.0.0.1\" port=\"20200\"/>\n"
+                          "\t<BUGTRAP ip=\"127.0.0.1\" port=\"9999\" folder=\"\" />\n\t<localize folder=\"english\" />\n"
+                          "</config_options>\n");
+    Escribir("ConfigOptions.local.xml", "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
+    vyr::AsegurarConfig(carpeta);
+    EXPECT_EQ(Leer("ConfigOptions.local.xml"), "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
+    for (const std::string& malo : {std::string(), std::string("a\0b", 3)}) {
+        Escribir("ConfigOptions.local.xml", malo);
+        vyr::AsegurarConfig(carpeta);
+        EXPECT_EQ(Leer("ConfigOptions.local.xml"), porDefecto);
+    }
+    // The file that xmllint reads is well-formed.
+    std::string salida;
+    if (vyr_pruebas::Ejecutar("command -v xmllint") == 0) {
+        EXPECT_EQ(vyr_pruebas::Ejecutar("xmllint --noout '" + Ruta("ConfigOptions.local.xml") + "'", &salida), 0) << salida;
+    }
+}
+
+TEST_F(Estado, RutasDelSandbox)
+{
+    const char* antes[] = {"VYR_DOCUMENTOS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    std::vector<std::pair<std::string, std::string>> guardadas;
+    for (const char* n : antes)
+        guardadas.emplace_back(n, std::getenv(n) ? std::getenv(n) : "");
+    ::setenv("VYR_DOCUMENTOS", Ruta("docs").c_str(), 1);
+    ::setenv("VYR_BUNDLE", Ruta("bundle").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", Ruta("config").c_str(), 1);
+    vyr::RutasIos r;
+    EXPECT_FALSE(vyr::ObtenerRutasIos(nullptr));
+    EXPECT_TRUE(vyr::ObtenerRutasIos(&r));
+    EXPECT_EQ(r.documentos, Ruta("docs"));
+    EXPECT_EQ(r.bundle, Ruta("bundle"));
+    EXPECT_EQ(r.soporte, Ruta("config") + "/vyr");
+    EXPECT_TRUE(fs::is_directory(r.soporte));
+    ::unsetenv("VYR_DOCUMENTOS");
+    ::setenv("XDG_DATA_HOME", Ruta("data").c_str(), 1);
+    EXPECT_EQ(vyr::RutaDe(vyr::DirectorioDocumentos), Ruta("data") + "/vyr");
+    EXPECT_EQ(vyr::RutaDe(12345), "");
+    for (const auto& [n, v] : guardadas)
+        v.empty() ? ::unsetenv(n.c_str()) : ::setenv(n.c_str(), v.c_str(), 1);
+}
+
+TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
+{
+    bool marcada = true;
+    const std::string datos = Ruta("a/b/datos");
+    const bool r = vyr::ExcluirDeRespaldo(datos, &marcada);
+    EXPECT_TRUE(fs::is_directory(datos));
+    EXPECT_EQ(r, marcada);
+    std::string salida;
+    if (vyr_pruebas::Ejecutar("python3 -c 'import os,sys; print(os.getxattr(sys.argv[1], \"user.vyr.excluido_de_respaldo\"))' '" +
+                              datos + "'", &salida) == 0) {
+        EXPECT_TRUE(r);
+        EXPECT_NE(salida.find("b'1'"), std::string::npos) << salida;
+    }
+    Escribir("archivo", "x");
+    EXPECT_FALSE(vyr::ExcluirDeRespaldo(Ruta("archivo/sub"), &marcada));
+    EXPECT_FALSE(marcada);
+}
+
+TEST_F(Estado, DireccionDelServidorDeDatos)
+{
+    const char* antes = std::getenv("VYR_PREF_DIR");
+    const std::string guardada = antes ? antes : "";
+    ::setenv("VYR_PREF_DIR", Ruta("prefs").c_str(), 1);
+    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:9/movil/", 1);
+    EXPECT_EQ(vyr::UrlDatosServidor(), "http://127.0.0.1:9/movil/");
+    ::unsetenv("VYR_DATOS_URL");
+    vyr_config_detail::Descargar();
+    EXPECT_EQ(vyr::UrlDatosServidor(), vyr::kUrlDatosPorDefecto);
+    vyr_config::Set("Descarga", "urlDatos", "https://datos.ejemplo/movil/");
+    EXPECT_EQ(vyr::UrlDatosServidor(), "https://datos.ejemplo/movil/");
+    vyr_config_detail::Descargar();
+    guardada.empty() ? ::unsetenv("VYR_PREF_DIR") : ::setenv("VYR_PREF_DIR", guardada.c_str(), 1);
+}

@@ -1,0 +1,272 @@
+// The engine against the fault-injecting server: cut connections, overload
+// answers, wrong and surplus bytes, ignored ranges, final statuses, partial
+// files left by earlier runs, and manifest answers that are no manifest.
+#include "DescargaPrueba.h"
+#include "port/download/RedIos.h"
+#include "tools/download/ServidorFallos.h"
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace descarga_prueba;
+using Falla = vyr_pruebas::ServidorFallos::Falla;
+
+namespace {
+vyr_pruebas::ServidorFallos::Regla Regla(const std::string& ruta, Falla falla, int veces = 1, int64_t posicion = 0,
+                                         int codigo = 503)
+{
+    return vyr_pruebas::ServidorFallos::Nueva(ruta, falla, veces, posicion, codigo);
+}
+} // namespace
+
+namespace {
+
+class DescargaFallos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        carpeta = vyr_pruebas::CarpetaTemporal("vyr_fallos_");
+        raiz = carpeta + "/www";
+        datos = carpeta + "/datos";
+        fs::create_directories(raiz);
+        ASSERT_TRUE(servidor.Iniciar(raiz));
+        archivos = {{"uno.bin", 300000, 1, false}, {"sub/dos.bin", 5000, 2, false}, {"vacio.bin", 0, 3, false},
+                    {"sub/tres.bin", 70000, 4, false}};
+        m = vyr_pruebas::EscribirConjunto(raiz, archivos, "f1");
+    }
+    void TearDown() override
+    {
+        servidor.Parar();
+        fs::remove_all(carpeta);
+    }
+
+    vyr::OpcionesDescarga Opciones(int hilos = 2, int intentos = 8) const
+    {
+        vyr::OpcionesDescarga op;
+        op.carpeta = datos;
+        op.urlBase = servidor.Url("/");
+        op.hilos = hilos;
+        op.intentos = intentos;
+        return op;
+    }
+
+    std::vector<vyr_pruebas::ServidorFallos::Peticion> PeticionesDe(const std::string& ruta)
+    {
+        std::vector<vyr_pruebas::ServidorFallos::Peticion> r;
+        for (const auto& p : servidor.Peticiones())
+            if (p.ruta == ruta)
+                r.push_back(p);
+        return r;
+    }
+
+    const vyr::ArchivoManifiesto& Entrada(const std::string& ruta) const
+    {
+        for (const auto& a : m.archivos)
+            if (a.ruta == ruta)
+                return a;
+        throw std::runtime_error(ruta);
+    }
+
+    std::string carpeta, raiz, datos;
+    std::vector<vyr_pruebas::ArchivoDatos> archivos;
+    vyr::Manifiesto m;
+    vyr_pruebas::ServidorFallos servidor;
+    vyr::RedIos red;
+};
+
+} // namespace
+
+TEST_F(DescargaFallos, CorteAMitadSeReanudaConRango)
+{
+    servidor.Agregar(Regla("uno.bin", Falla::Cortar, 2, 100000));
+    Corrida c = Correr(red, Opciones());
+    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    const auto p = PeticionesDe("uno.bin");
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].rango, "");
+    EXPECT_EQ(p[1].rango, "bytes=100000-");
+    EXPECT_EQ(p[2].rango, "bytes=200000-");
+    EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000}));
+    EXPECT_TRUE(c.Registro("corte en uno.bin a 100000/300000, reintento 1: ")) << c.Todo();
+    EXPECT_EQ(c.resultado.bajados, c.resultado.faltan);
+}
+
+TEST_F(DescargaFallos, SobrecargaSeReintentaConPausas)
+{
+    servidor.Agregar(Regla("sub/tres.bin", Falla::Codigo, 2, 0, 503));
+    servidor.Agregar(Regla("sub/tres.bin", Falla::Codigo, 1, 0, 429));
+    Corrida c = Correr(red, Opciones());
+    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000, 3000}));
+    EXPECT_TRUE(c.Registro("reintento 3: HTTP 429 en sub/tres.bin")) << c.Todo();
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+
+    // Overload that never ends: the run fails after the attempts, the reason kept.
+    fs::remove_all(datos);
+    servidor.Limpiar();
+    servidor.Agregar(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 503));
+    Corrida siempre = Correr(red, Opciones(1, 3));
+    EXPECT_FALSE(siempre.resultado.ok);
+    EXPECT_EQ(siempre.resultado.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 503 en sub/dos.bin");
+    EXPECT_EQ(PeticionesDe("sub/dos.bin").size(), 3u);
+}
+
+TEST_F(DescargaFallos, BytesErroneosNuncaSeAceptan)
+{
+    servidor.Agregar(Regla("uno.bin", Falla::BytesMalos, 1, 123456));
+    Corrida c = Correr(red, Opciones());
+    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    EXPECT_TRUE(c.Registro("verificación fallida uno.bin intento 1 (300000/300000)"));
+    EXPECT_TRUE(c.esperas.empty()) << "no pause after a failed verification";
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+
+    fs::remove_all(datos);
+    servidor.Limpiar();
+    servidor.Agregar(Regla("sub/tres.bin", Falla::BytesMalos, -1, 10));
+    Corrida mala = Correr(red, Opciones(2, 3));
+    EXPECT_FALSE(mala.resultado.ok);
+    EXPECT_EQ(mala.resultado.error,
+              "La descarga se cortó; al reintentar sigue donde quedó.\narchivo dañado tras 3 intentos: sub/tres.bin");
+    EXPECT_FALSE(fs::exists(datos + "/sub/tres.bin"));
+    EXPECT_FALSE(fs::exists(datos + "/sub/tres.bin.part"));
+    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").count("sub/tres.bin"), 0u);
+    EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
+}
+
+TEST_F(DescargaFallos, CuerpoDeMasSeCortaYSeRepite)
+{
+    servidor.Agregar(Regla("sub/dos.bin", Falla::Sobrante, 1));
+    Corrida c = Correr(red, Opciones());
+    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    EXPECT_TRUE(c.Registro("verificación fallida sub/dos.bin intento 1"));
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+}
+
+TEST_F(DescargaFallos, EstadoFinalSinReintento)
+{
+    servidor.Agregar(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 404));
+    Corrida c = Correr(red, Opciones(2));
+    EXPECT_FALSE(c.resultado.ok);
+    EXPECT_EQ(c.resultado.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 404 en sub/dos.bin");
+    EXPECT_EQ(PeticionesDe("sub/dos.bin").size(), 1u);
+    EXPECT_EQ(c.resultado.version, "f1");
+    EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
+}
+
+TEST_F(DescargaFallos, RangoIgnoradoReescribeDesdeCero)
+{
+    fs::create_directories(datos);
+    const std::string completo = LeerArchivo(raiz + "/uno.bin");
+    std::ofstream(datos + "/uno.bin.part", std::ios::binary) << completo.substr(0, 1000);
+    servidor.Agregar(Regla("uno.bin", Falla::IgnorarRango, 1));
+    Corrida c = Correr(red, Opciones());
+    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    EXPECT_EQ(PeticionesDe("uno.bin").at(0).rango, "bytes=1000-");
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+}
+
+TEST_F(DescargaFallos, ArchivosParcialesDeOtraCorrida)
+{
+    fs::create_directories(datos + "/sub");
+    const std::string uno = LeerArchivo(raiz + "/uno.bin");
+    const std::string tres = LeerArchivo(raiz + "/sub/tres.bin");
+    // Complete and right: moved into place without a request.
+    std::ofstream(datos + "/uno.bin.part", std::ios::binary) << uno;
+    // Ends in 4096 zero bytes, as a preallocating writer leaves it: from 0.
+    std::ofstream(datos + "/sub/tres.bin.part", std::ios::binary) << tres.substr(0, 100) << std::string(5000, '\0');
+    // Longer than the entry: from 0.
+    std::ofstream(datos + "/sub/dos.bin.part", std::ios::binary) << std::string(6000, 'x');
+    Corrida c = Correr(red, Opciones());
+    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    EXPECT_TRUE(PeticionesDe("uno.bin").empty());
+    EXPECT_EQ(PeticionesDe("sub/tres.bin").at(0).rango, "");
+    EXPECT_EQ(PeticionesDe("sub/dos.bin").at(0).rango, "");
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    EXPECT_EQ(c.resultado.bajados, c.resultado.faltan - int64_t(uno.size()));
+}
+
+TEST_F(DescargaFallos, CorteSiempreOchoIntentosConPausasCrecientes)
+{
+    servidor.Agregar(Regla("uno.bin", Falla::Cortar, -1, 10000));
+    Corrida c = Correr(red, Opciones(1, 8));
+    EXPECT_FALSE(c.resultado.ok);
+    EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000, 3000, 4000, 5000, 5000, 5000}));
+    const auto p = PeticionesDe("uno.bin");
+    ASSERT_EQ(p.size(), 8u);
+    for (size_t i = 1; i < p.size(); ++i)
+        EXPECT_EQ(p[i].rango, "bytes=" + std::to_string(10000 * i) + "-");
+    EXPECT_EQ(c.resultado.error.rfind("La descarga se cortó; al reintentar sigue donde quedó.\n", 0), 0u);
+    EXPECT_GT(c.resultado.error.size(), std::string("La descarga se cortó; al reintentar sigue donde quedó.\n").size());
+    EXPECT_EQ(fs::file_size(datos + "/uno.bin.part"), 80000u) << "the partial file stays for the next run";
+}
+
+TEST_F(DescargaFallos, UnFalloDetieneAlOtroTrabajadorConElPrimerMensaje)
+{
+    servidor.Agregar(Regla("uno.bin", Falla::Cortar, -1, 50000));
+    servidor.Agregar(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 410));
+    vyr::OpcionesDescarga op = Opciones(2, 8);
+    Corrida c = Correr(red, op);
+    EXPECT_FALSE(c.resultado.ok);
+    EXPECT_EQ(c.resultado.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 410 en sub/dos.bin");
+    EXPECT_LE(PeticionesDe("uno.bin").size(), 2u) << "the other worker stops through cancelar";
+}
+
+TEST_F(DescargaFallos, RespuestasDelManifiestoQueNoSonManifiesto)
+{
+    servidor.Agregar(Regla("manifiesto.json", Falla::Codigo, 1, 0, 500));
+    Corrida sinDatos = Correr(red, Opciones());
+    EXPECT_FALSE(sinDatos.resultado.ok);
+    EXPECT_EQ(sinDatos.resultado.error, "No se pudo conectar con el servidor de datos.\nHTTP 500");
+    EXPECT_TRUE(sinDatos.Registro("sin manifiesto: HTTP 500"));
+
+    // A 304 although no ETag was sent is no manifest either.
+    servidor.Agregar(Regla("manifiesto.json", Falla::Codigo, 1, 0, 304));
+    EXPECT_EQ(Correr(red, Opciones()).resultado.error, "No se pudo conectar con el servidor de datos.\nHTTP 304");
+
+    ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+    servidor.Agregar(Regla("manifiesto.json", Falla::Codigo, 1, 0, 500));
+    Corrida conDatos = Correr(red, Opciones());
+    EXPECT_TRUE(conDatos.resultado.ok && conDatos.resultado.sinRed);
+    EXPECT_EQ(conDatos.resultado.version, "f1");
+
+    // Nobody listening.
+    vyr::OpcionesDescarga nadie = Opciones();
+    nadie.carpeta = carpeta + "/otra";
+    nadie.urlBase = "http://127.0.0.1:1/";
+    Corrida sinRed = Correr(red, nadie);
+    EXPECT_FALSE(sinRed.resultado.ok);
+    EXPECT_EQ(sinRed.resultado.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
+    EXPECT_GT(sinRed.resultado.error.size(), std::string("No se pudo conectar con el servidor de datos.\n").size());
+}
+
+TEST_F(DescargaFallos, ConfirmacionRechazadaNoEscribeNada)
+{
+    Corrida c = Correr(red, Opciones(), false);
+    EXPECT_FALSE(c.resultado.ok);
+    EXPECT_TRUE(c.resultado.cancelado);
+    EXPECT_EQ(c.resultado.error, "Descarga cancelada. Conéctate a una red WiFi y toca Reintentar.");
+    EXPECT_EQ(c.confirmado, 375000);
+    EXPECT_TRUE(Foto(datos).empty());
+}
+
+TEST_F(DescargaFallos, RespuestaSinEtagBorraElArchivoDeEtag)
+{
+    ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+    EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
+    // A new publication answered without an ETag header.
+    archivos[1].semilla = 99;
+    // (a longer version text gives the manifest a new size, so a new ETag)
+    m = vyr_pruebas::EscribirConjunto(raiz, archivos, "f2-nuevo");
+    servidor.Agregar(Regla("manifiesto.json", Falla::SinEtag, 1));
+    Corrida c = Correr(red, Opciones());
+    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    EXPECT_EQ(c.resultado.faltan, 5000);
+    EXPECT_FALSE(fs::exists(datos + "/datos_etag.txt"));
+    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "f2-nuevo");
+    // So the next request is unconditional.
+    servidor.Limpiar();
+    Corrida tercera = Correr(red, Opciones());
+    ASSERT_TRUE(tercera.resultado.ok);
+    EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).etag, "");
+    EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).codigo, 200);
+}

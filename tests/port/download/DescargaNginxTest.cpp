@@ -1,0 +1,374 @@
+// Whole download runs against nginx on loopback: a fresh folder, a 304, a
+// changed manifest, damaged data, malformed manifests, TLS and redirects,
+// and a downloader killed with SIGKILL at random points.
+#include "DescargaPrueba.h"
+#include "port/download/RedIos.h"
+#include "port/download/Sha256.h"
+#include "tools/download/NginxLocal.h"
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace descarga_prueba;
+
+namespace {
+
+class DescargaNginx : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!vyr_pruebas::NginxLocal::Disponible())
+            GTEST_SKIP() << "sin nginx";
+        carpeta = vyr_pruebas::CarpetaTemporal("vyr_datos_");
+        datos = carpeta + "/datos";
+    }
+    void TearDown() override
+    {
+        if (!carpeta.empty())
+            fs::remove_all(carpeta);
+    }
+
+    bool IniciarNginx(const vyr_pruebas::NginxLocal::Opciones& op = {})
+    {
+        if (!nginx.Iniciar(op))
+            return false;
+        publicado = nginx.Raiz() + "/movil";
+        fs::create_directories(publicado);
+        return true;
+    }
+
+    vyr::Manifiesto Publicar(const std::vector<vyr_pruebas::ArchivoDatos>& archivos, const std::string& version)
+    {
+        vyr::Manifiesto m = vyr_pruebas::EscribirConjunto(publicado, archivos, version);
+        // nginx's ETag is mtime and size: give each publication its own mtime.
+        static int segundos = 0;
+        fs::last_write_time(publicado + "/manifiesto.json",
+                            fs::file_time_type::clock::now() + std::chrono::seconds(++segundos * 10));
+        return m;
+    }
+
+    void PublicarTexto(const std::string& texto)
+    {
+        std::ofstream(publicado + "/manifiesto.json", std::ios::binary | std::ios::trunc) << texto;
+    }
+
+    vyr::OpcionesDescarga Opciones() const
+    {
+        vyr::OpcionesDescarga op;
+        op.carpeta = datos;
+        op.urlBase = nginx.Url("/movil");
+        op.hilos = 6;
+        op.intentos = 8;
+        return op;
+    }
+
+    // Access-log lines written since the last call.
+    std::vector<std::string> AccesosNuevos()
+    {
+        std::vector<std::string> todas = LineasDe(nginx.RegistroAccesos());
+        std::vector<std::string> nuevas(todas.begin() + std::min(vistos, todas.size()), todas.end());
+        vistos = todas.size();
+        return nuevas;
+    }
+
+    // nginx writes its log line once the response has gone; give it a moment.
+    std::vector<std::string> AccesosNuevosTrasEsperar(size_t minimo)
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < 100; ++i) {
+            auto n = AccesosNuevos();
+            r.insert(r.end(), n.begin(), n.end());
+            if (r.size() >= minimo)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return r;
+    }
+
+    vyr_pruebas::NginxLocal nginx;
+    std::string carpeta, datos, publicado;
+    size_t vistos = 0;
+    vyr::RedIos red;
+};
+
+vyr_pruebas::OpcionesConjunto ConjuntoPequeno()
+{
+    vyr_pruebas::OpcionesConjunto c;
+    c.pequenos = 240;
+    c.grandes = 3;
+    c.tamanoGrande = 1 << 20;
+    return c;
+}
+
+int64_t Suma(const vyr::Manifiesto& m)
+{
+    int64_t s = 0;
+    for (const auto& a : m.archivos)
+        s += a.tamano;
+    return s;
+}
+
+} // namespace
+
+TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
+{
+    ASSERT_TRUE(IniciarNginx());
+    auto archivos = vyr_pruebas::PlanearConjunto(ConjuntoPequeno());
+    const vyr::Manifiesto m1 = Publicar(archivos, "v1");
+
+    Corrida primera = Correr(red, Opciones());
+    ASSERT_TRUE(primera.resultado.ok) << primera.resultado.error << primera.Todo();
+    EXPECT_FALSE(primera.resultado.sinRed);
+    EXPECT_EQ(primera.resultado.version, "v1");
+    EXPECT_EQ(primera.resultado.faltan, Suma(m1));
+    EXPECT_EQ(primera.resultado.bajados, Suma(m1));
+    EXPECT_EQ(primera.confirmado, Suma(m1));
+    EXPECT_EQ(ComprobarConSha256sum(datos, m1), "");
+    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v1");
+    EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
+    EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
+    EXPECT_TRUE(primera.Registro("DESCARGA_OK version=v1 bytes=" + std::to_string(Suma(m1))));
+    EXPECT_TRUE(fs::exists(datos + "/ConfigOptions.local.xml"));
+    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").size(), m1.archivos.size());
+    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_ceros_ok.txt").count("terreno/cola_ceros.bin"), 1u);
+    AccesosNuevosTrasEsperar(m1.archivos.size() + 1);
+
+    Corrida segunda = Correr(red, Opciones());
+    ASSERT_TRUE(segunda.resultado.ok) << segunda.Todo();
+    EXPECT_TRUE(segunda.Registro("datos al día v1 (304)")) << segunda.Todo();
+    EXPECT_EQ(segunda.confirmado, -1);
+    const auto accesos304 = AccesosNuevosTrasEsperar(1);
+    ASSERT_EQ(accesos304.size(), 1u);
+    EXPECT_EQ(accesos304[0].rfind("304 GET \"/movil/manifiesto.json\"", 0), 0u) << accesos304[0];
+
+    // Two files change: only they are fetched.
+    archivos[5].semilla += 1000;
+    archivos.back().semilla += 1000;
+    const vyr::Manifiesto m2 = Publicar(archivos, "v2");
+    Corrida tercera = Correr(red, Opciones());
+    ASSERT_TRUE(tercera.resultado.ok) << tercera.Todo();
+    EXPECT_EQ(tercera.resultado.faltan, archivos[5].tamano + archivos.back().tamano);
+    EXPECT_TRUE(tercera.Registro("version v1 -> v2, faltan " + std::to_string(tercera.resultado.faltan) + " bytes"));
+    const auto accesos = AccesosNuevosTrasEsperar(3);
+    ASSERT_EQ(accesos.size(), 3u);
+    EXPECT_NE(accesos[0].find("200 GET \"/movil/manifiesto.json\""), std::string::npos);
+    EXPECT_EQ(ComprobarConSha256sum(datos, m2), "");
+    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v2");
+    // The state files hold one line per entry after the run.
+    EXPECT_EQ(LineasDe(datos + "/datos_estado.txt").size(), m2.archivos.size());
+
+    // A deleted file makes the 304 check fail: everything is checked again
+    // and exactly that file comes back.
+    fs::remove(datos + "/" + archivos[9].ruta);
+    Corrida cuarta = Correr(red, Opciones());
+    ASSERT_TRUE(cuarta.resultado.ok) << cuarta.Todo();
+    EXPECT_TRUE(cuarta.Registro("304 pero hay archivos dañados: se revisa todo"));
+    EXPECT_EQ(cuarta.resultado.faltan, archivos[9].tamano);
+    EXPECT_EQ(ComprobarConSha256sum(datos, m2), "");
+}
+
+TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
+{
+    ASSERT_TRUE(IniciarNginx());
+    const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 5}), "v1");
+    ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+    const std::string guardado = LeerArchivo(datos + "/datos_manifiesto.json");
+    // A manifest for another version, an invalid one, and none at all.
+    for (const std::string& danado : {std::string("{\"version\":\"v0\",\"total\":0,\"archivos\":[]}"), std::string("{roto"),
+                                      std::string()}) {
+        if (danado.empty())
+            fs::remove(datos + "/datos_manifiesto.json");
+        else
+            std::ofstream(datos + "/datos_manifiesto.json", std::ios::trunc) << danado;
+        fs::remove(datos + "/" + m.archivos[3].ruta);
+        AccesosNuevosTrasEsperar(0);
+        Corrida c = Correr(red, Opciones());
+        ASSERT_TRUE(c.resultado.ok) << c.Todo();
+        EXPECT_TRUE(c.Registro("304 sin manifiesto guardado de esta versión: se pide completo")) << c.Todo();
+        EXPECT_FALSE(c.Registro("datos al día"));
+        EXPECT_EQ(c.resultado.faltan, m.archivos[3].tamano);
+        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), guardado);
+        const auto accesos = AccesosNuevosTrasEsperar(3);
+        ASSERT_GE(accesos.size(), 2u);
+        EXPECT_NE(accesos[0].find("304 GET"), std::string::npos);
+        EXPECT_NE(accesos[1].find("200 GET \"/movil/manifiesto.json\" range=\"-\" inm=\"-\""), std::string::npos) << accesos[1];
+        EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    }
+}
+
+TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
+{
+    ASSERT_TRUE(IniciarNginx());
+    const std::string sha(64, 'a');
+    const auto entrada = [&](const std::string& r, const std::string& t = "1", const std::string& h = std::string(64, 'a')) {
+        return "{\"r\":\"" + r + "\",\"t\":" + t + ",\"h\":\"" + h + "\"}";
+    };
+    const auto manifiesto = [](const std::string& archivos) {
+        return "{\"version\":\"malo\",\"total\":1,\"archivos\":[" + archivos + "]}";
+    };
+    const struct {
+        std::string texto;
+        std::string error;
+    } casos[] = {
+        {"<html>no es json</html>", "JSON: valor inesperado en 0"},
+        {"{\"version\":\"x\",", "JSON: se esperaba cadena en 15"},
+        {manifiesto(entrada("../fuera")), "manifiesto: ruta no permitida: ../fuera"},
+        {manifiesto(entrada("/etc/passwd")), "manifiesto: ruta no permitida: /etc/passwd"},
+        {manifiesto(entrada("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
+        {manifiesto(entrada("datos_version.txt")), "manifiesto: ruta no permitida: datos_version.txt"},
+        {manifiesto(entrada("ConfigOptions.local.xml")), "manifiesto: ruta no permitida: ConfigOptions.local.xml"},
+        {manifiesto(entrada("a.bin") + "," + entrada("a.bin.part")), "manifiesto: ruta no permitida: a.bin.part"},
+        {manifiesto(entrada("dup") + "," + entrada("dup")), "manifiesto: ruta repetida: dup"},
+        {manifiesto(entrada("Dup") + "," + entrada("dUP")), "manifiesto: ruta repetida: dUP"},
+        {manifiesto(entrada("d", "1", std::string(64, 'G'))), "manifiesto: sha invalido en d"},
+        {manifiesto(entrada("d", "1.9")), "manifiesto: archivo mal formado"},
+        {manifiesto(entrada("d", "123456789012345678901234567890")), "manifiesto: archivo mal formado"},
+        {manifiesto(entrada("d", "9223372036854775807") + "," + entrada("e", "9")), "manifiesto: tamaño excesivo en e"},
+    };
+    // With no earlier data, and then with a complete earlier run.
+    for (int conDatos = 0; conDatos < 2; ++conDatos) {
+        if (conDatos) {
+            Publicar(vyr_pruebas::PlanearConjunto({10, 0, 0, 2048, 9}), "bueno");
+            ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+            fs::remove(datos + "/datos_etag.txt");
+        }
+        for (const auto& c : casos) {
+            PublicarTexto(c.texto);
+            const auto antes = Foto(datos);
+            Corrida r = Correr(red, Opciones());
+            EXPECT_TRUE(r.Registro("manifiesto inválido: " + c.error)) << c.texto << "\n" << r.Todo();
+            if (conDatos) {
+                EXPECT_TRUE(r.resultado.ok && r.resultado.sinRed) << c.texto;
+                EXPECT_EQ(r.resultado.version, "bueno");
+            } else {
+                EXPECT_FALSE(r.resultado.ok);
+                EXPECT_EQ(r.resultado.error, "El servidor de datos entregó un manifiesto inválido.\n" + c.error);
+            }
+            EXPECT_EQ(r.confirmado, -1);
+            EXPECT_TRUE(Foto(datos) == antes) << c.texto;
+            EXPECT_FALSE(fs::exists(carpeta + "/fuera"));
+        }
+    }
+}
+
+TEST_F(DescargaNginx, RutasConEspaciosYLetrasSeCodificanEnLaUrl)
+{
+    ASSERT_TRUE(IniciarNginx());
+    const vyr::Manifiesto m = Publicar({{"con espacio/ñ #?%.dat", 1234, 1, false}, {"plano.dat", 10, 2, false}}, "v1");
+    Corrida c = Correr(red, Opciones());
+    ASSERT_TRUE(c.resultado.ok) << c.Todo();
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    const auto accesos = AccesosNuevosTrasEsperar(3);
+    bool visto = false;
+    for (const auto& a : accesos)
+        visto = visto || a.find("200 GET \"/movil/con espacio/\\xC3\\xB1 #?%.dat\"") != std::string::npos;
+    EXPECT_TRUE(visto) << ::testing::PrintToString(accesos);
+}
+
+TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
+{
+    vyr_pruebas::NginxLocal claro;
+    ASSERT_TRUE(claro.Iniciar());
+    fs::create_directories(claro.Raiz() + "/movil");
+    vyr_pruebas::NginxLocal::Opciones op;
+    op.tls = true;
+    op.extraServidor = "    location = /plano/manifiesto.json { return 302 " + claro.Url("/movil/manifiesto.json") + "; }\n"
+                       "    location = /otra/manifiesto.json { return 302 /movil/manifiesto.json; }\n";
+    ASSERT_TRUE(IniciarNginx(op));
+    const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({5, 0, 0, 2048, 3}), "tls");
+    fs::copy_file(publicado + "/manifiesto.json", claro.Raiz() + "/movil/manifiesto.json");
+
+    // The test's own certificate is unknown to the system: refused.
+    Corrida sinConfianza = Correr(red, Opciones());
+    EXPECT_FALSE(sinConfianza.resultado.ok);
+    EXPECT_EQ(sinConfianza.resultado.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
+    EXPECT_TRUE(sinConfianza.Registro("sin manifiesto: "));
+
+    red.Red().certificados = nginx.Certificado();
+    vyr::OpcionesDescarga https = Opciones();
+    https.carpeta = carpeta + "/tls";
+    Corrida confiada = Correr(red, https);
+    ASSERT_TRUE(confiada.resultado.ok) << confiada.Todo();
+    EXPECT_EQ(ComprobarConSha256sum(https.carpeta, m), "");
+
+    vyr::OpcionesDescarga aHttp = Opciones();
+    aHttp.carpeta = carpeta + "/a_http";
+    aHttp.urlBase = nginx.Url("/plano/");
+    Corrida bajada = Correr(red, aHttp);
+    EXPECT_FALSE(bajada.resultado.ok) << bajada.Todo();
+    EXPECT_TRUE(bajada.Registro("sin manifiesto: ")) << bajada.Todo();
+
+    vyr::OpcionesDescarga aHttps = Opciones();
+    aHttps.carpeta = carpeta + "/a_https";
+    aHttps.urlBase = nginx.Url("/otra/");
+    Corrida segura = Correr(red, aHttps);
+    // The manifest follows the https redirect; its files live below /otra/,
+    // which does not exist: the first file's 404 ends the run.
+    EXPECT_TRUE(segura.Registro("version  -> tls")) << segura.Todo();
+}
+
+// The downloader process killed at random points always converges, resumes
+// with ranges and never records a file whose digest is wrong.
+TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
+{
+    vyr_pruebas::NginxLocal::Opciones op;
+    // Slow enough that all twenty kills land while files are in flight
+    // (nginx lets each new request send one second's worth at once).
+    op.limiteVelocidad = "128k";
+    ASSERT_TRUE(IniciarNginx(op));
+    vyr_pruebas::OpcionesConjunto c = ConjuntoPequeno();
+    c.pequenos = 60;
+    c.grandes = 6;
+    c.tamanoGrande = 13 << 18;
+    const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto(c), "k1");
+    std::map<std::string, std::string> shaDe;
+    for (const auto& a : m.archivos)
+        shaDe[a.ruta] = a.sha;
+    ::setenv("VYR_DATOS_URL", nginx.Url("/movil/").c_str(), 1);
+    std::mt19937 azar(20261216);
+    const std::string salida = carpeta + "/hijo.log";
+    int terminadas = 0;
+    for (int i = 0; i < 20; ++i) {
+        vyr_pruebas::Proceso hijo;
+        ASSERT_TRUE(hijo.Iniciar({VYR_DESCARGA_EXE, "--motor", datos}, "", salida));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 260));
+        hijo.Senal(SIGKILL);
+        if (hijo.Esperar() == 0)
+            ++terminadas;
+        // Whatever the state lines vouch for is on disk with that digest.
+        for (const auto& [ruta, sha] : vyr::LeerEstado(datos + "/datos_estado.txt")) {
+            auto it = shaDe.find(ruta);
+            if (it == shaDe.end() || it->second != sha)
+                continue;
+            const std::string contenido = LeerArchivo(datos + "/" + ruta);
+            vyr::Sha256 h;
+            h.Sumar(contenido.data(), contenido.size());
+            if (fs::exists(datos + "/" + ruta)) {
+                EXPECT_EQ(h.Hex(), sha) << ruta << " tras la muerte " << i;
+            }
+        }
+    }
+    // The last run goes to an nginx without the rate limit, on the same files.
+    vyr_pruebas::NginxLocal rapido;
+    vyr_pruebas::NginxLocal::Opciones sinLimite;
+    sinLimite.raiz = nginx.Raiz();
+    ASSERT_TRUE(rapido.Iniciar(sinLimite));
+    ::setenv("VYR_DATOS_URL", rapido.Url("/movil/").c_str(), 1);
+    vyr_pruebas::Proceso ultimo;
+    ASSERT_TRUE(ultimo.Iniciar({VYR_DESCARGA_EXE, "--motor", datos}, "", salida));
+    EXPECT_EQ(ultimo.Esperar(), 0) << LeerArchivo(salida);
+    ::unsetenv("VYR_DATOS_URL");
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");
+    EXPECT_EQ(terminadas, 0) << "the kills must land during the download\n" << LeerArchivo(salida);
+    int parciales = 0;
+    for (const auto& l : LineasDe(nginx.RegistroAccesos()))
+        parciales += l.rfind("206 GET", 0) == 0 ? 1 : 0;
+    EXPECT_GT(parciales, 0);
+    for (const auto& e : fs::recursive_directory_iterator(datos))
+        EXPECT_NE(e.path().extension(), ".part") << e.path();
+}

@@ -1,0 +1,179 @@
+// The JSON reader: values, numbers, strings, errors with their offsets, and
+// the outside JSON parsing suite.
+#include "port/download/ErrorDescarga.h"
+#include "port/download/Lector.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using vyr::Json;
+using vyr::Lector;
+
+namespace {
+
+std::string ErrorDe(const std::string& texto)
+{
+    try {
+        Lector l(texto);
+        l.Valor();
+    } catch (const vyr::ErrorDescarga& e) {
+        return e.what();
+    }
+    return "";
+}
+
+Json Leer(const std::string& texto, size_t* pos = nullptr)
+{
+    Lector l(texto);
+    Json v = l.Valor();
+    if (pos)
+        *pos = l.pos;
+    return v;
+}
+
+} // namespace
+
+TEST(Lector, ErroresConMotivoYPosicion)
+{
+    const struct {
+        const char* texto;
+        const char* error;
+    } casos[] = {
+        {"  \t\r\n", "JSON: fin inesperado en 5"},
+        {"", "JSON: fin inesperado en 0"},
+        {"-", "JSON: numero en 1"},
+        {"+1", "JSON: valor inesperado en 0"},
+        {".5", "JSON: valor inesperado en 0"},
+        {"[1,]", "JSON: valor inesperado en 3"},
+        {"{\"a\":1,}", "JSON: se esperaba cadena en 7"},
+        {"trux", "JSON: valor inesperado en 0"},
+        {"[1 2]", "JSON: se esperaba ',' o ']' en 3"},
+        {"[1", "JSON: lista sin cerrar en 2"},
+        {"{\"a\" 1}", "JSON: se esperaba ':' en 5"},
+        {"{\"a\"", "JSON: se esperaba ':' en 4"},
+        {"{\"a\":1", "JSON: objeto sin cerrar en 6"},
+        {"{\"a\":1 ]", "JSON: se esperaba ',' o '}' en 7"},
+        {"{1:2}", "JSON: se esperaba cadena en 1"},
+        {"\"abc", "JSON: cadena sin cerrar en 4"},
+        {"\"ab\\", "JSON: escape truncado en 4"},
+        {"\"\\u12", "JSON: \\u truncado en 3"},
+        {"\"\\u12g4\"", "JSON: \\u invalido en 6"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ErrorDe(c.texto), c.error) << c.texto;
+}
+
+TEST(Lector, ProfundidadMaximaTreintaYDos)
+{
+    EXPECT_EQ(Leer(std::string(32, '[') + std::string(32, ']')).tipo, Json::Lista);
+    std::string objetos;
+    for (int i = 0; i < 31; ++i)
+        objetos += "{\"a\":";
+    objetos += "{}" + std::string(31, '}');
+    EXPECT_EQ(Leer(objetos).tipo, Json::Objeto);
+    // The 33rd level fails where its leading white space begins.
+    EXPECT_EQ(ErrorDe(std::string(33, '[') + std::string(33, ']')), "JSON: anidado en 32");
+    std::string hondo;
+    for (int i = 0; i < 32; ++i)
+        hondo += "{\"a\":";
+    hondo += " 1" + std::string(32, '}');
+    EXPECT_EQ(ErrorDe(hondo), "JSON: anidado en 160");
+    EXPECT_EQ(ErrorDe(std::string(100000, '[')), "JSON: anidado en 32");
+}
+
+TEST(Lector, NumerosComoEnteroInicial)
+{
+    const struct {
+        const char* texto;
+        int64_t valor;
+        bool entero;
+    } casos[] = {
+        {"-0", 0, false},
+        {"007", 7, true},
+        {"1-2", 1, false},
+        {"1.9", 1, false},
+        {"2e3", 2, false},
+        {"--5", 0, false},
+        {"9223372036854775807", INT64_MAX, true},
+        {"9223372036854775808", INT64_MAX, false},
+        {"-9223372036854775808", INT64_MIN, false},
+        {"-99999999999999999999", INT64_MIN, false},
+        {"42", 42, true},
+    };
+    for (const auto& c : casos) {
+        const Json v = Leer(c.texto);
+        EXPECT_EQ(v.tipo, Json::Numero) << c.texto;
+        EXPECT_EQ(v.numero, c.valor) << c.texto;
+        EXPECT_EQ(v.entero, c.entero) << c.texto;
+    }
+}
+
+TEST(Lector, LiteralesComoPrefijo)
+{
+    size_t pos = 0;
+    EXPECT_EQ(Leer("truex", &pos).tipo, Json::Booleano);
+    EXPECT_EQ(pos, 4u);
+    EXPECT_EQ(Leer("false", &pos).tipo, Json::Booleano);
+    EXPECT_EQ(pos, 5u);
+    EXPECT_EQ(Leer(" null", &pos).tipo, Json::Nulo);
+    EXPECT_EQ(pos, 5u);
+}
+
+TEST(Lector, EscapesYBytesCrudos)
+{
+    EXPECT_EQ(Leer("\"\\u00e9\"").texto, "\xC3\xA9");
+    EXPECT_EQ(Leer("\"\\u20ac\"").texto, "\xE2\x82\xAC");
+    EXPECT_EQ(Leer("\"\\uD83D\\uDE00\"").texto, "\xED\xA0\xBD\xED\xB8\x80");
+    EXPECT_EQ(Leer("\"\\u0000\"").texto, std::string(1, '\0'));
+    EXPECT_EQ(Leer("\"\\q\\\"\\\\\\/\\x\"").texto, "q\"\\/x");
+    EXPECT_EQ(Leer("\"\\b\\f\\n\\r\\t\"").texto, "\b\f\n\r\t");
+    EXPECT_EQ(Leer("\"a\tb\xFF\"").texto, "a\tb\xFF");
+}
+
+TEST(Lector, ClavesRepetidasSeGuardanEnOrden)
+{
+    const Json v = Leer("{\"a\": 1, \"b\": [true, null, \"x\"], \"a\": 2}");
+    ASSERT_EQ(v.campos.size(), 3u);
+    EXPECT_EQ(v.campos[0].first, "a");
+    EXPECT_EQ(v.campos[2].first, "a");
+    EXPECT_EQ(v.Campo("a")->numero, 1);
+    const Json* b = v.Campo("b");
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->lista.size(), 3u);
+    EXPECT_EQ(b->lista[0].tipo, Json::Booleano);
+    EXPECT_EQ(b->lista[1].tipo, Json::Nulo);
+    EXPECT_EQ(b->lista[2].texto, "x");
+}
+
+// Every case of the outside suite reads or fails with a reader message, never
+// anything else; every case it marks as valid JSON reads with nothing left over.
+TEST(Lector, SuiteDeAnalisisJson)
+{
+    const std::filesystem::path carpeta = std::filesystem::path(VYR_SHARED_DIR) / "testsuites/json/test_parsing";
+    if (!std::filesystem::is_directory(carpeta))
+        GTEST_SKIP() << "sin " << carpeta;
+    int validos = 0;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta)) {
+        std::ifstream f(e.path(), std::ios::binary);
+        const std::string texto((std::istreambuf_iterator<char>(f)), {});
+        const std::string nombre = e.path().filename().string();
+        std::string error;
+        size_t pos = 0;
+        try {
+            Lector l(texto);
+            l.Valor();
+            pos = l.pos;
+        } catch (const vyr::ErrorDescarga& ex) {
+            error = ex.what();
+        }
+        if (!error.empty()) {
+            EXPECT_EQ(error.rfind("JSON: ", 0), 0u) << nombre;
+        }
+        if (nombre.rfind("y_", 0) == 0) {
+            EXPECT_EQ(error, "") << nombre;
+            EXPECT_EQ(texto.find_first_not_of(" \t\r\n", pos), std::string::npos) << nombre;
+            ++validos;
+        }
+    }
+    EXPECT_GT(validos, 50);
+}

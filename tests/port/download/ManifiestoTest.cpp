@@ -1,0 +1,102 @@
+// Manifest validation: valid forms, and a table of malformed manifests that
+// are refused with their message and leave the previous manifest untouched.
+#include "port/download/Manifiesto.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kSha = std::string(64, 'a');
+const std::string kShaVacio = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+
+std::string Entrada(const std::string& r, const std::string& t = "1", const std::string& h = kSha)
+{
+    return "{\"r\":\"" + r + "\",\"t\":" + t + ",\"h\":\"" + h + "\"}";
+}
+
+std::string Manifiesto(const std::string& archivos, const std::string& total = "10")
+{
+    return "{\"version\":\"v1\",\"total\":" + total + ",\"archivos\":[" + archivos + "]}";
+}
+
+} // namespace
+
+TEST(Manifiesto, Validos)
+{
+    vyr::Manifiesto m;
+    std::string error;
+    ASSERT_TRUE(vyr::LeerManifiesto(" " + Manifiesto("") + "\r\n\t ", m, &error)) << error;
+    EXPECT_EQ(m.version, "v1");
+    EXPECT_EQ(m.total, 10);
+    EXPECT_TRUE(m.archivos.empty());
+
+    ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entrada("vacio.bin", "0", kShaVacio) + "," + Entrada("con espacio/ñandú.dat", "5")), m, &error)) << error;
+    ASSERT_EQ(m.archivos.size(), 2u);
+    EXPECT_EQ(m.archivos[0].tamano, 0);
+    EXPECT_EQ(m.archivos[1].ruta, "con espacio/\xC3\xB1" "and\xC3\xBA.dat");
+
+    // The first "version" wins; unknown members are ignored.
+    ASSERT_TRUE(vyr::LeerManifiesto("{\"version\":\"a\",\"version\":\"b\",\"x\":null,\"total\":0,\"archivos\":[]}", m, &error));
+    EXPECT_EQ(m.version, "a");
+}
+
+TEST(Manifiesto, MalFormadosSeRechazanSinTocarElAnterior)
+{
+    const struct {
+        std::string texto;
+        std::string error;
+    } casos[] = {
+        {"{\"version\":", "JSON: fin inesperado en 11"},
+        {Manifiesto("") + " x", "JSON: texto sobrante"},
+        {"[]", "manifiesto: no es un objeto"},
+        {"{\"total\":0,\"archivos\":[]}", "manifiesto: falta version"},
+        {"{\"version\":\"\",\"total\":0,\"archivos\":[]}", "manifiesto: falta version"},
+        {"{\"version\":1,\"total\":0,\"archivos\":[]}", "manifiesto: falta version"},
+        {Manifiesto("", "-1"), "manifiesto: falta total"},
+        {Manifiesto("", "\"10\""), "manifiesto: falta total"},
+        {Manifiesto("", "1.9"), "manifiesto: falta total"},
+        {Manifiesto("", "1e3"), "manifiesto: falta total"},
+        {Manifiesto("", "99999999999999999999"), "manifiesto: falta total"},
+        {"{\"version\":\"v\",\"total\":0,\"archivos\":{}}", "manifiesto: faltan archivos"},
+        {Manifiesto("1"), "manifiesto: archivo mal formado"},
+        {Manifiesto("{}"), "manifiesto: archivo mal formado"},
+        {Manifiesto("{\"r\":\"a\",\"t\":1}"), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entrada("a", "-1")), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entrada("a", "1.9")), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entrada("a", "\"1\"")), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entrada("a", "-0")), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entrada("a", "9223372036854775808")), "manifiesto: archivo mal formado"},
+        {Manifiesto(Entrada("a", "9223372036854775807") + "," + Entrada("b", "9223372036854775807")),
+         "manifiesto: tamaño excesivo en b"},
+        {Manifiesto(Entrada("")), "manifiesto: ruta no permitida: "},
+        {Manifiesto(Entrada("a//b")), "manifiesto: ruta no permitida: a//b"},
+        {Manifiesto(Entrada("a/")), "manifiesto: ruta no permitida: a/"},
+        {Manifiesto(Entrada("/a")), "manifiesto: ruta no permitida: /a"},
+        {Manifiesto(Entrada("./a")), "manifiesto: ruta no permitida: ./a"},
+        {Manifiesto(Entrada("a/../b")), "manifiesto: ruta no permitida: a/../b"},
+        {Manifiesto(Entrada("..")), "manifiesto: ruta no permitida: .."},
+        {Manifiesto(Entrada("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
+        {Manifiesto(Entrada("\\\\a")), "manifiesto: ruta no permitida: \\a"},
+        {Manifiesto(Entrada("c:x")), "manifiesto: ruta no permitida: c:x"},
+        {Manifiesto(Entrada("a\\u0000b")), std::string("manifiesto: ruta no permitida: a") + '\0' + "b"},
+        {Manifiesto(Entrada("datos_estado.txt")), "manifiesto: ruta no permitida: datos_estado.txt"},
+        {Manifiesto(Entrada("DATOS_VERSION.TXT")), "manifiesto: ruta no permitida: DATOS_VERSION.TXT"},
+        {Manifiesto(Entrada("datos_manifiesto.json.tmp")), "manifiesto: ruta no permitida: datos_manifiesto.json.tmp"},
+        {Manifiesto(Entrada("configoptions.local.xml")), "manifiesto: ruta no permitida: configoptions.local.xml"},
+        {Manifiesto(Entrada("a", "1", std::string(63, 'a'))), "manifiesto: sha invalido en a"},
+        {Manifiesto(Entrada("a", "1", std::string(63, 'a') + "A")), "manifiesto: sha invalido en a"},
+        {Manifiesto(Entrada("a", "1", std::string(63, 'a') + "g")), "manifiesto: sha invalido en a"},
+        {Manifiesto(Entrada("a/b") + "," + Entrada("a/b")), "manifiesto: ruta repetida: a/b"},
+        {Manifiesto(Entrada("Mapa/X.dat") + "," + Entrada("mapa/x.DAT")), "manifiesto: ruta repetida: mapa/x.DAT"},
+        {Manifiesto(Entrada("x.dat.part") + "," + Entrada("x.dat")), "manifiesto: ruta no permitida: x.dat.part"},
+        {Manifiesto(Entrada("x.dat") + "," + Entrada("X.DAT.PART")), "manifiesto: ruta no permitida: X.DAT.PART"},
+    };
+    for (const auto& c : casos) {
+        vyr::Manifiesto m;
+        m.version = "anterior";
+        std::string error;
+        EXPECT_FALSE(vyr::LeerManifiesto(c.texto, m, &error)) << c.texto;
+        EXPECT_EQ(error, c.error) << c.texto;
+        EXPECT_EQ(m.version, "anterior");
+        EXPECT_TRUE(m.archivos.empty());
+    }
+}

@@ -1,0 +1,40 @@
+// Writes a data set and its manifest for the download tests: many small
+// files, a few large ones, some empty, one with an all-zero tail.
+#pragma once
+#include "port/download/Manifiesto.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vyr_pruebas {
+
+struct ArchivoDatos {
+    std::string ruta;
+    int64_t tamano = 0;
+    uint32_t semilla = 0;
+    bool colaCeros = false;
+};
+
+struct OpcionesConjunto {
+    int pequenos = 300;
+    int grandes = 3;
+    int64_t tamanoGrande = 4 << 20;
+    int64_t maximoPequeno = 48 << 10;
+    uint32_t semilla = 1;
+};
+
+// The files of a set, without writing anything.
+std::vector<ArchivoDatos> PlanearConjunto(const OpcionesConjunto& opciones);
+
+// Writes the files below carpetaBase/base and manifiesto.json there;
+// returns the manifest.
+vyr::Manifiesto EscribirConjunto(const std::string& carpeta, const std::vector<ArchivoDatos>& archivos,
+                                 const std::string& version);
+
+// The JSON text of a manifest.
+std::string TextoManifiesto(const vyr::Manifiesto& m);
+
+// Writes one file's deterministic content; returns its SHA-256.
+std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& archivo);
+
+} // namespace vyr_pruebas

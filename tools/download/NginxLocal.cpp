@@ -1,0 +1,101 @@
+// Starts Debian's nginx in the foreground (daemon off) with every path in a
+// temporary folder; the access log records status, range and If-None-Match.
+#include "tools/download/NginxLocal.h"
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace vyr_pruebas {
+
+namespace nginxlocal_detail {
+constexpr const char* kBinario = "/usr/sbin/nginx";
+}
+
+NginxLocal::~NginxLocal()
+{
+    Parar();
+    std::error_code ec;
+    if (!carpeta_.empty())
+        std::filesystem::remove_all(carpeta_, ec);
+}
+
+bool NginxLocal::Disponible() { return ::access(nginxlocal_detail::kBinario, X_OK) == 0; }
+
+std::string NginxLocal::Url(const std::string& ruta) const
+{
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(puerto_) + ruta;
+}
+
+bool NginxLocal::Iniciar(const Opciones& op)
+{
+    if (!Disponible())
+        return false;
+    if (carpeta_.empty()) {
+        carpeta_ = CarpetaTemporal("vyr_nginx_");
+        // Started as root, nginx's workers run as another user: they must reach www/.
+        std::error_code ec;
+        std::filesystem::permissions(carpeta_, std::filesystem::perms(0755), ec);
+    }
+    raiz_ = op.raiz;
+    std::filesystem::create_directories(Raiz());
+    std::filesystem::create_directories(carpeta_ + "/temp");
+    tls_ = op.tls;
+    if (tls_ && !std::filesystem::exists(Certificado())) {
+        const std::string orden = "openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + carpeta_ +
+                                  "/key.pem' -out '" + Certificado() +
+                                  "' -days 2 -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost";
+        if (Ejecutar(orden) != 0)
+            return false;
+    }
+    for (int intento = 0; intento < 5; ++intento) {
+        puerto_ = PuertoLibre();
+        const std::string c = carpeta_;
+        std::ofstream conf(c + "/nginx.conf");
+        conf << "worker_processes 1;\n"
+             << "daemon off;\n"
+             << "pid " << c << "/nginx.pid;\n"
+             << "error_log " << c << "/error.log warn;\n"
+             << "events { worker_connections 512; }\n"
+             << "http {\n"
+             << "  log_format vyr '$status $request_method \"$uri\" range=\"$http_range\" inm=\"$http_if_none_match\" "
+                "bytes=$body_bytes_sent';\n"
+             << "  access_log " << c << "/access.log vyr;\n"
+             << "  client_body_temp_path " << c << "/temp/body;\n"
+             << "  proxy_temp_path " << c << "/temp/proxy;\n"
+             << "  fastcgi_temp_path " << c << "/temp/fastcgi;\n"
+             << "  uwsgi_temp_path " << c << "/temp/uwsgi;\n"
+             << "  scgi_temp_path " << c << "/temp/scgi;\n"
+             << "  default_type application/octet-stream;\n"
+             << "  sendfile on;\n"
+             << "  server {\n"
+             << "    listen 127.0.0.1:" << puerto_ << (tls_ ? " ssl" : "") << ";\n";
+        if (tls_)
+            conf << "    ssl_certificate " << Certificado() << ";\n"
+                 << "    ssl_certificate_key " << c << "/key.pem;\n";
+        conf << "    root " << Raiz() << ";\n";
+        if (!op.limiteVelocidad.empty())
+            conf << "    limit_rate " << op.limiteVelocidad << ";\n";
+        conf << op.extraServidor << "\n"
+             << "  }\n"
+             << "}\n";
+        conf.close();
+        if (!proceso_.Iniciar({nginxlocal_detail::kBinario, "-p", c, "-c", c + "/nginx.conf", "-e",
+                               c + "/error.log"}))
+            return false;
+        if (EsperarPuerto(puerto_, 3000) && proceso_.Vivo())
+            return true;
+        proceso_.Senal(SIGKILL);
+        proceso_.Esperar();
+    }
+    return false;
+}
+
+void NginxLocal::Parar()
+{
+    if (proceso_.Pid() > 0) {
+        proceso_.Senal(SIGTERM);
+        proceso_.Esperar();
+    }
+}
+
+} // namespace vyr_pruebas

@@ -1,0 +1,38 @@
+// Child processes for the download tests: start, signal, wait, run a shell
+// command and collect its output.
+#pragma once
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace vyr_pruebas {
+
+class Proceso {
+public:
+    Proceso() = default;
+    ~Proceso();
+    Proceso(const Proceso&) = delete;
+    Proceso& operator=(const Proceso&) = delete;
+
+    // Starts argv[0] with these arguments; stdin from entrada when given
+    // (a file path), stderr/stdout to salida when given.
+    bool Iniciar(const std::vector<std::string>& argv, const std::string& entrada = "",
+                 const std::string& salida = "");
+    void Senal(int senal);
+    // Exit status, or -signal when killed.
+    int Esperar();
+    bool Vivo();
+    pid_t Pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Runs a command through /bin/sh; returns its exit status, output in *salida.
+int Ejecutar(const std::string& orden, std::string* salida = nullptr);
+
+int PuertoLibre();
+bool EsperarPuerto(int puerto, int milisegundos);
+std::string CarpetaTemporal(const std::string& prefijo);
+
+} // namespace vyr_pruebas

@@ -1,0 +1,71 @@
+// A small HTTP/1.1 file server on loopback whose answers can be spoiled on
+// purpose: cut mid-body, 503/429 and other statuses, wrong bytes, too many
+// bytes, a range ignored, a redirect. Every request is recorded.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vyr_pruebas {
+
+class ServidorFallos {
+public:
+    enum class Falla { Cortar, Codigo, BytesMalos, Sobrante, IgnorarRango, Redirigir, SinEtag };
+
+    struct Regla {
+        std::string ruta;    // decoded path below the root, e.g. "a/b.bin"
+        Falla falla = Falla::Cortar;
+        int veces = 1;       // how many requests it spoils; -1 for all
+        int64_t posicion = 0; // where to cut, or which byte to spoil
+        int codigo = 503;
+        std::string destino; // Location of a redirect
+    };
+
+    struct Peticion {
+        std::string ruta;
+        std::string rango;
+        std::string etag;
+        int codigo = 0;
+    };
+
+    static Regla Nueva(const std::string& ruta, Falla falla, int veces = 1, int64_t posicion = 0, int codigo = 503)
+    {
+        Regla r;
+        r.ruta = ruta;
+        r.falla = falla;
+        r.veces = veces;
+        r.posicion = posicion;
+        r.codigo = codigo;
+        return r;
+    }
+
+    ServidorFallos() = default;
+    ~ServidorFallos() { Parar(); }
+
+    bool Iniciar(const std::string& raiz);
+    void Parar();
+    void Agregar(const Regla& regla);
+    void Limpiar();
+    std::vector<Peticion> Peticiones();
+    std::string Url(const std::string& ruta = "/") const;
+
+private:
+    void Aceptar();
+    void Atender(int conexion);
+    bool TomarRegla(const std::string& ruta, Regla& regla);
+
+    std::string raiz_;
+    int escucha_ = -1;
+    int puerto_ = 0;
+    std::atomic<bool> parar_{false};
+    std::thread aceptador_;
+    std::mutex mutex_;
+    std::vector<Regla> reglas_;
+    std::vector<Peticion> peticiones_;
+    std::vector<std::thread> conexiones_;
+};
+
+} // namespace vyr_pruebas
