@@ -125,6 +125,15 @@ void PeerConnection::ShutdownWrite()
         ::shutdown(m_fd, SHUT_WR);
 }
 
+void PeerConnection::Reset()
+{
+    if (m_fd < 0)
+        return;
+    const linger abortive{1, 0};
+    ::setsockopt(m_fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof(abortive));
+    Close();
+}
+
 void PeerConnection::SetReceiveBuffer(int bytes)
 {
     ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof(bytes));
