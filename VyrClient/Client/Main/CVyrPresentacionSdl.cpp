@@ -1,6 +1,8 @@
 // SDL renderer stand-in for the engine's clear, character-set print and show.
 #include "VyrClient/Client/Main/CVyrPresentacionSdl.h"
 
+#include "core/RsCharsetPrint.h"
+
 #include <SDL3/SDL.h>
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -33,11 +35,14 @@ void CVyrPresentacionSdl::Present(unsigned char r, unsigned char g, unsigned cha
     int w = 0, h = 0;
     SDL_GetCurrentRenderOutputSize(m_pRenderer, &w, &h);
     SDL_SetRenderDrawColor(m_pRenderer, 255, 255, 255, 255);
-    // Top right, one 8 x 8 cell from the edge, a line per row (placement 6).
-    const int cell = SDL_DEBUG_TEXT_FONT_CHARACTER_SIZE;
+    // Placement 6 (top right), column 0, one row per line: the overlay's rule.
+    const std::uint32_t cell = SDL_DEBUG_TEXT_FONT_CHARACTER_SIZE;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const float x = static_cast<float>(w - cell * (static_cast<int>(lines[i].size()) + 1));
-        SDL_RenderDebugText(m_pRenderer, x, static_cast<float>(cell * 2 * (static_cast<int>(i) + 1)), lines[i].c_str());
+        std::int32_t x = 0, y = 0;
+        RsCharsetPrintPlace(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h), cell, cell,
+                            static_cast<std::uint32_t>(lines[i].size()), 0, static_cast<int>(i), rsPRINTPOSTOPRIGHT,
+                            &x, &y);
+        SDL_RenderDebugText(m_pRenderer, static_cast<float>(x), static_cast<float>(y), lines[i].c_str());
     }
     if (!m_strCapture.empty()) {
         if (WriteCapture())
