@@ -1,6 +1,7 @@
 // AES with the forward and reverse round tables built once from the S-box.
 #include "shared/AESCipher.h"
 
+#include <bit>
 #include <cstring>
 
 using namespace qelcipher;
@@ -21,7 +22,7 @@ uint8_t Mul(uint8_t a, uint8_t b)
     return r;
 }
 
-inline uint32_t Rotr(uint32_t v, int n) { return (v >> n) | (v << (32 - n)); }
+inline uint32_t Rotr(uint32_t v, int n) { return std::rotr(v, n); }
 
 struct Tablas {
     uint8_t s[256], si[256];

@@ -1,6 +1,9 @@
-// DES with the S-boxes and P joined into eight 64-entry tables and the
-// initial and final permutations done per 4-bit group of the block.
+// DES with each S-box joined with P into a table indexed by a byte. Whole
+// buffers go two blocks at a time with the permutations done as bit-group
+// exchanges; single blocks use per-4-bit-group permutation tables.
 #include "shared/DesNucleo.h"
+
+#include <bit>
 
 namespace desnucleo {
 
@@ -109,7 +112,7 @@ inline uint64_t Permutar(const uint64_t (&t)[16][16], uint64_t v)
     return r;
 }
 
-inline uint32_t Rotr(uint32_t v, int n) { return (v >> n) | (v << (32 - n)); }
+inline uint32_t Rotr(uint32_t v, int n) { return std::rotr(v, n); }
 
 // The expansion as two rotations: S-boxes 1,3,5,7 and 2,4,6,8 each take the low 6 bits of a byte.
 inline uint32_t F(const uint32_t (&sp)[8][256], uint32_t r, uint32_t k1, uint32_t k2)

@@ -1,6 +1,7 @@
 // SHA-256 compression and padding.
 #include "shared/QelSha256.h"
 
+#include <bit>
 #include <cstring>
 
 namespace qelsha256_detail {
@@ -15,7 +16,7 @@ constexpr uint32_t kK[64] = {
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
 
-inline uint32_t Rotr(uint32_t v, int n) { return (v >> n) | (v << (32 - n)); }
+inline uint32_t Rotr(uint32_t v, int n) { return std::rotr(v, n); }
 
 } // namespace qelsha256_detail
 

@@ -1,6 +1,7 @@
 // Twofish from its published q-permutations, MDS and RS matrices.
 #include "shared/TwofishCipher.h"
 
+#include <bit>
 #include <cstring>
 
 #include "shared/AESCipher.h"
@@ -78,8 +79,8 @@ const Tablas& LasTablas()
 }
 
 inline uint8_t Byte(uint32_t w, int i) { return uint8_t(w >> (8 * i)); }
-inline uint32_t Rotl(uint32_t v, int n) { return (v << n) | (v >> (32 - n)); }
-inline uint32_t Rotr(uint32_t v, int n) { return (v >> n) | (v << (32 - n)); }
+inline uint32_t Rotl(uint32_t v, int n) { return std::rotl(v, n); }
+inline uint32_t Rotr(uint32_t v, int n) { return std::rotr(v, n); }
 
 // The q-chain of byte position j of the h function, before the MDS matrix.
 uint8_t Cadena(int j, uint8_t y, const uint32_t* l, int k)

@@ -16,32 +16,39 @@ struct JuntaTexto {
     size_t finCdata = 0;
 };
 
-void JuntarTexto(pugi::xml_node nodo, JuntaTexto& junta)
+void Juntar(pugi::xml_node hijo, JuntaTexto& junta)
 {
-    for (pugi::xml_node hijo = nodo.first_child(); hijo; hijo = hijo.next_sibling()) {
-        switch (hijo.type()) {
-        case pugi::node_element:
-            JuntarTexto(hijo, junta);
-            break;
-        case pugi::node_pcdata:
-            if (EsTextoBlanco(hijo)) {
-                junta.espacioPendiente = !junta.texto.empty();
-                break;
-            }
-            [[fallthrough]];
-        case pugi::node_cdata:
-            if (junta.espacioPendiente)
-                junta.texto += ' ';
-            junta.espacioPendiente = false;
-            if (hijo.type() == pugi::node_cdata && !junta.inicioCdata)
-                junta.inicioCdata = junta.texto.size();
-            junta.texto += hijo.value();
-            if (hijo.type() == pugi::node_cdata)
-                junta.finCdata = junta.texto.size();
-            break;
-        default:
-            break;
+    if (hijo.type() == pugi::node_pcdata && EsTextoBlanco(hijo)) {
+        junta.espacioPendiente = !junta.texto.empty();
+        return;
+    }
+    if (hijo.type() != pugi::node_pcdata && hijo.type() != pugi::node_cdata)
+        return;
+    if (junta.espacioPendiente)
+        junta.texto += ' ';
+    junta.espacioPendiente = false;
+    if (hijo.type() == pugi::node_cdata && !junta.inicioCdata)
+        junta.inicioCdata = junta.texto.size();
+    junta.texto += hijo.value();
+    if (hijo.type() == pugi::node_cdata)
+        junta.finCdata = junta.texto.size();
+}
+
+// Depth first in document order without recursion, so deep nesting cannot exhaust the stack.
+void JuntarTexto(pugi::xml_node raiz, JuntaTexto& junta)
+{
+    pugi::xml_node n = raiz.first_child();
+    while (n) {
+        Juntar(n, junta);
+        if (n.type() == pugi::node_element && n.first_child()) {
+            n = n.first_child();
+            continue;
         }
+        while (n && n != raiz && !n.next_sibling())
+            n = n.parent();
+        if (!n || n == raiz)
+            break;
+        n = n.next_sibling();
     }
 }
 

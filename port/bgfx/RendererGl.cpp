@@ -222,6 +222,9 @@ private:
     uint32_t m_boundLayoutHash = 0;
     GLuint m_boundIndexBuffer = 0;
     uint32_t m_enabledAttribs = 0;
+    static constexpr uint8_t kUnits = 16;
+    GLuint m_unitTexture[kUnits] = {};
+    GLuint m_unitSampler[kUnits] = {};
 };
 
 bool RendererGl::create(const Init& init, Caps& caps) {
@@ -610,7 +613,10 @@ void RendererGl::applyUniforms(const Frame& frame, uint32_t begin, uint32_t end)
         GlUniform& u = m_uniforms[up.idx];
         if (!u.valid) continue;
         size_t floats = std::min<size_t>(size_t(uniformFloatCount(u.type)) * up.num, u.value.size());
-        std::memcpy(u.value.data(), frame.uniformData.data() + up.offset, floats * sizeof(float));
+        const float* src = frame.uniformData.data() + up.offset;
+        // Unchanged values are not sent again.
+        if (std::memcmp(u.value.data(), src, floats * sizeof(float)) == 0) continue;
+        std::memcpy(u.value.data(), src, floats * sizeof(float));
         ++u.version;
     }
 }
@@ -787,13 +793,22 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
     for (uint8_t i = 0; i < d.numTextures; ++i) {
         const TextureBinding& b = d.textures[i];
         const GlTexture* t = b.texture != kInvalidHandle ? &m_textures[b.texture] : nullptr;
-        glActiveTexture(GL_TEXTURE0 + b.stage);
-        if (t && t->id) {
-            glBindTexture(t->target, t->id);
+        GLuint id = (t && t->id) ? t->id : 0;
+        GLuint sampler = 0;
+        if (id) {
             uint32_t flags = b.flags == UINT32_MAX ? uint32_t(t->flags & BGFX_SAMPLER_BITS_MASK) : b.flags;
-            glBindSampler(b.stage, samplerFor(flags, t->numMips > 1));
+            sampler = samplerFor(flags, t->numMips > 1);
+        }
+        if (b.stage < kUnits && m_unitTexture[b.stage] == id && m_unitSampler[b.stage] == sampler && id) {
+            // already bound
         } else {
-            glBindTexture(GL_TEXTURE_2D, 0);
+            glActiveTexture(GL_TEXTURE0 + b.stage);
+            glBindTexture(id ? t->target : GL_TEXTURE_2D, id);
+            glBindSampler(b.stage, sampler);
+            if (b.stage < kUnits) {
+                m_unitTexture[b.stage] = id;
+                m_unitSampler[b.stage] = sampler;
+            }
         }
         for (GlProgramSampler& ps : p.samplers) {
             if (ps.uniform == b.sampler && ps.unit != b.stage) {
@@ -894,6 +909,9 @@ void RendererGl::execute(Frame& frame, CallbackI* callback) {
     m_stencilKnown = false;
     glBindVertexArray(m_vao);
     for (ResourceCommand& cmd : frame.resources) runResource(cmd);
+    // Creating and updating textures rebinds units.
+    std::fill(std::begin(m_unitTexture), std::end(m_unitTexture), 0u);
+    std::fill(std::begin(m_unitSampler), std::end(m_unitSampler), 0u);
 
     if (!frame.transientVertices.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, m_transientVbo);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <random>
 #include <string>
 
 #include "shared/IXMLDOMDocument.h"
@@ -192,6 +193,25 @@ TEST(IXMLDOMDocument, TextJoinsDescendantsAndKeepsCdata)
     doc->Release();
 }
 
+TEST(IXMLDOMDocument, TextOfDeeplyNestedElements)
+{
+    const int kProfundidad = 200000;
+    std::string xml;
+    for (int i = 0; i < kProfundidad; ++i)
+        xml += "<e>";
+    xml += "fondo";
+    for (int i = 0; i < kProfundidad; ++i)
+        xml += "</e>x";
+    xml.resize(xml.size() - 1);
+    IXMLDOMDocument* doc = Cargar(xml);
+    wchar_t* t = nullptr;
+    ASSERT_EQ(doc->get_text(&t), S_OK);
+    std::wstring texto = Tomar(t);
+    EXPECT_EQ(texto.size(), 5u + kProfundidad - 1);
+    EXPECT_TRUE(texto.starts_with(L"fondox"));
+    doc->Release();
+}
+
 TEST(IXMLDOMDocument, NodeNamesAndValues)
 {
     IXMLDOMDocument* doc = Cargar("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!--c--><?go now?><r><![CDATA[d]]></r>");
@@ -253,7 +273,7 @@ TEST(IXMLDOMDocument, StringConversions)
 
 TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
 {
-    fs::path dir = fs::temp_directory_path() / ("vyr_dom_" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / ("vyr_dom_" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "empty.xml").c_str())), S_OK);

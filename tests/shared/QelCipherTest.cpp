@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         m_antes = fs::current_path();
-        m_dir = fs::temp_directory_path() / ("vyr_cipher_" + std::to_string(::getpid()) + "_" +
+        m_dir = fs::temp_directory_path() / ("vyr_cipher_" + std::to_string(std::random_device{}()) + "_" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_dir);
         fs::current_path(m_dir);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ TEST_F(CQelLuaStateTest, ErrorsGoToEveryHandlerInLinkOrder)
 TEST_F(CQelLuaStateTest, RunsScriptsAndRegisteredFunctions)
 {
     namespace fs = std::filesystem;
-    fs::path script = fs::temp_directory_path() / ("vyr_lua_" + std::to_string(::getpid()) + ".lua");
+    fs::path script = fs::temp_directory_path() / ("vyr_lua_" + std::to_string(std::random_device{}()) + ".lua");
     std::ofstream(script) << "total = 0\nfor i = 1, 10 do total = total + i end\n";
     EXPECT_TRUE(m_lua.RunScript(script.c_str()));
     fs::remove(script);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -169,7 +170,7 @@ class CQelFileSerializerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("vyr_serializer_" + std::to_string(::getpid()));
+        m_dir = fs::temp_directory_path() / ("vyr_serializer_" + std::to_string(std::random_device{}()));
         fs::create_directories(m_dir);
     }
     void TearDown() override

@@ -29,18 +29,13 @@ void Escribir(const fs::path& p, const std::string& contenido)
     std::ofstream(p, std::ios::binary) << contenido;
 }
 
+// What a command writes to standard output (the test runs in its own folder).
 std::string Salida(const std::string& orden)
 {
-    std::string out;
-    FILE* p = ::popen(orden.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    ::pclose(p);
-    return out;
+    if (std::system((orden + " > salida.out").c_str()) != 0)
+        return "<failed>";
+    std::vector<char> v = Leer("salida.out");
+    return std::string(v.begin(), v.end());
 }
 
 struct Entrada {
@@ -73,7 +68,7 @@ protected:
         if (std::system("zip -v >/dev/null 2>&1") != 0 || std::system("unzip -v >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "zip and unzip not installed";
         m_antes = fs::current_path();
-        m_dir = fs::temp_directory_path() / ("vyr_unzip_" + std::to_string(::getpid()) + "_" +
+        m_dir = fs::temp_directory_path() / ("vyr_unzip_" + std::to_string(std::random_device{}()) + "_" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_dir / "src");
         fs::current_path(m_dir);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "shared/QelXMLDoc.h"
@@ -17,7 +18,7 @@ class QelXMLDocTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("vyr_qelxmldoc_" + std::to_string(::getpid()));
+        m_dir = fs::temp_directory_path() / ("vyr_qelxmldoc_" + std::to_string(std::random_device{}()));
         fs::create_directories(m_dir);
         ASSERT_TRUE(m_doc.Create());
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ protected:
     {
         if (std::system("xmllint --version >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "xmllint not installed";
-        m_dir = fs::temp_directory_path() / ("vyr_xmlcheck_" + std::to_string(::getpid()));
+        m_dir = fs::temp_directory_path() / ("vyr_xmlcheck_" + std::to_string(std::random_device{}()));
         fs::create_directories(m_dir);
     }
     void TearDown() override

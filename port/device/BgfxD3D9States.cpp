@@ -1,0 +1,351 @@
+// Engine render states and Direct3D 9 render, stage and sampler states over
+// the GPU layer. Direct3D 9 states the layer does not model are kept in a
+// shadow (so reads return what was written) or counted as errors.
+#include "port/device/BgfxD3D9States.h"
+
+#include <cstring>
+#include <utility>
+
+#include "port/device/BgfxD3D9Device.h"
+#include "port/device/BgfxRasterAccess.h"
+#include "port/gpu/rwgpu.h"
+
+DWORD g_DXT1AlphaChecker = 0;
+
+namespace bgfxd3d9states_detail {
+
+struct EngineShadow {
+    uint32_t state[31] = {};
+    void* raster = nullptr;
+    float fogDensity = 1.0f;
+    bool vertexAlpha = false;
+    bool textureAlpha = false;
+    bool alphaTestActive = false;
+};
+
+struct D3D9Tables {
+    int16_t renderMap[210];
+    uint32_t renderShadow[210];
+    int16_t stageMap[33];
+    uint32_t samplerShadow[16][2];
+    DWORD errors = 0;
+    bool initialised = false;
+};
+
+EngineShadow& engine() {
+    static EngineShadow s;
+    return s;
+}
+
+D3D9Tables& tablas() {
+    static D3D9Tables t;
+    return t;
+}
+
+// GPU-layer render state n receives Direct3D 9 state kD3D9ForGpu[n].
+constexpr uint16_t kD3D9ForGpu[48] = {7,   14,  23,  27,  19,  20,  171, 15,  24,  25,  22,  8,
+                                      9,   168, 26,  137, 139, 141, 145, 147, 148, 29,  143, 28,
+                                      34,  35,  140, 36,  37,  38,  60,  52,  56,  57,  58,  59,
+                                      53,  54,  55,  174, 195, 175, 194, 154, 136, 152, 142, 146};
+
+uint32_t bitsDe(float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, sizeof(v));
+    return v;
+}
+
+void sombra(uint16_t state, uint32_t value) {
+    tablas().renderMap[state] = -1;
+    tablas().renderShadow[state] = value;
+}
+
+void actualizarAlpha() {
+    EngineShadow& s = engine();
+    bool blend = s.vertexAlpha || s.textureAlpha;
+    rwgpuSetState(0, 0, 3, blend ? 1 : 0);
+    rwgpuSetState(0, 0, 7, blend && s.alphaTestActive ? 1 : 0);
+}
+
+uint32_t valor(void* v) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v)); }
+
+bool enRango(uint32_t v, uint32_t lo, uint32_t hi) { return v >= lo && v <= hi; }
+
+} // namespace bgfxd3d9states_detail
+
+using namespace bgfxd3d9states_detail;
+
+void BgfxZeroEngineRenderStates() { engine() = EngineShadow{}; }
+
+void BgfxEngineShadowDefaults() {
+    EngineShadow& s = engine();
+    s.state[14] = 0;          // fog off
+    s.state[16] = 1;          // linear
+    s.state[15] = 0;
+    s.fogDensity = 1.0f;
+    s.state[7] = 2;
+    s.state[6] = s.state[8] = 1;
+    s.state[21] = 0;
+    s.state[22] = s.state[23] = s.state[24] = 1;
+    s.state[25] = 8;
+    s.state[26] = 0;
+    s.state[27] = s.state[28] = 0xFFFFFFFFu;
+    s.state[9] = 2;
+    s.state[13] = 0xFF000000u;
+    s.state[2] = s.state[3] = s.state[4] = s.state[5] = 1;
+    s.raster = nullptr;
+    s.state[10] = 5;
+    s.state[11] = 6;
+    s.state[29] = 5;
+    s.state[30] = 0;
+    s.alphaTestActive = true;
+    s.vertexAlpha = false;
+    s.textureAlpha = false;
+    s.state[20] = 2;
+}
+
+void BgfxD3D9AddError() { ++tablas().errors; }
+
+extern "C" {
+
+void BrwInit(void) {
+    D3D9Tables& t = tablas();
+    if (t.initialised) return;
+    for (auto& m : t.renderMap) m = -2;
+    std::memset(t.renderShadow, 0, sizeof(t.renderShadow));
+    for (int gpu = 0; gpu < 48; ++gpu) t.renderMap[kD3D9ForGpu[gpu]] = static_cast<int16_t>(gpu);
+    sombra(16, 1);
+    sombra(48, 0);
+    for (uint16_t s = 128; s <= 135; ++s) sombra(s, 0);
+    sombra(151, 0);
+    sombra(155, bitsDe(1.0f));
+    sombra(156, 0);
+    sombra(157, 0);
+    sombra(158, bitsDe(1.0f));
+    sombra(159, 0);
+    sombra(160, 0);
+    sombra(161, 1);
+    sombra(162, 0xFFFFFFFFu);
+    sombra(163, 0);
+    sombra(165, 0);
+    sombra(166, bitsDe(64.0f));
+    sombra(167, 0);
+    sombra(170, 0);
+    sombra(172, 3);
+    sombra(173, 1);
+    sombra(176, 0);
+    sombra(178, bitsDe(1.0f));
+    sombra(179, bitsDe(1.0f));
+    sombra(180, 0);
+    sombra(181, 0);
+    sombra(182, bitsDe(1.0f));
+    sombra(183, 0);
+    sombra(184, 0);
+    sombra(185, 0);
+    sombra(186, 1);
+    sombra(187, 1);
+    sombra(188, 1);
+    sombra(189, 8);
+    sombra(190, 0xF);
+    sombra(191, 0xF);
+    sombra(192, 0xF);
+    sombra(193, 0xFFFFFFFFu);
+    for (uint16_t s = 198; s <= 205; ++s) sombra(s, 0);
+    sombra(206, 0);
+    sombra(207, 2);
+    sombra(208, 1);
+    sombra(209, 1);
+    for (auto& m : t.stageMap) m = -2;
+    const std::pair<int, int> etapas[] = {{1, 0}, {2, 1}, {3, 2}, {26, 3}, {4, 4},  {5, 5},  {6, 6},   {27, 7},  {28, 8},
+                                          {11, 9}, {24, 10}, {32, 11}, {7, 12}, {8, 13}, {9, 14}, {10, 15}, {22, 16}, {23, 17}};
+    for (auto [d3d, gpu] : etapas) t.stageMap[d3d] = static_cast<int16_t>(gpu);
+    std::memset(t.samplerShadow, 0, sizeof(t.samplerShadow));
+    t.initialised = true;
+}
+
+void RwBgfxD3D9Reset(void) {
+    D3D9Tables& t = tablas();
+    t.initialised = false;
+    t.errors = 0;
+    BrwInit();
+}
+
+DWORD RwBgfxD3D9GetErrorCount(void) { return tablas().errors; }
+
+int32_t BgfxSetRenderState(int32_t state, void* value) {
+    EngineShadow& s = engine();
+    uint32_t v = valor(value);
+    switch (state) {
+    case 1: {
+        s.raster = value;
+        s.textureAlpha = value && BgfxRasterHasAlpha(value);
+        rwgpuSetTexture(0, value ? BgfxRasterTextureIdOf(value) : 0);
+        actualizarAlpha();
+        return 1;
+    }
+    case 2:
+        if (!enRango(v, 1, 4)) return 0;
+        rwgpuSetState(2, 0, 0, v);
+        rwgpuSetState(2, 0, 1, v);
+        s.state[2] = s.state[3] = s.state[4] = v;
+        return 1;
+    case 3: case 4:
+        if (!enRango(v, 1, 4)) return 0;
+        rwgpuSetState(2, 0, state == 3 ? 0 : 1, v);
+        break;
+    case 5: break;
+    case 6: case 8: {
+        s.state[state] = v ? 1 : 0;
+        bool test = s.state[6] != 0, write = s.state[8] != 0;
+        rwgpuSetState(0, 0, 1, write ? 1 : 0);
+        rwgpuSetState(0, 0, 2, test ? 4 : 8);
+        rwgpuSetState(0, 0, 0, (test || write) ? 1 : 0);
+        return 1;
+    }
+    case 7:
+        if (!enRango(v, 1, 2)) return 0;
+        rwgpuSetState(0, 0, 12, v);
+        break;
+    case 9: {
+        static const uint32_t pares[7][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {2, 1}, {1, 2}, {2, 2}};
+        if (!enRango(v, 1, 6)) return 0;
+        rwgpuSetState(2, 0, 5, pares[v][0]);
+        rwgpuSetState(2, 0, 4, pares[v][0]);
+        rwgpuSetState(2, 0, 6, pares[v][1]);
+        break;
+    }
+    case 10: case 11:
+        if (!enRango(v, 1, 11)) return 0;
+        rwgpuSetState(0, 0, state == 10 ? 4 : 5, v);
+        break;
+    case 12:
+        s.state[12] = v ? 1 : 0;
+        s.vertexAlpha = v != 0;
+        actualizarAlpha();
+        return 1;
+    case 13: rwgpuSetState(2, 0, 3, v); break;
+    case 14: s.state[14] = v ? 1 : 0; rwgpuSetState(0, 0, 23, v ? 1 : 0); return 1;
+    case 15: rwgpuSetState(0, 0, 24, v); break;
+    case 16: {
+        if (!enRango(v, 1, 3)) return 0;
+        static const uint32_t tabla[4] = {0, 3, 1, 2};
+        rwgpuSetState(0, 0, 25, tabla[v]);
+        rwgpuSetState(0, 0, 26, 0);
+        break;
+    }
+    case 17: {
+        if (!value) return 0;
+        float d;
+        std::memcpy(&d, value, sizeof(d));
+        s.fogDensity = d;
+        rwgpuSetState(0, 0, 29, bitsDe(d));
+        return 1;
+    }
+    case 20:
+        if (!enRango(v, 1, 3)) return 0;
+        rwgpuSetState(0, 0, 10, v);
+        break;
+    case 21: s.state[21] = v ? 1 : 0; rwgpuSetState(0, 0, 31, v ? 1 : 0); return 1;
+    case 22: case 23: case 24:
+        if (!enRango(v, 1, 8)) return 0;
+        rwgpuSetState(0, 0, 36 + (state - 22), v);
+        break;
+    case 25:
+        if (!enRango(v, 1, 8)) return 0;
+        rwgpuSetState(0, 0, 32, v);
+        break;
+    case 26: case 27: case 28: rwgpuSetState(0, 0, 33 + (state - 26), v); break;
+    case 29:
+        if (!enRango(v, 1, 8)) return 0;
+        rwgpuSetState(0, 0, 9, v);
+        s.state[29] = v;
+        s.alphaTestActive = v != 8;
+        actualizarAlpha();
+        return 1;
+    case 30: rwgpuSetState(0, 0, 8, v); break;
+    default: return 0;  // below 1, above 30, and 18 and 19
+    }
+    s.state[state] = v;
+    return 1;
+}
+
+int32_t BgfxGetRenderState(int32_t state, void* out) {
+    if (!out) return 0;
+    EngineShadow& s = engine();
+    switch (state) {
+    case 1: *static_cast<void**>(out) = s.raster; return 1;
+    case 17: std::memcpy(out, &s.fogDensity, sizeof(float)); return 1;
+    case 2:
+        if (s.state[3] == s.state[4]) {
+            *static_cast<uint32_t*>(out) = s.state[3];
+            return 1;
+        }
+        *static_cast<uint32_t*>(out) = 0;
+        return 0;
+    default:
+        if (state < 3 || state > 30 || state == 18 || state == 19) return 0;
+        *static_cast<uint32_t*>(out) = s.state[state];
+        return 1;
+    }
+}
+
+void RwD3D9SetRenderState(DWORD state, DWORD value) {
+    BrwInit();
+    if (_rwBgfxD3D9DispatchSetRenderState(state, value)) return;
+    D3D9Tables& t = tablas();
+    if (state >= 210 || t.renderMap[state] == -2) {
+        ++t.errors;
+        return;
+    }
+    if (t.renderMap[state] == -1) {
+        t.renderShadow[state] = value;
+        return;
+    }
+    rwgpuSetState(0, 0, static_cast<unsigned>(t.renderMap[state]), value);
+}
+
+void RwD3D9GetRenderState(DWORD state, void* out) {
+    BrwInit();
+    D3D9Tables& t = tablas();
+    if (!out) {
+        ++t.errors;
+        return;
+    }
+    auto* v = static_cast<DWORD*>(out);
+    if (state >= 210 || t.renderMap[state] == -2) {
+        ++t.errors;
+        *v = 0;
+        return;
+    }
+    *v = t.renderMap[state] == -1 ? t.renderShadow[state] : rwgpuGetShadow()->render[t.renderMap[state]];
+}
+
+void RwD3D9SetTextureStageState(DWORD stage, DWORD state, DWORD value) {
+    BrwInit();
+    if (_rwBgfxD3D9DispatchSetTextureStageState(stage, state, value)) return;
+    D3D9Tables& t = tablas();
+    if (stage > 7 || state > 32 || t.stageMap[state] < 0) {
+        ++t.errors;
+        return;
+    }
+    rwgpuSetState(1, stage, static_cast<unsigned>(t.stageMap[state]), value);
+}
+
+void RwD3D9SetSamplerState(DWORD sampler, DWORD state, DWORD value) {
+    BrwInit();
+    D3D9Tables& t = tablas();
+    if (sampler > 15 || state > 13 || state == 0) {
+        ++t.errors;
+        return;
+    }
+    if (state >= 12) {
+        t.samplerShadow[sampler][state - 12] = value;
+        return;
+    }
+    rwgpuSetState(2, sampler, state - 1, value);
+}
+
+} // extern "C"
+
+DWORD BgfxD3D9SamplerShadow(DWORD sampler, DWORD state) {
+    return (sampler < 16 && (state == 12 || state == 13)) ? tablas().samplerShadow[sampler][state - 12] : 0;
+}

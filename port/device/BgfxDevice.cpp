@@ -1,0 +1,218 @@
+// Device entry: the static device block, the system function's requests, and
+// the start sequence that brings up the GPU layer in the state the engine
+// expects.
+#include "port/device/BgfxDevice.h"
+
+#include <cstring>
+
+#include "port/device/BgfxCamera.h"
+#include "port/device/BgfxD3D9Device.h"
+#include "port/device/BgfxD3D9States.h"
+#include "port/device/BgfxIm2D.h"
+#include "port/gpu/rwgpu.h"
+
+namespace bgfxdevice_detail {
+
+struct DeviceState {
+    bool started = false;
+    void* window = nullptr;
+    int32_t backend = 0;
+    int32_t width = 640;
+    int32_t height = 480;
+};
+
+DeviceState& estadoDispositivo() {
+    static DeviceState s;
+    return s;
+}
+
+RwEngineDevice& bloque() {
+    static RwEngineDevice b{1.0f,
+                            &BgfxSystem,
+                            0.0f,
+                            1.0f,
+                            &BgfxSetRenderState,
+                            &BgfxGetRenderState,
+                            &BgfxIm2DRenderLine,
+                            &BgfxIm2DRenderTriangle,
+                            &BgfxIm2DRenderPrimitive,
+                            &BgfxIm2DRenderIndexedPrimitive,
+                            nullptr,
+                            nullptr,
+                            nullptr,
+                            nullptr};
+    return b;
+}
+
+uint32_t bitsDe(float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, sizeof(v));
+    return v;
+}
+
+void estadoPorDefecto() {
+    auto r = [](unsigned id, unsigned v) { rwgpuSetState(0, 0, id, v); };
+    r(23, 0);
+    r(25, 3);
+    r(26, 0);
+    r(24, 0);
+    r(29, bitsDe(1.0f));
+    r(12, 2);
+    r(1, 1);
+    r(2, 4);
+    r(0, 1);
+    r(31, 0);
+    r(36, 1);
+    r(37, 1);
+    r(38, 1);
+    r(32, 8);
+    r(33, 0);
+    r(34, 0xFFFFFFFFu);
+    r(35, 0xFFFFFFFFu);
+    for (unsigned stage = 0; stage < 8; ++stage) {
+        rwgpuSetTexture(stage, 0);
+        rwgpuSetState(2, stage, 5, 2);
+        rwgpuSetState(2, stage, 4, 2);
+        rwgpuSetState(2, stage, 6, 0);
+        rwgpuSetState(2, stage, 0, 1);
+        rwgpuSetState(2, stage, 1, 1);
+        rwgpuSetState(2, stage, 3, 0xFF000000u);
+        rwgpuSetState(2, stage, 9, 1);
+        if (stage > 0) {
+            rwgpuSetState(1, stage, 0, 1);
+            rwgpuSetState(1, stage, 4, 1);
+        }
+    }
+    r(4, 5);
+    r(5, 6);
+    r(9, 5);
+    r(8, 0);
+    r(3, 0);
+    r(7, 0);
+    r(15, 0);
+    r(10, 2);
+    rwgpuSetState(1, 0, 0, 3);
+    rwgpuSetState(1, 0, 2, 0);
+    rwgpuSetState(1, 0, 4, 3);
+    rwgpuSetState(1, 0, 6, 0);
+    r(18, 0);
+    r(47, 0);
+    r(19, 0);
+    r(14, 1);
+    r(21, 0);
+    r(46, 0);
+    r(16, 0xFFFFFFFFu);
+    r(22, 0);
+}
+
+bool arrancar() {
+    DeviceState& d = estadoDispositivo();
+    RwGpuPlatform p{d.window ? 3u : 0u, d.window, nullptr, d.backend};
+    if (!rwgpuInit(&p, d.width, d.height)) return false;
+    d.started = true;
+    dgGGlobals().currentCamera = nullptr;
+    BgfxZeroEngineRenderStates();
+    estadoPorDefecto();
+    BgfxEngineShadowDefaults();
+    RwBgfxD3D9Reset();
+    _rwBgfxD3D9DeviceVivo(1);
+    return true;
+}
+
+void parar() {
+    DeviceState& d = estadoDispositivo();
+    if (!d.started) return;
+    _rwBgfxD3D9DeviceVivo(0);
+    rwgpuShutdown();
+    d.started = false;
+}
+
+void llenarEstandar(RwStandardFunc* tabla, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) tabla[i] = &BgfxNoStandard;
+    // The camera and raster slots are filled by the device rasters and camera
+    // functions as they are registered.
+    for (int32_t i = 0; i < n && i < 29; ++i)
+        if (RwStandardFunc f = BgfxStandardFunction(i)) tabla[i] = f;
+}
+
+} // namespace bgfxdevice_detail
+
+using namespace bgfxdevice_detail;
+
+BgfxDeviceGlobals& dgGGlobals() {
+    static BgfxDeviceGlobals g;
+    return g;
+}
+
+bool BgfxDeviceStarted() { return estadoDispositivo().started; }
+
+extern "C" {
+
+RwEngineDevice* _rwDeviceGetHandle(void) { return &bloque(); }
+
+int32_t BgfxNoStandard(void*, void*, int32_t) { return 0; }
+
+int32_t RwBgfxSetBackend(int32_t backend) {
+    estadoDispositivo().backend = backend;
+    return backend;
+}
+
+void RwBgfxSetDisplaySize(int32_t width, int32_t height) {
+    if (width < 1 || height < 1) return;
+    DeviceState& d = estadoDispositivo();
+    d.width = width;
+    d.height = height;
+    if (d.started) rwgpuResize(width, height);
+}
+
+int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number) {
+    DeviceState& d = estadoDispositivo();
+    switch (request) {
+    case 0:
+        d.window = in ? *static_cast<void**>(in) : nullptr;
+        return 1;
+    case 1: d.window = nullptr; return 1;
+    case 2: return arrancar() ? 1 : 0;
+    case 3: parar(); return 1;
+    case 4:
+        if (out) std::memcpy(out, &bloque(), sizeof(RwEngineDevice));
+        dgGGlobals().memoryFunctions = in;
+        return 1;
+    case 5:
+        if (out) *static_cast<int32_t*>(out) = 1;
+        return 1;
+    case 6:
+        if (number != 0 || !out) return 0;
+        *static_cast<RwVideoMode*>(out) = RwVideoMode{d.width, d.height, 32, 0, 60, 0x600};
+        return 1;
+    case 7: return number == 0;
+    case 8: case 9: return 1;
+    case 10:
+        if (out) *static_cast<int32_t*>(out) = 0;
+        return 1;
+    case 11:
+        if (out) llenarEstandar(static_cast<RwStandardFunc*>(out), number);
+        return 1;
+    case 13:
+        if (out) *static_cast<int32_t*>(out) = 1;
+        return 1;
+    case 14:
+        if (number != 0 || !out) return 0;
+        std::strncpy(static_cast<RwSubSystemInfo*>(out)->name, "rwgpu", sizeof(RwSubSystemInfo::name));
+        return 1;
+    case 15:
+        if (out) *static_cast<int32_t*>(out) = 0;
+        return 1;
+    case 16: return number == 0;
+    case 17: case 18: return 1;
+    case 20:
+        if (out) std::memset(out, 0, 8);
+        return 1;
+    case 22:
+        if (out) *static_cast<uint16_t*>(out) = 4;
+        return 1;
+    default: return 0;  // 12, 19, 21, 23 and above
+    }
+}
+
+} // extern "C"

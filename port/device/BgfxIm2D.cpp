@@ -1,0 +1,116 @@
+// Immediate-mode 2-D: sets stage 0 for textured or plain vertices and draws
+// them, moved by the frame buffer's sub-raster offset when there is one.
+#include "port/device/BgfxIm2D.h"
+
+#include <vector>
+
+#include "port/device/BgfxD3D9States.h"
+#include "port/device/BgfxDevice.h"
+#include "port/gpu/rwgpu.h"
+
+namespace bgfxim2d_detail {
+
+RwGpuVertexFormat BgfxIm2DFormat() {
+    RwGpuVertexFormat f{};
+    f.stride = sizeof(BgfxIm2DVertex);
+    f.count = 3;
+    f.elements[0] = {1, 0, 4, 0};
+    f.elements[1] = {3, 3, 4, 16};
+    f.elements[2] = {5, 0, 2, 20};
+    return f;
+}
+
+RwGpuPrim primitiva2d(int32_t type, bool& ok) {
+    ok = true;
+    switch (type) {
+    case 1: return RWGPU_PRIM_LINELIST;
+    case 2: return RWGPU_PRIM_LINESTRIP;
+    case 3: return RWGPU_PRIM_TRILIST;
+    case 4: return RWGPU_PRIM_TRISTRIP;
+    case 5: return RWGPU_PRIM_TRIFAN;
+    case 6: return RWGPU_PRIM_POINTLIST;
+    default: ok = false; return RWGPU_PRIM_TRILIST;
+    }
+}
+
+int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const uint16_t* indices, int32_t indexCount) {
+    if (!vertices || count < 1 || (indices && indexCount < 1)) return 0;
+    rwgpuSetProgram(0, 0);
+    rwgpuSetProgram(1, 0);
+    rwgpuSetState(0, 0, 44, 0);
+    rwgpuSetState(0, 0, 15, 0);
+    void* raster = nullptr;
+    BgfxGetRenderState(1, &raster);
+    if (raster) {
+        rwgpuSetState(1, 0, 0, 4);
+        rwgpuSetState(1, 0, 1, 2);
+        rwgpuSetState(1, 0, 2, 0);
+        rwgpuSetState(1, 0, 4, 4);
+        rwgpuSetState(1, 0, 5, 2);
+        rwgpuSetState(1, 0, 6, 0);
+    } else {
+        rwgpuSetState(1, 0, 0, 3);
+        rwgpuSetState(1, 0, 2, 0);
+        rwgpuSetState(1, 0, 4, 3);
+        rwgpuSetState(1, 0, 6, 0);
+    }
+    RwGpuVertexFormat f = BgfxIm2DFormat();
+    int32_t ox = 0, oy = 0;
+    bool offset = BgfxCurrentCameraOffset(ox, oy);
+    bool tnl = _rwBgfxTnlActiva();
+    if (!tnl && !offset)
+        return rwgpuDrawImmediate(prim, &f, vertices, unsigned(count), indices, unsigned(indices ? indexCount : 0));
+    float d = tnl ? 0.49609375f : 0.0f;
+    std::vector<BgfxIm2DVertex> copia(static_cast<const BgfxIm2DVertex*>(vertices),
+                                      static_cast<const BgfxIm2DVertex*>(vertices) + count);
+    for (BgfxIm2DVertex& v : copia) {
+        v.x += d + float(ox);
+        v.y += d + float(oy);
+    }
+    return rwgpuDrawImmediate(prim, &f, copia.data(), unsigned(count), indices, unsigned(indices ? indexCount : 0));
+}
+
+} // namespace bgfxim2d_detail
+
+using namespace bgfxim2d_detail;
+
+bool _rwBgfxTnlActiva() { return false; }
+
+bool BgfxCurrentCameraOffset(int32_t& x, int32_t& y) {
+    x = y = 0;
+    return false;
+}
+
+extern "C" {
+
+int32_t BgfxIm2DRenderLine(void* vertices, int32_t numVertices, int32_t vert1, int32_t vert2) {
+    if (vert1 < 0 || vert2 < 0 || vert1 >= numVertices || vert2 >= numVertices) return 0;
+    uint16_t idx[2] = {uint16_t(vert1), uint16_t(vert2)};
+    return BgfxIm2DDraw(RWGPU_PRIM_LINELIST, vertices, numVertices, idx, 2);
+}
+
+int32_t BgfxIm2DRenderTriangle(void* vertices, int32_t numVertices, int32_t vert1, int32_t vert2, int32_t vert3) {
+    for (int32_t v : {vert1, vert2, vert3})
+        if (v < 0 || v >= numVertices) return 0;
+    uint16_t idx[3] = {uint16_t(vert1), uint16_t(vert2), uint16_t(vert3)};
+    return BgfxIm2DDraw(RWGPU_PRIM_TRILIST, vertices, numVertices, idx, 3);
+}
+
+int32_t BgfxIm2DRenderPrimitive(int32_t primType, void* vertices, int32_t numVertices) {
+    bool ok;
+    RwGpuPrim p = primitiva2d(primType, ok);
+    if (!ok) return 0;
+    return BgfxIm2DDraw(p, vertices, numVertices, nullptr, 0);
+}
+
+int32_t BgfxIm2DRenderIndexedPrimitive(int32_t primType, void* vertices, int32_t numVertices, uint16_t* indices,
+                                       int32_t numIndices) {
+    bool ok;
+    RwGpuPrim p = primitiva2d(primType, ok);
+    if (!ok || !indices) return 0;
+    for (int32_t i = 0; i < numIndices; ++i)
+        if (indices[i] >= numVertices) return 0;
+    return BgfxIm2DDraw(p, vertices, numVertices, indices, numIndices);
+}
+
+} // extern "C"

@@ -1,0 +1,28 @@
+// Immediate-mode 2-D on the device: the four 2-D entries of the device block,
+// drawing screen-space vertices through the GPU layer.
+#pragma once
+
+#include <cstdint>
+
+// The engine's 2-D vertex: screen x, y, z, 1/w; a Direct3D colour; u, v.
+struct BgfxIm2DVertex {
+    float x, y, z, rhw;
+    uint32_t emissiveColor;
+    float u, v;
+};
+
+extern "C" {
+
+int32_t BgfxIm2DRenderLine(void* vertices, int32_t numVertices, int32_t vert1, int32_t vert2);
+int32_t BgfxIm2DRenderTriangle(void* vertices, int32_t numVertices, int32_t vert1, int32_t vert2, int32_t vert3);
+int32_t BgfxIm2DRenderPrimitive(int32_t primType, void* vertices, int32_t numVertices);
+int32_t BgfxIm2DRenderIndexedPrimitive(int32_t primType, void* vertices, int32_t numVertices, uint16_t* indices,
+                                       int32_t numIndices);
+
+} // extern "C"
+
+// The sub-raster offset of the current camera's frame buffer; false without
+// a camera or an offset.
+bool BgfxCurrentCameraOffset(int32_t& x, int32_t& y);
+// Whether the transform-and-light vertex programs are in use.
+bool _rwBgfxTnlActiva();

@@ -1,0 +1,85 @@
+// The GPU layer's internal objects: the built-in shaders and their two
+// programs (fijo, pend), the nine internal uniforms, the white texture and
+// the canonical vertex layout, made at every start and rebuild.
+#include "port/gpu/RwGpuEmbebidos.h"
+#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuFfp.h"
+
+namespace rwgpu {
+
+namespace rwgpubuiltins_detail {
+
+struct DefUniform {
+    const char* nombre;
+    bgfx::UniformType::Enum tipo;
+    uint16_t elementos;
+};
+
+constexpr DefUniform kInternos[U_INTERNOS] = {
+    {"u_rwBias", bgfx::UniformType::Vec4, 1},  {"u_rwFlags", bgfx::UniformType::Vec4, 1},
+    {"u_rwVp", bgfx::UniformType::Vec4, 1},    {"u_rwZ", bgfx::UniformType::Vec4, 1},
+    {"u_rwWvp", bgfx::UniformType::Mat4, 1},   {"u_rwWorld", bgfx::UniformType::Mat4, 1},
+    {"u_rwPlane", bgfx::UniformType::Vec4, 6}, {"u_rwAlpha", bgfx::UniformType::Vec4, 1},
+    {"s_rwTex", bgfx::UniformType::Sampler, 1},
+};
+
+// Only GLSL binaries exist here; every renderer takes them (the no-op one
+// never reads them).
+bgfx::ShaderHandle embebido(const uint8_t* data, uint32_t size) { return bgfx::createShader(bgfx::copy(data, size)); }
+
+} // namespace rwgpubuiltins_detail
+
+using namespace rwgpubuiltins_detail;
+
+bool crearInternos() {
+    Estado& e = estado();
+    e.vsFijo = embebido(fijo::vs_brusk_glsl, fijo::vs_brusk_glsl_size);
+    e.fsFijo = embebido(fijo::fs_brusk_glsl, fijo::fs_brusk_glsl_size);
+    e.fsPend = embebido(pend::fs_brusk_glsl, pend::fs_brusk_glsl_size);
+    e.progFijo = bgfx::createProgram(e.vsFijo, e.fsFijo, false);
+    e.progPend = bgfx::createProgram(e.vsFijo, e.fsPend, false);
+    for (int i = 0; i < U_INTERNOS; ++i)
+        e.internos[i] = bgfx::createUniform(kInternos[i].nombre, kInternos[i].tipo, kInternos[i].elementos);
+    uint32_t blanco = 0xFFFFFFFFu;
+    e.blanca = bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_NONE,
+                                     bgfx::copy(&blanco, sizeof(blanco)));
+    e.vcanon.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .add(bgfx::Attrib::TexCoord0, 2, bgfx::AttribType::Float)
+        .end();
+    bool ffpOk = ffp::crear();
+    return bgfx::isValid(e.progFijo) && bgfx::isValid(e.progPend) && ffpOk;
+}
+
+void destruirInternos() {
+    Estado& e = estado();
+    ffp::destruir();
+    for (auto& [clave, prog] : e.cacheProgramas)
+        if (bgfx::isValid(prog)) bgfx::destroy(prog);
+    e.cacheProgramas.clear();
+    for (auto& [clave, fb] : e.cacheFb)
+        if (bgfx::isValid(fb)) bgfx::destroy(fb);
+    e.cacheFb.clear();
+    for (auto& u : e.internos) {
+        if (bgfx::isValid(u)) bgfx::destroy(u);
+        u = {kInvalido};
+    }
+    auto destruirPrograma = [](bgfx::ProgramHandle& p) {
+        if (bgfx::isValid(p)) bgfx::destroy(p);
+        p = {kInvalido};
+    };
+    auto destruirShader = [](bgfx::ShaderHandle& s) {
+        if (bgfx::isValid(s)) bgfx::destroy(s);
+        s = {kInvalido};
+    };
+    destruirPrograma(e.progFijo);
+    destruirPrograma(e.progPend);
+    destruirShader(e.vsFijo);
+    destruirShader(e.fsFijo);
+    destruirShader(e.fsPend);
+    if (bgfx::isValid(e.blanca)) bgfx::destroy(e.blanca);
+    e.blanca = {kInvalido};
+}
+
+} // namespace rwgpu

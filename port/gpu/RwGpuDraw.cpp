@@ -1,0 +1,518 @@
+// The GPU layer's views, clears and draws: opens bgfx views when the target
+// or viewport changes, picks the program, converts vertices into the layout
+// that program reads, expands strips and fans into lists, and submits.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuFfp.h"
+
+namespace rwgpu {
+
+namespace rwgpudraw_detail {
+
+enum class Modo { Directo, Canonico, Ffp };
+
+constexpr uint32_t kVerticeCanon = 28;
+
+bool mismosColores(const uint32_t a[4], const uint32_t b[4]) { return std::memcmp(a, b, 4 * sizeof(uint32_t)) == 0; }
+
+bool mismoViewport(const RwGpuViewport& a, const RwGpuViewport& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+
+bgfx::FrameBufferHandle destinoDeVista() {
+    Estado& e = estado();
+    const RwGpuShadow& s = e.shadow;
+    if (s.colourTarget[0] == RWGPU_BACK_BUFFER || (s.colourTarget[0] == 0 && s.depthTarget == RWGPU_BACK_BUFFER))
+        return {kInvalido};
+    std::vector<uint32_t> clave;
+    std::vector<bgfx::TextureHandle> texturas;
+    auto vivo = [](uint32_t id) {
+        Textura* t = id != 0 ? textura(id) : nullptr;
+        return t && bgfx::isValid(t->gpu) ? t : nullptr;
+    };
+    for (uint32_t id : s.colourTarget) {
+        if (Textura* t = vivo(id)) {
+            clave.push_back(id);
+            texturas.push_back(t->gpu);
+        }
+    }
+    clave.push_back(kSeparadorFb);
+    if (Textura* t = vivo(s.depthTarget)) {
+        clave.push_back(s.depthTarget);
+        texturas.push_back(t->gpu);
+    }
+    if (texturas.empty()) return {kInvalido};
+    auto it = e.cacheFb.find(clave);
+    if (it != e.cacheFb.end()) return it->second;
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(static_cast<uint8_t>(texturas.size()), texturas.data(), false);
+    e.cacheFb[clave] = fb;
+    return fb;
+}
+
+bool layoutDirecto(const RwGpuVertexFormat& f, bgfx::VertexLayout& out) {
+    static const bgfx::Attrib::Enum attr[12] = {
+        bgfx::Attrib::Position,  bgfx::Attrib::Position,  bgfx::Attrib::Normal,    bgfx::Attrib::Color0,
+        bgfx::Attrib::Color1,    bgfx::Attrib::TexCoord0, bgfx::Attrib::TexCoord1, bgfx::Attrib::TexCoord2,
+        bgfx::Attrib::TexCoord3, bgfx::Attrib::Weight,    bgfx::Attrib::Indices,   bgfx::Attrib::Tangent};
+    unsigned n = std::min<unsigned>(f.count, 12);
+    RwGpuVertexElement e[12];
+    std::memcpy(e, f.elements, n * sizeof(RwGpuVertexElement));
+    for (unsigned i = 1; i < n; ++i) {
+        RwGpuVertexElement x = e[i];
+        unsigned j = i;
+        while (j > 0 && e[j - 1].offset > x.offset) {
+            e[j] = e[j - 1];
+            --j;
+        }
+        e[j] = x;
+    }
+    out.begin();
+    uint32_t fin = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        if (e[i].attribute > 11 || e[i].offset < fin) return false;
+        if (e[i].offset > fin) out.skip(static_cast<uint8_t>(e[i].offset - fin));
+        bgfx::Attrib::Enum a = attr[e[i].attribute];
+        switch (e[i].kind) {
+        case 0:
+            if (e[i].components < 1 || e[i].components > 4) return false;
+            out.add(a, e[i].components, bgfx::AttribType::Float);
+            fin = e[i].offset + 4u * e[i].components;
+            break;
+        case 1: out.add(a, 4, bgfx::AttribType::Uint8, false, true); fin = e[i].offset + 4u; break;
+        case 2: case 3: out.add(a, 4, bgfx::AttribType::Uint8, true); fin = e[i].offset + 4u; break;
+        case 4: out.add(a, 2, bgfx::AttribType::Int16); fin = e[i].offset + 4u; break;
+        default: return false;
+        }
+    }
+    if (n == 0) fin = 0;
+    while (fin < f.stride) {
+        uint32_t paso = std::min<uint32_t>(f.stride - fin, 255);
+        out.skip(static_cast<uint8_t>(paso));
+        fin += paso;
+    }
+    out.end();
+    return out.getStride() == f.stride;
+}
+
+uint8_t aByte(float v) {
+    if (v <= 0.0f) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);
+}
+
+void aCanonico(const RwGpuVertexFormat& f, const void* vertices, unsigned count, uint8_t* out) {
+    const RwGpuVertexElement *pos = nullptr, *pos0 = nullptr, *col = nullptr, *tex = nullptr;
+    unsigned n = std::min<unsigned>(f.count, 12);
+    for (unsigned i = 0; i < n; ++i) {
+        const RwGpuVertexElement& e = f.elements[i];
+        if (e.attribute == 1 && !pos) pos = &e;
+        if (e.attribute == 0 && !pos0) pos0 = &e;
+        if (e.attribute == 3 && !col) col = &e;
+        if (e.attribute == 5 && !tex) tex = &e;
+    }
+    if (!pos) pos = pos0;
+    const uint8_t* src = static_cast<const uint8_t*>(vertices);
+    for (unsigned v = 0; v < count; ++v, src += f.stride, out += kVerticeCanon) {
+        float p[4] = {0, 0, 0, 1};
+        if (pos && pos->kind == 0) std::memcpy(p, src + pos->offset, std::min<unsigned>(pos->components, 4) * sizeof(float));
+        std::memcpy(out, p, sizeof(p));
+        uint8_t c[4] = {255, 255, 255, 255};
+        if (col) {
+            const uint8_t* q = src + col->offset;
+            switch (col->kind) {
+            case 1: case 2: std::memcpy(c, q, 4); break;
+            case 3: c[0] = q[2]; c[1] = q[1]; c[2] = q[0]; c[3] = q[3]; break;
+            case 0: {
+                float fc[4] = {1, 1, 1, 1};
+                std::memcpy(fc, q, std::min<unsigned>(col->components, 4) * sizeof(float));
+                for (int i = 0; i < 4; ++i) c[i] = aByte(fc[i]);
+                break;
+            }
+            default: break;
+            }
+        }
+        std::memcpy(out + 16, c, 4);
+        float uv[2] = {0, 0};
+        if (tex && tex->kind == 0) std::memcpy(uv, src + tex->offset, std::min<unsigned>(tex->components, 2) * sizeof(float));
+        std::memcpy(out + 20, uv, sizeof(uv));
+    }
+}
+
+template <typename Indice>
+void expandir(RwGpuPrim prim, const Indice* src, unsigned n, std::vector<uint32_t>& out) {
+    out.clear();
+    auto v = [src](unsigned i) -> uint32_t { return src ? uint32_t(src[i]) : i; };
+    switch (prim) {
+    case RWGPU_PRIM_TRISTRIP:
+        if (n < 3) return;
+        for (unsigned i = 0; i + 2 < n; ++i) {
+            if (i % 2 == 0) out.insert(out.end(), {v(i), v(i + 1), v(i + 2)});
+            else out.insert(out.end(), {v(i + 1), v(i), v(i + 2)});
+        }
+        break;
+    case RWGPU_PRIM_TRIFAN:
+        if (n < 3) return;
+        for (unsigned i = 0; i + 2 < n; ++i) out.insert(out.end(), {v(0), v(i + 1), v(i + 2)});
+        break;
+    case RWGPU_PRIM_LINESTRIP:
+        if (n < 2) return;
+        for (unsigned i = 0; i + 1 < n; ++i) out.insert(out.end(), {v(i), v(i + 1)});
+        break;
+    default:
+        for (unsigned i = 0; i < n; ++i) out.push_back(v(i));
+        break;
+    }
+}
+
+bool necesitaExpansion(RwGpuPrim p) {
+    return p == RWGPU_PRIM_TRISTRIP || p == RWGPU_PRIM_TRIFAN || p == RWGPU_PRIM_LINESTRIP;
+}
+
+uint64_t bitsPrimitiva(RwGpuPrim p) {
+    switch (p) {
+    case RWGPU_PRIM_LINELIST: case RWGPU_PRIM_LINESTRIP: return BGFX_STATE_PT_LINES;
+    case RWGPU_PRIM_POINTLIST: return BGFX_STATE_PT_POINTS;
+    default: return 0;
+    }
+}
+
+bool programaCache(uint64_t clave, bgfx::ShaderHandle vs, bgfx::ShaderHandle fs, bgfx::ProgramHandle& out) {
+    Estado& e = estado();
+    auto it = e.cacheProgramas.find(clave);
+    if (it != e.cacheProgramas.end()) {
+        out = it->second;
+        return bgfx::isValid(out);
+    }
+    if (!bgfx::isValid(vs) || !bgfx::isValid(fs)) return false;
+    out = bgfx::createProgram(vs, fs, false);
+    e.cacheProgramas[clave] = out;
+    return bgfx::isValid(out);
+}
+
+bool programaActual(bgfx::ProgramHandle& out) {
+    Estado& e = estado();
+    uint32_t V = e.shadow.vertexProgram, P = e.shadow.pixelProgram;
+    if (V == 0 && P == 0) {
+        if (e.bias[1] != 0.0f && bgfx::isValid(e.progPend)) {
+            if (e.shadow.stage[1][0] != 1 && !avisoPendienteDado()) {
+                avisoPendienteDado() = true;
+                std::fprintf(stderr, "rwgpu_bgfx: AVISO SLOPESCALEDEPTHBIAS con más de una etapa: se dibuja solo la etapa 0\n");
+            }
+            out = e.progPend;
+            return true;
+        }
+        // A renderer without a pack profile (the no-op one among them) draws
+        // with the built-in fixed program rather than dropping the draw.
+        if (renderer() == bgfx::RendererType::Noop || !ffp::tienePerfil()) {
+            out = e.progFijo;
+            return bgfx::isValid(out);
+        }
+        out = ffp::permutacion();
+        return bgfx::isValid(out);
+    }
+    Programa* pv = programa(V);
+    Programa* pp = programa(P);
+    if (P != 0) {
+        bgfx::ShaderHandle vs = pv ? pv->shader : e.vsFijo;
+        bgfx::ShaderHandle fs = pp ? pp->shader : e.fsFijo;
+        if (!bgfx::isValid(vs) || !bgfx::isValid(fs)) return false;
+        uint64_t clave = (uint64_t(pv ? V : 0) << 32) | (pp ? P : 0);
+        return programaCache(clave, vs, fs, out);
+    }
+    if (pv) {
+        if (!bgfx::isValid(pv->shader)) return false;
+        if (!ffp::tienePerfil() && renderer() != bgfx::RendererType::Noop) {
+            uint64_t clave = uint64_t(V) << 32;
+            return programaCache(clave, pv->shader, e.fsFijo, out);
+        }
+        out = ffp::programaConVs(pv->shader);
+        return bgfx::isValid(out);
+    }
+    return programaCache(0, e.vsFijo, e.fsFijo, out);
+}
+
+Modo modoActual() {
+    const RwGpuShadow& s = estado().shadow;
+    if (s.vertexProgram) return Modo::Directo;
+    if (s.pixelProgram) return Modo::Canonico;
+    return Modo::Ffp;
+}
+
+void prepararDraw(RwGpuPrim prim, bool transformado) {
+    Estado& e = estado();
+    const RwGpuShadow& s = e.shadow;
+    const bgfx::Caps* caps = bgfx::getCaps();
+    float flags[4] = {transformado ? 1.0f : 0.0f, 0.0f, caps && caps->homogeneousDepth ? 1.0f : 0.0f, 1.0f};
+    float vp[4] = {float(s.viewport.x), float(s.viewport.y), float(s.viewport.width), float(s.viewport.height)};
+    float z[4] = {s.viewport.minZ, s.viewport.maxZ, 0.0f, 0.0f};
+    bgfx::setUniform(e.internos[U_FLAGS], flags, 1);
+    bgfx::setUniform(e.internos[U_VP], vp, 1);
+    bgfx::setUniform(e.internos[U_Z], z, 1);
+    bgfx::setUniform(e.internos[U_WVP], e.wvp, 1);
+    bgfx::setUniform(e.internos[U_WORLD], e.world, 1);
+    bgfx::setUniform(e.internos[U_PLANE], e.planos, 6);
+    bgfx::setUniform(e.internos[U_ALPHA], e.alpha, 1);
+    bgfx::setUniform(e.internos[U_BIAS], e.bias, 1);
+    bgfx::setTexture(0, e.internos[S_TEX], texturaParaEtapa(s.texture[0], 0), e.sampler0);
+    if (s.vertexProgram || s.pixelProgram) {
+        for (Uniform& u : e.uniforms) {
+            if (!u.enUso || !bgfx::isValid(u.handle) || !u.set) continue;
+            if (u.tipo == 3) {
+                int etapa = static_cast<int>(u.valores[0]);
+                if (etapa < 1 || etapa > 15) continue;
+                Textura* t = textura(s.texture[etapa]);
+                bgfx::TextureHandle h = (t && bgfx::isValid(t->gpu)) ? t->gpu : e.blanca;
+                bgfx::setTexture(static_cast<uint8_t>(etapa), u.handle, h, UINT32_MAX);
+            } else {
+                bgfx::setUniform(u.handle, u.valores.data(), static_cast<uint16_t>(u.count));
+            }
+        }
+    }
+    if (s.render[39]) {
+        int32_t x = std::max(s.scissor.left, 0), y = std::max(s.scissor.top, 0);
+        int32_t w = std::max(s.scissor.right - x, 0), h = std::max(s.scissor.bottom - y, 0);
+        bgfx::setScissor(static_cast<uint16_t>(x), static_cast<uint16_t>(y), static_cast<uint16_t>(w),
+                         static_cast<uint16_t>(h));
+    }
+    bgfx::setState(e.palabraEstado | bitsPrimitiva(prim), e.colorBlend);
+    // With the stencil off both words are "none"; with it on the back face
+    // follows the front.
+    bgfx::setStencil(e.palabraStencil, BGFX_STENCIL_NONE);
+    if (!s.pixelProgram) ffp::preparar();
+}
+
+bool transformado(const RwGpuVertexFormat& f) {
+    unsigned n = std::min<unsigned>(f.count, 12);
+    for (unsigned i = 0; i < n; ++i)
+        if (f.elements[i].attribute == 1) return true;
+    return false;
+}
+
+void enviar(bgfx::ProgramHandle prog, RwGpuPrim prim, const RwGpuVertexFormat& f) {
+    Estado& e = estado();
+    prepararDraw(prim, transformado(f));
+    bgfx::submit(static_cast<bgfx::ViewId>(e.vistaActual), prog, 0, BGFX_DISCARD_ALL);
+    ++e.drawsVista;
+}
+
+bool prepararComun(bgfx::ProgramHandle& prog) {
+    asegurarVista();
+    traducirSucio();
+    return programaActual(prog);
+}
+
+} // namespace rwgpudraw_detail
+
+using namespace rwgpudraw_detail;
+
+uint16_t tomarIdVista() {
+    Estado& e = estado();
+    const bgfx::Caps* caps = bgfx::getCaps();
+    uint32_t maximo = caps ? caps->limits.maxViews : 256;
+    if (e.vistasFrame < maximo) return static_cast<uint16_t>(e.vistasFrame++);
+    return static_cast<uint16_t>(maximo - 1);
+}
+
+void abrirVista() {
+    Estado& e = estado();
+    const RwGpuShadow& s = e.shadow;
+    uint16_t id = tomarIdVista();
+    bgfx::FrameBufferHandle fb = destinoDeVista();
+    bgfx::setViewMode(id, bgfx::ViewMode::Sequential);
+    bgfx::setViewFrameBuffer(id, fb);
+    auto a16 = [](uint32_t v) { return static_cast<uint16_t>(std::min<uint32_t>(v, 0xFFFF)); };
+    bgfx::setViewRect(id, a16(s.viewport.x), a16(s.viewport.y), a16(s.viewport.width), a16(s.viewport.height));
+    bgfx::setViewClear(id, BGFX_CLEAR_NONE);
+    bgfx::setViewScissor(id);
+    bgfx::setViewTransform(id, nullptr, nullptr);
+    e.ultimaVista.viewport = s.viewport;
+    std::memcpy(e.ultimaVista.colour, s.colourTarget, sizeof(e.ultimaVista.colour));
+    e.ultimaVista.depth = s.depthTarget;
+    e.vistaActual = id;
+    e.drawsVista = 0;
+    e.clearVista = 0;
+}
+
+void asegurarVista() {
+    Estado& e = estado();
+    RwGpuShadow& s = e.shadow;
+    if (s.dirty & (RWGPU_DIRTY_VIEWPORT | RWGPU_DIRTY_TARGET)) {
+        s.dirty &= ~(RWGPU_DIRTY_VIEWPORT | RWGPU_DIRTY_TARGET);
+        if (e.vistaActual >= 0 && mismoViewport(s.viewport, e.ultimaVista.viewport) &&
+            mismosColores(s.colourTarget, e.ultimaVista.colour)) {
+            bool mismaDepth = e.ultimaVista.depth == s.depthTarget;
+            e.ultimaVista.depth = s.depthTarget;
+            if (!mismaDepth) abrirVista();
+            return;
+        }
+        abrirVista();
+        return;
+    }
+    if (e.vistaActual < 0) abrirVista();
+}
+
+bgfx::TextureHandle texturaParaEtapa(unsigned id, unsigned sampler) {
+    Estado& e = estado();
+    Textura* t = textura(id);
+    if (!t || !bgfx::isValid(t->gpu)) return e.blanca;
+    return texMuestreo(*t, e.shadow.sampler[sampler][6]);
+}
+
+} // namespace rwgpu
+
+using namespace rwgpu;
+
+extern "C" {
+
+void rwgpuClear(unsigned flags, unsigned colour, float depth, unsigned stencil) {
+    if (!corriendo()) return;
+    Estado& e = estado();
+    asegurarVista();
+    if (e.drawsVista > 0) abrirVista();
+    if (flags & 1) e.clearColor = (colour << 8) | (colour >> 24);
+    if (flags & 2) e.clearDepth = depth;
+    if (flags & 4) e.clearStencil = stencil;
+    e.clearVista |= flags & 7;
+    bgfx::ViewId id = static_cast<bgfx::ViewId>(e.vistaActual);
+    bgfx::setViewClear(id, static_cast<uint16_t>(e.clearVista), e.clearColor, e.clearDepth,
+                       static_cast<uint8_t>(e.clearStencil));
+    bgfx::touch(id);
+}
+
+int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const void* vertices, unsigned vertexCount,
+                       const unsigned short* indices, unsigned indexCount) {
+    if (vertexCount == 0 || !vertices || !format || format->stride == 0 || !corriendo()) return 0;
+    Estado& e = estado();
+    bgfx::ProgramHandle prog;
+    if (!prepararComun(prog)) return 0;
+    Modo modo = modoActual();
+    bgfx::VertexLayout directo;
+    const bgfx::VertexLayout* layout;
+    switch (modo) {
+    case Modo::Directo:
+        if (!layoutDirecto(*format, directo)) return 0;
+        layout = &directo;
+        break;
+    case Modo::Canonico: layout = &e.vcanon; break;
+    default: layout = &ffp::layout(); break;
+    }
+    std::vector<uint32_t>& idx = e.scratchInmediato;
+    bool conIndices = false;
+    if (indices) {
+        expandir(prim, indices, indexCount, idx);
+        if (idx.empty()) return 0;
+        conIndices = true;
+    } else if (necesitaExpansion(prim)) {
+        expandir<uint16_t>(prim, nullptr, vertexCount, idx);
+        if (idx.empty()) return 0;
+        conIndices = true;
+    }
+    bool indices32 = vertexCount >= 65536;
+    if (bgfx::getAvailTransientVertexBuffer(vertexCount, *layout) < vertexCount) return 0;
+    if (conIndices && bgfx::getAvailTransientIndexBuffer(static_cast<uint32_t>(idx.size()), indices32) < idx.size())
+        return 0;
+    bgfx::TransientVertexBuffer tvb;
+    bgfx::allocTransientVertexBuffer(&tvb, vertexCount, *layout);
+    if (!tvb.data) return 0;
+    switch (modo) {
+    case Modo::Directo: std::memcpy(tvb.data, vertices, size_t(vertexCount) * format->stride); break;
+    case Modo::Canonico: aCanonico(*format, vertices, vertexCount, tvb.data); break;
+    default: ffp::convertir(*format, vertices, vertexCount, tvb.data); break;
+    }
+    bgfx::setVertexBuffer(0, &tvb);
+    if (conIndices) {
+        bgfx::TransientIndexBuffer tib;
+        bgfx::allocTransientIndexBuffer(&tib, static_cast<uint32_t>(idx.size()), indices32);
+        if (!tib.data) return 0;
+        if (indices32) {
+            std::memcpy(tib.data, idx.data(), idx.size() * sizeof(uint32_t));
+        } else {
+            auto* dst = reinterpret_cast<uint16_t*>(tib.data);
+            for (size_t i = 0; i < idx.size(); ++i) dst[i] = static_cast<uint16_t>(idx[i]);
+        }
+        bgfx::setIndexBuffer(&tib);
+    }
+    enviar(prog, prim, *format);
+    return 1;
+}
+
+int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned vertexBufferId, int baseVertex,
+                     unsigned vertexCount, unsigned indexBufferId, unsigned startIndex, unsigned indexCount) {
+    if (!format || format->stride == 0 || !corriendo()) return 0;
+    Buffer* vb = buffer(vertexBufferId);
+    Buffer* ib = buffer(indexBufferId);
+    if (!vb || vb->datos.empty() || !ib || !(ib->usage & RWGPU_BUFFER_INDEX)) return 0;
+    bool ib32 = (ib->usage & RWGPU_BUFFER_INDEX32) != 0;
+    size_t tamIndice = ib32 ? 4 : 2;
+    if ((uint64_t(startIndex) + indexCount) * tamIndice > ib->datos.size()) return 0;
+    Estado& e = estado();
+    bgfx::ProgramHandle prog;
+    if (!prepararComun(prog)) return 0;
+    Modo modo = modoActual();
+
+    uint64_t clave = 0x14650FB0739D0383ull ^ (e.shadow.vertexProgram ? 0 : 1);
+    size_t bytesFormato = format->count < 12 ? 8 + 4 * size_t(format->count) : 56;
+    const uint8_t* fb = reinterpret_cast<const uint8_t*>(format);
+    for (size_t i = 0; i < bytesFormato; ++i) clave = (clave ^ fb[i]) * 0x100000001B3ull;
+    if (modo == Modo::Ffp) clave ^= 0xFF9F0000ull;
+
+    bgfx::VertexBufferHandle handle{kInvalido};
+    for (auto& [k, h] : vb->conversiones)
+        if (k == clave) handle = h;
+    if (!bgfx::isValid(handle)) {
+        uint32_t cuenta = static_cast<uint32_t>(vb->datos.size() / format->stride);
+        const bgfx::Memory* mem;
+        bgfx::VertexLayout directo;
+        const bgfx::VertexLayout* layout;
+        switch (modo) {
+        case Modo::Directo:
+            if (!layoutDirecto(*format, directo)) return 0;
+            layout = &directo;
+            mem = bgfx::copy(vb->datos.data(), cuenta * format->stride);
+            break;
+        case Modo::Canonico:
+            layout = &e.vcanon;
+            mem = bgfx::alloc(cuenta * kVerticeCanon);
+            aCanonico(*format, vb->datos.data(), cuenta, mem->data);
+            break;
+        default:
+            layout = &ffp::layout();
+            mem = bgfx::alloc(cuenta * ffp::kVerticeFfp);
+            ffp::convertir(*format, vb->datos.data(), cuenta, mem->data);
+            break;
+        }
+        handle = bgfx::createVertexBuffer(mem, *layout);
+        if (!bgfx::isValid(handle)) return 0;
+        vb->conversiones.emplace_back(clave, handle);
+    }
+    bgfx::setVertexBuffer(0, handle, static_cast<uint32_t>(std::max(baseVertex, 0)), vertexCount);
+    if (necesitaExpansion(prim)) {
+        std::vector<uint32_t>& idx = e.scratchIndexado;
+        if (ib32)
+            expandir(prim, reinterpret_cast<const uint32_t*>(ib->datos.data()) + startIndex, indexCount, idx);
+        else
+            expandir(prim, reinterpret_cast<const uint16_t*>(ib->datos.data()) + startIndex, indexCount, idx);
+        if (idx.empty()) return 0;
+        if (bgfx::getAvailTransientIndexBuffer(static_cast<uint32_t>(idx.size()), ib32) < idx.size()) return 0;
+        bgfx::TransientIndexBuffer tib;
+        bgfx::allocTransientIndexBuffer(&tib, static_cast<uint32_t>(idx.size()), ib32);
+        if (!tib.data) return 0;
+        if (ib32) {
+            std::memcpy(tib.data, idx.data(), idx.size() * sizeof(uint32_t));
+        } else {
+            auto* dst = reinterpret_cast<uint16_t*>(tib.data);
+            for (size_t i = 0; i < idx.size(); ++i) dst[i] = static_cast<uint16_t>(idx[i]);
+        }
+        bgfx::setIndexBuffer(&tib);
+    } else {
+        if (!bgfx::isValid(ib->indices))
+            ib->indices = bgfx::createIndexBuffer(bgfx::copy(ib->datos.data(), static_cast<uint32_t>(ib->datos.size())),
+                                                  ib32 ? BGFX_BUFFER_INDEX32 : BGFX_BUFFER_NONE);
+        bgfx::setIndexBuffer(ib->indices, startIndex, indexCount);
+    }
+    enviar(prog, prim, *format);
+    return 1;
+}
+
+} // extern "C"

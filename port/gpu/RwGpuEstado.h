@@ -1,0 +1,201 @@
+// The GPU layer's device record and the helpers its parts share (lifecycle,
+// state translation, object tables, views and draws). Internal to port/gpu.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "port/bgfx/bgfx.h"
+#include "port/gpu/rwgpu.h"
+
+namespace rwgpu {
+
+constexpr uint16_t kInvalido = bgfx::kInvalidHandle;
+constexpr uint32_t kSeparadorFb = 0xFFFFFFF0u;
+
+struct Textura {
+    bool enUso = false;
+    uint32_t width = 0, height = 0, levels = 1, format = 0, usage = 0;
+    bgfx::TextureHandle gpu{kInvalido};
+    bgfx::TextureHandle muestreo{kInvalido};
+    std::vector<std::vector<uint8_t>> niveles;
+    bool sucio = false;
+};
+
+struct Buffer {
+    bool enUso = false;
+    uint32_t usage = 0;
+    std::vector<uint8_t> datos;
+    bgfx::IndexBufferHandle indices{kInvalido};
+    std::vector<std::pair<uint64_t, bgfx::VertexBufferHandle>> conversiones;
+};
+
+struct Binario {
+    int32_t backend = 0;
+    std::vector<uint8_t> bytes;
+};
+
+struct Programa {
+    bool enUso = false;
+    int32_t kind = 0;
+    std::vector<Binario> binarios;
+    bgfx::ShaderHandle shader{kInvalido};
+};
+
+struct Uniform {
+    bool enUso = false;
+    std::string nombre;
+    uint32_t tipo = 0, count = 0, refs = 0;
+    bgfx::UniformHandle handle{kInvalido};
+    std::vector<float> valores;
+    bool set = false;
+};
+
+struct Lectura {
+    bool enUso = false, hecho = false;
+    uint32_t frame = 0;
+    bgfx::TextureHandle staging{kInvalido};
+    std::vector<uint8_t> datos;
+    void* destino = nullptr;
+    uint32_t pitch = 0, ancho = 0, filas = 0, bpp = 0;
+    bool voltear = false, ventana = false, swapRB = false;
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Index of the internal uniforms, in creation order.
+enum UniformInterno { U_BIAS, U_FLAGS, U_VP, U_Z, U_WVP, U_WORLD, U_PLANE, U_ALPHA, S_TEX, U_INTERNOS };
+
+struct ClaveVista {
+    RwGpuViewport viewport{};
+    uint32_t colour[4] = {};
+    uint32_t depth = 0;
+};
+
+struct Estado {
+    uint8_t initialised = 0;
+    uint8_t suspended = 0;
+    RwGpuPlatform platform{};
+    int32_t reqWidth = 0, reqHeight = 0;
+    int32_t bbWidth = 0, bbHeight = 0;
+    RwGpuShadow shadow{};
+
+    std::vector<Textura> texturas;
+    std::vector<Buffer> buffers;
+    std::vector<Programa> programas;
+    std::vector<Uniform> uniforms;
+    std::vector<Lectura> lecturas;
+
+    std::vector<uint16_t> diferidasTexturas, diferidasVb, diferidasIb, diferidasShaders;
+
+    bgfx::ShaderHandle vsFijo{kInvalido}, fsFijo{kInvalido}, fsPend{kInvalido};
+    bgfx::ProgramHandle progFijo{kInvalido}, progPend{kInvalido};
+    bgfx::UniformHandle internos[U_INTERNOS] = {{kInvalido}, {kInvalido}, {kInvalido}, {kInvalido}, {kInvalido},
+                                                {kInvalido}, {kInvalido}, {kInvalido}, {kInvalido}};
+    bgfx::TextureHandle blanca{kInvalido};
+    bgfx::VertexLayout vcanon;
+
+    std::map<std::vector<uint32_t>, bgfx::FrameBufferHandle> cacheFb;
+    std::map<uint64_t, bgfx::ProgramHandle> cacheProgramas;
+
+    // Translated state.
+    uint64_t palabraEstado = 0;
+    uint32_t palabraStencil = 0;
+    uint32_t colorBlend = 0xFFFFFFFFu;
+    float alpha[4] = {};
+    float bias[4] = {};
+    float wvp[16] = {};
+    float world[16] = {};
+    float planos[6][4] = {};
+    uint32_t sampler0 = 0;
+
+    // Per frame.
+    uint32_t vistasFrame = 0;
+    int32_t vistaActual = -1;
+    uint32_t drawsVista = 0;
+    uint32_t clearVista = 0;
+    uint32_t ultimoFrame = 0;
+    bool capturaPedida = false;
+    uint32_t clearColor = 0;
+    float clearDepth = 1.0f;
+    uint32_t clearStencil = 0;
+    ClaveVista ultimaVista;
+
+    std::vector<uint32_t> scratchInmediato, scratchIndexado;
+};
+
+Estado& estado();
+
+// Module flags that survive shutdown.
+bool& modoExterno();
+bool& modoTraza();
+bool& avisoPendienteDado();
+
+inline bool corriendo() { return estado().initialised && !estado().suspended; }
+
+// Object lookup: the live slot for an id, else null.
+Textura* textura(unsigned id);
+Buffer* buffer(unsigned id);
+Programa* programa(unsigned id);
+Uniform* uniform(unsigned id);
+Lectura* lectura(unsigned id);
+
+template <typename T>
+unsigned tomarSlot(std::vector<T>& tabla) {
+    for (size_t i = 0; i < tabla.size(); ++i)
+        if (!tabla[i].enUso) {
+            tabla[i] = T{};
+            tabla[i].enUso = true;
+            return static_cast<unsigned>(i + 1);
+        }
+    tabla.emplace_back();
+    tabla.back().enUso = true;
+    return static_cast<unsigned>(tabla.size());
+}
+
+// Deferred destruction (destroyed now while running, queued while suspended).
+void soltar(bgfx::TextureHandle& h);
+void soltar(bgfx::VertexBufferHandle& h);
+void soltar(bgfx::IndexBufferHandle& h);
+void soltar(bgfx::ShaderHandle& h);
+void soltarBuffer(Buffer& b);
+
+// Device (RwGpuDevice.cpp).
+bgfx::RendererType::Enum renderer();
+bool esGles();
+void finalizarLecturas();
+void terminarFrame();
+
+// State (RwGpuState.cpp).
+void ponerDefectos(int width, int height);
+void marcarTodoSucio();
+void traducirSucio();
+void traducirRender();
+void recalcularPlanos();
+uint32_t flagsSampler(unsigned sampler);
+
+// Resources (RwGpuResources.cpp).
+bgfx::TextureFormat::Enum formatoBgfx(uint32_t format);
+uint32_t bytesPorPixel(uint32_t format);
+uint32_t bloqueDe(uint32_t format);
+void geometriaNivel(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, uint32_t& pitch, uint32_t& rows);
+bool crearTexturaGpu(Textura& t);
+const bgfx::Memory* memGpu(uint32_t format, const uint8_t* pixels, uint32_t width, uint32_t rows, uint32_t pitch);
+bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter);
+bgfx::ShaderHandle crearShader(const Programa& p);
+bgfx::UniformType::Enum tipoBgfx(uint32_t tipo);
+uint32_t flotantesPorTipo(uint32_t tipo);
+bgfx::CallbackI* callback();
+
+// Built-ins (RwGpuBuiltins.cpp).
+bool crearInternos();
+void destruirInternos();
+
+// Views and draws (RwGpuDraw.cpp).
+void asegurarVista();
+void abrirVista();
+uint16_t tomarIdVista();
+bgfx::TextureHandle texturaParaEtapa(unsigned id, unsigned sampler);
+
+} // namespace rwgpu

@@ -1,0 +1,568 @@
+// Fixed-function pixel emulation: builds the key of the current texture-stage
+// cascade, finds its fragment shader in the shader packs, keeps at most 192
+// compiled permutations, converts vertices and sets the per-draw uniforms.
+#include "port/gpu/RwGpuFfp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "port/gpu/RwGpuEmbebidos.h"
+#include "port/gpu/RwGpuEstado.h"
+
+namespace rwgpu::ffp {
+
+namespace rwgpuffp_detail {
+
+struct FfpProg {
+    bgfx::ShaderHandle fs{kInvalido};
+    bgfx::ProgramHandle prog{kInvalido};
+    uint64_t stamp = 0;
+};
+
+struct FfpEstado {
+    std::string packPath;
+    std::vector<uint8_t> packBytes;
+    std::map<std::string, Entrada> indice;
+    std::map<std::string, FfpProg> compiladas;
+    std::map<uint32_t, bgfx::ProgramHandle> conOtrosVs;
+    std::vector<std::string> aRecompilar;
+    bgfx::ShaderHandle vs{kInvalido};
+    bgfx::UniformHandle uTFactor{kInvalido}, uConst{kInvalido}, uBump{kInvalido}, uEtapa{kInvalido};
+    bgfx::UniformHandle uFog{kInvalido}, uFogColor{kInvalido};
+    bgfx::UniformHandle sTex[7] = {{kInvalido}, {kInvalido}, {kInvalido}, {kInvalido},
+                                   {kInvalido}, {kInvalido}, {kInvalido}};
+    bgfx::VertexLayout layout;
+    bool noop = false;
+    std::set<std::string> reportadas;
+    uint64_t usos = 0;
+    // The last key looked up and its permutation, so a run of draws in one
+    // state skips the text and the map.
+    RwGpuFfpClave ultimaClave{};
+    FfpProg* ultima = nullptr;
+};
+
+FfpEstado& ffpEstado() {
+    static FfpEstado e;
+    return e;
+}
+
+const char* perfilDe(bgfx::RendererType::Enum r) {
+    switch (r) {
+    case bgfx::RendererType::Direct3D11: case bgfx::RendererType::Direct3D12: return "dxbc";
+    case bgfx::RendererType::Metal: return "metal";
+    case bgfx::RendererType::OpenGLES: return "essl";
+    case bgfx::RendererType::OpenGL: return "glsl";
+    case bgfx::RendererType::Vulkan: return "spirv";
+    default: return nullptr;
+    }
+}
+
+bool contiene(const uint8_t* data, size_t size, const void* needle, size_t n) {
+    if (n == 0 || size < n) return false;
+    for (size_t i = 0; i + n <= size; ++i)
+        if (std::memcmp(data + i, needle, n) == 0) return true;
+    return false;
+}
+
+bool binarioDelPerfil(const char* perfil, const uint8_t* data, size_t size) {
+    struct Firma { const char* perfil; const char* bytes; size_t n; };
+    static const Firma kFirmas[] = {
+        {"dxbc", "DXBC", 4},
+        {"spirv", "\x03\x02\x23\x07", 4},
+        {"glsl", "bgfx_FragColor", 14},
+        {"essl", "precision highp int", 19},
+        {"metal", "metal_stdlib", 12},
+    };
+    for (const Firma& f : kFirmas) {
+        if (std::strcmp(f.perfil, perfil) != 0) continue;
+        if (!contiene(data, size, f.bytes, f.n)) return false;
+        if (std::strcmp(perfil, "glsl") == 0 && contiene(data, size, "precision highp int", 19)) return false;
+        return true;
+    }
+    return false;
+}
+
+uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+
+bool leerArchivo(const std::string& ruta, std::vector<uint8_t>& out, bool& existe) {
+    existe = false;
+    FILE* f = std::fopen(ruta.c_str(), "rb");
+    if (!f) return false;
+    existe = true;
+    out.clear();
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    long n = ok ? std::ftell(f) : -1;
+    ok = ok && n > 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out.resize(static_cast<size_t>(n));
+        ok = std::fread(out.data(), 1, out.size(), f) == out.size();
+    }
+    std::fclose(f);
+    return ok;
+}
+
+void cargarPacks() {
+    FfpEstado& f = ffpEstado();
+    f.packPath.clear();
+    f.packBytes.clear();
+    f.indice.clear();
+    const char* perfil = perfilDe(renderer());
+    if (!perfil) return;
+    std::vector<std::string> carpetas;
+    if (const char* dir = std::getenv("RWGPU_FFP_PS_DIR")) carpetas.emplace_back(dir);
+    carpetas.emplace_back(".");
+    for (const std::string& carpeta : carpetas) {
+        std::string ruta = carpeta + "/ffp_ps_" + perfil + ".pak";
+        std::vector<uint8_t> bytes;
+        bool existe;
+        bool leido = leerArchivo(ruta, bytes, existe);
+        if (!existe) continue;
+        std::map<std::string, Entrada> indice;
+        if (!leido || !parsearPack(bytes.data(), bytes.size(), indice)) {
+            std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR %s está corrupto o truncado (no se buscan otras carpetas)\n",
+                         ruta.c_str());
+            f.packPath = ruta + " (corrupto)";
+            return;
+        }
+        f.packPath = ruta;
+        f.packBytes = std::move(bytes);
+        f.indice = std::move(indice);
+        std::string rutaPipe = carpeta + "/ffp_pipe_" + perfil + ".pak";
+        std::vector<uint8_t> pipe;
+        bool leidoPipe = leerArchivo(rutaPipe, pipe, existe);
+        if (existe) {
+            std::map<std::string, Entrada> indicePipe;
+            if (leidoPipe && parsearPack(pipe.data(), pipe.size(), indicePipe)) {
+                uint32_t desplazamiento = static_cast<uint32_t>(f.packBytes.size());
+                f.packBytes.insert(f.packBytes.end(), pipe.begin(), pipe.end());
+                for (auto& [clave, entrada] : indicePipe)
+                    f.indice.emplace(clave, Entrada{entrada.offset + desplazamiento, entrada.size});
+            } else {
+                std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR %s está corrupto o truncado\n", rutaPipe.c_str());
+                f.packPath = rutaPipe + " (corrupto)";
+                f.indice.clear();
+            }
+        }
+        return;
+    }
+    std::fprintf(stderr, "rwgpu_bgfx ffp_ps: no encuentro ffp_ps_%s.pak (busqué en %zu carpetas, la última %s)\n", perfil,
+                 carpetas.size(), carpetas.back().c_str());
+}
+
+void destruirProg(FfpProg& p) {
+    FfpEstado& f = ffpEstado();
+    for (auto it = f.conOtrosVs.begin(); it != f.conOtrosVs.end();) {
+        if ((it->first & 0xFFFF) == p.fs.idx) {
+            bgfx::destroy(it->second);
+            it = f.conOtrosVs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (bgfx::isValid(p.prog)) bgfx::destroy(p.prog);
+    if (bgfx::isValid(p.fs)) bgfx::destroy(p.fs);
+}
+
+bool crearPrograma(const std::string& texto, FfpProg& out) {
+    FfpEstado& f = ffpEstado();
+    auto it = f.indice.find(texto);
+    if (it == f.indice.end() || !bgfx::isValid(f.vs)) return false;
+    const char* perfil = perfilDe(renderer());
+    const uint8_t* data = f.packBytes.data() + it->second.offset;
+    if (!perfil || !binarioDelPerfil(perfil, data, it->second.size)) {
+        std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR la permutación %s de %s no es del perfil %s\n", texto.c_str(),
+                     f.packPath.c_str(), perfil ? perfil : "(ninguno)");
+        return false;
+    }
+    out.fs = bgfx::createShader(bgfx::copy(data, it->second.size));
+    if (!bgfx::isValid(out.fs)) return false;
+    out.prog = bgfx::createProgram(f.vs, out.fs, false);
+    if (!bgfx::isValid(out.prog)) {
+        bgfx::destroy(out.fs);
+        out.fs = {kInvalido};
+        return false;
+    }
+    return true;
+}
+
+uint32_t codigoColor(uint32_t arg) {
+    uint32_t reg = (arg & 0xF) < 7 ? (arg & 0xF) : 0;
+    return reg | ((arg & 0x10) ? 0x8 : 0) | ((arg & 0x20) ? 0x10 : 0);
+}
+
+uint32_t codigoAlpha(uint32_t arg) {
+    uint32_t reg = (arg & 0xF) < 7 ? (arg & 0xF) : 0;
+    return reg | ((arg & 0x10) ? 0x8 : 0);
+}
+
+// Which of arguments 1, 2 and 0 an operation reads.
+void lecturas(uint32_t op, bool alpha, bool& a1, bool& a2, bool& a0) {
+    a1 = a2 = a0 = false;
+    if (alpha && op == 1) return;
+    switch (op) {
+    case 2: a1 = true; break;
+    case 3: a2 = true; break;
+    case 22: case 23: break;
+    case 25: case 26: a1 = a2 = a0 = true; break;
+    default: a1 = a2 = true; break;
+    }
+}
+
+unsigned etapasActivas() {
+    const RwGpuShadow& s = estado().shadow;
+    unsigned n = 0;
+    while (n < RWGPU_STAGES && s.stage[n][0] >= 2 && s.stage[n][0] <= 26) ++n;
+    return n;
+}
+
+void color01(uint32_t argb, float out[4]) {
+    out[0] = ((argb >> 16) & 0xFF) / 255.0f;
+    out[1] = ((argb >> 8) & 0xFF) / 255.0f;
+    out[2] = (argb & 0xFF) / 255.0f;
+    out[3] = ((argb >> 24) & 0xFF) / 255.0f;
+}
+
+float bitsFloat(uint32_t v) {
+    float f;
+    std::memcpy(&f, &v, sizeof(f));
+    return f;
+}
+
+uint8_t aByte(float v) {
+    if (v <= 0.0f) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);
+}
+
+void leerColor(const RwGpuVertexElement* e, const uint8_t* v, uint8_t out[4]) {
+    if (!e) return;
+    const uint8_t* p = v + e->offset;
+    switch (e->kind) {
+    case 1: case 2: std::memcpy(out, p, 4); break;
+    case 3: out[0] = p[2]; out[1] = p[1]; out[2] = p[0]; out[3] = p[3]; break;
+    case 0: {
+        float c[4] = {1, 1, 1, 1};
+        std::memcpy(c, p, std::min<unsigned>(e->components, 4) * sizeof(float));
+        for (int i = 0; i < 4; ++i) out[i] = aByte(c[i]);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace rwgpuffp_detail
+
+using namespace rwgpuffp_detail;
+
+uint32_t crc32(const uint8_t* a, size_t na, const uint8_t* b, size_t nb) {
+    static uint32_t tabla[256];
+    static bool lista = false;
+    if (!lista) {
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            tabla[i] = c;
+        }
+        lista = true;
+    }
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < na; ++i) crc = tabla[(crc ^ a[i]) & 0xFF] ^ (crc >> 8);
+    for (size_t i = 0; i < nb; ++i) crc = tabla[(crc ^ b[i]) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string textoClave(const RwGpuFfpClave& clave) {
+    char texto[101];
+    rwgpuFfpHex(&clave, texto);
+    return texto;
+}
+
+bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada>& indice) {
+    indice.clear();
+    if (!data || size < 12 || std::memcmp(data, "RWFP", 4) != 0 || le32(data + 4) != 2) return false;
+    uint32_t count = le32(data + 8);
+    if (count == 0) return size == 12;
+    size_t pos = 12;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (size - pos < 2) return false;
+        uint32_t largo = data[pos] | (data[pos + 1] << 8);
+        pos += 2;
+        bool largoBueno = largo >= 2 && largo <= 50 && (largo - 2) % 6 == 0;
+        if (largoBueno && size - pos >= 1) largoBueno = (largo - 2) / 6 == (data[pos] & 0xFu);
+        if (!largoBueno) {
+            std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR la entrada %u tiene una clave de largo imposible (%u bytes)\n",
+                         i, largo);
+            return false;
+        }
+        if (size - pos < largo + 8) return false;
+        RwGpuFfpClave clave{largo, {}};
+        std::memcpy(clave.bytes, data + pos, largo);
+        pos += largo;
+        uint32_t tam = le32(data + pos);
+        uint32_t crc = le32(data + pos + 4);
+        pos += 8;
+        if (tam == 0 || size - pos < tam) return false;
+        if (crc32(clave.bytes, largo, data + pos, tam) != crc) {
+            std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR crc32 de la permutación %s no coincide\n",
+                         textoClave(clave).c_str());
+            return false;
+        }
+        indice[textoClave(clave)] = Entrada{static_cast<uint32_t>(pos), tam};
+        pos += tam;
+    }
+    return pos == size;
+}
+
+bool crear() {
+    FfpEstado& f = ffpEstado();
+    f.noop = renderer() == bgfx::RendererType::Noop;
+    f.vs = bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_glsl, ffp_vs::vs_rwgpu_ffp_glsl_size));
+    f.uTFactor = bgfx::createUniform("u_ffpTFactor", bgfx::UniformType::Vec4, 1);
+    f.uConst = bgfx::createUniform("u_ffpConst", bgfx::UniformType::Vec4, 8);
+    f.uBump = bgfx::createUniform("u_ffpBump", bgfx::UniformType::Vec4, 8);
+    f.uEtapa = bgfx::createUniform("u_ffpEtapa", bgfx::UniformType::Vec4, 8);
+    f.uFog = bgfx::createUniform("u_ffpFog", bgfx::UniformType::Vec4, 1);
+    f.uFogColor = bgfx::createUniform("u_ffpFogColor", bgfx::UniformType::Vec4, 1);
+    for (unsigned n = 1; n <= 7; ++n) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof(nombre), "s_ffpTex%u", n);
+        f.sTex[n - 1] = bgfx::createUniform(nombre, bgfx::UniformType::Sampler, 1);
+    }
+    f.layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .add(bgfx::Attrib::Color1, 4, bgfx::AttribType::Uint8, true)
+        .add(bgfx::Attrib::TexCoord0, 2, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::TexCoord1, 2, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::TexCoord2, 2, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::TexCoord3, 2, bgfx::AttribType::Float)
+        .end();
+    if (!f.noop) cargarPacks();
+    for (const std::string& texto : f.aRecompilar) {
+        FfpProg p;
+        if (crearPrograma(texto, p)) f.compiladas[texto] = p;
+    }
+    f.aRecompilar.clear();
+    return bgfx::isValid(f.vs);
+}
+
+void destruir() {
+    FfpEstado& f = ffpEstado();
+    f.ultima = nullptr;
+    for (auto& [clave, prog] : f.conOtrosVs) bgfx::destroy(prog);
+    f.conOtrosVs.clear();
+    for (auto& [texto, p] : f.compiladas) {
+        f.aRecompilar.push_back(texto);
+        if (bgfx::isValid(p.prog)) bgfx::destroy(p.prog);
+        if (bgfx::isValid(p.fs)) bgfx::destroy(p.fs);
+    }
+    f.compiladas.clear();
+    auto destruirUniform = [](bgfx::UniformHandle& u) {
+        if (bgfx::isValid(u)) bgfx::destroy(u);
+        u = {kInvalido};
+    };
+    if (bgfx::isValid(f.vs)) bgfx::destroy(f.vs);
+    f.vs = {kInvalido};
+    destruirUniform(f.uTFactor);
+    destruirUniform(f.uConst);
+    destruirUniform(f.uBump);
+    destruirUniform(f.uEtapa);
+    destruirUniform(f.uFog);
+    destruirUniform(f.uFogColor);
+    for (auto& s : f.sTex) destruirUniform(s);
+    f.packBytes.clear();
+    f.indice.clear();
+}
+
+void olvidar() { ffpEstado() = FfpEstado{}; }
+
+RwGpuFfpClave claveActual() {
+    const Estado& e = estado();
+    const RwGpuShadow& s = e.shadow;
+    RwGpuFfpClave clave{};
+    unsigned activas = etapasActivas();
+    clave.bytes[0] = static_cast<uint8_t>(activas | (s.render[21] ? 0x10 : 0) | 0x20);
+    uint32_t funcion = static_cast<uint32_t>(e.alpha[1]);
+    uint8_t b1 = (e.alpha[0] > 0.5f && funcion >= 1 && funcion <= 7) ? static_cast<uint8_t>(funcion) : 0;
+    if (s.render[23]) {
+        uint32_t modo = s.render[25];
+        uint32_t niebla = (modo >= 1 && modo <= 3) ? modo + 1 : 1;
+        b1 |= static_cast<uint8_t>(niebla << 4);
+    }
+    clave.bytes[1] = b1;
+    for (unsigned n = 0; n < activas; ++n) {
+        const uint32_t* st = s.stage[n];
+        uint64_t campo = 0;
+        uint32_t opColor = st[0];
+        uint32_t opAlpha = (st[4] >= 1 && st[4] <= 26) ? st[4] : 1;
+        campo |= uint64_t(opColor & 0x1F);
+        campo |= uint64_t(opAlpha & 0x1F) << 5;
+        if (st[8] == 5) campo |= uint64_t(1) << 10;
+        bool c1, c2, c0, a1, a2, a0;
+        lecturas(opColor, false, c1, c2, c0);
+        lecturas(opAlpha, true, a1, a2, a0);
+        if (c1) campo |= uint64_t(codigoColor(st[1])) << 11;
+        if (c2) campo |= uint64_t(codigoColor(st[2])) << 16;
+        if (c0) campo |= uint64_t(codigoColor(st[3])) << 21;
+        if (a1) campo |= uint64_t(codigoAlpha(st[5])) << 26;
+        if (a2) campo |= uint64_t(codigoAlpha(st[6])) << 31;
+        if (a0) campo |= uint64_t(codigoAlpha(st[7])) << 36;
+        for (int b = 0; b < 6; ++b) clave.bytes[2 + n * 6 + b] = static_cast<uint8_t>(campo >> (8 * b));
+    }
+    clave.count = 2 + 6 * activas;
+    return clave;
+}
+
+bgfx::ProgramHandle permutacion() {
+    FfpEstado& f = ffpEstado();
+    RwGpuFfpClave k = claveActual();
+    if (f.ultima && k.count == f.ultimaClave.count && std::memcmp(k.bytes, f.ultimaClave.bytes, k.count) == 0) {
+        f.ultima->stamp = ++f.usos;
+        return f.ultima->prog;
+    }
+    f.ultima = nullptr;
+    std::string texto = textoClave(k);
+    auto it = f.compiladas.find(texto);
+    if (it != f.compiladas.end()) {
+        it->second.stamp = ++f.usos;
+        f.ultima = &it->second;
+        f.ultimaClave = k;
+        return it->second.prog;
+    }
+    if (f.indice.count(texto)) {
+        while (f.compiladas.size() >= kMaxPermutaciones) {
+            auto viejo = f.compiladas.begin();
+            for (auto jt = f.compiladas.begin(); jt != f.compiladas.end(); ++jt)
+                if (jt->second.stamp < viejo->second.stamp) viejo = jt;
+            destruirProg(viejo->second);
+            f.compiladas.erase(viejo);
+        }
+    }
+    FfpProg p;
+    if (crearPrograma(texto, p)) {
+        p.stamp = ++f.usos;
+        FfpProg& nuevo = f.compiladas[texto];
+        nuevo = p;
+        f.ultima = &nuevo;
+        f.ultimaClave = k;
+        return p.prog;
+    }
+    if (f.reportadas.insert(texto).second)
+        std::fprintf(stderr, "rwgpu_bgfx ffp_ps: falta la permutación %s en %s\n", texto.c_str(),
+                     f.packPath.empty() ? "(sin .pak)" : f.packPath.c_str());
+    return {kInvalido};
+}
+
+bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader) {
+    FfpEstado& f = ffpEstado();
+    if (f.noop) return estado().progFijo;
+    std::string texto = textoClave(claveActual());
+    if (!bgfx::isValid(permutacion())) return {kInvalido};
+    const FfpProg& p = f.compiladas[texto];
+    uint32_t clave = (uint32_t(vertexShader.idx) << 16) | p.fs.idx;
+    auto it = f.conOtrosVs.find(clave);
+    if (it != f.conOtrosVs.end()) return it->second;
+    bgfx::ProgramHandle prog = bgfx::createProgram(vertexShader, p.fs, false);
+    if (bgfx::isValid(prog)) f.conOtrosVs[clave] = prog;
+    return prog;
+}
+
+void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned count, uint8_t* out) {
+    const RwGpuVertexElement* pos = nullptr;
+    const RwGpuVertexElement* pos0 = nullptr;
+    const RwGpuVertexElement* col0 = nullptr;
+    const RwGpuVertexElement* col1 = nullptr;
+    const RwGpuVertexElement* tex[4] = {};
+    unsigned n = std::min<unsigned>(format.count, 12);
+    for (unsigned i = 0; i < n; ++i) {
+        const RwGpuVertexElement& e = format.elements[i];
+        if (e.attribute == 1 && !pos) pos = &e;
+        if (e.attribute == 0 && !pos0) pos0 = &e;
+        if (e.attribute == 3 && !col0) col0 = &e;
+        if (e.attribute == 4 && !col1) col1 = &e;
+        if (e.attribute >= 5 && e.attribute <= 8 && !tex[e.attribute - 5]) tex[e.attribute - 5] = &e;
+    }
+    if (!pos) pos = pos0;
+    const uint8_t* src = static_cast<const uint8_t*>(vertices);
+    for (unsigned v = 0; v < count; ++v, src += format.stride, out += kVerticeFfp) {
+        float p[4] = {0, 0, 0, 1};
+        if (pos && pos->kind == 0) std::memcpy(p, src + pos->offset, std::min<unsigned>(pos->components, 4) * sizeof(float));
+        std::memcpy(out, p, sizeof(p));
+        uint8_t c0[4] = {255, 255, 255, 255};
+        uint8_t c1[4] = {0, 0, 0, 255};
+        leerColor(col0, src, c0);
+        leerColor(col1, src, c1);
+        std::memcpy(out + 16, c0, 4);
+        std::memcpy(out + 20, c1, 4);
+        for (int t = 0; t < 4; ++t) {
+            float uv[2] = {0, 0};
+            if (tex[t] && tex[t]->kind == 0)
+                std::memcpy(uv, src + tex[t]->offset, std::min<unsigned>(tex[t]->components, 2) * sizeof(float));
+            std::memcpy(out + 24 + t * 8, uv, sizeof(uv));
+        }
+    }
+}
+
+void preparar() {
+    FfpEstado& f = ffpEstado();
+    if (f.noop) return;
+    Estado& e = estado();
+    const RwGpuShadow& s = e.shadow;
+    float tfactor[4];
+    color01(s.render[30], tfactor);
+    float constantes[8][4], bump[8][4], etapa[8][4];
+    for (unsigned n = 0; n < 8; ++n) {
+        color01(s.stage[n][11], constantes[n]);
+        for (int k = 0; k < 4; ++k) bump[n][k] = bitsFloat(s.stage[n][12 + k]);
+        uint32_t set = s.stage[n][9] < 4 ? s.stage[n][9] : 0;
+        if (s.vertexProgram) set = (n >= 1 && n <= 3) ? n : 0;
+        etapa[n][0] = static_cast<float>(set);
+        etapa[n][1] = bitsFloat(s.stage[n][16]);
+        etapa[n][2] = bitsFloat(s.stage[n][17]);
+        etapa[n][3] = 0.0f;
+    }
+    const float* proy = s.transform[2];
+    bool perspectiva = !(proy[3] == 0.0f && proy[7] == 0.0f && proy[11] == 0.0f && proy[15] == 1.0f);
+    float niebla[4] = {bitsFloat(s.render[27]), bitsFloat(s.render[28]), bitsFloat(s.render[29]), perspectiva ? 1.0f : 0.0f};
+    float colorNiebla[4];
+    color01(s.render[24], colorNiebla);
+
+    unsigned activas = etapasActivas();
+    unsigned ultima = activas;
+    if (activas > 0 && activas < 8 && s.stage[activas - 1][0] == 17) ultima = activas + 1;
+    for (unsigned n = 1; n < ultima && n < 8; ++n) {
+        bgfx::TextureHandle h = texturaParaEtapa(s.texture[n], n);
+        bgfx::setTexture(static_cast<uint8_t>(n), f.sTex[n - 1], h, flagsSampler(n));
+    }
+    bgfx::setUniform(f.uTFactor, tfactor, 1);
+    bgfx::setUniform(f.uConst, constantes, 8);
+    bgfx::setUniform(f.uBump, bump, 8);
+    bgfx::setUniform(f.uEtapa, etapa, 8);
+    bgfx::setUniform(f.uFog, niebla, 1);
+    bgfx::setUniform(f.uFogColor, colorNiebla, 1);
+}
+
+const bgfx::VertexLayout& layout() { return ffpEstado().layout; }
+
+bool tienePerfil() { return perfilDe(renderer()) != nullptr; }
+
+const std::string& rutaPack() { return ffpEstado().packPath; }
+size_t compiladas() { return ffpEstado().compiladas.size(); }
+size_t entradas() { return ffpEstado().indice.size(); }
+
+} // namespace rwgpu::ffp
+
+extern "C" void rwgpuFfpHex(const RwGpuFfpClave* key, char* out) {
+    static const char digitos[] = "0123456789abcdef";
+    if (!out) return;
+    size_t n = key ? std::min<uint32_t>(key->count, 50) : 0;
+    for (size_t i = 0; i < n; ++i) {
+        out[i * 2] = digitos[key->bytes[i] >> 4];
+        out[i * 2 + 1] = digitos[key->bytes[i] & 0xF];
+    }
+    out[n * 2] = 0;
+}

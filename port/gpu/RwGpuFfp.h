@@ -1,0 +1,45 @@
+// Fixed-function pixel emulation: the key of the current stage and render
+// states, the shader packs that hold one fragment shader per key, the cache
+// of compiled permutations, the fixed-function vertex and its per-draw setup.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "port/bgfx/bgfx.h"
+#include "port/gpu/rwgpu.h"
+
+namespace rwgpu::ffp {
+
+struct Entrada {
+    uint32_t offset;
+    uint32_t size;
+};
+
+constexpr unsigned kMaxPermutaciones = 192;
+constexpr uint32_t kVerticeFfp = 56;
+
+bool crear();
+void destruir();
+void olvidar();
+// The compiled program of the current state, or the invalid handle.
+bgfx::ProgramHandle permutacion();
+bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader);
+void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned count, uint8_t* out);
+void preparar();
+const bgfx::VertexLayout& layout();
+// Whether the active renderer has a pack profile at all.
+bool tienePerfil();
+
+// Exposed for tests and the pack tools.
+RwGpuFfpClave claveActual();
+std::string textoClave(const RwGpuFfpClave& clave);
+bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada>& indice);
+// CRC-32 (reflected 0xEDB88320) of the bytes a followed by the bytes b.
+uint32_t crc32(const uint8_t* a, size_t na, const uint8_t* b, size_t nb);
+const std::string& rutaPack();
+size_t compiladas();
+size_t entradas();
+
+} // namespace rwgpu::ffp

@@ -1,0 +1,423 @@
+// Fixed-function pixel emulation: key encoding, pack parsing and search with
+// their messages, permutation eviction, and a table of stage set-ups drawn on
+// the OpenGL renderer against a CPU reference of the same cascade.
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "port/bgfx/ShaderBinary.h"
+#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuFfp.h"
+#include "tests/port/gpu/RwGpuFixtures.h"
+#include "tools/shaders/FfpShaderWriter.h"
+#include "tools/shaders/ShaderPackWriter.h"
+
+namespace rwgpu_test {
+namespace {
+
+namespace fs = std::filesystem;
+using vyr::shaders::PackEntry;
+
+std::string clave() { return rwgpu::ffp::textoClave(rwgpu::ffp::claveActual()); }
+
+TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants) {
+    rwgpu::traducirSucio();
+    EXPECT_EQ(clave(), "2100441001080000");
+    rwgpuSetState(1, 0, 1, 0x12);  // texture, complemented
+    rwgpu::traducirSucio();
+    EXPECT_EQ(clave().substr(4, 4), "4450");  // colour argument 1 code 0x0A at bits 11-15
+    rwgpuSetState(1, 0, 1, 0x22);  // alpha replicated
+    rwgpuSetState(1, 0, 5, 0x22);  // as an alpha argument: replicate is dropped
+    rwgpu::traducirSucio();
+    RwGpuFfpClave k = rwgpu::ffp::claveActual();
+    uint64_t campo = 0;
+    for (int b = 0; b < 6; ++b) campo |= uint64_t(k.bytes[2 + b]) << (8 * b);
+    EXPECT_EQ((campo >> 11) & 0x1F, 0x12u);
+    EXPECT_EQ((campo >> 26) & 0xF, 0x2u);
+    rwgpuSetState(0, 0, 23, 1);
+    rwgpuSetState(0, 0, 25, 3);
+    rwgpuSetState(0, 0, 21, 1);
+    rwgpuSetState(0, 0, 7, 1);
+    rwgpuSetState(0, 0, 9, 4);
+    rwgpu::traducirSucio();
+    k = rwgpu::ffp::claveActual();
+    EXPECT_EQ(k.bytes[0], 0x31);
+    EXPECT_EQ(k.bytes[1], 0x44);
+    rwgpuSetState(0, 0, 25, 0);
+    rwgpuSetState(0, 0, 9, 8);  // always: no alpha bits
+    rwgpu::traducirSucio();
+    EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], 0x10);
+    rwgpuSetState(1, 0, 0, 1);
+    rwgpu::traducirSucio();
+    EXPECT_EQ(rwgpu::ffp::claveActual().count, 2u);
+}
+
+TEST(RwGpuFfpKeys, TheGeneratorEncodesLikeTheLayer) {
+    vyr::shaders::FfpConfig c;
+    vyr::shaders::FfpEtapa e;
+    e.colorOp = 4; e.colorArg1 = 2; e.colorArg2 = 1;
+    e.alphaOp = 2; e.alphaArg1 = 2;
+    c.etapas.push_back(e);
+    std::vector<uint8_t> k = vyr::shaders::claveDe(c);
+    RwGpuFfpClave clave{uint32_t(k.size()), {}};
+    std::memcpy(clave.bytes, k.data(), k.size());
+    EXPECT_EQ(rwgpu::ffp::textoClave(clave), "2100441001080000");
+    vyr::shaders::FfpConfig back;
+    ASSERT_TRUE(vyr::shaders::configDe(k, back));
+    EXPECT_EQ(back.etapas[0].colorOp, 4u);
+    EXPECT_EQ(back.etapas[0].colorArg2, 1u);
+    char texto[4] = {'x', 'x', 'x', 'x'};
+    RwGpuFfpClave vacia{0, {}};
+    rwgpuFfpHex(&vacia, texto);
+    EXPECT_EQ(texto[0], 0);
+}
+
+std::vector<uint8_t> claveBytes(const char* hex) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; hex[i] && hex[i + 1]; i += 2) out.push_back(static_cast<uint8_t>(std::stoul(std::string(hex + i, 2), nullptr, 16)));
+    return out;
+}
+
+struct CasoPack {
+    const char* nombre;
+    std::vector<uint8_t> bytes;
+    bool valido;
+    const char* mensaje;
+};
+
+TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages) {
+    std::vector<uint8_t> datos = {'b', 'g', 'f', 'x', '_', 'F', 'r', 'a', 'g', 'C', 'o', 'l', 'o', 'r'};
+    std::vector<uint8_t> bueno = vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), datos}});
+    std::vector<uint8_t> crcMalo = bueno;
+    crcMalo.back() ^= 1;
+    std::vector<uint8_t> sobra = bueno;
+    sobra.push_back(0);
+    std::vector<uint8_t> magiaMala = bueno;
+    magiaMala[0] = 'X';
+    std::vector<uint8_t> version = bueno;
+    version[4] = 3;
+    auto conClave = [&](size_t largo) {
+        std::vector<uint8_t> k(largo, 0);
+        k[0] = 0x21;
+        return vyr::shaders::writeShaderPack({{k, datos}});
+    };
+    std::vector<uint8_t> vacio = vyr::shaders::writeShaderPack({});
+    std::vector<uint8_t> truncado(bueno.begin(), bueno.end() - 3);
+    std::vector<uint8_t> cuentaMentirosa = bueno;
+    cuentaMentirosa[8] = 2;
+    const CasoPack casos[] = {
+        {"good", bueno, true, nullptr},
+        {"empty pack", vacio, true, nullptr},
+        {"flipped data byte", crcMalo, false, "crc32 de la permutación 2100441001080000 no coincide"},
+        {"trailing byte", sobra, false, nullptr},
+        {"magic", magiaMala, false, nullptr},
+        {"version", version, false, nullptr},
+        {"key length 9", conClave(9), false, "la entrada 0 tiene una clave de largo imposible (9 bytes)"},
+        {"key length 56", conClave(56), false, "la entrada 0 tiene una clave de largo imposible (56 bytes)"},
+        {"key length against stage count", conClave(14), false, "clave de largo imposible (14 bytes)"},
+        {"truncated", truncado, false, nullptr},
+        {"count beyond the entries", cuentaMentirosa, false, nullptr},
+        {"shorter than a header", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 11), false, nullptr},
+    };
+    for (const CasoPack& c : casos) {
+        std::map<std::string, rwgpu::ffp::Entrada> indice;
+        testing::internal::CaptureStderr();
+        bool ok = rwgpu::ffp::parsearPack(c.bytes.data(), c.bytes.size(), indice);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ok, c.valido) << c.nombre;
+        if (c.mensaje) EXPECT_NE(err.find(c.mensaje), std::string::npos) << c.nombre << ": " << err;
+        else EXPECT_TRUE(err.empty()) << c.nombre << ": " << err;
+    }
+}
+
+class FfpPackSearch : public GlGpu {
+protected:
+    void SetUp() override {
+        m_dir = fs::path(VYR_BUILD_DIR) / "tests_ffp_packs" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        // The layer starts in the fixture with the real packs; tests restart it.
+        GlGpu::SetUp();
+    }
+    void restart(const std::string& err = {}) {
+        rwgpuShutdown();
+        setenv("RWGPU_FFP_PS_DIR", m_dir.c_str(), 1);
+        RwGpuPlatform p{3, m_window, nullptr, RWGPU_BACKEND_GL};
+        ASSERT_EQ(rwgpuInit(&p, 64, 64), 1) << err;
+        rwgpuSetState(0, 0, 10, 1);
+    }
+    std::vector<uint8_t> fragmento(uint32_t argb) {
+        vyr::shaders::FfpConfig c;
+        std::string texto = "#version 330 core\nout vec4 bgfx_FragColor;\nvoid main(){ bgfx_FragColor = vec4(" +
+                            std::to_string(((argb >> 16) & 0xFF) / 255.0) + "," + std::to_string(((argb >> 8) & 0xFF) / 255.0) +
+                            "," + std::to_string((argb & 0xFF) / 255.0) + ",1.0); }\n";
+        bgfx::ShaderBinary bin;
+        bin.fragment = true;
+        bin.source = texto;
+        return bgfx::writeShaderBinary(bin);
+    }
+    void escribir(const char* nombre, const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(vyr::shaders::writeFile((m_dir / nombre).string(), bytes));
+    }
+    fs::path m_dir;
+};
+
+TEST_F(FfpPackSearch, AKeyInBothPacksUsesTheShaderPack) {
+    std::vector<uint8_t> k = claveBytes("2100441001080000");
+    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{k, fragmento(0xFFFF0000)}}));
+    escribir("ffp_pipe_glsl.pak", vyr::shaders::writeShaderPack({{k, fragmento(0xFF00FF00)}, {claveBytes("2000"), fragmento(0xFF0000FF)}}));
+    restart();
+    EXPECT_EQ(rwgpu::ffp::entradas(), 2u);
+    rwgpuClear(3, 0xFF000000, 1.0f, 0);
+    RwGpuVertexFormat f = formato2d();
+    std::vector<V2d> v = quad(0, 0, 64, 64, 0xFFFFFFFF);
+    ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1);
+    EXPECT_EQ(pixel(leerVentana(), 3, 3), 0xFFFF0000u);
+}
+
+TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch) {
+    std::vector<uint8_t> bueno = vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), fragmento(0xFFFF0000)}});
+    bueno.push_back(0);
+    escribir("ffp_ps_glsl.pak", bueno);
+    testing::internal::CaptureStderr();
+    restart();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("está corrupto o truncado (no se buscan otras carpetas)"), std::string::npos) << err;
+    EXPECT_NE(rwgpu::ffp::rutaPack().find(" (corrupto)"), std::string::npos);
+    // Missing permutations are reported once; the draw is skipped.
+    RwGpuVertexFormat f = formato2d();
+    std::vector<V2d> v = quad(0, 0, 64, 64, 0xFFFFFFFF);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 0);
+    EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 0);
+    err = testing::internal::GetCapturedStderr();
+    size_t a = err.find("falta la permutación 2100441001080000");
+    EXPECT_NE(a, std::string::npos) << err;
+    EXPECT_EQ(err.find("falta la permutación", a + 1), std::string::npos) << err;
+}
+
+TEST_F(FfpPackSearch, ADamagedPipePackEmptiesTheIndex) {
+    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), fragmento(0xFFFF0000)}}));
+    escribir("ffp_pipe_glsl.pak", std::vector<uint8_t>{'R', 'W', 'F', 'P'});
+    testing::internal::CaptureStderr();
+    restart();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("ffp_pipe_glsl.pak está corrupto o truncado"), std::string::npos) << err;
+    EXPECT_EQ(rwgpu::ffp::entradas(), 0u);
+}
+
+TEST_F(FfpPackSearch, MissingPacksAndForeignProfilesAreReported) {
+    testing::internal::CaptureStderr();
+    restart();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("no encuentro ffp_ps_glsl.pak (busqué en 2 carpetas, la última .)"), std::string::npos) << err;
+    std::vector<uint8_t> metal = {'m', 'e', 't', 'a', 'l', '_', 's', 't', 'd', 'l', 'i', 'b'};
+    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), metal}}));
+    restart();
+    testing::internal::CaptureStderr();
+    RwGpuVertexFormat f = formato2d();
+    std::vector<V2d> v = quad(0, 0, 64, 64, 0xFFFFFFFF);
+    EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 0);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("no es del perfil glsl"), std::string::npos) << err;
+}
+
+TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192) {
+    // 200 keys: stage 0 selecting the texture factor, told apart by the
+    // texture-coordinate... no: by colour argument 1 code and alpha bits.
+    std::vector<PackEntry> entradas;
+    std::vector<std::vector<uint8_t>> claves;
+    for (uint32_t op = 2; op <= 26 && claves.size() < 200; ++op)
+        for (uint32_t alpha = 0; alpha <= 7 && claves.size() < 200; ++alpha) {
+            vyr::shaders::FfpConfig c;
+            vyr::shaders::FfpEtapa e;
+            e.colorOp = op;
+            e.alphaOp = 1;
+            c.etapas.push_back(e);
+            c.alphaFunc = alpha;
+            claves.push_back(vyr::shaders::claveDe(c));
+        }
+    std::vector<uint8_t> frag = fragmento(0xFFFFFFFF);
+    for (const auto& k : claves) entradas.push_back({k, frag});
+    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entradas));
+    restart();
+    ASSERT_EQ(rwgpu::ffp::entradas(), claves.size());
+    RwGpuVertexFormat f = formato2d();
+    std::vector<V2d> v = quad(0, 0, 4, 4, 0xFFFFFFFF);
+    for (size_t i = 0; i < claves.size(); ++i) {
+        vyr::shaders::FfpConfig c;
+        ASSERT_TRUE(vyr::shaders::configDe(claves[i], c));
+        rwgpuSetState(1, 0, 0, c.etapas[0].colorOp);
+        rwgpuSetState(1, 0, 4, 1);
+        rwgpuSetState(0, 0, 7, c.alphaFunc ? 1 : 0);
+        rwgpuSetState(0, 0, 9, c.alphaFunc ? c.alphaFunc : 8);
+        ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << i;
+        EXPECT_LE(rwgpu::ffp::compiladas(), rwgpu::ffp::kMaxPermutaciones);
+        if (i % 50 == 0) rwgpuPresent();
+    }
+    EXPECT_EQ(rwgpu::ffp::compiladas(), rwgpu::ffp::kMaxPermutaciones);
+    rwgpuPresent();
+}
+
+// CPU reference of the Direct3D 9 cascade the generated shaders implement.
+struct Rgba {
+    float r, g, b, a;
+};
+
+Rgba deArgb(uint32_t c) {
+    return {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, ((c >> 24) & 0xFF) / 255.0f};
+}
+
+float sat(float v) { return std::min(1.0f, std::max(0.0f, v)); }
+
+struct Etapa {
+    uint32_t cop, c1, c2, aop, a1, a2;
+};
+
+struct CasoCascada {
+    const char* nombre;
+    std::vector<Etapa> etapas;
+    uint32_t textura, diffuse, tfactor;
+    uint32_t alphaFunc = 0;  // 0: alpha test off
+    uint32_t alphaRef = 0;
+    bool niebla = false;
+};
+
+Rgba referencia(const CasoCascada& c, bool& descartado) {
+    Rgba d = deArgb(c.diffuse), t = deArgb(c.textura), f = deArgb(c.tfactor), cur = d;
+    auto reg = [&](uint32_t arg) -> Rgba {
+        Rgba v;
+        switch (arg & 0xF) {
+        case 0: v = d; break;
+        case 1: v = cur; break;
+        case 2: v = t; break;
+        case 3: v = f; break;
+        default: v = {0, 0, 0, 0}; break;
+        }
+        if (arg & 0x20) v = {v.a, v.a, v.a, v.a};
+        if (arg & 0x10) v = {1 - v.r, 1 - v.g, 1 - v.b, 1 - v.a};
+        return v;
+    };
+    auto op = [](uint32_t o, float x, float y) {
+        switch (o) {
+        case 2: return x;
+        case 3: return y;
+        case 4: return x * y;
+        case 5: return x * y * 2;
+        case 7: return x + y;
+        case 10: return x - y;
+        default: return x;
+        }
+    };
+    for (const Etapa& e : c.etapas) {
+        Rgba x = reg(e.c1), y = reg(e.c2);
+        Rgba ax = reg(e.a1), ay = reg(e.a2);
+        Rgba n{sat(op(e.cop, x.r, y.r)), sat(op(e.cop, x.g, y.g)), sat(op(e.cop, x.b, y.b)), cur.a};
+        if (e.aop != 1) n.a = sat(op(e.aop, ax.a, ay.a));
+        cur = n;
+    }
+    descartado = false;
+    if (c.alphaFunc) {
+        float a = std::floor(cur.a * 255 + 0.5f), ref = float(c.alphaRef);
+        bool pasa = true;
+        switch (c.alphaFunc) {
+        case 1: pasa = false; break;
+        case 2: pasa = a < ref; break;
+        case 3: pasa = a == ref; break;
+        case 4: pasa = a <= ref; break;
+        case 5: pasa = a > ref; break;
+        case 6: pasa = a != ref; break;
+        case 7: pasa = a >= ref; break;
+        default: break;
+        }
+        descartado = !pasa;
+    }
+    if (c.niebla) {
+        // Linear table fog from 0 to 1 at depth 0.5, fog colour green.
+        float k = 0.5f;
+        cur.r = cur.r * k;
+        cur.g = cur.g * k + (1 - k);
+        cur.b = cur.b * k;
+    }
+    return cur;
+}
+
+TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference) {
+    constexpr uint32_t D = 0, C = 1, T = 2, F = 3;
+    const CasoCascada casos[] = {
+        {"select texture", {{2, T, C, 2, T, C}}, 0xFF4080C0, 0xFF102030, 0xFFFFFFFF},
+        {"select diffuse", {{3, T, D, 3, T, D}}, 0xFF4080C0, 0xFF102030, 0xFFFFFFFF},
+        {"modulate", {{4, T, D, 4, T, D}}, 0xFF4080C0, 0x80FF8040, 0xFFFFFFFF},
+        {"modulate 2x", {{5, T, D, 4, T, D}}, 0xFF4080C0, 0x80FF8040, 0xFFFFFFFF},
+        {"add", {{7, T, D, 4, T, D}}, 0xFF4080C0, 0xFF60A010, 0xFFFFFFFF},
+        {"texture factor", {{2, F, C, 2, F, C}}, 0xFF4080C0, 0xFF60A010, 0xC0336699},
+        {"texture times factor", {{4, T, F, 4, T, F}}, 0xFF4080C0, 0xFF60A010, 0xC0336699},
+        {"complemented texture", {{4, T | 0x10, D, 4, T, D}}, 0xFF4080C0, 0xFFFFFFFF, 0xFFFFFFFF},
+        {"alpha-replicated texture", {{4, T | 0x20, D, 4, T, D}}, 0x804080C0, 0xFFFFFFFF, 0xFFFFFFFF},
+        {"two stages: modulate then factor", {{4, T, D, 4, T, D}, {4, C, F, 4, C, F}}, 0xFF4080C0, 0xFFC0C0C0, 0x80808080},
+        {"two stages: modulate then add texture", {{4, T, D, 4, T, D}, {7, T, C, 2, C, C}}, 0xFF202020, 0xFF808080, 0xFFFFFFFF},
+        {"alpha greater passes", {{4, T, D, 2, T, C}}, 0x814080C0, 0xFFFFFFFF, 0xFFFFFFFF, 5, 128},
+        {"alpha greater fails", {{4, T, D, 2, T, C}}, 0x804080C0, 0xFFFFFFFF, 0xFFFFFFFF, 5, 128},
+        {"alpha less", {{4, T, D, 2, T, C}}, 0x104080C0, 0xFFFFFFFF, 0xFFFFFFFF, 2, 0x20},
+        {"alpha equal", {{4, T, D, 2, T, C}}, 0x204080C0, 0xFFFFFFFF, 0xFFFFFFFF, 3, 0x20},
+        {"alpha not equal fails", {{4, T, D, 2, T, C}}, 0x204080C0, 0xFFFFFFFF, 0xFFFFFFFF, 6, 0x20},
+        {"alpha never", {{4, T, D, 2, T, C}}, 0xFF4080C0, 0xFFFFFFFF, 0xFFFFFFFF, 1, 0},
+        {"alpha greater or equal", {{4, T, D, 2, T, C}}, 0x204080C0, 0xFFFFFFFF, 0xFFFFFFFF, 7, 0x20},
+        {"alpha less or equal", {{4, T, D, 2, T, C}}, 0x214080C0, 0xFFFFFFFF, 0xFFFFFFFF, 4, 0x20},
+        {"linear fog", {{4, T, D, 4, T, D}}, 0xFF4080C0, 0xFFFFFFFF, 0xFFFFFFFF, 0, 0, true},
+    };
+    const uint32_t kFondo = 0xFF0000FF;
+    RwGpuVertexFormat f = formato2d();
+    for (const CasoCascada& c : casos) {
+        rwgpuShutdown();
+        RwGpuPlatform p{3, m_window, nullptr, RWGPU_BACKEND_GL};
+        ASSERT_EQ(rwgpuInit(&p, 64, 64), 1);
+        rwgpuSetState(0, 0, 10, 1);
+        uint32_t texel = ((c.textura >> 16) & 0xFF) | (c.textura & 0xFF00) | ((c.textura & 0xFF) << 16) | (c.textura & 0xFF000000);
+        RwGpuTextureDesc d{1, 1, 1, RWGPU_FORMAT_RGBA8, 0};
+        unsigned t = rwgpuTextureCreate(&d);
+        ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, &texel, 0), 1);
+        rwgpuSetTexture(0, t);
+        rwgpuSetTexture(1, t);
+        for (unsigned n = 0; n < c.etapas.size(); ++n) {
+            const Etapa& e = c.etapas[n];
+            rwgpuSetState(1, n, 0, e.cop);
+            rwgpuSetState(1, n, 1, e.c1);
+            rwgpuSetState(1, n, 2, e.c2);
+            rwgpuSetState(1, n, 4, e.aop);
+            rwgpuSetState(1, n, 5, e.a1);
+            rwgpuSetState(1, n, 6, e.a2);
+            rwgpuSetState(1, n, 9, 0);
+        }
+        rwgpuSetState(0, 0, 30, c.tfactor);
+        if (c.alphaFunc) {
+            rwgpuSetState(0, 0, 7, 1);
+            rwgpuSetState(0, 0, 9, c.alphaFunc);
+            rwgpuSetState(0, 0, 8, c.alphaRef);
+        }
+        if (c.niebla) {
+            rwgpuSetState(0, 0, 23, 1);
+            rwgpuSetState(0, 0, 25, 3);
+            rwgpuSetState(0, 0, 24, 0xFF00FF00);
+        }
+        rwgpuClear(3, kFondo, 1.0f, 0);
+        std::vector<V2d> v = quad(0, 0, 64, 64, c.diffuse, 0.5f);
+        ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << c.nombre;
+        uint32_t got = pixel(leerVentana(), 32, 32);
+        bool descartado;
+        Rgba want = referencia(c, descartado);
+        if (descartado) {
+            EXPECT_EQ(got, kFondo) << c.nombre;
+            continue;
+        }
+        auto canal = [](uint32_t v, int s) { return int((v >> s) & 0xFF); };
+        auto b = [](float x) { return int(std::floor(x * 255 + 0.5f)); };
+        EXPECT_NEAR(canal(got, 16), b(want.r), 1) << c.nombre;
+        EXPECT_NEAR(canal(got, 8), b(want.g), 1) << c.nombre;
+        EXPECT_NEAR(canal(got, 0), b(want.b), 1) << c.nombre;
+        EXPECT_NEAR(canal(got, 24), b(want.a), 1) << c.nombre;
+    }
+}
+
+} // namespace
+} // namespace rwgpu_test

@@ -1,0 +1,122 @@
+// rwgpu_shadergen: writes the GPU layer's GLSL shaders into the bundle (the
+// two fixed-function packs) and the embedded built-ins into a source file,
+// after checking every shader with glslangValidator.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "port/bgfx/ShaderBinary.h"
+#include "tools/shaders/FfpShaderWriter.h"
+#include "tools/shaders/ShaderPackWriter.h"
+
+namespace {
+
+struct Args {
+    std::string bundle, source, check, validator;
+};
+
+std::string hex(const std::vector<uint8_t>& key) {
+    static const char d[] = "0123456789abcdef";
+    std::string s;
+    for (uint8_t b : key) { s += d[b >> 4]; s += d[b & 0xF]; }
+    return s;
+}
+
+std::vector<uint8_t> binario(bool fragment, const std::string& text) {
+    bgfx::ShaderBinary bin;
+    bin.fragment = fragment;
+    bin.source = text;
+    return bgfx::writeShaderBinary(bin);
+}
+
+bool escribirTexto(const std::string& path, const std::string& text) {
+    return vyr::shaders::writeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+bool validar(const Args& a, const std::vector<std::string>& archivos) {
+    if (a.validator.empty()) return true;
+    for (size_t i = 0; i < archivos.size(); i += 200) {
+        std::string cmd = "\"" + a.validator + "\"";
+        for (size_t j = i; j < archivos.size() && j < i + 200; ++j) cmd += " \"" + archivos[j] + "\"";
+        cmd += " > \"" + a.check + "/glslang.log\" 2>&1";
+        if (std::system(cmd.c_str()) != 0) {
+            std::fprintf(stderr, "rwgpu_shadergen: glslangValidator refused a shader, see %s/glslang.log\n", a.check.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void emitirArray(FILE* f, const char* ns, const char* nombre, const std::vector<uint8_t>& bytes) {
+    std::fprintf(f, "namespace %s {\nconst uint8_t %s[] = {", ns, nombre);
+    for (size_t i = 0; i < bytes.size(); ++i) std::fprintf(f, "%s%u,", i % 24 == 0 ? "\n" : "", bytes[i]);
+    std::fprintf(f, "\n};\nconst uint32_t %s_size = %zu;\n}\n", nombre, bytes.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Args a;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string k = argv[i];
+        if (k == "--bundle") a.bundle = argv[i + 1];
+        else if (k == "--source") a.source = argv[i + 1];
+        else if (k == "--check") a.check = argv[i + 1];
+        else if (k == "--validator") a.validator = argv[i + 1];
+    }
+    if (a.bundle.empty() || a.source.empty() || a.check.empty()) {
+        std::fprintf(stderr, "usage: rwgpu_shadergen --bundle DIR --source FILE --check DIR [--validator PATH]\n");
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    fs::create_directories(a.bundle);
+    fs::create_directories(a.check);
+    fs::create_directories(fs::path(a.source).parent_path());
+
+    std::vector<std::string> archivos;
+    auto guardar = [&](const std::string& nombre, const std::string& texto) {
+        std::string ruta = a.check + "/" + nombre;
+        if (!escribirTexto(ruta, texto)) return false;
+        archivos.push_back(ruta);
+        return true;
+    };
+    std::string vs = vyr::shaders::glslVsBrusk(), fs0 = vyr::shaders::glslFsBrusk(false),
+                fs1 = vyr::shaders::glslFsBrusk(true), vsFfp = vyr::shaders::glslVsFfp();
+    bool ok = guardar("vs_brusk.vert", vs) && guardar("fs_brusk.frag", fs0) && guardar("pend_fs_brusk.frag", fs1) &&
+              guardar("vs_rwgpu_ffp.vert", vsFfp);
+
+    std::vector<vyr::shaders::FfpConfig> ps, pipe;
+    vyr::shaders::clavesDelPack(ps, pipe);
+    auto construir = [&](const std::vector<vyr::shaders::FfpConfig>& configs, std::vector<vyr::shaders::PackEntry>& out) {
+        for (const auto& c : configs) {
+            std::vector<uint8_t> clave = vyr::shaders::claveDe(c);
+            std::string texto = vyr::shaders::glslFsFfp(c);
+            if (!guardar("ffp_" + hex(clave) + ".frag", texto)) return false;
+            out.push_back({clave, binario(true, texto)});
+        }
+        return true;
+    };
+    std::vector<vyr::shaders::PackEntry> entradasPs, entradasPipe;
+    ok = ok && construir(ps, entradasPs) && construir(pipe, entradasPipe);
+    if (!ok) {
+        std::fprintf(stderr, "rwgpu_shadergen: cannot write into %s\n", a.check.c_str());
+        return 1;
+    }
+    if (!validar(a, archivos)) return 1;
+    if (!vyr::shaders::writeFile(a.bundle + "/ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entradasPs)) ||
+        !vyr::shaders::writeFile(a.bundle + "/ffp_pipe_glsl.pak", vyr::shaders::writeShaderPack(entradasPipe))) {
+        std::fprintf(stderr, "rwgpu_shadergen: cannot write the packs into %s\n", a.bundle.c_str());
+        return 1;
+    }
+    FILE* f = std::fopen(a.source.c_str(), "w");
+    if (!f) return 1;
+    std::fprintf(f, "// Written by rwgpu_shadergen: the GPU layer's embedded GLSL shader binaries.\n"
+                    "#include \"port/gpu/RwGpuEmbebidos.h\"\n\n");
+    emitirArray(f, "fijo", "vs_brusk_glsl", binario(false, vs));
+    emitirArray(f, "fijo", "fs_brusk_glsl", binario(true, fs0));
+    emitirArray(f, "pend", "fs_brusk_glsl", binario(true, fs1));
+    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binario(false, vsFfp));
+    return std::fclose(f) == 0 ? 0 : 1;
+}
