@@ -1,0 +1,266 @@
+// Render pipelines built from fragments of node definitions, and
+// immediate-mode 3-D over pipelines of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/RwIm3D.h"
+#include "engine/RxPipeline.h"
+#include "tests/engine/EngineStartedFixture.h"
+
+namespace {
+
+std::vector<std::string>* events = nullptr;
+void note(const std::string& e) {
+    if (events) events->push_back(e);
+}
+
+int32_t body(RxPipelineNode* self, const RxPipelineNodeParam* params) {
+    note(std::string("body:") + self->nodeDef->name + (params->heap ? ":heap" : ""));
+    return params->dataParam != nullptr;
+}
+int32_t defOpen(RxNodeDefinition* d) {
+    note(std::string("defOpen:") + d->name);
+    return 1;
+}
+void defClose(RxNodeDefinition* d) { note(std::string("defClose:") + d->name); }
+int32_t nodeOpen(RxPipelineNode* n) {
+    note(std::string("nodeOpen:") + n->nodeDef->name);
+    return 1;
+}
+int32_t nodeOpenFails(RxPipelineNode*) { return 0; }
+void nodeClose(RxPipelineNode* n) { note(std::string("nodeClose:") + n->nodeDef->name); }
+int32_t nodeConfig(RxPipelineNode* n, RxPipeline*) {
+    note(std::string("config:") + n->nodeDef->name);
+    return 1;
+}
+
+RxOutputSpec oneOutput[1] = {{"out", nullptr, rxCLVALID_NOCHANGE}};
+
+RxNodeDefinition makeDefinition(const char* name, uint32_t outputs, uint32_t privateSize = 0) {
+    RxNodeDefinition d{};
+    d.name = name;
+    d.nodeMethods = {body, defOpen, defClose, nodeOpen, nodeClose, nodeConfig, nullptr};
+    d.io.numOutputs = outputs;
+    d.io.outputs = outputs ? oneOutput : nullptr;
+    d.pipelineNodePrivateDataSize = privateSize;
+    return d;
+}
+
+class EnginePipeline : public EngineStarted {
+protected:
+    void SetUp() override {
+        EngineStarted::SetUp();
+        if (!started) return;
+        events = &log;
+    }
+    void TearDown() override {
+        events = nullptr;
+        EngineStarted::TearDown();
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(EnginePipeline, OneNodeExecutesItsBody) {
+    RxNodeDefinition def = makeDefinition("nodeD3D9AtomicAllInOne.csl", 0, 32);
+    RxPipeline* p = RxPipelineCreate();
+    ASSERT_EQ(RxPipelineLock(p), p);
+    uint32_t first = 99;
+    ASSERT_EQ(RxLockedPipeAddFragment(p, &first, &def, nullptr), p);
+    EXPECT_EQ(first, 0u);
+    ASSERT_EQ(RxLockedPipeUnlock(p), p);
+    EXPECT_FALSE(p->locked);
+    ASSERT_EQ(p->numNodes, 1u);
+    EXPECT_NE(p->nodes[0].privateData, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"defOpen:nodeD3D9AtomicAllInOne.csl", "nodeOpen:nodeD3D9AtomicAllInOne.csl",
+                                             "config:nodeD3D9AtomicAllInOne.csl"}));
+    log.clear();
+    int data = 0;
+    EXPECT_EQ(RxPipelineExecute(p, &data, 1), p);
+    EXPECT_EQ(RxPipelineExecute(p, nullptr, 0), nullptr);  // the body fails without data
+    EXPECT_EQ(log, (std::vector<std::string>{"body:nodeD3D9AtomicAllInOne.csl:heap",
+                                             "body:nodeD3D9AtomicAllInOne.csl:heap"}));
+    _rxPipelineDestroy(p);
+    EXPECT_EQ(def.InputPipesCnt, 0);
+}
+
+TEST_F(EnginePipeline, RelockClosesAndUnlockReopens) {
+    RxNodeDefinition a = makeDefinition("a", 1);
+    RxNodeDefinition b = makeDefinition("b", 0);
+    RxPipeline* p = RxPipelineCreate();
+    RxPipelineLock(p);
+    ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, &a, &b, nullptr), p);
+    ASSERT_EQ(RxLockedPipeUnlock(p), p);
+    RxPipeline* q = RxPipelineCreate();
+    RxPipelineLock(q);
+    RxLockedPipeAddFragment(q, nullptr, &b, nullptr);
+    ASSERT_EQ(RxLockedPipeUnlock(q), q);
+    EXPECT_EQ(b.InputPipesCnt, 2);
+    log.clear();
+    ASSERT_EQ(RxPipelineLock(p), p);
+    EXPECT_EQ(log, (std::vector<std::string>{"nodeClose:a", "defClose:a", "nodeClose:b"}));
+    log.clear();
+    ASSERT_EQ(RxLockedPipeUnlock(p), p);
+    // Last to first; b's definition is still in use by q, so only a's opens.
+    EXPECT_EQ(log, (std::vector<std::string>{"nodeOpen:b", "defOpen:a", "nodeOpen:a", "config:b", "config:a"}));
+    int32_t index = 0;
+    RxPipelineNode* found = RxPipelineFindNodeByName(p, "b", nullptr, &index);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(RxPipelineFindNodeByName(p, "b", found, &index), nullptr);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(RxPipelineFindNodeByName(p, "B", nullptr, &index), nullptr);
+    _rxPipelineDestroy(p);
+    _rxPipelineDestroy(q);
+}
+
+TEST_F(EnginePipeline, FragmentAndUnlockErrors) {
+    RxNodeDefinition leaf = makeDefinition("leaf", 0);
+    RxNodeDefinition pass = makeDefinition("pass", 1);
+    RxPipeline* p = RxPipelineCreate();
+    EXPECT_EQ(RxLockedPipeAddFragment(p, nullptr, &pass, nullptr), nullptr);
+    EXPECT_EQ(takeEngineError(), E_RX_UNLOCKEDPIPE);
+    RxPipelineLock(p);
+    // The first definition has no output to link the second from.
+    EXPECT_EQ(RxLockedPipeAddFragment(p, nullptr, &leaf, &pass, nullptr), nullptr);
+    EXPECT_EQ(p->numNodes, 0u);
+    std::vector<RxNodeDefinition*> many(64, &leaf);
+    for (RxNodeDefinition* d : many) ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, d, nullptr), p);
+    EXPECT_EQ(RxLockedPipeAddFragment(p, nullptr, &leaf, nullptr), nullptr);
+    EXPECT_EQ(takeEngineError(), E_RX_TOOMANYNODES);
+    EXPECT_EQ(p->numNodes, 64u);
+    // 63 nodes nothing feeds.
+    EXPECT_EQ(RxLockedPipeUnlock(p), nullptr);
+    EXPECT_EQ(takeEngineError(), E_RX_FRAGMENTEDPIPELINE);
+    EXPECT_TRUE(p->locked);
+    _rxPipelineDestroy(p);
+
+    RxPipeline* fed = RxPipelineCreate();
+    RxPipelineLock(fed);
+    RxLockedPipeAddFragment(fed, nullptr, &pass, &leaf, nullptr);
+    fed->entryPoint = 1;  // the entry node has an input
+    EXPECT_EQ(RxLockedPipeUnlock(fed), nullptr);
+    EXPECT_EQ(takeEngineError(), E_RX_NOVALIDENTRY);
+    fed->entryPoint = 0;
+    EXPECT_EQ(RxLockedPipeUnlock(fed), fed);
+    _rxPipelineDestroy(fed);
+}
+
+TEST_F(EnginePipeline, FailingNodeOpenLeavesThePipelineEditable) {
+    RxNodeDefinition good = makeDefinition("good", 1);
+    RxNodeDefinition bad = makeDefinition("bad", 0);
+    bad.nodeMethods.pipelineNodeInit = nodeOpenFails;
+    RxPipeline* p = RxPipelineCreate();
+    RxPipelineLock(p);
+    RxLockedPipeAddFragment(p, nullptr, &good, &bad, nullptr);
+    log.clear();
+    EXPECT_EQ(RxLockedPipeUnlock(p), nullptr);
+    EXPECT_TRUE(p->locked);
+    EXPECT_EQ(good.InputPipesCnt, 0);
+    EXPECT_EQ(bad.InputPipesCnt, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"defOpen:bad", "defClose:bad"}));
+    bad.nodeMethods.pipelineNodeInit = nodeOpen;
+    EXPECT_EQ(RxLockedPipeUnlock(p), p);
+    _rxPipelineDestroy(p);
+}
+
+TEST_F(EnginePipeline, ClusterDefinitionChecks) {
+    RxClusterDefinition xyz{"CSLObjVerts", 12, 0, nullptr};
+    RxClusterRef dup[2] = {{&xyz, 0, 0}, {&xyz, 0, 0}};
+    RxClusterValidityReq reqs[2] = {rxCLREQ_REQUIRED, rxCLREQ_OPTIONAL};
+    RxNodeDefinition d = makeDefinition("clusters", 0);
+    d.io.numClustersOfInterest = 2;
+    d.io.clustersOfInterest = dup;
+    d.io.inputRequirements = reqs;
+    RxPipeline* p = RxPipelineCreate();
+    RxPipelineLock(p);
+    RxLockedPipeAddFragment(p, nullptr, &d, nullptr);
+    EXPECT_EQ(RxLockedPipeUnlock(p), nullptr);
+    EXPECT_EQ(takeEngineError(), E_RX_DEP_DUPLICATECLUSTER);
+    d.io.numClustersOfInterest = 1;
+    ASSERT_EQ(RxLockedPipeUnlock(p), p);
+    EXPECT_EQ(p->packetNumClusterSlots, 1u);
+    ASSERT_EQ(p->numInputRequirements, 1u);
+    EXPECT_EQ(p->inputRequirements[0].clusterDef, &xyz);
+    EXPECT_EQ(p->nodes[0].inputToClusterSlot[0], 0u);
+    _rxPipelineDestroy(p);
+}
+
+// Immediate mode with pipelines of the test's own set as current.
+std::vector<int32_t>* drawn = nullptr;
+int32_t transformBody(RxPipelineNode*, const RxPipelineNodeParam* params) {
+    auto* pool = static_cast<rwIm3DPool*>(params->dataParam);
+    return pool->numElements > 0;
+}
+int32_t renderBody(RxPipelineNode*, const RxPipelineNodeParam* params) {
+    auto* stash = static_cast<_rwIm3DPoolStash*>(params->dataParam);
+    drawn->push_back(stash->primType * 1000 + stash->numIndices);
+    return 1;
+}
+
+class EngineIm3D : public EnginePipeline {
+protected:
+    void SetUp() override {
+        EnginePipeline::SetUp();
+        if (!started) return;
+        drawn = &draws;
+        transformDef = makeDefinition("ImmInstance.csl", 0);
+        transformDef.nodeMethods.nodeBody = transformBody;
+        renderDef = makeDefinition("nodeD3D9SubmitNoLight.csl", 0);
+        renderDef.nodeMethods.nodeBody = renderBody;
+        transform = build(&transformDef);
+        render = build(&renderDef);
+        RwIm3DSetTransformPipeline(transform);
+        for (int32_t type = 1; type <= 5; ++type) RwIm3DSetRenderPipeline(render, type);
+    }
+    void TearDown() override {
+        if (started) {
+            RwIm3DEnd();
+            RwIm3DSetTransformPipeline(nullptr);
+            for (int32_t type = 1; type <= 6; ++type) RwIm3DSetRenderPipeline(nullptr, type);
+            _rxPipelineDestroy(transform);
+            _rxPipelineDestroy(render);
+        }
+        drawn = nullptr;
+        EnginePipeline::TearDown();
+    }
+    static RxPipeline* build(RxNodeDefinition* def) {
+        RxPipeline* p = RxPipelineCreate();
+        RxPipelineLock(p);
+        RxLockedPipeAddFragment(p, nullptr, def, nullptr);
+        return RxLockedPipeUnlock(p);
+    }
+    RxNodeDefinition transformDef{}, renderDef{};
+    RxPipeline* transform = nullptr;
+    RxPipeline* render = nullptr;
+    std::vector<int32_t> draws;
+    RwIm3DVertex vertices[8] = {};
+};
+
+TEST_F(EngineIm3D, BatchDrawsAndIndexCountsCut) {
+    EXPECT_FALSE(RwIm3DRenderPrimitive(rwPRIMTYPETRILIST));
+    EXPECT_EQ(takeEngineError(), E_RX_NOVERTS);
+    ASSERT_EQ(RwIm3DTransform(vertices, 8, nullptr, 0), vertices);
+    EXPECT_EQ(_rwIm3DGetGlobals()->curPool.stash.flags, 0x18);
+    RwImVertexIndex indices[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_TRUE(RwIm3DRenderPrimitive(rwPRIMTYPETRISTRIP));
+    EXPECT_TRUE(RwIm3DRenderIndexedPrimitive(rwPRIMTYPETRILIST, indices, 7));
+    EXPECT_TRUE(RwIm3DRenderIndexedPrimitive(rwPRIMTYPELINELIST, indices, 5));
+    EXPECT_FALSE(RwIm3DRenderPrimitive(rwPRIMTYPEPOINTLIST));
+    EXPECT_EQ(takeEngineError(), E_RX_INVALIDPRIMTYPE);
+    EXPECT_EQ(draws, (std::vector<int32_t>{4008, 3006, 1004}));
+    EXPECT_TRUE(RwIm3DEnd());
+    EXPECT_FALSE(RwIm3DEnd());
+}
+
+TEST_F(EngineIm3D, VertexLimitAndPipelineSlots) {
+    EXPECT_EQ(RwIm3DTransform(vertices, 65536, nullptr, 0), nullptr);
+    EXPECT_EQ(takeEngineError(), E_RX_TOOMANYVERTS);
+    EXPECT_EQ(RwIm3DSetRenderPipeline(render, 6), render);
+    EXPECT_EQ(RwIm3DSetRenderPipeline(nullptr, 6), nullptr);  // no platform point-list pipeline
+    EXPECT_EQ(RwIm3DSetRenderPipeline(render, 7), nullptr);
+    EXPECT_EQ(takeEngineError(), E_RX_INVALIDPRIMTYPE);
+}
+
+}  // namespace
