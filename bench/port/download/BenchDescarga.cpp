@@ -1,7 +1,8 @@
 // The whole download of a 1 GiB data set from nginx on loopback (six
 // workers, digest while writing) against six parallel `curl | openssl dgst`
-// transfers of the same files; prints the peak resident memory the download
-// added to the process.
+// pipelines fetching the same files (each curl process takes a sixth of them
+// over one connection); prints the peak resident memory the download added
+// to the process.
 #include "port/download/DescargarDatos.h"
 #include "port/download/RedIos.h"
 #include "tools/download/ConjuntoDatos.h"
@@ -36,10 +37,13 @@ struct Servidor {
         c.tamanoGrande = int64_t(16) << 20;
         c.maximoPequeno = 64 << 10;
         manifiesto = vyr_pruebas::EscribirConjunto(publicado, vyr_pruebas::PlanearConjunto(c), "bench");
-        listaUrls = nginx.Carpeta() + "/urls.txt";
-        std::ofstream f(listaUrls);
-        for (const auto& a : manifiesto.archivos)
-            f << vyr::UrlDeRuta(nginx.Url("/movil/"), a.ruta) << "\n";
+        // Six lists, one per curl process, files dealt out in turn.
+        listaUrls = nginx.Carpeta() + "/urls";
+        std::ofstream listas[6];
+        for (int i = 0; i < 6; ++i)
+            listas[i].open(listaUrls + std::to_string(i) + ".txt");
+        for (size_t i = 0; i < manifiesto.archivos.size(); ++i)
+            listas[i % 6] << vyr::UrlDeRuta(nginx.Url("/movil/"), manifiesto.archivos[i].ruta) << "\n";
         destino = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_");
     }
     ~Servidor() { fs::remove_all(destino); }
@@ -101,8 +105,12 @@ void CurlYOpensslEnParalelo(benchmark::State& estado)
         total += a.tamano;
     for (auto _ : estado) {
         const auto t = std::chrono::steady_clock::now();
-        vyr_pruebas::Ejecutar("xargs -P 6 -n 1 sh -c 'curl -s \"$0\" | openssl dgst -sha256 > /dev/null' < '" +
-                              s.listaUrls + "'");
+        // Six curl processes, each fetching its share over one connection and
+        // streaming it into its own openssl dgst.
+        std::string orden;
+        for (int i = 0; i < 6; ++i)
+            orden += "(xargs curl -s < '" + s.listaUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
+        vyr_pruebas::Ejecutar(orden + "wait");
         estado.SetIterationTime(Segundos(t));
     }
     estado.SetBytesProcessed(estado.iterations() * total);
