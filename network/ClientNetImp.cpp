@@ -4,6 +4,7 @@
 
 #include "network/QelPacket.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdarg>
@@ -175,7 +176,7 @@ bool CClientNetImp::AppendFrame(SConn& record, const unsigned char* body, int le
     header[3] = static_cast<unsigned char>((record.sendSequence >> 8) & 0xFF);
     ++record.sendSequence;
     const unsigned char* frame = packet.GetPacketBuffer();
-    record.sendBuffer.insert(record.sendBuffer.end(), frame, frame + packet.GetUsedSize());
+    record.sendBuffer.Append(frame, packet.GetUsedSize());
     return true;
 }
 
@@ -232,11 +233,13 @@ bool CClientNetImp::GetConnStats(std::uint64_t handle, SConnStats& stats) const
     const SConn& record = *it->second;
     stats.state = record.state;
     stats.unsentBytes = record.UnsentBytes();
-    stats.sendBufferBytes = record.sendBuffer.capacity();
+    stats.sendBufferBytes = record.sendBuffer.BytesHeld();
     stats.sendCapacity = record.sendCapacity;
     stats.recvQueuedBytes = record.recvQueuedBytes;
     stats.recvQueuedPackets = record.recvPackets.size();
     stats.recvBufferBytes = record.recvBuffer.capacity();
+    stats.recvUnframedBytes = record.recvBuffer.size();
+    stats.recvPaused = record.recvPaused;
     stats.recvBound = record.recvBound;
     stats.maxPacketSize = record.maxPacketSize;
     return true;

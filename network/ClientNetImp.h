@@ -5,6 +5,7 @@
 #pragma once
 
 #include "network/NetClock.h"
+#include "network/NetSendBuffer.h"
 
 #include <array>
 #include <atomic>
@@ -77,8 +78,7 @@ public:
         std::uint64_t sendCapacity = std::uint64_t{kDefaultMaxPacketSize} * kDefaultMaxPacketCount;
         std::vector<unsigned char> recvBuffer;
         std::uint64_t parseOffset = 0;
-        std::vector<unsigned char> sendBuffer;
-        std::uint64_t sentCount = 0;
+        CNetSendBuffer sendBuffer;
         std::uint32_t recvSequence = 0;
         std::uint32_t sendSequence = 0;
         std::deque<CQelPacket*> recvPackets;
@@ -94,7 +94,7 @@ public:
         // True while the map holds the record: only then may it raise events.
         bool listed = false;
 
-        std::uint64_t UnsentBytes() const { return sendBuffer.size() - sentCount; }
+        std::uint64_t UnsentBytes() const { return sendBuffer.Unsent(); }
         bool RecvFull() const { return recvQueuedBytes >= recvBound; }
     };
 
@@ -133,6 +133,8 @@ public:
         std::uint64_t recvQueuedBytes = 0;
         std::uint64_t recvQueuedPackets = 0;
         std::uint64_t recvBufferBytes = 0;
+        std::uint64_t recvUnframedBytes = 0;
+        bool recvPaused = false;
         std::uint64_t recvBound = 0;
         int maxPacketSize = 0;
     };

@@ -80,7 +80,7 @@ void CClientNetImp::RecvPacketProcess(CRecvPacketProcess& processor)
                 break;
             packet = record->recvPackets.front();
         }
-        const int goOn = processor.RecvPacketProcess(packet->GetPacketData());
+        const int goOn = processor.RecvPacketProcess(packet->GetPacketData(), packet->GetPacketDataSize());
         {
             std::lock_guard<std::mutex> guard(m_lock);
             if (!record->recvPackets.empty() && record->recvPackets.front() == packet) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <new>
 #include <poll.h>
 #include <sys/socket.h>
@@ -200,6 +202,9 @@ void CClientNetImp::TryNextAddr(SConn& record)
             ::close(fd);
             continue;
         }
+        // Frames go out as they are pushed; the I/O cycle already batches.
+        const int noDelay = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
         if (::connect(fd, sa, addr.length) == 0) {
             record.socket = fd;
             OnConnected(record);
@@ -247,8 +252,8 @@ void CClientNetImp::CloseConn(SConn& record, const char* reason)
 void CClientNetImp::Flush(SConn& record)
 {
     while (record.UnsentBytes() > 0) {
-        const std::size_t chunk = std::min<std::uint64_t>(record.UnsentBytes(), kIoChunk);
-        const ssize_t sent = ::send(record.socket, record.sendBuffer.data() + record.sentCount, chunk, MSG_NOSIGNAL);
+        const std::span<const unsigned char> front = record.sendBuffer.Front();
+        const ssize_t sent = ::send(record.socket, front.data(), std::min(front.size(), kIoChunk), MSG_NOSIGNAL);
         if (sent < 0) {
             if (clientnetimpio_detail::WouldBlock(errno))
                 return;
@@ -258,10 +263,8 @@ void CClientNetImp::Flush(SConn& record)
             CloseConn(record, "error de send");
             return;
         }
-        record.sentCount += static_cast<std::uint64_t>(sent);
+        record.sendBuffer.Consume(static_cast<std::size_t>(sent));
     }
-    record.sendBuffer.clear();
-    record.sentCount = 0;
 }
 
 void CClientNetImp::Receive(SConn& record)

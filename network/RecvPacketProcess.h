@@ -9,9 +9,9 @@ public:
 
     explicit CRecvPacketProcess(unsigned long handle = kNoHandle) : m_hHandle(handle) {}
 
-    // One body (opcode first), valid only during the call. Non-zero goes on
-    // with the next packet, 0 stops after this one.
-    virtual int RecvPacketProcess(void* body) = 0;
+    // One body (opcode first) and its length in bytes, valid only during the
+    // call. Non-zero goes on with the next packet, 0 stops after this one.
+    virtual int RecvPacketProcess(void* body, int length) = 0;
     // True while packets may be handed out.
     virtual bool IsActivePop() = 0;
 

@@ -62,7 +62,8 @@ constexpr uint8_t kS[8][4][16] = {
 inline uint64_t Bit(uint64_t v, int i, int n) { return (v >> (n - i)) & 1; }
 
 struct Tablas {
-    uint32_t sp[8][64];
+    // Indexed by a whole byte whose two high bits are ignored, so no masking is needed.
+    uint32_t sp[8][256];
     uint64_t ip[16][16];
     uint64_t fp[16][16];
 
@@ -76,7 +77,8 @@ struct Tablas {
                 uint32_t salida = 0;
                 for (int i = 1; i <= 32; ++i)
                     salida |= uint32_t(Bit(previo, kP[i - 1], 32)) << (32 - i);
-                sp[j][x] = salida;
+                for (int alto = 0; alto < 4; ++alto)
+                    sp[j][x | (alto << 6)] = salida;
             }
         for (int n = 0; n < 16; ++n)
             for (uint64_t v = 0; v < 16; ++v) {
@@ -109,12 +111,49 @@ inline uint64_t Permutar(const uint64_t (&t)[16][16], uint64_t v)
 
 inline uint32_t Rotr(uint32_t v, int n) { return (v >> n) | (v << (32 - n)); }
 
-inline uint32_t F(const uint32_t (&sp)[8][64], uint32_t r, uint32_t k1, uint32_t k2)
+// The expansion as two rotations: S-boxes 1,3,5,7 and 2,4,6,8 each take the low 6 bits of a byte.
+inline uint32_t F(const uint32_t (&sp)[8][256], uint32_t r, uint32_t k1, uint32_t k2)
 {
     uint32_t a = Rotr(r, 3) ^ k1;
     uint32_t b = Rotr(r, 31) ^ k2;
-    return sp[0][(a >> 24) & 63] | sp[2][(a >> 16) & 63] | sp[4][(a >> 8) & 63] | sp[6][a & 63] |
-           sp[1][(b >> 24) & 63] | sp[3][(b >> 16) & 63] | sp[5][(b >> 8) & 63] | sp[7][b & 63];
+    return sp[0][a >> 24] | sp[2][uint8_t(a >> 16)] | sp[4][uint8_t(a >> 8)] | sp[6][uint8_t(a)] |
+           sp[1][b >> 24] | sp[3][uint8_t(b >> 16)] | sp[5][uint8_t(b >> 8)] | sp[7][uint8_t(b)];
+}
+
+// The initial permutation as five exchanges of bit groups between the halves;
+// the final permutation runs them backwards.
+inline void Intercambiar(uint32_t& a, uint32_t& b, int n, uint32_t m)
+{
+    uint32_t t = ((a >> n) ^ b) & m;
+    b ^= t;
+    a ^= t << n;
+}
+
+inline void IpRapida(uint32_t& l, uint32_t& r)
+{
+    Intercambiar(l, r, 4, 0x0F0F0F0F);
+    Intercambiar(l, r, 16, 0x0000FFFF);
+    Intercambiar(r, l, 2, 0x33333333);
+    Intercambiar(r, l, 8, 0x00FF00FF);
+    Intercambiar(l, r, 1, 0x55555555);
+}
+
+inline void FpRapida(uint32_t& l, uint32_t& r)
+{
+    Intercambiar(l, r, 1, 0x55555555);
+    Intercambiar(r, l, 8, 0x00FF00FF);
+    Intercambiar(r, l, 2, 0x33333333);
+    Intercambiar(l, r, 16, 0x0000FFFF);
+    Intercambiar(l, r, 4, 0x0F0F0F0F);
+}
+
+inline uint32_t Cargar32(const uint8_t* b) { return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]; }
+inline void Guardar32(uint32_t v, uint8_t* b)
+{
+    b[0] = uint8_t(v >> 24);
+    b[1] = uint8_t(v >> 16);
+    b[2] = uint8_t(v >> 8);
+    b[3] = uint8_t(v);
 }
 
 inline uint64_t Cargar(const uint8_t* b)
@@ -198,10 +237,32 @@ void Bloque(uint8_t bloque[8], const Programa& programa)
     PermutacionFinal(l, r, bloque);
 }
 
-void Bloques(uint8_t* datos, size_t bloques, const Programa& programa)
+void Bloques(uint8_t* datos, size_t bloques, const Programa& p)
 {
-    for (size_t i = 0; i < bloques; ++i)
-        Bloque(datos + 8 * i, programa);
+    const auto& sp = LasTablas().sp;
+    size_t i = 0;
+    // Two blocks at a time: their rounds are independent, so the table loads overlap.
+    for (; i + 2 <= bloques; i += 2) {
+        uint8_t* b0 = datos + 8 * i;
+        uint8_t* b1 = b0 + 8;
+        uint32_t l0 = Cargar32(b0), r0 = Cargar32(b0 + 4), l1 = Cargar32(b1), r1 = Cargar32(b1 + 4);
+        IpRapida(l0, r0);
+        IpRapida(l1, r1);
+        for (int k = 0; k < 32; k += 4) {
+            l0 ^= F(sp, r0, p.k[k], p.k[k + 1]);
+            l1 ^= F(sp, r1, p.k[k], p.k[k + 1]);
+            r0 ^= F(sp, l0, p.k[k + 2], p.k[k + 3]);
+            r1 ^= F(sp, l1, p.k[k + 2], p.k[k + 3]);
+        }
+        FpRapida(r0, l0);
+        FpRapida(r1, l1);
+        Guardar32(r0, b0);
+        Guardar32(l0, b0 + 4);
+        Guardar32(r1, b1);
+        Guardar32(l1, b1 + 4);
+    }
+    for (; i < bloques; ++i)
+        Bloque(datos + 8 * i, p);
 }
 
 } // namespace desnucleo

@@ -1,5 +1,6 @@
 // UTF-8 both ways. Decoding is lenient (broken bytes pass through as their
-// own values); encoding keeps unpaired surrogates in their three-byte form so
+// own values); encoding keeps unpaired surrogates and the values above
+// U+10FFFF that lenient decoding can produce in their plain UTF-8 forms, so
 // that decoding gives them back.
 #include "shared/QelStringConvert.h"
 
@@ -48,8 +49,8 @@ int DecodeOne(const unsigned char* s, std::size_t left, wchar_t& out)
 
 void EncodeOne(std::uint32_t c, std::string& out)
 {
-    if (c > 0x10FFFF)
-        c = 0xFFFD;
+    if (c > 0x1FFFFF)
+        c = 0xFFFD; // beyond any four-byte form; the lenient decoder yields at most 0x13FFFF
     if (c < 0x80)
         out.push_back(static_cast<char>(c));
     else if (c < 0x800)

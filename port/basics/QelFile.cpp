@@ -32,13 +32,10 @@ FILE* qel_fopen(const char* path, const char* mode)
         return nullptr;
 
     std::string resuelta;
-    if (!vyr_fs::ResolverInsensible(normalizada, resuelta) || resuelta == normalizada)
-    {
-        errno = ENOENT;
-        return nullptr;
-    }
-    vyr_fs_detail::Aviso(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");
-    return std::fopen(resuelta.c_str(), mode);
+    FILE* f = vyr_fs_detail::AbrirResolviendo(normalizada, mode, resuelta);
+    if (f)
+        vyr_fs_detail::Aviso(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");
+    return f;
 }
 
 int qel_fopen_s(FILE** out, const char* path, const char* mode)

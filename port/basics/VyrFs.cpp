@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -56,6 +57,8 @@ struct CerrarCarpeta
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
+bool BuscarListando(const std::string& carpeta, const std::string& nombre, std::string& out);
+
 bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool exacta, std::string& out)
 {
     if (exacta)
@@ -73,6 +76,11 @@ bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool
             return true;
         }
     }
+    return BuscarListando(carpeta, nombre, out);
+}
+
+bool BuscarListando(const std::string& carpeta, const std::string& nombre, std::string& out)
+{
     std::unique_ptr<DIR, CerrarCarpeta> dir(::opendir(carpeta.empty() ? "." : carpeta.c_str()));
     if (!dir)
         return false;
@@ -86,6 +94,59 @@ bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool
         }
     }
     return false;
+}
+}
+
+namespace vyr_fs_detail
+{
+FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::string& resuelta)
+{
+    PartesRuta partes = Partir(normalizada);
+    if (partes.componentes.empty() || partes.componentes.back() == "." || partes.componentes.back() == "..")
+    {
+        if (!vyr_fs::ResolverInsensible(normalizada, resuelta) || resuelta == normalizada)
+        {
+            errno = ENOENT;
+            return nullptr;
+        }
+        return std::fopen(resuelta.c_str(), modo);
+    }
+    const std::string ultimo = partes.componentes.back();
+    partes.componentes.pop_back();
+    std::string carpeta = partes.raiz;
+    for (const std::string& c : partes.componentes)
+        carpeta = Unir(carpeta, c);
+    std::string carpetaResuelta = partes.raiz;
+    if (!partes.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, carpetaResuelta))
+    {
+        errno = ENOENT;
+        return nullptr;
+    }
+
+    // The exact spelling under unchanged folders is what already failed.
+    std::string candidatos[3] = {ultimo, vyrfs_detail::EnMinusculas(ultimo), vyrfs_detail::EnMayusculas(ultimo)};
+    const bool mismasCarpetas = carpetaResuelta == carpeta;
+    for (int i = mismasCarpetas ? 1 : 0; i < 3; ++i)
+    {
+        if (i > 0 && candidatos[i] == ultimo)
+            continue;
+        const std::string ruta = Unir(carpetaResuelta, candidatos[i]);
+        if (FILE* f = std::fopen(ruta.c_str(), modo))
+        {
+            resuelta = ruta;
+            return f;
+        }
+        if (errno != ENOENT)
+            return nullptr;
+    }
+    std::string encontrado;
+    if (!vyrfs_detail::BuscarListando(carpetaResuelta, ultimo, encontrado))
+    {
+        errno = ENOENT;
+        return nullptr;
+    }
+    resuelta = Unir(carpetaResuelta, encontrado);
+    return std::fopen(resuelta.c_str(), modo);
 }
 }
 

@@ -1,6 +1,7 @@
 // Path pieces shared by the file-access sources of this folder.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ std::string Unir(const std::string& carpeta, const std::string& nombre);
 // True for a relative path whose ".." components climb above its start: a
 // name from game data must not reach outside the data folder.
 bool SaleDeLaCarpeta(const PartesRuta& partes);
+
+// Opens a read-mode path whose exact spelling was not found: folders are
+// resolved as vyr_fs::ResolverInsensible does, and the last component is
+// looked up by opening it, exact spelling first, which saves a status call
+// per open. `resuelta` receives the path opened. Null with errno ENOENT when
+// no spelling exists.
+FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::string& resuelta);
 
 // One line on standard error with the layer's prefix, in one write.
 void Aviso(const std::string& mensaje);

@@ -130,3 +130,47 @@ TEST(QelFile, RelativeNamesFromDataCannotClimbOutOfTheFolder)
     std::fclose(f);
 }
 }
+
+namespace
+{
+TEST(QelFile, EverySpellingOnDiskIsFound)
+{
+    struct Caso
+    {
+        const char* enDisco;
+        const char* pedido;
+    };
+    const Caso casos[] = {
+        {"language/local_data.dat", "language\\LOCAL_DATA.DAT"}, // file name only
+        {"language/File.Dat", "Language\\File.Dat"},             // folder only
+        {"LANGUAGE/DATA.BIN", "language\\data.bin"},             // upper case on disk
+        {"Gui/MiXed.Rsr", "gui\\mixed.RSR"},                     // found by listing the folder
+        {"a/b/c/d.txt", ".\\A\\B\\C\\D.TXT"},
+    };
+    for (const Caso& c : casos)
+    {
+        TempFolder tmp;
+        TempFolder::Write(c.enDisco, c.enDisco);
+        testing::internal::CaptureStderr();
+        FILE* f = qel_fopen(c.pedido, "rb");
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_NE(f, nullptr) << c.pedido;
+        EXPECT_EQ(ReadAll(f), c.enDisco);
+        std::fclose(f);
+        EXPECT_NE(err.find(std::string("' -> '")), std::string::npos) << err;
+    }
+}
+
+TEST(QelFile, ExactSpellingWinsWhenTwoCasingsExist)
+{
+    TempFolder tmp;
+    TempFolder::Write("Dir/a.txt", "upper folder");
+    TempFolder::Write("dir/a.txt", "lower folder");
+    testing::internal::CaptureStderr();
+    FILE* f = qel_fopen("Dir\\A.TXT", "rb");
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ReadAll(f), "upper folder");
+    std::fclose(f);
+}
+}

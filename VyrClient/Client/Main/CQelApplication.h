@@ -1,0 +1,80 @@
+// The application base: the SDL window, the frame loop with its frame cap,
+// window measurement and the virtual operations the client fills in.
+#pragma once
+#include "port/basics/VyrWindowsTypes.h"
+
+#include <cstdint>
+
+struct SDL_Window;
+
+struct tagMINMAXINFO
+{
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
+
+class CQelApplication
+{
+public:
+    CQelApplication();
+    virtual ~CQelApplication();
+    CQelApplication(const CQelApplication&) = delete;
+    CQelApplication& operator=(const CQelApplication&) = delete;
+
+    virtual void SetGammaRamp(float) {}
+    virtual bool CanExitApp() { return true; }
+    virtual void* GetCamera() { return nullptr; }
+    virtual void Init() {}
+    virtual void Destroy();
+    virtual bool Resize(int width, int height, int flag, int flag2);
+    virtual void SetApplicationMinMax(tagMINMAXINFO*) {}
+    virtual void SetRenderEnable(int enable) { m_bRenderEnable = enable; }
+    virtual int GetRenderEnable() { return m_bRenderEnable; }
+    virtual bool AttachPlugin() { return true; }
+    virtual bool RegisterImageLoader() { return true; }
+    virtual bool CreateSubSystem(int width, int height, bool zBuffer) { return true; }
+    virtual bool Update(float appTime, float elapsedTime) { return true; }
+    virtual bool FixedWindowSizing(int edge, RECT* rect);
+    virtual LRESULT PreTranslateMessage(HWND, unsigned int, WPARAM, LPARAM) { return 0; }
+
+    HWND CreateMainWindow(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen);
+    bool Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen);
+    // One frame: timer, Update, then the rest of the frame budget asleep.
+    bool Iterate();
+    bool IsMinimizedApp() const;
+
+    HWND GetHWnd() const { return m_hWnd; }
+    SDL_Window* GetSdlWindow() const { return m_pSdlWindow; }
+    int GetClientWidth() const { return m_iScreenWidth; }
+    int GetClientHeight() const { return m_iScreenHeight; }
+    int IsFullScreen() const { return m_bFullScreen; }
+    float GetFps() const { return m_fFps; }
+    void SetQuit(int quit) { m_bQuit = quit; }
+
+    // The frame budget in whole milliseconds for a rate (0 for a rate of 0).
+    static std::uint32_t FrameBudgetMs(std::uint32_t rate) { return rate ? 1000u / rate : 0u; }
+
+    static CQelApplication* m_pInstance;
+    static std::uint32_t m_uiFrameRate;
+
+protected:
+    HWND m_hWnd = nullptr;
+    SDL_Window* m_pSdlWindow = nullptr;
+    std::int32_t m_bFullScreen = 0;
+    std::int32_t m_iBitDepth = 32;
+    std::int32_t m_iWindowWidth = 1024;
+    std::int32_t m_iWindowHeight = 768;
+    std::int32_t m_iScreenWidth = 1024;
+    std::int32_t m_iScreenHeight = 768;
+    std::int32_t m_iModeWidth = 1024;
+    std::int32_t m_iModeHeight = 768;
+    float m_fAppTime = 0.0f;
+    float m_fElapsedTime = 0.0f;
+    std::int32_t m_bQuit = 0;
+    std::int32_t m_bRenderEnable = 1;
+    float m_fFps = 0.0f;
+    std::uint8_t m_byShowFPS = 0;
+};

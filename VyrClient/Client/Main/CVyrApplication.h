@@ -1,0 +1,37 @@
+// The client's application object: creates the subsystems in their fixed
+// order, runs the per-frame order of work and routes SDL events.
+#pragma once
+#include "VyrClient/Client/Main/CQelApplication.h"
+
+#include <cstdint>
+
+class CQelGammaController;
+class CDumpCmdManager;
+
+// Appends "CreateSubSystem failed at VyrApplication:<code>" to create_fail.txt.
+void VyrCreateFail(int code);
+
+class CVyrApplication : public CQelApplication
+{
+public:
+    CVyrApplication();
+    ~CVyrApplication() override;
+
+    virtual bool Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen);
+    void Destroy() override;
+    bool CreateSubSystem(int width, int height, bool zBuffer) override;
+    bool Update(float appTime, float elapsedTime) override;
+    void SetApplicationMinMax(tagMINMAXINFO* limits) override;
+    void SetGammaRamp(float gamma) override;
+    bool HandleSdlEvent(const void* event);
+
+    CQelGammaController* GetGammaController() const { return m_pGammaController; }
+    std::uint64_t GetUpdateCount() const { return m_uiUpdates; }
+
+private:
+    CQelGammaController* m_pGammaController = nullptr;
+    CDumpCmdManager* m_pDumpCmdManager = nullptr;
+    bool m_bEventFramework = false;
+    bool m_bCore = false;
+    std::uint64_t m_uiUpdates = 0;
+};

@@ -1,0 +1,37 @@
+// The SDL3 entry callbacks and the boot: sandbox paths, data folder and its
+// download, the GPU files from the bundle, SDL, the render size and the
+// application object.
+#pragma once
+#include <SDL3/SDL_events.h>
+#include <SDL3/SDL_init.h>
+#include <cstdint>
+#include <string>
+
+class CVyrApplication;
+
+// The record SDL hands to every callback.
+struct SVyrEstadoApp
+{
+    CVyrApplication* app = nullptr;
+    std::uint64_t frames = 0;
+};
+
+extern "C" {
+SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]);
+SDL_AppResult SDL_AppIterate(void* appstate);
+SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event);
+void SDL_AppQuit(void* appstate, SDL_AppResult result);
+}
+
+// 1 copied, 0 already there with the same content, -1 failed.
+int copiarDelBundle(const std::string& bundle, const std::string& destino, const std::string& nombre);
+void vyrErrorTabla(const char* mensaje, void* contexto);
+
+// The launch-argument rules: the data folder (datos=<folder>, first match
+// only) and whether the download is skipped (sin_descarga=1 exactly).
+std::string vyrCarpetaDatos(int argc, char* argv[], const std::string& documentos);
+bool vyrSinDescarga(int argc, char* argv[]);
+// The render size for a display: a short side of 793 or more is scaled to 720.
+void vyrTamanoRender(int ancho, int alto, int* w, int* h);
+// Copies the vertex programs listed in rwvs_ffp/lista.txt; returns {copied, failed}.
+std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const std::string& carpeta);

@@ -1,0 +1,142 @@
+// qel_fopen against plain fopen of the same file in a folder of 10,000
+// files, by the exact name and by names in other letter case (the file name
+// only, and the folder too); prints the ratios at the end of the run. Each
+// is the best of a few repetitions, since other work on the machine only
+// ever adds time.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "port/basics/QelFile.h"
+
+namespace
+{
+constexpr int kFiles = 10000;
+const char* const kExact = "language/file_05000.dat";
+const char* const kWrongCaseFile = "language\\FILE_05000.DAT";
+const char* const kWrongCaseFolderAndFile = ".\\Language\\FILE_05000.DAT";
+
+void OpenClose(benchmark::State& state, FILE* (*open)(const char*, const char*), const char* path)
+{
+    for (auto _ : state)
+    {
+        FILE* f = open(path, "rb");
+        if (!f)
+        {
+            state.SkipWithError("open failed");
+            break;
+        }
+        std::fclose(f);
+    }
+}
+
+FILE* PlainFopen(const char* path, const char* mode)
+{
+    return std::fopen(path, mode);
+}
+
+void BM_fopen(benchmark::State& state)
+{
+    OpenClose(state, PlainFopen, kExact);
+}
+void BM_qel_fopen_exact(benchmark::State& state)
+{
+    OpenClose(state, qel_fopen, kExact);
+}
+void BM_qel_fopen_wrong_case_file(benchmark::State& state)
+{
+    OpenClose(state, qel_fopen, kWrongCaseFile);
+}
+void BM_qel_fopen_wrong_case_folder_and_file(benchmark::State& state)
+{
+    OpenClose(state, qel_fopen, kWrongCaseFolderAndFile);
+}
+BENCHMARK(BM_fopen)->Repetitions(3);
+BENCHMARK(BM_qel_fopen_exact)->Repetitions(3);
+BENCHMARK(BM_qel_fopen_wrong_case_file)->Repetitions(3);
+BENCHMARK(BM_qel_fopen_wrong_case_folder_and_file)->Repetitions(3);
+
+class RecordingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+        {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const double t = run.GetAdjustedRealTime();
+            auto it = m_nsPerOpen.find(name);
+            if (it == m_nsPerOpen.end() || t < it->second)
+                m_nsPerOpen[name] = t;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Time(const std::string& name) const
+    {
+        auto it = m_nsPerOpen.find(name);
+        return it == m_nsPerOpen.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_nsPerOpen;
+};
+
+std::filesystem::path MakeFolder()
+{
+    char tmpl[] = "/tmp/vyr_bench_fopen_XXXXXX";
+    std::filesystem::path root = ::mkdtemp(tmpl);
+    std::filesystem::create_directory(root / "language");
+    for (int i = 0; i < kFiles; ++i)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "file_%05d.dat", i);
+        FILE* f = std::fopen((root / "language" / name).c_str(), "wb");
+        std::fputs("x", f);
+        std::fclose(f);
+    }
+    return root;
+}
+}
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    const std::filesystem::path root = MakeFolder();
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+
+    // The wrong-case open writes its warning line each time; that write is
+    // part of its cost, but it goes to /dev/null instead of the console.
+    const int savedStderr = ::dup(2);
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devNull, 2);
+
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    ::dup2(savedStderr, 2);
+    ::close(devNull);
+    ::close(savedStderr);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(root);
+
+    const double plain = reporter.Time("BM_fopen");
+    if (plain > 0.0)
+    {
+        std::printf("qel_fopen exact case / fopen: %.2fx (goal 1.5x)\n", reporter.Time("BM_qel_fopen_exact") / plain);
+        std::printf("qel_fopen wrong case, file name / fopen: %.2fx (goal 3x)\n",
+                    reporter.Time("BM_qel_fopen_wrong_case_file") / plain);
+        std::printf("qel_fopen wrong case, folder and file name / fopen: %.2fx (goal 3x)\n",
+                    reporter.Time("BM_qel_fopen_wrong_case_folder_and_file") / plain);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,564 @@
+// The record schemas, one text block per table: "column kind offset [size] [default]".
+// A column "Name_%d{a-b,stride}" stands for the numbered family a..b, element
+// n at offset + (n - a) × stride. "!start offset bytes value" presets bytes.
+#include "tools/tables/TableSchema.h"
+
+#include <map>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+namespace vyr_tables {
+namespace tableschemas_detail {
+
+const char* const kWorld = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Name str 4 33
+Name strw 38 33
+Dynamic_Able bool 104 0
+Dynamic_Create_Count tblidx 108 0xFFFFFFFF
+Field_Door_Type byte 116 255
+Field_Destory_Time ms 120 0xFFFFFFFF
+Mob_Spawn_Table_Name strw 124 65
+NPC_Spawn_Table_Name strw 254 65
+Object_Spawn_Table_Name strw 384 65
+Field_Start_Loc_X float 516 max
+Field_Start_Loc_Z float 524 max
+Field_End_Loc_X float 528 max
+Field_End_Loc_Z float 536 max
+Standard_Loc_X float 540 max
+Standard_Loc_Z float 548 max
+Battle_Start_X float 552 max
+Battle_Start_Z float 560 max
+Battle_End_X float 564 max
+Battle_End_Z float 572 max
+OutSide_Battle_Start_X float 600 max
+OutSide_Battle_Start_Z float 608 max
+OutSide_Battle_End_X float 612 max
+OutSide_Battle_End_Z float 620 max
+Spectator_Start_X float 624 max
+Spectator_Start_Z float 632 max
+Spectator_End_X float 636 max
+Spectator_End_Z float 644 max
+Default_Loc_X float 648 max
+Default_Loc_Y float 652 max
+Default_Loc_Z float 656 max
+Default_Dir_X float 660 0
+Default_Dri_Y float 664 0
+Default_Dir_Z float 668 0
+Start1_Point_Loc_X float 672 max
+Start1_Point_Loc_Y float 676 max
+Start1_Point_Loc_Z float 680 max
+Start1_Point_Dir_X float 684 0
+Start1_Point_Dir_Z float 692 0
+Start2_Point_Loc_X float 696 max
+Start2_Point_Loc_Y float 700 max
+Start2_Point_Loc_Z float 704 max
+Start2_Point_Dir_X float 708 0
+Start2_Point_Dir_Z float 716 0
+Split_Size float 768 max
+Night_Able bool 772 0
+Static_Time byte 773 255
+funcflag hex16 774
+World_Rule_Type byte 776 255
+World_Rule_Index tblidx 780 0xFFFFFFFF
+OutField_Tblidx tblidx 784 0xFFFFFFFF
+Out_Field_Loc_X float 788 max
+Out_Field_Loc_Z float 796 max
+Out_Field_Dir_X float 800 0
+Out_Field_Dir_Z float 808 0
+ResourceFolder strw 812 65
+BGM_Rest_Time float 944 0
+World_Resource_ID tblidx 948 0xFFFFFFFF
+FreeCamera_Height float 952 0
+Enter_Resource_Flash strw 956 33
+Leave_Resource_Flash strw 1022 33
+WPS_Link_Index tblidx 1088 0xFFFFFFFF
+Start_Point_Range byte 1092 255
+wishgem_have_rate_%d{1-5,1} byte 1093 255
+wishgem_drop_rate_%d{1-5,1} byte 1098 255
+Can_Fly ignore 0
+)";
+
+const char* const kWorldZone = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Function_Bit_Flag hex16 4
+World tblidx 8 0xFFFFFFFF
+Name tblidx 12 0xFFFFFFFF
+Name_Text strw 16 41
+Forbidden_Vehicle bool 98 0
+)";
+
+const char* const kWorldMap = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+World_Tblidx tblidx 4 0xFFFFFFFF
+Zone_Tblidx tblidx 8 0xFFFFFFFF
+Worldmap_Name tblidx 12 0xFFFFFFFF
+Name_Text strw 16 33
+Validity_Able bool 82 0
+Map_Type byte 83 0
+Standard_Loc_X float 84 max
+Standard_Loc_Z float 92 max
+Worldmap_Scale float 96 max
+Link_Map_Idx tblidx 100 0xFFFFFFFF
+Combobox_Type tblidx 104 0xFFFFFFFF
+Warfog_%d{1-8,2} word 108 0xFFFF
+Recomm_Min_Level byte 124 0
+Recomm_Max_Level byte 125 0
+)";
+
+const char* const kObject = R"(
+!start 60 1 255
+!start 61 1 255
+!start 63 100 255
+!start 844 4 255
+Tblidx tblidx 0 0xFFFFFFFF
+Name tblidx 4 0xFFFFFFFF
+Func hex32 8
+Min_X float 12 max
+Min_Y float 16 max
+Min_Z float 20 max
+Max_X float 24 max
+Max_Y float 28 max
+Max_Z float 32 max
+Loc_X float 36 max
+Loc_Y float 40 max
+Loc_Z float 44 max
+Dir_X float 48 0
+Dir_Y float 52 0
+Dir_Z float 56 0
+StateType byte 60 255
+DefMainState byte 61 255
+DefSubState byte 62 255
+State%d{0-9,10} states 63
+Click_Sound%d{0-9,64} str 163 64
+ModelName str 803 33
+Contents_Tblidx tblidx 844 0xFFFFFFFF
+Object_Direction_Index tblidx 848 0xFFFFFFFF
+Boundary_Distance byte 852 255
+MinQuestId word 854 0xFFFF
+MaxQuestId word 856 0xFFFF
+Note ignore 0
+)";
+
+const char* const kPortal = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Point_Name tblidx 4 0xFFFFFFFF
+Point_Name_Text str 8 41
+World tblidx 56 0xFFFFFFFF
+Grade byte 60 255
+Loc_X float 64 max
+Loc_Y float 68 max
+Loc_Z float 72 max
+Dir_X float 76 max
+Dir_Z float 84 max
+Map_X float 88 max
+Map_Y float 96 max
+Point_%d{1-70,1} byte 100 255
+Kelto_%d{1-70,4} tblidx 172 0xFFFFFFFF
+)";
+
+const char* const kDynamicObject = R"(
+!start 4 1 1
+!start 39 1 255
+Tblidx tblidx 0 0xFFFFFFFF
+Validity_Able bool 4 0
+Type byte 5 255
+Model_Name str 6 33
+State_Type byte 39 255
+Spawn_Animation tblidx 40 0xFFFFFFFF
+Idle_Animation tblidx 44 0xFFFFFFFF
+Despawn_Animation tblidx 48 0xFFFFFFFF
+State1_Animation tblidx 52 0xFFFFFFFF
+State2_Animation tblidx 56 0xFFFFFFFF
+Boundary_Distance byte 60 255
+Despawn_Distance byte 61 255
+Note ignore 0
+)";
+
+const char* const kSpawn = R"(
+!start 37 1 255
+!start 80 4 255
+Tblidx tblidx 0 0xFFFFFFFF
+Mob_Tblidx tblidx 4 0xFFFFFFFF
+Spawn_Loc_X float 8 max
+Spawn_Loc_Y float 12 max
+Spawn_Loc_Z float 16 max
+Spawn_Dir_X float 20 0
+Spawn_Dir_Z float 28 0
+Spawn_Loc_Range byte 32 0
+Spawn_Quantity byte 33 1
+Spawn_Cool_Time word 34 0xFFFF
+Spawn_Move_Type byte 36 255
+Wander_Range byte 37 1
+Move_Range byte 38 1
+Path_Table_Index path 40 0xFFFFFFFF
+Follow_Distance_Loc_X float 44 max
+Follow_Distance_Loc_Z float 52 max
+PlayScript_Number tblidx 56 0xFFFFFFFF
+PlayScript_Scene_Number tblidx 60 0xFFFFFFFF
+AIScript_Number tblidx 64 0xFFFFFFFF
+AIScript_Scene_Number tblidx 68 0xFFFFFFFF
+Party_Index tblidx 72 0xFFFFFFFF
+Party_Leader_Able bool 76 0
+Spawn_Group tblidx 80 0xFFFFFFFF
+)";
+
+const char* const kLandMark = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Name_Text strw 4 41
+Landmark_Name tblidx 88 0xFFFFFFFF
+Landmark_Type byte 92 255
+Validity_Able bool 93 0
+Landmark_BitFlag byte 94 255
+Landmark_Display_BitFlag byte 95 255
+Landmark_Loc_X float 96 max
+Landmark_Loc_Z float 104 max
+Link_Map_Idx tblidx 108 0xFFFFFFFF
+Zone_Map_Idx tblidx 112 0xFFFFFFFF
+Link_Warfog_Idx word 116 0xFFFF
+Icon_Name strw 118 33
+Icon_Size byte 184 255
+Note tblidx 188 0xFFFFFFFF
+)";
+
+const char* const kPc = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Basic_LP tblidx 4 0xFFFFFFFF
+Basic_EP word 8 0xFFFF
+Basic_Physical_Defence word 10 0xFFFF
+Basic_Energy_Defence word 12 0xFFFF
+Basic_Str word 14 0xFFFF
+Basic_Con word 16 0xFFFF
+Basic_Foc word 18 0xFFFF
+Basic_Dex word 20 0xFFFF
+Basic_Sol word 22 0xFFFF
+Basic_Eng word 24 0xFFFF
+Scale float 28 1
+Attack_Speed_Rate word 32 0xFFFF
+Attack_Type byte 34 255
+Attack_Range float 36 max
+Basic_Attack_Rate word 40 0xFFFF
+Basic_Dodge_Rate word 42 0xFFFF
+Basic_Block_Rate word 44 0xFFFF
+Basic_Curse_Success_Rate word 46 0xFFFF
+Basic_Curse_Tolerance_Rate word 48 0xFFFF
+Basic_Aggro_Point word 56 0
+Race byte 60 255
+Gender byte 61 255
+Class byte 62 255
+Prior_Class_Tblidx tblidx 64 0xFFFFFFFF
+Class_Bit_Flag hex32 68
+Model_Child str 72 33
+Model_Adult str 105 33
+Child_Run_Speed_Origin float 140 max
+Child_Run_Speed float 144 max
+Adult_Run_Speed_Origin float 148 max
+Adult_Run_Speed float 152 max
+Basic_RP word 204 0xFFFF
+Basic_Physical_Offence word 206 0xFFFF
+Basic_Energy_Offence word 208 0xFFFF
+Level_Up_LP byte 216 255
+Level_Up_EP byte 217 255
+Level_Up_RP byte 218 255
+Level_Up_Physical_Offence byte 219 255
+Level_Up_Physical_Defence byte 220 255
+Level_Up_Energy_Offence byte 221 255
+Level_Up_Energy_Defence byte 222 255
+Level_Up_Str float 224 max
+Level_Up_Con float 228 max
+Level_Up_Foc float 232 max
+Level_Up_Dex float 236 max
+Level_Up_Sol float 240 max
+Level_Up_Eng float 244 max
+)";
+
+const char* const kNewbie = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Race byte 4 255
+Class byte 5 255
+World_Id tblidx 8 0xFFFFFFFF
+Tutorial_World_Tblidx tblidx 12 0xFFFFFFFF
+Spawn_Loc_X float 16 max
+Spawn_Loc_Y float 20 max
+Spawn_Loc_Z float 24 max
+Spawn_Dir_X float 28 0
+Spawn_Dir_Z float 36 0
+Bind_Loc_X float 40 max
+Bind_Loc_Y float 44 max
+Bind_Loc_Z float 48 max
+Bind_Dir_X float 52 0
+Bind_Dir_Z float 60 0
+Item_Tblidx_%d{1-10,4} tblidx 64 0xFFFFFFFF
+Position_%d{1-10,1} byte 104 255
+Stack_Quantity_%d{1-10,1} byte 114 1
+Map_Name_Tblidx tblidx 124 0xFFFFFFFF
+Skill_Tblidx_%d{1-7,4} tblidx 128 0xFFFFFFFF
+Quick_Tblidx%d{1-5,6} tblidx 156 0xFFFFFFFF
+Quick_Type%d{1-5,6} byte 160 255
+Quick_Position%d{1-5,6} byte 161 255
+QItem_Tblidx_1 tblidx 192 0xFFFFFFFF
+QPosition_1 byte 196 255
+QStack_Quantity_1 byte 197 255
+)";
+
+// Columns of the NPC and monster records that share the bot base.
+const char* const kBotCommon = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Scale float 28 1
+Attack_Type byte 34 255
+Basic_Aggro_Point word 56 0
+Validity_Able bool 60 0
+Name tblidx 64 0xFFFFFFFF
+Name_Text strw 68 41
+Name_Text str 340 41
+Model str 150 33
+Ai_Bit_Flag hex32 188
+LP_Regeneration word 192 0
+EP_Regeneration word 194 0
+Battle_Attribute byte 197 0
+Basic_Physical_Offence word 198 0xFFFF
+Basic_Energy_Offence word 200 0xFFFF
+Walk_Speed_Origin float 204 0
+Walk_Speed float 208 0
+Run_Speed_Origin float 212 0
+Run_Speed float 216 0
+Radius_X float 220 max
+Radius_Z float 224 max
+Sight_Range byte16 228 0
+Scan_Range byte16 230 0
+Use_Skill_Time_%d{1-7,2} word 232 0xFFFF
+Use_Skill_Tblidx_%d{1-7,4} tblidx 248 0xFFFFFFFF
+Use_Skill_Basis_%d{1-7,1} byte 276 255
+Use_Skill_LP_%d{1-7,2} word 284 0xFFFF
+Visible_Sight_Range byte 298 255
+Camera_Bone_Name str 299 33
+Attack_Cool_Time word 332 0
+Fly_Height float 336 max
+Spawn_Animation bool 381 0
+Dialog_Group tblidx 384 0xFFFFFFFF
+ILLust str 388 33
+Alliance_Idx tblidx 424 0xFFFFFFFF
+Aggro_Max_Count word 428 0
+)";
+
+const char* const kNpc = R"(
+Basic_LP tblidx 4 0xFFFFFFFF
+Basic_EP word 8 0
+Basic_Physical_Defence word 10 0
+Basic_Energy_Defence word 12 0
+Str word 14 0
+Con word 16 0
+Foc word 18 0
+Dex word 20 0
+Sol word 22 0
+Eng word 24 0
+Attack_Speed_Rate word 32 0
+Attack_Range float 36 0
+Basic_Attack_Rate word 40 0
+Basic_Dodge_Rate word 42 0
+Basic_Block_Rate word 44 0
+Basic_Curse_Success_Rate word 46 0
+Basic_Curse_Tolerance_Rate word 48 0
+Level byte 183 0
+NPC_type byte 444 255
+Job byte 445 255
+Function_Bit_Flag hex32 448
+Dialog_Script_Index tblidx 452 0xFFFFFFFF
+Merchant_Tblidx_%d{1-6,4} tblidx 456 0xFFFFFFFF
+Status_Transform_Tblidx tblidx 480 0xFFFFFFFF
+Contents_Tblidx tblidx 484 0xFFFFFFFF
+)";
+
+const char* const kMob = R"(
+Basic_LP word32 4 0xFFFF
+Basic_EP word 8 0xFFFF
+Basic_Physical_Defence word 10 0xFFFF
+Basic_Energy_Defence word 12 0xFFFF
+Str word 14 0
+Con word 16 0
+Foc word 18 0
+Dex word 20 0
+Sol word 22 0
+Eng word 24 0
+Attack_Speed_Rate word 32 0xFFFF
+Attack_Range float 36 max
+Basic_Attack_Rate word 40 0xFFFF
+Basic_Dodge_Rate word 42 0xFFFF
+Basic_Block_Rate word 44 0xFFFF
+Basic_Curse_Success_Rate word 46 0xFFFF
+Basic_Curse_Tolerance_Rate word 48 0xFFFF
+Level byte 183 255
+Grade byte 184 0
+Attack_Animation_Quantity byte 196 255
+Attribute_Bit_Flag tblidx 432 0xFFFFFFFF
+Stomachache_Defence word 436 0xFFFF
+Poison_Defence word 438 0xFFFF
+Bleed_Defence word 440 0xFFFF
+Burn_Defence word 442 0xFFFF
+Mob_Group tblidx 444 0xFFFFFFFF
+Mob_Kind word 448 0xFFFF
+Drop_Kolda tblidx 452 0
+Drop_Kolda_Rate float 456 0
+Exp tblidx 460 0xFFFFFFFF
+Mob_type byte 464 255
+Size bool 472 0
+VUR_Point word 474 0xFFFF
+Drop_Quest_Tblidx tblidx 476 0xFFFFFFFF
+idxBigBag1 tblidx 480 0xFFFFFFFF
+idxBigBag2 tblidx 480 0xFFFFFFFF
+idxBigBag3 tblidx 480 0xFFFFFFFF
+byDropRate1 byte 484 255
+byDropRate2 byte 484 255
+byDropRate3 byte 484 255
+byTryCount1 byte 485 255
+byTryCount2 byte 485 255
+byTryCount3 byte 485 255
+Sight_Angle word 512 180
+Immunity_Bit_Flag tblidx 516 0xFFFFFFFF
+IsWishGemDrop bool 520 0
+Class word 522 180
+UseRace word 524 180
+RewardExpRate float 528 max
+RewardKoldaRate float 532 max
+FormulaOffset tblidx 536 0xFFFFFFFF
+SettingRate_LP float 540 max
+SettingRate_LPRegen float 544 max
+SettingRate_PhyOffence float 548 max
+SettingRate_EngOffence float 552 max
+SettingRate_PhyDefence float 556 max
+SettingRate_EngDefence float 560 max
+SettingRate_AttackRate float 564 max
+SettingRate_DodgeRate float 568 max
+SettingPhyOffenceRate float 572 max
+SettingEngOffenceRate float 576 max
+SettingRate_Defence_Role float 580 max
+Show_Name ignore 0
+Property ignore 0
+QZB_Block_Rate ignore 0
+Knockdown_Block_Rate ignore 0
+)";
+
+const char* const kNpcServer = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kMovePattern = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Pattern_%d{1-64,1} byte 4 255
+Note ignore 0
+)";
+
+CellKind kindOf(const std::string& word)
+{
+    static const std::map<std::string, CellKind> kinds = {
+        {"tblidx", CellKind::Tblidx}, {"byte", CellKind::Byte},     {"byte16", CellKind::ByteWide},
+        {"word", CellKind::Word},     {"word32", CellKind::WordWide}, {"float", CellKind::Float},
+        {"bool", CellKind::Bool},     {"hex32", CellKind::Hex32},   {"hex16", CellKind::Hex16},
+        {"str", CellKind::Str},       {"strw", CellKind::StrW},     {"ms", CellKind::Millis},
+        {"states", CellKind::StateRow}, {"path", CellKind::Path},   {"ignore", CellKind::Ignore}};
+    auto it = kinds.find(word);
+    if (it == kinds.end())
+        throw std::runtime_error("unknown cell kind " + word);
+    return it->second;
+}
+
+void parseInto(TableSchema& schema, const char* text)
+{
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string column, kind;
+        if (!(words >> column))
+            continue;
+        if (column == "!start") {
+            StartValue s{};
+            int value = 0;
+            words >> s.offset >> s.bytes >> value;
+            s.value = static_cast<std::uint8_t>(value);
+            schema.starts.push_back(s);
+            continue;
+        }
+        int offset = 0;
+        words >> kind >> offset;
+        FieldSpec field{column, kindOf(kind), offset};
+        if (field.kind == CellKind::Str || field.kind == CellKind::StrW)
+            words >> field.size;
+        std::string def;
+        if (words >> def)
+            field.def = def;
+        // Numbered family: Name_%d{first-last,stride}
+        const auto brace = column.find('{');
+        if (brace == std::string::npos) {
+            schema.fields.push_back(field);
+            continue;
+        }
+        int first = 0, last = 0, stride = 0;
+        std::sscanf(column.c_str() + brace, "{%d-%d,%d}", &first, &last, &stride);
+        const std::string format = column.substr(0, brace);
+        for (int n = first; n <= last; ++n) {
+            char name[96];
+            std::snprintf(name, sizeof name, format.c_str(), n);
+            FieldSpec element = field;
+            element.column = name;
+            element.offset = offset + (n - first) * stride;
+            schema.fields.push_back(element);
+        }
+    }
+}
+
+TableSchema make(const char* name, int size, std::initializer_list<const char*> parts)
+{
+    TableSchema schema;
+    schema.name = name;
+    schema.recordSize = size;
+    for (const char* part : parts)
+        parseInto(schema, part);
+    for (std::size_t i = 0; i < schema.fields.size(); ++i)
+        schema.byColumn.emplace(schema.fields[i].column, i);
+    return schema;
+}
+
+const std::map<std::string, TableSchema>& schemas()
+{
+    static const std::map<std::string, TableSchema> all = [] {
+        std::map<std::string, TableSchema> m;
+        auto add = [&m](TableSchema s) { m.emplace(s.name, std::move(s)); };
+        add(make("CWorldTable", 1108, {kWorld}));
+        add(make("CWorldZoneTable", 100, {kWorldZone}));
+        add(make("CWorldMapTable", 140, {kWorldMap}));
+        add(make("CObjectTable", 868, {kObject}));
+        add(make("CPortalTable", 452, {kPortal}));
+        add(make("CDynamicObjectTable", 64, {kDynamicObject}));
+        add(make("CSpawnTable", 84, {kSpawn}));
+        add(make("CLandMarkTable", 192, {kLandMark}));
+        add(make("CPCTable", 248, {kPc}));
+        add(make("CNewbieTable", 200, {kNewbie}));
+        add(make("CNPCTable", 500, {kBotCommon, kNpc}));
+        add(make("CNpcServerTable", 12, {kNpcServer}));
+        add(make("CMobTable", 584, {kBotCommon, kMob}));
+        add(make("CMobMovePatternTable", 68, {kMovePattern}));
+        return m;
+    }();
+    return all;
+}
+
+} // namespace tableschemas_detail
+
+const TableSchema* FindTableSchema(const std::string& className)
+{
+    const auto& all = tableschemas_detail::schemas();
+    auto it = all.find(className);
+    return it == all.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> TableSchemaNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : tableschemas_detail::schemas())
+        names.push_back(entry.first);
+    return names;
+}
+
+} // namespace vyr_tables
