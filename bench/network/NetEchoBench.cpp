@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -26,6 +27,9 @@ namespace {
 using vyr::netpeer::Bytes;
 using vyr::netpeer::PeerConnection;
 using vyr::netpeer::ScriptedPeer;
+
+// Long enough for a loaded machine; a stalled run still ends.
+constexpr int kIdleMs = 30000;
 
 class CountingProcessor : public CRecvPacketProcess
 {
@@ -49,7 +53,7 @@ struct EchoSession
         net.Connect(peer.Host(), peer.Port(), &handle, false, NETCLIENT_ENCODE_NONE, 0, 0);
         conn = peer.Accept(5000);
         processor.SetHandle(handle);
-        server = std::thread([this] { conn->Echo(~std::uint64_t{0}, 2000); });
+        server = std::thread([this] { conn->Echo(~std::uint64_t{0}, kIdleMs); });
     }
     ~EchoSession()
     {
@@ -127,8 +131,11 @@ struct PlainSession
         ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
         const int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+        const timeval limit{kIdleMs / 1000, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
         conn = peer.Accept(5000);
-        server = std::thread([this] { conn->Echo(~std::uint64_t{0}, 2000); });
+        server = std::thread([this] { conn->Echo(~std::uint64_t{0}, kIdleMs); });
     }
     ~PlainSession()
     {
