@@ -84,12 +84,14 @@ struct sBOT_TBLDAT : public sCHAR_TBLDAT
     std::uint16_t wBleedDefence;
     std::uint16_t wBurnDefence;
 
-    void TerminateStrings() override
+    void SanitizeAfterRead() override
     {
         wszNameText[40] = 0;
         szModel[32] = 0;
         szCamera_Bone_Name[32] = 0;
         szNameText[40] = 0;
         szILLust[32] = 0;
+        SanitizeBool(bValidity_Able);
+        SanitizeBool(bSpawn_Animation);
     }
 };

@@ -19,7 +19,11 @@ struct sDYNAMIC_OBJECT_TBLDAT : public sTBLDAT
     std::uint8_t abyReserved0[2];
 
     int GetDataSize() override { return 64; }
-    void TerminateStrings() override { szModelName[32] = 0; }
+    void SanitizeAfterRead() override
+    {
+        szModelName[32] = 0;
+        SanitizeBool(bValidityAble);
+    }
 };
 
 class CDynamicObjectTable : public CTableConvention<sDYNAMIC_OBJECT_TBLDAT>

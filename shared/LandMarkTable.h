@@ -22,10 +22,11 @@ struct sLAND_MARK_TBLDAT : public sTBLDAT
     std::uint32_t note;
 
     int GetDataSize() override { return 192; }
-    void TerminateStrings() override
+    void SanitizeAfterRead() override
     {
         wszNameText[40] = 0;
         wszIconName[32] = 0;
+        SanitizeBool(bValidityAble);
     }
 };
 

@@ -48,6 +48,12 @@ struct sMOB_TBLDAT : public sBOT_TBLDAT
     float fSettingRate_Defence_Role;
 
     int GetDataSize() override { return 584; }
+    void SanitizeAfterRead() override
+    {
+        sBOT_TBLDAT::SanitizeAfterRead();
+        SanitizeBool(bSize);
+        SanitizeBool(bIsWishGemDrop);
+    }
 };
 
 class CMobTable : public CTableConvention<sMOB_TBLDAT>

@@ -80,7 +80,7 @@ const Map& columns()
 
 } // namespace objecttable_detail
 
-void sOBJECT_TBLDAT::TerminateStrings()
+void sOBJECT_TBLDAT::SanitizeAfterRead()
 {
     for (auto& sound : achClickSound)
         sound[63] = 0;
@@ -114,8 +114,12 @@ bool CObjectTable::AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate)
     const float hz = (rec->vMax.z - rec->vMin.z) * 0.5f;
     rec->fRadius = static_cast<float>(std::sqrt(static_cast<double>(hx) * hx + static_cast<double>(hy) * hy +
                                                 static_cast<double>(hz) * hz));
-    if (bReload && FindData(rec->tblidx) != nullptr)
-        return FileRecord(rec, bReload, false, true, false);
+    if (bReload) {
+        if (auto* filed = static_cast<sOBJECT_TBLDAT*>(FindData(rec->tblidx))) {
+            rec->dwSequence = filed->dwSequence; // a reloaded object keeps its place in the load order
+            return FileRecord(rec, bReload, false, true, false);
+        }
+    }
     if (!InsertRecord(rec))
         return false;
     rec->dwSequence = m_dwObjectSequence++;

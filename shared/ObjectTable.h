@@ -28,7 +28,7 @@ struct sOBJECT_TBLDAT : public sTBLDAT
     std::uint8_t abyReserved1[10];
 
     int GetDataSize() override { return 868; }
-    void TerminateStrings() override;
+    void SanitizeAfterRead() override;
 };
 
 class CObjectTable : public CTableConvention<sOBJECT_TBLDAT>

@@ -40,7 +40,7 @@ struct sPC_TBLDAT : public sCHAR_TBLDAT
     float fLevel_Up_Eng;
 
     int GetDataSize() override { return 248; }
-    void TerminateStrings() override
+    void SanitizeAfterRead() override
     {
         szModel_Child[32] = 0;
         szModel_Adult[32] = 0;

@@ -19,7 +19,7 @@ struct sPORTAL_TBLDAT : public sTBLDAT
     std::uint32_t adwPointZenny[70];
 
     int GetDataSize() override { return 452; }
-    void TerminateStrings() override { szPointNameText[40] = 0; }
+    void SanitizeAfterRead() override { szPointNameText[40] = 0; }
 };
 
 class CPortalTable : public CTableConvention<sPORTAL_TBLDAT>

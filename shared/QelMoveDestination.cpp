@@ -303,23 +303,23 @@ struct JumpTable
 } // namespace qelmove_detail
 
 void QelGetDestination_Keyboard(float hx, float hy, float hz, float speed, float px, float py, float pz,
-                                std::uint8_t moveDirection, std::uint32_t deltaTimeMs, float turnFactor,
+                                std::uint8_t byMoveDirection, std::uint32_t deltaTimeMs, float turnFactor,
                                 CQelVector* newHeading, CQelVector* destination)
 {
     static const qelmove_detail::KeyboardTable table; // filled once, thread-safe
-    if (moveDirection >= QEL_MOVE_DIRECTION_COUNT || table.steps[moveDirection] == nullptr)
+    if (byMoveDirection >= QEL_MOVE_DIRECTION_COUNT || table.steps[byMoveDirection] == nullptr)
         return;
-    table.steps[moveDirection](hx, hy, hz, speed, px, py, pz, deltaTimeMs, turnFactor, newHeading, destination);
+    table.steps[byMoveDirection](hx, hy, hz, speed, px, py, pz, deltaTimeMs, turnFactor, newHeading, destination);
 }
 
 void QelGetDestination_Jump(float hx, float hy, float hz, float speed, float px, float py, float pz,
-                            float jumpDirX, float jumpDirZ, std::uint8_t moveDirection, std::uint32_t deltaTimeMs,
+                            float jumpDirX, float jumpDirZ, std::uint8_t byMoveDirection, std::uint32_t deltaTimeMs,
                             float turnFactor, CQelVector* newHeading, CQelVector* destination)
 {
     static const qelmove_detail::JumpTable table;
-    if (moveDirection >= QEL_MOVE_DIRECTION_COUNT || table.steps[moveDirection] == nullptr)
+    if (byMoveDirection >= QEL_MOVE_DIRECTION_COUNT || table.steps[byMoveDirection] == nullptr)
         return;
-    table.steps[moveDirection](hx, hy, hz, speed, px, py, pz, jumpDirX, jumpDirZ, deltaTimeMs, turnFactor, newHeading,
+    table.steps[byMoveDirection](hx, hy, hz, speed, px, py, pz, jumpDirX, jumpDirZ, deltaTimeMs, turnFactor, newHeading,
                                destination);
 }
 

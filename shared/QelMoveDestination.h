@@ -10,10 +10,10 @@ inline constexpr std::uint8_t QEL_MOVE_NONE = 0;
 inline constexpr std::uint8_t QEL_MOVE_DIRECTION_COUNT = 29;
 
 void QelGetDestination_Keyboard(float hx, float hy, float hz, float speed, float px, float py, float pz,
-                                std::uint8_t moveDirection, std::uint32_t deltaTimeMs, float turnFactor,
+                                std::uint8_t byMoveDirection, std::uint32_t deltaTimeMs, float turnFactor,
                                 CQelVector* newHeading, CQelVector* destination);
 void QelGetDestination_Jump(float hx, float hy, float hz, float speed, float px, float py, float pz,
-                            float jumpDirX, float jumpDirZ, std::uint8_t moveDirection, std::uint32_t deltaTimeMs,
+                            float jumpDirX, float jumpDirZ, std::uint8_t byMoveDirection, std::uint32_t deltaTimeMs,
                             float turnFactor, CQelVector* newHeading, CQelVector* destination);
 
 // Step functions of the keyboard family.

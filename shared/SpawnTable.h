@@ -29,6 +29,7 @@ struct sSPAWN_TBLDAT : public sTBLDAT
     std::uint32_t spawnGroupId;
 
     int GetDataSize() override { return 84; }
+    void SanitizeAfterRead() override { SanitizeBool(bParty_Leader); }
 };
 
 class CSpawnTable : public CTableConvention<sSPAWN_TBLDAT>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,8 +25,16 @@ struct sTBLDAT
     virtual int GetDataSize() { return static_cast<int>(sizeof(TBLIDX)); }
 
     void* GetData() { return &tblidx; }
-    // Bytes read from a file may lack terminators; every text field gets one.
-    virtual void TerminateStrings() {}
+    // Bytes read from a file may lack terminators or hold flag bytes other
+    // than 0 and 1: every text field gets a terminator, every flag 0 or 1.
+    virtual void SanitizeAfterRead() {}
+
+    static void SanitizeBool(bool& flag)
+    {
+        unsigned char byte;
+        std::memcpy(&byte, &flag, 1);
+        flag = byte != 0;
+    }
 
     TBLIDX tblidx;
 };

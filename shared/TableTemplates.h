@@ -34,7 +34,7 @@ bool CTable::LoadRecords(CQelSerializer& serializer, bool bReload, bool bUpdate,
         if (rec == nullptr)
             return false;
         serializer.Out(rec->GetData(), recordSize);
-        rec->TerminateStrings();
+        rec->SanitizeAfterRead();
         if (!AddTable(rec, bReload, bUpdate))
             delete rec;
     }

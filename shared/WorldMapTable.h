@@ -22,7 +22,11 @@ struct sWORLD_MAP_TBLDAT : public sTBLDAT
     CQelVector vReserved1;
 
     int GetDataSize() override { return 140; }
-    void TerminateStrings() override { wszName_Text[32] = 0; }
+    void SanitizeAfterRead() override
+    {
+        wszName_Text[32] = 0;
+        SanitizeBool(bValidityAble);
+    }
 };
 
 class CWorldMapTable : public CTableConvention<sWORLD_MAP_TBLDAT>

@@ -86,7 +86,7 @@ const Map& columns()
 
 } // namespace worldtable_detail
 
-void sWORLD_TBLDAT::TerminateStrings()
+void sWORLD_TBLDAT::SanitizeAfterRead()
 {
     szName[32] = 0;
     wszName[32] = 0;
@@ -96,6 +96,8 @@ void sWORLD_TBLDAT::TerminateStrings()
     wszResourceFolder[64] = 0;
     wszEnterResourceFlash[32] = 0;
     wszLeaveResourceFlash[32] = 0;
+    SanitizeBool(bDynamic);
+    SanitizeBool(bNight_Able);
 }
 
 CWorldTable::CWorldTable() = default;

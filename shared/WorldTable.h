@@ -61,7 +61,7 @@ struct sWORLD_TBLDAT : public sTBLDAT
     std::uint8_t abyReserved9[5];
 
     int GetDataSize() override { return 1108; }
-    void TerminateStrings() override;
+    void SanitizeAfterRead() override;
 };
 
 class CWorldTable : public CTableConvention<sWORLD_TBLDAT>

@@ -14,7 +14,11 @@ struct sWORLD_ZONE_TBLDAT : public sTBLDAT
     std::uint8_t byReserved1;
 
     int GetDataSize() override { return 100; }
-    void TerminateStrings() override { wszName_Text[40] = 0; }
+    void SanitizeAfterRead() override
+    {
+        wszName_Text[40] = 0;
+        SanitizeBool(bForbidden_Vehicle);
+    }
 };
 
 class CWorldZoneTable : public CTableConvention<sWORLD_ZONE_TBLDAT>

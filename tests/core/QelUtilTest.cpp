@@ -123,3 +123,28 @@ TEST(QelUtil, HardwareAddressFromSettingsWithTheOldDefault)
 }
 
 } // namespace
+
+#include "core/RsCharsetPrint.h"
+
+namespace {
+
+TEST(RsCharsetPrint, Placement)
+{
+    struct Case { std::uint32_t n; int col, line; RsPrintPos pos; int x, y; };
+    const Case cases[] = {
+        {10, 0, 0, rsPRINTPOSMIDDLE, 600, 352},
+        {10, 0, 0, rsPRINTPOSTOPRIGHT, 1280 - 8 * 11, 16},
+        {10, 0, 3, rsPRINTPOSTOPRIGHT, 1280 - 8 * 11, 16 * 4},
+        {10, 2, 0, rsPRINTPOSLEFT, 24, 352},
+        {10, 0, 0, rsPRINTPOSBOTTOM, 600, 720 - 32},
+        {10, -22, 0, rsPRINTPOSTOPRIGHT, 1280 - 8 * 11 - 176, 16},
+    };
+    for (const Case& c : cases) {
+        std::int32_t x = 0, y = 0;
+        RsCharsetPrintPlace(1280, 720, 8, 16, c.n, c.col, c.line, c.pos, &x, &y);
+        EXPECT_EQ(x, c.x) << c.pos << " " << c.col;
+        EXPECT_EQ(y, c.y) << c.pos << " " << c.line;
+    }
+}
+
+} // namespace

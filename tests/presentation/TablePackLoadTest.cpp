@@ -2,6 +2,7 @@
 // the table folder, deciphered with the key, refused when they climb out.
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@ class TablePackLoadTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = std::filesystem::temp_directory_path() / "vyr_table_pack_load";
+        std::random_device random;
+        root = std::filesystem::temp_directory_path() /
+               ("vyr_table_pack_load_" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "data");
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(root.string());
@@ -32,7 +35,12 @@ protected:
                                                             *vyr_tables::FindTableSchema("CWorldZoneTable"), zones,
                                                             kTestKey));
     }
-    void TearDown() override { CQelPLResoucePackManager::GetInstance()->SetRootFolder("."); }
+    void TearDown() override
+    {
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
 
     std::filesystem::path root;
 };

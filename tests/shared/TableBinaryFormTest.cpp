@@ -52,6 +52,20 @@ TEST(TableBinaryForm, TextFieldsGetATerminator)
     EXPECT_EQ(std::u16string(rec->wszName_Text).size(), 40u);
 }
 
+TEST(TableBinaryForm, FlagBytesOtherThanZeroOrOneReadAsSet)
+{
+    auto bytes = zoneRdf({{"Tblidx", "Forbidden_Vehicle"}, {{"1", "0"}}});
+    bytes[1 + 98] = 45;
+    CWorldZoneTable table;
+    ASSERT_TRUE(LoadBytes(table, bytes));
+    EXPECT_TRUE(static_cast<sWORLD_ZONE_TBLDAT*>(table.FindData(1))->bForbidden_Vehicle);
+    CQelSerializer out;
+    table.SaveToBinary(out);
+    std::vector<std::uint8_t> saved(static_cast<std::size_t>(out.GetDataSize()));
+    out.Out(saved.data(), static_cast<int>(saved.size()));
+    EXPECT_EQ(saved[1 + 98], 1);
+}
+
 TEST(TableBinaryForm, DuplicateRecordsKeepTheFirst)
 {
     table_test::ReportSink sink;

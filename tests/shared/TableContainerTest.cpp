@@ -27,6 +27,12 @@ protected:
         CTableContainer::SetTableKey(table_test::kTestKey);
     }
 
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
     void write(const char* className, const char* fileName, const TableData& data)
     {
         ASSERT_TRUE(CTableWriter::WriteAllForms((folder / fileName).string(), table_test::Schema(className), data,

@@ -140,6 +140,12 @@ protected:
                                         table_test::kTestKey);
     }
 
+    static void TearDownTestSuite()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(s_folder, ec);
+    }
+
     static std::unique_ptr<CTableContainer> load(CTable::eLOADING_METHOD method)
     {
         CQelBitFlagManager selection;

@@ -85,6 +85,7 @@ TEST(TableXmlWalk, MissingSheetAndBadFiles)
     EXPECT_FALSE(table.InitializeFromXmlDoc(nullptr, u"x", false, false));
     EXPECT_FALSE(table.LoadFromXml(nullptr, false, false));
     const auto dir = table_test::ScratchFolder("xmlwalk");
+    table_test::ScratchGuard cleanup{dir};
     const std::string broken = (dir / "broken.xml").string();
     CTableWriter::WriteFile(broken, std::string("<dataroot><Table_Data_KOR>"));
     const std::u16string path(broken.begin(), broken.end());

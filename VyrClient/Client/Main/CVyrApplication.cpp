@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/CVYRAddinManager.h"
 #include "VyrClient/Client/Main/CVyrInputEventListener.h"
 #include "VyrClient/Client/Main/VyrCicloVida.h"
+#include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
 #include "core/QelLoadingController.h"
 #include "core/QelTimer.h"
@@ -18,6 +19,7 @@
 #include "port/input/CSdlTextInput.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <mutex>
 
@@ -33,6 +35,10 @@ CVyrApplication::CVyrApplication()
 {
     m_pInstance = this;
     CQelTimer::ActiveInterpolation(true);
+    if (const char* ms = std::getenv("VYR_SALIR_TRAS_MS"); ms && *ms)
+        m_iSalirTrasMs = std::atoll(ms);
+    if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
+        m_strCaptura = png;
     if (IInputSource* source = VyrGetInputSource())
         source->SetListener(CVyrInputEventListener::GetInstance());
 }
@@ -61,6 +67,8 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
         return false;
     }
     m_bCore = true;
+    // Stands where the camera and the character set are created (engine).
+    m_Presentacion.Create(GetSdlWindow());
     m_pGammaController = new CQelGammaController;
     m_pGammaController->Create(2.2f);
     if (!CLobbyManager::CreateInstance()) {
@@ -89,8 +97,17 @@ bool CVyrApplication::Update(float, float elapsedTime)
         std::unique_lock<std::recursive_mutex> lock;
         if (std::recursive_mutex* m = CQelLoadingController::GetInstance().GetMutex())
             lock = std::unique_lock<std::recursive_mutex>(*m);
+        if (GetRenderEnable() && !IsMinimizedApp())
+            m_Presentacion.Present(0, 0, 0, InfoLines());
         if (CMoviePlayer* movie = CMoviePlayer::GetInstance())
             movie->Render();
+    }
+    if (m_bCapturaPedida && !m_Presentacion.CapturePending())
+        SetQuit(1);
+    if (m_iSalirTrasMs >= 0 && !m_bCapturaPedida && m_fAppTime * 1000.0f >= static_cast<float>(m_iSalirTrasMs)) {
+        m_bCapturaPedida = true;
+        if (!m_strCaptura.empty() && m_Presentacion.IsCreated())
+            m_Presentacion.RequestCapture(m_strCaptura);
     }
     if (CDiscord* discord = CDiscord::GetInstance())
         discord->UpdateDiscordConnection();
@@ -98,8 +115,24 @@ bool CVyrApplication::Update(float, float elapsedTime)
     return true;
 }
 
+std::vector<std::string> CVyrApplication::InfoLines() const
+{
+    std::vector<std::string> lines;
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "FPS: %4.2f", m_fFps);
+    lines.emplace_back(buffer);
+    std::snprintf(buffer, sizeof buffer, "Window Width : %d, Height : %d", m_iScreenWidth, m_iScreenHeight);
+    lines.emplace_back(buffer);
+    const CQelCharsetPrint* slots = CQelCharsetPrint::GetInstance();
+    for (unsigned i = 0; i < CQelCharsetPrint::MAX_SLOT; ++i)
+        if (slots->IsValid(i))
+            lines.emplace_back(slots->GetString(i));
+    return lines;
+}
+
 void CVyrApplication::Destroy()
 {
+    m_Presentacion.Destroy();
     CDiscord::DestroyInstance();
     CMoviePlayer::DestoryInstance();
     CVYRAddinManager::ShutDown();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "VyrClient/Client/Main/CVyrPresentacionSdl.h"
+
 class CQelGammaController;
 class CDumpCmdManager;
 
@@ -26,6 +28,9 @@ public:
     bool HandleSdlEvent(const void* event);
 
     CQelGammaController* GetGammaController() const { return m_pGammaController; }
+    CVyrPresentacionSdl& GetPresentacion() { return m_Presentacion; }
+    // The rows of the information display.
+    std::vector<std::string> InfoLines() const;
     std::uint64_t GetUpdateCount() const { return m_uiUpdates; }
 
 private:
@@ -34,4 +39,10 @@ private:
     bool m_bEventFramework = false;
     bool m_bCore = false;
     std::uint64_t m_uiUpdates = 0;
+    CVyrPresentacionSdl m_Presentacion;
+    // VYR_SALIR_TRAS_MS: a run that ends itself (headless runs), VYR_CAPTURA:
+    // the PNG of its last frame.
+    std::int64_t m_iSalirTrasMs = -1;
+    std::string m_strCaptura;
+    bool m_bCapturaPedida = false;
 };

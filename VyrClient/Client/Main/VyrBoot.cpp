@@ -10,6 +10,9 @@
 #if VYR_HAY_TABLAS
 #include "shared/Table.h"
 #endif
+#if VYR_HAY_GPU
+#include "port/gpu/rwgpu.h"
+#endif
 
 #include <SDL3/SDL.h>
 #include <cmath>
@@ -236,6 +239,13 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
         SetDisplaySize(w, h);
         SDL_Log("VYR pantalla %dx%d", w, h);
     }
+    // What the lifecycle reaches of the layers that exist so far.
+    SVyrCicloVidaServicios servicios;
+#if VYR_HAY_GPU
+    servicios.gpuSuspender = [] { rwgpuSuspend(); };
+    servicios.gpuReanudar = [] { rwgpuResume(nullptr); };
+#endif
+    VyrCicloVida_SetServicios(servicios);
     VyrCicloVida_Init();
 #if VYR_HAY_TABLAS
     CTable::SetErrorCallbackFunction(vyrErrorTabla, nullptr);

@@ -1,0 +1,72 @@
+// Demo data: display texts and a data table in their three forms, a GUI-less
+// language folder, and the manifest with sizes and SHA-256 digests.
+#include "tools/demo/DatosDemo.h"
+#include "port/download/Sha256.h"
+#include "tools/download/ConjuntoDatos.h"
+#include "tools/tables/TableWriter.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace vyr_demo {
+
+namespace {
+
+// A demo key: the real data key is a setting the demo never knows.
+constexpr const char* kClaveDemo = "demo-key";
+
+std::string Digest(const fs::path& p, std::int64_t* size)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), {});
+    *size = static_cast<std::int64_t>(bytes.size());
+    vyr::Sha256 s;
+    s.Sumar(bytes.data(), bytes.size());
+    return s.Hex();
+}
+
+} // namespace
+
+vyr::Manifiesto EscribirDatosDemo(const std::string& www)
+{
+    fs::create_directories(fs::path(www) / "language");
+    fs::create_directories(fs::path(www) / "table");
+
+    vyr_tables::TextData texts;
+    texts.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}, {3, "\xC2\xA1Hola!"}};
+    vyr_tables::CTableWriter::WriteAllTextForms(www + "/language/local_data", texts, kClaveDemo);
+
+    const std::vector<std::string> names = vyr_tables::TableSchemaNames();
+    if (!names.empty())
+        if (const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema(names.front())) {
+            vyr_tables::TableData data;
+            vyr_tables::CTableWriter::WriteAllForms(www + "/table/" + names.front(), *schema, data, kClaveDemo);
+        }
+
+    vyr::Manifiesto m;
+    m.version = "demo-1";
+    for (const auto& e : fs::recursive_directory_iterator(www)) {
+        if (!e.is_regular_file() || e.path().filename() == "manifiesto.json")
+            continue;
+        vyr::ArchivoManifiesto a;
+        a.ruta = fs::relative(e.path(), www).generic_string();
+        a.sha = Digest(e.path(), &a.tamano);
+        m.total += a.tamano;
+        m.archivos.push_back(a);
+    }
+    std::ofstream(fs::path(www) / "manifiesto.json", std::ios::binary) << vyr_pruebas::TextoManifiesto(m);
+    return m;
+}
+
+void PrepararBundle(const std::string& bundle, const std::string& generador)
+{
+    fs::create_directories(bundle);
+    if (generador.empty() || !fs::is_directory(generador))
+        return;
+    std::error_code ec;
+    fs::copy(generador, bundle, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+}
+
+} // namespace vyr_demo

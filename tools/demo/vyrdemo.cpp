@@ -1,0 +1,58 @@
+// scripts/run's driver: demo data into a folder, nginx on a free loopback
+// port serving it, and the client started against it until it ends.
+#include "tools/demo/DatosDemo.h"
+#include "tools/download/NginxLocal.h"
+#include "tools/download/Proceso.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "uso: vyrdemo CARPETA CLIENTE [GENERADOR_SHADERS] [-- argumentos del cliente]\n");
+        return 2;
+    }
+    const std::string carpeta = std::filesystem::absolute(argv[1]).string();
+    const std::string cliente = argv[2];
+    std::string generador;
+    std::vector<std::string> args{cliente};
+    int i = 3;
+    if (i < argc && std::string(argv[i]) != "--")
+        generador = argv[i++];
+    if (i < argc && std::string(argv[i]) == "--")
+        for (++i; i < argc; ++i)
+            args.emplace_back(argv[i]);
+
+    if (!vyr_pruebas::NginxLocal::Disponible()) {
+        std::fprintf(stderr, "vyrdemo: nginx no esta instalado\n");
+        return 1;
+    }
+    vyr_pruebas::NginxLocal nginx;
+    if (!nginx.Iniciar()) {
+        std::fprintf(stderr, "vyrdemo: nginx no arranco\n");
+        return 1;
+    }
+    const vyr::Manifiesto m = vyr_demo::EscribirDatosDemo(nginx.Raiz());
+    std::fprintf(stderr, "vyrdemo: %zu archivos, %lld bytes servidos en %s\n", m.archivos.size(),
+                 static_cast<long long>(m.total), nginx.Url("/").c_str());
+    const std::string bundle = carpeta + "/bundle";
+    vyr_demo::PrepararBundle(bundle, generador);
+    std::filesystem::create_directories(carpeta + "/documentos");
+
+    ::setenv("VYR_DATOS_URL", nginx.Url("/").c_str(), 1);
+    ::setenv("VYR_DOCUMENTOS", (carpeta + "/documentos").c_str(), 1);
+    ::setenv("VYR_BUNDLE", bundle.c_str(), 1);
+    ::setenv("VYR_PREF_DIR", (carpeta + "/prefs").c_str(), 1);
+    vyr_pruebas::Proceso proceso;
+    if (!proceso.Iniciar(args)) {
+        std::fprintf(stderr, "vyrdemo: no se pudo iniciar %s\n", cliente.c_str());
+        return 1;
+    }
+    const int r = proceso.Esperar();
+    nginx.Parar();
+    return r;
+}
