@@ -274,8 +274,12 @@ protected:
         frame = RwFrameCreate();
         ASSERT_NE(camera, nullptr);
         RwCameraSetFrame(camera, frame);
+        // The device renders a camera into its frame buffer; without one it refuses the update.
+        camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
+        ASSERT_NE(camera->frameBuffer, nullptr);
     }
     void TearDown() override {
+        if (camera && camera->frameBuffer) RwRasterDestroy(camera->frameBuffer);
         if (camera) RwCameraDestroy(camera);
         if (frame) RwFrameDestroy(frame);
         EngineStarted::TearDown();
@@ -346,8 +350,8 @@ TEST_F(EngineCamera, FrustumFollowsTheFrame) {
 
 TEST_F(EngineCamera, ParallelPlanesMirrorEachOther) {
     RwCameraSetProjection(camera, rwPARALLEL);
-    RwCameraBeginUpdate(camera);
-    RwCameraEndUpdate(camera);
+    ASSERT_EQ(RwCameraBeginUpdate(camera), camera);
+    ASSERT_EQ(RwCameraEndUpdate(camera), camera);
     for (int i = 0; i < 2; ++i) {
         const RwV3d& a = camera->frustumPlanes[2 + i].plane.normal;
         const RwV3d& b = camera->frustumPlanes[4 + i].plane.normal;
@@ -360,15 +364,14 @@ TEST_F(EngineCamera, ParallelPlanesMirrorEachOther) {
 TEST_F(EngineCamera, PixelRayThroughTheCentre) {
     RwLine line;
     const RwV2d centre{32, 32};
-    EXPECT_EQ(RwCameraCalcPixelRay(camera, &line, &centre), nullptr);  // no frame buffer yet
-    camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
-    ASSERT_NE(camera->frameBuffer, nullptr);
+    RwRaster* buffer = camera->frameBuffer;
+    camera->frameBuffer = nullptr;
+    EXPECT_EQ(RwCameraCalcPixelRay(camera, &line, &centre), nullptr);  // no frame buffer
+    camera->frameBuffer = buffer;
     ASSERT_EQ(RwCameraCalcPixelRay(camera, &line, &centre), camera);
     EXPECT_NEAR(line.start.x, 0, 1e-6f);
     EXPECT_NEAR(line.start.z, 0.05f, 1e-6f);
     EXPECT_NEAR(line.end.z, 10.0f, 1e-5f);
-    RwRasterDestroy(camera->frameBuffer);
-    camera->frameBuffer = nullptr;
 }
 
 TEST_F(EngineCamera, StreamReadOfAParallelCamera) {
