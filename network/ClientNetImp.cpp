@@ -4,7 +4,6 @@
 
 #include "network/QelPacket.h"
 
-#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdarg>
@@ -112,10 +111,14 @@ void CClientNetImp::Wake()
 
 void CClientNetImp::EmptyWake()
 {
-    m_wakePending.store(false);
+    // Emptied first, cleared after: cleared first, a wake landing in between
+    // would have its byte read here and leave the flag set with nothing in
+    // the socket, and no later wake would send again. A wake that finds the
+    // flag still set is covered by the pass that follows this one.
     unsigned char scratch[64];
     while (::recv(m_wakeSocket, scratch, sizeof(scratch), 0) > 0) {
     }
+    m_wakePending.store(false);
 }
 
 void CClientNetImp::Log(const char* format, ...)

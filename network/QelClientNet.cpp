@@ -11,7 +11,7 @@ void CQelClientNet::OnNetEventProc(unsigned long, int)
 {
 }
 
-bool CQelClientNet::Create(void* hWnd, EventCallback eventCallback, LogCallback logCallback,
+bool CQelClientNet::Create(HWND hWnd, EventCallback eventCallback, LogCallback logCallback,
                            unsigned int keepAliveMs, int)
 {
     if (m_pImp)

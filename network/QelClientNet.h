@@ -3,6 +3,7 @@
 #pragma once
 
 #include "network/NetClock.h"
+#include "port/basics/VyrWindowsTypes.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,7 @@ public:
     // Receives the connection events when no event callback was given.
     virtual void OnNetEventProc(unsigned long handle, int code);
 
-    bool Create(void* hWnd, EventCallback eventCallback, LogCallback logCallback, unsigned int keepAliveMs,
+    bool Create(HWND hWnd, EventCallback eventCallback, LogCallback logCallback, unsigned int keepAliveMs,
                 int unused);
     bool Connect(const char* host, unsigned short port, unsigned long* handle, bool async,
                  eNETCLIENT_ENCODE_TYPE encode, int maxPacketCount, int maxPacketSize);

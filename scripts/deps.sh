@@ -41,7 +41,7 @@ PKGS=(
   # tests, benchmarks and build speed
   libgtest-dev libgmock-dev libbenchmark-dev ccache clang libclang-rt-14-dev
   # real tools the tests run against
-  nginx-light glslang-tools imagemagick zip unzip openssl libxml2-utils lua5.3
+  nginx-light glslang-tools imagemagick zip unzip openssl libxml2-utils lua5.3 curl
   python3-cryptography-vectors
 )
 step "Debian packages (${#PKGS[@]})"

@@ -209,7 +209,9 @@ void AsegurarConfig(const std::string& carpeta)
     std::string t;
     if (LeerTexto(ruta, t) && !t.empty() && t.find('\0') == std::string::npos)
         return;
-    EscribirTexto(ruta, ContenidoConfigPorDefecto());
+    // Through a temporary file: a half-written default would be kept forever.
+    if (!EscribirTextoSeguro(ruta, ContenidoConfigPorDefecto()))
+        EscribirTexto(ruta, ContenidoConfigPorDefecto());
 }
 
 } // namespace vyr

@@ -74,9 +74,38 @@ size_t Cuerpo(char* datos, size_t tam, size_t n, void* usuario)
     return largo;
 }
 
+void Cerrar(CURL*, curl_lock_data dato, curl_lock_access, void* usuario)
+{
+    static_cast<VyrRed*>(usuario)->cerrojos[size_t(dato) % 8].lock();
+}
+
+void Abrir(CURL*, curl_lock_data dato, void* usuario)
+{
+    static_cast<VyrRed*>(usuario)->cerrojos[size_t(dato) % 8].unlock();
+}
+
 } // namespace redios_detail
 
-VyrRed::VyrRed() { redios_detail::IniciarCurlUnaVez(); }
+VyrRed::VyrRed()
+{
+    redios_detail::IniciarCurlUnaVez();
+    CURLSH* s = curl_share_init();
+    if (s) {
+        curl_share_setopt(s, CURLSHOPT_LOCKFUNC, redios_detail::Cerrar);
+        curl_share_setopt(s, CURLSHOPT_UNLOCKFUNC, redios_detail::Abrir);
+        curl_share_setopt(s, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(s, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curl_share_setopt(s, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        curl_share_setopt(s, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
+    sesion = s;
+}
+
+VyrRed::~VyrRed()
+{
+    if (sesion)
+        curl_share_cleanup(static_cast<CURLSH*>(sesion));
+}
 
 bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cab,
                  const SumideroDescarga& sumidero, std::string* error)
@@ -113,6 +142,8 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, cabeceras.get());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    if (sesion)
+        curl_easy_setopt(h, CURLOPT_SHARE, static_cast<CURLSH*>(sesion));
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);

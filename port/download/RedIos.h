@@ -2,6 +2,8 @@
 // handle per request on the calling thread.
 #pragma once
 #include "port/download/RedDescarga.h"
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace vyr {
@@ -15,16 +17,24 @@ struct VyrPeticion {
     bool abortada = false;
 };
 
-// The session settings shared by every request of one driver call.
+// The session shared by every request of one driver call: settings, and a
+// curl share that keeps connections, name lookups and TLS sessions for reuse
+// across the requests (each request still has its own easy handle).
 class VyrRed {
 public:
     VyrRed();
+    ~VyrRed();
+    VyrRed(const VyrRed&) = delete;
+    VyrRed& operator=(const VyrRed&) = delete;
     bool get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cab,
              const SumideroDescarga& sumidero, std::string* error);
 
     // A CA bundle to trust in place of the system's (tests use their own).
     std::string certificados;
     long segundosSinDatos = 30;
+
+    void* sesion = nullptr; // the CURLSH handle
+    std::mutex cerrojos[8];  // one per kind of shared data
 };
 
 class RedIos : public RedDescarga {

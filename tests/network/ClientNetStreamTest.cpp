@@ -2,6 +2,8 @@
 // fault with its log lines and event code; packets before a close come first.
 #include "NetTestFixture.h"
 
+#include <cerrno>
+
 namespace {
 
 using namespace nettest;
@@ -115,6 +117,16 @@ TEST_F(ClientNetStream, PacketsBeforeAPeerCloseComeBeforeTheDisconnect)
     }
     EXPECT_TRUE(HasLog(Closed(handle, "el otro lado cerro")));
     EXPECT_EQ(ConnState(handle), -1) << "handle erased after its event";
+}
+
+TEST_F(ClientNetStream, ResetIsAReceiveError)
+{
+    ASSERT_TRUE(conn->SendBodies(Bodies(2, 10)));
+    ASSERT_TRUE(PumpUntil([&] { return collector.bodies.size() == 2; }, {&collector}));
+    conn->Reset();
+    ASSERT_TRUE(WaitEvent(handle, CClientNetImp::EVENT_DISCONNECTED, {&collector}));
+    EXPECT_TRUE(HasLog("recv: error " + std::to_string(ECONNRESET)));
+    EXPECT_TRUE(HasLog(Closed(handle, "error de recv")));
 }
 
 TEST_F(ClientNetStream, CloseAfterNFramesDeliversTheEchoesFirst)

@@ -22,7 +22,7 @@ TEST(QelClientNet, CreateRules)
 
     std::vector<std::string> logs;
     int window = 1;
-    EXPECT_FALSE(net.Create(&window, nullptr, [&](const char* t) { logs.push_back(t); }, 3000, 64));
+    EXPECT_FALSE(net.Create(reinterpret_cast<HWND>(&window), nullptr, [&](const char* t) { logs.push_back(t); }, 3000, 64));
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0], "Create: el modo de mensajes de ventana no existe en la red BSD");
     EXPECT_TRUE(net.Create(nullptr, nullptr, nullptr, 3000, 64));

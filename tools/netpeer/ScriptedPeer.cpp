@@ -125,6 +125,15 @@ void PeerConnection::ShutdownWrite()
         ::shutdown(m_fd, SHUT_WR);
 }
 
+void PeerConnection::Reset()
+{
+    if (m_fd < 0)
+        return;
+    const linger abortive{1, 0};
+    ::setsockopt(m_fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof(abortive));
+    Close();
+}
+
 void PeerConnection::SetReceiveBuffer(int bytes)
 {
     ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof(bytes));
@@ -154,9 +163,10 @@ bool PeerConnection::Fill(int timeoutMs)
         m_in.erase(m_in.begin(), m_in.begin() + static_cast<std::ptrdiff_t>(m_offset));
         m_offset = 0;
     }
+    constexpr std::size_t kRead = 256 * 1024;
     const std::size_t old = m_in.size();
-    m_in.resize(old + 65536);
-    const ssize_t got = ::recv(m_fd, m_in.data() + old, 65536, 0);
+    m_in.resize(old + kRead);
+    const ssize_t got = ::recv(m_fd, m_in.data() + old, kRead, 0);
     m_in.resize(old + (got > 0 ? static_cast<std::size_t>(got) : 0));
     if (got == 0) {
         m_fault = PeerFault::Closed;
@@ -287,34 +297,52 @@ bool PeerConnection::SendBodies(const std::vector<Bytes>& bodies, Split split)
 
 std::uint64_t PeerConnection::Echo(std::uint64_t frames, int idleTimeoutMs)
 {
+    // The same checks as TakeFrame, done in place: this loop carries the
+    // throughput runs, so it allocates nothing per frame.
     std::uint64_t echoed = 0;
     Bytes out;
-    while (echoed < frames) {
+    while (echoed < frames && m_fault != PeerFault::BadLength && m_fault != PeerFault::BadSequence) {
         out.clear();
         while (echoed < frames) {
-            auto frame = TakeFrame();
-            if (!frame)
+            const std::size_t available = m_in.size() - m_offset;
+            if (available < static_cast<std::size_t>(kHeaderSize))
                 break;
-            if (frame->IsKeepAlive())
+            const unsigned char* p = m_in.data() + m_offset;
+            const int length = (p[0] | (p[1] << 8)) & 0x7FFF;
+            if (length < 2 || kHeaderSize + length >= m_maxPacketSize) {
+                m_fault = PeerFault::BadLength;
+                break;
+            }
+            const std::size_t frameSize = static_cast<std::size_t>(kHeaderSize + length);
+            if (available < frameSize)
+                break;
+            if (static_cast<std::uint16_t>(p[2] | (p[3] << 8)) != static_cast<std::uint16_t>(m_expected)) {
+                m_fault = PeerFault::BadSequence;
+                break;
+            }
+            ++m_expected;
+            ++m_framesRead;
+            m_offset += frameSize;
+            if (length == 2 && p[kHeaderSize] == kKeepAliveOpcode && p[kHeaderSize + 1] == 0) {
+                m_keepAlives.push_back(Clock::now());
                 continue;
+            }
             const std::size_t at = out.size();
-            out.resize(at + kHeaderSize + frame->body.size());
-            unsigned char* p = out.data() + at;
-            std::memset(p, 0, kHeaderSize);
-            const auto length = static_cast<std::uint16_t>(frame->body.size());
-            const auto sequence = static_cast<std::uint16_t>(m_sendSequence++);
-            p[0] = static_cast<unsigned char>(length & 0xFF);
-            p[1] = static_cast<unsigned char>(length >> 8);
-            p[2] = static_cast<unsigned char>(sequence & 0xFF);
-            p[3] = static_cast<unsigned char>(sequence >> 8);
-            std::memcpy(p + kHeaderSize, frame->body.data(), frame->body.size());
+            out.resize(at + frameSize);
+            unsigned char* q = out.data() + at;
+            std::memcpy(q, p, frameSize);
+            std::memset(q + 4, 0, kHeaderSize - 4);
+            q[0] = static_cast<unsigned char>(length & 0xFF);
+            q[1] = static_cast<unsigned char>(length >> 8);
+            q[2] = static_cast<unsigned char>(m_sendSequence & 0xFF);
+            q[3] = static_cast<unsigned char>((m_sendSequence >> 8) & 0xFF);
+            ++m_sendSequence;
             ++echoed;
         }
         if (!out.empty() && !WriteAll(out.data(), out.size(), idleTimeoutMs))
             break;
-        if (m_fault == PeerFault::BadLength || m_fault == PeerFault::BadSequence)
-            break;
-        if (echoed < frames && !Fill(idleTimeoutMs))
+        if (echoed < frames && m_fault != PeerFault::BadLength && m_fault != PeerFault::BadSequence
+            && !Fill(idleTimeoutMs))
             break;
     }
     return echoed;

@@ -84,6 +84,8 @@ public:
     // Shrinks the kernel's receive buffer (for a peer that stops reading).
     void SetReceiveBuffer(int bytes);
     void ShutdownWrite();
+    // Closes with a reset (no orderly end of stream).
+    void Reset();
     void Close();
     int Descriptor() const { return m_fd; }
 

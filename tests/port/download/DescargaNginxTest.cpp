@@ -334,7 +334,12 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     int terminadas = 0;
     for (int i = 0; i < 20; ++i) {
         vyr_pruebas::Proceso hijo;
+        const size_t antes = LineasDe(nginx.RegistroAccesos()).size();
         ASSERT_TRUE(hijo.Iniciar({VYR_DESCARGA_EXE, "--motor", datos}, "", salida));
+        // The random point is counted from the manifest's answer, so a slow
+        // start (a loaded machine, a sanitizer build) does not eat it.
+        for (int espera = 0; espera < 500 && LineasDe(nginx.RegistroAccesos()).size() == antes; ++espera)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 260));
         hijo.Senal(SIGKILL);
         if (hijo.Esperar() == 0)
@@ -366,8 +371,9 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");
     EXPECT_EQ(terminadas, 0) << "the kills must land during the download\n" << LeerArchivo(salida);
     int parciales = 0;
-    for (const auto& l : LineasDe(nginx.RegistroAccesos()))
-        parciales += l.rfind("206 GET", 0) == 0 ? 1 : 0;
+    for (const std::string& registro : {nginx.RegistroAccesos(), rapido.RegistroAccesos()})
+        for (const auto& l : LineasDe(registro))
+            parciales += l.rfind("206 GET", 0) == 0 ? 1 : 0;
     EXPECT_GT(parciales, 0);
     for (const auto& e : fs::recursive_directory_iterator(datos))
         EXPECT_NE(e.path().extension(), ".part") << e.path();

@@ -1,0 +1,104 @@
+// SHA-256 throughput against `openssl dgst -sha256` on the same 512 MiB file
+// (read from the page cache by both), and the portable block function.
+#include "port/download/Sha256.h"
+#include "tools/download/ConjuntoDatos.h"
+#include "tools/download/Proceso.h"
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kTamano = int64_t(512) << 20;
+
+const std::string& Archivo()
+{
+    static const std::string ruta = [] {
+        const std::string carpeta = vyr_pruebas::CarpetaTemporal("vyr_bench_sha_");
+        const std::string r = carpeta + "/datos.bin";
+        vyr_pruebas::EscribirArchivo(r, {"datos.bin", kTamano, 42, false});
+        return r;
+    }();
+    return ruta;
+}
+
+double Segundos(std::chrono::steady_clock::time_point desde)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
+}
+
+std::string HashearArchivo(const std::string& ruta)
+{
+    std::FILE* f = std::fopen(ruta.c_str(), "rb");
+    std::vector<uint8_t> trozo(1 << 20);
+    vyr::Sha256 h;
+    size_t n;
+    while ((n = std::fread(trozo.data(), 1, trozo.size(), f)) > 0)
+        h.Sumar(trozo.data(), n);
+    std::fclose(f);
+    return h.Hex();
+}
+
+void Sha256Archivo(benchmark::State& estado)
+{
+    const std::string& ruta = Archivo();
+    for (auto _ : estado) {
+        const auto t = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(HashearArchivo(ruta));
+        estado.SetIterationTime(Segundos(t));
+    }
+    estado.SetBytesProcessed(estado.iterations() * kTamano);
+    estado.SetLabel(vyr::Sha256::UsaInstruccionesCpu() ? "SHA-NI" : "portable");
+}
+
+void OpensslDgst(benchmark::State& estado)
+{
+    const std::string& ruta = Archivo();
+    for (auto _ : estado) {
+        const auto t = std::chrono::steady_clock::now();
+        vyr_pruebas::Ejecutar("openssl dgst -sha256 '" + ruta + "' > /dev/null");
+        estado.SetIterationTime(Segundos(t));
+    }
+    estado.SetBytesProcessed(estado.iterations() * kTamano);
+}
+
+void Sha256Portable(benchmark::State& estado)
+{
+    std::vector<uint8_t> datos(64 << 20, 0x5A);
+    for (auto _ : estado) {
+        vyr::Sha256 h;
+        vyr::sha256_detail::BloquesPortable(h.h, datos.data(), datos.size() / 64);
+        benchmark::DoNotOptimize(h.h[0]);
+    }
+    estado.SetBytesProcessed(estado.iterations() * int64_t(datos.size()));
+}
+
+void Sha256Memoria(benchmark::State& estado)
+{
+    std::vector<uint8_t> datos(64 << 20, 0x5A);
+    for (auto _ : estado) {
+        vyr::Sha256 h;
+        h.Sumar(datos.data(), datos.size());
+        benchmark::DoNotOptimize(h.Hex());
+    }
+    estado.SetBytesProcessed(estado.iterations() * int64_t(datos.size()));
+}
+
+} // namespace
+
+BENCHMARK(Sha256Archivo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpensslDgst)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sha256Memoria)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sha256Portable)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(Archivo()).parent_path(), ec);
+    return 0;
+}
