@@ -6,6 +6,7 @@
 #include "engine/RwFrame.h"
 #include "engine/RwRaster.h"
 
+#include <algorithm>
 #include <cmath>
 
 RwCamera* CQelCamera::Create(int width, int height, int zBuffer, float nearClip, float farClip)
@@ -111,4 +112,51 @@ void CQelCamera::EndUpdate()
 {
     if (m_pCamera)
         RwCameraEndUpdate(m_pCamera);
+}
+
+namespace cqelcamera_detail {
+
+float Distancia(const RwSphere* s, const RwPlane& p)
+{
+    return s->center.x * p.normal.x + s->center.y * p.normal.y + s->center.z * p.normal.z - p.distance;
+}
+
+} // namespace cqelcamera_detail
+
+int RpQelCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere, RwPlane* plane)
+{
+    using cqelcamera_detail::Distancia;
+    const float r = sphere->radius;
+    float mayor = Distancia(sphere, *plane);
+    if (mayor > r)
+        return 0;
+    for (const RwFrustumPlane& fp : camera->frustumPlanes) {
+        const float s = Distancia(sphere, fp.plane);
+        if (s > r)
+            return 0;
+        mayor = std::max(mayor, s);
+    }
+    return mayor > -r ? 1 : 2;
+}
+
+int RpQelCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere, float* farDistance)
+{
+    RwFrame* frame = RwCameraGetFrame(camera);
+    const RwMatrix* m = frame ? RwFrameGetLTM(frame) : nullptr;
+    RwPlane plane{};
+    if (m) {
+        plane.normal = m->at;
+        const float d = farDistance ? *farDistance : 0.0f;
+        const RwV3d p{m->pos.x + m->at.x * d, m->pos.y + m->at.y * d, m->pos.z + m->at.z * d};
+        plane.distance = p.x * plane.normal.x + p.y * plane.normal.y + p.z * plane.normal.z;
+    }
+    return RpQelCameraFrustumTestSphere(camera, sphere, &plane);
+}
+
+int RpQelFarPlaneFrustumTestSphere(const RwCamera*, const RwSphere* sphere, RwPlane* plane)
+{
+    const float s = cqelcamera_detail::Distancia(sphere, *plane);
+    if (s > sphere->radius)
+        return 0;
+    return s > -sphere->radius ? 1 : 2;
 }

@@ -53,3 +53,13 @@ private:
     float m_fTanHalf = 0.0f;
     float m_fFov = 45.0f;
 };
+
+struct RwSphere;
+struct RwPlane;
+
+// Sphere against a plane and a camera's frustum: 0 outside, 1 crossing, 2 inside.
+int RpQelCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere, RwPlane* plane);
+// The same with a far plane at a distance along the camera's view direction.
+int RpQelCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere, float* farDistance);
+// Sphere against the given plane alone.
+int RpQelFarPlaneFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere, RwPlane* plane);
