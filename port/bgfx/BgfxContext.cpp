@@ -63,6 +63,9 @@ struct Context {
     HandlePool pools[8];
     std::vector<TextureInfo> textures = std::vector<TextureInfo>(kInvalidHandle);
     std::vector<UniformInfo> uniforms = std::vector<UniformInfo>(kInvalidHandle);
+    // The values last recorded per uniform: the renderer keeps uniform values
+    // from draw to draw, so a repeated value need not be recorded again.
+    std::vector<std::vector<float>> lastUniform = std::vector<std::vector<float>>(kInvalidHandle);
     std::vector<DestroyCommand> pendingFree;
 
     HandlePool& pool(ResourceKind kind) { return pools[static_cast<int>(kind)]; }
@@ -111,6 +114,13 @@ using namespace bgfxcontext_detail;
 
 #define BGFX_CONTEXT_OR(ret)                                     \
     std::lock_guard<std::recursive_mutex> lock(globalMutex());   \
+    Context* ctx = globalContext().get();                        \
+    if (!ctx) return ret;
+
+// Views, per-draw state, transient buffers and submissions belong to the
+// thread that draws and calls frame(); only resource calls (which the
+// loading thread may make) take the lock.
+#define BGFX_ENCODER_OR(ret)                                     \
     Context* ctx = globalContext().get();                        \
     if (!ctx) return ret;
 
@@ -249,12 +259,12 @@ uint32_t frame(bool) {
 }
 
 const Caps* getCaps() {
-    BGFX_CONTEXT_OR(nullptr)
+    BGFX_ENCODER_OR(nullptr)
     return &ctx->caps;
 }
 
 RendererType::Enum getRendererType() {
-    BGFX_CONTEXT_OR(RendererType::Noop)
+    BGFX_ENCODER_OR(RendererType::Noop)
     return ctx->caps.rendererType;
 }
 
@@ -305,7 +315,7 @@ void destroy(IndexBufferHandle handle) {
 }
 
 uint32_t getAvailTransientVertexBuffer(uint32_t num, const VertexLayout& layout) {
-    BGFX_CONTEXT_OR(0)
+    BGFX_ENCODER_OR(0)
     uint32_t stride = layout.getStride();
     if (stride == 0) return 0;
     size_t used = ctx->submit->transientVertices.size();
@@ -315,7 +325,7 @@ uint32_t getAvailTransientVertexBuffer(uint32_t num, const VertexLayout& layout)
 }
 
 uint32_t getAvailTransientIndexBuffer(uint32_t num, bool index32) {
-    BGFX_CONTEXT_OR(0)
+    BGFX_ENCODER_OR(0)
     uint32_t size = index32 ? 4 : 2;
     size_t used = ctx->submit->transientIndices.size();
     size_t start = (used + size - 1) / size * size;
@@ -324,7 +334,7 @@ uint32_t getAvailTransientIndexBuffer(uint32_t num, bool index32) {
 }
 
 void allocTransientVertexBuffer(TransientVertexBuffer* tvb, uint32_t num, const VertexLayout& layout) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     if (!tvb) return;
     *tvb = TransientVertexBuffer{nullptr, 0, 0, layout.getStride(), {kInvalidHandle}, {kInvalidHandle}};
     uint32_t avail = getAvailTransientVertexBuffer(num, layout);
@@ -342,7 +352,7 @@ void allocTransientVertexBuffer(TransientVertexBuffer* tvb, uint32_t num, const 
 }
 
 void allocTransientIndexBuffer(TransientIndexBuffer* tib, uint32_t num, bool index32) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     if (!tib) return;
     *tib = TransientIndexBuffer{nullptr, 0, 0, {kInvalidHandle}, !index32};
     if (num == 0 || getAvailTransientIndexBuffer(num, index32) < num) return;
@@ -424,7 +434,7 @@ void updateTexture2D(TextureHandle handle, uint16_t, uint8_t mip, uint16_t x, ui
 }
 
 uint32_t readTexture(TextureHandle handle, void* data, uint8_t mip) {
-    BGFX_CONTEXT_OR(0)
+    BGFX_ENCODER_OR(0)
     if (!isValid(handle) || !data) return 0;
     ctx->submit->reads.push_back({handle.idx, data, mip});
     return ctx->frameNumber + 1;
@@ -454,7 +464,7 @@ void destroy(FrameBufferHandle handle) {
 }
 
 void requestScreenShot(FrameBufferHandle, const char* filePath) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ctx->submit->screenShot = true;
     ctx->submit->screenShotName = filePath ? filePath : "";
 }
@@ -502,6 +512,7 @@ UniformHandle createUniform(const char* name, UniformType::Enum type, uint16_t n
     uint16_t idx = allocHandle(*ctx, ResourceKind::Uniform);
     if (idx == kInvalidHandle) return {idx};
     ctx->uniforms[idx] = {type, num};
+    ctx->lastUniform[idx].clear();
     ResourceCommand cmd{ResourceCommand::Op::CreateUniform, {}, {}, {}, {}, {}, {}, {}, {}};
     cmd.uniform = std::make_unique<UniformCreateInfo>();
     cmd.uniform->idx = idx;
@@ -518,29 +529,29 @@ void destroy(UniformHandle handle) {
 }
 
 void setViewMode(ViewId id, ViewMode::Enum mode) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ctx->views[id & 0xFF].mode = mode;
 }
 
 void setViewFrameBuffer(ViewId id, FrameBufferHandle handle) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ctx->views[id & 0xFF].frameBuffer = handle.idx;
 }
 
 void setViewRect(ViewId id, uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ViewSetup& v = ctx->views[id & 0xFF];
     v.rect[0] = x; v.rect[1] = y; v.rect[2] = width; v.rect[3] = height;
 }
 
 void setViewScissor(ViewId id, uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ViewSetup& v = ctx->views[id & 0xFF];
     v.scissor[0] = x; v.scissor[1] = y; v.scissor[2] = width; v.scissor[3] = height;
 }
 
 void setViewClear(ViewId id, uint16_t flags, uint32_t rgba, float depth, uint8_t stencil) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ViewSetup& v = ctx->views[id & 0xFF];
     v.clearFlags = flags;
     v.clearRgba = rgba;
@@ -553,24 +564,24 @@ void setViewTransform(ViewId, const void*, const void*) {
 }
 
 void touch(ViewId id) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ctx->submit->touched[id & 0xFF] = true;
 }
 
 void setState(uint64_t state, uint32_t rgba) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ctx->draw.state = state;
     ctx->draw.rgba = rgba;
 }
 
 void setStencil(uint32_t fstencil, uint32_t bstencil) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ctx->draw.stencilFront = fstencil;
     ctx->draw.stencilBack = bstencil;
 }
 
 uint16_t setScissor(uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
-    BGFX_CONTEXT_OR(UINT16_MAX)
+    BGFX_ENCODER_OR(UINT16_MAX)
     ctx->draw.scissor = true;
     ctx->draw.scissorRect[0] = x;
     ctx->draw.scissorRect[1] = y;
@@ -580,12 +591,16 @@ uint16_t setScissor(uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
 }
 
 void setUniform(UniformHandle handle, const void* value, uint16_t num) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     if (!isValid(handle) || !value) return;
     const UniformInfo& info = ctx->uniforms[handle.idx];
     if (num == UINT16_MAX) num = info.num;
     num = std::min(num, info.num);
     uint32_t floats = uniformFloatCount(info.type) * num;
+    std::vector<float>& last = ctx->lastUniform[handle.idx];
+    if (last.size() >= floats && floats > 0 && std::memcmp(last.data(), value, floats * sizeof(float)) == 0) return;
+    if (last.size() < floats) last.resize(floats);
+    std::memcpy(last.data(), value, floats * sizeof(float));
     Frame& f = *ctx->submit;
     uint32_t offset = static_cast<uint32_t>(f.uniformData.size());
     const float* src = static_cast<const float*>(value);
@@ -594,7 +609,7 @@ void setUniform(UniformHandle handle, const void* value, uint16_t num) {
 }
 
 void setTexture(uint8_t stage, UniformHandle sampler, TextureHandle handle, uint32_t flags) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     DrawCall& d = ctx->draw;
     for (uint8_t i = 0; i < d.numTextures; ++i) {
         if (d.textures[i].stage == stage) {
@@ -606,7 +621,7 @@ void setTexture(uint8_t stage, UniformHandle sampler, TextureHandle handle, uint
 }
 
 void setVertexBuffer(uint8_t, VertexBufferHandle handle, uint32_t startVertex, uint32_t numVertices) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ctx->draw.vertexKind = isValid(handle) ? StreamKind::Static : StreamKind::None;
     ctx->draw.vertexBuffer = handle.idx;
     ctx->draw.startVertex = startVertex;
@@ -614,7 +629,7 @@ void setVertexBuffer(uint8_t, VertexBufferHandle handle, uint32_t startVertex, u
 }
 
 void setVertexBuffer(uint8_t, const TransientVertexBuffer* tvb, uint32_t startVertex, uint32_t numVertices) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     if (!tvb || !tvb->data) return;
     uint32_t total = tvb->stride ? tvb->size / tvb->stride : 0;
     ctx->draw.vertexKind = StreamKind::Transient;
@@ -624,7 +639,7 @@ void setVertexBuffer(uint8_t, const TransientVertexBuffer* tvb, uint32_t startVe
 }
 
 void setIndexBuffer(IndexBufferHandle handle, uint32_t firstIndex, uint32_t numIndices) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     ctx->draw.indexKind = isValid(handle) ? StreamKind::Static : StreamKind::None;
     ctx->draw.indexBuffer = handle.idx;
     ctx->draw.firstIndex = firstIndex;
@@ -632,7 +647,7 @@ void setIndexBuffer(IndexBufferHandle handle, uint32_t firstIndex, uint32_t numI
 }
 
 void setIndexBuffer(const TransientIndexBuffer* tib, uint32_t firstIndex, uint32_t numIndices) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     if (!tib || !tib->data) return;
     uint32_t size = tib->isIndex16 ? 2 : 4;
     uint32_t total = tib->size / size;
@@ -643,7 +658,7 @@ void setIndexBuffer(const TransientIndexBuffer* tib, uint32_t firstIndex, uint32
 }
 
 void submit(ViewId id, ProgramHandle program, uint32_t, uint8_t flags) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     Frame& f = *ctx->submit;
     DrawCall& d = ctx->draw;
     d.view = id & 0xFF;
@@ -658,7 +673,7 @@ void submit(ViewId id, ProgramHandle program, uint32_t, uint8_t flags) {
 void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t dstY, uint16_t,
           TextureHandle src, uint8_t srcMip, uint16_t srcX, uint16_t srcY, uint16_t, uint16_t width,
           uint16_t height, uint16_t) {
-    BGFX_CONTEXT_OR()
+    BGFX_ENCODER_OR()
     if (!isValid(dst) || !isValid(src)) return;
     const TextureInfo& s = ctx->textures[src.idx];
     const TextureInfo& t = ctx->textures[dst.idx];
@@ -672,5 +687,6 @@ void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t 
 }
 
 #undef BGFX_CONTEXT_OR
+#undef BGFX_ENCODER_OR
 
 } // namespace bgfx

@@ -864,9 +864,11 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
         m_boundIndexBuffer = ibo;
     }
-    glDrawElementsBaseVertex(mode, count, index32 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                             reinterpret_cast<const void*>(uintptr_t(d.firstIndex) * (index32 ? 4 : 2)),
-                             GLint(d.startVertex));
+    // The vertex range is known, so GL need not scan the indices for it.
+    uint32_t last = numVertices == UINT32_MAX || numVertices == 0 ? 0xFFFFFFFFu : numVertices - 1;
+    glDrawRangeElementsBaseVertex(mode, 0, last, count, index32 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                                  reinterpret_cast<const void*>(uintptr_t(d.firstIndex) * (index32 ? 4 : 2)),
+                                  GLint(d.startVertex));
 }
 
 void RendererGl::runRead(const ReadCall& r) {

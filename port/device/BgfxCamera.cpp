@@ -3,6 +3,7 @@
 
 #include "port/device/BgfxD3D9Device.h"
 #include "port/device/BgfxDevice.h"
+#include "port/device/BgfxRasterAccess.h"
 #include "port/gpu/rwgpu.h"
 
 extern "C" {
@@ -22,7 +23,21 @@ int32_t BgfxRasterShowRaster(void*, void*, int32_t) {
 
 RwStandardFunc BgfxStandardFunction(int32_t slot) {
     switch (slot) {
+    case rwSTANDARDCAMERABEGINUPDATE: return &BgfxCameraBeginUpdate;
     case rwSTANDARDCAMERAENDUPDATE: return &BgfxCameraEndUpdate;
+    case rwSTANDARDCAMERACLEAR: return &BgfxCameraClear;
+    case rwSTANDARDRASTERCREATE: return &BgfxRasterCreate;
+    case rwSTANDARDRASTERDESTROY: return &BgfxRasterDestroy;
+    case rwSTANDARDSETRASTERCONTEXT: return &BgfxRasterSetContext;
+    case rwSTANDARDRASTERCLEARRECT: return &BgfxRasterClearRect;
+    case rwSTANDARDRASTERCLEAR: return &BgfxRasterClear;
+    case rwSTANDARDRASTERRENDER: return &BgfxRasterRender;
+    case rwSTANDARDRASTERRENDERSCALED: return &BgfxRasterRenderScaled;
+    case rwSTANDARDRASTERRENDERFAST: return &BgfxRasterRenderFast;
+    case rwSTANDARDHINTRENDERF2B: return &BgfxHintRenderFront2Back;
+    case rwSTANDARDRASTERLOCKPALETTE: return &BgfxRasterLockPalette;
+    case rwSTANDARDRASTERUNLOCKPALETTE: return &BgfxRasterUnlockPalette;
+    case rwSTANDARDRASTERGETMIPLEVELS: return &BgfxRasterGetMipLevels;
     case rwSTANDARDRASTERSHOWRASTER: return &BgfxRasterShowRaster;
     default: return nullptr;
     }

@@ -50,7 +50,9 @@ HRESULT DevCreateTexture(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, DWORD, DW
 HRESULT DevCreateRenderTarget(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, DWORD, DWORD, BOOL, void** out, void*) {
     return DevWriteNullNotAvailable(d, out);
 }
-HRESULT DevInvalid(BgfxD3D9DeviceObject*) { return BGFX_D3DERR_INVALIDCALL; }
+HRESULT DevGetRenderTargetData(BgfxD3D9DeviceObject*, void*, void*) { return BGFX_D3DERR_INVALIDCALL; }
+HRESULT DevStretchRect(BgfxD3D9DeviceObject*, void*, const void*, void*, const void*, DWORD) { return BGFX_D3DERR_INVALIDCALL; }
+HRESULT DevSetRenderTarget(BgfxD3D9DeviceObject*, DWORD, void*) { return BGFX_D3DERR_INVALIDCALL; }
 HRESULT DevCreateOffscreenPlainSurface(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, DWORD, void** out, void*) {
     return DevWriteNullNotAvailable(d, out);
 }
@@ -97,10 +99,10 @@ struct Tabla {
         slots[18] = reinterpret_cast<void*>(&DevGetBackBuffer);
         slots[23] = reinterpret_cast<void*>(&DevCreateTexture);
         slots[28] = reinterpret_cast<void*>(&DevCreateRenderTarget);
-        slots[32] = reinterpret_cast<void*>(&DevInvalid);
-        slots[34] = reinterpret_cast<void*>(&DevInvalid);
+        slots[32] = reinterpret_cast<void*>(&DevGetRenderTargetData);
+        slots[34] = reinterpret_cast<void*>(&DevStretchRect);
         slots[36] = reinterpret_cast<void*>(&DevCreateOffscreenPlainSurface);
-        slots[37] = reinterpret_cast<void*>(&DevInvalid);
+        slots[37] = reinterpret_cast<void*>(&DevSetRenderTarget);
         slots[38] = reinterpret_cast<void*>(&DevGetRenderTarget);
         slots[41] = reinterpret_cast<void*>(&DevBeginScene);
         slots[42] = reinterpret_cast<void*>(&DevEndScene);

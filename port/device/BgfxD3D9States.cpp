@@ -48,7 +48,7 @@ constexpr uint16_t kD3D9ForGpu[48] = {7,   14,  23,  27,  19,  20,  171, 15,  24
                                       34,  35,  140, 36,  37,  38,  60,  52,  56,  57,  58,  59,
                                       53,  54,  55,  174, 195, 175, 194, 154, 136, 152, 142, 146};
 
-uint32_t bitsDe(float f) {
+uint32_t bitsDeEstados(float f) {
     uint32_t v;
     std::memcpy(&v, &f, sizeof(v));
     return v;
@@ -59,7 +59,7 @@ void sombra(uint16_t state, uint32_t value) {
     tablas().renderShadow[state] = value;
 }
 
-void actualizarAlpha() {
+void BgfxUpdateAlpha() {
     EngineShadow& s = engine();
     bool blend = s.vertexAlpha || s.textureAlpha;
     rwgpuSetState(0, 0, 3, blend ? 1 : 0);
@@ -117,27 +117,27 @@ void BrwInit(void) {
     sombra(48, 0);
     for (uint16_t s = 128; s <= 135; ++s) sombra(s, 0);
     sombra(151, 0);
-    sombra(155, bitsDe(1.0f));
+    sombra(155, bitsDeEstados(1.0f));
     sombra(156, 0);
     sombra(157, 0);
-    sombra(158, bitsDe(1.0f));
+    sombra(158, bitsDeEstados(1.0f));
     sombra(159, 0);
     sombra(160, 0);
     sombra(161, 1);
     sombra(162, 0xFFFFFFFFu);
     sombra(163, 0);
     sombra(165, 0);
-    sombra(166, bitsDe(64.0f));
+    sombra(166, bitsDeEstados(64.0f));
     sombra(167, 0);
     sombra(170, 0);
     sombra(172, 3);
     sombra(173, 1);
     sombra(176, 0);
-    sombra(178, bitsDe(1.0f));
-    sombra(179, bitsDe(1.0f));
+    sombra(178, bitsDeEstados(1.0f));
+    sombra(179, bitsDeEstados(1.0f));
     sombra(180, 0);
     sombra(181, 0);
-    sombra(182, bitsDe(1.0f));
+    sombra(182, bitsDeEstados(1.0f));
     sombra(183, 0);
     sombra(184, 0);
     sombra(185, 0);
@@ -179,7 +179,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
         s.raster = value;
         s.textureAlpha = value && BgfxRasterHasAlpha(value);
         rwgpuSetTexture(0, value ? BgfxRasterTextureIdOf(value) : 0);
-        actualizarAlpha();
+        BgfxUpdateAlpha();
         return 1;
     }
     case 2:
@@ -220,7 +220,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
     case 12:
         s.state[12] = v ? 1 : 0;
         s.vertexAlpha = v != 0;
-        actualizarAlpha();
+        BgfxUpdateAlpha();
         return 1;
     case 13: rwgpuSetState(2, 0, 3, v); break;
     case 14: s.state[14] = v ? 1 : 0; rwgpuSetState(0, 0, 23, v ? 1 : 0); return 1;
@@ -237,7 +237,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
         float d;
         std::memcpy(&d, value, sizeof(d));
         s.fogDensity = d;
-        rwgpuSetState(0, 0, 29, bitsDe(d));
+        rwgpuSetState(0, 0, 29, bitsDeEstados(d));
         return 1;
     }
     case 20:
@@ -259,7 +259,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
         rwgpuSetState(0, 0, 9, v);
         s.state[29] = v;
         s.alphaTestActive = v != 8;
-        actualizarAlpha();
+        BgfxUpdateAlpha();
         return 1;
     case 30: rwgpuSetState(0, 0, 8, v); break;
     default: return 0;  // below 1, above 30, and 18 and 19

@@ -9,6 +9,8 @@
 #include "port/device/BgfxD3D9Device.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxIm2D.h"
+#include "port/device/BgfxIm3D.h"
+#include "port/device/BgfxRasterAccess.h"
 #include "port/gpu/rwgpu.h"
 
 namespace bgfxdevice_detail {
@@ -44,7 +46,7 @@ RwEngineDevice& bloque() {
     return b;
 }
 
-uint32_t bitsDe(float f) {
+uint32_t bitsDeDispositivo(float f) {
     uint32_t v;
     std::memcpy(&v, &f, sizeof(v));
     return v;
@@ -56,7 +58,7 @@ void estadoPorDefecto() {
     r(25, 3);
     r(26, 0);
     r(24, 0);
-    r(29, bitsDe(1.0f));
+    r(29, bitsDeDispositivo(1.0f));
     r(12, 2);
     r(1, 1);
     r(2, 4);
@@ -154,6 +156,15 @@ int32_t BgfxNoStandard(void*, void*, int32_t) { return 0; }
 
 int32_t RwBgfxSetBackend(int32_t backend) {
     estadoDispositivo().backend = backend;
+    // The engine reaches its device through the entry it is given; the shell
+    // calls this before the engine starts, so the device is in place then.
+    static const RwDeviceEntry entrada{&_rwDeviceGetHandle,
+                                       &_rwDeviceRegisterPlugin,
+                                       &_rwIm3DCreatePlatformTransformPipeline,
+                                       &_rwIm3DDestroyPlatformTransformPipeline,
+                                       &_rwIm3DCreatePlatformRenderPipelines,
+                                       &_rwIm3DDestroyPlatformRenderPipelines};
+    _rwDeviceSetEntry(&entrada);
     return backend;
 }
 

@@ -76,10 +76,6 @@ using namespace bgfxim2d_detail;
 
 bool _rwBgfxTnlActiva() { return false; }
 
-bool BgfxCurrentCameraOffset(int32_t& x, int32_t& y) {
-    x = y = 0;
-    return false;
-}
 
 extern "C" {
 

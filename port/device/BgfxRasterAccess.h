@@ -1,10 +1,40 @@
-// What the device's state and immediate-mode code needs to know of a raster:
-// its GPU-layer texture id and whether its pixels carry alpha. The device
-// rasters fill these in; until a raster has a device extension both answer
-// "none".
+// The device raster extension and what the device's state, camera and 2-D
+// code read of a raster: its GPU-layer texture id and whether its pixels
+// carry alpha. Camera and z-buffer rasters are created here too.
 #pragma once
 
 #include <cstdint>
 
+struct RwRaster;
+
+// Registered with the engine's raster registry under id 0x40C.
+struct BgfxRasterExt {
+    uint32_t textureId;    // 0 none; 0xFFFFFFFF a camera raster (the back buffer)
+    uint32_t pixelKind;    // 1-6, 8, 9
+    uint32_t mipLevels;
+    uint32_t ownsTexture;
+    uint32_t lockedLevel;
+};
+
+extern "C" {
+
+int32_t _rwDeviceRegisterPlugin(void);
+unsigned RwBgfxRasterGetTextureId(const RwRaster* raster);
+int32_t BgfxRasterCreate(void* ignored, void* raster, int32_t flags);
+int32_t BgfxRasterDestroy(void* ignored, void* raster, int32_t number);
+int32_t BgfxRasterClear(void*, void*, int32_t);
+int32_t BgfxRasterClearRect(void*, void*, int32_t);
+int32_t BgfxRasterRender(void*, void*, int32_t);
+int32_t BgfxRasterRenderScaled(void*, void*, int32_t);
+int32_t BgfxRasterRenderFast(void*, void*, int32_t);
+int32_t BgfxRasterSetContext(void*, void*, int32_t);
+int32_t BgfxHintRenderFront2Back(void*, void*, int32_t);
+int32_t BgfxRasterLockPalette(void*, void*, int32_t);
+int32_t BgfxRasterUnlockPalette(void*, void*, int32_t);
+int32_t BgfxRasterGetMipLevels(void* out, void* raster, int32_t);
+
+} // extern "C"
+
+BgfxRasterExt* BgfxRasterExtension(const RwRaster* raster);
 unsigned BgfxRasterTextureIdOf(const void* raster);
 bool BgfxRasterHasAlpha(const void* raster);

@@ -267,7 +267,7 @@ int rwgpuInit(const RwGpuPlatform* platform, int width, int height) {
     ponerDefectos(width, height);
     traducirRender();
     recalcularPlanos();
-    e.sampler0 = flagsSampler(0);
+    e.sampler0 = traducirSampler(0);
     traducirSucio();
     marcarTodoSucio();
     return 1;

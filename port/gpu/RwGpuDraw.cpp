@@ -14,7 +14,15 @@ namespace rwgpudraw_detail {
 
 enum class Modo { Directo, Canonico, Ffp };
 
-constexpr uint32_t kVerticeCanon = 28;
+// The canonical vertex that programs with a pixel program but no vertex
+// program read.
+struct VCanon {
+    float x, y, z, w;
+    uint8_t rgba[4];
+    float u, v;
+};
+static_assert(sizeof(VCanon) == 28);
+constexpr uint32_t kVerticeCanon = sizeof(VCanon);
 
 bool mismosColores(const uint32_t a[4], const uint32_t b[4]) { return std::memcmp(a, b, 4 * sizeof(uint32_t)) == 0; }
 

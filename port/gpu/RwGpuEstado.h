@@ -173,7 +173,7 @@ void marcarTodoSucio();
 void traducirSucio();
 void traducirRender();
 void recalcularPlanos();
-uint32_t flagsSampler(unsigned sampler);
+uint32_t traducirSampler(unsigned sampler);
 
 // Resources (RwGpuResources.cpp).
 bgfx::TextureFormat::Enum formatoBgfx(uint32_t format);

@@ -536,7 +536,7 @@ void preparar() {
     if (activas > 0 && activas < 8 && s.stage[activas - 1][0] == 17) ultima = activas + 1;
     for (unsigned n = 1; n < ultima && n < 8; ++n) {
         bgfx::TextureHandle h = texturaParaEtapa(s.texture[n], n);
-        bgfx::setTexture(static_cast<uint8_t>(n), f.sTex[n - 1], h, flagsSampler(n));
+        bgfx::setTexture(static_cast<uint8_t>(n), f.sTex[n - 1], h, traducirSampler(n));
     }
     bgfx::setUniform(f.uTFactor, tfactor, 1);
     bgfx::setUniform(f.uConst, constantes, 8);

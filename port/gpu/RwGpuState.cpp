@@ -167,7 +167,7 @@ void recalcularPlanos() {
     }
 }
 
-uint32_t flagsSampler(unsigned sampler) {
+uint32_t traducirSampler(unsigned sampler) {
     const uint32_t* s = estado().shadow.sampler[sampler];
     auto address = [](uint32_t v, uint32_t mirror, uint32_t clamp, uint32_t border) -> uint32_t {
         switch (v) {
@@ -195,7 +195,7 @@ void traducirSucio() {
     } else if (s.dirty & RWGPU_DIRTY_CLIP) {
         recalcularPlanos();
     }
-    if ((s.dirty & RWGPU_DIRTY_SAMPLER) && (s.dirtySamplers & 1)) e.sampler0 = flagsSampler(0);
+    if ((s.dirty & RWGPU_DIRTY_SAMPLER) && (s.dirtySamplers & 1)) e.sampler0 = traducirSampler(0);
     if (s.dirty & RWGPU_DIRTY_TRANSFORM) {
         float wv[16];
         multiplicar(s.transform[0], s.transform[1], wv);

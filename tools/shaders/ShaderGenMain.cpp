@@ -9,6 +9,7 @@
 
 #include "port/bgfx/ShaderBinary.h"
 #include "tools/shaders/FfpShaderWriter.h"
+#include "tools/shaders/RwvsShaderWriter.h"
 #include "tools/shaders/ShaderPackWriter.h"
 
 namespace {
@@ -100,11 +101,32 @@ int main(int argc, char** argv) {
     };
     std::vector<vyr::shaders::PackEntry> entradasPs, entradasPipe;
     ok = ok && construir(ps, entradasPs) && construir(pipe, entradasPipe);
+    std::vector<std::pair<uint32_t, std::string>> rwvs;
+    for (uint32_t parte : vyr::shaders::rwvsPartesEstaticas()) {
+        char nombre[32];
+        std::snprintf(nombre, sizeof(nombre), "rwvs_%08x.vert", parte);
+        std::string texto = vyr::shaders::glslRwvs(parte);
+        ok = ok && guardar(nombre, texto);
+        rwvs.emplace_back(parte, texto);
+    }
     if (!ok) {
         std::fprintf(stderr, "rwgpu_shadergen: cannot write into %s\n", a.check.c_str());
         return 1;
     }
     if (!validar(a, archivos)) return 1;
+    fs::create_directories(a.bundle + "/rwvs_ffp/glsl");
+    std::string lista;
+    for (const auto& [parte, texto] : rwvs) {
+        char nombre[48];
+        std::snprintf(nombre, sizeof(nombre), "glsl/rwvs_%08x.bin", parte);
+        if (!vyr::shaders::writeFile(a.bundle + "/rwvs_ffp/" + nombre, binario(false, texto))) {
+            std::fprintf(stderr, "rwgpu_shadergen: cannot write %s\n", nombre);
+            return 1;
+        }
+        lista += nombre;
+        lista += "\n";
+    }
+    if (!escribirTexto(a.bundle + "/rwvs_ffp/lista.txt", lista)) return 1;
     if (!vyr::shaders::writeFile(a.bundle + "/ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entradasPs)) ||
         !vyr::shaders::writeFile(a.bundle + "/ffp_pipe_glsl.pak", vyr::shaders::writeShaderPack(entradasPipe))) {
         std::fprintf(stderr, "rwgpu_shadergen: cannot write the packs into %s\n", a.bundle.c_str());

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "port/bgfx/NoopLog.h"
 #include "port/gpu/rwgpu.h"
 
 namespace {
@@ -56,7 +57,10 @@ void BM_RwGpuNoop(benchmark::State& state) {
     RwGpuPlatform p{0, nullptr, nullptr, RWGPU_BACKEND_NOOP};
     if (!rwgpuInit(&p, 64, 64)) { state.SkipWithError("no rwgpu"); return; }
     RwGpuVertexFormat f = formato2d();
-    for (auto _ : state) drawFrameRwGpu(f);
+    for (auto _ : state) {
+        drawFrameRwGpu(f);
+        bgfx::noopLogClear();  // the log would otherwise grow without end
+    }
     state.SetItemsProcessed(state.iterations() * kDrawsPerFrame);
     rwgpuShutdown();
 }

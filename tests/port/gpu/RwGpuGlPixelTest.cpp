@@ -198,3 +198,48 @@ TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing) {
 
 } // namespace
 } // namespace rwgpu_test
+
+namespace rwgpu_test {
+namespace {
+
+std::vector<uint8_t> leerArchivo(const std::string& ruta) {
+    std::vector<uint8_t> out;
+    FILE* f = std::fopen(ruta.c_str(), "rb");
+    if (!f) return out;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<uint8_t>(c));
+    std::fclose(f);
+    return out;
+}
+
+TEST_F(GlGpu, ATransformAndLightVariantFromTheBundleDraws) {
+    std::vector<uint8_t> bin = leerArchivo(VYR_BUILD_DIR "/bundle/rwvs_ffp/glsl/rwvs_00201000.bin");
+    ASSERT_FALSE(bin.empty());
+    RwGpuShaderBinary blobs[2] = {{RWGPU_BACKEND_GL, bin.data(), unsigned(bin.size())}, {RWGPU_BACKEND_NOOP, "rwvs", 4}};
+    unsigned prog = rwgpuProgramCreate(0, blobs, 2);
+    ASSERT_NE(prog, 0u);
+    unsigned uc = rwgpuUniformCreate("u_c", 0, 152), uf = rwgpuUniformCreate("u_f", 0, 104);
+    std::vector<float> c(152 * 4, 0.0f), f(104 * 4, 0.0f);
+    for (int i = 0; i < 4; ++i) c[i * 4 + i] = 1.0f;  // clip = position
+    c[151 * 4 + 1] = 1.0f;                            // depth range 0..1
+    rwgpuSetUniform(uc, c.data(), 152);
+    rwgpuSetUniform(uf, f.data(), 104);
+    rwgpuSetProgram(0, prog);
+    struct V { float x, y, z, nx, ny, nz, u, v; };
+    // Left half of the screen in clip space.
+    V quad[4] = {{-1, 1, 0.5f, 0, 0, 1, 0, 0}, {0, 1, 0.5f, 0, 0, 1, 1, 0}, {-1, -1, 0.5f, 0, 0, 1, 0, 1}, {0, -1, 0.5f, 0, 0, 1, 1, 1}};
+    RwGpuVertexFormat fmt{};
+    fmt.stride = sizeof(V);
+    fmt.count = 3;
+    fmt.elements[0] = {0, 0, 3, 0};
+    fmt.elements[1] = {2, 0, 3, 12};
+    fmt.elements[2] = {5, 0, 2, 24};
+    rwgpuClear(3, 0xFF000000, 1.0f, 0);
+    ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &fmt, quad, 4, nullptr, 0), 1);
+    std::vector<uint8_t> px = leerVentana();
+    EXPECT_EQ(pixel(px, 5, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(pixel(px, 40, 5), 0xFF000000u);
+}
+
+} // namespace
+} // namespace rwgpu_test
