@@ -1,5 +1,6 @@
-// The one place that compiles stb_image_write: PNG snapshots of the download
-// screen drawn without a display.
+// PNG snapshots of the download screen drawn without a display. Its copy of
+// stb_image_write is file-local, so it never clashes with the GPU layer's.
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 

@@ -5,8 +5,32 @@
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
 #include "port/input/CSdlTextInput.h"
+#if VYR_HAY_MOTOR
+#include "engine/RwDevice.h"
+#include "engine/RwEngine.h"
+#include "engine/RwFile.h"
+#include "port/device/BgfxDevice.h"
+#endif
+
+namespace cqelapplication_detail {
+
+#if VYR_HAY_MOTOR
+// The engine reaches its device through this entry; the driver does not
+// install it yet, so the application does it for the driver.
+void InstalarDispositivo()
+{
+    if (_rwDeviceGetEntry())
+        return;
+    RwDeviceEntry entry{};
+    entry.getHandle = _rwDeviceGetHandle;
+    _rwDeviceSetEntry(&entry);
+}
+#endif
+
+} // namespace cqelapplication_detail
 
 #include <SDL3/SDL.h>
+#include <algorithm>
 
 CQelApplication* CQelApplication::m_pInstance = nullptr;
 std::uint32_t CQelApplication::m_uiFrameRate = 1000;
@@ -68,7 +92,33 @@ bool CQelApplication::Create(HINSTANCE instance, int x, int y, int width, int he
 {
     if (!CreateMainWindow(instance, x, y, width, height, fullScreen))
         return false;
+#if VYR_HAY_MOTOR
+    cqelapplication_detail::InstalarDispositivo();
+    if (!RwEngineInit(nullptr, rwENGINEINITNOFREELISTS, 4194304)) {
+        RWS_ASSERT(false, "Engine initial fail !!!");
+        return false;
+    }
     AttachPlugin();
+    RwEngineOpenParams params{m_hWnd};
+    if (!RwEngineOpen(&params)) {
+        RWS_ASSERT(false, "Engine open fail !!!");
+        RwEngineTerm();
+        return false;
+    }
+    if (!SelectVideoMode()) {
+        RWS_ASSERT(false, "Select video mode fail !!!");
+        return false;
+    }
+    if (!RwEngineStart()) {
+        RWS_ASSERT(false, "Select start fail !!!");
+        return false;
+    }
+    m_bEngineStarted = true;
+    if (!RtFSManagerOpen())
+        return false;
+#else
+    AttachPlugin();
+#endif
     RegisterImageLoader();
     SDL_ShowWindow(m_pSdlWindow);
     int w = width, h = height;
@@ -148,8 +198,95 @@ bool CQelApplication::FixedWindowSizing(int edge, RECT* rect)
     return true;
 }
 
+bool CQelApplication::SelectVideoMode()
+{
+#if VYR_HAY_MOTOR
+    const int subsystems = std::min(RwEngineGetNumSubSystems(), 16);
+    for (int i = 0; i < subsystems; ++i) {
+        RwSubSystemInfo info{};
+        RwEngineGetSubSystemInfo(&info, i);
+    }
+    if (!RwEngineSetSubSystem(RwEngineGetCurrentSubSystem()))
+        return false;
+    int index = -1;
+    const int modes = RwEngineGetNumVideoModes();
+    for (int i = 0; i < modes && index < 0; ++i) {
+        RwVideoMode m{};
+        if (!RwEngineGetVideoModeInfo(&m, i))
+            continue;
+        const bool exclusive = (m.flags & 1) != 0;
+        if (m_bFullScreen ? (exclusive && m.width == m_iScreenWidth && m.height == m_iScreenHeight && m.depth == m_iBitDepth)
+                          : !exclusive)
+            index = i;
+    }
+    if (index < 0)
+        index = GetBestVideoMode(m_bFullScreen != 0, m_iScreenWidth, m_iScreenHeight, m_iBitDepth);
+    if (index < 0) {
+        RWS_ASSERT(false, "Not failed best video mode !!!");
+        return false;
+    }
+    if (!RwEngineSetVideoMode(index))
+        return false;
+    RwVideoMode current{};
+    RwEngineGetVideoModeInfo(&current, RwEngineGetCurrentVideoMode());
+    m_iModeWidth = current.width;
+    m_iModeHeight = current.height;
+    m_iBitDepth = current.depth;
+#endif
+    return true;
+}
+
+int CQelApplication::GetBestVideoMode(bool fullScreen, int width, int height, int depth)
+{
+#if VYR_HAY_MOTOR
+    const int modes = RwEngineGetNumVideoModes();
+    if (modes <= 0)
+        return -1;
+    int best = -1;
+    if (!fullScreen) {
+        for (int i = 0; i < modes; ++i) {
+            RwVideoMode m{};
+            if (RwEngineGetVideoModeInfo(&m, i) && !(m.flags & 1) && (m.width > 800 || m.height >= 601))
+                best = i;
+        }
+        return best;
+    }
+    int dw = 99999, dh = 99999, dd = 99999, bestScore = 99999;
+    for (int i = 0; i < modes; ++i) {
+        RwVideoMode m{};
+        if (!RwEngineGetVideoModeInfo(&m, i) || !(m.flags & 1) || !(m.width > 800 || m.height >= 601))
+            continue;
+        if (width >= m.width)
+            dw = width - m.width;
+        if (height >= m.height)
+            dh = height - m.height;
+        if (depth >= m.depth)
+            dd = depth - m.depth;
+        const int score = dw + dh + dd;
+        if (score == 0)
+            return i;
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+#else
+    return -1;
+#endif
+}
+
 void CQelApplication::Destroy()
 {
+#if VYR_HAY_MOTOR
+    if (m_bEngineStarted) {
+        RtFSManagerClose();
+        RwEngineStop();
+        RwEngineClose();
+        RwEngineTerm();
+        m_bEngineStarted = false;
+    }
+#endif
     if (m_pSdlWindow) {
         VyrSetTextInputWindow(nullptr);
         SDL_DestroyWindow(m_pSdlWindow);

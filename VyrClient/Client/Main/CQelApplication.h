@@ -42,6 +42,9 @@ public:
 
     HWND CreateMainWindow(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen);
     bool Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen);
+    bool SelectVideoMode();
+    int GetBestVideoMode(bool fullScreen, int width, int height, int depth);
+    bool IsEngineStarted() const { return m_bEngineStarted; }
     // One frame: timer, Update, then the rest of the frame budget asleep.
     bool Iterate();
     bool IsMinimizedApp() const;
@@ -77,4 +80,5 @@ protected:
     std::int32_t m_bRenderEnable = 1;
     float m_fFps = 0.0f;
     std::uint8_t m_byShowFPS = 0;
+    bool m_bEngineStarted = false;
 };

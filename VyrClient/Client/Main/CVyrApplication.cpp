@@ -18,6 +18,16 @@
 #include "port/input/CSdlInputSource.h"
 #include "port/input/CSdlTextInput.h"
 
+#include <SDL3/SDL.h>
+
+#if VYR_HAY_MOTOR
+#include "VyrClient/Client/Main/CQelCamera.h"
+#include "engine/RwRaster.h"
+#include "engine/types/RwRGBA.h"
+#include "port/gpu/rwgpu.h"
+#include <stb_image_write.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
@@ -67,8 +77,25 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
         return false;
     }
     m_bCore = true;
-    // Stands where the camera and the character set are created (engine).
-    m_Presentacion.Create(GetSdlWindow());
+#if VYR_HAY_MOTOR
+    // The device creates camera rasters only once its raster functions are
+    // built; until then the camera step waits and SDL's renderer shows the frame.
+    RwRaster* sonda = IsEngineStarted() ? RwRasterCreate(1, 1, 0, rwRASTERTYPECAMERA) : nullptr;
+    if (sonda)
+        RwRasterDestroy(sonda);
+    else if (IsEngineStarted())
+        SDL_Log("VYR camara: el dispositivo aun no crea rasters de camara");
+    if (sonda) {
+        m_pCamera = new CQelCamera;
+        if (!m_pCamera->Create(width, height, zBuffer ? 1 : 0, 0.5f, 512.0f)) {
+            VyrCreateFail(566);
+            return false;
+        }
+    }
+#endif
+    // Without the engine the frame is shown with SDL's renderer.
+    if (!m_pCamera)
+        m_Presentacion.Create(GetSdlWindow());
     m_pGammaController = new CQelGammaController;
     m_pGammaController->Create(2.2f);
     if (!CLobbyManager::CreateInstance()) {
@@ -97,7 +124,9 @@ bool CVyrApplication::Update(float, float elapsedTime)
         std::unique_lock<std::recursive_mutex> lock;
         if (std::recursive_mutex* m = CQelLoadingController::GetInstance().GetMutex())
             lock = std::unique_lock<std::recursive_mutex>(*m);
-        if (GetRenderEnable() && !IsMinimizedApp())
+        if (m_pCamera)
+            RenderFrame(dt);
+        else if (GetRenderEnable() && !IsMinimizedApp())
             m_Presentacion.Present(0, 0, 0, InfoLines());
         if (CMoviePlayer* movie = CMoviePlayer::GetInstance())
             movie->Render();
@@ -108,11 +137,52 @@ bool CVyrApplication::Update(float, float elapsedTime)
         m_bCapturaPedida = true;
         if (!m_strCaptura.empty() && m_Presentacion.IsCreated())
             m_Presentacion.RequestCapture(m_strCaptura);
+        else if (!m_strCaptura.empty() && m_pCamera)
+            CaptureEngineFrame();
     }
     if (CDiscord* discord = CDiscord::GetInstance())
         discord->UpdateDiscordConnection();
     ++m_uiUpdates;
     return true;
+}
+
+void CVyrApplication::RenderFrame(float dt)
+{
+#if VYR_HAY_MOTOR
+    RwRGBA clear{0, 0, 0, 0};
+    if (!GetRenderEnable() || !m_pCamera->CameraClear(&clear, 3))
+        return;
+    if (m_pCamera->PostCameraBeginUpdate(dt))
+        m_pCamera->PostCameraEndUpdate();
+    m_pCamera->UpdatePostEffectFilter();
+    m_pCamera->UpdateHeatHaze(dt);
+    m_pCamera->UpdateMotionBlur(dt);
+    if (m_pCamera->MainCameraBeginUpdate(dt))
+        m_pCamera->MainCameraEndUpdate();
+    m_pCamera->CameraShowRaster(GetHWnd(), 0);
+#else
+    (void)dt;
+#endif
+}
+
+bool CVyrApplication::CaptureEngineFrame()
+{
+#if VYR_HAY_MOTOR
+    // The next shown frame read back from the GPU layer and written as a PNG.
+    const int w = m_iScreenWidth, h = m_iScreenHeight;
+    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+    const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
+    RenderFrame(0.0f);
+    if (rwgpuReadbackWait(id) != 1) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR captura fallo %s", m_strCaptura.c_str());
+        return false;
+    }
+    const bool ok = stbi_write_png(m_strCaptura.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
+    SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", m_strCaptura.c_str());
+    return ok;
+#else
+    return false;
+#endif
 }
 
 std::vector<std::string> CVyrApplication::InfoLines() const
@@ -133,6 +203,13 @@ std::vector<std::string> CVyrApplication::InfoLines() const
 void CVyrApplication::Destroy()
 {
     m_Presentacion.Destroy();
+#if VYR_HAY_MOTOR
+    if (m_pCamera) {
+        m_pCamera->Destroy();
+        delete m_pCamera;
+        m_pCamera = nullptr;
+    }
+#endif
     CDiscord::DestroyInstance();
     CMoviePlayer::DestoryInstance();
     CVYRAddinManager::ShutDown();

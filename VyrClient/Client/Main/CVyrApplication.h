@@ -7,6 +7,7 @@
 
 #include "VyrClient/Client/Main/CVyrPresentacionSdl.h"
 
+class CQelCamera;
 class CQelGammaController;
 class CDumpCmdManager;
 
@@ -29,12 +30,16 @@ public:
 
     CQelGammaController* GetGammaController() const { return m_pGammaController; }
     CVyrPresentacionSdl& GetPresentacion() { return m_Presentacion; }
+    CQelCamera* GetMainCamera() const { return m_pCamera; }
     // The rows of the information display.
     std::vector<std::string> InfoLines() const;
     std::uint64_t GetUpdateCount() const { return m_uiUpdates; }
 
 private:
     CQelGammaController* m_pGammaController = nullptr;
+    CQelCamera* m_pCamera = nullptr;
+    void RenderFrame(float dt);
+    bool CaptureEngineFrame();
     CDumpCmdManager* m_pDumpCmdManager = nullptr;
     bool m_bEventFramework = false;
     bool m_bCore = false;
