@@ -2,9 +2,17 @@
 # every .cpp/.c file of its own folder, a test suite every .cpp of its folder.
 
 set(VYR_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Outside test suites (optional)")
-set(VYR_TEST_ENV
-  SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy FMODSHIM_OUTPUT=null
-  VYR_SOURCE_DIR=${CMAKE_SOURCE_DIR} VYR_BUILD_DIR=${CMAKE_BINARY_DIR})
+# Headless everywhere (test programs set the same in tests/main/VyrTestMain.cpp).
+set(VYR_TEST_ENV SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy FMODSHIM_OUTPUT=null)
+
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated/tests)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/tests/VyrTestPaths.h CONTENT
+"// Where the tests find the sources, the build and the outside test suites.
+#pragma once
+#define VYR_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\"
+#define VYR_BUILD_DIR \"${CMAKE_BINARY_DIR}\"
+#define VYR_SHARED_DIR \"${VYR_SHARED_DIR}\"
+")
 
 add_library(vyr_warnings INTERFACE)
 target_compile_options(vyr_warnings INTERFACE
@@ -97,17 +105,17 @@ function(vyr_test)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${A_NAME} ${srcs})
+  add_executable(${A_NAME} ${srcs} ${CMAKE_SOURCE_DIR}/tests/main/VyrTestMain.cpp)
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main vyr_warnings)
-  target_compile_definitions(${A_NAME} PRIVATE
-    VYR_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VYR_BUILD_DIR="${CMAKE_BINARY_DIR}"
-    VYR_SHARED_DIR="${VYR_SHARED_DIR}")
+  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest vyr_warnings)
+  # The folder names live in one generated header that only the tests using
+  # them include, so the other tests compile alike in every clone (ccache).
+  target_include_directories(${A_NAME} PRIVATE ${CMAKE_BINARY_DIR}/generated/tests)
   include(GoogleTest)
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${VYR_TEST_ENV}")
+    PROPERTIES TIMEOUT ${A_TIMEOUT})
 endfunction()
 
 # vyr_bench(NAME name SOURCES file... [DEPS target...]): built, never run by the tests.

@@ -1,6 +1,7 @@
 // The device the engine opens: system requests, start and stop over the GPU
 // layer, engine and Direct3D 9 state translation, the emulated device's
 // routing, and 2-D immediate-mode pixels on the OpenGL renderer.
+#include "VyrTestPaths.h"
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>

@@ -2,6 +2,7 @@
 // camera with a colour and a depth raster clears through the device, 2-D
 // immediate-mode primitives land on the expected pixels, and the camera
 // transforms carry the half-pixel shift.
+#include "VyrTestPaths.h"
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>

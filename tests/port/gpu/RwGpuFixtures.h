@@ -2,6 +2,7 @@
 // the OpenGL renderer in a headless 64 x 64 SDL window, plus 2-D vertices.
 #pragma once
 
+#include "VyrTestPaths.h"
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>

@@ -2,6 +2,7 @@
 // indexed quads of known colours, an alpha-tested textured quad, texel 1:1
 // mapping, render-target and window readback with the origin flip, and one
 // frame saved as a PNG for a person to look at.
+#include "VyrTestPaths.h"
 #include <stb_image_write.h>
 
 #include <cstring>
