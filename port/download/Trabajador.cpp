@@ -6,7 +6,7 @@
 #include "port/download/ArchivosEstado.h"
 #include "port/download/ErrorDescarga.h"
 #include "port/download/FormatearAvance.h"
-#include "port/download/Sha256.h"
+#include "shared/Sha256.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
