@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <lua.hpp>
 
 #include "shared/QelLuaState.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -89,11 +89,9 @@ TEST_F(CQelLuaStateTest, ErrorsGoToEveryHandlerInLinkOrder)
 
 TEST_F(CQelLuaStateTest, RunsScriptsAndRegisteredFunctions)
 {
-    namespace fs = std::filesystem;
-    fs::path script = fs::temp_directory_path() / ("vyr_lua_" + std::to_string(std::random_device{}()) + ".lua");
-    std::ofstream(script) << "total = 0\nfor i = 1, 10 do total = total + i end\n";
-    EXPECT_TRUE(m_lua.RunScript(script.c_str()));
-    fs::remove(script);
+    TempFolder tmp{"vyr_lua_", TempFolder::Stay};
+    TempFolder::Write(tmp.Path() / "total.lua", "total = 0\nfor i = 1, 10 do total = total + i end\n");
+    EXPECT_TRUE(m_lua.RunScript(tmp.File("total.lua").c_str()));
     EXPECT_EQ(Evaluar("total"), "55");
 
     ASSERT_TRUE(m_lua.AddFunction("Sumar", &Sumar));
