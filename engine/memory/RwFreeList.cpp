@@ -151,26 +151,26 @@ RwFreeListTreeNode* TreeLargest(RwFreeListTreeNode* node)
 }
 
 // The list keeps its tree roots as block infos; the trees work on nodes.
-RwFreeListBlockInfo* InfoOfAddressNode(RwFreeListTreeNode* node)
+[[gnu::always_inline]] inline RwFreeListBlockInfo* InfoOfAddressNode(RwFreeListTreeNode* node)
 {
     return node ? reinterpret_cast<RwFreeListBlockInfo*>(reinterpret_cast<char*>(node) -
                                                           offsetof(RwFreeListBlockInfo, byAddress))
                 : nullptr;
 }
 
-RwFreeListBlockInfo* InfoOfAgeNode(RwFreeListTreeNode* node)
+[[gnu::always_inline]] inline RwFreeListBlockInfo* InfoOfAgeNode(RwFreeListTreeNode* node)
 {
     return node ? reinterpret_cast<RwFreeListBlockInfo*>(reinterpret_cast<char*>(node) -
                                                           offsetof(RwFreeListBlockInfo, byAge))
                 : nullptr;
 }
 
-RwFreeListTreeNode* AddressRoot(RwFreeList* list)
+[[gnu::always_inline]] inline RwFreeListTreeNode* AddressRoot(RwFreeList* list)
 {
     return list->blocksByAddress ? &list->blocksByAddress->byAddress : nullptr;
 }
 
-RwFreeListTreeNode* AgeRoot(RwFreeList* list)
+[[gnu::always_inline]] inline RwFreeListTreeNode* AgeRoot(RwFreeList* list)
 {
     return list->blocksWithRoom ? &list->blocksWithRoom->byAge : nullptr;
 }
@@ -210,22 +210,37 @@ void RemoveFromRoomTree(RwFreeList* list, RwFreeListBlockInfo* info)
 
 // --- blocks ---------------------------------------------------------------
 
-RwUInt8* BlockBitmap(RwFreeListLink* block) { return reinterpret_cast<RwUInt8*>(block + 1); }
+[[gnu::always_inline]] inline RwUInt8* BlockBitmap(RwFreeListLink* block) { return reinterpret_cast<RwUInt8*>(block + 1); }
 
-std::uintptr_t AlignUp(std::uintptr_t address, std::uintptr_t alignment)
+[[gnu::always_inline]] inline std::uintptr_t AlignUp(std::uintptr_t address, std::uintptr_t alignment)
 {
     const std::uintptr_t rest = address % alignment;
     return rest ? address + (alignment - rest) : address;
 }
 
-std::uintptr_t FirstEntry(const RwFreeList* list, RwFreeListLink* block)
+[[gnu::always_inline]] inline std::uintptr_t FirstEntry(const RwFreeList* list, RwFreeListLink* block)
 {
     return AlignUp(reinterpret_cast<std::uintptr_t>(BlockBitmap(block)) + list->bitmapSize, list->alignment);
 }
 
-std::uintptr_t EntriesBytes(const RwFreeList* list)
+[[gnu::always_inline]] inline std::uintptr_t EntriesBytes(const RwFreeList* list)
 {
     return std::uintptr_t(list->entrySize) * list->entriesPerBlock;
+}
+
+// Division by the entry size through its reciprocal, exact for 32-bit offsets
+// (multiply by ceil(2^64 / size), keep the high half; divisible when the low
+// half is below the reciprocal).
+std::uint64_t EntryReciprocal(RwUInt32 entrySize) { return ~std::uint64_t(0) / entrySize + 1; }
+
+[[gnu::always_inline]] inline RwUInt32 EntryIndex(const RwFreeList* list, RwUInt32 offset)
+{
+    return RwUInt32((static_cast<unsigned __int128>(list->entryReciprocal) * offset) >> 64);
+}
+
+[[gnu::always_inline]] inline bool IsEntryOffset(const RwFreeList* list, RwUInt32 offset)
+{
+    return offset * list->entryReciprocal <= list->entryReciprocal - 1;
 }
 
 RwFreeListBlockInfo* InfoOfBlock(const RwFreeList* list, RwFreeListLink* block)
@@ -311,7 +326,7 @@ void DestroyList(RwFreeList* list)
 
 // Index of the first clear bit of a block with a free entry, bit 7 first;
 // full bytes are skipped eight at a time.
-RwUInt32 FirstFreeIndex(const RwFreeList* list, RwFreeListBlockInfo* info)
+[[gnu::always_inline]] inline RwUInt32 FirstFreeIndex(const RwFreeList* list, RwFreeListBlockInfo* info)
 {
     const RwUInt8* bitmap = BlockBitmap(info->block);
     RwUInt32 byte = info->scanFrom;
@@ -336,7 +351,7 @@ RwUInt32 FirstFreeIndex(const RwFreeList* list, RwFreeListBlockInfo* info)
     return byte * 8 + RwUInt32(std::countl_one(bitmap[byte]));
 }
 
-void* TakeEntry(RwFreeList* list, RwFreeListBlockInfo* info)
+[[gnu::always_inline]] inline void* TakeEntry(RwFreeList* list, RwFreeListBlockInfo* info)
 {
     const RwUInt32 index = FirstFreeIndex(list, info);
     BlockBitmap(info->block)[index / 8] |= RwUInt8(0x80u >> (index % 8));
@@ -346,12 +361,12 @@ void* TakeEntry(RwFreeList* list, RwFreeListBlockInfo* info)
     return reinterpret_cast<void*>(info->byAddress.key + std::uintptr_t(list->entrySize) * index);
 }
 
-bool BlockHolds(const RwFreeList* list, const RwFreeListBlockInfo* info, std::uintptr_t address)
+[[gnu::always_inline]] inline bool BlockHolds(const RwFreeList* list, const RwFreeListBlockInfo* info, std::uintptr_t address)
 {
     return address >= info->byAddress.key && address - info->byAddress.key < EntriesBytes(list);
 }
 
-RwFreeListBlockInfo* BlockOf(RwFreeList* list, std::uintptr_t address)
+[[gnu::always_inline]] inline RwFreeListBlockInfo* BlockOf(RwFreeList* list, std::uintptr_t address)
 {
     RwFreeListBlockInfo* info = list->recentBlock;
     if (info && BlockHolds(list, info, address))
@@ -399,6 +414,7 @@ RwFreeList* RwFreeListCreateAndPreallocateSpace(RwInt32 entrySize, RwInt32 entri
     const RwUInt32 rest = RwUInt32(entrySize) % align;
     list->entrySize = rest ? RwUInt32(entrySize) + (align - rest) : RwUInt32(entrySize);
     list->entriesPerBlock = RwUInt32(entriesPerBlock);
+    list->entryReciprocal = EntryReciprocal(list->entrySize);
     list->bitmapSize = (list->entriesPerBlock + 7) / 8;
     list->alignment = align;
     list->flags = flags;
@@ -452,10 +468,21 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
         return nullptr;
     // Only an entry's own address, and only one in use, is released: anything
     // else would clear a bit of another entry or one past the bitmap.
-    const RwUInt32 offset = RwUInt32(address - info->byAddress.key);
-    if (offset % list->entrySize != 0)
-        return nullptr;
-    const RwUInt32 index = offset / list->entrySize;
+    const std::uintptr_t offset = address - info->byAddress.key;
+    RwUInt32 index;
+    if (offset <= 0xFFFFFFFFu)
+    {
+        if (!IsEntryOffset(list, RwUInt32(offset)))
+            return nullptr;
+        index = EntryIndex(list, RwUInt32(offset));
+    }
+    else
+    {
+        // Blocks of more than 4 GiB of entries: plain division.
+        if (offset % list->entrySize != 0)
+            return nullptr;
+        index = RwUInt32(offset / list->entrySize);
+    }
     RwUInt8* bitmap = BlockBitmap(info->block);
     const RwUInt8 mask = RwUInt8(0x80u >> (index % 8));
     if (!(bitmap[index / 8] & mask))

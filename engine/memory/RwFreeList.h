@@ -34,6 +34,7 @@ struct RwFreeList
     RwFreeListBlockInfo* newestWithRoom;
     RwFreeListBlockInfo* recentBlock;
     std::uint64_t blocksMade;
+    std::uint64_t entryReciprocal; // turns the division by entrySize into a multiplication
 };
 
 enum RwFreeListFlag : RwUInt32
