@@ -261,7 +261,7 @@ void ResetIndexes(RwFreeList* list)
     list->blocksByAddress = nullptr;
     list->blocksWithRoom = nullptr;
     list->newestWithRoom = nullptr;
-    list->recentBlock = nullptr;
+    list->recentBlocks[0] = list->recentBlocks[1] = nullptr;
 }
 
 RwFreeListBlockInfo* NewBlock(RwFreeList* list, RwUInt32 hint)
@@ -289,8 +289,9 @@ void ReleaseBlock(RwFreeList* list, RwFreeListBlockInfo* info)
     RemoveFromAddressTree(list, info);
     if (info->used < list->entriesPerBlock)
         RemoveFromRoomTree(list, info);
-    if (list->recentBlock == info)
-        list->recentBlock = nullptr;
+    for (RwFreeListBlockInfo*& recent : list->recentBlocks)
+        if (recent == info)
+            recent = nullptr;
     LinkRemove(*info->block);
     RwFree(info->block);
 }
@@ -326,6 +327,16 @@ void DestroyList(RwFreeList* list)
 
 // Index of the first clear bit of a block with a free entry, bit 7 first;
 // full bytes are skipped eight at a time.
+// Releases often alternate between two blocks (entries made at different times).
+[[gnu::always_inline]] inline void NoteRecent(RwFreeList* list, RwFreeListBlockInfo* info)
+{
+    if (list->recentBlocks[0] != info)
+    {
+        list->recentBlocks[1] = list->recentBlocks[0];
+        list->recentBlocks[0] = info;
+    }
+}
+
 [[gnu::always_inline]] inline RwUInt32 FirstFreeIndex(const RwFreeList* list, RwFreeListBlockInfo* info)
 {
     const RwUInt8* bitmap = BlockBitmap(info->block);
@@ -357,7 +368,7 @@ void DestroyList(RwFreeList* list)
     BlockBitmap(info->block)[index / 8] |= RwUInt8(0x80u >> (index % 8));
     if (++info->used == list->entriesPerBlock)
         RemoveFromRoomTree(list, info);
-    list->recentBlock = info;
+    NoteRecent(list, info);
     return reinterpret_cast<void*>(info->byAddress.key + std::uintptr_t(list->entrySize) * index);
 }
 
@@ -368,10 +379,10 @@ void DestroyList(RwFreeList* list)
 
 [[gnu::always_inline]] inline RwFreeListBlockInfo* BlockOf(RwFreeList* list, std::uintptr_t address)
 {
-    RwFreeListBlockInfo* info = list->recentBlock;
-    if (info && BlockHolds(list, info, address))
-        return info;
-    info = InfoOfAddressNode(TreeFloor(AddressRoot(list), address));
+    for (RwFreeListBlockInfo* recent : list->recentBlocks)
+        if (recent && BlockHolds(list, recent, address))
+            return recent;
+    RwFreeListBlockInfo* info = InfoOfAddressNode(TreeFloor(AddressRoot(list), address));
     return info && BlockHolds(list, info, address) ? info : nullptr;
 }
 
@@ -492,7 +503,7 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
         AddToRoomTree(list, info);
     if (index / 8 < info->scanFrom)
         info->scanFrom = index / 8;
-    list->recentBlock = info;
+    NoteRecent(list, info);
     if ((list->flags & rwFREELISTFLAG_FREEBLOCKS) && info->used == 0)
         ReleaseBlock(list, info);
     return list;

@@ -28,11 +28,11 @@ struct RwFreeList
 
     // Indexes over the blocks so that allocation and release need not walk
     // them: blocks by entry address, blocks with a free entry by age, the
-    // newest block with a free entry and the block last used.
+    // newest block with a free entry and the two blocks last used.
     RwFreeListBlockInfo* blocksByAddress;
     RwFreeListBlockInfo* blocksWithRoom;
     RwFreeListBlockInfo* newestWithRoom;
-    RwFreeListBlockInfo* recentBlock;
+    RwFreeListBlockInfo* recentBlocks[2];
     std::uint64_t blocksMade;
     std::uint64_t entryReciprocal; // turns the division by entrySize into a multiplication
 };
