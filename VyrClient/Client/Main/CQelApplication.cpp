@@ -6,28 +6,11 @@
 #include "core/RwsDebugStream.h"
 #include "port/input/CSdlTextInput.h"
 #if VYR_HAY_MOTOR
-#include "engine/RwDevice.h"
 #include "engine/RwEngine.h"
 #include "engine/RwFile.h"
 #include "port/device/BgfxDevice.h"
 #endif
 
-namespace cqelapplication_detail {
-
-#if VYR_HAY_MOTOR
-// The engine reaches its device through this entry; the driver does not
-// install it yet, so the application does it for the driver.
-void InstalarDispositivo()
-{
-    if (_rwDeviceGetEntry())
-        return;
-    RwDeviceEntry entry{};
-    entry.getHandle = _rwDeviceGetHandle;
-    _rwDeviceSetEntry(&entry);
-}
-#endif
-
-} // namespace cqelapplication_detail
 
 #include <SDL3/SDL.h>
 #include <algorithm>
@@ -93,7 +76,6 @@ bool CQelApplication::Create(HINSTANCE instance, int x, int y, int width, int he
     if (!CreateMainWindow(instance, x, y, width, height, fullScreen))
         return false;
 #if VYR_HAY_MOTOR
-    cqelapplication_detail::InstalarDispositivo();
     if (!RwEngineInit(nullptr, rwENGINEINITNOFREELISTS, 4194304)) {
         RWS_ASSERT(false, "Engine initial fail !!!");
         return false;

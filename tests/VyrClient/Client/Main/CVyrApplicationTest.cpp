@@ -11,6 +11,10 @@
 #include "core/QelCoreApi.h"
 #include "core/RwsEventHandler.h"
 #include "port/input/CSdlInputSource.h"
+#if VYR_HAY_MOTOR
+#include "port/device/BgfxDevice.h"
+#include "port/gpu/rwgpu.h"
+#endif
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -60,6 +64,9 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     {
+#if VYR_HAY_MOTOR
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
         CVyrApplication app;
         EXPECT_EQ(VyrGetInputSource()->GetListener(), CVyrInputEventListener::GetInstance());
         ASSERT_TRUE(app.Create(nullptr, 50, 50, 1024, 768, false));
