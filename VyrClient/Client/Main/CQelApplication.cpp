@@ -1,5 +1,5 @@
-// Application base: window creation, measurement and the capped frame loop.
-// The engine's start and stop join Create and Destroy once the engine exists.
+// Application base: window creation, the engine's start and stop on the
+// device the driver installed, measurement and the capped frame loop.
 #include "VyrClient/Client/Main/CQelApplication.h"
 #include "core/QelCoreApi.h"
 #include "core/QelTimer.h"
@@ -8,7 +8,6 @@
 #if VYR_HAY_MOTOR
 #include "engine/RwEngine.h"
 #include "engine/RwFile.h"
-#include "port/device/BgfxDevice.h"
 #endif
 
 
