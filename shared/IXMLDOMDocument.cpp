@@ -101,8 +101,7 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     }
     std::string texto;
     vyrxml::ErrorXml error;
-    std::span<const uint8_t> crudo(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (!vyrxml::DecodificarArchivo(crudo, texto, error)) {
+    if (!vyrxml::DecodificarArchivo(std::move(bytes), texto, error)) {
         NuevoContexto();
         Registrar(false, error.razon, error.fuente, error.linea, error.posicion);
         return S_FALSE;

@@ -218,24 +218,8 @@ HRESULT IXMLDOMNode::get_text(char16_t** texto)
 {
     if (!texto)
         return E_INVALIDARG;
-    wchar_t* ancho = nullptr;
-    HRESULT hr = get_text(&ancho);
-    if (FAILED(hr)) {
-        *texto = nullptr;
-        return hr;
-    }
-    size_t n = VyrXmlWcsLen(ancho);
-    auto* corto = static_cast<char16_t*>(std::malloc((n + 1) * sizeof(char16_t)));
-    if (!corto) {
-        SysFreeString(ancho);
-        return E_FAIL;
-    }
-    for (size_t i = 0; i < n; ++i)
-        corto[i] = static_cast<char16_t>(ancho[i]);
-    corto[n] = 0;
-    SysFreeString(ancho);
-    *texto = corto;
-    return hr;
+    *texto = vyrxml::Utf16DesdeUtf(vyrxml::TextoDe(*m_ref));
+    return *texto ? S_OK : E_FAIL;
 }
 
 HRESULT IXMLDOMNode::put_text(const VyrXmlStr& texto)

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "shared/QelSha256.h"
+#include "shared/Sha256.h"
 #include "shared/QelSharedFile.h"
 
 namespace qelcipher_cache {
@@ -17,12 +17,12 @@ constexpr const char* kCarpeta = "cache_des";
 
 Digest Comprobacion(const Digest& clave, std::span<const uint8_t> texto)
 {
-    CQelSha256 h;
+    vyr::Sha256 h;
     static constexpr uint8_t kEtiqueta[] = {'c', 'h', 'e', 'c', 'k'};
-    h.Update(kEtiqueta);
-    h.Update(clave);
-    h.Update(texto);
-    return h.Final();
+    h.Sumar(kEtiqueta, sizeof kEtiqueta);
+    h.Sumar(clave.data(), clave.size());
+    h.Sumar(texto.data(), texto.size());
+    return h.Resumen();
 }
 
 std::span<const uint8_t> Bytes(const char* p, int n) { return {reinterpret_cast<const uint8_t*>(p), size_t(n)}; }
@@ -33,14 +33,14 @@ using namespace cache_detail;
 
 Digest Clave(std::span<const uint8_t> claveDes, std::span<const uint8_t> entrada)
 {
-    CQelSha256 h;
+    vyr::Sha256 h;
     static constexpr uint8_t kEtiqueta[] = {'d', 'e', 's'};
-    h.Update(kEtiqueta);
-    uint8_t largo = uint8_t(claveDes.size());
-    h.Update({&largo, 1});
-    h.Update(claveDes);
-    h.Update(entrada);
-    return h.Final();
+    h.Sumar(kEtiqueta, sizeof kEtiqueta);
+    const uint8_t largo = uint8_t(claveDes.size());
+    h.Sumar(&largo, 1);
+    h.Sumar(claveDes.data(), claveDes.size());
+    h.Sumar(entrada.data(), entrada.size());
+    return h.Resumen();
 }
 
 std::string NombreEntrada(const Digest& clave, int largo)

@@ -1,4 +1,6 @@
-// The Lua state wrapper.
+// The Lua state wrapper. Scripts come with the downloaded data, so every way
+// in (RunScript, RunString, load, loadfile, dofile, require) takes Lua text
+// only: precompiled bytecode is refused, never run.
 #include "shared/QelLuaState.h"
 
 #include <cstdio>
@@ -24,6 +26,76 @@ void Quitar(lua_State* L, const char* tabla, const char* campo)
         lua_setfield(L, -2, campo);
     }
     lua_pop(L, 1);
+}
+
+constexpr const char* kSoloTexto = "t";
+
+// load(chunk [, chunkname [, mode [, env]]]) with the mode held to text; the
+// original load is upvalue 1. An env given (even nil) is passed on, an absent
+// one is not, as load tells the two apart.
+int LoadTexto(lua_State* L)
+{
+    const bool conEntorno = lua_gettop(L) >= 4;
+    lua_settop(L, 4);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    lua_pushvalue(L, 2);
+    lua_pushstring(L, kSoloTexto);
+    if (conEntorno)
+        lua_pushvalue(L, 4);
+    lua_call(L, conEntorno ? 4 : 3, LUA_MULTRET);
+    return lua_gettop(L) - 4;
+}
+
+// loadfile([filename [, mode [, env]]]), text only in the same way.
+int LoadfileTexto(lua_State* L)
+{
+    const bool conEntorno = lua_gettop(L) >= 3;
+    lua_settop(L, 3);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    lua_pushstring(L, kSoloTexto);
+    if (conEntorno)
+        lua_pushvalue(L, 3);
+    lua_call(L, conEntorno ? 3 : 2, LUA_MULTRET);
+    return lua_gettop(L) - 3;
+}
+
+int DofileTexto(lua_State* L)
+{
+    const char* nombre = luaL_optstring(L, 1, nullptr);
+    lua_settop(L, 1);
+    if (luaL_loadfilex(L, nombre, kSoloTexto) != LUA_OK)
+        return lua_error(L);
+    lua_call(L, 0, LUA_MULTRET);
+    return lua_gettop(L) - 1;
+}
+
+// require's Lua-file searcher over package.path, loading text only; the
+// package table is upvalue 1.
+int BuscadorLuaTexto(lua_State* L)
+{
+    const char* modulo = luaL_checkstring(L, 1);
+    lua_getfield(L, lua_upvalueindex(1), "searchpath");
+    lua_pushstring(L, modulo);
+    lua_getfield(L, lua_upvalueindex(1), "path");
+    lua_call(L, 2, 2);
+    if (lua_isnil(L, -2))
+        return 1; // searchpath's message of the places tried
+    lua_pop(L, 1);
+    const char* archivo = lua_tostring(L, -1);
+    if (luaL_loadfilex(L, archivo, kSoloTexto) != LUA_OK)
+        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", modulo, archivo,
+                          lua_tostring(L, -1));
+    lua_pushstring(L, archivo);
+    return 2;
+}
+
+void CambiarPorTexto(lua_State* L, const char* nombre, lua_CFunction f)
+{
+    lua_getglobal(L, nombre);
+    lua_pushcclosure(L, f, 1);
+    lua_setglobal(L, nombre);
 }
 
 } // namespace qelluastate_detail
@@ -55,10 +127,17 @@ void CQelLuaState::Restringir()
                 lua_pushnil(L);
                 lua_seti(L, -2, i);
             }
+            lua_pushvalue(L, -2);
+            lua_pushcclosure(L, qelluastate_detail::BuscadorLuaTexto, 1);
+            lua_seti(L, -2, 2);
         }
         lua_pop(L, 1);
     }
     lua_pop(L, 1);
+    qelluastate_detail::CambiarPorTexto(L, "load", qelluastate_detail::LoadTexto);
+    qelluastate_detail::CambiarPorTexto(L, "loadfile", qelluastate_detail::LoadfileTexto);
+    lua_pushcfunction(L, qelluastate_detail::DofileTexto);
+    lua_setglobal(L, "dofile");
 }
 
 void CQelLuaState::Avisar(const char* mensaje)
@@ -70,7 +149,7 @@ void CQelLuaState::Avisar(const char* mensaje)
 bool CQelLuaState::RunScript(const char* path)
 {
     lua_State* L = m_pLuaState;
-    if (luaL_loadfilex(L, path, nullptr) != LUA_OK || lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
+    if (luaL_loadfilex(L, path, qelluastate_detail::kSoloTexto) != LUA_OK || lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
         Avisar(qelluastate_detail::MensajeDeError(L));
         return false;
     }
@@ -83,7 +162,7 @@ bool CQelLuaState::RunString(const char* text)
     char mensaje[qelluastate_detail::kMensajeMax];
     if (!text)
         text = "";
-    if (luaL_loadbufferx(L, text, std::strlen(text), nullptr, nullptr) != LUA_OK) {
+    if (luaL_loadbufferx(L, text, std::strlen(text), nullptr, qelluastate_detail::kSoloTexto) != LUA_OK) {
         std::snprintf(mensaje, sizeof mensaje, "RunString(luaL_loadbuffer) Error - Error Message:%s",
                       qelluastate_detail::MensajeDeError(L));
         Avisar(mensaje);

@@ -2,6 +2,7 @@
 #include "shared/VyrXmlDecodificar.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace vyrxml {
@@ -45,6 +46,16 @@ size_t PrimerUtf8Invalido(std::span<const uint8_t> b, size_t desde)
 {
     size_t i = desde;
     while (i < b.size()) {
+        // Eight ASCII bytes at a time: most of a table file is ASCII.
+        while (i + 8 <= b.size()) {
+            uint64_t ocho;
+            std::memcpy(&ocho, b.data() + i, 8);
+            if (ocho & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= b.size())
+            break;
         uint8_t c = b[i];
         size_t largo;
         if (c < 0x80)
@@ -102,6 +113,22 @@ bool EsUno(std::string_view n, std::initializer_list<std::string_view> lista)
     return std::find(lista.begin(), lista.end(), n) != lista.end();
 }
 
+// Where the text starts when the file is UTF-8 as it stands (0, or 3 after
+// the mark), or npos when it is UTF-16 or declares another encoding.
+size_t InicioUtf8(std::span<const uint8_t> b)
+{
+    if (b.size() >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF)))
+        return std::string_view::npos;
+    if (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
+        return 3;
+    std::string_view t = Vista(b);
+    std::string nombre;
+    if (t.starts_with("<?xml") && t.find("?>") != std::string_view::npos && NombreCodificacion(t, nombre) &&
+        !EsUno(nombre, {"utf-8", "us-ascii", ""}))
+        return std::string_view::npos;
+    return 0;
+}
+
 } // namespace decodificar_detail
 
 void AgregarUtf8(std::string& out, uint32_t cp)
@@ -135,14 +162,14 @@ bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml
         Utf16(b, true, texto);
         return true;
     }
-    if (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
-        return Utf8(b, 3, texto, error);
+    const size_t inicio = InicioUtf8(b);
+    if (inicio != std::string_view::npos)
+        return Utf8(b, inicio, texto, error);
 
+    // A declaration naming another encoding.
     std::string_view t = Vista(b);
     std::string nombre;
-    if (t.starts_with("<?xml") && t.find("?>") != std::string_view::npos && NombreCodificacion(t, nombre)) {
-        if (EsUno(nombre, {"utf-8", "us-ascii", ""}))
-            return Utf8(b, 0, texto, error);
+    if (NombreCodificacion(t, nombre)) {
         if (EsUno(nombre, {"iso-8859-1", "latin1", "windows-1252"})) {
             texto.reserve(b.size() + b.size() / 8);
             for (uint8_t c : b)
@@ -162,10 +189,27 @@ bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml
             }
             return true;
         }
-        Falla(t, 0, kCodificacionDesconocida, error);
+    }
+    Falla(t, 0, kCodificacionDesconocida, error);
+    return false;
+}
+
+bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error)
+{
+    using namespace decodificar_detail;
+    std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    const size_t inicio = InicioUtf8(b);
+    if (inicio == std::string_view::npos)
+        return DecodificarArchivo(b, texto, error);
+    const size_t malo = PrimerUtf8Invalido(b, inicio);
+    if (malo != std::string_view::npos) {
+        texto.clear();
+        Falla(Vista(b), malo, kCaracterInvalido, error);
         return false;
     }
-    return Utf8(b, 0, texto, error);
+    texto = std::move(bytes);
+    texto.erase(0, inicio);
+    return true;
 }
 
 } // namespace vyrxml

@@ -15,5 +15,7 @@ void AgregarUtf8(std::string& out, uint32_t cp);
 
 // True with the UTF-8 text, or false with the error filled. The text is cleared first.
 bool DecodificarArchivo(std::span<const uint8_t> bytes, std::string& texto, ErrorXml& error);
+// The same, taking over the bytes when they are UTF-8 already (no copy of a large file).
+bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error);
 
 } // namespace vyrxml

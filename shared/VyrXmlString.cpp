@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "shared/VyrXmlDecodificar.h"
 
@@ -19,23 +18,30 @@ std::string UtfDesdeAncho(const wchar_t* ancho)
     return out;
 }
 
-wchar_t* BstrDesdeUtf(std::string_view s)
+namespace string_detail {
+
+// Straight into the malloc'd result: a UTF-8 sequence never gives more
+// UTF-16 units than it has bytes, so the bytes plus one bound the size.
+template <class Unidad>
+Unidad* UnidadesDesdeUtf(std::string_view s)
 {
-    std::vector<wchar_t> unidades;
-    unidades.reserve(s.size() + 1);
+    auto* out = static_cast<Unidad*>(std::malloc((s.size() + 1) * sizeof(Unidad)));
+    if (!out)
+        return nullptr;
+    size_t n = 0;
     auto emitir = [&](uint32_t v) {
         if (v < 0x10000) {
-            unidades.push_back(static_cast<wchar_t>(v));
+            out[n++] = static_cast<Unidad>(v);
         } else {
-            unidades.push_back(static_cast<wchar_t>(0xD800 + ((v - 0x10000) >> 10)));
-            unidades.push_back(static_cast<wchar_t>(0xDC00 | (v & 0x3FF)));
+            out[n++] = static_cast<Unidad>(0xD800 + ((v - 0x10000) >> 10));
+            out[n++] = static_cast<Unidad>(0xDC00 | (v & 0x3FF));
         }
     };
     size_t i = 0;
     while (i < s.size()) {
         uint8_t c = static_cast<uint8_t>(s[i++]);
         if (c < 0xC0) {
-            unidades.push_back(static_cast<wchar_t>(c));
+            out[n++] = static_cast<Unidad>(c);
             continue;
         }
         int faltan = c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
@@ -46,12 +52,15 @@ wchar_t* BstrDesdeUtf(std::string_view s)
         }
         emitir(v);
     }
-    unidades.push_back(0);
-    auto* out = static_cast<wchar_t*>(std::malloc(unidades.size() * sizeof(wchar_t)));
-    if (out)
-        std::memcpy(out, unidades.data(), unidades.size() * sizeof(wchar_t));
+    out[n] = 0;
     return out;
 }
+
+} // namespace string_detail
+
+wchar_t* BstrDesdeUtf(std::string_view s) { return string_detail::UnidadesDesdeUtf<wchar_t>(s); }
+
+char16_t* Utf16DesdeUtf(std::string_view s) { return string_detail::UnidadesDesdeUtf<char16_t>(s); }
 
 } // namespace vyrxml
 

@@ -12,14 +12,33 @@ constexpr const char* kEsperaMayor = "Expected '>'.";
 
 inline bool EsBlanco(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 inline bool EsControlProhibido(unsigned char c) { return c < 32 && c != '\t' && c != '\n' && c != '\r'; }
-inline bool EsInicioNombre(unsigned char c)
+constexpr bool EsInicioNombre(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ':' || c == '_' || c >= 0x80;
 }
-inline bool EsParteNombre(unsigned char c)
+constexpr bool EsParteNombre(unsigned char c)
 {
     return EsInicioNombre(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
 }
+// Character data inside an element that needs no closer look.
+constexpr bool EsDatoLlano(unsigned char c)
+{
+    return (c >= 32 || c == '\t' || c == '\n' || c == '\r') && c != '<' && c != '&' && c != ']';
+}
+
+// Byte classes looked up once a character: the checker's inner loops run over every byte.
+struct Clases {
+    bool parteNombre[256] = {};
+    bool datoLlano[256] = {};
+    constexpr Clases()
+    {
+        for (int c = 0; c < 256; ++c) {
+            parteNombre[c] = EsParteNombre(static_cast<unsigned char>(c));
+            datoLlano[c] = EsDatoLlano(static_cast<unsigned char>(c));
+        }
+    }
+};
+constexpr Clases kClases;
 inline int ValorDigito(unsigned char c, bool hex)
 {
     if (c >= '0' && c <= '9')
@@ -63,18 +82,22 @@ bool Verificador::Verificar()
         return false;
     while (!AlFinal()) {
         bool bien;
+        // The byte after '<' tells the markup apart; the long prefixes are compared only after "<!".
+        const char siguiente = m_pos + 1 < m_texto.size() ? m_texto[m_pos + 1] : '\0';
         if (m_texto[m_pos] != '<')
             bien = Datos();
+        else if (siguiente == '/')
+            bien = EtiquetaFinal();
+        else if (siguiente == '?')
+            bien = Instruccion();
+        else if (siguiente != '!')
+            bien = EtiquetaInicial();
         else if (Empieza("<!--"))
             bien = Comentario();
-        else if (Empieza("<?"))
-            bien = Instruccion();
         else if (Empieza("<![CDATA["))
             bien = Cdata();
         else if (Empieza("<!DOCTYPE"))
             bien = Doctype();
-        else if (Empieza("</"))
-            bien = EtiquetaFinal();
         else
             bien = EtiquetaInicial();
         if (!bien)
@@ -193,7 +216,8 @@ bool Verificador::EtiquetaInicial()
     std::string_view nombre;
     if (!Nombre(nombre))
         return false;
-    m_atributos.clear();
+    if (!m_atributos.empty())
+        m_atributos.clear();
     for (;;) {
         bool blanco = SaltarBlancos();
         if (AlFinal())
@@ -268,7 +292,14 @@ bool Verificador::Datos()
 {
     size_t inicio = m_pos;
     m_inicioDatos = inicio;
+    const bool enElemento = !m_abiertos.empty();
     while (!AlFinal() && m_texto[m_pos] != '<') {
+        if (enElemento) {
+            while (m_pos < m_texto.size() && verif_::kClases.datoLlano[static_cast<unsigned char>(m_texto[m_pos])])
+                ++m_pos;
+            if (AlFinal() || m_texto[m_pos] == '<')
+                break;
+        }
         unsigned char c = m_texto[m_pos];
         if (m_abiertos.empty()) {
             if (!verif_::EsBlanco(c))
@@ -294,8 +325,12 @@ bool Verificador::Nombre(std::string_view& nombre)
     if (!verif_::EsInicioNombre(m_texto[m_pos]))
         return Fallar(m_pos, "A name was started with an invalid character.");
     size_t inicio = m_pos;
-    while (!AlFinal() && verif_::EsParteNombre(m_texto[m_pos]))
-        ++m_pos;
+    const char* datos = m_texto.data();
+    const size_t fin = m_texto.size();
+    size_t pos = m_pos;
+    while (pos < fin && verif_::kClases.parteNombre[static_cast<unsigned char>(datos[pos])])
+        ++pos;
+    m_pos = pos;
     nombre = m_texto.substr(inicio, m_pos - inicio);
     return true;
 }

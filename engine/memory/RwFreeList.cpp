@@ -1,11 +1,34 @@
 // Free lists. A block is its two links, the in-use bitmap (bit 7 of byte 0 is
 // entry 0) and the entries from the first aligned address after the bitmap.
+// After the entries each block keeps its bookkeeping: a count of entries in
+// use, where the bitmap scan may start, and its nodes in two search trees of
+// the list (all blocks by entry address, for release; blocks with a free entry
+// by age, for allocation), so neither walks the blocks one by one.
 #include "engine/memory/RwFreeList.h"
 
 #include "engine/memory/RwMemory.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
+
+// Treap node: ordered by key, heap-ordered by a priority hashed from the key.
+struct RwFreeListTreeNode
+{
+    RwFreeListTreeNode* left;
+    RwFreeListTreeNode* right;
+    std::uintptr_t key;
+    RwUInt32 priority;
+};
+
+struct RwFreeListBlockInfo
+{
+    RwFreeListTreeNode byAddress; // key: address of entry 0
+    RwFreeListTreeNode byAge;     // key: creation number, while the block has a free entry
+    RwFreeListLink* block;
+    RwUInt32 used;
+    RwUInt32 scanFrom; // every bitmap byte before this one is full
+};
 
 namespace rwfreelist_detail {
 
@@ -36,35 +59,241 @@ void LinkRemove(RwFreeListLink& link)
     link.next = link.prev = &link;
 }
 
-RwUInt8* BlockBitmap(RwFreeListLink* block) { return reinterpret_cast<RwUInt8*>(block + 1); }
+// --- treap over block nodes ---------------------------------------------
 
-// The entries' address before alignment: just after the bitmap.
-std::uintptr_t UnalignedStart(const RwFreeList* list, RwFreeListLink* block)
+RwUInt32 TreePriority(std::uintptr_t key)
 {
-    return reinterpret_cast<std::uintptr_t>(BlockBitmap(block)) + list->bitmapSize;
+    return RwUInt32((std::uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 32);
 }
 
-std::uintptr_t FirstEntry(const RwFreeList* list, RwFreeListLink* block)
+void RotateRight(RwFreeListTreeNode*& top)
 {
-    const std::uintptr_t start = UnalignedStart(list, block);
-    const std::uintptr_t rest = start % list->alignment;
-    return rest ? start + (list->alignment - rest) : start;
+    RwFreeListTreeNode* l = top->left;
+    top->left = l->right;
+    l->right = top;
+    top = l;
 }
 
+void RotateLeft(RwFreeListTreeNode*& top)
+{
+    RwFreeListTreeNode* r = top->right;
+    top->right = r->left;
+    r->left = top;
+    top = r;
+}
+
+// `node` must have no children: a node taken out keeps stale ones until cleared.
+void TreeInsert(RwFreeListTreeNode*& root, RwFreeListTreeNode* node)
+{
+    if (!root)
+    {
+        root = node;
+        return;
+    }
+    if (node->key < root->key)
+    {
+        TreeInsert(root->left, node);
+        if (root->left->priority > root->priority)
+            RotateRight(root);
+    }
+    else
+    {
+        TreeInsert(root->right, node);
+        if (root->right->priority > root->priority)
+            RotateLeft(root);
+    }
+}
+
+void TreeErase(RwFreeListTreeNode*& root, RwFreeListTreeNode* node)
+{
+    RwFreeListTreeNode** link = &root;
+    while (*link != node)
+        link = node->key < (*link)->key ? &(*link)->left : &(*link)->right;
+    while (node->left && node->right)
+    {
+        if (node->left->priority > node->right->priority)
+        {
+            RotateRight(*link);
+            link = &(*link)->right;
+        }
+        else
+        {
+            RotateLeft(*link);
+            link = &(*link)->left;
+        }
+    }
+    *link = node->left ? node->left : node->right;
+}
+
+// The node with the largest key not above `key`, or null.
+RwFreeListTreeNode* TreeFloor(RwFreeListTreeNode* node, std::uintptr_t key)
+{
+    RwFreeListTreeNode* best = nullptr;
+    while (node)
+    {
+        if (node->key <= key)
+        {
+            best = node;
+            node = node->right;
+        }
+        else
+            node = node->left;
+    }
+    return best;
+}
+
+RwFreeListTreeNode* TreeLargest(RwFreeListTreeNode* node)
+{
+    if (node)
+        while (node->right)
+            node = node->right;
+    return node;
+}
+
+// The list keeps its tree roots as block infos; the trees work on nodes.
+[[gnu::always_inline]] inline RwFreeListBlockInfo* InfoOfAddressNode(RwFreeListTreeNode* node)
+{
+    return node ? reinterpret_cast<RwFreeListBlockInfo*>(reinterpret_cast<char*>(node) -
+                                                          offsetof(RwFreeListBlockInfo, byAddress))
+                : nullptr;
+}
+
+[[gnu::always_inline]] inline RwFreeListBlockInfo* InfoOfAgeNode(RwFreeListTreeNode* node)
+{
+    return node ? reinterpret_cast<RwFreeListBlockInfo*>(reinterpret_cast<char*>(node) -
+                                                          offsetof(RwFreeListBlockInfo, byAge))
+                : nullptr;
+}
+
+[[gnu::always_inline]] inline RwFreeListTreeNode* AddressRoot(RwFreeList* list)
+{
+    return list->blocksByAddress ? &list->blocksByAddress->byAddress : nullptr;
+}
+
+[[gnu::always_inline]] inline RwFreeListTreeNode* AgeRoot(RwFreeList* list)
+{
+    return list->blocksWithRoom ? &list->blocksWithRoom->byAge : nullptr;
+}
+
+void AddToAddressTree(RwFreeList* list, RwFreeListBlockInfo* info)
+{
+    RwFreeListTreeNode* root = AddressRoot(list);
+    TreeInsert(root, &info->byAddress);
+    list->blocksByAddress = InfoOfAddressNode(root);
+}
+
+void RemoveFromAddressTree(RwFreeList* list, RwFreeListBlockInfo* info)
+{
+    RwFreeListTreeNode* root = AddressRoot(list);
+    TreeErase(root, &info->byAddress);
+    list->blocksByAddress = InfoOfAddressNode(root);
+}
+
+void AddToRoomTree(RwFreeList* list, RwFreeListBlockInfo* info)
+{
+    RwFreeListTreeNode* root = AgeRoot(list);
+    info->byAge.left = info->byAge.right = nullptr;
+    TreeInsert(root, &info->byAge);
+    list->blocksWithRoom = InfoOfAgeNode(root);
+    if (!list->newestWithRoom || info->byAge.key > list->newestWithRoom->byAge.key)
+        list->newestWithRoom = info;
+}
+
+void RemoveFromRoomTree(RwFreeList* list, RwFreeListBlockInfo* info)
+{
+    RwFreeListTreeNode* root = AgeRoot(list);
+    TreeErase(root, &info->byAge);
+    list->blocksWithRoom = InfoOfAgeNode(root);
+    if (list->newestWithRoom == info)
+        list->newestWithRoom = InfoOfAgeNode(TreeLargest(root));
+}
+
+// --- blocks ---------------------------------------------------------------
+
+[[gnu::always_inline]] inline RwUInt8* BlockBitmap(RwFreeListLink* block) { return reinterpret_cast<RwUInt8*>(block + 1); }
+
+[[gnu::always_inline]] inline std::uintptr_t AlignUp(std::uintptr_t address, std::uintptr_t alignment)
+{
+    const std::uintptr_t rest = address % alignment;
+    return rest ? address + (alignment - rest) : address;
+}
+
+[[gnu::always_inline]] inline std::uintptr_t FirstEntry(const RwFreeList* list, RwFreeListLink* block)
+{
+    return AlignUp(reinterpret_cast<std::uintptr_t>(BlockBitmap(block)) + list->bitmapSize, list->alignment);
+}
+
+[[gnu::always_inline]] inline std::uintptr_t EntriesBytes(const RwFreeList* list)
+{
+    return std::uintptr_t(list->entrySize) * list->entriesPerBlock;
+}
+
+// Division by the entry size through its reciprocal, exact for 32-bit offsets
+// (multiply by ceil(2^64 / size), keep the high half; divisible when the low
+// half is below the reciprocal).
+std::uint64_t EntryReciprocal(RwUInt32 entrySize) { return ~std::uint64_t(0) / entrySize + 1; }
+
+[[gnu::always_inline]] inline RwUInt32 EntryIndex(const RwFreeList* list, RwUInt32 offset)
+{
+    return RwUInt32((static_cast<unsigned __int128>(list->entryReciprocal) * offset) >> 64);
+}
+
+[[gnu::always_inline]] inline bool IsEntryOffset(const RwFreeList* list, RwUInt32 offset)
+{
+    return offset * list->entryReciprocal <= list->entryReciprocal - 1;
+}
+
+RwFreeListBlockInfo* InfoOfBlock(const RwFreeList* list, RwFreeListLink* block)
+{
+    return reinterpret_cast<RwFreeListBlockInfo*>(
+        AlignUp(FirstEntry(list, block) + EntriesBytes(list), alignof(RwFreeListBlockInfo)));
+}
+
+// Links, bitmap, worst-case alignment gap and entries, then the bookkeeping.
 std::size_t BlockBytes(const RwFreeList* list)
 {
-    return std::size_t(list->bitmapSize) + list->alignment + std::size_t(list->entrySize) * list->entriesPerBlock +
-           15;
+    return std::size_t(list->bitmapSize) + list->alignment + EntriesBytes(list) + 15 +
+           sizeof(RwFreeListBlockInfo) + alignof(RwFreeListBlockInfo) - 1;
 }
 
-RwFreeListLink* NewBlock(RwFreeList* list, RwUInt32 hint)
+void ResetIndexes(RwFreeList* list)
+{
+    list->blocksByAddress = nullptr;
+    list->blocksWithRoom = nullptr;
+    list->newestWithRoom = nullptr;
+    list->recentBlocks[0] = list->recentBlocks[1] = nullptr;
+}
+
+RwFreeListBlockInfo* NewBlock(RwFreeList* list, RwUInt32 hint)
 {
     auto* block = static_cast<RwFreeListLink*>(RwMalloc(BlockBytes(list), hint));
     if (!block)
         return nullptr;
     std::memset(BlockBitmap(block), 0, list->bitmapSize);
     LinkAddHead(list->blocks, *block);
-    return block;
+    RwFreeListBlockInfo* info = InfoOfBlock(list, block);
+    const std::uintptr_t first = FirstEntry(list, block);
+    const std::uintptr_t age = std::uintptr_t(++list->blocksMade);
+    info->byAddress = {nullptr, nullptr, first, TreePriority(first)};
+    info->byAge = {nullptr, nullptr, age, TreePriority(age)};
+    info->block = block;
+    info->used = 0;
+    info->scanFrom = 0;
+    AddToAddressTree(list, info);
+    AddToRoomTree(list, info);
+    return info;
+}
+
+void ReleaseBlock(RwFreeList* list, RwFreeListBlockInfo* info)
+{
+    RemoveFromAddressTree(list, info);
+    if (info->used < list->entriesPerBlock)
+        RemoveFromRoomTree(list, info);
+    for (RwFreeListBlockInfo*& recent : list->recentBlocks)
+        if (recent == info)
+            recent = nullptr;
+    LinkRemove(*info->block);
+    RwFree(info->block);
 }
 
 void ReleaseBlocks(RwFreeList* list)
@@ -76,6 +305,7 @@ void ReleaseBlocks(RwFreeList* list)
         LinkRemove(*block);
         RwFree(block);
     }
+    ResetIndexes(list);
 }
 
 void ReleaseRecord(RwFreeList* list)
@@ -88,20 +318,72 @@ void ReleaseRecord(RwFreeList* list)
         RwFree(list);
 }
 
-bool BlockIsEmpty(const RwFreeList* list, RwFreeListLink* block)
-{
-    const RwUInt8* bitmap = BlockBitmap(block);
-    for (RwUInt32 i = 0; i < list->bitmapSize; ++i)
-        if (bitmap[i])
-            return false;
-    return true;
-}
-
 void DestroyList(RwFreeList* list)
 {
     LinkRemove(list->link);
     ReleaseBlocks(list);
     ReleaseRecord(list);
+}
+
+// Index of the first clear bit of a block with a free entry, bit 7 first;
+// full bytes are skipped eight at a time.
+// Releases often alternate between two blocks (entries made at different times).
+[[gnu::always_inline]] inline void NoteRecent(RwFreeList* list, RwFreeListBlockInfo* info)
+{
+    if (list->recentBlocks[0] != info)
+    {
+        list->recentBlocks[1] = list->recentBlocks[0];
+        list->recentBlocks[0] = info;
+    }
+}
+
+[[gnu::always_inline]] inline RwUInt32 FirstFreeIndex(const RwFreeList* list, RwFreeListBlockInfo* info)
+{
+    const RwUInt8* bitmap = BlockBitmap(info->block);
+    RwUInt32 byte = info->scanFrom;
+    for (; byte + 8 <= list->bitmapSize; byte += 8)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, bitmap + byte, sizeof word);
+        if (word != ~std::uint64_t(0))
+        {
+            if constexpr (std::endian::native == std::endian::little)
+                byte += RwUInt32(std::countr_one(word)) / 8;
+            else
+                byte += RwUInt32(std::countl_one(word)) / 8;
+            break;
+        }
+    }
+    while (bitmap[byte] == 0xFF)
+        ++byte;
+    info->scanFrom = byte;
+    // Bits past the last entry are never set, and a lower entry is free, so
+    // the first clear bit is an entry's.
+    return byte * 8 + RwUInt32(std::countl_one(bitmap[byte]));
+}
+
+[[gnu::always_inline]] inline void* TakeEntry(RwFreeList* list, RwFreeListBlockInfo* info)
+{
+    const RwUInt32 index = FirstFreeIndex(list, info);
+    BlockBitmap(info->block)[index / 8] |= RwUInt8(0x80u >> (index % 8));
+    if (++info->used == list->entriesPerBlock)
+        RemoveFromRoomTree(list, info);
+    NoteRecent(list, info);
+    return reinterpret_cast<void*>(info->byAddress.key + std::uintptr_t(list->entrySize) * index);
+}
+
+[[gnu::always_inline]] inline bool BlockHolds(const RwFreeList* list, const RwFreeListBlockInfo* info, std::uintptr_t address)
+{
+    return address >= info->byAddress.key && address - info->byAddress.key < EntriesBytes(list);
+}
+
+[[gnu::always_inline]] inline RwFreeListBlockInfo* BlockOf(RwFreeList* list, std::uintptr_t address)
+{
+    for (RwFreeListBlockInfo* recent : list->recentBlocks)
+        if (recent && BlockHolds(list, recent, address))
+            return recent;
+    RwFreeListBlockInfo* info = InfoOfAddressNode(TreeFloor(AddressRoot(list), address));
+    return info && BlockHolds(list, info, address) ? info : nullptr;
 }
 
 } // namespace rwfreelist_detail
@@ -143,11 +425,14 @@ RwFreeList* RwFreeListCreateAndPreallocateSpace(RwInt32 entrySize, RwInt32 entri
     const RwUInt32 rest = RwUInt32(entrySize) % align;
     list->entrySize = rest ? RwUInt32(entrySize) + (align - rest) : RwUInt32(entrySize);
     list->entriesPerBlock = RwUInt32(entriesPerBlock);
+    list->entryReciprocal = EntryReciprocal(list->entrySize);
     list->bitmapSize = (list->entriesPerBlock + 7) / 8;
     list->alignment = align;
     list->flags = flags;
     LinkInit(list->blocks);
     LinkInit(list->link);
+    ResetIndexes(list);
+    list->blocksMade = 0;
 
     for (RwInt32 i = 0; i < blocks; ++i)
     {
@@ -173,70 +458,55 @@ RwInt32 RwFreeListDestroy(RwFreeList* list)
 void* _rwFreeListAllocReal(RwFreeList* list, RwUInt32 hint)
 {
     using namespace rwfreelist_detail;
-    RwFreeListLink* head = &list->blocks;
-    if (list->bitmapSize != 0)
+    // The newest block with a free entry is the one a walk from the head of
+    // the block list would reach first.
+    RwFreeListBlockInfo* info = list->newestWithRoom;
+    if (!info)
     {
-        for (RwFreeListLink* block = head->next; block != head; block = block->next)
-        {
-            RwUInt8* bitmap = BlockBitmap(block);
-            RwUInt32 remaining = list->entriesPerBlock;
-            for (RwUInt32 byte = 0; byte < list->bitmapSize; ++byte, remaining -= 8)
-            {
-                if (bitmap[byte] == 0xFF)
-                    continue;
-                const RwUInt32 inThisByte = remaining < 8 ? remaining : 8;
-                for (RwUInt32 bit = 0; bit < inThisByte; ++bit)
-                {
-                    const RwUInt8 mask = RwUInt8(0x80u >> bit);
-                    if (!(bitmap[byte] & mask))
-                    {
-                        bitmap[byte] |= mask;
-                        return reinterpret_cast<void*>(FirstEntry(list, block) +
-                                                       std::uintptr_t(list->entrySize) * (byte * 8 + bit));
-                    }
-                }
-                if (remaining <= 8)
-                    break;
-            }
-        }
+        info = NewBlock(list, hint);
+        if (!info)
+            return nullptr;
     }
-    RwFreeListLink* block = NewBlock(list, hint);
-    if (!block)
-        return nullptr;
-    BlockBitmap(block)[0] = 0x80;
-    return reinterpret_cast<void*>(FirstEntry(list, block));
+    return TakeEntry(list, info);
 }
 
 RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
 {
     using namespace rwfreelist_detail;
     const auto address = reinterpret_cast<std::uintptr_t>(entry);
-    RwFreeListLink* head = &list->blocks;
-    for (RwFreeListLink* block = head->next; block != head; block = block->next)
+    RwFreeListBlockInfo* info = BlockOf(list, address);
+    if (!info)
+        return nullptr;
+    // Only an entry's own address, and only one in use, is released: anything
+    // else would clear a bit of another entry or one past the bitmap.
+    const std::uintptr_t offset = address - info->byAddress.key;
+    RwUInt32 index;
+    if (offset <= 0xFFFFFFFFu)
     {
-        const std::uintptr_t first = FirstEntry(list, block);
-        const std::uintptr_t end = first + std::uintptr_t(list->entrySize) * list->entriesPerBlock;
-        if (address < first || address >= end)
-            continue;
-        // Only an entry's own address, and only one in use, is released: anything
-        // else would clear a bit of another entry or one past the bitmap.
-        const std::uintptr_t offset = address - first;
+        if (!IsEntryOffset(list, RwUInt32(offset)))
+            return nullptr;
+        index = EntryIndex(list, RwUInt32(offset));
+    }
+    else
+    {
+        // Blocks of more than 4 GiB of entries: plain division.
         if (offset % list->entrySize != 0)
             return nullptr;
-        const std::uintptr_t index = offset / list->entrySize;
-        RwUInt8* bitmap = BlockBitmap(block);
-        const RwUInt8 mask = RwUInt8(0x80u >> (index % 8));
-        if (!(bitmap[index / 8] & mask))
-            return nullptr;
-        bitmap[index / 8] &= RwUInt8(~mask);
-        if ((list->flags & rwFREELISTFLAG_FREEBLOCKS) && BlockIsEmpty(list, block))
-        {
-            LinkRemove(*block);
-            RwFree(block);
-        }
-        return list;
+        index = RwUInt32(offset / list->entrySize);
     }
-    return nullptr;
+    RwUInt8* bitmap = BlockBitmap(info->block);
+    const RwUInt8 mask = RwUInt8(0x80u >> (index % 8));
+    if (!(bitmap[index / 8] & mask))
+        return nullptr;
+    bitmap[index / 8] &= RwUInt8(~mask);
+    if (info->used-- == list->entriesPerBlock)
+        AddToRoomTree(list, info);
+    if (index / 8 < info->scanFrom)
+        info->scanFrom = index / 8;
+    NoteRecent(list, info);
+    if ((list->flags & rwFREELISTFLAG_FREEBLOCKS) && info->used == 0)
+        ReleaseBlock(list, info);
+    return list;
 }
 
 RwFreeList* RwFreeListForAllUsed(RwFreeList* list, RwFreeListCallBack callback, void* data)

@@ -13,6 +13,9 @@ struct RwFreeListLink
     RwFreeListLink* prev;
 };
 
+// A block's bookkeeping, kept after its entries (defined in RwFreeList.cpp).
+struct RwFreeListBlockInfo;
+
 struct RwFreeList
 {
     RwUInt32 entrySize;       // requested size rounded up to the alignment
@@ -22,6 +25,16 @@ struct RwFreeList
     RwFreeListLink blocks;         // circular, newest first
     RwUInt32 flags;
     RwFreeListLink link;           // in the memory module's list of free lists
+
+    // Indexes over the blocks so that allocation and release need not walk
+    // them: blocks by entry address, blocks with a free entry by age, the
+    // newest block with a free entry and the two blocks last used.
+    RwFreeListBlockInfo* blocksByAddress;
+    RwFreeListBlockInfo* blocksWithRoom;
+    RwFreeListBlockInfo* newestWithRoom;
+    RwFreeListBlockInfo* recentBlocks[2];
+    std::uint64_t blocksMade;
+    std::uint64_t entryReciprocal; // turns the division by entrySize into a multiplication
 };
 
 enum RwFreeListFlag : RwUInt32

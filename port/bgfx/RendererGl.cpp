@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <limits>
 #include <unordered_map>
 
 #include "port/bgfx/BgfxFrame.h"
@@ -161,6 +162,49 @@ GLenum primitiveOf(uint64_t state) {
     }
 }
 
+
+bool sameTextures(const DrawCall& a, const DrawCall& b) {
+    if (a.numTextures != b.numTextures) return false;
+    for (uint8_t i = 0; i < a.numTextures; ++i) {
+        const TextureBinding& x = a.textures[i];
+        const TextureBinding& y = b.textures[i];
+        if (x.stage != y.stage || x.sampler != y.sampler || x.texture != y.texture || x.flags != y.flags) return false;
+    }
+    return true;
+}
+
+bool isListMode(uint64_t state) {
+    GLenum mode = primitiveOf(state);
+    return mode == GL_TRIANGLES || mode == GL_LINES || mode == GL_POINTS;
+}
+
+// Whether d can follow head in one GL draw: everything but where its
+// transient vertices and indices start is the same, and no uniform value was
+// recorded between them.
+bool canFollow(const DrawCall& head, const DrawCall& d) {
+    if (d.view != head.view || d.program != head.program || d.state != head.state || d.rgba != head.rgba ||
+        d.stencilFront != head.stencilFront || d.stencilBack != head.stencilBack || d.scissor != head.scissor)
+        return false;
+    if (d.scissor && std::memcmp(d.scissorRect, head.scissorRect, sizeof(d.scissorRect)) != 0) return false;
+    if (d.vertexKind != StreamKind::Transient || head.vertexKind != StreamKind::Transient ||
+        d.indexKind != StreamKind::Transient || head.indexKind != StreamKind::Transient)
+        return false;
+    if (d.transientLayout != head.transientLayout || d.index32 != head.index32) return false;
+    if (d.uniformBegin != d.uniformEnd || !isListMode(d.state)) return false;
+    if (d.numVertices == UINT32_MAX || d.numVertices == 0 || d.numIndices == 0 || d.startVertex < head.startVertex)
+        return false;
+    return sameTextures(head, d);
+}
+
+template <typename Index>
+bool rebaseIndices(Index* first, uint32_t count, uint32_t delta) {
+    uint64_t highest = 0;
+    for (uint32_t i = 0; i < count; ++i) highest = std::max<uint64_t>(highest, first[i]);
+    if (highest + delta > std::numeric_limits<Index>::max()) return false;
+    for (uint32_t i = 0; i < count; ++i) first[i] = static_cast<Index>(first[i] + delta);
+    return true;
+}
+
 class RendererGl final : public RendererContextI {
 public:
     bool create(const Init& init, Caps& caps) override;
@@ -183,7 +227,9 @@ private:
     GLuint samplerFor(uint32_t flags, bool hasMips);
     void bindTarget(uint16_t frameBuffer, uint32_t& height);
     void runBlit(const BlitCall& b);
-    void runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight);
+    void runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight, uint32_t merged);
+    void mergeDraws(Frame& frame);
+    bool rebaseInto(Frame& frame, const DrawCall& head, const DrawCall& d);
     void applyState(uint64_t state, uint32_t rgba);
     void applyStencil(uint32_t front, uint32_t back);
     void bindVertices(GLuint buffer, const VertexLayout& layout);
@@ -225,6 +271,13 @@ private:
     static constexpr uint8_t kUnits = 16;
     GLuint m_unitTexture[kUnits] = {};
     GLuint m_unitSampler[kUnits] = {};
+
+    // Per draw of the frame being run: kNotMerged, kMergedAway, or the index
+    // count of the run of draws that this one draws for.
+    static constexpr uint32_t kNotMerged = UINT32_MAX;
+    static constexpr uint32_t kMergedAway = 0;
+    std::vector<uint32_t> m_mergedCount;
+    std::vector<uint32_t> m_mergedLast;  // last vertex, from the run's base vertex
 };
 
 bool RendererGl::create(const Init& init, Caps& caps) {
@@ -770,7 +823,7 @@ void RendererGl::bindVertices(GLuint buffer, const VertexLayout& layout) {
     m_boundLayoutHash = layout.getHash();
 }
 
-void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight) {
+void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight, uint32_t merged) {
     if (d.program == kInvalidHandle) return;
     GlProgram& p = m_programs[d.program];
     if (!p.id || d.vertexKind == StreamKind::None) return;
@@ -860,12 +913,16 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
     }
     if (d.firstIndex >= total) return;
     uint32_t count = std::min(d.numIndices, total - d.firstIndex);
+    // The vertex range is known, so GL need not scan the indices for it.
+    uint32_t last = numVertices == UINT32_MAX || numVertices == 0 ? 0xFFFFFFFFu : numVertices - 1;
+    if (merged != kNotMerged) {
+        count = merged;
+        last = m_mergedLast[&d - frame.draws.data()];
+    }
     if (ibo != m_boundIndexBuffer) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
         m_boundIndexBuffer = ibo;
     }
-    // The vertex range is known, so GL need not scan the indices for it.
-    uint32_t last = numVertices == UINT32_MAX || numVertices == 0 ? 0xFFFFFFFFu : numVertices - 1;
     glDrawRangeElementsBaseVertex(mode, 0, last, count, index32 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                                   reinterpret_cast<const void*>(uintptr_t(d.firstIndex) * (index32 ? 4 : 2)),
                                   GLint(d.startVertex));
@@ -905,6 +962,59 @@ void RendererGl::present() {
     SDL_GL_SwapWindow(m_window);
 }
 
+bool RendererGl::rebaseInto(Frame& frame, const DrawCall& head, const DrawCall& d) {
+    size_t width = d.index32 ? 4 : 2;
+    size_t total = frame.transientIndices.size() / width;
+    if (d.numIndices == UINT32_MAX || d.firstIndex + uint64_t(d.numIndices) > total) return false;
+    uint32_t delta = d.startVertex - head.startVertex;
+    uint8_t* at = frame.transientIndices.data() + size_t(d.firstIndex) * width;
+    if (d.index32) return rebaseIndices(reinterpret_cast<uint32_t*>(at), d.numIndices, delta);
+    return rebaseIndices(reinterpret_cast<uint16_t*>(at), d.numIndices, delta);
+}
+
+// Small draws in one state (2-D quads, text) cost GL far more per call than
+// per vertex, so runs of them become one draw before the indices go up.
+void RendererGl::mergeDraws(Frame& frame) {
+    const std::vector<DrawCall>& draws = frame.draws;
+    m_mergedCount.assign(draws.size(), kNotMerged);
+    m_mergedLast.assign(draws.size(), 0);
+    // Rebasing rewrites indices in place, which is only sound when no two
+    // draws read the same transient indices.
+    uint64_t end = 0;
+    for (const DrawCall& d : draws) {
+        if (d.indexKind != StreamKind::Transient) continue;
+        uint64_t width = d.index32 ? 4 : 2;
+        uint64_t begin = d.firstIndex * width;
+        if (begin < end || d.numIndices == UINT32_MAX) return;
+        end = begin + d.numIndices * width;
+    }
+    size_t head = 0;
+    while (head < draws.size()) {
+        const DrawCall& h = draws[head];
+        size_t next = head + 1;
+        if (h.vertexKind == StreamKind::Transient && h.indexKind == StreamKind::Transient && isListMode(h.state) &&
+            h.numVertices != UINT32_MAX && h.numVertices != 0 && h.numIndices != 0) {
+            uint32_t count = h.numIndices;
+            uint32_t last = h.numVertices - 1;
+            for (; next < draws.size(); ++next) {
+                const DrawCall& d = draws[next];
+                if (!canFollow(h, d) || d.firstIndex != uint64_t(h.firstIndex) + count) break;
+                uint64_t dLast = uint64_t(d.startVertex - h.startVertex) + d.numVertices - 1;
+                if (dLast > UINT32_MAX - 1 || uint64_t(count) + d.numIndices > UINT32_MAX - 1) break;
+                if (!rebaseInto(frame, h, d)) break;
+                count += d.numIndices;
+                last = std::max(last, uint32_t(dLast));
+                m_mergedCount[next] = kMergedAway;
+            }
+            if (next > head + 1) {
+                m_mergedCount[head] = count;
+                m_mergedLast[head] = last;
+            }
+        }
+        head = next;
+    }
+}
+
 void RendererGl::execute(Frame& frame, CallbackI* callback) {
     makeCurrent();
     m_stateKnown = false;
@@ -915,6 +1025,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback) {
     std::fill(std::begin(m_unitTexture), std::end(m_unitTexture), 0u);
     std::fill(std::begin(m_unitSampler), std::end(m_unitSampler), 0u);
 
+    mergeDraws(frame);
     if (!frame.transientVertices.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, m_transientVbo);
         glBufferData(GL_ARRAY_BUFFER, frame.transientVertices.size(), frame.transientVertices.data(), GL_STREAM_DRAW);
@@ -988,7 +1099,7 @@ void RendererGl::execute(Frame& frame, CallbackI* callback) {
                 applyUniforms(frame, uniformPos == 0 ? 0 : frame.draws[uniformPos - 1].uniformEnd, d.uniformEnd);
                 uniformPos = k + 1;
             }
-            runDraw(frame, d, targetHeight);
+            if (m_mergedCount[k] != kMergedAway) runDraw(frame, d, targetHeight, m_mergedCount[k]);
             ++next;
         }
     }

@@ -2,6 +2,7 @@
 // the default ConfigOptions.local.xml.
 #include "port/download/ArchivosEstado.h"
 #include "port/download/AjustesDescarga.h"
+#include "shared/QelSharedFile.h"
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,10 +16,7 @@ namespace archivosestado_detail {
 
 constexpr size_t kLimiteTexto = 67108864;
 
-struct CerrarArchivo {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Archivo = std::unique_ptr<std::FILE, CerrarArchivo>;
+using Archivo = qelshared::Archivo;
 
 bool EsHexMinuscula(std::string_view s)
 {

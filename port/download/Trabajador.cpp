@@ -6,7 +6,8 @@
 #include "port/download/ArchivosEstado.h"
 #include "port/download/ErrorDescarga.h"
 #include "port/download/FormatearAvance.h"
-#include "port/download/Sha256.h"
+#include "shared/Sha256.h"
+#include "shared/QelSharedFile.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -22,10 +23,7 @@ namespace trabajador_detail {
 
 constexpr size_t kTrozoReanudar = 1048576;
 
-struct CerrarArchivo {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Archivo = std::unique_ptr<std::FILE, CerrarArchivo>;
+using Archivo = qelshared::Archivo;
 
 void Registrar(const OpcionesDescarga& op, const std::string& linea)
 {

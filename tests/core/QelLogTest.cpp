@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "core/QelCallStack.h"
-#include "tests/port/basics/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace
 {

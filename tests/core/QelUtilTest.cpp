@@ -5,6 +5,7 @@
 #include "core/QelUtil.h"
 #include "core/QelWorldMouse.h"
 #include "port/basics/VyrConfig.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -102,8 +103,8 @@ TEST(QelUtil, StringTokenize)
 
 TEST(QelUtil, HardwareAddressFromSettingsWithTheOldDefault)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("vyr_mac_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    TempFolder tmp{"vyr_mac_", TempFolder::Stay};
+    const auto& dir = tmp.Path();
     ::setenv("VYR_PREF_DIR", dir.c_str(), 1);
     vyr_config_detail::Descargar();
     const unsigned char def[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
@@ -115,7 +116,6 @@ TEST(QelUtil, HardwareAddressFromSettingsWithTheOldDefault)
     EXPECT_EQ(std::memcmp(GetSystemMacAddress(), def, 6), 0);
     ::unsetenv("VYR_PREF_DIR");
     vyr_config_detail::Descargar();
-    std::filesystem::remove_all(dir);
 
     CQelWorldMouse mouse;
     EXPECT_EQ(mouse.GetPosClicked()->x, 0);

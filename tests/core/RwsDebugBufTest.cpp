@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/port/basics/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace
 {

@@ -2,7 +2,6 @@
 // the table folder, deciphered with the key, refused when they climb out.
 #include <cstring>
 #include <filesystem>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "shared/TableFileNameList.h"
 #include "shared/WorldZoneTable.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -24,10 +24,6 @@ class TablePackLoadTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::random_device random;
-        root = std::filesystem::temp_directory_path() /
-               ("vyr_table_pack_load_" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "data");
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(root.string());
         const vyr_tables::TableData zones{{"Tblidx", "World"}, {{"1", "2"}, {"3", "4"}}};
@@ -38,11 +34,10 @@ protected:
     void TearDown() override
     {
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
-    std::filesystem::path root;
+    TempFolder tmp{"vyr_table_pack_load_", TempFolder::Stay};
+    const std::filesystem::path& root = tmp.Path();
 };
 
 TEST_F(TablePackLoadTest, NormalisesNames)

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <random>
 #include <string>
 
 #include "shared/IXMLDOMDocument.h"
 #include "shared/IXMLDOMNamedNodeMap.h"
 #include "shared/IXMLDOMNodeList.h"
 #include "shared/IXMLDOMParseError.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -273,8 +273,8 @@ TEST(IXMLDOMDocument, StringConversions)
 
 TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
 {
-    fs::path dir = fs::temp_directory_path() / ("vyr_dom_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
+    TempFolder tmp{"vyr_dom_", TempFolder::Stay};
+    const fs::path& dir = tmp.Path();
     IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "empty.xml").c_str())), S_OK);
     EXPECT_EQ(Leer(dir / "empty.xml"), "");
@@ -318,7 +318,6 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
 
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "no/such/dir.xml").c_str())), E_FAIL);
     doc->Release();
-    fs::remove_all(dir);
 }
 
 TEST(IXMLDOMDocument, PutTextReplacesChildren)

@@ -12,6 +12,7 @@
 
 #include "shared/Des.h"
 #include "shared/QelCipher.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -45,21 +46,7 @@ std::vector<char> Leer(const fs::path& p)
 
 class CarpetaTemporal : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_antes = fs::current_path();
-        m_dir = fs::temp_directory_path() / ("vyr_cipher_" + std::to_string(std::random_device{}()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
-        fs::current_path(m_dir);
-    }
-    void TearDown() override
-    {
-        fs::current_path(m_antes);
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    fs::path m_antes, m_dir;
+    TempFolder m_tmp{"vyr_cipher_"};
 };
 
 using DesContraOpenssl = CarpetaTemporal;

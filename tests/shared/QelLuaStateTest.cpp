@@ -1,16 +1,18 @@
 // The Lua state wrapper on real Lua 5.3: error routing, argument defaults,
-// pushed numbers, and a state without program execution or native loading.
+// pushed numbers, a state without program execution or native loading, and
+// text-only loading (bytecode made by luac5.3 is refused).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <lua.hpp>
 
 #include "shared/QelLuaState.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -89,11 +91,9 @@ TEST_F(CQelLuaStateTest, ErrorsGoToEveryHandlerInLinkOrder)
 
 TEST_F(CQelLuaStateTest, RunsScriptsAndRegisteredFunctions)
 {
-    namespace fs = std::filesystem;
-    fs::path script = fs::temp_directory_path() / ("vyr_lua_" + std::to_string(std::random_device{}()) + ".lua");
-    std::ofstream(script) << "total = 0\nfor i = 1, 10 do total = total + i end\n";
-    EXPECT_TRUE(m_lua.RunScript(script.c_str()));
-    fs::remove(script);
+    TempFolder tmp{"vyr_lua_", TempFolder::Stay};
+    TempFolder::Write(tmp.Path() / "total.lua", "total = 0\nfor i = 1, 10 do total = total + i end\n");
+    EXPECT_TRUE(m_lua.RunScript(tmp.File("total.lua").c_str()));
     EXPECT_EQ(Evaluar("total"), "55");
 
     ASSERT_TRUE(m_lua.AddFunction("Sumar", &Sumar));
@@ -125,6 +125,50 @@ TEST_F(CQelLuaStateTest, NoProgramsAndNoNativeCode)
     EXPECT_EQ(Evaluar("table.concat({1, 2}, ',')"), "1,2");
     EXPECT_EQ(Evaluar("type(os.time())"), "number");
     EXPECT_EQ(Evaluar("type(io.open)"), "function");
+}
+
+// Bytecode from the data is refused on every way in, with Lua's own message;
+// the same scripts as text still run.
+TEST_F(CQelLuaStateTest, BytecodeIsNeverRun)
+{
+    namespace fs = std::filesystem;
+    TempFolder tmp{"vyr_luac_", TempFolder::Stay};
+    const fs::path& dir = tmp.Path();
+    std::ofstream(dir / "modulo.lua") << "ejecutado = true\nreturn 42\n";
+    const fs::path bytecode = dir / "compilado.luac";
+    const std::string luac = "luac5.3 -o '" + bytecode.string() + "' '" + (dir / "modulo.lua").string() + "'";
+    ASSERT_EQ(std::system(luac.c_str()), 0);
+    fs::copy_file(bytecode, dir / "binario.lua");
+
+    m_lua.LinkErrorHandler(&ManejadorA);
+    g_mensajes.clear();
+    EXPECT_FALSE(m_lua.RunScript(bytecode.c_str()));
+    ASSERT_EQ(g_mensajes.size(), 1u);
+    EXPECT_NE(g_mensajes[0].find("attempt to load a binary chunk (mode is 't')"), std::string::npos) << g_mensajes[0];
+    g_mensajes.clear();
+    EXPECT_FALSE(m_lua.RunString("\x1bLua\x53"));
+    ASSERT_EQ(g_mensajes.size(), 1u);
+    EXPECT_NE(g_mensajes[0].find("binary chunk"), std::string::npos) << g_mensajes[0];
+
+    const std::string b = "'" + bytecode.string() + "'";
+    EXPECT_EQ(Evaluar("select(2, load(string.dump(function() ejecutado = true end)))"),
+              "attempt to load a binary chunk (mode is 't')");
+    EXPECT_EQ(Evaluar("load(string.dump(function() end), 'x', 'b')"), "nil") << "an asked-for binary mode is held to text";
+    EXPECT_EQ(Evaluar("load(string.dump(function() end), 'x', 'bt')"), "nil");
+    EXPECT_EQ(Evaluar("loadfile(" + b + ")"), "nil");
+    EXPECT_EQ(Evaluar("loadfile(" + b + ", 'b')"), "nil");
+    EXPECT_EQ(Evaluar("pcall(dofile, " + b + ")"), "false");
+    m_lua.RunString(("package.path = '" + (dir / "?.lua").string() + "'").c_str());
+    EXPECT_EQ(Evaluar("select(2, pcall(require, 'binario')):find('binary chunk', 1, true) ~= nil"), "true");
+    EXPECT_EQ(Evaluar("ejecutado"), "nil") << "no bytecode ran";
+
+    EXPECT_EQ(Evaluar("load('return 1 + 1')()"), "2");
+    EXPECT_EQ(Evaluar("load('return x', 'c', 'b', {x = 5})()"), "5") << "the environment argument still applies";
+    EXPECT_EQ(Evaluar("load(coroutine.wrap(function() coroutine.yield('return ') coroutine.yield('9') end))()"), "9");
+    EXPECT_EQ(Evaluar("loadfile('" + (dir / "modulo.lua").string() + "', 't', {})()"), "42");
+    EXPECT_EQ(Evaluar("dofile('" + (dir / "modulo.lua").string() + "')"), "42");
+    EXPECT_EQ(Evaluar("require('modulo')"), "42");
+    EXPECT_EQ(Evaluar("select(2, pcall(require, 'ninguno')):find('no file', 1, true) ~= nil"), "true");
 }
 
 TEST(CQelLuaStateNames, OnlyIdentifiersMayComeFromData)

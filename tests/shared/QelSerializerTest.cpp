@@ -6,12 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "shared/Des.h"
 #include "shared/QelFileSerializer.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -168,18 +168,8 @@ TEST(CQelSerializer, NegativeAndOverflowingCountsAreRefused)
 
 class CQelFileSerializerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("vyr_serializer_" + std::to_string(std::random_device{}()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    std::string Ruta(const char* nombre) const { return (m_dir / nombre).string(); }
-    fs::path m_dir;
+    std::string Ruta(const char* nombre) const { return m_tmp.File(nombre); }
+    TempFolder m_tmp{"vyr_serializer_", TempFolder::Stay};
 };
 
 TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)

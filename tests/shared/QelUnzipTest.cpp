@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shared/QelUnzip.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -67,26 +68,15 @@ protected:
     {
         if (std::system("zip -v >/dev/null 2>&1") != 0 || std::system("unzip -v >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "zip and unzip not installed";
-        m_antes = fs::current_path();
-        m_dir = fs::temp_directory_path() / ("vyr_unzip_" + std::to_string(std::random_device{}()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_dir / "src");
-        fs::current_path(m_dir);
-    }
-    void TearDown() override
-    {
-        if (m_antes.empty())
-            return;
-        fs::current_path(m_antes);
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
     }
     void Zip(const std::string& opciones, const std::string& archivo, const std::string& que = ".")
     {
         std::string orden = "cd src && zip -q -r " + opciones + " ../" + archivo + " " + que;
         ASSERT_EQ(std::system(orden.c_str()), 0);
     }
-    fs::path m_antes, m_dir;
+    TempFolder m_tmp{"vyr_unzip_"};
+    const fs::path& m_dir = m_tmp.Path();
 };
 
 TEST_F(CQelUnzipTest, EveryEntryMatchesUnzipFromFileAndFromMemory)

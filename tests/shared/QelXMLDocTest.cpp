@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "shared/QelXMLDoc.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -18,14 +18,7 @@ class QelXMLDocTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("vyr_qelxmldoc_" + std::to_string(std::random_device{}()));
-        fs::create_directories(m_dir);
         ASSERT_TRUE(m_doc.Create());
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
     }
     std::string Escribir(const std::string& nombre, const std::string& contenido)
     {
@@ -33,7 +26,8 @@ protected:
         std::ofstream(p, std::ios::binary) << contenido;
         return p.string();
     }
-    fs::path m_dir;
+    TempFolder m_tmp{"vyr_qelxmldoc_", TempFolder::Stay};
+    const fs::path& m_dir = m_tmp.Path();
     CQelXMLDoc m_doc;
 };
 

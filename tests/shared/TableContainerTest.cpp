@@ -10,6 +10,7 @@
 #include "shared/WorldTable.h"
 #include "shared/WorldZoneTable.h"
 #include "tests/shared/TableTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -21,16 +22,9 @@ class TableContainerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = table_test::ScratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         selection.Create(81);
         names.Create();
         CTableContainer::SetTableKey(table_test::kTestKey);
-    }
-
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
     void write(const char* className, const char* fileName, const TableData& data)
@@ -60,7 +54,8 @@ protected:
                                 std::string(out.data(), static_cast<std::size_t>(n)));
     }
 
-    std::filesystem::path folder;
+    TempFolder tmp{"vyr_table_tests_", TempFolder::Stay};
+    const std::filesystem::path& folder = tmp.Path();
     CQelBitFlagManager selection;
     CTableFileNameList names;
     CTableContainer container;

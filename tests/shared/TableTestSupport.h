@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -94,27 +93,5 @@ T ReadAt(sTBLDAT* rec, int offset)
     std::memcpy(&value, static_cast<const std::uint8_t*>(rec->GetData()) + offset, sizeof value);
     return value;
 }
-
-// A fresh folder of its own for one test process (tests run in parallel).
-inline std::filesystem::path ScratchFolder(const std::string& name)
-{
-    std::random_device random;
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vyr_table_tests_" + name + "_" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-}
-
-// Removes a scratch folder when the test is done.
-struct ScratchGuard
-{
-    std::filesystem::path path;
-    ~ScratchGuard()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 } // namespace table_test

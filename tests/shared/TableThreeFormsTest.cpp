@@ -13,6 +13,7 @@
 #include "shared/TextAllTable.h"
 #include "shared/TextTable.h"
 #include "tests/shared/TableTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -122,7 +123,8 @@ class TableThreeForms : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_folder = table_test::ScratchFolder("threeforms");
+        s_tmp = std::make_unique<TempFolder>("vyr_table_tests_threeforms_", TempFolder::Stay);
+        s_folder = s_tmp->Path();
         for (const auto& c : cases()) {
             const auto& schema = table_test::Schema(c.className);
             ASSERT_TRUE(CTableWriter::WriteAllForms((s_folder / c.fileName).string(), schema,
@@ -142,8 +144,7 @@ protected:
 
     static void TearDownTestSuite()
     {
-        std::error_code ec;
-        std::filesystem::remove_all(s_folder, ec);
+        s_tmp.reset();
     }
 
     static std::unique_ptr<CTableContainer> load(CTable::eLOADING_METHOD method)
@@ -167,9 +168,11 @@ protected:
         return container;
     }
 
+    static std::unique_ptr<TempFolder> s_tmp;
     static std::filesystem::path s_folder;
 };
 
+std::unique_ptr<TempFolder> TableThreeForms::s_tmp;
 std::filesystem::path TableThreeForms::s_folder;
 
 TEST_F(TableThreeForms, EveryFormLoadsTheSameRecords)

@@ -2,6 +2,7 @@
 // sheet, duplicates and the reports.
 #include "shared/WorldZoneTable.h"
 #include "tests/shared/TableTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ TEST(TableXmlWalk, MissingSheetAndBadFiles)
     EXPECT_FALSE(LoadXmlText(table, "<dataroot><Other><F1>Tblidx</F1></Other></dataroot>"));
     EXPECT_FALSE(table.InitializeFromXmlDoc(nullptr, u"x", false, false));
     EXPECT_FALSE(table.LoadFromXml(nullptr, false, false));
-    const auto dir = table_test::ScratchFolder("xmlwalk");
-    table_test::ScratchGuard cleanup{dir};
+    TempFolder tmp{"vyr_table_tests_xmlwalk_", TempFolder::Stay};
+    const auto& dir = tmp.Path();
     const std::string broken = (dir / "broken.xml").string();
     CTableWriter::WriteFile(broken, std::string("<dataroot><Table_Data_KOR>"));
     const std::u16string path(broken.begin(), broken.end());

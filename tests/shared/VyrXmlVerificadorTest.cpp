@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "shared/IXMLDOMParseError.h"
 #include "shared/VyrXmlDecodificar.h"
 #include "shared/VyrXmlVerificador.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -90,15 +90,9 @@ protected:
     {
         if (std::system("xmllint --version >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "xmllint not installed";
-        m_dir = fs::temp_directory_path() / ("vyr_xmlcheck_" + std::to_string(std::random_device{}()));
-        fs::create_directories(m_dir);
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    fs::path m_dir;
+    TempFolder m_tmp{"vyr_xmlcheck_", TempFolder::Stay};
+    const fs::path& m_dir = m_tmp.Path();
 };
 
 TEST_F(XmlContraXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)

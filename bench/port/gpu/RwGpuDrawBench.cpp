@@ -2,13 +2,17 @@
 // and to the OpenGL renderer, against the same draws made with direct GL
 // calls (functions fetched through SDL, one stream buffer per frame, one
 // uniform and one draw per quad). Compare items_per_second of the GL cases:
-// the goal is rwgpu under 1.5 times the direct cost. Run headless with
+// the goal is rwgpu under 1.5 times the direct cost; the run ends by printing
+// that ratio from its own measurements. Run headless with
 // SDL_VIDEO_DRIVER=offscreen.
 #include <benchmark/benchmark.h>
 
 #include <SDL3/SDL.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "port/bgfx/NoopLog.h"
@@ -176,6 +180,33 @@ void BM_DirectOpenGL(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectOpenGL)->Unit(benchmark::kMillisecond);
 
+// The console output, plus the time per frame of each case kept for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.iterations > 0) m_times[r.benchmark_name()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+    }
+    void printRatio() const {
+        auto gl = m_times.find("BM_RwGpuOpenGL"), direct = m_times.find("BM_DirectOpenGL");
+        if (gl == m_times.end() || direct == m_times.end() || direct->second.first <= 0 || direct->second.second <= 0)
+            return;
+        std::printf("rwgpu on GL / direct GL: %.2fx real time, %.2fx CPU time (goal under 1.5x)\n",
+                    gl->second.first / direct->second.first, gl->second.second / direct->second.second);
+    }
+private:
+    std::map<std::string, std::pair<double, double>> m_times;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio();
+    benchmark::Shutdown();
+    return 0;
+}

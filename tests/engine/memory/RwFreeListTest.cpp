@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -263,6 +264,88 @@ TEST_F(FreeListTest, ListsMadeBeforeTheRecordPoolAreReleasedToTheHeap)
     const int live = g_counts.live;
     RwFreeListDestroy(early);
     EXPECT_EQ(g_counts.live, live - 2) << "its block and its record";
+}
+
+// Long random runs against a model of the list: blocks newest first, the first
+// free entry of the newest block with room, empty blocks released at once,
+// stray and repeated releases refused.
+TEST_F(FreeListTest, ManyBlocksFollowTheNewestFirstLowestEntryOrder)
+{
+    struct ModelBlock
+    {
+        char* base;
+        std::vector<bool> used;
+        int inUse = 0;
+    };
+    struct Case
+    {
+        int size, perBlock, alignment;
+    };
+    const Case cases[] = {{224, 50, 4}, {16, 1, 8}, {40, 7, 16}, {8, 130, 8}, {24, 64, 8}};
+    std::uint32_t seed = 12345;
+    auto random = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (const Case& c : cases)
+    {
+        RwFreeList* list = RwFreeListCreate(c.size, c.perBlock, c.alignment, 0);
+        ASSERT_NE(list, nullptr);
+        const int entrySize = int(list->entrySize);
+        std::vector<ModelBlock> model; // newest first
+        std::vector<char*> live;
+        for (int step = 0; step < 6000; ++step)
+        {
+            // Grow to a few hundred entries, then drain, then grow again.
+            const int phase = (step / 1500) % 2;
+            const bool allocate = live.empty() || random(100) < (phase == 0 ? 65u : 35u);
+            if (allocate)
+            {
+                auto* got = static_cast<char*>(RwFreeListAlloc(list, 0));
+                ASSERT_NE(got, nullptr);
+                auto room = std::find_if(model.begin(), model.end(),
+                                         [&](const ModelBlock& b) { return b.inUse < c.perBlock; });
+                if (room == model.end())
+                {
+                    model.insert(model.begin(), ModelBlock{got, std::vector<bool>(c.perBlock), 0});
+                    room = model.begin();
+                }
+                const int index = int(std::find(room->used.begin(), room->used.end(), false) - room->used.begin());
+                ASSERT_EQ(got, room->base + index * entrySize) << "step " << step;
+                room->used[index] = true;
+                ++room->inUse;
+                live.push_back(got);
+            }
+            else
+            {
+                const std::size_t pick = random(std::uint32_t(live.size()));
+                char* entry = live[pick];
+                live[pick] = live.back();
+                live.pop_back();
+                ASSERT_EQ(RwFreeListFree(list, entry), list) << "step " << step;
+                ASSERT_EQ(RwFreeListFree(list, entry), nullptr) << "released twice";
+                if (entrySize > 8)
+                {
+                    ASSERT_EQ(RwFreeListFree(list, entry + 8), nullptr) << "inside an entry";
+                }
+                for (auto b = model.begin(); b != model.end(); ++b)
+                {
+                    const std::ptrdiff_t offset = entry - b->base;
+                    if (offset < 0 || offset >= std::ptrdiff_t(c.perBlock) * entrySize)
+                        continue;
+                    b->used[offset / entrySize] = false;
+                    if (--b->inUse == 0)
+                        model.erase(b);
+                    break;
+                }
+            }
+            ASSERT_EQ(BlockCount(list), int(model.size())) << "step " << step;
+        }
+        std::set<void*> seen;
+        RwFreeListForAllUsed(list, CollectEntry, &seen);
+        EXPECT_EQ(seen, std::set<void*>(live.begin(), live.end()));
+        RwFreeListDestroy(list);
+    }
 }
 
 TEST_F(FreeListTest, SimpleListGrowsByAQuarterKeepingItsEntries)

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace
 {

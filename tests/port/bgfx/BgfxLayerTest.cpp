@@ -189,4 +189,62 @@ TEST_F(BgfxGl, DrawsIntoARenderTargetAndReadsItBack) {
     EXPECT_EQ(right[2], 255);
 }
 
+// Four quads in columns, each from its own transient vertices. Runs of them
+// in one state go to GL as one draw; a uniform change between two draws and
+// indices that several draws share (the last two reuse the second's) must still come out as drawn one by one.
+TEST_F(BgfxGl, QuadsInOneStateDrawAsSubmitted) {
+    bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &rt);
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ProgramHandle prog = bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)),
+                                                   bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::VertexLayout layout;
+    layout.begin().add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true).end();
+    bgfx::setViewFrameBuffer(0, fb);
+    bgfx::setViewRect(0, 0, 0, 8, 8);
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
+    const uint16_t kQuad[6] = {0, 1, 2, 2, 1, 3};
+    auto drawColumns = [&](bool shareIndices, const float (*tints)[4]) {
+        bgfx::TransientIndexBuffer shared{};
+        for (int i = 0; i < 4; ++i) {
+            float x0 = -1.0f + 0.5f * i, x1 = x0 + 0.5f;
+            Vtx quad[4] = {{x0, -1, 0, 1, 0xff00ff00}, {x1, -1, 0, 1, 0xff00ff00},
+                           {x0, 1, 0, 1, 0xff00ff00}, {x1, 1, 0, 1, 0xff00ff00}};
+            bgfx::TransientVertexBuffer tvb;
+            bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+            std::memcpy(tvb.data, quad, sizeof(quad));
+            bgfx::TransientIndexBuffer tib;
+            if (!shareIndices || i < 2) {
+                bgfx::allocTransientIndexBuffer(&tib, 6);
+                std::memcpy(tib.data, kQuad, sizeof(kQuad));
+                shared = tib;
+            }
+            bgfx::setVertexBuffer(0, &tvb);
+            bgfx::setIndexBuffer(shareIndices && i >= 2 ? &shared : &tib);
+            bgfx::setUniform(tint, tints[i]);
+            bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A);
+            bgfx::submit(0, prog);
+        }
+    };
+    auto greenOfColumns = [&]() {
+        std::vector<uint8_t> pixels(8 * 8 * 4, 0xEE);
+        uint32_t ready = bgfx::readTexture(rt, pixels.data());
+        EXPECT_EQ(bgfx::frame(), ready);
+        std::vector<int> green;
+        for (int i = 0; i < 4; ++i) green.push_back(pixels[size_t(i) * 2 * 4 + 1]);
+        return green;
+    };
+    const float kHalfLater[4][4] = {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0.5f, 1, 1}, {1, 0.5f, 1, 1}};
+    drawColumns(false, kHalfLater);
+    std::vector<int> green = greenOfColumns();
+    EXPECT_EQ(green[0], 255);
+    EXPECT_EQ(green[1], 255);
+    EXPECT_NEAR(green[2], 128, 1);
+    EXPECT_NEAR(green[3], 128, 1);
+    const float kFull[4][4] = {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}};
+    drawColumns(true, kFull);
+    EXPECT_EQ(greenOfColumns(), (std::vector<int>{255, 255, 255, 255}));
+}
+
 } // namespace

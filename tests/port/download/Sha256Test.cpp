@@ -1,6 +1,6 @@
 // SHA-256: standard vectors, any split of the input, both block functions,
 // and agreement with sha256sum on a real file.
-#include "port/download/Sha256.h"
+#include "shared/Sha256.h"
 #include "tools/download/Proceso.h"
 #include <cstring>
 #include <filesystem>

@@ -1,5 +1,5 @@
-// A fresh folder under the system temp directory that becomes the working
-// directory for one test and is removed afterwards.
+// A fresh folder under the system temp directory for one test, removed
+// afterwards; by default it is also the working directory meanwhile.
 #pragma once
 
 #include <unistd.h>
@@ -7,28 +7,40 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 class TempFolder
 {
 public:
-    TempFolder()
+    enum Cwd { Enter, Stay };
+
+    explicit TempFolder(std::string_view prefix = "vyr_test_", Cwd cwd = Enter)
     {
-        char plantilla[] = "/tmp/vyr_basics_XXXXXX";
-        m_path = ::mkdtemp(plantilla);
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_path);
+        std::string plantilla = (std::filesystem::temp_directory_path() / prefix).string() + "XXXXXX";
+        if (!::mkdtemp(plantilla.data()))
+            throw std::runtime_error("mkdtemp failed for " + plantilla);
+        m_path = plantilla;
+        if (cwd == Enter) {
+            m_previous = std::filesystem::current_path();
+            std::filesystem::current_path(m_path);
+        }
     }
     ~TempFolder()
     {
         std::error_code ec;
-        std::filesystem::current_path(m_previous, ec);
+        if (!m_previous.empty())
+            std::filesystem::current_path(m_previous, ec);
         std::filesystem::remove_all(m_path, ec);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
+
+    // The path of a file in the folder, as text.
+    std::string File(const std::filesystem::path& name) const { return (m_path / name).string(); }
 
     static void Write(const std::filesystem::path& file, const std::string& content)
     {

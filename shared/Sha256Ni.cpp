@@ -1,6 +1,6 @@
 // SHA-256 block function on the x86 SHA extensions (SHA-NI), with the CPU
 // check that decides whether it may run.
-#include "port/download/Sha256.h"
+#include "shared/Sha256.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>

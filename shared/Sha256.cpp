@@ -1,6 +1,6 @@
 // SHA-256 (FIPS 180-4). The block function is picked once per process: the
 // CPU's SHA instructions where present, the portable rounds elsewhere.
-#include "port/download/Sha256.h"
+#include "shared/Sha256.h"
 #include <algorithm>
 #include <cstring>
 
@@ -98,7 +98,7 @@ void Sha256::Sumar(const void* bytes, size_t cuenta)
     }
 }
 
-std::string Sha256::Hex()
+std::array<uint8_t, 32> Sha256::Resumen()
 {
     const uint64_t bits = longitud * 8;
     const uint8_t uno = 0x80;
@@ -110,12 +110,22 @@ std::string Sha256::Hex()
     for (int i = 0; i < 8; ++i)
         largo[i] = uint8_t(bits >> (56 - 8 * i));
     Sumar(largo, 8);
+    std::array<uint8_t, 32> resumen;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 4; ++j)
+            resumen[4 * i + j] = uint8_t(h[i] >> (24 - 8 * j));
+    return resumen;
+}
+
+std::string Sha256::Hex()
+{
     static const char kCifras[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(64);
-    for (uint32_t palabra : h)
-        for (int i = 28; i >= 0; i -= 4)
-            hex += kCifras[(palabra >> i) & 0xF];
+    for (uint8_t b : Resumen()) {
+        hex += kCifras[b >> 4];
+        hex += kCifras[b & 0xF];
+    }
     return hex;
 }
 

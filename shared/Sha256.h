@@ -1,6 +1,7 @@
 // Incremental SHA-256, fed while a file is written; gives the lower-case hex
-// digest the manifest lists.
+// digest the manifest lists, or the raw 32 bytes (the decipher cache's keys).
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,8 @@ public:
 
     void Sumar(const void* bytes, size_t cuenta);
     void Bloque(const uint8_t* p);
+    // Both end the digest: call one of them once, after the last Sumar.
+    std::array<uint8_t, 32> Resumen();
     std::string Hex();
 
     // True when the CPU's SHA instructions do the compression in this process.
