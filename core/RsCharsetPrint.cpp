@@ -1,6 +1,8 @@
 // The overlay placement rule.
 #include "core/RsCharsetPrint.h"
 
+#include <cstring>
+
 void RsCharsetPrintPlace(std::uint32_t W, std::uint32_t H, std::uint32_t cw, std::uint32_t ch, std::uint32_t n,
                          int column, int line, RsPrintPos pos, std::int32_t* x, std::int32_t* y)
 {
@@ -22,4 +24,30 @@ void RsCharsetPrintPlace(std::uint32_t W, std::uint32_t H, std::uint32_t cw, std
     py += ch * static_cast<std::uint32_t>(line);
     *x = static_cast<std::int32_t>(px);
     *y = static_cast<std::int32_t>(py);
+}
+
+namespace rscharsetprint_detail {
+RsCharsetPrinter& printer()
+{
+    static RsCharsetPrinter p{};
+    return p;
+}
+} // namespace rscharsetprint_detail
+
+void RsCharsetSetPrinter(const RsCharsetPrinter* printer)
+{
+    rscharsetprint_detail::printer() = printer ? *printer : RsCharsetPrinter{};
+}
+
+void RsCharsetPrint(RwRaster* charset, const char* text, int column, int line, RsPrintPos pos)
+{
+    const RsCharsetPrinter& p = rscharsetprint_detail::printer();
+    if (!charset || !text || !p.measure || !p.print)
+        return;
+    std::uint32_t W = 0, H = 0, cw = 0, ch = 0;
+    if (!p.measure(charset, &W, &H, &cw, &ch))
+        return;
+    std::int32_t x = 0, y = 0;
+    RsCharsetPrintPlace(W, H, cw, ch, static_cast<std::uint32_t>(std::strlen(text)), column, line, pos, &x, &y);
+    p.print(charset, text, x, y);
 }

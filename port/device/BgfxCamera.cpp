@@ -35,6 +35,8 @@ RwStandardFunc BgfxStandardFunction(int32_t slot) {
     case rwSTANDARDRASTERRENDERSCALED: return &BgfxRasterRenderScaled;
     case rwSTANDARDRASTERRENDERFAST: return &BgfxRasterRenderFast;
     case rwSTANDARDHINTRENDERF2B: return &BgfxHintRenderFront2Back;
+    case rwSTANDARDRASTERLOCK: return &BgfxRasterLock;
+    case rwSTANDARDRASTERUNLOCK: return &BgfxRasterUnlock;
     case rwSTANDARDRASTERLOCKPALETTE: return &BgfxRasterLockPalette;
     case rwSTANDARDRASTERUNLOCKPALETTE: return &BgfxRasterUnlockPalette;
     case rwSTANDARDRASTERGETMIPLEVELS: return &BgfxRasterGetMipLevels;

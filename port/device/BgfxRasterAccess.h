@@ -29,6 +29,8 @@ int32_t BgfxRasterRenderScaled(void*, void*, int32_t);
 int32_t BgfxRasterRenderFast(void*, void*, int32_t);
 int32_t BgfxRasterSetContext(void*, void*, int32_t);
 int32_t BgfxHintRenderFront2Back(void*, void*, int32_t);
+int32_t BgfxRasterLock(void* out, void* raster, int32_t flags);
+int32_t BgfxRasterUnlock(void*, void* raster, int32_t);
 int32_t BgfxRasterLockPalette(void*, void*, int32_t);
 int32_t BgfxRasterUnlockPalette(void*, void*, int32_t);
 int32_t BgfxRasterGetMipLevels(void* out, void* raster, int32_t);

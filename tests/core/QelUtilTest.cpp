@@ -147,4 +147,38 @@ TEST(RsCharsetPrint, Placement)
     }
 }
 
+// The print measures through the engine's printer and places the text by the rule.
+struct RsPrinted { RwRaster* charset; std::string text; std::int32_t x, y; };
+std::vector<RsPrinted>& RsPrintedTexts()
+{
+    static std::vector<RsPrinted> v;
+    return v;
+}
+
+TEST(RsCharsetPrint, PrintsThroughTheEnginePrinterAtThePlacement)
+{
+    static const RsCharsetPrinter printer{
+        [](RwRaster*, std::uint32_t* w, std::uint32_t* h, std::uint32_t* cw, std::uint32_t* ch) {
+            *w = 1280; *h = 720; *cw = 8; *ch = 16;
+            return true;
+        },
+        [](RwRaster* c, const char* t, std::int32_t x, std::int32_t y) { RsPrintedTexts().push_back({c, t, x, y}); }};
+    auto* charset = reinterpret_cast<RwRaster*>(&RsPrintedTexts);
+    RsCharsetPrint(charset, "0123456789", 0, 0, rsPRINTPOSMIDDLE); // no printer yet: nothing
+    EXPECT_TRUE(RsPrintedTexts().empty());
+    RsCharsetSetPrinter(&printer);
+    RsCharsetPrint(charset, "0123456789", 0, 0, rsPRINTPOSMIDDLE);
+    RsCharsetPrint(charset, "0123456789", 0, 3, rsPRINTPOSTOPRIGHT);
+    RsCharsetPrint(nullptr, "x", 0, 0, rsPRINTPOSMIDDLE);
+    RsCharsetPrint(charset, nullptr, 0, 0, rsPRINTPOSMIDDLE);
+    RsCharsetSetPrinter(nullptr);
+    ASSERT_EQ(RsPrintedTexts().size(), 2u);
+    EXPECT_EQ(RsPrintedTexts()[0].charset, charset);
+    EXPECT_EQ(RsPrintedTexts()[0].text, "0123456789");
+    EXPECT_EQ(RsPrintedTexts()[0].x, 600);
+    EXPECT_EQ(RsPrintedTexts()[0].y, 352);
+    EXPECT_EQ(RsPrintedTexts()[1].x, 1280 - 8 * 11);
+    EXPECT_EQ(RsPrintedTexts()[1].y, 64);
+}
+
 } // namespace

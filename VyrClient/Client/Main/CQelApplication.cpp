@@ -1,33 +1,15 @@
-// Application base: window creation, measurement and the capped frame loop.
-// The engine's start and stop join Create and Destroy once the engine exists.
+// Application base: window creation, the engine's start and stop on the
+// device the driver installed, measurement and the capped frame loop.
 #include "VyrClient/Client/Main/CQelApplication.h"
 #include "core/QelCoreApi.h"
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
 #include "port/input/CSdlTextInput.h"
 #if VYR_HAY_MOTOR
-#include "engine/RwDevice.h"
 #include "engine/RwEngine.h"
 #include "engine/RwFile.h"
-#include "port/device/BgfxDevice.h"
 #endif
 
-namespace cqelapplication_detail {
-
-#if VYR_HAY_MOTOR
-// The engine reaches its device through this entry; the driver does not
-// install it yet, so the application does it for the driver.
-void InstalarDispositivo()
-{
-    if (_rwDeviceGetEntry())
-        return;
-    RwDeviceEntry entry{};
-    entry.getHandle = _rwDeviceGetHandle;
-    _rwDeviceSetEntry(&entry);
-}
-#endif
-
-} // namespace cqelapplication_detail
 
 #include <SDL3/SDL.h>
 #include <algorithm>
@@ -93,7 +75,6 @@ bool CQelApplication::Create(HINSTANCE instance, int x, int y, int width, int he
     if (!CreateMainWindow(instance, x, y, width, height, fullScreen))
         return false;
 #if VYR_HAY_MOTOR
-    cqelapplication_detail::InstalarDispositivo();
     if (!RwEngineInit(nullptr, rwENGINEINITNOFREELISTS, 4194304)) {
         RWS_ASSERT(false, "Engine initial fail !!!");
         return false;

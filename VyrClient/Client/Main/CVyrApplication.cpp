@@ -22,6 +22,9 @@
 
 #if VYR_HAY_MOTOR
 #include "VyrClient/Client/Main/CQelCamera.h"
+#include "core/RsCharsetPrint.h"
+#include "engine/RtCharset.h"
+#include "engine/RwEngine.h"
 #include "engine/RwRaster.h"
 #include "engine/types/RwRGBA.h"
 #include "port/gpu/rwgpu.h"
@@ -29,9 +32,22 @@
 #endif
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <cstdio>
 #include <mutex>
+
+#if VYR_HAY_MOTOR
+namespace cvyrapplication_detail {
+// A colour as the character set takes it: the four bytes in memory order.
+std::uint32_t Empaquetar(const RwRGBA& c)
+{
+    std::uint32_t v = 0;
+    std::memcpy(&v, &c, sizeof v);
+    return v;
+}
+} // namespace cvyrapplication_detail
+#endif
 
 void VyrCreateFail(int code)
 {
@@ -78,14 +94,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     }
     m_bCore = true;
 #if VYR_HAY_MOTOR
-    // The device creates camera rasters only once its raster functions are
-    // built; until then the camera step waits and SDL's renderer shows the frame.
-    RwRaster* sonda = IsEngineStarted() ? RwRasterCreate(1, 1, 0, rwRASTERTYPECAMERA) : nullptr;
-    if (sonda)
-        RwRasterDestroy(sonda);
-    else if (IsEngineStarted())
-        SDL_Log("VYR camara: el dispositivo aun no crea rasters de camara");
-    if (sonda) {
+    if (IsEngineStarted()) {
         m_pCamera = new CQelCamera;
         if (!m_pCamera->Create(width, height, zBuffer ? 1 : 0, 0.5f, 512.0f)) {
             VyrCreateFail(566);
@@ -93,9 +102,6 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
         }
     }
 #endif
-    // Without the engine the frame is shown with SDL's renderer.
-    if (!m_pCamera)
-        m_Presentacion.Create(GetSdlWindow());
     m_pGammaController = new CQelGammaController;
     m_pGammaController->Create(2.2f);
     if (!CLobbyManager::CreateInstance()) {
@@ -106,6 +112,18 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     CVYRAddinManager::Init();
     CMoviePlayer::CreateInstance();
     CDiscord::CreateInstance();
+#if VYR_HAY_MOTOR
+    if (m_pCamera) {
+        m_pCharset = RtCharsetCreate(cvyrapplication_detail::Empaquetar(m_CharsetForeground), cvyrapplication_detail::Empaquetar(m_ClearColour));
+        if (!m_pCharset) {
+            VyrCreateFail(577);
+            return false;
+        }
+    }
+#endif
+    // The graphic options' frame-rate limit (their FPS default) until the
+    // options are loaded.
+    m_uiFrameRate = 60;
     return true;
 }
 
@@ -126,19 +144,14 @@ bool CVyrApplication::Update(float, float elapsedTime)
             lock = std::unique_lock<std::recursive_mutex>(*m);
         if (m_pCamera)
             RenderFrame(dt);
-        else if (GetRenderEnable() && !IsMinimizedApp())
-            m_Presentacion.Present(0, 0, 0, InfoLines());
         if (CMoviePlayer* movie = CMoviePlayer::GetInstance())
             movie->Render();
     }
-    if (m_bCapturaPedida && !m_Presentacion.CapturePending())
-        SetQuit(1);
     if (m_iSalirTrasMs >= 0 && !m_bCapturaPedida && m_fAppTime * 1000.0f >= static_cast<float>(m_iSalirTrasMs)) {
         m_bCapturaPedida = true;
-        if (!m_strCaptura.empty() && m_Presentacion.IsCreated())
-            m_Presentacion.RequestCapture(m_strCaptura);
-        else if (!m_strCaptura.empty() && m_pCamera)
+        if (!m_strCaptura.empty() && m_pCamera)
             CaptureEngineFrame();
+        SetQuit(1);
     }
     if (CDiscord* discord = CDiscord::GetInstance())
         discord->UpdateDiscordConnection();
@@ -149,7 +162,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
 void CVyrApplication::RenderFrame(float dt)
 {
 #if VYR_HAY_MOTOR
-    RwRGBA clear{0, 0, 0, 0};
+    RwRGBA clear = m_ClearColour;
     if (!GetRenderEnable() || !m_pCamera->CameraClear(&clear, 3))
         return;
     if (m_pCamera->PostCameraBeginUpdate(dt))
@@ -157,8 +170,12 @@ void CVyrApplication::RenderFrame(float dt)
     m_pCamera->UpdatePostEffectFilter();
     m_pCamera->UpdateHeatHaze(dt);
     m_pCamera->UpdateMotionBlur(dt);
-    if (m_pCamera->MainCameraBeginUpdate(dt))
+    if (m_pCamera->MainCameraBeginUpdate(dt)) {
+        // The 2-D pass.
+        if (!IsMinimizedApp())
+            DisplayInfo();
         m_pCamera->MainCameraEndUpdate();
+    }
     m_pCamera->CameraShowRaster(GetHWnd(), 0);
 #else
     (void)dt;
@@ -177,11 +194,28 @@ bool CVyrApplication::CaptureEngineFrame()
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR captura fallo %s", m_strCaptura.c_str());
         return false;
     }
+    // The window shows the frame opaque; the clear colour's alpha is not part of it.
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
     const bool ok = stbi_write_png(m_strCaptura.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
     SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", m_strCaptura.c_str());
     return ok;
 #else
     return false;
+#endif
+}
+
+void CVyrApplication::DisplayInfo()
+{
+#if VYR_HAY_MOTOR
+    if (!m_pCharset)
+        return;
+    // Screen-space quads: no culling in the 2-D pass.
+    if (RwEngineInstance && RwEngineInstance->device.renderStateSet)
+        RwEngineInstance->device.renderStateSet(20, reinterpret_cast<void*>(std::uintptr_t(1)));
+    const std::vector<std::string> lines = InfoLines();
+    for (size_t i = 0; i < lines.size(); ++i)
+        RsCharsetPrint(m_pCharset, lines[i].c_str(), 0, static_cast<int>(i), rsPRINTPOSTOPRIGHT);
 #endif
 }
 
@@ -202,8 +236,12 @@ std::vector<std::string> CVyrApplication::InfoLines() const
 
 void CVyrApplication::Destroy()
 {
-    m_Presentacion.Destroy();
 #if VYR_HAY_MOTOR
+    if (m_pCharset) {
+        RtCharsetClose();
+        RwRasterDestroy(m_pCharset);
+        m_pCharset = nullptr;
+    }
     if (m_pCamera) {
         m_pCamera->Destroy();
         delete m_pCamera;

@@ -4,9 +4,12 @@
 #include "VyrClient/Client/Main/CQelApplication.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
-#include "VyrClient/Client/Main/CVyrPresentacionSdl.h"
+#include "engine/types/RwRGBA.h"
 
+struct RwRaster;
 class CQelCamera;
 class CQelGammaController;
 class CDumpCmdManager;
@@ -29,10 +32,11 @@ public:
     bool HandleSdlEvent(const void* event);
 
     CQelGammaController* GetGammaController() const { return m_pGammaController; }
-    CVyrPresentacionSdl& GetPresentacion() { return m_Presentacion; }
     CQelCamera* GetMainCamera() const { return m_pCamera; }
-    // The rows of the information display.
+    // The rows of the information display, printed top right in the 2-D pass.
     std::vector<std::string> InfoLines() const;
+    void DisplayInfo();
+    RwRaster* GetCharset() const { return m_pCharset; }
     std::uint64_t GetUpdateCount() const { return m_uiUpdates; }
 
 private:
@@ -44,7 +48,9 @@ private:
     bool m_bEventFramework = false;
     bool m_bCore = false;
     std::uint64_t m_uiUpdates = 0;
-    CVyrPresentacionSdl m_Presentacion;
+    RwRaster* m_pCharset = nullptr;
+    RwRGBA m_ClearColour{0, 0, 0, 0};
+    RwRGBA m_CharsetForeground{255, 255, 255, 255};
     // VYR_SALIR_TRAS_MS: a run that ends itself (headless runs), VYR_CAPTURA:
     // the PNG of its last frame.
     std::int64_t m_iSalirTrasMs = -1;

@@ -2,6 +2,11 @@
 #include "VyrClient/Client/Main/CQelApplication.h"
 #include "core/QelTimer.h"
 
+#if VYR_HAY_MOTOR
+#include "port/device/BgfxDevice.h"
+#include "port/gpu/rwgpu.h"
+#endif
+
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 #include <chrono>
@@ -85,6 +90,10 @@ TEST(CQelApplication, WindowOnTheOffscreenDriver)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     {
+#if VYR_HAY_MOTOR
+        // The driver puts itself in the engine's reach when its renderer is chosen.
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
         CountingApp app;
         ASSERT_TRUE(app.Create(nullptr, 0, 0, 800, 600, false));
         EXPECT_NE(app.GetSdlWindow(), nullptr);

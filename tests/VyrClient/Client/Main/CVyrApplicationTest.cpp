@@ -11,6 +11,16 @@
 #include "core/QelCoreApi.h"
 #include "core/RwsEventHandler.h"
 #include "port/input/CSdlInputSource.h"
+#if VYR_HAY_MOTOR
+#include "port/device/BgfxDevice.h"
+#include "VyrTestPaths.h"
+#include "port/gpu/rwgpu.h"
+// The library keeps its decoder file-local; this test reads PNGs with its own.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#undef STB_IMAGE_IMPLEMENTATION
+#endif
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -60,6 +70,9 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     {
+#if VYR_HAY_MOTOR
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
         CVyrApplication app;
         EXPECT_EQ(VyrGetInputSource()->GetListener(), CVyrInputEventListener::GetInstance());
         ASSERT_TRUE(app.Create(nullptr, 50, 50, 1024, 768, false));
@@ -82,6 +95,57 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
     SDL_Quit();
 }
+
+#if VYR_HAY_MOTOR
+// A run that ends itself leaves the PNG of its last presented frame: opaque,
+// the clear colour, and the information rows lit at the top right.
+TEST_F(InFolder, ScreenshotOfTheEngineFrameIsOpaqueWithTheOverlay)
+{
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    const std::string png = (dir / "captura.png").string();
+    // The GPU layer's fixed-function shader packs, which the boot copies into the data folder.
+    ::setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "0", 1);
+    ::setenv("VYR_CAPTURA", png.c_str(), 1);
+    {
+        // As the boot does: the renderer, and the screen size it draws at.
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+        RwBgfxSetDisplaySize(1024, 768);
+        CVyrApplication app;
+        ::unsetenv("VYR_SALIR_TRAS_MS");
+        ::unsetenv("VYR_CAPTURA");
+        ASSERT_TRUE(app.Create(nullptr, 50, 50, 1024, 768, false));
+        ASSERT_NE(app.GetCharset(), nullptr);
+        EXPECT_EQ(CQelApplication::m_uiFrameRate, 60u);
+        CQelApplication::m_uiFrameRate = 0;
+        int frames = 0;
+        while (app.Iterate() && frames < 100)
+            ++frames;
+        CQelApplication::m_uiFrameRate = 1000;
+        app.Destroy();
+    }
+    SDL_Quit();
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(pixels, nullptr) << png;
+    ASSERT_GT(w, 300);
+    ASSERT_GT(h, 40);
+    size_t transparent = 0, lit = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = pixels + (size_t(y) * size_t(w) + size_t(x)) * 4;
+            if (p[3] != 255)
+                ++transparent;
+            if (x >= w - 300 && y < 40 && p[0] > 200 && p[1] > 200 && p[2] > 200)
+                ++lit;
+        }
+    EXPECT_EQ(transparent, 0u);
+    EXPECT_GT(lit, 100u); // "FPS: ..." and the window size row
+    const unsigned char* corner = pixels + (size_t(h - 1) * size_t(w)) * 4;
+    EXPECT_EQ(corner[0] | corner[1] | corner[2], 0);
+    stbi_image_free(pixels);
+}
+#endif
 
 TEST(CVyrInputEventListener, ButtonMapping)
 {
