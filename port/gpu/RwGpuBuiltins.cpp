@@ -38,6 +38,7 @@ bool crearInternos() {
     e.fsPend = embebido(pend::fs_brusk_glsl, pend::fs_brusk_glsl_size);
     e.progFijo = bgfx::createProgram(e.vsFijo, e.fsFijo, false);
     e.progPend = bgfx::createProgram(e.vsFijo, e.fsPend, false);
+    e.enviados = EnviadosInternos{};
     for (int i = 0; i < U_INTERNOS; ++i)
         e.internos[i] = bgfx::createUniform(kInternos[i].nombre, kInternos[i].tipo, kInternos[i].elementos);
     uint32_t blanco = 0xFFFFFFFFu;
@@ -61,6 +62,7 @@ void destruirInternos() {
     for (auto& [clave, fb] : e.cacheFb)
         if (bgfx::isValid(fb)) bgfx::destroy(fb);
     e.cacheFb.clear();
+    e.enviados = EnviadosInternos{};
     for (auto& u : e.internos) {
         if (bgfx::isValid(u)) bgfx::destroy(u);
         u = {kInvalido};

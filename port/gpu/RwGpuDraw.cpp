@@ -254,14 +254,15 @@ void prepararDraw(RwGpuPrim prim, bool transformado) {
     float flags[4] = {transformado ? 1.0f : 0.0f, 0.0f, caps && caps->homogeneousDepth ? 1.0f : 0.0f, 1.0f};
     float vp[4] = {float(s.viewport.x), float(s.viewport.y), float(s.viewport.width), float(s.viewport.height)};
     float z[4] = {s.viewport.minZ, s.viewport.maxZ, 0.0f, 0.0f};
-    bgfx::setUniform(e.internos[U_FLAGS], flags, 1);
-    bgfx::setUniform(e.internos[U_VP], vp, 1);
-    bgfx::setUniform(e.internos[U_Z], z, 1);
-    bgfx::setUniform(e.internos[U_WVP], e.wvp, 1);
-    bgfx::setUniform(e.internos[U_WORLD], e.world, 1);
-    bgfx::setUniform(e.internos[U_PLANE], e.planos, 6);
-    bgfx::setUniform(e.internos[U_ALPHA], e.alpha, 1);
-    bgfx::setUniform(e.internos[U_BIAS], e.bias, 1);
+    EnviadosInternos& env = e.enviados;
+    env.flags.enviar(e.internos[U_FLAGS], flags, 1);
+    env.vp.enviar(e.internos[U_VP], vp, 1);
+    env.z.enviar(e.internos[U_Z], z, 1);
+    env.wvp.enviar(e.internos[U_WVP], e.wvp, 1);
+    env.world.enviar(e.internos[U_WORLD], e.world, 1);
+    env.planos.enviar(e.internos[U_PLANE], &e.planos[0][0], 6);
+    env.alpha.enviar(e.internos[U_ALPHA], e.alpha, 1);
+    env.bias.enviar(e.internos[U_BIAS], e.bias, 1);
     bgfx::setTexture(0, e.internos[S_TEX], texturaParaEtapa(s.texture[0], 0), e.sampler0);
     if (s.vertexProgram || s.pixelProgram) {
         for (Uniform& u : e.uniforms) {

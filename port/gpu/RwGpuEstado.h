@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "port/bgfx/bgfx.h"
+#include "port/gpu/RwGpuUltimoUniform.h"
 #include "port/gpu/rwgpu.h"
 
 namespace rwgpu {
@@ -73,6 +74,14 @@ struct ClaveVista {
     uint32_t depth = 0;
 };
 
+// What the internal uniforms were last given, forgotten whenever they are
+// created again.
+struct EnviadosInternos {
+    UltimoUniform<4> flags, vp, z, alpha, bias;
+    UltimoUniform<16> wvp, world;
+    UltimoUniform<24> planos;
+};
+
 struct Estado {
     uint8_t initialised = 0;
     uint8_t suspended = 0;
@@ -109,6 +118,7 @@ struct Estado {
     float world[16] = {};
     float planos[6][4] = {};
     uint32_t sampler0 = 0;
+    EnviadosInternos enviados;
 
     // Per frame.
     uint32_t vistasFrame = 0;

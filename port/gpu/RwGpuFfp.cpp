@@ -23,6 +23,52 @@ struct FfpProg {
     uint64_t stamp = 0;
 };
 
+// Every state the per-draw constants read.
+struct EntradasConstantes {
+    uint32_t stage[RWGPU_STAGES][RWGPU_STAGE_STATES];
+    uint32_t render[7];  // 24 (fog colour) to 30 (texture factor)
+    float proyeccion[4];
+    uint32_t conVs;
+};
+
+bool mismasEntradas(const EntradasConstantes& a, const RwGpuShadow& s) {
+    const float* proy = s.transform[2];
+    const float esquina[4] = {proy[3], proy[7], proy[11], proy[15]};
+    return a.conVs == (s.vertexProgram != 0) && std::memcmp(a.render, &s.render[24], sizeof(a.render)) == 0 &&
+           std::memcmp(a.proyeccion, esquina, sizeof(esquina)) == 0 && std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
+}
+
+void guardarEntradas(EntradasConstantes& a, const RwGpuShadow& s) {
+    std::memcpy(a.stage, s.stage, sizeof(a.stage));
+    std::memcpy(a.render, &s.render[24], sizeof(a.render));
+    const float* proy = s.transform[2];
+    a.proyeccion[0] = proy[3];
+    a.proyeccion[1] = proy[7];
+    a.proyeccion[2] = proy[11];
+    a.proyeccion[3] = proy[15];
+    a.conVs = s.vertexProgram != 0;
+}
+
+// Every state the key reads.
+struct EntradasClave {
+    uint32_t stage[RWGPU_STAGES][RWGPU_STAGE_STATES];
+    uint32_t render[3];  // 21, 23, 25
+    float alpha[2];
+};
+
+bool mismasEntradasClave(const EntradasClave& a, const RwGpuShadow& s, const float alpha[4]) {
+    return a.render[0] == s.render[21] && a.render[1] == s.render[23] && a.render[2] == s.render[25] &&
+           std::memcmp(a.alpha, alpha, sizeof(a.alpha)) == 0 && std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
+}
+
+void guardarEntradasClave(EntradasClave& a, const RwGpuShadow& s, const float alpha[4]) {
+    std::memcpy(a.stage, s.stage, sizeof(a.stage));
+    a.render[0] = s.render[21];
+    a.render[1] = s.render[23];
+    a.render[2] = s.render[25];
+    std::memcpy(a.alpha, alpha, sizeof(a.alpha));
+}
+
 struct FfpEstado {
     std::string packPath;
     std::vector<uint8_t> packBytes;
@@ -43,6 +89,11 @@ struct FfpEstado {
     // state skips the text and the map.
     RwGpuFfpClave ultimaClave{};
     FfpProg* ultima = nullptr;
+    EntradasClave entradasUltima{};
+    // What the per-draw constants were last built from; while it holds, the
+    // uniforms already carry them.
+    EntradasConstantes ultimasConstantes{};
+    bool constantesValidas = false;
 };
 
 FfpEstado& ffpEstado() {
@@ -321,6 +372,7 @@ bool crear() {
     FfpEstado& f = ffpEstado();
     f.noop = renderer() == bgfx::RendererType::Noop;
     f.vs = bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_glsl, ffp_vs::vs_rwgpu_ffp_glsl_size));
+    f.constantesValidas = false;
     f.uTFactor = bgfx::createUniform("u_ffpTFactor", bgfx::UniformType::Vec4, 1);
     f.uConst = bgfx::createUniform("u_ffpConst", bgfx::UniformType::Vec4, 8);
     f.uBump = bgfx::createUniform("u_ffpBump", bgfx::UniformType::Vec4, 8);
@@ -353,6 +405,7 @@ bool crear() {
 void destruir() {
     FfpEstado& f = ffpEstado();
     f.ultima = nullptr;
+    f.constantesValidas = false;
     for (auto& [clave, prog] : f.conOtrosVs) bgfx::destroy(prog);
     f.conOtrosVs.clear();
     for (auto& [texto, p] : f.compiladas) {
@@ -419,9 +472,15 @@ RwGpuFfpClave claveActual() {
 
 bgfx::ProgramHandle permutacion() {
     FfpEstado& f = ffpEstado();
+    const Estado& e = estado();
+    if (f.ultima && mismasEntradasClave(f.entradasUltima, e.shadow, e.alpha)) {
+        f.ultima->stamp = ++f.usos;
+        return f.ultima->prog;
+    }
     RwGpuFfpClave k = claveActual();
     if (f.ultima && k.count == f.ultimaClave.count && std::memcmp(k.bytes, f.ultimaClave.bytes, k.count) == 0) {
         f.ultima->stamp = ++f.usos;
+        guardarEntradasClave(f.entradasUltima, e.shadow, e.alpha);
         return f.ultima->prog;
     }
     f.ultima = nullptr;
@@ -431,6 +490,7 @@ bgfx::ProgramHandle permutacion() {
         it->second.stamp = ++f.usos;
         f.ultima = &it->second;
         f.ultimaClave = k;
+        guardarEntradasClave(f.entradasUltima, e.shadow, e.alpha);
         return it->second.prog;
     }
     if (f.indice.count(texto)) {
@@ -449,6 +509,7 @@ bgfx::ProgramHandle permutacion() {
         nuevo = p;
         f.ultima = &nuevo;
         f.ultimaClave = k;
+        guardarEntradasClave(f.entradasUltima, e.shadow, e.alpha);
         return p.prog;
     }
     if (f.reportadas.insert(texto).second)
@@ -512,6 +573,14 @@ void preparar() {
     if (f.noop) return;
     Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
+    unsigned activas = etapasActivas();
+    unsigned ultima = activas;
+    if (activas > 0 && activas < 8 && s.stage[activas - 1][0] == 17) ultima = activas + 1;
+    for (unsigned n = 1; n < ultima && n < 8; ++n) {
+        bgfx::TextureHandle h = texturaParaEtapa(s.texture[n], n);
+        bgfx::setTexture(static_cast<uint8_t>(n), f.sTex[n - 1], h, traducirSampler(n));
+    }
+    if (f.constantesValidas && mismasEntradas(f.ultimasConstantes, s)) return;
     float tfactor[4];
     color01(s.render[30], tfactor);
     float constantes[8][4], bump[8][4], etapa[8][4];
@@ -531,13 +600,8 @@ void preparar() {
     float colorNiebla[4];
     color01(s.render[24], colorNiebla);
 
-    unsigned activas = etapasActivas();
-    unsigned ultima = activas;
-    if (activas > 0 && activas < 8 && s.stage[activas - 1][0] == 17) ultima = activas + 1;
-    for (unsigned n = 1; n < ultima && n < 8; ++n) {
-        bgfx::TextureHandle h = texturaParaEtapa(s.texture[n], n);
-        bgfx::setTexture(static_cast<uint8_t>(n), f.sTex[n - 1], h, traducirSampler(n));
-    }
+    f.constantesValidas = true;
+    guardarEntradas(f.ultimasConstantes, s);
     bgfx::setUniform(f.uTFactor, tfactor, 1);
     bgfx::setUniform(f.uConst, constantes, 8);
     bgfx::setUniform(f.uBump, bump, 8);
