@@ -289,6 +289,18 @@ uint8_t aByte(float v) {
     return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
 
+// Copies the first n floats (n up to 4) with fixed-size copies, which the
+// compiler turns into plain moves; the per-vertex loop runs this many times.
+void copiarFloats(float* dst, const uint8_t* src, unsigned n) {
+    switch (n) {
+    case 0: break;
+    case 1: std::memcpy(dst, src, 4); break;
+    case 2: std::memcpy(dst, src, 8); break;
+    case 3: std::memcpy(dst, src, 12); break;
+    default: std::memcpy(dst, src, 16); break;
+    }
+}
+
 void leerColor(const RwGpuVertexElement* e, const uint8_t* v, uint8_t out[4]) {
     if (!e) return;
     const uint8_t* p = v + e->offset;
@@ -297,7 +309,7 @@ void leerColor(const RwGpuVertexElement* e, const uint8_t* v, uint8_t out[4]) {
     case 3: out[0] = p[2]; out[1] = p[1]; out[2] = p[0]; out[3] = p[3]; break;
     case 0: {
         float c[4] = {1, 1, 1, 1};
-        std::memcpy(c, p, std::min<unsigned>(e->components, 4) * sizeof(float));
+        copiarFloats(c, p, e->components);
         for (int i = 0; i < 4; ++i) out[i] = aByte(c[i]);
         break;
     }
@@ -551,7 +563,7 @@ void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned c
     const uint8_t* src = static_cast<const uint8_t*>(vertices);
     for (unsigned v = 0; v < count; ++v, src += format.stride, out += kVerticeFfp) {
         float p[4] = {0, 0, 0, 1};
-        if (pos && pos->kind == 0) std::memcpy(p, src + pos->offset, std::min<unsigned>(pos->components, 4) * sizeof(float));
+        if (pos && pos->kind == 0) copiarFloats(p, src + pos->offset, pos->components);
         std::memcpy(out, p, sizeof(p));
         uint8_t c0[4] = {255, 255, 255, 255};
         uint8_t c1[4] = {0, 0, 0, 255};
@@ -562,7 +574,7 @@ void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned c
         for (int t = 0; t < 4; ++t) {
             float uv[2] = {0, 0};
             if (tex[t] && tex[t]->kind == 0)
-                std::memcpy(uv, src + tex[t]->offset, std::min<unsigned>(tex[t]->components, 2) * sizeof(float));
+                copiarFloats(uv, src + tex[t]->offset, std::min<unsigned>(tex[t]->components, 2));
             std::memcpy(out + 24 + t * 8, uv, sizeof(uv));
         }
     }
