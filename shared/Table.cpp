@@ -221,6 +221,12 @@ std::string sheetNameUtf8(const std::u16string& sheet)
     return out;
 }
 
+bool setThroughSetTableData(CTable& table, const void*, sTBLDAT* rec, const char16_t* sheet,
+                            const std::u16string& column, const char16_t* cell)
+{
+    return table.SetTableData(rec, sheet, column, cell);
+}
+
 } // namespace table_detail
 
 CTable::CTable() = default;
@@ -330,6 +336,11 @@ bool CTable::SaveRecords(CQelSerializer& serializer)
     return true;
 }
 
+CTable::sCOLUMN_SETTER CTable::ResolveColumnSetter(const char16_t*, const std::u16string&)
+{
+    return {&table_detail::setThroughSetTableData, nullptr};
+}
+
 bool CTable::LoadFromXml(const char16_t* pwszFileNameWithPath, bool bReload, bool bUpdate)
 {
     if (pwszFileNameWithPath == nullptr)
@@ -413,6 +424,14 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
         }
     }
 
+    std::vector<sCOLUMN_SETTER> setters;
+    setters.reserve(columns.size());
+    for (const std::u16string& column : columns)
+        setters.push_back(ResolveColumnSetter(sheet, column));
+    auto setCell = [&](sTBLDAT* rec, long k, const char16_t* cell) {
+        setters[k].pfnSet(*this, setters[k].pvReader, rec, sheet, columns[k], cell);
+    };
+
     long n = 1;
     for (row = rows.Next(); row; row = rows.Next(), ++n) {
         sTBLDAT* rec = AllocNewTable(sheet, m_dwCodePage);
@@ -433,7 +452,7 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
                     dropSheet = true;
                     break;
                 }
-                SetTableData(rec, sheet, columns[k], u"");
+                setCell(rec, k, u"");
                 continue;
             }
             const pugi::xml_node f = firstVisible(c);
@@ -444,7 +463,7 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
                     dropSheet = true;
                     break;
                 }
-                SetTableData(rec, sheet, columns[k], u"");
+                setCell(rec, k, u"");
                 continue;
             }
             char16_t* text = textOf(f);
@@ -453,7 +472,7 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
                 failed = true;
                 return false;
             }
-            SetTableData(rec, sheet, columns[k], text);
+            setCell(rec, k, text);
             SysFreeString(text);
         }
         if (dropSheet) {

@@ -172,3 +172,23 @@ bool DispatchTableColumn(CTable& table, const CTableColumnMap<T>& columns, sTBLD
     table.ReportUnknownColumn(column);
     return false;
 }
+
+// The same dispatch with the column's reader found once per sheet.
+template <class T>
+bool DispatchResolvedTableColumn(CTable& table, const void* reader, sTBLDAT* rec, const char16_t* sheet,
+                                 const std::u16string& column, const char16_t* cell)
+{
+    if (rec == nullptr || sheet == nullptr || std::u16string_view(sheet) != kTableSheetKor)
+        return false;
+    if (reader != nullptr)
+        return (*static_cast<const typename CTableColumnMap<T>::Reader*>(reader))(static_cast<T&>(*rec),
+                                                                                  cell ? cell : u"");
+    table.ReportUnknownColumn(column);
+    return false;
+}
+
+template <class T>
+CTable::sCOLUMN_SETTER ResolveTableColumn(const CTableColumnMap<T>& columns, const std::u16string& column)
+{
+    return {&DispatchResolvedTableColumn<T>, columns.Find(column)};
+}
