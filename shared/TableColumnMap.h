@@ -173,12 +173,13 @@ bool DispatchTableColumn(CTable& table, const CTableColumnMap<T>& columns, sTBLD
     return false;
 }
 
-// The same dispatch with the column's reader found once per sheet.
+// The same dispatch with the sheet tested and the column's reader found once
+// per sheet.
 template <class T>
-bool DispatchResolvedTableColumn(CTable& table, const void* reader, sTBLDAT* rec, const char16_t* sheet,
+bool DispatchResolvedTableColumn(CTable& table, const void* reader, sTBLDAT* rec, const char16_t*,
                                  const std::u16string& column, const char16_t* cell)
 {
-    if (rec == nullptr || sheet == nullptr || std::u16string_view(sheet) != kTableSheetKor)
+    if (rec == nullptr)
         return false;
     if (reader != nullptr)
         return (*static_cast<const typename CTableColumnMap<T>::Reader*>(reader))(static_cast<T&>(*rec),
@@ -187,8 +188,22 @@ bool DispatchResolvedTableColumn(CTable& table, const void* reader, sTBLDAT* rec
     return false;
 }
 
-template <class T>
-CTable::sCOLUMN_SETTER ResolveTableColumn(const CTableColumnMap<T>& columns, const std::u16string& column)
+// Cells of a sheet the table does not read.
+inline bool RejectTableColumn(CTable&, const void*, sTBLDAT*, const char16_t*, const std::u16string&, const char16_t*)
 {
+    return false;
+}
+
+inline bool IsTableDataSheet(const char16_t* sheet)
+{
+    return sheet != nullptr && std::u16string_view(sheet) == kTableSheetKor;
+}
+
+template <class T>
+CTable::sCOLUMN_SETTER ResolveTableColumn(const CTableColumnMap<T>& columns, const char16_t* sheet,
+                                          const std::u16string& column)
+{
+    if (!IsTableDataSheet(sheet))
+        return {&RejectTableColumn, nullptr};
     return {&DispatchResolvedTableColumn<T>, columns.Find(column)};
 }
