@@ -176,10 +176,31 @@ pugi::xml_node nextVisible(pugi::xml_node node)
     return c;
 }
 
-// A node's text as the DOM gives it (free with SysFreeString); null on failure.
-char16_t* textOf(pugi::xml_node node)
+// A node's text as the DOM gives it, into `out`; false on failure. Plain ASCII
+// text, the common cell, is trimmed and widened in place.
+bool textOf(pugi::xml_node node, std::u16string& out)
 {
-    return vyrxml::Utf16DesdeUtf(vyrxml::TextoDe(vyrxml::Referencia{node, pugi::xml_attribute(), pugi::xml_node()}));
+    if (node.type() == pugi::node_pcdata) {
+        std::string_view v(node.value());
+        while (!v.empty() && vyrxml::EsBlancoXml(v.front()))
+            v.remove_prefix(1);
+        while (!v.empty() && vyrxml::EsBlancoXml(v.back()))
+            v.remove_suffix(1);
+        bool ascii = true;
+        for (char c : v)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (ascii) {
+            out.assign(v.begin(), v.end());
+            return true;
+        }
+    }
+    char16_t* text =
+        vyrxml::Utf16DesdeUtf(vyrxml::TextoDe(vyrxml::Referencia{node, pugi::xml_attribute(), pugi::xml_node()}));
+    if (text == nullptr)
+        return false;
+    out.assign(text);
+    SysFreeString(text);
+    return true;
 }
 
 // The elements "/dataroot/<sheet>" selects, in document order.
@@ -414,13 +435,12 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
                                           m_wszXmlFileName, static_cast<int>(k));
                 break;
             }
-            char16_t* text = textOf(f);
-            if (text == nullptr) {
+            std::u16string name;
+            if (!textOf(f, name)) {
                 failed = true;
                 return false;
             }
-            columns.emplace_back(text);
-            SysFreeString(text);
+            columns.push_back(std::move(name));
         }
     }
 
@@ -432,6 +452,7 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
         setters[k].pfnSet(*this, setters[k].pvReader, rec, sheet, columns[k], cell);
     };
 
+    std::u16string cellText;
     long n = 1;
     for (row = rows.Next(); row; row = rows.Next(), ++n) {
         sTBLDAT* rec = AllocNewTable(sheet, m_dwCodePage);
@@ -466,14 +487,12 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
                 setCell(rec, k, u"");
                 continue;
             }
-            char16_t* text = textOf(f);
-            if (text == nullptr) {
+            if (!textOf(f, cellText)) {
                 DeallocNewTable(rec, sheet);
                 failed = true;
                 return false;
             }
-            setCell(rec, k, text);
-            SysFreeString(text);
+            setCell(rec, k, cellText.c_str());
         }
         if (dropSheet) {
             DeallocNewTable(rec, sheet);
