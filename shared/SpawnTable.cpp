@@ -118,7 +118,8 @@ bool setResolved(CTable& table, const void* reader, sTBLDAT* rec, const char16_t
 }
 } // namespace spawntable_detail
 
-CTable::sCOLUMN_SETTER CSpawnTable::ResolveColumnSetter(const char16_t* pwszSheetName, const std::u16string& strFieldName)
+CTable::sCOLUMN_SETTER CSpawnTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                        const std::u16string& strFieldName)
 {
     if (!IsTableDataSheet(pwszSheetName))
         return {&RejectTableColumn, nullptr};

@@ -207,7 +207,10 @@ bool textOf(pugi::xml_node node, std::u16string& out)
 class SheetRows
 {
 public:
-    SheetRows(pugi::xml_node document, const char* sheet) : m_sheet(sheet), m_root(nextNamed(document.first_child(), "dataroot")) {}
+    SheetRows(pugi::xml_node document, const char* sheet)
+        : m_sheet(sheet), m_root(nextNamed(document.first_child(), "dataroot"))
+    {
+    }
 
     pugi::xml_node Next()
     {
