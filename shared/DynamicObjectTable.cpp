@@ -56,3 +56,9 @@ bool CDynamicObjectTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszShe
 {
     return DispatchTableColumn(*this, dynamicobject_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CDynamicObjectTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                                const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(dynamicobject_detail::columns(), pwszSheetName, strFieldName);
+}

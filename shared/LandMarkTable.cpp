@@ -53,3 +53,9 @@ bool CLandMarkTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetNam
 {
     return DispatchTableColumn(*this, landmark_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CLandMarkTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                           const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(landmark_detail::columns(), pwszSheetName, strFieldName);
+}

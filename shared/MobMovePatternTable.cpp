@@ -46,3 +46,9 @@ bool CMobMovePatternTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSh
 {
     return DispatchTableColumn(*this, movepattern_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CMobMovePatternTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                                 const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(movepattern_detail::columns(), pwszSheetName, strFieldName);
+}

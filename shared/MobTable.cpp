@@ -175,3 +175,8 @@ bool CMobTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, co
 {
     return DispatchTableColumn(*this, mobtable_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CMobTable::ResolveColumnSetter(const char16_t* pwszSheetName, const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(mobtable_detail::columns(), pwszSheetName, strFieldName);
+}

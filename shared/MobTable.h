@@ -68,6 +68,7 @@ public:
     bool AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate) override;
     bool SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, const std::u16string& strFieldName,
                       const char16_t* bstrData) override;
+    sCOLUMN_SETTER ResolveColumnSetter(const char16_t* pwszSheetName, const std::u16string& strFieldName) override;
 
     // The first monster of a group; 0 for an unknown group.
     TBLIDX FindTblidxByGroup(std::uint32_t dwMobGroup);

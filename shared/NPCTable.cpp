@@ -105,3 +105,8 @@ bool CNPCTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, co
 {
     return DispatchTableColumn(*this, npctable_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CNPCTable::ResolveColumnSetter(const char16_t* pwszSheetName, const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(npctable_detail::columns(), pwszSheetName, strFieldName);
+}

@@ -109,3 +109,9 @@ bool CNewbieTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName,
 {
     return DispatchTableColumn(*this, newbietable_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CNewbieTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                         const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(newbietable_detail::columns(), pwszSheetName, strFieldName);
+}

@@ -51,6 +51,7 @@ public:
     bool AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate) override;
     bool SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, const std::u16string& strFieldName,
                       const char16_t* bstrData) override;
+    sCOLUMN_SETTER ResolveColumnSetter(const char16_t* pwszSheetName, const std::u16string& strFieldName) override;
 
     // Null for keys outside race 0-2, class 0-20.
     sNEWBIE_TBLDAT* GetNewbieTbldat(std::uint8_t byRace, std::uint8_t byClass);

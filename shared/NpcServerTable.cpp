@@ -35,3 +35,9 @@ bool CNpcServerTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetNa
 {
     return DispatchTableColumn(*this, npcserver_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CNpcServerTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                            const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(npcserver_detail::columns(), pwszSheetName, strFieldName);
+}

@@ -131,3 +131,9 @@ bool CObjectTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName,
 {
     return DispatchTableColumn(*this, objecttable_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CObjectTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                         const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(objecttable_detail::columns(), pwszSheetName, strFieldName);
+}

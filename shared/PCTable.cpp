@@ -115,3 +115,8 @@ bool CPCTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, con
 {
     return DispatchTableColumn(*this, pctable_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CPCTable::ResolveColumnSetter(const char16_t* pwszSheetName, const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(pctable_detail::columns(), pwszSheetName, strFieldName);
+}

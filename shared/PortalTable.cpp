@@ -50,3 +50,9 @@ bool CPortalTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName,
 {
     return DispatchTableColumn(*this, portaltable_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CPortalTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                         const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(portaltable_detail::columns(), pwszSheetName, strFieldName);
+}

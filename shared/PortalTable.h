@@ -32,4 +32,5 @@ public:
     bool AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate) override;
     bool SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, const std::u16string& strFieldName,
                       const char16_t* bstrData) override;
+    sCOLUMN_SETTER ResolveColumnSetter(const char16_t* pwszSheetName, const std::u16string& strFieldName) override;
 };

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "shared/VyrXmlContexto.h"
+
 namespace qelxmldoc_detail {
 
 constexpr size_t kRutaMax = 127;
@@ -245,4 +247,11 @@ bool CQelXMLDoc::SetIndent(const wchar_t*)
     if (m_pXMLDocument)
         m_pXMLDocument->PedirSangria();
     return true;
+}
+
+pugi::xml_node CQelXMLDoc::GetPugiDocument() const
+{
+    if (!m_bIsLoaded || !m_pXMLDocument)
+        return pugi::xml_node();
+    return m_pXMLDocument->Ref().nodo;
 }

@@ -8,6 +8,10 @@
 #include "shared/IXMLDOMNodeList.h"
 #include "shared/IXMLDOMParseError.h"
 
+namespace pugi {
+class xml_node;
+}
+
 // The value of a node's attribute as a new wide string (free with SysFreeString), or null.
 wchar_t* VyrXmlValorAtributo(IXMLDOMNode* nodo, const wchar_t* nombre);
 
@@ -37,6 +41,10 @@ public:
     bool GetDataWithXPath(const char* xpath, char* buffer, int tamano);
 
     bool SetIndent(const wchar_t* hojaEstilo);
+
+    // The pugixml tree behind the document (a null node until loaded), for
+    // bulk walks that would otherwise make a node handle per visit.
+    pugi::xml_node GetPugiDocument() const;
 
 protected:
     IXMLDOMDocument* m_pXMLDocument = nullptr;

@@ -106,3 +106,22 @@ bool CSpawnTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, 
     spawntable_detail::g_reportingTable = nullptr;
     return result;
 }
+
+namespace spawntable_detail {
+bool setResolved(CTable& table, const void* reader, sTBLDAT* rec, const char16_t* sheet, const std::u16string& column,
+                 const char16_t* cell)
+{
+    g_reportingTable = static_cast<CSpawnTable*>(&table);
+    const bool result = DispatchResolvedTableColumn<sSPAWN_TBLDAT>(table, reader, rec, sheet, column, cell);
+    g_reportingTable = nullptr;
+    return result;
+}
+} // namespace spawntable_detail
+
+CTable::sCOLUMN_SETTER CSpawnTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                        const std::u16string& strFieldName)
+{
+    if (!IsTableDataSheet(pwszSheetName))
+        return {&RejectTableColumn, nullptr};
+    return {&spawntable_detail::setResolved, spawntable_detail::columns().Find(strFieldName)};
+}

@@ -7,8 +7,12 @@
 #include <cstdarg>
 #include <cstring>
 
+#include <pugixml.hpp>
+
 #include "shared/QelXMLDoc.h"
 #include "shared/VyrText.h"
+#include "shared/VyrXmlContexto.h"
+#include "shared/VyrXmlTexto.h"
 
 CTable::ERROR_CALLBACK CTable::m_pfnErrorCallback = nullptr;
 void* CTable::m_pvErrorCallbackArg = nullptr;
@@ -155,16 +159,96 @@ std::string formatReport(const Ch* format, va_list args)
     return out;
 }
 
-std::u16string textOf(IXMLDOMNode* node, bool& failed)
+// The DOM's view of children: whitespace-only text is not there.
+pugi::xml_node firstVisible(pugi::xml_node parent)
 {
-    char16_t* text = nullptr;
-    if (node->get_text(&text) < 0) {
-        failed = true;
-        return {};
+    pugi::xml_node c = parent.first_child();
+    while (c && vyrxml::EsTextoBlanco(c))
+        c = c.next_sibling();
+    return c;
+}
+
+pugi::xml_node nextVisible(pugi::xml_node node)
+{
+    pugi::xml_node c = node.next_sibling();
+    while (c && vyrxml::EsTextoBlanco(c))
+        c = c.next_sibling();
+    return c;
+}
+
+// A node's text as the DOM gives it, into `out`; false on failure. Plain ASCII
+// text, the common cell, is trimmed and widened in place.
+bool textOf(pugi::xml_node node, std::u16string& out)
+{
+    if (node.type() == pugi::node_pcdata) {
+        std::string_view v(node.value());
+        while (!v.empty() && vyrxml::EsBlancoXml(v.front()))
+            v.remove_prefix(1);
+        while (!v.empty() && vyrxml::EsBlancoXml(v.back()))
+            v.remove_suffix(1);
+        bool ascii = true;
+        for (char c : v)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (ascii) {
+            out.assign(v.begin(), v.end());
+            return true;
+        }
     }
-    std::u16string value = text ? std::u16string(text) : std::u16string();
+    char16_t* text =
+        vyrxml::Utf16DesdeUtf(vyrxml::TextoDe(vyrxml::Referencia{node, pugi::xml_attribute(), pugi::xml_node()}));
+    if (text == nullptr)
+        return false;
+    out.assign(text);
     SysFreeString(text);
-    return value;
+    return true;
+}
+
+// The elements "/dataroot/<sheet>" selects, in document order.
+class SheetRows
+{
+public:
+    SheetRows(pugi::xml_node document, const char* sheet)
+        : m_sheet(sheet), m_root(nextNamed(document.first_child(), "dataroot"))
+    {
+    }
+
+    pugi::xml_node Next()
+    {
+        while (m_root) {
+            m_row = nextNamed(m_row ? m_row.next_sibling() : m_root.first_child(), m_sheet);
+            if (m_row)
+                return m_row;
+            m_root = nextNamed(m_root.next_sibling(), "dataroot");
+        }
+        return pugi::xml_node();
+    }
+
+private:
+    // The first element named `name` from `node` on.
+    static pugi::xml_node nextNamed(pugi::xml_node node, const char* name)
+    {
+        while (node && (node.type() != pugi::node_element || std::strcmp(node.name(), name) != 0))
+            node = node.next_sibling();
+        return node;
+    }
+
+    const char* m_sheet;
+    pugi::xml_node m_root;
+    pugi::xml_node m_row;
+};
+
+std::string sheetNameUtf8(const std::u16string& sheet)
+{
+    std::string out;
+    for (wchar_t w : vyr_text::a_wstring(sheet.c_str(), vyr_text::kSinLimite))
+        appendUtf8(out, static_cast<std::uint32_t>(w));
+    return out;
+}
+
+bool setThroughSetTableData(CTable& table, const void*, sTBLDAT* rec, const char16_t* sheet,
+                            const std::u16string& column, const char16_t* cell)
+{
+    return table.SetTableData(rec, sheet, column, cell);
 }
 
 } // namespace table_detail
@@ -276,6 +360,11 @@ bool CTable::SaveRecords(CQelSerializer& serializer)
     return true;
 }
 
+CTable::sCOLUMN_SETTER CTable::ResolveColumnSetter(const char16_t*, const std::u16string&)
+{
+    return {&table_detail::setThroughSetTableData, nullptr};
+}
+
 bool CTable::LoadFromXml(const char16_t* pwszFileNameWithPath, bool bReload, bool bUpdate)
 {
     if (pwszFileNameWithPath == nullptr)
@@ -312,58 +401,25 @@ bool CTable::InitializeFromXmlDoc(CQelXMLDoc* pXmlDoc, const char16_t* pwszFileN
     return true;
 }
 
-// Walks one sheet. The rows are selected once and visited by position, so
-// the walk is linear in the rows (no per-row positional path).
+// Walks one sheet straight over the parsed tree: rows are the sheet elements
+// under the root, visited as siblings; a row's cells are its visible children
+// (whitespace-only text hidden, as the DOM hides it). No node handles are made.
 bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload, bool bUpdate, bool& failed)
 {
-    using table_detail::textOf;
+    using namespace table_detail;
+    const pugi::xml_node document = pXmlDoc->GetPugiDocument();
     std::u16string path = u"/dataroot/";
     path += sheet;
     if (path.size() > kXmlFileNameUnits - 1)
         path.resize(kXmlFileNameUnits - 1);
-    IXMLDOMNodeList* rows = pXmlDoc->SelectNodeList(path.c_str());
-    if (rows == nullptr) {
+    const std::string sheetName = sheetNameUtf8(path.substr(10));
+    if (!document || sheetName.empty()) {
         failed = true;
         return false;
     }
-    struct ListGuard
-    {
-        IXMLDOMNodeList* list;
-        ~ListGuard() { list->Release(); }
-    } rowsGuard{rows};
-    struct NodeGuard
-    {
-        IXMLDOMNode* node = nullptr;
-        ~NodeGuard()
-        {
-            if (node)
-                node->Release();
-        }
-        void reset(IXMLDOMNode* n)
-        {
-            if (node)
-                node->Release();
-            node = n;
-        }
-    };
-    struct ListHolder
-    {
-        IXMLDOMNodeList* list = nullptr;
-        ~ListHolder()
-        {
-            if (list)
-                list->Release();
-        }
-        void reset(IXMLDOMNodeList* l)
-        {
-            if (list)
-                list->Release();
-            list = l;
-        }
-    };
-
-    long rowCount = 0;
-    if (rows->get_length(&rowCount) < 0 || rowCount < 1) {
+    SheetRows rows(document, sheetName.c_str());
+    pugi::xml_node row = rows.Next();
+    if (!row) {
         failed = true;
         return false;
     }
@@ -371,122 +427,75 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
     // Header row: the names of the columns.
     std::vector<std::u16string> columns;
     long headerCount = 0;
+    for (pugi::xml_node c = firstVisible(row); c; c = nextVisible(c))
+        ++headerCount;
     {
-        NodeGuard header;
-        ListHolder cells;
-        IXMLDOMNode* node = nullptr;
-        rows->get_item(0, &node);
-        header.reset(node);
-        IXMLDOMNodeList* list = nullptr;
-        if (header.node == nullptr || header.node->get_childNodes(&list) != 0 || list == nullptr) {
-            failed = true;
-            return false;
-        }
-        cells.reset(list);
-        if (list->get_length(&headerCount) < 0) {
-            failed = true;
-            return false;
-        }
-        for (long k = 0; k < headerCount; ++k) {
-            NodeGuard cell;
-            IXMLDOMNode* c = nullptr;
-            if (list->get_item(k, &c) < 0) {
-                failed = true;
-                return false;
-            }
-            cell.reset(c);
-            if (c == nullptr)
-                break;
-            NodeGuard first;
-            IXMLDOMNode* f = nullptr;
-            if (c->get_firstChild(&f) < 0) {
-                failed = true;
-                return false;
-            }
-            first.reset(f);
-            if (f == nullptr) {
+        long k = 0;
+        for (pugi::xml_node c = firstVisible(row); c; c = nextVisible(c), ++k) {
+            const pugi::xml_node f = firstVisible(c);
+            if (!f) {
                 CallErrorCallbackFunction("[File] : %S\n[Error] : A field name may be null.(Index : %d)",
                                           m_wszXmlFileName, static_cast<int>(k));
                 break;
             }
-            bool textFailed = false;
-            columns.push_back(textOf(f, textFailed));
-            if (textFailed) {
+            std::u16string name;
+            if (!textOf(f, name)) {
                 failed = true;
                 return false;
             }
+            columns.push_back(std::move(name));
         }
     }
 
-    for (long n = 1; n < rowCount; ++n) {
-        NodeGuard row;
-        ListHolder cells;
-        IXMLDOMNode* node = nullptr;
-        rows->get_item(n, &node);
-        row.reset(node);
-        if (node == nullptr)
-            break;
-        IXMLDOMNodeList* list = nullptr;
-        if (node->get_childNodes(&list) != 0 || list == nullptr) {
-            failed = true;
-            return false;
-        }
-        cells.reset(list);
+    std::vector<sCOLUMN_SETTER> setters;
+    setters.reserve(columns.size());
+    for (const std::u16string& column : columns)
+        setters.push_back(ResolveColumnSetter(sheet, column));
+    auto setCell = [&](sTBLDAT* rec, long k, const char16_t* cell) {
+        setters[k].pfnSet(*this, setters[k].pvReader, rec, sheet, columns[k], cell);
+    };
+
+    std::u16string cellText;
+    long n = 1;
+    for (row = rows.Next(); row; row = rows.Next(), ++n) {
         sTBLDAT* rec = AllocNewTable(sheet, m_dwCodePage);
         if (rec == nullptr) {
             failed = true;
             return false;
         }
         bool dropSheet = false;
-        for (long k = 0; k < headerCount; ++k) {
+        pugi::xml_node c = firstVisible(row);
+        for (long k = 0; k < headerCount; ++k, c = c ? nextVisible(c) : c) {
             if (k >= static_cast<long>(columns.size())) {
                 DeallocNewTable(rec, sheet);
                 failed = true;
                 return false;
             }
-            NodeGuard cell;
-            IXMLDOMNode* c = nullptr;
-            if (list->get_item(k, &c) < 0) {
-                DeallocNewTable(rec, sheet);
-                failed = true;
-                return false;
-            }
-            cell.reset(c);
-            if (c == nullptr) {
+            if (!c) {
                 if (k == 0) {
                     dropSheet = true;
                     break;
                 }
-                SetTableData(rec, sheet, columns[k], u"");
+                setCell(rec, k, u"");
                 continue;
             }
-            NodeGuard first;
-            IXMLDOMNode* f = nullptr;
-            const long firstResult = c->get_firstChild(&f);
-            first.reset(f);
-            if (firstResult < 0 || f == nullptr) {
+            const pugi::xml_node f = firstVisible(c);
+            if (!f) {
                 CallErrorCallbackFunction("[File] : %S\n[Error] : Table data is null.(Row Index : %d, Field Name = %S)",
                                           m_wszXmlFileName, static_cast<int>(n - 1), columns[k].c_str());
-                if (firstResult < 0) {
-                    DeallocNewTable(rec, sheet);
-                    failed = true;
-                    return false;
-                }
                 if (k == 0) {
                     dropSheet = true;
                     break;
                 }
-                SetTableData(rec, sheet, columns[k], u"");
+                setCell(rec, k, u"");
                 continue;
             }
-            bool textFailed = false;
-            const std::u16string text = textOf(f, textFailed);
-            if (textFailed) {
+            if (!textOf(f, cellText)) {
                 DeallocNewTable(rec, sheet);
                 failed = true;
                 return false;
             }
-            SetTableData(rec, sheet, columns[k], text.c_str());
+            setCell(rec, k, cellText.c_str());
         }
         if (dropSheet) {
             DeallocNewTable(rec, sheet);

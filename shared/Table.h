@@ -69,6 +69,15 @@ public:
                               const char16_t* bstrData) = 0;
     virtual bool LoadFromBinary(CQelSerializer& serializer, bool bReload, bool bUpdate) = 0;
     virtual bool SaveToBinary(CQelSerializer& serializer) = 0;
+    // What the XML walk calls for each cell of one column, resolved once per
+    // sheet. The default goes through SetTableData.
+    struct sCOLUMN_SETTER
+    {
+        bool (*pfnSet)(CTable& table, const void* pvReader, sTBLDAT* pTbldat, const char16_t* pwszSheetName,
+                       const std::u16string& strFieldName, const char16_t* bstrData) = nullptr;
+        const void* pvReader = nullptr;
+    };
+    virtual sCOLUMN_SETTER ResolveColumnSetter(const char16_t* pwszSheetName, const std::u16string& strFieldName);
     virtual bool InitializeFromXmlDoc(CQelXMLDoc* pXmlDoc, const char16_t* pwszFileName, bool bReload, bool bUpdate);
 
     bool Create(std::uint32_t dwCodePage);

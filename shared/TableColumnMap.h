@@ -172,3 +172,38 @@ bool DispatchTableColumn(CTable& table, const CTableColumnMap<T>& columns, sTBLD
     table.ReportUnknownColumn(column);
     return false;
 }
+
+// The same dispatch with the sheet tested and the column's reader found once
+// per sheet.
+template <class T>
+bool DispatchResolvedTableColumn(CTable& table, const void* reader, sTBLDAT* rec, const char16_t*,
+                                 const std::u16string& column, const char16_t* cell)
+{
+    if (rec == nullptr)
+        return false;
+    if (reader != nullptr)
+        return (*static_cast<const typename CTableColumnMap<T>::Reader*>(reader))(static_cast<T&>(*rec),
+                                                                                  cell ? cell : u"");
+    table.ReportUnknownColumn(column);
+    return false;
+}
+
+// Cells of a sheet the table does not read.
+inline bool RejectTableColumn(CTable&, const void*, sTBLDAT*, const char16_t*, const std::u16string&, const char16_t*)
+{
+    return false;
+}
+
+inline bool IsTableDataSheet(const char16_t* sheet)
+{
+    return sheet != nullptr && std::u16string_view(sheet) == kTableSheetKor;
+}
+
+template <class T>
+CTable::sCOLUMN_SETTER ResolveTableColumn(const CTableColumnMap<T>& columns, const char16_t* sheet,
+                                          const std::u16string& column)
+{
+    if (!IsTableDataSheet(sheet))
+        return {&RejectTableColumn, nullptr};
+    return {&DispatchResolvedTableColumn<T>, columns.Find(column)};
+}

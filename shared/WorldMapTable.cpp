@@ -53,3 +53,9 @@ bool CWorldMapTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetNam
 {
     return DispatchTableColumn(*this, worldmap_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CWorldMapTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                           const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(worldmap_detail::columns(), pwszSheetName, strFieldName);
+}

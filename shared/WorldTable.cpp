@@ -122,3 +122,9 @@ bool CWorldTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetName, 
 {
     return DispatchTableColumn(*this, worldtable_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CWorldTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                        const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(worldtable_detail::columns(), pwszSheetName, strFieldName);
+}

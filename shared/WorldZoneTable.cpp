@@ -43,3 +43,9 @@ bool CWorldZoneTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetNa
 {
     return DispatchTableColumn(*this, worldzone_detail::columns(), pTbldat, pwszSheetName, strFieldName, bstrData);
 }
+
+CTable::sCOLUMN_SETTER CWorldZoneTable::ResolveColumnSetter(const char16_t* pwszSheetName,
+                                                            const std::u16string& strFieldName)
+{
+    return ResolveTableColumn(worldzone_detail::columns(), pwszSheetName, strFieldName);
+}
