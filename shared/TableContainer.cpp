@@ -148,6 +148,30 @@ std::string narrowPath(const std::u16string& path)
     return result;
 }
 
+// A table's ".rdf" or ".edf" file: plain records, or records enciphered
+// under the data-table key with their length in front.
+template <class TableT>
+bool loadFileForm(TableT& table, CQelFileSerializer& serializer, const std::u16string& path, bool secured)
+{
+    if (!secured) {
+        if (!serializer.LoadFile(path.c_str(), false, nullptr))
+            return false;
+        const bool ok = table.LoadFromBinary(serializer, false, false);
+        serializer.Refresh();
+        return ok;
+    }
+    std::u16string key;
+    vyr_text::utf8_a_utf16(CTableContainer::GetTableKey(), key);
+    if (key.empty() || !serializer.LoadFile(path.c_str(), true, key.c_str()))
+        return false;
+    CQelSerializer plain;
+    const bool ok = extractPlainForm(serializer, plain) && table.LoadFromBinary(plain, false, false);
+    serializer.Refresh();
+    if (!ok)
+        std::printf("failed to load edf ");
+    return ok;
+}
+
 } // namespace tablecontainer_detail
 
 using namespace tablecontainer_detail;
@@ -322,25 +346,9 @@ bool CTableContainer::InitializeTable(CTable* pTable, CQelFileSerializer& serial
     switch (m_eLoadingMethod) {
     case CTable::LOADING_METHOD_XML:
         return pTable->LoadFromXml(path.c_str(), false, false);
-    case CTable::LOADING_METHOD_BINARY: {
-        if (!serializer.LoadFile(path.c_str(), false, nullptr))
-            return false;
-        const bool ok = pTable->LoadFromBinary(serializer, false, false);
-        serializer.Refresh();
-        return ok;
-    }
-    case CTable::LOADING_METHOD_SECURED_BINARY: {
-        std::u16string key;
-        vyr_text::utf8_a_utf16(GetTableKey(), key);
-        if (key.empty() || !serializer.LoadFile(path.c_str(), true, key.c_str()))
-            return false;
-        CQelSerializer plain;
-        const bool ok = extractPlainForm(serializer, plain) && pTable->LoadFromBinary(plain, false, false);
-        serializer.Refresh();
-        if (!ok)
-            std::printf("failed to load edf ");
-        return ok;
-    }
+    case CTable::LOADING_METHOD_BINARY:
+    case CTable::LOADING_METHOD_SECURED_BINARY:
+        return loadFileForm(*pTable, serializer, path, m_eLoadingMethod == CTable::LOADING_METHOD_SECURED_BINARY);
     default:
         return false;
     }
@@ -353,25 +361,9 @@ bool CTableContainer::InitializeTable(CTextAllTable* pTable, CQelFileSerializer&
     switch (m_eLoadingMethod) {
     case CTable::LOADING_METHOD_XML:
         return pTable->LoadFromXml(path.c_str());
-    case CTable::LOADING_METHOD_BINARY: {
-        if (!serializer.LoadFile(path.c_str(), false, nullptr))
-            return false;
-        const bool ok = pTable->LoadFromBinary(serializer, false, false);
-        serializer.Refresh();
-        return ok;
-    }
-    case CTable::LOADING_METHOD_SECURED_BINARY: {
-        std::u16string key;
-        vyr_text::utf8_a_utf16(GetTableKey(), key);
-        if (key.empty() || !serializer.LoadFile(path.c_str(), true, key.c_str()))
-            return false;
-        CQelSerializer plain;
-        const bool ok = extractPlainForm(serializer, plain) && pTable->LoadFromBinary(plain, false, false);
-        serializer.Refresh();
-        if (!ok)
-            std::printf("failed to load edf ");
-        return ok;
-    }
+    case CTable::LOADING_METHOD_BINARY:
+    case CTable::LOADING_METHOD_SECURED_BINARY:
+        return loadFileForm(*pTable, serializer, path, m_eLoadingMethod == CTable::LOADING_METHOD_SECURED_BINARY);
     default:
         return false;
     }
