@@ -1,5 +1,5 @@
 # The project's target kinds. Each folder lists nothing by hand: a library is
-# every .cpp/.c file of its own folder, a test suite every .cpp of its folder.
+# every .cpp/.c file of its folder tree, a test suite every .cpp of its folder.
 
 set(VYR_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Outside test suites (optional)")
 # Headless everywhere (test programs set the same in tests/main/VyrTestMain.cpp).
@@ -56,33 +56,88 @@ function(_vyr_descend dir)
   endforeach()
 endfunction()
 
+# A test folder's own .cpp/.c files (its sub-folders are suites of their own).
 function(_vyr_sources out)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   list(SORT srcs)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
-# vyr_library(NAME name [DEPS target...] [EXCLUDE file...])
-# A static library of the folder's sources (an interface target while it has none).
+# Every .cpp/.c file of a library's folder tree, leaving out the sub-trees that
+# are libraries of their own (a CMakeLists.txt of their own, or the DIR of a
+# library declared before this one).
+function(_vyr_tree_sources root out)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.c)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${root}/*/CMakeLists.txt)
+  get_property(claimed GLOBAL PROPERTY VYR_LIBRARY_ROOTS)
+  set(others)
+  foreach(l ${lists})
+    get_filename_component(d ${l} DIRECTORY)
+    list(APPEND others ${d})
+  endforeach()
+  foreach(d ${claimed})
+    string(FIND "${d}/" "${root}/" at)
+    if(at EQUAL 0 AND NOT d STREQUAL root)
+      list(APPEND others ${d})
+    endif()
+  endforeach()
+  set(kept)
+  foreach(f ${srcs})
+    set(keep TRUE)
+    foreach(d ${others})
+      string(FIND "${f}" "${d}/" at)
+      if(at EQUAL 0)
+        set(keep FALSE)
+        break()
+      endif()
+    endforeach()
+    if(keep)
+      list(APPEND kept ${f})
+    endif()
+  endforeach()
+  list(SORT kept)
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
+# vyr_library(NAME name LAYER n [DIR sub/] [DEPS target...] [PUBLIC target...]
+#             [EXCLUDE file...])
+# A static library of the folder tree DIR (default: the current folder), an
+# interface target while the tree has no sources. LAYER places it in the
+# layer order: it may use only libraries of its own layer or below, which the
+# layer check verifies. DEPS are private; PUBLIC are the dependencies its
+# public headers need. Declare the libraries of sub-folders before the one of
+# their parent folder, which then leaves their trees out.
 # Includes are written from the repository root: #include "core/RwsMsg.h".
 function(vyr_library)
-  cmake_parse_arguments(A "" "NAME" "DEPS;EXCLUDE" ${ARGN})
-  _vyr_sources(srcs)
+  cmake_parse_arguments(A "" "NAME;LAYER;DIR" "DEPS;PUBLIC;EXCLUDE" ${ARGN})
+  if(NOT DEFINED A_LAYER)
+    message(FATAL_ERROR "vyr_library(${A_NAME}): LAYER is required")
+  endif()
+  set(root ${CMAKE_CURRENT_SOURCE_DIR})
+  if(A_DIR)
+    string(REGEX REPLACE "/+$" "" sub "${A_DIR}")
+    set(root ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
+  endif()
+  _vyr_tree_sources(${root} srcs)
   foreach(ex ${A_EXCLUDE})
-    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+    list(REMOVE_ITEM srcs ${root}/${ex})
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY VYR_LIBRARY_ROOTS ${root})
   if(srcs)
     add_library(${A_NAME} STATIC ${srcs})
     target_include_directories(${A_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${A_NAME} PUBLIC ${A_DEPS} PRIVATE vyr_warnings)
+    target_link_libraries(${A_NAME} PUBLIC ${A_PUBLIC} PRIVATE ${A_DEPS} vyr_warnings)
     if(VYR_UNITY)
       set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     endif()
   else()
     add_library(${A_NAME} INTERFACE)
     target_include_directories(${A_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${A_NAME} INTERFACE ${A_DEPS})
+    target_link_libraries(${A_NAME} INTERFACE ${A_PUBLIC} ${A_DEPS})
   endif()
+  set_property(TARGET ${A_NAME} PROPERTY VYR_LAYER ${A_LAYER})
+  set_property(TARGET ${A_NAME} PROPERTY VYR_ROOT ${root})
+  set_property(GLOBAL APPEND PROPERTY VYR_LIBRARIES ${A_NAME})
 endfunction()
 
 # vyr_executable(NAME name SOURCES file... [DEPS target...])
@@ -107,7 +162,7 @@ function(vyr_test)
   endif()
   add_executable(${A_NAME} ${srcs} ${CMAKE_SOURCE_DIR}/tests/main/VyrTestMain.cpp)
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest vyr_warnings)
+  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} GTest::gtest vyr_warnings)
   # The folder names live in one generated header that only the tests using
   # them include, so the other tests compile alike in every clone (ccache).
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_BINARY_DIR}/generated/tests)

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "presentation/QelPLResoucePackManager.h"
-#include "shared/QelFileSerializer.h"
+#include "shared/io/QelFileSerializer.h"
 
 bool CTablePackLoad::Call(const char* pszFileName, CQelFileSerializer* pSerializer, const char* pszKey)
 {

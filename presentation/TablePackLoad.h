@@ -1,7 +1,7 @@
 // The client's table loader: table files read through the resource packs.
 #pragma once
 
-#include "shared/TableContainer.h"
+#include "shared/tables/TableContainer.h"
 
 class CTablePackLoad : public CTableContainer::ICallBack
 {

@@ -2,7 +2,7 @@
 // the default ConfigOptions.local.xml.
 #include "port/download/ArchivosEstado.h"
 #include "port/download/AjustesDescarga.h"
-#include "shared/QelSharedFile.h"
+#include "port/basics/QelSharedFile.h"
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>

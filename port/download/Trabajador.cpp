@@ -6,8 +6,8 @@
 #include "port/download/ArchivosEstado.h"
 #include "port/download/ErrorDescarga.h"
 #include "port/download/FormatearAvance.h"
-#include "shared/Sha256.h"
-#include "shared/QelSharedFile.h"
+#include "shared/crypto/Sha256.h"
+#include "port/basics/QelSharedFile.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>

@@ -7,11 +7,11 @@
 
 #include "presentation/QelPLResoucePackManager.h"
 #include "presentation/TablePackLoad.h"
-#include "shared/QelBitFlagManager.h"
-#include "shared/QelFileSerializer.h"
-#include "shared/TableContainer.h"
-#include "shared/TableFileNameList.h"
-#include "shared/WorldZoneTable.h"
+#include "shared/tables/QelBitFlagManager.h"
+#include "shared/io/QelFileSerializer.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TableFileNameList.h"
+#include "shared/tables/WorldZoneTable.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 // Demo data: display texts and a data table in their three forms, a GUI-less
 // language folder, and the manifest with sizes and SHA-256 digests.
 #include "tools/demo/DatosDemo.h"
-#include "shared/Sha256.h"
+#include "shared/crypto/Sha256.h"
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/tables/TableWriter.h"
 

@@ -1,6 +1,6 @@
 // Deterministic test data sets and their manifests.
 #include "tools/download/ConjuntoDatos.h"
-#include "shared/Sha256.h"
+#include "shared/crypto/Sha256.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

@@ -2,7 +2,7 @@
 // through the cipher facade under the given key.
 #include <cstring>
 
-#include "shared/QelCipher.h"
+#include "shared/crypto/QelCipher.h"
 #include "tools/tables/TableWriter.h"
 
 namespace vyr_tables {

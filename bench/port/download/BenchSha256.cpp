@@ -1,6 +1,6 @@
 // SHA-256 throughput against `openssl dgst -sha256` on the same 512 MiB file
 // (read from the page cache by both), and the portable block function.
-#include "shared/Sha256.h"
+#include "shared/crypto/Sha256.h"
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/download/Proceso.h"
 #include <benchmark/benchmark.h>

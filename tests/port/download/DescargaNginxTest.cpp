@@ -3,7 +3,7 @@
 // and a downloader killed with SIGKILL at random points.
 #include "DescargaPrueba.h"
 #include "port/download/RedIos.h"
-#include "shared/Sha256.h"
+#include "shared/crypto/Sha256.h"
 #include "tools/download/NginxLocal.h"
 #include <chrono>
 #include <csignal>

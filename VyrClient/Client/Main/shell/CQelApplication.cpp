@@ -1,0 +1,277 @@
+// Application base: window creation, the engine's start and stop on the
+// device the driver installed, measurement and the capped frame loop.
+#include "VyrClient/Client/Main/shell/CQelApplication.h"
+#include "core/QelCoreApi.h"
+#include "core/QelTimer.h"
+#include "core/RwsDebugStream.h"
+#include "port/input/CSdlTextInput.h"
+#if VYR_HAY_MOTOR
+#include "engine/RwEngine.h"
+#include "engine/RwFile.h"
+#endif
+
+
+#include <SDL3/SDL.h>
+#include <algorithm>
+
+CQelApplication* CQelApplication::m_pInstance = nullptr;
+std::uint32_t CQelApplication::m_uiFrameRate = 1000;
+
+CQelApplication::CQelApplication()
+{
+    m_pInstance = this;
+}
+
+CQelApplication::~CQelApplication() = default;
+
+HWND CQelApplication::CreateMainWindow(HINSTANCE, int x, int y, int width, int height, bool fullScreen)
+{
+    m_bFullScreen = fullScreen ? 1 : 0;
+    m_iModeWidth = m_iScreenWidth = m_iWindowWidth = width;
+    m_iModeHeight = m_iScreenHeight = m_iWindowHeight = height;
+
+    const SDL_PropertiesID props = SDL_CreateProperties();
+    SDL_SetStringProperty(props, SDL_PROP_WINDOW_CREATE_TITLE_STRING, "Vyr");
+    SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_X_NUMBER, x);
+    SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_Y_NUMBER, y);
+    SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_WIDTH_NUMBER, width);
+    SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_HEIGHT_NUMBER, height);
+    SDL_SetBooleanProperty(props, SDL_PROP_WINDOW_CREATE_RESIZABLE_BOOLEAN, !fullScreen);
+    SDL_SetBooleanProperty(props, SDL_PROP_WINDOW_CREATE_BORDERLESS_BOOLEAN, fullScreen);
+    SDL_SetBooleanProperty(props, SDL_PROP_WINDOW_CREATE_HIDDEN_BOOLEAN, fullScreen);
+    // An OpenGL window here where the device has a Metal view.
+    SDL_SetBooleanProperty(props, SDL_PROP_WINDOW_CREATE_OPENGL_BOOLEAN, true);
+    SDL_SetBooleanProperty(props, SDL_PROP_WINDOW_CREATE_HIGH_PIXEL_DENSITY_BOOLEAN, true);
+    SDL_Window* window = SDL_CreateWindowWithProperties(props);
+    SDL_DestroyProperties(props);
+    if (!window) {
+        const char* err = SDL_GetError();
+        RWS_ASSERT(false, "SDL_CreateWindow fail: " << ((err && *err) ? err : "NULL"));
+        return nullptr;
+    }
+    SDL_SetWindowFullscreen(window, true);
+    m_pSdlWindow = window;
+    // The SDL window stands for the Metal layer as the engine's display.
+    HWND handle = reinterpret_cast<HWND>(window);
+    VyrSetTextInputWindow(window);
+
+    tagMINMAXINFO limits{};
+    SetApplicationMinMax(&limits);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right))
+        top = left = bottom = right = 0;
+    const int minW = limits.ptMinTrackSize.x - left - right;
+    const int minH = limits.ptMinTrackSize.y - top - bottom;
+    if (minW > 0 && minH > 0)
+        SDL_SetWindowMinimumSize(window, minW, minH);
+
+    m_hWnd = handle;
+    Resize(width, height, 1, 0);
+    return handle;
+}
+
+bool CQelApplication::Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen)
+{
+    if (!CreateMainWindow(instance, x, y, width, height, fullScreen))
+        return false;
+#if VYR_HAY_MOTOR
+    if (!RwEngineInit(nullptr, rwENGINEINITNOFREELISTS, 4194304)) {
+        RWS_ASSERT(false, "Engine initial fail !!!");
+        return false;
+    }
+    AttachPlugin();
+    RwEngineOpenParams params{m_hWnd};
+    if (!RwEngineOpen(&params)) {
+        RWS_ASSERT(false, "Engine open fail !!!");
+        RwEngineTerm();
+        return false;
+    }
+    if (!SelectVideoMode()) {
+        RWS_ASSERT(false, "Select video mode fail !!!");
+        return false;
+    }
+    if (!RwEngineStart()) {
+        RWS_ASSERT(false, "Select start fail !!!");
+        return false;
+    }
+    m_bEngineStarted = true;
+    if (!RtFSManagerOpen())
+        return false;
+#else
+    AttachPlugin();
+#endif
+    RegisterImageLoader();
+    SDL_ShowWindow(m_pSdlWindow);
+    int w = width, h = height;
+    SDL_GetWindowSize(m_pSdlWindow, &w, &h);
+    Resize(w, h, 1, 0);
+    if (!CreateSubSystem(m_iScreenWidth, m_iScreenHeight, true))
+        return false;
+    CQelTimer::StartTimer();
+    g_SetElapsedTime(0.0f);
+    return true;
+}
+
+bool CQelApplication::Iterate()
+{
+    if (m_bQuit)
+        return false;
+    const std::uint32_t start = static_cast<std::uint32_t>(vyr_time_detail::real_ns() / 1000000);
+    const std::uint32_t budget = FrameBudgetMs(m_uiFrameRate);
+
+    CQelTimer::UpdateTimer();
+    m_fAppTime = CQelTimer::GetAppTime();
+    m_fElapsedTime = CQelTimer::GetElapsedTime();
+    m_fFps = CQelTimer::GetFps();
+    g_SetElapsedTime(m_fElapsedTime);
+
+    Update(m_fAppTime, m_fElapsedTime);
+
+    const std::uint32_t spent = static_cast<std::uint32_t>(vyr_time_detail::real_ns() / 1000000) - start;
+    if (budget > spent)
+        SDL_Delay(budget - spent);
+    return !m_bQuit;
+}
+
+bool CQelApplication::IsMinimizedApp() const
+{
+    return m_pSdlWindow && (SDL_GetWindowFlags(m_pSdlWindow) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool CQelApplication::Resize(int, int, int, int)
+{
+    if (!m_pSdlWindow)
+        return true;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_pSdlWindow, &w, &h);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!SDL_GetWindowBordersSize(m_pSdlWindow, &top, &left, &bottom, &right))
+        top = left = bottom = right = 0;
+    m_iScreenWidth = w;
+    m_iScreenHeight = h;
+    m_iWindowWidth = w + left + right;
+    m_iWindowHeight = h + top + bottom;
+    return true;
+}
+
+bool CQelApplication::FixedWindowSizing(int edge, RECT* rect)
+{
+    if (!rect)
+        return true;
+    const float W = static_cast<float>(m_iWindowWidth);
+    const float H = static_cast<float>(m_iWindowHeight);
+    switch (edge) {
+    case 1: case 2: case 7: case 8:
+        rect->bottom = rect->top + static_cast<LONG>((H / W) * static_cast<float>(rect->right - rect->left));
+        break;
+    case 3:
+        rect->left = rect->right - static_cast<LONG>((W / H) * static_cast<float>(rect->bottom - rect->top));
+        break;
+    case 4: case 5:
+        rect->top = rect->bottom - static_cast<LONG>((H / W) * static_cast<float>(rect->right - rect->left));
+        break;
+    case 6:
+        rect->right = rect->left + static_cast<LONG>((W / H) * static_cast<float>(rect->bottom - rect->top));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool CQelApplication::SelectVideoMode()
+{
+#if VYR_HAY_MOTOR
+    const int subsystems = std::min(RwEngineGetNumSubSystems(), 16);
+    for (int i = 0; i < subsystems; ++i) {
+        RwSubSystemInfo info{};
+        RwEngineGetSubSystemInfo(&info, i);
+    }
+    if (!RwEngineSetSubSystem(RwEngineGetCurrentSubSystem()))
+        return false;
+    int index = -1;
+    const int modes = RwEngineGetNumVideoModes();
+    for (int i = 0; i < modes && index < 0; ++i) {
+        RwVideoMode m{};
+        if (!RwEngineGetVideoModeInfo(&m, i))
+            continue;
+        const bool exclusive = (m.flags & 1) != 0;
+        if (m_bFullScreen ? (exclusive && m.width == m_iScreenWidth && m.height == m_iScreenHeight && m.depth == m_iBitDepth)
+                          : !exclusive)
+            index = i;
+    }
+    if (index < 0)
+        index = GetBestVideoMode(m_bFullScreen != 0, m_iScreenWidth, m_iScreenHeight, m_iBitDepth);
+    if (index < 0) {
+        RWS_ASSERT(false, "Not failed best video mode !!!");
+        return false;
+    }
+    if (!RwEngineSetVideoMode(index))
+        return false;
+    RwVideoMode current{};
+    RwEngineGetVideoModeInfo(&current, RwEngineGetCurrentVideoMode());
+    m_iModeWidth = current.width;
+    m_iModeHeight = current.height;
+    m_iBitDepth = current.depth;
+#endif
+    return true;
+}
+
+int CQelApplication::GetBestVideoMode(bool fullScreen, int width, int height, int depth)
+{
+#if VYR_HAY_MOTOR
+    const int modes = RwEngineGetNumVideoModes();
+    if (modes <= 0)
+        return -1;
+    int best = -1;
+    if (!fullScreen) {
+        for (int i = 0; i < modes; ++i) {
+            RwVideoMode m{};
+            if (RwEngineGetVideoModeInfo(&m, i) && !(m.flags & 1) && (m.width > 800 || m.height >= 601))
+                best = i;
+        }
+        return best;
+    }
+    int dw = 99999, dh = 99999, dd = 99999, bestScore = 99999;
+    for (int i = 0; i < modes; ++i) {
+        RwVideoMode m{};
+        if (!RwEngineGetVideoModeInfo(&m, i) || !(m.flags & 1) || !(m.width > 800 || m.height >= 601))
+            continue;
+        if (width >= m.width)
+            dw = width - m.width;
+        if (height >= m.height)
+            dh = height - m.height;
+        if (depth >= m.depth)
+            dd = depth - m.depth;
+        const int score = dw + dh + dd;
+        if (score == 0)
+            return i;
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+#else
+    return -1;
+#endif
+}
+
+void CQelApplication::Destroy()
+{
+#if VYR_HAY_MOTOR
+    if (m_bEngineStarted) {
+        RtFSManagerClose();
+        RwEngineStop();
+        RwEngineClose();
+        RwEngineTerm();
+        m_bEngineStarted = false;
+    }
+#endif
+    if (m_pSdlWindow) {
+        VyrSetTextInputWindow(nullptr);
+        SDL_DestroyWindow(m_pSdlWindow);
+        m_hWnd = nullptr;
+        m_pSdlWindow = nullptr;
+    }
+}

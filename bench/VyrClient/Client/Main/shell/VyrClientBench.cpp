@@ -1,0 +1,114 @@
+// Start-up and frame-loop costs of the client application.
+// StartToFirstFrame: SDL_AppInit (with a data folder already downloaded from
+// nginx on loopback, so the download only checks it) to the first presented
+// frame; goal under 1 s. FrameLoop: the loop's own cost per frame with
+// nothing to render; goal under 0.5 ms. The resident memory at
+// the first frame is printed beside the demo data's size.
+#include "VyrClient/Client/Main/shell/CVyrApplication.h"
+#include "VyrClient/Client/Main/shell/VyrBoot.h"
+#include "tools/demo/DatosDemo.h"
+#include "tools/download/NginxLocal.h"
+
+#include <SDL3/SDL.h>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+long ResidentKiB()
+{
+    std::ifstream f("/proc/self/status");
+    for (std::string line; std::getline(f, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+void StartToFirstFrame(benchmark::State& state)
+{
+    if (!vyr_pruebas::NginxLocal::Disponible()) {
+        state.SkipWithError("nginx missing");
+        return;
+    }
+    const std::string home = std::filesystem::current_path().string();
+    const std::string dir = std::filesystem::temp_directory_path() / ("vyr_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir + "/documentos");
+    std::filesystem::create_directories(dir + "/bundle");
+    vyr_pruebas::NginxLocal nginx;
+    if (!nginx.Iniciar()) {
+        state.SkipWithError("nginx did not start");
+        return;
+    }
+    const vyr::Manifiesto m = vyr_demo::EscribirDatosDemo(nginx.Raiz());
+    ::setenv("VYR_DATOS_URL", nginx.Url("/").c_str(), 1);
+    ::setenv("VYR_DOCUMENTOS", (dir + "/documentos").c_str(), 1);
+    ::setenv("VYR_BUNDLE", (dir + "/bundle").c_str(), 1);
+    ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
+    ::setenv("SDL_VIDEO_DRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
+    SDL_SetLogPriorities(SDL_LOG_PRIORITY_ERROR);
+    char arg0[] = "vyrclient";
+    char* argv[] = {arg0, nullptr};
+    long rss = 0;
+    bool first = true;
+    for (auto _ : state) {
+        void* appstate = nullptr;
+        if (SDL_AppInit(&appstate, 1, argv) != SDL_APP_CONTINUE) {
+            state.SkipWithError("SDL_AppInit failed");
+            break;
+        }
+        SDL_AppIterate(appstate);
+        if (first) {
+            rss = ResidentKiB();
+            first = false;
+        }
+        state.PauseTiming();
+        SDL_AppQuit(appstate, SDL_APP_SUCCESS);
+        SDL_Quit();
+        std::filesystem::current_path(home);
+        state.ResumeTiming();
+    }
+    state.counters["rss_first_frame_KiB"] = static_cast<double>(rss);
+    state.counters["demo_data_bytes"] = static_cast<double>(m.total);
+    std::printf("resident memory at the first frame: %ld KiB; demo data: %lld bytes in %zu files\n", rss,
+                static_cast<long long>(m.total), m.archivos.size());
+    nginx.Parar();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void FrameLoop(benchmark::State& state)
+{
+    ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
+    SDL_SetLogPriorities(SDL_LOG_PRIORITY_ERROR);
+    if (!SDL_Init(SDL_INIT_VIDEO)) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    {
+        CVyrApplication app;
+        if (!app.Create(nullptr, 0, 0, 1024, 768, false)) {
+            state.SkipWithError("Create failed");
+            SDL_Quit();
+            return;
+        }
+        app.SetRenderEnable(0); // nothing drawn: what is left is the loop itself
+        const std::uint32_t saved = CQelApplication::m_uiFrameRate;
+        CQelApplication::m_uiFrameRate = 0; // the loop's own cost, without the cap's sleep
+        for (auto _ : state)
+            benchmark::DoNotOptimize(app.Iterate());
+        CQelApplication::m_uiFrameRate = saved;
+        app.Destroy();
+    }
+    SDL_Quit();
+}
+BENCHMARK(FrameLoop)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

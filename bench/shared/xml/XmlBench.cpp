@@ -1,0 +1,89 @@
+// Loading an XML data table through the DOM layer (decoding, MSXML check,
+// pugixml parse) against a plain pugixml parse of the same file, as a ratio
+// (goal: the DOM layer within 1.5 times pugixml's time).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "shared/xml/IXMLDOMDocument.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Tabla()
+{
+    fs::path ruta = fs::temp_directory_path() / "vyr_xml_bench.xml";
+    if (fs::exists(ruta))
+        return ruta;
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<dataroot>\n";
+    for (int i = 0; i < 60000; ++i) {
+        xml += "  <ItemTable>\n    <Index>" + std::to_string(i) + "</Index>\n    <Name>Espada &amp; escudo " +
+               std::to_string(i) + " \xED\x95\x9C\xEA\xB8\x80</Name>\n    <Price>" + std::to_string(i * 13 % 9999) +
+               "</Price>\n    <Note kind=\"a\" level=\"" + std::to_string(i % 60) + "\"><![CDATA[<raw> text]]></Note>\n  </ItemTable>\n";
+    }
+    xml += "</dataroot>\n";
+    std::ofstream(ruta, std::ios::binary) << xml;
+    return ruta;
+}
+
+double Segundos(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double CargaPugixml(const fs::path& ruta)
+{
+    auto t0 = std::chrono::steady_clock::now();
+    pugi::xml_document doc;
+    pugi::xml_parse_result r = doc.load_file(ruta.c_str(), 0x13F, pugi::encoding_utf8);
+    benchmark::DoNotOptimize(r);
+    return Segundos(std::chrono::steady_clock::now() - t0);
+}
+
+double CargaDom(const fs::path& ruta)
+{
+    auto t0 = std::chrono::steady_clock::now();
+    IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
+    VARIANT_BOOL exito = 0;
+    doc->load(VyrXmlVariant(ruta.c_str()), &exito);
+    benchmark::DoNotOptimize(exito);
+    doc->Release();
+    return Segundos(std::chrono::steady_clock::now() - t0);
+}
+
+void BM_PugixmlLoad(benchmark::State& state)
+{
+    fs::path ruta = Tabla();
+    for (auto _ : state)
+        CargaPugixml(ruta);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fs::file_size(ruta)));
+}
+BENCHMARK(BM_PugixmlLoad)->Unit(benchmark::kMillisecond);
+
+void BM_DomLoad(benchmark::State& state)
+{
+    fs::path ruta = Tabla();
+    for (auto _ : state)
+        CargaDom(ruta);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fs::file_size(ruta)));
+}
+BENCHMARK(BM_DomLoad)->Unit(benchmark::kMillisecond);
+
+void BM_DomAgainstPugixml(benchmark::State& state)
+{
+    fs::path ruta = Tabla();
+    double dom = 0, pugi = 0;
+    for (auto _ : state) {
+        dom += CargaDom(ruta);
+        pugi += CargaPugixml(ruta);
+    }
+    state.counters["ratio"] = dom / pugi; // goal: at most 1.5
+}
+BENCHMARK(BM_DomAgainstPugixml)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

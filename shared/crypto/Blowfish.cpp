@@ -1,0 +1,150 @@
+// Blowfish over whole buffers.
+#include "shared/crypto/Blowfish.h"
+
+#include <cstring>
+
+#include "shared/crypto/BlowfishTablas.h"
+
+using namespace qelcipher;
+
+namespace blowfish_detail {
+
+inline uint32_t CargarLE(const char* p)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(p);
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+inline void GuardarLE(uint32_t v, char* p)
+{
+    auto* b = reinterpret_cast<uint8_t*>(p);
+    b[0] = uint8_t(v);
+    b[1] = uint8_t(v >> 8);
+    b[2] = uint8_t(v >> 16);
+    b[3] = uint8_t(v >> 24);
+}
+
+} // namespace blowfish_detail
+
+namespace bfish_ = blowfish_detail;
+
+uint32_t CBlowfish::F(uint32_t x) const
+{
+    return ((m_s[0][x >> 24] + m_s[1][(x >> 16) & 0xFF]) ^ m_s[2][(x >> 8) & 0xFF]) + m_s[3][x & 0xFF];
+}
+
+void CBlowfish::Blowfish_encipher_local(uint32_t& izquierda, uint32_t& derecha) const
+{
+    uint32_t l = izquierda, r = derecha;
+    for (int i = 0; i < 16; i += 2) {
+        l ^= m_p[i];
+        r ^= F(l);
+        r ^= m_p[i + 1];
+        l ^= F(r);
+    }
+    l ^= m_p[16];
+    r ^= m_p[17];
+    izquierda = r;
+    derecha = l;
+}
+
+void CBlowfish::Blowfish_decipher_local(uint32_t& izquierda, uint32_t& derecha) const
+{
+    uint32_t l = izquierda, r = derecha;
+    for (int i = 17; i > 1; i -= 2) {
+        l ^= m_p[i];
+        r ^= F(l);
+        r ^= m_p[i - 1];
+        l ^= F(r);
+    }
+    l ^= m_p[1];
+    r ^= m_p[0];
+    izquierda = r;
+    derecha = l;
+}
+
+void CBlowfish::InitializeBlowfishLocal(const unsigned char* key, int length)
+{
+    std::memcpy(m_p, blowfish_tablas::kPiP, sizeof m_p);
+    std::memcpy(m_s, blowfish_tablas::kPiS, sizeof m_s);
+    int j = 0;
+    for (uint32_t& p : m_p) {
+        uint32_t palabra = 0;
+        for (int k = 0; k < 4; ++k) {
+            palabra = (palabra << 8) | key[j];
+            j = (j + 1) % length;
+        }
+        p ^= palabra;
+    }
+    uint32_t l = 0, r = 0;
+    for (int i = 0; i < 18; i += 2) {
+        Blowfish_encipher_local(l, r);
+        m_p[i] = l;
+        m_p[i + 1] = r;
+    }
+    for (auto& caja : m_s)
+        for (int i = 0; i < 256; i += 2) {
+            Blowfish_encipher_local(l, r);
+            caja[i] = l;
+            caja[i + 1] = r;
+        }
+}
+
+int CBlowfish::SetKey(unsigned char* key, int length)
+{
+    if (!key)
+        return kNoKey;
+    // An empty key would leave nothing to cycle through.
+    if (length <= 0)
+        return kBadKeyLength;
+    InitializeBlowfishLocal(key, length);
+    return kKeySet;
+}
+
+int CBlowfish::Encrypt(char* input, int n, char* output, int capacity)
+{
+    if (!input)
+        return kNoInput;
+    if (!output)
+        return kNoOutput;
+    if (capacity < n)
+        return kOutputTooSmall;
+    if (n < 1)
+        return kBadLength;
+    if (n > 0x7FFFFFFF - 8)
+        return kOutputTooSmall;
+    int largo = n / 8 * 8 + 8;
+    if (capacity < largo)
+        return kOutputTooSmall;
+    std::memmove(output, input, size_t(n));
+    std::memset(output + n, 0, size_t(capacity - n));
+    for (int i = 0; i < largo; i += 8) {
+        uint32_t l = bfish_::CargarLE(output + i), r = bfish_::CargarLE(output + i + 4);
+        Blowfish_encipher_local(l, r);
+        bfish_::GuardarLE(l, output + i);
+        bfish_::GuardarLE(r, output + i + 4);
+    }
+    return largo;
+}
+
+int CBlowfish::Decrypt(char* input, int n, char* output, int capacity)
+{
+    if (!input)
+        return kNoInput;
+    if (!output)
+        return kNoOutput;
+    if (capacity < n)
+        return kOutputTooSmall;
+    if (n < 1)
+        return kBadLength;
+    int largo = n / 8 * 8;
+    std::memmove(output, input, size_t(n));
+    std::memset(output + n, 0, size_t(capacity - n));
+    for (int i = 0; i < largo; i += 8) {
+        uint32_t l = bfish_::CargarLE(output + i), r = bfish_::CargarLE(output + i + 4);
+        Blowfish_decipher_local(l, r);
+        bfish_::GuardarLE(l, output + i);
+        bfish_::GuardarLE(r, output + i + 4);
+    }
+    return largo;
+}

@@ -1,0 +1,5 @@
+// Defaults of the cipher base.
+#include "shared/crypto/Cipher.h"
+
+int CCipher::Encrypt(char*, int, char*, int) { return 0; }
+int CCipher::Decrypt(char*, int, char*, int) { return 0; }

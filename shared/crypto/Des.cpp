@@ -1,0 +1,52 @@
+// DES over whole buffers with the game's padding: enciphering pads with zeros
+// to the next multiple of 8 (a full block when already a multiple), and
+// deciphering keeps the padding.
+#include "shared/crypto/Des.h"
+
+#include <cstring>
+
+using namespace qelcipher;
+
+int CDes::SetKey(unsigned char* key, int length)
+{
+    if (!key || length > kMaxKeyString)
+        return kBadKeyLength;
+    std::memset(m_clave, 0, sizeof m_clave);
+    for (int i = 0; i < kMaxKeyString && key[i]; ++i)
+        m_clave[i % 8] ^= key[i];
+    desnucleo::Preparar(m_clave, m_cifrar, m_descifrar);
+    return kKeySet;
+}
+
+int CDes::Encrypt(char* input, int n, char* output, int capacity)
+{
+    if (!input)
+        return kNoInput;
+    if (!output)
+        return kNoOutput;
+    if (n < 0)
+        return kBadLength;
+    if (capacity < n)
+        return kOutputTooSmall;
+    int largo = (n / 8) * 8 + 8;
+    if (n > 0x7FFFFFFF - 8 || capacity < largo)
+        return kOutputTooSmall;
+    std::memmove(output, input, size_t(n));
+    std::memset(output + n, 0, size_t(capacity - n));
+    desnucleo::Bloques(reinterpret_cast<uint8_t*>(output), size_t(largo) / 8, m_cifrar);
+    return largo;
+}
+
+int CDes::Decrypt(char* input, int n, char* output, int capacity)
+{
+    if (!input)
+        return kNoInput;
+    if (!output)
+        return kNoOutput;
+    if (n < 0 || capacity < n)
+        return kBadLength;
+    std::memmove(output, input, size_t(n));
+    std::memset(output + n, 0, size_t(capacity - n));
+    desnucleo::Bloques(reinterpret_cast<uint8_t*>(output), size_t(n) / 8, m_descifrar);
+    return n;
+}

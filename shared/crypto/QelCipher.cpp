@@ -1,0 +1,119 @@
+// The cipher facade and its use of the decipher cache.
+#include "shared/crypto/QelCipher.h"
+
+#include "shared/crypto/AESCipher.h"
+#include "shared/crypto/Blowfish.h"
+#include "shared/crypto/CryptRSA.h"
+#include "shared/crypto/Des.h"
+#include "shared/crypto/QelCipherCache.h"
+#include "shared/crypto/TripleDes.h"
+#include "shared/crypto/TwofishCipher.h"
+
+using namespace qelcipher;
+
+namespace qelcipher_detail {
+
+bool LongitudAceptada(unsigned char tipo, int n)
+{
+    switch (tipo) {
+    case 1: return n >= 0 && n <= CDes::kMaxKeyString;
+    case 2:
+    case 3: return n == 16 || n == 24 || n == 32;
+    case 4: return n >= 16 && n <= 24;
+    case 5: return n >= 16 && n <= 56 && n % 4 == 0;
+    default: return true;
+    }
+}
+
+std::unique_ptr<CCipher> Crear(unsigned char tipo)
+{
+    switch (tipo) {
+    case 1: return std::make_unique<CDes>();
+    case 2: return std::make_unique<CTwofishCipher>();
+    case 3:
+    case 8: return std::make_unique<CAESCipher>();
+    case 4: return std::make_unique<CTripleDes>();
+    case 5: return std::make_unique<CBlowfish>();
+    case 7: return std::make_unique<CCryptRSA>();
+    default: return nullptr;
+    }
+}
+
+std::span<const uint8_t> Bytes(const void* p, int n) { return {static_cast<const uint8_t*>(p), size_t(n)}; }
+
+} // namespace qelcipher_detail
+
+namespace qcipher_ = qelcipher_detail;
+
+CQelCipher::~CQelCipher()
+{
+    if (m_algorithm)
+        m_algorithm->ReleaseCipher();
+    m_algorithm.reset();
+}
+
+int CQelCipher::SetKey(unsigned char type, const char* key, int length)
+{
+    if (type < 1 || type > 8)
+        return kUnknownType;
+    if (m_algorithm || (!key && type != 6))
+        return kNoAlgorithm;
+    if (!qcipher_::LongitudAceptada(type, length))
+        return kBadKeyLength;
+    m_type = type;
+    m_algorithm = qcipher_::Crear(type);
+    if (!m_algorithm)
+        return kNoAlgorithm;
+    int resultado = m_algorithm->SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(key)), length);
+    m_keyAccepted = resultado == kKeySet;
+    return resultado;
+}
+
+int CQelCipher::Comprobar(char* input, int n, char* output, int capacity) const
+{
+    // An algorithm that refused its key has no schedule to use.
+    if (!m_algorithm || !m_keyAccepted)
+        return kNoAlgorithm;
+    if (!output)
+        return kNoOutput;
+    if (!input)
+        return kNoInput;
+    if (n < 1)
+        return kBadLength;
+    if (capacity < 1)
+        return kOutputTooSmall;
+    return 0;
+}
+
+int CQelCipher::Encrypt(char* input, int n, char* output, int capacity)
+{
+    if (int error = Comprobar(input, n, output, capacity))
+        return error;
+    return m_algorithm->Encrypt(input, n, output, capacity);
+}
+
+std::string CQelCipher::CacheEntryName(const char* input, int n) const
+{
+    if (m_type != 1 || !m_algorithm || !input || n < 0)
+        return {};
+    auto* des = static_cast<const CDes*>(m_algorithm.get());
+    return qelcipher_cache::NombreEntrada(qelcipher_cache::Clave(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n)), n);
+}
+
+int CQelCipher::Decrypt(char* input, int n, char* output, int capacity)
+{
+    if (int error = Comprobar(input, n, output, capacity))
+        return error;
+    bool usarCache = m_type == 1 && n >= kCacheThreshold;
+    qelcipher_cache::Digest clave{};
+    if (usarCache) {
+        auto* des = static_cast<const CDes*>(m_algorithm.get());
+        clave = qelcipher_cache::Clave(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n));
+        if (int largo = qelcipher_cache::Buscar(clave, n, output, capacity); largo > 0)
+            return largo;
+    }
+    int resultado = m_algorithm->Decrypt(input, n, output, capacity);
+    if (usarCache && resultado >= 1)
+        qelcipher_cache::Guardar(clave, n, output, resultado);
+    return resultado;
+}

@@ -1,0 +1,102 @@
+// Lookup and store of decipher cache entries. Entries are written under a
+// temporary name and renamed into place, so no reader sees a partial entry.
+#include "shared/crypto/QelCipherCache.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "shared/crypto/Sha256.h"
+#include "port/basics/QelSharedFile.h"
+
+namespace qelcipher_cache {
+
+namespace cache_detail {
+
+constexpr const char* kCarpeta = "cache_des";
+
+Digest Comprobacion(const Digest& clave, std::span<const uint8_t> texto)
+{
+    vyr::Sha256 h;
+    static constexpr uint8_t kEtiqueta[] = {'c', 'h', 'e', 'c', 'k'};
+    h.Sumar(kEtiqueta, sizeof kEtiqueta);
+    h.Sumar(clave.data(), clave.size());
+    h.Sumar(texto.data(), texto.size());
+    return h.Resumen();
+}
+
+std::span<const uint8_t> Bytes(const char* p, int n) { return {reinterpret_cast<const uint8_t*>(p), size_t(n)}; }
+
+} // namespace cache_detail
+
+using namespace cache_detail;
+
+Digest Clave(std::span<const uint8_t> claveDes, std::span<const uint8_t> entrada)
+{
+    vyr::Sha256 h;
+    static constexpr uint8_t kEtiqueta[] = {'d', 'e', 's'};
+    h.Sumar(kEtiqueta, sizeof kEtiqueta);
+    const uint8_t largo = uint8_t(claveDes.size());
+    h.Sumar(&largo, 1);
+    h.Sumar(claveDes.data(), claveDes.size());
+    h.Sumar(entrada.data(), entrada.size());
+    return h.Resumen();
+}
+
+std::string NombreEntrada(const Digest& clave, int largo)
+{
+    std::string hex;
+    for (uint8_t b : clave) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        hex += kHex[b >> 4];
+        hex += kHex[b & 15];
+    }
+    return std::string(kCarpeta) + "/" + hex + "_" + std::to_string(largo) + ".bin";
+}
+
+int Buscar(const Digest& clave, int largoEntrada, char* salida, int capacidad)
+{
+    qelshared::Archivo f(qel_fopen(NombreEntrada(clave, largoEntrada).c_str(), "rb"));
+    if (!f)
+        return 0;
+    uint8_t cabecera[4];
+    if (std::fread(cabecera, 1, 4, f.get()) != 4)
+        return 0;
+    int32_t n = int32_t(uint32_t(cabecera[0]) | uint32_t(cabecera[1]) << 8 | uint32_t(cabecera[2]) << 16 |
+                        uint32_t(cabecera[3]) << 24);
+    if (n < 1 || n > capacidad)
+        return 0;
+    Digest guardada;
+    if (std::fread(salida, 1, size_t(n), f.get()) != size_t(n) ||
+        std::fread(guardada.data(), 1, guardada.size(), f.get()) != guardada.size())
+        return 0;
+    if (Comprobacion(clave, Bytes(salida, n)) != guardada)
+        return 0;
+    return n;
+}
+
+void Guardar(const Digest& clave, int largoEntrada, const char* salida, int largo)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::create_directory(kCarpeta, ec))
+        fs::permissions(kCarpeta, fs::perms::owner_all, fs::perm_options::replace, ec);
+    std::string nombre = NombreEntrada(clave, largoEntrada);
+    std::string temporal = nombre + ".tmp";
+    std::FILE* f = qel_fopen(temporal.c_str(), "wb");
+    if (!f)
+        return;
+    uint8_t cabecera[4] = {uint8_t(largo), uint8_t(largo >> 8), uint8_t(largo >> 16), uint8_t(largo >> 24)};
+    Digest comprobacion = Comprobacion(clave, Bytes(salida, largo));
+    bool bien = std::fwrite(cabecera, 1, 4, f) == 4 && std::fwrite(salida, 1, size_t(largo), f) == size_t(largo) &&
+                std::fwrite(comprobacion.data(), 1, comprobacion.size(), f) == comprobacion.size();
+    bien = (std::fclose(f) == 0) && bien;
+    if (bien) {
+        fs::rename(temporal, nombre, ec);
+        bien = !ec;
+    }
+    if (!bien)
+        fs::remove(temporal, ec);
+}
+
+} // namespace qelcipher_cache

@@ -1,0 +1,74 @@
+// Triple DES with three keys, or the two-key form (K1, K2, K1) for keys of 16 to 23 bytes.
+#include "shared/crypto/TripleDes.h"
+
+#include <cstring>
+
+using namespace qelcipher;
+
+void des_main_ks(const unsigned char key[8], desnucleo::Programa& cifrar, desnucleo::Programa& descifrar)
+{
+    desnucleo::Preparar(key, cifrar, descifrar);
+}
+
+int CTripleDes::SetKey(unsigned char* key, int length)
+{
+    if (!key || length < 16 || length > 24)
+        return kBadKeyLength;
+    desnucleo::Programa cif[3], des[3];
+    des_main_ks(key, cif[0], des[0]);
+    des_main_ks(key + 8, cif[1], des[1]);
+    if (length == 24)
+        des_main_ks(key + 16, cif[2], des[2]);
+    else
+        cif[2] = cif[0], des[2] = des[0];
+    // Enciphering: E(K1), D(K2), E(K3); deciphering: D(K3), E(K2), D(K1).
+    m_cifrar[0] = cif[0];
+    m_cifrar[1] = des[1];
+    m_cifrar[2] = cif[2];
+    m_descifrar[0] = des[2];
+    m_descifrar[1] = cif[1];
+    m_descifrar[2] = des[0];
+    return kKeySet;
+}
+
+void CTripleDes::CryptByBlock(uint8_t bloque[8], const desnucleo::Programa (&programa)[3])
+{
+    uint32_t l, r;
+    desnucleo::PermutacionInicial(bloque, l, r);
+    // The final permutation of one DES and the initial one of the next cancel out.
+    desnucleo::Rondas(l, r, programa[0]);
+    desnucleo::Rondas(l, r, programa[1]);
+    desnucleo::Rondas(l, r, programa[2]);
+    desnucleo::PermutacionFinal(l, r, bloque);
+}
+
+int CTripleDes::Procesar(char* input, int n, char* output, int capacity, const desnucleo::Programa (&programa)[3])
+{
+    if (!input)
+        return kNoInput;
+    if (!output)
+        return kNoOutput;
+    if (n < 0)
+        return kBadLength;
+    long long largo = (static_cast<long long>(n) + 7) / 8 * 8;
+    if (capacity < largo)
+        return kOutputTooSmall;
+    for (long long i = 0; i < largo; i += 8) {
+        uint8_t bloque[8] = {};
+        long long resto = n - i;
+        std::memcpy(bloque, input + i, size_t(resto < 8 ? resto : 8));
+        CryptByBlock(bloque, programa);
+        std::memcpy(output + i, bloque, 8);
+    }
+    return static_cast<int>(largo);
+}
+
+int CTripleDes::Encrypt(char* input, int n, char* output, int capacity)
+{
+    return Procesar(input, n, output, capacity, m_cifrar);
+}
+
+int CTripleDes::Decrypt(char* input, int n, char* output, int capacity)
+{
+    return Procesar(input, n, output, capacity, m_descifrar);
+}

@@ -1,0 +1,26 @@
+// Triple DES (encipher-decipher-encipher) in ECB mode, zero-padded to whole blocks.
+#pragma once
+
+#include <cstdint>
+
+#include "shared/crypto/Cipher.h"
+#include "shared/crypto/DesNucleo.h"
+
+// The DES key schedule of one 8-byte key.
+void des_main_ks(const unsigned char key[8], desnucleo::Programa& cifrar, desnucleo::Programa& descifrar);
+
+class CTripleDes : public CCipher {
+public:
+    int SetKey(unsigned char* key, int length) override;
+    int Encrypt(char* input, int inputLength, char* output, int outputCapacity) override;
+    int Decrypt(char* input, int inputLength, char* output, int outputCapacity) override;
+
+    // One 8-byte block through a 96-word schedule (three DES schedules).
+    static void CryptByBlock(uint8_t bloque[8], const desnucleo::Programa (&programa)[3]);
+
+private:
+    int Procesar(char* input, int n, char* output, int capacity, const desnucleo::Programa (&programa)[3]);
+
+    desnucleo::Programa m_cifrar[3]{};
+    desnucleo::Programa m_descifrar[3]{};
+};

@@ -1,0 +1,149 @@
+// Loading and saving of the file serializer. A save writes a temporary file
+// beside the target and renames it into place, so a failed save (a refused
+// key, a full disk) leaves the previous file whole.
+#include "shared/io/QelFileSerializer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "port/basics/VyrFs.h"
+#include "shared/crypto/QelCipher.h"
+#include "port/basics/QelSharedFile.h"
+
+namespace qelfileserializer_detail {
+
+constexpr unsigned char kTipoDes = 1;
+
+std::string Estrecho(const wchar_t* s)
+{
+    std::string r;
+    if (s)
+        for (; *s; ++s)
+            r += char(static_cast<unsigned char>(uint32_t(*s) & 0xFF));
+    return r;
+}
+
+std::wstring Ancho(const char16_t* s)
+{
+    std::wstring r;
+    if (s)
+        for (; *s; ++s)
+            r += wchar_t(*s);
+    return r;
+}
+
+// The file's length, or -1 when it cannot be told or does not fit the buffer.
+long LargoArchivo(std::FILE* f)
+{
+    if (std::fseek(f, 0, SEEK_END) != 0)
+        return -1;
+    long largo = std::ftell(f);
+    if (largo < 0 || largo > std::numeric_limits<int>::max() - 8 || std::fseek(f, 0, SEEK_SET) != 0)
+        return -1;
+    return largo;
+}
+
+} // namespace qelfileserializer_detail
+
+CQelFileSerializer::~CQelFileSerializer() = default;
+
+bool CQelFileSerializer::Cargar(const char* bytes, int count, bool decipher, const char* key)
+{
+    if (decipher && !key)
+        return false;
+    Refresh();
+    if (!CheckInBuffer(count))
+        return false;
+    if (!decipher) {
+        std::memcpy(m_buffer.get(), bytes, size_t(count));
+        IncrementEndPointer(count);
+        return true;
+    }
+    CQelCipher cifra;
+    cifra.SetKey(qelfileserializer_detail::kTipoDes, key, int(std::strlen(key)));
+    int largo = cifra.Decrypt(const_cast<char*>(bytes), count, reinterpret_cast<char*>(m_buffer.get()), count);
+    if (largo <= 0)
+        return false;
+    IncrementEndPointer(largo);
+    return true;
+}
+
+bool CQelFileSerializer::LoadFile(const char* path, bool decipher, const char* key)
+{
+    if (!path)
+        return false;
+    FILE* crudo = nullptr;
+    if (qel_fopen_s(&crudo, path, "rb") != 0 || !crudo)
+        return false;
+    qelshared::Archivo f(crudo);
+    long largo = qelfileserializer_detail::LargoArchivo(f.get());
+    if (largo <= 0)
+        return false;
+    std::vector<char> bytes(static_cast<size_t>(largo));
+    // A short read would leave zeros standing for file content.
+    if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
+        return false;
+    return Cargar(bytes.data(), int(largo), decipher, key);
+}
+
+bool CQelFileSerializer::LoadFile(const wchar_t* path, bool decipher, const wchar_t* key)
+{
+    std::string ruta = qelfileserializer_detail::Estrecho(path);
+    std::string clave = qelfileserializer_detail::Estrecho(key);
+    return LoadFile(ruta.empty() ? nullptr : ruta.c_str(), decipher, clave.empty() ? nullptr : clave.c_str());
+}
+
+bool CQelFileSerializer::LoadFile(const char16_t* path, bool decipher, const char16_t* key)
+{
+    std::wstring ruta = qelfileserializer_detail::Ancho(path);
+    std::wstring clave = qelfileserializer_detail::Ancho(key);
+    return LoadFile(ruta.empty() ? nullptr : ruta.c_str(), decipher, clave.empty() ? nullptr : clave.c_str());
+}
+
+bool CQelFileSerializer::LoadFile(const char* source, int count, bool decipher, const char* key)
+{
+    if (!source || count <= 0)
+        return false;
+    return Cargar(source, count, decipher, key);
+}
+
+bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* key)
+{
+    if (!path)
+        return false;
+    int datos = GetDataSize();
+    const char* salida = reinterpret_cast<const char*>(m_buffer.get());
+    int largo = datos;
+    std::vector<char> cifrado;
+    if (encipher) {
+        if (!key || datos > std::numeric_limits<int>::max() - 256)
+            return false;
+        cifrado.assign(size_t(datos) + 256, 0);
+        CQelCipher cifra;
+        cifra.SetKey(qelfileserializer_detail::kTipoDes, key, int(std::strlen(key)));
+        largo = cifra.Encrypt(reinterpret_cast<char*>(m_buffer.get()), datos, cifrado.data(), int(cifrado.size()));
+        if (largo <= 0)
+            return false;
+        salida = cifrado.data();
+    }
+    std::string destino = vyr_fs::Normalizar(path);
+    std::string temporal = destino + ".tmp";
+    FILE* crudo = nullptr;
+    if (qel_fopen_s(&crudo, temporal.c_str(), "wb") != 0 || !crudo)
+        return false;
+    bool escrito = std::fwrite(salida, 1, size_t(largo), crudo) == size_t(largo);
+    escrito = std::fclose(crudo) == 0 && escrito;
+    std::error_code ec;
+    if (escrito)
+        std::filesystem::rename(temporal, destino, ec);
+    if (!escrito || ec) {
+        std::filesystem::remove(temporal, ec);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,714 @@
+// CTable: cell parsers, the record convention, the XML walk and the reports.
+#include "shared/tables/Table.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "shared/xml/QelXMLDoc.h"
+#include "shared/text/VyrText.h"
+#include "shared/xml/VyrXmlContexto.h"
+#include "shared/xml/VyrXmlTexto.h"
+
+CTable::ERROR_CALLBACK CTable::m_pfnErrorCallback = nullptr;
+void* CTable::m_pvErrorCallbackArg = nullptr;
+
+namespace table_detail {
+
+bool isBlank(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isNoValue(const char16_t* text) { return text != nullptr && text[0] == u'@'; }
+
+// The shared integer reading: blanks, one optional sign, a run of digits.
+struct IntReading
+{
+    bool negative = false;
+    std::uint64_t magnitude = 0; // saturates far above every range test
+    std::uint32_t wrapped = 0;   // the value modulo 2^32, sign applied
+};
+
+IntReading readInteger(const char16_t* text)
+{
+    IntReading r;
+    if (text == nullptr)
+        return r;
+    const char16_t* p = text;
+    while (isBlank(*p))
+        ++p;
+    if (*p == u'+' || *p == u'-')
+        r.negative = *p++ == u'-';
+    std::uint32_t wrap = 0;
+    for (; isDigit(*p); ++p) {
+        const unsigned digit = static_cast<unsigned>(*p - u'0');
+        if (r.magnitude < (std::uint64_t{1} << 40))
+            r.magnitude = r.magnitude * 10 + digit;
+        wrap = wrap * 10u + digit;
+    }
+    r.wrapped = r.negative ? 0u - wrap : wrap;
+    return r;
+}
+
+// Decimal reading for the float parsers: blanks, an optional sign that must be
+// followed by a digit, then the whole decimal (fraction and exponent).
+template <class F>
+F readDecimal(const char16_t* text, F def)
+{
+    if (text == nullptr)
+        return F(0);
+    const char16_t* p = text;
+    while (isBlank(*p))
+        ++p;
+    const char16_t* start = p;
+    if (*p == u'+' || *p == u'-')
+        ++p;
+    if (!isDigit(*p))
+        return F(0);
+    char ascii[128];
+    std::size_t n = 0;
+    const char16_t* q = (*start == u'+') ? start + 1 : start;
+    for (; n + 1 < sizeof ascii && *q != 0 && *q < 0x80; ++q)
+        ascii[n++] = static_cast<char>(*q);
+    F value = F(0);
+    const auto result = std::from_chars(ascii, ascii + n, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range)
+        return def;
+    return value;
+}
+
+std::u16string wideName(const wchar_t* column) { return vyr_text::a_utf16(column, vyr_text::kSinLimite); }
+
+void appendUtf8(std::string& out, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+void appendUtf16AsUtf8(std::string& out, const char16_t* text)
+{
+    if (text == nullptr) {
+        out += "(null)";
+        return;
+    }
+    for (wchar_t w : vyr_text::a_wstring(text, vyr_text::kSinLimite))
+        appendUtf8(out, static_cast<std::uint32_t>(w));
+}
+
+// printf-like formatting of the report texts. Each conversion takes its
+// argument by the kind the table reports use.
+template <class Ch>
+std::string formatReport(const Ch* format, va_list args)
+{
+    std::string out;
+    if (format == nullptr)
+        return out;
+    for (const Ch* p = format; *p != 0; ++p) {
+        if (*p != Ch('%')) {
+            appendUtf8(out, static_cast<std::uint32_t>(*p));
+            continue;
+        }
+        ++p;
+        bool isLong = false;
+        while (*p == Ch('l')) {
+            isLong = true;
+            ++p;
+        }
+        switch (*p) {
+        case Ch('d'): out += std::to_string(va_arg(args, int)); break;
+        case Ch('u'): out += std::to_string(va_arg(args, unsigned int)); break;
+        case Ch('x'): {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%x", va_arg(args, unsigned int));
+            out += buf;
+            break;
+        }
+        case Ch('S'): appendUtf16AsUtf8(out, va_arg(args, const char16_t*)); break;
+        case Ch('s'):
+            if (sizeof(Ch) == 1 && !isLong) {
+                const char* s = va_arg(args, const char*);
+                out += s ? s : "(null)";
+            } else if (isLong) {
+                const wchar_t* s = va_arg(args, const wchar_t*);
+                for (; s && *s; ++s)
+                    appendUtf8(out, static_cast<std::uint32_t>(*s));
+            } else {
+                appendUtf16AsUtf8(out, va_arg(args, const char16_t*));
+            }
+            break;
+        case Ch('%'): out.push_back('%'); break;
+        case 0: return out;
+        default: out.push_back('%'); appendUtf8(out, static_cast<std::uint32_t>(*p)); break;
+        }
+    }
+    return out;
+}
+
+// The DOM's view of children: whitespace-only text is not there.
+pugi::xml_node firstVisible(pugi::xml_node parent)
+{
+    pugi::xml_node c = parent.first_child();
+    while (c && vyrxml::EsTextoBlanco(c))
+        c = c.next_sibling();
+    return c;
+}
+
+pugi::xml_node nextVisible(pugi::xml_node node)
+{
+    pugi::xml_node c = node.next_sibling();
+    while (c && vyrxml::EsTextoBlanco(c))
+        c = c.next_sibling();
+    return c;
+}
+
+// A node's text as the DOM gives it, into `out`; false on failure. Plain ASCII
+// text, the common cell, is trimmed and widened in place.
+bool textOf(pugi::xml_node node, std::u16string& out)
+{
+    if (node.type() == pugi::node_pcdata) {
+        std::string_view v(node.value());
+        while (!v.empty() && vyrxml::EsBlancoXml(v.front()))
+            v.remove_prefix(1);
+        while (!v.empty() && vyrxml::EsBlancoXml(v.back()))
+            v.remove_suffix(1);
+        bool ascii = true;
+        for (char c : v)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (ascii) {
+            out.assign(v.begin(), v.end());
+            return true;
+        }
+    }
+    char16_t* text =
+        vyrxml::Utf16DesdeUtf(vyrxml::TextoDe(vyrxml::Referencia{node, pugi::xml_attribute(), pugi::xml_node()}));
+    if (text == nullptr)
+        return false;
+    out.assign(text);
+    SysFreeString(text);
+    return true;
+}
+
+// The elements "/dataroot/<sheet>" selects, in document order.
+class SheetRows
+{
+public:
+    SheetRows(pugi::xml_node document, const char* sheet)
+        : m_sheet(sheet), m_root(nextNamed(document.first_child(), "dataroot"))
+    {
+    }
+
+    pugi::xml_node Next()
+    {
+        while (m_root) {
+            m_row = nextNamed(m_row ? m_row.next_sibling() : m_root.first_child(), m_sheet);
+            if (m_row)
+                return m_row;
+            m_root = nextNamed(m_root.next_sibling(), "dataroot");
+        }
+        return pugi::xml_node();
+    }
+
+private:
+    // The first element named `name` from `node` on.
+    static pugi::xml_node nextNamed(pugi::xml_node node, const char* name)
+    {
+        while (node && (node.type() != pugi::node_element || std::strcmp(node.name(), name) != 0))
+            node = node.next_sibling();
+        return node;
+    }
+
+    const char* m_sheet;
+    pugi::xml_node m_root;
+    pugi::xml_node m_row;
+};
+
+std::string sheetNameUtf8(const std::u16string& sheet)
+{
+    std::string out;
+    for (wchar_t w : vyr_text::a_wstring(sheet.c_str(), vyr_text::kSinLimite))
+        appendUtf8(out, static_cast<std::uint32_t>(w));
+    return out;
+}
+
+bool setThroughSetTableData(CTable& table, const void*, sTBLDAT* rec, const char16_t* sheet,
+                            const std::u16string& column, const char16_t* cell)
+{
+    return table.SetTableData(rec, sheet, column, cell);
+}
+
+} // namespace table_detail
+
+CTable::CTable() = default;
+
+CTable::~CTable()
+{
+    Reset();
+}
+
+sTBLDAT* CTable::FindData(TBLIDX)
+{
+    return nullptr;
+}
+
+bool CTable::Create(std::uint32_t dwCodePage)
+{
+    m_dwCodePage = dwCodePage;
+    return true;
+}
+
+void CTable::Reset()
+{
+    OnReset();
+    for (auto& entry : m_mapTableList)
+        delete entry.second;
+    m_mapTableList.clear();
+    m_wszXmlFileName[0] = 0;
+}
+
+void CTable::SetXmlFileName(const char16_t* name)
+{
+    std::size_t n = 0;
+    if (name != nullptr)
+        for (; n < kXmlFileNameUnits - 1 && name[n] != 0; ++n)
+            m_wszXmlFileName[n] = name[n];
+    m_wszXmlFileName[n] = 0;
+}
+
+bool CTable::IsKorSheet(const char16_t* sheet)
+{
+    return sheet != nullptr && std::u16string_view(sheet) == kTableSheetKor;
+}
+
+void CTable::ReportDuplicate(TBLIDX tblidx)
+{
+    CallErrorCallbackFunction(L"[File] : %s\r\n Table Tblidx[%u] is Duplicated ", m_wszXmlFileName, tblidx);
+}
+
+void CTable::ReportUnknownColumn(const std::u16string& column)
+{
+    CallErrorCallbackFunction(L"[File] : %s\n[Error] : Unknown field name found!(Field Name = %s)", m_wszXmlFileName,
+                              column.c_str());
+}
+
+bool CTable::InsertRecord(sTBLDAT* rec)
+{
+    if (!m_mapTableList.emplace(rec->tblidx, rec).second) {
+        ReportDuplicate(rec->tblidx);
+        return false;
+    }
+    return true;
+}
+
+bool CTable::FileRecord(sTBLDAT* rec, bool bReload, bool bUpdate, bool withReload, bool withUpdate)
+{
+    auto it = m_mapTableList.find(rec->tblidx);
+    if (withReload && bReload && it != m_mapTableList.end()) {
+        std::memcpy(it->second->GetData(), rec->GetData(), static_cast<std::size_t>(rec->GetDataSize()));
+        delete rec;
+        return true;
+    }
+    if (withUpdate && bUpdate && it != m_mapTableList.end()) {
+        delete it->second; // the replaced record goes; the new one takes its place
+        it->second = rec;
+        return true;
+    }
+    return InsertRecord(rec);
+}
+
+bool CTable::NormalizeDirection(CQelVector& v)
+{
+    if (std::bit_cast<std::uint32_t>(v.x) == 0 && std::bit_cast<std::uint32_t>(v.y) == 0 &&
+        std::bit_cast<std::uint32_t>(v.z) == 0) {
+        v = {1.0f, 0.0f, 0.0f};
+        return true;
+    }
+    const float len = static_cast<float>(std::sqrt(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
+                                                   static_cast<double>(v.z) * v.z));
+    constexpr float kMin = 1e-6f;
+    if (len < kMin)
+        return false;
+    if (len > kMin) {
+        const float inv = 1.0f / len;
+        v = {v.x * inv, v.y * inv, v.z * inv};
+    } else {
+        v = {0.0f, 0.0f, 0.0f};
+    }
+    return true;
+}
+
+bool CTable::SaveRecords(CQelSerializer& serializer)
+{
+    serializer.Refresh();
+    serializer << static_cast<std::uint8_t>(1);
+    for (auto& entry : m_mapTableList)
+        serializer.In(entry.second->GetData(), entry.second->GetDataSize());
+    return true;
+}
+
+CTable::sCOLUMN_SETTER CTable::ResolveColumnSetter(const char16_t*, const std::u16string&)
+{
+    return {&table_detail::setThroughSetTableData, nullptr};
+}
+
+bool CTable::LoadFromXml(const char16_t* pwszFileNameWithPath, bool bReload, bool bUpdate)
+{
+    if (pwszFileNameWithPath == nullptr)
+        return false;
+    CQelXMLDoc doc;
+    doc.Create();
+    int line = 0;
+    char16_t* reason = nullptr;
+    if (!doc.Load(pwszFileNameWithPath, &line, &reason)) {
+        doc.Destroy();
+        CallErrorCallbackFunction("[File] : %S REASON[%S] LineNumber[%u])", pwszFileNameWithPath,
+                                  reason ? reason : u"", static_cast<unsigned>(line));
+        SysFreeString(reason);
+        return false;
+    }
+    SysFreeString(reason);
+    return InitializeFromXmlDoc(&doc, pwszFileNameWithPath, bReload, bUpdate);
+}
+
+bool CTable::InitializeFromXmlDoc(CQelXMLDoc* pXmlDoc, const char16_t* pwszFileName, bool bReload, bool bUpdate)
+{
+    if (pXmlDoc == nullptr)
+        return false;
+    if (!bReload)
+        Reset();
+    SetXmlFileName(pwszFileName);
+    const char16_t* const* sheets = GetSheetListInWChar();
+    for (; sheets != nullptr && *sheets != nullptr; ++sheets) {
+        bool failed = false;
+        LoadSheet(pXmlDoc, *sheets, bReload, bUpdate, failed);
+        if (failed)
+            return false;
+    }
+    return true;
+}
+
+// Walks one sheet straight over the parsed tree: rows are the sheet elements
+// under the root, visited as siblings; a row's cells are its visible children
+// (whitespace-only text hidden, as the DOM hides it). No node handles are made.
+bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload, bool bUpdate, bool& failed)
+{
+    using namespace table_detail;
+    const pugi::xml_node document = pXmlDoc->GetPugiDocument();
+    std::u16string path = u"/dataroot/";
+    path += sheet;
+    if (path.size() > kXmlFileNameUnits - 1)
+        path.resize(kXmlFileNameUnits - 1);
+    const std::string sheetName = sheetNameUtf8(path.substr(10));
+    if (!document || sheetName.empty()) {
+        failed = true;
+        return false;
+    }
+    SheetRows rows(document, sheetName.c_str());
+    pugi::xml_node row = rows.Next();
+    if (!row) {
+        failed = true;
+        return false;
+    }
+
+    // Header row: the names of the columns.
+    std::vector<std::u16string> columns;
+    long headerCount = 0;
+    for (pugi::xml_node c = firstVisible(row); c; c = nextVisible(c))
+        ++headerCount;
+    {
+        long k = 0;
+        for (pugi::xml_node c = firstVisible(row); c; c = nextVisible(c), ++k) {
+            const pugi::xml_node f = firstVisible(c);
+            if (!f) {
+                CallErrorCallbackFunction("[File] : %S\n[Error] : A field name may be null.(Index : %d)",
+                                          m_wszXmlFileName, static_cast<int>(k));
+                break;
+            }
+            std::u16string name;
+            if (!textOf(f, name)) {
+                failed = true;
+                return false;
+            }
+            columns.push_back(std::move(name));
+        }
+    }
+
+    std::vector<sCOLUMN_SETTER> setters;
+    setters.reserve(columns.size());
+    for (const std::u16string& column : columns)
+        setters.push_back(ResolveColumnSetter(sheet, column));
+    auto setCell = [&](sTBLDAT* rec, long k, const char16_t* cell) {
+        setters[k].pfnSet(*this, setters[k].pvReader, rec, sheet, columns[k], cell);
+    };
+
+    std::u16string cellText;
+    long n = 1;
+    for (row = rows.Next(); row; row = rows.Next(), ++n) {
+        sTBLDAT* rec = AllocNewTable(sheet, m_dwCodePage);
+        if (rec == nullptr) {
+            failed = true;
+            return false;
+        }
+        bool dropSheet = false;
+        pugi::xml_node c = firstVisible(row);
+        for (long k = 0; k < headerCount; ++k, c = c ? nextVisible(c) : c) {
+            if (k >= static_cast<long>(columns.size())) {
+                DeallocNewTable(rec, sheet);
+                failed = true;
+                return false;
+            }
+            if (!c) {
+                if (k == 0) {
+                    dropSheet = true;
+                    break;
+                }
+                setCell(rec, k, u"");
+                continue;
+            }
+            const pugi::xml_node f = firstVisible(c);
+            if (!f) {
+                CallErrorCallbackFunction("[File] : %S\n[Error] : Table data is null.(Row Index : %d, Field Name = %S)",
+                                          m_wszXmlFileName, static_cast<int>(n - 1), columns[k].c_str());
+                if (k == 0) {
+                    dropSheet = true;
+                    break;
+                }
+                setCell(rec, k, u"");
+                continue;
+            }
+            if (!textOf(f, cellText)) {
+                DeallocNewTable(rec, sheet);
+                failed = true;
+                return false;
+            }
+            setCell(rec, k, cellText.c_str());
+        }
+        if (dropSheet) {
+            DeallocNewTable(rec, sheet);
+            return true;
+        }
+        if (!AddTable(rec, bReload, bUpdate))
+            DeallocNewTable(rec, sheet);
+    }
+    return true;
+}
+
+// ---- cell parsers ----
+
+std::int8_t CTable::READ_CHAR(const char16_t* text, const char16_t*, std::int8_t def)
+{
+    if (text == nullptr || table_detail::isNoValue(text))
+        return def;
+    const auto r = table_detail::readInteger(text);
+    if (r.negative ? r.magnitude > 128 : r.magnitude > 127)
+        return def;
+    return static_cast<std::int8_t>(r.negative ? -static_cast<int>(r.magnitude) : static_cast<int>(r.magnitude));
+}
+
+std::uint8_t CTable::READ_BYTE(const char16_t* text, const char16_t*, std::uint8_t def)
+{
+    if (text == nullptr || table_detail::isNoValue(text))
+        return def;
+    const auto r = table_detail::readInteger(text);
+    if ((r.negative && r.magnitude != 0) || r.magnitude > 254)
+        return def;
+    return static_cast<std::uint8_t>(r.magnitude);
+}
+
+std::uint16_t CTable::READ_WORD(const char16_t* text, const char16_t*, std::uint16_t def)
+{
+    if (text == nullptr || table_detail::isNoValue(text))
+        return def;
+    const auto r = table_detail::readInteger(text);
+    if ((r.negative && r.magnitude != 0) || r.magnitude > 65534)
+        return def;
+    return static_cast<std::uint16_t>(r.magnitude);
+}
+
+TBLIDX CTable::READ_TBLIDX(const char16_t* text, TBLIDX def)
+{
+    if (text == nullptr || table_detail::isNoValue(text))
+        return def;
+    return table_detail::readInteger(text).wrapped;
+}
+
+std::uint32_t CTable::READ_DWORD(const char16_t* text, std::uint32_t def)
+{
+    return READ_TBLIDX(text, def);
+}
+
+float CTable::READ_FLOAT(const char16_t* text, const char16_t*, float def)
+{
+    if (table_detail::isNoValue(text))
+        return def;
+    return table_detail::readDecimal<float>(text, def);
+}
+
+double CTable::READ_DOUBLE(const char16_t* text, const char16_t*, double def)
+{
+    if (table_detail::isNoValue(text))
+        return def;
+    return table_detail::readDecimal<double>(text, def);
+}
+
+bool CTable::READ_BOOL(const char16_t* text, const char16_t*, bool def)
+{
+    // An empty or missing cell holds no value: the default, not "true".
+    if (text == nullptr || text[0] == 0 || table_detail::isNoValue(text))
+        return def;
+    const auto r = table_detail::readInteger(text);
+    if (r.magnitude > 1 || (r.negative && r.magnitude != 0))
+        return def;
+    return std::u16string_view(text) != u"0";
+}
+
+std::int8_t CTable::READ_CHAR(const char16_t* text, const wchar_t* column, std::int8_t def)
+{
+    return READ_CHAR(text, table_detail::wideName(column).c_str(), def);
+}
+std::uint8_t CTable::READ_BYTE(const char16_t* text, const wchar_t* column, std::uint8_t def)
+{
+    return READ_BYTE(text, table_detail::wideName(column).c_str(), def);
+}
+std::uint16_t CTable::READ_WORD(const char16_t* text, const wchar_t* column, std::uint16_t def)
+{
+    return READ_WORD(text, table_detail::wideName(column).c_str(), def);
+}
+float CTable::READ_FLOAT(const char16_t* text, const wchar_t* column, float def)
+{
+    return READ_FLOAT(text, table_detail::wideName(column).c_str(), def);
+}
+double CTable::READ_DOUBLE(const char16_t* text, const wchar_t* column, double def)
+{
+    return READ_DOUBLE(text, table_detail::wideName(column).c_str(), def);
+}
+bool CTable::READ_BOOL(const char16_t* text, const wchar_t* column, bool def)
+{
+    return READ_BOOL(text, table_detail::wideName(column).c_str(), def);
+}
+
+bool CTable::READ_STR(std::wstring& out, const char16_t* text, const wchar_t* def)
+{
+    if (table_detail::isNoValue(text)) {
+        out = def ? def : L"";
+        return false;
+    }
+    out = vyr_text::a_wstring(text, vyr_text::kSinLimite);
+    return true;
+}
+
+bool CTable::READ_STRING(const char16_t* text, char* out, std::size_t count, const char* def)
+{
+    if (out == nullptr || def == nullptr)
+        return false;
+    if (table_detail::isNoValue(text)) {
+        if (count == 0)
+            return true;
+        std::size_t n = 0;
+        for (; n < count - 1 && def[n] != 0; ++n)
+            out[n] = def[n];
+        for (std::size_t i = n; i < count; ++i)
+            out[i] = 0;
+        return true;
+    }
+    const std::u16string_view cell = text ? std::u16string_view(text) : std::u16string_view();
+    if (cell.size() >= count)
+        return false;
+    for (std::size_t i = 0; i < cell.size(); ++i)
+        out[i] = static_cast<char>(cell[i] & 0xFF);
+    out[cell.size()] = 0;
+    return true;
+}
+
+bool CTable::READ_STRINGW(const char16_t* text, char16_t* out, std::size_t count, const wchar_t* def)
+{
+    if (out == nullptr)
+        return false;
+    if (table_detail::isNoValue(text)) {
+        if (count == 0)
+            return true;
+        const wchar_t* d = def ? def : L"";
+        std::size_t n = 0;
+        for (; n < count - 1 && d[n] != 0 && static_cast<std::uint32_t>(d[n]) <= 0xFFFF; ++n)
+            out[n] = static_cast<char16_t>(d[n]);
+        out[n] = 0;
+        return true;
+    }
+    const std::u16string_view cell = text ? std::u16string_view(text) : std::u16string_view();
+    if (cell.size() + 1 > count)
+        return false;
+    std::memcpy(out, cell.data(), cell.size() * sizeof(char16_t));
+    out[cell.size()] = 0;
+    return true;
+}
+
+std::uint32_t CTable::HexToDec(const char16_t* text)
+{
+    if (text == nullptr)
+        return 0;
+    std::uint32_t value = 0;
+    for (const char16_t* p = text;; ++p) {
+        unsigned digit;
+        if (*p >= u'0' && *p <= u'9')
+            digit = *p - u'0';
+        else if (*p >= u'a' && *p <= u'f')
+            digit = *p - u'a' + 10;
+        else if (*p >= u'A' && *p <= u'F')
+            digit = *p - u'A' + 10;
+        else
+            break;
+        value = value * 16u + digit;
+    }
+    return value;
+}
+
+// ---- reports ----
+
+void CTable::DeliverReport(std::string& text)
+{
+    if (text.size() > kReportBytes - 1)
+        text.resize(kReportBytes - 1);
+    m_pfnErrorCallback(text.c_str(), m_pvErrorCallbackArg);
+}
+
+void CTable::SetErrorCallbackFunction(ERROR_CALLBACK pfn, void* pvArg)
+{
+    m_pfnErrorCallback = pfn;
+    m_pvErrorCallbackArg = pvArg;
+}
+
+void CTable::CallErrorCallbackFunction(const char* format, ...)
+{
+    if (m_pfnErrorCallback == nullptr)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::string text = table_detail::formatReport(format, args);
+    va_end(args);
+    DeliverReport(text);
+}
+
+void CTable::CallErrorCallbackFunction(const wchar_t* format, ...)
+{
+    if (m_pfnErrorCallback == nullptr)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::string text = table_detail::formatReport(format, args);
+    va_end(args);
+    DeliverReport(text);
+}

@@ -1,0 +1,521 @@
+// CTableContainer: load order, the three file forms, per-world tables.
+#include "shared/tables/TableContainer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "shared/tables/DynamicObjectTable.h"
+#include "shared/tables/LandMarkTable.h"
+#include "shared/tables/MobMovePatternTable.h"
+#include "shared/tables/MobTable.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/NewbieTable.h"
+#include "shared/tables/NpcServerTable.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/tables/PCTable.h"
+#include "shared/tables/PortalTable.h"
+#include "shared/tables/QelBitFlagManager.h"
+#include "shared/io/QelFileSerializer.h"
+#include "shared/text/QelStringConvert.h"
+#include "shared/xml/QelXMLDoc.h"
+#include "shared/tables/SpawnTable.h"
+#include "shared/tables/TableFileNameList.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/text/VyrText.h"
+#include "shared/tables/WorldMapTable.h"
+#include "shared/tables/WorldTable.h"
+#include "shared/tables/WorldZoneTable.h"
+
+const CTableContainer::eTABLE CTableContainer::s_aLoadOrder[68] = {
+    TABLE_EXP, TABLE_HELP, TABLE_MERCHANT, TABLE_MOB, TABLE_NEWBIE, TABLE_NPC, TABLE_PC, TABLE_STATUS_TRANSFORM,
+    TABLE_GUIDE_HINT, TABLE_CHAR_TITLE, TABLE_JXQ, TABLE_JXQ_MISSION, TABLE_ITEM_BAG_LIST, TABLE_ITEM_ENCHANT,
+    TABLE_ITEM_GROUP_LIST, TABLE_ITEM_UPGRADE_RATE_NEW, TABLE_MASCOT, TABLE_QUEST_REWARD_SELECT, TABLE_MASCOT_GRADE,
+    TABLE_MASCOT_STATUS, TABLE_ITEM_MIX_EXP, TABLE_AIR_COSTUME, TABLE_COMMON_CONFIG, TABLE_NPC_SERVER,
+    TABLE_ITEM_OPTION, TABLE_ITEM, TABLE_USE_ITEM, TABLE_SET_ITEM, TABLE_WISHGEM, TABLE_WISHGEM_REWARD,
+    TABLE_ITEM_DISASSEMBLE, TABLE_ACTION, TABLE_CHAT_COMMAND, TABLE_DIRECTION_LINK, TABLE_FORMULA, TABLE_CHARM,
+    TABLE_QUEST_ITEM, TABLE_QUEST_PROBABILITY, TABLE_QUEST_TEXT_DATA, TABLE_QUEST_REWARD, TABLE_QZB_SET, TABLE_SKILL,
+    TABLE_SYSTEM_EFFECT, TABLE_TEXT_ALL, TABLE_CHATTING_FILTER, TABLE_WORLD, TABLE_WORLD_ZONE, TABLE_OBJECT,
+    TABLE_NPC_SPAWN, TABLE_MOB_SPAWN, TABLE_WORLD_MAP, TABLE_LAND_MARK, TABLE_TIMEQUEST, TABLE_RANKBATTLE,
+    TABLE_TOLVAR, TABLE_PORTAL, TABLE_NPC_SPEECH, TABLE_SCRIPT_LINK, TABLE_DUNGEON, TABLE_QUEST_NARRATION,
+    TABLE_VEHICLE, TABLE_ITEM_RECIPE, TABLE_DYNAMIC_OBJECT, TABLE_MOB_MOVE_PATTERN, TABLE_DOJO, TABLE_ITEM_MIX_MACHINE,
+    TABLE_QMX_ITEM, TABLE_SLOT_MACHINE};
+
+namespace tablecontainer_detail {
+
+std::string& tableKey()
+{
+    static std::string key;
+    return key;
+}
+
+const char* className(unsigned id)
+{
+    static const char* const names[CTableContainer::TABLE_COUNT] = {
+        "CExpTable", "CHelpTable", "CMerchantTable", "CMobTable", "CNewbieTable", "CNPCTable", "CPCTable",
+        "CStatusTransformTable", "CGuideHintTable", "CItemOptionTable", "CItemTable", "CUseItemTable",
+        "CSetItemTable", "CWishgemTable", "CWishgemRewardTable", nullptr, "CActionTable", "CChatCommandTable",
+        "CDirectionLinkTable", "CFormulaTable", nullptr, "CCharmTable", nullptr, "CQuestItemTable",
+        "CQuestProbabilityTable", "CQuestTextDataTable", "CQuestRewardTable", "CQuestRewardSelectTable",
+        "CRankBattleTable", "CTimeQuestTable", "CTolvarTable", "CQZBSetTable", "CSkillTable", "CSystemEffectTable",
+        "CTextAllTable", "CChattingFilterTable", nullptr, "CLandMarkTable", "CObjectTable", "CSpawnTable",
+        "CSpawnTable", "CWorldMapTable", "CWorldTable", "CWorldZoneTable", nullptr, nullptr, nullptr, nullptr,
+        "CPortalTable", "CNpcSpeechTable", "CScriptLinkTable", "CDungeonTable", "CQuestNarrationTable",
+        "CVehicleTable", "CItemRecipeTable", nullptr, "CDynamicObjectTable", "CMobMovePatternTable", "CDojoTable",
+        "CItemUpgradeRateNewTable", "CItemMixMachineTable", "CItemMixExpTable", "CQMXItemTable", "CSlotMachineTable",
+        nullptr, "CNpcServerTable", nullptr, "CItemEnchantTable", "CItemDisassembleTable", "CMascotTable",
+        "CMascotGradeTable", "CMascotStatusTable", "CCommonConfigTable", "CJxqTable", "CJxqMissionTable",
+        "CCharTitleTable", nullptr, nullptr, "CItemBagListTable", "CItemGroupListTable", "CAirCostumeTable"};
+    return id < CTableContainer::TABLE_COUNT && names[id] ? names[id] : "";
+}
+
+template <class T>
+std::unique_ptr<CTable> make(std::uint32_t codePage, bool& created)
+{
+    auto table = std::make_unique<T>();
+    created = table->Create(codePage);
+    return table;
+}
+
+// The table of an id; null for ids without a table (or whose class is not part of this build).
+std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& created)
+{
+    created = false;
+    switch (id) {
+    case CTableContainer::TABLE_MOB: return make<CMobTable>(codePage, created);
+    case CTableContainer::TABLE_NEWBIE: return make<CNewbieTable>(codePage, created);
+    case CTableContainer::TABLE_NPC: return make<CNPCTable>(codePage, created);
+    case CTableContainer::TABLE_PC: return make<CPCTable>(codePage, created);
+    case CTableContainer::TABLE_LAND_MARK: return make<CLandMarkTable>(codePage, created);
+    case CTableContainer::TABLE_WORLD_MAP: return make<CWorldMapTable>(codePage, created);
+    case CTableContainer::TABLE_WORLD: return make<CWorldTable>(codePage, created);
+    case CTableContainer::TABLE_WORLD_ZONE: return make<CWorldZoneTable>(codePage, created);
+    case CTableContainer::TABLE_PORTAL: return make<CPortalTable>(codePage, created);
+    case CTableContainer::TABLE_DYNAMIC_OBJECT: return make<CDynamicObjectTable>(codePage, created);
+    case CTableContainer::TABLE_MOB_MOVE_PATTERN: return make<CMobMovePatternTable>(codePage, created);
+    case CTableContainer::TABLE_NPC_SERVER: return make<CNpcServerTable>(codePage, created);
+    default: return nullptr;
+    }
+}
+
+// A per-world name becomes a path component: no separators, no "..", no drive.
+bool isPlainFileName(std::u16string_view name)
+{
+    if (name.find(u"..") != std::u16string_view::npos)
+        return false;
+    for (char16_t c : name)
+        if (c == u'\\' || c == u'/' || c == u':')
+            return false;
+    return true;
+}
+
+std::u16string extensionOf(CTable::eLOADING_METHOD method)
+{
+    switch (method) {
+    case CTable::LOADING_METHOD_XML: return u".xml";
+    case CTable::LOADING_METHOD_BINARY: return u".rdf";
+    case CTable::LOADING_METHOD_SECURED_BINARY: return u".edf";
+    default: return u"";
+    }
+}
+
+// The deciphered ".edf" bytes: an i32 length, then that many bytes of the plain
+// form. A length outside 0 .. remaining bytes means a wrong key or a broken file.
+bool extractPlainForm(CQelSerializer& deciphered, CQelSerializer& plain)
+{
+    if (deciphered.GetDataSize() < 4)
+        return false;
+    std::int32_t length = -1;
+    deciphered >> length;
+    if (length < 0 || length > deciphered.GetDataSize())
+        return false;
+    deciphered.Out(plain, length);
+    return true;
+}
+
+std::string serializerText(CQelSerializer& serializer)
+{
+    std::string text(static_cast<std::size_t>(serializer.GetDataSize()), '\0');
+    serializer.Out(text.data(), static_cast<int>(text.size()));
+    return text;
+}
+
+std::string narrowPath(const std::u16string& path)
+{
+    char* narrow = Qel_WC2MB(path.c_str());
+    std::string result = narrow ? narrow : "";
+    Qel_CleanUpHeapString(narrow);
+    return result;
+}
+
+// A table's ".rdf" or ".edf" file: plain records, or records enciphered
+// under the data-table key with their length in front.
+template <class TableT>
+bool loadFileForm(TableT& table, CQelFileSerializer& serializer, const std::u16string& path, bool secured)
+{
+    if (!secured) {
+        if (!serializer.LoadFile(path.c_str(), false, nullptr))
+            return false;
+        const bool ok = table.LoadFromBinary(serializer, false, false);
+        serializer.Refresh();
+        return ok;
+    }
+    std::u16string key;
+    vyr_text::utf8_a_utf16(CTableContainer::GetTableKey(), key);
+    if (key.empty() || !serializer.LoadFile(path.c_str(), true, key.c_str()))
+        return false;
+    CQelSerializer plain;
+    const bool ok = extractPlainForm(serializer, plain) && table.LoadFromBinary(plain, false, false);
+    serializer.Refresh();
+    if (!ok)
+        std::printf("failed to load edf ");
+    return ok;
+}
+
+} // namespace tablecontainer_detail
+
+using namespace tablecontainer_detail;
+
+CTableContainer::CTableContainer() = default;
+
+CTableContainer::~CTableContainer()
+{
+    Destroy();
+}
+
+void CTableContainer::SetTableKey(const char* pszKey)
+{
+    tableKey() = pszKey ? pszKey : "";
+}
+
+const std::string& CTableContainer::GetTableKey()
+{
+    return tableKey();
+}
+
+bool CTableContainer::Create(CQelBitFlagManager& rTableFlag, const char* pszPath, CTableFileNameList* pFileNameList,
+                             CTable::eLOADING_METHOD eLoadingMethod, std::uint32_t dwCodePage, ICallBack* pCall)
+{
+    std::u16string path;
+    vyr_text::utf8_a_utf16(pszPath ? pszPath : "", path);
+    return Create(rTableFlag, path.c_str(), pFileNameList, eLoadingMethod, dwCodePage, pCall);
+}
+
+bool CTableContainer::Create(CQelBitFlagManager& rTableFlag, const char16_t* pwszPath,
+                             CTableFileNameList* pFileNameList, CTable::eLOADING_METHOD eLoadingMethod,
+                             std::uint32_t dwCodePage, ICallBack* pCall)
+{
+    m_strPath16 = pwszPath ? pwszPath : u"";
+    m_wstrPath = vyr_text::a_wstring(m_strPath16.c_str(), vyr_text::kSinLimite);
+    m_eLoadingMethod = eLoadingMethod;
+    m_dwCodePage = dwCodePage;
+    CQelFileSerializer serializer;
+
+    for (eTABLE id : s_aLoadOrder) {
+        if (!rTableFlag.IsSet(id))
+            continue;
+        bool ok;
+        if (id == TABLE_OBJECT || id == TABLE_NPC_SPAWN || id == TABLE_MOB_SPAWN)
+            ok = LoadPerWorldTables(id, serializer, pCall);
+        else if (id == TABLE_TEXT_ALL)
+            ok = LoadTextAllTable(serializer, pFileNameList, pCall);
+        else
+            ok = LoadOrdinaryTable(id, serializer, pFileNameList, pCall);
+        if (!ok) {
+            Destroy();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CTableContainer::LoadOrdinaryTable(eTABLE id, CQelFileSerializer& serializer, CTableFileNameList* pFileNameList,
+                                        ICallBack* pCall)
+{
+    const char* name = className(id);
+    if (m_apTable[id]) {
+        CTable::CallErrorCallbackFunction("The table is already created.(Table : %s)", name);
+        m_apTable[id].reset();
+    }
+    bool created = false;
+    std::unique_ptr<CTable> table = makeTable(id, m_dwCodePage, created);
+    if (!table)
+        return true; // no table class for this id: nothing to load
+    if (!created) {
+        CTable::CallErrorCallbackFunction("%s::Create() failed.(Table : %s)", name, name);
+        return false;
+    }
+    const char16_t* fileName = pFileNameList ? pFileNameList->GetFileNameW(id) : u"";
+    if (!LoadOne(table.get(), serializer, fileName ? fileName : u"", pCall)) {
+        CTable::CallErrorCallbackFunction("InitializeTable() failed.(Table : %s)", name);
+        return false;
+    }
+    m_apTable[id] = std::move(table);
+    return true;
+}
+
+bool CTableContainer::LoadTextAllTable(CQelFileSerializer& serializer, CTableFileNameList* pFileNameList,
+                                       ICallBack* pCall)
+{
+    if (m_pTextAllTable) {
+        CTable::CallErrorCallbackFunction("The table is already created.(Table : %s)", "CTextAllTable");
+        m_pTextAllTable.reset();
+    }
+    auto table = std::make_unique<CTextAllTable>();
+    if (!table->Create(m_dwCodePage)) {
+        CTable::CallErrorCallbackFunction("%s::Create() failed.(Table : %s)", "CTextAllTable", "CTextAllTable");
+        return false;
+    }
+    const char16_t* fileName = pFileNameList ? pFileNameList->GetFileNameW(TABLE_TEXT_ALL) : u"";
+    const bool ok = pCall ? InitializePackTable(table.get(), serializer, fileName ? fileName : u"", pCall)
+                          : InitializeTable(table.get(), serializer, fileName ? fileName : u"", pCall);
+    if (!ok) {
+        CTable::CallErrorCallbackFunction("InitializeTable() failed.(Table : %s)", "CTextAllTable");
+        return false;
+    }
+    m_pTextAllTable = std::move(table);
+    return true;
+}
+
+bool CTableContainer::LoadPerWorldTables(eTABLE id, CQelFileSerializer& serializer, ICallBack* pCall)
+{
+    CWorldTable* worlds = GetWorldTable();
+    if (worlds == nullptr)
+        return true;
+    const char* name = id == TABLE_OBJECT ? "CObjectTable" : "CSpawnTable";
+    for (auto it = worlds->Begin(); it != worlds->End(); ++it) {
+        const auto* world = static_cast<const sWORLD_TBLDAT*>(it->second);
+        const char16_t* fileName = id == TABLE_OBJECT    ? world->wszObjSpawn_Table_Name
+                                   : id == TABLE_NPC_SPAWN ? world->wszNpcSpawn_Table_Name
+                                                           : world->wszMobSpawn_Table_Name;
+        if (fileName[0] == 0)
+            continue;
+        if (!isPlainFileName(fileName)) {
+            CTable::CallErrorCallbackFunction("Refused table file name of world %u.(Table : %s)", world->tblidx, name);
+            return false;
+        }
+        std::unique_ptr<CTable> table;
+        bool created;
+        if (id == TABLE_OBJECT) {
+            auto t = std::make_unique<CObjectTable>();
+            created = t->Create(m_dwCodePage);
+            table = std::move(t);
+        } else {
+            auto t = std::make_unique<CSpawnTable>();
+            created = t->Create(m_dwCodePage);
+            table = std::move(t);
+        }
+        if (!created) {
+            CTable::CallErrorCallbackFunction("%s::Create() failed.(Table : %s)", name, name);
+            return false;
+        }
+        if (!LoadOne(table.get(), serializer, fileName, pCall)) {
+            CTable::CallErrorCallbackFunction("InitializeTable() failed.(Table : %s)", name);
+            return false;
+        }
+        bool inserted;
+        if (id == TABLE_OBJECT)
+            inserted = m_mapObjectTable.emplace(world->tblidx, static_cast<CObjectTable*>(table.get())).second;
+        else if (id == TABLE_NPC_SPAWN)
+            inserted = m_mapNpcSpawnTable.emplace(world->tblidx, static_cast<CSpawnTable*>(table.get())).second;
+        else
+            inserted = m_mapMobSpawnTable.emplace(world->tblidx, static_cast<CSpawnTable*>(table.get())).second;
+        if (!inserted)
+            return false;
+        table.release(); // the map owns it now
+    }
+    return true;
+}
+
+bool CTableContainer::LoadOne(CTable* pTable, CQelFileSerializer& serializer, const char16_t* pwszFileName,
+                              ICallBack* pCall)
+{
+    return pCall ? InitializePackTable(pTable, serializer, pwszFileName, pCall)
+                 : InitializeTable(pTable, serializer, pwszFileName, pCall);
+}
+
+std::u16string CTableContainer::MakePath(const char16_t* pwszFileName) const
+{
+    return m_strPath16 + u"\\" + (pwszFileName ? pwszFileName : u"");
+}
+
+bool CTableContainer::InitializeTable(CTable* pTable, CQelFileSerializer& serializer, const char16_t* pwszFileName,
+                                      ICallBack*)
+{
+    const std::u16string path = MakePath(pwszFileName) + extensionOf(m_eLoadingMethod);
+    switch (m_eLoadingMethod) {
+    case CTable::LOADING_METHOD_XML:
+        return pTable->LoadFromXml(path.c_str(), false, false);
+    case CTable::LOADING_METHOD_BINARY:
+    case CTable::LOADING_METHOD_SECURED_BINARY:
+        return loadFileForm(*pTable, serializer, path, m_eLoadingMethod == CTable::LOADING_METHOD_SECURED_BINARY);
+    default:
+        return false;
+    }
+}
+
+bool CTableContainer::InitializeTable(CTextAllTable* pTable, CQelFileSerializer& serializer,
+                                      const char16_t* pwszFileName, ICallBack*)
+{
+    const std::u16string path = MakePath(pwszFileName) + extensionOf(m_eLoadingMethod);
+    switch (m_eLoadingMethod) {
+    case CTable::LOADING_METHOD_XML:
+        return pTable->LoadFromXml(path.c_str());
+    case CTable::LOADING_METHOD_BINARY:
+    case CTable::LOADING_METHOD_SECURED_BINARY:
+        return loadFileForm(*pTable, serializer, path, m_eLoadingMethod == CTable::LOADING_METHOD_SECURED_BINARY);
+    default:
+        return false;
+    }
+}
+
+bool CTableContainer::InitializePackTable(CTable* pTable, CQelFileSerializer& serializer, const char16_t* pwszFileName,
+                                          ICallBack* pCall)
+{
+    if (pCall == nullptr)
+        return false;
+    const std::u16string path16 = MakePath(pwszFileName) + extensionOf(m_eLoadingMethod);
+    const std::string path = narrowPath(path16);
+    bool ok = false;
+    switch (m_eLoadingMethod) {
+    case CTable::LOADING_METHOD_XML: {
+        // Bytes of an XML file are parsed as XML, not read as records.
+        if (!pCall->Call(path.c_str(), &serializer, nullptr))
+            return false;
+        const std::string text = serializerText(serializer);
+        CQelXMLDoc doc;
+        doc.Create();
+        ok = doc.LoadXML(text.c_str()) && pTable->InitializeFromXmlDoc(&doc, path16.c_str(), false, false);
+        break;
+    }
+    case CTable::LOADING_METHOD_BINARY:
+        if (!pCall->Call(path.c_str(), &serializer, nullptr))
+            return false;
+        ok = pTable->LoadFromBinary(serializer, false, false);
+        break;
+    case CTable::LOADING_METHOD_SECURED_BINARY: {
+        if (GetTableKey().empty() || !pCall->Call(path.c_str(), &serializer, GetTableKey().c_str()))
+            return false;
+        CQelSerializer plain;
+        ok = extractPlainForm(serializer, plain) && pTable->LoadFromBinary(plain, false, false);
+        break;
+    }
+    default:
+        return false;
+    }
+    serializer.Refresh();
+    return ok;
+}
+
+bool CTableContainer::InitializePackTable(CTextAllTable* pTable, CQelFileSerializer& serializer,
+                                          const char16_t* pwszFileName, ICallBack* pCall)
+{
+    if (pCall == nullptr)
+        return false;
+    const std::u16string path16 = MakePath(pwszFileName) + extensionOf(m_eLoadingMethod);
+    const std::string path = narrowPath(path16);
+    bool ok = false;
+    switch (m_eLoadingMethod) {
+    case CTable::LOADING_METHOD_XML: {
+        if (!pCall->Call(path.c_str(), &serializer, nullptr))
+            return false;
+        const std::string text = serializerText(serializer);
+        CQelXMLDoc doc;
+        doc.Create();
+        ok = doc.LoadXML(text.c_str()) && pTable->LoadFromXmlDoc(&doc, path16.c_str());
+        break;
+    }
+    case CTable::LOADING_METHOD_BINARY:
+        if (!pCall->Call(path.c_str(), &serializer, nullptr))
+            return false;
+        ok = pTable->LoadFromBinary(serializer, false, false);
+        if (!ok)
+            CTable::CallErrorCallbackFunction("CCTableContainer::InitializePackTable LoadFromBinary fail");
+        break;
+    case CTable::LOADING_METHOD_SECURED_BINARY: {
+        if (GetTableKey().empty() || !pCall->Call(path.c_str(), &serializer, GetTableKey().c_str()))
+            return false;
+        CQelSerializer plain;
+        ok = extractPlainForm(serializer, plain) && pTable->LoadFromBinary(plain, false, false);
+        break;
+    }
+    default:
+        return false;
+    }
+    serializer.Refresh();
+    return ok;
+}
+
+void CTableContainer::Destroy()
+{
+    for (auto& table : m_apTable)
+        table.reset();
+    m_pTextAllTable.reset();
+    for (auto& entry : m_mapObjectTable)
+        delete entry.second;
+    for (auto& entry : m_mapNpcSpawnTable)
+        delete entry.second;
+    for (auto& entry : m_mapMobSpawnTable)
+        delete entry.second;
+    m_mapObjectTable.clear();
+    m_mapNpcSpawnTable.clear();
+    m_mapMobSpawnTable.clear();
+    m_wstrPath.clear();
+    m_strPath16.clear();
+    m_eLoadingMethod = CTable::LOADING_METHOD_INVALID;
+    m_dwCodePage = 0;
+}
+
+CObjectTable* CTableContainer::GetObjectTable(TBLIDX worldTblidx)
+{
+    auto it = m_mapObjectTable.find(worldTblidx);
+    return it == m_mapObjectTable.end() ? nullptr : it->second;
+}
+
+CSpawnTable* CTableContainer::GetNpcSpawnTable(TBLIDX worldTblidx)
+{
+    auto it = m_mapNpcSpawnTable.find(worldTblidx);
+    return it == m_mapNpcSpawnTable.end() ? nullptr : it->second;
+}
+
+CSpawnTable* CTableContainer::GetMobSpawnTable(TBLIDX worldTblidx)
+{
+    auto it = m_mapMobSpawnTable.find(worldTblidx);
+    return it == m_mapMobSpawnTable.end() ? nullptr : it->second;
+}
+
+CTable* CTableContainer::GetTable(eTABLE eTableId) const
+{
+    return eTableId < TABLE_COUNT ? m_apTable[eTableId].get() : nullptr;
+}
+
+CMobTable* CTableContainer::GetMobTable() const { return static_cast<CMobTable*>(GetTable(TABLE_MOB)); }
+CNewbieTable* CTableContainer::GetNewbieTable() const { return static_cast<CNewbieTable*>(GetTable(TABLE_NEWBIE)); }
+CNPCTable* CTableContainer::GetNpcTable() const { return static_cast<CNPCTable*>(GetTable(TABLE_NPC)); }
+CPCTable* CTableContainer::GetPcTable() const { return static_cast<CPCTable*>(GetTable(TABLE_PC)); }
+CLandMarkTable* CTableContainer::GetLandMarkTable() const
+{
+    return static_cast<CLandMarkTable*>(GetTable(TABLE_LAND_MARK));
+}
+CWorldMapTable* CTableContainer::GetWorldMapTable() const
+{
+    return static_cast<CWorldMapTable*>(GetTable(TABLE_WORLD_MAP));
+}
+CWorldTable* CTableContainer::GetWorldTable() const { return static_cast<CWorldTable*>(GetTable(TABLE_WORLD)); }
+CWorldZoneTable* CTableContainer::GetWorldZoneTable() const
+{
+    return static_cast<CWorldZoneTable*>(GetTable(TABLE_WORLD_ZONE));
+}
+CPortalTable* CTableContainer::GetPortalTable() const { return static_cast<CPortalTable*>(GetTable(TABLE_PORTAL)); }
+CDynamicObjectTable* CTableContainer::GetDynamicObjectTable() const
+{
+    return static_cast<CDynamicObjectTable*>(GetTable(TABLE_DYNAMIC_OBJECT));
+}
+CMobMovePatternTable* CTableContainer::GetMobMovePatternTable() const
+{
+    return static_cast<CMobMovePatternTable*>(GetTable(TABLE_MOB_MOVE_PATTERN));
+}
+CNpcServerTable* CTableContainer::GetNpcServerTable() const
+{
+    return static_cast<CNpcServerTable*>(GetTable(TABLE_NPC_SERVER));
+}

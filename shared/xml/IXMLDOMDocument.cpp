@@ -1,0 +1,210 @@
+// Loading, saving and node creation of the DOM document.
+#include "shared/xml/IXMLDOMDocument.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <span>
+
+#include "shared/xml/IXMLDOMParseError.h"
+#include "shared/xml/VyrXmlContexto.h"
+#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlEscritorArchivo.h"
+#include "port/basics/QelSharedFile.h"
+#include "shared/xml/VyrXmlObjeto.h"
+#include "shared/xml/VyrXmlTexto.h"
+#include "shared/xml/VyrXmlVerificador.h"
+
+namespace ixmldomdocument_detail {
+
+constexpr unsigned kOpcionesParser = pugi::parse_pi | pugi::parse_comments | pugi::parse_cdata |
+                                     pugi::parse_ws_pcdata | pugi::parse_escapes | pugi::parse_eol |
+                                     pugi::parse_declaration;
+static_assert(kOpcionesParser == 0x13F);
+
+constexpr const char* kLimbo = "\x01limbo";
+
+std::string RutaConBarras(const std::string& ruta)
+{
+    std::string r = ruta;
+    std::replace(r.begin(), r.end(), '\\', '/');
+    return r;
+}
+
+bool LeerTodo(std::FILE* f, std::string& bytes)
+{
+    char trozo[65536];
+    size_t n;
+    while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0)
+        bytes.append(trozo, n);
+    return !std::ferror(f);
+}
+
+pugi::xml_node Limbo(vyrxml::Contexto& contexto)
+{
+    if (!contexto.limbo)
+        contexto.limbo = contexto.documento.append_child(kLimbo);
+    return contexto.limbo;
+}
+
+vyrxml::Referencia RefNodo(pugi::xml_node n) { return {n, pugi::xml_attribute(), pugi::xml_node()}; }
+
+} // namespace ixmldomdocument_detail
+
+namespace domdoc_ = ixmldomdocument_detail;
+
+IXMLDOMDocument::IXMLDOMDocument() : IXMLDOMNode(std::make_shared<vyrxml::Contexto>(), vyrxml::Referencia{})
+{
+    m_ref->nodo = m_contexto->documento;
+}
+
+IXMLDOMDocument* IXMLDOMDocument::Crear() { return new IXMLDOMDocument(); }
+
+void IXMLDOMDocument::NuevoContexto()
+{
+    m_contexto = std::make_shared<vyrxml::Contexto>();
+    *m_ref = vyrxml::Referencia{m_contexto->documento, pugi::xml_attribute(), pugi::xml_node()};
+}
+
+void IXMLDOMDocument::Registrar(bool exito, std::string razon, std::string fuente, int64_t linea, int64_t posicion)
+{
+    if (exito) {
+        m_razon.clear();
+        m_fuente.clear();
+        m_linea = m_posicion = 0;
+        return;
+    }
+    m_razon = std::move(razon);
+    m_fuente = std::move(fuente);
+    m_linea = linea;
+    m_posicion = posicion;
+}
+
+HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
+{
+    if (!exito)
+        return E_INVALIDARG;
+    *exito = VARIANT_FALSE;
+    qelshared::Archivo f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "rb"));
+    if (!f) {
+        Registrar(false, "The system cannot locate the object specified.", "", 0, 0);
+        return S_FALSE;
+    }
+    std::string bytes;
+    bool leido = domdoc_::LeerTodo(f.get(), bytes);
+    f.reset();
+    if (!leido) {
+        // A read error is reported like a file that cannot be found rather than parsed half-read.
+        NuevoContexto();
+        Registrar(false, "The system cannot locate the object specified.", "", 0, 0);
+        return S_FALSE;
+    }
+    std::string texto;
+    vyrxml::ErrorXml error;
+    if (!vyrxml::DecodificarArchivo(std::move(bytes), texto, error)) {
+        NuevoContexto();
+        Registrar(false, error.razon, error.fuente, error.linea, error.posicion);
+        return S_FALSE;
+    }
+    bytes = std::string();
+    return CargarUtf8(texto, exito);
+}
+
+HRESULT IXMLDOMDocument::loadXML(const VyrXmlStr& xml, VARIANT_BOOL* exito)
+{
+    if (!exito)
+        return E_INVALIDARG;
+    return CargarUtf8(xml.Utf8(), exito);
+}
+
+HRESULT IXMLDOMDocument::CargarUtf8(std::string_view texto, VARIANT_BOOL* exito)
+{
+    if (!exito)
+        return E_INVALIDARG;
+    *exito = VARIANT_FALSE;
+    NuevoContexto();
+    vyrxml::ErrorXml error;
+    if (!vyrxml::Verificar(texto, error)) {
+        Registrar(false, error.razon, error.fuente, error.linea, error.posicion);
+        return S_FALSE;
+    }
+    pugi::xml_parse_result r =
+        m_contexto->documento.load_buffer(texto.data(), texto.size(), domdoc_::kOpcionesParser, pugi::encoding_utf8);
+    if (!r) {
+        size_t hasta = std::min(static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)), texto.size());
+        int64_t linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<ptrdiff_t>(hasta), '\n');
+        m_contexto->documento.reset();
+        Registrar(false, r.description(), "", linea, 1);
+        return S_FALSE;
+    }
+    Registrar(true, "", "", 0, 0);
+    *exito = VARIANT_TRUE;
+    return S_OK;
+}
+
+HRESULT IXMLDOMDocument::get_parseError(IXMLDOMParseError** error)
+{
+    if (!error)
+        return E_INVALIDARG;
+    *error = new IXMLDOMParseError(m_razon, m_fuente, m_linea, m_posicion);
+    return S_OK;
+}
+
+HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
+{
+    qelshared::Archivo f(qel_fopen(domdoc_::RutaConBarras(ruta.Utf8()).c_str(), "wb"));
+    if (!f)
+        return E_FAIL;
+    vyrxml::EscritorArchivo escritor(f.get());
+    unsigned formato = m_contexto->sangria ? (pugi::format_indent | pugi::format_no_declaration)
+                                           : (pugi::format_raw | pugi::format_no_declaration);
+    for (pugi::xml_node hijo = m_contexto->documento.first_child(); hijo; hijo = hijo.next_sibling())
+        if (hijo != m_contexto->limbo && !vyrxml::EsTextoBlanco(hijo))
+            hijo.print(escritor, "\t", formato, pugi::encoding_utf8, 0);
+    return S_OK;
+}
+
+void IXMLDOMDocument::PedirSangria() { m_contexto->sangria = true; }
+
+HRESULT IXMLDOMDocument::createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento)
+{
+    if (!elemento)
+        return E_INVALIDARG;
+    pugi::xml_node n = domdoc_::Limbo(*m_contexto).append_child(nombre.Utf8().c_str());
+    *elemento = VyrXmlFabrica::Nodo(m_contexto, domdoc_::RefNodo(n));
+    return S_OK;
+}
+
+HRESULT IXMLDOMDocument::createTextNode(const VyrXmlStr& texto, IXMLDOMText** nodo)
+{
+    if (!nodo)
+        return E_INVALIDARG;
+    pugi::xml_node n = domdoc_::Limbo(*m_contexto).append_child(pugi::node_pcdata);
+    n.set_value(texto.Utf8().c_str());
+    *nodo = VyrXmlFabrica::Nodo(m_contexto, domdoc_::RefNodo(n));
+    return S_OK;
+}
+
+HRESULT IXMLDOMDocument::createProcessingInstruction(const VyrXmlStr& destino, const VyrXmlStr& datos,
+                                                     IXMLDOMProcessingInstruction** instruccion)
+{
+    if (!instruccion)
+        return E_INVALIDARG;
+    pugi::xml_node limbo = domdoc_::Limbo(*m_contexto);
+    pugi::xml_node n;
+    if (destino.Utf8() == "xml") {
+        n = m_contexto->documento.prepend_child(pugi::node_declaration);
+        n.set_name("xml");
+        pugi::xml_document atributos;
+        std::string texto = "<d " + datos.Utf8() + "/>";
+        if (atributos.load_string(texto.c_str()))
+            for (pugi::xml_attribute a = atributos.document_element().first_attribute(); a; a = a.next_attribute())
+                n.append_attribute(a.name()).set_value(a.value());
+    } else {
+        n = limbo.append_child(pugi::node_pi);
+        n.set_name(destino.Utf8().c_str());
+        n.set_value(datos.Utf8().c_str());
+    }
+    *instruccion = VyrXmlFabrica::Nodo(m_contexto, domdoc_::RefNodo(n));
+    return S_OK;
+}

@@ -1,0 +1,38 @@
+// The DOM document: loads a file or a text through the decoding and the
+// well-formedness check, keeps the last load error, creates nodes and saves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shared/xml/IXMLDOMNode.h"
+
+class IXMLDOMParseError;
+
+class IXMLDOMDocument : public IXMLDOMNode {
+public:
+    static IXMLDOMDocument* Crear();
+
+    HRESULT load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito);
+    HRESULT loadXML(const VyrXmlStr& xml, VARIANT_BOOL* exito);
+    HRESULT CargarUtf8(std::string_view texto, VARIANT_BOOL* exito);
+    void Registrar(bool exito, std::string razon, std::string fuente, int64_t linea, int64_t posicion);
+    HRESULT get_parseError(IXMLDOMParseError** error);
+    HRESULT save(const VyrXmlVariant& ruta);
+    void PedirSangria();
+
+    HRESULT createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento);
+    HRESULT createTextNode(const VyrXmlStr& texto, IXMLDOMText** nodo);
+    HRESULT createProcessingInstruction(const VyrXmlStr& destino, const VyrXmlStr& datos,
+                                        IXMLDOMProcessingInstruction** instruccion);
+
+private:
+    IXMLDOMDocument();
+    void NuevoContexto();
+
+    std::string m_razon;
+    std::string m_fuente;
+    int64_t m_linea = 0;
+    int64_t m_posicion = 0;
+};

@@ -1,0 +1,24 @@
+// Attribute maps of the DOM.
+#include "shared/xml/IXMLDOMNamedNodeMap.h"
+
+#include "shared/xml/VyrXmlContexto.h"
+#include "shared/xml/VyrXmlObjeto.h"
+
+IXMLDOMNamedNodeMap::IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& elemento)
+    : m_contexto(std::move(contexto)), m_elemento(std::make_unique<vyrxml::Referencia>(elemento))
+{
+}
+
+IXMLDOMNamedNodeMap::~IXMLDOMNamedNodeMap() = default;
+
+HRESULT IXMLDOMNamedNodeMap::getNamedItem(const VyrXmlStr& nombre, IXMLDOMNode** nodo)
+{
+    if (!nodo)
+        return E_INVALIDARG;
+    *nodo = nullptr;
+    pugi::xml_attribute atributo = m_elemento->nodo.attribute(nombre.Utf8().c_str());
+    if (!atributo)
+        return S_FALSE;
+    *nodo = VyrXmlFabrica::Nodo(m_contexto, {pugi::xml_node(), atributo, m_elemento->nodo});
+    return S_OK;
+}

@@ -1,0 +1,269 @@
+// Node operations of the DOM: XPath with zero-based positions, navigation
+// that hides whitespace-only text, names, values and texts in MSXML's terms.
+#include "shared/xml/IXMLDOMNode.h"
+
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "shared/xml/IXMLDOMNamedNodeMap.h"
+#include "shared/xml/IXMLDOMNodeList.h"
+#include "shared/xml/VyrXmlContexto.h"
+#include "shared/xml/VyrXmlObjeto.h"
+#include "shared/xml/VyrXmlTexto.h"
+
+namespace ixmldomnode_detail {
+
+// "[0]" selects the first node: every "[digits]" gets its value plus one.
+std::string PosicionesDesdeUno(const std::string& xpath)
+{
+    std::string out;
+    out.reserve(xpath.size() + 8);
+    size_t i = 0;
+    while (i < xpath.size()) {
+        char c = xpath[i++];
+        out += c;
+        if (c != '[')
+            continue;
+        size_t j = i;
+        while (j < xpath.size() && xpath[j] >= '0' && xpath[j] <= '9')
+            ++j;
+        if (j == i || j >= xpath.size() || xpath[j] != ']')
+            continue;
+        constexpr int64_t kTope = std::numeric_limits<int64_t>::max() - 1;
+        int64_t valor = 0;
+        for (size_t k = i; k < j; ++k) {
+            int d = xpath[k] - '0';
+            valor = valor > (kTope - d) / 10 ? kTope : valor * 10 + d;
+        }
+        out += std::to_string(valor + 1);
+        i = j;
+    }
+    return out;
+}
+
+bool Evaluar(const vyrxml::Referencia& ref, const std::string& xpath, pugi::xpath_node_set& resultado)
+{
+    if (!ref.nodo)
+        return false;
+    try {
+        pugi::xpath_query consulta(PosicionesDesdeUno(xpath).c_str());
+        if (!consulta || consulta.return_type() != pugi::xpath_type_node_set)
+            return false;
+        resultado = consulta.evaluate_node_set(ref.nodo);
+    } catch (const pugi::xpath_exception&) {
+        return false;
+    }
+    resultado.sort();
+    return true;
+}
+
+vyrxml::Referencia RefDe(const pugi::xpath_node& entrada)
+{
+    if (entrada.attribute())
+        return {pugi::xml_node(), entrada.attribute(), entrada.parent()};
+    return {entrada.node(), pugi::xml_attribute(), pugi::xml_node()};
+}
+
+bool Elegible(const pugi::xpath_node& entrada)
+{
+    return entrada.attribute() || !vyrxml::EsTextoBlanco(entrada.node());
+}
+
+bool Visible(const vyrxml::Contexto& contexto, pugi::xml_node hijo)
+{
+    return hijo != contexto.limbo && !vyrxml::EsTextoBlanco(hijo);
+}
+
+wchar_t* Ancho(const std::string& utf8) { return vyrxml::BstrDesdeUtf(utf8); }
+
+} // namespace ixmldomnode_detail
+
+namespace domnode_ = ixmldomnode_detail;
+
+IXMLDOMNode::IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& referencia)
+    : m_contexto(std::move(contexto)), m_ref(std::make_unique<vyrxml::Referencia>(referencia))
+{
+}
+
+IXMLDOMNode::~IXMLDOMNode() = default;
+
+HRESULT IXMLDOMNode::selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** nodo)
+{
+    if (!nodo)
+        return E_INVALIDARG;
+    *nodo = nullptr;
+    pugi::xpath_node_set resultado;
+    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), resultado))
+        return E_FAIL;
+    for (const pugi::xpath_node& entrada : resultado) {
+        if (domnode_::Elegible(entrada)) {
+            *nodo = VyrXmlFabrica::Nodo(m_contexto, domnode_::RefDe(entrada));
+            return S_OK;
+        }
+    }
+    return S_FALSE;
+}
+
+HRESULT IXMLDOMNode::selectNodes(const VyrXmlStr& xpath, IXMLDOMNodeList** lista)
+{
+    if (!lista)
+        return E_INVALIDARG;
+    *lista = nullptr;
+    pugi::xpath_node_set resultado;
+    if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), resultado))
+        return E_FAIL;
+    std::vector<vyrxml::Referencia> refs;
+    refs.reserve(resultado.size());
+    for (const pugi::xpath_node& entrada : resultado)
+        if (domnode_::Elegible(entrada))
+            refs.push_back(domnode_::RefDe(entrada));
+    *lista = new IXMLDOMNodeList(m_contexto, std::move(refs));
+    return S_OK;
+}
+
+HRESULT IXMLDOMNode::get_attributes(IXMLDOMNamedNodeMap** mapa)
+{
+    if (!mapa)
+        return E_INVALIDARG;
+    *mapa = nullptr;
+    auto tipo = m_ref->nodo.type();
+    if (m_ref->atributo || (tipo != pugi::node_element && tipo != pugi::node_declaration))
+        return S_FALSE;
+    *mapa = new IXMLDOMNamedNodeMap(m_contexto, *m_ref);
+    return S_OK;
+}
+
+HRESULT IXMLDOMNode::get_childNodes(IXMLDOMNodeList** lista)
+{
+    if (!lista)
+        return E_INVALIDARG;
+    std::vector<vyrxml::Referencia> refs;
+    if (m_ref->nodo)
+        for (pugi::xml_node hijo = m_ref->nodo.first_child(); hijo; hijo = hijo.next_sibling())
+            if (domnode_::Visible(*m_contexto, hijo))
+                refs.push_back({hijo, pugi::xml_attribute(), pugi::xml_node()});
+    *lista = new IXMLDOMNodeList(m_contexto, std::move(refs));
+    return S_OK;
+}
+
+HRESULT IXMLDOMNode::get_firstChild(IXMLDOMNode** nodo)
+{
+    if (!nodo)
+        return E_INVALIDARG;
+    *nodo = nullptr;
+    if (m_ref->nodo)
+        for (pugi::xml_node hijo = m_ref->nodo.first_child(); hijo; hijo = hijo.next_sibling())
+            if (domnode_::Visible(*m_contexto, hijo)) {
+                *nodo = VyrXmlFabrica::Nodo(m_contexto, {hijo, pugi::xml_attribute(), pugi::xml_node()});
+                return S_OK;
+            }
+    return S_FALSE;
+}
+
+HRESULT IXMLDOMNode::get_nodeName(wchar_t** nombre)
+{
+    if (!nombre)
+        return E_INVALIDARG;
+    std::string n;
+    if (m_ref->atributo) {
+        n = m_ref->atributo.name();
+    } else {
+        switch (m_ref->nodo.type()) {
+        case pugi::node_document: n = "#document"; break;
+        case pugi::node_pcdata: n = "#text"; break;
+        case pugi::node_cdata: n = "#cdata-section"; break;
+        case pugi::node_comment: n = "#comment"; break;
+        case pugi::node_declaration: n = "xml"; break;
+        default: n = m_ref->nodo.name(); break;
+        }
+    }
+    *nombre = domnode_::Ancho(n);
+    return S_OK;
+}
+
+HRESULT IXMLDOMNode::get_nodeValue(wchar_t** valor)
+{
+    if (!valor)
+        return E_INVALIDARG;
+    *valor = nullptr;
+    if (m_ref->atributo) {
+        *valor = domnode_::Ancho(m_ref->atributo.value());
+        return S_OK;
+    }
+    switch (m_ref->nodo.type()) {
+    case pugi::node_pcdata:
+    case pugi::node_cdata:
+    case pugi::node_comment:
+    case pugi::node_pi:
+        *valor = domnode_::Ancho(m_ref->nodo.value());
+        return S_OK;
+    case pugi::node_declaration:
+        *valor = domnode_::Ancho(vyrxml::TextoDeclaracion(m_ref->nodo));
+        return S_OK;
+    default:
+        return S_FALSE;
+    }
+}
+
+HRESULT IXMLDOMNode::get_text(wchar_t** texto)
+{
+    if (!texto)
+        return E_INVALIDARG;
+    *texto = domnode_::Ancho(vyrxml::TextoDe(*m_ref));
+    return S_OK;
+}
+
+HRESULT IXMLDOMNode::get_text(char16_t** texto)
+{
+    if (!texto)
+        return E_INVALIDARG;
+    *texto = vyrxml::Utf16DesdeUtf(vyrxml::TextoDe(*m_ref));
+    return *texto ? S_OK : E_FAIL;
+}
+
+HRESULT IXMLDOMNode::put_text(const VyrXmlStr& texto)
+{
+    if (m_ref->atributo)
+        return m_ref->atributo.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
+    pugi::xml_node nodo = m_ref->nodo;
+    if (nodo.type() == pugi::node_element) {
+        while (nodo.first_child())
+            nodo.remove_child(nodo.first_child());
+        pugi::xml_node nuevo = nodo.append_child(pugi::node_pcdata);
+        return nuevo && nuevo.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
+    }
+    return nodo.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
+}
+
+HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* nuevo, IXMLDOMNode** resultado)
+{
+    if (resultado)
+        *resultado = nullptr;
+    if (!nuevo || nuevo->m_contexto != m_contexto || !nuevo->m_ref->nodo)
+        return E_INVALIDARG;
+    pugi::xml_node hijo = nuevo->m_ref->nodo;
+    if (m_ref->nodo.type() == pugi::node_document && hijo.type() == pugi::node_element) {
+        for (pugi::xml_node n = m_ref->nodo.first_child(); n; n = n.next_sibling())
+            if (n.type() == pugi::node_element && n != m_contexto->limbo && n != hijo)
+                return E_FAIL;
+    }
+    if (!m_ref->nodo.append_move(hijo))
+        return E_FAIL;
+    if (resultado) {
+        nuevo->Retener();
+        *resultado = nuevo;
+    }
+    return S_OK;
+}
+
+HRESULT IXMLDOMElement::setAttribute(const VyrXmlStr& nombre, const VyrXmlVariant& valor)
+{
+    pugi::xml_node nodo = m_ref->nodo;
+    pugi::xml_attribute atributo = nodo.attribute(nombre.Utf8().c_str());
+    if (!atributo)
+        atributo = nodo.append_attribute(nombre.Utf8().c_str());
+    if (!atributo)
+        return E_FAIL;
+    return atributo.set_value(valor.Utf8().c_str()) ? S_OK : E_FAIL;
+}

@@ -1,0 +1,39 @@
+// Node lists of the DOM.
+#include "shared/xml/IXMLDOMNodeList.h"
+
+#include "shared/xml/VyrXmlContexto.h"
+#include "shared/xml/VyrXmlObjeto.h"
+
+IXMLDOMNodeList::IXMLDOMNodeList(std::shared_ptr<vyrxml::Contexto> contexto, std::vector<vyrxml::Referencia> refs)
+    : m_contexto(std::move(contexto)), m_refs(std::move(refs))
+{
+}
+
+IXMLDOMNodeList::~IXMLDOMNodeList() = default;
+
+HRESULT IXMLDOMNodeList::get_length(long* largo)
+{
+    if (!largo)
+        return E_INVALIDARG;
+    *largo = static_cast<long>(m_refs.size());
+    return S_OK;
+}
+
+HRESULT IXMLDOMNodeList::get_length(int* largo)
+{
+    if (!largo)
+        return E_INVALIDARG;
+    *largo = static_cast<int>(m_refs.size());
+    return S_OK;
+}
+
+HRESULT IXMLDOMNodeList::get_item(long indice, IXMLDOMNode** nodo)
+{
+    if (!nodo)
+        return E_INVALIDARG;
+    *nodo = nullptr;
+    if (indice < 0 || static_cast<size_t>(indice) >= m_refs.size())
+        return S_FALSE;
+    *nodo = VyrXmlFabrica::Nodo(m_contexto, m_refs[static_cast<size_t>(indice)]);
+    return S_OK;
+}

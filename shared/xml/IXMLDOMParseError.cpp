@@ -1,0 +1,20 @@
+// Parse error objects of the DOM.
+#include "shared/xml/IXMLDOMParseError.h"
+
+#include "shared/xml/VyrXmlString.h"
+
+HRESULT IXMLDOMParseError::get_reason(wchar_t** razon)
+{
+    if (!razon)
+        return E_INVALIDARG;
+    *razon = vyrxml::BstrDesdeUtf(m_razon);
+    return S_OK;
+}
+
+HRESULT IXMLDOMParseError::get_line(int* linea)
+{
+    if (!linea)
+        return E_INVALIDARG;
+    *linea = static_cast<int>(m_linea);
+    return S_OK;
+}

@@ -1,0 +1,257 @@
+// The game's XML document wrapper over the DOM layer.
+#include "shared/xml/QelXMLDoc.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "shared/xml/VyrXmlContexto.h"
+
+namespace qelxmldoc_detail {
+
+constexpr size_t kRutaMax = 127;
+constexpr size_t kNombreMax = 1024;
+constexpr int kTextoLocal = 1025;
+
+// Widened narrow text that is not empty and not longer than the limit.
+bool AnchoAcotado(const char* estrecho, size_t limite, std::wstring& ancho)
+{
+    ancho = VyrXmlA2W(estrecho);
+    return !ancho.empty() && ancho.size() <= limite;
+}
+
+std::wstring DesdeUtf16(const char16_t* texto)
+{
+    std::wstring ancho;
+    if (texto)
+        for (; *texto; ++texto)
+            ancho += static_cast<wchar_t>(*texto);
+    return ancho;
+}
+
+} // namespace qelxmldoc_detail
+
+namespace xmldoc_ = qelxmldoc_detail;
+
+wchar_t* VyrXmlValorAtributo(IXMLDOMNode* nodo, const wchar_t* nombre)
+{
+    IXMLDOMNamedNodeMap* mapa = nullptr;
+    if (nodo->get_attributes(&mapa) != S_OK || !mapa)
+        return nullptr;
+    IXMLDOMNode* atributo = nullptr;
+    mapa->getNamedItem(nombre, &atributo);
+    mapa->Release();
+    if (!atributo)
+        return nullptr;
+    wchar_t* valor = nullptr;
+    atributo->get_nodeValue(&valor);
+    atributo->Release();
+    return valor;
+}
+
+CQelXMLDoc::~CQelXMLDoc() { Destroy(); }
+
+bool CQelXMLDoc::Create()
+{
+    if (m_pXMLDocument)
+        return false;
+    m_pXMLDocument = IXMLDOMDocument::Crear();
+    return true;
+}
+
+bool CQelXMLDoc::Destroy()
+{
+    if (m_pXMLDocument)
+        m_pXMLDocument->Release();
+    m_pXMLDocument = nullptr;
+    m_bIsLoaded = false;
+    return true;
+}
+
+bool CQelXMLDoc::Load(const char* ruta)
+{
+    if (m_bIsLoaded || !m_pXMLDocument)
+        return false;
+    std::wstring ancho;
+    if (!xmldoc_::AnchoAcotado(ruta, xmldoc_::kRutaMax, ancho))
+        return false;
+    VARIANT_BOOL exito = VARIANT_FALSE;
+    HRESULT hr = m_pXMLDocument->load(VyrXmlVariant(ancho.c_str()), &exito);
+    m_bIsLoaded = SUCCEEDED(hr) && exito != VARIANT_FALSE;
+    return m_bIsLoaded;
+}
+
+bool CQelXMLDoc::Load(const wchar_t* ruta, int* linea, wchar_t** razon)
+{
+    if (m_bIsLoaded || !m_pXMLDocument)
+        return false;
+    VARIANT_BOOL exito = VARIANT_FALSE;
+    HRESULT hr = m_pXMLDocument->load(VyrXmlVariant(ruta), &exito);
+    if (FAILED(hr))
+        return false;
+    if (exito != VARIANT_FALSE) {
+        m_bIsLoaded = true;
+        return true;
+    }
+    IXMLDOMParseError* error = nullptr;
+    if (m_pXMLDocument->get_parseError(&error) == S_OK && error) {
+        if (linea)
+            error->get_line(linea);
+        if (razon)
+            error->get_reason(razon);
+        error->Release();
+    }
+    return false;
+}
+
+bool CQelXMLDoc::Load(const char16_t* ruta, int* linea, char16_t** razon)
+{
+    std::wstring ancho = xmldoc_::DesdeUtf16(ruta);
+    wchar_t* razonAncha = nullptr;
+    bool bien = Load(ancho.empty() ? nullptr : ancho.c_str(), linea, razon ? &razonAncha : nullptr);
+    if (razon) {
+        *razon = nullptr;
+        if (razonAncha) {
+            size_t n = VyrXmlWcsLen(razonAncha);
+            auto* corta = static_cast<char16_t*>(std::malloc((n + 1) * sizeof(char16_t)));
+            if (corta) {
+                for (size_t i = 0; i < n; ++i)
+                    corta[i] = static_cast<char16_t>(razonAncha[i]);
+                corta[n] = 0;
+            }
+            *razon = corta;
+        }
+    }
+    SysFreeString(razonAncha);
+    return bien;
+}
+
+bool CQelXMLDoc::LoadXML(const char* xml)
+{
+    if (m_bIsLoaded || !m_pXMLDocument)
+        return false;
+    std::wstring ancho = VyrXmlA2W(xml);
+    VARIANT_BOOL exito = VARIANT_FALSE;
+    HRESULT hr = m_pXMLDocument->loadXML(VyrXmlStr(ancho.c_str()), &exito);
+    m_bIsLoaded = SUCCEEDED(hr) && exito != VARIANT_FALSE;
+    return m_bIsLoaded;
+}
+
+IXMLDOMNode* CQelXMLDoc::SelectSingleNode(const char* xpath)
+{
+    std::wstring ancho;
+    if (!m_bIsLoaded || !xmldoc_::AnchoAcotado(xpath, xmldoc_::kRutaMax, ancho))
+        return nullptr;
+    return SelectSingleNode(ancho.c_str());
+}
+
+IXMLDOMNode* CQelXMLDoc::SelectSingleNode(const wchar_t* xpath)
+{
+    if (!xpath || !m_bIsLoaded || !m_pXMLDocument)
+        return nullptr;
+    IXMLDOMNode* nodo = nullptr;
+    HRESULT hr = m_pXMLDocument->selectSingleNode(VyrXmlStr(xpath), &nodo);
+    if (FAILED(hr) && nodo) {
+        nodo->Release();
+        nodo = nullptr;
+    }
+    return nodo;
+}
+
+IXMLDOMNode* CQelXMLDoc::SelectSingleNode(const char16_t* xpath)
+{
+    if (!xpath || !*xpath || !m_bIsLoaded)
+        return nullptr;
+    return SelectSingleNode(xmldoc_::DesdeUtf16(xpath).c_str());
+}
+
+IXMLDOMNodeList* CQelXMLDoc::SelectNodeList(const char* xpath)
+{
+    std::wstring ancho;
+    if (!m_bIsLoaded || !m_pXMLDocument || !xmldoc_::AnchoAcotado(xpath, xmldoc_::kRutaMax, ancho))
+        return nullptr;
+    IXMLDOMNodeList* lista = nullptr;
+    if (FAILED(m_pXMLDocument->selectNodes(VyrXmlStr(ancho.c_str()), &lista)))
+        return nullptr;
+    return lista;
+}
+
+IXMLDOMNodeList* CQelXMLDoc::SelectNodeList(const char16_t* xpath)
+{
+    if (!xpath || !*xpath || !m_bIsLoaded || !m_pXMLDocument)
+        return nullptr;
+    IXMLDOMNodeList* lista = nullptr;
+    if (FAILED(m_pXMLDocument->selectNodes(VyrXmlStr(xmldoc_::DesdeUtf16(xpath).c_str()), &lista)))
+        return nullptr;
+    return lista;
+}
+
+bool CQelXMLDoc::GetTextWithAttributeName(IXMLDOMNode* nodo, const char* nombre, char* buffer, int tamano)
+{
+    if (!nodo || !nombre || !buffer || tamano <= 0)
+        return false;
+    std::wstring ancho;
+    if (!xmldoc_::AnchoAcotado(nombre, xmldoc_::kNombreMax, ancho))
+        return false;
+    wchar_t* valor = VyrXmlValorAtributo(nodo, ancho.c_str());
+    if (!valor)
+        return false;
+    std::string estrecho = VyrXmlW2A(valor);
+    SysFreeString(valor);
+    if (static_cast<size_t>(tamano) < estrecho.size() + 1)
+        return false;
+    std::memcpy(buffer, estrecho.c_str(), estrecho.size() + 1);
+    return true;
+}
+
+bool CQelXMLDoc::GetDataWithXPath(const wchar_t* xpath, wchar_t* buffer, int tamano)
+{
+    if (!xpath || !buffer || tamano <= 0 || !m_pXMLDocument)
+        return false;
+    IXMLDOMNode* nodo = nullptr;
+    m_pXMLDocument->selectSingleNode(VyrXmlStr(xpath), &nodo);
+    if (!nodo)
+        return false;
+    wchar_t* texto = nullptr;
+    nodo->get_text(&texto);
+    nodo->Release();
+    if (!texto)
+        return false;
+    size_t n = VyrXmlWcsLen(texto);
+    bool cabe = n < static_cast<size_t>(tamano);
+    if (cabe)
+        std::memcpy(buffer, texto, (n + 1) * sizeof(wchar_t));
+    SysFreeString(texto);
+    return cabe;
+}
+
+bool CQelXMLDoc::GetDataWithXPath(const char* xpath, char* buffer, int tamano)
+{
+    if (!xpath || !buffer || tamano < 1)
+        return false;
+    std::wstring ancho;
+    if (!xmldoc_::AnchoAcotado(xpath, xmldoc_::kNombreMax, ancho))
+        return false;
+    wchar_t local[xmldoc_::kTextoLocal];
+    if (!GetDataWithXPath(ancho.c_str(), local, xmldoc_::kTextoLocal))
+        return false;
+    std::string estrecho = VyrXmlW2A(local);
+    if (static_cast<size_t>(tamano) < estrecho.size() + 1)
+        return false;
+    std::memcpy(buffer, estrecho.c_str(), estrecho.size() + 1);
+    return true;
+}
+
+bool CQelXMLDoc::SetIndent(const wchar_t*)
+{
+    if (m_pXMLDocument)
+        m_pXMLDocument->PedirSangria();
+    return true;
+}
+
+pugi::xml_node CQelXMLDoc::GetPugiDocument() const
+{
+    if (!m_bIsLoaded || !m_pXMLDocument)
+        return pugi::xml_node();
+    return m_pXMLDocument->Ref().nodo;
+}

@@ -1,0 +1,52 @@
+// The document wrapper through which the game reads and writes its XML files:
+// one DOM document, loaded once, XPath queries in narrow, wide and UTF-16 forms,
+// and copies of attribute values and texts into caller buffers of fixed size.
+#pragma once
+
+#include "shared/xml/IXMLDOMDocument.h"
+#include "shared/xml/IXMLDOMNamedNodeMap.h"
+#include "shared/xml/IXMLDOMNodeList.h"
+#include "shared/xml/IXMLDOMParseError.h"
+
+namespace pugi {
+class xml_node;
+}
+
+// The value of a node's attribute as a new wide string (free with SysFreeString), or null.
+wchar_t* VyrXmlValorAtributo(IXMLDOMNode* nodo, const wchar_t* nombre);
+
+class CQelXMLDoc {
+public:
+    CQelXMLDoc() = default;
+    CQelXMLDoc(const CQelXMLDoc&) = delete;
+    CQelXMLDoc& operator=(const CQelXMLDoc&) = delete;
+    virtual ~CQelXMLDoc();
+
+    bool Create();
+    bool Destroy();
+
+    bool Load(const char* ruta);
+    bool Load(const wchar_t* ruta, int* linea, wchar_t** razon);
+    bool Load(const char16_t* ruta, int* linea, char16_t** razon);
+    bool LoadXML(const char* xml);
+
+    IXMLDOMNode* SelectSingleNode(const char* xpath);
+    IXMLDOMNode* SelectSingleNode(const wchar_t* xpath);
+    IXMLDOMNode* SelectSingleNode(const char16_t* xpath);
+    IXMLDOMNodeList* SelectNodeList(const char* xpath);
+    IXMLDOMNodeList* SelectNodeList(const char16_t* xpath);
+
+    bool GetTextWithAttributeName(IXMLDOMNode* nodo, const char* nombre, char* buffer, int tamano);
+    bool GetDataWithXPath(const wchar_t* xpath, wchar_t* buffer, int tamano);
+    bool GetDataWithXPath(const char* xpath, char* buffer, int tamano);
+
+    bool SetIndent(const wchar_t* hojaEstilo);
+
+    // The pugixml tree behind the document (a null node until loaded), for
+    // bulk walks that would otherwise make a node handle per visit.
+    pugi::xml_node GetPugiDocument() const;
+
+protected:
+    IXMLDOMDocument* m_pXMLDocument = nullptr;
+    bool m_bIsLoaded = false;
+};

@@ -1,0 +1,215 @@
+// Byte-order marks, declared encodings and UTF-8 validation of XML files.
+#include "shared/xml/VyrXmlDecodificar.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace vyrxml {
+
+namespace decodificar_detail {
+
+constexpr const char* kCaracterInvalido = "An invalid character was found in text content.";
+constexpr const char* kCodificacionDesconocida = "System does not support the specified encoding.";
+
+std::string_view Vista(std::span<const uint8_t> bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+void Utf16(std::span<const uint8_t> b, bool bigEndian, std::string& out)
+{
+    if (b.size() < 4)
+        return;
+    auto unidad = [&](size_t i) -> uint32_t {
+        return bigEndian ? (uint32_t(b[i]) << 8 | b[i + 1]) : (uint32_t(b[i + 1]) << 8 | b[i]);
+    };
+    out.reserve(b.size() * 3 / 2);
+    size_t i = 2;
+    while (i + 2 <= b.size()) {
+        uint32_t u = unidad(i);
+        i += 2;
+        if (u >= 0xD800 && u <= 0xDBFF && i + 2 <= b.size()) {
+            uint32_t v = unidad(i);
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                i += 2;
+                AgregarUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+                continue;
+            }
+        }
+        AgregarUtf8(out, u);
+    }
+}
+
+// Offset of the first invalid sequence, or npos.
+size_t PrimerUtf8Invalido(std::span<const uint8_t> b, size_t desde)
+{
+    size_t i = desde;
+    while (i < b.size()) {
+        // Eight ASCII bytes at a time: most of a table file is ASCII.
+        while (i + 8 <= b.size()) {
+            uint64_t ocho;
+            std::memcpy(&ocho, b.data() + i, 8);
+            if (ocho & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= b.size())
+            break;
+        uint8_t c = b[i];
+        size_t largo;
+        if (c < 0x80)
+            largo = 1;
+        else if (c >= 0xC2 && c <= 0xDF)
+            largo = 2;
+        else if (c >= 0xE0 && c <= 0xEF)
+            largo = 3;
+        else if (c >= 0xF0 && c <= 0xF4)
+            largo = 4;
+        else
+            return i;
+        if (largo > b.size() - i)
+            return i;
+        for (size_t k = 1; k < largo; ++k)
+            if ((b[i + k] & 0xC0) != 0x80)
+                return i;
+        i += largo;
+    }
+    return std::string_view::npos;
+}
+
+bool Utf8(std::span<const uint8_t> b, size_t desde, std::string& texto, ErrorXml& error)
+{
+    size_t malo = PrimerUtf8Invalido(b, desde);
+    if (malo != std::string_view::npos) {
+        Falla(Vista(b), malo, kCaracterInvalido, error);
+        return false;
+    }
+    texto.assign(Vista(b).substr(desde));
+    return true;
+}
+
+// The encoding named in the declaration; false when it cannot be found.
+bool NombreCodificacion(std::string_view t, std::string& nombre)
+{
+    size_t fin = t.find("?>");
+    size_t enc = t.find("encoding");
+    if (enc == std::string_view::npos || enc >= fin)
+        return false;
+    size_t comilla = t.find_first_of("'\"", enc + 8);
+    if (comilla == std::string_view::npos)
+        return false;
+    size_t cierre = t.find(t[comilla], comilla + 1);
+    if (cierre == std::string_view::npos || cierre >= fin)
+        return false;
+    nombre.assign(t.substr(comilla + 1, cierre - comilla - 1));
+    std::transform(nombre.begin(), nombre.end(), nombre.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
+    return true;
+}
+
+bool EsUno(std::string_view n, std::initializer_list<std::string_view> lista)
+{
+    return std::find(lista.begin(), lista.end(), n) != lista.end();
+}
+
+// Where the text starts when the file is UTF-8 as it stands (0, or 3 after
+// the mark), or npos when it is UTF-16 or declares another encoding.
+size_t InicioUtf8(std::span<const uint8_t> b)
+{
+    if (b.size() >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF)))
+        return std::string_view::npos;
+    if (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
+        return 3;
+    std::string_view t = Vista(b);
+    std::string nombre;
+    if (t.starts_with("<?xml") && t.find("?>") != std::string_view::npos && NombreCodificacion(t, nombre) &&
+        !EsUno(nombre, {"utf-8", "us-ascii", ""}))
+        return std::string_view::npos;
+    return 0;
+}
+
+} // namespace decodificar_detail
+
+void AgregarUtf8(std::string& out, uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml& error)
+{
+    using namespace decodificar_detail;
+    texto.clear();
+    if (b.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
+        Utf16(b, false, texto);
+        return true;
+    }
+    if (b.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
+        Utf16(b, true, texto);
+        return true;
+    }
+    const size_t inicio = InicioUtf8(b);
+    if (inicio != std::string_view::npos)
+        return Utf8(b, inicio, texto, error);
+
+    // A declaration naming another encoding.
+    std::string_view t = Vista(b);
+    std::string nombre;
+    if (NombreCodificacion(t, nombre)) {
+        if (EsUno(nombre, {"iso-8859-1", "latin1", "windows-1252"})) {
+            texto.reserve(b.size() + b.size() / 8);
+            for (uint8_t c : b)
+                AgregarUtf8(texto, c);
+            return true;
+        }
+        if (EsUno(nombre, {"ks_c_5601-1987", "ks_c_5601", "windows-949", "cp949", "euc-kr", "korean", "cseuckr"})) {
+            texto.reserve(b.size());
+            for (size_t i = 0; i < b.size(); ++i) {
+                if (b[i] < 0x80) {
+                    texto += char(b[i]);
+                } else {
+                    texto += "\xEF\xBF\xBD";
+                    if (i + 1 < b.size())
+                        ++i;
+                }
+            }
+            return true;
+        }
+    }
+    Falla(t, 0, kCodificacionDesconocida, error);
+    return false;
+}
+
+bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error)
+{
+    using namespace decodificar_detail;
+    std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    const size_t inicio = InicioUtf8(b);
+    if (inicio == std::string_view::npos)
+        return DecodificarArchivo(b, texto, error);
+    const size_t malo = PrimerUtf8Invalido(b, inicio);
+    if (malo != std::string_view::npos) {
+        texto.clear();
+        Falla(Vista(b), malo, kCaracterInvalido, error);
+        return false;
+    }
+    texto = std::move(bytes);
+    texto.erase(0, inicio);
+    return true;
+}
+
+} // namespace vyrxml

@@ -1,0 +1,21 @@
+// Turns the bytes of an XML file into UTF-8 text by its byte-order mark or
+// declared encoding, before the well-formedness check and the parser see it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "shared/xml/VyrXmlError.h"
+
+namespace vyrxml {
+
+// Appends the UTF-8 form of a code point (surrogates encoded like any value).
+void AgregarUtf8(std::string& out, uint32_t cp);
+
+// True with the UTF-8 text, or false with the error filled. The text is cleared first.
+bool DecodificarArchivo(std::span<const uint8_t> bytes, std::string& texto, ErrorXml& error);
+// The same, taking over the bytes when they are UTF-8 already (no copy of a large file).
+bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error);
+
+} // namespace vyrxml

@@ -1,0 +1,41 @@
+// Error positions in MSXML's terms: 1-based line and byte column.
+#include "shared/xml/VyrXmlError.h"
+
+#include <string_view>
+
+namespace vyrxml {
+
+void Falla(std::string_view texto, size_t offset, const char* razon, ErrorXml& error)
+{
+    if (offset > texto.size())
+        offset = texto.size();
+    error.razon = razon;
+    int64_t linea = 1;
+    int64_t posicion = 1;
+    size_t inicioLinea = 0;
+    for (size_t i = 0; i < offset; ++i) {
+        if (texto[i] == '\n') {
+            ++linea;
+            posicion = 1;
+            inicioLinea = i + 1;
+        } else {
+            ++posicion;
+        }
+    }
+    size_t finLinea = texto.find('\n', offset);
+    if (finLinea == std::string_view::npos)
+        finLinea = texto.size();
+    error.fuente.assign(texto.substr(inicioLinea, finLinea - inicioLinea));
+    error.linea = linea;
+    error.posicion = posicion;
+}
+
+void FallaAlFinal(const char* razon, ErrorXml& error)
+{
+    error.razon = razon;
+    error.fuente.clear();
+    error.linea = 0;
+    error.posicion = 0;
+}
+
+} // namespace vyrxml

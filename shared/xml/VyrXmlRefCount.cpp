@@ -1,0 +1,10 @@
+// Atomic release of the XML layer's objects.
+#include "shared/xml/VyrXmlRefCount.h"
+
+long VyrXmlRefCount::Release()
+{
+    int64_t queda = m_cuenta.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    if (queda == 0)
+        delete this;
+    return static_cast<long>(queda);
+}

@@ -1,0 +1,127 @@
+// Node texts the way MSXML gives them.
+#include "shared/xml/VyrXmlTexto.h"
+
+#include <optional>
+
+#include "shared/xml/VyrXmlContexto.h"
+
+namespace vyrxml {
+
+namespace texto_detail {
+
+struct JuntaTexto {
+    std::string texto;
+    bool espacioPendiente = false;
+    std::optional<size_t> inicioCdata;
+    size_t finCdata = 0;
+};
+
+void Juntar(pugi::xml_node hijo, JuntaTexto& junta)
+{
+    if (hijo.type() == pugi::node_pcdata && EsTextoBlanco(hijo)) {
+        junta.espacioPendiente = !junta.texto.empty();
+        return;
+    }
+    if (hijo.type() != pugi::node_pcdata && hijo.type() != pugi::node_cdata)
+        return;
+    if (junta.espacioPendiente)
+        junta.texto += ' ';
+    junta.espacioPendiente = false;
+    if (hijo.type() == pugi::node_cdata && !junta.inicioCdata)
+        junta.inicioCdata = junta.texto.size();
+    junta.texto += hijo.value();
+    if (hijo.type() == pugi::node_cdata)
+        junta.finCdata = junta.texto.size();
+}
+
+// Depth first in document order without recursion, so deep nesting cannot exhaust the stack.
+void JuntarTexto(pugi::xml_node raiz, JuntaTexto& junta)
+{
+    pugi::xml_node n = raiz.first_child();
+    while (n) {
+        Juntar(n, junta);
+        if (n.type() == pugi::node_element && n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && n != raiz && !n.next_sibling())
+            n = n.parent();
+        if (!n || n == raiz)
+            break;
+        n = n.next_sibling();
+    }
+}
+
+} // namespace texto_detail
+
+bool EsBlancoXml(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool EsTextoBlanco(pugi::xml_node nodo)
+{
+    if (nodo.type() != pugi::node_pcdata)
+        return false;
+    for (const char* p = nodo.value(); *p; ++p)
+        if (!EsBlancoXml(*p))
+            return false;
+    return true;
+}
+
+std::string Recortar(std::string_view t)
+{
+    size_t inicio = 0, fin = t.size();
+    while (inicio < fin && EsBlancoXml(t[inicio]))
+        ++inicio;
+    while (fin > inicio && EsBlancoXml(t[fin - 1]))
+        --fin;
+    return std::string(t.substr(inicio, fin - inicio));
+}
+
+std::string TextoDeclaracion(pugi::xml_node declaracion)
+{
+    std::string out;
+    for (pugi::xml_attribute a = declaracion.first_attribute(); a; a = a.next_attribute()) {
+        if (!out.empty())
+            out += ' ';
+        out += a.name();
+        out += "=\"";
+        out += a.value();
+        out += '"';
+    }
+    return out;
+}
+
+std::string TextoRecortado(pugi::xml_node nodo)
+{
+    texto_detail::JuntaTexto junta;
+    texto_detail::JuntarTexto(nodo, junta);
+    const std::string& t = junta.texto;
+    size_t inicio = 0, fin = t.size();
+    while (inicio < fin && EsBlancoXml(t[inicio]) && (!junta.inicioCdata || inicio < *junta.inicioCdata))
+        ++inicio;
+    while (fin > inicio && EsBlancoXml(t[fin - 1]) && fin > junta.finCdata)
+        --fin;
+    return t.substr(inicio, fin - inicio);
+}
+
+std::string TextoDe(const Referencia& ref)
+{
+    if (ref.atributo)
+        return Recortar(ref.atributo.value());
+    switch (ref.nodo.type()) {
+    case pugi::node_cdata:
+    case pugi::node_comment:
+    case pugi::node_pi:
+        return ref.nodo.value();
+    case pugi::node_pcdata:
+        return Recortar(ref.nodo.value());
+    case pugi::node_declaration:
+        return TextoDeclaracion(ref.nodo);
+    case pugi::node_element:
+    case pugi::node_document:
+        return TextoRecortado(ref.nodo);
+    default:
+        return {};
+    }
+}
+
+} // namespace vyrxml

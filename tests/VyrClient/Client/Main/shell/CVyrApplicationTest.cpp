@@ -1,0 +1,256 @@
+// The client application's first form, the gamma controller, the screenshot
+// add-in, the movie player and the failure file.
+#include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
+#include "VyrClient/Client/Main/logic/CLobbyManager.h"
+#include "VyrClient/Client/Main/shell/CMoviePlayer.h"
+#include "VyrClient/Client/Main/shell/CQelGammaController.h"
+#include "VyrClient/Client/Main/shell/CVYRAddinManager.h"
+#include "VyrClient/Client/Main/shell/CVyrApplication.h"
+#include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "core/QelCoreApi.h"
+#include "core/RwsEventHandler.h"
+#include "port/input/CSdlInputSource.h"
+#if VYR_HAY_MOTOR
+#include "port/device/BgfxDevice.h"
+#include "VyrTestPaths.h"
+#include "port/gpu/rwgpu.h"
+// The library keeps its decoder file-local; this test reads PNGs with its own.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#undef STB_IMAGE_IMPLEMENTATION
+#endif
+
+#include <SDL3/SDL.h>
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class InFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        old = fs::current_path();
+        dir = fs::temp_directory_path() / ("vyr_app_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+    }
+    void TearDown() override
+    {
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+    static std::string Read(const fs::path& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    fs::path old, dir;
+};
+
+TEST_F(InFolder, CreateFailAppendsOneLinePerFailure)
+{
+    VyrCreateFail(415);
+    VyrCreateFail(697);
+    EXPECT_EQ(Read("create_fail.txt"),
+              "CreateSubSystem failed at VyrApplication:415\nCreateSubSystem failed at VyrApplication:697\n");
+}
+
+TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
+{
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    {
+#if VYR_HAY_MOTOR
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
+        CVyrApplication app;
+        EXPECT_EQ(VyrGetInputSource()->GetListener(), CVyrInputEventListener::GetInstance());
+        ASSERT_TRUE(app.Create(nullptr, 50, 50, 1024, 768, false));
+        EXPECT_NE(CLobbyManager::GetInstance(), nullptr);
+        EXPECT_NE(CMoviePlayer::GetInstance(), nullptr);
+        EXPECT_NE(CVYRAddinManager::GetInstance(), nullptr);
+        ASSERT_NE(app.GetGammaController(), nullptr);
+        EXPECT_TRUE(app.GetGammaController()->IsCreated());
+        EXPECT_FALSE(fs::exists("create_fail.txt"));
+        CQelApplication::m_uiFrameRate = 0;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(app.Iterate());
+        EXPECT_EQ(app.GetUpdateCount(), 5u);
+        CQelApplication::m_uiFrameRate = 1000;
+        app.Destroy();
+        EXPECT_EQ(CLobbyManager::GetInstance(), nullptr);
+        EXPECT_EQ(CMoviePlayer::GetInstance(), nullptr);
+        EXPECT_EQ(app.GetSdlWindow(), nullptr);
+    }
+    EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
+    SDL_Quit();
+}
+
+#if VYR_HAY_MOTOR
+// A run that ends itself leaves the PNG of its last presented frame: opaque,
+// the clear colour, and the information rows lit at the top right.
+TEST_F(InFolder, ScreenshotOfTheEngineFrameIsOpaqueWithTheOverlay)
+{
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    const std::string png = (dir / "captura.png").string();
+    // The GPU layer's fixed-function shader packs, which the boot copies into the data folder.
+    ::setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "0", 1);
+    ::setenv("VYR_CAPTURA", png.c_str(), 1);
+    {
+        // As the boot does: the renderer, and the screen size it draws at.
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+        RwBgfxSetDisplaySize(1024, 768);
+        CVyrApplication app;
+        ::unsetenv("VYR_SALIR_TRAS_MS");
+        ::unsetenv("VYR_CAPTURA");
+        ASSERT_TRUE(app.Create(nullptr, 50, 50, 1024, 768, false));
+        ASSERT_NE(app.GetCharset(), nullptr);
+        EXPECT_EQ(CQelApplication::m_uiFrameRate, 60u);
+        CQelApplication::m_uiFrameRate = 0;
+        int frames = 0;
+        while (app.Iterate() && frames < 100)
+            ++frames;
+        CQelApplication::m_uiFrameRate = 1000;
+        app.Destroy();
+    }
+    SDL_Quit();
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(pixels, nullptr) << png;
+    ASSERT_GT(w, 300);
+    ASSERT_GT(h, 40);
+    size_t transparent = 0, lit = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = pixels + (size_t(y) * size_t(w) + size_t(x)) * 4;
+            if (p[3] != 255)
+                ++transparent;
+            if (x >= w - 300 && y < 40 && p[0] > 200 && p[1] > 200 && p[2] > 200)
+                ++lit;
+        }
+    EXPECT_EQ(transparent, 0u);
+    EXPECT_GT(lit, 100u); // "FPS: ..." and the window size row
+    const unsigned char* corner = pixels + (size_t(h - 1) * size_t(w)) * 4;
+    EXPECT_EQ(corner[0] | corner[1] | corner[2], 0);
+    stbi_image_free(pixels);
+}
+#endif
+
+TEST(CVyrInputEventListener, ButtonMapping)
+{
+    EXPECT_EQ(CVyrInputEventListener::MapButton(0), 0);
+    EXPECT_EQ(CVyrInputEventListener::MapButton(1), 2);
+    EXPECT_EQ(CVyrInputEventListener::MapButton(2), 1);
+}
+
+class FullScreenApp : public CQelApplication
+{
+public:
+    FullScreenApp() { m_bFullScreen = 1; }
+    ~FullScreenApp() override { m_pInstance = nullptr; }
+    void SetFull(bool f) { m_bFullScreen = f; }
+};
+
+TEST(CQelGammaController, RampValues)
+{
+    std::uint16_t ramp[3][256];
+    CQelGammaController::ComputeRamp(1.0f, ramp);
+    EXPECT_EQ(ramp[0][0], 256);
+    for (int i = 1; i < 256; ++i)
+        ASSERT_EQ(ramp[1][i], i * 256) << i;
+    EXPECT_EQ(ramp[2][255], 0xFF00);
+    CQelGammaController::ComputeRamp(2.2f, ramp);
+    EXPECT_EQ(ramp[0][1], 5376);
+    EXPECT_EQ(ramp[0][128], 47872);
+}
+
+TEST(CQelGammaController, NudgeAlternatesInFullScreenOnly)
+{
+    RWS::CEventHandler::Open(0, 0);
+    ASSERT_TRUE(API_CoreInit());
+    {
+        FullScreenApp app;
+        CQelGammaController g;
+        ASSERT_TRUE(g.Create(0.0f));
+        EXPECT_FALSE(g.Create(0.0f));
+        g.SetGamma(2.2f);
+        EXPECT_FLOAT_EQ(g.GetCurrentGamma(), 2.2f);
+        g.SetGamma(2.2f);
+        EXPECT_NEAR(g.GetCurrentGamma(), 2.19f, 1e-5);
+        g.SetGamma(2.19f);
+        EXPECT_NEAR(g.GetCurrentGamma(), 2.20f, 1e-5);
+        // Back to full screen through the core's notification re-applies with a nudge.
+        API_CoreToggleFullScreenNotify(true);
+        EXPECT_NEAR(g.GetCurrentGamma(), 2.19f, 1e-5);
+        API_CoreToggleFullScreenNotify(false);
+        EXPECT_NEAR(g.GetCurrentGamma(), 2.19f, 1e-5);
+        app.SetFull(false);
+        const std::uint16_t before = g.GetRamp(0)[128];
+        g.SetGamma(1.0f); // windowed: stored, ramp untouched
+        EXPECT_FLOAT_EQ(g.GetCurrentGamma(), 1.0f);
+        EXPECT_EQ(g.GetRamp(0)[128], before);
+        g.Destroy();
+    }
+    API_CoreTerminate();
+    RWS::CEventHandler::Close();
+}
+
+TEST_F(InFolder, ScreenshotBecomesAJpegBesideIt)
+{
+    if (std::system("command -v convert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick missing";
+    fs::create_directories("ScreenShot");
+    ASSERT_EQ(std::system("convert -size 64x32 gradient:red-blue BMP3:ScreenShot/2026-12-16-20-00-00.bmp"), 0);
+    RWS::CEventHandler::Open(0, 0);
+    API_SLRegisterShellEvents();
+    CVYRAddinManager::Init();
+    std::string path = "./ScreenShot/2026-12-16-20-00-00.bmp";
+    SQelEventScreenShot payload{path.c_str()};
+    RWS::CMsg msg(g_EventScreenShot, &payload);
+    EXPECT_TRUE(RWS::_SendMsg(msg));
+    CVYRAddinManager::ShutDown();
+    API_SLUnRegisterShellEvents();
+    RWS::CEventHandler::Close();
+    ASSERT_TRUE(fs::exists("ScreenShot/2026-12-16-20-00-00.jpg"));
+    EXPECT_TRUE(fs::exists("ScreenShot/2026-12-16-20-00-00.bmp"));
+    FILE* p = popen("identify -format '%m %w %h' ScreenShot/2026-12-16-20-00-00.jpg", "r");
+    char out[64] = {};
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(fgets(out, sizeof out, p), nullptr);
+    pclose(p);
+    EXPECT_STREQ(out, "JPEG 64 32");
+    // A missing BMP ends the conversion quietly.
+    CVYRAddinManager::OnEventScreenShot("./ScreenShot/none.bmp");
+    EXPECT_FALSE(fs::exists("ScreenShot/none.jpg"));
+}
+
+TEST(CMoviePlayer, DeclinesToPlayAndKeepsOneInstance)
+{
+    ASSERT_TRUE(CMoviePlayer::CreateInstance());
+    CMoviePlayer* first = CMoviePlayer::GetInstance();
+    EXPECT_FALSE(CMoviePlayer::CreateInstance());
+    EXPECT_EQ(CMoviePlayer::GetInstance(), first);
+    EXPECT_FALSE(first->Play("intro.avi", 0));
+    EXPECT_FALSE(first->Stop());
+    first->SetVolume(3.0f);
+    EXPECT_FLOAT_EQ(first->GetVolume(), 1.0f);
+    first->SetVolume(-1.0f);
+    EXPECT_FLOAT_EQ(first->GetVolume(), 0.0f);
+    EXPECT_FALSE(first->HandleEvent(nullptr, 0x201, 0, 0));
+    CMoviePlayer::DestoryInstance();
+    EXPECT_EQ(CMoviePlayer::GetInstance(), nullptr);
+    EXPECT_TRUE(CDumpCmdManager::GetInstance()->Command("anything"));
+}
+
+} // namespace

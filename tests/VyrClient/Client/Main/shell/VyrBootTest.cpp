@@ -1,0 +1,167 @@
+// Boot rules: launch arguments, render size, copies out of the bundle.
+#include "VyrClient/Client/Main/shell/VyrBoot.h"
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Args
+{
+    std::vector<std::string> text;
+    std::vector<char*> ptrs;
+    explicit Args(std::vector<std::string> a) : text(std::move(a))
+    {
+        text.insert(text.begin(), "vyrclient");
+        for (std::string& s : text)
+            ptrs.push_back(s.data());
+    }
+    int argc() { return static_cast<int>(ptrs.size()); }
+    char** argv() { return ptrs.data(); }
+};
+
+TEST(VyrBoot, LaunchArgumentRules)
+{
+    struct Case { std::vector<std::string> args; std::string folder; bool skip; };
+    const Case cases[] = {
+        {{}, "/doc/datos", false},
+        {{"datos=", "datos=/x"}, "/doc/datos", false}, // the first match decides, even when empty
+        {{"datos=/y", "datos=/x"}, "/y", false},
+        {{"datosx=/y", "datos=rel/z"}, "rel/z", false}, // taken as given, not joined to Documents
+        {{"datos"}, "/doc/datos", false},
+        {{"sin_descarga=1"}, "/doc/datos", true},
+        {{"sin_descarga=1 "}, "/doc/datos", false},
+        {{"sin_descarga=0"}, "/doc/datos", false},
+        {{"sin_descarga="}, "/doc/datos", false},
+        {{"sin_descarga=11"}, "/doc/datos", false},
+        {{"sin_descarga", "sin_descarga=1"}, "/doc/datos", true}, // no '=': skipped by the scan
+        {{"sin_descarga=0", "sin_descarga=1"}, "/doc/datos", false},
+    };
+    for (const Case& c : cases) {
+        Args a(c.args);
+        EXPECT_EQ(vyrCarpetaDatos(a.argc(), a.argv(), "/doc"), c.folder) << testing::PrintToString(c.args);
+        EXPECT_EQ(vyrSinDescarga(a.argc(), a.argv()), c.skip) << testing::PrintToString(c.args);
+    }
+}
+
+TEST(VyrBoot, RenderSizeRule)
+{
+    struct Case { int w, h, rw, rh; };
+    const Case cases[] = {
+        {2532, 1170, 1558, 720}, {1170, 2532, 1558, 720}, {2388, 1668, 1030, 720}, {1920, 1080, 1280, 720},
+        {1334, 750, 1334, 750},  {1200, 792, 1200, 792},  {1200, 793, 1090, 720},  {1024, 768, 1024, 768},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        vyrTamanoRender(c.w, c.h, &w, &h);
+        EXPECT_EQ(w, c.rw) << c.w << "x" << c.h;
+        EXPECT_EQ(h, c.rh) << c.w << "x" << c.h;
+    }
+}
+
+class BundleCopy : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("vyr_boot_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "bundle/rwvs_ffp/a/b");
+        fs::create_directories(root / "datos");
+        bundle = (root / "bundle").string();
+        datos = (root / "datos").string();
+    }
+    void TearDown() override
+    {
+        ::chmod((root / "datos").c_str(), 0755);
+        fs::remove_all(root);
+    }
+    static void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    static std::string Read(const fs::path& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    fs::path root;
+    std::string bundle, datos;
+};
+
+TEST_F(BundleCopy, CopiesComparesContentAndReplaces)
+{
+    Write(root / "bundle/ffp.pak", std::string(200000, 'p'));
+    EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), 1);
+    EXPECT_EQ(Read(root / "datos/ffp.pak"), std::string(200000, 'p'));
+    EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), 0);
+    // Same size, other content: replaced.
+    Write(root / "datos/ffp.pak", std::string(200000, 'q'));
+    EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), 1);
+    EXPECT_EQ(Read(root / "datos/ffp.pak"), std::string(200000, 'p'));
+    // Other size: replaced.
+    Write(root / "datos/ffp.pak", "short");
+    EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), 1);
+    EXPECT_EQ(fs::file_size(root / "datos/ffp.pak"), 200000u);
+    EXPECT_EQ(copiarDelBundle(bundle, datos, "missing.pak"), -1);
+    EXPECT_FALSE(fs::exists(root / "datos/missing.pak"));
+}
+
+TEST_F(BundleCopy, WriteErrorsAreFailures)
+{
+    Write(root / "bundle/ffp.pak", "data");
+    // The destination folder does not exist (it is the caller's to create).
+    EXPECT_EQ(copiarDelBundle(bundle, datos + "/nowhere", "ffp.pak"), -1);
+    // Writes that fail part way (a file-size limit): a failure, and nothing under the real name.
+    {
+        const std::string big(300000, 'z');
+        Write(root / "bundle/big.pak", big);
+        struct rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 100000;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const int r = copiarDelBundle(bundle, datos, "big.pak");
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(r, -1);
+        EXPECT_FALSE(fs::exists(root / "datos/big.pak"));
+        EXPECT_FALSE(fs::exists(root / "datos/big.pak.vyrtmp"));
+    }
+    // A destination that stays unreplaced keeps its old content.
+    if (::geteuid() != 0) {
+        Write(root / "datos/ffp.pak", "old!");
+        ::chmod((root / "datos").c_str(), 0555);
+        Write(root / "bundle/ffp.pak", "new!");
+        EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), -1);
+        ::chmod((root / "datos").c_str(), 0755);
+        EXPECT_EQ(Read(root / "datos/ffp.pak"), "old!");
+    }
+}
+
+TEST_F(BundleCopy, VertexProgramListWithCrlfAndNestedNames)
+{
+    Write(root / "bundle/rwvs_ffp/rwvs_00000001.bin", "one");
+    Write(root / "bundle/rwvs_ffp/rwvs_00000002.bin", "two");
+    Write(root / "bundle/rwvs_ffp/a/b/c.bin", "deep");
+    Write(root / "bundle/rwvs_ffp/lista.txt", "rwvs_00000001.bin  \r\n\r\n  \r\nrwvs_00000002.bin\r\na/b/c.bin\r\n");
+    const auto [copied, failed] = vyrCopiarProgramasVertice(bundle, datos);
+    EXPECT_EQ(copied, 2);
+    EXPECT_EQ(failed, 1); // rwvs_ffp/a is missing, so the single mkdir of a/b fails, and so does the copy
+    EXPECT_EQ(Read(root / "datos/rwvs_ffp/rwvs_00000002.bin"), "two");
+
+    Write(root / "bundle/rwvs_ffp/lista.txt", "rwvs_00000001.bin\nrwvs_00000002.bin\n");
+    const auto [again, none] = vyrCopiarProgramasVertice(bundle, datos);
+    EXPECT_EQ(again, 0); // already there, same content
+    EXPECT_EQ(none, 0);
+    fs::remove(root / "bundle/rwvs_ffp/lista.txt");
+    EXPECT_EQ(vyrCopiarProgramasVertice(bundle, datos).first, -1);
+}
+
+} // namespace

@@ -1,0 +1,291 @@
+// Triple DES, AES and Blowfish against the published vectors of Debian's
+// python3-cryptography-vectors package; Twofish against its designers' tables;
+// and the buffer rules the game puts around each algorithm.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shared/crypto/AESCipher.h"
+#include "shared/crypto/Blowfish.h"
+#include "shared/crypto/CryptRSA.h"
+#include "shared/crypto/QelCipher.h"
+#include "shared/crypto/TripleDes.h"
+#include "shared/crypto/TwofishCipher.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+const fs::path kVectores = "/usr/lib/python3/dist-packages/cryptography_vectors/ciphers";
+
+Bytes Hex(const std::string& h)
+{
+    Bytes b;
+    for (size_t i = 0; i + 1 < h.size(); i += 2)
+        b.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
+    return b;
+}
+
+struct Registro {
+    bool cifrar;
+    std::map<std::string, std::string> campos;
+};
+
+// NIST-style .rsp files: [ENCRYPT]/[DECRYPT] sections of "NAME = value" records.
+std::vector<Registro> LeerRsp(const fs::path& ruta)
+{
+    std::vector<Registro> out;
+    std::ifstream in(ruta);
+    std::string linea;
+    bool cifrar = true;
+    Registro actual{true, {}};
+    auto cerrar = [&] {
+        if (actual.campos.count("PLAINTEXT") && actual.campos.count("CIPHERTEXT"))
+            out.push_back(actual);
+        actual = {cifrar, {}};
+    };
+    while (std::getline(in, linea)) {
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        if (linea.rfind("[ENCRYPT]", 0) == 0 || linea.rfind("[DECRYPT]", 0) == 0) {
+            cerrar();
+            cifrar = linea[1] == 'E';
+            actual.cifrar = cifrar;
+            continue;
+        }
+        if (linea.empty() || linea[0] == '#') {
+            cerrar();
+            continue;
+        }
+        size_t eq = linea.find(" = ");
+        if (eq != std::string::npos)
+            actual.campos[linea.substr(0, eq)] = linea.substr(eq + 3);
+    }
+    cerrar();
+    return out;
+}
+
+void SaltarSinVectores()
+{
+    if (!fs::exists(kVectores))
+        GTEST_SKIP() << "python3-cryptography-vectors not installed";
+}
+
+template <class Cifra>
+int Contrastar(Cifra& cifra, const Registro& r, std::string& fallo)
+{
+    Bytes pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
+    std::vector<char> salida(pt.size() + 16);
+    Bytes& entrada = r.cifrar ? pt : ct;
+    Bytes& esperado = r.cifrar ? ct : pt;
+    int n = r.cifrar ? cifra.Encrypt(reinterpret_cast<char*>(entrada.data()), int(entrada.size()), salida.data(),
+                                     int(salida.size()))
+                     : cifra.Decrypt(reinterpret_cast<char*>(entrada.data()), int(entrada.size()), salida.data(),
+                                     int(salida.size()));
+    if (n < int(esperado.size()) || std::memcmp(salida.data(), esperado.data(), esperado.size()) != 0) {
+        fallo = (r.cifrar ? "encrypt " : "decrypt ") + r.campos.at("PLAINTEXT");
+        return 0;
+    }
+    return 1;
+}
+
+TEST(CipherVectors, AesEcbKnownAnswersAndMultiBlock)
+{
+    SaltarSinVectores();
+    int comprobados = 0;
+    for (const auto& entrada : fs::directory_iterator(kVectores / "AES/ECB")) {
+        for (const Registro& r : LeerRsp(entrada.path())) {
+            Bytes clave = Hex(r.campos.at("KEY"));
+            CAESCipher aes;
+            ASSERT_EQ(aes.SetKey(clave.data(), int(clave.size())), 1);
+            std::string fallo;
+            comprobados += Contrastar(aes, r, fallo);
+            ASSERT_TRUE(fallo.empty()) << entrada.path().filename() << ": " << fallo;
+        }
+    }
+    EXPECT_GT(comprobados, 1000);
+}
+
+TEST(CipherVectors, TripleDesEcbKnownAnswersAndMultiBlock)
+{
+    SaltarSinVectores();
+    int comprobados = 0;
+    for (const auto& entrada : fs::directory_iterator(kVectores / "3DES/ECB")) {
+        for (const Registro& r : LeerRsp(entrada.path())) {
+            Bytes clave;
+            if (r.campos.count("KEYs")) {
+                Bytes k = Hex(r.campos.at("KEYs"));
+                for (int i = 0; i < 3; ++i)
+                    clave.insert(clave.end(), k.begin(), k.end());
+            } else {
+                for (const char* nombre : {"KEY1", "KEY2", "KEY3"}) {
+                    Bytes k = Hex(r.campos.at(nombre));
+                    clave.insert(clave.end(), k.begin(), k.end());
+                }
+            }
+            CTripleDes tdes;
+            ASSERT_EQ(tdes.SetKey(clave.data(), int(clave.size())), 1);
+            std::string fallo;
+            comprobados += Contrastar(tdes, r, fallo);
+            ASSERT_TRUE(fallo.empty()) << entrada.path().filename() << ": " << fallo;
+            // Two-key form: a 16-byte key is K1, K2, K1.
+            if (r.campos.count("KEY1") && r.campos.at("KEY1") == r.campos.at("KEY3")) {
+                CTripleDes dos;
+                ASSERT_EQ(dos.SetKey(clave.data(), 16), 1);
+                comprobados += Contrastar(dos, r, fallo);
+                ASSERT_TRUE(fallo.empty()) << "two-key " << fallo;
+            }
+        }
+    }
+    EXPECT_GT(comprobados, 300);
+}
+
+// The game's Blowfish reads each half of a block little-endian; the published
+// vectors are big-endian, so each 4-byte word is turned around on the way.
+void Girar(uint8_t* p, size_t n)
+{
+    for (size_t i = 0; i + 4 <= n; i += 4) {
+        std::swap(p[i], p[i + 3]);
+        std::swap(p[i + 1], p[i + 2]);
+    }
+}
+
+TEST(CipherVectors, BlowfishPublishedVectors)
+{
+    SaltarSinVectores();
+    int comprobados = 0;
+    for (const Registro& r : LeerRsp(kVectores / "Blowfish/bf-ecb.txt")) {
+        Bytes clave = Hex(r.campos.at("KEY")), pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
+        CBlowfish bf;
+        ASSERT_EQ(bf.SetKey(clave.data(), int(clave.size())), 1);
+        Girar(pt.data(), pt.size());
+        char salida[16];
+        ASSERT_EQ(bf.Encrypt(reinterpret_cast<char*>(pt.data()), 8, salida, 16), 16);
+        Girar(reinterpret_cast<uint8_t*>(salida), 8);
+        EXPECT_EQ(Bytes(salida, salida + 8), ct) << r.campos.at("KEY");
+        Girar(ct.data(), ct.size());
+        ASSERT_EQ(bf.Decrypt(reinterpret_cast<char*>(ct.data()), 8, salida, 16), 8);
+        Girar(reinterpret_cast<uint8_t*>(salida), 8);
+        Girar(pt.data(), pt.size());
+        EXPECT_EQ(Bytes(salida, salida + 8), pt);
+        ++comprobados;
+    }
+    EXPECT_GE(comprobados, 34);
+}
+
+// The Twofish paper's tables: key 0 and text 0, then 48 steps in which the
+// ciphertext becomes the next text and the text the front of the next key.
+TEST(CipherVectors, TwofishPublishedTables)
+{
+    struct {
+        int bytes;
+        const char* primero;
+        const char* cuadragesimoNoveno;
+    } tablas[] = {
+        {16, "9F589F5CF6122C32B6BFEC2F2AE8C35A", "5D9D4EEFFA9151575524F115815A12E0"},
+        {24, "EFA71F788965BD4453F860178FC19101", "E75449212BEEF9F4A390BD860A640941"},
+        {32, "57FF739D4DC92C1BD7FC01700CC8216F", "37FE26FF1CF66175F5DDF4C33B97A205"},
+    };
+    for (const auto& t : tablas) {
+        Bytes clave(size_t(t.bytes), 0), texto(16, 0);
+        for (int i = 1; i <= 49; ++i) {
+            CTwofishCipher tf;
+            ASSERT_EQ(tf.SetKey(clave.data(), t.bytes), 1);
+            char cifrado[16], vuelta[16];
+            ASSERT_EQ(tf.Encrypt(reinterpret_cast<char*>(texto.data()), 16, cifrado, 16), 16);
+            ASSERT_EQ(tf.Decrypt(cifrado, 16, vuelta, 16), 16);
+            ASSERT_EQ(Bytes(vuelta, vuelta + 16), texto);
+            Bytes c(cifrado, cifrado + 16);
+            if (i == 1) {
+                EXPECT_EQ(c, Hex(t.primero)) << t.bytes;
+            }
+            if (i == 49) {
+                EXPECT_EQ(c, Hex(t.cuadragesimoNoveno)) << t.bytes;
+            }
+            Bytes siguiente(texto);
+            siguiente.insert(siguiente.end(), clave.begin(), clave.end() - 16);
+            clave = siguiente;
+            texto = c;
+        }
+    }
+    // The 192- and 256-bit keys of the paper's intermediate values.
+    CTwofishCipher tf;
+    Bytes k192 = Hex("0123456789ABCDEFFEDCBA98765432100011223344556677");
+    ASSERT_EQ(tf.SetKey(k192.data(), 24), 1);
+    char cero[16] = {}, c[16];
+    tf.Encrypt(cero, 16, c, 16);
+    EXPECT_EQ(Bytes(c, c + 16), Hex("CFD1D2E5A9BE9CDF501F13B892BD2248"));
+    CTwofishCipher tf256;
+    Bytes k256 = Hex("0123456789ABCDEFFEDCBA987654321000112233445566778899AABBCCDDEEFF");
+    ASSERT_EQ(tf256.SetKey(k256.data(), 32), 1);
+    tf256.Encrypt(cero, 16, c, 16);
+    EXPECT_EQ(Bytes(c, c + 16), Hex("37527BE0052334B89F0CFCCAE87CFA20"));
+}
+
+TEST(BlockCiphers, BufferRulesAndCodes)
+{
+    unsigned char clave[32] = "0123456789abcdef0123456789abcde";
+    char in[64] = "seventeen bytes!!", out[2048];
+    CAESCipher aes;
+    ASSERT_EQ(aes.SetKey(clave, 16), 1);
+    EXPECT_EQ(aes.Encrypt(in, 16, out, 64), 16);
+    EXPECT_EQ(aes.Encrypt(in, 17, out, 64), 32);
+    EXPECT_EQ(aes.Encrypt(in, 17, out, 2048), -4) << "the working area bounds the capacity";
+    EXPECT_EQ(aes.Encrypt(in, 17, out, 20), -4);
+    std::memset(out, 'X', 16);
+    EXPECT_EQ(aes.Decrypt(in, 15, out, 64), 0);
+    EXPECT_EQ(out[0], 'X') << "nothing written";
+    EXPECT_EQ(aes.Decrypt(in, 40, out, 64), 32);
+    EXPECT_EQ(aes.SetKey(nullptr, 16), -10);
+    EXPECT_EQ(aes.SetKey(clave, 20), -7);
+
+    CBlowfish bf;
+    ASSERT_EQ(bf.SetKey(clave, 18), 1) << "the object itself takes any length";
+    EXPECT_EQ(bf.SetKey(clave, 0), -7) << "an empty key has nothing to cycle through";
+    EXPECT_EQ(bf.Encrypt(in, 8, out, 64), 16);
+    EXPECT_EQ(bf.Decrypt(in, 13, out, 64), 8);
+    EXPECT_EQ(std::memcmp(out + 8, in + 8, 5), 0) << "the trailing bytes stay as copied";
+    EXPECT_EQ(bf.Encrypt(in, 0, out, 64), -6);
+    EXPECT_EQ(bf.Encrypt(in, 8, out, 15), -4);
+
+    CTripleDes tdes;
+    ASSERT_EQ(tdes.SetKey(clave, 24), 1);
+    EXPECT_EQ(tdes.Encrypt(in, 13, out, 64), 16);
+    EXPECT_EQ(tdes.Encrypt(in, 16, out, 64), 16);
+    EXPECT_EQ(tdes.Encrypt(in, 13, out, 15), -4);
+    EXPECT_EQ(tdes.SetKey(clave, 15), -7);
+
+    CTwofishCipher tf;
+    EXPECT_EQ(tf.SetKey(clave, 20), 0);
+    EXPECT_EQ(tf.SetKey(nullptr, 16), 0);
+
+    CCryptRSA rsa;
+    unsigned char larga[150] = {};
+    EXPECT_EQ(rsa.SetKey(larga, 149), 1);
+    EXPECT_EQ(rsa.SetKey(larga, 150), -7);
+    EXPECT_EQ(rsa.Encrypt(in, 8, out, 64), -1);
+    EXPECT_EQ(rsa.Decrypt(in, 8, out, 64), -1);
+
+    // Round trips through every algorithm the facade makes.
+    struct {
+        unsigned char tipo;
+        int largoClave;
+    } tipos[] = {{1, 12}, {2, 32}, {3, 24}, {4, 16}, {5, 20}, {8, 16}};
+    for (const auto& t : tipos) {
+        CQelCipher c;
+        ASSERT_EQ(c.SetKey(t.tipo, reinterpret_cast<char*>(clave), t.largoClave), 1) << int(t.tipo);
+        char cifrado[128], claro[128];
+        int n = c.Encrypt(in, 32, cifrado, sizeof cifrado);
+        ASSERT_GE(n, 32);
+        ASSERT_GE(c.Decrypt(cifrado, n, claro, sizeof claro), 32);
+        EXPECT_EQ(std::memcmp(claro, in, 32), 0) << int(t.tipo);
+    }
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// The cipher facade and DES: output equal to openssl's DES-ECB under the
+// folded key, the game's padding, the result codes, and the decipher cache.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "shared/crypto/Des.h"
+#include "shared/crypto/QelCipher.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> Aleatorio(size_t n, unsigned semilla)
+{
+    std::mt19937 rng(semilla);
+    std::vector<char> v(n);
+    for (char& c : v)
+        c = char(rng());
+    return v;
+}
+
+std::string Hex(const unsigned char* p, size_t n)
+{
+    std::string s;
+    char b[3];
+    for (size_t i = 0; i < n; ++i) {
+        std::snprintf(b, sizeof b, "%02x", p[i]);
+        s += b;
+    }
+    return s;
+}
+
+std::vector<char> Leer(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CarpetaTemporal : public ::testing::Test {
+protected:
+    TempFolder m_tmp{"vyr_cipher_"};
+};
+
+using DesContraOpenssl = CarpetaTemporal;
+
+TEST_F(DesContraOpenssl, SameBytesAsOpensslUnderTheFoldedKey)
+{
+    if (std::system("openssl version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "openssl not installed";
+    const char* claves[] = {"", "k", "0123456789ab", "a key string of exactly forty characters"};
+    for (const char* clave : claves) {
+        SCOPED_TRACE(clave);
+        CDes des;
+        ASSERT_EQ(des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(clave)), int(std::strlen(clave))), 1);
+        std::vector<char> claro = Aleatorio(4096, unsigned(std::strlen(clave)));
+        std::ofstream("claro.bin", std::ios::binary).write(claro.data(), std::streamsize(claro.size()));
+        std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " +
+                            Hex(des.FoldedKey(), 8) + " -in claro.bin -out cifrado.bin 2>/dev/null";
+        ASSERT_EQ(std::system(orden.c_str()), 0) << orden;
+        std::vector<char> deOpenssl = Leer("cifrado.bin");
+        ASSERT_EQ(deOpenssl.size(), claro.size());
+
+        std::vector<char> nuestro(claro.size() + 8);
+        ASSERT_EQ(des.Encrypt(claro.data(), int(claro.size()), nuestro.data(), int(nuestro.size())), 4104);
+        EXPECT_EQ(std::memcmp(nuestro.data(), deOpenssl.data(), claro.size()), 0);
+
+        std::vector<char> vuelta(claro.size());
+        ASSERT_EQ(des.Decrypt(deOpenssl.data(), int(deOpenssl.size()), vuelta.data(), int(vuelta.size())), 4096);
+        EXPECT_EQ(vuelta, claro);
+    }
+}
+
+TEST(CDes, KeyFolding)
+{
+    CDes des;
+    unsigned char doce[] = "ABCDEFGHIJKL";
+    ASSERT_EQ(des.SetKey(doce, 12), 1);
+    const unsigned char* k = des.FoldedKey();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(k[i], doce[i] ^ doce[i + 8]);
+    for (int i = 4; i < 8; ++i)
+        EXPECT_EQ(k[i], doce[i]);
+    unsigned char vacia[] = "";
+    ASSERT_EQ(des.SetKey(vacia, 0), 1);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(des.FoldedKey()[i], 0);
+    // The string ends at its first NUL whatever the length says.
+    unsigned char corta[] = "AB\0CD";
+    ASSERT_EQ(des.SetKey(corta, 5), 1);
+    EXPECT_EQ(des.FoldedKey()[2], 0);
+    unsigned char larga[42] = {};
+    EXPECT_EQ(des.SetKey(larga, 41), -7);
+    EXPECT_EQ(des.SetKey(nullptr, 1), -7);
+}
+
+TEST(CDes, PaddingAndLengths)
+{
+    CDes des;
+    unsigned char clave[] = "clave";
+    des.SetKey(clave, 5);
+    char in[24] = "sixteen bytes...", out[32], claro[32];
+    EXPECT_EQ(des.Encrypt(in, 13, out, 32), 16);
+    ASSERT_EQ(des.Encrypt(in, 16, out, 32), 24);
+    char cero[8] = {}, bloqueCero[16];
+    des.Encrypt(cero, 8, bloqueCero, 16);
+    EXPECT_EQ(std::memcmp(out + 16, bloqueCero, 8), 0) << "a full block of zeros";
+    ASSERT_EQ(des.Decrypt(out, 24, claro, 32), 24);
+    EXPECT_EQ(std::memcmp(claro, in, 16), 0);
+    EXPECT_EQ(std::memcmp(claro + 16, cero, 8), 0);
+    char veinte[20];
+    std::memcpy(veinte, out, 20);
+    ASSERT_EQ(des.Decrypt(veinte, 20, claro, 32), 20);
+    EXPECT_EQ(std::memcmp(claro + 16, out + 16, 4), 0) << "the last 4 bytes stay as they were";
+    EXPECT_EQ(des.Encrypt(in, 16, out, 23), -4);
+    EXPECT_EQ(des.Decrypt(out, 24, claro, 23), -6);
+    EXPECT_EQ(des.Encrypt(nullptr, 8, out, 32), -5);
+    EXPECT_EQ(des.Encrypt(in, 8, nullptr, 32), -3);
+    // In place.
+    char mismo[16] = "in place text!!";
+    char copia[16];
+    std::memcpy(copia, mismo, 16);
+    ASSERT_EQ(des.Encrypt(mismo, 8, mismo, 16), 16);
+    ASSERT_EQ(des.Decrypt(mismo, 16, mismo, 16), 16);
+    EXPECT_EQ(std::memcmp(mismo, copia, 8), 0);
+}
+
+TEST(CQelCipher, SetKeyCodes)
+{
+    char clave[64] = "0123456789012345678901234567890123456789X";
+    struct {
+        unsigned char tipo;
+        const char* clave;
+        int largo;
+        int esperado;
+    } casos[] = {
+        {0, clave, 8, -8},   {9, clave, 8, -8},   {1, nullptr, 8, -9}, {1, clave, 41, -7}, {1, clave, 40, 1},
+        {1, clave, 0, 1},    {2, clave, 20, -7},  {2, clave, 16, 1},   {3, clave, 32, 1},  {4, clave, 15, -7},
+        {4, clave, 20, 1},   {5, clave, 18, -7},  {5, clave, 20, 1},   {5, clave, 60, -7}, {6, nullptr, 0, -9},
+        {7, clave, 149, 1},  {7, clave, 150, -7}, {8, clave, 17, -7},  {8, clave, 24, 1},
+    };
+    for (const auto& c : casos) {
+        CQelCipher cifra;
+        EXPECT_EQ(cifra.SetKey(c.tipo, c.clave, c.largo), c.esperado) << int(c.tipo) << " " << c.largo;
+    }
+    CQelCipher una;
+    EXPECT_EQ(una.Decrypt(clave, 8, clave, 8), -9) << "no algorithm yet";
+    ASSERT_EQ(una.SetKey(1, "k", 1), 1);
+    EXPECT_EQ(una.SetKey(1, "k", 1), -9) << "one algorithm for life";
+    char out[16];
+    EXPECT_EQ(una.Encrypt(clave, 8, nullptr, 16), -3);
+    EXPECT_EQ(una.Encrypt(nullptr, 8, out, 16), -5);
+    EXPECT_EQ(una.Encrypt(clave, 0, out, 16), -6);
+    EXPECT_EQ(una.Encrypt(clave, 8, out, 0), -4);
+    CQelCipher refusedKey;
+    EXPECT_EQ(refusedKey.SetKey(8, clave, 17), -7);
+    EXPECT_EQ(refusedKey.Decrypt(clave, 16, out, 16), -9);
+}
+
+using DecipherCache = CarpetaTemporal;
+
+TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
+{
+    std::vector<char> claro = Aleatorio(70000, 7);
+    std::vector<char> cifrado(claro.size() + 8);
+    CQelCipher e;
+    ASSERT_EQ(e.SetKey(1, "clave de prueba", 15), 1);
+    int n = e.Encrypt(claro.data(), int(claro.size()), cifrado.data(), int(cifrado.size()));
+    ASSERT_EQ(n, 70008);
+
+    CQelCipher d;
+    ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
+    std::string entrada = d.CacheEntryName(cifrado.data(), n);
+    EXPECT_TRUE(entrada.starts_with("cache_des/"));
+    EXPECT_TRUE(entrada.ends_with("_70008.bin"));
+    std::vector<char> salida(static_cast<size_t>(n));
+    ASSERT_EQ(d.Decrypt(cifrado.data(), n, salida.data(), n), n);
+    EXPECT_EQ(std::memcmp(salida.data(), claro.data(), claro.size()), 0);
+    ASSERT_TRUE(fs::exists(entrada));
+    EXPECT_EQ(fs::status("cache_des").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(entrada + ".tmp"));
+
+    // A hit returns the same bytes.
+    std::vector<char> otra(static_cast<size_t>(n));
+    ASSERT_EQ(d.Decrypt(cifrado.data(), n, otra.data(), n), n);
+    EXPECT_EQ(otra, salida);
+
+    // The same bytes under another key name another entry, and decipher under that key.
+    CQelCipher otraClave;
+    ASSERT_EQ(otraClave.SetKey(1, "otra clave", 10), 1);
+    EXPECT_NE(otraClave.CacheEntryName(cifrado.data(), n), entrada);
+    std::vector<char> bajoOtra(static_cast<size_t>(n));
+    ASSERT_EQ(otraClave.Decrypt(cifrado.data(), n, bajoOtra.data(), n), n);
+    EXPECT_NE(bajoOtra, salida);
+}
+
+TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
+{
+    std::vector<char> claro = Aleatorio(65536, 3);
+    std::vector<char> cifrado(claro.size() + 8);
+    CQelCipher c;
+    ASSERT_EQ(c.SetKey(1, "k", 1), 1);
+    int n = c.Encrypt(claro.data(), 65535, cifrado.data(), int(cifrado.size()));
+    ASSERT_EQ(n, 65536);
+    std::vector<char> salida(static_cast<size_t>(n));
+
+    ASSERT_EQ(c.Decrypt(cifrado.data(), 65535 - 7, salida.data(), n), 65528);
+    EXPECT_FALSE(fs::exists("cache_des")) << "inputs below 65536 bytes are never cached";
+
+    ASSERT_EQ(c.Decrypt(cifrado.data(), n, salida.data(), n), n);
+    std::string entrada = c.CacheEntryName(cifrado.data(), n);
+    ASSERT_TRUE(fs::exists(entrada));
+    EXPECT_EQ(std::memcmp(salida.data(), claro.data(), 65535), 0);
+
+    // One flipped plaintext byte in the entry: the check fails and the input is deciphered again.
+    {
+        std::fstream f(entrada, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4 + 100);
+        f.put(char(claro[100] ^ 0x5A));
+    }
+    std::vector<char> otra(static_cast<size_t>(n));
+    ASSERT_EQ(c.Decrypt(cifrado.data(), n, otra.data(), n), n);
+    EXPECT_EQ(otra, salida);
+
+    // A length field beyond the caller's capacity is ignored and the entry rewritten.
+    {
+        std::fstream f(entrada, std::ios::in | std::ios::out | std::ios::binary);
+        const char enorme[4] = {0, 0, 0, 0x10};
+        f.write(enorme, 4);
+    }
+    ASSERT_EQ(c.Decrypt(cifrado.data(), n, otra.data(), n), n);
+    EXPECT_EQ(otra, salida);
+    std::vector<char> reescrita = Leer(entrada);
+    ASSERT_GE(reescrita.size(), 4u);
+    EXPECT_EQ(std::memcmp(reescrita.data(), "\x00\x00\x01\x00", 4), 0);
+
+    // A truncated entry is a miss as well.
+    fs::resize_file(entrada, 1000);
+    ASSERT_EQ(c.Decrypt(cifrado.data(), n, otra.data(), n), n);
+    EXPECT_EQ(otra, salida);
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// SHA-256: standard vectors, any split of the input, both block functions,
+// and agreement with sha256sum on a real file.
+#include "shared/crypto/Sha256.h"
+#include "tools/download/Proceso.h"
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+std::string Digesto(const std::string& s)
+{
+    vyr::Sha256 h;
+    h.Sumar(s.data(), s.size());
+    return h.Hex();
+}
+
+} // namespace
+
+TEST(Sha256, VectoresConocidos)
+{
+    EXPECT_EQ(Digesto(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Digesto("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Digesto("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(Digesto(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
+TEST(Sha256, CualquierParticionDaLoMismo)
+{
+    std::mt19937 azar(7);
+    std::string datos(5000, '\0');
+    for (char& c : datos)
+        c = char(azar());
+    const std::string entero = Digesto(datos);
+    for (size_t paso : {1, 3, 63, 64, 65, 127, 128, 1000, 4999}) {
+        vyr::Sha256 h;
+        for (size_t i = 0; i < datos.size(); i += paso)
+            h.Sumar(datos.data() + i, std::min(paso, datos.size() - i));
+        EXPECT_EQ(h.Hex(), entero) << paso;
+    }
+    vyr::Sha256 irregular;
+    for (size_t i = 0; i < datos.size();) {
+        const size_t n = std::min<size_t>(azar() % 200, datos.size() - i);
+        irregular.Sumar(datos.data() + i, n);
+        i += n;
+    }
+    EXPECT_EQ(irregular.Hex(), entero);
+}
+
+TEST(Sha256, InstruccionesDeCpuYPortableCoinciden)
+{
+    if (!vyr::sha256_detail::CpuTieneSha())
+        GTEST_SKIP() << "la CPU no tiene instrucciones SHA";
+    EXPECT_TRUE(vyr::Sha256::UsaInstruccionesCpu());
+    std::mt19937 azar(11);
+    std::vector<uint8_t> bloques(64 * 257);
+    for (uint8_t& b : bloques)
+        b = uint8_t(azar());
+    for (size_t n : {1, 2, 5, 257}) {
+        vyr::Sha256 a, b;
+        vyr::sha256_detail::BloquesNi(a.h, bloques.data(), n);
+        vyr::sha256_detail::BloquesPortable(b.h, bloques.data(), n);
+        EXPECT_EQ(0, std::memcmp(a.h, b.h, sizeof a.h)) << n;
+    }
+}
+
+TEST(Sha256, CoincideConSha256sum)
+{
+    const std::string carpeta = vyr_pruebas::CarpetaTemporal("vyr_sha_");
+    const std::string ruta = carpeta + "/datos.bin";
+    std::mt19937 azar(3);
+    std::string datos(3 * 1048576 + 17, '\0');
+    for (char& c : datos)
+        c = char(azar());
+    std::ofstream(ruta, std::ios::binary) << datos;
+    std::string salida;
+    ASSERT_EQ(vyr_pruebas::Ejecutar("sha256sum '" + ruta + "'", &salida), 0);
+    EXPECT_EQ(salida.substr(0, 64), Digesto(datos));
+    std::filesystem::remove_all(carpeta);
+}

@@ -1,0 +1,289 @@
+// The memory and file serializers: round trips of every value type, the
+// growth rule, short reads, refused counts, and enciphered files.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "shared/crypto/Des.h"
+#include "shared/io/QelFileSerializer.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reaches the protected fields for the checks on size and positions.
+struct Visor : CQelFileSerializer {
+    using CQelFileSerializer::CQelFileSerializer;
+    int Size() const { return m_size; }
+    int End() const { return m_end; }
+    int ReadPos() const { return m_readPos; }
+    const unsigned char* Data() const { return m_buffer.get(); }
+};
+
+std::vector<char> Leer(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(CQelSerializer, RoundTripOfEveryValueTypeLittleEndian)
+{
+    Visor s;
+    s << char(-5) << static_cast<unsigned char>(250) << static_cast<unsigned short>(0xBEEF) << int(-123456789)
+      << 0xDEADBEEFu << static_cast<unsigned long>(0x1234567890ABCDEFul) << 3.5f << "hola" << std::string().c_str();
+    char texto[] = "mutable";
+    s << texto;
+    s.In("\x01\x02\x03", 3).In(nullptr, 0);
+    const unsigned char esperado[] = {0xFB, 0xFA, 0xEF, 0xBE, 0xEB, 0x32, 0xA4, 0xF8, 0xEF, 0xBE, 0xAD, 0xDE,
+                                      0xEF, 0xCD, 0xAB, 0x90, 0x00, 0x00, 0x60, 0x40, 'h',  'o',  'l',  'a',
+                                      0,    0,    'm',  'u',  't',  'a',  'b',  'l',  'e',  0,    1,    2,    3};
+    ASSERT_EQ(s.GetDataSize(), int(sizeof esperado));
+    EXPECT_EQ(std::memcmp(s.Data(), esperado, sizeof esperado), 0);
+
+    char c = 0;
+    unsigned char uc = 0;
+    unsigned short us = 0;
+    int i = 0;
+    unsigned int ui = 0, ul = 0;
+    float f = 0;
+    std::string a, vacia = "x", b;
+    char raw[3];
+    s >> c >> uc >> us >> i >> ui >> ul >> f >> a >> vacia >> b;
+    s.Out(raw, 3);
+    EXPECT_EQ(c, -5);
+    EXPECT_EQ(uc, 250);
+    EXPECT_EQ(us, 0xBEEF);
+    EXPECT_EQ(i, -123456789);
+    EXPECT_EQ(ui, 0xDEADBEEFu);
+    EXPECT_EQ(ul, 0x90ABCDEFu) << "unsigned long is stored as 32 bits";
+    EXPECT_EQ(f, 3.5f);
+    EXPECT_EQ(a, "hola");
+    EXPECT_EQ(vacia, "");
+    EXPECT_EQ(b, "mutable");
+    EXPECT_EQ(std::memcmp(raw, "\x01\x02\x03", 3), 0);
+    EXPECT_TRUE(s.IsEmpty());
+}
+
+TEST(CQelSerializer, GrowthRule)
+{
+    struct {
+        int size, step;
+        std::vector<int> escrituras;
+        int tamanoFinal;
+    } casos[] = {
+        {1024, 1024, {1030}, 2048},
+        {100, 0, {150}, 200},
+        {1024, 1024, {1024}, 1024},
+        {1024, 1024, {1024, 1}, 2048},
+        {1024, 1024, {1023}, 1024},
+        {10, 4, {11}, 12},
+    };
+    for (const auto& c : casos) {
+        Visor s(c.size, c.step);
+        std::vector<char> bytes(4096, 'z');
+        for (int n : c.escrituras)
+            s.In(bytes.data(), n);
+        EXPECT_EQ(s.Size(), c.tamanoFinal) << c.size << "/" << c.step;
+    }
+    Visor porDefecto;
+    EXPECT_EQ(porDefecto.Size(), 1024);
+}
+
+TEST(CQelSerializer, ShortReadsLeaveTargetsAndEmptyTheReader)
+{
+    Visor s;
+    s.In("abc", 3);
+    int v = 77;
+    s >> v;
+    EXPECT_EQ(v, 77);
+    EXPECT_TRUE(s.IsEmpty());
+    EXPECT_EQ(s.GetDataSize(), 0);
+
+    Visor sinCero;
+    sinCero.In("abc", 3);
+    std::string t = "previo";
+    sinCero >> t;
+    EXPECT_EQ(t, "previo") << "a string that runs into the end is a short read";
+    EXPECT_TRUE(sinCero.IsEmpty());
+
+    Visor out;
+    out.In("0123456789", 10);
+    char buf[4] = {'x', 'x', 'x', 'x'};
+    out.Out(buf, 11);
+    EXPECT_EQ(buf[0], 'x');
+    EXPECT_TRUE(out.IsEmpty());
+
+    Visor fuente, destino;
+    fuente.In("0123456789", 10);
+    fuente.Out(destino, 4);
+    EXPECT_EQ(destino.GetDataSize(), 4);
+    EXPECT_EQ(fuente.GetDataSize(), 6);
+    fuente.Out(destino, 7);
+    EXPECT_EQ(destino.GetDataSize(), 4);
+    EXPECT_TRUE(fuente.IsEmpty());
+
+    Visor comprobar;
+    comprobar.In("12", 2);
+    EXPECT_TRUE(comprobar.CheckOutBuffer(2));
+    EXPECT_FALSE(comprobar.CheckOutBuffer(3));
+    EXPECT_TRUE(comprobar.IsEmpty());
+}
+
+TEST(CQelSerializer, NegativeAndOverflowingCountsAreRefused)
+{
+    Visor s;
+    s.In("abcd", 4);
+    s.In("abcd", -1);
+    EXPECT_EQ(s.End(), 4);
+    EXPECT_FALSE(s.CheckInBuffer(-5));
+    EXPECT_FALSE(s.CheckInBuffer(INT_MAX)) << "end + count past 2^31 - 1";
+    s.In("x", INT_MAX);
+    EXPECT_EQ(s.End(), 4);
+    EXPECT_EQ(s.Size(), 1024);
+    char buf[4];
+    s.Out(buf, -2);
+    EXPECT_EQ(s.ReadPos(), 0) << "a negative read count moves nothing";
+    EXPECT_FALSE(s.CheckOutBuffer(-1));
+    s.IncrementEndPointer(-3);
+    s.IncrementEndPointer(INT_MAX);
+    EXPECT_EQ(s.End(), 4);
+    s.IncrementEndPointer(1020);
+    EXPECT_EQ(s.End(), 1024);
+    s.Refresh();
+    EXPECT_EQ(s.End(), 0);
+    EXPECT_EQ(s.Size(), 1024);
+
+    Visor self;
+    self.In("abc", 3);
+    self.Out(self, 3);
+    EXPECT_EQ(self.End(), 6) << "moving bytes to the end of the same serializer";
+    EXPECT_EQ(std::memcmp(self.Data(), "abcabc", 6), 0);
+}
+
+class CQelFileSerializerTest : public ::testing::Test {
+protected:
+    std::string Ruta(const char* nombre) const { return m_tmp.File(nombre); }
+    TempFolder m_tmp{"vyr_serializer_", TempFolder::Stay};
+};
+
+TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)
+{
+    Visor s;
+    s << 42 << 1.25f << "registro" << static_cast<unsigned short>(7);
+    const int datos = s.GetDataSize();
+    ASSERT_TRUE(s.SaveFile(Ruta("datos.bin").c_str(), true, "clave secreta"));
+    EXPECT_EQ(int(fs::file_size(Ruta("datos.bin"))), (datos / 8) * 8 + 8);
+
+    Visor l;
+    ASSERT_TRUE(l.LoadFile(Ruta("datos.bin").c_str(), true, "clave secreta"));
+    int i = 0;
+    float f = 0;
+    std::string t;
+    unsigned short u = 0;
+    l >> i >> f >> t >> u;
+    EXPECT_EQ(i, 42);
+    EXPECT_EQ(f, 1.25f);
+    EXPECT_EQ(t, "registro");
+    EXPECT_EQ(u, 7);
+    EXPECT_EQ(l.GetDataSize(), (datos / 8) * 8 + 8 - datos) << "the padding zeros stay";
+
+    // The wide and UTF-16 forms narrow to the same path and key.
+    std::string ruta = Ruta("datos.bin");
+    std::wstring rutaW(ruta.begin(), ruta.end());
+    std::u16string ruta16(ruta.begin(), ruta.end());
+    Visor w, u16;
+    EXPECT_TRUE(w.LoadFile(rutaW.c_str(), true, L"clave secreta"));
+    EXPECT_TRUE(u16.LoadFile(ruta16.c_str(), true, u"clave secreta"));
+    EXPECT_EQ(w.End(), l.End());
+    EXPECT_EQ(std::memcmp(w.Data(), l.Data(), size_t(l.End())), 0);
+    EXPECT_EQ(std::memcmp(u16.Data(), l.Data(), size_t(l.End())), 0);
+}
+
+TEST_F(CQelFileSerializerTest, EnciphermentLengths)
+{
+    for (auto [datos, archivo] : {std::pair{13, 16}, std::pair{16, 24}}) {
+        Visor s;
+        std::vector<char> bytes(size_t(datos), 'q');
+        s.In(bytes.data(), datos);
+        ASSERT_TRUE(s.SaveFile(Ruta("n.bin").c_str(), true, "k"));
+        EXPECT_EQ(int(fs::file_size(Ruta("n.bin"))), archivo);
+    }
+}
+
+TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
+{
+    if (std::system("openssl version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "openssl not installed";
+    std::string claro(4000, '\0');
+    for (size_t i = 0; i < claro.size(); ++i)
+        claro[i] = char(i * 7 + 3);
+    std::ofstream(Ruta("claro.bin"), std::ios::binary) << claro;
+    CDes des;
+    unsigned char clave[] = "tabla de datos";
+    des.SetKey(clave, 14);
+    char hex[17];
+    for (int i = 0; i < 8; ++i)
+        std::snprintf(hex + 2 * i, 3, "%02x", des.FoldedKey()[i]);
+    std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " + std::string(hex) +
+                        " -in " + Ruta("claro.bin") + " -out " + Ruta("cifrado.bin") + " 2>/dev/null";
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    Visor s;
+    ASSERT_TRUE(s.LoadFile(Ruta("cifrado.bin").c_str(), true, "tabla de datos"));
+    ASSERT_EQ(s.GetDataSize(), 4000);
+    EXPECT_EQ(std::memcmp(s.Data(), claro.data(), claro.size()), 0);
+
+    std::vector<char> cifrado = Leer(Ruta("cifrado.bin"));
+    Visor m;
+    ASSERT_TRUE(m.LoadFile(cifrado.data(), int(cifrado.size()), true, "tabla de datos"));
+    EXPECT_EQ(std::memcmp(m.Data(), claro.data(), claro.size()), 0);
+}
+
+TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
+{
+    std::ofstream(Ruta("vacio.bin"), std::ios::binary);
+    Visor s;
+    s << 5 << 6;
+    int leido;
+    s >> leido;
+    EXPECT_FALSE(s.LoadFile(Ruta("vacio.bin").c_str(), false, nullptr));
+    EXPECT_FALSE(s.LoadFile(Ruta("no existe.bin").c_str(), false, nullptr));
+    EXPECT_FALSE(s.LoadFile(static_cast<const char*>(nullptr), false, nullptr));
+    EXPECT_FALSE(s.LoadFile("abc", 0, false, nullptr));
+    EXPECT_FALSE(s.LoadFile("abc", -3, false, nullptr));
+    EXPECT_FALSE(s.LoadFile("abc", 3, true, nullptr)) << "deciphering needs a key";
+    EXPECT_EQ(s.ReadPos(), 4);
+    EXPECT_EQ(s.End(), 8);
+
+    // A refused key (over 40 characters) fails the save and the old file stays whole.
+    std::string previo = "contenido anterior";
+    std::ofstream(Ruta("guardado.bin"), std::ios::binary) << previo;
+    std::string larga(41, 'k');
+    EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, larga.c_str()));
+    std::vector<char> queda = Leer(Ruta("guardado.bin"));
+    EXPECT_EQ(std::string(queda.begin(), queda.end()), previo);
+    EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));
+    EXPECT_FALSE(s.SaveFile(Ruta("no/such/folder/x.bin").c_str(), false, nullptr));
+    EXPECT_FALSE(s.SaveFile(nullptr, false, nullptr));
+
+    // A plain save writes the unread count from the buffer start.
+    ASSERT_TRUE(s.SaveFile(Ruta("guardado.bin").c_str(), false, nullptr));
+    EXPECT_EQ(fs::file_size(Ruta("guardado.bin")), 4u);
+}
+
+TEST_F(CQelFileSerializerTest, LoadsAFileOfExactlyTheBufferSize)
+{
+    std::ofstream(Ruta("2048.bin"), std::ios::binary) << std::string(2048, 'a');
+    Visor s;
+    ASSERT_TRUE(s.LoadFile(Ruta("2048.bin").c_str(), false, nullptr));
+    EXPECT_EQ(s.Size(), 2048);
+    EXPECT_EQ(s.End(), 2048);
+    EXPECT_EQ(s.ReadPos(), 0);
+}
+
+} // namespace

@@ -1,0 +1,327 @@
+// The zip reader against archives made by the zip tool: every entry reads
+// byte-identical to "unzip -p", from a file and from memory; damaged
+// archives fail cleanly.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "shared/io/QelUnzip.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> Leer(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Escribir(const fs::path& p, const std::string& contenido)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << contenido;
+}
+
+// What a command writes to standard output (the test runs in its own folder).
+std::string Salida(const std::string& orden)
+{
+    if (std::system((orden + " > salida.out").c_str()) != 0)
+        return "<failed>";
+    std::vector<char> v = Leer("salida.out");
+    return std::string(v.begin(), v.end());
+}
+
+struct Entrada {
+    std::string nombre; // as stored, with "\"
+    bool carpeta;
+    std::string datos;
+};
+
+// The caller's usual sequence: walk, skip folders, allocate the declared size, read.
+std::vector<Entrada> TodasLasEntradas(CQelUnzip& zip)
+{
+    std::vector<Entrada> out;
+    for (bool hay = zip.GotoFirstFile(nullptr); hay; hay = zip.GotoNextFile(nullptr)) {
+        sUZ_FILEINFO info;
+        EXPECT_TRUE(zip.GetFileInfo(info));
+        Entrada e{info.szFileName, info.bFolder, {}};
+        if (!info.bFolder) {
+            e.datos.resize(info.dwUncompressedSize);
+            EXPECT_TRUE(zip.ReadFileData(e.datos.data(), int(info.dwUncompressedSize))) << info.szFileName;
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+class CQelUnzipTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("zip -v >/dev/null 2>&1") != 0 || std::system("unzip -v >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "zip and unzip not installed";
+        fs::create_directories(m_dir / "src");
+    }
+    void Zip(const std::string& opciones, const std::string& archivo, const std::string& que = ".")
+    {
+        std::string orden = "cd src && zip -q -r " + opciones + " ../" + archivo + " " + que;
+        ASSERT_EQ(std::system(orden.c_str()), 0);
+    }
+    TempFolder m_tmp{"vyr_unzip_"};
+    const fs::path& m_dir = m_tmp.Path();
+};
+
+TEST_F(CQelUnzipTest, EveryEntryMatchesUnzipFromFileAndFromMemory)
+{
+    std::mt19937 rng(11);
+    std::string binario(150000, '\0');
+    for (char& c : binario)
+        c = char(rng() & 0x3F); // compressible but not trivial
+    Escribir(m_dir / "src/top.txt", "top level\n");
+    Escribir(m_dir / "src/vacio.dat", "");
+    Escribir(m_dir / "src/dir/sub/a.t", "nested entry");
+    Escribir(m_dir / "src/dir/sub/binario.bin", binario);
+    Escribir(m_dir / "src/dir/otro/ruido.bin", std::string(5000, 'x') + binario.substr(0, 3000));
+    fs::create_directories(m_dir / "src/dir/empty_folder");
+
+    for (const char* opciones : {"", "-0", "-9"}) {
+        SCOPED_TRACE(opciones);
+        std::string archivo = std::string("a") + opciones + ".zip";
+        Zip(opciones, archivo);
+        std::vector<char> bytes = Leer(archivo);
+
+        CQelUnzip desdeArchivo(archivo.c_str());
+        CQelUnzip desdeMemoria;
+        ASSERT_TRUE(desdeMemoria.OpenZip("memoria.zip", bytes.data(), int(bytes.size())));
+        bytes.assign(bytes.size(), 0); // the reader keeps its own copy
+        EXPECT_STREQ(desdeMemoria.GetName(), "memoria");
+
+        std::vector<Entrada> a = TodasLasEntradas(desdeArchivo), m = TodasLasEntradas(desdeMemoria);
+        ASSERT_EQ(a.size(), m.size());
+        int carpetas = 0, archivos = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].nombre, m[i].nombre);
+            EXPECT_EQ(a[i].datos, m[i].datos);
+            if (a[i].carpeta) {
+                ++carpetas;
+                continue;
+            }
+            ++archivos;
+            std::string nombre = a[i].nombre;
+            std::replace(nombre.begin(), nombre.end(), '\\', '/');
+            EXPECT_EQ(a[i].datos, Salida("unzip -p " + archivo + " '" + nombre + "'")) << nombre;
+        }
+        EXPECT_EQ(archivos, 5);
+        EXPECT_GE(carpetas, 4);
+    }
+}
+
+TEST_F(CQelUnzipTest, AThousandEntriesInArchiveOrder)
+{
+    for (int i = 0; i < 1000; ++i)
+        Escribir(m_dir / "src" / ("d" + std::to_string(i % 10)) / ("f" + std::to_string(i) + ".t"),
+                 std::string(size_t(i % 37), char('a' + i % 26)) + std::to_string(i));
+    Zip("-D", "mil.zip");
+    std::vector<char> bytes = Leer("mil.zip");
+    CQelUnzip zip;
+    ASSERT_TRUE(zip.OpenZip("mil", bytes.data(), int(bytes.size())));
+    std::string todo;
+    int n = 0;
+    for (const Entrada& e : TodasLasEntradas(zip)) {
+        todo += e.datos;
+        ++n;
+    }
+    EXPECT_EQ(n, 1000);
+    EXPECT_EQ(todo, Salida("unzip -p mil.zip"));
+}
+
+TEST_F(CQelUnzipTest, ExtensionsNamesAndFolders)
+{
+    Escribir(m_dir / "src/a.txt", "a");
+    Escribir(m_dir / "src/b.t", "b");
+    Escribir(m_dir / "src/C.T", "C");
+    Escribir(m_dir / "src/12.t", "doce");
+    Escribir(m_dir / "src/quest/12.t", "quest doce");
+    Escribir(m_dir / "src/quest/7.t", "quest siete");
+    Zip("", "e.zip", "a.txt b.t C.T 12.t quest");
+    CQelUnzip zip("e.zip");
+    EXPECT_STREQ(zip.GetName(), "e");
+    sUZ_FILEINFO info;
+    // The extension walk gives, in archive order, the entries whose names end in ".t" in any case.
+    std::vector<std::string> todas, conT;
+    for (bool hay = zip.GotoFirstFile(nullptr); hay; hay = zip.GotoNextFile(nullptr)) {
+        zip.GetFileInfo(info);
+        std::string n = info.szFileName;
+        if (n.size() > 2 && (n.ends_with(".t") || n.ends_with(".T")))
+            todas.push_back(n);
+    }
+    for (bool hay = zip.GotoFirstFile("t"); hay; hay = zip.GotoNextFile("t")) {
+        zip.GetFileInfo(info);
+        conT.push_back(info.szFileName);
+    }
+    EXPECT_EQ(conT, todas);
+    ASSERT_EQ(conT.size(), 5u) << "a star spans folders";
+    EXPECT_EQ(conT[0], "b.t");
+    EXPECT_EQ(conT[1], "C.T");
+    EXPECT_EQ(conT[2], "12.t");
+    EXPECT_TRUE(zip.GotoFirstFile("*"));
+
+    EXPECT_TRUE(zip.GotoFile("12.T", false));
+    zip.GetFileInfo(info);
+    EXPECT_STREQ(info.szFileName, "12.t");
+    EXPECT_FALSE(zip.GotoFile("7.t", false));
+    EXPECT_TRUE(zip.GotoFile("7.t", true));
+    zip.GetFileInfo(info);
+    EXPECT_STREQ(info.szFileName, "quest\\7.t");
+    EXPECT_TRUE(zip.GotoFile("quest/12.t", false));
+    EXPECT_TRUE(zip.GotoFile("1?.t", true));
+    zip.GetFileInfo(info);
+    EXPECT_STREQ(info.szFileName, "12.t") << "the first in archive order wins";
+    EXPECT_TRUE(zip.GotoFile("quest/", false));
+    zip.GetFileInfo(info);
+    EXPECT_TRUE(info.bFolder);
+    EXPECT_STREQ(info.szFileName, "quest\\");
+
+    ASSERT_TRUE(zip.GotoFile("quest/12.t"));
+    char buf[32] = {};
+    EXPECT_TRUE(zip.ReadFileData(buf, 10));
+    EXPECT_STREQ(buf, "quest doce");
+    EXPECT_FALSE(zip.ReadFileData(buf, 11));
+    std::memset(buf, 0, sizeof buf);
+    EXPECT_TRUE(zip.ReadFileData(buf, 5));
+    EXPECT_STREQ(buf, "quest");
+}
+
+TEST_F(CQelUnzipTest, OpeningRules)
+{
+    Escribir(m_dir / "src/x.t", "x");
+    Zip("", "x.zip");
+    CQelUnzip zip("x.zip");
+    ASSERT_TRUE(zip.GotoFirstFile());
+    EXPECT_FALSE(zip.OpenZip(""));
+    EXPECT_FALSE(zip.GotoFirstFile()) << "the previous archive is closed either way";
+    EXPECT_STREQ(zip.GetName(), "");
+    EXPECT_FALSE(zip.OpenZip(static_cast<const char*>(nullptr)));
+    char uno = 0;
+    EXPECT_FALSE(zip.OpenZip("m", &uno, 0));
+    EXPECT_FALSE(zip.OpenZip("m", nullptr, 1));
+    EXPECT_FALSE(zip.OpenZip("no_such.zip"));
+    EXPECT_TRUE(zip.OpenZip(".\\x.zip")) << "Windows separators are normalised";
+    EXPECT_STREQ(zip.GetName(), "./x");
+    sUZ_FILEINFO info;
+    CQelUnzip vacio;
+    EXPECT_FALSE(vacio.GetFileInfo(info));
+    EXPECT_FALSE(vacio.GotoFile("x.t"));
+    EXPECT_FALSE(vacio.ReadFileData(&uno, 1));
+}
+
+TEST_F(CQelUnzipTest, MemoryFileFunctions)
+{
+    Escribir(m_dir / "src/x.t", "x");
+    Zip("", "x.zip");
+    std::vector<char> bytes = Leer("x.zip");
+    CQelUnzip zip;
+    ASSERT_TRUE(zip.OpenZip("x", bytes.data(), int(bytes.size())));
+    void* yo = &zip;
+    EXPECT_EQ(CQelUnzip::Open_File_Func(yo, "ignored", 1 | 4), yo);
+    EXPECT_EQ(CQelUnzip::Open_File_Func(yo, "ignored", 2 | 8), nullptr);
+    EXPECT_EQ(CQelUnzip::Open_File_Func(nullptr, "ignored", 1 | 4), nullptr);
+    char buf[8];
+    EXPECT_EQ(CQelUnzip::Seek_File_Func(yo, yo, 10, 2), 0) << "past the end is allowed";
+    EXPECT_EQ(CQelUnzip::Tell_File_Func(yo, yo), long(bytes.size()) + 10);
+    EXPECT_EQ(CQelUnzip::Read_File_Func(yo, yo, buf, sizeof buf), 0u);
+    EXPECT_EQ(CQelUnzip::Seek_File_Func(yo, yo, static_cast<unsigned long>(-100000L), 1), 0);
+    EXPECT_EQ(CQelUnzip::Read_File_Func(yo, yo, buf, sizeof buf), 0u) << "before the start reads nothing";
+    EXPECT_EQ(CQelUnzip::Seek_File_Func(yo, yo, 0, 7), -1);
+    EXPECT_EQ(CQelUnzip::Seek_File_Func(yo, yo, 0, 0), 0);
+    EXPECT_EQ(CQelUnzip::Read_File_Func(yo, yo, buf, 4), 4u);
+    EXPECT_EQ(std::memcmp(buf, "PK\x03\x04", 4), 0);
+    EXPECT_EQ(CQelUnzip::Read_File_Func(yo, nullptr, buf, 4), 0u);
+    EXPECT_EQ(CQelUnzip::Tell_File_Func(yo, nullptr), -1);
+    EXPECT_EQ(CQelUnzip::Close_file_Func(yo, yo), 0);
+    EXPECT_EQ(CQelUnzip::Tell_File_Func(yo, yo), 0);
+    EXPECT_EQ(CQelUnzip::Write_File_Func(yo, yo, buf, 4), 0u);
+    EXPECT_EQ(CQelUnzip::TestError_File_Func(yo, yo), 0);
+}
+
+// Little-endian 32-bit field at an offset of every header with the signature.
+void Parchear(std::vector<char>& z, uint32_t firma, size_t campo, uint32_t valor)
+{
+    for (size_t i = 0; i + campo + 4 <= z.size(); ++i) {
+        uint32_t s;
+        std::memcpy(&s, &z[i], 4);
+        if (s == firma)
+            std::memcpy(&z[i + campo], &valor, 4);
+    }
+}
+
+TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
+{
+    std::string texto;
+    for (int i = 0; i < 2000; ++i)
+        texto += "linea " + std::to_string(i) + "\n";
+    Escribir(m_dir / "src/datos.txt", texto);
+    Zip("", "d.zip");
+    const std::vector<char> sano = Leer("d.zip");
+    const int declarado = int(texto.size());
+
+    // Truncated anywhere before the central directory's end: no archive.
+    for (size_t corte : {size_t(1), size_t(10), sano.size() / 2, sano.size() - 22}) {
+        CQelUnzip zip;
+        EXPECT_FALSE(zip.OpenZip("t", sano.data(), int(std::max<size_t>(corte, 1)))) << corte;
+    }
+
+    // A flipped byte inside the deflated data: the entry does not read back.
+    {
+        std::vector<char> z = sano;
+        size_t datos = 30 + uint8_t(z[26]) + 256u * uint8_t(z[27]) + uint8_t(z[28]) + 256u * uint8_t(z[29]);
+        z[datos + 200] ^= 0x55;
+        CQelUnzip zip;
+        ASSERT_TRUE(zip.OpenZip("c", z.data(), int(z.size())));
+        ASSERT_TRUE(zip.GotoFirstFile());
+        std::string buf(size_t(declarado), '\0');
+        EXPECT_FALSE(zip.ReadFileData(buf.data(), declarado));
+    }
+
+    // An entry that inflates past the size it declares is refused.
+    {
+        std::vector<char> z = sano;
+        Parchear(z, 0x02014b50, 24, uint32_t(declarado / 2));
+        Parchear(z, 0x04034b50, 22, uint32_t(declarado / 2));
+        CQelUnzip zip;
+        ASSERT_TRUE(zip.OpenZip("p", z.data(), int(z.size())));
+        ASSERT_TRUE(zip.GotoFirstFile());
+        sUZ_FILEINFO info;
+        ASSERT_TRUE(zip.GetFileInfo(info));
+        ASSERT_EQ(int(info.dwUncompressedSize), declarado / 2);
+        std::string buf(info.dwUncompressedSize, '\0');
+        EXPECT_FALSE(zip.ReadFileData(buf.data(), int(info.dwUncompressedSize)));
+    }
+
+    // A declared size beyond the cap is refused before anyone allocates it.
+    {
+        std::vector<char> z = sano;
+        Parchear(z, 0x02014b50, 24, 0x7FFFFFFFu);
+        CQelUnzip zip;
+        ASSERT_TRUE(zip.OpenZip("g", z.data(), int(z.size())));
+        ASSERT_TRUE(zip.GotoFirstFile());
+        sUZ_FILEINFO info;
+        EXPECT_FALSE(zip.GetFileInfo(info));
+        EXPECT_EQ(info.dwUncompressedSize, 0u);
+    }
+
+    // Garbage of the same length.
+    std::vector<char> basura(sano.size(), 'Z');
+    CQelUnzip zip;
+    EXPECT_FALSE(zip.OpenZip("b", basura.data(), int(basura.size())));
+}
+
+} // namespace

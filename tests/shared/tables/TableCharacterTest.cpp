@@ -1,0 +1,130 @@
+// Player-character, start-up, NPC and monster tables.
+#include <cmath>
+#include <limits>
+
+#include "shared/tables/MobMovePatternTable.h"
+#include "shared/tables/MobTable.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/NewbieTable.h"
+#include "shared/tables/PCTable.h"
+#include "tests/shared/tables/TableTestSupport.h"
+
+namespace {
+
+using table_test::LoadBytes;
+using table_test::LoadXmlText;
+using table_test::ReadAt;
+using vyr_tables::CTableWriter;
+using vyr_tables::TableData;
+
+TEST(TableCharacter, PcIndexByRaceClassGender)
+{
+    TableData data{{"Tblidx", "Race", "Class", "Gender"},
+                   {{"1", "1", "4", "0"}, {"2", "1", "4", "0"}, {"3", "0", "0", "@"}, {"4", "2", "20", "2"}}};
+    CPCTable table;
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data)));
+    ASSERT_NE(table.GetPcTbldat(1, 4, 0), nullptr);
+    EXPECT_EQ(table.GetPcTbldat(1, 4, 0)->tblidx, 1u);
+    EXPECT_EQ(table.FindData(2), nullptr); // second template of the combination
+    EXPECT_EQ(table.FindData(3), nullptr); // gender 255
+    EXPECT_EQ(table.GetPcTbldat(2, 20, 2)->tblidx, 4u);
+    EXPECT_EQ(table.GetPcTbldat(3, 0, 0), nullptr);
+    EXPECT_EQ(table.GetPcTbldat(0, 21, 0), nullptr);
+    EXPECT_EQ(table.GetPcTbldat(0, 0, 3), nullptr);
+    table.Reset();
+    EXPECT_EQ(table.GetPcTbldat(1, 4, 0), nullptr);
+}
+
+TEST(TableCharacter, NewbieFacingAndNumberedColumns)
+{
+    table_test::ReportSink sink;
+    TableData data{{"Tblidx", "Race", "Class", "Spawn_Dir_X", "Spawn_Dir_Z", "Quick_Tblidx5", "Quick_Tblidx6",
+                    "Stack_Quantity_3", "Position_3"},
+                   {{"1", "0", "1", "0", "2", "77", "1", "@", "@"}, {"2", "1", "1"}}};
+    CNewbieTable table;
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data)));
+    sNEWBIE_TBLDAT* rec = table.GetNewbieTbldat(0, 1);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_FLOAT_EQ(rec->vSpawn_Dir.z, 1.0f);
+    EXPECT_EQ(ReadAt<std::uint32_t>(rec, 180), 77u);
+    EXPECT_EQ(ReadAt<std::uint8_t>(rec, 116), 1);
+    EXPECT_EQ(ReadAt<std::uint8_t>(rec, 106), 255);
+    EXPECT_FLOAT_EQ(table.GetNewbieTbldat(1, 1)->vBind_Dir.x, 1.0f);
+    EXPECT_TRUE(sink.Contains("Field Name = Quick_Tblidx6"));
+    EXPECT_EQ(table.GetNewbieTbldat(3, 0), nullptr);
+
+    const auto bytes = CTableWriter::ToRdf(table_test::Schema("CNewbieTable"),
+                                           TableData{{"Tblidx", "Race", "Class"}, {{"9", "2", "2"}}});
+    auto tiny = bytes;
+    const float small = 1e-7f;
+    std::memcpy(tiny.data() + 1 + 32, &small, 4); // spawn facing (0, 1e-7, 0)
+    CNewbieTable binary;
+    ASSERT_TRUE(LoadBytes(binary, tiny));
+    EXPECT_EQ(binary.FindData(9), nullptr);
+}
+
+TEST(TableCharacter, NpcValidityRadiusAndNames)
+{
+    table_test::ReportSink sink;
+    TableData data{{"Tblidx", "Validity_Able", "Radius_X", "Radius_Z", "Sight_Range", "Scan_Range", "Name_Text",
+                    "Merchant_Tblidx_6", "Merchant_Tblidx_7"},
+                   {{"1", "1", "2", "3", "300", "200", std::string(40, 'a'), "66", "1"},
+                    {"2", "@"},
+                    {"3", "0"},
+                    {"4", "1", "@", "@", "0", "0", std::string(41, 'b')}}};
+    CNPCTable table;
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data)));
+    auto* npc = static_cast<sNPC_TBLDAT*>(table.FindData(1));
+    ASSERT_NE(npc, nullptr);
+    EXPECT_FLOAT_EQ(npc->fRadius, 2.5f);
+    EXPECT_EQ(npc->wSight_Range, 0);
+    EXPECT_EQ(npc->wScan_Range, 200);
+    EXPECT_EQ(std::strlen(npc->szNameText), 40u);
+    EXPECT_EQ(std::u16string(npc->wszNameText).size(), 40u);
+    EXPECT_EQ(ReadAt<std::uint32_t>(npc, 476), 66u);
+    EXPECT_TRUE(sink.Contains("Field Name = Merchant_Tblidx_7"));
+    EXPECT_EQ(table.FindData(2), nullptr);
+    EXPECT_EQ(table.FindData(3), nullptr);
+    auto* big = static_cast<sNPC_TBLDAT*>(table.FindData(4));
+    EXPECT_TRUE(std::isinf(big->fRadius)); // FLT_MAX + FLT_MAX overflows before halving
+    EXPECT_EQ(big->szNameText[0], 0);
+    EXPECT_EQ(big->wszNameText[0], 0);
+}
+
+TEST(TableCharacter, MobGroupsAndColumns)
+{
+    TableData data{{"Tblidx", "Validity_Able", "Mob_Group", "idxBigBag1", "idxBigBag2", "Basic_LP", "Class",
+                    "UseRace"},
+                   {{"1001", "1", "7", "10", "20", "70000", "@", "@"},
+                    {"1002", "1", "7"},
+                    {"1003", "1", "9"},
+                    {"1001", "1", "11"},
+                    {"1004", "0", "12"}}};
+    CMobTable table;
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data)));
+    EXPECT_EQ(table.FindTblidxByGroup(7), 1001u);
+    EXPECT_EQ(table.FindTblidxByGroup(9), 1003u);
+    EXPECT_EQ(table.FindTblidxByGroup(8), 0u);
+    EXPECT_EQ(table.FindTblidxByGroup(0xFFFFFFFF), 0xFFFFFFFFu);
+    EXPECT_EQ(table.FindTblidxByGroup(11), 0u); // refused duplicate registers nothing
+    EXPECT_EQ(table.FindTblidxByGroup(12), 0u); // refused invalid record
+    auto* mob = static_cast<sMOB_TBLDAT*>(table.FindData(1001));
+    EXPECT_EQ(mob->dropItemTblidx, 20u);
+    EXPECT_EQ(mob->dwBasic_LP, 65535u);
+    EXPECT_EQ(mob->wClass, 180);
+    EXPECT_EQ(mob->wUseRace, 180);
+}
+
+TEST(TableCharacter, MovePatternIndexZero)
+{
+    table_test::ReportSink sink;
+    CMobMovePatternTable table;
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Pattern_64", "Pattern_65"},
+                                                                 {{"0", "9", "1"}, {"-1", "1", "1"}}})));
+    ASSERT_NE(table.FindData(0), nullptr);
+    EXPECT_EQ(ReadAt<std::uint8_t>(table.FindData(0), 67), 9);
+    EXPECT_EQ(table.FindData(0xFFFFFFFF), nullptr);
+    EXPECT_TRUE(sink.Contains("Field Name = Pattern_65"));
+}
+
+} // namespace

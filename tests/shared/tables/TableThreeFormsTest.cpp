@@ -1,0 +1,244 @@
+// One data set per table, written in the three forms by the schema writer,
+// loads through the container to the same records in every form; binary
+// load then save is stable.
+#include <map>
+#include <set>
+
+#include "shared/tables/MapNameTextTable.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/tables/QelBitFlagManager.h"
+#include "shared/tables/SpawnTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TableFileNameList.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
+#include "tests/shared/tables/TableTestSupport.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using vyr_tables::CellKind;
+using vyr_tables::CTableWriter;
+using vyr_tables::TableData;
+using vyr_tables::TableSchema;
+
+// Distinct, in-range values for every column; a few "@" cells.
+TableData generate(const TableSchema& schema, int rows, const std::map<std::string, std::vector<std::string>>& fixed)
+{
+    TableData data;
+    std::set<std::string> seen;
+    for (const auto& f : schema.fields)
+        if (seen.insert(f.column).second)
+            data.columns.push_back(f.column);
+    for (int r = 0; r < rows; ++r) {
+        std::vector<std::string> row;
+        for (std::size_t k = 0; k < data.columns.size(); ++k) {
+            const std::string& column = data.columns[k];
+            auto fixedIt = fixed.find(column);
+            if (fixedIt != fixed.end()) {
+                row.push_back(fixedIt->second[static_cast<std::size_t>(r) % fixedIt->second.size()]);
+                continue;
+            }
+            const auto& field = schema.fields[schema.byColumn.find(column)->second];
+            const int n = static_cast<int>(k);
+            if (column == "Tblidx") {
+                row.push_back(std::to_string(100 + r * 3));
+                continue;
+            }
+            if (r == 1 && n % 5 == 0) {
+                row.push_back("@");
+                continue;
+            }
+            switch (field.kind) {
+            case CellKind::Tblidx: row.push_back(std::to_string(1000 + n * 10 + r)); break;
+            case CellKind::Byte:
+            case CellKind::ByteWide: row.push_back(std::to_string((n * 3 + r) % 200 + 1)); break;
+            case CellKind::Word:
+            case CellKind::WordWide: row.push_back(std::to_string(1000 + n + r)); break;
+            case CellKind::Float: row.push_back(std::to_string(n) + "." + std::to_string(25 + r)); break;
+            case CellKind::Bool: row.push_back((n + r) % 2 ? "1" : "0"); break;
+            case CellKind::Hex32:
+            case CellKind::Hex16: row.push_back("1A" + std::to_string(r)); break;
+            case CellKind::Str: row.push_back("s" + std::to_string(n) + "_" + std::to_string(r)); break;
+            case CellKind::StrW: row.push_back("w\xC3\xA9" + std::to_string(n) + "_" + std::to_string(r)); break;
+            case CellKind::Millis: row.push_back(std::to_string(30 + r)); break;
+            case CellKind::StateRow: row.push_back("1;2;300;" + std::to_string(r)); break;
+            case CellKind::Path: row.push_back("77"); break;
+            case CellKind::Ignore: row.push_back("x"); break;
+            }
+        }
+        data.rows.push_back(std::move(row));
+    }
+    return data;
+}
+
+struct TableCase
+{
+    const char* className;
+    CTableContainer::eTABLE id;
+    const char* fileName;
+    std::map<std::string, std::vector<std::string>> fixed;
+};
+
+const std::vector<TableCase>& cases()
+{
+    static const std::vector<TableCase> all = {
+        {"CWorldTable", CTableContainer::TABLE_WORLD, "Table_World_Data",
+         {{"Object_Spawn_Table_Name", {"obj_w1", "", "obj_w3"}},
+          {"NPC_Spawn_Table_Name", {"npc_w1", "npc_w2", ""}},
+          {"Mob_Spawn_Table_Name", {""}},
+          // Axis directions stay bit-exact when normalised again on every load.
+          {"Default_Dir_X", {"0"}}, {"Default_Dri_Y", {"0"}}, {"Default_Dir_Z", {"2"}},
+          {"Start1_Point_Dir_X", {"0"}}, {"Start1_Point_Dir_Z", {"-3"}},
+          {"Start2_Point_Dir_X", {"5"}}, {"Start2_Point_Dir_Z", {"0"}},
+          {"Out_Field_Dir_X", {"0"}}, {"Out_Field_Dir_Z", {"1"}}}},
+        {"CWorldZoneTable", CTableContainer::TABLE_WORLD_ZONE, "Table_World_Zone_Data", {}},
+        {"CWorldMapTable", CTableContainer::TABLE_WORLD_MAP, "Table_Worldmap_Data", {}},
+        {"CPortalTable", CTableContainer::TABLE_PORTAL, "Table_Portal_Data", {}},
+        {"CDynamicObjectTable", CTableContainer::TABLE_DYNAMIC_OBJECT, "Table_Dynamic_Object_Data", {}},
+        {"CLandMarkTable", CTableContainer::TABLE_LAND_MARK, "Table_Landmark_Data", {}},
+        {"CPCTable", CTableContainer::TABLE_PC, "Table_PC_Data",
+         {{"Race", {"0", "1", "2"}}, {"Class", {"4", "5", "6"}}, {"Gender", {"0", "1", "2"}}}},
+        {"CNewbieTable", CTableContainer::TABLE_NEWBIE, "Table_Newbie_Data",
+         {{"Race", {"0", "1", "2"}}, {"Class", {"4", "5", "6"}}}},
+        {"CNPCTable", CTableContainer::TABLE_NPC, "Table_NPC_Data", {{"Validity_Able", {"1"}}}},
+        {"CNpcServerTable", CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server", {}},
+        {"CMobTable", CTableContainer::TABLE_MOB, "Table_MOB_Data", {{"Validity_Able", {"1"}}}},
+        {"CMobMovePatternTable", CTableContainer::TABLE_MOB_MOVE_PATTERN, "Table_Mob_Move_Pattern_Data", {}},
+    };
+    return all;
+}
+
+vyr_tables::TextData textData()
+{
+    vyr_tables::TextData t;
+    t.categories[3] = {{5, "Espada"}, {2, "VYR global edition"}, {9, "@"}};
+    t.categories[10] = {{7, "North;Harbour;Pier;"}, {8, "Solo"}};
+    t.categories[27] = {{1, "\xE2\x82\xAC fin"}};
+    return t;
+}
+
+class TableThreeForms : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_tmp = std::make_unique<TempFolder>("vyr_table_tests_threeforms_", TempFolder::Stay);
+        s_folder = s_tmp->Path();
+        for (const auto& c : cases()) {
+            const auto& schema = table_test::Schema(c.className);
+            ASSERT_TRUE(CTableWriter::WriteAllForms((s_folder / c.fileName).string(), schema,
+                                                    generate(schema, 3, c.fixed), table_test::kTestKey));
+        }
+        const auto& object = table_test::Schema("CObjectTable");
+        const auto& spawn = table_test::Schema("CSpawnTable");
+        for (const char* name : {"obj_w1", "obj_w3"})
+            CTableWriter::WriteAllForms((s_folder / name).string(), object, generate(object, 3, {}),
+                                        table_test::kTestKey);
+        for (const char* name : {"npc_w1", "npc_w2"})
+            CTableWriter::WriteAllForms((s_folder / name).string(), spawn,
+                                        generate(spawn, 3, {{"Spawn_Move_Type", {"2"}}}), table_test::kTestKey);
+        CTableWriter::WriteAllTextForms((s_folder / "Table_Text_All_Data").string(), textData(),
+                                        table_test::kTestKey);
+    }
+
+    static void TearDownTestSuite()
+    {
+        s_tmp.reset();
+    }
+
+    static std::unique_ptr<CTableContainer> load(CTable::eLOADING_METHOD method)
+    {
+        CQelBitFlagManager selection;
+        selection.Create(81);
+        CTableFileNameList names;
+        names.Create();
+        for (const auto& c : cases()) {
+            selection.Set(c.id);
+            names.SetFileName(c.id, c.fileName);
+        }
+        selection.Set(CTableContainer::TABLE_OBJECT);
+        selection.Set(CTableContainer::TABLE_NPC_SPAWN);
+        selection.Set(CTableContainer::TABLE_TEXT_ALL);
+        names.SetFileName(CTableContainer::TABLE_TEXT_ALL, "Table_Text_All_Data");
+        CTableContainer::SetTableKey(table_test::kTestKey);
+        auto container = std::make_unique<CTableContainer>();
+        const std::string folder = s_folder.string();
+        EXPECT_TRUE(container->Create(selection, folder.c_str(), &names, method, 65001, nullptr)) << int(method);
+        return container;
+    }
+
+    static std::unique_ptr<TempFolder> s_tmp;
+    static std::filesystem::path s_folder;
+};
+
+std::unique_ptr<TempFolder> TableThreeForms::s_tmp;
+std::filesystem::path TableThreeForms::s_folder;
+
+TEST_F(TableThreeForms, EveryFormLoadsTheSameRecords)
+{
+    table_test::ReportSink sink;
+    auto xml = load(CTable::LOADING_METHOD_XML);
+    auto rdf = load(CTable::LOADING_METHOD_BINARY);
+    auto edf = load(CTable::LOADING_METHOD_SECURED_BINARY);
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.className);
+        ASSERT_NE(xml->GetTable(c.id), nullptr);
+        const auto records = table_test::Dump(*xml->GetTable(c.id));
+        EXPECT_EQ(records.size(), 3u);
+        EXPECT_EQ(records, table_test::Dump(*rdf->GetTable(c.id)));
+        EXPECT_EQ(records, table_test::Dump(*edf->GetTable(c.id)));
+    }
+    for (TBLIDX world : {100u, 103u, 106u}) {
+        for (CTableContainer* other : {rdf.get(), edf.get()}) {
+            ASSERT_EQ(xml->GetObjectTable(world) == nullptr, other->GetObjectTable(world) == nullptr) << world;
+            if (xml->GetObjectTable(world)) {
+                EXPECT_EQ(table_test::Dump(*xml->GetObjectTable(world)), table_test::Dump(*other->GetObjectTable(world)));
+            }
+            ASSERT_EQ(xml->GetNpcSpawnTable(world) == nullptr, other->GetNpcSpawnTable(world) == nullptr) << world;
+            if (xml->GetNpcSpawnTable(world)) {
+                EXPECT_EQ(table_test::Dump(*xml->GetNpcSpawnTable(world)),
+                          table_test::Dump(*other->GetNpcSpawnTable(world)));
+            }
+        }
+    }
+    EXPECT_NE(xml->GetObjectTable(100), nullptr);
+    EXPECT_EQ(xml->GetObjectTable(103), nullptr); // empty name: no table
+    EXPECT_EQ(xml->GetNpcSpawnTable(106), nullptr);
+    EXPECT_EQ(xml->GetObjectTable(4242), nullptr);
+    for (CTableContainer* c : {xml.get(), rdf.get(), edf.get()}) {
+        CTextAllTable* texts = c->GetTextAllTable();
+        ASSERT_NE(texts, nullptr);
+        EXPECT_EQ(texts->GetTextTable(3)->GetText(5), L"Espada");
+        EXPECT_EQ(texts->GetTextTable(3)->GetText(2), L"VYR Aurelon edition");
+        EXPECT_EQ(texts->GetTextTable(3)->GetText(9), L" ");
+        EXPECT_EQ(texts->GetTextTable(27)->GetText(1), std::wstring(1, static_cast<wchar_t>(0x20AC)) + L" fin");
+        EXPECT_EQ(texts->GetMapNameTbl()->GetSectorName(7), L"Harbour");
+    }
+    int sequence = 0;
+    for (auto it = xml->BeginObjectTable(); it != xml->EndObjectTable(); ++it)
+        ++sequence;
+    EXPECT_EQ(sequence, 2);
+}
+
+TEST_F(TableThreeForms, BinaryLoadThenSaveIsStable)
+{
+    auto rdf = load(CTable::LOADING_METHOD_BINARY);
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.className);
+        CTable* table = rdf->GetTable(c.id);
+        ASSERT_NE(table, nullptr);
+        CQelSerializer first;
+        table->SaveToBinary(first);
+        std::vector<std::uint8_t> saved(static_cast<std::size_t>(first.GetDataSize()));
+        first.Out(saved.data(), static_cast<int>(saved.size()));
+        ASSERT_TRUE(table_test::LoadBytes(*table, saved));
+        CQelSerializer second;
+        table->SaveToBinary(second);
+        std::vector<std::uint8_t> again(static_cast<std::size_t>(second.GetDataSize()));
+        second.Out(again.data(), static_cast<int>(again.size()));
+        EXPECT_EQ(again, saved);
+    }
+}
+
+} // namespace

@@ -1,0 +1,369 @@
+// The MSXML-shaped DOM over pugixml: XPath positions, navigation, texts,
+// node creation, saving and the result codes the game relies on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "shared/xml/IXMLDOMDocument.h"
+#include "shared/xml/IXMLDOMNamedNodeMap.h"
+#include "shared/xml/IXMLDOMNodeList.h"
+#include "shared/xml/IXMLDOMParseError.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Releases a DOM object at the end of a scope.
+template <class T>
+struct Suelta {
+    T* p = nullptr;
+    ~Suelta() { if (p) p->Release(); }
+    T** operator&() { return &p; }
+    T* operator->() { return p; }
+};
+
+std::wstring Tomar(wchar_t* s)
+{
+    std::wstring r = s ? s : L"";
+    SysFreeString(s);
+    return r;
+}
+
+IXMLDOMDocument* Cargar(const std::string& utf8)
+{
+    IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
+    VARIANT_BOOL exito = 0;
+    EXPECT_EQ(doc->CargarUtf8(utf8, &exito), S_OK);
+    EXPECT_EQ(exito, VARIANT_TRUE);
+    return doc;
+}
+
+std::wstring Texto(IXMLDOMNode* n)
+{
+    wchar_t* t = nullptr;
+    EXPECT_EQ(n->get_text(&t), S_OK);
+    return Tomar(t);
+}
+
+std::wstring TextoDe(IXMLDOMDocument* doc, const wchar_t* xpath)
+{
+    Suelta<IXMLDOMNode> n;
+    EXPECT_EQ(doc->selectSingleNode(xpath, &n), S_OK) << VyrXmlW2A(xpath);
+    return n.p ? Texto(n.p) : L"<none>";
+}
+
+std::string Leer(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+const char* kTabla = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<dataroot>\n"
+                     "  <ItemTable><Index>Index</Index><Name>Name</Name></ItemTable>\n"
+                     "  <ItemTable><Index>1</Index><Name>Sword</Name></ItemTable>\n"
+                     "  <ItemTable><Index>2</Index><Name>Shield</Name></ItemTable>\n"
+                     "</dataroot>\n";
+
+TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
+{
+    IXMLDOMDocument* doc = Cargar(kTabla);
+    struct {
+        const wchar_t* xpath;
+        std::vector<std::wstring> textos;
+    } casos[] = {
+        {L"/dataroot/ItemTable[0]/*", {L"Index", L"Name"}},
+        {L"/dataroot/ItemTable[1]/*", {L"1", L"Sword"}},
+        {L"/dataroot/ItemTable[002]/Name", {L"Shield"}},
+        {L"/dataroot/ItemTable[3]/*", {}},
+        {L"/dataroot/ItemTable[last()]/Index", {L"2"}},
+        {L"//Name[. = 'Sword']", {L"Sword"}},
+        {L"/dataroot/ItemTable/Index", {L"Index", L"1", L"2"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(VyrXmlW2A(c.xpath));
+        Suelta<IXMLDOMNodeList> lista;
+        ASSERT_EQ(doc->selectNodes(c.xpath, &lista), S_OK);
+        long n = -1;
+        lista->get_length(&n);
+        ASSERT_EQ(n, long(c.textos.size()));
+        for (long i = 0; i < n; ++i) {
+            Suelta<IXMLDOMNode> item;
+            ASSERT_EQ(lista->get_item(i, &item), S_OK);
+            EXPECT_EQ(Texto(item.p), c.textos[size_t(i)]);
+        }
+        Suelta<IXMLDOMNode> fuera;
+        EXPECT_EQ(lista->get_item(n, &fuera), S_FALSE);
+        EXPECT_EQ(lista->get_item(-1, &fuera), S_FALSE);
+    }
+    Suelta<IXMLDOMNode> nada;
+    EXPECT_EQ(doc->selectSingleNode(L"/dataroot/Missing", &nada), S_FALSE);
+    EXPECT_EQ(doc->selectSingleNode(L"/dataroot[", &nada), E_FAIL);
+    EXPECT_EQ(doc->selectSingleNode(L"count(/dataroot)", &nada), E_FAIL) << "not a node set";
+    EXPECT_EQ(nada.p, nullptr);
+    EXPECT_EQ(doc->selectSingleNode(L"/dataroot", nullptr), E_INVALIDARG);
+    doc->Release();
+}
+
+TEST(IXMLDOMDocument, AttributeHandles)
+{
+    IXMLDOMDocument* doc = Cargar("<a x=\" 1 \" y=\"2\"><b/></a>");
+    Suelta<IXMLDOMNode> attr;
+    ASSERT_EQ(doc->selectSingleNode(L"/a/@x", &attr), S_OK);
+    wchar_t* s = nullptr;
+    attr->get_nodeName(&s);
+    EXPECT_EQ(Tomar(s), L"x");
+    attr->get_nodeValue(&s);
+    EXPECT_EQ(Tomar(s), L" 1 ");
+    EXPECT_EQ(Texto(attr.p), L"1");
+    Suelta<IXMLDOMNode> otro;
+    EXPECT_EQ(attr->selectSingleNode(L"..", &otro), E_FAIL);
+    Suelta<IXMLDOMNodeList> hijos;
+    EXPECT_EQ(attr->get_childNodes(&hijos), S_OK);
+    long n = -1;
+    hijos->get_length(&n);
+    EXPECT_EQ(n, 0);
+    Suelta<IXMLDOMNamedNodeMap> mapa;
+    EXPECT_EQ(attr->get_attributes(&mapa), S_FALSE);
+    EXPECT_EQ(mapa.p, nullptr);
+    EXPECT_EQ(attr->put_text(L"3"), S_OK);
+    EXPECT_EQ(TextoDe(doc, L"/a/@x"), L"3");
+
+    Suelta<IXMLDOMNode> a;
+    ASSERT_EQ(doc->selectSingleNode(L"/a", &a), S_OK);
+    Suelta<IXMLDOMNamedNodeMap> mapaA;
+    ASSERT_EQ(a->get_attributes(&mapaA), S_OK);
+    Suelta<IXMLDOMNode> y, z, Y;
+    EXPECT_EQ(mapaA->getNamedItem(L"y", &y), S_OK);
+    EXPECT_EQ(mapaA->getNamedItem(L"Y", &Y), S_FALSE);
+    EXPECT_EQ(mapaA->getNamedItem(L"z", &z), S_FALSE);
+    Suelta<IXMLDOMNamedNodeMap> mapaDoc;
+    EXPECT_EQ(doc->get_attributes(&mapaDoc), S_FALSE);
+    doc->Release();
+}
+
+TEST(IXMLDOMDocument, WhitespaceOnlyTextIsInvisible)
+{
+    IXMLDOMDocument* doc = Cargar("<r><s>   </s><t>\n  <u/></t><v> text </v></r>");
+    Suelta<IXMLDOMNode> n;
+    EXPECT_EQ(doc->selectSingleNode(L"/r/s/text()", &n), S_FALSE);
+    Suelta<IXMLDOMNodeList> lista;
+    EXPECT_EQ(doc->selectNodes(L"/r/s/text()", &lista), S_OK);
+    long largo = -1;
+    lista->get_length(&largo);
+    EXPECT_EQ(largo, 0);
+
+    Suelta<IXMLDOMNode> s, t, primero, ninguno;
+    doc->selectSingleNode(L"/r/s", &s);
+    EXPECT_EQ(s->get_firstChild(&ninguno), S_FALSE);
+    doc->selectSingleNode(L"/r/t", &t);
+    ASSERT_EQ(t->get_firstChild(&primero), S_OK);
+    wchar_t* nombre = nullptr;
+    primero->get_nodeName(&nombre);
+    EXPECT_EQ(Tomar(nombre), L"u");
+
+    Suelta<IXMLDOMNode> texto;
+    ASSERT_EQ(doc->selectSingleNode(L"/r/v/text()", &texto), S_OK);
+    wchar_t* valor = nullptr;
+    texto->get_nodeValue(&valor);
+    EXPECT_EQ(Tomar(valor), L" text ");
+    EXPECT_EQ(Texto(texto.p), L"text");
+    texto->get_nodeName(&nombre);
+    EXPECT_EQ(Tomar(nombre), L"#text");
+    doc->Release();
+}
+
+TEST(IXMLDOMDocument, TextJoinsDescendantsAndKeepsCdata)
+{
+    IXMLDOMDocument* doc = Cargar("<r><a><b>x</b>\n  <c>y</c></a><d><b>x</b><c>y</c></d>"
+                                  "<e>  <![CDATA[  z ]]>  </e><f> p <!-- c --> q <?pi?></f></r>");
+    EXPECT_EQ(TextoDe(doc, L"/r/a"), L"x y");
+    EXPECT_EQ(TextoDe(doc, L"/r/d"), L"xy");
+    EXPECT_EQ(TextoDe(doc, L"/r/e"), L"  z ");
+    EXPECT_EQ(TextoDe(doc, L"/r/f"), L"p  q");
+    wchar_t* t = nullptr;
+    doc->get_text(&t);
+    EXPECT_EQ(Tomar(t), L"x yxy   z   p  q");
+    doc->Release();
+}
+
+TEST(IXMLDOMDocument, TextOfDeeplyNestedElements)
+{
+    const int kProfundidad = 200000;
+    std::string xml;
+    for (int i = 0; i < kProfundidad; ++i)
+        xml += "<e>";
+    xml += "fondo";
+    for (int i = 0; i < kProfundidad; ++i)
+        xml += "</e>x";
+    xml.resize(xml.size() - 1);
+    IXMLDOMDocument* doc = Cargar(xml);
+    wchar_t* t = nullptr;
+    ASSERT_EQ(doc->get_text(&t), S_OK);
+    std::wstring texto = Tomar(t);
+    EXPECT_EQ(texto.size(), 5u + kProfundidad - 1);
+    EXPECT_TRUE(texto.starts_with(L"fondox"));
+    doc->Release();
+}
+
+TEST(IXMLDOMDocument, NodeNamesAndValues)
+{
+    IXMLDOMDocument* doc = Cargar("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!--c--><?go now?><r><![CDATA[d]]></r>");
+    Suelta<IXMLDOMNodeList> hijos;
+    ASSERT_EQ(doc->get_childNodes(&hijos), S_OK);
+    long n = 0;
+    hijos->get_length(&n);
+    ASSERT_EQ(n, 4);
+    const wchar_t* nombres[] = {L"xml", L"#comment", L"go", L"r"};
+    const wchar_t* valores[] = {L"version=\"1.0\" encoding=\"UTF-8\"", L"c", L"now", nullptr};
+    for (long i = 0; i < n; ++i) {
+        Suelta<IXMLDOMNode> h;
+        hijos->get_item(i, &h);
+        wchar_t* s = nullptr;
+        h->get_nodeName(&s);
+        EXPECT_EQ(Tomar(s), nombres[i]);
+        HRESULT hr = h->get_nodeValue(&s);
+        if (valores[i]) {
+            EXPECT_EQ(hr, S_OK);
+            EXPECT_EQ(Tomar(s), valores[i]);
+        } else {
+            EXPECT_EQ(hr, S_FALSE);
+            EXPECT_EQ(s, nullptr);
+        }
+    }
+    wchar_t* s = nullptr;
+    doc->get_nodeName(&s);
+    EXPECT_EQ(Tomar(s), L"#document");
+    Suelta<IXMLDOMNode> cdata;
+    doc->selectSingleNode(L"/r/node()", &cdata);
+    cdata->get_nodeName(&s);
+    EXPECT_EQ(Tomar(s), L"#cdata-section");
+    doc->Release();
+}
+
+TEST(IXMLDOMDocument, SupplementaryCharactersBecomeSurrogatePairs)
+{
+    IXMLDOMDocument* doc = Cargar("<a>\xF0\x9F\x98\x80</a>");
+    Suelta<IXMLDOMNode> a;
+    doc->selectSingleNode(L"/a", &a);
+    EXPECT_EQ(Texto(a.p), (std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}));
+    char16_t* corto = nullptr;
+    ASSERT_EQ(a->get_text(&corto), S_OK);
+    EXPECT_EQ(std::u16string(corto), u"\U0001F600");
+    SysFreeString(corto);
+    doc->Release();
+}
+
+TEST(IXMLDOMDocument, StringConversions)
+{
+    EXPECT_EQ(VyrXmlW2A(L"\u00e9\u4e2d"), "\xE9?");
+    EXPECT_EQ(VyrXmlA2W("\xE9"), L"\u00e9");
+    EXPECT_EQ(vyrxml::UtfDesdeAncho(L"\u00e9\xD83D"), "\xC3\xA9\xED\xA0\xBD");
+    EXPECT_EQ(vyrxml::UtfDesdeAncho(nullptr), "");
+    EXPECT_EQ(Tomar(vyrxml::BstrDesdeUtf("a\x80\xC3\xA9\xE4\xB8z")), (std::wstring{L'a', 0x80, 0xE9, 0x138, L'z'}));
+    EXPECT_EQ(Tomar(SysAllocString(u"\U0001F600")), (std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}));
+    EXPECT_EQ(VyrXmlWcsLen(nullptr), 0u);
+}
+
+TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
+{
+    TempFolder tmp{"vyr_dom_", TempFolder::Stay};
+    const fs::path& dir = tmp.Path();
+    IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
+    EXPECT_EQ(doc->save(VyrXmlVariant((dir / "empty.xml").c_str())), S_OK);
+    EXPECT_EQ(Leer(dir / "empty.xml"), "");
+
+    Suelta<IXMLDOMProcessingInstruction> decl;
+    doc->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding=\"UTF-8\"", &decl);
+    Suelta<IXMLDOMElement> raiz, hijo, segundo;
+    Suelta<IXMLDOMText> texto;
+    doc->createElement(L"Config", &raiz);
+    doc->createElement(L"Opcion", &hijo);
+    doc->createTextNode(L"valor & <m\u00e1s>", &texto);
+    EXPECT_EQ(hijo->setAttribute(L"nombre", VyrXmlVariant("\xE9")), S_OK);
+    EXPECT_EQ(hijo->appendChild(texto.p), S_OK);
+    Suelta<IXMLDOMNode> devuelto;
+    EXPECT_EQ(raiz->appendChild(hijo.p, &devuelto), S_OK);
+    EXPECT_EQ(devuelto.p, static_cast<IXMLDOMNode*>(hijo.p));
+    EXPECT_EQ(doc->appendChild(raiz.p), S_OK);
+    doc->createElement(L"Otra", &segundo);
+    EXPECT_EQ(doc->appendChild(segundo.p), E_FAIL) << "a second root";
+    EXPECT_EQ(doc->appendChild(nullptr), E_INVALIDARG);
+    EXPECT_EQ(hijo->appendChild(raiz.p), E_FAIL) << "into itself";
+
+    EXPECT_EQ(doc->save(VyrXmlVariant((dir / "raw.xml").c_str())), S_OK);
+    EXPECT_EQ(Leer(dir / "raw.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config><Opcion nombre=\"\xC3\xA9\">"
+                                     "valor &amp; &lt;m\xC3\xA1s&gt;</Opcion></Config>");
+    doc->PedirSangria();
+    EXPECT_EQ(doc->save(VyrXmlVariant((dir / "indent.xml").c_str())), S_OK);
+    EXPECT_EQ(Leer(dir / "indent.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>\n\t<Opcion nombre=\"\xC3\xA9\">"
+                                        "valor &amp; &lt;m\xC3\xA1s&gt;</Opcion>\n</Config>\n");
+
+    // The saved file loads back (through the backslash path form) with the same texts.
+    IXMLDOMDocument* otra = IXMLDOMDocument::Crear();
+    VARIANT_BOOL exito = 0;
+    std::string ruta = (dir / "indent.xml").string();
+    EXPECT_EQ(otra->load(VyrXmlVariant(ruta.c_str()), &exito), S_OK);
+    EXPECT_EQ(TextoDe(otra, L"/Config/Opcion"), L"valor & <m\u00e1s>");
+    EXPECT_EQ(TextoDe(otra, L"/Config/Opcion/@nombre"), L"\u00e9");
+    // Nodes of another document's context are refused.
+    EXPECT_EQ(otra->appendChild(segundo.p), E_INVALIDARG);
+    otra->Release();
+
+    EXPECT_EQ(doc->save(VyrXmlVariant((dir / "no/such/dir.xml").c_str())), E_FAIL);
+    doc->Release();
+}
+
+TEST(IXMLDOMDocument, PutTextReplacesChildren)
+{
+    IXMLDOMDocument* doc = Cargar("<a><b>1</b><c/></a>");
+    Suelta<IXMLDOMNode> a;
+    doc->selectSingleNode(L"/a", &a);
+    EXPECT_EQ(a->put_text(L"nuevo"), S_OK);
+    EXPECT_EQ(TextoDe(doc, L"/a"), L"nuevo");
+    Suelta<IXMLDOMNode> b;
+    EXPECT_EQ(doc->selectSingleNode(L"/a/b", &b), S_FALSE);
+    EXPECT_EQ(doc->put_text(L"x"), E_FAIL);
+    doc->Release();
+}
+
+TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
+{
+    IXMLDOMDocument* doc = Cargar("<keep/>");
+    VARIANT_BOOL exito = 1;
+    EXPECT_EQ(doc->load(VyrXmlVariant("/no/such/file.xml"), &exito), S_FALSE);
+    EXPECT_EQ(exito, 0);
+    EXPECT_EQ(TextoDe(doc, L"/keep"), L"") << "a file that does not open keeps the document";
+    Suelta<IXMLDOMParseError> error;
+    doc->get_parseError(&error);
+    wchar_t* razon = nullptr;
+    error->get_reason(&razon);
+    EXPECT_EQ(Tomar(razon), L"The system cannot locate the object specified.");
+    int linea = -1;
+    error->get_line(&linea);
+    EXPECT_EQ(linea, 0);
+    EXPECT_EQ(doc->load(VyrXmlVariant("x"), nullptr), E_INVALIDARG);
+
+    // Old handles keep their nodes across a reload.
+    Suelta<IXMLDOMNode> viejo;
+    doc->selectSingleNode(L"/keep", &viejo);
+    EXPECT_EQ(doc->loadXML(L"<a>\n<b></a>", &exito), S_FALSE);
+    Suelta<IXMLDOMParseError> error2;
+    doc->get_parseError(&error2);
+    error2->get_line(&linea);
+    EXPECT_EQ(linea, 2);
+    wchar_t* nombre = nullptr;
+    viejo->get_nodeName(&nombre);
+    EXPECT_EQ(Tomar(nombre), L"keep");
+    doc->Release();
+    viejo->get_nodeName(&nombre);
+    EXPECT_EQ(Tomar(nombre), L"keep") << "a handle outlives its document";
+}
+
+} // namespace

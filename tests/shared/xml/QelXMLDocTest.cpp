@@ -1,0 +1,173 @@
+// The game's XML document wrapper: load-once, path and buffer limits, and
+// the narrow, wide and UTF-16 forms.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "shared/xml/QelXMLDoc.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class QelXMLDocTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_doc.Create());
+    }
+    std::string Escribir(const std::string& nombre, const std::string& contenido)
+    {
+        fs::path p = m_dir / nombre;
+        std::ofstream(p, std::ios::binary) << contenido;
+        return p.string();
+    }
+    TempFolder m_tmp{"vyr_qelxmldoc_", TempFolder::Stay};
+    const fs::path& m_dir = m_tmp.Path();
+    CQelXMLDoc m_doc;
+};
+
+TEST_F(QelXMLDocTest, LoadsOnceAndOnlyShortNarrowPaths)
+{
+    EXPECT_FALSE(m_doc.Create());
+    std::string ruta = Escribir("a.xml", "<a v=\"1\"/>");
+    std::string ruta127 = m_dir.string() + std::string(127 - (m_dir.string().size() + 6), '/') + "/a.xml";
+    ASSERT_EQ(ruta127.size(), 127u);
+    std::string ruta128 = "/" + ruta127;
+    EXPECT_EQ(m_doc.SelectSingleNode("/a"), nullptr) << "not loaded yet";
+    EXPECT_FALSE(m_doc.Load(ruta128.c_str()));
+    EXPECT_FALSE(m_doc.Load(""));
+    EXPECT_TRUE(m_doc.Load(ruta127.c_str()));
+    EXPECT_FALSE(m_doc.Load(ruta.c_str())) << "a wrapper loads once";
+    EXPECT_FALSE(m_doc.LoadXML("<b/>"));
+    IXMLDOMNode* a = m_doc.SelectSingleNode("/a");
+    ASSERT_NE(a, nullptr);
+    a->Release();
+    m_doc.Destroy();
+    EXPECT_TRUE(m_doc.Create());
+    EXPECT_TRUE(m_doc.LoadXML("<b/>"));
+}
+
+TEST_F(QelXMLDocTest, WideLoadReportsLineAndReason)
+{
+    std::string ruta = Escribir("bad.xml", "<a>\n<b>\n</a>");
+    std::wstring ancha = VyrXmlA2W(ruta.c_str());
+    int linea = -1;
+    wchar_t* razon = nullptr;
+    EXPECT_FALSE(m_doc.Load(ancha.c_str(), &linea, &razon));
+    EXPECT_EQ(linea, 3);
+    ASSERT_NE(razon, nullptr);
+    EXPECT_EQ(std::wstring(razon), L"End tag does not match the start tag.");
+    SysFreeString(razon);
+
+    std::u16string corta(ancha.begin(), ancha.end());
+    char16_t* razon16 = nullptr;
+    linea = -1;
+    EXPECT_FALSE(m_doc.Load(corta.c_str(), &linea, &razon16));
+    EXPECT_EQ(std::u16string(razon16), u"End tag does not match the start tag.");
+    SysFreeString(razon16);
+
+    std::string buena = Escribir("good.xml", "<a>\xC3\xA9</a>");
+    std::u16string buena16(buena.begin(), buena.end());
+    EXPECT_TRUE(m_doc.Load(buena16.c_str(), &linea, nullptr));
+    IXMLDOMNode* a = m_doc.SelectSingleNode(u"/a");
+    ASSERT_NE(a, nullptr);
+    a->Release();
+}
+
+TEST_F(QelXMLDocTest, AttributeBuffersMustHoldTheValueAndItsNul)
+{
+    ASSERT_TRUE(m_doc.LoadXML("<a v=\"abcd\" e=\"\xC3\xA9\xE4\xB8\xAD\"/>"));
+    IXMLDOMNode* a = m_doc.SelectSingleNode("/a");
+    ASSERT_NE(a, nullptr);
+    char buf[8];
+    std::memset(buf, 'X', sizeof buf);
+    EXPECT_FALSE(m_doc.GetTextWithAttributeName(a, "v", buf, 4));
+    EXPECT_EQ(buf[0], 'X') << "untouched on failure";
+    EXPECT_TRUE(m_doc.GetTextWithAttributeName(a, "v", buf, 5));
+    EXPECT_STREQ(buf, "abcd");
+    EXPECT_FALSE(m_doc.GetTextWithAttributeName(a, "missing", buf, 8));
+    EXPECT_FALSE(m_doc.GetTextWithAttributeName(a, "v", buf, 0));
+    EXPECT_FALSE(m_doc.GetTextWithAttributeName(nullptr, "v", buf, 8));
+    // LoadXML takes the narrow bytes as ISO-8859-1: é arrives as two characters.
+    EXPECT_TRUE(m_doc.GetTextWithAttributeName(a, "e", buf, 8));
+    EXPECT_EQ(std::string(buf), "\xC3\xA9\xE4\xB8\xAD");
+    a->Release();
+}
+
+TEST_F(QelXMLDocTest, NarrowingOfWideValues)
+{
+    std::string ruta = Escribir("u.xml", "<a e=\"\xC3\xA9\" c=\"\xE4\xB8\xAD\">  t\xC3\xA9xt  </a>");
+    ASSERT_TRUE(m_doc.Load(ruta.c_str()));
+    IXMLDOMNode* a = m_doc.SelectSingleNode("/a");
+    char buf[16];
+    EXPECT_TRUE(m_doc.GetTextWithAttributeName(a, "e", buf, sizeof buf));
+    EXPECT_EQ(std::string(buf), "\xE9");
+    EXPECT_TRUE(m_doc.GetTextWithAttributeName(a, "c", buf, sizeof buf));
+    EXPECT_EQ(std::string(buf), "?");
+    EXPECT_TRUE(m_doc.GetDataWithXPath("/a", buf, sizeof buf));
+    EXPECT_EQ(std::string(buf), "t\xE9xt");
+    a->Release();
+}
+
+TEST_F(QelXMLDocTest, XPathTextsUpTo1024Characters)
+{
+    std::string xml = "<r><a>" + std::string(1024, 'x') + "</a><b>" + std::string(1025, 'y') + "</b></r>";
+    ASSERT_TRUE(m_doc.LoadXML(xml.c_str()));
+    std::string buf(2000, '\0');
+    EXPECT_FALSE(m_doc.GetDataWithXPath("/r/a", buf.data(), 1024));
+    EXPECT_TRUE(m_doc.GetDataWithXPath("/r/a", buf.data(), 1025));
+    EXPECT_EQ(std::strlen(buf.c_str()), 1024u);
+    EXPECT_FALSE(m_doc.GetDataWithXPath("/r/b", buf.data(), 2000));
+    std::wstring ancho(2000, L'\0');
+    EXPECT_TRUE(m_doc.GetDataWithXPath(L"/r/b", ancho.data(), 2000)) << "the wide form has no local limit";
+    EXPECT_FALSE(m_doc.GetDataWithXPath(L"/r/none", ancho.data(), 2000));
+
+    IXMLDOMNodeList* lista = m_doc.SelectNodeList("/r/*");
+    ASSERT_NE(lista, nullptr);
+    int n = 0;
+    lista->get_length(&n);
+    EXPECT_EQ(n, 2);
+    lista->Release();
+    EXPECT_EQ(m_doc.SelectNodeList("/r/["), nullptr);
+    EXPECT_EQ(m_doc.SelectNodeList(u""), nullptr);
+    EXPECT_EQ(m_doc.SelectSingleNode(std::string(128, 'r').c_str()), nullptr);
+}
+
+TEST_F(QelXMLDocTest, WriterSequenceSavesIndented)
+{
+    IXMLDOMProcessingInstruction* pi = nullptr;
+    struct Acceso : CQelXMLDoc {
+        IXMLDOMDocument* Doc() { return m_pXMLDocument; }
+    };
+    Acceso escritor;
+    ASSERT_TRUE(escritor.Create());
+    IXMLDOMDocument* doc = escritor.Doc();
+    doc->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding=\"UTF-8\"", &pi);
+    IXMLDOMElement* raiz = nullptr;
+    IXMLDOMElement* item = nullptr;
+    doc->createElement(L"Errors", &raiz);
+    doc->createElement(L"Error", &item);
+    item->setAttribute(L"code", VyrXmlVariant("7"));
+    item->put_text(L"texto");
+    raiz->appendChild(item);
+    doc->appendChild(raiz);
+    escritor.SetIndent(L"indent.xsl");
+    fs::path salida = m_dir / "out.xml";
+    EXPECT_EQ(doc->save(VyrXmlVariant(salida.c_str())), S_OK);
+    pi->Release();
+    raiz->Release();
+    item->Release();
+    std::ifstream in(salida);
+    std::string contenido((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(contenido, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Errors>\n\t<Error code=\"7\">texto</Error>\n</Errors>\n");
+    if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
+        EXPECT_EQ(std::system(("xmllint --noout '" + salida.string() + "'").c_str()), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// The XML decoding and well-formedness check against xmllint over real and
+// broken files, and the MSXML positions of the errors.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "shared/xml/IXMLDOMDocument.h"
+#include "shared/xml/IXMLDOMParseError.h"
+#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlVerificador.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf16(const std::u16string& s, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t u : s) {
+        char hi = char(u >> 8), lo = char(u & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    }
+    return out;
+}
+
+struct CasoXml {
+    const char* nombre;
+    std::string bytes;
+    const char* razon; // nullptr: well-formed
+};
+
+std::vector<CasoXml> Casos()
+{
+    return {
+        {"utf8_decl", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x=\"1\"><b>t\xC3\xA9</b></a>\n", nullptr},
+        {"utf8_bom", "\xEF\xBB\xBF<?xml version=\"1.0\"?><a>\xED\x95\x9C</a>", nullptr},
+        {"utf16le_bom", Utf16(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a b=\"\u00e9\">\U0001F600</a>", false), nullptr},
+        {"utf16be_bom", Utf16(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>\u4e2d</a>", true), nullptr},
+        {"latin1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE9</a>", nullptr},
+        {"entities", "<a t=\"&lt;&amp;&#65;&#x42;\">&gt;&quot;&apos;&#9;</a>", nullptr},
+        {"cdata", "<a><![CDATA[<x> & ]] >]]></a>", nullptr},
+        {"comment_pi", "<?xml version=\"1.0\"?><!-- c --><?pi data?><a/><!-- after -->\n", nullptr},
+        {"doctype", "<!DOCTYPE a [ <!ELEMENT a (#PCDATA)> ]><a>x</a>", nullptr},
+        {"ws_after_root", "<a/>\n \t\r\n", nullptr},
+        {"truncated", "<a><b>text", "The following tags were not closed."},
+        {"truncated_tag", "<a></a", "Unexpected end of input."},
+        {"mismatched", "<a><b></a></b>", "End tag does not match the start tag."},
+        {"undefined_entity", "<a>&nbsp;</a>", "Reference to undefined entity."},
+        {"two_roots", "<a/><b/>", "Only one top level element is allowed in an XML document."},
+        {"text_top", "<a/>x", "Invalid at the top level of the document."},
+        {"empty", "", "XML document must have a top level element."},
+        {"comment_open", "<a><!-- x</a>", "A comment was not closed."},
+        {"comment_dashes", "<a><!-- a -- b --></a>",
+         "A string literal was expected, but no opening quote character was found."},
+        {"unquoted", "<a x=1/>", "A string literal was expected, but no opening quote character was found."},
+        {"duplicate", "<a x=\"1\" x=\"2\"/>", "Duplicate attribute."},
+        {"lt_in_attr", "<a x=\"<\"/>", "The character '<' cannot be used in an attribute value."},
+        {"cdata_end", "<a>]]></a>", "The literal string ']]>' is not allowed in element content."},
+        {"bad_utf8", "<a>\xC0\x80</a>", "An invalid character was found in text content."},
+        {"nul_ref", "<a>&#0;</a>", "Invalid character reference."},
+        {"surrogate_ref", "<a>&#xD800;</a>", "Invalid character reference."},
+        {"upper_x_ref", "<a>&#X41;</a>", "Invalid character in character reference."},
+        {"decl_late", "\n<?xml version=\"1.0\"?><a/>", "Invalid xml declaration."},
+        {"decl_order", "<?xml encoding=\"UTF-8\" version=\"1.0\"?><a/>", "Required attribute 'version' is missing."},
+        {"no_ws", "<a b=\"1\"c=\"2\"/>", "Missing whitespace."},
+        {"no_equals", "<a b \"1\"/>", "Missing equals sign between attribute and attribute value."},
+        {"cdata_open", "<a><![CDATA[x</a>", "A CDATA section was not closed."},
+        {"bad_name", "<1a/>", "A name was started with an invalid character."},
+        {"ref_space", "<a>&amp </a>", "Whitespace is not allowed at this location."},
+        {"end_only", "</a>", "Incorrect document syntax."},
+        {"cdata_outside", "<a/><![CDATA[y]]>", "Cannot have a CDATA section outside of the root element."},
+        {"late_doctype", "<a/><!DOCTYPE a>", "Cannot have a DTD declaration outside of a DTD."},
+        {"control", "<a>\x01</a>", "An invalid character was found in text content."},
+        {"utf16_no_bom", "<?xml version=\"1.0\" encoding=\"utf-16\"?><a/>",
+         "System does not support the specified encoding."},
+        {"empty_tag_slash", "<a/ >", "Expected '>'."},
+    };
+}
+
+class XmlContraXmllint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("xmllint --version >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xmllint not installed";
+    }
+    TempFolder m_tmp{"vyr_xmlcheck_", TempFolder::Stay};
+    const fs::path& m_dir = m_tmp.Path();
+};
+
+TEST_F(XmlContraXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
+{
+    for (const CasoXml& caso : Casos()) {
+        SCOPED_TRACE(caso.nombre);
+        fs::path ruta = m_dir / (std::string(caso.nombre) + ".xml");
+        std::ofstream(ruta, std::ios::binary) << caso.bytes;
+
+        std::string orden = "xmllint --noout --nonet '" + ruta.string() + "' >/dev/null 2>&1";
+        bool xmllintAcepta = std::system(orden.c_str()) == 0;
+        EXPECT_EQ(xmllintAcepta, caso.razon == nullptr) << "the table disagrees with xmllint";
+
+        IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
+        VARIANT_BOOL exito = 0;
+        HRESULT hr = doc->load(VyrXmlVariant(ruta.c_str()), &exito);
+        IXMLDOMParseError* error = nullptr;
+        ASSERT_EQ(doc->get_parseError(&error), S_OK);
+        wchar_t* razon = nullptr;
+        error->get_reason(&razon);
+        std::string razonTexto = VyrXmlW2A(razon);
+        SysFreeString(razon);
+        error->Release();
+        doc->Release();
+
+        if (caso.razon) {
+            EXPECT_EQ(hr, S_FALSE);
+            EXPECT_EQ(exito, 0);
+            EXPECT_EQ(razonTexto, caso.razon);
+        } else {
+            EXPECT_EQ(hr, S_OK);
+            EXPECT_EQ(exito, VARIANT_TRUE);
+            EXPECT_EQ(razonTexto, "");
+        }
+    }
+}
+
+std::string Decodificado(const std::string& bytes)
+{
+    std::string texto;
+    vyrxml::ErrorXml error;
+    EXPECT_TRUE(vyrxml::DecodificarArchivo(
+        {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, texto, error));
+    return texto;
+}
+
+TEST(VyrXmlDecodificar, Utf16SurrogatesPairedOrAlone)
+{
+    std::string le("\xFF\xFE<\0\x3D\xD8\x00\xDE\x00\xD8" "a\0", 12);
+    EXPECT_EQ(Decodificado(le), "<\xF0\x9F\x98\x80\xED\xA0\x80" "a");
+    std::string be("\xFE\xFF\0<\xD8\x3D\xDE\x00\0", 9); // odd last byte is ignored
+    EXPECT_EQ(Decodificado(be), "<\xF0\x9F\x98\x80");
+    EXPECT_EQ(Decodificado(std::string("\xFF\xFE<", 3)), "");
+}
+
+TEST(VyrXmlDecodificar, DeclaredEncodings)
+{
+    EXPECT_EQ(Decodificado("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x80</a>"),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xC2\x80</a>");
+    EXPECT_EQ(Decodificado("<?xml version='1.0' encoding='EUC-KR'?><a>\xB0\xA1</a>"),
+              "<?xml version='1.0' encoding='EUC-KR'?><a>\xEF\xBF\xBD</a>");
+    EXPECT_EQ(Decodificado("\xEF\xBB\xBF<a/>"), "<a/>");
+    // The encoding name must stand inside the declaration, else the text is UTF-8.
+    EXPECT_EQ(Decodificado("<?xml version='1.0'?><a encoding='latin1'/>"), "<?xml version='1.0'?><a encoding='latin1'/>");
+}
+
+TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
+{
+    struct {
+        std::string bytes;
+        const char* razon;
+        int64_t linea, posicion;
+        const char* fuente;
+    } casos[] = {
+        {"<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<a/>", "System does not support the specified encoding.", 1, 1,
+         "<?xml version=\"1.0\" encoding=\"utf-16\"?>"},
+        {"<a>\n  <b>x\xC0y</b>\r\n</a>", "An invalid character was found in text content.", 2, 7, "  <b>x\xC0y</b>\r"},
+        {"<a>\xE4\xB8</a>", "An invalid character was found in text content.", 1, 4, "<a>\xE4\xB8</a>"},
+        {"<a>\xF0\x9F\x98", "An invalid character was found in text content.", 1, 4, "<a>\xF0\x9F\x98"},
+    };
+    for (const auto& c : casos) {
+        std::string texto = "sin tocar";
+        vyrxml::ErrorXml error;
+        EXPECT_FALSE(vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()},
+                                                texto, error));
+        EXPECT_TRUE(texto.empty());
+        EXPECT_EQ(error.razon, c.razon);
+        EXPECT_EQ(error.linea, c.linea);
+        EXPECT_EQ(error.posicion, c.posicion);
+        EXPECT_EQ(error.fuente, c.fuente);
+    }
+}
+
+TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
+{
+    struct {
+        const char* texto;
+        const char* razon;
+        int64_t linea, posicion;
+        const char* fuente;
+    } casos[] = {
+        {"<a>\n<b/>\n<c>&nbsp;</c>\n</a>", "Reference to undefined entity.", 3, 4, "<c>&nbsp;</c>"},
+        {"<a>\n<b/>\nxxxx<c x=1/>\n</a>", "A string literal was expected, but no opening quote character was found.", 3,
+         10, "xxxx<c x=1/>"},
+        {"<a/>\n  text", "Invalid at the top level of the document.", 1, 5, "<a/>"},
+        {"<a>\n</b>", "End tag does not match the start tag.", 2, 3, "</b>"},
+        {"<a>", "The following tags were not closed.", 0, 0, ""},
+        {"", "XML document must have a top level element.", 0, 0, ""},
+        {"<a>abc&#x;</a>", "Invalid character in character reference.", 1, 4, "<a>abc&#x;</a>"},
+        {"<a x='&#1;'/>", "Invalid character reference.", 1, 10, "<a x='&#1;'/>"},
+        {"<a x='&#q;'/>", "Invalid character in character reference.", 1, 9, "<a x='&#q;'/>"},
+        {"<a>x</a>\n<", "Only one top level element is allowed in an XML document.", 2, 2, "<"},
+        {"<a", "Unexpected end of input.", 1, 3, "<a"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        vyrxml::ErrorXml error;
+        EXPECT_FALSE(vyrxml::Verificar(c.texto, error));
+        EXPECT_EQ(error.razon, c.razon);
+        EXPECT_EQ(error.linea, c.linea);
+        EXPECT_EQ(error.posicion, c.posicion);
+        EXPECT_EQ(error.fuente, c.fuente);
+    }
+}
+
+TEST(VyrXmlVerificar, AcceptsWhatTheGameWrites)
+{
+    const char* buenos[] = {
+        "<a>&#9;&#x10FFFF;</a>",
+        "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<a/>",
+        "<?xml-stylesheet href='x'?><a/>",
+        "<dataroot><t a=\"1\" b='2'>\xED\x95\x9C\xEA\xB8\x80</t></dataroot>",
+    };
+    for (const char* t : buenos) {
+        vyrxml::ErrorXml error;
+        EXPECT_TRUE(vyrxml::Verificar(t, error)) << t << ": " << error.razon;
+        EXPECT_TRUE(error.razon.empty());
+    }
+    vyrxml::ErrorXml error;
+    EXPECT_FALSE(vyrxml::Verificar("<a>&#x110000;</a>", error)) << "beyond Unicode";
+}
+
+} // namespace
