@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/RutasIos.h"
+#include "port/basics/VyrCarpetas.h"
 #if VYR_HAY_DISPOSITIVO
 #include "port/device/BgfxDevice.h"
 #endif
@@ -17,8 +18,6 @@
 #include <SDL3/SDL.h>
 #include <cmath>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace vyrboot_detail {
@@ -115,9 +114,9 @@ int copiarDelBundle(const std::string& bundle, const std::string& destino, const
         SDL_Log("VYR recurso del bundle no encontrado: %s (%s)", origenRuta.c_str(), SDL_GetError());
         return -1;
     }
-    struct stat st{};
     // Same size is not enough: a damaged copy of the same size is replaced too.
-    if (::stat(destinoRuta.c_str(), &st) == 0 && st.st_size == SDL_GetIOSize(origen)
+    const int64_t tamanoDestino = vyr_fs::TamanoArchivo(destinoRuta);
+    if (tamanoDestino >= 0 && tamanoDestino == SDL_GetIOSize(origen)
         && MismoContenido(origen, destinoRuta)) {
         SDL_CloseIO(origen);
         return 0;
@@ -165,7 +164,7 @@ std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const s
         return {-1, -1};
     const std::string texto(static_cast<const char*>(datos), tamano);
     SDL_free(datos);
-    ::mkdir((carpeta + "/rwvs_ffp").c_str(), 0770);
+    vyr_fs::CrearCarpeta(carpeta + "/rwvs_ffp");
     int copiados = 0, fallos = 0;
     size_t inicio = 0;
     while (inicio <= texto.size()) {
@@ -180,7 +179,7 @@ std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const s
             continue;
         const size_t barra = linea.rfind('/');
         if (barra != std::string::npos)
-            ::mkdir((carpeta + "/rwvs_ffp/" + linea.substr(0, barra)).c_str(), 0770);
+            vyr_fs::CrearCarpeta(carpeta + "/rwvs_ffp/" + linea.substr(0, barra));
         const int r = copiarDelBundle(bundle, carpeta, "rwvs_ffp/" + linea);
         if (r > 0)
             ++copiados;
@@ -208,7 +207,7 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
         return SDL_APP_FAILURE;
     }
     const std::string carpeta = vyrCarpetaDatos(argc, argv, rutas.documentos);
-    ::mkdir(carpeta.c_str(), 0770);
+    vyr_fs::CrearCarpeta(carpeta);
     bool excluida = false;
     const bool okRespaldo = vyr::ExcluirDeRespaldo(carpeta, &excluida);
     SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluida ? 1 : 0, okRespaldo ? 1 : 0);
@@ -218,7 +217,7 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
                      carpeta.c_str());
         return SDL_APP_FAILURE;
     }
-    if (::chdir(carpeta.c_str()) != 0)
+    if (!vyr_fs::CambiarCarpetaActual(carpeta))
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
 
     // The GLSL packs stand here for the Metal ones.

@@ -1,0 +1,31 @@
+// Folder calls over POSIX.
+#include "port/basics/VyrCarpetas.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vyr_fs
+{
+bool CrearCarpeta(const std::string& ruta)
+{
+    if (::mkdir(ruta.c_str(), 0770) == 0)
+        return true;
+    struct stat st{};
+    return errno == EEXIST && ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CambiarCarpetaActual(const std::string& ruta)
+{
+    return ::chdir(ruta.c_str()) == 0;
+}
+
+int64_t TamanoArchivo(const std::string& ruta)
+{
+    struct stat st{};
+    if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+}

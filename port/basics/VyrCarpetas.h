@@ -1,0 +1,18 @@
+// Folders and file sizes for the layers above the platform line: the
+// client's data folder and the copies it makes there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vyr_fs
+{
+// Makes one folder (owner and group may enter it); true when it exists afterwards.
+bool CrearCarpeta(const std::string& ruta);
+
+// Makes the folder the process's current one; false when it cannot.
+bool CambiarCarpetaActual(const std::string& ruta);
+
+// The size of a regular file, or -1 when there is none.
+int64_t TamanoArchivo(const std::string& ruta);
+}

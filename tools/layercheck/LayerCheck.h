@@ -1,0 +1,64 @@
+// The layer check: reads the build's list of libraries (layer, folder tree,
+// archive, declared dependencies) and finds every dependency that runs
+// upward, every cycle between libraries and every platform header outside
+// port/, from the #include lines and from the archives' symbols.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vyrtools {
+
+class LayerCheck {
+public:
+    struct Library {
+        std::string name;
+        int layer = -1;          // -1: declared without a layer
+        std::string root;        // absolute folder of its tree
+        std::string archive;     // empty for header-only libraries
+    };
+
+    // One reason why one library depends on another.
+    struct Edge {
+        std::string from;
+        std::string to;
+        std::string evidence;    // "file:line: ..." or "archive member: symbol"
+    };
+
+    // Reads the manifest; false (with the cause in Problems()) when unreadable.
+    bool LoadManifest(const std::string& path);
+    // Manifest paths under fromRoot are read as under toRoot (scratch copies).
+    void RemapRoot(const std::string& fromRoot, const std::string& toRoot);
+    void SetSourceRoot(const std::string& root) { m_sourceRoot = root; }
+    void SetNm(const std::string& nm) { m_nm = nm; }
+
+    // Runs every rule; true when the tree keeps to its layers.
+    bool Run();
+
+    const std::vector<std::string>& Problems() const { return m_problems; }
+
+private:
+    const Library* Owner(const std::string& file) const;
+    const Library* Find(const std::string& name) const;
+    void CheckLayersDeclared();
+    void CheckDeclaredDependencies();
+    void CheckIncludes();
+    void CheckFile(const Library& lib, const std::string& file);
+    void CheckSystemHeader(const std::string& where, const std::string& file, const std::string& header);
+    void CheckSymbols();
+    void CheckCycles();
+    void AddEdge(const std::string& from, const std::string& to, const std::string& evidence);
+    void Problem(std::string text) { m_problems.push_back(std::move(text)); }
+    std::string Relative(const std::string& file) const;
+
+    std::vector<Library> m_libraries;
+    std::vector<std::pair<std::string, std::string>> m_declared;
+    std::map<std::pair<std::string, std::string>, std::string> m_edges;   // first evidence per edge
+    std::vector<std::string> m_problems;
+    std::string m_sourceRoot;
+    std::string m_nm = "nm";
+};
+
+} // namespace vyrtools
