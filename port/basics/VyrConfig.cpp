@@ -2,10 +2,10 @@
 // and a load. A save writes a temporary file, checks every write and only
 // then renames it over the old file, so a failed save loses nothing on disk.
 #include "port/basics/VyrConfig.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 
 #include <SDL3/SDL_filesystem.h>
 #include <SDL3/SDL_stdinc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -168,32 +168,17 @@ bool EscribirTodo(FILE* f)
                 return false;
         }
     }
-    return std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    return true;
 }
 
 void Guardar()
 {
     const std::string ruta = vyr_config::RutaIni();
-    const std::string temporal = ruta + ".tmp";
-    FILE* f = std::fopen(temporal.c_str(), "wb");
-    if (!f)
-    {
-        Aviso("no se pudo escribir " + temporal);
-        return;
-    }
-    const bool escrito = EscribirTodo(f);
-    const bool cerrado = std::fclose(f) == 0;
-    if (!escrito || !cerrado)
-    {
-        std::remove(temporal.c_str());
-        Aviso("no se pudo escribir " + temporal);
-        return;
-    }
-    if (std::rename(temporal.c_str(), ruta.c_str()) != 0)
-    {
-        std::remove(temporal.c_str());
+    const vyr_fs::ResultadoReemplazo r = vyr_fs::ReemplazarArchivo(ruta, EscribirTodo, vyr_fs::Durabilidad::Sincronizada);
+    if (r.fallo == vyr_fs::PasoReemplazo::Renombrar)
         Aviso("no se pudo escribir " + ruta);
-    }
+    else if (!r.Bien())
+        Aviso("no se pudo escribir " + r.temporal);
 }
 
 void Cargar()

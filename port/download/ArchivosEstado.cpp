@@ -3,12 +3,10 @@
 #include "port/download/ArchivosEstado.h"
 #include "port/download/AjustesDescarga.h"
 #include "port/basics/QelSharedFile.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vyr {
 
@@ -24,16 +22,6 @@ bool EsHexMinuscula(std::string_view s)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return false;
     return true;
-}
-
-void SincronizarCarpeta(const std::string& ruta)
-{
-    const std::string carpeta = std::filesystem::path(ruta).parent_path().string();
-    const int fd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace archivosestado_detail
@@ -88,27 +76,7 @@ void EscribirTexto(const std::string& ruta, const std::string& texto)
 
 bool EscribirTextoSeguro(const std::string& ruta, const std::string& texto)
 {
-    const std::string temporal = ruta + ".tmp";
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool bien = true;
-    for (size_t hecho = 0; hecho < texto.size();) {
-        const ssize_t n = ::write(fd, texto.data() + hecho, texto.size() - hecho);
-        if (n <= 0) {
-            bien = false;
-            break;
-        }
-        hecho += size_t(n);
-    }
-    bien = bien && ::fsync(fd) == 0;
-    bien = ::close(fd) == 0 && bien;
-    if (!bien || std::rename(temporal.c_str(), ruta.c_str()) != 0) {
-        std::remove(temporal.c_str());
-        return false;
-    }
-    archivosestado_detail::SincronizarCarpeta(ruta);
-    return true;
+    return vyr_fs::ReemplazarArchivo(ruta, texto, vyr_fs::Durabilidad::Sincronizada).Bien();
 }
 
 MapaEstado LeerEstado(const std::string& ruta)

@@ -63,10 +63,20 @@ Revision RevisarTras304(const RutasEstado& rutas, const std::string& carpeta, co
     return Revision::Vigente;
 }
 
-void EscribirFinal(const OpcionesDescarga& op, const std::string& ruta, const std::string& texto)
+bool EscribirFinal(const OpcionesDescarga& op, const std::string& ruta, const std::string& texto)
 {
-    if (!EscribirTextoSeguro(ruta, texto))
-        Registrar(op, "no se pudo escribir " + ruta);
+    if (EscribirTextoSeguro(ruta, texto))
+        return true;
+    Registrar(op, "no se pudo escribir " + ruta);
+    return false;
+}
+
+// Without its manifest and version on disk a download is not finished: the
+// next run would trust or refetch the wrong data.
+void FalloFinal(ResultadoDescarga& res, const std::string& ruta)
+{
+    res.ok = false;
+    res.error = "No se pudo guardar el estado de los datos descargados.\nno se pudo escribir " + ruta;
 }
 
 void FinalizarDescarga(const OpcionesDescarga& op, const RutasEstado& rutas, const Manifiesto& m,
@@ -74,14 +84,16 @@ void FinalizarDescarga(const OpcionesDescarga& op, const RutasEstado& rutas, con
 {
     // Manifest before ETag before version: a crash in between leaves a version
     // that does not match the saved manifest, which the next run refetches.
-    EscribirFinal(op, rutas.manifiesto, cuerpo);
+    if (!EscribirFinal(op, rutas.manifiesto, cuerpo))
+        return FalloFinal(res, rutas.manifiesto);
     if (!etagNuevo.empty()) {
         EscribirFinal(op, rutas.etag, etagNuevo);
     } else {
         std::error_code ec;
         std::filesystem::remove(rutas.etag, ec);
     }
-    EscribirFinal(op, rutas.version, m.version);
+    if (!EscribirFinal(op, rutas.version, m.version))
+        return FalloFinal(res, rutas.version);
     CompactarEstado(rutas.estado, m);
     CompactarEstado(rutas.ceros, m);
     AsegurarConfig(op.carpeta);

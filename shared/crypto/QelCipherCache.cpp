@@ -8,6 +8,7 @@
 
 #include "shared/crypto/Sha256.h"
 #include "port/basics/QelSharedFile.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 
 namespace qelcipher_cache {
 
@@ -82,21 +83,16 @@ void Guardar(const Digest& clave, int largoEntrada, const char* salida, int larg
     if (fs::create_directory(kCarpeta, ec))
         fs::permissions(kCarpeta, fs::perms::owner_all, fs::perm_options::replace, ec);
     std::string nombre = NombreEntrada(clave, largoEntrada);
-    std::string temporal = nombre + ".tmp";
-    std::FILE* f = qel_fopen(temporal.c_str(), "wb");
-    if (!f)
-        return;
-    uint8_t cabecera[4] = {uint8_t(largo), uint8_t(largo >> 8), uint8_t(largo >> 16), uint8_t(largo >> 24)};
-    Digest comprobacion = Comprobacion(clave, Bytes(salida, largo));
-    bool bien = std::fwrite(cabecera, 1, 4, f) == 4 && std::fwrite(salida, 1, size_t(largo), f) == size_t(largo) &&
-                std::fwrite(comprobacion.data(), 1, comprobacion.size(), f) == comprobacion.size();
-    bien = (std::fclose(f) == 0) && bien;
-    if (bien) {
-        fs::rename(temporal, nombre, ec);
-        bien = !ec;
-    }
-    if (!bien)
-        fs::remove(temporal, ec);
+    const uint8_t cabecera[4] = {uint8_t(largo), uint8_t(largo >> 8), uint8_t(largo >> 16), uint8_t(largo >> 24)};
+    const Digest comprobacion = Comprobacion(clave, Bytes(salida, largo));
+    // A cache: an entry lost to a power cut is only a miss.
+    vyr_fs::ReemplazarArchivo(
+        nombre,
+        [&](std::FILE* f) {
+            return std::fwrite(cabecera, 1, 4, f) == 4 && std::fwrite(salida, 1, size_t(largo), f) == size_t(largo) &&
+                   std::fwrite(comprobacion.data(), 1, comprobacion.size(), f) == comprobacion.size();
+        },
+        vyr_fs::Durabilidad::Cache);
 }
 
 } // namespace qelcipher_cache

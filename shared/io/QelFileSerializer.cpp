@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "port/basics/VyrFs.h"
+#include "port/basics/VyrFsPath.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 #include "shared/crypto/QelCipher.h"
 #include "port/basics/QelSharedFile.h"
 
@@ -131,19 +133,10 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
             return false;
         salida = cifrado.data();
     }
-    std::string destino = vyr_fs::Normalizar(path);
-    std::string temporal = destino + ".tmp";
-    FILE* crudo = nullptr;
-    if (qel_fopen_s(&crudo, temporal.c_str(), "wb") != 0 || !crudo)
+    const std::string destino = vyr_fs::Normalizar(path);
+    // The same refusal as every open by game name: no climbing out of the folder.
+    if (vyr_fs_detail::SaleDeLaCarpeta(vyr_fs_detail::Partir(destino)))
         return false;
-    bool escrito = std::fwrite(salida, 1, size_t(largo), crudo) == size_t(largo);
-    escrito = std::fclose(crudo) == 0 && escrito;
-    std::error_code ec;
-    if (escrito)
-        std::filesystem::rename(temporal, destino, ec);
-    if (!escrito || ec) {
-        std::filesystem::remove(temporal, ec);
-        return false;
-    }
-    return true;
+    return vyr_fs::ReemplazarArchivo(destino, std::string_view(salida, size_t(largo)), vyr_fs::Durabilidad::Cache)
+        .Bien();
 }

@@ -1,6 +1,7 @@
 // The preferences store against real files: letter case, escapes surviving a
 // reload, migration marks, legacy import and saves that fail part-way.
 #include "port/basics/VyrConfig.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 
 #include <gtest/gtest.h>
 
@@ -209,5 +210,52 @@ TEST(VyrConfigPrefs, EmptyVariableFallsBackToSdlPreferencePath)
         ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+}
+}
+
+namespace
+{
+class VyrConfigFallos : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_prefs = m_tmp.Path() / "prefs";
+        ::setenv("VYR_PREF_DIR", m_prefs.c_str(), 1);
+        vyr_config_detail::Descargar();
+    }
+    void TearDown() override
+    {
+        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        vyr_config_detail::Descargar();
+        ::unsetenv("VYR_PREF_DIR");
+    }
+    TempFolder m_tmp;
+    std::filesystem::path m_prefs;
+};
+
+// Write, sync and rename each fail once: the old vyr.ini stays and the
+// failure is reported under the name that could not be written.
+TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
+{
+    struct Caso {
+        vyr_fs::PasoReemplazo paso;
+        const char* nombre;
+    };
+    for (const Caso& c : {Caso{vyr_fs::PasoReemplazo::Escribir, "vyr.ini.tmp"},
+                          Caso{vyr_fs::PasoReemplazo::Sincronizar, "vyr.ini.tmp"},
+                          Caso{vyr_fs::PasoReemplazo::Renombrar, "vyr.ini"}}) {
+        SCOPED_TRACE(c.nombre);
+        vyr_config::Set("S", "k", "old");
+        const std::string before = TempFolder::Read(m_prefs / "vyr.ini");
+        vyr_fs::FallarReemplazo(c.paso, "vyr.ini");
+        testing::internal::CaptureStderr();
+        vyr_config::Set("S", "k", "new");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "[vyr_config] no se pudo escribir " + (m_prefs / c.nombre).string() + "\n");
+        EXPECT_EQ(TempFolder::Read(m_prefs / "vyr.ini"), before);
+        EXPECT_FALSE(std::filesystem::exists(m_prefs / "vyr.ini.tmp"));
+        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+    }
 }
 }

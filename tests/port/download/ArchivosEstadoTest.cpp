@@ -4,6 +4,7 @@
 #include "port/download/AjustesDescarga.h"
 #include "port/download/ArchivosEstado.h"
 #include "port/basics/VyrConfig.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 #include "port/download/RutasIos.h"
 #include "tools/download/Proceso.h"
 #include <cstdlib>
@@ -101,6 +102,20 @@ TEST_F(Estado, EscrituraSeguraReemplazaEntero)
     EXPECT_EQ(Leer("v"), "nuevo");
     EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
     EXPECT_FALSE(vyr::EscribirTextoSeguro(Ruta("no/existe/v"), "x"));
+}
+
+TEST_F(Estado, EscrituraSeguraFallidaGuardaLoViejo)
+{
+    for (vyr_fs::PasoReemplazo paso :
+         {vyr_fs::PasoReemplazo::Escribir, vyr_fs::PasoReemplazo::Sincronizar, vyr_fs::PasoReemplazo::Renombrar}) {
+        SCOPED_TRACE(static_cast<int>(paso));
+        Escribir("v", "viejo");
+        vyr_fs::FallarReemplazo(paso, "v");
+        EXPECT_FALSE(vyr::EscribirTextoSeguro(Ruta("v"), "nuevo"));
+        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        EXPECT_EQ(Leer("v"), "viejo");
+        EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
+    }
 }
 
 TEST_F(Estado, ColaEsCeros)

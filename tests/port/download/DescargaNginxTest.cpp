@@ -3,6 +3,7 @@
 // and a downloader killed with SIGKILL at random points.
 #include "DescargaPrueba.h"
 #include "port/download/RedIos.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 #include "shared/crypto/Sha256.h"
 #include "tools/download/NginxLocal.h"
 #include <chrono>
@@ -169,6 +170,54 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
     EXPECT_TRUE(cuarta.Registro("304 pero hay archivos dañados: se revisa todo"));
     EXPECT_EQ(cuarta.resultado.faltan, archivos[9].tamano);
     EXPECT_EQ(ComprobarConSha256sum(datos, m2), "");
+}
+
+// The manifest and the version are what the next run trusts: a download
+// whose finishing write of either fails is a failed download, the old files
+// stay, and the next run finishes the job.
+TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
+{
+    ASSERT_TRUE(IniciarNginx());
+    vyr_pruebas::OpcionesConjunto conjunto;
+    conjunto.pequenos = 12;
+    conjunto.grandes = 0;
+    auto archivos = vyr_pruebas::PlanearConjunto(conjunto);
+    Publicar(archivos, "v1");
+    ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+
+    struct Caso {
+        const char* archivo;
+        vyr_fs::PasoReemplazo paso;
+    };
+    int version = 1;
+    for (const Caso& c : {Caso{vyr::kArchivoManifiesto, vyr_fs::PasoReemplazo::Escribir},
+                          Caso{vyr::kArchivoManifiesto, vyr_fs::PasoReemplazo::Renombrar},
+                          Caso{vyr::kArchivoVersion, vyr_fs::PasoReemplazo::Sincronizar},
+                          Caso{vyr::kArchivoVersion, vyr_fs::PasoReemplazo::Renombrar}}) {
+        SCOPED_TRACE(c.archivo);
+        const std::string antes = "v" + std::to_string(version);
+        const std::string ahora = "v" + std::to_string(++version);
+        const std::string manifiestoAntes = LeerArchivo(datos + "/datos_manifiesto.json");
+        archivos[0].semilla += 1000;
+        Publicar(archivos, ahora);
+
+        vyr_fs::FallarReemplazo(c.paso, c.archivo);
+        const Corrida fallida = Correr(red, Opciones());
+        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        EXPECT_FALSE(fallida.resultado.ok);
+        EXPECT_NE(fallida.resultado.error.find(c.archivo), std::string::npos) << fallida.resultado.error;
+        EXPECT_TRUE(fallida.Registro(std::string("no se pudo escribir ") + datos + "/" + c.archivo)) << fallida.Todo();
+        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), antes);
+        if (std::string(c.archivo) == vyr::kArchivoManifiesto) {
+            EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), manifiestoAntes);
+        }
+        EXPECT_FALSE(fs::exists(datos + "/" + c.archivo + ".tmp"));
+
+        const Corrida siguiente = Correr(red, Opciones());
+        ASSERT_TRUE(siguiente.resultado.ok) << siguiente.resultado.error << siguiente.Todo();
+        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), ahora);
+        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
+    }
 }
 
 TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)

@@ -12,6 +12,7 @@
 
 #include "shared/crypto/Des.h"
 #include "shared/crypto/QelCipher.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -165,6 +166,34 @@ TEST(CQelCipher, SetKeyCodes)
 }
 
 using DecipherCache = CarpetaTemporal;
+
+TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
+{
+    std::vector<char> claro = Aleatorio(70000, 9);
+    std::vector<char> cifrado(claro.size() + 8);
+    CQelCipher e;
+    ASSERT_EQ(e.SetKey(1, "clave de prueba", 15), 1);
+    const int n = e.Encrypt(claro.data(), int(claro.size()), cifrado.data(), int(cifrado.size()));
+    CQelCipher d;
+    ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
+    const std::string entrada = d.CacheEntryName(cifrado.data(), n);
+    const std::string nombre = fs::path(entrada).filename().string();
+    for (vyr_fs::PasoReemplazo paso : {vyr_fs::PasoReemplazo::Escribir, vyr_fs::PasoReemplazo::Renombrar}) {
+        SCOPED_TRACE(static_cast<int>(paso));
+        // A damaged entry is replaced on the next decipher; when that write
+        // fails the old file stays and the answer is still right.
+        fs::create_directories("cache_des");
+        std::ofstream(entrada, std::ios::binary) << "danado";
+        vyr_fs::FallarReemplazo(paso, nombre);
+        std::vector<char> salida(static_cast<size_t>(n));
+        ASSERT_EQ(d.Decrypt(cifrado.data(), n, salida.data(), n), n);
+        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        EXPECT_EQ(std::memcmp(salida.data(), claro.data(), claro.size()), 0);
+        const std::vector<char> queda = Leer(entrada);
+        EXPECT_EQ(std::string(queda.begin(), queda.end()), "danado");
+        EXPECT_FALSE(fs::exists(entrada + ".tmp"));
+    }
+}
 
 TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
 {

@@ -11,6 +11,7 @@
 
 #include "shared/crypto/Des.h"
 #include "shared/io/QelFileSerializer.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -274,6 +275,23 @@ TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
     // A plain save writes the unread count from the buffer start.
     ASSERT_TRUE(s.SaveFile(Ruta("guardado.bin").c_str(), false, nullptr));
     EXPECT_EQ(fs::file_size(Ruta("guardado.bin")), 4u);
+}
+
+TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFile)
+{
+    Visor s;
+    s << 1 << 2;
+    for (vyr_fs::PasoReemplazo paso : {vyr_fs::PasoReemplazo::Escribir, vyr_fs::PasoReemplazo::Renombrar}) {
+        SCOPED_TRACE(static_cast<int>(paso));
+        std::ofstream(Ruta("guardado.bin"), std::ios::binary) << "anterior";
+        vyr_fs::FallarReemplazo(paso, "guardado.bin");
+        EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), false, nullptr));
+        EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, "clave"));
+        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        std::vector<char> queda = Leer(Ruta("guardado.bin"));
+        EXPECT_EQ(std::string(queda.begin(), queda.end()), "anterior");
+        EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));
+    }
 }
 
 TEST_F(CQelFileSerializerTest, LoadsAFileOfExactlyTheBufferSize)

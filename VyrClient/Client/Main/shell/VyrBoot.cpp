@@ -5,6 +5,7 @@
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/RutasIos.h"
 #include "port/basics/VyrCarpetas.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 #if VYR_HAY_DISPOSITIVO
 #include "port/device/BgfxDevice.h"
 #endif
@@ -121,36 +122,29 @@ int copiarDelBundle(const std::string& bundle, const std::string& destino, const
         SDL_CloseIO(origen);
         return 0;
     }
-    // Written beside the destination and renamed over it, so a failed copy
-    // never leaves a truncated file under the real name.
-    const std::string temporal = destinoRuta + ".vyrtmp";
-    SDL_IOStream* salida = SDL_IOFromFile(temporal.c_str(), "wb");
-    if (!salida) {
-        SDL_CloseIO(origen);
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR no se pudo escribir %s: %s", destinoRuta.c_str(), SDL_GetError());
-        return -1;
-    }
-    std::vector<char> bloque(kBloque);
-    bool ok = true;
-    for (;;) {
-        const size_t n = SDL_ReadIO(origen, bloque.data(), kBloque);
-        if (n == 0) {
-            ok = SDL_GetIOStatus(origen) == SDL_IO_STATUS_EOF;
-            break;
-        }
-        if (SDL_WriteIO(salida, bloque.data(), n) != n) {
-            ok = false;
-            break;
-        }
-    }
+    // Replaced through a temporary file, so a failed copy never leaves a
+    // truncated file under the real name. The bundle still holds the source
+    // after a power cut, so the copy needs no sync.
+    bool lecturaBien = true;
+    const vyr_fs::ResultadoReemplazo r = vyr_fs::ReemplazarArchivo(
+        destinoRuta,
+        [&](std::FILE* salida) {
+            std::vector<char> bloque(kBloque);
+            for (;;) {
+                const size_t n = SDL_ReadIO(origen, bloque.data(), kBloque);
+                if (n == 0) {
+                    lecturaBien = SDL_GetIOStatus(origen) == SDL_IO_STATUS_EOF;
+                    return lecturaBien;
+                }
+                if (std::fwrite(bloque.data(), 1, n, salida) != n)
+                    return false;
+            }
+        },
+        vyr_fs::Durabilidad::Cache);
     SDL_CloseIO(origen);
-    if (!SDL_CloseIO(salida))
-        ok = false;
-    if (ok && std::rename(temporal.c_str(), destinoRuta.c_str()) != 0)
-        ok = false;
-    if (!ok) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR no se pudo escribir %s: %s", destinoRuta.c_str(), SDL_GetError());
-        std::remove(temporal.c_str());
+    if (!r.Bien()) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR no se pudo escribir %s: %s", destinoRuta.c_str(),
+                     lecturaBien ? std::strerror(r.error) : SDL_GetError());
         return -1;
     }
     return 1;

@@ -1,5 +1,6 @@
 // Boot rules: launch arguments, render size, copies out of the bundle.
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
+#include "port/basics/VyrReemplazoArchivo.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -132,7 +133,7 @@ TEST_F(BundleCopy, WriteErrorsAreFailures)
         std::signal(SIGXFSZ, oldHandler);
         EXPECT_EQ(r, -1);
         EXPECT_FALSE(fs::exists(root / "datos/big.pak"));
-        EXPECT_FALSE(fs::exists(root / "datos/big.pak.vyrtmp"));
+        EXPECT_FALSE(fs::exists(root / "datos/big.pak.tmp"));
     }
     // A destination that stays unreplaced keeps its old content.
     if (::geteuid() != 0) {
@@ -143,6 +144,22 @@ TEST_F(BundleCopy, WriteErrorsAreFailures)
         ::chmod((root / "datos").c_str(), 0755);
         EXPECT_EQ(Read(root / "datos/ffp.pak"), "old!");
     }
+}
+
+TEST_F(BundleCopy, AFailedWriteOrRenameKeepsTheOldCopy)
+{
+    for (vyr_fs::PasoReemplazo paso : {vyr_fs::PasoReemplazo::Escribir, vyr_fs::PasoReemplazo::Renombrar}) {
+        SCOPED_TRACE(static_cast<int>(paso));
+        Write(root / "datos/ffp.pak", "old!");
+        Write(root / "bundle/ffp.pak", "new!");
+        vyr_fs::FallarReemplazo(paso, "ffp.pak");
+        EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), -1);
+        vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
+        EXPECT_EQ(Read(root / "datos/ffp.pak"), "old!");
+        EXPECT_FALSE(fs::exists(root / "datos/ffp.pak.tmp"));
+    }
+    EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), 1);
+    EXPECT_EQ(Read(root / "datos/ffp.pak"), "new!");
 }
 
 TEST_F(BundleCopy, VertexProgramListWithCrlfAndNestedNames)

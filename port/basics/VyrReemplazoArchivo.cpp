@@ -1,0 +1,107 @@
+// The one temporary-file-and-rename writer, with its failure hook for tests.
+#include "port/basics/VyrReemplazoArchivo.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+
+namespace vyr_fs
+{
+namespace
+{
+struct FalloInyectado {
+    std::mutex cerrojo;
+    PasoReemplazo paso = PasoReemplazo::Ninguno;
+    std::string nombre;
+};
+
+FalloInyectado& Inyectado()
+{
+    static FalloInyectado f;
+    return f;
+}
+
+bool Falla(PasoReemplazo paso, const std::string& ruta)
+{
+    FalloInyectado& f = Inyectado();
+    std::lock_guard<std::mutex> lock(f.cerrojo);
+    if (f.paso != paso || !(f.nombre.empty() || std::filesystem::path(ruta).filename() == f.nombre))
+        return false;
+    errno = EIO;
+    return true;
+}
+
+void SincronizarCarpeta(const std::string& ruta)
+{
+    const std::string carpeta = std::filesystem::path(ruta).parent_path().string();
+    const int fd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+ResultadoReemplazo Fallo(ResultadoReemplazo r, PasoReemplazo paso, int error)
+{
+    r.fallo = paso;
+    r.error = error ? error : EIO;
+    return r;
+}
+}
+
+ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir,
+                                     Durabilidad durabilidad)
+{
+    ResultadoReemplazo r;
+    r.temporal = ruta + ".tmp";
+    std::FILE* f = std::fopen(r.temporal.c_str(), "wb");
+    if (!f)
+        return Fallo(r, PasoReemplazo::Abrir, errno);
+
+    PasoReemplazo paso = PasoReemplazo::Ninguno;
+    errno = 0;
+    if (!escribir(f) || std::fflush(f) != 0 || std::ferror(f) || Falla(PasoReemplazo::Escribir, ruta))
+        paso = PasoReemplazo::Escribir;
+    else if (durabilidad == Durabilidad::Sincronizada &&
+             (::fsync(::fileno(f)) != 0 || Falla(PasoReemplazo::Sincronizar, ruta)))
+        paso = PasoReemplazo::Sincronizar;
+    int error = errno;
+    if (std::fclose(f) != 0 && paso == PasoReemplazo::Ninguno) {
+        paso = PasoReemplazo::Escribir;
+        error = errno;
+    }
+    if (paso == PasoReemplazo::Ninguno &&
+        (Falla(PasoReemplazo::Renombrar, ruta) || std::rename(r.temporal.c_str(), ruta.c_str()) != 0)) {
+        paso = PasoReemplazo::Renombrar;
+        error = errno;
+    }
+    if (paso != PasoReemplazo::Ninguno) {
+        std::remove(r.temporal.c_str());
+        return Fallo(r, paso, error);
+    }
+    if (durabilidad == Durabilidad::Sincronizada)
+        SincronizarCarpeta(ruta);
+    return r;
+}
+
+ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad)
+{
+    return ReemplazarArchivo(
+        ruta,
+        [contenido](std::FILE* f) {
+            return contenido.empty() || std::fwrite(contenido.data(), 1, contenido.size(), f) == contenido.size();
+        },
+        durabilidad);
+}
+
+void FallarReemplazo(PasoReemplazo paso, const std::string& nombre)
+{
+    FalloInyectado& f = Inyectado();
+    std::lock_guard<std::mutex> lock(f.cerrojo);
+    f.paso = paso;
+    f.nombre = nombre;
+}
+}

@@ -1,0 +1,40 @@
+// Replacing a file so that a crash or a failed write leaves the old content:
+// the new content goes to "<name>.tmp", is flushed and checked (and synced to
+// the disk where it must survive a power loss), then renamed over the name.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vyr_fs
+{
+enum class Durabilidad {
+    Cache,         // losing the newest copy on a power cut is acceptable
+    Sincronizada,  // the file and its folder are synced before the call returns
+};
+
+// The step that failed; Ninguno when the file was replaced.
+enum class PasoReemplazo { Ninguno, Abrir, Escribir, Sincronizar, Renombrar };
+
+struct ResultadoReemplazo {
+    PasoReemplazo fallo = PasoReemplazo::Ninguno;
+    int error = 0;           // errno of the failed step
+    std::string temporal;    // the temporary name, for messages
+
+    bool Bien() const { return fallo == PasoReemplazo::Ninguno; }
+};
+
+// Writes the content through `escribir` (false: the write failed). On any
+// failure the temporary file is removed and the old file is left as it was.
+using EscritorArchivo = std::function<bool(std::FILE*)>;
+ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir,
+                                     Durabilidad durabilidad);
+ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido,
+                                     Durabilidad durabilidad);
+
+// For tests: the step fails from now on for files of this name (the last
+// path component; empty: every file). PasoReemplazo::Ninguno clears it.
+void FallarReemplazo(PasoReemplazo paso, const std::string& nombre = {});
+}

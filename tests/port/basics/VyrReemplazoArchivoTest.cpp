@@ -1,0 +1,111 @@
+// The file replacer: the old content survives every failed step, real or
+// injected, and the temporary file never outlives the call.
+#include "port/basics/VyrReemplazoArchivo.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "tests/support/TempFolder.h"
+
+namespace
+{
+using vyr_fs::Durabilidad;
+using vyr_fs::PasoReemplazo;
+
+class VyrReemplazoArchivo : public testing::Test
+{
+protected:
+    void TearDown() override { vyr_fs::FallarReemplazo(PasoReemplazo::Ninguno); }
+    std::string Ruta() const { return m_tmp.File("estado.txt"); }
+    TempFolder m_tmp{"vyr_reemplazo_", TempFolder::Stay};
+};
+
+TEST_F(VyrReemplazoArchivo, ReplacesTheContentAndLeavesNoTemporaryFile)
+{
+    for (Durabilidad d : {Durabilidad::Cache, Durabilidad::Sincronizada}) {
+        TempFolder::Write(Ruta(), "viejo");
+        const vyr_fs::ResultadoReemplazo r = vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", d);
+        EXPECT_TRUE(r.Bien());
+        EXPECT_EQ(r.temporal, Ruta() + ".tmp");
+        EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo");
+        EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
+    }
+    // An empty content is a file of no bytes, not a failure.
+    EXPECT_TRUE(vyr_fs::ReemplazarArchivo(Ruta(), "", Durabilidad::Cache).Bien());
+    EXPECT_EQ(std::filesystem::file_size(Ruta()), 0u);
+}
+
+TEST_F(VyrReemplazoArchivo, EveryInjectedStepKeepsTheOldFile)
+{
+    struct Caso {
+        PasoReemplazo paso;
+        Durabilidad durabilidad;
+    };
+    for (const Caso& c : {Caso{PasoReemplazo::Escribir, Durabilidad::Cache},
+                          Caso{PasoReemplazo::Escribir, Durabilidad::Sincronizada},
+                          Caso{PasoReemplazo::Sincronizar, Durabilidad::Sincronizada},
+                          Caso{PasoReemplazo::Renombrar, Durabilidad::Cache},
+                          Caso{PasoReemplazo::Renombrar, Durabilidad::Sincronizada}}) {
+        SCOPED_TRACE(static_cast<int>(c.paso));
+        TempFolder::Write(Ruta(), "viejo");
+        vyr_fs::FallarReemplazo(c.paso);
+        const vyr_fs::ResultadoReemplazo r = vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", c.durabilidad);
+        EXPECT_FALSE(r.Bien());
+        EXPECT_EQ(r.fallo, c.paso);
+        EXPECT_NE(r.error, 0);
+        EXPECT_EQ(TempFolder::Read(Ruta()), "viejo");
+        EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
+    }
+}
+
+TEST_F(VyrReemplazoArchivo, ACacheWriteIsNeverSynced)
+{
+    TempFolder::Write(Ruta(), "viejo");
+    vyr_fs::FallarReemplazo(PasoReemplazo::Sincronizar);
+    EXPECT_TRUE(vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+    EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo");
+}
+
+TEST_F(VyrReemplazoArchivo, AnInjectedFailureHitsOnlyFilesOfItsName)
+{
+    const std::string otra = m_tmp.File("otro.txt");
+    vyr_fs::FallarReemplazo(PasoReemplazo::Renombrar, "estado.txt");
+    EXPECT_FALSE(vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+    EXPECT_TRUE(vyr_fs::ReemplazarArchivo(otra, "nuevo", Durabilidad::Cache).Bien());
+    vyr_fs::FallarReemplazo(PasoReemplazo::Ninguno);
+    EXPECT_TRUE(vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+}
+
+TEST_F(VyrReemplazoArchivo, RealFailuresAreReportedWithTheirStep)
+{
+    TempFolder::Write(Ruta(), "viejo");
+
+    // The writer's own refusal.
+    vyr_fs::ResultadoReemplazo r =
+        vyr_fs::ReemplazarArchivo(Ruta(), [](std::FILE*) { return false; }, Durabilidad::Sincronizada);
+    EXPECT_EQ(r.fallo, PasoReemplazo::Escribir);
+
+    // No space left: the write fails once the stream is flushed.
+    std::filesystem::create_symlink("/dev/full", Ruta() + ".tmp");
+    r = vyr_fs::ReemplazarArchivo(Ruta(), std::string(10000, 'n'), Durabilidad::Sincronizada);
+    EXPECT_EQ(r.fallo, PasoReemplazo::Escribir);
+    EXPECT_EQ(r.error, ENOSPC);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Ruta() + ".tmp")));
+
+    // A folder in the temporary file's place cannot be opened.
+    std::filesystem::create_directory(Ruta() + ".tmp");
+    r = vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache);
+    EXPECT_EQ(r.fallo, PasoReemplazo::Abrir);
+    std::filesystem::remove(Ruta() + ".tmp");
+
+    // A folder holding files in the target's place cannot be renamed over.
+    std::filesystem::remove(Ruta());
+    std::filesystem::create_directories(std::filesystem::path(Ruta()) / "lleno");
+    r = vyr_fs::ReemplazarArchivo(Ruta(), "nuevo", Durabilidad::Cache);
+    EXPECT_EQ(r.fallo, PasoReemplazo::Renombrar);
+    EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(Ruta()) / "lleno"));
+}
+}
