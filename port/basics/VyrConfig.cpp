@@ -2,6 +2,7 @@
 // and a load. A save writes a temporary file, checks every write and only
 // then renames it over the old file, so a failed save loses nothing on disk.
 #include "port/basics/VyrConfig.h"
+#include "port/basics/RegistroSistema.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 
 #include <SDL3/SDL_filesystem.h>
@@ -47,8 +48,7 @@ bool g_cargado = false;
 
 void Aviso(const std::string& mensaje)
 {
-    const std::string linea = "[vyr_config] " + mensaje + "\n";
-    std::fwrite(linea.data(), 1, linea.size(), stderr);
+    vyr::RegistroSistema("[vyr_config] " + mensaje);
 }
 
 std::string Desescapar(const std::string& s)

@@ -1,5 +1,6 @@
 // Splitting and joining normalised paths, and the layer's warning line.
 #include "port/basics/VyrFsPath.h"
+#include "port/basics/RegistroSistema.h"
 
 #include <cstdio>
 
@@ -53,7 +54,6 @@ bool SaleDeLaCarpeta(const PartesRuta& partes)
 
 void Aviso(const std::string& mensaje)
 {
-    const std::string linea = "[vyr_fs] " + mensaje + "\n";
-    std::fwrite(linea.data(), 1, linea.size(), stderr);
+    vyr::RegistroSistema("[vyr_fs] " + mensaje);
 }
 }

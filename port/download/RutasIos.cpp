@@ -51,11 +51,6 @@ std::string CarpetaDelEjecutable()
 
 } // namespace rutasios_detail
 
-void RegistroSistema(const std::string& linea)
-{
-    std::fprintf(stderr, "%s\n", linea.c_str());
-}
-
 std::string RutaDe(int directorio)
 {
     using namespace rutasios_detail;

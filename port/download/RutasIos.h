@@ -1,6 +1,7 @@
 // The sandbox folders (Documents, Application Support, bundle) and the
 // backup-exclusion mark of the data folder.
 #pragma once
+#include "port/basics/RegistroSistema.h"
 #include <string>
 
 namespace vyr {
@@ -20,8 +21,5 @@ enum DirectorioBusqueda {
 std::string RutaDe(int directorio);
 bool ObtenerRutasIos(RutasIos* rutas);
 bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida = nullptr);
-
-// One line to the system log (standard error here).
-void RegistroSistema(const std::string& linea);
 
 } // namespace vyr

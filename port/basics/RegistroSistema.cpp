@@ -1,0 +1,14 @@
+// The system log: one write per line, so lines of several threads never mix.
+#include "port/basics/RegistroSistema.h"
+
+#include <cstdio>
+
+namespace vyr {
+
+void RegistroSistema(const std::string& linea)
+{
+    const std::string completa = linea + "\n";
+    std::fwrite(completa.data(), 1, completa.size(), stderr);
+}
+
+} // namespace vyr
