@@ -35,7 +35,7 @@ bool DrawPrimitive(int32_t type, void* vertices, int32_t count)
 }
 } // namespace
 
-CGuiRenderer::CGuiRenderer() : m_pTop(std::make_unique<STopEntry[]>(size_t(m_nTopCapacity))) {}
+CGuiRenderer::CGuiRenderer() : m_pTop(std::make_unique<STopEntry[]>(size_t(kInitialTop))) {}
 
 CGuiRenderer::~CGuiRenderer() = default;
 

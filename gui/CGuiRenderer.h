@@ -29,6 +29,7 @@ public:
         float fAngle = 0.0f;
     };
     static constexpr int kMaxEscala = 8;
+    static constexpr int kInitialTop = 64;
 
     CGuiRenderer();
     ~CGuiRenderer();
@@ -56,9 +57,9 @@ private:
 
     float m_afEscala[kMaxEscala][3] = {};
     int32_t m_nEscalaDepth = 0;
-    std::unique_ptr<STopEntry[]> m_pTop;
-    int32_t m_nTopCapacity = 64;
+    int32_t m_nTopCapacity = kInitialTop;
     int32_t m_nTopCount = 0;
+    std::unique_ptr<STopEntry[]> m_pTop;
     SVertex m_aVertex[4] = {};
 };
 
