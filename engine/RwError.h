@@ -41,6 +41,12 @@ enum RwErrorCode : int32_t {
     E_RW_INVRASTERLOCKREQ = static_cast<int32_t>(0x80000018u),
     E_RW_READFAIL = static_cast<int32_t>(0x8000001Au),
     E_RW_WRITE = static_cast<int32_t>(0x8000001Cu),
+    E_RW_INVIMAGEFORMAT = static_cast<int32_t>(0x80000008u),  // gamma on an unsupported depth
+    E_RW_INVIMAGEDEPTH = static_cast<int32_t>(0x80000009u),   // depth not supported by the operation
+    E_RW_INVIMAGEMASK = static_cast<int32_t>(0x8000000Au),    // mask and image sizes differ
+    E_RW_INVIMAGESIZE = static_cast<int32_t>(0x8000000Bu),    // source image smaller than the copy
+    E_RW_STRINGTRUNCATED = static_cast<int32_t>(0x8000001Eu), // name too long, cut
+    E_RW_TEXTURENOTFOUND = 22,                                // the read step made nothing
 };
 
 enum : int32_t {

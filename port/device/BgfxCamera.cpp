@@ -41,6 +41,10 @@ RwStandardFunc BgfxStandardFunction(int32_t slot) {
     case rwSTANDARDRASTERUNLOCKPALETTE: return &BgfxRasterUnlockPalette;
     case rwSTANDARDRASTERGETMIPLEVELS: return &BgfxRasterGetMipLevels;
     case rwSTANDARDRASTERSHOWRASTER: return &BgfxRasterShowRaster;
+    case rwSTANDARDIMAGEFINDRASTERFORMAT: return &BgfxImageFindRasterFormat;
+    case rwSTANDARDRASTERSETIMAGE: return &BgfxRasterSetImage;
+    case rwSTANDARDIMAGEGETRASTER: return &BgfxImageGetRaster;
+    case rwSTANDARDTEXTURESETRASTER: return &BgfxTextureSetRaster;
     default: return nullptr;
     }
 }

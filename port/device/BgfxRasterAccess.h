@@ -34,6 +34,10 @@ int32_t BgfxRasterUnlock(void*, void* raster, int32_t);
 int32_t BgfxRasterLockPalette(void*, void*, int32_t);
 int32_t BgfxRasterUnlockPalette(void*, void*, int32_t);
 int32_t BgfxRasterGetMipLevels(void* out, void* raster, int32_t);
+int32_t BgfxImageFindRasterFormat(void* raster, void* image, int32_t flags);
+int32_t BgfxRasterSetImage(void* raster, void* image, int32_t);
+int32_t BgfxImageGetRaster(void* image, void* raster, int32_t);
+int32_t BgfxTextureSetRaster(void* texture, void* raster, int32_t);
 
 } // extern "C"
 

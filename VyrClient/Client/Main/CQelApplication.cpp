@@ -8,6 +8,17 @@
 #if VYR_HAY_MOTOR
 #include "engine/RwEngine.h"
 #include "engine/RwFile.h"
+#include "engine/RwImage.h"
+#include "engine/RwTexture.h"
+#include "engine/RtPortImage.h"
+#include "core/QelLoadingController.h"
+#include <cstring>
+#include <mutex>
+#include "engine/RwString.h"
+
+// The device's DDS reader. It is weak so that the client links before the
+// device has one; the read step then goes on to the previous step.
+extern "C" RwTexture* RwD3D9DDSTextureRead(const char* name, const char* maskName) __attribute__((weak));
 #endif
 
 
@@ -16,6 +27,47 @@
 
 CQelApplication* CQelApplication::m_pInstance = nullptr;
 std::uint32_t CQelApplication::m_uiFrameRate = 1000;
+CQelApplication::TextureLoadFunc CQelApplication::m_pfnTextureLoad = nullptr;
+RwTexture* (*CQelApplication::m_pfnPrevTextureRead)(const char*, const char*) = nullptr;
+
+#if VYR_HAY_MOTOR
+bool CQelApplication::RegisterImageLoader()
+{
+    if (!RwImageRegisterImageFormat("bmp", RtBMPImageRead, RtBMPImageWrite))
+        return false;
+    if (!RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite))
+        return false;
+    m_pfnPrevTextureRead = RwTextureGetReadCallBack();
+    RwTextureSetReadCallBack(&CQelApplication::DDSTextureRead);
+    return true;
+}
+
+RwTexture* CQelApplication::DDSTextureRead(const char* name, const char* maskName)
+{
+    std::unique_lock<std::recursive_mutex> lock;
+    if (std::recursive_mutex* mutex = CQelLoadingController::GetInstance().GetMutex())
+        lock = std::unique_lock<std::recursive_mutex>(*mutex);
+    if (m_pfnTextureLoad) {
+        if (RwTexture* texture = m_pfnTextureLoad(RwImageGetPath(), name, maskName))
+            return texture;
+    }
+    if (name) {
+        const char* dot = std::strrchr(name, '.');
+        if (dot && (StrICmp(dot, ".png") == 0 || StrICmp(dot, ".bmp") == 0) && m_pfnPrevTextureRead) {
+            if (RwTexture* texture = m_pfnPrevTextureRead(name, maskName))
+                return texture;
+        }
+    }
+    if (RwD3D9DDSTextureRead) {
+        if (RwTexture* texture = RwD3D9DDSTextureRead(name, maskName))
+            return texture;
+    }
+    return m_pfnPrevTextureRead ? m_pfnPrevTextureRead(name, maskName) : nullptr;
+}
+#else
+bool CQelApplication::RegisterImageLoader() { return true; }
+RwTexture* CQelApplication::DDSTextureRead(const char*, const char*) { return nullptr; }
+#endif
 
 CQelApplication::CQelApplication()
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct SDL_Window;
+struct RwTexture;
 
 struct tagMINMAXINFO
 {
@@ -34,7 +35,9 @@ public:
     virtual void SetRenderEnable(int enable) { m_bRenderEnable = enable; }
     virtual int GetRenderEnable() { return m_bRenderEnable; }
     virtual bool AttachPlugin() { return true; }
-    virtual bool RegisterImageLoader() { return true; }
+    // Registers the bmp and png image formats and installs DDSTextureRead as
+    // the engine's texture read step, keeping the one it replaces.
+    virtual bool RegisterImageLoader();
     virtual bool CreateSubSystem(int width, int height, bool zBuffer) { return true; }
     virtual bool Update(float appTime, float elapsedTime) { return true; }
     virtual bool FixedWindowSizing(int edge, RECT* rect);
@@ -60,8 +63,18 @@ public:
     // The frame budget in whole milliseconds for a rate (0 for a rate of 0).
     static std::uint32_t FrameBudgetMs(std::uint32_t rate) { return rate ? 1000u / rate : 0u; }
 
+    // A pack texture loader: (image path, name, mask name) → texture or null.
+    using TextureLoadFunc = RwTexture* (*)(const char* path, const char* name, const char* maskName);
+    static void LinkTextureLoad(TextureLoadFunc function) { m_pfnTextureLoad = function; }
+    static void UnLinkTextureLoad() { m_pfnTextureLoad = nullptr; }
+    // The texture read step: the linked pack loader, then PNG and BMP files
+    // through the previous step, then DDS files, then the previous step.
+    static RwTexture* DDSTextureRead(const char* name, const char* maskName);
+
     static CQelApplication* m_pInstance;
     static std::uint32_t m_uiFrameRate;
+    static TextureLoadFunc m_pfnTextureLoad;
+    static RwTexture* (*m_pfnPrevTextureRead)(const char* name, const char* maskName);
 
 protected:
     HWND m_hWnd = nullptr;

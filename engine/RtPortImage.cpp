@@ -1,0 +1,258 @@
+// PNG and BMP readers and writers over stb. The decoder reads through
+// callbacks that serve the signature bytes already checked, then the file,
+// while following the PNG chunk chain so that a file cut before the end of
+// its IEND chunk can be told apart from a whole one.
+#include "engine/RtPortImage.h"
+
+#include <cstring>
+#include <vector>
+
+#include "engine/RwBase.h"
+#include "engine/RwFile.h"
+#include "engine/RwImage.h"
+
+// stb stays private to this file: other parts of the program carry their own.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_BMP
+#define STBI_NO_STDIO
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
+
+namespace rtportimage_detail {
+
+const uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+const uint8_t bmpSignature[2] = {'B', 'M'};
+
+uint32_t u32le(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint32_t u16le(const uint8_t* p) { return p[0] | p[1] << 8; }
+
+struct Source {
+    RtFile* file = nullptr;
+    uint8_t signature[8] = {};
+    uint32_t signatureLength = 0;
+    uint32_t signatureUsed = 0;
+    bool fileEnded = false;
+    uint8_t head[64] = {};
+    uint32_t headLength = 0;
+    uint64_t delivered = 0;
+    // The PNG chunk walk.
+    bool walking = false;
+    uint64_t nextChunk = 8;
+    uint8_t chunkHeader[8] = {};
+    uint64_t iendEnd = 0;
+
+    void follow(const uint8_t* data, uint32_t length) {
+        uint64_t at = delivered;
+        const uint64_t end = delivered + length;
+        while (walking && at < end) {
+            if (at < nextChunk) {
+                at = nextChunk < end ? nextChunk : end;
+                continue;
+            }
+            const uint64_t headerEnd = nextChunk + 8;
+            while (at < end && at < headerEnd) {
+                chunkHeader[at - nextChunk] = data[at - delivered];
+                ++at;
+            }
+            if (at == headerEnd) readChunkHeader();
+        }
+    }
+
+    void readChunkHeader() {
+        const uint32_t length = static_cast<uint32_t>(chunkHeader[0]) << 24 | chunkHeader[1] << 16 |
+                                chunkHeader[2] << 8 | chunkHeader[3];
+        const uint64_t next = nextChunk + length + 12;
+        if ((length & 0x80000000u) || next > 0xFFFFFFFFull) {
+            walking = false;
+            return;
+        }
+        if (std::memcmp(chunkHeader + 4, "IEND", 4) == 0) {
+            iendEnd = next;
+            walking = false;
+            return;
+        }
+        nextChunk = next;
+    }
+
+    void account(const uint8_t* data, uint32_t length) {
+        for (uint32_t i = 0; i < length && headLength < sizeof head; ++i) head[headLength++] = data[i];
+        follow(data, length);
+        delivered += length;
+    }
+
+    uint32_t read(uint8_t* out, uint32_t size) {
+        uint32_t got = 0;
+        while (got < size && signatureUsed < signatureLength) out[got++] = signature[signatureUsed++];
+        if (got < size && !fileEnded) {
+            const size_t n = RwFread(out + got, 1, size - got, file);
+            if (n < size - got) fileEnded = true;
+            got += static_cast<uint32_t>(n);
+        }
+        account(out, got);
+        return got;
+    }
+};
+
+int stbRead(void* user, char* data, int size) {
+    if (size <= 0) return 0;
+    return static_cast<int>(static_cast<Source*>(user)->read(reinterpret_cast<uint8_t*>(data), static_cast<uint32_t>(size)));
+}
+
+void stbSkip(void* user, int n) {
+    auto* source = static_cast<Source*>(user);
+    uint8_t discard[256];
+    while (n > 0) {
+        const uint32_t piece = n > 256 ? 256u : static_cast<uint32_t>(n);
+        const uint32_t got = source->read(discard, piece);
+        if (got == 0) return;
+        n -= static_cast<int>(got);
+    }
+}
+
+int stbEof(void* user) {
+    auto* source = static_cast<Source*>(user);
+    return source->signatureUsed >= source->signatureLength && (source->fileEnded || RwFeof(source->file));
+}
+
+RwImage* imageFromRgba(const uint8_t* rgba, int width, int height) {
+    RwImage* image = RwImageCreate(width, height, 32);
+    if (image == nullptr) return nullptr;
+    if (RwImageAllocatePixels(image) == nullptr) {
+        RwImageDestroy(image);
+        return nullptr;
+    }
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(image->cpPixels + static_cast<ptrdiff_t>(y) * image->stride, rgba + row * y, row);
+    }
+    return image;
+}
+
+struct Sink {
+    RtFile* file;
+};
+
+void stbWrite(void* context, void* data, int size) {
+    auto* sink = static_cast<Sink*>(context);
+    if (sink->file == nullptr || size <= 0) return;
+    if (RwFwrite(data, 1, static_cast<size_t>(size), sink->file) != static_cast<size_t>(size)) {
+        RwFclose(sink->file);
+        sink->file = nullptr;
+    }
+}
+
+}  // namespace rtportimage_detail
+
+
+bool _rtBMPHeaderCheck(const uint8_t* header, uint32_t headerLength, uint64_t delivered) {
+    if (headerLength < 26) return false;
+    uint64_t width, height, bits;
+    uint32_t compression = 0;
+    if (rtportimage_detail::u32le(header + 14) == 12) {
+        width = rtportimage_detail::u16le(header + 18);
+        height = rtportimage_detail::u16le(header + 20);
+        bits = rtportimage_detail::u16le(header + 24);
+    } else {
+        if (headerLength < 34) return false;
+        const auto signedHeight = static_cast<int32_t>(rtportimage_detail::u32le(header + 22));
+        if (signedHeight == 0) return false;
+        height = signedHeight < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(signedHeight)) : signedHeight;
+        const auto signedWidth = static_cast<int32_t>(rtportimage_detail::u32le(header + 18));
+        if (signedWidth <= 0) return false;
+        width = static_cast<uint64_t>(signedWidth);
+        bits = rtportimage_detail::u16le(header + 28);
+        compression = rtportimage_detail::u32le(header + 30);
+    }
+    if (width == 0 || height == 0) return false;
+    if (compression != 0 && compression != 3) return true;
+    const uint64_t rowSize = ((width * bits + 31) / 8) & ~uint64_t{3};
+    return delivered >= rowSize * height + rtportimage_detail::u32le(header + 10);
+}
+
+RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint32_t signatureLength,
+                          rtPortImageHeaderCheck headerCheck, bool endCheck) {
+    if (imageName == nullptr || signatureLength < 1 || signatureLength > 8) return nullptr;
+    rtportimage_detail::Source source;
+    source.file = RwFopen(imageName, "rb");
+    if (source.file == nullptr) return nullptr;
+    if (RwFread(source.signature, 1, signatureLength, source.file) != signatureLength ||
+        std::memcmp(source.signature, signature, signatureLength) != 0) {
+        RwFclose(source.file);
+        return nullptr;
+    }
+    source.signatureLength = signatureLength;
+    source.walking = endCheck;
+
+    const stbi_io_callbacks callbacks{&rtportimage_detail::stbRead, &rtportimage_detail::stbSkip, &rtportimage_detail::stbEof};
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* rgba = stbi_load_from_callbacks(&callbacks, &source, &width, &height, &channels, 4);
+    bool accepted = rgba != nullptr;
+    if (accepted && endCheck) {
+        uint8_t rest[16];
+        while (source.iendEnd != 0 && source.delivered < source.iendEnd && source.read(rest, sizeof rest) > 0) {
+        }
+        accepted = source.iendEnd != 0 && source.delivered >= source.iendEnd;
+    }
+    RwFclose(source.file);
+    if (accepted && headerCheck) accepted = headerCheck(source.head, source.headLength, source.delivered);
+    RwImage* image = accepted ? rtportimage_detail::imageFromRgba(rgba, width, height) : nullptr;
+    if (rgba) stbi_image_free(rgba);
+    return image;
+}
+
+RwImage* _rtPortImageWrite(RwImage* image, const char* imageName, bool asPng) {
+    if (image == nullptr || imageName == nullptr || image->cpPixels == nullptr) return nullptr;
+    if (image->width <= 0 || image->height <= 0) return nullptr;
+    const int32_t depth = image->depth;
+    if (depth != 4 && depth != 8 && depth != 32) return nullptr;
+    if (depth != 32 && image->palette == nullptr) return nullptr;
+
+    const size_t width = static_cast<size_t>(image->width);
+    const size_t height = static_cast<size_t>(image->height);
+    std::vector<uint8_t> rgba(width * height * 4);
+    bool translucent = false;
+    for (size_t y = 0; y < height; ++y) {
+        const uint8_t* row = image->cpPixels + static_cast<ptrdiff_t>(y) * image->stride;
+        uint8_t* out = rgba.data() + y * width * 4;
+        for (size_t x = 0; x < width; ++x) {
+            const uint8_t* colour = depth == 32 ? row + 4 * x
+                                                : image->palette + 4 * (depth == 4 ? (row[x] & 0x0F) : row[x]);
+            std::memcpy(out + 4 * x, colour, 4);
+            translucent = translucent || colour[3] < 255;
+        }
+    }
+    rtportimage_detail::Sink sink{RwFopen(imageName, "wb")};
+    if (sink.file == nullptr) return nullptr;
+    const int w = image->width;
+    const int h = image->height;
+    int encoded;
+    if (asPng) {
+        encoded = stbi_write_png_to_func(&rtportimage_detail::stbWrite, &sink, w, h, 4, rgba.data(), w * 4);
+    } else if (!translucent) {
+        std::vector<uint8_t> rgb(width * height * 3);
+        for (size_t i = 0; i < width * height; ++i) std::memcpy(&rgb[3 * i], &rgba[4 * i], 3);
+        encoded = stbi_write_bmp_to_func(&rtportimage_detail::stbWrite, &sink, w, h, 3, rgb.data());
+    } else {
+        encoded = stbi_write_bmp_to_func(&rtportimage_detail::stbWrite, &sink, w, h, 4, rgba.data());
+    }
+    if (sink.file == nullptr) return nullptr;
+    RwFclose(sink.file);
+    return encoded ? image : nullptr;
+}
+
+RwImage* RtPNGImageRead(const char* imageName) {
+    return _rtPortImageRead(imageName, rtportimage_detail::pngSignature, sizeof rtportimage_detail::pngSignature, nullptr, true);
+}
+
+RwImage* RtBMPImageRead(const char* imageName) {
+    return _rtPortImageRead(imageName, rtportimage_detail::bmpSignature, sizeof rtportimage_detail::bmpSignature, &_rtBMPHeaderCheck, false);
+}
+
+RwImage* RtPNGImageWrite(RwImage* image, const char* imageName) { return _rtPortImageWrite(image, imageName, true); }
+
+RwImage* RtBMPImageWrite(RwImage* image, const char* imageName) { return _rtPortImageWrite(image, imageName, false); }

@@ -1,0 +1,253 @@
+// PNG and BMP files: every colour type and depth ImageMagick writes reads to
+// the pixels ImageMagick reports; truncated and foreign files are refused;
+// the writers choose the right BMP depth and palette entries.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "tests/engine/EngineStartedFixture.h"
+#include "tests/engine/ImageMagick.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class ImageFiles : public EngineStarted {
+protected:
+    void SetUp() override {
+        EngineStarted::SetUp();
+        if (IsSkipped()) return;
+        if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+        source = folder.File("src.png");
+        ASSERT_TRUE(makeGradientSource(source));
+    }
+    // The image's pixels as packed RGBA rows.
+    static std::vector<uint8_t> packed(const RwImage* image) {
+        std::vector<uint8_t> out;
+        for (int32_t y = 0; y < image->height; ++y) {
+            const uint8_t* row = image->cpPixels + static_cast<ptrdiff_t>(y) * image->stride;
+            out.insert(out.end(), row, row + 4 * image->width);
+        }
+        return out;
+    }
+    TempFolder folder{"vyr_image_", TempFolder::Stay};
+    std::string source;
+};
+
+struct FileCase {
+    const char* file;
+    const char* arguments;  // between the source and the output
+    int tolerance;          // 16-bit channels are narrowed by shifting, ImageMagick rounds
+};
+
+const FileCase kFileCases[] = {
+    {"g1.png", "-alpha off -colorspace gray -define png:color-type=0 -define png:bit-depth=1", 0},
+    {"g2.png", "-alpha off -colorspace gray -define png:color-type=0 -define png:bit-depth=2", 0},
+    {"g4.png", "-alpha off -colorspace gray -define png:color-type=0 -define png:bit-depth=4", 0},
+    {"g8.png", "-alpha off -colorspace gray -define png:color-type=0 -define png:bit-depth=8", 0},
+    {"g16.png", "-alpha off -colorspace gray -define png:color-type=0 -define png:bit-depth=16", 1},
+    {"ga8.png", "-colorspace gray -define png:color-type=4 -define png:bit-depth=8", 0},
+    {"ga16.png", "-colorspace gray -define png:color-type=4 -define png:bit-depth=16", 1},
+    {"rgb8.png", "-alpha off -define png:color-type=2 -define png:bit-depth=8", 0},
+    {"rgb16.png", "-alpha off -define png:color-type=2 -define png:bit-depth=16", 1},
+    {"rgba8.png", "-define png:color-type=6 -define png:bit-depth=8", 0},
+    {"rgba16.png", "-define png:color-type=6 -define png:bit-depth=16", 1},
+    {"p2.png", "-alpha off -colors 4 -define png:color-type=3 -define png:bit-depth=2", 0},
+    {"p4.png", "-alpha off -colors 16 -define png:color-type=3 -define png:bit-depth=4", 0},
+    {"p8.png", "-alpha off -colors 200 -define png:color-type=3 -define png:bit-depth=8", 0},
+    {"ptrns.png", "-colors 16 -define png:color-type=3 -define png:bit-depth=8", 0},
+    {"adam7.png", "-interlace PNG -define png:color-type=6 -define png:bit-depth=8", 0},
+    {"b1.bmp", "-alpha off -monochrome BMP3:", 0},
+    {"b4.bmp", "-alpha off -colors 12 -type Palette -compress None BMP3:", 0},
+    {"b8.bmp", "-alpha off -colors 200 -type Palette -compress None BMP3:", 0},
+    {"b16.bmp", "-alpha off -define bmp:subtype=RGB565 BMP:", 2},
+    {"b24.bmp", "-alpha off BMP3:", 0},
+    {"b32.bmp", "-define bmp:format=bmp4 BMP:", 0},
+};
+
+TEST_F(ImageFiles, EveryColourTypeAndDepthReadsToImageMagicksPixels) {
+    for (const FileCase& c : kFileCases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = folder.File(c.file);
+        std::string arguments = c.arguments;
+        std::string target = path;
+        if (!arguments.empty() && arguments.back() == ':') {
+            target = arguments.substr(arguments.rfind(' ') + 1) + path;
+            arguments.erase(arguments.rfind(' '));
+        }
+        ASSERT_TRUE(imageMagick(source + " " + arguments + " " + target));
+        const std::vector<uint8_t> expected = imageMagickRgba(path);
+        ASSERT_EQ(expected.size(), 16u * 12u * 4u);
+        const bool png = std::strstr(c.file, ".png") != nullptr;
+        RwImage* image = png ? RtPNGImageRead(path.c_str()) : RtBMPImageRead(path.c_str());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->depth, 32);
+        EXPECT_EQ(image->width, 16);
+        EXPECT_EQ(image->height, 12);
+        const std::vector<uint8_t> got = packed(image);
+        int worst = 0;
+        for (size_t i = 0; i < got.size(); ++i) worst = std::max(worst, std::abs(got[i] - expected[i]));
+        EXPECT_LE(worst, c.tolerance);
+        RwImageDestroy(image);
+        // The other reader refuses the file by its signature.
+        EXPECT_EQ(png ? RtBMPImageRead(path.c_str()) : RtPNGImageRead(path.c_str()), nullptr);
+    }
+}
+
+TEST_F(ImageFiles, APngCutShortOfItsEndIsRefusedAndTrailingBytesAreNot) {
+    const std::string whole = readFileBytes(source);
+    ASSERT_GT(whole.size(), 12u);
+    ASSERT_EQ(whole.substr(whole.size() - 8, 4), "IEND");
+    std::string trailing = whole;
+    trailing.append(37, '\x55');
+    std::string foreign = whole;
+    foreign[3] = 'H';
+    struct Variant {
+        const char* name;
+        std::string bytes;
+        bool reads;
+    } variants[] = {
+        {"whole", whole, true},
+        {"trailing bytes", trailing, true},
+        {"cut inside the IEND crc", whole.substr(0, whole.size() - 2), false},
+        {"cut inside the IEND header", whole.substr(0, whole.size() - 9), false},
+        {"no IEND", whole.substr(0, whole.size() - 12), false},
+        {"cut inside the image data", whole.substr(0, whole.size() / 2), false},
+        {"signature only", whole.substr(0, 8), false},
+        {"wrong signature", foreign, false},
+        {"empty", "", false},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        const std::string path = folder.File("variant.png");
+        writeFileBytes(path, v.bytes);
+        RwImage* image = RtPNGImageRead(path.c_str());
+        EXPECT_EQ(image != nullptr, v.reads);
+        if (image) RwImageDestroy(image);
+    }
+    EXPECT_EQ(RtPNGImageRead(folder.File("absent.png").c_str()), nullptr);
+    EXPECT_EQ(RtPNGImageRead(nullptr), nullptr);
+}
+
+TEST_F(ImageFiles, ABmpWhosePixelsRunPastTheFileIsRefused) {
+    const std::string path = folder.File("b24.bmp");
+    ASSERT_TRUE(imageMagick(source + " -alpha off BMP3:" + path));
+    const std::string whole = readFileBytes(path);
+    writeFileBytes(path, whole.substr(0, whole.size() - 10));
+    EXPECT_EQ(RtBMPImageRead(path.c_str()), nullptr);
+    // An RLE file passes the header check but stb does not decode it.
+    ASSERT_TRUE(imageMagick(source + " -alpha off -colors 12 -type Palette -compress RLE BMP3:" + path));
+    EXPECT_EQ(RtBMPImageRead(path.c_str()), nullptr);
+}
+
+// A BMP header with the fields the check reads.
+std::string bmpHeader(uint32_t infoSize, int32_t width, int32_t height, uint16_t bits, uint32_t compression,
+                      uint32_t dataOffset) {
+    std::string h(64, '\0');
+    auto put32 = [&h](size_t at, uint32_t v) { std::memcpy(&h[at], &v, 4); };
+    auto put16 = [&h](size_t at, uint16_t v) { std::memcpy(&h[at], &v, 2); };
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(10, dataOffset);
+    put32(14, infoSize);
+    if (infoSize == 12) {
+        put16(18, static_cast<uint16_t>(width));
+        put16(20, static_cast<uint16_t>(height));
+        put16(24, bits);
+    } else {
+        put32(18, static_cast<uint32_t>(width));
+        put32(22, static_cast<uint32_t>(height));
+        put16(28, bits);
+        put32(30, compression);
+    }
+    return h;
+}
+
+TEST(BmpHeaderCheck, SizesAgainstTheBytesDelivered) {
+    struct Case {
+        const char* name;
+        std::string header;
+        uint32_t headerLength;
+        uint64_t delivered;
+        bool accepted;
+    } cases[] = {
+        // 10 pixels of 24 bits: rows of 32 bytes.
+        {"exact", bmpHeader(40, 10, 4, 24, 0, 54), 64, 54 + 128, true},
+        {"one byte short", bmpHeader(40, 10, 4, 24, 0, 54), 64, 54 + 127, false},
+        {"top-down height", bmpHeader(40, 10, -4, 24, 0, 54), 64, 54 + 128, true},
+        {"top-down short", bmpHeader(40, 10, -4, 24, 0, 54), 64, 54 + 100, false},
+        {"zero height", bmpHeader(40, 10, 0, 24, 0, 54), 64, 1000, false},
+        {"negative width", bmpHeader(40, -10, 4, 24, 0, 54), 64, 1000, false},
+        {"RLE skips the size test", bmpHeader(40, 10, 4, 8, 1, 54), 64, 60, true},
+        {"bit fields keep it", bmpHeader(40, 10, 4, 32, 3, 54), 64, 60, false},
+        {"core header", bmpHeader(12, 10, 4, 24, 0, 26), 64, 26 + 128, true},
+        {"core header short", bmpHeader(12, 10, 4, 24, 0, 26), 64, 26 + 127, false},
+        {"fewer than 26 bytes", bmpHeader(40, 10, 4, 24, 0, 54), 25, 1000, false},
+        {"info header needs 34", bmpHeader(40, 10, 4, 24, 0, 54), 33, 1000, false},
+        {"huge sizes do not wrap", bmpHeader(40, 0x7FFFFFFF, 0x7FFFFFFF, 32, 0, 54), 64, 1000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(_rtBMPHeaderCheck(reinterpret_cast<const uint8_t*>(c.header.data()), c.headerLength, c.delivered),
+                  c.accepted);
+    }
+}
+
+TEST_F(ImageFiles, WritersChooseTheBmpDepthAndLookUpPalettes) {
+    RwImage* image = RwImageCreate(3, 2, 32);
+    ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+    for (int32_t y = 0; y < 2; ++y)
+        for (int32_t x = 0; x < 3; ++x) {
+            uint8_t* p = image->cpPixels + y * image->stride + 4 * x;
+            p[0] = static_cast<uint8_t>(40 * x);
+            p[1] = static_cast<uint8_t>(100 * y);
+            p[2] = 7;
+            p[3] = 255;
+        }
+    const std::string opaque = folder.File("opaque.bmp");
+    ASSERT_EQ(RtBMPImageWrite(image, opaque.c_str()), image);
+    EXPECT_EQ(readFileBytes(opaque)[28], 24);
+    image->cpPixels[3] = 254;
+    const std::string translucent = folder.File("translucent.bmp");
+    ASSERT_EQ(RtBMPImageWrite(image, translucent.c_str()), image);
+    EXPECT_EQ(readFileBytes(translucent)[28], 32);
+
+    const std::string png = folder.File("round.png");
+    ASSERT_EQ(RtPNGImageWrite(image, png.c_str()), image);
+    RwImage* back = RtPNGImageRead(png.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(packed(back), packed(image));
+    RwImageDestroy(back);
+    RwImageDestroy(image);
+
+    // A 4-bit pixel uses the low 4 bits of its byte.
+    RwImage* indexed = RwImageCreate(1, 1, 4);
+    ASSERT_NE(RwImageAllocatePixels(indexed), nullptr);
+    std::memset(indexed->palette, 0, 16 * 4);
+    const uint8_t entry15[4] = {9, 8, 7, 255};
+    std::memcpy(indexed->palette + 15 * 4, entry15, 4);
+    indexed->cpPixels[0] = 0x1F;
+    const std::string indexedPng = folder.File("indexed.png");
+    ASSERT_EQ(RtPNGImageWrite(indexed, indexedPng.c_str()), indexed);
+    back = RtPNGImageRead(indexedPng.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::memcmp(back->cpPixels, entry15, 4), 0);
+    RwImageDestroy(back);
+
+    // Refusals: no palette, unsupported depth, no pixels, unwritable file.
+    indexed->palette = nullptr;
+    EXPECT_EQ(RtPNGImageWrite(indexed, indexedPng.c_str()), nullptr);
+    RwImageDestroy(indexed);
+    RwImage* deep = RwImageCreate(1, 1, 24);
+    EXPECT_EQ(RtPNGImageWrite(deep, indexedPng.c_str()), nullptr);
+    RwImageDestroy(deep);
+    RwImage* blank = RwImageCreate(1, 1, 32);
+    EXPECT_EQ(RtBMPImageWrite(blank, opaque.c_str()), nullptr);
+    ASSERT_NE(RwImageAllocatePixels(blank), nullptr);
+    EXPECT_EQ(RtBMPImageWrite(blank, folder.File("no/such/folder.bmp").c_str()), nullptr);
+    RwImageDestroy(blank);
+}
+
+}  // namespace
