@@ -1,0 +1,3 @@
+dialog P { button P { } x = 1 = 2; } # dup
+// comment
+button { } button button00 { }

@@ -1,0 +1,2 @@
+panel A { }
+panel B { text = "never closed;

@@ -1,0 +1,14 @@
+// The listbox widget as a plain component: it takes its place in the
+// tree and its common options; its own drawing and behaviour come later.
+#pragma once
+
+#include "gui/CComponent.h"
+
+namespace gui
+{
+class CListBox : public CComponent
+{
+public:
+    CListBox(CComponent* parent, CSurfaceManager* surfaceMgr);
+};
+} // namespace gui

@@ -1,0 +1,9 @@
+// The staticbox widget's construction.
+#include "gui/CStaticBox.h"
+
+namespace gui
+{
+CStaticBox::CStaticBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style, int dynamicSize) : CComponent(parent, surfaceMgr), m_style(style), m_dynamicSize(dynamicSize)
+{
+}
+} // namespace gui

@@ -1,0 +1,9 @@
+// The tooltipbox widget's construction.
+#include "gui/CToolTip.h"
+
+namespace gui
+{
+CToolTip::CToolTip(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style) : CComponent(parent, surfaceMgr), m_style(style)
+{
+}
+} // namespace gui

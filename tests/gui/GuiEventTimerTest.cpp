@@ -1,0 +1,147 @@
+// The event timer on a fixed clock: one call per elapsed interval, removal
+// at the next tick, and handles that name one timer only.
+#include <gtest/gtest.h>
+
+#include "gui/CEventTimer.h"
+
+namespace {
+
+uint32_t g_now = 0;
+uint32_t FixedClock() { return g_now; }
+
+class EventTimer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_now = 5000000;
+        CEventTimer::SetClock(&FixedClock);
+        CEventTimer::RemoveAll();
+    }
+    void TearDown() override
+    {
+        CEventTimer::RemoveAll();
+        CEventTimer::SetClock(nullptr);
+    }
+};
+
+struct Counter
+{
+    int calls = 0;
+    CTimerHandle handle;
+    bool removeSelf = false;
+    void Fire()
+    {
+        ++calls;
+        if (removeSelf)
+            CEventTimer::RemoveTimer(handle);
+    }
+};
+
+} // namespace
+
+TEST_F(EventTimer, FiresOncePerElapsedIntervalWithoutDrift)
+{
+    Counter counter;
+    counter.handle = CEventTimer::AddTimer(100, &counter, &Counter::Fire);
+    g_now += 350;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 3);
+    g_now += 49;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 3);
+    g_now += 1;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 4) << "the remaining 50 ms were kept";
+}
+
+TEST_F(EventTimer, FirstCallComesOneIntervalLater)
+{
+    Counter counter;
+    counter.handle = CEventTimer::AddTimer(500, &counter, &Counter::Fire);
+    g_now += 499;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 0);
+    g_now += 1;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 1);
+}
+
+TEST_F(EventTimer, SelfRemovalTakesEffectAtOnceAndFromTheNextTick)
+{
+    Counter counter;
+    counter.removeSelf = true;
+    counter.handle = CEventTimer::AddTimer(100, &counter, &Counter::Fire);
+    g_now += 300;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 1) << "a removed timer is not called again";
+    EXPECT_EQ(counter.handle.m_bValid, 0);
+    g_now += 300;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 1);
+    EXPECT_TRUE(CEventTimer::m_CallbackTimer.empty());
+}
+
+TEST_F(EventTimer, ClockGoingBackRebases)
+{
+    Counter counter;
+    counter.handle = CEventTimer::AddTimer(100, &counter, &Counter::Fire);
+    g_now -= 2000;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 0);
+    g_now += 100;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 1);
+}
+
+TEST_F(EventTimer, LongSuspensionIsNotReplayed)
+{
+    Counter counter;
+    counter.handle = CEventTimer::AddTimer(100, &counter, &Counter::Fire);
+    g_now += 3600 * 1000 + 30; // an hour in the background
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 1);
+    g_now += 70;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(counter.calls, 2) << "the phase is kept";
+}
+
+TEST_F(EventTimer, StaleAndDuplicateHandlesAreRefused)
+{
+    Counter first;
+    first.handle = CEventTimer::AddTimer(100, &first, &Counter::Fire);
+    CTimerHandle copy = first.handle;
+    CEventTimer::RemoveTimer(first.handle);
+    CEventTimer::RemoveTimer(copy); // the same timer twice: one removal
+    CEventTimer::KeepAlive();
+    EXPECT_TRUE(CEventTimer::m_CallbackTimer.empty());
+
+    Counter second;
+    second.handle = CEventTimer::AddTimer(100, &second, &Counter::Fire);
+    CTimerHandle stale = second.handle;
+    CEventTimer::RemoveAll();
+    Counter third;
+    third.handle = CEventTimer::AddTimer(100, &third, &Counter::Fire);
+    CEventTimer::RemoveTimer(stale); // names a timer RemoveAll already deleted
+    g_now += 100;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(third.calls, 1);
+    EXPECT_EQ(CEventTimer::m_CallbackTimer.size(), 1u);
+}
+
+TEST_F(EventTimer, TimerRemovedByAnotherCallbackIsSkipped)
+{
+    struct Killer
+    {
+        CTimerHandle* victim;
+        void Fire() { CEventTimer::RemoveTimer(*victim); }
+    };
+    Counter victim;
+    Killer killer{&victim.handle};
+    CTimerHandle killerHandle = CEventTimer::AddTimer(100, &killer, &Killer::Fire);
+    victim.handle = CEventTimer::AddTimer(100, &victim, &Counter::Fire);
+    g_now += 100;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(victim.calls, 0);
+    CEventTimer::RemoveTimer(killerHandle);
+}

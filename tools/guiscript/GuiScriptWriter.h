@@ -1,0 +1,53 @@
+// Writes GUI scripts (".rsr" resource, ".srf" surface and ".frm" component
+// scripts) from blocks, and tells which entries, depths and generated names
+// a parser must find in the text.
+#pragma once
+
+#include <list>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/guiscript/GuiScriptBlock.h"
+
+namespace vyr_guiscript {
+
+class GuiScriptWriter
+{
+public:
+    // A top-level block.
+    GuiScriptBlock& Block(const std::string& type, const std::string& name = {});
+    // Resource script shorthand: a texture page and its image file.
+    GuiScriptBlock& Resource(const std::string& name, const std::string& file);
+    // Surface script shorthand: a sprite cut from a texture page.
+    GuiScriptBlock& Surface(const std::string& name, const std::string& resourceFile, const std::string& resourceName,
+                            long x, long y, long width, long height, long uvLeft, long uvTop);
+    void Style(const std::string& value);
+
+    // One entry as the parser records it, in the order blocks close.
+    struct Entry
+    {
+        std::string name;
+        std::string type;
+        int depth = 0;
+        std::vector<std::pair<std::string, std::string>> options; // statements with a known stored value
+        std::vector<std::string> children;
+    };
+
+    // The script text; throws std::invalid_argument when two blocks would
+    // have one name.
+    std::string Text() const;
+    std::vector<Entry> Entries() const;
+    // Writes the text to a file; false when it cannot be written.
+    bool Write(const std::string& path) const;
+
+private:
+    void Emit(const GuiScriptBlock& block, int depth, std::string& text, std::vector<Entry>& entries,
+              std::vector<std::pair<std::string, int>>& counters, std::vector<std::string>& names) const;
+
+    std::list<GuiScriptBlock> m_blocks;
+    std::vector<std::string> m_styles;
+};
+
+} // namespace vyr_guiscript
