@@ -42,7 +42,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev ccache clang libclang-rt-14-dev
   # real tools the tests run against
   nginx-light glslang-tools imagemagick zip unzip openssl libxml2-utils lua5.3 curl
-  python3-cryptography-vectors
+  python3-cryptography-vectors sox sound-theme-freedesktop
 )
 step "Debian packages (${#PKGS[@]})"
 missing=()

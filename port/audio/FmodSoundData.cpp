@@ -1,0 +1,92 @@
+// Reading sound files and the WAVE chunk walk.
+#include "port/audio/FmodSoundData.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace fmodshim {
+
+namespace {
+
+std::uint32_t ReadU32(std::span<const std::uint8_t> data, std::uint64_t at)
+{
+    return std::uint32_t(data[at]) | std::uint32_t(data[at + 1]) << 8 | std::uint32_t(data[at + 2]) << 16 |
+           std::uint32_t(data[at + 3]) << 24;
+}
+
+void WriteU32(std::span<std::uint8_t> data, std::uint64_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        data[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+bool IdAt(std::span<const std::uint8_t> data, std::uint64_t at, const char* id)
+{
+    return at + 4 <= data.size() && std::memcmp(data.data() + at, id, 4) == 0;
+}
+
+struct FileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+} // namespace
+
+bool leerArchivo(const char* path, std::uint32_t offset, std::uint32_t length, std::vector<std::uint8_t>& out)
+{
+    std::string name(path);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+        return false;
+    long end = std::ftell(file.get());
+    if (end < 0 || static_cast<std::uint64_t>(end) < offset)
+        return false;
+    std::uint64_t size = static_cast<std::uint64_t>(end);
+    std::uint64_t count = size - offset;
+    if (length != 0 && std::uint64_t(offset) + length <= size)
+        count = length;
+    if (std::fseek(file.get(), static_cast<long>(offset), SEEK_SET) != 0)
+        return false;
+    out.resize(count);
+    return std::fread(out.data(), 1, count, file.get()) == count;
+}
+
+SoundFormat ReconocerFormato(std::span<const std::uint8_t> data)
+{
+    if (data.size() >= 12 && IdAt(data, 0, "RIFF") && IdAt(data, 8, "WAVE"))
+        return SoundFormat::Wave;
+    if (data.size() >= 4 && IdAt(data, 0, "OggS"))
+        return SoundFormat::OggVorbis;
+    return SoundFormat::Unknown;
+}
+
+void ajustarDataWav(std::span<std::uint8_t> data)
+{
+    // Offsets are 64-bit: a declared size near 4 GiB must not wrap the walk.
+    std::uint32_t blockAlign = 0;
+    std::uint64_t at = 12;
+    while (at + 8 <= data.size()) {
+        std::uint32_t size = ReadU32(data, at + 4);
+        if (IdAt(data, at, "fmt ") && at + 22 <= data.size())
+            blockAlign = std::uint32_t(data[at + 20]) | std::uint32_t(data[at + 21]) << 8;
+        if (IdAt(data, at, "data")) {
+            std::uint64_t present = data.size() - (at + 8);
+            if (present < size) {
+                if (blockAlign != 0)
+                    present -= present % blockAlign;
+                WriteU32(data, at + 4, static_cast<std::uint32_t>(present));
+            }
+            return;
+        }
+        std::uint64_t next = at + 8 + std::uint64_t(size) + (size & 1u);
+        if (next > data.size())
+            return;
+        at = next;
+    }
+}
+
+} // namespace fmodshim

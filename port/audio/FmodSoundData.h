@@ -1,0 +1,28 @@
+// The bytes of a sound file: reading it whole, telling WAVE from Ogg Vorbis,
+// and mending WAVE files whose data chunk claims more bytes than they hold.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace fmodshim {
+
+enum class SoundFormat
+{
+    Unknown = 0,
+    OggVorbis = 10,
+    Wave = 15,
+};
+
+// Reads `path` (Windows separators accepted) from the current directory: from
+// `offset`, `length` bytes when they lie inside the file, else to its end.
+bool leerArchivo(const char* path, std::uint32_t offset, std::uint32_t length, std::vector<std::uint8_t>& out);
+
+SoundFormat ReconocerFormato(std::span<const std::uint8_t> data);
+
+// Cuts a WAVE data chunk's declared size down to the bytes present (whole
+// blocks); a consistent file is left unchanged.
+void ajustarDataWav(std::span<std::uint8_t> data);
+
+} // namespace fmodshim
