@@ -17,6 +17,7 @@ struct ContextoDescarga {
     std::atomic<uint64_t> siguiente{0};
     std::atomic<bool> fallo{false};
     std::string primerError;
+    bool errorLocal = false; // primerError is a refused local write
     std::atomic<int64_t> bajados{0};
     int64_t faltan = 0;
     std::chrono::steady_clock::time_point inicio;

@@ -131,6 +131,7 @@ void Transferir(RedDescarga& red, const OpcionesDescarga& op, const RutasEstado&
     res.bajados = ctx.bajados.load();
     fallo = ctx.fallo.load();
     primerError = ctx.primerError;
+    res.errorLocal = ctx.errorLocal;
 }
 
 void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& res)
@@ -234,7 +235,9 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         bool fallo = false;
         Transferir(red, op, rutas, m, std::move(pendientes), faltan, res, primerError, fallo);
         if (fallo) {
-            res.error = "La descarga se cortó; al reintentar sigue donde quedó.\n" + primerError;
+            res.error = (res.errorLocal ? "No se pudieron guardar los datos del juego.\n"
+                                        : "La descarga se cortó; al reintentar sigue donde quedó.\n") +
+                        primerError;
             return;
         }
         Registrar(op, "DESCARGA_OK version=" + m.version + " bytes=" + std::to_string(faltan));

@@ -34,6 +34,9 @@ struct ResultadoDescarga {
     int64_t bajados = 0;
     int64_t faltan = 0;
     std::string error;
+    // The failure is this device's (a disk that refused a write): trying the
+    // network again will not mend it.
+    bool errorLocal = false;
 };
 
 ResultadoDescarga DescargarDatos(RedDescarga& red, const OpcionesDescarga& opciones);

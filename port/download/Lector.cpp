@@ -247,4 +247,92 @@ std::string Lector::Cadena()
     }
 }
 
+void Lector::ObjetoPorCampos(const std::function<void(const std::string&)>& cada)
+{
+    if (profundidad >= lector_detail::kProfundidadMaxima)
+        Falla("anidado");
+    ++profundidad;
+    struct Salida {
+        int& p;
+        ~Salida() { --p; }
+    } salida{profundidad};
+    SaltarBlancos();
+    if (Fin() || texto[pos] != '{')
+        Falla("se esperaba objeto");
+    ++pos;
+    SaltarBlancos();
+    if (!Fin() && texto[pos] == '}') {
+        ++pos;
+        return;
+    }
+    for (;;) {
+        SaltarBlancos();
+        const std::string clave = Cadena();
+        SaltarBlancos();
+        if (Fin() || texto[pos] != ':')
+            Falla("se esperaba ':'");
+        ++pos;
+        SaltarBlancos();
+        if (Fin())
+            Falla("fin inesperado");
+        cada(clave);
+        SaltarBlancos();
+        if (Fin())
+            Falla("objeto sin cerrar");
+        if (texto[pos] == ',') {
+            ++pos;
+            continue;
+        }
+        if (texto[pos] == '}') {
+            ++pos;
+            return;
+        }
+        Falla("se esperaba ',' o '}'");
+    }
+}
+
+void Lector::ListaPorElementos(const std::function<void()>& cada)
+{
+    if (profundidad >= lector_detail::kProfundidadMaxima)
+        Falla("anidado");
+    ++profundidad;
+    struct Salida {
+        int& p;
+        ~Salida() { --p; }
+    } salida{profundidad};
+    SaltarBlancos();
+    if (Fin() || texto[pos] != '[')
+        Falla("se esperaba lista");
+    ++pos;
+    SaltarBlancos();
+    if (!Fin() && texto[pos] == ']') {
+        ++pos;
+        return;
+    }
+    for (;;) {
+        SaltarBlancos();
+        if (Fin())
+            Falla("fin inesperado");
+        cada();
+        SaltarBlancos();
+        if (Fin())
+            Falla("lista sin cerrar");
+        if (texto[pos] == ',') {
+            ++pos;
+            continue;
+        }
+        if (texto[pos] == ']') {
+            ++pos;
+            return;
+        }
+        Falla("se esperaba ',' o ']'");
+    }
+}
+
+bool Lector::SoloBlancos()
+{
+    SaltarBlancos();
+    return Fin();
+}
+
 } // namespace vyr

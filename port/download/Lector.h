@@ -3,6 +3,7 @@
 #pragma once
 #include "port/download/Json.h"
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ public:
 
     Json Valor();
     std::string Cadena();
+    // Walks an object or a list without building it: cada is called with the
+    // member's key (empty for list elements) at the start of its value and
+    // must read that value.
+    void ObjetoPorCampos(const std::function<void(const std::string& clave)>& cada);
+    void ListaPorElementos(const std::function<void()>& cada);
+    // Only blanks are left.
+    bool SoloBlancos();
     [[noreturn]] void Falla(const std::string& motivo) const;
 
     std::string_view texto;

@@ -1,14 +1,18 @@
-// Manifest validation. Beyond the path rules of the format, paths that would
-// collide on a case-insensitive file system, overwrite another entry's
-// partial file or one of the engine's own files are refused, and counts must
-// be plain non-negative integers.
+// Manifest validation. Beyond the path rules of the format, paths with
+// control characters, paths that would collide on a case- or
+// normalisation-insensitive file system, a file where another entry needs a
+// folder, another entry's partial file or one of the engine's own files are
+// refused, and counts must be plain non-negative integers.
 #include "port/download/Manifiesto.h"
 #include "port/download/ErrorDescarga.h"
 #include "port/download/Lector.h"
+#include <algorithm>
 #include <limits>
-#include <set>
 #include <string_view>
-#include <unordered_set>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+#include <unordered_map>
+#include <vector>
 
 namespace vyr {
 
@@ -60,6 +64,172 @@ bool EsCuenta(const Json* v)
 
 constexpr std::string_view kSufijoParcial = ".part";
 
+bool TieneControl(std::string_view s)
+{
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+
+bool EsAscii(std::string_view s)
+{
+    for (unsigned char c : s)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+// The name as a case-insensitive, normalisation-insensitive file system
+// sees it: case-folded and in NFC. Empty when the text is not UTF-8.
+std::string ClaveUnicode(const std::string& ruta)
+{
+    UErrorCode e = U_ZERO_ERROR;
+    std::vector<UChar> u(ruta.size() + 1);
+    int32_t n = 0;
+    u_strFromUTF8(u.data(), int32_t(u.size()), &n, ruta.data(), int32_t(ruta.size()), &e);
+    if (U_FAILURE(e))
+        return {};
+    const UNormalizer2* nfd = unorm2_getNFDInstance(&e);
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&e);
+    if (U_FAILURE(e))
+        return {};
+    const auto normalizar = [&e](const UNormalizer2* forma, const std::vector<UChar>& de, int32_t largo) {
+        std::vector<UChar> a(size_t(largo) * 4 + 4);
+        const int32_t m = unorm2_normalize(forma, de.data(), largo, a.data(), int32_t(a.size()), &e);
+        a.resize(U_FAILURE(e) ? 0 : size_t(m));
+        return a;
+    };
+    std::vector<UChar> d = normalizar(nfd, u, n);
+    std::vector<UChar> f(d.size() * 3 + 4);
+    const int32_t nf = u_strFoldCase(f.data(), int32_t(f.size()), d.data(), int32_t(d.size()), U_FOLD_CASE_DEFAULT, &e);
+    if (U_FAILURE(e))
+        return {};
+    std::vector<UChar> c = normalizar(nfc, f, nf);
+    if (U_FAILURE(e))
+        return {};
+    std::string r(c.size() * 3 + 1, '\0');
+    int32_t nr = 0;
+    u_strToUTF8(r.data(), int32_t(r.size()), &nr, c.data(), int32_t(c.size()), &e);
+    if (U_FAILURE(e))
+        return {};
+    r.resize(size_t(nr));
+    return r;
+}
+
+char BajarAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+int CompararPlegado(std::string_view a, std::string_view b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char x = static_cast<unsigned char>(BajarAscii(a[i]));
+        const unsigned char y = static_cast<unsigned char>(BajarAscii(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// The entries as they are read, and the checks that need all of them. Only
+// an index per entry (and a key for the rare non-ASCII path) is kept beyond
+// the entries themselves.
+struct Lectura {
+    std::vector<ArchivoManifiesto> archivos;
+    std::unordered_map<uint32_t, std::string> clavesUnicode;
+    int64_t suma = 0;
+    bool cerrada = false;
+    size_t indiceError = 0;
+    std::string mensajeError;
+    // The first failing entry's own checks come before the repeat check
+    // only when they are about its path or digest (not its size).
+    bool errorAntesDeRepetidas = true;
+
+    void Fallar(std::string mensaje, bool antesDeRepetidas)
+    {
+        cerrada = true;
+        indiceError = archivos.size();
+        mensajeError = std::move(mensaje);
+        errorAntesDeRepetidas = antesDeRepetidas;
+    }
+
+    void Entrada(const Json& e)
+    {
+        if (cerrada)
+            return;
+        if (e.tipo != Json::Objeto || e.campos.empty())
+            return Fallar("manifiesto: archivo mal formado", true);
+        const Json* r = e.Campo("r");
+        const Json* t = e.Campo("t");
+        const Json* h = e.Campo("h");
+        if (!r || !t || !h || r->tipo != Json::Cadena || !EsCuenta(t) || h->tipo != Json::Cadena)
+            return Fallar("manifiesto: archivo mal formado", true);
+        if (!RutaPermitida(r->texto) || EsNombreReservado(r->texto) || TieneControl(r->texto))
+            return Fallar("manifiesto: ruta no permitida: " + r->texto, true);
+        std::string clave;
+        if (!EsAscii(r->texto)) {
+            clave = ClaveUnicode(r->texto);
+            if (clave.empty())
+                return Fallar("manifiesto: ruta no permitida: " + r->texto, true);
+        }
+        if (!EsHexMinuscula(h->texto))
+            return Fallar("manifiesto: sha invalido en " + r->texto, true);
+        if (archivos.size() >= std::numeric_limits<uint32_t>::max())
+            return Fallar("manifiesto: demasiados archivos", true);
+        if (!clave.empty())
+            clavesUnicode.emplace(uint32_t(archivos.size()), std::move(clave));
+        archivos.push_back({r->texto, t->numero, h->texto});
+        if (t->numero > std::numeric_limits<int64_t>::max() - suma) {
+            archivos.pop_back();
+            return Fallar("manifiesto: tamaño excesivo en " + r->texto, false);
+        }
+        suma += t->numero;
+    }
+
+    std::string_view Clave(uint32_t i) const
+    {
+        const auto it = clavesUnicode.find(i);
+        return it == clavesUnicode.end() ? std::string_view(archivos[i].ruta) : std::string_view(it->second);
+    }
+
+    void Revisar()
+    {
+        std::vector<uint32_t> orden(archivos.size());
+        for (uint32_t i = 0; i < orden.size(); ++i)
+            orden[i] = i;
+        std::stable_sort(orden.begin(), orden.end(),
+                         [this](uint32_t a, uint32_t b) { return CompararPlegado(Clave(a), Clave(b)) < 0; });
+        // The first repeat in document order: the second-earliest of a group.
+        size_t repetida = archivos.size();
+        for (size_t k = 1; k < orden.size(); ++k)
+            if (CompararPlegado(Clave(orden[k - 1]), Clave(orden[k])) == 0)
+                repetida = std::min<size_t>(repetida, orden[k]);
+        if (cerrada && (errorAntesDeRepetidas ? indiceError <= repetida : indiceError < repetida))
+            throw ErrorDescarga(mensajeError);
+        if (repetida < archivos.size())
+            throw ErrorDescarga("manifiesto: ruta repetida: " + archivos[repetida].ruta);
+        if (cerrada)
+            throw ErrorDescarga(mensajeError);
+        const auto existe = [&](std::string_view clave) {
+            const auto it = std::lower_bound(orden.begin(), orden.end(), clave, [this](uint32_t a, std::string_view c) {
+                return CompararPlegado(Clave(a), c) < 0;
+            });
+            return it != orden.end() && CompararPlegado(Clave(*it), clave) == 0;
+        };
+        for (uint32_t i = 0; i < archivos.size(); ++i) {
+            const std::string_view c = Clave(i);
+            // An entry may not be another entry's partial file ("x.part" beside "x").
+            if (c.size() > kSufijoParcial.size() && CompararPlegado(c.substr(c.size() - kSufijoParcial.size()), kSufijoParcial) == 0 &&
+                existe(c.substr(0, c.size() - kSufijoParcial.size())))
+                throw ErrorDescarga("manifiesto: ruta no permitida: " + archivos[i].ruta);
+            // Nor a file where another entry needs a folder ("a" beside "a/b").
+            for (size_t barra = c.find('/'); barra != std::string_view::npos; barra = c.find('/', barra + 1))
+                if (existe(c.substr(0, barra)))
+                    throw ErrorDescarga("manifiesto: archivo y carpeta con el mismo nombre: " + archivos[i].ruta);
+        }
+    }
+};
+
 } // namespace manifiesto_detail
 
 bool EsNombreReservado(const std::string& ruta)
@@ -82,58 +252,58 @@ bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::strin
 {
     using namespace manifiesto_detail;
     try {
+        // The list of files is read entry by entry into its final form: a
+        // large manifest never exists as a tree of JSON values.
         Lector lector(texto);
-        const Json raiz = lector.Valor();
-        for (size_t i = lector.pos; i < texto.size(); ++i) {
-            const char c = texto[i];
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+        Json version, total;
+        bool hayVersion = false, hayTotal = false, hayArchivos = false, archivosEsLista = false;
+        Lectura lectura;
+        const auto campo = [&](const std::string& clave) {
+            if (clave == "archivos" && !hayArchivos) {
+                hayArchivos = true;
+                if (lector.texto[lector.pos] == '[') {
+                    archivosEsLista = true;
+                    lector.ListaPorElementos([&] { lectura.Entrada(lector.Valor()); });
+                    return;
+                }
+            } else if (clave == "version" && !hayVersion) {
+                hayVersion = true;
+                version = lector.Valor();
+                return;
+            } else if (clave == "total" && !hayTotal) {
+                hayTotal = true;
+                total = lector.Valor();
+                return;
+            }
+            lector.Valor();
+        };
+        if (lector.texto.empty() || lector.SoloBlancos())
+            lector.Valor();
+        if (lector.texto[lector.pos] == '{') {
+            lector.ObjetoPorCampos(campo);
+        } else {
+            lector.Valor();
+            if (!lector.SoloBlancos())
                 throw ErrorDescarga("JSON: texto sobrante");
-        }
-        if (raiz.tipo != Json::Objeto)
             throw ErrorDescarga("manifiesto: no es un objeto");
-        const Json* version = raiz.Campo("version");
-        if (!version || version->tipo != Json::Cadena || version->texto.empty())
+        }
+        if (!lector.SoloBlancos())
+            throw ErrorDescarga("JSON: texto sobrante");
+        if (!hayVersion || version.tipo != Json::Cadena || version.texto.empty())
             throw ErrorDescarga("manifiesto: falta version");
-        const Json* total = raiz.Campo("total");
-        if (!EsCuenta(total))
+        if (TieneControl(version.texto))
+            throw ErrorDescarga("manifiesto: version no permitida");
+        if (!hayTotal || !EsCuenta(&total))
             throw ErrorDescarga("manifiesto: falta total");
-        const Json* archivos = raiz.Campo("archivos");
-        if (!archivos || archivos->tipo != Json::Lista)
+        if (!archivosEsLista)
             throw ErrorDescarga("manifiesto: faltan archivos");
+        lectura.Revisar();
 
         Manifiesto nuevo;
-        nuevo.version = version->texto;
-        nuevo.total = total->numero;
-        nuevo.archivos.reserve(archivos->lista.size());
-        std::unordered_set<std::string> vistas;
-        std::unordered_set<std::string> plegadas;
-        int64_t suma = 0;
-        for (const Json& e : archivos->lista) {
-            if (e.tipo != Json::Objeto || e.campos.empty())
-                throw ErrorDescarga("manifiesto: archivo mal formado");
-            const Json* r = e.Campo("r");
-            const Json* t = e.Campo("t");
-            const Json* h = e.Campo("h");
-            if (!r || !t || !h || r->tipo != Json::Cadena || !EsCuenta(t) || h->tipo != Json::Cadena)
-                throw ErrorDescarga("manifiesto: archivo mal formado");
-            if (!RutaPermitida(r->texto) || EsNombreReservado(r->texto))
-                throw ErrorDescarga("manifiesto: ruta no permitida: " + r->texto);
-            if (!EsHexMinuscula(h->texto))
-                throw ErrorDescarga("manifiesto: sha invalido en " + r->texto);
-            if (!vistas.insert(r->texto).second || !plegadas.insert(Plegar(r->texto)).second)
-                throw ErrorDescarga("manifiesto: ruta repetida: " + r->texto);
-            if (t->numero > std::numeric_limits<int64_t>::max() - suma)
-                throw ErrorDescarga("manifiesto: tamaño excesivo en " + r->texto);
-            suma += t->numero;
-            nuevo.archivos.push_back({r->texto, t->numero, h->texto});
-        }
-        // An entry may not be another entry's partial file ("x.part" beside "x").
-        for (const ArchivoManifiesto& a : nuevo.archivos) {
-            const std::string p = Plegar(a.ruta);
-            if (p.size() > kSufijoParcial.size() && p.ends_with(kSufijoParcial) &&
-                plegadas.count(p.substr(0, p.size() - kSufijoParcial.size())))
-                throw ErrorDescarga("manifiesto: ruta no permitida: " + a.ruta);
-        }
+        nuevo.version = std::move(version.texto);
+        nuevo.total = total.numero;
+        nuevo.archivos = std::move(lectura.archivos);
+        nuevo.archivos.shrink_to_fit();
         manifiesto = std::move(nuevo);
         return true;
     } catch (const ErrorDescarga& e) {

@@ -74,6 +74,29 @@ size_t Cuerpo(char* datos, size_t tam, size_t n, void* usuario)
     return largo;
 }
 
+// What went wrong in the player's language; the library's own text follows.
+const char* Causa(CURLcode r)
+{
+    switch (r) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return "no se encontró el servidor";
+    case CURLE_COULDNT_CONNECT: return "no se pudo conectar con el servidor";
+    case CURLE_OPERATION_TIMEDOUT: return "el servidor dejó de responder";
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING: return "la conexión se cortó";
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM: return "la conexión segura falló";
+    case CURLE_TOO_MANY_REDIRECTS: return "demasiadas redirecciones";
+    case CURLE_UNSUPPORTED_PROTOCOL: return "protocolo no admitido";
+    case CURLE_OUT_OF_MEMORY: return "sin memoria";
+    default: return "error de red";
+    }
+}
+
 void Cerrar(CURL*, curl_lock_data dato, curl_lock_access, void* usuario)
 {
     static_cast<VyrRed*>(usuario)->cerrojos[size_t(dato) % 8].lock();
@@ -164,9 +187,10 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
 
     const CURLcode r = curl_easy_perform(h);
     if (r != CURLE_OK && peticion.error.empty()) {
-        peticion.error = detalle[0] ? std::string(detalle) : std::string(curl_easy_strerror(r));
-        if (peticion.error.empty())
-            peticion.error = "error de red";
+        const std::string ingles = detalle[0] ? std::string(detalle) : std::string(curl_easy_strerror(r));
+        peticion.error = Causa(r);
+        if (!ingles.empty())
+            peticion.error += " (" + ingles + ")";
     }
     if (error && !peticion.error.empty())
         *error = peticion.error;

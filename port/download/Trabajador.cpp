@@ -43,6 +43,21 @@ void Esperar(const OpcionesDescarga& op, int32_t milisegundos)
         std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos));
 }
 
+// A write the disk refused, in words a player can act on.
+std::string ErrorDeEscritura(int error, const std::string& ruta)
+{
+    std::string causa;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: causa = "sin espacio en disco"; break;
+    case EACCES:
+    case EPERM: causa = "sin permiso de escritura"; break;
+    case EROFS: causa = "disco de solo lectura"; break;
+    default: causa = std::strerror(error); break;
+    }
+    return causa + " al escribir " + ruta;
+}
+
 void BorrarSinError(const std::string& ruta)
 {
     std::error_code ec;
@@ -114,6 +129,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         int64_t escritos = desde;
         bool desborde = false;
         Archivo abierto;
+        // The errno of a failed local write: never a network fault, never retried.
+        int errorLocal = 0;
         CabeceraHttp cab;
         std::string razon;
         bool exito = true;
@@ -124,6 +141,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                 desde = escritos = 0;
             }
             abierto.reset(std::fopen(parcial.c_str(), desde > 0 ? "ab" : "wb"));
+            if (!abierto)
+                errorLocal = errno ? errno : EIO;
             return bool(abierto);
         };
 
@@ -140,8 +159,10 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     desborde = true;
                     return false;
                 }
-                if (std::fwrite(bytes, 1, n, abierto.get()) < n)
+                if (std::fwrite(bytes, 1, n, abierto.get()) < n) {
+                    errorLocal = errno ? errno : EIO;
                     return false;
+                }
                 sha.Sumar(bytes, n);
                 escritos += int64_t(n);
                 if (progreso)
@@ -151,8 +172,13 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             exito = red.Get(url, inicio, "", &cab, sumidero, &razon);
             if (!abierto && exito && (cab.codigo == 200 || cab.codigo == 206) && archivo.tamano == 0)
                 abrir();
-            if (abierto && std::fclose(abierto.release()) != 0)
+            if (abierto && std::fclose(abierto.release()) != 0) {
                 exito = false;
+                if (!errorLocal)
+                    errorLocal = errno ? errno : EIO;
+            }
+            if (errorLocal)
+                throw ErrorDescarga(ErrorDeEscritura(errorLocal, archivo.ruta), true);
 
             if (cab.codigo != 0 && cab.codigo != 200 && cab.codigo != 206 && !EsSobrecarga(cab.codigo))
                 throw ErrorDescarga("HTTP " + std::to_string(cab.codigo) + " en " + archivo.ruta);
@@ -170,7 +196,9 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     Esperar(op, std::min(intento * 1000, 5000));
                     continue;
                 }
-                throw ErrorDescarga(razon.empty() ? std::string("sin conexión") : razon);
+                if (razon.empty())
+                    throw ErrorDescarga("sin conexión");
+                throw ErrorDescarga(razon.ends_with(" en " + archivo.ruta) ? razon : razon + " en " + archivo.ruta);
             }
         }
 
@@ -185,8 +213,33 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         BorrarSinError(parcial);
         if (intento >= intentos)
             throw ErrorDescarga("archivo dañado tras " + std::to_string(intentos) + " intentos: " + archivo.ruta);
+        // One bad copy is fetched again at once; a server that keeps sending
+        // wrong bytes is asked again only after a pause.
+        if (intento >= 2)
+            Esperar(op, std::min((intento - 1) * 1000, 5000));
     }
 }
+
+namespace trabajador_detail {
+
+void Fallar(ContextoDescarga& ctx, const ArchivoManifiesto& archivo, const std::string& mensaje, bool local)
+{
+    bool primero = false;
+    {
+        std::lock_guard<std::mutex> bloqueo(ctx.mutexError);
+        primero = ctx.primerError.empty();
+        if (primero) {
+            ctx.primerError = mensaje;
+            ctx.errorLocal = local;
+        }
+        ctx.fallo.store(true);
+    }
+    // Once, and after the other workers can see it.
+    if (primero && mensaje != "cancelado")
+        Registrar(ctx.opciones, "fallo en " + archivo.ruta + ": " + mensaje);
+}
+
+} // namespace trabajador_detail
 
 void Trabajador(ContextoDescarga& ctx)
 {
@@ -207,13 +260,11 @@ void Trabajador(ContextoDescarga& ctx)
         try {
             BajarArchivo(*ctx.red, ctx.opciones, ctx.carpeta, ctx.opcionesLlamante->urlBase, archivo,
                          [&ctx, &base](int64_t p) { trabajador_detail::Informar(ctx, p, base); });
+        } catch (const ErrorDescarga& e) {
+            trabajador_detail::Fallar(ctx, archivo, e.Mensaje(), e.Local());
+            return;
         } catch (const std::exception& e) {
-            {
-                std::lock_guard<std::mutex> bloqueo(ctx.mutexError);
-                if (ctx.primerError.empty())
-                    ctx.primerError = e.what();
-                ctx.fallo.store(true);
-            }
+            trabajador_detail::Fallar(ctx, archivo, e.what(), false);
             return;
         }
         {

@@ -51,6 +51,18 @@ bool NombreActual(unzFile zip, std::string& nombre)
     return true;
 }
 
+bool MismoNombre(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto bajo = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return bajo(x) == bajo(y);
+           });
+}
+
+// Only stored and deflated entries can be read; any other method would hand
+// back its compressed bytes as if they were the data.
+bool MetodoLegible(uLong metodo) { return metodo == 0 || metodo == Z_DEFLATED; }
+
 void LiberarFunciones(void* p) { delete static_cast<zlib_filefunc_def*>(p); }
 
 } // namespace qelunzip_detail
@@ -162,6 +174,16 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
         return false;
     if (unzLocateFile(m_archive, name, 2) == UNZ_OK)
         return true;
+    // The name as GetFileInfo reports it ("\" for separators) finds the
+    // entry whichever separator the archive stored.
+    const std::string buscado = unzip_::ConBarrasInversas(name);
+    if (unzGoToFirstFile(m_archive) == UNZ_OK) {
+        do {
+            std::string nombre;
+            if (unzip_::NombreActual(m_archive, nombre) && unzip_::MismoNombre(nombre, buscado))
+                return true;
+        } while (unzGoToNextFile(m_archive) == UNZ_OK);
+    }
     if (!secondChance || unzGoToFirstFile(m_archive) != UNZ_OK)
         return false;
     do {
@@ -214,6 +236,8 @@ bool CQelUnzip::ReadFileData(char* buffer, int length)
         return false;
     unz_file_info z;
     if (unzGetCurrentFileInfo(m_archive, &z, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    if (!unzip_::MetodoLegible(z.compression_method))
         return false;
     if (unzOpenCurrentFile(m_archive) != UNZ_OK)
         return false;

@@ -241,9 +241,15 @@ void ServidorFallos::Atender(int c)
                 cuerpo += std::string(100, 'x');
                 largo = int64_t(cuerpo.size());
             }
-            if (conFalla && regla.falla == Falla::Cortar)
+            if (conFalla && (regla.falla == Falla::Cortar || regla.falla == Falla::Detener))
                 cuerpo.resize(size_t(std::min<int64_t>(regla.posicion, int64_t(cuerpo.size()))));
             responder(codigo, extra, cuerpo, largo);
+            if (conFalla && regla.falla == Falla::Detener)
+                while (!parar_) {
+                    pollfd p{c, POLLIN, 0};
+                    if (::poll(&p, 1, 100) != 0 && ::recv(c, trozo, sizeof trozo, 0) <= 0)
+                        break;
+                }
         }
     }
     ::shutdown(c, SHUT_RDWR);

@@ -13,7 +13,9 @@ namespace vyr_pruebas {
 
 class ServidorFallos {
 public:
-    enum class Falla { Cortar, Codigo, BytesMalos, Sobrante, IgnorarRango, Redirigir, SinEtag };
+    // Detener sends the bytes before posicion and then nothing more, holding
+    // the connection open until the client gives up.
+    enum class Falla { Cortar, Codigo, BytesMalos, Sobrante, IgnorarRango, Redirigir, SinEtag, Detener };
 
     struct Regla {
         std::string ruta;    // decoded path below the root, e.g. "a/b.bin"

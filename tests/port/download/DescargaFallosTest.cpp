@@ -3,8 +3,13 @@
 // files left by earlier runs, and manifest answers that are no manifest.
 #include "DescargaPrueba.h"
 #include "port/download/RedIos.h"
+#include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace descarga_prueba;
@@ -127,6 +132,7 @@ TEST_F(DescargaFallos, BytesErroneosNuncaSeAceptan)
     EXPECT_FALSE(mala.resultado.ok);
     EXPECT_EQ(mala.resultado.error,
               "La descarga se cortó; al reintentar sigue donde quedó.\narchivo dañado tras 3 intentos: sub/tres.bin");
+    EXPECT_EQ(mala.esperas, (std::vector<int32_t>{1000})) << "a copy that is wrong again waits before the next";
     EXPECT_FALSE(fs::exists(datos + "/sub/tres.bin"));
     EXPECT_FALSE(fs::exists(datos + "/sub/tres.bin.part"));
     EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").count("sub/tres.bin"), 0u);
@@ -205,10 +211,29 @@ TEST_F(DescargaFallos, UnFalloDetieneAlOtroTrabajadorConElPrimerMensaje)
     servidor.Agregar(Regla("uno.bin", Falla::Cortar, -1, 50000));
     servidor.Agregar(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 410));
     vyr::OpcionesDescarga op = Opciones(2, 8);
-    Corrida c = Correr(red, op);
-    EXPECT_FALSE(c.resultado.ok);
-    EXPECT_EQ(c.resultado.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 410 en sub/dos.bin");
-    EXPECT_LE(PeticionesDe("uno.bin").size(), 2u) << "the other worker stops through cancelar";
+    // The worker of uno.bin waits between its attempts until the other
+    // worker's failure is recorded: whatever the scheduler does, its next
+    // attempt sees the failure and stops through cancelar.
+    std::mutex mutex;
+    std::condition_variable aviso;
+    std::vector<std::string> lineas;
+    op.registro = [&](const std::string& l) {
+        std::lock_guard<std::mutex> g(mutex);
+        lineas.push_back(l);
+        aviso.notify_all();
+    };
+    op.esperar = [&](int32_t) {
+        std::unique_lock<std::mutex> g(mutex);
+        aviso.wait_for(g, std::chrono::seconds(60), [&] {
+            return std::find(lineas.begin(), lineas.end(), "fallo en sub/dos.bin: HTTP 410 en sub/dos.bin") != lineas.end();
+        });
+    };
+    const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 410 en sub/dos.bin");
+    EXPECT_EQ(PeticionesDe("uno.bin").size(), 1u) << "the other worker stops through cancelar";
+    EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [](const std::string& l) { return l.rfind("fallo en ", 0) == 0; }), 1)
+        << "only the first failure is logged";
 }
 
 TEST_F(DescargaFallos, RespuestasDelManifiestoQueNoSonManifiesto)
@@ -269,4 +294,68 @@ TEST_F(DescargaFallos, RespuestaSinEtagBorraElArchivoDeEtag)
     ASSERT_TRUE(tercera.resultado.ok);
     EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).etag, "");
     EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).codigo, 200);
+}
+
+namespace {
+// A small file system of its own for the data folder, when this user may mount one.
+bool Montar(const std::string& carpeta, const std::string& opciones)
+{
+    fs::create_directories(carpeta);
+    return ::geteuid() == 0 &&
+           vyr_pruebas::Ejecutar("mount -t tmpfs -o " + opciones + " vyrprueba '" + carpeta + "' 2>/dev/null") == 0;
+}
+void Desmontar(const std::string& carpeta) { vyr_pruebas::Ejecutar("umount '" + carpeta + "' 2>/dev/null"); }
+} // namespace
+
+TEST_F(DescargaFallos, DiscoLlenoSeDiceUnaVezYNoSeReintenta)
+{
+    // Writes to /dev/full fail for lack of space, as on a full disk.
+    fs::create_directories(datos);
+    fs::create_symlink("/dev/full", datos + "/uno.bin.part");
+    Corrida c = Correr(red, Opciones(1, 8));
+    EXPECT_FALSE(c.resultado.ok);
+    EXPECT_TRUE(c.resultado.errorLocal);
+    EXPECT_EQ(c.resultado.error, "No se pudieron guardar los datos del juego.\nsin espacio en disco al escribir uno.bin");
+    EXPECT_EQ(PeticionesDe("uno.bin").size(), 1u) << "a full disk is not a network fault";
+    EXPECT_TRUE(c.esperas.empty());
+    EXPECT_FALSE(c.Registro("corte en uno.bin")) << c.Todo();
+    EXPECT_TRUE(c.Registro("fallo en uno.bin: sin espacio en disco al escribir uno.bin")) << c.Todo();
+}
+
+TEST_F(DescargaFallos, CarpetaLlenaOSoloLectura)
+{
+    const struct {
+        std::string opciones;
+        std::string error;
+    } casos[] = {
+        {"size=128k", "No se pudieron guardar los datos del juego.\nsin espacio en disco al escribir uno.bin"},
+        {"ro,size=1m", "No se pudieron guardar los datos del juego.\ndisco de solo lectura al escribir uno.bin"},
+    };
+    for (const auto& caso : casos) {
+        if (!Montar(datos, caso.opciones))
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        servidor.Limpiar();
+        Corrida c = Correr(red, Opciones(1, 8));
+        Desmontar(datos);
+        EXPECT_FALSE(c.resultado.ok) << caso.opciones;
+        EXPECT_TRUE(c.resultado.errorLocal) << caso.opciones;
+        EXPECT_EQ(c.resultado.error, caso.error) << c.Todo();
+        EXPECT_LE(PeticionesDe("uno.bin").size(), 1u) << caso.opciones;
+    }
+}
+
+TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranElArchivo)
+{
+    servidor.Agregar(Regla("uno.bin", Falla::Detener, -1, 1000));
+    red.Red().segundosSinDatos = 1;
+    Corrida c = Correr(red, Opciones(1, 2));
+    EXPECT_FALSE(c.resultado.ok);
+    EXPECT_EQ(c.resultado.error.rfind("La descarga se cortó; al reintentar sigue donde quedó.\nel servidor dejó de responder (", 0), 0u)
+        << c.resultado.error;
+    EXPECT_TRUE(c.resultado.error.ends_with(") en uno.bin")) << c.resultado.error;
+    EXPECT_EQ(PeticionesDe("uno.bin").size(), 2u);
+
+    vyr::OpcionesDescarga nadie = Opciones();
+    nadie.urlBase = "http://127.0.0.1:1/";
+    EXPECT_EQ(Correr(red, nadie).resultado.error.rfind("No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor (", 0), 0u);
 }

@@ -32,6 +32,12 @@ TEST(Manifiesto, Validos)
     ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entrada("vacio.bin", "0", kShaVacio) + "," + Entrada("con espacio/ñandú.dat", "5")), m, &error)) << error;
     ASSERT_EQ(m.archivos.size(), 2u);
     EXPECT_EQ(m.archivos[0].tamano, 0);
+    // Names that only look alike stay apart.
+    ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entrada("a") + "," + Entrada("ab/c") + "," + Entrada("a.b/c") + "," +
+                                               Entrada("caf\xC3\xA9") + "," + Entrada("cafe")),
+                                    m, &error))
+        << error;
+    ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entrada("vacio.bin", "0", kShaVacio) + "," + Entrada("con espacio/ñandú.dat", "5")), m, &error)) << error;
     EXPECT_EQ(m.archivos[1].ruta, "con espacio/\xC3\xB1" "and\xC3\xBA.dat");
 
     // The first "version" wins; unknown members are ignored.
@@ -89,6 +95,25 @@ TEST(Manifiesto, MalFormadosSeRechazanSinTocarElAnterior)
         {Manifiesto(Entrada("Mapa/X.dat") + "," + Entrada("mapa/x.DAT")), "manifiesto: ruta repetida: mapa/x.DAT"},
         {Manifiesto(Entrada("x.dat.part") + "," + Entrada("x.dat")), "manifiesto: ruta no permitida: x.dat.part"},
         {Manifiesto(Entrada("x.dat") + "," + Entrada("X.DAT.PART")), "manifiesto: ruta no permitida: X.DAT.PART"},
+        // A line feed in a path would forge a line of the state file.
+        {Manifiesto(Entrada("a\\nb")), "manifiesto: ruta no permitida: a\nb"},
+        {Manifiesto(Entrada("a\\u0001b")), "manifiesto: ruta no permitida: a\x01" "b"},
+        {Manifiesto(Entrada("a\\u001fb")), "manifiesto: ruta no permitida: a\x1f" "b"},
+        {Manifiesto(Entrada("a\\u007fb")), "manifiesto: ruta no permitida: a\x7f" "b"},
+        {Manifiesto(Entrada("a\\tb")), "manifiesto: ruta no permitida: a\tb"},
+        {"{\"version\":\"v1\\nx\",\"total\":0,\"archivos\":[]}", "manifiesto: version no permitida"},
+        {"{\"version\":\"v\\u007f\",\"total\":0,\"archivos\":[]}", "manifiesto: version no permitida"},
+        // A file and a folder of one name cannot both exist.
+        {Manifiesto(Entrada("a") + "," + Entrada("a/b")), "manifiesto: archivo y carpeta con el mismo nombre: a/b"},
+        {Manifiesto(Entrada("x/y/z") + "," + Entrada("X/Y")), "manifiesto: archivo y carpeta con el mismo nombre: x/y/z"},
+        // Names one after Unicode normalisation (NFC) or case folding.
+        {Manifiesto(Entrada("caf\xC3\xA9") + "," + Entrada("cafe\xCC\x81")), "manifiesto: ruta repetida: cafe\xCC\x81"},
+        {Manifiesto(Entrada("\xC3\x91" "and\xC3\xBA") + "," + Entrada("\xC3\xB1" "AND\xC3\x9A")), "manifiesto: ruta repetida: \xC3\xB1" "AND\xC3\x9A"},
+        {Manifiesto(Entrada("\xCE\xA3" ".dat") + "," + Entrada("\xCF\x83" ".dat")), "manifiesto: ruta repetida: \xCF\x83" ".dat"},
+        {Manifiesto(Entrada("stra\xC3\x9F" "e") + "," + Entrada("STRASSE")), "manifiesto: ruta repetida: STRASSE"},
+        {Manifiesto(Entrada("\xC3\x89" "/a") + "," + Entrada("e\xCC\x81")), "manifiesto: archivo y carpeta con el mismo nombre: \xC3\x89" "/a"},
+        // Bytes that are no UTF-8 are no name.
+        {Manifiesto(Entrada("a\xFF")), "manifiesto: ruta no permitida: a\xFF"},
     };
     for (const auto& c : casos) {
         vyr::Manifiesto m;

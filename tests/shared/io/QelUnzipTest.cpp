@@ -325,3 +325,45 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
 }
 
 } // namespace
+
+TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
+{
+    const std::string texto(4000, 'z');
+    Escribir(m_dir / "src/b.txt", texto);
+    Zip("-Z bzip2", "bz.zip", "b.txt");
+    Zip("-Z store", "st.zip", "b.txt");
+    Zip("-Z deflate", "df.zip", "b.txt");
+    for (const char* archivo : {"bz.zip", "st.zip", "df.zip"}) {
+        CQelUnzip zip(archivo);
+        ASSERT_TRUE(zip.GotoFile("b.txt", false)) << archivo;
+        sUZ_FILEINFO info;
+        ASSERT_TRUE(zip.GetFileInfo(info));
+        std::string datos(info.dwUncompressedSize, '\0');
+        const bool leido = zip.ReadFileData(datos.data(), int(datos.size()));
+        if (std::string(archivo) == "bz.zip") {
+            EXPECT_EQ(info.dwCompressionMethod, 12u);
+            EXPECT_FALSE(leido) << "bzip2 bytes are not the entry's data";
+        } else {
+            EXPECT_TRUE(leido) << archivo;
+            EXPECT_EQ(datos, texto) << archivo;
+        }
+    }
+}
+
+TEST_F(CQelUnzipTest, EntriesAreFoundByTheNameGetFileInfoReports)
+{
+    Escribir(m_dir / "src/dir/sub/a.t", "a");
+    Zip("", "n.zip", "dir");
+    CQelUnzip zip("n.zip");
+    sUZ_FILEINFO info;
+    ASSERT_TRUE(zip.GotoFile("dir/sub/a.t", false));
+    ASSERT_TRUE(zip.GetFileInfo(info));
+    const std::string informado = info.szFileName;
+    EXPECT_EQ(informado, "dir\\sub\\a.t");
+    ASSERT_TRUE(zip.GotoFirstFile(nullptr));
+    EXPECT_TRUE(zip.GotoFile(informado.c_str(), false));
+    EXPECT_TRUE(zip.GotoFile("DIR\\SUB\\A.T", false));
+    zip.GetFileInfo(info);
+    EXPECT_EQ(std::string(info.szFileName), informado);
+    EXPECT_FALSE(zip.GotoFile("dir\\a.t", false));
+}
