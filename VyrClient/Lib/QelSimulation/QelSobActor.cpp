@@ -1,6 +1,7 @@
 // Actors, feeling actors, the influence and the server's other characters.
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobInfluence.h"
@@ -190,6 +191,10 @@ void CQelSobActor::SetFinialHurtSerialId(std::uint32_t serial)
 
 void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
 {
+    // Characters carry the server's state in their creation payload.
+    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 4)
+        if (const sCHARSTATE* state = static_cast<SQelEventSobCharacterCreate*>(msg.pData)->pCharState)
+            m_sServerState = state->sCharStateBase;
     CQelSobActor::HandleEvents(msg);
 }
 

@@ -2,13 +2,13 @@
 // its short-lived sync-status children, the last attacker, and a per-class
 // map of the messages its proxy must see.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 
 #include <map>
 
 class CQelFSMLayer;
 class CQelSobInfluence;
-struct sCHARSTATE;
 
 // Attribute kind flags of an actor.
 enum : std::uint32_t
@@ -53,7 +53,10 @@ public:
     CQelSobInfluence* GetSobInfluence() const { return m_pSobInfluence; }
     std::uint32_t GetActorStateFlag() const { return m_uiActorStateFlag; }
     void SetActorStateFlag(std::uint32_t flag) { m_uiActorStateFlag = flag; }
-    const sCHARSTATE* GetServerFullState() const { return nullptr; }
+    // The server's copy of the actor's state (the common part), as the
+    // creation and state messages give it.
+    const sCHARSTATE_BASE* GetServerFullState() const { return &m_sServerState; }
+    void SetServerFullState(const sCHARSTATE_BASE& state) { m_sServerState = state; }
 
     void SetFinialHurtSerialId(std::uint32_t serial);
     std::uint32_t GetFinialHurtSerialId() const { return m_hFinialHurtSerialId; }
@@ -73,4 +76,5 @@ protected:
     std::uint32_t m_hFinialHurtSerialId = 0xFFFFFFFF;
     float m_fFinialHurtTime = 0.0f;
     std::map<const void*, Handler> m_mapEventFunc;
+    sCHARSTATE_BASE m_sServerState{};
 };

@@ -104,6 +104,7 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
     if (!global)
         return;
     const sCHARSTATE_BASE& state = global->GetAvatarInfo()->sCharState.sCharStateBase;
+    m_sServerState = state;
     const RwV3d pos{state.vCurLoc[0], state.vCurLoc[1], state.vCurLoc[2]};
     const RwV3d dir{state.vCurDir[0], state.vCurDir[1], state.vCurDir[2]};
     SetPosition(&pos);

@@ -23,6 +23,53 @@ namespace {
 using sltest::Recorder;
 using sltest::ReportCapture;
 
+// Test objects, each with its own pool as every object class has.
+class Mortal : public CQelSobMonster
+{
+    QEL_DECLARE_FREELIST(Mortal)
+public:
+    void Update(float elapsed) override
+    {
+        ++updates;
+        CQelSobMonster::Update(elapsed);
+    }
+    int IsFinish() override { return updates >= lifetime; }
+    int updates = 0;
+    int lifetime = 1;
+};
+QEL_DEFINE_FREELIST(Mortal)
+
+class Killer : public CQelSobMonster
+{
+    QEL_DECLARE_FREELIST(Killer)
+public:
+    void Update(float) override { CQelSLEventGenerator::SobDelete(901); }
+};
+QEL_DEFINE_FREELIST(Killer)
+
+class Listener : public CQelSobMonster
+{
+    QEL_DECLARE_FREELIST(Listener)
+public:
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        if (msg.Id == g_EventSobSit)
+            ++sits;
+        CQelSobMonster::HandleEvents(msg);
+    }
+    int sits = 0;
+};
+QEL_DEFINE_FREELIST(Listener)
+
+class Clocked : public CQelSobMonster
+{
+    QEL_DECLARE_FREELIST(Clocked)
+public:
+    void Update(float elapsed) override { total += elapsed; }
+    float total = 0;
+};
+QEL_DEFINE_FREELIST(Clocked)
+
 class ManagerTest : public sltest::SLFixture
 {
 protected:
@@ -109,20 +156,6 @@ TEST_F(ManagerTest, ADuplicateSerialReplacesTheOldObjectInsteadOfLosingIt)
     EXPECT_NE(reports.Text().find("Failed PRE-condition: pFindSobObj == __null"), std::string::npos);
 }
 
-// An object that reports it is finished after a given number of ticks.
-class Mortal : public CQelSobMonster
-{
-public:
-    void Update(float elapsed) override
-    {
-        ++updates;
-        CQelSobMonster::Update(elapsed);
-    }
-    int IsFinish() override { return updates >= lifetime; }
-    int updates = 0;
-    int lifetime = 1;
-};
-
 TEST_F(ManagerTest, AFinishedObjectLeavesAfterThePassThroughTheManagersDelete)
 {
     auto* mortal = new Mortal;
@@ -141,11 +174,6 @@ TEST_F(ManagerTest, AFinishedObjectLeavesAfterThePassThroughTheManagersDelete)
 TEST_F(ManagerTest, AnObjectDeletedByAnotherDuringTheTickIsNotUpdated)
 {
     // 900 deletes 901 from inside its update; 901 comes later in serial order.
-    class Killer : public CQelSobMonster
-    {
-    public:
-        void Update(float) override { CQelSLEventGenerator::SobDelete(901); }
-    };
     auto* killer = new Killer;
     killer->SetClassID(4);
     killer->SetSerialID(900);
@@ -162,17 +190,6 @@ TEST_F(ManagerTest, AnObjectDeletedByAnotherDuringTheTickIsNotUpdated)
 
 TEST_F(ManagerTest, MessagesNamingOneObjectReachOnlyIt)
 {
-    class Listener : public CQelSobMonster
-    {
-    public:
-        void HandleEvents(RWS::CMsg& msg) override
-        {
-            if (msg.Id == g_EventSobSit)
-                ++sits;
-            CQelSobMonster::HandleEvents(msg);
-        }
-        int sits = 0;
-    };
     auto* a = new Listener;
     a->SetClassID(4);
     a->SetSerialID(10);
@@ -207,12 +224,6 @@ TEST_F(ManagerTest, AnInactiveManagerUpdatesNothingButStillRoutes)
 
 TEST_F(ManagerTest, WeightedObjectsGetScaledTime)
 {
-    class Clocked : public CQelSobMonster
-    {
-    public:
-        void Update(float elapsed) override { total += elapsed; }
-        float total = 0;
-    };
     auto* sob = new Clocked;
     sob->SetClassID(4);
     sob->SetSerialID(30);
