@@ -104,23 +104,23 @@ struct SQelEventCameraControlDelete
 };
 
 // The part common to every creation payload (all the event queue keeps).
-struct SQelEventSobCreateCommon
+struct SQelEventSobCreate
 {
     std::uint32_t hSerialId;
     std::uint32_t uiClassId;
     CQelSob* pSobObj; // written by the object manager during the delivery
 };
-static_assert(sizeof(SQelEventSobCreateCommon) == 16);
-static_assert(offsetof(SQelEventSobCreateCommon, pSobObj) == 8);
+static_assert(sizeof(SQelEventSobCreate) == 16);
+static_assert(offsetof(SQelEventSobCreate, pSobObj) == 8);
 
-struct SQelEventSobAvatarCreate : SQelEventSobCreateCommon
+struct SQelEventSobAvatarCreate : SQelEventSobCreate
 {
     sCHARSTATE* pCharState;
     std::int32_t bFlag;
 };
 
 // Players, monsters and NPCs share the form; the brief is the server's record.
-struct SQelEventSobCharacterCreate : SQelEventSobCreateCommon
+struct SQelEventSobCharacterCreate : SQelEventSobCreate
 {
     sCHARSTATE* pCharState;
     RwV3d vLoc;

@@ -1,4 +1,4 @@
-// The simulation message registry: every id of QelSLEventList.inc registered
+// The simulation message registry: every id of QelSLEventList.h registered
 // by its name and format; the queued payload sizes in one table.
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
 
@@ -10,8 +10,8 @@
 namespace {
 
 constexpr SQelSLEventEntry kEvents[] = {
-#define VYR_SL_EVENT(Name, Registered, Format) {&g_Event##Name, "g_Event" #Name, Registered, Format},
-#include "VyrClient/Lib/QelSimulation/QelSLEventList.inc"
+#define VYR_SL_EVENT(Name, Registered, Format) {&Name, #Name, Registered, Format},
+#include "VyrClient/Lib/QelSimulation/QelSLEventList.h"
 #undef VYR_SL_EVENT
 };
 static_assert(std::size(kEvents) == 473);
@@ -42,7 +42,7 @@ constexpr SDataSize kDataSizes[] = {
     {&g_EventSobAttackSelect, 16},
     {&g_EventSobGotFocus, 4},
     {&g_EventSobLostFocus, 4},
-    {&g_EventSobCreate, sizeof(SQelEventSobCreateCommon)},
+    {&g_EventSobCreate, sizeof(SQelEventSobCreate)},
     {&g_EventSobDelete, sizeof(SQelEventSobDelete)},
     {&g_EventSobMove, sizeof(SQelEventSobMove)},
     {&g_EventSobSecondDestMove, sizeof(SQelEventSobSecondDestMove)},

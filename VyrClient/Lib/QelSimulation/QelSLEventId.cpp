@@ -2,8 +2,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "core/RwsEventHandler.h"
 
-#define VYR_SL_EVENT(Name, Registered, Format) RWS::CEventId g_Event##Name;
-#include "VyrClient/Lib/QelSimulation/QelSLEventList.inc"
+#define VYR_SL_EVENT(Name, Registered, Format) RWS::CEventId Name;
+#include "VyrClient/Lib/QelSimulation/QelSLEventList.h"
 #undef VYR_SL_EVENT
 
 void API_SLRegisterShellEvents()

@@ -1,9 +1,9 @@
-// The simulation message ids: one global per message, from QelSLEventList.inc.
+// The simulation message ids: one global per message, from QelSLEventList.h.
 #pragma once
 #include "core/RwsEventId.h"
 
-#define VYR_SL_EVENT(Name, Registered, Format) extern RWS::CEventId g_Event##Name;
-#include "VyrClient/Lib/QelSimulation/QelSLEventList.inc"
+#define VYR_SL_EVENT(Name, Registered, Format) extern RWS::CEventId Name;
+#include "VyrClient/Lib/QelSimulation/QelSLEventList.h"
 #undef VYR_SL_EVENT
 
 struct SQelEventScreenShot

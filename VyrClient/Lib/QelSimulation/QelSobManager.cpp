@@ -333,7 +333,7 @@ void CQelSobManager::UpdateTickEventHandler(RWS::CMsg& msg)
 
 void CQelSobManager::SobCreateEventHandler(RWS::CMsg& msg)
 {
-    auto* payload = static_cast<SQelEventSobCreateCommon*>(msg.pData);
+    auto* payload = static_cast<SQelEventSobCreate*>(msg.pData);
     if (!payload)
         return;
     CQelSob* sob = CQelSobFactory::CreateSobFactroy(payload->uiClassId);

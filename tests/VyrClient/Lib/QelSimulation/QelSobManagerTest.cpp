@@ -136,7 +136,7 @@ TEST_F(ManagerTest, CreationGivesClientSerialsAndUnknownClassesNothing)
     EXPECT_EQ(manager.GetSobObject(monster->GetSerialID()), monster);
     EXPECT_EQ(manager.GetSobObject(0xFFFFFFFF), nullptr);
 
-    SQelEventSobCreateCommon nothing{55, 10, nullptr};
+    SQelEventSobCreate nothing{55, 10, nullptr};
     RWS::CMsg msg(g_EventSobCreate, &nothing);
     RWS::_SendMsg(msg);
     EXPECT_EQ(nothing.pSobObj, nullptr);
