@@ -1,8 +1,10 @@
-// The simulation-layer message ids the shell links.
+// Storage of the simulation message ids.
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "core/RwsEventHandler.h"
 
-RWS::CEventId g_EventScreenShot;
+#define VYR_SL_EVENT(Name, Registered, Format) RWS::CEventId Name;
+#include "VyrClient/Lib/QelSimulation/QelSLEventList.h"
+#undef VYR_SL_EVENT
 
 void API_SLRegisterShellEvents()
 {

@@ -1,14 +1,17 @@
-// Simulation-layer message ids and payloads that the application shell uses.
+// The simulation message ids: one global per message, from QelSLEventList.h.
 #pragma once
 #include "core/RwsEventId.h"
+
+#define VYR_SL_EVENT(Name, Registered, Format) extern RWS::CEventId Name;
+#include "VyrClient/Lib/QelSimulation/QelSLEventList.h"
+#undef VYR_SL_EVENT
 
 struct SQelEventScreenShot
 {
     const char* chScreenShotName; // the BMP the game camera has just written
 };
 
-extern RWS::CEventId g_EventScreenShot;
-
-// Registers and unregisters the ids above (the simulation layer's start and end).
+// Registers and unregisters only the ids the application shell links (for
+// the shell running without the rest of the layer).
 void API_SLRegisterShellEvents();
 void API_SLUnRegisterShellEvents();

@@ -1,0 +1,237 @@
+// The simulation layer's life: its objects made in a fixed order, the
+// per-session ones re-made for every game session.
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+
+#include "VyrClient/Lib/QelSimulation/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelVirtualNetSender.h"
+#include "core/RwsDebugStream.h"
+#include "shared/QelXMLDoc.h"
+#include "shared/TableContainer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+CQelSLEventHandler* g_pSLEventHander = nullptr;
+CTableContainer* g_pTableContainer = nullptr;
+CQelNetSender* g_pNetSender = nullptr;
+CQelPacketLockManager* g_pPacketLocker = nullptr;
+CQelSobManager* g_pSobMgr = nullptr;
+CQelCamera* g_pCamera = nullptr;
+CQelSLGlobal* g_pSLGlobal = nullptr;
+CQelClock* g_pGameClock = nullptr;
+SDevMasterInfo* g_pDevMasterInfo = nullptr;
+
+unsigned int g_uiSystemMouseClickInterval = 0;
+float g_fCurMouseClickInterval = 0.0f;
+
+namespace {
+
+std::string& DevMasterCode()
+{
+    static std::string code;
+    return code;
+}
+
+bool IsWellFormedCode(std::string_view code)
+{
+    constexpr std::size_t kCodeLength = 12;
+    return code.size() == kCodeLength && std::all_of(code.begin(), code.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+           });
+}
+
+template <typename T>
+void DeleteAndNull(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
+void DestroySobManager()
+{
+    if (g_pSobMgr)
+        g_pSobMgr->Destroy();
+    DeleteAndNull(g_pSobMgr);
+}
+
+void CreateSessionObjects()
+{
+    g_pPacketLocker = new CQelPacketLockManager;
+    g_pSobMgr = new CQelSobManager;
+    g_pSobMgr->Create();
+    g_pSLGlobal = new CQelSLGlobal;
+    g_pSLGlobal->Create(1);
+    g_pGameClock = new CQelClock;
+}
+
+void DestroySessionObjects()
+{
+    DeleteAndNull(g_pSLGlobal);
+    DestroySobManager();
+    DeleteAndNull(g_pPacketLocker);
+    DeleteAndNull(g_pGameClock);
+}
+
+// Reads one attribute into `out`; false when the node or attribute is missing.
+bool ReadAttribute(CQelXMLDoc& doc, const char* xpath, const char* name, std::string& out)
+{
+    IXMLDOMNode* node = doc.SelectSingleNode(xpath);
+    char buffer[1024] = {};
+    const bool found = node && doc.GetTextWithAttributeName(node, name, buffer, sizeof buffer);
+    if (node)
+        node->Release();
+    out = found ? buffer : "";
+    return found;
+}
+
+} // namespace
+
+void API_SetSLDevMasterCode(std::string_view code)
+{
+    DevMasterCode() = IsWellFormedCode(code) ? std::string(code) : std::string();
+}
+
+int API_LoadSLDevMasterInformation(const char* path)
+{
+    CQelXMLDoc doc;
+    doc.Create();
+    if (!doc.Load(path))
+        return 2;
+    std::string key;
+    if (!ReadAttribute(doc, "/master_options/op", "key", key) || DevMasterCode().empty() ||
+        key != DevMasterCode())
+        return 1;
+    DeleteAndNull(g_pDevMasterInfo);
+    g_pDevMasterInfo = new SDevMasterInfo;
+    SDevMasterInfo& info = *g_pDevMasterInfo;
+    std::string text;
+    auto readFloat = [&](const char* xpath, const char* name, float& field) {
+        if (!ReadAttribute(doc, xpath, name, text))
+            return false;
+        field = static_cast<float>(std::atof(text.c_str()));
+        return true;
+    };
+    auto readInt = [&](const char* xpath, const char* name, std::int32_t& field) {
+        if (!ReadAttribute(doc, xpath, name, text))
+            return false;
+        field = std::atoi(text.c_str());
+        return true;
+    };
+    if (!readFloat("/master_options/cheat", "cool_time_factor", info.fCoolTimeFactor) ||
+        !readInt("/master_options/cheat", "data_file_xml", info.iDataFileXml) ||
+        !readInt("/master_options/cheat", "pack_file_use", info.iPackFileUse))
+        return 3;
+    readInt("/master_options/cheat", "thread_load", info.iThreadLoad);
+    if (!readFloat("/master_options/camera", "fov", info.fFov) ||
+        !readFloat("/master_options/camera", "near", info.fNear) ||
+        !readFloat("/master_options/camera", "far", info.fFar) ||
+        !readFloat("/master_options/camera", "zoom_min", info.fZoomMin) ||
+        !readFloat("/master_options/camera", "zoom_max", info.fZoomMax) ||
+        !readInt("/master_options/screen", "modechange", info.iModeChange))
+        return 3;
+    info.bValid = 1;
+    return 0;
+}
+
+SDevMasterInfo* API_GetSLDevMasterInformation()
+{
+    return g_pDevMasterInfo;
+}
+
+int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int)
+{
+    g_pSLEventHander = new CQelSLEventHandler;
+    g_pSLEventHander->Create();
+    if (!CreateTableContainer(tableLoadMethod)) {
+        RWS_ASSERT(false, "API_SLInit => Game Table load fail !!!");
+        return 0;
+    }
+    g_pNetSender = virtualNet ? new CQelVirtualNetSender : new CQelNetSender;
+    g_pCamera = camera;
+    CreateSessionObjects();
+    return 1;
+}
+
+int API_SLReset()
+{
+    DestroySessionObjects();
+    CreateSessionObjects();
+    return 1;
+}
+
+void API_SLTerminate()
+{
+    DeleteAndNull(g_pDevMasterInfo);
+    DestroySessionObjects();
+    DeleteAndNull(g_pNetSender);
+    DeleteAndNull(g_pTableContainer);
+    if (g_pSLEventHander)
+        g_pSLEventHander->Destroy();
+    DeleteAndNull(g_pSLEventHander);
+    g_pCamera = nullptr;
+}
+
+int API_SLResourceInit()
+{
+    return 1;
+}
+
+void API_SLResourceTerminate() {}
+
+CTableContainer* API_GetTableContainer()
+{
+    return g_pTableContainer;
+}
+
+CQelNetSender* API_GetSLNetSender()
+{
+    return g_pNetSender;
+}
+
+CQelPacketLockManager* API_GetSLPacketLockManager()
+{
+    return g_pPacketLocker;
+}
+
+CQelClock* API_GetGameClock()
+{
+    return g_pGameClock;
+}
+
+void API_InitDoubleClickInterval()
+{
+    g_uiSystemMouseClickInterval = 500;
+    g_fCurMouseClickInterval = 1.0f / 7.0f;
+}
+
+void API_SetDoubleClickInterval(float interval)
+{
+    g_fCurMouseClickInterval = std::clamp(interval, 0.0f, 1.0f);
+}
+
+void API_DestroyDoubleClickInterval() {}
+
+void CQelClock::SetPause_AvatarTime(bool pause, std::uint32_t time)
+{
+    if (pause) {
+        m_uiAccumulate += m_uiCurTime - m_uiBaseTime;
+        m_uiBaseTime = m_uiCurTime;
+        m_bPause = true;
+    } else {
+        m_uiBaseTime = m_uiCurTime = time;
+        m_bPause = false;
+    }
+}
+
+void CQelClock::Update(std::uint32_t time)
+{
+    if (!m_bPause)
+        m_uiCurTime = time;
+}

@@ -1,0 +1,53 @@
+// Start, reset and end of the simulation layer, its process-wide objects and
+// their accessors, the developer options and the double-click interval.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+class CQelCamera;
+class CQelClock;
+class CQelNetSender;
+class CQelPacketLockManager;
+class CTableContainer;
+
+// The developer-options record of devmaster.xml.
+struct SDevMasterInfo
+{
+    std::int32_t bValid = 0;
+    float fCoolTimeFactor = 0.0f;
+    std::int32_t iDataFileXml = 0;
+    std::int32_t iPackFileUse = 1;
+    std::int32_t iThreadLoad = 1;
+    float fFov = 0.0f;
+    float fNear = 0.0f;
+    float fFar = 0.0f;
+    float fZoomMin = 0.0f;
+    float fZoomMax = 0.0f;
+    std::int32_t iModeChange = 0;
+};
+
+// The developer access code is a setting: 12 letters, digits or underscores.
+// Unset (the default) or malformed, no file is accepted.
+void API_SetSLDevMasterCode(std::string_view code);
+// 0 read completely, 1 wrong access code, 2 no file, 3 an attribute missing.
+int API_LoadSLDevMasterInformation(const char* path = "devmaster.xml");
+SDevMasterInfo* API_GetSLDevMasterInformation();
+
+int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int loadDirect);
+int API_SLReset();
+void API_SLTerminate();
+int API_SLResourceInit();
+void API_SLResourceTerminate();
+
+CTableContainer* API_GetTableContainer();
+CQelNetSender* API_GetSLNetSender();
+CQelPacketLockManager* API_GetSLPacketLockManager();
+CQelClock* API_GetGameClock();
+
+int CreateTableContainer(unsigned char loadMethod);
+
+void API_InitDoubleClickInterval();
+void API_SetDoubleClickInterval(float interval);
+void API_DestroyDoubleClickInterval();
+extern unsigned int g_uiSystemMouseClickInterval;
+extern float g_fCurMouseClickInterval;

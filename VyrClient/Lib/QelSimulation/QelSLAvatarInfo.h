@@ -1,0 +1,144 @@
+// The avatar information as the game server sends it before the avatar
+// enters the world: byte-packed little-endian records, kept in their wire
+// layout. Every count beside an array has the array's room as its limit.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 1)
+
+// The character profile (417 bytes).
+struct sPC_PROFILE
+{
+    std::uint32_t tblidx;            // PC table id
+    std::uint8_t bIsAdult;
+    char16_t awchName[17];           // UTF-16, NUL-terminated when shorter
+    std::uint32_t charId;
+    std::uint8_t byReserved0;
+    std::uint8_t byFace;
+    std::uint8_t byHair;
+    std::uint8_t byHairColor;
+    std::uint8_t bySkinColor;
+    std::uint8_t byLevel;
+    std::uint32_t dwCurLP;
+    std::uint32_t dwMaxLP;
+    std::uint32_t dwCurEP;
+    std::uint32_t dwMaxEP;
+    std::int32_t iCurAP;
+    std::int32_t iMaxAP;
+    std::uint32_t dwMaxRP;
+    std::uint32_t dwExp;
+    std::uint32_t dwMaxExp;
+    std::uint32_t dwKolda;
+    std::uint32_t dwSpPoint;
+    std::uint32_t dwTrevikPoint;
+    std::uint32_t dwZinTor;
+    std::uint32_t dwReputation;
+    std::uint32_t dwQmxCash;
+    // the attribute block
+    std::uint16_t wStr, wCon, wFoc, wDex, wSol, wEng;
+    std::uint16_t wAttackSpeedRate;
+    std::uint16_t wPhysicalOffence, wPhysicalDefence, wEnergyOffence, wEnergyDefence;
+    float fAttackRange;
+    float fCastingTimeChangePercent;
+    float fCoolTimeChangePercent;
+    float fKeepTimeChangePercent;
+    float fDotValueChangePercent;
+    float fDotTimeChangeAbsolute;
+    float fRequiredEpChangePercent;
+    float fWalkSpeed;
+    float fRunSpeed;
+    float fFlySpeed;
+    float fFlyDashSpeed;
+    float fFlyAccelSpeed;
+    std::uint8_t abyReserved1[398 - 179];
+    std::uint8_t bIsGameMaster;      // 1 marks a game-master account
+    std::uint8_t abyReserved2[417 - 399];
+};
+static_assert(sizeof(sPC_PROFILE) == 417);
+static_assert(offsetof(sPC_PROFILE, byFace) == 44);
+static_assert(offsetof(sPC_PROFILE, bIsGameMaster) == 398);
+
+// The character state: a 51-byte common part and a detail part whose length
+// depends on the state.
+struct sCHARSTATE_BASE
+{
+    std::uint8_t byStateID;
+    std::uint32_t dwStateTime;
+    std::uint64_t qwCharCondition;
+    std::uint8_t sAspectState[9];
+    std::uint16_t wMode;             // bit 0 fighting mode
+    std::uint8_t abyReserved[2];
+    float vCurLoc[3];
+    float vCurDir[3];
+    std::uint8_t byAirState;
+};
+static_assert(sizeof(sCHARSTATE_BASE) == 51);
+
+struct sCHARSTATE
+{
+    static constexpr std::size_t kDetailRoom = 922;
+    sCHARSTATE_BASE sCharStateBase;
+    std::uint8_t abyCharStateDetail[kDetailRoom];
+};
+static_assert(sizeof(sCHARSTATE) == 51 + 922);
+
+#pragma pack(pop)
+
+// Rooms of the avatar information block.
+constexpr std::size_t VYR_MAX_COUNT_AVATAR_ITEM = 166;
+constexpr std::size_t VYR_ITEM_PROFILE_SIZE = 124;
+constexpr std::size_t VYR_MAX_COUNT_AVATAR_SKILL = 60;
+constexpr std::size_t VYR_SKILL_INFO_SIZE = 15;
+constexpr std::size_t VYR_MAX_COUNT_AVATAR_QZB = 2;
+constexpr std::size_t VYR_QZB_INFO_SIZE = 9;
+constexpr std::size_t VYR_MAX_COUNT_AVATAR_BUFF = 32;
+constexpr std::size_t VYR_BUFF_INFO_SIZE = 61;
+constexpr std::size_t VYR_QUEST_COMPLETE_SIZE = 1750;
+constexpr std::size_t VYR_MAX_COUNT_QUEST_PROGRESS = 30;
+constexpr std::size_t VYR_QUEST_PROGRESS_SIZE = 85;
+constexpr std::size_t VYR_MAX_COUNT_QUEST_INVENTORY = 30;
+constexpr std::size_t VYR_QUEST_INVENTORY_SIZE = 6;
+constexpr std::size_t VYR_MAX_COUNT_QUICK_SLOT = 48;
+constexpr std::size_t VYR_QUICK_SLOT_SIZE = 5;
+constexpr std::size_t VYR_WAR_FOG_FLAG_SIZE = 10;
+constexpr std::size_t VYR_TITLE_FLAG_SIZE = 64;
+
+#pragma pack(push, 1)
+struct sWORLD_INFO
+{
+    std::uint32_t tblidx;            // the active world
+    std::uint32_t hTriggerObjectOffset;
+    std::uint8_t byRuleType;
+};
+
+struct _SAvatarInfo
+{
+    std::uint32_t uiSerialID;
+    sPC_PROFILE sCharPf;
+    sCHARSTATE sCharState;
+    std::uint16_t wItemCount;
+    std::uint8_t abyItemPf[VYR_MAX_COUNT_AVATAR_ITEM][VYR_ITEM_PROFILE_SIZE];
+    std::uint8_t bySkillCount;
+    std::uint8_t abySkillInfo[VYR_MAX_COUNT_AVATAR_SKILL][VYR_SKILL_INFO_SIZE];
+    std::uint8_t byQZBSkillCount;
+    std::uint8_t abyQZBSkillInfo[VYR_MAX_COUNT_AVATAR_QZB][VYR_QZB_INFO_SIZE];
+    std::uint8_t byBuffCount;
+    std::uint8_t abyBuffInfo[VYR_MAX_COUNT_AVATAR_BUFF][VYR_BUFF_INFO_SIZE];
+    sWORLD_INFO sWorldInfo;
+    std::uint8_t abyQuestComplete[VYR_QUEST_COMPLETE_SIZE];
+    std::uint8_t byQuestProgressCount;
+    std::uint8_t abyQuestProgress[VYR_MAX_COUNT_QUEST_PROGRESS][VYR_QUEST_PROGRESS_SIZE];
+    std::uint8_t byQuestInventoryCount;
+    std::uint8_t abyQuestInventory[VYR_MAX_COUNT_QUEST_INVENTORY][VYR_QUEST_INVENTORY_SIZE];
+    std::uint8_t bSetQuickSlotInfo;
+    std::uint8_t byQuickSlotInfoCount;
+    std::uint8_t abyQuickSlotInfo[VYR_MAX_COUNT_QUICK_SLOT][VYR_QUICK_SLOT_SIZE];
+    std::uint8_t byMaxRpStock;
+    std::uint8_t abyMailInfo[3];
+    std::uint8_t abyWarFogFlag[VYR_WAR_FOG_FLAG_SIZE];
+    std::uint8_t abyTitleFlag[VYR_TITLE_FLAG_SIZE];
+    std::uint8_t abyPortalInfo[4][32];
+    std::uint8_t bPassiveAir;
+};
+#pragma pack(pop)

@@ -1,0 +1,368 @@
+// Payload structures of the simulation messages raised by the system, network,
+// world, camera, creation, movement and battle senders. Each is laid out with
+// natural alignment; where the event queue copies a payload, its size is
+// pinned below so that a change of layout cannot slip by.
+#pragma once
+#include "engine/types/RwV3d.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdarg>
+#include <string>
+
+class CQelSob;
+class CQelSobActor;
+struct sCHARSTATE;
+struct sPC_BRIEF;
+struct sMOB_BRIEF;
+struct sNPC_BRIEF;
+
+constexpr std::uint32_t INVALID_SERIAL_ID = 0xFFFFFFFF;
+
+struct SQelEventSysMsg
+{
+    std::uint32_t hSerialId;
+    std::string strMsg; // owned copy of the display-string key
+    std::int32_t iTable;
+};
+
+struct SQelEventSysStringMsg
+{
+    std::uint32_t uiKind;
+    const wchar_t* pwszText;
+};
+
+struct SQelEventFormatSysMsg
+{
+    std::uint32_t hSerialId;
+    std::string strMsg;
+    std::int32_t iTable;
+    va_list* pArgs; // the sender's own argument list, valid during the delivery
+};
+
+struct SQelEventNetSendError
+{
+    void* pNetSender;
+};
+
+struct SQelEventWorldChange
+{
+    std::int32_t bWorldChange;
+};
+
+struct SQelEventCreateWorld
+{
+    std::int32_t bCreate;
+};
+
+struct SQelEventCameraSmoothingMove
+{
+    std::int32_t bEnable;
+};
+
+struct SQelEventCameraShake
+{
+    CQelSob* pSobObj;
+    std::int32_t bFlag;
+};
+static_assert(sizeof(SQelEventCameraShake) == 16);
+
+struct SQelEventCameraDash
+{
+    CQelSob* pSobObj;
+    float fSpeed;
+    RwV3d vDest;
+};
+
+struct SQelEventCameraNpc
+{
+    CQelSob* pSobObj;
+};
+using SQelEventCameraWGM = SQelEventCameraNpc;
+using SQelEventCameraTimeMachine = SQelEventCameraNpc;
+
+struct SQelEventCameraExplosion
+{
+    CQelSob* pSobObj;
+    std::uint32_t uiExplosionId;
+};
+
+struct SQelEventCameraTimeMachineArrive
+{
+    std::int32_t bStart;
+    CQelSob* pSobObj;
+};
+
+struct SQelEventCameraBus
+{
+    CQelSobActor* pBus;
+};
+
+struct SQelEventCameraControlDelete
+{
+    std::uint8_t byControllerType;
+};
+
+// The part common to every creation payload (all the event queue keeps).
+struct SQelEventSobCreate
+{
+    std::uint32_t hSerialId;
+    std::uint32_t uiClassId;
+    CQelSob* pSobObj; // written by the object manager during the delivery
+};
+static_assert(sizeof(SQelEventSobCreate) == 16);
+static_assert(offsetof(SQelEventSobCreate, pSobObj) == 8);
+
+struct SQelEventSobAvatarCreate : SQelEventSobCreate
+{
+    sCHARSTATE* pCharState;
+    std::int32_t bFlag;
+};
+
+// Players, monsters and NPCs share the form; the brief is the server's record.
+struct SQelEventSobCharacterCreate : SQelEventSobCreate
+{
+    sCHARSTATE* pCharState;
+    RwV3d vLoc;
+    RwV3d vDir;
+    const void* pBrief;
+    std::int32_t bFlag;
+    std::int32_t bFlag2; // NPCs only
+};
+using SQelEventSobPlayerCreate = SQelEventSobCharacterCreate;
+using SQelEventSobMonsterCreate = SQelEventSobCharacterCreate;
+using SQelEventSobNpcCreate = SQelEventSobCharacterCreate;
+
+struct SQelEventSobDelete
+{
+    std::uint32_t hSerialId;
+};
+static_assert(sizeof(SQelEventSobDelete) == 4);
+
+struct SQelEventSobSummonPetSpawnSync
+{
+    std::uint32_t hSerialId;
+    std::uint32_t hPetSerialId;
+};
+
+struct SQelEventSobMove
+{
+    std::uint32_t hSerialId;
+    std::uint32_t uiMoveType; // 0 a direction move, 1 a destination move
+    RwV3d vCurrLoc;
+    RwV3d vDest;
+    RwV3d vDir;
+    std::uint8_t byMoveFlags;
+    std::uint8_t byFormFlag;
+    std::uint32_t uiTimeStamp;
+    std::uint8_t byPathNodeNum;
+    RwV3d* pPathNode;
+};
+static_assert(sizeof(SQelEventSobMove) == 64);
+
+struct SQelEventSobSecondDestMove
+{
+    std::uint32_t hSerialId;
+    std::uint8_t byFormFlag;
+    RwV3d vCurrLoc;
+    RwV3d vDest;
+    RwV3d vSecondDest;
+    std::uint32_t uiTimeStamp;
+};
+static_assert(sizeof(SQelEventSobSecondDestMove) == 48);
+
+struct SQelEventSobSplineMove
+{
+    std::uint32_t hSerialId;
+    std::int32_t iValue1;
+    std::int32_t iValue2;
+    char* pSplineName;
+    RwV3d vStartPos;
+};
+
+struct SQelEventSobMoveStop
+{
+    std::uint32_t hSerialId;
+    RwV3d vLoc;
+    RwV3d vDir;
+};
+static_assert(sizeof(SQelEventSobMoveStop) == 28);
+
+struct SQelEventSobDirectionFloat
+{
+    std::uint32_t hSerialId;
+    std::uint8_t byMoveDirection;
+};
+
+struct SQelEventSobDash
+{
+    std::uint32_t hSerialId;
+    RwV3d vDest;
+    std::uint8_t byMoveDirection;
+    std::uint32_t uiTimeStamp;
+};
+
+struct SQelEventSobFollowMove
+{
+    std::uint32_t hSerialId;
+    std::uint32_t hTargetSerialId;
+    std::uint8_t byFormFlag;
+    RwV3d vCurrLoc;
+    float fFollowRange;
+    std::uint8_t byReason;
+    std::uint32_t uiTimeStamp;
+};
+static_assert(sizeof(SQelEventSobFollowMove) == 36);
+
+// Kept by the event queue but raised by no sender.
+struct SQelEventSobAdjustMove
+{
+    std::uint32_t hSerialId;
+    RwV3d vAdjustLoc;
+    RwV3d vAdjustDir;
+};
+static_assert(sizeof(SQelEventSobAdjustMove) == 28);
+
+struct SQelEventSobAttackFollow
+{
+    std::uint32_t hSerialId;
+    std::uint32_t hDefSerialId;
+};
+static_assert(sizeof(SQelEventSobAttackFollow) == 8);
+
+struct SQelEventSobStanding
+{
+    std::uint32_t hSerialId;
+    RwV3d vLoc;
+    RwV3d vDir;
+};
+
+struct SQelEventSobFightingMode
+{
+    std::uint32_t hSerialId;
+    std::int32_t bFightingMode;
+};
+
+#pragma pack(push, 1)
+struct sVYR_LP_EP_RECOVERED
+{
+    std::uint8_t bIsLpRecoveredWhenHit;
+    std::uint32_t dwLpRecovered;
+    std::uint8_t bIsEpRecoveredWhenHit;
+    std::uint32_t dwEpRecovered;
+};
+#pragma pack(pop)
+static_assert(sizeof(sVYR_LP_EP_RECOVERED) == 10);
+
+struct SQelEventSobAttack
+{
+    std::uint32_t hAttackerSerialId;
+    std::uint32_t hSyncSerialId;
+    std::uint32_t hDefenderSerialId;
+    std::uint8_t byAttackResult;
+    std::int32_t bChainAttack;
+    std::uint8_t byAttackSeq;
+    std::uint8_t byBlocking;
+    std::uint32_t uiDamage;
+    std::uint32_t uiAbsorbedDamage;
+    std::uint32_t uiReflectedDamage;
+    sVYR_LP_EP_RECOVERED lpEpRecovered;
+    RwV3d vPushDir;
+    std::uint32_t uiSyncEventId;
+};
+static_assert(sizeof(SQelEventSobAttack) == 64);
+
+struct SQelEventSobSpecialAttack
+{
+    std::uint32_t hAttackerSerialId;
+    std::uint32_t hSyncSerialId;
+    std::uint32_t hDefenderSerialId;
+    std::uint8_t byAttackType;
+    std::uint8_t bySourceType;
+    std::uint32_t uiSourceTblIdx;
+    std::uint8_t byAttackResult;
+    std::uint32_t uiDamage;
+};
+static_assert(sizeof(SQelEventSobSpecialAttack) == 28);
+
+struct SQelEventSobBattleNotification
+{
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventSobAttacked
+{
+    std::uint32_t hDefenderSerialId;
+    std::uint32_t hAttackerSerialId;
+};
+
+// The hit description of the battle behaviours: copied whole into the hit
+// message; its fields belong to the behaviours that read it.
+struct alignas(8) SHitStuff
+{
+    std::uint8_t abyData[296];
+};
+static_assert(sizeof(SHitStuff) == 296);
+
+struct SQelEventSobHit
+{
+    std::uint32_t hDefenderSerialId;
+    SHitStuff sHitStuff;
+};
+static_assert(sizeof(SQelEventSobHit) == 304);
+
+struct SQelEventSobAttackMode
+{
+    std::uint32_t hSerialId;
+    std::int32_t bAttackMode;
+};
+static_assert(sizeof(SQelEventSobAttackMode) == 8);
+
+struct SQelEventSobJump
+{
+    std::uint32_t hSerialId;
+    std::uint8_t byMoveDirection;
+    RwV3d vDir;
+    RwV3d vJumpDir;
+};
+static_assert(sizeof(SQelEventSobJump) == 32);
+
+struct SQelEventSobJumpDirection
+{
+    std::uint32_t hSerialId;
+    RwV3d vJumpDir;
+    std::uint32_t uiTimeStamp;
+};
+
+struct SQelEventSobJumpEnd
+{
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventSobSit
+{
+    std::uint32_t hSerialId;
+    std::int32_t bSitDown;
+};
+static_assert(sizeof(SQelEventSobSit) == 8);
+
+struct SQelEventSobShowNfy
+{
+    std::uint32_t hSerialId;
+    std::int32_t bShow;
+};
+
+// The object-update message's payload (raised by the avatar and the globals).
+struct SQelEventSobInfoUpdate
+{
+    std::uint32_t hSerialId;
+    std::uint32_t uiUpdateType;
+    std::uint32_t uiParam1;
+};
+static_assert(sizeof(SQelEventSobInfoUpdate) == 12);
+
+// The payload head of every message the object manager forwards by serial.
+struct SQelEventSobSerial
+{
+    std::uint32_t hSerialId;
+};

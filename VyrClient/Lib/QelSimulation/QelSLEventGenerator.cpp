@@ -1,0 +1,397 @@
+// The senders of the system, network, world, camera, creation, movement and
+// battle messages.
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "core/QelEventQueue.h"
+#include "core/RwsMsg.h"
+
+namespace {
+
+template <typename T>
+void Send(RWS::CEventId& id, T& payload)
+{
+    RWS::CMsg msg(id, &payload);
+    RWS::_SendMsg(msg);
+}
+
+void SendPointer(RWS::CEventId& id, void* data)
+{
+    RWS::CMsg msg(id, data);
+    RWS::_SendMsg(msg);
+}
+
+CQelSob* FindSob(std::uint32_t serial)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    return manager ? manager->GetSobObject(serial) : nullptr;
+}
+
+template <typename T>
+CQelSob* SendCreate(T& payload)
+{
+    payload.pSobObj = nullptr;
+    Send(g_EventSobCreate, payload);
+    return payload.pSobObj;
+}
+
+} // namespace
+
+void CQelSLEventGenerator::SysMsg(std::uint32_t serial, const char* key, std::int32_t table)
+{
+    SQelEventSysMsg payload{serial, key ? key : "", table};
+    Send(g_EventSysMsg, payload);
+}
+
+void CQelSLEventGenerator::SysMsg(wchar_t* text, std::uint32_t kind)
+{
+    SQelEventSysStringMsg payload{kind, text};
+    Send(g_EventSysStringMsg, payload);
+}
+
+void CQelSLEventGenerator::FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, ...)
+{
+    va_list args;
+    va_start(args, table);
+    SQelEventFormatSysMsg payload{serial, key ? key : "", table, &args};
+    Send(g_EventFormatSysMsg, payload);
+    va_end(args);
+}
+
+void CQelSLEventGenerator::NetSendError(void* sender)
+{
+    SQelEventNetSendError payload{sender};
+    Send(g_EventNetSendError, payload);
+}
+
+void CQelSLEventGenerator::NotifySendPacket(void* packet)
+{
+    SendPointer(g_EventNotifySendPacket, packet);
+}
+
+void CQelSLEventGenerator::NotifyReceivePacket(void* packet)
+{
+    SendPointer(g_EventNotifyReceivePacket, packet);
+}
+
+void CQelSLEventGenerator::WorldChange(std::int32_t changed)
+{
+    SQelEventWorldChange payload{changed};
+    Send(g_EventWorldChange, payload);
+}
+
+void CQelSLEventGenerator::CreateWorld(std::int32_t flag)
+{
+    SQelEventCreateWorld payload{flag};
+    Send(g_EventCreateWorld, payload);
+}
+
+void CQelSLEventGenerator::CameraSmoothingMove(std::int32_t enable)
+{
+    SQelEventCameraSmoothingMove payload{enable};
+    Send(g_EventCameraSmoothingMove, payload);
+}
+
+void CQelSLEventGenerator::CameraShake(std::uint32_t serial, std::int32_t flag)
+{
+    SQelEventCameraShake payload{FindSob(serial), flag};
+    Send(g_EventCameraShake, payload);
+}
+
+void CQelSLEventGenerator::CameraDash(std::uint32_t serial, float speed, RwV3d dest)
+{
+    SQelEventCameraDash payload{FindSob(serial), speed, dest};
+    Send(g_EventCameraDash, payload);
+}
+
+void CQelSLEventGenerator::CameraNpc(std::uint32_t serial)
+{
+    SQelEventCameraNpc payload{FindSob(serial)};
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        global->SetNpcFacingHandle(serial);
+    Send(g_EventCameraNpc, payload);
+}
+
+void CQelSLEventGenerator::CameraWGM(std::uint32_t serial)
+{
+    SQelEventCameraWGM payload{FindSob(serial)};
+    Send(g_EventCameraWGM, payload);
+}
+
+void CQelSLEventGenerator::CameraTimeMachine(std::uint32_t serial)
+{
+    SQelEventCameraTimeMachine payload{FindSob(serial)};
+    Send(g_EventCameraTimeMachine, payload);
+}
+
+void CQelSLEventGenerator::CameraExplosion(std::uint32_t serial, std::uint32_t id)
+{
+    SQelEventCameraExplosion payload{FindSob(serial), id};
+    Send(g_EventCameraExplosion, payload);
+}
+
+void CQelSLEventGenerator::CameraTimeMachineArrive(std::int32_t start, std::uint32_t serial)
+{
+    SQelEventCameraTimeMachineArrive payload{start, FindSob(serial)};
+    Send(g_EventCameraTimeMachineArrive, payload);
+}
+
+void CQelSLEventGenerator::CameraFree()
+{
+    SendPointer(g_EventCameraFree, nullptr);
+}
+
+void CQelSLEventGenerator::CameraBus(CQelSobActor* bus)
+{
+    SQelEventCameraBus payload{bus};
+    Send(g_EventCameraBus, payload);
+}
+
+void CQelSLEventGenerator::CameraControlDelete(std::uint8_t type)
+{
+    SQelEventCameraControlDelete payload{type};
+    Send(g_EventCameraControlDelete, payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobAvatarCreate(std::uint32_t classId, std::uint32_t serial, sCHARSTATE* state,
+                                               std::int32_t flag)
+{
+    SQelEventSobAvatarCreate payload{};
+    payload.hSerialId = serial;
+    payload.uiClassId = classId;
+    payload.pCharState = state;
+    payload.bFlag = flag;
+    return SendCreate(payload);
+}
+
+namespace {
+CQelSob* SendCharacterCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
+                             const void* brief, sCHARSTATE* state, std::int32_t flag, std::int32_t flag2)
+{
+    SQelEventSobCharacterCreate payload{};
+    payload.hSerialId = serial;
+    payload.uiClassId = classId;
+    payload.pCharState = state;
+    payload.vLoc = pos;
+    payload.vDir = dir;
+    payload.pBrief = brief;
+    payload.bFlag = flag;
+    payload.bFlag2 = flag2;
+    return SendCreate(payload);
+}
+} // namespace
+
+CQelSob* CQelSLEventGenerator::SobPlayerCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
+                                               sPC_BRIEF* brief, sCHARSTATE* state, std::int32_t flag)
+{
+    return SendCharacterCreate(classId, serial, pos, dir, brief, state, flag, 0);
+}
+
+CQelSob* CQelSLEventGenerator::SobMonsterCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
+                                                sMOB_BRIEF* brief, sCHARSTATE* state, std::int32_t flag)
+{
+    return SendCharacterCreate(classId, serial, pos, dir, brief, state, flag, 0);
+}
+
+CQelSob* CQelSLEventGenerator::SobNpcCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
+                                            sNPC_BRIEF* brief, sCHARSTATE* state, std::int32_t flag,
+                                            std::int32_t flag2)
+{
+    return SendCharacterCreate(classId, serial, pos, dir, brief, state, flag, flag2);
+}
+
+void CQelSLEventGenerator::SobDelete(std::uint32_t serial)
+{
+    SQelEventSobDelete payload{serial};
+    Send(g_EventSobDelete, payload);
+}
+
+void CQelSLEventGenerator::SobDeletePostMsg(std::uint32_t serial)
+{
+    SQelEventSobDelete payload{serial};
+    RWS::CMsg msg(g_EventSobDelete, &payload);
+    PostMsg(msg, &payload, sizeof payload, 0.0f);
+}
+
+void CQelSLEventGenerator::SobSummonPetSpawnSync(std::uint32_t owner, std::uint32_t pet)
+{
+    SQelEventSobSummonPetSpawnSync payload{owner, pet};
+    Send(g_EventSobSummonPetSpawnSync, payload);
+}
+
+void CQelSLEventGenerator::SobMove(std::uint32_t serial, std::uint8_t moveFlags, std::uint8_t form, RwV3d pos,
+                                   RwV3d dir, std::uint32_t time)
+{
+    SQelEventSobMove payload{};
+    payload.hSerialId = serial;
+    payload.uiMoveType = 0;
+    payload.vCurrLoc = pos;
+    payload.vDir = dir;
+    payload.byMoveFlags = moveFlags;
+    payload.byFormFlag = form;
+    payload.uiTimeStamp = time;
+    payload.byPathNodeNum = 0;
+    payload.pPathNode = nullptr;
+    Send(g_EventSobMove, payload);
+}
+
+void CQelSLEventGenerator::SobDestMove(std::uint32_t serial, std::uint8_t form, RwV3d pos, RwV3d dest,
+                                       std::uint32_t time, std::uint8_t nodeCount, RwV3d* nodes)
+{
+    SQelEventSobMove payload{};
+    payload.hSerialId = serial;
+    payload.uiMoveType = 1;
+    payload.vCurrLoc = pos;
+    payload.vDest = dest;
+    payload.byFormFlag = form;
+    payload.uiTimeStamp = time;
+    payload.byPathNodeNum = nodeCount;
+    payload.pPathNode = nodes;
+    Send(g_EventSobMove, payload);
+}
+
+void CQelSLEventGenerator::SobSecondDestMove(std::uint32_t serial, std::uint8_t form, RwV3d pos, RwV3d dest,
+                                             RwV3d secondDest, std::uint32_t time)
+{
+    SQelEventSobSecondDestMove payload{serial, form, pos, dest, secondDest, time};
+    Send(g_EventSobSecondDestMove, payload);
+}
+
+void CQelSLEventGenerator::SobSplineMove(std::uint32_t serial, std::int32_t value1, std::int32_t value2,
+                                         char* name, RwV3d pos)
+{
+    SQelEventSobSplineMove payload{serial, value1, value2, name, pos};
+    Send(g_EventSobSplineMove, payload);
+}
+
+void CQelSLEventGenerator::SobMoveStop(std::uint32_t serial, RwV3d pos, RwV3d dir, std::uint32_t)
+{
+    SQelEventSobMoveStop payload{serial, pos, dir};
+    Send(g_EventSobMoveStop, payload);
+}
+
+void CQelSLEventGenerator::SobDirectionFloat(std::uint32_t serial, std::uint8_t code)
+{
+    SQelEventSobDirectionFloat payload{serial, code};
+    Send(g_EventSobDirectionFloat, payload);
+}
+
+void CQelSLEventGenerator::SobDash(std::uint32_t serial, RwV3d dest, std::uint8_t moveFlags, std::uint32_t time)
+{
+    SQelEventSobDash payload{serial, dest, moveFlags, time};
+    Send(g_EventSobDash, payload);
+}
+
+void CQelSLEventGenerator::SobFollowMove(std::uint32_t serial, std::uint32_t target, std::uint8_t form, RwV3d pos,
+                                         float range, std::uint8_t reason, std::uint32_t time)
+{
+    SQelEventSobFollowMove payload{serial, target, form, pos, range, reason, time};
+    Send(g_EventSobFollowMove, payload);
+}
+
+void CQelSLEventGenerator::SobStanding(std::uint32_t serial, RwV3d pos, RwV3d dir)
+{
+    SQelEventSobStanding payload{serial, pos, dir};
+    Send(g_EventSobStanding, payload);
+}
+
+void CQelSLEventGenerator::SobJump(std::uint32_t serial, std::uint8_t moveFlags, RwV3d dir, RwV3d jumpDir)
+{
+    SQelEventSobJump payload{serial, moveFlags, dir, jumpDir};
+    Send(g_EventSobJump, payload);
+}
+
+void CQelSLEventGenerator::SobJumpDirection(std::uint32_t serial, RwV3d dir, std::uint32_t time)
+{
+    SQelEventSobJumpDirection payload{serial, dir, time};
+    Send(g_EventSobJumpDirection, payload);
+}
+
+void CQelSLEventGenerator::SobJumpEnd(std::uint32_t serial)
+{
+    SQelEventSobJumpEnd payload{serial};
+    Send(g_EventSobJumpEnd, payload);
+}
+
+void CQelSLEventGenerator::SobSit(std::uint32_t serial, std::int32_t sit)
+{
+    SQelEventSobSit payload{serial, sit};
+    Send(g_EventSobSit, payload);
+}
+
+void CQelSLEventGenerator::SobFightingMode(std::uint32_t serial, std::int32_t on)
+{
+    SQelEventSobFightingMode payload{serial, on};
+    Send(g_EventSobFightingMode, payload);
+}
+
+void CQelSLEventGenerator::SobAttack(std::uint32_t attacker, std::uint32_t syncSerial, std::uint32_t target,
+                                     std::int32_t flagBit, std::uint8_t flagRest, std::uint8_t seq,
+                                     std::uint8_t blocking, std::uint32_t damage, std::uint32_t absorbed,
+                                     std::uint32_t reflected, sVYR_LP_EP_RECOVERED& lpEp, std::uint32_t last)
+{
+    SQelEventSobAttack payload{};
+    payload.hAttackerSerialId = attacker;
+    payload.hSyncSerialId = syncSerial;
+    payload.hDefenderSerialId = target;
+    payload.byAttackResult = flagRest; // the flag byte's upper bits come first
+    payload.bChainAttack = flagBit;
+    payload.byAttackSeq = seq;
+    payload.byBlocking = blocking;
+    payload.uiDamage = damage;
+    payload.uiAbsorbedDamage = absorbed;
+    payload.uiReflectedDamage = reflected;
+    payload.lpEpRecovered = lpEp;
+    payload.vPushDir = RwV3d{0.0f, 0.0f, 0.0f};
+    payload.uiSyncEventId = last;
+    Send(g_EventSobAttack, payload);
+}
+
+void CQelSLEventGenerator::SobSpecialAttack(std::uint32_t attacker, std::uint32_t syncSerial, std::uint32_t target,
+                                            std::uint8_t type, std::uint8_t source, std::uint32_t sourceTblidx,
+                                            std::uint8_t result, std::uint32_t damage)
+{
+    SQelEventSobSpecialAttack payload{attacker, syncSerial, target, type, source, sourceTblidx, result, damage};
+    Send(g_EventSobSpecialAttack, payload);
+}
+
+void CQelSLEventGenerator::SobBattleNotification(std::uint32_t serial)
+{
+    SQelEventSobBattleNotification payload{serial};
+    Send(g_EventSobBattleNotification, payload);
+}
+
+void CQelSLEventGenerator::SobAttacked(std::uint32_t target, std::uint32_t attacker)
+{
+    SQelEventSobAttacked payload{target, attacker};
+    Send(g_EventSobAttacked, payload);
+}
+
+void CQelSLEventGenerator::SobHit(std::uint32_t serial, const SHitStuff* hit)
+{
+    SQelEventSobHit payload{};
+    payload.hDefenderSerialId = serial;
+    if (hit)
+        payload.sHitStuff = *hit;
+    Send(g_EventSobHit, payload);
+}
+
+void CQelSLEventGenerator::SobAutoAttackMode(std::uint32_t serial, std::int32_t on)
+{
+    SQelEventSobAttackMode payload{serial, on};
+    Send(g_EventSobAttackMode, payload);
+}
+
+void CQelSLEventGenerator::SobShowNfy(std::uint32_t serial, std::int32_t show)
+{
+    SQelEventSobShowNfy payload{serial, show};
+    Send(g_EventSobShowNfy, payload);
+}
+
+void CQelSLEventGenerator::SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value)
+{
+    SQelEventSobInfoUpdate payload{serial, updateType, value};
+    Send(g_EventSobInfoUpdate, payload);
+}

@@ -1,0 +1,84 @@
+// The one place simulation messages are raised: a static sender per message
+// kind, which fills the payload on its own stack and delivers it at once
+// (pointer fields are borrowed for the delivery only).
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+
+#include <cstdint>
+
+class CQelSob;
+class CQelSobActor;
+
+class CQelSLEventGenerator
+{
+public:
+    // System messages, network notifications, world and camera.
+    static void SysMsg(std::uint32_t serial, const char* key, std::int32_t table);
+    static void SysMsg(wchar_t* text, std::uint32_t kind);
+    static void FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, ...);
+    static void NetSendError(void* sender);
+    static void NotifySendPacket(void* packet);
+    static void NotifyReceivePacket(void* packet);
+    static void WorldChange(std::int32_t changed);
+    static void CreateWorld(std::int32_t flag);
+    static void CameraSmoothingMove(std::int32_t enable);
+    static void CameraShake(std::uint32_t serial, std::int32_t flag);
+    static void CameraDash(std::uint32_t serial, float speed, RwV3d dest);
+    static void CameraNpc(std::uint32_t serial);
+    static void CameraWGM(std::uint32_t serial);
+    static void CameraTimeMachine(std::uint32_t serial);
+    static void CameraExplosion(std::uint32_t serial, std::uint32_t id);
+    static void CameraTimeMachineArrive(std::int32_t start, std::uint32_t serial);
+    static void CameraFree();
+    static void CameraBus(CQelSobActor* bus);
+    static void CameraControlDelete(std::uint8_t type);
+
+    // Creation and deletion.
+    static CQelSob* SobAvatarCreate(std::uint32_t classId, std::uint32_t serial, sCHARSTATE* state,
+                                    std::int32_t flag);
+    static CQelSob* SobPlayerCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
+                                    sPC_BRIEF* brief, sCHARSTATE* state, std::int32_t flag);
+    static CQelSob* SobMonsterCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
+                                     sMOB_BRIEF* brief, sCHARSTATE* state, std::int32_t flag);
+    static CQelSob* SobNpcCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
+                                 sNPC_BRIEF* brief, sCHARSTATE* state, std::int32_t flag, std::int32_t flag2);
+    static void SobDelete(std::uint32_t serial);
+    static void SobDeletePostMsg(std::uint32_t serial);
+    static void SobSummonPetSpawnSync(std::uint32_t owner, std::uint32_t pet);
+
+    // Movement, standing, attack, hit, jump and sit.
+    static void SobMove(std::uint32_t serial, std::uint8_t moveFlags, std::uint8_t form, RwV3d pos, RwV3d dir,
+                        std::uint32_t time);
+    static void SobDestMove(std::uint32_t serial, std::uint8_t form, RwV3d pos, RwV3d dest, std::uint32_t time,
+                            std::uint8_t nodeCount, RwV3d* nodes);
+    static void SobSecondDestMove(std::uint32_t serial, std::uint8_t form, RwV3d pos, RwV3d dest,
+                                  RwV3d secondDest, std::uint32_t time);
+    static void SobSplineMove(std::uint32_t serial, std::int32_t value1, std::int32_t value2, char* name,
+                              RwV3d pos);
+    static void SobMoveStop(std::uint32_t serial, RwV3d pos, RwV3d dir, std::uint32_t time);
+    static void SobDirectionFloat(std::uint32_t serial, std::uint8_t code);
+    static void SobDash(std::uint32_t serial, RwV3d dest, std::uint8_t moveFlags, std::uint32_t time);
+    static void SobFollowMove(std::uint32_t serial, std::uint32_t target, std::uint8_t form, RwV3d pos,
+                              float range, std::uint8_t reason, std::uint32_t time);
+    static void SobStanding(std::uint32_t serial, RwV3d pos, RwV3d dir);
+    static void SobJump(std::uint32_t serial, std::uint8_t moveFlags, RwV3d dir, RwV3d jumpDir);
+    static void SobJumpDirection(std::uint32_t serial, RwV3d dir, std::uint32_t time);
+    static void SobJumpEnd(std::uint32_t serial);
+    static void SobSit(std::uint32_t serial, std::int32_t sit);
+    static void SobFightingMode(std::uint32_t serial, std::int32_t on);
+    static void SobAttack(std::uint32_t attacker, std::uint32_t syncSerial, std::uint32_t target,
+                          std::int32_t flagBit, std::uint8_t flagRest, std::uint8_t seq, std::uint8_t blocking,
+                          std::uint32_t damage, std::uint32_t absorbed, std::uint32_t reflected,
+                          sVYR_LP_EP_RECOVERED& lpEp, std::uint32_t last);
+    static void SobSpecialAttack(std::uint32_t attacker, std::uint32_t syncSerial, std::uint32_t target,
+                                 std::uint8_t type, std::uint8_t source, std::uint32_t sourceTblidx,
+                                 std::uint8_t result, std::uint32_t damage);
+    static void SobBattleNotification(std::uint32_t serial);
+    static void SobAttacked(std::uint32_t target, std::uint32_t attacker);
+    static void SobHit(std::uint32_t serial, const SHitStuff* hit);
+    static void SobAutoAttackMode(std::uint32_t serial, std::int32_t on);
+
+    // Object visibility and the object-update message.
+    static void SobShowNfy(std::uint32_t serial, std::int32_t show);
+    static void SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value);
+};

@@ -1,0 +1,133 @@
+// The simulation globals and the checked copies of the avatar information.
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "core/RwsDebugStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+CQelSLGlobal* CQelSLGlobal::m_pInstance = nullptr;
+bool CQelSLGlobal::m_bSelectSkillMode = false;
+std::uint32_t CQelSLGlobal::m_hSelectSkillModeHandle = 0xFFFFFFFF;
+
+CQelSLGlobal::CQelSLGlobal() : m_pAvatarInfo(std::make_unique<_SAvatarInfo>())
+{
+    RWS_ASSERT(m_pInstance == nullptr, "Failed PRE-condition: m_pInstance == 0");
+    m_pInstance = this;
+    std::memset(m_pAvatarInfo.get(), 0, sizeof(_SAvatarInfo));
+}
+
+CQelSLGlobal::~CQelSLGlobal()
+{
+    if (m_pInstance == this)
+        m_pInstance = nullptr;
+}
+
+CQelSobAvatar* CQelSLGlobal::GetSobAvatar()
+{
+    if (m_pSobAvatar || m_bAvatarLooked)
+        return m_pSobAvatar;
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* sob = manager ? manager->GetSobObject(m_pAvatarInfo->uiSerialID) : nullptr;
+    m_pSobAvatar = sob && sob->GetClassID() == 1 ? static_cast<CQelSobAvatar*>(sob) : nullptr;
+    m_bAvatarLooked = true;
+    return m_pSobAvatar;
+}
+
+bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, std::span<const std::uint8_t> profile,
+                                     std::span<const std::uint8_t> charState)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    if (profile.size() != sizeof(sPC_PROFILE) || charState.size() < sizeof(sCHARSTATE_BASE)) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : profile " << profile.size() << ", state "
+                                                                      << charState.size() << " bytes");
+        return false;
+    }
+    info.uiSerialID = serial;
+    std::memcpy(&info.sCharPf, profile.data(), sizeof(sPC_PROFILE));
+    std::memcpy(&info.sCharState.sCharStateBase, charState.data(), sizeof(sCHARSTATE_BASE));
+    std::size_t extension = charState.size() - sizeof(sCHARSTATE_BASE);
+    if (extension > sCHARSTATE::kDetailRoom) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : state detail of " << extension << " bytes cut to "
+                                                                              << sCHARSTATE::kDetailRoom);
+        extension = sCHARSTATE::kDetailRoom;
+    }
+    std::memcpy(info.sCharState.abyCharStateDetail, charState.data() + sizeof(sCHARSTATE_BASE), extension);
+    ResetSobAvatar();
+    return true;
+}
+
+bool CQelSLGlobal::SetAvatarItemInfo(std::uint32_t start, std::uint32_t count,
+                                     std::span<const std::uint8_t> records)
+{
+    if (records.size() < std::size_t{count} * VYR_ITEM_PROFILE_SIZE) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarItemInfo : " << count << " items in " << records.size()
+                                                              << " bytes");
+        return false;
+    }
+    if (start >= VYR_MAX_COUNT_AVATAR_ITEM) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarItemInfo : start " << start << " beyond the room");
+        return false;
+    }
+    const std::uint32_t room = static_cast<std::uint32_t>(VYR_MAX_COUNT_AVATAR_ITEM) - start;
+    if (count > room) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarItemInfo : " << count << " items cut to " << room);
+        count = room;
+    }
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    std::memcpy(info.abyItemPf[start], records.data(), std::size_t{count} * VYR_ITEM_PROFILE_SIZE);
+    info.wItemCount = static_cast<std::uint16_t>(start + count);
+    return true;
+}
+
+bool CQelSLGlobal::SetAvatarSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    if (records.size() < std::size_t{count} * VYR_SKILL_INFO_SIZE) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarSkillInfo : " << count << " skills in " << records.size()
+                                                               << " bytes");
+        return false;
+    }
+    if (count > VYR_MAX_COUNT_AVATAR_SKILL) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarSkillInfo : " << count << " skills cut to "
+                                                               << VYR_MAX_COUNT_AVATAR_SKILL);
+        count = VYR_MAX_COUNT_AVATAR_SKILL;
+    }
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    std::memcpy(info.abySkillInfo, records.data(), std::size_t{count} * VYR_SKILL_INFO_SIZE);
+    info.bySkillCount = static_cast<std::uint8_t>(count);
+    return true;
+}
+
+bool CQelSLGlobal::SetAvatarWorldInfo(std::span<const std::uint8_t> record)
+{
+    if (record.size() < sizeof(sWORLD_INFO)) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarWorldInfo : " << record.size() << " bytes");
+        return false;
+    }
+    std::memcpy(&m_pAvatarInfo->sWorldInfo, record.data(), sizeof(sWORLD_INFO));
+    return true;
+}
+
+void SAdjustKoldaInfo::SetAdjustKolda(int index, int amount)
+{
+    if (index < 0 || index >= kSlots) {
+        RWS_ASSERT(false, "SAdjustKolda::SetAdjustKolda : Invalid Adjust Type");
+        return;
+    }
+    aiAdjustKolda[index] = amount;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (global && global->GetSobAvatar())
+        CQelSLEventGenerator::SobUpdate(global->GetAvatarInfo()->uiSerialID, 0x1000, 0);
+}
+
+int SAdjustKoldaInfo::GetAdjustKolda(int index) const
+{
+    if (index < 0 || index >= kSlots) {
+        RWS_ASSERT(false, "SAdjustKolda::GetAdjustKolda : Invalid Adjust Type");
+        return 0;
+    }
+    return aiAdjustKolda[index];
+}

@@ -1,0 +1,83 @@
+// The simulation layer's shared session state: the avatar information of the
+// world entry, the held-back money, the passive effects, the server time
+// offset, the NPC the avatar faces and a cached avatar pointer. Re-made for
+// every game session. The Set... copies take bytes from packets: each checks
+// its counts against the bytes present and against the room in the block.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <span>
+
+class CQelSobAvatar;
+
+struct SAdjustKoldaInfo
+{
+    static constexpr int kSlots = 4;
+    void SetAdjustKolda(int index, int amount);
+    int GetAdjustKolda(int index) const;
+    std::int32_t aiAdjustKolda[kSlots] = {};
+};
+
+struct SPassiveEffect
+{
+    std::uint32_t uiSkillIndex;
+    std::uint8_t byValue;
+    std::uint8_t abyEffect[16];
+    std::uint8_t byValue2;
+};
+
+class CQelSLGlobal
+{
+public:
+    CQelSLGlobal();
+    ~CQelSLGlobal();
+    CQelSLGlobal(const CQelSLGlobal&) = delete;
+    CQelSLGlobal& operator=(const CQelSLGlobal&) = delete;
+
+    static CQelSLGlobal* GetInstance() { return m_pInstance; }
+
+    int Create(int) { return 1; }
+    void Destroy() {}
+
+    _SAvatarInfo* GetAvatarInfo() { return m_pAvatarInfo.get(); }
+    SAdjustKoldaInfo* GetAdjustKoldaInfo() { return &m_sAdjustKolda; }
+    std::list<SPassiveEffect>& GetPassiveEffects() { return m_listPassiveEffect; }
+
+    CQelSobAvatar* GetSobAvatar();
+    void ResetSobAvatar() { m_pSobAvatar = nullptr; m_bAvatarLooked = false; }
+
+    std::int64_t GetServerTimeOffset() const { return m_iServerTimeOffset; }
+    void SetServerTimeOffset(std::int64_t offset) { m_iServerTimeOffset = offset; }
+    std::uint32_t GetNpcFacingHandle() const { return m_hNpcFacing; }
+    void SetNpcFacingHandle(std::uint32_t serial) { m_hNpcFacing = serial; }
+    std::int32_t IsWorldPosFromAvatar() const { return m_bWorldPosFromAvatar; }
+    void SetWorldPosFromAvatar(std::int32_t flag) { m_bWorldPosFromAvatar = flag; }
+
+    // Copies of the world-entry packets. False when the bytes cannot hold what
+    // they claim; nothing is then copied. Counts beyond the room are cut to it.
+    bool SetAvatarCharInfo(std::uint32_t serial, std::span<const std::uint8_t> profile,
+                           std::span<const std::uint8_t> charState);
+    bool SetAvatarItemInfo(std::uint32_t start, std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarWorldInfo(std::span<const std::uint8_t> record);
+
+    static bool IsSkillSelectMode() { return m_bSelectSkillMode; }
+    static std::uint32_t GetSkillSelectModeHandle() { return m_hSelectSkillModeHandle; }
+    static bool m_bSelectSkillMode;
+    static std::uint32_t m_hSelectSkillModeHandle;
+
+private:
+    static CQelSLGlobal* m_pInstance;
+
+    std::unique_ptr<_SAvatarInfo> m_pAvatarInfo;
+    SAdjustKoldaInfo m_sAdjustKolda;
+    std::list<SPassiveEffect> m_listPassiveEffect;
+    CQelSobAvatar* m_pSobAvatar = nullptr;
+    bool m_bAvatarLooked = false;
+    std::int32_t m_bWorldPosFromAvatar = 1;
+    std::int64_t m_iServerTimeOffset = 0;
+    std::uint32_t m_hNpcFacing = 0xFFFFFFFF;
+};

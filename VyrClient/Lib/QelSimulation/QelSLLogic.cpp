@@ -1,0 +1,603 @@
+// The rule functions over the objects' attributes and the globals.
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
+#include "core/RwsDebugStream.h"
+#include "shared/PCTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::uint32_t kUpdateValues = 1;
+constexpr std::uint32_t kUpdateLevel = 3;
+constexpr std::uint32_t kUpdateSp = 0x80;
+constexpr std::uint32_t kUpdateMoney = 0x1000;
+constexpr std::uint32_t kUpdateTrevik = 0x80000;
+constexpr std::uint32_t kUpdateZinTor = 0x100000;
+constexpr unsigned int kNone = 0xFFFFFFFF;
+
+CQelSobActor* AsActor(CQelSob* sob)
+{
+    return dynamic_cast<CQelSobActor*>(sob);
+}
+
+// The attribute of an actor whose kind flags include `kind`, else null.
+template <typename Attr>
+Attr* AttrOf(CQelSob* sob, std::uint32_t kind)
+{
+    CQelSobActor* actor = AsActor(sob);
+    if (!actor || !(actor->GetAttrKindFlags() & kind))
+        return nullptr;
+    return dynamic_cast<Attr*>(actor->GetSobAttr());
+}
+
+CQelSobLifeAttr* Life(CQelSob* sob)
+{
+    return AttrOf<CQelSobLifeAttr>(sob, SLATTR_LIFE);
+}
+
+CQelSobMoveableAttr* Move(CQelSobActor* actor)
+{
+    return AttrOf<CQelSobMoveableAttr>(actor, SLATTR_MOVE);
+}
+
+CQelSobBattleAttr* Battle(CQelSobActor* actor)
+{
+    return AttrOf<CQelSobBattleAttr>(actor, SLATTR_BATTLE);
+}
+
+CQelSobSocialAttr* Social(CQelSob* sob)
+{
+    return AttrOf<CQelSobSocialAttr>(sob, SLATTR_PLAYER);
+}
+
+CQelSobAvatarAttr* AvatarAttr(CQelSob* sob)
+{
+    return sob && sob->GetClassID() == 1 ? dynamic_cast<CQelSobAvatarAttr*>(sob->GetSobAttr()) : nullptr;
+}
+
+CQelSobAvatarAttr* TheAvatarAttr()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? AvatarAttr(global->GetSobAvatar()) : nullptr;
+}
+
+std::uint32_t TheAvatarSerial()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetAvatarInfo()->uiSerialID : kNone;
+}
+
+void Announce(CQelSob* sob, std::uint32_t type)
+{
+    CQelSLEventGenerator::SobUpdate(sob->GetSerialID(), type, 0);
+}
+
+std::uint8_t AspectOf(CQelSobActor* actor)
+{
+    return actor ? actor->GetServerFullState()->sAspectState[0] : 255;
+}
+
+bool IsPlayerOfRaceInAspect(CQelSobActor* actor, std::uint8_t race, std::uint8_t aspect)
+{
+    CQelSobSocialAttr* social = Social(actor);
+    return social && social->m_byRace == race && AspectOf(actor) == aspect;
+}
+
+bool g_bSkillReqFlag = false;
+float g_fSkillResTimeOut = 0.0f;
+unsigned int g_uiLimitMemory = 950;
+
+} // namespace
+
+void Logic_SetLp(CQelSob* sob, unsigned int lp)
+{
+    if (CQelSobLifeAttr* life = Life(sob)) {
+        life->m_uiLp = static_cast<int>(lp) > static_cast<int>(life->m_uiMaxLp) ? life->m_uiMaxLp : lp;
+        Announce(sob, kUpdateValues);
+    }
+}
+
+void Logic_SetLp(CQelSob* sob, unsigned int lp, unsigned int maxLp)
+{
+    if (CQelSobLifeAttr* life = Life(sob)) {
+        life->m_uiMaxLp = maxLp;
+        life->m_uiLp = std::min(lp, maxLp);
+        Announce(sob, kUpdateValues);
+    }
+}
+
+void Logic_SetLpPlusMinus(CQelSob* sob, int delta)
+{
+    if (CQelSobLifeAttr* life = Life(sob)) {
+        const long long lp = std::max(0LL, static_cast<long long>(life->m_uiLp) - delta);
+        life->m_uiLp = static_cast<unsigned int>(std::min<long long>(lp, life->m_uiMaxLp));
+        Announce(sob, kUpdateValues);
+    }
+}
+
+unsigned int Logic_GetLp(CQelSob* sob)
+{
+    CQelSobLifeAttr* life = Life(sob);
+    return life ? life->m_uiLp : kNone;
+}
+
+unsigned int Logic_GetMaxLp(CQelSob* sob)
+{
+    CQelSobLifeAttr* life = Life(sob);
+    return life ? life->m_uiMaxLp : kNone;
+}
+
+void Logic_SetEp(CQelSob* sob, unsigned int ep, unsigned int maxEp)
+{
+    if (CQelSobLifeAttr* life = Life(sob)) {
+        life->m_uiEp = ep;
+        life->m_uiMaxEp = maxEp;
+        Announce(sob, kUpdateValues);
+    }
+}
+
+unsigned int Logic_GetEp(CQelSob* sob)
+{
+    CQelSobLifeAttr* life = Life(sob);
+    return life ? life->m_uiEp : kNone;
+}
+
+unsigned int Logic_GetMaxEp(CQelSob* sob)
+{
+    CQelSobLifeAttr* life = Life(sob);
+    return life ? life->m_uiMaxEp : kNone;
+}
+
+void Logic_SetLevel(CQelSob* sob, unsigned char level)
+{
+    if (CQelSobLifeAttr* life = Life(sob)) {
+        life->m_byLevel = level;
+        Announce(sob, kUpdateLevel);
+    }
+}
+
+unsigned char Logic_GetLevel(CQelSob* sob)
+{
+    CQelSobLifeAttr* life = Life(sob);
+    return life ? life->m_byLevel : 255;
+}
+
+unsigned int Logic_GetMaxRp(CQelSob* sob)
+{
+    CQelSobLifeAttr* life = Life(sob);
+    return life ? life->m_uiMaxRp : kNone;
+}
+
+void Logic_SetExp(CQelSob* sob, unsigned int exp)
+{
+    if (CQelSobAvatarAttr* attr = AvatarAttr(sob)) {
+        attr->m_uiExp = exp;
+        Announce(sob, kUpdateValues);
+    }
+}
+
+unsigned int Logic_GetExp(CQelSob* sob)
+{
+    CQelSobAvatarAttr* attr = AvatarAttr(sob);
+    return attr ? attr->m_uiExp : kNone;
+}
+
+void Logic_SetMaxExp(CQelSob* sob, unsigned int exp)
+{
+    if (CQelSobAvatarAttr* attr = AvatarAttr(sob)) {
+        attr->m_uiMaxExp = exp;
+        Announce(sob, kUpdateValues);
+    }
+}
+
+unsigned int Logic_GetMaxExp(CQelSob* sob)
+{
+    CQelSobAvatarAttr* attr = AvatarAttr(sob);
+    return attr ? attr->m_uiMaxExp : kNone;
+}
+
+unsigned char Logic_GetPlayerRace(CQelSob* sob)
+{
+    CQelSobSocialAttr* social = Social(sob);
+    return social ? social->m_byRace : 255;
+}
+
+unsigned char Logic_GetPlayerClass(CQelSob* sob)
+{
+    CQelSobSocialAttr* social = Social(sob);
+    return social ? social->m_byClass : 255;
+}
+
+void Logic_SetReputation(CQelSob* sob, unsigned int reputation)
+{
+    if (CQelSobSocialAttr* social = Social(sob)) {
+        social->m_uiReputation = reputation;
+        Announce(sob, kUpdateValues);
+    }
+}
+
+unsigned int Logic_GetReputation(CQelSob* sob)
+{
+    CQelSobSocialAttr* social = Social(sob);
+    return social ? social->m_uiReputation : 0;
+}
+
+bool Logic_IsChild(CQelSobActor* actor)
+{
+    CQelSobSocialAttr* social = actor ? dynamic_cast<CQelSobSocialAttr*>(actor->GetSobAttr()) : nullptr;
+    return social && social->m_bAdult == 0;
+}
+
+const wchar_t* Logic_GetName(CQelSob* sob)
+{
+    CQelSobLifeAttr* life = Life(sob);
+    return life ? life->m_wstrName.c_str() : nullptr;
+}
+
+unsigned char Logic_ConverClasstoRace(unsigned char classId)
+{
+    constexpr unsigned char kRaceOfClass[21] = {0, 0, 0, 1, 1, 2, 2, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2};
+    if (classId >= std::size(kRaceOfClass)) {
+        RWS_ASSERT(false, "Logic_ConverClasstoRace, Invalid class : " << static_cast<int>(classId));
+        return 255;
+    }
+    return kRaceOfClass[classId];
+}
+
+bool Logic_IsFirstClass(CQelSobPlayer* player)
+{
+    auto* attr = player ? dynamic_cast<CQelSobPlayerAttr*>(player->GetSobAttr()) : nullptr;
+    if (!attr || !attr->m_pPcTbl)
+        return false;
+    const unsigned char classId = attr->m_pPcTbl->byClass;
+    if (classId >= 21) {
+        RWS_ASSERT(false, "Logic_IsFirstClass : PC Class is wrong " << static_cast<char>(classId));
+        return false;
+    }
+    return classId <= 6;
+}
+
+void Logic_SetKolda(unsigned int money)
+{
+    if (CQelSobAvatarAttr* attr = TheAvatarAttr()) {
+        attr->m_uiKolda = money;
+        CQelSLEventGenerator::SobUpdate(TheAvatarSerial(), kUpdateMoney, 0);
+    }
+}
+
+unsigned int Logic_GetKolda()
+{
+    CQelSobAvatarAttr* attr = TheAvatarAttr();
+    if (!attr)
+        return 0;
+    unsigned int money = attr->m_uiKolda;
+    const SAdjustKoldaInfo* adjust = CQelSLGlobal::GetInstance()->GetAdjustKoldaInfo();
+    for (int i = 0; i < SAdjustKoldaInfo::kSlots; ++i)
+        money += static_cast<unsigned int>(adjust->GetAdjustKolda(i));
+    return money;
+}
+
+void Logic_SetQmxCash(unsigned int cash)
+{
+    if (CQelSobAvatarAttr* attr = TheAvatarAttr())
+        attr->m_uiQmxCash = cash;
+}
+
+unsigned int Logic_GetQmxCash()
+{
+    CQelSobAvatarAttr* attr = TheAvatarAttr();
+    return attr ? attr->m_uiQmxCash : 0;
+}
+
+void Logic_SetSp(unsigned int sp)
+{
+    if (CQelSobAvatarAttr* attr = TheAvatarAttr()) {
+        attr->m_uiSp = sp;
+        CQelSLEventGenerator::SobUpdate(TheAvatarSerial(), kUpdateSp, 0);
+    }
+}
+
+unsigned int Logic_GetSp()
+{
+    CQelSobAvatarAttr* attr = TheAvatarAttr();
+    return attr ? attr->m_uiSp : 0;
+}
+
+void Logic_SetTrevikPoint(unsigned int points)
+{
+    if (CQelSobAvatarAttr* attr = TheAvatarAttr()) {
+        attr->m_uiTrevikPoint = points;
+        CQelSLEventGenerator::SobUpdate(TheAvatarSerial(), kUpdateTrevik, 0);
+    }
+}
+
+unsigned int Logic_GetTrevikPoint()
+{
+    CQelSobAvatarAttr* attr = TheAvatarAttr();
+    return attr ? attr->m_uiTrevikPoint : 0;
+}
+
+void Logic_SetZinTor(unsigned int points)
+{
+    if (CQelSobAvatarAttr* attr = TheAvatarAttr()) {
+        attr->m_uiZinTor = points;
+        CQelSLEventGenerator::SobUpdate(TheAvatarSerial(), kUpdateZinTor, 0);
+    }
+}
+
+unsigned int Logic_GetZinTor()
+{
+    CQelSobAvatarAttr* attr = TheAvatarAttr();
+    return attr ? attr->m_uiZinTor : kNone;
+}
+
+void Logic_SetSpeed(CQelSobActor* actor, float walk, float run)
+{
+    if (CQelSobMoveableAttr* move = Move(actor)) {
+        move->m_fWalkSpeed = walk;
+        move->m_fRunSpeed = run;
+    }
+}
+
+namespace {
+float MoveRead(CQelSobActor* actor, float CQelSobMoveableAttr::*field, float fallback)
+{
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? move->*field : fallback;
+}
+} // namespace
+
+float Logic_GetDefaultFrontWalkSpeed(CQelSobActor* actor)
+{
+    return MoveRead(actor, &CQelSobMoveableAttr::m_fDefaultWalkSpeed, 7.0f);
+}
+
+float Logic_GetFrontWalkSpeed(CQelSobActor* actor)
+{
+    return MoveRead(actor, &CQelSobMoveableAttr::m_fWalkSpeed, 7.0f);
+}
+
+float Logic_GetDefaultFrontRunSpeed(CQelSobActor* actor)
+{
+    return MoveRead(actor, &CQelSobMoveableAttr::m_fDefaultRunSpeed, 7.0f);
+}
+
+float Logic_GetFrontRunSpeed(CQelSobActor* actor)
+{
+    return MoveRead(actor, &CQelSobMoveableAttr::m_fRunSpeed, 7.0f);
+}
+
+float Logic_GetFrontFlySpeed(CQelSobActor* actor)
+{
+    return MoveRead(actor, &CQelSobMoveableAttr::m_fFlySpeed, 8.0f);
+}
+
+float Logic_GetFlyDashSpeed(CQelSobActor* actor)
+{
+    return MoveRead(actor, &CQelSobMoveableAttr::m_fFlyDashSpeed, 8.0f);
+}
+
+float Logic_GetFlyAccelSpeed(CQelSobActor* actor)
+{
+    return MoveRead(actor, &CQelSobMoveableAttr::m_fFlyAccelSpeed, 8.0f);
+}
+
+float Logic_GetAttackAnimSpeed(CQelSobActor* actor)
+{
+    return MoveRead(actor, &CQelSobMoveableAttr::m_fAttackAnimSpeed, 1.0f);
+}
+
+float Logic_GetGroundFlyHeight(CQelSobActor* actor)
+{
+    return MoveRead(actor, &CQelSobMoveableAttr::m_fGroundFlyHeight, 0.0f);
+}
+
+float Logic_GetDefaultBackSpeed(CQelSobActor* actor)
+{
+    if (!actor)
+        return 7.0f;
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? move->m_fDefaultRunSpeed * 0.5f : 3.5f;
+}
+
+float Logic_GetBackSpeed(CQelSobActor* actor)
+{
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? move->m_fRunSpeed * 0.5f : 3.5f;
+}
+
+void Logic_SetAttackAnimSpeed(CQelSobActor* actor, float speed)
+{
+    if (CQelSobMoveableAttr* move = Move(actor))
+        move->m_fAttackAnimSpeed = speed;
+}
+
+float Logic_GetRunAnimSpeed(CQelSobActor* actor)
+{
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? move->GetRunAnimSpeed() : 1.0f;
+}
+
+bool Logic_IsGroundFlyActor(CQelSobActor* actor)
+{
+    return Logic_GetGroundFlyHeight(actor) > 0.0f;
+}
+
+bool Logic_IsActorWalkMove(CQelSobActor* actor, unsigned char moveType)
+{
+    if (!actor)
+        return false;
+    const std::uint32_t classId = actor->GetClassID();
+    return (classId == 4 || classId == 3) && moveType != 1;
+}
+
+namespace {
+float PercentFactor(CQelSobActor* actor, float CQelSobBattleAttr::*field)
+{
+    CQelSobBattleAttr* battle = Battle(actor);
+    return battle ? 1.0f + battle->*field * 0.01f : 1.0f;
+}
+} // namespace
+
+float Logic_GetCastingTimeFactor(CQelSobActor* actor)
+{
+    return PercentFactor(actor, &CQelSobBattleAttr::m_fCastingTimeChangePercent);
+}
+
+float Logic_GetCoolingTimeFactor(CQelSobActor* actor)
+{
+    return PercentFactor(actor, &CQelSobBattleAttr::m_fCoolingTimeChangePercent);
+}
+
+float Logic_GetKeepingTimeFactor(CQelSobActor* actor)
+{
+    return PercentFactor(actor, &CQelSobBattleAttr::m_fKeepingTimeChangePercent);
+}
+
+float Logic_GetDOTValueFactor(CQelSobActor* actor)
+{
+    return PercentFactor(actor, &CQelSobBattleAttr::m_fDotValueChangePercent);
+}
+
+float Logic_GetDOTTimeFactor(CQelSobActor* actor)
+{
+    CQelSobBattleAttr* battle = Battle(actor);
+    return battle ? battle->m_fDotTimeChangeAbsolute : 0.0f;
+}
+
+float Logic_GetRequiredEPFactor(CQelSobActor* actor)
+{
+    return PercentFactor(actor, &CQelSobBattleAttr::m_fRequiredEpChangePercent);
+}
+
+float Logic_GetRange(RwV3d& a, RwV3d& b)
+{
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+unsigned char Logic_GetServerState(CQelSobActor* actor)
+{
+    return actor ? actor->GetServerFullState()->byStateID : 0;
+}
+
+std::uint64_t Logic_IsCondition(CQelSobActor* actor, std::uint64_t mask)
+{
+    // All 64 condition bits count: a condition above bit 31 is still a condition.
+    return actor ? actor->GetServerFullState()->qwCharCondition & mask : 0;
+}
+
+bool Logic_IsVehicleDriver(CQelSobActor* actor)
+{
+    return actor && (actor->GetClassID() == 1 || actor->GetClassID() == 2) && AspectOf(actor) == 5;
+}
+
+bool Logic_IsTransformGreatVurevo(CQelSobActor* actor)
+{
+    return IsPlayerOfRaceInAspect(actor, 1, 2);
+}
+
+bool Logic_IsTransformSpinAttack(CQelSobActor* actor)
+{
+    return IsPlayerOfRaceInAspect(actor, 2, 4);
+}
+
+bool Logic_IsTransformRollingAttack(CQelSobActor* actor)
+{
+    return IsPlayerOfRaceInAspect(actor, 2, 6);
+}
+
+void Logic_SetSkillReqFlag(int pending)
+{
+    g_bSkillReqFlag = pending != 0;
+    if (!g_bSkillReqFlag)
+        g_fSkillResTimeOut = 0.0f;
+}
+
+bool Logic_IsSkillReqFlag()
+{
+    return g_bSkillReqFlag;
+}
+
+void Logic_UpdateSkillResTimeOut(float elapsed)
+{
+    if (!g_bSkillReqFlag)
+        return;
+    g_fSkillResTimeOut += elapsed;
+    if (g_fSkillResTimeOut >= 5.0f)
+        Logic_SetSkillReqFlag(0);
+}
+
+bool Logic_IsDevUser()
+{
+    const SDevMasterInfo* info = API_GetSLDevMasterInformation();
+    return info && info->bValid != 0;
+}
+
+bool Logic_IsUIDevInfoVisible()
+{
+    return true;
+}
+
+unsigned long Logic_CalcLimitMemory(unsigned long bytes)
+{
+    if (bytes < 0x25800000ul)
+        g_uiLimitMemory = 600;
+    else if (bytes < 0x44C00000ul)
+        g_uiLimitMemory = 800;
+    else
+        g_uiLimitMemory = 950;
+    return bytes;
+}
+
+unsigned int Logic_GetLimitMemory()
+{
+    return g_uiLimitMemory;
+}
+
+namespace {
+bool FlagFits(std::size_t bytes, unsigned int n, unsigned int count)
+{
+    return n <= count && n / 8 < bytes;
+}
+} // namespace
+
+void Logic_SetFlags(std::span<char> bytes, unsigned int n, unsigned int count)
+{
+    if (!bytes.empty() && FlagFits(bytes.size(), n, count))
+        bytes[n / 8] = static_cast<char>(bytes[n / 8] | (1 << (n % 8)));
+}
+
+void Logic_UnsetFlags(std::span<char> bytes, unsigned int n, unsigned int count)
+{
+    if (!bytes.empty() && FlagFits(bytes.size(), n, count))
+        bytes[n / 8] = static_cast<char>(bytes[n / 8] & ~(1 << (n % 8)));
+}
+
+bool Logic_IsExistFlag(std::span<const char> bytes, unsigned int n, unsigned int count)
+{
+    return !bytes.empty() && FlagFits(bytes.size(), n, count) && (bytes[n / 8] & (1 << (n % 8))) != 0;
+}
+
+bool Logic_IsUsableIndex(unsigned int index, unsigned int limit)
+{
+    return index < limit;
+}
+
+bool Logic_IsUsableIndex(unsigned int index, unsigned int limit, unsigned int excluded)
+{
+    return index < limit && index != excluded;
+}
+
+bool Logic_IsMovePatternApply(CQelSobActor* actor)
+{
+    return actor && actor->GetClassID() == 4;
+}

@@ -1,0 +1,96 @@
+// The layer's rule functions: actor points and values, speeds and factors,
+// state queries and the small utilities. They never throw and answer a
+// fixed none value when an object or its attribute is missing.
+#pragma once
+#include "engine/types/RwV3d.h"
+
+#include <cstdint>
+#include <span>
+
+class CQelSob;
+class CQelSobActor;
+class CQelSobPlayer;
+
+// Points and values.
+void Logic_SetLp(CQelSob* sob, unsigned int lp);
+void Logic_SetLp(CQelSob* sob, unsigned int lp, unsigned int maxLp);
+void Logic_SetLpPlusMinus(CQelSob* sob, int delta);
+unsigned int Logic_GetLp(CQelSob* sob);
+unsigned int Logic_GetMaxLp(CQelSob* sob);
+void Logic_SetEp(CQelSob* sob, unsigned int ep, unsigned int maxEp);
+unsigned int Logic_GetEp(CQelSob* sob);
+unsigned int Logic_GetMaxEp(CQelSob* sob);
+void Logic_SetLevel(CQelSob* sob, unsigned char level);
+unsigned char Logic_GetLevel(CQelSob* sob);
+unsigned int Logic_GetMaxRp(CQelSob* sob);
+void Logic_SetExp(CQelSob* sob, unsigned int exp);
+unsigned int Logic_GetExp(CQelSob* sob);
+void Logic_SetMaxExp(CQelSob* sob, unsigned int exp);
+unsigned int Logic_GetMaxExp(CQelSob* sob);
+unsigned char Logic_GetPlayerRace(CQelSob* sob);
+unsigned char Logic_GetPlayerClass(CQelSob* sob);
+void Logic_SetReputation(CQelSob* sob, unsigned int reputation);
+unsigned int Logic_GetReputation(CQelSob* sob);
+bool Logic_IsChild(CQelSobActor* actor);
+const wchar_t* Logic_GetName(CQelSob* sob);
+unsigned char Logic_ConverClasstoRace(unsigned char classId);
+bool Logic_IsFirstClass(CQelSobPlayer* player);
+void Logic_SetKolda(unsigned int money);
+unsigned int Logic_GetKolda();
+void Logic_SetQmxCash(unsigned int cash);
+unsigned int Logic_GetQmxCash();
+void Logic_SetSp(unsigned int sp);
+unsigned int Logic_GetSp();
+void Logic_SetTrevikPoint(unsigned int points);
+unsigned int Logic_GetTrevikPoint();
+void Logic_SetZinTor(unsigned int points);
+unsigned int Logic_GetZinTor();
+
+// Speeds and factors.
+void Logic_SetSpeed(CQelSobActor* actor, float walk, float run);
+float Logic_GetDefaultFrontWalkSpeed(CQelSobActor* actor);
+float Logic_GetFrontWalkSpeed(CQelSobActor* actor);
+float Logic_GetDefaultFrontRunSpeed(CQelSobActor* actor);
+float Logic_GetFrontRunSpeed(CQelSobActor* actor);
+float Logic_GetDefaultBackSpeed(CQelSobActor* actor);
+float Logic_GetBackSpeed(CQelSobActor* actor);
+float Logic_GetFrontFlySpeed(CQelSobActor* actor);
+float Logic_GetFlyDashSpeed(CQelSobActor* actor);
+float Logic_GetFlyAccelSpeed(CQelSobActor* actor);
+void Logic_SetAttackAnimSpeed(CQelSobActor* actor, float speed);
+float Logic_GetAttackAnimSpeed(CQelSobActor* actor);
+float Logic_GetRunAnimSpeed(CQelSobActor* actor);
+bool Logic_IsGroundFlyActor(CQelSobActor* actor);
+float Logic_GetGroundFlyHeight(CQelSobActor* actor);
+bool Logic_IsActorWalkMove(CQelSobActor* actor, unsigned char moveType);
+float Logic_GetCastingTimeFactor(CQelSobActor* actor);
+float Logic_GetCoolingTimeFactor(CQelSobActor* actor);
+float Logic_GetKeepingTimeFactor(CQelSobActor* actor);
+float Logic_GetDOTValueFactor(CQelSobActor* actor);
+float Logic_GetDOTTimeFactor(CQelSobActor* actor);
+float Logic_GetRequiredEPFactor(CQelSobActor* actor);
+float Logic_GetRange(RwV3d& a, RwV3d& b);
+
+// State queries.
+unsigned char Logic_GetServerState(CQelSobActor* actor);
+std::uint64_t Logic_IsCondition(CQelSobActor* actor, std::uint64_t mask);
+bool Logic_IsVehicleDriver(CQelSobActor* actor);
+bool Logic_IsTransformGreatVurevo(CQelSobActor* actor);
+bool Logic_IsTransformSpinAttack(CQelSobActor* actor);
+bool Logic_IsTransformRollingAttack(CQelSobActor* actor);
+void Logic_SetSkillReqFlag(int pending);
+bool Logic_IsSkillReqFlag();
+void Logic_UpdateSkillResTimeOut(float elapsed);
+
+// Small rules.
+bool Logic_IsDevUser();
+bool Logic_IsUIDevInfoVisible();
+unsigned long Logic_CalcLimitMemory(unsigned long bytes);
+unsigned int Logic_GetLimitMemory();
+// Bit n of the array: n may not exceed count, nor lie beyond the array.
+void Logic_SetFlags(std::span<char> bytes, unsigned int n, unsigned int count);
+void Logic_UnsetFlags(std::span<char> bytes, unsigned int n, unsigned int count);
+bool Logic_IsExistFlag(std::span<const char> bytes, unsigned int n, unsigned int count);
+bool Logic_IsUsableIndex(unsigned int index, unsigned int limit);
+bool Logic_IsUsableIndex(unsigned int index, unsigned int limit, unsigned int excluded);
+bool Logic_IsMovePatternApply(CQelSobActor* actor);

@@ -1,0 +1,80 @@
+// The simulation object that behaves: a state layer, an influence that holds
+// its short-lived sync-status children, the last attacker, and a per-class
+// map of the messages its proxy must see.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/QelSob.h"
+
+#include <map>
+
+class CQelFSMLayer;
+class CQelSobInfluence;
+
+// Attribute kind flags of an actor.
+enum : std::uint32_t
+{
+    SLATTR_LIFE = 0x1,
+    SLATTR_MOVE = 0x2,
+    SLATTR_BATTLE = 0x4,
+    SLATTR_PLAYER = 0x8,
+};
+
+class CQelSobActor : public CQelSob
+{
+public:
+    CQelSobActor() = default;
+    ~CQelSobActor() override = default;
+
+    void HandleEvents(RWS::CMsg& msg) override;
+    int Create() override;
+    void Destroy() override;
+    void ServerChangeOut() override;
+    void ServerChangeIn() override;
+    void Update(float elapsed) override;
+    void AddSob(CQelSob* sob) override;
+    void RemoveSob(CQelSob* sob) override;
+    int CanMove() override;
+    int CanAttack() override;
+    int CanHurted() override;
+
+    virtual CQelFSMLayer* CreateFSM();
+    virtual CQelSobInfluence* CreateSobInfluence();
+    virtual int CanClick();
+    virtual int IsAirMode();
+    virtual int IsFightingMode();
+    virtual int IsClickDisable();
+    virtual int IsClientUIDisable();
+    virtual int IsDie();
+    virtual void* GetBehaviorData();
+
+    std::uint32_t GetAttrKindFlags() const { return m_uiAttrKindFlags; }
+    void SetAttrKindFlags(std::uint32_t flags) { m_uiAttrKindFlags = flags; }
+    CQelFSMLayer* GetFSMLayer() const { return m_pFSMLayer; }
+    CQelSobInfluence* GetSobInfluence() const { return m_pSobInfluence; }
+    std::uint32_t GetActorStateFlag() const { return m_uiActorStateFlag; }
+    void SetActorStateFlag(std::uint32_t flag) { m_uiActorStateFlag = flag; }
+    // The server's copy of the actor's state (the common part), as the
+    // creation and state messages give it.
+    const sCHARSTATE_BASE* GetServerFullState() const { return &m_sServerState; }
+    void SetServerFullState(const sCHARSTATE_BASE& state) { m_sServerState = state; }
+
+    void SetFinialHurtSerialId(std::uint32_t serial);
+    std::uint32_t GetFinialHurtSerialId() const { return m_hFinialHurtSerialId; }
+
+    static constexpr float kHurtMemory = 5.0f;
+
+protected:
+    using Handler = void (CQelSobActor::*)(RWS::CMsg&);
+    void ToProxy(RWS::CMsg& msg);
+    void MakeInfluence();
+    void DropInfluence();
+
+    std::uint32_t m_uiAttrKindFlags = 0;
+    CQelFSMLayer* m_pFSMLayer = nullptr;
+    CQelSobInfluence* m_pSobInfluence = nullptr;
+    std::uint32_t m_uiActorStateFlag = 0;
+    std::uint32_t m_hFinialHurtSerialId = 0xFFFFFFFF;
+    float m_fFinialHurtTime = 0.0f;
+    std::map<const void*, Handler> m_mapEventFunc;
+    sCHARSTATE_BASE m_sServerState{};
+};

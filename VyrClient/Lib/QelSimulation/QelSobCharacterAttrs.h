@@ -1,0 +1,20 @@
+// The attributes of the server's other characters: NPCs, monsters and pets
+// keep life, movement and combat values only.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelSobBattleAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobPool.h"
+
+class CQelSobNpcAttr : public CQelSobBattleAttr
+{
+    QEL_DECLARE_FREELIST(CQelSobNpcAttr)
+};
+
+class CQelSobMonsterAttr : public CQelSobBattleAttr
+{
+    QEL_DECLARE_FREELIST(CQelSobMonsterAttr)
+};
+
+class CQelSobPetAttr : public CQelSobBattleAttr
+{
+    QEL_DECLARE_FREELIST(CQelSobPetAttr)
+};

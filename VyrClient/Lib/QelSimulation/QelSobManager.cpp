@@ -1,0 +1,370 @@
+// The object manager.
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobFactory.h"
+#include "VyrClient/Lib/QelSimulation/QelSobGroup.h"
+#include "core/QelCoreApi.h"
+#include "core/RwsDebugStream.h"
+
+#include <cstring>
+
+CQelSobManager* CQelSobManager::m_pInstance = nullptr;
+
+namespace {
+
+constexpr unsigned short kTickPriority = 9;
+constexpr unsigned short kMessagePriority = 0x8000;
+constexpr std::uint32_t kTriggerObjectClass = 23;
+
+// Messages whose payload starts with the serial of the one object concerned.
+RWS::CEventId* const kForwardedEvents[] = {
+    &g_EventActionMapSkillUse,
+    &g_EventSobTargetSelect,
+    &g_EventSobTargetSelectRelease,
+    &g_EventSobAttackMarkRelease,
+    &g_EventSobTargetMarkSelect,
+    &g_EventSobTargetMarkRelease,
+    &g_EventSobGotFocus,
+    &g_EventSobLostFocus,
+    &g_EventSobAttackSelect,
+    &g_EventSobSummonPetSpawnSync,
+    &g_EventSobMove,
+    &g_EventSobMoveSync,
+    &g_EventSobSecondDestMove,
+    &g_EventSobSplineMove,
+    &g_EventSobAdjustMovePosition,
+    &g_EventSobDash,
+    &g_EventSobFollowMove,
+    &g_EventSobMoveStop,
+    &g_EventSobDirectionFloat,
+    &g_EventSobAdjustMove,
+    &g_EventSobStanding,
+    &g_EventSobFightingMode,
+    &g_EventSobAttack,
+    &g_EventSobSpecialAttack,
+    &g_EventSobSendAttackEnd,
+    &g_EventSobAttacked,
+    &g_EventSobPetBeginAttack,
+    &g_EventSobHit,
+    &g_EventSobAttackFollow,
+    &g_EventSobJump,
+    &g_EventSobJumpDirection,
+    &g_EventSobJumpEnd,
+    &g_EventSobSit,
+    &g_EventSobPrivateShop,
+    &g_EventSobConvertClass,
+    &g_EventSobChangeAdult,
+    &g_EventCharTitleSelectNfy,
+    &g_EventSobDirectPlay,
+    &g_EventSobAnimPlay,
+    &g_EventShareTargetSelect,
+    &g_EventOskaruMarking,
+    &g_EventSobEventTitleEffect,
+    &g_EventSobPushingNfy,
+    &g_EventSobGuardCrush,
+    &g_EventSobMovePatternSync,
+    &g_EventSobAirJump,
+    &g_EventSobAirAccel,
+    &g_EventSobItemAdd,
+    &g_EventSobItemDelete,
+    &g_EventSobItemMove,
+    &g_EventSobItemStackMove,
+    &g_EventSobEquipChange,
+    &g_EventSobItemUpdate,
+    &g_EventSobItemUseAction,
+    &g_EventSobItemCancel,
+    &g_EventSobItemUseResFailed,
+    &g_EventSobItemCasting,
+    &g_EventChangeGuildName,
+    &g_EventSobQuestItemAdd,
+    &g_EventSobQuestItemDelete,
+    &g_EventSobQuestItemMove,
+    &g_EventSobQuestItemUpdate,
+    &g_EventQuestMark,
+    &g_EventSobSkillCancel,
+    &g_EventSobSkillAffectingCancel,
+    &g_EventSobSkillCasting,
+    &g_EventSobSkillAction,
+    &g_EventSobSkillActioned,
+    &g_EventSobSkillAdd,
+    &g_EventSobSkillUpgrade,
+    &g_EventSobQZBSkillAdd,
+    &g_EventSobQZBSkillAction,
+    &g_EventSobSocialAction,
+    &g_EventBotCaution_Nfy,
+    &g_EventBotHelpMe_Nfy,
+    &g_EventSobBuffAdd,
+    &g_EventSobBuffDrop,
+    &g_EventSobBuffRefreshAll,
+    &g_EventSobBuffActivate,
+    &g_EventSobBuffAutoRecover,
+    &g_EventSobStateTransition,
+    &g_EventSobServerUpdateState,
+    &g_EventSobServerUpdateCondition,
+    &g_EventSobServerUpdateAspect,
+    &g_EventSobFainting,
+    &g_EventSobUpdateLPStatusNfy,
+    &g_EventSobGetState,
+    &g_EventSobGetFightingMode,
+    &g_EventSobGetAirMode,
+    &g_EventTObjectUpdateState,
+    &g_EventGambleAniStart,
+    &g_EventChangeNickName,
+    &g_EventTransform,
+    &g_EventMobTransform,
+    &g_EventTransformCandy,
+    &g_EventSobVehicleStart,
+    &g_EventSobVehicleEngine,
+    &g_EventSobVehicleStunt,
+    &g_EventDynamicObjectUpdateState,
+    &g_EventSobTransformSequela,
+    &g_EventCinematicScale,
+};
+
+} // namespace
+
+void CQelSobGroup::Destroy()
+{
+    RWS_ASSERT(m_mapObject.empty(), "simulation entity group is not empty !!!");
+    m_mapObject.clear();
+}
+
+void CQelSobGroup::AddEntity(CQelSob* sob)
+{
+    auto [it, inserted] = m_mapObject.emplace(sob->GetSerialID(), sob);
+    if (!inserted) {
+        RWS_ASSERT(false, "Failed PRE-condition: !FindEntity(uiId)");
+        it->second = sob;
+    }
+}
+
+void CQelSobGroup::RemoveEntity(CQelSob* sob)
+{
+    m_mapObject.erase(sob->GetSerialID());
+}
+
+CQelSobManager::CQelSobManager()
+{
+    RWS_ASSERT(m_pInstance == nullptr, "Simulaiton object manager instance is not NULL");
+    m_pInstance = this;
+}
+
+CQelSobManager::~CQelSobManager()
+{
+    if (m_pInstance == this)
+        m_pInstance = nullptr;
+}
+
+int CQelSobManager::Create()
+{
+    LinkMsg(g_EventUpdateTick, nullptr, kTickPriority);
+    m_vecLinked.push_back(&g_EventUpdateTick);
+    m_mapHandler[g_EventUpdateTick.GetRegisteredMsgs()] = &CQelSobManager::UpdateTickEventHandler;
+    auto link = [this](RWS::CEventId& id, Handler handler) {
+        if (!id.GetRegisteredMsgs())
+            return;
+        LinkMsg(id, nullptr, kMessagePriority);
+        m_vecLinked.push_back(&id);
+        m_mapHandler[id.GetRegisteredMsgs()] = handler;
+    };
+    link(g_EventSobCreate, &CQelSobManager::SobCreateEventHandler);
+    link(g_EventSobDelete, &CQelSobManager::SobDeleteEventHandler);
+    for (RWS::CEventId* id : kForwardedEvents)
+        link(*id, &CQelSobManager::SobEventForwardHandler);
+    return 1;
+}
+
+void CQelSobManager::Destroy()
+{
+    m_mapHandler.clear();
+    for (RWS::CEventId* id : m_vecLinked)
+        UnLinkMsg(*id);
+    m_vecLinked.clear();
+    RemoveAllObject();
+}
+
+void CQelSobManager::HandleEvents(RWS::CMsg& msg)
+{
+    if (!msg.Id)
+        return;
+    if (auto it = m_mapHandler.find(msg.Id); it != m_mapHandler.end())
+        (this->*(it->second))(msg);
+}
+
+CQelSob* CQelSobManager::GetSobObject(std::uint32_t serial) const
+{
+    if (serial == INVALID_SERIAL_ID)
+        return nullptr;
+    auto it = m_mapObject.find(serial);
+    return it == m_mapObject.end() ? nullptr : it->second;
+}
+
+CQelSobGroup* CQelSobManager::GetSobGroup(int classId) const
+{
+    auto it = m_mapGroup.find(static_cast<std::uint32_t>(classId));
+    return it == m_mapGroup.end() ? nullptr : it->second.get();
+}
+
+int CQelSobManager::GetSobObjectCount(int classId) const
+{
+    CQelSobGroup* group = GetSobGroup(classId);
+    return group ? group->GetCount() : 0;
+}
+
+void CQelSobManager::AddObject(int classId, CQelSob* sob)
+{
+    const std::uint32_t serial = sob->GetSerialID();
+    if (CQelSob* old = GetSobObject(serial); old && old != sob) {
+        // The server named a serial twice: the old object goes, rather than
+        // being left behind without an owner.
+        RWS_ASSERT(false, "Failed PRE-condition: pFindSobObj == __null");
+        RWS_ASSERT(false, "it == m_mapObject.end() Failed");
+        DeleteObject(old);
+    }
+    m_mapObject[serial] = sob;
+    if (sob->GetFlags() & SLFLAG_ADD_UPDATE)
+        m_mapUpdate[serial] = sob;
+    auto& group = m_mapGroup[static_cast<std::uint32_t>(classId)];
+    if (!group) {
+        group = std::make_unique<CQelSobGroup>();
+        group->Create();
+    }
+    group->AddEntity(sob);
+}
+
+void CQelSobManager::RemoveObject(int classId, CQelSob* sob)
+{
+    const std::uint32_t serial = sob->GetSerialID();
+    RWS_ASSERT(GetSobObject(serial) != nullptr, "Failed PRE-condition: FindEntity(uiClassId, uiSerialId)");
+    if (CQelSobGroup* group = GetSobGroup(classId))
+        group->RemoveEntity(sob);
+    else
+        RWS_ASSERT(false, "Failed PRE-condition: pGroup");
+    if (auto it = m_mapObject.find(serial); it != m_mapObject.end() && it->second == sob)
+        m_mapObject.erase(it);
+}
+
+void CQelSobManager::DeleteObject(CQelSob* sob)
+{
+    if (!sob) {
+        RWS_ASSERT(false, "Failed PRE-condition: pObj");
+        return;
+    }
+    if (auto it = m_mapUpdate.find(sob->GetSerialID()); it != m_mapUpdate.end() && it->second == sob)
+        m_mapUpdate.erase(it);
+    RemoveObject(static_cast<int>(sob->GetClassID()), sob);
+    sob->Destroy();
+    CQelSobFactory::DeleteSobFactory(sob);
+}
+
+void CQelSobManager::RemoveAllObject()
+{
+    auto objects = std::move(m_mapObject);
+    m_mapObject.clear();
+    m_mapUpdate.clear();
+    for (auto& [serial, sob] : objects) {
+        if (CQelSobGroup* group = GetSobGroup(static_cast<int>(sob->GetClassID())))
+            group->RemoveEntity(sob);
+        else
+            RWS_ASSERT(false, "Failed PRE-condition: pGroup");
+        sob->Destroy();
+        CQelSobFactory::DeleteSobFactory(sob);
+    }
+    for (auto& [classId, group] : m_mapGroup)
+        group->Destroy();
+    m_mapGroup.clear();
+    m_vecRemoveUpdate.clear();
+}
+
+void CQelSobManager::AddUpdate(CQelSob* sob)
+{
+    if (!sob)
+        return;
+    RWS_ASSERT(sob->GetSerialID() != INVALID_SERIAL_ID, "CQelSobManager::AddUpdate");
+    m_mapUpdate[sob->GetSerialID()] = sob;
+}
+
+void CQelSobManager::RemoveUpdateQueue(CQelSob* sob)
+{
+    if (sob)
+        m_vecRemoveUpdate.push_back(sob->GetSerialID());
+}
+
+void CQelSobManager::Update(float elapsed)
+{
+    if (!m_bActive)
+        return;
+    m_vecTickSnapshot.assign(m_mapUpdate.begin(), m_mapUpdate.end());
+    std::vector<CQelSob*> finished;
+    for (const auto& [serial, sob] : m_vecTickSnapshot) {
+        // An object deleted by an earlier one's update in this pass is gone.
+        auto it = m_mapUpdate.find(serial);
+        if (it == m_mapUpdate.end() || it->second != sob)
+            continue;
+        const std::uint32_t flags = sob->GetFlags();
+        if (flags & SLFLAG_UPDATE_SKIP)
+            continue;
+        const float weight = (flags & SLFLAG_WEIGHT_ELAPSED_TIME) ? sob->GetWeightElapsedTime() : 1.0f;
+        sob->Update(elapsed * weight);
+        if (sob->IsFinish())
+            finished.push_back(sob);
+    }
+    m_vecTickSnapshot.clear();
+    // Finished objects leave after the pass, through the one delete.
+    for (CQelSob* sob : finished)
+        if (GetSobObject(sob->GetSerialID()) == sob)
+            DeleteObject(sob);
+    for (std::uint32_t serial : m_vecRemoveUpdate)
+        m_mapUpdate.erase(serial);
+    m_vecRemoveUpdate.clear();
+}
+
+void CQelSobManager::UpdateTickEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    float elapsed = 0.0f;
+    std::memcpy(&elapsed, msg.pData, sizeof elapsed);
+    Update(elapsed);
+}
+
+void CQelSobManager::SobCreateEventHandler(RWS::CMsg& msg)
+{
+    auto* payload = static_cast<SQelEventSobCreate*>(msg.pData);
+    if (!payload)
+        return;
+    CQelSob* sob = CQelSobFactory::CreateSobFactroy(payload->uiClassId);
+    if (!sob)
+        return;
+    sob->SetClassID(payload->uiClassId);
+    std::uint32_t serial = payload->hSerialId;
+    if (serial == INVALID_SERIAL_ID)
+        serial = payload->uiClassId == kTriggerObjectClass ? CQelSobFactory::AcquireTriggerSerialId()
+                                                           : CQelSobFactory::AcquireSerailId();
+    sob->SetSerialID(serial);
+    AddObject(static_cast<int>(payload->uiClassId), sob);
+    sob->Create();
+    payload->pSobObj = sob;
+    sob->HandleEvents(msg);
+    sob->PostCreate();
+}
+
+void CQelSobManager::SobDeleteEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const std::uint32_t serial = static_cast<SQelEventSobDelete*>(msg.pData)->hSerialId;
+    if (CQelSob* sob = GetSobObject(serial))
+        DeleteObject(sob);
+}
+
+void CQelSobManager::SobEventForwardHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    if (CQelSob* sob = GetSobObject(static_cast<SQelEventSobSerial*>(msg.pData)->hSerialId))
+        sob->HandleEvents(msg);
+}

@@ -1,0 +1,62 @@
+// Owns every simulation object: creates them on the creation message, keeps
+// them by serial and class, drives their tick, routes the messages that name
+// one object to it, and is the only place objects are deleted.
+#pragma once
+#include "core/RwsEventHandler.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CQelSob;
+class CQelSobGroup;
+
+class CQelSobManager : public RWS::CEventHandler
+{
+public:
+    CQelSobManager();
+    ~CQelSobManager() override;
+
+    static CQelSobManager* GetInstance() { return m_pInstance; }
+
+    int Create();
+    void Destroy();
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    CQelSob* GetSobObject(std::uint32_t serial) const;
+    CQelSobGroup* GetSobGroup(int classId) const;
+    int GetSobObjectCount(int classId) const;
+    int GetObjectCount() const { return static_cast<int>(m_mapObject.size()); }
+    int GetUpdateCount() const { return static_cast<int>(m_mapUpdate.size()); }
+
+    void AddObject(int classId, CQelSob* sob);
+    void RemoveObject(int classId, CQelSob* sob);
+    void DeleteObject(CQelSob* sob);
+    void RemoveAllObject();
+    void AddUpdate(CQelSob* sob);
+    void RemoveUpdateQueue(CQelSob* sob);
+    void SetActive(int active) { m_bActive = active; }
+    int IsActive() const { return m_bActive; }
+
+    void Update(float elapsed);
+
+private:
+    using Handler = void (CQelSobManager::*)(RWS::CMsg&);
+    void SobCreateEventHandler(RWS::CMsg& msg);
+    void SobDeleteEventHandler(RWS::CMsg& msg);
+    void UpdateTickEventHandler(RWS::CMsg& msg);
+    void SobEventForwardHandler(RWS::CMsg& msg);
+
+    static CQelSobManager* m_pInstance;
+
+    std::int32_t m_bActive = 1;
+    std::map<std::uint32_t, CQelSob*> m_mapObject;
+    std::map<std::uint32_t, CQelSob*> m_mapUpdate;
+    std::map<std::uint32_t, std::unique_ptr<CQelSobGroup>> m_mapGroup;
+    std::vector<std::uint32_t> m_vecRemoveUpdate;
+    std::map<const void*, Handler> m_mapHandler;
+    std::vector<RWS::CEventId*> m_vecLinked;
+    // The tick works on a copy, so objects may come and go during it.
+    std::vector<std::pair<std::uint32_t, CQelSob*>> m_vecTickSnapshot;
+};

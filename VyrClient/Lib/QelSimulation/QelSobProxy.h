@@ -1,0 +1,31 @@
+// The presentation face of a simulation object: what the object tells its
+// proxy. The base draws nothing; presentation classes override it.
+#pragma once
+#include "core/RwsMsg.h"
+#include "engine/types/RwV3d.h"
+
+class CQelSob;
+
+class CQelSobProxy
+{
+public:
+    virtual ~CQelSobProxy() = default;
+
+    virtual bool Create(unsigned int) { return true; }
+    virtual void Destroy() {}
+    virtual void Update(float) {}
+    virtual void SetPosition(const RwV3d*) {}
+    virtual void SetDirection(const RwV3d*) {}
+    virtual void SetAngleY(float) {}
+    virtual void SetDeltaAngleY(float) {}
+    virtual void SetAngleX(float) {}
+    virtual void SetDeltaAngleX(float) {}
+    virtual void EnableVisible(int) {}
+    virtual void HandleEvents(RWS::CMsg&) {}
+
+    void SetSobObj(CQelSob* sob) { m_pSobObj = sob; }
+    CQelSob* GetSobObj() const { return m_pSobObj; }
+
+protected:
+    CQelSob* m_pSobObj = nullptr;
+};

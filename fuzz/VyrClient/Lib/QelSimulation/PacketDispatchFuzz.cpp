@@ -1,0 +1,61 @@
+// Arbitrary received bodies through the opcode dispatch with the world-entry
+// handlers registered and the layer's globals and object manager alive. The
+// input is a run of bodies, each a 16-bit length and that many bytes, each
+// handed over in a buffer of exactly its size; at the end the avatar block's
+// counts must lie within their room.
+#include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfoPacket.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "core/RwsEventHandler.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+struct Layer
+{
+    Layer()
+    {
+        RWS::CEventHandler::Open(0, 0);
+        registry.Create();
+        manager.Create();
+        CQelPacketHandler::Register(Helper_GetAvatarInfoPacketHandlers());
+    }
+    CQelSLEventHandler registry;
+    CQelSobManager manager;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static Layer layer;
+    CQelSLGlobal global;
+    std::size_t at = 0;
+    while (at + 2 <= size) {
+        std::size_t length = data[at] | (data[at + 1] << 8);
+        at += 2;
+        if (length > size - at)
+            length = size - at;
+        auto body = std::make_unique<std::uint8_t[]>(length ? length : 1);
+        std::memcpy(body.get(), data + at, length);
+        CQelPacketHandler::DetectPacketHeader(body.get(), static_cast<int>(length));
+        at += length;
+    }
+    const _SAvatarInfo* info = global.GetAvatarInfo();
+    Check(info->wItemCount <= VYR_MAX_COUNT_AVATAR_ITEM);
+    Check(info->bySkillCount <= VYR_MAX_COUNT_AVATAR_SKILL);
+    layer.manager.RemoveAllObject();
+    return 0;
+}

@@ -1,0 +1,126 @@
+// The simulation globals, the layer's clock, the double-click interval and
+// the developer options, whose access code is a setting the tests supply.
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include "VyrClient/Lib/QelSimulation/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "tests/support/TempFolder.h"
+
+#include <fstream>
+
+namespace {
+
+using sltest::ReportCapture;
+
+TEST(QelSLGlobal, ANewSessionStartsEmptyAndHeldBackMoneyIsChecked)
+{
+    ReportCapture reports;
+    CQelSLGlobal global;
+    EXPECT_EQ(CQelSLGlobal::GetInstance(), &global);
+    EXPECT_EQ(global.GetAvatarInfo()->uiSerialID, 0u);
+    EXPECT_EQ(global.GetAvatarInfo()->wItemCount, 0);
+    EXPECT_TRUE(global.GetPassiveEffects().empty());
+    EXPECT_EQ(global.GetNpcFacingHandle(), 0xFFFFFFFFu);
+    EXPECT_EQ(global.GetSobAvatar(), nullptr);
+
+    SAdjustKoldaInfo* adjust = global.GetAdjustKoldaInfo();
+    adjust->SetAdjustKolda(0, -500);
+    adjust->SetAdjustKolda(2, -200);
+    adjust->SetAdjustKolda(4, 1);
+    EXPECT_NE(reports.Text().find("SAdjustKolda::SetAdjustKolda : Invalid Adjust Type"), std::string::npos);
+    EXPECT_EQ(adjust->GetAdjustKolda(0) + adjust->GetAdjustKolda(2), -700);
+    EXPECT_EQ(adjust->GetAdjustKolda(-1), 0);
+}
+
+TEST(QelSLGlobal, ItemInformationInSeveralPacketsCountsToTheLast)
+{
+    CQelSLGlobal global;
+    std::vector<std::uint8_t> records(124 * 100);
+    EXPECT_TRUE(global.SetAvatarItemInfo(0, 100, records));
+    EXPECT_TRUE(global.SetAvatarItemInfo(100, 40, std::span(records).first(124 * 40)));
+    EXPECT_EQ(global.GetAvatarInfo()->wItemCount, 140);
+    // A state whose detail is longer than its room keeps what fits.
+    std::vector<std::uint8_t> profile(417), state(51 + 2000, 0x5A);
+    EXPECT_TRUE(global.SetAvatarCharInfo(9, profile, state));
+    EXPECT_EQ(global.GetAvatarInfo()->sCharState.abyCharStateDetail[921], 0x5A);
+    EXPECT_EQ(global.GetAvatarInfo()->wItemCount, 140); // the next field is untouched
+}
+
+TEST(QelClock, CountsOnlyUnpausedTime)
+{
+    CQelClock clock;
+    clock.Update(1000);
+    clock.SetPause_AvatarTime(true, 0);
+    clock.Update(5000);
+    clock.SetPause_AvatarTime(false, 6000);
+    clock.Update(7000);
+    EXPECT_EQ(clock.GetAvatarTime(), 2000u);
+}
+
+TEST(QelSLApi, DoubleClickIntervalIsAFraction)
+{
+    API_InitDoubleClickInterval();
+    EXPECT_EQ(g_uiSystemMouseClickInterval, 500u);
+    EXPECT_FLOAT_EQ(g_fCurMouseClickInterval, 1.0f / 7.0f);
+    API_SetDoubleClickInterval(-3.0f);
+    EXPECT_FLOAT_EQ(g_fCurMouseClickInterval, 0.0f);
+    API_SetDoubleClickInterval(2.5f);
+    EXPECT_FLOAT_EQ(g_fCurMouseClickInterval, 1.0f);
+}
+
+class DevMaster : public ::testing::Test
+{
+protected:
+    void Write(const std::string& key, bool withThreadLoad, bool withCamera = true)
+    {
+        std::ofstream out(folder.Path() / "devmaster.xml");
+        out << "<master_options><op key=\"" << key << "\"/>"
+            << "<cheat cool_time_factor=\"2.5\" data_file_xml=\"1\" pack_file_use=\"0\""
+            << (withThreadLoad ? " thread_load=\"0\"" : "") << "/>";
+        if (withCamera)
+            out << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>";
+        out << "<screen modechange=\"1\"/></master_options>";
+    }
+    void TearDown() override
+    {
+        API_SetSLDevMasterCode("");
+        API_SLTerminate();
+    }
+    std::string Path() const { return (folder.Path() / "devmaster.xml").string(); }
+    TempFolder folder{"vyr_devmaster_", TempFolder::Stay};
+};
+
+TEST_F(DevMaster, WithoutTheSettingNoFileIsAccepted)
+{
+    Write("", true);
+    EXPECT_EQ(API_LoadSLDevMasterInformation(Path().c_str()), 1);
+    API_SetSLDevMasterCode("short");
+    Write("short", true);
+    EXPECT_EQ(API_LoadSLDevMasterInformation(Path().c_str()), 1);
+    EXPECT_EQ(API_GetSLDevMasterInformation(), nullptr);
+    EXPECT_FALSE(Logic_IsDevUser());
+    EXPECT_EQ(API_LoadSLDevMasterInformation((folder.Path() / "absent.xml").string().c_str()), 2);
+}
+
+TEST_F(DevMaster, TheRightCodeReadsTheOptions)
+{
+    API_SetSLDevMasterCode("Test_Code_42");
+    Write("Test_Code_43", true);
+    EXPECT_EQ(API_LoadSLDevMasterInformation(Path().c_str()), 1);
+    Write("Test_Code_42", false);
+    EXPECT_EQ(API_LoadSLDevMasterInformation(Path().c_str()), 0);
+    const SDevMasterInfo* info = API_GetSLDevMasterInformation();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->iThreadLoad, 1); // absent: stays on
+    EXPECT_EQ(info->iDataFileXml, 1);
+    EXPECT_FLOAT_EQ(info->fZoomMax, 30.0f);
+    EXPECT_TRUE(Logic_IsDevUser());
+
+    Write("Test_Code_42", true, false);
+    EXPECT_EQ(API_LoadSLDevMasterInformation(Path().c_str()), 3);
+    EXPECT_FALSE(Logic_IsDevUser());
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// The rule functions: points clamped as the server expects, fallbacks for
+// missing values, all 64 condition bits, flag indices held to the array.
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
+
+#include <array>
+
+namespace {
+
+using sltest::Recorder;
+using sltest::ReportCapture;
+
+class LogicTest : public sltest::SLFixture
+{
+protected:
+    void SetUp() override
+    {
+        SLFixture::SetUp();
+        manager.Create();
+    }
+    void TearDown() override
+    {
+        manager.Destroy();
+        SLFixture::TearDown();
+    }
+    CQelSobActor* Monster(std::uint32_t serial, sCHARSTATE* state = nullptr)
+    {
+        return static_cast<CQelSobActor*>(
+            CQelSLEventGenerator::SobMonsterCreate(4, serial, {}, {0, 0, 1}, nullptr, state, 0));
+    }
+    CQelSobManager manager;
+};
+
+TEST_F(LogicTest, LifePointsAreHeldToTheirMaximum)
+{
+    CQelSobActor* mob = Monster(1);
+    Recorder updates({&g_EventSobInfoUpdate});
+    Logic_SetLp(mob, 100, 300);
+    Logic_SetLp(mob, 500);
+    EXPECT_EQ(Logic_GetLp(mob), 300u);
+    Logic_SetLp(mob, 30);
+    Logic_SetLpPlusMinus(mob, 50);
+    EXPECT_EQ(Logic_GetLp(mob), 0u);
+    Logic_SetLpPlusMinus(mob, -1000);
+    EXPECT_EQ(Logic_GetLp(mob), 300u);
+    Logic_SetEp(mob, 90, 50); // stored as the server says
+    EXPECT_EQ(Logic_GetEp(mob), 90u);
+    EXPECT_EQ(updates.Count(g_EventSobInfoUpdate), 6);
+}
+
+TEST_F(LogicTest, ValuesAnObjectLacksAnswerTheirNoneValue)
+{
+    CQelSobActor* mob = Monster(2);
+    EXPECT_EQ(Logic_GetLevel(nullptr), 255);
+    EXPECT_EQ(Logic_GetLp(nullptr), 0xFFFFFFFFu);
+    EXPECT_EQ(Logic_GetExp(mob), 0xFFFFFFFFu); // not the avatar
+    EXPECT_EQ(Logic_GetPlayerRace(mob), 255);  // no player values
+    EXPECT_EQ(Logic_GetReputation(mob), 0u);
+    EXPECT_EQ(Logic_GetKolda(), 0u);           // no avatar
+    EXPECT_FLOAT_EQ(Logic_GetDefaultBackSpeed(nullptr), 7.0f);
+    EXPECT_FLOAT_EQ(Logic_GetBackSpeed(nullptr), 3.5f);
+    EXPECT_FLOAT_EQ(Logic_GetFrontFlySpeed(nullptr), 8.0f);
+    EXPECT_FLOAT_EQ(Logic_GetCastingTimeFactor(nullptr), 1.0f);
+    EXPECT_FLOAT_EQ(Logic_GetDOTTimeFactor(nullptr), 0.0f);
+    Logic_SetSpeed(mob, 3.0f, 10.0f);
+    EXPECT_FLOAT_EQ(Logic_GetBackSpeed(mob), 5.0f);
+    EXPECT_TRUE(Logic_IsActorWalkMove(mob, 0));
+    EXPECT_FALSE(Logic_IsActorWalkMove(mob, 1));
+}
+
+TEST_F(LogicTest, ConditionTestsUseAllSixtyFourBits)
+{
+    sCHARSTATE state{};
+    state.sCharStateBase.qwCharCondition = (1ull << 40) | 0x10;
+    CQelSobActor* mob = Monster(3, &state);
+    EXPECT_NE(Logic_IsCondition(mob, 1ull << 40), 0u);
+    EXPECT_NE(Logic_IsCondition(mob, 0x10), 0u);
+    EXPECT_EQ(Logic_IsCondition(mob, 1ull << 41), 0u);
+    EXPECT_EQ(Logic_IsCondition(nullptr, ~0ull), 0u);
+}
+
+TEST_F(LogicTest, ClassesRacesAndSkillRequestTimeOut)
+{
+    ReportCapture reports;
+    EXPECT_EQ(Logic_ConverClasstoRace(4), 1);
+    EXPECT_EQ(Logic_ConverClasstoRace(20), 2);
+    EXPECT_EQ(Logic_ConverClasstoRace(21), 255);
+    EXPECT_NE(reports.Text().find("Logic_ConverClasstoRace, Invalid class : 21"), std::string::npos);
+
+    Logic_SetSkillReqFlag(1);
+    Logic_UpdateSkillResTimeOut(2.0f);
+    Logic_UpdateSkillResTimeOut(2.0f);
+    EXPECT_TRUE(Logic_IsSkillReqFlag());
+    Logic_UpdateSkillResTimeOut(1.5f);
+    EXPECT_FALSE(Logic_IsSkillReqFlag());
+}
+
+TEST(QelSLLogic, FlagIndicesAreHeldToCountAndArray)
+{
+    std::array<char, 2> bytes{};
+    Logic_SetFlags(bytes, 9, 9);
+    EXPECT_EQ(bytes[1], 2);
+    Logic_SetFlags(bytes, 10, 9);
+    EXPECT_EQ(bytes[1], 2);
+    // A count larger than the array cannot reach past it.
+    Logic_SetFlags(bytes, 16, 80);
+    Logic_SetFlags(bytes, 79, 80);
+    EXPECT_FALSE(Logic_IsExistFlag(bytes, 16, 80));
+    EXPECT_TRUE(Logic_IsExistFlag(bytes, 9, 9));
+    Logic_UnsetFlags(bytes, 9, 9);
+    EXPECT_EQ(bytes[1], 0);
+    EXPECT_FALSE(Logic_IsExistFlag({}, 0, 8));
+
+    EXPECT_FALSE(Logic_IsUsableIndex(3, 3));
+    EXPECT_FALSE(Logic_IsUsableIndex(2, 3, 2));
+    EXPECT_TRUE(Logic_IsUsableIndex(1, 3, 2));
+    Logic_CalcLimitMemory(600ul << 20);
+    EXPECT_EQ(Logic_GetLimitMemory(), 800u);
+    Logic_CalcLimitMemory(0);
+    EXPECT_EQ(Logic_GetLimitMemory(), 600u);
+}
+
+} // namespace

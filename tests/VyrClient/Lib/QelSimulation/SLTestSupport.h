@@ -1,0 +1,79 @@
+// Shared pieces of the simulation layer's tests: an open message framework
+// with every simulation message registered, a handler that records what it
+// is sent, and capture of the debug stream's reports.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "core/RwsEventHandler.h"
+#include "core/RwsRegisteredMsgs.h"
+#include "tests/core/RwsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sltest {
+
+using rwstest::ReportCapture;
+
+class SLFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RWS::CEventHandler::Open(0, 0);
+        registry.Create();
+    }
+    void TearDown() override
+    {
+        registry.Destroy();
+        RWS::CEventHandler::Close();
+    }
+
+    CQelSLEventHandler registry;
+};
+
+// Keeps a copy of every message it is linked to, in arrival order.
+class Recorder : public RWS::CEventHandler
+{
+public:
+    struct Got
+    {
+        const RWS::CRegisteredMsgs* id;
+        void* data;
+    };
+
+    explicit Recorder(std::vector<RWS::CEventId*> ids) : m_ids(std::move(ids))
+    {
+        for (RWS::CEventId* id : m_ids)
+            LinkMsg(*id, nullptr, 0x8000);
+    }
+    ~Recorder() override
+    {
+        for (RWS::CEventId* id : m_ids)
+            UnLinkMsg(*id);
+    }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        got.push_back(Got{msg.Id, msg.pData});
+        if (onMessage)
+            onMessage(msg);
+    }
+    int Count(RWS::CEventId& id) const
+    {
+        int n = 0;
+        for (const Got& g : got)
+            n += g.id == id.GetRegisteredMsgs() ? 1 : 0;
+        return n;
+    }
+
+    std::vector<Got> got;
+    std::function<void(RWS::CMsg&)> onMessage;
+
+private:
+    std::vector<RWS::CEventId*> m_ids;
+};
+
+} // namespace sltest

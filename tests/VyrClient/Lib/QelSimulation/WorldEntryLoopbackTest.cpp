@@ -1,0 +1,257 @@
+// The layer started as the application starts it, bound to a connection to
+// the scripted peer: the peer's world-entry replies make the avatar, an
+// unknown opcode is announced once, and a lock holds its group until the
+// reply comes or its time runs out.
+#include "tests/network/NetTestFixture.h"
+
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfoPacket.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "core/RwsEventHandler.h"
+#include "presentation/QelPLResoucePackManager.h"
+#include "shared/TableContainer.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/shared/TableTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tools/netpeer/WorldEntryPackets.h"
+#include "tools/tables/TableWriter.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+using vyr::netpeer::Bytes;
+using vyr::netpeer::ScriptedPeer;
+
+// The receive pump's part: every body goes to the dispatch with its length.
+class SLPump : public CRecvPacketProcess
+{
+public:
+    int RecvPacketProcess(void* body, int length) override
+    {
+        ++received;
+        CQelPacketHandler::DetectPacketHeader(body, length);
+        return 1;
+    }
+    bool IsActivePop() override { return true; }
+    int received = 0;
+};
+
+constexpr std::uint16_t kItemMoveReply = 5102;
+
+void ItemMoveReply(void*, int)
+{
+    API_GetSLPacketLockManager()->Unlock(kItemMoveReply);
+}
+
+// Writes every table the container knows how to make, the PC table with
+// one record.
+// The packs serve names in lower case.
+std::string Lower(std::string name)
+{
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+void WriteTables(const std::filesystem::path& data)
+{
+    using vyr_tables::CTableWriter;
+    using vyr_tables::FindTableSchema;
+    using vyr_tables::TableData;
+    const std::pair<const char*, const char*> empty[] = {
+        {"CWorldTable", "Table_World_Data"},
+        {"CWorldZoneTable", "Table_World_Zone_Data"},
+        {"CWorldMapTable", "Table_Worldmap_Data"},
+        {"CPortalTable", "Table_Portal_Data"},
+        {"CDynamicObjectTable", "Table_Dynamic_Object_Data"},
+        {"CLandMarkTable", "Table_Landmark_Data"},
+        {"CNewbieTable", "Table_Newbie_Data"},
+        {"CNPCTable", "Table_NPC_Data"},
+        {"CNpcServerTable", "table_npc_data_server"},
+        {"CMobTable", "Table_MOB_Data"},
+        {"CMobMovePatternTable", "Table_Mob_Move_Pattern_Data"},
+    };
+    for (const auto& [className, file] : empty)
+        ASSERT_TRUE(CTableWriter::WriteAllForms((data / Lower(file)).string(), *FindTableSchema(className),
+                                                TableData{{"Tblidx"}, {}}, "PRUEBA_CLAVE_DE_TABLAS1"))
+            << file;
+    const TableData pcs{{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
+                         "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed",
+                         "Scale"},
+                        {{"3", "1", "0", "4", "10", "child_model", "adult_model", "5", "6", "6.4", "8", "1.5"}}};
+    ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_pc_data").string(), *FindTableSchema("CPCTable"), pcs,
+                                            "PRUEBA_CLAVE_DE_TABLAS1"));
+    ASSERT_TRUE(CTableWriter::WriteAllTextForms((data / "table_text_all_data").string(),
+                                                vyr_tables::TextData{{{5, {{1, "goblin"}}}}},
+                                                "PRUEBA_CLAVE_DE_TABLAS1"));
+}
+
+class WorldEntryLoopback : public nettest::NetFixture
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(tmp.Path() / "data");
+        WriteTables(tmp.Path() / "data");
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
+        RWS::CEventHandler::Open(0, 0);
+        table_test::ReportSink tableReports;
+        ASSERT_EQ(API_SLInit(0, nullptr, 1, 1), 1) << (tableReports.Reports().empty() ? "" : tableReports.Reports()[0]);
+        CQelPacketHandler::Register(Helper_GetAvatarInfoPacketHandlers());
+        CQelPacketHandler::Register(kItemMoveReply, ItemMoveReply);
+        StartNet();
+        conn = ConnectTo(peer, handle);
+        ASSERT_TRUE(conn);
+        pump.SetHandle(handle);
+        API_GetSLNetSender()->SetData(handle, &net, 0);
+    }
+    void TearDown() override
+    {
+        CQelPacketHandler::m_mapHandler.clear();
+        API_SLTerminate();
+        RWS::CEventHandler::Close();
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
+    }
+    bool PumpUntilReceived(int count)
+    {
+        return PumpUntil([&] { return pump.received >= count; }, {&pump});
+    }
+
+    TempFolder tmp{"vyr_sl_world_entry_", TempFolder::Stay};
+    ScriptedPeer peer;
+    unsigned long handle = 0;
+    std::unique_ptr<vyr::netpeer::PeerConnection> conn;
+    SLPump pump;
+};
+
+TEST_F(WorldEntryLoopback, TheWorldEntryRepliesMakeTheAvatar)
+{
+    vyr::netpeer::AvatarDescription avatar;
+    avatar.handle = 0x2A0017;
+    avatar.pcTblidx = 3;
+    avatar.name = u"Kaelin";
+    avatar.charId = 901;
+    avatar.level = 12;
+    avatar.lp = 340;
+    avatar.maxLp = 500;
+    avatar.ep = 120;
+    avatar.maxEp = 260;
+    avatar.money = 7000;
+    avatar.attackSpeedRate = 1250;
+    avatar.walkSpeed = 2.5f;
+    avatar.runSpeed = 9.0f;
+    avatar.position[0] = 100.0f;
+    avatar.position[2] = -40.0f;
+    avatar.stateDetailBytes = 12;
+
+    sltest::Recorder recorder({&g_EventNotifyReceivePacket, &g_EventSobInfoUpdate});
+    std::vector<std::uint16_t> announced;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventNotifyReceivePacket) {
+            std::uint16_t op = 0;
+            std::memcpy(&op, msg.pData, 2);
+            announced.push_back(op);
+        }
+    };
+    const std::vector<Bytes> replies = {
+        vyr::netpeer::AvatarCharInfo(avatar),
+        vyr::netpeer::AvatarItemInfo(0, 30), // a frame holds at most 32 item records
+        vyr::netpeer::AvatarItemInfo(30, 10),
+        vyr::netpeer::AvatarSkillInfo(5),
+        vyr::netpeer::AvatarWorldInfo(1, 0x100000, 2),
+        vyr::netpeer::MakeBody(5999, 1, 12), // no handler here
+        vyr::netpeer::AvatarInfoEnd(),
+    };
+    ASSERT_TRUE(conn->SendBodies(replies));
+    ASSERT_TRUE(PumpUntilReceived(static_cast<int>(replies.size())));
+
+    EXPECT_EQ(announced, (std::vector<std::uint16_t>{5008, 5009, 5009, 5010, 5013, 5999, 5018}));
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    EXPECT_EQ(global->GetAvatarInfo()->wItemCount, 40);
+    EXPECT_EQ(global->GetAvatarInfo()->bySkillCount, 5);
+    EXPECT_EQ(global->GetAvatarInfo()->sWorldInfo.tblidx, 1u);
+
+    CQelSobAvatar* sob = global->GetSobAvatar();
+    ASSERT_NE(sob, nullptr);
+    EXPECT_EQ(sob->GetSerialID(), 0x2A0017u);
+    EXPECT_EQ(sob->GetCharID(), 901u);
+    EXPECT_STREQ(sob->GetClassName(), "Sob_Avatar");
+    EXPECT_EQ(sob->GetFlags() & 0x4300u, 0x4300u);
+    EXPECT_FLOAT_EQ(sob->GetPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(sob->GetPosition().z, -40.0f);
+    auto* attr = static_cast<CQelSobAvatarAttr*>(sob->GetSobAttr());
+    ASSERT_NE(attr, nullptr);
+    EXPECT_EQ(attr->m_wstrName, L"Kaelin");
+    EXPECT_EQ(attr->m_uiNameColor, 0x53B9FFu);
+    EXPECT_EQ(attr->m_byLevel, 12);
+    EXPECT_EQ(attr->m_uiLp, 340u);
+    EXPECT_EQ(attr->m_uiMaxLp, 500u);
+    EXPECT_EQ(attr->m_uiEp, 120u);
+    EXPECT_EQ(attr->m_uiMaxEp, 260u);
+    EXPECT_EQ(attr->m_uiKolda, 7000u);
+    EXPECT_FLOAT_EQ(attr->m_fAttackAnimSpeed, 0.8f);
+    EXPECT_FLOAT_EQ(attr->m_fWalkSpeed, 2.5f);
+    EXPECT_FLOAT_EQ(attr->m_fRunSpeed, 9.0f);
+    EXPECT_FLOAT_EQ(attr->m_fDefaultRunSpeed, 8.0f);
+    EXPECT_FLOAT_EQ(attr->GetRunAnimSpeed(), 1.25f);
+    EXPECT_EQ(attr->m_strModelName, "adult_model");
+    EXPECT_EQ(attr->m_byRace, 1);
+    EXPECT_EQ(attr->m_byClass, 4);
+    EXPECT_EQ(recorder.Count(g_EventSobInfoUpdate), 1); // the avatar-created update
+    EXPECT_EQ(CQelSobManager::GetInstance()->GetSobObjectCount(1), 1);
+}
+
+TEST_F(WorldEntryLoopback, ALockHoldsItsGroupUntilTheReplyOrItsTimeOut)
+{
+    CQelPacketLockManager* locks = API_GetSLPacketLockManager();
+    CQelNetSender* sender = API_GetSLNetSender();
+    auto request = [&](std::uint16_t opcode) {
+        if (locks->IsLock(kItemMoveReply))
+            return false;
+        locks->Lock(kItemMoveReply);
+        Bytes body = vyr::netpeer::MakeBody(opcode, 0, 8);
+        return sender->SendPacket(static_cast<int>(body.size()), body.data());
+    };
+    EXPECT_TRUE(request(4100));
+    EXPECT_FALSE(request(4101)); // same group, no reply yet
+    PumpUntil([] { return false; }, {&pump}, 20);
+    auto first = conn->ReadData(5000);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Opcode(), 4100);
+
+    ASSERT_TRUE(conn->SendBody(vyr::netpeer::MakeBody(kItemMoveReply, 0, 4)));
+    ASSERT_TRUE(PumpUntilReceived(1));
+    EXPECT_TRUE(request(4102));
+
+    // No reply this time: the lock gives up after ten seconds of frames.
+    for (int frame = 0; frame < 99; ++frame)
+        locks->Update(0.1f);
+    EXPECT_FALSE(request(4103));
+    locks->Update(0.2f);
+    EXPECT_TRUE(request(4104));
+}
+
+TEST_F(WorldEntryLoopback, AFailedPushIsReportedOnceAndUnbindsTheSender)
+{
+    CQelNetSender* sender = API_GetSLNetSender();
+    sltest::Recorder recorder({&g_EventNotifySendPacket, &g_EventNetSendError});
+    Bytes body = vyr::netpeer::MakeBody(4100, 0, 8);
+    ASSERT_TRUE(net.Disconnect(handle));
+    PumpUntil([&] { return !sender->SendPacket(8, body.data()) || recorder.got.size() > 50; }, {&pump}, 2000);
+    ASSERT_EQ(recorder.Count(g_EventNetSendError), 1);
+    EXPECT_FALSE(sender->IsBound());
+    const std::size_t before = recorder.got.size();
+    EXPECT_FALSE(sender->SendPacket(8, body.data()));
+    EXPECT_EQ(recorder.got.size(), before);
+}
+
+} // namespace

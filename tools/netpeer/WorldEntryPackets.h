@@ -1,0 +1,49 @@
+// The game server's world-entry replies as the scripted peer sends them,
+// written byte by byte from the wire layout (little-endian, packed):
+//   GU_AVATAR_CHAR_INFO 5008: opcode, u32 avatar handle, u8 0, 417-byte
+//     profile, u16 state size, the state (51-byte base, then its detail);
+//   GU_AVATAR_ITEM_INFO 5009: opcode, u8 start, u8 count, 124-byte records;
+//   GU_AVATAR_SKILL_INFO 5010: opcode, u8 count, 15-byte records;
+//   GU_AVATAR_WORLD_INFO 5013: opcode, u32 world id, u32 trigger offset, u8 rule;
+//   GU_AVATAR_INFO_END 5018: opcode.
+// Profile offsets: 0 u32 PC table id, 4 u8 adult, 5 name (17 UTF-16 units),
+// 39 u32 character id, 48 u8 level, 49 u32 LP, 53 max LP, 57 EP, 61 max EP,
+// 65 i32 AP, 69 max AP, 73 max RP, 77 exp, 81 max exp, 85 money, 89 skill
+// points, 93 tournament points, 97 net points, 101 reputation, 105 cash,
+// 109 six u16 abilities, 121 u16 attack speed rate, 123 four u16 offence and
+// defence values, 131 f32 attack range, 135 six f32 timing factors, 159 f32
+// walk, run, fly, fly dash and fly acceleration speeds, 398 u8 game master.
+// State offsets: 0 u8 state id, 26 three f32 position, 38 three f32 direction.
+#pragma once
+#include "tools/netpeer/ScriptedPeer.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vyr::netpeer {
+
+struct AvatarDescription
+{
+    std::uint32_t handle = 0;
+    std::uint32_t pcTblidx = 0;
+    bool adult = true;
+    std::u16string name;
+    std::uint32_t charId = 0;
+    std::uint8_t level = 1;
+    std::uint32_t lp = 0, maxLp = 0, ep = 0, maxEp = 0;
+    std::uint32_t money = 0;
+    std::uint16_t attackSpeedRate = 0;
+    float walkSpeed = 0, runSpeed = 0;
+    float position[3] = {0, 0, 0};
+    float direction[3] = {0, 0, 1};
+    std::uint16_t stateDetailBytes = 0; // appended after the 51-byte base
+};
+
+Bytes AvatarCharInfo(const AvatarDescription& avatar);
+// `claimedCount` overrides the count byte (a server that lies about it).
+Bytes AvatarItemInfo(std::uint8_t start, std::uint8_t records, int claimedCount = -1);
+Bytes AvatarSkillInfo(std::uint8_t records, int claimedCount = -1);
+Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint32_t triggerOffset, std::uint8_t rule);
+Bytes AvatarInfoEnd();
+
+} // namespace vyr::netpeer
