@@ -10,8 +10,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelVirtualNetSender.h"
 #include "core/RwsDebugStream.h"
-#include "shared/QelXMLDoc.h"
-#include "shared/TableContainer.h"
+#include "shared/xml/QelXMLDoc.h"
+#include "shared/tables/TableContainer.h"
 
 #include <algorithm>
 #include <cstdlib>

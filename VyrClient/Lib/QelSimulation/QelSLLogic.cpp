@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
 #include "core/RwsDebugStream.h"
-#include "shared/PCTable.h"
+#include "shared/tables/PCTable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 
 #include "presentation/TablePackLoad.h"
-#include "shared/QelBitFlagManager.h"
-#include "shared/TableContainer.h"
-#include "shared/TableFileNameList.h"
+#include "shared/tables/QelBitFlagManager.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TableFileNameList.h"
 
 extern CTableContainer* g_pTableContainer;
 

@@ -7,8 +7,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
-#include "shared/PCTable.h"
-#include "shared/TableContainer.h"
+#include "shared/tables/PCTable.h"
+#include "shared/tables/TableContainer.h"
 
 #include <cstring>
 

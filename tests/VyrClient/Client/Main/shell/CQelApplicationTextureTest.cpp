@@ -1,7 +1,7 @@
 // The application's texture read step: the image formats it registers, the
 // order in which the pack hook, PNG and BMP files and the earlier read step
 // are asked, and the loading lock held meanwhile.
-#include "VyrClient/Client/Main/CQelApplication.h"
+#include "VyrClient/Client/Main/shell/CQelApplication.h"
 
 #include <gtest/gtest.h>
 
