@@ -5,7 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "shared/ActionTable.h"
+#include "shared/ChatCommandTable.h"
+#include "shared/ChattingFilterTable.h"
+#include "shared/CommonConfigTable.h"
 #include "shared/DynamicObjectTable.h"
+#include "shared/ExpTable.h"
+#include "shared/FormulaTable.h"
+#include "shared/ItemTable.h"
 #include "shared/LandMarkTable.h"
 #include "shared/MobMovePatternTable.h"
 #include "shared/MobTable.h"
@@ -15,11 +22,15 @@
 #include "shared/ObjectTable.h"
 #include "shared/PCTable.h"
 #include "shared/PortalTable.h"
+#include "shared/QZBSetTable.h"
 #include "shared/QelBitFlagManager.h"
 #include "shared/QelFileSerializer.h"
 #include "shared/QelStringConvert.h"
 #include "shared/QelXMLDoc.h"
+#include "shared/SkillTable.h"
 #include "shared/SpawnTable.h"
+#include "shared/StatusTransformTable.h"
+#include "shared/SystemEffectTable.h"
 #include "shared/TableFileNameList.h"
 #include "shared/TextAllTable.h"
 #include "shared/VyrText.h"
@@ -94,6 +105,17 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
     case CTableContainer::TABLE_DYNAMIC_OBJECT: return make<CDynamicObjectTable>(codePage, created);
     case CTableContainer::TABLE_MOB_MOVE_PATTERN: return make<CMobMovePatternTable>(codePage, created);
     case CTableContainer::TABLE_NPC_SERVER: return make<CNpcServerTable>(codePage, created);
+    case CTableContainer::TABLE_EXP: return make<CExpTable>(codePage, created);
+    case CTableContainer::TABLE_STATUS_TRANSFORM: return make<CStatusTransformTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM: return make<CItemTable>(codePage, created);
+    case CTableContainer::TABLE_ACTION: return make<CActionTable>(codePage, created);
+    case CTableContainer::TABLE_CHAT_COMMAND: return make<CChatCommandTable>(codePage, created);
+    case CTableContainer::TABLE_FORMULA: return make<CFormulaTable>(codePage, created);
+    case CTableContainer::TABLE_QZB_SET: return make<CQZBSetTable>(codePage, created);
+    case CTableContainer::TABLE_SKILL: return make<CSkillTable>(codePage, created);
+    case CTableContainer::TABLE_SYSTEM_EFFECT: return make<CSystemEffectTable>(codePage, created);
+    case CTableContainer::TABLE_CHATTING_FILTER: return make<CChattingFilterTable>(codePage, created);
+    case CTableContainer::TABLE_COMMON_CONFIG: return make<CCommonConfigTable>(codePage, created);
     default: return nullptr;
     }
 }

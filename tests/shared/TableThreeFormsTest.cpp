@@ -41,7 +41,7 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             }
             const auto& field = schema.fields[schema.byColumn.find(column)->second];
             const int n = static_cast<int>(k);
-            if (column == "Tblidx") {
+            if (field.offset == 0 && field.kind == CellKind::Tblidx) {
                 row.push_back(std::to_string(100 + r * 3));
                 continue;
             }
@@ -65,6 +65,11 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             case CellKind::StateRow: row.push_back("1;2;300;" + std::to_string(r)); break;
             case CellKind::Path: row.push_back("77"); break;
             case CellKind::Ignore: row.push_back("x"); break;
+            case CellKind::Double: row.push_back(std::to_string(n) + ".5" + std::to_string(r)); break;
+            case CellKind::Char: row.push_back(std::to_string(r - n % 7)); break;
+            case CellKind::FloatMillis:
+            case CellKind::WordMillis:
+            case CellKind::ByteFloat: row.push_back("3"); break;
             }
         }
         data.rows.push_back(std::move(row));
@@ -105,6 +110,22 @@ const std::vector<TableCase>& cases()
         {"CNpcServerTable", CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server", {}},
         {"CMobTable", CTableContainer::TABLE_MOB, "Table_MOB_Data", {{"Validity_Able", {"1"}}}},
         {"CMobMovePatternTable", CTableContainer::TABLE_MOB_MOVE_PATTERN, "Table_Mob_Move_Pattern_Data", {}},
+        {"CItemTable", CTableContainer::TABLE_ITEM, "Table_Item_Data", {{"Validity_Able", {"1"}}}},
+        {"CSkillTable", CTableContainer::TABLE_SKILL, "Table_Skill_Data",
+         {{"Validity_Able", {"1"}}, {"Skill_Class", {"0", "1", "2"}}, {"Skill_Type", {"3", "@", "0"}},
+          {"Casting_Time", {"1.5", "@", "0.004"}}}},
+        {"CSystemEffectTable", CTableContainer::TABLE_SYSTEM_EFFECT, "Table_System_Effect_Data",
+         {{"Name", {"PASSIVE_MAX_LP_UP", "ACTIVE_DIRECT_DAMAGE", "ACTIVE_ENERGY_CRITICAL_DEFENSE_UP"}}}},
+        {"CQZBSetTable", CTableContainer::TABLE_QZB_SET, "Table_QZB_Set_Data", {{"Validity_Able", {"1"}}}},
+        {"CExpTable", CTableContainer::TABLE_EXP, "table_exp_data", {}},
+        {"CFormulaTable", CTableContainer::TABLE_FORMULA, "TD_Formula", {}},
+        {"CStatusTransformTable", CTableContainer::TABLE_STATUS_TRANSFORM, "Table_Status_Transform_Data",
+         {{"Duration", {"5", "@", "4294968"}}}},
+        {"CActionTable", CTableContainer::TABLE_ACTION, "Table_Action_Data",
+         {{"Validity_Able", {"1"}}, {"Action_Type", {"1", "2"}}}},
+        {"CChatCommandTable", CTableContainer::TABLE_CHAT_COMMAND, "Table_Chat_Command_Data",
+         {{"Validity_Able", {"1"}}}},
+        {"CChattingFilterTable", CTableContainer::TABLE_CHATTING_FILTER, "Table_Chatting_Filter_Data", {}},
     };
     return all;
 }

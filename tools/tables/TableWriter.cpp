@@ -123,6 +123,31 @@ std::vector<std::uint8_t> CTableWriter::TextToBinary(const TextData& data)
     return out;
 }
 
+std::vector<std::uint8_t> CTableWriter::CommonConfigToBinary(const std::vector<CommonConfigEntry>& entries)
+{
+    std::vector<std::uint8_t> out;
+    out.push_back(1);
+    for (const auto& entry : entries) {
+        tablewriter_detail::append(out, entry.index);
+        for (const std::string& text : entry.texts) {
+            const std::u16string units = Utf8ToUtf16(text);
+            tablewriter_detail::append(out, static_cast<std::uint16_t>(units.size()));
+            for (char16_t u : units)
+                tablewriter_detail::append(out, static_cast<std::uint16_t>(u));
+        }
+    }
+    return out;
+}
+
+std::string CTableWriter::CommonConfigToXml(const std::vector<CommonConfigEntry>& entries)
+{
+    TableData data;
+    data.columns = {"Tblidx"};
+    for (const auto& entry : entries)
+        data.rows.push_back({std::to_string(entry.index)});
+    return ToXml(data);
+}
+
 bool CTableWriter::WriteFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
