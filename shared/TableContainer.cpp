@@ -23,6 +23,12 @@
 #include "shared/PCTable.h"
 #include "shared/PortalTable.h"
 #include "shared/QZBSetTable.h"
+#include "shared/QuestItemTable.h"
+#include "shared/QuestNarrationTable.h"
+#include "shared/QuestProbabilityTable.h"
+#include "shared/QuestRewardSelectTable.h"
+#include "shared/QuestRewardTable.h"
+#include "shared/QuestTextDataTable.h"
 #include "shared/QelBitFlagManager.h"
 #include "shared/QelFileSerializer.h"
 #include "shared/QelStringConvert.h"
@@ -116,6 +122,12 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
     case CTableContainer::TABLE_SYSTEM_EFFECT: return make<CSystemEffectTable>(codePage, created);
     case CTableContainer::TABLE_CHATTING_FILTER: return make<CChattingFilterTable>(codePage, created);
     case CTableContainer::TABLE_COMMON_CONFIG: return make<CCommonConfigTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_ITEM: return make<CQuestItemTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_PROBABILITY: return make<CQuestProbabilityTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_TEXT_DATA: return make<CQuestTextDataTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_REWARD: return make<CQuestRewardTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_REWARD_SELECT: return make<CQuestRewardSelectTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_NARRATION: return make<CQuestNarrationTable>(codePage, created);
     default: return nullptr;
     }
 }

@@ -4,7 +4,9 @@
 #include <map>
 #include <set>
 
+#include "shared/CommonConfigTable.h"
 #include "shared/MapNameTextTable.h"
+#include "shared/QuestTextDataTable.h"
 #include "shared/ObjectTable.h"
 #include "shared/QelBitFlagManager.h"
 #include "shared/SpawnTable.h"
@@ -58,7 +60,8 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             case CellKind::Float: row.push_back(std::to_string(n) + "." + std::to_string(25 + r)); break;
             case CellKind::Bool: row.push_back((n + r) % 2 ? "1" : "0"); break;
             case CellKind::Hex32:
-            case CellKind::Hex16: row.push_back("1A" + std::to_string(r)); break;
+            case CellKind::Hex16:
+            case CellKind::Hex8: row.push_back("1A" + std::to_string(r)); break;
             case CellKind::Str: row.push_back("s" + std::to_string(n) + "_" + std::to_string(r)); break;
             case CellKind::StrW: row.push_back("w\xC3\xA9" + std::to_string(n) + "_" + std::to_string(r)); break;
             case CellKind::Millis: row.push_back(std::to_string(30 + r)); break;
@@ -126,6 +129,11 @@ const std::vector<TableCase>& cases()
         {"CChatCommandTable", CTableContainer::TABLE_CHAT_COMMAND, "Table_Chat_Command_Data",
          {{"Validity_Able", {"1"}}}},
         {"CChattingFilterTable", CTableContainer::TABLE_CHATTING_FILTER, "Table_Chatting_Filter_Data", {}},
+        {"CQuestItemTable", CTableContainer::TABLE_QUEST_ITEM, "Table_Quest_Item_Data", {}},
+        {"CQuestRewardTable", CTableContainer::TABLE_QUEST_REWARD, "Table_Quest_Reward_Data", {}},
+        {"CQuestRewardSelectTable", CTableContainer::TABLE_QUEST_REWARD_SELECT, "Table_Quest_Reward_Select_Data", {}},
+        {"CQuestNarrationTable", CTableContainer::TABLE_QUEST_NARRATION, "Table_Quest_Narration_Data", {}},
+        {"CQuestProbabilityTable", CTableContainer::TABLE_QUEST_PROBABILITY, "Table_Quest_Probability_Data", {}},
     };
     return all;
 }
@@ -161,6 +169,30 @@ protected:
                                         generate(spawn, 3, {{"Spawn_Move_Type", {"2"}}}), table_test::kTestKey);
         CTableWriter::WriteAllTextForms((s_folder / "Table_Text_All_Data").string(), textData(),
                                         table_test::kTestKey);
+        writeOwnForms("Table_Quest_Text_Data", CTableWriter::QuestTextToXml(questTexts()),
+                      CTableWriter::QuestTextToBinary(questTexts()));
+        writeOwnForms("table_common_config_data", CTableWriter::CommonConfigToXml(commonConfig()),
+                      CTableWriter::CommonConfigToBinary(commonConfig()));
+    }
+
+    static std::vector<std::pair<std::uint32_t, std::string>> questTexts()
+    {
+        return {{7, "Find the \xE2\x82\xAC"}, {3, ""}, {9, "Bring 3 stones"}};
+    }
+    // The XML form of this table holds the indexes alone, so its value texts stay empty here.
+    static std::vector<vyr_tables::CommonConfigEntry> commonConfig()
+    {
+        std::vector<vyr_tables::CommonConfigEntry> entries(2);
+        entries[0].index = 4;
+        entries[1].index = 2;
+        return entries;
+    }
+    static void writeOwnForms(const char* name, const std::string& xml, const std::vector<std::uint8_t>& binary)
+    {
+        const std::string base = (s_folder / name).string();
+        ASSERT_TRUE(CTableWriter::WriteFile(base + ".xml", xml));
+        ASSERT_TRUE(CTableWriter::WriteFile(base + ".rdf", binary));
+        ASSERT_TRUE(CTableWriter::WriteFile(base + ".edf", CTableWriter::ToEdf(binary, table_test::kTestKey)));
     }
 
     static void TearDownTestSuite()
@@ -181,6 +213,10 @@ protected:
         selection.Set(CTableContainer::TABLE_OBJECT);
         selection.Set(CTableContainer::TABLE_NPC_SPAWN);
         selection.Set(CTableContainer::TABLE_TEXT_ALL);
+        selection.Set(CTableContainer::TABLE_QUEST_TEXT_DATA);
+        names.SetFileName(CTableContainer::TABLE_QUEST_TEXT_DATA, "Table_Quest_Text_Data");
+        selection.Set(CTableContainer::TABLE_COMMON_CONFIG);
+        names.SetFileName(CTableContainer::TABLE_COMMON_CONFIG, "table_common_config_data");
         names.SetFileName(CTableContainer::TABLE_TEXT_ALL, "Table_Text_All_Data");
         CTableContainer::SetTableKey(table_test::kTestKey);
         auto container = std::make_unique<CTableContainer>();
@@ -235,6 +271,20 @@ TEST_F(TableThreeForms, EveryFormLoadsTheSameRecords)
         EXPECT_EQ(texts->GetTextTable(3)->GetText(9), L" ");
         EXPECT_EQ(texts->GetTextTable(27)->GetText(1), std::wstring(1, static_cast<wchar_t>(0x20AC)) + L" fin");
         EXPECT_EQ(texts->GetMapNameTbl()->GetSectorName(7), L"Harbour");
+    }
+    for (CTableContainer* c : {xml.get(), rdf.get(), edf.get()}) {
+        auto* quests = static_cast<CQuestTextDataTable*>(c->GetTable(CTableContainer::TABLE_QUEST_TEXT_DATA));
+        ASSERT_NE(quests, nullptr);
+        ASSERT_EQ(quests->GetNumberOfTables(), 3u);
+        EXPECT_EQ(static_cast<sQUEST_TEXT_DATA_TBLDAT*>(quests->FindData(9))->wstrText, L"Bring 3 stones");
+        EXPECT_EQ(static_cast<sQUEST_TEXT_DATA_TBLDAT*>(quests->FindData(3))->wstrText, L"");
+        EXPECT_EQ(static_cast<sQUEST_TEXT_DATA_TBLDAT*>(quests->FindData(7))->wstrText,
+                  L"Find the " + std::wstring(1, static_cast<wchar_t>(0x20AC)));
+        auto* config = static_cast<CCommonConfigTable*>(c->GetTable(CTableContainer::TABLE_COMMON_CONFIG));
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->GetNumberOfTables(), 2u);
+        ASSERT_NE(config->FindCommonConfig(4), nullptr);
+        EXPECT_EQ(config->FindCommonConfig(4)->adwValue[9], 0xFFFFFFFFu);
     }
     int sequence = 0;
     for (auto it = xml->BeginObjectTable(); it != xml->EndObjectTable(); ++it)

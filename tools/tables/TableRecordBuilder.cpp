@@ -159,6 +159,9 @@ void applyField(std::vector<std::uint8_t>& rec, const FieldSpec& f, const std::s
     case CellKind::Hex16:
         put(rec, f.offset, static_cast<std::uint16_t>(at ? defaultNumber(f) : hexValue(cell)));
         break;
+    case CellKind::Hex8:
+        put(rec, f.offset, static_cast<std::uint8_t>(at ? defaultNumber(f) : hexValue(cell)));
+        break;
     case CellKind::Double:
         put(rec, f.offset, at ? std::strtod(f.def.c_str(), nullptr) : static_cast<double>(doubleValue(cell)));
         break;

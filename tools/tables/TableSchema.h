@@ -31,6 +31,7 @@ enum class CellKind
     FloatMillis, // f32 seconds read as a float, stored × 1000 truncated in a u32
     ByteFloat,   // byte reading stored as an f32
     WordMillis,  // word reading stored × 1000 in a u32
+    Hex8,        // u8 hexadecimal (low 8 bits), "@" gives the default
     Ignore,
 };
 

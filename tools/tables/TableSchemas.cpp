@@ -710,6 +710,78 @@ Skill_Tblidx_%d{1-10,8} tblidx 164 0xFFFFFFFF
 Require_SP word 240 0xFFFF
 )";
 
+const char* const kQuestItem = R"(
+Item_Tblidx tblidx 0 0xFFFFFFFF
+Item_Name tblidx 4 0xFFFFFFFF
+Icon_Name str 8 33
+Note tblidx 44 0xFFFFFFFF
+Function_Bit_Flag hex8 48
+)";
+
+const char* const kQuestReward = R"(
+!start 12 96 255
+Tblidx tblidx 0 0xFFFFFFFF
+Def_Reward_EXP tblidx 4 0xFFFFFFFF
+Def_Reward_Kelto tblidx 8 0xFFFFFFFF
+Def_Reward_Type_0 byte 12 255
+Def_Reward_Idx_0 tblidx 16 0xFFFFFFFF
+Def_Reward_Val_0 tblidx 20 0xFFFFFFFF
+Def_Reward_Type_1 byte 24 255
+Def_Reward_Idx_1 tblidx 28 0xFFFFFFFF
+Def_Reward_Val_1 tblidx 32 0xFFFFFFFF
+Def_Reward_Type_2 byte 36 255
+Def_Reward_Idx_2 tblidx 40 0xFFFFFFFF
+Def_Reward_Val_2 tblidx 44 0xFFFFFFFF
+Def_Reward_Type_3 byte 48 255
+Def_Reward_Idx_3 tblidx 52 0xFFFFFFFF
+Def_Reward_Val_3 tblidx 56 0xFFFFFFFF
+Sel_Reward_Type_0 byte 60 255
+Sel_Reward_Idx_0 tblidx 64 0xFFFFFFFF
+Sel_Reward_Val_0 tblidx 68 0xFFFFFFFF
+Sel_Reward_Type_1 byte 72 255
+Sel_Reward_Idx_1 tblidx 76 0xFFFFFFFF
+Sel_Reward_Val_1 tblidx 80 0xFFFFFFFF
+Sel_Reward_Type_2 byte 84 255
+Sel_Reward_Idx_2 tblidx 88 0xFFFFFFFF
+Sel_Reward_Val_2 tblidx 92 0xFFFFFFFF
+Sel_Reward_Type_3 byte 96 255
+Sel_Reward_Idx_3 tblidx 100 0xFFFFFFFF
+Sel_Reward_Val_3 tblidx 104 0xFFFFFFFF
+)";
+
+const char* const kQuestRewardSelect = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kQuestNarration = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Type bool 4 0
+Number byte 5 255
+Time byte 6 255
+UIShowHideDirection_%d{1-20,20} byte 8 255
+OwnerType_%d{1-20,20} byte 9 255
+Owner_%d{1-20,20} tblidx 12 0xFFFFFFFF
+Condition_%d{1-20,20} byte 16 255
+Direction_%d{1-20,20} byte 17 255
+Dialog_%d{1-20,20} tblidx 20 0xFFFFFFFF
+UiType_%d{1-20,20} byte 24 255
+UIDirection_%d{1-20,20} byte 25 255
+)";
+
+const char* const kQuestProbability = R"(
+!start 656 1000 255
+Tblidx tblidx 0 0xFFFFFFFF
+Name strw 4 65
+Note strw 134 256
+Probability_Type byte 652 255
+Allow_Blank bool 653 0
+Reward_Type%d{1-50,20} byte 656 255
+Reward_Tblidx%d{1-50,20} tblidx 660 0xFFFFFFFF
+Min_Value%d{1-50,20} tblidx 664 0xFFFFFFFF
+Max_Value%d{1-50,20} tblidx 668 0xFFFFFFFF
+Drop_Rate%d{1-50,20} tblidx 672 0xFFFFFFFF
+)";
+
 CellKind kindOf(const std::string& word)
 {
     static const std::map<std::string, CellKind> kinds = {
@@ -719,7 +791,8 @@ CellKind kindOf(const std::string& word)
         {"str", CellKind::Str},       {"strw", CellKind::StrW},     {"ms", CellKind::Millis},
         {"states", CellKind::StateRow}, {"path", CellKind::Path},   {"ignore", CellKind::Ignore},
         {"double", CellKind::Double}, {"char", CellKind::Char},     {"floatms", CellKind::FloatMillis},
-        {"bytef", CellKind::ByteFloat}, {"wordms", CellKind::WordMillis}};
+        {"bytef", CellKind::ByteFloat}, {"wordms", CellKind::WordMillis},
+        {"hex8", CellKind::Hex8}};
     auto it = kinds.find(word);
     if (it == kinds.end())
         throw std::runtime_error("unknown cell kind " + word);
@@ -812,6 +885,11 @@ const std::map<std::string, TableSchema>& schemas()
         add(make("CSkillTable", 348, {kSkill}));
         add(make("CSystemEffectTable", 172, {kSystemEffect}));
         add(make("CQZBSetTable", 244, {kQZBSet}));
+        add(make("CQuestItemTable", 52, {kQuestItem}));
+        add(make("CQuestRewardTable", 108, {kQuestReward}));
+        add(make("CQuestRewardSelectTable", 248, {kQuestRewardSelect}));
+        add(make("CQuestNarrationTable", 408, {kQuestNarration}));
+        add(make("CQuestProbabilityTable", 1656, {kQuestProbability}));
         return m;
     }();
     return all;

@@ -48,6 +48,10 @@ public:
     // count of UTF-16 units and the units. The XML form holds the indexes alone.
     static std::vector<std::uint8_t> CommonConfigToBinary(const std::vector<CommonConfigEntry>& entries);
     static std::string CommonConfigToXml(const std::vector<CommonConfigEntry>& entries);
+    // Quest texts: header byte 1, then per text its u32 index, a u16 count of
+    // UTF-16 units and the units.
+    static std::vector<std::uint8_t> QuestTextToBinary(const std::vector<std::pair<std::uint32_t, std::string>>& texts);
+    static std::string QuestTextToXml(const std::vector<std::pair<std::uint32_t, std::string>>& texts);
 
     static bool WriteFile(const std::string& path, const std::string& bytes);
     static bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
