@@ -518,6 +518,13 @@ CSpawnTable* CTableContainer::GetMobSpawnTable(TBLIDX worldTblidx)
     return it == m_mapMobSpawnTable.end() ? nullptr : it->second;
 }
 
+std::unique_ptr<CTable> CTableContainer::MakeTable(eTABLE eTableId, std::uint32_t dwCodePage)
+{
+    bool created = false;
+    std::unique_ptr<CTable> table = tablecontainer_detail::makeTable(eTableId, dwCodePage, created);
+    return created ? std::move(table) : nullptr;
+}
+
 CTable* CTableContainer::GetTable(eTABLE eTableId) const
 {
     return eTableId < TABLE_COUNT ? m_apTable[eTableId].get() : nullptr;
