@@ -12,7 +12,11 @@
 #include "shared/DynamicObjectTable.h"
 #include "shared/ExpTable.h"
 #include "shared/FormulaTable.h"
+#include "shared/ItemDisassembleTable.h"
+#include "shared/ItemEnchantTable.h"
+#include "shared/ItemOptionTable.h"
 #include "shared/ItemTable.h"
+#include "shared/ItemUpgradeRateNewTable.h"
 #include "shared/LandMarkTable.h"
 #include "shared/MobMovePatternTable.h"
 #include "shared/MobTable.h"
@@ -128,6 +132,10 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
     case CTableContainer::TABLE_QUEST_REWARD: return make<CQuestRewardTable>(codePage, created);
     case CTableContainer::TABLE_QUEST_REWARD_SELECT: return make<CQuestRewardSelectTable>(codePage, created);
     case CTableContainer::TABLE_QUEST_NARRATION: return make<CQuestNarrationTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_OPTION: return make<CItemOptionTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_ENCHANT: return make<CItemEnchantTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW: return make<CItemUpgradeRateNewTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_DISASSEMBLE: return make<CItemDisassembleTable>(codePage, created);
     default: return nullptr;
     }
 }

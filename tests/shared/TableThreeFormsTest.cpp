@@ -134,6 +134,11 @@ const std::vector<TableCase>& cases()
         {"CQuestRewardSelectTable", CTableContainer::TABLE_QUEST_REWARD_SELECT, "Table_Quest_Reward_Select_Data", {}},
         {"CQuestNarrationTable", CTableContainer::TABLE_QUEST_NARRATION, "Table_Quest_Narration_Data", {}},
         {"CQuestProbabilityTable", CTableContainer::TABLE_QUEST_PROBABILITY, "Table_Quest_Probability_Data", {}},
+        {"CItemOptionTable", CTableContainer::TABLE_ITEM_OPTION, "Table_Item_Option_Data", {{"Validity_Able", {"1"}}}},
+        {"CItemEnchantTable", CTableContainer::TABLE_ITEM_ENCHANT, "table_item_enchant_data", {}},
+        {"CItemUpgradeRateNewTable", CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW, "Table_Item_Upgrade_Rate_New_Data",
+         {}},
+        {"CItemDisassembleTable", CTableContainer::TABLE_ITEM_DISASSEMBLE, "table_item_disassemble_data", {}},
     };
     return all;
 }

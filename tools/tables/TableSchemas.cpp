@@ -782,6 +782,38 @@ Max_Value%d{1-50,20} tblidx 668 0xFFFFFFFF
 Drop_Rate%d{1-50,20} tblidx 672 0xFFFFFFFF
 )";
 
+const char* const kItemOption = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Option_Name strw 4 31
+Validity_Able bool 66 0
+Option_Rank byte 67 255
+Item_Group byte 68 255
+Max_Quality byte 69 255
+Quality byte 70 255
+Quality_Index byte 71 255
+Cost tblidx 72 0
+Level byte 76 255
+System_Effect_%d{1-4,4} tblidx 80 0xFFFFFFFF
+Type_%d{1-4,1} bool 96 0
+Value_%d{1-4,4} tblidx 100 0xFFFFFFFF
+Active_Effect tblidx 116 0xFFFFFFFF
+Active_Rate float 120 max
+Note str 124 129
+Gaugel_Info_%d{1-4,1} byte 253 255
+)";
+
+const char* const kItemEnchant = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kItemUpgradeRateNew = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kItemDisassemble = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
 CellKind kindOf(const std::string& word)
 {
     static const std::map<std::string, CellKind> kinds = {
@@ -890,6 +922,10 @@ const std::map<std::string, TableSchema>& schemas()
         add(make("CQuestRewardSelectTable", 248, {kQuestRewardSelect}));
         add(make("CQuestNarrationTable", 408, {kQuestNarration}));
         add(make("CQuestProbabilityTable", 1656, {kQuestProbability}));
+        add(make("CItemOptionTable", 260, {kItemOption}));
+        add(make("CItemEnchantTable", 116, {kItemEnchant}));
+        add(make("CItemUpgradeRateNewTable", 32, {kItemUpgradeRateNew}));
+        add(make("CItemDisassembleTable", 20, {kItemDisassemble}));
         return m;
     }();
     return all;
