@@ -1,10 +1,11 @@
-// The shared combat and item rules: the worked values the servers agree on.
+// The shared combat, item and small rules: the worked values the servers agree on.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "shared/VyrCombatRules.h"
 #include "shared/VyrItemRules.h"
+#include "shared/VyrSmallRules.h"
 
 namespace {
 
@@ -108,6 +109,29 @@ TEST(VyrItemRules, CategoryWorthSealingAndCosts)
     EXPECT_EQ(Vyr_GetRequiredKoldaForNpcSkillInit(10), 5075u);
     EXPECT_EQ(Vyr_GetRequiredKoldaForNpcSkillInit(1), 350u);
     EXPECT_EQ(Vyr_GetRequiredKoldaForNpcSkillInit(0), 0xFFFFFFFFu - 174u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(VyrSmallRules, StagesPetitionsTextsAndHandles)
+{
+    for (int stage = 0; stage < 256; ++stage)
+        EXPECT_EQ(IsQWXJBossStage(static_cast<std::uint8_t>(stage)), stage >= 5 && stage <= 150 && stage % 5 == 0);
+    EXPECT_EQ(PetitionCategory1To2(0), (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(PetitionCategory1To2(1), (std::vector<std::int32_t>{3, 4, 5}));
+    EXPECT_EQ(PetitionCategory1To2(2), (std::vector<std::int32_t>{6}));
+    EXPECT_EQ(PetitionCategory1To2(3), (std::vector<std::int32_t>{7}));
+    EXPECT_TRUE(PetitionCategory1To2(4).empty());
+    EXPECT_TRUE(PetitionCategory1To2(-1).empty());
+    EXPECT_FALSE(Vyr_IsValidText(nullptr));
+    EXPECT_TRUE(Vyr_IsValidText(u""));
+    EXPECT_TRUE(Vyr_IsValidText(u"Goku2024z"));
+    for (const char16_t* bad : {u"a b", u"a_b", u"\u00e9t\u00e9", u"x-y", u"\u4e2d"})
+        EXPECT_FALSE(Vyr_IsValidText(bad));
+    EXPECT_EQ(MakeTriggerObjectHandle(0xFFFFFFFF, 1), 0u);
+    EXPECT_EQ(MakeTriggerObjectHandle(100, 5), 105u);
 }
 
 } // namespace
