@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shared/VyrCombatRules.h"
+#include "shared/VyrGuildFunction.h"
 #include "shared/VyrItemRules.h"
 #include "shared/VyrSmallRules.h"
 
@@ -132,6 +133,46 @@ TEST(VyrSmallRules, StagesPetitionsTextsAndHandles)
         EXPECT_FALSE(Vyr_IsValidText(bad));
     EXPECT_EQ(MakeTriggerObjectHandle(0xFFFFFFFF, 1), 0u);
     EXPECT_EQ(MakeTriggerObjectHandle(100, 5), 105u);
+}
+
+} // namespace
+
+namespace {
+
+eVYR_GUILD_FUNCTION fn(int n)
+{
+    return static_cast<eVYR_GUILD_FUNCTION>(n);
+}
+
+std::vector<int> offered(std::uint64_t mask, bool (*rule)(std::uint64_t, eVYR_GUILD_FUNCTION))
+{
+    std::vector<int> out;
+    for (int f = 0; f < 64; ++f)
+        if (rule(mask, fn(f)))
+            out.push_back(f);
+    return out;
+}
+
+TEST(VyrGuildFunction, InfoKindsAndOffers)
+{
+    const sVYR_GUILD_FUNCTION_INFO* info = Vyr_GetGuildFunctionInfo(fn(25));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->dwPoint, 20000u);
+    EXPECT_EQ(info->dwZenny, 5000000u);
+    EXPECT_EQ(Vyr_GetGuildFunctionInfo(fn(23)), nullptr);
+    EXPECT_EQ(Vyr_GetGuildFunctionInfo(fn(34)), nullptr);
+    EXPECT_STREQ(Vyr_GetGuildFunctionNameKey(fn(14)), "DST_MULTIDIALOG_GUILDFUNCTION_HAVE_DOJO");
+    EXPECT_FALSE(IsGuildFunction(fn(14)));
+    EXPECT_TRUE(IsDojoFunction(fn(14)));
+    EXPECT_FALSE(IsGuildFunction(fn(23)) || IsDojoFunction(fn(23)));
+    EXPECT_FALSE(IsGuildFunction(fn(40)) || IsDojoFunction(fn(40)));
+    EXPECT_EQ(offered(0, &Vyr_GetUIGuildFunction), (std::vector<int>{0, 1, 2, 3, 4, 10, 17}));
+    EXPECT_EQ(offered(0, &Vyr_GetUIDojoFunction), (std::vector<int>{14}));
+    const std::vector<int> afterFirst = offered(1, &Vyr_GetUIGuildFunction);
+    EXPECT_EQ(afterFirst, (std::vector<int>{1, 2, 3, 4, 5, 10, 17}));
+    EXPECT_EQ(offered(1u << 14, &Vyr_GetUIDojoFunction), (std::vector<int>{15, 19, 20}));
+    EXPECT_EQ(offered((1u << 14) | (1u << 19), &Vyr_GetUIDojoFunction), (std::vector<int>{15, 20, 22}));
+    EXPECT_TRUE(Vyr_HasGuildFunction(std::uint64_t{1} << 33, fn(33)));
 }
 
 } // namespace
