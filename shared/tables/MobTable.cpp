@@ -1,7 +1,7 @@
 // CMobTable: monster records, their checks and the group map.
 #include "shared/tables/MobTable.h"
 
-#include "shared/tables/TableColumnMap.h"
+#include "shared/tables/CharTableColumns.h"
 
 namespace mobtable_detail {
 
@@ -13,64 +13,10 @@ const Map& columns()
     static const Map m = [] {
         using R = sMOB_TBLDAT;
         Map c;
-        c.Tblidx(u"Tblidx", &R::tblidx);
-        c.WordWide(u"Basic_LP", &R::dwBasic_LP, 0xFFFF);
-        c.Word(u"Basic_EP", &R::wBasic_EP, 0xFFFF);
-        c.Word(u"Basic_Physical_Defence", &R::wBasicPhysicalDefence, 0xFFFF);
-        c.Word(u"Basic_Energy_Defence", &R::wBasicEnergyDefence, 0xFFFF);
-        c.Word(u"Str", &R::wBasicStr, 0);
-        c.Word(u"Con", &R::wBasicCon, 0);
-        c.Word(u"Foc", &R::wBasicFoc, 0);
-        c.Word(u"Dex", &R::wBasicDex, 0);
-        c.Word(u"Sol", &R::wBasicSol, 0);
-        c.Word(u"Eng", &R::wBasicEng, 0);
-        c.Float(u"Scale", &R::fScale, 1.0f);
-        c.Word(u"Attack_Speed_Rate", &R::wAttackSpeedRate, 0xFFFF);
-        c.Byte(u"Attack_Type", &R::byAttackType, 255);
-        c.Float(u"Attack_Range", &R::fAttackRange, kMaxFloat);
-        c.Word(u"Basic_Attack_Rate", &R::wAttackRate, 0xFFFF);
-        c.Word(u"Basic_Dodge_Rate", &R::wDodgeRate, 0xFFFF);
-        c.Word(u"Basic_Block_Rate", &R::wBlockRate, 0xFFFF);
-        c.Word(u"Basic_Curse_Success_Rate", &R::wCurseSuccessRate, 0xFFFF);
-        c.Word(u"Basic_Curse_Tolerance_Rate", &R::wCurseToleranceRate, 0xFFFF);
-        c.Word(u"Basic_Aggro_Point", &R::wBasicAggroPoint, 0);
-        c.Bool(u"Validity_Able", &R::bValidity_Able);
-        c.Tblidx(u"Name", &R::Name);
-        c.Custom(u"Name_Text", [](R& r, const char16_t* cell) {
-            CTable::READ_STRINGW(cell, r.wszNameText, 41, L"");
-            return CTable::READ_STRING(cell, r.szNameText, sizeof r.szNameText, "");
-        });
-        c.String(u"Model", &R::szModel);
-        c.Byte(u"Level", &R::byLevel, 255);
+        AddCharColumns(c, {true, 0xFFFF, u"", 0, 0xFFFF, kMaxFloat});
+        AddBotColumns(c, 255);
         c.Byte(u"Grade", &R::byGrade, 0);
-        c.Hex32(u"Ai_Bit_Flag", &R::dwAi_Bit_Flag);
-        c.Word(u"LP_Regeneration", &R::wLP_Regeneration, 0);
-        c.Word(u"EP_Regeneration", &R::wEP_Regeneration, 0);
         c.Byte(u"Attack_Animation_Quantity", &R::byAttack_Animation_Quantity, 255);
-        c.Byte(u"Battle_Attribute", &R::byBattle_Attribute, 0);
-        c.Word(u"Basic_Physical_Offence", &R::wBasicPhysicalOffence, 0xFFFF);
-        c.Word(u"Basic_Energy_Offence", &R::wBasicEnergyOffence, 0xFFFF);
-        c.Float(u"Walk_Speed_Origin", &R::fWalk_Speed_Origin, 0.0f);
-        c.Float(u"Walk_Speed", &R::fWalk_Speed, 0.0f);
-        c.Float(u"Run_Speed_Origin", &R::fRun_Speed_Origin, 0.0f);
-        c.Float(u"Run_Speed", &R::fRun_Speed, 0.0f);
-        c.Float(u"Radius_X", &R::fRadius_X, kMaxFloat);
-        c.Float(u"Radius_Z", &R::fRadius_Z, kMaxFloat);
-        c.ByteWide(u"Sight_Range", &R::wSight_Range, 0);
-        c.ByteWide(u"Scan_Range", &R::wScan_Range, 0);
-        c.Numbered("Use_Skill_Time_%d", 1, 7, &R::wUse_Skill_Time, CTableReaders::Word(0xFFFF));
-        c.Numbered("Use_Skill_Tblidx_%d", 1, 7, &R::use_Skill_Tblidx, CTableReaders::Tblidx());
-        c.Numbered("Use_Skill_Basis_%d", 1, 7, &R::byUse_Skill_Basis, CTableReaders::Byte(255));
-        c.Numbered("Use_Skill_LP_%d", 1, 7, &R::wUse_Skill_LP, CTableReaders::Word(0xFFFF));
-        c.Byte(u"Visible_Sight_Range", &R::byVisible_Sight_Range, 255);
-        c.String(u"Camera_Bone_Name", &R::szCamera_Bone_Name);
-        c.Word(u"Attack_Cool_Time", &R::wAttackCoolTime, 0);
-        c.Float(u"Fly_Height", &R::fFly_Height, kMaxFloat);
-        c.Bool(u"Spawn_Animation", &R::bSpawn_Animation);
-        c.Tblidx(u"Dialog_Group", &R::dwDialogGroup);
-        c.String(u"ILLust", &R::szILLust);
-        c.Tblidx(u"Alliance_Idx", &R::dwAllianceIdx);
-        c.Word(u"Aggro_Max_Count", &R::wAggroMaxCount, 0);
         c.Tblidx(u"Attribute_Bit_Flag", &R::dwNpcAttributeFlag);
         c.Word(u"Stomachache_Defence", &R::wStomachacheDefence, 0xFFFF);
         c.Word(u"Poison_Defence", &R::wPoisonDefence, 0xFFFF);
@@ -143,7 +89,7 @@ bool CMobTable::AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate)
     auto* rec = static_cast<sMOB_TBLDAT*>(pTbldat);
     if (!rec->bValidity_Able)
         return false;
-    rec->fRadius = (rec->fRadius_X + rec->fRadius_Z) * 0.5f;
+    rec->fRadius = MeanRadius(rec->fRadius_X, rec->fRadius_Z);
     auto existing = m_mapTableList.find(rec->tblidx);
     if (existing != m_mapTableList.end()) {
         if (bReload)

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shared/tables/TableColumnMap.h"
+#include "shared/tables/CharTableColumns.h"
 
 namespace pctable_detail {
 
@@ -15,27 +15,7 @@ const Map& columns()
     static const Map m = [] {
         using R = sPC_TBLDAT;
         Map c;
-        c.Tblidx(u"Tblidx", &R::tblidx);
-        c.Tblidx(u"Basic_LP", &R::dwBasic_LP);
-        c.Word(u"Basic_EP", &R::wBasic_EP, 0xFFFF);
-        c.Word(u"Basic_Physical_Defence", &R::wBasicPhysicalDefence, 0xFFFF);
-        c.Word(u"Basic_Energy_Defence", &R::wBasicEnergyDefence, 0xFFFF);
-        c.Word(u"Basic_Str", &R::wBasicStr, 0xFFFF);
-        c.Word(u"Basic_Con", &R::wBasicCon, 0xFFFF);
-        c.Word(u"Basic_Foc", &R::wBasicFoc, 0xFFFF);
-        c.Word(u"Basic_Dex", &R::wBasicDex, 0xFFFF);
-        c.Word(u"Basic_Sol", &R::wBasicSol, 0xFFFF);
-        c.Word(u"Basic_Eng", &R::wBasicEng, 0xFFFF);
-        c.Float(u"Scale", &R::fScale, 1.0f);
-        c.Word(u"Attack_Speed_Rate", &R::wAttackSpeedRate, 0xFFFF);
-        c.Byte(u"Attack_Type", &R::byAttackType, 255);
-        c.Float(u"Attack_Range", &R::fAttackRange, kMaxFloat);
-        c.Word(u"Basic_Attack_Rate", &R::wAttackRate, 0xFFFF);
-        c.Word(u"Basic_Dodge_Rate", &R::wDodgeRate, 0xFFFF);
-        c.Word(u"Basic_Block_Rate", &R::wBlockRate, 0xFFFF);
-        c.Word(u"Basic_Curse_Success_Rate", &R::wCurseSuccessRate, 0xFFFF);
-        c.Word(u"Basic_Curse_Tolerance_Rate", &R::wCurseToleranceRate, 0xFFFF);
-        c.Word(u"Basic_Aggro_Point", &R::wBasicAggroPoint, 0);
+        AddCharColumns(c, {false, 0xFFFF, u"Basic_", 0xFFFF, 0xFFFF, kMaxFloat});
         c.Byte(u"Race", &R::byRace, 255);
         c.Byte(u"Gender", &R::byGender, 255);
         c.Byte(u"Class", &R::byClass, 255);

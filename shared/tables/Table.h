@@ -112,8 +112,9 @@ public:
 
     void CheckNegativeInvalid(const char16_t* column, const char16_t* text) {}
 
-    void ReportDuplicate(TBLIDX tblidx);
-    void ReportUnknownColumn(const std::u16string& column);
+    // A few tables report these their own way.
+    virtual void ReportDuplicate(TBLIDX tblidx);
+    virtual void ReportUnknownColumn(const std::u16string& column);
 
     // Direction rule of the table records: exactly (0, 0, 0) becomes (1, 0, 0);
     // a non-zero vector shorter than 1e-6 refuses the record (false).

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "shared/maths/QelVector.h"
 #include "shared/tables/Table.h"
@@ -21,7 +22,12 @@ public:
     const Reader* Find(const std::u16string& column) const
     {
         auto it = m_readers.find(column);
-        return it == m_readers.end() ? nullptr : &it->second;
+        if (it != m_readers.end())
+            return &it->second;
+        for (const auto& prefix : m_acceptedPrefixes)
+            if (column.starts_with(prefix))
+                return &m_accept;
+        return nullptr;
     }
 
     void Custom(const std::u16string& name, Reader reader) { m_readers[name] = std::move(reader); }
@@ -29,6 +35,9 @@ public:
     {
         m_readers[name] = [](T&, const char16_t*) { return true; };
     }
+    // Names of a family with this beginning that match no listed column are
+    // accepted and store nothing.
+    void AcceptPrefix(const std::u16string& prefix) { m_acceptedPrefixes.push_back(prefix); }
     void Tblidx(const std::u16string& name, std::uint32_t T::*field, std::uint32_t def = INVALID_TBLIDX)
     {
         m_readers[name] = [field, def](T& r, const char16_t* c) { r.*field = CTable::READ_TBLIDX(c, def); return true; };
@@ -76,18 +85,32 @@ public:
             return true;
         };
     }
-    // Hexadecimal flags; "@" stores 0.
-    void Hex32(const std::u16string& name, std::uint32_t T::*field)
+    void Double(const std::u16string& name, double T::*field, double def)
     {
-        m_readers[name] = [field](T& r, const char16_t* c) {
-            r.*field = (c && c[0] == u'@') ? 0u : CTable::HexToDec(c);
+        m_readers[name] = [field, def, name](T& r, const char16_t* c) {
+            r.*field = CTable::READ_DOUBLE(c, name.c_str(), def);
             return true;
         };
     }
-    void Hex16(const std::u16string& name, std::uint16_t T::*field)
+    void Char(const std::u16string& name, std::int8_t T::*field, std::int8_t def)
     {
-        m_readers[name] = [field](T& r, const char16_t* c) {
-            r.*field = static_cast<std::uint16_t>((c && c[0] == u'@') ? 0u : CTable::HexToDec(c));
+        m_readers[name] = [field, def, name](T& r, const char16_t* c) {
+            r.*field = CTable::READ_CHAR(c, name.c_str(), def);
+            return true;
+        };
+    }
+    // Hexadecimal flags; "@" stores the given value (0 unless told).
+    void Hex32(const std::u16string& name, std::uint32_t T::*field, std::uint32_t atValue = 0)
+    {
+        m_readers[name] = [field, atValue](T& r, const char16_t* c) {
+            r.*field = (c && c[0] == u'@') ? atValue : CTable::HexToDec(c);
+            return true;
+        };
+    }
+    void Hex16(const std::u16string& name, std::uint16_t T::*field, std::uint16_t atValue = 0)
+    {
+        m_readers[name] = [field, atValue](T& r, const char16_t* c) {
+            r.*field = static_cast<std::uint16_t>((c && c[0] == u'@') ? atValue : CTable::HexToDec(c));
             return true;
         };
     }
@@ -140,6 +163,8 @@ public:
 
 private:
     std::unordered_map<std::u16string, Reader> m_readers;
+    std::vector<std::u16string> m_acceptedPrefixes;
+    Reader m_accept = [](T&, const char16_t*) { return true; };
 };
 
 // Readers for the numbered families.
@@ -156,6 +181,24 @@ struct CTableReaders
     static auto Tblidx(std::uint32_t def = INVALID_TBLIDX)
     {
         return [def](const char16_t* c, const char16_t*) { return CTable::READ_TBLIDX(c, def); };
+    }
+    static auto Float(float def)
+    {
+        return [def](const char16_t* c, const char16_t* n) { return CTable::READ_FLOAT(c, n, def); };
+    }
+    static auto Bool(bool def = false)
+    {
+        return [def](const char16_t* c, const char16_t* n) { return CTable::READ_BOOL(c, n, def); };
+    }
+    static auto Char(std::int8_t def)
+    {
+        return [def](const char16_t* c, const char16_t* n) { return CTable::READ_CHAR(c, n, def); };
+    }
+    static auto Hex32(std::uint32_t atValue = 0)
+    {
+        return [atValue](const char16_t* c, const char16_t*) {
+            return (c && c[0] == u'@') ? atValue : CTable::HexToDec(c);
+        };
     }
 };
 

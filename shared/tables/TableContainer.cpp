@@ -5,7 +5,18 @@
 #include <cstring>
 #include <vector>
 
+#include "shared/tables/ActionTable.h"
+#include "shared/tables/ChatCommandTable.h"
+#include "shared/tables/ChattingFilterTable.h"
+#include "shared/tables/CommonConfigTable.h"
 #include "shared/tables/DynamicObjectTable.h"
+#include "shared/tables/ExpTable.h"
+#include "shared/tables/FormulaTable.h"
+#include "shared/tables/ItemDisassembleTable.h"
+#include "shared/tables/ItemEnchantTable.h"
+#include "shared/tables/ItemOptionTable.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/ItemUpgradeRateNewTable.h"
 #include "shared/tables/LandMarkTable.h"
 #include "shared/tables/MobMovePatternTable.h"
 #include "shared/tables/MobTable.h"
@@ -15,11 +26,21 @@
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/PCTable.h"
 #include "shared/tables/PortalTable.h"
-#include "shared/tables/QelBitFlagManager.h"
+#include "shared/tables/QZBSetTable.h"
+#include "shared/tables/QuestItemTable.h"
+#include "shared/tables/QuestNarrationTable.h"
+#include "shared/tables/QuestProbabilityTable.h"
+#include "shared/tables/QuestRewardSelectTable.h"
+#include "shared/tables/QuestRewardTable.h"
+#include "shared/tables/QuestTextDataTable.h"
+#include "shared/rules/QelBitFlagManager.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/text/QelStringConvert.h"
 #include "shared/xml/QelXMLDoc.h"
+#include "shared/tables/SkillTable.h"
 #include "shared/tables/SpawnTable.h"
+#include "shared/tables/StatusTransformTable.h"
+#include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/TableFileNameList.h"
 #include "shared/tables/TextAllTable.h"
 #include "shared/text/VyrText.h"
@@ -94,6 +115,27 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
     case CTableContainer::TABLE_DYNAMIC_OBJECT: return make<CDynamicObjectTable>(codePage, created);
     case CTableContainer::TABLE_MOB_MOVE_PATTERN: return make<CMobMovePatternTable>(codePage, created);
     case CTableContainer::TABLE_NPC_SERVER: return make<CNpcServerTable>(codePage, created);
+    case CTableContainer::TABLE_EXP: return make<CExpTable>(codePage, created);
+    case CTableContainer::TABLE_STATUS_TRANSFORM: return make<CStatusTransformTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM: return make<CItemTable>(codePage, created);
+    case CTableContainer::TABLE_ACTION: return make<CActionTable>(codePage, created);
+    case CTableContainer::TABLE_CHAT_COMMAND: return make<CChatCommandTable>(codePage, created);
+    case CTableContainer::TABLE_FORMULA: return make<CFormulaTable>(codePage, created);
+    case CTableContainer::TABLE_QZB_SET: return make<CQZBSetTable>(codePage, created);
+    case CTableContainer::TABLE_SKILL: return make<CSkillTable>(codePage, created);
+    case CTableContainer::TABLE_SYSTEM_EFFECT: return make<CSystemEffectTable>(codePage, created);
+    case CTableContainer::TABLE_CHATTING_FILTER: return make<CChattingFilterTable>(codePage, created);
+    case CTableContainer::TABLE_COMMON_CONFIG: return make<CCommonConfigTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_ITEM: return make<CQuestItemTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_PROBABILITY: return make<CQuestProbabilityTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_TEXT_DATA: return make<CQuestTextDataTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_REWARD: return make<CQuestRewardTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_REWARD_SELECT: return make<CQuestRewardSelectTable>(codePage, created);
+    case CTableContainer::TABLE_QUEST_NARRATION: return make<CQuestNarrationTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_OPTION: return make<CItemOptionTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_ENCHANT: return make<CItemEnchantTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW: return make<CItemUpgradeRateNewTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_DISASSEMBLE: return make<CItemDisassembleTable>(codePage, created);
     default: return nullptr;
     }
 }
@@ -482,6 +524,13 @@ CSpawnTable* CTableContainer::GetMobSpawnTable(TBLIDX worldTblidx)
 {
     auto it = m_mapMobSpawnTable.find(worldTblidx);
     return it == m_mapMobSpawnTable.end() ? nullptr : it->second;
+}
+
+std::unique_ptr<CTable> CTableContainer::MakeTable(eTABLE eTableId, std::uint32_t dwCodePage)
+{
+    bool created = false;
+    std::unique_ptr<CTable> table = tablecontainer_detail::makeTable(eTableId, dwCodePage, created);
+    return created ? std::move(table) : nullptr;
 }
 
 CTable* CTableContainer::GetTable(eTABLE eTableId) const

@@ -141,6 +141,9 @@ public:
     OBJTABLEIT BeginObjectTable() { return m_mapObjectTable.begin(); }
     OBJTABLEIT EndObjectTable() { return m_mapObjectTable.end(); }
 
+    // A new table of an id, created; null for ids without a table class of their own.
+    static std::unique_ptr<CTable> MakeTable(eTABLE eTableId, std::uint32_t dwCodePage);
+
     // The table of an id (null while not loaded; the text tables have their own accessor).
     CTable* GetTable(eTABLE eTableId) const;
     CTextAllTable* GetTextAllTable() const { return m_pTextAllTable.get(); }

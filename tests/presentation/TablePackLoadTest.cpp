@@ -7,7 +7,7 @@
 
 #include "presentation/QelPLResoucePackManager.h"
 #include "presentation/TablePackLoad.h"
-#include "shared/tables/QelBitFlagManager.h"
+#include "shared/rules/QelBitFlagManager.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TableFileNameList.h"

@@ -71,6 +71,17 @@ float floatValue(const FieldSpec& f, const std::string& cell)
     return std::strtof(p, nullptr);
 }
 
+double doubleValue(const std::string& cell)
+{
+    const char* p = cell.c_str();
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+        ++p;
+    const char* digit = (*p == '+' || *p == '-') ? p + 1 : p;
+    if (*digit < '0' || *digit > '9')
+        return 0.0;
+    return std::strtod(p, nullptr);
+}
+
 void stateRow(std::vector<std::uint8_t>& rec, int offset, const std::string& cell)
 {
     if (noValue(cell) || cell.empty() || cell.size() >= 1024)
@@ -143,11 +154,43 @@ void applyField(std::vector<std::uint8_t>& rec, const FieldSpec& f, const std::s
         break;
     }
     case CellKind::Hex32:
-        put(rec, f.offset, at ? 0u : hexValue(cell));
+        put(rec, f.offset, at ? static_cast<std::uint32_t>(defaultNumber(f)) : hexValue(cell));
         break;
     case CellKind::Hex16:
-        put(rec, f.offset, static_cast<std::uint16_t>(at ? 0u : hexValue(cell)));
+        put(rec, f.offset, static_cast<std::uint16_t>(at ? defaultNumber(f) : hexValue(cell)));
         break;
+    case CellKind::Hex8:
+        put(rec, f.offset, static_cast<std::uint8_t>(at ? defaultNumber(f) : hexValue(cell)));
+        break;
+    case CellKind::Double:
+        put(rec, f.offset, at ? std::strtod(f.def.c_str(), nullptr) : static_cast<double>(doubleValue(cell)));
+        break;
+    case CellKind::Char: {
+        long long v = at ? defaultNumber(f) : decimal(cell);
+        if (!at && (v < -128 || v > 127))
+            v = defaultNumber(f);
+        put(rec, f.offset, static_cast<std::int8_t>(v));
+        break;
+    }
+    case CellKind::FloatMillis: {
+        const float ms = floatValue(f, cell) * 1000.0f;
+        put(rec, f.offset, ms > 0.0f && ms < 4294967296.0f ? static_cast<std::uint32_t>(ms) : 0u);
+        break;
+    }
+    case CellKind::WordMillis: {
+        long long v = at ? defaultNumber(f) : decimal(cell);
+        if (!at && (v < 0 || v > 65534))
+            v = defaultNumber(f);
+        put(rec, f.offset, static_cast<std::uint32_t>(v) * 1000u);
+        break;
+    }
+    case CellKind::ByteFloat: {
+        long long v = at ? defaultNumber(f) : decimal(cell);
+        if (!at && (v < 0 || v > 254))
+            v = defaultNumber(f);
+        put(rec, f.offset, static_cast<float>(v));
+        break;
+    }
     case CellKind::Str: {
         // Each UTF-16 unit keeps its low 8 bits.
         const std::u16string units = at ? std::u16string() : Utf8ToUtf16(cell);

@@ -19,13 +19,19 @@ enum class CellKind
     WordWide, // word reading stored in a u32
     Float,    // f32
     Bool,     // bool
-    Hex32,    // u32 hexadecimal, "@" gives 0
-    Hex16,    // u16 hexadecimal, "@" gives 0
+    Hex32,    // u32 hexadecimal, "@" gives the default (0 unless given)
+    Hex16,    // u16 hexadecimal, "@" gives the default (0 unless given)
     Str,      // char[size]
     StrW,     // char16[size]
     Millis,   // u32 decimal × 1000
     StateRow, // ten bytes from "a;b;c"
     Path,     // u32 decimal that also resets two play-script fields
+    Double,   // f64
+    Char,     // i8, -128..127
+    FloatMillis, // f32 seconds read as a float, stored × 1000 truncated in a u32
+    ByteFloat,   // byte reading stored as an f32
+    WordMillis,  // word reading stored × 1000 in a u32
+    Hex8,        // u8 hexadecimal (low 8 bits), "@" gives the default
     Ignore,
 };
 

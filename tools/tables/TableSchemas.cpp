@@ -449,6 +449,371 @@ Pattern_%d{1-64,1} byte 4 255
 Note ignore 0
 )";
 
+const char* const kItem = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Validity_Able bool 4 0
+Name tblidx 8 0xFFFFFFFF
+Name_Text strw 12 33
+Icon_Name str 78 33
+Model_Type byte 111 255
+Model str 112 33
+Sub_Weapon_Act_Model str 145 33
+Item_Type byte 178 255
+Equip_Type byte 179 255
+Equip_Slot_Type_Bit_Flag hex32 180
+Function_Bit_Flag hex16 184
+Max_Stack byte 186 1
+Rank byte 187 0
+Weight tblidx 188 0xFFFFFFFF
+Cost tblidx 192 0xFFFFFFFF
+Sell_Price tblidx 196 0xFFFFFFFF
+Durability byte 200 255
+Durability_Count byte 201 0
+Battle_Attribute byte 202 0
+Physical_Offence word 204 0xFFFF
+Energy_Offence word 206 0xFFFF
+Physical_Defence word 208 0xFFFF
+Energy_Defence word 210 0xFFFF
+Attack_Range_Bonus float 212 max
+Attack_Speed_Rate word 216 0xFFFF
+Need_Level byte 218 255
+Need_Max_Level byte 219 255
+Need_Class_Bit_Flag hex32 220 0xFFFFFFFF
+Need_Gender_Bit_Flag hex32 224 0xFFFFFFFF
+Class_Special byte 228 255
+Race_Special byte 229 255
+Need_Str byte16 230 255
+Need_Con byte16 232 255
+Need_Foc byte16 234 255
+Need_Dex byte16 236 255
+Need_Sol byte16 238 255
+Need_Eng byte16 240 255
+Set_Item_Tblidx tblidx 244 0xFFFFFFFF
+Note tblidx 248 0xFFFFFFFF
+Bag_Size byte 252 255
+Gaugel_Watt word 254 0xFFFF
+Gaugel_MaxPower tblidx 256 0xFFFFFFFF
+Use_Item_Tblidx tblidx 264 0xFFFFFFFF
+bCan_Have_Option bool 268 0
+Item_Option_Tblidx tblidx 272 0xFFFFFFFF
+Item_Group byte 276 255
+Charm_Tblidx tblidx 280 0xFFFFFFFF
+Costume_Hide_Bit_Flag hex16 284
+Need_Item_Tblidx tblidx 288 0xFFFFFFFF
+Common_Point tblidx 292 0xFFFFFFFF
+Common_Point_Type byte 296 255
+Need_Function byte 297 255
+Use_Duration_Max tblidx 300 0xFFFFFFFF
+Duration_Type byte 304 255
+Contents_Tblidx tblidx 308 0xFFFFFFFF
+Duration_Group tblidx 312 0xFFFFFFFF
+Drop_Level byte 316 255
+Create_Enchant_Rate_Tblidx tblidx 320 0xFFFFFFFF
+Excellent_Tblidx tblidx 324 0xFFFFFFFF
+Rare_Tblidx tblidx 328 0xFFFFFFFF
+Legendary_Tblidx tblidx 332 0xFFFFFFFF
+Create_Superior_Able bool 336 0
+Create_Excellent_Able bool 337 0
+Create_Rare_Able bool 338 0
+Create_Legendary_Able bool 339 0
+Restrict_Type byte 340 255
+fAtk_Phy float 344 max
+fAtk_Eng float 348 max
+fDef_Phy float 352 max
+fDef_Eng float 356 max
+TMP_Category_Type byte 360 255
+Can_Renewal bool 361 0
+Disassamble_Bit_Flag hex16 362
+Normal_Min byte 364 255
+Normal_Max byte 365 255
+Rank_Up_Min byte 366 255
+Rank_Up_Max byte 367 255
+Drop_Visual byte 368 255
+Physical_Piercing_Offence ignore 0
+Energy_Piercing_Offence ignore 0
+)";
+
+const char* const kExp = R"(
+Level tblidx 0 0xFFFFFFFF
+EXP tblidx 4 0xFFFFFFFF
+Need_EXP tblidx 8 0xFFFFFFFF
+Normal_Race word 32 0xFFFF
+Super_Race word 34 0xFFFF
+Mob_Exp tblidx 36 0xFFFFFFFF
+Phy_Defence_Ref tblidx 40 0xFFFFFFFF
+Eng_Defence_Ref tblidx 44 0xFFFFFFFF
+Mob_Kolda tblidx 48 0xFFFFFFFF
+)";
+
+const char* const kFormula = R"(
+!start 4 1 1
+Idx tblidx 0 0xFFFFFFFF
+Rate%d{1-4,4} float 8 max
+)";
+
+const char* const kStatusTransform = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+LP_Transform float 4 1.0
+EP_Transform float 8 1.0
+Physical_Offence_Transform float 12 1.0
+Energy_Offence_Transform float 16 1.0
+Physical_Defence_Transform float 20 1.0
+Energy_Defence_Transform float 24 1.0
+Run_Speed_Transform float 28 1.0
+Attack_Speed_Transform float 32 1.0
+Attack_Rate_Transform float 36 1.0
+Dodge_Rate_Transform float 40 1.0
+Block_Rate_Transform float 44 1.0
+Curse_Success_Transform float 48 1.0
+Curse_Tolerance_Transform float 52 1.0
+Attack_Range_Change float 56 0
+LP_Consume_Rate float 60 0
+EP_Consume_Rate float 64 0
+Duration tblidx 68 0xFFFFFFFF
+Duration ms 72 0xFFFFFFFF
+)";
+
+const char* const kAction = R"(
+!start 4 1 1
+Tblidx tblidx 0 0xFFFFFFFF
+Validity_Able bool 4 0
+Action_Type byte 5 255
+Action_Name tblidx 8 0xFFFFFFFF
+Icon_Name str 12 33
+Note tblidx 48 0xFFFFFFFF
+Chat_Command_Index tblidx 52 0xFFFFFFFF
+ETC_Action_Type byte 56 255
+)";
+
+const char* const kChatCommand = R"(
+!start 4 1 1
+Tblidx tblidx 0 0xFFFFFFFF
+Validity_Able bool 4 0
+Action_Animation_Index word 6 0xFFFF
+Chat_Command_%d{1-8,4} tblidx 8 0xFFFFFFFF
+)";
+
+const char* const kChattingFilter = R"(
+Chatting_Filter_Tblidx tblidx 0 0xFFFFFFFF
+Slang_Text strw 4 33
+Filtering_Text_Index tblidx 72 0xFFFFFFFF
+)";
+
+const char* const kSkill = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Skill_Name tblidx 4 0xFFFFFFFF
+Name_Text strw 8 41
+Validity_Able bool 90 0
+PC_Class_Bit_Flag hex32 92
+Skill_Class byte 97 255
+Skill_Type byte 98 255
+Skill_Active_Type byte 99 255
+Buff_Group byte 100 255
+Slot_Index byte 101 255
+Skill_Grade byte 102 255
+Function_Bit_Flag hex32 104
+Appoint_Target byte 108 255
+Apply_Target byte 109 255
+Apply_Target_Max byte 110 255
+Apply_Range byte 111 255
+Apply_Area_Size_1 byte 112 255
+Apply_Area_Size_2 byte 113 255
+Skill_Effect_1 tblidx 116 0xFFFFFFFF
+Skill_Effect_2 tblidx 120 0xFFFFFFFF
+Skill_Effect_Type_1 byte 124 255
+Skill_Effect_Type_2 byte 125 255
+Skill_Effect_Value_1 double 128 0
+Skill_Effect_Value_2 double 136 0
+Additional_Aggro_Point tblidx 144 0xFFFFFFFF
+RP_Effect_%d{1-6,1} byte 148 255
+RP_Effect_Value_%d{1-6,4} float 156 max
+Require_Train_Level byte 180 255
+Require_Kolda tblidx 184 0
+Next_Skill_Train_Exp word 188 0xFFFF
+Require_SP word 190 0xFFFF
+Self_Train bool 192 0
+Require_Skill_Tblidx_Min_1 tblidx 196 0xFFFFFFFF
+Require_Skill_Tblidx_Max_1 tblidx 200 0xFFFFFFFF
+Require_Skill_Tblidx_Min_2 tblidx 204 0xFFFFFFFF
+Require_Skill_Tblidx_Max_2 tblidx 208 0xFFFFFFFF
+Root_Skill tblidx 212 0xFFFFFFFF
+Require_Epuip_Slot_Type byte 216 255
+Require_Item_Type byte 217 255
+Icon_Name str 218 33
+Require_LP tblidx 252 0xFFFFFFFF
+Require_EP word 256 0
+Require_RP_Ball byte 258 0
+Casting_Time float 260 0
+Cool_Time word 268 0
+Keep_Time word 276 0
+Keep_Effect bool 284 0
+Use_Range_Min byte 285 0
+Use_Range_Max byte 292 0
+Note tblidx 300 0xFFFFFFFF
+Next_Skill_Tblidx tblidx 304 0xFFFFFFFF
+Default_Display_Off bool 308 0
+Animation_Time tblidx 312 0xFFFFFFFF
+Casting_Animation_Start word 316 0xFFFF
+Casting_Animation_Loop word 318 0xFFFF
+Action_Animation_Index word 320 0xFFFF
+Action_Loop_Animation_Index word 322 0xFFFF
+Action_End_Animation_Index word 324 0xFFFF
+Dash_Able bool 326 0
+Transform_Use_Info_Bit_Flag hex32 328
+Success_Rate float 332 max
+PC_Class_Change byte 336 255
+Use_Type byte 337 0
+Casting_Time floatms 264 0
+Cool_Time wordms 272 0
+Keep_Time wordms 280 0
+Use_Range_Min bytef 288 0
+Use_Range_Max bytef 296 0
+)";
+
+const char* const kSystemEffect = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Name strw 4 41
+Effect_Type byte 86 255
+Active_Effect_Type byte 87 255
+Effect_Info_Text tblidx 88 0xFFFFFFFF
+Keep_Effect_Name tblidx 92 0xFFFFFFFF
+Target_Effect_Position byte 96 255
+Success_Effect_Name str 97 33
+Success_Projectile_Type byte 130 255
+Success_Effect_Position byte 131 255
+Success_End_Effect_Name str 132 33
+End_Effect_Position byte 165 255
+Keep_Animation_Index word 166 0xFFFF
+)";
+
+const char* const kQZBSet = R"(
+!start 92 1 1
+Tblidx tblidx 0 0xFFFFFFFF
+Name_Text strw 4 41
+QZB_Skill_Name tblidx 88 0xFFFFFFFF
+Validity_Able bool 92 0
+PC_Class_Bit_Flag hex32 96
+Slot_Index byte 100 255
+Skill_Grade byte 101 255
+Icon_Name str 102 33
+Need_EP word 136 0xFFFF
+Require_Train_Level byte 138 255
+Require_Kolda tblidx 140 0xFFFFFFFF
+Next_Skill_Train_Exp word 144 0xFFFF
+Cool_Time word 146 0xFFFF
+Cool_Time wordms 148 0xFFFF
+Note tblidx 152 0xFFFFFFFF
+Set_Count byte 156 255
+Stop_Point byte 157 255
+QZB_Type_%d{1-10,8} byte 160 255
+Skill_Tblidx_%d{1-10,8} tblidx 164 0xFFFFFFFF
+Require_SP word 240 0xFFFF
+)";
+
+const char* const kQuestItem = R"(
+Item_Tblidx tblidx 0 0xFFFFFFFF
+Item_Name tblidx 4 0xFFFFFFFF
+Icon_Name str 8 33
+Note tblidx 44 0xFFFFFFFF
+Function_Bit_Flag hex8 48
+)";
+
+const char* const kQuestReward = R"(
+!start 12 96 255
+Tblidx tblidx 0 0xFFFFFFFF
+Def_Reward_EXP tblidx 4 0xFFFFFFFF
+Def_Reward_Kelto tblidx 8 0xFFFFFFFF
+Def_Reward_Type_0 byte 12 255
+Def_Reward_Idx_0 tblidx 16 0xFFFFFFFF
+Def_Reward_Val_0 tblidx 20 0xFFFFFFFF
+Def_Reward_Type_1 byte 24 255
+Def_Reward_Idx_1 tblidx 28 0xFFFFFFFF
+Def_Reward_Val_1 tblidx 32 0xFFFFFFFF
+Def_Reward_Type_2 byte 36 255
+Def_Reward_Idx_2 tblidx 40 0xFFFFFFFF
+Def_Reward_Val_2 tblidx 44 0xFFFFFFFF
+Def_Reward_Type_3 byte 48 255
+Def_Reward_Idx_3 tblidx 52 0xFFFFFFFF
+Def_Reward_Val_3 tblidx 56 0xFFFFFFFF
+Sel_Reward_Type_0 byte 60 255
+Sel_Reward_Idx_0 tblidx 64 0xFFFFFFFF
+Sel_Reward_Val_0 tblidx 68 0xFFFFFFFF
+Sel_Reward_Type_1 byte 72 255
+Sel_Reward_Idx_1 tblidx 76 0xFFFFFFFF
+Sel_Reward_Val_1 tblidx 80 0xFFFFFFFF
+Sel_Reward_Type_2 byte 84 255
+Sel_Reward_Idx_2 tblidx 88 0xFFFFFFFF
+Sel_Reward_Val_2 tblidx 92 0xFFFFFFFF
+Sel_Reward_Type_3 byte 96 255
+Sel_Reward_Idx_3 tblidx 100 0xFFFFFFFF
+Sel_Reward_Val_3 tblidx 104 0xFFFFFFFF
+)";
+
+const char* const kQuestRewardSelect = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kQuestNarration = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Type bool 4 0
+Number byte 5 255
+Time byte 6 255
+UIShowHideDirection_%d{1-20,20} byte 8 255
+OwnerType_%d{1-20,20} byte 9 255
+Owner_%d{1-20,20} tblidx 12 0xFFFFFFFF
+Condition_%d{1-20,20} byte 16 255
+Direction_%d{1-20,20} byte 17 255
+Dialog_%d{1-20,20} tblidx 20 0xFFFFFFFF
+UiType_%d{1-20,20} byte 24 255
+UIDirection_%d{1-20,20} byte 25 255
+)";
+
+const char* const kQuestProbability = R"(
+!start 656 1000 255
+Tblidx tblidx 0 0xFFFFFFFF
+Name strw 4 65
+Note strw 134 256
+Probability_Type byte 652 255
+Allow_Blank bool 653 0
+Reward_Type%d{1-50,20} byte 656 255
+Reward_Tblidx%d{1-50,20} tblidx 660 0xFFFFFFFF
+Min_Value%d{1-50,20} tblidx 664 0xFFFFFFFF
+Max_Value%d{1-50,20} tblidx 668 0xFFFFFFFF
+Drop_Rate%d{1-50,20} tblidx 672 0xFFFFFFFF
+)";
+
+const char* const kItemOption = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Option_Name strw 4 31
+Validity_Able bool 66 0
+Option_Rank byte 67 255
+Item_Group byte 68 255
+Max_Quality byte 69 255
+Quality byte 70 255
+Quality_Index byte 71 255
+Cost tblidx 72 0
+Level byte 76 255
+System_Effect_%d{1-4,4} tblidx 80 0xFFFFFFFF
+Type_%d{1-4,1} bool 96 0
+Value_%d{1-4,4} tblidx 100 0xFFFFFFFF
+Active_Effect tblidx 116 0xFFFFFFFF
+Active_Rate float 120 max
+Note str 124 129
+Gaugel_Info_%d{1-4,1} byte 253 255
+)";
+
+const char* const kItemEnchant = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kItemUpgradeRateNew = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kItemDisassemble = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
 CellKind kindOf(const std::string& word)
 {
     static const std::map<std::string, CellKind> kinds = {
@@ -456,7 +821,10 @@ CellKind kindOf(const std::string& word)
         {"word", CellKind::Word},     {"word32", CellKind::WordWide}, {"float", CellKind::Float},
         {"bool", CellKind::Bool},     {"hex32", CellKind::Hex32},   {"hex16", CellKind::Hex16},
         {"str", CellKind::Str},       {"strw", CellKind::StrW},     {"ms", CellKind::Millis},
-        {"states", CellKind::StateRow}, {"path", CellKind::Path},   {"ignore", CellKind::Ignore}};
+        {"states", CellKind::StateRow}, {"path", CellKind::Path},   {"ignore", CellKind::Ignore},
+        {"double", CellKind::Double}, {"char", CellKind::Char},     {"floatms", CellKind::FloatMillis},
+        {"bytef", CellKind::ByteFloat}, {"wordms", CellKind::WordMillis},
+        {"hex8", CellKind::Hex8}};
     auto it = kinds.find(word);
     if (it == kinds.end())
         throw std::runtime_error("unknown cell kind " + word);
@@ -539,6 +907,25 @@ const std::map<std::string, TableSchema>& schemas()
         add(make("CNpcServerTable", 12, {kNpcServer}));
         add(make("CMobTable", 584, {kBotCommon, kMob}));
         add(make("CMobMovePatternTable", 68, {kMovePattern}));
+        add(make("CItemTable", 372, {kItem}));
+        add(make("CExpTable", 52, {kExp}));
+        add(make("CFormulaTable", 24, {kFormula}));
+        add(make("CStatusTransformTable", 76, {kStatusTransform}));
+        add(make("CActionTable", 60, {kAction}));
+        add(make("CChatCommandTable", 40, {kChatCommand}));
+        add(make("CChattingFilterTable", 76, {kChattingFilter}));
+        add(make("CSkillTable", 348, {kSkill}));
+        add(make("CSystemEffectTable", 172, {kSystemEffect}));
+        add(make("CQZBSetTable", 244, {kQZBSet}));
+        add(make("CQuestItemTable", 52, {kQuestItem}));
+        add(make("CQuestRewardTable", 108, {kQuestReward}));
+        add(make("CQuestRewardSelectTable", 248, {kQuestRewardSelect}));
+        add(make("CQuestNarrationTable", 408, {kQuestNarration}));
+        add(make("CQuestProbabilityTable", 1656, {kQuestProbability}));
+        add(make("CItemOptionTable", 260, {kItemOption}));
+        add(make("CItemEnchantTable", 116, {kItemEnchant}));
+        add(make("CItemUpgradeRateNewTable", 32, {kItemUpgradeRateNew}));
+        add(make("CItemDisassembleTable", 20, {kItemDisassemble}));
         return m;
     }();
     return all;

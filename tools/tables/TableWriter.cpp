@@ -123,6 +123,55 @@ std::vector<std::uint8_t> CTableWriter::TextToBinary(const TextData& data)
     return out;
 }
 
+std::vector<std::uint8_t> CTableWriter::CommonConfigToBinary(const std::vector<CommonConfigEntry>& entries)
+{
+    std::vector<std::uint8_t> out;
+    out.push_back(1);
+    for (const auto& entry : entries) {
+        tablewriter_detail::append(out, entry.index);
+        for (const std::string& text : entry.texts) {
+            const std::u16string units = Utf8ToUtf16(text);
+            tablewriter_detail::append(out, static_cast<std::uint16_t>(units.size()));
+            for (char16_t u : units)
+                tablewriter_detail::append(out, static_cast<std::uint16_t>(u));
+        }
+    }
+    return out;
+}
+
+std::string CTableWriter::CommonConfigToXml(const std::vector<CommonConfigEntry>& entries)
+{
+    TableData data;
+    data.columns = {"Tblidx"};
+    for (const auto& entry : entries)
+        data.rows.push_back({std::to_string(entry.index)});
+    return ToXml(data);
+}
+
+std::vector<std::uint8_t> CTableWriter::QuestTextToBinary(
+    const std::vector<std::pair<std::uint32_t, std::string>>& texts)
+{
+    std::vector<std::uint8_t> out;
+    out.push_back(1);
+    for (const auto& [index, text] : texts) {
+        const std::u16string units = Utf8ToUtf16(text);
+        tablewriter_detail::append(out, index);
+        tablewriter_detail::append(out, static_cast<std::uint16_t>(units.size()));
+        for (char16_t u : units)
+            tablewriter_detail::append(out, static_cast<std::uint16_t>(u));
+    }
+    return out;
+}
+
+std::string CTableWriter::QuestTextToXml(const std::vector<std::pair<std::uint32_t, std::string>>& texts)
+{
+    TableData data;
+    data.columns = {"Quest_Text_Index", "Quest_Text"};
+    for (const auto& [index, text] : texts)
+        data.rows.push_back({std::to_string(index), text});
+    return ToXml(data);
+}
+
 bool CTableWriter::WriteFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -26,6 +26,13 @@ struct TextData
     std::map<int, std::vector<std::pair<std::uint32_t, std::string>>> categories;
 };
 
+// Entries of the common configuration table: index, name and ten value texts (UTF-8).
+struct CommonConfigEntry
+{
+    std::uint32_t index = 0;
+    std::string texts[11];
+};
+
 class CTableWriter
 {
 public:
@@ -36,6 +43,15 @@ public:
 
     static std::string TextToXml(const TextData& data);
     static std::vector<std::uint8_t> TextToBinary(const TextData& data);
+
+    // Header byte 1, then per entry its u32 index and eleven texts, each a u16
+    // count of UTF-16 units and the units. The XML form holds the indexes alone.
+    static std::vector<std::uint8_t> CommonConfigToBinary(const std::vector<CommonConfigEntry>& entries);
+    static std::string CommonConfigToXml(const std::vector<CommonConfigEntry>& entries);
+    // Quest texts: header byte 1, then per text its u32 index, a u16 count of
+    // UTF-16 units and the units.
+    static std::vector<std::uint8_t> QuestTextToBinary(const std::vector<std::pair<std::uint32_t, std::string>>& texts);
+    static std::string QuestTextToXml(const std::vector<std::pair<std::uint32_t, std::string>>& texts);
 
     static bool WriteFile(const std::string& path, const std::string& bytes);
     static bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);

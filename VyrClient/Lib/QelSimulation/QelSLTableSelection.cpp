@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 
 #include "presentation/TablePackLoad.h"
-#include "shared/tables/QelBitFlagManager.h"
+#include "shared/rules/QelBitFlagManager.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TableFileNameList.h"
 

@@ -7,7 +7,7 @@
 
 #include "shared/tables/MobTable.h"
 #include "shared/tables/ObjectTable.h"
-#include "shared/tables/QelBitFlagManager.h"
+#include "shared/rules/QelBitFlagManager.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/tables/SpawnTable.h"
 #include "shared/tables/TableContainer.h"

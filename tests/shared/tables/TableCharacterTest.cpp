@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "shared/tables/CharTableColumns.h"
 #include "shared/tables/MobMovePatternTable.h"
 #include "shared/tables/MobTable.h"
 #include "shared/tables/NPCTable.h"
@@ -86,7 +87,8 @@ TEST(TableCharacter, NpcValidityRadiusAndNames)
     EXPECT_EQ(table.FindData(2), nullptr);
     EXPECT_EQ(table.FindData(3), nullptr);
     auto* big = static_cast<sNPC_TBLDAT*>(table.FindData(4));
-    EXPECT_TRUE(std::isinf(big->fRadius)); // FLT_MAX + FLT_MAX overflows before halving
+    // Two unset radii leave the mean unset rather than overflowing their sum.
+    EXPECT_EQ(big->fRadius, std::numeric_limits<float>::max());
     EXPECT_EQ(big->szNameText[0], 0);
     EXPECT_EQ(big->wszNameText[0], 0);
 }
@@ -128,3 +130,51 @@ TEST(TableCharacter, MovePatternIndexZero)
 }
 
 } // namespace
+
+namespace {
+
+// Every base column "@": the shared column list must give each table its own
+// defaults, as its record layout states them.
+template <class T>
+void expectBaseDefaults(const char* className, std::vector<std::string> extraColumns,
+                        std::vector<std::string> extraCells)
+{
+    std::vector<std::string> columns = {"Tblidx", "Basic_LP", "Basic_EP", "Basic_Physical_Defence",
+                                        "Basic_Energy_Defence", "Str", "Con", "Basic_Str", "Basic_Con", "Scale",
+                                        "Attack_Speed_Rate", "Attack_Type", "Attack_Range", "Basic_Attack_Rate",
+                                        "Basic_Curse_Tolerance_Rate", "Level", "Radius_X", "Radius_Z",
+                                        "Fly_Height", "Use_Skill_LP_7"};
+    std::vector<std::string> cells(columns.size(), "@");
+    cells[0] = "5";
+    columns.insert(columns.end(), extraColumns.begin(), extraColumns.end());
+    cells.insert(cells.end(), extraCells.begin(), extraCells.end());
+    const TableData data{columns, {cells}};
+    T xml;
+    ASSERT_TRUE(LoadXmlText(xml, CTableWriter::ToXml(data)));
+    T rdf;
+    ASSERT_TRUE(LoadBytes(rdf, CTableWriter::ToRdf(table_test::Schema(className), data)));
+    ASSERT_EQ(table_test::Dump(xml).size(), 1u) << className;
+    EXPECT_EQ(table_test::Dump(xml), table_test::Dump(rdf)) << className;
+}
+
+} // namespace
+
+TEST(TableCharacter, SharedBaseColumnsKeepEachTablesDefaults)
+{
+    table_test::ReportSink sink;
+    expectBaseDefaults<CPCTable>("CPCTable", {"Race", "Class", "Gender"}, {"0", "1", "0"});
+    expectBaseDefaults<CNPCTable>("CNPCTable", {"Validity_Able"}, {"1"});
+    expectBaseDefaults<CMobTable>("CMobTable", {"Validity_Able", "Grade"}, {"1", "@"});
+}
+
+TEST(TableCharacter, MeanRadiusTreatsUnsetRadii)
+{
+    constexpr float kMax = std::numeric_limits<float>::max();
+    struct Case
+    {
+        float x, z, mean;
+    };
+    for (const Case& c : {Case{2.0f, 3.0f, 2.5f}, Case{kMax, 3.0f, 3.0f}, Case{4.0f, kMax, 4.0f},
+                          Case{kMax, kMax, kMax}, Case{0.0f, 0.0f, 0.0f}})
+        EXPECT_EQ(MeanRadius(c.x, c.z), c.mean) << c.x << " " << c.z;
+}

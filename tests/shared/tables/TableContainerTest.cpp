@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "shared/tables/NPCTable.h"
-#include "shared/tables/QelBitFlagManager.h"
+#include "shared/rules/QelBitFlagManager.h"
 #include "shared/crypto/QelCipher.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TableFileNameList.h"

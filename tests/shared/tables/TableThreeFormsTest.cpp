@@ -4,9 +4,11 @@
 #include <map>
 #include <set>
 
+#include "shared/tables/CommonConfigTable.h"
 #include "shared/tables/MapNameTextTable.h"
+#include "shared/tables/QuestTextDataTable.h"
 #include "shared/tables/ObjectTable.h"
-#include "shared/tables/QelBitFlagManager.h"
+#include "shared/rules/QelBitFlagManager.h"
 #include "shared/tables/SpawnTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TableFileNameList.h"
@@ -41,7 +43,7 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             }
             const auto& field = schema.fields[schema.byColumn.find(column)->second];
             const int n = static_cast<int>(k);
-            if (column == "Tblidx") {
+            if (field.offset == 0 && field.kind == CellKind::Tblidx) {
                 row.push_back(std::to_string(100 + r * 3));
                 continue;
             }
@@ -58,13 +60,19 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             case CellKind::Float: row.push_back(std::to_string(n) + "." + std::to_string(25 + r)); break;
             case CellKind::Bool: row.push_back((n + r) % 2 ? "1" : "0"); break;
             case CellKind::Hex32:
-            case CellKind::Hex16: row.push_back("1A" + std::to_string(r)); break;
+            case CellKind::Hex16:
+            case CellKind::Hex8: row.push_back("1A" + std::to_string(r)); break;
             case CellKind::Str: row.push_back("s" + std::to_string(n) + "_" + std::to_string(r)); break;
             case CellKind::StrW: row.push_back("w\xC3\xA9" + std::to_string(n) + "_" + std::to_string(r)); break;
             case CellKind::Millis: row.push_back(std::to_string(30 + r)); break;
             case CellKind::StateRow: row.push_back("1;2;300;" + std::to_string(r)); break;
             case CellKind::Path: row.push_back("77"); break;
             case CellKind::Ignore: row.push_back("x"); break;
+            case CellKind::Double: row.push_back(std::to_string(n) + ".5" + std::to_string(r)); break;
+            case CellKind::Char: row.push_back(std::to_string(r - n % 7)); break;
+            case CellKind::FloatMillis:
+            case CellKind::WordMillis:
+            case CellKind::ByteFloat: row.push_back("3"); break;
             }
         }
         data.rows.push_back(std::move(row));
@@ -105,6 +113,32 @@ const std::vector<TableCase>& cases()
         {"CNpcServerTable", CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server", {}},
         {"CMobTable", CTableContainer::TABLE_MOB, "Table_MOB_Data", {{"Validity_Able", {"1"}}}},
         {"CMobMovePatternTable", CTableContainer::TABLE_MOB_MOVE_PATTERN, "Table_Mob_Move_Pattern_Data", {}},
+        {"CItemTable", CTableContainer::TABLE_ITEM, "Table_Item_Data", {{"Validity_Able", {"1"}}}},
+        {"CSkillTable", CTableContainer::TABLE_SKILL, "Table_Skill_Data",
+         {{"Validity_Able", {"1"}}, {"Skill_Class", {"0", "1", "2"}}, {"Skill_Type", {"3", "@", "0"}},
+          {"Casting_Time", {"1.5", "@", "0.004"}}}},
+        {"CSystemEffectTable", CTableContainer::TABLE_SYSTEM_EFFECT, "Table_System_Effect_Data",
+         {{"Name", {"PASSIVE_MAX_LP_UP", "ACTIVE_DIRECT_DAMAGE", "ACTIVE_ENERGY_CRITICAL_DEFENSE_UP"}}}},
+        {"CQZBSetTable", CTableContainer::TABLE_QZB_SET, "Table_QZB_Set_Data", {{"Validity_Able", {"1"}}}},
+        {"CExpTable", CTableContainer::TABLE_EXP, "table_exp_data", {}},
+        {"CFormulaTable", CTableContainer::TABLE_FORMULA, "TD_Formula", {}},
+        {"CStatusTransformTable", CTableContainer::TABLE_STATUS_TRANSFORM, "Table_Status_Transform_Data",
+         {{"Duration", {"5", "@", "4294968"}}}},
+        {"CActionTable", CTableContainer::TABLE_ACTION, "Table_Action_Data",
+         {{"Validity_Able", {"1"}}, {"Action_Type", {"1", "2"}}}},
+        {"CChatCommandTable", CTableContainer::TABLE_CHAT_COMMAND, "Table_Chat_Command_Data",
+         {{"Validity_Able", {"1"}}}},
+        {"CChattingFilterTable", CTableContainer::TABLE_CHATTING_FILTER, "Table_Chatting_Filter_Data", {}},
+        {"CQuestItemTable", CTableContainer::TABLE_QUEST_ITEM, "Table_Quest_Item_Data", {}},
+        {"CQuestRewardTable", CTableContainer::TABLE_QUEST_REWARD, "Table_Quest_Reward_Data", {}},
+        {"CQuestRewardSelectTable", CTableContainer::TABLE_QUEST_REWARD_SELECT, "Table_Quest_Reward_Select_Data", {}},
+        {"CQuestNarrationTable", CTableContainer::TABLE_QUEST_NARRATION, "Table_Quest_Narration_Data", {}},
+        {"CQuestProbabilityTable", CTableContainer::TABLE_QUEST_PROBABILITY, "Table_Quest_Probability_Data", {}},
+        {"CItemOptionTable", CTableContainer::TABLE_ITEM_OPTION, "Table_Item_Option_Data", {{"Validity_Able", {"1"}}}},
+        {"CItemEnchantTable", CTableContainer::TABLE_ITEM_ENCHANT, "table_item_enchant_data", {}},
+        {"CItemUpgradeRateNewTable", CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW, "Table_Item_Upgrade_Rate_New_Data",
+         {}},
+        {"CItemDisassembleTable", CTableContainer::TABLE_ITEM_DISASSEMBLE, "table_item_disassemble_data", {}},
     };
     return all;
 }
@@ -140,6 +174,30 @@ protected:
                                         generate(spawn, 3, {{"Spawn_Move_Type", {"2"}}}), table_test::kTestKey);
         CTableWriter::WriteAllTextForms((s_folder / "Table_Text_All_Data").string(), textData(),
                                         table_test::kTestKey);
+        writeOwnForms("Table_Quest_Text_Data", CTableWriter::QuestTextToXml(questTexts()),
+                      CTableWriter::QuestTextToBinary(questTexts()));
+        writeOwnForms("table_common_config_data", CTableWriter::CommonConfigToXml(commonConfig()),
+                      CTableWriter::CommonConfigToBinary(commonConfig()));
+    }
+
+    static std::vector<std::pair<std::uint32_t, std::string>> questTexts()
+    {
+        return {{7, "Find the \xE2\x82\xAC"}, {3, ""}, {9, "Bring 3 stones"}};
+    }
+    // The XML form of this table holds the indexes alone, so its value texts stay empty here.
+    static std::vector<vyr_tables::CommonConfigEntry> commonConfig()
+    {
+        std::vector<vyr_tables::CommonConfigEntry> entries(2);
+        entries[0].index = 4;
+        entries[1].index = 2;
+        return entries;
+    }
+    static void writeOwnForms(const char* name, const std::string& xml, const std::vector<std::uint8_t>& binary)
+    {
+        const std::string base = (s_folder / name).string();
+        ASSERT_TRUE(CTableWriter::WriteFile(base + ".xml", xml));
+        ASSERT_TRUE(CTableWriter::WriteFile(base + ".rdf", binary));
+        ASSERT_TRUE(CTableWriter::WriteFile(base + ".edf", CTableWriter::ToEdf(binary, table_test::kTestKey)));
     }
 
     static void TearDownTestSuite()
@@ -160,6 +218,10 @@ protected:
         selection.Set(CTableContainer::TABLE_OBJECT);
         selection.Set(CTableContainer::TABLE_NPC_SPAWN);
         selection.Set(CTableContainer::TABLE_TEXT_ALL);
+        selection.Set(CTableContainer::TABLE_QUEST_TEXT_DATA);
+        names.SetFileName(CTableContainer::TABLE_QUEST_TEXT_DATA, "Table_Quest_Text_Data");
+        selection.Set(CTableContainer::TABLE_COMMON_CONFIG);
+        names.SetFileName(CTableContainer::TABLE_COMMON_CONFIG, "table_common_config_data");
         names.SetFileName(CTableContainer::TABLE_TEXT_ALL, "Table_Text_All_Data");
         CTableContainer::SetTableKey(table_test::kTestKey);
         auto container = std::make_unique<CTableContainer>();
@@ -214,6 +276,20 @@ TEST_F(TableThreeForms, EveryFormLoadsTheSameRecords)
         EXPECT_EQ(texts->GetTextTable(3)->GetText(9), L" ");
         EXPECT_EQ(texts->GetTextTable(27)->GetText(1), std::wstring(1, static_cast<wchar_t>(0x20AC)) + L" fin");
         EXPECT_EQ(texts->GetMapNameTbl()->GetSectorName(7), L"Harbour");
+    }
+    for (CTableContainer* c : {xml.get(), rdf.get(), edf.get()}) {
+        auto* quests = static_cast<CQuestTextDataTable*>(c->GetTable(CTableContainer::TABLE_QUEST_TEXT_DATA));
+        ASSERT_NE(quests, nullptr);
+        ASSERT_EQ(quests->GetNumberOfTables(), 3u);
+        EXPECT_EQ(static_cast<sQUEST_TEXT_DATA_TBLDAT*>(quests->FindData(9))->wstrText, L"Bring 3 stones");
+        EXPECT_EQ(static_cast<sQUEST_TEXT_DATA_TBLDAT*>(quests->FindData(3))->wstrText, L"");
+        EXPECT_EQ(static_cast<sQUEST_TEXT_DATA_TBLDAT*>(quests->FindData(7))->wstrText,
+                  L"Find the " + std::wstring(1, static_cast<wchar_t>(0x20AC)));
+        auto* config = static_cast<CCommonConfigTable*>(c->GetTable(CTableContainer::TABLE_COMMON_CONFIG));
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->GetNumberOfTables(), 2u);
+        ASSERT_NE(config->FindCommonConfig(4), nullptr);
+        EXPECT_EQ(config->FindCommonConfig(4)->adwValue[9], 0xFFFFFFFFu);
     }
     int sequence = 0;
     for (auto it = xml->BeginObjectTable(); it != xml->EndObjectTable(); ++it)

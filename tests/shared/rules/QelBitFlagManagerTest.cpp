@@ -1,5 +1,5 @@
 // Fixed-size bit set.
-#include "shared/tables/QelBitFlagManager.h"
+#include "shared/rules/QelBitFlagManager.h"
 
 #include <gtest/gtest.h>
 

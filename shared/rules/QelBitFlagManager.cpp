@@ -1,5 +1,5 @@
 // Bit set storage: bit i lives in byte i / 8 at weight 1 << (i % 8).
-#include "shared/tables/QelBitFlagManager.h"
+#include "shared/rules/QelBitFlagManager.h"
 
 #include <cstring>
 

@@ -1,0 +1,56 @@
+// Character state rules shared with the servers: state names, the copy of a
+// state record that keeps only the bytes its state uses, and the tests that
+// decide whether an item or a skill may be used.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr std::size_t kCharStateCommonBytes = 51;
+// Room for the longest detail: a combo state of 255 entries of 91 bytes.
+inline constexpr std::size_t kCharStateMaxBytes = 63 + 255 * 91;
+
+enum eASPECTSTATE : std::uint8_t
+{
+    ASPECTSTATE_SUPER_SOLVAN = 0,
+    ASPECTSTATE_PURE_GUMERI = 1,
+    ASPECTSTATE_GREAT_VUREVO = 2,
+    ASPECTSTATE_FERVAX = 3,
+    ASPECTSTATE_SPINNING_ATTACK = 4,
+    ASPECTSTATE_VEHICLE = 5,
+    ASPECTSTATE_ROLLING_ATTACK = 6,
+    ASPECTSTATE_INVALID = 255,
+};
+
+#pragma pack(push, 1)
+// The state record as the server sends it: a common part, then a detail whose
+// layout depends on the state id.
+struct sCHARSTATE
+{
+    std::uint8_t byStateID;
+    std::uint8_t abyBase0[4];
+    std::uint64_t qwConditionFlag;
+    std::uint8_t abyBase1[37];
+    std::uint8_t byAirState;
+    std::uint8_t abyDetail[kCharStateMaxBytes - kCharStateCommonBytes];
+};
+#pragma pack(pop)
+static_assert(sizeof(sCHARSTATE) == kCharStateMaxBytes);
+
+const char* QelGetCharStateString(std::uint8_t state);
+
+// The bytes a state record uses, read from the `length` bytes at `source`;
+// 0 when they do not fit those bytes.
+std::size_t GetCharStateSize(const void* source, std::size_t length);
+// Copies the common part and the detail of the source's state, which must lie
+// within the `length` bytes of the source; otherwise copies nothing and
+// returns null.
+sCHARSTATE* CopyCharState(sCHARSTATE* destination, const sCHARSTATE* source, std::size_t length);
+
+bool IsValidStateToUseItem(std::uint32_t itemIndex, std::uint16_t needState, std::uint8_t charState,
+                           std::uint8_t aspectState, std::uint64_t conditionFlags, bool blockA, bool blockB,
+                           std::uint8_t airState);
+bool Vyr_IsValidStateToUseSkill(std::uint32_t useFlags, std::uint8_t charState, std::uint8_t subState,
+                                std::uint8_t aspectState, std::uint64_t conditionFlags, bool blockA, bool blockB,
+                                std::uint8_t airState, std::uint16_t* resultCode);
+float Vyr_GetTransformScale(eASPECTSTATE aspect, std::uint8_t grade);
