@@ -176,9 +176,9 @@ TEST_F(WorldEntryLoopback, TheWorldEntryRepliesMakeTheAvatar)
 
     EXPECT_EQ(announced, (std::vector<std::uint16_t>{5008, 5009, 5009, 5010, 5013, 5999, 5018}));
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    EXPECT_EQ(global->GetAvatarInfo()->wItemCount, 40);
-    EXPECT_EQ(global->GetAvatarInfo()->bySkillCount, 5);
-    EXPECT_EQ(global->GetAvatarInfo()->sWorldInfo.tblidx, 1u);
+    EXPECT_EQ(+global->GetAvatarInfo()->wItemCount, 40);
+    EXPECT_EQ(+global->GetAvatarInfo()->bySkillCount, 5);
+    EXPECT_EQ(+global->GetAvatarInfo()->sWorldInfo.tblidx, 1u);
 
     CQelSobAvatar* sob = global->GetSobAvatar();
     ASSERT_NE(sob, nullptr);
