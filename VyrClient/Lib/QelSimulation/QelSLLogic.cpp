@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
 #include "core/RwsDebugStream.h"
 #include "shared/PCTable.h"
+#include "shared/QelMoveDestination.h"
 
 #include <algorithm>
 #include <cmath>
@@ -476,6 +477,42 @@ float Logic_GetDOTTimeFactor(CQelSobActor* actor)
 float Logic_GetRequiredEPFactor(CQelSobActor* actor)
 {
     return PercentFactor(actor, &CQelSobBattleAttr::m_fRequiredEpChangePercent);
+}
+
+namespace {
+// A default run speed that is not above 0 counts as 7 in the dash rules.
+float DashDefaultRun(const CQelSobMoveableAttr& move)
+{
+    return move.m_fDefaultRunSpeed > 0.0f ? move.m_fDefaultRunSpeed : 7.0f;
+}
+} // namespace
+
+float Logic_GetDashSpeed(CQelSobActor* actor)
+{
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? Vyr_GetDashSpeed(DashDefaultRun(*move), move->m_fRunSpeed) : 25.0f;
+}
+
+float Logic_GetDashAnimSpeed(CQelSobActor* actor)
+{
+    const float speed = Logic_GetDashSpeed(actor);
+    return speed != 0.0f ? 1000.0f / speed : 40.0f;
+}
+
+float Logic_GetMaxDashDistanceForward(CQelSobActor* actor)
+{
+    if (!actor)
+        return 0.0f;
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? Vyr_GetMaxDashDistanceForward(DashDefaultRun(*move), move->m_fRunSpeed) : 15.0f;
+}
+
+float Logic_GetMaxDashDistanceBackLeftRight(CQelSobActor* actor)
+{
+    if (!actor)
+        return 0.0f;
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? Vyr_GetMaxDashDistanceBackwardLeftRight(DashDefaultRun(*move), move->m_fRunSpeed) : 10.0f;
 }
 
 float Logic_GetRange(RwV3d& a, RwV3d& b)

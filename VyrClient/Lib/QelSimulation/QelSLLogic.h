@@ -69,6 +69,10 @@ float Logic_GetKeepingTimeFactor(CQelSobActor* actor);
 float Logic_GetDOTValueFactor(CQelSobActor* actor);
 float Logic_GetDOTTimeFactor(CQelSobActor* actor);
 float Logic_GetRequiredEPFactor(CQelSobActor* actor);
+float Logic_GetDashSpeed(CQelSobActor* actor);
+float Logic_GetDashAnimSpeed(CQelSobActor* actor);
+float Logic_GetMaxDashDistanceForward(CQelSobActor* actor);
+float Logic_GetMaxDashDistanceBackLeftRight(CQelSobActor* actor);
 float Logic_GetRange(RwV3d& a, RwV3d& b);
 
 // State queries.

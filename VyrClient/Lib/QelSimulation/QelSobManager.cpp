@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobFactory.h"
 #include "VyrClient/Lib/QelSimulation/QelSobGroup.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"
 
@@ -253,6 +254,8 @@ void CQelSobManager::DeleteObject(CQelSob* sob)
         RWS_ASSERT(false, "Failed PRE-condition: pObj");
         return;
     }
+    for (int filter = 0; filter < SOB_GROUP_VISIBLE_FILTER_COUNT; ++filter)
+        RemoveGroupVisible(static_cast<ESobGroupVisibleFilter>(filter), sob->GetSerialID());
     if (auto it = m_mapUpdate.find(sob->GetSerialID()); it != m_mapUpdate.end() && it->second == sob)
         m_mapUpdate.erase(it);
     RemoveObject(static_cast<int>(sob->GetClassID()), sob);
@@ -320,6 +323,45 @@ void CQelSobManager::Update(float elapsed)
     for (std::uint32_t serial : m_vecRemoveUpdate)
         m_mapUpdate.erase(serial);
     m_vecRemoveUpdate.clear();
+}
+
+void CQelSobManager::VisibleAllObject(ESobGroupVisibleFilter filter, std::uint32_t classId, int visible)
+{
+    auto& entries = m_aVisibleFilter[filter];
+    if (!visible) {
+        CQelSobGroup* group = GetSobGroup(static_cast<int>(classId));
+        if (!group)
+            return;
+        for (auto& [serial, sob] : group->GetObjects())
+            if (!entries.count(serial) && sob->GetSobProxy())
+                entries[serial] = sob->GetSobProxy()->AddVisualSystemEffectAlphaBlend(0.0f, 0.0f, 0.0f, 100000.0f, 1, 0);
+        return;
+    }
+    for (auto it = entries.begin(); it != entries.end();) {
+        CQelSob* sob = GetSobObject(it->first);
+        if (!sob) {
+            it = entries.erase(it);
+            continue;
+        }
+        if (sob->GetClassID() != classId) {
+            ++it;
+            continue;
+        }
+        if (sob->GetSobProxy())
+            sob->GetSobProxy()->RemoveVisualSystemEffectAlpha(it->second);
+        it = entries.erase(it);
+    }
+}
+
+void CQelSobManager::RemoveGroupVisible(ESobGroupVisibleFilter filter, std::uint32_t serial)
+{
+    auto& entries = m_aVisibleFilter[filter];
+    auto it = entries.find(serial);
+    if (it == entries.end())
+        return;
+    if (CQelSob* sob = GetSobObject(serial); sob && sob->GetSobProxy())
+        sob->GetSobProxy()->RemoveVisualSystemEffectAlpha(it->second);
+    entries.erase(it);
 }
 
 void CQelSobManager::UpdateTickEventHandler(RWS::CMsg& msg)

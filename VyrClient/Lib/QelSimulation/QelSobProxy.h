@@ -22,6 +22,10 @@ public:
     virtual void SetDeltaAngleX(float) {}
     virtual void EnableVisible(int) {}
     virtual void HandleEvents(RWS::CMsg&) {}
+    // An alpha effect over the presentation (hiding a whole class); the
+    // returned handle removes it again.
+    virtual void* AddVisualSystemEffectAlphaBlend(float, float, float, float, int, int) { return nullptr; }
+    virtual void RemoveVisualSystemEffectAlpha(void*) {}
 
     void SetSobObj(CQelSob* sob) { m_pSobObj = sob; }
     CQelSob* GetSobObj() const { return m_pSobObj; }

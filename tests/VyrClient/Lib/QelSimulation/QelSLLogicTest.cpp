@@ -74,6 +74,19 @@ TEST_F(LogicTest, ValuesAnObjectLacksAnswerTheirNoneValue)
     EXPECT_FALSE(Logic_IsActorWalkMove(mob, 1));
 }
 
+TEST_F(LogicTest, DashRulesFallBackAndTreatAStillDefaultAsSeven)
+{
+    EXPECT_FLOAT_EQ(Logic_GetDashSpeed(nullptr), 25.0f);
+    EXPECT_FLOAT_EQ(Logic_GetDashAnimSpeed(nullptr), 40.0f);
+    EXPECT_FLOAT_EQ(Logic_GetMaxDashDistanceForward(nullptr), 0.0f);
+    CQelSobActor* mob = Monster(4);
+    auto* move = static_cast<CQelSobMoveableAttr*>(mob->GetSobAttr());
+    move->m_fDefaultRunSpeed = 0.0f;
+    move->m_fRunSpeed = 7.0f;
+    EXPECT_FLOAT_EQ(Logic_GetDashSpeed(mob), 25.0f);
+    EXPECT_FLOAT_EQ(Logic_GetDashAnimSpeed(mob), 40.0f);
+}
+
 TEST_F(LogicTest, ConditionTestsUseAllSixtyFourBits)
 {
     sCHARSTATE state{};

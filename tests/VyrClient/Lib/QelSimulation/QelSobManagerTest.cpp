@@ -247,6 +247,49 @@ public:
     int visibles = 0;
 };
 
+class AlphaProxy : public CQelSobProxy
+{
+public:
+    void* AddVisualSystemEffectAlphaBlend(float, float, float, float, int, int) override
+    {
+        ++alive;
+        return this;
+    }
+    void RemoveVisualSystemEffectAlpha(void* effect) override
+    {
+        if (effect == this)
+            --alive;
+    }
+    static int alive;
+};
+int AlphaProxy::alive = 0;
+
+TEST_F(ManagerTest, AHiddenObjectThatFinishesTakesItsHidingEffectAlong)
+{
+    AlphaProxy::alive = 0;
+    auto* mortal = new Mortal;
+    mortal->SetClassID(4);
+    mortal->SetSerialID(60);
+    mortal->SetSobProxy(new AlphaProxy);
+    manager.AddObject(4, mortal);
+    CQelSob* other = Monster(61);
+    other->SetSobProxy(new AlphaProxy);
+    const auto cinematic = CQelSobManager::SOB_GROUP_VISIBLE_FILTER_CINEMATIC;
+    manager.VisibleAllObject(cinematic, 4, 0);
+    manager.VisibleAllObject(cinematic, 4, 0); // once per object
+    EXPECT_EQ(AlphaProxy::alive, 2);
+    manager.VisibleAllObject(cinematic, 1, 1); // another class: entries stay
+    EXPECT_EQ(manager.GetGroupVisibleCount(cinematic), 2);
+
+    Tick(0.1f); // the mortal finishes
+    EXPECT_EQ(manager.GetSobObject(60), nullptr);
+    EXPECT_EQ(manager.GetGroupVisibleCount(cinematic), 1);
+    EXPECT_EQ(AlphaProxy::alive, 1);
+    manager.VisibleAllObject(cinematic, 4, 1);
+    EXPECT_EQ(AlphaProxy::alive, 0);
+    EXPECT_EQ(manager.GetGroupVisibleCount(cinematic), 0);
+}
+
 TEST_F(ManagerTest, ObjectBaseDirectionVisibilityAndDump)
 {
     CQelSob* sob = Monster(40);
