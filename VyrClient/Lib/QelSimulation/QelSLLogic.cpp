@@ -177,6 +177,62 @@ unsigned int Logic_GetMaxRp(CQelSob* sob)
     return life ? life->m_uiMaxRp : kNone;
 }
 
+void Logic_SetRp(CQelSob* sob, unsigned int rp)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (Life(sob) && global)
+        global->SetCurRp(static_cast<std::uint16_t>(rp));
+}
+
+void Logic_SetRp(CQelSob* sob, unsigned int rp, unsigned int maxRp)
+{
+    CQelSobLifeAttr* life = Life(sob);
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!life || !global)
+        return;
+    life->m_uiMaxRp = maxRp;
+    global->SetCurRp(static_cast<std::uint16_t>(rp));
+}
+
+unsigned int Logic_GetRp(CQelSob* sob)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return Life(sob) && global ? global->GetCurRp() : kNone;
+}
+
+void Logic_SetRpStock(CQelSob* sob, unsigned int stock)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!Life(sob) || !global)
+        return;
+    // A new ball of stock uses up the rage gathered for it.
+    if (stock > global->GetRpStock())
+        global->SetCurRp(0);
+    global->SetRpStock(static_cast<std::uint8_t>(stock));
+    Announce(sob, kUpdateValues);
+}
+
+void Logic_SetRpStockMax(CQelSob* sob, unsigned int stock)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!Life(sob) || !global)
+        return;
+    global->GetAvatarInfo()->byMaxRpStock = static_cast<std::uint8_t>(stock);
+    Announce(sob, kUpdateValues);
+}
+
+unsigned int Logic_GetRpStock(CQelSob* sob)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return Life(sob) && global ? global->GetRpStock() : kNone;
+}
+
+unsigned int Logic_GetMaxRpStock(CQelSob* sob)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return Life(sob) && global ? global->GetAvatarInfo()->byMaxRpStock : kNone;
+}
+
 void Logic_SetExp(CQelSob* sob, unsigned int exp)
 {
     if (CQelSobAvatarAttr* attr = AvatarAttr(sob)) {

@@ -87,6 +87,25 @@ TEST_F(LogicTest, DashRulesFallBackAndTreatAStillDefaultAsSeven)
     EXPECT_FLOAT_EQ(Logic_GetDashAnimSpeed(mob), 40.0f);
 }
 
+TEST_F(LogicTest, ARisingRpStockUsesUpTheGatheredRage)
+{
+    CQelSLGlobal global;
+    CQelSobActor* mob = Monster(5);
+    Logic_SetRp(mob, 40, 100);
+    Logic_SetRpStock(mob, 1);
+    EXPECT_EQ(Logic_GetRp(mob), 0u);
+    Logic_SetRp(mob, 70);
+    Logic_SetRpStock(mob, 1); // not a rise
+    EXPECT_EQ(Logic_GetRp(mob), 70u);
+    Logic_SetRpStock(mob, 0);
+    EXPECT_EQ(Logic_GetRp(mob), 70u);
+    EXPECT_EQ(Logic_GetRpStock(mob), 0u);
+    Logic_SetRpStockMax(mob, 5);
+    EXPECT_EQ(Logic_GetMaxRpStock(mob), 5u);
+    EXPECT_EQ(Logic_GetMaxRp(mob), 100u);
+    EXPECT_EQ(Logic_GetRp(nullptr), 0xFFFFFFFFu);
+}
+
 TEST_F(LogicTest, ConditionTestsUseAllSixtyFourBits)
 {
     sCHARSTATE state{};

@@ -255,3 +255,46 @@ TEST_F(WorldEntryLoopback, AFailedPushIsReportedOnceAndUnbindsTheSender)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorldEntryLoopback, AResetRemakesTheSessionAndKeepsTablesAndConnection)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CQelNetSender* sender = API_GetSLNetSender();
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    API_GetSLPacketLockManager()->Lock(kItemMoveReply);
+    ASSERT_TRUE(conn->SendBodies({vyr::netpeer::AvatarCharInfo({}), vyr::netpeer::AvatarInfoEnd()}));
+    ASSERT_TRUE(PumpUntilReceived(2));
+    EXPECT_EQ(manager->GetObjectCount(), 1);
+
+    EXPECT_EQ(API_SLReset(), 1);
+    EXPECT_EQ(API_GetTableContainer(), tables);
+    EXPECT_EQ(API_GetSLNetSender(), sender);
+    EXPECT_TRUE(sender->IsBound());
+    EXPECT_NE(CQelSobManager::GetInstance(), nullptr);
+    EXPECT_EQ(CQelSobManager::GetInstance()->GetObjectCount(), 0);
+    EXPECT_EQ(API_GetSLPacketLockManager()->IsLock(kItemMoveReply), 0);
+    EXPECT_EQ(+CQelSLGlobal::GetInstance()->GetAvatarInfo()->uiSerialID, 0u);
+    (void)global;
+}
+
+TEST(QelSLApiInit, ATableFailureStopsBeforeTheNetSender)
+{
+    TempFolder empty{"vyr_sl_no_tables_", TempFolder::Stay};
+    CQelPLResoucePackManager::GetInstance()->SetRootFolder(empty.Path().string());
+    RWS::CEventHandler::Open(0, 0);
+    sltest::ReportCapture reports;
+    EXPECT_EQ(API_SLInit(0, nullptr, 1, 1), 0);
+    EXPECT_NE(reports.Text().find("API_SLInit => Game Table load fail !!!"), std::string::npos);
+    EXPECT_NE(g_EventSobCreate.GetRegisteredMsgs(), nullptr); // the registry came first
+    EXPECT_EQ(API_GetSLNetSender(), nullptr);
+    API_SLTerminate();
+    EXPECT_EQ(g_EventSobCreate.GetRegisteredMsgs(), nullptr);
+    EXPECT_EQ(API_GetTableContainer(), nullptr);
+    RWS::CEventHandler::Close();
+    CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
+}
+
+} // namespace
