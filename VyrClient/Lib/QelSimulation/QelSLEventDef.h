@@ -202,6 +202,41 @@ struct SQelEventSobActionSkillCreate : SQelEventSobCreate
 };
 
 #pragma pack(push, 1)
+// The item option set, copied whole; its last 12 bytes are two pairs of a
+// 16-bit and a 32-bit value.
+struct sITEM_OPTION_SET
+{
+    std::uint8_t abyOption[44];
+    std::uint16_t wRandomOptionType1;
+    std::uint32_t dwRandomOptionValue1;
+    std::uint16_t wRandomOptionType2;
+    std::uint32_t dwRandomOptionValue2;
+};
+#pragma pack(pop)
+static_assert(sizeof(sITEM_OPTION_SET) == 56);
+
+struct SQelEventSobItemCreate : SQelEventSobCreate
+{
+    void* pParentSobObj; // the bag item that holds it, null for none
+    std::uint32_t uiTblidx;
+    sITEM_OPTION_SET sOptionSet;
+    std::uint8_t byPlace;
+    std::uint8_t bySlot;
+    std::uint8_t byStackCount;
+    std::uint8_t byRank;
+    std::uint8_t byGrade;
+    std::uint8_t byDurability;
+    std::int32_t bNeedToIdentify;
+    std::int32_t iValue;
+    std::int32_t iBattleAttribute;
+    std::uint8_t byRestrictState;
+    const wchar_t* pwszMaker;
+    std::uint8_t byDurationType;
+    std::int64_t nUseStartTime;
+    std::int64_t nUseEndTime;
+};
+
+#pragma pack(push, 1)
 // The buff packets' parameter block, copied whole.
 struct sVYR_BUFF_PARAMETER
 {

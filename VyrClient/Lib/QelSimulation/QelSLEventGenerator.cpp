@@ -249,6 +249,36 @@ CQelSob* CQelSLEventGenerator::SobWorldItemCreate(std::uint32_t classId, std::ui
     return SendCreate(payload);
 }
 
+CQelSob* CQelSLEventGenerator::SobSlotItemCreate(void* parent, std::uint32_t classId, std::uint32_t serial,
+                                                 std::uint32_t tblidx, sITEM_OPTION_SET& options,
+                                                 std::uint8_t place, std::uint8_t slot, std::uint8_t stack,
+                                                 std::uint8_t rank, std::uint8_t grade, std::uint8_t durability,
+                                                 std::int32_t unidentified, std::int32_t value,
+                                                 std::uint8_t battleAttribute, std::uint8_t restriction,
+                                                 const wchar_t* maker, std::uint8_t durationType,
+                                                 std::int64_t start, std::int64_t end)
+{
+    auto payload = CreatePayload<SQelEventSobItemCreate>(classId, serial);
+    payload.pParentSobObj = parent;
+    payload.uiTblidx = tblidx;
+    payload.sOptionSet = options;
+    payload.byPlace = place;
+    payload.bySlot = slot;
+    payload.byStackCount = stack;
+    payload.byRank = rank;
+    payload.byGrade = grade;
+    payload.byDurability = durability;
+    payload.bNeedToIdentify = unidentified;
+    payload.iValue = value;
+    payload.iBattleAttribute = battleAttribute;
+    payload.byRestrictState = restriction;
+    payload.pwszMaker = maker;
+    payload.byDurationType = durationType;
+    payload.nUseStartTime = start;
+    payload.nUseEndTime = end;
+    return SendCreate(payload);
+}
+
 CQelSob* CQelSLEventGenerator::SobQuestItemCreate(std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx,
                                                   std::uint8_t pos, std::uint8_t count)
 {

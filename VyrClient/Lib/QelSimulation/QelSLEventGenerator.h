@@ -46,6 +46,12 @@ public:
                                  std::int32_t own, void* data, sCHARSTATE* state);
     static CQelSob* SobWorldItemCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos,
                                        std::int32_t dropKind, void* brief, void* second, void* third);
+    static CQelSob* SobSlotItemCreate(void* parent, std::uint32_t classId, std::uint32_t serial,
+                                      std::uint32_t tblidx, sITEM_OPTION_SET& options, std::uint8_t place,
+                                      std::uint8_t slot, std::uint8_t stack, std::uint8_t rank, std::uint8_t grade,
+                                      std::uint8_t durability, std::int32_t unidentified, std::int32_t value,
+                                      std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
+                                      std::uint8_t durationType, std::int64_t start, std::int64_t end);
     static CQelSob* SobQuestItemCreate(std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx,
                                        std::uint8_t pos, std::uint8_t count);
     static CQelSob* SobProjectileCreate(std::uint32_t classId, std::uint32_t shooter, std::uint32_t target,
