@@ -63,6 +63,10 @@ private:
     void SobDeleteEventHandler(RWS::CMsg& msg);
     void UpdateTickEventHandler(RWS::CMsg& msg);
     void SobEventForwardHandler(RWS::CMsg& msg);
+    void CreateWorldEventHandler(RWS::CMsg& msg);
+    void SobCondAvatarOwnedHandler(RWS::CMsg& msg);
+    void ShareTargetReleaseEventHandler(RWS::CMsg& msg);
+    void ChangeCharNameEventHandler(RWS::CMsg& msg);
 
     static CQelSobManager* m_pInstance;
 

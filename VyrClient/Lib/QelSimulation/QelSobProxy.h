@@ -22,6 +22,8 @@ public:
     virtual void SetDeltaAngleX(float) {}
     virtual void EnableVisible(int) {}
     virtual void HandleEvents(RWS::CMsg&) {}
+    virtual void AddWorld() {}
+    virtual void RemoveWorld() {}
     // An alpha effect over the presentation (hiding a whole class); the
     // returned handle removes it again.
     virtual void* AddVisualSystemEffectAlphaBlend(float, float, float, float, int, int) { return nullptr; }
