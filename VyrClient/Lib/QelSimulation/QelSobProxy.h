@@ -23,6 +23,8 @@ public:
     virtual void EnableVisible(int) {}
     virtual void HandleEvents(RWS::CMsg&) {}
     virtual void AddWorld() {}
+    virtual void NotifyStateEnter(unsigned int) {}
+    virtual void NotifyStateExit(unsigned int, unsigned int) {}
     virtual void RemoveWorld() {}
     // An alpha effect over the presentation (hiding a whole class); the
     // returned handle removes it again.
