@@ -7,6 +7,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
 #include "shared/PCTable.h"
 #include "shared/QelMoveDestination.h"
@@ -569,6 +571,28 @@ float Logic_GetMaxDashDistanceBackLeftRight(CQelSobActor* actor)
         return 0.0f;
     CQelSobMoveableAttr* move = Move(actor);
     return move ? Vyr_GetMaxDashDistanceBackwardLeftRight(DashDefaultRun(*move), move->m_fRunSpeed) : 10.0f;
+}
+
+float Logic_GetRadius(CQelSobActor* actor)
+{
+    CQelSobProxy* proxy = actor ? actor->GetSobProxy() : nullptr;
+    return proxy ? (proxy->GetPLEntityWidth() + proxy->GetPLEntityDepth()) * 0.25f : 0.0f;
+}
+
+float Logic_GetAttackRange(CQelSobActor* attacker, unsigned int targetHandle)
+{
+    constexpr float kBareReach = 3.0f;
+    if (!attacker)
+        return kBareReach;
+    float reach = kBareReach;
+    if (Logic_IsTransformGreatVurevo(attacker))
+        reach = 4.0f;
+    else if (CQelSobBattleAttr* battle = Battle(attacker))
+        reach = battle->m_fAttackRange;
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    if (CQelSobActor* target = manager ? AsActor(manager->GetSobObject(targetHandle)) : nullptr)
+        reach += Logic_GetRadius(target);
+    return reach;
 }
 
 float Logic_GetRange(RwV3d& a, RwV3d& b)

@@ -80,6 +80,8 @@ float Logic_GetDashSpeed(CQelSobActor* actor);
 float Logic_GetDashAnimSpeed(CQelSobActor* actor);
 float Logic_GetMaxDashDistanceForward(CQelSobActor* actor);
 float Logic_GetMaxDashDistanceBackLeftRight(CQelSobActor* actor);
+float Logic_GetRadius(CQelSobActor* actor);
+float Logic_GetAttackRange(CQelSobActor* attacker, unsigned int targetHandle);
 float Logic_GetRange(RwV3d& a, RwV3d& b);
 
 // State queries.

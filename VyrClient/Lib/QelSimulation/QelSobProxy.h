@@ -23,6 +23,9 @@ public:
     virtual void EnableVisible(int) {}
     virtual void HandleEvents(RWS::CMsg&) {}
     virtual void AddWorld() {}
+    // The presentation's size (nothing drawn: no size).
+    virtual float GetPLEntityWidth() { return 0.0f; }
+    virtual float GetPLEntityDepth() { return 0.0f; }
     virtual void NotifyStateEnter(unsigned int) {}
     virtual void NotifyStateExit(unsigned int, unsigned int) {}
     virtual void RemoveWorld() {}

@@ -7,7 +7,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobBattleAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 
 #include <array>
 
@@ -104,6 +106,25 @@ TEST_F(LogicTest, ARisingRpStockUsesUpTheGatheredRage)
     EXPECT_EQ(Logic_GetMaxRpStock(mob), 5u);
     EXPECT_EQ(Logic_GetMaxRp(mob), 100u);
     EXPECT_EQ(Logic_GetRp(nullptr), 0xFFFFFFFFu);
+}
+
+class SizedProxy : public CQelSobProxy
+{
+public:
+    float GetPLEntityWidth() override { return 2.0f; }
+    float GetPLEntityDepth() override { return 6.0f; }
+};
+
+TEST_F(LogicTest, AttackReachAddsTheTargetsRadius)
+{
+    CQelSobActor* attacker = Monster(6);
+    static_cast<CQelSobBattleAttr*>(attacker->GetSobAttr())->m_fAttackRange = 2.5f;
+    CQelSobActor* target = Monster(7);
+    target->SetSobProxy(new SizedProxy);
+    EXPECT_FLOAT_EQ(Logic_GetRadius(target), 2.0f);
+    EXPECT_FLOAT_EQ(Logic_GetAttackRange(attacker, 7), 4.5f);
+    EXPECT_FLOAT_EQ(Logic_GetAttackRange(attacker, 999), 2.5f);
+    EXPECT_FLOAT_EQ(Logic_GetAttackRange(nullptr, 7), 3.0f);
 }
 
 TEST_F(LogicTest, ConditionTestsUseAllSixtyFourBits)
