@@ -24,6 +24,7 @@
 #include "tools/tables/TableWriter.h"
 
 #include <cctype>
+#include <future>
 #include <cstring>
 
 namespace {
@@ -223,8 +224,10 @@ TEST_F(WorldEntryLoopback, ALockHoldsItsGroupUntilTheReplyOrItsTimeOut)
     };
     EXPECT_TRUE(request(4100));
     EXPECT_FALSE(request(4101)); // same group, no reply yet
-    PumpUntil([] { return false; }, {&pump}, 20);
-    auto first = conn->ReadData(5000);
+    // The peer reads on its own thread while the client keeps pumping.
+    auto reading = std::async(std::launch::async, [&] { return conn->ReadData(5000); });
+    PumpUntil([&] { return reading.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }, {&pump});
+    auto first = reading.get();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Opcode(), 4100);
 
