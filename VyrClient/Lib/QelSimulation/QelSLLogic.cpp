@@ -9,12 +9,15 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
+#include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
 #include "shared/PCTable.h"
 #include "shared/QelMoveDestination.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -717,4 +720,70 @@ bool Logic_IsUsableIndex(unsigned int index, unsigned int limit, unsigned int ex
 bool Logic_IsMovePatternApply(CQelSobActor* actor)
 {
     return actor && actor->GetClassID() == 4;
+}
+
+void Logic_GetMovePatternSync(unsigned int handle, unsigned char patternId)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* sob = manager ? manager->GetSobObject(handle) : nullptr;
+    if (sob && sob->GetClassID() == 4)
+        if (auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr()))
+            attr->SetMovePatternId(patternId);
+}
+
+void Logic_SetActorAnimation(unsigned int handle, unsigned int animationId, int loop)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* sob = manager ? manager->GetSobObject(handle) : nullptr;
+    if (sob && sob->GetSobProxy())
+        sob->GetSobProxy()->SetBaseAnimation(animationId, 0.0f, loop);
+}
+
+namespace {
+unsigned int g_uiHitEffectRate = 6;
+} // namespace
+
+bool Logic_IsCreateHitEffect()
+{
+    // Below one frame a second only some hits get their effect.
+    if (CQelTimer::GetFps() >= 1.0f)
+        return true;
+    return std::rand() % g_uiHitEffectRate == 0;
+}
+
+const char* Logic_GetVisualHitMark(CQelSobActor* target, EAttackType type, int critical, int power)
+{
+    struct SMarks
+    {
+        const char* critical;
+        const char* power;
+        const char* odd;
+        const char* even;
+    };
+    static constexpr SMarks kMarks[2][2] = {
+        {{"GME_Physical_Critical_Hit", "GME_Physical_Power_Hit", "GME_Physical_Hit", "GME_Physical_Hit_02"},
+         {"GME_Energy_Critical_Hit", "GME_Energy_Power_Hit", "GME_Energy_Hit", "GME_Energy_Hit_02"}},
+        {{"GME_Target_Physical_Critical_Hit", "GME_Target_Physical_Power_Hit", "GME_Target_Physical_Hit",
+          "GME_Target_Physical_Hit_02"},
+         {"GME_Target_Energy_Critical_Hit", "GME_Target_Energy_Power_Hit", "GME_Target_Energy_Hit",
+          "GME_Target_Energy_Hit_02"}},
+    };
+    if (!target || (type != ATTACK_TYPE_PHYSICAL && type != ATTACK_TYPE_ENERGY))
+        return "GME_Target_Physical_Hit";
+    const SMarks& marks = kMarks[target->GetClassID() == 4 ? 0 : 1][type];
+    if (critical)
+        return marks.critical;
+    if (power)
+        return marks.power;
+    return (std::rand() & 1) ? marks.odd : marks.even;
+}
+
+float Logic_GetQuestNpcDistanceFromAvatar(CQelSob* sob)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSob* avatar = global ? global->GetSobAvatar() : nullptr;
+    if (!sob || !avatar)
+        return 0.0f;
+    RwV3d a = avatar->GetPosition(), b = sob->GetPosition();
+    return Logic_GetRange(a, b);
 }

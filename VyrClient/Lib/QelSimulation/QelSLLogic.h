@@ -107,3 +107,13 @@ bool Logic_IsExistFlag(std::span<const char> bytes, unsigned int n, unsigned int
 bool Logic_IsUsableIndex(unsigned int index, unsigned int limit);
 bool Logic_IsUsableIndex(unsigned int index, unsigned int limit, unsigned int excluded);
 bool Logic_IsMovePatternApply(CQelSobActor* actor);
+void Logic_GetMovePatternSync(unsigned int handle, unsigned char patternId);
+void Logic_SetActorAnimation(unsigned int handle, unsigned int animationId, int loop);
+bool Logic_IsCreateHitEffect();
+enum EAttackType
+{
+    ATTACK_TYPE_PHYSICAL = 0,
+    ATTACK_TYPE_ENERGY = 1,
+};
+const char* Logic_GetVisualHitMark(CQelSobActor* target, EAttackType type, int critical, int power);
+float Logic_GetQuestNpcDistanceFromAvatar(CQelSob* sob);

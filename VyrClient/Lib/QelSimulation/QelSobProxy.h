@@ -23,6 +23,7 @@ public:
     virtual void EnableVisible(int) {}
     virtual void HandleEvents(RWS::CMsg&) {}
     virtual void AddWorld() {}
+    virtual void SetBaseAnimation(unsigned int, float, int) {}
     // The presentation's size (nothing drawn: no size).
     virtual float GetPLEntityWidth() { return 0.0f; }
     virtual float GetPLEntityDepth() { return 0.0f; }

@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobBattleAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 
@@ -125,6 +126,25 @@ TEST_F(LogicTest, AttackReachAddsTheTargetsRadius)
     EXPECT_FLOAT_EQ(Logic_GetAttackRange(attacker, 7), 4.5f);
     EXPECT_FLOAT_EQ(Logic_GetAttackRange(attacker, 999), 2.5f);
     EXPECT_FLOAT_EQ(Logic_GetAttackRange(nullptr, 7), 3.0f);
+}
+
+TEST_F(LogicTest, HitMarksByTargetAttackAndStrength)
+{
+    CQelSobActor* mob = Monster(8);
+    auto* player = new CQelSobPlayer;
+    player->SetClassID(2);
+    player->SetSerialID(9);
+    manager.AddObject(2, player);
+    EXPECT_STREQ(Logic_GetVisualHitMark(mob, ATTACK_TYPE_ENERGY, 1, 1), "GME_Energy_Critical_Hit");
+    EXPECT_STREQ(Logic_GetVisualHitMark(player, ATTACK_TYPE_PHYSICAL, 0, 1), "GME_Target_Physical_Power_Hit");
+    EXPECT_STREQ(Logic_GetVisualHitMark(nullptr, ATTACK_TYPE_ENERGY, 1, 0), "GME_Target_Physical_Hit");
+    EXPECT_STREQ(Logic_GetVisualHitMark(mob, static_cast<EAttackType>(7), 1, 0), "GME_Target_Physical_Hit");
+    const std::string ordinary = Logic_GetVisualHitMark(mob, ATTACK_TYPE_PHYSICAL, 0, 0);
+    EXPECT_TRUE(ordinary == "GME_Physical_Hit" || ordinary == "GME_Physical_Hit_02") << ordinary;
+
+    Logic_GetMovePatternSync(8, 3);
+    EXPECT_EQ(static_cast<CQelSobMonsterAttr*>(mob->GetSobAttr())->GetMovePatternId(), 3);
+    Logic_GetMovePatternSync(9, 4); // not a monster: nothing
 }
 
 TEST_F(LogicTest, ConditionTestsUseAllSixtyFourBits)
