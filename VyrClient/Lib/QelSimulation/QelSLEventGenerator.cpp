@@ -8,6 +8,8 @@
 #include "core/QelEventQueue.h"
 #include "core/RwsMsg.h"
 
+#include <cstring>
+
 namespace {
 
 template <typename T>
@@ -200,6 +202,208 @@ CQelSob* CQelSLEventGenerator::SobNpcCreate(std::uint32_t classId, std::uint32_t
                                             std::int32_t flag2)
 {
     return SendCharacterCreate(classId, serial, pos, dir, brief, state, flag, flag2);
+}
+
+namespace {
+template <typename T>
+T CreatePayload(std::uint32_t classId, std::uint32_t serial)
+{
+    T payload{};
+    payload.hSerialId = serial;
+    payload.uiClassId = classId;
+    return payload;
+}
+
+// At most room - 1 characters, always terminated; null or empty stays empty.
+void CopyName(char* room, std::size_t size, const char* name)
+{
+    room[0] = '\0';
+    if (!name || !*name)
+        return;
+    std::strncpy(room, name, size - 1);
+    room[size - 1] = '\0';
+}
+} // namespace
+
+CQelSob* CQelSLEventGenerator::SobPetCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
+                                            std::int32_t own, void* data, sCHARSTATE* state)
+{
+    auto payload = CreatePayload<SQelEventSobPetCreate>(classId, serial);
+    payload.pCharState = state;
+    payload.vLoc = pos;
+    payload.vDir = dir;
+    payload.bOwnerAvatar = own;
+    payload.uPetData = data;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobWorldItemCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos,
+                                                  std::int32_t dropKind, void* brief, void* second, void* third)
+{
+    auto payload = CreatePayload<SQelEventSobWorldItemCreate>(classId, serial);
+    payload.vLoc = pos;
+    payload.iDropKind = dropKind;
+    payload.pBrief = brief;
+    payload.pSecond = second;
+    payload.pThird = third;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobSlotItemCreate(void* parent, std::uint32_t classId, std::uint32_t serial,
+                                                 std::uint32_t tblidx, sITEM_OPTION_SET& options,
+                                                 std::uint8_t place, std::uint8_t slot, std::uint8_t stack,
+                                                 std::uint8_t rank, std::uint8_t grade, std::uint8_t durability,
+                                                 std::int32_t unidentified, std::int32_t value,
+                                                 std::uint8_t battleAttribute, std::uint8_t restriction,
+                                                 const wchar_t* maker, std::uint8_t durationType,
+                                                 std::int64_t start, std::int64_t end)
+{
+    auto payload = CreatePayload<SQelEventSobItemCreate>(classId, serial);
+    payload.pParentSobObj = parent;
+    payload.uiTblidx = tblidx;
+    payload.sOptionSet = options;
+    payload.byPlace = place;
+    payload.bySlot = slot;
+    payload.byStackCount = stack;
+    payload.byRank = rank;
+    payload.byGrade = grade;
+    payload.byDurability = durability;
+    payload.bNeedToIdentify = unidentified;
+    payload.iValue = value;
+    payload.iBattleAttribute = battleAttribute;
+    payload.byRestrictState = restriction;
+    payload.pwszMaker = maker;
+    payload.byDurationType = durationType;
+    payload.nUseStartTime = start;
+    payload.nUseEndTime = end;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobQuestItemCreate(std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx,
+                                                  std::uint8_t pos, std::uint8_t count)
+{
+    auto payload = CreatePayload<SQelEventSobQuestItemCreate>(classId, serial);
+    payload.uiTblidx = tblidx;
+    payload.byPos = pos;
+    payload.byCount = count;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobProjectileCreate(std::uint32_t classId, std::uint32_t shooter,
+                                                   std::uint32_t target, std::uint32_t behavior,
+                                                   std::uint8_t startKind, float value, std::int32_t value2,
+                                                   std::int32_t multi, const char* name1, const char* name2,
+                                                   float targetHeight, void* extra, float value3)
+{
+    auto payload = CreatePayload<SQelEventSobProjectileCreate>(classId, INVALID_SERIAL_ID);
+    payload.hShooterSerialId = shooter;
+    payload.hTargetSerialId = target;
+    payload.uiBehavior = behavior;
+    payload.byStartKind = startKind;
+    payload.fValue = value;
+    payload.iValue = value2;
+    payload.bMultiUsesSecondName = multi;
+    CopyName(payload.chBoneName, sizeof payload.chBoneName, name1);
+    CopyName(payload.chSecondName, sizeof payload.chSecondName, name2);
+    payload.fTargetHeight = targetHeight;
+    payload.pExtraData = extra;
+    payload.fValue2 = value3;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobSkillCreate(std::uint32_t owner, std::uint32_t classId, std::uint32_t serial,
+                                              std::uint32_t tblidx, std::uint8_t slot, std::uint8_t rpBonus,
+                                              std::int32_t value, std::int32_t value2, std::uint32_t value3)
+{
+    auto payload = CreatePayload<SQelEventSobSkillCreate>(classId, serial);
+    payload.hOwnerSerialId = owner;
+    payload.uiTblidx = tblidx;
+    payload.bySlot = slot;
+    payload.byRpBonusType = rpBonus;
+    payload.iValue = value;
+    payload.iValue2 = value2;
+    payload.uiValue3 = value3;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobQZBSkillCreate(std::uint32_t owner, std::uint8_t classId, std::uint32_t serial,
+                                                 std::uint32_t tblidx, std::uint8_t slot, std::uint32_t coolTime)
+{
+    auto payload = CreatePayload<SQelEventSobQZBSkillCreate>(classId, serial);
+    payload.hOwnerSerialId = owner;
+    payload.uiTblidx = tblidx;
+    payload.bySlot = slot;
+    payload.uiRemainCoolTime = coolTime;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobActionSkillCreate(std::uint8_t classId, std::uint32_t serial,
+                                                    std::uint32_t tblidx, std::uint8_t slot)
+{
+    auto payload = CreatePayload<SQelEventSobActionSkillCreate>(classId, serial);
+    payload.uiTblidx = tblidx;
+    payload.bySlot = slot;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobBuffCreate(std::uint32_t classId, std::uint32_t serial, std::uint8_t index,
+                                             std::uint8_t source, std::uint32_t sourceTblidx, std::uint32_t remain,
+                                             std::uint32_t keep, sVYR_BUFF_PARAMETER* params, bool flag)
+{
+    auto payload = CreatePayload<SQelEventSobBuffCreate>(classId, serial);
+    payload.byBuffIndex = index;
+    payload.bySourceType = source;
+    payload.uiSourceTblidx = sourceTblidx;
+    payload.uiRemainTime = remain;
+    payload.uiKeepTime = keep;
+    if (params)
+        payload.sParameter = *params;
+    payload.bFlag = flag ? 1 : 0;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobTriggerObject(std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx,
+                                                RwV3d pos, void* record)
+{
+    auto payload = CreatePayload<SQelEventSobTriggerObjectCreate>(classId, serial);
+    payload.uiTblidx = tblidx;
+    payload.vLoc = pos;
+    payload.pRecord = record;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobEventObjectCreate(std::uint32_t classId, std::uint32_t serial, void* record)
+{
+    auto payload = CreatePayload<SQelEventSobEventObjectCreate>(classId, serial);
+    payload.pData = record;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobVehicleCreate(std::uint32_t classId, sCHARSTATE* state, const RwV3d& pos,
+                                                const RwV3d& dir, std::uint32_t vehicleTblidx, std::int32_t child,
+                                                std::int32_t flag)
+{
+    auto payload = CreatePayload<SQelEventSobVehicleCreate>(classId, INVALID_SERIAL_ID);
+    payload.pCharState = state;
+    payload.vLoc = pos;
+    payload.vDir = dir;
+    payload.uiVehicleTblidx = vehicleTblidx;
+    payload.bDriverChild = child;
+    payload.bFlag = flag;
+    return SendCreate(payload);
+}
+
+CQelSob* CQelSLEventGenerator::SobDynamicObject(std::uint32_t owner, std::uint32_t classId, std::uint32_t serial,
+                                                std::uint8_t type, std::uint32_t tblidx, RwV3d pos,
+                                                std::uint8_t state)
+{
+    auto payload = CreatePayload<SQelEventSobDynamicObjectCreate>(classId, serial);
+    payload.byType = type;
+    payload.uiTblidx = tblidx;
+    payload.vLoc = pos;
+    payload.byState = state;
+    payload.hOwnerSerialId = owner;
+    return SendCreate(payload);
 }
 
 void CQelSLEventGenerator::SobDelete(std::uint32_t serial)

@@ -42,6 +42,39 @@ public:
                                      sMOB_BRIEF* brief, sCHARSTATE* state, std::int32_t flag);
     static CQelSob* SobNpcCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
                                  sNPC_BRIEF* brief, sCHARSTATE* state, std::int32_t flag, std::int32_t flag2);
+    static CQelSob* SobPetCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
+                                 std::int32_t own, void* data, sCHARSTATE* state);
+    static CQelSob* SobWorldItemCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos,
+                                       std::int32_t dropKind, void* brief, void* second, void* third);
+    static CQelSob* SobSlotItemCreate(void* parent, std::uint32_t classId, std::uint32_t serial,
+                                      std::uint32_t tblidx, sITEM_OPTION_SET& options, std::uint8_t place,
+                                      std::uint8_t slot, std::uint8_t stack, std::uint8_t rank, std::uint8_t grade,
+                                      std::uint8_t durability, std::int32_t unidentified, std::int32_t value,
+                                      std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
+                                      std::uint8_t durationType, std::int64_t start, std::int64_t end);
+    static CQelSob* SobQuestItemCreate(std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx,
+                                       std::uint8_t pos, std::uint8_t count);
+    static CQelSob* SobProjectileCreate(std::uint32_t classId, std::uint32_t shooter, std::uint32_t target,
+                                        std::uint32_t behavior, std::uint8_t startKind, float value,
+                                        std::int32_t value2, std::int32_t multi, const char* name1,
+                                        const char* name2, float targetHeight, void* extra, float value3);
+    static CQelSob* SobSkillCreate(std::uint32_t owner, std::uint32_t classId, std::uint32_t serial,
+                                   std::uint32_t tblidx, std::uint8_t slot, std::uint8_t rpBonus,
+                                   std::int32_t value, std::int32_t value2, std::uint32_t value3);
+    static CQelSob* SobQZBSkillCreate(std::uint32_t owner, std::uint8_t classId, std::uint32_t serial,
+                                      std::uint32_t tblidx, std::uint8_t slot, std::uint32_t coolTime);
+    static CQelSob* SobActionSkillCreate(std::uint8_t classId, std::uint32_t serial, std::uint32_t tblidx,
+                                         std::uint8_t slot);
+    static CQelSob* SobBuffCreate(std::uint32_t classId, std::uint32_t serial, std::uint8_t index,
+                                  std::uint8_t source, std::uint32_t sourceTblidx, std::uint32_t remain,
+                                  std::uint32_t keep, sVYR_BUFF_PARAMETER* params, bool flag);
+    static CQelSob* SobTriggerObject(std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx, RwV3d pos,
+                                     void* record);
+    static CQelSob* SobEventObjectCreate(std::uint32_t classId, std::uint32_t serial, void* record);
+    static CQelSob* SobVehicleCreate(std::uint32_t classId, sCHARSTATE* state, const RwV3d& pos, const RwV3d& dir,
+                                     std::uint32_t vehicleTblidx, std::int32_t child, std::int32_t flag);
+    static CQelSob* SobDynamicObject(std::uint32_t owner, std::uint32_t classId, std::uint32_t serial,
+                                     std::uint8_t type, std::uint32_t tblidx, RwV3d pos, std::uint8_t state);
     static void SobDelete(std::uint32_t serial);
     static void SobDeletePostMsg(std::uint32_t serial);
     static void SobSummonPetSpawnSync(std::uint32_t owner, std::uint32_t pet);

@@ -64,6 +64,12 @@ public:
     bool SetAvatarSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records);
     bool SetAvatarWorldInfo(std::span<const std::uint8_t> record);
 
+    // The avatar's rage points and stock, whichever actor asks.
+    std::uint16_t GetCurRp() const { return m_wCurRp; }
+    void SetCurRp(std::uint16_t rp) { m_wCurRp = rp; }
+    std::uint8_t GetRpStock() const { return m_byRpStock; }
+    void SetRpStock(std::uint8_t stock) { m_byRpStock = stock; }
+
     static bool IsSkillSelectMode() { return m_bSelectSkillMode; }
     static std::uint32_t GetSkillSelectModeHandle() { return m_hSelectSkillModeHandle; }
     static bool m_bSelectSkillMode;
@@ -80,4 +86,6 @@ private:
     std::int32_t m_bWorldPosFromAvatar = 1;
     std::int64_t m_iServerTimeOffset = 0;
     std::uint32_t m_hNpcFacing = 0xFFFFFFFF;
+    std::uint16_t m_wCurRp = 0;
+    std::uint8_t m_byRpStock = 0;
 };

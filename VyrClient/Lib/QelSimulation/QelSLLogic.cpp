@@ -7,11 +7,17 @@
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
+#include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/PCTable.h"
+#include "shared/rules/QelMoveDestination.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -174,6 +180,62 @@ unsigned int Logic_GetMaxRp(CQelSob* sob)
 {
     CQelSobLifeAttr* life = Life(sob);
     return life ? life->m_uiMaxRp : kNone;
+}
+
+void Logic_SetRp(CQelSob* sob, unsigned int rp)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (Life(sob) && global)
+        global->SetCurRp(static_cast<std::uint16_t>(rp));
+}
+
+void Logic_SetRp(CQelSob* sob, unsigned int rp, unsigned int maxRp)
+{
+    CQelSobLifeAttr* life = Life(sob);
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!life || !global)
+        return;
+    life->m_uiMaxRp = maxRp;
+    global->SetCurRp(static_cast<std::uint16_t>(rp));
+}
+
+unsigned int Logic_GetRp(CQelSob* sob)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return Life(sob) && global ? global->GetCurRp() : kNone;
+}
+
+void Logic_SetRpStock(CQelSob* sob, unsigned int stock)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!Life(sob) || !global)
+        return;
+    // A new ball of stock uses up the rage gathered for it.
+    if (stock > global->GetRpStock())
+        global->SetCurRp(0);
+    global->SetRpStock(static_cast<std::uint8_t>(stock));
+    Announce(sob, kUpdateValues);
+}
+
+void Logic_SetRpStockMax(CQelSob* sob, unsigned int stock)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!Life(sob) || !global)
+        return;
+    global->GetAvatarInfo()->byMaxRpStock = static_cast<std::uint8_t>(stock);
+    Announce(sob, kUpdateValues);
+}
+
+unsigned int Logic_GetRpStock(CQelSob* sob)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return Life(sob) && global ? global->GetRpStock() : kNone;
+}
+
+unsigned int Logic_GetMaxRpStock(CQelSob* sob)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return Life(sob) && global ? global->GetAvatarInfo()->byMaxRpStock : kNone;
 }
 
 void Logic_SetExp(CQelSob* sob, unsigned int exp)
@@ -478,6 +540,64 @@ float Logic_GetRequiredEPFactor(CQelSobActor* actor)
     return PercentFactor(actor, &CQelSobBattleAttr::m_fRequiredEpChangePercent);
 }
 
+namespace {
+// A default run speed that is not above 0 counts as 7 in the dash rules.
+float DashDefaultRun(const CQelSobMoveableAttr& move)
+{
+    return move.m_fDefaultRunSpeed > 0.0f ? move.m_fDefaultRunSpeed : 7.0f;
+}
+} // namespace
+
+float Logic_GetDashSpeed(CQelSobActor* actor)
+{
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? Vyr_GetDashSpeed(DashDefaultRun(*move), move->m_fRunSpeed) : 25.0f;
+}
+
+float Logic_GetDashAnimSpeed(CQelSobActor* actor)
+{
+    const float speed = Logic_GetDashSpeed(actor);
+    return speed != 0.0f ? 1000.0f / speed : 40.0f;
+}
+
+float Logic_GetMaxDashDistanceForward(CQelSobActor* actor)
+{
+    if (!actor)
+        return 0.0f;
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? Vyr_GetMaxDashDistanceForward(DashDefaultRun(*move), move->m_fRunSpeed) : 15.0f;
+}
+
+float Logic_GetMaxDashDistanceBackLeftRight(CQelSobActor* actor)
+{
+    if (!actor)
+        return 0.0f;
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? Vyr_GetMaxDashDistanceBackwardLeftRight(DashDefaultRun(*move), move->m_fRunSpeed) : 10.0f;
+}
+
+float Logic_GetRadius(CQelSobActor* actor)
+{
+    CQelSobProxy* proxy = actor ? actor->GetSobProxy() : nullptr;
+    return proxy ? (proxy->GetPLEntityWidth() + proxy->GetPLEntityDepth()) * 0.25f : 0.0f;
+}
+
+float Logic_GetAttackRange(CQelSobActor* attacker, unsigned int targetHandle)
+{
+    constexpr float kBareReach = 3.0f;
+    if (!attacker)
+        return kBareReach;
+    float reach = kBareReach;
+    if (Logic_IsTransformGreatVurevo(attacker))
+        reach = 4.0f;
+    else if (CQelSobBattleAttr* battle = Battle(attacker))
+        reach = battle->m_fAttackRange;
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    if (CQelSobActor* target = manager ? AsActor(manager->GetSobObject(targetHandle)) : nullptr)
+        reach += Logic_GetRadius(target);
+    return reach;
+}
+
 float Logic_GetRange(RwV3d& a, RwV3d& b)
 {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
@@ -600,4 +720,70 @@ bool Logic_IsUsableIndex(unsigned int index, unsigned int limit, unsigned int ex
 bool Logic_IsMovePatternApply(CQelSobActor* actor)
 {
     return actor && actor->GetClassID() == 4;
+}
+
+void Logic_GetMovePatternSync(unsigned int handle, unsigned char patternId)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* sob = manager ? manager->GetSobObject(handle) : nullptr;
+    if (sob && sob->GetClassID() == 4)
+        if (auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr()))
+            attr->SetMovePatternId(patternId);
+}
+
+void Logic_SetActorAnimation(unsigned int handle, unsigned int animationId, int loop)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* sob = manager ? manager->GetSobObject(handle) : nullptr;
+    if (sob && sob->GetSobProxy())
+        sob->GetSobProxy()->SetBaseAnimation(animationId, 0.0f, loop);
+}
+
+namespace {
+unsigned int g_uiHitEffectRate = 6;
+} // namespace
+
+bool Logic_IsCreateHitEffect()
+{
+    // Below one frame a second only some hits get their effect.
+    if (CQelTimer::GetFps() >= 1.0f)
+        return true;
+    return std::rand() % g_uiHitEffectRate == 0;
+}
+
+const char* Logic_GetVisualHitMark(CQelSobActor* target, EAttackType type, int critical, int power)
+{
+    struct SMarks
+    {
+        const char* critical;
+        const char* power;
+        const char* odd;
+        const char* even;
+    };
+    static constexpr SMarks kMarks[2][2] = {
+        {{"GME_Physical_Critical_Hit", "GME_Physical_Power_Hit", "GME_Physical_Hit", "GME_Physical_Hit_02"},
+         {"GME_Energy_Critical_Hit", "GME_Energy_Power_Hit", "GME_Energy_Hit", "GME_Energy_Hit_02"}},
+        {{"GME_Target_Physical_Critical_Hit", "GME_Target_Physical_Power_Hit", "GME_Target_Physical_Hit",
+          "GME_Target_Physical_Hit_02"},
+         {"GME_Target_Energy_Critical_Hit", "GME_Target_Energy_Power_Hit", "GME_Target_Energy_Hit",
+          "GME_Target_Energy_Hit_02"}},
+    };
+    if (!target || (type != ATTACK_TYPE_PHYSICAL && type != ATTACK_TYPE_ENERGY))
+        return "GME_Target_Physical_Hit";
+    const SMarks& marks = kMarks[target->GetClassID() == 4 ? 0 : 1][type];
+    if (critical)
+        return marks.critical;
+    if (power)
+        return marks.power;
+    return (std::rand() & 1) ? marks.odd : marks.even;
+}
+
+float Logic_GetQuestNpcDistanceFromAvatar(CQelSob* sob)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSob* avatar = global ? global->GetSobAvatar() : nullptr;
+    if (!sob || !avatar)
+        return 0.0f;
+    RwV3d a = avatar->GetPosition(), b = sob->GetPosition();
+    return Logic_GetRange(a, b);
 }

@@ -23,6 +23,13 @@ unsigned int Logic_GetMaxEp(CQelSob* sob);
 void Logic_SetLevel(CQelSob* sob, unsigned char level);
 unsigned char Logic_GetLevel(CQelSob* sob);
 unsigned int Logic_GetMaxRp(CQelSob* sob);
+void Logic_SetRp(CQelSob* sob, unsigned int rp);
+void Logic_SetRp(CQelSob* sob, unsigned int rp, unsigned int maxRp);
+unsigned int Logic_GetRp(CQelSob* sob);
+void Logic_SetRpStock(CQelSob* sob, unsigned int stock);
+void Logic_SetRpStockMax(CQelSob* sob, unsigned int stock);
+unsigned int Logic_GetRpStock(CQelSob* sob);
+unsigned int Logic_GetMaxRpStock(CQelSob* sob);
 void Logic_SetExp(CQelSob* sob, unsigned int exp);
 unsigned int Logic_GetExp(CQelSob* sob);
 void Logic_SetMaxExp(CQelSob* sob, unsigned int exp);
@@ -69,6 +76,12 @@ float Logic_GetKeepingTimeFactor(CQelSobActor* actor);
 float Logic_GetDOTValueFactor(CQelSobActor* actor);
 float Logic_GetDOTTimeFactor(CQelSobActor* actor);
 float Logic_GetRequiredEPFactor(CQelSobActor* actor);
+float Logic_GetDashSpeed(CQelSobActor* actor);
+float Logic_GetDashAnimSpeed(CQelSobActor* actor);
+float Logic_GetMaxDashDistanceForward(CQelSobActor* actor);
+float Logic_GetMaxDashDistanceBackLeftRight(CQelSobActor* actor);
+float Logic_GetRadius(CQelSobActor* actor);
+float Logic_GetAttackRange(CQelSobActor* attacker, unsigned int targetHandle);
 float Logic_GetRange(RwV3d& a, RwV3d& b);
 
 // State queries.
@@ -94,3 +107,13 @@ bool Logic_IsExistFlag(std::span<const char> bytes, unsigned int n, unsigned int
 bool Logic_IsUsableIndex(unsigned int index, unsigned int limit);
 bool Logic_IsUsableIndex(unsigned int index, unsigned int limit, unsigned int excluded);
 bool Logic_IsMovePatternApply(CQelSobActor* actor);
+void Logic_GetMovePatternSync(unsigned int handle, unsigned char patternId);
+void Logic_SetActorAnimation(unsigned int handle, unsigned int animationId, int loop);
+bool Logic_IsCreateHitEffect();
+enum EAttackType
+{
+    ATTACK_TYPE_PHYSICAL = 0,
+    ATTACK_TYPE_ENERGY = 1,
+};
+const char* Logic_GetVisualHitMark(CQelSobActor* target, EAttackType type, int critical, int power);
+float Logic_GetQuestNpcDistanceFromAvatar(CQelSob* sob);

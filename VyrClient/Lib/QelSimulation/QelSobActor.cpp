@@ -15,6 +15,7 @@ QEL_DEFINE_FREELIST(CQelSobInfluence)
 QEL_DEFINE_FREELIST(CQelSobPlayer)
 QEL_DEFINE_FREELIST(CQelSobNpc)
 QEL_DEFINE_FREELIST(CQelSobMonster)
+QEL_DEFINE_FREELIST(CQelSobPet)
 
 namespace {
 constexpr std::uint32_t kSyncStatusClass = 15;
@@ -277,4 +278,22 @@ CQelSobMonster::CQelSobMonster()
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
     m_uiFlags = SLFLAG_ADD_UPDATE | SLFLAG_GROUND_FLY;
+}
+
+CQelSobPet::CQelSobPet()
+{
+    m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
+    m_uiFlags = SLFLAG_ADD_UPDATE | SLFLAG_GROUND_FLY;
+}
+
+void CQelSobActor::NotifyStateEnter(std::uint32_t stateId)
+{
+    if (m_pSobProxy)
+        m_pSobProxy->NotifyStateEnter(stateId);
+}
+
+void CQelSobActor::NotifyStateExit(std::uint32_t oldState, std::uint32_t newState)
+{
+    if (m_pSobProxy)
+        m_pSobProxy->NotifyStateExit(oldState, newState);
 }

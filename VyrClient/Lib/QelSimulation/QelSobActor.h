@@ -58,6 +58,9 @@ public:
     const sCHARSTATE_BASE* GetServerFullState() const { return &m_sServerState; }
     void SetServerFullState(const sCHARSTATE_BASE& state) { m_sServerState = state; }
 
+    void NotifyStateEnter(std::uint32_t stateId);
+    void NotifyStateExit(std::uint32_t oldState, std::uint32_t newState);
+
     void SetFinialHurtSerialId(std::uint32_t serial);
     std::uint32_t GetFinialHurtSerialId() const { return m_hFinialHurtSerialId; }
 

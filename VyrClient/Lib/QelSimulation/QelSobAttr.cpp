@@ -100,7 +100,9 @@ void CQelSobAvatarAttr::FillFromAvatarInfo()
 
     m_pPcTbl = record;
     m_bAdult = profile.bIsAdult;
-    m_wstrName = WidenName(profile.awchName, std::size(profile.awchName));
+    char16_t name[std::size(profile.awchName)]; // the packed field may sit on any byte
+    std::memcpy(name, profile.awchName, sizeof name);
+    m_wstrName = WidenName(name, std::size(name));
     m_uiNameColor = kAvatarNameColor;
     m_uiReputation = profile.dwReputation;
 

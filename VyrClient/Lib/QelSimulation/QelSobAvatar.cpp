@@ -1,6 +1,8 @@
 // The avatar object.
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 
+#include "VyrClient/Lib/QelSimulation/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
@@ -8,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAttr.h"
 #include "core/RwsDebugStream.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -93,6 +96,24 @@ void CQelSobAvatar::SetDirection(const RwV3d* dir)
         return;
     CheckRange(*dir);
     CQelSobPlayer::SetDirection(dir);
+}
+
+namespace {
+// Milliseconds since the process started, plus an hour, so that the game
+// clock never starts at zero.
+std::uint32_t GameClockTick()
+{
+    static const auto start = std::chrono::steady_clock::now();
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    return static_cast<std::uint32_t>(since.count()) + 3600000u;
+}
+} // namespace
+
+void CQelSobAvatar::Update(float elapsed)
+{
+    CQelSobPlayer::Update(elapsed);
+    if (CQelClock* clock = API_GetGameClock())
+        clock->Update(GameClockTick());
 }
 
 void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)

@@ -23,6 +23,7 @@ public:
     void ServerChangeIn() override;
     void SetPosition(const RwV3d* pos) override;
     void SetDirection(const RwV3d* dir) override;
+    void Update(float elapsed) override;
     std::uint32_t GetCharID() override { return m_uiCharId; }
 
     int CreateContents();

@@ -12,6 +12,12 @@ class CQelSobNpcAttr : public CQelSobBattleAttr
 class CQelSobMonsterAttr : public CQelSobBattleAttr
 {
     QEL_DECLARE_FREELIST(CQelSobMonsterAttr)
+public:
+    void SetMovePatternId(std::uint8_t id) { m_byMovePatternId = id; }
+    std::uint8_t GetMovePatternId() const { return m_byMovePatternId; }
+
+private:
+    std::uint8_t m_byMovePatternId = 0;
 };
 
 class CQelSobPetAttr : public CQelSobBattleAttr

@@ -1,5 +1,5 @@
-// The server's other characters as simulation objects: players, NPCs and
-// monsters, each with its own class pool and attribute kind flags.
+// The server's other characters as simulation objects: players, NPCs,
+// monsters and pets, each with its own class pool and attribute kind flags.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/QelSobFeelingActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
@@ -24,4 +24,11 @@ class CQelSobMonster : public CQelSobFeelingActor
     QEL_DECLARE_FREELIST(CQelSobMonster)
 public:
     CQelSobMonster();
+};
+
+class CQelSobPet : public CQelSobFeelingActor
+{
+    QEL_DECLARE_FREELIST(CQelSobPet)
+public:
+    CQelSobPet();
 };

@@ -18,6 +18,8 @@ CQelSob* CQelSobFactory::CreateSobFactroy(std::uint32_t classId)
         return new CQelSobNpc;
     case 4:
         return new CQelSobMonster;
+    case 5:
+        return new CQelSobPet;
     default:
         return nullptr;
     }

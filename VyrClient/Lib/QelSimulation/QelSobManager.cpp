@@ -3,9 +3,12 @@
 
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobFactory.h"
 #include "VyrClient/Lib/QelSimulation/QelSobGroup.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"
 
@@ -174,6 +177,11 @@ int CQelSobManager::Create()
     link(g_EventSobDelete, &CQelSobManager::SobDeleteEventHandler);
     for (RWS::CEventId* id : kForwardedEvents)
         link(*id, &CQelSobManager::SobEventForwardHandler);
+    link(g_EventCreateWorld, &CQelSobManager::CreateWorldEventHandler);
+    link(g_EventSobCondConfused, &CQelSobManager::SobCondAvatarOwnedHandler);
+    link(g_EventSobCondTerror, &CQelSobManager::SobCondAvatarOwnedHandler);
+    link(g_EventShareTargetRelease, &CQelSobManager::ShareTargetReleaseEventHandler);
+    link(g_EventChangeCharName, &CQelSobManager::ChangeCharNameEventHandler);
     return 1;
 }
 
@@ -253,6 +261,8 @@ void CQelSobManager::DeleteObject(CQelSob* sob)
         RWS_ASSERT(false, "Failed PRE-condition: pObj");
         return;
     }
+    for (int filter = 0; filter < SOB_GROUP_VISIBLE_FILTER_COUNT; ++filter)
+        RemoveGroupVisible(static_cast<ESobGroupVisibleFilter>(filter), sob->GetSerialID());
     if (auto it = m_mapUpdate.find(sob->GetSerialID()); it != m_mapUpdate.end() && it->second == sob)
         m_mapUpdate.erase(it);
     RemoveObject(static_cast<int>(sob->GetClassID()), sob);
@@ -322,6 +332,45 @@ void CQelSobManager::Update(float elapsed)
     m_vecRemoveUpdate.clear();
 }
 
+void CQelSobManager::VisibleAllObject(ESobGroupVisibleFilter filter, std::uint32_t classId, int visible)
+{
+    auto& entries = m_aVisibleFilter[filter];
+    if (!visible) {
+        CQelSobGroup* group = GetSobGroup(static_cast<int>(classId));
+        if (!group)
+            return;
+        for (auto& [serial, sob] : group->GetObjects())
+            if (!entries.count(serial) && sob->GetSobProxy())
+                entries[serial] = sob->GetSobProxy()->AddVisualSystemEffectAlphaBlend(0.0f, 0.0f, 0.0f, 100000.0f, 1, 0);
+        return;
+    }
+    for (auto it = entries.begin(); it != entries.end();) {
+        CQelSob* sob = GetSobObject(it->first);
+        if (!sob) {
+            it = entries.erase(it);
+            continue;
+        }
+        if (sob->GetClassID() != classId) {
+            ++it;
+            continue;
+        }
+        if (sob->GetSobProxy())
+            sob->GetSobProxy()->RemoveVisualSystemEffectAlpha(it->second);
+        it = entries.erase(it);
+    }
+}
+
+void CQelSobManager::RemoveGroupVisible(ESobGroupVisibleFilter filter, std::uint32_t serial)
+{
+    auto& entries = m_aVisibleFilter[filter];
+    auto it = entries.find(serial);
+    if (it == entries.end())
+        return;
+    if (CQelSob* sob = GetSobObject(serial); sob && sob->GetSobProxy())
+        sob->GetSobProxy()->RemoveVisualSystemEffectAlpha(it->second);
+    entries.erase(it);
+}
+
 void CQelSobManager::UpdateTickEventHandler(RWS::CMsg& msg)
 {
     if (!msg.pData)
@@ -359,6 +408,76 @@ void CQelSobManager::SobDeleteEventHandler(RWS::CMsg& msg)
     const std::uint32_t serial = static_cast<SQelEventSobDelete*>(msg.pData)->hSerialId;
     if (CQelSob* sob = GetSobObject(serial))
         DeleteObject(sob);
+}
+
+namespace {
+std::uint32_t PayloadWord(const RWS::CMsg& msg, int index)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, static_cast<const std::uint8_t*>(msg.pData) + index * sizeof value, sizeof value);
+    return value;
+}
+
+CQelSobAvatar* TheAvatar()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetSobAvatar() : nullptr;
+}
+} // namespace
+
+void CQelSobManager::CreateWorldEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    if (static_cast<SQelEventCreateWorld*>(msg.pData)->bCreate) {
+        if (CQelSobAvatar* avatar = TheAvatar(); avatar && avatar->GetSobProxy())
+            avatar->GetSobProxy()->AddWorld();
+        return;
+    }
+    for (auto& [serial, sob] : m_mapObject)
+        if (sob->GetSobProxy())
+            sob->GetSobProxy()->RemoveWorld();
+}
+
+void CQelSobManager::SobCondAvatarOwnedHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    CQelSob* sob = GetSobObject(PayloadWord(msg, 1));
+    CQelSobAvatar* avatar = TheAvatar();
+    if (!sob || !avatar)
+        return;
+    // Only the avatar and what it owns are driven by these conditions.
+    if (sob == avatar || sob->GetOwnerID() == avatar->GetSerialID())
+        sob->HandleEvents(msg);
+}
+
+void CQelSobManager::ShareTargetReleaseEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    if (CQelSob* sob = GetSobObject(PayloadWord(msg, 0)))
+        sob->HandleEvents(msg);
+    if (CQelSobAvatar* avatar = TheAvatar())
+        avatar->SetTargetID(INVALID_SERIAL_ID);
+}
+
+void CQelSobManager::ChangeCharNameEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const std::uint32_t charId = PayloadWord(msg, 0);
+    if (CQelSobAvatar* avatar = TheAvatar()) {
+        avatar->HandleEvents(msg);
+        if (avatar->GetCharID() == charId)
+            return;
+    }
+    if (CQelSobGroup* players = GetSobGroup(2))
+        for (auto& [serial, sob] : players->GetObjects())
+            if (static_cast<CQelSobPlayer*>(sob)->GetCharID() == charId) {
+                sob->HandleEvents(msg);
+                return;
+            }
 }
 
 void CQelSobManager::SobEventForwardHandler(RWS::CMsg& msg)

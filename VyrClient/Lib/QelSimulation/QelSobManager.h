@@ -15,6 +15,15 @@ class CQelSobGroup;
 class CQelSobManager : public RWS::CEventHandler
 {
 public:
+    enum ESobGroupVisibleFilter
+    {
+        SOB_GROUP_VISIBLE_FILTER_NONE,
+        SOB_GROUP_VISIBLE_FILTER_CINEMATIC,
+        SOB_GROUP_VISIBLE_FILTER_CAMERA,
+        SOB_GROUP_VISIBLE_FILTER_PRIVATESHOP,
+        SOB_GROUP_VISIBLE_FILTER_COUNT
+    };
+
     CQelSobManager();
     ~CQelSobManager() override;
 
@@ -41,12 +50,23 @@ public:
 
     void Update(float elapsed);
 
+    void VisibleAllObject(ESobGroupVisibleFilter filter, std::uint32_t classId, int visible);
+    void RemoveGroupVisible(ESobGroupVisibleFilter filter, std::uint32_t serial);
+    int GetGroupVisibleCount(ESobGroupVisibleFilter filter) const
+    {
+        return static_cast<int>(m_aVisibleFilter[filter].size());
+    }
+
 private:
     using Handler = void (CQelSobManager::*)(RWS::CMsg&);
     void SobCreateEventHandler(RWS::CMsg& msg);
     void SobDeleteEventHandler(RWS::CMsg& msg);
     void UpdateTickEventHandler(RWS::CMsg& msg);
     void SobEventForwardHandler(RWS::CMsg& msg);
+    void CreateWorldEventHandler(RWS::CMsg& msg);
+    void SobCondAvatarOwnedHandler(RWS::CMsg& msg);
+    void ShareTargetReleaseEventHandler(RWS::CMsg& msg);
+    void ChangeCharNameEventHandler(RWS::CMsg& msg);
 
     static CQelSobManager* m_pInstance;
 
@@ -57,6 +77,7 @@ private:
     std::vector<std::uint32_t> m_vecRemoveUpdate;
     std::map<const void*, Handler> m_mapHandler;
     std::vector<RWS::CEventId*> m_vecLinked;
+    std::map<std::uint32_t, void*> m_aVisibleFilter[SOB_GROUP_VISIBLE_FILTER_COUNT];
     // The tick works on a copy, so objects may come and go during it.
     std::vector<std::pair<std::uint32_t, CQelSob*>> m_vecTickSnapshot;
 };

@@ -22,6 +22,18 @@ public:
     virtual void SetDeltaAngleX(float) {}
     virtual void EnableVisible(int) {}
     virtual void HandleEvents(RWS::CMsg&) {}
+    virtual void AddWorld() {}
+    virtual void SetBaseAnimation(unsigned int, float, int) {}
+    // The presentation's size (nothing drawn: no size).
+    virtual float GetPLEntityWidth() { return 0.0f; }
+    virtual float GetPLEntityDepth() { return 0.0f; }
+    virtual void NotifyStateEnter(unsigned int) {}
+    virtual void NotifyStateExit(unsigned int, unsigned int) {}
+    virtual void RemoveWorld() {}
+    // An alpha effect over the presentation (hiding a whole class); the
+    // returned handle removes it again.
+    virtual void* AddVisualSystemEffectAlphaBlend(float, float, float, float, int, int) { return nullptr; }
+    virtual void RemoveVisualSystemEffectAlpha(void*) {}
 
     void SetSobObj(CQelSob* sob) { m_pSobObj = sob; }
     CQelSob* GetSobObj() const { return m_pSobObj; }

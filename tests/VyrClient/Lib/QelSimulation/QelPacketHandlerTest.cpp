@@ -199,8 +199,8 @@ TEST_F(AvatarInfoBodies, TruncatedAndOversizedBodiesChangeNothing)
         if (std::string(c.what).rfind("item", 0) == 0)
             body[0] = 0x91, body[1] = 0x13;
         Dispatch(body);
-        EXPECT_EQ(global.GetAvatarInfo()->uiSerialID, 0u) << c.what;
-        EXPECT_EQ(global.GetAvatarInfo()->sWorldInfo.tblidx, 0u) << c.what;
+        EXPECT_EQ(+global.GetAvatarInfo()->uiSerialID, 0u) << c.what;
+        EXPECT_EQ(+global.GetAvatarInfo()->sWorldInfo.tblidx, 0u) << c.what;
         EXPECT_NE(reports.Text().find("["), std::string::npos) << c.what;
     }
 }
@@ -227,8 +227,8 @@ TEST_F(AvatarInfoBodies, CountsAreHeldToTheBytesAndToTheRoom)
         CQelSLGlobal::GetInstance()->GetAvatarInfo()->bySkillCount = 0;
         ReportCapture reports;
         Dispatch(c.body);
-        EXPECT_EQ(global.GetAvatarInfo()->wItemCount, c.items) << c.what;
-        EXPECT_EQ(global.GetAvatarInfo()->bySkillCount, c.skills) << c.what;
+        EXPECT_EQ(+global.GetAvatarInfo()->wItemCount, c.items) << c.what;
+        EXPECT_EQ(+global.GetAvatarInfo()->bySkillCount, c.skills) << c.what;
     }
     std::uint32_t lastSerial = 0;
     std::memcpy(&lastSerial, global.GetAvatarInfo()->abyItemPf[165], 4);

@@ -19,8 +19,8 @@ TEST(QelSLGlobal, ANewSessionStartsEmptyAndHeldBackMoneyIsChecked)
     ReportCapture reports;
     CQelSLGlobal global;
     EXPECT_EQ(CQelSLGlobal::GetInstance(), &global);
-    EXPECT_EQ(global.GetAvatarInfo()->uiSerialID, 0u);
-    EXPECT_EQ(global.GetAvatarInfo()->wItemCount, 0);
+    EXPECT_EQ(+global.GetAvatarInfo()->uiSerialID, 0u);
+    EXPECT_EQ(+global.GetAvatarInfo()->wItemCount, 0);
     EXPECT_TRUE(global.GetPassiveEffects().empty());
     EXPECT_EQ(global.GetNpcFacingHandle(), 0xFFFFFFFFu);
     EXPECT_EQ(global.GetSobAvatar(), nullptr);
@@ -40,12 +40,12 @@ TEST(QelSLGlobal, ItemInformationInSeveralPacketsCountsToTheLast)
     std::vector<std::uint8_t> records(124 * 100);
     EXPECT_TRUE(global.SetAvatarItemInfo(0, 100, records));
     EXPECT_TRUE(global.SetAvatarItemInfo(100, 40, std::span(records).first(124 * 40)));
-    EXPECT_EQ(global.GetAvatarInfo()->wItemCount, 140);
+    EXPECT_EQ(+global.GetAvatarInfo()->wItemCount, 140);
     // A state whose detail is longer than its room keeps what fits.
     std::vector<std::uint8_t> profile(417), state(51 + 2000, 0x5A);
     EXPECT_TRUE(global.SetAvatarCharInfo(9, profile, state));
-    EXPECT_EQ(global.GetAvatarInfo()->sCharState.abyCharStateDetail[921], 0x5A);
-    EXPECT_EQ(global.GetAvatarInfo()->wItemCount, 140); // the next field is untouched
+    EXPECT_EQ(+global.GetAvatarInfo()->sCharState.abyCharStateDetail[921], 0x5A);
+    EXPECT_EQ(+global.GetAvatarInfo()->wItemCount, 140); // the next field is untouched
 }
 
 TEST(QelClock, CountsOnlyUnpausedTime)

@@ -7,7 +7,10 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobBattleAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 
 #include <array>
 
@@ -72,6 +75,76 @@ TEST_F(LogicTest, ValuesAnObjectLacksAnswerTheirNoneValue)
     EXPECT_FLOAT_EQ(Logic_GetBackSpeed(mob), 5.0f);
     EXPECT_TRUE(Logic_IsActorWalkMove(mob, 0));
     EXPECT_FALSE(Logic_IsActorWalkMove(mob, 1));
+}
+
+TEST_F(LogicTest, DashRulesFallBackAndTreatAStillDefaultAsSeven)
+{
+    EXPECT_FLOAT_EQ(Logic_GetDashSpeed(nullptr), 25.0f);
+    EXPECT_FLOAT_EQ(Logic_GetDashAnimSpeed(nullptr), 40.0f);
+    EXPECT_FLOAT_EQ(Logic_GetMaxDashDistanceForward(nullptr), 0.0f);
+    CQelSobActor* mob = Monster(4);
+    auto* move = static_cast<CQelSobMoveableAttr*>(mob->GetSobAttr());
+    move->m_fDefaultRunSpeed = 0.0f;
+    move->m_fRunSpeed = 7.0f;
+    EXPECT_FLOAT_EQ(Logic_GetDashSpeed(mob), 25.0f);
+    EXPECT_FLOAT_EQ(Logic_GetDashAnimSpeed(mob), 40.0f);
+}
+
+TEST_F(LogicTest, ARisingRpStockUsesUpTheGatheredRage)
+{
+    CQelSLGlobal global;
+    CQelSobActor* mob = Monster(5);
+    Logic_SetRp(mob, 40, 100);
+    Logic_SetRpStock(mob, 1);
+    EXPECT_EQ(Logic_GetRp(mob), 0u);
+    Logic_SetRp(mob, 70);
+    Logic_SetRpStock(mob, 1); // not a rise
+    EXPECT_EQ(Logic_GetRp(mob), 70u);
+    Logic_SetRpStock(mob, 0);
+    EXPECT_EQ(Logic_GetRp(mob), 70u);
+    EXPECT_EQ(Logic_GetRpStock(mob), 0u);
+    Logic_SetRpStockMax(mob, 5);
+    EXPECT_EQ(Logic_GetMaxRpStock(mob), 5u);
+    EXPECT_EQ(Logic_GetMaxRp(mob), 100u);
+    EXPECT_EQ(Logic_GetRp(nullptr), 0xFFFFFFFFu);
+}
+
+class SizedProxy : public CQelSobProxy
+{
+public:
+    float GetPLEntityWidth() override { return 2.0f; }
+    float GetPLEntityDepth() override { return 6.0f; }
+};
+
+TEST_F(LogicTest, AttackReachAddsTheTargetsRadius)
+{
+    CQelSobActor* attacker = Monster(6);
+    static_cast<CQelSobBattleAttr*>(attacker->GetSobAttr())->m_fAttackRange = 2.5f;
+    CQelSobActor* target = Monster(7);
+    target->SetSobProxy(new SizedProxy);
+    EXPECT_FLOAT_EQ(Logic_GetRadius(target), 2.0f);
+    EXPECT_FLOAT_EQ(Logic_GetAttackRange(attacker, 7), 4.5f);
+    EXPECT_FLOAT_EQ(Logic_GetAttackRange(attacker, 999), 2.5f);
+    EXPECT_FLOAT_EQ(Logic_GetAttackRange(nullptr, 7), 3.0f);
+}
+
+TEST_F(LogicTest, HitMarksByTargetAttackAndStrength)
+{
+    CQelSobActor* mob = Monster(8);
+    auto* player = new CQelSobPlayer;
+    player->SetClassID(2);
+    player->SetSerialID(9);
+    manager.AddObject(2, player);
+    EXPECT_STREQ(Logic_GetVisualHitMark(mob, ATTACK_TYPE_ENERGY, 1, 1), "GME_Energy_Critical_Hit");
+    EXPECT_STREQ(Logic_GetVisualHitMark(player, ATTACK_TYPE_PHYSICAL, 0, 1), "GME_Target_Physical_Power_Hit");
+    EXPECT_STREQ(Logic_GetVisualHitMark(nullptr, ATTACK_TYPE_ENERGY, 1, 0), "GME_Target_Physical_Hit");
+    EXPECT_STREQ(Logic_GetVisualHitMark(mob, static_cast<EAttackType>(7), 1, 0), "GME_Target_Physical_Hit");
+    const std::string ordinary = Logic_GetVisualHitMark(mob, ATTACK_TYPE_PHYSICAL, 0, 0);
+    EXPECT_TRUE(ordinary == "GME_Physical_Hit" || ordinary == "GME_Physical_Hit_02") << ordinary;
+
+    Logic_GetMovePatternSync(8, 3);
+    EXPECT_EQ(static_cast<CQelSobMonsterAttr*>(mob->GetSobAttr())->GetMovePatternId(), 3);
+    Logic_GetMovePatternSync(9, 4); // not a monster: nothing
 }
 
 TEST_F(LogicTest, ConditionTestsUseAllSixtyFourBits)

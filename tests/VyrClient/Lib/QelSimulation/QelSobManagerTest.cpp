@@ -4,6 +4,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttrFactory.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
@@ -55,9 +56,12 @@ public:
     {
         if (msg.Id == g_EventSobSit)
             ++sits;
+        if (onMessage)
+            onMessage(msg);
         CQelSobMonster::HandleEvents(msg);
     }
     int sits = 0;
+    std::function<void(RWS::CMsg&)> onMessage;
 };
 QEL_DEFINE_FREELIST(Listener)
 
@@ -246,6 +250,73 @@ public:
     int directions = 0;
     int visibles = 0;
 };
+
+class AlphaProxy : public CQelSobProxy
+{
+public:
+    void* AddVisualSystemEffectAlphaBlend(float, float, float, float, int, int) override
+    {
+        ++alive;
+        return this;
+    }
+    void RemoveVisualSystemEffectAlpha(void* effect) override
+    {
+        if (effect == this)
+            --alive;
+    }
+    static int alive;
+};
+int AlphaProxy::alive = 0;
+
+TEST_F(ManagerTest, AHiddenObjectThatFinishesTakesItsHidingEffectAlong)
+{
+    AlphaProxy::alive = 0;
+    auto* mortal = new Mortal;
+    mortal->SetClassID(4);
+    mortal->SetSerialID(60);
+    mortal->SetSobProxy(new AlphaProxy);
+    manager.AddObject(4, mortal);
+    CQelSob* other = Monster(61);
+    other->SetSobProxy(new AlphaProxy);
+    const auto cinematic = CQelSobManager::SOB_GROUP_VISIBLE_FILTER_CINEMATIC;
+    manager.VisibleAllObject(cinematic, 4, 0);
+    manager.VisibleAllObject(cinematic, 4, 0); // once per object
+    EXPECT_EQ(AlphaProxy::alive, 2);
+    manager.VisibleAllObject(cinematic, 1, 1); // another class: entries stay
+    EXPECT_EQ(manager.GetGroupVisibleCount(cinematic), 2);
+
+    Tick(0.1f); // the mortal finishes
+    EXPECT_EQ(manager.GetSobObject(60), nullptr);
+    EXPECT_EQ(manager.GetGroupVisibleCount(cinematic), 1);
+    EXPECT_EQ(AlphaProxy::alive, 1);
+    manager.VisibleAllObject(cinematic, 4, 1);
+    EXPECT_EQ(AlphaProxy::alive, 0);
+    EXPECT_EQ(manager.GetGroupVisibleCount(cinematic), 0);
+}
+
+TEST_F(ManagerTest, ConditionsReachOnlyTheAvatarAndWhatItOwns)
+{
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 70;
+    CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0);
+    auto* owned = new Listener;
+    owned->SetClassID(4);
+    owned->SetSerialID(71);
+    owned->SetOwnerID(70);
+    manager.AddObject(4, owned);
+    auto* wild = new Listener;
+    wild->SetClassID(4);
+    wild->SetSerialID(72);
+    manager.AddObject(4, wild);
+    int terrors = 0;
+    owned->onMessage = wild->onMessage = [&](RWS::CMsg& msg) { terrors += msg.Id == g_EventSobCondTerror; };
+    for (std::uint32_t target : {71u, 72u, 99u}) {
+        std::uint32_t payload[2] = {0, target};
+        RWS::CMsg msg(g_EventSobCondTerror, payload);
+        RWS::_SendMsg(msg);
+    }
+    EXPECT_EQ(terrors, 1);
+}
 
 TEST_F(ManagerTest, ObjectBaseDirectionVisibilityAndDump)
 {

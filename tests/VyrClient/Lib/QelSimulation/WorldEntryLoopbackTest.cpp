@@ -24,6 +24,7 @@
 #include "tools/tables/TableWriter.h"
 
 #include <cctype>
+#include <future>
 #include <cstring>
 
 namespace {
@@ -194,9 +195,9 @@ TEST_F(WorldEntryLoopback, TheWorldEntryRepliesMakeTheAvatar)
 
     EXPECT_EQ(announced, (std::vector<std::uint16_t>{5008, 5009, 5009, 5010, 5013, 5999, 5018}));
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    EXPECT_EQ(global->GetAvatarInfo()->wItemCount, 40);
-    EXPECT_EQ(global->GetAvatarInfo()->bySkillCount, 5);
-    EXPECT_EQ(global->GetAvatarInfo()->sWorldInfo.tblidx, 1u);
+    EXPECT_EQ(+global->GetAvatarInfo()->wItemCount, 40);
+    EXPECT_EQ(+global->GetAvatarInfo()->bySkillCount, 5);
+    EXPECT_EQ(+global->GetAvatarInfo()->sWorldInfo.tblidx, 1u);
 
     CQelSobAvatar* sob = global->GetSobAvatar();
     ASSERT_NE(sob, nullptr);
@@ -241,8 +242,10 @@ TEST_F(WorldEntryLoopback, ALockHoldsItsGroupUntilTheReplyOrItsTimeOut)
     };
     EXPECT_TRUE(request(4100));
     EXPECT_FALSE(request(4101)); // same group, no reply yet
-    PumpUntil([] { return false; }, {&pump}, 20);
-    auto first = conn->ReadData(5000);
+    // The peer reads on its own thread while the client keeps pumping.
+    auto reading = std::async(std::launch::async, [&] { return conn->ReadData(5000); });
+    PumpUntil([&] { return reading.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }, {&pump});
+    auto first = reading.get();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Opcode(), 4100);
 
@@ -270,6 +273,49 @@ TEST_F(WorldEntryLoopback, AFailedPushIsReportedOnceAndUnbindsTheSender)
     const std::size_t before = recorder.got.size();
     EXPECT_FALSE(sender->SendPacket(8, body.data()));
     EXPECT_EQ(recorder.got.size(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorldEntryLoopback, AResetRemakesTheSessionAndKeepsTablesAndConnection)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CQelNetSender* sender = API_GetSLNetSender();
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    API_GetSLPacketLockManager()->Lock(kItemMoveReply);
+    ASSERT_TRUE(conn->SendBodies({vyr::netpeer::AvatarCharInfo({}), vyr::netpeer::AvatarInfoEnd()}));
+    ASSERT_TRUE(PumpUntilReceived(2));
+    EXPECT_EQ(manager->GetObjectCount(), 1);
+
+    EXPECT_EQ(API_SLReset(), 1);
+    EXPECT_EQ(API_GetTableContainer(), tables);
+    EXPECT_EQ(API_GetSLNetSender(), sender);
+    EXPECT_TRUE(sender->IsBound());
+    EXPECT_NE(CQelSobManager::GetInstance(), nullptr);
+    EXPECT_EQ(CQelSobManager::GetInstance()->GetObjectCount(), 0);
+    EXPECT_EQ(API_GetSLPacketLockManager()->IsLock(kItemMoveReply), 0);
+    EXPECT_EQ(+CQelSLGlobal::GetInstance()->GetAvatarInfo()->uiSerialID, 0u);
+    (void)global;
+}
+
+TEST(QelSLApiInit, ATableFailureStopsBeforeTheNetSender)
+{
+    TempFolder empty{"vyr_sl_no_tables_", TempFolder::Stay};
+    CQelPLResoucePackManager::GetInstance()->SetRootFolder(empty.Path().string());
+    RWS::CEventHandler::Open(0, 0);
+    sltest::ReportCapture reports;
+    EXPECT_EQ(API_SLInit(0, nullptr, 1, 1), 0);
+    EXPECT_NE(reports.Text().find("API_SLInit => Game Table load fail !!!"), std::string::npos);
+    EXPECT_NE(g_EventSobCreate.GetRegisteredMsgs(), nullptr); // the registry came first
+    EXPECT_EQ(API_GetSLNetSender(), nullptr);
+    API_SLTerminate();
+    EXPECT_EQ(g_EventSobCreate.GetRegisteredMsgs(), nullptr);
+    EXPECT_EQ(API_GetTableContainer(), nullptr);
+    RWS::CEventHandler::Close();
+    CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+// The senders: payloads filled in field order, copies where the caller's
+// record may go away, names cut to their room, and posted deletions.
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "core/QelCoreApi.h"
+#include "core/QelEventQueue.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using sltest::Recorder;
+
+class GeneratorTest : public sltest::SLFixture
+{
+};
+
+TEST_F(GeneratorTest, ProjectileNamesAreCutToTheirRoom)
+{
+    Recorder recorder({&g_EventSobCreate});
+    std::string bone, second;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        auto* p = static_cast<SQelEventSobProjectileCreate*>(msg.pData);
+        EXPECT_EQ(p->hSerialId, INVALID_SERIAL_ID);
+        EXPECT_EQ(p->uiBehavior, 2001u);
+        bone = p->chBoneName;
+        second = p->chSecondName;
+    };
+    const std::string forty(40, 'b'), fifty(50, 's');
+    EXPECT_EQ(CQelSLEventGenerator::SobProjectileCreate(9, 1, 2, 2001, 0, 0, 0, 1, forty.c_str(), fifty.c_str(), 0.5f,
+                                                        nullptr, 0),
+              nullptr); // nobody makes projectiles yet
+    EXPECT_EQ(bone, std::string(31, 'b'));
+    EXPECT_EQ(second, std::string(39, 's'));
+    CQelSLEventGenerator::SobProjectileCreate(9, 1, 2, 2001, 0, 0, 0, 0, nullptr, "", 0, nullptr, 0);
+    EXPECT_EQ(bone, "");
+    EXPECT_EQ(second, "");
+}
+
+TEST_F(GeneratorTest, MovesOfBothKindsShareOnePayload)
+{
+    Recorder recorder({&g_EventSobMove, &g_EventSobMoveStop});
+    std::vector<SQelEventSobMove> moves;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSobMove)
+            moves.push_back(*static_cast<SQelEventSobMove*>(msg.pData));
+    };
+    RwV3d nodes[3] = {};
+    CQelSLEventGenerator::SobMove(5, 3, 1, {1, 2, 3}, {0, 0, 1}, 77);
+    CQelSLEventGenerator::SobDestMove(5, 1, {1, 2, 3}, {9, 9, 9}, 78, 3, nodes);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].uiMoveType, 0u);
+    EXPECT_EQ(moves[0].byPathNodeNum, 0);
+    EXPECT_EQ(moves[0].pPathNode, nullptr);
+    EXPECT_EQ(moves[0].byMoveFlags, 3);
+    EXPECT_EQ(moves[1].uiMoveType, 1u);
+    EXPECT_EQ(moves[1].byPathNodeNum, 3);
+    EXPECT_EQ(moves[1].pPathNode, nodes);
+    EXPECT_FLOAT_EQ(moves[1].vDest.x, 9.0f);
+}
+
+TEST_F(GeneratorTest, AttackFlagsLandWithTheUpperBitsFirstAndHitsAreCopied)
+{
+    Recorder recorder({&g_EventSobAttack, &g_EventSobHit});
+    SQelEventSobAttack attack{};
+    std::uint8_t firstHitByte = 0;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSobAttack)
+            attack = *static_cast<SQelEventSobAttack*>(msg.pData);
+        else
+            firstHitByte = static_cast<SQelEventSobHit*>(msg.pData)->sHitStuff.abyData[0];
+    };
+    sVYR_LP_EP_RECOVERED lpEp{1, 30, 0, 0};
+    CQelSLEventGenerator::SobAttack(1, 1, 2, 1, 5, 0, 0, 100, 0, 0, lpEp, 9);
+    EXPECT_EQ(attack.byAttackResult, 5);
+    EXPECT_EQ(attack.bChainAttack, 1);
+    EXPECT_EQ(+attack.lpEpRecovered.dwLpRecovered, 30u);
+    EXPECT_FLOAT_EQ(attack.vPushDir.x + attack.vPushDir.y + attack.vPushDir.z, 0.0f);
+    {
+        SHitStuff hit{};
+        hit.abyData[0] = 42;
+        CQelSLEventGenerator::SobHit(2, &hit);
+    }
+    EXPECT_EQ(firstHitByte, 42);
+}
+
+TEST_F(GeneratorTest, APostedDeletionArrivesAtTheNextCoreUpdateInOrder)
+{
+    API_CoreInit();
+    Recorder recorder({&g_EventSobDelete});
+    std::vector<std::uint32_t> serials;
+    recorder.onMessage = [&](RWS::CMsg& msg) { serials.push_back(static_cast<SQelEventSobDelete*>(msg.pData)->hSerialId); };
+    CQelSLEventGenerator::SobDeletePostMsg(31);
+    CQelSLEventGenerator::SobDeletePostMsg(31);
+    CQelSLEventGenerator::SobDeletePostMsg(32);
+    EXPECT_TRUE(serials.empty());
+    API_CoreUpdate(0.016f);
+    EXPECT_EQ(serials, (std::vector<std::uint32_t>{31, 31, 32}));
+    API_CoreTerminate();
+}
+
+TEST_F(GeneratorTest, TheNpcCameraRemembersTheFacedNpcEvenWithoutObject)
+{
+    CQelSLGlobal global;
+    Recorder recorder({&g_EventCameraNpc});
+    CQelSob* seen = reinterpret_cast<CQelSob*>(1);
+    recorder.onMessage = [&](RWS::CMsg& msg) { seen = static_cast<SQelEventCameraNpc*>(msg.pData)->pSobObj; };
+    CQelSLEventGenerator::CameraNpc(4321);
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(global.GetNpcFacingHandle(), 4321u);
+}
+
+} // namespace
