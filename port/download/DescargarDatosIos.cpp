@@ -92,6 +92,12 @@ public:
     }
 
     bool Terminada() const { return fin_; }
+    // Something (a byte or the end) can be read now.
+    bool Legible() const
+    {
+        pollfd p{0, POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0;
+    }
 
 private:
     std::string parcial_;
@@ -363,9 +369,21 @@ bool DescargarDatosIos(const std::string& carpeta)
         p.vc.detalle.texto = Utf8Valido(resultado.error);
         p.vc.reintentar.oculto = false;
         p.LineaTexto();
-        // Without a window and without a terminal (or once its input ended)
-        // nobody can press retry: try again a few times, then give up.
-        if (p.invisible || (!p.video && (!::isatty(0) || p.entrada.Terminada()))) {
+        // Without a visible window, a line already waiting on a standard input that is no terminal is
+        // the retry; its end, or nothing there at all, means nobody can press
+        // retry: try again a few times, then give up.
+        bool sinNadie = false;
+        if (!p.video || p.invisible) {
+            if (!::isatty(0) && !p.entrada.Terminada()) {
+                std::string linea;
+                const int r = p.entrada.Legible() ? p.entrada.Probar(linea) : -1;
+                if (r > 0)
+                    continue;
+                sinNadie = r < 0 || p.entrada.Terminada();
+            }
+            sinNadie = sinNadie || p.entrada.Terminada();
+        }
+        if (sinNadie) {
             ++sinRespuesta;
             std::string razon = resultado.error;
             for (char& c : razon)
@@ -384,7 +402,7 @@ bool DescargarDatosIos(const std::string& carpeta)
                 p.Bombear(kPaso);
             continue;
         }
-        if (!p.video) {
+        if (!p.video || p.invisible) {
             std::fprintf(stderr, "VYR DESCARGA Reintentar: pulsa Intro\n");
             p.respuestaTexto = [&p](int) {
                 p.respuestaTexto = nullptr;
