@@ -346,7 +346,7 @@ TEST_F(DescargaFallos, CarpetaLlenaOSoloLectura)
 
 TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranElArchivo)
 {
-    servidor.Agregar(Regla("uno.bin", Falla::Detener, -1, 1000));
+    servidor.Agregar(Regla("uno.bin", Falla::Detener, -1, 0));
     red.Red().segundosSinDatos = 1;
     Corrida c = Correr(red, Opciones(1, 2));
     EXPECT_FALSE(c.resultado.ok);
