@@ -152,7 +152,7 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
         std::string url;
         const char* texto;
     } fases[] = {
-        {"frame loop", {"sin_descarga=1"}, "", "VYR frames="},
+        {"frame loop", {"sin_descarga=1"}, "", "VYR cliente iniciado"},
         {"download", {}, servidor.Url("/"), "VYR salida pedida durante la descarga"},
         {"wait before a retry", {}, "http://127.0.0.1:1/", "VYR salida pedida durante la descarga"},
     };
