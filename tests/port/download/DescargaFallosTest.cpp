@@ -357,7 +357,9 @@ TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranEl
 
     vyr::OpcionesDescarga nadie = Opciones();
     nadie.urlBase = "http://127.0.0.1:1/";
-    EXPECT_EQ(Correr(red, nadie).resultado.error.rfind("No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor (", 0), 0u);
+    const std::string sinServidor = Correr(red, nadie).resultado.error;
+    EXPECT_EQ(sinServidor.rfind("No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor (", 0), 0u);
+    EXPECT_TRUE(sinServidor.ends_with(") en manifiesto.json")) << sinServidor;
 }
 
 TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)
