@@ -66,15 +66,30 @@ bool MismoContenido(SDL_IOStream* origen, const std::string& destino)
 
 // Once the data folder is the working folder, every log line also goes to
 // its vyrlog.txt; standard error always gets it.
+// Lines from before that wait for it.
 bool g_logEnCarpeta = false;
 SDL_LogOutputFunction g_logPorDefecto = nullptr;
+std::vector<std::string> g_logPendiente;
+constexpr size_t kLogPendienteMaximo = 1000;
 
 void SalidaDelLog(void* datos, int categoria, SDL_LogPriority prioridad, const char* mensaje)
 {
     if (g_logPorDefecto)
         g_logPorDefecto(datos, categoria, prioridad, mensaje);
-    if (g_logEnCarpeta && mensaje)
+    if (!mensaje)
+        return;
+    if (g_logEnCarpeta)
         QelLogFilePrint(mensaje);
+    else if (g_logPendiente.size() < kLogPendienteMaximo)
+        g_logPendiente.emplace_back(mensaje);
+}
+
+void LogEnCarpeta()
+{
+    g_logEnCarpeta = true;
+    for (const std::string& linea : g_logPendiente)
+        QelLogFilePrint(linea.c_str());
+    g_logPendiente.clear();
 }
 
 void InstalarLog()
@@ -82,6 +97,7 @@ void InstalarLog()
     if (!g_logPorDefecto)
         g_logPorDefecto = SDL_GetDefaultLogOutputFunction();
     g_logEnCarpeta = false;
+    g_logPendiente.clear();
     SDL_SetLogOutputFunction(SalidaDelLog, nullptr);
 }
 
@@ -332,7 +348,7 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
     if (::chdir(carpeta.c_str()) != 0)
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
     else
-        g_logEnCarpeta = true;
+        LogEnCarpeta();
 
     // The GLSL packs stand here for the Metal ones.
     std::string sinCopiar;

@@ -134,6 +134,7 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
             EXPECT_NE(Salida().find("VYR salida resultado=1"), std::string::npos) << Salida();
             if (std::string(fase.fase) == "frame loop") {
                 const std::string log = Leer(Datos() + "/vyrlog.txt");
+                EXPECT_NE(log.find("VYR DATOS carpeta=" + Datos()), std::string::npos) << "lines from before the folder too";
                 EXPECT_NE(log.find("VYR cliente iniciado"), std::string::npos);
                 EXPECT_TRUE(log.ends_with("VYR salida resultado=1\n")) << "the log is whole";
                 EXPECT_FALSE(fs::exists(Datos() + "/create_fail.txt"));
