@@ -167,6 +167,22 @@ void CClientNetImp::Unlist(std::uint64_t handle)
     m_conns.erase(it);
 }
 
+void CClientNetImp::LogRefusedPush()
+{
+    const NetTimePoint now = Now();
+    if (m_refusalLogged && now - m_lastRefusalLog < std::chrono::seconds(1)) {
+        ++m_unloggedRefusals;
+        return;
+    }
+    if (m_unloggedRefusals > 0)
+        Log("PushPacket: buffer de envio lleno (%u rechazos mas desde la linea anterior)", m_unloggedRefusals);
+    else
+        Log("PushPacket: buffer de envio lleno");
+    m_unloggedRefusals = 0;
+    m_lastRefusalLog = now;
+    m_refusalLogged = true;
+}
+
 bool CClientNetImp::AppendFrame(SConn& record, const unsigned char* body, int length)
 {
     CQelPacket packet(body, static_cast<unsigned short>(length));
@@ -200,7 +216,7 @@ bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int lengt
             return false;
         if (record.UnsentBytes() + static_cast<std::uint64_t>(length) + CQelPacket::kHeaderSize
             > record.sendCapacity) {
-            Log("PushPacket: buffer de envio lleno");
+            LogRefusedPush();
             return false;
         }
         if (!AppendFrame(record, static_cast<const unsigned char*>(body), length))

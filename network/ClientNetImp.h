@@ -173,6 +173,9 @@ protected:
                                       int maxPacketCount, int maxPacketSize) const;
 
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A push the full send buffer refused: at most one line a second, with
+    // the count of the refusals left unsaid since the last.
+    void LogRefusedPush();
     void CloseConn(SConn& record, const char* reason);
     void TryNextAddr(SConn& record);
     void OnConnected(SConn& record);
@@ -216,4 +219,7 @@ private:
     std::atomic<bool> m_wakePending{false};
     std::vector<unsigned char> m_recvScratch;
     NetClock m_clock;
+    NetTimePoint m_lastRefusalLog{};
+    bool m_refusalLogged = false;
+    unsigned m_unloggedRefusals = 0;
 };

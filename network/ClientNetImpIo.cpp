@@ -137,7 +137,7 @@ void CClientNetImp::PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint
             const unsigned char body[2] = {clientnetimpio_detail::kKeepAliveOpcode, 0};
             AppendFrame(record, body, sizeof(body));
         } else {
-            Log("PushPacket: buffer de envio lleno");
+            LogRefusedPush();
         }
     }
     // Frames left in the buffer by a full queue go out once it has room.

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include <SDL3/SDL_video.h>
+
 #include "port/device/BgfxCamera.h"
 #include "port/device/BgfxD3D9Device.h"
 #include "port/device/BgfxD3D9States.h"
@@ -21,6 +23,8 @@ struct DeviceState {
     int32_t backend = 0;
     int32_t width = 640;
     int32_t height = 480;
+    // 0 the window, 1 the same size full screen.
+    int32_t mode = 0;
 };
 
 DeviceState& estadoDispositivo() {
@@ -176,6 +180,15 @@ void RwBgfxSetDisplaySize(int32_t width, int32_t height) {
     if (d.started) rwgpuResize(width, height);
 }
 
+int32_t RwD3D9ChangeVideoMode(int32_t index) {
+    DeviceState& d = estadoDispositivo();
+    if (index < 0 || index > 1) return 0;
+    d.mode = index;
+    // The engine's display is the SDL window: the exclusive mode is its full screen.
+    if (d.window) SDL_SetWindowFullscreen(static_cast<SDL_Window*>(d.window), index == 1);
+    return 1;
+}
+
 int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number) {
     DeviceState& d = estadoDispositivo();
     switch (request) {
@@ -190,16 +203,19 @@ int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number) {
         dgGGlobals().memoryFunctions = in;
         return 1;
     case 5:
-        if (out) *static_cast<int32_t*>(out) = 1;
+        if (out) *static_cast<int32_t*>(out) = 2;
         return 1;
     case 6:
-        if (number != 0 || !out) return 0;
-        *static_cast<RwVideoMode*>(out) = RwVideoMode{d.width, d.height, 32, 0, 60, 0x600};
+        if (number < 0 || number > 1 || !out) return 0;
+        *static_cast<RwVideoMode*>(out) = RwVideoMode{d.width, d.height, 32, uint32_t(number), 60, 0x600};
         return 1;
-    case 7: return number == 0;
+    case 7:
+        if (number < 0 || number > 1) return 0;
+        d.mode = number;
+        return 1;
     case 8: case 9: return 1;
     case 10:
-        if (out) *static_cast<int32_t*>(out) = 0;
+        if (out) *static_cast<int32_t*>(out) = d.mode;
         return 1;
     case 11:
         if (out) llenarEstandar(static_cast<RwStandardFunc*>(out), number);

@@ -15,6 +15,8 @@ int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number);
 int32_t BgfxNoStandard(void* out, void* inOut, int32_t number);
 int32_t RwBgfxSetBackend(int32_t backend);
 void RwBgfxSetDisplaySize(int32_t width, int32_t height);
+// Switches to video mode 0 (the window) or 1 (full screen); 0 for any other.
+int32_t RwD3D9ChangeVideoMode(int32_t index);
 
 } // extern "C"
 

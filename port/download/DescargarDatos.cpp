@@ -45,6 +45,8 @@ PedidoManifiesto PedirManifiesto(RedDescarga& red, const std::string& url, const
     };
     p.cabecera.codigo = 0;
     p.exito = red.Get(url, 0, etag, &p.cabecera, sumidero, &p.razon);
+    if (!p.exito && !p.razon.empty())
+        p.razon += " en manifiesto.json";
     return p;
 }
 

@@ -1,13 +1,16 @@
 // The download driver. The main thread keeps the screen alive in 0.05 s
 // steps (Bombear) and runs every screen change queued by the engine threads.
 // Without video the screen becomes progress lines on standard error, and the
-// question and the retry are answered on standard input.
+// question and the retry are answered on standard input; with neither a
+// window nor a terminal a failed run is retried a few times, then given up.
+// A window close, SIGINT, SIGTERM or the run's deadline stops it at once.
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/AjustesDescarga.h"
 #include "port/download/DescargarDatos.h"
 #include "port/download/RedIos.h"
 #include "port/download/RutasIos.h"
 #include "port/download/VyrDescargaVC.h"
+#include "port/basics/VyrSalida.h"
 #include <SDL3/SDL.h>
 #include <atomic>
 #include <chrono>
@@ -28,6 +31,12 @@ namespace vyr {
 namespace descargardatosios_detail {
 
 constexpr double kPaso = 0.05;
+// Without anyone to press retry, a failed attempt is tried again after this
+// pause, as many times as a file is.
+constexpr double kPausaSinRespuesta = 1.0;
+
+// A window close, a signal or the run's deadline: the driver stops.
+bool Terminar() { return VyrSalida_Pedida() || VyrSalida_PlazoVencido(); }
 
 bool EsHiloPrincipal() { return ::syscall(SYS_gettid) == ::getpid(); }
 
@@ -82,6 +91,14 @@ public:
         return 0;
     }
 
+    bool Terminada() const { return fin_; }
+    // Something (a byte or the end) can be read now.
+    bool Legible() const
+    {
+        pollfd p{0, POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0;
+    }
+
 private:
     std::string parcial_;
     bool fin_ = false;
@@ -92,6 +109,8 @@ struct Pantalla {
     SDL_Window* ventana = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool video = false;
+    // A window nobody sees (SDL's offscreen and dummy drivers).
+    bool invisible = false;
     bool iniciamosVideo = false;
     bool protectorActivo = false;
     ColaPrincipal cola;
@@ -119,6 +138,8 @@ struct Pantalla {
             return false;
         }
         video = true;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        invisible = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
         protectorActivo = SDL_ScreenSaverEnabled();
         SDL_DisableScreenSaver();
         SDL_ShowWindow(ventana);
@@ -139,6 +160,7 @@ struct Pantalla {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         iniciamosVideo = false;
         video = false;
+        invisible = false;
     }
 
     void Dibujar()
@@ -154,7 +176,7 @@ struct Pantalla {
     // The text stand-in for the screen: one line per change.
     void LineaTexto()
     {
-        if (video)
+        if (video && !invisible)
             return;
         char pct[32];
         std::snprintf(pct, sizeof pct, "%.1f %%", vc.barra.progreso * 100.0f);
@@ -166,6 +188,19 @@ struct Pantalla {
         ultimaLinea = linea;
     }
 
+    // A question nobody will answer now is answered no.
+    void AbandonarPregunta()
+    {
+        if (preguntaPendiente) {
+            preguntaPendiente->set_value(false);
+            preguntaPendiente.reset();
+        }
+        if (respuestaTexto) {
+            auto f = respuestaTexto;
+            f(0);
+        }
+    }
+
     // Runs the main queue and the events once, until something was handled
     // or the time is up.
     void Bombear(double segundos)
@@ -175,13 +210,17 @@ struct Pantalla {
             bool algo = cola.Correr();
             if (video) {
                 SDL_Event e;
-                while (SDL_PollEvent(&e))
+                while (SDL_PollEvent(&e)) {
+                    if (e.type == SDL_EVENT_QUIT || e.type == SDL_EVENT_WINDOW_CLOSE_REQUESTED)
+                        VyrSalida_Pedir(0);
                     algo = vc.ManejarEvento(e) || algo;
+                }
                 if (preguntaPendiente && !vc.Preguntando()) {
                     preguntaPendiente->set_value(vc.Respuesta() == 1);
                     preguntaPendiente.reset();
                 }
-            } else if (respuestaTexto) {
+            }
+            if ((!video || invisible) && respuestaTexto) {
                 std::string linea;
                 const int r = entrada.Probar(linea);
                 if (r != 0) {
@@ -192,7 +231,9 @@ struct Pantalla {
                     algo = true;
                 }
             }
-            if (algo || std::chrono::steady_clock::now() >= limite) {
+            if (Terminar())
+                AbandonarPregunta();
+            if (algo || Terminar() || std::chrono::steady_clock::now() >= limite) {
                 Dibujar();
                 return;
             }
@@ -230,7 +271,7 @@ bool Confirmar(Pantalla& p, std::atomic<bool>& aceptado, int64_t bytes)
                   double(bytes) / double(1ull << 30));
     const std::string texto = mensaje;
     p.cola.Poner([&p, promesa, texto] {
-        if (p.video) {
+        if (p.video && !p.invisible) {
             p.vc.Preguntar("Descarga grande", texto);
             p.preguntaPendiente = promesa;
         } else {
@@ -270,9 +311,16 @@ bool DescargarDatosIos(const std::string& carpeta)
     if (!p.Abrir())
         RegistroSistema("VYR DESCARGA sin video: el avance va a la salida de errores");
     RedIos red;
+    red.Red().cancelar = Terminar;
     std::atomic<bool> aceptado{false};
+    int sinRespuesta = 0;
 
     for (;;) {
+        if (Terminar()) {
+            RegistroSistema("VYR DESCARGA interrumpida: salida pedida");
+            p.Cerrar();
+            return false;
+        }
         p.vc.reintentar.oculto = true;
         p.vc.pulsado = false;
         OpcionesDescarga op;
@@ -291,6 +339,7 @@ bool DescargarDatosIos(const std::string& carpeta)
         };
         op.registro = [](const std::string& linea) { RegistroSistema("VYR DESCARGA " + linea); };
         op.confirmar = [&p, &aceptado](int64_t bytes) { return Confirmar(p, aceptado, bytes); };
+        op.cancelar = Terminar;
 
         ResultadoDescarga resultado;
         std::atomic<bool> hecho{false};
@@ -311,26 +360,56 @@ bool DescargarDatosIos(const std::string& carpeta)
             RegistroSistema(linea);
             break;
         }
+        if (Terminar()) {
+            RegistroSistema("VYR DESCARGA interrumpida: salida pedida");
+            p.Cerrar();
+            return false;
+        }
         p.vc.titulo.texto = "No se pudieron descargar los datos";
         p.vc.detalle.texto = Utf8Valido(resultado.error);
         p.vc.reintentar.oculto = false;
         p.LineaTexto();
-        if (!p.video) {
+        // Without a visible window, a line already waiting on a standard input that is no terminal is
+        // the retry; its end, or nothing there at all, means nobody can press
+        // retry: try again a few times, then give up.
+        bool sinNadie = false;
+        if (!p.video || p.invisible) {
+            if (!::isatty(0) && !p.entrada.Terminada()) {
+                std::string linea;
+                const int r = p.entrada.Legible() ? p.entrada.Probar(linea) : -1;
+                if (r > 0)
+                    continue;
+                sinNadie = r < 0 || p.entrada.Terminada();
+            }
+            sinNadie = sinNadie || p.entrada.Terminada();
+        }
+        if (sinNadie) {
+            ++sinRespuesta;
+            std::string razon = resultado.error;
+            for (char& c : razon)
+                if (c == '\n')
+                    c = ' ';
+            if (resultado.errorLocal || sinRespuesta >= op.intentos) {
+                RegistroSistema("VYR DESCARGA sin reintentos tras " + std::to_string(sinRespuesta) +
+                                " intentos: " + razon);
+                p.Cerrar();
+                return false;
+            }
+            RegistroSistema("VYR DESCARGA reintento " + std::to_string(sinRespuesta) + " de " +
+                            std::to_string(op.intentos - 1) + " en 1 s: " + razon);
+            const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPausaSinRespuesta);
+            while (!Terminar() && std::chrono::steady_clock::now() < fin)
+                p.Bombear(kPaso);
+            continue;
+        }
+        if (!p.video || p.invisible) {
             std::fprintf(stderr, "VYR DESCARGA Reintentar: pulsa Intro\n");
-            p.respuestaTexto = [&p](int r) {
+            p.respuestaTexto = [&p](int) {
                 p.respuestaTexto = nullptr;
-                if (r != 0) {
-                    p.vc.tocado();
-                    return;
-                }
-                // Nobody can answer: try again after a pause.
-                p.cola.Poner([&p] {
-                    std::this_thread::sleep_for(std::chrono::seconds(5));
-                    p.vc.tocado();
-                });
+                p.vc.tocado();
             };
         }
-        while (!p.vc.pulsado)
+        while (!p.vc.pulsado && !Terminar())
             p.Bombear(kPaso);
     }
     p.Cerrar();

@@ -5,7 +5,8 @@
 
 namespace vyr {
 
-// True once the data folder is usable; false only off the main thread.
+// True once the data folder is usable; false off the main thread, when the
+// run is asked to end, or when nobody can press retry and the attempts are spent.
 bool DescargarDatosIos(const std::string& carpeta);
 
 // Whether the current network path is metered (VYR_RED_LIMITADA=1 here).

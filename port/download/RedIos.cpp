@@ -97,6 +97,12 @@ const char* Causa(CURLcode r)
     }
 }
 
+int Avance(void* usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* cancelar = static_cast<const std::function<bool()>*>(usuario);
+    return (*cancelar)() ? 1 : 0;
+}
+
 void Cerrar(CURL*, curl_lock_data dato, curl_lock_access, void* usuario)
 {
     static_cast<VyrRed*>(usuario)->cerrojos[size_t(dato) % 8].lock();
@@ -184,8 +190,15 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &peticion);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Cuerpo);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &peticion);
+    if (cancelar) {
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Avance);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &cancelar);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode r = curl_easy_perform(h);
+    if (r == CURLE_ABORTED_BY_CALLBACK && peticion.error.empty())
+        peticion.error = "cancelado";
     if (r != CURLE_OK && peticion.error.empty()) {
         const std::string ingles = detalle[0] ? std::string(detalle) : std::string(curl_easy_strerror(r));
         peticion.error = Causa(r);

@@ -2,6 +2,7 @@
 // handle per request on the calling thread.
 #pragma once
 #include "port/download/RedDescarga.h"
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,6 +33,8 @@ public:
     // A CA bundle to trust in place of the system's (tests use their own).
     std::string certificados;
     long segundosSinDatos = 30;
+    // Asked while a request waits or moves; true ends it at once (a quit).
+    std::function<bool()> cancelar;
 
     void* sesion = nullptr; // the CURLSH handle
     std::mutex cerrojos[8];  // one per kind of shared data

@@ -117,6 +117,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
     {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(final).parent_path(), ec);
+        if (ec)
+            throw ErrorDescarga(trabajador_detail::ErrorDeEscritura(ec.value(), archivo.ruta), true);
     }
     const int intentos = std::max(op.intentos, 1);
     const std::string url = UrlDeRuta(urlBase, archivo.ruta);

@@ -281,8 +281,11 @@ bool CTableContainer::LoadOrdinaryTable(eTABLE id, CQelFileSerializer& serialize
     }
     bool created = false;
     std::unique_ptr<CTable> table = makeTable(id, m_dwCodePage, created);
-    if (!table)
-        return true; // no table class for this id: nothing to load
+    if (!table) {
+        // A selected table this build cannot make fails like one whose file is missing.
+        CTable::CallErrorCallbackFunction("InitializeTable() failed.(Table : %s)", name);
+        return false;
+    }
     if (!created) {
         CTable::CallErrorCallbackFunction("%s::Create() failed.(Table : %s)", name, name);
         return false;

@@ -59,12 +59,13 @@ TEST_F(EngineOnDevice, ModeAndSubSystemQueries) {
     RwSubSystemInfo info{};
     ASSERT_EQ(RwEngineGetSubSystemInfo(&info, 0), &info);
     EXPECT_STREQ(info.name, "rwgpu");
-    EXPECT_EQ(RwEngineGetNumVideoModes(), 1);
+    EXPECT_EQ(RwEngineGetNumVideoModes(), 2);
     EXPECT_EQ(RwEngineSetSubSystem(0), 1);
     EXPECT_EQ(RwEngineSetVideoMode(0), 1);
     RwVideoMode mode{};
     EXPECT_EQ(RwEngineGetVideoModeInfo(&mode, 0), &mode);
-    EXPECT_EQ(RwEngineGetVideoModeInfo(&mode, 1), nullptr);
+    EXPECT_EQ(RwEngineGetVideoModeInfo(&mode, 1), &mode);
+    EXPECT_EQ(RwEngineGetVideoModeInfo(&mode, 2), nullptr);
     EXPECT_EQ(takeEngineError(), E_RW_DEVICEERROR);
 }
 

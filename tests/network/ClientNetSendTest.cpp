@@ -72,6 +72,28 @@ TEST_F(ClientNetSend, SendCapacityHoldsAgainstAPeerThatStopsReading)
     EXPECT_EQ(conn->LastFault(), vyr::netpeer::PeerFault::None);
 }
 
+TEST_F(ClientNetSend, RefusedPushesAreLoggedAtMostOnceASecond)
+{
+    StartNet();
+    unsigned long handle = 0;
+    auto conn = ConnectTo(peer, handle);
+    ASSERT_TRUE(conn);
+    Bytes body = MakeBody(0x2000, 0, 4000);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (net.PushPacket(handle, body.data(), 4000) && std::chrono::steady_clock::now() < deadline) {
+    }
+    for (int i = 0; i < 500; ++i)
+        EXPECT_FALSE(net.PushPacket(handle, body.data(), 4000));
+    net.NetMsgProc(0, 0);
+    EXPECT_EQ(LogCount(), 1) << "one line, not one per refused call";
+    EXPECT_TRUE(HasLog("PushPacket: buffer de envio lleno"));
+    clock.Advance(std::chrono::milliseconds(1500));
+    EXPECT_FALSE(net.PushPacket(handle, body.data(), 4000));
+    net.NetMsgProc(0, 0);
+    EXPECT_EQ(LogCount(), 2);
+    EXPECT_TRUE(HasLog("PushPacket: buffer de envio lleno (500 rechazos mas desde la linea anterior)"));
+}
+
 TEST_F(ClientNetSend, KeepAlivesGoToEveryConnectionOncePerInterval)
 {
     StartNet();

@@ -4,11 +4,22 @@
 #include "tools/download/NginxLocal.h"
 #include "tools/download/Proceso.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+namespace {
+// Ctrl-C and SIGTERM go to the client, which ends cleanly; then nginx stops.
+volatile pid_t g_cliente = -1;
+extern "C" void PasarAlCliente(int senal)
+{
+    if (g_cliente > 0)
+        ::kill(g_cliente, senal);
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -52,7 +63,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vyrdemo: no se pudo iniciar %s\n", cliente.c_str());
         return 1;
     }
+    g_cliente = proceso.Pid();
+    std::signal(SIGINT, PasarAlCliente);
+    std::signal(SIGTERM, PasarAlCliente);
     const int r = proceso.Esperar();
     nginx.Parar();
-    return r;
+    // A client ended by a signal: the shell's usual code for it.
+    return r < 0 ? 128 - r : r;
 }

@@ -43,17 +43,23 @@ protected:
 TEST_F(DeviceNoop, SystemRequestsAnswerAsTheTableSays) {
     int32_t n = -1;
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMGETNUMMODES, &n, nullptr, 0), 1);
-    EXPECT_EQ(n, 1);
+    EXPECT_EQ(n, 2);
     RwVideoMode mode{};
+    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMGETMODEINFO, &mode, nullptr, 1), 1);
+    EXPECT_EQ(mode.flags, 1u) << "mode 1: the same size, full screen";
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMGETMODEINFO, &mode, nullptr, 0), 1);
+    EXPECT_EQ(mode.flags, 0u);
     EXPECT_EQ(mode.width, 320);
     EXPECT_EQ(mode.height, 200);
     EXPECT_EQ(mode.depth, 32);
     EXPECT_EQ(mode.refRate, 60);
     EXPECT_EQ(mode.format, 0x600);
-    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMGETMODEINFO, &mode, nullptr, 1), 0);
+    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMGETMODEINFO, &mode, nullptr, 2), 0);
+    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMUSEMODE, nullptr, nullptr, 1), 1);
+    EXPECT_EQ(RwD3D9ChangeVideoMode(0), 1);
+    EXPECT_EQ(RwD3D9ChangeVideoMode(2), 0);
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMUSEMODE, nullptr, nullptr, 0), 1);
-    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMUSEMODE, nullptr, nullptr, 1), 0);
+    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMUSEMODE, nullptr, nullptr, 2), 0);
     RwSubSystemInfo info{};
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMGETSUBSYSTEMINFO, &info, nullptr, 0), 1);
     EXPECT_STREQ(info.name, "rwgpu");

@@ -346,7 +346,7 @@ TEST_F(DescargaFallos, CarpetaLlenaOSoloLectura)
 
 TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranElArchivo)
 {
-    servidor.Agregar(Regla("uno.bin", Falla::Detener, -1, 1000));
+    servidor.Agregar(Regla("uno.bin", Falla::Detener, -1, 0));
     red.Red().segundosSinDatos = 1;
     Corrida c = Correr(red, Opciones(1, 2));
     EXPECT_FALSE(c.resultado.ok);
@@ -357,5 +357,32 @@ TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranEl
 
     vyr::OpcionesDescarga nadie = Opciones();
     nadie.urlBase = "http://127.0.0.1:1/";
-    EXPECT_EQ(Correr(red, nadie).resultado.error.rfind("No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor (", 0), 0u);
+    const std::string sinServidor = Correr(red, nadie).resultado.error;
+    EXPECT_EQ(sinServidor.rfind("No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor (", 0), 0u);
+    EXPECT_TRUE(sinServidor.ends_with(") en manifiesto.json")) << sinServidor;
+}
+
+TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)
+{
+    // Root writes anywhere: the engine runs without the capability to pass
+    // over permissions, on a folder of another user's that it may only read.
+    if (::geteuid() != 0 || vyr_pruebas::Ejecutar("command -v setpriv >/dev/null") != 0)
+        GTEST_SKIP() << "needs root and setpriv to drop the right to write anywhere";
+    fs::create_directories(datos);
+    ASSERT_EQ(::chown(datos.c_str(), 65534, 65534), 0);
+    fs::permissions(datos, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
+    vyr_pruebas::Proceso hijo;
+    ASSERT_TRUE(hijo.Iniciar({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search", VYR_DESCARGA_EXE,
+                              "--motor", datos},
+                             "/dev/null", carpeta + "/salida.txt"));
+    ::unsetenv("VYR_DATOS_URL");
+    EXPECT_EQ(hijo.Esperar(), 1);
+    const std::string salida = LeerArchivo(carpeta + "/salida.txt");
+    EXPECT_NE(salida.find("error=No se pudieron guardar los datos del juego.\nsin permiso de escritura al escribir "),
+              std::string::npos)
+        << salida;
+    EXPECT_EQ(salida.find("corte en"), std::string::npos) << "not retried as a network fault: " << salida;
+    fs::permissions(datos, fs::perms::owner_all);
 }

@@ -2,11 +2,16 @@
 // labels checked), its retry button and question, and the driver: refused
 // off the main thread, with video, and without video answering on stdin.
 #include "DescargaPrueba.h"
+#include "port/basics/VyrSalida.h"
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/FormatearAvance.h"
 #include "port/download/VyrDescargaVC.h"
 #include "tools/download/ServidorFallos.h"
+#include <SDL3/SDL.h>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -222,4 +227,40 @@ TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
     EXPECT_NE(texto.find("VYR DESCARGA OK version=p2 sinRed=0 bajados="), std::string::npos) << texto;
     EXPECT_NE(texto.find("Datos listos"), std::string::npos) << texto;
     EXPECT_EQ(ComprobarConSha256sum(carpeta + "/datos", m), "");
+}
+
+// A window close while the data server sends nothing ends the driver at once,
+// without data and without a retry.
+TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
+{
+    vyr_pruebas::ServidorFallos servidor;
+    fs::create_directories(carpeta + "/www");
+    std::ofstream(carpeta + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
+    ASSERT_TRUE(servidor.Iniciar(carpeta + "/www"));
+    servidor.Agregar(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", vyr_pruebas::ServidorFallos::Falla::Detener, -1, 100));
+    ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
+    VyrSalida_Iniciar();
+    // Closes are pushed until the driver is back; SDL drops those sent
+    // before its window exists.
+    std::atomic<bool> fin{false};
+    std::thread cierre([&] {
+        while (!fin.load()) {
+            if (!servidor.Peticiones().empty()) {
+                SDL_Event e{};
+                e.type = SDL_EVENT_QUIT;
+                SDL_PushEvent(&e);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
+    fin.store(true);
+    cierre.join();
+    ::unsetenv("VYR_DATOS_URL");
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(VyrSalida_Pedida());
+    EXPECT_EQ(VyrSalida_Senal(), 0) << "a close, not a signal";
+    EXPECT_FALSE(fs::exists(carpeta + "/datos/datos_version.txt"));
+    VyrSalida_Iniciar();
+    EXPECT_FALSE(VyrSalida_Pedida());
 }

@@ -73,6 +73,17 @@ TEST_F(TableContainerTest, EmptySelectionAndIdsWithoutTable)
     EXPECT_EQ(container.BeginObjectTable(), container.EndObjectTable());
 }
 
+TEST_F(TableContainerTest, ASelectedTableThatCannotBeMadeFailsTheLoad)
+{
+    table_test::ReportSink sink;
+    write("CNPCTable", "Table_NPC_Data", kNpcs);
+    select(CTableContainer::TABLE_NPC, "Table_NPC_Data");
+    select(CTableContainer::TABLE_ITEM, "Table_Item_Data"); // no table class of this id in this build
+    EXPECT_FALSE(create(CTable::LOADING_METHOD_BINARY));
+    EXPECT_TRUE(sink.Contains("InitializeTable() failed.(Table : CItemTable)"));
+    EXPECT_EQ(container.GetNpcTable(), nullptr);
+}
+
 TEST_F(TableContainerTest, ThirdTableFailingLeavesTheContainerEmpty)
 {
     table_test::ReportSink sink;

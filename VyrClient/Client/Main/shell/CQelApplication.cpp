@@ -19,6 +19,7 @@
 // The device's DDS reader. It is weak so that the client links before the
 // device has one; the read step then goes on to the previous step.
 extern "C" RwTexture* RwD3D9DDSTextureRead(const char* name, const char* maskName) __attribute__((weak));
+#include "port/device/BgfxDevice.h"
 #endif
 
 
@@ -101,7 +102,8 @@ HWND CQelApplication::CreateMainWindow(HINSTANCE, int x, int y, int width, int h
         RWS_ASSERT(false, "SDL_CreateWindow fail: " << ((err && *err) ? err : "NULL"));
         return nullptr;
     }
-    SDL_SetWindowFullscreen(window, true);
+    // A desktop window starts as asked; ToggleFullMode switches it later.
+    SDL_SetWindowFullscreen(window, fullScreen);
     m_pSdlWindow = window;
     // The SDL window stands for the Metal layer as the engine's display.
     HWND handle = reinterpret_cast<HWND>(window);
@@ -267,6 +269,89 @@ bool CQelApplication::SelectVideoMode()
     m_iBitDepth = current.depth;
 #endif
     return true;
+}
+
+namespace cqelapplication_detail {
+
+#if VYR_HAY_MOTOR
+// The first mode that is exclusive and of that size and depth (full screen),
+// or the first that is not exclusive (window); -1 when none.
+int BuscarModo(bool fullScreen, int width, int height, int depth)
+{
+    const int modes = RwEngineGetNumVideoModes();
+    for (int i = 0; i < modes; ++i) {
+        RwVideoMode m{};
+        if (!RwEngineGetVideoModeInfo(&m, i))
+            continue;
+        const bool exclusive = (m.flags & 1) != 0;
+        if (fullScreen ? (exclusive && m.width == width && m.height == height && m.depth == depth) : !exclusive)
+            return i;
+    }
+    return -1;
+}
+#endif
+
+} // namespace cqelapplication_detail
+
+bool CQelApplication::ToggleFullMode()
+{
+#if VYR_HAY_MOTOR
+    const bool nuevo = m_bFullScreen == 0;
+    m_bFullScreen = nuevo ? 1 : 0;
+    const bool conTamano = !(m_iModeWidth == 0 && m_iModeHeight == 0);
+    if (conTamano)
+        Resize(0, 0, 1, 0);
+    int index = cqelapplication_detail::BuscarModo(nuevo, m_iModeWidth, m_iModeHeight, m_iBitDepth);
+    if (index < 0)
+        index = GetBestVideoMode(nuevo, m_iModeWidth, m_iModeHeight, m_iBitDepth);
+    if (index < 0) {
+        RWS_ASSERT(false, "failed to change video mode : " << m_iModeWidth << "*" << m_iModeHeight << "," << m_iBitDepth);
+        return false;
+    }
+    if (!RwD3D9ChangeVideoMode(index))
+        return false;
+    RwVideoMode current{};
+    RwEngineGetVideoModeInfo(&current, RwEngineGetCurrentVideoMode());
+    m_bFullScreen = (current.flags & 1) ? 1 : 0;
+    if (conTamano)
+        Resize(0, 0, 1, 0);
+    API_CoreToggleFullScreenNotify(nuevo);
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool CQelApplication::ChangeVideoMode(int width, int height, int depth)
+{
+    if (!m_bFullScreen) {
+        m_iModeWidth = width;
+        m_iModeHeight = height;
+        m_iBitDepth = depth;
+        return Resize(0, 0, 1, 0);
+    }
+#if VYR_HAY_MOTOR
+    int index = cqelapplication_detail::BuscarModo(true, width, height, depth);
+    if (index < 0) {
+        RWS_WARNING(false, "Monitor does not support resolution : " << width << "*" << height << "," << depth);
+        width = 1024;
+        height = 768;
+        depth = 32;
+        index = cqelapplication_detail::BuscarModo(true, width, height, depth);
+    }
+    if (index < 0) {
+        RWS_ASSERT(false, "Go to VYRX/user and open SystemEnv.txt and change WINDOW_MODE to true");
+        return false;
+    }
+    m_iModeWidth = width;
+    m_iModeHeight = height;
+    m_iBitDepth = depth;
+    if (RwD3D9ChangeVideoMode(index))
+        Resize(0, 0, 1, 0);
+    return true;
+#else
+    return false;
+#endif
 }
 
 int CQelApplication::GetBestVideoMode(bool fullScreen, int width, int height, int depth)

@@ -47,6 +47,10 @@ public:
     bool Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen);
     bool SelectVideoMode();
     int GetBestVideoMode(bool fullScreen, int width, int height, int depth);
+    // Between the window and full screen at the mode size.
+    bool ToggleFullMode();
+    // A new mode size: stored in a window, looked up among the full-screen modes.
+    bool ChangeVideoMode(int width, int height, int depth);
     bool IsEngineStarted() const { return m_bEngineStarted; }
     // One frame: timer, Update, then the rest of the frame budget asleep.
     bool Iterate();

@@ -287,6 +287,14 @@ void CVyrApplication::SetGammaRamp(float gamma)
 
 bool CVyrApplication::HandleSdlEvent(const void* event)
 {
+    // F11 or Alt+Enter: full screen and back.
+    if (const auto* e = static_cast<const SDL_Event*>(event); e && e->type == SDL_EVENT_KEY_DOWN && !e->key.repeat) {
+        const bool alt = (e->key.mod & SDL_KMOD_ALT) != 0;
+        if (e->key.key == SDLK_F11 || (alt && (e->key.key == SDLK_RETURN || e->key.key == SDLK_KP_ENTER))) {
+            ToggleFullMode();
+            return true;
+        }
+    }
     if (ITextInput* text = VyrGetTextInput())
         if (text->ProcessEvent(event))
             return true;

@@ -2,7 +2,12 @@
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "core/QelLog.h"
+#include "port/basics/QelFile.h"
+#include "port/basics/VyrSalida.h"
+#include "port/download/ArchivosEstado.h"
 #include "port/download/DescargarDatosIos.h"
+#include "port/download/Manifiesto.h"
 #include "port/download/RutasIos.h"
 #include "port/basics/VyrCarpetas.h"
 #include "port/basics/VyrReemplazoArchivo.h"
@@ -18,7 +23,9 @@
 
 #include <SDL3/SDL.h>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace vyrboot_detail {
@@ -58,6 +65,56 @@ bool MismoContenido(SDL_IOStream* origen, const std::string& destino)
     return igual;
 }
 
+// Once the data folder is the working folder, every log line also goes to
+// its vyrlog.txt; standard error always gets it.
+// Lines from before that wait for it.
+bool g_logEnCarpeta = false;
+SDL_LogOutputFunction g_logPorDefecto = nullptr;
+std::vector<std::string> g_logPendiente;
+constexpr size_t kLogPendienteMaximo = 1000;
+
+void SalidaDelLog(void* datos, int categoria, SDL_LogPriority prioridad, const char* mensaje)
+{
+    if (g_logPorDefecto)
+        g_logPorDefecto(datos, categoria, prioridad, mensaje);
+    if (!mensaje)
+        return;
+    if (g_logEnCarpeta)
+        QelLogFilePrint(mensaje);
+    else if (g_logPendiente.size() < kLogPendienteMaximo)
+        g_logPendiente.emplace_back(mensaje);
+}
+
+void LogEnCarpeta()
+{
+    g_logEnCarpeta = true;
+    for (const std::string& linea : g_logPendiente)
+        QelLogFilePrint(linea.c_str());
+    g_logPendiente.clear();
+}
+
+void InstalarLog()
+{
+    if (!g_logPorDefecto)
+        g_logPorDefecto = SDL_GetDefaultLogOutputFunction();
+    g_logEnCarpeta = false;
+    g_logPendiente.clear();
+    SDL_SetLogOutputFunction(SalidaDelLog, nullptr);
+}
+
+// A start-up step without which nothing can be drawn: said in the log and in
+// create_fail.txt (in the data folder).
+void FalloDeArranque(const std::string& texto)
+{
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", texto.c_str());
+    if (FILE* f = qel_fopen("create_fail.txt", "a")) {
+        std::fprintf(f, "%s\n", texto.c_str());
+        std::fclose(f);
+    }
+}
+
+bool Terminar() { return VyrSalida_Pedida() || VyrSalida_PlazoVencido(); }
+
 void SelectRenderer()
 {
 #if VYR_HAY_DISPOSITIVO
@@ -78,6 +135,62 @@ void SetDisplaySize(int w, int h)
 }
 
 } // namespace vyrboot_detail
+
+std::string vyrDatosQueFaltan(const std::string& carpeta)
+{
+    std::string version;
+    if (!vyr::LeerLinea(carpeta + "/" + vyr::kArchivoVersion, version) || version.empty())
+        return std::string(vyr::kArchivoVersion) + " (la carpeta nunca recibió datos)";
+    std::string texto;
+    vyr::Manifiesto m;
+    if (!vyr::LeerTexto(carpeta + "/" + vyr::kArchivoManifiesto, texto) || !vyr::LeerManifiesto(texto, m))
+        return vyr::kArchivoManifiesto;
+    std::string faltan;
+    int cuenta = 0;
+    for (const vyr::ArchivoManifiesto& a : m.archivos) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(carpeta + "/" + a.ruta, ec))
+            continue;
+        if (++cuenta <= 3)
+            faltan += (faltan.empty() ? "" : ", ") + a.ruta;
+    }
+    if (cuenta > 3)
+        faltan += " y " + std::to_string(cuenta - 3) + " más";
+    return faltan;
+}
+
+const char* vyrTextoDeAyuda()
+{
+    return "Uso: vyrclient [datos=<carpeta>] [sin_descarga=1]\n"
+           "\n"
+           "  datos=<carpeta>      carpeta de datos (por defecto <Documentos>/datos)\n"
+           "  sin_descarga=1       no descarga: juega con lo que ya hay en la carpeta\n"
+           "  --help               esta ayuda\n"
+           "\n"
+           "Variables de entorno:\n"
+           "  VYR_DOCUMENTOS       carpeta Documentos (por defecto $XDG_DATA_HOME/vyr o ~/.local/share/vyr)\n"
+           "  VYR_BUNDLE           carpeta de recursos con los shaders (por defecto bundle/ junto al programa)\n"
+           "  VYR_PREF_DIR         carpeta de preferencias (por defecto $XDG_CONFIG_HOME/vyr)\n"
+           "  VYR_DATOS_URL        dirección del servidor de datos\n"
+           "  VYR_RED_LIMITADA=1   la red cuenta como de datos móviles (pregunta antes de bajar mucho)\n"
+           "  VYR_SALIR_TRAS_MS    termina tras tantos milisegundos, en cualquier fase\n"
+           "  VYR_CAPTURA          PNG donde se guarda el último cuadro al terminar por VYR_SALIR_TRAS_MS\n"
+           "  VYR_GAMEPAD_INI      archivo de configuración del mando\n"
+           "  SDL_VIDEO_DRIVER     offscreen para correr sin pantalla\n"
+           "  SDL_AUDIO_DRIVER     dummy para correr sin sonido\n"
+           "  FMODSHIM_OUTPUT      null para la salida de sonido nula\n"
+           "\n"
+           "El registro va a la salida de errores y a vyrlog.txt en la carpeta de datos.\n"
+           "F11 o Alt+Intro: pantalla completa o ventana. Cerrar la ventana, Ctrl-C o SIGTERM: salir.\n";
+}
+
+bool vyrPideAyuda(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] && (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0))
+            return true;
+    return false;
+}
 
 std::string vyrCarpetaDatos(int argc, char* argv[], const std::string& documentos)
 {
@@ -194,6 +307,8 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
     using namespace vyrboot_detail;
     auto* estado = new SVyrEstadoApp;
     *appstate = estado;
+    VyrSalida_Iniciar();
+    InstalarLog();
 
     vyr::RutasIos rutas;
     if (!vyr::ObtenerRutasIos(&rutas)) {
@@ -206,24 +321,63 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
     const bool okRespaldo = vyr::ExcluirDeRespaldo(carpeta, &excluida);
     SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluida ? 1 : 0, okRespaldo ? 1 : 0);
 
-    if (!vyrSinDescarga(argc, argv) && !vyr::DescargarDatosIos(carpeta)) {
+    const bool sinDescarga = vyrSinDescarga(argc, argv);
+    if (!sinDescarga && !vyr::DescargarDatosIos(carpeta)) {
+        if (Terminar()) {
+            SDL_Log("VYR salida pedida durante la descarga");
+            return SDL_APP_SUCCESS;
+        }
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s y sin red: no se puede jugar",
                      carpeta.c_str());
         return SDL_APP_FAILURE;
     }
+    if (Terminar())
+        return SDL_APP_SUCCESS;
+    if (sinDescarga) {
+        const std::string faltan = vyrDatosQueFaltan(carpeta);
+        if (!faltan.empty())
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR sin_descarga=1 pero faltan datos en %s: %s", carpeta.c_str(),
+                        faltan.c_str());
+    }
     if (!vyr_fs::CambiarCarpetaActual(carpeta))
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
+    else
+        LogEnCarpeta();
 
     // The GLSL packs stand here for the Metal ones.
-    for (const char* pak : {"ffp_ps_glsl.pak", "ffp_pipe_glsl.pak"})
-        if (copiarDelBundle(rutas.bundle, carpeta, pak) == 1)
+    std::string sinCopiar;
+    for (const char* pak : {"ffp_ps_glsl.pak", "ffp_pipe_glsl.pak"}) {
+        const int r = copiarDelBundle(rutas.bundle, carpeta, pak);
+        if (r == 1)
             SDL_Log("VYR ffp copiado: %s/%s", carpeta.c_str(), pak);
-    vyrCopiarProgramasVertice(rutas.bundle, carpeta);
+        else if (r < 0)
+            sinCopiar += std::string(sinCopiar.empty() ? "" : ", ") + pak;
+    }
+    const auto [copiados, fallos] = vyrCopiarProgramasVertice(rutas.bundle, carpeta);
+    if (copiados < 0)
+        sinCopiar += std::string(sinCopiar.empty() ? "" : ", ") + "rwvs_ffp/lista.txt";
+    else if (fallos > 0)
+        sinCopiar += std::string(sinCopiar.empty() ? "" : ", ") + std::to_string(fallos) + " programas de rwvs_ffp";
+#if VYR_HAY_GPU
+    // Without its shaders the GPU layer draws nothing: better no start than a black window.
+    if (!sinCopiar.empty()) {
+        FalloDeArranque("shaders no copiados de " + rutas.bundle + ": " + sinCopiar);
+        return SDL_APP_FAILURE;
+    }
+#endif
 
     SelectRenderer();
-    if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO)) {
+    if (!SDL_Init(SDL_INIT_VIDEO)) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR SDL_Init: %s", SDL_GetError());
         return SDL_APP_FAILURE;
+    }
+    // Sound is optional here: without a device the client plays silent.
+    if (!SDL_InitSubSystem(SDL_INIT_AUDIO)) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR sin dispositivo de sonido (%s): se sigue sin sonido",
+                    SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIO_DRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!SDL_InitSubSystem(SDL_INIT_AUDIO))
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR ni el sonido nulo arranca: %s", SDL_GetError());
     }
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (const SDL_DisplayMode* modo = SDL_GetCurrentDisplayMode(SDL_GetPrimaryDisplay())) {
@@ -258,6 +412,9 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
     auto* estado = static_cast<SVyrEstadoApp*>(appstate);
     if (!estado || !estado->app)
         return SDL_APP_FAILURE;
+    // A close, a signal: end cleanly, through SDL_AppQuit and Destroy.
+    if (VyrSalida_Pedida())
+        return SDL_APP_SUCCESS;
     const bool sigue = estado->app->Iterate();
     if (VyrCicloVida_Suspendido())
         return SDL_APP_CONTINUE;
@@ -271,6 +428,11 @@ extern "C" SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event)
     auto* estado = static_cast<SVyrEstadoApp*>(appstate);
     if (estado && estado->app)
         estado->app->HandleSdlEvent(event);
+    // On a desktop the close request is the user's quit.
+    if (event && (event->type == SDL_EVENT_QUIT || event->type == SDL_EVENT_WINDOW_CLOSE_REQUESTED)) {
+        VyrSalida_Pedir(0);
+        return SDL_APP_SUCCESS;
+    }
     return SDL_APP_CONTINUE;
 }
 

@@ -33,5 +33,11 @@ std::string vyrCarpetaDatos(int argc, char* argv[], const std::string& documento
 bool vyrSinDescarga(int argc, char* argv[]);
 // The render size for a display: a short side of 793 or more is scaled to 720.
 void vyrTamanoRender(int ancho, int alto, int* w, int* h);
+// --help or -h among the arguments, and the text it prints.
+bool vyrPideAyuda(int argc, char* argv[]);
+const char* vyrTextoDeAyuda();
+// What a data folder lacks to be played (empty when nothing): its version
+// file, its saved manifest or the first files of it that are not there.
+std::string vyrDatosQueFaltan(const std::string& carpeta);
 // Copies the vertex programs listed in rwvs_ffp/lista.txt; returns {copied, failed}.
 std::pair<int, int> vyrCopiarProgramasVertice(const std::string& bundle, const std::string& carpeta);

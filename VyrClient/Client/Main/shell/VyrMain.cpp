@@ -2,7 +2,10 @@
 #define SDL_MAIN_HANDLED
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 
+#include "port/basics/VyrSalida.h"
+
 #include <SDL3/SDL_main.h>
+#include <cstdio>
 
 int SDL_main(int argc, char* argv[])
 {
@@ -11,5 +14,12 @@ int SDL_main(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    return SDL_RunApp(argc, argv, SDL_main, nullptr);
+    if (vyrPideAyuda(argc, argv)) {
+        std::fputs(vyrTextoDeAyuda(), stdout);
+        return 0;
+    }
+    const int resultado = SDL_RunApp(argc, argv, SDL_main, nullptr);
+    // Ended by SIGINT or SIGTERM: everything is closed; exit as that signal.
+    VyrSalida_TerminarComoLaSenal();
+    return resultado;
 }

@@ -124,6 +124,9 @@ protected:
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
         RWS::CEventHandler::Open(0, 0);
         table_test::ReportSink tableReports;
+        // The tables this build has; the client's other selected ones have no class yet.
+        API_SLLimitTableSelection({0, 3, 4, 5, 6, 9, 10, 16, 17, 19, 23, 25, 26, 27, 31, 32, 33, 34, 35, 37, 38, 39, 41,
+                                   42, 43, 48, 52, 56, 57, 65, 67, 68, 72});
         ASSERT_EQ(API_SLInit(0, nullptr, 1, 1), 1) << (tableReports.Reports().empty() ? "" : tableReports.Reports()[0]);
         CQelPacketHandler::Register(Helper_GetAvatarInfoPacketHandlers());
         CQelPacketHandler::Register(kItemMoveReply, ItemMoveReply);
@@ -137,6 +140,7 @@ protected:
     {
         CQelPacketHandler::m_mapHandler.clear();
         API_SLTerminate();
+        API_SLLimitTableSelection({});
         RWS::CEventHandler::Close();
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
     }

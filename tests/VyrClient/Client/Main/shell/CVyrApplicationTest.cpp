@@ -12,6 +12,7 @@
 #include "core/RwsEventHandler.h"
 #include "port/input/CSdlInputSource.h"
 #if VYR_HAY_MOTOR
+#include "engine/RwEngine.h"
 #include "port/device/BgfxDevice.h"
 #include "VyrTestPaths.h"
 #include "port/gpu/rwgpu.h"
@@ -97,6 +98,39 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
 }
 
 #if VYR_HAY_MOTOR
+// F11 and Alt+Enter switch the desktop window to full screen and back.
+TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)
+{
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    {
+        RwBgfxSetBackend(RWGPU_BACKEND_NOOP);
+        CVyrApplication app;
+        ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+        EXPECT_EQ(app.IsFullScreen(), 0);
+        EXPECT_EQ(RwEngineGetCurrentVideoMode(), 0);
+        const auto tecla = [&](SDL_Keycode key, SDL_Keymod mod) {
+            SDL_Event e{};
+            e.type = SDL_EVENT_KEY_DOWN;
+            e.key.key = key;
+            e.key.mod = mod;
+            return app.HandleSdlEvent(&e);
+        };
+        EXPECT_TRUE(tecla(SDLK_F11, SDL_KMOD_NONE));
+        EXPECT_EQ(app.IsFullScreen(), 1);
+        EXPECT_EQ(RwEngineGetCurrentVideoMode(), 1);
+        EXPECT_TRUE(tecla(SDLK_RETURN, SDL_KMOD_LALT));
+        EXPECT_EQ(app.IsFullScreen(), 0);
+        EXPECT_EQ(RwEngineGetCurrentVideoMode(), 0);
+        EXPECT_FALSE(tecla(SDLK_RETURN, SDL_KMOD_NONE)) << "Enter alone is no switch";
+        EXPECT_EQ(app.IsFullScreen(), 0);
+        // In a window a new mode size is only stored.
+        EXPECT_TRUE(app.ChangeVideoMode(800, 600, 32));
+        EXPECT_EQ(app.IsFullScreen(), 0);
+        app.Destroy();
+    }
+    SDL_Quit();
+}
+
 // A run that ends itself leaves the PNG of its last presented frame: opaque,
 // the clear colour, and the information rows lit at the top right.
 TEST_F(InFolder, ScreenshotOfTheEngineFrameIsOpaqueWithTheOverlay)

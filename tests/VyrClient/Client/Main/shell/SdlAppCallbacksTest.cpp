@@ -19,10 +19,9 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     const fs::path home = fs::current_path();
     const fs::path dir = fs::temp_directory_path() / ("vyr_callbacks_" + std::to_string(::getpid()));
     fs::create_directories(dir / "docs");
-    fs::create_directories(dir / "bundle");
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
     ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
-    ::setenv("VYR_BUNDLE", (dir / "bundle").c_str(), 1);
+    ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
     ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
     const std::string datos = "datos=" + (dir / "elegida").string();
     std::string a0 = "vyrclient", a1 = "sin_descarga=1", a2 = datos;
@@ -52,10 +51,10 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     EXPECT_EQ(SDL_AppIterate(appstate), SDL_APP_CONTINUE);
     EXPECT_EQ(estado->frames, 61u);
 
+    // On a desktop a window close is the user's quit: it ends the loop.
     SDL_Event quit{};
-    quit.type = SDL_EVENT_QUIT;
-    EXPECT_EQ(SDL_AppEvent(appstate, &quit), SDL_APP_CONTINUE); // a quit request does not end it here
-    estado->app->SetQuit(1);
+    quit.type = SDL_EVENT_WINDOW_CLOSE_REQUESTED;
+    EXPECT_EQ(SDL_AppEvent(appstate, &quit), SDL_APP_SUCCESS);
     EXPECT_EQ(SDL_AppIterate(appstate), SDL_APP_SUCCESS);
     SDL_AppQuit(appstate, SDL_APP_SUCCESS);
     CQelApplication::m_uiFrameRate = 1000;
