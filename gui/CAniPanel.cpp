@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CAniPanel::CAniPanel(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CAniPanel::CAniPanel(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

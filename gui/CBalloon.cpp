@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CBalloon::CBalloon(CComponent* parent, CSurfaceManager* surfaceMgr, int tailSide, unsigned int style) : CComponent(parent, surfaceMgr), m_tailSide(tailSide), m_style(style)
+CBalloon::CBalloon(CComponent* parent, CSurfaceManager* surfaceMgr, int tailSide, unsigned int style)
+    : CComponent(parent, surfaceMgr), m_nTailSide(tailSide), m_uiStyle(style)
 {
 }
 } // namespace gui

@@ -10,11 +10,11 @@ class CBalloon : public CComponent
 {
 public:
     CBalloon(CComponent* parent, CSurfaceManager* surfaceMgr, int tailSide, unsigned int style);
-    int GetTailSide() const { return m_tailSide; }
-    unsigned int GetStyle() const { return m_style; }
+    int GetTailSide() const { return m_nTailSide; }
+    unsigned int GetStyle() const { return m_uiStyle; }
 
 private:
-    int m_tailSide;
-    unsigned int m_style;
+    int m_nTailSide;
+    unsigned int m_uiStyle;
 };
 } // namespace gui

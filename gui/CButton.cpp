@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CButton::CButton(CComponent* parent, CSurfaceManager* surfaceMgr, bool toggle) : CComponent(parent, surfaceMgr), m_toggle(toggle)
+CButton::CButton(CComponent* parent, CSurfaceManager* surfaceMgr, bool toggle)
+    : CComponent(parent, surfaceMgr), m_bToggle(toggle)
 {
 }
 } // namespace gui

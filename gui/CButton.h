@@ -10,9 +10,9 @@ class CButton : public CComponent
 {
 public:
     CButton(CComponent* parent, CSurfaceManager* surfaceMgr, bool toggle);
-    bool GetToggle() const { return m_toggle; }
+    bool GetToggle() const { return m_bToggle; }
 
 private:
-    bool m_toggle;
+    bool m_bToggle;
 };
 } // namespace gui

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CComboBox::CComboBox(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CComboBox::CComboBox(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

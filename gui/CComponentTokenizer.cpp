@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gui/GuiScriptTokenize.h"
 #include "port/basics/QelFile.h"
 
 namespace gui
@@ -14,11 +15,6 @@ GuiScriptLoader g_fnCallPack = nullptr;
 void LinkGuiScriptLoad(GuiScriptLoader loader) { g_fnCallPack = loader; }
 
 void UnLinkGuiScriptLoad() { g_fnCallPack = nullptr; }
-
-namespace
-{
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; }
-} // namespace
 
 CComponentTokenizer::CComponentTokenizer(const std::string& file, bool usePack)
 {
@@ -80,10 +76,7 @@ bool CComponentTokenizer::Load(const char* file, bool usePack)
     return true;
 }
 
-bool CComponentTokenizer::IsOperator(char c)
-{
-    return c == '\0' || std::strchr(",=();{}<+-*/>", c) != nullptr;
-}
+bool CComponentTokenizer::IsOperator(char c) { return IsGuiScriptOperator(c); }
 
 std::string CComponentTokenizer::PeekNextToken(int* pOffset)
 {
@@ -104,94 +97,11 @@ void CComponentTokenizer::PopToPeek()
 
 void CComponentTokenizer::Tokenize()
 {
-    const char* text = m_pBuffer.get();
-    const int size = m_nSize;
     int line = 0;
-    int i = 0;
-    while (i < size)
-    {
-        // Blanks and comments.
-        while (i < size)
-        {
-            const char c = text[i];
-            if (m_bComment)
-            {
-                if (c == '\n')
-                {
-                    m_bComment = false;
-                    ++line;
-                }
-                ++i;
-                continue;
-            }
-            if (c == '#' || (c == '/' && i + 1 < size && text[i + 1] == '/'))
-            {
-                m_bComment = true;
-                ++i;
-                continue;
-            }
-            if (IsBlank(c))
-            {
-                if (c == '\n')
-                    ++line;
-                ++i;
-                continue;
-            }
-            break;
-        }
-        if (i >= size)
-            return;
-        const char c = text[i];
-        if (IsOperator(c))
-        {
-            m_Tokens.push_back({std::string(1, c), i, line});
-            ++i;
-            continue;
-        }
-        if (c == '"')
-        {
-            std::string quoted;
-            int j = i + 1;
-            bool closed = false;
-            while (j < size)
-            {
-                if (text[j] == '"')
-                {
-                    if (j + 1 < size && text[j + 1] == '"')
-                    {
-                        quoted.push_back('"');
-                        j += 2;
-                        continue;
-                    }
-                    closed = true;
-                    break;
-                }
-                quoted.push_back(text[j]);
-                ++j;
-            }
-            if (quoted.size() > size_t(kMaxQuoted))
-            {
-                m_eTruncation = TRUNCATION_LONG_QUOTE;
-                m_nTruncationLine = line;
-                return;
-            }
-            if (!closed)
-            {
-                m_eTruncation = TRUNCATION_UNCLOSED_QUOTE;
-                m_nTruncationLine = line;
-                return;
-            }
-            const size_t nul = quoted.find('\0');
-            if (nul != std::string::npos)
-                quoted.resize(nul);
-            m_Tokens.push_back({std::move(quoted), j + 1, line});
-            i = j + 1;
-            continue;
-        }
-        const int start = i;
-        while (i < size && !IsBlank(text[i]) && !IsOperator(text[i]) && text[i] != '#')
-            ++i;
-        m_Tokens.push_back({std::string(text + start, size_t(i - start)), start, line});
-    }
+    const EGuiTokenTruncation end = TokenizeGuiScript(m_pBuffer.get(), m_nSize, m_Tokens, m_bComment, line);
+    m_eTruncation = end == GUI_TOKENS_LONG_QUOTE       ? TRUNCATION_LONG_QUOTE
+                    : end == GUI_TOKENS_UNCLOSED_QUOTE ? TRUNCATION_UNCLOSED_QUOTE
+                                                       : TRUNCATION_NONE;
+    m_nTruncationLine = line;
 }
 } // namespace gui

@@ -33,7 +33,6 @@ public:
         TRUNCATION_LONG_QUOTE = 2,
     };
 
-    static constexpr int kMaxQuoted = 1023;
 
     CComponentTokenizer(const std::string& file, bool usePack);
     // Tokenizes text already in memory (tools and fuzzing).

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CDialog::CDialog(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CDialog::CDialog(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

@@ -14,6 +14,9 @@ uint32_t PlatformClock() { return uint32_t(vyr_time_detail::real_ns() / 1000000 
 
 uint32_t (*g_pClock)() = PlatformClock;
 uint64_t g_uNextGeneration = 1;
+// A callback may remove every timer (a stage created from a timer does):
+// the running tick then only marks them, and the next tick deletes them.
+bool g_bTicking = false;
 
 std::list<CEventTimerSlot*>::iterator Find(const CTimerHandle& handle)
 {
@@ -69,14 +72,29 @@ void CEventTimer::KeepAlive()
     ApplyRemovals();
     // Timers added by a callback wait for the next tick; removed ones are skipped.
     const size_t count = m_CallbackTimer.size();
+    g_bTicking = true;
     auto it = m_CallbackTimer.begin();
     for (size_t i = 0; i < count && it != m_CallbackTimer.end(); ++i, ++it)
         if (!(*it)->m_bRemoved)
             (*it)->Call();
+    g_bTicking = false;
 }
 
 void CEventTimer::RemoveAll()
 {
+    if (g_bTicking)
+    {
+        for (CEventTimerSlot* slot : m_CallbackTimer)
+            if (!slot->m_bRemoved)
+            {
+                slot->m_bRemoved = true;
+                CTimerHandle handle;
+                handle.m_bValid = 1;
+                handle.m_uGeneration = slot->m_uGeneration;
+                m_RemoveTimer.push_back(handle);
+            }
+        return;
+    }
     ApplyRemovals();
     for (CEventTimerSlot* slot : m_CallbackTimer)
         delete slot;

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CFlash::CFlash(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CFlash::CFlash(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

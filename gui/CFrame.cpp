@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CFrame::CFrame(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CFrame::CFrame(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CHtmlBox::CHtmlBox(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CHtmlBox::CHtmlBox(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CHyperTextBox::CHyperTextBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style) : CComponent(parent, surfaceMgr), m_style(style)
+CHyperTextBox::CHyperTextBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style)
+    : CComponent(parent, surfaceMgr), m_uiStyle(style)
 {
 }
 } // namespace gui

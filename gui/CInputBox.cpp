@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CInputBox::CInputBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style) : CComponent(parent, surfaceMgr), m_style(style)
+CInputBox::CInputBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style)
+    : CComponent(parent, surfaceMgr), m_uiStyle(style)
 {
 }
 } // namespace gui

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CListBox::CListBox(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CListBox::CListBox(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

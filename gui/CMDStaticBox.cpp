@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CMDStaticBox::CMDStaticBox(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CMDStaticBox::CMDStaticBox(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-COutputBox::COutputBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style) : CComponent(parent, surfaceMgr), m_style(style)
+COutputBox::COutputBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style)
+    : CComponent(parent, surfaceMgr), m_uiStyle(style)
 {
 }
 } // namespace gui

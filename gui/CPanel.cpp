@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CPanel::CPanel(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CPanel::CPanel(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

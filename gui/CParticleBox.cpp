@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CParticleBox::CParticleBox(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CParticleBox::CParticleBox(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CProgressBar::CProgressBar(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CProgressBar::CProgressBar(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

@@ -29,6 +29,8 @@ public:
     bool operator==(const RECT* other) const;
     bool operator==(const CRectangle& other) const = default;
     CRectangle& operator-(const RECT* other);
+    // An exact match, so the pointer conversion above never competes.
+    CRectangle& operator-(RECT* other) { return operator-(static_cast<const RECT*>(other)); }
 };
 
 static_assert(sizeof(CRectangle) == sizeof(RECT));

@@ -7,6 +7,8 @@
 
 namespace gui
 {
+CHyperTextBuilder CResourceManager::m_HypertextBuilder;
+
 CResourceManager_Generic::~CResourceManager_Generic()
 {
     m_stlShortPage.clear();
@@ -60,6 +62,11 @@ CTexture* CResourceManager::GetTextureHandle(const std::string& page, const std:
 }
 
 CTexture* CResourceManager::CreatureTexture(const std::string& file) { return g_TextureMgr.CreateTexture(file.c_str()); }
+
+CTextNode* CResourceManager::GetHyperText(const std::string& name)
+{
+    return m_HypertextBuilder.GetHyperText().GetText(name);
+}
 
 size_t CResourceManager::GetPageCount() const
 {

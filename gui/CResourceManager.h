@@ -5,9 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "gui/CHyperTextBuilder.h"
+
 namespace gui
 {
 class CResourceManager_Generic;
+class CTextNode;
 class CTexture;
 
 class CResourceManager
@@ -22,6 +25,9 @@ public:
     void RemovePage(const std::string& file);
     CTexture* GetTextureHandle(const std::string& page, const std::string& name);
     CTexture* CreatureTexture(const std::string& file);
+    static CTextNode* GetHyperText(const std::string& name);
+
+    static CHyperTextBuilder m_HypertextBuilder;
 
     size_t GetPageCount() const;
 

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CScrollBar::CScrollBar(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CScrollBar::CScrollBar(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

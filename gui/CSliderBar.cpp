@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CSliderBar::CSliderBar(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CSliderBar::CSliderBar(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

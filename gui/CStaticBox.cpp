@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CStaticBox::CStaticBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style, int dynamicSize) : CComponent(parent, surfaceMgr), m_style(style), m_dynamicSize(dynamicSize)
+CStaticBox::CStaticBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style, int dynamicSize)
+    : CComponent(parent, surfaceMgr), m_uiStyle(style), m_nDynamicSize(dynamicSize)
 {
 }
 } // namespace gui

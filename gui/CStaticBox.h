@@ -10,11 +10,11 @@ class CStaticBox : public CComponent
 {
 public:
     CStaticBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style, int dynamicSize);
-    unsigned int GetStyle() const { return m_style; }
-    int GetDynamicSize() const { return m_dynamicSize; }
+    unsigned int GetStyle() const { return m_uiStyle; }
+    int GetDynamicSize() const { return m_nDynamicSize; }
 
 private:
-    unsigned int m_style;
-    int m_dynamicSize;
+    unsigned int m_uiStyle;
+    int m_nDynamicSize;
 };
 } // namespace gui

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CTabButton::CTabButton(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+CTabButton::CTabButton(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr)
 {
 }
 } // namespace gui

@@ -3,6 +3,7 @@
 #include "gui/CTextureManager.h"
 
 #include <cctype>
+#include <memory>
 #include <string>
 
 #include "core/QelLoadingLock.h"

@@ -3,7 +3,8 @@
 
 namespace gui
 {
-CToolTip::CToolTip(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style) : CComponent(parent, surfaceMgr), m_style(style)
+CToolTip::CToolTip(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style)
+    : CComponent(parent, surfaceMgr), m_uiStyle(style)
 {
 }
 } // namespace gui

@@ -10,9 +10,9 @@ class CToolTip : public CComponent
 {
 public:
     CToolTip(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style);
-    unsigned int GetStyle() const { return m_style; }
+    unsigned int GetStyle() const { return m_uiStyle; }
 
 private:
-    unsigned int m_style;
+    unsigned int m_uiStyle;
 };
 } // namespace gui

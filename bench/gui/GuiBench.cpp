@@ -40,7 +40,7 @@ public:
         gui::RegisterGuiComponentTypes();
         GuiScriptWriter surfaces;
         for (int i = 0; i < 500; ++i)
-            surfaces.Surface("s" + std::to_string(i), "Bench.rsr", "Page", i % 50, i / 50, 16, 16, 0, 0);
+            surfaces.Surface("s" + std::to_string(i), "Bench.rsr", "Page", i % 50, i / 50, 16, 16, {0, 0, 16, 16});
         surfaces.Write("gui/Bench.srf");
         GuiScriptWriter form;
         auto& dialog = form.Block("dialog", "Main").Rect(0, 0, 800, 600).Text("surface_file", "Bench.srf");

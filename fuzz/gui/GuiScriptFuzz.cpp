@@ -51,6 +51,7 @@ void Prepare()
     std::filesystem::current_path(Folder());
     std::atexit(RemoveFolder);
     gui::RegisterGuiComponentTypes();
+    std::atexit(gui::UnregisterGuiComponentTypes);
     gui::LinkGuiScriptLoad(&Loader);
 }
 } // namespace

@@ -145,3 +145,28 @@ TEST_F(EventTimer, TimerRemovedByAnotherCallbackIsSkipped)
     EXPECT_EQ(victim.calls, 0);
     CEventTimer::RemoveTimer(killerHandle);
 }
+
+TEST_F(EventTimer, RemoveAllFromACallbackIsSafe)
+{
+    struct Restarter
+    {
+        Counter* fresh;
+        CTimerHandle handle;
+        void Fire()
+        {
+            CEventTimer::RemoveAll();
+            fresh->handle = CEventTimer::AddTimer(100, fresh, &Counter::Fire);
+        }
+    };
+    Counter later, fresh;
+    Restarter restarter{&fresh, {}};
+    restarter.handle = CEventTimer::AddTimer(100, &restarter, &Restarter::Fire);
+    later.handle = CEventTimer::AddTimer(100, &later, &Counter::Fire);
+    g_now += 100;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(later.calls, 0) << "removed by the callback before its turn";
+    g_now += 100;
+    CEventTimer::KeepAlive();
+    EXPECT_EQ(fresh.calls, 1);
+    EXPECT_EQ(CEventTimer::m_CallbackTimer.size(), 1u);
+}

@@ -235,3 +235,39 @@ TEST_F(GuiManager, WheelMovesTheFocus)
     EXPECT_EQ(wheel.delta, -120);
     EXPECT_EQ(wheel.pos, CPos(10, 20));
 }
+
+TEST_F(GuiManager, EventOrderButtonsAndTheRootsTransform)
+{
+    struct Order
+    {
+        std::vector<std::string> log;
+        void CaptureDown(const CKey& k)
+        {
+            log.push_back("capture " + std::to_string(k.m_nID) + " " + std::to_string(k.m_nState));
+        }
+        void Down(const CKey& k) { log.push_back("down " + std::to_string(int(k.m_fX))); }
+        void EndDown(const CKey& k) { log.push_back("end " + std::to_string(int(k.m_fX))); }
+        void Shift(int& x, int& y) { x -= 100; }
+    } order;
+    auto* target = new CComponent(CRectangle(0, 0, 100, 100), &m_manager, nullptr);
+    std::vector<gui::CSlot> slots;
+    slots.push_back(m_manager.SigCaptureMouseDown().Connect(&order, &Order::CaptureDown));
+    slots.push_back(m_manager.SigCaptureEndMouseDown().Connect(&order, &Order::EndDown));
+    slots.push_back(target->SigMouseDown().Connect(&order, &Order::Down));
+    slots.push_back(m_manager.SigTransformCoords().Connect(&order, &Order::Shift));
+    const struct
+    {
+        int button;
+        bool doubleClick;
+        const char* capture;
+    } cases[] = {{0, false, "capture 0 1"}, {1, true, "capture 1 2"}, {2, false, "capture 2 1"}, {7, false, "capture 0 1"}};
+    for (const auto& c : cases)
+    {
+        order.log.clear();
+        m_manager.OnMouseDown(c.button, 150, 10, 0, c.doubleClick);
+        // The capture signals see the screen point before the root's
+        // transform; the target is found and told after it.
+        EXPECT_EQ(order.log, (std::vector<std::string>{c.capture, "down 50", "end 150"}));
+        m_manager.OnMouseUp(c.button, 150, 10, 0);
+    }
+}

@@ -73,14 +73,18 @@ TEST(GuiSignal, ConnectionMadeDuringACall)
     std::string log;
     Receiver d{&log, 'D'};
     gui::CSignal_v1<int> one;
-    Adder a1{&one, nullptr, &d};
+    Adder a1;
+    a1.one = &one;
+    a1.d = &d;
     gui::CSlot s1 = one.Connect(&a1, &Adder::AddOne);
     one.Call(2);
     EXPECT_EQ(log, "D2") << "a one-argument signal calls it in the same call";
 
     log.clear();
     gui::CSignal_v0 zero;
-    Adder a0{nullptr, &zero, &d};
+    Adder a0;
+    a0.zero = &zero;
+    a0.d = &d;
     gui::CSlot s0 = zero.Connect(&a0, &Adder::AddZero);
     zero.Call();
     EXPECT_EQ(log, "") << "a no-argument signal calls it from the next call on";

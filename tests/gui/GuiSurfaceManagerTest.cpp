@@ -106,3 +106,9 @@ TEST_F(SurfacePages, ResourcePagesAreCountedByFileName)
     m_resources.RemovePage("gui\\Market.rsr");
     EXPECT_EQ(m_resources.GetTextureHandle("Market.rsr", "Page"), nullptr);
 }
+
+TEST(GuiResourceManager, TheSharedHypertextIsEmptyUntilBuilt)
+{
+    EXPECT_EQ(gui::CResourceManager::GetHyperText("intro"), nullptr);
+    EXPECT_EQ(gui::CResourceManager::GetHyperText(""), nullptr);
+}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GuiEngineFixture.h"
 #include "GuiTestSupport.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwEngine.h"
@@ -18,47 +19,16 @@
 
 namespace {
 
-// A started engine on the no-op renderer with the PNG format registered.
-class GuiTextures : public ::testing::Test
+class GuiTextures : public GuiEngineFixture
 {
 protected:
-    void SetUp() override
-    {
-        RwBgfxSetBackend(1);
-        ASSERT_NE(_rwDeviceGetEntry(), nullptr);
-        ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
-        RwEngineOpenParams params{nullptr};
-        ASSERT_EQ(RwEngineOpen(&params), 1);
-        ASSERT_EQ(RwEngineStart(), 1);
-        m_started = true;
-        ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
-    }
     void TearDown() override
     {
         m_manager.Terminate();
-        if (m_started)
-        {
-            RwEngineStop();
-            RwEngineClose();
-            RwEngineTerm();
-        }
-        _rwDeviceSetEntry(nullptr);
-    }
-    // A PNG of the given size in the GUI texture folder.
-    static void WritePng(const std::string& name, int width, int height)
-    {
-        std::filesystem::create_directories("texture/gui");
-        RwImage* image = RwImageCreate(width, height, 32);
-        ASSERT_NE(RwImageAllocatePixels(image), nullptr);
-        for (int i = 0; i < width * height * 4; ++i)
-            image->cpPixels[i] = uint8_t(i);
-        ASSERT_EQ(RtPNGImageWrite(image, ("texture/gui/" + name).c_str()), image);
-        RwImageDestroy(image);
+        GuiEngineFixture::TearDown();
     }
 
-    TempFolder m_folder{"vyr_gui_texture_"};
     gui::CTextureManager m_manager;
-    bool m_started = false;
 };
 
 } // namespace

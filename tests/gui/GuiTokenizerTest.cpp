@@ -8,6 +8,7 @@
 
 #include "GuiTestSupport.h"
 #include "gui/CComponentTokenizer.h"
+#include "gui/CComponentTokenizerW.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -148,4 +149,32 @@ TEST(GuiTokenizer, FilesAndThePackHook)
     gui::CComponentTokenizer bypass("gui\\Screen.frm", false);
     EXPECT_TRUE(bypass.IsSuccess());
     gui::UnLinkGuiScriptLoad();
+}
+
+TEST(GuiTokenizerW, SameRulesOverWideText)
+{
+    const std::wstring text = L"align = \"le\"\"ft\" # note\nsize=-3 caf\u00E9";
+    gui::CComponentTokenizerW tokenizer(text.c_str(), int(text.size()));
+    std::vector<std::wstring> tokens;
+    while (tokenizer.GetTokenCount() > 0)
+    {
+        tokens.push_back(tokenizer.PeekNextToken());
+        tokenizer.PopToPeek();
+    }
+    EXPECT_EQ(tokens, (std::vector<std::wstring>{L"align", L"=", L"le\"ft", L"size", L"=", L"-", L"3", L"caf\u00E9"}));
+    EXPECT_TRUE(tokenizer.IsSuccess());
+    EXPECT_FALSE(tokenizer.IsTruncated());
+}
+
+TEST(GuiTokenizerW, LengthAndNulLimitTheCopy)
+{
+    const wchar_t text[] = L"one two three";
+    gui::CComponentTokenizerW shorter(text, 7);
+    EXPECT_EQ(shorter.GetTokenCount(), 2u);
+    const wchar_t withNul[] = {L'a', L' ', L'b', L'\0', L'c', L'\0'};
+    gui::CComponentTokenizerW stopped(withNul, 5);
+    EXPECT_EQ(stopped.GetTokenCount(), 2u);
+    gui::CComponentTokenizerW unclosed(L"x \"open", 7);
+    EXPECT_TRUE(unclosed.IsTruncated());
+    EXPECT_EQ(unclosed.GetTokenCount(), 1u);
 }

@@ -22,13 +22,13 @@ GuiScriptBlock& GuiScriptWriter::Resource(const std::string& name, const std::st
 
 GuiScriptBlock& GuiScriptWriter::Surface(const std::string& name, const std::string& resourceFile,
                                          const std::string& resourceName, long x, long y, long width, long height,
-                                         long uvLeft, long uvTop)
+                                         Texels texels)
 {
     GuiScriptBlock& block = Block("surface", name);
     block.Text("resource_file", resourceFile).Text("resource_name", resourceName).Rect(x, y, width, height);
     block.Number("color_red", 255).Number("color_green", 255).Number("color_blue", 255).Number("color_alpha", 255);
-    block.Number("uv_left", uvLeft).Number("uv_top", uvTop);
-    block.Number("uv_right", uvLeft + width).Number("uv_bottom", uvTop + height);
+    block.Number("uv_left", texels.left).Number("uv_top", texels.top);
+    block.Number("uv_right", texels.right).Number("uv_bottom", texels.bottom);
     return block.Number("blend", 0);
 }
 

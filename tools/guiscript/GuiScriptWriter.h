@@ -20,9 +20,14 @@ public:
     GuiScriptBlock& Block(const std::string& type, const std::string& name = {});
     // Resource script shorthand: a texture page and its image file.
     GuiScriptBlock& Resource(const std::string& name, const std::string& file);
-    // Surface script shorthand: a sprite cut from a texture page.
+    // Surface script shorthand: a sprite at x, y of width by height, cut from
+    // the texels uvLeft..uvRight, uvTop..uvBottom of a texture page, opaque white.
+    struct Texels
+    {
+        long left, top, right, bottom;
+    };
     GuiScriptBlock& Surface(const std::string& name, const std::string& resourceFile, const std::string& resourceName,
-                            long x, long y, long width, long height, long uvLeft, long uvTop);
+                            long x, long y, long width, long height, Texels texels);
     void Style(const std::string& value);
 
     // One entry as the parser records it, in the order blocks close.
