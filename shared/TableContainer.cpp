@@ -9,6 +9,7 @@
 #include "shared/ChatCommandTable.h"
 #include "shared/ChattingFilterTable.h"
 #include "shared/CommonConfigTable.h"
+#include "shared/DirectionLinkTable.h"
 #include "shared/DynamicObjectTable.h"
 #include "shared/ExpTable.h"
 #include "shared/FormulaTable.h"
@@ -23,6 +24,7 @@
 #include "shared/NPCTable.h"
 #include "shared/NewbieTable.h"
 #include "shared/NpcServerTable.h"
+#include "shared/NpcSpeechTable.h"
 #include "shared/ObjectTable.h"
 #include "shared/PCTable.h"
 #include "shared/PortalTable.h"
@@ -37,6 +39,7 @@
 #include "shared/QelFileSerializer.h"
 #include "shared/QelStringConvert.h"
 #include "shared/QelXMLDoc.h"
+#include "shared/ScriptLinkTable.h"
 #include "shared/SkillTable.h"
 #include "shared/SpawnTable.h"
 #include "shared/StatusTransformTable.h"
@@ -136,6 +139,9 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
     case CTableContainer::TABLE_ITEM_ENCHANT: return make<CItemEnchantTable>(codePage, created);
     case CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW: return make<CItemUpgradeRateNewTable>(codePage, created);
     case CTableContainer::TABLE_ITEM_DISASSEMBLE: return make<CItemDisassembleTable>(codePage, created);
+    case CTableContainer::TABLE_DIRECTION_LINK: return make<CDirectionLinkTable>(codePage, created);
+    case CTableContainer::TABLE_SCRIPT_LINK: return make<CScriptLinkTable>(codePage, created);
+    case CTableContainer::TABLE_NPC_SPEECH: return make<CNpcSpeechTable>(codePage, created);
     default: return nullptr;
     }
 }

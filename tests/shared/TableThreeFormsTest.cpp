@@ -61,7 +61,8 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             case CellKind::Bool: row.push_back((n + r) % 2 ? "1" : "0"); break;
             case CellKind::Hex32:
             case CellKind::Hex16:
-            case CellKind::Hex8: row.push_back("1A" + std::to_string(r)); break;
+            case CellKind::Hex8:
+            case CellKind::SpeechType: row.push_back("1A" + std::to_string(r)); break;
             case CellKind::Str: row.push_back("s" + std::to_string(n) + "_" + std::to_string(r)); break;
             case CellKind::StrW: row.push_back("w\xC3\xA9" + std::to_string(n) + "_" + std::to_string(r)); break;
             case CellKind::Millis: row.push_back(std::to_string(30 + r)); break;
@@ -139,6 +140,11 @@ const std::vector<TableCase>& cases()
         {"CItemUpgradeRateNewTable", CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW, "Table_Item_Upgrade_Rate_New_Data",
          {}},
         {"CItemDisassembleTable", CTableContainer::TABLE_ITEM_DISASSEMBLE, "table_item_disassemble_data", {}},
+        {"CDirectionLinkTable", CTableContainer::TABLE_DIRECTION_LINK, "Table_Direction_Link_Data",
+         {{"Direction_Func_Flag", {"2", "4", "@"}}}},
+        {"CScriptLinkTable", CTableContainer::TABLE_SCRIPT_LINK, "Table_Script_Link_Data", {}},
+        {"CNpcSpeechTable", CTableContainer::TABLE_NPC_SPEECH, "Table_NPC_Speech_Data",
+         {{"Dialog_Type", {"Idle", "fighting!", "Other"}}, {"Rate", {"30"}}, {"Dialog_Group", {"5"}}}},
     };
     return all;
 }

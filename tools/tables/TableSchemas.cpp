@@ -814,6 +814,34 @@ const char* const kItemDisassemble = R"(
 Tblidx tblidx 0 0xFFFFFFFF
 )";
 
+const char* const kDirectionLink = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Function_Name str 4 257
+Note str 261 33
+Type byte 294 255
+Animation_ID tblidx 296 0xFFFFFFFF
+Direction_Func_Flag hex8 300
+)";
+
+const char* const kScriptLink = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Value strw 4 65
+Type byte 134 255
+Action byte 135 255
+)";
+
+const char* const kNpcSpeech = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Dialog_Group tblidx 4 0xFFFFFFFF
+Dialog_Type str 8 17
+Rate byte 25 255
+Text_Index tblidx 28 0xFFFFFFFF
+Ballon_Type byte 32 255
+Display_Time tblidx 36 0xFFFFFFFF
+Note str 40 33
+Dialog_Type speechtype 73
+)";
+
 CellKind kindOf(const std::string& word)
 {
     static const std::map<std::string, CellKind> kinds = {
@@ -824,7 +852,7 @@ CellKind kindOf(const std::string& word)
         {"states", CellKind::StateRow}, {"path", CellKind::Path},   {"ignore", CellKind::Ignore},
         {"double", CellKind::Double}, {"char", CellKind::Char},     {"floatms", CellKind::FloatMillis},
         {"bytef", CellKind::ByteFloat}, {"wordms", CellKind::WordMillis},
-        {"hex8", CellKind::Hex8}};
+        {"hex8", CellKind::Hex8}, {"speechtype", CellKind::SpeechType}};
     auto it = kinds.find(word);
     if (it == kinds.end())
         throw std::runtime_error("unknown cell kind " + word);
@@ -926,6 +954,9 @@ const std::map<std::string, TableSchema>& schemas()
         add(make("CItemEnchantTable", 116, {kItemEnchant}));
         add(make("CItemUpgradeRateNewTable", 32, {kItemUpgradeRateNew}));
         add(make("CItemDisassembleTable", 20, {kItemDisassemble}));
+        add(make("CDirectionLinkTable", 304, {kDirectionLink}));
+        add(make("CScriptLinkTable", 136, {kScriptLink}));
+        add(make("CNpcSpeechTable", 76, {kNpcSpeech}));
         return m;
     }();
     return all;
