@@ -6,19 +6,37 @@
 #include <vector>
 
 #include "shared/ActionTable.h"
+#include "shared/AirCostumeTable.h"
+#include "shared/CharTitleTable.h"
+#include "shared/CharmTable.h"
 #include "shared/ChatCommandTable.h"
 #include "shared/ChattingFilterTable.h"
 #include "shared/CommonConfigTable.h"
 #include "shared/DirectionLinkTable.h"
+#include "shared/DojoTable.h"
+#include "shared/DungeonTable.h"
 #include "shared/DynamicObjectTable.h"
 #include "shared/ExpTable.h"
 #include "shared/FormulaTable.h"
+#include "shared/GuideHintTable.h"
+#include "shared/HelpTable.h"
+#include "shared/ItemBagListTable.h"
 #include "shared/ItemDisassembleTable.h"
 #include "shared/ItemEnchantTable.h"
+#include "shared/ItemGroupListTable.h"
+#include "shared/ItemMixExpTable.h"
+#include "shared/ItemMixMachineTable.h"
 #include "shared/ItemOptionTable.h"
+#include "shared/ItemRecipeTable.h"
 #include "shared/ItemTable.h"
 #include "shared/ItemUpgradeRateNewTable.h"
+#include "shared/JxqMissionTable.h"
+#include "shared/JxqTable.h"
 #include "shared/LandMarkTable.h"
+#include "shared/MascotGradeTable.h"
+#include "shared/MascotStatusTable.h"
+#include "shared/MascotTable.h"
+#include "shared/MerchantTable.h"
 #include "shared/MobMovePatternTable.h"
 #include "shared/MobTable.h"
 #include "shared/NPCTable.h"
@@ -28,6 +46,7 @@
 #include "shared/ObjectTable.h"
 #include "shared/PCTable.h"
 #include "shared/PortalTable.h"
+#include "shared/QMXItemTable.h"
 #include "shared/QZBSetTable.h"
 #include "shared/QuestItemTable.h"
 #include "shared/QuestNarrationTable.h"
@@ -40,13 +59,19 @@
 #include "shared/QelStringConvert.h"
 #include "shared/QelXMLDoc.h"
 #include "shared/ScriptLinkTable.h"
+#include "shared/SetItemTable.h"
 #include "shared/SkillTable.h"
+#include "shared/SlotMachineTable.h"
 #include "shared/SpawnTable.h"
 #include "shared/StatusTransformTable.h"
 #include "shared/SystemEffectTable.h"
 #include "shared/TableFileNameList.h"
 #include "shared/TextAllTable.h"
+#include "shared/UseItemTable.h"
+#include "shared/VehicleTable.h"
 #include "shared/VyrText.h"
+#include "shared/WishgemRewardTable.h"
+#include "shared/WishgemTable.h"
 #include "shared/WorldMapTable.h"
 #include "shared/WorldTable.h"
 #include "shared/WorldZoneTable.h"
@@ -142,6 +167,31 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
     case CTableContainer::TABLE_DIRECTION_LINK: return make<CDirectionLinkTable>(codePage, created);
     case CTableContainer::TABLE_SCRIPT_LINK: return make<CScriptLinkTable>(codePage, created);
     case CTableContainer::TABLE_NPC_SPEECH: return make<CNpcSpeechTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_RECIPE: return make<CItemRecipeTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_MIX_MACHINE: return make<CItemMixMachineTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_MIX_EXP: return make<CItemMixExpTable>(codePage, created);
+    case CTableContainer::TABLE_SET_ITEM: return make<CSetItemTable>(codePage, created);
+    case CTableContainer::TABLE_USE_ITEM: return make<CUseItemTable>(codePage, created);
+    case CTableContainer::TABLE_QMX_ITEM: return make<CQMXItemTable>(codePage, created);
+    case CTableContainer::TABLE_MERCHANT: return make<CMerchantTable>(codePage, created);
+    case CTableContainer::TABLE_CHAR_TITLE: return make<CCharTitleTable>(codePage, created);
+    case CTableContainer::TABLE_CHARM: return make<CCharmTable>(codePage, created);
+    case CTableContainer::TABLE_AIR_COSTUME: return make<CAirCostumeTable>(codePage, created);
+    case CTableContainer::TABLE_VEHICLE: return make<CVehicleTable>(codePage, created);
+    case CTableContainer::TABLE_DUNGEON: return make<CDungeonTable>(codePage, created);
+    case CTableContainer::TABLE_HELP: return make<CHelpTable>(codePage, created);
+    case CTableContainer::TABLE_GUIDE_HINT: return make<CGuideHintTable>(codePage, created);
+    case CTableContainer::TABLE_WISHGEM: return make<CWishgemTable>(codePage, created);
+    case CTableContainer::TABLE_WISHGEM_REWARD: return make<CWishgemRewardTable>(codePage, created);
+    case CTableContainer::TABLE_DOJO: return make<CDojoTable>(codePage, created);
+    case CTableContainer::TABLE_JXQ: return make<CJxqTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_GROUP_LIST: return make<CItemGroupListTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_BAG_LIST: return make<CItemBagListTable>(codePage, created);
+    case CTableContainer::TABLE_MASCOT: return make<CMascotTable>(codePage, created);
+    case CTableContainer::TABLE_MASCOT_GRADE: return make<CMascotGradeTable>(codePage, created);
+    case CTableContainer::TABLE_MASCOT_STATUS: return make<CMascotStatusTable>(codePage, created);
+    case CTableContainer::TABLE_JXQ_MISSION: return make<CJxqMissionTable>(codePage, created);
+    case CTableContainer::TABLE_SLOT_MACHINE: return make<CSlotMachineTable>(codePage, created);
     default: return nullptr;
     }
 }

@@ -73,7 +73,8 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             case CellKind::Char: row.push_back(std::to_string(r - n % 7)); break;
             case CellKind::FloatMillis:
             case CellKind::WordMillis:
-            case CellKind::ByteFloat: row.push_back("3"); break;
+            case CellKind::ByteFloat:
+            case CellKind::ByteDouble: row.push_back("3"); break;
             }
         }
         data.rows.push_back(std::move(row));
@@ -143,6 +144,33 @@ const std::vector<TableCase>& cases()
         {"CDirectionLinkTable", CTableContainer::TABLE_DIRECTION_LINK, "Table_Direction_Link_Data",
          {{"Direction_Func_Flag", {"2", "4", "@"}}}},
         {"CScriptLinkTable", CTableContainer::TABLE_SCRIPT_LINK, "Table_Script_Link_Data", {}},
+        {"CItemRecipeTable", CTableContainer::TABLE_ITEM_RECIPE, "Table_Item_Recipe_Data", {}},
+        {"CItemMixMachineTable", CTableContainer::TABLE_ITEM_MIX_MACHINE, "Table_Item_Mix_Machine_Data", {}},
+        {"CItemMixExpTable", CTableContainer::TABLE_ITEM_MIX_EXP, "Table_Item_Mix_Exp_Data", {}},
+        {"CSetItemTable", CTableContainer::TABLE_SET_ITEM, "Table_Set_Item_Data", {{"Validity_Able", {"1"}}}},
+        {"CItemGroupListTable", CTableContainer::TABLE_ITEM_GROUP_LIST, "Table_Item_Group_List_Data", {}},
+        {"CItemBagListTable", CTableContainer::TABLE_ITEM_BAG_LIST, "Table_Item_Bag_List_Data", {}},
+        {"CUseItemTable", CTableContainer::TABLE_USE_ITEM, "Table_Use_Item_Data",
+         {{"Casting_Time", {"2", "@", "0.0015"}}, {"Keep_Time", {"30", "@", "4294968"}}}},
+        {"CQMXItemTable", CTableContainer::TABLE_QMX_ITEM, "table_qmx_item_data", {}},
+        {"CMerchantTable", CTableContainer::TABLE_MERCHANT, "Table_Merchant_Data", {}},
+        {"CCharTitleTable", CTableContainer::TABLE_CHAR_TITLE, "Table_CharTitle_Data",
+         {{"System_Effect_Value2", {"40", "300", "@"}}}},
+        {"CCharmTable", CTableContainer::TABLE_CHARM, "Table_Charm_Data", {}},
+        {"CAirCostumeTable", CTableContainer::TABLE_AIR_COSTUME, "Table_Aircostume_Data", {}},
+        {"CVehicleTable", CTableContainer::TABLE_VEHICLE, "Table_Vehicle_Data", {}},
+        {"CMascotTable", CTableContainer::TABLE_MASCOT, "Table_Mascot_Data", {}},
+        {"CMascotGradeTable", CTableContainer::TABLE_MASCOT_GRADE, "Table_Mascot_Grade_Data", {}},
+        {"CMascotStatusTable", CTableContainer::TABLE_MASCOT_STATUS, "Table_Mascot_Status_Data", {}},
+        {"CDungeonTable", CTableContainer::TABLE_DUNGEON, "Table_Dungeon_Data", {}},
+        {"CHelpTable", CTableContainer::TABLE_HELP, "Table_Help_Data", {}},
+        {"CGuideHintTable", CTableContainer::TABLE_GUIDE_HINT, "Table_Guide_Hint_Data", {}},
+        {"CWishgemTable", CTableContainer::TABLE_WISHGEM, "Table_Wish_Gem_Data", {{"Ball_Type", {"1", "2", "0"}}}},
+        {"CWishgemRewardTable", CTableContainer::TABLE_WISHGEM_REWARD, "Table_WGM_Reward_Data", {}},
+        {"CDojoTable", CTableContainer::TABLE_DOJO, "Table_Dojo_Data", {}},
+        {"CJxqTable", CTableContainer::TABLE_JXQ, "table_jxq_data", {}},
+        {"CJxqMissionTable", CTableContainer::TABLE_JXQ_MISSION, "Table_Jxq_Mission_Data", {}},
+        {"CSlotMachineTable", CTableContainer::TABLE_SLOT_MACHINE, "Table_Slot_Machine_Data", {}},
         {"CNpcSpeechTable", CTableContainer::TABLE_NPC_SPEECH, "Table_NPC_Speech_Data",
          {{"Dialog_Type", {"Idle", "fighting!", "Other"}}, {"Rate", {"30"}}, {"Dialog_Group", {"5"}}}},
     };

@@ -163,6 +163,13 @@ void applyField(std::vector<std::uint8_t>& rec, const FieldSpec& f, const std::s
     case CellKind::Hex8:
         put(rec, f.offset, static_cast<std::uint8_t>(at ? defaultNumber(f) : hexValue(cell)));
         break;
+    case CellKind::ByteDouble: {
+        long long v = at ? defaultNumber(f) : decimal(cell);
+        if (!at && (v < 0 || v > 254))
+            v = defaultNumber(f);
+        put(rec, f.offset, static_cast<double>(v));
+        break;
+    }
     case CellKind::SpeechType: {
         // The text as the 17-byte field holds it, matched by its beginning, any case.
         std::string text = at ? std::string() : cell;

@@ -32,6 +32,7 @@ enum class CellKind
     ByteFloat,   // byte reading stored as an f32
     WordMillis,  // word reading stored × 1000 in a u32
     Hex8,        // u8 hexadecimal (low 8 bits), "@" gives the default
+    ByteDouble,  // byte reading stored as an f64
     SpeechType,  // u8 situation of a speech text: 0 fainting, 1 idle, 2 fighting, else 255
     Ignore,
 };
