@@ -29,3 +29,14 @@ bool CDungeonTable::AddTable(sTBLDAT* pTbldat, bool, bool)
 {
     return InsertRecord(pTbldat);
 }
+
+sDUNGEON_TBLDAT* CDungeonTable::FindDataByGroupIdx(std::uint32_t dwGroup, std::uint8_t byDifficulty)
+{
+    const int type = byDifficulty + 1; // no wrap: difficulty 255 matches nothing
+    for (auto& entry : m_mapTableList) {
+        auto* rec = static_cast<sDUNGEON_TBLDAT*>(entry.second);
+        if (rec->dwGroup_Index == dwGroup && rec->byDungeon_Type == type)
+            return rec;
+    }
+    return nullptr;
+}

@@ -29,6 +29,9 @@ public:
 
     bool AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate) override;
 
+    // The first dungeon, by index, of a group whose type is the difficulty plus one.
+    sDUNGEON_TBLDAT* FindDataByGroupIdx(std::uint32_t dwGroup, std::uint8_t byDifficulty);
+
 protected:
     const CTableColumnMap<sDUNGEON_TBLDAT>& Columns() const override;
 };

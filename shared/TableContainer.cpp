@@ -67,6 +67,7 @@
 #include "shared/SystemEffectTable.h"
 #include "shared/TableFileNameList.h"
 #include "shared/TextAllTable.h"
+#include "shared/TimeQuestTable.h"
 #include "shared/UseItemTable.h"
 #include "shared/VehicleTable.h"
 #include "shared/VyrText.h"
@@ -192,6 +193,7 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
     case CTableContainer::TABLE_MASCOT_STATUS: return make<CMascotStatusTable>(codePage, created);
     case CTableContainer::TABLE_JXQ_MISSION: return make<CJxqMissionTable>(codePage, created);
     case CTableContainer::TABLE_SLOT_MACHINE: return make<CSlotMachineTable>(codePage, created);
+    case CTableContainer::TABLE_TIMEQUEST: return make<CTimeQuestTable>(codePage, created);
     default: return nullptr;
     }
 }

@@ -171,6 +171,7 @@ const std::vector<TableCase>& cases()
         {"CJxqTable", CTableContainer::TABLE_JXQ, "table_jxq_data", {}},
         {"CJxqMissionTable", CTableContainer::TABLE_JXQ_MISSION, "Table_Jxq_Mission_Data", {}},
         {"CSlotMachineTable", CTableContainer::TABLE_SLOT_MACHINE, "Table_Slot_Machine_Data", {}},
+        {"CTimeQuestTable", CTableContainer::TABLE_TIMEQUEST, "Table_VUR_Data", {}},
         {"CNpcSpeechTable", CTableContainer::TABLE_NPC_SPEECH, "Table_NPC_Speech_Data",
          {{"Dialog_Type", {"Idle", "fighting!", "Other"}}, {"Rate", {"30"}}, {"Dialog_Group", {"5"}}}},
     };

@@ -1145,6 +1145,76 @@ const char* const kSlotMachine = R"(
 Tblidx tblidx 0 0xFFFFFFFF
 )";
 
+const char* const kTimeQuest = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Type byte 4 255
+Difficultyflag hex8 5
+StartTime tblidx 8 0xFFFFFFFF
+Start_Character_Direction tblidx 12 0xFFFFFFFF
+Start_Object_Index tblidx 16 0xFFFFFFFF
+Start_Trigger_Id tblidx 20 0xFFFFFFFF
+Start_Trigger_Direction_State%d{1-10,1} byte 24 255
+Arrive_Character_Direction tblidx 36 0xFFFFFFFF
+Arrive_Object_Index tblidx 40 0xFFFFFFFF
+Arrive_Trigger_Id tblidx 44 0xFFFFFFFF
+Leave_Character_Direction tblidx 48 0xFFFFFFFF
+Leave_Object_Index tblidx 52 0xFFFFFFFF
+Leave_Trigger_Id tblidx 56 0xFFFFFFFF
+DayRecord_MailIndex tblidx 60 0xFFFFFFFF
+BestRecord_MailIndex tblidx 64 0xFFFFFFFF
+Reset_Time byte 68 255
+Prologue_Direction strw 70 33
+Open_Cine tblidx 268 0xFFFFFFFF
+Stage_BGM1 strw 276 33
+Stage_BGM2 strw 342 33
+Last_BGM strw 408 33
+Note ignore 0
+QuestStringTblidx_Easy tblidx 140 0xFFFFFFFF
+WorldTblidx_Easy tblidx 144 0xFFFFFFFF
+ScriptTblidx_Easy tblidx 148 0xFFFFFFFF
+MinMemberCount_Easy byte 152 255
+MaxMemberCount_Easy byte 153 255
+MinMemberLevel_Easy byte 154 255
+MaxMemberLevel_Easy byte 155 255
+LimitTime_Easy tblidx 156 0xFFFFFFFF
+NeedKolda_Easy tblidx 160 0xFFFFFFFF
+NeedItem_Easy tblidx 164 0xFFFFFFFF
+NeedLimitCount_Easy byte 168 255
+World_Count_Easy byte 169 255
+DayRecord_Reward_Easy tblidx 172 0xFFFFFFFF
+BestRecord_Reward_Easy tblidx 176 0xFFFFFFFF
+Name_Normal tblidx 180 0xFFFFFFFF
+QuestStringTblidx_Normal tblidx 184 0xFFFFFFFF
+WorldTblidx_Normal tblidx 188 0xFFFFFFFF
+ScriptTblidx_Normal tblidx 192 0xFFFFFFFF
+MinMemberCount_Normal byte 196 255
+MaxMemberCount_Normal byte 197 255
+MinMemberLevel_Normal byte 198 255
+MaxMemberLevel_Normal byte 199 255
+LimitTime_Normal tblidx 200 0xFFFFFFFF
+NeedKolda_Normal tblidx 204 0xFFFFFFFF
+NeedItem_Normal tblidx 208 0xFFFFFFFF
+NeedLimitCount_Normal byte 212 255
+World_Count_Normal byte 213 255
+DayRecord_Reward_Normal tblidx 216 0xFFFFFFFF
+BestRecord_Reward_Normal tblidx 220 0xFFFFFFFF
+Name_Hard tblidx 224 0xFFFFFFFF
+QuestStringTblidx_Hard tblidx 228 0xFFFFFFFF
+WorldTblidx_Hard tblidx 232 0xFFFFFFFF
+ScriptTblidx_Hard tblidx 236 0xFFFFFFFF
+MinMemberCount_Hard byte 240 255
+MaxMemberCount_Hard byte 241 255
+MinMemberLevel_Hard byte 242 255
+MaxMemberLevel_Hard byte 243 255
+LimitTime_Hard tblidx 244 0xFFFFFFFF
+NeedKolda_Hard tblidx 248 0xFFFFFFFF
+NeedItem_Hard tblidx 252 0xFFFFFFFF
+NeedLimitCount_Hard byte 256 255
+World_Count_Hard byte 257 255
+DayRecord_Reward_Hard tblidx 260 0xFFFFFFFF
+BestRecord_Reward_Hard tblidx 264 0xFFFFFFFF
+)";
+
 CellKind kindOf(const std::string& word)
 {
     static const std::map<std::string, CellKind> kinds = {
@@ -1286,6 +1356,7 @@ const std::map<std::string, TableSchema>& schemas()
         add(make("CMascotStatusTable", 136, {kMascotStatus}));
         add(make("CJxqMissionTable", 632, {kJxqMission}));
         add(make("CSlotMachineTable", 220, {kSlotMachine}));
+        add(make("CTimeQuestTable", 476, {kTimeQuest}));
         return m;
     }();
     return all;
