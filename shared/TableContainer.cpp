@@ -58,6 +58,7 @@
 #include "shared/QelFileSerializer.h"
 #include "shared/QelStringConvert.h"
 #include "shared/QelXMLDoc.h"
+#include "shared/RankBattleTable.h"
 #include "shared/ScriptLinkTable.h"
 #include "shared/SetItemTable.h"
 #include "shared/SkillTable.h"
@@ -68,6 +69,7 @@
 #include "shared/TableFileNameList.h"
 #include "shared/TextAllTable.h"
 #include "shared/TimeQuestTable.h"
+#include "shared/TolvarTable.h"
 #include "shared/UseItemTable.h"
 #include "shared/VehicleTable.h"
 #include "shared/VyrText.h"
@@ -194,6 +196,8 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
     case CTableContainer::TABLE_JXQ_MISSION: return make<CJxqMissionTable>(codePage, created);
     case CTableContainer::TABLE_SLOT_MACHINE: return make<CSlotMachineTable>(codePage, created);
     case CTableContainer::TABLE_TIMEQUEST: return make<CTimeQuestTable>(codePage, created);
+    case CTableContainer::TABLE_RANKBATTLE: return make<CRankBattleTable>(codePage, created);
+    case CTableContainer::TABLE_TOLVAR: return make<CTolvarTable>(codePage, created);
     default: return nullptr;
     }
 }

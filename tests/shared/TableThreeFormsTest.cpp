@@ -62,7 +62,8 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             case CellKind::Hex32:
             case CellKind::Hex16:
             case CellKind::Hex8:
-            case CellKind::SpeechType: row.push_back("1A" + std::to_string(r)); break;
+            case CellKind::SpeechType:
+            case CellKind::RuleType: row.push_back("1A" + std::to_string(r)); break;
             case CellKind::Str: row.push_back("s" + std::to_string(n) + "_" + std::to_string(r)); break;
             case CellKind::StrW: row.push_back("w\xC3\xA9" + std::to_string(n) + "_" + std::to_string(r)); break;
             case CellKind::Millis: row.push_back(std::to_string(30 + r)); break;
@@ -172,6 +173,8 @@ const std::vector<TableCase>& cases()
         {"CJxqMissionTable", CTableContainer::TABLE_JXQ_MISSION, "Table_Jxq_Mission_Data", {}},
         {"CSlotMachineTable", CTableContainer::TABLE_SLOT_MACHINE, "Table_Slot_Machine_Data", {}},
         {"CTimeQuestTable", CTableContainer::TABLE_TIMEQUEST, "Table_VUR_Data", {}},
+        {"CRankBattleTable", CTableContainer::TABLE_RANKBATTLE, "Table_RankBattle_Data",
+         {{"Rule_Type", {"1", "100", "102"}}}},
         {"CNpcSpeechTable", CTableContainer::TABLE_NPC_SPEECH, "Table_NPC_Speech_Data",
          {{"Dialog_Type", {"Idle", "fighting!", "Other"}}, {"Rate", {"30"}}, {"Dialog_Group", {"5"}}}},
     };

@@ -170,6 +170,12 @@ void applyField(std::vector<std::uint8_t>& rec, const FieldSpec& f, const std::s
         put(rec, f.offset, static_cast<double>(v));
         break;
     }
+    case CellKind::RuleType: {
+        const long long v = at ? defaultNumber(f) : decimal(cell);
+        if (v == 1 || (v >= 100 && v <= 102))
+            rec[f.offset] = static_cast<std::uint8_t>(v == 1 ? 1 : v - 92);
+        break;
+    }
     case CellKind::SpeechType: {
         // The text as the 17-byte field holds it, matched by its beginning, any case.
         std::string text = at ? std::string() : cell;

@@ -1215,6 +1215,47 @@ DayRecord_Reward_Hard tblidx 260 0xFFFFFFFF
 BestRecord_Reward_Hard tblidx 264 0xFFFFFFFF
 )";
 
+const char* const kRankBattle = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Battle_Mode byte 5 255
+Name strw 8 129
+Map_Index tblidx 268 0xFFFFFFFF
+Need_Item tblidx 272 0xFFFFFFFF
+Need_Kolda tblidx 276 0xFFFFFFFF
+Min_Level byte 280 255
+Max_Level byte 281 255
+Battle_Count byte 282 255
+WaitTime tblidx 284 0xFFFFFFFF
+DirectionTime tblidx 288 0xFFFFFFFF
+MatchReadyTime tblidx 292 0xFFFFFFFF
+StageReadyTime tblidx 296 0xFFFFFFFF
+StageRunTime tblidx 300 0xFFFFFFFF
+StageFinishTime tblidx 304 0xFFFFFFFF
+MatchFinishTime tblidx 308 0xFFFFFFFF
+BossDirection_Time tblidx 312 0xFFFFFFFF
+BossKill_Time tblidx 316 0xFFFFFFFF
+BossEndingTime tblidx 320 0xFFFFFFFF
+EndTime tblidx 324 0xFFFFFFFF
+KO_Score char 328 0
+OutofArea_Score char 329 0
+Pointwin_Score char 330 0
+Draw_Score char 331 0
+Lost_Score char 332 0
+Excellent_Result char 333 0
+Greate_Result char 334 0
+Good_Result char 335 0
+Draw_Result char 336 0
+Lost_Result char 337 0
+PerfectWinner_Score char 338 0
+NormalWinner_Score char 339 0
+Day_Entry_Num byte 422 255
+OutSide_Able bool 423 0
+Info_Index tblidx 460 0xFFFFFFFF
+StageMinClearTime tblidx 464 0xFFFFFFFF
+Rule_Type ruletype 4 255
+)";
+
+
 CellKind kindOf(const std::string& word)
 {
     static const std::map<std::string, CellKind> kinds = {
@@ -1226,7 +1267,7 @@ CellKind kindOf(const std::string& word)
         {"double", CellKind::Double}, {"char", CellKind::Char},     {"floatms", CellKind::FloatMillis},
         {"bytef", CellKind::ByteFloat}, {"wordms", CellKind::WordMillis},
         {"hex8", CellKind::Hex8}, {"speechtype", CellKind::SpeechType},
-        {"bytedouble", CellKind::ByteDouble}};
+        {"bytedouble", CellKind::ByteDouble}, {"ruletype", CellKind::RuleType}};
     auto it = kinds.find(word);
     if (it == kinds.end())
         throw std::runtime_error("unknown cell kind " + word);
@@ -1357,6 +1398,8 @@ const std::map<std::string, TableSchema>& schemas()
         add(make("CJxqMissionTable", 632, {kJxqMission}));
         add(make("CSlotMachineTable", 220, {kSlotMachine}));
         add(make("CTimeQuestTable", 476, {kTimeQuest}));
+        add(make("CRankBattleTable", 468, {kRankBattle}));
+
         return m;
     }();
     return all;
