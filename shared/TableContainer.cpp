@@ -39,6 +39,8 @@
 #include "shared/MerchantTable.h"
 #include "shared/MobMovePatternTable.h"
 #include "shared/MobTable.h"
+#include "shared/ModelToolCharDataTable.h"
+#include "shared/ModelToolObjDataTable.h"
 #include "shared/NPCTable.h"
 #include "shared/NewbieTable.h"
 #include "shared/NpcServerTable.h"
@@ -564,6 +566,8 @@ void CTableContainer::Destroy()
     m_mapObjectTable.clear();
     m_mapNpcSpawnTable.clear();
     m_mapMobSpawnTable.clear();
+    m_pModelToolCharData.reset();
+    m_pModelToolObjData.reset();
     m_wstrPath.clear();
     m_strPath16.clear();
     m_eLoadingMethod = CTable::LOADING_METHOD_INVALID;

@@ -2,6 +2,8 @@
 // form's checks and the per-world file names.
 #include <cstring>
 
+#include "shared/ModelToolCharDataTable.h"
+#include "shared/ModelToolObjDataTable.h"
 #include "shared/NPCTable.h"
 #include "shared/QelBitFlagManager.h"
 #include "shared/QelCipher.h"
@@ -162,6 +164,26 @@ TEST_F(TableContainerTest, FileNameList)
     EXPECT_TRUE(list.SetFileName(3, "Table_MOB_Data"));
     EXPECT_EQ(std::u16string(list.GetFileNameW(3)), u"Table_MOB_Data");
     EXPECT_EQ(std::wstring(list.GetFileNameWchar(3)), L"Table_MOB_Data");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableContainerModelData, SlotsStartEmptyAndDestroyReleasesThem)
+{
+    CTableContainer container;
+    EXPECT_EQ(container.ModelToolCharDataSlot(), nullptr);
+    EXPECT_EQ(container.ModelToolObjDataSlot(), nullptr);
+    container.ModelToolCharDataSlot() = std::make_unique<CModelToolCharDataTable>();
+    auto& chars = *container.ModelToolCharDataSlot();
+    EXPECT_TRUE(chars.Add("goku", std::make_unique<CModelToolCharDataTable::BLOCK>(4, 1)));
+    EXPECT_FALSE(chars.Add("goku", std::make_unique<CModelToolCharDataTable::BLOCK>(2, 2)));
+    ASSERT_NE(chars.Find("goku"), nullptr);
+    EXPECT_EQ(chars.Find("goku")->size(), 4u);
+    EXPECT_EQ(chars.Find("vegeta"), nullptr);
+    container.Destroy();
+    EXPECT_EQ(container.ModelToolCharDataSlot(), nullptr);
 }
 
 } // namespace

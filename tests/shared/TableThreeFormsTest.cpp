@@ -14,6 +14,7 @@
 #include "shared/TableFileNameList.h"
 #include "shared/TextAllTable.h"
 #include "shared/TextTable.h"
+#include "shared/TolvarTable.h"
 #include "tests/shared/TableTestSupport.h"
 #include "tests/support/TempFolder.h"
 
@@ -216,6 +217,8 @@ protected:
                       CTableWriter::QuestTextToBinary(questTexts()));
         writeOwnForms("table_common_config_data", CTableWriter::CommonConfigToXml(commonConfig()),
                       CTableWriter::CommonConfigToBinary(commonConfig()));
+        writeOwnForms("Table_Oskarutolvar_Data", CTableWriter::TolvarToXml(tolvarRows()),
+                      CTableWriter::TolvarToBinary(tolvarRows()));
     }
 
     static std::vector<std::pair<std::uint32_t, std::string>> questTexts()
@@ -229,6 +232,21 @@ protected:
         entries[0].index = 4;
         entries[1].index = 2;
         return entries;
+    }
+    static std::vector<vyr_tables::CommonConfigEntry> tolvarRows()
+    {
+        std::vector<vyr_tables::CommonConfigEntry> rows(3);
+        rows[0].index = 1;
+        rows[0].texts[0] = "OpenHour";
+        rows[0].texts[1] = "20";
+        rows[1].index = 2;
+        rows[1].texts[0] = "Open_Notice";
+        rows[1].texts[1] = "Tournament opens";
+        rows[2].index = 3;
+        rows[2].texts[0] = "Major_Location";
+        for (int k = 1; k <= 6; ++k)
+            rows[2].texts[k] = std::to_string(k + 2);
+        return rows;
     }
     static void writeOwnForms(const char* name, const std::string& xml, const std::vector<std::uint8_t>& binary)
     {
@@ -259,6 +277,8 @@ protected:
         selection.Set(CTableContainer::TABLE_QUEST_TEXT_DATA);
         names.SetFileName(CTableContainer::TABLE_QUEST_TEXT_DATA, "Table_Quest_Text_Data");
         selection.Set(CTableContainer::TABLE_COMMON_CONFIG);
+        selection.Set(CTableContainer::TABLE_TOLVAR);
+        names.SetFileName(CTableContainer::TABLE_TOLVAR, "Table_Oskarutolvar_Data");
         names.SetFileName(CTableContainer::TABLE_COMMON_CONFIG, "table_common_config_data");
         names.SetFileName(CTableContainer::TABLE_TEXT_ALL, "Table_Text_All_Data");
         CTableContainer::SetTableKey(table_test::kTestKey);
@@ -328,11 +348,28 @@ TEST_F(TableThreeForms, EveryFormLoadsTheSameRecords)
         EXPECT_EQ(config->GetNumberOfTables(), 2u);
         ASSERT_NE(config->FindCommonConfig(4), nullptr);
         EXPECT_EQ(config->FindCommonConfig(4)->adwValue[9], 0xFFFFFFFFu);
+        auto* tolvar = static_cast<CTolvarTable*>(c->GetTable(CTableContainer::TABLE_TOLVAR));
+        ASSERT_NE(tolvar, nullptr);
+        EXPECT_EQ(tolvar->GetNumberOfTables(), 3u);
+        EXPECT_EQ(tolvar->GetSettings()->byOpenHour, 20);
+        EXPECT_EQ(std::u16string(tolvar->GetSettings()->wszOpenNotice), u"Tournament opens");
+        EXPECT_EQ(tolvar->GetSettings()->asMajorLocation[3].fDirZ, 8.0f);
     }
     int sequence = 0;
     for (auto it = xml->BeginObjectTable(); it != xml->EndObjectTable(); ++it)
         ++sequence;
     EXPECT_EQ(sequence, 2);
+}
+
+TEST_F(TableThreeForms, EveryTableKindIsInTheDataSet)
+{
+    // Every id the container makes a table for is loaded by the data set above.
+    auto rdf = load(CTable::LOADING_METHOD_BINARY);
+    for (unsigned id = 0; id < CTableContainer::TABLE_COUNT; ++id) {
+        const auto table = static_cast<CTableContainer::eTABLE>(id);
+        if (CTableContainer::MakeTable(table, 65001) != nullptr)
+            EXPECT_NE(rdf->GetTable(table), nullptr) << id;
+    }
 }
 
 TEST_F(TableThreeForms, BinaryLoadThenSaveIsStable)
