@@ -38,8 +38,16 @@ const CTableColumnMap<sUSE_ITEM_TBLDAT>& CUseItemTable::Columns() const
         c.Tblidx(u"System_Effect_2", &R::dwSystem_Effect_2, 0xFFFFFFFF);
         c.Byte(u"System_Effect_Type_1", &R::bySystem_Effect_Type_1, 255);
         c.Byte(u"System_Effect_Type_2", &R::bySystem_Effect_Type_2, 255);
-        c.Double(u"System_Effect_Value_1", &R::dSystem_Effect_Value_1, DBL_MAX);
-        c.Double(u"System_Effect_Value_2", &R::dSystem_Effect_Value_2, DBL_MAX);
+        c.Custom(u"System_Effect_Value_1", [](R& r, const char16_t* cell) {
+            // Assigned by name: the field is packed, which a member pointer would not know.
+            r.dSystem_Effect_Value_1 = CTable::READ_DOUBLE(cell, u"System_Effect_Value_1", DBL_MAX);
+            return true;
+        });
+        c.Custom(u"System_Effect_Value_2", [](R& r, const char16_t* cell) {
+            // Assigned by name: the field is packed, which a member pointer would not know.
+            r.dSystem_Effect_Value_2 = CTable::READ_DOUBLE(cell, u"System_Effect_Value_2", DBL_MAX);
+            return true;
+        });
         c.WordWide(u"Require_LP", &R::dwRequire_LP, 0);
         c.Word(u"Require_EP", &R::wRequire_EP, 0);
         c.Byte(u"Require_RP_Ball", &R::byRequire_RP_Ball, 0);
