@@ -6,26 +6,49 @@
 #include <vector>
 
 #include "shared/tables/ActionTable.h"
+#include "shared/tables/AirCostumeTable.h"
+#include "shared/tables/CharTitleTable.h"
+#include "shared/tables/CharmTable.h"
 #include "shared/tables/ChatCommandTable.h"
 #include "shared/tables/ChattingFilterTable.h"
 #include "shared/tables/CommonConfigTable.h"
+#include "shared/tables/DirectionLinkTable.h"
+#include "shared/tables/DojoTable.h"
+#include "shared/tables/DungeonTable.h"
 #include "shared/tables/DynamicObjectTable.h"
 #include "shared/tables/ExpTable.h"
 #include "shared/tables/FormulaTable.h"
+#include "shared/tables/GuideHintTable.h"
+#include "shared/tables/HelpTable.h"
+#include "shared/tables/ItemBagListTable.h"
 #include "shared/tables/ItemDisassembleTable.h"
 #include "shared/tables/ItemEnchantTable.h"
+#include "shared/tables/ItemGroupListTable.h"
+#include "shared/tables/ItemMixExpTable.h"
+#include "shared/tables/ItemMixMachineTable.h"
 #include "shared/tables/ItemOptionTable.h"
+#include "shared/tables/ItemRecipeTable.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/ItemUpgradeRateNewTable.h"
+#include "shared/tables/JxqMissionTable.h"
+#include "shared/tables/JxqTable.h"
 #include "shared/tables/LandMarkTable.h"
+#include "shared/tables/MascotGradeTable.h"
+#include "shared/tables/MascotStatusTable.h"
+#include "shared/tables/MascotTable.h"
+#include "shared/tables/MerchantTable.h"
 #include "shared/tables/MobMovePatternTable.h"
 #include "shared/tables/MobTable.h"
+#include "shared/tables/ModelToolCharDataTable.h"
+#include "shared/tables/ModelToolObjDataTable.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/NewbieTable.h"
 #include "shared/tables/NpcServerTable.h"
+#include "shared/tables/NpcSpeechTable.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/PCTable.h"
 #include "shared/tables/PortalTable.h"
+#include "shared/tables/QMXItemTable.h"
 #include "shared/tables/QZBSetTable.h"
 #include "shared/tables/QuestItemTable.h"
 #include "shared/tables/QuestNarrationTable.h"
@@ -37,13 +60,23 @@
 #include "shared/io/QelFileSerializer.h"
 #include "shared/text/QelStringConvert.h"
 #include "shared/xml/QelXMLDoc.h"
+#include "shared/tables/RankBattleTable.h"
+#include "shared/tables/ScriptLinkTable.h"
+#include "shared/tables/SetItemTable.h"
 #include "shared/tables/SkillTable.h"
+#include "shared/tables/SlotMachineTable.h"
 #include "shared/tables/SpawnTable.h"
 #include "shared/tables/StatusTransformTable.h"
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/TableFileNameList.h"
 #include "shared/tables/TextAllTable.h"
+#include "shared/tables/TimeQuestTable.h"
+#include "shared/tables/TolvarTable.h"
+#include "shared/tables/UseItemTable.h"
+#include "shared/tables/VehicleTable.h"
 #include "shared/text/VyrText.h"
+#include "shared/tables/WishgemRewardTable.h"
+#include "shared/tables/WishgemTable.h"
 #include "shared/tables/WorldMapTable.h"
 #include "shared/tables/WorldTable.h"
 #include "shared/tables/WorldZoneTable.h"
@@ -136,6 +169,37 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
     case CTableContainer::TABLE_ITEM_ENCHANT: return make<CItemEnchantTable>(codePage, created);
     case CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW: return make<CItemUpgradeRateNewTable>(codePage, created);
     case CTableContainer::TABLE_ITEM_DISASSEMBLE: return make<CItemDisassembleTable>(codePage, created);
+    case CTableContainer::TABLE_DIRECTION_LINK: return make<CDirectionLinkTable>(codePage, created);
+    case CTableContainer::TABLE_SCRIPT_LINK: return make<CScriptLinkTable>(codePage, created);
+    case CTableContainer::TABLE_NPC_SPEECH: return make<CNpcSpeechTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_RECIPE: return make<CItemRecipeTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_MIX_MACHINE: return make<CItemMixMachineTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_MIX_EXP: return make<CItemMixExpTable>(codePage, created);
+    case CTableContainer::TABLE_SET_ITEM: return make<CSetItemTable>(codePage, created);
+    case CTableContainer::TABLE_USE_ITEM: return make<CUseItemTable>(codePage, created);
+    case CTableContainer::TABLE_QMX_ITEM: return make<CQMXItemTable>(codePage, created);
+    case CTableContainer::TABLE_MERCHANT: return make<CMerchantTable>(codePage, created);
+    case CTableContainer::TABLE_CHAR_TITLE: return make<CCharTitleTable>(codePage, created);
+    case CTableContainer::TABLE_CHARM: return make<CCharmTable>(codePage, created);
+    case CTableContainer::TABLE_AIR_COSTUME: return make<CAirCostumeTable>(codePage, created);
+    case CTableContainer::TABLE_VEHICLE: return make<CVehicleTable>(codePage, created);
+    case CTableContainer::TABLE_DUNGEON: return make<CDungeonTable>(codePage, created);
+    case CTableContainer::TABLE_HELP: return make<CHelpTable>(codePage, created);
+    case CTableContainer::TABLE_GUIDE_HINT: return make<CGuideHintTable>(codePage, created);
+    case CTableContainer::TABLE_WISHGEM: return make<CWishgemTable>(codePage, created);
+    case CTableContainer::TABLE_WISHGEM_REWARD: return make<CWishgemRewardTable>(codePage, created);
+    case CTableContainer::TABLE_DOJO: return make<CDojoTable>(codePage, created);
+    case CTableContainer::TABLE_JXQ: return make<CJxqTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_GROUP_LIST: return make<CItemGroupListTable>(codePage, created);
+    case CTableContainer::TABLE_ITEM_BAG_LIST: return make<CItemBagListTable>(codePage, created);
+    case CTableContainer::TABLE_MASCOT: return make<CMascotTable>(codePage, created);
+    case CTableContainer::TABLE_MASCOT_GRADE: return make<CMascotGradeTable>(codePage, created);
+    case CTableContainer::TABLE_MASCOT_STATUS: return make<CMascotStatusTable>(codePage, created);
+    case CTableContainer::TABLE_JXQ_MISSION: return make<CJxqMissionTable>(codePage, created);
+    case CTableContainer::TABLE_SLOT_MACHINE: return make<CSlotMachineTable>(codePage, created);
+    case CTableContainer::TABLE_TIMEQUEST: return make<CTimeQuestTable>(codePage, created);
+    case CTableContainer::TABLE_RANKBATTLE: return make<CRankBattleTable>(codePage, created);
+    case CTableContainer::TABLE_TOLVAR: return make<CTolvarTable>(codePage, created);
     default: return nullptr;
     }
 }
@@ -282,6 +346,8 @@ bool CTableContainer::LoadOrdinaryTable(eTABLE id, CQelFileSerializer& serialize
     bool created = false;
     std::unique_ptr<CTable> table = makeTable(id, m_dwCodePage, created);
     if (!table) {
+        if (*name == '\0')
+            return true; // no table of this id: nothing to load
         // A selected table this build cannot make fails like one whose file is missing.
         CTable::CallErrorCallbackFunction("InitializeTable() failed.(Table : %s)", name);
         return false;
@@ -505,6 +571,8 @@ void CTableContainer::Destroy()
     m_mapObjectTable.clear();
     m_mapNpcSpawnTable.clear();
     m_mapMobSpawnTable.clear();
+    m_pModelToolCharData.reset();
+    m_pModelToolObjData.reset();
     m_wstrPath.clear();
     m_strPath16.clear();
     m_eLoadingMethod = CTable::LOADING_METHOD_INVALID;

@@ -26,6 +26,8 @@ class CNPCTable;
 class CNpcServerTable;
 class CMobTable;
 class CMobMovePatternTable;
+class CModelToolCharDataTable;
+class CModelToolObjDataTable;
 
 class CTableContainer
 {
@@ -159,6 +161,9 @@ public:
     CDynamicObjectTable* GetDynamicObjectTable() const;
     CMobMovePatternTable* GetMobMovePatternTable() const;
     CNpcServerTable* GetNpcServerTable() const;
+    // Two owned slots for model data; empty until someone fills them.
+    std::unique_ptr<CModelToolCharDataTable>& ModelToolCharDataSlot() { return m_pModelToolCharData; }
+    std::unique_ptr<CModelToolObjDataTable>& ModelToolObjDataSlot() { return m_pModelToolObjData; }
 
     CTable::eLOADING_METHOD GetLoadingMethod() const { return m_eLoadingMethod; }
     std::uint32_t GetCodePage() const { return m_dwCodePage; }
@@ -188,4 +193,6 @@ private:
     OBJTABLE m_mapObjectTable;
     SPAWNTABLE m_mapNpcSpawnTable;
     SPAWNTABLE m_mapMobSpawnTable;
+    std::unique_ptr<CModelToolCharDataTable> m_pModelToolCharData;
+    std::unique_ptr<CModelToolObjDataTable> m_pModelToolObjData;
 };

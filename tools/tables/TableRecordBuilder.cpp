@@ -1,5 +1,6 @@
 // Cell text to record bytes by the schema: the writer's own reading of cells,
 // independent of the table code it feeds.
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -162,6 +163,37 @@ void applyField(std::vector<std::uint8_t>& rec, const FieldSpec& f, const std::s
     case CellKind::Hex8:
         put(rec, f.offset, static_cast<std::uint8_t>(at ? defaultNumber(f) : hexValue(cell)));
         break;
+    case CellKind::ByteDouble: {
+        long long v = at ? defaultNumber(f) : decimal(cell);
+        if (!at && (v < 0 || v > 254))
+            v = defaultNumber(f);
+        put(rec, f.offset, static_cast<double>(v));
+        break;
+    }
+    case CellKind::RuleType: {
+        const long long v = at ? defaultNumber(f) : decimal(cell);
+        if (v == 1 || (v >= 100 && v <= 102))
+            rec[f.offset] = static_cast<std::uint8_t>(v == 1 ? 1 : v - 92);
+        break;
+    }
+    case CellKind::SpeechType: {
+        // The text as the 17-byte field holds it, matched by its beginning, any case.
+        std::string text = at ? std::string() : cell;
+        if (Utf8ToUtf16(text).size() >= 17)
+            text.clear();
+        std::string lower;
+        for (char ch : text)
+            lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+        std::uint8_t type = 255;
+        if (lower.rfind("fainting", 0) == 0)
+            type = 0;
+        else if (lower.rfind("idle", 0) == 0)
+            type = 1;
+        else if (lower.rfind("fighting", 0) == 0)
+            type = 2;
+        rec[f.offset] = type;
+        break;
+    }
     case CellKind::Double:
         put(rec, f.offset, at ? std::strtod(f.def.c_str(), nullptr) : static_cast<double>(doubleValue(cell)));
         break;

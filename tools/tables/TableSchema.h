@@ -32,6 +32,9 @@ enum class CellKind
     ByteFloat,   // byte reading stored as an f32
     WordMillis,  // word reading stored × 1000 in a u32
     Hex8,        // u8 hexadecimal (low 8 bits), "@" gives the default
+    ByteDouble,  // byte reading stored as an f64
+    RuleType,    // byte reading mapped 1 to 1, 100 to 8, 101 to 9, 102 to 10; others leave the byte
+    SpeechType,  // u8 situation of a speech text: 0 fainting, 1 idle, 2 fighting, else 255
     Ignore,
 };
 

@@ -814,6 +814,448 @@ const char* const kItemDisassemble = R"(
 Tblidx tblidx 0 0xFFFFFFFF
 )";
 
+const char* const kDirectionLink = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Function_Name str 4 257
+Note str 261 33
+Type byte 294 255
+Animation_ID tblidx 296 0xFFFFFFFF
+Direction_Func_Flag hex8 300
+)";
+
+const char* const kScriptLink = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Value strw 4 65
+Type byte 134 255
+Action byte 135 255
+)";
+
+const char* const kNpcSpeech = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Dialog_Group tblidx 4 0xFFFFFFFF
+Dialog_Type str 8 17
+Rate byte 25 255
+Text_Index tblidx 28 0xFFFFFFFF
+Ballon_Type byte 32 255
+Display_Time tblidx 36 0xFFFFFFFF
+Note str 40 33
+Dialog_Type speechtype 73
+)";
+
+const char* const kItemRecipe = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Validity_Able bool 4 0
+Name tblidx 8 0xFFFFFFFF
+Recipe_Type byte 12 255
+Need_Mix_Level byte 13 255
+Need_Mix_Kolda tblidx 16 0xFFFFFFFF
+Create_Item_Tblidx_%d{1-3,8} tblidx 20 0xFFFFFFFF
+Create_Item_Rate_%d{1-3,8} byte 24 255
+Material_Tblidx_%d{1-5,8} tblidx 44 0xFFFFFFFF
+Material_Quantity_%d{1-5,8} byte 48 255
+)";
+
+const char* const kItemMixMachine = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Validity_Able bool 4 0
+Name tblidx 8 0xFFFFFFFF
+Machine_Type byte 12 255
+Function_Bit_Flag hex16 14
+Mix_Kolda_Discount_Rate byte 16 255
+Dynamic_Object_Tblidx tblidx 20 0xFFFFFFFF
+Built_In_Recipe_Tblidx_%d{1-3,4} tblidx 24 0xFFFFFFFF
+)";
+
+const char* const kItemMixExp = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kSetItem = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Validity_Able bool 4 0
+Semi_Set_Option tblidx 8 0xFFFFFFFF
+Full_Set_Option tblidx 12 0xFFFFFFFF
+Item_Tblidx_%d{1-3,4} tblidx 16 0xFFFFFFFF
+)";
+
+const char* const kUseItem = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Use_Item_Active_Type byte 4 255
+Buff_Group byte 5 255
+Buff_Keep_Type byte 6 255
+Cool_Time_Bit_Flag hex32 8
+Function_Bit_Flag hex16 12
+Use_Restriction_Rule_Bit_Flag hex32 16
+Use_Allow_Rule_Bit_Flag hex32 20
+Appoint_Target byte 24 255
+Apply_Target byte 25 255
+Apply_Target_Index tblidx 28 0xFFFFFFFF
+Apply_Target_Max byte 32 255
+Apply_Range byte 33 255
+Apply_Area_Size_1 byte 34 255
+Apply_Area_Size_2 byte 35 255
+Need_State_Bit_Flag hex16 36 0xFFFF
+System_Effect_1 tblidx 40 0xFFFFFFFF
+System_Effect_2 tblidx 44 0xFFFFFFFF
+System_Effect_Type_1 byte 48 255
+System_Effect_Type_2 byte 49 255
+System_Effect_Value_1 double 52 1.7976931348623157e308
+System_Effect_Value_2 double 60 1.7976931348623157e308
+Require_LP word32 68 0
+Require_EP word 72 0
+Require_RP_Ball byte 74 0
+Keep_Effect bool 100 0
+Use_Range_Min byte 101 0
+Use_Range_Max byte 108 0
+Use_Info_Text tblidx 116 0xFFFFFFFF
+Casting_Effect str 120 33
+Action_Effect str 153 33
+Casting_Animation_Start word 186 0xFFFF
+Casting_Animation_Loop word 188 0xFFFF
+Action_Animation_Index word 190 0xFFFF
+Action_Loop_Animation_Index word 192 0xFFFF
+Action_End_Animation_Index word 194 0xFFFF
+Casting_Effect_Position byte 196 255
+Action_Effect_Position byte 197 255
+UseWorld_Index tblidx 200 0xFFFFFFFF
+UseLoc_X float 204 max
+UseLoc_Z float 208 max
+UseLoc_Radius float 212 max
+RequiredQuestID word 216 0xFFFF
+Casting_Time float 76 0
+Casting_Time floatms 80 0
+Cool_Time word32 84 0
+Cool_Time wordms 88 0
+Keep_Time tblidx 92 0xFFFFFFFF
+Keep_Time ms 96 0xFFFFFFFF
+Use_Range_Min bytef 104 0
+Use_Range_Max bytef 112 0
+)";
+
+const char* const kQMXItem = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Item_Tblidx tblidx 4 0xFFFFFFFF
+On_Sale bool 9 0
+Cash tblidx 12 0xFFFFFFFF
+Item_Stack_Count byte 16 255
+Display_Bit_Flag hex16 18
+)";
+
+const char* const kMerchant = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Name_Text strw 4 17
+Sell_Type byte 38 255
+Tab_Name tblidx 40 0xFFFFFFFF
+Need_Mileage tblidx 44 0xFFFFFFFF
+Item_Tblidx_%d{1-36,4} tblidx 48 0xFFFFFFFF
+Need_Item_Tindex_%d{1-36,4} tblidx 192 0xFFFFFFFF
+Need_Item_Stack_%d{1-36,1} byte 336 255
+Need_Kolda_%d{1-36,4} tblidx 372 0xFFFFFFFF
+)";
+
+const char* const kCharTitle = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Name tblidx 4 0xFFFFFFFF
+Contents_Type byte 8 255
+Direct_Type byte 9 255
+Bone_Name strw 10 513
+Effect_Name strw 1036 513
+Effect_Sound strw 2062 513
+System_Effect_Tblidx%d{1-3,4} tblidx 3088 0xFFFFFFFF
+System_Effect_Type%d{1-3,1} byte 3100 255
+System_Effect_Value%d{1-3,8} bytedouble 3104 255
+)";
+
+const char* const kCharm = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Drop_Rate word 4 0xFFFF
+EXP word 6 0xFFFF
+RP_Sharing word 8 0xFFFF
+Cool_Time word 10 0xFFFF
+Keep_Time word 12 0xFFFF
+Need_Kolda tblidx 20 0
+Dice_Min byte 24 0
+Dice_Max byte 25 255
+Charm_Type_Bit_Flag byte 26 0
+Keep_Time wordms 16 0xFFFF
+)";
+
+const char* const kAirCostume = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kVehicle = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Model_Name str 4 33
+SRP_Type byte 37 255
+Speed byte 38 255
+Vehicle_Type byte 39 255
+Run_Height word 40 0xFFFF
+Personnel byte 42 255
+)";
+
+const char* const kDungeon = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Dungeon_Type byte 4 255
+Max_Member byte 5 255
+Link_World tblidx 8 0xFFFFFFFF
+Min_Level byte 12 255
+Max_Level byte 13 255
+Need_Item tblidx 16 0xFFFFFFFF
+Honor_Point tblidx 20 0xFFFFFFFF
+Wps_Tblidx tblidx 24 0xFFFFFFFF
+Open_Cine tblidx 28 0xFFFFFFFF
+Group_Index tblidx 32 0xFFFFFFFF
+)";
+
+const char* const kHelp = R"(
+Help_Tblidx tblidx 0 0xFFFFFFFF
+Category byte 4 255
+Help_Title tblidx 8 0xFFFFFFFF
+Tumo_Hint tblidx 12 0xFFFFFFFF
+Help_HTML_Name strw 16 33
+Condition_Check byte 82 255
+)";
+
+const char* const kGuideHint = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Type byte 4 255
+WidthPosition byte 5 255
+HeightPosition byte 6 255
+WidthSize word 8 0xFFFF
+HeightSize word 10 0xFFFF
+Resource str 12 33
+Note str 45 33
+Auto_Show bool 78 0
+)";
+
+const char* const kWishgem = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Altar_Group tblidx 4 0xFFFFFFFF
+Ball_Type byte 8 255
+Ball_1_Tblidx tblidx 12 0xFFFFFFFF
+Ball_2_Tblidx tblidx 16 0xFFFFFFFF
+Ball_3_Tblidx tblidx 20 0xFFFFFFFF
+Ball_4_Tblidx tblidx 24 0xFFFFFFFF
+Ball_5_Tblidx tblidx 28 0xFFFFFFFF
+Ball_6_Tblidx tblidx 32 0xFFFFFFFF
+Ball_7_Tblidx tblidx 36 0xFFFFFFFF
+Ball_Drop_Tblidx tblidx 40 0xFFFFFFFF
+Ball_Junk_Tblidx tblidx 44 0xFFFFFFFF
+Start_Dialog tblidx 48 0xFFFFFFFF
+End_Dialog tblidx 52 0xFFFFFFFF
+Timeover_End_Dialog tblidx 56 0xFFFFFFFF
+Hurry_Dialog tblidx 60 0xFFFFFFFF
+Timeover_Dialog tblidx 64 0xFFFFFFFF
+No_Repeat_Dialog tblidx 68 0xFFFFFFFF
+Inventory_Full_Dialog tblidx 72 0xFFFFFFFF
+Skill_Overlap_Dialog tblidx 76 0xFFFFFFFF
+Skill_Shortage_Of_LV_Dialog tblidx 80 0xFFFFFFFF
+Djinn_NPC_Tblidx tblidx 84 0xFFFFFFFF
+Default_Summon_Chat tblidx 88 0xFFFFFFFF
+Appear_Dir_X float 92 max
+Appear_Dir_Z float 96 max
+)";
+
+const char* const kWishgemReward = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Ball_Type byte 4 255
+Reward_Category_Depth byte 5 255
+Reward_Category_Name tblidx 8 0xFFFFFFFF
+Reward_Category_Dialog tblidx 12 0xFFFFFFFF
+Reward_Type byte 16 255
+Reward_Name tblidx 20 0xFFFFFFFF
+Reward_Link_Tblidx tblidx 24 0xFFFFFFFF
+Reward_Kolda tblidx 28 0xFFFFFFFF
+Reward_Dialog_1 tblidx 32 0xFFFFFFFF
+Reward_Dialog_2 tblidx 36 0xFFFFFFFF
+class_bit tblidx 40 0xFFFFFFFF
+)";
+
+const char* const kDojo = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Zone_Tblidx tblidx 4 0xFFFFFFFF
+Object_Tblidx_%d{1-4,4} tblidx 8 0xFFFFFFFF
+Map_Name tblidx 24 0xFFFFFFFF
+Receive_Hour byte 28 255
+Receive_Minute byte 29 255
+Repeat_Type byte 30 255
+Repeat_Time byte 31 255
+Week_Bit_Flag hex16 32
+Receive_Duration byte 34 255
+Reject_Duration byte 35 255
+Standby_Duration byte 36 255
+Initial_Duration byte 37 255
+Ready_Duration byte 38 255
+Battle_Duration byte 39 255
+Receive_Point tblidx 40 0xFFFFFFFF
+Receive_Kelto tblidx 44 0xFFFFFFFF
+Controller_Tblidx tblidx 48 0xFFFFFFFF
+Battle_Point_Goal tblidx 52 0xFFFFFFFF
+Battle_Point_Get tblidx 56 0xFFFFFFFF
+Battle_Point_Charge tblidx 60 0xFFFFFFFF
+Charge_Point_Goal tblidx 64 0xFFFFFFFF
+Charge_Time tblidx 68 0xFFFFFFFF
+Charge_Time_Point tblidx 72 0xFFFFFFFF
+Rock_Tblidx tblidx 76 0xFFFFFFFF
+Get_Point%d{1-5,8} tblidx 80 0xFFFFFFFF
+Get_Rock%d{1-5,8} byte 84 255
+)";
+
+const char* const kJxq = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Name tblidx 4 0xFFFFFFFF
+Level_Min byte 8 0
+Level_Max byte 9 255
+Admission_Bit_Flag hex16 10
+Admission_Num_Min byte 12 1
+Admission_Num_Max byte 13 255
+Condition_Tblidx%d{1-10,4} tblidx 16 0xFFFFFFFF
+Mission_Tblidx%d{1-5,4} tblidx 56 0xFFFFFFFF
+Prologue_Cinematic_Tblidx tblidx 76 0xFFFFFFFF
+Prologue_Text tblidx 80 0xFFFFFFFF
+World_Tblidx tblidx 84 0xFFFFFFFF
+)";
+
+const char* const kItemGroupList = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kItemBagList = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kMascot = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kMascotGrade = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kMascotStatus = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kJxqMission = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kSlotMachine = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+)";
+
+const char* const kTimeQuest = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Type byte 4 255
+Difficultyflag hex8 5
+StartTime tblidx 8 0xFFFFFFFF
+Start_Character_Direction tblidx 12 0xFFFFFFFF
+Start_Object_Index tblidx 16 0xFFFFFFFF
+Start_Trigger_Id tblidx 20 0xFFFFFFFF
+Start_Trigger_Direction_State%d{1-10,1} byte 24 255
+Arrive_Character_Direction tblidx 36 0xFFFFFFFF
+Arrive_Object_Index tblidx 40 0xFFFFFFFF
+Arrive_Trigger_Id tblidx 44 0xFFFFFFFF
+Leave_Character_Direction tblidx 48 0xFFFFFFFF
+Leave_Object_Index tblidx 52 0xFFFFFFFF
+Leave_Trigger_Id tblidx 56 0xFFFFFFFF
+DayRecord_MailIndex tblidx 60 0xFFFFFFFF
+BestRecord_MailIndex tblidx 64 0xFFFFFFFF
+Reset_Time byte 68 255
+Prologue_Direction strw 70 33
+Open_Cine tblidx 268 0xFFFFFFFF
+Stage_BGM1 strw 276 33
+Stage_BGM2 strw 342 33
+Last_BGM strw 408 33
+Note ignore 0
+QuestStringTblidx_Easy tblidx 140 0xFFFFFFFF
+WorldTblidx_Easy tblidx 144 0xFFFFFFFF
+ScriptTblidx_Easy tblidx 148 0xFFFFFFFF
+MinMemberCount_Easy byte 152 255
+MaxMemberCount_Easy byte 153 255
+MinMemberLevel_Easy byte 154 255
+MaxMemberLevel_Easy byte 155 255
+LimitTime_Easy tblidx 156 0xFFFFFFFF
+NeedKolda_Easy tblidx 160 0xFFFFFFFF
+NeedItem_Easy tblidx 164 0xFFFFFFFF
+NeedLimitCount_Easy byte 168 255
+World_Count_Easy byte 169 255
+DayRecord_Reward_Easy tblidx 172 0xFFFFFFFF
+BestRecord_Reward_Easy tblidx 176 0xFFFFFFFF
+Name_Normal tblidx 180 0xFFFFFFFF
+QuestStringTblidx_Normal tblidx 184 0xFFFFFFFF
+WorldTblidx_Normal tblidx 188 0xFFFFFFFF
+ScriptTblidx_Normal tblidx 192 0xFFFFFFFF
+MinMemberCount_Normal byte 196 255
+MaxMemberCount_Normal byte 197 255
+MinMemberLevel_Normal byte 198 255
+MaxMemberLevel_Normal byte 199 255
+LimitTime_Normal tblidx 200 0xFFFFFFFF
+NeedKolda_Normal tblidx 204 0xFFFFFFFF
+NeedItem_Normal tblidx 208 0xFFFFFFFF
+NeedLimitCount_Normal byte 212 255
+World_Count_Normal byte 213 255
+DayRecord_Reward_Normal tblidx 216 0xFFFFFFFF
+BestRecord_Reward_Normal tblidx 220 0xFFFFFFFF
+Name_Hard tblidx 224 0xFFFFFFFF
+QuestStringTblidx_Hard tblidx 228 0xFFFFFFFF
+WorldTblidx_Hard tblidx 232 0xFFFFFFFF
+ScriptTblidx_Hard tblidx 236 0xFFFFFFFF
+MinMemberCount_Hard byte 240 255
+MaxMemberCount_Hard byte 241 255
+MinMemberLevel_Hard byte 242 255
+MaxMemberLevel_Hard byte 243 255
+LimitTime_Hard tblidx 244 0xFFFFFFFF
+NeedKolda_Hard tblidx 248 0xFFFFFFFF
+NeedItem_Hard tblidx 252 0xFFFFFFFF
+NeedLimitCount_Hard byte 256 255
+World_Count_Hard byte 257 255
+DayRecord_Reward_Hard tblidx 260 0xFFFFFFFF
+BestRecord_Reward_Hard tblidx 264 0xFFFFFFFF
+)";
+
+const char* const kRankBattle = R"(
+Tblidx tblidx 0 0xFFFFFFFF
+Battle_Mode byte 5 255
+Name strw 8 129
+Map_Index tblidx 268 0xFFFFFFFF
+Need_Item tblidx 272 0xFFFFFFFF
+Need_Kolda tblidx 276 0xFFFFFFFF
+Min_Level byte 280 255
+Max_Level byte 281 255
+Battle_Count byte 282 255
+WaitTime tblidx 284 0xFFFFFFFF
+DirectionTime tblidx 288 0xFFFFFFFF
+MatchReadyTime tblidx 292 0xFFFFFFFF
+StageReadyTime tblidx 296 0xFFFFFFFF
+StageRunTime tblidx 300 0xFFFFFFFF
+StageFinishTime tblidx 304 0xFFFFFFFF
+MatchFinishTime tblidx 308 0xFFFFFFFF
+BossDirection_Time tblidx 312 0xFFFFFFFF
+BossKill_Time tblidx 316 0xFFFFFFFF
+BossEndingTime tblidx 320 0xFFFFFFFF
+EndTime tblidx 324 0xFFFFFFFF
+KO_Score char 328 0
+OutofArea_Score char 329 0
+Pointwin_Score char 330 0
+Draw_Score char 331 0
+Lost_Score char 332 0
+Excellent_Result char 333 0
+Greate_Result char 334 0
+Good_Result char 335 0
+Draw_Result char 336 0
+Lost_Result char 337 0
+PerfectWinner_Score char 338 0
+NormalWinner_Score char 339 0
+Day_Entry_Num byte 422 255
+OutSide_Able bool 423 0
+Info_Index tblidx 460 0xFFFFFFFF
+StageMinClearTime tblidx 464 0xFFFFFFFF
+Rule_Type ruletype 4 255
+)";
+
+
 CellKind kindOf(const std::string& word)
 {
     static const std::map<std::string, CellKind> kinds = {
@@ -824,7 +1266,8 @@ CellKind kindOf(const std::string& word)
         {"states", CellKind::StateRow}, {"path", CellKind::Path},   {"ignore", CellKind::Ignore},
         {"double", CellKind::Double}, {"char", CellKind::Char},     {"floatms", CellKind::FloatMillis},
         {"bytef", CellKind::ByteFloat}, {"wordms", CellKind::WordMillis},
-        {"hex8", CellKind::Hex8}};
+        {"hex8", CellKind::Hex8}, {"speechtype", CellKind::SpeechType},
+        {"bytedouble", CellKind::ByteDouble}, {"ruletype", CellKind::RuleType}};
     auto it = kinds.find(word);
     if (it == kinds.end())
         throw std::runtime_error("unknown cell kind " + word);
@@ -926,6 +1369,37 @@ const std::map<std::string, TableSchema>& schemas()
         add(make("CItemEnchantTable", 116, {kItemEnchant}));
         add(make("CItemUpgradeRateNewTable", 32, {kItemUpgradeRateNew}));
         add(make("CItemDisassembleTable", 20, {kItemDisassemble}));
+        add(make("CDirectionLinkTable", 304, {kDirectionLink}));
+        add(make("CScriptLinkTable", 136, {kScriptLink}));
+        add(make("CNpcSpeechTable", 76, {kNpcSpeech}));
+        add(make("CItemRecipeTable", 84, {kItemRecipe}));
+        add(make("CItemMixMachineTable", 36, {kItemMixMachine}));
+        add(make("CItemMixExpTable", 12, {kItemMixExp}));
+        add(make("CSetItemTable", 28, {kSetItem}));
+        add(make("CUseItemTable", 220, {kUseItem}));
+        add(make("CQMXItemTable", 20, {kQMXItem}));
+        add(make("CMerchantTable", 516, {kMerchant}));
+        add(make("CCharTitleTable", 3128, {kCharTitle}));
+        add(make("CCharmTable", 28, {kCharm}));
+        add(make("CAirCostumeTable", 192, {kAirCostume}));
+        add(make("CVehicleTable", 44, {kVehicle}));
+        add(make("CDungeonTable", 36, {kDungeon}));
+        add(make("CHelpTable", 84, {kHelp}));
+        add(make("CGuideHintTable", 80, {kGuideHint}));
+        add(make("CWishgemTable", 100, {kWishgem}));
+        add(make("CWishgemRewardTable", 44, {kWishgemReward}));
+        add(make("CDojoTable", 120, {kDojo}));
+        add(make("CJxqTable", 88, {kJxq}));
+        add(make("CItemGroupListTable", 296, {kItemGroupList}));
+        add(make("CItemBagListTable", 256, {kItemBagList}));
+        add(make("CMascotTable", 116, {kMascot}));
+        add(make("CMascotGradeTable", 16, {kMascotGrade}));
+        add(make("CMascotStatusTable", 136, {kMascotStatus}));
+        add(make("CJxqMissionTable", 632, {kJxqMission}));
+        add(make("CSlotMachineTable", 220, {kSlotMachine}));
+        add(make("CTimeQuestTable", 476, {kTimeQuest}));
+        add(make("CRankBattleTable", 468, {kRankBattle}));
+
         return m;
     }();
     return all;

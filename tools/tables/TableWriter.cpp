@@ -148,6 +148,26 @@ std::string CTableWriter::CommonConfigToXml(const std::vector<CommonConfigEntry>
     return ToXml(data);
 }
 
+std::vector<std::uint8_t> CTableWriter::TolvarToBinary(const std::vector<CommonConfigEntry>& rows)
+{
+    return CommonConfigToBinary(rows);
+}
+
+std::string CTableWriter::TolvarToXml(const std::vector<CommonConfigEntry>& rows)
+{
+    TableData data;
+    data.columns = {"Tblidx", "Name"};
+    for (int n = 1; n <= 10; ++n)
+        data.columns.push_back("Value" + std::to_string(n));
+    for (const auto& row : rows) {
+        std::vector<std::string> cells = {std::to_string(row.index)};
+        for (const std::string& text : row.texts)
+            cells.push_back(text.empty() ? "@" : text);
+        data.rows.push_back(std::move(cells));
+    }
+    return ToXml(data);
+}
+
 std::vector<std::uint8_t> CTableWriter::QuestTextToBinary(
     const std::vector<std::pair<std::uint32_t, std::string>>& texts)
 {

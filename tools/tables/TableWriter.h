@@ -48,6 +48,10 @@ public:
     // count of UTF-16 units and the units. The XML form holds the indexes alone.
     static std::vector<std::uint8_t> CommonConfigToBinary(const std::vector<CommonConfigEntry>& entries);
     static std::string CommonConfigToXml(const std::vector<CommonConfigEntry>& entries);
+    // The tournament table's rows (index, name, ten values): the same layout in
+    // its binary form, and the columns "Tblidx", "Name", "Value1" to "Value10" in XML.
+    static std::vector<std::uint8_t> TolvarToBinary(const std::vector<CommonConfigEntry>& rows);
+    static std::string TolvarToXml(const std::vector<CommonConfigEntry>& rows);
     // Quest texts: header byte 1, then per text its u32 index, a u16 count of
     // UTF-16 units and the units.
     static std::vector<std::uint8_t> QuestTextToBinary(const std::vector<std::pair<std::uint32_t, std::string>>& texts);

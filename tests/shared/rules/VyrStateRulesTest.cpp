@@ -212,6 +212,15 @@ TEST(VyrCharState, CountedDetailsAreCheckedAgainstTheBody)
         EXPECT_EQ(to[0], 0);
         EXPECT_EQ(GetCharStateSize(body.get(), bytes.size()), 0u);
     }
+    // A body longer than its state needs: only the state's bytes are copied.
+    auto longer = stateBytes(2, 400, 0x33);
+    auto longBody = exactCopy(longer);
+    std::memset(destination.get(), 0, sizeof(sCHARSTATE));
+    ASSERT_NE(CopyCharState(destination.get(), reinterpret_cast<const sCHARSTATE*>(longBody.get()), longer.size()),
+              nullptr);
+    EXPECT_EQ(to[50], 0x33);
+    EXPECT_EQ(to[51], 0);
+    EXPECT_EQ(GetCharStateSize(longBody.get(), longer.size()), kCharStateCommonBytes);
     // The largest combo detail fits the record.
     auto biggest = stateBytes(23, kCharStateMaxBytes, 0x22);
     biggest[61] = 255;

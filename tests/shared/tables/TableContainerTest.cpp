@@ -2,6 +2,8 @@
 // form's checks and the per-world file names.
 #include <cstring>
 
+#include "shared/tables/ModelToolCharDataTable.h"
+#include "shared/tables/ModelToolObjDataTable.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/rules/QelBitFlagManager.h"
 #include "shared/crypto/QelCipher.h"
@@ -71,17 +73,6 @@ TEST_F(TableContainerTest, EmptySelectionAndIdsWithoutTable)
     EXPECT_TRUE(create(CTable::LOADING_METHOD_BINARY));
     EXPECT_EQ(container.GetWorldTable(), nullptr);
     EXPECT_EQ(container.BeginObjectTable(), container.EndObjectTable());
-}
-
-TEST_F(TableContainerTest, ASelectedTableThatCannotBeMadeFailsTheLoad)
-{
-    table_test::ReportSink sink;
-    write("CNPCTable", "Table_NPC_Data", kNpcs);
-    select(CTableContainer::TABLE_NPC, "Table_NPC_Data");
-    select(CTableContainer::TABLE_ITEM, "Table_Item_Data"); // no table class of this id in this build
-    EXPECT_FALSE(create(CTable::LOADING_METHOD_BINARY));
-    EXPECT_TRUE(sink.Contains("InitializeTable() failed.(Table : CItemTable)"));
-    EXPECT_EQ(container.GetNpcTable(), nullptr);
 }
 
 TEST_F(TableContainerTest, ThirdTableFailingLeavesTheContainerEmpty)
@@ -173,6 +164,26 @@ TEST_F(TableContainerTest, FileNameList)
     EXPECT_TRUE(list.SetFileName(3, "Table_MOB_Data"));
     EXPECT_EQ(std::u16string(list.GetFileNameW(3)), u"Table_MOB_Data");
     EXPECT_EQ(std::wstring(list.GetFileNameWchar(3)), L"Table_MOB_Data");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableContainerModelData, SlotsStartEmptyAndDestroyReleasesThem)
+{
+    CTableContainer container;
+    EXPECT_EQ(container.ModelToolCharDataSlot(), nullptr);
+    EXPECT_EQ(container.ModelToolObjDataSlot(), nullptr);
+    container.ModelToolCharDataSlot() = std::make_unique<CModelToolCharDataTable>();
+    auto& chars = *container.ModelToolCharDataSlot();
+    EXPECT_TRUE(chars.Add("goku", std::make_unique<CModelToolCharDataTable::BLOCK>(4, 1)));
+    EXPECT_FALSE(chars.Add("goku", std::make_unique<CModelToolCharDataTable::BLOCK>(2, 2)));
+    ASSERT_NE(chars.Find("goku"), nullptr);
+    EXPECT_EQ(chars.Find("goku")->size(), 4u);
+    EXPECT_EQ(chars.Find("vegeta"), nullptr);
+    container.Destroy();
+    EXPECT_EQ(container.ModelToolCharDataSlot(), nullptr);
 }
 
 } // namespace

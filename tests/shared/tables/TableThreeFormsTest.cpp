@@ -14,6 +14,7 @@
 #include "shared/tables/TableFileNameList.h"
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
+#include "shared/tables/TolvarTable.h"
 #include "tests/shared/tables/TableTestSupport.h"
 #include "tests/support/TempFolder.h"
 
@@ -61,7 +62,9 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             case CellKind::Bool: row.push_back((n + r) % 2 ? "1" : "0"); break;
             case CellKind::Hex32:
             case CellKind::Hex16:
-            case CellKind::Hex8: row.push_back("1A" + std::to_string(r)); break;
+            case CellKind::Hex8:
+            case CellKind::SpeechType:
+            case CellKind::RuleType: row.push_back("1A" + std::to_string(r)); break;
             case CellKind::Str: row.push_back("s" + std::to_string(n) + "_" + std::to_string(r)); break;
             case CellKind::StrW: row.push_back("w\xC3\xA9" + std::to_string(n) + "_" + std::to_string(r)); break;
             case CellKind::Millis: row.push_back(std::to_string(30 + r)); break;
@@ -72,7 +75,8 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
             case CellKind::Char: row.push_back(std::to_string(r - n % 7)); break;
             case CellKind::FloatMillis:
             case CellKind::WordMillis:
-            case CellKind::ByteFloat: row.push_back("3"); break;
+            case CellKind::ByteFloat:
+            case CellKind::ByteDouble: row.push_back("3"); break;
             }
         }
         data.rows.push_back(std::move(row));
@@ -139,6 +143,41 @@ const std::vector<TableCase>& cases()
         {"CItemUpgradeRateNewTable", CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW, "Table_Item_Upgrade_Rate_New_Data",
          {}},
         {"CItemDisassembleTable", CTableContainer::TABLE_ITEM_DISASSEMBLE, "table_item_disassemble_data", {}},
+        {"CDirectionLinkTable", CTableContainer::TABLE_DIRECTION_LINK, "Table_Direction_Link_Data",
+         {{"Direction_Func_Flag", {"2", "4", "@"}}}},
+        {"CScriptLinkTable", CTableContainer::TABLE_SCRIPT_LINK, "Table_Script_Link_Data", {}},
+        {"CItemRecipeTable", CTableContainer::TABLE_ITEM_RECIPE, "Table_Item_Recipe_Data", {}},
+        {"CItemMixMachineTable", CTableContainer::TABLE_ITEM_MIX_MACHINE, "Table_Item_Mix_Machine_Data", {}},
+        {"CItemMixExpTable", CTableContainer::TABLE_ITEM_MIX_EXP, "Table_Item_Mix_Exp_Data", {}},
+        {"CSetItemTable", CTableContainer::TABLE_SET_ITEM, "Table_Set_Item_Data", {{"Validity_Able", {"1"}}}},
+        {"CItemGroupListTable", CTableContainer::TABLE_ITEM_GROUP_LIST, "Table_Item_Group_List_Data", {}},
+        {"CItemBagListTable", CTableContainer::TABLE_ITEM_BAG_LIST, "Table_Item_Bag_List_Data", {}},
+        {"CUseItemTable", CTableContainer::TABLE_USE_ITEM, "Table_Use_Item_Data",
+         {{"Casting_Time", {"2", "@", "0.0015"}}, {"Keep_Time", {"30", "@", "4294968"}}}},
+        {"CQMXItemTable", CTableContainer::TABLE_QMX_ITEM, "table_qmx_item_data", {}},
+        {"CMerchantTable", CTableContainer::TABLE_MERCHANT, "Table_Merchant_Data", {}},
+        {"CCharTitleTable", CTableContainer::TABLE_CHAR_TITLE, "Table_CharTitle_Data",
+         {{"System_Effect_Value2", {"40", "300", "@"}}}},
+        {"CCharmTable", CTableContainer::TABLE_CHARM, "Table_Charm_Data", {}},
+        {"CAirCostumeTable", CTableContainer::TABLE_AIR_COSTUME, "Table_Aircostume_Data", {}},
+        {"CVehicleTable", CTableContainer::TABLE_VEHICLE, "Table_Vehicle_Data", {}},
+        {"CMascotTable", CTableContainer::TABLE_MASCOT, "Table_Mascot_Data", {}},
+        {"CMascotGradeTable", CTableContainer::TABLE_MASCOT_GRADE, "Table_Mascot_Grade_Data", {}},
+        {"CMascotStatusTable", CTableContainer::TABLE_MASCOT_STATUS, "Table_Mascot_Status_Data", {}},
+        {"CDungeonTable", CTableContainer::TABLE_DUNGEON, "Table_Dungeon_Data", {}},
+        {"CHelpTable", CTableContainer::TABLE_HELP, "Table_Help_Data", {}},
+        {"CGuideHintTable", CTableContainer::TABLE_GUIDE_HINT, "Table_Guide_Hint_Data", {}},
+        {"CWishgemTable", CTableContainer::TABLE_WISHGEM, "Table_Wish_Gem_Data", {{"Ball_Type", {"1", "2", "0"}}}},
+        {"CWishgemRewardTable", CTableContainer::TABLE_WISHGEM_REWARD, "Table_WGM_Reward_Data", {}},
+        {"CDojoTable", CTableContainer::TABLE_DOJO, "Table_Dojo_Data", {}},
+        {"CJxqTable", CTableContainer::TABLE_JXQ, "table_jxq_data", {}},
+        {"CJxqMissionTable", CTableContainer::TABLE_JXQ_MISSION, "Table_Jxq_Mission_Data", {}},
+        {"CSlotMachineTable", CTableContainer::TABLE_SLOT_MACHINE, "Table_Slot_Machine_Data", {}},
+        {"CTimeQuestTable", CTableContainer::TABLE_TIMEQUEST, "Table_VUR_Data", {}},
+        {"CRankBattleTable", CTableContainer::TABLE_RANKBATTLE, "Table_RankBattle_Data",
+         {{"Rule_Type", {"1", "100", "102"}}}},
+        {"CNpcSpeechTable", CTableContainer::TABLE_NPC_SPEECH, "Table_NPC_Speech_Data",
+         {{"Dialog_Type", {"Idle", "fighting!", "Other"}}, {"Rate", {"30"}}, {"Dialog_Group", {"5"}}}},
     };
     return all;
 }
@@ -178,6 +217,8 @@ protected:
                       CTableWriter::QuestTextToBinary(questTexts()));
         writeOwnForms("table_common_config_data", CTableWriter::CommonConfigToXml(commonConfig()),
                       CTableWriter::CommonConfigToBinary(commonConfig()));
+        writeOwnForms("Table_Oskarutolvar_Data", CTableWriter::TolvarToXml(tolvarRows()),
+                      CTableWriter::TolvarToBinary(tolvarRows()));
     }
 
     static std::vector<std::pair<std::uint32_t, std::string>> questTexts()
@@ -191,6 +232,21 @@ protected:
         entries[0].index = 4;
         entries[1].index = 2;
         return entries;
+    }
+    static std::vector<vyr_tables::CommonConfigEntry> tolvarRows()
+    {
+        std::vector<vyr_tables::CommonConfigEntry> rows(3);
+        rows[0].index = 1;
+        rows[0].texts[0] = "OpenHour";
+        rows[0].texts[1] = "20";
+        rows[1].index = 2;
+        rows[1].texts[0] = "Open_Notice";
+        rows[1].texts[1] = "Tournament opens";
+        rows[2].index = 3;
+        rows[2].texts[0] = "Major_Location";
+        for (int k = 1; k <= 6; ++k)
+            rows[2].texts[k] = std::to_string(k + 2);
+        return rows;
     }
     static void writeOwnForms(const char* name, const std::string& xml, const std::vector<std::uint8_t>& binary)
     {
@@ -221,6 +277,8 @@ protected:
         selection.Set(CTableContainer::TABLE_QUEST_TEXT_DATA);
         names.SetFileName(CTableContainer::TABLE_QUEST_TEXT_DATA, "Table_Quest_Text_Data");
         selection.Set(CTableContainer::TABLE_COMMON_CONFIG);
+        selection.Set(CTableContainer::TABLE_TOLVAR);
+        names.SetFileName(CTableContainer::TABLE_TOLVAR, "Table_Oskarutolvar_Data");
         names.SetFileName(CTableContainer::TABLE_COMMON_CONFIG, "table_common_config_data");
         names.SetFileName(CTableContainer::TABLE_TEXT_ALL, "Table_Text_All_Data");
         CTableContainer::SetTableKey(table_test::kTestKey);
@@ -290,11 +348,28 @@ TEST_F(TableThreeForms, EveryFormLoadsTheSameRecords)
         EXPECT_EQ(config->GetNumberOfTables(), 2u);
         ASSERT_NE(config->FindCommonConfig(4), nullptr);
         EXPECT_EQ(config->FindCommonConfig(4)->adwValue[9], 0xFFFFFFFFu);
+        auto* tolvar = static_cast<CTolvarTable*>(c->GetTable(CTableContainer::TABLE_TOLVAR));
+        ASSERT_NE(tolvar, nullptr);
+        EXPECT_EQ(tolvar->GetNumberOfTables(), 3u);
+        EXPECT_EQ(tolvar->GetSettings()->byOpenHour, 20);
+        EXPECT_EQ(std::u16string(tolvar->GetSettings()->wszOpenNotice), u"Tournament opens");
+        EXPECT_EQ(tolvar->GetSettings()->asMajorLocation[3].fDirZ, 8.0f);
     }
     int sequence = 0;
     for (auto it = xml->BeginObjectTable(); it != xml->EndObjectTable(); ++it)
         ++sequence;
     EXPECT_EQ(sequence, 2);
+}
+
+TEST_F(TableThreeForms, EveryTableKindIsInTheDataSet)
+{
+    // Every id the container makes a table for is loaded by the data set above.
+    auto rdf = load(CTable::LOADING_METHOD_BINARY);
+    for (unsigned id = 0; id < CTableContainer::TABLE_COUNT; ++id) {
+        const auto table = static_cast<CTableContainer::eTABLE>(id);
+        if (CTableContainer::MakeTable(table, 65001) != nullptr)
+            EXPECT_NE(rdf->GetTable(table), nullptr) << id;
+    }
 }
 
 TEST_F(TableThreeForms, BinaryLoadThenSaveIsStable)

@@ -1,0 +1,34 @@
+// Cash-shop items.
+#pragma once
+
+#include "shared/tables/TableColumnConvention.h"
+
+struct sQMX_ITEM_TBLDAT : public sTBLDAT
+{
+    std::uint32_t dwItem_Tblidx;
+    std::uint8_t abyReserved0[1];
+    bool bOn_Sale;
+    std::uint8_t abyReserved1[2];
+    std::uint32_t dwCash;
+    std::uint8_t byItem_Stack_Count;
+    std::uint8_t abyReserved2[1];
+    std::uint16_t wDisplay_Bit_Flag;
+
+    int GetDataSize() override { return 20; }
+    void SanitizeAfterRead() override
+    {
+        SanitizeBool(bOn_Sale);
+    }
+};
+
+class CQMXItemTable : public CTableColumnConvention<sQMX_ITEM_TBLDAT>
+{
+public:
+    CQMXItemTable();
+    ~CQMXItemTable() override;
+
+    bool AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate) override;
+
+protected:
+    const CTableColumnMap<sQMX_ITEM_TBLDAT>& Columns() const override;
+};

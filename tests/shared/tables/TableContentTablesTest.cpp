@@ -1,0 +1,232 @@
+// Crafting, set and group, use-item, title and charm, vehicle, wish-gem,
+// dojo, dungeon and time-machine quest tables: their worked values.
+#include <cfloat>
+#include <limits>
+
+#include "shared/tables/AirCostumeTable.h"
+#include "shared/tables/CharTitleTable.h"
+#include "shared/tables/CharmTable.h"
+#include "shared/tables/DojoTable.h"
+#include "shared/tables/DungeonTable.h"
+#include "shared/tables/HelpTable.h"
+#include "shared/tables/ItemGroupListTable.h"
+#include "shared/tables/ItemRecipeTable.h"
+#include "shared/tables/MascotGradeTable.h"
+#include "shared/tables/SetItemTable.h"
+#include "shared/tables/TimeQuestTable.h"
+#include "shared/tables/UseItemTable.h"
+#include "shared/tables/VehicleTable.h"
+#include "shared/tables/WishgemTable.h"
+#include "tests/shared/tables/TableTestSupport.h"
+
+namespace {
+
+using table_test::LoadBytes;
+using table_test::LoadXmlText;
+using table_test::ReadAt;
+using vyr_tables::CTableWriter;
+using vyr_tables::TableData;
+
+// One record built through a table's column setters.
+template <class T>
+struct OneRecord
+{
+    T table;
+    sTBLDAT* rec = nullptr;
+    OneRecord()
+    {
+        table.Create(65001);
+        rec = table.AllocNewTable(kTableSheetKor, 65001);
+    }
+    ~OneRecord() { table.DeallocNewTable(rec, kTableSheetKor); }
+    bool set(const char16_t* column, const char16_t* cell) { return table.SetTableData(rec, kTableSheetKor, column, cell); }
+};
+
+TEST(TableContent, RecipeColumnsAndValidity)
+{
+    OneRecord<CItemRecipeTable> r;
+    EXPECT_TRUE(r.set(u"Material_Quantity_5", u"3"));
+    EXPECT_TRUE(r.set(u"Create_Item_Rate_1", u"@"));
+    EXPECT_FALSE(r.set(u"Create_Item_Tblidx_4", u"1"));
+    EXPECT_TRUE(r.set(u"Need_Mix_Kolda", u"@"));
+    EXPECT_EQ(ReadAt<std::uint8_t>(r.rec, 80), 3);
+    EXPECT_EQ(ReadAt<std::uint8_t>(r.rec, 24), 255);
+    EXPECT_EQ(ReadAt<std::uint32_t>(r.rec, 16), 0xFFFFFFFFu);
+    CItemRecipeTable table;
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able"}, {{"1", "0"}}})));
+    EXPECT_NE(table.FindData(1), nullptr); // stored, refuses nothing
+    CSetItemTable sets;
+    ASSERT_TRUE(LoadXmlText(sets, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able", "Item_Tblidx_3", "Semi_Set_Option"},
+                                                                {{"1", "0"}, {"2", "1", "77", "@"}}})));
+    EXPECT_EQ(sets.FindData(1), nullptr);
+    EXPECT_EQ(ReadAt<std::uint32_t>(sets.FindData(2), 24), 77u);
+}
+
+TEST(TableContent, UseItemDerivedFields)
+{
+    OneRecord<CUseItemTable> r;
+    EXPECT_TRUE(r.set(u"Casting_Time", u"2"));
+    EXPECT_EQ(ReadAt<float>(r.rec, 76), 2.0f);
+    EXPECT_EQ(ReadAt<std::uint32_t>(r.rec, 80), 2000u);
+    EXPECT_TRUE(r.set(u"Casting_Time", u"@"));
+    EXPECT_EQ(ReadAt<std::uint32_t>(r.rec, 80), 0u);
+    EXPECT_TRUE(r.set(u"Cool_Time", u"70000"));
+    EXPECT_EQ(ReadAt<std::uint32_t>(r.rec, 84), 0u);
+    EXPECT_EQ(ReadAt<std::uint32_t>(r.rec, 88), 0u);
+    EXPECT_TRUE(r.set(u"Keep_Time", u"30"));
+    EXPECT_EQ(ReadAt<std::uint32_t>(r.rec, 96), 30000u);
+    EXPECT_TRUE(r.set(u"Keep_Time", u"@"));
+    EXPECT_EQ(ReadAt<std::uint32_t>(r.rec, 92), 0xFFFFFFFFu);
+    EXPECT_EQ(ReadAt<std::uint32_t>(r.rec, 96), 0xFFFFFC18u);
+    EXPECT_TRUE(r.set(u"Use_Range_Max", u"25"));
+    EXPECT_EQ(ReadAt<std::uint8_t>(r.rec, 108), 25);
+    EXPECT_EQ(ReadAt<float>(r.rec, 112), 25.0f);
+    EXPECT_TRUE(r.set(u"Need_State_Bit_Flag", u"@"));
+    EXPECT_EQ(ReadAt<std::uint16_t>(r.rec, 36), 0xFFFF);
+    EXPECT_TRUE(r.set(u"System_Effect_Value_1", u"@"));
+    EXPECT_EQ(ReadAt<double>(r.rec, 52), DBL_MAX);
+    EXPECT_TRUE(r.set(u"System_Effect_Value_2", u"12"));
+    EXPECT_EQ(ReadAt<double>(r.rec, 60), 12.0);
+}
+
+TEST(TableContent, TitleCharmVehicleAndCostumeColumns)
+{
+    table_test::ReportSink sink;
+    OneRecord<CCharTitleTable> title;
+    EXPECT_TRUE(title.set(u"System_Effect_Value2", u"40"));
+    EXPECT_EQ(ReadAt<double>(title.rec, 3112), 40.0);
+    EXPECT_TRUE(title.set(u"System_Effect_Value2", u"300"));
+    EXPECT_EQ(ReadAt<double>(title.rec, 3112), 255.0);
+    EXPECT_FALSE(title.set(u"System_Effect_Tblidx4", u"1"));
+    EXPECT_FALSE(title.set(u"System_Effect_Tblidx_1", u"1"));
+    OneRecord<CCharmTable> charm;
+    EXPECT_TRUE(charm.set(u"Keep_Time", u"30"));
+    EXPECT_EQ(ReadAt<std::uint32_t>(charm.rec, 16), 30000u);
+    EXPECT_TRUE(charm.set(u"Keep_Time", u"@"));
+    EXPECT_EQ(ReadAt<std::uint32_t>(charm.rec, 16), 65535000u);
+    const std::size_t before = sink.Reports().size();
+    OneRecord<CVehicleTable> vehicle;
+    EXPECT_TRUE(vehicle.set(u"Anything_At_All", u"1"));
+    EXPECT_EQ(sink.Reports().size(), before);
+    OneRecord<CAirCostumeTable> costume;
+    EXPECT_FALSE(costume.set(u"Model", u"1"));
+    EXPECT_TRUE(sink.Contains("Field Name = Model"));
+}
+
+TEST(TableContent, WishgemSlotsAndLookups)
+{
+    const TableData data{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_4_Tblidx", "Ball_Drop_Tblidx",
+                          "Appear_Dir_X"},
+                         {{"5", "1", "2", "@", "@", "88", "@"},
+                          {"9", "1", "2"},
+                          {"6", "0", "3"},
+                          {"7", "1", "6"},
+                          {"3", "1", "3", "@", "500"},
+                          {"1", "1", "1", "500", "@", "99"},
+                          {"2", "1", "0", "700", "@", "77"}}};
+    CWishgemTable table;
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data)));
+    EXPECT_EQ(table.GetWGMTbldat(2)->tblidx, 5u);
+    EXPECT_NE(table.FindData(9), nullptr);
+    EXPECT_EQ(table.FindData(6), nullptr);
+    EXPECT_EQ(table.FindData(7), nullptr);
+    EXPECT_EQ(table.GetWGMTbldat(6), nullptr);
+    EXPECT_EQ(table.GetWGMTbldat(0)->tblidx, 2u);
+    std::uint8_t type = 9, number = 9;
+    EXPECT_TRUE(table.GetType(500, type, number));
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(number, 1);
+    EXPECT_FALSE(table.GetType(700, type, number)); // the type-0 set is never reported
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(table.GetDropItemType(88), 2);
+    EXPECT_EQ(table.GetDropItemType(77), 0);
+    EXPECT_EQ(table.GetDropItemType(12345), 0);
+    EXPECT_EQ(table.GetWGMTbldat(2)->fAppear_Dir_X, std::numeric_limits<float>::max());
+}
+
+TEST(TableContent, DojoDungeonHelpAndTimeQuest)
+{
+    CDojoTable dojos;
+    ASSERT_TRUE(LoadXmlText(dojos, CTableWriter::ToXml(TableData{{"Tblidx", "Get_Rock3", "Get_Point6", "Object_Tblidx_0"},
+                                                                 {{"0", "4", "1", "1"}}})));
+    ASSERT_NE(dojos.FindData(0), nullptr);
+    EXPECT_EQ(ReadAt<std::uint8_t>(dojos.FindData(0), 100), 4);
+
+    CDungeonTable dungeons;
+    ASSERT_TRUE(LoadXmlText(dungeons, CTableWriter::ToXml(TableData{{"Tblidx", "Group_Index", "Dungeon_Type"},
+                                                                    {{"10", "3", "1"}, {"11", "3", "2"}, {"12", "3", "2"}}})));
+    EXPECT_EQ(dungeons.FindDataByGroupIdx(3, 1)->tblidx, 11u);
+    EXPECT_EQ(dungeons.FindDataByGroupIdx(3, 0)->tblidx, 10u);
+    EXPECT_EQ(dungeons.FindDataByGroupIdx(3, 2), nullptr);
+    EXPECT_EQ(dungeons.FindDataByGroupIdx(4, 0), nullptr);
+    EXPECT_EQ(dungeons.FindDataByGroupIdx(3, 255), nullptr);
+
+    table_test::ReportSink sink;
+    CHelpTable help;
+    ASSERT_TRUE(LoadXmlText(help, CTableWriter::ToXml(TableData{{"Tblidx"}, {{"1"}, {"2"}}})));
+    EXPECT_EQ(help.GetNumberOfTables(), 1u);
+    EXPECT_EQ(help.Begin()->first, INVALID_TBLIDX);
+
+    OneRecord<CTimeQuestTable> quest;
+    EXPECT_TRUE(quest.set(u"Start_Trigger_Direction_State3", u"7"));
+    EXPECT_EQ(ReadAt<std::uint8_t>(quest.rec, 26), 7);
+    EXPECT_TRUE(quest.set(u"Start_Trigger_Direction_State11", u"9"));
+    EXPECT_TRUE(quest.set(u"Start_Trigger_Direction_State0", u"9"));
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(ReadAt<std::uint8_t>(quest.rec, 24 + k), k == 2 ? 7 : 0);
+    EXPECT_TRUE(quest.set(u"Difficultyflag", u"A"));
+    EXPECT_EQ(ReadAt<std::uint8_t>(quest.rec, 5), 10);
+    EXPECT_TRUE(quest.set(u"Difficultyflag", u"@"));
+    EXPECT_EQ(ReadAt<std::uint8_t>(quest.rec, 5), 0);
+    EXPECT_TRUE(quest.set(u"Open_Cine", u"@"));
+    EXPECT_EQ(ReadAt<std::uint32_t>(quest.rec, 268), 0xFFFFFFFFu);
+    EXPECT_TRUE(quest.set(u"Note", u"anything"));
+    EXPECT_TRUE(quest.set(u"Name_Hard", u"5"));
+    EXPECT_EQ(ReadAt<std::uint32_t>(quest.rec, 224), 5u);
+    EXPECT_FALSE(quest.set(u"Name_Easy", u"5"));
+    EXPECT_FALSE(quest.set(u"NeedKolda_Extreme", u"5"));
+    CTimeQuestTable quests;
+    ASSERT_TRUE(LoadXmlText(quests, CTableWriter::ToXml(TableData{{"Tblidx"}, {{"0"}}})));
+    EXPECT_NE(quests.FindData(0), nullptr);
+}
+
+TEST(TableContent, GroupIndexesAndShortRecords)
+{
+    auto group = [](std::uint32_t index, std::uint8_t byte, std::uint32_t value, std::uint32_t second,
+                    std::uint32_t first) {
+        std::vector<std::uint8_t> r(296, 0);
+        std::memcpy(r.data(), &index, 4);
+        r[86] = byte;
+        std::memcpy(r.data() + 88, &value, 4);
+        std::memcpy(r.data() + 92, &second, 4);
+        std::memcpy(r.data() + 96, &first, 4);
+        return r;
+    };
+    std::vector<std::uint8_t> bytes{1};
+    for (const auto& r : {group(1, 2, 7, 0x1, 0x5), group(2, 3, 0xFFFFFFFF, 0, 0x5), group(3, 3, 0, 0, 0x5),
+                          group(4, 4, 0, 0, 0xFFFFFFFF), group(5, 4, 0, 0, 0x10000)})
+        bytes.insert(bytes.end(), r.begin(), r.end());
+    CItemGroupListTable table;
+    ASSERT_TRUE(LoadBytes(table, bytes));
+    EXPECT_EQ(table.GetValueIndex().count(7), 1u);
+    EXPECT_EQ(table.GetSecondMaskIndex(0)->count(2), 1u);
+    const auto* first0 = table.GetFirstMaskIndex(0);
+    ASSERT_EQ(first0->count(3), 2u);
+    auto range = first0->equal_range(3);
+    EXPECT_EQ(range.first->second->tblidx, 2u); // in the order they were added
+    EXPECT_EQ(std::next(range.first)->second->tblidx, 3u);
+    EXPECT_EQ(table.GetFirstMaskIndex(2)->count(3), 2u);
+    EXPECT_EQ(table.GetFirstMaskIndex(1)->size(), 0u);
+    for (int bit = 0; bit < 16; ++bit)
+        EXPECT_EQ(table.GetFirstMaskIndex(bit)->count(4), 0u) << bit;
+    EXPECT_EQ(table.GetFirstMaskIndex(16), nullptr);
+
+    CMascotGradeTable grades;
+    std::vector<std::uint8_t> two(1 + 40, 0);
+    two[1] = 1;
+    two[17] = 2;
+    ASSERT_TRUE(LoadBytes(grades, two));
+    EXPECT_EQ(grades.GetNumberOfTables(), 2u);
+}
+
+} // namespace
