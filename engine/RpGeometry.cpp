@@ -333,6 +333,13 @@ RpGeometry* RpGeometryStreamRead(RwStream* stream) {
     if (!isNative && v > 0)
         needed += ((format & rpGEOMETRYPRELIT) ? 4 * v : 0) + 8 * v * static_cast<uint64_t>(sets) +
                   8 * static_cast<uint64_t>(numTriangles);
+    // A geometry with positions stores them for every morph target: without
+    // that bound a few bytes could ask for arrays of hundreds of megabytes.
+    if (!isNative && v > 0 && (format & rpGEOMETRYPOSITIONS))
+        needed += 12 * v * static_cast<uint64_t>(numMorphTargets);
+    // Triangles name vertices: a geometry with triangles and no vertices has
+    // no triangle data in the stream yet would allocate room for them.
+    if (!isNative && v == 0 && numTriangles > 0) return nullptr;
     if (needed > length || length - 16 > bytesLeft(stream)) return nullptr;
 
     RpGeometry* g = RpGeometryCreate(numVertices, numTriangles, format);

@@ -169,7 +169,11 @@ bool _rtBMPHeaderCheck(const uint8_t* header, uint32_t headerLength, uint64_t de
         compression = rtportimage_detail::u32le(header + 30);
     }
     if (width == 0 || height == 0) return false;
-    if (compression != 0 && compression != 3) return true;
+    // Run-length files carry fewer bytes than pixels: no size test for them.
+    // Other compression codes are not pixel layouts the decoder knows, and
+    // without a size test a few bytes could claim an image of any size.
+    if (compression == 1 || compression == 2) return true;
+    if (compression != 0 && compression != 3) return false;
     const uint64_t rowSize = ((width * bits + 31) / 8) & ~uint64_t{3};
     return delivered >= rowSize * height + rtportimage_detail::u32le(header + 10);
 }

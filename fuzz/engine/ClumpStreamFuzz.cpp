@@ -19,7 +19,9 @@ namespace {
 bool startEngine() {
     static const bool started = [] {
         if (!installEngineDevice()) return false;
-        if (!RwEngineInit(nullptr, 0, 0x10000)) return false;
+        // Pooling off, as the application runs: every record is its own
+        // allocation, so a record left behind shows as a leak.
+        if (!RwEngineInit(nullptr, 1, 0x10000)) return false;
         if (!RpWorldPluginAttach()) return false;
         RwEngineOpenParams params{nullptr};
         return RwEngineOpen(&params) && RwEngineStart();

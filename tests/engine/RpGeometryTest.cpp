@@ -273,3 +273,41 @@ TEST_F(Geometry, LightSettersAndTheirFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+RpGeometry* readGeometry(vyr::tools::Bytes data) {
+    RwMemory memory{data.data(), static_cast<uint32_t>(data.size())};
+    RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
+    RpGeometry* geometry = nullptr;
+    if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr)) geometry = RpGeometryStreamRead(stream);
+    RwStreamClose(stream, &memory);
+    return geometry;
+}
+
+TEST_F(Geometry, CountsThatPromiseMoreThanTheChunkHoldsAreRefused) {
+    vyr::tools::EngineStreamWriter writer;
+    // Triangles with no vertices: nothing of them is stored, yet room would be made.
+    vyr::tools::StreamGeometry g = quad(0x02);
+    g.numVertices = 0;
+    g.morphTargets[0].positions.clear();
+    vyr::tools::Bytes bytes = writer.Geometry(g);
+    uint32_t many = 0x10000000;
+    std::memcpy(&bytes[writer.Fields().at("geometry.numTriangles")], &many, 4);
+    EXPECT_EQ(readGeometry(bytes), nullptr);
+    // Morph targets of a geometry with positions must each hold them.
+    g = quad(0x02);
+    bytes = writer.Geometry(g);
+    uint32_t targets = 40;
+    std::memcpy(&bytes[writer.Fields().at("geometry.numMorphTargets")], &targets, 4);
+    EXPECT_EQ(readGeometry(bytes), nullptr);
+    // More than eight coordinate sets.
+    g.flags = 0x00090002;
+    EXPECT_EQ(readGeometry(writer.Geometry(g)), nullptr);
+    g.flags = 0x02;
+    RpGeometry* fine = readGeometry(writer.Geometry(g));
+    ASSERT_NE(fine, nullptr);
+    RpGeometryDestroy(fine);
+}
+
+}  // namespace

@@ -182,6 +182,8 @@ TEST(BmpHeaderCheck, SizesAgainstTheBytesDelivered) {
         {"negative width", bmpHeader(40, -10, 4, 24, 0, 54), 64, 1000, false},
         {"RLE skips the size test", bmpHeader(40, 10, 4, 8, 1, 54), 64, 60, true},
         {"bit fields keep it", bmpHeader(40, 10, 4, 32, 3, 54), 64, 60, false},
+        {"unknown compression is refused", bmpHeader(40, 0x50000, 0x300, 24, 0xFF7FFFFF, 54), 64, 70, false},
+        {"JPEG inside is refused", bmpHeader(40, 10, 4, 24, 4, 54), 64, 1000, false},
         {"core header", bmpHeader(12, 10, 4, 24, 0, 26), 64, 26 + 128, true},
         {"core header short", bmpHeader(12, 10, 4, 24, 0, 26), 64, 26 + 127, false},
         {"fewer than 26 bytes", bmpHeader(40, 10, 4, 24, 0, 54), 25, 1000, false},
