@@ -34,13 +34,13 @@ int32_t rightsSize(const void* object, int32_t, int32_t) {
 void setDefaults(RpAtomic* a) {
     std::memset(a, 0, sizeof(RpAtomic));
     a->object.object.type = rpATOMIC;
-    a->object.object.objectFlags = rpATOMICCOLLISIONTEST | rpATOMICRENDER;
-    a->object.object.syncFlags = rpATOMICPRIVATEWORLDBOUNDDIRTY;
+    a->object.object.objectFlags = AtomicCollisionTest | AtomicRender;
+    a->object.object.syncFlags = AtomicWorldSphereDirty;
     a->object.sync = &AtomicSync;
     rwLLLinkInitialize(&a->object.frameLink);
     rwLLLinkInitialize(&a->inClumpLink);
     a->renderCallBack = &AtomicDefaultRenderCallBack;
-    a->interpolator = RpInterpolator{rpINTERPOLATORDIRTYINSTANCE | rpINTERPOLATORDIRTYSPHERE, 0, 0, 1.0f, 1.0f, 0.0f};
+    a->interpolator = RpInterpolator{InterpolatorCreated | InterpolatorDirty, 0, 0, 1.0f, 1.0f, 0.0f};
     rwLinkListInitialize(&a->llWorldSectorsInAtomic);
 }
 
@@ -72,7 +72,7 @@ int32_t RpAtomicDestroy(RpAtomic* atomic) {
 
 RpAtomic* RpAtomicSetFrame(RpAtomic* atomic, RwFrame* frame) {
     _rwObjectHasFrameSetFrame(atomic, frame);
-    atomic->object.object.syncFlags |= rpATOMICPRIVATEWORLDBOUNDDIRTY;
+    atomic->object.object.syncFlags |= AtomicWorldSphereDirty;
     return atomic;
 }
 
@@ -81,7 +81,7 @@ RpAtomic* RpAtomicSetGeometry(RpAtomic* atomic, RpGeometry* geometry, uint32_t f
     if (geometry) RpGeometryAddRef(geometry);
     if (atomic->geometry) RpGeometryDestroy(atomic->geometry);
     atomic->geometry = geometry;
-    if (flags & rpATOMICSAMEBOUNDINGSPHERE) return atomic;
+    if (flags & AtomicSameBoundingSphere) return atomic;
     if (geometry) atomic->boundingSphere = geometry->morphTarget[0].boundingSphere;
     return atomic;
 }
@@ -109,13 +109,13 @@ RpAtomic* _rpAtomicResyncInterpolatedSphere(RpAtomic* atomic) {
 }
 
 const RwSphere* RpAtomicGetWorldBoundingSphere(RpAtomic* atomic) {
-    if ((atomic->interpolator.flags & rpINTERPOLATORDIRTYSPHERE) && atomic->geometry) {
+    if ((atomic->interpolator.flags & InterpolatorDirty) && atomic->geometry) {
         _rpAtomicResyncInterpolatedSphere(atomic);
-        atomic->interpolator.flags &= ~rpINTERPOLATORDIRTYSPHERE;
-        atomic->object.object.syncFlags |= rpATOMICPRIVATEWORLDBOUNDDIRTY;
+        atomic->interpolator.flags &= ~InterpolatorDirty;
+        atomic->object.object.syncFlags |= AtomicWorldSphereDirty;
     }
     RwFrame* frame = RpAtomicGetFrame(atomic);
-    if (frame && (RwFrameDirty(frame) || (atomic->object.object.syncFlags & rpATOMICPRIVATEWORLDBOUNDDIRTY))) {
+    if (frame && (RwFrameDirty(frame) || (atomic->object.object.syncFlags & AtomicWorldSphereDirty))) {
         const RwMatrix* ltm = RwFrameGetLTM(frame);
         RwV3dTransformPoint(&atomic->worldBoundingSphere.center, &atomic->boundingSphere.center, ltm);
         float radius = atomic->boundingSphere.radius;
@@ -124,7 +124,7 @@ const RwSphere* RpAtomicGetWorldBoundingSphere(RpAtomic* atomic) {
             radius *= std::sqrt(std::max({sq(ltm->right), sq(ltm->up), sq(ltm->at)}));
         }
         atomic->worldBoundingSphere.radius = radius;
-        atomic->object.object.syncFlags &= static_cast<uint8_t>(~rpATOMICPRIVATEWORLDBOUNDDIRTY);
+        atomic->object.object.syncFlags &= static_cast<uint8_t>(~AtomicWorldSphereDirty);
     }
     return &atomic->worldBoundingSphere;
 }
@@ -135,7 +135,7 @@ RpAtomic* RpAtomicClone(RpAtomic* atomic) {
     clone->object.object.type = atomic->object.object.type;
     clone->object.object.subType = atomic->object.object.subType;
     clone->object.object.objectFlags = atomic->object.object.objectFlags;
-    clone->object.object.syncFlags = atomic->object.object.syncFlags | rpATOMICPRIVATEWORLDBOUNDDIRTY;
+    clone->object.object.syncFlags = atomic->object.object.syncFlags | AtomicWorldSphereDirty;
     RpAtomicSetGeometry(clone, atomic->geometry, 0);
     clone->boundingSphere = atomic->boundingSphere;
     clone->renderCallBack = atomic->renderCallBack;
@@ -152,11 +152,11 @@ RpAtomic* AtomicDefaultRenderCallBack(RpAtomic* atomic) {
 
 RwObjectHasFrame* AtomicSync(RwObjectHasFrame* object) {
     auto* atomic = reinterpret_cast<RpAtomic*>(object);
-    if (atomic->interpolator.flags & rpINTERPOLATORDIRTYSPHERE) {
+    if (atomic->interpolator.flags & InterpolatorDirty) {
         _rpAtomicResyncInterpolatedSphere(atomic);
-        atomic->interpolator.flags &= ~rpINTERPOLATORDIRTYSPHERE;
+        atomic->interpolator.flags &= ~InterpolatorDirty;
     }
-    atomic->object.object.syncFlags |= rpATOMICPRIVATEWORLDBOUNDDIRTY;
+    atomic->object.object.syncFlags |= AtomicWorldSphereDirty;
     return object;
 }
 

@@ -45,18 +45,18 @@ struct RpAtomic {
 };
 
 enum RpAtomicFlag : uint8_t {
-    rpATOMICCOLLISIONTEST = 0x01,
-    rpATOMICRENDER = 0x04,
+    AtomicCollisionTest = 0x01,
+    AtomicRender = 0x04,
 };
 
-enum RpAtomicPrivateFlag : uint8_t { rpATOMICPRIVATEWORLDBOUNDDIRTY = 0x01 };
+enum RpAtomicPrivateFlag : uint8_t { AtomicWorldSphereDirty = 0x01 };
 
 enum RpInterpolatorFlag : int32_t {
-    rpINTERPOLATORDIRTYINSTANCE = 0x01,
-    rpINTERPOLATORDIRTYSPHERE = 0x02,
+    InterpolatorCreated = 0x01,
+    InterpolatorDirty = 0x02,
 };
 
-enum RpAtomicSetGeomFlag : uint32_t { rpATOMICSAMEBOUNDINGSPHERE = 0x01 };
+enum RpAtomicSetGeomFlag : uint32_t { AtomicSameBoundingSphere = 0x01 };
 
 enum : uint8_t { rpATOMIC = 1 };
 

@@ -203,7 +203,7 @@ RpClump* RpClumpRender(RpClump* clump) {
     bool ok = true;
     rpclump_detail::forEachLink(&clump->atomicList, [&ok](RwLLLink* l) {
         RpAtomic* atomic = rpclump_detail::atomicOfLink(l);
-        if (!(atomic->object.object.objectFlags & rpATOMICRENDER)) return true;
+        if (!(atomic->object.object.objectFlags & AtomicRender)) return true;
         if (RwFrame* frame = RpAtomicGetFrame(atomic)) RwFrameGetLTM(frame);
         if (atomic->renderCallBack(atomic) == nullptr) ok = false;
         return true;

@@ -29,18 +29,18 @@ void reportSource2(int32_t code) {
 int32_t texCoordSetCount(uint32_t format) {
     const int32_t field = static_cast<int32_t>((format >> 16) & 0xFF);
     if (field) return field;
-    if (format & rpGEOMETRYTEXTURED2) return 2;
-    return (format & rpGEOMETRYTEXTURED) ? 1 : 0;
+    if (format & GeometryTextured2) return 2;
+    return (format & GeometryTextured) ? 1 : 0;
 }
 
 uint32_t storedFlags(uint32_t format, int32_t sets) {
     uint32_t flags = format & 0x0F00007Bu;
-    if (sets == 1) flags |= rpGEOMETRYTEXTURED;
-    else if (sets >= 2) flags |= rpGEOMETRYTEXTURED2;
+    if (sets == 1) flags |= GeometryTextured;
+    else if (sets >= 2) flags |= GeometryTextured2;
     return flags;
 }
 
-bool native(const RpGeometry* g) { return (g->flags & rpGEOMETRYNATIVE) != 0; }
+bool native(const RpGeometry* g) { return (g->flags & GeometryNative) != 0; }
 
 RwStream* meshRead(RwStream* stream, int32_t length, void* object, int32_t, int32_t) {
     auto* g = static_cast<RpGeometry*>(object);
@@ -94,8 +94,8 @@ RpGeometry* RpGeometryCreate(int32_t numVerts, int32_t numTriangles, uint32_t fo
     const int32_t sets = texCoordSetCount(format);
     // Only eight coordinate slots exist.
     if (sets > static_cast<int32_t>(rpGEOMETRYMAXTEXCOORDSETS)) return nullptr;
-    const bool isNative = (format & rpGEOMETRYNATIVE) != 0;
-    const bool prelit = (format & rpGEOMETRYPRELIT) != 0;
+    const bool isNative = (format & GeometryNative) != 0;
+    const bool prelit = (format & GeometryPrelit) != 0;
     size_t bytes = static_cast<size_t>(geometryTKList.sizeOfObject);
     if (!isNative) {
         if (prelit) bytes += static_cast<size_t>(numVerts) * 4;
@@ -155,7 +155,7 @@ int32_t RpGeometryDestroy(RpGeometry* geometry) {
         return 1;
     }
     if (geometry->repEntry) RwResourcesFreeResEntry(geometry->repEntry);
-    geometry->lockedSinceLastInst |= rpGEOMETRYLOCKALL;
+    geometry->lockedSinceLastInst |= GeometryLockAll;
     if (geometry->mesh) _rpMeshDestroy(geometry->mesh);
     geometry->mesh = nullptr;
     _rwPluginRegistryDeInitObject(&geometryTKList, geometry);
@@ -168,7 +168,7 @@ int32_t RpGeometryDestroy(RpGeometry* geometry) {
 int32_t RpGeometryAddMorphTargets(RpGeometry* geometry, int32_t mtcount) {
     if (mtcount <= 0) return -1;
     const bool isNative = rpgeometry_detail::native(geometry);
-    const bool normals = (geometry->flags & rpGEOMETRYNORMALS) != 0;
+    const bool normals = (geometry->flags & GeometryNormals) != 0;
     const size_t arrays = isNative ? 0 : static_cast<size_t>(geometry->numVertices) * 12 * (normals ? 2 : 1);
     const size_t oldCount = static_cast<size_t>(geometry->numMorphTargets);
     const size_t newCount = oldCount + static_cast<size_t>(mtcount);
@@ -207,7 +207,7 @@ int32_t RpGeometryAddMorphTargets(RpGeometry* geometry, int32_t mtcount) {
 
 RpGeometry* RpGeometryLock(RpGeometry* geometry, int32_t lockMode) {
     geometry->lockedSinceLastInst = static_cast<uint16_t>(geometry->lockedSinceLastInst | lockMode);
-    if ((lockMode & rpGEOMETRYLOCKPOLYGONS) && geometry->mesh) {
+    if ((lockMode & GeometryLockTriangles) && geometry->mesh) {
         _rpMeshDestroy(geometry->mesh);
         geometry->mesh = nullptr;
     }
@@ -327,15 +327,15 @@ RpGeometry* RpGeometryStreamRead(RwStream* stream) {
     // Every array the counts promise must fit in the struct chunk, and the
     // chunk in what the stream holds, before anything is allocated for it.
     const int32_t sets = texCoordSetCount(format);
-    const bool isNative = (format & rpGEOMETRYNATIVE) != 0;
+    const bool isNative = (format & GeometryNative) != 0;
     const uint64_t v = static_cast<uint64_t>(numVertices);
     uint64_t needed = 16 + 24 * static_cast<uint64_t>(numMorphTargets);
     if (!isNative && v > 0)
-        needed += ((format & rpGEOMETRYPRELIT) ? 4 * v : 0) + 8 * v * static_cast<uint64_t>(sets) +
+        needed += ((format & GeometryPrelit) ? 4 * v : 0) + 8 * v * static_cast<uint64_t>(sets) +
                   8 * static_cast<uint64_t>(numTriangles);
     // A geometry with positions stores them for every morph target: without
     // that bound a few bytes could ask for arrays of hundreds of megabytes.
-    if (!isNative && v > 0 && (format & rpGEOMETRYPOSITIONS))
+    if (!isNative && v > 0 && (format & GeometryPositions))
         needed += 12 * v * static_cast<uint64_t>(numMorphTargets);
     // Triangles name vertices: a geometry with triangles and no vertices has
     // no triangle data in the stream yet would allocate room for them.
@@ -360,7 +360,7 @@ RpGeometry* RpGeometryStreamRead(RwStream* stream) {
     };
     const auto vertexBytes = static_cast<uint32_t>(numVertices);
     if (!isNative && numVertices > 0) {
-        if ((g->flags & rpGEOMETRYPRELIT) && !readRaw(g->preLitLum, 4 * vertexBytes)) return fail();
+        if ((g->flags & GeometryPrelit) && !readRaw(g->preLitLum, 4 * vertexBytes)) return fail();
         for (int32_t s = 0; s < g->numTexCoordSets; ++s)
             if (!readReals(g->texCoords[s], 8 * vertexBytes)) return fail();
         if (numTriangles > 0) {

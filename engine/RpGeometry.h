@@ -53,27 +53,24 @@ struct RpGeometry {
 };
 
 enum RpGeometryFlag : uint32_t {
-    rpGEOMETRYTRISTRIP = 0x00000001,
-    rpGEOMETRYPOSITIONS = 0x00000002,
-    rpGEOMETRYTEXTURED = 0x00000004,
-    rpGEOMETRYPRELIT = 0x00000008,
-    rpGEOMETRYNORMALS = 0x00000010,
-    rpGEOMETRYLIGHT = 0x00000020,
-    rpGEOMETRYMODULATEMATERIALCOLOR = 0x00000040,
-    rpGEOMETRYTEXTURED2 = 0x00000080,
-    rpGEOMETRYNATIVE = 0x01000000,
-    rpGEOMETRYNATIVEINSTANCE = 0x02000000,
+    GeometryTriStrip = 0x00000001,
+    GeometryPositions = 0x00000002,
+    GeometryTextured = 0x00000004,
+    GeometryPrelit = 0x00000008,
+    GeometryNormals = 0x00000010,
+    GeometryLight = 0x00000020,
+    GeometryModulateMaterialColour = 0x00000040,
+    GeometryTextured2 = 0x00000080,
+    GeometryNative = 0x01000000,
+    GeometryNativeInstance = 0x02000000,
 };
 
+// Bits other than these are carried for callers and pipelines.
 enum RpGeometryLockMode : int32_t {
-    rpGEOMETRYLOCKPOLYGONS = 0x001,
-    rpGEOMETRYLOCKVERTICES = 0x002,
-    rpGEOMETRYLOCKNORMALS = 0x004,
-    rpGEOMETRYLOCKPRELIGHT = 0x008,
-    rpGEOMETRYLOCKTEXCOORDS = 0x010,
-    rpGEOMETRYLOCKTEXCOORDS1 = 0x010,
-    rpGEOMETRYLOCKTEXCOORDS2 = 0x020,
-    rpGEOMETRYLOCKALL = 0xFFF,
+    GeometryLockTriangles = 0x001,
+    GeometryLockPrelit = 0x008,
+    GeometryLockTexCoords = 0x020,
+    GeometryLockAll = 0xFFF,
 };
 
 enum : uint32_t {

@@ -30,7 +30,7 @@ RpLight* RpLightCreate(int32_t type) {
     std::memset(light, 0, sizeof(RpLight));
     light->object.object.type = rpLIGHT;
     light->object.object.subType = static_cast<uint8_t>(type);
-    light->object.object.objectFlags = rpLIGHTLIGHTATOMICS | rpLIGHTLIGHTWORLD;
+    light->object.object.objectFlags = LightLightsAtomics | LightLightsWorld;
     light->object.sync = &LightSync;
     rwLLLinkInitialize(&light->object.frameLink);
     light->color = RwRGBAReal{1, 1, 1, 1};

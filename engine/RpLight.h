@@ -32,16 +32,16 @@ struct RpLight {
 
 enum RpLightType : int32_t {
     rpNALIGHTTYPE = 0,
-    rpLIGHTDIRECTIONAL = 1,
-    rpLIGHTAMBIENT = 2,
-    rpLIGHTPOINT = 0x80,
-    rpLIGHTSPOT = 0x81,
-    rpLIGHTSPOTSOFT = 0x82,
+    LightDirectional = 1,
+    LightAmbient = 2,
+    LightPoint = 0x80,
+    LightSpot = 0x81,
+    LightSoftSpot = 0x82,
 };
 
 enum RpLightFlag : uint8_t {
-    rpLIGHTLIGHTATOMICS = 0x01,
-    rpLIGHTLIGHTWORLD = 0x02,
+    LightLightsAtomics = 0x01,
+    LightLightsWorld = 0x02,
 };
 
 enum : uint32_t { rwID_LIGHTMODULE = 0x505 };

@@ -431,7 +431,7 @@ RpMeshHeader* _rpTriListMeshGenerate(RpBuildMesh* buildMesh) {
     return header;
 }
 
-RpMeshHeader* RpBuildMeshGenerateDefaultTriStrip(RpBuildMesh* buildMesh, void* data) {
+RpMeshHeader* TriStripMeshGenerate(RpBuildMesh* buildMesh) {
     using namespace rpmesh_detail;
     std::vector<RpBuildMeshTriangle*> sorted;
     std::vector<std::pair<uint32_t, uint32_t>> runs;
@@ -456,6 +456,10 @@ RpMeshHeader* RpBuildMeshGenerateDefaultTriStrip(RpBuildMesh* buildMesh, void* d
         indices += joined[r].size();
     }
     return header;
+}
+
+RpMeshHeader* RpBuildMeshGenerateDefaultTriStrip(RpBuildMesh* buildMesh, void* data) {
+    return TriStripMeshGenerate(buildMesh);
 }
 
 RpMeshHeader* _rpMeshOptimise(RpBuildMesh* buildMesh, uint32_t flags) {

@@ -62,6 +62,8 @@ RpBuildMesh* _rpBuildMeshAddTriangle(RpBuildMesh* mesh, RpMaterial* material, in
 int32_t _rpBuildMeshDestroy(RpBuildMesh* mesh);
 RpMeshHeader* _rpMeshOptimise(RpBuildMesh* buildMesh, uint32_t flags);
 RpMeshHeader* RpBuildMeshGenerateDefaultTriStrip(RpBuildMesh* buildMesh, void* data);
+// The strip generator: the strips of each material are joined into one.
+RpMeshHeader* TriStripMeshGenerate(RpBuildMesh* buildMesh);
 RpMeshHeader* _rpTriListMeshGenerate(RpBuildMesh* buildMesh);
 RpMeshHeader* _rpMeshHeaderForAllMeshes(RpMeshHeader* meshHeader, RpMeshCallBack callBack, void* data);
 int32_t _rpMeshDestroy(RpMeshHeader* meshHeader);

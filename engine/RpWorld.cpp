@@ -10,6 +10,7 @@
 #include "engine/RpLight.h"
 #include "engine/RpMaterial.h"
 #include "engine/RpMesh.h"
+#include "engine/RwBase.h"
 #include "engine/RwEngine.h"
 
 namespace rpworld_detail {
@@ -17,7 +18,34 @@ RxPipeline* defaultAtomicPipeline = nullptr;
 RxPipeline* defaultSectorPipeline = nullptr;
 RxPipeline* platformAtomicPipeline = nullptr;
 RxPipeline* platformSectorPipeline = nullptr;
+RwFreeList* registrationFreeList = nullptr;
+RwFreeList registrationListRecord;
+
+// Records of the world registration list (filled in by the world objects).
+struct WorldRegistration {
+    void* world;
+    void* next;
+};
 }  // namespace rpworld_detail
+
+void* WorldOpen(void* instance, int32_t offset, int32_t size) {
+    using namespace rpworld_detail;
+    // The platform's pipelines are the device's; none are made here yet.
+    defaultAtomicPipeline = platformAtomicPipeline;
+    defaultSectorPipeline = platformSectorPipeline;
+    registrationFreeList = RwFreeListCreateAndPreallocateSpace(static_cast<int32_t>(sizeof(WorldRegistration)), 8, 4, 1,
+                                                               &registrationListRecord, 0x4000B);
+    return registrationFreeList ? instance : nullptr;
+}
+
+void* WorldClose(void* instance, int32_t offset, int32_t size) {
+    using namespace rpworld_detail;
+    if (registrationFreeList) RwFreeListDestroy(registrationFreeList);
+    registrationFreeList = nullptr;
+    defaultAtomicPipeline = nullptr;
+    defaultSectorPipeline = nullptr;
+    return instance;
+}
 
 int32_t RpWorldPluginAttach() {
     struct Module {
@@ -32,6 +60,7 @@ int32_t RpWorldPluginAttach() {
         {rpGeometryModuleDataSize, rwID_GEOMETRYMODULE, _rpGeometryOpen, _rpGeometryClose},
         {rpClumpModuleDataSize, rwID_CLUMPMODULE, _rpClumpOpen, _rpClumpClose},
         {rpLightModuleDataSize, rwID_LIGHTMODULE, _rpLightOpen, _rpLightClose},
+        {static_cast<int32_t>(sizeof(void*)), rwID_WORLDMODULE, WorldOpen, WorldClose},
     };
     for (const Module& m : modules) {
         if (RwEngineRegisterPlugin(m.size, m.id, m.open, m.close) < 0) return 0;

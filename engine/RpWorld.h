@@ -10,6 +10,7 @@ struct RxPipeline;
 enum : uint32_t {
     rwID_WORLDPLUGIN = 0x509,
     rwID_NATIVEDATAPLUGIN = 0x510,
+    rwID_WORLDMODULE = 0x507,
 };
 
 int32_t RpWorldPluginAttach();
@@ -17,3 +18,6 @@ RxPipeline* RpAtomicSetDefaultPipeline(RxPipeline* pipeline);
 RxPipeline* RpWorldSetDefaultSectorPipeline(RxPipeline* pipeline);
 RxPipeline* _rpAtomicGetDefaultPipeline();
 RxPipeline* _rpWorldGetDefaultSectorPipeline();
+// The world module's open and close: the default pipelines and the list of worlds.
+void* WorldOpen(void* instance, int32_t offset, int32_t size);
+void* WorldClose(void* instance, int32_t offset, int32_t size);

@@ -110,8 +110,8 @@ double readBytes(const vyr::tools::Bytes& bytes, std::vector<uint8_t>& sink) {
 // Building the model's meshes from its triangles, as the geometry's unlock does.
 double buildMeshes(RpGeometry* geometry, uint32_t flags) {
     const uint32_t saved = geometry->flags;
-    geometry->flags = (saved & ~rpGEOMETRYTRISTRIP) | flags;
-    RpGeometryLock(geometry, rpGEOMETRYLOCKPOLYGONS);
+    geometry->flags = (saved & ~GeometryTriStrip) | flags;
+    RpGeometryLock(geometry, GeometryLockTriangles);
     const auto t0 = Clock::now();
     RpGeometryUnlock(geometry);
     const double s = seconds(t0, Clock::now());
@@ -155,7 +155,7 @@ void loadBench(benchmark::State& state, bool fromFile) {
         }
         state.PauseTiming();
         read += readBytes(bytes, sink);
-        mesh += buildMeshes(geometryOf(clump), rpGEOMETRYTRISTRIP);
+        mesh += buildMeshes(geometryOf(clump), GeometryTriStrip);
         RpClumpDestroy(clump);
         state.ResumeTiming();
     }
@@ -183,7 +183,7 @@ void BM_TriStripAgainstTriList(benchmark::State& state) {
     RpGeometry* geometry = geometryOf(clump);
     double strip = 0, list = 0;
     for (auto _ : state) {
-        strip += buildMeshes(geometry, rpGEOMETRYTRISTRIP);
+        strip += buildMeshes(geometry, GeometryTriStrip);
         list += buildMeshes(geometry, 0);
     }
     state.counters["strip_over_list"] = strip / list;

@@ -87,7 +87,7 @@ TEST_F(Clumps, AWrittenModelLoadsWhole) {
         clump,
         [](RpLight* light, void* data) -> RpLight* {
             ++*static_cast<int*>(data);
-            EXPECT_EQ(RpLightGetType(light), rpLIGHTSPOT);
+            EXPECT_EQ(RpLightGetType(light), LightSpot);
             EXPECT_EQ(light->object.object.objectFlags, 0x03);
             EXPECT_FLOAT_EQ(light->radius, 7);
             return light;

@@ -64,7 +64,7 @@ TEST_F(Geometry, CreationFlagsSetTheCoordinateSets) {
 }
 
 TEST_F(Geometry, AnEmptyGeometryHasOneZeroMorphTargetAndTheSharedEmptyMeshes) {
-    RpGeometry* g = RpGeometryCreate(0, 0, rpGEOMETRYNORMALS | rpGEOMETRYPRELIT);
+    RpGeometry* g = RpGeometryCreate(0, 0, GeometryNormals | GeometryPrelit);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->numMorphTargets, 1);
     EXPECT_EQ(g->morphTarget[0].boundingSphere.radius, 0);
@@ -79,7 +79,7 @@ TEST_F(Geometry, AnEmptyGeometryHasOneZeroMorphTargetAndTheSharedEmptyMeshes) {
 }
 
 TEST_F(Geometry, MorphTargetsKeepTheirArraysWhenMoreAreAdded) {
-    RpGeometry* g = RpGeometryCreate(2, 0, rpGEOMETRYNORMALS);
+    RpGeometry* g = RpGeometryCreate(2, 0, GeometryNormals);
     g->morphTarget[0].verts[1] = RwV3d{2, 0, 0};
     g->morphTarget[0].normals[1] = RwV3d{0, 0, 1};
     EXPECT_EQ(RpGeometryAddMorphTargets(g, 2), 1);
@@ -102,7 +102,7 @@ TEST_F(Geometry, MorphTargetsKeepTheirArraysWhenMoreAreAdded) {
 
 TEST_F(Geometry, TwoTrianglesSharingAnEdgeMakeOneStripOfFour) {
     RpMaterial* material = RpMaterialCreate();
-    RpGeometry* g = withTriangles(rpGEOMETRYTRISTRIP, 4, {{0, 1, 2}, {2, 1, 3}}, material);
+    RpGeometry* g = withTriangles(GeometryTriStrip, 4, {{0, 1, 2}, {2, 1, 3}}, material);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->mesh->flags, rpMESHHEADERTRISTRIP);
     ASSERT_EQ(g->mesh->numMeshes, 1);
@@ -111,7 +111,7 @@ TEST_F(Geometry, TwoTrianglesSharingAnEdgeMakeOneStripOfFour) {
     EXPECT_EQ(rpMeshHeaderGetMeshes(g->mesh)[0].material, material);
     RpGeometryDestroy(g);
 
-    g = withTriangles(rpGEOMETRYTRISTRIP, 6, {{0, 1, 2}, {3, 4, 5}}, material);
+    g = withTriangles(GeometryTriStrip, 6, {{0, 1, 2}, {3, 4, 5}}, material);
     ASSERT_NE(g, nullptr);
     const std::vector<uint16_t> joined = meshIndices(g);
     ASSERT_EQ(joined.size(), 9u);
@@ -132,7 +132,7 @@ TEST_F(Geometry, StripsCoverEveryTriangleOfAGridWithItsWinding) {
             triangles.push_back({v(x, y + 1), v(x + 1, y), v(x + 1, y + 1)});
         }
     RpMaterial* material = RpMaterialCreate();
-    RpGeometry* g = withTriangles(rpGEOMETRYTRISTRIP, (n + 1) * (n + 1), triangles, material);
+    RpGeometry* g = withTriangles(GeometryTriStrip, (n + 1) * (n + 1), triangles, material);
     ASSERT_NE(g, nullptr);
     const std::vector<uint16_t> strip = meshIndices(g);
     EXPECT_LT(strip.size(), triangles.size() * 3) << "strips share vertices";
@@ -162,9 +162,9 @@ TEST_F(Geometry, ListsSpreadTrianglesAndSortTranslucentMaterialsLast) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(meshIndices(g), (std::vector<uint16_t>{0, 1, 2, 5, 6, 7, 2, 3, 4}));
     const uint16_t serial = g->mesh->serialNum;
-    RpGeometryLock(g, rpGEOMETRYLOCKTEXCOORDS2);
+    RpGeometryLock(g, GeometryLockTexCoords);
     EXPECT_NE(g->mesh, nullptr) << "only the triangle bit drops the meshes";
-    RpGeometryLock(g, rpGEOMETRYLOCKPOLYGONS);
+    RpGeometryLock(g, GeometryLockTriangles);
     EXPECT_EQ(g->mesh, nullptr);
     RpGeometryUnlock(g);
     ASSERT_NE(g->mesh, nullptr);
@@ -186,7 +186,7 @@ TEST_F(Geometry, ListsSpreadTrianglesAndSortTranslucentMaterialsLast) {
     RpGeometryTriangleSetMaterial(mixed, &mixed->triangles[0], glass);
     EXPECT_EQ(glass->refCount, 2) << "a listed material takes no second reference";
     // A triangle without a material draws nothing.
-    RpGeometryLock(mixed, rpGEOMETRYLOCKPOLYGONS);
+    RpGeometryLock(mixed, GeometryLockTriangles);
     RpGeometryTriangleSetMaterial(mixed, &mixed->triangles[0], nullptr);
     EXPECT_EQ(mixed->triangles[0].matIndex, 0xFFFF);
     ASSERT_EQ(RpGeometryUnlock(mixed), mixed);
@@ -253,7 +253,7 @@ TEST_F(Geometry, MaterialChunksReadShortBodiesAsZeros) {
 }
 
 TEST_F(Geometry, LightSettersAndTheirFlags) {
-    RpLight* light = RpLightCreate(rpLIGHTSPOT);
+    RpLight* light = RpLightCreate(LightSpot);
     ASSERT_NE(light, nullptr);
     EXPECT_NEAR(RpLightGetConeAngle(light), 1.5707964f, 1e-6);
     ASSERT_EQ(RpLightSetConeAngle(light, 0.78539819f), light);
