@@ -119,11 +119,10 @@ TEST_F(GamePlugins, MaterialExtensionCarriesItsTextureInTheStream) {
     vyr::tools::EngineStreamWriter writer;
     vyr::tools::StreamTexture extra;
     extra.name = "emblemsource";
-    vyr::tools::Bytes textureChunk = writer.Texture(extra);
+    const vyr::tools::StreamExtension materialExt = vyr::tools::StreamExtensions::QelMaterial(extra);
+    const vyr::tools::Bytes& payload = materialExt.payload;
     vyr::tools::StreamGeometry g = quad(0x02);
-    vyr::tools::Bytes payload{0, 0};
-    payload.insert(payload.end(), textureChunk.begin(), textureChunk.end());
-    g.materials[0].extensions = {{rwID_QELMATERIALEXT, payload}, {rwID_IDPLUGIN, {7, 0, 0, 0}}};
+    g.materials[0].extensions = {materialExt, vyr::tools::StreamExtensions::Id(7)};
     auto m = model();
     m.geometries[1] = g;
     RpClump* clump = readClump(writer.Clump(m));
@@ -150,7 +149,7 @@ TEST_F(GamePlugins, AtomicRecordFormatsAndCopies) {
     } cases[] = {
         {Payload{}.u16(0).i32(0x33).bytes, true, 0x33, 0},
         {Payload{}.u16(1).i32(0x44).u16(5).f32(2.5f).bytes, true, 0x44, 0},
-        {Payload{}.u16(2).i32(0x55).u16(5).f32(2.5f).u16(9).bytes, true, 0x55, 9},
+        {vyr::tools::StreamExtensions::QelAtomic(0x55, 5, 2.5f, 9).payload, true, 0x55, 9},
         {Payload{}.u16(3).i32(0x55).u16(5).f32(2.5f).u16(9).bytes, false, 0, 0},
         {Payload{}.u16(2).i32(0x55).bytes, false, 0, 0},
     };
@@ -183,15 +182,17 @@ TEST_F(GamePlugins, AtomicRecordFormatsAndCopies) {
 }
 
 TEST_F(GamePlugins, UserDataArraysReadCheckAndCopy) {
-    const vyr::tools::Bytes arrays = Payload{}
-                                         .i32(3)
-                                         .text("ints").i32(1).i32(2).i32(10).i32(-20)
-                                         .text("").i32(2).i32(1).f32(0.5f)
-                                         .text("names").i32(3).i32(2).text("bone").text("")
-                                         .bytes;
+    using vyr::tools::StreamExtensions;
+    using vyr::tools::StreamUserDataArray;
+    const vyr::tools::StreamExtension userData = StreamExtensions::UserData({
+        StreamUserDataArray{"ints", 1, {10, -20}, {}, {}},
+        StreamUserDataArray{"", 2, {}, {0.5f}, {}},
+        StreamUserDataArray{"names", 3, {}, {}, {"bone", ""}},
+    });
+    const vyr::tools::Bytes& arrays = userData.payload;
     auto m = model();
-    m.geometries[1].extensions = {{rwID_USERDATAPLUGIN, arrays}};
-    m.frames[1].extensions = {{rwID_USERDATAPLUGIN, arrays}, {rwID_IDPLUGIN, {9, 0, 0, 0}}};
+    m.geometries[1].extensions = {userData};
+    m.frames[1].extensions = {userData, StreamExtensions::Id(9)};
     vyr::tools::EngineStreamWriter writer;
     RpClump* clump = readClump(writer.Clump(m));
     ASSERT_NE(clump, nullptr);

@@ -289,4 +289,76 @@ Bytes EngineStreamWriter::Clump(const StreamClump& c) {
     return m_out;
 }
 
+namespace {
+void put32(Bytes& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void putFloat(Bytes& out, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    put32(out, bits);
+}
+void putText(Bytes& out, const std::string& text) {
+    if (text.empty()) {
+        put32(out, 0);
+        return;
+    }
+    put32(out, static_cast<uint32_t>(text.size() + 1));
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(0);
+}
+}  // namespace
+
+StreamExtension StreamExtensions::UserData(const std::vector<StreamUserDataArray>& arrays) {
+    StreamExtension e{0x11F, {}};
+    put32(e.payload, static_cast<uint32_t>(arrays.size()));
+    for (const StreamUserDataArray& a : arrays) {
+        putText(e.payload, a.name);
+        put32(e.payload, static_cast<uint32_t>(a.format));
+        if (a.format == 1) {
+            put32(e.payload, static_cast<uint32_t>(a.ints.size()));
+            for (int32_t v : a.ints) put32(e.payload, static_cast<uint32_t>(v));
+        } else if (a.format == 2) {
+            put32(e.payload, static_cast<uint32_t>(a.reals.size()));
+            for (float v : a.reals) putFloat(e.payload, v);
+        } else {
+            put32(e.payload, static_cast<uint32_t>(a.strings.size()));
+            for (const std::string& text : a.strings) putText(e.payload, text);
+        }
+    }
+    return e;
+}
+
+StreamExtension StreamExtensions::Id(uint32_t id) {
+    StreamExtension e{0x137, {}};
+    put32(e.payload, id);
+    return e;
+}
+
+StreamExtension StreamExtensions::QelAtomic(uint32_t flags, uint16_t value1, float value2, uint16_t envTexIndex) {
+    StreamExtension e{0x7FE, {2, 0}};
+    put32(e.payload, flags);
+    e.payload.push_back(static_cast<uint8_t>(value1));
+    e.payload.push_back(static_cast<uint8_t>(value1 >> 8));
+    putFloat(e.payload, value2);
+    e.payload.push_back(static_cast<uint8_t>(envTexIndex));
+    e.payload.push_back(static_cast<uint8_t>(envTexIndex >> 8));
+    return e;
+}
+
+StreamExtension StreamExtensions::QelMaterial(const StreamTexture& texture) {
+    StreamExtension e{0x1FC, {0, 0}};
+    EngineStreamWriter writer;
+    const Bytes chunk = writer.Texture(texture);
+    e.payload.insert(e.payload.end(), chunk.begin(), chunk.end());
+    return e;
+}
+
+StreamExtension StreamExtensions::RightToRender(uint32_t pluginId, uint32_t pluginData) {
+    StreamExtension e{0x1F, {}};
+    put32(e.payload, pluginId);
+    put32(e.payload, pluginData);
+    return e;
+}
+
 }  // namespace vyr::tools

@@ -106,6 +106,26 @@ struct StreamClump {
     std::vector<StreamExtension> extensions;
 };
 
+// One user data array: integers (1), reals (2) or strings (3).
+struct StreamUserDataArray {
+    std::string name;  // empty: no name
+    int32_t format = 1;
+    std::vector<int32_t> ints;
+    std::vector<float> reals;
+    std::vector<std::string> strings;  // an empty string is written as a null one
+};
+
+// Extension chunks of the plug-ins, each laid out as its chunk describes.
+struct StreamExtensions {
+    static StreamExtension UserData(const std::vector<StreamUserDataArray>& arrays);  // 0x11F
+    static StreamExtension Id(uint32_t id);                                           // 0x137
+    // The per-atomic record in format 2.
+    static StreamExtension QelAtomic(uint32_t flags, uint16_t value1, float value2, uint16_t envTexIndex);  // 0x7FE
+    // The material extension carrying an extra texture.
+    static StreamExtension QelMaterial(const StreamTexture& texture);                                      // 0x1FC
+    static StreamExtension RightToRender(uint32_t pluginId, uint32_t pluginData);                          // 0x1F
+};
+
 class EngineStreamWriter {
 public:
     static constexpr uint32_t kVersion = 0x37002;
