@@ -1,6 +1,7 @@
 // Fuzz target over RpClumpStreamRead: frame lists, geometry lists with
 // materials, textures and meshes, atomics, lights and cameras from outside
-// bytes, on an engine with the world plug-in attached. The same bytes are
+// bytes, on an engine with the world plug-in and the game's plug-ins (material
+// extension, atomic record, user data, ids) attached. The same bytes are
 // also read as a stand-alone atomic, geometry and texture chunk.
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,10 @@
 
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
+#include "engine/RpId.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RpQelMaterialExt.h"
+#include "engine/RpUserData.h"
 #include "engine/RpWorld.h"
 #include "engine/RwEngine.h"
 #include "engine/RwStream.h"
@@ -22,7 +27,9 @@ bool startEngine() {
         // Pooling off, as the application runs: every record is its own
         // allocation, so a record left behind shows as a leak.
         if (!RwEngineInit(nullptr, 1, 0x10000)) return false;
-        if (!RpWorldPluginAttach()) return false;
+        if (!RpWorldPluginAttach() || !RpQelMatFxPluginAttach() || !RpQelAtomicPluginAttach() ||
+            !RpUserDataPluginAttach() || !RpIdPluginAttach())
+            return false;
         RwEngineOpenParams params{nullptr};
         return RwEngineOpen(&params) && RwEngineStart();
     }();
