@@ -160,16 +160,21 @@ private:
     void buildAdjacency() {
         edgesOf_.resize(count_ * 3);
         neighbours_.assign(count_, 0);
-        std::unordered_map<uint32_t, std::vector<int32_t>> waiting;
+        edges_.reserve(count_ * 2);
+        // Edges still waiting for a second triangle, per directed vertex
+        // pair: the newest first, each record linking to the one before it.
+        std::unordered_map<uint32_t, int32_t> waiting;
         waiting.reserve(count_ * 2);
+        std::vector<int32_t> older;
+        older.reserve(count_ * 2);
         for (size_t t = 0; t < count_; ++t) {
             for (int e = 0; e < 3; ++e) {
                 const uint16_t a = verts_[3 * t + e];
                 const uint16_t b = verts_[3 * t + (e + 1) % 3];
                 auto it = waiting.find(pairKey(b, a));
-                if (it != waiting.end() && !it->second.empty()) {
-                    const int32_t record = it->second.back();
-                    it->second.pop_back();
+                if (it != waiting.end() && it->second >= 0) {
+                    const int32_t record = it->second;
+                    it->second = older[static_cast<size_t>(record)];
                     edges_[static_cast<size_t>(record)].second = static_cast<int32_t>(t);
                     ++neighbours_[t];
                     ++neighbours_[static_cast<size_t>(edges_[static_cast<size_t>(record)].first)];
@@ -177,7 +182,9 @@ private:
                 } else {
                     edges_.push_back(Edge{a, b, static_cast<int32_t>(t), -1});
                     const auto record = static_cast<int32_t>(edges_.size() - 1);
-                    waiting[pairKey(a, b)].push_back(record);
+                    auto [slot, fresh] = waiting.try_emplace(pairKey(a, b), -1);
+                    older.push_back(slot->second);
+                    slot->second = record;
                     edgesOf_[3 * t + e] = record;
                 }
             }
