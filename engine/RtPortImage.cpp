@@ -33,7 +33,9 @@ uint32_t u16le(const uint8_t* p) { return p[0] | p[1] << 8; }
 
 struct Source {
     RtFile* file = nullptr;
-    uint8_t signature[8] = {};
+    // The bytes read before decoding (the signature, then a PNG's IHDR
+    // chunk or a BMP's headers), served to the decoder first.
+    uint8_t signature[64] = {};
     uint32_t signatureLength = 0;
     uint32_t signatureUsed = 0;
     bool fileEnded = false;
@@ -119,6 +121,50 @@ int stbEof(void* user) {
     return source->signatureUsed >= source->signatureLength && (source->fileEnded || RwFeof(source->file));
 }
 
+uint64_t fileSize(RtFile* file);
+
+// A PNG's pixel data is inflated into a buffer sized from its header before
+// anything is decoded. Deflate packs at most about 1032 bytes into one, so a
+// header asking for more than the file could hold is refused rather than
+// allowed to make a buffer of gigabytes from a few bytes.
+bool plausiblePng(Source& source) {
+    constexpr uint32_t kIhdr = 25;  // length, type, 13 bytes of fields, CRC
+    uint8_t* ihdr = source.signature + source.signatureLength;
+    if (RwFread(ihdr, 1, kIhdr, source.file) != kIhdr) return false;
+    source.signatureLength += kIhdr;
+    if (std::memcmp(ihdr + 4, "IHDR", 4) != 0) return false;
+    auto be32 = [](const uint8_t* p) { return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; };
+    const uint64_t width = be32(ihdr + 8);
+    const uint64_t height = be32(ihdr + 12);
+    const uint32_t depth = ihdr[16];
+    const uint32_t channels[7] = {1, 0, 3, 1, 2, 0, 4};
+    const uint32_t colour = ihdr[17] < 7 ? channels[ihdr[17]] : 0;
+    if (colour == 0) return false;
+    const uint64_t raw = height * (1 + (width * colour * depth + 7) / 8);
+    const uint64_t size = fileSize(source.file);
+    return size == 0 || raw <= size * 1040 + 65536;
+}
+
+// The file's size, or 0 when the file layer cannot tell; the position is kept.
+uint64_t fileSize(RtFile* file) {
+    const long here = RwFtell(file);
+    if (RwFseek(file, 0, SEEK_END) != 0) return 0;
+    const uint64_t size = static_cast<uint32_t>(RwFtell(file));
+    return RwFseek(file, here, SEEK_SET) == 0 ? size : 0;
+}
+
+// The header check needs at most the whole file: run it on the file's size
+// before decoding, so that a header claiming more pixels than the file holds
+// is refused before the decoder makes room for them. It runs again on the
+// bytes the decoder took.
+bool plausibleHeader(Source& source, rtPortImageHeaderCheck check) {
+    uint8_t* rest = source.signature + source.signatureLength;
+    const auto room = static_cast<uint32_t>(sizeof source.signature - source.signatureLength);
+    source.signatureLength += static_cast<uint32_t>(RwFread(rest, 1, room, source.file));
+    const uint64_t size = fileSize(source.file);
+    return size == 0 || check(source.signature, source.signatureLength, size);
+}
+
 RwImage* imageFromRgba(const uint8_t* rgba, int width, int height) {
     RwImage* image = RwImageCreate(width, height, 32);
     if (image == nullptr) return nullptr;
@@ -169,7 +215,13 @@ bool _rtBMPHeaderCheck(const uint8_t* header, uint32_t headerLength, uint64_t de
         compression = rtportimage_detail::u32le(header + 30);
     }
     if (width == 0 || height == 0) return false;
-    if (compression != 0 && compression != 3) return true;
+    // Run-length files carry fewer bytes than pixels: no size test for them.
+    // Other compression codes are not pixel layouts the decoder knows, and
+    // without a size test a few bytes could claim an image of any size.
+    if (compression == 1 || compression == 2) return true;
+    if (compression != 0 && compression != 3) return false;
+    // No pixel takes 0 bits: such a header would pass any size test.
+    if (bits == 0) return false;
     const uint64_t rowSize = ((width * bits + 31) / 8) & ~uint64_t{3};
     return delivered >= rowSize * height + rtportimage_detail::u32le(header + 10);
 }
@@ -187,6 +239,11 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
     }
     source.signatureLength = signatureLength;
     source.walking = endCheck;
+    if ((endCheck && !rtportimage_detail::plausiblePng(source)) ||
+        (headerCheck && !rtportimage_detail::plausibleHeader(source, headerCheck))) {
+        RwFclose(source.file);
+        return nullptr;
+    }
 
     const stbi_io_callbacks callbacks{&rtportimage_detail::stbRead, &rtportimage_detail::stbSkip, &rtportimage_detail::stbEof};
     int width = 0, height = 0, channels = 0;

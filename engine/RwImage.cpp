@@ -389,7 +389,6 @@ RwImage* RwImageRead(const char* imageName) {
 
 const char* RwImageFindFileType(const char* imageName) {
     if (imageName == nullptr) return nullptr;
-    const size_t nameLength = std::strlen(imageName);
     const char* found = nullptr;
     rwimage_detail::searchPath(imageName, 20, [&](char* fullName) -> void* {
         const size_t length = std::strlen(fullName);
@@ -405,7 +404,6 @@ const char* RwImageFindFileType(const char* imageName) {
         fullName[length] = '\0';
         return fullName;
     });
-    (void)nameLength;
     return found;
 }
 

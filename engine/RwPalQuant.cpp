@@ -63,12 +63,6 @@ void freeTree(RwPalQuant* pq, rwPalQuantOctNode* node) {
     RwFreeListFree(pq->cubefreelist, node);
 }
 
-bool isLeaf(const rwPalQuantOctNode* node) {
-    for (const rwPalQuantOctNode* c : node->child)
-        if (c) return false;
-    return true;
-}
-
 float squaredDistance(const float* a, float wa, const float* b, float wb) {
     float d = 0;
     for (int k = 0; k < 4; ++k) {

@@ -52,6 +52,11 @@ bool asciiEqualNoCase(const char* a, const char* b) {
     }
 }
 
+// A name with no folder separators, drive colon or parent step.
+bool plainName(const char* name) {
+    return std::strpbrk(name, "/\\:") == nullptr && std::strstr(name, "..") == nullptr;
+}
+
 // Copies at most 32 characters; a longer name is cut to 31 and reported.
 void setBaseName(char* field, const char* name) {
     std::strncpy(field, name, rwTEXTUREBASENAMELENGTH);
@@ -581,6 +586,13 @@ RwTexture* RwTextureStreamRead(RwStream* stream) {
     char mask[128];
     if (!_rwStringStreamFindAndRead(name, stream) || !_rwStringStreamFindAndRead(mask, stream)) {
         restore();
+        return nullptr;
+    }
+    // Names from a stream become file names: only plain names are looked up.
+    if (!rwtexture_detail::plainName(name) || !rwtexture_detail::plainName(mask)) {
+        restore();
+        _rwErrorReport(E_RW_TEXTURENOTFOUND);
+        _rwPluginRegistrySkipDataChunks(&textureTKList, stream);
         return nullptr;
     }
     RwTexture* texture = RwTextureRead(name, mask);

@@ -127,6 +127,13 @@ TEST_F(ImageFiles, APngCutShortOfItsEndIsRefusedAndTrailingBytesAreNot) {
         EXPECT_EQ(image != nullptr, v.reads);
         if (image) RwImageDestroy(image);
     }
+    // A header asking for far more pixels than the file could inflate to.
+    std::string huge = whole;
+    const char big[8] = {0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20};  // 20000 × 20000: 1.6 GB inflated
+    huge.replace(16, 8, big, 8);
+    const std::string hugePath = folder.File("huge.png");
+    writeFileBytes(hugePath, huge);
+    EXPECT_EQ(RtPNGImageRead(hugePath.c_str()), nullptr);
     EXPECT_EQ(RtPNGImageRead(folder.File("absent.png").c_str()), nullptr);
     EXPECT_EQ(RtPNGImageRead(nullptr), nullptr);
 }
@@ -182,6 +189,9 @@ TEST(BmpHeaderCheck, SizesAgainstTheBytesDelivered) {
         {"negative width", bmpHeader(40, -10, 4, 24, 0, 54), 64, 1000, false},
         {"RLE skips the size test", bmpHeader(40, 10, 4, 8, 1, 54), 64, 60, true},
         {"bit fields keep it", bmpHeader(40, 10, 4, 32, 3, 54), 64, 60, false},
+        {"unknown compression is refused", bmpHeader(40, 0x50000, 0x300, 24, 0xFF7FFFFF, 54), 64, 70, false},
+        {"JPEG inside is refused", bmpHeader(40, 10, 4, 24, 4, 54), 64, 1000, false},
+        {"no bits per pixel is refused", bmpHeader(40, 13824, 10240, 0, 0, 54), 64, 58, false},
         {"core header", bmpHeader(12, 10, 4, 24, 0, 26), 64, 26 + 128, true},
         {"core header short", bmpHeader(12, 10, 4, 24, 0, 26), 64, 26 + 127, false},
         {"fewer than 26 bytes", bmpHeader(40, 10, 4, 24, 0, 54), 25, 1000, false},

@@ -210,6 +210,20 @@ TEST_F(Textures, TheChunkWordSetsModesAndMipmapping) {
     RwTextureDestroy(first);
 }
 
+TEST_F(Textures, StreamNamesThatWouldLeaveTheImagePathAreNotLookedUp) {
+    RwTextureSetReadCallBack(&flagNotingRead);
+    for (const char* name : {"../secret", "..\\secret", "/etc/stone", "c:stone", "dir\\stone", "dir/stone"}) {
+        SCOPED_TRACE(name);
+        g_sawMipmapping = -1;
+        EXPECT_EQ(readTextureChunk(textureChunk(0x1101, name, "")), nullptr);
+        EXPECT_EQ(g_sawMipmapping, -1) << "the read step was not asked";
+        EXPECT_EQ(readTextureChunk(textureChunk(0x1101, "plain", name)), nullptr);
+    }
+    RwTexture* plain = readTextureChunk(textureChunk(0x1101, "plain.v2", "mask"));
+    ASSERT_NE(plain, nullptr);
+    RwTextureDestroy(plain);
+}
+
 TEST_F(Textures, BadChunksAreRefused) {
     RwTextureSetReadCallBack(&flagNotingRead);
     const std::string good = textureChunk(0x1101, "good", "");

@@ -1,0 +1,364 @@
+// The engine stream writer: chunk headers with their version stamp, then each
+// object's struct, inner chunks and extension chunk in the stream's order.
+#include "tools/engine/EngineStreamWriter.h"
+
+#include <cstring>
+
+namespace vyr::tools {
+
+namespace {
+constexpr uint32_t kStruct = 1, kString = 2, kExtension = 3, kCamera = 5, kTexture = 6, kMaterial = 7,
+                   kMaterialList = 8, kFrameList = 14, kGeometry = 15, kClump = 16, kLight = 18, kAtomic = 20,
+                   kGeometryList = 26, kMeshPlugin = 0x50E;
+}  // namespace
+
+uint32_t EngineStreamWriter::Stamp(uint32_t version, uint32_t build) {
+    return ((((version >> 8) - 0x300) & 0x3FF) << 22) | ((version & 0x3F) << 16) | (build & 0xFFFF);
+}
+
+size_t EngineStreamWriter::Open(uint32_t type, const std::string& name) {
+    const size_t at = m_out.size();
+    U32(type);
+    m_fields[name + ".length"] = m_out.size();
+    U32(0);
+    m_fields[name + ".version"] = m_out.size();
+    U32(Stamp(kVersion, kBuild));
+    return at;
+}
+
+void EngineStreamWriter::Close(size_t at) {
+    const auto length = static_cast<uint32_t>(m_out.size() - at - 12);
+    std::memcpy(&m_out[at + 4], &length, 4);
+}
+
+void EngineStreamWriter::U32(uint32_t v) {
+    for (int i = 0; i < 4; ++i) m_out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void EngineStreamWriter::F32(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    U32(bits);
+}
+
+void EngineStreamWriter::Raw(const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    m_out.insert(m_out.end(), p, p + size);
+}
+
+void EngineStreamWriter::String(const std::string& text) {
+    const size_t chunk = Open(kString, "string");
+    Raw(text.data(), text.size());
+    // The text, its NUL, filled up to a multiple of four.
+    const size_t padded = (text.size() + 4) & ~size_t{3};
+    m_out.insert(m_out.end(), padded - text.size(), 0);
+    Close(chunk);
+}
+
+void EngineStreamWriter::Extension(const std::vector<StreamExtension>& extensions, const std::string& name) {
+    const size_t chunk = Open(kExtension, name + ".extension");
+    for (size_t i = 0; i < extensions.size(); ++i) {
+        const size_t sub = Open(extensions[i].pluginId, name + ".extension" + std::to_string(i));
+        Raw(extensions[i].payload.data(), extensions[i].payload.size());
+        Close(sub);
+    }
+    Close(chunk);
+}
+
+void EngineStreamWriter::WriteTexture(const StreamTexture& texture, const std::string& name) {
+    const size_t chunk = Open(kTexture, name);
+    const size_t body = Open(kStruct, name + ".struct");
+    U32(texture.filterAddressing);
+    Close(body);
+    String(texture.name);
+    String(texture.mask);
+    Extension(texture.extensions, name);
+    Close(chunk);
+}
+
+void EngineStreamWriter::WriteMaterial(const StreamMaterial& material, const std::string& name) {
+    const size_t chunk = Open(kMaterial, name);
+    const size_t body = Open(kStruct, name + ".struct");
+    U32(0);
+    Raw(material.colour.data(), 4);
+    U32(0);
+    Field(name + ".textured");
+    U32(material.textured ? 1 : 0);
+    for (float f : material.surface) F32(f);
+    Close(body);
+    if (material.textured) WriteTexture(material.texture, name + ".texture");
+    Extension(material.extensions, name);
+    Close(chunk);
+}
+
+void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::string& name) {
+    const bool native = (g.flags & 0x01000000) != 0;
+    const size_t chunk = Open(kGeometry, name);
+    const size_t body = Open(kStruct, name + ".struct");
+    Field(name + ".flags");
+    U32(g.flags);
+    Field(name + ".numTriangles");
+    U32(static_cast<uint32_t>(g.triangles.size()));
+    Field(name + ".numVertices");
+    U32(g.numVertices);
+    Field(name + ".numMorphTargets");
+    U32(static_cast<uint32_t>(g.morphTargets.size()));
+    if (!native && g.numVertices > 0) {
+        if (g.flags & 0x08)
+            for (const auto& c : g.prelit) Raw(c.data(), 4);
+        for (const auto& set : g.texCoordSets)
+            for (const auto& uv : set) {
+                F32(uv[0]);
+                F32(uv[1]);
+            }
+        for (size_t t = 0; t < g.triangles.size(); ++t) {
+            const StreamTriangle& tri = g.triangles[t];
+            Field(name + ".triangle" + std::to_string(t));
+            U32(static_cast<uint32_t>(tri.v0) << 16 | tri.v1);
+            U32(static_cast<uint32_t>(tri.v2) << 16 | tri.material);
+        }
+    }
+    for (size_t m = 0; m < g.morphTargets.size(); ++m) {
+        const StreamMorphTarget& mt = g.morphTargets[m];
+        for (float f : mt.sphere) F32(f);
+        U32(mt.positions.empty() ? 0 : 1);
+        U32(mt.normals.empty() ? 0 : 1);
+        for (const auto& p : mt.positions)
+            for (float f : p) F32(f);
+        for (const auto& n : mt.normals)
+            for (float f : n) F32(f);
+    }
+    Close(body);
+
+    const size_t list = Open(kMaterialList, name + ".matlist");
+    const size_t listBody = Open(kStruct, name + ".matlist.struct");
+    Field(name + ".matlist.count");
+    U32(static_cast<uint32_t>(g.materialEntries.size()));
+    for (size_t i = 0; i < g.materialEntries.size(); ++i) {
+        Field(name + ".matlist.entry" + std::to_string(i));
+        I32(g.materialEntries[i]);
+    }
+    Close(listBody);
+    size_t next = 0;
+    for (size_t i = 0; i < g.materialEntries.size(); ++i) {
+        if (g.materialEntries[i] >= 0 || next >= g.materials.size()) continue;
+        WriteMaterial(g.materials[next], name + ".material" + std::to_string(next));
+        ++next;
+    }
+    Close(list);
+
+    const size_t extension = Open(kExtension, name + ".extension");
+    if (g.writeMeshes) {
+        const size_t mesh = Open(kMeshPlugin, name + ".meshes");
+        U32(g.meshType);
+        Field(name + ".meshes.count");
+        U32(static_cast<uint32_t>(g.meshes.size()));
+        uint32_t total = 0;
+        for (const StreamMesh& m : g.meshes) total += static_cast<uint32_t>(m.indices.size());
+        Field(name + ".meshes.total");
+        U32(total);
+        for (size_t i = 0; i < g.meshes.size(); ++i) {
+            Field(name + ".mesh" + std::to_string(i) + ".count");
+            U32(static_cast<uint32_t>(g.meshes[i].indices.size()));
+            Field(name + ".mesh" + std::to_string(i) + ".material");
+            U32(g.meshes[i].materialIndex);
+            if (native) continue;
+            for (size_t k = 0; k < g.meshes[i].indices.size(); ++k) {
+                if (k == 0) Field(name + ".mesh" + std::to_string(i) + ".index0");
+                U32(g.meshes[i].indices[k]);
+            }
+        }
+        Close(mesh);
+    }
+    for (size_t i = 0; i < g.extensions.size(); ++i) {
+        const size_t sub = Open(g.extensions[i].pluginId, name + ".extension" + std::to_string(i));
+        Raw(g.extensions[i].payload.data(), g.extensions[i].payload.size());
+        Close(sub);
+    }
+    Close(extension);
+    Close(chunk);
+}
+
+void EngineStreamWriter::WriteAtomic(const StreamAtomic& a, const StreamGeometry* inlineGeometry,
+                                     const std::string& name) {
+    const size_t chunk = Open(kAtomic, name);
+    const size_t body = Open(kStruct, name + ".struct");
+    Field(name + ".frameIndex");
+    I32(a.frameIndex);
+    Field(name + ".geometryIndex");
+    I32(a.geometryIndex);
+    U32(a.flags);
+    U32(0);
+    Close(body);
+    if (inlineGeometry) WriteGeometry(*inlineGeometry, name + ".geometry");
+    Extension(a.extensions, name);
+    Close(chunk);
+}
+
+Bytes EngineStreamWriter::Texture(const StreamTexture& texture) {
+    m_out.clear();
+    m_fields.clear();
+    WriteTexture(texture, "texture");
+    return m_out;
+}
+
+Bytes EngineStreamWriter::Geometry(const StreamGeometry& geometry) {
+    m_out.clear();
+    m_fields.clear();
+    WriteGeometry(geometry, "geometry");
+    return m_out;
+}
+
+Bytes EngineStreamWriter::Atomic(const StreamAtomic& atomic, const StreamGeometry* inlineGeometry) {
+    m_out.clear();
+    m_fields.clear();
+    WriteAtomic(atomic, inlineGeometry, "atomic");
+    return m_out;
+}
+
+Bytes EngineStreamWriter::Clump(const StreamClump& c) {
+    m_out.clear();
+    m_fields.clear();
+    const size_t chunk = Open(kClump, "clump");
+    const size_t body = Open(kStruct, "clump.struct");
+    Field("clump.numAtomics");
+    U32(static_cast<uint32_t>(c.atomics.size()));
+    Field("clump.numLights");
+    U32(static_cast<uint32_t>(c.lights.size()));
+    Field("clump.numCameras");
+    U32(static_cast<uint32_t>(c.cameras.size()));
+    Close(body);
+
+    const size_t frames = Open(kFrameList, "frames");
+    const size_t framesBody = Open(kStruct, "frames.struct");
+    Field("frames.count");
+    U32(static_cast<uint32_t>(c.frames.size()));
+    for (size_t i = 0; i < c.frames.size(); ++i) {
+        for (float f : c.frames[i].matrix) F32(f);
+        Field("frame" + std::to_string(i) + ".parent");
+        I32(c.frames[i].parent);
+        U32(0);
+    }
+    Close(framesBody);
+    for (size_t i = 0; i < c.frames.size(); ++i) Extension(c.frames[i].extensions, "frame" + std::to_string(i));
+    Close(frames);
+
+    const size_t geometries = Open(kGeometryList, "geometries");
+    const size_t geometriesBody = Open(kStruct, "geometries.struct");
+    Field("geometries.count");
+    U32(static_cast<uint32_t>(c.geometries.size()));
+    Close(geometriesBody);
+    for (size_t i = 0; i < c.geometries.size(); ++i) WriteGeometry(c.geometries[i], "geometry" + std::to_string(i));
+    Close(geometries);
+
+    for (size_t i = 0; i < c.atomics.size(); ++i) WriteAtomic(c.atomics[i], nullptr, "atomic" + std::to_string(i));
+    for (size_t i = 0; i < c.lights.size(); ++i) {
+        const StreamLight& l = c.lights[i];
+        const std::string name = "light" + std::to_string(i);
+        const size_t index = Open(kStruct, name + ".frame");
+        Field(name + ".frameIndex");
+        I32(l.frameIndex);
+        Close(index);
+        const size_t light = Open(kLight, name);
+        const size_t lightBody = Open(kStruct, name + ".struct");
+        F32(l.radius);
+        for (float f : l.colour) F32(f);
+        F32(l.minusCosAngle);
+        U32(l.flagsAndType);
+        Close(lightBody);
+        Extension(l.extensions, name);
+        Close(light);
+    }
+    for (size_t i = 0; i < c.cameras.size(); ++i) {
+        const StreamCamera& cam = c.cameras[i];
+        const std::string name = "camera" + std::to_string(i);
+        const size_t index = Open(kStruct, name + ".frame");
+        Field(name + ".frameIndex");
+        I32(cam.frameIndex);
+        Close(index);
+        const size_t camera = Open(kCamera, name);
+        const size_t cameraBody = Open(kStruct, name + ".struct");
+        for (int k = 0; k < 7; ++k) F32(cam.body[static_cast<size_t>(k)]);
+        U32(cam.projection);
+        Close(cameraBody);
+        Extension({}, name);
+        Close(camera);
+    }
+    Extension(c.extensions, "clump");
+    Close(chunk);
+    return m_out;
+}
+
+namespace {
+void put32(Bytes& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void putFloat(Bytes& out, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    put32(out, bits);
+}
+void putText(Bytes& out, const std::string& text) {
+    if (text.empty()) {
+        put32(out, 0);
+        return;
+    }
+    put32(out, static_cast<uint32_t>(text.size() + 1));
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(0);
+}
+}  // namespace
+
+StreamExtension StreamExtensions::UserData(const std::vector<StreamUserDataArray>& arrays) {
+    StreamExtension e{0x11F, {}};
+    put32(e.payload, static_cast<uint32_t>(arrays.size()));
+    for (const StreamUserDataArray& a : arrays) {
+        putText(e.payload, a.name);
+        put32(e.payload, static_cast<uint32_t>(a.format));
+        if (a.format == 1) {
+            put32(e.payload, static_cast<uint32_t>(a.ints.size()));
+            for (int32_t v : a.ints) put32(e.payload, static_cast<uint32_t>(v));
+        } else if (a.format == 2) {
+            put32(e.payload, static_cast<uint32_t>(a.reals.size()));
+            for (float v : a.reals) putFloat(e.payload, v);
+        } else {
+            put32(e.payload, static_cast<uint32_t>(a.strings.size()));
+            for (const std::string& text : a.strings) putText(e.payload, text);
+        }
+    }
+    return e;
+}
+
+StreamExtension StreamExtensions::Id(uint32_t id) {
+    StreamExtension e{0x137, {}};
+    put32(e.payload, id);
+    return e;
+}
+
+StreamExtension StreamExtensions::QelAtomic(uint32_t flags, uint16_t value1, float value2, uint16_t envTexIndex) {
+    StreamExtension e{0x7FE, {2, 0}};
+    put32(e.payload, flags);
+    e.payload.push_back(static_cast<uint8_t>(value1));
+    e.payload.push_back(static_cast<uint8_t>(value1 >> 8));
+    putFloat(e.payload, value2);
+    e.payload.push_back(static_cast<uint8_t>(envTexIndex));
+    e.payload.push_back(static_cast<uint8_t>(envTexIndex >> 8));
+    return e;
+}
+
+StreamExtension StreamExtensions::QelMaterial(const StreamTexture& texture) {
+    StreamExtension e{0x1FC, {0, 0}};
+    EngineStreamWriter writer;
+    const Bytes chunk = writer.Texture(texture);
+    e.payload.insert(e.payload.end(), chunk.begin(), chunk.end());
+    return e;
+}
+
+StreamExtension StreamExtensions::RightToRender(uint32_t pluginId, uint32_t pluginData) {
+    StreamExtension e{0x1F, {}};
+    put32(e.payload, pluginId);
+    put32(e.payload, pluginData);
+    return e;
+}
+
+}  // namespace vyr::tools

@@ -1,0 +1,164 @@
+// A writer of the engine's binary stream format: clumps with their frame
+// lists, geometries (morph targets, material lists with textures, meshes),
+// atomics, lights and cameras, and plug-in extension chunks. Written from
+// the format's layout alone; it shares no code with the engine's readers.
+// Each writer also records the byte offset of every count and index it
+// writes, so that tests can corrupt them one by one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vyr::tools {
+
+using Bytes = std::vector<uint8_t>;
+
+// One extension sub-chunk: a plug-in id and its payload.
+struct StreamExtension {
+    uint32_t pluginId = 0;
+    Bytes payload;
+};
+
+struct StreamFrame {
+    std::array<float, 12> matrix{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};  // right, up, at, position
+    int32_t parent = -1;
+    std::vector<StreamExtension> extensions;
+};
+
+struct StreamTexture {
+    std::string name;
+    std::string mask;
+    uint32_t filterAddressing = 0x1102;  // the struct word, bit 16 included
+    std::vector<StreamExtension> extensions;
+};
+
+struct StreamMaterial {
+    std::array<uint8_t, 4> colour{255, 255, 255, 255};
+    std::array<float, 3> surface{1, 1, 1};  // ambient, specular, diffuse
+    bool textured = false;
+    StreamTexture texture;
+    std::vector<StreamExtension> extensions;
+};
+
+struct StreamMorphTarget {
+    std::array<float, 4> sphere{0, 0, 0, 0};
+    std::vector<std::array<float, 3>> positions;
+    std::vector<std::array<float, 3>> normals;
+};
+
+struct StreamTriangle {
+    uint16_t v0, v1, v2, material;
+};
+
+struct StreamMesh {
+    uint32_t materialIndex = 0;
+    std::vector<uint32_t> indices;
+};
+
+struct StreamGeometry {
+    uint32_t flags = 0x02;
+    uint32_t numVertices = 0;
+    std::vector<std::array<uint8_t, 4>> prelit;                   // when flags & 0x08
+    std::vector<std::vector<std::array<float, 2>>> texCoordSets;  // as many as the flags say
+    std::vector<StreamTriangle> triangles;
+    std::vector<StreamMorphTarget> morphTargets;
+    // Material list entries: -1 a new material (next in `materials`), or an earlier index.
+    std::vector<int32_t> materialEntries;
+    std::vector<StreamMaterial> materials;
+    // A mesh extension (0x50E) written when `writeMeshes` is set.
+    bool writeMeshes = false;
+    uint32_t meshType = 0;
+    std::vector<StreamMesh> meshes;
+    std::vector<StreamExtension> extensions;
+};
+
+struct StreamAtomic {
+    int32_t frameIndex = 0;
+    int32_t geometryIndex = 0;
+    uint32_t flags = 0x05;
+    std::vector<StreamExtension> extensions;
+};
+
+struct StreamLight {
+    int32_t frameIndex = 0;
+    float radius = 0;
+    std::array<float, 3> colour{1, 1, 1};
+    float minusCosAngle = 0;
+    uint32_t flagsAndType = 0x00010003;  // bits 0-7 flags, 16-23 type
+    std::vector<StreamExtension> extensions;
+};
+
+struct StreamCamera {
+    int32_t frameIndex = 0;
+    std::array<float, 8> body{0.5f, 0.5f, 0, 0, 0.1f, 100, 50, 0};  // window, offset, near, far, fog, (projection)
+    uint32_t projection = 1;
+};
+
+struct StreamClump {
+    std::vector<StreamFrame> frames;
+    std::vector<StreamGeometry> geometries;
+    std::vector<StreamAtomic> atomics;
+    std::vector<StreamLight> lights;
+    std::vector<StreamCamera> cameras;
+    std::vector<StreamExtension> extensions;
+};
+
+// One user data array: integers (1), reals (2) or strings (3).
+struct StreamUserDataArray {
+    std::string name;  // empty: no name
+    int32_t format = 1;
+    std::vector<int32_t> ints;
+    std::vector<float> reals;
+    std::vector<std::string> strings;  // an empty string is written as a null one
+};
+
+// Extension chunks of the plug-ins, each laid out as its chunk describes.
+struct StreamExtensions {
+    static StreamExtension UserData(const std::vector<StreamUserDataArray>& arrays);  // 0x11F
+    static StreamExtension Id(uint32_t id);                                           // 0x137
+    // The per-atomic record in format 2.
+    static StreamExtension QelAtomic(uint32_t flags, uint16_t value1, float value2, uint16_t envTexIndex);  // 0x7FE
+    // The material extension carrying an extra texture.
+    static StreamExtension QelMaterial(const StreamTexture& texture);                                      // 0x1FC
+    static StreamExtension RightToRender(uint32_t pluginId, uint32_t pluginData);                          // 0x1F
+};
+
+class EngineStreamWriter {
+public:
+    static constexpr uint32_t kVersion = 0x37002;
+    static constexpr uint32_t kBuild = 0x65;
+
+    Bytes Clump(const StreamClump& clump);
+    Bytes Geometry(const StreamGeometry& geometry);
+    Bytes Texture(const StreamTexture& texture);
+    Bytes Atomic(const StreamAtomic& atomic, const StreamGeometry* inlineGeometry);
+
+    // Offsets of the counts, indices and chunk lengths written by the last call.
+    const std::map<std::string, size_t>& Fields() const { return m_fields; }
+    // The version stamp of a chunk header.
+    static uint32_t Stamp(uint32_t version, uint32_t build);
+
+private:
+    // A chunk under construction: its header's length is patched at close.
+    size_t Open(uint32_t type, const std::string& name);
+    void Close(size_t at);
+    void U32(uint32_t v);
+    void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
+    void F32(float v);
+    void Raw(const void* data, size_t size);
+    void Field(const std::string& name) { m_fields[name] = m_out.size(); }
+    void String(const std::string& text);
+    void Extension(const std::vector<StreamExtension>& extensions, const std::string& name);
+    void WriteTexture(const StreamTexture& texture, const std::string& name);
+    void WriteMaterial(const StreamMaterial& material, const std::string& name);
+    void WriteGeometry(const StreamGeometry& geometry, const std::string& name);
+    void WriteAtomic(const StreamAtomic& atomic, const StreamGeometry* inlineGeometry, const std::string& name);
+
+    Bytes m_out;
+    std::map<std::string, size_t> m_fields;
+};
+
+}  // namespace vyr::tools
