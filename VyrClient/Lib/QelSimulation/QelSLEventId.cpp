@@ -1,15 +1,20 @@
 // The simulation-layer message ids the shell links.
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
-#include "core/RwsEventHandler.h"
 
-RWS::CEventId g_EventScreenShot;
+QEL_SL_SHELL_EVENT_IDS(RWS_EVENT_ID_DEFINE)
+
+namespace qelsleventid_detail {
+
+const RWS::SEventIdRow kShellEventIds[] = {QEL_SL_SHELL_EVENT_IDS(RWS_EVENT_ID_ROW)};
+
+} // namespace qelsleventid_detail
 
 void API_SLRegisterShellEvents()
 {
-    RWS::CEventHandler::RegisterMsg(g_EventScreenShot, "g_EventScreenShot", "SQelEventScreenShot");
+    RWS::RegisterMsgs(qelsleventid_detail::kShellEventIds);
 }
 
 void API_SLUnRegisterShellEvents()
 {
-    RWS::CEventHandler::UnRegisterMsg(g_EventScreenShot);
+    RWS::UnRegisterMsgs(qelsleventid_detail::kShellEventIds);
 }
