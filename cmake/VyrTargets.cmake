@@ -168,6 +168,11 @@ function(vyr_test)
   # The folder names live in one generated header that only the tests using
   # them include, so the other tests compile alike in every clone (ccache).
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_BINARY_DIR}/generated/tests)
+  # GoogleTest's headers dominate a test file's compile: batches of a folder's
+  # files share one parse of them.
+  if(VYR_UNITY)
+    set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
