@@ -162,9 +162,14 @@ function(vyr_test)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${A_NAME} ${srcs} ${CMAKE_SOURCE_DIR}/tests/main/VyrTestMain.cpp)
+  # The one entry point of every test program, compiled once.
+  if(NOT TARGET vyr_test_main)
+    add_library(vyr_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/main/VyrTestMain.cpp)
+    target_link_libraries(vyr_test_main PUBLIC GTest::gtest PRIVATE vyr_warnings)
+  endif()
+  add_executable(${A_NAME} ${srcs})
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} GTest::gtest vyr_warnings)
+  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} vyr_test_main GTest::gtest vyr_warnings)
   # The folder names live in one generated header that only the tests using
   # them include, so the other tests compile alike in every clone (ccache).
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_BINARY_DIR}/generated/tests)
@@ -172,6 +177,8 @@ function(vyr_test)
   # files share one parse of them.
   if(VYR_UNITY)
     set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # A fixture in an anonymous namespace is no fault in a batch file.
+    target_compile_options(${A_NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   include(GoogleTest)
   gtest_discover_tests(${A_NAME}
