@@ -173,6 +173,9 @@ function(vyr_test)
   # The folder names live in one generated header that only the tests using
   # them include, so the other tests compile alike in every clone (ccache).
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_BINARY_DIR}/generated/tests)
+  # The test code itself is not what is measured: unoptimised it compiles in
+  # a quarter of the time (the libraries under test keep the build's flags).
+  target_compile_options(${A_NAME} PRIVATE -O0)
   # GoogleTest's headers dominate a test file's compile: batches of a folder's
   # files share one parse of them.
   if(VYR_UNITY)
