@@ -176,10 +176,10 @@ function(vyr_test)
   # The test code itself is not what is measured: unoptimised it compiles in
   # a quarter of the time (the libraries under test keep the build's flags).
   target_compile_options(${A_NAME} PRIVATE -O0)
-  # GoogleTest's headers dominate a test file's compile: batches of a folder's
-  # files share one parse of them.
+  # GoogleTest's headers dominate a test file's compile: a folder's files
+  # build as one unit and share one parse of them.
   if(VYR_UNITY)
-    set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     # A fixture in an anonymous namespace is no fault in a batch file.
     target_compile_options(${A_NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
