@@ -162,12 +162,27 @@ function(vyr_test)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${A_NAME} ${srcs} ${CMAKE_SOURCE_DIR}/tests/main/VyrTestMain.cpp)
+  # The one entry point of every test program, compiled once.
+  if(NOT TARGET vyr_test_main)
+    add_library(vyr_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/main/VyrTestMain.cpp)
+    target_link_libraries(vyr_test_main PUBLIC GTest::gtest PRIVATE vyr_warnings)
+  endif()
+  add_executable(${A_NAME} ${srcs})
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} GTest::gtest vyr_warnings)
+  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} vyr_test_main GTest::gtest vyr_warnings)
   # The folder names live in one generated header that only the tests using
   # them include, so the other tests compile alike in every clone (ccache).
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_BINARY_DIR}/generated/tests)
+  # The test code itself is not what is measured: unoptimised it compiles in
+  # a quarter of the time (the libraries under test keep the build's flags).
+  target_compile_options(${A_NAME} PRIVATE -O0)
+  # GoogleTest's headers dominate a test file's compile: a folder's files
+  # build as one unit and share one parse of them.
+  if(VYR_UNITY)
+    set_target_properties(${A_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    # A fixture in an anonymous namespace is no fault in a batch file.
+    target_compile_options(${A_NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST

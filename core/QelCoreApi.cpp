@@ -5,11 +5,8 @@
 #include "core/QelEventQueue.h"
 #include "core/RwsMsg.h"
 
-RWS::CEventId g_EventUpdateTick;
-RWS::CEventId g_EventQueueProcessFilter;
-RWS::CEventId g_EventToggleFullScreen;
-RWS::CEventId g_EventCreateStage;
-RWS::CEventId g_EventDeleteStage;
+QEL_CORE_LOGIC_EVENT_IDS(RWS_EVENT_ID_DEFINE)
+QEL_STAGE_EVENT_IDS(RWS_EVENT_ID_DEFINE)
 
 namespace qelcoreapi_detail {
 

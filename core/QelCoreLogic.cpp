@@ -7,20 +7,21 @@
 CQelCoreLogic* g_pCoreLogic = nullptr;
 RWS::CMsg g_MsgTick;
 
+namespace qelcorelogic_detail {
+
+const RWS::SEventIdRow kCoreLogicEventIds[] = {QEL_CORE_LOGIC_EVENT_IDS(RWS_EVENT_ID_ROW)};
+
+} // namespace qelcorelogic_detail
+
 bool CQelCoreLogic::Create()
 {
-    RWS::CEventHandler::RegisterMsg(g_EventUpdateTick, "g_EventUpdateTickStr", "float");
-    RWS::CEventHandler::RegisterMsg(g_EventQueueProcessFilter, "g_EventQueueProcessFilterStr",
-                                    "EventQueueProcessFilterStr");
-    RWS::CEventHandler::RegisterMsg(g_EventToggleFullScreen, "g_EventToggleFullScreen", "bool");
+    RWS::RegisterMsgs(qelcorelogic_detail::kCoreLogicEventIds);
     return true;
 }
 
 void CQelCoreLogic::Destroy()
 {
-    RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
-    RWS::CEventHandler::UnRegisterMsg(g_EventQueueProcessFilter);
-    RWS::CEventHandler::UnRegisterMsg(g_EventToggleFullScreen);
+    RWS::UnRegisterMsgs(qelcorelogic_detail::kCoreLogicEventIds);
 }
 
 void CQelCoreLogic::Update(float elapsed)

@@ -21,6 +21,8 @@ std::string NameOf(const RWS::CMsg& msg)
     return std::string(name, strnlen(name, SQelEventStageData::MAX_STAGE_NAME));
 }
 
+const RWS::SEventIdRow kStageEventIds[] = {QEL_STAGE_EVENT_IDS(RWS_EVENT_ID_ROW)};
+
 } // namespace qelstagemanager_detail
 
 CQelStageManager::CQelStageManager() = default;
@@ -29,8 +31,7 @@ CQelStageManager::~CQelStageManager() = default;
 
 bool CQelStageManager::Create()
 {
-    RWS::CEventHandler::RegisterMsg(g_EventCreateStage, "g_EventCreateStageStr", "SQelEventStageData");
-    RWS::CEventHandler::RegisterMsg(g_EventDeleteStage, "g_EventDeleteStageStr", "SQelEventStageData");
+    RWS::RegisterMsgs(qelstagemanager_detail::kStageEventIds);
     LinkMsg(g_EventCreateStage, "SQelEventStageData", qelstagemanager_detail::kPriority);
     LinkMsg(g_EventDeleteStage, "SQelEventStageData", qelstagemanager_detail::kPriority);
     return true;
@@ -40,8 +41,7 @@ void CQelStageManager::Destroy()
 {
     UnLinkMsg(g_EventCreateStage);
     UnLinkMsg(g_EventDeleteStage);
-    RWS::CEventHandler::UnRegisterMsg(g_EventCreateStage);
-    RWS::CEventHandler::UnRegisterMsg(g_EventDeleteStage);
+    RWS::UnRegisterMsgs(qelstagemanager_detail::kStageEventIds);
     while (!m_Stages.empty())
     {
         std::unique_ptr<CQelStage> stage = std::move(m_Stages.back());

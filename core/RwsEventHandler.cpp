@@ -12,12 +12,12 @@
 
 namespace RWS {
 
-CEventId iMsgDeleteEventHandler;
-CEventId iMsgDeleteEntity;
-CEventId iMsgOnDeleteEntity;
+RWS_FRAMEWORK_EVENT_IDS(RWS_EVENT_ID_DEFINE)
 CEventId ERROR_NOT_A_VALID_MESSAGE_ID;
 
 namespace rwseventhandler_detail {
+
+const SEventIdRow kFrameworkEventIds[] = {RWS_FRAMEWORK_EVENT_IDS(RWS_EVENT_ID_ROW)};
 
 constexpr unsigned kTestEventChunkId = 0x712;
 
@@ -294,16 +294,12 @@ void CEventHandler::Open(unsigned linksPerBlock, unsigned recordsPerBlock)
         CLinkedMsg::InitMemHandler(linksPerBlock);
         CRegisteredMsgs::InitMemHandler(recordsPerBlock);
     }
-    RegisterMsg(iMsgDeleteEventHandler, "iMsgDeleteEventHandler", nullptr);
-    RegisterMsg(iMsgDeleteEntity, "iMsgDeleteEntity", nullptr);
-    RegisterMsg(iMsgOnDeleteEntity, "iMsgOnDeleteEntity", "CEventHandler*");
+    RegisterMsgs(rwseventhandler_detail::kFrameworkEventIds);
 }
 
 void CEventHandler::Close()
 {
-    UnRegisterMsg(iMsgOnDeleteEntity);
-    UnRegisterMsg(iMsgDeleteEntity);
-    UnRegisterMsg(iMsgDeleteEventHandler);
+    UnRegisterMsgs(rwseventhandler_detail::kFrameworkEventIds);
     std::lock_guard lock(FrameworkMutex());
     rwseventhandler_detail::ReleaseAllRecords();
     CLinkedMsg::CloseMemHandler();

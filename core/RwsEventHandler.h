@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/RwsEventId.h"
+#include "core/RwsEventTable.h"
 #include "core/RwsMsg.h"
 
 #include <cstdint>
@@ -40,9 +41,13 @@ private:
     std::int32_t m_bEnabled = 1;
 };
 
-extern CEventId iMsgDeleteEventHandler;
-extern CEventId iMsgDeleteEntity;
-extern CEventId iMsgOnDeleteEntity;
+// The framework's own ids, registered by Open and unregistered by Close.
+#define RWS_FRAMEWORK_EVENT_IDS(X)                                 \
+    X(iMsgDeleteEventHandler, "iMsgDeleteEventHandler", nullptr)   \
+    X(iMsgDeleteEntity, "iMsgDeleteEntity", nullptr)               \
+    X(iMsgOnDeleteEntity, "iMsgOnDeleteEntity", "CEventHandler*")  \
+    /* one line per id, above this one */
+RWS_FRAMEWORK_EVENT_IDS(RWS_EVENT_ID_DECLARE)
 extern CEventId ERROR_NOT_A_VALID_MESSAGE_ID;
 
 } // namespace RWS

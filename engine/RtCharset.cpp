@@ -9,6 +9,7 @@
 #include "engine/RwEngine.h"
 #include "engine/RwRaster.h"
 #include "engine/memory/RwMemory.h"
+#include "engine/types/RwIm2DVertex.h"
 
 namespace rtcharset_detail {
 
@@ -118,12 +119,7 @@ const uint8_t kFont[kGlyphCount][kCellHeight] = {
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x3E, 0x30, 0x10, 0x08, 0x0C, 0x06, 0x3E, 0x00, 0x00, 0x00}, // 'z'
 };
 
-struct CharsetVertex {
-    float x, y, z, rhw;
-    uint32_t colour;
-    float u, v;
-};
-static_assert(sizeof(CharsetVertex) == 28);
+using CharsetVertex = RwIm2DVertex;
 
 struct PrintBatch {
     CharsetVertex* vertices = nullptr;

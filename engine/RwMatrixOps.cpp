@@ -46,18 +46,7 @@ RwV3d normalizedFast(const RwV3d& v) {
 }
 
 // out = a × b; out must be neither a nor b.
-void multiplyInto(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) {
-    auto row = [b](const RwV3d& r) {
-        return RwV3d{r.x * b->right.x + r.y * b->up.x + r.z * b->at.x,
-                     r.x * b->right.y + r.y * b->up.y + r.z * b->at.y,
-                     r.x * b->right.z + r.y * b->up.z + r.z * b->at.z};
-    };
-    out->right = row(a->right);
-    out->up = row(a->up);
-    out->at = row(a->at);
-    out->pos = rwV3dAdd(row(a->pos), b->pos);
-    out->flags = a->flags & b->flags;
-}
+void multiplyInto(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) { rwMatrixMultiplyRows(out, a, b); }
 
 RwMatrix* engineMultiply(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) {
     if (isIdentity(a)) {
@@ -237,16 +226,7 @@ RwMatrix* RwMatrixRotateOneMinusCosineSine(RwMatrix* matrix, const RwV3d* unitAx
         rwmatrix_detail::reportBadCombine();
         return nullptr;
     }
-    const float x = unitAxis->x;
-    const float y = unitAxis->y;
-    const float z = unitAxis->z;
-    RwMatrix rot;
-    std::memset(&rot, 0, sizeof(rot));
-    rot.right = {1 - (1 - x * x) * a, x * y * a + z * s, x * z * a - y * s};
-    rot.up = {x * y * a - z * s, 1 - (1 - y * y) * a, y * z * a + x * s};
-    rot.at = {x * z * a + y * s, y * z * a - x * s, 1 - (1 - z * z) * a};
-    rot.pos = {0, 0, 0};
-    rot.flags = rwMATRIXTYPEORTHONORMAL;
+    const RwMatrix rot = rwMatrixRotation(*unitAxis, a, s);
     if (combine == CombineReplace || (matrix->flags & MatrixFlagIdentity)) {
         *matrix = rot;
         return matrix;
@@ -281,27 +261,17 @@ RwMatrix* RwMatrixScale(RwMatrix* matrix, const RwV3d* s, int32_t combine) {
             matrix->right.x = s->x;
             matrix->up.y = s->y;
             matrix->at.z = s->z;
-            matrix->flags = flags;
+            matrix->flags = flags & ~rwMATRIXTYPEMASK;
             break;
         }
         case CombinePreConcat:
-            matrix->right = rwV3dScale(matrix->right, s->x);
-            matrix->up = rwV3dScale(matrix->up, s->y);
-            matrix->at = rwV3dScale(matrix->at, s->z);
+        case CombinePostConcat:
+            rwMatrixScaleConcat(matrix, *s, combine);
             break;
-        case CombinePostConcat: {
-            auto scaleRow = [s](RwV3d& r) { r = {r.x * s->x, r.y * s->y, r.z * s->z}; };
-            scaleRow(matrix->right);
-            scaleRow(matrix->up);
-            scaleRow(matrix->at);
-            scaleRow(matrix->pos);
-            break;
-        }
         default:
             rwmatrix_detail::reportBadCombine();
             return nullptr;
     }
-    matrix->flags &= ~rwMATRIXTYPEMASK;
     return matrix;
 }
 
@@ -311,22 +281,17 @@ RwMatrix* RwMatrixTranslate(RwMatrix* matrix, const RwV3d* t, int32_t combine) {
             const uint32_t flags = matrix->flags;
             rwMatrixSetIdentity(matrix);
             matrix->pos = *t;
-            matrix->flags = flags | rwMATRIXTYPEORTHONORMAL;
+            matrix->flags = (flags | rwMATRIXTYPEORTHONORMAL) & ~MatrixFlagIdentity;
             break;
         }
         case CombinePreConcat:
-            matrix->pos = rwV3dAdd(matrix->pos, rwV3dAdd(rwV3dAdd(rwV3dScale(matrix->right, t->x),
-                                                                  rwV3dScale(matrix->up, t->y)),
-                                                         rwV3dScale(matrix->at, t->z)));
-            break;
         case CombinePostConcat:
-            matrix->pos = rwV3dAdd(matrix->pos, *t);
+            rwMatrixTranslateConcat(matrix, *t, combine);
             break;
         default:
             rwmatrix_detail::reportBadCombine();
             return nullptr;
     }
-    matrix->flags &= ~MatrixFlagIdentity;
     return matrix;
 }
 

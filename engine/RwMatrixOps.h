@@ -5,20 +5,7 @@
 #include <cstdint>
 
 #include "engine/RwBase.h"
-
-enum RwMatrixFlag : uint32_t {
-    MatrixFlagNormal = 0x1,
-    MatrixFlagOrthogonal = 0x2,
-    rwMATRIXTYPEORTHONORMAL = 0x3,
-    MatrixFlagIdentity = 0x20000,
-    rwMATRIXTYPEMASK = 0x20003,
-};
-
-enum RwOpCombineType : int32_t {
-    CombineReplace = 0,
-    CombinePreConcat = 1,
-    CombinePostConcat = 2,
-};
+#include "engine/types/RwMatrixRules.h"
 
 struct RwMatrixTolerance {
     float Normal;

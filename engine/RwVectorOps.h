@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/RwBase.h"
+#include "engine/types/RwMatrixRules.h"  // the small vector helpers
 
 float _rwSqrt(float x);
 float _rwInvSqrt(float x);
@@ -22,15 +23,6 @@ RwBBox* RwBBoxCalculate(RwBBox* box, const RwV3d* points, int32_t count);
 RwBBox* RwBBoxInitialize(RwBBox* box, const RwV3d* point);
 RwBBox* RwBBoxAddPoint(RwBBox* box, const RwV3d* point);
 int32_t RwBBoxContainsPoint(const RwBBox* box, const RwV3d* point);
-
-// Small vector helpers used across the engine.
-inline RwV3d rwV3dAdd(const RwV3d& a, const RwV3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline RwV3d rwV3dSub(const RwV3d& a, const RwV3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline RwV3d rwV3dScale(const RwV3d& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-inline float rwV3dDot(const RwV3d& a, const RwV3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline RwV3d rwV3dCross(const RwV3d& a, const RwV3d& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
 constexpr int32_t rwVectorModuleDataSize = 2 * sizeof(void*) + 4 * sizeof(void*);
 void* _rwVectorOpen(void* instance, int32_t offset, int32_t size);

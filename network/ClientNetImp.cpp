@@ -211,7 +211,7 @@ bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int lengt
             return false;
         // Below 2 bytes there is no opcode, and a frame the peer's limit
         // refuses would only break the stream: refuse both here.
-        if (length < 2 || length > kMaxBodyLength
+        if (length < 2 || length > CQelPacket::kMaxBodyLength
             || CQelPacket::kHeaderSize + length >= record.maxPacketSize)
             return false;
         if (record.UnsentBytes() + static_cast<std::uint64_t>(length) + CQelPacket::kHeaderSize

@@ -42,7 +42,6 @@ public:
     static constexpr int kDefaultMaxPacketSize = 4095;
     static constexpr int kDefaultMaxPacketCount = 2000;
     static constexpr unsigned int kDefaultKeepAliveMs = 3000;
-    static constexpr int kMaxBodyLength = 32767;
     static constexpr std::size_t kIoChunk = 65536;
     static constexpr int kReadsPerCycle = 16;
     static constexpr std::size_t kMaxWaitingEvents = 255;

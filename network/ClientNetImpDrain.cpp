@@ -7,15 +7,6 @@
 #include "network/QelPacket.h"
 #include "network/RecvPacketProcess.h"
 
-namespace clientnetimpdrain_detail {
-
-std::uint64_t PacketCost(const CQelPacket& packet)
-{
-    return packet.GetUsedSize() + sizeof(CQelPacket);
-}
-
-} // namespace clientnetimpdrain_detail
-
 bool CClientNetImp::TakeDeliverable(SEvent& event)
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -85,7 +76,7 @@ void CClientNetImp::RecvPacketProcess(CRecvPacketProcess& processor)
             std::lock_guard<std::mutex> guard(m_lock);
             if (!record->recvPackets.empty() && record->recvPackets.front() == packet) {
                 record->recvPackets.pop_front();
-                record->recvQueuedBytes -= clientnetimpdrain_detail::PacketCost(*packet);
+                record->recvQueuedBytes -= packet->GetQueuedCost();
                 if (record->recvPaused && !record->RecvFull())
                     wake = true;
             } else {

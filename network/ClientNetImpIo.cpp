@@ -30,12 +30,6 @@ bool MakeNonBlocking(int fd)
     return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
 }
 
-// What a queued packet costs against the receive bound.
-std::uint64_t QueuedCost(const CQelPacket& packet)
-{
-    return packet.GetUsedSize() + sizeof(CQelPacket);
-}
-
 } // namespace clientnetimpio_detail
 
 void CClientNetImp::IoLoop()
@@ -368,7 +362,7 @@ CClientNetImp::STakeResult CClientNetImp::TakeFrames(SConn& record)
             result.kind = STakeResult::PAUSED;
             break;
         }
-        record.recvQueuedBytes += clientnetimpio_detail::QueuedCost(*packet);
+        record.recvQueuedBytes += packet->GetQueuedCost();
         ++record.recvSequence;
         offset += frameSize;
         ++result.frames;

@@ -34,6 +34,8 @@ public:
     virtual unsigned short GetPacketDataSize() const;
 
     bool IsValidPacket() const;
+    // What the packet costs against a connection's receive bound while queued.
+    std::uint64_t GetQueuedCost() const { return m_wUsedSize + sizeof(CQelPacket); }
 
     unsigned char* GetPacketBuffer() const { return m_pFrame; }
     unsigned char* GetPacketHeader() const { return m_pHeader; }

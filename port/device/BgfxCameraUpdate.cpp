@@ -14,6 +14,7 @@
 #include "port/device/BgfxDevice.h"
 #include "port/device/BgfxIm2D.h"
 #include "port/device/BgfxRasterAccess.h"
+#include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
 
 namespace bgfxcameraupdate_detail {
@@ -72,8 +73,8 @@ int32_t BgfxCameraBeginUpdate(void*, void* cameraIn, int32_t) {
     dgGGlobals().currentCamera = camera;
     if (_rwBgfxTnlActiva()) {
         BgfxSetCameraTransforms(camera);
-        rwgpuSetState(0, 0, 27, bitsDeCamara(camera->fogPlane));
-        rwgpuSetState(0, 0, 28, bitsDeCamara(camera->farPlane));
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGSTART, bitsDeCamara(camera->fogPlane));
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGEND, bitsDeCamara(camera->farPlane));
     }
     _rwBgfxD3D9DeviceBeginScene();
     return 1;

@@ -8,6 +8,7 @@
 
 #include "port/device/BgfxD3D9Device.h"
 #include "port/device/BgfxRasterAccess.h"
+#include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
 
 DWORD g_DXT1AlphaChecker = 0;
@@ -62,8 +63,8 @@ void sombra(uint16_t state, uint32_t value) {
 void BgfxUpdateAlpha() {
     EngineShadow& s = engine();
     bool blend = s.vertexAlpha || s.textureAlpha;
-    rwgpuSetState(0, 0, 3, blend ? 1 : 0);
-    rwgpuSetState(0, 0, 7, blend && s.alphaTestActive ? 1 : 0);
+    rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHABLENDENABLE, blend ? 1 : 0);
+    rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHATESTENABLE, blend && s.alphaTestActive ? 1 : 0);
 }
 
 uint32_t valor(void* v) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v)); }
@@ -73,6 +74,22 @@ bool enRango(uint32_t v, uint32_t lo, uint32_t hi) { return v >= lo && v <= hi; 
 } // namespace bgfxd3d9states_detail
 
 using namespace bgfxd3d9states_detail;
+
+void BgfxSetImmediateStage0(bool textured) {
+    if (textured) {
+        rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_COLOROP, RWGPU_TOP_MODULATE);
+        rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_COLORARG1, RWGPU_TA_TEXTURE);
+        rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_COLORARG2, RWGPU_TA_DIFFUSE);
+        rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_ALPHAOP, RWGPU_TOP_MODULATE);
+        rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_ALPHAARG1, RWGPU_TA_TEXTURE);
+        rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_ALPHAARG2, RWGPU_TA_DIFFUSE);
+    } else {
+        rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_COLOROP, RWGPU_TOP_SELECTARG2);
+        rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_COLORARG2, RWGPU_TA_DIFFUSE);
+        rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_ALPHAOP, RWGPU_TOP_SELECTARG2);
+        rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_ALPHAARG2, RWGPU_TA_DIFFUSE);
+    }
+}
 
 void BgfxZeroEngineRenderStates() { engine() = EngineShadow{}; }
 
@@ -184,52 +201,52 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
     }
     case 2:
         if (!enRango(v, 1, 4)) return 0;
-        rwgpuSetState(2, 0, 0, v);
-        rwgpuSetState(2, 0, 1, v);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_ADDRESSU, v);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_ADDRESSV, v);
         s.state[2] = s.state[3] = s.state[4] = v;
         return 1;
     case 3: case 4:
         if (!enRango(v, 1, 4)) return 0;
-        rwgpuSetState(2, 0, state == 3 ? 0 : 1, v);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, state == 3 ? RWGPU_SAMP_ADDRESSU : RWGPU_SAMP_ADDRESSV, v);
         break;
     case 5: break;
     case 6: case 8: {
         s.state[state] = v ? 1 : 0;
         bool test = s.state[6] != 0, write = s.state[8] != 0;
-        rwgpuSetState(0, 0, 1, write ? 1 : 0);
-        rwgpuSetState(0, 0, 2, test ? 4 : 8);
-        rwgpuSetState(0, 0, 0, (test || write) ? 1 : 0);
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ZWRITEENABLE, write ? 1 : 0);
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ZFUNC, test ? RWGPU_CMP_LESSEQUAL : RWGPU_CMP_ALWAYS);
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ZENABLE, (test || write) ? 1 : 0);
         return 1;
     }
     case 7:
         if (!enRango(v, 1, 2)) return 0;
-        rwgpuSetState(0, 0, 12, v);
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_SHADEMODE, v);
         break;
     case 9: {
         static const uint32_t pares[7][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {2, 1}, {1, 2}, {2, 2}};
         if (!enRango(v, 1, 6)) return 0;
-        rwgpuSetState(2, 0, 5, pares[v][0]);
-        rwgpuSetState(2, 0, 4, pares[v][0]);
-        rwgpuSetState(2, 0, 6, pares[v][1]);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MINFILTER, pares[v][0]);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MAGFILTER, pares[v][0]);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MIPFILTER, pares[v][1]);
         break;
     }
     case 10: case 11:
         if (!enRango(v, 1, 11)) return 0;
-        rwgpuSetState(0, 0, state == 10 ? 4 : 5, v);
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, state == 10 ? RWGPU_RS_SRCBLEND : RWGPU_RS_DESTBLEND, v);
         break;
     case 12:
         s.state[12] = v ? 1 : 0;
         s.vertexAlpha = v != 0;
         BgfxUpdateAlpha();
         return 1;
-    case 13: rwgpuSetState(2, 0, 3, v); break;
-    case 14: s.state[14] = v ? 1 : 0; rwgpuSetState(0, 0, 23, v ? 1 : 0); return 1;
-    case 15: rwgpuSetState(0, 0, 24, v); break;
+    case 13: rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_BORDERCOLOR, v); break;
+    case 14: s.state[14] = v ? 1 : 0; rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGENABLE, v ? 1 : 0); return 1;
+    case 15: rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGCOLOR, v); break;
     case 16: {
         if (!enRango(v, 1, 3)) return 0;
-        static const uint32_t tabla[4] = {0, 3, 1, 2};
-        rwgpuSetState(0, 0, 25, tabla[v]);
-        rwgpuSetState(0, 0, 26, 0);
+        static const uint32_t tabla[4] = {RWGPU_FOG_NONE, RWGPU_FOG_LINEAR, RWGPU_FOG_EXP, RWGPU_FOG_EXP2};
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGTABLEMODE, tabla[v]);
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGVERTEXMODE, RWGPU_FOG_NONE);
         break;
     }
     case 17: {
@@ -237,31 +254,31 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
         float d;
         std::memcpy(&d, value, sizeof(d));
         s.fogDensity = d;
-        rwgpuSetState(0, 0, 29, bitsDeEstados(d));
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGDENSITY, bitsDeEstados(d));
         return 1;
     }
     case 20:
         if (!enRango(v, 1, 3)) return 0;
-        rwgpuSetState(0, 0, 10, v);
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_CULLMODE, v);
         break;
-    case 21: s.state[21] = v ? 1 : 0; rwgpuSetState(0, 0, 31, v ? 1 : 0); return 1;
+    case 21: s.state[21] = v ? 1 : 0; rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILENABLE, v ? 1 : 0); return 1;
     case 22: case 23: case 24:
         if (!enRango(v, 1, 8)) return 0;
-        rwgpuSetState(0, 0, 36 + (state - 22), v);
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILFAIL + (state - 22), v);
         break;
     case 25:
         if (!enRango(v, 1, 8)) return 0;
-        rwgpuSetState(0, 0, 32, v);
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILFUNC, v);
         break;
-    case 26: case 27: case 28: rwgpuSetState(0, 0, 33 + (state - 26), v); break;
+    case 26: case 27: case 28: rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILREF + (state - 26), v); break;
     case 29:
         if (!enRango(v, 1, 8)) return 0;
-        rwgpuSetState(0, 0, 9, v);
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHAFUNC, v);
         s.state[29] = v;
         s.alphaTestActive = v != 8;
         BgfxUpdateAlpha();
         return 1;
-    case 30: rwgpuSetState(0, 0, 8, v); break;
+    case 30: rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHAREF, v); break;
     default: return 0;  // below 1, above 30, and 18 and 19
     }
     s.state[state] = v;
@@ -300,7 +317,7 @@ void RwD3D9SetRenderState(DWORD state, DWORD value) {
         t.renderShadow[state] = value;
         return;
     }
-    rwgpuSetState(0, 0, static_cast<unsigned>(t.renderMap[state]), value);
+    rwgpuSetState(RWGPU_KIND_RENDER, 0, static_cast<unsigned>(t.renderMap[state]), value);
 }
 
 void RwD3D9GetRenderState(DWORD state, void* out) {
@@ -327,7 +344,7 @@ void RwD3D9SetTextureStageState(DWORD stage, DWORD state, DWORD value) {
         ++t.errors;
         return;
     }
-    rwgpuSetState(1, stage, static_cast<unsigned>(t.stageMap[state]), value);
+    rwgpuSetState(RWGPU_KIND_STAGE, stage, static_cast<unsigned>(t.stageMap[state]), value);
 }
 
 void RwD3D9SetSamplerState(DWORD sampler, DWORD state, DWORD value) {
@@ -341,7 +358,7 @@ void RwD3D9SetSamplerState(DWORD sampler, DWORD state, DWORD value) {
         t.samplerShadow[sampler][state - 12] = value;
         return;
     }
-    rwgpuSetState(2, sampler, state - 1, value);
+    rwgpuSetState(RWGPU_KIND_SAMPLER, sampler, state - 1, value);
 }
 
 } // extern "C"

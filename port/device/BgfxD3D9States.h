@@ -30,6 +30,9 @@ extern DWORD g_DXT1AlphaChecker;
 // Device start zeroes the engine shadow, then records the defaults it sends.
 void BgfxZeroEngineRenderStates();
 void BgfxEngineShadowDefaults();
+// Stage 0 of immediate-mode drawing: the texture modulated by the vertex
+// colour, or the vertex colour alone.
+void BgfxSetImmediateStage0(bool textured);
 // Counts one refused Direct3D 9 call.
 void BgfxD3D9AddError();
 // The two shadow-only sampler states (12, 13) of a sampler.

@@ -13,6 +13,7 @@
 #include "port/device/BgfxIm2D.h"
 #include "port/device/BgfxIm3D.h"
 #include "port/device/BgfxRasterAccess.h"
+#include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
 
 namespace bgfxdevice_detail {
@@ -57,58 +58,55 @@ uint32_t bitsDeDispositivo(float f) {
 }
 
 void estadoPorDefecto() {
-    auto r = [](unsigned id, unsigned v) { rwgpuSetState(0, 0, id, v); };
-    r(23, 0);
-    r(25, 3);
-    r(26, 0);
-    r(24, 0);
-    r(29, bitsDeDispositivo(1.0f));
-    r(12, 2);
-    r(1, 1);
-    r(2, 4);
-    r(0, 1);
-    r(31, 0);
-    r(36, 1);
-    r(37, 1);
-    r(38, 1);
-    r(32, 8);
-    r(33, 0);
-    r(34, 0xFFFFFFFFu);
-    r(35, 0xFFFFFFFFu);
+    auto r = [](RwGpuRenderState id, unsigned v) { rwgpuSetState(RWGPU_KIND_RENDER, 0, id, v); };
+    r(RWGPU_RS_FOGENABLE, 0);
+    r(RWGPU_RS_FOGTABLEMODE, RWGPU_FOG_LINEAR);
+    r(RWGPU_RS_FOGVERTEXMODE, RWGPU_FOG_NONE);
+    r(RWGPU_RS_FOGCOLOR, 0);
+    r(RWGPU_RS_FOGDENSITY, bitsDeDispositivo(1.0f));
+    r(RWGPU_RS_SHADEMODE, RWGPU_SHADE_GOURAUD);
+    r(RWGPU_RS_ZWRITEENABLE, 1);
+    r(RWGPU_RS_ZFUNC, RWGPU_CMP_LESSEQUAL);
+    r(RWGPU_RS_ZENABLE, 1);
+    r(RWGPU_RS_STENCILENABLE, 0);
+    r(RWGPU_RS_STENCILFAIL, RWGPU_STENCILOP_KEEP);
+    r(RWGPU_RS_STENCILZFAIL, RWGPU_STENCILOP_KEEP);
+    r(RWGPU_RS_STENCILPASS, RWGPU_STENCILOP_KEEP);
+    r(RWGPU_RS_STENCILFUNC, RWGPU_CMP_ALWAYS);
+    r(RWGPU_RS_STENCILREF, 0);
+    r(RWGPU_RS_STENCILMASK, 0xFFFFFFFFu);
+    r(RWGPU_RS_STENCILWRITEMASK, 0xFFFFFFFFu);
     for (unsigned stage = 0; stage < 8; ++stage) {
         rwgpuSetTexture(stage, 0);
-        rwgpuSetState(2, stage, 5, 2);
-        rwgpuSetState(2, stage, 4, 2);
-        rwgpuSetState(2, stage, 6, 0);
-        rwgpuSetState(2, stage, 0, 1);
-        rwgpuSetState(2, stage, 1, 1);
-        rwgpuSetState(2, stage, 3, 0xFF000000u);
-        rwgpuSetState(2, stage, 9, 1);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, stage, RWGPU_SAMP_MINFILTER, RWGPU_TEXF_LINEAR);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, stage, RWGPU_SAMP_MAGFILTER, RWGPU_TEXF_LINEAR);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, stage, RWGPU_SAMP_MIPFILTER, RWGPU_TEXF_NONE);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, stage, RWGPU_SAMP_ADDRESSU, RWGPU_TADDRESS_WRAP);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, stage, RWGPU_SAMP_ADDRESSV, RWGPU_TADDRESS_WRAP);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, stage, RWGPU_SAMP_BORDERCOLOR, 0xFF000000u);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, stage, RWGPU_SAMP_MAXANISOTROPY, 1);
         if (stage > 0) {
-            rwgpuSetState(1, stage, 0, 1);
-            rwgpuSetState(1, stage, 4, 1);
+            rwgpuSetState(RWGPU_KIND_STAGE, stage, RWGPU_TSS_COLOROP, RWGPU_TOP_DISABLE);
+            rwgpuSetState(RWGPU_KIND_STAGE, stage, RWGPU_TSS_ALPHAOP, RWGPU_TOP_DISABLE);
         }
     }
-    r(4, 5);
-    r(5, 6);
-    r(9, 5);
-    r(8, 0);
-    r(3, 0);
-    r(7, 0);
-    r(15, 0);
-    r(10, 2);
-    rwgpuSetState(1, 0, 0, 3);
-    rwgpuSetState(1, 0, 2, 0);
-    rwgpuSetState(1, 0, 4, 3);
-    rwgpuSetState(1, 0, 6, 0);
-    r(18, 0);
-    r(47, 0);
-    r(19, 0);
-    r(14, 1);
-    r(21, 0);
-    r(46, 0);
-    r(16, 0xFFFFFFFFu);
-    r(22, 0);
+    r(RWGPU_RS_SRCBLEND, RWGPU_BLEND_SRCALPHA);
+    r(RWGPU_RS_DESTBLEND, RWGPU_BLEND_INVSRCALPHA);
+    r(RWGPU_RS_ALPHAFUNC, RWGPU_CMP_GREATER);
+    r(RWGPU_RS_ALPHAREF, 0);
+    r(RWGPU_RS_ALPHABLENDENABLE, 0);
+    r(RWGPU_RS_ALPHATESTENABLE, 0);
+    r(RWGPU_RS_LIGHTING, 0);
+    r(RWGPU_RS_CULLMODE, RWGPU_CULL_CW);
+    BgfxSetImmediateStage0(false);
+    r(RWGPU_RS_DIFFUSEMATERIALSOURCE, RWGPU_MCS_MATERIAL);
+    r(RWGPU_RS_SPECULARMATERIALSOURCE, RWGPU_MCS_MATERIAL);
+    r(RWGPU_RS_AMBIENTMATERIALSOURCE, RWGPU_MCS_MATERIAL);
+    r(RWGPU_RS_DITHERENABLE, 1);
+    r(RWGPU_RS_SPECULARENABLE, 0);
+    r(RWGPU_RS_LOCALVIEWER, 0);
+    r(RWGPU_RS_AMBIENT, 0xFFFFFFFFu);
+    r(RWGPU_RS_NORMALIZENORMALS, 0);
 }
 
 bool arrancar() {

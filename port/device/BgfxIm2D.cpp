@@ -6,19 +6,10 @@
 
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxDevice.h"
+#include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
 
 namespace bgfxim2d_detail {
-
-RwGpuVertexFormat BgfxIm2DFormat() {
-    RwGpuVertexFormat f{};
-    f.stride = sizeof(BgfxIm2DVertex);
-    f.count = 3;
-    f.elements[0] = {1, 0, 4, 0};
-    f.elements[1] = {3, 3, 4, 16};
-    f.elements[2] = {5, 0, 2, 20};
-    return f;
-}
 
 RwGpuPrim primitiva2d(int32_t type, bool& ok) {
     ok = true;
@@ -37,24 +28,12 @@ int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const 
     if (!vertices || count < 1 || (indices && indexCount < 1)) return 0;
     rwgpuSetProgram(0, 0);
     rwgpuSetProgram(1, 0);
-    rwgpuSetState(0, 0, 44, 0);
-    rwgpuSetState(0, 0, 15, 0);
+    rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_CLIPPING, 0);
+    rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_LIGHTING, 0);
     void* raster = nullptr;
     BgfxGetRenderState(1, &raster);
-    if (raster) {
-        rwgpuSetState(1, 0, 0, 4);
-        rwgpuSetState(1, 0, 1, 2);
-        rwgpuSetState(1, 0, 2, 0);
-        rwgpuSetState(1, 0, 4, 4);
-        rwgpuSetState(1, 0, 5, 2);
-        rwgpuSetState(1, 0, 6, 0);
-    } else {
-        rwgpuSetState(1, 0, 0, 3);
-        rwgpuSetState(1, 0, 2, 0);
-        rwgpuSetState(1, 0, 4, 3);
-        rwgpuSetState(1, 0, 6, 0);
-    }
-    RwGpuVertexFormat f = BgfxIm2DFormat();
+    BgfxSetImmediateStage0(raster != nullptr);
+    const RwGpuVertexFormat f = rwgpuScreenVertexFormat();
     int32_t ox = 0, oy = 0;
     bool offset = BgfxCurrentCameraOffset(ox, oy);
     bool tnl = _rwBgfxTnlActiva();

@@ -4,12 +4,10 @@
 
 #include <cstdint>
 
-// The engine's 2-D vertex: screen x, y, z, 1/w; a Direct3D colour; u, v.
-struct BgfxIm2DVertex {
-    float x, y, z, rhw;
-    uint32_t emissiveColor;
-    float u, v;
-};
+#include "engine/types/RwIm2DVertex.h"
+
+// The vertices the 2-D entries receive.
+using BgfxIm2DVertex = RwIm2DVertex;
 
 extern "C" {
 

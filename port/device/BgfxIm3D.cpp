@@ -13,6 +13,7 @@
 #include "port/device/BgfxCamera.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxDevice.h"
+#include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
 
 namespace bgfxim3d_detail {
@@ -124,24 +125,12 @@ int32_t rxD3D9SubmitNode(RxPipelineNode*, const RxPipelineNodeParam* params) {
     float world[16];
     matrizMundo(t.matrix, world);
     rwgpuSetTransform(0, world);
-    rwgpuSetState(0, 0, 15, 0);
-    rwgpuSetState(0, 0, 22, 0);
-    rwgpuSetState(0, 0, 44, (t.flags & rwIM3D_NOCLIP) ? 0 : 1);
+    rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_LIGHTING, 0);
+    rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_NORMALIZENORMALS, 0);
+    rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_CLIPPING, (t.flags & rwIM3D_NOCLIP) ? 0 : 1);
     void* raster = nullptr;
     BgfxGetRenderState(1, &raster);
-    if (raster) {
-        rwgpuSetState(1, 0, 0, 4);
-        rwgpuSetState(1, 0, 1, 2);
-        rwgpuSetState(1, 0, 2, 0);
-        rwgpuSetState(1, 0, 4, 4);
-        rwgpuSetState(1, 0, 5, 2);
-        rwgpuSetState(1, 0, 6, 0);
-    } else {
-        rwgpuSetState(1, 0, 0, 3);
-        rwgpuSetState(1, 0, 2, 0);
-        rwgpuSetState(1, 0, 4, 3);
-        rwgpuSetState(1, 0, 6, 0);
-    }
+    BgfxSetImmediateStage0(raster != nullptr);
     rwgpuSetProgram(0, 0);
     rwgpuSetProgram(1, 0);
     RwGpuPrim prim;

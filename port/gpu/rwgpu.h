@@ -39,6 +39,10 @@ struct RwGpuVertexFormat {
     RwGpuVertexElement elements[12];
 };
 
+// The format of the screen-space vertex of 2-D drawing (28 bytes: x, y, z,
+// 1/w as floats at 0, a BGRA colour at 16, u, v at 20), the engine's RwIm2DVertex.
+RwGpuVertexFormat rwgpuScreenVertexFormat(void);
+
 enum RwGpuPrim : int32_t {
     RWGPU_PRIM_TRILIST = 0,
     RWGPU_PRIM_TRISTRIP = 1,

@@ -1,5 +1,6 @@
 // Text input: window resolution, SDL text-input properties, composition.
 #include "port/input/CSdlTextInput.h"
+#include "port/basics/VyrUtf16.h"
 
 #include <SDL3/SDL.h>
 #include <atomic>
@@ -181,9 +182,8 @@ void VyrUtf8ToUtf16(const char* source, wchar_t* destination, std::size_t capaci
         if (extra == 3 && cp >= 0x10000) {
             if (n + 2 >= capacity)
                 break;
-            const std::uint32_t v = cp - 0x10000;
-            destination[n++] = static_cast<wchar_t>(0xD800 + (v >> 10));
-            destination[n++] = static_cast<wchar_t>(0xDC00 + (v & 0x3FF));
+            destination[n++] = static_cast<wchar_t>(vyr_utf16::Alta(cp));
+            destination[n++] = static_cast<wchar_t>(vyr_utf16::Baja(cp));
         } else {
             destination[n++] = static_cast<wchar_t>(cp);
         }

@@ -1,20 +1,22 @@
-// The engine's matrix rules that the maths helpers need (identity shortcut,
-// flags, combine modes), kept here because the engine sits above this layer.
+// The matrix helpers of the shared maths: the engine's matrix rules (from
+// the engine's plain types, below this layer) with an exact normalisation,
+// as the servers compute it.
 #pragma once
 
 #include "engine/types/RwMatrix.h"
+#include "engine/types/RwMatrixRules.h"
 
 namespace qel_matrix
 {
-constexpr unsigned FlagNormal = 0x1;
-constexpr unsigned FlagOrthonormal = 0x3;
-constexpr unsigned FlagIdentity = 0x20000;
+constexpr unsigned FlagNormal = MatrixFlagNormal;
+constexpr unsigned FlagOrthonormal = rwMATRIXTYPEORTHONORMAL;
+constexpr unsigned FlagIdentity = MatrixFlagIdentity;
 
 enum Combine
 {
-    Replace = 0,
-    PreConcat = 1,
-    PostConcat = 2
+    Replace = CombineReplace,
+    PreConcat = CombinePreConcat,
+    PostConcat = CombinePostConcat
 };
 
 void SetIdentity(RwMatrixTag& m);
@@ -25,9 +27,9 @@ void CombineInto(RwMatrixTag& m, const RwMatrixTag& t, Combine combine);
 void Rotate(RwMatrixTag& m, const RwV3d& axis, float degrees, Combine combine);
 void Scale(RwMatrixTag& m, const RwV3d& s, Combine combine);
 void Translate(RwMatrixTag& m, const RwV3d& t, Combine combine);
-RwV3d TransformVector(const RwV3d& v, const RwMatrixTag& m);
+inline RwV3d TransformVector(const RwV3d& v, const RwMatrixTag& m) { return rwMatrixRowTimes(v, m); }
 // The unit vector, or zero for a zero vector.
 RwV3d Normalize(const RwV3d& v);
-float Dot(const RwV3d& a, const RwV3d& b);
-RwV3d Cross(const RwV3d& a, const RwV3d& b);
+inline float Dot(const RwV3d& a, const RwV3d& b) { return rwV3dDot(a, b); }
+inline RwV3d Cross(const RwV3d& a, const RwV3d& b) { return rwV3dCross(a, b); }
 }

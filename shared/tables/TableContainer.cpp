@@ -5,81 +5,30 @@
 #include <cstring>
 #include <vector>
 
-#include "shared/tables/ActionTable.h"
-#include "shared/tables/AirCostumeTable.h"
-#include "shared/tables/CharTitleTable.h"
-#include "shared/tables/CharmTable.h"
-#include "shared/tables/ChatCommandTable.h"
-#include "shared/tables/ChattingFilterTable.h"
-#include "shared/tables/CommonConfigTable.h"
-#include "shared/tables/DirectionLinkTable.h"
-#include "shared/tables/DojoTable.h"
-#include "shared/tables/DungeonTable.h"
 #include "shared/tables/DynamicObjectTable.h"
-#include "shared/tables/ExpTable.h"
-#include "shared/tables/FormulaTable.h"
-#include "shared/tables/GuideHintTable.h"
-#include "shared/tables/HelpTable.h"
-#include "shared/tables/ItemBagListTable.h"
-#include "shared/tables/ItemDisassembleTable.h"
-#include "shared/tables/ItemEnchantTable.h"
-#include "shared/tables/ItemGroupListTable.h"
-#include "shared/tables/ItemMixExpTable.h"
-#include "shared/tables/ItemMixMachineTable.h"
-#include "shared/tables/ItemOptionTable.h"
-#include "shared/tables/ItemRecipeTable.h"
-#include "shared/tables/ItemTable.h"
-#include "shared/tables/ItemUpgradeRateNewTable.h"
-#include "shared/tables/JxqMissionTable.h"
-#include "shared/tables/JxqTable.h"
 #include "shared/tables/LandMarkTable.h"
-#include "shared/tables/MascotGradeTable.h"
-#include "shared/tables/MascotStatusTable.h"
-#include "shared/tables/MascotTable.h"
-#include "shared/tables/MerchantTable.h"
 #include "shared/tables/MobMovePatternTable.h"
 #include "shared/tables/MobTable.h"
-#include "shared/tables/ModelToolCharDataTable.h"
-#include "shared/tables/ModelToolObjDataTable.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/NewbieTable.h"
 #include "shared/tables/NpcServerTable.h"
-#include "shared/tables/NpcSpeechTable.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/PCTable.h"
 #include "shared/tables/PortalTable.h"
-#include "shared/tables/QMXItemTable.h"
-#include "shared/tables/QZBSetTable.h"
-#include "shared/tables/QuestItemTable.h"
-#include "shared/tables/QuestNarrationTable.h"
-#include "shared/tables/QuestProbabilityTable.h"
-#include "shared/tables/QuestRewardSelectTable.h"
-#include "shared/tables/QuestRewardTable.h"
-#include "shared/tables/QuestTextDataTable.h"
+#include "shared/tables/WorldMapTable.h"
+#include "shared/tables/WorldTable.h"
+#include "shared/tables/WorldZoneTable.h"
 #include "shared/rules/QelBitFlagManager.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/text/QelStringConvert.h"
 #include "shared/xml/QelXMLDoc.h"
-#include "shared/tables/RankBattleTable.h"
-#include "shared/tables/ScriptLinkTable.h"
-#include "shared/tables/SetItemTable.h"
-#include "shared/tables/SkillTable.h"
-#include "shared/tables/SlotMachineTable.h"
 #include "shared/tables/SpawnTable.h"
-#include "shared/tables/StatusTransformTable.h"
-#include "shared/tables/SystemEffectTable.h"
+#include "shared/tables/ModelToolCharDataTable.h"
+#include "shared/tables/ModelToolObjDataTable.h"
 #include "shared/tables/TableFileNameList.h"
 #include "shared/tables/TextAllTable.h"
-#include "shared/tables/TimeQuestTable.h"
-#include "shared/tables/TolvarTable.h"
-#include "shared/tables/UseItemTable.h"
-#include "shared/tables/VehicleTable.h"
+#include "shared/tables/TableKinds.h"
 #include "shared/text/VyrText.h"
-#include "shared/tables/WishgemRewardTable.h"
-#include "shared/tables/WishgemTable.h"
-#include "shared/tables/WorldMapTable.h"
-#include "shared/tables/WorldTable.h"
-#include "shared/tables/WorldZoneTable.h"
 
 const CTableContainer::eTABLE CTableContainer::s_aLoadOrder[68] = {
     TABLE_EXP, TABLE_HELP, TABLE_MERCHANT, TABLE_MOB, TABLE_NEWBIE, TABLE_NPC, TABLE_PC, TABLE_STATUS_TRANSFORM,
@@ -105,103 +54,21 @@ std::string& tableKey()
 
 const char* className(unsigned id)
 {
-    static const char* const names[CTableContainer::TABLE_COUNT] = {
-        "CExpTable", "CHelpTable", "CMerchantTable", "CMobTable", "CNewbieTable", "CNPCTable", "CPCTable",
-        "CStatusTransformTable", "CGuideHintTable", "CItemOptionTable", "CItemTable", "CUseItemTable",
-        "CSetItemTable", "CWishgemTable", "CWishgemRewardTable", nullptr, "CActionTable", "CChatCommandTable",
-        "CDirectionLinkTable", "CFormulaTable", nullptr, "CCharmTable", nullptr, "CQuestItemTable",
-        "CQuestProbabilityTable", "CQuestTextDataTable", "CQuestRewardTable", "CQuestRewardSelectTable",
-        "CRankBattleTable", "CTimeQuestTable", "CTolvarTable", "CQZBSetTable", "CSkillTable", "CSystemEffectTable",
-        "CTextAllTable", "CChattingFilterTable", nullptr, "CLandMarkTable", "CObjectTable", "CSpawnTable",
-        "CSpawnTable", "CWorldMapTable", "CWorldTable", "CWorldZoneTable", nullptr, nullptr, nullptr, nullptr,
-        "CPortalTable", "CNpcSpeechTable", "CScriptLinkTable", "CDungeonTable", "CQuestNarrationTable",
-        "CVehicleTable", "CItemRecipeTable", nullptr, "CDynamicObjectTable", "CMobMovePatternTable", "CDojoTable",
-        "CItemUpgradeRateNewTable", "CItemMixMachineTable", "CItemMixExpTable", "CQMXItemTable", "CSlotMachineTable",
-        nullptr, "CNpcServerTable", nullptr, "CItemEnchantTable", "CItemDisassembleTable", "CMascotTable",
-        "CMascotGradeTable", "CMascotStatusTable", "CCommonConfigTable", "CJxqTable", "CJxqMissionTable",
-        "CCharTitleTable", nullptr, nullptr, "CItemBagListTable", "CItemGroupListTable", "CAirCostumeTable"};
-    return id < CTableContainer::TABLE_COUNT && names[id] ? names[id] : "";
+    const STableKind* kind = FindTableKind(id);
+    return kind ? kind->pszClassName : "";
 }
 
-template <class T>
-std::unique_ptr<CTable> make(std::uint32_t codePage, bool& created)
-{
-    auto table = std::make_unique<T>();
-    created = table->Create(codePage);
-    return table;
-}
-
-// The table of an id; null for ids without a table (or whose class is not part of this build).
+// A new table of the id's class and whether its Create succeeded; null for
+// ids whose class is not part of this build.
 std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& created)
 {
     created = false;
-    switch (id) {
-    case CTableContainer::TABLE_MOB: return make<CMobTable>(codePage, created);
-    case CTableContainer::TABLE_NEWBIE: return make<CNewbieTable>(codePage, created);
-    case CTableContainer::TABLE_NPC: return make<CNPCTable>(codePage, created);
-    case CTableContainer::TABLE_PC: return make<CPCTable>(codePage, created);
-    case CTableContainer::TABLE_LAND_MARK: return make<CLandMarkTable>(codePage, created);
-    case CTableContainer::TABLE_WORLD_MAP: return make<CWorldMapTable>(codePage, created);
-    case CTableContainer::TABLE_WORLD: return make<CWorldTable>(codePage, created);
-    case CTableContainer::TABLE_WORLD_ZONE: return make<CWorldZoneTable>(codePage, created);
-    case CTableContainer::TABLE_PORTAL: return make<CPortalTable>(codePage, created);
-    case CTableContainer::TABLE_DYNAMIC_OBJECT: return make<CDynamicObjectTable>(codePage, created);
-    case CTableContainer::TABLE_MOB_MOVE_PATTERN: return make<CMobMovePatternTable>(codePage, created);
-    case CTableContainer::TABLE_NPC_SERVER: return make<CNpcServerTable>(codePage, created);
-    case CTableContainer::TABLE_EXP: return make<CExpTable>(codePage, created);
-    case CTableContainer::TABLE_STATUS_TRANSFORM: return make<CStatusTransformTable>(codePage, created);
-    case CTableContainer::TABLE_ITEM: return make<CItemTable>(codePage, created);
-    case CTableContainer::TABLE_ACTION: return make<CActionTable>(codePage, created);
-    case CTableContainer::TABLE_CHAT_COMMAND: return make<CChatCommandTable>(codePage, created);
-    case CTableContainer::TABLE_FORMULA: return make<CFormulaTable>(codePage, created);
-    case CTableContainer::TABLE_QZB_SET: return make<CQZBSetTable>(codePage, created);
-    case CTableContainer::TABLE_SKILL: return make<CSkillTable>(codePage, created);
-    case CTableContainer::TABLE_SYSTEM_EFFECT: return make<CSystemEffectTable>(codePage, created);
-    case CTableContainer::TABLE_CHATTING_FILTER: return make<CChattingFilterTable>(codePage, created);
-    case CTableContainer::TABLE_COMMON_CONFIG: return make<CCommonConfigTable>(codePage, created);
-    case CTableContainer::TABLE_QUEST_ITEM: return make<CQuestItemTable>(codePage, created);
-    case CTableContainer::TABLE_QUEST_PROBABILITY: return make<CQuestProbabilityTable>(codePage, created);
-    case CTableContainer::TABLE_QUEST_TEXT_DATA: return make<CQuestTextDataTable>(codePage, created);
-    case CTableContainer::TABLE_QUEST_REWARD: return make<CQuestRewardTable>(codePage, created);
-    case CTableContainer::TABLE_QUEST_REWARD_SELECT: return make<CQuestRewardSelectTable>(codePage, created);
-    case CTableContainer::TABLE_QUEST_NARRATION: return make<CQuestNarrationTable>(codePage, created);
-    case CTableContainer::TABLE_ITEM_OPTION: return make<CItemOptionTable>(codePage, created);
-    case CTableContainer::TABLE_ITEM_ENCHANT: return make<CItemEnchantTable>(codePage, created);
-    case CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW: return make<CItemUpgradeRateNewTable>(codePage, created);
-    case CTableContainer::TABLE_ITEM_DISASSEMBLE: return make<CItemDisassembleTable>(codePage, created);
-    case CTableContainer::TABLE_DIRECTION_LINK: return make<CDirectionLinkTable>(codePage, created);
-    case CTableContainer::TABLE_SCRIPT_LINK: return make<CScriptLinkTable>(codePage, created);
-    case CTableContainer::TABLE_NPC_SPEECH: return make<CNpcSpeechTable>(codePage, created);
-    case CTableContainer::TABLE_ITEM_RECIPE: return make<CItemRecipeTable>(codePage, created);
-    case CTableContainer::TABLE_ITEM_MIX_MACHINE: return make<CItemMixMachineTable>(codePage, created);
-    case CTableContainer::TABLE_ITEM_MIX_EXP: return make<CItemMixExpTable>(codePage, created);
-    case CTableContainer::TABLE_SET_ITEM: return make<CSetItemTable>(codePage, created);
-    case CTableContainer::TABLE_USE_ITEM: return make<CUseItemTable>(codePage, created);
-    case CTableContainer::TABLE_QMX_ITEM: return make<CQMXItemTable>(codePage, created);
-    case CTableContainer::TABLE_MERCHANT: return make<CMerchantTable>(codePage, created);
-    case CTableContainer::TABLE_CHAR_TITLE: return make<CCharTitleTable>(codePage, created);
-    case CTableContainer::TABLE_CHARM: return make<CCharmTable>(codePage, created);
-    case CTableContainer::TABLE_AIR_COSTUME: return make<CAirCostumeTable>(codePage, created);
-    case CTableContainer::TABLE_VEHICLE: return make<CVehicleTable>(codePage, created);
-    case CTableContainer::TABLE_DUNGEON: return make<CDungeonTable>(codePage, created);
-    case CTableContainer::TABLE_HELP: return make<CHelpTable>(codePage, created);
-    case CTableContainer::TABLE_GUIDE_HINT: return make<CGuideHintTable>(codePage, created);
-    case CTableContainer::TABLE_WISHGEM: return make<CWishgemTable>(codePage, created);
-    case CTableContainer::TABLE_WISHGEM_REWARD: return make<CWishgemRewardTable>(codePage, created);
-    case CTableContainer::TABLE_DOJO: return make<CDojoTable>(codePage, created);
-    case CTableContainer::TABLE_JXQ: return make<CJxqTable>(codePage, created);
-    case CTableContainer::TABLE_ITEM_GROUP_LIST: return make<CItemGroupListTable>(codePage, created);
-    case CTableContainer::TABLE_ITEM_BAG_LIST: return make<CItemBagListTable>(codePage, created);
-    case CTableContainer::TABLE_MASCOT: return make<CMascotTable>(codePage, created);
-    case CTableContainer::TABLE_MASCOT_GRADE: return make<CMascotGradeTable>(codePage, created);
-    case CTableContainer::TABLE_MASCOT_STATUS: return make<CMascotStatusTable>(codePage, created);
-    case CTableContainer::TABLE_JXQ_MISSION: return make<CJxqMissionTable>(codePage, created);
-    case CTableContainer::TABLE_SLOT_MACHINE: return make<CSlotMachineTable>(codePage, created);
-    case CTableContainer::TABLE_TIMEQUEST: return make<CTimeQuestTable>(codePage, created);
-    case CTableContainer::TABLE_RANKBATTLE: return make<CRankBattleTable>(codePage, created);
-    case CTableContainer::TABLE_TOLVAR: return make<CTolvarTable>(codePage, created);
-    default: return nullptr;
-    }
+    const STableKind* kind = FindTableKind(id);
+    if (!kind || !kind->pfnCreate)
+        return nullptr;
+    std::unique_ptr<CTable> table = kind->pfnCreate();
+    created = table->Create(codePage);
+    return table;
 }
 
 // A per-world name becomes a path component: no separators, no "..", no drive.
@@ -278,6 +145,90 @@ bool loadFileForm(TableT& table, CQelFileSerializer& serializer, const std::u16s
     return ok;
 }
 
+// What differs between the record tables and the text tables.
+bool readXmlFile(CTable& table, const char16_t* pwszPath)
+{
+    return table.LoadFromXml(pwszPath, false, false);
+}
+
+bool readXmlFile(CTextAllTable& table, const char16_t* pwszPath)
+{
+    return table.LoadFromXml(pwszPath);
+}
+
+bool readXmlDoc(CTable& table, CQelXMLDoc& doc, const char16_t* pwszPath)
+{
+    return table.InitializeFromXmlDoc(&doc, pwszPath, false, false);
+}
+
+bool readXmlDoc(CTextAllTable& table, CQelXMLDoc& doc, const char16_t* pwszPath)
+{
+    return table.LoadFromXmlDoc(&doc, pwszPath);
+}
+
+void reportPackBinaryFailure(CTable&) {}
+
+void reportPackBinaryFailure(CTextAllTable&)
+{
+    CTable::CallErrorCallbackFunction("CCTableContainer::InitializePackTable LoadFromBinary fail");
+}
+
+// A table's file in any of the three forms, read from the file system.
+template <class TableT>
+bool loadDiskForm(TableT& table, CQelFileSerializer& serializer, const std::u16string& path,
+                  CTable::eLOADING_METHOD method)
+{
+    switch (method) {
+    case CTable::LOADING_METHOD_XML:
+        return readXmlFile(table, path.c_str());
+    case CTable::LOADING_METHOD_BINARY:
+    case CTable::LOADING_METHOD_SECURED_BINARY:
+        return loadFileForm(table, serializer, path, method == CTable::LOADING_METHOD_SECURED_BINARY);
+    default:
+        return false;
+    }
+}
+
+// A table's file in any of the three forms, read through the pack loader.
+template <class TableT>
+bool loadPackForm(TableT& table, CQelFileSerializer& serializer, const std::u16string& path16,
+                  CTable::eLOADING_METHOD method, CTableContainer::ICallBack& call)
+{
+    const std::string path = narrowPath(path16);
+    bool ok = false;
+    switch (method) {
+    case CTable::LOADING_METHOD_XML: {
+        // Bytes of an XML file are parsed as XML, not read as records.
+        if (!call.Call(path.c_str(), &serializer, nullptr))
+            return false;
+        const std::string text = serializerText(serializer);
+        CQelXMLDoc doc;
+        doc.Create();
+        ok = doc.LoadXML(text.c_str()) && readXmlDoc(table, doc, path16.c_str());
+        break;
+    }
+    case CTable::LOADING_METHOD_BINARY:
+        if (!call.Call(path.c_str(), &serializer, nullptr))
+            return false;
+        ok = table.LoadFromBinary(serializer, false, false);
+        if (!ok)
+            reportPackBinaryFailure(table);
+        break;
+    case CTable::LOADING_METHOD_SECURED_BINARY: {
+        const std::string& key = CTableContainer::GetTableKey();
+        if (key.empty() || !call.Call(path.c_str(), &serializer, key.c_str()))
+            return false;
+        CQelSerializer plain;
+        ok = extractPlainForm(serializer, plain) && table.LoadFromBinary(plain, false, false);
+        break;
+    }
+    default:
+        return false;
+    }
+    serializer.Refresh();
+    return ok;
+}
+
 } // namespace tablecontainer_detail
 
 using namespace tablecontainer_detail;
@@ -320,10 +271,13 @@ bool CTableContainer::Create(CQelBitFlagManager& rTableFlag, const char16_t* pws
     for (eTABLE id : s_aLoadOrder) {
         if (!rTableFlag.IsSet(id))
             continue;
+        const STableKind* kind = FindTableKind(id);
+        if (!kind)
+            continue;
         bool ok;
-        if (id == TABLE_OBJECT || id == TABLE_NPC_SPAWN || id == TABLE_MOB_SPAWN)
+        if (kind->eForm == STableKind::FORM_PER_WORLD)
             ok = LoadPerWorldTables(id, serializer, pCall);
-        else if (id == TABLE_TEXT_ALL)
+        else if (kind->eForm == STableKind::FORM_TEXT_ALL)
             ok = LoadTextAllTable(serializer, pFileNameList, pCall);
         else
             ok = LoadOrdinaryTable(id, serializer, pFileNameList, pCall);
@@ -393,7 +347,7 @@ bool CTableContainer::LoadPerWorldTables(eTABLE id, CQelFileSerializer& serializ
     CWorldTable* worlds = GetWorldTable();
     if (worlds == nullptr)
         return true;
-    const char* name = id == TABLE_OBJECT ? "CObjectTable" : "CSpawnTable";
+    const char* name = className(id);
     for (auto it = worlds->Begin(); it != worlds->End(); ++it) {
         const auto* world = static_cast<const sWORLD_TBLDAT*>(it->second);
         const char16_t* fileName = id == TABLE_OBJECT    ? world->wszObjSpawn_Table_Name
@@ -405,18 +359,9 @@ bool CTableContainer::LoadPerWorldTables(eTABLE id, CQelFileSerializer& serializ
             CTable::CallErrorCallbackFunction("Refused table file name of world %u.(Table : %s)", world->tblidx, name);
             return false;
         }
-        std::unique_ptr<CTable> table;
-        bool created;
-        if (id == TABLE_OBJECT) {
-            auto t = std::make_unique<CObjectTable>();
-            created = t->Create(m_dwCodePage);
-            table = std::move(t);
-        } else {
-            auto t = std::make_unique<CSpawnTable>();
-            created = t->Create(m_dwCodePage);
-            table = std::move(t);
-        }
-        if (!created) {
+        bool created = false;
+        std::unique_ptr<CTable> table = makeTable(id, m_dwCodePage, created);
+        if (!table || !created) {
             CTable::CallErrorCallbackFunction("%s::Create() failed.(Table : %s)", name, name);
             return false;
         }
@@ -453,108 +398,27 @@ std::u16string CTableContainer::MakePath(const char16_t* pwszFileName) const
 bool CTableContainer::InitializeTable(CTable* pTable, CQelFileSerializer& serializer, const char16_t* pwszFileName,
                                       ICallBack*)
 {
-    const std::u16string path = MakePath(pwszFileName) + extensionOf(m_eLoadingMethod);
-    switch (m_eLoadingMethod) {
-    case CTable::LOADING_METHOD_XML:
-        return pTable->LoadFromXml(path.c_str(), false, false);
-    case CTable::LOADING_METHOD_BINARY:
-    case CTable::LOADING_METHOD_SECURED_BINARY:
-        return loadFileForm(*pTable, serializer, path, m_eLoadingMethod == CTable::LOADING_METHOD_SECURED_BINARY);
-    default:
-        return false;
-    }
+    return loadDiskForm(*pTable, serializer, MakePath(pwszFileName) + extensionOf(m_eLoadingMethod), m_eLoadingMethod);
 }
 
 bool CTableContainer::InitializeTable(CTextAllTable* pTable, CQelFileSerializer& serializer,
                                       const char16_t* pwszFileName, ICallBack*)
 {
-    const std::u16string path = MakePath(pwszFileName) + extensionOf(m_eLoadingMethod);
-    switch (m_eLoadingMethod) {
-    case CTable::LOADING_METHOD_XML:
-        return pTable->LoadFromXml(path.c_str());
-    case CTable::LOADING_METHOD_BINARY:
-    case CTable::LOADING_METHOD_SECURED_BINARY:
-        return loadFileForm(*pTable, serializer, path, m_eLoadingMethod == CTable::LOADING_METHOD_SECURED_BINARY);
-    default:
-        return false;
-    }
+    return loadDiskForm(*pTable, serializer, MakePath(pwszFileName) + extensionOf(m_eLoadingMethod), m_eLoadingMethod);
 }
 
 bool CTableContainer::InitializePackTable(CTable* pTable, CQelFileSerializer& serializer, const char16_t* pwszFileName,
                                           ICallBack* pCall)
 {
-    if (pCall == nullptr)
-        return false;
-    const std::u16string path16 = MakePath(pwszFileName) + extensionOf(m_eLoadingMethod);
-    const std::string path = narrowPath(path16);
-    bool ok = false;
-    switch (m_eLoadingMethod) {
-    case CTable::LOADING_METHOD_XML: {
-        // Bytes of an XML file are parsed as XML, not read as records.
-        if (!pCall->Call(path.c_str(), &serializer, nullptr))
-            return false;
-        const std::string text = serializerText(serializer);
-        CQelXMLDoc doc;
-        doc.Create();
-        ok = doc.LoadXML(text.c_str()) && pTable->InitializeFromXmlDoc(&doc, path16.c_str(), false, false);
-        break;
-    }
-    case CTable::LOADING_METHOD_BINARY:
-        if (!pCall->Call(path.c_str(), &serializer, nullptr))
-            return false;
-        ok = pTable->LoadFromBinary(serializer, false, false);
-        break;
-    case CTable::LOADING_METHOD_SECURED_BINARY: {
-        if (GetTableKey().empty() || !pCall->Call(path.c_str(), &serializer, GetTableKey().c_str()))
-            return false;
-        CQelSerializer plain;
-        ok = extractPlainForm(serializer, plain) && pTable->LoadFromBinary(plain, false, false);
-        break;
-    }
-    default:
-        return false;
-    }
-    serializer.Refresh();
-    return ok;
+    return pCall && loadPackForm(*pTable, serializer, MakePath(pwszFileName) + extensionOf(m_eLoadingMethod),
+                                 m_eLoadingMethod, *pCall);
 }
 
 bool CTableContainer::InitializePackTable(CTextAllTable* pTable, CQelFileSerializer& serializer,
                                           const char16_t* pwszFileName, ICallBack* pCall)
 {
-    if (pCall == nullptr)
-        return false;
-    const std::u16string path16 = MakePath(pwszFileName) + extensionOf(m_eLoadingMethod);
-    const std::string path = narrowPath(path16);
-    bool ok = false;
-    switch (m_eLoadingMethod) {
-    case CTable::LOADING_METHOD_XML: {
-        if (!pCall->Call(path.c_str(), &serializer, nullptr))
-            return false;
-        const std::string text = serializerText(serializer);
-        CQelXMLDoc doc;
-        doc.Create();
-        ok = doc.LoadXML(text.c_str()) && pTable->LoadFromXmlDoc(&doc, path16.c_str());
-        break;
-    }
-    case CTable::LOADING_METHOD_BINARY:
-        if (!pCall->Call(path.c_str(), &serializer, nullptr))
-            return false;
-        ok = pTable->LoadFromBinary(serializer, false, false);
-        if (!ok)
-            CTable::CallErrorCallbackFunction("CCTableContainer::InitializePackTable LoadFromBinary fail");
-        break;
-    case CTable::LOADING_METHOD_SECURED_BINARY: {
-        if (GetTableKey().empty() || !pCall->Call(path.c_str(), &serializer, GetTableKey().c_str()))
-            return false;
-        CQelSerializer plain;
-        ok = extractPlainForm(serializer, plain) && pTable->LoadFromBinary(plain, false, false);
-        break;
-    }
-    default:
-        return false;
-    }
-    serializer.Refresh();
-    return ok;
+    return pCall && loadPackForm(*pTable, serializer, MakePath(pwszFileName) + extensionOf(m_eLoadingMethod),
+                                 m_eLoadingMethod, *pCall);
 }
 
 void CTableContainer::Destroy()

@@ -3,6 +3,7 @@
 // U+10FFFF that lenient decoding can produce in their plain UTF-8 forms, so
 // that decoding gives them back.
 #include "shared/text/QelStringConvert.h"
+#include "port/basics/VyrUtf16.h"
 
 #include "shared/text/QelUtf8.h"
 
@@ -123,9 +124,9 @@ char* Qel_WC2MB(const char16_t* text)
     for (const char16_t* p = text; p && *p; ++p)
     {
         std::uint32_t c = *p;
-        if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF)
+        if (vyr_utf16::EsAlta(c) && vyr_utf16::EsBaja(p[1]))
         {
-            c = (c - 0xD800) * 0x400 + (p[1] - 0xDC00) + 0x10000;
+            c = vyr_utf16::Combinar(c, p[1]);
             ++p;
         }
         qelstringconvert_detail::EncodeOne(c, out);

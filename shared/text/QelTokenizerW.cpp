@@ -1,5 +1,6 @@
 // Wide tokenizer: UTF-16 LE after a byte-order mark, otherwise lenient UTF-8.
 #include "shared/text/QelTokenizerW.h"
+#include "port/basics/VyrUtf16.h"
 
 #include <climits>
 #include <cwchar>
@@ -16,12 +17,12 @@ std::wstring DecodeUtf16Le(const unsigned char* b, std::size_t length)
     for (std::size_t i = 0; i < units; ++i)
     {
         const unsigned unit = b[2 * i] | (b[2 * i + 1] << 8);
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units)
+        if (vyr_utf16::EsAlta(unit) && i + 1 < units)
         {
             const unsigned low = b[2 * i + 2] | (b[2 * i + 3] << 8);
-            if (low >= 0xDC00 && low <= 0xDFFF)
+            if (vyr_utf16::EsBaja(low))
             {
-                out.push_back(static_cast<wchar_t>((unit - 0xD800) * 0x400 + (low - 0xDC00) + 0x10000));
+                out.push_back(static_cast<wchar_t>(vyr_utf16::Combinar(unit, low)));
                 ++i;
                 continue;
             }

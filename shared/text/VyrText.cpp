@@ -1,12 +1,13 @@
 // UTF-8 / UTF-16 / UTF-32 conversions of vyr_text.
 #include "shared/text/VyrText.h"
+#include "port/basics/VyrUtf16.h"
 
 namespace vyr_text {
 namespace vyrtext_detail {
 
-bool isHighSurrogate(std::uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool isLowSurrogate(std::uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-bool isScalar(std::int64_t cp) { return cp >= 0 && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF); }
+using vyr_utf16::EsAlta;
+using vyr_utf16::EsBaja;
+using vyr_utf16::EsEscalar;
 
 void appendUtf16(std::u16string& out, std::uint32_t cp)
 {
@@ -14,8 +15,8 @@ void appendUtf16(std::u16string& out, std::uint32_t cp)
         out.push_back(static_cast<char16_t>(cp));
         return;
     }
-    out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    out.push_back(static_cast<char16_t>(vyr_utf16::Alta(cp)));
+    out.push_back(static_cast<char16_t>(vyr_utf16::Baja(cp)));
 }
 
 // Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when invalid.
@@ -44,7 +45,7 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, std::uint32_t& cp)
             return 0;
         cp = (cp << 6) | (c & 0x3F);
     }
-    if (cp < minimum || !isScalar(cp))
+    if (cp < minimum || !EsEscalar(cp))
         return 0;
     return len;
 }
@@ -80,7 +81,7 @@ bool wchar_a_utf16(std::wstring_view text, std::u16string& out)
     std::size_t units = 0;
     for (wchar_t w : text) {
         const auto cp = static_cast<std::int64_t>(w);
-        if (!isScalar(cp))
+        if (!EsEscalar(cp))
             return false;
         units += cp > 0xFFFF ? 2 : 1;
     }
@@ -96,11 +97,11 @@ bool utf16_a_wchar(std::u16string_view text, std::wstring& out)
     std::size_t units = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::uint32_t u = text[i];
-        if (isHighSurrogate(u)) {
-            if (i + 1 >= text.size() || !isLowSurrogate(text[i + 1]))
+        if (EsAlta(u)) {
+            if (i + 1 >= text.size() || !EsBaja(text[i + 1]))
                 return false;
             ++i;
-        } else if (isLowSurrogate(u)) {
+        } else if (EsBaja(u)) {
             return false;
         }
         ++units;
@@ -108,9 +109,9 @@ bool utf16_a_wchar(std::u16string_view text, std::wstring& out)
     out.reserve(units);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::uint32_t u = text[i];
-        if (isHighSurrogate(u)) {
+        if (EsAlta(u)) {
             const std::uint32_t low = text[++i];
-            out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00)));
+            out.push_back(static_cast<wchar_t>(vyr_utf16::Combinar(u, low)));
         } else {
             out.push_back(static_cast<wchar_t>(u));
         }
@@ -130,12 +131,12 @@ std::wstring a_wstring(const char16_t* text, std::uint64_t limit)
     std::size_t written = 0;
     for (std::uint64_t i = 0; i < n; ++i) {
         const std::uint32_t u = text[i];
-        if (isHighSurrogate(u)) {
-            if (i + 1 >= n || !isLowSurrogate(text[i + 1]))
+        if (EsAlta(u)) {
+            if (i + 1 >= n || !EsBaja(text[i + 1]))
                 break;
             const std::uint32_t low = text[++i];
-            out[written++] = static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-        } else if (isLowSurrogate(u)) {
+            out[written++] = static_cast<wchar_t>(vyr_utf16::Combinar(u, low));
+        } else if (EsBaja(u)) {
             break;
         } else {
             out[written++] = static_cast<wchar_t>(u);
@@ -156,7 +157,7 @@ std::u16string a_utf16(const wchar_t* text, std::uint64_t limit)
     out.reserve(n * 2);
     for (std::uint64_t i = 0; i < n; ++i) {
         const auto cp = static_cast<std::int64_t>(text[i]);
-        if (!isScalar(cp))
+        if (!EsEscalar(cp))
             break;
         appendUtf16(out, static_cast<std::uint32_t>(cp));
     }

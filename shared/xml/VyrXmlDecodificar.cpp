@@ -1,5 +1,6 @@
 // Byte-order marks, declared encodings and UTF-8 validation of XML files.
 #include "shared/xml/VyrXmlDecodificar.h"
+#include "port/basics/VyrUtf16.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,11 +30,11 @@ void Utf16(std::span<const uint8_t> b, bool bigEndian, std::string& out)
     while (i + 2 <= b.size()) {
         uint32_t u = unidad(i);
         i += 2;
-        if (u >= 0xD800 && u <= 0xDBFF && i + 2 <= b.size()) {
+        if (vyr_utf16::EsAlta(u) && i + 2 <= b.size()) {
             uint32_t v = unidad(i);
-            if (v >= 0xDC00 && v <= 0xDFFF) {
+            if (vyr_utf16::EsBaja(v)) {
                 i += 2;
-                AgregarUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+                AgregarUtf8(out, vyr_utf16::Combinar(u, v));
                 continue;
             }
         }

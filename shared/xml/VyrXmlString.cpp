@@ -1,5 +1,6 @@
 // Conversions between the layer's UTF-8 and its wide and UTF-16 surfaces.
 #include "shared/xml/VyrXmlString.h"
+#include "port/basics/VyrUtf16.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -33,8 +34,8 @@ Unidad* UnidadesDesdeUtf(std::string_view s)
         if (v < 0x10000) {
             out[n++] = static_cast<Unidad>(v);
         } else {
-            out[n++] = static_cast<Unidad>(0xD800 + ((v - 0x10000) >> 10));
-            out[n++] = static_cast<Unidad>(0xDC00 | (v & 0x3FF));
+            out[n++] = static_cast<Unidad>(vyr_utf16::Alta(v));
+            out[n++] = static_cast<Unidad>(vyr_utf16::Baja(v));
         }
     };
     size_t i = 0;

@@ -1,5 +1,6 @@
 // MSXML-compatible well-formedness check of UTF-8 XML text.
 #include "shared/xml/VyrXmlVerificador.h"
+#include "port/basics/VyrUtf16.h"
 
 namespace vyrxml {
 
@@ -356,7 +357,7 @@ bool Verificador::Referencia()
         if (digitos == 0 || AlFinal() || m_texto[m_pos] != ';')
             return Fallar(m_inicioDatos ? *m_inicioDatos : m_pos, "Invalid character in character reference.");
         bool prohibido = demasiado || valor == 0 || (valor < 32 && valor != 9 && valor != 10 && valor != 13) ||
-                         (valor >= 0xD800 && valor <= 0xDFFF) || valor == 0xFFFE || valor == 0xFFFF;
+                         vyr_utf16::EsSustituta(valor) || valor == 0xFFFE || valor == 0xFFFF;
         if (prohibido)
             return Fallar(m_pos, "Invalid character reference.");
         ++m_pos;

@@ -9,10 +9,13 @@
 #include "engine/RwPlugin.h"
 #include "engine/RwStream.h"
 #include "tests/engine/EngineStartedFixture.h"
+#include "tests/engine/StreamBytes.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using stream_bytes::Bytes;
+using stream_bytes::put32;
+using stream_bytes::operator+;
 
 RwPluginRegistry objectTKList = rwPluginRegistryMake(16);
 struct Seen {
@@ -37,9 +40,6 @@ int32_t always(void*, int32_t, int32_t) {
     return 1;
 }
 
-void put32(Bytes& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
 Bytes chunk(uint32_t type, uint32_t length) {
     Bytes b;
     put32(b, type);
@@ -47,11 +47,7 @@ Bytes chunk(uint32_t type, uint32_t length) {
     put32(b, 0x1C020065);
     return b;
 }
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-Bytes filler(size_t n) { return Bytes(n, 0xCD); }
+Bytes pluginFiller(size_t n) { return Bytes(n, 0xCD); }
 Bytes value(int32_t v) {
     Bytes b;
     put32(b, static_cast<uint32_t>(v));
@@ -121,7 +117,7 @@ TEST_F(EnginePluginStream, ExtensionCases) {
                                                      chunk(0x5555, 0) + next, 4, true, 44, 7},
         {"reader takes more than its sub-chunk", chunk(3, 28) + chunk(0x9100, 4) + value(7) + chunk(0x5555, 0) + next,
          8, false, 0, 0},
-        {"sub-chunk longer than its extension", chunk(3, 16) + chunk(0x5555, 40) + value(0) + filler(40), 4, false, 0,
+        {"sub-chunk longer than its extension", chunk(3, 16) + chunk(0x5555, 40) + value(0) + pluginFiller(40), 4, false, 0,
          0},
         {"extension too short for a sub-chunk header", chunk(3, 8) + value(0) + value(0) + next, 4, false, 0, 0},
         {"no extension at all", Bytes{}, 4, false, 0, 0},

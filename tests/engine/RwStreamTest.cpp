@@ -10,14 +10,13 @@
 #include "engine/RwMatrixOps.h"
 #include "engine/RwStream.h"
 #include "tests/engine/EngineStartedFixture.h"
+#include "tests/engine/StreamBytes.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void put32(Bytes& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using stream_bytes::Bytes;
+using stream_bytes::put32;
+using stream_bytes::operator+;
 
 Bytes header(uint32_t type, uint32_t length, uint32_t stamp) {
     Bytes b;
@@ -25,11 +24,6 @@ Bytes header(uint32_t type, uint32_t length, uint32_t stamp) {
     put32(b, length);
     put32(b, stamp);
     return b;
-}
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 Bytes filler(size_t n, uint8_t v = 0xAB) { return Bytes(n, v); }

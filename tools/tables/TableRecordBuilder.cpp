@@ -2,6 +2,7 @@
 // independent of the table code it feeds.
 #include <cctype>
 #include <cmath>
+#include "port/basics/VyrUtf16.h"
 #include <cstdlib>
 #include <cstring>
 
@@ -276,8 +277,8 @@ std::u16string Utf8ToUtf16(const std::string& text)
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         i += len;
         if (cp >= 0x10000) {
-            out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            out.push_back(static_cast<char16_t>(vyr_utf16::Alta(cp)));
+            out.push_back(static_cast<char16_t>(vyr_utf16::Baja(cp)));
         } else {
             out.push_back(static_cast<char16_t>(cp));
         }

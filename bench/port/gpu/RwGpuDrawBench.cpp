@@ -16,27 +16,16 @@
 #include <vector>
 
 #include "port/bgfx/NoopLog.h"
+#include "engine/types/RwIm2DVertex.h"
 #include "port/gpu/rwgpu.h"
 
 namespace {
 
 constexpr int kDrawsPerFrame = 1000;
 
-struct V2d {
-    float x, y, z, rhw;
-    uint32_t argb;
-    float u, v;
-};
+using V2d = RwIm2DVertex;
 
-RwGpuVertexFormat formato2d() {
-    RwGpuVertexFormat f{};
-    f.stride = sizeof(V2d);
-    f.count = 3;
-    f.elements[0] = {1, 0, 4, 0};
-    f.elements[1] = {3, 3, 4, 16};
-    f.elements[2] = {5, 0, 2, 20};
-    return f;
-}
+RwGpuVertexFormat formato2d() { return rwgpuScreenVertexFormat(); }
 
 void quad(int i, V2d out[4]) {
     float x = float(i % 30) * 2, y = float((i / 30) % 30) * 2;

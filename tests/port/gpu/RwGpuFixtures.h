@@ -12,27 +12,16 @@
 #include <vector>
 
 #include "port/bgfx/NoopLog.h"
+#include "engine/types/RwIm2DVertex.h"
 #include "port/gpu/rwgpu.h"
 
 namespace rwgpu_test {
 
 // The 2-D vertex of the immediate modes: screen x, y, z, 1/w; a Direct3D
 // colour; u, v.
-struct V2d {
-    float x, y, z, rhw;
-    uint32_t argb;
-    float u, v;
-};
+using V2d = RwIm2DVertex;
 
-inline RwGpuVertexFormat formato2d() {
-    RwGpuVertexFormat f{};
-    f.stride = sizeof(V2d);
-    f.count = 3;
-    f.elements[0] = {1, 0, 4, 0};
-    f.elements[1] = {3, 3, 4, 16};
-    f.elements[2] = {5, 0, 2, 20};
-    return f;
-}
+inline RwGpuVertexFormat formato2d() { return rwgpuScreenVertexFormat(); }
 
 inline std::vector<V2d> quad(float x0, float y0, float x1, float y1, uint32_t argb, float z = 0.5f) {
     // Clockwise on screen, as a strip.

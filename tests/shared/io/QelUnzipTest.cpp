@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<char> Leer(const fs::path& p)
+std::vector<char> LeerBytes(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -35,7 +35,7 @@ std::string Salida(const std::string& orden)
 {
     if (std::system((orden + " > salida.out").c_str()) != 0)
         return "<failed>";
-    std::vector<char> v = Leer("salida.out");
+    std::vector<char> v = LeerBytes("salida.out");
     return std::string(v.begin(), v.end());
 }
 
@@ -96,7 +96,7 @@ TEST_F(CQelUnzipTest, EveryEntryMatchesUnzipFromFileAndFromMemory)
         SCOPED_TRACE(opciones);
         std::string archivo = std::string("a") + opciones + ".zip";
         Zip(opciones, archivo);
-        std::vector<char> bytes = Leer(archivo);
+        std::vector<char> bytes = LeerBytes(archivo);
 
         CQelUnzip desdeArchivo(archivo.c_str());
         CQelUnzip desdeMemoria;
@@ -130,7 +130,7 @@ TEST_F(CQelUnzipTest, AThousandEntriesInArchiveOrder)
         Escribir(m_dir / "src" / ("d" + std::to_string(i % 10)) / ("f" + std::to_string(i) + ".t"),
                  std::string(size_t(i % 37), char('a' + i % 26)) + std::to_string(i));
     Zip("-D", "mil.zip");
-    std::vector<char> bytes = Leer("mil.zip");
+    std::vector<char> bytes = LeerBytes("mil.zip");
     CQelUnzip zip;
     ASSERT_TRUE(zip.OpenZip("mil", bytes.data(), int(bytes.size())));
     std::string todo;
@@ -227,7 +227,7 @@ TEST_F(CQelUnzipTest, MemoryFileFunctions)
 {
     Escribir(m_dir / "src/x.t", "x");
     Zip("", "x.zip");
-    std::vector<char> bytes = Leer("x.zip");
+    std::vector<char> bytes = LeerBytes("x.zip");
     CQelUnzip zip;
     ASSERT_TRUE(zip.OpenZip("x", bytes.data(), int(bytes.size())));
     void* yo = &zip;
@@ -270,7 +270,7 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
         texto += "linea " + std::to_string(i) + "\n";
     Escribir(m_dir / "src/datos.txt", texto);
     Zip("", "d.zip");
-    const std::vector<char> sano = Leer("d.zip");
+    const std::vector<char> sano = LeerBytes("d.zip");
     const int declarado = int(texto.size());
 
     // Truncated anywhere before the central directory's end: no archive.

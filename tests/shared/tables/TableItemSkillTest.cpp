@@ -16,7 +16,7 @@ using table_test::ReadAt;
 using vyr_tables::CTableWriter;
 using vyr_tables::TableData;
 
-constexpr float kMax = std::numeric_limits<float>::max();
+constexpr float kFloatMax = std::numeric_limits<float>::max();
 
 TEST(TableItem, DefaultsValidityAndWideRequirements)
 {
@@ -37,7 +37,7 @@ TEST(TableItem, DefaultsValidityAndWideRequirements)
     EXPECT_EQ(rec->dwNeed_Class_Bit_Flag, 0xFFFFFFFFu);
     EXPECT_EQ(rec->dwEquip_Slot_Type_Bit_Flag, 0u);
     EXPECT_EQ(ReadAt<std::uint16_t>(rec, 230), 255); // byte reading refuses 300
-    EXPECT_EQ(rec->fAttack_Range_Bonus, kMax);
+    EXPECT_EQ(rec->fAttack_Range_Bonus, kFloatMax);
     EXPECT_EQ(table.FindData(2), nullptr); // not valid
     auto* third = static_cast<sITEM_TBLDAT*>(table.FindData(3));
     ASSERT_NE(third, nullptr);

@@ -11,6 +11,7 @@
 #include "shared/rules/QelBitFlagManager.h"
 #include "shared/tables/SpawnTable.h"
 #include "shared/tables/TableContainer.h"
+#include "shared/tables/TableKinds.h"
 #include "shared/tables/TableFileNameList.h"
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
@@ -367,6 +368,9 @@ TEST_F(TableThreeForms, EveryTableKindIsInTheDataSet)
     auto rdf = load(CTable::LOADING_METHOD_BINARY);
     for (unsigned id = 0; id < CTableContainer::TABLE_COUNT; ++id) {
         const auto table = static_cast<CTableContainer::eTABLE>(id);
+        const STableKind* kind = FindTableKind(id);
+        if (kind && kind->eForm == STableKind::FORM_PER_WORLD)
+            continue; // filed per world, not under the id
         if (CTableContainer::MakeTable(table, 65001) != nullptr)
             EXPECT_NE(rdf->GetTable(table), nullptr) << id;
     }

@@ -1,5 +1,6 @@
 // One farm's lobby record: bounded copies of the character server's lists.
 #include "VyrClient/Client/Main/logic/CLobby.h"
+#include "port/basics/VyrUtf16.h"
 #include "core/RwsDebugStream.h"
 
 #include <cstring>
@@ -26,13 +27,13 @@ void CLobby::SetServerInfo(const sVYR_GAME_SERVER_FARM_INFO* info)
         const char16_t u = info->wszGameServerFarmName[i];
         if (u == 0)
             break;
-        if (u >= 0xD800 && u <= 0xDBFF) {
+        if (vyr_utf16::EsAlta(u)) {
             const char16_t lo = i + 1 < 33 ? info->wszGameServerFarmName[i + 1] : 0;
-            if (lo < 0xDC00 || lo > 0xDFFF)
+            if (!vyr_utf16::EsBaja(lo))
                 break;
-            m_awcServerFarmName[n++] = static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+            m_awcServerFarmName[n++] = static_cast<wchar_t>(vyr_utf16::Combinar(u, lo));
             i += 2;
-        } else if (u >= 0xDC00 && u <= 0xDFFF) {
+        } else if (vyr_utf16::EsBaja(u)) {
             break;
         } else {
             m_awcServerFarmName[n++] = static_cast<wchar_t>(u);
@@ -156,13 +157,13 @@ void CLobby::Rename(std::uint32_t charId, const wchar_t* name)
     constexpr size_t kUnidades = 16;
     for (const wchar_t* p = name; *p && n < kUnidades; ++p) {
         const std::uint32_t cp = static_cast<std::uint32_t>(*p);
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        if (!vyr_utf16::EsEscalar(cp))
             break;
         if (cp >= 0x10000) {
             if (n + 2 > kUnidades)
                 break;
-            out[n++] = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-            out[n++] = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            out[n++] = static_cast<char16_t>(vyr_utf16::Alta(cp));
+            out[n++] = static_cast<char16_t>(vyr_utf16::Baja(cp));
         } else {
             out[n++] = static_cast<char16_t>(cp);
         }
