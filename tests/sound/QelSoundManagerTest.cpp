@@ -288,3 +288,25 @@ TEST_F(SoundManagerTest, SuspendHoldsTheOutput)
     Run(1.0);
     EXPECT_EQ(manager->GetSound(handle), nullptr);
 }
+
+TEST_F(SoundManagerTest, FreedesktopVorbisPlaysAsMusicAndIsHeard)
+{
+    const char* oga = "/usr/share/sounds/freedesktop/stereo/complete.oga";
+    if (!std::filesystem::exists(oga))
+        GTEST_SKIP() << "sound-theme-freedesktop not installed";
+    std::filesystem::create_symlink(oga, "sound/BGM/complete.oga");
+    ASSERT_TRUE(Start());
+    double energy = 0;
+    FMODSHIM_System_SetMixTap(CQelSoundGlobal::m_pFMODSystem,
+                              [&](const float* frames, std::uint64_t count, std::uint32_t channels) {
+                                  for (std::uint64_t i = 0; i < count * channels; ++i)
+                                      energy += double(frames[i]) * frames[i];
+                              });
+    unsigned int handle;
+    ASSERT_EQ(Play(CHANNEL_GROUP_BGM, "BGM\\complete.oga", BGM_TYPE_MAIN_THEME, false, &handle), SOUNDRESULT_OK);
+    Run(0.5);
+    EXPECT_GT(energy, 1.0);
+    // The piece ends by itself and leaves the group.
+    Run(10.0, 0.5);
+    EXPECT_EQ(manager->GetSound(handle), nullptr);
+}
