@@ -21,14 +21,17 @@ int CQelWeatherGroup::StoreSound(CQelSound* sound, sQelSoundPlayParameta* reques
     return CQelChannelGroup::StoreSound(sound, request);
 }
 
+// True only for a sound of this group, so the manager's search goes on to
+// the groups after this one for any other handle.
 bool CQelWeatherGroup::Stop(unsigned int handle)
 {
-    if (CQelSound* sound = GetSound(handle)) {
-        if (!sound->m_pFMODChannel)
-            return CQelChannelGroup::Stop(handle);
-        if (CQelFadeInOut* fade = CQelFadeInOut::GetInstance())
-            fade->FadeOut(sound, 0.0f, 2000);
-    }
+    CQelSound* sound = GetSound(handle);
+    if (!sound)
+        return false;
+    if (!sound->m_pFMODChannel)
+        return CQelChannelGroup::Stop(handle);
+    if (CQelFadeInOut* fade = CQelFadeInOut::GetInstance())
+        fade->FadeOut(sound, 0.0f, 2000);
     return true;
 }
 

@@ -89,6 +89,20 @@ TEST_F(SoundManagerTest, RequestsAreRefusedWithTheirCodes)
     EXPECT_EQ(unknown, INVALID_SOUND_HANDLE);
 }
 
+TEST_F(SoundManagerTest, StopReachesEveryGroupPastTheWeatherGroup)
+{
+    Wave("rain.wav", 5.0);
+    Wave("jingle.wav", 5.0);
+    ASSERT_TRUE(Start());
+    unsigned int rain, jingle;
+    ASSERT_EQ(Play(CHANNEL_GROUP_WEATHER_MUSIC, "rain.wav", 0, true, &rain), SOUNDRESULT_OK);
+    ASSERT_EQ(Play(CHANNEL_GROUP_JINGLE_MUSIC_WITHOUT_FADE, "jingle.wav", 0, false, &jingle), SOUNDRESULT_OK);
+    unsigned int stop = jingle;
+    manager->Stop(stop);
+    EXPECT_EQ(manager->GetSound(jingle), nullptr);
+    EXPECT_NE(manager->GetSound(rain), nullptr);
+}
+
 TEST_F(SoundManagerTest, MinAboveMaxIsPulledUnderIt)
 {
     Wave("fx.wav", 1.0);
