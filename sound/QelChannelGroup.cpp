@@ -33,7 +33,8 @@ void CQelChannelGroup::Destory()
         m_pDSP = nullptr;
     }
     RemoveAllEffect();
-    StopGroup();
+    // Every sound goes now, whatever the group's own stop would do (fade, notify).
+    CQelChannelGroup::StopGroup();
     if (m_pFMODChannelGroup)
         m_pFMODChannelGroup->release();
     m_pFMODChannelGroup = nullptr;

@@ -163,3 +163,21 @@ TEST_F(SoundManagerTest, HandlesCountUpAndSkipTheInvalidValue)
     EXPECT_EQ(second, first + 1);
     EXPECT_NE(second, INVALID_SOUND_HANDLE);
 }
+
+TEST_F(HookTest, ReplayedEnvironmentSoundsComeThroughTheHook)
+{
+    Wave("fountain.wav", 3.0);
+    ASSERT_TRUE(Start());
+    LinkLoadSound_from_Memory(&FromDisk);
+    sQelSoundPlayParameta request = Request(CHANNEL_GROUP_OBJECT_MUSIC, "fountain.wav");
+    request.fXPos = 100.0f;
+    ASSERT_EQ(manager->Play(&request), SOUNDRESULT_OK);
+    g_hookCalls = 0;
+    manager->SetListenerPosition(90.0f, 0.0f, 0.0f);
+    Run(0.1);
+    EXPECT_EQ(g_hookCalls, 1);
+    CQelSound* sound = manager->GetSound(request.hHandle);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NE(sound->m_pFMODChannel, nullptr);
+    EXPECT_NE(sound->m_pMemoryData, nullptr);
+}
