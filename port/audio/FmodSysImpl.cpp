@@ -251,6 +251,8 @@ FMOD_RESULT SysImpl::Crear(const char* nameOrData, unsigned int mode, const FMOD
         return FMOD_ERR_FORMAT;
     if (format == SoundFormat::Wave)
         ajustarDataWav(sound->data);
+    else if (!CabeceraVorbisPlausible(sound->data))
+        return FMOD_ERR_FORMAT;
     sound->format = int(format);
 
     ma_decoder decoder;
