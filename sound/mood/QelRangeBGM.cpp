@@ -2,7 +2,7 @@
 #include "sound/mood/QelRangeBGM.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "shared/maths/QelMath.h"

@@ -2,6 +2,7 @@
 // reaches the file system.
 #include "sound/mood/QelSoundMoodManager.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelCoreApi.h"
@@ -159,9 +160,9 @@ void CQelSoundMoodManager::HandleEvents(RWS::CMsg& msg)
     if (msg.Id != g_EventChangeWorldConceptState)
         return;
     auto* change = static_cast<SQelEventChangeWorldConceptState*>(msg.pData);
-    if (change->iState != 3)
+    if (change->uiState != 3)
         return;
-    auto worldConcept = static_cast<EWorldPlayConcept>(change->eWorldConcept);
+    const EWorldPlayConcept worldConcept = change->eWorldConcept;
     if (worldConcept == WORLD_PLAY_TIME_MACHINE) {
         if (m_hServerMusic != 0xFFFFFFFF) {
             m_hServerMusic = 0xFFFFFFFF;

@@ -1,9 +1,11 @@
 // Theme music and its script "script\ThemeBGM.xml".
 #include "sound/mood/QelThemeBGM.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
@@ -15,6 +17,7 @@
 #include "sound/QelSoundEventGenerator.h"
 #include "sound/QelSoundManager.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -25,6 +28,11 @@ namespace {
 constexpr const char* kScriptPath = "script\\ThemeBGM.xml";
 constexpr float kThemeCheckSeconds = 2.0f;
 constexpr int kValueSize = 128;
+
+// The object classes that can carry a theme.
+constexpr std::uint32_t kClassNpc = 3;
+constexpr std::uint32_t kClassMonster = 4;
+constexpr std::uint32_t kClassTriggerObject = 23;
 
 struct NodeListGuard
 {
@@ -290,20 +298,25 @@ void CQelThemeBGM::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventChangeWorldConceptState) {
         auto* change = static_cast<SQelEventChangeWorldConceptState*>(msg.pData);
-        auto worldConcept = static_cast<EWorldPlayConcept>(change->eWorldConcept);
+        const EWorldPlayConcept worldConcept = change->eWorldConcept;
         if (!CQelWorldConcept::GetInstance()->IsGrade(WORLD_CONCEPT_FIRST_GRADE, worldConcept))
             return;
-        if (change->iState == 1)
+        if (change->uiState == 1)
             m_eWorldKind = worldConcept == WORLD_PLAY_PARTY_DUNGEON ? WORLD_KIND_PARTY_DUNGEON : WORLD_KIND_NO_THEME;
-        else if (change->iState == 3)
+        else if (change->uiState == 3)
             m_eWorldKind = WORLD_KIND_FIELD;
     } else if (msg.Id == g_EventSobCreate) {
         auto* create = static_cast<SQelEventSobCreate*>(msg.pData);
-        if (create->uiClassID == SLCLASS_NPC || create->uiClassID == SLCLASS_MONSTER) {
-            if (create->pCreateRecord)
-                RegisterLiveSobject(create->hSerialId, *static_cast<const unsigned int*>(create->pCreateRecord));
-        } else if (create->uiClassID == SLCLASS_TRIGGER_OBJECT) {
-            RegisterLiveSobject(create->hSerialId, create->uiTriggerObjectTblidx);
+        if (create->uiClassId == kClassNpc || create->uiClassId == kClassMonster) {
+            // The server's brief starts with the character's table index.
+            const void* brief = static_cast<SQelEventSobCharacterCreate*>(create)->pBrief;
+            if (brief) {
+                std::uint32_t tableIndex = 0;
+                std::memcpy(&tableIndex, brief, sizeof tableIndex);
+                RegisterLiveSobject(create->hSerialId, tableIndex);
+            }
+        } else if (create->uiClassId == kClassTriggerObject) {
+            RegisterLiveSobject(create->hSerialId, static_cast<SQelEventSobTriggerObjectCreate*>(create)->uiTblidx);
         }
     } else if (msg.Id == g_EventSobDelete) {
         UnregiLiveSobject(static_cast<SQelEventSobDelete*>(msg.pData)->hSerialId);

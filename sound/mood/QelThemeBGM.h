@@ -57,6 +57,7 @@ public:
     void UnregiLiveSobject(unsigned int serial);
 
     const std::map<unsigned int, sTHEME_BGM*>& GetThemeTable(int worldKind) const { return m_mapTheme[worldKind]; }
+    const std::map<unsigned int, sTHEME_SUBJECT*>& GetSubjects() const { return m_mapSubject; }
     int GetWorldKind() const { return m_eWorldKind; }
     unsigned int GetPlayingHandle() const { return m_hPlayingHandle; }
 

@@ -2,6 +2,8 @@
 // registered, objects placed, and the update tick driven with fake time.
 #pragma once
 
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
@@ -14,11 +16,18 @@
 #include "tests/sound/SoundTestSupport.h"
 #include "tools/audio/ThemeBGMWriter.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace moodtest {
+
+// The object classes the theme music knows.
+constexpr unsigned int kClassNpc = 3;
+constexpr unsigned int kClassMonster = 4;
 
 class MoodTest : public soundtest::SoundManagerTest
 {
@@ -26,18 +35,22 @@ protected:
     void SetUp() override
     {
         SoundManagerTest::SetUp();
-        API_SLRegisterShellEvents();
+        registry.Create();
         RWS::CEventHandler::RegisterMsg(g_EventUpdateTick, "g_EventUpdateTickStr", "float");
+        global = std::make_unique<CQelSLGlobal>();
+        sobs = std::make_unique<CQelSobManager>();
+        sobs->Create();
         std::filesystem::create_directories("script");
     }
 
     void TearDown() override
     {
         CQelSoundMoodManager::DestroyInstance();
-        CQelSobManager::GetInstance()->DeleteAllSobObject();
-        CQelSLGlobal::GetInstance()->SetAvatarSerial(0xFFFFFFFF);
+        sobs->Destroy();
+        sobs.reset();
+        global.reset();
         RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
-        API_SLUnRegisterShellEvents();
+        registry.Destroy();
         SoundManagerTest::TearDown();
     }
 
@@ -49,43 +62,42 @@ protected:
         return CQelSoundMoodManager::CreateInstance();
     }
 
-    CQelSob* Place(unsigned int serial, RwV3d at)
-    {
-        auto* sob = CQelSobManager::GetInstance()->AddSobObject(std::make_unique<CQelSob>(serial));
-        sob->SetPosition(&at);
-        return sob;
-    }
-
     void Avatar(RwV3d at)
     {
-        CQelSob* avatar = CQelSobManager::GetInstance()->GetSobObject(kAvatar);
-        if (!avatar)
-            avatar = Place(kAvatar, at);
+        CQelSob* avatar = sobs->GetSobObject(kAvatar);
+        if (!avatar) {
+            global->GetAvatarInfo()->uiSerialID = kAvatar;
+            avatar = CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, nullptr, 0);
+            global->ResetSobAvatar();
+        }
+        ASSERT_NE(avatar, nullptr);
         avatar->SetPosition(&at);
-        CQelSLGlobal::GetInstance()->SetAvatarSerial(kAvatar);
     }
 
+    // Made by the object manager from the creation message the server's
+    // packets raise; a character's brief starts with its table index.
     void Create(unsigned int serial, unsigned int classId, unsigned int tableIndex, RwV3d at)
     {
-        Place(serial, at);
-        SQelEventSobCreate create{serial, classId, &tableIndex, tableIndex};
-        RWS::CMsg msg(g_EventSobCreate, &create);
-        RWS::_SendMsg(msg);
+        std::array<unsigned char, 64> brief{};
+        std::memcpy(brief.data(), &tableIndex, sizeof tableIndex);
+        const RwV3d dir{0, 0, 1};
+        CQelSob* sob = nullptr;
+        if (classId == kClassNpc)
+            sob = CQelSLEventGenerator::SobNpcCreate(classId, serial, at, dir,
+                                                     reinterpret_cast<sNPC_BRIEF*>(brief.data()), nullptr, 0, 0);
+        else if (classId == kClassMonster)
+            sob = CQelSLEventGenerator::SobMonsterCreate(classId, serial, at, dir,
+                                                         reinterpret_cast<sMOB_BRIEF*>(brief.data()), nullptr, 0);
+        ASSERT_NE(sob, nullptr);
+        ASSERT_EQ(sob->GetSerialID(), serial);
+        sob->SetPosition(&at);
     }
 
-    void Delete(unsigned int serial)
-    {
-        SQelEventSobDelete del{serial};
-        RWS::CMsg msg(g_EventSobDelete, &del);
-        RWS::_SendMsg(msg);
-        CQelSobManager::GetInstance()->DeleteSobObject(serial);
-    }
+    void Delete(unsigned int serial) { CQelSLEventGenerator::SobDelete(serial); }
 
-    void Concept(unsigned int id, int state)
+    void Concept(unsigned int id, unsigned int state)
     {
-        SQelEventChangeWorldConceptState change{id, state};
-        RWS::CMsg msg(g_EventChangeWorldConceptState, &change);
-        RWS::_SendMsg(msg);
+        CQelSLEventGenerator::ChangeWorldConceptState(static_cast<EWorldPlayConcept>(id), state);
     }
 
     unsigned int AddRange(const char* file, float radius, RwV3d centre)
@@ -115,6 +127,9 @@ protected:
     }
 
     static constexpr unsigned int kAvatar = 1;
+    CQelSLEventHandler registry;
+    std::unique_ptr<CQelSLGlobal> global;
+    std::unique_ptr<CQelSobManager> sobs;
     CQelBGMGroup* bgm = nullptr;
     std::vector<std::string> sequence;
 

@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+using moodtest::kClassMonster;
+using moodtest::kClassNpc;
 using moodtest::MoodTest;
 using vyrtools::ThemeBGMEntry;
 
@@ -100,8 +102,8 @@ TEST_F(MoodTest, AvatarWalkGivesTheExactMusicSequence)
         Wave(file, 60.0, 8000);
     ASSERT_TRUE(StartMood());
     Avatar({0, 0, 0});
-    Create(10, SLCLASS_NPC, 1001, {0, 0, 25});
-    Create(11, SLCLASS_MONSTER, 2001, {0, 0, 10}); // a dungeon theme: no subject in the field
+    Create(10, kClassNpc, 1001, {0, 0, 25});
+    Create(11, kClassMonster, 2001, {0, 0, 10}); // a dungeon theme: no subject in the field
     unsigned int keyA = AddRange("BGM\\RANGE_A.ogg", 30, {100, 0, 0});
     unsigned int keyB = AddRange("BGM\\RANGE_B.ogg", 50, {130, 0, 0});
     ASSERT_LT(keyA, keyB);
@@ -131,13 +133,30 @@ TEST_F(MoodTest, AvatarWalkGivesTheExactMusicSequence)
 
     // A themed object arriving takes over; while it stays nothing else starts,
     // and when it goes the range music comes back.
-    Create(12, SLCLASS_NPC, 1001, {150, 0, 5});
+    Create(12, kClassNpc, 1001, {150, 0, 5});
     Frames(2.1);
     Frames(4.0);
     Delete(12);
     Frames(2.1);
     EXPECT_EQ(sequence, (std::vector<std::string>{"BGM\\THEME_NPC.ogg:6", "BGM\\RANGE_A.ogg:3", "BGM\\RANGE_B.ogg:3",
                                                   "BGM\\THEME_NPC.ogg:6", "BGM\\RANGE_B.ogg:3"}));
+}
+
+TEST_F(MoodTest, CreationPayloadsGiveTheTableIndex)
+{
+    ASSERT_TRUE(vyrtools::WriteThemeBGM("script/ThemeBGM.xml", Script()));
+    ASSERT_TRUE(StartMood());
+    Create(40, kClassNpc, 1001, {0, 0, 0});
+    Create(41, kClassMonster, 1001, {0, 0, 0}); // matching uses the table index alone
+    Create(42, kClassNpc, 1004, {0, 0, 0});
+    CQelSLEventGenerator::SobTriggerObject(23, 43, 3001, {0, 0, 0}, nullptr);
+    CQelSLEventGenerator::SobTriggerObject(23, 44, 1004, {0, 0, 0}, nullptr);
+    std::vector<unsigned int> serials;
+    for (const auto& [serial, subject] : Theme()->GetSubjects())
+        serials.push_back(serial);
+    EXPECT_EQ(serials, (std::vector<unsigned int>{40, 41, 43}));
+    Delete(41);
+    EXPECT_EQ(Theme()->GetSubjects().count(41), 0u);
 }
 
 TEST_F(MoodTest, RangeEdgesAndUnregistering)
@@ -171,12 +190,12 @@ TEST_F(MoodTest, WorldConceptsSwitchTheThemeTable)
     Wave("BGM\\THEME_MOB.ogg", 60.0, 8000);
     ASSERT_TRUE(StartMood());
     Avatar({0, 0, 0});
-    Create(20, SLCLASS_MONSTER, 2001, {0, 0, 5});
+    Create(20, kClassMonster, 2001, {0, 0, 5});
     Frames(2.1);
     EXPECT_TRUE(sequence.empty()) << "a dungeon theme does not play in the field";
     Concept(WORLD_PLAY_PARTY_DUNGEON, 1);
     EXPECT_EQ(Theme()->GetWorldKind(), CQelThemeBGM::WORLD_KIND_PARTY_DUNGEON);
-    Create(21, SLCLASS_MONSTER, 2001, {0, 0, 5});
+    Create(21, kClassMonster, 2001, {0, 0, 5});
     Frames(2.1);
     EXPECT_EQ(sequence, std::vector<std::string>{"BGM\\THEME_MOB.ogg:6"});
     recorder.codes.clear();
