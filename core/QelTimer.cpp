@@ -13,6 +13,25 @@ std::int64_t real_ns()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(clock::now() - origin).count();
 }
 
+std::uint32_t num = 0;
+std::uint32_t den = 1;
+std::uint64_t frames = 0;
+bool pausa = false;
+
+std::int64_t now_ns()
+{
+    if (num == 0 || den == 0)
+        return real_ns();
+    // A 128-bit product, so frames × num never overflows.
+    unsigned __int128 ns = static_cast<unsigned __int128>(frames) * num * 1'000'000'000u / den;
+    return static_cast<std::int64_t>(ns);
+}
+
+std::uint32_t clock_ms()
+{
+    return static_cast<std::uint32_t>(now_ns() / 1'000'000 + 3'600'000);
+}
+
 } // namespace vyr_time_detail
 
 namespace qeltimer_detail {

@@ -9,6 +9,18 @@ namespace vyr_time_detail {
 // Monotonic nanoseconds counted from the first call.
 std::int64_t real_ns();
 
+// The frame-count clock: while num is not 0 the time is frames × num ÷ den
+// seconds, frames being advanced once per frame unless paused.
+extern std::uint32_t num;
+extern std::uint32_t den;
+extern std::uint64_t frames;
+extern bool pausa;
+
+// Nanoseconds of the shared clock (the frame-count clock when active).
+std::int64_t now_ns();
+// Milliseconds of the shared clock plus 3,600,000, truncated to 32 bits.
+std::uint32_t clock_ms();
+
 } // namespace vyr_time_detail
 
 class CQelTimer

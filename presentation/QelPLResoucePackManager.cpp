@@ -1,4 +1,4 @@
-// CQelPLResoucePackManager: table files served from the table folder.
+// CQelPLResoucePackManager: table and script files served from the root folder.
 #include "presentation/QelPLResoucePackManager.h"
 
 #include <cctype>
@@ -58,6 +58,21 @@ std::string CQelPLResoucePackManager::NormalizeName(const char* pszName)
 }
 
 bool CQelPLResoucePackManager::LoadTable(const char* pszName, void** ppBuffer, int* pnLength)
+{
+    return LoadLooseFile(pszName, ppBuffer, pnLength);
+}
+
+bool CQelPLResoucePackManager::LoadScript(const char* pszName, void** ppBuffer, int* pnLength)
+{
+    if (!IsActiveType(PACK_TYPE_SCRIPT)) {
+        *ppBuffer = nullptr;
+        *pnLength = 0;
+        return false;
+    }
+    return LoadLooseFile(pszName, ppBuffer, pnLength);
+}
+
+bool CQelPLResoucePackManager::LoadLooseFile(const char* pszName, void** ppBuffer, int* pnLength)
 {
     *ppBuffer = nullptr;
     *pnLength = 0;

@@ -11,8 +11,9 @@ static_assert(sizeof(std::uintptr_t) == 8, "handles carry a slot and a generatio
 
 FmodHandleTable& FmodHandleTable::Instance()
 {
-    static FmodHandleTable table;
-    return table;
+    // Never destroyed: handles may be answered from other objects' destructors at exit.
+    static FmodHandleTable* table = new FmodHandleTable();
+    return *table;
 }
 
 std::uintptr_t FmodHandleTable::Add(void* object, HandleKind kind)

@@ -64,6 +64,44 @@ SoundFormat ReconocerFormato(std::span<const std::uint8_t> data)
     return SoundFormat::Unknown;
 }
 
+bool CabeceraVorbisPlausible(std::span<const std::uint8_t> data)
+{
+    // Gathers the start of the stream's second packet (the comment header)
+    // from the pages' lacing: packets end at a lacing value below 255.
+    constexpr std::size_t kPageHeader = 27;
+    std::vector<std::uint8_t> comment;
+    int packet = 0;
+    std::uint64_t at = 0;
+    while (packet < 2 && at + kPageHeader <= data.size() && IdAt(data, at, "OggS")) {
+        std::uint64_t segments = data[at + 26];
+        std::uint64_t body = at + kPageHeader + segments;
+        if (body > data.size())
+            return false;
+        for (std::uint64_t i = 0; i < segments && packet < 2; ++i) {
+            std::uint64_t lacing = data[at + kPageHeader + i];
+            if (body + lacing > data.size())
+                return false;
+            if (packet == 1)
+                comment.insert(comment.end(), data.begin() + body, data.begin() + body + lacing);
+            body += lacing;
+            if (lacing < 255)
+                ++packet;
+        }
+        at = body;
+        if (comment.size() >= 64 * 1024)
+            break;
+    }
+    // "\x03vorbis", vendor length and vendor, then the comment count.
+    if (comment.size() < 11 || comment[0] != 3 || std::memcmp(comment.data() + 1, "vorbis", 6) != 0)
+        return false;
+    std::uint64_t vendor = ReadU32(comment, 7);
+    if (vendor > data.size() || 11 + vendor + 4 > comment.size())
+        return false;
+    std::uint64_t count = ReadU32(comment, 11 + vendor);
+    // Every comment takes at least its 4-byte length.
+    return count <= data.size() / 4;
+}
+
 void ajustarDataWav(std::span<std::uint8_t> data)
 {
     // Offsets are 64-bit: a declared size near 4 GiB must not wrap the walk.

@@ -202,10 +202,7 @@ void SysImpl::Update()
         return;
     if (silent)
         Pump();
-    std::vector<ChanImpl*> snapshot = live;
-    for (ChanImpl* channel : snapshot)
-        if (ma_sound_at_end(&channel->node))
-            kill(channel);
+    ReapEnded();
     Refresh3D();
 }
 
@@ -254,6 +251,8 @@ FMOD_RESULT SysImpl::Crear(const char* nameOrData, unsigned int mode, const FMOD
         return FMOD_ERR_FORMAT;
     if (format == SoundFormat::Wave)
         ajustarDataWav(sound->data);
+    else if (!CabeceraVorbisPlausible(sound->data))
+        return FMOD_ERR_FORMAT;
     sound->format = int(format);
 
     ma_decoder decoder;
@@ -325,8 +324,20 @@ void SysImpl::ReleaseGroup(GroupImpl* group)
         aplicar(channel);
 }
 
+void SysImpl::ReapEnded()
+{
+    std::vector<ChanImpl*> snapshot = live;
+    for (ChanImpl* channel : snapshot)
+        if (ma_sound_at_end(&channel->node))
+            kill(channel);
+}
+
 FMOD_RESULT SysImpl::Play(SoundImpl* sound, GroupImpl* group, bool paused, FMOD::Channel** out)
 {
+    // Channels that ended since the last update (the device mixes meanwhile)
+    // make room before the limit is tested.
+    if (static_cast<int>(live.size()) >= maxChannels)
+        ReapEnded();
     if (static_cast<int>(live.size()) >= maxChannels)
         return FMOD_ERR_CHANNEL_ALLOC;
     if (!group)

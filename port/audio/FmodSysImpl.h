@@ -62,6 +62,7 @@ struct SysImpl
     void ReleaseSound(SoundImpl* sound);
 
     void kill(ChanImpl* channel);
+    void ReapEnded();
     void aplicar(ChanImpl* channel);
     void calc3D(ChanImpl* channel);
     void Refresh3D();

@@ -5,13 +5,12 @@
 
 #include <cstddef>
 
-typedef int FMOD_RESULT;
 typedef unsigned int FMOD_MODE;
 typedef unsigned int FMOD_TIMEUNIT;
 typedef unsigned int FMOD_INITFLAGS;
 typedef int FMOD_DSP_TYPE;
 
-enum : FMOD_RESULT
+enum FMOD_RESULT : int
 {
     FMOD_OK = 0,
     FMOD_ERR_CHANNEL_ALLOC = 2,

@@ -3,6 +3,7 @@
 // natural alignment; where the event queue copies a payload, its size is
 // pinned below so that a change of layout cannot slip by.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "engine/types/RwV3d.h"
 
 #include <cstddef>
@@ -54,6 +55,14 @@ struct SQelEventCreateWorld
 {
     std::int32_t bCreate;
 };
+
+// A play concept of the world has changed state (1 entered, 3 ended).
+struct SQelEventChangeWorldConceptState
+{
+    EWorldPlayConcept eWorldConcept;
+    std::uint32_t uiState;
+};
+static_assert(sizeof(SQelEventChangeWorldConceptState) == 8);
 
 struct SQelEventCameraSmoothingMove
 {

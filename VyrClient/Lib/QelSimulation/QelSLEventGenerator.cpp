@@ -90,6 +90,12 @@ void CQelSLEventGenerator::CreateWorld(std::int32_t flag)
     Send(g_EventCreateWorld, payload);
 }
 
+void CQelSLEventGenerator::ChangeWorldConceptState(EWorldPlayConcept worldConcept, std::uint32_t state)
+{
+    SQelEventChangeWorldConceptState payload{worldConcept, state};
+    Send(g_EventChangeWorldConceptState, payload);
+}
+
 void CQelSLEventGenerator::CameraSmoothingMove(std::int32_t enable)
 {
     SQelEventCameraSmoothingMove payload{enable};

@@ -21,6 +21,7 @@ public:
     static void NotifyReceivePacket(void* packet);
     static void WorldChange(std::int32_t changed);
     static void CreateWorld(std::int32_t flag);
+    static void ChangeWorldConceptState(EWorldPlayConcept worldConcept, std::uint32_t state);
     static void CameraSmoothingMove(std::int32_t enable);
     static void CameraShake(std::uint32_t serial, std::int32_t flag);
     static void CameraDash(std::uint32_t serial, float speed, RwV3d dest);

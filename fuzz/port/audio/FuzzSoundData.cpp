@@ -7,6 +7,13 @@
 #include <cstdlib>
 #include <vector>
 
+// Debian's stb_vorbis asks for absurd sizes on crafted headers and checks the
+// null it gets back; the sanitizer must answer null as the C library does.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 namespace {
 
 struct Output

@@ -73,6 +73,29 @@ TEST_F(FmodChannels, The513thChannelIsRefusedUntilOneIsReaped)
     EXPECT_EQ(s.system->playSound(longSound, nullptr, true, &channel), FMOD_OK);
 }
 
+TEST_F(FmodChannels, EndedChannelsMakeRoomBeforeTheNextUpdate)
+{
+    vyrtools::WaveSpec shortSpec;
+    shortSpec.frames = 480;
+    ASSERT_TRUE(vyrtools::WriteWave("short.wav", shortSpec));
+    FMOD::Sound* longSound = Load("level.wav", FMOD_2D);
+    FMOD::Channel* brief = Start(Load("short.wav", FMOD_2D));
+    for (int i = 1; i < 512; ++i)
+        Start(longSound, nullptr, true);
+    // Inside the update's mixing, after the short channel has ended and before
+    // the update reaps it: the start must still find room.
+    FMOD_RESULT started = FMOD_ERR_INTERNAL;
+    FMODSHIM_System_SetMixTap(s.system, [&](const float*, std::uint64_t, std::uint32_t) {
+        bool playing = true;
+        if (started == FMOD_ERR_INTERNAL && brief->isPlaying(&playing) == FMOD_OK && !playing) {
+            FMOD::Channel* channel = nullptr;
+            started = s.system->playSound(longSound, nullptr, true, &channel);
+        }
+    });
+    s.Run(0.05, 0.05);
+    EXPECT_EQ(started, FMOD_OK);
+}
+
 TEST_F(FmodChannels, StoppedAndFreedHandlesAnswerInvalidHandle)
 {
     FMOD::Sound* sound = Load("level.wav", FMOD_2D);

@@ -5,6 +5,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/audio/WaveWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -362,4 +363,38 @@ TEST(FmodSystem, SuspendedSystemHoldsEverything)
     bool playing = true;
     EXPECT_EQ(channel->isPlaying(&playing), FMOD_ERR_INVALID_HANDLE);
     EXPECT_EQ(FMODSHIM_System_SetSuspended(nullptr, true), FMOD_ERR_INVALID_PARAM);
+}
+
+TEST(FmodVorbis, HugeCommentCountIsRefusedBeforeTheDecoder)
+{
+    if (!audiotest::HaveFreedesktopSounds())
+        GTEST_SKIP() << "sound-theme-freedesktop not installed";
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(fmodshim::leerArchivo(audiotest::FreedesktopSound("bell.oga").c_str(), 0, 0, bytes));
+    EXPECT_TRUE(fmodshim::CabeceraVorbisPlausible(bytes));
+    const char marker[] = "\x03vorbis";
+    auto at = std::search(bytes.begin(), bytes.end(), marker, marker + 7);
+    ASSERT_NE(at, bytes.end());
+    std::size_t header = std::size_t(at - bytes.begin());
+    std::uint32_t vendor = bytes[header + 7] | bytes[header + 8] << 8 | bytes[header + 9] << 16 |
+                           std::uint32_t(bytes[header + 10]) << 24;
+    std::size_t count = header + 11 + vendor;
+    for (int i = 0; i < 4; ++i)
+        bytes[count + i] = i == 3 ? 0x3F : 0xFF;
+    EXPECT_FALSE(fmodshim::CabeceraVorbisPlausible(bytes));
+
+    NullSystem s;
+    FMOD_CREATESOUNDEXINFO info{};
+    info.cbsize = sizeof info;
+    info.length = static_cast<unsigned int>(bytes.size());
+    FMOD::Sound* sound = nullptr;
+    EXPECT_EQ(s.system->createSound(reinterpret_cast<const char*>(bytes.data()), FMOD_OPENMEMORY, &info, &sound),
+              FMOD_ERR_FORMAT);
+    EXPECT_EQ(sound, nullptr);
+
+    // Pages cut short before the comment header, or no header at all.
+    std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(header + 5));
+    EXPECT_FALSE(fmodshim::CabeceraVorbisPlausible(cut));
+    std::vector<std::uint8_t> bare = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(fmodshim::CabeceraVorbisPlausible(bare));
 }

@@ -17,6 +17,7 @@
 #include "port/basics/QelFile.h"
 #include "port/input/CSdlInputSource.h"
 #include "port/input/CSdlTextInput.h"
+#include "sound/QelSoundManager.h"
 
 #include <SDL3/SDL.h>
 
@@ -104,6 +105,8 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
 #endif
     m_pGammaController = new CQelGammaController;
     m_pGammaController->Create(2.2f);
+    // A failed start leaves the manager unusable: the client runs silent.
+    CQelSoundManager::GetInstance()->Init(".\\sound\\", 1.0f, 1.0f, 1.0f, 0.5f);
     if (!CLobbyManager::CreateInstance()) {
         VyrCreateFail(697);
         return false;
@@ -259,6 +262,7 @@ void CVyrApplication::Destroy()
         delete m_pGammaController;
         m_pGammaController = nullptr;
     }
+    CQelSoundManager::GetInstance()->Release();
     if (m_bCore) {
         API_CoreTerminate();
         m_bCore = false;
