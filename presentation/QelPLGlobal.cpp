@@ -7,3 +7,5 @@ RwMatrix CQelPLGlobal::m_matIden = {{1.0f, 0.0f, 0.0f}, 0, {0.0f, 1.0f, 0.0f}, 0
 unsigned short CQelPLGlobal::m_uiRenderFrame = 0;
 int CQelPLGlobal::m_UseTerrainPVSMode = 0;
 int CQelPLGlobal::m_bEntityNotCulling = 0;
+RpWorld* CQelPLGlobal::m_pRpWorld = nullptr;
+unsigned int CQelPLGlobal::m_uiRenderFlag = 0;
