@@ -89,6 +89,14 @@ thread_local int CQelPLResoucePackManager::m_iBufferSize = 0;
 thread_local char CQelPLResoucePackManager::m_chPathBuffer[kMaxPathEntries][kPathBufferSize];
 thread_local int CQelPLResoucePackManager::m_iCurrPathNum = 0;
 
+const char* CQelPLResoucePackManager::GetFileBuffer() { return m_chFileBuffer; }
+const char* CQelPLResoucePackManager::GetFullBuffer() { return m_chFullBuffer; }
+const char* CQelPLResoucePackManager::GetPathBuffer(int iEntry)
+{
+    return iEntry >= 0 && iEntry < kMaxPathEntries ? m_chPathBuffer[iEntry] : "";
+}
+int CQelPLResoucePackManager::GetCurrPathNum() { return m_iCurrPathNum; }
+
 bool ResourcePack_IsRegularFile(const std::string& path, std::uint64_t* pSize)
 {
     struct stat info{};

@@ -84,13 +84,19 @@ public:
     // Lower case, "/" as "\", repeated separators collapsed, a leading ".\" dropped.
     static std::string NormalizeName(const char* pszName);
 
+    // The calling thread's buffers, as the last loader left them.
+    static const char* GetFileBuffer();
+    static const char* GetFullBuffer();
+    static const char* GetPathBuffer(int iEntry);
+    static int GetCurrPathNum();
+
+private:
     static thread_local char m_chFileBuffer[kPathBufferSize];
     static thread_local char m_chFullBuffer[kPathBufferSize];
     static thread_local int m_iBufferSize;
     static thread_local char m_chPathBuffer[kMaxPathEntries][kPathBufferSize];
     static thread_local int m_iCurrPathNum;
 
-private:
     bool LoadBytes(EPackType eType, bool bOverride, const char* pPath, void** ppBuffer, std::uint32_t* pSize);
     bool ReadPackEntry(EPackType eType, const SFilePackHeaderElement& record, void** ppBuffer,
                        std::uint32_t* pSize) const;

@@ -152,11 +152,12 @@ INSTANTIATE_TEST_SUITE_P(FreeLists, EntityFactoryTest, ::testing::Values(0, 1),
 class EntityBaseTest : public ::testing::Test
 {
 protected:
+    void SetUp() override { CQelPLGlobal::m_UseTerrainPVSMode = 0; }
     void TearDown() override
     {
-        CQelPLGlobal::m_UseTerrainPVSMode = 0;
+        CQelPLGlobal::m_UseTerrainPVSMode = 1;
         CQelPLGlobal::m_bEntityNotCulling = 0;
-        CQelPLGlobal::m_uiRenderFrame = 0;
+        CQelPLGlobal::m_uiRenderFrame = 0xFFFF;
     }
     CQelPLWater entity;
 };

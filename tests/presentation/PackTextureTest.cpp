@@ -149,11 +149,11 @@ TEST_F(PackTextureTest, SearchesThatEndWithoutATexture)
 TEST_F(PackTextureTest, ImagePathSplitsIntoNormalisedEntries)
 {
     ASSERT_TRUE(packs->FilterPathBuffer("Texture/Item\\\\;World\\Tex;", "Sub/Name.PNG"));
-    EXPECT_STREQ(CQelPLResoucePackManager::m_chFileBuffer, "sub\\name.png");
-    EXPECT_EQ(CQelPLResoucePackManager::m_iCurrPathNum, 2);
-    EXPECT_STREQ(CQelPLResoucePackManager::m_chPathBuffer[0], "texture\\item\\");
-    EXPECT_STREQ(CQelPLResoucePackManager::m_chPathBuffer[1], "world\\tex");
-    EXPECT_STREQ(CQelPLResoucePackManager::m_chPathBuffer[2], "");
+    EXPECT_STREQ(CQelPLResoucePackManager::GetFileBuffer(), "sub\\name.png");
+    EXPECT_EQ(CQelPLResoucePackManager::GetCurrPathNum(), 2);
+    EXPECT_STREQ(CQelPLResoucePackManager::GetPathBuffer(0), "texture\\item\\");
+    EXPECT_STREQ(CQelPLResoucePackManager::GetPathBuffer(1), "world\\tex");
+    EXPECT_STREQ(CQelPLResoucePackManager::GetPathBuffer(2), "");
 }
 
 } // namespace

@@ -246,7 +246,7 @@ TEST_F(ResourcePackTest, ObjectsAreLocatedByTheirFolderWord)
     EXPECT_EQ(data.strPath, root.string() + "/pack_local/obj3.pak");
     EXPECT_EQ(data.uiOffset, 0u);
     EXPECT_EQ(data.uiSize, 3u);
-    EXPECT_STREQ(CQelPLResoucePackManager::m_chFullBuffer, ".\\world\\mesh\\sky_dummy.dff");
+    EXPECT_STREQ(CQelPLResoucePackManager::GetFullBuffer(), ".\\world\\mesh\\sky_dummy.dff");
     ASSERT_EQ(packs->LoadObject("data\\world\\item\\cup.dff", &data), 1);
     EXPECT_EQ(data.uiSize, 3u);
     EXPECT_EQ(packs->LoadObject("object\\noext", &data), 0);

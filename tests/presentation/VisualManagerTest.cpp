@@ -59,7 +59,7 @@ protected:
     void TearDown() override
     {
         manager.Destroy();
-        CQelPLGlobal::m_uiRenderFrame = 0;
+        CQelPLGlobal::m_uiRenderFrame = 0xFFFF;
     }
     CProbeEntity* Add(EQelPLEntityType type, unsigned int layer, const char* label, int updatesLeft = 1000)
     {
