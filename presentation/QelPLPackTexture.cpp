@@ -3,11 +3,11 @@
 // the engine's image readers open one entry inside a pack data file.
 #include "presentation/QelPLPackTexture.h"
 
+#include <cctype>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
-#include <strings.h>
 
 #include "core/RwsDebugStream.h"
 #include "engine/RtPortImage.h"
@@ -130,9 +130,16 @@ bool seekTo(RtFile* pFile, std::uint32_t uiOffset)
 
 int extensionType(const char* pExt)
 {
-    for (int i = 0; i < 3; ++i)
-        if (strcasecmp(pExt, chExt[i]) == 0)
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t length = std::strlen(chExt[i]);
+        if (std::strlen(pExt) != length)
+            continue;
+        bool same = true;
+        for (std::size_t k = 0; k < length && same; ++k)
+            same = std::tolower(static_cast<unsigned char>(pExt[k])) == chExt[i][k];
+        if (same)
             return i;
+    }
     return 0;
 }
 

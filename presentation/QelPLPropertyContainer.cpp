@@ -2,6 +2,7 @@
 // headers the container reads itself, the serialized sets and the effect files.
 #include "presentation/QelPLPropertyContainer.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -382,8 +383,11 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
         return 0;
     }
     char word[6];
-    if (!readExact(file.get(), word, 6) || strncasecmp(word, "effect", 6) != 0)
+    if (!readExact(file.get(), word, 6))
         return 0;
+    for (int i = 0; i < 6; ++i)
+        if (std::tolower(static_cast<unsigned char>(word[i])) != "effect"[i])
+            return 0;
     std::uint32_t version = 0;
     if (!readExact(file.get(), &version, 4) || version == 0 || version == 1)
         return 0;

@@ -2,11 +2,11 @@
 // and reads of pack entries checked against the data files that hold them.
 #include "presentation/QelPLResoucePackManager.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "port/basics/QelFile.h"
 
@@ -46,13 +46,15 @@ UniqueFile openForRead(const std::string& path)
     return UniqueFile(qel_fopen(path.c_str(), "rb"), std::fclose);
 }
 
-// The file's size, or -1.
+// The file's size, or -1; the position is left at the start.
 long long fileSize(FILE* file)
 {
-    struct stat info{};
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))
+    if (fseeko(file, 0, SEEK_END) != 0)
         return -1;
-    return static_cast<long long>(info.st_size);
+    const off_t size = ftello(file);
+    if (size < 0 || fseeko(file, 0, SEEK_SET) != 0)
+        return -1;
+    return static_cast<long long>(size);
 }
 
 bool entryFits(std::uint64_t offset, std::uint64_t size, long long fileBytes)
@@ -99,10 +101,13 @@ int CQelPLResoucePackManager::GetCurrPathNum() { return m_iCurrPathNum; }
 
 bool ResourcePack_IsRegularFile(const std::string& path, std::uint64_t* pSize)
 {
-    struct stat info{};
-    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error))
         return false;
-    *pSize = static_cast<std::uint64_t>(info.st_size);
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return false;
+    *pSize = static_cast<std::uint64_t>(size);
     return true;
 }
 
