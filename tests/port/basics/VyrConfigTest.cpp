@@ -2,6 +2,7 @@
 // reload, migration marks, legacy import and saves that fail part-way.
 #include "port/basics/VyrConfig.h"
 
+#include <SDL3/SDL_stdinc.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -198,7 +199,8 @@ TEST(VyrConfigPrefs, EmptyVariableFallsBackToSdlPreferencePath)
     TempFolder tmp;
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const std::string saved = oldXdg ? oldXdg : "";
-    ::setenv("XDG_DATA_HOME", (tmp.Path() / "xdg").c_str(), 1);
+    // SDL keeps its own copy of the environment: change both.
+    SDL_setenv_unsafe("XDG_DATA_HOME", (tmp.Path() / "xdg").c_str(), 1);
     ::setenv("VYR_PREF_DIR", "", 1);
     const std::string carpeta = vyr_config::CarpetaPrefs();
     EXPECT_EQ(carpeta, (tmp.Path() / "xdg" / "VYR" / "AURELON").string() + "/");
@@ -206,8 +208,8 @@ TEST(VyrConfigPrefs, EmptyVariableFallsBackToSdlPreferencePath)
     EXPECT_EQ(vyr_config::RutaIni(), carpeta + "vyr.ini");
     ::unsetenv("VYR_PREF_DIR");
     if (oldXdg)
-        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+        SDL_setenv_unsafe("XDG_DATA_HOME", saved.c_str(), 1);
     else
-        ::unsetenv("XDG_DATA_HOME");
+        SDL_unsetenv_unsafe("XDG_DATA_HOME");
 }
 }
