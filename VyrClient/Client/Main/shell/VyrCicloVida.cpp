@@ -224,6 +224,11 @@ void VyrCicloVida_Init()
         return;
     g_frames.store(0);
     g_generacion.store(0);
+    // A new start forgets what an earlier run of the watcher decided.
+    g_suspendido.store(false);
+    g_volverALogin.store(false);
+    g_reconectando.store(false);
+    g_socketsCerrados.store(false);
     SDL_AddEventWatch(Vigilar, nullptr);
     const int mb = g_servicios.ramMB ? g_servicios.ramMB() : SDL_GetSystemRAM();
     if (g_servicios.fijarPisoTexturas)

@@ -187,6 +187,17 @@ TEST_F(Lifecycle, NothingToCloseMeansNoReconnect)
     EXPECT_EQ(stage, "Game");
 }
 
+TEST_F(Lifecycle, RestartForgetsAnEarlierDecision)
+{
+    VyrCicloVida_VolverALogin(); // decided, never acted on
+    Push(SDL_EVENT_WILL_ENTER_BACKGROUND);
+    VyrCicloVida_Shutdown();
+    VyrCicloVida_Init();
+    EXPECT_FALSE(VyrCicloVida_Suspendido());
+    VyrCicloVida_Update();
+    EXPECT_EQ(stage, "Game");
+}
+
 TEST_F(Lifecycle, VolverALoginTwiceMakesOneChange)
 {
     VyrCicloVida_VolverALogin();
