@@ -140,6 +140,18 @@ TEST_F(VyrConfigTest, LegacySectionIsImportedOnceWithoutOverwriting)
     EXPECT_EQ(Get("AutoBatalla", "Nueva"), "<missing>");
 }
 
+TEST_F(VyrConfigTest, LegacyLinesWithANulByteAreLeftOut)
+{
+    TempFolder::Write("legado.ini", std::string("[AutoBatalla]\n\0clave=x\nbien=1\nmal=a\0b\n", 38));
+    EXPECT_EQ(vyr_config::ImportarIni("legado.ini", "AutoBatalla"), 1);
+    EXPECT_EQ(Get("AutoBatalla", "bien"), "1");
+    EXPECT_EQ(Get("AutoBatalla", ""), "<missing>");
+    EXPECT_EQ(Get("AutoBatalla", "mal"), "<missing>");
+    vyr_config_detail::Descargar(); // what was stored reads back the same
+    EXPECT_EQ(Get("AutoBatalla", "bien"), "1");
+    EXPECT_EQ(Get("AutoBatalla", ""), "<missing>");
+}
+
 TEST_F(VyrConfigTest, MissingLegacyFileStillMarksTheImport)
 {
     EXPECT_EQ(vyr_config::ImportarIni("no_existe.ini", "AutoBatalla"), 0);
