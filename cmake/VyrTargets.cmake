@@ -24,6 +24,14 @@ if(VYR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments every library the targets link, not only the
+# harness: coverage counters and sanitizers reach the readers under test.
+if(VYR_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer -g $<$<CONFIG:>:-O1> $<$<CONFIG:Debug>:-O1>)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Adds every immediate subfolder that has a CMakeLists.txt; descends into
 # those that have none (tests/VyrClient/Client/Main needs no files above it).
 function(vyr_add_subdirectories)
@@ -207,8 +215,7 @@ function(vyr_fuzz)
   set(target fuzz_${A_NAME})
   if(VYR_FUZZ)
     add_executable(${target} ${A_SOURCES})
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   else()
     add_executable(${target} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
     set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${A_NAME})

@@ -1,6 +1,8 @@
 // The file layer over the standard "std" file system (C stdio).
 #include "engine/RwFile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -82,7 +84,16 @@ int32_t RwFseek(RtFile* file, long offset, int32_t whence) {
     static constexpr int32_t origins[3] = {RTFILE_POS_BEGIN, RTFILE_POS_CURRENT, RTFILE_POS_END};
     const int32_t origin = (whence >= 0 && whence <= 2) ? origins[whence] : RTFILE_POS_CURRENT;
     file->result = RTFILE_RESULT_SUCCESS;
-    file->fileSystem->setPosition(file, static_cast<int32_t>(offset), origin);
+    // File systems take 32-bit offsets: a longer move goes in steps, so a
+    // large forward skip (a chunk length read from a file) never wraps into
+    // a backward one.
+    int32_t from = origin;
+    do {
+        const long step = std::clamp<long>(offset, INT32_MIN, INT32_MAX);
+        file->fileSystem->setPosition(file, static_cast<int32_t>(step), from);
+        offset -= step;
+        from = RTFILE_POS_CURRENT;
+    } while (offset != 0 && file->result == RTFILE_RESULT_SUCCESS);
     return file->result == RTFILE_RESULT_SUCCESS ? 0 : -1;
 }
 

@@ -109,7 +109,9 @@ void TomarLinea(std::string linea, std::string& seccion, Almacen& destino, bool 
 {
     if (!linea.empty() && linea.back() == '\r')
         linea.pop_back();
-    if (linea.empty() || linea[0] == ';')
+    // The store writes its texts as C strings: a line holding a NUL byte
+    // could not be written back as read, so it is left out.
+    if (linea.empty() || linea[0] == ';' || linea.find('\0') != std::string::npos)
         return;
     if (linea[0] == '[' && linea.back() == ']' && linea.size() >= 2)
     {

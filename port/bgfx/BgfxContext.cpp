@@ -117,6 +117,13 @@ using namespace bgfxcontext_detail;
     Context* ctx = globalContext().get();                        \
     if (!ctx) return ret;
 
+// The same for calls handed a memory block: the block is theirs to release,
+// with or without a context.
+#define BGFX_CONTEXT_OR_RELEASE(mem, ret)                        \
+    std::lock_guard<std::recursive_mutex> lock(globalMutex());   \
+    Context* ctx = globalContext().get();                        \
+    if (!ctx) { if (mem) releaseMemory(mem); return ret; }
+
 // Views, per-draw state, transient buffers and submissions belong to the
 // thread that draws and calls frame(); only resource calls (which the
 // loading thread may make) take the lock.
@@ -279,7 +286,7 @@ void destroy(VertexLayoutHandle handle) {
 }
 
 VertexBufferHandle createVertexBuffer(const Memory* mem, const VertexLayout& layout, uint16_t) {
-    BGFX_CONTEXT_OR({kInvalidHandle})
+    BGFX_CONTEXT_OR_RELEASE(mem, {kInvalidHandle})
     uint16_t idx = allocHandle(*ctx, ResourceKind::VertexBuffer);
     if (idx == kInvalidHandle) { releaseMemory(mem); return {idx}; }
     ResourceCommand cmd{ResourceCommand::Op::CreateVertexBuffer, {}, {}, {}, {}, {}, {}, {}, {}};
@@ -297,7 +304,7 @@ void destroy(VertexBufferHandle handle) {
 }
 
 IndexBufferHandle createIndexBuffer(const Memory* mem, uint16_t flags) {
-    BGFX_CONTEXT_OR({kInvalidHandle})
+    BGFX_CONTEXT_OR_RELEASE(mem, {kInvalidHandle})
     uint16_t idx = allocHandle(*ctx, ResourceKind::IndexBuffer);
     if (idx == kInvalidHandle) { releaseMemory(mem); return {idx}; }
     ResourceCommand cmd{ResourceCommand::Op::CreateIndexBuffer, {}, {}, {}, {}, {}, {}, {}, {}};
@@ -406,19 +413,19 @@ TextureHandle createTextureCommon(Context& c, uint16_t width, uint16_t height, b
 
 TextureHandle createTexture2D(uint16_t width, uint16_t height, bool hasMips, uint16_t numLayers,
                               TextureFormat::Enum format, uint64_t flags, const Memory* mem) {
-    BGFX_CONTEXT_OR({kInvalidHandle})
+    BGFX_CONTEXT_OR_RELEASE(mem, {kInvalidHandle})
     return createTextureCommon(*ctx, width, height, hasMips, numLayers, format, flags, mem, false);
 }
 
 TextureHandle createTextureCube(uint16_t size, bool hasMips, uint16_t numLayers, TextureFormat::Enum format,
                                 uint64_t flags, const Memory* mem) {
-    BGFX_CONTEXT_OR({kInvalidHandle})
+    BGFX_CONTEXT_OR_RELEASE(mem, {kInvalidHandle})
     return createTextureCommon(*ctx, size, size, hasMips, numLayers, format, flags, mem, true);
 }
 
 void updateTexture2D(TextureHandle handle, uint16_t, uint8_t mip, uint16_t x, uint16_t y, uint16_t width,
                      uint16_t height, const Memory* mem, uint16_t pitch) {
-    BGFX_CONTEXT_OR()
+    BGFX_CONTEXT_OR_RELEASE(mem, )
     if (!isValid(handle) || !mem) { if (mem) releaseMemory(mem); return; }
     ResourceCommand cmd{ResourceCommand::Op::UpdateTexture, {}, {}, {}, {}, {}, {}, {}, {}};
     cmd.update = std::make_unique<TextureUpdateInfo>();
@@ -470,7 +477,7 @@ void requestScreenShot(FrameBufferHandle, const char* filePath) {
 }
 
 ShaderHandle createShader(const Memory* mem) {
-    BGFX_CONTEXT_OR({kInvalidHandle})
+    BGFX_CONTEXT_OR_RELEASE(mem, {kInvalidHandle})
     if (!mem) return {kInvalidHandle};
     uint16_t idx = allocHandle(*ctx, ResourceKind::Shader);
     if (idx == kInvalidHandle) { releaseMemory(mem); return {idx}; }
@@ -687,6 +694,7 @@ void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t 
 }
 
 #undef BGFX_CONTEXT_OR
+#undef BGFX_CONTEXT_OR_RELEASE
 #undef BGFX_ENCODER_OR
 
 } // namespace bgfx

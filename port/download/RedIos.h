@@ -2,6 +2,7 @@
 // handle per request on the calling thread.
 #pragma once
 #include "port/download/RedDescarga.h"
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,12 @@ public:
     void* sesion = nullptr; // the CURLSH handle
     std::mutex cerrojos[8];  // one per kind of shared data
 };
+
+namespace redios_detail {
+// libcurl's header callback: one line of an answer's head into the request's
+// status and ETag (the line's bytes are the server's).
+size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario);
+} // namespace redios_detail
 
 class RedIos : public RedDescarga {
 public:

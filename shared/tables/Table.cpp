@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdarg>
 #include <cstring>
 
@@ -337,9 +338,16 @@ bool CTable::NormalizeDirection(CQelVector& v)
         v = {1.0f, 0.0f, 0.0f};
         return true;
     }
-    const float len = static_cast<float>(std::sqrt(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
-                                                   static_cast<double>(v.z) * v.z));
+    const double exact = std::sqrt(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
+                                   static_cast<double>(v.z) * v.z);
     constexpr float kMin = 1e-6f;
+    // A length beyond the float range would scale the vector to zero (a
+    // direction the next load refuses): such a vector is scaled in double.
+    if (exact > std::numeric_limits<float>::max()) {
+        v = {static_cast<float>(v.x / exact), static_cast<float>(v.y / exact), static_cast<float>(v.z / exact)};
+        return true;
+    }
+    const float len = static_cast<float>(exact);
     if (len < kMin)
         return false;
     if (len > kMin) {

@@ -163,6 +163,7 @@ TEST(RsCharsetPrint, PrintsThroughTheEnginePrinterAtThePlacement)
             return true;
         },
         [](RwRaster* c, const char* t, std::int32_t x, std::int32_t y) { RsPrintedTexts().push_back({c, t, x, y}); }};
+    RsPrintedTexts().clear();
     auto* charset = reinterpret_cast<RwRaster*>(&RsPrintedTexts);
     RsCharsetPrint(charset, "0123456789", 0, 0, rsPRINTPOSMIDDLE); // no printer yet: nothing
     EXPECT_TRUE(RsPrintedTexts().empty());

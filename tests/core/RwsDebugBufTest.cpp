@@ -113,7 +113,13 @@ TEST(DebugStream, ReportsFromTwoThreadsNeverInterleave)
 {
     TempFolder tmp;
     RWS::cdbg();
-    RWS::s_DebugBuf.AddOutputCallback(RecordFromThreads);
+    // The buffer keeps its callbacks for the process's life: add this one once.
+    static const bool added = (RWS::s_DebugBuf.AddOutputCallback(RecordFromThreads), true);
+    (void)added;
+    {
+        std::lock_guard<std::mutex> lock(g_threadMutex);
+        g_threadTexts.clear();
+    }
     testing::internal::CaptureStdout();
     auto reporter = [](const char* who) {
         for (int i = 0; i < 200; ++i)

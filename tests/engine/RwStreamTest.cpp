@@ -303,4 +303,21 @@ TEST_F(EngineStream, FileNameStreamOverARealFile) {
     std::filesystem::remove(path);
 }
 
+// A chunk length past 2 GiB skips forward over a file, to the end: the
+// search ends instead of seeking back onto the same header forever.
+TEST_F(EngineStream, HugeChunkLengthInAFileSkipsForward) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vyr_rwstream_huge_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".dff");
+    RwStream* w = RwStreamOpen(rwSTREAMFILENAME, rwSTREAMWRITE, path.string().c_str());
+    ASSERT_NE(w, nullptr);
+    RwStreamWriteChunkHeader(w, rwID_STRUCT, 0xFFFFFFF4u); // read as -12 by a 32-bit seek
+    ASSERT_TRUE(RwStreamClose(w, nullptr));
+    RwStream* r = RwStreamOpen(rwSTREAMFILENAME, rwSTREAMREAD, path.string().c_str());
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(RwStreamFindChunk(r, rwID_MATRIX, nullptr, nullptr));
+    RwStreamClose(r, nullptr);
+    takeEngineError();
+    std::filesystem::remove(path);
+}
+
 }  // namespace

@@ -1,14 +1,56 @@
 // Entry point of every test program: headless unless the caller chose
 // otherwise, so a test binary run by hand behaves as it does under ctest.
 #include <cstdlib>
+#include <string>
+
+#include <dlfcn.h>
+#include <link.h>
 
 #include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VYR_TEST_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VYR_TEST_LEAK_CHECK 1
+#endif
+#endif
+
+namespace {
+
+// Mesa's software driver keeps memory until it is unloaded, and it unloads
+// when the last GL context goes, before the leak check runs: the check then
+// reports those blocks without a library name to match. Held open here, the
+// driver stays loaded for the life of the process and its blocks stay
+// reachable.
+void KeepGlDriverLoaded()
+{
+#if defined(VYR_TEST_LEAK_CHECK)
+    void* egl = dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
+    if (!egl)
+        return;
+    std::string drivers;
+    if (const char* path = std::getenv("LIBGL_DRIVERS_PATH"); path && *path) {
+        drivers = std::string(path).substr(0, std::string(path).find(':'));
+    } else {
+        link_map* map = nullptr;
+        if (dlinfo(egl, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name)
+            return;
+        drivers = map->l_name;
+        drivers = drivers.substr(0, drivers.rfind('/')) + "/dri";
+    }
+    dlopen((drivers + "/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEO_DRIVER", "offscreen", 0);
     setenv("SDL_AUDIO_DRIVER", "dummy", 0);
     setenv("FMODSHIM_OUTPUT", "null", 0);
+    KeepGlDriverLoaded();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

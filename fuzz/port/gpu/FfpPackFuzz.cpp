@@ -1,13 +1,10 @@
 // Fuzz target: the fixed-function shader pack parser on arbitrary bytes.
-#include <cstdio>
 #include <map>
 #include <string>
 
 #include "port/gpu/RwGpuFfp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool silenced = std::freopen("/dev/null", "w", stderr) != nullptr;
-    (void)silenced;
     std::map<std::string, rwgpu::ffp::Entrada> indice;
     if (rwgpu::ffp::parsearPack(data, size, indice))
         for (const auto& [clave, e] : indice)

@@ -3,6 +3,7 @@
 #include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 
+#include <SDL3/SDL_stdinc.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -140,6 +141,18 @@ TEST_F(VyrConfigTest, LegacySectionIsImportedOnceWithoutOverwriting)
     EXPECT_EQ(Get("AutoBatalla", "Nueva"), "<missing>");
 }
 
+TEST_F(VyrConfigTest, LegacyLinesWithANulByteAreLeftOut)
+{
+    TempFolder::Write("legado.ini", std::string("[AutoBatalla]\n\0clave=x\nbien=1\nmal=a\0b\n", 38));
+    EXPECT_EQ(vyr_config::ImportarIni("legado.ini", "AutoBatalla"), 1);
+    EXPECT_EQ(Get("AutoBatalla", "bien"), "1");
+    EXPECT_EQ(Get("AutoBatalla", ""), "<missing>");
+    EXPECT_EQ(Get("AutoBatalla", "mal"), "<missing>");
+    vyr_config_detail::Descargar(); // what was stored reads back the same
+    EXPECT_EQ(Get("AutoBatalla", "bien"), "1");
+    EXPECT_EQ(Get("AutoBatalla", ""), "<missing>");
+}
+
 TEST_F(VyrConfigTest, MissingLegacyFileStillMarksTheImport)
 {
     EXPECT_EQ(vyr_config::ImportarIni("no_existe.ini", "AutoBatalla"), 0);
@@ -199,7 +212,8 @@ TEST(VyrConfigPrefs, EmptyVariableFallsBackToSdlPreferencePath)
     TempFolder tmp;
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const std::string saved = oldXdg ? oldXdg : "";
-    ::setenv("XDG_DATA_HOME", (tmp.Path() / "xdg").c_str(), 1);
+    // SDL keeps its own copy of the environment: change both.
+    SDL_setenv_unsafe("XDG_DATA_HOME", (tmp.Path() / "xdg").c_str(), 1);
     ::setenv("VYR_PREF_DIR", "", 1);
     const std::string carpeta = vyr_config::CarpetaPrefs();
     EXPECT_EQ(carpeta, (tmp.Path() / "xdg" / "VYR" / "AURELON").string() + "/");
@@ -207,9 +221,9 @@ TEST(VyrConfigPrefs, EmptyVariableFallsBackToSdlPreferencePath)
     EXPECT_EQ(vyr_config::RutaIni(), carpeta + "vyr.ini");
     ::unsetenv("VYR_PREF_DIR");
     if (oldXdg)
-        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+        SDL_setenv_unsafe("XDG_DATA_HOME", saved.c_str(), 1);
     else
-        ::unsetenv("XDG_DATA_HOME");
+        SDL_unsetenv_unsafe("XDG_DATA_HOME");
 }
 }
 

@@ -108,6 +108,22 @@ TEST_F(BgfxNoop, TransientBuffersRefuseWhatDoesNotFit) {
     EXPECT_EQ(tib.data, nullptr);
 }
 
+// Calls handed a memory block own it even when no context exists: they refuse
+// and release it (the leak check of the sanitizer build sees a lost block).
+TEST(BgfxWithoutContext, CallsHandedMemoryReleaseItAndRefuse) {
+    const uint32_t pixel = 0xFFFFFFFFu;
+    bgfx::VertexLayout layout;
+    layout.begin().add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float).end();
+    EXPECT_FALSE(bgfx::isValid(bgfx::createShader(shaderMemory(false, kVs))));
+    EXPECT_FALSE(bgfx::isValid(bgfx::createVertexBuffer(bgfx::copy(&pixel, 4), layout)));
+    EXPECT_FALSE(bgfx::isValid(bgfx::createIndexBuffer(bgfx::copy(&pixel, 4))));
+    EXPECT_FALSE(bgfx::isValid(bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_NONE,
+                                                     bgfx::copy(&pixel, 4))));
+    EXPECT_FALSE(bgfx::isValid(bgfx::createTextureCube(1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_NONE,
+                                                       bgfx::copy(&pixel, 4))));
+    bgfx::updateTexture2D({0}, 0, 0, 0, 0, 1, 1, bgfx::copy(&pixel, 4));
+}
+
 TEST(BgfxShaderBinary, RoundTripsAndRefusesDamage) {
     bgfx::ShaderBinary bin;
     bin.fragment = true;

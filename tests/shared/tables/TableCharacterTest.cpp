@@ -62,6 +62,25 @@ TEST(TableCharacter, NewbieFacingAndNumberedColumns)
     CNewbieTable binary;
     ASSERT_TRUE(LoadBytes(binary, tiny));
     EXPECT_EQ(binary.FindData(9), nullptr);
+
+    // A facing whose length is beyond the float range still scales to unit
+    // length, not to a zero vector that the next load of the saved table refuses.
+    auto huge = bytes;
+    const float big = 3e38f, minusBig = -3e38f;
+    std::memcpy(huge.data() + 1 + 28, &big, 4);
+    std::memcpy(huge.data() + 1 + 32, &minusBig, 4);
+    CNewbieTable first;
+    ASSERT_TRUE(LoadBytes(first, huge));
+    ASSERT_NE(first.FindData(9), nullptr);
+    const CQelVector facing = first.GetNewbieTbldat(2, 2)->vSpawn_Dir;
+    EXPECT_NEAR(facing.x, std::sqrt(0.5f), 1e-6f);
+    EXPECT_NEAR(facing.y, -std::sqrt(0.5f), 1e-6f);
+    EXPECT_EQ(facing.z, 0.0f);
+    CQelSerializer saved;
+    ASSERT_TRUE(first.SaveToBinary(saved));
+    CNewbieTable second;
+    ASSERT_TRUE(second.LoadFromBinary(saved, false, false));
+    EXPECT_NE(second.FindData(9), nullptr);
 }
 
 TEST(TableCharacter, NpcValidityRadiusAndNames)

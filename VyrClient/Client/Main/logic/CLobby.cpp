@@ -152,9 +152,11 @@ void CLobby::Rename(std::uint32_t charId, const wchar_t* name)
     sLOBBY_CHARACTER* c = GetCharacter(charId);
     if (!c)
         return;
-    char16_t* out = c->tSummary.awchName;
-    size_t n = 0;
+    // The record is packed: the name is built aside and copied in bytewise,
+    // since its units need not sit on a 2-byte boundary.
     constexpr size_t kUnidades = 16;
+    char16_t out[kUnidades + 1] = {};
+    size_t n = 0;
     for (const wchar_t* p = name; *p && n < kUnidades; ++p) {
         const std::uint32_t cp = static_cast<std::uint32_t>(*p);
         if (!vyr_utf16::EsEscalar(cp))
@@ -169,6 +171,8 @@ void CLobby::Rename(std::uint32_t charId, const wchar_t* name)
         }
     }
     out[n] = 0;
+    static_assert(sizeof(out) == sizeof(c->tSummary.awchName));
+    std::memcpy(&c->tSummary.awchName, out, sizeof(out));
 }
 
 void CLobby::CountDown(float elapsed)

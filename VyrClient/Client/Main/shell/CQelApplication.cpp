@@ -75,7 +75,12 @@ CQelApplication::CQelApplication()
     m_pInstance = this;
 }
 
-CQelApplication::~CQelApplication() = default;
+// The instance pointer never outlives its application.
+CQelApplication::~CQelApplication()
+{
+    if (m_pInstance == this)
+        m_pInstance = nullptr;
+}
 
 HWND CQelApplication::CreateMainWindow(HINSTANCE, int x, int y, int width, int height, bool fullScreen)
 {

@@ -224,6 +224,13 @@ void VyrCicloVida_Init()
         return;
     g_frames.store(0);
     g_generacion.store(0);
+    // A new start forgets what an earlier run of the watcher decided.
+    g_suspendido.store(false);
+    g_volverALogin.store(false);
+    g_reconectando.store(false);
+    g_socketsCerrados.store(false);
+    g_timerCierre.store(0);
+    g_timerInfo.store(0);
     SDL_AddEventWatch(Vigilar, nullptr);
     const int mb = g_servicios.ramMB ? g_servicios.ramMB() : SDL_GetSystemRAM();
     if (g_servicios.fijarPisoTexturas)
@@ -239,6 +246,7 @@ void VyrCicloVida_Shutdown()
         return;
     ++g_generacion;
     Quitar(g_timerCierre.exchange(0));
+    Quitar(g_timerInfo.exchange(0));
     SDL_RemoveEventWatch(Vigilar, nullptr);
     SonidoReanudar();
 }

@@ -3,9 +3,25 @@
 #include "VyrClient/Client/Main/logic/CLobbyManager.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 
 namespace {
+
+// The lobby records are packed: a field is read by value (the assertions
+// would bind a reference to a misaligned member) and the name by copy.
+template <class T>
+T Field(T value)
+{
+    return value;
+}
+
+std::u16string NameOf(const sLOBBY_CHARACTER* c)
+{
+    char16_t name[sizeof c->tSummary.awchName / sizeof(char16_t)];
+    std::memcpy(name, &c->tSummary.awchName, sizeof name);
+    return std::u16string(name, std::char_traits<char16_t>::find(name, std::size(name), u'\0') - name);
+}
 
 sVYR_GAME_SERVER_FARM_INFO Farm(std::uint8_t id, const std::u16string& name)
 {
@@ -102,8 +118,8 @@ TEST_F(Lobby, RemoveKeepsOrder)
     EXPECT_EQ(l->GetCharacterCount(), 4);
     const std::uint32_t order[] = {10, 11, 13, 14};
     for (std::uint8_t i = 0; i < 4; ++i)
-        EXPECT_EQ(l->GetCharacterByIndex(i)->tSummary.charId, order[i]);
-    EXPECT_EQ(l->GetCharacterByIndex(7)->tSummary.charId, 0xFFFFFFFFu);
+        EXPECT_EQ(Field(l->GetCharacterByIndex(i)->tSummary.charId), order[i]);
+    EXPECT_EQ(Field(l->GetCharacterByIndex(7)->tSummary.charId), 0xFFFFFFFFu);
     EXPECT_EQ(l->RemoveCharacter(99), 255);
     EXPECT_EQ(l->RemoveCharacter(0xFFFFFFFF), 255);
     EXPECT_EQ(l->GetCharacterCount(), 4);
@@ -120,11 +136,11 @@ TEST_F(Lobby, DeletionWaitCountsDownAndCleansUp)
     waits[1] = {2, 2500};
     waits[2] = {99, 1000}; // belongs to no character of this list
     l->SetDeletingCharcterInfo(waits);
-    EXPECT_FLOAT_EQ(l->GetCharacter(2)->fTime_util_Deletion, 2.5f);
-    EXPECT_EQ(l->GetCharacter(3)->bReservatedDelete, 0);
+    EXPECT_FLOAT_EQ(Field(l->GetCharacter(2)->fTime_util_Deletion), 2.5f);
+    EXPECT_EQ(Field(l->GetCharacter(3)->bReservatedDelete), 0);
     for (int i = 0; i < 3; ++i)
         M().Update(1.0f);
-    EXPECT_EQ(l->GetCharacter(2)->fTime_util_Deletion, 0.0f);
+    EXPECT_EQ(Field(l->GetCharacter(2)->fTime_util_Deletion), 0.0f);
     M().CleanUp_Deleted_Character();
     EXPECT_EQ(l->GetCharacterCount(), 2);
     EXPECT_EQ(l->GetCharacter(2), nullptr);
@@ -143,14 +159,14 @@ TEST_F(Lobby, RenameStopsAtSixteenUnits)
     const sPC_SUMMARY pc = Pc(5);
     ASSERT_TRUE(l->AddCharacter(&pc));
     l->Rename(5, L"abcdefghijklmnopqrst");
-    EXPECT_EQ(std::u16string(l->GetCharacter(5)->tSummary.awchName), u"abcdefghijklmnop");
+    EXPECT_EQ(NameOf(l->GetCharacter(5)), u"abcdefghijklmnop");
     l->Rename(5, L"abcdefghijklmno\U0001F600"); // the pair does not fit in the last unit
-    EXPECT_EQ(std::u16string(l->GetCharacter(5)->tSummary.awchName), u"abcdefghijklmno");
+    EXPECT_EQ(NameOf(l->GetCharacter(5)), u"abcdefghijklmno");
     const wchar_t bad[] = {L'x', static_cast<wchar_t>(0xD800), L'y', 0};
     l->Rename(5, bad);
-    EXPECT_EQ(std::u16string(l->GetCharacter(5)->tSummary.awchName), u"x");
+    EXPECT_EQ(NameOf(l->GetCharacter(5)), u"x");
     l->Rename(5, nullptr);
-    EXPECT_EQ(std::u16string(l->GetCharacter(5)->tSummary.awchName), u"x");
+    EXPECT_EQ(NameOf(l->GetCharacter(5)), u"x");
 }
 
 } // namespace

@@ -187,6 +187,19 @@ TEST_F(Lifecycle, NothingToCloseMeansNoReconnect)
     EXPECT_EQ(stage, "Game");
 }
 
+TEST_F(Lifecycle, RestartForgetsAnEarlierDecision)
+{
+    VyrCicloVida_VolverALogin(); // decided, never acted on
+    Push(SDL_EVENT_WILL_ENTER_BACKGROUND);
+    EXPECT_EQ(timers.size(), 2u);
+    VyrCicloVida_Shutdown();
+    EXPECT_TRUE(timers.empty()); // both of the background's timers go with the watcher
+    VyrCicloVida_Init();
+    EXPECT_FALSE(VyrCicloVida_Suspendido());
+    VyrCicloVida_Update();
+    EXPECT_EQ(stage, "Game");
+}
+
 TEST_F(Lifecycle, VolverALoginTwiceMakesOneChange)
 {
     VyrCicloVida_VolverALogin();
