@@ -183,7 +183,7 @@ void CQelThemeBGM::LoadScript()
     CQelXMLDoc doc;
     doc.Create();
     bool parsed;
-    if (packs->IsActiveType(CQelPLResoucePackManager::PACK_TYPE_SCRIPT)) {
+    if ((packs->GetActiveTypeFlags() & CQelPLResoucePackManager::kActiveScript) != 0) {
         void* buffer = nullptr;
         int size = 0;
         packs->LoadScript(kScriptPath, &buffer, &size);

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const kTestKey = "PRUEBA_CLAVE_DE_TABLAS1";
+const char* const kTableTestKey = "PRUEBA_CLAVE_DE_TABLAS1";
 
 class TablePackLoadTest : public ::testing::Test
 {
@@ -29,7 +29,7 @@ protected:
         const vyr_tables::TableData zones{{"Tblidx", "World"}, {{"1", "2"}, {"3", "4"}}};
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllForms((root / "data" / "table_world_zone_data").string(),
                                                             *vyr_tables::FindTableSchema("CWorldZoneTable"), zones,
-                                                            kTestKey));
+                                                            kTableTestKey));
     }
     void TearDown() override
     {
@@ -64,7 +64,7 @@ TEST_F(TablePackLoadTest, ServesTheFolderAndRefusesEscapes)
 TEST_F(TablePackLoadTest, ContainerLoadsEveryFormThroughTheLoader)
 {
     CTablePackLoad loader;
-    CTableContainer::SetTableKey(kTestKey);
+    CTableContainer::SetTableKey(kTableTestKey);
     for (auto method : {CTable::LOADING_METHOD_XML, CTable::LOADING_METHOD_BINARY,
                         CTable::LOADING_METHOD_SECURED_BINARY}) {
         CQelBitFlagManager selection;

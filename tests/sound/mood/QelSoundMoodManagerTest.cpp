@@ -85,10 +85,12 @@ TEST_F(MoodTest, MissingScriptLeavesThemeMusicSilent)
 
 TEST_F(MoodTest, ScriptComesFromTheScriptPackWhenActive)
 {
-    ASSERT_TRUE(vyrtools::WriteThemeBGM("script/ThemeBGM.xml", Script()));
-    CQelPLResoucePackManager::GetInstance()->SetActiveType(CQelPLResoucePackManager::PACK_TYPE_SCRIPT, true);
+    // With the script bit set the file comes through the packs; the override folder stands in for one.
+    std::filesystem::create_directories("mods/script");
+    ASSERT_TRUE(vyrtools::WriteThemeBGM("mods/script/themebgm.xml", Script()));
+    CQelPLResoucePackManager::GetInstance()->SetActiveTypeFlags(CQelPLResoucePackManager::kActiveScript);
     bool started = StartMood();
-    CQelPLResoucePackManager::GetInstance()->SetActiveType(CQelPLResoucePackManager::PACK_TYPE_SCRIPT, false);
+    CQelPLResoucePackManager::GetInstance()->SetActiveTypeFlags(0);
     ASSERT_TRUE(started);
     EXPECT_EQ(Theme()->GetThemeTable(0).size(), 2u);
 }

@@ -1,0 +1,37 @@
+// Up to three timed weights multiplied into an entity's update-time weight
+// while they run and divided back out when they end.
+#pragma once
+
+#include <memory>
+
+class CQelPLEntity;
+
+struct SElapsedController
+{
+    CQelPLEntity* pEntity = nullptr;
+    float fElapsedTime = 0.0f;
+    float fLifeTime = 0.0f;
+    float fWeightValue = 1.0f;
+    int bFinish = 0;
+};
+
+class CQelElapsedControllerGroup
+{
+public:
+    static constexpr int kMaxController = 3;
+
+    ~CQelElapsedControllerGroup();
+    void SetControlEntity(CQelPLEntity* pEntity) { m_pControlEntity = pEntity; }
+    // 0 when all three slots are taken or the weight is 0.
+    int CreateController(float fLifeTime, float fWeightValue);
+    // true once no controller is left.
+    bool Update(float fElapsed);
+    int GetCount() const { return m_byCount; }
+
+private:
+    void EndController(int iSlot);
+
+    CQelPLEntity* m_pControlEntity = nullptr;
+    std::unique_ptr<SElapsedController> m_pController[kMaxController];
+    signed char m_byCount = 0;
+};

@@ -1,0 +1,38 @@
+// CQelPLDamageBox: a damage number. Its drawing belongs to the layer that owns it; this is
+// what the scene manager needs of it.
+#pragma once
+
+#include "presentation/QelPLEntity.h"
+#include <cstddef>
+#include "presentation/QelPLEntityFreeList.h"
+
+class CQelPLDamageBox : public CQelPLEntity
+{
+public:
+    CQelPLDamageBox()
+    {
+        m_uiClassType = PLENTITY_DAMAGE_BOX;
+        m_uiLayer = 7;
+        m_uiFlags = 0x0;
+    }
+
+    // Entries of the pool of key PLENTITY_DAMAGE_BOX; a larger (derived) object gets none.
+    static void* operator new(std::size_t size) noexcept
+    {
+        return size > sizeof(CQelPLDamageBox) ? nullptr : CQelPLEntityFreeList::Alloc(PLENTITY_DAMAGE_BOX);
+    }
+    static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_DAMAGE_BOX, pObj); }
+
+    int Create(const _SPLEntityCreateParam* pParam) override { (void)pParam; return 1; }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty* pProperty) override
+    {
+        m_pProperty = pProperty;
+        return 1;
+    }
+    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+
+private:
+    const CQelPLProperty* m_pProperty = nullptr;
+};

@@ -1,0 +1,173 @@
+// CQelPLEntityFactory: the one table from entity type to class.
+#include "presentation/QelPLEntityFactory.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/RwsDebugStream.h"
+#include "presentation/QelPLSky.h"
+#include "presentation/QelPLSkySphere.h"
+#include "presentation/QelPLSkyDjinn.h"
+#include "presentation/QelPLWorldEntity.h"
+#include "presentation/QelPLDummyWorld.h"
+#include "presentation/QelPLOccluder_Quad.h"
+#include "presentation/QelPLWater.h"
+#include "presentation/QelPLShoreLine.h"
+#include "presentation/QelPLObject.h"
+#include "presentation/QelPLCharacter.h"
+#include "presentation/QelPLItem.h"
+#include "presentation/QelInstanceEffect.h"
+#include "presentation/QelPLWorldDecal.h"
+#include "presentation/QelPLPlayerName.h"
+#include "presentation/QelPLDamageBox.h"
+#include "presentation/QelPLLight.h"
+#include "presentation/QelPLFog.h"
+#include "presentation/QelPLSound.h"
+#include "presentation/QelPLSoundBGM.h"
+#include "presentation/QelPLBloom.h"
+#include "presentation/QelPLSun.h"
+#include "presentation/QelPLPlanet.h"
+#include "presentation/QelPLPlant.h"
+#include "presentation/QelPLWorldLight_Sphere.h"
+#include "presentation/QelPLWorldLight_Box.h"
+#include "presentation/QelPLWeather.h"
+#include "presentation/QelPLHeatHazeObject.h"
+#include "presentation/QelPLLightObject.h"
+#include "presentation/QelPLGameProperty.h"
+#include "presentation/QelPLDecalVolume.h"
+#include "presentation/QelPLDojo.h"
+
+namespace {
+
+template <class T>
+CQelPLEntity* make()
+{
+    return new T;
+}
+
+CQelPLEntity* makeSky(int subtype)
+{
+    switch (subtype) {
+    case 0: return make<CQelPLSky>();
+    case 1: return make<CQelPLSkySphere>();
+    case 2: return make<CQelPLSkyDjinn>();
+    default: RWS_WARNING(false, "Sky type: " << subtype << "dont exist"); return nullptr;
+    }
+}
+
+CQelPLEntity* makeOccluder(int subtype) { return subtype == 1 ? make<CQelPLOccluder_Quad>() : nullptr; }
+
+CQelPLEntity* makeSun(int subtype)
+{
+    return subtype == 1 ? make<CQelPLSun>() : subtype == 2 ? make<CQelPLPlanet>() : nullptr;
+}
+
+CQelPLEntity* makeWorldLight(int subtype)
+{
+    return subtype == 1 ? make<CQelPLWorldLight_Sphere>() : subtype == 2 ? make<CQelPLWorldLight_Box>() : nullptr;
+}
+
+CQelPLEntity* makeWorld()
+{
+    auto* world = new CQelPLWorldEntity;
+    if (world)
+        world->Init();
+    return world;
+}
+
+CQelPLEntity* makeFog()
+{
+    auto* fog = new CQelPLFog;
+    fog->Initialize();
+    return fog;
+}
+
+struct SEntityKind
+{
+    EQelPLEntityType eType;
+    CQelPLEntity* (*pfnMake)();
+    CQelPLEntity* (*pfnMakeSubtype)(int);
+};
+
+// One line per creatable type.
+const SEntityKind kKinds[] = {
+    {PLENTITY_SKY, nullptr, &makeSky},
+    {PLENTITY_WORLD, &makeWorld, nullptr},
+    {PLENTITY_DUMMY_WORLD, &make<CQelPLDummyWorld>, nullptr},
+    {PLENTITY_OCCLUDER, nullptr, &makeOccluder},
+    {PLENTITY_WATER, &make<CQelPLWater>, nullptr},
+    {PLENTITY_SHORELINE, &make<CQelPLShoreLine>, nullptr},
+    {PLENTITY_OBJECT, &make<CQelPLObject>, nullptr},
+    {PLENTITY_CHARACTER, &make<CQelPLCharacter>, nullptr},
+    {PLENTITY_ITEM, &make<CQelPLItem>, nullptr},
+    {PLENTITY_EFFECT, &make<CQelInstanceEffect>, nullptr},
+    {PLENTITY_WORLD_DECAL, &make<CQelPLWorldDecal>, nullptr},
+    {PLENTITY_PLAYER_NAME, &make<CQelPLPlayerName>, nullptr},
+    {PLENTITY_DAMAGE_BOX, &make<CQelPLDamageBox>, nullptr},
+    {PLENTITY_LIGHT, &make<CQelPLLight>, nullptr},
+    {PLENTITY_FOG, &makeFog, nullptr},
+    {PLENTITY_SOUND, &make<CQelPLSound>, nullptr},
+    {PLENTITY_SOUND_BGM, &make<CQelPLSoundBGM>, nullptr},
+    {PLENTITY_BLOOM, &make<CQelPLBloom>, nullptr},
+    {PLENTITY_SUN, nullptr, &makeSun},
+    {PLENTITY_PLANT, &make<CQelPLPlant>, nullptr},
+    {PLENTITY_WORLD_LIGHT, nullptr, &makeWorldLight},
+    {PLENTITY_WEATHER, &make<CQelPLWeather>, nullptr},
+    {PLENTITY_HEATHAZE, &make<CQelPLHeatHazeObject>, nullptr},
+    {PLENTITY_LIGHT_OBJECT, &make<CQelPLLightObject>, nullptr},
+    {PLENTITY_GAME_PROPERTY, &make<CQelPLGameProperty>, nullptr},
+    {PLENTITY_DECAL_VOLUME, &make<CQelPLDecalVolume>, nullptr},
+    {PLENTITY_DOJO, &make<CQelPLDojo>, nullptr},
+};
+
+const SEntityKind* kindOf(EQelPLEntityType eType)
+{
+    const auto found = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                    [eType](const SEntityKind& kind) { return kind.eType == eType; });
+    return found == std::end(kKinds) ? nullptr : found;
+}
+
+// Types whose values name no entity of this layer: never deleted here.
+bool isLeftAlone(int type) { return type == 10 || type == 16 || type == 21 || type >= 30; }
+
+} // namespace
+
+CQelPLEntity* CQelPLEntityFactory::CreateEntity(EQelPLEntityType eType, const _SPLEntityCreateParam* pParam)
+{
+    if (eType == PLENTITY_INVALID_TYPE) {
+        RWS_ASSERT(false, "entity type invalid.");
+        return nullptr;
+    }
+    const SEntityKind* kind = kindOf(eType);
+    if (kind == nullptr)
+        return nullptr;
+    CQelPLEntity* entity = nullptr;
+    if (kind->pfnMakeSubtype != nullptr) {
+        if (pParam == nullptr || pParam->pUserData == nullptr) {
+            RWS_ASSERT(false, "createparam error.");
+            return nullptr;
+        }
+        entity = kind->pfnMakeSubtype(*static_cast<const int*>(pParam->pUserData));
+    } else {
+        entity = kind->pfnMake();
+    }
+    if (entity != nullptr)
+        entity->SetClassType(eType);
+    return entity;
+}
+
+void CQelPLEntityFactory::DeleteEntity(CQelPLEntity* pEntity)
+{
+    if (pEntity == nullptr) {
+        RWS_ASSERT(false, "Failed PRE-condition: pEntity");
+        return;
+    }
+    const int type = static_cast<int>(pEntity->GetClassType());
+    if (type == -1) {
+        RWS_ASSERT(false, "entity type invalid.");
+        return;
+    }
+    if (isLeftAlone(type))
+        return;
+    delete pEntity;
+}

@@ -1,0 +1,98 @@
+// The message ids of the presentation layer and the payload records its
+// generator fills.
+#pragma once
+
+#include <cstdint>
+
+#include "core/RwsEventId.h"
+
+#define VYR_PL_EVENT(Name, Registered, Format) extern RWS::CEventId Name;
+#include "presentation/QelPLEventList.h"
+#undef VYR_PL_EVENT
+
+struct SQelEventAnimEnd
+{
+    std::uint32_t uiSerialId;
+    std::uint32_t uiAnimKey;
+    std::uint32_t uiSubAnimKey;
+};
+
+// The animation events that carry the record that fired.
+struct SQelPLEventAnimData
+{
+    std::uint32_t uiSerialId;
+    void* pData;
+};
+
+struct SQelPLEventSerial
+{
+    std::uint32_t uiSerialId;
+};
+
+struct SQelPLEventVUR
+{
+    std::uint32_t uiSerialId;
+    std::int32_t bIn;
+};
+
+struct SQelPLEventEventObject
+{
+    std::int32_t bCreate;
+    void* pData;
+};
+
+struct SQelPLEventResize
+{
+    std::int32_t iWidth;
+    std::int32_t iHeight;
+    std::int32_t iFlag;
+};
+
+struct SQelEventCinematicViewShow
+{
+    std::int32_t bShow;
+};
+
+struct SQelEventCinematicBalloon
+{
+    std::int32_t bShow;
+    std::uint32_t uiValue1;
+    std::uint32_t uiValue2;
+    std::uint8_t byValue1;
+    std::uint8_t byValue2;
+    std::uint8_t byValue3;
+};
+
+struct SQelEventCinematicFlash
+{
+    std::int32_t bShow;
+    const char* pFileName;
+    std::int32_t iValue;
+    float fValue;
+    void* pEchoObject;
+    float fValue2;
+    float fValue3;
+    std::uint32_t uiValue;
+};
+
+struct SQelEventCinematicEcho
+{
+    void* pEchoObject;
+};
+
+struct SQelPLEventResetCinematic
+{
+    std::uint32_t uiValue;
+};
+
+struct SQelPLEventCinematicFade
+{
+    std::uint8_t byType;
+    float fFadeTime;
+    std::uint8_t byRed;
+    std::uint8_t byGreen;
+    std::uint8_t byBlue;
+    std::uint8_t byAlpha;
+};
+using SQelPLEventCinematicFadeOut = SQelPLEventCinematicFade;
+using SQelPLEventCinematicFadeIn = SQelPLEventCinematicFade;

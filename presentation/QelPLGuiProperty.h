@@ -1,0 +1,17 @@
+// CQelPLGuiProperty: one element of the GUI property file, named by its
+// "name" attribute; the file's header is shared by the class.
+#pragma once
+
+#include <string>
+
+#include "presentation/QelPLProperty.h"
+
+class CQelPLGuiProperty : public CQelPLProperty
+{
+public:
+    int Load(CQelXMLDoc* pDoc, IXMLDOMNode* pNode) override;
+
+    static int m_strVer;
+    static std::string m_strScriptPath;
+    static std::string m_strTexPath;
+};

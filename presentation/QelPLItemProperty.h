@@ -1,0 +1,13 @@
+// CQelPLItemProperty: an item property: one model of the item sets; the set's version and data folder are shared by the class.
+#pragma once
+
+#include <string>
+
+#include "presentation/QelPLProperty.h"
+
+class CQelPLItemProperty : public CQelPLProperty
+{
+public:
+    static unsigned int m_strVer;
+    static std::string m_strItemDataPath;
+};

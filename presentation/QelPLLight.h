@@ -1,0 +1,29 @@
+// CQelPLLight: a scene light. Its drawing belongs to the layer that owns it; this is
+// what the scene manager needs of it.
+#pragma once
+
+#include "presentation/QelPLEntity.h"
+
+class CQelPLLight : public CQelPLEntity
+{
+public:
+    CQelPLLight()
+    {
+        m_uiClassType = PLENTITY_LIGHT;
+        m_uiLayer = 1;
+        m_uiFlags = 0x40;
+    }
+
+    int Create(const _SPLEntityCreateParam* pParam) override { (void)pParam; return 1; }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty* pProperty) override
+    {
+        m_pProperty = pProperty;
+        return 1;
+    }
+    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+
+private:
+    const CQelPLProperty* m_pProperty = nullptr;
+};

@@ -1,0 +1,38 @@
+// CQelPLObject: a placed object. Its drawing belongs to the layer that owns it; this is
+// what the scene manager needs of it.
+#pragma once
+
+#include "presentation/QelPLEntity.h"
+#include <cstddef>
+#include "presentation/QelPLEntityFreeList.h"
+
+class CQelPLObject : public CQelPLEntity
+{
+public:
+    CQelPLObject()
+    {
+        m_uiClassType = PLENTITY_OBJECT;
+        m_uiLayer = 4;
+        m_uiFlags = 0x1;
+    }
+
+    // Entries of the pool of key PLENTITY_OBJECT; a larger (derived) object gets none.
+    static void* operator new(std::size_t size) noexcept
+    {
+        return size > sizeof(CQelPLObject) ? nullptr : CQelPLEntityFreeList::Alloc(PLENTITY_OBJECT);
+    }
+    static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_OBJECT, pObj); }
+
+    int Create(const _SPLEntityCreateParam* pParam) override { (void)pParam; return 1; }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty* pProperty) override
+    {
+        m_pProperty = pProperty;
+        return 1;
+    }
+    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+
+private:
+    const CQelPLProperty* m_pProperty = nullptr;
+};

@@ -1,0 +1,32 @@
+// The base of every property record: the read-only description from which
+// entities of one type and name are built. Its name is its key in the
+// property container.
+#pragma once
+
+#include <string>
+
+class CQelXMLDoc;
+class CQelSerializer;
+struct IXMLDOMNode;
+
+class CQelPLProperty
+{
+public:
+    CQelPLProperty() = default;
+    virtual ~CQelPLProperty() = default;
+
+    virtual int Load(CQelXMLDoc* pDoc, IXMLDOMNode* pNode);
+    virtual int Save(CQelXMLDoc* pDoc, IXMLDOMNode* pNode);
+    virtual void SaveSerialize(CQelSerializer& serializer);
+    // false when the record does not fit the bytes left.
+    virtual bool LoadSerialize(CQelSerializer& serializer);
+    virtual unsigned int GetFlag() const { return m_uiFlag; }
+    virtual void SetFlag(unsigned int uiFlag) { m_uiFlag = uiFlag; }
+
+    const std::string& GetName() const { return m_strName; }
+    void SetName(const std::string& strName) { m_strName = strName; }
+
+protected:
+    std::string m_strName;
+    unsigned int m_uiFlag = 0;
+};

@@ -1,0 +1,16 @@
+// CQelPLShoreLineProp: the shore-line property: the containers of its UV and sequence animations.
+#pragma once
+
+#include <string>
+
+#include "presentation/QelPLProperty.h"
+
+class CQelPLShoreLineProp : public CQelPLProperty
+{
+public:
+    int LoadUVSingleShoreLineContainer(CQelXMLDoc* pDoc, IXMLDOMNode* pNode);
+    int LoadUVDualShoreLineContainer(CQelXMLDoc* pDoc, IXMLDOMNode* pNode);
+    int LoadSequenceShoreLineContainer(CQelXMLDoc* pDoc, IXMLDOMNode* pNode);
+    void Update(float fElapsed) { (void)fElapsed; }
+    int m_iContainerCount = 0;
+};

@@ -1,0 +1,38 @@
+// CQelPLSound: a placed sound. Its drawing belongs to the layer that owns it; this is
+// what the scene manager needs of it.
+#pragma once
+
+#include "presentation/QelPLEntity.h"
+#include <cstddef>
+#include "presentation/QelPLEntityFreeList.h"
+
+class CQelPLSound : public CQelPLEntity
+{
+public:
+    CQelPLSound()
+    {
+        m_uiClassType = PLENTITY_SOUND;
+        m_uiLayer = 8;
+        m_uiFlags = 0x0;
+    }
+
+    // Entries of the pool of key PLENTITY_SOUND; a larger (derived) object gets none.
+    static void* operator new(std::size_t size) noexcept
+    {
+        return size > sizeof(CQelPLSound) ? nullptr : CQelPLEntityFreeList::Alloc(PLENTITY_SOUND);
+    }
+    static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_SOUND, pObj); }
+
+    int Create(const _SPLEntityCreateParam* pParam) override { (void)pParam; return 1; }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty* pProperty) override
+    {
+        m_pProperty = pProperty;
+        return 1;
+    }
+    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+
+private:
+    const CQelPLProperty* m_pProperty = nullptr;
+};

@@ -1,0 +1,11 @@
+// CQelPLSoundProp: the sound property of the sound entities.
+#pragma once
+
+#include <string>
+
+#include "presentation/QelPLProperty.h"
+
+class CQelPLSoundProp : public CQelPLProperty
+{
+public:
+};

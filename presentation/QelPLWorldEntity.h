@@ -1,0 +1,39 @@
+// CQelPLWorldEntity: the world entity that holds the current map. Its drawing belongs to the layer that owns it; this is
+// what the scene manager needs of it.
+#pragma once
+
+#include "presentation/QelPLEntity.h"
+#include <cstddef>
+#include "presentation/QelPLEntityFreeList.h"
+
+class CQelPLWorldEntity : public CQelPLEntity
+{
+public:
+    CQelPLWorldEntity()
+    {
+        m_uiClassType = PLENTITY_WORLD;
+        m_uiLayer = 4;
+        m_uiFlags = 0x0;
+    }
+
+    // Entries of the pool of key PLENTITY_WORLD; a larger (derived) object gets none.
+    static void* operator new(std::size_t size) noexcept
+    {
+        return size > sizeof(CQelPLWorldEntity) ? nullptr : CQelPLEntityFreeList::Alloc(PLENTITY_WORLD);
+    }
+    static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_WORLD, pObj); }
+
+    int Create(const _SPLEntityCreateParam* pParam) override { (void)pParam; return 1; }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty* pProperty) override
+    {
+        m_pProperty = pProperty;
+        return 1;
+    }
+    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    void Init() {}
+
+private:
+    const CQelPLProperty* m_pProperty = nullptr;
+};

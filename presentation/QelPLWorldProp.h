@@ -1,0 +1,12 @@
+// CQelPLWorldProp: the world property: the settings of the active world.
+#pragma once
+
+#include <string>
+
+#include "presentation/QelPLProperty.h"
+
+class CQelPLWorldProp : public CQelPLProperty
+{
+public:
+    void Init() {}
+};

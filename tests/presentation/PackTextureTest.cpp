@@ -1,0 +1,159 @@
+// Textures out of the texture pack and the override folder, read through the
+// engine's texture-read callback as the client installs it.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/presentation/PackTestKey.h"
+#include "engine/RwFile.h"
+#include "engine/RwImage.h"
+#include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
+#include "presentation/QelPLResoucePackManager.h"
+#include "tests/engine/EngineStartedFixture.h"
+#include "tests/engine/ImageMagick.h"
+#include "tests/support/TempFolder.h"
+#include "tools/pack/PackWriter.h"
+
+namespace {
+
+
+RwTexture* packThenNothing(const char* name, const char* maskName)
+{
+    return ResourcPackTextureLoad(RwImageGetPath(), name, maskName);
+}
+
+std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path)
+{
+    const std::string text = readFileBytes(path.string());
+    return {text.begin(), text.end()};
+}
+
+class PackTextureTest : public EngineStarted
+{
+protected:
+    void SetUp() override
+    {
+        EngineStarted::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (!haveImageMagick())
+            GTEST_SKIP() << "ImageMagick is not installed";
+        CQelPLResourcePack::SetPackHeaderKey(packtest::kTestKey);
+        packs->SetRootFolder(root.string());
+        ASSERT_TRUE(makeGradientSource((root / "gradient.png").string()));
+        ASSERT_TRUE(imageMagick("-size 8x8 xc:red PNG32:" + (root / "red.png").string()));
+        ASSERT_TRUE(imageMagick("-size 4x4 xc:blue BMP3:" + (root / "blue.bmp").string()));
+        previous = RwTextureGetReadCallBack();
+        RwTextureSetReadCallBack(&packThenNothing);
+    }
+    void TearDown() override
+    {
+        if (previous)
+            RwTextureSetReadCallBack(previous);
+        packs->SetActiveTypeFlags(0);
+        packs->SetRootFolder(".");
+        CQelPLResourcePack::SetPackHeaderKey("7A2D9E05B1C3E8AA46D0B9E27C15DA3EKRQ8B6C");
+        packs->DeleteAllPack();
+        packs->CreateAllPack();
+        RwImageSetPath("");
+        EngineStarted::TearDown();
+    }
+    void WritePack()
+    {
+        vyr_pack::CPackWriter tex;
+        tex.Add(".\\texture\\item\\before.png", std::vector<std::uint8_t>(37, 0xAB));
+        tex.Add(".\\texture\\item\\sword01.png", fileBytes(root / "gradient.png"));
+        tex.Add(".\\texture\\item\\shield.bmp", fileBytes(root / "blue.bmp"), 2);
+        tex.Add(".\\texture\\item\\broken.tga", std::vector<std::uint8_t>(64, 0x11));
+        ASSERT_TRUE(tex.Write(root / "pack_local", "tex.pak", "tex", packtest::kTestKey));
+        packs->LoadPackHeader();
+        packs->SetActiveTypeFlags(1007);
+    }
+    TempFolder tmp{"vyr_pack_texture_", TempFolder::Stay};
+    const std::filesystem::path& root = tmp.Path();
+    CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
+    RwTextureCallBackRead previous = nullptr;
+};
+
+TEST_F(PackTextureTest, PngFromThePackReachesTheTextureCallback)
+{
+    WritePack();
+    RwImageSetPath("Texture\\Item\\;");
+    RwTexture* texture = RwTextureRead("Sword01", "SwordMask");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_STREQ(RwTextureGetName(texture), "Sword01");
+    EXPECT_STREQ(RwTextureGetMaskName(texture), "SwordMask");
+    EXPECT_EQ(RwTextureGetRaster(texture)->width, 16);
+    EXPECT_EQ(RwTextureGetRaster(texture)->height, 12);
+    // The engine's file functions are its own again.
+    EXPECT_EQ(RtFSManagerGetDefaultFileSystem()->open, &StdOpen);
+    RwTextureDestroy(texture);
+
+    RwTexture* shield = RwTextureRead("shield", nullptr);
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(RwTextureGetRaster(shield)->width, 4);
+    RwTextureDestroy(shield);
+}
+
+TEST_F(PackTextureTest, PackComesBeforeTheOverrideFolder)
+{
+    std::filesystem::create_directories(root / "mods/texture/item");
+    std::filesystem::copy_file(root / "red.png", root / "mods/texture/item/sword01.png");
+    std::filesystem::copy_file(root / "red.png", root / "mods/texture/item/only_mod.png");
+    WritePack();
+    RwImageSetPath("texture/item/");
+    RwTexture* packed = RwTextureRead("sword01.PNG", nullptr);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(RwTextureGetRaster(packed)->width, 16);
+    RwTextureDestroy(packed);
+    RwTexture* modded = RwTextureRead("only_mod", nullptr);
+    ASSERT_NE(modded, nullptr);
+    EXPECT_EQ(RwTextureGetRaster(modded)->width, 8);
+    RwTextureDestroy(modded);
+}
+
+TEST_F(PackTextureTest, SearchesThatEndWithoutATexture)
+{
+    WritePack();
+    struct Case
+    {
+        const char* imagePath;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"a\\;texture\\item\\", "sword01"},  // the first entry holds no "texture"
+        {"texture\\item\\", "missing"},
+        {"texture\\item\\", "broken.tga"},   // read as PNG, which it is not
+        {"texture\\item\\", "before"},       // bytes that are no image
+    };
+    for (const Case& c : cases) {
+        RwImageSetPath(c.imagePath);
+        EXPECT_EQ(RwTextureRead(c.name, nullptr), nullptr) << c.imagePath << " " << c.name;
+        EXPECT_EQ(RtFSManagerGetDefaultFileSystem()->read, &StdRead);
+    }
+    std::string many;
+    for (int i = 0; i < 25; ++i)
+        many += "texture\\item\\;";
+    RwImageSetPath(many.c_str());
+    EXPECT_EQ(RwTextureRead("sword01", nullptr), nullptr);
+    packs->SetActiveTypeFlags(0);
+    RwImageSetPath("texture\\item\\");
+    EXPECT_EQ(RwTextureRead("sword01", nullptr), nullptr);
+}
+
+TEST_F(PackTextureTest, ImagePathSplitsIntoNormalisedEntries)
+{
+    ASSERT_TRUE(packs->FilterPathBuffer("Texture/Item\\\\;World\\Tex;", "Sub/Name.PNG"));
+    EXPECT_STREQ(CQelPLResoucePackManager::GetFileBuffer(), "sub\\name.png");
+    EXPECT_EQ(CQelPLResoucePackManager::GetCurrPathNum(), 2);
+    EXPECT_STREQ(CQelPLResoucePackManager::GetPathBuffer(0), "texture\\item\\");
+    EXPECT_STREQ(CQelPLResoucePackManager::GetPathBuffer(1), "world\\tex");
+    EXPECT_STREQ(CQelPLResoucePackManager::GetPathBuffer(2), "");
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// Writes the framing of the property files: the XML property scripts with
+// their headers, the serialized property sets (.rdf) and the effect files.
+// Records inside a set are given whole; a name record is the least one.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vyr_property {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class CPropertyWriter
+{
+public:
+    // Version, data folder with its terminator, record count, then the records.
+    static Bytes PropertySet(std::uint32_t version, const std::string& dataPath, const std::vector<Bytes>& records);
+    // A record holding only the property's name and its terminator.
+    static Bytes NameRecord(const std::string& name);
+
+    // "effect" (or the given word), version, spline paths and effects by name (no data of their own).
+    static Bytes EffectFile(std::uint32_t version, const std::vector<std::string>& paths,
+                            const std::vector<std::string>& effects, const std::string& word = "effect");
+
+    static std::string WaterXml(const std::string& version, const std::string& texPath, int elements);
+    static std::string ShoreLineXml(int single, int dual, int sequence);
+    static std::string GuiXml(int version, const std::string& scriptPath, const std::string& texPath,
+                              const std::vector<std::string>& names);
+    static std::string PlantXml(const std::string& resPath, const std::string& texPath, const std::string& clip,
+                                int sets);
+    static std::string WeatherXml(const std::string& soundPath, const std::string& texPath, int weathers);
+    static std::string SoundFieldXml(int sounds);
+
+    // Every XML script of a whole load, by its game path under "script".
+    static std::map<std::string, std::string> AllScripts();
+};
+
+} // namespace vyr_property
