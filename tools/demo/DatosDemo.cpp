@@ -1,6 +1,8 @@
-// Demo data: display texts and a data table in their three forms, a GUI-less
-// language folder, and the manifest with sizes and SHA-256 digests.
+// Demo data: display texts in their three forms, a GUI-less language folder,
+// the game data tables the client loads, and the manifest with sizes and
+// SHA-256 digests.
 #include "tools/demo/DatosDemo.h"
+#include "tools/demo/TablasDemo.h"
 #include "shared/crypto/Sha256.h"
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/tables/TableWriter.h"
@@ -32,18 +34,12 @@ std::string Digest(const fs::path& p, std::int64_t* size)
 vyr::Manifiesto EscribirDatosDemo(const std::string& www)
 {
     fs::create_directories(fs::path(www) / "language");
-    fs::create_directories(fs::path(www) / "table");
 
     vyr_tables::TextData texts;
     texts.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}, {3, "\xC2\xA1Hola!"}};
     vyr_tables::CTableWriter::WriteAllTextForms(www + "/language/local_data", texts, kClaveDemo);
 
-    const std::vector<std::string> names = vyr_tables::TableSchemaNames();
-    if (!names.empty())
-        if (const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema(names.front())) {
-            vyr_tables::TableData data;
-            vyr_tables::CTableWriter::WriteAllForms(www + "/table/" + names.front(), *schema, data, kClaveDemo);
-        }
+    EscribirTablasDemo(www + "/data");
 
     vyr::Manifiesto m;
     m.version = "demo-1";

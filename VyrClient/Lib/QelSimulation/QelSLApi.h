@@ -2,7 +2,6 @@
 // their accessors, the developer options and the double-click interval.
 #pragma once
 
-#include <vector>
 #include <cstdint>
 #include <string_view>
 
@@ -47,9 +46,6 @@ CQelPacketLockManager* API_GetSLPacketLockManager();
 CQelClock* API_GetGameClock();
 
 int CreateTableContainer(unsigned char loadMethod);
-// Limits the next loads to the selected ids among these (a data set that holds
-// only some tables, as tools and tests carry); an empty list lifts the limit.
-void API_SLLimitTableSelection(std::vector<unsigned> ids);
 
 void API_InitDoubleClickInterval();
 void API_SetDoubleClickInterval(float interval);

@@ -6,8 +6,7 @@
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TableFileNameList.h"
 
-#include <algorithm>
-#include <vector>
+#include <iterator>
 
 extern CTableContainer* g_pTableContainer;
 
@@ -82,24 +81,7 @@ constexpr STableSelection kSelectedTables[] = {
 };
 static_assert(std::size(kSelectedTables) == 57);
 
-std::vector<unsigned>& selectionLimit()
-{
-    static std::vector<unsigned> ids;
-    return ids;
-}
-
-bool withinLimit(unsigned id)
-{
-    const std::vector<unsigned>& limit = selectionLimit();
-    return limit.empty() || std::find(limit.begin(), limit.end(), id) != limit.end();
-}
-
 } // namespace
-
-void API_SLLimitTableSelection(std::vector<unsigned> ids)
-{
-    selectionLimit() = std::move(ids);
-}
 
 int CreateTableContainer(unsigned char loadMethod)
 {
@@ -110,8 +92,6 @@ int CreateTableContainer(unsigned char loadMethod)
     if (!names.Create())
         return 0;
     for (const STableSelection& table : kSelectedTables) {
-        if (!withinLimit(table.id))
-            continue;
         selection.Set(table.id);
         if (table.pszFileName)
             names.SetFileName(table.id, table.pszFileName);

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/shell/CVYRAddinManager.h"
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
 #include "core/QelLoadingController.h"
@@ -107,6 +108,11 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     m_pGammaController->Create(2.2f);
     // A failed start leaves the manager unusable: the client runs silent.
     CQelSoundManager::GetInstance()->Init(".\\sound\\", 1.0f, 1.0f, 1.0f, 0.5f);
+    // The simulation layer with the game data tables of the data folder.
+    if (!API_SLInit(0, m_pCamera, 1, 1)) {
+        VyrCreateFail(627);
+        return false;
+    }
     if (!CLobbyManager::CreateInstance()) {
         VyrCreateFail(697);
         return false;
@@ -239,6 +245,13 @@ std::vector<std::string> CVyrApplication::InfoLines() const
 
 void CVyrApplication::Destroy()
 {
+    CDiscord::DestroyInstance();
+    CMoviePlayer::DestoryInstance();
+    CVYRAddinManager::ShutDown();
+    delete m_pDumpCmdManager;
+    m_pDumpCmdManager = nullptr;
+    CLobbyManager::DestoryInstance();
+    API_SLTerminate();
 #if VYR_HAY_MOTOR
     if (m_pCharset) {
         RtCharsetClose();
@@ -251,12 +264,6 @@ void CVyrApplication::Destroy()
         m_pCamera = nullptr;
     }
 #endif
-    CDiscord::DestroyInstance();
-    CMoviePlayer::DestoryInstance();
-    CVYRAddinManager::ShutDown();
-    delete m_pDumpCmdManager;
-    m_pDumpCmdManager = nullptr;
-    CLobbyManager::DestoryInstance();
     if (m_pGammaController) {
         m_pGammaController->Destroy();
         delete m_pGammaController;

@@ -21,9 +21,9 @@
 #include "tests/shared/tables/TableTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/netpeer/WorldEntryPackets.h"
+#include "tools/demo/TablasDemo.h"
 #include "tools/tables/TableWriter.h"
 
-#include <cctype>
 #include <future>
 #include <cstring>
 
@@ -53,56 +53,13 @@ void ItemMoveReply(void*, int)
     API_GetSLPacketLockManager()->Unlock(kItemMoveReply);
 }
 
-// Writes every table the container knows how to make, the PC table with
-// one record.
-// The packs serve names in lower case.
-std::string Lower(std::string name)
-{
-    for (char& c : name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
-
+// The demo data set's tables, with the PC table and the texts this test reads.
 void WriteTables(const std::filesystem::path& data)
 {
     using vyr_tables::CTableWriter;
     using vyr_tables::FindTableSchema;
     using vyr_tables::TableData;
-    const std::pair<const char*, const char*> empty[] = {
-        {"CWorldTable", "Table_World_Data"},
-        {"CWorldZoneTable", "Table_World_Zone_Data"},
-        {"CWorldMapTable", "Table_Worldmap_Data"},
-        {"CPortalTable", "Table_Portal_Data"},
-        {"CDynamicObjectTable", "Table_Dynamic_Object_Data"},
-        {"CLandMarkTable", "Table_Landmark_Data"},
-        {"CNewbieTable", "Table_Newbie_Data"},
-        {"CNPCTable", "Table_NPC_Data"},
-        {"CNpcServerTable", "table_npc_data_server"},
-        {"CMobTable", "Table_MOB_Data"},
-        {"CMobMovePatternTable", "Table_Mob_Move_Pattern_Data"},
-        {"CExpTable", "table_exp_data"},
-        {"CItemTable", "Table_Item_Data"},
-        {"CItemOptionTable", "Table_Item_Option_Data"},
-        {"CSkillTable", "Table_Skill_Data"},
-        {"CSystemEffectTable", "Table_System_Effect_Data"},
-        {"CQZBSetTable", "Table_QZB_Set_Data"},
-        {"CActionTable", "Table_Action_Data"},
-        {"CChatCommandTable", "Table_Chat_Command_Data"},
-        {"CQuestItemTable", "Table_Quest_Item_Data"},
-        {"CQuestTextDataTable", "Table_Quest_Text_Data"},
-        {"CQuestRewardTable", "Table_Quest_Reward_Data"},
-        {"CQuestRewardSelectTable", "Table_Quest_Reward_Select_Data"},
-        {"CChattingFilterTable", "Table_Chatting_Filter_Data"},
-        {"CQuestNarrationTable", "Table_Quest_Narration_Data"},
-        {"CFormulaTable", "TD_Formula"},
-        {"CCommonConfigTable", "table_common_config_data"},
-        {"CItemEnchantTable", "table_item_enchant_data"},
-        {"CItemDisassembleTable", "table_item_disassemble_data"},
-    };
-    for (const auto& [className, file] : empty)
-        ASSERT_TRUE(CTableWriter::WriteAllForms((data / Lower(file)).string(), *FindTableSchema(className),
-                                                TableData{{"Tblidx"}, {}}, "PRUEBA_CLAVE_DE_TABLAS1"))
-            << file;
+    ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
     const TableData pcs{{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                          "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed",
                          "Scale"},
@@ -124,9 +81,6 @@ protected:
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
         RWS::CEventHandler::Open(0, 0);
         table_test::ReportSink tableReports;
-        // The tables this build has; the client's other selected ones have no class yet.
-        API_SLLimitTableSelection({0, 3, 4, 5, 6, 9, 10, 16, 17, 19, 23, 25, 26, 27, 31, 32, 33, 34, 35, 37, 38, 39, 41,
-                                   42, 43, 48, 52, 56, 57, 65, 67, 68, 72});
         ASSERT_EQ(API_SLInit(0, nullptr, 1, 1), 1) << (tableReports.Reports().empty() ? "" : tableReports.Reports()[0]);
         CQelPacketHandler::Register(Helper_GetAvatarInfoPacketHandlers());
         CQelPacketHandler::Register(kItemMoveReply, ItemMoveReply);
@@ -140,7 +94,6 @@ protected:
     {
         CQelPacketHandler::m_mapHandler.clear();
         API_SLTerminate();
-        API_SLLimitTableSelection({});
         RWS::CEventHandler::Close();
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
     }

@@ -1,5 +1,5 @@
-// The client application's first form, the gamma controller, the screenshot
-// add-in, the movie player and the failure file.
+// The client application's first form over the demo data, the gamma
+// controller, the screenshot add-in, the movie player and the failure file.
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
 #include "VyrClient/Client/Main/logic/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/CMoviePlayer.h"
@@ -7,10 +7,15 @@
 #include "VyrClient/Client/Main/shell/CVYRAddinManager.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsEventHandler.h"
 #include "port/input/CSdlInputSource.h"
+#include "shared/tables/PCTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/WorldTable.h"
+#include "tools/demo/TablasDemo.h"
 #if VYR_HAY_MOTOR
 #include "engine/RwEngine.h"
 #include "port/device/BgfxDevice.h"
@@ -45,6 +50,8 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::current_path(dir);
+        // The game data tables the start loads from the data folder.
+        ASSERT_TRUE(vyr_demo::EscribirTablasDemo("data"));
     }
     void TearDown() override
     {
@@ -67,6 +74,27 @@ TEST_F(InFolder, CreateFailAppendsOneLinePerFailure)
               "CreateSubSystem failed at VyrApplication:415\nCreateSubSystem failed at VyrApplication:697\n");
 }
 
+// Every table the client names is loaded from the demo data, the world's own
+// tables through its record; an id the client does not name stays empty.
+void ExpectTheDemoTables(CTableContainer* tables)
+{
+    ASSERT_NE(tables, nullptr);
+    int loaded = 0;
+    for (unsigned id = 0; id < CTableContainer::TABLE_COUNT; ++id)
+        loaded += tables->GetTable(static_cast<CTableContainer::eTABLE>(id)) != nullptr;
+    EXPECT_EQ(loaded, 54); // the 55 named tables but the texts, which are kept apart
+    EXPECT_NE(tables->GetTextAllTable(), nullptr);
+    EXPECT_NE(tables->GetTable(CTableContainer::TABLE_ITEM), nullptr);
+    EXPECT_EQ(tables->GetTable(CTableContainer::TABLE_STATUS_TRANSFORM), nullptr);
+    ASSERT_NE(tables->GetPcTable(), nullptr);
+    EXPECT_NE(tables->GetPcTable()->FindData(1), nullptr);
+    ASSERT_NE(tables->GetWorldTable(), nullptr);
+    EXPECT_EQ(tables->GetWorldTable()->GetNumberOfTables(), 1u);
+    EXPECT_NE(tables->GetObjectTable(1), nullptr);
+    EXPECT_NE(tables->GetNpcSpawnTable(1), nullptr);
+    EXPECT_EQ(tables->GetObjectTable(2), nullptr);
+}
+
 TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
@@ -83,6 +111,7 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         ASSERT_NE(app.GetGammaController(), nullptr);
         EXPECT_TRUE(app.GetGammaController()->IsCreated());
         EXPECT_FALSE(fs::exists("create_fail.txt"));
+        ExpectTheDemoTables(API_GetTableContainer());
         CQelApplication::m_uiFrameRate = 0;
         for (int i = 0; i < 5; ++i)
             EXPECT_TRUE(app.Iterate());
@@ -91,6 +120,7 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         app.Destroy();
         EXPECT_EQ(CLobbyManager::GetInstance(), nullptr);
         EXPECT_EQ(CMoviePlayer::GetInstance(), nullptr);
+        EXPECT_EQ(API_GetTableContainer(), nullptr);
         EXPECT_EQ(app.GetSdlWindow(), nullptr);
     }
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);

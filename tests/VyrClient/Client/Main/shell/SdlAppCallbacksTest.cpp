@@ -1,8 +1,10 @@
 // The four SDL callbacks end to end on the offscreen driver: boot without
-// download into a given folder, frames counted only while not suspended.
+// download into a given folder that holds the game data tables, frames
+// counted only while not suspended.
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "tools/demo/TablasDemo.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     const fs::path home = fs::current_path();
     const fs::path dir = fs::temp_directory_path() / ("vyr_callbacks_" + std::to_string(::getpid()));
     fs::create_directories(dir / "docs");
+    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((dir / "elegida" / "data").string()));
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
     ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);

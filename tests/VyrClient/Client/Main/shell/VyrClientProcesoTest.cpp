@@ -1,9 +1,10 @@
 // vyrclient as a user runs it, headless: quitting by signal in every phase,
-// runs without input that end by themselves, failures that say what failed,
-// start without sound, --help.
+// runs without input that end by themselves, failures that say what failed
+// (a missing game data table among them), start without sound, --help.
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"
+#include "tools/demo/TablasDemo.h"
 
 #include <gtest/gtest.h>
 #include <chrono>
@@ -49,6 +50,11 @@ protected:
     }
 
     std::string Datos() const { return dir + "/docs/datos"; }
+    // The game data tables the start loads, all but `omitida`.
+    void EscribirTablas(std::string_view omitida = {})
+    {
+        ASSERT_TRUE(vyr_demo::EscribirTablasDemo(Datos() + "/data", omitida));
+    }
     std::string Salida() const { return Leer(dir + "/salida.txt"); }
 
     // Started with standard input at its end, as from a service or a script.
@@ -123,6 +129,7 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
         for (int senal : {SIGINT, SIGTERM}) {
             SCOPED_TRACE(std::string(fase.fase) + (senal == SIGINT ? " SIGINT" : " SIGTERM"));
             fs::remove_all(Datos());
+            EscribirTablas();
             ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
             Iniciar(fase.argumentos);
             ASSERT_TRUE(EsperarTexto(fase.listo)) << Salida();
@@ -161,6 +168,7 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
     for (const auto& fase : fases) {
         SCOPED_TRACE(fase.fase);
         fs::remove_all(Datos());
+        EscribirTablas();
         ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
         Iniciar(fase.argumentos);
         EXPECT_EQ(Terminar(), 0) << Salida();
@@ -216,10 +224,39 @@ TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
 {
     ::setenv("SDL_AUDIO_DRIVER", "ninguno", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
+    EscribirTablas();
     Iniciar({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 0) << Salida();
     const std::string s = Salida();
     EXPECT_NE(s.find("VYR sin dispositivo de sonido ("), std::string::npos) << s;
     EXPECT_NE(s.find("VYR cliente iniciado"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR sin_descarga=1 pero faltan datos en " + Datos() + ": datos_version.txt"), std::string::npos) << s;
+}
+
+// Without one of its tables the start stops at the simulation layer: one line
+// in the failure file, the table named in the log, no frame loop.
+TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
+{
+    const struct {
+        const char* archivo;
+        const char* clase;
+    } casos[] = {
+        {"Table_Item_Data", "CItemTable"},
+        {"Table_Text_All_Data", "CTextAllTable"},
+        {"table_object_demo", "CObjectTable"}, // named by the demo world's record
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.archivo);
+        fs::remove_all(Datos());
+        EscribirTablas(caso.archivo);
+        Iniciar({"sin_descarga=1"});
+        EXPECT_EQ(Terminar(), 1) << Salida();
+        EXPECT_EQ(Leer(Datos() + "/create_fail.txt"), "CreateSubSystem failed at VyrApplication:627\n");
+        const std::string s = Salida();
+        EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + caso.clase + ")"),
+                  std::string::npos)
+            << s;
+        EXPECT_NE(s.find("VYR CVyrApplication::Create fallo"), std::string::npos) << s;
+        EXPECT_EQ(s.find("VYR cliente iniciado"), std::string::npos) << s;
+    }
 }

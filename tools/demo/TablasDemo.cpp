@@ -1,0 +1,146 @@
+// The demo's table files, built with the project's table writer from the
+// record layouts: most empty, a few rows where the start reads them.
+#include "tools/demo/TablasDemo.h"
+#include "tools/tables/TableWriter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace vyr_demo {
+
+namespace {
+
+using vyr_tables::CTableWriter;
+using vyr_tables::TableData;
+
+constexpr TablaDemo kTablas[] = {
+    {"CExpTable", "table_exp_data"},
+    {"CWorldTable", "Table_World_Data"},
+    {"CWorldMapTable", "Table_Worldmap_Data"},
+    {"CLandMarkTable", "Table_Landmark_Data"},
+    {"CPCTable", "Table_PC_Data"},
+    {"CMobTable", "Table_MOB_Data"},
+    {"CNPCTable", "Table_NPC_Data"},
+    {"CItemTable", "Table_Item_Data"},
+    {"CItemOptionTable", "Table_Item_Option_Data"},
+    {"CSkillTable", "Table_Skill_Data"},
+    {"CSystemEffectTable", "Table_System_Effect_Data"},
+    {"CNewbieTable", "Table_Newbie_Data"},
+    {"CMerchantTable", "Table_Merchant_Data"},
+    {"CQZBSetTable", "Table_QZB_Set_Data"},
+    {"CUseItemTable", "Table_Use_Item_Data"},
+    {"CSetItemTable", "Table_Set_Item_Data"},
+    {"CCharmTable", "Table_Charm_Data"},
+    {"CCharTitleTable", "Table_CharTitle_Data"},
+    {"CActionTable", "Table_Action_Data"},
+    {"CAirCostumeTable", "Table_Aircostume_Data"},
+    {"CChatCommandTable", "Table_Chat_Command_Data"},
+    {"CQuestItemTable", "Table_Quest_Item_Data"},
+    {"CQuestTextDataTable", "Table_Quest_Text_Data"},
+    {"CQuestRewardTable", "Table_Quest_Reward_Data"},
+    {"CQuestRewardSelectTable", "Table_Quest_Reward_Select_Data"},
+    {"CItemMixExpTable", "Table_Item_Mix_Exp_Data"},
+    {"CJxqTable", "table_jxq_data"},
+    {"CNpcServerTable", "table_npc_data_server"},
+    {"CTextAllTable", "Table_Text_All_Data"},
+    {"CHelpTable", "Table_Help_Data"},
+    {"CGuideHintTable", "Table_Guide_Hint_Data"},
+    {"CQMXItemTable", "table_qmx_item_data"},
+    {"CItemDisassembleTable", "table_item_disassemble_data"},
+    {"CWishgemTable", "Table_Wish_Gem_Data"},
+    {"CWishgemRewardTable", "Table_WGM_Reward_Data"},
+    {"CTimeQuestTable", "Table_VUR_Data"},
+    {"CTolvarTable", "Table_Oskarutolvar_Data"},
+    {"CRankBattleTable", "Table_RankBattle_Data"},
+    {"CDirectionLinkTable", "Table_Direction_Link_Data"},
+    {"CChattingFilterTable", "Table_Chatting_Filter_Data"},
+    {"CPortalTable", "Table_Portal_Data"},
+    {"CNpcSpeechTable", "Table_NPC_Speech_Data"},
+    {"CScriptLinkTable", "Table_Script_Link_Data"},
+    {"CQuestNarrationTable", "Table_Quest_Narration_Data"},
+    {"CVehicleTable", "Table_Vehicle_Data"},
+    {"CDungeonTable", "Table_Dungeon_Data"},
+    {"CMobMovePatternTable", "Table_Mob_Move_Pattern_Data"},
+    {"CDynamicObjectTable", "Table_Dynamic_Object_Data"},
+    {"CItemRecipeTable", "Table_Item_Recipe_Data"},
+    {"CItemMixMachineTable", "Table_Item_Mix_Machine_Data"},
+    {"CDojoTable", "Table_Dojo_Data"},
+    {"CWorldZoneTable", "Table_World_Zone_Data"},
+    {"CFormulaTable", "TD_Formula"},
+    {"CCommonConfigTable", "table_common_config_data"},
+    {"CItemEnchantTable", "table_item_enchant_data"},
+};
+static_assert(std::size(kTablas) == 55);
+
+// The demo world's own tables, named by its record.
+constexpr TablaDemo kObjetosMundo{"CObjectTable", "table_object_demo"};
+constexpr TablaDemo kNpcMundo{"CSpawnTable", "table_npc_spawn_demo"};
+
+std::string Minusculas(std::string texto)
+{
+    std::transform(texto.begin(), texto.end(), texto.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return texto;
+}
+
+TableData FilasDe(std::string_view clase)
+{
+    if (clase == "CWorldTable")
+        return {{"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name"},
+                {{"1", "demo", kObjetosMundo.archivo, kNpcMundo.archivo}}};
+    if (clase == "CPCTable")
+        return {{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
+                 "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},
+                {{"1", "0", "0", "0", "1", "child_model", "adult_model", "5", "6", "6.4", "8", "1"}}};
+    return {{"Tblidx"}, {}};
+}
+
+// The bytes of a table's ".rdf" file; the tables with a form of their own
+// (texts, settings, the tournament) have their writers.
+std::vector<std::uint8_t> BytesDe(std::string_view clase)
+{
+    if (clase == "CTextAllTable") {
+        vyr_tables::TextData textos;
+        textos.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}};
+        return CTableWriter::TextToBinary(textos);
+    }
+    if (clase == "CCommonConfigTable")
+        return CTableWriter::CommonConfigToBinary({});
+    if (clase == "CTolvarTable")
+        return CTableWriter::TolvarToBinary({});
+    if (clase == "CQuestTextDataTable")
+        return CTableWriter::QuestTextToBinary({{1, "Demo"}});
+    const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema(std::string(clase));
+    return schema ? CTableWriter::ToRdf(*schema, FilasDe(clase)) : std::vector<std::uint8_t>{};
+}
+
+bool Escribir(const std::filesystem::path& carpeta, const TablaDemo& tabla)
+{
+    const std::vector<std::uint8_t> bytes = BytesDe(tabla.clase);
+    return !bytes.empty() &&
+           CTableWriter::WriteFile((carpeta / (Minusculas(tabla.archivo) + ".rdf")).string(), bytes);
+}
+
+} // namespace
+
+std::span<const TablaDemo> TablasDelCliente()
+{
+    return kTablas;
+}
+
+bool EscribirTablasDemo(const std::string& carpeta, std::string_view omitida)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(carpeta, ec);
+    bool ok = true;
+    for (const TablaDemo* tabla : {&kObjetosMundo, &kNpcMundo})
+        if (tabla->archivo != omitida)
+            ok = Escribir(carpeta, *tabla) && ok;
+    for (const TablaDemo& tabla : kTablas)
+        if (tabla.archivo != omitida)
+            ok = Escribir(carpeta, tabla) && ok;
+    return ok;
+}
+
+} // namespace vyr_demo
