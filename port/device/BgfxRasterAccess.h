@@ -44,3 +44,7 @@ int32_t BgfxTextureSetRaster(void* texture, void* raster, int32_t);
 BgfxRasterExt* BgfxRasterExtension(const RwRaster* raster);
 unsigned BgfxRasterTextureIdOf(const void* raster);
 bool BgfxRasterHasAlpha(const void* raster);
+uint32_t BgfxRasterBytesPerPixel(uint32_t kind);
+uint32_t BgfxRasterGpuFormat(uint32_t kind);
+// Byte offset of `level` in a CPU copy whose level 0 is width x height.
+uint64_t BgfxRasterLevelOffset(int32_t width, int32_t height, uint32_t bytesPerPixel, uint32_t level);

@@ -71,7 +71,7 @@ int32_t BgfxRasterSetImage(void* rasterIn, void* imageIn, int32_t) {
         _rwErrorReport(E_RW_INVIMAGEFORMAT);
         return 0;
     }
-    const bool locked = raster->pixels != nullptr;
+    const bool locked = (raster->privateFlags & 4) != 0;
     if (!locked && RwRasterLock(raster, 0, rwRASTERLOCKWRITE) == nullptr) return 0;
     const int32_t rows = image->height < raster->height ? image->height : raster->height;
     const int32_t columns = image->width < raster->width ? image->width : raster->width;
@@ -100,7 +100,6 @@ int32_t BgfxImageGetRaster(void* imageIn, void* rasterIn, int32_t) {
         return 0;
     }
     if (image->width < raster->width || image->height < raster->height) return 0;
-    // Texture rasters keep no CPU copy between locks here: nothing can be read.
     if (raster->pixels == nullptr) return 0;
     for (int32_t y = 0; y < raster->height; ++y) {
         const uint8_t* src = raster->pixels + static_cast<ptrdiff_t>(y) * raster->stride;
