@@ -185,6 +185,31 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags) {
     return 1;
 }
 
+int32_t BgfxRasterSubRaster(void* subIn, void* parentIn, int32_t) {
+    auto* sub = static_cast<RwRaster*>(subIn);
+    auto* parent = static_cast<RwRaster*>(parentIn);
+    if (!sub || !parent) return 0;
+    RwRaster* top = parent->parent ? parent->parent : parent;
+    BgfxRasterExt* te = BgfxRasterExtension(top);
+    BgfxRasterExt* se = BgfxRasterExtension(sub);
+    if (!te || !se || BgfxRasterBytesPerPixel(te->pixelKind) == 0 || !top->pixels) {
+        _rwErrorReport(static_cast<int32_t>(0x8000000Du));
+        return 0;
+    }
+    sub->format = top->format;
+    sub->depth = top->depth;
+    sub->type = top->type;
+    const uint32_t bpp = BgfxRasterBytesPerPixel(te->pixelKind);
+    sub->pixels = top->pixels + ptrdiff_t(top->stride) * sub->offsetY + ptrdiff_t(bpp) * sub->offsetX;
+    sub->stride = top->stride;
+    *se = BgfxRasterExt{te->textureId, te->pixelKind, 1, 0, 0};
+    sub->baseWidth = sub->width;
+    sub->baseHeight = sub->height;
+    sub->baseStride = sub->stride;
+    sub->basePixels = sub->pixels;
+    return 1;
+}
+
 int32_t BgfxRasterDestroy(void*, void* rasterIn, int32_t) {
     auto* raster = static_cast<RwRaster*>(rasterIn);
     BgfxRasterExt* e = BgfxRasterExtension(raster);

@@ -103,7 +103,7 @@ int ubicarNiveles(const uint8_t* data, size_t size, uint64_t offset, texload_tex
 }
 
 // Reads the GL type/format/internal format triple of a KTX header.
-uint32_t formatoGl(uint32_t type, uint32_t format, uint32_t internal, uint32_t* srgb) {
+uint32_t formato_gl(uint32_t type, uint32_t format, uint32_t internal, uint32_t* srgb) {
     if (type == 0x1401 && format == 0x1908) {
         if (internal == 0x1908 || internal == 0x8058) return TL_RGBA8;
         if (internal == 0x8C43) { *srgb = 1; return TL_RGBA8; }
@@ -199,7 +199,7 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out) {
     out->alto = alto;
     out->caras = caras;
     if (int r = mipsValidos(tl_le32(data + 56), ancho, alto, &out->mips)) return r;
-    out->formato = formatoGl(tl_le32(data + 16), tl_le32(data + 24), tl_le32(data + 28), &out->srgb);
+    out->formato = formato_gl(tl_le32(data + 16), tl_le32(data + 24), tl_le32(data + 28), &out->srgb);
     if (out->formato == TL_DESCONOCIDO) return TEXLOAD_FORMATO;
     uint64_t offset = 64;
     if (int r = tl_avanzar(&offset, tl_le32(data + 60), size)) return r;

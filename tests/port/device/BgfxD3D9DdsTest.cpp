@@ -9,6 +9,7 @@
 #include <SDL3/SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -332,6 +333,43 @@ TEST_F(DdsOnDevice, SixteenBitAndLuminanceRastersShowTheirColours) {
         EXPECT_EQ(got, c.expected) << c.what;
         RwRasterDestroy(raster);
     }
+}
+
+TEST_F(DdsOnDevice, PixelsPackAndUnpackByKind) {
+    struct Case { int32_t format; int depth; uint8_t in[4]; uint32_t packed; uint8_t out[4]; };
+    const Case cases[] = {
+        {0x0100, 16, {255, 128, 8, 200}, 0xFE01, {248, 128, 8, 255}},
+        {0x0200, 16, {255, 128, 8, 200}, 0xFC01, {248, 128, 8, 255}},
+        {0x0300, 16, {255, 128, 8, 200}, 0xCF80, {240, 128, 0, 192}},
+        {0x0400, 8, {100, 100, 100, 255}, 100, {100, 100, 100, 255}},
+        {0x0500, 32, {1, 2, 3, 4}, 0x04010203, {1, 2, 3, 4}},
+        {0x0600, 32, {1, 2, 3, 4}, 0xFF010203, {1, 2, 3, 255}},
+    };
+    for (const auto& c : cases) {
+        uint32_t packed = 0;
+        ASSERT_EQ(RwEngineInstance->standardFunctions[rwSTANDARDRGBTOPIXEL](&packed, const_cast<uint8_t*>(c.in), c.format), 1);
+        EXPECT_EQ(packed, c.packed) << std::hex << c.format;
+        uint8_t back[4];
+        ASSERT_EQ(RwEngineInstance->standardFunctions[rwSTANDARDPIXELTORGB](back, &packed, c.format), 1);
+        EXPECT_EQ(std::vector<uint8_t>(back, back + 4), std::vector<uint8_t>(c.out, c.out + 4)) << std::hex << c.format;
+
+        // The same colour through an image into a raster of that kind and back.
+        RwRaster* raster = RwRasterCreate(2, 2, c.depth, rwRASTERTYPETEXTURE | c.format);
+        ASSERT_NE(raster, nullptr);
+        RwImage* image = RwImageCreate(2, 2, 32);
+        RwImageAllocatePixels(image);
+        for (int i = 0; i < 4; ++i) std::memcpy(image->cpPixels + (i / 2) * image->stride + (i % 2) * 4, c.in, 4);
+        ASSERT_NE(RwRasterSetFromImage(raster, image), nullptr);
+        std::memset(image->cpPixels, 0, size_t(image->stride) * 2);
+        ASSERT_NE(RwImageSetFromRaster(image, raster), nullptr);
+        const uint8_t* p = image->cpPixels + image->stride + 4;
+        EXPECT_EQ(std::vector<uint8_t>(p, p + 4), std::vector<uint8_t>(c.out, c.out + 4)) << std::hex << c.format;
+        RwImageDestroy(image);
+        RwRasterDestroy(raster);
+    }
+    uint32_t packed;
+    const uint8_t colour[4] = {1, 2, 3, 4};
+    EXPECT_EQ(RwEngineInstance->standardFunctions[rwSTANDARDRGBTOPIXEL](&packed, const_cast<uint8_t*>(colour), 0x0700), 0);
 }
 
 } // namespace
