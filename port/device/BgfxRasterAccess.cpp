@@ -130,23 +130,12 @@ unsigned RwBgfxRasterGetTextureId(const RwRaster* raster) {
 int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags) {
     auto* raster = static_cast<RwRaster*>(rasterIn);
     BgfxRasterExt* e = BgfxRasterExtension(raster);
-    if (!raster || !e) return 0;
-    uint32_t kind, gpuFormat;
-    if (!elegirFormato(flags & 0x7, uint32_t(flags) & 0x0F00, raster->depth, kind, gpuFormat)) {
-        _rwErrorReport(static_cast<int32_t>(0x8000000Du));
-        return 0;
-    }
+    if (!raster || !e || !BgfxGetRasterFormat(raster, flags)) return 0;
     const int32_t type = flags & 0x7;
-    *e = BgfxRasterExt{0, kind, 1, 0, 0};
-    raster->type = static_cast<uint8_t>(type);
-    raster->flags = static_cast<uint8_t>(flags & 0xF8);
-    raster->format = static_cast<uint8_t>(((kind == 1 ? 0x0500 : kind == 2 ? 0x0600 : kind == 3 ? 0x0200
-                                            : kind == 4 ? 0x0100 : kind == 5 ? 0x0300 : kind == 6 ? 0x0400
-                                            : kind == 8 ? 0x0700 : 0x0900) |
-                                           (type == 4 ? (flags & 0x9000) : 0)) >> 8);
+    const uint32_t kind = e->pixelKind;
+    const uint32_t gpuFormat = BgfxRasterGpuFormat(kind);
     raster->pixels = nullptr;
     raster->palette = nullptr;
-    raster->depth = int32_t(BgfxRasterBytesPerPixel(kind) * 8);
     const uint32_t bpp = BgfxRasterBytesPerPixel(kind);
     if (raster->width == 0 || raster->height == 0 || (raster->flags & 0x80)) {
         raster->flags = 0x80;
@@ -182,6 +171,28 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags) {
     raster->baseHeight = raster->height;
     raster->baseStride = raster->stride;
     raster->basePixels = raster->pixels;
+    return 1;
+}
+
+int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags) {
+    BgfxRasterExt* e = BgfxRasterExtension(raster);
+    if (!raster || !e) return 0;
+    const int32_t type = flags & 0x7;
+    raster->type = static_cast<uint8_t>(type);
+    raster->flags = static_cast<uint8_t>(flags & 0xF8);
+    uint32_t kind = 0, gpuFormat = 0;
+    if ((flags & 0x6000) || !elegirFormato(type, uint32_t(flags) & 0x0F00, raster->depth, kind, gpuFormat)) {
+        _rwErrorReport(static_cast<int32_t>(0x8000000Du));
+        return 0;
+    }
+    const int32_t depth = int32_t(BgfxRasterBytesPerPixel(kind) * 8);
+    if (raster->depth & ~depth) {
+        if (!(kind == 9 && raster->depth == 24)) return 0;
+    }
+    raster->depth = depth;
+    static const uint16_t kCodigo[10] = {0, 0x0500, 0x0600, 0x0200, 0x0100, 0x0300, 0x0400, 0, 0x0700, 0x0900};
+    raster->format = static_cast<uint8_t>((kCodigo[kind] | (type == 4 ? (flags & 0x9000) : 0)) >> 8);
+    *e = BgfxRasterExt{0, kind, 1, 0, 0};
     return 1;
 }
 

@@ -39,6 +39,8 @@ int32_t BgfxRasterSetImage(void* raster, void* image, int32_t);
 int32_t BgfxImageGetRaster(void* image, void* raster, int32_t);
 int32_t BgfxTextureSetRaster(void* texture, void* raster, int32_t);
 int32_t BgfxRasterSubRaster(void* sub, void* parent, int32_t);
+// Type, flags byte, depth, format byte and pixel kind for creation flags.
+int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags);
 int32_t BgfxRGBToPixel(void* out, void* colour, int32_t flags);
 int32_t BgfxPixelToRGB(void* out, void* pixel, int32_t flags);
 

@@ -335,6 +335,41 @@ TEST_F(DdsOnDevice, SixteenBitAndLuminanceRastersShowTheirColours) {
     }
 }
 
+TEST_F(DdsOnDevice, RasterFormatChoiceByTypeCodeAndDepth) {
+    struct Case { const char* what; int32_t depth; int32_t flags; bool made; int depthMade; uint8_t format; int32_t levels; };
+    const Case cases[] = {
+        {"texture default", 0, rwRASTERTYPETEXTURE, true, 32, 0x05, 1},
+        {"texture 565", 16, rwRASTERTYPETEXTURE | 0x0200, true, 16, 0x02, 1},
+        {"texture luminance", 8, rwRASTERTYPETEXTURE | 0x0400, true, 8, 0x04, 1},
+        {"texture mipmapped 8888", 32, rwRASTERTYPETEXTURE | 0x8500, true, 32, 0x85, 4},
+        {"texture depth code", 16, rwRASTERTYPETEXTURE | 0x0700, false, 0, 0, 0},
+        {"8-bit palette", 8, rwRASTERTYPETEXTURE | 0x2000, false, 0, 0, 0},
+        {"32 bits asked of 565", 32, rwRASTERTYPETEXTURE | 0x0200, false, 0, 0, 0},
+        {"normal 16-bit", 16, rwRASTERTYPENORMAL, true, 16, 0x02, 1},
+        {"z-buffer 24", 24, rwRASTERTYPEZBUFFER, true, 32, 0x09, 1},
+        {"z-buffer 16", 16, rwRASTERTYPEZBUFFER, true, 16, 0x07, 1},
+        {"camera 16", 16, rwRASTERTYPECAMERA, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        RwRaster* raster = RwRasterCreate(8, 4, c.depth, c.flags);
+        EXPECT_EQ(raster != nullptr, c.made) << c.what;
+        if (!raster) continue;
+        EXPECT_EQ(raster->depth, c.depthMade) << c.what;
+        EXPECT_EQ(raster->format, c.format) << c.what;
+        EXPECT_EQ(RwRasterGetNumLevels(raster), c.levels) << c.what;
+        if (c.levels > 1) {
+            uint8_t* level3 = RwRasterLock(raster, 3, rwRASTERLOCKWRITE);
+            ASSERT_NE(level3, nullptr) << c.what;
+            EXPECT_EQ(raster->width, 1);
+            EXPECT_EQ(raster->stride, 4);
+            RwRasterUnlock(raster);
+            EXPECT_EQ(raster->width, 8) << "unlock restores the base size";
+            EXPECT_EQ(RwRasterLock(raster, 4, rwRASTERLOCKWRITE), nullptr) << "no fifth level";
+        }
+        RwRasterDestroy(raster);
+    }
+}
+
 TEST_F(DdsOnDevice, PixelsPackAndUnpackByKind) {
     struct Case { int32_t format; int depth; uint8_t in[4]; uint32_t packed; uint8_t out[4]; };
     const Case cases[] = {
