@@ -246,8 +246,15 @@ int32_t BgfxRasterRenderScaled(void*, void*, int32_t) { return 1; }
 int32_t BgfxRasterRenderFast(void*, void*, int32_t) { return 1; }
 int32_t BgfxRasterSetContext(void*, void*, int32_t) { return 1; }
 int32_t BgfxHintRenderFront2Back(void*, void*, int32_t) { return 1; }
-int32_t BgfxRasterLockPalette(void*, void*, int32_t) { return 0; }
-int32_t BgfxRasterUnlockPalette(void*, void*, int32_t) { return 0; }
+// No kind has a palette.
+int32_t BgfxRasterLockPalette(void*, void*, int32_t) {
+    _rwErrorReport(static_cast<int32_t>(0x8000000Eu));
+    return 0;
+}
+int32_t BgfxRasterUnlockPalette(void*, void*, int32_t) {
+    _rwErrorReport(static_cast<int32_t>(0x8000000Eu));
+    return 0;
+}
 
 int32_t BgfxRasterGetMipLevels(void* out, void* rasterIn, int32_t) {
     const auto* raster = static_cast<const RwRaster*>(rasterIn);
