@@ -8,6 +8,7 @@
 
 #include <SDL3/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -76,7 +77,7 @@ protected:
         return raster;
     }
     // Draws the raster 1:1 at the top left of a cleared 64 x 64 screen and reads the screen.
-    std::vector<uint8_t> drawn(RwRaster* raster) {
+    std::vector<uint8_t> drawn(RwRaster* raster, float shift = 0.0f, uintptr_t filter = 1) {
         RwCamera* camera = RwCameraCreate();
         RwFrame* frame = RwFrameCreate();
         RwCameraSetFrame(camera, frame);
@@ -87,9 +88,9 @@ protected:
         std::vector<uint8_t> px(64 * 64 * 4, 0xCD);
         if (RwCameraBeginUpdate(camera)) {
             BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1)));
-            BgfxSetRenderState(9, reinterpret_cast<void*>(uintptr_t(1)));
+            BgfxSetRenderState(9, reinterpret_cast<void*>(filter));
             BgfxSetRenderState(1, raster);
-            const float x0 = 0, y0 = 0, w = float(raster->width), h = float(raster->height);
+            const float x0 = shift, y0 = shift, w = float(raster->width) + shift, h = float(raster->height) + shift;
             BgfxIm2DVertex quad[4] = {{x0, y0, 0.5f, 1, 0xFFFFFFFF, 0, 0}, {w, y0, 0.5f, 1, 0xFFFFFFFF, 1, 0},
                                       {x0, h, 0.5f, 1, 0xFFFFFFFF, 0, 1}, {w, h, 0.5f, 1, 0xFFFFFFFF, 1, 1}};
             EXPECT_EQ(RwEngineInstance->device.im2DRenderPrimitive(4, quad, 4), 1);
@@ -306,6 +307,36 @@ TEST_F(DdsOnDevice, DecodedPixelsReachTheScreen) {
     EXPECT_EQ(at(5, 2), 0xFF00FF00u);
     EXPECT_EQ(at(2, 5), 0xFF0000FFu);
     EXPECT_EQ(at(6, 6), 0xFFFFFFFFu);
+    RwRasterDestroy(raster);
+}
+
+TEST_F(DdsOnDevice, HalfPixelQuadsMapTexelsOneToOne) {
+    // The Direct3D 9 way to draw a texture 1:1: corners at -0.5. Every texel
+    // differs from its neighbours, so a half-pixel slip shows at once.
+    RwRaster* raster = RwRasterCreate(16, 16, 32, rwRASTERTYPETEXTURE | 0x0600);
+    ASSERT_NE(raster, nullptr);
+    uint8_t* px = RwRasterLock(raster, 0, rwRASTERLOCKWRITE);
+    ASSERT_NE(px, nullptr);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = px + y * raster->stride + x * 4;
+            p[0] = uint8_t(x * 16); p[1] = uint8_t(y * 16); p[2] = uint8_t(((x + y) & 1) * 255); p[3] = 255;
+        }
+    RwRasterUnlock(raster);
+    struct Case { const char* what; uintptr_t filter; int tolerance; };
+    for (const Case& c : {Case{"nearest", 1, 0}, Case{"linear", 2, 2}}) {
+        std::vector<uint8_t> screen = drawn(raster, -0.5f, c.filter);
+        int worst = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const uint8_t* p = &screen[(size_t(y) * 64 + x) * 4];
+                const int want[3] = {x * 16, y * 16, ((x + y) & 1) * 255};
+                for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(p[k]) - want[k]));
+            }
+        EXPECT_LE(worst, c.tolerance) << c.what;
+        EXPECT_EQ(screen[(16 * 64 + 16) * 4 + 2], 0) << c.what << ": nothing beyond the quad";
+        EXPECT_EQ(screen[(15 * 64 + 16) * 4 + 2], 0) << c.what << ": nothing right of the last column";
+    }
     RwRasterDestroy(raster);
 }
 
