@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL3/SDL.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -107,6 +108,12 @@ protected:
         RwCameraDestroy(camera);
         RwFrameDestroy(frame);
         return px;
+    }
+    // The screen as a PNG in the build tree, for a person to look at.
+    static void savePng(const std::vector<uint8_t>& bgra, const char* name) {
+        std::vector<uint8_t> rgba(bgra);
+        for (size_t i = 0; i < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
+        EXPECT_NE(stbi_write_png((std::string(VYR_BUILD_DIR "/") + name).c_str(), 64, 64, 4, rgba.data(), 64 * 4), 0);
     }
     TempFolder folder{"vyr_dds_", TempFolder::Stay};
     SDL_Window* m_window = nullptr;
@@ -298,6 +305,7 @@ TEST_F(DdsOnDevice, DecodedPixelsReachTheScreen) {
     RwRaster* raster = fromBytes(vyr::tools::writeDds(dxt("DXT1", 8, 8), data));
     ASSERT_NE(raster, nullptr);
     std::vector<uint8_t> px = drawn(raster);
+    savePng(px, "device_dds_screen.png");
     auto at = [&px](int x, int y) {
         const uint8_t* p = &px[(size_t(y) * 64 + x) * 4];
         return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
@@ -326,6 +334,7 @@ TEST_F(DdsOnDevice, HalfPixelQuadsMapTexelsOneToOne) {
     struct Case { const char* what; uintptr_t filter; int tolerance; };
     for (const Case& c : {Case{"nearest", 1, 0}, Case{"linear", 2, 2}}) {
         std::vector<uint8_t> screen = drawn(raster, -0.5f, c.filter);
+        savePng(screen, c.filter == 1 ? "device_half_pixel_nearest.png" : "device_half_pixel_linear.png");
         int worst = 0;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
