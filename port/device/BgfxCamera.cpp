@@ -45,6 +45,9 @@ RwStandardFunc BgfxStandardFunction(int32_t slot) {
     case rwSTANDARDRASTERSETIMAGE: return &BgfxRasterSetImage;
     case rwSTANDARDIMAGEGETRASTER: return &BgfxImageGetRaster;
     case rwSTANDARDTEXTURESETRASTER: return &BgfxTextureSetRaster;
+    case rwSTANDARDRASTERSUBRASTER: return &BgfxRasterSubRaster;
+    case rwSTANDARDRGBTOPIXEL: return &BgfxRGBToPixel;
+    case rwSTANDARDPIXELTORGB: return &BgfxPixelToRGB;
     default: return nullptr;
     }
 }

@@ -8,6 +8,7 @@
 #include <SDL3/SDL_video.h>
 
 #include "port/device/BgfxCamera.h"
+#include "port/device/BgfxD3D9Dds.h"
 #include "port/device/BgfxD3D9Device.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxIm2D.h"
@@ -17,6 +18,10 @@
 #include "port/gpu/rwgpu.h"
 
 namespace bgfxdevice_detail {
+
+// The shell reaches the DDS reader through a weak reference, which does not
+// pull an archive member by itself: the device entry keeps it linked.
+[[gnu::used]] RwTexture* (*const kDdsReader)(const char*) = &RwD3D9DDSTextureRead;
 
 struct DeviceState {
     bool started = false;

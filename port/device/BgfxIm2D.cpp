@@ -36,10 +36,12 @@ int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const 
     const RwGpuVertexFormat f = rwgpuScreenVertexFormat();
     int32_t ox = 0, oy = 0;
     bool offset = BgfxCurrentCameraOffset(ox, oy);
-    bool tnl = _rwBgfxTnlActiva();
-    if (!tnl && !offset)
-        return rwgpuDrawImmediate(prim, &f, vertices, unsigned(count), indices, unsigned(indices ? indexCount : 0));
-    float d = tnl ? 0.49609375f : 0.0f;
+    // Direct3D 9 puts pixel centres on whole screen coordinates; the GPU
+    // layer's screen-space path puts them half a pixel on, with or without
+    // the transform-and-light programs. Just under half a pixel keeps edges
+    // off pixel centres at the rasteriser's 1/256 precision.
+    (void)_rwBgfxTnlActiva();
+    const float d = 0.49609375f;
     std::vector<BgfxIm2DVertex> copia(static_cast<const BgfxIm2DVertex*>(vertices),
                                       static_cast<const BgfxIm2DVertex*>(vertices) + count);
     for (BgfxIm2DVertex& v : copia) {

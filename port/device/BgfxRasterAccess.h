@@ -38,9 +38,18 @@ int32_t BgfxImageFindRasterFormat(void* raster, void* image, int32_t flags);
 int32_t BgfxRasterSetImage(void* raster, void* image, int32_t);
 int32_t BgfxImageGetRaster(void* image, void* raster, int32_t);
 int32_t BgfxTextureSetRaster(void* texture, void* raster, int32_t);
+int32_t BgfxRasterSubRaster(void* sub, void* parent, int32_t);
+// Type, flags byte, depth, format byte and pixel kind for creation flags.
+int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags);
+int32_t BgfxRGBToPixel(void* out, void* colour, int32_t flags);
+int32_t BgfxPixelToRGB(void* out, void* pixel, int32_t flags);
 
 } // extern "C"
 
 BgfxRasterExt* BgfxRasterExtension(const RwRaster* raster);
 unsigned BgfxRasterTextureIdOf(const void* raster);
 bool BgfxRasterHasAlpha(const void* raster);
+uint32_t BgfxRasterBytesPerPixel(uint32_t kind);
+uint32_t BgfxRasterGpuFormat(uint32_t kind);
+// Byte offset of `level` in a CPU copy whose level 0 is width x height.
+uint64_t BgfxRasterLevelOffset(int32_t width, int32_t height, uint32_t bytesPerPixel, uint32_t level);

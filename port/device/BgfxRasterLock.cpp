@@ -1,44 +1,97 @@
-// Locking a texture raster: a CPU copy of level 0 handed out at lock and
-// written to the raster's GPU texture at unlock. Camera and z-buffer rasters
-// live on the GPU only and do not lock.
+// Locking a raster: one mip level of its CPU copy is handed out, and written
+// to the raster's GPU texture when a write lock ends. Render targets are read
+// back from the GPU for a read lock; textures keep their CPU copy as truth.
 #include "port/device/BgfxRasterAccess.h"
 
-#include <cstdlib>
+#include <vector>
 
+#include "engine/RwError.h"
 #include "engine/RwRaster.h"
 #include "port/gpu/rwgpu.h"
 
+namespace bgfxrasterlock_detail {
+
+void restaurar(RwRaster* raster, BgfxRasterExt* e) {
+    raster->width = raster->baseWidth;
+    raster->height = raster->baseHeight;
+    raster->stride = raster->baseStride;
+    raster->pixels = raster->basePixels;
+    raster->privateFlags = static_cast<uint8_t>(raster->privateFlags & ~6);
+    e->lockedLevel = 0;
+}
+
+const RwRaster* superior(const RwRaster* raster) { return raster->parent ? raster->parent : raster; }
+
+// Luminance is widened to blue, green, red, alpha for its 32-bit GPU texture.
+int subirLuminancia(unsigned id, unsigned level, const int rect[4], const RwRaster* raster) {
+    const int w = rect[2] - rect[0], h = rect[3] - rect[1];
+    std::vector<uint8_t> bgra(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = raster->pixels + ptrdiff_t(y) * raster->stride;
+        for (int x = 0; x < w; ++x) {
+            uint8_t* d = &bgra[(size_t(y) * w + x) * 4];
+            d[0] = d[1] = d[2] = src[x];
+            d[3] = 255;
+        }
+    }
+    return rwgpuTextureUpdate(id, level, rect, bgra.data(), unsigned(w) * 4);
+}
+
+} // namespace bgfxrasterlock_detail
+
+using namespace bgfxrasterlock_detail;
+
 extern "C" {
 
-int32_t BgfxRasterLock(void* out, void* rasterIn, int32_t flags) {
+int32_t BgfxRasterLock(void* out, void* rasterIn, int32_t mode) {
     auto* raster = static_cast<RwRaster*>(rasterIn);
     BgfxRasterExt* e = BgfxRasterExtension(raster);
-    if (!out || !raster || !e || (raster->parent && raster->parent != raster)) return 0;
+    if (!out || !raster || !e || !raster->pixels) return 0;
+    const uint32_t level = (uint32_t(mode) >> 8) & 0xFF;
+    if (level >= e->mipLevels) {
+        _rwErrorReport(static_cast<int32_t>(0x8000000Fu));
+        return 0;
+    }
+    const uint32_t bpp = BgfxRasterBytesPerPixel(e->pixelKind);
+    if (raster->width && raster->height) {
+        raster->pixels = raster->basePixels + BgfxRasterLevelOffset(raster->baseWidth, raster->baseHeight, bpp, level);
+        raster->width = raster->baseWidth >> level ? raster->baseWidth >> level : 1;
+        raster->height = raster->baseHeight >> level ? raster->baseHeight >> level : 1;
+        if (level > 0) raster->stride = raster->width * int32_t(bpp);
+        e->lockedLevel = level;
+    }
     const int32_t type = raster->type & 0x7;
-    const int32_t level = (flags >> 8) & 0xFF;
-    if (type == 1 || type == 2 || level != 0 || !e->textureId || e->textureId == RWGPU_BACK_BUFFER) return 0;
-    if (e->pixelKind != 1 && e->pixelKind != 2) return 0;
-    if (raster->width < 1 || raster->height < 1 || raster->pixels) return 0;
-    const size_t stride = size_t(raster->width) * 4;
-    // Nothing is read back from the GPU: a read lock sees zeros.
-    auto* pixels = static_cast<uint8_t*>(std::calloc(size_t(raster->height), stride));
-    if (!pixels) return 0;
-    raster->pixels = pixels;
-    raster->stride = int32_t(stride);
-    e->lockedLevel = 1;
-    *static_cast<uint8_t**>(out) = pixels;
+    if ((mode & 6) == 2 && (type == 1 || type == 2 || type == 5)) {
+        const int rect[4] = {raster->offsetX, raster->offsetY, raster->offsetX + raster->width,
+                             raster->offsetY + raster->height};
+        const unsigned id = RwBgfxRasterGetTextureId(superior(raster));
+        const unsigned lectura = rwgpuReadback(id, rect, raster->pixels, unsigned(raster->stride));
+        if (!lectura || !rwgpuReadbackWait(lectura)) {
+            _rwErrorReport(2);
+            restaurar(raster, e);
+            *static_cast<uint8_t**>(out) = nullptr;
+            return 0;
+        }
+    }
+    if (mode & 2) raster->privateFlags |= 2;
+    if (mode & 1) raster->privateFlags |= 4;
+    *static_cast<uint8_t**>(out) = raster->pixels;
     return 1;
 }
 
 int32_t BgfxRasterUnlock(void*, void* rasterIn, int32_t) {
     auto* raster = static_cast<RwRaster*>(rasterIn);
     BgfxRasterExt* e = BgfxRasterExtension(raster);
-    if (!raster || !e || !e->lockedLevel || !raster->pixels) return 0;
-    const int rect[4] = {0, 0, raster->width, raster->height};
-    const int ok = rwgpuTextureUpdate(e->textureId, 0, rect, raster->pixels, unsigned(raster->stride));
-    std::free(raster->pixels);
-    raster->pixels = nullptr;
-    e->lockedLevel = 0;
+    if (!raster || !e) return 0;
+    int ok = 1;
+    const unsigned id = RwBgfxRasterGetTextureId(superior(raster));
+    if ((raster->privateFlags & 4) && raster->pixels && id && id != RWGPU_BACK_BUFFER) {
+        const int rect[4] = {raster->offsetX, raster->offsetY, raster->offsetX + raster->width,
+                             raster->offsetY + raster->height};
+        ok = e->pixelKind == 6 ? subirLuminancia(id, e->lockedLevel, rect, raster)
+                               : rwgpuTextureUpdate(id, e->lockedLevel, rect, raster->pixels, unsigned(raster->stride));
+    }
+    restaurar(raster, e);
     return ok ? 1 : 0;
 }
 

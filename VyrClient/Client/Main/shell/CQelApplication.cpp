@@ -18,7 +18,7 @@
 
 // The device's DDS reader. It is weak so that the client links before the
 // device has one; the read step then goes on to the previous step.
-extern "C" RwTexture* RwD3D9DDSTextureRead(const char* name, const char* maskName) __attribute__((weak));
+extern "C" RwTexture* RwD3D9DDSTextureRead(const char* name) __attribute__((weak));
 #include "port/device/BgfxDevice.h"
 #endif
 
@@ -60,7 +60,7 @@ RwTexture* CQelApplication::DDSTextureRead(const char* name, const char* maskNam
         }
     }
     if (RwD3D9DDSTextureRead) {
-        if (RwTexture* texture = RwD3D9DDSTextureRead(name, maskName))
+        if (RwTexture* texture = RwD3D9DDSTextureRead(name))
             return texture;
     }
     return m_pfnPrevTextureRead ? m_pfnPrevTextureRead(name, maskName) : nullptr;

@@ -19,6 +19,8 @@
 #include "engine/RwTexture.h"
 #include "port/device/BgfxDevice.h"
 #include "tests/support/TempFolder.h"
+#include "tools/textures/TextureFileWriter.h"
+#include <fstream>
 
 namespace {
 
@@ -155,6 +157,25 @@ TEST_F(ApplicationTextures, PngTexturesLoadThroughTheEngine)
     ASSERT_NE(texture->raster, nullptr);
     EXPECT_EQ(texture->raster->width, 8);
     EXPECT_EQ(texture->dict, RwTexDictionaryGetCurrent());
+    RwTextureDestroy(texture);
+}
+
+TEST_F(ApplicationTextures, DdsTexturesLoadThroughTheDevice)
+{
+    ASSERT_TRUE(app.RegisterImageLoader());
+    TempFolder folder("vyr_apptexdds_");
+    vyr::tools::DdsDescription d;
+    d.width = 8;
+    d.height = 4;
+    d.fourCC = vyr::tools::fourCC("DXT1");
+    const vyr::tools::TextureBytes file = vyr::tools::writeDds(d, vyr::tools::TextureBytes(16, 0));
+    std::ofstream("moss.dds", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    RwImageSetPath("");
+    RwTexture* texture = RwTextureRead("moss", nullptr);
+    ASSERT_NE(texture, nullptr) << "the device's DDS reader is linked and reached";
+    ASSERT_NE(texture->raster, nullptr);
+    EXPECT_EQ(texture->raster->width, 8);
+    EXPECT_EQ(texture->raster->depth, 32);
     RwTextureDestroy(texture);
 }
 

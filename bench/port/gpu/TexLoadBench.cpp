@@ -1,0 +1,78 @@
+// BC1 and BC3 decoding in megapixels per second: our software decoders on
+// 1024 x 1024 DDS files written by ImageMagick, against ImageMagick's own
+// decode of the same files (`convert file.dds rgba:/dev/null`, one process
+// per iteration; the process start is measured separately on a 4 x 4 file so
+// that it can be subtracted). Compare the "Mpix/s" counters.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "port/gpu/texload.h"
+
+namespace {
+
+constexpr int kLado = 1024;
+
+std::string archivo(const char* compresion, int lado) {
+    const std::string path = "/tmp/vyr_bench_texload_" + std::string(compresion) + "_" + std::to_string(lado) + ".dds";
+    const std::string orden = "convert -size " + std::to_string(lado) + "x" + std::to_string(lado) +
+                              " plasma:fractal -seed 5 -alpha set -channel A -fx 'i/w' +channel -define dds:compression=" +
+                              compresion + " -define dds:mipmaps=0 " + path + " 2>/dev/null";
+    if (std::system(orden.c_str()) != 0) return {};
+    return path;
+}
+
+std::vector<uint8_t> leer(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void decodificar(benchmark::State& state, const char* compresion) {
+    const std::string path = archivo(compresion, kLado);
+    const std::vector<uint8_t> file = path.empty() ? std::vector<uint8_t>{} : leer(path);
+    texload_textura t;
+    if (file.empty() || texload_abrir(file.data(), file.size(), &t) != TEXLOAD_OK) {
+        state.SkipWithError("ImageMagick could not write the DDS file");
+        return;
+    }
+    std::vector<uint8_t> out(texload_bytes_rgba8(&t.niveles[0][0]));
+    for (auto _ : state) {
+        texload_decodificar_rgba8(&t, 0, 0, out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["Mpix/s"] = benchmark::Counter(double(kLado) * kLado / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void imageMagick(benchmark::State& state, const char* compresion, int lado) {
+    const std::string path = archivo(compresion, lado);
+    if (path.empty()) {
+        state.SkipWithError("ImageMagick is not installed");
+        return;
+    }
+    const std::string orden = "convert " + path + " -depth 8 rgba:/dev/null";
+    for (auto _ : state) {
+        if (std::system(orden.c_str()) != 0) state.SkipWithError("convert failed");
+    }
+    state.counters["Mpix/s"] = benchmark::Counter(double(lado) * lado / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_TexLoadBc1(benchmark::State& s) { decodificar(s, "dxt1"); }
+void BM_TexLoadBc3(benchmark::State& s) { decodificar(s, "dxt5"); }
+void BM_ImageMagickBc1(benchmark::State& s) { imageMagick(s, "dxt1", kLado); }
+void BM_ImageMagickBc3(benchmark::State& s) { imageMagick(s, "dxt5", kLado); }
+void BM_ImageMagickStart(benchmark::State& s) { imageMagick(s, "dxt1", 4); }
+
+} // namespace
+
+BENCHMARK(BM_TexLoadBc1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TexLoadBc3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImageMagickBc1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ImageMagickBc3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ImageMagickStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,85 @@
+// Texture container readers (DDS, KTX 1.1) and software decoders to RGBA8.
+// The opened record points into the caller's file image and nothing is
+// allocated: the image must outlive the record.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+enum texload_resultado : int {
+    TEXLOAD_OK = 0,
+    TEXLOAD_ARGUMENTO = 1,
+    TEXLOAD_FIRMA = 2,
+    TEXLOAD_TRUNCADO = 3,
+    TEXLOAD_CABECERA = 4,
+    TEXLOAD_FORMATO = 5,
+    TEXLOAD_NO_SOPORTADO = 6,
+    TEXLOAD_DESBORDE = 7,
+    TEXLOAD_ASTC_ERROR = 8,
+};
+
+enum texload_formato : uint32_t {
+    TL_DESCONOCIDO = 0,
+    TL_BC1 = 1, TL_BC2, TL_BC3,
+    TL_A8R8G8B8, TL_X8R8G8B8, TL_A8B8G8R8, TL_X8B8G8R8, TL_R8G8B8,
+    TL_R5G6B5, TL_A1R5G5B5, TL_X1R5G5B5, TL_A4R4G4B4, TL_X4R4G4B4,
+    TL_A8, TL_L8, TL_A8L8, TL_RGBA8,
+    TL_ETC2_RGB8, TL_ETC2_RGBA8, TL_ASTC_4x4, TL_ASTC_6x6,
+    TL_NUM_FORMATOS
+};
+
+enum texload_contenedor : uint32_t { TL_CONTENEDOR_DDS = 1, TL_CONTENEDOR_KTX = 2 };
+
+constexpr unsigned TEXLOAD_MAX_CARAS = 6;
+constexpr unsigned TEXLOAD_MAX_MIPS = 16;
+constexpr uint32_t TEXLOAD_MAX_LADO = 16384;
+
+struct texload_nivel {
+    const uint8_t* datos;
+    uint64_t tamano;
+    uint32_t ancho;
+    uint32_t alto;
+    uint64_t paso_fila;
+    uint32_t filas_bloque;
+};
+
+struct texload_textura {
+    uint32_t formato;
+    uint32_t contenedor;
+    uint32_t ancho;
+    uint32_t alto;
+    uint32_t mips;
+    uint32_t caras;
+    uint32_t premultiplicado;
+    uint32_t srgb;
+    texload_nivel niveles[TEXLOAD_MAX_CARAS][TEXLOAD_MAX_MIPS];
+    uint64_t consumido;
+};
+
+struct texload_info_formato {
+    const char* nombre;
+    uint32_t bloque_ancho;
+    uint32_t bloque_alto;
+    uint32_t bytes_bloque;
+};
+
+// Indexed by texload_formato; entry 0 is "desconocido".
+extern const texload_info_formato TL_FORMATOS[TL_NUM_FORMATOS];
+
+int texload_abrir(const uint8_t* data, size_t size, texload_textura* out);
+uint64_t texload_bytes_rgba8(const texload_nivel* nivel);
+int texload_decodificar_rgba8(const texload_textura* tex, uint32_t face, uint32_t level, uint8_t* destination);
+
+// Building blocks shared by the readers and decoders.
+int tl_abrir_dds(const uint8_t* data, size_t size, texload_textura* out);
+int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out);
+int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_nivel* out);
+int tl_avanzar(uint64_t* offset, uint64_t length, uint64_t size);
+uint32_t tl_le32(const uint8_t* p);
+uint32_t tl_mips_maximos(uint32_t width, uint32_t height);
+void tl_poner_bloque(const uint8_t* block, uint32_t blockWidth, uint32_t blockHeight, uint32_t x, uint32_t y,
+                     uint32_t width, uint32_t height, uint8_t* destination);
+int tl_decodificar_plano(uint32_t format, const texload_nivel* level, uint8_t* destination);
+int tl_decodificar_bc(uint32_t format, const texload_nivel* level, uint8_t* destination);
+int tl_decodificar_etc(uint32_t format, const texload_nivel* level, uint8_t* destination);
+int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload_nivel* level, uint8_t* destination);
