@@ -4,8 +4,8 @@
 // binds a handler of another line to a second opcode. Registration, the
 // declarations and the stubs all come from this list.
 // Included once per use with the three macros defined, so it has no include guard.
-VYR_PACKET_STUB(1001, PacketHandler_LSLoginRes)
-VYR_PACKET_STUB(1002, PacketHandler_LSLoginDisconnectRes)
+VYR_PACKET(1001, PacketHandler_LSLoginRes, 65, 0)
+VYR_PACKET(1002, PacketHandler_LSLoginDisconnectRes, 2, 0)
 VYR_PACKET_STUB(1003, PacketHandler_LSSessionTokenRes)
 VYR_PACKET_STUB(3001, PacketHandler_CSCharServerFarmInfo)
 VYR_PACKET_STUB(3002, PacketHandler_CSCharServerChannelInfo)

@@ -55,3 +55,8 @@ void CVyrEventGenerator::EnterWorld()
 {
     Send<void>(g_EventEndterWorld, nullptr);
 }
+
+void CVyrEventGenerator::LoginGuiEnable()
+{
+    Send<void>(g_EventLoginGuiEnable, nullptr);
+}

@@ -14,4 +14,5 @@ public:
     static void LoginEvent(std::uint8_t message, float value = 0.0f, std::uint32_t exData = 0);
     static void LobbyEvent(std::uint8_t message, float value = 0.0f, std::uint32_t exData = 0);
     static void EnterWorld();
+    static void LoginGuiEnable();
 };

@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 
 #include <cstring>
+#include <iterator>
 
 CVyrGlobal* CVyrGlobal::m_pInstance = nullptr;
 
@@ -57,6 +58,14 @@ CVyrGlobal::CVyrGlobal()
 
 CVyrGlobal::~CVyrGlobal()
 {
+    WipePassword();
     if (m_pInstance == this)
         m_pInstance = nullptr;
+}
+
+void CVyrGlobal::WipePassword()
+{
+    volatile wchar_t* p = m_wchPassword;
+    for (std::size_t i = 0; i < std::size(m_wchPassword); ++i)
+        p[i] = 0;
 }

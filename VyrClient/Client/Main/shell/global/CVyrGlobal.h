@@ -68,6 +68,8 @@ public:
 
     // The builders are made by the protocol on the senders above and kept
     // for the whole run; the global only lends them.
+    CLoginPacketGenerator* GetLoginPacketGenerator() const { return m_pLoginPacketGenerator; }
+    void SetLoginPacketGenerator(CLoginPacketGenerator* generator) { m_pLoginPacketGenerator = generator; }
     CGamePacketGenerator* GetGamePacketGenerator() const { return m_pGamePacketGenerator; }
     void SetGamePacketGenerator(CGamePacketGenerator* generator) { m_pGamePacketGenerator = generator; }
 
@@ -76,6 +78,10 @@ public:
     std::uint32_t m_uiAccountId = 0;
     std::uint8_t m_byLastServerFarm = 0xFF;
     std::uint32_t m_uiServerMove = 0;
+    wchar_t m_wchUserId[17] = {};
+    // Held only until the login succeeds, then wiped.
+    wchar_t m_wchPassword[33] = {};
+    void WipePassword();
 
 private:
     static CVyrGlobal* m_pInstance;
@@ -86,5 +92,6 @@ private:
     std::unique_ptr<CQelNetSender> m_pLobbySender;
     std::unique_ptr<CQelNetSender> m_pGameSender;
     std::unique_ptr<CQelNetSender> m_pChatSender;
+    CLoginPacketGenerator* m_pLoginPacketGenerator = nullptr;
     CGamePacketGenerator* m_pGamePacketGenerator = nullptr;
 };

@@ -56,7 +56,7 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(game->SendBody(Body(5002)));
     ASSERT_TRUE(chat->SendBody(Body(7006)));
     ASSERT_TRUE(character->SendBody(Body(3001)));
-    ASSERT_TRUE(login->SendBody(Body(1002)));
+    ASSERT_TRUE(login->SendBody(Body(1003)));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
     // All four may arrive in one pass or over several: each pass keeps the order.
     std::vector<std::uint16_t> got = Opcodes();
@@ -74,26 +74,26 @@ TEST_F(PumpTest, PausedPoppingKeepsTheRestQueuedInOrder)
     ASSERT_TRUE(login);
     // The first packet switches popping off, as the world information does.
     static std::uint16_t pauseAt = 0;
-    pauseAt = 1003;
+    pauseAt = 3001;
     Vyr_SetStubPacketObserver([](std::uint16_t opcode, int length) {
         StubLog::Record(opcode, length);
         if (opcode == pauseAt)
             CPacketProc::GetInstance()->ActivePop(0);
     });
-    ASSERT_TRUE(login->SendBodies({Body(1003), Body(1001), Body(1002)}));
+    ASSERT_TRUE(login->SendBodies({Body(3001), Body(3002), Body(3004)}));
     ASSERT_TRUE(PumpUntil([] { return !StubLog::Got().empty(); }));
     for (int i = 0; i < 50; ++i)
         CPacketProc::GetInstance()->RecvPacketProc();
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{1003}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3001}));
 
     // A client-made packet waits too, and is replayed first when popping resumes.
     auto data = Virtual(3013);
     SendVirtual(data);
     EXPECT_EQ(CPacketProc::GetInstance()->GetVirtualPacketCount(), 1u);
     CPacketProc::GetInstance()->ActivePop(1);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{1003, 3013}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3001, 3013}));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{1003, 3013, 1001, 1002}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3001, 3013, 3002, 3004}));
 }
 
 TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)
