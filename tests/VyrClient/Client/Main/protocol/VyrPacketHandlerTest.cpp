@@ -84,3 +84,31 @@ TEST_F(RegistryTest, UnregisteringRemovesEveryBinding)
 }
 
 } // namespace
+
+namespace {
+
+// Every built handler, every length from nothing to past its smallest body,
+// each in a buffer of exactly that size (an AddressSanitizer run sees any
+// read past it). Too short never reaches the handler; the rest must not read
+// beyond the bytes present.
+TEST_F(RegistryTest, TruncatedAndOversizedBodiesOfEveryBuiltHandler)
+{
+    sltest::Recorder announced({&g_EventNotifyReceivePacket});
+    int built = 0;
+    for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
+        if (Vyr_IsStubPacketHandler(entry.wOpCode))
+            continue;
+        ++built;
+        const int longest = entry.wMaxSize ? entry.wMaxSize + 8 : entry.wMinSize + 600;
+        for (int length = 2; length <= longest; length += length < entry.wMinSize + 4 ? 1 : 97) {
+            std::unique_ptr<std::uint8_t[]> body(new std::uint8_t[length]);
+            std::memset(body.get(), 0xFF, length);
+            std::memcpy(body.get(), &entry.wOpCode, 2);
+            CQelPacketHandler::DetectPacketHeader(body.get(), length);
+        }
+    }
+    EXPECT_GE(built, 2);
+    EXPECT_GT(announced.Count(g_EventNotifyReceivePacket), 0);
+}
+
+} // namespace
