@@ -2,6 +2,8 @@
 // server's key and candidates; the disconnect reply closes the connection.
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 
+#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/VyrLoginPackets.h"
@@ -18,16 +20,6 @@
 #include <string>
 
 namespace {
-
-void ShowResult(std::uint16_t result, const char* context)
-{
-    const std::string key = Logic_GetResultCodeString(result, context);
-    if (key.empty()) {
-        RWS_WARNING(false, "No text for result " << result << " of " << context);
-        return;
-    }
-    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key.c_str(), 1);
-}
 
 void StoreCandidates(_SConnectData& connect, const std::uint8_t* entries, std::size_t count)
 {
@@ -77,7 +69,7 @@ void PacketHandler_LSLoginRes(void* data, int length)
         OnLoginSuccess(*global, head, body, length);
         return;
     }
-    ShowResult(head.wResultCode, "AU_LOGIN_RES");
+    Vyr_ShowResult(head.wResultCode, "AU_LOGIN_RES");
 }
 
 void PacketHandler_LSLoginDisconnectRes(void* data, int length)

@@ -55,7 +55,7 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(game && chat);
     ASSERT_TRUE(game->SendBody(Body(5002)));
     ASSERT_TRUE(chat->SendBody(Body(7006)));
-    ASSERT_TRUE(character->SendBody(Body(3001)));
+    ASSERT_TRUE(character->SendBody(Body(3005)));
     ASSERT_TRUE(login->SendBody(Body(1003)));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
     // All four may arrive in one pass or over several: each pass keeps the order.
@@ -74,26 +74,26 @@ TEST_F(PumpTest, PausedPoppingKeepsTheRestQueuedInOrder)
     ASSERT_TRUE(login);
     // The first packet switches popping off, as the world information does.
     static std::uint16_t pauseAt = 0;
-    pauseAt = 3001;
+    pauseAt = 3004;
     Vyr_SetStubPacketObserver([](std::uint16_t opcode, int length) {
         StubLog::Record(opcode, length);
         if (opcode == pauseAt)
             CPacketProc::GetInstance()->ActivePop(0);
     });
-    ASSERT_TRUE(login->SendBodies({Body(3001), Body(3002), Body(3004)}));
+    ASSERT_TRUE(login->SendBodies({Body(3004), Body(3005), Body(3006)}));
     ASSERT_TRUE(PumpUntil([] { return !StubLog::Got().empty(); }));
     for (int i = 0; i < 50; ++i)
         CPacketProc::GetInstance()->RecvPacketProc();
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3001}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3004}));
 
     // A client-made packet waits too, and is replayed first when popping resumes.
-    auto data = Virtual(3013);
+    auto data = Virtual(3007);
     SendVirtual(data);
     EXPECT_EQ(CPacketProc::GetInstance()->GetVirtualPacketCount(), 1u);
     CPacketProc::GetInstance()->ActivePop(1);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3001, 3013}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3004, 3007}));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3001, 3013, 3002, 3004}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3004, 3007, 3005, 3006}));
 }
 
 TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)
@@ -225,8 +225,9 @@ TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)
         std::memcpy(data.data(), &c.count, sizeof c.count);
         SendVirtual(data);
         EXPECT_EQ(StubLog::Got().size(), c.taken ? 1u : 0u) << c.count;
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(StubLog::Got()[0].second, c.count);
+        }
     }
 }
 

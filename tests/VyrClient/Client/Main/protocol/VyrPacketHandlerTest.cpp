@@ -21,8 +21,9 @@ TEST(PacketHandlerTableTest, SixHundredBindingsInTheirBands)
         EXPECT_TRUE(opcodes.insert(entry.wOpCode).second) << entry.wOpCode;
         EXPECT_NE(entry.fnHandler, nullptr) << entry.wOpCode;
         EXPECT_GE(entry.wMinSize, 2) << entry.wOpCode;
-        if (entry.wMaxSize)
+        if (entry.wMaxSize) {
             EXPECT_GE(entry.wMaxSize, entry.wMinSize) << entry.wOpCode;
+        }
         const int op = entry.wOpCode;
         const int band = op >= 1001 && op <= 1003   ? 1
                          : op >= 3001 && op <= 3022 ? 3
