@@ -70,6 +70,8 @@ public:
     // for the whole run; the global only lends them.
     CLoginPacketGenerator* GetLoginPacketGenerator() const { return m_pLoginPacketGenerator; }
     void SetLoginPacketGenerator(CLoginPacketGenerator* generator) { m_pLoginPacketGenerator = generator; }
+    CChatPacketGenerator* GetChatPacketGenerator() const { return m_pChatPacketGenerator; }
+    void SetChatPacketGenerator(CChatPacketGenerator* generator) { m_pChatPacketGenerator = generator; }
     CGamePacketGenerator* GetGamePacketGenerator() const { return m_pGamePacketGenerator; }
     void SetGamePacketGenerator(CGamePacketGenerator* generator) { m_pGamePacketGenerator = generator; }
 
@@ -94,4 +96,5 @@ private:
     std::unique_ptr<CQelNetSender> m_pChatSender;
     CLoginPacketGenerator* m_pLoginPacketGenerator = nullptr;
     CGamePacketGenerator* m_pGamePacketGenerator = nullptr;
+    CChatPacketGenerator* m_pChatPacketGenerator = nullptr;
 };
