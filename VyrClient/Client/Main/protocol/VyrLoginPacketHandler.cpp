@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/protocol/VyrSesion.h"
 
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
@@ -45,6 +46,7 @@ void OnLoginSuccess(CVyrGlobal& global, const sAU_LOGIN_RES& head, const std::ui
     if (count < head.byServerInfoCount)
         RWS_WARNING(false, "Login reply lists " << int(head.byServerInfoCount) << " character servers, holds " << count);
     StoreCandidates(connect, body + sizeof head, count);
+    VyrSesion_LoginOk();
 
     const std::wstring user = Vyr_FromWireText(
         {reinterpret_cast<const std::uint8_t*>(body) + offsetof(sAU_LOGIN_RES, awchUserId), sizeof head.awchUserId});
@@ -69,6 +71,8 @@ void PacketHandler_LSLoginRes(void* data, int length)
         OnLoginSuccess(*global, head, body, length);
         return;
     }
+    if (VyrSesion_LoginFallo(head.wResultCode))
+        return;
     Vyr_ShowResult(head.wResultCode, "AU_LOGIN_RES");
 }
 

@@ -6,7 +6,7 @@
 // Included once per use with the three macros defined, so it has no include guard.
 VYR_PACKET(1001, PacketHandler_LSLoginRes, 65, 0)
 VYR_PACKET(1002, PacketHandler_LSLoginDisconnectRes, 2, 0)
-VYR_PACKET_STUB(1003, PacketHandler_LSSessionTokenRes)
+VYR_PACKET(1003, PacketHandler_LSSessionTokenRes, 40, 0)
 VYR_PACKET(3001, PacketHandler_CSCharServerFarmInfo, 78, 0)
 VYR_PACKET(3002, PacketHandler_CSCharServerChannelInfo, 3, 0)
 VYR_PACKET_STUB(3003, PacketHandler_CSLoginRes)

@@ -15,6 +15,8 @@
 #include "core/QelEventQueue.h"
 #include "core/RwsEventHandler.h"
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +28,10 @@ struct Client
 {
     Client() : login(global.GetLoginNetSender())
     {
+        // The session files a login reply writes stay in a folder of the run's own.
+        char folder[] = "/tmp/vyr_fuzz_sesion_XXXXXX";
+        if (::mkdtemp(folder))
+            ::setenv("VYR_SESION_DIR", folder, 1);
         RWS::CEventHandler::Open(0, 0);
         sl.Create();
         handler.Create();

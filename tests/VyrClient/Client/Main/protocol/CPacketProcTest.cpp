@@ -56,7 +56,7 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(game->SendBody(Body(5002)));
     ASSERT_TRUE(chat->SendBody(Body(7006)));
     ASSERT_TRUE(character->SendBody(Body(3005)));
-    ASSERT_TRUE(login->SendBody(Body(1003)));
+    ASSERT_TRUE(login->SendBody(Body(3010)));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
     // All four may arrive in one pass or over several: each pass keeps the order.
     std::vector<std::uint16_t> got = Opcodes();

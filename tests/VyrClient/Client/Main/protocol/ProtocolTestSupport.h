@@ -14,9 +14,11 @@
 #include "network/QelClientNet.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/network/NetTestFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -49,6 +51,8 @@ class ProtocolFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The session files of a login go to a folder of the test's own.
+        ::setenv("VYR_SESION_DIR", sessionFolder.Path().c_str(), 1);
         RWS::CEventHandler::Open(0, 0);
         slRegistry.Create();
         clientRegistry.Create();
@@ -70,10 +74,12 @@ protected:
         clientRegistry.Destroy();
         slRegistry.Destroy();
         RWS::CEventHandler::Close();
+        ::unsetenv("VYR_SESION_DIR");
     }
     // Delivers the posted messages that are due.
     void RunQueue() { CQelEventQueue::GetInstance()->Process(0.0f); }
 
+    TempFolder sessionFolder{"vyr_prot_", TempFolder::Stay};
     CQelSLEventHandler slRegistry;
     CVyrEventHandler clientRegistry;
     CVyrGlobal global;

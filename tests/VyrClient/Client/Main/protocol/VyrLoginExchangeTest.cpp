@@ -152,10 +152,12 @@ TEST_F(LoginReplyTest, SuccessStoresTheKeyAndCandidatesAndLogsOut)
     EXPECT_EQ(global.m_byLastServerFarm, 4);
     ASSERT_EQ(connect.listCharServer.size(), 2u);
     EXPECT_STREQ(connect.listCharServer.back().chAddress, "10.0.0.2");
-    ASSERT_EQ(sender.sent.size(), 1u);
-    EXPECT_EQ(sender.sent[0][0], 102);
-    EXPECT_EQ(sender.sent[0][2], 'J') << "the user id as the server spells it";
-    EXPECT_EQ(sender.sent[0][36], 1);
+    // The token request, then the logout.
+    ASSERT_EQ(sender.sent.size(), 2u);
+    EXPECT_EQ(sender.sent[0][0], 104);
+    EXPECT_EQ(sender.sent[1][0], 102);
+    EXPECT_EQ(sender.sent[1][2], 'J') << "the user id as the server spells it";
+    EXPECT_EQ(sender.sent[1][36], 1);
     EXPECT_EQ(global.m_wchPassword[0], L'\0') << "the clear password is gone";
 }
 
