@@ -3,6 +3,7 @@
 // body holds and to the room of the lobby.
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 
+#include "VyrClient/Client/Main/protocol/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
@@ -21,14 +22,6 @@
 #include <string>
 
 namespace {
-
-template <typename T>
-T Read(const void* data, std::size_t offset)
-{
-    T value;
-    std::memcpy(&value, static_cast<const std::uint8_t*>(data) + offset, sizeof value);
-    return value;
-}
 
 // How many records of `size` bytes from `offset` the body holds, at most `room`.
 std::size_t RecordsPresent(int length, std::size_t offset, std::size_t size, std::size_t claimed, std::size_t room)
@@ -76,7 +69,7 @@ void PacketHandler_CSCharServerChannelInfo(void* data, int length)
     if (!lobby)
         return;
     const std::size_t count = RecordsPresent(length, kChannelRecords, sizeof(sVYR_GAME_SERVER_CHANNEL_INFO),
-                                             Read<std::uint8_t>(data, kChannelCount), VYR_MAX_SERVER_CHANNEL);
+                                             Vyr_Read<std::uint8_t>(data, kChannelCount), VYR_MAX_SERVER_CHANNEL);
     sVYR_GAME_SERVER_CHANNEL_INFO records[VYR_MAX_SERVER_CHANNEL];
     std::memcpy(static_cast<void*>(records), static_cast<std::uint8_t*>(data) + kChannelRecords, count * sizeof records[0]);
     lobby->SetChannelInfo(static_cast<std::uint8_t>(count), records);
@@ -88,7 +81,7 @@ void PacketHandler_CSCharInfo(void* data, int length)
     if (!lobby)
         return;
     const std::size_t count = RecordsPresent(length, kCharacterRecords, sizeof(sPC_SUMMARY),
-                                             Read<std::uint8_t>(data, kCharacterCount), VYR_MAX_LOBBY_CHARACTER);
+                                             Vyr_Read<std::uint8_t>(data, kCharacterCount), VYR_MAX_LOBBY_CHARACTER);
     sPC_SUMMARY summaries[VYR_MAX_LOBBY_CHARACTER];
     std::memcpy(static_cast<void*>(summaries), static_cast<std::uint8_t*>(data) + kCharacterRecords,
                 count * sizeof summaries[0]);
@@ -103,8 +96,8 @@ void PacketHandler_CSCharServerFarmInfoRefreshNfy(void* data, int length)
     CLobby* lobby = SelectedLobby();
     if (!lobby)
         return;
-    lobby->RefreshServerInfo(Read<std::uint8_t>(data, 3), Read<std::uint32_t>(data, 8));
-    CVyrEventGenerator::LobbyEvent(2, 0.0f, Read<std::uint8_t>(data, 2));
+    lobby->RefreshServerInfo(Vyr_Read<std::uint8_t>(data, 3), Vyr_Read<std::uint32_t>(data, 8));
+    CVyrEventGenerator::LobbyEvent(2, 0.0f, Vyr_Read<std::uint8_t>(data, 2));
 }
 
 void PacketHandler_CSCharChannelFarmInfoRefreshNfy(void* data, int length)
@@ -130,7 +123,7 @@ void PacketHandler_CSCharDelNfy(void* data, int length)
     if (!lobby)
         return;
     const std::uint8_t selected = lobby->GetSelectedCharacterIndex();
-    const std::uint8_t removed = lobby->RemoveCharacter(Read<std::uint32_t>(data, 2));
+    const std::uint8_t removed = lobby->RemoveCharacter(Vyr_Read<std::uint32_t>(data, 2));
     if (removed == VYR_LOBBY_INVALID_INDEX)
         return;
     if (removed == selected) {
@@ -196,7 +189,7 @@ void PacketHandler_CSCharExitRes(void* data, int length)
 
 void PacketHandler_CSCharDisconnectedNfy(void* data, int length)
 {
-    Vyr_ShowResult(Read<std::uint16_t>(data, 2), "CU_DISCONNECTED_NFY");
+    Vyr_ShowResult(Vyr_Read<std::uint16_t>(data, 2), "CU_DISCONNECTED_NFY");
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->GetConnectData().sCharCon.bDisconnectNotified = 1;
 }

@@ -70,6 +70,8 @@ public:
     // for the whole run; the global only lends them.
     CLoginPacketGenerator* GetLoginPacketGenerator() const { return m_pLoginPacketGenerator; }
     void SetLoginPacketGenerator(CLoginPacketGenerator* generator) { m_pLoginPacketGenerator = generator; }
+    CLobbyPacketGenerator* GetLobbyPacketGenerator() const { return m_pLobbyPacketGenerator; }
+    void SetLobbyPacketGenerator(CLobbyPacketGenerator* generator) { m_pLobbyPacketGenerator = generator; }
     CChatPacketGenerator* GetChatPacketGenerator() const { return m_pChatPacketGenerator; }
     void SetChatPacketGenerator(CChatPacketGenerator* generator) { m_pChatPacketGenerator = generator; }
     CGamePacketGenerator* GetGamePacketGenerator() const { return m_pGamePacketGenerator; }
@@ -97,4 +99,5 @@ private:
     CLoginPacketGenerator* m_pLoginPacketGenerator = nullptr;
     CGamePacketGenerator* m_pGamePacketGenerator = nullptr;
     CChatPacketGenerator* m_pChatPacketGenerator = nullptr;
+    CLobbyPacketGenerator* m_pLobbyPacketGenerator = nullptr;
 };
