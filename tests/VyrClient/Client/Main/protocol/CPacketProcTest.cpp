@@ -193,6 +193,25 @@ TEST_F(PumpTest, ARefusedChatIsAskedAgainAfterAGrowingPause)
     EXPECT_EQ(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle);
 }
 
+TEST_F(PumpTest, EveryStubOpcodeSentByThePeerReachesItsHandlerInOrder)
+{
+    ScriptedPeer peer;
+    _SConnectData& connect = global.GetConnectData();
+    auto login = Open(peer, connect.sAuthCon);
+    ASSERT_TRUE(login);
+    std::vector<vyr::netpeer::Bytes> bodies;
+    std::vector<std::uint16_t> expected;
+    for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
+        if (!Vyr_IsStubPacketHandler(entry.wOpCode) && entry.wOpCode != 5424 && entry.wOpCode != 7005)
+            continue;
+        bodies.push_back(Body(entry.wOpCode, 8));
+        expected.push_back(entry.wOpCode);
+    }
+    ASSERT_TRUE(login->SendBodies(bodies));
+    ASSERT_TRUE(PumpUntil([&] { return StubLog::Got().size() >= expected.size(); }));
+    EXPECT_EQ(Opcodes(), expected);
+}
+
 class VirtualPacketTest : public prottest::ProtocolFixture
 {
 };
