@@ -1,10 +1,14 @@
 // Folder calls over POSIX.
 #include "port/basics/VyrCarpetas.h"
 
+#include <SDL3/SDL_filesystem.h>
+#include <SDL3/SDL_stdinc.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace vyr_fs
 {
@@ -27,5 +31,24 @@ int64_t TamanoArchivo(const std::string& ruta)
     if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return -1;
     return static_cast<int64_t>(st.st_size);
+}
+}
+
+namespace vyr_fs
+{
+std::string CarpetaSesion()
+{
+    std::string ruta;
+    if (const char* env = std::getenv("VYR_SESION_DIR"); env && *env) {
+        ruta = env;
+        if (!CrearCarpeta(ruta))
+            return std::string();
+    } else if (char* sdl = SDL_GetPrefPath("vyr", "vyr")) {
+        ruta = sdl;
+        SDL_free(sdl);
+    }
+    if (!ruta.empty() && ruta.back() != '/')
+        ruta += '/';
+    return ruta;
 }
 }

@@ -13,6 +13,11 @@ bool CrearCarpeta(const std::string& ruta);
 // Makes the folder the process's current one; false when it cannot.
 bool CambiarCarpetaActual(const std::string& ruta);
 
+// The private folder of the saved login session (the platform's preference
+// path of organisation and application "vyr"), ending with its separator;
+// $VYR_SESION_DIR overrides it. Empty when the platform has none.
+std::string CarpetaSesion();
+
 // The size of a regular file, or -1 when there is none.
 int64_t TamanoArchivo(const std::string& ruta);
 }

@@ -52,12 +52,31 @@ ResultadoReemplazo Fallo(ResultadoReemplazo r, PasoReemplazo paso, int error)
 }
 }
 
+namespace
+{
+// The temporary file, made with the mode asked for from its first byte on
+// (a left-over temporary file of another mode is replaced, not reused).
+std::FILE* AbrirTemporal(const std::string& temporal, Permisos permisos)
+{
+    if (permisos == Permisos::Normales)
+        return std::fopen(temporal.c_str(), "wb");
+    ::unlink(temporal.c_str());
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f)
+        ::close(fd);
+    return f;
+}
+}
+
 ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir,
-                                     Durabilidad durabilidad)
+                                     Durabilidad durabilidad, Permisos permisos)
 {
     ResultadoReemplazo r;
     r.temporal = ruta + ".tmp";
-    std::FILE* f = std::fopen(r.temporal.c_str(), "wb");
+    std::FILE* f = AbrirTemporal(r.temporal, permisos);
     if (!f)
         return Fallo(r, PasoReemplazo::Abrir, errno);
 
@@ -87,14 +106,15 @@ ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArch
     return r;
 }
 
-ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad)
+ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
+                                     Permisos permisos)
 {
     return ReemplazarArchivo(
         ruta,
         [contenido](std::FILE* f) {
             return contenido.empty() || std::fwrite(contenido.data(), 1, contenido.size(), f) == contenido.size();
         },
-        durabilidad);
+        durabilidad, permisos);
 }
 
 void FallarReemplazo(PasoReemplazo paso, const std::string& nombre)

@@ -15,6 +15,12 @@ enum class Durabilidad {
     Sincronizada,  // the file and its folder are synced before the call returns
 };
 
+// Who may read the new file: the usual mode, or its owner alone (secrets).
+enum class Permisos {
+    Normales,
+    SoloDueno,
+};
+
 // The step that failed; Ninguno when the file was replaced.
 enum class PasoReemplazo { Ninguno, Abrir, Escribir, Sincronizar, Renombrar };
 
@@ -30,9 +36,9 @@ struct ResultadoReemplazo {
 // failure the temporary file is removed and the old file is left as it was.
 using EscritorArchivo = std::function<bool(std::FILE*)>;
 ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir,
-                                     Durabilidad durabilidad);
+                                     Durabilidad durabilidad, Permisos permisos = Permisos::Normales);
 ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido,
-                                     Durabilidad durabilidad);
+                                     Durabilidad durabilidad, Permisos permisos = Permisos::Normales);
 
 // For tests: the step fails from now on for files of this name (the last
 // path component; empty: every file). PasoReemplazo::Ninguno clears it.

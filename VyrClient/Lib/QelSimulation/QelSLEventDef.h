@@ -33,6 +33,15 @@ struct SQelEventSysStringMsg
     const wchar_t* pwszText;
 };
 
+// A side notice: title and text (valid during the delivery), shown for fLifeTime seconds.
+struct SQelEventTumoNotify
+{
+    const wchar_t* pwszTitle;
+    const wchar_t* pwszText;
+    std::int32_t iKind;
+    float fLifeTime;
+};
+
 struct SQelEventFormatSysMsg
 {
     std::uint32_t hSerialId;

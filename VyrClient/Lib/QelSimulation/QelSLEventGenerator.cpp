@@ -53,6 +53,12 @@ void CQelSLEventGenerator::SysMsg(wchar_t* text, std::uint32_t kind)
     Send(g_EventSysStringMsg, payload);
 }
 
+void CQelSLEventGenerator::TumoNotify(const wchar_t* title, const wchar_t* text, std::int32_t kind, float seconds)
+{
+    SQelEventTumoNotify payload{title ? title : L"", text ? text : L"", kind, seconds};
+    Send(g_EventTumoNotify, payload);
+}
+
 void CQelSLEventGenerator::FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, ...)
 {
     va_list args;

@@ -15,6 +15,7 @@ public:
     // System messages, network notifications, world and camera.
     static void SysMsg(std::uint32_t serial, const char* key, std::int32_t table);
     static void SysMsg(wchar_t* text, std::uint32_t kind);
+    static void TumoNotify(const wchar_t* title, const wchar_t* text, std::int32_t kind, float seconds);
     static void FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, ...);
     static void NetSendError(void* sender);
     static void NotifySendPacket(void* packet);

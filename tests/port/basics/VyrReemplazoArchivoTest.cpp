@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -107,5 +109,31 @@ TEST_F(VyrReemplazoArchivo, RealFailuresAreReportedWithTheirStep)
     EXPECT_EQ(r.fallo, PasoReemplazo::Renombrar);
     EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(Ruta()) / "lleno"));
+}
+}
+
+namespace
+{
+// A secret is never readable by others, not even while it is being written:
+// an old file of open mode and a left-over temporary file of open mode are
+// both replaced by owner-only ones.
+TEST_F(VyrReemplazoArchivo, OwnerOnlyFilesAreMadeSoFromTheFirstByte)
+{
+    TempFolder::Write(Ruta(), "viejo");
+    TempFolder::Write(Ruta() + ".tmp", "resto");
+    std::filesystem::permissions(Ruta(), std::filesystem::perms::all);
+    std::filesystem::permissions(Ruta() + ".tmp", std::filesystem::perms::all);
+    mode_t modoDurante = 0;
+    const auto r = vyr_fs::ReemplazarArchivo(
+        Ruta(),
+        [&](std::FILE* f) {
+            modoDurante = static_cast<mode_t>(std::filesystem::status(Ruta() + ".tmp").permissions());
+            return std::fputs("secreto", f) >= 0;
+        },
+        Durabilidad::Sincronizada, vyr_fs::Permisos::SoloDueno);
+    ASSERT_TRUE(r.Bien());
+    EXPECT_EQ(modoDurante & 0777, 0600u);
+    EXPECT_EQ(static_cast<int>(std::filesystem::status(Ruta()).permissions()) & 0777, 0600);
+    EXPECT_EQ(TempFolder::Read(Ruta()), "secreto");
 }
 }

@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
-#include "VyrClient/Client/Main/logic/CLobbyManager.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/CMoviePlayer.h"
 #include "VyrClient/Client/Main/shell/CQelGammaController.h"
 #include "VyrClient/Client/Main/shell/CVYRAddinManager.h"

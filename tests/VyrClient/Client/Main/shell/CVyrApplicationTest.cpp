@@ -1,7 +1,7 @@
 // The client application's first form over the demo data, the gamma
 // controller, the screenshot add-in, the movie player and the failure file.
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
-#include "VyrClient/Client/Main/logic/CLobbyManager.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/CMoviePlayer.h"
 #include "VyrClient/Client/Main/shell/CQelGammaController.h"
 #include "VyrClient/Client/Main/shell/CVYRAddinManager.h"

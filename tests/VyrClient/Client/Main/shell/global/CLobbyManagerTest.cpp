@@ -1,6 +1,6 @@
 // Lobby manager: bounded farm, channel and character lists, removal order,
 // deletion countdown and clean-up.
-#include "VyrClient/Client/Main/logic/CLobbyManager.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 
 #include <gtest/gtest.h>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The lobby manager singleton: farm records, deletion countdown and clean-up.
-#include "VyrClient/Client/Main/logic/CLobbyManager.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "core/RwsDebugStream.h"
 
 CLobbyManager* CLobbyManager::m_pInstance = nullptr;

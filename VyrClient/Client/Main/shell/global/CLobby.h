@@ -1,7 +1,7 @@
 // The lobby data of one server farm: its name, state, channels and the
 // account's characters with their deletion waits.
 #pragma once
-#include "VyrClient/Client/Main/protocol/VyrCharServerStructs.h"
+#include "VyrClient/Client/Main/shell/global/VyrCharServerStructs.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // One farm's lobby record: bounded copies of the character server's lists.
-#include "VyrClient/Client/Main/logic/CLobby.h"
+#include "VyrClient/Client/Main/shell/global/CLobby.h"
 #include "port/basics/VyrUtf16.h"
 #include "core/RwsDebugStream.h"
 

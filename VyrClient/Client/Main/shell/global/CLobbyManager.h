@@ -1,6 +1,6 @@
 // The process-wide lobby data of the character server, one CLobby per farm.
 #pragma once
-#include "VyrClient/Client/Main/logic/CLobby.h"
+#include "VyrClient/Client/Main/shell/global/CLobby.h"
 
 #include <cstdint>
 #include <map>

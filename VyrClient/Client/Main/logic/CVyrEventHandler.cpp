@@ -1,0 +1,100 @@
+// Registration of the client messages, client-made packets into the pump and
+// send errors turned into one disconnection event per connection.
+#include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
+
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/CPacketProc.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "core/QelCoreApi.h"
+
+namespace {
+
+constexpr unsigned short kPriority = 0x8000;
+
+RWS::CEventId* const kLinked[] = {
+    &g_EventVirtualServerPacket, &g_EventNetSendError,       &g_EventSysMsg,
+    &g_EventSysStringMsg,        &g_EventFormatSysMsg,       &g_EventFormatSysStringMsg,
+    &g_EventSobNpcCommunity,     &g_EventSobTriggerObjCommunity, &g_EventCreateStage,
+    &g_EventTLDisableDialogMoveOption,
+};
+
+bool Is(const RWS::CMsg& msg, RWS::CEventId& id)
+{
+    return msg.Id != nullptr && msg.Id == id.GetRegisteredMsgs();
+}
+
+// Clears a record whose sender failed; true when it was up, so that the
+// caller raises its disconnection once.
+bool DropIfConnected(_SConnectRecord& record)
+{
+    if (!record.byConnected)
+        return false;
+    record.byConnected = 0;
+    record.hSocket = _SConnectRecord::kNoHandle;
+    return true;
+}
+
+} // namespace
+
+bool CVyrEventHandler::Create()
+{
+    std::size_t count = 0;
+    const SVyrEventEntry* table = Vyr_GetEventTable(&count);
+    for (std::size_t i = 0; i < count; ++i)
+        RWS::CEventHandler::RegisterMsg(*table[i].pId, table[i].pName, table[i].pPayload);
+    for (RWS::CEventId* id : kLinked)
+        LinkMsg(*id, nullptr, kPriority);
+    m_bCreated = true;
+    return true;
+}
+
+void CVyrEventHandler::Destroy()
+{
+    if (!m_bCreated)
+        return;
+    for (RWS::CEventId* id : kLinked)
+        UnLinkMsg(*id);
+    std::size_t count = 0;
+    const SVyrEventEntry* table = Vyr_GetEventTable(&count);
+    for (std::size_t i = 0; i < count; ++i)
+        RWS::CEventHandler::UnRegisterMsg(*table[i].pId);
+    m_bCreated = false;
+}
+
+void CVyrEventHandler::HandleEvents(RWS::CMsg& msg)
+{
+    if (Is(msg, g_EventVirtualServerPacket)) {
+        CPacketProc::GetInstance()->RecvVirualPackProc(msg.pData);
+    } else if (Is(msg, g_EventNetSendError)) {
+        if (msg.pData)
+            OnNetSendError(static_cast<SQelEventNetSendError*>(msg.pData)->pNetSender);
+    }
+    // The alarm, community and dialog-move answers follow the alarm manager,
+    // the object rules and the option store.
+}
+
+void CVyrEventHandler::OnNetSendError(void* sender)
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (!global || !sender)
+        return;
+    const unsigned long handle = static_cast<CQelNetSender*>(sender)->GetHandle();
+    if (handle == _SConnectRecord::kNoHandle)
+        return;
+    _SConnectData& connect = global->GetConnectData();
+    if (handle == connect.sAuthCon.hSocket) {
+        if (DropIfConnected(connect.sAuthCon))
+            CVyrEventGenerator::LogInServerConnect(VYR_CONNECT_DISCONNECT);
+    } else if (handle == connect.sCharCon.hSocket) {
+        if (DropIfConnected(connect.sCharCon))
+            CVyrEventGenerator::LobbyServerConnect(VYR_CONNECT_DISCONNECT);
+    } else if (handle == connect.sGameCon.hSocket) {
+        if (DropIfConnected(connect.sGameCon))
+            CVyrEventGenerator::GameServerConnect(VYR_CONNECT_DISCONNECT);
+    }
+}

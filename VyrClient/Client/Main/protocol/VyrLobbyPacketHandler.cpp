@@ -1,0 +1,195 @@
+// The character server's replies that fill the lobbies, hand over the game
+// server and close the connection. Every count is cut to the records the
+// body holds and to the room of the lobby.
+#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/protocol/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/VyrLobbyPackets.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelResultCode.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "core/RwsDebugStream.h"
+#include "network/QelClientNet.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// How many records of `size` bytes from `offset` the body holds, at most `room`.
+std::size_t RecordsPresent(int length, std::size_t offset, std::size_t size, std::size_t claimed, std::size_t room)
+{
+    const std::size_t present = static_cast<std::size_t>(length) > offset ? (length - offset) / size : 0;
+    const std::size_t count = std::min({claimed, present, room});
+    if (count < claimed)
+        RWS_WARNING(false, "Record count " << claimed << " cut to " << count);
+    return count;
+}
+
+CLobby* SelectedLobby()
+{
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    if (!manager)
+        return nullptr;
+    CLobby* lobby = manager->GetLobby(manager->GetSelectedServerHandle());
+    if (!lobby)
+        RWS_WARNING(false, "No lobby for server farm " << int(manager->GetSelectedServerHandle()));
+    return lobby;
+}
+
+constexpr std::size_t kFarmRecord = 2;
+constexpr std::size_t kChannelCount = 2;
+constexpr std::size_t kChannelRecords = 3;
+constexpr std::size_t kDeleteWaits = 2;
+constexpr std::size_t kCharacterCount = 66;
+constexpr std::size_t kCharacterRecords = 67;
+
+} // namespace
+
+void PacketHandler_CSCharServerFarmInfo(void* data, int length)
+{
+    static_assert(sizeof(sVYR_GAME_SERVER_FARM_INFO) == 76);
+    sVYR_GAME_SERVER_FARM_INFO record;
+    std::memcpy(static_cast<void*>(&record), static_cast<std::uint8_t*>(data) + kFarmRecord, sizeof record);
+    record.wszGameServerFarmName[32] = u'\0';
+    if (CLobbyManager* manager = CLobbyManager::GetInstance())
+        manager->SetServerInfo(&record);
+}
+
+void PacketHandler_CSCharServerChannelInfo(void* data, int length)
+{
+    CLobby* lobby = SelectedLobby();
+    if (!lobby)
+        return;
+    const std::size_t count = RecordsPresent(length, kChannelRecords, sizeof(sVYR_GAME_SERVER_CHANNEL_INFO),
+                                             Vyr_Read<std::uint8_t>(data, kChannelCount), VYR_MAX_SERVER_CHANNEL);
+    sVYR_GAME_SERVER_CHANNEL_INFO records[VYR_MAX_SERVER_CHANNEL];
+    std::memcpy(static_cast<void*>(records), static_cast<std::uint8_t*>(data) + kChannelRecords, count * sizeof records[0]);
+    lobby->SetChannelInfo(static_cast<std::uint8_t>(count), records);
+}
+
+void PacketHandler_CSCharInfo(void* data, int length)
+{
+    CLobby* lobby = SelectedLobby();
+    if (!lobby)
+        return;
+    const std::size_t count = RecordsPresent(length, kCharacterRecords, sizeof(sPC_SUMMARY),
+                                             Vyr_Read<std::uint8_t>(data, kCharacterCount), VYR_MAX_LOBBY_CHARACTER);
+    sPC_SUMMARY summaries[VYR_MAX_LOBBY_CHARACTER];
+    std::memcpy(static_cast<void*>(summaries), static_cast<std::uint8_t*>(data) + kCharacterRecords,
+                count * sizeof summaries[0]);
+    lobby->SetCharacterInfo(static_cast<std::uint8_t>(count), summaries);
+    sDELETE_WAIT_CHARACTER_INFO waits[VYR_MAX_LOBBY_CHARACTER];
+    std::memcpy(static_cast<void*>(waits), static_cast<std::uint8_t*>(data) + kDeleteWaits, sizeof waits);
+    lobby->SetDeletingCharcterInfo(waits);
+}
+
+void PacketHandler_CSCharServerFarmInfoRefreshNfy(void* data, int length)
+{
+    CLobby* lobby = SelectedLobby();
+    if (!lobby)
+        return;
+    lobby->RefreshServerInfo(Vyr_Read<std::uint8_t>(data, 3), Vyr_Read<std::uint32_t>(data, 8));
+    CVyrEventGenerator::LobbyEvent(2, 0.0f, Vyr_Read<std::uint8_t>(data, 2));
+}
+
+void PacketHandler_CSCharChannelFarmInfoRefreshNfy(void* data, int length)
+{
+    CLobby* lobby = SelectedLobby();
+    if (!lobby)
+        return;
+    sVYR_GAME_SERVER_CHANNEL_INFO record;
+    std::memcpy(static_cast<void*>(&record), static_cast<std::uint8_t*>(data) + 2, sizeof record);
+    for (std::uint8_t i = 0; i < VYR_MAX_SERVER_CHANNEL; ++i) {
+        sVYR_GAME_SERVER_CHANNEL_INFO* channel = lobby->GetChannel(i);
+        if (channel->serverChannelId != record.serverChannelId)
+            continue;
+        *channel = record;
+        CVyrEventGenerator::LobbyEvent(3, record.serverFarmId, record.serverChannelId);
+        return;
+    }
+}
+
+void PacketHandler_CSCharDelNfy(void* data, int length)
+{
+    CLobby* lobby = SelectedLobby();
+    if (!lobby)
+        return;
+    const std::uint8_t selected = lobby->GetSelectedCharacterIndex();
+    const std::uint8_t removed = lobby->RemoveCharacter(Vyr_Read<std::uint32_t>(data, 2));
+    if (removed == VYR_LOBBY_INVALID_INDEX)
+        return;
+    if (removed == selected) {
+        if (lobby->GetCharacterCount() > 0)
+            lobby->SetSelectedCharacterIndex(0);
+    } else if (removed < selected && selected >= 1 && selected <= VYR_MAX_LOBBY_CHARACTER) {
+        lobby->SetSelectedCharacterIndex(selected - 1);
+    }
+    CVyrEventGenerator::LobbyEvent(4);
+    CVyrEventGenerator::LobbyEvent(6, lobby->GetSelectedCharacterIndex());
+}
+
+void PacketHandler_CSCharSelectRes(void* data, int length)
+{
+    sCU_CHARACTER_SELECT_RES reply;
+    std::memcpy(static_cast<void*>(&reply), data, sizeof reply);
+    if (reply.wResultCode != kVyrCharSuccess) {
+        Vyr_ShowResult(reply.wResultCode, "CU_CHARACTER_SELECT_RES");
+        return;
+    }
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (!global)
+        return;
+    _SConnectRecord& game = global->GetConnectData().sGameCon;
+    game = _SConnectRecord{};
+    std::memcpy(game.abyAuthKey, reply.abyAuthKey, sizeof game.abyAuthKey);
+    reply.achGameServerIP[sizeof reply.achGameServerIP - 1] = '\0';
+    game.SetAddress(reply.achGameServerIP, reply.wGameServerPort);
+    CQelClientNet* net = global->GetNetwork();
+    unsigned long handle = _SConnectRecord::kNoHandle;
+    if (net && net->Connect(game.chAddress, game.wPort, &handle, false, NETCLIENT_ENCODE_NONE, 0, 0)) {
+        game.hSocket = handle;
+        game.byConnected = 1;
+        global->GetGameNetSender()->SetData(handle, net, 0);
+        if (CQelNetSender* sl = API_GetSLNetSender())
+            sl->SetData(handle, net, 0);
+        return;
+    }
+    global->GetGameNetSender()->SetData(_SConnectRecord::kNoHandle, nullptr, 0);
+    global->GetChatNetSender()->SetData(_SConnectRecord::kNoHandle, nullptr, 0);
+    if (CQelNetSender* sl = API_GetSLNetSender())
+        sl->SetData(_SConnectRecord::kNoHandle, nullptr, 0);
+    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_GAME_SERVER_CONNECT_FAIL", 0);
+}
+
+void PacketHandler_CSCharExitRes(void* data, int length)
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (!global)
+        return;
+    _SConnectRecord& record = global->GetConnectData().sCharCon;
+    if (record.byConnected != 1)
+        return;
+    record.byConnected = 0;
+    if (global->GetNetwork())
+        global->GetNetwork()->Disconnect(record.hSocket);
+    record.hSocket = _SConnectRecord::kNoHandle;
+    if (CLobbyManager* manager = CLobbyManager::GetInstance()) {
+        manager->SetWaitServerInfo(1);
+        manager->SetWaitCharacterInfo(1);
+    }
+}
+
+void PacketHandler_CSCharDisconnectedNfy(void* data, int length)
+{
+    Vyr_ShowResult(Vyr_Read<std::uint16_t>(data, 2), "CU_DISCONNECTED_NFY");
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+        global->GetConnectData().sCharCon.bDisconnectNotified = 1;
+}

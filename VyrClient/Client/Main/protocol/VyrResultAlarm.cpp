@@ -1,0 +1,18 @@
+// The result alarm of the replies.
+#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+
+#include "VyrClient/Lib/QelSimulation/QelResultCode.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "core/RwsDebugStream.h"
+
+#include <string>
+
+void Vyr_ShowResult(std::uint16_t result, const char* context)
+{
+    const std::string key = Logic_GetResultCodeString(result, context);
+    if (key.empty()) {
+        RWS_WARNING(false, "No text for result " << result << " of " << context);
+        return;
+    }
+    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key.c_str(), 1);
+}

@@ -1,0 +1,21 @@
+// The saved login session: after a password login the server's token is kept
+// with the user id in "sesion.bin", and a device id in "dispositivo.bin",
+// both private to the user; the next start may log in with the token. An
+// account still connected is retried after a growing pause; a rejected
+// token removes the file.
+#pragma once
+#include <cstdint>
+
+bool VyrSesion_Usuario(wchar_t* out, int count);
+bool VyrSesion_IntentarToken();
+void VyrSesion_LoginOk();
+bool VyrSesion_LoginFallo(std::uint16_t result);
+void VyrSesion_TokenRes(const void* reply);
+void VyrSesion_Olvidar();
+// True only when a retry is scheduled and its time has come.
+bool VyrSesion_ReintentoVencido();
+
+// The millisecond tick counter the retries wait by (tests give their own;
+// null: the steady clock), and a reset of the retry state.
+void VyrSesion_SetReloj(std::uint64_t (*reloj)());
+void VyrSesion_Reiniciar();

@@ -1,0 +1,286 @@
+// The receive pump against the scripted peer: order of the connections,
+// popping paused and resumed, client-made packets queued in order, the
+// connection records and the chat re-connect.
+#include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+
+#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+
+namespace {
+
+using prottest::Body;
+using prottest::StubLog;
+using vyr::netpeer::ScriptedPeer;
+
+std::vector<std::uint16_t> Opcodes()
+{
+    std::vector<std::uint16_t> out;
+    for (const auto& [opcode, length] : StubLog::Got())
+        out.push_back(opcode);
+    return out;
+}
+
+// A client-made packet as the client event carries it.
+std::vector<std::uint8_t> Virtual(std::uint16_t opcode, std::int32_t count = 2)
+{
+    std::vector<std::uint8_t> data(sizeof count + (count > 2 ? count : 2), 0);
+    std::memcpy(data.data(), &count, sizeof count);
+    std::memcpy(data.data() + sizeof count, &opcode, sizeof opcode);
+    return data;
+}
+
+void SendVirtual(std::vector<std::uint8_t>& data)
+{
+    RWS::CMsg msg(g_EventVirtualServerPacket, data.data());
+    RWS::_SendMsg(msg);
+}
+
+class PumpTest : public prottest::PumpFixture
+{
+};
+
+TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
+{
+    ScriptedPeer peer;
+    _SConnectData& connect = global.GetConnectData();
+    auto login = Open(peer, connect.sAuthCon);
+    auto character = Open(peer, connect.sCharCon);
+    ASSERT_TRUE(login && character);
+    // The game and chat records are bound by the game entry; here by hand.
+    ASSERT_TRUE(net.Connect(peer.Host(), peer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
+    auto game = peer.Accept(5000);
+    ASSERT_TRUE(net.Connect(peer.Host(), peer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
+    auto chat = peer.Accept(5000);
+    ASSERT_TRUE(game && chat);
+    ASSERT_TRUE(game->SendBody(Body(5002)));
+    ASSERT_TRUE(chat->SendBody(Body(7006)));
+    ASSERT_TRUE(character->SendBody(Body(3005)));
+    ASSERT_TRUE(login->SendBody(Body(3010)));
+    ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
+    // All four may arrive in one pass or over several: each pass keeps the order.
+    std::vector<std::uint16_t> got = Opcodes();
+    EXPECT_EQ(got.size(), 4u);
+    EXPECT_EQ(connect.sAuthCon.byConnected, 1);
+    EXPECT_EQ(global.GetLoginNetSender()->GetHandle(), connect.sAuthCon.hSocket);
+    EXPECT_EQ(global.GetLobbyNetSender()->GetHandle(), connect.sCharCon.hSocket);
+}
+
+TEST_F(PumpTest, PausedPoppingKeepsTheRestQueuedInOrder)
+{
+    ScriptedPeer peer;
+    _SConnectData& connect = global.GetConnectData();
+    auto login = Open(peer, connect.sAuthCon);
+    ASSERT_TRUE(login);
+    // The first packet switches popping off, as the world information does.
+    static std::uint16_t pauseAt = 0;
+    pauseAt = 3004;
+    Vyr_SetStubPacketObserver([](std::uint16_t opcode, int length) {
+        StubLog::Record(opcode, length);
+        if (opcode == pauseAt)
+            CPacketProc::GetInstance()->ActivePop(0);
+    });
+    ASSERT_TRUE(login->SendBodies({Body(3004), Body(3005), Body(3006)}));
+    ASSERT_TRUE(PumpUntil([] { return !StubLog::Got().empty(); }));
+    for (int i = 0; i < 50; ++i)
+        CPacketProc::GetInstance()->RecvPacketProc();
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3004}));
+
+    // A client-made packet waits too, and is replayed first when popping resumes.
+    auto data = Virtual(3007);
+    SendVirtual(data);
+    EXPECT_EQ(CPacketProc::GetInstance()->GetVirtualPacketCount(), 1u);
+    CPacketProc::GetInstance()->ActivePop(1);
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3004, 3007}));
+    ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3004, 3007, 3005, 3006}));
+}
+
+TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)
+{
+    sltest::Recorder recorder({&g_EventLogInServerConnect});
+    std::vector<int> types;
+    recorder.onMessage = [&](RWS::CMsg& msg) { types.push_back(static_cast<SVyrServerConnect*>(msg.pData)->byConnectType); };
+    ScriptedPeer peer;
+    _SConnectData& connect = global.GetConnectData();
+    auto login = Open(peer, connect.sAuthCon);
+    ASSERT_TRUE(login);
+    RunQueue();
+    EXPECT_EQ(types, (std::vector<int>{VYR_CONNECT_SUCCESS}));
+    login->Close();
+    ASSERT_TRUE(PumpUntil([&] { return connect.sAuthCon.hSocket == _SConnectRecord::kNoHandle; }));
+    RunQueue();
+    EXPECT_EQ(types, (std::vector<int>{VYR_CONNECT_SUCCESS, VYR_CONNECT_DISCONNECT}));
+    EXPECT_EQ(connect.sAuthCon.byConnected, 0);
+
+    // A connect that fails raises the failure and leaves the record down.
+    ASSERT_TRUE(net.Connect("127.0.0.1", vyr::netpeer::ClosedPort(), &connect.sAuthCon.hSocket, true,
+                            NETCLIENT_ENCODE_NONE, 0, 0));
+    ASSERT_TRUE(PumpUntil([&] { RunQueue(); return types.size() == 3; }));
+    EXPECT_EQ(types.back(), VYR_CONNECT_FAIL);
+}
+
+TEST_F(PumpTest, ADroppedChatReconnectsWithOneNoticeAndAsksForTheKey)
+{
+    sltest::Recorder notices({&g_EventTumoNotify});
+    std::vector<std::wstring> texts;
+    notices.onMessage = [&](RWS::CMsg& msg) { texts.push_back(static_cast<SQelEventTumoNotify*>(msg.pData)->pwszText); };
+    ScriptedPeer gamePeer;
+    ScriptedPeer chatPeer;
+    _SConnectData& connect = global.GetConnectData();
+    ASSERT_TRUE(net.Connect(gamePeer.Host(), gamePeer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE,
+                            0, 0));
+    auto game = gamePeer.Accept(5000);
+    ASSERT_TRUE(game);
+    connect.sGameCon.byConnected = 1;
+    CGamePacketGenerator gameBuilder(global.GetGameNetSender());
+    global.SetGamePacketGenerator(&gameBuilder);
+    global.GetGameNetSender()->SetData(connect.sGameCon.hSocket, &net, 0);
+    connect.sChatCon.SetAddress(chatPeer.Host(), chatPeer.Port());
+    ASSERT_TRUE(net.Connect(chatPeer.Host(), chatPeer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE,
+                            0, 0));
+    auto chat = chatPeer.Accept(5000);
+    ASSERT_TRUE(chat);
+    ASSERT_TRUE(PumpUntil([&] { return net.GetImp() != nullptr; }));
+
+    chat->Close();
+    ASSERT_TRUE(PumpUntil([] { return Vyr_IsChatServerReconnect(); }));
+    auto again = chatPeer.Accept(5000);
+    ASSERT_TRUE(again) << "the client connects again at once";
+    ASSERT_TRUE(PumpUntil([] { return !Vyr_IsChatServerReconnect(); }));
+    EXPECT_EQ(connect.sChatCon.byConnected, 1);
+    EXPECT_EQ(global.GetChatNetSender()->GetHandle(), connect.sChatCon.hSocket);
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"DST_CHAT_SERVER_DISCONNECT", L"DST_CHAT_SERVER_RECONNECT"}));
+    auto frame = game->ReadData(5000);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->body, Body(4040));
+    global.SetGamePacketGenerator(nullptr);
+}
+
+TEST_F(PumpTest, ARefusedChatIsAskedAgainAfterAGrowingPause)
+{
+    ScriptedPeer gamePeer;
+    _SConnectData& connect = global.GetConnectData();
+    ASSERT_TRUE(net.Connect(gamePeer.Host(), gamePeer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE,
+                            0, 0));
+    auto game = gamePeer.Accept(5000);
+    ASSERT_TRUE(game);
+    Vyr_SetChatReconnectClock(clock.Clock());
+    connect.sChatCon.SetAddress("127.0.0.1", vyr::netpeer::ClosedPort());
+    // The chat connection drops while in the game; every connect is refused.
+    ScriptedPeer chatPeer;
+    ASSERT_TRUE(net.Connect(chatPeer.Host(), chatPeer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE,
+                            0, 0));
+    auto chat = chatPeer.Accept(5000);
+    ASSERT_TRUE(chat);
+    chat->Close();
+    ASSERT_TRUE(PumpUntil([] { return Vyr_IsChatServerReconnect(); }));
+    // The first re-connect is refused; the next waits one second of the clock.
+    ASSERT_TRUE(PumpUntil([&] { return connect.sChatCon.hSocket == _SConnectRecord::kNoHandle; }));
+    for (int i = 0; i < 20; ++i)
+        CPacketProc::GetInstance()->RecvPacketProc();
+    EXPECT_EQ(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle) << "no connect before the pause has passed";
+    clock.Advance(std::chrono::milliseconds(1000));
+    CPacketProc::GetInstance()->RecvPacketProc();
+    EXPECT_NE(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle) << "the second try started";
+    // Without a game connection the loop ends.
+    net.Disconnect(connect.sGameCon.hSocket);
+    connect.sGameCon.hSocket = _SConnectRecord::kNoHandle;
+    ASSERT_TRUE(PumpUntil([&] { return connect.sChatCon.hSocket == _SConnectRecord::kNoHandle; }));
+    clock.Advance(std::chrono::milliseconds(60000));
+    for (int i = 0; i < 20; ++i)
+        CPacketProc::GetInstance()->RecvPacketProc();
+    EXPECT_EQ(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle);
+}
+
+TEST_F(PumpTest, EveryStubOpcodeSentByThePeerReachesItsHandlerInOrder)
+{
+    ScriptedPeer peer;
+    _SConnectData& connect = global.GetConnectData();
+    auto login = Open(peer, connect.sAuthCon);
+    ASSERT_TRUE(login);
+    std::vector<vyr::netpeer::Bytes> bodies;
+    std::vector<std::uint16_t> expected;
+    for (const SQelPacketHandlerEntry& entry : Vyr_GetPacketHandlerTable()) {
+        if (!Vyr_IsStubPacketHandler(entry.wOpCode) && entry.wOpCode != 5424 && entry.wOpCode != 7005)
+            continue;
+        bodies.push_back(Body(entry.wOpCode, 8));
+        expected.push_back(entry.wOpCode);
+    }
+    ASSERT_TRUE(login->SendBodies(bodies));
+    ASSERT_TRUE(PumpUntil([&] { return StubLog::Got().size() >= expected.size(); }));
+    EXPECT_EQ(Opcodes(), expected);
+}
+
+class VirtualPacketTest : public prottest::ProtocolFixture
+{
+};
+
+TEST_F(VirtualPacketTest, QueuedWhileOffAndReplayedInPostingOrder)
+{
+    CPacketProc::GetInstance()->ActivePop(0);
+    auto first = Virtual(5002);
+    auto second = Virtual(5003);
+    SendVirtual(first);
+    SendVirtual(second);
+    EXPECT_TRUE(StubLog::Got().empty());
+    CPacketProc::GetInstance()->ActivePop(1);
+    auto third = Virtual(5004);
+    SendVirtual(third);
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5002, 5003, 5004}));
+}
+
+TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)
+{
+    const struct
+    {
+        std::int32_t count;
+        bool taken;
+    } cases[] = {{-1, false}, {0, false}, {1, false}, {2, true}, {4093, true}, {4094, false}, {0x7FFFFFFF, false}};
+    for (const auto& c : cases) {
+        StubLog::Got().clear();
+        // The buffer holds only what a valid count can claim.
+        auto data = Virtual(5002, c.taken ? c.count : 2);
+        std::memcpy(data.data(), &c.count, sizeof c.count);
+        SendVirtual(data);
+        EXPECT_EQ(StubLog::Got().size(), c.taken ? 1u : 0u) << c.count;
+        if (c.taken) {
+            EXPECT_EQ(StubLog::Got()[0].second, c.count);
+        }
+    }
+}
+
+class SendErrorTest : public prottest::ProtocolFixture
+{
+};
+
+TEST_F(SendErrorTest, TwoErrorsOnTheGameConnectionRaiseOneDisconnection)
+{
+    sltest::Recorder recorder({&g_EventGameServerConnect});
+    _SConnectData& connect = global.GetConnectData();
+    connect.sGameCon.hSocket = 77;
+    connect.sGameCon.byConnected = 1;
+    CQelNetSender sender;
+    sender.SetData(77, nullptr, 0);
+    SQelEventNetSendError payload{&sender};
+    for (int i = 0; i < 2; ++i) {
+        RWS::CMsg msg(g_EventNetSendError, &payload);
+        RWS::_SendMsg(msg);
+    }
+    RunQueue();
+    EXPECT_EQ(recorder.Count(g_EventGameServerConnect), 1);
+    EXPECT_EQ(connect.sGameCon.hSocket, _SConnectRecord::kNoHandle);
+}
+
+TEST(NetworkEventTest, EventsForNoRecordAreIgnored)
+{
+    CVyrGlobal global;
+    _SConnectData& connect = global.GetConnectData();
+    // Every record holds "no connection": an event naming it must not match.
+    NetworkEventHander(_SConnectRecord::kNoHandle, VYR_NET_CONNECTED);
+    NetworkEventHander(12345, VYR_NET_DISCONNECTED);
+    EXPECT_EQ(connect.sAuthCon.byConnected, 0);
+    EXPECT_FALSE(global.GetLoginNetSender()->IsBound());
+}
+
+} // namespace

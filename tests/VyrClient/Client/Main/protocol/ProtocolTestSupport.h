@@ -1,0 +1,131 @@
+// Shared pieces of the client protocol's tests: the message framework open
+// with the simulation and client messages registered, the delayed queue, the
+// global object and the handler table registered; and a transport made with
+// the client's own connection callbacks.
+#pragma once
+#include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/CPacketProc.h"
+#include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
+#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "core/QelEventQueue.h"
+#include "network/QelClientNet.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/network/NetTestFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace prottest {
+
+using vyr::netpeer::Bytes;
+
+inline Bytes Body(std::uint16_t opcode, std::size_t size = 2)
+{
+    Bytes body(size < 2 ? 2 : size, 0);
+    std::memcpy(body.data(), &opcode, sizeof opcode);
+    return body;
+}
+
+// What the stubs were handed, in order.
+struct StubLog
+{
+    static std::vector<std::pair<std::uint16_t, int>>& Got()
+    {
+        static std::vector<std::pair<std::uint16_t, int>> got;
+        return got;
+    }
+    static void Record(std::uint16_t opcode, int length) { Got().emplace_back(opcode, length); }
+};
+
+class ProtocolFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The session files of a login go to a folder of the test's own.
+        ::setenv("VYR_SESION_DIR", sessionFolder.Path().c_str(), 1);
+        RWS::CEventHandler::Open(0, 0);
+        slRegistry.Create();
+        clientRegistry.Create();
+        CQelEventQueue::Create();
+        RegisterPacketHandler();
+        StubLog::Got().clear();
+        Vyr_SetStubPacketObserver(&StubLog::Record);
+        Vyr_ResetChatReconnect();
+        CPacketProc::GetInstance()->ActivePop(1);
+    }
+    void TearDown() override
+    {
+        Vyr_SetStubPacketObserver(nullptr);
+        Vyr_SetChatReconnectClock({});
+        Vyr_ResetChatReconnect();
+        CPacketProc::GetInstance()->ActivePop(1);
+        UnRegisterPacketHandler();
+        CQelEventQueue::Destroy();
+        clientRegistry.Destroy();
+        slRegistry.Destroy();
+        RWS::CEventHandler::Close();
+        ::unsetenv("VYR_SESION_DIR");
+    }
+    // Delivers the posted messages that are due.
+    void RunQueue() { CQelEventQueue::GetInstance()->Process(0.0f); }
+
+    TempFolder sessionFolder{"vyr_prot_", TempFolder::Stay};
+    CQelSLEventHandler slRegistry;
+    CVyrEventHandler clientRegistry;
+    CVyrGlobal global;
+};
+
+// The transport made as the client makes it, pumped by the client's pump.
+class PumpFixture : public ProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolFixture::SetUp();
+        net.SetClock(clock.Clock());
+        ASSERT_TRUE(net.Create(nullptr, NetworkEventHander, NetworkLogCallback, 3000, 64));
+        global.SetNetwork(&net);
+    }
+    void TearDown() override
+    {
+        global.SetNetwork(nullptr);
+        ProtocolFixture::TearDown();
+    }
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            CPacketProc::GetInstance()->RecvPacketProc();
+            if (done())
+                return true;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Connects a record to the peer and waits until the record is up.
+    std::unique_ptr<vyr::netpeer::PeerConnection> Open(vyr::netpeer::ScriptedPeer& peer, _SConnectRecord& record)
+    {
+        if (!net.Connect(peer.Host(), peer.Port(), &record.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0))
+            return nullptr;
+        auto conn = peer.Accept(5000);
+        if (!conn || !PumpUntil([&] { return record.byConnected == 1; }))
+            return nullptr;
+        return conn;
+    }
+
+    nettest::FakeClock clock;
+    CQelClientNet net;
+};
+
+} // namespace prottest

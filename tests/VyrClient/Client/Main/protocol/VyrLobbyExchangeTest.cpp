@@ -1,0 +1,183 @@
+// The character server: request bytes (the key whole, codes hashed, the
+// rename limit) and the replies that fill the lobby with their counts cut to
+// the body and to the lobby's room.
+#include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+
+#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+
+namespace {
+
+using vyr::netpeer::Bytes;
+
+class CapturingSender : public CQelNetSender
+{
+public:
+    bool SendPacket(int size, void* data) override
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        sent.emplace_back(bytes, bytes + size);
+        return true;
+    }
+    std::vector<Bytes> sent;
+};
+
+TEST(LobbyRequestTest, LoginCarriesTheWholeBinaryKey)
+{
+    CapturingSender sender;
+    CLobbyPacketGenerator lobby(&sender);
+    std::uint8_t key[16];
+    for (int i = 0; i < 16; ++i)
+        key[i] = static_cast<std::uint8_t>(i == 2 ? 0 : 0x10 + i);
+    ASSERT_TRUE(lobby.SendCharLogInReq(0x01020304, key, 7));
+    Bytes expected = {0xD1, 0x07, 0x04, 0x03, 0x02, 0x01};
+    expected.insert(expected.end(), key, key + 16);
+    expected.push_back(7);
+    EXPECT_EQ(sender.sent.at(0), expected);
+}
+
+TEST(LobbyRequestTest, RequestSizes)
+{
+    CapturingSender sender;
+    CLobbyPacketGenerator lobby(&sender);
+    const std::uint8_t key[16] = {};
+    lobby.SendCharLogInReq(1, key, 255);
+    lobby.SendCharServerListReq();
+    lobby.SendCharServerListOneReq();
+    lobby.SendCharAddReq(L"Nombre", 1, 2, 3, 4, 5, 6, 7, 0);
+    lobby.SendCharDelReq(9, L"codigo");
+    lobby.SendCharSelectReq(9, 3);
+    lobby.SendCharDisconnectReq(true);
+    lobby.SendCharLoadReq(1, 2);
+    lobby.SendCharDelCancelReq(9, L"codigo");
+    lobby.SendCharConnectGameServer_WaitCheckReq(3);
+    lobby.SendCharConnectGameServer_WaitCancelReq(3);
+    lobby.SendCharRenameReq(9, 0, L"Otro");
+    const std::pair<std::uint16_t, std::size_t> expected[] = {{2001, 23}, {2002, 2}, {2003, 2}, {2004, 48},
+                                                              {2005, 39}, {2006, 7}, {2007, 3}, {2008, 7},
+                                                              {2009, 39}, {2010, 3}, {2011, 3}, {2012, 40}};
+    ASSERT_EQ(sender.sent.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(sender.sent[i][0] | (sender.sent[i][1] << 8), expected[i].first);
+        EXPECT_EQ(sender.sent[i].size(), expected[i].second) << expected[i].first;
+    }
+    // The deletion code travels as its digest only.
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sender.sent[4][6])), "41ef894026a8cd4da247105a6036db70");
+}
+
+TEST(LobbyRequestTest, CodesDifferingAboveTheLowByteHashAlike)
+{
+    CapturingSender sender;
+    CLobbyPacketGenerator lobby(&sender);
+    lobby.SendCharDelReq(1, L"a\u0162");
+    lobby.SendCharDelReq(1, L"a\u0062");
+    EXPECT_EQ(sender.sent.at(0), sender.sent.at(1));
+}
+
+TEST(LobbyRequestTest, ARenameOverSixteenCharactersSendsNothing)
+{
+    CapturingSender sender;
+    CLobbyPacketGenerator lobby(&sender);
+    EXPECT_TRUE(lobby.SendCharRenameReq(1, 0, L"abcdefghijklmnopq"));
+    EXPECT_TRUE(lobby.SendCharRenameReq(1, 0, nullptr));
+    EXPECT_TRUE(sender.sent.empty());
+}
+
+class LobbyReplyTest : public prottest::ProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolFixture::SetUp();
+        CLobbyManager::CreateInstance();
+        sVYR_GAME_SERVER_FARM_INFO farm;
+        farm.serverFarmId = 3;
+        CLobbyManager::GetInstance()->SetServerInfo(&farm);
+        CLobbyManager::GetInstance()->SetSelectedServerHandle(3);
+    }
+    void TearDown() override
+    {
+        CLobbyManager::DestoryInstance();
+        ProtocolFixture::TearDown();
+    }
+    CLobby* Lobby() { return CLobbyManager::GetInstance()->GetLobby(3); }
+    static void Dispatch(const Bytes& body)
+    {
+        std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
+        std::memcpy(exact.get(), body.data(), body.size());
+        CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
+    }
+};
+
+TEST_F(LobbyReplyTest, ChannelCountsAreCutToTheBodyAndTheTenSlots)
+{
+    const struct
+    {
+        std::uint8_t claimed;
+        std::size_t present;
+        int kept;
+    } cases[] = {{2, 2, 2}, {5, 2, 2}, {255, 3, 3}, {12, 12, 10}, {0, 4, 0}};
+    for (const auto& c : cases) {
+        Bytes body = {0xBA, 0x0B, c.claimed};
+        for (std::size_t i = 0; i < c.present; ++i) {
+            Bytes record(119, 0);
+            record[0] = 3;
+            record[1] = static_cast<std::uint8_t>(i);
+            body.insert(body.end(), record.begin(), record.end());
+        }
+        Dispatch(body);
+        EXPECT_EQ(Lobby()->GetChannelCount(), c.kept) << int(c.claimed) << " " << c.present;
+    }
+}
+
+TEST_F(LobbyReplyTest, CharacterCountsAreCutToTheBodyAndTheEightSlots)
+{
+    const struct
+    {
+        std::uint8_t claimed;
+        std::size_t present;
+        int kept;
+    } cases[] = {{1, 1, 1}, {8, 3, 3}, {200, 9, 8}, {3, 0, 0}};
+    for (const auto& c : cases) {
+        Bytes body = {0xC1, 0x0B};
+        for (int i = 0; i < 8; ++i)
+            body.insert(body.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0});
+        body.push_back(c.claimed);
+        for (std::size_t i = 0; i < c.present; ++i) {
+            Bytes summary(220, 0);
+            summary[0] = static_cast<std::uint8_t>(i + 1);
+            body.insert(body.end(), summary.begin(), summary.end());
+        }
+        Dispatch(body);
+        EXPECT_EQ(Lobby()->GetCharacterCount(), c.kept) << int(c.claimed) << " " << c.present;
+    }
+}
+
+TEST_F(LobbyReplyTest, ASelectReplyThatCannotConnectLeavesTheSendersUnbound)
+{
+    Bytes body(91, 0);
+    body[0] = 0xC0;
+    body[1] = 0x0B;
+    body[2] = 200;
+    const char address[] = "127.0.0.1";
+    std::memcpy(&body[24], address, sizeof address);
+    const unsigned short port = vyr::netpeer::ClosedPort();
+    body[89] = static_cast<std::uint8_t>(port);
+    body[90] = static_cast<std::uint8_t>(port >> 8);
+    body[8] = 0xAB;
+    CQelClientNet net;
+    ASSERT_TRUE(net.Create(nullptr, NetworkEventHander, NetworkLogCallback, 3000, 64));
+    global.SetNetwork(&net);
+    sltest::Recorder recorder({&g_EventSysMsg});
+    Dispatch(body);
+    global.SetNetwork(nullptr);
+    const _SConnectRecord& game = global.GetConnectData().sGameCon;
+    EXPECT_EQ(game.abyAuthKey[0], 0xAB);
+    EXPECT_EQ(game.wPort, port);
+    EXPECT_EQ(game.hSocket, _SConnectRecord::kNoHandle);
+    EXPECT_FALSE(global.GetGameNetSender()->IsBound());
+    EXPECT_EQ(recorder.Count(g_EventSysMsg), 1);
+}
+
+} // namespace

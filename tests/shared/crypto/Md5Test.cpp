@@ -1,0 +1,63 @@
+// MD5: the RFC's test suite, any split of the input, and agreement with
+// openssl on a file of every byte value.
+#include "shared/crypto/Md5.h"
+#include "tools/download/Proceso.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string DigestoMd5(const std::string& s)
+{
+    vyr::Md5 h;
+    h.Sumar(s.data(), s.size());
+    return h.Hex();
+}
+
+} // namespace
+
+TEST(Md5, VectoresDelRfc)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"a", "0cc175b9c0f1b6a831c399e269772661"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(DigestoMd5(texto), esperado) << texto;
+}
+
+TEST(Md5, CualquierCorteDaElMismoResumen)
+{
+    std::string datos;
+    for (int i = 0; i < 300; ++i)
+        datos += static_cast<char>(i * 7);
+    const std::string entero = DigestoMd5(datos);
+    for (std::size_t corte : {1u, 55u, 56u, 63u, 64u, 65u, 128u, 299u}) {
+        vyr::Md5 h;
+        h.Sumar(datos.data(), corte);
+        h.Sumar(datos.data() + corte, datos.size() - corte);
+        EXPECT_EQ(h.Hex(), entero) << corte;
+    }
+}
+
+TEST(Md5, CoincideConOpenssl)
+{
+    const std::string carpeta = vyr_pruebas::CarpetaTemporal("md5");
+    const std::string ruta = carpeta + "/bytes.bin";
+    std::string datos;
+    for (int vuelta = 0; vuelta < 5; ++vuelta)
+        for (int b = 0; b < 256; ++b)
+            datos += static_cast<char>(b);
+    std::ofstream(ruta, std::ios::binary) << datos;
+    std::string salida;
+    ASSERT_EQ(vyr_pruebas::Ejecutar("openssl md5 -r '" + ruta + "'", &salida), 0);
+    EXPECT_EQ(salida.substr(0, 32), DigestoMd5(datos));
+}

@@ -1,0 +1,209 @@
+// The road's request layouts and reply writers.
+#include "tools/netpeer/RoadPackets.h"
+
+#include <cstring>
+
+namespace vyr::netpeer {
+
+namespace {
+
+struct Field
+{
+    const char* name;
+    std::uint16_t offset;
+    std::uint16_t width;
+};
+
+struct Layout
+{
+    std::uint16_t opcode;
+    const char* name;
+    std::uint16_t size;
+    std::vector<Field> fields;
+};
+
+const std::vector<Layout>& Layouts()
+{
+    static const std::vector<Layout> layouts = {
+        {101, "UA_LOGIN_REQ", 79, {{"user", 2, 34}, {"digest", 36, 33}, {"version1", 69, 2}, {"version2", 71, 2}, {"mac", 73, 6}}},
+        {102, "UA_LOGIN_DISCONNECT_REQ", 37, {{"user", 2, 34}, {"flag", 36, 1}}},
+        {103, "UA_LOGIN_SESSION_TOKEN_REQ", 88, {{"user", 2, 34}, {"token", 36, 32}, {"device", 68, 16}, {"version1", 84, 2}, {"version2", 86, 2}}},
+        {104, "UA_SESSION_TOKEN_REQ", 19, {{"device", 2, 16}, {"zero", 18, 1}}},
+        {2001, "UC_LOGIN_REQ", 23, {{"account", 2, 4}, {"key", 6, 16}, {"farm", 22, 1}}},
+        {2006, "UC_CHARACTER_SELECT_REQ", 7, {{"char", 2, 4}, {"channel", 6, 1}}},
+        {2007, "UC_CHARACTER_EXIT_REQ", 3, {{"flag", 2, 1}}},
+        {2008, "UC_CHARACTER_LOAD_REQ", 7, {{"account", 2, 4}, {"farm", 6, 1}}},
+        {4038, "UG_GAME_ENTER_REQ", 27, {{"account", 2, 4}, {"char", 6, 4}, {"key", 10, 16}, {"tutorial", 26, 1}}},
+        {4040, "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ", 2, {}},
+        {4041, "UG_ENTER_WORLD", 2, {}},
+        {6001, "UT_ENTER_CHAT", 26, {{"account", 2, 4}, {"key", 6, 16}, {"zero", 22, 4}}},
+    };
+    return layouts;
+}
+
+void U8(Bytes& out, std::uint8_t v)
+{
+    out.push_back(v);
+}
+void U16(Bytes& out, std::uint16_t v)
+{
+    out.push_back(static_cast<unsigned char>(v));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+}
+void U32(Bytes& out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+void Fixed(Bytes& out, const Bytes& data, std::size_t width)
+{
+    for (std::size_t i = 0; i < width; ++i)
+        out.push_back(i < data.size() ? data[i] : 0);
+}
+void Text8(Bytes& out, const std::string& text, std::size_t width)
+{
+    Fixed(out, Bytes(text.begin(), text.end()), width);
+}
+void Text16(Bytes& out, const std::u16string& text, std::size_t units)
+{
+    for (std::size_t i = 0; i < units; ++i)
+        U16(out, i < text.size() && i + 1 < units ? text[i] : 0);
+}
+
+} // namespace
+
+std::uint32_t ParsedRequest::Number(const std::string& field) const
+{
+    std::uint32_t v = 0;
+    const Bytes& bytes = fields.at(field);
+    for (std::size_t i = 0; i < bytes.size() && i < 4; ++i)
+        v |= std::uint32_t(bytes[i]) << (8 * i);
+    return v;
+}
+
+std::optional<ParsedRequest> ParseRoadRequest(const Bytes& body)
+{
+    if (body.size() < 2)
+        return std::nullopt;
+    const std::uint16_t opcode = static_cast<std::uint16_t>(body[0] | (body[1] << 8));
+    for (const Layout& layout : Layouts()) {
+        if (layout.opcode != opcode)
+            continue;
+        if (body.size() != layout.size)
+            return std::nullopt;
+        ParsedRequest parsed{layout.name, {}};
+        for (const Field& f : layout.fields)
+            parsed.fields[f.name] = Bytes(body.begin() + f.offset, body.begin() + f.offset + f.width);
+        return parsed;
+    }
+    return std::nullopt;
+}
+
+Bytes LoginRes(std::uint16_t result, const std::u16string& user, const Bytes& key16, std::uint32_t account,
+               std::uint8_t lastFarm, const std::vector<CharServerEntry>& entries)
+{
+    Bytes out;
+    U16(out, 1001);
+    U16(out, result);
+    Text16(out, user, 17);
+    Fixed(out, key16, 16);
+    U32(out, account);
+    U8(out, lastFarm);
+    Fixed(out, {}, 5);
+    U8(out, static_cast<std::uint8_t>(entries.size()));
+    for (const CharServerEntry& e : entries) {
+        Text8(out, e.address, 65);
+        U16(out, e.port);
+        U32(out, e.value);
+        Fixed(out, {}, 2);
+    }
+    return out;
+}
+
+Bytes SessionTokenRes(std::uint16_t result, const Bytes& token32, std::uint32_t lifetime)
+{
+    Bytes out;
+    U16(out, 1003);
+    U16(out, result);
+    Fixed(out, token32, 32);
+    U32(out, lifetime);
+    return out;
+}
+
+Bytes CharSelectRes(std::uint16_t result, const Bytes& key16, const std::string& address, std::uint16_t port)
+{
+    Bytes out;
+    U16(out, 3008);
+    U16(out, result);
+    Fixed(out, {}, 4);
+    Fixed(out, key16, 16);
+    Text8(out, address, 65);
+    U16(out, port);
+    return out;
+}
+
+Bytes GameEnterRes(std::uint16_t result, const std::string& chatAddress, std::uint16_t chatPort, std::int64_t time)
+{
+    Bytes out;
+    U16(out, 5021);
+    U16(out, result);
+    Text8(out, chatAddress, 65);
+    U16(out, chatPort);
+    U32(out, static_cast<std::uint32_t>(time));
+    U32(out, static_cast<std::uint32_t>(static_cast<std::uint64_t>(time) >> 32));
+    return out;
+}
+
+Bytes AuthKeyCommunityServerRes(std::uint16_t result, const Bytes& key16)
+{
+    Bytes out;
+    U16(out, 5020);
+    U16(out, result);
+    Fixed(out, key16, 16);
+    return out;
+}
+
+Bytes ChatEnterRes(std::uint16_t result)
+{
+    Bytes out;
+    U16(out, 7001);
+    U16(out, result);
+    return out;
+}
+
+Bytes GameAvatarCharInfo(std::uint32_t handle, std::uint16_t stateLength)
+{
+    Bytes out;
+    U16(out, 5007);
+    U32(out, handle);
+    U8(out, 0);
+    Fixed(out, {}, 417);
+    U16(out, stateLength);
+    Fixed(out, {}, stateLength);
+    return out;
+}
+
+Bytes GameAvatarInfoEnd()
+{
+    Bytes out;
+    U16(out, 5001);
+    return out;
+}
+
+Bytes GameAvatarWorldInfo()
+{
+    Bytes out;
+    U16(out, 5005);
+    Fixed(out, {}, 48);
+    U8(out, 0); // no dojo records
+    return out;
+}
+
+Bytes GameEnterWorldComplete()
+{
+    Bytes out;
+    U16(out, 5019);
+    return out;
+}
+
+} // namespace vyr::netpeer
