@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!startEngine()) return 0;
     FILE* f = std::fopen(scratchPath().c_str(), "wb");
     if (f == nullptr) return 0;
-    const bool written = std::fwrite(data, 1, size, f) == size;
+    const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
     std::fclose(f);
     if (!written) return 0;
     for (RwImage* (*reader)(const char*) : {RtPNGImageRead, RtBMPImageRead}) {

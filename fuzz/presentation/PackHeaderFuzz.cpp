@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FILE* f = std::fopen(scratchPath().c_str(), "wb");
     if (f == nullptr)
         return 0;
-    const bool written = std::fwrite(data, 1, size, f) == size;
+    const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
     std::fclose(f);
     if (written) {
         CQelPLResourcePack::SetPackHeaderKey("0123456789ABCDEF0123456789ABCDEFPRUEBAS");

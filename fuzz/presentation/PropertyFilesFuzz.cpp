@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)(container.*loader)(serializer);
     }
     if (FILE* f = std::fopen(scratchPath().c_str(), "wb")) {
-        const bool written = std::fwrite(data, 1, size, f) == size;
+        const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
         std::fclose(f);
         if (written)
             (void)container.LoadEffect(scratchPath().c_str());
