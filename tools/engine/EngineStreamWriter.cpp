@@ -195,6 +195,31 @@ void EngineStreamWriter::WriteAtomic(const StreamAtomic& a, const StreamGeometry
     Close(chunk);
 }
 
+Bytes EngineStreamWriter::Animation(const StreamAnimation& animation) {
+    m_out.clear();
+    m_fields.clear();
+    const size_t at = Open(27, "animation");
+    Field("animation.version");
+    I32(animation.version);
+    Field("animation.scheme");
+    I32(animation.schemeId);
+    Field("animation.count");
+    I32(animation.declaredCount.value_or(static_cast<int32_t>(animation.keyFrames.size())));
+    I32(animation.flags);
+    Field("animation.duration");
+    F32(animation.duration);
+    for (size_t i = 0; i < animation.keyFrames.size(); ++i) {
+        const StreamBoneKeyFrame& key = animation.keyFrames[i];
+        F32(key.time);
+        for (float r : key.rotation) F32(r);
+        for (float t : key.translation) F32(t);
+        Field("animation.key" + std::to_string(i) + ".previous");
+        I32(key.previous < 0 ? -1 : key.previous * 36);
+    }
+    Close(at);
+    return m_out;
+}
+
 Bytes EngineStreamWriter::Texture(const StreamTexture& texture) {
     m_out.clear();
     m_fields.clear();
@@ -326,6 +351,42 @@ StreamExtension StreamExtensions::UserData(const std::vector<StreamUserDataArray
             for (const std::string& text : a.strings) putText(e.payload, text);
         }
     }
+    return e;
+}
+
+StreamExtension StreamExtensions::HAnim(int32_t nodeId, const std::vector<StreamHAnimNode>& nodes,
+                                        int32_t hierarchyFlags) {
+    StreamExtension e{0x11E, {}};
+    put32(e.payload, 0x100);
+    put32(e.payload, static_cast<uint32_t>(nodeId));
+    put32(e.payload, static_cast<uint32_t>(nodes.size()));
+    if (nodes.empty()) return e;
+    put32(e.payload, static_cast<uint32_t>(hierarchyFlags));
+    put32(e.payload, 36);
+    for (const StreamHAnimNode& node : nodes) {
+        put32(e.payload, static_cast<uint32_t>(node.id));
+        put32(e.payload, static_cast<uint32_t>(node.index));
+        put32(e.payload, static_cast<uint32_t>(node.flags));
+    }
+    return e;
+}
+
+StreamExtension StreamExtensions::Skin(const StreamSkin& skin) {
+    StreamExtension e{0x116, {}};
+    e.payload = {skin.numBones, static_cast<uint8_t>(skin.oldLayout ? 0 : skin.usedBones.size()), skin.maxWeights, 0};
+    if (!skin.oldLayout) e.payload.insert(e.payload.end(), skin.usedBones.begin(), skin.usedBones.end());
+    for (const auto& v : skin.indices) e.payload.insert(e.payload.end(), v.begin(), v.end());
+    for (const auto& w : skin.weights)
+        for (float f : w) putFloat(e.payload, f);
+    for (const auto& m : skin.matrices) {
+        if (skin.oldLayout) put32(e.payload, 0);
+        for (float f : m) putFloat(e.payload, f);
+    }
+    if (skin.oldLayout) return e;
+    put32(e.payload, static_cast<uint32_t>(skin.boneLimit));
+    put32(e.payload, static_cast<uint32_t>(skin.splitMeshes));
+    put32(e.payload, static_cast<uint32_t>(skin.splitRuns));
+    e.payload.insert(e.payload.end(), skin.splitData.begin(), skin.splitData.end());
     return e;
 }
 

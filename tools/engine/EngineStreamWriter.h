@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,29 @@ struct StreamUserDataArray {
     std::vector<std::string> strings;  // an empty string is written as a null one
 };
 
+struct StreamHAnimNode {
+    int32_t id = 0;
+    int32_t index = 0;
+    int32_t flags = 0;
+};
+
+// A geometry's skin: per vertex four bone indices and four weights, a
+// skin-to-bone matrix (16 floats) per bone. The old layout has no used-bone
+// list, a 4-byte pad before every matrix and no split header.
+struct StreamSkin {
+    uint8_t numBones = 0;
+    std::vector<uint8_t> usedBones;
+    uint8_t maxWeights = 0;
+    std::vector<std::array<uint8_t, 4>> indices;
+    std::vector<std::array<float, 4>> weights;
+    std::vector<std::array<float, 16>> matrices;
+    bool oldLayout = false;
+    int32_t boneLimit = 0;
+    int32_t splitMeshes = 0;
+    int32_t splitRuns = 0;
+    Bytes splitData;  // numBones + 2 x meshes + 2 x runs bytes when meshes > 0
+};
+
 // Extension chunks of the plug-ins, each laid out as its chunk describes.
 struct StreamExtensions {
     static StreamExtension UserData(const std::vector<StreamUserDataArray>& arrays);  // 0x11F
@@ -124,6 +148,29 @@ struct StreamExtensions {
     // The material extension carrying an extra texture.
     static StreamExtension QelMaterial(const StreamTexture& texture);                                      // 0x1FC
     static StreamExtension RightToRender(uint32_t pluginId, uint32_t pluginData);                          // 0x1F
+    static StreamExtension Skin(const StreamSkin& skin);  // 0x116
+    // A frame's node id and, with nodes, the hierarchy it carries.
+    static StreamExtension HAnim(int32_t nodeId, const std::vector<StreamHAnimNode>& nodes = {},
+                                 int32_t hierarchyFlags = 0);  // 0x11E
+};
+
+// A bone key frame as the animation chunk stores it; previous is the index of
+// the node's previous key frame, -1 for none (written as index x 36).
+struct StreamBoneKeyFrame {
+    float time = 0;
+    std::array<float, 4> rotation{0, 0, 0, 1};  // x, y, z, w
+    std::array<float, 3> translation{0, 0, 0};
+    int32_t previous = -1;
+};
+
+struct StreamAnimation {
+    int32_t version = 0x100;
+    int32_t schemeId = 1;
+    int32_t flags = 0;
+    float duration = 1;
+    std::vector<StreamBoneKeyFrame> keyFrames;
+    // Key frames the header declares, when not the number written.
+    std::optional<int32_t> declaredCount;
 };
 
 class EngineStreamWriter {
@@ -135,6 +182,8 @@ public:
     Bytes Geometry(const StreamGeometry& geometry);
     Bytes Texture(const StreamTexture& texture);
     Bytes Atomic(const StreamAtomic& atomic, const StreamGeometry* inlineGeometry);
+    // An animation chunk (27) of bone key frames.
+    Bytes Animation(const StreamAnimation& animation);
 
     // Offsets of the counts, indices and chunk lengths written by the last call.
     const std::map<std::string, size_t>& Fields() const { return m_fields; }

@@ -1,0 +1,62 @@
+// Fuzz target over RtAnimAnimationStreamRead with the bone scheme registered,
+// and over clumps whose frames carry the hierarchy extension.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/RpClump.h"
+#include "engine/RpHAnim.h"
+#include "engine/RpWorld.h"
+#include "engine/RwEngine.h"
+#include "engine/RwStream.h"
+#include "tests/engine/EngineDevice.h"
+
+namespace {
+
+bool startEngine() {
+    static const bool started = [] {
+        if (!installEngineDevice()) return false;
+        if (!RwEngineInit(nullptr, 1, 0x10000)) return false;
+        RtAnimInitialize();
+        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach()) return false;
+        RwEngineOpenParams params{nullptr};
+        return RwEngineOpen(&params) && RwEngineStart();
+    }();
+    return started;
+}
+
+template <typename Read>
+void readAs(const uint8_t* data, size_t size, uint32_t chunk, Read read) {
+    std::vector<uint8_t> copy(data, data + size);
+    RwMemory memory{copy.data(), static_cast<uint32_t>(copy.size())};
+    RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
+    if (stream == nullptr) return;
+    if (RwStreamFindChunk(stream, chunk, nullptr, nullptr)) read(stream);
+    RwStreamClose(stream, &memory);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!startEngine()) return 0;
+    readAs(data, size, rwID_ANIMANIMATION, [](RwStream* s) {
+        RtAnimAnimation* animation = RtAnimAnimationStreamRead(s);
+        if (animation == nullptr) return;
+        const int32_t nodes = RtAnimAnimationGetNumNodes(animation);
+        if (RtAnimInterpolator* i = RtAnimInterpolatorCreate(nodes, sizeof(RpHAnimInterpFrame))) {
+            if (RtAnimInterpolatorSetCurrentAnim(i, animation)) RtAnimInterpolatorAddAnimTime(i, 0.37f);
+            RtAnimInterpolatorDestroy(i);
+        }
+        RtAnimAnimationDestroy(animation);
+    });
+    readAs(data, size, rwID_CLUMP, [](RwStream* s) {
+        if (RpClump* clump = RpClumpStreamRead(s)) {
+            if (RpHAnimHierarchy* h = RpHAnimFrameGetHierarchy(RpClumpGetFrame(clump))) {
+                RpHAnimHierarchyAttach(h);
+                RpHAnimHierarchyUpdateMatrices(h);
+            }
+            RpClumpDestroy(clump);
+        }
+    });
+    return 0;
+}
