@@ -1,11 +1,14 @@
 // Fuzz target over RtAnimAnimationStreamRead with the bone scheme registered,
-// and over clumps whose frames carry the hierarchy extension.
+// over clumps whose frames carry the hierarchy extension, and over geometries
+// carrying a skin (its plan and one CPU-skinned vertex made from what was read).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/RpClump.h"
+#include "engine/RpGeometry.h"
 #include "engine/RpHAnim.h"
+#include "engine/RpSkin.h"
 #include "engine/RpWorld.h"
 #include "engine/RwEngine.h"
 #include "engine/RwStream.h"
@@ -18,7 +21,7 @@ bool startEngine() {
         if (!installEngineDevice()) return false;
         if (!RwEngineInit(nullptr, 1, 0x10000)) return false;
         RtAnimInitialize();
-        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach()) return false;
+        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach() || !RpSkinPluginAttach()) return false;
         RwEngineOpenParams params{nullptr};
         return RwEngineOpen(&params) && RwEngineStart();
     }();
@@ -57,6 +60,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             RpClumpDestroy(clump);
         }
+    });
+    readAs(data, size, rwID_GEOMETRY, [](RwStream* s) {
+        RpGeometry* geometry = RpGeometryStreamRead(s);
+        if (geometry == nullptr) return;
+        if (RpSkin* skin = RpSkinGeometryGetSkin(geometry)) {
+            static RwMatrix palette[rpSKINMAXPALETTE];
+            std::vector<RwMatrix> bones(size_t(skin->numBones) + 1);
+            RpSkinPlan* plan = _rpSkinGetOrMakePlan(skin);
+            if (plan != nullptr && skin->vertexCount > 0 &&
+                skinPaleta(skin, plan, bones.data(), skin->numBones, nullptr, palette)) {
+                const RwV3d position{1, 2, 3};
+                RwV3d out;
+                skinCpuVertice(plan, palette, skin->vertexBoneIndices[0], skin->vertexBoneWeights, &position, nullptr,
+                               &out, nullptr);
+            }
+        }
+        RpGeometryDestroy(geometry);
     });
     return 0;
 }
