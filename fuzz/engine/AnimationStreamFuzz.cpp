@@ -1,6 +1,7 @@
 // Fuzz target over RtAnimAnimationStreamRead with the bone scheme registered,
 // over clumps whose frames carry the hierarchy extension, and over geometries
-// carrying a skin (its plan and one CPU-skinned vertex made from what was read).
+// carrying a skin (its plan and one CPU-skinned vertex made from what was read)
+// or materials naming UV animations, and over UV animation dictionaries.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/RpGeometry.h"
 #include "engine/RpHAnim.h"
 #include "engine/RpSkin.h"
+#include "engine/RpUVAnim.h"
 #include "engine/RpWorld.h"
 #include "engine/RwEngine.h"
 #include "engine/RwStream.h"
@@ -21,7 +23,7 @@ bool startEngine() {
         if (!installEngineDevice()) return false;
         if (!RwEngineInit(nullptr, 1, 0x10000)) return false;
         RtAnimInitialize();
-        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach() || !RpSkinPluginAttach()) return false;
+        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach() || !RpSkinPluginAttach() || !RpUVAnimPluginAttach()) return false;
         RwEngineOpenParams params{nullptr};
         return RwEngineOpen(&params) && RwEngineStart();
     }();
@@ -60,6 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             RpClumpDestroy(clump);
         }
+    });
+    readAs(data, size, rwID_UVANIMDICT, [](RwStream* s) {
+        RtDict* dict = RtDictSchemaStreamReadDict(&_rpUVAnimDictSchema, s);
+        if (dict == nullptr) return;
+        RtDictSchemaSetCurrentDict(&_rpUVAnimDictSchema, dict);
+        RtDictDestroy(dict);
     });
     readAs(data, size, rwID_GEOMETRY, [](RwStream* s) {
         RpGeometry* geometry = RpGeometryStreamRead(s);

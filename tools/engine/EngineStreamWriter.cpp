@@ -2,6 +2,8 @@
 // object's struct, inner chunks and extension chunk in the stream's order.
 #include "tools/engine/EngineStreamWriter.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 namespace vyr::tools {
@@ -195,6 +197,40 @@ void EngineStreamWriter::WriteAtomic(const StreamAtomic& a, const StreamGeometry
     Close(chunk);
 }
 
+Bytes EngineStreamWriter::UVAnimDictionary(const std::vector<StreamUVAnimation>& animations) {
+    m_out.clear();
+    m_fields.clear();
+    const size_t dict = Open(0x2B, "dictionary");
+    const size_t header = Open(1, "dictionary.struct");
+    Field("dictionary.count");
+    U32(static_cast<uint32_t>(animations.size()));
+    Close(header);
+    for (size_t a = 0; a < animations.size(); ++a) {
+        const StreamUVAnimation& anim = animations[a];
+        const std::string name = "uvanim" + std::to_string(a);
+        const size_t at = Open(27, name);
+        I32(0x100);
+        I32(anim.schemeId);
+        Field(name + ".count");
+        I32(static_cast<int32_t>(anim.keyFrames.size()));
+        I32(0);
+        F32(anim.duration);
+        U32(0);
+        char text[32] = {};
+        std::memcpy(text, anim.name.data(), std::min<size_t>(anim.name.size(), 31));
+        Raw(text, sizeof(text));
+        for (uint32_t c : anim.channels) U32(c);
+        for (const StreamUVKeyFrame& key : anim.keyFrames) {
+            F32(key.time);
+            for (float v : key.values) F32(v);
+            I32(key.previous);
+        }
+        Close(at);
+    }
+    Close(dict);
+    return m_out;
+}
+
 Bytes EngineStreamWriter::Animation(const StreamAnimation& animation) {
     m_out.clear();
     m_fields.clear();
@@ -368,6 +404,26 @@ StreamExtension StreamExtensions::HAnim(int32_t nodeId, const std::vector<Stream
         put32(e.payload, static_cast<uint32_t>(node.index));
         put32(e.payload, static_cast<uint32_t>(node.flags));
     }
+    return e;
+}
+
+StreamExtension StreamExtensions::UVAnim(const std::array<std::string, 8>& slots) {
+    Bytes body;
+    uint32_t mask = 0;
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (!slots[i].empty()) mask |= 1u << i;
+    put32(body, mask);
+    for (const std::string& slot : slots) {
+        if (slot.empty()) continue;
+        char text[32] = {};
+        std::memcpy(text, slot.data(), std::min<size_t>(slot.size(), 31));
+        body.insert(body.end(), text, text + 32);
+    }
+    StreamExtension e{0x135, {}};
+    put32(e.payload, 1);
+    put32(e.payload, static_cast<uint32_t>(body.size()));
+    put32(e.payload, EngineStreamWriter::Stamp(EngineStreamWriter::kVersion, EngineStreamWriter::kBuild));
+    e.payload.insert(e.payload.end(), body.begin(), body.end());
     return e;
 }
 

@@ -116,6 +116,22 @@ struct StreamUserDataArray {
     std::vector<std::string> strings;  // an empty string is written as a null one
 };
 
+// A UV animation: a named, keyed texture-space transform (six values a key)
+// with the UV channel each node drives.
+struct StreamUVKeyFrame {
+    float time = 0;
+    std::array<float, 6> values{1, 0, 0, 1, 0, 0};
+    int32_t previous = -1;
+};
+
+struct StreamUVAnimation {
+    int32_t schemeId = 0x1C0;
+    float duration = 1;
+    std::string name;
+    std::array<uint32_t, 8> channels{};
+    std::vector<StreamUVKeyFrame> keyFrames;
+};
+
 struct StreamHAnimNode {
     int32_t id = 0;
     int32_t index = 0;
@@ -149,6 +165,8 @@ struct StreamExtensions {
     static StreamExtension QelMaterial(const StreamTexture& texture);                                      // 0x1FC
     static StreamExtension RightToRender(uint32_t pluginId, uint32_t pluginData);                          // 0x1F
     static StreamExtension Skin(const StreamSkin& skin);  // 0x116
+    // A material's UV animation slots: the name in each filled slot (empty: unfilled).
+    static StreamExtension UVAnim(const std::array<std::string, 8>& slots);  // 0x135
     // A frame's node id and, with nodes, the hierarchy it carries.
     static StreamExtension HAnim(int32_t nodeId, const std::vector<StreamHAnimNode>& nodes = {},
                                  int32_t hierarchyFlags = 0);  // 0x11E
@@ -182,6 +200,8 @@ public:
     Bytes Geometry(const StreamGeometry& geometry);
     Bytes Texture(const StreamTexture& texture);
     Bytes Atomic(const StreamAtomic& atomic, const StreamGeometry* inlineGeometry);
+    // A UV animation dictionary chunk (0x2B) of UV animation chunks.
+    Bytes UVAnimDictionary(const std::vector<StreamUVAnimation>& animations);
     // An animation chunk (27) of bone key frames.
     Bytes Animation(const StreamAnimation& animation);
 
