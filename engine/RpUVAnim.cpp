@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/RpMatFX.h"
 #include "engine/RpMaterial.h"
 #include "engine/RwEngine.h"
 #include "engine/RwMatrixOps.h"
@@ -325,6 +326,7 @@ RpMaterial* RpMaterialUVAnimApplyUpdate(RpMaterial* material) {
             RwMatrixTransform(ext->uv[channel], &local, CombinePreConcat);
         }
     }
+    RpMatFXMaterialSetUVTransformMatrices(material, ext->uv[0], ext->uv[1]);
     return material;
 }
 

@@ -1,7 +1,8 @@
 // Fuzz target over RtAnimAnimationStreamRead with the bone scheme registered,
 // over clumps whose frames carry the hierarchy extension, and over geometries
 // carrying a skin (its plan and one CPU-skinned vertex made from what was read)
-// or materials naming UV animations, and over UV animation dictionaries.
+// or materials naming UV animations or carrying effects, and over UV
+// animation dictionaries.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpHAnim.h"
+#include "engine/RpMatFX.h"
 #include "engine/RpSkin.h"
 #include "engine/RpUVAnim.h"
 #include "engine/RpWorld.h"
@@ -23,7 +25,7 @@ bool startEngine() {
         if (!installEngineDevice()) return false;
         if (!RwEngineInit(nullptr, 1, 0x10000)) return false;
         RtAnimInitialize();
-        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach() || !RpSkinPluginAttach() || !RpUVAnimPluginAttach()) return false;
+        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach() || !RpSkinPluginAttach() || !RpUVAnimPluginAttach() || !RpMatFXPluginAttach()) return false;
         RwEngineOpenParams params{nullptr};
         return RwEngineOpen(&params) && RwEngineStart();
     }();

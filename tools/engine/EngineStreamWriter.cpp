@@ -427,6 +427,42 @@ StreamExtension StreamExtensions::UVAnim(const std::array<std::string, 8>& slots
     return e;
 }
 
+StreamExtension StreamExtensions::MatFX(int32_t effects, const StreamMatFXSlot& slot0,
+                                        const StreamMatFXSlot& slot1) {
+    StreamExtension e{0x120, {}};
+    auto texture = [&e](const std::optional<StreamTexture>& t) {
+        put32(e.payload, t ? 1 : 0);
+        if (!t) return;
+        EngineStreamWriter writer;
+        const Bytes bytes = writer.Texture(*t);
+        e.payload.insert(e.payload.end(), bytes.begin(), bytes.end());
+    };
+    put32(e.payload, static_cast<uint32_t>(effects));
+    for (const StreamMatFXSlot* slot : {&slot0, &slot1}) {
+        put32(e.payload, static_cast<uint32_t>(slot->kind));
+        if (slot->kind == 1) {
+            putFloat(e.payload, slot->coefficient);
+            texture(slot->bumpTexture);
+            texture(slot->texture);
+        } else if (slot->kind == 2) {
+            putFloat(e.payload, slot->coefficient);
+            put32(e.payload, static_cast<uint32_t>(slot->fbAlpha));
+            texture(slot->texture);
+        } else if (slot->kind == 4) {
+            put32(e.payload, static_cast<uint32_t>(slot->srcBlend));
+            put32(e.payload, static_cast<uint32_t>(slot->dstBlend));
+            texture(slot->texture);
+        }
+    }
+    return e;
+}
+
+StreamExtension StreamExtensions::MatFXEnabled() {
+    StreamExtension e{0x120, {}};
+    put32(e.payload, 1);
+    return e;
+}
+
 StreamExtension StreamExtensions::Skin(const StreamSkin& skin) {
     StreamExtension e{0x116, {}};
     e.payload = {skin.numBones, static_cast<uint8_t>(skin.oldLayout ? 0 : skin.usedBones.size()), skin.maxWeights, 0};

@@ -132,6 +132,17 @@ struct StreamUVAnimation {
     std::vector<StreamUVKeyFrame> keyFrames;
 };
 
+// One material effect slot: its kind (1 bump, 2 environment, 4 dual, other:
+// no fields) with the fields that kind carries.
+struct StreamMatFXSlot {
+    int32_t kind = 0;
+    float coefficient = 0;
+    int32_t fbAlpha = 0;
+    int32_t srcBlend = 0, dstBlend = 0;
+    std::optional<StreamTexture> bumpTexture;
+    std::optional<StreamTexture> texture;
+};
+
 struct StreamHAnimNode {
     int32_t id = 0;
     int32_t index = 0;
@@ -165,6 +176,9 @@ struct StreamExtensions {
     static StreamExtension QelMaterial(const StreamTexture& texture);                                      // 0x1FC
     static StreamExtension RightToRender(uint32_t pluginId, uint32_t pluginData);                          // 0x1F
     static StreamExtension Skin(const StreamSkin& skin);  // 0x116
+    // A material's effects value and its two effect slots.
+    static StreamExtension MatFX(int32_t effects, const StreamMatFXSlot& slot0, const StreamMatFXSlot& slot1);  // 0x120
+    static StreamExtension MatFXEnabled();  // 0x120 on an atomic
     // A material's UV animation slots: the name in each filled slot (empty: unfilled).
     static StreamExtension UVAnim(const std::array<std::string, 8>& slots);  // 0x135
     // A frame's node id and, with nodes, the hierarchy it carries.
