@@ -1,13 +1,14 @@
 // Fuzz target over RtAnimAnimationStreamRead with the bone scheme registered,
 // over clumps whose frames carry the hierarchy extension, and over geometries
 // carrying a skin (its plan and one CPU-skinned vertex made from what was read)
-// or materials naming UV animations or carrying effects, and over UV
-// animation dictionaries.
+// or a collision tree (either layout), or materials naming UV animations or
+// carrying effects, and over UV animation dictionaries.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/RpClump.h"
+#include "engine/RpCollision.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpHAnim.h"
 #include "engine/RpMatFX.h"
@@ -25,7 +26,7 @@ bool startEngine() {
         if (!installEngineDevice()) return false;
         if (!RwEngineInit(nullptr, 1, 0x10000)) return false;
         RtAnimInitialize();
-        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach() || !RpSkinPluginAttach() || !RpUVAnimPluginAttach() || !RpMatFXPluginAttach()) return false;
+        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach() || !RpSkinPluginAttach() || !RpUVAnimPluginAttach() || !RpMatFXPluginAttach() || !RpCollisionPluginAttach()) return false;
         RwEngineOpenParams params{nullptr};
         return RwEngineOpen(&params) && RwEngineStart();
     }();

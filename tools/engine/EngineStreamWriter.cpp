@@ -457,6 +457,52 @@ StreamExtension StreamExtensions::MatFX(int32_t effects, const StreamMatFXSlot& 
     return e;
 }
 
+StreamExtension StreamExtensions::Collision(const StreamCollTree& tree) {
+    StreamExtension e{285, {}};
+    const bool withMap = (tree.flags & 1) != 0;
+    const uint32_t t = 48 + 16 * static_cast<uint32_t>(tree.splits.size()) +
+                       (withMap ? 2 * static_cast<uint32_t>(tree.map.size()) : 0);
+    const uint32_t stamp = EngineStreamWriter::Stamp(EngineStreamWriter::kVersion, EngineStreamWriter::kBuild);
+    put32(e.payload, static_cast<uint32_t>(tree.engineVersion));
+    put32(e.payload, 0x2C);
+    put32(e.payload, t);
+    put32(e.payload, stamp);
+    put32(e.payload, 1);
+    put32(e.payload, t - 12);
+    put32(e.payload, stamp);
+    put32(e.payload, tree.flags);
+    for (float f : tree.lower) putFloat(e.payload, f);
+    for (float f : tree.upper) putFloat(e.payload, f);
+    put32(e.payload, tree.numTriangles);
+    put32(e.payload, static_cast<uint32_t>(tree.splits.size()));
+    for (const auto& split : tree.splits)
+        for (const StreamCollHalf* h : {&split.first, &split.second}) {
+            e.payload.push_back(h->type);
+            e.payload.push_back(h->child);
+            e.payload.push_back(static_cast<uint8_t>(h->index));
+            e.payload.push_back(static_cast<uint8_t>(h->index >> 8));
+            putFloat(e.payload, h->value);
+        }
+    if (withMap)
+        for (uint16_t m : tree.map) {
+            e.payload.push_back(static_cast<uint8_t>(m));
+            e.payload.push_back(static_cast<uint8_t>(m >> 8));
+        }
+    return e;
+}
+
+StreamExtension StreamExtensions::CollisionOld(const StreamCollTreeOld& tree) {
+    StreamExtension e{285, {}};
+    put32(e.payload, static_cast<uint32_t>(tree.splits.size() + 1));
+    put32(e.payload, static_cast<uint32_t>(tree.numTriangles));
+    for (const auto& record : tree.splits)
+        for (uint32_t v : record) put32(e.payload, v);
+    if (tree.splits.empty()) put32(e.payload, 0);
+    for (uint32_t leaf : tree.leaves) put32(e.payload, leaf);
+    for (uint32_t m : tree.map) put32(e.payload, m);
+    return e;
+}
+
 StreamExtension StreamExtensions::MatFXEnabled() {
     StreamExtension e{0x120, {}};
     put32(e.payload, 1);

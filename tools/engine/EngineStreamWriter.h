@@ -143,6 +143,34 @@ struct StreamMatFXSlot {
     std::optional<StreamTexture> texture;
 };
 
+// A collision tree half: axis byte offset (0, 4, 8), child (0xFF: a split,
+// else a leaf's triangle count), split index or first slot, value.
+struct StreamCollHalf {
+    uint8_t type = 0;
+    uint8_t child = 0;
+    uint16_t index = 0;
+    float value = 0;
+};
+
+struct StreamCollTree {
+    uint32_t flags = 1;
+    std::array<float, 3> lower{0, 0, 0};
+    std::array<float, 3> upper{1, 1, 1};
+    uint32_t numTriangles = 0;
+    std::vector<std::pair<StreamCollHalf, StreamCollHalf>> splits;
+    std::vector<uint16_t> map;  // written when flags bit 0 is set
+    int32_t engineVersion = 0x37002;
+};
+
+// The layout of files before 0x36001: split records {A, B, left, right},
+// leaf words (count << 16 | first), a 32-bit map entry per triangle.
+struct StreamCollTreeOld {
+    int32_t numTriangles = 0;
+    std::vector<std::array<uint32_t, 4>> splits;
+    std::vector<uint32_t> leaves;
+    std::vector<uint32_t> map;
+};
+
 struct StreamHAnimNode {
     int32_t id = 0;
     int32_t index = 0;
@@ -178,7 +206,9 @@ struct StreamExtensions {
     static StreamExtension Skin(const StreamSkin& skin);  // 0x116
     // A material's effects value and its two effect slots.
     static StreamExtension MatFX(int32_t effects, const StreamMatFXSlot& slot0, const StreamMatFXSlot& slot1);  // 0x120
-    static StreamExtension MatFXEnabled();  // 0x120 on an atomic
+    static StreamExtension MatFXEnabled();
+    static StreamExtension Collision(const StreamCollTree& tree);        // 285
+    static StreamExtension CollisionOld(const StreamCollTreeOld& tree);  // 285  // 0x120 on an atomic
     // A material's UV animation slots: the name in each filled slot (empty: unfilled).
     static StreamExtension UVAnim(const std::array<std::string, 8>& slots);  // 0x135
     // A frame's node id and, with nodes, the hierarchy it carries.
