@@ -491,6 +491,78 @@ StreamExtension StreamExtensions::Collision(const StreamCollTree& tree) {
     return e;
 }
 
+namespace {
+struct TreeBuild {
+    const std::vector<std::array<float, 3>>& positions;
+    const std::vector<StreamTriangle>& triangles;
+    size_t leafSize;
+    std::vector<uint16_t> slots;
+    StreamCollTree tree;
+
+    float corner(uint16_t t, int axis, bool highest) const {
+        const StreamTriangle& tri = triangles[t];
+        float v = positions[tri.v0][axis];
+        for (uint16_t i : {tri.v1, tri.v2}) v = highest ? std::max(v, positions[i][axis]) : std::min(v, positions[i][axis]);
+        return v;
+    }
+    float centre(uint16_t t, int axis) const { return (corner(t, axis, true) + corner(t, axis, false)) * 0.5f; }
+
+    // Fills `half` for slots [first, first + count): a leaf, or a new split.
+    void node(size_t first, size_t count, int depth, StreamCollHalf& half) {
+        if (count <= leafSize || depth >= 30) {
+            half.child = static_cast<uint8_t>(count);
+            half.index = static_cast<uint16_t>(first);
+            return;
+        }
+        half.child = 0xFF;
+        half.index = static_cast<uint16_t>(split(first, count, depth + 1));
+    }
+    size_t split(size_t first, size_t count, int depth) {
+        int axis = 0;
+        float widest = -1;
+        for (int a = 0; a < 3; ++a) {
+            float lo = 1e30f, hi = -1e30f;
+            for (size_t s = first; s < first + count; ++s) {
+                lo = std::min(lo, centre(slots[s], a));
+                hi = std::max(hi, centre(slots[s], a));
+            }
+            if (hi - lo > widest) widest = hi - lo, axis = a;
+        }
+        auto begin = slots.begin() + static_cast<std::ptrdiff_t>(first);
+        const size_t half = count / 2;
+        std::nth_element(begin, begin + static_cast<std::ptrdiff_t>(half), begin + static_cast<std::ptrdiff_t>(count),
+                         [&](uint16_t x, uint16_t y) { return centre(x, axis) < centre(y, axis); });
+        const size_t index = tree.splits.size();
+        tree.splits.emplace_back();
+        float leftHigh = -1e30f, rightLow = 1e30f;
+        for (size_t s = first; s < first + half; ++s) leftHigh = std::max(leftHigh, corner(slots[s], axis, true));
+        for (size_t s = first + half; s < first + count; ++s) rightLow = std::min(rightLow, corner(slots[s], axis, false));
+        StreamCollHalf left{static_cast<uint8_t>(axis * 4), 0, 0, leftHigh}, right{static_cast<uint8_t>(axis * 4), 0, 0, rightLow};
+        node(first, half, depth, left);
+        node(first + half, count - half, depth, right);
+        tree.splits[index] = {left, right};
+        return index;
+    }
+};
+}  // namespace
+
+StreamCollTree BuildCollisionTree(const std::vector<std::array<float, 3>>& positions,
+                                  const std::vector<StreamTriangle>& triangles, size_t leafSize) {
+    TreeBuild b{positions, triangles, std::min<size_t>(leafSize, 254), {}, {}};
+    for (size_t t = 0; t < triangles.size(); ++t) b.slots.push_back(static_cast<uint16_t>(t));
+    b.tree.numTriangles = static_cast<uint32_t>(triangles.size());
+    b.tree.lower = {1e30f, 1e30f, 1e30f};
+    b.tree.upper = {-1e30f, -1e30f, -1e30f};
+    for (const auto& p : positions)
+        for (int a = 0; a < 3; ++a) {
+            b.tree.lower[a] = std::min(b.tree.lower[a], p[a]);
+            b.tree.upper[a] = std::max(b.tree.upper[a], p[a]);
+        }
+    if (triangles.size() > b.leafSize) b.split(0, triangles.size(), 1);
+    b.tree.map = b.slots;
+    return b.tree;
+}
+
 StreamExtension StreamExtensions::CollisionOld(const StreamCollTreeOld& tree) {
     StreamExtension e{285, {}};
     put32(e.payload, static_cast<uint32_t>(tree.splits.size() + 1));

@@ -171,6 +171,11 @@ struct StreamCollTreeOld {
     std::vector<uint32_t> map;
 };
 
+// A collision tree over a geometry's triangles by median splits of their
+// centres on the widest axis, leaves of at most `leafSize` triangles.
+StreamCollTree BuildCollisionTree(const std::vector<std::array<float, 3>>& positions,
+                                  const std::vector<StreamTriangle>& triangles, size_t leafSize = 8);
+
 struct StreamHAnimNode {
     int32_t id = 0;
     int32_t index = 0;
