@@ -9,6 +9,7 @@
 
 #include "engine/RpClump.h"
 #include "engine/RpCollision.h"
+#include "engine/RpCollisionQuery.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpHAnim.h"
 #include "engine/RpMatFX.h"
@@ -87,6 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                &out, nullptr);
             }
         }
+        // A line through the read geometry walks whatever tree it carries.
+        RpIntersection line{};
+        line.type = rpINTERSECTLINE;
+        line.t.line = {{-3, 0.5f, 2}, {3, 0.25f, -2}};
+        RpCollisionGeometryForAllIntersections(
+            geometry, &line, [](RpIntersection*, RpCollisionTriangle* t, float, void*) { return t; }, nullptr);
         RpGeometryDestroy(geometry);
     });
     return 0;
