@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/RwBase.h"
+#include "engine/types/RwLine.h"
 #include "engine/RwFrame.h"
 #include "engine/RwPlugin.h"
 
@@ -26,10 +27,6 @@ struct RwFrustumPlane {
     uint8_t pad;
 };
 
-struct RwLine {
-    RwV3d start;
-    RwV3d end;
-};
 
 enum RwCameraProjection : int32_t {
     rwNACAMERAPROJECTION = 0,

@@ -2,6 +2,8 @@
 // object's struct, inner chunks and extension chunk in the stream's order.
 #include "tools/engine/EngineStreamWriter.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 namespace vyr::tools {
@@ -195,6 +197,65 @@ void EngineStreamWriter::WriteAtomic(const StreamAtomic& a, const StreamGeometry
     Close(chunk);
 }
 
+Bytes EngineStreamWriter::UVAnimDictionary(const std::vector<StreamUVAnimation>& animations) {
+    m_out.clear();
+    m_fields.clear();
+    const size_t dict = Open(0x2B, "dictionary");
+    const size_t header = Open(1, "dictionary.struct");
+    Field("dictionary.count");
+    U32(static_cast<uint32_t>(animations.size()));
+    Close(header);
+    for (size_t a = 0; a < animations.size(); ++a) {
+        const StreamUVAnimation& anim = animations[a];
+        const std::string name = "uvanim" + std::to_string(a);
+        const size_t at = Open(27, name);
+        I32(0x100);
+        I32(anim.schemeId);
+        Field(name + ".count");
+        I32(static_cast<int32_t>(anim.keyFrames.size()));
+        I32(0);
+        F32(anim.duration);
+        U32(0);
+        char text[32] = {};
+        std::memcpy(text, anim.name.data(), std::min<size_t>(anim.name.size(), 31));
+        Raw(text, sizeof(text));
+        for (uint32_t c : anim.channels) U32(c);
+        for (const StreamUVKeyFrame& key : anim.keyFrames) {
+            F32(key.time);
+            for (float v : key.values) F32(v);
+            I32(key.previous);
+        }
+        Close(at);
+    }
+    Close(dict);
+    return m_out;
+}
+
+Bytes EngineStreamWriter::Animation(const StreamAnimation& animation) {
+    m_out.clear();
+    m_fields.clear();
+    const size_t at = Open(27, "animation");
+    Field("animation.version");
+    I32(animation.version);
+    Field("animation.scheme");
+    I32(animation.schemeId);
+    Field("animation.count");
+    I32(animation.declaredCount.value_or(static_cast<int32_t>(animation.keyFrames.size())));
+    I32(animation.flags);
+    Field("animation.duration");
+    F32(animation.duration);
+    for (size_t i = 0; i < animation.keyFrames.size(); ++i) {
+        const StreamBoneKeyFrame& key = animation.keyFrames[i];
+        F32(key.time);
+        for (float r : key.rotation) F32(r);
+        for (float t : key.translation) F32(t);
+        Field("animation.key" + std::to_string(i) + ".previous");
+        I32(key.previous < 0 ? -1 : key.previous * 36);
+    }
+    Close(at);
+    return m_out;
+}
+
 Bytes EngineStreamWriter::Texture(const StreamTexture& texture) {
     m_out.clear();
     m_fields.clear();
@@ -326,6 +387,216 @@ StreamExtension StreamExtensions::UserData(const std::vector<StreamUserDataArray
             for (const std::string& text : a.strings) putText(e.payload, text);
         }
     }
+    return e;
+}
+
+StreamExtension StreamExtensions::HAnim(int32_t nodeId, const std::vector<StreamHAnimNode>& nodes,
+                                        int32_t hierarchyFlags) {
+    StreamExtension e{0x11E, {}};
+    put32(e.payload, 0x100);
+    put32(e.payload, static_cast<uint32_t>(nodeId));
+    put32(e.payload, static_cast<uint32_t>(nodes.size()));
+    if (nodes.empty()) return e;
+    put32(e.payload, static_cast<uint32_t>(hierarchyFlags));
+    put32(e.payload, 36);
+    for (const StreamHAnimNode& node : nodes) {
+        put32(e.payload, static_cast<uint32_t>(node.id));
+        put32(e.payload, static_cast<uint32_t>(node.index));
+        put32(e.payload, static_cast<uint32_t>(node.flags));
+    }
+    return e;
+}
+
+StreamExtension StreamExtensions::UVAnim(const std::array<std::string, 8>& slots) {
+    Bytes body;
+    uint32_t mask = 0;
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (!slots[i].empty()) mask |= 1u << i;
+    put32(body, mask);
+    for (const std::string& slot : slots) {
+        if (slot.empty()) continue;
+        char text[32] = {};
+        std::memcpy(text, slot.data(), std::min<size_t>(slot.size(), 31));
+        body.insert(body.end(), text, text + 32);
+    }
+    StreamExtension e{0x135, {}};
+    put32(e.payload, 1);
+    put32(e.payload, static_cast<uint32_t>(body.size()));
+    put32(e.payload, EngineStreamWriter::Stamp(EngineStreamWriter::kVersion, EngineStreamWriter::kBuild));
+    e.payload.insert(e.payload.end(), body.begin(), body.end());
+    return e;
+}
+
+StreamExtension StreamExtensions::MatFX(int32_t effects, const StreamMatFXSlot& slot0,
+                                        const StreamMatFXSlot& slot1) {
+    StreamExtension e{0x120, {}};
+    auto texture = [&e](const std::optional<StreamTexture>& t) {
+        put32(e.payload, t ? 1 : 0);
+        if (!t) return;
+        EngineStreamWriter writer;
+        const Bytes bytes = writer.Texture(*t);
+        e.payload.insert(e.payload.end(), bytes.begin(), bytes.end());
+    };
+    put32(e.payload, static_cast<uint32_t>(effects));
+    for (const StreamMatFXSlot* slot : {&slot0, &slot1}) {
+        put32(e.payload, static_cast<uint32_t>(slot->kind));
+        if (slot->kind == 1) {
+            putFloat(e.payload, slot->coefficient);
+            texture(slot->bumpTexture);
+            texture(slot->texture);
+        } else if (slot->kind == 2) {
+            putFloat(e.payload, slot->coefficient);
+            put32(e.payload, static_cast<uint32_t>(slot->fbAlpha));
+            texture(slot->texture);
+        } else if (slot->kind == 4) {
+            put32(e.payload, static_cast<uint32_t>(slot->srcBlend));
+            put32(e.payload, static_cast<uint32_t>(slot->dstBlend));
+            texture(slot->texture);
+        }
+    }
+    return e;
+}
+
+StreamExtension StreamExtensions::Collision(const StreamCollTree& tree) {
+    StreamExtension e{285, {}};
+    const bool withMap = (tree.flags & 1) != 0;
+    const uint32_t t = 48 + 16 * static_cast<uint32_t>(tree.splits.size()) +
+                       (withMap ? 2 * static_cast<uint32_t>(tree.map.size()) : 0);
+    const uint32_t stamp = EngineStreamWriter::Stamp(EngineStreamWriter::kVersion, EngineStreamWriter::kBuild);
+    put32(e.payload, static_cast<uint32_t>(tree.engineVersion));
+    put32(e.payload, 0x2C);
+    put32(e.payload, t);
+    put32(e.payload, stamp);
+    put32(e.payload, 1);
+    put32(e.payload, t - 12);
+    put32(e.payload, stamp);
+    put32(e.payload, tree.flags);
+    for (float f : tree.lower) putFloat(e.payload, f);
+    for (float f : tree.upper) putFloat(e.payload, f);
+    put32(e.payload, tree.numTriangles);
+    put32(e.payload, static_cast<uint32_t>(tree.splits.size()));
+    for (const auto& split : tree.splits)
+        for (const StreamCollHalf* h : {&split.first, &split.second}) {
+            e.payload.push_back(h->type);
+            e.payload.push_back(h->child);
+            e.payload.push_back(static_cast<uint8_t>(h->index));
+            e.payload.push_back(static_cast<uint8_t>(h->index >> 8));
+            putFloat(e.payload, h->value);
+        }
+    if (withMap)
+        for (uint16_t m : tree.map) {
+            e.payload.push_back(static_cast<uint8_t>(m));
+            e.payload.push_back(static_cast<uint8_t>(m >> 8));
+        }
+    return e;
+}
+
+namespace {
+struct TreeBuild {
+    const std::vector<std::array<float, 3>>& positions;
+    const std::vector<StreamTriangle>& triangles;
+    size_t leafSize;
+    std::vector<uint16_t> slots;
+    StreamCollTree tree;
+
+    float corner(uint16_t t, int axis, bool highest) const {
+        const StreamTriangle& tri = triangles[t];
+        float v = positions[tri.v0][axis];
+        for (uint16_t i : {tri.v1, tri.v2}) v = highest ? std::max(v, positions[i][axis]) : std::min(v, positions[i][axis]);
+        return v;
+    }
+    float centre(uint16_t t, int axis) const { return (corner(t, axis, true) + corner(t, axis, false)) * 0.5f; }
+
+    // Fills `half` for slots [first, first + count): a leaf, or a new split.
+    void node(size_t first, size_t count, int depth, StreamCollHalf& half) {
+        if (count <= leafSize || depth >= 30) {
+            half.child = static_cast<uint8_t>(count);
+            half.index = static_cast<uint16_t>(first);
+            return;
+        }
+        half.child = 0xFF;
+        half.index = static_cast<uint16_t>(split(first, count, depth + 1));
+    }
+    size_t split(size_t first, size_t count, int depth) {
+        int axis = 0;
+        float widest = -1;
+        for (int a = 0; a < 3; ++a) {
+            float lo = 1e30f, hi = -1e30f;
+            for (size_t s = first; s < first + count; ++s) {
+                lo = std::min(lo, centre(slots[s], a));
+                hi = std::max(hi, centre(slots[s], a));
+            }
+            if (hi - lo > widest) widest = hi - lo, axis = a;
+        }
+        auto begin = slots.begin() + static_cast<std::ptrdiff_t>(first);
+        const size_t half = count / 2;
+        std::nth_element(begin, begin + static_cast<std::ptrdiff_t>(half), begin + static_cast<std::ptrdiff_t>(count),
+                         [&](uint16_t x, uint16_t y) { return centre(x, axis) < centre(y, axis); });
+        const size_t index = tree.splits.size();
+        tree.splits.emplace_back();
+        float leftHigh = -1e30f, rightLow = 1e30f;
+        for (size_t s = first; s < first + half; ++s) leftHigh = std::max(leftHigh, corner(slots[s], axis, true));
+        for (size_t s = first + half; s < first + count; ++s) rightLow = std::min(rightLow, corner(slots[s], axis, false));
+        StreamCollHalf left{static_cast<uint8_t>(axis * 4), 0, 0, leftHigh}, right{static_cast<uint8_t>(axis * 4), 0, 0, rightLow};
+        node(first, half, depth, left);
+        node(first + half, count - half, depth, right);
+        tree.splits[index] = {left, right};
+        return index;
+    }
+};
+}  // namespace
+
+StreamCollTree BuildCollisionTree(const std::vector<std::array<float, 3>>& positions,
+                                  const std::vector<StreamTriangle>& triangles, size_t leafSize) {
+    TreeBuild b{positions, triangles, std::min<size_t>(leafSize, 254), {}, {}};
+    for (size_t t = 0; t < triangles.size(); ++t) b.slots.push_back(static_cast<uint16_t>(t));
+    b.tree.numTriangles = static_cast<uint32_t>(triangles.size());
+    b.tree.lower = {1e30f, 1e30f, 1e30f};
+    b.tree.upper = {-1e30f, -1e30f, -1e30f};
+    for (const auto& p : positions)
+        for (int a = 0; a < 3; ++a) {
+            b.tree.lower[a] = std::min(b.tree.lower[a], p[a]);
+            b.tree.upper[a] = std::max(b.tree.upper[a], p[a]);
+        }
+    if (triangles.size() > b.leafSize) b.split(0, triangles.size(), 1);
+    b.tree.map = b.slots;
+    return b.tree;
+}
+
+StreamExtension StreamExtensions::CollisionOld(const StreamCollTreeOld& tree) {
+    StreamExtension e{285, {}};
+    put32(e.payload, static_cast<uint32_t>(tree.splits.size() + 1));
+    put32(e.payload, static_cast<uint32_t>(tree.numTriangles));
+    for (const auto& record : tree.splits)
+        for (uint32_t v : record) put32(e.payload, v);
+    if (tree.splits.empty()) put32(e.payload, 0);
+    for (uint32_t leaf : tree.leaves) put32(e.payload, leaf);
+    for (uint32_t m : tree.map) put32(e.payload, m);
+    return e;
+}
+
+StreamExtension StreamExtensions::MatFXEnabled() {
+    StreamExtension e{0x120, {}};
+    put32(e.payload, 1);
+    return e;
+}
+
+StreamExtension StreamExtensions::Skin(const StreamSkin& skin) {
+    StreamExtension e{0x116, {}};
+    e.payload = {skin.numBones, static_cast<uint8_t>(skin.oldLayout ? 0 : skin.usedBones.size()), skin.maxWeights, 0};
+    if (!skin.oldLayout) e.payload.insert(e.payload.end(), skin.usedBones.begin(), skin.usedBones.end());
+    for (const auto& v : skin.indices) e.payload.insert(e.payload.end(), v.begin(), v.end());
+    for (const auto& w : skin.weights)
+        for (float f : w) putFloat(e.payload, f);
+    for (const auto& m : skin.matrices) {
+        if (skin.oldLayout) put32(e.payload, 0);
+        for (float f : m) putFloat(e.payload, f);
+    }
+    if (skin.oldLayout) return e;
+    put32(e.payload, static_cast<uint32_t>(skin.boneLimit));
+    put32(e.payload, static_cast<uint32_t>(skin.splitMeshes));
+    put32(e.payload, static_cast<uint32_t>(skin.splitRuns));
+    e.payload.insert(e.payload.end(), skin.splitData.begin(), skin.splitData.end());
     return e;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,89 @@ struct StreamUserDataArray {
     std::vector<std::string> strings;  // an empty string is written as a null one
 };
 
+// A UV animation: a named, keyed texture-space transform (six values a key)
+// with the UV channel each node drives.
+struct StreamUVKeyFrame {
+    float time = 0;
+    std::array<float, 6> values{1, 0, 0, 1, 0, 0};
+    int32_t previous = -1;
+};
+
+struct StreamUVAnimation {
+    int32_t schemeId = 0x1C0;
+    float duration = 1;
+    std::string name;
+    std::array<uint32_t, 8> channels{};
+    std::vector<StreamUVKeyFrame> keyFrames;
+};
+
+// One material effect slot: its kind (1 bump, 2 environment, 4 dual, other:
+// no fields) with the fields that kind carries.
+struct StreamMatFXSlot {
+    int32_t kind = 0;
+    float coefficient = 0;
+    int32_t fbAlpha = 0;
+    int32_t srcBlend = 0, dstBlend = 0;
+    std::optional<StreamTexture> bumpTexture;
+    std::optional<StreamTexture> texture;
+};
+
+// A collision tree half: axis byte offset (0, 4, 8), child (0xFF: a split,
+// else a leaf's triangle count), split index or first slot, value.
+struct StreamCollHalf {
+    uint8_t type = 0;
+    uint8_t child = 0;
+    uint16_t index = 0;
+    float value = 0;
+};
+
+struct StreamCollTree {
+    uint32_t flags = 1;
+    std::array<float, 3> lower{0, 0, 0};
+    std::array<float, 3> upper{1, 1, 1};
+    uint32_t numTriangles = 0;
+    std::vector<std::pair<StreamCollHalf, StreamCollHalf>> splits;
+    std::vector<uint16_t> map;  // written when flags bit 0 is set
+    int32_t engineVersion = 0x37002;
+};
+
+// The layout of files before 0x36001: split records {A, B, left, right},
+// leaf words (count << 16 | first), a 32-bit map entry per triangle.
+struct StreamCollTreeOld {
+    int32_t numTriangles = 0;
+    std::vector<std::array<uint32_t, 4>> splits;
+    std::vector<uint32_t> leaves;
+    std::vector<uint32_t> map;
+};
+
+// A collision tree over a geometry's triangles by median splits of their
+// centres on the widest axis, leaves of at most `leafSize` triangles.
+StreamCollTree BuildCollisionTree(const std::vector<std::array<float, 3>>& positions,
+                                  const std::vector<StreamTriangle>& triangles, size_t leafSize = 8);
+
+struct StreamHAnimNode {
+    int32_t id = 0;
+    int32_t index = 0;
+    int32_t flags = 0;
+};
+
+// A geometry's skin: per vertex four bone indices and four weights, a
+// skin-to-bone matrix (16 floats) per bone. The old layout has no used-bone
+// list, a 4-byte pad before every matrix and no split header.
+struct StreamSkin {
+    uint8_t numBones = 0;
+    std::vector<uint8_t> usedBones;
+    uint8_t maxWeights = 0;
+    std::vector<std::array<uint8_t, 4>> indices;
+    std::vector<std::array<float, 4>> weights;
+    std::vector<std::array<float, 16>> matrices;
+    bool oldLayout = false;
+    int32_t boneLimit = 0;
+    int32_t splitMeshes = 0;
+    int32_t splitRuns = 0;
+    Bytes splitData;  // numBones + 2 x meshes + 2 x runs bytes when meshes > 0
+};
+
 // Extension chunks of the plug-ins, each laid out as its chunk describes.
 struct StreamExtensions {
     static StreamExtension UserData(const std::vector<StreamUserDataArray>& arrays);  // 0x11F
@@ -124,6 +208,36 @@ struct StreamExtensions {
     // The material extension carrying an extra texture.
     static StreamExtension QelMaterial(const StreamTexture& texture);                                      // 0x1FC
     static StreamExtension RightToRender(uint32_t pluginId, uint32_t pluginData);                          // 0x1F
+    static StreamExtension Skin(const StreamSkin& skin);  // 0x116
+    // A material's effects value and its two effect slots.
+    static StreamExtension MatFX(int32_t effects, const StreamMatFXSlot& slot0, const StreamMatFXSlot& slot1);  // 0x120
+    static StreamExtension MatFXEnabled();
+    static StreamExtension Collision(const StreamCollTree& tree);        // 285
+    static StreamExtension CollisionOld(const StreamCollTreeOld& tree);  // 285  // 0x120 on an atomic
+    // A material's UV animation slots: the name in each filled slot (empty: unfilled).
+    static StreamExtension UVAnim(const std::array<std::string, 8>& slots);  // 0x135
+    // A frame's node id and, with nodes, the hierarchy it carries.
+    static StreamExtension HAnim(int32_t nodeId, const std::vector<StreamHAnimNode>& nodes = {},
+                                 int32_t hierarchyFlags = 0);  // 0x11E
+};
+
+// A bone key frame as the animation chunk stores it; previous is the index of
+// the node's previous key frame, -1 for none (written as index x 36).
+struct StreamBoneKeyFrame {
+    float time = 0;
+    std::array<float, 4> rotation{0, 0, 0, 1};  // x, y, z, w
+    std::array<float, 3> translation{0, 0, 0};
+    int32_t previous = -1;
+};
+
+struct StreamAnimation {
+    int32_t version = 0x100;
+    int32_t schemeId = 1;
+    int32_t flags = 0;
+    float duration = 1;
+    std::vector<StreamBoneKeyFrame> keyFrames;
+    // Key frames the header declares, when not the number written.
+    std::optional<int32_t> declaredCount;
 };
 
 class EngineStreamWriter {
@@ -135,6 +249,10 @@ public:
     Bytes Geometry(const StreamGeometry& geometry);
     Bytes Texture(const StreamTexture& texture);
     Bytes Atomic(const StreamAtomic& atomic, const StreamGeometry* inlineGeometry);
+    // A UV animation dictionary chunk (0x2B) of UV animation chunks.
+    Bytes UVAnimDictionary(const std::vector<StreamUVAnimation>& animations);
+    // An animation chunk (27) of bone key frames.
+    Bytes Animation(const StreamAnimation& animation);
 
     // Offsets of the counts, indices and chunk lengths written by the last call.
     const std::map<std::string, size_t>& Fields() const { return m_fields; }

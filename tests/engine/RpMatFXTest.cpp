@@ -1,0 +1,134 @@
+// Material effects data: effect values and their slots, chunks written by the
+// stream writer (kinds matched to slots, textures held), copies, and the UV
+// transform hand-over.
+#include <gtest/gtest.h>
+
+#include "engine/RpGeometry.h"
+#include "engine/RpMatFX.h"
+#include "engine/RpMaterial.h"
+#include "engine/RwPlugin.h"
+#include "engine/RwTexture.h"
+#include "tests/engine/SceneModelFixture.h"
+
+namespace {
+
+using vyr::tools::StreamMatFXSlot;
+
+RwTexture* namedRead(const char* name, const char*) {
+    RwTexture* texture = RwTextureCreate(nullptr);
+    RwTextureSetName(texture, name);
+    return texture;
+}
+
+class MaterialEffects : public SceneEngine {
+protected:
+    void attachPlugins() override {
+        SceneEngine::attachPlugins();
+        ASSERT_TRUE(RpMatFXPluginAttach());
+    }
+    void SetUp() override {
+        SceneEngine::SetUp();
+        RwTextureSetReadCallBack(&namedRead);
+    }
+    RpGeometry* withEffects(const vyr::tools::StreamExtension& extension) {
+        vyr::tools::StreamGeometry g = quad(0x02);
+        g.materials[0].extensions = {extension};
+        vyr::tools::EngineStreamWriter writer;
+        vyr::tools::Bytes bytes = writer.Geometry(g);
+        RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
+        RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
+        RpGeometry* geometry = nullptr;
+        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr)) geometry = RpGeometryStreamRead(stream);
+        RwStreamClose(stream, &memory);
+        return geometry;
+    }
+    static vyr::tools::StreamTexture named(const char* name) {
+        vyr::tools::StreamTexture t;
+        t.name = name;
+        return t;
+    }
+};
+
+TEST_F(MaterialEffects, EffectValuesFillTheirSlots) {
+    RpMaterial* material = RpMaterialCreate();
+    EXPECT_EQ(RpMatFXMaterialSetEffects(material, 7), nullptr);
+    EXPECT_EQ(RpMatFXMaterialSetEffects(nullptr, 1), nullptr);
+    ASSERT_EQ(RpMatFXMaterialSetEffects(material, rpMATFXEFFECTDUALUVTRANSFORM), material);
+    rpMatFXMaterialData* data = _rpMatFXMaterialData(material);
+    EXPECT_EQ(data->data[0].kind, 5u);
+    EXPECT_EQ(data->data[1].kind, 4u);
+    RwMatrix base, dual;
+    ASSERT_EQ(RpMatFXMaterialSetUVTransformMatrices(material, &base, &dual), material);
+    EXPECT_EQ(data->data[0].baseTransform, &base);
+    data->data[1].srcBlendMode = 5;
+    RpMatFXMaterialSetEffects(material, rpMATFXEFFECTDUALUVTRANSFORM);  // same value keeps the values
+    EXPECT_EQ(data->data[1].srcBlendMode, 5);
+    RpMatFXMaterialSetEffects(material, rpMATFXEFFECTENVMAP);
+    EXPECT_EQ(data->data[1].srcBlendMode, 0);
+    EXPECT_EQ(RpMatFXMaterialSetUVTransformMatrices(material, &base, &dual), nullptr);
+    RpMaterialDestroy(material);
+}
+
+TEST_F(MaterialEffects, BumpEnvChunkMatchesKindsToSlotsAndWritesBackTheSameSize) {
+    StreamMatFXSlot env{2, 0.75f, 1, 0, 0, std::nullopt, named("sky")};
+    StreamMatFXSlot bump{1, 0.5f, 0, 0, 0, named("bumps"), named("base")};
+    const vyr::tools::StreamExtension extension = vyr::tools::StreamExtensions::MatFX(3, env, bump);
+    RpGeometry* geometry = withEffects(extension);
+    ASSERT_NE(geometry, nullptr);
+    RpMaterial* material = RpGeometryGetMaterial(geometry, 0);
+    rpMatFXMaterialData* data = _rpMatFXMaterialData(material);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->data[0].kind, 1u);
+    ASSERT_NE(data->data[0].bumpTexture, nullptr);
+    EXPECT_STREQ(data->data[0].bumpTexture->name, "bumps");
+    EXPECT_FLOAT_EQ(data->data[0].coefficient, 0.5f);
+    EXPECT_EQ(data->data[1].kind, 2u);
+    EXPECT_STREQ(data->data[1].texture->name, "sky");
+    EXPECT_EQ(data->data[1].fbAlpha, 1);
+    EXPECT_EQ(data->data[1].texture->refCount, 1);
+    EXPECT_EQ(_rwPluginRegistryGetSize(&materialTKList, material), int32_t(12 + extension.payload.size()));
+    RpGeometryDestroy(geometry);
+}
+
+TEST_F(MaterialEffects, RejectedChunks) {
+    struct Case {
+        const char* what;
+        vyr::tools::StreamExtension extension;
+    } cases[] = {
+        {"effects value 7", vyr::tools::StreamExtensions::MatFX(7, {}, {})},
+        {"texture announced but missing", [] {
+             auto e = vyr::tools::StreamExtensions::MatFX(4, StreamMatFXSlot{4, 0, 0, 1, 2, std::nullopt, std::nullopt}, {});
+             e.payload[16] = 1;  // presence word of the dual texture
+             return e;
+         }()},
+        {"short", [] {
+             auto e = vyr::tools::StreamExtensions::MatFX(2, StreamMatFXSlot{2}, {});
+             e.payload.resize(10);
+             return e;
+         }()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(withEffects(c.extension), nullptr) << c.what;
+        clearEngineError();
+    }
+}
+
+TEST_F(MaterialEffects, CopyHoldsAnotherTextureReferenceAndValueZeroWritesNothing) {
+    RpGeometry* geometry =
+        withEffects(vyr::tools::StreamExtensions::MatFX(4, StreamMatFXSlot{4, 0, 0, 1, 2, std::nullopt, named("dual")}, {}));
+    ASSERT_NE(geometry, nullptr);
+    RpMaterial* material = RpGeometryGetMaterial(geometry, 0);
+    RwTexture* dual = _rpMatFXMaterialData(material)->data[0].texture;
+    ASSERT_NE(dual, nullptr);
+    EXPECT_EQ(_rpMatFXMaterialData(material)->data[0].dstBlendMode, 2);
+    RpMaterial* copy = RpMaterialCreate();
+    ASSERT_NE(_rwPluginRegistryCopyObject(&materialTKList, copy, material), nullptr);
+    EXPECT_EQ(dual->refCount, 2);
+    RpMaterialDestroy(copy);
+    EXPECT_EQ(dual->refCount, 1);
+    RpMatFXMaterialSetEffects(material, 0);
+    EXPECT_EQ(_rwPluginRegistryGetSize(&materialTKList, material), 0);
+    RpGeometryDestroy(geometry);
+}
+
+}  // namespace
