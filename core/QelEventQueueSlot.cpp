@@ -1,11 +1,13 @@
 // The slot pool: blocks of 50 slots.
 #include "core/QelEventQueueSlot.h"
 
+#include "core/QelEventQueueSlotPool.h"
 #include "core/RwsCoreReport.h"
 #include "engine/memory/RwFreeList.h"
 #include "engine/memory/RwMemory.h"
 
 RwFreeList* CQelEventQueueSlot::m_pFreeList = nullptr;
+CQelEventQueueSlotPool* CQelEventQueueSlot::m_pOwnPool = nullptr;
 
 void* CQelEventQueueSlot::operator new(std::size_t size) noexcept
 {
@@ -21,6 +23,8 @@ void* CQelEventQueueSlot::operator new(std::size_t size) noexcept
                               "System not initialized, need to call 'AllocFreeList'");
         return nullptr;
     }
+    if (!FreeListsEnabled && m_pOwnPool)
+        return m_pOwnPool->Alloc();
     return RwFreeListAlloc(m_pFreeList, 0x30000);
 }
 
@@ -34,7 +38,11 @@ void CQelEventQueueSlot::operator delete(void* entry) noexcept
                               "System not initialized, need to call 'AllocFreeList'");
         return;
     }
-    RwFreeListFree(m_pFreeList, entry);
+    // Ask the pool, not the switch: only its own slots go back to it.
+    if (m_pOwnPool && m_pOwnPool->Owns(entry))
+        m_pOwnPool->Free(entry);
+    else
+        RwFreeListFree(m_pFreeList, entry);
 }
 
 void CQelEventQueueSlot::AllocFreeList()
@@ -53,6 +61,7 @@ void CQelEventQueueSlot::AllocFreeList()
     // Keep emptied blocks: a queue that drains every frame would otherwise
     // give back and take again a 200 KB block for each message.
     m_pFreeList->flags &= ~std::uint32_t(rwFREELISTFLAG_FREEBLOCKS);
+    m_pOwnPool = new CQelEventQueueSlotPool(sizeof(CQelEventQueueSlot));
 }
 
 void CQelEventQueueSlot::FreeFreeList()
@@ -60,4 +69,6 @@ void CQelEventQueueSlot::FreeFreeList()
     if (m_pFreeList)
         RwFreeListDestroy(m_pFreeList);
     m_pFreeList = nullptr;
+    delete m_pOwnPool;
+    m_pOwnPool = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 struct RwFreeList;
+class CQelEventQueueSlotPool;
 
 class CQelEventQueueSlot
 {
@@ -27,4 +28,5 @@ public:
     static void FreeFreeList();
 
     static RwFreeList* m_pFreeList;
+    static CQelEventQueueSlotPool* m_pOwnPool; // serves while the engine's free lists are off
 };

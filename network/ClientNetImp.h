@@ -194,7 +194,7 @@ private:
     void PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint now);
     void ConnectProgress(SConn& record);
     void Flush(SConn& record);
-    void Receive(SConn& record);
+    void ReceiveUnlocked(SConn& record);
     bool FrameReceived(SConn& record);
     bool AppendFrame(SConn& record, const unsigned char* body, int length);
     void QueueEvent(SConn& record, int code);

@@ -1,9 +1,11 @@
 // The I/O thread: one cycle connects, sends keep-alives, flushes, lingers and
-// closes under the lock, polls without it, then receives and frames.
+// closes under the lock, polls without it, then receives with the lock taken
+// only around the buffers, never across recv.
 #include "network/ClientNetImp.h"
 
 #include "network/QelPacket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -92,22 +94,32 @@ void CClientNetImp::RunCycle(std::vector<pollfd>& polls, std::vector<std::shared
     if (firstConn > 0 && polls[0].revents != 0)
         EmptyWake();
 
-    std::lock_guard<std::mutex> guard(m_lock);
+    // Sockets are read without the lock: only this thread receives on or
+    // closes them, and `polled` keeps every record alive.
     for (std::size_t i = firstConn; i < polls.size(); ++i) {
         const short revents = polls[i].revents;
         if (revents == 0)
             continue;
         SConn& record = *polled[i - firstConn];
-        if (record.state == STATE_CONNECTED) {
-            if (revents & (POLLIN | POLLERR | POLLHUP)) {
-                Receive(record);
-                if (record.state == STATE_CONNECTED && (revents & POLLOUT))
-                    Flush(record);
-            } else if (revents & POLLOUT) {
+        int state = STATE_CLOSED;
+        bool resolved = false;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            state = record.state;
+            resolved = record.resolved;
+            if (state == STATE_CONNECTING && resolved)
+                ConnectProgress(record);
+        }
+        if (state != STATE_CONNECTED)
+            continue;
+        if (revents & (POLLIN | POLLERR | POLLHUP))
+            ReceiveUnlocked(record);
+        if (revents & POLLOUT) {
+            // Sends keep the lock: a push refused for a full buffer must find
+            // it full until the socket has taken bytes in a later cycle.
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (record.state == STATE_CONNECTED)
                 Flush(record);
-            }
-        } else if (record.state == STATE_CONNECTING && record.resolved) {
-            ConnectProgress(record);
         }
     }
 }
@@ -261,24 +273,33 @@ void CClientNetImp::Flush(SConn& record)
     }
 }
 
-void CClientNetImp::Receive(SConn& record)
+void CClientNetImp::ReceiveUnlocked(SConn& record)
 {
     for (int i = 0; i < kReadsPerCycle; ++i) {
-        if (record.RecvFull() || record.recvPaused) {
-            record.recvPaused = true;
-            return;
+        int fd = -1;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (record.state != STATE_CONNECTED)
+                return;
+            if (record.RecvFull() || record.recvPaused) {
+                record.recvPaused = true;
+                return;
+            }
+            fd = record.socket;
         }
-        const ssize_t got = ::recv(record.socket, m_recvScratch.data(), m_recvScratch.size(), 0);
+        const ssize_t got = ::recv(fd, m_recvScratch.data(), m_recvScratch.size(), 0);
+        const int error = errno;
+        std::lock_guard<std::mutex> guard(m_lock);
         if (got == 0) {
             CloseConn(record, "el otro lado cerro");
             return;
         }
         if (got < 0) {
-            if (clientnetimpio_detail::WouldBlock(errno))
+            if (clientnetimpio_detail::WouldBlock(error))
                 return;
-            if (errno == EINTR)
+            if (error == EINTR)
                 continue;
-            Log("recv: error %d", errno);
+            Log("recv: error %d", error);
             CloseConn(record, "error de recv");
             return;
         }

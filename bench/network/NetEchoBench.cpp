@@ -16,11 +16,13 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -209,6 +211,74 @@ void BM_PlainSocketEcho(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBatch * (size + 16)));
 }
 BENCHMARK(BM_PlainSocketEcho)->Arg(100)->Arg(4000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Transport and plain socket side by side in one process: pairs of 20,000
+// echoed 100-byte frames in alternating order; prints the median of the pair
+// ratios and each side's median rate, which a loaded machine moves far less
+// than separate runs.
+double PlainEchoSeconds(PlainSession& session, const Bytes& body, std::uint64_t frames)
+{
+    const Bytes all = FramesOf(body, frames, session.sequence);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread writer([&] {
+        std::size_t done = 0;
+        while (done < all.size()) {
+            const ssize_t n = ::send(session.fd, all.data() + done, all.size() - done, MSG_NOSIGNAL);
+            if (n <= 0)
+                return;
+            done += static_cast<std::size_t>(n);
+        }
+    });
+    session.ReadFrames(frames, 16 + body.size());
+    writer.join();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ClientEchoSeconds(EchoSession& session, const Bytes& body, std::uint64_t frames)
+{
+    const std::uint64_t window = std::max<std::uint64_t>(64, 4000000 / (body.size() + 16));
+    const auto start = std::chrono::steady_clock::now();
+    session.Run(body, frames, window);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void BM_EchoPairedAgainstPlainSocket(benchmark::State& state)
+{
+    constexpr std::uint64_t kFrames = 20000;
+    EchoSession client;
+    PlainSession plain;
+    const Bytes body = vyr::netpeer::MakeBody(0x4000, 1, 100);
+    ClientEchoSeconds(client, body, kFrames);
+    PlainEchoSeconds(plain, body, kFrames);
+    std::vector<double> ratios, clientRates, plainRates;
+    int pair = 0;
+    for (auto _ : state) {
+        double tClient = 0, tPlain = 0;
+        if (pair++ % 2 == 0) {
+            tClient = ClientEchoSeconds(client, body, kFrames);
+            tPlain = PlainEchoSeconds(plain, body, kFrames);
+        } else {
+            tPlain = PlainEchoSeconds(plain, body, kFrames);
+            tClient = ClientEchoSeconds(client, body, kFrames);
+        }
+        ratios.push_back(tPlain / tClient);
+        clientRates.push_back(kFrames / tClient / 1e6);
+        plainRates.push_back(kFrames / tPlain / 1e6);
+    }
+    const double ratio = MedianOf(ratios);
+    std::printf("transport echo / plain socket: %.0f %% median of %zu pairs (min %.0f %%, max %.0f %%; goal 40 %%); "
+                "transport %.2f M frames/s, plain %.2f M frames/s (medians)\n",
+                100 * ratio, ratios.size(), 100 * *std::min_element(ratios.begin(), ratios.end()),
+                100 * *std::max_element(ratios.begin(), ratios.end()), MedianOf(clientRates), MedianOf(plainRates));
+    state.counters["share_of_plain"] = ratio;
+}
+BENCHMARK(BM_EchoPairedAgainstPlainSocket)->Iterations(11)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlainSocketPushToReceipt(benchmark::State& state)
 {

@@ -1,8 +1,7 @@
 // qel_fopen against plain fopen of the same file in a folder of 10,000
 // files, by the exact name and by names in other letter case (the file name
-// only, and the folder too); prints the ratios at the end of the run. Each
-// is the best of a few repetitions, since other work on the machine only
-// ever adds time.
+// only, and the folder too); prints the ratios at the end of the run: the
+// best of a few repetitions, and the median of alternating pairs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "bench/BenchPairs.h"
 #include "port/basics/QelFile.h"
 
 namespace
@@ -122,6 +122,19 @@ int main(int argc, char** argv)
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
+    auto openClose = [](FILE* (*open)(const char*, const char*), const char* path) {
+        return [open, path] {
+            if (FILE* f = open(path, "rb"))
+                std::fclose(f);
+        };
+    };
+    const auto plainOpen = openClose(PlainFopen, kExact);
+    const vyr_bench::PairedRatio pairedExact = vyr_bench::MedianOfPairs(31, 2000, plainOpen, openClose(qel_fopen, kExact));
+    const vyr_bench::PairedRatio pairedFile =
+        vyr_bench::MedianOfPairs(31, 2000, plainOpen, openClose(qel_fopen, kWrongCaseFile));
+    const vyr_bench::PairedRatio pairedFolder =
+        vyr_bench::MedianOfPairs(31, 2000, plainOpen, openClose(qel_fopen, kWrongCaseFolderAndFile));
+
     ::dup2(savedStderr, 2);
     ::close(devNull);
     ::close(savedStderr);
@@ -137,6 +150,9 @@ int main(int argc, char** argv)
         std::printf("qel_fopen wrong case, folder and file name / fopen: %.2fx (goal 3x)\n",
                     reporter.Time("BM_qel_fopen_wrong_case_folder_and_file") / plain);
     }
+    vyr_bench::PrintRatio("qel_fopen exact case / fopen, paired", pairedExact, 1.5);
+    vyr_bench::PrintRatio("qel_fopen wrong case, file name / fopen, paired", pairedFile, 3.0);
+    vyr_bench::PrintRatio("qel_fopen wrong case, folder and file name / fopen, paired", pairedFolder, 3.0);
     benchmark::Shutdown();
     return 0;
 }

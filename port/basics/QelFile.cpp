@@ -6,6 +6,7 @@
 
 #include "port/basics/VyrFs.h"
 #include "port/basics/VyrFsPath.h"
+#include "port/basics/VyrListadoCarpetas.h"
 
 FILE* qel_fopen(const char* path, const char* mode)
 {
@@ -32,7 +33,9 @@ FILE* qel_fopen(const char* path, const char* mode)
         return nullptr;
 
     std::string resuelta;
-    FILE* f = vyr_fs_detail::AbrirResolviendo(normalizada, mode, resuelta);
+    FILE* f = VyrListadoCarpetas::Instancia().Abrir(normalizada, mode, resuelta);
+    if (!f && errno == ENOENT)
+        f = vyr_fs_detail::AbrirResolviendo(normalizada, mode, resuelta);
     if (f)
         vyr_fs_detail::Aviso(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");
     return f;

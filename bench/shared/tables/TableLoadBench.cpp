@@ -5,6 +5,7 @@
 // against their ".rdf" bytes (goal: at most 1.5 times).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -151,17 +153,34 @@ void BM_RdfAgainstFread(benchmark::State& state)
 }
 BENCHMARK(BM_RdfAgainstFread)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
+// Both sides warm (file in the page cache, heap grown), then pairs in
+// alternating order; the median of the pair ratios is the answer, so load on
+// the machine that lands on one side of one pair does not move it.
 void BM_XmlAgainstPugixml(benchmark::State& state)
 {
     const fs::path& path = xmlFile();
-    double xml = 0, plain = 0;
+    parsePugixml(path);
+    loadXml(path);
+    std::vector<double> ratios;
+    int pair = 0;
     for (auto _ : state) {
-        plain += parsePugixml(path);
-        xml += loadXml(path);
+        double plain = 0, xml = 0;
+        if (pair++ % 2 == 0) {
+            plain = parsePugixml(path);
+            xml = loadXml(path);
+        } else {
+            xml = loadXml(path);
+            plain = parsePugixml(path);
+        }
+        ratios.push_back(xml / plain);
     }
-    state.counters["ratio"] = xml / plain; // goal: at most 2
+    std::sort(ratios.begin(), ratios.end());
+    const double median = ratios[ratios.size() / 2];
+    std::printf("XML table load / pugixml parse: %.2fx median of %zu pairs (min %.2fx, max %.2fx; goal 2x)\n", median,
+                ratios.size(), ratios.front(), ratios.back());
+    state.counters["ratio"] = median; // goal: at most 2
 }
-BENCHMARK(BM_XmlAgainstPugixml)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_XmlAgainstPugixml)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();
 
 void BM_RecordMemory(benchmark::State& state)
 {

@@ -2,9 +2,12 @@
 // refusal of relative names that climb out of the working folder.
 #include "port/basics/QelFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 
 #include "tests/support/TempFolder.h"
@@ -172,5 +175,63 @@ TEST(QelFile, ExactSpellingWinsWhenTwoCasingsExist)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(ReadAll(f), "upper folder");
     std::fclose(f);
+}
+}
+
+namespace
+{
+// Ages a folder's times so that the next listing of it counts as settled.
+void Envejecer(const std::filesystem::path& carpeta)
+{
+    timespec hace_una_hora{};
+    ::clock_gettime(CLOCK_REALTIME, &hace_una_hora);
+    hace_una_hora.tv_sec -= 3600;
+    const timespec veces[2] = {hace_una_hora, hace_una_hora};
+    ASSERT_EQ(::utimensat(AT_FDCWD, carpeta.c_str(), veces, 0), 0);
+}
+
+std::string LeerPorNombre(const char* pedido)
+{
+    testing::internal::CaptureStderr();
+    FILE* f = qel_fopen(pedido, "rb");
+    testing::internal::GetCapturedStderr();
+    if (!f)
+        return "<missing>";
+    std::string s = ReadAll(f);
+    std::fclose(f);
+    return s;
+}
+
+TEST(QelFile, NamesRenamedOrAddedAfterALookupAreStillFound)
+{
+    TempFolder tmp;
+    TempFolder::Write("language/data.bin", "data");
+    TempFolder::Write("language/other.bin", "other");
+    Envejecer("language");
+    Envejecer(".");
+    ASSERT_EQ(LeerPorNombre(".\\Language\\DATA.BIN"), "data"); // the folder is now listed
+
+    std::filesystem::rename("language/data.bin", "language/Data.Bin");
+    EXPECT_EQ(LeerPorNombre(".\\Language\\DATA.BIN"), "data");
+    TempFolder::Write("language/Added.Bin", "added");
+    EXPECT_EQ(LeerPorNombre(".\\LANGUAGE\\added.bin"), "added");
+    std::filesystem::remove("language/other.bin");
+    errno = 0;
+    EXPECT_EQ(LeerPorNombre("Language\\OTHER.BIN"), "<missing>");
+    EXPECT_EQ(errno, ENOENT);
+    std::filesystem::rename("language", "Idioma");
+    EXPECT_EQ(LeerPorNombre("idioma\\added.bin"), "added");
+    EXPECT_EQ(LeerPorNombre("Language\\Added.Bin"), "<missing>");
+}
+
+TEST(QelFile, TheSameRelativeNameInAnotherWorkingFolderFindsThatFoldersFile)
+{
+    for (const char* contenido : {"first", "second"})
+    {
+        TempFolder tmp;
+        TempFolder::Write(std::string("Dir/") + contenido + ".txt", contenido);
+        TempFolder::Write("Dir/a.txt", contenido);
+        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contenido);
+    }
 }
 }

@@ -1,0 +1,199 @@
+// Kept folder listings for qel_fopen's wrong-case names. Listings are keyed
+// by absolute folder, so a change of working folder never reuses another
+// folder's names; an open through a listing proves the spelling still exists.
+#include "port/basics/VyrListadoCarpetas.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include "port/basics/VyrFsPath.h"
+
+namespace
+{
+char Plegar(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
+std::string Plegado(std::string s)
+{
+    for (char& c : s)
+        c = Plegar(c);
+    return s;
+}
+
+std::string EnMayusculas(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return s;
+}
+
+struct CerrarCarpeta
+{
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+bool MismoInstante(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// File times come from a coarse clock: a folder changed in the same second
+// as it was read may change again without its time moving.
+bool Reciente(const timespec& mtime)
+{
+    timespec ahora{};
+    ::clock_gettime(CLOCK_REALTIME, &ahora);
+    return ahora.tv_sec - mtime.tv_sec <= 1;
+}
+}
+
+VyrListadoCarpetas& VyrListadoCarpetas::Instancia()
+{
+    static VyrListadoCarpetas instancia;
+    return instancia;
+}
+
+void VyrListadoCarpetas::Olvidar()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_carpetas.clear();
+}
+
+bool VyrListadoCarpetas::Leer(const std::string& carpeta, Listado& out) const
+{
+    std::unique_ptr<DIR, CerrarCarpeta> dir(::opendir(carpeta.c_str()));
+    if (!dir)
+        return false;
+    struct stat st;
+    if (::fstat(::dirfd(dir.get()), &st) != 0)
+        return false;
+    out.mtime = st.st_mtim;
+    out.reciente = Reciente(st.st_mtim);
+    out.nombres.clear();
+    out.plegados.clear();
+    std::vector<std::string> enOrden;
+    while (const dirent* e = ::readdir(dir.get()))
+        enOrden.emplace_back(e->d_name);
+    out.nombres.insert(enOrden.begin(), enOrden.end());
+    // Each folded name keeps the spelling the search over the folders would
+    // pick: all-lower, then all-upper, then the first listed.
+    std::unordered_map<std::string, int> rango;
+    for (const std::string& nombre : enOrden)
+    {
+        std::string plegado = Plegado(nombre);
+        const int r = nombre == plegado ? 2 : nombre == EnMayusculas(nombre) ? 1 : 0;
+        auto [it, nuevo] = rango.emplace(plegado, r);
+        if (nuevo || r > it->second)
+        {
+            it->second = r;
+            out.plegados[std::move(plegado)] = nombre;
+        }
+    }
+    return true;
+}
+
+const VyrListadoCarpetas::Listado* VyrListadoCarpetas::Obtener(const std::string& carpeta, bool refrescar)
+{
+    auto it = m_carpetas.find(carpeta);
+    if (it != m_carpetas.end())
+    {
+        if (!refrescar)
+            return &it->second;
+        struct stat st;
+        if (::stat(carpeta.c_str(), &st) != 0)
+        {
+            m_carpetas.erase(it);
+            return nullptr;
+        }
+        if (!it->second.reciente && MismoInstante(st.st_mtim, it->second.mtime))
+            return &it->second;
+    }
+    Listado nuevo;
+    if (!Leer(carpeta, nuevo))
+    {
+        if (it != m_carpetas.end())
+            m_carpetas.erase(it);
+        return nullptr;
+    }
+    if (it == m_carpetas.end() && m_carpetas.size() >= MAX_CARPETAS)
+        m_carpetas.clear();
+    Listado& guardado = m_carpetas[carpeta];
+    guardado = std::move(nuevo);
+    return &guardado;
+}
+
+// The exact spelling first, as the search over the folders does.
+bool VyrListadoCarpetas::Elegir(const Listado& listado, const std::string& nombre, std::string& out)
+{
+    if (listado.nombres.count(nombre))
+    {
+        out = nombre;
+        return true;
+    }
+    auto it = listado.plegados.find(Plegado(nombre));
+    if (it == listado.plegados.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar, std::string& resuelta)
+{
+    const vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(normalizada);
+    if (partes.componentes.empty() || (!partes.raiz.empty() && partes.raiz.back() != '/'))
+        return false; // a bare drive letter: left to the search
+    std::string absoluta = partes.raiz;
+    if (absoluta.empty())
+    {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd))
+            return false;
+        absoluta = cwd;
+    }
+    std::string relativa = partes.raiz;
+    for (const std::string& c : partes.componentes)
+    {
+        if (c == "..")
+            return false; // a climb makes the absolute key ambiguous: left to the search
+        std::string encontrado = c;
+        if (c != ".")
+        {
+            const Listado* listado = Obtener(absoluta, refrescar);
+            if (!listado || !Elegir(*listado, c, encontrado))
+                return false;
+            absoluta = vyr_fs_detail::Unir(absoluta, encontrado);
+        }
+        relativa = vyr_fs_detail::Unir(relativa, encontrado);
+    }
+    resuelta = relativa;
+    return true;
+}
+
+FILE* VyrListadoCarpetas::Abrir(const std::string& normalizada, const char* modo, std::string& resuelta)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (bool refrescar : {false, true})
+    {
+        std::string ruta;
+        if (!Resolver(normalizada, refrescar, ruta))
+            continue;
+        if (FILE* f = std::fopen(ruta.c_str(), modo))
+        {
+            resuelta = ruta;
+            return f;
+        }
+        if (errno != ENOENT)
+            return nullptr;
+    }
+    errno = ENOENT;
+    return nullptr;
+}

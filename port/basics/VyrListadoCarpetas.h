@@ -1,0 +1,44 @@
+// Folder listings kept between case-insensitive opens, so that a wrong-case
+// name in a folder of thousands of files costs one open instead of a search.
+// A listing is read again when an open through it fails and the folder's
+// modification time says it changed (or is too recent to tell).
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+class VyrListadoCarpetas
+{
+public:
+    static VyrListadoCarpetas& Instancia();
+
+    // Opens a read-mode path whose exact spelling failed, through the kept
+    // listings; `resuelta` receives the path opened. Null when the listings
+    // find no spelling that opens: the caller then searches the folders.
+    FILE* Abrir(const std::string& normalizada, const char* modo, std::string& resuelta);
+
+    void Olvidar();
+
+private:
+    struct Listado
+    {
+        timespec mtime{};
+        bool reciente = false; // changed within the clock's resolution of the reading
+        std::unordered_set<std::string> nombres;
+        std::unordered_map<std::string, std::string> plegados; // folded -> the spelling a search would pick
+    };
+
+    static constexpr std::size_t MAX_CARPETAS = 512;
+
+    const Listado* Obtener(const std::string& carpeta, bool refrescar);
+    bool Leer(const std::string& carpeta, Listado& out) const;
+    bool Resolver(const std::string& normalizada, bool refrescar, std::string& resuelta);
+    static bool Elegir(const Listado& listado, const std::string& nombre, std::string& out);
+
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Listado> m_carpetas; // by absolute folder path
+};
