@@ -35,7 +35,7 @@ void CGuiFont::Unload()
         m_Font.Unload();
 }
 
-SIZE CGuiFont::GetTextWSize(const wchar_t* text, int count)
+SIZE CGuiFont::GetTextWSize(const wchar_t* text, int count) const
 {
     if (!m_Font.IsLoaded())
         return SIZE{0, 0};
@@ -43,9 +43,9 @@ SIZE CGuiFont::GetTextWSize(const wchar_t* text, int count)
     return SIZE{size.first, size.second};
 }
 
-SIZE CGuiFont::GetCharWidth(wchar_t character) { return GetTextWSize(&character, 1); }
+SIZE CGuiFont::GetCharWidth(wchar_t character) const { return GetTextWSize(&character, 1); }
 
-SIZE CGuiFont::GetBlankTextSize()
+SIZE CGuiFont::GetBlankTextSize() const
 {
     if (!m_Font.IsLoaded())
         return SIZE{0, 0};

@@ -31,9 +31,9 @@ public:
     int GetRefCount() const { return m_nRefCount; }
     uint32_t GetAttributes() const { return m_nAttributes; }
 
-    SIZE GetTextWSize(const wchar_t* text, int count);
-    SIZE GetCharWidth(wchar_t character);
-    SIZE GetBlankTextSize();
+    SIZE GetTextWSize(const wchar_t* text, int count) const;
+    SIZE GetCharWidth(wchar_t character) const;
+    SIZE GetBlankTextSize() const;
 
     CRectangle TextOutW(const wchar_t* text, int x, int y);
     CRectangle TextOutW(int count, const wchar_t* text, int x, int y);
@@ -54,6 +54,7 @@ private:
     ftfont::Bitmap* m_pCanvas = nullptr;
     uint32_t* m_pCoverage = nullptr;
     int m_nRowLength = 0;
-    ftfont::Font m_Font;
+    // Measuring fills the glyph cache, which is no visible change.
+    mutable ftfont::Font m_Font;
 };
 } // namespace gui
