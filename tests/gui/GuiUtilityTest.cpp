@@ -96,3 +96,19 @@ TEST(GuiUtility, StringConverterPassesTextThrough)
     EXPECT_EQ(gui::CStringLocalConverter::GetInstance(), nullptr);
 }
 } // namespace
+
+#include "gui/CGlobalComponent.h"
+
+namespace
+{
+TEST(GuiGlobalComponent, WithoutAPageThereIsNoTooltip)
+{
+    gui::CGlobalComponent* global = gui::CGlobalComponent::GetInstance();
+    EXPECT_EQ(global, gui::CGlobalComponent::GetInstance());
+    EXPECT_FALSE(global->CreateComponent("a.rsr", "a.srf", "a.frm", nullptr, nullptr, nullptr, nullptr));
+    global->SetToolTip("tooltipcomponent");
+    EXPECT_EQ(global->GetToolTip(), nullptr);
+    global->DeleteComponent();
+    EXPECT_EQ(global->GetToolTip(), nullptr);
+}
+} // namespace
