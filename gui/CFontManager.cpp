@@ -401,6 +401,9 @@ bool RegisterFreeTypeFont(ftfont::Library& library, const std::string& fileName,
         return false;
     std::string name = fileName;
     std::replace(name.begin(), name.end(), '\\', '/');
+    // A name from the font table never climbs out of the folders it is looked up in.
+    if (name.empty() || ("/" + name + "/").find("/../") != std::string::npos)
+        return false;
     std::vector<std::string> candidates{"./font/" + name};
     if (!name.empty() && (name[0] == '/' || (name.size() > 1 && name[1] == ':')))
         candidates.push_back(name);

@@ -190,3 +190,18 @@ TEST_F(GuiTexelCopy, ShadowFallsOffsetByTheValue)
     EXPECT_EQ(At(3, 3), 0xF000);
 }
 } // namespace
+
+namespace
+{
+TEST_F(GuiFontFolder, FileNamesThatClimbOutOfTheFontFoldersAreRefused)
+{
+    std::filesystem::create_directories("font/sub");
+    std::filesystem::create_symlink(std::string(gui_test::kDejaVuDir) + "DejaVuSans.ttf", "outside.ttf");
+    std::vector<std::string> names;
+    EXPECT_FALSE(gui::RegisterFreeTypeFont(manager->GetLibrary(), "../outside.ttf", names));
+    EXPECT_FALSE(gui::RegisterFreeTypeFont(manager->GetLibrary(), "sub\\..\\..\\outside.ttf", names));
+    EXPECT_TRUE(names.empty());
+    std::filesystem::create_symlink(std::string(gui_test::kDejaVuDir) + "DejaVuSans.ttf", "font/sub/inside..ttf");
+    EXPECT_TRUE(gui::RegisterFreeTypeFont(manager->GetLibrary(), "sub/inside..ttf", names));
+}
+} // namespace
