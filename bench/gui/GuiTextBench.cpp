@@ -1,7 +1,8 @@
 // Text costs: a 64-character line drawn by the text layer against FreeType's own
 // cached rendering (FTC) of the same line, SetText and draw of a static box, and 200
-// static boxes changing every frame. Goals: at most 50 us per line, at most 2 ms for
-// the 200 boxes, the text layer within 2x of the FTC baseline.
+// static boxes changing every frame, and a list box filled with 10,000 items. Goals: at
+// most 50 us per line, at most 2 ms for the 200 boxes, at most 50 ms for the fill, the
+// text layer within 2x of the FTC baseline.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "engine/RwImage.h"
 #include "gui/CComponent.h"
 #include "gui/CFontManager.h"
+#include "gui/CListBox.h"
 #include "gui/CStaticBox.h"
 #include "port/device/BgfxDevice.h"
 #include "port/font/Font.h"
@@ -193,6 +195,25 @@ void BM_TwoHundredStaticBoxesPerFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TwoHundredStaticBoxesPerFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ListBoxFillTenThousand(benchmark::State& state)
+{
+    TextScreen screen;
+    if (!screen.ok)
+    {
+        state.SkipWithError("fonts not installed");
+        return;
+    }
+    for (auto _ : state)
+    {
+        auto* list = new gui::CListBox(CRectangle(0, 0, 200, 200), screen.root.get(), nullptr, 1, 0, 0, 16, 10);
+        list->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+        for (int i = 0; i < 10000; ++i)
+            list->AddItem(L"Servidor de pruebas", unsigned(i));
+        delete list;
+    }
+}
+BENCHMARK(BM_ListBoxFillTenThousand)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 BENCHMARK_MAIN();
