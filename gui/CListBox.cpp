@@ -257,6 +257,17 @@ int CListBox_Generic::AddItem(const wchar_t* text, unsigned int data)
     if (text && *text)
     {
         m_Items.push_back(MakeItem(text, data, false));
+        // An item below the shown rows changes only the bar while the bar stays as it
+        // was: the rows and their texture would come out the same.
+        const int index = int(m_Items.size()) - 1;
+        CScrollBar* bar = m_pOwner->GetScrollBar();
+        const bool barWasVisible = bar->IsVisible();
+        if (index >= std::max(0, m_nTopIndex) + m_nVisibleCount && int(m_Shown.size()) == m_nVisibleCount)
+        {
+            UpdateScrollBar();
+            if (bar->IsVisible() == barWasVisible)
+                return index;
+        }
         Revise();
         Draw();
     }

@@ -54,6 +54,9 @@ TEST_F(GuiListBox, FiveItemsInThreeRowsShowABarOfRangeZeroToTwo)
     EXPECT_TRUE(list->GetScrollBar()->IsVisible());
     EXPECT_EQ(list->GetScrollBar()->GetMinValue(), 0);
     EXPECT_EQ(list->GetScrollBar()->GetMaxValue(), 2);
+    EXPECT_EQ(list->GetShownText(0), L"uno");
+    EXPECT_EQ(list->GetShownText(2), L"tres");
+    EXPECT_TRUE(list->GetShownText(3).empty());
     list->GetScrollBar()->SetValue(2, 1);
     EXPECT_EQ(list->GetTopIndex(), 2);
     EXPECT_EQ(list->GetShownText(0), L"tres");
