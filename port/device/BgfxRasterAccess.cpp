@@ -33,11 +33,12 @@ bool elegirFormato(int32_t type, uint32_t code, int32_t depth, uint32_t& kind, u
     default:
         if (code == 0x0500) kind = 1;
         else if (code == 0x0600) kind = 2;
+        else if (code == 0x0300) kind = 5;  // 4-4-4-4: the GUI's text textures
         else if (code == 0 ) kind = type == 5 ? 1 : 2;
         else return false;
         break;
     }
-    gpuFormat = kind == 9 ? RWGPU_FORMAT_D24S8 : kind == 8 ? RWGPU_FORMAT_D16 : RWGPU_FORMAT_BGRA8;
+    gpuFormat = kind == 9 ? RWGPU_FORMAT_D24S8 : kind == 8 ? RWGPU_FORMAT_D16 : kind == 5 ? RWGPU_FORMAT_BGRA4 : RWGPU_FORMAT_BGRA8;
     return true;
 }
 
@@ -81,7 +82,7 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags) {
     *e = BgfxRasterExt{0, kind, 1, 0, 0};
     raster->pixels = nullptr;
     raster->palette = nullptr;
-    raster->depth = (kind == 8) ? 16 : 32;
+    raster->depth = (kind == 8 || kind == 5) ? 16 : 32;
     if ((flags & 0x7) == 2) {
         e->textureId = RWGPU_BACK_BUFFER;
         return 1;

@@ -1,4 +1,5 @@
-// Locking a texture raster: a CPU copy of level 0 handed out at lock and
+// Locking a texture raster: a CPU copy of level 0 (16-bit texels for 4-4-4-4,
+// 32-bit otherwise) handed out at lock and
 // written to the raster's GPU texture at unlock. Camera and z-buffer rasters
 // live on the GPU only and do not lock.
 #include "port/device/BgfxRasterAccess.h"
@@ -17,9 +18,9 @@ int32_t BgfxRasterLock(void* out, void* rasterIn, int32_t flags) {
     const int32_t type = raster->type & 0x7;
     const int32_t level = (flags >> 8) & 0xFF;
     if (type == 1 || type == 2 || level != 0 || !e->textureId || e->textureId == RWGPU_BACK_BUFFER) return 0;
-    if (e->pixelKind != 1 && e->pixelKind != 2) return 0;
+    if (e->pixelKind != 1 && e->pixelKind != 2 && e->pixelKind != 5) return 0;
     if (raster->width < 1 || raster->height < 1 || raster->pixels) return 0;
-    const size_t stride = size_t(raster->width) * 4;
+    const size_t stride = size_t(raster->width) * (e->pixelKind == 5 ? 2 : 4);
     // Nothing is read back from the GPU: a read lock sees zeros.
     auto* pixels = static_cast<uint8_t*>(std::calloc(size_t(raster->height), stride));
     if (!pixels) return 0;
