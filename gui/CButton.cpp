@@ -12,7 +12,7 @@
 #include "gui/CStaticBox.h"
 #include "gui/CSurfaceManager.h"
 #include "gui/CTexture.h"
-#include "sound/CQelSoundManager.h"
+#include "sound/QelSoundManager.h"
 
 namespace gui
 {
@@ -125,14 +125,20 @@ void CButton_Generic::PlaySound(const std::string& file) const
     if (file.empty())
         return;
     sQelSoundPlayParameta request;
-    request.hHandle = 0xFFFFFFFF;
-    request.nChannelGroup = 0;
-    request.szFileName = file.c_str();
-    request.nPriority = 1;
+    request.hHandle = INVALID_SOUND_HANDLE;
+    request.iChannelGroup = CHANNEL_GROUP_UI_SOUND;
+    request.pcFileName = file.c_str();
+    request.eBGM_Type = 1;
+    request.byFlag = 0;
+    request.bLoop = 0;
     request.fVolume = 1.0f;
-    request.fFactor = 1.0f;
+    request.fSecondFactor = 1.0f;
+    request.fXPos = 0.0f;
+    request.fYPos = 0.0f;
+    request.fZPos = 0.0f;
     request.fMinDistance = 10.0f;
     request.fMaxDistance = 50.0f;
+    // A failed sound never stops the button.
     CQelSoundManager::GetInstance()->Play(&request);
 }
 

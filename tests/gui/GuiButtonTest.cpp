@@ -8,7 +8,10 @@
 #include "gui/CButton.h"
 #include "gui/CGUIManager.h"
 #include "gui/CKey.h"
-#include "sound/CQelSoundManager.h"
+#include "sound/QelChannelGroup.h"
+#include "sound/QelSoundGlobal.h"
+#include "sound/QelSoundManager.h"
+#include "tests/sound/SoundTestSupport.h"
 
 namespace
 {
@@ -36,19 +39,32 @@ struct SignalLog
     std::vector<gui::CSlot> slots;
 };
 
+// The interface sounds the started manager holds, oldest first (handles grow).
 std::vector<std::string> PlayedSounds()
 {
+    CQelSoundManager* sound = CQelSoundManager::GetInstance();
+    CQelChannelGroup* ui = sound->GetChannelGroup(CHANNEL_GROUP_UI_SOUND);
     std::vector<std::string> files;
-    for (const auto& [handle, playing] : CQelSoundManager::GetInstance()->GetPlaying())
-        files.push_back(playing.file);
+    for (unsigned int handle : CQelSoundGlobal::m_setPlayingSoundHandle)
+        if (ui->IsExistSound(handle))
+            files.push_back(sound->GetSoundName(handle));
     return files;
 }
 
-class GuiButton : public ::testing::Test
+// A button over a started sound manager on the silent output, the three
+// interface sounds written into its sound folder.
+class GuiButton : public soundtest::SoundManagerTest
 {
 protected:
-    void SetUp() override { CQelSoundManager::GetInstance()->StopAll(); }
-    void TearDown() override { CQelSoundManager::GetInstance()->StopAll(); }
+    void SetUp() override
+    {
+        soundtest::SoundManagerTest::SetUp();
+        for (const char* file : {"System\\SYSTEM_Button_Focus.wav", "System\\SYSTEM_BUTTON_CLICK.wav",
+                                 "System\\SYSTEM_Button_Disable_Alarm.wav"})
+            Wave(file, 0.2);
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(PlayedSounds().empty());
+    }
     gui::CGUIManager m_manager{CRectangle(0, 0, 1024, 768)};
 };
 
@@ -139,23 +155,4 @@ TEST_F(GuiButton, DisabledClickingRefusesWithItsSound)
     EXPECT_EQ(button->GetCurrentSurfaces(), button->GetSurfaceFocus());
 }
 
-TEST(GuiSoundManager, RequestsAreCheckedAndStoppedByHandle)
-{
-    CQelSoundManager* sound = CQelSoundManager::GetInstance();
-    sound->StopAll();
-    sQelSoundPlayParameta request;
-    EXPECT_EQ(sound->Play(&request), CQelSoundManager::RESULT_NO_FILE_NAME);
-    request.szFileName = "System\\x.wav";
-    request.nChannelGroup = 2;
-    EXPECT_EQ(sound->Play(&request), CQelSoundManager::RESULT_GROUP_TWO);
-    request.nChannelGroup = 9;
-    EXPECT_EQ(sound->Play(&request), CQelSoundManager::RESULT_BAD_GROUP);
-    request.nChannelGroup = 0;
-    ASSERT_EQ(sound->Play(&request), CQelSoundManager::RESULT_OK);
-    EXPECT_NE(request.hHandle, 0xFFFFFFFFu);
-    unsigned int handle = request.hHandle;
-    sound->Stop(handle);
-    EXPECT_EQ(handle, 0xFFFFFFFFu);
-    EXPECT_TRUE(sound->GetPlaying().empty());
-}
 } // namespace

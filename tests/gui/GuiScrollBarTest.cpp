@@ -34,17 +34,17 @@ CKey Left(int x, int y)
 }
 
 // A vertical bar 20 wide and 160 high: buttons of 20, a layout of 120, a slider of 20.
-struct Bar
+struct VerticalBar
 {
     gui::CGUIManager root{CRectangle(0, 0, 1024, 768)};
     gui::CScrollBar* bar = new gui::CScrollBar(CRectangle(0, 0, 20, 160), 0, 100, false, &root, nullptr);
     ValueLog log;
-    Bar() { log.Attach(*bar); }
+    VerticalBar() { log.Attach(*bar); }
 };
 
 TEST(GuiScrollBar, RangeAndValueRules)
 {
-    Bar b;
+    VerticalBar b;
     b.bar->SetRange(10, 5);
     EXPECT_EQ(b.bar->GetMinValue(), 10);
     EXPECT_EQ(b.bar->GetMaxValue(), 10);
@@ -61,7 +61,7 @@ TEST(GuiScrollBar, RangeAndValueRules)
 
 TEST(GuiScrollBar, SliderPlaceIsTheValuesShareOfTheRange)
 {
-    Bar b;
+    VerticalBar b;
     b.bar->SetRange(40, 100);
     b.bar->SetValue(70, 0);
     // (70 - 40) / (100 - 40) of the 100 pixels of travel.
@@ -81,7 +81,7 @@ TEST(GuiScrollBar, PageStepIsThreeTenthsOfTheRangeAtLeastOne)
     };
     for (const Case c : {Case{100, 30}, Case{5, 1}, Case{2, 1}, Case{10, 3}, Case{1000, 300}})
     {
-        Bar b;
+        VerticalBar b;
         b.bar->SetRange(0, c.max);
         b.bar->SetValue(0, 0);
         // Below the slider: the layout starts at 20, the slider occupies its first 20 pixels.
@@ -92,7 +92,7 @@ TEST(GuiScrollBar, PageStepIsThreeTenthsOfTheRangeAtLeastOne)
 
 TEST(GuiScrollBar, ButtonsStepByOneAndAnEmptyRangeDisablesThem)
 {
-    Bar b;
+    VerticalBar b;
     b.bar->SetValue(10, 0);
     b.bar->GetIncreaseButton()->SigPressed().Call(b.bar->GetIncreaseButton());
     EXPECT_EQ(b.bar->GetValue(), 11);
@@ -107,7 +107,7 @@ TEST(GuiScrollBar, ButtonsStepByOneAndAnEmptyRangeDisablesThem)
 
 TEST(GuiScrollBar, DragUsesTheDecreaseButtonsRealLength)
 {
-    Bar b;
+    VerticalBar b;
     gui::CComponentOptions options;
     options.AddOption("width", "20");
     options.AddOption("height", "160");
