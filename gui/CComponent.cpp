@@ -1,5 +1,7 @@
 // Component tree, geometry, state, painting and hit tests.
 #include "gui/CComponent.h"
+#include "gui/CGlobalComponent.h"
+#include "gui/CToolTip.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -146,6 +148,10 @@ CComponent::CComponent(const CRectangle& rect, CComponent* parent, CSurfaceManag
 
 CComponent::~CComponent()
 {
+    // A destroyed owner, shown or not, must not stay the tooltip's owner.
+    if (auto* tip = dynamic_cast<CToolTip*>(CGlobalComponent::GetInstance()->GetToolTip()))
+        if (tip != this)
+            tip->HideToolTip(this);
     CComponent_Generic& impl = *m_pImpl;
     CGUIManager* manager = CComponent_Generic::m_pGuiMgr;
     if (impl.m_bPopup && manager)

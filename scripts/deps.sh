@@ -43,6 +43,8 @@ PKGS=(
   # real tools the tests run against
   nginx-light glslang-tools imagemagick zip unzip openssl libxml2-utils lua5.3 curl
   python3-cryptography-vectors sox sound-theme-freedesktop
+  # real fonts the text tests draw with (none is committed)
+  fonts-dejavu fonts-unifont fonts-wqy-zenhei
 )
 step "Debian packages (${#PKGS[@]})"
 missing=()

@@ -14,7 +14,7 @@ namespace {
 
 using vyr::tools::StreamMatFXSlot;
 
-RwTexture* namedRead(const char* name, const char*) {
+RwTexture* matfxNamedRead(const char* name, const char*) {
     RwTexture* texture = RwTextureCreate(nullptr);
     RwTextureSetName(texture, name);
     return texture;
@@ -28,7 +28,7 @@ protected:
     }
     void SetUp() override {
         SceneEngine::SetUp();
-        RwTextureSetReadCallBack(&namedRead);
+        RwTextureSetReadCallBack(&matfxNamedRead);
     }
     RpGeometry* withEffects(const vyr::tools::StreamExtension& extension) {
         vyr::tools::StreamGeometry g = quad(0x02);

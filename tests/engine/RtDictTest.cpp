@@ -42,21 +42,21 @@ void* readEntry(RwStream* stream) {
     return new Entry{buffer};
 }
 
-void put32(std::vector<uint8_t>& out, uint32_t v) {
+void dictPut32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
 }
 uint32_t stamp(uint32_t version) { return ((((version >> 8) - 0x300) & 0x3FF) << 22) | ((version & 0x3F) << 16) | 1; }
 void chunk(std::vector<uint8_t>& out, uint32_t type, const std::vector<uint8_t>& body, uint32_t version = 0x37002) {
-    put32(out, type);
-    put32(out, uint32_t(body.size()));
-    put32(out, stamp(version));
+    dictPut32(out, type);
+    dictPut32(out, uint32_t(body.size()));
+    dictPut32(out, stamp(version));
     out.insert(out.end(), body.begin(), body.end());
 }
 // A dictionary body (its own header already found): struct, then the named entries.
 std::vector<uint8_t> dictionary(const std::vector<std::string>& names, uint32_t structVersion = 0x37002,
                                 size_t structPadding = 0, int32_t count = -1) {
     std::vector<uint8_t> body, out;
-    put32(body, uint32_t(count >= 0 ? count : int32_t(names.size())));
+    dictPut32(body, uint32_t(count >= 0 ? count : int32_t(names.size())));
     body.resize(body.size() + structPadding, 0xAB);
     chunk(out, rwID_STRUCT, body, structVersion);
     for (const std::string& n : names) {

@@ -165,3 +165,19 @@ TEST_F(GuiTextures, TerminateReleasesAndLaterReadsAgain)
     EXPECT_EQ(again->GetTexture()->refCount, 1);
     m_manager.DeleteTexture(again);
 }
+
+// Text textures are 4-4-4-4: created by size, locked as 16-bit texels.
+TEST_F(GuiEngineFixture, TexturesBySizeAreSixteenBitAndLock)
+{
+    gui::CTexture* texture = gui::g_TextureMgr.CreateTexture(100, 20);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetWidth(), 128);
+    EXPECT_EQ(texture->GetHeight(), 32);
+    unsigned short* bits = texture->LockWrite();
+    ASSERT_NE(bits, nullptr);
+    EXPECT_EQ(texture->GetStride(), 128 * 2);
+    bits[0] = 0xF00F;
+    texture->UnLock();
+    texture->FillClear();
+    gui::g_TextureMgr.DeleteTexture(texture);
+}

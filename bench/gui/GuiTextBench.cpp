@@ -1,0 +1,219 @@
+// Text costs: a 64-character line drawn by the text layer against FreeType's own
+// cached rendering (FTC) of the same line, SetText and draw of a static box, and 200
+// static boxes changing every frame, and a list box filled with 10,000 items. Goals: at
+// most 50 us per line, at most 2 ms for the 200 boxes, at most 50 ms for the fill, the
+// text layer within 2x of the FTC baseline.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_CACHE_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
+
+#include "engine/RtPortImage.h"
+#include "engine/RwEngine.h"
+#include "engine/RwImage.h"
+#include "gui/CComponent.h"
+#include "gui/CFontManager.h"
+#include "gui/CListBox.h"
+#include "gui/CStaticBox.h"
+#include "port/device/BgfxDevice.h"
+#include "port/font/Font.h"
+#include "port/font/Library.h"
+#include "tools/guiscript/GuiFontTableWriter.h"
+
+namespace
+{
+const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const wchar_t* kLine = L"Bienvenido a Vyr: elige tu servidor y pulsa Entrar para jugar ya";
+
+std::u32string Line32()
+{
+    const std::wstring w = kLine;
+    return std::u32string(w.begin(), w.end());
+}
+
+void BM_FtcBaseline(benchmark::State& state)
+{
+    FT_Library library = nullptr;
+    FT_Init_FreeType(&library);
+    FT_UInt interpreter = 35;
+    FT_Property_Set(library, "truetype", "interpreter-version", &interpreter);
+    FTC_Manager manager = nullptr;
+    auto requester = [](FTC_FaceID, FT_Library lib, FT_Pointer, FT_Face* face) -> FT_Error {
+        return FT_New_Face(lib, kDejaVu, 0, face);
+    };
+    FTC_Manager_New(library, 1, 1, 0, requester, nullptr, &manager);
+    FTC_CMapCache cmaps = nullptr;
+    FTC_SBitCache sbits = nullptr;
+    FTC_CMapCache_New(manager, &cmaps);
+    FTC_SBitCache_New(manager, &sbits);
+    FTC_ImageTypeRec type{};
+    type.face_id = nullptr;
+    type.width = 0;
+    type.height = 12;
+    type.flags = FT_LOAD_DEFAULT | FT_LOAD_RENDER;
+    std::vector<uint8_t> canvas(1024 * 256);
+    const std::u32string text = Line32();
+    for (auto _ : state)
+    {
+        int pen = 0;
+        for (char32_t c : text)
+        {
+            const FT_UInt index = FTC_CMapCache_Lookup(cmaps, nullptr, -1, FT_UInt32(c));
+            FTC_SBit sbit = nullptr;
+            if (FTC_SBitCache_Lookup(sbits, &type, index, &sbit, nullptr) != 0)
+                continue;
+            for (int r = 0; r < sbit->height; ++r)
+            {
+                const int row = 11 - sbit->top + r;
+                if (row < 0 || row >= 256)
+                    continue;
+                for (int j = 0; j < sbit->width; ++j)
+                {
+                    const int col = pen + sbit->left + j;
+                    if (col < 0 || col >= 1024)
+                        continue;
+                    uint8_t& d = canvas[size_t(row) * 1024 + size_t(col)];
+                    const int cov = sbit->buffer[r * sbit->pitch + j];
+                    d = uint8_t(d + ((255 - d) * cov + 127) / 255);
+                }
+            }
+            pen += sbit->xadvance;
+        }
+        benchmark::DoNotOptimize(canvas.data());
+    }
+    FTC_Manager_Done(manager);
+    FT_Done_FreeType(library);
+}
+BENCHMARK(BM_FtcBaseline);
+
+void BM_TextLayerLine(benchmark::State& state)
+{
+    ftfont::Library library;
+    library.RegisterFontFile(kDejaVu);
+    ftfont::Font font;
+    if (!font.Load(&library, "dejavu sans", 0, 90, 0, 96, 96))
+    {
+        state.SkipWithError("DejaVu Sans not installed");
+        return;
+    }
+    ftfont::Bitmap canvas;
+    canvas.Reset(1024, 256);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(font.TextOutW(canvas, kLine, -1, 0, 0));
+}
+BENCHMARK(BM_TextLayerLine);
+
+// The engine on the no-op renderer and the fonts in a scratch folder.
+class TextScreen
+{
+public:
+    TextScreen()
+    {
+        char tmpl[] = "/tmp/vyr_gui_text_bench_XXXXXX";
+        m_folder = ::mkdtemp(tmpl);
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder);
+        std::filesystem::create_directories("font");
+        std::filesystem::create_directories("gui/Font");
+        std::filesystem::create_symlink(kDejaVu, "font/DejaVuSans.ttf");
+        vyr_guiscript::GuiFontTableWriter table;
+        table.Add("Default", "DejaVuSans.ttf", "DejaVu Sans");
+        table.Write("gui/Font/GuiFont.def");
+        RwBgfxSetBackend(1);
+        RwEngineInit(nullptr, 1, 0x400000);
+        RwEngineOpenParams params{nullptr};
+        RwEngineOpen(&params);
+        RwEngineStart();
+        ok = gui::g_FontMgr.Initialize("gui/Font/GuiFont.def");
+        root = std::make_unique<gui::CComponent>(nullptr, nullptr);
+    }
+    ~TextScreen()
+    {
+        root.reset();
+        gui::g_FontMgr.Terminate();
+        RwEngineStop();
+        RwEngineClose();
+        RwEngineTerm();
+        _rwDeviceSetEntry(nullptr);
+        std::filesystem::current_path(m_previous);
+        std::filesystem::remove_all(m_folder);
+    }
+    bool ok = false;
+    std::unique_ptr<gui::CComponent> root;
+
+private:
+    std::filesystem::path m_folder;
+    std::filesystem::path m_previous;
+};
+
+void BM_StaticBoxSetTextLine(benchmark::State& state)
+{
+    TextScreen screen;
+    if (!screen.ok)
+    {
+        state.SkipWithError("fonts not installed");
+        return;
+    }
+    auto* box = new gui::CStaticBox(CRectangle(0, 0, 600, 20), screen.root.get(), nullptr, 0, 0);
+    std::wstring text = kLine;
+    int n = 0;
+    for (auto _ : state)
+    {
+        text[0] = wchar_t(L'A' + (n++ % 26));
+        box->SetText(text.c_str());
+    }
+}
+BENCHMARK(BM_StaticBoxSetTextLine);
+
+void BM_TwoHundredStaticBoxesPerFrame(benchmark::State& state)
+{
+    TextScreen screen;
+    if (!screen.ok)
+    {
+        state.SkipWithError("fonts not installed");
+        return;
+    }
+    std::vector<gui::CStaticBox*> boxes;
+    for (int i = 0; i < 200; ++i)
+        boxes.push_back(new gui::CStaticBox(CRectangle(0, i * 4, 120, i * 4 + 16), screen.root.get(), nullptr, 0, 0));
+    int frame = 0;
+    for (auto _ : state)
+    {
+        ++frame;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->SetText(int(frame * 7 + int(i)));
+    }
+}
+BENCHMARK(BM_TwoHundredStaticBoxesPerFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ListBoxFillTenThousand(benchmark::State& state)
+{
+    TextScreen screen;
+    if (!screen.ok)
+    {
+        state.SkipWithError("fonts not installed");
+        return;
+    }
+    for (auto _ : state)
+    {
+        auto* list = new gui::CListBox(CRectangle(0, 0, 200, 200), screen.root.get(), nullptr, 1, 0, 0, 16, 10);
+        list->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+        for (int i = 0; i < 10000; ++i)
+            list->AddItem(L"Servidor de pruebas", unsigned(i));
+        delete list;
+    }
+}
+BENCHMARK(BM_ListBoxFillTenThousand)->Unit(benchmark::kMillisecond)->Iterations(1);
+} // namespace
+
+BENCHMARK_MAIN();

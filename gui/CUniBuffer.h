@@ -1,0 +1,64 @@
+// The editable wide text of the text widgets, with the pixel width and left edge of
+// every character in one font for caret placement and hit tests.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace gui
+{
+class CGuiFont;
+
+class CUniBuffer
+{
+public:
+    static constexpr int kMaxSize = 65535;
+
+    explicit CUniBuffer(int initialSize = 0);
+    CUniBuffer(const CUniBuffer& other) = default;
+    CUniBuffer& operator=(const CUniBuffer& other) = default;
+    ~CUniBuffer() = default;
+
+    bool SetBufferSize(int size);
+    void SetSizeCalcEnable();
+    void SetFont(const CGuiFont* font);
+    const CGuiFont* GetFont() const { return m_pFont; }
+
+    bool SetText(const wchar_t* text);
+    void Clear();
+    bool InsertChar(int position, wchar_t character);
+    bool RemoveChar(int position);
+    bool InsertString(int position, const wchar_t* text, int count);
+
+    wchar_t& operator[](int index);
+    const wchar_t* GetBuffer() const { return m_Text.empty() ? L"" : m_Text.data(); }
+    int GetTextSize() const;
+    int GetBufferSize() const { return m_nBufferSize; }
+    bool IsChanged() const { return m_bChanged; }
+    void SetChanged(bool changed) { m_bChanged = changed; }
+
+    bool CPtoX(int position, int trailing, int* x) const;
+    bool XtoCP(int x, int* position, int* trailing) const;
+    int GetItemSizeByFirst(int index) const;
+    int GetItemSize(int position) const;
+    void GetPriorItemPos(int position, int* out) const;
+    void GetNextItemPos(int position, int* out) const;
+
+    void SetSizeCopy(const uint16_t* widths, const int* positions, int count);
+    const uint16_t* GetSizeBuffer() const { return m_Widths.empty() ? nullptr : m_Widths.data(); }
+    const int* GetCPtoXSizeBuffer() const { return m_Positions.empty() ? nullptr : m_Positions.data(); }
+
+private:
+    int FontWidth(wchar_t c) const;
+    void MeasureAll();
+    void RefreshPositionsFrom(int index);
+
+    std::vector<wchar_t> m_Text;
+    bool m_bSizeCalc = false;
+    int m_nBufferSize = 0;
+    std::vector<uint16_t> m_Widths;
+    std::vector<int> m_Positions;
+    const CGuiFont* m_pFont = nullptr;
+    bool m_bChanged = true;
+};
+} // namespace gui
