@@ -9,10 +9,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace vyr_bench
-{
-struct PairedRatio
-{
+namespace vyr_bench {
+struct PairedRatio {
     double min = 0.0;
     double median = 0.0;
     double max = 0.0;
@@ -36,17 +34,13 @@ PairedRatio MedianOfPairs(int pairs, int iterations, Peer peer, Subject subject)
     SecondsOf(subject, iterations);
     std::vector<double> ratios;
     ratios.reserve(std::size_t(pairs));
-    for (int p = 0; p < pairs; ++p)
-    {
+    for (int p = 0; p < pairs; ++p) {
         double tPeer = 0.0;
         double tSubject = 0.0;
-        if (p % 2 == 0)
-        {
+        if (p % 2 == 0) {
             tPeer = SecondsOf(peer, iterations);
             tSubject = SecondsOf(subject, iterations);
-        }
-        else
-        {
+        } else {
             tSubject = SecondsOf(subject, iterations);
             tPeer = SecondsOf(peer, iterations);
         }
@@ -65,7 +59,6 @@ PairedRatio MedianOfPairs(int pairs, int iterations, Peer peer, Subject subject)
 
 inline void PrintRatio(const char* what, const PairedRatio& r, double goal)
 {
-    std::printf("%s: %.2fx median of pairs (min %.2fx, max %.2fx; goal %.2gx)\n", what, r.median, r.min, r.max,
-                goal);
+    std::printf("%s: %.2fx median of pairs (min %.2fx, max %.2fx; goal %.2gx)\n", what, r.median, r.min, r.max, goal);
 }
-}
+} // namespace vyr_bench

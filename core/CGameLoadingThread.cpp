@@ -28,13 +28,10 @@ CGameLoadingThread::CGameLoadingThread(CGameStage* stage)
 {
     CQelLoadingController::GetInstance().SetMutex(m_pLoadingMutex.get());
     const bool threaded = !cgameloadingthread_detail::g_enabled || cgameloadingthread_detail::g_enabled();
-    if (threaded)
-    {
+    if (threaded) {
         Create();
         ResumeThread();
-    }
-    else
-    {
+    } else {
         ThreadCallBackFunc(nullptr);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

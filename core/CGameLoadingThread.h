@@ -15,8 +15,7 @@ class CGameStage;
 class CGameLoadingThread : public CThread
 {
 public:
-    enum ELoadState : std::int32_t
-    {
+    enum ELoadState : std::int32_t {
         LOAD_STATE_IDLE = 0,
         LOAD_STATE_LOADING = 1,
         LOAD_STATE_DONE = 2,

@@ -6,13 +6,12 @@
 
 #include "core/QelLog.h"
 
-namespace qelcallstack_detail
-{
+namespace qelcallstack_detail {
 int RecordedDepth()
 {
     return 0;
 }
-}
+} // namespace qelcallstack_detail
 
 CQelCallStack::CQelCallStack()
 {

@@ -20,8 +20,7 @@ public:
 private:
     CQelCharsetPrint() = default;
 
-    struct Slot
-    {
+    struct Slot {
         bool inUse = false;
         std::string text;
     };

@@ -39,8 +39,7 @@ void API_CoreUpdate(float elapsed)
 
 void API_CoreTerminate()
 {
-    if (g_pCoreLogic)
-    {
+    if (g_pCoreLogic) {
         g_pCoreLogic->Destroy();
         delete g_pCoreLogic;
         g_pCoreLogic = nullptr;

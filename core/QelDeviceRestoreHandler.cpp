@@ -9,10 +9,8 @@ CQelDeviceRestoreHandler* CQelDeviceRestoreHandler::GetInstance()
 
 void CQelDeviceRestoreHandler::UnLink(CallbackList& list, void* callback)
 {
-    for (auto it = list.begin(); it != list.end(); ++it)
-    {
-        if (it->get() == callback)
-        {
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == callback) {
             list.erase(it);
             return;
         }

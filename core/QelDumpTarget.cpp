@@ -5,15 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
-namespace qeldumptarget_detail
-{
+namespace qeldumptarget_detail {
 constexpr int GrowthStep = 1024;
 }
 
 CQelDumpTarget::CQelDumpTarget(int capacity) : m_nCapacity(0), m_nLength(0)
 {
-    if (capacity > 0)
-    {
+    if (capacity > 0) {
         m_pBuffer = std::make_unique<char[]>(static_cast<std::size_t>(capacity)); // zero-filled
         m_nCapacity = capacity;
     }
@@ -21,9 +19,7 @@ CQelDumpTarget::CQelDumpTarget(int capacity) : m_nCapacity(0), m_nLength(0)
 
 CQelDumpTarget::~CQelDumpTarget() = default;
 
-void CQelDumpTarget::Flush()
-{
-}
+void CQelDumpTarget::Flush() {}
 
 void CQelDumpTarget::Append(const char* text)
 {
@@ -33,8 +29,7 @@ void CQelDumpTarget::Append(const char* text)
     if (len > static_cast<std::size_t>(INT_MAX - qeldumptarget_detail::GrowthStep - m_nLength))
         return; // would overflow the 32-bit counts
     const int textLen = static_cast<int>(len);
-    if (m_nLength + textLen >= m_nCapacity)
-    {
+    if (m_nLength + textLen >= m_nCapacity) {
         int capacity = m_nCapacity;
         while (m_nLength + textLen >= capacity)
             capacity += qeldumptarget_detail::GrowthStep;

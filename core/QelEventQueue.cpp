@@ -28,8 +28,7 @@ void CQelEventQueue::Destroy()
 
 void CQelEventQueue::DiscardAll()
 {
-    while (CQelEventQueueSlot* slot = m_pHead)
-    {
+    while (CQelEventQueueSlot* slot = m_pHead) {
         m_pHead = slot->m_pNext;
         delete slot;
     }
@@ -39,14 +38,12 @@ void CQelEventQueue::DiscardAll()
 
 void CQelEventQueue::Post(RWS::CMsg& msg, void* data, int dataLen, float delay)
 {
-    if (!data)
-    {
+    if (!data) {
         RWS::CoreAssertReport("PostMsg", __LINE__, "Failed PRE-condition: pData");
         if (dataLen != 0)
             return;
     }
-    if (dataLen >= CQelEventQueueSlot::MAX_EVENT_DATA_LEN || dataLen < 0)
-    {
+    if (dataLen >= CQelEventQueueSlot::MAX_EVENT_DATA_LEN || dataLen < 0) {
         RWS::CoreAssertReport("PostMsg", __LINE__, "iDataLen >= Event Queue MAX_EVENT_DATA_LEN");
         return;
     }
@@ -57,13 +54,10 @@ void CQelEventQueue::Post(RWS::CMsg& msg, void* data, int dataLen, float delay)
     slot->m_fDelay = delay;
     slot->m_Msg = msg;
     slot->m_iDataLen = dataLen;
-    if (data)
-    {
+    if (data) {
         std::memcpy(slot->m_chData, data, std::size_t(dataLen));
         slot->m_Msg.pData = slot->m_chData;
-    }
-    else
-    {
+    } else {
         slot->m_Msg.pData = nullptr;
     }
     slot->m_pNext = nullptr;
@@ -86,11 +80,9 @@ void CQelEventQueue::Process(float elapsed)
 {
     CQelEventQueueSlot* previous = nullptr;
     CQelEventQueueSlot* slot = m_pHead;
-    while (slot)
-    {
+    while (slot) {
         slot->m_fAccumTime += elapsed;
-        if (slot->m_fAccumTime < slot->m_fDelay)
-        {
+        if (slot->m_fAccumTime < slot->m_fDelay) {
             previous = slot;
             slot = slot->m_pNext;
             continue;
@@ -112,8 +104,7 @@ void CQelEventQueue::Process(float elapsed)
 
 void CQelEventQueue::CurrentProcessFilterMsg(RWS::CEventId& id)
 {
-    if (m_iFilterCount >= MAX_FILTER_MSG)
-    {
+    if (m_iFilterCount >= MAX_FILTER_MSG) {
         RWS::CoreAssertReport("CQelEventQueue::CurrentProcessFilterMsg", __LINE__,
                               "CQelEventQueue::CurrentProcessFilterMsg");
         return;

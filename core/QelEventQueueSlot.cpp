@@ -11,14 +11,12 @@ CQelEventQueueSlotPool* CQelEventQueueSlot::m_pOwnPool = nullptr;
 
 void* CQelEventQueueSlot::operator new(std::size_t size) noexcept
 {
-    if (size != sizeof(CQelEventQueueSlot))
-    {
+    if (size != sizeof(CQelEventQueueSlot)) {
         RWS::CoreAssertReport("CQelEventQueueSlot::operator new", __LINE__,
                               "Cannot derive from class, no support due to RwFreeList");
         return nullptr;
     }
-    if (!m_pFreeList)
-    {
+    if (!m_pFreeList) {
         RWS::CoreAssertReport("CQelEventQueueSlot::operator new", __LINE__,
                               "System not initialized, need to call 'AllocFreeList'");
         return nullptr;
@@ -32,8 +30,7 @@ void CQelEventQueueSlot::operator delete(void* entry) noexcept
 {
     if (!entry)
         return;
-    if (!m_pFreeList)
-    {
+    if (!m_pFreeList) {
         RWS::CoreAssertReport("CQelEventQueueSlot::operator delete", __LINE__,
                               "System not initialized, need to call 'AllocFreeList'");
         return;
@@ -47,14 +44,12 @@ void CQelEventQueueSlot::operator delete(void* entry) noexcept
 
 void CQelEventQueueSlot::AllocFreeList()
 {
-    if (m_pFreeList)
-    {
+    if (m_pFreeList) {
         RWS::CoreAssertReport("CQelEventQueueSlot::AllocFreeList", __LINE__, "Failed PRE-condition: m_pFreeList == 0");
         return;
     }
     m_pFreeList = RwFreeListCreate(sizeof(CQelEventQueueSlot), 50, 16, 0x40000);
-    if (!m_pFreeList)
-    {
+    if (!m_pFreeList) {
         RWS::CoreAssertReport("CQelEventQueueSlot::AllocFreeList", __LINE__, "failed to allocate free list");
         return;
     }

@@ -20,8 +20,7 @@ public:
     void Free(void* entry);
 
 private:
-    struct FreeEntry
-    {
+    struct FreeEntry {
         FreeEntry* next;
     };
 

@@ -14,16 +14,15 @@
 char g_chLogPath[260] = "vyrlog.txt";
 char g_chTracePath[260] = "";
 
-namespace qellog_detail
-{
-std::atomic<bool> g_traceEnabled {true};
+namespace qellog_detail {
+std::atomic<bool> g_traceEnabled{true};
 bool g_traceNamed = false;
 std::mutex g_traceMutex;
 
 std::tm LocalNow()
 {
     std::time_t now = std::time(nullptr);
-    std::tm tm {};
+    std::tm tm{};
     ::localtime_r(&now, &tm);
     return tm;
 }
@@ -39,7 +38,7 @@ void AppendEntry(const char* path, const char* text)
     std::fputc('\n', f);
     std::fclose(f);
 }
-}
+} // namespace qellog_detail
 
 CQelLog::CQelLog() : m_pFile(nullptr)
 {
@@ -62,8 +61,7 @@ char* CQelLog::GetDay()
 
 void CQelLog::Delete()
 {
-    if (!m_pFile)
-    {
+    if (!m_pFile) {
         RWS_ASSERT(m_pFile != nullptr, "[ASSERT] m_pFile != __null Failed");
         return;
     }
@@ -95,8 +93,7 @@ void QelLogFilePrintArgs(const char* format, ...)
     va_copy(copy, args);
     const int len = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    if (len >= 0)
-    {
+    if (len >= 0) {
         std::vector<char> text(static_cast<std::size_t>(len) + 1);
         std::vsnprintf(text.data(), text.size(), format, args);
         QelLogFilePrint(text.data());
@@ -116,8 +113,7 @@ void QelTraceFilePrint(const char* text)
     std::string path;
     {
         std::lock_guard<std::mutex> lock(qellog_detail::g_traceMutex);
-        if (!qellog_detail::g_traceNamed)
-        {
+        if (!qellog_detail::g_traceNamed) {
             std::tm tm = qellog_detail::LocalNow();
             std::snprintf(g_chTracePath, sizeof g_chTracePath, "%d%d%dTrace.txt", tm.tm_year + 1900, tm.tm_mon + 1,
                           tm.tm_mday);

@@ -46,7 +46,9 @@ CProfileNode* CProfileNode::Add_Child(const char* name)
     return node;
 }
 
-CProfileIterator::CProfileIterator(CProfileNode* start) : CurrentParent(start), CurrentChild(start ? start->Get_Child() : nullptr) {}
+CProfileIterator::CProfileIterator(CProfileNode* start)
+    : CurrentParent(start), CurrentChild(start ? start->Get_Child() : nullptr)
+{}
 
 void CProfileIterator::First()
 {

@@ -42,8 +42,7 @@ void CQelStageManager::Destroy()
     UnLinkMsg(g_EventCreateStage);
     UnLinkMsg(g_EventDeleteStage);
     RWS::UnRegisterMsgs(qelstagemanager_detail::kStageEventIds);
-    while (!m_Stages.empty())
-    {
+    while (!m_Stages.empty()) {
         std::unique_ptr<CQelStage> stage = std::move(m_Stages.back());
         m_Stages.pop_back();
         stage->Destroy();
@@ -63,8 +62,7 @@ void CQelStageManager::CreateStageByName(const char* name)
     std::unique_ptr<CQelStage> stage(CreateStage(name));
     if (!stage)
         return;
-    if (!stage->Create())
-    {
+    if (!stage->Create()) {
         // Not kept; undo what a partial Create may have done before it goes.
         stage->Destroy();
         return;
@@ -74,8 +72,7 @@ void CQelStageManager::CreateStageByName(const char* name)
 
 void CQelStageManager::DeleteStageByName(const char* name)
 {
-    for (auto it = m_Stages.begin(); it != m_Stages.end(); ++it)
-    {
+    for (auto it = m_Stages.begin(); it != m_Stages.end(); ++it) {
         if (std::strcmp((*it)->GetName(), name) != 0)
             continue;
         std::unique_ptr<CQelStage> stage = std::move(*it);

@@ -36,8 +36,7 @@ std::uint32_t clock_ms()
 
 namespace qeltimer_detail {
 
-struct TimerState
-{
+struct TimerState {
     std::int64_t baseTime = 0;
     std::int64_t lastTime = 0;
     std::int64_t stopTime = 0;
@@ -63,7 +62,10 @@ constexpr float kLongFrame = 1.0f;
 constexpr float kSpikeRatio = 1.1f;
 constexpr float kSpreadFrames = 40.0f;
 
-double Seconds(std::int64_t ns) { return double(ns) / 1e9; }
+double Seconds(std::int64_t ns)
+{
+    return double(ns) / 1e9;
+}
 
 } // namespace qeltimer_detail
 
@@ -79,8 +81,7 @@ float CQelTimer::DXUtil_Timer(TIMER_COMMAND command)
     if (t.stopTime != 0 && command != TIMER_START && command != TIMER_GETABSOLUTETIME)
         now = t.stopTime;
 
-    switch (command)
-    {
+    switch (command) {
     case TIMER_RESET:
         t.baseTime = t.lastTime = now;
         t.stopTime = 0;
@@ -94,20 +95,15 @@ float CQelTimer::DXUtil_Timer(TIMER_COMMAND command)
         t.running = true;
         return 0.0f;
     case TIMER_STOP:
-        if (t.running)
-        {
+        if (t.running) {
             t.stopTime = now;
             t.lastTime = now;
             t.running = false;
         }
         return 0.0f;
-    case TIMER_ADVANCE:
-        t.stopTime += kAdvanceNs;
-        return 0.0f;
-    case TIMER_GETABSOLUTETIME:
-        return float(Seconds(now));
-    case TIMER_GETAPPTIME:
-        return float(Seconds(now - t.baseTime));
+    case TIMER_ADVANCE: t.stopTime += kAdvanceNs; return 0.0f;
+    case TIMER_GETABSOLUTETIME: return float(Seconds(now));
+    case TIMER_GETAPPTIME: return float(Seconds(now - t.baseTime));
     case TIMER_GETELAPSEDTIME:
         m_fElapsedTime = float(Seconds(now - t.lastTime));
         t.lastTime = now;
@@ -122,19 +118,16 @@ float CQelTimer::SmoothElapsed(float elapsed)
 {
     using namespace qeltimer_detail;
     TimerState& t = g_timer;
-    if (elapsed < kSampleLimit)
-    {
+    if (elapsed < kSampleLimit) {
         t.sampleSum += elapsed;
-        if (++t.sampleCount == kSamplesPerAverage)
-        {
+        if (++t.sampleCount == kSamplesPerAverage) {
             t.average = t.average > 0.0001f ? (t.average * kSamplesPerAverage + t.sampleSum) / (2 * kSamplesPerAverage)
                                             : t.sampleSum / kSamplesPerAverage;
             t.sampleSum = 0.0f;
             t.sampleCount = 0;
         }
     }
-    if (elapsed > kLongFrame)
-    {
+    if (elapsed > kLongFrame) {
         const float result = elapsed + t.debt;
         t.debt = t.step = 0.0f;
         t.spreading = false;
@@ -142,21 +135,17 @@ float CQelTimer::SmoothElapsed(float elapsed)
     }
     float owed = 0.0f;
     float base = elapsed;
-    if (t.average >= 0.001f && elapsed / t.average > kSpikeRatio)
-    {
+    if (t.average >= 0.001f && elapsed / t.average > kSpikeRatio) {
         owed = t.debt + elapsed - t.average;
         t.step = owed / kSpreadFrames;
         t.spreading = true;
         base = t.average;
-    }
-    else
-    {
+    } else {
         if (!t.spreading)
             return elapsed;
         owed = t.debt;
     }
-    if (owed > t.step)
-    {
+    if (owed > t.step) {
         t.debt = owed - t.step;
         return base + t.step;
     }
@@ -184,8 +173,7 @@ void CQelTimer::UpdateFrame(float& fps)
     TimerState& t = g_timer;
     ++t.frameCount;
     const float now = float(Seconds(g_clock()));
-    if (now - t.lastRateTime > 1.0f)
-    {
+    if (now - t.lastRateTime > 1.0f) {
         fps = float(t.frameCount) / (now - t.lastRateTime);
         t.lastRateTime = now;
         t.frameCount = 0;
@@ -196,8 +184,7 @@ void CQelTimer::ActiveInterpolation(bool active)
 {
     using namespace qeltimer_detail;
     g_timer.smoothing = active;
-    if (!active)
-    {
+    if (!active) {
         g_timer.spreading = false;
         g_timer.debt = g_timer.step = 0.0f;
     }

@@ -26,8 +26,7 @@ std::uint32_t clock_ms();
 class CQelTimer
 {
 public:
-    enum TIMER_COMMAND
-    {
+    enum TIMER_COMMAND {
         TIMER_RESET = 0,
         TIMER_START = 1,
         TIMER_STOP = 2,

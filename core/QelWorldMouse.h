@@ -1,8 +1,7 @@
 // The world-mouse record: the clicked screen position among picking fields.
 #pragma once
 
-struct SQelScreenPos
-{
+struct SQelScreenPos {
     int x = 0;
     int y = 0;
 };

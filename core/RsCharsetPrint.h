@@ -3,8 +3,7 @@
 #pragma once
 #include <cstdint>
 
-enum RsPrintPos
-{
+enum RsPrintPos {
     rsPRINTPOSMIDDLE = 0,
     rsPRINTPOSLEFT = 1,
     rsPRINTPOSRIGHT = 2,
@@ -24,8 +23,7 @@ struct RwRaster;
 // The engine's character-set print, handed in by the engine (which sits above
 // this layer): the current camera's screen size, the charset's cell size, and
 // the print itself.
-struct RsCharsetPrinter
-{
+struct RsCharsetPrinter {
     bool (*measure)(RwRaster* charset, std::uint32_t* screenWidth, std::uint32_t* screenHeight,
                     std::uint32_t* cellWidth, std::uint32_t* cellHeight);
     void (*print)(RwRaster* charset, const char* text, std::int32_t x, std::int32_t y);

@@ -7,16 +7,14 @@
 
 #include "core/RwsDebugStream.h"
 
-namespace rwsdebugbuf_detail
-{
+namespace rwsdebugbuf_detail {
 // Set while callbacks run on this thread: text that a callback writes to a
 // debug stream is dropped instead of delivered again. Per thread, so that a
 // delivery on one thread does not swallow another thread's report.
 thread_local bool t_delivering = false;
-}
+} // namespace rwsdebugbuf_detail
 
-namespace RWS
-{
+namespace RWS {
 debug_buf::debug_buf()
 {
     m_text[0] = '\0';
@@ -32,8 +30,7 @@ void debug_buf::AddOutputCallback(OutputCallback callback)
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!callback)
         return;
-    if (m_callbackCount >= MaxCallbacks)
-    {
+    if (m_callbackCount >= MaxCallbacks) {
         RWS_WARNING(false, "debug_buf can only keep track of " << MaxCallbacks
                                                                << " output callbacks; extra ones will be ignored.");
         return;
@@ -57,8 +54,7 @@ int debug_buf::sync()
     if (m_put > PutAreaSize)
         m_put = PutAreaSize;
     m_text[m_put] = '\0';
-    if (m_put > 0 && !rwsdebugbuf_detail::t_delivering)
-    {
+    if (m_put > 0 && !rwsdebugbuf_detail::t_delivering) {
         // A callback may write to this very buffer; hand out a copy.
         const std::string text(m_text, m_put);
         Deliver(text.c_str());
@@ -87,8 +83,7 @@ std::streamsize debug_buf::xsputn(const char* s, std::streamsize n)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     std::streamsize done = 0;
-    while (done < n)
-    {
+    while (done < n) {
         if (m_put >= PutAreaSize)
             sync();
         const std::streamsize room = PutAreaSize - m_put;
@@ -99,4 +94,4 @@ std::streamsize debug_buf::xsputn(const char* s, std::streamsize n)
     }
     return done;
 }
-}
+} // namespace RWS

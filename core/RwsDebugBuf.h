@@ -6,14 +6,13 @@
 #include <mutex>
 #include <streambuf>
 
-namespace RWS
-{
+namespace RWS {
 class debug_buf : public std::streambuf
 {
 public:
     typedef void (*OutputCallback)(const char*);
 
-    static constexpr int BufferSize = 4096;     // the last character holds the NUL
+    static constexpr int BufferSize = 4096; // the last character holds the NUL
     static constexpr int PutAreaSize = BufferSize - 1;
     static constexpr int MaxCallbacks = 8;
 
@@ -44,4 +43,4 @@ private:
     OutputCallback m_callbacks[MaxCallbacks] = {};
     int m_callbackCount = 0;
 };
-}
+} // namespace RWS

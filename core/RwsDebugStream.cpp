@@ -5,8 +5,7 @@
 
 #include "core/QelLog.h"
 
-namespace rwsdebugstream_detail
-{
+namespace rwsdebugstream_detail {
 void PlatformDebugOutput(const char* text)
 {
     std::printf("%s", text);
@@ -22,10 +21,9 @@ void TraceFileOutput(const char* text)
 {
     QelTraceFilePrint(text);
 }
-}
+} // namespace rwsdebugstream_detail
 
-namespace RWS
-{
+namespace RWS {
 debug_buf s_DebugBuf;
 debug_buf s_TraceBuf;
 
@@ -49,4 +47,4 @@ debug_ostream& trace_dbg()
     }();
     return *stream;
 }
-}
+} // namespace RWS

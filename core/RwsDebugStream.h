@@ -7,8 +7,7 @@
 
 #include "core/RwsDebugBuf.h"
 
-namespace RWS
-{
+namespace RWS {
 class debug_ostream : public std::ostream
 {
 public:
@@ -27,38 +26,31 @@ extern debug_buf s_TraceBuf;
 debug_ostream& cdbg();
 // The trace stream: the dated trace file.
 debug_ostream& trace_dbg();
-}
+} // namespace RWS
 
 // "<function> (<line>) : [ASSERT] <message>", one delivery per report.
-#define RWS_ASSERT(condition, message)                                                                   \
-    do                                                                                                   \
-    {                                                                                                    \
-        if (!(condition))                                                                                \
-        {                                                                                                \
-            ::RWS::debug_ostream& rws_stream_ = ::RWS::cdbg();                                           \
-            std::lock_guard<std::recursive_mutex> rws_lock_(rws_stream_.GetBuffer().GetMutex());         \
-            rws_stream_ << __FUNCTION__ << " (" << __LINE__ << ") : [ASSERT] " << message << std::endl   \
-                        << std::flush;                                                                   \
-        }                                                                                                \
+#define RWS_ASSERT(condition, message)                                                                                 \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            ::RWS::debug_ostream& rws_stream_ = ::RWS::cdbg();                                                         \
+            std::lock_guard<std::recursive_mutex> rws_lock_(rws_stream_.GetBuffer().GetMutex());                       \
+            rws_stream_ << __FUNCTION__ << " (" << __LINE__ << ") : [ASSERT] " << message << std::endl << std::flush;  \
+        }                                                                                                              \
     } while (0)
 
-#define RWS_WARNING(condition, message)                                                                  \
-    do                                                                                                   \
-    {                                                                                                    \
-        if (!(condition))                                                                                \
-        {                                                                                                \
-            ::RWS::debug_ostream& rws_stream_ = ::RWS::cdbg();                                           \
-            std::lock_guard<std::recursive_mutex> rws_lock_(rws_stream_.GetBuffer().GetMutex());         \
-            rws_stream_ << __FUNCTION__ << " (" << __LINE__ << ") : [WARNING] " << message << std::endl  \
-                        << std::flush;                                                                   \
-        }                                                                                                \
+#define RWS_WARNING(condition, message)                                                                                \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            ::RWS::debug_ostream& rws_stream_ = ::RWS::cdbg();                                                         \
+            std::lock_guard<std::recursive_mutex> rws_lock_(rws_stream_.GetBuffer().GetMutex());                       \
+            rws_stream_ << __FUNCTION__ << " (" << __LINE__ << ") : [WARNING] " << message << std::endl << std::flush; \
+        }                                                                                                              \
     } while (0)
 
 // A trace line: "<function> (<line>):  <message>".
-#define RWS_TRACE(message)                                                                               \
-    do                                                                                                   \
-    {                                                                                                    \
-        ::RWS::debug_ostream& rws_stream_ = ::RWS::trace_dbg();                                          \
-        std::lock_guard<std::recursive_mutex> rws_lock_(rws_stream_.GetBuffer().GetMutex());             \
-        rws_stream_ << __FUNCTION__ << " (" << __LINE__ << "):  " << message << std::endl << std::flush; \
+#define RWS_TRACE(message)                                                                                             \
+    do {                                                                                                               \
+        ::RWS::debug_ostream& rws_stream_ = ::RWS::trace_dbg();                                                        \
+        std::lock_guard<std::recursive_mutex> rws_lock_(rws_stream_.GetBuffer().GetMutex());                           \
+        rws_stream_ << __FUNCTION__ << " (" << __LINE__ << "):  " << message << std::endl << std::flush;               \
     } while (0)

@@ -26,7 +26,10 @@ bool SameText(std::uint32_t hashA, const char* a, std::uint32_t hashB, const cha
     return hashA == hashB && std::strcmp(a, b) == 0;
 }
 
-const char* OrNull(const char* text) { return text ? text : "NULL"; }
+const char* OrNull(const char* text)
+{
+    return text ? text : "NULL";
+}
 
 CRegisteredMsgs* FindRecord(const char* name, std::uint32_t hash)
 {
@@ -101,8 +104,7 @@ void RegisterLocked(CEventId& id, const char* name, const char* format)
 {
     if (!name)
         CoreAssertReport("CEventHandler::RegisterMsg", __LINE__, "CEventHandler::RegisterMsg p_msgname = 0");
-    if (!name || !*name)
-    {
+    if (!name || !*name) {
         id = nullptr;
         return;
     }
@@ -110,49 +112,37 @@ void RegisterLocked(CEventId& id, const char* name, const char* format)
     const std::uint32_t formatHash = format ? GenerateUIntIdFromString(format) : 0;
 
     CRegisteredMsgs* held = id.GetRegisteredMsgs();
-    if (held && static_cast<std::int16_t>(id.m_registered_count) >= 1)
-    {
+    if (held && static_cast<std::int16_t>(id.m_registered_count) >= 1) {
         const char* heldName = held->GetName() ? held->GetName() : "";
-        if (!SameText(held->m_nameHash, heldName, nameHash, name))
-        {
+        if (!SameText(held->m_nameHash, heldName, nameHash, name)) {
             CoreAssertReport("CEventHandler::RegisterMsg", __LINE__,
                              std::string("CEventHandler::RegisterMsg CEventId Already registered with a different "
                                          "event name, previous name ") +
                                  heldName + " new name " + name);
-        }
-        else if (format && held->GetFormat())
-        {
-            if (!SameText(held->m_formatHash, held->GetFormat(), formatHash, format))
-            {
+        } else if (format && held->GetFormat()) {
+            if (!SameText(held->m_formatHash, held->GetFormat(), formatHash, format)) {
                 CoreAssertReport("CEventHandler::RegisterMsg", __LINE__,
                                  std::string("CEventHandler::RegisterMsg CEventId Already registered with a "
                                              "different format string, previous format ") +
                                      held->GetFormat() + " new format " + format);
-            }
-            else
-            {
+            } else {
                 ++held->m_ref_count;
                 id.Inc_registered_count();
                 return;
             }
-        }
-        else
-        {
+        } else {
             AdoptFormat(*held, format);
         }
     }
 
     CRegisteredMsgs* record = FindRecord(name, nameHash);
-    if (record)
-    {
+    if (record) {
         if (format && record->GetFormat() && !SameText(record->m_formatHash, record->GetFormat(), formatHash, format))
             CoreAssertReport("CEventHandler::RegisterMsg", __LINE__,
                              std::string("RegisterMsg: ") + name + " Message Format Does Not Match " +
                                  OrNull(record->GetFormat()) + " != " + OrNull(format));
         AdoptFormat(*record, format);
-    }
-    else
-    {
+    } else {
         record = NewRecord(name, format);
         if (!record)
             return;
@@ -167,8 +157,7 @@ void UnRegisterLocked(CEventId& id)
     CRegisteredMsgs* record = id.GetRegisteredMsgs();
     if (!record)
         return;
-    if (id.m_registered_count == 0)
-    {
+    if (id.m_registered_count == 0) {
         id = nullptr;
         return;
     }
@@ -177,16 +166,14 @@ void UnRegisterLocked(CEventId& id)
     id.Dec_registered_count();
     if (last)
         id.Forget();
-    if (record->m_ref_count < 0)
-    {
+    if (record->m_ref_count < 0) {
         CoreAssertReport("CEventHandler::UnRegisterMsg", __LINE__, "CEventHandler::UnRegisterMsg pRMsg->ref count<0");
         return;
     }
     if (record->m_ref_count > 0)
         return;
     // Links unlinked during a delivery still sit in the list until it ends.
-    if (record->GetFirstLink())
-    {
+    if (record->GetFirstLink()) {
         CoreAssertReport("CEventHandler::UnRegisterMsg", __LINE__,
                          std::string("CEventHandler::UnRegisterMsg ") + OrNull(record->GetName()) +
                              " Is still linked to CEventHandlers cannot unregister");
@@ -197,8 +184,7 @@ void UnRegisterLocked(CEventId& id)
 
 bool LinkLocked(CEventHandler* handler, CEventId& id, const char* format, unsigned short priority)
 {
-    if (!handler)
-    {
+    if (!handler) {
         CoreAssertReport("CEventHandler::LinkMsgToEventHandler", __LINE__, "Failed PRE-condition: pCEventHandler");
         return true;
     }
@@ -207,8 +193,7 @@ bool LinkLocked(CEventHandler* handler, CEventId& id, const char* format, unsign
         return true;
     id.Inc_linked_count();
 
-    if (CLinkedMsg* existing = FindLink(*record, handler))
-    {
+    if (CLinkedMsg* existing = FindLink(*record, handler)) {
         if (existing->m_priority != priority)
             CoreAssertReport("CEventHandler::LinkMsgToEventHandler", __LINE__,
                              "CEventHandler::LinkMsgToEventHandler has been called to link to an event, that this "
@@ -219,8 +204,7 @@ bool LinkLocked(CEventHandler* handler, CEventId& id, const char* format, unsign
     }
 
     if (format && record->GetFormat() &&
-        !SameText(record->m_formatHash, record->GetFormat(), GenerateUIntIdFromString(format), format))
-    {
+        !SameText(record->m_formatHash, record->GetFormat(), GenerateUIntIdFromString(format), format)) {
         CoreAssertReport("CEventHandler::LinkMsgToEventHandler", __LINE__,
                          std::string("CEventHandler::LinkMsgToEntity Message Format for event ") +
                              OrNull(record->GetName()) + " does not match " + record->GetFormat() + "!=" + format);
@@ -246,15 +230,13 @@ void UnLinkLocked(CEventHandler* handler, CEventId& id)
     if (!link)
         return;
     id.Dec_linked_count();
-    if (link->m_ref_count <= 0)
-    {
+    if (link->m_ref_count <= 0) {
         CoreAssertReport("CEventHandler::UnLinkMsg", __LINE__, "CEventHandler::UnLinkMsg pErm->ref count<0");
         return;
     }
     if (--link->m_ref_count > 0)
         return;
-    if (record->m_deliveryDepth > 0)
-    {
+    if (record->m_deliveryDepth > 0) {
         link->m_pEventHandler = nullptr;
         record->m_purgePending = 1;
         return;
@@ -269,8 +251,7 @@ void TestEventChunkHandler(RwChunkHeaderInfo&, RwStream*) {}
 // Releases every record and link left at close, so none outlives its pool.
 void ReleaseAllRecords()
 {
-    while (CRegisteredMsgs* record = pRMsgs.m_pNext)
-    {
+    while (CRegisteredMsgs* record = pRMsgs.m_pNext) {
         while (CLinkedMsg* link = record->GetFirstLink())
             RemoveLink(*link);
         RemoveRecord(*record);

@@ -42,10 +42,10 @@ private:
 };
 
 // The framework's own ids, registered by Open and unregistered by Close.
-#define RWS_FRAMEWORK_EVENT_IDS(X)                                 \
-    X(iMsgDeleteEventHandler, "iMsgDeleteEventHandler", nullptr)   \
-    X(iMsgDeleteEntity, "iMsgDeleteEntity", nullptr)               \
-    X(iMsgOnDeleteEntity, "iMsgOnDeleteEntity", "CEventHandler*")  \
+#define RWS_FRAMEWORK_EVENT_IDS(X)                                                                                     \
+    X(iMsgDeleteEventHandler, "iMsgDeleteEventHandler", nullptr)                                                       \
+    X(iMsgDeleteEntity, "iMsgDeleteEntity", nullptr)                                                                   \
+    X(iMsgOnDeleteEntity, "iMsgOnDeleteEntity", "CEventHandler*")                                                      \
     /* one line per id, above this one */
 RWS_FRAMEWORK_EVENT_IDS(RWS_EVENT_ID_DECLARE)
 extern CEventId ERROR_NOT_A_VALID_MESSAGE_ID;

@@ -20,8 +20,7 @@ std::string NameOf(const CRegisteredMsgs* record)
 CEventId& CEventId::operator=(CRegisteredMsgs* record)
 {
     using rwseventid_detail::NameOf;
-    if (record != m_pRegisteredMsgs)
-    {
+    if (record != m_pRegisteredMsgs) {
         if (m_linked_count != 0)
             CoreAssertReport("CEventId::operator=", __LINE__,
                              "CEventId::CEventId &operator= m_linked_count != 0,\nAssigning an CEventId to another "

@@ -16,11 +16,10 @@
 
 namespace RWS {
 
-struct SEventIdRow
-{
+struct SEventIdRow {
     CEventId* pId;
     const char* pName;
-    const char* pFormat;   // null: the message carries no data
+    const char* pFormat; // null: the message carries no data
 };
 
 // Registers the ids in the list's order.

@@ -11,13 +11,12 @@ RwFreeList* CLinkedMsg::m_pFreeList = nullptr;
 
 void* CLinkedMsg::operator new(std::size_t size) noexcept
 {
-    if (size != sizeof(CLinkedMsg))
-    {
-        CoreAssertReport("CLinkedMsg::operator new", __LINE__, "Cannot derive from class, no support due to RwFreeList");
+    if (size != sizeof(CLinkedMsg)) {
+        CoreAssertReport("CLinkedMsg::operator new", __LINE__,
+                         "Cannot derive from class, no support due to RwFreeList");
         return nullptr;
     }
-    if (!m_pFreeList)
-    {
+    if (!m_pFreeList) {
         CoreAssertReport("CLinkedMsg::operator new", __LINE__, "System not initialized, need to call 'InitMemHandler'");
         return nullptr;
     }

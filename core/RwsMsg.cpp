@@ -13,11 +13,9 @@ namespace rwsmsg_detail {
 void PurgeUnlinked(CRegisteredMsgs& record)
 {
     CLinkedMsg* link = record.GetFirstLink();
-    while (link)
-    {
+    while (link) {
         CLinkedMsg* next = link->m_pNext;
-        if (!link->m_pEventHandler)
-        {
+        if (!link->m_pEventHandler) {
             link->m_pPrev->m_pNext = next;
             if (next)
                 next->m_pPrev = link->m_pPrev;
@@ -43,8 +41,7 @@ bool _SendMsg(CMsg& msg)
     if (!record || !record->GetFirstLink())
         return false;
     ++record->m_deliveryDepth;
-    for (CLinkedMsg* link = record->GetFirstLink(); link; link = link->m_pNext)
-    {
+    for (CLinkedMsg* link = record->GetFirstLink(); link; link = link->m_pNext) {
         CEventHandler* handler = link->m_pEventHandler;
         if (!handler || !handler->IsEnabled())
             continue;

@@ -48,14 +48,12 @@ void CRegisteredMsgs::SetFormat(const char* format)
 
 void* CRegisteredMsgs::operator new(std::size_t size) noexcept
 {
-    if (size != sizeof(CRegisteredMsgs))
-    {
+    if (size != sizeof(CRegisteredMsgs)) {
         CoreAssertReport("CRegisteredMsgs::operator new", __LINE__,
                          "Cannot derive from class, no support due to RwFreeList");
         return nullptr;
     }
-    if (!m_pFreeList)
-    {
+    if (!m_pFreeList) {
         CoreAssertReport("CRegisteredMsgs::operator new", __LINE__,
                          "System not initialized, need to call 'InitMemHandler'");
         return nullptr;
@@ -73,8 +71,7 @@ void CRegisteredMsgs::InitMemHandler(unsigned entriesPerBlock)
 {
     if (m_pFreeList)
         return;
-    m_pFreeList =
-        RwFreeListCreate(sizeof(CRegisteredMsgs), entriesPerBlock ? int(entriesPerBlock) : 10, 16, 0x40000);
+    m_pFreeList = RwFreeListCreate(sizeof(CRegisteredMsgs), entriesPerBlock ? int(entriesPerBlock) : 10, 16, 0x40000);
     if (!m_pFreeList)
         CoreAssertReport("CRegisteredMsgs::InitMemHandler", __LINE__, "failed to allocate free list");
 }

@@ -21,8 +21,7 @@ std::map<unsigned, CStreamHandler::ChunkHandler>& Registry()
 void CStreamHandler::RegisterChunkHandler(unsigned chunkId, ChunkHandler handler)
 {
     auto& registry = rwsstreamhandler_detail::Registry();
-    if (registry.count(chunkId))
-    {
+    if (registry.count(chunkId)) {
         CoreAssertReport("CStreamHandler::RegisterChunkHandler", __LINE__,
                          "Unable to register chunk handler, a chunk handler for the specified chunk id has already "
                          "been registered. Chunk type = " +

@@ -3,8 +3,7 @@
 
 #include <cstring>
 
-struct SQelEventStageData
-{
+struct SQelEventStageData {
     static constexpr int MAX_STAGE_NAME = 128;
 
     char chStageName[MAX_STAGE_NAME];

@@ -21,17 +21,21 @@ RwPluginRegistry atomicTKList = rwPluginRegistryMake(static_cast<int32_t>((sizeo
 namespace rpatomic_detail {
 rpRightToRender pending{};
 
-RwStream* rightsRead(RwStream* stream, int32_t length, void*, int32_t, int32_t) {
+RwStream* rightsRead(RwStream* stream, int32_t length, void*, int32_t, int32_t)
+{
     return _rpRightToRenderRead(stream, length, &pending);
 }
-RwStream* rightsWrite(RwStream* stream, int32_t, const void* object, int32_t, int32_t) {
+RwStream* rightsWrite(RwStream* stream, int32_t, const void* object, int32_t, int32_t)
+{
     return _rpRightToRenderWrite(stream, static_cast<const RpAtomic*>(object)->pipeline);
 }
-int32_t rightsSize(const void* object, int32_t, int32_t) {
+int32_t rightsSize(const void* object, int32_t, int32_t)
+{
     return _rpRightToRenderSize(static_cast<const RpAtomic*>(object)->pipeline);
 }
 
-void setDefaults(RpAtomic* a) {
+void setDefaults(RpAtomic* a)
+{
     std::memset(a, 0, sizeof(RpAtomic));
     a->object.object.type = rpATOMIC;
     a->object.object.objectFlags = AtomicCollisionTest | AtomicRender;
@@ -44,14 +48,20 @@ void setDefaults(RpAtomic* a) {
     rwLinkListInitialize(&a->llWorldSectorsInAtomic);
 }
 
-void reportReadFail() { _rwErrorReport(E_RW_READFAIL); }
-}  // namespace rpatomic_detail
+void reportReadFail()
+{
+    _rwErrorReport(E_RW_READFAIL);
+}
+} // namespace rpatomic_detail
 
-RpAtomic* RpAtomicCreate() {
+RpAtomic* RpAtomicCreate()
+{
     RwFreeList* list = _rpClumpAtomicFreeList();
-    if (list == nullptr) return nullptr;
+    if (list == nullptr)
+        return nullptr;
     auto* atomic = static_cast<RpAtomic*>(RwFreeListAlloc(list, 0x30014));
-    if (atomic == nullptr) return nullptr;
+    if (atomic == nullptr)
+        return nullptr;
     rpatomic_detail::setDefaults(atomic);
     if (_rwPluginRegistryInitObject(&atomicTKList, atomic) == nullptr) {
         RwFreeListFree(list, atomic);
@@ -60,35 +70,47 @@ RpAtomic* RpAtomicCreate() {
     return atomic;
 }
 
-int32_t RpAtomicDestroy(RpAtomic* atomic) {
+int32_t RpAtomicDestroy(RpAtomic* atomic)
+{
     _rwPluginRegistryDeInitObject(&atomicTKList, atomic);
-    if (atomic->repEntry) RwResourcesFreeResEntry(atomic->repEntry);
-    if (atomic->geometry) RpGeometryDestroy(atomic->geometry);
+    if (atomic->repEntry)
+        RwResourcesFreeResEntry(atomic->repEntry);
+    if (atomic->geometry)
+        RpGeometryDestroy(atomic->geometry);
     atomic->geometry = nullptr;
     _rwObjectHasFrameReleaseFrame(atomic);
     RwFreeListFree(_rpClumpAtomicFreeList(), atomic);
     return 1;
 }
 
-RpAtomic* RpAtomicSetFrame(RpAtomic* atomic, RwFrame* frame) {
+RpAtomic* RpAtomicSetFrame(RpAtomic* atomic, RwFrame* frame)
+{
     _rwObjectHasFrameSetFrame(atomic, frame);
     atomic->object.object.syncFlags |= AtomicWorldSphereDirty;
     return atomic;
 }
 
-RpAtomic* RpAtomicSetGeometry(RpAtomic* atomic, RpGeometry* geometry, uint32_t flags) {
-    if (geometry == atomic->geometry) return atomic;
-    if (geometry) RpGeometryAddRef(geometry);
-    if (atomic->geometry) RpGeometryDestroy(atomic->geometry);
+RpAtomic* RpAtomicSetGeometry(RpAtomic* atomic, RpGeometry* geometry, uint32_t flags)
+{
+    if (geometry == atomic->geometry)
+        return atomic;
+    if (geometry)
+        RpGeometryAddRef(geometry);
+    if (atomic->geometry)
+        RpGeometryDestroy(atomic->geometry);
     atomic->geometry = geometry;
-    if (flags & AtomicSameBoundingSphere) return atomic;
-    if (geometry) atomic->boundingSphere = geometry->morphTarget[0].boundingSphere;
+    if (flags & AtomicSameBoundingSphere)
+        return atomic;
+    if (geometry)
+        atomic->boundingSphere = geometry->morphTarget[0].boundingSphere;
     return atomic;
 }
 
-RpAtomic* _rpAtomicResyncInterpolatedSphere(RpAtomic* atomic) {
+RpAtomic* _rpAtomicResyncInterpolatedSphere(RpAtomic* atomic)
+{
     const RpGeometry* g = atomic->geometry;
-    if (g == nullptr) return atomic;
+    if (g == nullptr)
+        return atomic;
     const RpInterpolator& in = atomic->interpolator;
     const int32_t n = g->numMorphTargets;
     const int32_t start = in.startMorphTarget, end = in.endMorphTarget;
@@ -96,10 +118,10 @@ RpAtomic* _rpAtomicResyncInterpolatedSphere(RpAtomic* atomic) {
         const RwSphere& a = g->morphTarget[start].boundingSphere;
         const RwSphere& b = g->morphTarget[end].boundingSphere;
         const float t = in.recipTime * in.position;
-        atomic->boundingSphere = RwSphere{{a.center.x + (b.center.x - a.center.x) * t,
-                                           a.center.y + (b.center.y - a.center.y) * t,
-                                           a.center.z + (b.center.z - a.center.z) * t},
-                                          a.radius + (b.radius - a.radius) * t};
+        atomic->boundingSphere =
+            RwSphere{{a.center.x + (b.center.x - a.center.x) * t, a.center.y + (b.center.y - a.center.y) * t,
+                      a.center.z + (b.center.z - a.center.z) * t},
+                     a.radius + (b.radius - a.radius) * t};
     } else if (start < n && end < n && start >= 0 && end >= 0) {
         atomic->boundingSphere = g->morphTarget[start].boundingSphere;
     } else if (n > 0) {
@@ -108,7 +130,8 @@ RpAtomic* _rpAtomicResyncInterpolatedSphere(RpAtomic* atomic) {
     return atomic;
 }
 
-const RwSphere* RpAtomicGetWorldBoundingSphere(RpAtomic* atomic) {
+const RwSphere* RpAtomicGetWorldBoundingSphere(RpAtomic* atomic)
+{
     if ((atomic->interpolator.flags & InterpolatorDirty) && atomic->geometry) {
         _rpAtomicResyncInterpolatedSphere(atomic);
         atomic->interpolator.flags &= ~InterpolatorDirty;
@@ -129,9 +152,11 @@ const RwSphere* RpAtomicGetWorldBoundingSphere(RpAtomic* atomic) {
     return &atomic->worldBoundingSphere;
 }
 
-RpAtomic* RpAtomicClone(RpAtomic* atomic) {
+RpAtomic* RpAtomicClone(RpAtomic* atomic)
+{
     RpAtomic* clone = RpAtomicCreate();
-    if (clone == nullptr) return nullptr;
+    if (clone == nullptr)
+        return nullptr;
     clone->object.object.type = atomic->object.object.type;
     clone->object.object.subType = atomic->object.object.subType;
     clone->object.object.objectFlags = atomic->object.object.objectFlags;
@@ -145,12 +170,14 @@ RpAtomic* RpAtomicClone(RpAtomic* atomic) {
     return clone;
 }
 
-RpAtomic* AtomicDefaultRenderCallBack(RpAtomic* atomic) {
+RpAtomic* AtomicDefaultRenderCallBack(RpAtomic* atomic)
+{
     RxPipeline* pipeline = atomic->pipeline ? atomic->pipeline : _rpAtomicGetDefaultPipeline();
     return RxPipelineExecute(pipeline, atomic, 1) ? atomic : nullptr;
 }
 
-RwObjectHasFrame* AtomicSync(RwObjectHasFrame* object) {
+RwObjectHasFrame* AtomicSync(RwObjectHasFrame* object)
+{
     auto* atomic = reinterpret_cast<RpAtomic*>(object);
     if (atomic->interpolator.flags & InterpolatorDirty) {
         _rpAtomicResyncInterpolatedSphere(atomic);
@@ -160,8 +187,9 @@ RwObjectHasFrame* AtomicSync(RwObjectHasFrame* object) {
     return object;
 }
 
-RpAtomic* _rpAtomicStreamReadWithLists(RwStream* stream, RwFrame** frames, int32_t numFrames,
-                                       RpGeometry** geometries, int32_t numGeometries) {
+RpAtomic* _rpAtomicStreamReadWithLists(RwStream* stream, RwFrame** frames, int32_t numFrames, RpGeometry** geometries,
+                                       int32_t numGeometries)
+{
     uint32_t length = 0, version = 0;
     if (!RwStreamFindChunk(stream, rwID_STRUCT, &length, &version)) {
         rpatomic_detail::reportReadFail();
@@ -183,29 +211,34 @@ RpAtomic* _rpAtomicStreamReadWithLists(RwStream* stream, RwFrame** frames, int32
         return nullptr;
     }
     RpAtomic* atomic = RpAtomicCreate();
-    if (atomic == nullptr) return nullptr;
+    if (atomic == nullptr)
+        return nullptr;
     auto fail = [atomic]() -> RpAtomic* {
         RpAtomicDestroy(atomic);
         rpatomic_detail::reportReadFail();
         return nullptr;
     };
     atomic->object.object.objectFlags = static_cast<uint8_t>(body[2] & 0xFF);
-    if (numFrames > 0) RpAtomicSetFrame(atomic, frames[body[0]]);
+    if (numFrames > 0)
+        RpAtomicSetFrame(atomic, frames[body[0]]);
     if (numGeometries > 0) {
         RpAtomicSetGeometry(atomic, geometries[body[1]], 0);
     } else {
-        if (!RwStreamFindChunk(stream, rwID_GEOMETRY, &length, &version)) return fail();
+        if (!RwStreamFindChunk(stream, rwID_GEOMETRY, &length, &version))
+            return fail();
         if (!rwStreamVersionAccepted(version)) {
             _rwErrorReport(E_RW_BADVERSION);
             return fail();
         }
         RpGeometry* geometry = RpGeometryStreamRead(stream);
-        if (geometry == nullptr) return fail();
+        if (geometry == nullptr)
+            return fail();
         RpAtomicSetGeometry(atomic, geometry, 0);
         RpGeometryDestroy(geometry);
     }
     rpatomic_detail::pending = rpRightToRender{};
-    if (!_rwPluginRegistryReadDataChunks(&atomicTKList, stream, atomic)) return fail();
+    if (!_rwPluginRegistryReadDataChunks(&atomicTKList, stream, atomic))
+        return fail();
     if (rpatomic_detail::pending.pluginId) {
         _rwPluginRegistryInvokeRights(&atomicTKList, rpatomic_detail::pending.pluginId, atomic,
                                       rpatomic_detail::pending.extraData);
@@ -213,28 +246,36 @@ RpAtomic* _rpAtomicStreamReadWithLists(RwStream* stream, RwFrame** frames, int32
     return atomic;
 }
 
-RpAtomic* RpAtomicStreamRead(RwStream* stream) { return _rpAtomicStreamReadWithLists(stream, nullptr, 0, nullptr, 0); }
+RpAtomic* RpAtomicStreamRead(RwStream* stream)
+{
+    return _rpAtomicStreamReadWithLists(stream, nullptr, 0, nullptr, 0);
+}
 
 int32_t RpAtomicRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
-                               RwPluginObjectDestructor destructor, RwPluginObjectCopy copy) {
+                               RwPluginObjectDestructor destructor, RwPluginObjectCopy copy)
+{
     return _rwPluginRegistryAddPlugin(&atomicTKList, size, pluginId, constructor, destructor, copy);
 }
 
 int32_t RpAtomicRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,
                                      RwPluginDataChunkWriteCallBack writeCallback,
-                                     RwPluginDataChunkGetSizeCallBack sizeCallback) {
+                                     RwPluginDataChunkGetSizeCallBack sizeCallback)
+{
     return _rwPluginRegistryAddPluginStream(&atomicTKList, pluginId, readCallback, writeCallback, sizeCallback);
 }
 
-int32_t RpAtomicSetStreamAlwaysCallBack(uint32_t pluginId, RwPluginDataChunkAlwaysCallBack alwaysCallBack) {
+int32_t RpAtomicSetStreamAlwaysCallBack(uint32_t pluginId, RwPluginDataChunkAlwaysCallBack alwaysCallBack)
+{
     return _rwPluginRegistryAddPlgnStrmlwysCB(&atomicTKList, pluginId, alwaysCallBack);
 }
 
-int32_t RpAtomicSetStreamRightsCallBack(uint32_t pluginId, RwPluginDataChunkRightsCallBack rightsCallBack) {
+int32_t RpAtomicSetStreamRightsCallBack(uint32_t pluginId, RwPluginDataChunkRightsCallBack rightsCallBack)
+{
     return _rwPluginRegistryAddPlgnStrmRightsCB(&atomicTKList, pluginId, rightsCallBack);
 }
 
-int32_t _rpAtomicRegisterRightToRender() {
+int32_t _rpAtomicRegisterRightToRender()
+{
     using namespace rpatomic_detail;
     RpAtomicRegisterPlugin(0, rwID_RIGHTTORENDER, nullptr, nullptr, nullptr);
     return RpAtomicRegisterPluginStream(rwID_RIGHTTORENDER, rightsRead, rightsWrite, rightsSize);

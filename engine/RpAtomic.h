@@ -65,9 +65,15 @@ extern RwPluginRegistry atomicTKList;
 RpAtomic* RpAtomicCreate();
 int32_t RpAtomicDestroy(RpAtomic* atomic);
 RpAtomic* RpAtomicSetFrame(RpAtomic* atomic, RwFrame* frame);
-inline RwFrame* RpAtomicGetFrame(const RpAtomic* atomic) { return static_cast<RwFrame*>(atomic->object.object.parent); }
+inline RwFrame* RpAtomicGetFrame(const RpAtomic* atomic)
+{
+    return static_cast<RwFrame*>(atomic->object.object.parent);
+}
 RpAtomic* RpAtomicSetGeometry(RpAtomic* atomic, RpGeometry* geometry, uint32_t flags);
-inline RpGeometry* RpAtomicGetGeometry(const RpAtomic* atomic) { return atomic->geometry; }
+inline RpGeometry* RpAtomicGetGeometry(const RpAtomic* atomic)
+{
+    return atomic->geometry;
+}
 RpAtomic* RpAtomicClone(RpAtomic* atomic);
 const RwSphere* RpAtomicGetWorldBoundingSphere(RpAtomic* atomic);
 RpAtomic* _rpAtomicResyncInterpolatedSphere(RpAtomic* atomic);
@@ -84,6 +90,6 @@ int32_t RpAtomicSetStreamRightsCallBack(uint32_t pluginId, RwPluginDataChunkRigh
 
 // The atomic chunk read with the clump's frames and geometries (either list
 // may be empty; indices outside a non-empty list are refused).
-RpAtomic* _rpAtomicStreamReadWithLists(RwStream* stream, RwFrame** frames, int32_t numFrames,
-                                       RpGeometry** geometries, int32_t numGeometries);
+RpAtomic* _rpAtomicStreamReadWithLists(RwStream* stream, RwFrame** frames, int32_t numFrames, RpGeometry** geometries,
+                                       int32_t numGeometries);
 int32_t _rpAtomicRegisterRightToRender();

@@ -23,39 +23,54 @@ RwFreeList atomicListRecord;
 int32_t lightExtensionOffset = -1;
 int32_t cameraExtensionOffset = -1;
 
-RpClump* defaultCallback(RpClump* clump, void*) { return clump; }
+RpClump* defaultCallback(RpClump* clump, void*)
+{
+    return clump;
+}
 
-void* extensionConstructor(void* object, int32_t offset, int32_t) {
+void* extensionConstructor(void* object, int32_t offset, int32_t)
+{
     auto* ext = reinterpret_cast<rpClumpExtension*>(static_cast<char*>(object) + offset);
     ext->clump = nullptr;
     rwLLLinkInitialize(&ext->inClumpLink);
     return object;
 }
 
-void* extensionDestructor(void* object, int32_t offset, int32_t) {
+void* extensionDestructor(void* object, int32_t offset, int32_t)
+{
     auto* ext = reinterpret_cast<rpClumpExtension*>(static_cast<char*>(object) + offset);
-    if (ext->clump && rwLLLinkAttached(&ext->inClumpLink)) rwLinkListRemoveLLLink(&ext->inClumpLink);
+    if (ext->clump && rwLLLinkAttached(&ext->inClumpLink))
+        rwLinkListRemoveLLLink(&ext->inClumpLink);
     ext->clump = nullptr;
     return object;
 }
 
-void* extensionCopy(void* dst, const void*, int32_t, int32_t) { return dst; }
+void* extensionCopy(void* dst, const void*, int32_t, int32_t)
+{
+    return dst;
+}
 
-RpAtomic* atomicOfLink(RwLLLink* link) { return rwLLLinkGetData<RpAtomic>(link, offsetof(RpAtomic, inClumpLink)); }
+RpAtomic* atomicOfLink(RwLLLink* link)
+{
+    return rwLLLinkGetData<RpAtomic>(link, offsetof(RpAtomic, inClumpLink));
+}
 
 template <typename T>
-T* objectOfExtensionLink(RwLLLink* link, int32_t offset) {
+T* objectOfExtensionLink(RwLLLink* link, int32_t offset)
+{
     auto* ext = rwLLLinkGetData<rpClumpExtension>(link, offsetof(rpClumpExtension, inClumpLink));
     return reinterpret_cast<T*>(reinterpret_cast<char*>(ext) - offset);
 }
 
-void addLight(RpClump* clump, RpLight* light) {
+void addLight(RpClump* clump, RpLight* light)
+{
     rpClumpExtension* ext = _rpClumpLightExtension(light);
     rwLinkListAddLLLink(&clump->lightList, &ext->inClumpLink);
     ext->clump = clump;
 }
 
-void addCamera(RpClump* clump, RwCamera* camera) {
+void addCamera(RpClump* clump, RwCamera* camera)
+{
     rpClumpExtension* ext = _rpClumpCameraExtension(camera);
     rwLinkListAddLLLink(&clump->cameraList, &ext->inClumpLink);
     ext->clump = clump;
@@ -63,54 +78,72 @@ void addCamera(RpClump* clump, RwCamera* camera) {
 
 // Walks a list taking the next link before each call.
 template <typename Visit>
-void forEachLink(RwLinkList* list, Visit visit) {
+void forEachLink(RwLinkList* list, Visit visit)
+{
     for (RwLLLink* l = rwLinkListGetFirstLLLink(list); l != rwLinkListGetTerminator(list);) {
         RwLLLink* next = l->next;
-        if (!visit(l)) return;
+        if (!visit(l))
+            return;
         l = next;
     }
 }
 
-uint64_t bytesLeft(const RwStream* stream) {
-    if (stream->type != rwSTREAMMEMORY) return UINT64_MAX;
+uint64_t bytesLeft(const RwStream* stream)
+{
+    if (stream->type != rwSTREAMMEMORY)
+        return UINT64_MAX;
     return stream->Type.memory.nSize - stream->Type.memory.position;
 }
 
-bool findChecked(RwStream* stream, uint32_t type, uint32_t* length) {
+bool findChecked(RwStream* stream, uint32_t type, uint32_t* length)
+{
     return _rpStreamFindVersionedChunk(stream, type, length);
 }
 
-void destroyAll(void* entry, void* data) {
-    if (data == nullptr) RpClumpDestroy(static_cast<RpClump*>(entry));
-    else RpAtomicDestroy(static_cast<RpAtomic*>(entry));
+void destroyAll(void* entry, void* data)
+{
+    if (data == nullptr)
+        RpClumpDestroy(static_cast<RpClump*>(entry));
+    else
+        RpAtomicDestroy(static_cast<RpAtomic*>(entry));
 }
-}  // namespace rpclump_detail
+} // namespace rpclump_detail
 
-RwFreeList* _rpClumpAtomicFreeList() { return rpclump_detail::atomicFreeList; }
+RwFreeList* _rpClumpAtomicFreeList()
+{
+    return rpclump_detail::atomicFreeList;
+}
 
-rpClumpExtension* _rpClumpLightExtension(RpLight* light) {
+rpClumpExtension* _rpClumpLightExtension(RpLight* light)
+{
     return reinterpret_cast<rpClumpExtension*>(reinterpret_cast<char*>(light) + rpclump_detail::lightExtensionOffset);
 }
 
-rpClumpExtension* _rpClumpCameraExtension(RwCamera* camera) {
+rpClumpExtension* _rpClumpCameraExtension(RwCamera* camera)
+{
     return reinterpret_cast<rpClumpExtension*>(reinterpret_cast<char*>(camera) + rpclump_detail::cameraExtensionOffset);
 }
 
-int32_t _rpClumpRegisterExtensions() {
+int32_t _rpClumpRegisterExtensions()
+{
     using namespace rpclump_detail;
-    cameraExtensionOffset = RwCameraRegisterPlugin(sizeof(rpClumpExtension), rwID_CLUMPEXTENSION,
-                                                   extensionConstructor, extensionDestructor, extensionCopy);
-    if (cameraExtensionOffset < 0) return 0;
+    cameraExtensionOffset = RwCameraRegisterPlugin(sizeof(rpClumpExtension), rwID_CLUMPEXTENSION, extensionConstructor,
+                                                   extensionDestructor, extensionCopy);
+    if (cameraExtensionOffset < 0)
+        return 0;
     lightExtensionOffset = RpLightRegisterPlugin(sizeof(rpClumpExtension), rwID_CLUMPEXTENSION, extensionConstructor,
                                                  extensionDestructor, extensionCopy);
     return lightExtensionOffset >= 0;
 }
 
-RpClump* RpClumpCreate() {
+RpClump* RpClumpCreate()
+{
     using namespace rpclump_detail;
-    if (clumpFreeList == nullptr) return nullptr;
+    if (clumpFreeList == nullptr)
+        return nullptr;
     auto* clump = static_cast<RpClump*>(RwFreeListAlloc(clumpFreeList, 0x30010));
-    if (clump == nullptr) return nullptr;
+    if (clump == nullptr)
+        return nullptr;
     std::memset(clump, 0, sizeof(RpClump));
     clump->object.type = rpCLUMP;
     rwLinkListInitialize(&clump->atomicList);
@@ -125,7 +158,8 @@ RpClump* RpClumpCreate() {
     return clump;
 }
 
-int32_t RpClumpDestroy(RpClump* clump) {
+int32_t RpClumpDestroy(RpClump* clump)
+{
     using namespace rpclump_detail;
     _rwPluginRegistryDeInitObject(&clumpTKList, clump);
     forEachLink(&clump->atomicList, [](RwLLLink* l) {
@@ -149,41 +183,48 @@ int32_t RpClumpDestroy(RpClump* clump) {
         RwCameraDestroy(camera);
         return true;
     });
-    if (RwFrame* frame = RpClumpGetFrame(clump)) RwFrameDestroyHierarchy(frame);
+    if (RwFrame* frame = RpClumpGetFrame(clump))
+        RwFrameDestroyHierarchy(frame);
     RwFreeListFree(clumpFreeList, clump);
     return 1;
 }
 
-RpClump* RpClumpSetFrame(RpClump* clump, RwFrame* frame) {
+RpClump* RpClumpSetFrame(RpClump* clump, RwFrame* frame)
+{
     clump->object.parent = frame;
     return clump;
 }
 
-RpClump* RpClumpAddAtomic(RpClump* clump, RpAtomic* atomic) {
+RpClump* RpClumpAddAtomic(RpClump* clump, RpAtomic* atomic)
+{
     rwLinkListAddLLLink(&clump->atomicList, &atomic->inClumpLink);
     atomic->clump = clump;
     return clump;
 }
 
-RpClump* RpClumpRemoveAtomic(RpClump* clump, RpAtomic* atomic) {
+RpClump* RpClumpRemoveAtomic(RpClump* clump, RpAtomic* atomic)
+{
     rwLinkListRemoveLLLink(&atomic->inClumpLink);
     atomic->clump = nullptr;
     return clump;
 }
 
-int32_t RpClumpGetNumAtomics(RpClump* clump) {
+int32_t RpClumpGetNumAtomics(RpClump* clump)
+{
     int32_t n = 0;
     rpclump_detail::forEachLink(&clump->atomicList, [&n](RwLLLink*) { return ++n, true; });
     return n;
 }
 
-RpClump* RpClumpForAllAtomics(RpClump* clump, RpAtomicCallBack callback, void* pData) {
-    rpclump_detail::forEachLink(&clump->atomicList,
-                                [&](RwLLLink* l) { return callback(rpclump_detail::atomicOfLink(l), pData) != nullptr; });
+RpClump* RpClumpForAllAtomics(RpClump* clump, RpAtomicCallBack callback, void* pData)
+{
+    rpclump_detail::forEachLink(
+        &clump->atomicList, [&](RwLLLink* l) { return callback(rpclump_detail::atomicOfLink(l), pData) != nullptr; });
     return clump;
 }
 
-RpClump* RpClumpForAllLights(RpClump* clump, RpLightCallBack callback, void* pData) {
+RpClump* RpClumpForAllLights(RpClump* clump, RpLightCallBack callback, void* pData)
+{
     rpclump_detail::forEachLink(&clump->lightList, [&](RwLLLink* l) {
         return callback(rpclump_detail::objectOfExtensionLink<RpLight>(l, rpclump_detail::lightExtensionOffset),
                         pData) != nullptr;
@@ -191,7 +232,8 @@ RpClump* RpClumpForAllLights(RpClump* clump, RpLightCallBack callback, void* pDa
     return clump;
 }
 
-RpClump* RpClumpForAllCameras(RpClump* clump, RwCameraCallBack callback, void* pData) {
+RpClump* RpClumpForAllCameras(RpClump* clump, RwCameraCallBack callback, void* pData)
+{
     rpclump_detail::forEachLink(&clump->cameraList, [&](RwLLLink* l) {
         return callback(rpclump_detail::objectOfExtensionLink<RwCamera>(l, rpclump_detail::cameraExtensionOffset),
                         pData) != nullptr;
@@ -199,22 +241,28 @@ RpClump* RpClumpForAllCameras(RpClump* clump, RwCameraCallBack callback, void* p
     return clump;
 }
 
-RpClump* RpClumpRender(RpClump* clump) {
+RpClump* RpClumpRender(RpClump* clump)
+{
     bool ok = true;
     rpclump_detail::forEachLink(&clump->atomicList, [&ok](RwLLLink* l) {
         RpAtomic* atomic = rpclump_detail::atomicOfLink(l);
-        if (!(atomic->object.object.objectFlags & AtomicRender)) return true;
-        if (RwFrame* frame = RpAtomicGetFrame(atomic)) RwFrameGetLTM(frame);
-        if (atomic->renderCallBack(atomic) == nullptr) ok = false;
+        if (!(atomic->object.object.objectFlags & AtomicRender))
+            return true;
+        if (RwFrame* frame = RpAtomicGetFrame(atomic))
+            RwFrameGetLTM(frame);
+        if (atomic->renderCallBack(atomic) == nullptr)
+            ok = false;
         return true;
     });
     return ok ? clump : nullptr;
 }
 
-RpClump* RpClumpClone(RpClump* clump) {
+RpClump* RpClumpClone(RpClump* clump)
+{
     using namespace rpclump_detail;
     RpClump* clone = RpClumpCreate();
-    if (clone == nullptr) return nullptr;
+    if (clone == nullptr)
+        return nullptr;
     RwFrame* root = RpClumpGetFrame(clump);
     if (root) {
         RwFrame* rootClone = _rwFrameCloneAndLinkClones(root);
@@ -245,7 +293,8 @@ RpClump* RpClumpClone(RpClump* clump) {
         RpClumpAddAtomic(clone, atomic);
         return true;
     });
-    if (root) _rwFramePurgeClone(root);
+    if (root)
+        _rwFramePurgeClone(root);
     if (failed) {
         RpClumpDestroy(clone);
         return nullptr;
@@ -255,43 +304,52 @@ RpClump* RpClumpClone(RpClump* clump) {
     return clone;
 }
 
-RpClump* RpClumpStreamRead(RwStream* stream) {
+RpClump* RpClumpStreamRead(RwStream* stream)
+{
     using namespace rpclump_detail;
     uint32_t length = 0;
     auto readFail = []() -> RpClump* {
         _rwErrorReport(E_RW_READFAIL);
         return nullptr;
     };
-    if (!findChecked(stream, rwID_STRUCT, &length)) return readFail();
+    if (!findChecked(stream, rwID_STRUCT, &length))
+        return readFail();
     int32_t counts[3];
-    if (length < sizeof counts || RwStreamRead(stream, counts, sizeof counts) != sizeof counts) return readFail();
-    if (length > sizeof counts && !RwStreamSkip(stream, length - sizeof counts)) return readFail();
+    if (length < sizeof counts || RwStreamRead(stream, counts, sizeof counts) != sizeof counts)
+        return readFail();
+    if (length > sizeof counts && !RwStreamSkip(stream, length - sizeof counts))
+        return readFail();
     const int32_t numAtomics = counts[0], numLights = counts[1], numCameras = counts[2];
     // Each object is at least one chunk header: counts the stream cannot hold are refused.
     const uint64_t objects = static_cast<uint64_t>(numAtomics < 0 ? 0 : numAtomics) +
                              static_cast<uint64_t>(numLights < 0 ? 0 : numLights) +
                              static_cast<uint64_t>(numCameras < 0 ? 0 : numCameras);
-    if (objects * rwCHUNKHEADERSIZE > bytesLeft(stream)) return readFail();
+    if (objects * rwCHUNKHEADERSIZE > bytesLeft(stream))
+        return readFail();
 
     RpClump* clump = RpClumpCreate();
-    if (clump == nullptr) return nullptr;
+    if (clump == nullptr)
+        return nullptr;
     rwFrameList frameList{nullptr, 0};
     std::vector<RpGeometry*> geometries;
     std::vector<RwFrame*> extraRoots;
     auto releaseLists = [&]() {
-        for (RpGeometry* g : geometries) RpGeometryDestroy(g);
+        for (RpGeometry* g : geometries)
+            RpGeometryDestroy(g);
         geometries.clear();
         _rwFrameListDeinitialize(&frameList);
     };
     auto fail = [&]() -> RpClump* {
         RpClumpDestroy(clump);
         // Frames the list left without a parent besides the clump's own.
-        for (RwFrame* f : extraRoots) RwFrameDestroyHierarchy(f);
+        for (RwFrame* f : extraRoots)
+            RwFrameDestroyHierarchy(f);
         releaseLists();
         _rwErrorReport(E_RW_READFAIL);
         return nullptr;
     };
-    if (!findChecked(stream, rwID_FRAMELIST, &length)) return fail();
+    if (!findChecked(stream, rwID_FRAMELIST, &length))
+        return fail();
     if (!_rwFrameListStreamRead(stream, &frameList)) {
         frameList = rwFrameList{nullptr, 0};
         return fail();
@@ -299,86 +357,113 @@ RpClump* RpClumpStreamRead(RwStream* stream) {
     if (frameList.numFrames > 0) {
         RpClumpSetFrame(clump, frameList.frames[0]);
         for (int32_t i = 1; i < frameList.numFrames; ++i)
-            if (RwFrameGetParent(frameList.frames[i]) == nullptr) extraRoots.push_back(frameList.frames[i]);
+            if (RwFrameGetParent(frameList.frames[i]) == nullptr)
+                extraRoots.push_back(frameList.frames[i]);
     }
 
-    if (!findChecked(stream, rwID_GEOMETRYLIST, &length)) return fail();
-    if (!findChecked(stream, rwID_STRUCT, &length)) return fail();
+    if (!findChecked(stream, rwID_GEOMETRYLIST, &length))
+        return fail();
+    if (!findChecked(stream, rwID_STRUCT, &length))
+        return fail();
     int32_t numGeometries = 0;
-    if (length < 4 || RwStreamRead(stream, &numGeometries, 4) != 4) return fail();
-    if (length > 4 && !RwStreamSkip(stream, length - 4)) return fail();
+    if (length < 4 || RwStreamRead(stream, &numGeometries, 4) != 4)
+        return fail();
+    if (length > 4 && !RwStreamSkip(stream, length - 4))
+        return fail();
     if (numGeometries > 0) {
-        if (static_cast<uint64_t>(numGeometries) * rwCHUNKHEADERSIZE > bytesLeft(stream)) return fail();
+        if (static_cast<uint64_t>(numGeometries) * rwCHUNKHEADERSIZE > bytesLeft(stream))
+            return fail();
         geometries.reserve(static_cast<size_t>(numGeometries));
         for (int32_t i = 0; i < numGeometries; ++i) {
-            if (!findChecked(stream, rwID_GEOMETRY, &length)) return fail();
+            if (!findChecked(stream, rwID_GEOMETRY, &length))
+                return fail();
             RpGeometry* g = RpGeometryStreamRead(stream);
-            if (g == nullptr) return fail();
+            if (g == nullptr)
+                return fail();
             geometries.push_back(g);
         }
     }
 
     for (int32_t i = 0; i < numAtomics; ++i) {
-        if (!findChecked(stream, rwID_ATOMIC, &length)) return fail();
+        if (!findChecked(stream, rwID_ATOMIC, &length))
+            return fail();
         RpAtomic* atomic = _rpAtomicStreamReadWithLists(stream, frameList.frames, frameList.numFrames,
                                                         geometries.data(), static_cast<int32_t>(geometries.size()));
-        if (atomic == nullptr) return fail();
+        if (atomic == nullptr)
+            return fail();
         RpClumpAddAtomic(clump, atomic);
     }
     auto readFrameIndex = [&](int32_t& index) {
         uint32_t structLength = 0;
-        if (!RwStreamFindChunk(stream, rwID_STRUCT, &structLength, nullptr)) return false;
-        if (structLength < 4 || RwStreamRead(stream, &index, 4) != 4) return false;
-        if (structLength > 4 && !RwStreamSkip(stream, structLength - 4)) return false;
+        if (!RwStreamFindChunk(stream, rwID_STRUCT, &structLength, nullptr))
+            return false;
+        if (structLength < 4 || RwStreamRead(stream, &index, 4) != 4)
+            return false;
+        if (structLength > 4 && !RwStreamSkip(stream, structLength - 4))
+            return false;
         // The object's frame must be one of the clump's.
         return index >= 0 && index < frameList.numFrames;
     };
     for (int32_t i = 0; i < numLights; ++i) {
         int32_t index = 0;
-        if (!readFrameIndex(index) || !findChecked(stream, rwID_LIGHT, &length)) return fail();
+        if (!readFrameIndex(index) || !findChecked(stream, rwID_LIGHT, &length))
+            return fail();
         RpLight* light = RpLightStreamRead(stream);
-        if (light == nullptr) return fail();
+        if (light == nullptr)
+            return fail();
         RpLightSetFrame(light, frameList.frames[index]);
         addLight(clump, light);
     }
     for (int32_t i = 0; i < numCameras; ++i) {
         int32_t index = 0;
-        if (!readFrameIndex(index) || !findChecked(stream, rwID_CAMERA, &length)) return fail();
+        if (!readFrameIndex(index) || !findChecked(stream, rwID_CAMERA, &length))
+            return fail();
         RwCamera* camera = RwCameraStreamRead(stream);
-        if (camera == nullptr) return fail();
+        if (camera == nullptr)
+            return fail();
         RwCameraSetFrame(camera, frameList.frames[index]);
         addCamera(clump, camera);
     }
-    if (!_rwPluginRegistryReadDataChunks(&clumpTKList, stream, clump)) return fail();
+    if (!_rwPluginRegistryReadDataChunks(&clumpTKList, stream, clump))
+        return fail();
     releaseLists();
     return clump;
 }
 
 int32_t RpClumpRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
-                              RwPluginObjectDestructor destructor, RwPluginObjectCopy copy) {
+                              RwPluginObjectDestructor destructor, RwPluginObjectCopy copy)
+{
     return _rwPluginRegistryAddPlugin(&clumpTKList, size, pluginId, constructor, destructor, copy);
 }
 
-void* _rpClumpOpen(void* instance, int32_t offset, int32_t size) {
+void* _rpClumpOpen(void* instance, int32_t offset, int32_t size)
+{
     using namespace rpclump_detail;
     atomicFreeList =
         RwFreeListCreateAndPreallocateSpace(atomicTKList.sizeOfObject, 128, 4, 1, &atomicListRecord, 0x40014);
     clumpFreeList = RwFreeListCreateAndPreallocateSpace(clumpTKList.sizeOfObject, 128, 4, 1, &clumpListRecord, 0x40010);
     if (atomicFreeList == nullptr || clumpFreeList == nullptr) {
-        if (atomicFreeList) RwFreeListDestroy(atomicFreeList);
-        if (clumpFreeList) RwFreeListDestroy(clumpFreeList);
+        if (atomicFreeList)
+            RwFreeListDestroy(atomicFreeList);
+        if (clumpFreeList)
+            RwFreeListDestroy(clumpFreeList);
         atomicFreeList = clumpFreeList = nullptr;
         return nullptr;
     }
     return instance;
 }
 
-void* _rpClumpClose(void* instance, int32_t offset, int32_t size) {
+void* _rpClumpClose(void* instance, int32_t offset, int32_t size)
+{
     using namespace rpclump_detail;
-    if (clumpFreeList) RwFreeListForAllUsed(clumpFreeList, destroyAll, nullptr);
-    if (atomicFreeList) RwFreeListForAllUsed(atomicFreeList, destroyAll, atomicFreeList);
-    if (clumpFreeList) RwFreeListDestroy(clumpFreeList);
-    if (atomicFreeList) RwFreeListDestroy(atomicFreeList);
+    if (clumpFreeList)
+        RwFreeListForAllUsed(clumpFreeList, destroyAll, nullptr);
+    if (atomicFreeList)
+        RwFreeListForAllUsed(atomicFreeList, destroyAll, atomicFreeList);
+    if (clumpFreeList)
+        RwFreeListDestroy(clumpFreeList);
+    if (atomicFreeList)
+        RwFreeListDestroy(atomicFreeList);
     clumpFreeList = atomicFreeList = nullptr;
     return instance;
 }

@@ -44,7 +44,10 @@ extern RwPluginRegistry clumpTKList;
 
 RpClump* RpClumpCreate();
 int32_t RpClumpDestroy(RpClump* clump);
-inline RwFrame* RpClumpGetFrame(const RpClump* clump) { return static_cast<RwFrame*>(clump->object.parent); }
+inline RwFrame* RpClumpGetFrame(const RpClump* clump)
+{
+    return static_cast<RwFrame*>(clump->object.parent);
+}
 RpClump* RpClumpSetFrame(RpClump* clump, RwFrame* frame);
 RpClump* RpClumpAddAtomic(RpClump* clump, RpAtomic* atomic);
 RpClump* RpClumpRemoveAtomic(RpClump* clump, RpAtomic* atomic);

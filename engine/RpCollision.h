@@ -20,7 +20,7 @@ constexpr uint32_t rpCOLLTREEFLAGMAP = 0x1;
 struct RpCollTreeHalf {
     uint8_t type;
     uint8_t child;  // 0xFF: a split; else a leaf of this many triangles
-    uint16_t index;  // child split, or the leaf's first slot
+    uint16_t index; // child split, or the leaf's first slot
     float value;
 };
 
@@ -31,7 +31,7 @@ struct RpCollTreeSplit {
 
 struct RpCollTree {
     uint32_t flags;
-    RwBBox box;  // upper corner first, as in memory
+    RwBBox box; // upper corner first, as in memory
     uint16_t numTriangles;
     uint16_t numSplits;
     RpCollTreeSplit* splits;

@@ -21,84 +21,114 @@ RwPluginRegistry geometryTKList = rwPluginRegistryMake(static_cast<int32_t>((siz
 namespace rpgeometry_detail {
 int32_t opens = 0;
 
-void reportSource2(int32_t code) {
+void reportSource2(int32_t code)
+{
     RwError e{2, code};
     RwErrorSet(&e);
 }
 
-int32_t texCoordSetCount(uint32_t format) {
+int32_t texCoordSetCount(uint32_t format)
+{
     const int32_t field = static_cast<int32_t>((format >> 16) & 0xFF);
-    if (field) return field;
-    if (format & GeometryTextured2) return 2;
+    if (field)
+        return field;
+    if (format & GeometryTextured2)
+        return 2;
     return (format & GeometryTextured) ? 1 : 0;
 }
 
-uint32_t storedFlags(uint32_t format, int32_t sets) {
+uint32_t storedFlags(uint32_t format, int32_t sets)
+{
     uint32_t flags = format & 0x0F00007Bu;
-    if (sets == 1) flags |= GeometryTextured;
-    else if (sets >= 2) flags |= GeometryTextured2;
+    if (sets == 1)
+        flags |= GeometryTextured;
+    else if (sets >= 2)
+        flags |= GeometryTextured2;
     return flags;
 }
 
-bool native(const RpGeometry* g) { return (g->flags & GeometryNative) != 0; }
+bool native(const RpGeometry* g)
+{
+    return (g->flags & GeometryNative) != 0;
+}
 
-RwStream* meshRead(RwStream* stream, int32_t length, void* object, int32_t, int32_t) {
+RwStream* meshRead(RwStream* stream, int32_t length, void* object, int32_t, int32_t)
+{
     auto* g = static_cast<RpGeometry*>(object);
     RpMeshHeader* header = _rpMeshRead(stream, native(g), &g->matList, static_cast<uint32_t>(g->numVertices));
-    if (header == nullptr) return nullptr;
-    if (g->mesh) _rpMeshDestroy(g->mesh);
+    if (header == nullptr)
+        return nullptr;
+    if (g->mesh)
+        _rpMeshDestroy(g->mesh);
     g->mesh = header;
     return stream;
 }
 
-RwStream* meshWrite(RwStream* stream, int32_t, const void* object, int32_t, int32_t) {
+RwStream* meshWrite(RwStream* stream, int32_t, const void* object, int32_t, int32_t)
+{
     const auto* g = static_cast<const RpGeometry*>(object);
     return _rpMeshWrite(g->mesh, native(g), stream, &g->matList);
 }
 
-int32_t meshSize(const void* object, int32_t, int32_t) {
+int32_t meshSize(const void* object, int32_t, int32_t)
+{
     const auto* g = static_cast<const RpGeometry*>(object);
     return g->mesh ? _rpMeshSize(g->mesh, native(g)) : 0;
 }
 
 // Native data carries nothing on this platform; a chunk with content (data
 // of another platform) is skipped rather than taken for the next header.
-RwStream* nativeRead(RwStream* stream, int32_t length, void*, int32_t, int32_t) {
+RwStream* nativeRead(RwStream* stream, int32_t length, void*, int32_t, int32_t)
+{
     return length > 0 ? RwStreamSkip(stream, static_cast<uint32_t>(length)) : stream;
 }
-RwStream* nativeWrite(RwStream* stream, int32_t, const void*, int32_t, int32_t) { return stream; }
-int32_t nativeSize(const void*, int32_t, int32_t) { return 0; }
+RwStream* nativeWrite(RwStream* stream, int32_t, const void*, int32_t, int32_t)
+{
+    return stream;
+}
+int32_t nativeSize(const void*, int32_t, int32_t)
+{
+    return 0;
+}
 
 template <typename T>
-int32_t indexOf(std::vector<T>& seen, T value) {
+int32_t indexOf(std::vector<T>& seen, T value)
+{
     for (size_t i = 0; i < seen.size(); ++i)
-        if (seen[i] == value) return static_cast<int32_t>(i);
+        if (seen[i] == value)
+            return static_cast<int32_t>(i);
     seen.push_back(value);
     return static_cast<int32_t>(seen.size() - 1);
 }
 
 // Bytes a memory stream still holds; other streams report no limit.
-uint64_t bytesLeft(const RwStream* stream) {
-    if (stream->type != rwSTREAMMEMORY) return UINT64_MAX;
+uint64_t bytesLeft(const RwStream* stream)
+{
+    if (stream->type != rwSTREAMMEMORY)
+        return UINT64_MAX;
     return stream->Type.memory.nSize - stream->Type.memory.position;
 }
-}  // namespace rpgeometry_detail
+} // namespace rpgeometry_detail
 
-RpGeometry* RpGeometryCreate(int32_t numVerts, int32_t numTriangles, uint32_t format) {
+RpGeometry* RpGeometryCreate(int32_t numVerts, int32_t numTriangles, uint32_t format)
+{
     using namespace rpgeometry_detail;
     if (numVerts >= 65536) {
         reportSource2(6);
         return nullptr;
     }
-    if (numVerts < 0 || numTriangles < 0) return nullptr;
+    if (numVerts < 0 || numTriangles < 0)
+        return nullptr;
     const int32_t sets = texCoordSetCount(format);
     // Only eight coordinate slots exist.
-    if (sets > static_cast<int32_t>(rpGEOMETRYMAXTEXCOORDSETS)) return nullptr;
+    if (sets > static_cast<int32_t>(rpGEOMETRYMAXTEXCOORDSETS))
+        return nullptr;
     const bool isNative = (format & GeometryNative) != 0;
     const bool prelit = (format & GeometryPrelit) != 0;
     size_t bytes = static_cast<size_t>(geometryTKList.sizeOfObject);
     if (!isNative) {
-        if (prelit) bytes += static_cast<size_t>(numVerts) * 4;
+        if (prelit)
+            bytes += static_cast<size_t>(numVerts) * 4;
         bytes += static_cast<size_t>(numTriangles) * 8 + static_cast<size_t>(numVerts) * sets * 8;
     }
     auto* g = static_cast<RpGeometry*>(RwMalloc(bytes, 0x3000F));
@@ -116,15 +146,19 @@ RpGeometry* RpGeometryCreate(int32_t numVerts, int32_t numTriangles, uint32_t fo
     g->numTexCoordSets = sets;
     if (!isNative) {
         auto* cursor = reinterpret_cast<uint8_t*>(g) + geometryTKList.sizeOfObject;
-        if (prelit && numVerts > 0) g->preLitLum = reinterpret_cast<RwRGBA*>(cursor);
-        if (prelit) cursor += static_cast<size_t>(numVerts) * 4;
+        if (prelit && numVerts > 0)
+            g->preLitLum = reinterpret_cast<RwRGBA*>(cursor);
+        if (prelit)
+            cursor += static_cast<size_t>(numVerts) * 4;
         for (int32_t s = 0; s < sets; ++s) {
-            if (numVerts > 0) g->texCoords[s] = reinterpret_cast<RwTexCoords*>(cursor);
+            if (numVerts > 0)
+                g->texCoords[s] = reinterpret_cast<RwTexCoords*>(cursor);
             cursor += static_cast<size_t>(numVerts) * 8;
         }
         if (numTriangles > 0) {
             g->triangles = reinterpret_cast<RpTriangle*>(cursor);
-            for (int32_t t = 0; t < numTriangles; ++t) g->triangles[t].matIndex = 0xFFFF;
+            for (int32_t t = 0; t < numTriangles; ++t)
+                g->triangles[t].matIndex = 0xFFFF;
         }
     }
     if (RpGeometryAddMorphTargets(g, 1) < 0) {
@@ -141,32 +175,40 @@ RpGeometry* RpGeometryCreate(int32_t numVerts, int32_t numTriangles, uint32_t fo
     return g;
 }
 
-RpGeometry* RpGeometryCreateSpace(float radius) {
+RpGeometry* RpGeometryCreateSpace(float radius)
+{
     RpGeometry* g = RpGeometryCreate(0, 0, 0);
-    if (g == nullptr) return nullptr;
+    if (g == nullptr)
+        return nullptr;
     g->morphTarget[0].boundingSphere = RwSphere{{0, 0, 0}, radius};
     RpGeometryUnlock(g);
     return g;
 }
 
-int32_t RpGeometryDestroy(RpGeometry* geometry) {
+int32_t RpGeometryDestroy(RpGeometry* geometry)
+{
     if (geometry->refCount > 1) {
         --geometry->refCount;
         return 1;
     }
-    if (geometry->repEntry) RwResourcesFreeResEntry(geometry->repEntry);
+    if (geometry->repEntry)
+        RwResourcesFreeResEntry(geometry->repEntry);
     geometry->lockedSinceLastInst |= GeometryLockAll;
-    if (geometry->mesh) _rpMeshDestroy(geometry->mesh);
+    if (geometry->mesh)
+        _rpMeshDestroy(geometry->mesh);
     geometry->mesh = nullptr;
     _rwPluginRegistryDeInitObject(&geometryTKList, geometry);
-    if (geometry->morphTarget) RwFree(geometry->morphTarget);
+    if (geometry->morphTarget)
+        RwFree(geometry->morphTarget);
     _rpMaterialListDeinitialize(&geometry->matList);
     RwFree(geometry);
     return 1;
 }
 
-int32_t RpGeometryAddMorphTargets(RpGeometry* geometry, int32_t mtcount) {
-    if (mtcount <= 0) return -1;
+int32_t RpGeometryAddMorphTargets(RpGeometry* geometry, int32_t mtcount)
+{
+    if (mtcount <= 0)
+        return -1;
     const bool isNative = rpgeometry_detail::native(geometry);
     const bool normals = (geometry->flags & GeometryNormals) != 0;
     const size_t arrays = isNative ? 0 : static_cast<size_t>(geometry->numVertices) * 12 * (normals ? 2 : 1);
@@ -198,14 +240,16 @@ int32_t RpGeometryAddMorphTargets(RpGeometry* geometry, int32_t mtcount) {
         }
         uint8_t* base = arrayPart + i * arrays;
         mt.verts = reinterpret_cast<RwV3d*>(base);
-        mt.normals = normals ? reinterpret_cast<RwV3d*>(base + static_cast<size_t>(geometry->numVertices) * 12) : nullptr;
+        mt.normals =
+            normals ? reinterpret_cast<RwV3d*>(base + static_cast<size_t>(geometry->numVertices) * 12) : nullptr;
     }
     geometry->morphTarget = targets;
     geometry->numMorphTargets = static_cast<int32_t>(newCount);
     return static_cast<int32_t>(oldCount);
 }
 
-RpGeometry* RpGeometryLock(RpGeometry* geometry, int32_t lockMode) {
+RpGeometry* RpGeometryLock(RpGeometry* geometry, int32_t lockMode)
+{
     geometry->lockedSinceLastInst = static_cast<uint16_t>(geometry->lockedSinceLastInst | lockMode);
     if ((lockMode & GeometryLockTriangles) && geometry->mesh) {
         _rpMeshDestroy(geometry->mesh);
@@ -214,11 +258,14 @@ RpGeometry* RpGeometryLock(RpGeometry* geometry, int32_t lockMode) {
     return geometry;
 }
 
-RpGeometry* RpGeometryUnlock(RpGeometry* geometry) {
+RpGeometry* RpGeometryUnlock(RpGeometry* geometry)
+{
     using rpgeometry_detail::indexOf;
-    if (geometry->mesh) return geometry;
+    if (geometry->mesh)
+        return geometry;
     RpBuildMesh* build = _rpBuildMeshCreate(static_cast<uint32_t>(geometry->numTriangles));
-    if (build == nullptr) return nullptr;
+    if (build == nullptr)
+        return nullptr;
     const RpMaterialList& list = geometry->matList;
     if (list.numMaterials > 0 && geometry->triangles) {
         std::vector<RwTexture*> textures;
@@ -227,7 +274,8 @@ RpGeometry* RpGeometryUnlock(RpGeometry* geometry) {
         for (int32_t t = 0; t < geometry->numTriangles; ++t) {
             const RpTriangle& tri = geometry->triangles[t];
             // A triangle without a material (or with an index past the list) draws nothing.
-            if (tri.matIndex >= list.numMaterials) continue;
+            if (tri.matIndex >= list.numMaterials)
+                continue;
             RpMaterial* material = list.materials[tri.matIndex];
             const int32_t texture = indexOf(textures, material->texture);
             const int32_t raster = indexOf(rasters, material->texture ? material->texture->raster : nullptr);
@@ -249,7 +297,8 @@ RpGeometry* RpGeometryUnlock(RpGeometry* geometry) {
     return geometry;
 }
 
-const RpMorphTarget* RpMorphTargetCalcBoundingSphere(const RpMorphTarget* morphTarget, RwSphere* boundingSphere) {
+const RpMorphTarget* RpMorphTargetCalcBoundingSphere(const RpMorphTarget* morphTarget, RwSphere* boundingSphere)
+{
     const int32_t count = morphTarget->parentGeom->numVertices;
     const RwV3d* points = morphTarget->verts;
     if (count <= 0 || points == nullptr) {
@@ -269,43 +318,52 @@ const RpMorphTarget* RpMorphTargetCalcBoundingSphere(const RpMorphTarget* morphT
 }
 
 const RpGeometry* RpGeometryTriangleSetVertexIndices(const RpGeometry* geometry, RpTriangle* triangle, uint16_t vert1,
-                                                     uint16_t vert2, uint16_t vert3) {
+                                                     uint16_t vert2, uint16_t vert3)
+{
     triangle->vertIndex[0] = vert1;
     triangle->vertIndex[1] = vert2;
     triangle->vertIndex[2] = vert3;
     return geometry;
 }
 
-RpGeometry* RpGeometryTriangleSetMaterial(RpGeometry* geometry, RpTriangle* triangle, RpMaterial* material) {
+RpGeometry* RpGeometryTriangleSetMaterial(RpGeometry* geometry, RpTriangle* triangle, RpMaterial* material)
+{
     if (material == nullptr) {
         triangle->matIndex = 0xFFFF;
         return geometry;
     }
     int32_t index = _rpMaterialListFindMaterialIndex(&geometry->matList, material);
-    if (index < 0) index = _rpMaterialListAppendMaterial(&geometry->matList, material);
-    if (index < 0) return nullptr;
+    if (index < 0)
+        index = _rpMaterialListAppendMaterial(&geometry->matList, material);
+    if (index < 0)
+        return nullptr;
     triangle->matIndex = static_cast<uint16_t>(index);
     return geometry;
 }
 
-RpGeometry* RpGeometryForAllMaterials(RpGeometry* geometry, RpMaterialCallBack fpCallBack, void* pData) {
+RpGeometry* RpGeometryForAllMaterials(RpGeometry* geometry, RpMaterialCallBack fpCallBack, void* pData)
+{
     for (int32_t i = 0; i < geometry->matList.numMaterials; ++i)
-        if (fpCallBack(geometry->matList.materials[i], pData) == nullptr) break;
+        if (fpCallBack(geometry->matList.materials[i], pData) == nullptr)
+            break;
     return geometry;
 }
 
 int32_t RpGeometryRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
-                                 RwPluginObjectDestructor destructor, RwPluginObjectCopy copy) {
+                                 RwPluginObjectDestructor destructor, RwPluginObjectCopy copy)
+{
     return _rwPluginRegistryAddPlugin(&geometryTKList, size, pluginId, constructor, destructor, copy);
 }
 
 int32_t RpGeometryRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,
                                        RwPluginDataChunkWriteCallBack writeCallback,
-                                       RwPluginDataChunkGetSizeCallBack sizeCallback) {
+                                       RwPluginDataChunkGetSizeCallBack sizeCallback)
+{
     return _rwPluginRegistryAddPluginStream(&geometryTKList, pluginId, readCallback, writeCallback, sizeCallback);
 }
 
-int32_t _rpGeometryRegisterMeshAndNativeStreams() {
+int32_t _rpGeometryRegisterMeshAndNativeStreams()
+{
     using namespace rpgeometry_detail;
     // The streams ride on data entries of size 0.
     RpGeometryRegisterPlugin(0, rwID_BINMESHPLUGIN, nullptr, nullptr, nullptr);
@@ -315,15 +373,19 @@ int32_t _rpGeometryRegisterMeshAndNativeStreams() {
     return mesh && nativeData;
 }
 
-RpGeometry* RpGeometryStreamRead(RwStream* stream) {
+RpGeometry* RpGeometryStreamRead(RwStream* stream)
+{
     using namespace rpgeometry_detail;
     uint32_t length = 0;
-    if (!_rpStreamFindVersionedChunk(stream, rwID_STRUCT, &length)) return nullptr;
+    if (!_rpStreamFindVersionedChunk(stream, rwID_STRUCT, &length))
+        return nullptr;
     int32_t head[4];
-    if (length < sizeof head || RwStreamRead(stream, head, sizeof head) != sizeof head) return nullptr;
+    if (length < sizeof head || RwStreamRead(stream, head, sizeof head) != sizeof head)
+        return nullptr;
     const auto format = static_cast<uint32_t>(head[0]);
     const int32_t numTriangles = head[1], numVertices = head[2], numMorphTargets = head[3];
-    if (numTriangles < 0 || numVertices < 0 || numVertices >= 65536 || numMorphTargets < 0) return nullptr;
+    if (numTriangles < 0 || numVertices < 0 || numVertices >= 65536 || numMorphTargets < 0)
+        return nullptr;
     // Every array the counts promise must fit in the struct chunk, and the
     // chunk in what the stream holds, before anything is allocated for it.
     const int32_t sets = texCoordSetCount(format);
@@ -339,16 +401,20 @@ RpGeometry* RpGeometryStreamRead(RwStream* stream) {
         needed += 12 * v * static_cast<uint64_t>(numMorphTargets);
     // Triangles name vertices: a geometry with triangles and no vertices has
     // no triangle data in the stream yet would allocate room for them.
-    if (!isNative && v == 0 && numTriangles > 0) return nullptr;
-    if (needed > length || length - 16 > bytesLeft(stream)) return nullptr;
+    if (!isNative && v == 0 && numTriangles > 0)
+        return nullptr;
+    if (needed > length || length - 16 > bytesLeft(stream))
+        return nullptr;
 
     RpGeometry* g = RpGeometryCreate(numVertices, numTriangles, format);
-    if (g == nullptr) return nullptr;
+    if (g == nullptr)
+        return nullptr;
     auto fail = [g]() -> RpGeometry* {
         RpGeometryDestroy(g);
         return nullptr;
     };
-    if (numMorphTargets >= 2 && RpGeometryAddMorphTargets(g, numMorphTargets - 1) < 0) return fail();
+    if (numMorphTargets >= 2 && RpGeometryAddMorphTargets(g, numMorphTargets - 1) < 0)
+        return fail();
     uint32_t consumed = 16;
     auto readRaw = [&](void* out, uint32_t bytes) {
         consumed += bytes;
@@ -360,11 +426,14 @@ RpGeometry* RpGeometryStreamRead(RwStream* stream) {
     };
     const auto vertexBytes = static_cast<uint32_t>(numVertices);
     if (!isNative && numVertices > 0) {
-        if ((g->flags & GeometryPrelit) && !readRaw(g->preLitLum, 4 * vertexBytes)) return fail();
+        if ((g->flags & GeometryPrelit) && !readRaw(g->preLitLum, 4 * vertexBytes))
+            return fail();
         for (int32_t s = 0; s < g->numTexCoordSets; ++s)
-            if (!readReals(g->texCoords[s], 8 * vertexBytes)) return fail();
+            if (!readReals(g->texCoords[s], 8 * vertexBytes))
+                return fail();
         if (numTriangles > 0) {
-            if (!readRaw(g->triangles, 8 * static_cast<uint32_t>(numTriangles))) return fail();
+            if (!readRaw(g->triangles, 8 * static_cast<uint32_t>(numTriangles)))
+                return fail();
             for (int32_t t = 0; t < numTriangles; ++t) {
                 uint32_t words[2];
                 std::memcpy(words, &g->triangles[t], 8);
@@ -372,48 +441,64 @@ RpGeometry* RpGeometryStreamRead(RwStream* stream) {
                                              static_cast<uint16_t>(words[1] >> 16), static_cast<uint16_t>(words[1])};
                 std::memcpy(&g->triangles[t], indices, 8);
                 for (int k = 0; k < 3; ++k)
-                    if (indices[k] >= numVertices) return fail();
+                    if (indices[k] >= numVertices)
+                        return fail();
             }
         }
     }
     for (int32_t m = 0; m < numMorphTargets; ++m) {
         RpMorphTarget& mt = g->morphTarget[m];
         int32_t has[2];
-        if (!readReals(&mt.boundingSphere, 16) || !readRaw(has, 8)) return fail();
+        if (!readReals(&mt.boundingSphere, 16) || !readRaw(has, 8))
+            return fail();
         if (has[0]) {
-            if (consumed + 12 * vertexBytes > length) return fail();
-            if (mt.verts ? !readReals(mt.verts, 12 * vertexBytes) : (vertexBytes && !RwStreamSkip(stream, 12 * vertexBytes)))
+            if (consumed + 12 * vertexBytes > length)
                 return fail();
-            if (!mt.verts) consumed += 12 * vertexBytes;
+            if (mt.verts ? !readReals(mt.verts, 12 * vertexBytes)
+                         : (vertexBytes && !RwStreamSkip(stream, 12 * vertexBytes)))
+                return fail();
+            if (!mt.verts)
+                consumed += 12 * vertexBytes;
         }
         if (has[1]) {
-            if (consumed + 12 * vertexBytes > length) return fail();
+            if (consumed + 12 * vertexBytes > length)
+                return fail();
             if (mt.normals ? !readReals(mt.normals, 12 * vertexBytes)
                            : (vertexBytes && !RwStreamSkip(stream, 12 * vertexBytes)))
                 return fail();
-            if (!mt.normals) consumed += 12 * vertexBytes;
+            if (!mt.normals)
+                consumed += 12 * vertexBytes;
         }
     }
-    if (consumed > length) return fail();
-    if (consumed < length && !RwStreamSkip(stream, length - consumed)) return fail();
+    if (consumed > length)
+        return fail();
+    if (consumed < length && !RwStreamSkip(stream, length - consumed))
+        return fail();
 
-    if (!_rpStreamFindVersionedChunk(stream, rwID_MATLIST, &length)) return fail();
-    if (!_rpMaterialListStreamRead(stream, &g->matList)) return fail();
+    if (!_rpStreamFindVersionedChunk(stream, rwID_MATLIST, &length))
+        return fail();
+    if (!_rpMaterialListStreamRead(stream, &g->matList))
+        return fail();
     for (int32_t t = 0; g->triangles && t < numTriangles; ++t) {
         const uint16_t mat = g->triangles[t].matIndex;
-        if (mat != 0xFFFF && mat >= g->matList.numMaterials) return fail();
+        if (mat != 0xFFFF && mat >= g->matList.numMaterials)
+            return fail();
     }
-    if (!_rwPluginRegistryReadDataChunks(&geometryTKList, stream, g)) return fail();
-    if (!RpGeometryUnlock(g)) return fail();
+    if (!_rwPluginRegistryReadDataChunks(&geometryTKList, stream, g))
+        return fail();
+    if (!RpGeometryUnlock(g))
+        return fail();
     return g;
 }
 
-void* _rpGeometryOpen(void* instance, int32_t offset, int32_t size) {
+void* _rpGeometryOpen(void* instance, int32_t offset, int32_t size)
+{
     ++rpgeometry_detail::opens;
     return instance;
 }
 
-void* _rpGeometryClose(void* instance, int32_t offset, int32_t size) {
+void* _rpGeometryClose(void* instance, int32_t offset, int32_t size)
+{
     --rpgeometry_detail::opens;
     return instance;
 }

@@ -19,7 +19,7 @@ struct RpGeometry;
 
 struct RpTriangle {
     uint16_t vertIndex[3];
-    uint16_t matIndex;  // 0xFFFF: no material
+    uint16_t matIndex; // 0xFFFF: no material
 };
 
 struct RwTexCoords {
@@ -86,7 +86,8 @@ extern RwPluginRegistry geometryTKList;
 RpGeometry* RpGeometryCreate(int32_t numVerts, int32_t numTriangles, uint32_t format);
 RpGeometry* RpGeometryCreateSpace(float radius);
 int32_t RpGeometryDestroy(RpGeometry* geometry);
-inline RpGeometry* RpGeometryAddRef(RpGeometry* geometry) {
+inline RpGeometry* RpGeometryAddRef(RpGeometry* geometry)
+{
     ++geometry->refCount;
     return geometry;
 }
@@ -105,11 +106,16 @@ int32_t RpGeometryRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadC
                                        RwPluginDataChunkGetSizeCallBack sizeCallback);
 RpGeometry* RpGeometryStreamRead(RwStream* stream);
 
-inline RpMorphTarget* RpGeometryGetMorphTarget(const RpGeometry* geometry, int32_t index) {
+inline RpMorphTarget* RpGeometryGetMorphTarget(const RpGeometry* geometry, int32_t index)
+{
     return &geometry->morphTarget[index];
 }
-inline int32_t RpGeometryGetNumMaterials(const RpGeometry* geometry) { return geometry->matList.numMaterials; }
-inline RpMaterial* RpGeometryGetMaterial(const RpGeometry* geometry, int32_t index) {
+inline int32_t RpGeometryGetNumMaterials(const RpGeometry* geometry)
+{
+    return geometry->matList.numMaterials;
+}
+inline RpMaterial* RpGeometryGetMaterial(const RpGeometry* geometry, int32_t index)
+{
     return geometry->matList.materials[index];
 }
 

@@ -15,7 +15,8 @@
 namespace rphanim_detail {
 int32_t frameOffset = -1;
 
-RpHAnimFrameExtension* extensionOf(const void* frame) {
+RpHAnimFrameExtension* extensionOf(const void* frame)
+{
     return reinterpret_cast<RpHAnimFrameExtension*>(const_cast<char*>(static_cast<const char*>(frame)) + frameOffset);
 }
 
@@ -26,7 +27,8 @@ struct Weights {
 
 // Spherical weights of two unit quaternions; the second weight is negated when
 // they lie in opposite hemispheres so the shorter arc is taken.
-Weights slerpWeights(const RtQuat& a, const RtQuat& b, float t) {
+Weights slerpWeights(const RtQuat& a, const RtQuat& b, float t)
+{
     float c = a.imag.x * b.imag.x + a.imag.y * b.imag.y + a.imag.z * b.imag.z + a.real * b.real;
     float sign = 1.0f;
     if (c < 0.0f) {
@@ -41,18 +43,24 @@ Weights slerpWeights(const RtQuat& a, const RtQuat& b, float t) {
     return {1.0f - t, sign * t};
 }
 
-RtQuat combine(const RtQuat& a, const RtQuat& b, Weights w) {
+RtQuat combine(const RtQuat& a, const RtQuat& b, Weights w)
+{
     return {{w.w1 * a.imag.x + w.w2 * b.imag.x, w.w1 * a.imag.y + w.w2 * b.imag.y, w.w1 * a.imag.z + w.w2 * b.imag.z},
             w.w1 * a.real + w.w2 * b.real};
 }
 
-RwV3d lerp(const RwV3d& a, const RwV3d& b, float t) {
+RwV3d lerp(const RwV3d& a, const RwV3d& b, float t)
+{
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
-void* noModule(void* instance, int32_t, int32_t) { return instance; }
+void* noModule(void* instance, int32_t, int32_t)
+{
+    return instance;
+}
 
-void* openModule(void* instance, int32_t, int32_t) {
+void* openModule(void* instance, int32_t, int32_t)
+{
     RtAnimInterpolatorInfo info{};
     info.typeID = rpHANIMSTDKEYFRAMETYPEID;
     info.interpKeyFrameSize = sizeof(RpHAnimInterpFrame);
@@ -69,23 +77,28 @@ void* openModule(void* instance, int32_t, int32_t) {
     return RtAnimRegisterInterpolationScheme(&info) ? instance : nullptr;
 }
 
-bool owns(const void* frame) {
+bool owns(const void* frame)
+{
     const RpHAnimFrameExtension* ext = extensionOf(frame);
     return ext->hierarchy != nullptr && ext->hierarchy->parentFrame == frame;
 }
 
-void* construct(void* frame, int32_t, int32_t) {
+void* construct(void* frame, int32_t, int32_t)
+{
     *extensionOf(frame) = {-1, nullptr};
     return frame;
 }
 
-void* destruct(void* frame, int32_t, int32_t) {
-    if (owns(frame)) RpHAnimHierarchyDestroy(extensionOf(frame)->hierarchy);
+void* destruct(void* frame, int32_t, int32_t)
+{
+    if (owns(frame))
+        RpHAnimHierarchyDestroy(extensionOf(frame)->hierarchy);
     *extensionOf(frame) = {-1, nullptr};
     return frame;
 }
 
-void* copy(void* dst, const void* src, int32_t, int32_t) {
+void* copy(void* dst, const void* src, int32_t, int32_t)
+{
     const RpHAnimFrameExtension* from = extensionOf(src);
     RpHAnimFrameExtension* to = extensionOf(dst);
     to->id = from->id;
@@ -102,30 +115,39 @@ void* copy(void* dst, const void* src, int32_t, int32_t) {
     return dst;
 }
 
-RwStream* streamRead(RwStream* stream, int32_t length, void* frame, int32_t, int32_t) {
+RwStream* streamRead(RwStream* stream, int32_t length, void* frame, int32_t, int32_t)
+{
     int32_t head[3];
-    if (length < 12 || RwStreamReadInt32(stream, head, sizeof(head)) == nullptr) return nullptr;
-    if (head[0] != rpHANIMSTREAMCURRENTVERSION) return nullptr;
+    if (length < 12 || RwStreamReadInt32(stream, head, sizeof(head)) == nullptr)
+        return nullptr;
+    if (head[0] != rpHANIMSTREAMCURRENTVERSION)
+        return nullptr;
     RpHAnimFrameExtension* ext = extensionOf(frame);
     ext->id = head[1];
     const int32_t numNodes = head[2];
     int32_t consumed = 12;
     if (numNodes > 0) {
-        if ((length - 20) / 12 < numNodes) return nullptr;
+        if ((length - 20) / 12 < numNodes)
+            return nullptr;
         int32_t settings[2];
-        if (RwStreamReadInt32(stream, settings, sizeof(settings)) == nullptr) return nullptr;
+        if (RwStreamReadInt32(stream, settings, sizeof(settings)) == nullptr)
+            return nullptr;
         std::vector<int32_t> records(size_t(numNodes) * 3);
-        if (RwStreamReadInt32(stream, records.data(), uint32_t(records.size() * 4)) == nullptr) return nullptr;
+        if (RwStreamReadInt32(stream, records.data(), uint32_t(records.size() * 4)) == nullptr)
+            return nullptr;
         std::vector<int32_t> ids(static_cast<size_t>(numNodes));
         std::vector<int32_t> flags(static_cast<size_t>(numNodes));
         for (int32_t i = 0; i < numNodes; ++i) {
             ids[size_t(i)] = records[size_t(i) * 3];
             flags[size_t(i)] = records[size_t(i) * 3 + 2];
         }
-        if (owns(frame)) RpHAnimHierarchyDestroy(ext->hierarchy);
+        if (owns(frame))
+            RpHAnimHierarchyDestroy(ext->hierarchy);
         ext->hierarchy = nullptr;
-        RpHAnimHierarchy* hierarchy = RpHAnimHierarchyCreate(numNodes, flags.data(), ids.data(), settings[0], settings[1]);
-        if (hierarchy == nullptr) return nullptr;
+        RpHAnimHierarchy* hierarchy =
+            RpHAnimHierarchyCreate(numNodes, flags.data(), ids.data(), settings[0], settings[1]);
+        if (hierarchy == nullptr)
+            return nullptr;
         hierarchy->parentFrame = static_cast<RwFrame*>(frame);
         ext->hierarchy = hierarchy;
         consumed = 20 + 12 * numNodes;
@@ -133,75 +155,101 @@ RwStream* streamRead(RwStream* stream, int32_t length, void* frame, int32_t, int
     return length > consumed ? RwStreamSkip(stream, uint32_t(length - consumed)) : stream;
 }
 
-int32_t streamSize(const void* frame, int32_t, int32_t) {
+int32_t streamSize(const void* frame, int32_t, int32_t)
+{
     const RpHAnimFrameExtension* ext = extensionOf(frame);
-    if (ext->hierarchy != nullptr) return 20 + 12 * ext->hierarchy->numNodes;
+    if (ext->hierarchy != nullptr)
+        return 20 + 12 * ext->hierarchy->numNodes;
     return ext->id != -1 ? 12 : 0;
 }
 
-RwStream* streamWrite(RwStream* stream, int32_t, const void* frame, int32_t, int32_t) {
+RwStream* streamWrite(RwStream* stream, int32_t, const void* frame, int32_t, int32_t)
+{
     const RpHAnimFrameExtension* ext = extensionOf(frame);
     const RpHAnimHierarchy* hierarchy = ext->hierarchy;
     const int32_t head[3] = {rpHANIMSTREAMCURRENTVERSION, ext->id, hierarchy != nullptr ? hierarchy->numNodes : 0};
-    if (RwStreamWriteInt32(stream, head, sizeof(head)) == nullptr) return nullptr;
-    if (hierarchy == nullptr) return stream;
+    if (RwStreamWriteInt32(stream, head, sizeof(head)) == nullptr)
+        return nullptr;
+    if (hierarchy == nullptr)
+        return stream;
     const int32_t settings[2] = {hierarchy->flags, rpHANIMKEYFRAMESTREAMSIZE};
-    if (RwStreamWriteInt32(stream, settings, sizeof(settings)) == nullptr) return nullptr;
+    if (RwStreamWriteInt32(stream, settings, sizeof(settings)) == nullptr)
+        return nullptr;
     for (int32_t i = 0; i < hierarchy->numNodes; ++i) {
         const RpHAnimNodeInfo& node = hierarchy->pNodeInfo[i];
         const int32_t record[3] = {node.nodeID, node.nodeIndex, node.flags};
-        if (RwStreamWriteInt32(stream, record, sizeof(record)) == nullptr) return nullptr;
+        if (RwStreamWriteInt32(stream, record, sizeof(record)) == nullptr)
+            return nullptr;
     }
     return stream;
 }
 
-void freeHierarchy(RpHAnimHierarchy* hierarchy) {
-    if (hierarchy->currentAnim != nullptr) RtAnimInterpolatorDestroy(hierarchy->currentAnim);
+void freeHierarchy(RpHAnimHierarchy* hierarchy)
+{
+    if (hierarchy->currentAnim != nullptr)
+        RtAnimInterpolatorDestroy(hierarchy->currentAnim);
     if ((hierarchy->flags & rpHANIMHIERARCHYSUBHIERARCHY) == 0) {
-        if (hierarchy->pNodeInfo != nullptr) RwFree(hierarchy->pNodeInfo);
-        if (hierarchy->pMatrixArrayUnaligned != nullptr) RwFree(hierarchy->pMatrixArrayUnaligned);
+        if (hierarchy->pNodeInfo != nullptr)
+            RwFree(hierarchy->pNodeInfo);
+        if (hierarchy->pMatrixArrayUnaligned != nullptr)
+            RwFree(hierarchy->pMatrixArrayUnaligned);
     }
     RwFree(hierarchy);
 }
 
-RpHAnimNodeInfo* firstFreeNode(RpHAnimHierarchy* hierarchy, int32_t id) {
+RpHAnimNodeInfo* firstFreeNode(RpHAnimHierarchy* hierarchy, int32_t id)
+{
     for (int32_t i = 0; i < hierarchy->numNodes; ++i)
         if (hierarchy->pNodeInfo[i].nodeID == id && hierarchy->pNodeInfo[i].pFrame == nullptr)
             return &hierarchy->pNodeInfo[i];
     return nullptr;
 }
 
-void bindFrame(RpHAnimHierarchy* hierarchy, RwFrame* frame) {
+void bindFrame(RpHAnimHierarchy* hierarchy, RwFrame* frame)
+{
     const int32_t id = extensionOf(frame)->id;
-    if (id == -1) return;
-    if (RpHAnimNodeInfo* node = firstFreeNode(hierarchy, id)) node->pFrame = frame;
+    if (id == -1)
+        return;
+    if (RpHAnimNodeInfo* node = firstFreeNode(hierarchy, id))
+        node->pFrame = frame;
 }
 
-void bindDescendants(RpHAnimHierarchy* hierarchy, RwFrame* frame) {
+void bindDescendants(RpHAnimHierarchy* hierarchy, RwFrame* frame)
+{
     for (RwFrame* child = frame->child; child != nullptr; child = child->next) {
         bindFrame(hierarchy, child);
         bindDescendants(hierarchy, child);
     }
 }
-}  // namespace rphanim_detail
+} // namespace rphanim_detail
 
-int32_t _rpHAnimFrameExtensionOffset() { return rphanim_detail::frameOffset; }
+int32_t _rpHAnimFrameExtensionOffset()
+{
+    return rphanim_detail::frameOffset;
+}
 
-int32_t RpHAnimPluginAttach() {
+int32_t RpHAnimPluginAttach()
+{
     using namespace rphanim_detail;
-    if (RwEngineRegisterPlugin(4, rwID_HANIMPLUGIN, openModule, noModule) < 0) return 0;
+    if (RwEngineRegisterPlugin(4, rwID_HANIMPLUGIN, openModule, noModule) < 0)
+        return 0;
     frameOffset = RwFrameRegisterPlugin(sizeof(RpHAnimFrameExtension), rwID_HANIMPLUGIN, construct, destruct, copy);
-    if (frameOffset < 0) return 0;
-    if (RwFrameRegisterPluginStream(rwID_HANIMPLUGIN, streamRead, streamWrite, streamSize) < 0) return 0;
+    if (frameOffset < 0)
+        return 0;
+    if (RwFrameRegisterPluginStream(rwID_HANIMPLUGIN, streamRead, streamWrite, streamSize) < 0)
+        return 0;
     return 1;
 }
 
 RpHAnimHierarchy* RpHAnimHierarchyCreate(int32_t numNodes, const int32_t* nodeFlags, const int32_t* nodeIDs,
-                                         int32_t flags, int32_t maxInterpKeyFrameSize) {
+                                         int32_t flags, int32_t maxInterpKeyFrameSize)
+{
     using namespace rphanim_detail;
-    if (numNodes < 1) return nullptr;
+    if (numNodes < 1)
+        return nullptr;
     auto* hierarchy = static_cast<RpHAnimHierarchy*>(RwMalloc(sizeof(RpHAnimHierarchy), rtANIMMEMORYHINT));
-    if (hierarchy == nullptr) return nullptr;
+    if (hierarchy == nullptr)
+        return nullptr;
     std::memset(hierarchy, 0, sizeof(RpHAnimHierarchy));
     hierarchy->flags = flags;
     hierarchy->numNodes = numNodes;
@@ -219,7 +267,8 @@ RpHAnimHierarchy* RpHAnimHierarchyCreate(int32_t numNodes, const int32_t* nodeFl
         if (!matricesMissing) {
             const auto address = (reinterpret_cast<uintptr_t>(hierarchy->pMatrixArrayUnaligned) + 15u) & ~uintptr_t{15};
             hierarchy->pMatrixArray = reinterpret_cast<RwMatrix*>(address);
-            for (int32_t i = 0; i < numNodes; ++i) rwMatrixSetIdentity(&hierarchy->pMatrixArray[i]);
+            for (int32_t i = 0; i < numNodes; ++i)
+                rwMatrixSetIdentity(&hierarchy->pMatrixArray[i]);
         }
     }
     if (hierarchy->pNodeInfo == nullptr || hierarchy->currentAnim == nullptr || matricesMissing) {
@@ -234,8 +283,10 @@ RpHAnimHierarchy* RpHAnimHierarchyCreate(int32_t numNodes, const int32_t* nodeFl
 }
 
 RpHAnimHierarchy* RpHAnimHierarchyCreateFromHierarchy(RpHAnimHierarchy* hierarchy, int32_t flags,
-                                                      int32_t maxInterpKeyFrameSize) {
-    if (hierarchy == nullptr) return nullptr;
+                                                      int32_t maxInterpKeyFrameSize)
+{
+    if (hierarchy == nullptr)
+        return nullptr;
     const int32_t n = hierarchy->numNodes;
     std::vector<int32_t> ids(static_cast<size_t>(n));
     std::vector<int32_t> nodeFlags(static_cast<size_t>(n));
@@ -243,17 +294,21 @@ RpHAnimHierarchy* RpHAnimHierarchyCreateFromHierarchy(RpHAnimHierarchy* hierarch
         ids[size_t(i)] = hierarchy->pNodeInfo[i].nodeID;
         nodeFlags[size_t(i)] = hierarchy->pNodeInfo[i].flags;
     }
-    RpHAnimHierarchy* copy =
-        RpHAnimHierarchyCreate(n, nodeFlags.data(), ids.data(), flags & ~rpHANIMHIERARCHYSUBHIERARCHY, maxInterpKeyFrameSize);
-    if (copy == nullptr) return nullptr;
+    RpHAnimHierarchy* copy = RpHAnimHierarchyCreate(n, nodeFlags.data(), ids.data(),
+                                                    flags & ~rpHANIMHIERARCHYSUBHIERARCHY, maxInterpKeyFrameSize);
+    if (copy == nullptr)
+        return nullptr;
     copy->flags = flags;
-    for (int32_t i = 0; i < n; ++i) copy->pNodeInfo[i].nodeIndex = hierarchy->pNodeInfo[i].nodeIndex;
+    for (int32_t i = 0; i < n; ++i)
+        copy->pNodeInfo[i].nodeIndex = hierarchy->pNodeInfo[i].nodeIndex;
     return copy;
 }
 
-RpHAnimHierarchy* RpHAnimHierarchyDestroy(RpHAnimHierarchy* hierarchy) {
+RpHAnimHierarchy* RpHAnimHierarchyDestroy(RpHAnimHierarchy* hierarchy)
+{
     using namespace rphanim_detail;
-    if (hierarchy == nullptr) return nullptr;
+    if (hierarchy == nullptr)
+        return nullptr;
     if (hierarchy->parentFrame != nullptr && frameOffset >= 0 &&
         extensionOf(hierarchy->parentFrame)->hierarchy == hierarchy)
         extensionOf(hierarchy->parentFrame)->hierarchy = nullptr;
@@ -261,41 +316,57 @@ RpHAnimHierarchy* RpHAnimHierarchyDestroy(RpHAnimHierarchy* hierarchy) {
     return nullptr;
 }
 
-RpHAnimHierarchy* RpHAnimHierarchyAttach(RpHAnimHierarchy* hierarchy) {
+RpHAnimHierarchy* RpHAnimHierarchyAttach(RpHAnimHierarchy* hierarchy)
+{
     using namespace rphanim_detail;
-    if (hierarchy == nullptr || hierarchy->parentFrame == nullptr) return nullptr;
+    if (hierarchy == nullptr || hierarchy->parentFrame == nullptr)
+        return nullptr;
     RpHAnimHierarchyDetach(hierarchy);
     bindFrame(hierarchy, hierarchy->parentFrame);
     bindDescendants(hierarchy, hierarchy->parentFrame);
     return hierarchy;
 }
 
-RpHAnimHierarchy* RpHAnimHierarchyDetach(RpHAnimHierarchy* hierarchy) {
-    if (hierarchy == nullptr) return nullptr;
-    for (int32_t i = 0; i < hierarchy->numNodes; ++i) hierarchy->pNodeInfo[i].pFrame = nullptr;
+RpHAnimHierarchy* RpHAnimHierarchyDetach(RpHAnimHierarchy* hierarchy)
+{
+    if (hierarchy == nullptr)
+        return nullptr;
+    for (int32_t i = 0; i < hierarchy->numNodes; ++i)
+        hierarchy->pNodeInfo[i].pFrame = nullptr;
     return hierarchy;
 }
 
-RpHAnimHierarchy* RpHAnimFrameGetHierarchy(RwFrame* frame) {
+RpHAnimHierarchy* RpHAnimFrameGetHierarchy(RwFrame* frame)
+{
     return frame == nullptr ? nullptr : rphanim_detail::extensionOf(frame)->hierarchy;
 }
 
-RwFrame* RpHAnimFrameSetHierarchy(RwFrame* frame, RpHAnimHierarchy* hierarchy) {
+RwFrame* RpHAnimFrameSetHierarchy(RwFrame* frame, RpHAnimHierarchy* hierarchy)
+{
     rphanim_detail::extensionOf(frame)->hierarchy = hierarchy;
-    if (hierarchy != nullptr) hierarchy->parentFrame = frame;
+    if (hierarchy != nullptr)
+        hierarchy->parentFrame = frame;
     return frame;
 }
 
-int32_t RpHAnimFrameGetID(RwFrame* frame) { return rphanim_detail::extensionOf(frame)->id; }
+int32_t RpHAnimFrameGetID(RwFrame* frame)
+{
+    return rphanim_detail::extensionOf(frame)->id;
+}
 
-RwFrame* RpHAnimFrameSetID(RwFrame* frame, int32_t id) {
+RwFrame* RpHAnimFrameSetID(RwFrame* frame, int32_t id)
+{
     rphanim_detail::extensionOf(frame)->id = id;
     return frame;
 }
 
-RwMatrix* RpHAnimHierarchyGetMatrixArray(RpHAnimHierarchy* hierarchy) { return hierarchy->pMatrixArray; }
+RwMatrix* RpHAnimHierarchyGetMatrixArray(RpHAnimHierarchy* hierarchy)
+{
+    return hierarchy->pMatrixArray;
+}
 
-int32_t RpHAnimHierarchyUpdateMatrices(RpHAnimHierarchy* hierarchy) {
+int32_t RpHAnimHierarchyUpdateMatrices(RpHAnimHierarchy* hierarchy)
+{
     if (hierarchy == nullptr || hierarchy->currentAnim == nullptr || hierarchy->currentAnim->keyFrameApplyCB == nullptr)
         return 0;
     RtAnimInterpolator* anim = hierarchy->currentAnim;
@@ -303,7 +374,8 @@ int32_t RpHAnimHierarchyUpdateMatrices(RpHAnimHierarchy* hierarchy) {
     void* temporary = nullptr;
     if (output == nullptr) {
         temporary = RwMalloc(sizeof(RwMatrix) * size_t(hierarchy->numNodes), 0x10000);
-        if (temporary == nullptr) return 0;
+        if (temporary == nullptr)
+            return 0;
         output = static_cast<RwMatrix*>(temporary);
     }
     RwMatrix parent;
@@ -327,7 +399,8 @@ int32_t RpHAnimHierarchyUpdateMatrices(RpHAnimHierarchy* hierarchy) {
                 node.pFrame->modelling = local;
                 RwFrameUpdateObjects(node.pFrame);
             }
-            if (writeLtms) node.pFrame->ltm = output[i];
+            if (writeLtms)
+                node.pFrame->ltm = output[i];
         }
         if ((node.flags & rpHANIMPUSHPARENTMATRIX) && savedCount < rpHANIMMAXSAVEDMATRICES)
             saved[savedCount++] = parent;
@@ -336,11 +409,13 @@ int32_t RpHAnimHierarchyUpdateMatrices(RpHAnimHierarchy* hierarchy) {
         else
             parent = output[i];
     }
-    if (temporary != nullptr) RwFree(temporary);
+    if (temporary != nullptr)
+        RwFree(temporary);
     return 1;
 }
 
-void RpHAnimKeyFrameApply(void* matrix, void* voidIFrame) {
+void RpHAnimKeyFrameApply(void* matrix, void* voidIFrame)
+{
     auto* m = static_cast<RwMatrix*>(matrix);
     const auto* frame = static_cast<const RpHAnimInterpFrame*>(voidIFrame);
     float x = frame->q.imag.x, y = frame->q.imag.y, z = frame->q.imag.z, w = frame->q.real;
@@ -361,7 +436,8 @@ void RpHAnimKeyFrameApply(void* matrix, void* voidIFrame) {
     m->pad3 = 0x3F800000u;
 }
 
-void RpHAnimKeyFrameInterpolate(void* voidOut, void* voidIn1, void* voidIn2, float time, void*) {
+void RpHAnimKeyFrameInterpolate(void* voidOut, void* voidIn1, void* voidIn2, float time, void*)
+{
     using namespace rphanim_detail;
     auto* out = static_cast<RpHAnimInterpFrame*>(voidOut);
     const auto* k1 = static_cast<const RpHAnimKeyFrame*>(voidIn1);
@@ -373,7 +449,8 @@ void RpHAnimKeyFrameInterpolate(void* voidOut, void* voidIn1, void* voidIn2, flo
     out->t = lerp(k1->t, k2->t, t);
 }
 
-void RpHAnimKeyFrameBlend(void* voidOut, void* voidIn1, void* voidIn2, float alpha) {
+void RpHAnimKeyFrameBlend(void* voidOut, void* voidIn1, void* voidIn2, float alpha)
+{
     using namespace rphanim_detail;
     auto* out = static_cast<RpHAnimInterpFrame*>(voidOut);
     const auto* a = static_cast<const RpHAnimInterpFrame*>(voidIn1);
@@ -384,7 +461,8 @@ void RpHAnimKeyFrameBlend(void* voidOut, void* voidIn1, void* voidIn2, float alp
     out->t = t;
 }
 
-void RpHAnimKeyFrameAdd(void* voidOut, void* voidIn1, void* voidIn2) {
+void RpHAnimKeyFrameAdd(void* voidOut, void* voidIn1, void* voidIn2)
+{
     auto* out = static_cast<RpHAnimInterpFrame*>(voidOut);
     const auto* f1 = static_cast<const RpHAnimInterpFrame*>(voidIn1);
     const auto* f2 = static_cast<const RpHAnimInterpFrame*>(voidIn2);
@@ -398,12 +476,14 @@ void RpHAnimKeyFrameAdd(void* voidOut, void* voidIn1, void* voidIn2) {
     out->t = t;
 }
 
-void RpHAnimKeyFrameMulRecip(void* voidFrame, void* voidStart) {
+void RpHAnimKeyFrameMulRecip(void* voidFrame, void* voidStart)
+{
     auto* key = static_cast<RpHAnimKeyFrame*>(voidFrame);
     const auto* start = static_cast<const RpHAnimInterpFrame*>(voidStart);
     const RtQuat& s = start->q;
     const float length2 = s.imag.x * s.imag.x + s.imag.y * s.imag.y + s.imag.z * s.imag.z + s.real * s.real;
-    if (!(length2 > 0.0f)) return;
+    if (!(length2 > 0.0f))
+        return;
     const RwV3d a{-s.imag.x / length2, -s.imag.y / length2, -s.imag.z / length2};
     const float w1 = s.real / length2;
     const RwV3d b = key->q.imag;
@@ -414,7 +494,8 @@ void RpHAnimKeyFrameMulRecip(void* voidFrame, void* voidStart) {
     key->t = {key->t.x - start->t.x, key->t.y - start->t.y, key->t.z - start->t.z};
 }
 
-RtAnimAnimation* RpHAnimKeyFrameStreamRead(RwStream* stream, RtAnimAnimation* animation) {
+RtAnimAnimation* RpHAnimKeyFrameStreamRead(RwStream* stream, RtAnimAnimation* animation)
+{
     auto* frames = static_cast<RpHAnimKeyFrame*>(animation->pFrames);
     for (int32_t i = 0; i < animation->numFrames; ++i) {
         float reals[8];
@@ -426,19 +507,20 @@ RtAnimAnimation* RpHAnimKeyFrameStreamRead(RwStream* stream, RtAnimAnimation* an
         frame.time = reals[0];
         frame.q = {{reals[1], reals[2], reals[3]}, reals[4]};
         frame.t = {reals[5], reals[6], reals[7]};
-        const bool named = previous >= 0 && previous % rpHANIMKEYFRAMESTREAMSIZE == 0 &&
-                           previous / rpHANIMKEYFRAMESTREAMSIZE < i;
+        const bool named =
+            previous >= 0 && previous % rpHANIMKEYFRAMESTREAMSIZE == 0 && previous / rpHANIMKEYFRAMESTREAMSIZE < i;
         frame.prevFrame = named ? &frames[previous / rpHANIMKEYFRAMESTREAMSIZE] : nullptr;
     }
     return animation;
 }
 
-int32_t RpHAnimKeyFrameStreamWrite(const RtAnimAnimation* animation, RwStream* stream) {
+int32_t RpHAnimKeyFrameStreamWrite(const RtAnimAnimation* animation, RwStream* stream)
+{
     const auto* frames = static_cast<const RpHAnimKeyFrame*>(animation->pFrames);
     for (int32_t i = 0; i < animation->numFrames; ++i) {
         const RpHAnimKeyFrame& frame = frames[i];
-        const float reals[8] = {frame.time, frame.q.imag.x, frame.q.imag.y, frame.q.imag.z,
-                                frame.q.real, frame.t.x, frame.t.y, frame.t.z};
+        const float reals[8] = {frame.time,   frame.q.imag.x, frame.q.imag.y, frame.q.imag.z,
+                                frame.q.real, frame.t.x,      frame.t.y,      frame.t.z};
         const int32_t previous =
             frame.prevFrame != nullptr ? int32_t(frame.prevFrame - frames) * rpHANIMKEYFRAMESTREAMSIZE : -1;
         if (RwStreamWriteReal(stream, reals, sizeof(reals)) == nullptr ||
@@ -448,6 +530,7 @@ int32_t RpHAnimKeyFrameStreamWrite(const RtAnimAnimation* animation, RwStream* s
     return 1;
 }
 
-int32_t RpHAnimKeyFrameStreamGetSize(const RtAnimAnimation* animation) {
+int32_t RpHAnimKeyFrameStreamGetSize(const RtAnimAnimation* animation)
+{
     return animation->numFrames * rpHANIMKEYFRAMESTREAMSIZE;
 }

@@ -12,32 +12,48 @@
 namespace rpid_detail {
 rpIdOffsets offsets{-1, -1, -1, -1, -1, -1};
 
-void* construct(void* object, int32_t offset, int32_t) {
+void* construct(void* object, int32_t offset, int32_t)
+{
     *_rpIdOf(object, offset) = 0;
     return object;
 }
-void* destruct(void* object, int32_t, int32_t) { return object; }
-void* copy(void* dst, const void* src, int32_t offset, int32_t) {
+void* destruct(void* object, int32_t, int32_t)
+{
+    return object;
+}
+void* copy(void* dst, const void* src, int32_t offset, int32_t)
+{
     *_rpIdOf(dst, offset) = *_rpIdOf(const_cast<void*>(src), offset);
     return dst;
 }
-RwStream* read(RwStream* stream, int32_t length, void* object, int32_t offset, int32_t) {
-    if (length < 4 || RwStreamRead(stream, _rpIdOf(object, offset), 4) != 4) return nullptr;
+RwStream* read(RwStream* stream, int32_t length, void* object, int32_t offset, int32_t)
+{
+    if (length < 4 || RwStreamRead(stream, _rpIdOf(object, offset), 4) != 4)
+        return nullptr;
     return length > 4 ? RwStreamSkip(stream, static_cast<uint32_t>(length - 4)) : stream;
 }
-RwStream* write(RwStream* stream, int32_t, const void* object, int32_t offset, int32_t) {
+RwStream* write(RwStream* stream, int32_t, const void* object, int32_t offset, int32_t)
+{
     return RwStreamWrite(stream, _rpIdOf(const_cast<void*>(object), offset), 4);
 }
-int32_t size(const void* object, int32_t offset, int32_t) { return *_rpIdOf(const_cast<void*>(object), offset) ? 4 : 0; }
-}  // namespace rpid_detail
+int32_t size(const void* object, int32_t offset, int32_t)
+{
+    return *_rpIdOf(const_cast<void*>(object), offset) ? 4 : 0;
+}
+} // namespace rpid_detail
 
-uint32_t* _rpIdOf(void* object, int32_t offset) {
+uint32_t* _rpIdOf(void* object, int32_t offset)
+{
     return reinterpret_cast<uint32_t*>(static_cast<char*>(object) + offset);
 }
 
-const rpIdOffsets& _rpIdGetOffsets() { return rpid_detail::offsets; }
+const rpIdOffsets& _rpIdGetOffsets()
+{
+    return rpid_detail::offsets;
+}
 
-int32_t RpIdPluginAttach() {
+int32_t RpIdPluginAttach()
+{
     using namespace rpid_detail;
     const uint32_t id = rwID_IDPLUGIN;
     const int32_t bytes = sizeof(uint32_t);

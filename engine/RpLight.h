@@ -56,8 +56,14 @@ RpLight* RpLightSetColor(RpLight* light, const RwRGBAReal* color);
 RpLight* RpLightSetConeAngle(RpLight* light, float angle);
 float RpLightGetConeAngle(const RpLight* light);
 RpLight* RpLightSetFrame(RpLight* light, RwFrame* frame);
-inline RwFrame* RpLightGetFrame(const RpLight* light) { return static_cast<RwFrame*>(light->object.object.parent); }
-inline int32_t RpLightGetType(const RpLight* light) { return light->object.object.subType; }
+inline RwFrame* RpLightGetFrame(const RpLight* light)
+{
+    return static_cast<RwFrame*>(light->object.object.parent);
+}
+inline int32_t RpLightGetType(const RpLight* light)
+{
+    return light->object.object.subType;
+}
 RwObjectHasFrame* LightSync(RwObjectHasFrame* light);
 int32_t RpLightRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
                               RwPluginObjectDestructor destructor, RwPluginObjectCopy copy);

@@ -17,41 +17,54 @@ int32_t atomicOffset = -1;
 constexpr uint32_t kHint = 0x30120;
 constexpr uint32_t kSlotKinds[7][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 2}, {4, 0}, {5, 0}, {5, 4}};
 
-rpMatFXMaterialData*& dataOf(const void* material) {
+rpMatFXMaterialData*& dataOf(const void* material)
+{
     return *reinterpret_cast<rpMatFXMaterialData**>(const_cast<char*>(static_cast<const char*>(material)) +
                                                     materialOffset);
 }
-int32_t& flagOf(const void* atomic) {
+int32_t& flagOf(const void* atomic)
+{
     return *reinterpret_cast<int32_t*>(const_cast<char*>(static_cast<const char*>(atomic)) + atomicOffset);
 }
 
-void* noModule(void* instance, int32_t, int32_t) { return instance; }
+void* noModule(void* instance, int32_t, int32_t)
+{
+    return instance;
+}
 
-void release(RwTexture*& texture) {
-    if (texture != nullptr) RwTextureDestroy(texture);
+void release(RwTexture*& texture)
+{
+    if (texture != nullptr)
+        RwTextureDestroy(texture);
     texture = nullptr;
 }
-void releaseAll(rpMatFXMaterialData* data) {
+void releaseAll(rpMatFXMaterialData* data)
+{
     for (rpMatFXEffectSlot& slot : data->data) {
         release(slot.texture);
         release(slot.bumpTexture);
     }
 }
-float inverseWidth(const RwTexture* texture) {
+float inverseWidth(const RwTexture* texture)
+{
     const RwRaster* raster = texture != nullptr ? RwTextureGetRaster(texture) : nullptr;
     return raster != nullptr && raster->width > 0 ? 1.0f / float(raster->width) : 0.0f;
 }
-rpMatFXEffectSlot* slotOfKind(rpMatFXMaterialData* data, uint32_t kind) {
+rpMatFXEffectSlot* slotOfKind(rpMatFXMaterialData* data, uint32_t kind)
+{
     for (rpMatFXEffectSlot& slot : data->data)
-        if (slot.kind == kind) return &slot;
+        if (slot.kind == kind)
+            return &slot;
     return nullptr;
 }
 
-void* construct(void* material, int32_t, int32_t) {
+void* construct(void* material, int32_t, int32_t)
+{
     dataOf(material) = nullptr;
     return material;
 }
-void* destruct(void* material, int32_t, int32_t) {
+void* destruct(void* material, int32_t, int32_t)
+{
     if (rpMatFXMaterialData* data = dataOf(material)) {
         releaseAll(data);
         RwFree(data);
@@ -59,34 +72,45 @@ void* destruct(void* material, int32_t, int32_t) {
     dataOf(material) = nullptr;
     return material;
 }
-void* copy(void* dst, const void* src, int32_t, int32_t) {
+void* copy(void* dst, const void* src, int32_t, int32_t)
+{
     dataOf(dst) = nullptr;
     const rpMatFXMaterialData* from = dataOf(src);
-    if (from == nullptr) return dst;
+    if (from == nullptr)
+        return dst;
     auto* to = static_cast<rpMatFXMaterialData*>(RwMalloc(sizeof(rpMatFXMaterialData), kHint));
-    if (to == nullptr) return nullptr;
+    if (to == nullptr)
+        return nullptr;
     *to = *from;
     for (rpMatFXEffectSlot& slot : to->data) {
-        if (slot.texture) RwTextureAddRef(slot.texture);
-        if (slot.bumpTexture) RwTextureAddRef(slot.bumpTexture);
+        if (slot.texture)
+            RwTextureAddRef(slot.texture);
+        if (slot.bumpTexture)
+            RwTextureAddRef(slot.bumpTexture);
     }
     dataOf(dst) = to;
     return dst;
 }
 
 // A texture announced by a presence word: false on a short read or a missing chunk.
-bool readTexture(RwStream* stream, RwTexture** texture) {
+bool readTexture(RwStream* stream, RwTexture** texture)
+{
     *texture = nullptr;
     int32_t present = 0;
-    if (RwStreamReadInt32(stream, &present, 4) == nullptr) return false;
-    if (present == 0) return true;
-    if (!RwStreamFindChunk(stream, rwID_TEXTURE, nullptr, nullptr)) return false;
+    if (RwStreamReadInt32(stream, &present, 4) == nullptr)
+        return false;
+    if (present == 0)
+        return true;
+    if (!RwStreamFindChunk(stream, rwID_TEXTURE, nullptr, nullptr))
+        return false;
     *texture = RwTextureStreamRead(stream);
     return *texture != nullptr;
 }
 
-void adopt(rpMatFXEffectSlot* slot, RwTexture* texture) {
-    if (texture == nullptr) return;
+void adopt(rpMatFXEffectSlot* slot, RwTexture* texture)
+{
+    if (texture == nullptr)
+        return;
     if (slot != nullptr) {
         RwTextureAddRef(texture);
         release(slot->texture);
@@ -95,14 +119,17 @@ void adopt(rpMatFXEffectSlot* slot, RwTexture* texture) {
     RwTextureDestroy(texture);
 }
 
-bool readSlot(RwStream* stream, rpMatFXMaterialData* data) {
+bool readSlot(RwStream* stream, rpMatFXMaterialData* data)
+{
     int32_t kind = 0;
-    if (RwStreamReadInt32(stream, &kind, 4) == nullptr) return false;
+    if (RwStreamReadInt32(stream, &kind, 4) == nullptr)
+        return false;
     rpMatFXEffectSlot* slot = kind != 0 ? slotOfKind(data, uint32_t(kind)) : nullptr;
     if (kind == rpMATFXEFFECTDUAL) {
         int32_t blend[2];
         RwTexture* texture = nullptr;
-        if (RwStreamReadInt32(stream, blend, sizeof(blend)) == nullptr || !readTexture(stream, &texture)) return false;
+        if (RwStreamReadInt32(stream, blend, sizeof(blend)) == nullptr || !readTexture(stream, &texture))
+            return false;
         if (slot != nullptr) {
             slot->srcBlendMode = blend[0];
             slot->dstBlendMode = blend[1];
@@ -123,9 +150,11 @@ bool readSlot(RwStream* stream, rpMatFXMaterialData* data) {
     } else if (kind == rpMATFXEFFECTBUMPMAP) {
         float coefficient = 0;
         RwTexture *bump = nullptr, *texture = nullptr;
-        if (RwStreamReadReal(stream, &coefficient, 4) == nullptr || !readTexture(stream, &bump)) return false;
+        if (RwStreamReadReal(stream, &coefficient, 4) == nullptr || !readTexture(stream, &bump))
+            return false;
         if (!readTexture(stream, &texture)) {
-            if (bump) RwTextureDestroy(bump);
+            if (bump)
+                RwTextureDestroy(bump);
             return false;
         }
         if (slot != nullptr && bump != nullptr) {
@@ -135,57 +164,73 @@ bool readSlot(RwStream* stream, rpMatFXMaterialData* data) {
             slot->texture = texture;
             slot->invBumpWidth = inverseWidth(bump);
         } else {
-            if (bump) RwTextureDestroy(bump);
+            if (bump)
+                RwTextureDestroy(bump);
             if (slot != nullptr && texture != nullptr) {
                 release(slot->bumpTexture);
                 slot->invBumpWidth = inverseWidth(texture);
             }
             adopt(slot, texture);
         }
-        if (slot != nullptr) slot->coefficient = coefficient;
+        if (slot != nullptr)
+            slot->coefficient = coefficient;
     }
     return true;
 }
 
-RwStream* materialRead(RwStream* stream, int32_t, void* material, int32_t, int32_t) {
+RwStream* materialRead(RwStream* stream, int32_t, void* material, int32_t, int32_t)
+{
     int32_t flags = 0;
-    if (RwStreamReadInt32(stream, &flags, 4) == nullptr) return nullptr;
-    if (RpMatFXMaterialSetEffects(static_cast<RpMaterial*>(material), flags) == nullptr) return nullptr;
+    if (RwStreamReadInt32(stream, &flags, 4) == nullptr)
+        return nullptr;
+    if (RpMatFXMaterialSetEffects(static_cast<RpMaterial*>(material), flags) == nullptr)
+        return nullptr;
     rpMatFXMaterialData* data = dataOf(material);
     for (int i = 0; i < 2; ++i)
-        if (!readSlot(stream, data)) return nullptr;
+        if (!readSlot(stream, data))
+            return nullptr;
     return stream;
 }
 
-int32_t textureSize(const RwTexture* texture) {
+int32_t textureSize(const RwTexture* texture)
+{
     return texture != nullptr ? int32_t(RwTextureStreamGetSize(texture) + rwCHUNKHEADERSIZE) : 0;
 }
 
-int32_t materialSize(const void* material, int32_t, int32_t) {
+int32_t materialSize(const void* material, int32_t, int32_t)
+{
     const rpMatFXMaterialData* data = dataOf(material);
-    if (data == nullptr || data->flags == 0) return 0;
+    if (data == nullptr || data->flags == 0)
+        return 0;
     int32_t size = 4;
     for (const rpMatFXEffectSlot& slot : data->data) {
         size += 4;
-        if (slot.kind == 1) size += 12 + textureSize(slot.bumpTexture) + textureSize(slot.texture);
-        if (slot.kind == 2 || slot.kind == 4) size += 12 + textureSize(slot.texture);
+        if (slot.kind == 1)
+            size += 12 + textureSize(slot.bumpTexture) + textureSize(slot.texture);
+        if (slot.kind == 2 || slot.kind == 4)
+            size += 12 + textureSize(slot.texture);
     }
     return size;
 }
 
-bool writeTexture(RwStream* stream, const RwTexture* texture) {
+bool writeTexture(RwStream* stream, const RwTexture* texture)
+{
     const int32_t present = texture != nullptr ? 1 : 0;
-    if (RwStreamWriteInt32(stream, &present, 4) == nullptr) return false;
+    if (RwStreamWriteInt32(stream, &present, 4) == nullptr)
+        return false;
     return texture == nullptr || RwTextureStreamWrite(texture, stream) != nullptr;
 }
 
-RwStream* materialWrite(RwStream* stream, int32_t, const void* material, int32_t, int32_t) {
+RwStream* materialWrite(RwStream* stream, int32_t, const void* material, int32_t, int32_t)
+{
     const rpMatFXMaterialData* data = dataOf(material);
     const int32_t flags = int32_t(data->flags);
-    if (RwStreamWriteInt32(stream, &flags, 4) == nullptr) return nullptr;
+    if (RwStreamWriteInt32(stream, &flags, 4) == nullptr)
+        return nullptr;
     for (const rpMatFXEffectSlot& slot : data->data) {
         const int32_t kind = int32_t(slot.kind);
-        if (RwStreamWriteInt32(stream, &kind, 4) == nullptr) return nullptr;
+        if (RwStreamWriteInt32(stream, &kind, 4) == nullptr)
+            return nullptr;
         bool ok = true;
         if (kind == 1)
             ok = RwStreamWriteReal(stream, &slot.coefficient, 4) && writeTexture(stream, slot.bumpTexture) &&
@@ -195,55 +240,75 @@ RwStream* materialWrite(RwStream* stream, int32_t, const void* material, int32_t
                  writeTexture(stream, slot.texture);
         else if (kind == 4)
             ok = RwStreamWriteInt32(stream, &slot.srcBlendMode, 8) && writeTexture(stream, slot.texture);
-        if (!ok) return nullptr;
+        if (!ok)
+            return nullptr;
     }
     return stream;
 }
 
-void* flagConstruct(void* object, int32_t, int32_t) {
+void* flagConstruct(void* object, int32_t, int32_t)
+{
     flagOf(object) = 0;
     return object;
 }
-void* flagDestruct(void* object, int32_t, int32_t) { return object; }
-void* flagCopy(void* dst, const void* src, int32_t, int32_t) {
+void* flagDestruct(void* object, int32_t, int32_t)
+{
+    return object;
+}
+void* flagCopy(void* dst, const void* src, int32_t, int32_t)
+{
     flagOf(dst) = flagOf(src);
     return dst;
 }
-RwStream* flagRead(RwStream* stream, int32_t, void* object, int32_t, int32_t) {
+RwStream* flagRead(RwStream* stream, int32_t, void* object, int32_t, int32_t)
+{
     int32_t value = 0;
-    if (RwStreamReadInt32(stream, &value, 4) == nullptr) return nullptr;
-    if (value != 0) flagOf(object) = 1;
+    if (RwStreamReadInt32(stream, &value, 4) == nullptr)
+        return nullptr;
+    if (value != 0)
+        flagOf(object) = 1;
     return stream;
 }
-RwStream* flagWrite(RwStream* stream, int32_t, const void* object, int32_t, int32_t) {
+RwStream* flagWrite(RwStream* stream, int32_t, const void* object, int32_t, int32_t)
+{
     return RwStreamWriteInt32(stream, &flagOf(object), 4);
 }
-int32_t flagSize(const void* object, int32_t, int32_t) { return flagOf(object) ? 4 : 0; }
-}  // namespace rpmatfx_detail
+int32_t flagSize(const void* object, int32_t, int32_t)
+{
+    return flagOf(object) ? 4 : 0;
+}
+} // namespace rpmatfx_detail
 
-int32_t RpMatFXPluginAttach() {
+int32_t RpMatFXPluginAttach()
+{
     using namespace rpmatfx_detail;
     const uint32_t id = rwID_MATERIALEFFECTSPLUGIN;
-    if (RwEngineRegisterPlugin(0, id, noModule, noModule) < 0) return 0;
+    if (RwEngineRegisterPlugin(0, id, noModule, noModule) < 0)
+        return 0;
     materialOffset = RpMaterialRegisterPlugin(sizeof(rpMatFXMaterialData*), id, construct, destruct, copy);
     if (materialOffset < 0 || RpMaterialRegisterPluginStream(id, materialRead, materialWrite, materialSize) < 0)
         return 0;
     atomicOffset = RpAtomicRegisterPlugin(sizeof(int32_t), id, flagConstruct, flagDestruct, flagCopy);
-    if (atomicOffset < 0 || RpAtomicRegisterPluginStream(id, flagRead, flagWrite, flagSize) < 0) return 0;
+    if (atomicOffset < 0 || RpAtomicRegisterPluginStream(id, flagRead, flagWrite, flagSize) < 0)
+        return 0;
     return 1;
 }
 
-rpMatFXMaterialData* _rpMatFXMaterialData(const RpMaterial* material) {
+rpMatFXMaterialData* _rpMatFXMaterialData(const RpMaterial* material)
+{
     return rpmatfx_detail::materialOffset < 0 || material == nullptr ? nullptr : rpmatfx_detail::dataOf(material);
 }
 
-RpMaterial* RpMatFXMaterialSetEffects(RpMaterial* material, int32_t flags) {
+RpMaterial* RpMatFXMaterialSetEffects(RpMaterial* material, int32_t flags)
+{
     using namespace rpmatfx_detail;
-    if (material == nullptr || materialOffset < 0 || flags < 0 || flags > rpMATFXEFFECTMAX) return nullptr;
+    if (material == nullptr || materialOffset < 0 || flags < 0 || flags > rpMATFXEFFECTMAX)
+        return nullptr;
     rpMatFXMaterialData*& data = dataOf(material);
     if (data == nullptr) {
         data = static_cast<rpMatFXMaterialData*>(RwMalloc(sizeof(rpMatFXMaterialData), kHint));
-        if (data == nullptr) return nullptr;
+        if (data == nullptr)
+            return nullptr;
         std::memset(data, 0, sizeof(rpMatFXMaterialData));
     } else if (data->flags != uint32_t(flags)) {
         releaseAll(data);
@@ -256,18 +321,24 @@ RpMaterial* RpMatFXMaterialSetEffects(RpMaterial* material, int32_t flags) {
 }
 
 RpMaterial* RpMatFXMaterialSetUVTransformMatrices(RpMaterial* material, RwMatrix* baseTransform,
-                                                  RwMatrix* dualTransform) {
+                                                  RwMatrix* dualTransform)
+{
     rpMatFXMaterialData* data = _rpMatFXMaterialData(material);
     rpMatFXEffectSlot* slot = data != nullptr ? rpmatfx_detail::slotOfKind(data, rpMATFXEFFECTUVTRANSFORM) : nullptr;
-    if (slot == nullptr) return nullptr;
+    if (slot == nullptr)
+        return nullptr;
     slot->baseTransform = baseTransform;
     slot->dualTransform = dualTransform;
     return material;
 }
 
-int32_t RpMatFXAtomicQueryEffects(const RpAtomic* atomic) { return rpmatfx_detail::flagOf(atomic); }
+int32_t RpMatFXAtomicQueryEffects(const RpAtomic* atomic)
+{
+    return rpmatfx_detail::flagOf(atomic);
+}
 
-RpAtomic* RpMatFXAtomicEnableEffects(RpAtomic* atomic) {
+RpAtomic* RpMatFXAtomicEnableEffects(RpAtomic* atomic)
+{
     rpmatfx_detail::flagOf(atomic) = 1;
     return atomic;
 }

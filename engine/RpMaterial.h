@@ -50,7 +50,8 @@ extern RwPluginRegistry materialTKList;
 RpMaterial* RpMaterialCreate();
 int32_t RpMaterialDestroy(RpMaterial* material);
 RpMaterial* RpMaterialSetTexture(RpMaterial* material, RwTexture* texture);
-inline RpMaterial* RpMaterialAddRef(RpMaterial* material) {
+inline RpMaterial* RpMaterialAddRef(RpMaterial* material)
+{
     ++material->refCount;
     return material;
 }
@@ -63,7 +64,8 @@ RpMaterial* RpMaterialStreamRead(RwStream* stream);
 
 RpMaterialList* _rpMaterialListInitialize(RpMaterialList* list);
 RpMaterialList* _rpMaterialListDeinitialize(RpMaterialList* list);
-inline RpMaterial* _rpMaterialListGetMaterial(const RpMaterialList* list, int32_t index) {
+inline RpMaterial* _rpMaterialListGetMaterial(const RpMaterialList* list, int32_t index)
+{
     return list->materials[index];
 }
 int32_t _rpMaterialListAppendMaterial(RpMaterialList* list, RpMaterial* material);

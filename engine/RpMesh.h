@@ -31,7 +31,10 @@ struct RpMeshHeader {
     uint32_t firstMeshOffset;
 };
 
-inline RpMesh* rpMeshHeaderGetMeshes(RpMeshHeader* header) { return reinterpret_cast<RpMesh*>(header + 1); }
+inline RpMesh* rpMeshHeaderGetMeshes(RpMeshHeader* header)
+{
+    return reinterpret_cast<RpMesh*>(header + 1);
+}
 
 struct RpBuildMeshTriangle {
     uint16_t vertIndex[3];

@@ -15,7 +15,7 @@ struct RwTexture;
 using RpQelMaterialRenderCB = void* (*)(void* params);
 
 struct RpQelMaterialExt {
-    uint16_t inlineTexture;  // 0: the stream chunk carries the extra texture
+    uint16_t inlineTexture; // 0: the stream chunk carries the extra texture
     RwTexture* texture;
     RwTexture* uvTexture;
     RwMatrix* uvTransform;

@@ -17,21 +17,28 @@ int32_t geometryOffset = -1;
 int32_t atomicOffset = -1;
 constexpr uint32_t kHint = 0x30116;
 
-RpSkin*& skinOf(const void* geometry) {
+RpSkin*& skinOf(const void* geometry)
+{
     return *reinterpret_cast<RpSkin**>(const_cast<char*>(static_cast<const char*>(geometry)) + geometryOffset);
 }
-RpSkinAtomicExtension* atomicExtensionOf(const void* atomic) {
+RpSkinAtomicExtension* atomicExtensionOf(const void* atomic)
+{
     return reinterpret_cast<RpSkinAtomicExtension*>(const_cast<char*>(static_cast<const char*>(atomic)) + atomicOffset);
 }
 
-void* noModule(void* instance, int32_t, int32_t) { return instance; }
+void* noModule(void* instance, int32_t, int32_t)
+{
+    return instance;
+}
 
 // The data block: matrices (16-byte aligned), weights, indices, used bones.
-bool allocateData(RpSkin* skin, int32_t usedBoneRoom) {
-    const size_t bytes = size_t(skin->numBones) * sizeof(RwMatrix) + size_t(skin->vertexCount) * 20 +
-                         size_t(usedBoneRoom) + 15;
+bool allocateData(RpSkin* skin, int32_t usedBoneRoom)
+{
+    const size_t bytes =
+        size_t(skin->numBones) * sizeof(RwMatrix) + size_t(skin->vertexCount) * 20 + size_t(usedBoneRoom) + 15;
     skin->dataBlock = RwMalloc(bytes, kHint);
-    if (skin->dataBlock == nullptr) return false;
+    if (skin->dataBlock == nullptr)
+        return false;
     std::memset(skin->dataBlock, 0, bytes);
     auto* at = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(skin->dataBlock) + 15u) & ~uintptr_t{15});
     skin->skinToBoneMatrices = reinterpret_cast<RwMatrix*>(at);
@@ -44,65 +51,80 @@ bool allocateData(RpSkin* skin, int32_t usedBoneRoom) {
     return true;
 }
 
-void computeUsedBones(RpSkin* skin) {
+void computeUsedBones(RpSkin* skin)
+{
     bool used[256] = {};
     int32_t maxWeights = 0;
     for (int32_t v = 0; v < skin->vertexCount; ++v) {
         const auto* bones = reinterpret_cast<const uint8_t*>(&skin->vertexBoneIndices[v]);
         for (int32_t k = 0; k < 4; ++k) {
-            if (!(skin->vertexBoneWeights[v * 4 + k] > 0.0f)) continue;
+            if (!(skin->vertexBoneWeights[v * 4 + k] > 0.0f))
+                continue;
             used[bones[k]] = true;
-            if (k + 1 > maxWeights) maxWeights = k + 1;
+            if (k + 1 > maxWeights)
+                maxWeights = k + 1;
         }
     }
     skin->maxNumWeightsForVertex = maxWeights;
     skin->numBoneIds = 0;
     for (int32_t b = 0; b < skin->numBones; ++b)
-        if (used[b]) skin->boneIds[skin->numBoneIds++] = uint8_t(b);
+        if (used[b])
+            skin->boneIds[skin->numBoneIds++] = uint8_t(b);
 }
 
 struct SkinDeleter {
     void operator()(RpSkin* skin) const { RpSkinDestroy(skin); }
 };
 
-void* geometryConstruct(void* geometry, int32_t, int32_t) {
+void* geometryConstruct(void* geometry, int32_t, int32_t)
+{
     skinOf(geometry) = nullptr;
     return geometry;
 }
-void* geometryDestruct(void* geometry, int32_t, int32_t) {
-    if (skinOf(geometry) != nullptr) RpSkinDestroy(skinOf(geometry));
+void* geometryDestruct(void* geometry, int32_t, int32_t)
+{
+    if (skinOf(geometry) != nullptr)
+        RpSkinDestroy(skinOf(geometry));
     skinOf(geometry) = nullptr;
     return geometry;
 }
-void* geometryCopy(void* dst, const void*, int32_t, int32_t) {
+void* geometryCopy(void* dst, const void*, int32_t, int32_t)
+{
     skinOf(dst) = nullptr;
     return dst;
 }
 
-RwStream* geometryRead(RwStream* stream, int32_t length, void* object, int32_t, int32_t) {
+RwStream* geometryRead(RwStream* stream, int32_t length, void* object, int32_t, int32_t)
+{
     auto* geometry = static_cast<RpGeometry*>(object);
     uint8_t head[4];
-    if (length < 4 || RwStreamRead(stream, head, 4) != 4) return nullptr;
+    if (length < 4 || RwStreamRead(stream, head, 4) != 4)
+        return nullptr;
     const int64_t n = geometry->numVertices < 0 ? 0 : geometry->numVertices;
     const int32_t b = head[0], u = head[1];
     const bool oldLayout = u == 0;
     const int64_t fixed = 4 + u + 20 * n + int64_t{oldLayout ? 68 : 64} * b + (oldLayout ? 0 : 12);
-    if (fixed > length) return nullptr;
+    if (fixed > length)
+        return nullptr;
 
     std::unique_ptr<RpSkin, SkinDeleter> skin(static_cast<RpSkin*>(RwMalloc(sizeof(RpSkin), kHint)));
-    if (!skin) return nullptr;
+    if (!skin)
+        return nullptr;
     std::memset(skin.get(), 0, sizeof(RpSkin));
     skin->vertexCount = int32_t(n);
     skin->numBones = b;
     skin->numBoneIds = u;
     skin->maxNumWeightsForVertex = head[2];
-    if (!allocateData(skin.get(), oldLayout ? b : u)) return nullptr;
-    if (u > 0 && RwStreamRead(stream, skin->boneIds, uint32_t(u)) != uint32_t(u)) return nullptr;
+    if (!allocateData(skin.get(), oldLayout ? b : u))
+        return nullptr;
+    if (u > 0 && RwStreamRead(stream, skin->boneIds, uint32_t(u)) != uint32_t(u))
+        return nullptr;
     if (n > 0 && (RwStreamRead(stream, skin->vertexBoneIndices, uint32_t(n * 4)) != uint32_t(n * 4) ||
                   RwStreamReadReal(stream, skin->vertexBoneWeights, uint32_t(n * 16)) == nullptr))
         return nullptr;
     for (int32_t i = 0; i < b; ++i) {
-        if (oldLayout && RwStreamSkip(stream, 4) == nullptr) return nullptr;
+        if (oldLayout && RwStreamSkip(stream, 4) == nullptr)
+            return nullptr;
         if (RwStreamReadReal(stream, reinterpret_cast<float*>(&skin->skinToBoneMatrices[i]), 64) == nullptr)
             return nullptr;
     }
@@ -111,88 +133,115 @@ RwStream* geometryRead(RwStream* stream, int32_t length, void* object, int32_t, 
         computeUsedBones(skin.get());
     } else {
         int32_t split[3];
-        if (RwStreamReadInt32(stream, split, sizeof(split)) == nullptr) return nullptr;
-        if (split[1] < 0 || split[2] < 0) return nullptr;
+        if (RwStreamReadInt32(stream, split, sizeof(split)) == nullptr)
+            return nullptr;
+        if (split[1] < 0 || split[2] < 0)
+            return nullptr;
         skin->boneLimit = split[0];
         if (split[1] > 0) {
             const int64_t splitBytes = int64_t{b} + 2 * int64_t{split[1]} + 2 * int64_t{split[2]};
-            if (consumed + splitBytes > length) return nullptr;
-            if (_rpSkinSplitDataCreate(skin.get(), split[0], b, split[1], split[2]) == nullptr) return nullptr;
-            if (RwStreamRead(stream, skin->splitBlock, uint32_t(splitBytes)) != uint32_t(splitBytes)) return nullptr;
+            if (consumed + splitBytes > length)
+                return nullptr;
+            if (_rpSkinSplitDataCreate(skin.get(), split[0], b, split[1], split[2]) == nullptr)
+                return nullptr;
+            if (RwStreamRead(stream, skin->splitBlock, uint32_t(splitBytes)) != uint32_t(splitBytes))
+                return nullptr;
             consumed += splitBytes;
         }
     }
-    if (consumed < length && RwStreamSkip(stream, uint32_t(length - consumed)) == nullptr) return nullptr;
-    if (skinOf(geometry) != nullptr) RpSkinDestroy(skinOf(geometry));
+    if (consumed < length && RwStreamSkip(stream, uint32_t(length - consumed)) == nullptr)
+        return nullptr;
+    if (skinOf(geometry) != nullptr)
+        RpSkinDestroy(skinOf(geometry));
     skinOf(geometry) = skin.release();
     return stream;
 }
 
-int32_t geometrySize(const void* geometry, int32_t, int32_t) {
+int32_t geometrySize(const void* geometry, int32_t, int32_t)
+{
     const RpSkin* skin = skinOf(geometry);
-    if (skin == nullptr) return 0;
+    if (skin == nullptr)
+        return 0;
     int32_t size = 16 + skin->numBoneIds + 20 * skin->vertexCount + 64 * skin->numBones;
-    if (skin->numMeshes > 0) size += skin->numBones + 2 * skin->numMeshes + 2 * skin->numRLE;
+    if (skin->numMeshes > 0)
+        size += skin->numBones + 2 * skin->numMeshes + 2 * skin->numRLE;
     return size;
 }
 
-RwStream* geometryWrite(RwStream* stream, int32_t, const void* geometry, int32_t, int32_t) {
+RwStream* geometryWrite(RwStream* stream, int32_t, const void* geometry, int32_t, int32_t)
+{
     const RpSkin* skin = skinOf(geometry);
-    const uint8_t head[4] = {uint8_t(skin->numBones), uint8_t(skin->numBoneIds),
-                             uint8_t(skin->maxNumWeightsForVertex), 0};
-    if (RwStreamWrite(stream, head, 4) == nullptr) return nullptr;
+    const uint8_t head[4] = {uint8_t(skin->numBones), uint8_t(skin->numBoneIds), uint8_t(skin->maxNumWeightsForVertex),
+                             0};
+    if (RwStreamWrite(stream, head, 4) == nullptr)
+        return nullptr;
     if (skin->numBoneIds > 0 && RwStreamWrite(stream, skin->boneIds, uint32_t(skin->numBoneIds)) == nullptr)
         return nullptr;
     const uint32_t n = uint32_t(skin->vertexCount);
     if (n > 0 && (RwStreamWrite(stream, skin->vertexBoneIndices, n * 4) == nullptr ||
                   RwStreamWriteReal(stream, skin->vertexBoneWeights, n * 16) == nullptr))
         return nullptr;
-    if (skin->numBones > 0 &&
-        RwStreamWriteReal(stream, reinterpret_cast<const float*>(skin->skinToBoneMatrices),
-                          uint32_t(skin->numBones) * 64) == nullptr)
+    if (skin->numBones > 0 && RwStreamWriteReal(stream, reinterpret_cast<const float*>(skin->skinToBoneMatrices),
+                                                uint32_t(skin->numBones) * 64) == nullptr)
         return nullptr;
     const int32_t split[3] = {skin->boneLimit, skin->numMeshes, skin->numRLE};
-    if (RwStreamWriteInt32(stream, split, sizeof(split)) == nullptr) return nullptr;
+    if (RwStreamWriteInt32(stream, split, sizeof(split)) == nullptr)
+        return nullptr;
     if (skin->numMeshes > 0) {
         const uint32_t bytes = uint32_t(skin->numBones + 2 * skin->numMeshes + 2 * skin->numRLE);
-        if (RwStreamWrite(stream, skin->splitBlock, bytes) == nullptr) return nullptr;
+        if (RwStreamWrite(stream, skin->splitBlock, bytes) == nullptr)
+            return nullptr;
     }
     return stream;
 }
 
-void* atomicConstruct(void* atomic, int32_t, int32_t) {
+void* atomicConstruct(void* atomic, int32_t, int32_t)
+{
     *atomicExtensionOf(atomic) = {nullptr, 0};
     return atomic;
 }
-void* atomicDestruct(void* atomic, int32_t, int32_t) { return atomic; }
-void* atomicCopy(void* dst, const void* src, int32_t, int32_t) {
+void* atomicDestruct(void* atomic, int32_t, int32_t)
+{
+    return atomic;
+}
+void* atomicCopy(void* dst, const void* src, int32_t, int32_t)
+{
     *atomicExtensionOf(dst) = *atomicExtensionOf(src);
     return dst;
 }
-int32_t atomicRights(void* atomic, int32_t, int32_t, uint32_t) {
-    if (atomicExtensionOf(atomic)->type == 0) RpSkinAtomicSetType(static_cast<RpAtomic*>(atomic), 1);
+int32_t atomicRights(void* atomic, int32_t, int32_t, uint32_t)
+{
+    if (atomicExtensionOf(atomic)->type == 0)
+        RpSkinAtomicSetType(static_cast<RpAtomic*>(atomic), 1);
     return 1;
 }
-int32_t atomicAlways(void* atomic, int32_t, int32_t) {
+int32_t atomicAlways(void* atomic, int32_t, int32_t)
+{
     RpGeometry* geometry = RpAtomicGetGeometry(static_cast<RpAtomic*>(atomic));
     if (geometry != nullptr && skinOf(geometry) != nullptr && atomicExtensionOf(atomic)->type == 0)
         RpSkinAtomicSetType(static_cast<RpAtomic*>(atomic), 1);
     return 1;
 }
 
-void freePlan(void* plan) { std::free(plan); }
+void freePlan(void* plan)
+{
+    std::free(plan);
+}
 
-uint8_t roundedByte(float weight) {
+uint8_t roundedByte(float weight)
+{
     const float clamped = weight < 0.0f ? 0.0f : (weight > 1.0f ? 1.0f : weight);
     return uint8_t(std::lround(clamped * 255.0f));
 }
-}  // namespace rpskin_detail
+} // namespace rpskin_detail
 
-int32_t RpSkinPluginAttach() {
+int32_t RpSkinPluginAttach()
+{
     using namespace rpskin_detail;
-    if (RwEngineRegisterPlugin(0, rwID_SKINPLUGIN, noModule, noModule) < 0) return 0;
-    geometryOffset = RpGeometryRegisterPlugin(sizeof(RpSkin*), rwID_SKINPLUGIN, geometryConstruct, geometryDestruct,
-                                              geometryCopy);
+    if (RwEngineRegisterPlugin(0, rwID_SKINPLUGIN, noModule, noModule) < 0)
+        return 0;
+    geometryOffset =
+        RpGeometryRegisterPlugin(sizeof(RpSkin*), rwID_SKINPLUGIN, geometryConstruct, geometryDestruct, geometryCopy);
     if (geometryOffset < 0 ||
         RpGeometryRegisterPluginStream(rwID_SKINPLUGIN, geometryRead, geometryWrite, geometrySize) < 0)
         return 0;
@@ -204,31 +253,53 @@ int32_t RpSkinPluginAttach() {
     return 1;
 }
 
-RpSkin* RpSkinGeometryGetSkin(RpGeometry* geometry) {
+RpSkin* RpSkinGeometryGetSkin(RpGeometry* geometry)
+{
     return geometry == nullptr ? nullptr : rpskin_detail::skinOf(geometry);
 }
 
-RpSkin* RpSkinDestroy(RpSkin* skin) {
-    if (skin == nullptr) return nullptr;
-    if (skin->splitBlock != nullptr) RwFree(skin->splitBlock);
-    if (skin->gpuData != nullptr && skin->gpuDataDestructor != nullptr) skin->gpuDataDestructor(skin->gpuData);
-    if (skin->dataBlock != nullptr) RwFree(skin->dataBlock);
+RpSkin* RpSkinDestroy(RpSkin* skin)
+{
+    if (skin == nullptr)
+        return nullptr;
+    if (skin->splitBlock != nullptr)
+        RwFree(skin->splitBlock);
+    if (skin->gpuData != nullptr && skin->gpuDataDestructor != nullptr)
+        skin->gpuDataDestructor(skin->gpuData);
+    if (skin->dataBlock != nullptr)
+        RwFree(skin->dataBlock);
     RwFree(skin);
     return nullptr;
 }
 
-int32_t RpSkinGetNumBones(const RpSkin* skin) { return skin->numBones; }
-const float* RpSkinGetVertexBoneWeights(const RpSkin* skin) { return skin->vertexBoneWeights; }
-const uint32_t* RpSkinGetVertexBoneIndices(const RpSkin* skin) { return skin->vertexBoneIndices; }
-const RwMatrix* RpSkinGetSkinToBoneMatrices(const RpSkin* skin) { return skin->skinToBoneMatrices; }
+int32_t RpSkinGetNumBones(const RpSkin* skin)
+{
+    return skin->numBones;
+}
+const float* RpSkinGetVertexBoneWeights(const RpSkin* skin)
+{
+    return skin->vertexBoneWeights;
+}
+const uint32_t* RpSkinGetVertexBoneIndices(const RpSkin* skin)
+{
+    return skin->vertexBoneIndices;
+}
+const RwMatrix* RpSkinGetSkinToBoneMatrices(const RpSkin* skin)
+{
+    return skin->skinToBoneMatrices;
+}
 
-RpSkin* _rpSkinSplitDataCreate(RpSkin* skin, int32_t boneLimit, int32_t numBones, int32_t numMeshes, int32_t numRLE) {
-    if (skin == nullptr) return nullptr;
+RpSkin* _rpSkinSplitDataCreate(RpSkin* skin, int32_t boneLimit, int32_t numBones, int32_t numMeshes, int32_t numRLE)
+{
+    if (skin == nullptr)
+        return nullptr;
     const size_t bytes = size_t(numBones) + 2 * size_t(numMeshes) + 2 * size_t(numRLE);
     auto* block = static_cast<uint8_t*>(RwMalloc(bytes ? bytes : 1, rpskin_detail::kHint));
-    if (block == nullptr) return nullptr;
+    if (block == nullptr)
+        return nullptr;
     std::memset(block, 0, bytes);
-    if (skin->splitBlock != nullptr) RwFree(skin->splitBlock);
+    if (skin->splitBlock != nullptr)
+        RwFree(skin->splitBlock);
     skin->splitBlock = block;
     skin->boneLimit = boneLimit;
     skin->numMeshes = numMeshes;
@@ -239,38 +310,50 @@ RpSkin* _rpSkinSplitDataCreate(RpSkin* skin, int32_t boneLimit, int32_t numBones
     return skin;
 }
 
-void* _rpSkinGetGpuData(const RpSkin* skin) { return skin->gpuData; }
+void* _rpSkinGetGpuData(const RpSkin* skin)
+{
+    return skin->gpuData;
+}
 
-RpSkin* _rpSkinSetGpuData(RpSkin* skin, void* plan, RpSkinGpuDataDestructor destructor) {
+RpSkin* _rpSkinSetGpuData(RpSkin* skin, void* plan, RpSkinGpuDataDestructor destructor)
+{
     skin->gpuData = plan;
     skin->gpuDataDestructor = destructor;
     return skin;
 }
 
-RpAtomic* RpSkinAtomicSetHAnimHierarchy(RpAtomic* atomic, RpHAnimHierarchy* hierarchy) {
-    if (atomic == nullptr) return nullptr;
+RpAtomic* RpSkinAtomicSetHAnimHierarchy(RpAtomic* atomic, RpHAnimHierarchy* hierarchy)
+{
+    if (atomic == nullptr)
+        return nullptr;
     rpskin_detail::atomicExtensionOf(atomic)->hierarchy = hierarchy;
     return atomic;
 }
 
-RpHAnimHierarchy* RpSkinAtomicGetHAnimHierarchy(const RpAtomic* atomic) {
+RpHAnimHierarchy* RpSkinAtomicGetHAnimHierarchy(const RpAtomic* atomic)
+{
     return atomic == nullptr ? nullptr : rpskin_detail::atomicExtensionOf(atomic)->hierarchy;
 }
 
 // The skin pipeline belongs to the device's all-in-one node; until the device
 // provides one the atomic keeps its pipeline.
-RpAtomic* RpSkinAtomicSetType(RpAtomic* atomic, int32_t type) {
-    if (atomic == nullptr) return nullptr;
+RpAtomic* RpSkinAtomicSetType(RpAtomic* atomic, int32_t type)
+{
+    if (atomic == nullptr)
+        return nullptr;
     rpskin_detail::atomicExtensionOf(atomic)->type = type;
     return atomic;
 }
 
-int32_t RpSkinAtomicGetType(const RpAtomic* atomic) {
+int32_t RpSkinAtomicGetType(const RpAtomic* atomic)
+{
     return atomic == nullptr ? 0 : rpskin_detail::atomicExtensionOf(atomic)->type;
 }
 
-bool skinPlanArmar(const RpSkin* skin, uint32_t vertexCount, RpSkinPlan* plan) {
-    if (skin->numBones > rpSKINMAXPALETTE) return false;
+bool skinPlanArmar(const RpSkin* skin, uint32_t vertexCount, RpSkinPlan* plan)
+{
+    if (skin->numBones > rpSKINMAXPALETTE)
+        return false;
     std::memset(plan, 0, sizeof(RpSkinPlan));
     plan->vertexCount = vertexCount;
     plan->weightsPerVertex = 1;
@@ -280,14 +363,18 @@ bool skinPlanArmar(const RpSkin* skin, uint32_t vertexCount, RpSkinPlan* plan) {
         const auto* bones = reinterpret_cast<const uint8_t*>(&skin->vertexBoneIndices[v]);
         marked[bones[0]] = true;
         for (uint32_t k = 1; k < 4; ++k) {
-            if (!(skin->vertexBoneWeights[v * 4 + k] > 0.0f)) continue;
+            if (!(skin->vertexBoneWeights[v * 4 + k] > 0.0f))
+                continue;
             marked[bones[k]] = true;
-            if (k + 1 > plan->weightsPerVertex) plan->weightsPerVertex = k + 1;
+            if (k + 1 > plan->weightsPerVertex)
+                plan->weightsPerVertex = k + 1;
         }
     }
     for (int32_t bone = 0; bone < rpSKINMAXPALETTE; ++bone) {
-        if (!marked[bone]) continue;
-        if (bone >= skin->numBones) return false;
+        if (!marked[bone])
+            continue;
+        if (bone >= skin->numBones)
+            return false;
         plan->paletteBones[plan->paletteSize] = uint8_t(bone);
         plan->boneSlots[bone] = uint8_t(plan->paletteSize);
         ++plan->paletteSize;
@@ -295,10 +382,13 @@ bool skinPlanArmar(const RpSkin* skin, uint32_t vertexCount, RpSkinPlan* plan) {
     return true;
 }
 
-RpSkinPlan* _rpSkinGetOrMakePlan(RpSkin* skin) {
-    if (skin->gpuData != nullptr) return static_cast<RpSkinPlan*>(skin->gpuData);
+RpSkinPlan* _rpSkinGetOrMakePlan(RpSkin* skin)
+{
+    if (skin->gpuData != nullptr)
+        return static_cast<RpSkinPlan*>(skin->gpuData);
     auto* plan = static_cast<RpSkinPlan*>(std::malloc(sizeof(RpSkinPlan)));
-    if (plan == nullptr) return nullptr;
+    if (plan == nullptr)
+        return nullptr;
     if (!skinPlanArmar(skin, uint32_t(skin->vertexCount), plan)) {
         std::free(plan);
         return nullptr;
@@ -307,7 +397,8 @@ RpSkinPlan* _rpSkinGetOrMakePlan(RpSkin* skin) {
     return plan;
 }
 
-void mult4x3(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) {
+void mult4x3(RwMatrix* out, const RwMatrix* a, const RwMatrix* b)
+{
     auto row = [b](const RwV3d& v) {
         return RwV3d{v.x * b->right.x + v.y * b->up.x + v.z * b->at.x, v.x * b->right.y + v.y * b->up.y + v.z * b->at.y,
                      v.x * b->right.z + v.y * b->up.z + v.z * b->at.z};
@@ -320,22 +411,26 @@ void mult4x3(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) {
     r.pos = {p.x + b->pos.x, p.y + b->pos.y, p.z + b->pos.z};
     r.flags = 0;
     r.pad1 = r.pad2 = 0;
-    r.pad3 = 0x3F800000u;  // 1.0f
+    r.pad3 = 0x3F800000u; // 1.0f
     *out = r;
 }
 
 bool skinPaleta(const RpSkin* skin, const RpSkinPlan* plan, const RwMatrix* matrices, int32_t matrixCount,
-                const RwMatrix* inverse, RwMatrix* palette) {
+                const RwMatrix* inverse, RwMatrix* palette)
+{
     for (uint32_t i = 0; i < plan->paletteSize; ++i) {
         const int32_t bone = plan->paletteBones[i];
-        if (bone >= matrixCount || bone >= skin->numBones) return false;
+        if (bone >= matrixCount || bone >= skin->numBones)
+            return false;
         mult4x3(&palette[i], &skin->skinToBoneMatrices[bone], &matrices[bone]);
-        if (inverse != nullptr) mult4x3(&palette[i], &palette[i], inverse);
+        if (inverse != nullptr)
+            mult4x3(&palette[i], &palette[i], inverse);
     }
     return true;
 }
 
-void skinPesosABytes(const float weights[4], uint8_t out[4]) {
+void skinPesosABytes(const float weights[4], uint8_t out[4])
+{
     using rpskin_detail::roundedByte;
     if (weights[0] >= 1.0f) {
         out[0] = 255;
@@ -354,7 +449,8 @@ void skinPesosABytes(const float weights[4], uint8_t out[4]) {
 }
 
 void skinCpuVertice(const RpSkinPlan* plan, const RwMatrix* palette, uint32_t boneIndices, const float weights[4],
-                    const RwV3d* position, const RwV3d* normal, RwV3d* outPosition, RwV3d* outNormal) {
+                    const RwV3d* position, const RwV3d* normal, RwV3d* outPosition, RwV3d* outNormal)
+{
     const auto bone = [boneIndices](uint32_t k) { return uint8_t(boneIndices >> (8 * k)); };
     RwMatrix m{};
     if (plan->weightsPerVertex > 1) {

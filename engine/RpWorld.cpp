@@ -26,9 +26,10 @@ struct WorldRegistration {
     void* world;
     void* next;
 };
-}  // namespace rpworld_detail
+} // namespace rpworld_detail
 
-void* WorldOpen(void* instance, int32_t offset, int32_t size) {
+void* WorldOpen(void* instance, int32_t offset, int32_t size)
+{
     using namespace rpworld_detail;
     // The platform's pipelines are the device's; none are made here yet.
     defaultAtomicPipeline = platformAtomicPipeline;
@@ -38,16 +39,19 @@ void* WorldOpen(void* instance, int32_t offset, int32_t size) {
     return registrationFreeList ? instance : nullptr;
 }
 
-void* WorldClose(void* instance, int32_t offset, int32_t size) {
+void* WorldClose(void* instance, int32_t offset, int32_t size)
+{
     using namespace rpworld_detail;
-    if (registrationFreeList) RwFreeListDestroy(registrationFreeList);
+    if (registrationFreeList)
+        RwFreeListDestroy(registrationFreeList);
     registrationFreeList = nullptr;
     defaultAtomicPipeline = nullptr;
     defaultSectorPipeline = nullptr;
     return instance;
 }
 
-int32_t RpWorldPluginAttach() {
+int32_t RpWorldPluginAttach()
+{
     struct Module {
         int32_t size;
         uint32_t id;
@@ -63,26 +67,36 @@ int32_t RpWorldPluginAttach() {
         {static_cast<int32_t>(sizeof(void*)), rwID_WORLDMODULE, WorldOpen, WorldClose},
     };
     for (const Module& m : modules) {
-        if (RwEngineRegisterPlugin(m.size, m.id, m.open, m.close) < 0) return 0;
+        if (RwEngineRegisterPlugin(m.size, m.id, m.open, m.close) < 0)
+            return 0;
     }
     bool ok = _rpGeometryRegisterMeshAndNativeStreams() != 0;
     ok = _rpAtomicRegisterRightToRender() >= 0 && ok;
     ok = _rpMaterialRegisterRightToRender() >= 0 && ok;
-    if (!ok) return 0;
+    if (!ok)
+        return 0;
     return _rpClumpRegisterExtensions();
 }
 
-RxPipeline* RpAtomicSetDefaultPipeline(RxPipeline* pipeline) {
+RxPipeline* RpAtomicSetDefaultPipeline(RxPipeline* pipeline)
+{
     using namespace rpworld_detail;
     defaultAtomicPipeline = pipeline ? pipeline : platformAtomicPipeline;
     return defaultAtomicPipeline;
 }
 
-RxPipeline* RpWorldSetDefaultSectorPipeline(RxPipeline* pipeline) {
+RxPipeline* RpWorldSetDefaultSectorPipeline(RxPipeline* pipeline)
+{
     using namespace rpworld_detail;
     defaultSectorPipeline = pipeline ? pipeline : platformSectorPipeline;
     return defaultSectorPipeline;
 }
 
-RxPipeline* _rpAtomicGetDefaultPipeline() { return rpworld_detail::defaultAtomicPipeline; }
-RxPipeline* _rpWorldGetDefaultSectorPipeline() { return rpworld_detail::defaultSectorPipeline; }
+RxPipeline* _rpAtomicGetDefaultPipeline()
+{
+    return rpworld_detail::defaultAtomicPipeline;
+}
+RxPipeline* _rpWorldGetDefaultSectorPipeline()
+{
+    return rpworld_detail::defaultSectorPipeline;
+}

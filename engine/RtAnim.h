@@ -100,8 +100,8 @@ int32_t RtAnimInterpolatorSetCurrentAnim(RtAnimInterpolator* animI, RtAnimAnimat
 int32_t RtAnimInterpolatorAddAnimTime(RtAnimInterpolator* anim, float deltaTime);
 int32_t RtAnimInterpolatorSubAnimTime(RtAnimInterpolator* anim, float time);
 int32_t RtAnimInterpolatorSetCurrentTime(RtAnimInterpolator* anim, float time);
-int32_t RtAnimInterpolatorBlend(RtAnimInterpolator* outAnim, RtAnimInterpolator* inAnim1,
-                                RtAnimInterpolator* inAnim2, float alpha);
+int32_t RtAnimInterpolatorBlend(RtAnimInterpolator* outAnim, RtAnimInterpolator* inAnim1, RtAnimInterpolator* inAnim2,
+                                float alpha);
 int32_t RtAnimInterpolatorCopy(RtAnimInterpolator* outAnim, RtAnimInterpolator* inAnim);
 
 // Per-node slot of an interpolator's frame area.

@@ -129,19 +129,24 @@ struct PrintBatch {
     bool allocated = false;
 };
 
-PrintBatch& batch() {
+PrintBatch& batch()
+{
     static PrintBatch b;
     return b;
 }
 
-bool allocateBatch() {
+bool allocateBatch()
+{
     PrintBatch& b = batch();
-    if (b.allocated) return true;
+    if (b.allocated)
+        return true;
     b.vertices = static_cast<CharsetVertex*>(RwMalloc(sizeof(CharsetVertex) * 4 * kBatchGlyphs, kBatchHint));
     b.indices = static_cast<uint16_t*>(RwMalloc(sizeof(uint16_t) * 6 * kBatchGlyphs, kBatchHint));
     if (!b.vertices || !b.indices) {
-        if (b.vertices) RwFree(b.vertices);
-        if (b.indices) RwFree(b.indices);
+        if (b.vertices)
+            RwFree(b.vertices);
+        if (b.indices)
+            RwFree(b.indices);
         b.vertices = nullptr;
         b.indices = nullptr;
         return false;
@@ -150,12 +155,14 @@ bool allocateBatch() {
     return true;
 }
 
-void setState(int32_t state, uintptr_t value) {
+void setState(int32_t state, uintptr_t value)
+{
     if (RwEngineInstance && RwEngineInstance->device.renderStateSet)
         RwEngineInstance->device.renderStateSet(state, reinterpret_cast<void*>(value));
 }
 
-void flush() {
+void flush()
+{
     PrintBatch& b = batch();
     if (b.pending > 0 && b.charset && RwEngineInstance && RwEngineInstance->device.im2DRenderIndexedPrimitive) {
         setState(1, reinterpret_cast<uintptr_t>(b.charset));
@@ -169,7 +176,8 @@ void flush() {
     b.pending = 0;
 }
 
-void addQuad(int32_t glyph, float px, float py) {
+void addQuad(int32_t glyph, float px, float py)
+{
     PrintBatch& b = batch();
     const float u0 = float((glyph % kCellsPerRow) * kCellWidth) / kRasterSize;
     const float u1 = float((glyph % kCellsPerRow) * kCellWidth + kGlyphWidth) / kRasterSize;
@@ -192,10 +200,13 @@ void addQuad(int32_t glyph, float px, float py) {
     ++b.pending;
 }
 
-RtCharset* queue(RtCharset* charset, const char* text, int32_t x, int32_t y, bool hideSpaces) {
-    if (!charset || !text || !allocateBatch()) return nullptr;
+RtCharset* queue(RtCharset* charset, const char* text, int32_t x, int32_t y, bool hideSpaces)
+{
+    if (!charset || !text || !allocateBatch())
+        return nullptr;
     PrintBatch& b = batch();
-    if (b.pending > 0 && b.charset != charset) flush();
+    if (b.pending > 0 && b.charset != charset)
+        flush();
     b.charset = charset;
     float px = float(x), py = float(y);
     for (const char* c = text; *c; ++c) {
@@ -205,13 +216,15 @@ RtCharset* queue(RtCharset* charset, const char* text, int32_t x, int32_t y, boo
             py += kGlyphHeight;
             continue;
         }
-        if (code < 32 || code > 122) continue;
+        if (code < 32 || code > 122)
+            continue;
         if (code == 32 && hideSpaces) {
             px += kGlyphWidth;
             continue;
         }
         // A full batch is drawn before the next piece; the pen goes on.
-        if (b.pending == kBatchGlyphs) flush();
+        if (b.pending == kBatchGlyphs)
+            flush();
         addQuad(code - 32, px, py);
         px += kGlyphWidth;
     }
@@ -219,7 +232,8 @@ RtCharset* queue(RtCharset* charset, const char* text, int32_t x, int32_t y, boo
 }
 
 // Writes the pixel as the device's 32-bit texel (blue, green, red, alpha in memory).
-void putTexel(uint8_t* p, uint32_t rgba) {
+void putTexel(uint8_t* p, uint32_t rgba)
+{
     p[0] = uint8_t(rgba >> 16);
     p[1] = uint8_t(rgba >> 8);
     p[2] = uint8_t(rgba);
@@ -227,10 +241,13 @@ void putTexel(uint8_t* p, uint32_t rgba) {
 }
 
 // The shell's overlay placement reaches the print through the core layer.
-bool measureForOverlay(RwRaster* charset, uint32_t* w, uint32_t* h, uint32_t* cw, uint32_t* ch) {
-    if (!charset || !RwEngineInstance || !RwEngineInstance->currentCamera) return false;
+bool measureForOverlay(RwRaster* charset, uint32_t* w, uint32_t* h, uint32_t* cw, uint32_t* ch)
+{
+    if (!charset || !RwEngineInstance || !RwEngineInstance->currentCamera)
+        return false;
     const RwRaster* frame = static_cast<RwCamera*>(RwEngineInstance->currentCamera)->frameBuffer;
-    if (!frame) return false;
+    if (!frame)
+        return false;
     *w = uint32_t(frame->width);
     *h = uint32_t(frame->height);
     *cw = uint32_t(kGlyphWidth);
@@ -238,9 +255,13 @@ bool measureForOverlay(RwRaster* charset, uint32_t* w, uint32_t* h, uint32_t* cw
     return true;
 }
 
-void printForOverlay(RwRaster* charset, const char* text, int32_t x, int32_t y) { RtCharsetPrint(charset, text, x, y); }
+void printForOverlay(RwRaster* charset, const char* text, int32_t x, int32_t y)
+{
+    RtCharsetPrint(charset, text, x, y);
+}
 
-void installOverlayPrinter() {
+void installOverlayPrinter()
+{
     static const RsCharsetPrinter printer{&measureForOverlay, &printForOverlay};
     RsCharsetSetPrinter(&printer);
 }
@@ -249,19 +270,23 @@ void installOverlayPrinter() {
 
 using namespace rtcharset_detail;
 
-RtCharset* RtCharsetSetColors(RtCharset* charset, uint32_t foreground, uint32_t background) {
-    if (!charset) return nullptr;
+RtCharset* RtCharsetSetColors(RtCharset* charset, uint32_t foreground, uint32_t background)
+{
+    if (!charset)
+        return nullptr;
     // The 8-bit image: index 0 background, 1 the glyphs' set bits.
     std::vector<uint8_t> image(size_t(kRasterSize) * kRasterSize, 0);
     for (int32_t g = 0; g < kGlyphCount; ++g) {
         const int32_t cx = (g % kCellsPerRow) * kCellWidth, cy = (g / kCellsPerRow) * kCellHeight;
         for (int32_t row = 0; row < kCellHeight; ++row)
             for (int32_t col = 0; col < kGlyphWidth; ++col)
-                if (kFont[g][row] & (1u << col)) image[size_t(cy + row) * kRasterSize + size_t(cx + col)] = 1;
+                if (kFont[g][row] & (1u << col))
+                    image[size_t(cy + row) * kRasterSize + size_t(cx + col)] = 1;
     }
     const uint32_t palette[2] = {background, foreground};
     uint8_t* pixels = RwRasterLock(charset, 0, rwRASTERLOCKWRITE | rwRASTERLOCKNOFETCH);
-    if (!pixels) return nullptr;
+    if (!pixels)
+        return nullptr;
     const int32_t stride = charset->stride > 0 ? charset->stride : kRasterSize * 4;
     for (int32_t yy = 0; yy < kRasterSize && yy < charset->height; ++yy)
         for (int32_t xx = 0; xx < kRasterSize && xx < charset->width; ++xx)
@@ -271,9 +296,11 @@ RtCharset* RtCharsetSetColors(RtCharset* charset, uint32_t foreground, uint32_t 
     return charset;
 }
 
-RtCharset* RtCharsetCreate(uint32_t foreground, uint32_t background) {
+RtCharset* RtCharsetCreate(uint32_t foreground, uint32_t background)
+{
     RwRaster* raster = RwRasterCreate(kRasterSize, kRasterSize, 0, rwRASTERTYPETEXTURE);
-    if (!raster) return nullptr;
+    if (!raster)
+        return nullptr;
     installOverlayPrinter();
     if (!RtCharsetSetColors(raster, foreground, background)) {
         RwRasterDestroy(raster);
@@ -282,26 +309,34 @@ RtCharset* RtCharsetCreate(uint32_t foreground, uint32_t background) {
     return raster;
 }
 
-RtCharset* RtCharsetGetDesc(RtCharset* charset, RtCharsetDesc* desc) {
-    if (!charset || !desc) return nullptr;
+RtCharset* RtCharsetGetDesc(RtCharset* charset, RtCharsetDesc* desc)
+{
+    if (!charset || !desc)
+        return nullptr;
     *desc = RtCharsetDesc{kGlyphWidth, kGlyphHeight, kCellWidth, kCellHeight, kGlyphCount, kCellsPerRow, kRows};
     return charset;
 }
 
-RtCharset* RtCharsetPrintBuffered(RtCharset* charset, const char* text, int32_t x, int32_t y, int32_t hideSpaces) {
+RtCharset* RtCharsetPrintBuffered(RtCharset* charset, const char* text, int32_t x, int32_t y, int32_t hideSpaces)
+{
     return queue(charset, text, x, y, hideSpaces != 0);
 }
 
-RtCharset* RtCharsetPrint(RtCharset* charset, const char* text, int32_t x, int32_t y) {
-    if (!queue(charset, text, x, y, false)) return nullptr;
+RtCharset* RtCharsetPrint(RtCharset* charset, const char* text, int32_t x, int32_t y)
+{
+    if (!queue(charset, text, x, y, false))
+        return nullptr;
     flush();
     return charset;
 }
 
-int32_t RtCharsetClose() {
+int32_t RtCharsetClose()
+{
     PrintBatch& b = batch();
-    if (b.vertices) RwFree(b.vertices);
-    if (b.indices) RwFree(b.indices);
+    if (b.vertices)
+        RwFree(b.vertices);
+    if (b.indices)
+        RwFree(b.indices);
     b = PrintBatch{};
     return 1;
 }

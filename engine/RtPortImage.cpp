@@ -28,8 +28,14 @@ namespace rtportimage_detail {
 const uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 const uint8_t bmpSignature[2] = {'B', 'M'};
 
-uint32_t u32le(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint32_t u16le(const uint8_t* p) { return p[0] | p[1] << 8; }
+uint32_t u32le(const uint8_t* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+uint32_t u16le(const uint8_t* p)
+{
+    return p[0] | p[1] << 8;
+}
 
 struct Source {
     RtFile* file = nullptr;
@@ -48,7 +54,8 @@ struct Source {
     uint8_t chunkHeader[8] = {};
     uint64_t iendEnd = 0;
 
-    void follow(const uint8_t* data, uint32_t length) {
+    void follow(const uint8_t* data, uint32_t length)
+    {
         uint64_t at = delivered;
         const uint64_t end = delivered + length;
         while (walking && at < end) {
@@ -61,13 +68,15 @@ struct Source {
                 chunkHeader[at - nextChunk] = data[at - delivered];
                 ++at;
             }
-            if (at == headerEnd) readChunkHeader();
+            if (at == headerEnd)
+                readChunkHeader();
         }
     }
 
-    void readChunkHeader() {
-        const uint32_t length = static_cast<uint32_t>(chunkHeader[0]) << 24 | chunkHeader[1] << 16 |
-                                chunkHeader[2] << 8 | chunkHeader[3];
+    void readChunkHeader()
+    {
+        const uint32_t length =
+            static_cast<uint32_t>(chunkHeader[0]) << 24 | chunkHeader[1] << 16 | chunkHeader[2] << 8 | chunkHeader[3];
         const uint64_t next = nextChunk + length + 12;
         if ((length & 0x80000000u) || next > 0xFFFFFFFFull) {
             walking = false;
@@ -81,18 +90,23 @@ struct Source {
         nextChunk = next;
     }
 
-    void account(const uint8_t* data, uint32_t length) {
-        for (uint32_t i = 0; i < length && headLength < sizeof head; ++i) head[headLength++] = data[i];
+    void account(const uint8_t* data, uint32_t length)
+    {
+        for (uint32_t i = 0; i < length && headLength < sizeof head; ++i)
+            head[headLength++] = data[i];
         follow(data, length);
         delivered += length;
     }
 
-    uint32_t read(uint8_t* out, uint32_t size) {
+    uint32_t read(uint8_t* out, uint32_t size)
+    {
         uint32_t got = 0;
-        while (got < size && signatureUsed < signatureLength) out[got++] = signature[signatureUsed++];
+        while (got < size && signatureUsed < signatureLength)
+            out[got++] = signature[signatureUsed++];
         if (got < size && !fileEnded) {
             const size_t n = RwFread(out + got, 1, size - got, file);
-            if (n < size - got) fileEnded = true;
+            if (n < size - got)
+                fileEnded = true;
             got += static_cast<uint32_t>(n);
         }
         account(out, got);
@@ -100,23 +114,29 @@ struct Source {
     }
 };
 
-int stbRead(void* user, char* data, int size) {
-    if (size <= 0) return 0;
-    return static_cast<int>(static_cast<Source*>(user)->read(reinterpret_cast<uint8_t*>(data), static_cast<uint32_t>(size)));
+int stbRead(void* user, char* data, int size)
+{
+    if (size <= 0)
+        return 0;
+    return static_cast<int>(
+        static_cast<Source*>(user)->read(reinterpret_cast<uint8_t*>(data), static_cast<uint32_t>(size)));
 }
 
-void stbSkip(void* user, int n) {
+void stbSkip(void* user, int n)
+{
     auto* source = static_cast<Source*>(user);
     uint8_t discard[256];
     while (n > 0) {
         const uint32_t piece = n > 256 ? 256u : static_cast<uint32_t>(n);
         const uint32_t got = source->read(discard, piece);
-        if (got == 0) return;
+        if (got == 0)
+            return;
         n -= static_cast<int>(got);
     }
 }
 
-int stbEof(void* user) {
+int stbEof(void* user)
+{
     auto* source = static_cast<Source*>(user);
     return source->signatureUsed >= source->signatureLength && (source->fileEnded || RwFeof(source->file));
 }
@@ -127,28 +147,34 @@ uint64_t fileSize(RtFile* file);
 // anything is decoded. Deflate packs at most about 1032 bytes into one, so a
 // header asking for more than the file could hold is refused rather than
 // allowed to make a buffer of gigabytes from a few bytes.
-bool plausiblePng(Source& source) {
-    constexpr uint32_t kIhdr = 25;  // length, type, 13 bytes of fields, CRC
+bool plausiblePng(Source& source)
+{
+    constexpr uint32_t kIhdr = 25; // length, type, 13 bytes of fields, CRC
     uint8_t* ihdr = source.signature + source.signatureLength;
-    if (RwFread(ihdr, 1, kIhdr, source.file) != kIhdr) return false;
+    if (RwFread(ihdr, 1, kIhdr, source.file) != kIhdr)
+        return false;
     source.signatureLength += kIhdr;
-    if (std::memcmp(ihdr + 4, "IHDR", 4) != 0) return false;
+    if (std::memcmp(ihdr + 4, "IHDR", 4) != 0)
+        return false;
     auto be32 = [](const uint8_t* p) { return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; };
     const uint64_t width = be32(ihdr + 8);
     const uint64_t height = be32(ihdr + 12);
     const uint32_t depth = ihdr[16];
     const uint32_t channels[7] = {1, 0, 3, 1, 2, 0, 4};
     const uint32_t colour = ihdr[17] < 7 ? channels[ihdr[17]] : 0;
-    if (colour == 0) return false;
+    if (colour == 0)
+        return false;
     const uint64_t raw = height * (1 + (width * colour * depth + 7) / 8);
     const uint64_t size = fileSize(source.file);
     return size == 0 || raw <= size * 1040 + 65536;
 }
 
 // The file's size, or 0 when the file layer cannot tell; the position is kept.
-uint64_t fileSize(RtFile* file) {
+uint64_t fileSize(RtFile* file)
+{
     const long here = RwFtell(file);
-    if (RwFseek(file, 0, SEEK_END) != 0) return 0;
+    if (RwFseek(file, 0, SEEK_END) != 0)
+        return 0;
     const uint64_t size = static_cast<uint32_t>(RwFtell(file));
     return RwFseek(file, here, SEEK_SET) == 0 ? size : 0;
 }
@@ -157,7 +183,8 @@ uint64_t fileSize(RtFile* file) {
 // before decoding, so that a header claiming more pixels than the file holds
 // is refused before the decoder makes room for them. It runs again on the
 // bytes the decoder took.
-bool plausibleHeader(Source& source, rtPortImageHeaderCheck check) {
+bool plausibleHeader(Source& source, rtPortImageHeaderCheck check)
+{
     uint8_t* rest = source.signature + source.signatureLength;
     const auto room = static_cast<uint32_t>(sizeof source.signature - source.signatureLength);
     source.signatureLength += static_cast<uint32_t>(RwFread(rest, 1, room, source.file));
@@ -165,9 +192,11 @@ bool plausibleHeader(Source& source, rtPortImageHeaderCheck check) {
     return size == 0 || check(source.signature, source.signatureLength, size);
 }
 
-RwImage* imageFromRgba(const uint8_t* rgba, int width, int height) {
+RwImage* imageFromRgba(const uint8_t* rgba, int width, int height)
+{
     RwImage* image = RwImageCreate(width, height, 32);
-    if (image == nullptr) return nullptr;
+    if (image == nullptr)
+        return nullptr;
     if (RwImageAllocatePixels(image) == nullptr) {
         RwImageDestroy(image);
         return nullptr;
@@ -183,20 +212,23 @@ struct Sink {
     RtFile* file;
 };
 
-void stbWrite(void* context, void* data, int size) {
+void stbWrite(void* context, void* data, int size)
+{
     auto* sink = static_cast<Sink*>(context);
-    if (sink->file == nullptr || size <= 0) return;
+    if (sink->file == nullptr || size <= 0)
+        return;
     if (RwFwrite(data, 1, static_cast<size_t>(size), sink->file) != static_cast<size_t>(size)) {
         RwFclose(sink->file);
         sink->file = nullptr;
     }
 }
 
-}  // namespace rtportimage_detail
+} // namespace rtportimage_detail
 
-
-bool _rtBMPHeaderCheck(const uint8_t* header, uint32_t headerLength, uint64_t delivered) {
-    if (headerLength < 26) return false;
+bool _rtBMPHeaderCheck(const uint8_t* header, uint32_t headerLength, uint64_t delivered)
+{
+    if (headerLength < 26)
+        return false;
     uint64_t width, height, bits;
     uint32_t compression = 0;
     if (rtportimage_detail::u32le(header + 14) == 12) {
@@ -204,34 +236,44 @@ bool _rtBMPHeaderCheck(const uint8_t* header, uint32_t headerLength, uint64_t de
         height = rtportimage_detail::u16le(header + 20);
         bits = rtportimage_detail::u16le(header + 24);
     } else {
-        if (headerLength < 34) return false;
+        if (headerLength < 34)
+            return false;
         const auto signedHeight = static_cast<int32_t>(rtportimage_detail::u32le(header + 22));
-        if (signedHeight == 0) return false;
+        if (signedHeight == 0)
+            return false;
         height = signedHeight < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(signedHeight)) : signedHeight;
         const auto signedWidth = static_cast<int32_t>(rtportimage_detail::u32le(header + 18));
-        if (signedWidth <= 0) return false;
+        if (signedWidth <= 0)
+            return false;
         width = static_cast<uint64_t>(signedWidth);
         bits = rtportimage_detail::u16le(header + 28);
         compression = rtportimage_detail::u32le(header + 30);
     }
-    if (width == 0 || height == 0) return false;
+    if (width == 0 || height == 0)
+        return false;
     // Run-length files carry fewer bytes than pixels: no size test for them.
     // Other compression codes are not pixel layouts the decoder knows, and
     // without a size test a few bytes could claim an image of any size.
-    if (compression == 1 || compression == 2) return true;
-    if (compression != 0 && compression != 3) return false;
+    if (compression == 1 || compression == 2)
+        return true;
+    if (compression != 0 && compression != 3)
+        return false;
     // No pixel takes 0 bits: such a header would pass any size test.
-    if (bits == 0) return false;
+    if (bits == 0)
+        return false;
     const uint64_t rowSize = ((width * bits + 31) / 8) & ~uint64_t{3};
     return delivered >= rowSize * height + rtportimage_detail::u32le(header + 10);
 }
 
 RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint32_t signatureLength,
-                          rtPortImageHeaderCheck headerCheck, bool endCheck) {
-    if (imageName == nullptr || signatureLength < 1 || signatureLength > 8) return nullptr;
+                          rtPortImageHeaderCheck headerCheck, bool endCheck)
+{
+    if (imageName == nullptr || signatureLength < 1 || signatureLength > 8)
+        return nullptr;
     rtportimage_detail::Source source;
     source.file = RwFopen(imageName, "rb");
-    if (source.file == nullptr) return nullptr;
+    if (source.file == nullptr)
+        return nullptr;
     if (RwFread(source.signature, 1, signatureLength, source.file) != signatureLength ||
         std::memcmp(source.signature, signature, signatureLength) != 0) {
         RwFclose(source.file);
@@ -245,7 +287,8 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
         return nullptr;
     }
 
-    const stbi_io_callbacks callbacks{&rtportimage_detail::stbRead, &rtportimage_detail::stbSkip, &rtportimage_detail::stbEof};
+    const stbi_io_callbacks callbacks{&rtportimage_detail::stbRead, &rtportimage_detail::stbSkip,
+                                      &rtportimage_detail::stbEof};
     int width = 0, height = 0, channels = 0;
     stbi_uc* rgba = stbi_load_from_callbacks(&callbacks, &source, &width, &height, &channels, 4);
     bool accepted = rgba != nullptr;
@@ -256,18 +299,25 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
         accepted = source.iendEnd != 0 && source.delivered >= source.iendEnd;
     }
     RwFclose(source.file);
-    if (accepted && headerCheck) accepted = headerCheck(source.head, source.headLength, source.delivered);
+    if (accepted && headerCheck)
+        accepted = headerCheck(source.head, source.headLength, source.delivered);
     RwImage* image = accepted ? rtportimage_detail::imageFromRgba(rgba, width, height) : nullptr;
-    if (rgba) stbi_image_free(rgba);
+    if (rgba)
+        stbi_image_free(rgba);
     return image;
 }
 
-RwImage* _rtPortImageWrite(RwImage* image, const char* imageName, bool asPng) {
-    if (image == nullptr || imageName == nullptr || image->cpPixels == nullptr) return nullptr;
-    if (image->width <= 0 || image->height <= 0) return nullptr;
+RwImage* _rtPortImageWrite(RwImage* image, const char* imageName, bool asPng)
+{
+    if (image == nullptr || imageName == nullptr || image->cpPixels == nullptr)
+        return nullptr;
+    if (image->width <= 0 || image->height <= 0)
+        return nullptr;
     const int32_t depth = image->depth;
-    if (depth != 4 && depth != 8 && depth != 32) return nullptr;
-    if (depth != 32 && image->palette == nullptr) return nullptr;
+    if (depth != 4 && depth != 8 && depth != 32)
+        return nullptr;
+    if (depth != 32 && image->palette == nullptr)
+        return nullptr;
 
     const size_t width = static_cast<size_t>(image->width);
     const size_t height = static_cast<size_t>(image->height);
@@ -277,14 +327,15 @@ RwImage* _rtPortImageWrite(RwImage* image, const char* imageName, bool asPng) {
         const uint8_t* row = image->cpPixels + static_cast<ptrdiff_t>(y) * image->stride;
         uint8_t* out = rgba.data() + y * width * 4;
         for (size_t x = 0; x < width; ++x) {
-            const uint8_t* colour = depth == 32 ? row + 4 * x
-                                                : image->palette + 4 * (depth == 4 ? (row[x] & 0x0F) : row[x]);
+            const uint8_t* colour =
+                depth == 32 ? row + 4 * x : image->palette + 4 * (depth == 4 ? (row[x] & 0x0F) : row[x]);
             std::memcpy(out + 4 * x, colour, 4);
             translucent = translucent || colour[3] < 255;
         }
     }
     rtportimage_detail::Sink sink{RwFopen(imageName, "wb")};
-    if (sink.file == nullptr) return nullptr;
+    if (sink.file == nullptr)
+        return nullptr;
     const int w = image->width;
     const int h = image->height;
     int encoded;
@@ -292,24 +343,36 @@ RwImage* _rtPortImageWrite(RwImage* image, const char* imageName, bool asPng) {
         encoded = stbi_write_png_to_func(&rtportimage_detail::stbWrite, &sink, w, h, 4, rgba.data(), w * 4);
     } else if (!translucent) {
         std::vector<uint8_t> rgb(width * height * 3);
-        for (size_t i = 0; i < width * height; ++i) std::memcpy(&rgb[3 * i], &rgba[4 * i], 3);
+        for (size_t i = 0; i < width * height; ++i)
+            std::memcpy(&rgb[3 * i], &rgba[4 * i], 3);
         encoded = stbi_write_bmp_to_func(&rtportimage_detail::stbWrite, &sink, w, h, 3, rgb.data());
     } else {
         encoded = stbi_write_bmp_to_func(&rtportimage_detail::stbWrite, &sink, w, h, 4, rgba.data());
     }
-    if (sink.file == nullptr) return nullptr;
+    if (sink.file == nullptr)
+        return nullptr;
     RwFclose(sink.file);
     return encoded ? image : nullptr;
 }
 
-RwImage* RtPNGImageRead(const char* imageName) {
-    return _rtPortImageRead(imageName, rtportimage_detail::pngSignature, sizeof rtportimage_detail::pngSignature, nullptr, true);
+RwImage* RtPNGImageRead(const char* imageName)
+{
+    return _rtPortImageRead(imageName, rtportimage_detail::pngSignature, sizeof rtportimage_detail::pngSignature,
+                            nullptr, true);
 }
 
-RwImage* RtBMPImageRead(const char* imageName) {
-    return _rtPortImageRead(imageName, rtportimage_detail::bmpSignature, sizeof rtportimage_detail::bmpSignature, &_rtBMPHeaderCheck, false);
+RwImage* RtBMPImageRead(const char* imageName)
+{
+    return _rtPortImageRead(imageName, rtportimage_detail::bmpSignature, sizeof rtportimage_detail::bmpSignature,
+                            &_rtBMPHeaderCheck, false);
 }
 
-RwImage* RtPNGImageWrite(RwImage* image, const char* imageName) { return _rtPortImageWrite(image, imageName, true); }
+RwImage* RtPNGImageWrite(RwImage* image, const char* imageName)
+{
+    return _rtPortImageWrite(image, imageName, true);
+}
 
-RwImage* RtBMPImageWrite(RwImage* image, const char* imageName) { return _rtPortImageWrite(image, imageName, false); }
+RwImage* RtBMPImageWrite(RwImage* image, const char* imageName)
+{
+    return _rtPortImageWrite(image, imageName, false);
+}

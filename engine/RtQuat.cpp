@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-RtQuat RtQuatMultiply(const RtQuat& a, const RtQuat& b) {
+RtQuat RtQuatMultiply(const RtQuat& a, const RtQuat& b)
+{
     const RwV3d& ai = a.imag;
     const RwV3d& bi = b.imag;
     return RtQuat{{a.real * bi.x + ai.x * b.real + ai.y * bi.z - ai.z * bi.y,
@@ -12,8 +13,10 @@ RtQuat RtQuatMultiply(const RtQuat& a, const RtQuat& b) {
                   a.real * b.real - (ai.x * bi.x + ai.y * bi.y + ai.z * bi.z)};
 }
 
-int32_t RtQuatConvertFromMatrix(RtQuat* quat, const RwMatrix* matrix) {
-    if (quat == nullptr || matrix == nullptr) return 0;
+int32_t RtQuatConvertFromMatrix(RtQuat* quat, const RwMatrix* matrix)
+{
+    if (quat == nullptr || matrix == nullptr)
+        return 0;
     const float m[3][3] = {{matrix->right.x, matrix->right.y, matrix->right.z},
                            {matrix->up.x, matrix->up.y, matrix->up.z},
                            {matrix->at.x, matrix->at.y, matrix->at.z}};
@@ -43,17 +46,20 @@ int32_t RtQuatConvertFromMatrix(RtQuat* quat, const RwMatrix* matrix) {
     return 1;
 }
 
-RtQuat* RtQuatRotate(RtQuat* quat, const RwV3d* axis, float angleDegrees, int32_t combine) {
-    if (quat == nullptr || axis == nullptr || combine < 0 || combine > 2) return nullptr;
+RtQuat* RtQuatRotate(RtQuat* quat, const RwV3d* axis, float angleDegrees, int32_t combine)
+{
+    if (quat == nullptr || axis == nullptr || combine < 0 || combine > 2)
+        return nullptr;
     const float h = angleDegrees * 0.008726646f;
     const float length = std::sqrt(axis->x * axis->x + axis->y * axis->y + axis->z * axis->z);
     const float s = std::sin(h);
     RtQuat r{{0.0f, 0.0f, 0.0f}, std::cos(h)};
-    if (length > 0.0f) r.imag = {axis->x / length * s, axis->y / length * s, axis->z / length * s};
+    if (length > 0.0f)
+        r.imag = {axis->x / length * s, axis->y / length * s, axis->z / length * s};
     switch (combine) {
-        case 0: *quat = r; break;
-        case 1: *quat = RtQuatMultiply(*quat, r); break;
-        default: *quat = RtQuatMultiply(r, *quat); break;
+    case 0: *quat = r; break;
+    case 1: *quat = RtQuatMultiply(*quat, r); break;
+    default: *quat = RtQuatMultiply(r, *quat); break;
     }
     return quat;
 }

@@ -23,9 +23,13 @@ int32_t moduleOffset = -1;
 int32_t moduleOpens = 0;
 RwFreeList cameraListRecord;
 
-RwFreeList* freeList() { return rwEngineModuleData<CameraModule>(moduleOffset)->cameraFreeList; }
+RwFreeList* freeList()
+{
+    return rwEngineModuleData<CameraModule>(moduleOffset)->cameraFreeList;
+}
 
-void updateDepthTerms(RwCamera* c) {
+void updateDepthTerms(RwCamera* c)
+{
     const float nd = RwEngineInstance->device.depthNear;
     const float fd = RwEngineInstance->device.depthFar;
     const float e = (fd - nd) * 0.0001f;
@@ -36,16 +40,20 @@ void updateDepthTerms(RwCamera* c) {
     c->zShift = ((fd - e) + (nd + e) - c->zScale * (gFar + gNear)) / 2.0f;
 }
 
-void touchFrame(RwCamera* c) {
-    if (RwFrame* f = RwCameraGetFrame(c)) RwFrameUpdateObjects(f);
+void touchFrame(RwCamera* c)
+{
+    if (RwFrame* f = RwCameraGetFrame(c))
+        RwFrameUpdateObjects(f);
 }
 
-RwV3d planeNormal(const RwV3d& a, const RwV3d& b) {
+RwV3d planeNormal(const RwV3d& a, const RwV3d& b)
+{
     const RwV3d n = rwV3dCross(a, b);
     return rwV3dScale(n, _rwInvSqrt(rwV3dDot(n, n)));
 }
 
-void setPlane(RwFrustumPlane& p, const RwV3d& normal, const RwV3d& through) {
+void setPlane(RwFrustumPlane& p, const RwV3d& normal, const RwV3d& through)
+{
     p.plane.normal = normal;
     p.plane.distance = rwV3dDot(normal, through);
     p.closestX = normal.x >= 0.0f;
@@ -54,7 +62,8 @@ void setPlane(RwFrustumPlane& p, const RwV3d& normal, const RwV3d& through) {
     p.pad = 0;
 }
 
-void buildViewMatrix(RwCamera* c, const RwMatrix& ltm) {
+void buildViewMatrix(RwCamera* c, const RwMatrix& ltm)
+{
     const RwV3d& R = ltm.right;
     const RwV3d& U = ltm.up;
     const RwV3d& A = ltm.at;
@@ -73,7 +82,8 @@ void buildViewMatrix(RwCamera* c, const RwMatrix& ltm) {
     RwMatrixOptimize(&v, nullptr);
 }
 
-void buildFrustum(RwCamera* c, const RwMatrix& ltm) {
+void buildFrustum(RwCamera* c, const RwMatrix& ltm)
+{
     static constexpr float signS[4] = {1, -1, -1, 1};
     static constexpr float signT[4] = {1, 1, -1, -1};
     const bool perspective = c->projection != rwPARALLEL;
@@ -82,8 +92,8 @@ void buildFrustum(RwCamera* c, const RwMatrix& ltm) {
         const float scale = perspective ? z : 1.0f;
         const float x = signS[i % 4] * c->viewWindow.x * scale - c->viewOffset.x * (1.0f - z);
         const float y = signT[i % 4] * c->viewWindow.y * scale + c->viewOffset.y * (1.0f - z);
-        c->frustumCorners[i] =
-            rwV3dAdd(ltm.pos, rwV3dAdd(rwV3dAdd(rwV3dScale(ltm.right, x), rwV3dScale(ltm.up, y)), rwV3dScale(ltm.at, z)));
+        c->frustumCorners[i] = rwV3dAdd(
+            ltm.pos, rwV3dAdd(rwV3dAdd(rwV3dScale(ltm.right, x), rwV3dScale(ltm.up, y)), rwV3dScale(ltm.at, z)));
     }
     const RwV3d* k = c->frustumCorners;
     const RwV3d& A = ltm.at;
@@ -102,35 +112,43 @@ void buildFrustum(RwCamera* c, const RwMatrix& ltm) {
     RwBBoxCalculate(&c->frustumBox, c->frustumCorners, 8);
 }
 
-RwObjectHasFrame* cameraSync(RwObjectHasFrame* object) {
+RwObjectHasFrame* cameraSync(RwObjectHasFrame* object)
+{
     auto* c = reinterpret_cast<RwCamera*>(object);
     RwFrame* frame = RwCameraGetFrame(c);
-    if (frame == nullptr) return object;
+    if (frame == nullptr)
+        return object;
     const RwMatrix& ltm = *RwFrameGetLTM(frame);
     buildViewMatrix(c, ltm);
     buildFrustum(c, ltm);
     return object;
 }
-}  // namespace rwcamera_detail
+} // namespace rwcamera_detail
 
-RwCamera* _rwCameraValBeginUpdate(RwCamera* camera) {
+RwCamera* _rwCameraValBeginUpdate(RwCamera* camera)
+{
     RwEngineInstance->currentCamera = camera;
     _rwFrameSyncDirty();
-    if (!rwStandardFunction(rwSTANDARDCAMERABEGINUPDATE, nullptr, camera, 0)) return nullptr;
+    if (!rwStandardFunction(rwSTANDARDCAMERABEGINUPDATE, nullptr, camera, 0))
+        return nullptr;
     _rwPipeInitForCamera(camera);
     return camera;
 }
 
-RwCamera* _rwCameraValEndUpdate(RwCamera* camera) {
-    if (!rwStandardFunction(rwSTANDARDCAMERAENDUPDATE, nullptr, camera, 0)) return nullptr;
+RwCamera* _rwCameraValEndUpdate(RwCamera* camera)
+{
+    if (!rwStandardFunction(rwSTANDARDCAMERAENDUPDATE, nullptr, camera, 0))
+        return nullptr;
     RwEngineInstance->currentCamera = nullptr;
     return camera;
 }
 
-RwCamera* RwCameraCreate() {
+RwCamera* RwCameraCreate()
+{
     using namespace rwcamera_detail;
     auto* c = static_cast<RwCamera*>(RwFreeListAlloc(freeList(), 0x30005));
-    if (c == nullptr) return nullptr;
+    if (c == nullptr)
+        return nullptr;
     std::memset(c, 0, sizeof(RwCamera));
     c->object.object.type = rwCAMERA;
     c->object.sync = cameraSync;
@@ -151,14 +169,16 @@ RwCamera* RwCameraCreate() {
     return c;
 }
 
-int32_t RwCameraDestroy(RwCamera* camera) {
+int32_t RwCameraDestroy(RwCamera* camera)
+{
     _rwPluginRegistryDeInitObject(&cameraTKList, camera);
     _rwObjectHasFrameReleaseFrame(camera);
     RwFreeListFree(rwcamera_detail::freeList(), camera);
     return 1;
 }
 
-RwCamera* RwCameraSetProjection(RwCamera* camera, int32_t projection) {
+RwCamera* RwCameraSetProjection(RwCamera* camera, int32_t projection)
+{
     if (projection != rwPERSPECTIVE && projection != rwPARALLEL) {
         _rwErrorReport(E_RW_BADPARAM);
         return nullptr;
@@ -169,62 +189,80 @@ RwCamera* RwCameraSetProjection(RwCamera* camera, int32_t projection) {
     return camera;
 }
 
-RwCamera* RwCameraSetViewWindow(RwCamera* camera, const RwV2d* viewWindow) {
+RwCamera* RwCameraSetViewWindow(RwCamera* camera, const RwV2d* viewWindow)
+{
     camera->viewWindow = *viewWindow;
     camera->recipViewWindow = {1.0f / viewWindow->x, 1.0f / viewWindow->y};
     rwcamera_detail::touchFrame(camera);
     return camera;
 }
 
-RwCamera* RwCameraSetViewOffset(RwCamera* camera, const RwV2d* offset) {
+RwCamera* RwCameraSetViewOffset(RwCamera* camera, const RwV2d* offset)
+{
     camera->viewOffset = *offset;
     rwcamera_detail::touchFrame(camera);
     return camera;
 }
 
-RwCamera* RwCameraSetNearClipPlane(RwCamera* camera, float nearClip) {
+RwCamera* RwCameraSetNearClipPlane(RwCamera* camera, float nearClip)
+{
     camera->nearPlane = nearClip;
     rwcamera_detail::updateDepthTerms(camera);
     rwcamera_detail::touchFrame(camera);
     return camera;
 }
 
-RwCamera* RwCameraSetFarClipPlane(RwCamera* camera, float farClip) {
+RwCamera* RwCameraSetFarClipPlane(RwCamera* camera, float farClip)
+{
     camera->farPlane = farClip;
     rwcamera_detail::updateDepthTerms(camera);
     rwcamera_detail::touchFrame(camera);
     return camera;
 }
 
-RwCamera* RwCameraBeginUpdate(RwCamera* camera) { return camera->beginUpdate(camera); }
+RwCamera* RwCameraBeginUpdate(RwCamera* camera)
+{
+    return camera->beginUpdate(camera);
+}
 
-RwCamera* RwCameraEndUpdate(RwCamera* camera) { return camera->endUpdate(camera); }
+RwCamera* RwCameraEndUpdate(RwCamera* camera)
+{
+    return camera->endUpdate(camera);
+}
 
-RwCamera* RwCameraClear(RwCamera* camera, RwRGBA* colour, int32_t clearMode) {
+RwCamera* RwCameraClear(RwCamera* camera, RwRGBA* colour, int32_t clearMode)
+{
     return rwStandardFunction(rwSTANDARDCAMERACLEAR, camera, colour, clearMode) ? camera : nullptr;
 }
 
-RwCamera* RwCameraShowRaster(RwCamera* camera, void* deviceHandle, uint32_t flags) {
+RwCamera* RwCameraShowRaster(RwCamera* camera, void* deviceHandle, uint32_t flags)
+{
     return RwRasterShowRaster(camera->frameBuffer, deviceHandle, flags) ? camera : nullptr;
 }
 
-int32_t RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere) {
+int32_t RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere)
+{
     float largest = -sphere->radius;
     bool any = false;
     for (const RwFrustumPlane& p : camera->frustumPlanes) {
         const float d = rwV3dDot(p.plane.normal, sphere->center) - p.plane.distance;
-        if (d > sphere->radius) return rwSPHEREOUTSIDE;
-        if (!any || d > largest) largest = d;
+        if (d > sphere->radius)
+            return rwSPHEREOUTSIDE;
+        if (!any || d > largest)
+            largest = d;
         any = true;
     }
     return largest > -sphere->radius ? rwSPHEREBOUNDARY : rwSPHEREINSIDE;
 }
 
-RwCamera* RwCameraCalcPixelRay(const RwCamera* camera, RwLine* line, const RwV2d* pixel) {
-    if (camera == nullptr || line == nullptr || pixel == nullptr) return nullptr;
+RwCamera* RwCameraCalcPixelRay(const RwCamera* camera, RwLine* line, const RwV2d* pixel)
+{
+    if (camera == nullptr || line == nullptr || pixel == nullptr)
+        return nullptr;
     RwRaster* fb = camera->frameBuffer;
     RwFrame* frame = RwCameraGetFrame(camera);
-    if (fb == nullptr || frame == nullptr || fb->width <= 0 || fb->height <= 0) return nullptr;
+    if (fb == nullptr || frame == nullptr || fb->width <= 0 || fb->height <= 0)
+        return nullptr;
     const float u = pixel->x / static_cast<float>(fb->width) - 0.5f;
     const float v = pixel->y / static_cast<float>(fb->height) - 0.5f;
     const bool perspective = camera->projection != rwPARALLEL;
@@ -241,7 +279,8 @@ RwCamera* RwCameraCalcPixelRay(const RwCamera* camera, RwLine* line, const RwV2d
     return const_cast<RwCamera*>(camera);
 }
 
-RwCamera* RwCameraStreamRead(RwStream* stream) {
+RwCamera* RwCameraStreamRead(RwStream* stream)
+{
     struct {
         RwV2d viewWindow;
         RwV2d viewOffset;
@@ -252,15 +291,18 @@ RwCamera* RwCameraStreamRead(RwStream* stream) {
     } body;
     static_assert(sizeof(body) == 32);
     uint32_t length = 0;
-    if (!RwStreamFindChunk(stream, rwID_STRUCT, &length, nullptr)) return nullptr;
+    if (!RwStreamFindChunk(stream, rwID_STRUCT, &length, nullptr))
+        return nullptr;
     if (length < sizeof(body) || RwStreamRead(stream, &body, sizeof(body)) != sizeof(body)) {
         _rwErrorReport(E_RW_READFAIL);
         return nullptr;
     }
     // Bytes past the 32 known ones have no meaning: skip them.
-    if (length > sizeof(body) && RwStreamSkip(stream, length - sizeof(body)) == nullptr) return nullptr;
+    if (length > sizeof(body) && RwStreamSkip(stream, length - sizeof(body)) == nullptr)
+        return nullptr;
     RwCamera* camera = RwCameraCreate();
-    if (camera == nullptr) return nullptr;
+    if (camera == nullptr)
+        return nullptr;
     if (_rwPluginRegistryReadDataChunks(&cameraTKList, stream, camera) == nullptr) {
         RwCameraDestroy(camera);
         return nullptr;
@@ -277,31 +319,37 @@ RwCamera* RwCameraStreamRead(RwStream* stream) {
 }
 
 int32_t RwCameraRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
-                               RwPluginObjectDestructor destructor, RwPluginObjectCopy copy) {
+                               RwPluginObjectDestructor destructor, RwPluginObjectCopy copy)
+{
     return _rwPluginRegistryAddPlugin(&cameraTKList, size, pluginId, constructor, destructor, copy);
 }
 
 int32_t RwCameraRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,
                                      RwPluginDataChunkWriteCallBack writeCallback,
-                                     RwPluginDataChunkGetSizeCallBack sizeCallback) {
+                                     RwPluginDataChunkGetSizeCallBack sizeCallback)
+{
     return _rwPluginRegistryAddPluginStream(&cameraTKList, pluginId, readCallback, writeCallback, sizeCallback);
 }
 
-void* _rwCameraOpen(void* instance, int32_t offset, int32_t size) {
+void* _rwCameraOpen(void* instance, int32_t offset, int32_t size)
+{
     using namespace rwcamera_detail;
     moduleOffset = offset;
     auto* module = reinterpret_cast<CameraModule*>(static_cast<char*>(instance) + offset);
     module->cameraFreeList =
         RwFreeListCreateAndPreallocateSpace(cameraTKList.sizeOfObject, 4, 4, 1, &cameraListRecord, 0x40005);
-    if (module->cameraFreeList == nullptr) return nullptr;
+    if (module->cameraFreeList == nullptr)
+        return nullptr;
     ++moduleOpens;
     return instance;
 }
 
-void* _rwCameraClose(void* instance, int32_t offset, int32_t size) {
+void* _rwCameraClose(void* instance, int32_t offset, int32_t size)
+{
     using namespace rwcamera_detail;
     auto* module = reinterpret_cast<CameraModule*>(static_cast<char*>(instance) + offset);
-    if (module->cameraFreeList) RwFreeListDestroy(module->cameraFreeList);
+    if (module->cameraFreeList)
+        RwFreeListDestroy(module->cameraFreeList);
     module->cameraFreeList = nullptr;
     --moduleOpens;
     return instance;

@@ -27,7 +27,6 @@ struct RwFrustumPlane {
     uint8_t pad;
 };
 
-
 enum RwCameraProjection : int32_t {
     rwNACAMERAPROJECTION = 0,
     rwPERSPECTIVE = 1,
@@ -89,8 +88,12 @@ int32_t RwCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere
 RwCamera* RwCameraCalcPixelRay(const RwCamera* camera, RwLine* line, const RwV2d* pixel);
 RwCamera* RwCameraStreamRead(RwStream* stream);
 
-inline RwFrame* RwCameraGetFrame(const RwCamera* camera) { return static_cast<RwFrame*>(camera->object.object.parent); }
-inline RwCamera* RwCameraSetFrame(RwCamera* camera, RwFrame* frame) {
+inline RwFrame* RwCameraGetFrame(const RwCamera* camera)
+{
+    return static_cast<RwFrame*>(camera->object.object.parent);
+}
+inline RwCamera* RwCameraSetFrame(RwCamera* camera, RwFrame* frame)
+{
     _rwObjectHasFrameSetFrame(camera, frame);
     return camera;
 }

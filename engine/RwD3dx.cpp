@@ -5,25 +5,29 @@
 #include <cstring>
 #include <limits>
 
-RwD3dxMatrix* rwd3dx_MatrixIdentity(RwD3dxMatrix* out) {
+RwD3dxMatrix* rwd3dx_MatrixIdentity(RwD3dxMatrix* out)
+{
     std::memset(out, 0, sizeof(*out));
-    for (int i = 0; i < 4; ++i) out->m[i][i] = 1.0f;
+    for (int i = 0; i < 4; ++i)
+        out->m[i][i] = 1.0f;
     return out;
 }
 
-RwD3dxMatrix* rwd3dx_MatrixMultiply(RwD3dxMatrix* out, const RwD3dxMatrix* a, const RwD3dxMatrix* b) {
+RwD3dxMatrix* rwd3dx_MatrixMultiply(RwD3dxMatrix* out, const RwD3dxMatrix* a, const RwD3dxMatrix* b)
+{
     RwD3dxMatrix r;
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            r.m[i][j] = a->m[i][0] * b->m[0][j] + a->m[i][1] * b->m[1][j] + a->m[i][2] * b->m[2][j] +
-                        a->m[i][3] * b->m[3][j];
+            r.m[i][j] =
+                a->m[i][0] * b->m[0][j] + a->m[i][1] * b->m[1][j] + a->m[i][2] * b->m[2][j] + a->m[i][3] * b->m[3][j];
         }
     }
     *out = r;
     return out;
 }
 
-RwD3dxMatrix* rwd3dx_MatrixRotationZ(RwD3dxMatrix* out, float angle) {
+RwD3dxMatrix* rwd3dx_MatrixRotationZ(RwD3dxMatrix* out, float angle)
+{
     rwd3dx_MatrixIdentity(out);
     const float c = std::cos(angle);
     const float s = std::sin(angle);
@@ -34,7 +38,8 @@ RwD3dxMatrix* rwd3dx_MatrixRotationZ(RwD3dxMatrix* out, float angle) {
     return out;
 }
 
-RwD3dxMatrix* rwd3dx_MatrixTranslation(RwD3dxMatrix* out, float x, float y, float z) {
+RwD3dxMatrix* rwd3dx_MatrixTranslation(RwD3dxMatrix* out, float x, float y, float z)
+{
     rwd3dx_MatrixIdentity(out);
     out->m[3][0] = x;
     out->m[3][1] = y;
@@ -42,11 +47,15 @@ RwD3dxMatrix* rwd3dx_MatrixTranslation(RwD3dxMatrix* out, float x, float y, floa
     return out;
 }
 
-float rwd3dx_Vec3Length(const RwV3d* v) { return std::sqrt(v->x * v->x + v->y * v->y + v->z * v->z); }
+float rwd3dx_Vec3Length(const RwV3d* v)
+{
+    return std::sqrt(v->x * v->x + v->y * v->y + v->z * v->z);
+}
 
-RwV3d* rwd3dx_Vec3Normalize(RwV3d* out, const RwV3d* v) {
+RwV3d* rwd3dx_Vec3Normalize(RwV3d* out, const RwV3d* v)
+{
     const float s = v->x * v->x + v->y * v->y + v->z * v->z;
-    if (s < 1.4210855e-14f) {  // 2^-46
+    if (s < 1.4210855e-14f) { // 2^-46
         *out = {0.0f, 0.0f, 0.0f};
     } else if (std::isinf(s)) {
         const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -58,20 +67,24 @@ RwV3d* rwd3dx_Vec3Normalize(RwV3d* out, const RwV3d* v) {
     return out;
 }
 
-RwD3dxVector4* rwd3dx_Vec4Transform(RwD3dxVector4* out, const RwD3dxVector4* v, const RwD3dxMatrix* m) {
+RwD3dxVector4* rwd3dx_Vec4Transform(RwD3dxVector4* out, const RwD3dxVector4* v, const RwD3dxMatrix* m)
+{
     const float in[4] = {v->x, v->y, v->z, v->w};
     float r[4];
-    for (int j = 0; j < 4; ++j) r[j] = in[0] * m->m[0][j] + in[1] * m->m[1][j] + in[2] * m->m[2][j] + in[3] * m->m[3][j];
+    for (int j = 0; j < 4; ++j)
+        r[j] = in[0] * m->m[0][j] + in[1] * m->m[1][j] + in[2] * m->m[2][j] + in[3] * m->m[3][j];
     *out = {r[0], r[1], r[2], r[3]};
     return out;
 }
 
-RwD3dxVector4* rwd3dx_Vec3Transform(RwD3dxVector4* out, const RwV3d* v, const RwD3dxMatrix* m) {
+RwD3dxVector4* rwd3dx_Vec3Transform(RwD3dxVector4* out, const RwV3d* v, const RwD3dxMatrix* m)
+{
     const RwD3dxVector4 in{v->x, v->y, v->z, 1.0f};
     return rwd3dx_Vec4Transform(out, &in, m);
 }
 
-RwV3d* rwd3dx_Vec3CatmullRom(RwV3d* out, const RwV3d* p0, const RwV3d* p1, const RwV3d* p2, const RwV3d* p3, float s) {
+RwV3d* rwd3dx_Vec3CatmullRom(RwV3d* out, const RwV3d* p0, const RwV3d* p1, const RwV3d* p2, const RwV3d* p3, float s)
+{
     const float s2 = s * s;
     const float s3 = s2 * s;
     const float w0 = 2 * s2 - s - s3;
@@ -84,7 +97,8 @@ RwV3d* rwd3dx_Vec3CatmullRom(RwV3d* out, const RwV3d* p0, const RwV3d* p1, const
     return out;
 }
 
-RwD3dxPlane* rwd3dx_PlaneNormalize(RwD3dxPlane* out, const RwD3dxPlane* p) {
+RwD3dxPlane* rwd3dx_PlaneNormalize(RwD3dxPlane* out, const RwD3dxPlane* p)
+{
     const float length = std::sqrt(p->a * p->a + p->b * p->b + p->c * p->c);
     if (length == 0.0f) {
         *out = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -94,7 +108,8 @@ RwD3dxPlane* rwd3dx_PlaneNormalize(RwD3dxPlane* out, const RwD3dxPlane* p) {
     return out;
 }
 
-RwD3dxPlane* rwd3dx_PlaneFromPoints(RwD3dxPlane* out, const RwV3d* p1, const RwV3d* p2, const RwV3d* p3) {
+RwD3dxPlane* rwd3dx_PlaneFromPoints(RwD3dxPlane* out, const RwV3d* p1, const RwV3d* p2, const RwV3d* p3)
+{
     const RwV3d e1{p2->x - p1->x, p2->y - p1->y, p2->z - p1->z};
     const RwV3d e2{p3->x - p1->x, p3->y - p1->y, p3->z - p1->z};
     const RwV3d n{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x};
@@ -107,8 +122,9 @@ RwD3dxPlane* rwd3dx_PlaneFromPoints(RwD3dxPlane* out, const RwV3d* p1, const RwV
     return out;
 }
 
-RwD3dxQuaternion* rwd3dx_QuaternionSlerp(RwD3dxQuaternion* out, const RwD3dxQuaternion* q1,
-                                         const RwD3dxQuaternion* q2, float t) {
+RwD3dxQuaternion* rwd3dx_QuaternionSlerp(RwD3dxQuaternion* out, const RwD3dxQuaternion* q1, const RwD3dxQuaternion* q2,
+                                         float t)
+{
     float c = q1->x * q2->x + q1->y * q2->y + q1->z * q2->z + q1->w * q2->w;
     float sign = 1.0f;
     if (c < 0.0f) {

@@ -31,5 +31,5 @@ RwD3dxVector4* rwd3dx_Vec4Transform(RwD3dxVector4* out, const RwD3dxVector4* v, 
 RwV3d* rwd3dx_Vec3CatmullRom(RwV3d* out, const RwV3d* p0, const RwV3d* p1, const RwV3d* p2, const RwV3d* p3, float s);
 RwD3dxPlane* rwd3dx_PlaneNormalize(RwD3dxPlane* out, const RwD3dxPlane* p);
 RwD3dxPlane* rwd3dx_PlaneFromPoints(RwD3dxPlane* out, const RwV3d* p1, const RwV3d* p2, const RwV3d* p3);
-RwD3dxQuaternion* rwd3dx_QuaternionSlerp(RwD3dxQuaternion* out, const RwD3dxQuaternion* q1,
-                                         const RwD3dxQuaternion* q2, float t);
+RwD3dxQuaternion* rwd3dx_QuaternionSlerp(RwD3dxQuaternion* out, const RwD3dxQuaternion* q1, const RwD3dxQuaternion* q2,
+                                         float t);

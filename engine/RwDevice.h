@@ -101,7 +101,7 @@ struct RwVideoMode {
     int32_t width;
     int32_t height;
     int32_t depth;
-    uint32_t flags;  // bit 0: exclusive full screen
+    uint32_t flags; // bit 0: exclusive full screen
     int32_t refRate;
     int32_t format;
 };
@@ -128,8 +128,8 @@ struct rwIm3DRenderPipelines {
 // with _rwDeviceSetEntry before RwEngineInit. With none installed the engine
 // has no device: initialisation still succeeds, opening fails.
 struct RwDeviceEntry {
-    RwEngineDevice* (*getHandle)();             // _rwDeviceGetHandle
-    int32_t (*registerPlugin)();                // _rwDeviceRegisterPlugin
+    RwEngineDevice* (*getHandle)(); // _rwDeviceGetHandle
+    int32_t (*registerPlugin)();    // _rwDeviceRegisterPlugin
     int32_t (*im3DCreatePlatformTransformPipeline)(RxPipeline** pipeline);
     void (*im3DDestroyPlatformTransformPipeline)(RxPipeline** pipeline);
     int32_t (*im3DCreatePlatformRenderPipelines)(rwIm3DRenderPipelines* pipelines);

@@ -28,21 +28,30 @@ int32_t openedInstances = 0;
 RwDeviceEntry deviceEntry;
 bool deviceEntryInstalled = false;
 
-void reportMemoryError(int32_t code, uint32_t size) { _rwErrorReport(code); }
+void reportMemoryError(int32_t code, uint32_t size)
+{
+    _rwErrorReport(code);
+}
 
-int32_t noStandardFunction(void*, void*, int32_t) { return 0; }
+int32_t noStandardFunction(void*, void*, int32_t)
+{
+    return 0;
+}
 
-int32_t deviceRequest(int32_t request, void* out, void* in, int32_t number) {
+int32_t deviceRequest(int32_t request, void* out, void* in, int32_t number)
+{
     RwSystemFunc system = RwEngineInstance->device.system;
     return system ? system(request, out, in, number) : 0;
 }
 
-void reportDevice(int32_t request) {
+void reportDevice(int32_t request)
+{
     (void)request;
     _rwErrorReport(E_RW_DEVICEERROR);
 }
 
-void copyBase(RwGlobals* to, const RwGlobals* from) {
+void copyBase(RwGlobals* to, const RwGlobals* from)
+{
     const bool empty = rwLinkListEmpty(&from->dirtyFrames);
     std::memcpy(to, from, sizeof(RwGlobals));
     // The list head is inside the record: re-aim its neighbours at the copy.
@@ -54,7 +63,8 @@ void copyBase(RwGlobals* to, const RwGlobals* from) {
     }
 }
 
-bool registerCoreModules() {
+bool registerCoreModules()
+{
     struct Module {
         int32_t size;
         uint32_t id;
@@ -87,47 +97,64 @@ bool registerCoreModules() {
     return ok;
 }
 
-int32_t registerDevicePlugin() {
-    if (!deviceEntryInstalled || deviceEntry.registerPlugin == nullptr) return 1;
+int32_t registerDevicePlugin()
+{
+    if (!deviceEntryInstalled || deviceEntry.registerPlugin == nullptr)
+        return 1;
     return deviceEntry.registerPlugin();
 }
 
-RwEngineDevice* deviceHandle() {
-    if (!deviceEntryInstalled || deviceEntry.getHandle == nullptr) return nullptr;
+RwEngineDevice* deviceHandle()
+{
+    if (!deviceEntryInstalled || deviceEntry.getHandle == nullptr)
+        return nullptr;
     return deviceEntry.getHandle();
 }
 
-void closeMemoryAndRegistry() {
+void closeMemoryAndRegistry()
+{
     _rwPluginRegistryClose();
     _rwMemoryClose();
 }
-}  // namespace rwengine_detail
+} // namespace rwengine_detail
 
-void _rwDeviceSetEntry(const RwDeviceEntry* entry) {
+void _rwDeviceSetEntry(const RwDeviceEntry* entry)
+{
     using namespace rwengine_detail;
     deviceEntryInstalled = entry != nullptr;
-    if (entry) deviceEntry = *entry;
+    if (entry)
+        deviceEntry = *entry;
 }
 
-const RwDeviceEntry* _rwDeviceGetEntry() {
+const RwDeviceEntry* _rwDeviceGetEntry()
+{
     return rwengine_detail::deviceEntryInstalled ? &rwengine_detail::deviceEntry : nullptr;
 }
 
-int32_t RwEngineGetVersion() { return static_cast<int32_t>(rwENGINEVERSION); }
+int32_t RwEngineGetVersion()
+{
+    return static_cast<int32_t>(rwENGINEVERSION);
+}
 
 int32_t RwEngineRegisterPlugin(int32_t size, uint32_t pluginId, void* (*constructor)(void*, int32_t, int32_t),
-                               void* (*destructor)(void*, int32_t, int32_t)) {
+                               void* (*destructor)(void*, int32_t, int32_t))
+{
     return _rwPluginRegistryAddPlugin(&engineTKList, size, pluginId, constructor, destructor, nullptr);
 }
 
-int32_t _rwGetNumEngineInstances() { return rwengine_detail::openedInstances; }
+int32_t _rwGetNumEngineInstances()
+{
+    return rwengine_detail::openedInstances;
+}
 
-int32_t RwEngineInit(const RwMemoryFunctions* memoryFunctions, uint32_t flags, uint32_t resourceArenaSize) {
+int32_t RwEngineInit(const RwMemoryFunctions* memoryFunctions, uint32_t flags, uint32_t resourceArenaSize)
+{
     using namespace rwengine_detail;
     RwEngineInstance = &staticInstance;
     // A second init must not swap the free-list entries: entries already
     // taken from pools would then be released as plain allocations.
-    if (RwEngineInstance->state != rwENGINESTATUSIDLE) return 0;
+    if (RwEngineInstance->state != rwENGINESTATUSIDLE)
+        return 0;
     const bool noFreeLists = flags & rwENGINEINITNOFREELISTS;
     RwMemoryInstance.freeListAlloc = noFreeLists ? _rwFreeListAllocDirect : _rwFreeListAllocReal;
     RwMemoryInstance.freeListFree = noFreeLists ? _rwFreeListFreeDirect : _rwFreeListFreeReal;
@@ -140,7 +167,8 @@ int32_t RwEngineInit(const RwMemoryFunctions* memoryFunctions, uint32_t flags, u
     rwLinkListInitialize(&RwEngineInstance->dirtyFrames);
     // A fresh start knows no device until one is opened.
     RwEngineInstance->device = RwEngineDevice{};
-    for (RwStandardFunc& f : RwEngineInstance->standardFunctions) f = noStandardFunction;
+    for (RwStandardFunc& f : RwEngineInstance->standardFunctions)
+        f = noStandardFunction;
     _rwStringOpen();
     _rwMemorySetErrorFunction(reportMemoryError);
     if (!_rwMemoryOpen(memoryFunctions)) {
@@ -165,9 +193,11 @@ int32_t RwEngineInit(const RwMemoryFunctions* memoryFunctions, uint32_t flags, u
     return device;
 }
 
-int32_t RwEngineOpen(RwEngineOpenParams* parameters) {
+int32_t RwEngineOpen(RwEngineOpenParams* parameters)
+{
     using namespace rwengine_detail;
-    if (RwEngineInstance == nullptr) RwEngineInstance = &staticInstance;
+    if (RwEngineInstance == nullptr)
+        RwEngineInstance = &staticInstance;
     if (RwEngineInstance->state != rwENGINESTATUSINITED) {
         _rwErrorReport(E_RW_BADENGINESTATE);
         return 0;
@@ -210,7 +240,8 @@ int32_t RwEngineOpen(RwEngineOpenParams* parameters) {
     return 1;
 }
 
-int32_t RwEngineStart() {
+int32_t RwEngineStart()
+{
     using namespace rwengine_detail;
     if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSOPENED) {
         _rwErrorReport(E_RW_BADENGINESTATE);
@@ -221,7 +252,8 @@ int32_t RwEngineStart() {
         return 0;
     }
     if (_rwPluginRegistryInitObject(&engineTKList, RwEngineInstance) == nullptr) {
-        if (!deviceRequest(rwDEVICESYSTEMSTOP, nullptr, nullptr, 0)) reportDevice(rwDEVICESYSTEMSTOP);
+        if (!deviceRequest(rwDEVICESYSTEMSTOP, nullptr, nullptr, 0))
+            reportDevice(rwDEVICESYSTEMSTOP);
         return 0;
     }
     RwImageSetGamma(RwEngineInstance->device.gamma);
@@ -230,7 +262,8 @@ int32_t RwEngineStart() {
     return 1;
 }
 
-int32_t RwEngineStop() {
+int32_t RwEngineStop()
+{
     using namespace rwengine_detail;
     if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSSTARTED) {
         _rwErrorReport(E_RW_BADENGINESTATE);
@@ -247,7 +280,8 @@ int32_t RwEngineStop() {
     return stopped;
 }
 
-int32_t RwEngineClose() {
+int32_t RwEngineClose()
+{
     using namespace rwengine_detail;
     if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSOPENED) {
         _rwErrorReport(E_RW_BADENGINESTATE);
@@ -266,9 +300,11 @@ int32_t RwEngineClose() {
     return 1;
 }
 
-int32_t RwEngineTerm() {
+int32_t RwEngineTerm()
+{
     using namespace rwengine_detail;
-    if (openedInstances != 0) return 0;
+    if (openedInstances != 0)
+        return 0;
     if (RwEngineInstance == nullptr || RwEngineInstance->state == rwENGINESTATUSIDLE) {
         _rwErrorReport(E_RW_BADENGINESTATE);
         return 0;
@@ -278,13 +314,16 @@ int32_t RwEngineTerm() {
     return 1;
 }
 
-int32_t RwEngineGetNumSubSystems() {
+int32_t RwEngineGetNumSubSystems()
+{
     int32_t count = 1;
     return rwengine_detail::deviceRequest(rwDEVICESYSTEMGETNUMSUBSYSTEMS, &count, nullptr, 0) ? count : 1;
 }
 
-RwSubSystemInfo* RwEngineGetSubSystemInfo(RwSubSystemInfo* info, int32_t index) {
-    if (rwengine_detail::deviceRequest(rwDEVICESYSTEMGETSUBSYSTEMINFO, info, nullptr, index)) return info;
+RwSubSystemInfo* RwEngineGetSubSystemInfo(RwSubSystemInfo* info, int32_t index)
+{
+    if (rwengine_detail::deviceRequest(rwDEVICESYSTEMGETSUBSYSTEMINFO, info, nullptr, index))
+        return info;
     if (index == 0) {
         RwEngineInstance->stringFunctions.strcpy(info->name, "Only rendering sub system");
         return info;
@@ -293,40 +332,52 @@ RwSubSystemInfo* RwEngineGetSubSystemInfo(RwSubSystemInfo* info, int32_t index) 
     return nullptr;
 }
 
-int32_t RwEngineGetCurrentSubSystem() {
+int32_t RwEngineGetCurrentSubSystem()
+{
     int32_t index = 0;
     return rwengine_detail::deviceRequest(rwDEVICESYSTEMGETCURRENTSUBSYSTEM, &index, nullptr, 0) ? index : 0;
 }
 
-int32_t RwEngineSetSubSystem(int32_t index) {
+int32_t RwEngineSetSubSystem(int32_t index)
+{
     const int32_t ok = rwengine_detail::deviceRequest(rwDEVICESYSTEMSETSUBSYSTEM, nullptr, nullptr, index);
-    if (index == 0) return 1;
-    if (!ok) rwengine_detail::reportDevice(rwDEVICESYSTEMSETSUBSYSTEM);
+    if (index == 0)
+        return 1;
+    if (!ok)
+        rwengine_detail::reportDevice(rwDEVICESYSTEMSETSUBSYSTEM);
     return ok;
 }
 
-int32_t RwEngineGetNumVideoModes() {
+int32_t RwEngineGetNumVideoModes()
+{
     int32_t count = 0;
-    if (rwengine_detail::deviceRequest(rwDEVICESYSTEMGETNUMMODES, &count, nullptr, 0)) return count;
+    if (rwengine_detail::deviceRequest(rwDEVICESYSTEMGETNUMMODES, &count, nullptr, 0))
+        return count;
     rwengine_detail::reportDevice(rwDEVICESYSTEMGETNUMMODES);
     return -1;
 }
 
-RwVideoMode* RwEngineGetVideoModeInfo(RwVideoMode* mode, int32_t index) {
-    if (rwengine_detail::deviceRequest(rwDEVICESYSTEMGETMODEINFO, mode, nullptr, index)) return mode;
+RwVideoMode* RwEngineGetVideoModeInfo(RwVideoMode* mode, int32_t index)
+{
+    if (rwengine_detail::deviceRequest(rwDEVICESYSTEMGETMODEINFO, mode, nullptr, index))
+        return mode;
     rwengine_detail::reportDevice(rwDEVICESYSTEMGETMODEINFO);
     return nullptr;
 }
 
-int32_t RwEngineGetCurrentVideoMode() {
+int32_t RwEngineGetCurrentVideoMode()
+{
     int32_t index = 0;
-    if (rwengine_detail::deviceRequest(rwDEVICESYSTEMGETMODE, &index, nullptr, 0)) return index;
+    if (rwengine_detail::deviceRequest(rwDEVICESYSTEMGETMODE, &index, nullptr, 0))
+        return index;
     rwengine_detail::reportDevice(rwDEVICESYSTEMGETMODE);
     return -1;
 }
 
-int32_t RwEngineSetVideoMode(int32_t index) {
-    if (rwengine_detail::deviceRequest(rwDEVICESYSTEMUSEMODE, nullptr, nullptr, index)) return 1;
+int32_t RwEngineSetVideoMode(int32_t index)
+{
+    if (rwengine_detail::deviceRequest(rwDEVICESYSTEMUSEMODE, nullptr, nullptr, index))
+        return 1;
     rwengine_detail::reportDevice(rwDEVICESYSTEMUSEMODE);
     return 0;
 }

@@ -68,11 +68,13 @@ int32_t _rwGetNumEngineInstances();
 
 // A module's per-instance data at `offset` inside the live instance.
 template <typename T>
-inline T* rwEngineModuleData(int32_t offset) {
+inline T* rwEngineModuleData(int32_t offset)
+{
     return reinterpret_cast<T*>(reinterpret_cast<char*>(RwEngineInstance) + offset);
 }
 
 // Calls a standard function of the instance's table.
-inline int32_t rwStandardFunction(int32_t slot, void* out, void* inOut, int32_t number) {
+inline int32_t rwStandardFunction(int32_t slot, void* out, void* inOut, int32_t number)
+{
     return RwEngineInstance->standardFunctions[slot](out, inOut, number);
 }

@@ -11,15 +11,17 @@ int32_t colorModuleOpens = 0;
 // Before the error module opens (init, open) errors land here instead.
 RwError earlyRecord{0, rwERRCODENOERROR};
 
-RwError* currentRecord() {
+RwError* currentRecord()
+{
     if (errorModuleOpens > 0 && RwEngineInstance != nullptr) {
         return rwEngineModuleData<RwError>(errorModuleOffset);
     }
     return &earlyRecord;
 }
-}  // namespace rwerror_detail
+} // namespace rwerror_detail
 
-RwError* RwErrorSet(RwError* error) {
+RwError* RwErrorSet(RwError* error)
+{
     RwError* record = rwerror_detail::currentRecord();
     if (record->errorCode == rwERRCODENOERROR) {
         record->pluginId = (error->errorCode < 0) ? 0 : error->pluginId;
@@ -28,7 +30,8 @@ RwError* RwErrorSet(RwError* error) {
     return error;
 }
 
-RwError* RwErrorGet(RwError* error) {
+RwError* RwErrorGet(RwError* error)
+{
     RwError* record = rwerror_detail::currentRecord();
     *error = *record;
     record->pluginId = 0;
@@ -36,19 +39,25 @@ RwError* RwErrorGet(RwError* error) {
     return error;
 }
 
-int32_t _rwerror(int32_t code, ...) { return code; }
+int32_t _rwerror(int32_t code, ...)
+{
+    return code;
+}
 
-void _rwErrorReport(int32_t code) {
+void _rwErrorReport(int32_t code)
+{
     RwError error{rwID_COREPLUGIN, code};
     RwErrorSet(&error);
 }
 
-void _rwErrorResetEarlyRecord() {
+void _rwErrorResetEarlyRecord()
+{
     rwerror_detail::earlyRecord.pluginId = 0;
     rwerror_detail::earlyRecord.errorCode = rwERRCODENOERROR;
 }
 
-void* _rwErrorOpen(void* instance, int32_t offset, int32_t size) {
+void* _rwErrorOpen(void* instance, int32_t offset, int32_t size)
+{
     rwerror_detail::errorModuleOffset = offset;
     auto* record = reinterpret_cast<RwError*>(static_cast<char*>(instance) + offset);
     record->pluginId = 0;
@@ -57,17 +66,20 @@ void* _rwErrorOpen(void* instance, int32_t offset, int32_t size) {
     return instance;
 }
 
-void* _rwErrorClose(void* instance, int32_t offset, int32_t size) {
+void* _rwErrorClose(void* instance, int32_t offset, int32_t size)
+{
     --rwerror_detail::errorModuleOpens;
     return instance;
 }
 
-void* _rwColorOpen(void* instance, int32_t offset, int32_t size) {
+void* _rwColorOpen(void* instance, int32_t offset, int32_t size)
+{
     ++rwerror_detail::colorModuleOpens;
     return instance;
 }
 
-void* _rwColorClose(void* instance, int32_t offset, int32_t size) {
+void* _rwColorClose(void* instance, int32_t offset, int32_t size)
+{
     --rwerror_detail::colorModuleOpens;
     return instance;
 }

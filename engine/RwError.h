@@ -11,12 +11,12 @@ struct RwError {
 
 // Error codes of the engine core (reported with plug-in id 1).
 enum RwErrorCode : int32_t {
-    E_RW_READ = 5,                  // read or skip past the end of a stream
-    E_RW_RESOURCEENTRY = 12,        // resources arena cannot hold the request
-    E_RW_BADACCESS = 13,            // invalid stream access type
-    E_RW_BADSTREAMTYPE = 14,        // invalid stream type
-    E_RW_DEVICEERROR = 0x18,        // a device request failed
-    E_RW_ZEROLENGTH = 0x19,         // zero-length vector cannot be normalised
+    E_RW_READ = 5,           // read or skip past the end of a stream
+    E_RW_RESOURCEENTRY = 12, // resources arena cannot hold the request
+    E_RW_BADACCESS = 13,     // invalid stream access type
+    E_RW_BADSTREAMTYPE = 14, // invalid stream type
+    E_RW_DEVICEERROR = 0x18, // a device request failed
+    E_RW_ZEROLENGTH = 0x19,  // zero-length vector cannot be normalised
     E_RX_DEP_NULLCLUSTER = 31,
     E_RX_DEP_DUPLICATECLUSTER = 30,
     E_RX_INVALIDRESTRICTIONS = 29,

@@ -11,7 +11,8 @@ RtFileSystem* installed = nullptr;
 RtFileSystem standard;
 bool standardBuilt = false;
 
-RtFileSystem* buildStandard() {
+RtFileSystem* buildStandard()
+{
     std::memset(&standard, 0, sizeof(standard));
     standard.reserved0 = -1;
     standard.reserved1 = 2;
@@ -30,57 +31,78 @@ RtFileSystem* buildStandard() {
     return &standard;
 }
 
-RtFileSystem* current(bool* builtNow) {
-    if (installed != nullptr) return installed;
+RtFileSystem* current(bool* builtNow)
+{
+    if (installed != nullptr)
+        return installed;
     if (!standardBuilt) {
-        if (builtNow) *builtNow = true;
+        if (builtNow)
+            *builtNow = true;
         return buildStandard();
     }
     return &standard;
 }
-}  // namespace rwfile_detail
+} // namespace rwfile_detail
 
-uint32_t _rwFileAccessFlags(const char* mode) {
+uint32_t _rwFileAccessFlags(const char* mode)
+{
     uint32_t flags = std::strchr(mode, 'r') ? 1u : 0u;
-    if (std::strchr(mode, 'w')) flags = (flags & 1u) ? 7u : 6u;
-    if (std::strchr(mode, 'a')) flags |= 0xEu;
-    if (std::strchr(mode, '+')) flags |= 0x3u;
+    if (std::strchr(mode, 'w'))
+        flags = (flags & 1u) ? 7u : 6u;
+    if (std::strchr(mode, 'a'))
+        flags |= 0xEu;
+    if (std::strchr(mode, '+'))
+        flags |= 0x3u;
     return flags;
 }
 
-RtFile* RwFopen(const char* name, const char* mode) {
-    if (mode == nullptr) mode = "rb";
+RtFile* RwFopen(const char* name, const char* mode)
+{
+    if (mode == nullptr)
+        mode = "rb";
     const uint32_t flags = _rwFileAccessFlags(mode);
     RtFileSystem* fs = rwfile_detail::current(nullptr);
-    if (name == nullptr || fs == nullptr || fs->open == nullptr) return nullptr;
+    if (name == nullptr || fs == nullptr || fs->open == nullptr)
+        return nullptr;
     auto* file = static_cast<RtFile*>(std::calloc(1, sizeof(RtFile)));
-    if (file == nullptr) return nullptr;
+    if (file == nullptr)
+        return nullptr;
     file->fileSystem = fs;
     file->status = RTFILE_STATUS_OPENING;
-    if (fs->open(fs, file, name, flags) == 1) return file;
+    if (fs->open(fs, file, name, flags) == 1)
+        return file;
     std::free(file);
     return nullptr;
 }
 
-int32_t RwFclose(RtFile* file) {
-    if (file == nullptr) return -1;
-    if (file->fileSystem && file->fileSystem->close) file->fileSystem->close(file);
+int32_t RwFclose(RtFile* file)
+{
+    if (file == nullptr)
+        return -1;
+    if (file->fileSystem && file->fileSystem->close)
+        file->fileSystem->close(file);
     std::free(file);
     return 0;
 }
 
-size_t RwFread(void* buffer, size_t size, size_t count, RtFile* file) {
-    if (size == 0 || count == 0 || file == nullptr || file->fileSystem->read == nullptr) return 0;
+size_t RwFread(void* buffer, size_t size, size_t count, RtFile* file)
+{
+    if (size == 0 || count == 0 || file == nullptr || file->fileSystem->read == nullptr)
+        return 0;
     return file->fileSystem->read(file, buffer, static_cast<uint32_t>(size * count)) / size;
 }
 
-size_t RwFwrite(const void* buffer, size_t size, size_t count, RtFile* file) {
-    if (size == 0 || count == 0 || file == nullptr || file->fileSystem->write == nullptr) return 0;
+size_t RwFwrite(const void* buffer, size_t size, size_t count, RtFile* file)
+{
+    if (size == 0 || count == 0 || file == nullptr || file->fileSystem->write == nullptr)
+        return 0;
     return file->fileSystem->write(file, buffer, static_cast<uint32_t>(size * count)) / size;
 }
 
-int32_t RwFseek(RtFile* file, long offset, int32_t whence) {
-    if (file == nullptr || file->fileSystem->setPosition == nullptr) return -1;
+int32_t RwFseek(RtFile* file, long offset, int32_t whence)
+{
+    if (file == nullptr || file->fileSystem->setPosition == nullptr)
+        return -1;
     static constexpr int32_t origins[3] = {RTFILE_POS_BEGIN, RTFILE_POS_CURRENT, RTFILE_POS_END};
     const int32_t origin = (whence >= 0 && whence <= 2) ? origins[whence] : RTFILE_POS_CURRENT;
     file->result = RTFILE_RESULT_SUCCESS;
@@ -97,51 +119,76 @@ int32_t RwFseek(RtFile* file, long offset, int32_t whence) {
     return file->result == RTFILE_RESULT_SUCCESS ? 0 : -1;
 }
 
-int32_t RwFeof(RtFile* file) {
-    if (file == nullptr || file->fileSystem->isEOF == nullptr) return 1;
+int32_t RwFeof(RtFile* file)
+{
+    if (file == nullptr || file->fileSystem->isEOF == nullptr)
+        return 1;
     return file->fileSystem->isEOF(file) ? 1 : 0;
 }
 
-int32_t RwFtell(RtFile* file) {
-    if (file == nullptr) return -1;
+int32_t RwFtell(RtFile* file)
+{
+    if (file == nullptr)
+        return -1;
     return static_cast<int32_t>(static_cast<uint32_t>(file->position));
 }
 
-int32_t RwFexist(const char* path) {
+int32_t RwFexist(const char* path)
+{
     bool builtNow = false;
     RtFileSystem* fs = rwfile_detail::current(&builtNow);
-    if (builtNow) return StdExists(fs, path);
-    if (fs->fExists != nullptr) return fs->fExists(fs, path);
+    if (builtNow)
+        return StdExists(fs, path);
+    if (fs->fExists != nullptr)
+        return fs->fExists(fs, path);
     FILE* f = _rwPosixFopen(path, "rb");
-    if (f == nullptr) return 0;
+    if (f == nullptr)
+        return 0;
     std::fclose(f);
     return 1;
 }
 
-int32_t RtFSManagerOpen() { return 1; }
+int32_t RtFSManagerOpen()
+{
+    return 1;
+}
 
-void RtFSManagerClose() { rwfile_detail::installed = nullptr; }
+void RtFSManagerClose()
+{
+    rwfile_detail::installed = nullptr;
+}
 
-RtFileSystem* RtFSManagerGetDefaultFileSystem() { return rwfile_detail::current(nullptr); }
+RtFileSystem* RtFSManagerGetDefaultFileSystem()
+{
+    return rwfile_detail::current(nullptr);
+}
 
-FILE* _rwPosixFopen(const char* path, const char* mode) {
-    if (path == nullptr || mode == nullptr) return nullptr;
+FILE* _rwPosixFopen(const char* path, const char* mode)
+{
+    if (path == nullptr || mode == nullptr)
+        return nullptr;
     constexpr size_t kLimit = 4096;
     const size_t n = std::strlen(path);
-    if (n >= kLimit) return std::fopen(path, mode);
+    if (n >= kLimit)
+        return std::fopen(path, mode);
     char converted[kLimit];
-    for (size_t i = 0; i <= n; ++i) converted[i] = (path[i] == '\\') ? '/' : path[i];
+    for (size_t i = 0; i <= n; ++i)
+        converted[i] = (path[i] == '\\') ? '/' : path[i];
     return std::fopen(converted, mode);
 }
 
-int32_t _rwpathisabsolute(const char* path) {
-    if (path == nullptr || path[0] == '\0') return 0;
-    if (path[0] == '/' || path[0] == '\\') return 1;
+int32_t _rwpathisabsolute(const char* path)
+{
+    if (path == nullptr || path[0] == '\0')
+        return 0;
+    if (path[0] == '/' || path[0] == '\\')
+        return 1;
     const char c = path[0];
     return ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && path[1] == ':';
 }
 
-int32_t StdOpen(RtFileSystem* fs, RtFile* file, const char* name, uint32_t flags) {
+int32_t StdOpen(RtFileSystem* fs, RtFile* file, const char* name, uint32_t flags)
+{
     const char* mode;
     if (flags & RTFILE_ACCESS_APPEND) {
         mode = (flags & RTFILE_ACCESS_READ) ? "a+b" : "ab";
@@ -153,46 +200,67 @@ int32_t StdOpen(RtFileSystem* fs, RtFile* file, const char* name, uint32_t flags
         mode = (flags & RTFILE_ACCESS_CREATE) ? "w+b" : "r+b";
     }
     FILE* handle = _rwPosixFopen(name, mode);
-    if (handle == nullptr) return RTFILE_RESULT_ERROR;
+    if (handle == nullptr)
+        return RTFILE_RESULT_ERROR;
     file->handle = handle;
     file->status = RTFILE_STATUS_OPEN;
     return 1;
 }
 
-void StdClose(RtFile* file) {
-    if (file->handle != nullptr) std::fclose(file->handle);
+void StdClose(RtFile* file)
+{
+    if (file->handle != nullptr)
+        std::fclose(file->handle);
     file->handle = nullptr;
     file->status = RTFILE_STATUS_CLOSED;
 }
 
-uint32_t StdRead(RtFile* file, void* buffer, uint32_t bytes) {
+uint32_t StdRead(RtFile* file, void* buffer, uint32_t bytes)
+{
     const size_t n = std::fread(buffer, 1, bytes, file->handle);
     file->position += n;
     return static_cast<uint32_t>(n);
 }
 
-uint32_t StdWrite(RtFile* file, const void* buffer, uint32_t bytes) {
+uint32_t StdWrite(RtFile* file, const void* buffer, uint32_t bytes)
+{
     const size_t n = std::fwrite(buffer, 1, bytes, file->handle);
     file->position += n;
     return static_cast<uint32_t>(n);
 }
 
-uint64_t StdSetPosition(RtFile* file, int32_t offset, int32_t origin) {
+uint64_t StdSetPosition(RtFile* file, int32_t offset, int32_t origin)
+{
     const int whence = (origin == RTFILE_POS_BEGIN) ? SEEK_SET : (origin == RTFILE_POS_END) ? SEEK_END : SEEK_CUR;
-    if (std::fseek(file->handle, offset, whence) != 0) file->result = RTFILE_RESULT_ERROR;
+    if (std::fseek(file->handle, offset, whence) != 0)
+        file->result = RTFILE_RESULT_ERROR;
     const long at = std::ftell(file->handle);
     file->position = at < 0 ? file->position : static_cast<uint64_t>(at);
     return file->position;
 }
 
-int32_t StdSync(RtFile* file) { return file->status; }
-int32_t StdAbort(RtFile*) { return 1; }
-int32_t StdEof(RtFile* file) { return std::feof(file->handle) ? 1 : 0; }
-int32_t StdGetStatus(RtFile* file) { return file->status; }
+int32_t StdSync(RtFile* file)
+{
+    return file->status;
+}
+int32_t StdAbort(RtFile*)
+{
+    return 1;
+}
+int32_t StdEof(RtFile* file)
+{
+    return std::feof(file->handle) ? 1 : 0;
+}
+int32_t StdGetStatus(RtFile* file)
+{
+    return file->status;
+}
 
-int32_t StdExists(RtFileSystem*, const char* path) {
+int32_t StdExists(RtFileSystem*, const char* path)
+{
     FILE* f = _rwPosixFopen(path, "rb");
-    if (f == nullptr) return 0;
+    if (f == nullptr)
+        return 0;
     std::fclose(f);
     return 1;
 }

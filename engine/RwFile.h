@@ -34,8 +34,8 @@ enum RtFileResult : int32_t {
 };
 
 struct RtFileSystem {
-    int32_t reserved0;  // the standard record holds -1 here; nothing reads it
-    int32_t reserved1;  // and 2 here
+    int32_t reserved0; // the standard record holds -1 here; nothing reads it
+    int32_t reserved1; // and 2 here
     int32_t (*open)(RtFileSystem* fs, RtFile* file, const char* name, uint32_t flags);
     void (*close)(RtFile* file);
     uint32_t (*read)(RtFile* file, void* buffer, uint32_t bytes);

@@ -23,16 +23,25 @@ int32_t moduleOffset = -1;
 int32_t moduleOpens = 0;
 RwFreeList frameListRecord;
 
-RwFreeList* freeList() { return rwEngineModuleData<FrameModule>(moduleOffset)->frameFreeList; }
+RwFreeList* freeList()
+{
+    return rwEngineModuleData<FrameModule>(moduleOffset)->frameFreeList;
+}
 
-RwLinkList* dirtyList() { return &RwEngineInstance->dirtyFrames; }
+RwLinkList* dirtyList()
+{
+    return &RwEngineInstance->dirtyFrames;
+}
 
-void removeFromDirtyList(RwFrame* frame) {
-    if (rwLLLinkAttached(&frame->dirtyLink)) rwLinkListRemoveLLLink(&frame->dirtyLink);
+void removeFromDirtyList(RwFrame* frame)
+{
+    if (rwLLLinkAttached(&frame->dirtyLink))
+        rwLinkListRemoveLLLink(&frame->dirtyLink);
     frame->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);
 }
 
-void markDirty(RwFrame* frame) {
+void markDirty(RwFrame* frame)
+{
     RwFrame* root = frame->root;
     if (!(root->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNC)) {
         rwLinkListAddLLLink(dirtyList(), &root->dirtyLink);
@@ -41,40 +50,50 @@ void markDirty(RwFrame* frame) {
     frame->object.syncFlags |= rwFRAMEPRIVATESUBTREESYNC;
 }
 
-void setRootThroughout(RwFrame* frame, RwFrame* root) {
+void setRootThroughout(RwFrame* frame, RwFrame* root)
+{
     frame->root = root;
-    for (RwFrame* c = frame->child; c != nullptr; c = c->next) setRootThroughout(c, root);
+    for (RwFrame* c = frame->child; c != nullptr; c = c->next)
+        setRootThroughout(c, root);
 }
 
-void unlinkFromParent(RwFrame* frame) {
+void unlinkFromParent(RwFrame* frame)
+{
     RwFrame* parent = RwFrameGetParent(frame);
-    if (parent == nullptr) return;
+    if (parent == nullptr)
+        return;
     if (parent->child == frame) {
         parent->child = frame->next;
     } else {
         RwFrame* c = parent->child;
-        while (c != nullptr && c->next != frame) c = c->next;
-        if (c != nullptr) c->next = frame->next;
+        while (c != nullptr && c->next != frame)
+            c = c->next;
+        if (c != nullptr)
+            c->next = frame->next;
     }
     frame->object.parent = nullptr;
     frame->next = nullptr;
 }
 
-void syncObjects(RwFrame* frame) {
+void syncObjects(RwFrame* frame)
+{
     RwLinkList* list = &frame->objects;
     RwLLLink* link = rwLinkListGetFirstLLLink(list);
     while (link != rwLinkListGetTerminator(list)) {
         RwLLLink* next = link->next;
         auto* object = rwLLLinkGetData<RwObjectHasFrame>(link, offsetof(RwObjectHasFrame, frameLink));
-        if (object->sync) object->sync(object);
+        if (object->sync)
+            object->sync(object);
         link = next;
     }
 }
 
-void walkWithLTM(RwFrame* first, const RwMatrix* parentLTM, uint8_t inherited, bool callObjects) {
+void walkWithLTM(RwFrame* first, const RwMatrix* parentLTM, uint8_t inherited, bool callObjects)
+{
     for (RwFrame* f = first; f != nullptr; f = f->next) {
         const uint8_t flags = f->object.syncFlags | inherited;
-        if (flags & rwFRAMEPRIVATESUBTREESYNCLTM) RwMatrixMultiply(&f->ltm, &f->modelling, parentLTM);
+        if (flags & rwFRAMEPRIVATESUBTREESYNCLTM)
+            RwMatrixMultiply(&f->ltm, &f->modelling, parentLTM);
         if (callObjects) {
             syncObjects(f);
             f->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATESUBTREESYNC);
@@ -85,7 +104,8 @@ void walkWithLTM(RwFrame* first, const RwMatrix* parentLTM, uint8_t inherited, b
     }
 }
 
-void walkObjectsOnly(RwFrame* first) {
+void walkObjectsOnly(RwFrame* first)
+{
     for (RwFrame* f = first; f != nullptr; f = f->next) {
         syncObjects(f);
         f->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATESUBTREESYNCOBJ);
@@ -93,9 +113,11 @@ void walkObjectsOnly(RwFrame* first) {
     }
 }
 
-RwFrame* allocateFrame() {
+RwFrame* allocateFrame()
+{
     auto* frame = static_cast<RwFrame*>(RwFreeListAlloc(freeList(), 0x3000E));
-    if (frame == nullptr) return nullptr;
+    if (frame == nullptr)
+        return nullptr;
     std::memset(frame, 0, sizeof(RwFrame));
     rwLinkListInitialize(&frame->objects);
     rwMatrixSetIdentity(&frame->modelling);
@@ -104,9 +126,13 @@ RwFrame* allocateFrame() {
     return frame;
 }
 
-void releaseFrame(RwFrame* frame) { RwFreeListFree(freeList(), frame); }
+void releaseFrame(RwFrame* frame)
+{
+    RwFreeListFree(freeList(), frame);
+}
 
-void destroyHierarchyBelow(RwFrame* frame) {
+void destroyHierarchyBelow(RwFrame* frame)
+{
     RwFrame* c = frame->child;
     while (c != nullptr) {
         RwFrame* next = c->next;
@@ -118,9 +144,11 @@ void destroyHierarchyBelow(RwFrame* frame) {
     releaseFrame(frame);
 }
 
-RwFrame* cloneRecursive(RwFrame* source, RwFrame* cloneRoot) {
+RwFrame* cloneRecursive(RwFrame* source, RwFrame* cloneRoot)
+{
     RwFrame* clone = allocateFrame();
-    if (clone == nullptr) return nullptr;
+    if (clone == nullptr)
+        return nullptr;
     clone->object = source->object;
     clone->object.parent = nullptr;
     clone->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);
@@ -145,15 +173,19 @@ RwFrame* cloneRecursive(RwFrame* source, RwFrame* cloneRoot) {
     return clone;
 }
 
-void destroyFrames(std::vector<RwFrame*>& frames) {
-    for (auto it = frames.rbegin(); it != frames.rend(); ++it) RwFrameDestroy(*it);
+void destroyFrames(std::vector<RwFrame*>& frames)
+{
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        RwFrameDestroy(*it);
     frames.clear();
 }
-}  // namespace rwframe_detail
+} // namespace rwframe_detail
 
-RwFrame* RwFrameCreate() {
+RwFrame* RwFrameCreate()
+{
     RwFrame* frame = rwframe_detail::allocateFrame();
-    if (frame == nullptr) return nullptr;
+    if (frame == nullptr)
+        return nullptr;
     if (_rwPluginRegistryInitObject(&frameTKList, frame) == nullptr) {
         rwframe_detail::releaseFrame(frame);
         return nullptr;
@@ -161,7 +193,8 @@ RwFrame* RwFrameCreate() {
     return frame;
 }
 
-int32_t RwFrameDestroy(RwFrame* frame) {
+int32_t RwFrameDestroy(RwFrame* frame)
+{
     using namespace rwframe_detail;
     _rwPluginRegistryDeInitObject(&frameTKList, frame);
     if (RwFrameGetParent(frame) != nullptr) {
@@ -181,13 +214,15 @@ int32_t RwFrameDestroy(RwFrame* frame) {
     return 1;
 }
 
-int32_t RwFrameDestroyHierarchy(RwFrame* frame) {
+int32_t RwFrameDestroyHierarchy(RwFrame* frame)
+{
     rwframe_detail::unlinkFromParent(frame);
     rwframe_detail::destroyHierarchyBelow(frame);
     return 1;
 }
 
-RwFrame* RwFrameAddChildNoUpdate(RwFrame* parent, RwFrame* child) {
+RwFrame* RwFrameAddChildNoUpdate(RwFrame* parent, RwFrame* child)
+{
     using namespace rwframe_detail;
     if (RwFrameGetParent(child) != nullptr) {
         unlinkFromParent(child);
@@ -201,73 +236,96 @@ RwFrame* RwFrameAddChildNoUpdate(RwFrame* parent, RwFrame* child) {
     return parent;
 }
 
-RwFrame* RwFrameAddChild(RwFrame* parent, RwFrame* child) {
+RwFrame* RwFrameAddChild(RwFrame* parent, RwFrame* child)
+{
     using namespace rwframe_detail;
     RwFrameAddChildNoUpdate(parent, child);
-    if (child->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNC) removeFromDirtyList(child);
+    if (child->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNC)
+        removeFromDirtyList(child);
     markDirty(child);
     return parent;
 }
 
-RwFrame* RwFrameForAllChildren(RwFrame* frame, RwFrameCallBack callBack, void* data) {
+RwFrame* RwFrameForAllChildren(RwFrame* frame, RwFrameCallBack callBack, void* data)
+{
     RwFrame* c = frame->child;
     while (c != nullptr) {
         RwFrame* next = c->next;
-        if (callBack(c, data) == nullptr) break;
+        if (callBack(c, data) == nullptr)
+            break;
         c = next;
     }
     return frame;
 }
 
-RwFrame* RwFrameUpdateObjects(RwFrame* frame) {
+RwFrame* RwFrameUpdateObjects(RwFrame* frame)
+{
     rwframe_detail::markDirty(frame);
     return frame;
 }
 
-RwFrame* RwFrameTranslate(RwFrame* frame, const RwV3d* v, int32_t combine) {
-    if (RwMatrixTranslate(&frame->modelling, v, combine) == nullptr) return nullptr;
+RwFrame* RwFrameTranslate(RwFrame* frame, const RwV3d* v, int32_t combine)
+{
+    if (RwMatrixTranslate(&frame->modelling, v, combine) == nullptr)
+        return nullptr;
     return RwFrameUpdateObjects(frame);
 }
 
-RwFrame* RwFrameScale(RwFrame* frame, const RwV3d* v, int32_t combine) {
-    if (RwMatrixScale(&frame->modelling, v, combine) == nullptr) return nullptr;
+RwFrame* RwFrameScale(RwFrame* frame, const RwV3d* v, int32_t combine)
+{
+    if (RwMatrixScale(&frame->modelling, v, combine) == nullptr)
+        return nullptr;
     return RwFrameUpdateObjects(frame);
 }
 
-RwFrame* RwFrameRotate(RwFrame* frame, const RwV3d* axis, float angleDegrees, int32_t combine) {
-    if (RwMatrixRotate(&frame->modelling, axis, angleDegrees, combine) == nullptr) return nullptr;
+RwFrame* RwFrameRotate(RwFrame* frame, const RwV3d* axis, float angleDegrees, int32_t combine)
+{
+    if (RwMatrixRotate(&frame->modelling, axis, angleDegrees, combine) == nullptr)
+        return nullptr;
     return RwFrameUpdateObjects(frame);
 }
 
-RwFrame* RwFrameTransform(RwFrame* frame, const RwMatrix* m, int32_t combine) {
-    if (RwMatrixTransform(&frame->modelling, m, combine) == nullptr) return nullptr;
+RwFrame* RwFrameTransform(RwFrame* frame, const RwMatrix* m, int32_t combine)
+{
+    if (RwMatrixTransform(&frame->modelling, m, combine) == nullptr)
+        return nullptr;
     return RwFrameUpdateObjects(frame);
 }
 
-RwFrame* RwFrameSetIdentity(RwFrame* frame) {
+RwFrame* RwFrameSetIdentity(RwFrame* frame)
+{
     rwMatrixSetIdentity(&frame->modelling);
     return RwFrameUpdateObjects(frame);
 }
 
-RwFrame* RwFrameGetRoot(const RwFrame* frame) { return frame->root; }
-
-uint8_t RwFrameDirty(const RwFrame* frame) { return frame->root->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNC; }
-
-void _rwFrameSyncHierarchyLTM(RwFrame* root) {
-    if (root->object.syncFlags & rwFRAMEPRIVATESUBTREESYNCLTM) root->ltm = root->modelling;
-    rwframe_detail::walkWithLTM(root->child, &root->ltm, root->object.syncFlags & rwFRAMEPRIVATESUBTREESYNCLTM,
-                                false);
-    root->object.syncFlags &=
-        static_cast<uint8_t>(~(rwFRAMEPRIVATEHIERARCHYSYNCLTM | rwFRAMEPRIVATESUBTREESYNCLTM));
+RwFrame* RwFrameGetRoot(const RwFrame* frame)
+{
+    return frame->root;
 }
 
-RwMatrix* RwFrameGetLTM(RwFrame* frame) {
+uint8_t RwFrameDirty(const RwFrame* frame)
+{
+    return frame->root->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNC;
+}
+
+void _rwFrameSyncHierarchyLTM(RwFrame* root)
+{
+    if (root->object.syncFlags & rwFRAMEPRIVATESUBTREESYNCLTM)
+        root->ltm = root->modelling;
+    rwframe_detail::walkWithLTM(root->child, &root->ltm, root->object.syncFlags & rwFRAMEPRIVATESUBTREESYNCLTM, false);
+    root->object.syncFlags &= static_cast<uint8_t>(~(rwFRAMEPRIVATEHIERARCHYSYNCLTM | rwFRAMEPRIVATESUBTREESYNCLTM));
+}
+
+RwMatrix* RwFrameGetLTM(RwFrame* frame)
+{
     RwFrame* root = frame->root;
-    if (root->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNCLTM) _rwFrameSyncHierarchyLTM(root);
+    if (root->object.syncFlags & rwFRAMEPRIVATEHIERARCHYSYNCLTM)
+        _rwFrameSyncHierarchyLTM(root);
     return &frame->ltm;
 }
 
-int32_t _rwFrameSyncDirty() {
+int32_t _rwFrameSyncDirty()
+{
     using namespace rwframe_detail;
     RwLinkList* list = dirtyList();
     RwLLLink* link = rwLinkListGetFirstLLLink(list);
@@ -278,7 +336,8 @@ int32_t _rwFrameSyncDirty() {
         // Callbacks may ask for an LTM: this walk computes them, so no nested resync.
         root->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNCLTM);
         if (flags & rwFRAMEPRIVATEHIERARCHYSYNCLTM) {
-            if (flags & rwFRAMEPRIVATESUBTREESYNCLTM) root->ltm = root->modelling;
+            if (flags & rwFRAMEPRIVATESUBTREESYNCLTM)
+                root->ltm = root->modelling;
             syncObjects(root);
             walkWithLTM(root->child, &root->ltm, flags & rwFRAMEPRIVATESUBTREESYNCLTM, true);
         } else {
@@ -294,9 +353,11 @@ int32_t _rwFrameSyncDirty() {
     return 1;
 }
 
-RwObjectHasFrame* _rwObjectHasFrameSetFrame(void* object, RwFrame* frame) {
+RwObjectHasFrame* _rwObjectHasFrameSetFrame(void* object, RwFrame* frame)
+{
     auto* o = static_cast<RwObjectHasFrame*>(object);
-    if (o->object.parent != nullptr && rwLLLinkAttached(&o->frameLink)) rwLinkListRemoveLLLink(&o->frameLink);
+    if (o->object.parent != nullptr && rwLLLinkAttached(&o->frameLink))
+        rwLinkListRemoveLLLink(&o->frameLink);
     o->object.parent = frame;
     if (frame != nullptr) {
         rwLinkListAddLLLink(&frame->objects, &o->frameLink);
@@ -305,36 +366,45 @@ RwObjectHasFrame* _rwObjectHasFrameSetFrame(void* object, RwFrame* frame) {
     return o;
 }
 
-RwObjectHasFrame* _rwObjectHasFrameReleaseFrame(void* object) {
+RwObjectHasFrame* _rwObjectHasFrameReleaseFrame(void* object)
+{
     auto* o = static_cast<RwObjectHasFrame*>(object);
-    if (o->object.parent != nullptr && rwLLLinkAttached(&o->frameLink)) rwLinkListRemoveLLLink(&o->frameLink);
+    if (o->object.parent != nullptr && rwLLLinkAttached(&o->frameLink))
+        rwLinkListRemoveLLLink(&o->frameLink);
     return o;
 }
 
-RwFrame* _rwFrameCloneAndLinkClones(RwFrame* root) {
+RwFrame* _rwFrameCloneAndLinkClones(RwFrame* root)
+{
     RwFrame* clone = rwframe_detail::cloneRecursive(root, nullptr);
-    if (clone == nullptr) return nullptr;
+    if (clone == nullptr)
+        return nullptr;
     clone->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);
     rwframe_detail::markDirty(clone);
     return clone;
 }
 
-RwFrame* _rwFramePurgeClone(RwFrame* frame) {
+RwFrame* _rwFramePurgeClone(RwFrame* frame)
+{
     RwFrame* parent = RwFrameGetParent(frame);
     rwframe_detail::setRootThroughout(frame, parent ? parent->root : frame);
     return frame;
 }
 
-rwFrameList* _rwFrameListStreamRead(RwStream* stream, rwFrameList* frameList) {
+rwFrameList* _rwFrameListStreamRead(RwStream* stream, rwFrameList* frameList)
+{
     using namespace rwframe_detail;
     constexpr uint32_t kRecord = 56;
     uint32_t length = 0;
-    if (!RwStreamFindChunk(stream, rwID_STRUCT, &length, nullptr)) return nullptr;
+    if (!RwStreamFindChunk(stream, rwID_STRUCT, &length, nullptr))
+        return nullptr;
     int32_t count = 0;
-    if (length < 4 || RwStreamReadInt32(stream, &count, 4) == nullptr) return nullptr;
+    if (length < 4 || RwStreamReadInt32(stream, &count, 4) == nullptr)
+        return nullptr;
     frameList->frames = nullptr;
     frameList->numFrames = 0;
-    if (count <= 0) return frameList;
+    if (count <= 0)
+        return frameList;
     // The count comes from the file: it must fit the struct it sits in.
     if (static_cast<uint64_t>(count) * kRecord > length - 4) {
         _rwErrorReport(E_RW_READFAIL);
@@ -355,8 +425,8 @@ rwFrameList* _rwFrameListStreamRead(RwStream* stream, rwFrameList* frameList) {
         float m[12];
         int32_t parentIndex = 0;
         int32_t unused = 0;
-        if (RwStreamReadReal(stream, m, sizeof(m)) == nullptr || RwStreamReadInt32(stream, &parentIndex, 4) == nullptr ||
-            RwStreamReadInt32(stream, &unused, 4) == nullptr) {
+        if (RwStreamReadReal(stream, m, sizeof(m)) == nullptr ||
+            RwStreamReadInt32(stream, &parentIndex, 4) == nullptr || RwStreamReadInt32(stream, &unused, 4) == nullptr) {
             return fail();
         }
         // A parent must be an earlier frame of the list.
@@ -365,7 +435,8 @@ rwFrameList* _rwFrameListStreamRead(RwStream* stream, rwFrameList* frameList) {
             return fail();
         }
         RwFrame* frame = RwFrameCreate();
-        if (frame == nullptr) return fail();
+        if (frame == nullptr)
+            return fail();
         made.push_back(frame);
         RwMatrix& mod = frame->modelling;
         mod.right = {m[0], m[1], m[2]};
@@ -385,51 +456,66 @@ rwFrameList* _rwFrameListStreamRead(RwStream* stream, rwFrameList* frameList) {
         }
     }
     const uint32_t rest = length - 4 - static_cast<uint32_t>(count) * kRecord;
-    if (rest && RwStreamSkip(stream, rest) == nullptr) return fail();
+    if (rest && RwStreamSkip(stream, rest) == nullptr)
+        return fail();
     for (int32_t i = 0; i < count; ++i) {
-        if (_rwPluginRegistryReadDataChunks(&frameTKList, stream, frames[i]) == nullptr) return fail();
-        if (RwFrameGetParent(frames[i]) == nullptr && _rwFrameListDirtyListUpdate == 1) RwFrameUpdateObjects(frames[i]);
+        if (_rwPluginRegistryReadDataChunks(&frameTKList, stream, frames[i]) == nullptr)
+            return fail();
+        if (RwFrameGetParent(frames[i]) == nullptr && _rwFrameListDirtyListUpdate == 1)
+            RwFrameUpdateObjects(frames[i]);
     }
     frameList->frames = frames;
     frameList->numFrames = count;
     return frameList;
 }
 
-rwFrameList* _rwFrameListDeinitialize(rwFrameList* frameList) {
-    if (frameList->numFrames != 0 && frameList->frames != nullptr) RwFree(frameList->frames);
+rwFrameList* _rwFrameListDeinitialize(rwFrameList* frameList)
+{
+    if (frameList->numFrames != 0 && frameList->frames != nullptr)
+        RwFree(frameList->frames);
     frameList->frames = nullptr;
     frameList->numFrames = 0;
     return frameList;
 }
 
-void RwFrameListSetAutoUpdate(int32_t flag) { _rwFrameListDirtyListUpdate = flag; }
+void RwFrameListSetAutoUpdate(int32_t flag)
+{
+    _rwFrameListDirtyListUpdate = flag;
+}
 
 int32_t RwFrameRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
-                              RwPluginObjectDestructor destructor, RwPluginObjectCopy copy) {
+                              RwPluginObjectDestructor destructor, RwPluginObjectCopy copy)
+{
     return _rwPluginRegistryAddPlugin(&frameTKList, size, pluginId, constructor, destructor, copy);
 }
 
 int32_t RwFrameRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,
-                                    RwPluginDataChunkWriteCallBack writeCallback, RwPluginDataChunkGetSizeCallBack sizeCallback) {
+                                    RwPluginDataChunkWriteCallBack writeCallback,
+                                    RwPluginDataChunkGetSizeCallBack sizeCallback)
+{
     return _rwPluginRegistryAddPluginStream(&frameTKList, pluginId, readCallback, writeCallback, sizeCallback);
 }
 
-void* _rwFrameOpen(void* instance, int32_t offset, int32_t size) {
+void* _rwFrameOpen(void* instance, int32_t offset, int32_t size)
+{
     using namespace rwframe_detail;
     moduleOffset = offset;
     auto* module = reinterpret_cast<FrameModule*>(static_cast<char*>(instance) + offset);
     module->frameFreeList =
         RwFreeListCreateAndPreallocateSpace(frameTKList.sizeOfObject, 50, 4, 1, &frameListRecord, 0x4000E);
-    if (module->frameFreeList == nullptr) return nullptr;
+    if (module->frameFreeList == nullptr)
+        return nullptr;
     rwLinkListInitialize(&static_cast<RwGlobals*>(instance)->dirtyFrames);
     ++moduleOpens;
     return instance;
 }
 
-void* _rwFrameClose(void* instance, int32_t offset, int32_t size) {
+void* _rwFrameClose(void* instance, int32_t offset, int32_t size)
+{
     using namespace rwframe_detail;
     auto* module = reinterpret_cast<FrameModule*>(static_cast<char*>(instance) + offset);
-    if (module->frameFreeList) RwFreeListDestroy(module->frameFreeList);
+    if (module->frameFreeList)
+        RwFreeListDestroy(module->frameFreeList);
     module->frameFreeList = nullptr;
     --moduleOpens;
     return instance;

@@ -72,15 +72,22 @@ RwFrame* RwFrameTransform(RwFrame* frame, const RwMatrix* m, int32_t combine);
 RwFrame* RwFrameSetIdentity(RwFrame* frame);
 RwFrame* RwFrameUpdateObjects(RwFrame* frame);
 RwMatrix* RwFrameGetLTM(RwFrame* frame);
-inline RwMatrix* RwFrameGetMatrix(RwFrame* frame) { return &frame->modelling; }
-inline RwFrame* RwFrameGetParent(const RwFrame* frame) { return static_cast<RwFrame*>(frame->object.parent); }
+inline RwMatrix* RwFrameGetMatrix(RwFrame* frame)
+{
+    return &frame->modelling;
+}
+inline RwFrame* RwFrameGetParent(const RwFrame* frame)
+{
+    return static_cast<RwFrame*>(frame->object.parent);
+}
 RwFrame* RwFrameGetRoot(const RwFrame* frame);
 uint8_t RwFrameDirty(const RwFrame* frame);
 
 int32_t RwFrameRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
                               RwPluginObjectDestructor destructor, RwPluginObjectCopy copy);
 int32_t RwFrameRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,
-                                    RwPluginDataChunkWriteCallBack writeCallback, RwPluginDataChunkGetSizeCallBack sizeCallback);
+                                    RwPluginDataChunkWriteCallBack writeCallback,
+                                    RwPluginDataChunkGetSizeCallBack sizeCallback);
 
 int32_t _rwFrameSyncDirty();
 void _rwFrameSyncHierarchyLTM(RwFrame* root);

@@ -22,19 +22,26 @@ float gamma = 1.0f;
 RwFreeList imageListRecord;
 RwFreeList formatListRecord;
 
-rwImageGlobals* globals() {
+rwImageGlobals* globals()
+{
     return moduleOpens > 0 ? rwEngineModuleData<rwImageGlobals>(moduleOffset) : nullptr;
 }
 
-void reportNoMemory(uint32_t size) {
+void reportNoMemory(uint32_t size)
+{
     (void)size;
     _rwErrorReport(E_RW_NOMEM);
 }
 
-int32_t paletteBytes(int32_t depth) { return (depth == 4 || depth == 8) ? 4 << depth : 0; }
+int32_t paletteBytes(int32_t depth)
+{
+    return (depth == 4 || depth == 8) ? 4 << depth : 0;
+}
 
-bool growScratch(rwImageGlobals* g, size_t size) {
-    if (size <= static_cast<size_t>(g->scratchMemSize)) return true;
+bool growScratch(rwImageGlobals* g, size_t size)
+{
+    if (size <= static_cast<size_t>(g->scratchMemSize))
+        return true;
     auto* grown = static_cast<char*>(RwRealloc(g->scratchMem, size, 0x1040018));
     if (grown == nullptr) {
         reportNoMemory(static_cast<uint32_t>(size));
@@ -48,13 +55,16 @@ bool growScratch(rwImageGlobals* g, size_t size) {
 // Calls `visit` with each full name the image path yields for `name`; a
 // null result stops the walk, which returns the last result.
 template <typename Visit>
-void* searchPath(const char* name, size_t extra, Visit visit) {
+void* searchPath(const char* name, size_t extra, Visit visit)
+{
     rwImageGlobals* g = globals();
-    if (g == nullptr) return nullptr;
+    if (g == nullptr)
+        return nullptr;
     const size_t nameLength = std::strlen(name);
     const char* path = g->imagePath;
     if (_rwpathisabsolute(name) || path == nullptr || path[0] == '\0') {
-        if (!growScratch(g, nameLength + extra + 1)) return nullptr;
+        if (!growScratch(g, nameLength + extra + 1))
+            return nullptr;
         std::memcpy(g->scratchMem, name, nameLength + 1);
         return visit(g->scratchMem);
     }
@@ -63,57 +73,71 @@ void* searchPath(const char* name, size_t extra, Visit visit) {
     while (*element != '\0' && *element != ';') {
         const char* end = std::strchr(element, ';');
         const size_t length = end ? static_cast<size_t>(end - element) : std::strlen(element);
-        if (!growScratch(g, nameLength + extra + length + 1)) return nullptr;
+        if (!growScratch(g, nameLength + extra + length + 1))
+            return nullptr;
         std::memcpy(g->scratchMem, element, length);
         std::memcpy(g->scratchMem + length, name, nameLength + 1);
         result = visit(g->scratchMem);
-        if (result == nullptr) return nullptr;
-        if (end == nullptr) break;
+        if (result == nullptr)
+            return nullptr;
+        if (end == nullptr)
+            break;
         element = end + 1;
     }
     return result;
 }
 
 // The file name part: after the last ':', then '/', then '\\'.
-const char* fileNamePart(const char* name) {
+const char* fileNamePart(const char* name)
+{
     const char* part = name;
     for (char separator : {':', '/', '\\'}) {
-        if (const char* at = std::strrchr(part, separator)) part = at + 1;
+        if (const char* at = std::strrchr(part, separator))
+            part = at + 1;
     }
     return part;
 }
 
-rwImageFormat* findFormat(const char* extension, bool needReader, bool needWriter) {
+rwImageFormat* findFormat(const char* extension, bool needReader, bool needWriter)
+{
     rwImageGlobals* g = globals();
-    if (g == nullptr) return nullptr;
+    if (g == nullptr)
+        return nullptr;
     for (rwImageFormat* f = g->imageFormats; f; f = f->nextFormat) {
         if (std::strcmp(f->lowerCaseExtension, extension) != 0 && std::strcmp(f->upperCaseExtension, extension) != 0)
             continue;
-        if (needWriter && f->imageWrite == nullptr) continue;
-        if (needReader && f->imageRead == nullptr) return nullptr;
+        if (needWriter && f->imageWrite == nullptr)
+            continue;
+        if (needReader && f->imageRead == nullptr)
+            return nullptr;
         return f;
     }
     return nullptr;
 }
 
-const uint8_t* paletteEntry(const RwImage* image, uint8_t index) {
+const uint8_t* paletteEntry(const RwImage* image, uint8_t index)
+{
     const int32_t entries = 1 << image->depth;
     return image->palette + 4 * (index & (entries - 1));
 }
 
 // One destination row from a palettised source row.
-void expandRow(uint8_t* dst, const RwImage* src, const uint8_t* srcRow, int32_t width) {
-    for (int32_t x = 0; x < width; ++x) std::memcpy(dst + 4 * x, paletteEntry(src, srcRow[x]), 4);
+void expandRow(uint8_t* dst, const RwImage* src, const uint8_t* srcRow, int32_t width)
+{
+    for (int32_t x = 0; x < width; ++x)
+        std::memcpy(dst + 4 * x, paletteEntry(src, srcRow[x]), 4);
 }
 
-}  // namespace rwimage_detail
+} // namespace rwimage_detail
 
-
-RwImage* RwImageCreate(int32_t width, int32_t height, int32_t depth) {
+RwImage* RwImageCreate(int32_t width, int32_t height, int32_t depth)
+{
     rwImageGlobals* g = rwimage_detail::globals();
-    if (g == nullptr) return nullptr;
+    if (g == nullptr)
+        return nullptr;
     auto* image = static_cast<RwImage*>(RwFreeListAlloc(g->imageFreeList, 0x30018));
-    if (image == nullptr) return nullptr;
+    if (image == nullptr)
+        return nullptr;
     *image = RwImage{0, width, height, depth, 0, nullptr, nullptr};
     if (_rwPluginRegistryInitObject(&imageTKList, image) == nullptr) {
         RwFreeListFree(g->imageFreeList, image);
@@ -122,14 +146,18 @@ RwImage* RwImageCreate(int32_t width, int32_t height, int32_t depth) {
     return image;
 }
 
-int32_t RwImageDestroy(RwImage* image) {
-    if (image->flags & rwIMAGEALLOCATED) RwImageFreePixels(image);
+int32_t RwImageDestroy(RwImage* image)
+{
+    if (image->flags & rwIMAGEALLOCATED)
+        RwImageFreePixels(image);
     _rwPluginRegistryDeInitObject(&imageTKList, image);
-    if (rwImageGlobals* g = rwimage_detail::globals()) RwFreeListFree(g->imageFreeList, image);
+    if (rwImageGlobals* g = rwimage_detail::globals())
+        RwFreeListFree(g->imageFreeList, image);
     return 1;
 }
 
-RwImage* RwImageAllocatePixels(RwImage* image) {
+RwImage* RwImageAllocatePixels(RwImage* image)
+{
     if (image->width < 0 || image->height < 0 || image->depth <= 0 || image->depth > 32) {
         _rwErrorReport(E_RW_INVIMAGEDEPTH);
         return nullptr;
@@ -152,7 +180,8 @@ RwImage* RwImageAllocatePixels(RwImage* image) {
     return image;
 }
 
-RwImage* RwImageFreePixels(RwImage* image) {
+RwImage* RwImageFreePixels(RwImage* image)
+{
     RwFree(image->cpPixels);
     image->cpPixels = nullptr;
     image->palette = nullptr;
@@ -160,10 +189,12 @@ RwImage* RwImageFreePixels(RwImage* image) {
     return image;
 }
 
-int32_t RwImageSetGamma(float gamma) {
+int32_t RwImageSetGamma(float gamma)
+{
     rwimage_detail::gamma = gamma;
     rwImageGlobals* g = rwimage_detail::globals();
-    if (g == nullptr) return 1;
+    if (g == nullptr)
+        return 1;
     g->gammaTable[0] = 0;
     for (int i = 1; i < 256; ++i) {
         const double value = 255.0 * std::pow(i / 255.0, 1.0 / gamma) + 0.5;
@@ -172,20 +203,27 @@ int32_t RwImageSetGamma(float gamma) {
     return 1;
 }
 
-float RwImageGetGamma() { return rwimage_detail::gamma; }
+float RwImageGetGamma()
+{
+    return rwimage_detail::gamma;
+}
 
-RwImage* RwImageGammaCorrect(RwImage* image) {
+RwImage* RwImageGammaCorrect(RwImage* image)
+{
     rwImageGlobals* g = rwimage_detail::globals();
-    if (g == nullptr) return nullptr;
+    if (g == nullptr)
+        return nullptr;
     auto correct = [g](uint8_t* rgba) {
-        for (int c = 0; c < 3; ++c) rgba[c] = g->gammaTable[rgba[c]];
+        for (int c = 0; c < 3; ++c)
+            rgba[c] = g->gammaTable[rgba[c]];
     };
     if (image->depth == 4 || image->depth == 8) {
         if (image->palette == nullptr) {
             _rwErrorReport(E_RW_NULLP);
             return nullptr;
         }
-        for (int32_t i = 0; i < (1 << image->depth); ++i) correct(image->palette + 4 * i);
+        for (int32_t i = 0; i < (1 << image->depth); ++i)
+            correct(image->palette + 4 * i);
     } else if (image->depth == 32) {
         if (image->cpPixels == nullptr) {
             _rwErrorReport(E_RW_NULLP);
@@ -193,7 +231,8 @@ RwImage* RwImageGammaCorrect(RwImage* image) {
         }
         for (int32_t y = 0; y < image->height; ++y) {
             uint8_t* row = image->cpPixels + static_cast<ptrdiff_t>(y) * image->stride;
-            for (int32_t x = 0; x < image->width; ++x) correct(row + 4 * x);
+            for (int32_t x = 0; x < image->width; ++x)
+                correct(row + 4 * x);
         }
     } else {
         _rwErrorReport(E_RW_INVIMAGEFORMAT);
@@ -203,7 +242,8 @@ RwImage* RwImageGammaCorrect(RwImage* image) {
     return image;
 }
 
-RwImage* RwImageCopy(RwImage* destImage, const RwImage* sourceImage) {
+RwImage* RwImageCopy(RwImage* destImage, const RwImage* sourceImage)
+{
     const int32_t width = destImage->width;
     const int32_t height = destImage->height;
     // The copy walks the destination's size: a smaller source would be read
@@ -237,7 +277,8 @@ RwImage* RwImageCopy(RwImage* destImage, const RwImage* sourceImage) {
     return destImage;
 }
 
-RwImage* RwImageApplyMask(RwImage* image, const RwImage* mask) {
+RwImage* RwImageApplyMask(RwImage* image, const RwImage* mask)
+{
     if (image->width != mask->width || image->height != mask->height) {
         _rwErrorReport(E_RW_INVIMAGEMASK);
         return nullptr;
@@ -251,13 +292,15 @@ RwImage* RwImageApplyMask(RwImage* image, const RwImage* mask) {
             return nullptr;
         }
         RwImageCopy(image, &old);
-        if (old.flags & rwIMAGEALLOCATED) RwFree(old.cpPixels);
+        if (old.flags & rwIMAGEALLOCATED)
+            RwFree(old.cpPixels);
     } else if (image->depth != 32) {
         _rwErrorReport(E_RW_INVIMAGEDEPTH);
         return nullptr;
     }
     const bool palettised = mask->depth == 4 || mask->depth == 8;
-    if (!palettised && mask->depth != 32) return image;
+    if (!palettised && mask->depth != 32)
+        return image;
     for (int32_t y = 0; y < image->height; ++y) {
         uint8_t* row = image->cpPixels + static_cast<ptrdiff_t>(y) * image->stride;
         const uint8_t* maskRow = mask->cpPixels + static_cast<ptrdiff_t>(y) * mask->stride;
@@ -277,7 +320,8 @@ struct SpanWeight {
     float weight;
 };
 
-std::vector<SpanWeight> spanWeights(uint32_t start, uint32_t step, int32_t sourceSize) {
+std::vector<SpanWeight> spanWeights(uint32_t start, uint32_t step, int32_t sourceSize)
+{
     std::vector<SpanWeight> weights;
     const uint32_t end = start + step - 1;
     const int32_t first = static_cast<int32_t>(start >> 16);
@@ -287,25 +331,31 @@ std::vector<SpanWeight> spanWeights(uint32_t start, uint32_t step, int32_t sourc
         weights.push_back({clamp(first), static_cast<float>(step - 1) / 65536.0f});
         return weights;
     }
-    weights.push_back({clamp(first), static_cast<float>(((static_cast<uint32_t>(first) + 1) << 16) - start) / 65536.0f});
-    for (int32_t i = first + 1; i < last; ++i) weights.push_back({clamp(i), 1.0f});
+    weights.push_back(
+        {clamp(first), static_cast<float>(((static_cast<uint32_t>(first) + 1) << 16) - start) / 65536.0f});
+    for (int32_t i = first + 1; i < last; ++i)
+        weights.push_back({clamp(i), 1.0f});
     weights.push_back({clamp(last), static_cast<float>(end - (static_cast<uint32_t>(last) << 16)) / 65536.0f});
     return weights;
 }
 
-}  // namespace rwimage_detail
+} // namespace rwimage_detail
 
-RwImage* RwImageResample(RwImage* destImage, const RwImage* sourceImage) {
+RwImage* RwImageResample(RwImage* destImage, const RwImage* sourceImage)
+{
     const int32_t dw = destImage->width;
     const int32_t dh = destImage->height;
-    if (dw <= 0 || dh <= 0 || sourceImage->width <= 0 || sourceImage->height <= 0) return destImage;
+    if (dw <= 0 || dh <= 0 || sourceImage->width <= 0 || sourceImage->height <= 0)
+        return destImage;
     const auto stepX = static_cast<uint32_t>(static_cast<double>(sourceImage->width) / dw * 65536.0);
     const auto stepY = static_cast<uint32_t>(static_cast<double>(sourceImage->height) / dh * 65536.0);
-    if (stepX < 2 || stepY < 2) return destImage;
+    if (stepX < 2 || stepY < 2)
+        return destImage;
     const float normaliser = (static_cast<float>(stepX - 1) / 65536.0f) * (static_cast<float>(stepY - 1) / 65536.0f);
     std::vector<std::vector<rwimage_detail::SpanWeight>> columns;
     columns.reserve(static_cast<size_t>(dw));
-    for (int32_t x = 0; x < dw; ++x) columns.push_back(rwimage_detail::spanWeights(static_cast<uint32_t>(x) * stepX, stepX, sourceImage->width));
+    for (int32_t x = 0; x < dw; ++x)
+        columns.push_back(rwimage_detail::spanWeights(static_cast<uint32_t>(x) * stepX, stepX, sourceImage->width));
     for (int32_t y = 0; y < dh; ++y) {
         const auto rows = rwimage_detail::spanWeights(static_cast<uint32_t>(y) * stepY, stepY, sourceImage->height);
         uint8_t* out = destImage->cpPixels + static_cast<ptrdiff_t>(y) * destImage->stride;
@@ -315,7 +365,8 @@ RwImage* RwImageResample(RwImage* destImage, const RwImage* sourceImage) {
                 const uint8_t* srcRow = sourceImage->cpPixels + static_cast<ptrdiff_t>(r.index) * sourceImage->stride;
                 for (const rwimage_detail::SpanWeight& c : columns[static_cast<size_t>(x)]) {
                     const float w = r.weight * c.weight;
-                    for (int k = 0; k < 4; ++k) sum[k] += w * (srcRow[4 * c.index + k] / 255.0f);
+                    for (int k = 0; k < 4; ++k)
+                        sum[k] += w * (srcRow[4 * c.index + k] / 255.0f);
                 }
             }
             for (int k = 0; k < 4; ++k) {
@@ -328,12 +379,14 @@ RwImage* RwImageResample(RwImage* destImage, const RwImage* sourceImage) {
     return destImage;
 }
 
-RwImage* RwImageCreateResample(const RwImage* srcImage, int32_t width, int32_t height) {
+RwImage* RwImageCreateResample(const RwImage* srcImage, int32_t width, int32_t height)
+{
     RwImage* temporary = nullptr;
     const RwImage* source = srcImage;
     if (srcImage->depth != 32) {
         temporary = RwImageCreate(srcImage->width, srcImage->height, 32);
-        if (temporary == nullptr) return nullptr;
+        if (temporary == nullptr)
+            return nullptr;
         if (RwImageAllocatePixels(temporary) == nullptr || RwImageCopy(temporary, srcImage) == nullptr) {
             RwImageDestroy(temporary);
             return nullptr;
@@ -345,14 +398,18 @@ RwImage* RwImageCreateResample(const RwImage* srcImage, int32_t width, int32_t h
         RwImageDestroy(result);
         result = nullptr;
     }
-    if (result != nullptr) RwImageResample(result, source);
-    if (temporary != nullptr) RwImageDestroy(temporary);
+    if (result != nullptr)
+        RwImageResample(result, source);
+    if (temporary != nullptr)
+        RwImageDestroy(temporary);
     return result;
 }
 
-const char* RwImageSetPath(const char* path) {
+const char* RwImageSetPath(const char* path)
+{
     rwImageGlobals* g = rwimage_detail::globals();
-    if (g == nullptr || path == nullptr) return nullptr;
+    if (g == nullptr || path == nullptr)
+        return nullptr;
     const size_t size = std::strlen(path) + 1;
     if (size > static_cast<size_t>(g->imagePathSize)) {
         auto* grown = static_cast<char*>(RwRealloc(g->imagePath, size, 0x1040106));
@@ -367,28 +424,36 @@ const char* RwImageSetPath(const char* path) {
     return path;
 }
 
-char* RwImageGetPath() {
+char* RwImageGetPath()
+{
     rwImageGlobals* g = rwimage_detail::globals();
     return g ? g->imagePath : nullptr;
 }
 
-RwImage* RwImageRead(const char* imageName) {
-    if (imageName == nullptr) return nullptr;
+RwImage* RwImageRead(const char* imageName)
+{
+    if (imageName == nullptr)
+        return nullptr;
     const char* extension = std::strrchr(rwimage_detail::fileNamePart(imageName), '.');
-    if (extension == nullptr) return nullptr;
+    if (extension == nullptr)
+        return nullptr;
     rwImageFormat* format = rwimage_detail::findFormat(extension, true, false);
-    if (format == nullptr) return nullptr;
+    if (format == nullptr)
+        return nullptr;
     RwImage* found = nullptr;
     rwimage_detail::searchPath(imageName, 0, [&](char* fullName) -> void* {
-        if (!RwFexist(fullName)) return fullName;
+        if (!RwFexist(fullName))
+            return fullName;
         found = format->imageRead(fullName);
         return found ? nullptr : fullName;
     });
     return found;
 }
 
-const char* RwImageFindFileType(const char* imageName) {
-    if (imageName == nullptr) return nullptr;
+const char* RwImageFindFileType(const char* imageName)
+{
+    if (imageName == nullptr)
+        return nullptr;
     const char* found = nullptr;
     rwimage_detail::searchPath(imageName, 20, [&](char* fullName) -> void* {
         const size_t length = std::strlen(fullName);
@@ -407,18 +472,24 @@ const char* RwImageFindFileType(const char* imageName) {
     return found;
 }
 
-RwImage* RwImageWrite(RwImage* image, const char* imageName) {
-    if (imageName == nullptr) return nullptr;
+RwImage* RwImageWrite(RwImage* image, const char* imageName)
+{
+    if (imageName == nullptr)
+        return nullptr;
     const char* extension = std::strrchr(imageName, '.');
-    if (extension == nullptr) return nullptr;
+    if (extension == nullptr)
+        return nullptr;
     rwImageFormat* format = rwimage_detail::findFormat(extension, false, true);
     return format ? format->imageWrite(image, imageName) : nullptr;
 }
 
-RwImage* RwImageReadMaskedImage(const char* imageName, const char* maskname) {
+RwImage* RwImageReadMaskedImage(const char* imageName, const char* maskname)
+{
     RwImage* image = RwImageRead(imageName);
-    if (image == nullptr) return nullptr;
-    if (maskname == nullptr || maskname[0] == '\0') return image;
+    if (image == nullptr)
+        return nullptr;
+    if (maskname == nullptr || maskname[0] == '\0')
+        return image;
     RwImage* mask = RwImageRead(maskname);
     if (mask == nullptr) {
         RwImageDestroy(image);
@@ -427,7 +498,8 @@ RwImage* RwImageReadMaskedImage(const char* imageName, const char* maskname) {
     auto alphaFromColour = [](uint8_t* rgba) { rgba[3] = std::max({rgba[0], rgba[1], rgba[2]}); };
     if (mask->depth == 4 || mask->depth == 8) {
         if (mask->palette)
-            for (int32_t i = 0; i < (1 << mask->depth); ++i) alphaFromColour(mask->palette + 4 * i);
+            for (int32_t i = 0; i < (1 << mask->depth); ++i)
+                alphaFromColour(mask->palette + 4 * i);
     } else if (mask->depth == 32) {
         for (int32_t y = 0; y < mask->height; ++y)
             for (int32_t x = 0; x < mask->width; ++x)
@@ -443,23 +515,29 @@ RwImage* RwImageReadMaskedImage(const char* imageName, const char* maskname) {
 }
 
 int32_t RwImageRegisterImageFormat(const char* extension, RwImageCallBackRead imageRead,
-                                   RwImageCallBackWrite imageWrite) {
+                                   RwImageCallBackWrite imageWrite)
+{
     rwImageGlobals* g = rwimage_detail::globals();
-    if (g == nullptr || extension == nullptr) return 0;
+    if (g == nullptr || extension == nullptr)
+        return 0;
     char lower[20] = {'.'};
     std::strncpy(lower + 1, extension, 18);
     lower[19] = '\0';
     char upper[20];
     std::memcpy(upper, lower, sizeof upper);
-    for (char* c = lower; *c; ++c) *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-    for (char* c = upper; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    for (char* c = lower; *c; ++c)
+        *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    for (char* c = upper; *c; ++c)
+        *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
     rwImageFormat* format = nullptr;
     for (rwImageFormat* f = g->imageFormats; f; f = f->nextFormat) {
-        if (std::strcmp(f->lowerCaseExtension, lower) == 0) format = f;
+        if (std::strcmp(f->lowerCaseExtension, lower) == 0)
+            format = f;
     }
     if (format == nullptr) {
         format = static_cast<rwImageFormat*>(RwFreeListAlloc(g->imageFormatFreeList, 0x30406));
-        if (format == nullptr) return 0;
+        if (format == nullptr)
+            return 0;
         std::memcpy(format->lowerCaseExtension, lower, sizeof lower);
         std::memcpy(format->upperCaseExtension, upper, sizeof upper);
         format->imageRead = nullptr;
@@ -467,27 +545,37 @@ int32_t RwImageRegisterImageFormat(const char* extension, RwImageCallBackRead im
         format->nextFormat = g->imageFormats;
         g->imageFormats = format;
     }
-    if (imageRead) format->imageRead = imageRead;
-    if (imageWrite) format->imageWrite = imageWrite;
+    if (imageRead)
+        format->imageRead = imageRead;
+    if (imageWrite)
+        format->imageWrite = imageWrite;
     return 1;
 }
 
-RwImage* RwImageSetFromRaster(RwImage* image, RwRaster* raster) {
-    if (!rwStandardFunction(rwSTANDARDIMAGEGETRASTER, image, raster, 0)) return nullptr;
-    if (raster->privateFlags & 0x1) image->flags |= rwIMAGEGAMMACORRECTED;
+RwImage* RwImageSetFromRaster(RwImage* image, RwRaster* raster)
+{
+    if (!rwStandardFunction(rwSTANDARDIMAGEGETRASTER, image, raster, 0))
+        return nullptr;
+    if (raster->privateFlags & 0x1)
+        image->flags |= rwIMAGEGAMMACORRECTED;
     return image;
 }
 
-RwRaster* RwRasterSetFromImage(RwRaster* raster, RwImage* image) {
-    if (!rwStandardFunction(rwSTANDARDRASTERSETIMAGE, raster, image, 0)) return nullptr;
-    if (image->flags & rwIMAGEGAMMACORRECTED) raster->privateFlags |= 0x1;
+RwRaster* RwRasterSetFromImage(RwRaster* raster, RwImage* image)
+{
+    if (!rwStandardFunction(rwSTANDARDRASTERSETIMAGE, raster, image, 0))
+        return nullptr;
+    if (image->flags & rwIMAGEGAMMACORRECTED)
+        raster->privateFlags |= 0x1;
     return raster;
 }
 
 RwImage* RwImageFindRasterFormat(RwImage* ipImage, int32_t nRasterType, int32_t* npWidth, int32_t* npHeight,
-                                 int32_t* npDepth, int32_t* npFormat) {
+                                 int32_t* npDepth, int32_t* npFormat)
+{
     RwRaster scratch{};
-    if (!rwStandardFunction(rwSTANDARDIMAGEFINDRASTERFORMAT, &scratch, ipImage, nRasterType)) return nullptr;
+    if (!rwStandardFunction(rwSTANDARDIMAGEFINDRASTERFORMAT, &scratch, ipImage, nRasterType))
+        return nullptr;
     *npWidth = scratch.width;
     *npHeight = scratch.height;
     *npDepth = scratch.depth;
@@ -495,34 +583,41 @@ RwImage* RwImageFindRasterFormat(RwImage* ipImage, int32_t nRasterType, int32_t*
     return ipImage;
 }
 
-void* _rwImageOpen(void* instance, int32_t offset, int32_t size) {
+void* _rwImageOpen(void* instance, int32_t offset, int32_t size)
+{
     rwimage_detail::moduleOffset = offset;
     auto* g = reinterpret_cast<rwImageGlobals*>(static_cast<char*>(instance) + offset);
     std::memset(g, 0, sizeof *g);
-    g->imageFreeList =
-        RwFreeListCreateAndPreallocateSpace(imageTKList.sizeOfObject, 128, 4, 1, &rwimage_detail::imageListRecord, 0x40018);
-    g->imageFormatFreeList = RwFreeListCreateAndPreallocateSpace(static_cast<int32_t>(sizeof(rwImageFormat)), 128, 4,
-                                                                 1, &rwimage_detail::formatListRecord, 0x40406);
+    g->imageFreeList = RwFreeListCreateAndPreallocateSpace(imageTKList.sizeOfObject, 128, 4, 1,
+                                                           &rwimage_detail::imageListRecord, 0x40018);
+    g->imageFormatFreeList = RwFreeListCreateAndPreallocateSpace(static_cast<int32_t>(sizeof(rwImageFormat)), 128, 4, 1,
+                                                                 &rwimage_detail::formatListRecord, 0x40406);
     g->imagePath = static_cast<char*>(RwMalloc(256, 0x1040106));
     g->scratchMem = static_cast<char*>(RwMalloc(256, 0x1040018));
     if (!g->imageFreeList || !g->imageFormatFreeList || !g->imagePath || !g->scratchMem) {
-        if (g->imageFreeList) RwFreeListDestroy(g->imageFreeList);
-        if (g->imageFormatFreeList) RwFreeListDestroy(g->imageFormatFreeList);
-        if (g->imagePath) RwFree(g->imagePath);
-        if (g->scratchMem) RwFree(g->scratchMem);
+        if (g->imageFreeList)
+            RwFreeListDestroy(g->imageFreeList);
+        if (g->imageFormatFreeList)
+            RwFreeListDestroy(g->imageFormatFreeList);
+        if (g->imagePath)
+            RwFree(g->imagePath);
+        if (g->scratchMem)
+            RwFree(g->scratchMem);
         std::memset(g, 0, sizeof *g);
         return nullptr;
     }
     g->imagePath[0] = '\0';
     g->imagePathSize = 256;
     g->scratchMemSize = 256;
-    for (int i = 0; i < 256; ++i) g->gammaTable[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 256; ++i)
+        g->gammaTable[i] = static_cast<uint8_t>(i);
     rwimage_detail::gamma = 1.0f;
     ++rwimage_detail::moduleOpens;
     return instance;
 }
 
-void* _rwImageClose(void* instance, int32_t offset, int32_t size) {
+void* _rwImageClose(void* instance, int32_t offset, int32_t size)
+{
     auto* g = reinterpret_cast<rwImageGlobals*>(static_cast<char*>(instance) + offset);
     RwFree(g->scratchMem);
     RwFree(g->imagePath);

@@ -13,13 +13,13 @@ struct RwRaster;
 struct RwFreeList;
 
 struct RwImage {
-    int32_t flags;  // rwIMAGEALLOCATED, rwIMAGEGAMMACORRECTED
+    int32_t flags; // rwIMAGEALLOCATED, rwIMAGEGAMMACORRECTED
     int32_t width;
     int32_t height;
-    int32_t depth;  // 4 and 8 palettised (one index a byte), 32 RGBA bytes
+    int32_t depth; // 4 and 8 palettised (one index a byte), 32 RGBA bytes
     int32_t stride;
     uint8_t* cpPixels;
-    uint8_t* palette;  // 2^depth RGBA entries for depths 4 and 8
+    uint8_t* palette; // 2^depth RGBA entries for depths 4 and 8
 };
 
 enum RwImageFlag : int32_t {
@@ -80,21 +80,42 @@ RwRaster* RwRasterSetFromImage(RwRaster* raster, RwImage* image);
 RwImage* RwImageFindRasterFormat(RwImage* ipImage, int32_t nRasterType, int32_t* npWidth, int32_t* npHeight,
                                  int32_t* npDepth, int32_t* npFormat);
 
-inline int32_t RwImageGetWidth(const RwImage* image) { return image->width; }
-inline int32_t RwImageGetHeight(const RwImage* image) { return image->height; }
-inline int32_t RwImageGetDepth(const RwImage* image) { return image->depth; }
-inline int32_t RwImageGetStride(const RwImage* image) { return image->stride; }
-inline uint8_t* RwImageGetPixels(const RwImage* image) { return image->cpPixels; }
-inline uint8_t* RwImageGetPalette(const RwImage* image) { return image->palette; }
-inline RwImage* RwImageSetStride(RwImage* image, int32_t stride) {
+inline int32_t RwImageGetWidth(const RwImage* image)
+{
+    return image->width;
+}
+inline int32_t RwImageGetHeight(const RwImage* image)
+{
+    return image->height;
+}
+inline int32_t RwImageGetDepth(const RwImage* image)
+{
+    return image->depth;
+}
+inline int32_t RwImageGetStride(const RwImage* image)
+{
+    return image->stride;
+}
+inline uint8_t* RwImageGetPixels(const RwImage* image)
+{
+    return image->cpPixels;
+}
+inline uint8_t* RwImageGetPalette(const RwImage* image)
+{
+    return image->palette;
+}
+inline RwImage* RwImageSetStride(RwImage* image, int32_t stride)
+{
     image->stride = stride;
     return image;
 }
-inline RwImage* RwImageSetPixels(RwImage* image, uint8_t* pixels) {
+inline RwImage* RwImageSetPixels(RwImage* image, uint8_t* pixels)
+{
     image->cpPixels = pixels;
     return image;
 }
-inline RwImage* RwImageSetPalette(RwImage* image, uint8_t* palette) {
+inline RwImage* RwImageSetPalette(RwImage* image, uint8_t* palette)
+{
     image->palette = palette;
     return image;
 }

@@ -22,33 +22,47 @@ int32_t moduleOpens = 0;
 RwFreeList matrixListRecord;
 constexpr RwMatrixTolerance kDefaultTolerance{0.01f, 0.01f, 0.01f};
 
-MatrixModule* module() {
+MatrixModule* module()
+{
     return moduleOpens > 0 ? rwEngineModuleData<MatrixModule>(moduleOffset) : nullptr;
 }
 
-RwMatrixTolerance tolerances() {
+RwMatrixTolerance tolerances()
+{
     MatrixModule* m = module();
     return m ? m->tolerance : kDefaultTolerance;
 }
 
-bool identityShortcuts() {
+bool identityShortcuts()
+{
     MatrixModule* m = module();
     return (m ? m->optimizeMask : MatrixFlagIdentity) & MatrixFlagIdentity;
 }
 
-bool isIdentity(const RwMatrix* m) { return identityShortcuts() && (m->flags & MatrixFlagIdentity); }
+bool isIdentity(const RwMatrix* m)
+{
+    return identityShortcuts() && (m->flags & MatrixFlagIdentity);
+}
 
-void reportBadCombine() { _rwErrorReport(E_RW_BADPARAM); }
+void reportBadCombine()
+{
+    _rwErrorReport(E_RW_BADPARAM);
+}
 
-RwV3d normalizedFast(const RwV3d& v) {
+RwV3d normalizedFast(const RwV3d& v)
+{
     const float s = rwV3dDot(v, v);
     return rwV3dScale(v, _rwInvSqrt(s));
 }
 
 // out = a × b; out must be neither a nor b.
-void multiplyInto(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) { rwMatrixMultiplyRows(out, a, b); }
+void multiplyInto(RwMatrix* out, const RwMatrix* a, const RwMatrix* b)
+{
+    rwMatrixMultiplyRows(out, a, b);
+}
 
-RwMatrix* engineMultiply(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) {
+RwMatrix* engineMultiply(RwMatrix* out, const RwMatrix* a, const RwMatrix* b)
+{
     if (isIdentity(a)) {
         *out = *b;
     } else if (isIdentity(b)) {
@@ -59,12 +73,14 @@ RwMatrix* engineMultiply(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) {
     return out;
 }
 
-bool validCombine(int32_t combine) {
+bool validCombine(int32_t combine)
+{
     return combine == CombineReplace || combine == CombinePreConcat || combine == CombinePostConcat;
 }
-}  // namespace rwmatrix_detail
+} // namespace rwmatrix_detail
 
-void rwMatrixSetIdentity(RwMatrix* m) {
+void rwMatrixSetIdentity(RwMatrix* m)
+{
     std::memset(m, 0, sizeof(RwMatrix));
     m->right.x = 1.0f;
     m->up.y = 1.0f;
@@ -72,67 +88,86 @@ void rwMatrixSetIdentity(RwMatrix* m) {
     m->flags = rwMATRIXTYPEMASK;
 }
 
-RwMatrix* RwMatrixCreate() {
+RwMatrix* RwMatrixCreate()
+{
     rwmatrix_detail::MatrixModule* m = rwmatrix_detail::module();
-    if (m == nullptr) return nullptr;
+    if (m == nullptr)
+        return nullptr;
     auto* matrix = static_cast<RwMatrix*>(RwFreeListAlloc(m->matrixFreeList, 0x3000D));
-    if (matrix == nullptr) return nullptr;
+    if (matrix == nullptr)
+        return nullptr;
     rwMatrixSetIdentity(matrix);
     return matrix;
 }
 
-int32_t RwMatrixDestroy(RwMatrix* matrix) {
+int32_t RwMatrixDestroy(RwMatrix* matrix)
+{
     RwFreeListFree(rwmatrix_detail::module()->matrixFreeList, matrix);
     return 1;
 }
 
-void RwMatrixUpdate(RwMatrix* matrix) { matrix->flags &= ~rwMATRIXTYPEMASK; }
+void RwMatrixUpdate(RwMatrix* matrix)
+{
+    matrix->flags &= ~rwMATRIXTYPEMASK;
+}
 
-float _rwMatrixNormalError(const RwMatrix* m) {
+float _rwMatrixNormalError(const RwMatrix* m)
+{
     const float r = rwV3dDot(m->right, m->right) - 1.0f;
     const float u = rwV3dDot(m->up, m->up) - 1.0f;
     const float a = rwV3dDot(m->at, m->at) - 1.0f;
     return r * r + u * u + a * a;
 }
 
-float _rwMatrixOrthogonalError(const RwMatrix* m) {
+float _rwMatrixOrthogonalError(const RwMatrix* m)
+{
     const float ru = rwV3dDot(m->right, m->up);
     const float ua = rwV3dDot(m->up, m->at);
     const float ar = rwV3dDot(m->at, m->right);
     return ru * ru + ua * ua + ar * ar;
 }
 
-float _rwMatrixDeterminant(const RwMatrix* m) { return rwV3dDot(m->right, rwV3dCross(m->up, m->at)); }
+float _rwMatrixDeterminant(const RwMatrix* m)
+{
+    return rwV3dDot(m->right, rwV3dCross(m->up, m->at));
+}
 
-void RwMatrixOptimize(RwMatrix* matrix, const RwMatrixTolerance* tolerance) {
+void RwMatrixOptimize(RwMatrix* matrix, const RwMatrixTolerance* tolerance)
+{
     const RwMatrixTolerance tol = tolerance ? *tolerance : rwmatrix_detail::tolerances();
     uint32_t flags = matrix->flags & ~rwMATRIXTYPEMASK;
     const bool normal = tol.Normal >= _rwMatrixNormalError(matrix);
     const bool orthogonal = tol.Orthogonal >= _rwMatrixOrthogonalError(matrix);
-    if (normal) flags |= MatrixFlagNormal;
-    if (orthogonal) flags |= MatrixFlagOrthogonal;
+    if (normal)
+        flags |= MatrixFlagNormal;
+    if (orthogonal)
+        flags |= MatrixFlagOrthogonal;
     if (normal && orthogonal) {
         const RwV3d r = rwV3dSub(matrix->right, {1, 0, 0});
         const RwV3d u = rwV3dSub(matrix->up, {0, 1, 0});
         const RwV3d a = rwV3dSub(matrix->at, {0, 0, 1});
         const float identityError =
             rwV3dDot(r, r) + rwV3dDot(u, u) + rwV3dDot(a, a) + rwV3dDot(matrix->pos, matrix->pos);
-        if (tol.Identity >= identityError) flags |= MatrixFlagIdentity;
+        if (tol.Identity >= identityError)
+            flags |= MatrixFlagIdentity;
     }
     matrix->flags = flags;
 }
 
-int32_t RwEngineGetMatrixTolerances(RwMatrixTolerance* tolerance) {
+int32_t RwEngineGetMatrixTolerances(RwMatrixTolerance* tolerance)
+{
     *tolerance = rwmatrix_detail::tolerances();
     return 1;
 }
 
-RwMatrix* RwMatrixMultiply(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) {
+RwMatrix* RwMatrixMultiply(RwMatrix* out, const RwMatrix* a, const RwMatrix* b)
+{
     rwmatrix_detail::MatrixModule* m = rwmatrix_detail::module();
     return m ? m->multiply(out, a, b) : rwmatrix_detail::engineMultiply(out, a, b);
 }
 
-RwMatrix* RwMatrixInvert(RwMatrix* out, const RwMatrix* in) {
+RwMatrix* RwMatrixInvert(RwMatrix* out, const RwMatrix* in)
+{
     if (rwmatrix_detail::isIdentity(in)) {
         *out = *in;
         return out;
@@ -149,7 +184,8 @@ RwMatrix* RwMatrixInvert(RwMatrix* out, const RwMatrix* in) {
     const RwMatrix src = *in;
     const float det = _rwMatrixDeterminant(&src);
     // A singular matrix has no inverse; the cofactors are no answer.
-    if (det == 0.0f || !std::isfinite(det)) return nullptr;
+    if (det == 0.0f || !std::isfinite(det))
+        return nullptr;
     const float k = 1.0f / det;
     const RwV3d& r = src.right;
     const RwV3d& u = src.up;
@@ -168,7 +204,8 @@ RwMatrix* RwMatrixInvert(RwMatrix* out, const RwMatrix* in) {
     return out;
 }
 
-RwMatrix* RwMatrixOrthoNormalize(RwMatrix* out, const RwMatrix* in) {
+RwMatrix* RwMatrixOrthoNormalize(RwMatrix* out, const RwMatrix* in)
+{
     using rwmatrix_detail::normalizedFast;
     const RwMatrix src = *in;
     RwV3d r = normalizedFast(src.right);
@@ -199,18 +236,18 @@ RwMatrix* RwMatrixOrthoNormalize(RwMatrix* out, const RwMatrix* in) {
         }
     }
     switch (keep) {
-        case kKeepUp:
-            r = normalizedFast(rwV3dCross(u, a));
-            a = normalizedFast(rwV3dCross(r, u));
-            break;
-        case kKeepRight:
-            a = normalizedFast(rwV3dCross(r, u));
-            u = normalizedFast(rwV3dCross(a, r));
-            break;
-        case kKeepAt:
-            u = normalizedFast(rwV3dCross(a, r));
-            r = normalizedFast(rwV3dCross(u, a));
-            break;
+    case kKeepUp:
+        r = normalizedFast(rwV3dCross(u, a));
+        a = normalizedFast(rwV3dCross(r, u));
+        break;
+    case kKeepRight:
+        a = normalizedFast(rwV3dCross(r, u));
+        u = normalizedFast(rwV3dCross(a, r));
+        break;
+    case kKeepAt:
+        u = normalizedFast(rwV3dCross(a, r));
+        r = normalizedFast(rwV3dCross(u, a));
+        break;
     }
     out->right = r;
     out->up = u;
@@ -220,8 +257,8 @@ RwMatrix* RwMatrixOrthoNormalize(RwMatrix* out, const RwMatrix* in) {
     return out;
 }
 
-RwMatrix* RwMatrixRotateOneMinusCosineSine(RwMatrix* matrix, const RwV3d* unitAxis, int32_t combine,
-                                           float a, float s) {
+RwMatrix* RwMatrixRotateOneMinusCosineSine(RwMatrix* matrix, const RwV3d* unitAxis, int32_t combine, float a, float s)
+{
     if (!rwmatrix_detail::validCombine(combine)) {
         rwmatrix_detail::reportBadCombine();
         return nullptr;
@@ -243,7 +280,8 @@ RwMatrix* RwMatrixRotateOneMinusCosineSine(RwMatrix* matrix, const RwV3d* unitAx
     return matrix;
 }
 
-RwMatrix* RwMatrixRotate(RwMatrix* matrix, const RwV3d* axis, float angleDegrees, int32_t combine) {
+RwMatrix* RwMatrixRotate(RwMatrix* matrix, const RwV3d* axis, float angleDegrees, int32_t combine)
+{
     if (!rwmatrix_detail::validCombine(combine)) {
         rwmatrix_detail::reportBadCombine();
         return nullptr;
@@ -253,82 +291,76 @@ RwMatrix* RwMatrixRotate(RwMatrix* matrix, const RwV3d* axis, float angleDegrees
     return RwMatrixRotateOneMinusCosineSine(matrix, &unit, combine, 1.0f - std::cos(radians), std::sin(radians));
 }
 
-RwMatrix* RwMatrixScale(RwMatrix* matrix, const RwV3d* s, int32_t combine) {
+RwMatrix* RwMatrixScale(RwMatrix* matrix, const RwV3d* s, int32_t combine)
+{
     switch (combine) {
-        case CombineReplace: {
-            const uint32_t flags = matrix->flags;
-            std::memset(matrix, 0, sizeof(RwMatrix));
-            matrix->right.x = s->x;
-            matrix->up.y = s->y;
-            matrix->at.z = s->z;
-            matrix->flags = flags & ~rwMATRIXTYPEMASK;
-            break;
-        }
-        case CombinePreConcat:
-        case CombinePostConcat:
-            rwMatrixScaleConcat(matrix, *s, combine);
-            break;
-        default:
-            rwmatrix_detail::reportBadCombine();
-            return nullptr;
+    case CombineReplace: {
+        const uint32_t flags = matrix->flags;
+        std::memset(matrix, 0, sizeof(RwMatrix));
+        matrix->right.x = s->x;
+        matrix->up.y = s->y;
+        matrix->at.z = s->z;
+        matrix->flags = flags & ~rwMATRIXTYPEMASK;
+        break;
+    }
+    case CombinePreConcat:
+    case CombinePostConcat: rwMatrixScaleConcat(matrix, *s, combine); break;
+    default: rwmatrix_detail::reportBadCombine(); return nullptr;
     }
     return matrix;
 }
 
-RwMatrix* RwMatrixTranslate(RwMatrix* matrix, const RwV3d* t, int32_t combine) {
+RwMatrix* RwMatrixTranslate(RwMatrix* matrix, const RwV3d* t, int32_t combine)
+{
     switch (combine) {
-        case CombineReplace: {
-            const uint32_t flags = matrix->flags;
-            rwMatrixSetIdentity(matrix);
-            matrix->pos = *t;
-            matrix->flags = (flags | rwMATRIXTYPEORTHONORMAL) & ~MatrixFlagIdentity;
-            break;
-        }
-        case CombinePreConcat:
-        case CombinePostConcat:
-            rwMatrixTranslateConcat(matrix, *t, combine);
-            break;
-        default:
-            rwmatrix_detail::reportBadCombine();
-            return nullptr;
+    case CombineReplace: {
+        const uint32_t flags = matrix->flags;
+        rwMatrixSetIdentity(matrix);
+        matrix->pos = *t;
+        matrix->flags = (flags | rwMATRIXTYPEORTHONORMAL) & ~MatrixFlagIdentity;
+        break;
+    }
+    case CombinePreConcat:
+    case CombinePostConcat: rwMatrixTranslateConcat(matrix, *t, combine); break;
+    default: rwmatrix_detail::reportBadCombine(); return nullptr;
     }
     return matrix;
 }
 
-RwMatrix* RwMatrixTransform(RwMatrix* matrix, const RwMatrix* t, int32_t combine) {
+RwMatrix* RwMatrixTransform(RwMatrix* matrix, const RwMatrix* t, int32_t combine)
+{
     switch (combine) {
-        case CombineReplace:
+    case CombineReplace: *matrix = *t; return matrix;
+    case CombinePreConcat:
+    case CombinePostConcat: {
+        if (t->flags & MatrixFlagIdentity)
+            return matrix;
+        if (matrix->flags & MatrixFlagIdentity) {
             *matrix = *t;
             return matrix;
-        case CombinePreConcat:
-        case CombinePostConcat: {
-            if (t->flags & MatrixFlagIdentity) return matrix;
-            if (matrix->flags & MatrixFlagIdentity) {
-                *matrix = *t;
-                return matrix;
-            }
-            RwMatrix tmp;
-            if (combine == CombinePreConcat) {
-                rwmatrix_detail::multiplyInto(&tmp, t, matrix);
-            } else {
-                rwmatrix_detail::multiplyInto(&tmp, matrix, t);
-            }
-            tmp.flags = t->flags & matrix->flags;
-            *matrix = tmp;
-            return matrix;
         }
-        default:
-            rwmatrix_detail::reportBadCombine();
-            return nullptr;
+        RwMatrix tmp;
+        if (combine == CombinePreConcat) {
+            rwmatrix_detail::multiplyInto(&tmp, t, matrix);
+        } else {
+            rwmatrix_detail::multiplyInto(&tmp, matrix, t);
+        }
+        tmp.flags = t->flags & matrix->flags;
+        *matrix = tmp;
+        return matrix;
+    }
+    default: rwmatrix_detail::reportBadCombine(); return nullptr;
     }
 }
 
-void* _rwMatrixOpen(void* instance, int32_t offset, int32_t size) {
+void* _rwMatrixOpen(void* instance, int32_t offset, int32_t size)
+{
     using namespace rwmatrix_detail;
     moduleOffset = offset;
     auto* m = reinterpret_cast<MatrixModule*>(static_cast<char*>(instance) + offset);
     m->matrixFreeList = RwFreeListCreateAndPreallocateSpace(sizeof(RwMatrix), 256, 4, 1, &matrixListRecord, 0x4000D);
-    if (m->matrixFreeList == nullptr) return nullptr;
+    if (m->matrixFreeList == nullptr)
+        return nullptr;
     m->optimizeMask = MatrixFlagIdentity;
     m->multiply = engineMultiply;
     m->tolerance = kDefaultTolerance;
@@ -336,10 +368,12 @@ void* _rwMatrixOpen(void* instance, int32_t offset, int32_t size) {
     return instance;
 }
 
-void* _rwMatrixClose(void* instance, int32_t offset, int32_t size) {
+void* _rwMatrixClose(void* instance, int32_t offset, int32_t size)
+{
     using namespace rwmatrix_detail;
     auto* m = reinterpret_cast<MatrixModule*>(static_cast<char*>(instance) + offset);
-    if (m->matrixFreeList) RwFreeListDestroy(m->matrixFreeList);
+    if (m->matrixFreeList)
+        RwFreeListDestroy(m->matrixFreeList);
     m->matrixFreeList = nullptr;
     --moduleOpens;
     return instance;

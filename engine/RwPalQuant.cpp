@@ -12,7 +12,7 @@
 struct rwPalQuantOctNode {
     float weight;
     float sum[4];
-    float variance;  // the sum of weighted squares until the palette is resolved
+    float variance; // the sum of weighted squares until the palette is resolved
     uint8_t palIndex;
     rwPalQuantOctNode* child[16];
 };
@@ -24,30 +24,38 @@ constexpr float kChannelWeight[4] = {0.5093697f, 1.0f, 0.19420783f, 1.0f};
 uint32_t spread[64];
 RwFreeList nodeListRecord;
 
-void buildSpreadTable() {
+void buildSpreadTable()
+{
     for (uint32_t v = 0; v < 64; ++v) {
         uint32_t s = 0;
-        for (int level = 0; level < kDepth; ++level) s |= ((v >> (kDepth - 1 - level)) & 1u) << (4 * level);
+        for (int level = 0; level < kDepth; ++level)
+            s |= ((v >> (kDepth - 1 - level)) & 1u) << (4 * level);
         spread[v] = s;
     }
 }
 
 // The child indices of all levels for one colour, level 0 in the lowest nibble.
-uint32_t pathOf(const uint8_t* rgba) {
+uint32_t pathOf(const uint8_t* rgba)
+{
     return spread[rgba[0] >> 2] << 3 | spread[rgba[1] >> 2] << 2 | spread[rgba[2] >> 2] << 1 | spread[rgba[3] >> 2];
 }
 
-rwPalQuantOctNode* newNode(RwPalQuant* pq) {
+rwPalQuantOctNode* newNode(RwPalQuant* pq)
+{
     auto* node = static_cast<rwPalQuantOctNode*>(RwFreeListAlloc(pq->cubefreelist, 0x30411));
-    if (node) std::memset(node, 0, sizeof *node);
+    if (node)
+        std::memset(node, 0, sizeof *node);
     return node;
 }
 
 template <typename Visit>
-void forEachPixel(const RwImage* img, Visit visit) {
+void forEachPixel(const RwImage* img, Visit visit)
+{
     const bool palettised = img->depth == 4 || img->depth == 8;
-    if (!palettised && img->depth != 32) return;
-    if (img->cpPixels == nullptr || (palettised && img->palette == nullptr)) return;
+    if (!palettised && img->depth != 32)
+        return;
+    if (img->cpPixels == nullptr || (palettised && img->palette == nullptr))
+        return;
     const int32_t entries = palettised ? 1 << img->depth : 0;
     for (int32_t y = 0; y < img->height; ++y) {
         const uint8_t* row = img->cpPixels + static_cast<ptrdiff_t>(y) * img->stride;
@@ -57,13 +65,17 @@ void forEachPixel(const RwImage* img, Visit visit) {
     }
 }
 
-void freeTree(RwPalQuant* pq, rwPalQuantOctNode* node) {
-    if (node == nullptr) return;
-    for (rwPalQuantOctNode* c : node->child) freeTree(pq, c);
+void freeTree(RwPalQuant* pq, rwPalQuantOctNode* node)
+{
+    if (node == nullptr)
+        return;
+    for (rwPalQuantOctNode* c : node->child)
+        freeTree(pq, c);
     RwFreeListFree(pq->cubefreelist, node);
 }
 
-float squaredDistance(const float* a, float wa, const float* b, float wb) {
+float squaredDistance(const float* a, float wa, const float* b, float wb)
+{
     float d = 0;
     for (int k = 0; k < 4; ++k) {
         const float e = a[k] / wa - b[k] / wb;
@@ -74,14 +86,17 @@ float squaredDistance(const float* a, float wa, const float* b, float wb) {
 
 // Bottom-up weights; `coord` is the node's path so far (6-bit units shifted
 // by the remaining depth).
-void computeWeights(rwPalQuantOctNode* node, int level, const int32_t* coord) {
+void computeWeights(rwPalQuantOctNode* node, int level, const int32_t* coord)
+{
     if (level == kDepth) {
         if (node->weight > 0) {
             float norm = 0;
-            for (float s : node->sum) norm += s * s;
+            for (float s : node->sum)
+                norm += s * s;
             const float v = node->variance - norm / node->weight;
             node->variance = v > 0 ? v : 0;
-            for (int k = 0; k < 4; ++k) node->sum[k] += (coord[k] << 2) / 255.0f * kChannelWeight[k] * node->weight;
+            for (int k = 0; k < 4; ++k)
+                node->sum[k] += (coord[k] << 2) / 255.0f * kChannelWeight[k] * node->weight;
         }
         return;
     }
@@ -90,39 +105,49 @@ void computeWeights(rwPalQuantOctNode* node, int level, const int32_t* coord) {
     node->variance = 0;
     for (int i = 0; i < 16; ++i) {
         rwPalQuantOctNode* c = node->child[i];
-        if (c == nullptr) continue;
+        if (c == nullptr)
+            continue;
         const int32_t childCoord[4] = {coord[0] << 1 | (i >> 3 & 1), coord[1] << 1 | (i >> 2 & 1),
                                        coord[2] << 1 | (i >> 1 & 1), coord[3] << 1 | (i & 1)};
         computeWeights(c, level + 1, childCoord);
-        if (c->weight <= 0) continue;
+        if (c->weight <= 0)
+            continue;
         if (node->weight > 0) {
-            node->variance += squaredDistance(node->sum, node->weight, c->sum, c->weight) /
-                              (1.0f / node->weight + 1.0f / c->weight);
+            node->variance +=
+                squaredDistance(node->sum, node->weight, c->sum, c->weight) / (1.0f / node->weight + 1.0f / c->weight);
         }
         node->weight += c->weight;
-        for (int k = 0; k < 4; ++k) node->sum[k] += c->sum[k];
+        for (int k = 0; k < 4; ++k)
+            node->sum[k] += c->sum[k];
         node->variance += c->variance;
     }
 }
 
-void paletteColour(uint8_t* entry, const float* sum, float weight) {
+void paletteColour(uint8_t* entry, const float* sum, float weight)
+{
     for (int k = 0; k < 4; ++k) {
         float v = weight > 0 ? sum[k] / weight / kChannelWeight[k] * 255.99f : 0.0f;
-        if (v > 255.0f) v = 255.0f;
-        if (v < 0.0f) v = 0.0f;
+        if (v > 255.0f)
+            v = 255.0f;
+        if (v < 0.0f)
+            v = 0.0f;
         entry[k] = static_cast<uint8_t>(v);
     }
 }
 
-int32_t countLeaves(const rwPalQuantOctNode* node, int level) {
-    if (level == kDepth) return 1;
+int32_t countLeaves(const rwPalQuantOctNode* node, int level)
+{
+    if (level == kDepth)
+        return 1;
     int32_t n = 0;
     for (const rwPalQuantOctNode* c : node->child)
-        if (c) n += countLeaves(c, level + 1);
+        if (c)
+            n += countLeaves(c, level + 1);
     return n;
 }
 
-void assignLeaves(rwPalQuantOctNode* node, int level, uint8_t* palette, int32_t& next) {
+void assignLeaves(rwPalQuantOctNode* node, int level, uint8_t* palette, int32_t& next)
+{
     if (level == kDepth) {
         node->palIndex = static_cast<uint8_t>(next);
         paletteColour(palette + 4 * next, node->sum, node->weight);
@@ -130,7 +155,8 @@ void assignLeaves(rwPalQuantOctNode* node, int level, uint8_t* palette, int32_t&
         return;
     }
     for (rwPalQuantOctNode* c : node->child)
-        if (c) assignLeaves(c, level + 1, palette, next);
+        if (c)
+            assignLeaves(c, level + 1, palette, next);
 }
 
 // Additive statistics of a region: weight, sums and raw second moment.
@@ -138,8 +164,10 @@ struct Moments {
     double weight = 0;
     double sum[4] = {0, 0, 0, 0};
     double second = 0;
-    void add(const rwPalQuantOctNode* n) {
-        if (n->weight <= 0) return;
+    void add(const rwPalQuantOctNode* n)
+    {
+        if (n->weight <= 0)
+            return;
         weight += n->weight;
         double norm = 0;
         for (int k = 0; k < 4; ++k) {
@@ -148,82 +176,100 @@ struct Moments {
         }
         second += n->variance + norm / n->weight;
     }
-    Moments minus(const Moments& o) const {
+    Moments minus(const Moments& o) const
+    {
         Moments m;
         m.weight = weight - o.weight;
-        for (int k = 0; k < 4; ++k) m.sum[k] = sum[k] - o.sum[k];
+        for (int k = 0; k < 4; ++k)
+            m.sum[k] = sum[k] - o.sum[k];
         m.second = second - o.second;
         return m;
     }
-    double variance() const {
-        if (weight <= 0) return 0;
+    double variance() const
+    {
+        if (weight <= 0)
+            return 0;
         double norm = 0;
-        for (double s : sum) norm += s * s;
+        for (double s : sum)
+            norm += s * s;
         const double v = second - norm / weight;
         return v > 0 ? v : 0;
     }
 };
 
-bool inside(const int32_t* lo, const int32_t* hi, const rwPalQuantBox& box) {
+bool inside(const int32_t* lo, const int32_t* hi, const rwPalQuantBox& box)
+{
     for (int k = 0; k < 4; ++k)
-        if (lo[k] < box.col0[k] || hi[k] > box.col1[k]) return false;
+        if (lo[k] < box.col0[k] || hi[k] > box.col1[k])
+            return false;
     return true;
 }
 
-bool disjoint(const int32_t* lo, const int32_t* hi, const rwPalQuantBox& box) {
+bool disjoint(const int32_t* lo, const int32_t* hi, const rwPalQuantBox& box)
+{
     for (int k = 0; k < 4; ++k)
-        if (hi[k] <= box.col0[k] || lo[k] >= box.col1[k]) return true;
+        if (hi[k] <= box.col0[k] || lo[k] >= box.col1[k])
+            return true;
     return false;
 }
 
 // Walks the subtrees that meet the box: `whole` for a node entirely inside.
 template <typename Whole>
-void walkBox(rwPalQuantOctNode* node, int level, const int32_t* coord, const rwPalQuantBox& box, Whole whole) {
+void walkBox(rwPalQuantOctNode* node, int level, const int32_t* coord, const rwPalQuantBox& box, Whole whole)
+{
     const int shift = kDepth - level;
     int32_t lo[4], hi[4];
     for (int k = 0; k < 4; ++k) {
         lo[k] = coord[k] << shift;
         hi[k] = (coord[k] + 1) << shift;
     }
-    if (disjoint(lo, hi, box)) return;
+    if (disjoint(lo, hi, box))
+        return;
     if (inside(lo, hi, box)) {
         whole(node, level);
         return;
     }
     for (int i = 0; i < 16; ++i) {
-        if (node->child[i] == nullptr) continue;
+        if (node->child[i] == nullptr)
+            continue;
         const int32_t childCoord[4] = {coord[0] << 1 | (i >> 3 & 1), coord[1] << 1 | (i >> 2 & 1),
                                        coord[2] << 1 | (i >> 1 & 1), coord[3] << 1 | (i & 1)};
         walkBox(node->child[i], level + 1, childCoord, box, whole);
     }
 }
 
-Moments boxMoments(RwPalQuant* pq, const rwPalQuantBox& box) {
+Moments boxMoments(RwPalQuant* pq, const rwPalQuantBox& box)
+{
     Moments m;
     const int32_t origin[4] = {0, 0, 0, 0};
     walkBox(pq->root, 0, origin, box, [&m](rwPalQuantOctNode* n, int) { m.add(n); });
     return m;
 }
 
-void setIndex(rwPalQuantOctNode* node, int level, uint8_t index) {
+void setIndex(rwPalQuantOctNode* node, int level, uint8_t index)
+{
     if (level == kDepth) {
         node->palIndex = index;
         return;
     }
     for (rwPalQuantOctNode* c : node->child)
-        if (c) setIndex(c, level + 1, index);
+        if (c)
+            setIndex(c, level + 1, index);
 }
 
-void storeStats(RwPalQuant* pq, int32_t box, const Moments& m) {
+void storeStats(RwPalQuant* pq, int32_t box, const Moments& m)
+{
     rwPalQuantStats& s = pq->Mstats[box];
     s.weight = static_cast<float>(m.weight);
-    for (int k = 0; k < 4; ++k) s.sum[k] = static_cast<float>(m.sum[k]);
+    for (int k = 0; k < 4; ++k)
+        s.sum[k] = static_cast<float>(m.sum[k]);
     s.variance = static_cast<float>(m.variance());
     pq->Mvv[box] = s.variance;
 }
 
 // Tries a cut of `box` on every axis; returns false when none lowers its variance.
-bool splitBox(RwPalQuant* pq, int32_t box, int32_t newBox) {
+bool splitBox(RwPalQuant* pq, int32_t box, int32_t newBox)
+{
     const rwPalQuantBox& b = pq->Mcube[box];
     const Moments whole = boxMoments(pq, b);
     double bestCost = 0;
@@ -248,11 +294,14 @@ bool splitBox(RwPalQuant* pq, int32_t box, int32_t newBox) {
                     bestCut = mid;
                 }
             }
-            if (low.weight <= 0 || lowVar < upVar) lo = mid;
-            else hi = mid;
+            if (low.weight <= 0 || lowVar < upVar)
+                lo = mid;
+            else
+                hi = mid;
         }
     }
-    if (bestAxis < 0 || bestCost >= whole.variance()) return false;
+    if (bestAxis < 0 || bestCost >= whole.variance())
+        return false;
     pq->Mcube[newBox] = b;
     pq->Mcube[box].col1[bestAxis] = bestCut;
     pq->Mcube[newBox].col0[bestAxis] = bestCut;
@@ -261,21 +310,24 @@ bool splitBox(RwPalQuant* pq, int32_t box, int32_t newBox) {
     return true;
 }
 
-rwPalQuantOctNode* leafOf(RwPalQuant* pq, const uint8_t* rgba) {
+rwPalQuantOctNode* leafOf(RwPalQuant* pq, const uint8_t* rgba)
+{
     uint32_t path = pathOf(rgba);
     rwPalQuantOctNode* node = pq->root;
-    for (int level = 0; level < kDepth && node; ++level, path >>= 4) node = node->child[path & 15];
+    for (int level = 0; level < kDepth && node; ++level, path >>= 4)
+        node = node->child[path & 15];
     return node;
 }
 
-}  // namespace rwpalquant_detail
+} // namespace rwpalquant_detail
 
-
-int32_t RwPalQuantInit(RwPalQuant* pq) {
+int32_t RwPalQuantInit(RwPalQuant* pq)
+{
     rwpalquant_detail::buildSpreadTable();
     std::memset(pq, 0, sizeof *pq);
     pq->cubefreelist = RwFreeListCreate(static_cast<int32_t>(sizeof(rwPalQuantOctNode)), 1024, 4, 0x30411);
-    if (pq->cubefreelist == nullptr) return 0;
+    if (pq->cubefreelist == nullptr)
+        return 0;
     pq->root = rwpalquant_detail::newNode(pq);
     if (pq->root == nullptr) {
         RwFreeListDestroy(pq->cubefreelist);
@@ -285,14 +337,17 @@ int32_t RwPalQuantInit(RwPalQuant* pq) {
     return 1;
 }
 
-void RwPalQuantAddImage(RwPalQuant* pq, const RwImage* img, float weight) {
+void RwPalQuantAddImage(RwPalQuant* pq, const RwImage* img, float weight)
+{
     rwpalquant_detail::forEachPixel(img, [&](int32_t, int32_t, const uint8_t* rgba) {
         uint32_t path = rwpalquant_detail::pathOf(rgba);
         rwPalQuantOctNode* node = pq->root;
         for (int level = 0; level < rwpalquant_detail::kDepth; ++level, path >>= 4) {
             rwPalQuantOctNode*& child = node->child[path & 15];
-            if (child == nullptr) child = rwpalquant_detail::newNode(pq);
-            if (child == nullptr) return;
+            if (child == nullptr)
+                child = rwpalquant_detail::newNode(pq);
+            if (child == nullptr)
+                return;
             node = child;
         }
         float norm = 0;
@@ -306,9 +361,12 @@ void RwPalQuantAddImage(RwPalQuant* pq, const RwImage* img, float weight) {
     });
 }
 
-int32_t RwPalQuantResolvePalette(uint8_t* palette, int32_t maxcols, RwPalQuant* pq) {
-    if (maxcols > 256) maxcols = 256;
-    if (maxcols <= 0) return 0;
+int32_t RwPalQuantResolvePalette(uint8_t* palette, int32_t maxcols, RwPalQuant* pq)
+{
+    if (maxcols > 256)
+        maxcols = 256;
+    if (maxcols <= 0)
+        return 0;
     std::memset(palette, 0, static_cast<size_t>(maxcols) * 4);
     const int32_t origin[4] = {0, 0, 0, 0};
     rwpalquant_detail::computeWeights(pq->root, 0, origin);
@@ -324,22 +382,28 @@ int32_t RwPalQuantResolvePalette(uint8_t* palette, int32_t maxcols, RwPalQuant* 
     while (boxes < maxcols) {
         int32_t chosen = -1;
         for (int32_t i = 0; i < boxes; ++i)
-            if (pq->Mvv[i] > 0 && (chosen < 0 || pq->Mvv[i] > pq->Mvv[chosen])) chosen = i;
-        if (chosen < 0) break;
-        if (rwpalquant_detail::splitBox(pq, chosen, boxes)) ++boxes;
-        else pq->Mvv[chosen] = 0;
+            if (pq->Mvv[i] > 0 && (chosen < 0 || pq->Mvv[i] > pq->Mvv[chosen]))
+                chosen = i;
+        if (chosen < 0)
+            break;
+        if (rwpalquant_detail::splitBox(pq, chosen, boxes))
+            ++boxes;
+        else
+            pq->Mvv[chosen] = 0;
     }
     for (int32_t j = 0; j < boxes; ++j) {
         const int32_t origin2[4] = {0, 0, 0, 0};
-        rwpalquant_detail::walkBox(pq->root, 0, origin2, pq->Mcube[j],
-                [j](rwPalQuantOctNode* n, int level) { rwpalquant_detail::setIndex(n, level, static_cast<uint8_t>(j)); });
+        rwpalquant_detail::walkBox(pq->root, 0, origin2, pq->Mcube[j], [j](rwPalQuantOctNode* n, int level) {
+            rwpalquant_detail::setIndex(n, level, static_cast<uint8_t>(j));
+        });
         rwpalquant_detail::paletteColour(palette + 4 * j, pq->Mstats[j].sum, pq->Mstats[j].weight);
     }
     return maxcols;
 }
 
-void RwPalQuantMatchImage(uint8_t* dstpixels, int32_t dststride, int32_t dstdepth, int32_t dstPacked,
-                          RwPalQuant* pq, const RwImage* img) {
+void RwPalQuantMatchImage(uint8_t* dstpixels, int32_t dststride, int32_t dstdepth, int32_t dstPacked, RwPalQuant* pq,
+                          const RwImage* img)
+{
     const bool packed = dstdepth == 4 && dstPacked;
     rwpalquant_detail::forEachPixel(img, [&](int32_t x, int32_t y, const uint8_t* rgba) {
         const rwPalQuantOctNode* leaf = rwpalquant_detail::leafOf(pq, rgba);
@@ -355,9 +419,11 @@ void RwPalQuantMatchImage(uint8_t* dstpixels, int32_t dststride, int32_t dstdept
     });
 }
 
-void RwPalQuantTerm(RwPalQuant* pq) {
+void RwPalQuantTerm(RwPalQuant* pq)
+{
     rwpalquant_detail::freeTree(pq, pq->root);
     pq->root = nullptr;
-    if (pq->cubefreelist) RwFreeListDestroy(pq->cubefreelist);
+    if (pq->cubefreelist)
+        RwFreeListDestroy(pq->cubefreelist);
     pq->cubefreelist = nullptr;
 }

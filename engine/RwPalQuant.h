@@ -12,8 +12,8 @@ struct RwFreeList;
 struct rwPalQuantOctNode;
 
 struct rwPalQuantBox {
-    int32_t col0[4];  // minimum corner (R, G, B, A) in the tree's 6-bit units
-    int32_t col1[4];  // maximum corner, exclusive
+    int32_t col0[4]; // minimum corner (R, G, B, A) in the tree's 6-bit units
+    int32_t col1[4]; // maximum corner, exclusive
 };
 
 struct rwPalQuantStats {
@@ -33,6 +33,6 @@ struct RwPalQuant {
 int32_t RwPalQuantInit(RwPalQuant* pq);
 void RwPalQuantAddImage(RwPalQuant* pq, const RwImage* img, float weight);
 int32_t RwPalQuantResolvePalette(uint8_t* palette, int32_t maxcols, RwPalQuant* pq);
-void RwPalQuantMatchImage(uint8_t* dstpixels, int32_t dststride, int32_t dstdepth, int32_t dstPacked,
-                          RwPalQuant* pq, const RwImage* img);
+void RwPalQuantMatchImage(uint8_t* dstpixels, int32_t dststride, int32_t dstdepth, int32_t dstPacked, RwPalQuant* pq,
+                          const RwImage* img);
 void RwPalQuantTerm(RwPalQuant* pq);

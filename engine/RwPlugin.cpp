@@ -16,18 +16,30 @@ RwFreeList* entryList = nullptr;
 // Every registry that has received an entry, so close can empty them all.
 std::vector<RwPluginRegistry*>* registries = nullptr;
 
-void* defaultConstruct(void* object, int32_t, int32_t) { return object; }
-void* defaultDestruct(void* object, int32_t, int32_t) { return object; }
-void* defaultCopy(void* dst, const void*, int32_t, int32_t) { return dst; }
+void* defaultConstruct(void* object, int32_t, int32_t)
+{
+    return object;
+}
+void* defaultDestruct(void* object, int32_t, int32_t)
+{
+    return object;
+}
+void* defaultCopy(void* dst, const void*, int32_t, int32_t)
+{
+    return dst;
+}
 
-RwPluginRegEntry* findEntry(const RwPluginRegistry* reg, uint32_t pluginId) {
+RwPluginRegEntry* findEntry(const RwPluginRegistry* reg, uint32_t pluginId)
+{
     for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
-        if (e->pluginId == pluginId) return e;
+        if (e->pluginId == pluginId)
+            return e;
     }
     return nullptr;
 }
 
-void emptyRegistry(RwPluginRegistry* reg) {
+void emptyRegistry(RwPluginRegistry* reg)
+{
     RwPluginRegEntry* e = reg->firstEntry;
     while (e != nullptr) {
         RwPluginRegEntry* next = e->next;
@@ -39,7 +51,8 @@ void emptyRegistry(RwPluginRegistry* reg) {
     reg->sizeOfObject = reg->baseSize;
 }
 
-int32_t readExtensionBody(const RwPluginRegistry* reg, RwStream* stream, uint32_t length, void* object) {
+int32_t readExtensionBody(const RwPluginRegistry* reg, RwStream* stream, uint32_t length, void* object)
+{
     uint32_t remaining = length;
     while (remaining != 0) {
         if (remaining < rwCHUNKHEADERSIZE) {
@@ -48,7 +61,8 @@ int32_t readExtensionBody(const RwPluginRegistry* reg, RwStream* stream, uint32_
         }
         uint32_t type = 0;
         uint32_t subLength = 0;
-        if (!_rwStreamReadChunkHeader(stream, &type, &subLength, nullptr, nullptr)) return 0;
+        if (!_rwStreamReadChunkHeader(stream, &type, &subLength, nullptr, nullptr))
+            return 0;
         remaining -= rwCHUNKHEADERSIZE;
         if (subLength > remaining) {
             // The sub-chunk claims more than its extension holds.
@@ -68,7 +82,8 @@ int32_t readExtensionBody(const RwPluginRegistry* reg, RwStream* stream, uint32_
                 _rwErrorReport(E_RW_READFAIL);
                 return 0;
             }
-            if (used < subLength && RwStreamSkip(stream, subLength - used) == nullptr) return 0;
+            if (used < subLength && RwStreamSkip(stream, subLength - used) == nullptr)
+                return 0;
         } else if (RwStreamSkip(stream, subLength) == nullptr) {
             return 0;
         }
@@ -77,34 +92,42 @@ int32_t readExtensionBody(const RwPluginRegistry* reg, RwStream* stream, uint32_
     return 1;
 }
 
-const RwPluginRegistry* readOrSkip(const RwPluginRegistry* reg, RwStream* stream, void* object) {
+const RwPluginRegistry* readOrSkip(const RwPluginRegistry* reg, RwStream* stream, void* object)
+{
     uint32_t length = 0;
     uint32_t version = 0;
-    if (!RwStreamFindChunk(stream, rwID_EXTENSION, &length, &version)) return nullptr;
-    if (!readExtensionBody(reg, stream, length, object)) return nullptr;
+    if (!RwStreamFindChunk(stream, rwID_EXTENSION, &length, &version))
+        return nullptr;
+    if (!readExtensionBody(reg, stream, length, object))
+        return nullptr;
     if (object != nullptr) {
         for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
-            if (e->alwaysCallback != nullptr && !e->alwaysCallback(object, e->offset, e->size)) return nullptr;
+            if (e->alwaysCallback != nullptr && !e->alwaysCallback(object, e->offset, e->size))
+                return nullptr;
         }
     }
     return reg;
 }
-}  // namespace rwplugin_detail
+} // namespace rwplugin_detail
 
-int32_t _rwPluginRegistryOpen() {
+int32_t _rwPluginRegistryOpen()
+{
     using namespace rwplugin_detail;
     entryList = RwFreeListCreateAndPreallocateSpace(sizeof(RwPluginRegEntry), 64, 4, 1, &entryListRecord, 0x40000);
-    if (entryList == nullptr) return 0;
+    if (entryList == nullptr)
+        return 0;
     delete registries;
     registries = new std::vector<RwPluginRegistry*>();
     registryOpen = true;
     return 1;
 }
 
-int32_t _rwPluginRegistryClose() {
+int32_t _rwPluginRegistryClose()
+{
     using namespace rwplugin_detail;
     if (registries != nullptr) {
-        for (RwPluginRegistry* reg : *registries) emptyRegistry(reg);
+        for (RwPluginRegistry* reg : *registries)
+            emptyRegistry(reg);
         delete registries;
         registries = nullptr;
     }
@@ -118,26 +141,32 @@ int32_t _rwPluginRegistryClose() {
 
 int32_t _rwPluginRegistryAddPlugin(RwPluginRegistry* reg, int32_t size, uint32_t pluginId,
                                    RwPluginObjectConstructor constructor, RwPluginObjectDestructor destructor,
-                                   RwPluginObjectCopy copy) {
+                                   RwPluginObjectCopy copy)
+{
     using namespace rwplugin_detail;
-    if (!registryOpen) return -1;
+    if (!registryOpen)
+        return -1;
     if (_rwGetNumEngineInstances() != 0) {
         _rwErrorReport(E_RW_PLUGININIT);
         return -1;
     }
     bool known = false;
-    for (RwPluginRegistry* r : *registries) known = known || (r == reg);
-    if (!known) registries->push_back(reg);
+    for (RwPluginRegistry* r : *registries)
+        known = known || (r == reg);
+    if (!known)
+        registries->push_back(reg);
 
     if (RwPluginRegEntry* existing = findEntry(reg, pluginId)) {
         _rwErrorReport(E_RW_PLUGININIT);
         return existing->offset;
     }
     const int32_t newSize = reg->sizeOfObject + ((size + 7) & ~7);
-    if (reg->maxSize != 0 && newSize > reg->maxSize) return -1;
+    if (reg->maxSize != 0 && newSize > reg->maxSize)
+        return -1;
 
     auto* entry = static_cast<RwPluginRegEntry*>(RwFreeListAlloc(entryList, 0x40000));
-    if (entry == nullptr) return -1;
+    if (entry == nullptr)
+        return -1;
     entry->offset = reg->sizeOfObject;
     entry->size = size;
     entry->pluginId = pluginId;
@@ -165,9 +194,11 @@ int32_t _rwPluginRegistryAddPlugin(RwPluginRegistry* reg, int32_t size, uint32_t
 int32_t _rwPluginRegistryAddPluginStream(RwPluginRegistry* reg, uint32_t pluginId,
                                          RwPluginDataChunkReadCallBack readCallback,
                                          RwPluginDataChunkWriteCallBack writeCallback,
-                                         RwPluginDataChunkGetSizeCallBack sizeCallback) {
+                                         RwPluginDataChunkGetSizeCallBack sizeCallback)
+{
     RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginId);
-    if (e == nullptr) return -1;
+    if (e == nullptr)
+        return -1;
     e->readCallback = readCallback;
     e->writeCallback = writeCallback;
     e->sizeCallback = sizeCallback;
@@ -175,22 +206,27 @@ int32_t _rwPluginRegistryAddPluginStream(RwPluginRegistry* reg, uint32_t pluginI
 }
 
 int32_t _rwPluginRegistryAddPlgnStrmlwysCB(RwPluginRegistry* reg, uint32_t pluginId,
-                                           RwPluginDataChunkAlwaysCallBack alwaysCallback) {
+                                           RwPluginDataChunkAlwaysCallBack alwaysCallback)
+{
     RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginId);
-    if (e == nullptr) return -1;
+    if (e == nullptr)
+        return -1;
     e->alwaysCallback = alwaysCallback;
     return e->offset;
 }
 
 int32_t _rwPluginRegistryAddPlgnStrmRightsCB(RwPluginRegistry* reg, uint32_t pluginId,
-                                             RwPluginDataChunkRightsCallBack rightsCallback) {
+                                             RwPluginDataChunkRightsCallBack rightsCallback)
+{
     RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginId);
-    if (e == nullptr) return -1;
+    if (e == nullptr)
+        return -1;
     e->rightsCallback = rightsCallback;
     return e->offset;
 }
 
-const RwPluginRegistry* _rwPluginRegistryInitObject(const RwPluginRegistry* reg, void* object) {
+const RwPluginRegistry* _rwPluginRegistryInitObject(const RwPluginRegistry* reg, void* object)
+{
     for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
         if (e->constructor(object, e->offset, e->size) == nullptr) {
             for (RwPluginRegEntry* u = e->previous; u != nullptr; u = u->previous) {
@@ -202,57 +238,70 @@ const RwPluginRegistry* _rwPluginRegistryInitObject(const RwPluginRegistry* reg,
     return reg;
 }
 
-const RwPluginRegistry* _rwPluginRegistryDeInitObject(const RwPluginRegistry* reg, void* object) {
+const RwPluginRegistry* _rwPluginRegistryDeInitObject(const RwPluginRegistry* reg, void* object)
+{
     for (RwPluginRegEntry* e = reg->lastEntry; e != nullptr; e = e->previous) {
         e->destructor(object, e->offset, e->size);
     }
     return reg;
 }
 
-const RwPluginRegistry* _rwPluginRegistryCopyObject(const RwPluginRegistry* reg, void* dst, const void* src) {
+const RwPluginRegistry* _rwPluginRegistryCopyObject(const RwPluginRegistry* reg, void* dst, const void* src)
+{
     for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
         e->copy(dst, src, e->offset, e->size);
     }
     return reg;
 }
 
-int32_t _rwPluginRegistryGetSize(const RwPluginRegistry* reg, const void* object) {
+int32_t _rwPluginRegistryGetSize(const RwPluginRegistry* reg, const void* object)
+{
     int32_t total = 0;
     for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
         if (e->sizeCallback != nullptr) {
             const int32_t n = e->sizeCallback(object, e->offset, e->size);
-            if (n > 0) total += n + static_cast<int32_t>(rwCHUNKHEADERSIZE);
+            if (n > 0)
+                total += n + static_cast<int32_t>(rwCHUNKHEADERSIZE);
         }
     }
     return total;
 }
 
 const RwPluginRegistry* _rwPluginRegistryWriteDataChunks(const RwPluginRegistry* reg, RwStream* stream,
-                                                         const void* object) {
+                                                         const void* object)
+{
     const int32_t total = _rwPluginRegistryGetSize(reg, object);
-    if (RwStreamWriteChunkHeader(stream, rwID_EXTENSION, static_cast<uint32_t>(total)) == nullptr) return nullptr;
+    if (RwStreamWriteChunkHeader(stream, rwID_EXTENSION, static_cast<uint32_t>(total)) == nullptr)
+        return nullptr;
     for (RwPluginRegEntry* e = reg->firstEntry; e != nullptr; e = e->next) {
-        if (e->sizeCallback == nullptr || e->writeCallback == nullptr) continue;
+        if (e->sizeCallback == nullptr || e->writeCallback == nullptr)
+            continue;
         const int32_t n = e->sizeCallback(object, e->offset, e->size);
-        if (n <= 0) continue;
-        if (RwStreamWriteChunkHeader(stream, e->pluginId, static_cast<uint32_t>(n)) == nullptr) return nullptr;
-        if (e->writeCallback(stream, n, object, e->offset, e->size) == nullptr) return nullptr;
+        if (n <= 0)
+            continue;
+        if (RwStreamWriteChunkHeader(stream, e->pluginId, static_cast<uint32_t>(n)) == nullptr)
+            return nullptr;
+        if (e->writeCallback(stream, n, object, e->offset, e->size) == nullptr)
+            return nullptr;
     }
     return reg;
 }
 
-const RwPluginRegistry* _rwPluginRegistryReadDataChunks(const RwPluginRegistry* reg, RwStream* stream,
-                                                        void* object) {
+const RwPluginRegistry* _rwPluginRegistryReadDataChunks(const RwPluginRegistry* reg, RwStream* stream, void* object)
+{
     return rwplugin_detail::readOrSkip(reg, stream, object);
 }
 
-const RwPluginRegistry* _rwPluginRegistrySkipDataChunks(const RwPluginRegistry* reg, RwStream* stream) {
+const RwPluginRegistry* _rwPluginRegistrySkipDataChunks(const RwPluginRegistry* reg, RwStream* stream)
+{
     return rwplugin_detail::readOrSkip(reg, stream, nullptr);
 }
 
 const RwPluginRegistry* _rwPluginRegistryInvokeRights(const RwPluginRegistry* reg, uint32_t pluginId, void* object,
-                                                      uint32_t extraData) {
+                                                      uint32_t extraData)
+{
     RwPluginRegEntry* e = rwplugin_detail::findEntry(reg, pluginId);
-    if (e == nullptr || e->rightsCallback == nullptr) return nullptr;
+    if (e == nullptr || e->rightsCallback == nullptr)
+        return nullptr;
     return e->rightsCallback(object, e->offset, e->size, extraData) ? reg : nullptr;
 }

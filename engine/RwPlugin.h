@@ -46,7 +46,8 @@ struct RwPluginRegistry {
 };
 
 // A registry record for an object whose base record is `baseSize` bytes.
-constexpr RwPluginRegistry rwPluginRegistryMake(int32_t baseSize) {
+constexpr RwPluginRegistry rwPluginRegistryMake(int32_t baseSize)
+{
     return RwPluginRegistry{baseSize, baseSize, 0, nullptr, nullptr};
 }
 
@@ -72,8 +73,7 @@ const RwPluginRegistry* _rwPluginRegistryCopyObject(const RwPluginRegistry* reg,
 int32_t _rwPluginRegistryGetSize(const RwPluginRegistry* reg, const void* object);
 const RwPluginRegistry* _rwPluginRegistryWriteDataChunks(const RwPluginRegistry* reg, RwStream* stream,
                                                          const void* object);
-const RwPluginRegistry* _rwPluginRegistryReadDataChunks(const RwPluginRegistry* reg, RwStream* stream,
-                                                        void* object);
+const RwPluginRegistry* _rwPluginRegistryReadDataChunks(const RwPluginRegistry* reg, RwStream* stream, void* object);
 const RwPluginRegistry* _rwPluginRegistrySkipDataChunks(const RwPluginRegistry* reg, RwStream* stream);
 const RwPluginRegistry* _rwPluginRegistryInvokeRights(const RwPluginRegistry* reg, uint32_t pluginId, void* object,
                                                       uint32_t extraData);

@@ -29,36 +29,58 @@ static_assert(sizeof(Block) <= kBlockHeader);
 int32_t moduleOffset = -1;
 int32_t moduleOpens = 0;
 
-rwResources* arena() { return moduleOpens > 0 ? rwEngineModuleData<rwResources>(moduleOffset) : nullptr; }
+rwResources* arena()
+{
+    return moduleOpens > 0 ? rwEngineModuleData<rwResources>(moduleOffset) : nullptr;
+}
 
-uint8_t* usable(Block* b) { return reinterpret_cast<uint8_t*>(b) + kBlockHeader; }
-Block* blockOf(void* data) { return reinterpret_cast<Block*>(static_cast<uint8_t*>(data) - kBlockHeader); }
-HeapHeader* headerOf(Block* b) { return static_cast<HeapHeader*>(b->heap); }
+uint8_t* usable(Block* b)
+{
+    return reinterpret_cast<uint8_t*>(b) + kBlockHeader;
+}
+Block* blockOf(void* data)
+{
+    return reinterpret_cast<Block*>(static_cast<uint8_t*>(data) - kBlockHeader);
+}
+HeapHeader* headerOf(Block* b)
+{
+    return static_cast<HeapHeader*>(b->heap);
+}
 
-RwResEntry* entryOf(RwLLLink* link) { return rwLLLinkGetData<RwResEntry>(link, offsetof(RwResEntry, link)); }
+RwResEntry* entryOf(RwLLLink* link)
+{
+    return rwLLLinkGetData<RwResEntry>(link, offsetof(RwResEntry, link));
+}
 
-void releaseEntry(rwResources* res, RwResEntry* entry) {
-    if (entry->destroyNotify) entry->destroyNotify(entry);
-    if (entry->ownerRef) *entry->ownerRef = nullptr;
+void releaseEntry(rwResources* res, RwResEntry* entry)
+{
+    if (entry->destroyNotify)
+        entry->destroyNotify(entry);
+    if (entry->ownerRef)
+        *entry->ownerRef = nullptr;
     rwLinkListRemoveLLLink(&entry->link);
     res->usedBytes -= static_cast<uint32_t>(entry->size);
     _rwResHeapFree(entry);
 }
 
-bool evictOne(rwResources* res) {
+bool evictOne(rwResources* res)
+{
     RwLinkList* list = !rwLinkListEmpty(res->olderEntries) ? res->olderEntries : res->frameEntries;
-    if (rwLinkListEmpty(list)) return false;
+    if (rwLinkListEmpty(list))
+        return false;
     releaseEntry(res, entryOf(rwLinkListGetLastLLLink(list)));
     return true;
 }
-}  // namespace rwresources_detail
+} // namespace rwresources_detail
 
-int32_t _rwResHeapInit(void* block, uint32_t size) {
+int32_t _rwResHeapInit(void* block, uint32_t size)
+{
     using namespace rwresources_detail;
     const uintptr_t start = reinterpret_cast<uintptr_t>(block);
     const uintptr_t first = (start + 47) & ~uintptr_t{31};
     const uintptr_t end = (start + size) & ~uintptr_t{31};
-    if (end < first + kBlockHeader + 32) return 0;
+    if (end < first + kBlockHeader + 32)
+        return 0;
     const uintptr_t usableSize = end - first - kBlockHeader;
     auto* b = reinterpret_cast<Block*>(first);
     b->heap = block;
@@ -72,14 +94,18 @@ int32_t _rwResHeapInit(void* block, uint32_t size) {
     return 1;
 }
 
-void* _rwResHeapAlloc(void* heap, uint32_t n) {
+void* _rwResHeapAlloc(void* heap, uint32_t n)
+{
     using namespace rwresources_detail;
     auto* header = static_cast<HeapHeader*>(heap);
-    if (header->firstFree == nullptr) return nullptr;
+    if (header->firstFree == nullptr)
+        return nullptr;
     n = (n + 31) & ~31u;
     Block* chosen = header->firstFree;
-    while (chosen != nullptr && (chosen->used || chosen->size < n)) chosen = chosen->next;
-    if (chosen == nullptr) return nullptr;
+    while (chosen != nullptr && (chosen->used || chosen->size < n))
+        chosen = chosen->next;
+    if (chosen == nullptr)
+        return nullptr;
     if (chosen->size > n + 64) {
         auto* split = reinterpret_cast<Block*>(usable(chosen) + n);
         split->heap = chosen->heap;
@@ -93,52 +119,68 @@ void* _rwResHeapAlloc(void* heap, uint32_t n) {
             split->size = chosen->size - n - static_cast<uint32_t>(kBlockHeader);
             split->next = after;
         }
-        if (split->next) split->next->prev = split;
+        if (split->next)
+            split->next->prev = split;
         chosen->next = split;
         chosen->size = n;
     }
     if (chosen == header->firstFree) {
         Block* f = chosen->next;
-        while (f != nullptr && f->used) f = f->next;
+        while (f != nullptr && f->used)
+            f = f->next;
         header->firstFree = f;
     }
     chosen->used = 1;
     return usable(chosen);
 }
 
-void _rwResHeapFree(void* data) {
+void _rwResHeapFree(void* data)
+{
     using namespace rwresources_detail;
     Block* b = blockOf(data);
     HeapHeader* header = headerOf(b);
     b->used = 0;
-    if (header->firstFree == nullptr || b < header->firstFree) header->firstFree = b;
+    if (header->firstFree == nullptr || b < header->firstFree)
+        header->firstFree = b;
     if (b->prev != nullptr && !b->prev->used) {
         Block* p = b->prev;
         p->size += b->size + static_cast<uint32_t>(kBlockHeader);
         p->next = b->next;
-        if (b->next) b->next->prev = p;
-        if (header->firstFree == b) header->firstFree = p;
+        if (b->next)
+            b->next->prev = p;
+        if (header->firstFree == b)
+            header->firstFree = p;
         b = p;
     }
     if (b->next != nullptr && !b->next->used) {
         Block* n = b->next;
         b->size += n->size + static_cast<uint32_t>(kBlockHeader);
         b->next = n->next;
-        if (n->next) n->next->prev = b;
-        if (header->firstFree == n) header->firstFree = b;
+        if (n->next)
+            n->next->prev = b;
+        if (header->firstFree == n)
+            header->firstFree = b;
     }
 }
 
-int32_t _rwResHeapClose() { return 1; }
+int32_t _rwResHeapClose()
+{
+    return 1;
+}
 
-rwResources* _rwResourcesGetArena() { return rwresources_detail::arena(); }
+rwResources* _rwResourcesGetArena()
+{
+    return rwresources_detail::arena();
+}
 
 RwResEntry* RwResourcesAllocateResEntry(void* owner, RwResEntry** ownerRef, int32_t size,
-                                        RwResEntryDestroyNotify destroyNotify) {
+                                        RwResEntryDestroyNotify destroyNotify)
+{
     using namespace rwresources_detail;
     rwResources* res = arena();
     if (res == nullptr || res->heap == nullptr || size < 0) {
-        if (ownerRef) *ownerRef = nullptr;
+        if (ownerRef)
+            *ownerRef = nullptr;
         _rwErrorReport(E_RW_RESOURCEENTRY);
         return nullptr;
     }
@@ -146,7 +188,8 @@ RwResEntry* RwResourcesAllocateResEntry(void* owner, RwResEntry** ownerRef, int3
     void* data = _rwResHeapAlloc(res->heap, request);
     while (data == nullptr) {
         if (!evictOne(res)) {
-            if (ownerRef) *ownerRef = nullptr;
+            if (ownerRef)
+                *ownerRef = nullptr;
             _rwErrorReport(E_RW_RESOURCEENTRY);
             return nullptr;
         }
@@ -159,24 +202,29 @@ RwResEntry* RwResourcesAllocateResEntry(void* owner, RwResEntry** ownerRef, int3
     entry->ownerRef = ownerRef;
     entry->destroyNotify = destroyNotify;
     res->usedBytes += static_cast<uint32_t>(size);
-    if (ownerRef) *ownerRef = entry;
+    if (ownerRef)
+        *ownerRef = entry;
     return entry;
 }
 
-int32_t RwResourcesFreeResEntry(RwResEntry* entry) {
+int32_t RwResourcesFreeResEntry(RwResEntry* entry)
+{
     rwresources_detail::releaseEntry(rwresources_detail::arena(), entry);
     return 1;
 }
 
-void RwResourcesMarkResEntryUsed(RwResEntry* entry) {
+void RwResourcesMarkResEntryUsed(RwResEntry* entry)
+{
     rwResources* res = rwresources_detail::arena();
     rwLinkListRemoveLLLink(&entry->link);
     rwLinkListAddLLLink(res->frameEntries, &entry->link);
 }
 
-void _rwResourcesPurge() {
+void _rwResourcesPurge()
+{
     rwResources* res = rwresources_detail::arena();
-    if (res == nullptr) return;
+    if (res == nullptr)
+        return;
     RwLinkList* older = res->olderEntries;
     RwLinkList* current = res->frameEntries;
     if (!rwLinkListEmpty(older)) {
@@ -194,18 +242,22 @@ void _rwResourcesPurge() {
     res->frameEntries = older;
 }
 
-int32_t RwResourcesEmptyArena() {
+int32_t RwResourcesEmptyArena()
+{
     using namespace rwresources_detail;
     rwResources* res = arena();
-    if (res == nullptr) return 1;
+    if (res == nullptr)
+        return 1;
     for (RwLinkList* list : {&res->listA, &res->listB}) {
-        while (!rwLinkListEmpty(list)) releaseEntry(res, entryOf(rwLinkListGetFirstLLLink(list)));
+        while (!rwLinkListEmpty(list))
+            releaseEntry(res, entryOf(rwLinkListGetFirstLLLink(list)));
         rwLinkListInitialize(list);
     }
     return 1;
 }
 
-void* _rwResourcesOpen(void* instance, int32_t offset, int32_t size) {
+void* _rwResourcesOpen(void* instance, int32_t offset, int32_t size)
+{
     using namespace rwresources_detail;
     moduleOffset = offset;
     auto* res = reinterpret_cast<rwResources*>(static_cast<char*>(instance) + offset);
@@ -232,11 +284,13 @@ void* _rwResourcesOpen(void* instance, int32_t offset, int32_t size) {
     return instance;
 }
 
-void* _rwResourcesClose(void* instance, int32_t offset, int32_t size) {
+void* _rwResourcesClose(void* instance, int32_t offset, int32_t size)
+{
     using namespace rwresources_detail;
     auto* res = reinterpret_cast<rwResources*>(static_cast<char*>(instance) + offset);
     RwResourcesEmptyArena();
-    if (res->heap) RwFree(res->heap);
+    if (res->heap)
+        RwFree(res->heap);
     res->heap = nullptr;
     _rwResHeapClose();
     --moduleOpens;

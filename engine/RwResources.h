@@ -26,8 +26,8 @@ struct rwResources {
     rwResHeap* heap;
     RwLinkList listA;
     RwLinkList listB;
-    RwLinkList* olderEntries;   // entries last used in earlier frames, unused longest at the tail
-    RwLinkList* frameEntries;   // entries allocated or used this frame, most recent at the head
+    RwLinkList* olderEntries; // entries last used in earlier frames, unused longest at the tail
+    RwLinkList* frameEntries; // entries allocated or used this frame, most recent at the head
 };
 
 // The size of an entry's own fields, reserved before its data area.

@@ -135,17 +135,22 @@ int32_t _rwStreamReadChunkHeader(RwStream* stream, uint32_t* type, uint32_t* len
 RwStream* RwStreamReadChunkHeaderInfo(RwStream* stream, RwChunkHeaderInfo* info);
 RwStream* _rwStreamWriteVersionedChunkHeader(RwStream* stream, uint32_t type, uint32_t length, uint32_t version,
                                              uint32_t buildNum);
-inline RwStream* RwStreamWriteChunkHeader(RwStream* stream, uint32_t type, uint32_t length) {
+inline RwStream* RwStreamWriteChunkHeader(RwStream* stream, uint32_t type, uint32_t length)
+{
     return _rwStreamWriteVersionedChunkHeader(stream, type, length, 0x37002, 0x65);
 }
 
 // Bytes read or skipped since the stream opened.
-inline uint32_t _rwStreamConsumed(const RwStream* stream) { return stream->consumed; }
+inline uint32_t _rwStreamConsumed(const RwStream* stream)
+{
+    return stream->consumed;
+}
 
 // Stamp packing and decoding.
 uint32_t _rwStreamPackLibraryStamp(uint32_t version, uint32_t buildNum);
 void _rwStreamUnpackLibraryStamp(uint32_t stamp, uint32_t* version, uint32_t* buildNum);
-inline bool rwStreamVersionAccepted(uint32_t version) {
+inline bool rwStreamVersionAccepted(uint32_t version)
+{
     return version >= rwLIBRARYBASEVERSION && version <= rwLIBRARYCURRENTVERSION;
 }
 

@@ -16,8 +16,7 @@
 #include "engine/RwStream.h"
 
 RwPluginRegistry textureTKList = rwPluginRegistryMake(static_cast<int32_t>((sizeof(RwTexture) + 7) & ~size_t{7}));
-RwPluginRegistry texDictTKList =
-    rwPluginRegistryMake(static_cast<int32_t>((sizeof(RwTexDictionary) + 7) & ~size_t{7}));
+RwPluginRegistry texDictTKList = rwPluginRegistryMake(static_cast<int32_t>((sizeof(RwTexDictionary) + 7) & ~size_t{7}));
 int32_t QEL_DDS_MIPMAP_SKIP_CNT = 0;
 
 namespace rwtexture_detail {
@@ -31,34 +30,46 @@ constexpr uint8_t kFormatAutoMipmap = 0x10;
 constexpr uint8_t kFormatPalettised = 0x60;
 constexpr uint8_t kFormatPal4 = 0x40;
 
-rwTextureGlobals* globals() {
+rwTextureGlobals* globals()
+{
     return moduleOpens > 0 ? rwEngineModuleData<rwTextureGlobals>(moduleOffset) : nullptr;
 }
 
-RwTexture* textureOfLink(RwLLLink* link) { return rwLLLinkGetData<RwTexture>(link, offsetof(RwTexture, lInDictionary)); }
+RwTexture* textureOfLink(RwLLLink* link)
+{
+    return rwLLLinkGetData<RwTexture>(link, offsetof(RwTexture, lInDictionary));
+}
 
-RwTexDictionary* dictOfLink(RwLLLink* link) {
+RwTexDictionary* dictOfLink(RwLLLink* link)
+{
     return rwLLLinkGetData<RwTexDictionary>(link, offsetof(RwTexDictionary, lInInstance));
 }
 
-bool asciiEqualNoCase(const char* a, const char* b) {
+bool asciiEqualNoCase(const char* a, const char* b)
+{
     for (;; ++a, ++b) {
         unsigned char x = static_cast<unsigned char>(*a);
         unsigned char y = static_cast<unsigned char>(*b);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-        if (x != y) return false;
-        if (x == 0) return true;
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<unsigned char>(y + 32);
+        if (x != y)
+            return false;
+        if (x == 0)
+            return true;
     }
 }
 
 // A name with no folder separators, drive colon or parent step.
-bool plainName(const char* name) {
+bool plainName(const char* name)
+{
     return std::strpbrk(name, "/\\:") == nullptr && std::strstr(name, "..") == nullptr;
 }
 
 // Copies at most 32 characters; a longer name is cut to 31 and reported.
-void setBaseName(char* field, const char* name) {
+void setBaseName(char* field, const char* name)
+{
     std::strncpy(field, name, rwTEXTUREBASENAMELENGTH);
     if (std::strlen(name) > rwTEXTUREBASENAMELENGTH - 1) {
         _rwErrorReport(E_RW_STRINGTRUNCATED);
@@ -67,18 +78,22 @@ void setBaseName(char* field, const char* name) {
 }
 
 // Copies into a name buffer of kNameBuffer bytes; a longer one is cut to 255.
-void copyNameBuffer(char* buffer, const char* name) {
+void copyNameBuffer(char* buffer, const char* name)
+{
     const size_t length = std::strlen(name);
-    if (length >= kNameBuffer) _rwErrorReport(E_RW_STRINGTRUNCATED);
+    if (length >= kNameBuffer)
+        _rwErrorReport(E_RW_STRINGTRUNCATED);
     const size_t kept = length < kNameBuffer ? length : kNameBuffer - 1;
     std::memcpy(buffer, name, kept);
     buffer[kept] = '\0';
 }
 
-RwTexDictionary* dictionaryCreate() {
+RwTexDictionary* dictionaryCreate()
+{
     rwTextureGlobals* g = globals();
     auto* dict = static_cast<RwTexDictionary*>(RwFreeListAlloc(g->texDictFreeList, 0x30016));
-    if (dict == nullptr) return nullptr;
+    if (dict == nullptr)
+        return nullptr;
     dict->object = RwObject{rwTEXDICTIONARY, 0, 0, 0, nullptr};
     rwLinkListInitialize(&dict->texturesInDict);
     rwLinkListAddLLLink(&g->texDictList, &dict->lInInstance);
@@ -90,17 +105,22 @@ RwTexDictionary* dictionaryCreate() {
     return dict;
 }
 
-void unlinkFromDictionary(RwTexture* texture) {
-    if (texture->dict == nullptr) return;
+void unlinkFromDictionary(RwTexture* texture)
+{
+    if (texture->dict == nullptr)
+        return;
     rwLinkListRemoveLLLink(&texture->lInDictionary);
     texture->dict = nullptr;
 }
 
-RwTexture* textureRecord(RwRaster* raster) {
+RwTexture* textureRecord(RwRaster* raster)
+{
     rwTextureGlobals* g = globals();
-    if (g == nullptr) return nullptr;
+    if (g == nullptr)
+        return nullptr;
     auto* texture = static_cast<RwTexture*>(RwFreeListAlloc(g->textureFreeList, 0x30006));
-    if (texture == nullptr) return nullptr;
+    if (texture == nullptr)
+        return nullptr;
     std::memset(texture, 0, sizeof(RwTexture));
     texture->raster = raster;
     texture->filterAddressing = 0x1101;
@@ -115,18 +135,22 @@ RwTexture* textureRecord(RwRaster* raster) {
 // The level's image read at the requested size; with a size of 0 the
 // device's format search settles size, depth and raster flags.
 RwImage* TextureImageReadAndSize(const char* name, const char* maskName, int32_t rasterFlags, int32_t* width,
-                                 int32_t* height, int32_t* depth, int32_t* flags) {
+                                 int32_t* height, int32_t* depth, int32_t* flags)
+{
     char nameBuffer[kNameBuffer + 20];
     char maskBuffer[kNameBuffer + 20];
     copyNameBuffer(nameBuffer, name);
-    if (const char* extension = RwImageFindFileType(nameBuffer)) std::strcat(nameBuffer, extension);
+    if (const char* extension = RwImageFindFileType(nameBuffer))
+        std::strcat(nameBuffer, extension);
     maskBuffer[0] = '\0';
     if (maskName && maskName[0]) {
         copyNameBuffer(maskBuffer, maskName);
-        if (const char* extension = RwImageFindFileType(maskBuffer)) std::strcat(maskBuffer, extension);
+        if (const char* extension = RwImageFindFileType(maskBuffer))
+            std::strcat(maskBuffer, extension);
     }
     RwImage* image = RwImageReadMaskedImage(nameBuffer, maskBuffer);
-    if (image == nullptr) return nullptr;
+    if (image == nullptr)
+        return nullptr;
     if (*width == 0 || *height == 0) {
         if (RwImageFindRasterFormat(image, rasterFlags, width, height, depth, flags) == nullptr) {
             RwImageDestroy(image);
@@ -134,11 +158,13 @@ RwImage* TextureImageReadAndSize(const char* name, const char* maskName, int32_t
             return nullptr;
         }
     }
-    if (image->width == *width && image->height == *height) return image;
+    if (image->width == *width && image->height == *height)
+        return image;
     const int32_t originalDepth = image->depth;
     RwImage* resampled = RwImageCreateResample(image, *width, *height);
     RwImageDestroy(image);
-    if (resampled == nullptr) return nullptr;
+    if (resampled == nullptr)
+        return nullptr;
     if (originalDepth == 4 || originalDepth == 8) {
         RwPalQuant quantiser;
         if (!RwPalQuantInit(&quantiser)) {
@@ -148,7 +174,8 @@ RwImage* TextureImageReadAndSize(const char* name, const char* maskName, int32_t
         RwPalQuantAddImage(&quantiser, resampled, 1.0f);
         RwImage* palettised = RwImageCreate(*width, *height, originalDepth);
         if (palettised == nullptr || RwImageAllocatePixels(palettised) == nullptr) {
-            if (palettised) RwImageDestroy(palettised);
+            if (palettised)
+                RwImageDestroy(palettised);
             RwPalQuantTerm(&quantiser);
             RwImageDestroy(resampled);
             return nullptr;
@@ -163,13 +190,16 @@ RwImage* TextureImageReadAndSize(const char* name, const char* maskName, int32_t
 }
 
 // Quantises one image alone and puts the palettised image in its place.
-bool PalettizeImage(RwImage** image, int32_t bits) {
+bool PalettizeImage(RwImage** image, int32_t bits)
+{
     RwPalQuant quantiser;
-    if (!RwPalQuantInit(&quantiser)) return false;
+    if (!RwPalQuantInit(&quantiser))
+        return false;
     RwPalQuantAddImage(&quantiser, *image, 1.0f);
     RwImage* result = RwImageCreate((*image)->width, (*image)->height, bits);
     if (result == nullptr || RwImageAllocatePixels(result) == nullptr) {
-        if (result) RwImageDestroy(result);
+        if (result)
+            RwImageDestroy(result);
         RwPalQuantTerm(&quantiser);
         return false;
     }
@@ -182,7 +212,8 @@ bool PalettizeImage(RwImage** image, int32_t bits) {
 }
 
 // Gives every level one shared palette, in `palette` (4 × 256 bytes).
-bool PalettizeMipmaps(uint8_t* palette, const RwImage* kept, std::vector<RwImage*>& images, int32_t bits) {
+bool PalettizeMipmaps(uint8_t* palette, const RwImage* kept, std::vector<RwImage*>& images, int32_t bits)
+{
     const RwImage* level0 = images[0];
     const size_t compared = static_cast<size_t>(4) << bits;
     bool shared = level0->palette != nullptr && (level0->depth == 4 || level0->depth == 8);
@@ -194,13 +225,16 @@ bool PalettizeMipmaps(uint8_t* palette, const RwImage* kept, std::vector<RwImage
         return true;
     }
     RwPalQuant quantiser;
-    if (!RwPalQuantInit(&quantiser)) return false;
-    for (RwImage* image : images) RwPalQuantAddImage(&quantiser, image, 1.0f);
+    if (!RwPalQuantInit(&quantiser))
+        return false;
+    for (RwImage* image : images)
+        RwPalQuantAddImage(&quantiser, image, 1.0f);
     RwPalQuantResolvePalette(palette, 1 << bits, &quantiser);
     for (RwImage*& image : images) {
         RwImage* replacement = RwImageCreate(image->width, image->height, bits);
         if (replacement == nullptr || RwImageAllocatePixels(replacement) == nullptr) {
-            if (replacement) RwImageDestroy(replacement);
+            if (replacement)
+                RwImageDestroy(replacement);
             RwPalQuantTerm(&quantiser);
             return false;
         }
@@ -208,23 +242,27 @@ bool PalettizeMipmaps(uint8_t* palette, const RwImage* kept, std::vector<RwImage
         // The levels share the one output palette; their own block's palette
         // room is left unused.
         replacement->palette = palette;
-        if (image != kept) RwImageDestroy(image);
+        if (image != kept)
+            RwImageDestroy(image);
         image = replacement;
     }
     RwPalQuantTerm(&quantiser);
     return true;
 }
 
-void destroyImages(std::vector<RwImage*>& images, const RwImage* kept) {
+void destroyImages(std::vector<RwImage*>& images, const RwImage* kept)
+{
     for (RwImage* image : images)
-        if (image && image != kept) RwImageDestroy(image);
+        if (image && image != kept)
+            RwImageDestroy(image);
     images.clear();
 }
 
 // Palettises (when the raster is) and gamma-corrects the levels, then fills
 // each level of the raster from its image. The images are destroyed, the
 // caller's own excepted.
-bool fillLevels(RwRaster* raster, std::vector<RwImage*>& images, const RwImage* kept) {
+bool fillLevels(RwRaster* raster, std::vector<RwImage*>& images, const RwImage* kept)
+{
     uint8_t palette[4 * 256];
     if (raster->format & kFormatPalettised) {
         if (!PalettizeMipmaps(palette, kept, images, (raster->format & kFormatPal4) ? 4 : 8)) {
@@ -233,7 +271,8 @@ bool fillLevels(RwRaster* raster, std::vector<RwImage*>& images, const RwImage* 
         }
         RwImageGammaCorrect(images[0]);
     } else {
-        for (RwImage* image : images) RwImageGammaCorrect(image);
+        for (RwImage* image : images)
+            RwImageGammaCorrect(image);
     }
     for (size_t i = 0; i < images.size(); ++i) {
         bool filled = false;
@@ -241,7 +280,8 @@ bool fillLevels(RwRaster* raster, std::vector<RwImage*>& images, const RwImage* 
             filled = RwRasterSetFromImage(raster, images[i]) != nullptr;
             RwRasterUnlock(raster);
         }
-        if (images[i] != kept) RwImageDestroy(images[i]);
+        if (images[i] != kept)
+            RwImageDestroy(images[i]);
         images[i] = nullptr;
         if (!filled) {
             destroyImages(images, kept);
@@ -254,99 +294,121 @@ bool fillLevels(RwRaster* raster, std::vector<RwImage*>& images, const RwImage* 
 
 // Fills a raster without mip levels from one image (palettised first when
 // the raster is, unless mipmapping is on).
-bool fillSingle(RwRaster* raster, RwImage*& image, bool mipmapping) {
+bool fillSingle(RwRaster* raster, RwImage*& image, bool mipmapping)
+{
     if (!mipmapping && (raster->format & kFormatPalettised)) {
-        if (!PalettizeImage(&image, (raster->format & kFormatPal4) ? 4 : 8)) return false;
+        if (!PalettizeImage(&image, (raster->format & kFormatPal4) ? 4 : 8))
+            return false;
     }
     RwImageGammaCorrect(image);
     return RwRasterSetFromImage(raster, image) != nullptr;
 }
 
-}  // namespace rwtexture_detail
+} // namespace rwtexture_detail
 
+RwTexture* RwTextureCreate(RwRaster* raster)
+{
+    return rwtexture_detail::textureRecord(raster);
+}
 
-RwTexture* RwTextureCreate(RwRaster* raster) { return rwtexture_detail::textureRecord(raster); }
-
-int32_t RwTextureDestroy(RwTexture* texture) {
+int32_t RwTextureDestroy(RwTexture* texture)
+{
     if (texture->refCount > 1) {
         --texture->refCount;
         return 1;
     }
     _rwPluginRegistryDeInitObject(&textureTKList, texture);
     rwtexture_detail::unlinkFromDictionary(texture);
-    if (texture->raster) RwRasterDestroy(texture->raster);
+    if (texture->raster)
+        RwRasterDestroy(texture->raster);
     texture->raster = nullptr;
     texture->refCount = 0;
-    if (rwTextureGlobals* g = rwtexture_detail::globals()) RwFreeListFree(g->textureFreeList, texture);
+    if (rwTextureGlobals* g = rwtexture_detail::globals())
+        RwFreeListFree(g->textureFreeList, texture);
     return 1;
 }
 
-RwTexture* RwTextureSetName(RwTexture* texture, const char* name) {
+RwTexture* RwTextureSetName(RwTexture* texture, const char* name)
+{
     rwtexture_detail::setBaseName(texture->name, name);
     return texture;
 }
 
-RwTexture* RwTextureSetMaskName(RwTexture* texture, const char* maskName) {
+RwTexture* RwTextureSetMaskName(RwTexture* texture, const char* maskName)
+{
     rwtexture_detail::setBaseName(texture->mask, maskName);
     return texture;
 }
 
-RwTexture* RwTextureSetRaster(RwTexture* texture, RwRaster* raster) {
+RwTexture* RwTextureSetRaster(RwTexture* texture, RwRaster* raster)
+{
     if (raster == nullptr) {
         texture->raster = nullptr;
         return texture;
     }
-    if (!rwStandardFunction(rwSTANDARDTEXTURESETRASTER, texture, raster, 0)) return nullptr;
+    if (!rwStandardFunction(rwSTANDARDTEXTURESETRASTER, texture, raster, 0))
+        return nullptr;
     return texture;
 }
 
 int32_t RwTextureRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
-                                RwPluginObjectDestructor destructor, RwPluginObjectCopy copy) {
+                                RwPluginObjectDestructor destructor, RwPluginObjectCopy copy)
+{
     return _rwPluginRegistryAddPlugin(&textureTKList, size, pluginId, constructor, destructor, copy);
 }
 
 int32_t RwTextureRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,
                                       RwPluginDataChunkWriteCallBack writeCallback,
-                                      RwPluginDataChunkGetSizeCallBack sizeCallback) {
+                                      RwPluginDataChunkGetSizeCallBack sizeCallback)
+{
     return _rwPluginRegistryAddPluginStream(&textureTKList, pluginId, readCallback, writeCallback, sizeCallback);
 }
 
-RwTexture* RwTexDictionaryAddTexture(RwTexDictionary* dict, RwTexture* texture) {
+RwTexture* RwTexDictionaryAddTexture(RwTexDictionary* dict, RwTexture* texture)
+{
     rwtexture_detail::unlinkFromDictionary(texture);
     rwLinkListAddLLLink(&dict->texturesInDict, &texture->lInDictionary);
     texture->dict = dict;
     return texture;
 }
 
-RwTexture* RwTexDictionaryFindNamedTexture(RwTexDictionary* dict, const char* name) {
+RwTexture* RwTexDictionaryFindNamedTexture(RwTexDictionary* dict, const char* name)
+{
     RwLinkList* list = &dict->texturesInDict;
     for (RwLLLink* l = rwLinkListGetFirstLLLink(list); l != rwLinkListGetTerminator(list); l = l->next) {
         RwTexture* texture = rwtexture_detail::textureOfLink(l);
-        if (rwtexture_detail::asciiEqualNoCase(texture->name, name)) return texture;
+        if (rwtexture_detail::asciiEqualNoCase(texture->name, name))
+            return texture;
     }
     return nullptr;
 }
 
-RwTexDictionary* RwTexDictionaryGetCurrent() {
+RwTexDictionary* RwTexDictionaryGetCurrent()
+{
     rwTextureGlobals* g = rwtexture_detail::globals();
     return g ? g->currentTexDict : nullptr;
 }
 
-int32_t RwTexDictionaryForAllTexDictionaries(RwTexDictionaryCallBack callBack, void* data) {
+int32_t RwTexDictionaryForAllTexDictionaries(RwTexDictionaryCallBack callBack, void* data)
+{
     rwTextureGlobals* g = rwtexture_detail::globals();
-    if (g == nullptr) return 1;
+    if (g == nullptr)
+        return 1;
     RwLinkList* list = &g->texDictList;
     for (RwLLLink* l = rwLinkListGetFirstLLLink(list); l != rwLinkListGetTerminator(list);) {
         RwLLLink* next = l->next;
-        if (callBack(rwtexture_detail::dictOfLink(l), data) == nullptr) break;
+        if (callBack(rwtexture_detail::dictOfLink(l), data) == nullptr)
+            break;
         l = next;
     }
     return 1;
 }
 
-int32_t RwTexDictionaryDestroy(RwTexDictionary* dict) {
+int32_t RwTexDictionaryDestroy(RwTexDictionary* dict)
+{
     rwTextureGlobals* g = rwtexture_detail::globals();
-    if (g->currentTexDict == dict) g->currentTexDict = nullptr;
+    if (g->currentTexDict == dict)
+        g->currentTexDict = nullptr;
     RwLinkList* list = &dict->texturesInDict;
     for (RwLLLink* l = rwLinkListGetFirstLLLink(list); l != rwLinkListGetTerminator(list);) {
         RwLLLink* next = l->next;
@@ -355,7 +417,8 @@ int32_t RwTexDictionaryDestroy(RwTexDictionary* dict) {
         // dictionary so that nothing later reaches the freed record.
         const bool survives = texture->refCount > 1;
         RwTextureDestroy(texture);
-        if (survives) rwtexture_detail::unlinkFromDictionary(texture);
+        if (survives)
+            rwtexture_detail::unlinkFromDictionary(texture);
         l = next;
     }
     _rwPluginRegistryDeInitObject(&texDictTKList, dict);
@@ -364,42 +427,56 @@ int32_t RwTexDictionaryDestroy(RwTexDictionary* dict) {
     return 1;
 }
 
-RwTexture* TextureDefaultFind(const char* name, const char* maskName) {
+RwTexture* TextureDefaultFind(const char* name, const char* maskName)
+{
     rwTextureGlobals* g = rwtexture_detail::globals();
-    if (g == nullptr) return nullptr;
-    if (g->currentTexDict) return RwTexDictionaryFindNamedTexture(g->currentTexDict, name);
+    if (g == nullptr)
+        return nullptr;
+    if (g->currentTexDict)
+        return RwTexDictionaryFindNamedTexture(g->currentTexDict, name);
     RwLinkList* list = &g->texDictList;
     for (RwLLLink* l = rwLinkListGetFirstLLLink(list); l != rwLinkListGetTerminator(list); l = l->next) {
-        if (RwTexture* texture = RwTexDictionaryFindNamedTexture(rwtexture_detail::dictOfLink(l), name)) return texture;
+        if (RwTexture* texture = RwTexDictionaryFindNamedTexture(rwtexture_detail::dictOfLink(l), name))
+            return texture;
     }
     return nullptr;
 }
 
-int32_t TextureDefaultMipmapName(char* name, char* maskName, uint8_t mipLevel, int32_t format) {
-    if (mipLevel < 1 || mipLevel > 15) return 1;
+int32_t TextureDefaultMipmapName(char* name, char* maskName, uint8_t mipLevel, int32_t format)
+{
+    if (mipLevel < 1 || mipLevel > 15)
+        return 1;
     const char suffix[3] = {'m', "0123456789abcdef"[mipLevel], '\0'};
-    if (std::strlen(name) + 2 < rwtexture_detail::kNameBuffer) std::strcat(name, suffix);
-    if (maskName && maskName[0] && std::strlen(maskName) + 2 < rwtexture_detail::kNameBuffer) std::strcat(maskName, suffix);
+    if (std::strlen(name) + 2 < rwtexture_detail::kNameBuffer)
+        std::strcat(name, suffix);
+    if (maskName && maskName[0] && std::strlen(maskName) + 2 < rwtexture_detail::kNameBuffer)
+        std::strcat(maskName, suffix);
     return 1;
 }
 
-RwTexture* TextureDefaultRead(const char* name, const char* maskName) {
+RwTexture* TextureDefaultRead(const char* name, const char* maskName)
+{
     rwTextureGlobals* g = rwtexture_detail::globals();
-    if (g == nullptr || name == nullptr) return nullptr;
+    if (g == nullptr || name == nullptr)
+        return nullptr;
     int32_t rasterFlags = rwRASTERTYPETEXTURE;
-    if (g->haveTexMipmaps) rasterFlags |= g->generateTexMipmaps ? 0x9000 : 0x8000;
+    if (g->haveTexMipmaps)
+        rasterFlags |= g->generateTexMipmaps ? 0x9000 : 0x8000;
     char nameBuffer[rwtexture_detail::kNameBuffer];
     char maskBuffer[rwtexture_detail::kNameBuffer];
     auto prepareNames = [&](uint8_t level) {
         rwtexture_detail::copyNameBuffer(nameBuffer, name);
         maskBuffer[0] = '\0';
-        if (maskName && maskName[0]) rwtexture_detail::copyNameBuffer(maskBuffer, maskName);
+        if (maskName && maskName[0])
+            rwtexture_detail::copyNameBuffer(maskBuffer, maskName);
         g->mipmapNameFunc(nameBuffer, maskBuffer, level, rasterFlags);
     };
     prepareNames(0);
     int32_t width = 0, height = 0, depth = 0, flags = 0;
-    RwImage* image = rwtexture_detail::TextureImageReadAndSize(nameBuffer, maskBuffer, rasterFlags, &width, &height, &depth, &flags);
-    if (image == nullptr) return nullptr;
+    RwImage* image =
+        rwtexture_detail::TextureImageReadAndSize(nameBuffer, maskBuffer, rasterFlags, &width, &height, &depth, &flags);
+    if (image == nullptr)
+        return nullptr;
     RwRaster* raster = RwRasterCreate(width, height, depth, flags);
     if (raster == nullptr) {
         RwImageDestroy(image);
@@ -420,10 +497,13 @@ RwTexture* TextureDefaultRead(const char* name, const char* maskName) {
                 f = raster->type | raster->format << 8;
                 RwRasterUnlock(raster);
             }
-            RwImage* level = (w && h) ? rwtexture_detail::TextureImageReadAndSize(nameBuffer, maskBuffer, rasterFlags, &w, &h, &d, &f)
+            RwImage* level = (w && h) ? rwtexture_detail::TextureImageReadAndSize(nameBuffer, maskBuffer, rasterFlags,
+                                                                                  &w, &h, &d, &f)
                                       : nullptr;
-            if (level) levels.push_back(level);
-            else read = false;
+            if (level)
+                levels.push_back(level);
+            else
+                read = false;
         }
         if (!read) {
             rwtexture_detail::destroyImages(levels, nullptr);
@@ -437,7 +517,8 @@ RwTexture* TextureDefaultRead(const char* name, const char* maskName) {
     } else {
         filled = rwtexture_detail::fillSingle(raster, image, g->haveTexMipmaps != 0);
     }
-    if (image) RwImageDestroy(image);
+    if (image)
+        RwImageDestroy(image);
     if (!filled) {
         RwRasterDestroy(raster);
         return nullptr;
@@ -452,16 +533,19 @@ RwTexture* TextureDefaultRead(const char* name, const char* maskName) {
     return texture;
 }
 
-RwRaster* TextureRasterDefaultBuildMipmaps(RwRaster* raster, RwImage* image) {
+RwRaster* TextureRasterDefaultBuildMipmaps(RwRaster* raster, RwImage* image)
+{
     RwImage* level0 = image;
     if (image == nullptr || image->depth != 32) {
         level0 = RwImageCreate(raster->width, raster->height, 32);
-        if (level0 == nullptr) return nullptr;
+        if (level0 == nullptr)
+            return nullptr;
         if (RwImageAllocatePixels(level0) == nullptr) {
             RwImageDestroy(level0);
             return nullptr;
         }
-        const bool made = image ? RwImageCopy(level0, image) != nullptr : RwImageSetFromRaster(level0, raster) != nullptr;
+        const bool made =
+            image ? RwImageCopy(level0, image) != nullptr : RwImageSetFromRaster(level0, raster) != nullptr;
         if (!made) {
             RwImageDestroy(level0);
             return nullptr;
@@ -491,9 +575,11 @@ RwRaster* TextureRasterDefaultBuildMipmaps(RwRaster* raster, RwImage* image) {
     return filled ? raster : nullptr;
 }
 
-RwTexture* RwTextureRead(const char* name, const char* maskName) {
+RwTexture* RwTextureRead(const char* name, const char* maskName)
+{
     rwTextureGlobals* g = rwtexture_detail::globals();
-    if (g == nullptr || name == nullptr) return nullptr;
+    if (g == nullptr || name == nullptr)
+        return nullptr;
     if (RwTexture* found = g->textureFindFunc(name, maskName)) {
         ++found->refCount;
         return found;
@@ -503,74 +589,98 @@ RwTexture* RwTextureRead(const char* name, const char* maskName) {
         _rwErrorReport(E_RW_TEXTURENOTFOUND);
         return nullptr;
     }
-    if (g->currentTexDict) RwTexDictionaryAddTexture(g->currentTexDict, texture);
+    if (g->currentTexDict)
+        RwTexDictionaryAddTexture(g->currentTexDict, texture);
     return texture;
 }
 
-int32_t RwTextureSetReadCallBack(RwTextureCallBackRead callBack) {
-    if (rwTextureGlobals* g = rwtexture_detail::globals()) g->textureReadFunc = callBack;
+int32_t RwTextureSetReadCallBack(RwTextureCallBackRead callBack)
+{
+    if (rwTextureGlobals* g = rwtexture_detail::globals())
+        g->textureReadFunc = callBack;
     return 1;
 }
 
-RwTextureCallBackRead RwTextureGetReadCallBack() {
+RwTextureCallBackRead RwTextureGetReadCallBack()
+{
     rwTextureGlobals* g = rwtexture_detail::globals();
     return g ? g->textureReadFunc : nullptr;
 }
 
-int32_t RwTextureSetMipmapping(int32_t enable) {
-    if (rwTextureGlobals* g = rwtexture_detail::globals()) g->haveTexMipmaps = enable;
+int32_t RwTextureSetMipmapping(int32_t enable)
+{
+    if (rwTextureGlobals* g = rwtexture_detail::globals())
+        g->haveTexMipmaps = enable;
     return 1;
 }
 
-int32_t RwTextureGetMipmapping() {
+int32_t RwTextureGetMipmapping()
+{
     rwTextureGlobals* g = rwtexture_detail::globals();
     return g ? g->haveTexMipmaps : 0;
 }
 
-int32_t RwTextureSetAutoMipmapping(int32_t enable) {
-    if (rwTextureGlobals* g = rwtexture_detail::globals()) g->generateTexMipmaps = enable;
+int32_t RwTextureSetAutoMipmapping(int32_t enable)
+{
+    if (rwTextureGlobals* g = rwtexture_detail::globals())
+        g->generateTexMipmaps = enable;
     return 1;
 }
 
-int32_t RwTextureGetAutoMipmapping() {
+int32_t RwTextureGetAutoMipmapping()
+{
     rwTextureGlobals* g = rwtexture_detail::globals();
     return g ? g->generateTexMipmaps : 0;
 }
 
-int32_t RwTextureRasterGenerateMipmaps(RwRaster* raster, RwImage* image) {
+int32_t RwTextureRasterGenerateMipmaps(RwRaster* raster, RwImage* image)
+{
     rwTextureGlobals* g = rwtexture_detail::globals();
     return g && g->mipmapGenerationFunc(raster, image) == raster;
 }
 
-uint32_t RwTextureStreamGetSize(const RwTexture* texture) {
+uint32_t RwTextureStreamGetSize(const RwTexture* texture)
+{
     return 52 + _rwStringStreamGetSize(texture->name) + _rwStringStreamGetSize(texture->mask) +
            static_cast<uint32_t>(_rwPluginRegistryGetSize(&textureTKList, texture));
 }
 
-const RwTexture* RwTextureStreamWrite(const RwTexture* texture, RwStream* stream) {
-    if (!RwStreamWriteChunkHeader(stream, rwID_TEXTURE, RwTextureStreamGetSize(texture))) return nullptr;
-    if (!RwStreamWriteChunkHeader(stream, rwID_STRUCT, 4)) return nullptr;
+const RwTexture* RwTextureStreamWrite(const RwTexture* texture, RwStream* stream)
+{
+    if (!RwStreamWriteChunkHeader(stream, rwID_TEXTURE, RwTextureStreamGetSize(texture)))
+        return nullptr;
+    if (!RwStreamWriteChunkHeader(stream, rwID_STRUCT, 4))
+        return nullptr;
     uint32_t word = texture->filterAddressing;
-    if (texture->raster && !(texture->raster->format & rwtexture_detail::kFormatAutoMipmap)) word |= 0x10000;
+    if (texture->raster && !(texture->raster->format & rwtexture_detail::kFormatAutoMipmap))
+        word |= 0x10000;
     const auto value = static_cast<int32_t>(word);
-    if (!RwStreamWriteInt32(stream, &value, 4)) return nullptr;
-    if (!_rwStringStreamWrite(texture->name, stream) || !_rwStringStreamWrite(texture->mask, stream)) return nullptr;
-    if (!_rwPluginRegistryWriteDataChunks(&textureTKList, stream, texture)) return nullptr;
+    if (!RwStreamWriteInt32(stream, &value, 4))
+        return nullptr;
+    if (!_rwStringStreamWrite(texture->name, stream) || !_rwStringStreamWrite(texture->mask, stream))
+        return nullptr;
+    if (!_rwPluginRegistryWriteDataChunks(&textureTKList, stream, texture))
+        return nullptr;
     return texture;
 }
 
-RwTexture* RwTextureStreamRead(RwStream* stream) {
+RwTexture* RwTextureStreamRead(RwStream* stream)
+{
     uint32_t length = 0, version = 0;
-    if (!RwStreamFindChunk(stream, rwID_STRUCT, &length, &version)) return nullptr;
+    if (!RwStreamFindChunk(stream, rwID_STRUCT, &length, &version))
+        return nullptr;
     if (!rwStreamVersionAccepted(version)) {
         _rwErrorReport(E_RW_BADVERSION);
         return nullptr;
     }
-    if (length > 4) return nullptr;
+    if (length > 4)
+        return nullptr;
     uint8_t bytes[4] = {0, 0, 0, 0};
-    if (RwStreamRead(stream, bytes, length) != length) return nullptr;
+    if (RwStreamRead(stream, bytes, length) != length)
+        return nullptr;
     uint32_t word = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-    if ((word & 0xF000) == 0) word |= (word & 0x0F00) << 4;
+    if ((word & 0xF000) == 0)
+        word |= (word & 0x0F00) << 4;
 
     const int32_t savedMipmapping = RwTextureGetMipmapping();
     const int32_t savedAuto = RwTextureGetAutoMipmapping();
@@ -603,7 +713,8 @@ RwTexture* RwTextureStreamRead(RwStream* stream) {
     }
     if (texture->refCount == 1) {
         texture->filterAddressing = word & 0xFFFF;
-        if (!_rwPluginRegistryReadDataChunks(&textureTKList, stream, texture)) return nullptr;
+        if (!_rwPluginRegistryReadDataChunks(&textureTKList, stream, texture))
+            return nullptr;
     } else if (!_rwPluginRegistrySkipDataChunks(&textureTKList, stream)) {
         // The shared texture gained a reference above; give it back.
         RwTextureDestroy(texture);
@@ -612,25 +723,32 @@ RwTexture* RwTextureStreamRead(RwStream* stream) {
     return texture;
 }
 
-int32_t SetQelDDSMipmapSkipCnt(int32_t count) {
+int32_t SetQelDDSMipmapSkipCnt(int32_t count)
+{
     QEL_DDS_MIPMAP_SKIP_CNT = count;
     return count;
 }
 
-int32_t GetQelDDSMipmapSkipCnt() { return QEL_DDS_MIPMAP_SKIP_CNT; }
+int32_t GetQelDDSMipmapSkipCnt()
+{
+    return QEL_DDS_MIPMAP_SKIP_CNT;
+}
 
-void* _rwTextureOpen(void* instance, int32_t offset, int32_t size) {
+void* _rwTextureOpen(void* instance, int32_t offset, int32_t size)
+{
     rwtexture_detail::moduleOffset = offset;
     auto* g = reinterpret_cast<rwTextureGlobals*>(static_cast<char*>(instance) + offset);
     std::memset(g, 0, sizeof *g);
     rwLinkListInitialize(&g->texDictList);
-    g->textureFreeList =
-        RwFreeListCreateAndPreallocateSpace(textureTKList.sizeOfObject, 128, 4, 1, &rwtexture_detail::textureListRecord, 0x40006);
-    g->texDictFreeList =
-        RwFreeListCreateAndPreallocateSpace(texDictTKList.sizeOfObject, 5, 4, 1, &rwtexture_detail::dictListRecord, 0x40408);
+    g->textureFreeList = RwFreeListCreateAndPreallocateSpace(textureTKList.sizeOfObject, 128, 4, 1,
+                                                             &rwtexture_detail::textureListRecord, 0x40006);
+    g->texDictFreeList = RwFreeListCreateAndPreallocateSpace(texDictTKList.sizeOfObject, 5, 4, 1,
+                                                             &rwtexture_detail::dictListRecord, 0x40408);
     if (g->textureFreeList == nullptr || g->texDictFreeList == nullptr) {
-        if (g->textureFreeList) RwFreeListDestroy(g->textureFreeList);
-        if (g->texDictFreeList) RwFreeListDestroy(g->texDictFreeList);
+        if (g->textureFreeList)
+            RwFreeListDestroy(g->textureFreeList);
+        if (g->texDictFreeList)
+            RwFreeListDestroy(g->texDictFreeList);
         std::memset(g, 0, sizeof *g);
         return nullptr;
     }
@@ -650,10 +768,12 @@ void* _rwTextureOpen(void* instance, int32_t offset, int32_t size) {
     return instance;
 }
 
-void* _rwTextureClose(void* instance, int32_t offset, int32_t size) {
+void* _rwTextureClose(void* instance, int32_t offset, int32_t size)
+{
     auto* g = reinterpret_cast<rwTextureGlobals*>(static_cast<char*>(instance) + offset);
     // Every dictionary still listed goes; there is only ever the default one.
-    while (!rwLinkListEmpty(&g->texDictList)) RwTexDictionaryDestroy(rwtexture_detail::dictOfLink(rwLinkListGetFirstLLLink(&g->texDictList)));
+    while (!rwLinkListEmpty(&g->texDictList))
+        RwTexDictionaryDestroy(rwtexture_detail::dictOfLink(rwLinkListGetFirstLLLink(&g->texDictList)));
     RwFreeListDestroy(g->textureFreeList);
     RwFreeListDestroy(g->texDictFreeList);
     std::memset(g, 0, sizeof *g);

@@ -24,7 +24,7 @@ struct RwTexture {
     RwLLLink lInDictionary;
     char name[rwTEXTUREBASENAMELENGTH];
     char mask[rwTEXTUREBASENAMELENGTH];
-    uint32_t filterAddressing;  // bits 0-7 filter, 8-11 U addressing, 12-15 V addressing
+    uint32_t filterAddressing; // bits 0-7 filter, 8-11 U addressing, 12-15 V addressing
     int32_t refCount;
 };
 
@@ -81,38 +81,59 @@ int32_t RwTextureRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCa
                                       RwPluginDataChunkWriteCallBack writeCallback,
                                       RwPluginDataChunkGetSizeCallBack sizeCallback);
 
-inline RwRaster* RwTextureGetRaster(const RwTexture* texture) { return texture->raster; }
-inline char* RwTextureGetName(RwTexture* texture) { return texture->name; }
-inline char* RwTextureGetMaskName(RwTexture* texture) { return texture->mask; }
-inline RwTexDictionary* RwTextureGetDictionary(RwTexture* texture) { return texture->dict; }
-inline RwTexture* RwTextureAddRef(RwTexture* texture) {
+inline RwRaster* RwTextureGetRaster(const RwTexture* texture)
+{
+    return texture->raster;
+}
+inline char* RwTextureGetName(RwTexture* texture)
+{
+    return texture->name;
+}
+inline char* RwTextureGetMaskName(RwTexture* texture)
+{
+    return texture->mask;
+}
+inline RwTexDictionary* RwTextureGetDictionary(RwTexture* texture)
+{
+    return texture->dict;
+}
+inline RwTexture* RwTextureAddRef(RwTexture* texture)
+{
     ++texture->refCount;
     return texture;
 }
-inline RwTexture* RwTextureSetFilterMode(RwTexture* texture, int32_t filtering) {
+inline RwTexture* RwTextureSetFilterMode(RwTexture* texture, int32_t filtering)
+{
     texture->filterAddressing = (texture->filterAddressing & ~0xFFu) | (static_cast<uint32_t>(filtering) & 0xFF);
     return texture;
 }
-inline int32_t RwTextureGetFilterMode(const RwTexture* texture) {
+inline int32_t RwTextureGetFilterMode(const RwTexture* texture)
+{
     return static_cast<int32_t>(texture->filterAddressing & 0xFF);
 }
-inline RwTexture* RwTextureSetAddressing(RwTexture* texture, int32_t addressing) {
+inline RwTexture* RwTextureSetAddressing(RwTexture* texture, int32_t addressing)
+{
     const uint32_t a = static_cast<uint32_t>(addressing) & 0xF;
     texture->filterAddressing = (texture->filterAddressing & ~0xFF00u) | a << 8 | a << 12;
     return texture;
 }
-inline RwTexture* RwTextureSetAddressingU(RwTexture* texture, int32_t addressing) {
+inline RwTexture* RwTextureSetAddressingU(RwTexture* texture, int32_t addressing)
+{
     texture->filterAddressing = (texture->filterAddressing & ~0x0F00u) | (static_cast<uint32_t>(addressing) & 0xF) << 8;
     return texture;
 }
-inline RwTexture* RwTextureSetAddressingV(RwTexture* texture, int32_t addressing) {
-    texture->filterAddressing = (texture->filterAddressing & ~0xF000u) | (static_cast<uint32_t>(addressing) & 0xF) << 12;
+inline RwTexture* RwTextureSetAddressingV(RwTexture* texture, int32_t addressing)
+{
+    texture->filterAddressing = (texture->filterAddressing & ~0xF000u) | (static_cast<uint32_t>(addressing) & 0xF)
+                                                                             << 12;
     return texture;
 }
-inline int32_t RwTextureGetAddressingU(const RwTexture* texture) {
+inline int32_t RwTextureGetAddressingU(const RwTexture* texture)
+{
     return static_cast<int32_t>(texture->filterAddressing >> 8 & 0xF);
 }
-inline int32_t RwTextureGetAddressingV(const RwTexture* texture) {
+inline int32_t RwTextureGetAddressingV(const RwTexture* texture)
+{
     return static_cast<int32_t>(texture->filterAddressing >> 12 & 0xF);
 }
 

@@ -30,7 +30,8 @@ uint32_t fallbackSqrt[4096];
 uint32_t fallbackInvSqrt[4096];
 bool fallbackBuilt = false;
 
-void buildTables(uint32_t* s, uint32_t* r) {
+void buildTables(uint32_t* s, uint32_t* r)
+{
     for (uint32_t i = 0; i < 4096; ++i) {
         const float f = std::bit_cast<float>(0x3F800000u + i * 0x1000u);
         const uint32_t sq = std::bit_cast<uint32_t>(std::sqrt(f));
@@ -45,8 +46,10 @@ void buildTables(uint32_t* s, uint32_t* r) {
     }
 }
 
-void ensureTables() {
-    if (sqrtTable != nullptr) return;
+void ensureTables()
+{
+    if (sqrtTable != nullptr)
+        return;
     if (!fallbackBuilt) {
         buildTables(fallbackSqrt, fallbackInvSqrt);
         fallbackBuilt = true;
@@ -55,56 +58,75 @@ void ensureTables() {
     invSqrtTable = fallbackInvSqrt;
 }
 
-RwV3d transformPointOne(const RwV3d& p, const RwMatrix& m) {
+RwV3d transformPointOne(const RwV3d& p, const RwMatrix& m)
+{
     return {p.x * m.right.x + p.y * m.up.x + p.z * m.at.x + m.pos.x,
             p.x * m.right.y + p.y * m.up.y + p.z * m.at.y + m.pos.y,
             p.x * m.right.z + p.y * m.up.z + p.z * m.at.z + m.pos.z};
 }
 
-RwV3d transformVectorOne(const RwV3d& v, const RwMatrix& m) {
+RwV3d transformVectorOne(const RwV3d& v, const RwMatrix& m)
+{
     return {v.x * m.right.x + v.y * m.up.x + v.z * m.at.x, v.x * m.right.y + v.y * m.up.y + v.z * m.at.y,
             v.x * m.right.z + v.y * m.up.z + v.z * m.at.z};
 }
 
-RwV3d* transformPoint(RwV3d* out, const RwV3d* p, const RwMatrix* m) {
+RwV3d* transformPoint(RwV3d* out, const RwV3d* p, const RwMatrix* m)
+{
     *out = transformPointOne(*p, *m);
     return out;
 }
-RwV3d* transformVector(RwV3d* out, const RwV3d* v, const RwMatrix* m) {
+RwV3d* transformVector(RwV3d* out, const RwV3d* v, const RwMatrix* m)
+{
     *out = transformVectorOne(*v, *m);
     return out;
 }
-RwV3d* transformPoints(RwV3d* out, const RwV3d* p, int32_t n, const RwMatrix* m) {
-    for (int32_t i = 0; i < n; ++i) out[i] = transformPointOne(p[i], *m);
+RwV3d* transformPoints(RwV3d* out, const RwV3d* p, int32_t n, const RwMatrix* m)
+{
+    for (int32_t i = 0; i < n; ++i)
+        out[i] = transformPointOne(p[i], *m);
     return out;
 }
-RwV3d* transformVectors(RwV3d* out, const RwV3d* v, int32_t n, const RwMatrix* m) {
-    for (int32_t i = 0; i < n; ++i) out[i] = transformVectorOne(v[i], *m);
+RwV3d* transformVectors(RwV3d* out, const RwV3d* v, int32_t n, const RwMatrix* m)
+{
+    for (int32_t i = 0; i < n; ++i)
+        out[i] = transformVectorOne(v[i], *m);
     return out;
 }
-}  // namespace rwvector_detail
+} // namespace rwvector_detail
 
-float _rwSqrt(float x) {
+float _rwSqrt(float x)
+{
     const uint32_t bits = std::bit_cast<uint32_t>(x);
-    if (bits == 0) return x;
+    if (bits == 0)
+        return x;
     rwvector_detail::ensureTables();
     const uint32_t u = bits + 0x800u;
     return std::bit_cast<float>(rwvector_detail::sqrtTable[(u >> 12) & 0xFFF] + ((u >> 1) & 0x3FC00000u));
 }
 
-float _rwInvSqrt(float x) {
+float _rwInvSqrt(float x)
+{
     const uint32_t bits = std::bit_cast<uint32_t>(x);
-    if (bits == 0) return x;
+    if (bits == 0)
+        return x;
     rwvector_detail::ensureTables();
     const uint32_t u = bits + 0x800u;
     return std::bit_cast<float>(rwvector_detail::invSqrtTable[(u >> 12) & 0xFFF] + (0x3FC00000u & ~(u >> 1)));
 }
 
-float RwV3dLength(const RwV3d* v) { return _rwSqrt(v->x * v->x + v->y * v->y + v->z * v->z); }
+float RwV3dLength(const RwV3d* v)
+{
+    return _rwSqrt(v->x * v->x + v->y * v->y + v->z * v->z);
+}
 
-float RwV2dLength(const RwV2d* v) { return _rwSqrt(v->x * v->x + v->y * v->y); }
+float RwV2dLength(const RwV2d* v)
+{
+    return _rwSqrt(v->x * v->x + v->y * v->y);
+}
 
-float RwV3dNormalize(RwV3d* out, const RwV3d* in) {
+float RwV3dNormalize(RwV3d* out, const RwV3d* in)
+{
     const float s = in->x * in->x + in->y * in->y + in->z * in->z;
     if (s == 0.0f) {
         *out = {0.0f, 0.0f, 0.0f};
@@ -116,7 +138,8 @@ float RwV3dNormalize(RwV3d* out, const RwV3d* in) {
     return _rwSqrt(s);
 }
 
-float RwV2dNormalize(RwV2d* out, const RwV2d* in) {
+float RwV2dNormalize(RwV2d* out, const RwV2d* in)
+{
     const float s = in->x * in->x + in->y * in->y;
     if (s == 0.0f) {
         *out = {0.0f, 0.0f};
@@ -128,51 +151,63 @@ float RwV2dNormalize(RwV2d* out, const RwV2d* in) {
     return _rwSqrt(s);
 }
 
-RwV3d* RwV3dTransformPoint(RwV3d* out, const RwV3d* point, const RwMatrix* matrix) {
+RwV3d* RwV3dTransformPoint(RwV3d* out, const RwV3d* point, const RwMatrix* matrix)
+{
     return rwvector_detail::transformPoint(out, point, matrix);
 }
-RwV3d* RwV3dTransformPoints(RwV3d* out, const RwV3d* points, int32_t count, const RwMatrix* matrix) {
+RwV3d* RwV3dTransformPoints(RwV3d* out, const RwV3d* points, int32_t count, const RwMatrix* matrix)
+{
     return rwvector_detail::transformPoints(out, points, count, matrix);
 }
-RwV3d* RwV3dTransformVector(RwV3d* out, const RwV3d* vector, const RwMatrix* matrix) {
+RwV3d* RwV3dTransformVector(RwV3d* out, const RwV3d* vector, const RwMatrix* matrix)
+{
     return rwvector_detail::transformVector(out, vector, matrix);
 }
-RwV3d* RwV3dTransformVectors(RwV3d* out, const RwV3d* vectors, int32_t count, const RwMatrix* matrix) {
+RwV3d* RwV3dTransformVectors(RwV3d* out, const RwV3d* vectors, int32_t count, const RwMatrix* matrix)
+{
     return rwvector_detail::transformVectors(out, vectors, count, matrix);
 }
 
-RwBBox* RwBBoxInitialize(RwBBox* box, const RwV3d* point) {
+RwBBox* RwBBoxInitialize(RwBBox* box, const RwV3d* point)
+{
     box->sup = *point;
     box->inf = *point;
     return box;
 }
 
-RwBBox* RwBBoxAddPoint(RwBBox* box, const RwV3d* p) {
+RwBBox* RwBBoxAddPoint(RwBBox* box, const RwV3d* p)
+{
     box->inf = {std::min(box->inf.x, p->x), std::min(box->inf.y, p->y), std::min(box->inf.z, p->z)};
     box->sup = {std::max(box->sup.x, p->x), std::max(box->sup.y, p->y), std::max(box->sup.z, p->z)};
     return box;
 }
 
-RwBBox* RwBBoxCalculate(RwBBox* box, const RwV3d* points, int32_t count) {
+RwBBox* RwBBoxCalculate(RwBBox* box, const RwV3d* points, int32_t count)
+{
     RwBBoxInitialize(box, &points[0]);
-    for (int32_t i = 1; i < count; ++i) RwBBoxAddPoint(box, &points[i]);
+    for (int32_t i = 1; i < count; ++i)
+        RwBBoxAddPoint(box, &points[i]);
     return box;
 }
 
-int32_t RwBBoxContainsPoint(const RwBBox* box, const RwV3d* p) {
-    return p->x >= box->inf.x && p->x <= box->sup.x && p->y >= box->inf.y && p->y <= box->sup.y &&
-           p->z >= box->inf.z && p->z <= box->sup.z;
+int32_t RwBBoxContainsPoint(const RwBBox* box, const RwV3d* p)
+{
+    return p->x >= box->inf.x && p->x <= box->sup.x && p->y >= box->inf.y && p->y <= box->sup.y && p->z >= box->inf.z &&
+           p->z <= box->sup.z;
 }
 
-void* _rwVectorOpen(void* instance, int32_t offset, int32_t size) {
+void* _rwVectorOpen(void* instance, int32_t offset, int32_t size)
+{
     using namespace rwvector_detail;
     moduleOffset = offset;
     auto* module = reinterpret_cast<VectorModule*>(static_cast<char*>(instance) + offset);
     module->sqrtTable = static_cast<uint32_t*>(RwMalloc(4096 * sizeof(uint32_t), 0x40401));
     module->invSqrtTable = static_cast<uint32_t*>(RwMalloc(4096 * sizeof(uint32_t), 0x40401));
     if (module->sqrtTable == nullptr || module->invSqrtTable == nullptr) {
-        if (module->sqrtTable) RwFree(module->sqrtTable);
-        if (module->invSqrtTable) RwFree(module->invSqrtTable);
+        if (module->sqrtTable)
+            RwFree(module->sqrtTable);
+        if (module->invSqrtTable)
+            RwFree(module->invSqrtTable);
         _rwErrorReport(E_RW_NOMEM);
         return nullptr;
     }
@@ -187,7 +222,8 @@ void* _rwVectorOpen(void* instance, int32_t offset, int32_t size) {
     return instance;
 }
 
-void* _rwVectorClose(void* instance, int32_t offset, int32_t size) {
+void* _rwVectorClose(void* instance, int32_t offset, int32_t size)
+{
     using namespace rwvector_detail;
     auto* module = reinterpret_cast<VectorModule*>(static_cast<char*>(instance) + offset);
     sqrtTable = nullptr;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/RwBase.h"
-#include "engine/types/RwMatrixRules.h"  // the small vector helpers
+#include "engine/types/RwMatrixRules.h" // the small vector helpers
 
 float _rwSqrt(float x);
 float _rwInvSqrt(float x);

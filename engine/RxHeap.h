@@ -16,7 +16,7 @@ struct rxHeapBlockHeader {
     rxHeapBlockHeader* prev;
     rxHeapBlockHeader* next;
     uint32_t size;
-    rxHeapFreeBlock* freeEntry;  // null while allocated
+    rxHeapFreeBlock* freeEntry; // null while allocated
     uint32_t pad[4];
 };
 

@@ -33,25 +33,31 @@ RwFreeList pipelineListRecord;
 RxHeap* globalHeap = nullptr;
 ExecutionContext context;
 
-PipelineModule* module() { return rwEngineModuleData<PipelineModule>(moduleOffset); }
+PipelineModule* module()
+{
+    return rwEngineModuleData<PipelineModule>(moduleOffset);
+}
 
 constexpr uint32_t kMax = _rxPipelineMaxNodes;
 constexpr size_t kEditingSize = kMax * sizeof(RxPipelineNode) + kMax * RXNODEMAXOUTPUTS * sizeof(uint32_t) +
                                 kMax * sizeof(RxPipelineNodeTopSortData);
 
-uint32_t* editingOutputs(void* block, uint32_t i) {
+uint32_t* editingOutputs(void* block, uint32_t i)
+{
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(block) + kMax * sizeof(RxPipelineNode)) +
            i * RXNODEMAXOUTPUTS;
 }
 
-RxPipelineNodeTopSortData* editingSortData(void* block, uint32_t i) {
+RxPipelineNodeTopSortData* editingSortData(void* block, uint32_t i)
+{
     return reinterpret_cast<RxPipelineNodeTopSortData*>(static_cast<uint8_t*>(block) + kMax * sizeof(RxPipelineNode) +
-                                                       kMax * RXNODEMAXOUTPUTS * sizeof(uint32_t)) +
+                                                        kMax * RXNODEMAXOUTPUTS * sizeof(uint32_t)) +
            i;
 }
 
 // Moves the pipeline's nodes into a fresh editing block (outputs kept, sort records cleared).
-bool toEditingLayout(RxPipeline* p) {
+bool toEditingLayout(RxPipeline* p)
+{
     void* block = RwMalloc(kEditingSize, 0x1030009);
     if (block == nullptr) {
         _rwErrorReport(E_RW_NOMEM);
@@ -62,8 +68,10 @@ bool toEditingLayout(RxPipeline* p) {
     for (uint32_t i = 0; i < p->numNodes; ++i) {
         nodes[i] = p->nodes[i];
         uint32_t* outs = editingOutputs(block, i);
-        for (uint32_t o = 0; o < RXNODEMAXOUTPUTS; ++o) outs[o] = rxPIPELINENODEUNUSED;
-        for (uint32_t o = 0; o < nodes[i].numOutputs; ++o) outs[o] = p->nodes[i].outputs[o];
+        for (uint32_t o = 0; o < RXNODEMAXOUTPUTS; ++o)
+            outs[o] = rxPIPELINENODEUNUSED;
+        for (uint32_t o = 0; o < nodes[i].numOutputs; ++o)
+            outs[o] = p->nodes[i].outputs[o];
         nodes[i].outputs = outs;
         nodes[i].topSortData = editingSortData(block, i);
         nodes[i].slotClusterRefs = nullptr;
@@ -71,7 +79,8 @@ bool toEditingLayout(RxPipeline* p) {
         nodes[i].inputToClusterSlot = nullptr;
         nodes[i].privateData = nullptr;
     }
-    if (p->superBlock) RwFree(p->superBlock);
+    if (p->superBlock)
+        RwFree(p->superBlock);
     p->superBlock = block;
     p->superBlockSize = static_cast<uint32_t>(kEditingSize);
     p->nodes = nodes;
@@ -82,31 +91,40 @@ bool toEditingLayout(RxPipeline* p) {
     return true;
 }
 
-void dropDefinitionUse(RxNodeDefinition* def) {
-    if (--def->InputPipesCnt == 0 && def->nodeMethods.nodeTerm) def->nodeMethods.nodeTerm(def);
+void dropDefinitionUse(RxNodeDefinition* def)
+{
+    if (--def->InputPipesCnt == 0 && def->nodeMethods.nodeTerm)
+        def->nodeMethods.nodeTerm(def);
 }
 
-void closeNode(RxPipelineNode* node) {
-    if (node->nodeDef->nodeMethods.pipelineNodeTerm) node->nodeDef->nodeMethods.pipelineNodeTerm(node);
+void closeNode(RxPipelineNode* node)
+{
+    if (node->nodeDef->nodeMethods.pipelineNodeTerm)
+        node->nodeDef->nodeMethods.pipelineNodeTerm(node);
     dropDefinitionUse(node->nodeDef);
 }
 
-void freeNodeExtras(RxPipelineNode* node) {
-    if (node->initializationData) RwFree(node->initializationData);
+void freeNodeExtras(RxPipelineNode* node)
+{
+    if (node->initializationData)
+        RwFree(node->initializationData);
     node->initializationData = nullptr;
     node->initializationDataSize = 0;
     RxNodeDefinition* def = node->nodeDef;
-    if (def && def->editable && def->InputPipesCnt == 0) RwFree(def);
+    if (def && def->editable && def->InputPipesCnt == 0)
+        RwFree(def);
 }
 
-void removeLastNodes(RxPipeline* p, uint32_t count) {
+void removeLastNodes(RxPipeline* p, uint32_t count)
+{
     for (uint32_t k = 0; k < count; ++k) {
         RxPipelineNode* node = &p->nodes[--p->numNodes];
         // Unlink whichever node fed it.
         const uint32_t index = p->numNodes;
         for (uint32_t i = 0; i < p->numNodes; ++i) {
             for (uint32_t o = 0; o < p->nodes[i].numOutputs; ++o) {
-                if (p->nodes[i].outputs[o] == index) p->nodes[i].outputs[o] = rxPIPELINENODEUNUSED;
+                if (p->nodes[i].outputs[o] == index)
+                    p->nodes[i].outputs[o] = rxPIPELINENODEUNUSED;
             }
         }
         node->nodeDef = nullptr;
@@ -114,18 +132,24 @@ void removeLastNodes(RxPipeline* p, uint32_t count) {
     }
 }
 
-int32_t findCluster(const RxNodeDefinition* def, const RxClusterDefinition* cluster) {
+int32_t findCluster(const RxNodeDefinition* def, const RxClusterDefinition* cluster)
+{
     for (uint32_t c = 0; c < def->io.numClustersOfInterest; ++c) {
-        if (def->io.clustersOfInterest[c].clusterDef == cluster) return static_cast<int32_t>(c);
+        if (def->io.clustersOfInterest[c].clusterDef == cluster)
+            return static_cast<int32_t>(c);
     }
     return -1;
 }
 
-size_t round4(size_t n) { return (n + 3) & ~size_t{3}; }
+size_t round4(size_t n)
+{
+    return (n + 3) & ~size_t{3};
+}
 
 // Sorts, checks, resolves clusters and packs. On failure the error is
 // recorded and the pipeline is left in an editing layout.
-bool sortAndPack(RxPipeline* p) {
+bool sortAndPack(RxPipeline* p)
+{
     const uint32_t n = p->numNodes;
     RxPipelineNode* nodes = p->nodes;
     if (p->entryPoint >= n || nodes[p->entryPoint].nodeDef == nullptr) {
@@ -135,7 +159,8 @@ bool sortAndPack(RxPipeline* p) {
     std::vector<uint32_t> numIns(n, 0);
     for (uint32_t i = 0; i < n; ++i) {
         for (uint32_t o = 0; o < nodes[i].numOutputs; ++o) {
-            if (nodes[i].outputs[o] < n) ++numIns[nodes[i].outputs[o]];
+            if (nodes[i].outputs[o] < n)
+                ++numIns[nodes[i].outputs[o]];
         }
     }
     if (numIns[p->entryPoint] != 0) {
@@ -158,7 +183,8 @@ bool sortAndPack(RxPipeline* p) {
         order.push_back(i);
         for (uint32_t o = nodes[i].numOutputs; o-- > 0;) {
             const uint32_t t = nodes[i].outputs[o];
-            if (t < n && ++visited[t] == numIns[t]) stack.push_back(t);
+            if (t < n && ++visited[t] == numIns[t])
+                stack.push_back(t);
         }
     }
     if (order.size() != n) {
@@ -182,8 +208,10 @@ bool sortAndPack(RxPipeline* p) {
                 }
             }
             bool known = false;
-            for (RxClusterDefinition* k : clusters) known = known || (k == cd);
-            if (!known) clusters.push_back(cd);
+            for (RxClusterDefinition* k : clusters)
+                known = known || (k == cd);
+            if (!known)
+                clusters.push_back(cd);
         }
     }
     // A required cluster must not arrive through an output that declares it invalid.
@@ -191,14 +219,16 @@ bool sortAndPack(RxPipeline* p) {
         const RxNodeDefinition* def = nodes[i].nodeDef;
         for (uint32_t o = 0; o < nodes[i].numOutputs; ++o) {
             const uint32_t t = nodes[i].outputs[o];
-            if (t >= n) continue;
+            if (t >= n)
+                continue;
             const RxNodeDefinition* target = nodes[t].nodeDef;
             for (uint32_t c = 0; c < target->io.numClustersOfInterest; ++c) {
                 if (target->io.inputRequirements == nullptr || target->io.inputRequirements[c] != rxCLREQ_REQUIRED) {
                     continue;
                 }
                 const int32_t mine = findCluster(def, target->io.clustersOfInterest[c].clusterDef);
-                if (mine < 0 || def->io.outputs == nullptr) continue;
+                if (mine < 0 || def->io.outputs == nullptr)
+                    continue;
                 const RxOutputSpec& spec = def->io.outputs[o];
                 const RxClusterValid state = spec.outputClusters ? spec.outputClusters[mine] : rxCLVALID_NOCHANGE;
                 if (state == rxCLVALID_INVALID) {
@@ -211,7 +241,8 @@ bool sortAndPack(RxPipeline* p) {
     const uint32_t slots = static_cast<uint32_t>(clusters.size());
     auto slotOf = [&](const RxClusterDefinition* cd) {
         for (uint32_t s = 0; s < slots; ++s) {
-            if (clusters[s] == cd) return s;
+            if (clusters[s] == cd)
+                return s;
         }
         return rxPIPELINENODEUNUSED;
     };
@@ -231,7 +262,7 @@ bool sortAndPack(RxPipeline* p) {
     size += (packetSize + 7) & ~size_t{7};
     const RxNodeDefinition* entryDef = nodes[p->entryPoint].nodeDef;
     size += round4(entryDef->io.numClustersOfInterest * sizeof(RxPipelineRequiresCluster));
-    size += 64;  // alignment slack
+    size += 64; // alignment slack
 
     auto* block = static_cast<uint8_t*>(RwMalloc(size, 0x1030009));
     if (block == nullptr) {
@@ -248,7 +279,8 @@ bool sortAndPack(RxPipeline* p) {
     };
     auto* packed = reinterpret_cast<RxPipelineNode*>(take(n * sizeof(RxPipelineNode), alignof(RxPipelineNode)));
     std::vector<uint32_t> newIndex(n);
-    for (uint32_t k = 0; k < n; ++k) newIndex[order[k]] = k;
+    for (uint32_t k = 0; k < n; ++k)
+        newIndex[order[k]] = k;
     for (uint32_t k = 0; k < n; ++k) {
         const RxPipelineNode& src = nodes[order[k]];
         RxPipelineNode& dst = packed[k];
@@ -259,35 +291,40 @@ bool sortAndPack(RxPipeline* p) {
             dst.outputs[o] = src.outputs[o] < n ? newIndex[src.outputs[o]] : rxPIPELINENODEUNUSED;
         }
     }
-    auto* refs = reinterpret_cast<RxPipelineCluster*>(take(slots * sizeof(RxPipelineCluster), alignof(RxPipelineCluster)));
-    for (uint32_t s = 0; s < slots; ++s) refs[s] = RxPipelineCluster{clusters[s], clusters[s]->defaultAttributes};
+    auto* refs =
+        reinterpret_cast<RxPipelineCluster*>(take(slots * sizeof(RxPipelineCluster), alignof(RxPipelineCluster)));
+    for (uint32_t s = 0; s < slots; ++s)
+        refs[s] = RxPipelineCluster{clusters[s], clusters[s]->defaultAttributes};
     for (uint32_t k = 0; k < n; ++k) {
         RxPipelineNode& node = packed[k];
         const RxNodeDefinition* def = node.nodeDef;
         node.slotClusterRefs =
             reinterpret_cast<RxPipelineCluster**>(take(slots * sizeof(RxPipelineCluster*), alignof(void*)));
         node.slotsContinue = reinterpret_cast<uint32_t*>(take((slots + 1) * sizeof(uint32_t), 4));
-        node.inputToClusterSlot = reinterpret_cast<uint32_t*>(take(def->io.numClustersOfInterest * sizeof(uint32_t), 4));
+        node.inputToClusterSlot =
+            reinterpret_cast<uint32_t*>(take(def->io.numClustersOfInterest * sizeof(uint32_t), 4));
         for (uint32_t c = 0; c < def->io.numClustersOfInterest; ++c) {
             const uint32_t s = slotOf(def->io.clustersOfInterest[c].clusterDef);
             node.inputToClusterSlot[c] = s;
-            if (s != rxPIPELINENODEUNUSED) node.slotClusterRefs[s] = &refs[s];
+            if (s != rxPIPELINENODEUNUSED)
+                node.slotClusterRefs[s] = &refs[s];
         }
-        node.privateData = def->pipelineNodePrivateDataSize
-                               ? take((def->pipelineNodePrivateDataSize + 3) & ~3u, 8)
-                               : nullptr;
+        node.privateData =
+            def->pipelineNodePrivateDataSize ? take((def->pipelineNodePrivateDataSize + 3) & ~3u, 8) : nullptr;
     }
     auto* packet = reinterpret_cast<RxPipePacket*>(take(packetSize, alignof(RxPipePacket)));
     packet->numClusters = static_cast<uint16_t>(slots);
     packet->pipeline = p;
-    for (uint32_t s = 0; s < slots; ++s) packet->clusters[s].clusterRef = &refs[s];
-    auto* reqs = reinterpret_cast<RxPipelineRequiresCluster*>(
-        take(entryDef->io.numClustersOfInterest * sizeof(RxPipelineRequiresCluster), alignof(RxPipelineRequiresCluster)));
+    for (uint32_t s = 0; s < slots; ++s)
+        packet->clusters[s].clusterRef = &refs[s];
+    auto* reqs = reinterpret_cast<RxPipelineRequiresCluster*>(take(
+        entryDef->io.numClustersOfInterest * sizeof(RxPipelineRequiresCluster), alignof(RxPipelineRequiresCluster)));
     uint32_t numReqs = 0;
     for (uint32_t c = 0; c < entryDef->io.numClustersOfInterest; ++c) {
         const RxClusterValidityReq req =
             entryDef->io.inputRequirements ? entryDef->io.inputRequirements[c] : rxCLREQ_DONTWANT;
-        if (req != rxCLREQ_REQUIRED && req != rxCLREQ_OPTIONAL) continue;
+        if (req != rxCLREQ_REQUIRED && req != rxCLREQ_OPTIONAL)
+            continue;
         RxClusterDefinition* cd = entryDef->io.clustersOfInterest[c].clusterDef;
         reqs[numReqs++] = RxPipelineRequiresCluster{cd, req, slotOf(cd)};
     }
@@ -308,9 +345,10 @@ bool sortAndPack(RxPipeline* p) {
     return true;
 }
 
-bool initializeNodes(RxPipeline* p) {
+bool initializeNodes(RxPipeline* p)
+{
     const uint32_t n = p->numNodes;
-    uint32_t done = 0;  // nodes initialised, counted from the last
+    uint32_t done = 0; // nodes initialised, counted from the last
     bool ok = true;
     for (uint32_t k = n; k-- > 0;) {
         RxPipelineNode* node = &p->nodes[k];
@@ -338,14 +376,16 @@ bool initializeNodes(RxPipeline* p) {
         }
     }
     if (!ok) {
-        for (uint32_t k = n - done; k < n; ++k) closeNode(&p->nodes[k]);
+        for (uint32_t k = n - done; k < n; ++k)
+            closeNode(&p->nodes[k]);
         toEditingLayout(p);
     }
     return ok;
 }
-}  // namespace rxpipeline_detail
+} // namespace rxpipeline_detail
 
-RxPipeline* RxPipelineCreate() {
+RxPipeline* RxPipelineCreate()
+{
     using namespace rxpipeline_detail;
     auto* p = static_cast<RxPipeline*>(RwFreeListAlloc(module()->pipelineFreeList, 0x30009));
     if (p == nullptr) {
@@ -356,26 +396,32 @@ RxPipeline* RxPipelineCreate() {
     return p;
 }
 
-RxPipeline* RxPipelineLock(RxPipeline* pipeline) {
+RxPipeline* RxPipelineLock(RxPipeline* pipeline)
+{
     using namespace rxpipeline_detail;
     if (pipeline == nullptr) {
         _rwErrorReport(E_RW_NULLP);
         return nullptr;
     }
-    if (pipeline->locked) return pipeline;
+    if (pipeline->locked)
+        return pipeline;
     const bool built = pipeline->superBlock != nullptr;
     if (!built) {
-        if (!toEditingLayout(pipeline)) return nullptr;
+        if (!toEditingLayout(pipeline))
+            return nullptr;
         pipeline->locked = 1;
         return pipeline;
     }
-    for (uint32_t i = 0; i < pipeline->numNodes; ++i) closeNode(&pipeline->nodes[i]);
-    if (!toEditingLayout(pipeline)) return nullptr;
+    for (uint32_t i = 0; i < pipeline->numNodes; ++i)
+        closeNode(&pipeline->nodes[i]);
+    if (!toEditingLayout(pipeline))
+        return nullptr;
     pipeline->locked = 1;
     return pipeline;
 }
 
-RxPipeline* RxLockedPipeAddFragment(RxPipeline* pipeline, uint32_t* firstIndex, RxNodeDefinition* nodeDef0, ...) {
+RxPipeline* RxLockedPipeAddFragment(RxPipeline* pipeline, uint32_t* firstIndex, RxNodeDefinition* nodeDef0, ...)
+{
     using namespace rxpipeline_detail;
     if (pipeline == nullptr) {
         _rwErrorReport(E_RW_NULLP);
@@ -388,9 +434,11 @@ RxPipeline* RxLockedPipeAddFragment(RxPipeline* pipeline, uint32_t* firstIndex, 
     std::vector<RxNodeDefinition*> defs;
     va_list args;
     va_start(args, nodeDef0);
-    for (RxNodeDefinition* d = nodeDef0; d != nullptr; d = va_arg(args, RxNodeDefinition*)) defs.push_back(d);
+    for (RxNodeDefinition* d = nodeDef0; d != nullptr; d = va_arg(args, RxNodeDefinition*))
+        defs.push_back(d);
     va_end(args);
-    if (defs.empty()) return nullptr;
+    if (defs.empty())
+        return nullptr;
     if (pipeline->numNodes + defs.size() > kMax) {
         _rwErrorReport(E_RX_TOOMANYNODES);
         return nullptr;
@@ -416,7 +464,8 @@ RxPipeline* RxLockedPipeAddFragment(RxPipeline* pipeline, uint32_t* firstIndex, 
         node.numOutputs = def->io.numOutputs;
         node.outputs = outs;
         node.topSortData = editingSortData(pipeline->superBlock, index);
-        for (uint32_t o = 0; o < RXNODEMAXOUTPUTS; ++o) outs[o] = rxPIPELINENODEUNUSED;
+        for (uint32_t o = 0; o < RXNODEMAXOUTPUTS; ++o)
+            outs[o] = rxPIPELINENODEUNUSED;
         ++pipeline->numNodes;
         ++added;
         if (added > 1) {
@@ -428,11 +477,13 @@ RxPipeline* RxLockedPipeAddFragment(RxPipeline* pipeline, uint32_t* firstIndex, 
             before.outputs[0] = index;
         }
     }
-    if (firstIndex) *firstIndex = first;
+    if (firstIndex)
+        *firstIndex = first;
     return pipeline;
 }
 
-RxPipeline* RxLockedPipeUnlock(RxPipeline* pipeline) {
+RxPipeline* RxLockedPipeUnlock(RxPipeline* pipeline)
+{
     using namespace rxpipeline_detail;
     if (pipeline == nullptr) {
         _rwErrorReport(E_RW_NULLP);
@@ -446,32 +497,42 @@ RxPipeline* RxLockedPipeUnlock(RxPipeline* pipeline) {
         pipeline->locked = 0;
         return pipeline;
     }
-    if (!sortAndPack(pipeline)) return nullptr;
-    if (!initializeNodes(pipeline)) return nullptr;
+    if (!sortAndPack(pipeline))
+        return nullptr;
+    if (!initializeNodes(pipeline))
+        return nullptr;
     pipeline->locked = 0;
     return pipeline;
 }
 
 RxPipelineNode* RxPipelineFindNodeByName(RxPipeline* pipeline, const char* name, RxPipelineNode* start,
-                                         int32_t* nodeIndex) {
-    if (nodeIndex) *nodeIndex = -1;
-    if (pipeline == nullptr || name == nullptr) return nullptr;
+                                         int32_t* nodeIndex)
+{
+    if (nodeIndex)
+        *nodeIndex = -1;
+    if (pipeline == nullptr || name == nullptr)
+        return nullptr;
     uint32_t from = 0;
-    if (start != nullptr) from = static_cast<uint32_t>(start - pipeline->nodes) + 1;
+    if (start != nullptr)
+        from = static_cast<uint32_t>(start - pipeline->nodes) + 1;
     for (uint32_t i = from; i < pipeline->numNodes; ++i) {
         const RxNodeDefinition* def = pipeline->nodes[i].nodeDef;
         if (def && def->name && std::strcmp(def->name, name) == 0) {
-            if (nodeIndex) *nodeIndex = static_cast<int32_t>(i);
+            if (nodeIndex)
+                *nodeIndex = static_cast<int32_t>(i);
             return &pipeline->nodes[i];
         }
     }
     return nullptr;
 }
 
-RxPipeline* RxPipelineExecute(RxPipeline* pipeline, void* data, int32_t heapReset) {
+RxPipeline* RxPipelineExecute(RxPipeline* pipeline, void* data, int32_t heapReset)
+{
     using namespace rxpipeline_detail;
-    if (pipeline == nullptr || pipeline->locked || pipeline->numNodes == 0) return nullptr;
-    if (heapReset && globalHeap && globalHeap->dirty) _rxHeapReset(globalHeap);
+    if (pipeline == nullptr || pipeline->locked || pipeline->numNodes == 0)
+        return nullptr;
+    if (heapReset && globalHeap && globalHeap->dirty)
+        _rxHeapReset(globalHeap);
     context.success = 1;
     context.pipeline = pipeline;
     context.params = RxPipelineNodeParam{data, globalHeap};
@@ -485,7 +546,8 @@ RxPipeline* RxPipelineExecute(RxPipeline* pipeline, void* data, int32_t heapRese
         RxPipePacket* packet = pipeline->embeddedPacket;
         for (uint32_t s = 0; s < packet->numClusters; ++s) {
             RxCluster& c = packet->clusters[s];
-            if (c.data && !(c.flags & 0x2) && globalHeap) RxHeapFree(globalHeap, c.data);
+            if (c.data && !(c.flags & 0x2) && globalHeap)
+                RxHeapFree(globalHeap, c.data);
             c.data = nullptr;
             c.currentData = nullptr;
             c.numAlloced = c.numUsed = 0;
@@ -496,31 +558,45 @@ RxPipeline* RxPipelineExecute(RxPipeline* pipeline, void* data, int32_t heapRese
     return ok ? pipeline : nullptr;
 }
 
-void _rxPipelineDestroy(RxPipeline* pipeline) {
+void _rxPipelineDestroy(RxPipeline* pipeline)
+{
     using namespace rxpipeline_detail;
-    if (pipeline == nullptr) return;
+    if (pipeline == nullptr)
+        return;
     for (uint32_t i = 0; i < pipeline->numNodes; ++i) {
         RxPipelineNode* node = &pipeline->nodes[i];
-        if (node->nodeDef == nullptr) continue;
-        if (!pipeline->locked) closeNode(node);
+        if (node->nodeDef == nullptr)
+            continue;
+        if (!pipeline->locked)
+            closeNode(node);
         freeNodeExtras(node);
     }
-    if (pipeline->superBlock) RwFree(pipeline->superBlock);
+    if (pipeline->superBlock)
+        RwFree(pipeline->superBlock);
     RwFreeListFree(module()->pipelineFreeList, pipeline);
 }
 
-RxHeap* RxHeapGetGlobalHeap() { return rxpipeline_detail::globalHeap; }
+RxHeap* RxHeapGetGlobalHeap()
+{
+    return rxpipeline_detail::globalHeap;
+}
 
-void* _rwPipelineModuleWorldData() { return rxpipeline_detail::module()->worldData; }
+void* _rwPipelineModuleWorldData()
+{
+    return rxpipeline_detail::module()->worldData;
+}
 
-void* _rwRenderPipelineOpen(void* instance, int32_t offset, int32_t size) {
+void* _rwRenderPipelineOpen(void* instance, int32_t offset, int32_t size)
+{
     using namespace rxpipeline_detail;
-    if (moduleOpens > 0) return nullptr;
+    if (moduleOpens > 0)
+        return nullptr;
     moduleOffset = offset;
     auto* m = reinterpret_cast<PipelineModule*>(static_cast<char*>(instance) + offset);
     std::memset(m, 0, sizeof(PipelineModule));
     globalHeap = RxHeapCreate(_rxHeapInitialSize);
-    if (globalHeap == nullptr) return nullptr;
+    if (globalHeap == nullptr)
+        return nullptr;
     m->pipelineFreeList =
         RwFreeListCreateAndPreallocateSpace(sizeof(RxPipeline), 64, 4, 1, &pipelineListRecord, 0x40409);
     if (m->pipelineFreeList == nullptr) {
@@ -534,10 +610,12 @@ void* _rwRenderPipelineOpen(void* instance, int32_t offset, int32_t size) {
     return instance;
 }
 
-void* _rwRenderPipelineClose(void* instance, int32_t offset, int32_t size) {
+void* _rwRenderPipelineClose(void* instance, int32_t offset, int32_t size)
+{
     using namespace rxpipeline_detail;
     auto* m = reinterpret_cast<PipelineModule*>(static_cast<char*>(instance) + offset);
-    if (m->pipelineFreeList) RwFreeListDestroy(m->pipelineFreeList);
+    if (m->pipelineFreeList)
+        RwFreeListDestroy(m->pipelineFreeList);
     m->pipelineFreeList = nullptr;
     RxHeapDestroy(globalHeap);
     globalHeap = nullptr;
@@ -545,6 +623,12 @@ void* _rwRenderPipelineClose(void* instance, int32_t offset, int32_t size) {
     return instance;
 }
 
-int32_t _rwPipeAttach() { return 1; }
+int32_t _rwPipeAttach()
+{
+    return 1;
+}
 
-void* _rwPipeInitForCamera(void* camera) { return camera; }
+void* _rwPipeInitForCamera(void* camera)
+{
+    return camera;
+}

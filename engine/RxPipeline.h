@@ -20,7 +20,7 @@ struct RxClusterDefinition {
 
 struct RxClusterRef {
     RxClusterDefinition* clusterDef;
-    uint32_t forcePresent;  // non-zero: kept in the packet even when no later node needs it
+    uint32_t forcePresent; // non-zero: kept in the packet even when no later node needs it
     uint32_t reserved;
 };
 
@@ -65,10 +65,10 @@ using RxConfigMsgHandlerFn = uint32_t (*)(RxPipelineNode* self, uint32_t msg, ui
 
 struct RxNodeMethods {
     RxNodeBodyFn nodeBody;
-    RxNodeInitFn nodeInit;                    // definition gains its first user
-    RxNodeTermFn nodeTerm;                    // definition loses its last user
-    RxPipelineNodeInitFn pipelineNodeInit;    // each pipeline node at unlock
-    RxPipelineNodeTermFn pipelineNodeTerm;    // each pipeline node at lock and destruction
+    RxNodeInitFn nodeInit;                 // definition gains its first user
+    RxNodeTermFn nodeTerm;                 // definition loses its last user
+    RxPipelineNodeInitFn pipelineNodeInit; // each pipeline node at unlock
+    RxPipelineNodeTermFn pipelineNodeTerm; // each pipeline node at lock and destruction
     RxPipelineNodeConfigFn pipelineNodeConfig;
     RxConfigMsgHandlerFn configMsgHandler;
 };
@@ -78,7 +78,7 @@ struct RxNodeDefinition {
     RxNodeMethods nodeMethods;
     RxIoSpec io;
     uint32_t pipelineNodePrivateDataSize;
-    uint32_t editable;  // non-zero: allocated, freed with its last user
+    uint32_t editable; // non-zero: allocated, freed with its last user
     int32_t InputPipesCnt;
 };
 
@@ -166,7 +166,10 @@ RxPipelineNode* RxPipelineFindNodeByName(RxPipeline* pipeline, const char* name,
                                          int32_t* nodeIndex);
 RxPipeline* RxPipelineExecute(RxPipeline* pipeline, void* data, int32_t heapReset);
 void _rxPipelineDestroy(RxPipeline* pipeline);
-inline void RxPipelineDestroy(RxPipeline* pipeline) { _rxPipelineDestroy(pipeline); }
+inline void RxPipelineDestroy(RxPipeline* pipeline)
+{
+    _rxPipelineDestroy(pipeline);
+}
 RxHeap* RxHeapGetGlobalHeap();
 
 // The module block's fields after the render-state vector: the world's

@@ -17,7 +17,8 @@ public:
     Scratch()
     {
         std::random_device seed;
-        m_dir = std::filesystem::temp_directory_path() / ("vyr-fuzz-" + std::to_string(seed()) + std::to_string(seed()));
+        m_dir =
+            std::filesystem::temp_directory_path() / ("vyr-fuzz-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(m_dir);
     }
     ~Scratch()

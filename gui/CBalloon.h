@@ -4,8 +4,7 @@
 
 #include "gui/CComponent.h"
 
-namespace gui
-{
+namespace gui {
 class CBalloon : public CComponent
 {
 public:

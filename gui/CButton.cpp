@@ -14,10 +14,8 @@
 #include "gui/CTexture.h"
 #include "sound/QelSoundManager.h"
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 int Number(const CComponentOptions& options, const char* key, int absent)
 {
     return options.Exists(key) ? std::atoi(options.GetValue(key, 0).c_str()) : absent;
@@ -59,37 +57,28 @@ void CButton_Generic::SetRenderSurface()
     uint8_t alpha;
     int x = m_nTextX;
     int y = m_nTextY;
-    if (m_pOwner->IsEnabled() && m_bClickEnable)
-    {
-        if (m_bPressed)
-        {
+    if (m_pOwner->IsEnabled() && m_bClickEnable) {
+        if (m_bPressed) {
             m_pCurrent = &m_listDown;
             color = m_ColorDown;
             alpha = m_AlphaDown;
             x += m_nDownDiffX;
             y += m_nDownDiffY;
-        }
-        else if (m_bFocused)
-        {
+        } else if (m_bFocused) {
             m_pCurrent = &m_listFocus;
             color = m_ColorFocus;
             alpha = m_AlphaFocus;
-        }
-        else
-        {
+        } else {
             m_pCurrent = &m_listUp;
             color = m_ColorUp;
             alpha = m_AlphaUp;
         }
-    }
-    else
-    {
+    } else {
         m_pCurrent = &m_listDisable;
         color = m_ColorDisable;
         alpha = m_AlphaDisable;
     }
-    if (CStaticBox* caption = m_pOwner->GetTextComponent())
-    {
+    if (CStaticBox* caption = m_pOwner->GetTextComponent()) {
         caption->SetTextColor(color, 0);
         caption->SetTextAlphaByRatio(alpha, 1);
         caption->SetPosition(x, y);
@@ -146,19 +135,18 @@ void CButton_Generic::AddSurface(std::list<CSurface>& list, CSurface surface) co
 {
     const CRectangle screen = m_pOwner->GetScreenRect();
     const CRectangle own = surface.m_BaseShot.rtRect;
-    surface.m_DrawShot.rtRect = CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right,
-                                           screen.top + own.bottom);
+    surface.m_DrawShot.rtRect =
+        CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
     list.push_back(surface);
 }
 
 void CButton_Generic::ResizeSurface(std::list<CSurface>& list) const
 {
     const CRectangle screen = m_pOwner->GetScreenRect();
-    for (CSurface& s : list)
-    {
+    for (CSurface& s : list) {
         const CRectangle own = s.m_BaseShot.rtRect;
-        s.m_DrawShot.rtRect = CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right,
-                                         screen.top + own.bottom);
+        s.m_DrawShot.rtRect =
+            CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
     }
 }
 
@@ -200,8 +188,7 @@ void CButton_Generic::OnMouseDown(const CKey& key)
 {
     if (key.m_nID != 0)
         return;
-    if (!m_bClickEnable)
-    {
+    if (!m_bClickEnable) {
         PlaySound(m_strDisableSound);
         return;
     }
@@ -226,26 +213,20 @@ void CButton_Generic::OnMouseUp(const CKey& key)
     m_pOwner->ReleaseMouse();
     if (!m_bClickEnable)
         return;
-    if (PtInValidRegion(int(key.m_fX), int(key.m_fY)) && m_pOwner->IsVisibleTruly())
-    {
-        if (!m_bFocused)
-        {
+    if (PtInValidRegion(int(key.m_fX), int(key.m_fY)) && m_pOwner->IsVisibleTruly()) {
+        if (!m_bFocused) {
             m_SigFocused.Call(m_pOwner, true);
             m_bFocused = 1;
         }
         if (m_bToggleMode == 1)
             m_SigToggled.Call(m_pOwner, m_bPressed != 0);
-        else
-        {
+        else {
             m_bPressed = 0;
             m_SigClicked.Call(m_pOwner);
         }
-    }
-    else
-    {
+    } else {
         m_bPressed ^= 1;
-        if (m_bFocused)
-        {
+        if (m_bFocused) {
             m_SigFocused.Call(m_pOwner, false);
             m_bFocused = 0;
         }
@@ -259,16 +240,13 @@ void CButton_Generic::OnMouseMove(int, int x, int y)
     if (m_bMouseCapture && m_pOwner->IsMouseCaptured())
         return;
     const bool inside = PtInValidRegion(x, y);
-    if (inside && !m_bFocused)
-    {
+    if (inside && !m_bFocused) {
         m_SigFocused.Call(m_pOwner, true);
         m_bFocused = 1;
         if (!(m_bToggleMode == 1 && m_bPressed))
             SetRenderSurface();
         PlaySound(m_strFocusSound);
-    }
-    else if (!inside && m_bFocused)
-    {
+    } else if (!inside && m_bFocused) {
         m_SigFocused.Call(m_pOwner, false);
         m_bFocused = 0;
         SetRenderSurface();
@@ -293,8 +271,7 @@ void CButton_Generic::OnSetAlpha(unsigned char alpha)
 void CButton_Generic::OnSetColor(unsigned char red, unsigned char green, unsigned char blue)
 {
     for (auto* list : {&m_listUp, &m_listDown, &m_listFocus, &m_listDisable})
-        for (CSurface& s : *list)
-        {
+        for (CSurface& s : *list) {
             s.m_DrawShot.uRed = red;
             s.m_DrawShot.uGreen = green;
             s.m_DrawShot.uBlue = blue;
@@ -345,7 +322,10 @@ void CButton::Construct(const CRectangle& captionRect, bool toggle)
     m_slotResize = SigResize().Connect(this, &CButton::OnResize);
 }
 
-CButton::~CButton() { m_pImpl.reset(); }
+CButton::~CButton()
+{
+    m_pImpl.reset();
+}
 
 void CButton::Enable(bool enable)
 {
@@ -391,13 +371,34 @@ void CButton::ApplyText()
     m_pStaticBox->Redraw();
 }
 
-void CButton::SetTextFont(char* name, int height, int attribute) { m_pStaticBox->CreateFontStd(name, height, attribute); }
-void CButton::SetTextStyle(unsigned int style) { m_pStaticBox->SetTextStyle(style, 0); }
-void CButton::SetTextEffectMode(int mode) { m_pStaticBox->SetEffectMode(mode, 0); }
-void CButton::SetTextUpColor(unsigned int color) { m_pImpl->m_ColorUp = color; }
-void CButton::SetTextDownColor(unsigned int color) { m_pImpl->m_ColorDown = color; }
-void CButton::SetTextFocusColor(unsigned int color) { m_pImpl->m_ColorFocus = color; }
-void CButton::SetTextDisableColor(unsigned int color) { m_pImpl->m_ColorDisable = color; }
+void CButton::SetTextFont(char* name, int height, int attribute)
+{
+    m_pStaticBox->CreateFontStd(name, height, attribute);
+}
+void CButton::SetTextStyle(unsigned int style)
+{
+    m_pStaticBox->SetTextStyle(style, 0);
+}
+void CButton::SetTextEffectMode(int mode)
+{
+    m_pStaticBox->SetEffectMode(mode, 0);
+}
+void CButton::SetTextUpColor(unsigned int color)
+{
+    m_pImpl->m_ColorUp = color;
+}
+void CButton::SetTextDownColor(unsigned int color)
+{
+    m_pImpl->m_ColorDown = color;
+}
+void CButton::SetTextFocusColor(unsigned int color)
+{
+    m_pImpl->m_ColorFocus = color;
+}
+void CButton::SetTextDisableColor(unsigned int color)
+{
+    m_pImpl->m_ColorDisable = color;
+}
 
 void CButton::SetTextDownCoordDiff(int x, int y)
 {
@@ -413,21 +414,63 @@ void CButton::SetTextCoord(int x, int y)
     m_pImpl->SetRenderSurface();
 }
 
-void CButton::AddSurfaceUp(CSurface surface) { m_pImpl->AddSurface(m_pImpl->m_listUp, surface); }
-void CButton::AddSurfaceDown(CSurface surface) { m_pImpl->AddSurface(m_pImpl->m_listDown, surface); }
-void CButton::AddSurfaceFocus(CSurface surface) { m_pImpl->AddSurface(m_pImpl->m_listFocus, surface); }
-void CButton::AddSurfaceDisabled(CSurface surface) { m_pImpl->AddSurface(m_pImpl->m_listDisable, surface); }
-std::list<CSurface>* CButton::GetSurfaceUp() { return &m_pImpl->m_listUp; }
-std::list<CSurface>* CButton::GetSurfaceDown() { return &m_pImpl->m_listDown; }
-std::list<CSurface>* CButton::GetSurfaceFocus() { return &m_pImpl->m_listFocus; }
-std::list<CSurface>* CButton::GetSurfaceDisable() { return &m_pImpl->m_listDisable; }
-void CButton::ResizeSurfaceUp() { m_pImpl->ResizeSurface(m_pImpl->m_listUp); }
-void CButton::ResizeSurfaceDown() { m_pImpl->ResizeSurface(m_pImpl->m_listDown); }
-void CButton::ResizeSurfaceFocus() { m_pImpl->ResizeSurface(m_pImpl->m_listFocus); }
-void CButton::ResizeSurfaceDisable() { m_pImpl->ResizeSurface(m_pImpl->m_listDisable); }
+void CButton::AddSurfaceUp(CSurface surface)
+{
+    m_pImpl->AddSurface(m_pImpl->m_listUp, surface);
+}
+void CButton::AddSurfaceDown(CSurface surface)
+{
+    m_pImpl->AddSurface(m_pImpl->m_listDown, surface);
+}
+void CButton::AddSurfaceFocus(CSurface surface)
+{
+    m_pImpl->AddSurface(m_pImpl->m_listFocus, surface);
+}
+void CButton::AddSurfaceDisabled(CSurface surface)
+{
+    m_pImpl->AddSurface(m_pImpl->m_listDisable, surface);
+}
+std::list<CSurface>* CButton::GetSurfaceUp()
+{
+    return &m_pImpl->m_listUp;
+}
+std::list<CSurface>* CButton::GetSurfaceDown()
+{
+    return &m_pImpl->m_listDown;
+}
+std::list<CSurface>* CButton::GetSurfaceFocus()
+{
+    return &m_pImpl->m_listFocus;
+}
+std::list<CSurface>* CButton::GetSurfaceDisable()
+{
+    return &m_pImpl->m_listDisable;
+}
+void CButton::ResizeSurfaceUp()
+{
+    m_pImpl->ResizeSurface(m_pImpl->m_listUp);
+}
+void CButton::ResizeSurfaceDown()
+{
+    m_pImpl->ResizeSurface(m_pImpl->m_listDown);
+}
+void CButton::ResizeSurfaceFocus()
+{
+    m_pImpl->ResizeSurface(m_pImpl->m_listFocus);
+}
+void CButton::ResizeSurfaceDisable()
+{
+    m_pImpl->ResizeSurface(m_pImpl->m_listDisable);
+}
 
-void CButton::SetToggleMode(bool toggle) { m_pImpl->m_bToggleMode = toggle ? 1 : 0; }
-bool CButton::IsToggleButton() const { return m_pImpl->m_bToggleMode == 1; }
+void CButton::SetToggleMode(bool toggle)
+{
+    m_pImpl->m_bToggleMode = toggle ? 1 : 0;
+}
+bool CButton::IsToggleButton() const
+{
+    return m_pImpl->m_bToggleMode == 1;
+}
 
 void CButton::SetDown(bool down)
 {
@@ -435,7 +478,10 @@ void CButton::SetDown(bool down)
     m_pImpl->SetRenderSurface();
 }
 
-bool CButton::IsDown() const { return m_pImpl->m_bPressed != 0; }
+bool CButton::IsDown() const
+{
+    return m_pImpl->m_bPressed != 0;
+}
 
 void CButton::Toggle()
 {
@@ -450,26 +496,54 @@ void CButton::ClickEnable(int enable)
     m_pImpl->SetRenderSurface();
 }
 
-int CButton::IsClickEnable() const { return m_pImpl->m_bClickEnable; }
+int CButton::IsClickEnable() const
+{
+    return m_pImpl->m_bClickEnable;
+}
 
-void CButton::SetFocusSound(const char* file) { m_pImpl->m_strFocusSound = file ? file : ""; }
-void CButton::SetClickSound(const char* file) { m_pImpl->m_strClickSound = file ? file : ""; }
-void CButton::SetDisableSound(const char* file) { m_pImpl->m_strDisableSound = file ? file : ""; }
+void CButton::SetFocusSound(const char* file)
+{
+    m_pImpl->m_strFocusSound = file ? file : "";
+}
+void CButton::SetClickSound(const char* file)
+{
+    m_pImpl->m_strClickSound = file ? file : "";
+}
+void CButton::SetDisableSound(const char* file)
+{
+    m_pImpl->m_strDisableSound = file ? file : "";
+}
 
-CSignal_v2<CComponent*, bool>& CButton::SigToggled() { return m_pImpl->m_SigToggled; }
-CSignal_v1<CComponent*>& CButton::SigClicked() { return m_pImpl->m_SigClicked; }
-CSignal_v1<CComponent*>& CButton::SigPressed() { return m_pImpl->m_SigPressed; }
-CSignal_v1<CComponent*>& CButton::SigReleased() { return m_pImpl->m_SigReleased; }
-CSignal_v2<CComponent*, bool>& CButton::SigFocused() { return m_pImpl->m_SigFocused; }
-const std::list<CSurface>* CButton::GetCurrentSurfaces() const { return m_pImpl->m_pCurrent; }
+CSignal_v2<CComponent*, bool>& CButton::SigToggled()
+{
+    return m_pImpl->m_SigToggled;
+}
+CSignal_v1<CComponent*>& CButton::SigClicked()
+{
+    return m_pImpl->m_SigClicked;
+}
+CSignal_v1<CComponent*>& CButton::SigPressed()
+{
+    return m_pImpl->m_SigPressed;
+}
+CSignal_v1<CComponent*>& CButton::SigReleased()
+{
+    return m_pImpl->m_SigReleased;
+}
+CSignal_v2<CComponent*, bool>& CButton::SigFocused()
+{
+    return m_pImpl->m_SigFocused;
+}
+const std::list<CSurface>* CButton::GetCurrentSurfaces() const
+{
+    return m_pImpl->m_pCurrent;
+}
 
 void CButton::OnSetOptions(const CComponentOptions& options)
 {
-    if (options.Exists("surface_file") && GetSurfaceManager())
-    {
+    if (options.Exists("surface_file") && GetSurfaceManager()) {
         const std::string& page = options.GetValue("surface_file", 0);
-        struct
-        {
+        struct {
             const char* key;
             std::list<CSurface>& list;
         } lists[] = {{"surface_up", m_pImpl->m_listUp},
@@ -479,8 +553,7 @@ void CButton::OnSetOptions(const CComponentOptions& options)
         for (auto& entry : lists)
             for (int i = 0; i < options.GetCount(entry.key); ++i)
                 m_pImpl->AddSurface(entry.list, GetSurfaceManager()->GetSurface(page, options.GetValue(entry.key, i)));
-        if (options.Exists("surface_mask"))
-        {
+        if (options.Exists("surface_mask")) {
             m_pImpl->m_MaskSurface = GetSurfaceManager()->GetSurface(page, options.GetValue("surface_mask", 0));
             if (m_pImpl->m_MaskSurface.m_pTexture)
                 m_pImpl->CreateMaskImage(m_pImpl->m_MaskSurface.m_pTexture->GetName());

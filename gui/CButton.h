@@ -8,8 +8,7 @@
 #include "gui/CComponent.h"
 #include "gui/CSurface.h"
 
-namespace gui
-{
+namespace gui {
 class CButton_Generic;
 class CStaticBox;
 

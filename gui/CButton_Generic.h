@@ -14,8 +14,7 @@ struct RwImage;
 class CKey;
 class CInputDevice;
 
-namespace gui
-{
+namespace gui {
 class CButton;
 class CComponent;
 class CComponentOptions;

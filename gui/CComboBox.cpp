@@ -1,10 +1,6 @@
 // The combobox widget's construction.
 #include "gui/CComboBox.h"
 
-namespace gui
-{
-CComboBox::CComboBox(CComponent* parent, CSurfaceManager* surfaceMgr)
-    : CComponent(parent, surfaceMgr)
-{
-}
+namespace gui {
+CComboBox::CComboBox(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr) {}
 } // namespace gui

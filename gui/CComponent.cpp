@@ -12,12 +12,10 @@
 #include "gui/CMouse.h"
 #include "gui/CSurfaceManager.h"
 
-namespace gui
-{
+namespace gui {
 CGUIManager* CComponent_Generic::m_pGuiMgr = nullptr;
 
-namespace
-{
+namespace {
 // UTF-8 sequences become one character each; any other byte stands for itself.
 std::wstring DecodeUtf8(const std::string& text)
 {
@@ -25,8 +23,7 @@ std::wstring DecodeUtf8(const std::string& text)
     std::wstring out;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t size = text.size();
-    for (size_t i = 0; i < size && out.size() < kMaxCharacters;)
-    {
+    for (size_t i = 0; i < size && out.size() < kMaxCharacters;) {
         const unsigned char lead = bytes[i];
         int follow = 0;
         unsigned int code = lead;
@@ -39,8 +36,7 @@ std::wstring DecodeUtf8(const std::string& text)
         bool complete = follow > 0 && i + size_t(follow) < size;
         for (int k = 1; complete && k <= follow; ++k)
             complete = (bytes[i + size_t(k)] & 0xC0) == 0x80;
-        if (!complete)
-        {
+        if (!complete) {
             out.push_back(wchar_t(lead));
             ++i;
             continue;
@@ -119,8 +115,7 @@ void CComponent_Generic::OnMouseLeave(CComponent* component) {}
 void CComponent_Generic::CalcClippingRect()
 {
     CRectangle rect = m_pOwner->GetScreenRect();
-    if (m_pParent && m_bClipping)
-    {
+    if (m_pParent && m_bClipping) {
         const CRectangle parent = m_pParent->GetClippingRect();
         rect.left = std::max(rect.left, parent.left);
         rect.top = std::max(rect.top, parent.top);
@@ -134,8 +129,7 @@ void CComponent_Generic::CalcClippingRect()
 
 CComponent::CComponent(CComponent* parent, CSurfaceManager* surfaceMgr)
     : CComponent(CRectangle(0, 0, 0, 0), parent, surfaceMgr)
-{
-}
+{}
 
 CComponent::CComponent(const CRectangle& rect, CComponent* parent, CSurfaceManager* surfaceMgr)
     : m_pImpl(std::make_unique<CComponent_Generic>(this, parent, surfaceMgr))
@@ -156,16 +150,14 @@ CComponent::~CComponent()
     CGUIManager* manager = CComponent_Generic::m_pGuiMgr;
     if (impl.m_bPopup && manager)
         manager->RemovePopup(this);
-    if (CComponent* parent = impl.m_pParent)
-    {
+    if (CComponent* parent = impl.m_pParent) {
         RemoveFromParentList();
         impl.m_pParent = nullptr;
         parent->m_pImpl->m_SigChildRemove.Call(this);
     }
     std::list<CComponent*> children;
     children.swap(impl.m_listChildren);
-    for (CComponent* child : children)
-    {
+    for (CComponent* child : children) {
         if (manager && manager != this)
             manager->SigBeforeRemove().Call(child);
         // The child must not reach back into a parent that is going away.
@@ -206,16 +198,14 @@ void CComponent::AddChild(CComponent* child)
 
 void CComponent::SetParent(CComponent* parent, int attach)
 {
-    if (!attach)
-    {
+    if (!attach) {
         m_pImpl->m_pParent = parent;
         return;
     }
     // Detaching to nothing, or into our own subtree, would lose the component.
     if (!parent || parent == this || HasChild(parent))
         return;
-    if (CComponent* old = m_pImpl->m_pParent)
-    {
+    if (CComponent* old = m_pImpl->m_pParent) {
         RemoveFromParentList();
         m_pImpl->m_pParent = nullptr;
         old->m_pImpl->m_SigChildRemove.Call(this);
@@ -234,9 +224,15 @@ bool CComponent::HasChild(CComponent* component) const
     return false;
 }
 
-CComponent* CComponent::GetParent() const { return m_pImpl->m_pParent; }
+CComponent* CComponent::GetParent() const
+{
+    return m_pImpl->m_pParent;
+}
 
-const std::list<CComponent*>& CComponent::GetChildren() const { return m_pImpl->m_listChildren; }
+const std::list<CComponent*>& CComponent::GetChildren() const
+{
+    return m_pImpl->m_listChildren;
+}
 
 CSurfaceManager* CComponent::GetSurfaceManager() const
 {
@@ -246,30 +242,56 @@ CSurfaceManager* CComponent::GetSurfaceManager() const
     return nullptr;
 }
 
-CGUIManager* CComponent::GetGuiManager() { return CComponent_Generic::m_pGuiMgr; }
+CGUIManager* CComponent::GetGuiManager()
+{
+    return CComponent_Generic::m_pGuiMgr;
+}
 
-void CComponent::SetGuiManager(CGUIManager* manager) { CComponent_Generic::m_pGuiMgr = manager; }
+void CComponent::SetGuiManager(CGUIManager* manager)
+{
+    CComponent_Generic::m_pGuiMgr = manager;
+}
 
-void CComponent::SetPage(const std::string& page) { m_pImpl->m_strPage = page; }
+void CComponent::SetPage(const std::string& page)
+{
+    m_pImpl->m_strPage = page;
+}
 
-void CComponent::SetID(const std::string& id) { m_pImpl->m_strID = id; }
+void CComponent::SetID(const std::string& id)
+{
+    m_pImpl->m_strID = id;
+}
 
-void CComponent::SetTabID(int id) { m_pImpl->m_nTabID = id; }
+void CComponent::SetTabID(int id)
+{
+    m_pImpl->m_nTabID = id;
+}
 
-const std::string& CComponent::GetPage() const { return m_pImpl->m_strPage; }
+const std::string& CComponent::GetPage() const
+{
+    return m_pImpl->m_strPage;
+}
 
-const std::string& CComponent::GetID() const { return m_pImpl->m_strID; }
+const std::string& CComponent::GetID() const
+{
+    return m_pImpl->m_strID;
+}
 
-int CComponent::GetTabID() const { return m_pImpl->m_nTabID; }
+int CComponent::GetTabID() const
+{
+    return m_pImpl->m_nTabID;
+}
 
-const std::string& CComponent::GetDescription() const { return m_pImpl->m_strDescription; }
+const std::string& CComponent::GetDescription() const
+{
+    return m_pImpl->m_strDescription;
+}
 
 // ---- geometry
 
 void CComponent::Cascade(bool moved)
 {
-    for (CComponent* child : m_pImpl->m_listChildren)
-    {
+    for (CComponent* child : m_pImpl->m_listChildren) {
         child->m_pImpl->CalcClippingRect();
         if (moved)
             child->m_pImpl->m_SigMove.Call(child->m_pImpl->m_rtPosition.left, child->m_pImpl->m_rtPosition.top);
@@ -324,23 +346,40 @@ void CComponent::SetSize(int width, int height)
     Cascade(false);
 }
 
-void CComponent::SetWidth(int width) { SetSize(width, GetHeight()); }
+void CComponent::SetWidth(int width)
+{
+    SetSize(width, GetHeight());
+}
 
-void CComponent::SetHeight(int height) { SetSize(GetWidth(), height); }
+void CComponent::SetHeight(int height)
+{
+    SetSize(GetWidth(), height);
+}
 
-CRectangle CComponent::GetPosition() const { return m_pImpl->m_rtPosition; }
+CRectangle CComponent::GetPosition() const
+{
+    return m_pImpl->m_rtPosition;
+}
 
-int CComponent::GetWidth() const { return m_pImpl->m_rtPosition.right - m_pImpl->m_rtPosition.left; }
+int CComponent::GetWidth() const
+{
+    return m_pImpl->m_rtPosition.right - m_pImpl->m_rtPosition.left;
+}
 
-int CComponent::GetHeight() const { return m_pImpl->m_rtPosition.bottom - m_pImpl->m_rtPosition.top; }
+int CComponent::GetHeight() const
+{
+    return m_pImpl->m_rtPosition.bottom - m_pImpl->m_rtPosition.top;
+}
 
-CRectangle CComponent::GetClientRect() const { return CRectangle(0, 0, GetWidth(), GetHeight()); }
+CRectangle CComponent::GetClientRect() const
+{
+    return CRectangle(0, 0, GetWidth(), GetHeight());
+}
 
 CRectangle CComponent::GetScreenRect() const
 {
     CRectangle rect = m_pImpl->m_rtPosition;
-    if (const CComponent* parent = m_pImpl->m_pParent)
-    {
+    if (const CComponent* parent = m_pImpl->m_pParent) {
         const CRectangle parentRect = parent->GetScreenRect();
         rect.Offset(parentRect.left, parentRect.top);
     }
@@ -368,9 +407,15 @@ int CComponent::PosInRect(int x, int y) const
     return bits;
 }
 
-CRectangle CComponent::GetClippingRect() const { return m_pImpl->m_rtClipping; }
+CRectangle CComponent::GetClippingRect() const
+{
+    return m_pImpl->m_rtClipping;
+}
 
-bool CComponent::IsClipped() const { return m_pImpl->m_bClipping != 0; }
+bool CComponent::IsClipped() const
+{
+    return m_pImpl->m_bClipping != 0;
+}
 
 void CComponent::SetClippingMode(bool clipping)
 {
@@ -382,9 +427,15 @@ void CComponent::SetClippingMode(bool clipping)
 
 // ---- state
 
-void CComponent::Show(bool show) { m_pImpl->m_bVisible = show ? 1 : 0; }
+void CComponent::Show(bool show)
+{
+    m_pImpl->m_bVisible = show ? 1 : 0;
+}
 
-bool CComponent::IsVisible() const { return m_pImpl->m_bVisible != 0; }
+bool CComponent::IsVisible() const
+{
+    return m_pImpl->m_bVisible != 0;
+}
 
 bool CComponent::IsVisibleTruly() const
 {
@@ -394,15 +445,20 @@ bool CComponent::IsVisibleTruly() const
     return true;
 }
 
-void CComponent::Enable(bool enable) { m_pImpl->m_bEnabled = enable ? 1 : 0; }
+void CComponent::Enable(bool enable)
+{
+    m_pImpl->m_bEnabled = enable ? 1 : 0;
+}
 
-bool CComponent::IsEnabled() const { return m_pImpl->m_bEnabled != 0; }
+bool CComponent::IsEnabled() const
+{
+    return m_pImpl->m_bEnabled != 0;
+}
 
 void CComponent::Popup(bool popup)
 {
     m_pImpl->m_bPopup = popup ? 1 : 0;
-    if (CGUIManager* manager = GetGuiManager())
-    {
+    if (CGUIManager* manager = GetGuiManager()) {
         if (popup)
             manager->AddPopup(this);
         else
@@ -410,30 +466,40 @@ void CComponent::Popup(bool popup)
     }
 }
 
-bool CComponent::IsPopup() const { return m_pImpl->m_bPopup != 0; }
+bool CComponent::IsPopup() const
+{
+    return m_pImpl->m_bPopup != 0;
+}
 
-void CComponent::SetRenderTop(bool renderTop) { m_pImpl->m_bRenderTop = renderTop ? 1 : 0; }
+void CComponent::SetRenderTop(bool renderTop)
+{
+    m_pImpl->m_bRenderTop = renderTop ? 1 : 0;
+}
 
-bool CComponent::GetRenderTop() const { return m_pImpl->m_bRenderTop != 0; }
+bool CComponent::GetRenderTop() const
+{
+    return m_pImpl->m_bRenderTop != 0;
+}
 
 void CComponent::SetPriority(unsigned short priority)
 {
     if (priority == m_pImpl->m_usPriority)
         return;
     m_pImpl->m_usPriority = priority;
-    if (CComponent* parent = m_pImpl->m_pParent)
-    {
+    if (CComponent* parent = m_pImpl->m_pParent) {
         RemoveFromParentList();
         parent->InsertByPriority(this, false);
     }
 }
 
-unsigned short CComponent::GetPriority() const { return m_pImpl->m_usPriority; }
+unsigned short CComponent::GetPriority() const
+{
+    return m_pImpl->m_usPriority;
+}
 
 void CComponent::Raise()
 {
-    if (CComponent* parent = m_pImpl->m_pParent)
-    {
+    if (CComponent* parent = m_pImpl->m_pParent) {
         RemoveFromParentList();
         parent->InsertByPriority(this, false);
     }
@@ -441,8 +507,7 @@ void CComponent::Raise()
 
 void CComponent::Lower()
 {
-    if (CComponent* parent = m_pImpl->m_pParent)
-    {
+    if (CComponent* parent = m_pImpl->m_pParent) {
         RemoveFromParentList();
         parent->InsertByPriority(this, true);
     }
@@ -456,8 +521,7 @@ void CComponent::SetFocus()
 
 void CComponent::CaptureMouse()
 {
-    if (CGUIManager* manager = GetGuiManager())
-    {
+    if (CGUIManager* manager = GetGuiManager()) {
         manager->GuiCaptureMouse(this);
         m_pImpl->m_bMouseCaptured = 1;
     }
@@ -465,16 +529,21 @@ void CComponent::CaptureMouse()
 
 void CComponent::ReleaseMouse()
 {
-    if (CGUIManager* manager = GetGuiManager())
-    {
+    if (CGUIManager* manager = GetGuiManager()) {
         manager->GuiReleaseMouse();
         m_pImpl->m_bMouseCaptured = 0;
     }
 }
 
-bool CComponent::IsMouseCaptured() const { return m_pImpl->m_bMouseCaptured != 0; }
+bool CComponent::IsMouseCaptured() const
+{
+    return m_pImpl->m_bMouseCaptured != 0;
+}
 
-bool CComponent::HasMouseOver() const { return GetScreenRect().PtInRect(CMouse::m_nX, CMouse::m_nY); }
+bool CComponent::HasMouseOver() const
+{
+    return GetScreenRect().PtInRect(CMouse::m_nX, CMouse::m_nY);
+}
 
 CComponent* CComponent::GetChildComponentReverseAt(int x, int y)
 {
@@ -487,8 +556,7 @@ CComponent* CComponent::GetChildComponentReverseAt(int x, int y)
 CComponent* CComponent::GetComponentReverseAt(int x, int y)
 {
     CComponent* found = this;
-    while (CComponent* child = found->GetChildComponentReverseAt(x, y))
-    {
+    while (CComponent* child = found->GetChildComponentReverseAt(x, y)) {
         x -= child->m_pImpl->m_rtPosition.left;
         y -= child->m_pImpl->m_rtPosition.top;
         found = child;
@@ -505,7 +573,10 @@ void CComponent::SetAlpha(unsigned char alpha, int remember)
         child->SetAlpha(alpha, 1);
 }
 
-unsigned char CComponent::GetAlpha() const { return m_pImpl->m_ucAlpha; }
+unsigned char CComponent::GetAlpha() const
+{
+    return m_pImpl->m_ucAlpha;
+}
 
 void CComponent::SetColor(unsigned char red, unsigned char green, unsigned char blue, int remember)
 {
@@ -516,12 +587,14 @@ void CComponent::SetColor(unsigned char red, unsigned char green, unsigned char 
         child->SetColor(red, green, blue, 1);
 }
 
-unsigned int CComponent::GetColor() const { return m_pImpl->m_uiColor; }
+unsigned int CComponent::GetColor() const
+{
+    return m_pImpl->m_uiColor;
+}
 
 void CComponent::Paint()
 {
-    if (m_fEscala == 1.0f)
-    {
+    if (m_fEscala == 1.0f) {
         m_pImpl->m_SigPaint.Call();
         m_pImpl->m_SigPaintChildren.Call();
         return;
@@ -535,41 +608,128 @@ void CComponent::Paint()
 
 // ---- tooltip text
 
-void CComponent::SetToolTip(const std::wstring& text) { m_pImpl->m_wstrToolTip = text; }
+void CComponent::SetToolTip(const std::wstring& text)
+{
+    m_pImpl->m_wstrToolTip = text;
+}
 
-void CComponent::SetToolTip(const std::string& text) { SetToolTip(DecodeUtf8(text)); }
+void CComponent::SetToolTip(const std::string& text)
+{
+    SetToolTip(DecodeUtf8(text));
+}
 
-const std::wstring& CComponent::GetToolTip() const { return m_pImpl->m_wstrToolTip; }
+const std::wstring& CComponent::GetToolTip() const
+{
+    return m_pImpl->m_wstrToolTip;
+}
 
-void CComponent::DeleteToolTip() { m_pImpl->m_wstrToolTip.clear(); }
+void CComponent::DeleteToolTip()
+{
+    m_pImpl->m_wstrToolTip.clear();
+}
 
 void CComponent::ShowToolTip(bool show) {}
 
 // ---- signals
 
-CSignal_v1<const CComponentOptions&>& CComponent::SigSetOptions() { return m_pImpl->m_SigSetOptions; }
-CSignal_v0& CComponent::SigPaint() { return m_pImpl->m_SigPaint; }
-CSignal_v3<CComponent*, CInputDevice*, const CKey&>& CComponent::SigKeyDown() { return m_pImpl->m_SigKeyDown; }
-CSignal_v3<CComponent*, CInputDevice*, const CKey&>& CComponent::SigKeyUp() { return m_pImpl->m_SigKeyUp; }
-CSignal_v3<int, int, int>& CComponent::SigMouseMove() { return m_pImpl->m_SigMouseMove; }
-CSignal_v3<int, short, CPos&>& CComponent::SigMouseWheel() { return m_pImpl->m_SigMouseWheel; }
-CSignal_v1<CComponent*>& CComponent::SigMouseEnter() { return m_pImpl->m_SigMouseEnter; }
-CSignal_v1<CComponent*>& CComponent::SigMouseLeave() { return m_pImpl->m_SigMouseLeave; }
-CSignal_v1<const CKey&>& CComponent::SigMouseDown() { return m_pImpl->m_SigMouseDown; }
-CSignal_v1<const CKey&>& CComponent::SigMouseUp() { return m_pImpl->m_SigMouseUp; }
-CSignal_v2<int, int>& CComponent::SigTracking() { return m_pImpl->m_SigTracking; }
-CSignal_v2<const CKey&, int&>& CComponent::SigDragDropQuery() { return m_pImpl->m_SigDragDropQuery; }
-CSignal_v4<CComponent*, const CKey&, int, bool&>& CComponent::SigDragDropRevote() { return m_pImpl->m_SigDragDropRevote; }
-CSignal_v1<int>& CComponent::SigDragDropNotProc() { return m_pImpl->m_SigDragDropNotProc; }
-CSignal_v0& CComponent::SigGotFocus() { return m_pImpl->m_SigGotFocus; }
-CSignal_v0& CComponent::SigLostFocus() { return m_pImpl->m_SigLostFocus; }
-CSignal_v2<int, int>& CComponent::SigResize() { return m_pImpl->m_SigResize; }
-CSignal_v2<int, int>& CComponent::SigMove() { return m_pImpl->m_SigMove; }
-CSignal_v2<int&, int&>& CComponent::SigTransformCoords() { return m_pImpl->m_SigTransformCoords; }
-CSignal_v1<CComponent*>& CComponent::SigBeforeRemove() { return m_pImpl->m_SigBeforeRemove; }
-CSignal_v1<CComponent*>& CComponent::SigChildAdd() { return m_pImpl->m_SigChildAdd; }
-CSignal_v1<CComponent*>& CComponent::SigChildRemove() { return m_pImpl->m_SigChildRemove; }
-CSignal_v1<CPos&>& CComponent::SigGetPreferredSize() { return m_pImpl->m_SigGetPreferredSize; }
-CSignal_v1<unsigned char>& CComponent::SigSetAlpha() { return m_pImpl->m_SigSetAlpha; }
-CSignal_v3<unsigned char, unsigned char, unsigned char>& CComponent::SigSetColor() { return m_pImpl->m_SigSetColor; }
+CSignal_v1<const CComponentOptions&>& CComponent::SigSetOptions()
+{
+    return m_pImpl->m_SigSetOptions;
+}
+CSignal_v0& CComponent::SigPaint()
+{
+    return m_pImpl->m_SigPaint;
+}
+CSignal_v3<CComponent*, CInputDevice*, const CKey&>& CComponent::SigKeyDown()
+{
+    return m_pImpl->m_SigKeyDown;
+}
+CSignal_v3<CComponent*, CInputDevice*, const CKey&>& CComponent::SigKeyUp()
+{
+    return m_pImpl->m_SigKeyUp;
+}
+CSignal_v3<int, int, int>& CComponent::SigMouseMove()
+{
+    return m_pImpl->m_SigMouseMove;
+}
+CSignal_v3<int, short, CPos&>& CComponent::SigMouseWheel()
+{
+    return m_pImpl->m_SigMouseWheel;
+}
+CSignal_v1<CComponent*>& CComponent::SigMouseEnter()
+{
+    return m_pImpl->m_SigMouseEnter;
+}
+CSignal_v1<CComponent*>& CComponent::SigMouseLeave()
+{
+    return m_pImpl->m_SigMouseLeave;
+}
+CSignal_v1<const CKey&>& CComponent::SigMouseDown()
+{
+    return m_pImpl->m_SigMouseDown;
+}
+CSignal_v1<const CKey&>& CComponent::SigMouseUp()
+{
+    return m_pImpl->m_SigMouseUp;
+}
+CSignal_v2<int, int>& CComponent::SigTracking()
+{
+    return m_pImpl->m_SigTracking;
+}
+CSignal_v2<const CKey&, int&>& CComponent::SigDragDropQuery()
+{
+    return m_pImpl->m_SigDragDropQuery;
+}
+CSignal_v4<CComponent*, const CKey&, int, bool&>& CComponent::SigDragDropRevote()
+{
+    return m_pImpl->m_SigDragDropRevote;
+}
+CSignal_v1<int>& CComponent::SigDragDropNotProc()
+{
+    return m_pImpl->m_SigDragDropNotProc;
+}
+CSignal_v0& CComponent::SigGotFocus()
+{
+    return m_pImpl->m_SigGotFocus;
+}
+CSignal_v0& CComponent::SigLostFocus()
+{
+    return m_pImpl->m_SigLostFocus;
+}
+CSignal_v2<int, int>& CComponent::SigResize()
+{
+    return m_pImpl->m_SigResize;
+}
+CSignal_v2<int, int>& CComponent::SigMove()
+{
+    return m_pImpl->m_SigMove;
+}
+CSignal_v2<int&, int&>& CComponent::SigTransformCoords()
+{
+    return m_pImpl->m_SigTransformCoords;
+}
+CSignal_v1<CComponent*>& CComponent::SigBeforeRemove()
+{
+    return m_pImpl->m_SigBeforeRemove;
+}
+CSignal_v1<CComponent*>& CComponent::SigChildAdd()
+{
+    return m_pImpl->m_SigChildAdd;
+}
+CSignal_v1<CComponent*>& CComponent::SigChildRemove()
+{
+    return m_pImpl->m_SigChildRemove;
+}
+CSignal_v1<CPos&>& CComponent::SigGetPreferredSize()
+{
+    return m_pImpl->m_SigGetPreferredSize;
+}
+CSignal_v1<unsigned char>& CComponent::SigSetAlpha()
+{
+    return m_pImpl->m_SigSetAlpha;
+}
+CSignal_v3<unsigned char, unsigned char, unsigned char>& CComponent::SigSetColor()
+{
+    return m_pImpl->m_SigSetColor;
+}
 } // namespace gui

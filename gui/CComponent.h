@@ -14,8 +14,7 @@
 #include "gui/CRectangle.h"
 #include "gui/CSignal.h"
 
-namespace gui
-{
+namespace gui {
 class CComponent_Generic;
 class CGUIManager;
 class CSurfaceManager;

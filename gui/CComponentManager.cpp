@@ -4,8 +4,7 @@
 #include "gui/CComponentManager_Generic.h"
 #include "gui/CComponentType.h"
 
-namespace gui
-{
+namespace gui {
 std::map<std::string, CComponentType*> CComponentManager::m_stlCompType;
 
 CComponentPage* CComponentManager_Generic::Find(unsigned long handle) const

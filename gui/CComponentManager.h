@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace gui
-{
+namespace gui {
 class CComponent;
 class CComponentManager_Generic;
 class CComponentType;

@@ -7,8 +7,7 @@
 
 #include "gui/CComponentPage.h"
 
-namespace gui
-{
+namespace gui {
 class CComponentManager_Generic
 {
 public:

@@ -5,10 +5,8 @@
 #include <cstdlib>
 #include <iterator>
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 const std::string kEmpty;
 
 // Script arithmetic writes numbers as "1.00"; any number but zero is true.
@@ -39,9 +37,15 @@ void CComponentOptions::AddOption(const char* name, int value)
     AddOption(std::string(name ? name : ""), std::string(text));
 }
 
-bool CComponentOptions::Exists(const std::string& name) const { return m_stlOptions.find(name) != m_stlOptions.end(); }
+bool CComponentOptions::Exists(const std::string& name) const
+{
+    return m_stlOptions.find(name) != m_stlOptions.end();
+}
 
-int CComponentOptions::GetCount(const std::string& name) const { return int(m_stlOptions.count(name)); }
+int CComponentOptions::GetCount(const std::string& name) const
+{
+    return int(m_stlOptions.count(name));
+}
 
 const std::string& CComponentOptions::GetValue(const std::string& name, int index) const
 {
@@ -65,5 +69,8 @@ bool CComponentOptions::GetValueAsBool(const std::string& name, int index) const
     return ReadsAsNonZeroNumber(value, isNumber);
 }
 
-void CComponentOptions::RemoveOption(const std::string& name) { m_stlOptions.erase(name); }
+void CComponentOptions::RemoveOption(const std::string& name)
+{
+    m_stlOptions.erase(name);
+}
 } // namespace gui

@@ -4,8 +4,7 @@
 #include <map>
 #include <string>
 
-namespace gui
-{
+namespace gui {
 class CComponentOptions
 {
 public:

@@ -7,9 +7,11 @@
 #include "gui/CComponent.h"
 #include "gui/CComponentManager.h"
 
-namespace gui
+namespace gui {
+CComponentPage::CComponentPage(const std::string& file) : m_strFile(file)
 {
-CComponentPage::CComponentPage(const std::string& file) : m_strFile(file) { Parse(); }
+    Parse();
+}
 
 CComponentPage::~CComponentPage() = default;
 
@@ -40,14 +42,12 @@ bool CComponentPage::CreateComponents(CComponent* parent, CSurfaceManager* surfa
     m_pParent = parent;
     m_pSurfaceMgr = surfaceMgr;
     m_bCreate = true;
-    for (auto& [depth, entry] : m_pParser->m_stlDepth)
-    {
+    for (auto& [depth, entry] : m_pParser->m_stlDepth) {
         if (!entry->pComponent)
             CreateEntry(*entry, m_pParent);
         if (!entry->pComponent)
             continue;
-        for (CGUIFileParser::ComponentInfo* child : entry->listChildren)
-        {
+        for (CGUIFileParser::ComponentInfo* child : entry->listChildren) {
             if (!child->pComponent)
                 CreateEntry(*child, entry->pComponent);
             if (child->pComponent)
@@ -64,14 +64,12 @@ void CComponentPage::DestroyComponents()
     // Deleting a widget deletes its whole subtree, so every entry below it
     // forgets its widget, not only the direct children.
     std::function<void(CGUIFileParser::ComponentInfo&)> forget = [&](CGUIFileParser::ComponentInfo& entry) {
-        for (CGUIFileParser::ComponentInfo* child : entry.listChildren)
-        {
+        for (CGUIFileParser::ComponentInfo* child : entry.listChildren) {
             child->pComponent = nullptr;
             forget(*child);
         }
     };
-    for (auto& [depth, entry] : m_pParser->m_stlDepth)
-    {
+    for (auto& [depth, entry] : m_pParser->m_stlDepth) {
         if (!entry->pComponent)
             continue;
         delete entry->pComponent;

@@ -7,8 +7,7 @@
 
 #include "gui/CGUIFileParser.h"
 
-namespace gui
-{
+namespace gui {
 class CComponent;
 class CSurfaceManager;
 

@@ -8,19 +8,23 @@
 #include "gui/GuiScriptTokenize.h"
 #include "port/basics/QelFile.h"
 
-namespace gui
-{
+namespace gui {
 GuiScriptLoader g_fnCallPack = nullptr;
 
-void LinkGuiScriptLoad(GuiScriptLoader loader) { g_fnCallPack = loader; }
+void LinkGuiScriptLoad(GuiScriptLoader loader)
+{
+    g_fnCallPack = loader;
+}
 
-void UnLinkGuiScriptLoad() { g_fnCallPack = nullptr; }
+void UnLinkGuiScriptLoad()
+{
+    g_fnCallPack = nullptr;
+}
 
 CComponentTokenizer::CComponentTokenizer(const std::string& file, bool usePack)
 {
     m_bSuccess = Load(file.c_str(), usePack);
-    if (m_bSuccess)
-    {
+    if (m_bSuccess) {
         m_strFile = file;
         m_bComment = false;
         m_nPeek = 0;
@@ -46,8 +50,7 @@ bool CComponentTokenizer::Load(const char* file, bool usePack)
     m_nSize = 0;
     if (!file)
         return false;
-    if (g_fnCallPack && usePack)
-    {
+    if (g_fnCallPack && usePack) {
         void* data = nullptr;
         unsigned int size = 0;
         g_fnCallPack(file, &data, &size);
@@ -64,8 +67,7 @@ bool CComponentTokenizer::Load(const char* file, bool usePack)
     std::fseek(stream, 0, SEEK_END);
     const long size = std::ftell(stream);
     std::fseek(stream, 0, SEEK_SET);
-    if (size < 0)
-    {
+    if (size < 0) {
         std::fclose(stream);
         return false;
     }
@@ -76,7 +78,10 @@ bool CComponentTokenizer::Load(const char* file, bool usePack)
     return true;
 }
 
-bool CComponentTokenizer::IsOperator(char c) { return IsGuiScriptOperator(c); }
+bool CComponentTokenizer::IsOperator(char c)
+{
+    return IsGuiScriptOperator(c);
+}
 
 std::string CComponentTokenizer::PeekNextToken(int* pOffset)
 {

@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace gui
-{
+namespace gui {
 using GuiScriptLoader = void (*)(const char* file, void** data, unsigned int* size);
 
 extern GuiScriptLoader g_fnCallPack;
@@ -18,28 +17,22 @@ void UnLinkGuiScriptLoad();
 class CComponentTokenizer
 {
 public:
-    struct CToken
-    {
+    struct CToken {
         std::string strText;
         int nOffset = 0;
         int nLine = 0;
     };
 
     // Why the token stream ended before the end of the text.
-    enum ETruncation
-    {
+    enum ETruncation {
         TRUNCATION_NONE = 0,
         TRUNCATION_UNCLOSED_QUOTE = 1,
         TRUNCATION_LONG_QUOTE = 2,
     };
 
-
     CComponentTokenizer(const std::string& file, bool usePack);
     // Tokenizes text already in memory (tools and fuzzing).
-    enum ETextInMemory
-    {
-        TEXT_IN_MEMORY
-    };
+    enum ETextInMemory { TEXT_IN_MEMORY };
     CComponentTokenizer(ETextInMemory, const char* text, size_t length);
     ~CComponentTokenizer();
     CComponentTokenizer(const CComponentTokenizer&) = delete;

@@ -3,8 +3,7 @@
 
 #include "gui/GuiScriptTokenize.h"
 
-namespace gui
-{
+namespace gui {
 CComponentTokenizerW::CComponentTokenizerW(const wchar_t* text, int length)
 {
     int count = 0;

@@ -6,13 +6,11 @@
 #include <memory>
 #include <string>
 
-namespace gui
-{
+namespace gui {
 class CComponentTokenizerW
 {
 public:
-    struct CToken
-    {
+    struct CToken {
         std::wstring strText;
         int nOffset = 0;
         int nLine = 0;

@@ -1,7 +1,9 @@
 // Schema lookups of the component types.
 #include "gui/CComponentType.h"
 
-namespace gui
+namespace gui {
+bool CComponentType::HasOption(const std::string& name) const
 {
-bool CComponentType::HasOption(const std::string& name) const { return m_stlOptionType.count(name) != 0; }
+    return m_stlOptionType.count(name) != 0;
+}
 } // namespace gui

@@ -5,18 +5,15 @@
 #include <map>
 #include <string>
 
-namespace gui
-{
+namespace gui {
 class CComponent;
 class CSurfaceManager;
 
 class CComponentType
 {
 public:
-    struct SOptionType
-    {
-        enum EKind
-        {
+    struct SOptionType {
+        enum EKind {
             OPTION_TYPE_STRING = 0,
             OPTION_TYPE_BOOL = 1,
             OPTION_TYPE_NUMBER = 2,

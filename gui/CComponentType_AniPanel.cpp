@@ -3,8 +3,7 @@
 
 #include "gui/CAniPanel.h"
 
-namespace gui
-{
+namespace gui {
 CComponentType_AniPanel::CComponentType_AniPanel()
 {
     for (const char* name : {"mode", "delta"})

@@ -1,8 +1,7 @@
 // The thirteen common options.
 #include "gui/CComponentType_Component.h"
 
-namespace gui
-{
+namespace gui {
 CComponentType_Component::CComponentType_Component()
 {
     for (const char* name : {"x", "y", "width", "height", "priority"})

@@ -3,8 +3,7 @@
 
 #include "gui/CComponentType.h"
 
-namespace gui
-{
+namespace gui {
 class CComponentType_Component : public CComponentType
 {
 public:

@@ -3,8 +3,7 @@
 
 #include "gui/CFlash.h"
 
-namespace gui
-{
+namespace gui {
 CComponentType_Flash::CComponentType_Flash()
 {
     for (const char* name : {"filename", "resizetype"})

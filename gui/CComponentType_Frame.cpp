@@ -3,8 +3,7 @@
 
 #include "gui/CFrame.h"
 
-namespace gui
-{
+namespace gui {
 CComponentType_Frame::CComponentType_Frame()
 {
     for (const char* name : {"mode"})

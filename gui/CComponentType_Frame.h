@@ -3,8 +3,7 @@
 
 #include "gui/CComponentType_Component.h"
 
-namespace gui
-{
+namespace gui {
 class CComponentType_Frame : public CComponentType_Component
 {
 public:

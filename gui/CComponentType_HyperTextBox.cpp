@@ -3,16 +3,12 @@
 
 #include "gui/CHyperTextBox.h"
 
-namespace gui
-{
+namespace gui {
 CComponentType_HyperTextBox::CComponentType_HyperTextBox()
 {
-    for (const char* name :
-         {
-             "increase_surface_up", "increase_surface_down", "increase_surface_focus",
-             "increase_surface_disable", "decrease_surface_up", "decrease_surface_down",
-             "decrease_surface_focus", "decrease_surface_disable", "slider_surface", "layout_surface"
-         })
+    for (const char* name : {"increase_surface_up", "increase_surface_down", "increase_surface_focus",
+                             "increase_surface_disable", "decrease_surface_up", "decrease_surface_down",
+                             "decrease_surface_focus", "decrease_surface_disable", "slider_surface", "layout_surface"})
         AddOption(name, OPTION_TYPE_STRING);
     for (const char* name : {"row", "column", "interval"})
         AddOption(name, OPTION_TYPE_NUMBER);

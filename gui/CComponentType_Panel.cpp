@@ -3,8 +3,7 @@
 
 #include "gui/CPanel.h"
 
-namespace gui
-{
+namespace gui {
 CComponentType_Panel::CComponentType_Panel()
 {
     for (const char* name : {"mode"})

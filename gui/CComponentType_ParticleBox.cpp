@@ -3,8 +3,7 @@
 
 #include "gui/CParticleBox.h"
 
-namespace gui
-{
+namespace gui {
 CComponentType_ParticleBox::CComponentType_ParticleBox() = default;
 
 CComponent* CComponentType_ParticleBox::CreateComponent(CComponent* parent, CSurfaceManager* surfaceMgr)

@@ -3,8 +3,7 @@
 
 #include "gui/CProgressBar.h"
 
-namespace gui
-{
+namespace gui {
 CComponentType_ProgressBar::CComponentType_ProgressBar()
 {
     for (const char* name : {"min", "max", "value"})

@@ -3,16 +3,12 @@
 
 #include "gui/CScrollBar.h"
 
-namespace gui
-{
+namespace gui {
 CComponentType_ScrollBar::CComponentType_ScrollBar()
 {
-    for (const char* name :
-         {
-             "orientation", "decrease_surface_up", "decrease_surface_down", "decrease_surface_focus",
-             "decrease_surface_disable", "increase_surface_up", "increase_surface_down",
-             "increase_surface_focus", "increase_surface_disable", "slider_surface", "layout_surface"
-         })
+    for (const char* name : {"orientation", "decrease_surface_up", "decrease_surface_down", "decrease_surface_focus",
+                             "decrease_surface_disable", "increase_surface_up", "increase_surface_down",
+                             "increase_surface_focus", "increase_surface_disable", "slider_surface", "layout_surface"})
         AddOption(name, OPTION_TYPE_STRING);
     for (const char* name : {"slider_width", "slider_height", "button_width", "button_height", "min", "max", "value"})
         AddOption(name, OPTION_TYPE_NUMBER);

@@ -3,8 +3,7 @@
 
 #include "gui/CSliderBar.h"
 
-namespace gui
-{
+namespace gui {
 CComponentType_SliderBar::CComponentType_SliderBar()
 {
     for (const char* name : {"orientation", "surface", "slider_surface"})

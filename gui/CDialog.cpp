@@ -1,10 +1,6 @@
 // The dialog widget's construction.
 #include "gui/CDialog.h"
 
-namespace gui
-{
-CDialog::CDialog(CComponent* parent, CSurfaceManager* surfaceMgr)
-    : CComponent(parent, surfaceMgr)
-{
-}
+namespace gui {
+CDialog::CDialog(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr) {}
 } // namespace gui

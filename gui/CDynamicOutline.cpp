@@ -10,12 +10,10 @@
 #include "gui/CGuiRenderer.h"
 #include "gui/CSurfaceManager.h"
 
-namespace gui
-{
+namespace gui {
 CDynamicOutline::CDynamicOutline(CComponent* owner, int tailMode) : m_nTailMode(tailMode), m_pOwner(owner)
 {
-    for (CSurface& piece : m_Pieces)
-    {
+    for (CSurface& piece : m_Pieces) {
         piece.m_BaseShot.rtRect = CRectangle();
         piece.m_DrawShot = piece.m_BaseShot;
     }
@@ -27,8 +25,7 @@ void CDynamicOutline::SetBorderWidths()
     m_nRightCX = W(PIECE_RIGHT);
     m_nTopCY = H(PIECE_TOP);
     m_nBottomCY = H(PIECE_BOTTOM);
-    if (m_nTailMode)
-    {
+    if (m_nTailMode) {
         m_nTailWidth = W(PIECE_TAIL);
         m_nTailHeight = H(PIECE_TAIL);
         m_nBottomCY = m_nTailHeight;
@@ -42,8 +39,7 @@ void CDynamicOutline::SetSurfaces(const CComponentOptions& options)
     if (options.Exists("balloontail"))
         m_nTailMode = options.GetValueAsBool("balloontail", 0) ? 1 : 0;
     CSurfaceManager* surfaces = m_pOwner->GetSurfaceManager();
-    if (options.Exists("surface_file") && surfaces)
-    {
+    if (options.Exists("surface_file") && surfaces) {
         const std::string& file = options.GetValue("surface_file", 0);
         auto fetch = [&](int piece, const char* key) {
             m_Pieces[piece] = surfaces->GetSurface(file, options.GetValue(key, 0));
@@ -98,7 +94,9 @@ void CDynamicOutline::SetOutScreenRect(CRectangle& outer, int tailOffset)
     if (m_nTailMode)
         outer.bottom = outer.bottom + (H(PIECE_BOTTOM) - m_nTailHeight);
     const int L = outer.left, T = outer.top, R = outer.right, B = outer.bottom;
-    auto set = [&](int piece, int l, int t, int r, int b) { m_Pieces[piece].m_DrawShot.rtRect = CRectangle(l, t, r, b); };
+    auto set = [&](int piece, int l, int t, int r, int b) {
+        m_Pieces[piece].m_DrawShot.rtRect = CRectangle(l, t, r, b);
+    };
     set(PIECE_LEFTTOP, L, T, L + W(PIECE_LEFTTOP), T + H(PIECE_LEFTTOP));
     set(PIECE_RIGHTTOP, R - W(PIECE_RIGHTTOP), T, R, T + H(PIECE_RIGHTTOP));
     set(PIECE_LEFTBOTTOM, L, B - H(PIECE_LEFTBOTTOM), L + W(PIECE_LEFTBOTTOM), B);
@@ -108,8 +106,7 @@ void CDynamicOutline::SetOutScreenRect(CRectangle& outer, int tailOffset)
     set(PIECE_TOP, L + W(PIECE_LEFTTOP), T, R - W(PIECE_RIGHTTOP), T + H(PIECE_TOP));
     set(PIECE_BOTTOM, L + W(PIECE_LEFTBOTTOM), B - H(PIECE_BOTTOM), R - W(PIECE_RIGHTBOTTOM), B);
     set(PIECE_CENTER, L + W(PIECE_LEFT), T + H(PIECE_TOP), R - W(PIECE_RIGHT), B - H(PIECE_BOTTOM));
-    if (m_nTailMode)
-    {
+    if (m_nTailMode) {
         const int x = L + tailOffset;
         set(PIECE_BOTTOM2, x + W(PIECE_TAIL), B - H(PIECE_BOTTOM), R - W(PIECE_RIGHTBOTTOM), B);
         m_Pieces[PIECE_BOTTOM].m_DrawShot.rtRect.right = x;
@@ -121,7 +118,8 @@ CRectangle CDynamicOutline::SetInScreenRect(CRectangle& inner, int tailOffset)
 {
     if (!m_nSurfacesSet)
         return CRectangle();
-    CRectangle outer(inner.left - m_nLeftCX, inner.top - m_nTopCY, inner.right + m_nRightCX, inner.bottom + m_nBottomCY);
+    CRectangle outer(inner.left - m_nLeftCX, inner.top - m_nTopCY, inner.right + m_nRightCX,
+                     inner.bottom + m_nBottomCY);
     SetOutScreenRect(outer, tailOffset);
     return outer;
 }
@@ -151,14 +149,19 @@ void CDynamicOutline::SetSurfaceAlpha(unsigned char alpha)
 
 void CDynamicOutline::SetSurfaceColor(unsigned char red, unsigned char green, unsigned char blue)
 {
-    for (CSurface& piece : m_Pieces)
-    {
+    for (CSurface& piece : m_Pieces) {
         piece.m_DrawShot.uRed = red;
         piece.m_DrawShot.uGreen = green;
         piece.m_DrawShot.uBlue = blue;
     }
 }
 
-int CDynamicOutline::GetLeftCornerCX() const { return std::max(W(PIECE_LEFTTOP), W(PIECE_LEFTBOTTOM)); }
-int CDynamicOutline::GetRightCornerCX() const { return std::max(W(PIECE_RIGHTTOP), W(PIECE_RIGHTBOTTOM)); }
+int CDynamicOutline::GetLeftCornerCX() const
+{
+    return std::max(W(PIECE_LEFTTOP), W(PIECE_LEFTBOTTOM));
+}
+int CDynamicOutline::GetRightCornerCX() const
+{
+    return std::max(W(PIECE_RIGHTTOP), W(PIECE_RIGHTBOTTOM));
+}
 } // namespace gui

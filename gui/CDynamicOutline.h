@@ -5,16 +5,14 @@
 #include "gui/CRectangle.h"
 #include "gui/CSurface.h"
 
-namespace gui
-{
+namespace gui {
 class CComponent;
 class CComponentOptions;
 
 class CDynamicOutline
 {
 public:
-    enum EPiece
-    {
+    enum EPiece {
         PIECE_CENTER,
         PIECE_LEFTTOP,
         PIECE_RIGHTTOP,

@@ -8,9 +8,11 @@
 std::list<CEventTimerSlot*> CEventTimer::m_CallbackTimer;
 std::list<CTimerHandle> CEventTimer::m_RemoveTimer;
 
-namespace
+namespace {
+uint32_t PlatformClock()
 {
-uint32_t PlatformClock() { return uint32_t(vyr_time_detail::real_ns() / 1000000 + 3600000); }
+    return uint32_t(vyr_time_detail::real_ns() / 1000000 + 3600000);
+}
 
 uint32_t (*g_pClock)() = PlatformClock;
 uint64_t g_uNextGeneration = 1;
@@ -25,9 +27,15 @@ std::list<CEventTimerSlot*>::iterator Find(const CTimerHandle& handle)
 }
 } // namespace
 
-int32_t CEventTimer::Now() { return int32_t(g_pClock()); }
+int32_t CEventTimer::Now()
+{
+    return int32_t(g_pClock());
+}
 
-void CEventTimer::SetClock(uint32_t (*clock)()) { g_pClock = clock ? clock : PlatformClock; }
+void CEventTimer::SetClock(uint32_t (*clock)())
+{
+    g_pClock = clock ? clock : PlatformClock;
+}
 
 CTimerHandle CEventTimer::Add(CEventTimerSlot* slot)
 {
@@ -42,11 +50,9 @@ CTimerHandle CEventTimer::Add(CEventTimerSlot* slot)
 
 void CEventTimer::RemoveTimer(CTimerHandle& handle)
 {
-    if (handle.m_bValid)
-    {
+    if (handle.m_bValid) {
         auto it = Find(handle);
-        if (it != m_CallbackTimer.end() && !(*it)->m_bRemoved)
-        {
+        if (it != m_CallbackTimer.end() && !(*it)->m_bRemoved) {
             (*it)->m_bRemoved = true;
             m_RemoveTimer.push_back(handle);
         }
@@ -56,8 +62,7 @@ void CEventTimer::RemoveTimer(CTimerHandle& handle)
 
 void CEventTimer::ApplyRemovals()
 {
-    for (const CTimerHandle& handle : m_RemoveTimer)
-    {
+    for (const CTimerHandle& handle : m_RemoveTimer) {
         auto it = Find(handle);
         if (it == m_CallbackTimer.end())
             continue;
@@ -82,11 +87,9 @@ void CEventTimer::KeepAlive()
 
 void CEventTimer::RemoveAll()
 {
-    if (g_bTicking)
-    {
+    if (g_bTicking) {
         for (CEventTimerSlot* slot : m_CallbackTimer)
-            if (!slot->m_bRemoved)
-            {
+            if (!slot->m_bRemoved) {
                 slot->m_bRemoved = true;
                 CTimerHandle handle;
                 handle.m_bValid = 1;

@@ -22,8 +22,7 @@ class CEventTimerMethod : public CEventTimerSlot
 public:
     CEventTimerMethod(T* object, void (T::*method)(), uint32_t interval, int32_t now)
         : m_pObject(object), m_pMethod(method), m_uInterval(interval), m_nLast(now)
-    {
-    }
+    {}
     void Call() override;
 
     T* m_pObject;
@@ -74,8 +73,7 @@ void CEventTimerMethod<T>::Call()
     const int32_t now = CEventTimer::Now();
     if (int32_t(now - m_nLast) < 0)
         m_nLast = now;
-    if (m_uInterval == 0)
-    {
+    if (m_uInterval == 0) {
         m_nLast = now;
         (m_pObject->*m_pMethod)();
         return;
@@ -85,8 +83,7 @@ void CEventTimerMethod<T>::Call()
     // replaying every missed interval in one frame.
     if (behind / m_uInterval > uint32_t(CEventTimer::kMaxCatchUp))
         m_nLast = int32_t(uint32_t(now) - m_uInterval - behind % m_uInterval);
-    while (int32_t(now - (m_nLast + int32_t(m_uInterval))) >= 0)
-    {
+    while (int32_t(now - (m_nLast + int32_t(m_uInterval))) >= 0) {
         (m_pObject->*m_pMethod)();
         m_nLast += int32_t(m_uInterval);
         if (m_bRemoved)

@@ -7,40 +7,37 @@
 #include "gui/CComponentTokenizer.h"
 #include "gui/CTexture.h"
 
-namespace gui
-{
+namespace gui {
 CFontManager g_FontMgr;
 
-CFontManager* GetGuiFontManager() { return &g_FontMgr; }
-
-namespace
+CFontManager* GetGuiFontManager()
 {
+    return &g_FontMgr;
+}
+
+namespace {
 const float GAUSSIAN3X3[3][3] = {{0.5f, 1, 0.5f}, {1, 2, 1}, {0.5f, 1, 0.5f}};
 const float GAUSSIAN5X5[5][5] = {{0.25f, 0.25f, 0.5f, 0.25f, 0.25f},
                                  {0.25f, 0.5f, 1, 0.5f, 0.25f},
                                  {0.5f, 1, 2, 1, 0.5f},
                                  {0.25f, 0.5f, 1, 0.5f, 0.25f},
                                  {0.25f, 0.25f, 0.5f, 0.25f, 0.25f}};
-const float GAUSSIAN7X7[7][7] = {{0.125f, 0.125f, 0.125f, 0.25f, 0.125f, 0.125f, 0.125f},
-                                 {0.125f, 0.125f, 0.25f, 0.5f, 0.25f, 0.125f, 0.125f},
-                                 {0.125f, 0.25f, 0.5f, 1, 0.5f, 0.25f, 0.125f},
-                                 {0.25f, 0.5f, 1, 2, 1, 0.5f, 0.25f},
-                                 {0.125f, 0.25f, 0.5f, 1, 0.5f, 0.25f, 0.125f},
-                                 {0.125f, 0.125f, 0.25f, 0.5f, 0.25f, 0.125f, 0.125f},
-                                 {0.125f, 0.125f, 0.125f, 0.25f, 0.125f, 0.125f, 0.125f}};
-const float GAUSSIAN9X9[9][9] = {
-    {0.0625f, 0.0625f, 0.0625f, 0.125f, 0.125f, 0.125f, 0.0625f, 0.0625f, 0.0625f},
-    {0.0625f, 0.0625f, 0.125f, 0.125f, 0.25f, 0.125f, 0.125f, 0.0625f, 0.0625f},
-    {0.0625f, 0.125f, 0.125f, 0.25f, 0.5f, 0.25f, 0.125f, 0.125f, 0.0625f},
-    {0.125f, 0.125f, 0.25f, 0.5f, 1, 0.5f, 0.25f, 0.125f, 0.125f},
-    {0.125f, 0.25f, 0.5f, 1, 2, 1, 0.5f, 0.25f, 0.125f},
-    {0.125f, 0.125f, 0.25f, 0.5f, 1, 0.5f, 0.25f, 0.125f, 0.125f},
-    {0.0625f, 0.125f, 0.125f, 0.25f, 0.5f, 0.25f, 0.125f, 0.125f, 0.0625f},
-    {0.0625f, 0.0625f, 0.125f, 0.125f, 0.25f, 0.125f, 0.125f, 0.0625f, 0.0625f},
-    {0.0625f, 0.0625f, 0.0625f, 0.125f, 0.125f, 0.125f, 0.0625f, 0.0625f, 0.0625f}};
+const float GAUSSIAN7X7[7][7] = {
+    {0.125f, 0.125f, 0.125f, 0.25f, 0.125f, 0.125f, 0.125f}, {0.125f, 0.125f, 0.25f, 0.5f, 0.25f, 0.125f, 0.125f},
+    {0.125f, 0.25f, 0.5f, 1, 0.5f, 0.25f, 0.125f},           {0.25f, 0.5f, 1, 2, 1, 0.5f, 0.25f},
+    {0.125f, 0.25f, 0.5f, 1, 0.5f, 0.25f, 0.125f},           {0.125f, 0.125f, 0.25f, 0.5f, 0.25f, 0.125f, 0.125f},
+    {0.125f, 0.125f, 0.125f, 0.25f, 0.125f, 0.125f, 0.125f}};
+const float GAUSSIAN9X9[9][9] = {{0.0625f, 0.0625f, 0.0625f, 0.125f, 0.125f, 0.125f, 0.0625f, 0.0625f, 0.0625f},
+                                 {0.0625f, 0.0625f, 0.125f, 0.125f, 0.25f, 0.125f, 0.125f, 0.0625f, 0.0625f},
+                                 {0.0625f, 0.125f, 0.125f, 0.25f, 0.5f, 0.25f, 0.125f, 0.125f, 0.0625f},
+                                 {0.125f, 0.125f, 0.25f, 0.5f, 1, 0.5f, 0.25f, 0.125f, 0.125f},
+                                 {0.125f, 0.25f, 0.5f, 1, 2, 1, 0.5f, 0.25f, 0.125f},
+                                 {0.125f, 0.125f, 0.25f, 0.5f, 1, 0.5f, 0.25f, 0.125f, 0.125f},
+                                 {0.0625f, 0.125f, 0.125f, 0.25f, 0.5f, 0.25f, 0.125f, 0.125f, 0.0625f},
+                                 {0.0625f, 0.0625f, 0.125f, 0.125f, 0.25f, 0.125f, 0.125f, 0.0625f, 0.0625f},
+                                 {0.0625f, 0.0625f, 0.0625f, 0.125f, 0.125f, 0.125f, 0.0625f, 0.0625f, 0.0625f}};
 
-struct Nibbles
-{
+struct Nibbles {
     int r, g, b;
 };
 
@@ -49,7 +46,10 @@ Nibbles ColorNibbles(uint32_t color)
     return {int((color & 0xFF) >> 4), int(((color >> 8) & 0xFF) >> 4), int(((color >> 16) & 0xFF) >> 4)};
 }
 
-int Channel(uint32_t color, int shift) { return int((color >> shift) & 0xFF); }
+int Channel(uint32_t color, int shift)
+{
+    return int((color >> shift) & 0xFF);
+}
 
 unsigned short Texel(int alpha, const Nibbles& n)
 {
@@ -60,7 +60,9 @@ unsigned short Texel(int alpha, const Nibbles& n)
 unsigned short BlendText(unsigned short texel, uint32_t text, int c)
 {
     const float h = std::min(float(c) / 255.0f, 1.0f);
-    auto mix = [&](int textValue, int oldNibble) { return int(float(textValue) * h + float(oldNibble * 16) * (1.0f - h)) / 16; };
+    auto mix = [&](int textValue, int oldNibble) {
+        return int(float(textValue) * h + float(oldNibble * 16) * (1.0f - h)) / 16;
+    };
     const Nibbles n{mix(Channel(text, 0), (texel >> 8) & 15), mix(Channel(text, 8), (texel >> 4) & 15),
                     mix(Channel(text, 16), texel & 15)};
     const int alpha = std::max(c, int(texel >> 8)) >> 4;
@@ -77,14 +79,16 @@ int AdjustedCoverage(int c)
 
 CFontManager::CFontManager() : m_Coverage(size_t(1024) * 256, 0) {}
 
-CFontManager::~CFontManager() { Terminate(); }
+CFontManager::~CFontManager()
+{
+    Terminate();
+}
 
 bool CFontManager::Initialize(const char* fontTableFile)
 {
     if (!m_Library.GetHandle())
         return false;
-    if (!ParseFontData(fontTableFile))
-    {
+    if (!ParseFontData(fontTableFile)) {
         RWS_ASSERT(false, "Gui Font Parse Fail");
         return false;
     }
@@ -103,34 +107,27 @@ bool CFontManager::ParseFontData(const char* fontTableFile)
         return false;
     int state = 0;
     std::string table, file, face;
-    while (tokenizer.GetTokenCount() > 0)
-    {
+    while (tokenizer.GetTokenCount() > 0) {
         const std::string token = tokenizer.PeekNextToken();
         tokenizer.PopToPeek();
-        if (state == 0)
-        {
+        if (state == 0) {
             if (token == "=")
                 state = 1;
             else
                 table += token;
-        }
-        else if (state == 1)
-        {
+        } else if (state == 1) {
             if (token == ",")
                 state = 2;
             else
                 file += token;
-        }
-        else if (token == ";")
-        {
+        } else if (token == ";") {
             if (!RegisterFont(file, face, table))
                 return false;
             table.clear();
             file.clear();
             face.clear();
             state = 0;
-        }
-        else
+        } else
             face += token;
     }
     return true;
@@ -140,26 +137,18 @@ bool CFontManager::RegisterFont(const std::string& fileName, const std::string& 
 {
     std::string face = faceName;
     bool result = true;
-    if (fileName == "system")
-    {
+    if (fileName == "system") {
         if (!m_strDefaultFont.empty())
             face = m_strDefaultFont;
-    }
-    else
-    {
+    } else {
         std::vector<std::string> names;
-        if (RegisterFreeTypeFont(m_Library, fileName, names))
-        {
+        if (RegisterFreeTypeFont(m_Library, fileName, names)) {
             if (m_strDefaultFont.empty())
                 m_strDefaultFont = face;
-        }
-        else if (!m_strDefaultFont.empty())
-        {
+        } else if (!m_strDefaultFont.empty()) {
             RWS_WARNING(false, "I19 ftfont: falta " << fileName << ", se usa " << m_strDefaultFont);
             face = m_strDefaultFont;
-        }
-        else
-        {
+        } else {
             RWS_ASSERT(false, "RegisterFreeTypeFont Fail");
             result = false;
         }
@@ -180,15 +169,13 @@ CGuiFont* CFontManager::CreateGuiFont(const std::string& tableName, int height, 
     if (auto it = m_FontTable.find(tableName); it != m_FontTable.end())
         face = it->second.strFontName;
     const std::string key = MakeFontKey(face, 0, height, attributes);
-    if (CGuiFont* cached = Find(key))
-    {
+    if (CGuiFont* cached = Find(key)) {
         cached->Load(face.c_str(), key, 0, height, attributes);
         return cached;
     }
     auto* font = new CGuiFont();
     font->SetFreeType(&m_Library, &m_Canvas, m_Coverage.empty() ? nullptr : m_Coverage.data(), 1 << m_nRowShift);
-    if (font->Load(face.c_str(), key, 0, height, attributes))
-    {
+    if (font->Load(face.c_str(), key, 0, height, attributes)) {
         m_FontCache[key] = font;
         return font;
     }
@@ -211,8 +198,7 @@ void CFontManager::DeleteGuiFont(CGuiFont* font)
         return;
     const std::string key = font->Getkey();
     font->Unload();
-    if (!font->IsValid())
-    {
+    if (!font->IsValid()) {
         auto it = m_FontCache.find(key);
         if (it != m_FontCache.end() && it->second == font)
             m_FontCache.erase(it);
@@ -232,7 +218,8 @@ void CFontManager::BitmapToTexture(CTexture* texture, const CRectangle& rect, ui
                                    uint32_t effectColor, int effectValue, bool background, uint32_t backgroundColor)
 {
     const CRectangle source(0, 0, rect.GetWidth(), rect.GetHeight());
-    BitmapToTexture(texture, source, rect, textColor, effectType, effectColor, effectValue, background, backgroundColor);
+    BitmapToTexture(texture, source, rect, textColor, effectType, effectColor, effectValue, background,
+                    backgroundColor);
 }
 
 void CFontManager::BitmapToTexture(CTexture* texture, const CRectangle& source, const CRectangle& destination,
@@ -249,8 +236,7 @@ void CFontManager::BitmapToTexture(CTexture* texture, const CRectangle& source, 
         source.GetHeight() - std::max(0, destination.bottom - target.height) < 0)
         return;
     target.bits = texture->LockWrite();
-    if (!target.bits)
-    {
+    if (!target.bits) {
         RWS_ASSERT(false, "pBits is Null");
         return;
     }
@@ -261,18 +247,12 @@ void CFontManager::BitmapToTexture(CTexture* texture, const CRectangle& source, 
 
 float CFontManager::GetOutlineAlpha(int size, int column, int row)
 {
-    switch (size)
-    {
-    case 3:
-        return GAUSSIAN3X3[row][column];
-    case 5:
-        return GAUSSIAN5X5[row][column];
-    case 7:
-        return GAUSSIAN7X7[row][column];
-    case 9:
-        return GAUSSIAN9X9[row][column];
-    default:
-        return 0.0f;
+    switch (size) {
+    case 3: return GAUSSIAN3X3[row][column];
+    case 5: return GAUSSIAN5X5[row][column];
+    case 7: return GAUSSIAN7X7[row][column];
+    case 9: return GAUSSIAN9X9[row][column];
+    default: return 0.0f;
     }
 }
 
@@ -289,8 +269,8 @@ void CFontManager::BitmapToTexels(const TexelTarget& target, const CRectangle& s
     const int rowLength = 1 << m_nRowShift;
     const int coverageRows = int(m_Coverage.size()) / rowLength;
     auto texelAt = [&](int x, int y) -> unsigned short& {
-        return *reinterpret_cast<unsigned short*>(reinterpret_cast<unsigned char*>(target.bits) + size_t(y) * size_t(target.stride) +
-                                                  size_t(x) * 2);
+        return *reinterpret_cast<unsigned short*>(reinterpret_cast<unsigned char*>(target.bits) +
+                                                  size_t(y) * size_t(target.stride) + size_t(x) * 2);
     };
     auto inside = [&](int x, int y) { return x >= 0 && x < target.width && y >= 0 && y < target.height; };
     // Every read and write is clipped: destinations left or above the texture, source rows
@@ -307,8 +287,7 @@ void CFontManager::BitmapToTexels(const TexelTarget& target, const CRectangle& s
     const unsigned short backgroundTexel = Texel(15, B);
     auto forArea = [&](auto&& visit) {
         for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < columns; ++j)
-            {
+            for (int j = 0; j < columns; ++j) {
                 const int x = destination.left + j;
                 const int y = destination.top + i;
                 if (inside(x, y))
@@ -316,38 +295,31 @@ void CFontManager::BitmapToTexels(const TexelTarget& target, const CRectangle& s
             }
     };
 
-    if (effectType == EFFECT_NONE)
-    {
+    if (effectType == EFFECT_NONE) {
         forArea([&](int x, int y, int c) {
             const int a = AdjustedCoverage(c);
-            if (background)
-            {
-                if (a > 0)
-                {
+            if (background) {
+                if (a > 0) {
                     const float h = std::min(float(a) / 255.0f, 1.0f);
                     auto mix = [&](int textValue, int backNibble) {
                         return int(float(textValue) * h + float(backNibble * 16) * (1.0f - h)) / 16;
                     };
                     texelAt(x, y) = Texel(15, Nibbles{mix(Channel(textColor, 0), B.r), mix(Channel(textColor, 8), B.g),
                                                       mix(Channel(textColor, 16), B.b)});
-                }
-                else
+                } else
                     texelAt(x, y) = backgroundTexel;
-            }
-            else if (a > 0)
+            } else if (a > 0)
                 texelAt(x, y) = Texel(a / 16, T);
         });
         return;
     }
-    if (effectType == EFFECT_SHADOW)
-    {
+    if (effectType == EFFECT_SHADOW) {
         const int v = effectValue;
         const bool shadowFits = destination.right + v < target.width && destination.bottom + v < target.height;
         forArea([&](int x, int y, int c) {
             if (background)
                 texelAt(x, y) = backgroundTexel;
-            if (c > 0)
-            {
+            if (c > 0) {
                 if (shadowFits && inside(x + v, y + v))
                     texelAt(x + v, y + v) = Texel(c / 16, E);
                 texelAt(x, y) = BlendText(texelAt(x, y), textColor, c);
@@ -355,11 +327,9 @@ void CFontManager::BitmapToTexels(const TexelTarget& target, const CRectangle& s
         });
         return;
     }
-    if (effectType == EFFECT_OUTLINE)
-    {
+    if (effectType == EFFECT_OUTLINE) {
         const int v = effectValue;
-        if (v >= -1)
-        {
+        if (v >= -1) {
             const int size = v == -1 ? 1 : v <= 3 ? 3 + 2 * v : 11;
             const int half = size / 2;
             forArea([&](int x, int y, int c) {
@@ -368,8 +338,7 @@ void CFontManager::BitmapToTexels(const TexelTarget& target, const CRectangle& s
                 if (c <= 0)
                     return;
                 for (int r = 0; r < size; ++r)
-                    for (int k = 0; k < size; ++k)
-                    {
+                    for (int k = 0; k < size; ++k) {
                         const int tx = x + k - half;
                         const int ty = y + r - half;
                         if (!inside(tx, ty))
@@ -377,12 +346,12 @@ void CFontManager::BitmapToTexels(const TexelTarget& target, const CRectangle& s
                         const float w = GetOutlineAlpha(size, k, r);
                         unsigned short& t = texelAt(tx, ty);
                         const int spread = int(w * float(c));
-                        const int alpha = t != 0 ? std::min(255, ((t >> 12) & 15) * 16 + spread) : std::min(255, spread);
+                        const int alpha =
+                            t != 0 ? std::min(255, ((t >> 12) & 15) * 16 + spread) : std::min(255, spread);
                         t = Texel(alpha / 16, E);
                     }
             });
-        }
-        else if (background)
+        } else if (background)
             forArea([&](int x, int y, int) { texelAt(x, y) = backgroundTexel; });
         forArea([&](int x, int y, int c) {
             if (c > 0)
@@ -407,16 +376,13 @@ bool RegisterFreeTypeFont(ftfont::Library& library, const std::string& fileName,
     std::vector<std::string> candidates{"./font/" + name};
     if (!name.empty() && (name[0] == '/' || (name.size() > 1 && name[1] == ':')))
         candidates.push_back(name);
-    else
-    {
+    else {
         candidates.push_back("font/" + name);
         candidates.push_back("./font/" + name);
     }
-    for (const std::string& path : candidates)
-    {
+    for (const std::string& path : candidates) {
         std::vector<std::string> names = library.RegisterFontFile(path);
-        if (!names.empty())
-        {
+        if (!names.empty()) {
             familyNames = std::move(names);
             return true;
         }

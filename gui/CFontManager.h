@@ -12,12 +12,10 @@
 #include "port/font/Bitmap.h"
 #include "port/font/Library.h"
 
-namespace gui
-{
+namespace gui {
 class CTexture;
 
-struct _stGUIFONTINFO
-{
+struct _stGUIFONTINFO {
     std::string strFileName;
     std::string strFontName;
 };
@@ -25,16 +23,14 @@ struct _stGUIFONTINFO
 class CFontManager
 {
 public:
-    enum EEffect
-    {
+    enum EEffect {
         EFFECT_NONE = 0,
         EFFECT_SHADOW = 1,
         EFFECT_OUTLINE = 2,
     };
 
     // The texels one copy writes: 16-bit, stride in bytes.
-    struct TexelTarget
-    {
+    struct TexelTarget {
         unsigned short* bits = nullptr;
         int width = 0;
         int height = 0;
@@ -57,7 +53,8 @@ public:
     void BitmapToTexture(CTexture* texture, const CRectangle& rect, uint32_t textColor, int effectType,
                          uint32_t effectColor, int effectValue, bool background, uint32_t backgroundColor);
     void BitmapToTexture(CTexture* texture, const CRectangle& source, const CRectangle& destination, uint32_t textColor,
-                         int effectType, uint32_t effectColor, int effectValue, bool background, uint32_t backgroundColor);
+                         int effectType, uint32_t effectColor, int effectValue, bool background,
+                         uint32_t backgroundColor);
     // The copy itself, on texels already locked.
     void BitmapToTexels(const TexelTarget& target, const CRectangle& source, const CRectangle& destination,
                         uint32_t textColor, int effectType, uint32_t effectColor, int effectValue, bool background,

@@ -6,11 +6,13 @@
 #include "gui/CComponentType.h"
 #include "gui/CGuiBlockGrammar.inl"
 
-namespace gui
-{
+namespace gui {
 template class CGuiBlockGrammar<CGUIFileParserComponentInfo>;
 
-CGUIFileParser::CGUIFileParser(const std::string& file) { Parse(file); }
+CGUIFileParser::CGUIFileParser(const std::string& file)
+{
+    Parse(file);
+}
 
 CComponentType* CGUIFileParser::IsComponentType(const std::string& word)
 {
@@ -18,12 +20,18 @@ CComponentType* CGUIFileParser::IsComponentType(const std::string& word)
     return it == CComponentManager::m_stlCompType.end() ? nullptr : it->second;
 }
 
-void* CGUIFileParser::BlockType(const std::string& word, bool topLevel) { return IsComponentType(word); }
+void* CGUIFileParser::BlockType(const std::string& word, bool topLevel)
+{
+    return IsComponentType(word);
+}
 
-void CGUIFileParser::SetBlockType(ComponentInfo& info, void* type) { info.pType = static_cast<CComponentType*>(type); }
+void CGUIFileParser::SetBlockType(ComponentInfo& info, void* type)
+{
+    info.pType = static_cast<CComponentType*>(type);
+}
 
-bool CGUIFileParser::AcceptOption(ComponentInfo& info, const std::string& name,
-                                  const std::vector<std::string>& tokens, bool hasValue)
+bool CGUIFileParser::AcceptOption(ComponentInfo& info, const std::string& name, const std::vector<std::string>& tokens,
+                                  bool hasValue)
 {
     if (info.pType && info.pType->HasOption(name))
         return true;

@@ -7,13 +7,11 @@
 
 #include "gui/CGuiBlockGrammar.h"
 
-namespace gui
-{
+namespace gui {
 class CComponent;
 class CComponentType;
 
-struct CGUIFileParserComponentInfo
-{
+struct CGUIFileParserComponentInfo {
     std::string strName;
     std::string strType;
     CComponentType* pType = nullptr;

@@ -8,10 +8,8 @@
 #include "gui/CMouse.h"
 #include "gui/EscalaUi.h"
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 CKey MouseKey(int button, int value, int state, int x, int y)
 {
     CKey key;
@@ -32,15 +30,17 @@ CKey ClientKey(const CKey& key, const CComponent* target, int x, int y)
     return copy;
 }
 
-int ScaleInto(int c, int origin, float scale) { return origin + int(std::floor(float(c - origin) / scale)); }
+int ScaleInto(int c, int origin, float scale)
+{
+    return origin + int(std::floor(float(c - origin) / scale));
+}
 } // namespace
 
 CGUIManager_Generic::CGUIManager_Generic(CGUIManager* root) : m_pRoot(root), m_pFocus(root) {}
 
 void CGUIManager_Generic::OnBeforeRemove(CComponent* component)
 {
-    if (component == m_pFocus && component != m_pRoot)
-    {
+    if (component == m_pFocus && component != m_pRoot) {
         component->SigLostFocus().Call();
         m_pFocus = m_pRoot;
     }
@@ -57,27 +57,21 @@ void CGUIManager_Generic::OnBeforeRemove(CComponent* component)
 void CGUIManager_Generic::PuntoVentanaEscalada(int& x, int& y) const
 {
     const CComponent* window = nullptr;
-    if (m_pCapturedMouse)
-    {
+    if (m_pCapturedMouse) {
         for (const CComponent* c = m_pCapturedMouse; c; c = c->GetParent())
-            if (c->GetParent() == m_pRoot)
-            {
+            if (c->GetParent() == m_pRoot) {
                 window = c;
                 break;
             }
-    }
-    else
-    {
-        for (const CComponent* child : m_pRoot->GetChildren())
-        {
+    } else {
+        for (const CComponent* child : m_pRoot->GetChildren()) {
             if (!child->IsVisible() || !child->IsEnabled())
                 continue;
             const CRectangle rect = child->GetScreenRect();
             const float scale = child->m_fEscala;
             const int mx = scale != 1.0f ? ScaleInto(x, rect.left, scale) : x;
             const int my = scale != 1.0f ? ScaleInto(y, rect.top, scale) : y;
-            if (rect.PtInRect(mx, my))
-            {
+            if (rect.PtInRect(mx, my)) {
                 window = child;
                 break;
             }
@@ -92,8 +86,7 @@ void CGUIManager_Generic::PuntoVentanaEscalada(int& x, int& y) const
 
 void CGUIManager_Generic::ConvertPoint(int& x, int& y) const
 {
-    if (escala_ui::Escala() != 1.0f)
-    {
+    if (escala_ui::Escala() != 1.0f) {
         x = escala_ui::InversaPixel(x);
         y = escala_ui::InversaPixel(y);
     }
@@ -104,8 +97,7 @@ CComponent* CGUIManager_Generic::FindTarget(int x, int y)
 {
     if (m_pCapturedMouse)
         return m_pCapturedMouse;
-    if (!m_listPopup.empty())
-    {
+    if (!m_listPopup.empty()) {
         CComponent* popup = m_listPopup.back();
         const CRectangle rect = popup->GetScreenRect();
         return popup->GetComponentReverseAt(x - rect.left, y - rect.top);
@@ -130,12 +122,10 @@ void CGUIManager_Generic::MoveFocus(CComponent* target)
 void CGUIManager_Generic::RouteMove(int flags, int x, int y)
 {
     ConvertPoint(x, y);
-    if (m_pDragSource && (flags & 1) && !m_bDragStarted)
-    {
+    if (m_pDragSource && (flags & 1) && !m_bDragStarted) {
         const int dx = x - m_nDownX;
         const int dy = y - m_nDownY;
-        if (dx * dx + dy * dy >= 200)
-        {
+        if (dx * dx + dy * dy >= 200) {
             CKey key = ClientKey(MouseKey(0, 0, 1, m_nDownX, m_nDownY), m_pDragSource, m_nDownX, m_nDownY);
             m_pDragSource->SigDragDropQuery().Call(key, m_nDragData);
             m_bDragStarted = 1;
@@ -147,20 +137,17 @@ void CGUIManager_Generic::RouteMove(int flags, int x, int y)
     m_SigCaptureMouseMove.Call(flags, x, y);
     CComponent* target = FindTarget(x, y);
     const CRectangle rect = target->GetScreenRect();
-    CComponent* hover = (x - rect.left >= 0 && x - rect.left < rect.GetWidth() && y - rect.top >= 0 &&
-                         y - rect.top < rect.GetHeight())
-                            ? target
-                            : nullptr;
+    CComponent* hover =
+        (x - rect.left >= 0 && x - rect.left < rect.GetWidth() && y - rect.top >= 0 && y - rect.top < rect.GetHeight())
+            ? target
+            : nullptr;
     m_pEventTarget = target;
-    if (hover != m_pMouseOver)
-    {
-        if (CComponent* old = m_pMouseOver)
-        {
+    if (hover != m_pMouseOver) {
+        if (CComponent* old = m_pMouseOver) {
             m_pMouseOver = nullptr;
             old->SigMouseLeave().Call(old);
         }
-        if (hover && m_pEventTarget)
-        {
+        if (hover && m_pEventTarget) {
             m_pMouseOver = hover;
             hover->SigMouseEnter().Call(hover);
         }
@@ -244,10 +231,8 @@ void CGUIManager::OnMouseDown(int button, int x, int y, int value, bool doubleCl
     impl.m_pEventTarget = target;
     if (impl.m_pEventTarget)
         target->SigMouseDown().Call(ClientKey(key, target, x, y));
-    if (impl.m_pEventTarget)
-    {
-        if (key.m_nID == 0)
-        {
+    if (impl.m_pEventTarget) {
+        if (key.m_nID == 0) {
             impl.m_nDownX = x;
             impl.m_nDownY = y;
             impl.m_pDragSource = target;
@@ -271,8 +256,7 @@ void CGUIManager::OnMouseUp(int button, int x, int y, int value)
     impl.m_pEventTarget = target;
     const CKey client = ClientKey(key, target, x, y);
     target->SigMouseUp().Call(client);
-    if (key.m_nID == 0 && impl.m_pDragSource && impl.m_pEventTarget)
-    {
+    if (key.m_nID == 0 && impl.m_pDragSource && impl.m_pEventTarget) {
         bool handled = false;
         target->SigDragDropRevote().Call(impl.m_pDragSource, client, impl.m_nDragData, handled);
         if (!handled && impl.m_pDragSource)
@@ -299,11 +283,20 @@ void CGUIManager::OnMouseWheel(int flags, short delta, int x, int y)
     impl.m_pFocus->SigMouseWheel().Call(flags, delta, client);
 }
 
-CComponent* CGUIManager::GetFocus() const { return m_pManagerImpl->m_pFocus; }
+CComponent* CGUIManager::GetFocus() const
+{
+    return m_pManagerImpl->m_pFocus;
+}
 
-CComponent* CGUIManager::GetCapturedMouse() const { return m_pManagerImpl->m_pCapturedMouse; }
+CComponent* CGUIManager::GetCapturedMouse() const
+{
+    return m_pManagerImpl->m_pCapturedMouse;
+}
 
-CComponent* CGUIManager::GetMouseOver() const { return m_pManagerImpl->m_pMouseOver; }
+CComponent* CGUIManager::GetMouseOver() const
+{
+    return m_pManagerImpl->m_pMouseOver;
+}
 
 void CGUIManager::SetFocus(CComponent* component)
 {
@@ -317,9 +310,15 @@ void CGUIManager::SetFocus(CComponent* component)
     component->SigGotFocus().Call();
 }
 
-void CGUIManager::GuiCaptureMouse(CComponent* component) { m_pManagerImpl->m_pCapturedMouse = component; }
+void CGUIManager::GuiCaptureMouse(CComponent* component)
+{
+    m_pManagerImpl->m_pCapturedMouse = component;
+}
 
-void CGUIManager::GuiReleaseMouse() { m_pManagerImpl->m_pCapturedMouse = nullptr; }
+void CGUIManager::GuiReleaseMouse()
+{
+    m_pManagerImpl->m_pCapturedMouse = nullptr;
+}
 
 void CGUIManager::AddPopup(CComponent* component)
 {
@@ -328,9 +327,15 @@ void CGUIManager::AddPopup(CComponent* component)
         list.push_back(component);
 }
 
-void CGUIManager::RemovePopup(CComponent* component) { m_pManagerImpl->m_listPopup.remove(component); }
+void CGUIManager::RemovePopup(CComponent* component)
+{
+    m_pManagerImpl->m_listPopup.remove(component);
+}
 
-void CGUIManager::DisableInput(void* owner) { ++m_pManagerImpl->m_mapDisableInput[owner]; }
+void CGUIManager::DisableInput(void* owner)
+{
+    ++m_pManagerImpl->m_mapDisableInput[owner];
+}
 
 void CGUIManager::EnableInput(void* owner)
 {
@@ -340,13 +345,37 @@ void CGUIManager::EnableInput(void* owner)
         map.erase(it);
 }
 
-void CGUIManager::Show() { Paint(); }
+void CGUIManager::Show()
+{
+    Paint();
+}
 
-CSignal_v3<CComponent*, CInputDevice*, const CKey&>& CGUIManager::SigCaptureKeyDown() { return m_pManagerImpl->m_SigCaptureKeyDown; }
-CSignal_v3<CComponent*, CInputDevice*, const CKey&>& CGUIManager::SigCaptureKeyUp() { return m_pManagerImpl->m_SigCaptureKeyUp; }
-CSignal_v3<int, int, int>& CGUIManager::SigCaptureMouseMove() { return m_pManagerImpl->m_SigCaptureMouseMove; }
-CSignal_v1<const CKey&>& CGUIManager::SigCaptureMouseUp() { return m_pManagerImpl->m_SigCaptureMouseUp; }
-CSignal_v1<const CKey&>& CGUIManager::SigCaptureMouseDown() { return m_pManagerImpl->m_SigCaptureMouseDown; }
-CSignal_v1<const CKey&>& CGUIManager::SigCaptureEndMouseDown() { return m_pManagerImpl->m_SigCaptureEndMouseDown; }
-CSignal_v3<int, short, CPos&>& CGUIManager::SigCaptureWheelMove() { return m_pManagerImpl->m_SigCaptureWheelMove; }
+CSignal_v3<CComponent*, CInputDevice*, const CKey&>& CGUIManager::SigCaptureKeyDown()
+{
+    return m_pManagerImpl->m_SigCaptureKeyDown;
+}
+CSignal_v3<CComponent*, CInputDevice*, const CKey&>& CGUIManager::SigCaptureKeyUp()
+{
+    return m_pManagerImpl->m_SigCaptureKeyUp;
+}
+CSignal_v3<int, int, int>& CGUIManager::SigCaptureMouseMove()
+{
+    return m_pManagerImpl->m_SigCaptureMouseMove;
+}
+CSignal_v1<const CKey&>& CGUIManager::SigCaptureMouseUp()
+{
+    return m_pManagerImpl->m_SigCaptureMouseUp;
+}
+CSignal_v1<const CKey&>& CGUIManager::SigCaptureMouseDown()
+{
+    return m_pManagerImpl->m_SigCaptureMouseDown;
+}
+CSignal_v1<const CKey&>& CGUIManager::SigCaptureEndMouseDown()
+{
+    return m_pManagerImpl->m_SigCaptureEndMouseDown;
+}
+CSignal_v3<int, short, CPos&>& CGUIManager::SigCaptureWheelMove()
+{
+    return m_pManagerImpl->m_SigCaptureWheelMove;
+}
 } // namespace gui

@@ -8,8 +8,7 @@
 
 #include "gui/CComponent.h"
 
-namespace gui
-{
+namespace gui {
 class CGUIManager_Generic;
 
 class CGUIManager : public CComponent

@@ -6,8 +6,7 @@
 
 #include "gui/CGUIManager.h"
 
-namespace gui
-{
+namespace gui {
 class CGUIManager_Generic
 {
 public:

@@ -6,8 +6,7 @@
 #include "gui/CResourceManager.h"
 #include "gui/CSurfaceManager.h"
 
-namespace gui
-{
+namespace gui {
 CGlobalComponent* CGlobalComponent::GetInstance()
 {
     static CGlobalComponent instance;

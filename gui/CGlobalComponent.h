@@ -3,8 +3,7 @@
 
 #include <string>
 
-namespace gui
-{
+namespace gui {
 class CComponent;
 class CResourceManager;
 class CSurfaceManager;

@@ -5,10 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 bool IsArithmeticOperator(const std::string& token)
 {
     return token.size() == 1 && std::string_view("()+-*/").find(token[0]) != std::string_view::npos;
@@ -33,8 +31,7 @@ std::string FormatNumber(float value)
 std::string JoinTokens(const std::vector<std::string>& tokens)
 {
     std::string joined;
-    for (size_t i = 0; i < tokens.size(); ++i)
-    {
+    for (size_t i = 0; i < tokens.size(); ++i) {
         if (i)
             joined += ' ';
         joined += tokens[i];
@@ -53,18 +50,15 @@ std::string EvaluateExpression(const std::vector<std::string>& tokens)
             return JoinTokens(tokens);
     float accumulator = 0.0f;
     char pending = '+';
-    for (const std::string& token : tokens)
-    {
+    for (const std::string& token : tokens) {
         if (token == "(" || token == ")")
             continue;
-        if (IsArithmeticOperator(token))
-        {
+        if (IsArithmeticOperator(token)) {
             pending = token[0];
             continue;
         }
         const float number = std::strtof(token.c_str(), nullptr);
-        switch (pending)
-        {
+        switch (pending) {
         case '+': accumulator += number; break;
         case '-': accumulator -= number; break;
         case '*': accumulator *= number; break;
@@ -81,10 +75,8 @@ std::string FormatGuiMessage(const std::string& format, const std::string& a, co
     // Only "%s" occurs in the messages; each takes the next argument.
     std::string out;
     int used = 0;
-    for (size_t i = 0; i < format.size(); ++i)
-    {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's')
-        {
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's') {
             out += used == 0 ? a : b;
             ++used;
             ++i;

@@ -12,20 +12,18 @@
 #include "gui/CComponentOptions.h"
 #include "gui/CComponentTokenizer.h"
 
-namespace gui
-{
+namespace gui {
 // Evaluates a statement's value tokens: text is joined with single spaces,
 // arithmetic runs left to right in single precision and is written "%.2f".
 // A lone token is kept as written, so 1 stays "1" and a caption "100" stays "100".
 std::string EvaluateExpression(const std::vector<std::string>& tokens);
 std::string JoinTokens(const std::vector<std::string>& tokens);
 
-struct SGuiScriptMessages
-{
-    std::string strNotFound;   // printf form with the file name
-    std::string strDuplicate;  // with the block name
-    std::string strMissing;    // with the block and the option name
-    std::string strBadToken;   // with the file name
+struct SGuiScriptMessages {
+    std::string strNotFound;  // printf form with the file name
+    std::string strDuplicate; // with the block name
+    std::string strMissing;   // with the block and the option name
+    std::string strBadToken;  // with the file name
 };
 
 template <typename Info>
@@ -57,8 +55,7 @@ protected:
     void Parse(CComponentTokenizer& tokenizer, const std::string& file);
 
 private:
-    enum EState
-    {
+    enum EState {
         STATE_TOP,
         STATE_BLOCK_NAME,
         STATE_BRACE,
@@ -66,8 +63,7 @@ private:
         STATE_OPTION,
         STATE_VALUE,
     };
-    struct SOpenBlock
-    {
+    struct SOpenBlock {
         std::string strName;
         Info info;
     };

@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <cwchar>
 
-namespace gui
-{
+namespace gui {
 bool CGuiFont::Load(const char* faceName, const std::string& key, int width, int height, uint32_t attributes)
 {
-    if (m_nRefCount == 0)
-    {
+    if (m_nRefCount == 0) {
         if (!faceName || height < 1 || !m_pLibrary)
             return false;
         if (!m_Font.Load(m_pLibrary, faceName, width, height, attributes, 96, 96))
@@ -43,7 +41,10 @@ SIZE CGuiFont::GetTextWSize(const wchar_t* text, int count) const
     return SIZE{size.first, size.second};
 }
 
-SIZE CGuiFont::GetCharWidth(wchar_t character) const { return GetTextWSize(&character, 1); }
+SIZE CGuiFont::GetCharWidth(wchar_t character) const
+{
+    return GetTextWSize(&character, 1);
+}
 
 SIZE CGuiFont::GetBlankTextSize() const
 {
@@ -65,14 +66,12 @@ CRectangle CGuiFont::TextOutW(int count, const wchar_t* text, int x, int y)
     if (count < 0 || !text || !m_Font.IsLoaded() || !m_pCanvas)
         return CRectangle(x, y, x, y);
     const ftfont::Rect drawn = m_Font.TextOutW(*m_pCanvas, text, count, x, y);
-    if (m_pCoverage && m_nRowLength > 0)
-    {
+    if (m_pCoverage && m_nRowLength > 0) {
         const int rowBegin = std::max(drawn.top, 0);
         const int rowEnd = std::min(drawn.bottom, m_pCanvas->height);
         const int colBegin = std::max(drawn.left, 0);
         const int colEnd = std::min({drawn.right, m_pCanvas->width, m_nRowLength});
-        for (int r = rowBegin; r < rowEnd; ++r)
-        {
+        for (int r = rowBegin; r < rowEnd; ++r) {
             const uint8_t* source = m_pCanvas->pixels.data() + size_t(r) * size_t(m_pCanvas->width);
             uint32_t* target = m_pCoverage + size_t(r) * size_t(m_nRowLength);
             for (int c = colBegin; c < colEnd; ++c)

@@ -9,8 +9,7 @@
 #include "port/basics/VyrWindowsTypes.h"
 #include "port/font/Font.h"
 
-namespace gui
-{
+namespace gui {
 class CGuiFont
 {
 public:

@@ -11,12 +11,10 @@
 #include "port/device/BgfxD3D9States.h"
 #include "port/gpu/rwgpu.h"
 
-namespace gui
-{
+namespace gui {
 CGuiRenderer g_GuiRenderer;
 
-namespace
-{
+namespace {
 constexpr int32_t kTriStrip = 4;
 constexpr int32_t kTriList = 3;
 constexpr int32_t kTextureRasterState = 1;
@@ -39,12 +37,14 @@ CGuiRenderer::CGuiRenderer() : m_pTop(std::make_unique<STopEntry[]>(size_t(kInit
 
 CGuiRenderer::~CGuiRenderer() = default;
 
-void CGuiRenderer::ResetRender() { m_nTopCount = 0; }
+void CGuiRenderer::ResetRender()
+{
+    m_nTopCount = 0;
+}
 
 void CGuiRenderer::PushEscala(float x, float y, float factor)
 {
-    if (m_nEscalaDepth < kMaxEscala)
-    {
+    if (m_nEscalaDepth < kMaxEscala) {
         m_afEscala[m_nEscalaDepth][0] = x;
         m_afEscala[m_nEscalaDepth][1] = y;
         m_afEscala[m_nEscalaDepth][2] = factor;
@@ -60,8 +60,7 @@ void CGuiRenderer::PopEscala()
 
 void CGuiRenderer::ApplyEscala(int& x, int& y) const
 {
-    for (int i = std::min(m_nEscalaDepth, kMaxEscala) - 1; i >= 0; --i)
-    {
+    for (int i = std::min(m_nEscalaDepth, kMaxEscala) - 1; i >= 0; --i) {
         const float* entry = m_afEscala[i];
         x = int(std::floor(entry[0] + (float(x) - entry[0]) * entry[2] + 0.5f));
         y = int(std::floor(entry[1] + (float(y) - entry[1]) * entry[2] + 0.5f));
@@ -74,33 +73,28 @@ void CGuiRenderer::RenderQueue(const PlaneSnapShot* quad, CTexture* texture, boo
     if (!quad)
         return;
     PlaneSnapShot shot = *quad;
-    if (clip)
-    {
+    if (clip) {
         const CRectangle& in = quad->rtRect;
         const float width = float(in.GetWidth());
         const float height = float(in.GetHeight());
         const float spanU = quad->uvRight - quad->uvLeft;
         const float spanV = quad->uvBottom - quad->uvTop;
-        if (in.left < clip->left)
-        {
+        if (in.left < clip->left) {
             shot.rtRect.left = clip->left;
             if (width > 0.0f)
                 shot.uvLeft += spanU * float(clip->left - in.left) / width;
         }
-        if (in.top < clip->top)
-        {
+        if (in.top < clip->top) {
             shot.rtRect.top = clip->top;
             if (height > 0.0f)
                 shot.uvTop += spanV * float(clip->top - in.top) / height;
         }
-        if (clip->right < in.right)
-        {
+        if (clip->right < in.right) {
             shot.rtRect.right = clip->right;
             if (width > 0.0f)
                 shot.uvRight -= spanU * float(in.right - clip->right) / width;
         }
-        if (clip->bottom < in.bottom)
-        {
+        if (clip->bottom < in.bottom) {
             shot.rtRect.bottom = clip->bottom;
             if (height > 0.0f)
                 shot.uvBottom -= spanV * float(in.bottom - clip->bottom) / height;
@@ -108,8 +102,7 @@ void CGuiRenderer::RenderQueue(const PlaneSnapShot* quad, CTexture* texture, boo
         if (shot.rtRect.left >= shot.rtRect.right || shot.rtRect.top >= shot.rtRect.bottom)
             return;
     }
-    if (m_nEscalaDepth > 0)
-    {
+    if (m_nEscalaDepth > 0) {
         ApplyEscala(shot.rtRect.left, shot.rtRect.top);
         ApplyEscala(shot.rtRect.right, shot.rtRect.bottom);
     }
@@ -121,8 +114,7 @@ void CGuiRenderer::RenderQueue(const PlaneSnapShot* quad, CTexture* texture, boo
 
 void CGuiRenderer::AppendTop(const PlaneSnapShot& quad, CTexture* texture, float angle)
 {
-    if (m_nTopCount + 1 >= m_nTopCapacity)
-    {
+    if (m_nTopCount + 1 >= m_nTopCapacity) {
         const int32_t capacity = m_nTopCapacity + 32;
         auto grown = std::make_unique<STopEntry[]>(size_t(capacity));
         std::copy(m_pTop.get(), m_pTop.get() + m_nTopCount, grown.get());
@@ -148,15 +140,13 @@ void CGuiRenderer::RenderBuffer(const PlaneSnapShot* quad, CTexture* texture, fl
     float ys[4] = {float(r.top), float(r.bottom), float(r.top), float(r.bottom)};
     const float us[4] = {quad->uvLeft, quad->uvLeft, quad->uvRight, quad->uvRight};
     float vs[4] = {quad->uvTop, quad->uvBottom, quad->uvTop, quad->uvBottom};
-    if (angle != 0.0f)
-    {
+    if (angle != 0.0f) {
         const float cx = float(r.left) + float(r.right - r.left) / 2.0f;
         const float cy = float(r.top) + float(r.bottom - r.top) / 2.0f;
         const float a = angle * 0.017453292f;
         const float c = std::cos(a);
         const float s = std::sin(a);
-        for (int i = 0; i < 4; ++i)
-        {
+        for (int i = 0; i < 4; ++i) {
             const float dx = xs[i] - cx;
             const float dy = ys[i] - cy;
             xs[i] = cx + dx * c + dy * s;
@@ -168,8 +158,8 @@ void CGuiRenderer::RenderBuffer(const PlaneSnapShot* quad, CTexture* texture, fl
             v = 1.0f - v;
     const uint32_t color = VertexColor(quad->uRed, quad->uGreen, quad->uBlue, quad->uAlpha);
     for (int i = 0; i < 4; ++i)
-        m_aVertex[i] = SVertex{escala_ui::Escalar(xs[i] - 0.5f), escala_ui::Escalar(ys[i] - 0.5f), 0.0f, 1.0f,
-                               color, us[i], vs[i]};
+        m_aVertex[i] = SVertex{
+            escala_ui::Escalar(xs[i] - 0.5f), escala_ui::Escalar(ys[i] - 0.5f), 0.0f, 1.0f, color, us[i], vs[i]};
     BindTexture(texture);
     ++m_nDrawCalls;
     DrawPrimitive(kTriStrip, m_aVertex, 4);
@@ -180,19 +170,22 @@ void CGuiRenderer::RenderBuffer(const TriSnapShot* tri, CTexture* texture, CRect
     if (!tri)
         return;
     const uint32_t color = VertexColor(tri->uRed, tri->uGreen, tri->uBlue, tri->uAlpha);
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         int x = tri->nX[i];
         int y = tri->nY[i];
         if (m_nEscalaDepth > 0)
             ApplyEscala(x, y);
-        m_aVertex[i] = SVertex{escala_ui::Escalar(float(x) - 0.5f), escala_ui::Escalar(float(y) - 0.5f), 0.0f, 1.0f,
-                               color, tri->fU[i], tri->fV[i]};
+        m_aVertex[i] = SVertex{escala_ui::Escalar(float(x) - 0.5f),
+                               escala_ui::Escalar(float(y) - 0.5f),
+                               0.0f,
+                               1.0f,
+                               color,
+                               tri->fU[i],
+                               tri->fV[i]};
     }
     BindTexture(texture);
     ++m_nDrawCalls;
-    if (!clip)
-    {
+    if (!clip) {
         DrawPrimitive(kTriList, m_aVertex, 3);
         return;
     }
@@ -206,8 +199,7 @@ void CGuiRenderer::RenderBuffer(const TriSnapShot* tri, CTexture* texture, CRect
 
 void CGuiRenderer::Render()
 {
-    for (int32_t i = 0; i < m_nTopCount; ++i)
-    {
+    for (int32_t i = 0; i < m_nTopCount; ++i) {
         const STopEntry& entry = m_pTop[size_t(i)];
         RenderBuffer(&entry.shot, entry.pTexture, entry.fAngle);
     }

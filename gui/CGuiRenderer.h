@@ -9,21 +9,18 @@
 
 #include "gui/PlaneSnapShot.h"
 
-namespace gui
-{
+namespace gui {
 class CTexture;
 
 class CGuiRenderer
 {
 public:
-    struct SVertex
-    {
+    struct SVertex {
         float x, y, z, rhw;
         uint32_t color;
         float u, v;
     };
-    struct STopEntry
-    {
+    struct STopEntry {
         PlaneSnapShot shot;
         CTexture* pTexture = nullptr;
         float fAngle = 0.0f;

@@ -1,8 +1,7 @@
 // Pages of the hypertext model by name.
 #include "gui/CHyperText.h"
 
-namespace gui
-{
+namespace gui {
 CTextNode* CHyperText::GetText(const std::string& name) const
 {
     auto it = m_stlPage.find(name);

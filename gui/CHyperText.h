@@ -5,8 +5,7 @@
 #include <map>
 #include <string>
 
-namespace gui
-{
+namespace gui {
 class CTextNode;
 
 class CHyperText

@@ -4,8 +4,7 @@
 
 #include "gui/CHyperText.h"
 
-namespace gui
-{
+namespace gui {
 class CHyperTextBuilder
 {
 public:

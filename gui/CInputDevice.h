@@ -4,8 +4,7 @@
 class CInputDevice
 {
 public:
-    enum EKind
-    {
+    enum EKind {
         KIND_MOUSE = 1,
         KIND_KEYBOARD = 2,
     };

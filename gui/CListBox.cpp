@@ -16,10 +16,8 @@
 #include "gui/CTexture.h"
 #include "gui/CTextureManager.h"
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 int Number(const CComponentOptions& options, const char* key, int absent)
 {
     return options.Exists(key) ? std::atoi(options.GetValue(key, 0).c_str()) : absent;
@@ -38,15 +36,16 @@ std::wstring WideFromGuiText(const std::string& text)
     std::wstring out;
     const auto* b = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
-    for (size_t i = 0; i < n;)
-    {
+    for (size_t i = 0; i < n;) {
         const unsigned char lead = b[i];
-        const int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+        const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                           : lead >= 0xE0 && lead <= 0xEF ? 3
+                           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                          : 1;
         bool ok = length > 1 && i + size_t(length) <= n;
         for (int k = 1; ok && k < length; ++k)
             ok = b[i + size_t(k)] >= 0x80 && b[i + size_t(k)] <= 0xBF;
-        if (!ok)
-        {
+        if (!ok) {
             out.push_back(wchar_t(lead));
             ++i;
             continue;
@@ -93,7 +92,8 @@ CListBox_Generic::~CListBox_Generic()
         g_FontMgr.DeleteGuiFont(m_pFont);
 }
 
-std::unique_ptr<CListBox_Item> CListBox_Generic::MakeItem(const std::wstring& text, unsigned int data, bool selected) const
+std::unique_ptr<CListBox_Item> CListBox_Generic::MakeItem(const std::wstring& text, unsigned int data,
+                                                          bool selected) const
 {
     auto item = std::make_unique<CListBox_Item>();
     item->pText = std::make_unique<CUniBuffer>();
@@ -135,15 +135,12 @@ void CListBox_Generic::UpdateScrollBar()
 {
     CScrollBar* bar = m_pOwner->GetScrollBar();
     const int count = int(m_Items.size());
-    if (m_nVisibleCount < count)
-    {
+    if (m_nVisibleCount < count) {
         if (m_bDynamicShow && !bar->IsVisible())
             bar->Show(true);
         bar->SetRange(0, count - m_nVisibleCount);
         bar->SetValue(m_nTopIndex, 0);
-    }
-    else
-    {
+    } else {
         if (m_bDynamicShow && bar->IsVisible())
             bar->Show(false);
         bar->SetValue(0, 0);
@@ -158,8 +155,7 @@ void CListBox_Generic::Revise()
     UpdateScrollBar();
     m_nTextWidth = m_pOwner->GetWidth() - 2 * m_nMarginX - ScrollBarWidth();
     const int top = std::max(0, m_nTopIndex);
-    for (int r = 0; r < m_nVisibleCount && top + r < int(m_Items.size()); ++r)
-    {
+    for (int r = 0; r < m_nVisibleCount && top + r < int(m_Items.size()); ++r) {
         const CListBox_Item& item = *m_Items[size_t(top + r)];
         m_Shown.push_back(MakeItem(ShownText(*item.pText), item.uData, item.bSelected));
     }
@@ -188,8 +184,7 @@ void CListBox_Generic::Draw()
     const int h = m_nItemHeight;
     const int fh = m_pFont ? m_pFont->GetHeight() : 0;
     int i = 0;
-    for (const auto& row : m_Shown)
-    {
+    for (const auto& row : m_Shown) {
         int y;
         if (m_uiTextStyle & 0x20)
             y = i * h + m_nMarginY;
@@ -198,20 +193,18 @@ void CListBox_Generic::Draw()
         else
             y = i * h + (h - fh) / 2 + m_nMarginY;
         uint32_t color = i == m_nHoverRow ? m_SelColor : m_TextColor;
-        if (row->bSelected)
-        {
+        if (row->bSelected) {
             m_MaskRects.emplace_back(m_nMarginX, i * h + m_nMarginY, m_nMarginX + m_nTextWidth, i * h + m_nMarginY + h);
             color = m_TextColor;
         }
-        if (y >= 0 && m_pFont && m_pTexture)
-        {
+        if (y >= 0 && m_pFont && m_pTexture) {
             int tw = 0;
             row->pText->CPtoX(row->pText->GetTextSize(), 0, &tw);
             const int x = StartX(tw);
             const CRectangle drawn = m_pFont->TextOutW(row->pText->GetBuffer(), 0, 0);
             if (x >= 0)
-                g_FontMgr.BitmapToTexture(m_pTexture, CRectangle(x, y, x + drawn.GetWidth(), y + drawn.GetHeight()), color,
-                                          m_nEffectMode, m_EffectColor, m_nEffectValue, m_bBkMode, m_BkColor);
+                g_FontMgr.BitmapToTexture(m_pTexture, CRectangle(x, y, x + drawn.GetWidth(), y + drawn.GetHeight()),
+                                          color, m_nEffectMode, m_EffectColor, m_nEffectValue, m_bBkMode, m_BkColor);
         }
         ++i;
     }
@@ -243,7 +236,8 @@ void CListBox_Generic::CreateFontStd(const char* name, int height, int attribute
         return;
     if (m_pTexture)
         g_TextureMgr.DeleteTexture(m_pTexture);
-    m_pTexture = g_TextureMgr.CreateTexture(m_pOwner->GetWidth() + m_nEffectValue, m_pOwner->GetHeight() + m_nEffectValue);
+    m_pTexture =
+        g_TextureMgr.CreateTexture(m_pOwner->GetWidth() + m_nEffectValue, m_pOwner->GetHeight() + m_nEffectValue);
     m_TextSurface.m_pTexture = m_pTexture;
     PlaneSnapShot& shot = m_TextSurface.m_DrawShot;
     shot.uRed = shot.uGreen = shot.uBlue = shot.uAlpha = 255;
@@ -254,16 +248,14 @@ void CListBox_Generic::CreateFontStd(const char* name, int height, int attribute
 
 int CListBox_Generic::AddItem(const wchar_t* text, unsigned int data)
 {
-    if (text && *text)
-    {
+    if (text && *text) {
         m_Items.push_back(MakeItem(text, data, false));
         // An item below the shown rows changes only the bar while the bar stays as it
         // was: the rows and their texture would come out the same.
         const int index = int(m_Items.size()) - 1;
         CScrollBar* bar = m_pOwner->GetScrollBar();
         const bool barWasVisible = bar->IsVisible();
-        if (index >= std::max(0, m_nTopIndex) + m_nVisibleCount && int(m_Shown.size()) == m_nVisibleCount)
-        {
+        if (index >= std::max(0, m_nTopIndex) + m_nVisibleCount && int(m_Shown.size()) == m_nVisibleCount) {
             UpdateScrollBar();
             if (bar->IsVisible() == barWasVisible)
                 return index;
@@ -323,8 +315,7 @@ void CListBox_Generic::SetItemHeight(int height)
 void CListBox_Generic::PlaceSurfaces()
 {
     const CRectangle screen = m_pOwner->GetScreenRect();
-    for (CSurface& s : m_Surfaces)
-    {
+    for (CSurface& s : m_Surfaces) {
         s.m_DrawShot.rtRect = s.m_BaseShot.rtRect;
         s.m_DrawShot.rtRect.Offset(screen.left, screen.top);
     }
@@ -333,8 +324,7 @@ void CListBox_Generic::PlaceSurfaces()
 void CListBox_Generic::OnMove(int, int)
 {
     PlaceSurfaces();
-    if (m_pFont && m_pTexture)
-    {
+    if (m_pFont && m_pTexture) {
         const CRectangle screen = m_pOwner->GetScreenRect();
         m_TextSurface.m_DrawShot.rtRect = CRectangle(screen.left, screen.top, screen.left + m_pTexture->GetWidth(),
                                                      screen.top + m_pTexture->GetHeight());
@@ -346,8 +336,7 @@ void CListBox_Generic::OnPaint()
     for (CSurface& s : m_Surfaces)
         g_GuiRenderer.RenderQueue(&s.m_DrawShot, s.m_pTexture, false, s.m_fZRotation, nullptr);
     const CRectangle screen = m_pOwner->GetScreenRect();
-    for (const CRectangle& r : m_MaskRects)
-    {
+    for (const CRectangle& r : m_MaskRects) {
         PlaneSnapShot shot = m_MaskSurface.m_DrawShot;
         shot.rtRect = r;
         shot.rtRect.Offset(screen.left, screen.top);
@@ -360,19 +349,18 @@ void CListBox_Generic::OnPaint()
 void CListBox_Generic::OnSetOptions(const CComponentOptions& options)
 {
     CSurfaceManager* surfaces = m_pOwner->GetSurfaceManager();
-    if (options.Exists("surface_file") && surfaces)
-    {
+    if (options.Exists("surface_file") && surfaces) {
         const std::string& page = options.GetValue("surface_file", 0);
         for (int i = 0; i < options.GetCount("surface"); ++i)
             m_pOwner->AddSurface(surfaces->GetSurface(page, options.GetValue("surface", i)));
         if (options.Exists("masksurface"))
             m_MaskSurface = surfaces->GetSurface(page, options.GetValue("masksurface", 0));
     }
-    static const struct
-    {
+    static const struct {
         const char* word;
         unsigned int bit;
-    } kStyles[] = {{"left", 0x04}, {"center", 0x08}, {"right", 0x10}, {"up", 0x20}, {"verticalcenter", 0x40}, {"down", 0x80}};
+    } kStyles[] = {{"left", 0x04}, {"center", 0x08},         {"right", 0x10},
+                   {"up", 0x20},   {"verticalcenter", 0x40}, {"down", 0x80}};
     for (int i = 0; i < options.GetCount("text_style"); ++i)
         for (const auto& s : kStyles)
             if (options.GetValue("text_style", i) == s.word)
@@ -398,16 +386,12 @@ void CListBox_Generic::OnSetOptions(const CComponentOptions& options)
     if (options.Exists("text_bk_mode"))
         m_bBkMode = options.GetValueAsBool("text_bk_mode", 0);
     m_EffectColor = Color(options, "text_effectcolor", 0, 0, 0);
-    if (options.Exists("text_effect_mode"))
-    {
+    if (options.Exists("text_effect_mode")) {
         const std::string& mode = options.GetValue("text_effect_mode", 0);
-        if (mode == "shadow")
-        {
+        if (mode == "shadow") {
             m_nEffectMode = 1;
             m_nEffectValue = 1;
-        }
-        else if (mode == "outline")
-        {
+        } else if (mode == "outline") {
             m_nEffectMode = 2;
             m_nEffectValue = 0;
         }
@@ -415,8 +399,7 @@ void CListBox_Generic::OnSetOptions(const CComponentOptions& options)
     m_nEffectValue = Number(options, "text_effect_value", m_nEffectValue);
     // At least one row, so the item height never divides by zero.
     m_nVisibleCount = std::max(1, Number(options, "visiblecount", 1));
-    if (options.Exists("scrollbar_dynamicshow"))
-    {
+    if (options.Exists("scrollbar_dynamicshow")) {
         m_bDynamicShow = options.GetValueAsBool("scrollbar_dynamicshow", 0);
         m_pOwner->GetScrollBar()->Show(!m_bDynamicShow);
     }
@@ -446,8 +429,7 @@ void CListBox_Generic::OnMouseMove(int, int, int y)
 {
     const int count = int(m_Items.size());
     const int index = ItemIndexAt(y);
-    if (count == 0 || y < m_nMarginY || y > m_pOwner->GetHeight() - m_nMarginY || index < 0 || index >= count)
-    {
+    if (count == 0 || y < m_nMarginY || y > m_pOwner->GetHeight() - m_nMarginY || index < 0 || index >= count) {
         if (!m_pOwner->GetToolTip().empty())
             m_pOwner->DeleteToolTip();
         return;
@@ -458,12 +440,10 @@ void CListBox_Generic::OnMouseMove(int, int, int y)
     const CUniBuffer& text = *m_Items[size_t(index)]->pText;
     int whole = 0;
     text.CPtoX(text.GetTextSize(), 0, &whole);
-    if (whole > m_nTextWidth)
-    {
+    if (whole > m_nTextWidth) {
         m_pOwner->SetToolTip(std::wstring(text.GetBuffer()));
         m_pOwner->ShowToolTip(true);
-    }
-    else
+    } else
         m_pOwner->DeleteToolTip();
     Draw();
 }
@@ -474,8 +454,14 @@ void CListBox_Generic::OnMouseLeave(CComponent*)
     Draw();
 }
 
-void CListBox_Generic::OnScrollValue(int value) { ScrollTo(value); }
-void CListBox_Generic::OnSliderMoved(int value) { ScrollTo(value); }
+void CListBox_Generic::OnScrollValue(int value)
+{
+    ScrollTo(value);
+}
+void CListBox_Generic::OnSliderMoved(int value)
+{
+    ScrollTo(value);
+}
 
 void CListBox_Generic::OnMouseWheel(int, short delta, CPos&)
 {
@@ -500,8 +486,9 @@ CListBox::CListBox(const CRectangle& rect, CComponent* parent, CSurfaceManager* 
     SetPosition(rect);
     const int W = rect.GetWidth();
     const int H = rect.GetHeight();
-    m_pScrollBar = new CScrollBar(CRectangle(W - scrollWidth - scrollMarginX, scrollMarginY, W - scrollMarginX, H - scrollMarginY),
-                                  false, this, nullptr);
+    m_pScrollBar =
+        new CScrollBar(CRectangle(W - scrollWidth - scrollMarginX, scrollMarginY, W - scrollMarginX, H - scrollMarginY),
+                       false, this, nullptr);
     m_pImpl = std::make_unique<CListBox_Generic>(this, dynamicShow != 0, visibleCount);
     m_slotSetOptions = SigSetOptions().Connect(this, &CListBox::OnSetOptions);
 }
@@ -526,9 +513,9 @@ void CListBox::OnSetOptions(const CComponentOptions& options)
     copy.AddOption("y", m_pImpl->m_nMarginY);
     copy.AddOption("width", sw);
     copy.AddOption("height", H - 2 * m_pImpl->m_nMarginY);
-    for (auto [from, to] : {std::pair{"scroll_button_width", "button_width"}, std::pair{"scroll_button_height", "button_height"}})
-        if (copy.Exists(from))
-        {
+    for (auto [from, to] :
+         {std::pair{"scroll_button_width", "button_width"}, std::pair{"scroll_button_height", "button_height"}})
+        if (copy.Exists(from)) {
             const std::string value = copy.GetValue(from, 0);
             copy.RemoveOption(from);
             copy.AddOption(to, value);
@@ -539,7 +526,10 @@ void CListBox::OnSetOptions(const CComponentOptions& options)
         AddItem(options.GetValue("item", i).c_str(), 0);
 }
 
-int CListBox::GetItemCount() const { return int(m_pImpl->m_Items.size()); }
+int CListBox::GetItemCount() const
+{
+    return int(m_pImpl->m_Items.size());
+}
 
 CListBox_Item* CListBox::GetSelectedItem() const
 {
@@ -574,12 +564,30 @@ std::wstring CListBox::GetItemText(int index) const
     return item ? std::wstring(item->pText->GetBuffer()) : std::wstring();
 }
 
-int CListBox::AddItem(const wchar_t* text, unsigned int data) { return m_pImpl->AddItem(text, data); }
-int CListBox::AddItem(const char* text, unsigned int data) { return AddItem(WideFromGuiText(text ? text : "").c_str(), data); }
-void CListBox::RemoveItem(int index) { m_pImpl->RemoveItem(index); }
-void CListBox::ClearAllItems() { m_pImpl->ClearAllItems(); }
-void CListBox::SelectItem(int index, bool select) { m_pImpl->SelectItem(index, select); }
-void CListBox::SetItemHeight(int height) { m_pImpl->SetItemHeight(height); }
+int CListBox::AddItem(const wchar_t* text, unsigned int data)
+{
+    return m_pImpl->AddItem(text, data);
+}
+int CListBox::AddItem(const char* text, unsigned int data)
+{
+    return AddItem(WideFromGuiText(text ? text : "").c_str(), data);
+}
+void CListBox::RemoveItem(int index)
+{
+    m_pImpl->RemoveItem(index);
+}
+void CListBox::ClearAllItems()
+{
+    m_pImpl->ClearAllItems();
+}
+void CListBox::SelectItem(int index, bool select)
+{
+    m_pImpl->SelectItem(index, select);
+}
+void CListBox::SetItemHeight(int height)
+{
+    m_pImpl->SetItemHeight(height);
+}
 
 void CListBox::SetTextStyle(unsigned int style)
 {
@@ -594,9 +602,18 @@ void CListBox::AddSurface(CSurface surface)
     m_pImpl->m_Surfaces.push_back(surface);
 }
 
-void CListBox::AddMaskSurface(const CSurface& surface) { m_pImpl->m_MaskSurface = surface; }
-void CListBox::CreateFontStd(char* name, int height, int attribute) { m_pImpl->CreateFontStd(name, height, attribute); }
-CSignal_v1<int>& CListBox::SigSelected() { return m_pImpl->m_SigSelected; }
+void CListBox::AddMaskSurface(const CSurface& surface)
+{
+    m_pImpl->m_MaskSurface = surface;
+}
+void CListBox::CreateFontStd(char* name, int height, int attribute)
+{
+    m_pImpl->CreateFontStd(name, height, attribute);
+}
+CSignal_v1<int>& CListBox::SigSelected()
+{
+    return m_pImpl->m_SigSelected;
+}
 
 std::wstring CListBox::GetShownText(int row) const
 {
@@ -607,6 +624,12 @@ std::wstring CListBox::GetShownText(int row) const
     return {};
 }
 
-int CListBox::GetTopIndex() const { return m_pImpl->m_nTopIndex; }
-int CListBox::GetVisibleCount() const { return m_pImpl->m_nVisibleCount; }
+int CListBox::GetTopIndex() const
+{
+    return m_pImpl->m_nTopIndex;
+}
+int CListBox::GetVisibleCount() const
+{
+    return m_pImpl->m_nVisibleCount;
+}
 } // namespace gui

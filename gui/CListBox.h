@@ -9,8 +9,7 @@
 #include "gui/CListBox_Item.h"
 #include "gui/CSurface.h"
 
-namespace gui
-{
+namespace gui {
 class CListBox_Generic;
 class CScrollBar;
 
@@ -18,8 +17,8 @@ class CListBox : public CComponent
 {
 public:
     CListBox(CComponent* parent, CSurfaceManager* surfaceMgr);
-    CListBox(const CRectangle& rect, CComponent* parent, CSurfaceManager* surfaceMgr, int dynamicShow, int scrollMarginX,
-             int scrollMarginY, int scrollWidth, int visibleCount);
+    CListBox(const CRectangle& rect, CComponent* parent, CSurfaceManager* surfaceMgr, int dynamicShow,
+             int scrollMarginX, int scrollMarginY, int scrollWidth, int visibleCount);
     ~CListBox() override;
 
     int GetItemCount() const;

@@ -16,8 +16,7 @@
 class CKey;
 struct CPos;
 
-namespace gui
-{
+namespace gui {
 class CListBox;
 class CGuiFont;
 class CTexture;

@@ -5,10 +5,8 @@
 
 #include "gui/CUniBuffer.h"
 
-namespace gui
-{
-struct CListBox_Item
-{
+namespace gui {
+struct CListBox_Item {
     std::unique_ptr<CUniBuffer> pText;
     unsigned int uData = 0;
     bool bSelected = false;

@@ -8,8 +8,7 @@
 #include "gui/CPanel_Generic.h"
 #include "gui/CSurfaceManager.h"
 
-namespace gui
-{
+namespace gui {
 CPanel_Generic::CPanel_Generic(CPanel* owner) : m_pOwner(owner)
 {
     m_slotSetColor = owner->SigSetColor().Connect(this, &CPanel_Generic::OnSetColor);
@@ -20,26 +19,24 @@ void CPanel_Generic::AddSurface(CSurface surface)
 {
     const CRectangle screen = m_pOwner->GetScreenRect();
     const CRectangle own = surface.m_BaseShot.rtRect;
-    surface.m_DrawShot.rtRect = CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right,
-                                           screen.top + own.bottom);
+    surface.m_DrawShot.rtRect =
+        CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
     m_listSurface.push_back(surface);
 }
 
 void CPanel_Generic::ResizeSurface()
 {
     const CRectangle screen = m_pOwner->GetScreenRect();
-    for (CSurface& s : m_listSurface)
-    {
+    for (CSurface& s : m_listSurface) {
         const CRectangle own = s.m_BaseShot.rtRect;
-        s.m_DrawShot.rtRect = CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right,
-                                         screen.top + own.bottom);
+        s.m_DrawShot.rtRect =
+            CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
     }
 }
 
 void CPanel_Generic::OnSetColor(unsigned char red, unsigned char green, unsigned char blue)
 {
-    for (CSurface& s : m_listSurface)
-    {
+    for (CSurface& s : m_listSurface) {
         s.m_DrawShot.uRed = red;
         s.m_DrawShot.uGreen = green;
         s.m_DrawShot.uBlue = blue;
@@ -52,7 +49,10 @@ void CPanel_Generic::OnSetAlpha(unsigned char alpha)
         s.m_DrawShot.uAlpha = alpha;
 }
 
-CPanel::CPanel(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr) { Connect(); }
+CPanel::CPanel(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
+{
+    Connect();
+}
 
 CPanel::CPanel(const CRectangle& rect, CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr)
 {
@@ -66,7 +66,10 @@ CPanel::CPanel(const CRectangle& rect, CComponent* parent, CSurfaceManager* surf
     AddSurface(surface);
 }
 
-CPanel::~CPanel() { m_pImpl.reset(); }
+CPanel::~CPanel()
+{
+    m_pImpl.reset();
+}
 
 void CPanel::Connect()
 {
@@ -76,20 +79,34 @@ void CPanel::Connect()
     m_slotMove = SigMove().Connect(this, &CPanel::OnMove);
 }
 
-void CPanel::AddSurface(CSurface surface) { m_pImpl->AddSurface(surface); }
-void CPanel::ClearSurface() { m_pImpl->m_listSurface.clear(); }
-std::list<CSurface>* CPanel::GetSurface() { return &m_pImpl->m_listSurface; }
+void CPanel::AddSurface(CSurface surface)
+{
+    m_pImpl->AddSurface(surface);
+}
+void CPanel::ClearSurface()
+{
+    m_pImpl->m_listSurface.clear();
+}
+std::list<CSurface>* CPanel::GetSurface()
+{
+    return &m_pImpl->m_listSurface;
+}
 
 unsigned char CPanel::GetAlpha() const
 {
     return m_pImpl->m_listSurface.empty() ? 0 : m_pImpl->m_listSurface.front().m_DrawShot.uAlpha;
 }
 
-void CPanel::ResizeSurface() { m_pImpl->ResizeSurface(); }
+void CPanel::ResizeSurface()
+{
+    m_pImpl->ResizeSurface();
+}
 
 void CPanel::OnSetOptions(const CComponentOptions& options)
 {
-    auto number = [&](const char* key) { return options.Exists(key) ? std::atoi(options.GetValue(key, 0).c_str()) : 0; };
+    auto number = [&](const char* key) {
+        return options.Exists(key) ? std::atoi(options.GetValue(key, 0).c_str()) : 0;
+    };
     const int x = number("x");
     const int y = number("y");
     SetPosition(CRectangle(x, y, x + number("width"), y + number("height")));
@@ -108,5 +125,8 @@ void CPanel::OnPaint()
         g_GuiRenderer.RenderQueue(&s.m_DrawShot, s.m_pTexture, GetRenderTop(), s.m_fZRotation, clipping);
 }
 
-void CPanel::OnMove(int, int) { ResizeSurface(); }
+void CPanel::OnMove(int, int)
+{
+    ResizeSurface();
+}
 } // namespace gui

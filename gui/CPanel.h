@@ -7,8 +7,7 @@
 #include "gui/CComponent.h"
 #include "gui/CSurface.h"
 
-namespace gui
-{
+namespace gui {
 class CPanel_Generic;
 
 class CPanel : public CComponent

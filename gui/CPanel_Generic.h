@@ -6,8 +6,7 @@
 #include "gui/CSlot.h"
 #include "gui/CSurface.h"
 
-namespace gui
-{
+namespace gui {
 class CPanel;
 
 class CPanel_Generic

@@ -1,10 +1,6 @@
 // The particlebox widget's construction.
 #include "gui/CParticleBox.h"
 
-namespace gui
-{
-CParticleBox::CParticleBox(CComponent* parent, CSurfaceManager* surfaceMgr)
-    : CComponent(parent, surfaceMgr)
-{
-}
+namespace gui {
+CParticleBox::CParticleBox(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr) {}
 } // namespace gui

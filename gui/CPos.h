@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-struct CPos
-{
+struct CPos {
     int32_t x = 0;
     int32_t y = 0;
 

@@ -10,8 +10,7 @@
 #include "gui/CProgressBar_Generic.h"
 #include "gui/CSurfaceManager.h"
 
-namespace gui
-{
+namespace gui {
 CProgressBar_Generic::CProgressBar_Generic(CProgressBar* owner) : m_pOwner(owner)
 {
     m_slotSetOptions = owner->SigSetOptions().Connect(this, &CProgressBar_Generic::SetOptions);
@@ -54,34 +53,27 @@ void CProgressBar_Generic::Fill(bool vertical)
     auto farEdge = [vertical](const CRectangle& r) { return vertical ? r.bottom : r.right; };
     int f = 99999;
     int h = -99999;
-    for (const CSurface& s : m_Reference)
-    {
+    for (const CSurface& s : m_Reference) {
         f = std::min(f, nearEdge(s.m_DrawShot.rtRect));
         h = std::max(h, farEdge(s.m_DrawShot.rtRect));
     }
     const float span = float(h - f);
     const float e = m_bReverseOrder ? 1.0f - FillRatio() : FillRatio();
     const int l = m_bReverseOrder ? f + int(e * span) : int(e * span);
-    for (size_t i = 0; i < m_Reference.size() && i < m_Surfaces.size(); ++i)
-    {
+    for (size_t i = 0; i < m_Reference.size() && i < m_Surfaces.size(); ++i) {
         const int t = nearEdge(m_Reference[i].m_DrawShot.rtRect);
         const int m = farEdge(m_Reference[i].m_DrawShot.rtRect);
         int edge;
         float fraction;
         const bool whole = m_bReverseOrder ? m < l : m - f <= l;
         const bool none = m_bReverseOrder ? t >= l : t - f > l;
-        if (whole || span <= 0.0f)
-        {
+        if (whole || span <= 0.0f) {
             edge = m;
             fraction = 1.0f;
-        }
-        else if (none)
-        {
+        } else if (none) {
             edge = t;
             fraction = 0.0f;
-        }
-        else
-        {
+        } else {
             const float u = t == f ? 0.0f : float(t - f) / span;
             fraction = (e - u) / (float(m - f) / span - u);
             edge = t + int(fraction * float(m - t));
@@ -92,13 +84,10 @@ void CProgressBar_Generic::Fill(bool vertical)
         const float low = vertical ? base.uvTop : base.uvLeft;
         const float high = vertical ? base.uvBottom : base.uvRight;
         const float uv = low + (high - low) * fraction;
-        if (!m_bReverseOrder)
-        {
+        if (!m_bReverseOrder) {
             (vertical ? shot.rtRect.bottom : shot.rtRect.right) = edge;
             (vertical ? shot.uvBottom : shot.uvRight) = uv;
-        }
-        else
-        {
+        } else {
             (vertical ? shot.rtRect.top : shot.rtRect.left) = edge;
             (vertical ? shot.uvTop : shot.uvLeft) = uv;
         }
@@ -142,8 +131,7 @@ void CProgressBar_Generic::ClearSurface()
 void CProgressBar_Generic::ResizeSurface()
 {
     for (auto* list : {&m_Surfaces, &m_Reference})
-        for (CSurface& s : *list)
-        {
+        for (CSurface& s : *list) {
             s.m_DrawShot = s.m_BaseShot;
             PlaceSurface(s);
         }
@@ -189,12 +177,13 @@ void CProgressBar::ConnectHandlers()
 
 void CProgressBar::OnSetOptions(const CComponentOptions& options)
 {
-    auto number = [&](const char* key) { return options.Exists(key) ? std::atoi(options.GetValue(key, 0).c_str()) : 0; };
+    auto number = [&](const char* key) {
+        return options.Exists(key) ? std::atoi(options.GetValue(key, 0).c_str()) : 0;
+    };
     const int x = number("x");
     const int y = number("y");
     SetPosition(CRectangle(x, y, x + number("width"), y + number("height")));
-    if (options.Exists("surface_file") && GetSurfaceManager())
-    {
+    if (options.Exists("surface_file") && GetSurfaceManager()) {
         const std::string& page = options.GetValue("surface_file", 0);
         for (int i = 0; i < options.GetCount("surface"); ++i)
             m_pImpl->AddSurface(GetSurfaceManager()->GetSurface(page, options.GetValue("surface", i)));
@@ -202,7 +191,10 @@ void CProgressBar::OnSetOptions(const CComponentOptions& options)
     SetPos(m_pImpl->m_nPos);
 }
 
-void CProgressBar::OnPaint() { m_pImpl->Paint(); }
+void CProgressBar::OnPaint()
+{
+    m_pImpl->Paint();
+}
 
 void CProgressBar::OnMove(int, int)
 {
@@ -230,11 +222,32 @@ void CProgressBar::SetPos(int pos)
         m_pImpl->SetHorPos(pos);
 }
 
-int CProgressBar::GetPos() const { return m_pImpl->m_nPos; }
-void CProgressBar::SetHorPos(int pos) { m_pImpl->SetHorPos(pos); }
-void CProgressBar::SetVerPos(int pos) { m_pImpl->SetVerPos(pos); }
-void CProgressBar::AddSurface(CSurface surface) { m_pImpl->AddSurface(surface); }
-void CProgressBar::ClearSurface() { m_pImpl->ClearSurface(); }
-void CProgressBar::ResizeSurface() { m_pImpl->ResizeSurface(); }
-const std::vector<CSurface>& CProgressBar::GetSurfaces() const { return m_pImpl->m_Surfaces; }
+int CProgressBar::GetPos() const
+{
+    return m_pImpl->m_nPos;
+}
+void CProgressBar::SetHorPos(int pos)
+{
+    m_pImpl->SetHorPos(pos);
+}
+void CProgressBar::SetVerPos(int pos)
+{
+    m_pImpl->SetVerPos(pos);
+}
+void CProgressBar::AddSurface(CSurface surface)
+{
+    m_pImpl->AddSurface(surface);
+}
+void CProgressBar::ClearSurface()
+{
+    m_pImpl->ClearSurface();
+}
+void CProgressBar::ResizeSurface()
+{
+    m_pImpl->ResizeSurface();
+}
+const std::vector<CSurface>& CProgressBar::GetSurfaces() const
+{
+    return m_pImpl->m_Surfaces;
+}
 } // namespace gui

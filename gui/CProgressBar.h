@@ -6,8 +6,7 @@
 #include "gui/CComponent.h"
 #include "gui/CSurface.h"
 
-namespace gui
-{
+namespace gui {
 class CProgressBar_Generic;
 
 class CProgressBar : public CComponent

@@ -3,9 +3,15 @@
 
 #include <cstdlib>
 
-int32_t CRectangle::GetWidth() const { return std::abs(right - left); }
+int32_t CRectangle::GetWidth() const
+{
+    return std::abs(right - left);
+}
 
-int32_t CRectangle::GetHeight() const { return std::abs(bottom - top); }
+int32_t CRectangle::GetHeight() const
+{
+    return std::abs(bottom - top);
+}
 
 bool CRectangle::PtInRect(int32_t x, int32_t y) const
 {
@@ -35,8 +41,7 @@ bool CRectangle::operator==(const RECT* other) const
 
 CRectangle& CRectangle::operator-(const RECT* other)
 {
-    if (other)
-    {
+    if (other) {
         left -= other->left;
         top -= other->top;
         right -= other->right;

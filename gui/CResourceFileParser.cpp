@@ -1,9 +1,11 @@
 // Resource scripts share the surface scripts' flat grammar and differ in messages.
 #include "gui/CResourceFileParser.h"
 
-namespace gui
+namespace gui {
+CResourceFileParser::CResourceFileParser(const std::string& file)
 {
-CResourceFileParser::CResourceFileParser(const std::string& file) { Parse(file); }
+    Parse(file);
+}
 
 const SGuiScriptMessages& CResourceFileParser::Messages() const
 {

@@ -3,8 +3,7 @@
 
 #include "gui/CSurfaceFileParser.h"
 
-namespace gui
-{
+namespace gui {
 class CResourceFileParser : public CSurfaceFileParser
 {
 public:

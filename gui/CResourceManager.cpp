@@ -5,8 +5,7 @@
 #include "gui/CTextureManager.h"
 #include "gui/GuiPageName.h"
 
-namespace gui
-{
+namespace gui {
 CHyperTextBuilder CResourceManager::m_HypertextBuilder;
 
 CResourceManager_Generic::~CResourceManager_Generic()
@@ -24,8 +23,7 @@ bool CResourceManager::AddPage(const std::string& file)
 {
     std::lock_guard<std::recursive_mutex> lock(m_pImpl->m_Mutex);
     auto it = m_pImpl->m_stlPage.find(file);
-    if (it != m_pImpl->m_stlPage.end())
-    {
+    if (it != m_pImpl->m_stlPage.end()) {
         ++it->second->m_nRef;
         return true;
     }
@@ -61,7 +59,10 @@ CTexture* CResourceManager::GetTextureHandle(const std::string& page, const std:
     return it == m_pImpl->m_stlShortPage.end() ? nullptr : it->second->GetTextureHandle(name);
 }
 
-CTexture* CResourceManager::CreatureTexture(const std::string& file) { return g_TextureMgr.CreateTexture(file.c_str()); }
+CTexture* CResourceManager::CreatureTexture(const std::string& file)
+{
+    return g_TextureMgr.CreateTexture(file.c_str());
+}
 
 CTextNode* CResourceManager::GetHyperText(const std::string& name)
 {

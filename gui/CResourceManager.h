@@ -7,8 +7,7 @@
 
 #include "gui/CHyperTextBuilder.h"
 
-namespace gui
-{
+namespace gui {
 class CResourceManager_Generic;
 class CTextNode;
 class CTexture;

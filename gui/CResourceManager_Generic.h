@@ -8,8 +8,7 @@
 
 #include "gui/CResourcePage.h"
 
-namespace gui
-{
+namespace gui {
 class CResourceManager_Generic
 {
 public:

@@ -4,10 +4,8 @@
 #include "core/RwsDebugStream.h"
 #include "gui/CTextureManager.h"
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 void Parse(CResourcePage& page)
 {
     page.m_pParser = std::make_unique<CResourceFileParser>(page.m_strFile);
@@ -20,8 +18,7 @@ void Parse(CResourcePage& page)
 CResourcePage::CResourcePage(const std::string& file) : m_strFile(file)
 {
     Parse(*this);
-    for (const auto& [depth, entry] : m_pParser->m_stlDepth)
-    {
+    for (const auto& [depth, entry] : m_pParser->m_stlDepth) {
         // A resource block without a file names no texture page.
         if (entry->strType != "resource" || !entry->options.Exists("file"))
             continue;

@@ -7,8 +7,7 @@
 
 #include "gui/CResourceFileParser.h"
 
-namespace gui
-{
+namespace gui {
 class CTexture;
 
 class CResourcePage

@@ -12,10 +12,8 @@
 #include "gui/CScrollBar_Generic.h"
 #include "gui/CSurfaceManager.h"
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 CRectangle Offset(CRectangle r, int dx, int dy)
 {
     r.Offset(dx, dy);
@@ -34,7 +32,10 @@ CScrollBar_Generic::CScrollBar_Generic(CScrollBar* owner, bool vertical) : m_bVe
     m_slots[i++] = owner->SigSetAlpha().Connect(this, &CScrollBar_Generic::OnSetAlpha);
 }
 
-int CScrollBar_Generic::Thickness() const { return m_bVertical ? m_pOwner->GetWidth() : m_pOwner->GetHeight(); }
+int CScrollBar_Generic::Thickness() const
+{
+    return m_bVertical ? m_pOwner->GetWidth() : m_pOwner->GetHeight();
+}
 
 int CScrollBar_Generic::DecreaseLength() const
 {
@@ -50,7 +51,10 @@ int CScrollBar_Generic::LayoutLength() const
     return m_bVertical ? layout.GetHeight() : layout.GetWidth();
 }
 
-int CScrollBar_Generic::SliderLength() const { return m_bVertical ? m_rtSlider.GetHeight() : m_rtSlider.GetWidth(); }
+int CScrollBar_Generic::SliderLength() const
+{
+    return m_bVertical ? m_rtSlider.GetHeight() : m_rtSlider.GetWidth();
+}
 
 void CScrollBar_Generic::SetRange(int min, int max)
 {
@@ -71,8 +75,7 @@ bool CScrollBar_Generic::SetValue(int value, bool notify)
 {
     value = std::clamp(value, m_nMin, m_nMax);
     const bool changed = value != m_nValue;
-    if (changed)
-    {
+    if (changed) {
         m_nValue = value;
         if (notify)
             m_SigValueChanged.Call(m_nValue);
@@ -85,14 +88,11 @@ void CScrollBar_Generic::SetSliderSize(int width, int height)
 {
     const int W = m_pOwner->GetWidth();
     const int H = m_pOwner->GetHeight();
-    if (m_bVertical)
-    {
+    if (m_bVertical) {
         width = std::min(width, W);
         const int left = (W - width) / 2;
         m_rtSlider = CRectangle(left, 0, left + width, height);
-    }
-    else
-    {
+    } else {
         height = std::min(height, H);
         const int top = (H - height) / 2;
         m_rtSlider = CRectangle(0, top, width, top + height);
@@ -116,13 +116,10 @@ void CScrollBar_Generic::CalculateSlider()
     const int place =
         span > 0 ? int((float(LayoutLength()) - float(SliderLength())) * (float(m_nValue - m_nMin) / float(span))) : 0;
     const int length = SliderLength();
-    if (m_bVertical)
-    {
+    if (m_bVertical) {
         m_rtSlider.top = place;
         m_rtSlider.bottom = place + length;
-    }
-    else
-    {
+    } else {
         m_rtSlider.left = place;
         m_rtSlider.right = place + length;
     }
@@ -140,7 +137,10 @@ int CScrollBar_Generic::ValueFromPlace(int place) const
 }
 
 // A page is three tenths of the range, at least one.
-int CScrollBar_Generic::PageStep() const { return std::max(1, int(3u * unsigned(std::max(m_nMax, 0)) / 10u)); }
+int CScrollBar_Generic::PageStep() const
+{
+    return std::max(1, int(3u * unsigned(std::max(m_nMax, 0)) / 10u));
+}
 
 CRectangle CScrollBar_Generic::CalculateSliderPaint() const
 {
@@ -155,11 +155,9 @@ CRectangle CScrollBar_Generic::CalculateSliderPaint() const
 void CScrollBar_Generic::PlaceSliderSurfaces(bool shifted)
 {
     const CRectangle slider = CalculateSliderPaint();
-    for (CSurface& s : m_listSlider)
-    {
+    for (CSurface& s : m_listSlider) {
         CRectangle r = slider;
-        if (shifted)
-        {
+        if (shifted) {
             r.Offset(s.m_BaseShot.rtRect.left, s.m_BaseShot.rtRect.top);
         }
         s.m_DrawShot.rtRect = r;
@@ -168,8 +166,7 @@ void CScrollBar_Generic::PlaceSliderSurfaces(bool shifted)
 
 void CScrollBar_Generic::OnSetOptions(const CComponentOptions& options)
 {
-    if (options.Exists("orientation"))
-    {
+    if (options.Exists("orientation")) {
         const std::string& o = options.GetValue("orientation", 0);
         if (o == "horizontal" || o == "1")
             m_bVertical = false;
@@ -200,8 +197,7 @@ void CScrollBar_Generic::OnMouseDown(const CKey& key)
     // The slider's ends in bar coordinates: its place plus the decrease button's length.
     const int start = (m_bVertical ? m_rtSlider.top : m_rtSlider.left) + DecreaseLength();
     const int end = (m_bVertical ? m_rtSlider.bottom : m_rtSlider.right) + DecreaseLength();
-    if (slider.PtInRect(x, y))
-    {
+    if (slider.PtInRect(x, y)) {
         m_bDragging = true;
         m_pOwner->CaptureMouse();
         m_nGrabOffset = (m_bVertical ? y : x) - start;
@@ -229,13 +225,13 @@ void CScrollBar_Generic::OnMouseMove(int, int x, int y)
         return;
     const CRectangle bar = m_pOwner->GetPosition();
     const CRectangle layout = m_pOwner->GetLayoutPosition();
-    const int place = m_bVertical ? (bar.top + y) - (m_nGrabOffset + layout.top) : (bar.left + x) - (m_nGrabOffset + layout.left);
+    const int place =
+        m_bVertical ? (bar.top + y) - (m_nGrabOffset + layout.top) : (bar.left + x) - (m_nGrabOffset + layout.left);
     int candidate = ValueFromPlace(place);
     if (candidate == m_nValue)
         return;
     candidate = std::clamp(candidate, m_nMin, m_nMax);
-    if (candidate != m_nValue)
-    {
+    if (candidate != m_nValue) {
         m_nValue = candidate;
         m_SigSliderMoved.Call(m_nValue);
     }
@@ -253,7 +249,10 @@ void CScrollBar_Generic::OnMouseUp(const CKey& key)
     m_SigValueChanged.Call(m_nValue);
 }
 
-void CScrollBar_Generic::OnResize(int, int) { CalculateSlider(); }
+void CScrollBar_Generic::OnResize(int, int)
+{
+    CalculateSlider();
+}
 
 void CScrollBar_Generic::OnSetAlpha(unsigned char alpha)
 {
@@ -314,7 +313,10 @@ CScrollBar::~CScrollBar()
     m_pImpl.reset();
 }
 
-bool CScrollBar::IsVertical() const { return m_pImpl->m_bVertical; }
+bool CScrollBar::IsVertical() const
+{
+    return m_pImpl->m_bVertical;
+}
 
 CRectangle CScrollBar::GetLayoutPosition() const
 {
@@ -322,7 +324,8 @@ CRectangle CScrollBar::GetLayoutPosition() const
     if (!m_pIncrease || !m_pDecrease)
         return r;
     if (m_pImpl->m_bVertical)
-        return CRectangle(r.left, r.top + m_pDecrease->GetPosition().bottom, r.right, r.bottom - m_pIncrease->GetHeight());
+        return CRectangle(r.left, r.top + m_pDecrease->GetPosition().bottom, r.right,
+                          r.bottom - m_pIncrease->GetHeight());
     return CRectangle(r.left + m_pDecrease->GetPosition().right, r.top, r.right - m_pIncrease->GetWidth(), r.bottom);
 }
 
@@ -334,12 +337,30 @@ CRectangle CScrollBar::LayoutScreenRect() const
     return Offset(layout, screen.left - bar.left, screen.top - bar.top);
 }
 
-int CScrollBar::GetMinValue() const { return m_pImpl->m_nMin; }
-int CScrollBar::GetMaxValue() const { return m_pImpl->m_nMax; }
-int CScrollBar::GetValue() const { return m_pImpl->m_nValue; }
-CRectangle CScrollBar::GetSliderRect() const { return m_pImpl->m_rtSlider; }
-void CScrollBar::SetRange(int min, int max) { m_pImpl->SetRange(min, max); }
-void CScrollBar::SetMaxValue(int max) { m_pImpl->SetMaxValue(max); }
+int CScrollBar::GetMinValue() const
+{
+    return m_pImpl->m_nMin;
+}
+int CScrollBar::GetMaxValue() const
+{
+    return m_pImpl->m_nMax;
+}
+int CScrollBar::GetValue() const
+{
+    return m_pImpl->m_nValue;
+}
+CRectangle CScrollBar::GetSliderRect() const
+{
+    return m_pImpl->m_rtSlider;
+}
+void CScrollBar::SetRange(int min, int max)
+{
+    m_pImpl->SetRange(min, max);
+}
+void CScrollBar::SetMaxValue(int max)
+{
+    m_pImpl->SetMaxValue(max);
+}
 
 void CScrollBar::SetValue(int value, int notify)
 {
@@ -347,7 +368,10 @@ void CScrollBar::SetValue(int value, int notify)
     m_pImpl->PlaceSliderSurfaces(false);
 }
 
-void CScrollBar::SetSliderSize(int width, int height) { m_pImpl->SetSliderSize(width, height); }
+void CScrollBar::SetSliderSize(int width, int height)
+{
+    m_pImpl->SetSliderSize(width, height);
+}
 
 void CScrollBar::SetButtonSize(int width, int height)
 {
@@ -364,15 +388,12 @@ void CScrollBar::ResizeButton()
     const int H = GetHeight();
     int bw = m_pImpl->m_nButtonWidth;
     int bh = m_pImpl->m_nButtonHeight;
-    if (m_pImpl->m_bVertical)
-    {
+    if (m_pImpl->m_bVertical) {
         bw = std::min(bw, W);
         const int x = (W - bw) / 2;
         m_pIncrease->SetPosition(CRectangle(x, H - bh, x + bw, H));
         m_pDecrease->SetPosition(CRectangle(x, 0, x + bw, bh));
-    }
-    else
-    {
+    } else {
         bh = std::min(bh, H);
         const int y = (H - bh) / 2;
         m_pIncrease->SetPosition(CRectangle(W - bw, y, W, y + bh));
@@ -387,9 +408,18 @@ void CScrollBar::ResizeSurfaceLayout()
         s.m_DrawShot.rtRect = Offset(area, s.m_BaseShot.rtRect.left, s.m_BaseShot.rtRect.top);
 }
 
-void CScrollBar::ResizeSurfaceSlider() { m_pImpl->PlaceSliderSurfaces(true); }
-void CScrollBar::SliderMovePaint() { m_pImpl->PlaceSliderSurfaces(false); }
-CRectangle CScrollBar::CalculateSliderPaint() const { return m_pImpl->CalculateSliderPaint(); }
+void CScrollBar::ResizeSurfaceSlider()
+{
+    m_pImpl->PlaceSliderSurfaces(true);
+}
+void CScrollBar::SliderMovePaint()
+{
+    m_pImpl->PlaceSliderSurfaces(false);
+}
+CRectangle CScrollBar::CalculateSliderPaint() const
+{
+    return m_pImpl->CalculateSliderPaint();
+}
 
 void CScrollBar::AddSurfaceSlider(CSurface surface)
 {
@@ -403,9 +433,18 @@ void CScrollBar::AddSurfaceLayout(CSurface surface)
     m_pImpl->m_listLayout.push_back(surface);
 }
 
-CSignal_v1<int>& CScrollBar::SigValueChanged() { return m_pImpl->m_SigValueChanged; }
-CSignal_v1<int>& CScrollBar::SigSliderMoved() { return m_pImpl->m_SigSliderMoved; }
-const std::list<CSurface>& CScrollBar::GetSliderSurfaces() const { return m_pImpl->m_listSlider; }
+CSignal_v1<int>& CScrollBar::SigValueChanged()
+{
+    return m_pImpl->m_SigValueChanged;
+}
+CSignal_v1<int>& CScrollBar::SigSliderMoved()
+{
+    return m_pImpl->m_SigSliderMoved;
+}
+const std::list<CSurface>& CScrollBar::GetSliderSurfaces() const
+{
+    return m_pImpl->m_listSlider;
+}
 
 void CScrollBar::OnSetOptions(const CComponentOptions& options)
 {
@@ -418,8 +457,7 @@ void CScrollBar::OnSetOptions(const CComponentOptions& options)
         for (int i = 0; i < options.GetCount(key); ++i)
             add(surfaces->GetSurface(page, options.GetValue(key, i)));
     };
-    for (auto [button, prefix] : {std::pair{m_pDecrease, "decrease"}, std::pair{m_pIncrease, "increase"}})
-    {
+    for (auto [button, prefix] : {std::pair{m_pDecrease, "decrease"}, std::pair{m_pIncrease, "increase"}}) {
         const std::string p = prefix;
         each((p + "_surface_up").c_str(), [&](CSurface s) { button->AddSurfaceUp(s); });
         each((p + "_surface_down").c_str(), [&](CSurface s) { button->AddSurfaceDown(s); });

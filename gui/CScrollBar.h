@@ -7,8 +7,7 @@
 #include "gui/CComponent.h"
 #include "gui/CSurface.h"
 
-namespace gui
-{
+namespace gui {
 class CButton;
 class CScrollBar_Generic;
 
@@ -16,7 +15,8 @@ class CScrollBar : public CComponent
 {
 public:
     CScrollBar(CComponent* parent, CSurfaceManager* surfaceMgr);
-    CScrollBar(const CRectangle& rect, int min, int max, bool horizontal, CComponent* parent, CSurfaceManager* surfaceMgr);
+    CScrollBar(const CRectangle& rect, int min, int max, bool horizontal, CComponent* parent,
+               CSurfaceManager* surfaceMgr);
     CScrollBar(const CRectangle& rect, bool horizontal, CComponent* parent, CSurfaceManager* surfaceMgr);
     ~CScrollBar() override;
 

@@ -10,8 +10,7 @@
 
 class CKey;
 
-namespace gui
-{
+namespace gui {
 class CScrollBar;
 class CComponentOptions;
 

@@ -1,10 +1,8 @@
 // The list work shared by every signal kind.
 #include "gui/CSignal.h"
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 void DropLink(CSlot_Generic* slot)
 {
     --slot->m_nLinks;
@@ -14,8 +12,7 @@ void DropLink(CSlot_Generic* slot)
 
 CSignalBase::~CSignalBase()
 {
-    if (m_pCall)
-    {
+    if (m_pCall) {
         // A handler is destroying us: the running call frees the list.
         m_pCall->m_bAlive = false;
         m_pCall->m_Orphans.splice(m_pCall->m_Orphans.end(), m_Slots);
@@ -40,10 +37,8 @@ void CSignalBase::BeginCall(CCallFrame& frame)
 
 bool CSignalBase::EndCall(CCallFrame& frame)
 {
-    if (!frame.m_bAlive)
-    {
-        if (frame.m_pOuter)
-        {
+    if (!frame.m_bAlive) {
+        if (frame.m_pOuter) {
             frame.m_pOuter->m_bAlive = false;
             frame.m_pOuter->m_Orphans.splice(frame.m_pOuter->m_Orphans.end(), frame.m_Orphans);
             return false;
@@ -55,10 +50,8 @@ bool CSignalBase::EndCall(CCallFrame& frame)
     m_pCall = frame.m_pOuter;
     if (m_pCall)
         return true; // the outermost call sweeps
-    for (auto it = m_Slots.begin(); it != m_Slots.end();)
-    {
-        if ((*it)->IsLive())
-        {
+    for (auto it = m_Slots.begin(); it != m_Slots.end();) {
+        if ((*it)->IsLive()) {
             ++it;
             continue;
         }

@@ -10,11 +10,9 @@
 
 #include "gui/CSlot.h"
 
-namespace gui
-{
+namespace gui {
 // The position a no-argument call has reached: (current, end) of the chain.
-struct CSlotParent_v0
-{
+struct CSlotParent_v0 {
     std::list<CSlot_Generic*>::iterator m_Current;
     std::list<CSlot_Generic*>::iterator m_End;
 };
@@ -32,8 +30,7 @@ public:
 
 protected:
     // One running call; nested calls chain to the outer one.
-    struct CCallFrame
-    {
+    struct CCallFrame {
         bool m_bAlive = true;
         CCallFrame* m_pOuter = nullptr;
         std::list<CSlot_Generic*> m_Orphans;
@@ -54,11 +51,9 @@ protected:
         CSlotParent_v0 position{m_Slots.begin(), m_Slots.end()};
         // A no-argument signal calls only the chain present when it started.
         auto last = stopAtStartEnd ? std::prev(m_Slots.end()) : m_Slots.end();
-        for (auto it = position.m_Current; it != m_Slots.end(); ++it)
-        {
+        for (auto it = position.m_Current; it != m_Slots.end(); ++it) {
             CSlot_Generic* slot = *it;
-            if (slot->IsLive())
-            {
+            if (slot->IsLive()) {
                 static_cast<SlotT*>(slot)->Call(args...);
                 if (!frame.m_bAlive)
                     break;

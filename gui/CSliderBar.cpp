@@ -1,10 +1,6 @@
 // The sliderbar widget's construction.
 #include "gui/CSliderBar.h"
 
-namespace gui
-{
-CSliderBar::CSliderBar(CComponent* parent, CSurfaceManager* surfaceMgr)
-    : CComponent(parent, surfaceMgr)
-{
-}
+namespace gui {
+CSliderBar::CSliderBar(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr) {}
 } // namespace gui

@@ -2,8 +2,7 @@
 // and by the signal list that holds it, and the handle that keeps it alive.
 #pragma once
 
-namespace gui
-{
+namespace gui {
 class CSlot_Generic
 {
 public:
@@ -70,24 +69,19 @@ public:
 };
 
 class CSlot_v0 : public CSlot_vN<>
-{
-};
+{};
 template <typename A1>
 class CSlot_v1 : public CSlot_vN<A1>
-{
-};
+{};
 template <typename A1, typename A2>
 class CSlot_v2 : public CSlot_vN<A1, A2>
-{
-};
+{};
 template <typename A1, typename A2, typename A3>
 class CSlot_v3 : public CSlot_vN<A1, A2, A3>
-{
-};
+{};
 template <typename A1, typename A2, typename A3, typename A4>
 class CSlot_v4 : public CSlot_vN<A1, A2, A3, A4>
-{
-};
+{};
 
 template <typename T, typename Base, typename... Args>
 class CMethodSlot_vN : public Base

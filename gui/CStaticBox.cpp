@@ -18,10 +18,8 @@
 #include "gui/GuiUtility.h"
 #include "port/font/Utf8To32.h"
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 int ReadNumber(const CComponentOptions& options, const char* key, int absent)
 {
     return options.Exists(key) ? std::atoi(options.GetValue(key, 0).c_str()) : absent;
@@ -78,28 +76,24 @@ CStaticBox_Generic::~CStaticBox_Generic()
 
 void CStaticBox_Generic::UpdateEffectMetrics()
 {
-    if (m_nEffectMode == 1)
-    {
+    if (m_nEffectMode == 1) {
         m_uEffectOffset = 0;
         m_uEffectExtra = uint8_t(m_nEffectValue);
-    }
-    else if (m_nEffectMode == 2)
-    {
+    } else if (m_nEffectMode == 2) {
         const int v = (m_nEffectValue >= 0 && m_nEffectValue <= 2) ? m_nEffectValue : 3;
         m_uEffectOffset = uint8_t(v + 1);
         m_uEffectExtra = uint8_t(2 * (v + 1));
-    }
-    else
+    } else
         m_uEffectOffset = m_uEffectExtra = 0;
 }
 
 void CStaticBox_Generic::SetOptions(const CComponentOptions& options)
 {
-    static const struct
-    {
+    static const struct {
         const char* keyword;
         unsigned int bit;
-    } kStyles[] = {{"left", 0x04}, {"center", 0x08}, {"right", 0x10}, {"up", 0x20}, {"verticalcenter", 0x40}, {"down", 0x80}};
+    } kStyles[] = {{"left", 0x04}, {"center", 0x08},         {"right", 0x10},
+                   {"up", 0x20},   {"verticalcenter", 0x40}, {"down", 0x80}};
     for (int i = 0; i < options.GetCount("text_style"); ++i)
         for (const auto& style : kStyles)
             if (options.GetValue("text_style", i) == style.keyword)
@@ -112,23 +106,19 @@ void CStaticBox_Generic::SetOptions(const CComponentOptions& options)
     if (options.Exists("text_bk_mode"))
         m_nBkMode = options.GetValueAsBool("text_bk_mode", 0) ? 1 : 0;
     m_EffectColor = ReadColor(options, "text_effectcolor", 0);
-    if (options.Exists("text_effect_mode"))
-    {
+    if (options.Exists("text_effect_mode")) {
         const std::string& mode = options.GetValue("text_effect_mode", 0);
-        if (mode == "shadow" || mode == "outline")
-        {
+        if (mode == "shadow" || mode == "outline") {
             m_nEffectMode = mode == "shadow" ? 1 : 2;
             m_nEffectValue = 1;
             UpdateEffectMetrics();
         }
     }
-    if (options.Exists("text_effect_value"))
-    {
+    if (options.Exists("text_effect_value")) {
         m_nEffectValue = ReadNumber(options, "text_effect_value", 0);
         UpdateEffectMetrics();
     }
-    if (options.Exists("dynamic"))
-    {
+    if (options.Exists("dynamic")) {
         m_nDynamic = options.GetValueAsBool("dynamic", 0) ? 1 : 0;
         m_nMaxWidth = m_pOwner->GetWidth();
         m_nMaxHeight = m_pOwner->GetHeight();
@@ -150,8 +140,7 @@ void CStaticBox_Generic::CreateFont()
     if (m_pFont)
         g_FontMgr.DeleteGuiFont(m_pFont);
     m_pFont = g_FontMgr.CreateGuiFont(m_strFontName, m_nFontHeight, uint32_t(m_nFontAttribute));
-    if (!m_pFont)
-    {
+    if (!m_pFont) {
         m_Text.SetFont(nullptr);
         return;
     }
@@ -165,7 +154,8 @@ void CStaticBox_Generic::PlaceTextSurface(const CRectangle& rect)
         return;
     const int left = rect.left + m_nMarginX - m_uEffectOffset;
     const int top = rect.top + m_nMarginY - m_uEffectOffset;
-    m_TextSurface.m_DrawShot.rtRect = CRectangle(left, top, left + m_pTexture->GetWidth(), top + m_pTexture->GetHeight());
+    m_TextSurface.m_DrawShot.rtRect =
+        CRectangle(left, top, left + m_pTexture->GetWidth(), top + m_pTexture->GetHeight());
 }
 
 void CStaticBox_Generic::SetTextSurface(const CRectangle& rect)
@@ -178,8 +168,7 @@ void CStaticBox_Generic::SetTextSurface(const CRectangle& rect)
     needH = needH < 0 ? 1 : needH;
     const int classW = CTextureManager::GetSortSize(needW);
     const int classH = CTextureManager::GetSortSize(needH);
-    if (classW != m_nTextureWidthClass || classH != m_nTextureHeightClass || !m_pTexture)
-    {
+    if (classW != m_nTextureWidthClass || classH != m_nTextureHeightClass || !m_pTexture) {
         m_nTextureWidthClass = classW;
         m_nTextureHeightClass = classH;
         if (m_pTexture)
@@ -195,8 +184,14 @@ void CStaticBox_Generic::SetTextSurface(const CRectangle& rect)
     PlaceTextSurface(rect);
 }
 
-int CStaticBox_Generic::AvailWidth() const { return m_pOwner->GetWidth() - 2 * m_nMarginX; }
-int CStaticBox_Generic::AvailHeight() const { return m_pOwner->GetHeight() - 2 * m_nMarginY; }
+int CStaticBox_Generic::AvailWidth() const
+{
+    return m_pOwner->GetWidth() - 2 * m_nMarginX;
+}
+int CStaticBox_Generic::AvailHeight() const
+{
+    return m_pOwner->GetHeight() - 2 * m_nMarginY;
+}
 
 int CStaticBox_Generic::Block(int lines) const
 {
@@ -235,17 +230,14 @@ void CStaticBox_Generic::StringDetect()
     int s = 0;
     int sx = 0;
     int i = 0;
-    while (i < length)
-    {
+    while (i < length) {
         const bool lineFeed = IsLineFeed(text, i, length);
         const bool wrap = !lineFeed && X(i + 1) - sx > availW;
-        if (!lineFeed && !wrap)
-        {
+        if (!lineFeed && !wrap) {
             ++i;
             continue;
         }
-        if (Block(int(m_Lines.size()) + 2) > availH)
-        {
+        if (Block(int(m_Lines.size()) + 2) > availH) {
             // The last line that fits ends in "...".
             const int ellipsisWidth = m_pFont->GetTextWSize(L"...", 3).cx;
             int k = i;
@@ -260,14 +252,11 @@ void CStaticBox_Generic::StringDetect()
         if (wrap && text[i] == L'.' && i < length - 1)
             e = i + 1;
         AppendLine(s, e, false);
-        if (lineFeed)
-        {
+        if (lineFeed) {
             s = i + 2;
             sx = i + 2 < length ? X(i + 2) : sx;
             i += 2;
-        }
-        else
-        {
+        } else {
             // The next line starts where its first character does: x(e), which is past
             // the kept period when there is one.
             s = e;
@@ -289,17 +278,14 @@ void CStaticBox_Generic::AdjustRectToString()
     int lines = 1;
     int widest = 0;
     int sx = 0;
-    for (int i = 0; i < length;)
-    {
-        if (IsLineFeed(text, i, length))
-        {
+    for (int i = 0; i < length;) {
+        if (IsLineFeed(text, i, length)) {
             ++lines;
             sx = X(i + 2);
             i += 2;
             continue;
         }
-        if (X(i + 1) - sx > availW)
-        {
+        if (X(i + 1) - sx > availW) {
             ++lines;
             sx = X(i);
         }
@@ -349,8 +335,7 @@ void CStaticBox_Generic::DrawItem()
     if (!m_pFont)
         return;
     const int n = int(m_Lines.size());
-    for (int j = 0; j < n; ++j)
-    {
+    for (int j = 0; j < n; ++j) {
         const CRectangle covered = m_pFont->TextOutW(m_Lines[size_t(j)]->GetBuffer(), 0, 0);
         int w = 0;
         m_Lines[size_t(j)]->CPtoX(m_Lines[size_t(j)]->GetTextSize(), 0, &w);
@@ -358,8 +343,8 @@ void CStaticBox_Generic::DrawItem()
         const int y = GetStartY(n, j);
         if (x < 0 || y < 0)
             continue;
-        g_FontMgr.BitmapToTexture(m_pTexture, CRectangle(x, y, x + covered.GetWidth(), y + covered.GetHeight()), m_TextColor,
-                                  m_nEffectMode, m_EffectColor, m_nEffectValue, m_nBkMode != 0, m_BkColor);
+        g_FontMgr.BitmapToTexture(m_pTexture, CRectangle(x, y, x + covered.GetWidth(), y + covered.GetHeight()),
+                                  m_TextColor, m_nEffectMode, m_EffectColor, m_nEffectValue, m_nBkMode != 0, m_BkColor);
     }
 }
 
@@ -435,10 +420,8 @@ int CStaticBox_Generic::GetFitWidthToString() const
     const wchar_t* text = m_Text.GetBuffer();
     int widest = 0;
     int sx = 0;
-    for (int i = 0; i < length;)
-    {
-        if (IsLineFeed(text, i, length))
-        {
+    for (int i = 0; i < length;) {
+        if (IsLineFeed(text, i, length)) {
             sx = X(i + 2);
             i += 2;
             continue;
@@ -469,15 +452,23 @@ CStaticBox::CStaticBox(const CRectangle& rect, CComponent* parent, CSurfaceManag
     m_pImpl->CreateFont();
 }
 
-CStaticBox::~CStaticBox() { m_pImpl.reset(); }
+CStaticBox::~CStaticBox()
+{
+    m_pImpl.reset();
+}
 
-unsigned int CStaticBox::GetStyle() const { return m_pImpl->m_uiStyle; }
-int CStaticBox::GetDynamicSize() const { return m_pImpl->m_nDynamic; }
+unsigned int CStaticBox::GetStyle() const
+{
+    return m_pImpl->m_uiStyle;
+}
+int CStaticBox::GetDynamicSize() const
+{
+    return m_pImpl->m_nDynamic;
+}
 
 void CStaticBox::OnSetOptions(const CComponentOptions& options)
 {
-    if (options.Exists("surface_file") && GetSurfaceManager())
-    {
+    if (options.Exists("surface_file") && GetSurfaceManager()) {
         const std::string& page = options.GetValue("surface_file", 0);
         for (int i = 0; i < options.GetCount("surface"); ++i)
             AddSurface(GetSurfaceManager()->GetSurface(page, options.GetValue("surface", i)));
@@ -493,17 +484,39 @@ void CStaticBox::OnPaint()
     for (CSurface& s : m_pImpl->m_Surfaces)
         g_GuiRenderer.RenderQueue(&s.m_DrawShot, s.m_pTexture, GetRenderTop(), s.m_fZRotation, clipping);
     if (m_pImpl->m_pTexture)
-        g_GuiRenderer.RenderQueue(&m_pImpl->m_TextSurface.m_DrawShot, m_pImpl->m_pTexture, GetRenderTop(), 0.0f, clipping);
+        g_GuiRenderer.RenderQueue(&m_pImpl->m_TextSurface.m_DrawShot, m_pImpl->m_pTexture, GetRenderTop(), 0.0f,
+                                  clipping);
 }
 
-void CStaticBox::OnMove(int, int) { ResizeSurface(); }
+void CStaticBox::OnMove(int, int)
+{
+    ResizeSurface();
+}
 
-void CStaticBox::SetText(const wchar_t* text) { m_pImpl->SetText(text); }
-void CStaticBox::SetText(const char* text) { SetText(WideFromUtf8(text ? text : "", 1024).c_str()); }
-void CStaticBox::SetText(int value) { SetText(std::to_string(value).c_str()); }
-void CStaticBox::SetText(unsigned int value) { SetText(std::to_string(value).c_str()); }
-void CStaticBox::AddText(const wchar_t* text) { m_pImpl->AddText(text); }
-void CStaticBox::AddText(const char* text) { AddText(WideFromUtf8(text ? text : "", 1024).c_str()); }
+void CStaticBox::SetText(const wchar_t* text)
+{
+    m_pImpl->SetText(text);
+}
+void CStaticBox::SetText(const char* text)
+{
+    SetText(WideFromUtf8(text ? text : "", 1024).c_str());
+}
+void CStaticBox::SetText(int value)
+{
+    SetText(std::to_string(value).c_str());
+}
+void CStaticBox::SetText(unsigned int value)
+{
+    SetText(std::to_string(value).c_str());
+}
+void CStaticBox::AddText(const wchar_t* text)
+{
+    m_pImpl->AddText(text);
+}
+void CStaticBox::AddText(const char* text)
+{
+    AddText(WideFromUtf8(text ? text : "", 1024).c_str());
+}
 
 void CStaticBox::Format(const char* format, ...)
 {
@@ -526,9 +539,18 @@ void CStaticBox::Format(const wchar_t* format, ...)
     SetText(buffer);
 }
 
-std::wstring CStaticBox::GetText() const { return m_pImpl->m_Text.GetBuffer(); }
-void CStaticBox::Clear() { m_pImpl->Clear(); }
-void CStaticBox::Redraw() { m_pImpl->Redraw(); }
+std::wstring CStaticBox::GetText() const
+{
+    return m_pImpl->m_Text.GetBuffer();
+}
+void CStaticBox::Clear()
+{
+    m_pImpl->Clear();
+}
+void CStaticBox::Redraw()
+{
+    m_pImpl->Redraw();
+}
 
 void CStaticBox::SetTextColor(unsigned int color, int redraw)
 {
@@ -601,8 +623,7 @@ void CStaticBox::SetTextAlphaByRatio(unsigned char ratio, int redraw)
 
 void CStaticBox::SetDynamicMinSize(int cx, int cy)
 {
-    if (m_pImpl->m_nDynamic && cx < m_pImpl->m_nMaxWidth && cy < m_pImpl->m_nMaxHeight)
-    {
+    if (m_pImpl->m_nDynamic && cx < m_pImpl->m_nMaxWidth && cy < m_pImpl->m_nMaxHeight) {
         m_pImpl->m_nMinWidth = cx;
         m_pImpl->m_nMinHeight = cy;
     }
@@ -616,27 +637,35 @@ void CStaticBox::CreateFontStd(char* name, int height, int attribute)
     m_pImpl->CreateFont();
 }
 
-int CStaticBox::GetFitWidthToString() const { return m_pImpl->GetFitWidthToString(); }
-int CStaticBox::GetLineCount() const { return int(m_pImpl->m_Lines.size()); }
-std::list<CSurface>& CStaticBox::GetSurface() { return m_pImpl->m_Surfaces; }
+int CStaticBox::GetFitWidthToString() const
+{
+    return m_pImpl->GetFitWidthToString();
+}
+int CStaticBox::GetLineCount() const
+{
+    return int(m_pImpl->m_Lines.size());
+}
+std::list<CSurface>& CStaticBox::GetSurface()
+{
+    return m_pImpl->m_Surfaces;
+}
 
 void CStaticBox::AddSurface(CSurface surface)
 {
     const CRectangle screen = GetScreenRect();
     const CRectangle own = surface.m_BaseShot.rtRect;
-    surface.m_DrawShot.rtRect = CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right,
-                                           screen.top + own.bottom);
+    surface.m_DrawShot.rtRect =
+        CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
     m_pImpl->m_Surfaces.push_back(surface);
 }
 
 void CStaticBox::ResizeSurface()
 {
     const CRectangle screen = GetScreenRect();
-    for (CSurface& s : m_pImpl->m_Surfaces)
-    {
+    for (CSurface& s : m_pImpl->m_Surfaces) {
         const CRectangle own = s.m_BaseShot.rtRect;
-        s.m_DrawShot.rtRect = CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right,
-                                         screen.top + own.bottom);
+        s.m_DrawShot.rtRect =
+            CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
     }
 }
 
@@ -657,7 +686,16 @@ CPos CStaticBox::GetLinePosition(int index) const
     return CPos(m_pImpl->GetStartX(w), m_pImpl->GetStartY(GetLineCount(), index));
 }
 
-const CSurface& CStaticBox::GetTextSurface() const { return m_pImpl->m_TextSurface; }
-CTexture* CStaticBox::GetTexture() const { return m_pImpl->m_pTexture; }
-CGuiFont* CStaticBox::GetFont() const { return m_pImpl->m_pFont; }
+const CSurface& CStaticBox::GetTextSurface() const
+{
+    return m_pImpl->m_TextSurface;
+}
+CTexture* CStaticBox::GetTexture() const
+{
+    return m_pImpl->m_pTexture;
+}
+CGuiFont* CStaticBox::GetFont() const
+{
+    return m_pImpl->m_pFont;
+}
 } // namespace gui

@@ -9,16 +9,14 @@
 #include "gui/CComponent.h"
 #include "gui/CSurface.h"
 
-namespace gui
-{
+namespace gui {
 class CStaticBox_Generic;
 class CGuiFont;
 
 class CStaticBox : public CComponent
 {
 public:
-    enum ETextStyle : unsigned int
-    {
+    enum ETextStyle : unsigned int {
         TEXT_STYLE_LEFT = 0x04,
         TEXT_STYLE_CENTER = 0x08,
         TEXT_STYLE_RIGHT = 0x10,

@@ -13,8 +13,7 @@
 #include "gui/CSurface.h"
 #include "gui/CUniBuffer.h"
 
-namespace gui
-{
+namespace gui {
 class CStaticBox;
 class CGuiFont;
 class CTexture;

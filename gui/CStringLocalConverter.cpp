@@ -3,8 +3,7 @@
 
 #include "gui/CStringLocalConverter_Korean.h"
 
-namespace gui
-{
+namespace gui {
 CStringLocalConverter* CStringLocalConverter::m_pInstance = nullptr;
 
 void CStringLocalConverter::CreateInstance()

@@ -6,8 +6,7 @@
 
 #include "gui/CStringLocalConverter_LocalBase.h"
 
-namespace gui
-{
+namespace gui {
 class CStringLocalConverter
 {
 public:

@@ -3,8 +3,7 @@
 
 #include <cwchar>
 
-namespace gui
-{
+namespace gui {
 void CStringLocalConverter_Korean::LocalStringCovert(wchar_t* dst, const wchar_t* src)
 {
     if (dst && src)

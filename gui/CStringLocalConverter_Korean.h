@@ -3,8 +3,7 @@
 
 #include "gui/CStringLocalConverter_LocalBase.h"
 
-namespace gui
-{
+namespace gui {
 class CStringLocalConverter_Korean : public CStringLocalConverter_LocalBase
 {
 public:

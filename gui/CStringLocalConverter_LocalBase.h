@@ -1,8 +1,7 @@
 // One text converter of the string converter registry.
 #pragma once
 
-namespace gui
-{
+namespace gui {
 class CStringLocalConverter_LocalBase
 {
 public:

@@ -5,8 +5,7 @@
 
 #include "gui/PlaneSnapShot.h"
 
-namespace gui
-{
+namespace gui {
 class CTexture;
 
 class CSurface

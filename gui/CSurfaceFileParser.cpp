@@ -3,11 +3,13 @@
 
 #include "gui/CGuiBlockGrammar.inl"
 
-namespace gui
-{
+namespace gui {
 template class CGuiBlockGrammar<CSurfaceFileParserComponentInfo>;
 
-CSurfaceFileParser::CSurfaceFileParser(const std::string& file) { Parse(file); }
+CSurfaceFileParser::CSurfaceFileParser(const std::string& file)
+{
+    Parse(file);
+}
 
 void* CSurfaceFileParser::BlockType(const std::string& word, bool topLevel)
 {

@@ -6,12 +6,10 @@
 
 #include "gui/CGuiBlockGrammar.h"
 
-namespace gui
-{
+namespace gui {
 class CSurfaceFileParser;
 
-struct CSurfaceFileParserComponentInfo
-{
+struct CSurfaceFileParserComponentInfo {
     std::string strName;
     std::string strType;
     CComponentOptions options;

@@ -9,10 +9,8 @@
 #include "gui/CTexture.h"
 #include "gui/GuiPageName.h"
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 int ReadInt(const CComponentOptions& options, const char* name)
 {
     return std::atoi(options.GetValue(name, 0).c_str());
@@ -21,8 +19,7 @@ int ReadInt(const CComponentOptions& options, const char* name)
 
 CSurfaceManager::CSurfaceManager(CResourceManager* resourceMgr)
     : m_pResourceMgr(resourceMgr), m_pImpl(std::make_shared<CSurfaceManager_Generic>())
-{
-}
+{}
 
 CSurfaceManager::~CSurfaceManager() = default;
 
@@ -30,8 +27,7 @@ bool CSurfaceManager::AddPage(const std::string& file)
 {
     std::lock_guard<std::recursive_mutex> lock(m_pImpl->m_Mutex);
     auto it = m_pImpl->m_stlPage.find(file);
-    if (it != m_pImpl->m_stlPage.end())
-    {
+    if (it != m_pImpl->m_stlPage.end()) {
         ++it->second->m_nRef;
         return true;
     }
@@ -70,8 +66,8 @@ CSurface CSurfaceManager::GetSurface(const std::string& page, const std::string&
     if (!options)
         return surface;
     if (options->Exists("resource_file") && options->Exists("resource_name") && m_pResourceMgr)
-        surface.m_pTexture =
-            m_pResourceMgr->GetTextureHandle(options->GetValue("resource_file", 0), options->GetValue("resource_name", 0));
+        surface.m_pTexture = m_pResourceMgr->GetTextureHandle(options->GetValue("resource_file", 0),
+                                                              options->GetValue("resource_name", 0));
     PlaneSnapShot& shot = surface.m_BaseShot;
     const int x = ReadInt(*options, "x");
     const int y = ReadInt(*options, "y");
@@ -82,8 +78,7 @@ CSurface CSurfaceManager::GetSurface(const std::string& page, const std::string&
     shot.uAlpha = uint8_t(ReadInt(*options, "color_alpha"));
     const int width = surface.m_pTexture ? surface.m_pTexture->GetWidth() : 0;
     const int height = surface.m_pTexture ? surface.m_pTexture->GetHeight() : 0;
-    if (width > 0 && height > 0)
-    {
+    if (width > 0 && height > 0) {
         shot.uvLeft = float(ReadInt(*options, "uv_left")) / float(width);
         shot.uvTop = float(ReadInt(*options, "uv_top")) / float(height);
         shot.uvRight = float(ReadInt(*options, "uv_right")) / float(width);

@@ -6,8 +6,7 @@
 
 #include "gui/CSurface.h"
 
-namespace gui
-{
+namespace gui {
 class CResourceManager;
 class CSurfaceManager_Generic;
 

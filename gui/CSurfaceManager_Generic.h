@@ -8,8 +8,7 @@
 
 #include "gui/CSurfacePage.h"
 
-namespace gui
-{
+namespace gui {
 class CSurfaceManager_Generic
 {
 public:

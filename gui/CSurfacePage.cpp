@@ -1,11 +1,10 @@
 // Surface pages keep their parser; errors leave the blocks closed before them.
 #include "gui/CSurfacePage.h"
 
-namespace gui
-{
-CSurfacePage::CSurfacePage(const std::string& file) : m_strFile(file), m_pParser(std::make_unique<CSurfaceFileParser>(file))
-{
-}
+namespace gui {
+CSurfacePage::CSurfacePage(const std::string& file)
+    : m_strFile(file), m_pParser(std::make_unique<CSurfaceFileParser>(file))
+{}
 
 const CComponentOptions* CSurfacePage::GetOptions(const std::string& name) const
 {

@@ -6,8 +6,7 @@
 
 #include "gui/CSurfaceFileParser.h"
 
-namespace gui
-{
+namespace gui {
 class CSurfacePage
 {
 public:

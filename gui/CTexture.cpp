@@ -7,10 +7,8 @@
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 // Bilinear with per-pixel mip selection, both axes clamped.
 constexpr uint32_t kGuiFilterAddressing = 0x3304;
 } // namespace
@@ -18,13 +16,11 @@ constexpr uint32_t kGuiFilterAddressing = 0x3304;
 bool CTexture::Load(const char* name)
 {
     RwTexture* texture = RwTextureRead(name, nullptr);
-    if (!texture)
-    {
+    if (!texture) {
         // A failed read must not cut a shared handle off its texture.
         return false;
     }
-    if (m_pTexture && texture != m_pTexture)
-    {
+    if (m_pTexture && texture != m_pTexture) {
         RwTextureDestroy(texture);
         return false;
     }
@@ -53,13 +49,25 @@ int CTexture::Unload()
     return result;
 }
 
-const char* CTexture::GetName() const { return m_pTexture ? m_pTexture->name : nullptr; }
+const char* CTexture::GetName() const
+{
+    return m_pTexture ? m_pTexture->name : nullptr;
+}
 
-int CTexture::GetWidth() const { return m_pTexture && m_pTexture->raster ? m_pTexture->raster->width : 0; }
+int CTexture::GetWidth() const
+{
+    return m_pTexture && m_pTexture->raster ? m_pTexture->raster->width : 0;
+}
 
-int CTexture::GetHeight() const { return m_pTexture && m_pTexture->raster ? m_pTexture->raster->height : 0; }
+int CTexture::GetHeight() const
+{
+    return m_pTexture && m_pTexture->raster ? m_pTexture->raster->height : 0;
+}
 
-int CTexture::GetStride() const { return m_pTexture && m_pTexture->raster ? m_pTexture->raster->stride : 0; }
+int CTexture::GetStride() const
+{
+    return m_pTexture && m_pTexture->raster ? m_pTexture->raster->stride : 0;
+}
 
 unsigned short* CTexture::LockWrite()
 {
@@ -77,8 +85,7 @@ void CTexture::UnLock()
 void CTexture::FillClear()
 {
     auto* bits = reinterpret_cast<unsigned char*>(LockWrite());
-    if (!bits)
-    {
+    if (!bits) {
         ::RWS::debug_ostream& stream = ::RWS::cdbg();
         std::lock_guard<std::recursive_mutex> lock(stream.GetBuffer().GetMutex());
         stream << "FillClear (" << __LINE__ << ") : [ASSERT] pBits is Null" << std::endl << std::flush;
@@ -94,8 +101,12 @@ void CTexture::FillClear()
 
 bool CTexture::IsCameraTexture() const
 {
-    return m_pTexture && m_pTexture->raster && (m_pTexture->raster->type & rwRASTERTYPEMASK) == rwRASTERTYPECAMERATEXTURE;
+    return m_pTexture && m_pTexture->raster &&
+           (m_pTexture->raster->type & rwRASTERTYPEMASK) == rwRASTERTYPECAMERATEXTURE;
 }
 
-RwRaster* CTexture::GetRaster() const { return m_pTexture ? m_pTexture->raster : nullptr; }
+RwRaster* CTexture::GetRaster() const
+{
+    return m_pTexture ? m_pTexture->raster : nullptr;
+}
 } // namespace gui

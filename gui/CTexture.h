@@ -5,8 +5,7 @@
 struct RwRaster;
 struct RwTexture;
 
-namespace gui
-{
+namespace gui {
 class CTexture
 {
 public:

@@ -12,12 +12,10 @@
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
 
-namespace gui
-{
+namespace gui {
 CTextureManager g_TextureMgr;
 
-namespace
-{
+namespace {
 constexpr int32_t kTextureRaster4444 = 0x304;
 } // namespace
 
@@ -43,8 +41,7 @@ CTexture* CTextureManager::CreateTexture(const char* name)
     RwImageSetPath(".\\texture\\gui\\");
     const std::string key = MakeKey(name);
     auto it = m_stlTexture.find(key);
-    if (it != m_stlTexture.end() && it->second && it->second->IsValid())
-    {
+    if (it != m_stlTexture.end() && it->second && it->second->IsValid()) {
         // The cached handle already holds the texture: one more reference,
         // without a read that could fail or find another texture.
         RwTextureAddRef(it->second->GetTexture());
@@ -76,14 +73,12 @@ CTexture* CTextureManager::CreateTexture(int width, int height)
     {
         CQelLoadingLock loading;
         RwRaster* raster = RwRasterCreate(w, h, 16, kTextureRaster4444);
-        if (!raster)
-        {
+        if (!raster) {
             RWS_WARNING(false, "gui CreateTexture: RwRasterCreate fallo " << w << "x" << h);
             return nullptr;
         }
         texture = RwTextureCreate(raster);
-        if (!texture)
-        {
+        if (!texture) {
             RwRasterDestroy(raster);
             return nullptr;
         }
@@ -108,8 +103,7 @@ void CTextureManager::DeleteTexture(CTexture* texture)
     // The cache entry is found by its handle: a name longer than the engine's
     // name field could not find it again.
     for (auto it = m_stlTexture.begin(); it != m_stlTexture.end(); ++it)
-        if (it->second == texture)
-        {
+        if (it->second == texture) {
             m_stlTexture.erase(it);
             break;
         }

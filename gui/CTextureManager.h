@@ -9,8 +9,7 @@
 
 #include "gui/CTexture.h"
 
-namespace gui
-{
+namespace gui {
 class CTextureManager
 {
 public:

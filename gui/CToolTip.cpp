@@ -10,9 +10,9 @@
 #include "gui/CStaticBox.h"
 #include "gui/CToolTip_Generic.h"
 
-namespace gui
-{
-CToolTip_Generic::CToolTip_Generic(CToolTip* owner) : m_pOutline(std::make_unique<CDynamicOutline>(owner, 0)), m_pToolTip(owner)
+namespace gui {
+CToolTip_Generic::CToolTip_Generic(CToolTip* owner)
+    : m_pOutline(std::make_unique<CDynamicOutline>(owner, 0)), m_pToolTip(owner)
 {
     owner->Show(false);
     owner->SetRenderTop(true);
@@ -36,12 +36,14 @@ void CToolTip_Generic::OnSetOptions(const CComponentOptions& options)
     m_pOutline->SetSurfaces(options);
 }
 
-void CToolTip_Generic::OnPaint() { m_pOutline->Paint(m_pToolTip->GetRenderTop()); }
+void CToolTip_Generic::OnPaint()
+{
+    m_pOutline->Paint(m_pToolTip->GetRenderTop());
+}
 
 void CToolTip_Generic::OnMove(int, int)
 {
-    if (m_pToolTip->GetTextBox() && m_pOutline)
-    {
+    if (m_pToolTip->GetTextBox() && m_pOutline) {
         const CRectangle screen = m_pToolTip->GetScreenRect();
         m_pOutline->SetMove(screen.left, screen.top);
     }
@@ -58,8 +60,7 @@ void CToolTip_Generic::CalcRect()
     m_pOutline->SetOutScreenRect(outer, 0);
     int left = 0;
     int top = 0;
-    if (CComponent* parent = m_pToolTip->GetParent())
-    {
+    if (CComponent* parent = m_pToolTip->GetParent()) {
         left = -parent->GetScreenRect().left;
         top = -parent->GetScreenRect().top;
     }
@@ -119,16 +120,21 @@ void CToolTip::HideToolTip(CComponent* component)
 void CToolTip::CheckOwnerCompHide()
 {
     CComponent* owner = m_pImpl->m_pOwnerComp;
-    if (!owner || !owner->IsVisibleTruly())
-    {
+    if (!owner || !owner->IsVisibleTruly()) {
         Show(false);
         m_pImpl->m_pOwnerComp = nullptr;
     }
 }
 
-bool CToolTip::IsOwnerComponent(CComponent* component) const { return component == m_pImpl->m_pOwnerComp; }
+bool CToolTip::IsOwnerComponent(CComponent* component) const
+{
+    return component == m_pImpl->m_pOwnerComp;
+}
 
-void CToolTip::Show(bool show) { CComponent::Show(show); }
+void CToolTip::Show(bool show)
+{
+    CComponent::Show(show);
+}
 
 void CToolTip::OnSetOptions(const CComponentOptions& options)
 {

@@ -6,8 +6,7 @@
 
 #include "gui/CComponent.h"
 
-namespace gui
-{
+namespace gui {
 class CStaticBox;
 class CToolTip_Generic;
 

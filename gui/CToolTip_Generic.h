@@ -5,8 +5,7 @@
 
 #include "gui/CSlot.h"
 
-namespace gui
-{
+namespace gui {
 class CToolTip;
 class CComponent;
 class CComponentOptions;

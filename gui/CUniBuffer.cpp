@@ -6,11 +6,12 @@
 
 #include "gui/CGuiFont.h"
 
-namespace gui
+namespace gui {
+namespace {
+bool IsWordSpace(wchar_t c)
 {
-namespace
-{
-bool IsWordSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; }
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r';
+}
 } // namespace
 
 CUniBuffer::CUniBuffer(int initialSize)
@@ -30,8 +31,7 @@ bool CUniBuffer::SetBufferSize(int size)
         capacity = size * 2;
     capacity = std::min(capacity, kMaxSize);
     m_Text.resize(size_t(capacity), L'\0');
-    if (m_bSizeCalc)
-    {
+    if (m_bSizeCalc) {
         m_Widths.resize(size_t(capacity), 0);
         m_Positions.resize(size_t(capacity), 0);
     }
@@ -46,9 +46,15 @@ void CUniBuffer::SetSizeCalcEnable()
     m_Positions.assign(size_t(m_nBufferSize), 0);
 }
 
-int CUniBuffer::GetTextSize() const { return m_Text.empty() ? 0 : int(std::wcslen(m_Text.data())); }
+int CUniBuffer::GetTextSize() const
+{
+    return m_Text.empty() ? 0 : int(std::wcslen(m_Text.data()));
+}
 
-int CUniBuffer::FontWidth(wchar_t c) const { return m_pFont ? int(uint16_t(m_pFont->GetCharWidth(c).cx)) : 0; }
+int CUniBuffer::FontWidth(wchar_t c) const
+{
+    return m_pFont ? int(uint16_t(m_pFont->GetCharWidth(c).cx)) : 0;
+}
 
 void CUniBuffer::MeasureAll()
 {
@@ -67,8 +73,7 @@ void CUniBuffer::RefreshPositionsFrom(int index)
         return;
     const int length = GetTextSize();
     int x = index > 0 ? m_Positions[size_t(index - 1)] + m_Widths[size_t(index - 1)] : 0;
-    for (int i = std::max(index, 0); i < length; ++i)
-    {
+    for (int i = std::max(index, 0); i < length; ++i) {
         m_Positions[size_t(i)] = x;
         x += m_Widths[size_t(i)];
     }
@@ -120,8 +125,7 @@ bool CUniBuffer::InsertChar(int position, wchar_t character)
         return false;
     m_Text.insert(m_Text.begin() + position, character);
     m_Text.resize(size_t(m_nBufferSize));
-    if (!m_Widths.empty())
-    {
+    if (!m_Widths.empty()) {
         m_Widths.insert(m_Widths.begin() + position, uint16_t(FontWidth(character)));
         m_Widths.resize(size_t(m_nBufferSize));
         RefreshPositionsFrom(position);
@@ -138,8 +142,7 @@ bool CUniBuffer::RemoveChar(int position)
     m_Text.erase(m_Text.begin() + position);
     m_Text.resize(size_t(m_nBufferSize), L'\0');
     m_bChanged = true;
-    if (!m_Widths.empty())
-    {
+    if (!m_Widths.empty()) {
         m_Widths.erase(m_Widths.begin() + position);
         m_Widths.resize(size_t(m_nBufferSize), 0);
         RefreshPositionsFrom(position);
@@ -163,8 +166,7 @@ bool CUniBuffer::InsertString(int position, const wchar_t* text, int count)
     m_Text.insert(m_Text.begin() + position, text, text + count);
     m_Text.resize(size_t(m_nBufferSize));
     m_bChanged = true;
-    if (!m_Widths.empty())
-    {
+    if (!m_Widths.empty()) {
         std::vector<uint16_t> widths(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
             widths[size_t(i)] = uint16_t(FontWidth(text[i]));
@@ -187,8 +189,7 @@ bool CUniBuffer::CPtoX(int position, int, int* x) const
         return false;
     *x = 0;
     const int length = GetTextSize();
-    if (m_bSizeCalc)
-    {
+    if (m_bSizeCalc) {
         if (m_Positions.empty() || position < 0 || position >= m_nBufferSize || m_Text.empty())
             return true;
         if (length == 0)
@@ -215,15 +216,12 @@ bool CUniBuffer::XtoCP(int x, int* position, int* trailing) const
     if (x <= 0 || length == 0 || m_Text.empty())
         return true;
     int left = 0;
-    for (int i = 0; m_pFont && i < length; ++i)
-    {
+    for (int i = 0; m_pFont && i < length; ++i) {
         const int w = FontWidth(m_Text[size_t(i)]);
-        if (x < left + w)
-        {
+        if (x < left + w) {
             if ((x - left) * 2 < w)
                 *position = i;
-            else
-            {
+            else {
                 *trailing = 1;
                 *position = i + 1;
             }
@@ -260,8 +258,7 @@ void CUniBuffer::GetPriorItemPos(int position, int* out) const
     *out = 0;
     const int n = std::min(GetTextSize(), position);
     for (int p = n - 1; p >= 1; --p)
-        if (!IsWordSpace(m_Text[size_t(p)]) && IsWordSpace(m_Text[size_t(p - 1)]))
-        {
+        if (!IsWordSpace(m_Text[size_t(p)]) && IsWordSpace(m_Text[size_t(p - 1)])) {
             *out = p;
             return;
         }
@@ -273,8 +270,7 @@ void CUniBuffer::GetNextItemPos(int position, int* out) const
         return;
     const int length = GetTextSize();
     for (int p = position + 1; p < length; ++p)
-        if (IsWordSpace(m_Text[size_t(p)]) && p + 1 < length && !IsWordSpace(m_Text[size_t(p + 1)]))
-        {
+        if (IsWordSpace(m_Text[size_t(p)]) && p + 1 < length && !IsWordSpace(m_Text[size_t(p + 1)])) {
             *out = p + 1;
             return;
         }

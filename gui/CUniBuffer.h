@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gui
-{
+namespace gui {
 class CGuiFont;
 
 class CUniBuffer

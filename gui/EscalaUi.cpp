@@ -8,10 +8,8 @@
 #include <fstream>
 #include <string>
 
-namespace gui::escala_ui
-{
-namespace
-{
+namespace gui::escala_ui {
+namespace {
 float g_fConfigurada = 1.0f;
 float g_fEfectiva = 1.0f;
 int g_nAnchoReal = 0;
@@ -60,16 +58,14 @@ bool LeerArchivo(const std::string& path, float& value)
     bool found = false;
     std::string section;
     std::string line;
-    while (std::getline(file, line))
-    {
+    while (std::getline(file, line)) {
         const size_t comment = line.find_first_of("#;");
         if (comment != std::string::npos)
             line.erase(comment);
         line = Recortar(line);
         if (line.empty())
             continue;
-        if (line[0] == '[')
-        {
+        if (line[0] == '[') {
             const size_t close = line.find(']');
             section = Minusculas(Recortar(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
             continue;
@@ -82,8 +78,7 @@ bool LeerArchivo(const std::string& path, float& value)
         if (!section.empty() && section != "graficos")
             continue;
         float parsed = 0.0f;
-        if (LeerNumero(line.substr(equals + 1), parsed))
-        {
+        if (LeerNumero(line.substr(equals + 1), parsed)) {
             value = parsed;
             found = true;
         }
@@ -91,7 +86,10 @@ bool LeerArchivo(const std::string& path, float& value)
     return found;
 }
 
-float Limitar(float v) { return std::clamp(v, 0.1f, 4.0f); }
+float Limitar(float v)
+{
+    return std::clamp(v, 0.1f, 4.0f);
+}
 
 void Recalcular()
 {
@@ -99,46 +97,42 @@ void Recalcular()
     const int w = g_nAnchoReal;
     const int h = g_nAltoReal;
     float f = 1.0f;
-    if (c > 0.0f)
-    {
+    if (c > 0.0f) {
         const float clamped = Limitar(c);
         if (clamped == 1.0f)
             f = 1.0f;
-        else if (w >= 1 && h >= 1)
-        {
+        else if (w >= 1 && h >= 1) {
             const float cap = Limitar(std::floor(std::min(float(w) / 1024.0f, float(h) / 768.0f) * 10.0f) / 10.0f);
             f = std::min(clamped, cap);
-        }
-        else
+        } else
             f = clamped;
     }
     g_fEfectiva = f;
 }
 
-int Redondear(float v) { return int(std::round(v)); }
+int Redondear(float v)
+{
+    return int(std::round(v));
+}
 } // namespace
 
 bool CargarConfig(const char* path)
 {
     std::string resolved = path ? path : "";
-    if (resolved.empty())
-    {
+    if (resolved.empty()) {
         const char* env = std::getenv("VYR_GRAFICOS_INI");
         resolved = env && *env ? env : "graficos.ini";
     }
     float value = 0.0f;
     bool found = LeerArchivo(resolved, value);
-    if (const char* env = std::getenv("VYR_UI_ESCALA"))
-    {
+    if (const char* env = std::getenv("VYR_UI_ESCALA")) {
         float fromEnv = 0.0f;
-        if (LeerNumero(env, fromEnv))
-        {
+        if (LeerNumero(env, fromEnv)) {
             value = fromEnv;
             found = true;
         }
     }
-    if (found)
-    {
+    if (found) {
         if (value <= 0.0f)
             g_fConfigurada = 1.0f;
         else
@@ -155,7 +149,10 @@ void ConfigurarPantalla(int width, int height)
     Recalcular();
 }
 
-float Escala() { return g_fEfectiva; }
+float Escala()
+{
+    return g_fEfectiva;
+}
 
 void TamanoVirtual(int width, int height, int* virtualWidth, int* virtualHeight)
 {
@@ -167,10 +164,19 @@ void TamanoVirtual(int width, int height, int* virtualWidth, int* virtualHeight)
         *virtualHeight = convert(height);
 }
 
-float Escalar(float v) { return g_fEfectiva == 1.0f ? v : v * g_fEfectiva; }
+float Escalar(float v)
+{
+    return g_fEfectiva == 1.0f ? v : v * g_fEfectiva;
+}
 
-int EscalarPixel(int p) { return g_fEfectiva == 1.0f ? p : Redondear(float(p) * g_fEfectiva); }
+int EscalarPixel(int p)
+{
+    return g_fEfectiva == 1.0f ? p : Redondear(float(p) * g_fEfectiva);
+}
 
-int InversaPixel(int p) { return g_fEfectiva == 1.0f ? p : Redondear(float(p) / g_fEfectiva); }
+int InversaPixel(int p)
+{
+    return g_fEfectiva == 1.0f ? p : Redondear(float(p) / g_fEfectiva);
+}
 
 } // namespace gui::escala_ui

@@ -3,8 +3,7 @@
 // capped by the real screen size.
 #pragma once
 
-namespace gui::escala_ui
-{
+namespace gui::escala_ui {
 bool CargarConfig(const char* path);
 void ConfigurarPantalla(int width, int height);
 float Escala();

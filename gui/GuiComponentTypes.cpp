@@ -26,18 +26,15 @@
 #include "gui/CComponentType_TabButton.h"
 #include "gui/CComponentType_ToolTip.h"
 
-namespace gui
-{
-namespace
-{
+namespace gui {
+namespace {
 template <typename T>
 CComponentType* Make()
 {
     return new T();
 }
 
-struct SGuiComponentType
-{
+struct SGuiComponentType {
     const char* pszName;
     CComponentType* (*pfnMake)();
 };
@@ -71,8 +68,7 @@ static_assert(std::size(kGuiComponentTypes) == 22);
 
 void RegisterGuiComponentTypes()
 {
-    for (const SGuiComponentType& type : kGuiComponentTypes)
-    {
+    for (const SGuiComponentType& type : kGuiComponentTypes) {
         CComponentType*& slot = CComponentManager::m_stlCompType[type.pszName];
         delete slot;
         slot = type.pfnMake();

@@ -2,8 +2,7 @@
 // them in the registry and deletes them at shutdown.
 #pragma once
 
-namespace gui
-{
+namespace gui {
 void RegisterGuiComponentTypes();
 void UnregisterGuiComponentTypes();
 } // namespace gui

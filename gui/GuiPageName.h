@@ -3,8 +3,7 @@
 
 #include <string>
 
-namespace gui
-{
+namespace gui {
 inline std::string GuiPageShortName(const std::string& file)
 {
     const size_t slash = file.find_last_of('\\');

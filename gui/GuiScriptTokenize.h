@@ -6,11 +6,9 @@
 #include <deque>
 #include <string>
 
-namespace gui
-{
+namespace gui {
 // Why a token stream ended before the end of its text.
-enum EGuiTokenTruncation
-{
+enum EGuiTokenTruncation {
     GUI_TOKENS_COMPLETE = 0,
     GUI_TOKENS_UNCLOSED_QUOTE = 1,
     GUI_TOKENS_LONG_QUOTE = 2,
@@ -21,13 +19,22 @@ constexpr int kGuiMaxQuoted = 1023;
 template <typename Char>
 bool IsGuiScriptOperator(Char c)
 {
-    switch (c)
-    {
-    case ',': case '=': case '(': case ')': case ';': case '{': case '}':
-    case '<': case '+': case '-': case '*': case '/': case '>': case '\0':
-        return true;
-    default:
-        return false;
+    switch (c) {
+    case ',':
+    case '=':
+    case '(':
+    case ')':
+    case ';':
+    case '{':
+    case '}':
+    case '<':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '>':
+    case '\0': return true;
+    default: return false;
     }
 }
 
@@ -38,23 +45,18 @@ EGuiTokenTruncation TokenizeGuiScript(const Char* text, int size, std::deque<Tok
     auto blank = [](Char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
     int line = 0;
     int i = 0;
-    while (i < size)
-    {
-        while (i < size)
-        {
+    while (i < size) {
+        while (i < size) {
             const Char c = text[i];
-            if (comment)
-            {
-                if (c == '\n')
-                {
+            if (comment) {
+                if (c == '\n') {
                     comment = false;
                     ++line;
                 }
                 ++i;
                 continue;
             }
-            if (c == '#' || (c == '/' && i + 1 < size && text[i + 1] == '/'))
-            {
+            if (c == '#' || (c == '/' && i + 1 < size && text[i + 1] == '/')) {
                 comment = true;
                 ++i;
                 continue;
@@ -68,26 +70,21 @@ EGuiTokenTruncation TokenizeGuiScript(const Char* text, int size, std::deque<Tok
         if (i >= size)
             break;
         const Char c = text[i];
-        if (IsGuiScriptOperator(c))
-        {
+        if (IsGuiScriptOperator(c)) {
             tokens.push_back({std::basic_string<Char>(1, c), i, line});
             ++i;
             continue;
         }
-        if (c == '"')
-        {
+        if (c == '"') {
             std::basic_string<Char> quoted;
             int j = i + 1;
             bool closed = false;
-            for (; j < size; ++j)
-            {
-                if (text[j] != '"')
-                {
+            for (; j < size; ++j) {
+                if (text[j] != '"') {
                     quoted.push_back(text[j]);
                     continue;
                 }
-                if (j + 1 < size && text[j + 1] == '"')
-                {
+                if (j + 1 < size && text[j + 1] == '"') {
                     quoted.push_back('"');
                     ++j;
                     continue;
@@ -95,8 +92,7 @@ EGuiTokenTruncation TokenizeGuiScript(const Char* text, int size, std::deque<Tok
                 closed = true;
                 break;
             }
-            if (quoted.size() > size_t(kGuiMaxQuoted) || !closed)
-            {
+            if (quoted.size() > size_t(kGuiMaxQuoted) || !closed) {
                 truncationLine = line;
                 return quoted.size() > size_t(kGuiMaxQuoted) ? GUI_TOKENS_LONG_QUOTE : GUI_TOKENS_UNCLOSED_QUOTE;
             }

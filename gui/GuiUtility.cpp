@@ -9,8 +9,7 @@
 
 #include "engine/RwVectorOps.h"
 
-namespace gui
-{
+namespace gui {
 int RandomNumber(int a, int b)
 {
     if (a == b)
@@ -29,8 +28,7 @@ float RandomNumber(float a, float b)
 unsigned int _ttoh(const wchar_t* text)
 {
     unsigned int value = 0;
-    for (; text && *text; ++text)
-    {
+    for (; text && *text; ++text) {
         const wchar_t c = *text;
         unsigned int digit;
         if (c >= L'0' && c <= L'9')
@@ -89,7 +87,10 @@ void RemoveLineFeed(std::wstring& text)
         text.erase(at, 2);
 }
 
-void RemoveCStyleLineFeed(std::wstring& text) { std::erase(text, L'\n'); }
+void RemoveCStyleLineFeed(std::wstring& text)
+{
+    std::erase(text, L'\n');
+}
 
 void ChangeLineFeedToCStyle(std::wstring& text)
 {
@@ -102,8 +103,7 @@ void ExtractTokenByLastChar(char* str, char* token, int tokenSize, const char* d
     if (!str || !token || tokenSize <= 0)
         return;
     const char* found = (delimiter && *delimiter) ? std::strstr(str, delimiter) : nullptr;
-    if (found)
-    {
+    if (found) {
         std::memset(token, 0, size_t(tokenSize));
         const size_t before = std::min(size_t(found - str), size_t(tokenSize - 1));
         std::memcpy(token, str, before);
@@ -131,14 +131,12 @@ std::wstring ToWideFormat(const std::wstring& format)
 {
     std::wstring out;
     out.reserve(format.size() + 8);
-    for (size_t i = 0; i < format.size(); ++i)
-    {
+    for (size_t i = 0; i < format.size(); ++i) {
         out.push_back(format[i]);
         if (format[i] != L'%')
             continue;
         size_t j = i + 1;
-        if (j < format.size() && format[j] == L'%')
-        {
+        if (j < format.size() && format[j] == L'%') {
             out.push_back(L'%');
             i = j;
             continue;
@@ -146,8 +144,7 @@ std::wstring ToWideFormat(const std::wstring& format)
         // Flags, width and precision pass through untouched.
         while (j < format.size() && std::wcschr(L"-+ #0123456789.*", format[j]))
             out.push_back(format[j++]);
-        if (j >= format.size())
-        {
+        if (j >= format.size()) {
             i = j - 1;
             continue;
         }

@@ -6,8 +6,7 @@
 
 #include "engine/types/RwV2d.h"
 
-namespace gui
-{
+namespace gui {
 int RandomNumber(int a, int b);
 float RandomNumber(float a, float b);
 unsigned int _ttoh(const wchar_t* text);

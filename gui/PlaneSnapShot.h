@@ -5,8 +5,7 @@
 
 #include "gui/CRectangle.h"
 
-struct PlaneSnapShot
-{
+struct PlaneSnapShot {
     CRectangle rtRect;
     uint8_t uRed = 255;
     uint8_t uGreen = 255;
@@ -19,8 +18,7 @@ struct PlaneSnapShot
     int32_t nBlend = 0;
 };
 
-struct TriSnapShot
-{
+struct TriSnapShot {
     int32_t nX[3] = {0, 0, 0};
     int32_t nY[3] = {0, 0, 0};
     uint8_t uRed = 255;

@@ -32,8 +32,7 @@ CClientNetImp::SConn::~SConn()
 
 CClientNetImp::CClientNetImp(CQelClientNet* owner, NetClock clock)
     : m_pOwner(owner), m_clock(clock ? std::move(clock) : NetClock(clientnetimp_detail::SteadyNow))
-{
-}
+{}
 
 CClientNetImp::~CClientNetImp()
 {
@@ -87,10 +86,10 @@ void CClientNetImp::OpenWake()
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
     socklen_t length = sizeof(addr);
-    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) == 0
-        && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0
-        && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK) == 0;
+    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
+                    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) == 0 &&
+                    ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
+                    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK) == 0;
     if (!ok) {
         ::close(fd);
         return;
@@ -211,11 +210,10 @@ bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int lengt
             return false;
         // Below 2 bytes there is no opcode, and a frame the peer's limit
         // refuses would only break the stream: refuse both here.
-        if (length < 2 || length > CQelPacket::kMaxBodyLength
-            || CQelPacket::kHeaderSize + length >= record.maxPacketSize)
+        if (length < 2 || length > CQelPacket::kMaxBodyLength ||
+            CQelPacket::kHeaderSize + length >= record.maxPacketSize)
             return false;
-        if (record.UnsentBytes() + static_cast<std::uint64_t>(length) + CQelPacket::kHeaderSize
-            > record.sendCapacity) {
+        if (record.UnsentBytes() + static_cast<std::uint64_t>(length) + CQelPacket::kHeaderSize > record.sendCapacity) {
             LogRefusedPush();
             return false;
         }

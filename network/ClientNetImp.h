@@ -51,14 +51,12 @@ public:
     static constexpr std::chrono::milliseconds kPollTime{50};
     static constexpr std::chrono::milliseconds kHoldBackTime{999};
 
-    struct SAddr
-    {
+    struct SAddr {
         std::array<unsigned char, 128> bytes{};
         std::uint32_t length = 0;
     };
 
-    struct SConn
-    {
+    struct SConn {
         SConn() = default;
         ~SConn();
         SConn(const SConn&) = delete;
@@ -97,8 +95,7 @@ public:
         bool RecvFull() const { return recvQueuedBytes >= recvBound; }
     };
 
-    struct SEvent
-    {
+    struct SEvent {
         std::uint32_t kind = 0; // 0 connection event, 1 log line
         std::uint64_t handle = kInvalidHandle;
         std::uint32_t code = 0;
@@ -106,15 +103,13 @@ public:
         NetTimePoint time{};
     };
 
-    struct SResolver
-    {
+    struct SResolver {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> done;
     };
 
     // Outcome of taking frames out of a record's receive buffer.
-    struct STakeResult
-    {
+    struct STakeResult {
         enum EKind { NEED_MORE, PAUSED, BAD_LENGTH, BAD_SEQUENCE } kind = NEED_MORE;
         int length = 0;
         unsigned received = 0;
@@ -123,8 +118,7 @@ public:
     };
 
     // What a test or a benchmark may read about one connection.
-    struct SConnStats
-    {
+    struct SConnStats {
         int state = STATE_CLOSED;
         std::uint64_t unsentBytes = 0;
         std::uint64_t sendBufferBytes = 0;
@@ -146,8 +140,8 @@ public:
     bool Start(EventCallback eventCallback, LogCallback logCallback, unsigned int keepAliveMs);
     void Stop();
 
-    bool Connect(const char* host, unsigned short port, std::uint64_t* handle, bool async,
-                 int maxPacketCount, int maxPacketSize);
+    bool Connect(const char* host, unsigned short port, std::uint64_t* handle, bool async, int maxPacketCount,
+                 int maxPacketSize);
     bool PushPacket(std::uint64_t handle, const void* body, int length);
     bool Disconnect(std::uint64_t handle);
 
@@ -166,10 +160,9 @@ public:
 protected:
     // Connects a record whose addresses are already known, as the synchronous
     // Connect does after resolving.
-    bool ConnectResolved(std::shared_ptr<SConn> record, std::vector<SAddr> addresses,
-                         std::uint64_t* handle);
-    std::shared_ptr<SConn> MakeRecord(const char* host, unsigned short port, bool blocking,
-                                      int maxPacketCount, int maxPacketSize) const;
+    bool ConnectResolved(std::shared_ptr<SConn> record, std::vector<SAddr> addresses, std::uint64_t* handle);
+    std::shared_ptr<SConn> MakeRecord(const char* host, unsigned short port, bool blocking, int maxPacketCount,
+                                      int maxPacketSize) const;
 
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // A push the full send buffer refused: at most one line a second, with
@@ -189,8 +182,7 @@ protected:
     NetTimePoint Now() const { return m_clock(); }
 
 private:
-    void RunCycle(std::vector<pollfd>& polls, std::vector<std::shared_ptr<SConn>>& polled,
-                  NetTimePoint& lastKeepAlive);
+    void RunCycle(std::vector<pollfd>& polls, std::vector<std::shared_ptr<SConn>>& polled, NetTimePoint& lastKeepAlive);
     void PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint now);
     void ConnectProgress(SConn& record);
     void Flush(SConn& record);

@@ -39,9 +39,8 @@ std::vector<CClientNetImp::SAddr> CClientNetImp::Resolve(const char* host, unsig
     return list;
 }
 
-std::shared_ptr<CClientNetImp::SConn> CClientNetImp::MakeRecord(const char* host, unsigned short port,
-                                                                bool blocking, int maxPacketCount,
-                                                                int maxPacketSize) const
+std::shared_ptr<CClientNetImp::SConn> CClientNetImp::MakeRecord(const char* host, unsigned short port, bool blocking,
+                                                                int maxPacketCount, int maxPacketSize) const
 {
     auto record = std::make_shared<SConn>();
     record->blocking = blocking;
@@ -97,8 +96,7 @@ void CClientNetImp::StartResolver(const std::shared_ptr<SConn>& record)
     m_resolvers.push_back(std::move(resolver));
 }
 
-bool CClientNetImp::ConnectResolved(std::shared_ptr<SConn> record, std::vector<SAddr> addresses,
-                                    std::uint64_t* handle)
+bool CClientNetImp::ConnectResolved(std::shared_ptr<SConn> record, std::vector<SAddr> addresses, std::uint64_t* handle)
 {
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -113,9 +111,7 @@ bool CClientNetImp::ConnectResolved(std::shared_ptr<SConn> record, std::vector<S
     Wake();
 
     std::unique_lock<std::mutex> lock(m_lock);
-    m_waiters.wait(lock, [&] {
-        return record->state != STATE_CONNECTING || m_stop.load(std::memory_order_acquire);
-    });
+    m_waiters.wait(lock, [&] { return record->state != STATE_CONNECTING || m_stop.load(std::memory_order_acquire); });
     if (record->state == STATE_CONNECTED) {
         *handle = record->handle;
         return true;

@@ -160,8 +160,7 @@ void CClientNetImp::PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint
             CloseConn(record, "Disconnect");
         return;
     }
-    if (record.disconnectPhase == PHASE_REQUESTED
-        && (record.UnsentBytes() == 0 || now >= record.deadline)) {
+    if (record.disconnectPhase == PHASE_REQUESTED && (record.UnsentBytes() == 0 || now >= record.deadline)) {
         ::shutdown(record.socket, SHUT_WR);
         record.disconnectPhase = PHASE_LINGERING;
         record.deadline = now + kLingerTime;
@@ -320,14 +319,9 @@ bool CClientNetImp::FrameReceived(SConn& record)
 {
     const STakeResult result = TakeFrames(record);
     switch (result.kind) {
-    case STakeResult::NEED_MORE:
-        return true;
-    case STakeResult::PAUSED:
-        record.recvPaused = true;
-        return false;
-    case STakeResult::BAD_LENGTH:
-        Log("cabecera invalida: cuerpo de %d bytes", result.length);
-        break;
+    case STakeResult::NEED_MORE: return true;
+    case STakeResult::PAUSED: record.recvPaused = true; return false;
+    case STakeResult::BAD_LENGTH: Log("cabecera invalida: cuerpo de %d bytes", result.length); break;
     case STakeResult::BAD_SEQUENCE:
         Log("secuencia invalida: llego %u, se esperaba %u", result.received, result.expected);
         break;

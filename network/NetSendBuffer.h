@@ -26,8 +26,7 @@ public:
     std::uint64_t BytesHeld() const;
 
 private:
-    struct SBlock
-    {
+    struct SBlock {
         std::unique_ptr<unsigned char[]> bytes{new unsigned char[kBlockSize]};
         std::size_t used = 0;
     };

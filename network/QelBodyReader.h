@@ -13,8 +13,7 @@ class CQelBodyReader
 public:
     CQelBodyReader(const void* body, int length)
         : m_pBody(static_cast<const std::uint8_t*>(body)), m_nLength(body && length > 0 ? length : 0)
-    {
-    }
+    {}
 
     int GetLength() const { return m_nLength; }
     int GetRemaining() const { return m_nLength - m_nPos; }

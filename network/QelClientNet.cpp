@@ -7,12 +7,10 @@ CQelClientNet::CQelClientNet() = default;
 
 CQelClientNet::~CQelClientNet() = default;
 
-void CQelClientNet::OnNetEventProc(unsigned long, int)
-{
-}
+void CQelClientNet::OnNetEventProc(unsigned long, int) {}
 
-bool CQelClientNet::Create(HWND hWnd, EventCallback eventCallback, LogCallback logCallback,
-                           unsigned int keepAliveMs, int)
+bool CQelClientNet::Create(HWND hWnd, EventCallback eventCallback, LogCallback logCallback, unsigned int keepAliveMs,
+                           int)
 {
     if (m_pImp)
         return false;

@@ -11,8 +11,7 @@
 class CClientNetImp;
 class CRecvPacketProcess;
 
-enum eNETCLIENT_ENCODE_TYPE
-{
+enum eNETCLIENT_ENCODE_TYPE {
     NETCLIENT_ENCODE_NONE = 0,
 };
 
@@ -30,8 +29,7 @@ public:
     // Receives the connection events when no event callback was given.
     virtual void OnNetEventProc(unsigned long handle, int code);
 
-    bool Create(HWND hWnd, EventCallback eventCallback, LogCallback logCallback, unsigned int keepAliveMs,
-                int unused);
+    bool Create(HWND hWnd, EventCallback eventCallback, LogCallback logCallback, unsigned int keepAliveMs, int unused);
     bool Connect(const char* host, unsigned short port, unsigned long* handle, bool async,
                  eNETCLIENT_ENCODE_TYPE encode, int maxPacketCount, int maxPacketSize);
     bool Disconnect(unsigned long handle);

@@ -5,8 +5,7 @@
 #include <cstdint>
 
 // The leading field of every packet body.
-struct sQELPACKETHEADER
-{
+struct sQELPACKETHEADER {
     std::uint16_t wOpCode;
 };
 

@@ -11,22 +11,20 @@
 
 #include "network/QelBodyReader.h"
 
-struct SQelPacketRow
-{
+struct SQelPacketRow {
     std::uint16_t wOpCode;
-    std::uint16_t wMinBodySize;                // opcode included
-    void (*pfnHandler)(CQelBodyReader& body);  // reads from the body's start (opcode first)
+    std::uint16_t wMinBodySize;               // opcode included
+    void (*pfnHandler)(CQelBodyReader& body); // reads from the body's start (opcode first)
     const char* pszName;
 };
 
 class CQelPacketTable
 {
 public:
-    enum EDispatch : int
-    {
+    enum EDispatch : int {
         DISPATCH_HANDLED = 0,
-        DISPATCH_UNKNOWN_OPCODE = 1,   // no row: the packet is dropped
-        DISPATCH_TOO_SHORT = 2,        // shorter than its row's least body: dropped
+        DISPATCH_UNKNOWN_OPCODE = 1, // no row: the packet is dropped
+        DISPATCH_TOO_SHORT = 2,      // shorter than its row's least body: dropped
     };
 
     explicit CQelPacketTable(std::span<const SQelPacketRow> rows);
@@ -37,6 +35,6 @@ public:
     const std::vector<std::uint16_t>& GetDuplicates() const { return m_duplicates; }
 
 private:
-    std::unique_ptr<const SQelPacketRow*[]> m_index;   // one slot per opcode
+    std::unique_ptr<const SQelPacketRow*[]> m_index; // one slot per opcode
     std::vector<std::uint16_t> m_duplicates;
 };

@@ -1,4 +1,5 @@
-// CQelEffectSplinePath: a spline path of the effect files, by name. The data after the name belongs to the effect layer.
+// CQelEffectSplinePath: a spline path of the effect files, by name. The data after the name belongs to the effect
+// layer.
 #pragma once
 
 #include <cstdio>
@@ -11,5 +12,4 @@ public:
     explicit CQelEffectSplinePath(const char* pName) { m_strName = pName ? pName : ""; }
     // Reads the data that follows the name in an open effect file.
     bool Load(FILE* pFile);
-
 };

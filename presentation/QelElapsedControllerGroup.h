@@ -6,8 +6,7 @@
 
 class CQelPLEntity;
 
-struct SElapsedController
-{
+struct SElapsedController {
     CQelPLEntity* pEntity = nullptr;
     float fElapsedTime = 0.0f;
     float fLifeTime = 0.0f;

@@ -1,4 +1,5 @@
-// CQelPLCharacterProperty: a character property: one model of the character sets; the set's version and data folder are shared by the class.
+// CQelPLCharacterProperty: a character property: one model of the character sets; the set's version and data folder are
+// shared by the class.
 #pragma once
 
 #include <string>

@@ -38,11 +38,20 @@ int CQelPLEntity::CullingTest(RwCamera*, unsigned short uiFrame)
     return m_uiCullFlags != 0 && CQelPLGlobal::m_UseTerrainPVSMode != 0 ? 1 : 0;
 }
 
-RwV3d CQelPLEntity::GetDirection() { return RwV3d{0.0f, 0.0f, 1.0f}; }
+RwV3d CQelPLEntity::GetDirection()
+{
+    return RwV3d{0.0f, 0.0f, 1.0f};
+}
 
-RwV3d CQelPLEntity::GetPosition() { return CQelPLGlobal::m_vZeroV3; }
+RwV3d CQelPLEntity::GetPosition()
+{
+    return CQelPLGlobal::m_vZeroV3;
+}
 
-RwMatrix& CQelPLEntity::GetMatrix() { return CQelPLGlobal::m_matIden; }
+RwMatrix& CQelPLEntity::GetMatrix()
+{
+    return CQelPLGlobal::m_matIden;
+}
 
 void CQelPLEntity::SetColor(unsigned char, unsigned char, unsigned char) {}
 
@@ -59,7 +68,10 @@ int CQelPLEntity::CreateWeightElapsedController(float fLifeTime, float fWeightVa
     return m_pElapsedController->CreateController(fLifeTime, fWeightValue);
 }
 
-void CQelPLEntity::DeleteWeightElapsedController() { m_pElapsedController.reset(); }
+void CQelPLEntity::DeleteWeightElapsedController()
+{
+    m_pElapsedController.reset();
+}
 
 void CQelPLEntity::SetVisible(int bVisible)
 {
@@ -109,7 +121,10 @@ void CQelPLEntity::EnableWeightElapsedTime(int bEnable)
         m_uiFlags &= ~QEL_PLEFLAG_WEIGHT_ELAPSED_TIME;
 }
 
-RwBBox CQelPLEntity::GetTriggerAABBInfo(const RwV3d&, const RwV3d&, const RwV3d&) { return RwBBox{}; }
+RwBBox CQelPLEntity::GetTriggerAABBInfo(const RwV3d&, const RwV3d&, const RwV3d&)
+{
+    return RwBBox{};
+}
 
 CQelPLEntityBlendController* CQelPLEntity::GetAlphaBlendController()
 {

@@ -19,15 +19,13 @@ class CQelElapsedControllerGroup;
 class CQelPLEntityBlendController;
 
 // The base record of every creation parameter.
-struct _SPLEntityCreateParam
-{
+struct _SPLEntityCreateParam {
     const RwV3d* pPos = nullptr;
     void* pReserved = nullptr;
     void* pUserData = nullptr;
 };
 
-enum : unsigned int
-{
+enum : unsigned int {
     QEL_PLEFLAG_NOT_UPDATE = 0x1,
     QEL_PLEFLAG_PICKING = 0x8,
     QEL_PLEFLAG_NOT_PROPERTY = 0x20,
@@ -39,8 +37,7 @@ enum : unsigned int
     QEL_PLEFLAG_FADE = 0x8000,
 };
 
-enum : unsigned int
-{
+enum : unsigned int {
     QEL_CULL_PVS = 0x1,
     QEL_CULL_FRUSTUM = 0x2,
     QEL_CULL_OCCLUDER = 0x4,

@@ -9,11 +9,13 @@ public:
 };
 
 class CQelPLAtomicAlphaWeightBlend : public CQelPLEntityAlphaWeightBlend
-{
-};
+{};
 
 CQelPLEntityBlendController::CQelPLEntityBlendController(CQelPLEntity* pEntity) : m_pEntity(pEntity) {}
 
 CQelPLEntityBlendController::~CQelPLEntityBlendController() = default;
 
-void CQelPLEntityBlendController::Update(float) { (void)m_pEntity; }
+void CQelPLEntityBlendController::Update(float)
+{
+    (void)m_pEntity;
+}

@@ -55,7 +55,10 @@ CQelPLEntity* makeSky(int subtype)
     }
 }
 
-CQelPLEntity* makeOccluder(int subtype) { return subtype == 1 ? make<CQelPLOccluder_Quad>() : nullptr; }
+CQelPLEntity* makeOccluder(int subtype)
+{
+    return subtype == 1 ? make<CQelPLOccluder_Quad>() : nullptr;
+}
 
 CQelPLEntity* makeSun(int subtype)
 {
@@ -82,8 +85,7 @@ CQelPLEntity* makeFog()
     return fog;
 }
 
-struct SEntityKind
-{
+struct SEntityKind {
     EQelPLEntityType eType;
     CQelPLEntity* (*pfnMake)();
     CQelPLEntity* (*pfnMakeSubtype)(int);
@@ -128,7 +130,10 @@ const SEntityKind* kindOf(EQelPLEntityType eType)
 }
 
 // Types whose values name no entity of this layer: never deleted here.
-bool isLeftAlone(int type) { return type == 10 || type == 16 || type == 21 || type >= 30; }
+bool isLeftAlone(int type)
+{
+    return type == 10 || type == 16 || type == 21 || type >= 30;
+}
 
 } // namespace
 

@@ -41,8 +41,7 @@ namespace {
 constexpr int kAlignment = 16;
 constexpr unsigned int kHint = 0x40000;
 
-struct SPool
-{
+struct SPool {
     EQelPLEntityType eKey;
     RwFreeList** ppList;
     std::size_t entrySize;
@@ -82,8 +81,8 @@ static_assert(sizeof(CQelPLWorldDecal) <= CQelPLDecal::kEntrySize);
 
 const SPool* poolOf(EQelPLEntityType eType)
 {
-    const auto found = std::find_if(std::begin(kPools), std::end(kPools),
-                                    [eType](const SPool& pool) { return pool.eKey == eType; });
+    const auto found =
+        std::find_if(std::begin(kPools), std::end(kPools), [eType](const SPool& pool) { return pool.eKey == eType; });
     return found == std::end(kPools) ? nullptr : found;
 }
 

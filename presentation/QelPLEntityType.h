@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-enum EQelPLEntityType : std::int32_t
-{
+enum EQelPLEntityType : std::int32_t {
     PLENTITY_INVALID_TYPE = -1,
     PLENTITY_SKY = 0,
     PLENTITY_WORLD = 1,

@@ -10,51 +10,43 @@
 #include "presentation/QelPLEventList.h"
 #undef VYR_PL_EVENT
 
-struct SQelEventAnimEnd
-{
+struct SQelEventAnimEnd {
     std::uint32_t uiSerialId;
     std::uint32_t uiAnimKey;
     std::uint32_t uiSubAnimKey;
 };
 
 // The animation events that carry the record that fired.
-struct SQelPLEventAnimData
-{
+struct SQelPLEventAnimData {
     std::uint32_t uiSerialId;
     void* pData;
 };
 
-struct SQelPLEventSerial
-{
+struct SQelPLEventSerial {
     std::uint32_t uiSerialId;
 };
 
-struct SQelPLEventVUR
-{
+struct SQelPLEventVUR {
     std::uint32_t uiSerialId;
     std::int32_t bIn;
 };
 
-struct SQelPLEventEventObject
-{
+struct SQelPLEventEventObject {
     std::int32_t bCreate;
     void* pData;
 };
 
-struct SQelPLEventResize
-{
+struct SQelPLEventResize {
     std::int32_t iWidth;
     std::int32_t iHeight;
     std::int32_t iFlag;
 };
 
-struct SQelEventCinematicViewShow
-{
+struct SQelEventCinematicViewShow {
     std::int32_t bShow;
 };
 
-struct SQelEventCinematicBalloon
-{
+struct SQelEventCinematicBalloon {
     std::int32_t bShow;
     std::uint32_t uiValue1;
     std::uint32_t uiValue2;
@@ -63,8 +55,7 @@ struct SQelEventCinematicBalloon
     std::uint8_t byValue3;
 };
 
-struct SQelEventCinematicFlash
-{
+struct SQelEventCinematicFlash {
     std::int32_t bShow;
     const char* pFileName;
     std::int32_t iValue;
@@ -75,18 +66,15 @@ struct SQelEventCinematicFlash
     std::uint32_t uiValue;
 };
 
-struct SQelEventCinematicEcho
-{
+struct SQelEventCinematicEcho {
     void* pEchoObject;
 };
 
-struct SQelPLEventResetCinematic
-{
+struct SQelPLEventResetCinematic {
     std::uint32_t uiValue;
 };
 
-struct SQelPLEventCinematicFade
-{
+struct SQelPLEventCinematicFade {
     std::uint8_t byType;
     float fFadeTime;
     std::uint8_t byRed;

@@ -39,29 +39,62 @@ bool CQelPLEventGenerator::AnimEnd(std::uint32_t uiSerialId, std::uint32_t uiAni
     return send(g_EventAnimEnd, &record);
 }
 
-bool CQelPLEventGenerator::AnimHit(std::uint32_t id, void* p) { return sendAnimData(g_EventAnimHit, id, p); }
-bool CQelPLEventGenerator::AnimFootStep(std::uint32_t id, void* p) { return sendAnimData(g_EventAnimFootStep, id, p); }
-bool CQelPLEventGenerator::AnimWeightTime(std::uint32_t id, void* p) { return sendAnimData(g_EventWeightTime, id, p); }
-bool CQelPLEventGenerator::AnimEventSubWeaponActive(std::uint32_t id) { return sendSerial(g_EventSubWeaponActive, id); }
+bool CQelPLEventGenerator::AnimHit(std::uint32_t id, void* p)
+{
+    return sendAnimData(g_EventAnimHit, id, p);
+}
+bool CQelPLEventGenerator::AnimFootStep(std::uint32_t id, void* p)
+{
+    return sendAnimData(g_EventAnimFootStep, id, p);
+}
+bool CQelPLEventGenerator::AnimWeightTime(std::uint32_t id, void* p)
+{
+    return sendAnimData(g_EventWeightTime, id, p);
+}
+bool CQelPLEventGenerator::AnimEventSubWeaponActive(std::uint32_t id)
+{
+    return sendSerial(g_EventSubWeaponActive, id);
+}
 bool CQelPLEventGenerator::AnimEventSubWeaponDeActive(std::uint32_t id)
 {
     return sendSerial(g_EventSubWeaponDeActive, id);
 }
-bool CQelPLEventGenerator::AnimEventSummonActive(std::uint32_t id) { return sendSerial(g_EventSummon, id); }
-bool CQelPLEventGenerator::AnimEventSkillCancel(std::uint32_t id) { return sendSerial(g_EventAnimSkillCancel, id); }
-bool CQelPLEventGenerator::AnimEventAlpha(std::uint32_t id, void* p) { return sendAnimData(g_EventAlpha, id, p); }
-bool CQelPLEventGenerator::AnimEventExplosion(std::uint32_t id, void* p) { return sendAnimData(g_EventExplosion, id, p); }
+bool CQelPLEventGenerator::AnimEventSummonActive(std::uint32_t id)
+{
+    return sendSerial(g_EventSummon, id);
+}
+bool CQelPLEventGenerator::AnimEventSkillCancel(std::uint32_t id)
+{
+    return sendSerial(g_EventAnimSkillCancel, id);
+}
+bool CQelPLEventGenerator::AnimEventAlpha(std::uint32_t id, void* p)
+{
+    return sendAnimData(g_EventAlpha, id, p);
+}
+bool CQelPLEventGenerator::AnimEventExplosion(std::uint32_t id, void* p)
+{
+    return sendAnimData(g_EventExplosion, id, p);
+}
 bool CQelPLEventGenerator::AnimEventPostEffect(std::uint32_t id, void* p)
 {
     return sendAnimData(g_EventAnimPostEffect, id, p);
 }
-bool CQelPLEventGenerator::AnimEventDirect(std::uint32_t id, void* p) { return sendAnimData(g_EventAnimDirect, id, p); }
+bool CQelPLEventGenerator::AnimEventDirect(std::uint32_t id, void* p)
+{
+    return sendAnimData(g_EventAnimDirect, id, p);
+}
 bool CQelPLEventGenerator::AnimEventColorChange(std::uint32_t id, void* p)
 {
     return sendAnimData(g_EventAnimColorChange, id, p);
 }
-bool CQelPLEventGenerator::AnimEventStretch(std::uint32_t id, void* p) { return sendAnimData(g_EventAnimStretch, id, p); }
-bool CQelPLEventGenerator::AnimEventTrigger(std::uint32_t id, void* p) { return sendAnimData(g_EventAnimTrigger, id, p); }
+bool CQelPLEventGenerator::AnimEventStretch(std::uint32_t id, void* p)
+{
+    return sendAnimData(g_EventAnimStretch, id, p);
+}
+bool CQelPLEventGenerator::AnimEventTrigger(std::uint32_t id, void* p)
+{
+    return sendAnimData(g_EventAnimTrigger, id, p);
+}
 
 bool CQelPLEventGenerator::AnimEventVUR(std::uint32_t uiSerialId, std::int32_t iValue)
 {
@@ -69,17 +102,26 @@ bool CQelPLEventGenerator::AnimEventVUR(std::uint32_t uiSerialId, std::int32_t i
     return send(g_EventAnimVUR, &record);
 }
 
-bool CQelPLEventGenerator::IsAnotherFieldChanged(void* p) { return send(NPEI_IS_ANOTHER_FIELD_CHANGED, p); }
+bool CQelPLEventGenerator::IsAnotherFieldChanged(void* p)
+{
+    return send(NPEI_IS_ANOTHER_FIELD_CHANGED, p);
+}
 bool CQelPLEventGenerator::IsAnotherFieldChangedWithoutDelay(void* p)
 {
     return send(NPEI_IS_ANOTHER_FIELD_CHANGED_WITHOUT_DELAY, p);
 }
-bool CQelPLEventGenerator::IsAnotherBlockChanged(void* p) { return send(NPEI_IS_ANOTHER_BLOCK_CHANGED, p); }
+bool CQelPLEventGenerator::IsAnotherBlockChanged(void* p)
+{
+    return send(NPEI_IS_ANOTHER_BLOCK_CHANGED, p);
+}
 bool CQelPLEventGenerator::IsAnotherBlockChangedWithoutDelay(void* p)
 {
     return send(NPEI_IS_ANOTHER_BLOCK_CHANGED_WITHOUT_DELAY, p);
 }
-bool CQelPLEventGenerator::IsAnotherObjectChanged(void* p) { return send(NPEI_IS_ANOTHER_OBJECT_CHANGED, p); }
+bool CQelPLEventGenerator::IsAnotherObjectChanged(void* p)
+{
+    return send(NPEI_IS_ANOTHER_OBJECT_CHANGED, p);
+}
 bool CQelPLEventGenerator::IsAnotherObjectChangedWithoutDelay(void* p)
 {
     return send(NPEI_IS_ANOTHER_OBJECT_CHANGED_WITHOUT_DELAY, p);
@@ -88,8 +130,14 @@ bool CQelPLEventGenerator::IsAnotherSectorChangedWithoutDelay(void* p)
 {
     return send(NPEI_IS_ANOTHER_SECTOR_CHANGED_WITHOUT_DELAY, p);
 }
-bool CQelPLEventGenerator::OnMapNameChange(void* p) { return send(NPEI_IS_MAPNAME_CHANGE, p); }
-bool CQelPLEventGenerator::OnTriDoodadsEvent(void* p) { return send(g_EventTriDoodads, p); }
+bool CQelPLEventGenerator::OnMapNameChange(void* p)
+{
+    return send(NPEI_IS_MAPNAME_CHANGE, p);
+}
+bool CQelPLEventGenerator::OnTriDoodadsEvent(void* p)
+{
+    return send(g_EventTriDoodads, p);
+}
 
 bool CQelPLEventGenerator::CreateEventObject(std::int32_t bCreate, void* pEntity)
 {
@@ -165,7 +213,10 @@ bool CQelPLEventGenerator::CinematicFadeIn(std::uint8_t t, float f, std::uint8_t
     return sendFade(g_EventCinematicFadeIn, t, f, r, g, b, a);
 }
 
-bool CQelPLEventGenerator::CinematicBreak() { return send(g_EventCinematicBreak, nullptr); }
+bool CQelPLEventGenerator::CinematicBreak()
+{
+    return send(g_EventCinematicBreak, nullptr);
+}
 
 bool CQelPLEventGenerator::EventDirectPlayCancel(std::uintptr_t uiDirectPlayId)
 {

@@ -31,4 +31,7 @@ void CQelPLEventHandler::Destroy()
 
 void CQelPLEventHandler::HandleEvents(RWS::CMsg&) {}
 
-std::span<const SQelPLEventEntry> Helper_GetPLEventEntries() { return kEvents; }
+std::span<const SQelPLEventEntry> Helper_GetPLEventEntries()
+{
+    return kEvents;
+}

@@ -5,8 +5,7 @@
 
 #include "core/RwsEventHandler.h"
 
-struct SQelPLEventEntry
-{
+struct SQelPLEventEntry {
     RWS::CEventId* pId;
     const char* pszId;
     const char* pszName;

@@ -12,8 +12,8 @@ RwV3d CQelPLGlobal::m_vIdenV3 = {1.0f, 1.0f, 1.0f};
 RwV3d CQelPLGlobal::m_vXAxisV3 = {1.0f, 0.0f, 0.0f};
 RwV3d CQelPLGlobal::m_vYAxisV3 = {0.0f, 1.0f, 0.0f};
 RwV3d CQelPLGlobal::m_vZAxisV3 = {0.0f, 0.0f, 1.0f};
-RwMatrix CQelPLGlobal::m_matIden = {{1.0f, 0.0f, 0.0f}, 0x20003, {0.0f, 1.0f, 0.0f}, 0, {0.0f, 0.0f, 1.0f}, 0,
-                                     {0.0f, 0.0f, 0.0f}, 0};
+RwMatrix CQelPLGlobal::m_matIden = {{1.0f, 0.0f, 0.0f}, 0x20003, {0.0f, 1.0f, 0.0f}, 0,
+                                    {0.0f, 0.0f, 1.0f}, 0,       {0.0f, 0.0f, 0.0f}, 0};
 // The first element is 0, as the character renderers expect it.
 float CQelPLGlobal::m_mD3D9IdentityMatrix[4][4] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 std::string CQelPLGlobal::m_strAppPath;
@@ -50,4 +50,7 @@ void CQelPLGlobal::Init()
     m_strAppPath = std::filesystem::current_path(error).string();
 }
 
-void CQelPLGlobal::Terminate() { m_vecPathMinimapObject.clear(); }
+void CQelPLGlobal::Terminate()
+{
+    m_vecPathMinimapObject.clear();
+}

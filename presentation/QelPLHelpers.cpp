@@ -21,7 +21,8 @@ std::vector<std::string> fields(const char* pText, std::size_t count, std::size_
     std::size_t start = 0;
     while (out.size() < count) {
         const std::size_t end = text.find(';', start);
-        out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start).substr(0, longest));
+        out.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start).substr(0, longest));
         if (end == std::string::npos)
             break;
         start = end + 1;
@@ -104,7 +105,10 @@ int Helper_RGB2Gray(unsigned char& r, unsigned char& g, unsigned char& b)
     return static_cast<int>(0.299f * r + 0.587f * g + 0.114f * b);
 }
 
-void LinkCallback_GetDogiColorIndex(unsigned char (*pfnCallback)(unsigned int)) { g_pfnGetDogiColorIndex = pfnCallback; }
+void LinkCallback_GetDogiColorIndex(unsigned char (*pfnCallback)(unsigned int))
+{
+    g_pfnGetDogiColorIndex = pfnCallback;
+}
 
 unsigned char Logic_GetDogiColorIndex(unsigned int uiSerialId)
 {

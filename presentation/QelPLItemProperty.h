@@ -1,4 +1,5 @@
-// CQelPLItemProperty: an item property: one model of the item sets; the set's version and data folder are shared by the class.
+// CQelPLItemProperty: an item property: one model of the item sets; the set's version and data folder are shared by the
+// class.
 #pragma once
 
 #include <string>

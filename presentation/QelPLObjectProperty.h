@@ -1,4 +1,5 @@
-// CQelPLObjectProperty: a placed-object property: one model of the object sets; the set's version and data folder are shared by the class.
+// CQelPLObjectProperty: a placed-object property: one model of the object sets; the set's version and data folder are
+// shared by the class.
 #pragma once
 
 #include <string>

@@ -14,7 +14,11 @@ public:
         m_uiFlags = 0x40;
     }
 
-    int Create(const _SPLEntityCreateParam* pParam) override { (void)pParam; return 1; }
+    int Create(const _SPLEntityCreateParam* pParam) override
+    {
+        (void)pParam;
+        return 1;
+    }
     void Destroy() override {}
     int Render() override { return 1; }
     int SetProperty(const CQelPLProperty* pProperty) override

@@ -20,8 +20,7 @@
 namespace {
 
 // The engine's functions while one entry is read, and the entry itself.
-struct SSavedFileFunctions
-{
+struct SSavedFileFunctions {
     int32_t (*open)(RtFileSystem*, RtFile*, const char*, uint32_t) = nullptr;
     void (*close)(RtFile*) = nullptr;
     uint32_t (*read)(RtFile*, void*, uint32_t) = nullptr;
@@ -65,7 +64,10 @@ private:
     RtFileSystem* m_pFS;
 };
 
-const char* orNull(const char* text) { return text ? text : "NULL"; }
+const char* orNull(const char* text)
+{
+    return text ? text : "NULL";
+}
 
 RwTexture* readImageTexture(SQelPackImage* pImage, RwImage* (*reader)(const char*), bool bLogSteps)
 {
@@ -154,8 +156,8 @@ int32_t PackFileOpen(RtFileSystem* pFS, RtFile* pFile, const char* pName, uint32
     if (g_saved.open(pFS, pFile, image->strPath.c_str(), uiFlags) != 1)
         return 0;
     std::uint64_t fileBytes = 0;
-    const bool fits = ResourcePack_IsRegularFile(image->strPath, &fileBytes)
-                      && std::uint64_t(image->uiOffset) + image->uiSize <= fileBytes;
+    const bool fits = ResourcePack_IsRegularFile(image->strPath, &fileBytes) &&
+                      std::uint64_t(image->uiOffset) + image->uiSize <= fileBytes;
     if (!fits || !seekTo(pFile, image->uiOffset)) {
         g_saved.close(pFile);
         return 0;
@@ -216,7 +218,8 @@ bool CQelPLResoucePackManager::FilterPathBuffer(const char* pImagePath, const ch
     for (;;) {
         const std::size_t cut = rest.find(';');
         const std::string part(rest.substr(0, cut));
-        if (entry >= kMaxPathEntries || !ResourcePack_NormalizePath(part.c_str(), m_chPathBuffer[entry], kPathBufferSize))
+        if (entry >= kMaxPathEntries ||
+            !ResourcePack_NormalizePath(part.c_str(), m_chPathBuffer[entry], kPathBufferSize))
             return false;
         m_iCurrPathNum = entry;
         if (cut == std::string_view::npos)
@@ -245,8 +248,7 @@ RwTexture* CQelPLResoucePackManager::LoadTexture(const char* pImagePath, const c
         const std::string base = std::string(".\\") + start + m_chFileBuffer;
         if (base.size() > 1023)
             continue;
-        struct SCandidate
-        {
+        struct SCandidate {
             std::string key;
             int type;
         };
@@ -276,8 +278,8 @@ RwTexture* CQelPLResoucePackManager::LoadTexture(const char* pImagePath, const c
             constexpr Reader kReaders[3] = {&Qel_PNGTextureRead, &Qel_BMPTextureRead, &Qel_D3D9DDSTextureRead};
             RwTexture* texture = kReaders[candidate.type](&image);
             if (texture == nullptr)
-                RWS_WARNING(false, "fail Load texture: " << pName << " path " << shownPath << " byExtType: "
-                                                         << candidate.type);
+                RWS_WARNING(false, "fail Load texture: " << pName << " path " << shownPath
+                                                         << " byExtType: " << candidate.type);
             return texture;
         }
     }

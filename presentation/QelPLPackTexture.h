@@ -10,8 +10,7 @@ struct RwTexture;
 struct RtFileSystem;
 struct RtFile;
 
-struct SQelPackImage
-{
+struct SQelPackImage {
     const char* pName = nullptr;
     const char* pMaskName = nullptr;
     std::string strPath;

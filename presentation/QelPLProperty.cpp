@@ -3,11 +3,20 @@
 
 #include "shared/io/QelSerializer.h"
 
-int CQelPLProperty::Load(CQelXMLDoc*, IXMLDOMNode*) { return 1; }
+int CQelPLProperty::Load(CQelXMLDoc*, IXMLDOMNode*)
+{
+    return 1;
+}
 
-int CQelPLProperty::Save(CQelXMLDoc*, IXMLDOMNode*) { return 1; }
+int CQelPLProperty::Save(CQelXMLDoc*, IXMLDOMNode*)
+{
+    return 1;
+}
 
-void CQelPLProperty::SaveSerialize(CQelSerializer& serializer) { serializer << m_strName.c_str(); }
+void CQelPLProperty::SaveSerialize(CQelSerializer& serializer)
+{
+    serializer << m_strName.c_str();
+}
 
 bool CQelPLProperty::LoadSerialize(CQelSerializer& serializer)
 {

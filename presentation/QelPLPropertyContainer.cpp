@@ -100,14 +100,23 @@ private:
     CQelXMLDoc m_doc;
 };
 
-float parseReal(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+float parseReal(const std::string& text)
+{
+    return std::strtof(text.c_str(), nullptr);
+}
 
 using FileCloser = int (*)(FILE*);
 
 // Reads exactly count bytes.
-bool readExact(FILE* file, void* out, std::size_t count) { return std::fread(out, 1, count, file) == count; }
+bool readExact(FILE* file, void* out, std::size_t count)
+{
+    return std::fread(out, 1, count, file) == count;
+}
 
-bool readInt(FILE* file, std::int32_t& value) { return readExact(file, &value, 4); }
+bool readInt(FILE* file, std::int32_t& value)
+{
+    return readExact(file, &value, 4);
+}
 
 // A name of the effect file: its length, then its bytes without a terminator.
 bool readEffectName(FILE* file, char (&name)[512])
@@ -165,7 +174,10 @@ CQelPLPropertyContainer::~CQelPLPropertyContainer()
         m_pInstance = nullptr;
 }
 
-int CQelPLPropertyContainer::Create() { return 1; }
+int CQelPLPropertyContainer::Create()
+{
+    return 1;
+}
 
 CQelPLPropertyContainer::MapProp* CQelPLPropertyContainer::MapOf(EQelPLEntityType eType)
 {
@@ -251,8 +263,8 @@ int CQelPLPropertyContainer::LoadWater(const char* pFileName)
         return 0;
     auto property = std::make_unique<CQelPLWaterProp>();
     std::string version, texPath;
-    if (!file.HeaderText("/object_property/header", "ver", 512, version)
-        || !file.HeaderText("/object_property/header", "texpath", 512, texPath))
+    if (!file.HeaderText("/object_property/header", "ver", 512, version) ||
+        !file.HeaderText("/object_property/header", "texpath", 512, texPath))
         return 0;
     property->m_fVersion = parseReal(version);
     std::snprintf(property->m_chTexPath, sizeof property->m_chTexPath, "%s", texPath.c_str());
@@ -273,11 +285,11 @@ int CQelPLPropertyContainer::LoadShoreLine(const char* pFileName)
     CQelPLShoreLineProp* shore = property.get();
     CQelXMLDoc* doc = file.Doc();
     if (!file.ForEach("/shoreline_property/uv_single_element/element",
-                      [&](IXMLDOMNode* n) { return shore->LoadUVSingleShoreLineContainer(doc, n); })
-        || !file.ForEach("/shoreline_property/uv_dual_element/element",
-                         [&](IXMLDOMNode* n) { return shore->LoadUVDualShoreLineContainer(doc, n); })
-        || !file.ForEach("/shoreline_property/sequence_element/element",
-                         [&](IXMLDOMNode* n) { return shore->LoadSequenceShoreLineContainer(doc, n); }))
+                      [&](IXMLDOMNode* n) { return shore->LoadUVSingleShoreLineContainer(doc, n); }) ||
+        !file.ForEach("/shoreline_property/uv_dual_element/element",
+                      [&](IXMLDOMNode* n) { return shore->LoadUVDualShoreLineContainer(doc, n); }) ||
+        !file.ForEach("/shoreline_property/sequence_element/element",
+                      [&](IXMLDOMNode* n) { return shore->LoadSequenceShoreLineContainer(doc, n); }))
         return 0;
     property->SetName("PLShoreLIne");
     return AddProp(PLENTITY_SHORELINE, property.release());
@@ -298,9 +310,9 @@ int CQelPLPropertyContainer::LoadGui(const char* pFileName)
     if (!file.Open(pFileName))
         return 0;
     std::string version, scriptPath, texPath;
-    if (!file.HeaderText("/gui_property/header", "ver", 1024, version)
-        || !file.HeaderText("/gui_property/header", "scriptpath", 1024, scriptPath)
-        || !file.HeaderText("/gui_property/header", "texpath", 1024, texPath))
+    if (!file.HeaderText("/gui_property/header", "ver", 1024, version) ||
+        !file.HeaderText("/gui_property/header", "scriptpath", 1024, scriptPath) ||
+        !file.HeaderText("/gui_property/header", "texpath", 1024, texPath))
         return 0;
     CQelPLGuiProperty::m_strVer = static_cast<int>(std::strtol(version.c_str(), nullptr, 10));
     CQelPLGuiProperty::m_strScriptPath = scriptPath;
@@ -323,9 +335,9 @@ int CQelPLPropertyContainer::LoadPlant(const char* pFileName)
         return 0;
     auto property = std::make_unique<CQelPLPlantProperty>();
     std::string clip;
-    if (!file.HeaderText("/plant_property/header", "respath", 512, property->m_strResourcePath)
-        || !file.HeaderText("/plant_property/header", "texpath", 512, property->m_strTexPath)
-        || !file.HeaderText("/plant_property/header", "clipdistance", 512, clip))
+    if (!file.HeaderText("/plant_property/header", "respath", 512, property->m_strResourcePath) ||
+        !file.HeaderText("/plant_property/header", "texpath", 512, property->m_strTexPath) ||
+        !file.HeaderText("/plant_property/header", "clipdistance", 512, clip))
         return 0;
     property->m_fClipDistance = parseReal(clip);
     CQelPLPlantProperty* plant = property.get();
@@ -341,8 +353,8 @@ int CQelPLPropertyContainer::LoadWeather(const char* pFileName, unsigned int uiL
     if (!file.Open(pFileName))
         return 0;
     auto property = std::make_unique<CQelPLWeatherProperty>();
-    if (!file.HeaderText("/weather_property/header", "sound_path", 512, property->m_strSoundPath)
-        || !file.HeaderText("/weather_property/header", "texture_path", 512, property->m_strTexPath))
+    if (!file.HeaderText("/weather_property/header", "sound_path", 512, property->m_strSoundPath) ||
+        !file.HeaderText("/weather_property/header", "texture_path", 512, property->m_strTexPath))
         return 0;
     CQelPLWeatherProperty* weather = property.get();
     if (!file.ForEach("/weather_property/weather", [&](IXMLDOMNode* n) { return weather->Load(file.Doc(), n); }))
@@ -441,8 +453,7 @@ int CQelPLPropertyContainer::LoadSerializedSets()
     CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
     if ((packs->GetActiveTypeFlags() & kPropertyFlag) == 0)
         return 1;
-    struct SSet
-    {
+    struct SSet {
         const char* pPath;
         const char* pFailure;
         int (CQelPLPropertyContainer::*loader)(CQelFileSerializer&);
@@ -476,8 +487,7 @@ int CQelPLPropertyContainer::LoadSerializedSets()
 
 int CQelPLPropertyContainer::LoadAll(bool bWarn)
 {
-    struct SStep
-    {
+    struct SStep {
         std::function<int()> run;
         const char* pWarning;
     };
@@ -511,15 +521,20 @@ int CQelPLPropertyContainer::LoadAll(bool bWarn)
     return 1;
 }
 
-int CQelPLPropertyContainer::Load() { return LoadAll(false); }
+int CQelPLPropertyContainer::Load()
+{
+    return LoadAll(false);
+}
 
-int CQelPLPropertyContainer::LoadSerialize(int, char*) { return LoadAll(true); }
+int CQelPLPropertyContainer::LoadSerialize(int, char*)
+{
+    return LoadAll(true);
+}
 
 int CQelPLPropertyContainer::SaveSerialize(int bEncrypt, char* pKey)
 {
     CQelFileSerializer serializer(0x200000, 0x100000);
-    struct SSet
-    {
+    struct SSet {
         MapProp* map;
         unsigned int version;
         const std::string* pDataPath;
@@ -540,7 +555,8 @@ int CQelPLPropertyContainer::SaveSerialize(int bEncrypt, char* pKey)
         serializer << set.version << set.pDataPath->c_str() << static_cast<unsigned int>(set.map->size());
         for (auto& entry : *set.map)
             entry.second->SaveSerialize(serializer);
-        result = bEncrypt ? serializer.SaveFile(set.pEnciphered, true, pKey) : serializer.SaveFile(set.pPlain, false, nullptr);
+        result = bEncrypt ? serializer.SaveFile(set.pEnciphered, true, pKey)
+                          : serializer.SaveFile(set.pPlain, false, nullptr);
         if (!result)
             return 0;
     }

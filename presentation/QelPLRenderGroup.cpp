@@ -3,7 +3,10 @@
 
 #include "core/RwsDebugStream.h"
 
-CQelPLRenderGroup::~CQelPLRenderGroup() { Destroy(); }
+CQelPLRenderGroup::~CQelPLRenderGroup()
+{
+    Destroy();
+}
 
 int CQelPLRenderGroup::AddEntity(CQelPLEntity* pEntity)
 {
@@ -11,7 +14,10 @@ int CQelPLRenderGroup::AddEntity(CQelPLEntity* pEntity)
     return 1;
 }
 
-void CQelPLRenderGroup::RemoveEntity(CQelPLEntity* pEntity) { m_mapEntity.erase(pEntity); }
+void CQelPLRenderGroup::RemoveEntity(CQelPLEntity* pEntity)
+{
+    m_mapEntity.erase(pEntity);
+}
 
 void CQelPLRenderGroup::Gets(std::list<CQelPLEntity*>& list) const
 {

@@ -12,8 +12,7 @@
 
 namespace {
 
-struct SPackKind
-{
+struct SPackKind {
     const char* pHeader;
     const char* pTypeWord;
     const char* pSearchWord;
@@ -21,18 +20,18 @@ struct SPackKind
 
 // One line per pack, in creation order (the EPackType order).
 constexpr SPackKind kPackKinds[CQelPLResoucePackManager::PACK_COUNT] = {
-    {"tex.pak", "tex", "texture"},   {"obj.pak", "obj", nullptr},         {"gui.pak", "gui", "gui"},
-    {"flash.pak", "flash", "flash"}, {"sound.pak", "sound", "sound"},     {"lang.pak", "lang", "language"},
-    {"scr.pak", "scr", "script"},    {"tbl.pak", "tbl", "data"},          {"prop.pak", "prop", "property"},
+    {"tex.pak", "tex", "texture"},   {"obj.pak", "obj", nullptr},     {"gui.pak", "gui", "gui"},
+    {"flash.pak", "flash", "flash"}, {"sound.pak", "sound", "sound"}, {"lang.pak", "lang", "language"},
+    {"scr.pak", "scr", "script"},    {"tbl.pak", "tbl", "data"},      {"prop.pak", "prop", "property"},
     {"tan.pak", "terrain", "world"},
 };
 
 constexpr CQelPLResoucePackManager::EPackType kHeaderLoadOrder[] = {
-    CQelPLResoucePackManager::PACK_TEXTURE, CQelPLResoucePackManager::PACK_OBJECT,
-    CQelPLResoucePackManager::PACK_TERRAIN, CQelPLResoucePackManager::PACK_GUI,
-    CQelPLResoucePackManager::PACK_FLASH,   CQelPLResoucePackManager::PACK_SOUND,
+    CQelPLResoucePackManager::PACK_TEXTURE,  CQelPLResoucePackManager::PACK_OBJECT,
+    CQelPLResoucePackManager::PACK_TERRAIN,  CQelPLResoucePackManager::PACK_GUI,
+    CQelPLResoucePackManager::PACK_FLASH,    CQelPLResoucePackManager::PACK_SOUND,
     CQelPLResoucePackManager::PACK_LANGUAGE, CQelPLResoucePackManager::PACK_SCRIPT,
-    CQelPLResoucePackManager::PACK_TABLE,   CQelPLResoucePackManager::PACK_PROPERTY,
+    CQelPLResoucePackManager::PACK_TABLE,    CQelPLResoucePackManager::PACK_PROPERTY,
 };
 
 // Entries are handed out with int sizes.
@@ -91,13 +90,22 @@ thread_local int CQelPLResoucePackManager::m_iBufferSize = 0;
 thread_local char CQelPLResoucePackManager::m_chPathBuffer[kMaxPathEntries][kPathBufferSize];
 thread_local int CQelPLResoucePackManager::m_iCurrPathNum = 0;
 
-const char* CQelPLResoucePackManager::GetFileBuffer() { return m_chFileBuffer; }
-const char* CQelPLResoucePackManager::GetFullBuffer() { return m_chFullBuffer; }
+const char* CQelPLResoucePackManager::GetFileBuffer()
+{
+    return m_chFileBuffer;
+}
+const char* CQelPLResoucePackManager::GetFullBuffer()
+{
+    return m_chFullBuffer;
+}
 const char* CQelPLResoucePackManager::GetPathBuffer(int iEntry)
 {
     return iEntry >= 0 && iEntry < kMaxPathEntries ? m_chPathBuffer[iEntry] : "";
 }
-int CQelPLResoucePackManager::GetCurrPathNum() { return m_iCurrPathNum; }
+int CQelPLResoucePackManager::GetCurrPathNum()
+{
+    return m_iCurrPathNum;
+}
 
 bool ResourcePack_IsRegularFile(const std::string& path, std::uint64_t* pSize)
 {
@@ -261,8 +269,8 @@ bool CQelPLResoucePackManager::LocatePackEntry(EPackType eType, const SFilePackH
 {
     const std::string path = GetPackDataPath(eType, record.byFileNum);
     std::uint64_t size = 0;
-    if (!ResourcePack_IsRegularFile(path, &size)
-        || !entryFits(record.uiOffset, record.uiSize, static_cast<long long>(size)))
+    if (!ResourcePack_IsRegularFile(path, &size) ||
+        !entryFits(record.uiOffset, record.uiSize, static_cast<long long>(size)))
         return false;
     pData->strPath = path;
     pData->uiOffset = record.uiOffset;
@@ -275,9 +283,9 @@ bool CQelPLResoucePackManager::LoadBytes(EPackType eType, bool bOverride, const 
 {
     if (m_uiActiveTypeFlags == 0 || pPath == nullptr || ppBuffer == nullptr || pSize == nullptr)
         return false;
-    if (!ResourcePack_NormalizePath(pPath, m_chFileBuffer, kPathBufferSize)
-        || !ResourcePack_MakeKey(m_chFileBuffer, kPackKinds[eType].pSearchWord, m_chFullBuffer, kPathBufferSize,
-                                 &m_iBufferSize))
+    if (!ResourcePack_NormalizePath(pPath, m_chFileBuffer, kPathBufferSize) ||
+        !ResourcePack_MakeKey(m_chFileBuffer, kPackKinds[eType].pSearchWord, m_chFullBuffer, kPathBufferSize,
+                              &m_iBufferSize))
         return false;
     if (bOverride && ModFileRead(m_chFullBuffer, ppBuffer, pSize))
         return true;
@@ -377,8 +385,8 @@ int CQelPLResoucePackManager::LoadTerrain(const char* pPath, _SPackResFileData* 
 {
     if (m_uiActiveTypeFlags == 0 || pPath == nullptr || pData == nullptr)
         return 0;
-    if (!ResourcePack_NormalizePath(pPath, m_chFileBuffer, kPathBufferSize)
-        || !ResourcePack_MakeKey(m_chFileBuffer, "world", m_chFullBuffer, kPathBufferSize, &m_iBufferSize))
+    if (!ResourcePack_NormalizePath(pPath, m_chFileBuffer, kPathBufferSize) ||
+        !ResourcePack_MakeKey(m_chFileBuffer, "world", m_chFullBuffer, kPathBufferSize, &m_iBufferSize))
         return 0;
     const SFilePackHeaderElement* record = m_apPack[PACK_TERRAIN]->FindHeader(m_chFullBuffer);
     return record != nullptr && LocatePackEntry(PACK_TERRAIN, *record, pData) ? 1 : 0;
@@ -386,8 +394,8 @@ int CQelPLResoucePackManager::LoadTerrain(const char* pPath, _SPackResFileData* 
 
 int CQelPLResoucePackManager::LoadObject(const char* pPath, _SPackResFileData* pData)
 {
-    if (m_uiActiveTypeFlags == 0 || pPath == nullptr || pData == nullptr
-        || !ResourcePack_NormalizePath(pPath, m_chFileBuffer, kPathBufferSize))
+    if (m_uiActiveTypeFlags == 0 || pPath == nullptr || pData == nullptr ||
+        !ResourcePack_NormalizePath(pPath, m_chFileBuffer, kPathBufferSize))
         return 0;
     const std::string_view path(m_chFileBuffer);
     const std::size_t slash = path.find_last_of("\\/");
@@ -421,9 +429,9 @@ int CQelPLResoucePackManager::LoadObject(const char* pPath, _SPackResFileData* p
 
 bool CQelPLResoucePackManager::IsExistSoundFile(const char* pPath)
 {
-    if (m_uiActiveTypeFlags == 0 || pPath == nullptr
-        || !ResourcePack_NormalizePath(pPath, m_chFileBuffer, kPathBufferSize)
-        || !ResourcePack_MakeKey(m_chFileBuffer, "sound", m_chFullBuffer, kPathBufferSize, &m_iBufferSize))
+    if (m_uiActiveTypeFlags == 0 || pPath == nullptr ||
+        !ResourcePack_NormalizePath(pPath, m_chFileBuffer, kPathBufferSize) ||
+        !ResourcePack_MakeKey(m_chFileBuffer, "sound", m_chFullBuffer, kPathBufferSize, &m_iBufferSize))
         return false;
     std::uint64_t size = 0;
     if (ResourcePack_IsRegularFile(ResourcePack_ModPath(m_chFullBuffer), &size))

@@ -13,8 +13,7 @@
 struct RwTexture;
 
 // Where a located game file lies: the file to open, where the entry starts and its size.
-struct _SPackResFileData
-{
+struct _SPackResFileData {
     std::string strPath;
     std::uint32_t uiOffset = 0;
     std::uint32_t uiSize = 0;
@@ -23,8 +22,7 @@ struct _SPackResFileData
 class CQelPLResoucePackManager
 {
 public:
-    enum EPackType
-    {
+    enum EPackType {
         PACK_TEXTURE,
         PACK_OBJECT,
         PACK_GUI,

@@ -42,19 +42,24 @@ std::string packKey(std::string text)
 
 CQelPLResourcePack::CQelPLResourcePack(std::string strHeaderName, std::string strTypeWord)
     : m_strHeaderName(std::move(strHeaderName)), m_strTypeWord(std::move(strTypeWord))
+{}
+
+void CQelPLResourcePack::SetPackHeaderKey(const std::string& strKey)
 {
+    packHeaderKey() = strKey;
 }
 
-void CQelPLResourcePack::SetPackHeaderKey(const std::string& strKey) { packHeaderKey() = strKey; }
-
-const std::string& CQelPLResourcePack::GetPackHeaderKey() { return packHeaderKey(); }
+const std::string& CQelPLResourcePack::GetPackHeaderKey()
+{
+    return packHeaderKey();
+}
 
 int CQelPLResourcePack::LoadPack(const char* pHeaderPath)
 {
     m_mapHeader.clear();
     CQelFileSerializer serializer;
-    if (pHeaderPath == nullptr || GetPackHeaderKey().empty()
-        || !serializer.LoadFile(pHeaderPath, true, GetPackHeaderKey().c_str()))
+    if (pHeaderPath == nullptr || GetPackHeaderKey().empty() ||
+        !serializer.LoadFile(pHeaderPath, true, GetPackHeaderKey().c_str()))
         return -5;
     const int count = serializer.GetDataSize();
     auto bytes = std::make_unique<unsigned char[]>(static_cast<std::size_t>(count > 0 ? count : 1));

@@ -10,8 +10,7 @@
 #include <unordered_map>
 
 // One header record as it lies in the deciphered header (1176 bytes).
-struct SFilePackHeaderElement
-{
+struct SFilePackHeaderElement {
     static constexpr std::size_t kRecordSize = 1176;
     static constexpr std::size_t kPathSize = 1155;
 

@@ -23,7 +23,11 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_SOUND_BGM, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override { (void)pParam; return 1; }
+    int Create(const _SPLEntityCreateParam* pParam) override
+    {
+        (void)pParam;
+        return 1;
+    }
     void Destroy() override {}
     int Render() override { return 1; }
     int SetProperty(const CQelPLProperty* pProperty) override

@@ -22,8 +22,13 @@ constexpr unsigned int kWorldLayer = 4;
 bool needsNoWorld(EQelPLEntityType eType)
 {
     switch (eType) {
-    case PLENTITY_SKY: case PLENTITY_WORLD: case PLENTITY_DUMMY_WORLD: case PLENTITY_WATER: case PLENTITY_FOG:
-    case PLENTITY_PLANT: case PLENTITY_WEATHER: return true;
+    case PLENTITY_SKY:
+    case PLENTITY_WORLD:
+    case PLENTITY_DUMMY_WORLD:
+    case PLENTITY_WATER:
+    case PLENTITY_FOG:
+    case PLENTITY_PLANT:
+    case PLENTITY_WEATHER: return true;
     default: return false;
     }
 }
@@ -34,7 +39,10 @@ CQelPLVisualManager::CQelPLVisualManager() = default;
 
 CQelPLVisualManager::~CQelPLVisualManager() = default;
 
-int CQelPLVisualManager::Create() { return 1; }
+int CQelPLVisualManager::Create()
+{
+    return 1;
+}
 
 void CQelPLVisualManager::Destroy()
 {
@@ -195,9 +203,15 @@ void CQelPLVisualManager::RemoveUpdate(CQelPLEntity* pEntity)
     m_mapReservedRemoveUpdate[pEntity] = pEntity;
 }
 
-void CQelPLVisualManager::SetWorldPVSActivation(int bEnable) { CQelPLGlobal::m_UseTerrainPVSMode = bEnable; }
+void CQelPLVisualManager::SetWorldPVSActivation(int bEnable)
+{
+    CQelPLGlobal::m_UseTerrainPVSMode = bEnable;
+}
 
-int CQelPLVisualManager::UpdateBeforeCamera(float) { return 1; }
+int CQelPLVisualManager::UpdateBeforeCamera(float)
+{
+    return 1;
+}
 
 void CQelPLVisualManager::UpdateEntities(float fElapsed)
 {

@@ -24,8 +24,7 @@ public:
     int Render4RWWorld() override { return 1; }
     int PostRender() override { return 1; }
     void SetThreadLoad(int bThreadLoad) override { m_bThreadLoad = bThreadLoad; }
-    CQelPLEntity* CreateEntity(EQelPLEntityType eType, const char* pName,
-                               const _SPLEntityCreateParam* pParam) override;
+    CQelPLEntity* CreateEntity(EQelPLEntityType eType, const char* pName, const _SPLEntityCreateParam* pParam) override;
     void DeleteEntity(CQelPLEntity* pEntity) override;
     int AddPLEntity(CQelPLEntity* pEntity) override;
     void RemovePLEntity(CQelPLEntity* pEntity) override;

@@ -1,5 +1,5 @@
-// CQelPLWorldEntity: the world entity that holds the current map. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLWorldEntity: the world entity that holds the current map. Its drawing belongs to the layer that owns it; this
+// is what the scene manager needs of it.
 #pragma once
 
 #include "presentation/QelPLEntity.h"
@@ -23,7 +23,11 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_WORLD, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override { (void)pParam; return 1; }
+    int Create(const _SPLEntityCreateParam* pParam) override
+    {
+        (void)pParam;
+        return 1;
+    }
     void Destroy() override {}
     int Render() override { return 1; }
     int SetProperty(const CQelPLProperty* pProperty) override

@@ -11,15 +11,13 @@
 
 namespace {
 
-enum eMusicAction
-{
+enum eMusicAction {
     MUSIC_PLAY,
     MUSIC_PLAY_UNLESS_CURRENT,
     MUSIC_STOP_IF_CURRENT,
 };
 
-struct sMusicCode
-{
+struct sMusicCode {
     unsigned char byCode;
     eMusicAction eAction;
     int eType;
@@ -65,7 +63,10 @@ sQelSoundPlayParameta BgmRequest(const char* file, int type, bool loop)
 
 CQelBGMGroup::CQelBGMGroup(int groupType) : CQelChannelGroup(groupType) {}
 
-CQelBGMGroup::~CQelBGMGroup() { delete m_pPlayList; }
+CQelBGMGroup::~CQelBGMGroup()
+{
+    delete m_pPlayList;
+}
 
 bool CQelBGMGroup::Create(FMOD::ChannelGroup* fmodGroup, unsigned int duplication)
 {
@@ -282,12 +283,8 @@ void CQelBGMGroup::HandleEventMusic(unsigned char code)
             StopCurrent();
         m_pPlayList->ClearBGMList(BGM_TYPE_THEME_BGM);
         break;
-    case SOUND_MUSIC_THEME_ONCE:
-        m_pPlayList->SetLoop(BGM_TYPE_THEME_BGM, false);
-        break;
-    case SOUND_MUSIC_THEME_LOOP:
-        m_pPlayList->SetLoop(BGM_TYPE_THEME_BGM, true);
-        break;
+    case SOUND_MUSIC_THEME_ONCE: m_pPlayList->SetLoop(BGM_TYPE_THEME_BGM, false); break;
+    case SOUND_MUSIC_THEME_LOOP: m_pPlayList->SetLoop(BGM_TYPE_THEME_BGM, true); break;
     case SOUND_MUSIC_END_RANGE:
         if (m_eCurrentType == BGM_TYPE_RANGE) {
             StopCurrent();
@@ -300,8 +297,7 @@ void CQelBGMGroup::HandleEventMusic(unsigned char code)
         m_fRestCountdown = 7.0f;
         CQelSoundEventGenerator::SendEventMusic(SOUND_MUSIC_RANGE_ENDED);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

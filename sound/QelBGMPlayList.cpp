@@ -7,8 +7,7 @@
 
 namespace {
 
-struct sDefault
-{
+struct sDefault {
     float fRestTime;
     int bLoop;
 };
@@ -31,7 +30,10 @@ CQelBGMPlayList::CQelBGMPlayList()
 
 CQelBGMPlayList::~CQelBGMPlayList() = default;
 
-bool CQelBGMPlayList::Create() { return true; }
+bool CQelBGMPlayList::Create()
+{
+    return true;
+}
 void CQelBGMPlayList::Destroy() {}
 
 void CQelBGMPlayList::AddBGMList(int type, const char* file)
@@ -67,9 +69,15 @@ void CQelBGMPlayList::SetRestTime(int type, float seconds)
         m_aEntry[type].fRestTime = seconds;
 }
 
-float CQelBGMPlayList::GetRestTime(int type) { return IsKnown(type) ? m_aEntry[type].fRestTime : 0.0f; }
+float CQelBGMPlayList::GetRestTime(int type)
+{
+    return IsKnown(type) ? m_aEntry[type].fRestTime : 0.0f;
+}
 
-void CQelBGMPlayList::SetShareBGMSelectRate(float rate) { m_fShareSelectRate = std::clamp(rate, 0.0f, 1.0f); }
+void CQelBGMPlayList::SetShareBGMSelectRate(float rate)
+{
+    m_fShareSelectRate = std::clamp(rate, 0.0f, 1.0f);
+}
 
 void CQelBGMPlayList::Answer(int type, const std::string& file)
 {

@@ -7,8 +7,7 @@
 #include <list>
 #include <string>
 
-struct sPLAY_BGM_PARAMETA
-{
+struct sPLAY_BGM_PARAMETA {
     int eType = BGM_TYPE_NONE;
     int bValid = 0;
     int bLoop = 0;
@@ -44,8 +43,7 @@ private:
     static bool IsKnown(int type) { return type >= 0 && type < NUM_BGM_TYPE; }
     void Answer(int type, const std::string& file);
 
-    struct sEntry
-    {
+    struct sEntry {
         int bLoop = 0;
         int bLock = 0;
         float fRestTime = 0.0f;

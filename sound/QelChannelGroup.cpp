@@ -23,7 +23,10 @@ bool CQelChannelGroup::Create(FMOD::ChannelGroup* fmodGroup, unsigned int duplic
 
 void CQelChannelGroup::Reset() {}
 
-void CQelChannelGroup::Update(float elapsed) { ReleaseFinishedSound(elapsed); }
+void CQelChannelGroup::Update(float elapsed)
+{
+    ReleaseFinishedSound(elapsed);
+}
 
 void CQelChannelGroup::Destory()
 {
@@ -152,10 +155,22 @@ bool CQelChannelGroup::IsMute()
     return mute;
 }
 
-void CQelChannelGroup::SetProhibition(int prohibited) { m_iProhibition = prohibited; }
-int CQelChannelGroup::IsProhibition() { return m_iProhibition; }
-void CQelChannelGroup::SetValidGroupRange(float range) { m_fValidGroupRange = range; }
-float CQelChannelGroup::GetValidGroupRange() { return m_fValidGroupRange; }
+void CQelChannelGroup::SetProhibition(int prohibited)
+{
+    m_iProhibition = prohibited;
+}
+int CQelChannelGroup::IsProhibition()
+{
+    return m_iProhibition;
+}
+void CQelChannelGroup::SetValidGroupRange(float range)
+{
+    m_fValidGroupRange = range;
+}
+float CQelChannelGroup::GetValidGroupRange()
+{
+    return m_fValidGroupRange;
+}
 
 void CQelChannelGroup::ApplyVolume()
 {
@@ -192,8 +207,14 @@ void CQelChannelGroup::SetVolume_FadeInit()
     ApplyVolume();
 }
 
-float CQelChannelGroup::GetGroupVolume() { return m_tVolume.fVolume; }
-sQelVolume* CQelChannelGroup::GetQelVolume() { return &m_tVolume; }
+float CQelChannelGroup::GetGroupVolume()
+{
+    return m_tVolume.fVolume;
+}
+sQelVolume* CQelChannelGroup::GetQelVolume()
+{
+    return &m_tVolume;
+}
 
 void CQelChannelGroup::SetGroupPitch(float pitch)
 {
@@ -213,8 +234,14 @@ void CQelChannelGroup::SetPitch_InitSlowMotionRate()
     ApplyPitch();
 }
 
-float CQelChannelGroup::GetGroupPitch() { return m_tPitch.fPitch; }
-int CQelChannelGroup::GetGroupType() { return m_iGroupType; }
+float CQelChannelGroup::GetGroupPitch()
+{
+    return m_tPitch.fPitch;
+}
+int CQelChannelGroup::GetGroupType()
+{
+    return m_iGroupType;
+}
 
 int CQelChannelGroup::GetPlayingChannels()
 {
@@ -224,9 +251,18 @@ int CQelChannelGroup::GetPlayingChannels()
     return count;
 }
 
-unsigned int CQelChannelGroup::GetSoundDuplication() { return m_uiSoundDuplication; }
-FMOD::ChannelGroup* CQelChannelGroup::GetFMODChannelGroup() { return m_pFMODChannelGroup; }
-bool CQelChannelGroup::IsExistSound(unsigned int handle) { return m_mapSound.count(handle) != 0; }
+unsigned int CQelChannelGroup::GetSoundDuplication()
+{
+    return m_uiSoundDuplication;
+}
+FMOD::ChannelGroup* CQelChannelGroup::GetFMODChannelGroup()
+{
+    return m_pFMODChannelGroup;
+}
+bool CQelChannelGroup::IsExistSound(unsigned int handle)
+{
+    return m_mapSound.count(handle) != 0;
+}
 
 bool CQelChannelGroup::IsFinished(CQelSound* sound)
 {

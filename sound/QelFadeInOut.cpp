@@ -65,7 +65,8 @@ void CQelFadeInOut::AddSoundFade(eFadeType type, CQelSound* sound, float volume,
     if (!sound || !sound->m_pFMODChannel || !InDirection(type, volume, sound->m_tVolume.fFadeVolume))
         return;
     for (const sFadeInOut* fade : m_listFade) {
-        if (fade->eTarget != FADE_TARGET_SOUND || !fade->pSound || fade->pSound->m_pFMODChannel != sound->m_pFMODChannel)
+        if (fade->eTarget != FADE_TARGET_SOUND || !fade->pSound ||
+            fade->pSound->m_pFMODChannel != sound->m_pFMODChannel)
             continue;
         bool blocks = type == FADE_IN ? (!fade->bFinish && fade->eFadeType == FADE_IN) : !fade->bFinish;
         if (blocks)
@@ -110,10 +111,22 @@ void CQelFadeInOut::AddGroupFade(eFadeType type, CQelChannelGroup* group, float 
     m_listFade.push_back(fade);
 }
 
-void CQelFadeInOut::FadeIn(CQelSound* sound, float volume, unsigned long ms) { AddSoundFade(FADE_IN, sound, volume, ms); }
-void CQelFadeInOut::FadeOut(CQelSound* sound, float volume, unsigned long ms) { AddSoundFade(FADE_OUT, sound, volume, ms); }
-void CQelFadeInOut::FadeIn(CQelChannelGroup* group, float volume, unsigned long ms) { AddGroupFade(FADE_IN, group, volume, ms); }
-void CQelFadeInOut::FadeOut(CQelChannelGroup* group, float volume, unsigned long ms) { AddGroupFade(FADE_OUT, group, volume, ms); }
+void CQelFadeInOut::FadeIn(CQelSound* sound, float volume, unsigned long ms)
+{
+    AddSoundFade(FADE_IN, sound, volume, ms);
+}
+void CQelFadeInOut::FadeOut(CQelSound* sound, float volume, unsigned long ms)
+{
+    AddSoundFade(FADE_OUT, sound, volume, ms);
+}
+void CQelFadeInOut::FadeIn(CQelChannelGroup* group, float volume, unsigned long ms)
+{
+    AddGroupFade(FADE_IN, group, volume, ms);
+}
+void CQelFadeInOut::FadeOut(CQelChannelGroup* group, float volume, unsigned long ms)
+{
+    AddGroupFade(FADE_OUT, group, volume, ms);
+}
 
 void CQelFadeInOut::StopImmdiately(FMOD::Channel* channel, unsigned char silent)
 {
@@ -162,16 +175,16 @@ void CQelFadeInOut::Update()
                 sQelVolume* volume = fade->pGroup->GetQelVolume();
                 fade->bFinish = Reached(*fade, volume->fFadeVolume) || fade->bSingleTick;
                 fade->uiLastTick = now;
-                volume->fFadeVolume = fade->bSingleTick ? fade->fTargetVolume
-                                                        : std::clamp(volume->fFadeVolume + fade->fStep, 0.0f, 1.0f);
+                volume->fFadeVolume =
+                    fade->bSingleTick ? fade->fTargetVolume : std::clamp(volume->fFadeVolume + fade->fStep, 0.0f, 1.0f);
                 fade->pGroup->ApplyVolume();
             } else if (fade->eTarget == FADE_TARGET_SOUND && fade->pSound) {
                 CQelSound* sound = fade->pSound;
                 fade->bFinish = Reached(*fade, sound->m_tVolume.fFadeVolume) || fade->bSingleTick;
                 fade->uiLastTick = now;
-                sound->m_tVolume.fFadeVolume =
-                    fade->bSingleTick ? fade->fTargetVolume
-                                      : std::clamp(sound->m_tVolume.fFadeVolume + fade->fStep, 0.0f, 1.0f);
+                sound->m_tVolume.fFadeVolume = fade->bSingleTick
+                                                   ? fade->fTargetVolume
+                                                   : std::clamp(sound->m_tVolume.fFadeVolume + fade->fStep, 0.0f, 1.0f);
                 if (sound->m_pFMODChannel)
                     sound->m_pFMODChannel->setVolume(Logic_CalcPlayVolume(&sound->m_tVolume));
             } else {

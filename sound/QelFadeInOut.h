@@ -13,20 +13,17 @@ namespace FMOD {
 class Channel;
 }
 
-enum eFadeType : std::uint32_t
-{
+enum eFadeType : std::uint32_t {
     FADE_IN = 0,
     FADE_OUT = 1,
 };
 
-enum eFadeTarget : std::uint32_t
-{
+enum eFadeTarget : std::uint32_t {
     FADE_TARGET_SOUND = 0,
     FADE_TARGET_GROUP = 1,
 };
 
-struct sFadeInOut
-{
+struct sFadeInOut {
     std::uint32_t eFadeType = FADE_IN;
     std::uint32_t eTarget = FADE_TARGET_SOUND;
     bool bFinish = false;

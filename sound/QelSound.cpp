@@ -20,8 +20,7 @@ constexpr RwUInt32 kFreeListHint = 0x40000;
 
 CQelSound::CQelSound(unsigned int handle, const char* fileName)
     : m_hHandle(handle), m_strFileName(fileName ? fileName : ""), m_pDSP(new CQelSoundDSP())
-{
-}
+{}
 
 CQelSound::~CQelSound()
 {
@@ -69,7 +68,10 @@ void CQelSound::Release()
     delete this;
 }
 
-void CQelSound::FreeMemoryData() { m_pMemoryData.reset(); }
+void CQelSound::FreeMemoryData()
+{
+    m_pMemoryData.reset();
+}
 
 void CQelSound::SetVolume_FadeInit()
 {

@@ -11,7 +11,7 @@
 namespace FMOD {
 class Sound;
 class Channel;
-}
+} // namespace FMOD
 class CQelSoundDSP;
 struct RwFreeList;
 

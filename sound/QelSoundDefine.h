@@ -6,8 +6,7 @@
 
 constexpr unsigned int INVALID_SOUND_HANDLE = 0xFFFFFFFF;
 
-enum eChannelGroupType
-{
+enum eChannelGroupType {
     CHANNEL_GROUP_FIRST = 0,
     CHANNEL_GROUP_UI_SOUND = 0,
     CHANNEL_GROUP_JINGLE_MUSIC = 1,
@@ -30,8 +29,7 @@ inline bool IsValidChannelGroup(int group)
     return group >= CHANNEL_GROUP_FIRST && group < NUM_CHANNEL_GROUP;
 }
 
-enum eBGMType
-{
+enum eBGMType {
     BGM_TYPE_SHARE_THEME = 0,
     BGM_TYPE_LOCAL_THEME = 1,
     BGM_TYPE_MAIN_THEME = 2,
@@ -46,8 +44,7 @@ enum eBGMType
 };
 
 // Results of CQelSoundManager::Play and its relatives.
-enum eSoundResult : unsigned int
-{
+enum eSoundResult : unsigned int {
     SOUNDRESULT_OK = 0,
     SOUNDRESULT_RECOVERY_FROM_FADE_OUT = 1,
     SOUNDRESULT_FAIL_CREATE_SOUND = 2,
@@ -68,15 +65,13 @@ enum eSoundResult : unsigned int
     SOUNDRESULT_OUT_OF_RANGE = 16,
 };
 
-enum eStoreResult
-{
+enum eStoreResult {
     STORE_RESULT_STORED = 0,
     STORE_RESULT_QUEUED = 1,
     STORE_RESULT_REFUSED = 2,
 };
 
-enum eSoundState
-{
+enum eSoundState {
     SOUND_STATE_NEW = 0,
     SOUND_STATE_PLAYING = 1,
     SOUND_STATE_FADE_IN = 2,
@@ -84,22 +79,19 @@ enum eSoundState
     SOUND_STATE_WAITING = 4,
 };
 
-struct sQelVolume
-{
+struct sQelVolume {
     float fVolume = 1.0f;
     float fFadeVolume = 1.0f;
     float fThirdVolume = 1.0f;
 };
 
-struct sQelPitch
-{
+struct sQelPitch {
     float fPitch = 1.0f;
     float fSecondPitch = 1.0f;
     float fSlowMotionRate = 1.0f;
 };
 
-struct sQelSoundPlayParameta
-{
+struct sQelSoundPlayParameta {
     unsigned int hHandle = INVALID_SOUND_HANDLE;
     int iChannelGroup = CHANNEL_GROUP_UI_SOUND;
     const char* pcFileName = nullptr;

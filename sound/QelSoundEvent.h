@@ -21,8 +21,7 @@ extern RWS::CEventId g_EventSoundShareBGMPlayRate;
 extern RWS::CEventId g_EventSoundReleaseObjectGroup;
 
 // Every sound message with its two registration strings.
-struct sSoundEventEntry
-{
+struct sSoundEventEntry {
     RWS::CEventId* pId;
     const char* pcName;
     const char* pcFormat;
@@ -30,8 +29,7 @@ struct sSoundEventEntry
 extern const sSoundEventEntry g_aSoundEvents[13];
 
 // Music codes carried by g_EventSoundEventMusic.
-enum eSoundMusicCode : std::uint8_t
-{
+enum eSoundMusicCode : std::uint8_t {
     SOUND_MUSIC_FADE_OUT_BGM = 0,
     SOUND_MUSIC_FADE_IN_BGM = 1,
     SOUND_MUSIC_MUTE_ALL = 14,
@@ -44,23 +42,20 @@ enum eSoundMusicCode : std::uint8_t
     SOUND_MUSIC_RANGE_ENDED = 27,
 };
 
-struct sQelSoundRestTime
-{
+struct sQelSoundRestTime {
     std::uint8_t byChannelGroup;
     float fRestTime;
     std::uint8_t byBGMType;
 };
 
-struct sQelSoundRangeBGM_AddList
-{
+struct sQelSoundRangeBGM_AddList {
     unsigned int* phResultHandle;
     const char* pcFileName;
     float fRadius;
     RwV3d* pPosition;
 };
 
-struct sQelSoundRangeBGM_ChangeParam
-{
+struct sQelSoundRangeBGM_ChangeParam {
     unsigned int hHandle;
     const char* pcFileName;
     float fRadius;

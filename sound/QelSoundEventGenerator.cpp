@@ -17,11 +17,20 @@ void Send(RWS::CEventId& id, void* payload)
 
 } // namespace
 
-void CQelSoundEventGenerator::SendReleaseSound(CQelSound* sound) { Send(g_EventSoundReleaseSound, sound); }
+void CQelSoundEventGenerator::SendReleaseSound(CQelSound* sound)
+{
+    Send(g_EventSoundReleaseSound, sound);
+}
 
-void CQelSoundEventGenerator::SendFinishFade(sFadeInOut& fade) { Send(g_EventSoundFinishFade, &fade); }
+void CQelSoundEventGenerator::SendFinishFade(sFadeInOut& fade)
+{
+    Send(g_EventSoundFinishFade, &fade);
+}
 
-void CQelSoundEventGenerator::SendEventMusic(unsigned char code) { Send(g_EventSoundEventMusic, &code); }
+void CQelSoundEventGenerator::SendEventMusic(unsigned char code)
+{
+    Send(g_EventSoundEventMusic, &code);
+}
 
 void CQelSoundEventGenerator::SendMusicRestItem(unsigned char group, float seconds, unsigned char bgmType)
 {
@@ -29,7 +38,10 @@ void CQelSoundEventGenerator::SendMusicRestItem(unsigned char group, float secon
     Send(g_EventSoundRestTime, &item);
 }
 
-void CQelSoundEventGenerator::SendKnockdown(int on) { Send(g_EventSoundKnockdown, &on); }
+void CQelSoundEventGenerator::SendKnockdown(int on)
+{
+    Send(g_EventSoundKnockdown, &on);
+}
 
 void CQelSoundEventGenerator::SendRangeBGM_AddList(unsigned int* key, const char* file, float radius, RwV3d* position)
 {
@@ -37,7 +49,10 @@ void CQelSoundEventGenerator::SendRangeBGM_AddList(unsigned int* key, const char
     Send(g_EventSoundAddListRangeBGM, &item);
 }
 
-void CQelSoundEventGenerator::SendRangeBGM_DelList(unsigned int key) { Send(g_EventSoundDelListRangeBGM, &key); }
+void CQelSoundEventGenerator::SendRangeBGM_DelList(unsigned int key)
+{
+    Send(g_EventSoundDelListRangeBGM, &key);
+}
 
 void CQelSoundEventGenerator::SendRangeBGM_ChangeParam(unsigned int key, const char* file, float radius,
                                                        RwV3d* position)
@@ -53,6 +68,12 @@ void CQelSoundEventGenerator::SendShareBGM_AddList(const char* file)
     Send(g_EventSoundAddListShareBGM, &file);
 }
 
-void CQelSoundEventGenerator::SendShareBGM_DeleteAllList() { Send(g_EventSoundDeleteAllListShareBGM, nullptr); }
+void CQelSoundEventGenerator::SendShareBGM_DeleteAllList()
+{
+    Send(g_EventSoundDeleteAllListShareBGM, nullptr);
+}
 
-void CQelSoundEventGenerator::SendReleaseObjectGroup() { Send(g_EventSoundReleaseObjectGroup, nullptr); }
+void CQelSoundEventGenerator::SendReleaseObjectGroup()
+{
+    Send(g_EventSoundReleaseObjectGroup, nullptr);
+}

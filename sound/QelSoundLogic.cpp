@@ -27,8 +27,7 @@ constexpr std::size_t kMaxRememberedTexts = 4096;
 unsigned int g_uiHandleCounter = INVALID_SOUND_HANDLE;
 bool g_bHandleWrapped = false;
 
-struct ResultText
-{
+struct ResultText {
     FMOD_RESULT result;
     const char* text;
 };
@@ -84,10 +83,22 @@ char s_chLogLine[1024];
 
 } // namespace
 
-void LinkLoadSound_from_Memory(LoadSoundFromMemoryFn callback) { g_fnCallback_LoadSound_from_Memory = callback; }
-void UnLinkLoadSound_from_Memory() { g_fnCallback_LoadSound_from_Memory = nullptr; }
-void Link_IsExistSoundFile(IsExistSoundFileFn callback) { g_fnCallback_IsExistSoundFile = callback; }
-void UnLink_IsExistSoundFile() { g_fnCallback_IsExistSoundFile = nullptr; }
+void LinkLoadSound_from_Memory(LoadSoundFromMemoryFn callback)
+{
+    g_fnCallback_LoadSound_from_Memory = callback;
+}
+void UnLinkLoadSound_from_Memory()
+{
+    g_fnCallback_LoadSound_from_Memory = nullptr;
+}
+void Link_IsExistSoundFile(IsExistSoundFileFn callback)
+{
+    g_fnCallback_IsExistSoundFile = callback;
+}
+void UnLink_IsExistSoundFile()
+{
+    g_fnCallback_IsExistSoundFile = nullptr;
+}
 
 void Logic_QelSoundLog(const char* condition, const char* file)
 {
@@ -142,14 +153,20 @@ const char* Logic_FMODResultText(FMOD_RESULT result)
     return "error de FMOD (codigo sin texto en fmodshim)";
 }
 
-float Logic_GetFMODValidVolume(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
+float Logic_GetFMODValidVolume(float volume)
+{
+    return std::clamp(volume, 0.0f, 1.0f);
+}
 
 float Logic_CalcPlayVolume(const sQelVolume* volume)
 {
     return volume ? volume->fVolume * volume->fFadeVolume * volume->fThirdVolume : 1.0f;
 }
 
-float Logic_GetFMODValidPitch(float pitch) { return std::clamp(pitch, 0.0f, 10.0f); }
+float Logic_GetFMODValidPitch(float pitch)
+{
+    return std::clamp(pitch, 0.0f, 10.0f);
+}
 
 float Logic_CalcPlayPitch(const sQelPitch* pitch)
 {

@@ -36,5 +36,4 @@ bool Logic_IsExistFile(const char* path);
 unsigned int Logic_GetNewSoundHandle();
 
 FMOD_RESULT API_Create_Sound(CQelSound* sound, sQelSoundPlayParameta* request, unsigned int mode, std::string& path);
-FMOD_RESULT API_Create_Stream(CQelSound* sound, sQelSoundPlayParameta* request, unsigned int mode,
-                              std::string& path);
+FMOD_RESULT API_Create_Stream(CQelSound* sound, sQelSoundPlayParameta* request, unsigned int mode, std::string& path);

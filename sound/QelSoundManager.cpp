@@ -30,8 +30,7 @@ constexpr int kMax3DChannels = 40;
 constexpr unsigned int kMode2D = FMOD_2D;
 constexpr unsigned int kMode3D = FMOD_3D | FMOD_3D_WORLDRELATIVE | FMOD_3D_LINEARROLLOFF;
 
-enum eGroupClass
-{
+enum eGroupClass {
     GROUP_PLAIN,
     GROUP_JINGLE,
     GROUP_MUSIC,
@@ -40,8 +39,7 @@ enum eGroupClass
     GROUP_WEATHER,
 };
 
-enum eOpenAs
-{
+enum eOpenAs {
     OPEN_SOUND_2D,
     OPEN_STREAM_2D,
     OPEN_SOUND_3D,
@@ -49,8 +47,7 @@ enum eOpenAs
     OPEN_NEVER,
 };
 
-struct sGroupEntry
-{
+struct sGroupEntry {
     const char* pcName;
     eGroupClass eClass;
     unsigned int uiDuplication;
@@ -86,7 +83,10 @@ CQelChannelGroup* MakeGroup(int index)
     }
 }
 
-bool Is3DGroup(int group) { return group >= CHANNEL_GROUP_AVATAR_VOICE_SOUND && group <= CHANNEL_GROUP_OBJECT_MUSIC; }
+bool Is3DGroup(int group)
+{
+    return group >= CHANNEL_GROUP_AVATAR_VOICE_SOUND && group <= CHANNEL_GROUP_OBJECT_MUSIC;
+}
 
 char s_chGroupName[256];
 
@@ -94,7 +94,10 @@ constexpr unsigned int kNotEnded = 0xFFFFFFFF;
 
 } // namespace
 
-CQelSoundManager::~CQelSoundManager() { Release(); }
+CQelSoundManager::~CQelSoundManager()
+{
+    Release();
+}
 
 CQelSoundManager* CQelSoundManager::GetInstance()
 {
@@ -102,7 +105,10 @@ CQelSoundManager* CQelSoundManager::GetInstance()
     return &instance;
 }
 
-bool CQelSoundManager::IsUsableSound() { return CQelSoundGlobal::m_pFMODSystem != nullptr; }
+bool CQelSoundManager::IsUsableSound()
+{
+    return CQelSoundGlobal::m_pFMODSystem != nullptr;
+}
 
 bool CQelSoundManager::Init(const char* root, float masterVolume, float dopplerScale, float distanceFactor,
                             float rolloffScale)
@@ -121,8 +127,9 @@ bool CQelSoundManager::Init(const char* root, float masterVolume, float dopplerS
     system->getVersion(&version);
     if (version < kRequiredVersion) {
         char text[128];
-        std::snprintf(text, sizeof text, "Error!  You are using an old version of FMOD %08x.  This program requires %08x\n",
-                      version, kRequiredVersion);
+        std::snprintf(text, sizeof text,
+                      "Error!  You are using an old version of FMOD %08x.  This program requires %08x\n", version,
+                      kRequiredVersion);
         Logic_QelSoundLog(text);
         Release();
         return false;
@@ -314,17 +321,10 @@ unsigned int CQelSoundManager::Play(sQelSoundPlayParameta* request)
 
     int stored = m_apChannelGroup[group]->StoreSound(sound, request);
     switch (stored) {
-    case STORE_RESULT_STORED:
-        sound->m_pFMODChannel->setPaused(false);
-        break;
-    case STORE_RESULT_QUEUED:
-        request->hHandle = sound->m_hHandle;
-        return FailRelease(sound, SOUNDRESULT_OK);
-    case STORE_RESULT_REFUSED:
-        return FailRelease(sound, SOUNDRESULT_REFUSED_BY_GROUP);
-    default:
-        RWS_ASSERT(false, "CQelSoundManager::Play, Invalid eStoreResult type");
-        break;
+    case STORE_RESULT_STORED: sound->m_pFMODChannel->setPaused(false); break;
+    case STORE_RESULT_QUEUED: request->hHandle = sound->m_hHandle; return FailRelease(sound, SOUNDRESULT_OK);
+    case STORE_RESULT_REFUSED: return FailRelease(sound, SOUNDRESULT_REFUSED_BY_GROUP);
+    default: RWS_ASSERT(false, "CQelSoundManager::Play, Invalid eStoreResult type"); break;
     }
     request->hHandle = sound->m_hHandle;
     CQelSoundGlobal::m_setPlayingSoundHandle.insert(sound->m_hHandle);

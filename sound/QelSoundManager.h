@@ -60,8 +60,7 @@ public:
 private:
     CQelSoundManager() = default;
     void CreateChannelGroups();
-    FMOD_RESULT OpenForGroup(CQelSound* sound, sQelSoundPlayParameta* request, std::string& path,
-                             unsigned int& ended);
+    FMOD_RESULT OpenForGroup(CQelSound* sound, sQelSoundPlayParameta* request, std::string& path, unsigned int& ended);
     unsigned int FailRelease(CQelSound* sound, unsigned int code);
     int PlayingChannelsOf3DGroups();
     void Place3D(CQelSound* sound);

@@ -12,7 +12,10 @@ CQelWeatherGroup::CQelWeatherGroup(int groupType) : CQelChannelGroup(groupType)
     LinkMsg(g_EventSoundFinishFade, nullptr, 0x8000);
 }
 
-CQelWeatherGroup::~CQelWeatherGroup() { UnLinkMsg(g_EventSoundFinishFade); }
+CQelWeatherGroup::~CQelWeatherGroup()
+{
+    UnLinkMsg(g_EventSoundFinishFade);
+}
 
 int CQelWeatherGroup::StoreSound(CQelSound* sound, sQelSoundPlayParameta* request)
 {

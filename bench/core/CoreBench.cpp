@@ -37,7 +37,10 @@ void* CountingAllocateZeroed(std::size_t count, std::size_t size, std::uint32_t)
 }
 const RwMemoryFunctions kCounting = {CountingAllocate, std::free, CountingReallocate, CountingAllocateZeroed};
 
-long long Allocations() { return g_newCalls.load() + g_engineAllocs.load(); }
+long long Allocations()
+{
+    return g_newCalls.load() + g_engineAllocs.load();
+}
 
 class CountingHandler : public RWS::CEventHandler
 {
@@ -76,8 +79,7 @@ public:
     }
     void LinkHandlers(int count)
     {
-        for (int i = 0; i < count; ++i)
-        {
+        for (int i = 0; i < count; ++i) {
             m_handlers.push_back(std::make_unique<CountingHandler>());
             m_handlers.back()->LinkMsg(m_id, "int", 0x8000);
         }
@@ -98,8 +100,14 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -131,8 +139,7 @@ void BM_PostAndDeliver(benchmark::State& state)
     int payload[4] = {1, 2, 3, 4};
     RWS::CMsg msg(world.m_id, nullptr);
     const long long before = Allocations();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         PostMsg(msg, payload, sizeof payload, 0.0f);
         API_CoreUpdate(0.016f);
     }
@@ -151,8 +158,7 @@ void BM_PostBurst(benchmark::State& state)
     int payload = 1;
     RWS::CMsg msg(world.m_id, nullptr);
     const long long before = Allocations();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         for (int i = 0; i < 1000; ++i)
             PostMsg(msg, &payload, sizeof payload, 0.0f);
         API_CoreUpdate(0.016f);

@@ -14,12 +14,16 @@
 
 namespace {
 
-bool startEngine() {
+bool startEngine()
+{
     static const bool started = [] {
-        if (!installEngineDevice()) return false;
-        if (!RwEngineInit(nullptr, 1, 0x400000)) return false;
+        if (!installEngineDevice())
+            return false;
+        if (!RwEngineInit(nullptr, 1, 0x400000))
+            return false;
         RtAnimInitialize();
-        if (!RpHAnimPluginAttach()) return false;
+        if (!RpHAnimPluginAttach())
+            return false;
         RwEngineOpenParams params{nullptr};
         return RwEngineOpen(&params) && RwEngineStart();
     }();
@@ -27,7 +31,8 @@ bool startEngine() {
 }
 
 // Keys at 0, 1/3, 2/3 and 1 s per node, each turning further about y.
-RtAnimAnimation* boneAnimation(int32_t nodes, int32_t keysPerNode) {
+RtAnimAnimation* boneAnimation(int32_t nodes, int32_t keysPerNode)
+{
     RtAnimAnimation* a = RtAnimAnimationCreate(rpHANIMSTDKEYFRAMETYPEID, nodes * keysPerNode, 0, 1.0f);
     auto* keys = static_cast<RpHAnimKeyFrame*>(a->pFrames);
     for (int32_t k = 0; k < keysPerNode; ++k)
@@ -43,7 +48,8 @@ RtAnimAnimation* boneAnimation(int32_t nodes, int32_t keysPerNode) {
     return a;
 }
 
-void BM_AnimInterpolatorAddAnimTime60Nodes(benchmark::State& state) {
+void BM_AnimInterpolatorAddAnimTime60Nodes(benchmark::State& state)
+{
     if (!startEngine()) {
         state.SkipWithError("the engine's device driver is not built");
         return;
@@ -51,14 +57,16 @@ void BM_AnimInterpolatorAddAnimTime60Nodes(benchmark::State& state) {
     RtAnimAnimation* animation = boneAnimation(60, 4);
     RtAnimInterpolator* anim = RtAnimInterpolatorCreate(60, sizeof(RpHAnimInterpFrame));
     RtAnimInterpolatorSetCurrentAnim(anim, animation);
-    for (auto _ : state) benchmark::DoNotOptimize(RtAnimInterpolatorAddAnimTime(anim, 1.0f / 60.0f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RtAnimInterpolatorAddAnimTime(anim, 1.0f / 60.0f));
     state.counters["nodes_per_s"] = benchmark::Counter(60, benchmark::Counter::kIsIterationInvariantRate);
     RtAnimInterpolatorDestroy(anim);
     RtAnimAnimationDestroy(animation);
 }
 BENCHMARK(BM_AnimInterpolatorAddAnimTime60Nodes);
 
-void BM_CpuSkinning5000Vertices48Bones(benchmark::State& state) {
+void BM_CpuSkinning5000Vertices48Bones(benchmark::State& state)
+{
     constexpr int kVertices = 5000, kBones = 48;
     RpSkinPlan plan{};
     plan.vertexCount = kVertices;
@@ -91,5 +99,5 @@ void BM_CpuSkinning5000Vertices48Bones(benchmark::State& state) {
 }
 BENCHMARK(BM_CpuSkinning5000Vertices48Bones);
 
-}  // namespace
+} // namespace
 BENCHMARK_MAIN();

@@ -11,7 +11,8 @@
 
 namespace {
 
-void BM_CharsetOverlayFrame(benchmark::State& state) {
+void BM_CharsetOverlayFrame(benchmark::State& state)
+{
     if (!installEngineDevice()) {
         state.SkipWithError("the engine's device driver is not built");
         return;
@@ -30,7 +31,8 @@ void BM_CharsetOverlayFrame(benchmark::State& state) {
     state.counters["glyphs_per_s"] =
         benchmark::Counter(20.0 * double(row.size()), benchmark::Counter::kIsIterationInvariantRate);
     RtCharsetClose();
-    if (charset) RwRasterDestroy(charset);
+    if (charset)
+        RwRasterDestroy(charset);
     RwEngineStop();
     RwEngineClose();
     RwEngineTerm();

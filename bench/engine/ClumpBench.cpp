@@ -23,21 +23,28 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kGrid = 173;  // 2 × 173² = 59,858 triangles over 30,276 vertices
+constexpr int kGrid = 173; // 2 × 173² = 59,858 triangles over 30,276 vertices
 
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
 
-bool startEngine() {
+bool startEngine()
+{
     static const bool started = [] {
-        if (!installEngineDevice()) return false;
-        if (!RwEngineInit(nullptr, 0, 0x400000) || !RpWorldPluginAttach()) return false;
+        if (!installEngineDevice())
+            return false;
+        if (!RwEngineInit(nullptr, 0, 0x400000) || !RpWorldPluginAttach())
+            return false;
         RwEngineOpenParams params{nullptr};
         return RwEngineOpen(&params) && RwEngineStart();
     }();
     return started;
 }
 
-vyr::tools::StreamGeometry grid(uint32_t flags) {
+vyr::tools::StreamGeometry grid(uint32_t flags)
+{
     vyr::tools::StreamGeometry g;
     g.flags = flags | 0x02 | 0x10 | 0x04;
     g.numVertices = (kGrid + 1) * (kGrid + 1);
@@ -65,7 +72,8 @@ vyr::tools::StreamGeometry grid(uint32_t flags) {
     return g;
 }
 
-const vyr::tools::Bytes& modelBytes() {
+const vyr::tools::Bytes& modelBytes()
+{
     static const vyr::tools::Bytes bytes = [] {
         vyr::tools::StreamClump c;
         c.frames.resize(1);
@@ -77,26 +85,32 @@ const vyr::tools::Bytes& modelBytes() {
     return bytes;
 }
 
-RpClump* loadFromMemory(const vyr::tools::Bytes& bytes) {
+RpClump* loadFromMemory(const vyr::tools::Bytes& bytes)
+{
     RwMemory memory{const_cast<uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size())};
     RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
     RpClump* clump = nullptr;
-    if (RwStreamFindChunk(stream, rwID_CLUMP, nullptr, nullptr)) clump = RpClumpStreamRead(stream);
+    if (RwStreamFindChunk(stream, rwID_CLUMP, nullptr, nullptr))
+        clump = RpClumpStreamRead(stream);
     RwStreamClose(stream, &memory);
     return clump;
 }
 
-RpClump* loadFromFile(const std::string& path) {
+RpClump* loadFromFile(const std::string& path)
+{
     RwStream* stream = RwStreamOpen(rwSTREAMFILENAME, rwSTREAMREAD, path.c_str());
-    if (stream == nullptr) return nullptr;
+    if (stream == nullptr)
+        return nullptr;
     RpClump* clump = nullptr;
-    if (RwStreamFindChunk(stream, rwID_CLUMP, nullptr, nullptr)) clump = RpClumpStreamRead(stream);
+    if (RwStreamFindChunk(stream, rwID_CLUMP, nullptr, nullptr))
+        clump = RpClumpStreamRead(stream);
     RwStreamClose(stream, nullptr);
     return clump;
 }
 
 // Reading the stream's bytes alone, in the engine's chunk-sized pieces.
-double readBytes(const vyr::tools::Bytes& bytes, std::vector<uint8_t>& sink) {
+double readBytes(const vyr::tools::Bytes& bytes, std::vector<uint8_t>& sink)
+{
     const auto t0 = Clock::now();
     RwMemory memory{const_cast<uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size())};
     RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
@@ -108,7 +122,8 @@ double readBytes(const vyr::tools::Bytes& bytes, std::vector<uint8_t>& sink) {
 }
 
 // Building the model's meshes from its triangles, as the geometry's unlock does.
-double buildMeshes(RpGeometry* geometry, uint32_t flags) {
+double buildMeshes(RpGeometry* geometry, uint32_t flags)
+{
     const uint32_t saved = geometry->flags;
     geometry->flags = (saved & ~GeometryTriStrip) | flags;
     RpGeometryLock(geometry, GeometryLockTriangles);
@@ -119,7 +134,8 @@ double buildMeshes(RpGeometry* geometry, uint32_t flags) {
     return s;
 }
 
-RpGeometry* geometryOf(RpClump* clump) {
+RpGeometry* geometryOf(RpClump* clump)
+{
     RpGeometry* found = nullptr;
     RpClumpForAllAtomics(
         clump,
@@ -131,7 +147,8 @@ RpGeometry* geometryOf(RpClump* clump) {
     return found;
 }
 
-void loadBench(benchmark::State& state, bool fromFile) {
+void loadBench(benchmark::State& state, bool fromFile)
+{
     if (!startEngine()) {
         state.SkipWithError("the engine did not start");
         return;
@@ -164,13 +181,21 @@ void loadBench(benchmark::State& state, bool fromFile) {
     state.counters["goal_ratio"] = load / (3 * read + mesh);
     state.counters["load_over_read"] = load / read;
     state.counters["mesh_share"] = mesh / load;
-    if (fromFile) std::remove(path.c_str());
+    if (fromFile)
+        std::remove(path.c_str());
 }
 
-void BM_ClumpLoadFromMemory(benchmark::State& state) { loadBench(state, false); }
-void BM_ClumpLoadFromFile(benchmark::State& state) { loadBench(state, true); }
+void BM_ClumpLoadFromMemory(benchmark::State& state)
+{
+    loadBench(state, false);
+}
+void BM_ClumpLoadFromFile(benchmark::State& state)
+{
+    loadBench(state, true);
+}
 
-void BM_TriStripAgainstTriList(benchmark::State& state) {
+void BM_TriStripAgainstTriList(benchmark::State& state)
+{
     if (!startEngine()) {
         state.SkipWithError("the engine did not start");
         return;
@@ -192,7 +217,7 @@ void BM_TriStripAgainstTriList(benchmark::State& state) {
     RpClumpDestroy(clump);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ClumpLoadFromMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClumpLoadFromFile)->Unit(benchmark::kMillisecond);

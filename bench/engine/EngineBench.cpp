@@ -17,10 +17,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
 
 // 1,000 hierarchies of 60 bones, every root moved each frame, then one sync.
-void BM_FrameSyncDirty(benchmark::State& state) {
+void BM_FrameSyncDirty(benchmark::State& state)
+{
     if (!installEngineDevice()) {
         state.SkipWithError("the engine's device driver is not built");
         return;
@@ -45,19 +49,22 @@ void BM_FrameSyncDirty(benchmark::State& state) {
             RwFrameRotate(bone, &axis, 3.0f, CombinePostConcat);
             // Two chains per hierarchy, like a body's limbs.
             RwFrameAddChild((b % 2) ? parent : root, bone);
-            if (b % 2) parent = bone;
+            if (b % 2)
+                parent = bone;
         }
         roots.push_back(root);
     }
     _rwFrameSyncDirty();
     const RwV3d move{0.01f, 0, 0};
     for (auto _ : state) {
-        for (RwFrame* root : roots) RwFrameTranslate(root, &move, CombinePostConcat);
+        for (RwFrame* root : roots)
+            RwFrameTranslate(root, &move, CombinePostConcat);
         _rwFrameSyncDirty();
     }
     state.counters["bones_per_s"] =
         benchmark::Counter(static_cast<double>(kHierarchies * kBones), benchmark::Counter::kIsIterationInvariantRate);
-    for (RwFrame* root : roots) RwFrameDestroyHierarchy(root);
+    for (RwFrame* root : roots)
+        RwFrameDestroyHierarchy(root);
     RwEngineStop();
     RwEngineClose();
     RwEngineTerm();
@@ -67,8 +74,9 @@ BENCHMARK(BM_FrameSyncDirty)->Unit(benchmark::kMillisecond);
 
 // Allocation of frame-sized entries in the pattern of a clump load and unload,
 // for a clump's worth (50), a scene's worth (256) and a crowd (4096) live at once.
-void BM_FreeListAgainstHeap(benchmark::State& state) {
-    RwEngineInit(nullptr, 0, 0);  // pooling on
+void BM_FreeListAgainstHeap(benchmark::State& state)
+{
+    RwEngineInit(nullptr, 0, 0); // pooling on
     const int kCount = static_cast<int>(state.range(0));
     constexpr int kEntry = 224;
     RwFreeList* list = RwFreeListCreate(kEntry, 50, 4, 0x4000E);
@@ -77,15 +85,23 @@ void BM_FreeListAgainstHeap(benchmark::State& state) {
     double heapTime = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        for (int i = 0; i < kCount; ++i) slots[i] = _rwFreeListAllocReal(list, 0x3000E);
-        for (int i = 0; i < kCount; i += 2) _rwFreeListFreeReal(list, slots[i]);
-        for (int i = 0; i < kCount; i += 2) slots[i] = _rwFreeListAllocReal(list, 0x3000E);
-        for (int i = 0; i < kCount; ++i) _rwFreeListFreeReal(list, slots[i]);
+        for (int i = 0; i < kCount; ++i)
+            slots[i] = _rwFreeListAllocReal(list, 0x3000E);
+        for (int i = 0; i < kCount; i += 2)
+            _rwFreeListFreeReal(list, slots[i]);
+        for (int i = 0; i < kCount; i += 2)
+            slots[i] = _rwFreeListAllocReal(list, 0x3000E);
+        for (int i = 0; i < kCount; ++i)
+            _rwFreeListFreeReal(list, slots[i]);
         auto t1 = Clock::now();
-        for (int i = 0; i < kCount; ++i) slots[i] = new char[kEntry];
-        for (int i = 0; i < kCount; i += 2) delete[] static_cast<char*>(slots[i]);
-        for (int i = 0; i < kCount; i += 2) slots[i] = new char[kEntry];
-        for (int i = 0; i < kCount; ++i) delete[] static_cast<char*>(slots[i]);
+        for (int i = 0; i < kCount; ++i)
+            slots[i] = new char[kEntry];
+        for (int i = 0; i < kCount; i += 2)
+            delete[] static_cast<char*>(slots[i]);
+        for (int i = 0; i < kCount; i += 2)
+            slots[i] = new char[kEntry];
+        for (int i = 0; i < kCount; ++i)
+            delete[] static_cast<char*>(slots[i]);
         auto t2 = Clock::now();
         benchmark::DoNotOptimize(slots.data());
         poolTime += seconds(t0, t1);
@@ -98,19 +114,24 @@ void BM_FreeListAgainstHeap(benchmark::State& state) {
 }
 BENCHMARK(BM_FreeListAgainstHeap)->Arg(50)->Arg(256)->Arg(4096);
 
-void BM_TableSqrtAgainstSqrtf(benchmark::State& state) {
+void BM_TableSqrtAgainstSqrtf(benchmark::State& state)
+{
     std::vector<float> inputs;
-    for (float x = 1e-4f; x < 1e4f; x *= 1.0003f) inputs.push_back(x);
+    for (float x = 1e-4f; x < 1e4f; x *= 1.0003f)
+        inputs.push_back(x);
     double largestError = 0;
-    for (float x : inputs) largestError = std::max(largestError, std::fabs(_rwSqrt(x) / std::sqrt(x) - 1.0));
+    for (float x : inputs)
+        largestError = std::max(largestError, std::fabs(_rwSqrt(x) / std::sqrt(x) - 1.0));
     double tableTime = 0;
     double libTime = 0;
     for (auto _ : state) {
         float sum = 0;
         auto t0 = Clock::now();
-        for (float x : inputs) sum += _rwSqrt(x);
+        for (float x : inputs)
+            sum += _rwSqrt(x);
         auto t1 = Clock::now();
-        for (float x : inputs) sum += sqrtf(x);
+        for (float x : inputs)
+            sum += sqrtf(x);
         auto t2 = Clock::now();
         benchmark::DoNotOptimize(sum);
         tableTime += seconds(t0, t1);
@@ -121,6 +142,6 @@ void BM_TableSqrtAgainstSqrtf(benchmark::State& state) {
 }
 BENCHMARK(BM_TableSqrtAgainstSqrtf);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -24,8 +24,14 @@ namespace {
 
 using vyr_guiscript::GuiScriptWriter;
 
-int32_t CountPrimitive(int32_t, void*, int32_t) { return 1; }
-int32_t IgnoreState(int32_t, void*) { return 1; }
+int32_t CountPrimitive(int32_t, void*, int32_t)
+{
+    return 1;
+}
+int32_t IgnoreState(int32_t, void*)
+{
+    return 1;
+}
 
 // The scripts in a scratch folder, the managers and a counting 2-D device.
 class Screen
@@ -89,8 +95,7 @@ public:
     void Paint()
     {
         const CRectangle screen = m_component->GetScreenRect();
-        for (gui::CSurface& s : m_surfaces)
-        {
+        for (gui::CSurface& s : m_surfaces) {
             s.m_DrawShot = s.m_BaseShot;
             s.m_DrawShot.rtRect.Offset(screen.left, screen.top);
             gui::g_GuiRenderer.RenderQueue(&s.m_DrawShot, s.m_pTexture, false, 0.0f, nullptr);
@@ -107,8 +112,7 @@ void BM_CreateHundredComponentDialog(benchmark::State& state)
 {
     Screen screen;
     unsigned long page = screen.m_components.AddPage("gui\\Bench.frm");
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         screen.m_components.CreateComponents(page, &screen.m_root, &screen.m_surfaces);
         state.PauseTiming();
         screen.m_components.DestroyComponents(page);
@@ -121,8 +125,7 @@ BENCHMARK(BM_CreateHundredComponentDialog)->Unit(benchmark::kMicrosecond);
 void BM_AddPageAndCreateDialog(benchmark::State& state)
 {
     Screen screen;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         unsigned long page = screen.m_components.AddPage("gui\\Bench.frm");
         screen.m_components.CreateComponents(page, &screen.m_root, &screen.m_surfaces);
         state.PauseTiming();
@@ -143,8 +146,7 @@ void BM_GetSurface(benchmark::State& state)
             n.push_back("s" + std::to_string(k));
         return n;
     }();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         benchmark::DoNotOptimize(screen.m_surfaces.GetSurface("Bench.srf", names[size_t(i)]));
         i = (i + 7) % 500;
     }
@@ -158,8 +160,7 @@ void BM_FrameOfTheScreen(benchmark::State& state)
     unsigned long page = screen.m_components.AddPage("gui\\Bench.frm");
     screen.m_components.CreateComponents(page, &screen.m_root, &screen.m_surfaces);
     std::vector<std::unique_ptr<SurfacePainter>> painters;
-    for (int i = 0; i < 99; ++i)
-    {
+    for (int i = 0; i < 99; ++i) {
         gui::CComponent* c = screen.m_components.GetComponent(page, "c" + std::to_string(i));
         gui::CComponentOptions options;
         options.AddOption("surface_file", "Bench.srf");
@@ -168,8 +169,7 @@ void BM_FrameOfTheScreen(benchmark::State& state)
         painters.push_back(std::make_unique<SurfacePainter>(c, screen.m_surfaces, options));
     }
     int draws = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         gui::g_GuiRenderer.m_nDrawCalls = 0;
         gui::g_GuiRenderer.ResetRender();
         screen.m_root.Show();

@@ -30,8 +30,7 @@
 #include "port/font/Library.h"
 #include "tools/guiscript/GuiFontTableWriter.h"
 
-namespace
-{
+namespace {
 const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const wchar_t* kLine = L"Bienvenido a Vyr: elige tu servidor y pulsa Entrar para jugar ya";
 
@@ -63,22 +62,18 @@ void BM_FtcBaseline(benchmark::State& state)
     type.flags = FT_LOAD_DEFAULT | FT_LOAD_RENDER;
     std::vector<uint8_t> canvas(1024 * 256);
     const std::u32string text = Line32();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         int pen = 0;
-        for (char32_t c : text)
-        {
+        for (char32_t c : text) {
             const FT_UInt index = FTC_CMapCache_Lookup(cmaps, nullptr, -1, FT_UInt32(c));
             FTC_SBit sbit = nullptr;
             if (FTC_SBitCache_Lookup(sbits, &type, index, &sbit, nullptr) != 0)
                 continue;
-            for (int r = 0; r < sbit->height; ++r)
-            {
+            for (int r = 0; r < sbit->height; ++r) {
                 const int row = 11 - sbit->top + r;
                 if (row < 0 || row >= 256)
                     continue;
-                for (int j = 0; j < sbit->width; ++j)
-                {
+                for (int j = 0; j < sbit->width; ++j) {
                     const int col = pen + sbit->left + j;
                     if (col < 0 || col >= 1024)
                         continue;
@@ -101,8 +96,7 @@ void BM_TextLayerLine(benchmark::State& state)
     ftfont::Library library;
     library.RegisterFontFile(kDejaVu);
     ftfont::Font font;
-    if (!font.Load(&library, "dejavu sans", 0, 90, 0, 96, 96))
-    {
+    if (!font.Load(&library, "dejavu sans", 0, 90, 0, 96, 96)) {
         state.SkipWithError("DejaVu Sans not installed");
         return;
     }
@@ -159,16 +153,14 @@ private:
 void BM_StaticBoxSetTextLine(benchmark::State& state)
 {
     TextScreen screen;
-    if (!screen.ok)
-    {
+    if (!screen.ok) {
         state.SkipWithError("fonts not installed");
         return;
     }
     auto* box = new gui::CStaticBox(CRectangle(0, 0, 600, 20), screen.root.get(), nullptr, 0, 0);
     std::wstring text = kLine;
     int n = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         text[0] = wchar_t(L'A' + (n++ % 26));
         box->SetText(text.c_str());
     }
@@ -178,8 +170,7 @@ BENCHMARK(BM_StaticBoxSetTextLine);
 void BM_TwoHundredStaticBoxesPerFrame(benchmark::State& state)
 {
     TextScreen screen;
-    if (!screen.ok)
-    {
+    if (!screen.ok) {
         state.SkipWithError("fonts not installed");
         return;
     }
@@ -187,8 +178,7 @@ void BM_TwoHundredStaticBoxesPerFrame(benchmark::State& state)
     for (int i = 0; i < 200; ++i)
         boxes.push_back(new gui::CStaticBox(CRectangle(0, i * 4, 120, i * 4 + 16), screen.root.get(), nullptr, 0, 0));
     int frame = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         ++frame;
         for (size_t i = 0; i < boxes.size(); ++i)
             boxes[i]->SetText(int(frame * 7 + int(i)));
@@ -199,13 +189,11 @@ BENCHMARK(BM_TwoHundredStaticBoxesPerFrame)->Unit(benchmark::kMillisecond);
 void BM_ListBoxFillTenThousand(benchmark::State& state)
 {
     TextScreen screen;
-    if (!screen.ok)
-    {
+    if (!screen.ok) {
         state.SkipWithError("fonts not installed");
         return;
     }
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         auto* list = new gui::CListBox(CRectangle(0, 0, 200, 200), screen.root.get(), nullptr, 1, 0, 0, 16, 10);
         list->CreateFontStd(const_cast<char*>("Default"), 90, 0);
         for (int i = 0; i < 10000; ++i)

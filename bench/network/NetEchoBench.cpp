@@ -47,11 +47,11 @@ public:
 };
 
 // A client facade connected to a peer that echoes everything in its own thread.
-struct EchoSession
-{
+struct EchoSession {
     EchoSession()
     {
-        net.Create(nullptr, [](unsigned long, int) {}, nullptr, 3000, 64);
+        net.Create(
+            nullptr, [](unsigned long, int) {}, nullptr, 3000, 64);
         net.Connect(peer.Host(), peer.Port(), &handle, false, NETCLIENT_ENCODE_NONE, 0, 0);
         conn = peer.Accept(5000);
         processor.SetHandle(handle);
@@ -69,8 +69,8 @@ struct EchoSession
         const std::uint64_t target = processor.received + frames;
         std::uint64_t sent = processor.received;
         while (processor.received < target) {
-            while (sent < target && sent - processor.received < window
-                   && net.PushPacket(handle, const_cast<unsigned char*>(body.data()), static_cast<int>(body.size())))
+            while (sent < target && sent - processor.received < window &&
+                   net.PushPacket(handle, const_cast<unsigned char*>(body.data()), static_cast<int>(body.size())))
                 ++sent;
             const std::uint64_t before = processor.received;
             net.RecvPacketProcess(processor);
@@ -121,8 +121,7 @@ BENCHMARK(BM_ClientNetPushToReceipt)->UseRealTime()->Unit(benchmark::kMicrosecon
 
 // The same frames over a plain blocking socket: one thread writes, this one
 // reads and parses the echoes.
-struct PlainSession
-{
+struct PlainSession {
     PlainSession()
     {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);

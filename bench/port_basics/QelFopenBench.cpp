@@ -15,8 +15,7 @@
 #include "bench/BenchPairs.h"
 #include "port/basics/QelFile.h"
 
-namespace
-{
+namespace {
 constexpr int kFiles = 10000;
 const char* const kExact = "language/file_05000.dat";
 const char* const kWrongCaseFile = "language\\FILE_05000.DAT";
@@ -24,11 +23,9 @@ const char* const kWrongCaseFolderAndFile = ".\\Language\\FILE_05000.DAT";
 
 void OpenClose(benchmark::State& state, FILE* (*open)(const char*, const char*), const char* path)
 {
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         FILE* f = open(path, "rb");
-        if (!f)
-        {
+        if (!f) {
             state.SkipWithError("open failed");
             break;
         }
@@ -67,8 +64,7 @@ class RecordingReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-        {
+        for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration)
                 continue;
             const std::string name = run.run_name.function_name;
@@ -94,8 +90,7 @@ std::filesystem::path MakeFolder()
     char tmpl[] = "/tmp/vyr_bench_fopen_XXXXXX";
     std::filesystem::path root = ::mkdtemp(tmpl);
     std::filesystem::create_directory(root / "language");
-    for (int i = 0; i < kFiles; ++i)
-    {
+    for (int i = 0; i < kFiles; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "file_%05d.dat", i);
         FILE* f = std::fopen((root / "language" / name).c_str(), "wb");
@@ -104,7 +99,7 @@ std::filesystem::path MakeFolder()
     }
     return root;
 }
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -129,7 +124,8 @@ int main(int argc, char** argv)
         };
     };
     const auto plainOpen = openClose(PlainFopen, kExact);
-    const vyr_bench::PairedRatio pairedExact = vyr_bench::MedianOfPairs(31, 2000, plainOpen, openClose(qel_fopen, kExact));
+    const vyr_bench::PairedRatio pairedExact =
+        vyr_bench::MedianOfPairs(31, 2000, plainOpen, openClose(qel_fopen, kExact));
     const vyr_bench::PairedRatio pairedFile =
         vyr_bench::MedianOfPairs(31, 2000, plainOpen, openClose(qel_fopen, kWrongCaseFile));
     const vyr_bench::PairedRatio pairedFolder =
@@ -142,8 +138,7 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(root);
 
     const double plain = reporter.Time("BM_fopen");
-    if (plain > 0.0)
-    {
+    if (plain > 0.0) {
         std::printf("qel_fopen exact case / fopen: %.2fx (goal 1.5x)\n", reporter.Time("BM_qel_fopen_exact") / plain);
         std::printf("qel_fopen wrong case, file name / fopen: %.2fx (goal 3x)\n",
                     reporter.Time("BM_qel_fopen_wrong_case_file") / plain);

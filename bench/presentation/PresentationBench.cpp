@@ -23,8 +23,7 @@ namespace {
 const char* const kKey = "0123456789ABCDEF0123456789ABCDEFPRUEBAS";
 constexpr int kEntries = 10000;
 
-struct SPackFixture
-{
+struct SPackFixture {
     SPackFixture()
     {
         root = std::filesystem::temp_directory_path() / ("vyr_pack_bench_" + std::to_string(::getpid()));
@@ -76,8 +75,7 @@ void BM_PreadOfTheSameBytes(benchmark::State& state)
 }
 BENCHMARK(BM_PreadOfTheSameBytes)->Iterations(kEntries);
 
-struct SEngine
-{
+struct SEngine {
     SEngine()
     {
         installEngineDevice();
@@ -102,8 +100,7 @@ void BM_FactoryCreateDelete(benchmark::State& state)
 }
 BENCHMARK(BM_FactoryCreateDelete);
 
-struct SPlain : CQelPLObject
-{
+struct SPlain : CQelPLObject {
     static void* operator new(std::size_t size) { return ::operator new(size); }
     static void operator delete(void* p) { ::operator delete(p); }
 };

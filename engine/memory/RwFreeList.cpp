@@ -13,16 +13,14 @@
 #include <cstring>
 
 // Treap node: ordered by key, heap-ordered by a priority hashed from the key.
-struct RwFreeListTreeNode
-{
+struct RwFreeListTreeNode {
     RwFreeListTreeNode* left;
     RwFreeListTreeNode* right;
     std::uintptr_t key;
     RwUInt32 priority;
 };
 
-struct RwFreeListBlockInfo
-{
+struct RwFreeListBlockInfo {
     RwFreeListTreeNode byAddress; // key: address of entry 0
     RwFreeListTreeNode byAge;     // key: creation number, while the block has a free entry
     RwFreeListLink* block;
@@ -42,7 +40,10 @@ RwFreeListLink g_allLists = {&g_allLists, &g_allLists};
 RwFreeList g_recordPoolStorage;
 RwFreeList* g_recordPool = nullptr;
 
-void LinkInit(RwFreeListLink& head) { head.next = head.prev = &head; }
+void LinkInit(RwFreeListLink& head)
+{
+    head.next = head.prev = &head;
+}
 
 void LinkAddHead(RwFreeListLink& head, RwFreeListLink& link)
 {
@@ -85,19 +86,15 @@ void RotateLeft(RwFreeListTreeNode*& top)
 // `node` must have no children: a node taken out keeps stale ones until cleared.
 void TreeInsert(RwFreeListTreeNode*& root, RwFreeListTreeNode* node)
 {
-    if (!root)
-    {
+    if (!root) {
         root = node;
         return;
     }
-    if (node->key < root->key)
-    {
+    if (node->key < root->key) {
         TreeInsert(root->left, node);
         if (root->left->priority > root->priority)
             RotateRight(root);
-    }
-    else
-    {
+    } else {
         TreeInsert(root->right, node);
         if (root->right->priority > root->priority)
             RotateLeft(root);
@@ -109,15 +106,11 @@ void TreeErase(RwFreeListTreeNode*& root, RwFreeListTreeNode* node)
     RwFreeListTreeNode** link = &root;
     while (*link != node)
         link = node->key < (*link)->key ? &(*link)->left : &(*link)->right;
-    while (node->left && node->right)
-    {
-        if (node->left->priority > node->right->priority)
-        {
+    while (node->left && node->right) {
+        if (node->left->priority > node->right->priority) {
             RotateRight(*link);
             link = &(*link)->right;
-        }
-        else
-        {
+        } else {
             RotateLeft(*link);
             link = &(*link)->left;
         }
@@ -129,14 +122,11 @@ void TreeErase(RwFreeListTreeNode*& root, RwFreeListTreeNode* node)
 RwFreeListTreeNode* TreeFloor(RwFreeListTreeNode* node, std::uintptr_t key)
 {
     RwFreeListTreeNode* best = nullptr;
-    while (node)
-    {
-        if (node->key <= key)
-        {
+    while (node) {
+        if (node->key <= key) {
             best = node;
             node = node->right;
-        }
-        else
+        } else
             node = node->left;
     }
     return best;
@@ -154,14 +144,14 @@ RwFreeListTreeNode* TreeLargest(RwFreeListTreeNode* node)
 [[gnu::always_inline]] inline RwFreeListBlockInfo* InfoOfAddressNode(RwFreeListTreeNode* node)
 {
     return node ? reinterpret_cast<RwFreeListBlockInfo*>(reinterpret_cast<char*>(node) -
-                                                          offsetof(RwFreeListBlockInfo, byAddress))
+                                                         offsetof(RwFreeListBlockInfo, byAddress))
                 : nullptr;
 }
 
 [[gnu::always_inline]] inline RwFreeListBlockInfo* InfoOfAgeNode(RwFreeListTreeNode* node)
 {
     return node ? reinterpret_cast<RwFreeListBlockInfo*>(reinterpret_cast<char*>(node) -
-                                                          offsetof(RwFreeListBlockInfo, byAge))
+                                                         offsetof(RwFreeListBlockInfo, byAge))
                 : nullptr;
 }
 
@@ -210,7 +200,10 @@ void RemoveFromRoomTree(RwFreeList* list, RwFreeListBlockInfo* info)
 
 // --- blocks ---------------------------------------------------------------
 
-[[gnu::always_inline]] inline RwUInt8* BlockBitmap(RwFreeListLink* block) { return reinterpret_cast<RwUInt8*>(block + 1); }
+[[gnu::always_inline]] inline RwUInt8* BlockBitmap(RwFreeListLink* block)
+{
+    return reinterpret_cast<RwUInt8*>(block + 1);
+}
 
 [[gnu::always_inline]] inline std::uintptr_t AlignUp(std::uintptr_t address, std::uintptr_t alignment)
 {
@@ -231,7 +224,10 @@ void RemoveFromRoomTree(RwFreeList* list, RwFreeListBlockInfo* info)
 // Division by the entry size through its reciprocal, exact for 32-bit offsets
 // (multiply by ceil(2^64 / size), keep the high half; divisible when the low
 // half is below the reciprocal).
-std::uint64_t EntryReciprocal(RwUInt32 entrySize) { return ~std::uint64_t(0) / entrySize + 1; }
+std::uint64_t EntryReciprocal(RwUInt32 entrySize)
+{
+    return ~std::uint64_t(0) / entrySize + 1;
+}
 
 [[gnu::always_inline]] inline RwUInt32 EntryIndex(const RwFreeList* list, RwUInt32 offset)
 {
@@ -252,8 +248,8 @@ RwFreeListBlockInfo* InfoOfBlock(const RwFreeList* list, RwFreeListLink* block)
 // Links, bitmap, worst-case alignment gap and entries, then the bookkeeping.
 std::size_t BlockBytes(const RwFreeList* list)
 {
-    return std::size_t(list->bitmapSize) + list->alignment + EntriesBytes(list) + 15 +
-           sizeof(RwFreeListBlockInfo) + alignof(RwFreeListBlockInfo) - 1;
+    return std::size_t(list->bitmapSize) + list->alignment + EntriesBytes(list) + 15 + sizeof(RwFreeListBlockInfo) +
+           alignof(RwFreeListBlockInfo) - 1;
 }
 
 void ResetIndexes(RwFreeList* list)
@@ -299,8 +295,7 @@ void ReleaseBlock(RwFreeList* list, RwFreeListBlockInfo* info)
 void ReleaseBlocks(RwFreeList* list)
 {
     RwFreeListLink* head = &list->blocks;
-    while (head->next != head)
-    {
+    while (head->next != head) {
         RwFreeListLink* block = head->next;
         LinkRemove(*block);
         RwFree(block);
@@ -330,8 +325,7 @@ void DestroyList(RwFreeList* list)
 // Releases often alternate between two blocks (entries made at different times).
 [[gnu::always_inline]] inline void NoteRecent(RwFreeList* list, RwFreeListBlockInfo* info)
 {
-    if (list->recentBlocks[0] != info)
-    {
+    if (list->recentBlocks[0] != info) {
         list->recentBlocks[1] = list->recentBlocks[0];
         list->recentBlocks[0] = info;
     }
@@ -341,12 +335,10 @@ void DestroyList(RwFreeList* list)
 {
     const RwUInt8* bitmap = BlockBitmap(info->block);
     RwUInt32 byte = info->scanFrom;
-    for (; byte + 8 <= list->bitmapSize; byte += 8)
-    {
+    for (; byte + 8 <= list->bitmapSize; byte += 8) {
         std::uint64_t word;
         std::memcpy(&word, bitmap + byte, sizeof word);
-        if (word != ~std::uint64_t(0))
-        {
+        if (word != ~std::uint64_t(0)) {
             if constexpr (std::endian::native == std::endian::little)
                 byte += RwUInt32(std::countr_one(word)) / 8;
             else
@@ -372,7 +364,8 @@ void DestroyList(RwFreeList* list)
     return reinterpret_cast<void*>(info->byAddress.key + std::uintptr_t(list->entrySize) * index);
 }
 
-[[gnu::always_inline]] inline bool BlockHolds(const RwFreeList* list, const RwFreeListBlockInfo* info, std::uintptr_t address)
+[[gnu::always_inline]] inline bool BlockHolds(const RwFreeList* list, const RwFreeListBlockInfo* info,
+                                              std::uintptr_t address)
 {
     return address >= info->byAddress.key && address - info->byAddress.key < EntriesBytes(list);
 }
@@ -388,15 +381,13 @@ void DestroyList(RwFreeList* list)
 
 } // namespace rwfreelist_detail
 
-RwFreeList* RwFreeListCreate(RwInt32 entrySize, RwInt32 entriesPerBlock, RwInt32 alignment,
-                             RwUInt32 hint)
+RwFreeList* RwFreeListCreate(RwInt32 entrySize, RwInt32 entriesPerBlock, RwInt32 alignment, RwUInt32 hint)
 {
     return RwFreeListCreateAndPreallocateSpace(entrySize, entriesPerBlock, alignment, 1, nullptr, hint);
 }
 
-RwFreeList* RwFreeListCreateAndPreallocateSpace(RwInt32 entrySize, RwInt32 entriesPerBlock,
-                                                RwInt32 alignment, RwInt32 blocksToPreallocate,
-                                                RwFreeList* staticRecord, RwUInt32 hint)
+RwFreeList* RwFreeListCreateAndPreallocateSpace(RwInt32 entrySize, RwInt32 entriesPerBlock, RwInt32 alignment,
+                                                RwInt32 blocksToPreallocate, RwFreeList* staticRecord, RwUInt32 hint)
 {
     using namespace rwfreelist_detail;
     if (entrySize <= 0 || entriesPerBlock <= 0)
@@ -406,15 +397,11 @@ RwFreeList* RwFreeListCreateAndPreallocateSpace(RwInt32 entrySize, RwInt32 entri
 
     RwFreeList* list = staticRecord;
     RwUInt32 flags = rwFREELISTFLAG_STATIC | rwFREELISTFLAG_FREEBLOCKS;
-    if (!list)
-    {
-        if (g_recordPool)
-        {
+    if (!list) {
+        if (g_recordPool) {
             list = static_cast<RwFreeList*>(RwFreeListAlloc(g_recordPool, hint & 0xFF0000));
             flags = rwFREELISTFLAG_FREEBLOCKS;
-        }
-        else
-        {
+        } else {
             list = static_cast<RwFreeList*>(RwMalloc(sizeof(RwFreeList), hint & 0xFF0000));
             flags = rwFREELISTFLAG_FREEBLOCKS | rwFREELISTFLAG_HEAPRECORD;
         }
@@ -434,10 +421,8 @@ RwFreeList* RwFreeListCreateAndPreallocateSpace(RwInt32 entrySize, RwInt32 entri
     ResetIndexes(list);
     list->blocksMade = 0;
 
-    for (RwInt32 i = 0; i < blocks; ++i)
-    {
-        if (!NewBlock(list, hint))
-        {
+    for (RwInt32 i = 0; i < blocks; ++i) {
+        if (!NewBlock(list, hint)) {
             ReleaseBlocks(list);
             ReleaseRecord(list);
             return nullptr;
@@ -461,8 +446,7 @@ void* _rwFreeListAllocReal(RwFreeList* list, RwUInt32 hint)
     // The newest block with a free entry is the one a walk from the head of
     // the block list would reach first.
     RwFreeListBlockInfo* info = list->newestWithRoom;
-    if (!info)
-    {
+    if (!info) {
         info = NewBlock(list, hint);
         if (!info)
             return nullptr;
@@ -481,14 +465,11 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
     // else would clear a bit of another entry or one past the bitmap.
     const std::uintptr_t offset = address - info->byAddress.key;
     RwUInt32 index;
-    if (offset <= 0xFFFFFFFFu)
-    {
+    if (offset <= 0xFFFFFFFFu) {
         if (!IsEntryOffset(list, RwUInt32(offset)))
             return nullptr;
         index = EntryIndex(list, RwUInt32(offset));
-    }
-    else
-    {
+    } else {
         // Blocks of more than 4 GiB of entries: plain division.
         if (offset % list->entrySize != 0)
             return nullptr;
@@ -514,8 +495,7 @@ RwFreeList* RwFreeListForAllUsed(RwFreeList* list, RwFreeListCallBack callback, 
     using namespace rwfreelist_detail;
     RwFreeListLink* head = &list->blocks;
     RwFreeListLink* block = head->next;
-    while (block != head)
-    {
+    while (block != head) {
         auto* copy = static_cast<RwUInt8*>(RwMalloc(list->bitmapSize, kBitmapCopyHint));
         if (!copy)
             return nullptr;
@@ -538,8 +518,7 @@ void _rwFreeListModuleOpen()
     // this open stay in it, so close still destroys them.
     if (g_recordPool)
         return;
-    g_recordPool = RwFreeListCreateAndPreallocateSpace(sizeof(RwFreeList), 16, 4, 0, &g_recordPoolStorage,
-                                                       kRecordHint);
+    g_recordPool = RwFreeListCreateAndPreallocateSpace(sizeof(RwFreeList), 16, 4, 0, &g_recordPoolStorage, kRecordHint);
     if (g_recordPool)
         LinkRemove(g_recordPool->link);
 }
@@ -547,14 +526,12 @@ void _rwFreeListModuleOpen()
 void _rwFreeListModuleClose()
 {
     using namespace rwfreelist_detail;
-    while (g_allLists.next != &g_allLists)
-    {
-        auto* list = reinterpret_cast<RwFreeList*>(reinterpret_cast<char*>(g_allLists.next) -
-                                                   offsetof(RwFreeList, link));
+    while (g_allLists.next != &g_allLists) {
+        auto* list =
+            reinterpret_cast<RwFreeList*>(reinterpret_cast<char*>(g_allLists.next) - offsetof(RwFreeList, link));
         DestroyList(list);
     }
-    if (g_recordPool)
-    {
+    if (g_recordPool) {
         ReleaseBlocks(g_recordPool);
         g_recordPool = nullptr;
     }

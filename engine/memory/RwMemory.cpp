@@ -8,10 +8,22 @@
 
 namespace rwmemory_detail {
 
-void* DefaultAllocate(std::size_t size, RwUInt32) { return std::malloc(size); }
-void DefaultRelease(void* mem) { std::free(mem); }
-void* DefaultReallocate(void* mem, std::size_t size, RwUInt32) { return std::realloc(mem, size); }
-void* DefaultAllocateZeroed(std::size_t count, std::size_t size, RwUInt32) { return std::calloc(count, size); }
+void* DefaultAllocate(std::size_t size, RwUInt32)
+{
+    return std::malloc(size);
+}
+void DefaultRelease(void* mem)
+{
+    std::free(mem);
+}
+void* DefaultReallocate(void* mem, std::size_t size, RwUInt32)
+{
+    return std::realloc(mem, size);
+}
+void* DefaultAllocateZeroed(std::size_t count, std::size_t size, RwUInt32)
+{
+    return std::calloc(count, size);
+}
 
 constexpr RwMemoryFunctions kDefaultFunctions = {DefaultAllocate, DefaultRelease, DefaultReallocate,
                                                  DefaultAllocateZeroed};
@@ -22,8 +34,7 @@ RwMemoryErrorFunction g_report = IgnoreError;
 
 } // namespace rwmemory_detail
 
-RwMemoryEntries RwMemoryInstance = {rwmemory_detail::kDefaultFunctions, _rwFreeListAllocReal,
-                                    _rwFreeListFreeReal};
+RwMemoryEntries RwMemoryInstance = {rwmemory_detail::kDefaultFunctions, _rwFreeListAllocReal, _rwFreeListFreeReal};
 
 RwInt32 FreeListsEnabled = 1;
 

@@ -15,8 +15,7 @@ struct RwFreeList;
 
 // allocate(size, hint), release(pointer), reallocate(pointer, size, hint),
 // allocateZeroed(count, size, hint). The hint is opaque to the defaults.
-struct RwMemoryFunctions
-{
+struct RwMemoryFunctions {
     void* (*allocate)(std::size_t size, RwUInt32 hint);
     void (*release)(void* mem);
     void* (*reallocate)(void* mem, std::size_t size, RwUInt32 hint);
@@ -27,8 +26,7 @@ using RwFreeListAllocFunction = void* (*)(RwFreeList* list, RwUInt32 hint);
 using RwFreeListFreeFunction = RwFreeList* (*)(RwFreeList* list, void* entry);
 
 // The memory entries of the engine instance, in the instance's order.
-struct RwMemoryEntries
-{
+struct RwMemoryEntries {
     RwMemoryFunctions memoryFunctions;
     RwFreeListAllocFunction freeListAlloc;
     RwFreeListFreeFunction freeListFree;
@@ -59,7 +57,10 @@ inline void* RwMalloc(std::size_t size, RwUInt32 hint)
 {
     return RwMemoryInstance.memoryFunctions.allocate(size, hint);
 }
-inline void RwFree(void* mem) { RwMemoryInstance.memoryFunctions.release(mem); }
+inline void RwFree(void* mem)
+{
+    RwMemoryInstance.memoryFunctions.release(mem);
+}
 inline void* RwRealloc(void* mem, std::size_t size, RwUInt32 hint)
 {
     return RwMemoryInstance.memoryFunctions.reallocate(mem, size, hint);

@@ -15,15 +15,13 @@ RwSList* _rwSListCreate(RwInt32 entrySize, RwUInt32 hint)
 {
     using namespace rwslist_detail;
     auto* list = static_cast<RwSList*>(RwMalloc(sizeof(RwSList), kRecordHint));
-    if (!list)
-    {
+    if (!list) {
         _rwMemoryReportError(RWMEMORY_ERROR_OUT_OF_MEMORY, sizeof(RwSList));
         return nullptr;
     }
     const std::size_t bytes = std::size_t(entrySize) * kInitialCapacity;
     list->entries = static_cast<RwUInt8*>(RwMalloc(bytes, hint | kReallocatedHint));
-    if (!list->entries)
-    {
+    if (!list->entries) {
         _rwMemoryReportError(RWMEMORY_ERROR_OUT_OF_MEMORY, RwUInt32(bytes));
         RwFree(list);
         return nullptr;
@@ -36,13 +34,11 @@ RwSList* _rwSListCreate(RwInt32 entrySize, RwUInt32 hint)
 
 void* _rwSListGetNewEntry(RwSList* list, RwUInt32 hint)
 {
-    if (list->numElementsFilled >= list->numElementsAlloced)
-    {
+    if (list->numElementsFilled >= list->numElementsAlloced) {
         const RwInt32 capacity = list->numElementsAlloced + list->numElementsAlloced / 4;
         const std::size_t bytes = std::size_t(list->entrySize) * capacity;
         auto* grown = static_cast<RwUInt8*>(RwRealloc(list->entries, bytes, hint));
-        if (!grown)
-        {
+        if (!grown) {
             _rwMemoryReportError(RWMEMORY_ERROR_OUT_OF_MEMORY, RwUInt32(bytes));
             return nullptr;
         }
@@ -69,14 +65,20 @@ RwInt32 _rwSListDestroy(RwSList* list)
     return 1;
 }
 
-RwInt32 _rwSListGetNumEntries(const RwSList* list) { return list->numElementsFilled; }
+RwInt32 _rwSListGetNumEntries(const RwSList* list)
+{
+    return list->numElementsFilled;
+}
 
 void* _rwSListGetEntry(RwSList* list, RwInt32 index)
 {
     return list->entries + std::size_t(list->entrySize) * index;
 }
 
-void* _rwSListGetBegin(RwSList* list) { return list->entries; }
+void* _rwSListGetBegin(RwSList* list)
+{
+    return list->entries;
+}
 
 void* _rwSListGetEnd(RwSList* list)
 {

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-struct RwSList
-{
+struct RwSList {
     RwUInt8* entries;
     RwInt32 numElementsFilled;
     RwInt32 numElementsAlloced;

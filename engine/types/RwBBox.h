@@ -3,8 +3,7 @@
 
 #include "engine/types/RwV3d.h"
 
-struct RwBBox
-{
+struct RwBBox {
     RwV3d sup;
     RwV3d inf;
 };

@@ -6,8 +6,7 @@
 
 #include "engine/types/RwBaseTypes.h"
 
-struct RwIm2DVertex
-{
+struct RwIm2DVertex {
     RwReal x, y, z, rhw;
     RwUInt32 emissiveColor;
     RwReal u, v;

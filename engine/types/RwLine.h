@@ -3,8 +3,7 @@
 
 #include "engine/types/RwV3d.h"
 
-struct RwLine
-{
+struct RwLine {
     RwV3d start;
     RwV3d end;
 };

@@ -6,8 +6,7 @@
 
 #include "engine/types/RwV3d.h"
 
-struct RwMatrixTag
-{
+struct RwMatrixTag {
     RwV3d right;
     RwUInt32 flags;
     RwV3d up;

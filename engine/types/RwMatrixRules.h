@@ -23,22 +23,37 @@ enum RwOpCombineType : int32_t {
     CombinePostConcat = 2,
 };
 
-inline RwV3d rwV3dAdd(const RwV3d& a, const RwV3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline RwV3d rwV3dSub(const RwV3d& a, const RwV3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline RwV3d rwV3dScale(const RwV3d& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-inline float rwV3dDot(const RwV3d& a, const RwV3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline RwV3d rwV3dCross(const RwV3d& a, const RwV3d& b) {
+inline RwV3d rwV3dAdd(const RwV3d& a, const RwV3d& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline RwV3d rwV3dSub(const RwV3d& a, const RwV3d& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline RwV3d rwV3dScale(const RwV3d& a, float s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
+inline float rwV3dDot(const RwV3d& a, const RwV3d& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline RwV3d rwV3dCross(const RwV3d& a, const RwV3d& b)
+{
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 // A row (a direction: no translation) times the matrix.
-inline RwV3d rwMatrixRowTimes(const RwV3d& r, const RwMatrix& b) {
+inline RwV3d rwMatrixRowTimes(const RwV3d& r, const RwMatrix& b)
+{
     return {r.x * b.right.x + r.y * b.up.x + r.z * b.at.x, r.x * b.right.y + r.y * b.up.y + r.z * b.at.y,
             r.x * b.right.z + r.y * b.up.z + r.z * b.at.z};
 }
 
 // out = a × b (a applied first); out must be neither a nor b.
-inline void rwMatrixMultiplyRows(RwMatrix* out, const RwMatrix* a, const RwMatrix* b) {
+inline void rwMatrixMultiplyRows(RwMatrix* out, const RwMatrix* a, const RwMatrix* b)
+{
     out->right = rwMatrixRowTimes(a->right, *b);
     out->up = rwMatrixRowTimes(a->up, *b);
     out->at = rwMatrixRowTimes(a->at, *b);
@@ -47,7 +62,8 @@ inline void rwMatrixMultiplyRows(RwMatrix* out, const RwMatrix* a, const RwMatri
 }
 
 // The rotation about a unit axis given 1 - cos and sin of the angle.
-inline RwMatrix rwMatrixRotation(const RwV3d& unitAxis, float oneMinusCosine, float sine) {
+inline RwMatrix rwMatrixRotation(const RwV3d& unitAxis, float oneMinusCosine, float sine)
+{
     const float x = unitAxis.x, y = unitAxis.y, z = unitAxis.z;
     const float a = oneMinusCosine, s = sine;
     RwMatrix rot{};
@@ -61,7 +77,8 @@ inline RwMatrix rwMatrixRotation(const RwV3d& unitAxis, float oneMinusCosine, fl
 
 // Scaling by concatenation: before the matrix scales its rows, after it
 // scales every column (the position too). The type flags no longer hold.
-inline void rwMatrixScaleConcat(RwMatrix* m, const RwV3d& s, int32_t combine) {
+inline void rwMatrixScaleConcat(RwMatrix* m, const RwV3d& s, int32_t combine)
+{
     if (combine == CombinePreConcat) {
         m->right = rwV3dScale(m->right, s.x);
         m->up = rwV3dScale(m->up, s.y);
@@ -75,7 +92,8 @@ inline void rwMatrixScaleConcat(RwMatrix* m, const RwV3d& s, int32_t combine) {
 
 // Translating by concatenation: before the matrix moves by its own axes,
 // after it moves in the parent's. No longer the identity.
-inline void rwMatrixTranslateConcat(RwMatrix* m, const RwV3d& t, int32_t combine) {
+inline void rwMatrixTranslateConcat(RwMatrix* m, const RwV3d& t, int32_t combine)
+{
     if (combine == CombinePreConcat)
         m->pos = rwV3dAdd(m->pos, rwMatrixRowTimes(t, *m));
     else

@@ -3,8 +3,7 @@
 
 #include "engine/types/RwBaseTypes.h"
 
-struct RwRGBA
-{
+struct RwRGBA {
     RwUInt8 red;
     RwUInt8 green;
     RwUInt8 blue;

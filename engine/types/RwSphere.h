@@ -3,8 +3,7 @@
 
 #include "engine/types/RwV3d.h"
 
-struct RwSphere
-{
+struct RwSphere {
     RwV3d center;
     RwReal radius;
 };

@@ -3,8 +3,7 @@
 
 #include "engine/types/RwBaseTypes.h"
 
-struct RwV2d
-{
+struct RwV2d {
     RwReal x;
     RwReal y;
 };

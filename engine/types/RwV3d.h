@@ -3,8 +3,7 @@
 
 #include "engine/types/RwBaseTypes.h"
 
-struct RwV3d
-{
+struct RwV3d {
     RwReal x;
     RwReal y;
     RwReal z;

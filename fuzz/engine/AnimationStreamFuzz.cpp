@@ -22,12 +22,17 @@
 
 namespace {
 
-bool startEngine() {
+bool startEngine()
+{
     static const bool started = [] {
-        if (!installEngineDevice()) return false;
-        if (!RwEngineInit(nullptr, 1, 0x10000)) return false;
+        if (!installEngineDevice())
+            return false;
+        if (!RwEngineInit(nullptr, 1, 0x10000))
+            return false;
         RtAnimInitialize();
-        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach() || !RpSkinPluginAttach() || !RpUVAnimPluginAttach() || !RpMatFXPluginAttach() || !RpCollisionPluginAttach()) return false;
+        if (!RpWorldPluginAttach() || !RpHAnimPluginAttach() || !RpSkinPluginAttach() || !RpUVAnimPluginAttach() ||
+            !RpMatFXPluginAttach() || !RpCollisionPluginAttach())
+            return false;
         RwEngineOpenParams params{nullptr};
         return RwEngineOpen(&params) && RwEngineStart();
     }();
@@ -35,25 +40,32 @@ bool startEngine() {
 }
 
 template <typename Read>
-void readAs(const uint8_t* data, size_t size, uint32_t chunk, Read read) {
+void readAs(const uint8_t* data, size_t size, uint32_t chunk, Read read)
+{
     std::vector<uint8_t> copy(data, data + size);
     RwMemory memory{copy.data(), static_cast<uint32_t>(copy.size())};
     RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
-    if (stream == nullptr) return;
-    if (RwStreamFindChunk(stream, chunk, nullptr, nullptr)) read(stream);
+    if (stream == nullptr)
+        return;
+    if (RwStreamFindChunk(stream, chunk, nullptr, nullptr))
+        read(stream);
     RwStreamClose(stream, &memory);
 }
 
-}  // namespace
+} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!startEngine()) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!startEngine())
+        return 0;
     readAs(data, size, rwID_ANIMANIMATION, [](RwStream* s) {
         RtAnimAnimation* animation = RtAnimAnimationStreamRead(s);
-        if (animation == nullptr) return;
+        if (animation == nullptr)
+            return;
         const int32_t nodes = RtAnimAnimationGetNumNodes(animation);
         if (RtAnimInterpolator* i = RtAnimInterpolatorCreate(nodes, sizeof(RpHAnimInterpFrame))) {
-            if (RtAnimInterpolatorSetCurrentAnim(i, animation)) RtAnimInterpolatorAddAnimTime(i, 0.37f);
+            if (RtAnimInterpolatorSetCurrentAnim(i, animation))
+                RtAnimInterpolatorAddAnimTime(i, 0.37f);
             RtAnimInterpolatorDestroy(i);
         }
         RtAnimAnimationDestroy(animation);
@@ -69,13 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     readAs(data, size, rwID_UVANIMDICT, [](RwStream* s) {
         RtDict* dict = RtDictSchemaStreamReadDict(&_rpUVAnimDictSchema, s);
-        if (dict == nullptr) return;
+        if (dict == nullptr)
+            return;
         RtDictSchemaSetCurrentDict(&_rpUVAnimDictSchema, dict);
         RtDictDestroy(dict);
     });
     readAs(data, size, rwID_GEOMETRY, [](RwStream* s) {
         RpGeometry* geometry = RpGeometryStreamRead(s);
-        if (geometry == nullptr) return;
+        if (geometry == nullptr)
+            return;
         if (RpSkin* skin = RpSkinGeometryGetSkin(geometry)) {
             static RwMatrix palette[rpSKINMAXPALETTE];
             std::vector<RwMatrix> bones(size_t(skin->numBones) + 1);

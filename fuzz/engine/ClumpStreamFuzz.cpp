@@ -21,12 +21,15 @@
 
 namespace {
 
-bool startEngine() {
+bool startEngine()
+{
     static const bool started = [] {
-        if (!installEngineDevice()) return false;
+        if (!installEngineDevice())
+            return false;
         // Pooling off, as the application runs: every record is its own
         // allocation, so a record left behind shows as a leak.
-        if (!RwEngineInit(nullptr, 1, 0x10000)) return false;
+        if (!RwEngineInit(nullptr, 1, 0x10000))
+            return false;
         if (!RpWorldPluginAttach() || !RpQelMatFxPluginAttach() || !RpQelAtomicPluginAttach() ||
             !RpUserDataPluginAttach() || !RpIdPluginAttach())
             return false;
@@ -37,30 +40,39 @@ bool startEngine() {
 }
 
 template <typename Read>
-void readAs(const uint8_t* data, size_t size, uint32_t chunk, Read read) {
+void readAs(const uint8_t* data, size_t size, uint32_t chunk, Read read)
+{
     std::vector<uint8_t> copy(data, data + size);
     RwMemory memory{copy.data(), static_cast<uint32_t>(copy.size())};
     RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
-    if (stream == nullptr) return;
-    if (RwStreamFindChunk(stream, chunk, nullptr, nullptr)) read(stream);
+    if (stream == nullptr)
+        return;
+    if (RwStreamFindChunk(stream, chunk, nullptr, nullptr))
+        read(stream);
     RwStreamClose(stream, &memory);
 }
 
-}  // namespace
+} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!startEngine()) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!startEngine())
+        return 0;
     readAs(data, size, rwID_CLUMP, [](RwStream* s) {
-        if (RpClump* clump = RpClumpStreamRead(s)) RpClumpDestroy(clump);
+        if (RpClump* clump = RpClumpStreamRead(s))
+            RpClumpDestroy(clump);
     });
     readAs(data, size, rwID_ATOMIC, [](RwStream* s) {
-        if (RpAtomic* atomic = RpAtomicStreamRead(s)) RpAtomicDestroy(atomic);
+        if (RpAtomic* atomic = RpAtomicStreamRead(s))
+            RpAtomicDestroy(atomic);
     });
     readAs(data, size, rwID_GEOMETRY, [](RwStream* s) {
-        if (RpGeometry* geometry = RpGeometryStreamRead(s)) RpGeometryDestroy(geometry);
+        if (RpGeometry* geometry = RpGeometryStreamRead(s))
+            RpGeometryDestroy(geometry);
     });
     readAs(data, size, rwID_TEXTURE, [](RwStream* s) {
-        if (RwTexture* texture = RwTextureStreamRead(s)) RwTextureDestroy(texture);
+        if (RwTexture* texture = RwTextureStreamRead(s))
+            RwTextureDestroy(texture);
     });
     return 0;
 }

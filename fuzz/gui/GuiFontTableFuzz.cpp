@@ -6,8 +6,7 @@
 #include "gui/CComponentTokenizer.h"
 #include "gui/CFontManager.h"
 
-namespace
-{
+namespace {
 const std::uint8_t* g_data;
 std::size_t g_size;
 

@@ -13,8 +13,7 @@
 #include "gui/CSurfaceFileParser.h"
 #include "gui/GuiComponentTypes.h"
 
-namespace
-{
+namespace {
 const std::uint8_t* g_data;
 std::size_t g_size;
 
@@ -63,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g_size = size;
     {
         gui::CComponentTokenizer tokenizer("fuzz.frm", true);
-        while (tokenizer.GetTokenCount() > 0)
-        {
+        while (tokenizer.GetTokenCount() > 0) {
             int offset = -1;
             tokenizer.PeekNextToken(&offset);
             tokenizer.PeekNextToken(&offset);

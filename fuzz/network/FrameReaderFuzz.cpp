@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const CClientNetImp::STakeResult result = CClientNetImp::TakeFrames(record);
         Check(record.recvSequence - before == static_cast<std::uint32_t>(result.frames));
         CheckQueue(record);
-        if (result.kind == CClientNetImp::STakeResult::BAD_LENGTH
-            || result.kind == CClientNetImp::STakeResult::BAD_SEQUENCE)
+        if (result.kind == CClientNetImp::STakeResult::BAD_LENGTH ||
+            result.kind == CClientNetImp::STakeResult::BAD_SEQUENCE)
             return 0;
         if (result.kind == CClientNetImp::STakeResult::PAUSED || (step % 5) == 0) {
             // The consumer takes half of what waits.

@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CQelPLPropertyContainer container;
     using Loader = int (CQelPLPropertyContainer::*)(CQelFileSerializer&);
-    for (Loader loader : {&CQelPLPropertyContainer::LoadCharacterSerialize, &CQelPLPropertyContainer::LoadObjectSerialize,
-                          &CQelPLPropertyContainer::LoadItemSerialize}) {
+    for (Loader loader : {&CQelPLPropertyContainer::LoadCharacterSerialize,
+                          &CQelPLPropertyContainer::LoadObjectSerialize, &CQelPLPropertyContainer::LoadItemSerialize}) {
         CQelFileSerializer serializer;
         serializer.In(data, static_cast<int>(size));
         (void)(container.*loader)(serializer);

@@ -10,8 +10,7 @@ using namespace fmodshim;
 namespace {
 
 // One control handle resolved: a channel, a group, or the answer to give.
-struct Control
-{
+struct Control {
     FMOD_RESULT result = FMOD_OK;
     ChanImpl* channel = nullptr;
     GroupImpl* group = nullptr;

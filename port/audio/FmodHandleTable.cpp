@@ -7,7 +7,7 @@ namespace {
 constexpr unsigned kSlotBits = 32;
 constexpr std::uintptr_t kSlotMask = 0xFFFFFFFFu;
 static_assert(sizeof(std::uintptr_t) == 8, "handles carry a slot and a generation in one pointer");
-}
+} // namespace
 
 FmodHandleTable& FmodHandleTable::Instance()
 {

@@ -8,8 +8,7 @@
 
 namespace fmodshim {
 
-enum class HandleKind : std::uint8_t
-{
+enum class HandleKind : std::uint8_t {
     None,
     System,
     Sound,
@@ -31,8 +30,7 @@ public:
     HandleKind KindOf(std::uintptr_t handle) const;
 
 private:
-    struct Slot
-    {
+    struct Slot {
         void* object = nullptr;
         std::uint32_t generation = 1;
         HandleKind kind = HandleKind::None;

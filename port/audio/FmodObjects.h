@@ -14,14 +14,12 @@ namespace fmodshim {
 struct SysImpl;
 struct ChanImpl;
 
-enum ObjectKind : int
-{
+enum ObjectKind : int {
     KindChannel = 1,
     KindGroup = 2,
 };
 
-struct SoundImpl
-{
+struct SoundImpl {
     SysImpl* owner = nullptr;
     std::vector<std::uint8_t> data;
     std::string name;
@@ -36,8 +34,7 @@ struct SoundImpl
     std::uintptr_t handle = 0;
 };
 
-struct GroupImpl
-{
+struct GroupImpl {
     int kind = KindGroup;
     SysImpl* system = nullptr;
     std::string name;
@@ -56,8 +53,7 @@ struct GroupImpl
     std::uintptr_t handle = 0;
 };
 
-struct ChanImpl
-{
+struct ChanImpl {
     int kind = KindChannel;
     SysImpl* system = nullptr;
     SoundImpl* sound = nullptr;
@@ -79,8 +75,7 @@ struct ChanImpl
     std::uintptr_t handle = 0;
 };
 
-struct DspImpl
-{
+struct DspImpl {
     FMOD_DSP_TYPE type = FMOD_DSP_TYPE_UNKNOWN;
     std::uintptr_t handle = 0;
 };

@@ -10,8 +10,9 @@
 // Seconds of a monotonic clock; the silent output pumps by its differences.
 FMOD_RESULT FMODSHIM_System_SetClock(FMOD::System* system, std::function<double()> nowSeconds);
 // Receives every block of interleaved f32 frames the silent output mixes.
-FMOD_RESULT FMODSHIM_System_SetMixTap(FMOD::System* system,
-                                      std::function<void(const float*, std::uint64_t frames, std::uint32_t channels)> tap);
+FMOD_RESULT
+FMODSHIM_System_SetMixTap(FMOD::System* system,
+                          std::function<void(const float*, std::uint64_t frames, std::uint32_t channels)> tap);
 // Makes the next device open fail with `code` (0 restores the real device).
 FMOD_RESULT FMODSHIM_System_FailDevice(FMOD::System* system, int code);
 // Whether the system mixes on the silent output.

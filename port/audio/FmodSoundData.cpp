@@ -28,8 +28,7 @@ bool IdAt(std::span<const std::uint8_t> data, std::uint64_t at, const char* id)
     return at + 4 <= data.size() && std::memcmp(data.data() + at, id, 4) == 0;
 }
 
-struct FileCloser
-{
+struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 

@@ -8,8 +8,7 @@
 
 namespace fmodshim {
 
-enum class SoundFormat
-{
+enum class SoundFormat {
     Unknown = 0,
     OggVorbis = 10,
     Wave = 15,

@@ -34,9 +34,18 @@ ma_decoder_config DecoderConfig(int format)
     return config;
 }
 
-FMOD_VECTOR Minus(const FMOD_VECTOR& a, const FMOD_VECTOR& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-float Dot(const FMOD_VECTOR& a, const FMOD_VECTOR& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-float Length(const FMOD_VECTOR& a) { return std::sqrt(Dot(a, a)); }
+FMOD_VECTOR Minus(const FMOD_VECTOR& a, const FMOD_VECTOR& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+float Dot(const FMOD_VECTOR& a, const FMOD_VECTOR& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+float Length(const FMOD_VECTOR& a)
+{
+    return std::sqrt(Dot(a, a));
+}
 
 } // namespace
 

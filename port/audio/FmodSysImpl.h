@@ -13,8 +13,7 @@
 
 namespace fmodshim {
 
-struct SysImpl
-{
+struct SysImpl {
     static constexpr std::size_t kMaxRetired = 8192;
     static constexpr unsigned int kVersion = 0x00011010;
 
@@ -54,8 +53,7 @@ struct SysImpl
     void Close();
     void Update();
     void SetSuspended(bool state);
-    FMOD_RESULT Crear(const char* nameOrData, unsigned int mode, const FMOD_CREATESOUNDEXINFO* info,
-                      FMOD::Sound** out);
+    FMOD_RESULT Crear(const char* nameOrData, unsigned int mode, const FMOD_CREATESOUNDEXINFO* info, FMOD::Sound** out);
     FMOD_RESULT Play(SoundImpl* sound, GroupImpl* group, bool paused, FMOD::Channel** out);
     FMOD_RESULT MakeGroup(const char* name, GroupImpl* parent, bool isMaster, GroupImpl** out);
     void ReleaseGroup(GroupImpl* group);

@@ -10,8 +10,7 @@ typedef unsigned int FMOD_TIMEUNIT;
 typedef unsigned int FMOD_INITFLAGS;
 typedef int FMOD_DSP_TYPE;
 
-enum FMOD_RESULT : int
-{
+enum FMOD_RESULT : int {
     FMOD_OK = 0,
     FMOD_ERR_CHANNEL_ALLOC = 2,
     FMOD_ERR_FILE_NOTFOUND = 18,
@@ -28,8 +27,7 @@ enum FMOD_RESULT : int
     FMOD_ERR_UNSUPPORTED = 68,
 };
 
-enum : FMOD_MODE
-{
+enum : FMOD_MODE {
     FMOD_DEFAULT = 0x0,
     FMOD_LOOP_OFF = 0x1,
     FMOD_LOOP_NORMAL = 0x2,
@@ -51,29 +49,25 @@ enum : FMOD_MODE
     FMOD_OPENMEMORY_POINT = 0x10000000,
 };
 
-enum : FMOD_TIMEUNIT
-{
+enum : FMOD_TIMEUNIT {
     FMOD_TIMEUNIT_MS = 1,
     FMOD_TIMEUNIT_PCM = 2,
     FMOD_TIMEUNIT_PCMBYTES = 4,
     FMOD_TIMEUNIT_RAWBYTES = 8,
 };
 
-enum : FMOD_INITFLAGS
-{
+enum : FMOD_INITFLAGS {
     FMOD_INIT_NORMAL = 0,
 };
 
 // DSP types are numbered 1 to 36; none processes sound here.
-enum : FMOD_DSP_TYPE
-{
+enum : FMOD_DSP_TYPE {
     FMOD_DSP_TYPE_UNKNOWN = 0,
     FMOD_DSP_TYPE_FIRST = 1,
     FMOD_DSP_TYPE_LAST = 36,
 };
 
-struct FMOD_VECTOR
-{
+struct FMOD_VECTOR {
     float x;
     float y;
     float z;
@@ -81,8 +75,7 @@ struct FMOD_VECTOR
 
 // Only the size, length and file offset are read; the record keeps the
 // published size so callers can fill it as for the vendor's library.
-struct alignas(8) FMOD_CREATESOUNDEXINFO
-{
+struct alignas(8) FMOD_CREATESOUNDEXINFO {
     int cbsize;
     unsigned int length;
     unsigned int fileoffset;
@@ -150,8 +143,7 @@ public:
     FMOD_RESULT getMode(FMOD_MODE* mode);
     FMOD_RESULT isPlaying(bool* playing);
     FMOD_RESULT addDSP(int index, DSP* dsp);
-    FMOD_RESULT set3DAttributes(const FMOD_VECTOR* pos, const FMOD_VECTOR* vel,
-                                const FMOD_VECTOR* altPanPos = nullptr);
+    FMOD_RESULT set3DAttributes(const FMOD_VECTOR* pos, const FMOD_VECTOR* vel, const FMOD_VECTOR* altPanPos = nullptr);
     FMOD_RESULT get3DAttributes(FMOD_VECTOR* pos, FMOD_VECTOR* vel, FMOD_VECTOR* altPanPos = nullptr);
     FMOD_RESULT set3DMinMaxDistance(float minDistance, float maxDistance);
     FMOD_RESULT get3DMinMaxDistance(float* minDistance, float* maxDistance);

@@ -10,14 +10,12 @@
 
 FILE* qel_fopen(const char* path, const char* mode)
 {
-    if (!path || !mode)
-    {
+    if (!path || !mode) {
         errno = EINVAL;
         return nullptr;
     }
     const std::string normalizada = vyr_fs::Normalizar(path);
-    if (vyr_fs_detail::SaleDeLaCarpeta(vyr_fs_detail::Partir(normalizada)))
-    {
+    if (vyr_fs_detail::SaleDeLaCarpeta(vyr_fs_detail::Partir(normalizada))) {
         vyr_fs_detail::Aviso(std::string("ruta rechazada, sale de la carpeta: '") + path + "'");
         errno = EACCES;
         return nullptr;

@@ -10,13 +10,12 @@
 #include <cerrno>
 #include <cstdlib>
 
-namespace vyr_fs
-{
+namespace vyr_fs {
 bool CrearCarpeta(const std::string& ruta)
 {
     if (::mkdir(ruta.c_str(), 0770) == 0)
         return true;
-    struct stat st{};
+    struct stat st {};
     return errno == EEXIST && ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -27,15 +26,14 @@ bool CambiarCarpetaActual(const std::string& ruta)
 
 int64_t TamanoArchivo(const std::string& ruta)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return -1;
     return static_cast<int64_t>(st.st_size);
 }
-}
+} // namespace vyr_fs
 
-namespace vyr_fs
-{
+namespace vyr_fs {
 std::string CarpetaSesion()
 {
     std::string ruta;
@@ -51,4 +49,4 @@ std::string CarpetaSesion()
         ruta += '/';
     return ruta;
 }
-}
+} // namespace vyr_fs

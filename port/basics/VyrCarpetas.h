@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vyr_fs
-{
+namespace vyr_fs {
 // Makes one folder (owner and group may enter it); true when it exists afterwards.
 bool CrearCarpeta(const std::string& ruta);
 
@@ -20,4 +19,4 @@ std::string CarpetaSesion();
 
 // The size of a regular file, or -1 when there is none.
 int64_t TamanoArchivo(const std::string& ruta);
-}
+} // namespace vyr_fs

@@ -18,17 +18,14 @@
 
 #include "port/basics/QelFile.h"
 
-namespace vyrconfig_detail
-{
-struct SinMayusculas
-{
+namespace vyrconfig_detail {
+struct SinMayusculas {
     static int Plegar(char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : static_cast<signed char>(c); }
 
     bool operator()(const std::string& a, const std::string& b) const
     {
         const std::size_t n = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < n; ++i)
-        {
+        for (std::size_t i = 0; i < n; ++i) {
             const int x = Plegar(a[i]);
             const int y = Plegar(b[i]);
             if (x != y)
@@ -55,10 +52,8 @@ std::string Desescapar(const std::string& s)
 {
     std::string out;
     out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i)
-    {
-        if (s[i] != '\\' || i + 1 == s.size())
-        {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) {
             out.push_back(s[i]);
             continue;
         }
@@ -73,10 +68,8 @@ std::string Escapar(const char* s, bool esClave)
     std::string out;
     if (esClave && (s[0] == ';' || s[0] == '['))
         out.push_back('\\');
-    for (; *s; ++s)
-    {
-        switch (*s)
-        {
+    for (; *s; ++s) {
+        switch (*s) {
         case '\\': out += "\\\\"; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
@@ -95,8 +88,7 @@ std::size_t IgualSinEscapar(const std::string& linea, bool escapado)
 {
     if (!escapado)
         return linea.find('=');
-    for (std::size_t i = 0; i < linea.size(); ++i)
-    {
+    for (std::size_t i = 0; i < linea.size(); ++i) {
         if (linea[i] == '\\')
             ++i;
         else if (linea[i] == '=')
@@ -113,8 +105,7 @@ void TomarLinea(std::string linea, std::string& seccion, Almacen& destino, bool 
     // could not be written back as read, so it is left out.
     if (linea.empty() || linea[0] == ';' || linea.find('\0') != std::string::npos)
         return;
-    if (linea[0] == '[' && linea.back() == ']' && linea.size() >= 2)
-    {
+    if (linea[0] == '[' && linea.back() == ']' && linea.size() >= 2) {
         const std::string nombre = linea.substr(1, linea.size() - 2);
         seccion = escapado ? Desescapar(nombre) : nombre;
         return;
@@ -124,8 +115,7 @@ void TomarLinea(std::string linea, std::string& seccion, Almacen& destino, bool 
         return;
     std::string clave = linea.substr(0, igual);
     std::string valor = linea.substr(igual + 1);
-    if (escapado)
-    {
+    if (escapado) {
         clave = Desescapar(clave);
         valor = Desescapar(valor);
     }
@@ -145,8 +135,7 @@ bool LeerIni(FILE* f, Almacen& destino, bool escapado)
 
     std::string seccion;
     std::size_t inicio = 0;
-    while (inicio < texto.size())
-    {
+    while (inicio < texto.size()) {
         std::size_t fin = texto.find('\n', inicio);
         if (fin == std::string::npos)
             fin = texto.size();
@@ -158,13 +147,11 @@ bool LeerIni(FILE* f, Almacen& destino, bool escapado)
 
 bool EscribirTodo(FILE* f)
 {
-    for (const auto& [seccion, claves] : g_almacen)
-    {
+    for (const auto& [seccion, claves] : g_almacen) {
         const std::string cabecera = "[" + Escapar(seccion.c_str(), false) + "]\n";
         if (std::fputs(cabecera.c_str(), f) == EOF)
             return false;
-        for (const auto& [clave, valor] : claves)
-        {
+        for (const auto& [clave, valor] : claves) {
             const std::string linea = Escapar(clave.c_str(), true) + "=" + Escapar(valor.c_str(), false) + "\n";
             if (std::fputs(linea.c_str(), f) == EOF)
                 return false;
@@ -176,7 +163,8 @@ bool EscribirTodo(FILE* f)
 void Guardar()
 {
     const std::string ruta = vyr_config::RutaIni();
-    const vyr_fs::ResultadoReemplazo r = vyr_fs::ReemplazarArchivo(ruta, EscribirTodo, vyr_fs::Durabilidad::Sincronizada);
+    const vyr_fs::ResultadoReemplazo r =
+        vyr_fs::ReemplazarArchivo(ruta, EscribirTodo, vyr_fs::Durabilidad::Sincronizada);
     if (r.fallo == vyr_fs::PasoReemplazo::Renombrar)
         Aviso("no se pudo escribir " + ruta);
     else if (!r.Bien())
@@ -209,10 +197,9 @@ const std::string* Buscar(const std::string& seccion, const std::string& clave)
     auto c = s->second.find(clave);
     return c == s->second.end() ? nullptr : &c->second;
 }
-}
+} // namespace vyrconfig_detail
 
-namespace vyr_config
-{
+namespace vyr_config {
 bool Get(const std::string& section, const std::string& key, std::string& value)
 {
     vyrconfig_detail::Cargar();
@@ -258,13 +245,10 @@ int ImportarIni(const std::string& legacyPath, const std::string& section)
 
     int copiadas = 0;
     vyrconfig_detail::Almacen legado;
-    if (vyrconfig_detail::LeerIni(qel_fopen(legacyPath.c_str(), "rb"), legado, false))
-    {
+    if (vyrconfig_detail::LeerIni(qel_fopen(legacyPath.c_str(), "rb"), legado, false)) {
         auto origen = legado.find(section);
-        if (origen != legado.end())
-        {
-            for (const auto& [clave, valor] : origen->second)
-            {
+        if (origen != legado.end()) {
+            for (const auto& [clave, valor] : origen->second) {
                 vyrconfig_detail::Claves& destino = vyrconfig_detail::g_almacen[section];
                 if (destino.emplace(clave, valor).second)
                     ++copiadas;
@@ -278,14 +262,12 @@ int ImportarIni(const std::string& legacyPath, const std::string& section)
 std::string CarpetaPrefs()
 {
     const char* env = std::getenv("VYR_PREF_DIR");
-    if (env && *env)
-    {
+    if (env && *env) {
         std::error_code ec;
         std::filesystem::create_directories(env, ec);
         return env;
     }
-    if (char* sdl = SDL_GetPrefPath("VYR", "AURELON"))
-    {
+    if (char* sdl = SDL_GetPrefPath("VYR", "AURELON")) {
         std::string ruta = sdl;
         SDL_free(sdl);
         return ruta;
@@ -300,22 +282,18 @@ std::string RutaIni()
         carpeta += "/";
     return carpeta + "vyr.ini";
 }
-}
+} // namespace vyr_config
 
-namespace vyr_config_detail
-{
+namespace vyr_config_detail {
 void Descargar()
 {
     vyrconfig_detail::g_almacen.clear();
     vyrconfig_detail::g_cargado = false;
 }
-}
+} // namespace vyr_config_detail
 
 void vyr_crash_init(const char* /*reportFolder*/, const char* /*version*/, const char* /*serverAddress*/,
                     int /*serverPort*/)
-{
-}
+{}
 
-void vyr_crash_report(const char* /*filePath*/)
-{
-}
+void vyr_crash_report(const char* /*filePath*/) {}

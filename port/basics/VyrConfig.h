@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace vyr_config
-{
+namespace vyr_config {
 // True with the value copied out when the key exists; `value` untouched otherwise.
 bool Get(const std::string& section, const std::string& key, std::string& value);
 // The value read as a decimal integer; `def` when the key is missing or empty.
@@ -20,13 +19,12 @@ int ImportarIni(const std::string& legacyPath, const std::string& section);
 std::string CarpetaPrefs();
 // The preference directory followed by vyr.ini.
 std::string RutaIni();
-}
+} // namespace vyr_config
 
-namespace vyr_config_detail
-{
+namespace vyr_config_detail {
 // Forgets the loaded store, as a new process would; for tests of reloading.
 void Descargar();
-}
+} // namespace vyr_config_detail
 
 // Crash reporting is not set up on this platform; the error-report setup
 // still hands over its settings and files.

@@ -14,10 +14,8 @@
 
 #include "port/basics/VyrFs.h"
 
-namespace vyrfind_detail
-{
-struct Busqueda
-{
+namespace vyrfind_detail {
+struct Busqueda {
     std::vector<VyrFindData> datos;
     std::size_t siguiente = 0;
 };
@@ -36,8 +34,7 @@ bool LlenarDato(const std::string& ruta, const char* nombre, VyrFindData& dato)
     std::memset(&dato, 0, sizeof(dato));
     std::memcpy(dato.nombre, nombre, len + 1);
     struct stat st;
-    if (::stat(ruta.c_str(), &st) == 0)
-    {
+    if (::stat(ruta.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             dato.atributos |= FILE_ATTRIBUTE_DIRECTORY;
         if ((st.st_mode & S_IWUSR) == 0)
@@ -46,8 +43,7 @@ bool LlenarDato(const std::string& ruta, const char* nombre, VyrFindData& dato)
     return true;
 }
 
-struct CerrarCarpeta
-{
+struct CerrarCarpeta {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
@@ -57,8 +53,7 @@ void Listar(const std::string& carpeta, const std::string& mascara, std::vector<
     if (!dir)
         return;
     const bool todo = mascara == "*.*";
-    while (const dirent* e = ::readdir(dir.get()))
-    {
+    while (const dirent* e = ::readdir(dir.get())) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
         VyrFindData dato;
@@ -68,7 +63,7 @@ void Listar(const std::string& carpeta, const std::string& mascara, std::vector<
             datos.push_back(dato);
     }
 }
-}
+} // namespace vyrfind_detail
 
 HANDLE VyrFindFirstFile(const char* pattern, VyrFindData* data)
 {
@@ -80,14 +75,12 @@ HANDLE VyrFindFirstFile(const char* pattern, VyrFindData* data)
     const std::string mascara = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
 
     auto busqueda = std::make_unique<vyrfind_detail::Busqueda>();
-    if (mascara.find_first_of("*?") == std::string::npos)
-    {
+    if (mascara.find_first_of("*?") == std::string::npos) {
         struct stat st;
         VyrFindData dato;
         if (::stat(ruta.c_str(), &st) == 0 && vyrfind_detail::LlenarDato(ruta, mascara.c_str(), dato))
             busqueda->datos.push_back(dato);
-    }
-    else
+    } else
         vyrfind_detail::Listar(carpeta, mascara, busqueda->datos);
 
     if (busqueda->datos.empty())
@@ -119,8 +112,7 @@ int VyrFindClose(HANDLE handle)
 unsigned long VyrGetCurrentDirectory(unsigned long size, char* buffer)
 {
     std::vector<char> cwd(256);
-    while (::getcwd(cwd.data(), cwd.size()) == nullptr)
-    {
+    while (::getcwd(cwd.data(), cwd.size()) == nullptr) {
         if (errno != ERANGE)
             return 0;
         cwd.resize(cwd.size() * 2);

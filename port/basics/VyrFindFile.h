@@ -5,8 +5,7 @@
 
 #include "port/basics/VyrWindowsTypes.h"
 
-struct VyrFindData
-{
+struct VyrFindData {
     unsigned long atributos; // FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_READONLY
     char nombre[MAX_PATH];   // last component only, NUL-terminated
 };

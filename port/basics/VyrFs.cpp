@@ -14,8 +14,7 @@
 
 #include "port/basics/VyrFsPath.h"
 
-namespace vyrfs_detail
-{
+namespace vyrfs_detail {
 char Plegar(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
@@ -52,8 +51,7 @@ std::string EnMayusculas(std::string s)
     return s;
 }
 
-struct CerrarCarpeta
-{
+struct CerrarCarpeta {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
@@ -61,17 +59,14 @@ bool BuscarListando(const std::string& carpeta, const std::string& nombre, std::
 
 bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool exacta, std::string& out)
 {
-    if (exacta)
-    {
+    if (exacta) {
         if (!Existe(vyr_fs_detail::Unir(carpeta, nombre)))
             return false;
         out = nombre;
         return true;
     }
-    for (const std::string& candidato : {EnMinusculas(nombre), EnMayusculas(nombre)})
-    {
-        if (candidato != nombre && Existe(vyr_fs_detail::Unir(carpeta, candidato)))
-        {
+    for (const std::string& candidato : {EnMinusculas(nombre), EnMayusculas(nombre)}) {
+        if (candidato != nombre && Existe(vyr_fs_detail::Unir(carpeta, candidato))) {
             out = candidato;
             return true;
         }
@@ -84,28 +79,23 @@ bool BuscarListando(const std::string& carpeta, const std::string& nombre, std::
     std::unique_ptr<DIR, CerrarCarpeta> dir(::opendir(carpeta.empty() ? "." : carpeta.c_str()));
     if (!dir)
         return false;
-    while (const dirent* e = ::readdir(dir.get()))
-    {
+    while (const dirent* e = ::readdir(dir.get())) {
         std::size_t len = std::strlen(e->d_name);
-        if (IgualSinMayusculas(e->d_name, len, nombre))
-        {
+        if (IgualSinMayusculas(e->d_name, len, nombre)) {
             out.assign(e->d_name, len);
             return true;
         }
     }
     return false;
 }
-}
+} // namespace vyrfs_detail
 
-namespace vyr_fs_detail
-{
+namespace vyr_fs_detail {
 FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::string& resuelta)
 {
     PartesRuta partes = Partir(normalizada);
-    if (partes.componentes.empty() || partes.componentes.back() == "." || partes.componentes.back() == "..")
-    {
-        if (!vyr_fs::ResolverInsensible(normalizada, resuelta) || resuelta == normalizada)
-        {
+    if (partes.componentes.empty() || partes.componentes.back() == "." || partes.componentes.back() == "..") {
+        if (!vyr_fs::ResolverInsensible(normalizada, resuelta) || resuelta == normalizada) {
             errno = ENOENT;
             return nullptr;
         }
@@ -117,8 +107,7 @@ FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::st
     for (const std::string& c : partes.componentes)
         carpeta = Unir(carpeta, c);
     std::string carpetaResuelta = partes.raiz;
-    if (!partes.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, carpetaResuelta))
-    {
+    if (!partes.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, carpetaResuelta)) {
         errno = ENOENT;
         return nullptr;
     }
@@ -126,13 +115,11 @@ FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::st
     // The exact spelling under unchanged folders is what already failed.
     std::string candidatos[3] = {ultimo, vyrfs_detail::EnMinusculas(ultimo), vyrfs_detail::EnMayusculas(ultimo)};
     const bool mismasCarpetas = carpetaResuelta == carpeta;
-    for (int i = mismasCarpetas ? 1 : 0; i < 3; ++i)
-    {
+    for (int i = mismasCarpetas ? 1 : 0; i < 3; ++i) {
         if (i > 0 && candidatos[i] == ultimo)
             continue;
         const std::string ruta = Unir(carpetaResuelta, candidatos[i]);
-        if (FILE* f = std::fopen(ruta.c_str(), modo))
-        {
+        if (FILE* f = std::fopen(ruta.c_str(), modo)) {
             resuelta = ruta;
             return f;
         }
@@ -140,30 +127,25 @@ FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::st
             return nullptr;
     }
     std::string encontrado;
-    if (!vyrfs_detail::BuscarListando(carpetaResuelta, ultimo, encontrado))
-    {
+    if (!vyrfs_detail::BuscarListando(carpetaResuelta, ultimo, encontrado)) {
         errno = ENOENT;
         return nullptr;
     }
     resuelta = Unir(carpetaResuelta, encontrado);
     return std::fopen(resuelta.c_str(), modo);
 }
-}
+} // namespace vyr_fs_detail
 
-namespace vyr_fs
-{
+namespace vyr_fs {
 std::string Normalizar(const std::string& path)
 {
     std::string out;
     out.reserve(path.size());
-    for (char c : path)
-    {
-        if (c == '\\' || c == '/')
-        {
+    for (char c : path) {
+        if (c == '\\' || c == '/') {
             if (!(out.size() > 1 && out.back() == '/'))
                 out.push_back('/');
-        }
-        else
+        } else
             out.push_back(c);
     }
     return out;
@@ -172,8 +154,7 @@ std::string Normalizar(const std::string& path)
 std::string PackKey(const std::string& path)
 {
     std::string out = path;
-    for (char& c : out)
-    {
+    for (char& c : out) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c + 32);
         else if (c == '/')
@@ -192,17 +173,14 @@ bool CoincideComodin(const char* pattern, const char* name)
     const char* n = name;
     const char* estrella = nullptr;
     const char* tras_estrella = nullptr;
-    while (*n)
-    {
-        if (*p == '*')
-        {
+    while (*n) {
+        if (*p == '*') {
             estrella = p;
             tras_estrella = n;
             ++p;
             continue;
         }
-        if (*p && (*p == '?' || vyrfs_detail::Plegar(*p) == vyrfs_detail::Plegar(*n)))
-        {
+        if (*p && (*p == '?' || vyrfs_detail::Plegar(*p) == vyrfs_detail::Plegar(*n))) {
             ++p;
             ++n;
             continue;
@@ -221,8 +199,7 @@ bool ExisteExacta(const std::string& path)
 {
     vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(Normalizar(path));
     std::string actual = partes.raiz;
-    for (const std::string& c : partes.componentes)
-    {
+    for (const std::string& c : partes.componentes) {
         std::string encontrado = c;
         if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, encontrado))
             return false;
@@ -235,15 +212,14 @@ bool ResolverInsensible(const std::string& path, std::string& out)
 {
     vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(Normalizar(path));
     std::string actual = partes.raiz;
-    for (const std::string& c : partes.componentes)
-    {
+    for (const std::string& c : partes.componentes) {
         std::string encontrado = c;
-        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, encontrado)
-            && !vyrfs_detail::BuscarEnCarpeta(actual, c, false, encontrado))
+        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, encontrado) &&
+            !vyrfs_detail::BuscarEnCarpeta(actual, c, false, encontrado))
             return false;
         actual = vyr_fs_detail::Unir(actual, encontrado);
     }
     out = actual;
     return true;
 }
-}
+} // namespace vyr_fs

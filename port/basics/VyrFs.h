@@ -5,8 +5,7 @@
 
 #include <string>
 
-namespace vyr_fs
-{
+namespace vyr_fs {
 // Every backslash or slash written as "/", runs collapsed (a leading "//" stays).
 std::string Normalizar(const std::string& path);
 
@@ -22,4 +21,4 @@ bool ExisteExacta(const std::string& path);
 // Finds every component ignoring ASCII letter case; on success `out` holds
 // the path spelled as on disk, otherwise it is left alone.
 bool ResolverInsensible(const std::string& path, std::string& out);
-}
+} // namespace vyr_fs

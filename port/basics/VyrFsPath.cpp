@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-namespace vyr_fs_detail
-{
+namespace vyr_fs_detail {
 PartesRuta Partir(const std::string& normalizada)
 {
     PartesRuta partes;
@@ -15,8 +14,7 @@ PartesRuta Partir(const std::string& normalizada)
     while (i < normalizada.size() && normalizada[i] == '/')
         ++i;
     partes.raiz = normalizada.substr(0, i);
-    while (i < normalizada.size())
-    {
+    while (i < normalizada.size()) {
         std::size_t fin = normalizada.find('/', i);
         if (fin == std::string::npos)
             fin = normalizada.size();
@@ -39,14 +37,11 @@ bool SaleDeLaCarpeta(const PartesRuta& partes)
     if (!partes.raiz.empty())
         return false; // absolute paths are built by the program itself
     int profundidad = 0;
-    for (const std::string& c : partes.componentes)
-    {
-        if (c == "..")
-        {
+    for (const std::string& c : partes.componentes) {
+        if (c == "..") {
             if (--profundidad < 0)
                 return true;
-        }
-        else if (c != ".")
+        } else if (c != ".")
             ++profundidad;
     }
     return false;
@@ -56,4 +51,4 @@ void Aviso(const std::string& mensaje)
 {
     vyr::RegistroSistema("[vyr_fs] " + mensaje);
 }
-}
+} // namespace vyr_fs_detail

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace vyr_fs_detail
-{
-struct PartesRuta
-{
+namespace vyr_fs_detail {
+struct PartesRuta {
     std::string raiz;                     // drive prefix and leading separators
     std::vector<std::string> componentes; // non-empty pieces in order
 };
@@ -29,4 +27,4 @@ FILE* AbrirResolviendo(const std::string& normalizada, const char* modo, std::st
 
 // One line on standard error with the layer's prefix, in one write.
 void Aviso(const std::string& mensaje);
-}
+} // namespace vyr_fs_detail

@@ -14,8 +14,7 @@
 
 #include "port/basics/VyrFsPath.h"
 
-namespace
-{
+namespace {
 char Plegar(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
@@ -36,8 +35,7 @@ std::string EnMayusculas(std::string s)
     return s;
 }
 
-struct CerrarCarpeta
-{
+struct CerrarCarpeta {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
@@ -54,7 +52,7 @@ bool Reciente(const timespec& mtime)
     ::clock_gettime(CLOCK_REALTIME, &ahora);
     return ahora.tv_sec - mtime.tv_sec <= 1;
 }
-}
+} // namespace
 
 VyrListadoCarpetas& VyrListadoCarpetas::Instancia()
 {
@@ -87,13 +85,11 @@ bool VyrListadoCarpetas::Leer(const std::string& carpeta, Listado& out) const
     // Each folded name keeps the spelling the search over the folders would
     // pick: all-lower, then all-upper, then the first listed.
     std::unordered_map<std::string, int> rango;
-    for (const std::string& nombre : enOrden)
-    {
+    for (const std::string& nombre : enOrden) {
         std::string plegado = Plegado(nombre);
         const int r = nombre == plegado ? 2 : nombre == EnMayusculas(nombre) ? 1 : 0;
         auto [it, nuevo] = rango.emplace(plegado, r);
-        if (nuevo || r > it->second)
-        {
+        if (nuevo || r > it->second) {
             it->second = r;
             out.plegados[std::move(plegado)] = nombre;
         }
@@ -104,13 +100,11 @@ bool VyrListadoCarpetas::Leer(const std::string& carpeta, Listado& out) const
 const VyrListadoCarpetas::Listado* VyrListadoCarpetas::Obtener(const std::string& carpeta, bool refrescar)
 {
     auto it = m_carpetas.find(carpeta);
-    if (it != m_carpetas.end())
-    {
+    if (it != m_carpetas.end()) {
         if (!refrescar)
             return &it->second;
         struct stat st;
-        if (::stat(carpeta.c_str(), &st) != 0)
-        {
+        if (::stat(carpeta.c_str(), &st) != 0) {
             m_carpetas.erase(it);
             return nullptr;
         }
@@ -118,8 +112,7 @@ const VyrListadoCarpetas::Listado* VyrListadoCarpetas::Obtener(const std::string
             return &it->second;
     }
     Listado nuevo;
-    if (!Leer(carpeta, nuevo))
-    {
+    if (!Leer(carpeta, nuevo)) {
         if (it != m_carpetas.end())
             m_carpetas.erase(it);
         return nullptr;
@@ -134,8 +127,7 @@ const VyrListadoCarpetas::Listado* VyrListadoCarpetas::Obtener(const std::string
 // The exact spelling first, as the search over the folders does.
 bool VyrListadoCarpetas::Elegir(const Listado& listado, const std::string& nombre, std::string& out)
 {
-    if (listado.nombres.count(nombre))
-    {
+    if (listado.nombres.count(nombre)) {
         out = nombre;
         return true;
     }
@@ -152,21 +144,18 @@ bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar
     if (partes.componentes.empty() || (!partes.raiz.empty() && partes.raiz.back() != '/'))
         return false; // a bare drive letter: left to the search
     std::string absoluta = partes.raiz;
-    if (absoluta.empty())
-    {
+    if (absoluta.empty()) {
         char cwd[PATH_MAX];
         if (!::getcwd(cwd, sizeof cwd))
             return false;
         absoluta = cwd;
     }
     std::string relativa = partes.raiz;
-    for (const std::string& c : partes.componentes)
-    {
+    for (const std::string& c : partes.componentes) {
         if (c == "..")
             return false; // a climb makes the absolute key ambiguous: left to the search
         std::string encontrado = c;
-        if (c != ".")
-        {
+        if (c != ".") {
             const Listado* listado = Obtener(absoluta, refrescar);
             if (!listado || !Elegir(*listado, c, encontrado))
                 return false;
@@ -181,13 +170,11 @@ bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar
 FILE* VyrListadoCarpetas::Abrir(const std::string& normalizada, const char* modo, std::string& resuelta)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (bool refrescar : {false, true})
-    {
+    for (bool refrescar : {false, true}) {
         std::string ruta;
         if (!Resolver(normalizada, refrescar, ruta))
             continue;
-        if (FILE* f = std::fopen(ruta.c_str(), modo))
-        {
+        if (FILE* f = std::fopen(ruta.c_str(), modo)) {
             resuelta = ruta;
             return f;
         }

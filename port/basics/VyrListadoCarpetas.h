@@ -24,8 +24,7 @@ public:
     void Olvidar();
 
 private:
-    struct Listado
-    {
+    struct Listado {
         timespec mtime{};
         bool reciente = false; // changed within the clock's resolution of the reading
         std::unordered_set<std::string> nombres;

@@ -8,10 +8,8 @@
 #include <filesystem>
 #include <mutex>
 
-namespace vyr_fs
-{
-namespace
-{
+namespace vyr_fs {
+namespace {
 struct FalloInyectado {
     std::mutex cerrojo;
     PasoReemplazo paso = PasoReemplazo::Ninguno;
@@ -50,10 +48,9 @@ ResultadoReemplazo Fallo(ResultadoReemplazo r, PasoReemplazo paso, int error)
     r.error = error ? error : EIO;
     return r;
 }
-}
+} // namespace
 
-namespace
-{
+namespace {
 // The temporary file, made with the mode asked for from its first byte on
 // (a left-over temporary file of another mode is replaced, not reused).
 std::FILE* AbrirTemporal(const std::string& temporal, Permisos permisos)
@@ -69,10 +66,10 @@ std::FILE* AbrirTemporal(const std::string& temporal, Permisos permisos)
         ::close(fd);
     return f;
 }
-}
+} // namespace
 
-ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir,
-                                     Durabilidad durabilidad, Permisos permisos)
+ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
+                                     Permisos permisos)
 {
     ResultadoReemplazo r;
     r.temporal = ruta + ".tmp";
@@ -124,4 +121,4 @@ void FallarReemplazo(PasoReemplazo paso, const std::string& nombre)
     f.paso = paso;
     f.nombre = nombre;
 }
-}
+} // namespace vyr_fs

@@ -8,11 +8,10 @@
 #include <string>
 #include <string_view>
 
-namespace vyr_fs
-{
+namespace vyr_fs {
 enum class Durabilidad {
-    Cache,         // losing the newest copy on a power cut is acceptable
-    Sincronizada,  // the file and its folder are synced before the call returns
+    Cache,        // losing the newest copy on a power cut is acceptable
+    Sincronizada, // the file and its folder are synced before the call returns
 };
 
 // Who may read the new file: the usual mode, or its owner alone (secrets).
@@ -26,8 +25,8 @@ enum class PasoReemplazo { Ninguno, Abrir, Escribir, Sincronizar, Renombrar };
 
 struct ResultadoReemplazo {
     PasoReemplazo fallo = PasoReemplazo::Ninguno;
-    int error = 0;           // errno of the failed step
-    std::string temporal;    // the temporary name, for messages
+    int error = 0;        // errno of the failed step
+    std::string temporal; // the temporary name, for messages
 
     bool Bien() const { return fallo == PasoReemplazo::Ninguno; }
 };
@@ -35,12 +34,12 @@ struct ResultadoReemplazo {
 // Writes the content through `escribir` (false: the write failed). On any
 // failure the temporary file is removed and the old file is left as it was.
 using EscritorArchivo = std::function<bool(std::FILE*)>;
-ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir,
-                                     Durabilidad durabilidad, Permisos permisos = Permisos::Normales);
-ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido,
-                                     Durabilidad durabilidad, Permisos permisos = Permisos::Normales);
+ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
+                                     Permisos permisos = Permisos::Normales);
+ResultadoReemplazo ReemplazarArchivo(const std::string& ruta, std::string_view contenido, Durabilidad durabilidad,
+                                     Permisos permisos = Permisos::Normales);
 
 // For tests: the step fails from now on for files of this name (the last
 // path component; empty: every file). PasoReemplazo::Ninguno clears it.
 void FallarReemplazo(PasoReemplazo paso, const std::string& nombre = {});
-}
+} // namespace vyr_fs

@@ -42,9 +42,15 @@ void VyrSalida_Pedir(int senal)
     g_pedida.store(true);
 }
 
-bool VyrSalida_Pedida() { return vyrsalida_detail::g_pedida.load(); }
+bool VyrSalida_Pedida()
+{
+    return vyrsalida_detail::g_pedida.load();
+}
 
-int VyrSalida_Senal() { return vyrsalida_detail::g_senal; }
+int VyrSalida_Senal()
+{
+    return vyrsalida_detail::g_senal;
+}
 
 bool VyrSalida_PlazoVencido()
 {

@@ -4,14 +4,25 @@
 
 #include <cstdint>
 
-namespace vyr_utf16
+namespace vyr_utf16 {
+constexpr bool EsAlta(std::uint32_t unidad)
 {
-constexpr bool EsAlta(std::uint32_t unidad) { return unidad >= 0xD800 && unidad <= 0xDBFF; }
-constexpr bool EsBaja(std::uint32_t unidad) { return unidad >= 0xDC00 && unidad <= 0xDFFF; }
-constexpr bool EsSustituta(std::uint32_t unidad) { return unidad >= 0xD800 && unidad <= 0xDFFF; }
+    return unidad >= 0xD800 && unidad <= 0xDBFF;
+}
+constexpr bool EsBaja(std::uint32_t unidad)
+{
+    return unidad >= 0xDC00 && unidad <= 0xDFFF;
+}
+constexpr bool EsSustituta(std::uint32_t unidad)
+{
+    return unidad >= 0xD800 && unidad <= 0xDFFF;
+}
 
 // A Unicode scalar value: 0 to 0x10FFFF without the surrogate range.
-constexpr bool EsEscalar(std::int64_t cp) { return cp >= 0 && cp <= 0x10FFFF && !EsSustituta(static_cast<std::uint32_t>(cp)); }
+constexpr bool EsEscalar(std::int64_t cp)
+{
+    return cp >= 0 && cp <= 0x10FFFF && !EsSustituta(static_cast<std::uint32_t>(cp));
+}
 
 // The code point of a high and a low surrogate.
 constexpr std::uint32_t Combinar(std::uint32_t alta, std::uint32_t baja)
@@ -20,7 +31,16 @@ constexpr std::uint32_t Combinar(std::uint32_t alta, std::uint32_t baja)
 }
 
 // Whether the code point needs a pair, and the two halves of one that does.
-constexpr bool NecesitaPar(std::uint32_t cp) { return cp > 0xFFFF; }
-constexpr std::uint16_t Alta(std::uint32_t cp) { return static_cast<std::uint16_t>(0xD800 + ((cp - 0x10000) >> 10)); }
-constexpr std::uint16_t Baja(std::uint32_t cp) { return static_cast<std::uint16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)); }
+constexpr bool NecesitaPar(std::uint32_t cp)
+{
+    return cp > 0xFFFF;
 }
+constexpr std::uint16_t Alta(std::uint32_t cp)
+{
+    return static_cast<std::uint16_t>(0xD800 + ((cp - 0x10000) >> 10));
+}
+constexpr std::uint16_t Baja(std::uint32_t cp)
+{
+    return static_cast<std::uint16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+}
+} // namespace vyr_utf16

@@ -71,24 +71,27 @@ inline constexpr HRESULT E_ACCESSDENIED = static_cast<HRESULT>(0x80070005u);
 inline constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
 inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+constexpr bool SUCCEEDED(HRESULT hr)
+{
+    return hr >= 0;
+}
+constexpr bool FAILED(HRESULT hr)
+{
+    return hr < 0;
+}
 
 // ---- geometry records
-struct POINT
-{
+struct POINT {
     LONG x;
     LONG y;
 };
 
-struct SIZE
-{
+struct SIZE {
     LONG cx;
     LONG cy;
 };
 
-struct RECT
-{
+struct RECT {
     LONG left;
     LONG top;
     LONG right;
@@ -168,14 +171,14 @@ inline constexpr unsigned VK_LCONTROL = 0xA2;
 inline constexpr unsigned VK_RCONTROL = 0xA3;
 inline constexpr unsigned VK_LMENU = 0xA4;
 inline constexpr unsigned VK_RMENU = 0xA5;
-inline constexpr unsigned VK_OEM_1 = 0xBA;      // ;:
-inline constexpr unsigned VK_OEM_PLUS = 0xBB;   // =+
+inline constexpr unsigned VK_OEM_1 = 0xBA;    // ;:
+inline constexpr unsigned VK_OEM_PLUS = 0xBB; // =+
 inline constexpr unsigned VK_OEM_COMMA = 0xBC;
 inline constexpr unsigned VK_OEM_MINUS = 0xBD;
 inline constexpr unsigned VK_OEM_PERIOD = 0xBE;
-inline constexpr unsigned VK_OEM_2 = 0xBF;      // /?
-inline constexpr unsigned VK_OEM_3 = 0xC0;      // `~
-inline constexpr unsigned VK_OEM_4 = 0xDB;      // [{
-inline constexpr unsigned VK_OEM_5 = 0xDC;      // \|
-inline constexpr unsigned VK_OEM_6 = 0xDD;      // ]}
-inline constexpr unsigned VK_OEM_7 = 0xDE;      // '"
+inline constexpr unsigned VK_OEM_2 = 0xBF; // /?
+inline constexpr unsigned VK_OEM_3 = 0xC0; // `~
+inline constexpr unsigned VK_OEM_4 = 0xDB; // [{
+inline constexpr unsigned VK_OEM_5 = 0xDC; // \|
+inline constexpr unsigned VK_OEM_6 = 0xDD; // ]}
+inline constexpr unsigned VK_OEM_7 = 0xDE; // '"

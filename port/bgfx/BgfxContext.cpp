@@ -17,21 +17,31 @@ constexpr uint32_t kTransientVertexBytes = 16u << 20;
 constexpr uint32_t kTransientIndexBytes = 8u << 20;
 
 // Lowest free index first, like the layers above expect of their own ids.
-class HandlePool {
+class HandlePool
+{
 public:
-    uint16_t alloc() {
+    uint16_t alloc()
+    {
         if (!m_free.empty()) {
             uint16_t idx = *m_free.begin();
             m_free.erase(m_free.begin());
             return idx;
         }
-        if (m_next >= kInvalidHandle) return kInvalidHandle;
+        if (m_next >= kInvalidHandle)
+            return kInvalidHandle;
         return m_next++;
     }
-    void release(uint16_t idx) {
-        if (idx < m_next) m_free.insert(idx);
+    void release(uint16_t idx)
+    {
+        if (idx < m_next)
+            m_free.insert(idx);
     }
-    void reset() { m_free.clear(); m_next = 0; }
+    void reset()
+    {
+        m_free.clear();
+        m_next = 0;
+    }
+
 private:
     std::set<uint16_t> m_free;
     uint16_t m_next = 0;
@@ -71,31 +81,43 @@ struct Context {
     HandlePool& pool(ResourceKind kind) { return pools[static_cast<int>(kind)]; }
 };
 
-std::recursive_mutex& globalMutex() {
+std::recursive_mutex& globalMutex()
+{
     static std::recursive_mutex m;
     return m;
 }
 
-std::unique_ptr<Context>& globalContext() {
+std::unique_ptr<Context>& globalContext()
+{
     static std::unique_ptr<Context> c;
     return c;
 }
 
-void reserveFrame(Frame& f) {
+void reserveFrame(Frame& f)
+{
     f.transientVertices.reserve(kTransientVertexBytes);
     f.transientIndices.reserve(kTransientIndexBytes);
 }
 
-uint16_t allocHandle(Context& c, ResourceKind kind) { return c.pool(kind).alloc(); }
+uint16_t allocHandle(Context& c, ResourceKind kind)
+{
+    return c.pool(kind).alloc();
+}
 
-void queueDestroy(Context& c, ResourceKind kind, uint16_t idx) {
-    if (idx == kInvalidHandle) return;
+void queueDestroy(Context& c, ResourceKind kind, uint16_t idx)
+{
+    if (idx == kInvalidHandle)
+        return;
     c.submit->destroys.push_back({kind, idx});
 }
 
-void releaseMemory(const Memory* mem) { delete[] reinterpret_cast<const uint8_t*>(mem); }
+void releaseMemory(const Memory* mem)
+{
+    delete[] reinterpret_cast<const uint8_t*>(mem);
+}
 
-std::vector<uint8_t> takeMemory(const Memory* mem) {
+std::vector<uint8_t> takeMemory(const Memory* mem)
+{
     std::vector<uint8_t> out;
     if (mem) {
         out.assign(mem->data, mem->data + mem->size);
@@ -104,7 +126,8 @@ std::vector<uint8_t> takeMemory(const Memory* mem) {
     return out;
 }
 
-void resetDraw(Context& c) {
+void resetDraw(Context& c)
+{
     c.draw = DrawCall{};
 }
 
@@ -112,26 +135,33 @@ void resetDraw(Context& c) {
 
 using namespace bgfxcontext_detail;
 
-#define BGFX_CONTEXT_OR(ret)                                     \
-    std::lock_guard<std::recursive_mutex> lock(globalMutex());   \
-    Context* ctx = globalContext().get();                        \
-    if (!ctx) return ret;
+#define BGFX_CONTEXT_OR(ret)                                                                                           \
+    std::lock_guard<std::recursive_mutex> lock(globalMutex());                                                         \
+    Context* ctx = globalContext().get();                                                                              \
+    if (!ctx)                                                                                                          \
+        return ret;
 
 // The same for calls handed a memory block: the block is theirs to release,
 // with or without a context.
-#define BGFX_CONTEXT_OR_RELEASE(mem, ret)                        \
-    std::lock_guard<std::recursive_mutex> lock(globalMutex());   \
-    Context* ctx = globalContext().get();                        \
-    if (!ctx) { if (mem) releaseMemory(mem); return ret; }
+#define BGFX_CONTEXT_OR_RELEASE(mem, ret)                                                                              \
+    std::lock_guard<std::recursive_mutex> lock(globalMutex());                                                         \
+    Context* ctx = globalContext().get();                                                                              \
+    if (!ctx) {                                                                                                        \
+        if (mem)                                                                                                       \
+            releaseMemory(mem);                                                                                        \
+        return ret;                                                                                                    \
+    }
 
 // Views, per-draw state, transient buffers and submissions belong to the
 // thread that draws and calls frame(); only resource calls (which the
 // loading thread may make) take the lock.
-#define BGFX_ENCODER_OR(ret)                                     \
-    Context* ctx = globalContext().get();                        \
-    if (!ctx) return ret;
+#define BGFX_ENCODER_OR(ret)                                                                                           \
+    Context* ctx = globalContext().get();                                                                              \
+    if (!ctx)                                                                                                          \
+        return ret;
 
-void Frame::clearForReuse() {
+void Frame::clearForReuse()
+{
     resources.clear();
     destroys.clear();
     touched.fill(false);
@@ -147,7 +177,8 @@ void Frame::clearForReuse() {
     screenShotName.clear();
 }
 
-uint32_t uniformFloatCount(UniformType::Enum type) {
+uint32_t uniformFloatCount(UniformType::Enum type)
+{
     switch (type) {
     case UniformType::Vec4: return 4;
     case UniformType::Mat3: return 9;
@@ -157,18 +188,30 @@ uint32_t uniformFloatCount(UniformType::Enum type) {
     }
 }
 
-bool isDepthFormat(TextureFormat::Enum format) { return format > TextureFormat::UnknownDepth && format < TextureFormat::Count; }
+bool isDepthFormat(TextureFormat::Enum format)
+{
+    return format > TextureFormat::UnknownDepth && format < TextureFormat::Count;
+}
 
-uint32_t textureFormatBytesPerPixel(TextureFormat::Enum format) {
+uint32_t textureFormatBytesPerPixel(TextureFormat::Enum format)
+{
     switch (format) {
-    case TextureFormat::A8: case TextureFormat::R8: return 1;
-    case TextureFormat::B5G6R5: case TextureFormat::BGR5A1: case TextureFormat::BGRA4: case TextureFormat::D16: return 2;
-    case TextureFormat::BGRA8: case TextureFormat::RGBA8: case TextureFormat::D24S8: case TextureFormat::D32F: return 4;
+    case TextureFormat::A8:
+    case TextureFormat::R8: return 1;
+    case TextureFormat::B5G6R5:
+    case TextureFormat::BGR5A1:
+    case TextureFormat::BGRA4:
+    case TextureFormat::D16: return 2;
+    case TextureFormat::BGRA8:
+    case TextureFormat::RGBA8:
+    case TextureFormat::D24S8:
+    case TextureFormat::D32F: return 4;
     default: return 0;
     }
 }
 
-const Memory* alloc(uint32_t size) {
+const Memory* alloc(uint32_t size)
+{
     auto* raw = new uint8_t[sizeof(Memory) + size];
     auto* mem = reinterpret_cast<Memory*>(raw);
     mem->data = raw + sizeof(Memory);
@@ -176,20 +219,25 @@ const Memory* alloc(uint32_t size) {
     return mem;
 }
 
-const Memory* copy(const void* data, uint32_t size) {
+const Memory* copy(const void* data, uint32_t size)
+{
     const Memory* mem = alloc(size);
-    if (size && data) std::memcpy(mem->data, data, size);
+    if (size && data)
+        std::memcpy(mem->data, data, size);
     return mem;
 }
 
-RenderFrame::Enum renderFrame(int32_t) {
+RenderFrame::Enum renderFrame(int32_t)
+{
     std::lock_guard<std::recursive_mutex> lock(globalMutex());
     return globalContext() ? RenderFrame::Render : RenderFrame::NoContext;
 }
 
-bool init(const Init& initInfo) {
+bool init(const Init& initInfo)
+{
     std::lock_guard<std::recursive_mutex> lock(globalMutex());
-    if (globalContext()) return false;
+    if (globalContext())
+        return false;
     auto ctx = std::make_unique<Context>();
     ctx->init = initInfo;
     std::unique_ptr<RendererContextI> renderer;
@@ -197,7 +245,7 @@ bool init(const Init& initInfo) {
     case RendererType::Noop: renderer = createRendererNoop(); break;
     case RendererType::OpenGL: renderer = createRendererGl(); break;
     case RendererType::Count: renderer = createRendererGl(); break;
-    default: break;  // no such renderer on this platform
+    default: break; // no such renderer on this platform
     }
     Caps caps;
     bool ok = renderer && renderer->create(initInfo, caps);
@@ -205,7 +253,8 @@ bool init(const Init& initInfo) {
         renderer = createRendererNoop();
         ok = renderer->create(initInfo, caps);
     }
-    if (!ok) return false;
+    if (!ok)
+        return false;
     ctx->renderer = std::move(renderer);
     ctx->caps = caps;
     ctx->width = initInfo.resolution.width;
@@ -218,15 +267,18 @@ bool init(const Init& initInfo) {
     return true;
 }
 
-void shutdown() {
+void shutdown()
+{
     std::lock_guard<std::recursive_mutex> lock(globalMutex());
     auto& ctx = globalContext();
-    if (!ctx) return;
+    if (!ctx)
+        return;
     ctx->renderer->destroyContext();
     ctx.reset();
 }
 
-void reset(uint32_t width, uint32_t height, uint32_t, TextureFormat::Enum) {
+void reset(uint32_t width, uint32_t height, uint32_t, TextureFormat::Enum)
+{
     BGFX_CONTEXT_OR()
     ctx->width = width;
     ctx->height = height;
@@ -234,13 +286,15 @@ void reset(uint32_t width, uint32_t height, uint32_t, TextureFormat::Enum) {
     ctx->submit->backBufferHeight = height;
 }
 
-uint32_t frame(bool) {
+uint32_t frame(bool)
+{
     Context* ctx;
     Frame* toRender;
     {
         std::lock_guard<std::recursive_mutex> lock(globalMutex());
         ctx = globalContext().get();
-        if (!ctx) return 0;
+        if (!ctx)
+            return 0;
         // Uniforms set after the last submit still reach the next frame.
         std::swap(ctx->submit, ctx->render);
         toRender = ctx->render.get();
@@ -261,34 +315,43 @@ uint32_t frame(bool) {
     // recording; only this thread touches the renderer.
     ctx->renderer->execute(*toRender, ctx->init.callback);
     std::lock_guard<std::recursive_mutex> lock(globalMutex());
-    for (const DestroyCommand& d : toRender->destroys) ctx->pool(d.kind).release(d.idx);
+    for (const DestroyCommand& d : toRender->destroys)
+        ctx->pool(d.kind).release(d.idx);
     return toRender->frameNumber;
 }
 
-const Caps* getCaps() {
+const Caps* getCaps()
+{
     BGFX_ENCODER_OR(nullptr)
     return &ctx->caps;
 }
 
-RendererType::Enum getRendererType() {
+RendererType::Enum getRendererType()
+{
     BGFX_ENCODER_OR(RendererType::Noop)
     return ctx->caps.rendererType;
 }
 
-VertexLayoutHandle createVertexLayout(const VertexLayout&) {
+VertexLayoutHandle createVertexLayout(const VertexLayout&)
+{
     BGFX_CONTEXT_OR({kInvalidHandle})
     return {allocHandle(*ctx, ResourceKind::VertexLayout)};
 }
 
-void destroy(VertexLayoutHandle handle) {
+void destroy(VertexLayoutHandle handle)
+{
     BGFX_CONTEXT_OR()
     queueDestroy(*ctx, ResourceKind::VertexLayout, handle.idx);
 }
 
-VertexBufferHandle createVertexBuffer(const Memory* mem, const VertexLayout& layout, uint16_t) {
+VertexBufferHandle createVertexBuffer(const Memory* mem, const VertexLayout& layout, uint16_t)
+{
     BGFX_CONTEXT_OR_RELEASE(mem, {kInvalidHandle})
     uint16_t idx = allocHandle(*ctx, ResourceKind::VertexBuffer);
-    if (idx == kInvalidHandle) { releaseMemory(mem); return {idx}; }
+    if (idx == kInvalidHandle) {
+        releaseMemory(mem);
+        return {idx};
+    }
     ResourceCommand cmd{ResourceCommand::Op::CreateVertexBuffer, {}, {}, {}, {}, {}, {}, {}, {}};
     cmd.vertexBuffer = std::make_unique<VertexBufferCreateInfo>();
     cmd.vertexBuffer->idx = idx;
@@ -298,15 +361,20 @@ VertexBufferHandle createVertexBuffer(const Memory* mem, const VertexLayout& lay
     return {idx};
 }
 
-void destroy(VertexBufferHandle handle) {
+void destroy(VertexBufferHandle handle)
+{
     BGFX_CONTEXT_OR()
     queueDestroy(*ctx, ResourceKind::VertexBuffer, handle.idx);
 }
 
-IndexBufferHandle createIndexBuffer(const Memory* mem, uint16_t flags) {
+IndexBufferHandle createIndexBuffer(const Memory* mem, uint16_t flags)
+{
     BGFX_CONTEXT_OR_RELEASE(mem, {kInvalidHandle})
     uint16_t idx = allocHandle(*ctx, ResourceKind::IndexBuffer);
-    if (idx == kInvalidHandle) { releaseMemory(mem); return {idx}; }
+    if (idx == kInvalidHandle) {
+        releaseMemory(mem);
+        return {idx};
+    }
     ResourceCommand cmd{ResourceCommand::Op::CreateIndexBuffer, {}, {}, {}, {}, {}, {}, {}, {}};
     cmd.indexBuffer = std::make_unique<IndexBufferCreateInfo>();
     cmd.indexBuffer->idx = idx;
@@ -316,41 +384,51 @@ IndexBufferHandle createIndexBuffer(const Memory* mem, uint16_t flags) {
     return {idx};
 }
 
-void destroy(IndexBufferHandle handle) {
+void destroy(IndexBufferHandle handle)
+{
     BGFX_CONTEXT_OR()
     queueDestroy(*ctx, ResourceKind::IndexBuffer, handle.idx);
 }
 
-uint32_t getAvailTransientVertexBuffer(uint32_t num, const VertexLayout& layout) {
+uint32_t getAvailTransientVertexBuffer(uint32_t num, const VertexLayout& layout)
+{
     BGFX_ENCODER_OR(0)
     uint32_t stride = layout.getStride();
-    if (stride == 0) return 0;
+    if (stride == 0)
+        return 0;
     size_t used = ctx->submit->transientVertices.size();
     size_t start = (used + stride - 1) / stride * stride;
-    if (start >= kTransientVertexBytes) return 0;
+    if (start >= kTransientVertexBytes)
+        return 0;
     return std::min<uint32_t>(num, static_cast<uint32_t>((kTransientVertexBytes - start) / stride));
 }
 
-uint32_t getAvailTransientIndexBuffer(uint32_t num, bool index32) {
+uint32_t getAvailTransientIndexBuffer(uint32_t num, bool index32)
+{
     BGFX_ENCODER_OR(0)
     uint32_t size = index32 ? 4 : 2;
     size_t used = ctx->submit->transientIndices.size();
     size_t start = (used + size - 1) / size * size;
-    if (start >= kTransientIndexBytes) return 0;
+    if (start >= kTransientIndexBytes)
+        return 0;
     return std::min<uint32_t>(num, static_cast<uint32_t>((kTransientIndexBytes - start) / size));
 }
 
-void allocTransientVertexBuffer(TransientVertexBuffer* tvb, uint32_t num, const VertexLayout& layout) {
+void allocTransientVertexBuffer(TransientVertexBuffer* tvb, uint32_t num, const VertexLayout& layout)
+{
     BGFX_ENCODER_OR()
-    if (!tvb) return;
+    if (!tvb)
+        return;
     *tvb = TransientVertexBuffer{nullptr, 0, 0, layout.getStride(), {kInvalidHandle}, {kInvalidHandle}};
     uint32_t avail = getAvailTransientVertexBuffer(num, layout);
-    if (avail < num || num == 0) return;
+    if (avail < num || num == 0)
+        return;
     Frame& f = *ctx->submit;
     uint32_t stride = layout.getStride();
     size_t start = (f.transientVertices.size() + stride - 1) / stride * stride;
     f.transientVertices.resize(start + size_t(num) * stride);
-    if (f.layouts.empty() || f.layouts.back().getHash() != layout.getHash()) f.layouts.push_back(layout);
+    if (f.layouts.empty() || f.layouts.back().getHash() != layout.getHash())
+        f.layouts.push_back(layout);
     tvb->data = f.transientVertices.data() + start;
     tvb->size = num * stride;
     tvb->startVertex = static_cast<uint32_t>(start / stride);
@@ -358,11 +436,14 @@ void allocTransientVertexBuffer(TransientVertexBuffer* tvb, uint32_t num, const 
     tvb->layoutHandle = {static_cast<uint16_t>(f.layouts.size() - 1)};
 }
 
-void allocTransientIndexBuffer(TransientIndexBuffer* tib, uint32_t num, bool index32) {
+void allocTransientIndexBuffer(TransientIndexBuffer* tib, uint32_t num, bool index32)
+{
     BGFX_ENCODER_OR()
-    if (!tib) return;
+    if (!tib)
+        return;
     *tib = TransientIndexBuffer{nullptr, 0, 0, {kInvalidHandle}, !index32};
-    if (num == 0 || getAvailTransientIndexBuffer(num, index32) < num) return;
+    if (num == 0 || getAvailTransientIndexBuffer(num, index32) < num)
+        return;
     Frame& f = *ctx->submit;
     uint32_t size = index32 ? 4 : 2;
     size_t start = (f.transientIndices.size() + size - 1) / size * size;
@@ -376,14 +457,20 @@ void allocTransientIndexBuffer(TransientIndexBuffer* tib, uint32_t num, bool ind
 namespace bgfxcontext_detail {
 
 TextureHandle createTextureCommon(Context& c, uint16_t width, uint16_t height, bool hasMips, uint16_t numLayers,
-                                  TextureFormat::Enum format, uint64_t flags, const Memory* mem, bool cube) {
+                                  TextureFormat::Enum format, uint64_t flags, const Memory* mem, bool cube)
+{
     if (width == 0 || height == 0 || format == TextureFormat::Unknown || format == TextureFormat::UnknownDepth ||
         format >= TextureFormat::Count) {
-        if (mem) releaseMemory(mem);
+        if (mem)
+            releaseMemory(mem);
         return {kInvalidHandle};
     }
     uint16_t idx = allocHandle(c, ResourceKind::Texture);
-    if (idx == kInvalidHandle) { if (mem) releaseMemory(mem); return {idx}; }
+    if (idx == kInvalidHandle) {
+        if (mem)
+            releaseMemory(mem);
+        return {idx};
+    }
     TextureInfo& info = c.textures[idx];
     info.width = width;
     info.height = height;
@@ -391,7 +478,10 @@ TextureHandle createTextureCommon(Context& c, uint16_t width, uint16_t height, b
     uint8_t mips = 1;
     if (hasMips) {
         uint32_t m = std::max(width, height);
-        while (m > 1) { m >>= 1; ++mips; }
+        while (m > 1) {
+            m >>= 1;
+            ++mips;
+        }
     }
     info.numMips = mips;
     ResourceCommand cmd{ResourceCommand::Op::CreateTexture, {}, {}, {}, {}, {}, {}, {}, {}};
@@ -412,21 +502,28 @@ TextureHandle createTextureCommon(Context& c, uint16_t width, uint16_t height, b
 } // namespace bgfxcontext_detail
 
 TextureHandle createTexture2D(uint16_t width, uint16_t height, bool hasMips, uint16_t numLayers,
-                              TextureFormat::Enum format, uint64_t flags, const Memory* mem) {
+                              TextureFormat::Enum format, uint64_t flags, const Memory* mem)
+{
     BGFX_CONTEXT_OR_RELEASE(mem, {kInvalidHandle})
     return createTextureCommon(*ctx, width, height, hasMips, numLayers, format, flags, mem, false);
 }
 
 TextureHandle createTextureCube(uint16_t size, bool hasMips, uint16_t numLayers, TextureFormat::Enum format,
-                                uint64_t flags, const Memory* mem) {
+                                uint64_t flags, const Memory* mem)
+{
     BGFX_CONTEXT_OR_RELEASE(mem, {kInvalidHandle})
     return createTextureCommon(*ctx, size, size, hasMips, numLayers, format, flags, mem, true);
 }
 
 void updateTexture2D(TextureHandle handle, uint16_t, uint8_t mip, uint16_t x, uint16_t y, uint16_t width,
-                     uint16_t height, const Memory* mem, uint16_t pitch) {
+                     uint16_t height, const Memory* mem, uint16_t pitch)
+{
     BGFX_CONTEXT_OR_RELEASE(mem, )
-    if (!isValid(handle) || !mem) { if (mem) releaseMemory(mem); return; }
+    if (!isValid(handle) || !mem) {
+        if (mem)
+            releaseMemory(mem);
+        return;
+    }
     ResourceCommand cmd{ResourceCommand::Op::UpdateTexture, {}, {}, {}, {}, {}, {}, {}, {}};
     cmd.update = std::make_unique<TextureUpdateInfo>();
     cmd.update->idx = handle.idx;
@@ -440,47 +537,61 @@ void updateTexture2D(TextureHandle handle, uint16_t, uint8_t mip, uint16_t x, ui
     ctx->submit->resources.push_back(std::move(cmd));
 }
 
-uint32_t readTexture(TextureHandle handle, void* data, uint8_t mip) {
+uint32_t readTexture(TextureHandle handle, void* data, uint8_t mip)
+{
     BGFX_ENCODER_OR(0)
-    if (!isValid(handle) || !data) return 0;
+    if (!isValid(handle) || !data)
+        return 0;
     ctx->submit->reads.push_back({handle.idx, data, mip});
     return ctx->frameNumber + 1;
 }
 
-void destroy(TextureHandle handle) {
+void destroy(TextureHandle handle)
+{
     BGFX_CONTEXT_OR()
     queueDestroy(*ctx, ResourceKind::Texture, handle.idx);
 }
 
-FrameBufferHandle createFrameBuffer(uint8_t num, const TextureHandle* handles, bool) {
+FrameBufferHandle createFrameBuffer(uint8_t num, const TextureHandle* handles, bool)
+{
     BGFX_CONTEXT_OR({kInvalidHandle})
-    if (num == 0 || !handles) return {kInvalidHandle};
+    if (num == 0 || !handles)
+        return {kInvalidHandle};
     uint16_t idx = allocHandle(*ctx, ResourceKind::FrameBuffer);
-    if (idx == kInvalidHandle) return {idx};
+    if (idx == kInvalidHandle)
+        return {idx};
     ResourceCommand cmd{ResourceCommand::Op::CreateFrameBuffer, {}, {}, {}, {}, {}, {}, {}, {}};
     cmd.frameBuffer = std::make_unique<FrameBufferCreateInfo>();
     cmd.frameBuffer->idx = idx;
-    for (uint8_t i = 0; i < num; ++i) cmd.frameBuffer->textures.push_back(handles[i].idx);
+    for (uint8_t i = 0; i < num; ++i)
+        cmd.frameBuffer->textures.push_back(handles[i].idx);
     ctx->submit->resources.push_back(std::move(cmd));
     return {idx};
 }
 
-void destroy(FrameBufferHandle handle) {
+void destroy(FrameBufferHandle handle)
+{
     BGFX_CONTEXT_OR()
     queueDestroy(*ctx, ResourceKind::FrameBuffer, handle.idx);
 }
 
-void requestScreenShot(FrameBufferHandle, const char* filePath) {
+void requestScreenShot(FrameBufferHandle, const char* filePath)
+{
     BGFX_ENCODER_OR()
     ctx->submit->screenShot = true;
     ctx->submit->screenShotName = filePath ? filePath : "";
 }
 
-ShaderHandle createShader(const Memory* mem) {
+ShaderHandle createShader(const Memory* mem)
+{
     BGFX_CONTEXT_OR_RELEASE(mem, {kInvalidHandle})
-    if (!mem) return {kInvalidHandle};
+    if (!mem)
+        return {kInvalidHandle};
     uint16_t idx = allocHandle(*ctx, ResourceKind::Shader);
-    if (idx == kInvalidHandle) { releaseMemory(mem); return {idx}; }
+    if (idx == kInvalidHandle) {
+        releaseMemory(mem);
+        return {idx};
+    }
     ResourceCommand cmd{ResourceCommand::Op::CreateShader, {}, {}, {}, {}, {}, {}, {}, {}};
     cmd.shader = std::make_unique<ShaderCreateInfo>();
     cmd.shader->idx = idx;
@@ -489,16 +600,20 @@ ShaderHandle createShader(const Memory* mem) {
     return {idx};
 }
 
-void destroy(ShaderHandle handle) {
+void destroy(ShaderHandle handle)
+{
     BGFX_CONTEXT_OR()
     queueDestroy(*ctx, ResourceKind::Shader, handle.idx);
 }
 
-ProgramHandle createProgram(ShaderHandle vsh, ShaderHandle fsh, bool) {
+ProgramHandle createProgram(ShaderHandle vsh, ShaderHandle fsh, bool)
+{
     BGFX_CONTEXT_OR({kInvalidHandle})
-    if (!isValid(vsh) || !isValid(fsh)) return {kInvalidHandle};
+    if (!isValid(vsh) || !isValid(fsh))
+        return {kInvalidHandle};
     uint16_t idx = allocHandle(*ctx, ResourceKind::Program);
-    if (idx == kInvalidHandle) return {idx};
+    if (idx == kInvalidHandle)
+        return {idx};
     ResourceCommand cmd{ResourceCommand::Op::CreateProgram, {}, {}, {}, {}, {}, {}, {}, {}};
     cmd.program = std::make_unique<ProgramCreateInfo>();
     cmd.program->idx = idx;
@@ -508,16 +623,20 @@ ProgramHandle createProgram(ShaderHandle vsh, ShaderHandle fsh, bool) {
     return {idx};
 }
 
-void destroy(ProgramHandle handle) {
+void destroy(ProgramHandle handle)
+{
     BGFX_CONTEXT_OR()
     queueDestroy(*ctx, ResourceKind::Program, handle.idx);
 }
 
-UniformHandle createUniform(const char* name, UniformType::Enum type, uint16_t num) {
+UniformHandle createUniform(const char* name, UniformType::Enum type, uint16_t num)
+{
     BGFX_CONTEXT_OR({kInvalidHandle})
-    if (!name || !*name || uniformFloatCount(type) == 0 || num == 0) return {kInvalidHandle};
+    if (!name || !*name || uniformFloatCount(type) == 0 || num == 0)
+        return {kInvalidHandle};
     uint16_t idx = allocHandle(*ctx, ResourceKind::Uniform);
-    if (idx == kInvalidHandle) return {idx};
+    if (idx == kInvalidHandle)
+        return {idx};
     ctx->uniforms[idx] = {type, num};
     ctx->lastUniform[idx].clear();
     ResourceCommand cmd{ResourceCommand::Op::CreateUniform, {}, {}, {}, {}, {}, {}, {}, {}};
@@ -530,34 +649,46 @@ UniformHandle createUniform(const char* name, UniformType::Enum type, uint16_t n
     return {idx};
 }
 
-void destroy(UniformHandle handle) {
+void destroy(UniformHandle handle)
+{
     BGFX_CONTEXT_OR()
     queueDestroy(*ctx, ResourceKind::Uniform, handle.idx);
 }
 
-void setViewMode(ViewId id, ViewMode::Enum mode) {
+void setViewMode(ViewId id, ViewMode::Enum mode)
+{
     BGFX_ENCODER_OR()
     ctx->views[id & 0xFF].mode = mode;
 }
 
-void setViewFrameBuffer(ViewId id, FrameBufferHandle handle) {
+void setViewFrameBuffer(ViewId id, FrameBufferHandle handle)
+{
     BGFX_ENCODER_OR()
     ctx->views[id & 0xFF].frameBuffer = handle.idx;
 }
 
-void setViewRect(ViewId id, uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
+void setViewRect(ViewId id, uint16_t x, uint16_t y, uint16_t width, uint16_t height)
+{
     BGFX_ENCODER_OR()
     ViewSetup& v = ctx->views[id & 0xFF];
-    v.rect[0] = x; v.rect[1] = y; v.rect[2] = width; v.rect[3] = height;
+    v.rect[0] = x;
+    v.rect[1] = y;
+    v.rect[2] = width;
+    v.rect[3] = height;
 }
 
-void setViewScissor(ViewId id, uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
+void setViewScissor(ViewId id, uint16_t x, uint16_t y, uint16_t width, uint16_t height)
+{
     BGFX_ENCODER_OR()
     ViewSetup& v = ctx->views[id & 0xFF];
-    v.scissor[0] = x; v.scissor[1] = y; v.scissor[2] = width; v.scissor[3] = height;
+    v.scissor[0] = x;
+    v.scissor[1] = y;
+    v.scissor[2] = width;
+    v.scissor[3] = height;
 }
 
-void setViewClear(ViewId id, uint16_t flags, uint32_t rgba, float depth, uint8_t stencil) {
+void setViewClear(ViewId id, uint16_t flags, uint32_t rgba, float depth, uint8_t stencil)
+{
     BGFX_ENCODER_OR()
     ViewSetup& v = ctx->views[id & 0xFF];
     v.clearFlags = flags;
@@ -566,28 +697,33 @@ void setViewClear(ViewId id, uint16_t flags, uint32_t rgba, float depth, uint8_t
     v.clearStencil = stencil;
 }
 
-void setViewTransform(ViewId, const void*, const void*) {
+void setViewTransform(ViewId, const void*, const void*)
+{
     // The layer above computes every transform in its own uniforms.
 }
 
-void touch(ViewId id) {
+void touch(ViewId id)
+{
     BGFX_ENCODER_OR()
     ctx->submit->touched[id & 0xFF] = true;
 }
 
-void setState(uint64_t state, uint32_t rgba) {
+void setState(uint64_t state, uint32_t rgba)
+{
     BGFX_ENCODER_OR()
     ctx->draw.state = state;
     ctx->draw.rgba = rgba;
 }
 
-void setStencil(uint32_t fstencil, uint32_t bstencil) {
+void setStencil(uint32_t fstencil, uint32_t bstencil)
+{
     BGFX_ENCODER_OR()
     ctx->draw.stencilFront = fstencil;
     ctx->draw.stencilBack = bstencil;
 }
 
-uint16_t setScissor(uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
+uint16_t setScissor(uint16_t x, uint16_t y, uint16_t width, uint16_t height)
+{
     BGFX_ENCODER_OR(UINT16_MAX)
     ctx->draw.scissor = true;
     ctx->draw.scissorRect[0] = x;
@@ -597,16 +733,21 @@ uint16_t setScissor(uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
     return 0;
 }
 
-void setUniform(UniformHandle handle, const void* value, uint16_t num) {
+void setUniform(UniformHandle handle, const void* value, uint16_t num)
+{
     BGFX_ENCODER_OR()
-    if (!isValid(handle) || !value) return;
+    if (!isValid(handle) || !value)
+        return;
     const UniformInfo& info = ctx->uniforms[handle.idx];
-    if (num == UINT16_MAX) num = info.num;
+    if (num == UINT16_MAX)
+        num = info.num;
     num = std::min(num, info.num);
     uint32_t floats = uniformFloatCount(info.type) * num;
     std::vector<float>& last = ctx->lastUniform[handle.idx];
-    if (last.size() >= floats && floats > 0 && std::memcmp(last.data(), value, floats * sizeof(float)) == 0) return;
-    if (last.size() < floats) last.resize(floats);
+    if (last.size() >= floats && floats > 0 && std::memcmp(last.data(), value, floats * sizeof(float)) == 0)
+        return;
+    if (last.size() < floats)
+        last.resize(floats);
     std::memcpy(last.data(), value, floats * sizeof(float));
     Frame& f = *ctx->submit;
     uint32_t offset = static_cast<uint32_t>(f.uniformData.size());
@@ -615,7 +756,8 @@ void setUniform(UniformHandle handle, const void* value, uint16_t num) {
     f.uniformUpdates.push_back({handle.idx, num, offset});
 }
 
-void setTexture(uint8_t stage, UniformHandle sampler, TextureHandle handle, uint32_t flags) {
+void setTexture(uint8_t stage, UniformHandle sampler, TextureHandle handle, uint32_t flags)
+{
     BGFX_ENCODER_OR()
     DrawCall& d = ctx->draw;
     for (uint8_t i = 0; i < d.numTextures; ++i) {
@@ -624,10 +766,12 @@ void setTexture(uint8_t stage, UniformHandle sampler, TextureHandle handle, uint
             return;
         }
     }
-    if (d.numTextures < kMaxTextureBindings) d.textures[d.numTextures++] = {stage, sampler.idx, handle.idx, flags};
+    if (d.numTextures < kMaxTextureBindings)
+        d.textures[d.numTextures++] = {stage, sampler.idx, handle.idx, flags};
 }
 
-void setVertexBuffer(uint8_t, VertexBufferHandle handle, uint32_t startVertex, uint32_t numVertices) {
+void setVertexBuffer(uint8_t, VertexBufferHandle handle, uint32_t startVertex, uint32_t numVertices)
+{
     BGFX_ENCODER_OR()
     ctx->draw.vertexKind = isValid(handle) ? StreamKind::Static : StreamKind::None;
     ctx->draw.vertexBuffer = handle.idx;
@@ -635,9 +779,11 @@ void setVertexBuffer(uint8_t, VertexBufferHandle handle, uint32_t startVertex, u
     ctx->draw.numVertices = numVertices;
 }
 
-void setVertexBuffer(uint8_t, const TransientVertexBuffer* tvb, uint32_t startVertex, uint32_t numVertices) {
+void setVertexBuffer(uint8_t, const TransientVertexBuffer* tvb, uint32_t startVertex, uint32_t numVertices)
+{
     BGFX_ENCODER_OR()
-    if (!tvb || !tvb->data) return;
+    if (!tvb || !tvb->data)
+        return;
     uint32_t total = tvb->stride ? tvb->size / tvb->stride : 0;
     ctx->draw.vertexKind = StreamKind::Transient;
     ctx->draw.transientLayout = tvb->layoutHandle.idx;
@@ -645,7 +791,8 @@ void setVertexBuffer(uint8_t, const TransientVertexBuffer* tvb, uint32_t startVe
     ctx->draw.numVertices = std::min(numVertices, total - std::min(total, startVertex));
 }
 
-void setIndexBuffer(IndexBufferHandle handle, uint32_t firstIndex, uint32_t numIndices) {
+void setIndexBuffer(IndexBufferHandle handle, uint32_t firstIndex, uint32_t numIndices)
+{
     BGFX_ENCODER_OR()
     ctx->draw.indexKind = isValid(handle) ? StreamKind::Static : StreamKind::None;
     ctx->draw.indexBuffer = handle.idx;
@@ -653,9 +800,11 @@ void setIndexBuffer(IndexBufferHandle handle, uint32_t firstIndex, uint32_t numI
     ctx->draw.numIndices = numIndices;
 }
 
-void setIndexBuffer(const TransientIndexBuffer* tib, uint32_t firstIndex, uint32_t numIndices) {
+void setIndexBuffer(const TransientIndexBuffer* tib, uint32_t firstIndex, uint32_t numIndices)
+{
     BGFX_ENCODER_OR()
-    if (!tib || !tib->data) return;
+    if (!tib || !tib->data)
+        return;
     uint32_t size = tib->isIndex16 ? 2 : 4;
     uint32_t total = tib->size / size;
     ctx->draw.indexKind = StreamKind::Transient;
@@ -664,7 +813,8 @@ void setIndexBuffer(const TransientIndexBuffer* tib, uint32_t firstIndex, uint32
     ctx->draw.numIndices = std::min(numIndices, total - std::min(total, firstIndex));
 }
 
-void submit(ViewId id, ProgramHandle program, uint32_t, uint8_t flags) {
+void submit(ViewId id, ProgramHandle program, uint32_t, uint8_t flags)
+{
     BGFX_ENCODER_OR()
     Frame& f = *ctx->submit;
     DrawCall& d = ctx->draw;
@@ -674,23 +824,26 @@ void submit(ViewId id, ProgramHandle program, uint32_t, uint8_t flags) {
     d.uniformEnd = static_cast<uint32_t>(f.uniformUpdates.size());
     ctx->uniformMark = d.uniformEnd;
     f.draws.push_back(d);
-    if (flags & BGFX_DISCARD_ALL) resetDraw(*ctx);
+    if (flags & BGFX_DISCARD_ALL)
+        resetDraw(*ctx);
 }
 
-void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t dstY, uint16_t,
-          TextureHandle src, uint8_t srcMip, uint16_t srcX, uint16_t srcY, uint16_t, uint16_t width,
-          uint16_t height, uint16_t) {
+void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t dstY, uint16_t, TextureHandle src,
+          uint8_t srcMip, uint16_t srcX, uint16_t srcY, uint16_t, uint16_t width, uint16_t height, uint16_t)
+{
     BGFX_ENCODER_OR()
-    if (!isValid(dst) || !isValid(src)) return;
+    if (!isValid(dst) || !isValid(src))
+        return;
     const TextureInfo& s = ctx->textures[src.idx];
     const TextureInfo& t = ctx->textures[dst.idx];
     uint16_t sw = std::max(1, s.width >> srcMip), sh = std::max(1, s.height >> srcMip);
     uint16_t tw = std::max(1, t.width >> dstMip), th = std::max(1, t.height >> dstMip);
-    if (srcX >= sw || srcY >= sh || dstX >= tw || dstY >= th) return;
+    if (srcX >= sw || srcY >= sh || dstX >= tw || dstY >= th)
+        return;
     width = std::min<uint16_t>({width, uint16_t(sw - srcX), uint16_t(tw - dstX)});
     height = std::min<uint16_t>({height, uint16_t(sh - srcY), uint16_t(th - dstY)});
-    ctx->submit->blits.push_back({static_cast<ViewId>(id & 0xFF), dst.idx, src.idx, dstMip, srcMip, dstX, dstY,
-                                  srcX, srcY, width, height});
+    ctx->submit->blits.push_back(
+        {static_cast<ViewId>(id & 0xFF), dst.idx, src.idx, dstMip, srcMip, dstX, dstY, srcX, srcY, width, height});
 }
 
 #undef BGFX_CONTEXT_OR

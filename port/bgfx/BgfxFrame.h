@@ -67,11 +67,28 @@ struct FrameBufferCreateInfo {
     std::vector<uint16_t> textures;
 };
 
-enum class ResourceKind : uint8_t { Texture, VertexBuffer, IndexBuffer, Shader, Program, Uniform, FrameBuffer, VertexLayout };
+enum class ResourceKind : uint8_t {
+    Texture,
+    VertexBuffer,
+    IndexBuffer,
+    Shader,
+    Program,
+    Uniform,
+    FrameBuffer,
+    VertexLayout
+};
 
 struct ResourceCommand {
-    enum class Op : uint8_t { CreateTexture, UpdateTexture, CreateVertexBuffer, CreateIndexBuffer, CreateShader,
-                              CreateProgram, CreateUniform, CreateFrameBuffer };
+    enum class Op : uint8_t {
+        CreateTexture,
+        UpdateTexture,
+        CreateVertexBuffer,
+        CreateIndexBuffer,
+        CreateShader,
+        CreateProgram,
+        CreateUniform,
+        CreateFrameBuffer
+    };
     Op op;
     std::unique_ptr<TextureCreateInfo> texture;
     std::unique_ptr<TextureUpdateInfo> update;
@@ -109,7 +126,7 @@ struct TextureBinding {
 struct UniformUpdate {
     uint16_t idx;
     uint16_t num;
-    uint32_t offset;  // into Frame::uniformData, in floats
+    uint32_t offset; // into Frame::uniformData, in floats
 };
 
 constexpr uint32_t kMaxTextureBindings = 16;
@@ -128,7 +145,7 @@ struct DrawCall {
 
     StreamKind vertexKind = StreamKind::None;
     uint16_t vertexBuffer = kInvalidHandle;
-    uint16_t transientLayout = kInvalidHandle;  // index into Frame::layouts
+    uint16_t transientLayout = kInvalidHandle; // index into Frame::layouts
     uint32_t startVertex = 0;
     uint32_t numVertices = UINT32_MAX;
 
@@ -141,7 +158,7 @@ struct DrawCall {
     uint8_t numTextures = 0;
     std::array<TextureBinding, kMaxTextureBindings> textures{};
 
-    uint32_t uniformBegin = 0;  // range in Frame::uniformUpdates applied before this draw
+    uint32_t uniformBegin = 0; // range in Frame::uniformUpdates applied before this draw
     uint32_t uniformEnd = 0;
 };
 
@@ -183,7 +200,8 @@ struct Frame {
     void clearForReuse();
 };
 
-class RendererContextI {
+class RendererContextI
+{
 public:
     virtual ~RendererContextI() = default;
     virtual bool create(const Init& init, Caps& caps) = 0;

@@ -21,10 +21,10 @@ struct NoopLoggedSubmit {
     bool scissor;
     uint16_t scissorRect[4];
     uint32_t numVertices;
-    uint32_t numIndices;  // 0 without an index buffer
+    uint32_t numIndices; // 0 without an index buffer
     bool index32;
     uint16_t stride;
-    std::vector<uint16_t> textures;  // texture handle per bound stage, in binding order
+    std::vector<uint16_t> textures; // texture handle per bound stage, in binding order
 };
 
 struct NoopLoggedView {
@@ -46,10 +46,10 @@ struct NoopLoggedCreate {
     uint32_t frame;
     NoopResource kind;
     uint16_t idx;
-    uint32_t width, height;  // textures
+    uint32_t width, height; // textures
     TextureFormat::Enum format;
     uint64_t flags;
-    std::string name;  // uniforms
+    std::string name; // uniforms
 };
 
 struct NoopLoggedDestroy {

@@ -31,7 +31,8 @@ struct GlFormat {
     uint8_t blockBytes, blockSize;
 };
 
-GlFormat glFormatOf(TextureFormat::Enum f) {
+GlFormat glFormatOf(TextureFormat::Enum f)
+{
     switch (f) {
     case TextureFormat::BC1: return {kGlBc1, 0, 0, true, 8, 4};
     case TextureFormat::BC2: return {kGlBc2, 0, 0, true, 16, 4};
@@ -54,7 +55,8 @@ GlFormat glFormatOf(TextureFormat::Enum f) {
     }
 }
 
-uint32_t compressedSize(const GlFormat& f, uint32_t w, uint32_t h) {
+uint32_t compressedSize(const GlFormat& f, uint32_t w, uint32_t h)
+{
     return ((w + f.blockSize - 1) / f.blockSize) * ((h + f.blockSize - 1) / f.blockSize) * f.blockBytes;
 }
 
@@ -87,7 +89,7 @@ struct GlShader {
 struct GlProgramUniform {
     uint16_t uniform;
     GLint location;
-    uint32_t uploaded;  // version of the value last sent to this program
+    uint32_t uploaded; // version of the value last sent to this program
 };
 
 struct GlProgramSampler {
@@ -119,31 +121,47 @@ struct GlFrameBuffer {
     uint16_t width = 0, height = 0;
 };
 
-GLenum blendFactor(uint32_t v) {
-    static const GLenum table[] = {GL_ZERO, GL_ZERO, GL_ONE, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA,
-                                   GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_DST_COLOR,
-                                   GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA_SATURATE, GL_CONSTANT_COLOR,
+GLenum blendFactor(uint32_t v)
+{
+    static const GLenum table[] = {GL_ZERO,
+                                   GL_ZERO,
+                                   GL_ONE,
+                                   GL_SRC_COLOR,
+                                   GL_ONE_MINUS_SRC_COLOR,
+                                   GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_ALPHA,
+                                   GL_DST_ALPHA,
+                                   GL_ONE_MINUS_DST_ALPHA,
+                                   GL_DST_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR,
+                                   GL_SRC_ALPHA_SATURATE,
+                                   GL_CONSTANT_COLOR,
                                    GL_ONE_MINUS_CONSTANT_COLOR};
     return v < 14 ? table[v] : GL_ONE;
 }
 
-GLenum blendEquation(uint32_t v) {
+GLenum blendEquation(uint32_t v)
+{
     static const GLenum table[] = {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN, GL_MAX};
     return v < 5 ? table[v] : GL_FUNC_ADD;
 }
 
-GLenum compareFunc(uint32_t v) {
-    static const GLenum table[] = {GL_ALWAYS, GL_LESS, GL_LEQUAL, GL_EQUAL, GL_GEQUAL,
-                                   GL_GREATER, GL_NOTEQUAL, GL_NEVER, GL_ALWAYS};
+GLenum compareFunc(uint32_t v)
+{
+    static const GLenum table[] = {GL_ALWAYS,  GL_LESS,     GL_LEQUAL, GL_EQUAL, GL_GEQUAL,
+                                   GL_GREATER, GL_NOTEQUAL, GL_NEVER,  GL_ALWAYS};
     return v < 9 ? table[v] : GL_ALWAYS;
 }
 
-GLenum stencilOp(uint32_t v) {
-    static const GLenum table[] = {GL_ZERO, GL_KEEP, GL_REPLACE, GL_INCR_WRAP, GL_INCR, GL_DECR_WRAP, GL_DECR, GL_INVERT};
+GLenum stencilOp(uint32_t v)
+{
+    static const GLenum table[] = {GL_ZERO, GL_KEEP,      GL_REPLACE, GL_INCR_WRAP,
+                                   GL_INCR, GL_DECR_WRAP, GL_DECR,    GL_INVERT};
     return v < 8 ? table[v] : GL_KEEP;
 }
 
-GLenum wrapMode(uint32_t v) {
+GLenum wrapMode(uint32_t v)
+{
     switch (v) {
     case 1: return GL_MIRRORED_REPEAT;
     case 2: return GL_CLAMP_TO_EDGE;
@@ -152,7 +170,8 @@ GLenum wrapMode(uint32_t v) {
     }
 }
 
-GLenum primitiveOf(uint64_t state) {
+GLenum primitiveOf(uint64_t state)
+{
     switch ((state & BGFX_STATE_PT_MASK) >> BGFX_STATE_PT_SHIFT) {
     case 1: return GL_TRIANGLE_STRIP;
     case 2: return GL_LINES;
@@ -162,18 +181,21 @@ GLenum primitiveOf(uint64_t state) {
     }
 }
 
-
-bool sameTextures(const DrawCall& a, const DrawCall& b) {
-    if (a.numTextures != b.numTextures) return false;
+bool sameTextures(const DrawCall& a, const DrawCall& b)
+{
+    if (a.numTextures != b.numTextures)
+        return false;
     for (uint8_t i = 0; i < a.numTextures; ++i) {
         const TextureBinding& x = a.textures[i];
         const TextureBinding& y = b.textures[i];
-        if (x.stage != y.stage || x.sampler != y.sampler || x.texture != y.texture || x.flags != y.flags) return false;
+        if (x.stage != y.stage || x.sampler != y.sampler || x.texture != y.texture || x.flags != y.flags)
+            return false;
     }
     return true;
 }
 
-bool isListMode(uint64_t state) {
+bool isListMode(uint64_t state)
+{
     GLenum mode = primitiveOf(state);
     return mode == GL_TRIANGLES || mode == GL_LINES || mode == GL_POINTS;
 }
@@ -181,31 +203,40 @@ bool isListMode(uint64_t state) {
 // Whether d can follow head in one GL draw: everything but where its
 // transient vertices and indices start is the same, and no uniform value was
 // recorded between them.
-bool canFollow(const DrawCall& head, const DrawCall& d) {
+bool canFollow(const DrawCall& head, const DrawCall& d)
+{
     if (d.view != head.view || d.program != head.program || d.state != head.state || d.rgba != head.rgba ||
         d.stencilFront != head.stencilFront || d.stencilBack != head.stencilBack || d.scissor != head.scissor)
         return false;
-    if (d.scissor && std::memcmp(d.scissorRect, head.scissorRect, sizeof(d.scissorRect)) != 0) return false;
+    if (d.scissor && std::memcmp(d.scissorRect, head.scissorRect, sizeof(d.scissorRect)) != 0)
+        return false;
     if (d.vertexKind != StreamKind::Transient || head.vertexKind != StreamKind::Transient ||
         d.indexKind != StreamKind::Transient || head.indexKind != StreamKind::Transient)
         return false;
-    if (d.transientLayout != head.transientLayout || d.index32 != head.index32) return false;
-    if (d.uniformBegin != d.uniformEnd || !isListMode(d.state)) return false;
+    if (d.transientLayout != head.transientLayout || d.index32 != head.index32)
+        return false;
+    if (d.uniformBegin != d.uniformEnd || !isListMode(d.state))
+        return false;
     if (d.numVertices == UINT32_MAX || d.numVertices == 0 || d.numIndices == 0 || d.startVertex < head.startVertex)
         return false;
     return sameTextures(head, d);
 }
 
 template <typename Index>
-bool rebaseIndices(Index* first, uint32_t count, uint32_t delta) {
+bool rebaseIndices(Index* first, uint32_t count, uint32_t delta)
+{
     uint64_t highest = 0;
-    for (uint32_t i = 0; i < count; ++i) highest = std::max<uint64_t>(highest, first[i]);
-    if (highest + delta > std::numeric_limits<Index>::max()) return false;
-    for (uint32_t i = 0; i < count; ++i) first[i] = static_cast<Index>(first[i] + delta);
+    for (uint32_t i = 0; i < count; ++i)
+        highest = std::max<uint64_t>(highest, first[i]);
+    if (highest + delta > std::numeric_limits<Index>::max())
+        return false;
+    for (uint32_t i = 0; i < count; ++i)
+        first[i] = static_cast<Index>(first[i] + delta);
     return true;
 }
 
-class RendererGl final : public RendererContextI {
+class RendererGl final : public RendererContextI
+{
 public:
     bool create(const Init& init, Caps& caps) override;
     void destroyContext() override;
@@ -277,12 +308,14 @@ private:
     static constexpr uint32_t kNotMerged = UINT32_MAX;
     static constexpr uint32_t kMergedAway = 0;
     std::vector<uint32_t> m_mergedCount;
-    std::vector<uint32_t> m_mergedLast;  // last vertex, from the run's base vertex
+    std::vector<uint32_t> m_mergedLast; // last vertex, from the run's base vertex
 };
 
-bool RendererGl::create(const Init& init, Caps& caps) {
+bool RendererGl::create(const Init& init, Caps& caps)
+{
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (!SDL_InitSubSystem(SDL_INIT_VIDEO)) return false;
+        if (!SDL_InitSubSystem(SDL_INIT_VIDEO))
+            return false;
         m_ownVideo = true;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -295,7 +328,8 @@ bool RendererGl::create(const Init& init, Caps& caps) {
         m_window = SDL_CreateWindow("rwgpu", 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         m_ownWindow = m_window != nullptr;
     }
-    if (m_window) m_context = SDL_GL_CreateContext(m_window);
+    if (m_window)
+        m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) {
         destroyContext();
         return false;
@@ -333,16 +367,30 @@ bool RendererGl::create(const Init& init, Caps& caps) {
     return true;
 }
 
-void RendererGl::destroyContext() {
+void RendererGl::destroyContext()
+{
     if (m_context) {
         makeCurrent();
-        for (GlTexture& t : m_textures) if (t.id) glDeleteTextures(1, &t.id);
-        for (GlVertexBuffer& b : m_vertexBuffers) if (b.id) glDeleteBuffers(1, &b.id);
-        for (GlIndexBuffer& b : m_indexBuffers) if (b.id) glDeleteBuffers(1, &b.id);
-        for (GlShader& s : m_shaders) if (s.id) glDeleteShader(s.id);
-        for (GlProgram& p : m_programs) if (p.id) glDeleteProgram(p.id);
-        for (GlFrameBuffer& f : m_frameBuffers) if (f.id) glDeleteFramebuffers(1, &f.id);
-        for (auto& [key, id] : m_samplers) glDeleteSamplers(1, &id);
+        for (GlTexture& t : m_textures)
+            if (t.id)
+                glDeleteTextures(1, &t.id);
+        for (GlVertexBuffer& b : m_vertexBuffers)
+            if (b.id)
+                glDeleteBuffers(1, &b.id);
+        for (GlIndexBuffer& b : m_indexBuffers)
+            if (b.id)
+                glDeleteBuffers(1, &b.id);
+        for (GlShader& s : m_shaders)
+            if (s.id)
+                glDeleteShader(s.id);
+        for (GlProgram& p : m_programs)
+            if (p.id)
+                glDeleteProgram(p.id);
+        for (GlFrameBuffer& f : m_frameBuffers)
+            if (f.id)
+                glDeleteFramebuffers(1, &f.id);
+        for (auto& [key, id] : m_samplers)
+            glDeleteSamplers(1, &id);
         GLuint buffers[] = {m_transientVbo, m_transientIbo};
         glDeleteBuffers(2, buffers);
         GLuint fbos[] = {m_readFbo, m_drawFbo, m_backFbo};
@@ -354,18 +402,23 @@ void RendererGl::destroyContext() {
         SDL_GL_DestroyContext(m_context);
         m_context = nullptr;
     }
-    if (m_ownWindow && m_window) SDL_DestroyWindow(m_window);
+    if (m_ownWindow && m_window)
+        SDL_DestroyWindow(m_window);
     m_window = nullptr;
     m_ownWindow = false;
-    if (m_ownVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_ownVideo)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     m_ownVideo = false;
 }
 
-void RendererGl::makeCurrent() {
-    if (SDL_GL_GetCurrentContext() != m_context) SDL_GL_MakeCurrent(m_window, m_context);
+void RendererGl::makeCurrent()
+{
+    if (SDL_GL_GetCurrentContext() != m_context)
+        SDL_GL_MakeCurrent(m_window, m_context);
 }
 
-void RendererGl::createBackBuffer(uint32_t width, uint32_t height) {
+void RendererGl::createBackBuffer(uint32_t width, uint32_t height)
+{
     if (m_backFbo) {
         glDeleteFramebuffers(1, &m_backFbo);
         GLuint rbs[] = {m_backColor, m_backDepth};
@@ -388,13 +441,16 @@ void RendererGl::createBackBuffer(uint32_t width, uint32_t height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void RendererGl::resize(uint32_t width, uint32_t height) {
-    if (width == m_backWidth && height == m_backHeight) return;
+void RendererGl::resize(uint32_t width, uint32_t height)
+{
+    if (width == m_backWidth && height == m_backHeight)
+        return;
     makeCurrent();
     createBackBuffer(width, height);
 }
 
-void RendererGl::runResource(ResourceCommand& cmd) {
+void RendererGl::runResource(ResourceCommand& cmd)
+{
     switch (cmd.op) {
     case ResourceCommand::Op::CreateTexture: createTexture(*cmd.texture); break;
     case ResourceCommand::Op::UpdateTexture: updateTexture(*cmd.update); break;
@@ -412,7 +468,8 @@ void RendererGl::runResource(ResourceCommand& cmd) {
         GlIndexBuffer& b = m_indexBuffers[cmd.indexBuffer->idx];
         glGenBuffers(1, &b.id);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.id);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, cmd.indexBuffer->data.size(), cmd.indexBuffer->data.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, cmd.indexBuffer->data.size(), cmd.indexBuffer->data.data(),
+                     GL_STATIC_DRAW);
         b.index32 = cmd.indexBuffer->index32;
         b.size = static_cast<uint32_t>(cmd.indexBuffer->data.size());
         m_boundIndexBuffer = b.id;
@@ -436,10 +493,12 @@ void RendererGl::runResource(ResourceCommand& cmd) {
     }
 }
 
-void RendererGl::createTexture(const TextureCreateInfo& info) {
+void RendererGl::createTexture(const TextureCreateInfo& info)
+{
     GlTexture& t = m_textures[info.idx];
     GlFormat f = glFormatOf(info.format);
-    if (!f.internal) return;
+    if (!f.internal)
+        return;
     t.format = info.format;
     t.width = info.width;
     t.height = info.height;
@@ -448,10 +507,14 @@ void RendererGl::createTexture(const TextureCreateInfo& info) {
     uint8_t mips = 1;
     if (info.hasMips) {
         uint32_t m = std::max(info.width, info.height);
-        while (m > 1) { m >>= 1; ++mips; }
+        while (m > 1) {
+            m >>= 1;
+            ++mips;
+        }
     }
     t.numMips = mips;
-    while (glGetError() != GL_NO_ERROR) {}
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glGenTextures(1, &t.id);
     glBindTexture(t.target, t.id);
     const uint8_t* src = info.data.empty() ? nullptr : info.data.data();
@@ -463,7 +526,10 @@ void RendererGl::createTexture(const TextureCreateInfo& info) {
             uint32_t w = std::max(1, info.width >> level), h = std::max(1, info.height >> level);
             uint32_t size = f.compressed ? compressedSize(f, w, h) : w * h * f.blockBytes;
             const uint8_t* levelData = (src && remaining >= size) ? src : nullptr;
-            if (levelData) { src += size; remaining -= size; }
+            if (levelData) {
+                src += size;
+                remaining -= size;
+            }
             if (f.compressed)
                 glCompressedTexImage2D(target, level, f.internal, w, h, 0, size, levelData);
             else
@@ -482,27 +548,33 @@ void RendererGl::createTexture(const TextureCreateInfo& info) {
     }
 }
 
-void RendererGl::updateTexture(const TextureUpdateInfo& info) {
+void RendererGl::updateTexture(const TextureUpdateInfo& info)
+{
     GlTexture& t = m_textures[info.idx];
-    if (!t.id || t.target != GL_TEXTURE_2D || info.mip >= t.numMips) return;
+    if (!t.id || t.target != GL_TEXTURE_2D || info.mip >= t.numMips)
+        return;
     GlFormat f = glFormatOf(t.format);
     glBindTexture(GL_TEXTURE_2D, t.id);
     if (f.compressed) {
         uint32_t size = compressedSize(f, info.width, info.height);
-        if (info.data.size() < size) return;
+        if (info.data.size() < size)
+            return;
         glCompressedTexSubImage2D(GL_TEXTURE_2D, info.mip, info.x, info.y, info.width, info.height, f.internal, size,
                                   info.data.data());
         return;
     }
     uint32_t rowBytes = info.width * f.blockBytes;
     uint32_t pitch = (info.pitch == UINT16_MAX || info.pitch == 0) ? rowBytes : info.pitch;
-    if (pitch < rowBytes || info.data.size() < size_t(pitch) * (info.height - 1) + rowBytes) return;
+    if (pitch < rowBytes || info.data.size() < size_t(pitch) * (info.height - 1) + rowBytes)
+        return;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / f.blockBytes);
-    glTexSubImage2D(GL_TEXTURE_2D, info.mip, info.x, info.y, info.width, info.height, f.format, f.type, info.data.data());
+    glTexSubImage2D(GL_TEXTURE_2D, info.mip, info.x, info.y, info.width, info.height, f.format, f.type,
+                    info.data.data());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void RendererGl::createShader(const ShaderCreateInfo& info) {
+void RendererGl::createShader(const ShaderCreateInfo& info)
+{
     ShaderBinary bin;
     if (!parseShaderBinary(info.data.data(), info.data.size(), bin)) {
         std::fprintf(stderr, "VYR bgfx gl: shader %u is not a shader binary\n", info.idx);
@@ -525,12 +597,14 @@ void RendererGl::createShader(const ShaderCreateInfo& info) {
     }
 }
 
-void RendererGl::createProgram(const ProgramCreateInfo& info) {
+void RendererGl::createProgram(const ProgramCreateInfo& info)
+{
     GlProgram& p = m_programs[info.idx];
     p = GlProgram{};
     const GlShader& vs = m_shaders[info.vsh];
     const GlShader& fs = m_shaders[info.fsh];
-    if (!vs.id || !fs.id) return;
+    if (!vs.id || !fs.id)
+        return;
     p.id = glCreateProgram();
     glAttachShader(p.id, vs.id);
     glAttachShader(p.id, fs.id);
@@ -556,21 +630,25 @@ void RendererGl::createProgram(const ProgramCreateInfo& info) {
         GLenum type = 0;
         glGetActiveUniform(p.id, i, sizeof(name), &len, &size, &type, name);
         std::string n(name, len);
-        if (auto pos = n.find('['); pos != std::string::npos) n.resize(pos);
+        if (auto pos = n.find('['); pos != std::string::npos)
+            n.resize(pos);
         p.activeNames.push_back(n);
         p.activeIsSampler.push_back(type == GL_SAMPLER_2D || type == GL_SAMPLER_CUBE);
     }
     m_program = 0;
 }
 
-void RendererGl::resolveProgram(GlProgram& p) {
+void RendererGl::resolveProgram(GlProgram& p)
+{
     p.uniforms.clear();
     p.samplers.clear();
     for (size_t i = 0; i < p.activeNames.size(); ++i) {
         auto it = m_uniformByName.find(p.activeNames[i]);
-        if (it == m_uniformByName.end()) continue;
+        if (it == m_uniformByName.end())
+            continue;
         GLint loc = glGetUniformLocation(p.id, p.activeNames[i].c_str());
-        if (loc < 0) continue;
+        if (loc < 0)
+            continue;
         if (p.activeIsSampler[i])
             p.samplers.push_back({it->second, loc, -1});
         else
@@ -579,7 +657,8 @@ void RendererGl::resolveProgram(GlProgram& p) {
     p.resolvedGeneration = m_uniformGeneration;
 }
 
-void RendererGl::createFrameBuffer(const FrameBufferCreateInfo& info) {
+void RendererGl::createFrameBuffer(const FrameBufferCreateInfo& info)
+{
     GlFrameBuffer& fb = m_frameBuffers[info.idx];
     fb = GlFrameBuffer{};
     glGenFramebuffers(1, &fb.id);
@@ -588,8 +667,12 @@ void RendererGl::createFrameBuffer(const FrameBufferCreateInfo& info) {
     GLsizei colours = 0;
     for (uint16_t tex : info.textures) {
         const GlTexture& t = m_textures[tex];
-        if (!t.id) continue;
-        if (fb.width == 0) { fb.width = t.width; fb.height = t.height; }
+        if (!t.id)
+            continue;
+        if (fb.width == 0) {
+            fb.width = t.width;
+            fb.height = t.height;
+        }
         GLenum attachment;
         if (isDepthFormat(t.format))
             attachment = t.format == TextureFormat::D24S8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
@@ -597,9 +680,8 @@ void RendererGl::createFrameBuffer(const FrameBufferCreateInfo& info) {
             attachment = GL_COLOR_ATTACHMENT0 + colours, drawBuffers[colours] = attachment, ++colours;
         else
             continue;
-        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, t.target == GL_TEXTURE_2D ? GL_TEXTURE_2D
-                                                                                   : GL_TEXTURE_CUBE_MAP_POSITIVE_X,
-                               t.id, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment,
+                               t.target == GL_TEXTURE_2D ? GL_TEXTURE_2D : GL_TEXTURE_CUBE_MAP_POSITIVE_X, t.id, 0);
     }
     if (colours)
         glDrawBuffers(colours, drawBuffers);
@@ -607,52 +689,63 @@ void RendererGl::createFrameBuffer(const FrameBufferCreateInfo& info) {
         glDrawBuffer(GL_NONE);
 }
 
-void RendererGl::destroyResource(const DestroyCommand& d) {
+void RendererGl::destroyResource(const DestroyCommand& d)
+{
     switch (d.kind) {
     case ResourceKind::Texture: {
         GlTexture& t = m_textures[d.idx];
-        if (t.id) glDeleteTextures(1, &t.id);
+        if (t.id)
+            glDeleteTextures(1, &t.id);
         t = GlTexture{};
         break;
     }
     case ResourceKind::VertexBuffer: {
         GlVertexBuffer& b = m_vertexBuffers[d.idx];
-        if (b.id) glDeleteBuffers(1, &b.id);
-        if (m_boundVertexBuffer == b.id) m_boundVertexBuffer = 0;
+        if (b.id)
+            glDeleteBuffers(1, &b.id);
+        if (m_boundVertexBuffer == b.id)
+            m_boundVertexBuffer = 0;
         b = GlVertexBuffer{};
         break;
     }
     case ResourceKind::IndexBuffer: {
         GlIndexBuffer& b = m_indexBuffers[d.idx];
-        if (b.id) glDeleteBuffers(1, &b.id);
-        if (m_boundIndexBuffer == b.id) m_boundIndexBuffer = 0;
+        if (b.id)
+            glDeleteBuffers(1, &b.id);
+        if (m_boundIndexBuffer == b.id)
+            m_boundIndexBuffer = 0;
         b = GlIndexBuffer{};
         break;
     }
     case ResourceKind::Shader: {
         GlShader& s = m_shaders[d.idx];
-        if (s.id) glDeleteShader(s.id);
+        if (s.id)
+            glDeleteShader(s.id);
         s = GlShader{};
         break;
     }
     case ResourceKind::Program: {
         GlProgram& p = m_programs[d.idx];
-        if (p.id) glDeleteProgram(p.id);
-        if (m_program == p.id) m_program = 0;
+        if (p.id)
+            glDeleteProgram(p.id);
+        if (m_program == p.id)
+            m_program = 0;
         p = GlProgram{};
         break;
     }
     case ResourceKind::Uniform: {
         GlUniform& u = m_uniforms[d.idx];
         auto it = m_uniformByName.find(u.name);
-        if (it != m_uniformByName.end() && it->second == d.idx) m_uniformByName.erase(it);
+        if (it != m_uniformByName.end() && it->second == d.idx)
+            m_uniformByName.erase(it);
         u = GlUniform{};
         ++m_uniformGeneration;
         break;
     }
     case ResourceKind::FrameBuffer: {
         GlFrameBuffer& f = m_frameBuffers[d.idx];
-        if (f.id) glDeleteFramebuffers(1, &f.id);
+        if (f.id)
+            glDeleteFramebuffers(1, &f.id);
         f = GlFrameBuffer{};
         break;
     }
@@ -660,24 +753,29 @@ void RendererGl::destroyResource(const DestroyCommand& d) {
     }
 }
 
-void RendererGl::applyUniforms(const Frame& frame, uint32_t begin, uint32_t end) {
+void RendererGl::applyUniforms(const Frame& frame, uint32_t begin, uint32_t end)
+{
     for (uint32_t i = begin; i < end && i < frame.uniformUpdates.size(); ++i) {
         const UniformUpdate& up = frame.uniformUpdates[i];
         GlUniform& u = m_uniforms[up.idx];
-        if (!u.valid) continue;
+        if (!u.valid)
+            continue;
         size_t floats = std::min<size_t>(size_t(uniformFloatCount(u.type)) * up.num, u.value.size());
         const float* src = frame.uniformData.data() + up.offset;
         // Unchanged values are not sent again.
-        if (std::memcmp(u.value.data(), src, floats * sizeof(float)) == 0) continue;
+        if (std::memcmp(u.value.data(), src, floats * sizeof(float)) == 0)
+            continue;
         std::memcpy(u.value.data(), src, floats * sizeof(float));
         ++u.version;
     }
 }
 
-GLuint RendererGl::samplerFor(uint32_t flags, bool hasMips) {
+GLuint RendererGl::samplerFor(uint32_t flags, bool hasMips)
+{
     uint32_t key = (flags & BGFX_SAMPLER_BITS_MASK) | (hasMips ? 0x10000u : 0u);
     auto it = m_samplers.find(key);
-    if (it != m_samplers.end()) return it->second;
+    if (it != m_samplers.end())
+        return it->second;
     GLuint s;
     glGenSamplers(1, &s);
     glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrapMode(flags & 3));
@@ -701,7 +799,8 @@ GLuint RendererGl::samplerFor(uint32_t flags, bool hasMips) {
     return s;
 }
 
-void RendererGl::bindTarget(uint16_t frameBuffer, uint32_t& height) {
+void RendererGl::bindTarget(uint16_t frameBuffer, uint32_t& height)
+{
     if (frameBuffer != kInvalidHandle && m_frameBuffers[frameBuffer].id) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_frameBuffers[frameBuffer].id);
         height = m_frameBuffers[frameBuffer].height;
@@ -711,10 +810,12 @@ void RendererGl::bindTarget(uint16_t frameBuffer, uint32_t& height) {
     }
 }
 
-void RendererGl::runBlit(const BlitCall& b) {
+void RendererGl::runBlit(const BlitCall& b)
+{
     const GlTexture& src = m_textures[b.src];
     const GlTexture& dst = m_textures[b.dst];
-    if (!src.id || !dst.id || src.target != GL_TEXTURE_2D || dst.target != GL_TEXTURE_2D) return;
+    if (!src.id || !dst.id || src.target != GL_TEXTURE_2D || dst.target != GL_TEXTURE_2D)
+        return;
     bool depth = isDepthFormat(src.format);
     GLenum attachment = depth ? (src.format == TextureFormat::D24S8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT)
                               : GL_COLOR_ATTACHMENT0;
@@ -729,10 +830,12 @@ void RendererGl::runBlit(const BlitCall& b) {
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, attachment, GL_TEXTURE_2D, 0, 0);
 }
 
-void RendererGl::applyState(uint64_t state, uint32_t rgba) {
-    if (m_stateKnown && state == m_state && rgba == m_rgba) return;
-    glColorMask((state & BGFX_STATE_WRITE_R) != 0, (state & BGFX_STATE_WRITE_G) != 0,
-                (state & BGFX_STATE_WRITE_B) != 0, (state & BGFX_STATE_WRITE_A) != 0);
+void RendererGl::applyState(uint64_t state, uint32_t rgba)
+{
+    if (m_stateKnown && state == m_state && rgba == m_rgba)
+        return;
+    glColorMask((state & BGFX_STATE_WRITE_R) != 0, (state & BGFX_STATE_WRITE_G) != 0, (state & BGFX_STATE_WRITE_B) != 0,
+                (state & BGFX_STATE_WRITE_A) != 0);
     uint32_t depthFunc = uint32_t((state & BGFX_STATE_DEPTH_TEST_MASK) >> BGFX_STATE_DEPTH_TEST_SHIFT);
     bool writeZ = (state & BGFX_STATE_WRITE_Z) != 0;
     if (depthFunc == 0 && !writeZ) {
@@ -756,8 +859,14 @@ void RendererGl::applyState(uint64_t state, uint32_t rgba) {
     }
     // Winding is judged on screen, which GL and the layer above see alike.
     switch (state & BGFX_STATE_CULL_MASK) {
-    case BGFX_STATE_CULL_CW: glEnable(GL_CULL_FACE); glCullFace(GL_BACK); break;
-    case BGFX_STATE_CULL_CCW: glEnable(GL_CULL_FACE); glCullFace(GL_FRONT); break;
+    case BGFX_STATE_CULL_CW:
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        break;
+    case BGFX_STATE_CULL_CCW:
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        break;
     default: glDisable(GL_CULL_FACE); break;
     }
     m_state = state;
@@ -765,8 +874,10 @@ void RendererGl::applyState(uint64_t state, uint32_t rgba) {
     m_stateKnown = true;
 }
 
-void RendererGl::applyStencil(uint32_t front, uint32_t back) {
-    if (m_stencilKnown && front == m_stencilFront && back == m_stencilBack) return;
+void RendererGl::applyStencil(uint32_t front, uint32_t back)
+{
+    if (m_stencilKnown && front == m_stencilFront && back == m_stencilBack)
+        return;
     m_stencilKnown = true;
     m_stencilFront = front;
     m_stencilBack = back;
@@ -797,12 +908,15 @@ void RendererGl::applyStencil(uint32_t front, uint32_t back) {
     }
 }
 
-void RendererGl::bindVertices(GLuint buffer, const VertexLayout& layout) {
-    if (buffer == m_boundVertexBuffer && layout.getHash() == m_boundLayoutHash) return;
+void RendererGl::bindVertices(GLuint buffer, const VertexLayout& layout)
+{
+    if (buffer == m_boundVertexBuffer && layout.getHash() == m_boundLayoutHash)
+        return;
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     uint32_t enabled = 0;
     for (int a = 0; a < Attrib::Count; ++a) {
-        if (!layout.has(static_cast<Attrib::Enum>(a))) continue;
+        if (!layout.has(static_cast<Attrib::Enum>(a)))
+            continue;
         uint8_t num;
         AttribType::Enum type;
         bool normalized, asInt;
@@ -817,24 +931,30 @@ void RendererGl::bindVertices(GLuint buffer, const VertexLayout& layout) {
             glVertexAttribPointer(a, num, glType, normalized ? GL_TRUE : GL_FALSE, layout.getStride(), offset);
     }
     for (int a = 0; a < Attrib::Count; ++a)
-        if ((m_enabledAttribs & (1u << a)) && !(enabled & (1u << a))) glDisableVertexAttribArray(a);
+        if ((m_enabledAttribs & (1u << a)) && !(enabled & (1u << a)))
+            glDisableVertexAttribArray(a);
     m_enabledAttribs = enabled;
     m_boundVertexBuffer = buffer;
     m_boundLayoutHash = layout.getHash();
 }
 
-void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight, uint32_t merged) {
-    if (d.program == kInvalidHandle) return;
+void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetHeight, uint32_t merged)
+{
+    if (d.program == kInvalidHandle)
+        return;
     GlProgram& p = m_programs[d.program];
-    if (!p.id || d.vertexKind == StreamKind::None) return;
-    if (p.resolvedGeneration != m_uniformGeneration) resolveProgram(p);
+    if (!p.id || d.vertexKind == StreamKind::None)
+        return;
+    if (p.resolvedGeneration != m_uniformGeneration)
+        resolveProgram(p);
     if (m_program != p.id) {
         glUseProgram(p.id);
         m_program = p.id;
     }
     for (GlProgramUniform& pu : p.uniforms) {
         const GlUniform& u = m_uniforms[pu.uniform];
-        if (!u.valid || pu.uploaded == u.version) continue;
+        if (!u.valid || pu.uploaded == u.version)
+            continue;
         pu.uploaded = u.version;
         switch (u.type) {
         case UniformType::Vec4: glUniform4fv(pu.location, u.num, u.value.data()); break;
@@ -883,13 +1003,16 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
     uint32_t numVertices = d.numVertices;
     if (d.vertexKind == StreamKind::Static) {
         const GlVertexBuffer& vb = m_vertexBuffers[d.vertexBuffer];
-        if (!vb.id || vb.layout.getStride() == 0) return;
+        if (!vb.id || vb.layout.getStride() == 0)
+            return;
         bindVertices(vb.id, vb.layout);
         uint32_t total = vb.size / vb.layout.getStride();
-        if (d.startVertex >= total) return;
+        if (d.startVertex >= total)
+            return;
         numVertices = std::min(numVertices, total - d.startVertex);
     } else {
-        if (d.transientLayout >= frame.layouts.size()) return;
+        if (d.transientLayout >= frame.layouts.size())
+            return;
         bindVertices(m_transientVbo, frame.layouts[d.transientLayout]);
     }
     GLenum mode = primitiveOf(d.state);
@@ -902,7 +1025,8 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
     uint32_t total;
     if (d.indexKind == StreamKind::Static) {
         const GlIndexBuffer& ib = m_indexBuffers[d.indexBuffer];
-        if (!ib.id) return;
+        if (!ib.id)
+            return;
         ibo = ib.id;
         index32 = ib.index32;
         total = ib.size / (index32 ? 4 : 2);
@@ -911,7 +1035,8 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
         index32 = d.index32;
         total = static_cast<uint32_t>(frame.transientIndices.size() / (index32 ? 4 : 2));
     }
-    if (d.firstIndex >= total) return;
+    if (d.firstIndex >= total)
+        return;
     uint32_t count = std::min(d.numIndices, total - d.firstIndex);
     // The vertex range is known, so GL need not scan the indices for it.
     uint32_t last = numVertices == UINT32_MAX || numVertices == 0 ? 0xFFFFFFFFu : numVertices - 1;
@@ -928,11 +1053,14 @@ void RendererGl::runDraw(const Frame& frame, const DrawCall& d, uint32_t targetH
                                   GLint(d.startVertex));
 }
 
-void RendererGl::runRead(const ReadCall& r) {
+void RendererGl::runRead(const ReadCall& r)
+{
     const GlTexture& t = m_textures[r.texture];
-    if (!t.id || t.target != GL_TEXTURE_2D || r.mip >= t.numMips || isDepthFormat(t.format)) return;
+    if (!t.id || t.target != GL_TEXTURE_2D || r.mip >= t.numMips || isDepthFormat(t.format))
+        return;
     GlFormat f = glFormatOf(t.format);
-    if (f.compressed) return;
+    if (f.compressed)
+        return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_readFbo);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.id, r.mip);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -940,19 +1068,23 @@ void RendererGl::runRead(const ReadCall& r) {
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
 }
 
-void RendererGl::takeScreenShot(const Frame& frame, CallbackI* callback) {
-    if (!callback || m_backWidth == 0 || m_backHeight == 0) return;
+void RendererGl::takeScreenShot(const Frame& frame, CallbackI* callback)
+{
+    if (!callback || m_backWidth == 0 || m_backHeight == 0)
+        return;
     std::vector<uint8_t> pixels(size_t(m_backWidth) * m_backHeight * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backFbo);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glReadPixels(0, 0, m_backWidth, m_backHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
     // GL hands rows bottom first.
-    callback->screenShot(frame.screenShotName.c_str(), m_backWidth, m_backHeight, m_backWidth * 4,
-                         TextureFormat::BGRA8, pixels.data(), static_cast<uint32_t>(pixels.size()), true);
+    callback->screenShot(frame.screenShotName.c_str(), m_backWidth, m_backHeight, m_backWidth * 4, TextureFormat::BGRA8,
+                         pixels.data(), static_cast<uint32_t>(pixels.size()), true);
 }
 
-void RendererGl::present() {
-    if (m_backWidth == 0 || m_backHeight == 0 || !m_window) return;
+void RendererGl::present()
+{
+    if (m_backWidth == 0 || m_backHeight == 0 || !m_window)
+        return;
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(m_window, &w, &h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_backFbo);
@@ -962,19 +1094,23 @@ void RendererGl::present() {
     SDL_GL_SwapWindow(m_window);
 }
 
-bool RendererGl::rebaseInto(Frame& frame, const DrawCall& head, const DrawCall& d) {
+bool RendererGl::rebaseInto(Frame& frame, const DrawCall& head, const DrawCall& d)
+{
     size_t width = d.index32 ? 4 : 2;
     size_t total = frame.transientIndices.size() / width;
-    if (d.numIndices == UINT32_MAX || d.firstIndex + uint64_t(d.numIndices) > total) return false;
+    if (d.numIndices == UINT32_MAX || d.firstIndex + uint64_t(d.numIndices) > total)
+        return false;
     uint32_t delta = d.startVertex - head.startVertex;
     uint8_t* at = frame.transientIndices.data() + size_t(d.firstIndex) * width;
-    if (d.index32) return rebaseIndices(reinterpret_cast<uint32_t*>(at), d.numIndices, delta);
+    if (d.index32)
+        return rebaseIndices(reinterpret_cast<uint32_t*>(at), d.numIndices, delta);
     return rebaseIndices(reinterpret_cast<uint16_t*>(at), d.numIndices, delta);
 }
 
 // Small draws in one state (2-D quads, text) cost GL far more per call than
 // per vertex, so runs of them become one draw before the indices go up.
-void RendererGl::mergeDraws(Frame& frame) {
+void RendererGl::mergeDraws(Frame& frame)
+{
     const std::vector<DrawCall>& draws = frame.draws;
     m_mergedCount.assign(draws.size(), kNotMerged);
     m_mergedLast.assign(draws.size(), 0);
@@ -982,10 +1118,12 @@ void RendererGl::mergeDraws(Frame& frame) {
     // draws read the same transient indices.
     uint64_t end = 0;
     for (const DrawCall& d : draws) {
-        if (d.indexKind != StreamKind::Transient) continue;
+        if (d.indexKind != StreamKind::Transient)
+            continue;
         uint64_t width = d.index32 ? 4 : 2;
         uint64_t begin = d.firstIndex * width;
-        if (begin < end || d.numIndices == UINT32_MAX) return;
+        if (begin < end || d.numIndices == UINT32_MAX)
+            return;
         end = begin + d.numIndices * width;
     }
     size_t head = 0;
@@ -998,10 +1136,13 @@ void RendererGl::mergeDraws(Frame& frame) {
             uint32_t last = h.numVertices - 1;
             for (; next < draws.size(); ++next) {
                 const DrawCall& d = draws[next];
-                if (!canFollow(h, d) || d.firstIndex != uint64_t(h.firstIndex) + count) break;
+                if (!canFollow(h, d) || d.firstIndex != uint64_t(h.firstIndex) + count)
+                    break;
                 uint64_t dLast = uint64_t(d.startVertex - h.startVertex) + d.numVertices - 1;
-                if (dLast > UINT32_MAX - 1 || uint64_t(count) + d.numIndices > UINT32_MAX - 1) break;
-                if (!rebaseInto(frame, h, d)) break;
+                if (dLast > UINT32_MAX - 1 || uint64_t(count) + d.numIndices > UINT32_MAX - 1)
+                    break;
+                if (!rebaseInto(frame, h, d))
+                    break;
                 count += d.numIndices;
                 last = std::max(last, uint32_t(dLast));
                 m_mergedCount[next] = kMergedAway;
@@ -1015,12 +1156,14 @@ void RendererGl::mergeDraws(Frame& frame) {
     }
 }
 
-void RendererGl::execute(Frame& frame, CallbackI* callback) {
+void RendererGl::execute(Frame& frame, CallbackI* callback)
+{
     makeCurrent();
     m_stateKnown = false;
     m_stencilKnown = false;
     glBindVertexArray(m_vao);
-    for (ResourceCommand& cmd : frame.resources) runResource(cmd);
+    for (ResourceCommand& cmd : frame.resources)
+        runResource(cmd);
     // Creating and updating textures rebinds units.
     std::fill(std::begin(m_unitTexture), std::end(m_unitTexture), 0u);
     std::fill(std::begin(m_unitSampler), std::end(m_unitSampler), 0u);
@@ -1029,33 +1172,41 @@ void RendererGl::execute(Frame& frame, CallbackI* callback) {
     if (!frame.transientVertices.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, m_transientVbo);
         glBufferData(GL_ARRAY_BUFFER, frame.transientVertices.size(), frame.transientVertices.data(), GL_STREAM_DRAW);
-        if (m_boundVertexBuffer == m_transientVbo) m_boundVertexBuffer = 0;
+        if (m_boundVertexBuffer == m_transientVbo)
+            m_boundVertexBuffer = 0;
     }
     if (!frame.transientIndices.empty()) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_transientIbo);
         m_boundIndexBuffer = m_transientIbo;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, frame.transientIndices.size(), frame.transientIndices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, frame.transientIndices.size(), frame.transientIndices.data(),
+                     GL_STREAM_DRAW);
     }
 
     // Draws by view id, keeping their order inside a view.
     std::vector<uint32_t> order(frame.draws.size());
-    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&frame](uint32_t a, uint32_t b) { return frame.draws[a].view < frame.draws[b].view; });
     size_t next = 0;
-    uint32_t uniformPos = 0;  // draws [0, uniformPos) have their uniform deltas applied
+    uint32_t uniformPos = 0; // draws [0, uniformPos) have their uniform deltas applied
     std::vector<std::vector<float>> baseline;
     if (!std::is_sorted(frame.draws.begin(), frame.draws.end(),
                         [](const DrawCall& a, const DrawCall& b) { return a.view < b.view; })) {
         baseline.resize(m_uniforms.size());
         for (size_t u = 0; u < m_uniforms.size(); ++u)
-            if (m_uniforms[u].valid) baseline[u] = m_uniforms[u].value;
+            if (m_uniforms[u].valid)
+                baseline[u] = m_uniforms[u].value;
     }
     for (uint32_t id = 0; id < 256; ++id) {
         bool hasDraws = next < order.size() && frame.draws[order[next]].view == id;
-        bool hasBlits = std::any_of(frame.blits.begin(), frame.blits.end(), [id](const BlitCall& b) { return b.view == id; });
-        if (!hasDraws && !hasBlits && !frame.touched[id]) continue;
-        for (const BlitCall& b : frame.blits) if (b.view == id) runBlit(b);
+        bool hasBlits =
+            std::any_of(frame.blits.begin(), frame.blits.end(), [id](const BlitCall& b) { return b.view == id; });
+        if (!hasDraws && !hasBlits && !frame.touched[id])
+            continue;
+        for (const BlitCall& b : frame.blits)
+            if (b.view == id)
+                runBlit(b);
         const ViewSetup& v = frame.views[id];
         uint32_t targetHeight = 0;
         bindTarget(v.frameBuffer, targetHeight);
@@ -1092,27 +1243,37 @@ void RendererGl::execute(Frame& frame, CallbackI* callback) {
             // before an earlier-submitted one replays from the frame's start.
             if (k + 1 < uniformPos) {
                 for (size_t u = 0; u < m_uniforms.size(); ++u)
-                    if (m_uniforms[u].valid && !baseline[u].empty()) { m_uniforms[u].value = baseline[u]; ++m_uniforms[u].version; }
+                    if (m_uniforms[u].valid && !baseline[u].empty()) {
+                        m_uniforms[u].value = baseline[u];
+                        ++m_uniforms[u].version;
+                    }
                 uniformPos = 0;
             }
             if (uniformPos <= k) {
                 applyUniforms(frame, uniformPos == 0 ? 0 : frame.draws[uniformPos - 1].uniformEnd, d.uniformEnd);
                 uniformPos = k + 1;
             }
-            if (m_mergedCount[k] != kMergedAway) runDraw(frame, d, targetHeight, m_mergedCount[k]);
+            if (m_mergedCount[k] != kMergedAway)
+                runDraw(frame, d, targetHeight, m_mergedCount[k]);
             ++next;
         }
     }
     uint32_t applied = uniformPos == 0 ? 0 : frame.draws[uniformPos - 1].uniformEnd;
     applyUniforms(frame, applied, static_cast<uint32_t>(frame.uniformUpdates.size()));
-    for (const ReadCall& r : frame.reads) runRead(r);
-    if (frame.screenShot) takeScreenShot(frame, callback);
+    for (const ReadCall& r : frame.reads)
+        runRead(r);
+    if (frame.screenShot)
+        takeScreenShot(frame, callback);
     present();
-    for (const DestroyCommand& d : frame.destroys) destroyResource(d);
+    for (const DestroyCommand& d : frame.destroys)
+        destroyResource(d);
 }
 
 } // namespace renderergl_detail
 
-std::unique_ptr<RendererContextI> createRendererGl() { return std::make_unique<renderergl_detail::RendererGl>(); }
+std::unique_ptr<RendererContextI> createRendererGl()
+{
+    return std::make_unique<renderergl_detail::RendererGl>();
+}
 
 } // namespace bgfx

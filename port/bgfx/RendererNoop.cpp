@@ -10,12 +10,14 @@ namespace bgfx {
 
 namespace renderernoop_detail {
 
-NoopLog& mutableLog() {
+NoopLog& mutableLog()
+{
     static NoopLog log;
     return log;
 }
 
-NoopResource toLogged(ResourceKind kind) {
+NoopResource toLogged(ResourceKind kind)
+{
     switch (kind) {
     case ResourceKind::Texture: return NoopResource::Texture;
     case ResourceKind::VertexBuffer: return NoopResource::VertexBuffer;
@@ -32,9 +34,11 @@ struct TextureSize {
     TextureFormat::Enum format = TextureFormat::Unknown;
 };
 
-class RendererNoop final : public RendererContextI {
+class RendererNoop final : public RendererContextI
+{
 public:
-    bool create(const Init& init, Caps& caps) override {
+    bool create(const Init& init, Caps& caps) override
+    {
         caps = Caps{};
         caps.rendererType = RendererType::Noop;
         caps.homogeneousDepth = false;
@@ -46,7 +50,11 @@ public:
         return true;
     }
     void destroyContext() override {}
-    void resize(uint32_t width, uint32_t height) override { m_width = width; m_height = height; }
+    void resize(uint32_t width, uint32_t height) override
+    {
+        m_width = width;
+        m_height = height;
+    }
     void execute(Frame& frame, CallbackI* callback) override;
 
 private:
@@ -56,7 +64,8 @@ private:
     std::vector<uint16_t> m_vertexStride;
 };
 
-void RendererNoop::logResource(const ResourceCommand& cmd, uint32_t frameNumber) {
+void RendererNoop::logResource(const ResourceCommand& cmd, uint32_t frameNumber)
+{
     NoopLog& log = mutableLog();
     NoopLoggedCreate c{frameNumber, NoopResource::Texture, kInvalidHandle, 0, 0, TextureFormat::Unknown, 0, {}};
     switch (cmd.op) {
@@ -75,39 +84,67 @@ void RendererNoop::logResource(const ResourceCommand& cmd, uint32_t frameNumber)
         c.idx = cmd.vertexBuffer->idx;
         m_vertexStride[c.idx] = cmd.vertexBuffer->layout.getStride();
         break;
-    case ResourceCommand::Op::CreateIndexBuffer: c.kind = NoopResource::IndexBuffer; c.idx = cmd.indexBuffer->idx; break;
-    case ResourceCommand::Op::CreateShader: c.kind = NoopResource::Shader; c.idx = cmd.shader->idx; break;
-    case ResourceCommand::Op::CreateProgram: c.kind = NoopResource::Program; c.idx = cmd.program->idx; break;
+    case ResourceCommand::Op::CreateIndexBuffer:
+        c.kind = NoopResource::IndexBuffer;
+        c.idx = cmd.indexBuffer->idx;
+        break;
+    case ResourceCommand::Op::CreateShader:
+        c.kind = NoopResource::Shader;
+        c.idx = cmd.shader->idx;
+        break;
+    case ResourceCommand::Op::CreateProgram:
+        c.kind = NoopResource::Program;
+        c.idx = cmd.program->idx;
+        break;
     case ResourceCommand::Op::CreateUniform:
         c.kind = NoopResource::Uniform;
         c.idx = cmd.uniform->idx;
         c.name = cmd.uniform->name;
         break;
-    case ResourceCommand::Op::CreateFrameBuffer: c.kind = NoopResource::FrameBuffer; c.idx = cmd.frameBuffer->idx; break;
+    case ResourceCommand::Op::CreateFrameBuffer:
+        c.kind = NoopResource::FrameBuffer;
+        c.idx = cmd.frameBuffer->idx;
+        break;
     }
     log.creates.push_back(std::move(c));
 }
 
-void RendererNoop::execute(Frame& frame, CallbackI* callback) {
+void RendererNoop::execute(Frame& frame, CallbackI* callback)
+{
     NoopLog& log = mutableLog();
     ++log.frames;
-    for (const ResourceCommand& cmd : frame.resources) logResource(cmd, frame.frameNumber);
+    for (const ResourceCommand& cmd : frame.resources)
+        logResource(cmd, frame.frameNumber);
 
     std::array<uint32_t, 256> drawsPerView{};
-    for (const DrawCall& d : frame.draws) ++drawsPerView[d.view];
-    for (const BlitCall& b : frame.blits) { (void)b; ++log.blits; }
+    for (const DrawCall& d : frame.draws)
+        ++drawsPerView[d.view];
+    for (const BlitCall& b : frame.blits) {
+        (void)b;
+        ++log.blits;
+    }
     for (uint32_t id = 0; id < 256; ++id) {
-        if (!frame.touched[id] && drawsPerView[id] == 0) continue;
+        if (!frame.touched[id] && drawsPerView[id] == 0)
+            continue;
         const ViewSetup& v = frame.views[id];
-        log.views.push_back({frame.frameNumber, static_cast<ViewId>(id), v.mode, v.frameBuffer,
-                             {v.rect[0], v.rect[1], v.rect[2], v.rect[3]}, v.clearFlags, v.clearRgba, v.clearDepth,
-                             v.clearStencil, drawsPerView[id]});
+        log.views.push_back({frame.frameNumber,
+                             static_cast<ViewId>(id),
+                             v.mode,
+                             v.frameBuffer,
+                             {v.rect[0], v.rect[1], v.rect[2], v.rect[3]},
+                             v.clearFlags,
+                             v.clearRgba,
+                             v.clearDepth,
+                             v.clearStencil,
+                             drawsPerView[id]});
     }
     // Views run in id order; draws keep their submission order inside a view.
     std::vector<const DrawCall*> ordered;
     ordered.reserve(frame.draws.size());
-    for (const DrawCall& d : frame.draws) ordered.push_back(&d);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const DrawCall* a, const DrawCall* b) { return a->view < b->view; });
+    for (const DrawCall& d : frame.draws)
+        ordered.push_back(&d);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const DrawCall* a, const DrawCall* b) { return a->view < b->view; });
     for (const DrawCall* d : ordered) {
         NoopLoggedSubmit s{};
         s.frame = frame.frameNumber;
@@ -126,7 +163,8 @@ void RendererNoop::execute(Frame& frame, CallbackI* callback) {
             s.stride = m_vertexStride[d->vertexBuffer];
         s.numIndices = d->indexKind == StreamKind::None ? 0 : d->numIndices;
         s.index32 = d->index32;
-        for (uint8_t i = 0; i < d->numTextures; ++i) s.textures.push_back(d->textures[i].texture);
+        for (uint8_t i = 0; i < d->numTextures; ++i)
+            s.textures.push_back(d->textures[i].texture);
         log.submits.push_back(std::move(s));
     }
     for (const ReadCall& r : frame.reads) {
@@ -144,25 +182,39 @@ void RendererNoop::execute(Frame& frame, CallbackI* callback) {
         }
     }
     for (const DestroyCommand& d : frame.destroys) {
-        if (d.kind == ResourceKind::VertexLayout) continue;
+        if (d.kind == ResourceKind::VertexLayout)
+            continue;
         log.destroys.push_back({frame.frameNumber, toLogged(d.kind), d.idx});
     }
 }
 
 } // namespace renderernoop_detail
 
-std::unique_ptr<RendererContextI> createRendererNoop() { return std::make_unique<renderernoop_detail::RendererNoop>(); }
-
-const NoopLog& noopLog() { return renderernoop_detail::mutableLog(); }
-
-void noopLogClear() { renderernoop_detail::mutableLog() = NoopLog{}; }
-
-size_t NoopLog::countCreates(NoopResource kind) const {
-    return static_cast<size_t>(std::count_if(creates.begin(), creates.end(), [kind](const NoopLoggedCreate& c) { return c.kind == kind; }));
+std::unique_ptr<RendererContextI> createRendererNoop()
+{
+    return std::make_unique<renderernoop_detail::RendererNoop>();
 }
 
-size_t NoopLog::countDestroys(NoopResource kind) const {
-    return static_cast<size_t>(std::count_if(destroys.begin(), destroys.end(), [kind](const NoopLoggedDestroy& c) { return c.kind == kind; }));
+const NoopLog& noopLog()
+{
+    return renderernoop_detail::mutableLog();
+}
+
+void noopLogClear()
+{
+    renderernoop_detail::mutableLog() = NoopLog{};
+}
+
+size_t NoopLog::countCreates(NoopResource kind) const
+{
+    return static_cast<size_t>(
+        std::count_if(creates.begin(), creates.end(), [kind](const NoopLoggedCreate& c) { return c.kind == kind; }));
+}
+
+size_t NoopLog::countDestroys(NoopResource kind) const
+{
+    return static_cast<size_t>(
+        std::count_if(destroys.begin(), destroys.end(), [kind](const NoopLoggedDestroy& c) { return c.kind == kind; }));
 }
 
 } // namespace bgfx

@@ -17,18 +17,45 @@ struct RendererType {
 
 struct TextureFormat {
     enum Enum {
-        BC1, BC2, BC3, ETC2, ETC2A, ASTC4x4, ASTC6x6,
+        BC1,
+        BC2,
+        BC3,
+        ETC2,
+        ETC2A,
+        ASTC4x4,
+        ASTC6x6,
         Unknown,
-        A8, R8, BGRA8, RGBA8, B5G6R5, BGR5A1, BGRA4,
+        A8,
+        R8,
+        BGRA8,
+        RGBA8,
+        B5G6R5,
+        BGR5A1,
+        BGRA4,
         UnknownDepth,
-        D16, D24S8, D32F,
+        D16,
+        D24S8,
+        D32F,
         Count
     };
 };
 
 struct Attrib {
-    enum Enum { Position, Normal, Tangent, Bitangent, Color0, Color1, Indices, Weight,
-                TexCoord0, TexCoord1, TexCoord2, TexCoord3, Count };
+    enum Enum {
+        Position,
+        Normal,
+        Tangent,
+        Bitangent,
+        Color0,
+        Color1,
+        Indices,
+        Weight,
+        TexCoord0,
+        TexCoord1,
+        TexCoord2,
+        TexCoord3,
+        Count
+    };
 };
 
 struct AttribType {
@@ -54,9 +81,14 @@ struct Fatal {
 using ViewId = uint16_t;
 constexpr uint16_t kInvalidHandle = UINT16_MAX;
 
-#define BGFX_SHAPED_HANDLE(Name) \
-    struct Name { uint16_t idx; }; \
-    inline bool isValid(Name h) { return h.idx != kInvalidHandle; }
+#define BGFX_SHAPED_HANDLE(Name)                                                                                       \
+    struct Name {                                                                                                      \
+        uint16_t idx;                                                                                                  \
+    };                                                                                                                 \
+    inline bool isValid(Name h)                                                                                        \
+    {                                                                                                                  \
+        return h.idx != kInvalidHandle;                                                                                \
+    }
 
 BGFX_SHAPED_HANDLE(TextureHandle)
 BGFX_SHAPED_HANDLE(VertexBufferHandle)
@@ -77,11 +109,12 @@ const Memory* alloc(uint32_t size);
 const Memory* copy(const void* data, uint32_t size);
 
 // The description of one vertex stream: attribute offsets within a stride.
-class VertexLayout {
+class VertexLayout
+{
 public:
     VertexLayout& begin(RendererType::Enum renderer = RendererType::Noop);
-    VertexLayout& add(Attrib::Enum attrib, uint8_t num, AttribType::Enum type,
-                      bool normalized = false, bool asInt = false);
+    VertexLayout& add(Attrib::Enum attrib, uint8_t num, AttribType::Enum type, bool normalized = false,
+                      bool asInt = false);
     VertexLayout& skip(uint8_t num);
     void end();
     bool has(Attrib::Enum attrib) const { return m_attributes[attrib] != UINT16_MAX; }
@@ -156,7 +189,8 @@ struct Caps {
     } limits;
 };
 
-class CallbackI {
+class CallbackI
+{
 public:
     virtual ~CallbackI() = default;
     virtual void fatal(const char* filePath, uint16_t line, Fatal::Enum code, const char* str) = 0;
@@ -169,7 +203,8 @@ public:
     virtual void cacheWrite(uint64_t id, const void* data, uint32_t size) = 0;
     virtual void screenShot(const char* filePath, uint32_t width, uint32_t height, uint32_t pitch,
                             TextureFormat::Enum format, const void* data, uint32_t size, bool yflip) = 0;
-    virtual void captureBegin(uint32_t width, uint32_t height, uint32_t pitch, TextureFormat::Enum format, bool yflip) = 0;
+    virtual void captureBegin(uint32_t width, uint32_t height, uint32_t pitch, TextureFormat::Enum format,
+                              bool yflip) = 0;
     virtual void captureEnd() = 0;
     virtual void captureFrame(const void* data, uint32_t size) = 0;
 };
@@ -202,8 +237,8 @@ TextureHandle createTexture2D(uint16_t width, uint16_t height, bool hasMips, uin
                               const Memory* mem = nullptr);
 TextureHandle createTextureCube(uint16_t size, bool hasMips, uint16_t numLayers, TextureFormat::Enum format,
                                 uint64_t flags = BGFX_TEXTURE_NONE | BGFX_SAMPLER_NONE, const Memory* mem = nullptr);
-void updateTexture2D(TextureHandle handle, uint16_t layer, uint8_t mip, uint16_t x, uint16_t y,
-                     uint16_t width, uint16_t height, const Memory* mem, uint16_t pitch = UINT16_MAX);
+void updateTexture2D(TextureHandle handle, uint16_t layer, uint8_t mip, uint16_t x, uint16_t y, uint16_t width,
+                     uint16_t height, const Memory* mem, uint16_t pitch = UINT16_MAX);
 uint32_t readTexture(TextureHandle handle, void* data, uint8_t mip = 0);
 void destroy(TextureHandle handle);
 FrameBufferHandle createFrameBuffer(uint8_t num, const TextureHandle* handles, bool destroyTextures = false);
@@ -233,14 +268,15 @@ void setStencil(uint32_t fstencil, uint32_t bstencil = BGFX_STENCIL_NONE);
 uint16_t setScissor(uint16_t x, uint16_t y, uint16_t width, uint16_t height);
 void setUniform(UniformHandle handle, const void* value, uint16_t num = 1);
 void setTexture(uint8_t stage, UniformHandle sampler, TextureHandle handle, uint32_t flags = UINT32_MAX);
-void setVertexBuffer(uint8_t stream, VertexBufferHandle handle, uint32_t startVertex = 0, uint32_t numVertices = UINT32_MAX);
+void setVertexBuffer(uint8_t stream, VertexBufferHandle handle, uint32_t startVertex = 0,
+                     uint32_t numVertices = UINT32_MAX);
 void setVertexBuffer(uint8_t stream, const TransientVertexBuffer* tvb, uint32_t startVertex = 0,
                      uint32_t numVertices = UINT32_MAX);
 void setIndexBuffer(IndexBufferHandle handle, uint32_t firstIndex = 0, uint32_t numIndices = UINT32_MAX);
 void setIndexBuffer(const TransientIndexBuffer* tib, uint32_t firstIndex = 0, uint32_t numIndices = UINT32_MAX);
 void submit(ViewId id, ProgramHandle program, uint32_t depth = 0, uint8_t flags = BGFX_DISCARD_ALL);
-void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t dstY, uint16_t dstZ,
-          TextureHandle src, uint8_t srcMip = 0, uint16_t srcX = 0, uint16_t srcY = 0, uint16_t srcZ = 0,
-          uint16_t width = UINT16_MAX, uint16_t height = UINT16_MAX, uint16_t depth = UINT16_MAX);
+void blit(ViewId id, TextureHandle dst, uint8_t dstMip, uint16_t dstX, uint16_t dstY, uint16_t dstZ, TextureHandle src,
+          uint8_t srcMip = 0, uint16_t srcX = 0, uint16_t srcY = 0, uint16_t srcZ = 0, uint16_t width = UINT16_MAX,
+          uint16_t height = UINT16_MAX, uint16_t depth = UINT16_MAX);
 
 } // namespace bgfx

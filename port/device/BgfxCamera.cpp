@@ -8,20 +8,24 @@
 
 extern "C" {
 
-int32_t BgfxCameraEndUpdate(void*, void*, int32_t) {
+int32_t BgfxCameraEndUpdate(void*, void*, int32_t)
+{
     dgGGlobals().currentCamera = nullptr;
     return 1;
 }
 
-int32_t BgfxRasterShowRaster(void*, void*, int32_t) {
+int32_t BgfxRasterShowRaster(void*, void*, int32_t)
+{
     _rwBgfxD3D9DeviceEndScene();
-    if (!_rwBgfxD3D9DevicePresent()) rwgpuPresent();
+    if (!_rwBgfxD3D9DevicePresent())
+        rwgpuPresent();
     return 1;
 }
 
 } // extern "C"
 
-RwStandardFunc BgfxStandardFunction(int32_t slot) {
+RwStandardFunc BgfxStandardFunction(int32_t slot)
+{
     switch (slot) {
     case rwSTANDARDCAMERABEGINUPDATE: return &BgfxCameraBeginUpdate;
     case rwSTANDARDCAMERAENDUPDATE: return &BgfxCameraEndUpdate;

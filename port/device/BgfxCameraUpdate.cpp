@@ -19,18 +19,25 @@
 
 namespace bgfxcameraupdate_detail {
 
-bool fijarDestino(RwCamera* camera) {
+bool fijarDestino(RwCamera* camera)
+{
     RwRaster* fb = camera->frameBuffer;
     unsigned colour = RwBgfxRasterGetTextureId(fb);
     unsigned depth = camera->depthBuffer ? RwBgfxRasterGetTextureId(camera->depthBuffer) : 0;
-    if (!rwgpuSetRenderTarget(1, &colour, depth)) return false;
-    RwGpuViewport vp{uint32_t(int32_t(fb->offsetX)), uint32_t(int32_t(fb->offsetY)), uint32_t(fb->width),
-                     uint32_t(fb->height), 0.0f, 1.0f};
+    if (!rwgpuSetRenderTarget(1, &colour, depth))
+        return false;
+    RwGpuViewport vp{uint32_t(int32_t(fb->offsetX)),
+                     uint32_t(int32_t(fb->offsetY)),
+                     uint32_t(fb->width),
+                     uint32_t(fb->height),
+                     0.0f,
+                     1.0f};
     rwgpuSetViewport(&vp);
     return true;
 }
 
-uint32_t bitsDeCamara(float f) {
+uint32_t bitsDeCamara(float f)
+{
     uint32_t v;
     std::memcpy(&v, &f, sizeof(v));
     return v;
@@ -42,11 +49,13 @@ using namespace bgfxcameraupdate_detail;
 
 extern "C" {
 
-void BgfxSetCameraTransforms(RwCamera* camera) {
-    if (!camera || !RwCameraGetFrame(camera)) return;
+void BgfxSetCameraTransforms(RwCamera* camera)
+{
+    if (!camera || !RwCameraGetFrame(camera))
+        return;
     RwMatrix inv;
     RwMatrixInvert(&inv, RwFrameGetLTM(RwCameraGetFrame(camera)));
-    float view[16] = {-inv.right.x, inv.right.y, inv.right.z, 0, -inv.up.x, inv.up.y, inv.up.z, 0,
+    float view[16] = {-inv.right.x, inv.right.y, inv.right.z, 0, -inv.up.x,  inv.up.y,  inv.up.z,  0,
                       -inv.at.x,    inv.at.y,    inv.at.z,    0, -inv.pos.x, inv.pos.y, inv.pos.z, 1};
     rwgpuSetTransform(1, view);
     float rx = camera->recipViewWindow.x, ry = camera->recipViewWindow.y;
@@ -54,7 +63,9 @@ void BgfxSetCameraTransforms(RwCamera* camera) {
     float n = camera->nearPlane, f = camera->farPlane;
     bool paralela = camera->projection == rwPARALLEL;
     float z = paralela ? 1.0f / (f - n) : f / (f - n);
-    float proj[16] = {rx, 0, 0, 0, 0, ry, 0, 0, rx * ox, ry * oy, z, paralela ? 0.0f : 1.0f,
+    float proj[16] = {rx,       0,        0,      0,
+                      0,        ry,       0,      0,
+                      rx * ox,  ry * oy,  z,      paralela ? 0.0f : 1.0f,
                       -rx * ox, -ry * oy, -n * z, paralela ? 1.0f : 0.0f};
     const RwGpuViewport& vp = rwgpuGetShadow()->viewport;
     if (vp.width && vp.height) {
@@ -65,11 +76,16 @@ void BgfxSetCameraTransforms(RwCamera* camera) {
     rwgpuSetTransform(2, proj);
 }
 
-void _rwBgfxCameraTransforms(RwCamera* camera) { BgfxSetCameraTransforms(camera); }
+void _rwBgfxCameraTransforms(RwCamera* camera)
+{
+    BgfxSetCameraTransforms(camera);
+}
 
-int32_t BgfxCameraBeginUpdate(void*, void* cameraIn, int32_t) {
+int32_t BgfxCameraBeginUpdate(void*, void* cameraIn, int32_t)
+{
     auto* camera = static_cast<RwCamera*>(cameraIn);
-    if (!camera || !camera->frameBuffer || !fijarDestino(camera)) return 0;
+    if (!camera || !camera->frameBuffer || !fijarDestino(camera))
+        return 0;
     dgGGlobals().currentCamera = camera;
     if (_rwBgfxTnlActiva()) {
         BgfxSetCameraTransforms(camera);
@@ -80,23 +96,30 @@ int32_t BgfxCameraBeginUpdate(void*, void* cameraIn, int32_t) {
     return 1;
 }
 
-int32_t BgfxCameraClear(void* cameraIn, void* colourIn, int32_t flags) {
+int32_t BgfxCameraClear(void* cameraIn, void* colourIn, int32_t flags)
+{
     auto* camera = static_cast<RwCamera*>(cameraIn);
-    if (!camera || !camera->frameBuffer || !fijarDestino(camera)) return 0;
+    if (!camera || !camera->frameBuffer || !fijarDestino(camera))
+        return 0;
     const auto* c = static_cast<const RwRGBA*>(colourIn);
-    uint32_t colour = c ? (uint32_t(c->alpha) << 24) | (uint32_t(c->red) << 16) | (uint32_t(c->green) << 8) | c->blue : 0;
+    uint32_t colour =
+        c ? (uint32_t(c->alpha) << 24) | (uint32_t(c->red) << 16) | (uint32_t(c->green) << 8) | c->blue : 0;
     uint32_t f = flags & 1;
-    if (camera->depthBuffer) f |= flags & 6;
-    if (!_rwBgfxD3D9DeviceClear(f, colour, 1.0f, 0)) rwgpuClear(f, colour, 1.0f, 0);
+    if (camera->depthBuffer)
+        f |= flags & 6;
+    if (!_rwBgfxD3D9DeviceClear(f, colour, 1.0f, 0))
+        rwgpuClear(f, colour, 1.0f, 0);
     return 1;
 }
 
 } // extern "C"
 
-bool BgfxCurrentCameraOffset(int32_t& x, int32_t& y) {
+bool BgfxCurrentCameraOffset(int32_t& x, int32_t& y)
+{
     auto* camera = static_cast<RwCamera*>(dgGGlobals().currentCamera);
     x = y = 0;
-    if (!camera || !camera->frameBuffer) return false;
+    if (!camera || !camera->frameBuffer)
+        return false;
     x = camera->frameBuffer->offsetX;
     y = camera->frameBuffer->offsetY;
     return x != 0 || y != 0;

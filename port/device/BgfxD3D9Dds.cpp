@@ -22,27 +22,35 @@ namespace bgfxd3d9dds_detail {
 constexpr size_t kCabecera = 128;
 constexpr uint64_t kMaxDatos = 0x40000000;
 
-uint32_t le32(const uint8_t* p) { return tl_le32(p); }
+uint32_t le32(const uint8_t* p)
+{
+    return tl_le32(p);
+}
 
 // Bytes of surface data the header declares, from each level's real geometry;
 // 0 when the header is refused.
-uint64_t tamanoDatos(const uint8_t* cabecera) {
+uint64_t tamanoDatos(const uint8_t* cabecera)
+{
     texload_textura t{};
     // The header alone: the reader stops at the first level, past the end.
-    if (tl_abrir_dds(cabecera, kCabecera, &t) != TEXLOAD_TRUNCADO || t.formato == 0 || t.mips == 0) return 0;
+    if (tl_abrir_dds(cabecera, kCabecera, &t) != TEXLOAD_TRUNCADO || t.formato == 0 || t.mips == 0)
+        return 0;
     uint64_t total = 0;
     for (uint32_t m = 0; m < t.mips; ++m) {
         texload_nivel n{};
         const uint32_t w = t.ancho >> m, h = t.alto >> m;
-        if (tl_armar_nivel(t.formato, w ? w : 1, h ? h : 1, &n) != TEXLOAD_OK) return 0;
+        if (tl_armar_nivel(t.formato, w ? w : 1, h ? h : 1, &n) != TEXLOAD_OK)
+            return 0;
         total += n.tamano;
-        if (total > kMaxDatos) return 0;
+        if (total > kMaxDatos)
+            return 0;
     }
     total *= t.caras;
     return total <= kMaxDatos ? total : 0;
 }
 
-bool cabeceraValida(const uint8_t* c) {
+bool cabeceraValida(const uint8_t* c)
+{
     const uint32_t flags = le32(c + 8), alto = le32(c + 12), ancho = le32(c + 16);
     const uint32_t mips = (flags & 0x20000) ? le32(c + 28) : 1;
     return ancho >= 1 && ancho <= TEXLOAD_MAX_LADO && alto >= 1 && alto <= TEXLOAD_MAX_LADO &&
@@ -50,33 +58,41 @@ bool cabeceraValida(const uint8_t* c) {
 }
 
 // A three-colour DXT1 block that uses index 3 inside the level.
-bool bloqueConAlfa(const uint8_t* b, uint32_t ancho, uint32_t alto) {
+bool bloqueConAlfa(const uint8_t* b, uint32_t ancho, uint32_t alto)
+{
     const uint32_t c0 = b[0] | b[1] << 8, c1 = b[2] | b[3] << 8;
-    if (c0 > c1) return false;
+    if (c0 > c1)
+        return false;
     for (uint32_t r = 0; r < 4 && r < alto; ++r)
         for (uint32_t x = 0; x < 4 && x < ancho; ++x)
-            if (((b[4 + r] >> (2 * x)) & 3) == 3) return true;
+            if (((b[4 + r] >> (2 * x)) & 3) == 3)
+                return true;
     return false;
 }
 
-bool dxt1ConAlfa(const texload_textura* t) {
+bool dxt1ConAlfa(const texload_textura* t)
+{
     for (uint32_t m = 0; m < t->mips; ++m) {
         const texload_nivel& n = t->niveles[0][m];
-        if (!n.datos) continue;
+        if (!n.datos)
+            continue;
         const uint64_t columnas = n.ancho / 4 ? n.ancho / 4 : 1, filas = n.alto / 4 ? n.alto / 4 : 1;
         const uint64_t bloques = columnas * filas < n.tamano / 8 ? columnas * filas : n.tamano / 8;
         for (uint64_t i = 0; i < bloques; ++i)
-            if (bloqueConAlfa(n.datos + i * 8, n.ancho, n.alto)) return true;
+            if (bloqueConAlfa(n.datos + i * 8, n.ancho, n.alto))
+                return true;
     }
     return false;
 }
 
-RwRaster* fallar() {
+RwRaster* fallar()
+{
     BgfxD3D9AddError();
     return nullptr;
 }
 
-void copiarNivel(const uint8_t* rgba, uint32_t ancho, uint32_t alto, uint8_t* pixels, int32_t stride) {
+void copiarNivel(const uint8_t* rgba, uint32_t ancho, uint32_t alto, uint8_t* pixels, int32_t stride)
+{
     for (uint32_t y = 0; y < alto; ++y) {
         const uint8_t* src = rgba + size_t(y) * ancho * 4;
         uint8_t* dst = pixels + ptrdiff_t(y) * stride;
@@ -89,16 +105,19 @@ void copiarNivel(const uint8_t* rgba, uint32_t ancho, uint32_t alto, uint8_t* pi
     }
 }
 
-bool separaBarra() {
+bool separaBarra()
+{
     const char* v = std::getenv("RWD3D9_MUTAR_RUTA_BARRA");
     return !(v && *v && std::strcmp(v, "0") != 0);
 }
 
-const char* ultimoComponente(const char* name) {
+const char* ultimoComponente(const char* name)
+{
     const char* ultimo = name;
     const bool barra = separaBarra();
     for (const char* p = name; *p; ++p)
-        if (*p == '\\' || (barra && *p == '/')) ultimo = p + 1;
+        if (*p == '\\' || (barra && *p == '/'))
+            ultimo = p + 1;
     return ultimo;
 }
 
@@ -106,52 +125,70 @@ const char* ultimoComponente(const char* name) {
 
 using namespace bgfxd3d9dds_detail;
 
-bool BrwDdsConAlpha(const texload_textura* decoded, uint32_t pixelFormatFlags, uint32_t alphaMask) {
-    if (pixelFormatFlags != 4) return alphaMask != 0 || (pixelFormatFlags & 1) != 0;
+bool BrwDdsConAlpha(const texload_textura* decoded, uint32_t pixelFormatFlags, uint32_t alphaMask)
+{
+    if (pixelFormatFlags != 4)
+        return alphaMask != 0 || (pixelFormatFlags & 1) != 0;
     switch (decoded->formato) {
-    case TL_BC2: case TL_BC3: case TL_A8R8G8B8: case TL_A8B8G8R8: case TL_A1R5G5B5: case TL_A4R4G4B4: case TL_A8:
-    case TL_A8L8:
-        return true;
-    case TL_BC1:
-        return dxt1ConAlfa(decoded);
-    default:
-        return false;
+    case TL_BC2:
+    case TL_BC3:
+    case TL_A8R8G8B8:
+    case TL_A8B8G8R8:
+    case TL_A1R5G5B5:
+    case TL_A4R4G4B4:
+    case TL_A8:
+    case TL_A8L8: return true;
+    case TL_BC1: return dxt1ConAlfa(decoded);
+    default: return false;
     }
 }
 
-extern "C" RwRaster* RwD3D9RasterStreamReadDDS(RwStream* stream) {
-    if (!stream) return nullptr;
+extern "C" RwRaster* RwD3D9RasterStreamReadDDS(RwStream* stream)
+{
+    if (!stream)
+        return nullptr;
     std::vector<uint8_t> imagen(kCabecera);
-    if (RwStreamRead(stream, imagen.data(), kCabecera) != kCabecera || le32(imagen.data()) != 0x20534444) return nullptr;
-    if (!cabeceraValida(imagen.data())) return fallar();
+    if (RwStreamRead(stream, imagen.data(), kCabecera) != kCabecera || le32(imagen.data()) != 0x20534444)
+        return nullptr;
+    if (!cabeceraValida(imagen.data()))
+        return fallar();
     const uint64_t datos = tamanoDatos(imagen.data());
-    if (datos == 0) return fallar();
+    if (datos == 0)
+        return fallar();
     imagen.resize(kCabecera + datos);
-    if (RwStreamRead(stream, imagen.data() + kCabecera, uint32_t(datos)) != datos) return fallar();
+    if (RwStreamRead(stream, imagen.data() + kCabecera, uint32_t(datos)) != datos)
+        return fallar();
     texload_textura t;
-    if (texload_abrir(imagen.data(), imagen.size(), &t) != TEXLOAD_OK || t.caras != 1) return fallar();
+    if (texload_abrir(imagen.data(), imagen.size(), &t) != TEXLOAD_OK || t.caras != 1)
+        return fallar();
     const bool alfa = BrwDdsConAlpha(&t, le32(imagen.data() + 80), le32(imagen.data() + 104));
     const int32_t flags = rwRASTERTYPETEXTURE | (alfa ? 0x0500 : 0x0600) | (t.mips > 1 ? rwRASTERFORMATMIPMAP : 0);
     RwRaster* raster = RwRasterCreate(int32_t(t.ancho), int32_t(t.alto), 32, flags);
-    if (!raster) return nullptr;
+    if (!raster)
+        return nullptr;
     std::vector<uint8_t> rgba(texload_bytes_rgba8(&t.niveles[0][0]));
     const uint32_t niveles = uint32_t(RwRasterGetNumLevels(raster));
     for (uint32_t m = 0; m < t.mips && m < niveles; ++m) {
-        if (texload_decodificar_rgba8(&t, 0, m, rgba.data()) != TEXLOAD_OK) continue;
+        if (texload_decodificar_rgba8(&t, 0, m, rgba.data()) != TEXLOAD_OK)
+            continue;
         uint8_t* pixels = RwRasterLock(raster, uint8_t(m), rwRASTERLOCKWRITE);
-        if (!pixels) break;
+        if (!pixels)
+            break;
         copiarNivel(rgba.data(), t.niveles[0][m].ancho, t.niveles[0][m].alto, pixels, raster->stride);
         RwRasterUnlock(raster);
     }
     return raster;
 }
 
-RwTexture* BrwDdsLeerArchivo(const char* textureName, const char* fileName) {
+RwTexture* BrwDdsLeerArchivo(const char* textureName, const char* fileName)
+{
     RwStream* stream = RwStreamOpen(rwSTREAMFILENAME, rwSTREAMREAD, fileName);
-    if (!stream) return nullptr;
+    if (!stream)
+        return nullptr;
     RwRaster* raster = RwD3D9RasterStreamReadDDS(stream);
     RwStreamClose(stream, nullptr);
-    if (!raster) return nullptr;
+    if (!raster)
+        return nullptr;
     RwTexture* texture = RwTextureCreate(raster);
     if (!texture) {
         RwRasterDestroy(raster);
@@ -162,7 +199,8 @@ RwTexture* BrwDdsLeerArchivo(const char* textureName, const char* fileName) {
     return texture;
 }
 
-extern "C" RwTexture* RwD3D9DDSTextureRead(const char* name) {
+extern "C" RwTexture* RwD3D9DDSTextureRead(const char* name)
+{
     if (!name || std::strlen(name) > 251) {
         BgfxD3D9AddError();
         return nullptr;
@@ -173,17 +211,20 @@ extern "C" RwTexture* RwD3D9DDSTextureRead(const char* name) {
         size_t inicio = 0;
         while (inicio <= lista.size()) {
             size_t fin = lista.find(';', inicio);
-            if (fin == std::string::npos) fin = lista.size();
+            if (fin == std::string::npos)
+                fin = lista.size();
             const std::string dir = lista.substr(inicio, fin - inicio);
             if (dir.size() + std::strlen(name) + 5 <= 256) {
                 const std::string file = dir + name + ".dds";
-                if (RwFexist(file.c_str())) return BrwDdsLeerArchivo(name, file.c_str());
+                if (RwFexist(file.c_str()))
+                    return BrwDdsLeerArchivo(name, file.c_str());
             }
             inicio = fin + 1;
         }
         return nullptr;
     }
     const std::string file = std::string(name) + ".dds";
-    if (!RwFexist(file.c_str())) return nullptr;
+    if (!RwFexist(file.c_str()))
+        return nullptr;
     return BrwDdsLeerArchivo(ultimoComponente(name), file.c_str());
 }

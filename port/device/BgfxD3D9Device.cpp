@@ -15,14 +15,17 @@ struct Flags {
     uint32_t textureDepth = 0;
 };
 
-Flags& flags() {
+Flags& flags()
+{
     static Flags f;
     return f;
 }
 
 template <typename F>
-HRESULT guarded(F&& call) {
-    if (!flags().alive) return BGFX_D3DERR_INVALIDCALL;
+HRESULT guarded(F&& call)
+{
+    if (!flags().alive)
+        return BGFX_D3DERR_INVALIDCALL;
     DWORD before = RwBgfxD3D9GetErrorCount();
     ++flags().depth;
     call();
@@ -30,62 +33,103 @@ HRESULT guarded(F&& call) {
     return RwBgfxD3D9GetErrorCount() == before ? 0 : BGFX_D3DERR_INVALIDCALL;
 }
 
-HRESULT DevTestCooperativeLevel(BgfxD3D9DeviceObject*) { return flags().alive ? 0 : BGFX_D3DERR_INVALIDCALL; }
+HRESULT DevTestCooperativeLevel(BgfxD3D9DeviceObject*)
+{
+    return flags().alive ? 0 : BGFX_D3DERR_INVALIDCALL;
+}
 
-HRESULT DevPresent(BgfxD3D9DeviceObject*, const void*, const void*, void*, const void*) {
-    if (!flags().alive) return BGFX_D3DERR_INVALIDCALL;
+HRESULT DevPresent(BgfxD3D9DeviceObject*, const void*, const void*, void*, const void*)
+{
+    if (!flags().alive)
+        return BGFX_D3DERR_INVALIDCALL;
     rwgpuPresent();
     return 0;
 }
 
-HRESULT DevWriteNullNotAvailable(BgfxD3D9DeviceObject*, void** out) {
-    if (out) *out = nullptr;
+HRESULT DevWriteNullNotAvailable(BgfxD3D9DeviceObject*, void** out)
+{
+    if (out)
+        *out = nullptr;
     return BGFX_D3DERR_NOTAVAILABLE;
 }
 
-HRESULT DevGetBackBuffer(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, void** out) { return DevWriteNullNotAvailable(d, out); }
-HRESULT DevCreateTexture(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, void** out, void*) {
+HRESULT DevGetBackBuffer(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, void** out)
+{
     return DevWriteNullNotAvailable(d, out);
 }
-HRESULT DevCreateRenderTarget(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, DWORD, DWORD, BOOL, void** out, void*) {
+HRESULT DevCreateTexture(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, void** out, void*)
+{
     return DevWriteNullNotAvailable(d, out);
 }
-HRESULT DevGetRenderTargetData(BgfxD3D9DeviceObject*, void*, void*) { return BGFX_D3DERR_INVALIDCALL; }
-HRESULT DevStretchRect(BgfxD3D9DeviceObject*, void*, const void*, void*, const void*, DWORD) { return BGFX_D3DERR_INVALIDCALL; }
-HRESULT DevSetRenderTarget(BgfxD3D9DeviceObject*, DWORD, void*) { return BGFX_D3DERR_INVALIDCALL; }
-HRESULT DevCreateOffscreenPlainSurface(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, DWORD, void** out, void*) {
+HRESULT DevCreateRenderTarget(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, DWORD, DWORD, BOOL, void** out, void*)
+{
     return DevWriteNullNotAvailable(d, out);
 }
-HRESULT DevGetRenderTarget(BgfxD3D9DeviceObject* d, DWORD, void** out) { return DevWriteNullNotAvailable(d, out); }
+HRESULT DevGetRenderTargetData(BgfxD3D9DeviceObject*, void*, void*)
+{
+    return BGFX_D3DERR_INVALIDCALL;
+}
+HRESULT DevStretchRect(BgfxD3D9DeviceObject*, void*, const void*, void*, const void*, DWORD)
+{
+    return BGFX_D3DERR_INVALIDCALL;
+}
+HRESULT DevSetRenderTarget(BgfxD3D9DeviceObject*, DWORD, void*)
+{
+    return BGFX_D3DERR_INVALIDCALL;
+}
+HRESULT DevCreateOffscreenPlainSurface(BgfxD3D9DeviceObject* d, DWORD, DWORD, DWORD, DWORD, void** out, void*)
+{
+    return DevWriteNullNotAvailable(d, out);
+}
+HRESULT DevGetRenderTarget(BgfxD3D9DeviceObject* d, DWORD, void** out)
+{
+    return DevWriteNullNotAvailable(d, out);
+}
 
-HRESULT DevBeginScene(BgfxD3D9DeviceObject*) { return flags().alive ? 0 : BGFX_D3DERR_INVALIDCALL; }
-HRESULT DevEndScene(BgfxD3D9DeviceObject*) { return flags().alive ? 0 : BGFX_D3DERR_INVALIDCALL; }
+HRESULT DevBeginScene(BgfxD3D9DeviceObject*)
+{
+    return flags().alive ? 0 : BGFX_D3DERR_INVALIDCALL;
+}
+HRESULT DevEndScene(BgfxD3D9DeviceObject*)
+{
+    return flags().alive ? 0 : BGFX_D3DERR_INVALIDCALL;
+}
 
-HRESULT DevClear(BgfxD3D9DeviceObject*, DWORD count, const void* rects, DWORD f, DWORD colour, float depth, DWORD stencil) {
-    if (count || rects || !flags().alive) return BGFX_D3DERR_INVALIDCALL;
+HRESULT DevClear(BgfxD3D9DeviceObject*, DWORD count, const void* rects, DWORD f, DWORD colour, float depth,
+                 DWORD stencil)
+{
+    if (count || rects || !flags().alive)
+        return BGFX_D3DERR_INVALIDCALL;
     rwgpuClear(f & 7, colour, depth, stencil & 0xFF);
     return 0;
 }
 
-HRESULT DevSetRenderState(BgfxD3D9DeviceObject*, DWORD state, DWORD value) {
+HRESULT DevSetRenderState(BgfxD3D9DeviceObject*, DWORD state, DWORD value)
+{
     return guarded([&] { RwD3D9SetRenderState(state, value); });
 }
 
-HRESULT DevSetTexture(BgfxD3D9DeviceObject*, DWORD stage, void* texture) {
-    if (!flags().alive || (texture && flags().textureDepth == 0)) return BGFX_D3DERR_INVALIDCALL;
+HRESULT DevSetTexture(BgfxD3D9DeviceObject*, DWORD stage, void* texture)
+{
+    if (!flags().alive || (texture && flags().textureDepth == 0))
+        return BGFX_D3DERR_INVALIDCALL;
     return guarded([&] { RwD3D9SetTexture(texture, stage); });
 }
 
-HRESULT DevSetTextureStageState(BgfxD3D9DeviceObject*, DWORD stage, DWORD state, DWORD value) {
+HRESULT DevSetTextureStageState(BgfxD3D9DeviceObject*, DWORD stage, DWORD state, DWORD value)
+{
     return guarded([&] { RwD3D9SetTextureStageState(stage, state, value); });
 }
 
-HRESULT DevSetSamplerState(BgfxD3D9DeviceObject*, DWORD sampler, DWORD state, DWORD value) {
+HRESULT DevSetSamplerState(BgfxD3D9DeviceObject*, DWORD sampler, DWORD state, DWORD value)
+{
     return guarded([&] { RwD3D9SetSamplerState(sampler, state, value); });
 }
 
-HRESULT DevSetScissorRect(BgfxD3D9DeviceObject*, const int32_t* r) {
-    if (!r || !flags().alive) return BGFX_D3DERR_INVALIDCALL;
+HRESULT DevSetScissorRect(BgfxD3D9DeviceObject*, const int32_t* r)
+{
+    if (!r || !flags().alive)
+        return BGFX_D3DERR_INVALIDCALL;
     RwGpuScissor s{r[0], r[1], r[2], r[3]};
     rwgpuSetScissor(&s);
     return 0;
@@ -93,7 +137,8 @@ HRESULT DevSetScissorRect(BgfxD3D9DeviceObject*, const int32_t* r) {
 
 struct Tabla {
     void* slots[kBgfxD3D9DeviceSlots] = {};
-    Tabla() {
+    Tabla()
+    {
         slots[3] = reinterpret_cast<void*>(&DevTestCooperativeLevel);
         slots[17] = reinterpret_cast<void*>(&DevPresent);
         slots[18] = reinterpret_cast<void*>(&DevGetBackBuffer);
@@ -115,22 +160,28 @@ struct Tabla {
     }
 };
 
-const Tabla& s_vtbl() {
+const Tabla& s_vtbl()
+{
     static const Tabla t;
     return t;
 }
 
-BgfxD3D9DeviceObject& s_device() {
+BgfxD3D9DeviceObject& s_device()
+{
     static BgfxD3D9DeviceObject d{s_vtbl().slots};
     return d;
 }
 
 template <typename F>
-F slot(unsigned n) {
+F slot(unsigned n)
+{
     return reinterpret_cast<F>(s_vtbl().slots[n]);
 }
 
-bool puedeDespachar(unsigned n) { return flags().alive && flags().depth == 0 && s_vtbl().slots[n]; }
+bool puedeDespachar(unsigned n)
+{
+    return flags().alive && flags().depth == 0 && s_vtbl().slots[n];
+}
 
 } // namespace bgfxd3d9device_detail
 
@@ -138,54 +189,74 @@ using namespace bgfxd3d9device_detail;
 
 extern "C" {
 
-BgfxD3D9DeviceObject* RwD3D9GetCurrentD3DDevice(void) { return flags().alive ? &s_device() : nullptr; }
-
-void _rwBgfxD3D9DeviceVivo(int alive) {
-    flags().alive = alive ? 1 : 0;
-    if (!alive) flags() = Flags{};
+BgfxD3D9DeviceObject* RwD3D9GetCurrentD3DDevice(void)
+{
+    return flags().alive ? &s_device() : nullptr;
 }
 
-int _rwBgfxD3D9DispatchSetRenderState(DWORD state, DWORD value) {
-    if (!puedeDespachar(57)) return 0;
+void _rwBgfxD3D9DeviceVivo(int alive)
+{
+    flags().alive = alive ? 1 : 0;
+    if (!alive)
+        flags() = Flags{};
+}
+
+int _rwBgfxD3D9DispatchSetRenderState(DWORD state, DWORD value)
+{
+    if (!puedeDespachar(57))
+        return 0;
     slot<BgfxDevSetRenderState>(57)(&s_device(), state, value);
     return 1;
 }
 
-int _rwBgfxD3D9DispatchSetTextureStageState(DWORD stage, DWORD state, DWORD value) {
-    if (!puedeDespachar(67)) return 0;
+int _rwBgfxD3D9DispatchSetTextureStageState(DWORD stage, DWORD state, DWORD value)
+{
+    if (!puedeDespachar(67))
+        return 0;
     slot<BgfxDevSetTextureStageState>(67)(&s_device(), stage, state, value);
     return 1;
 }
 
-int _rwBgfxD3D9DispatchSetTexture(DWORD stage, void* texture) {
-    if (!puedeDespachar(65)) return 0;
+int _rwBgfxD3D9DispatchSetTexture(DWORD stage, void* texture)
+{
+    if (!puedeDespachar(65))
+        return 0;
     ++flags().textureDepth;
     slot<BgfxDevSetTexture>(65)(&s_device(), stage, texture);
     --flags().textureDepth;
     return 1;
 }
 
-int _rwBgfxD3D9DeviceBeginScene(void) {
-    if (!flags().alive || flags().inScene || !s_vtbl().slots[41]) return 0;
-    if (slot<BgfxDevScene>(41)(&s_device()) != 0) return 0;
+int _rwBgfxD3D9DeviceBeginScene(void)
+{
+    if (!flags().alive || flags().inScene || !s_vtbl().slots[41])
+        return 0;
+    if (slot<BgfxDevScene>(41)(&s_device()) != 0)
+        return 0;
     flags().inScene = true;
     return 1;
 }
 
-int _rwBgfxD3D9DeviceEndScene(void) {
-    if (!flags().alive || !flags().inScene || !s_vtbl().slots[42]) return 0;
+int _rwBgfxD3D9DeviceEndScene(void)
+{
+    if (!flags().alive || !flags().inScene || !s_vtbl().slots[42])
+        return 0;
     HRESULT r = slot<BgfxDevScene>(42)(&s_device());
     flags().inScene = false;
     return r == 0;
 }
 
-int _rwBgfxD3D9DeviceClear(DWORD f, DWORD colour, float depth, DWORD stencil) {
-    if (!flags().alive || !s_vtbl().slots[43]) return 0;
+int _rwBgfxD3D9DeviceClear(DWORD f, DWORD colour, float depth, DWORD stencil)
+{
+    if (!flags().alive || !s_vtbl().slots[43])
+        return 0;
     return slot<BgfxDevClear>(43)(&s_device(), 0, nullptr, f, colour, depth, stencil) == 0;
 }
 
-int _rwBgfxD3D9DevicePresent(void) {
-    if (!flags().alive || !s_vtbl().slots[17]) return 0;
+int _rwBgfxD3D9DevicePresent(void)
+{
+    if (!flags().alive || !s_vtbl().slots[17])
+        return 0;
     return slot<BgfxDevPresent>(17)(&s_device(), nullptr, nullptr, nullptr, nullptr) == 0;
 }
 

@@ -33,49 +33,60 @@ struct D3D9Tables {
     bool initialised = false;
 };
 
-EngineShadow& engine() {
+EngineShadow& engine()
+{
     static EngineShadow s;
     return s;
 }
 
-D3D9Tables& tablas() {
+D3D9Tables& tablas()
+{
     static D3D9Tables t;
     return t;
 }
 
 // GPU-layer render state n receives Direct3D 9 state kD3D9ForGpu[n].
-constexpr uint16_t kD3D9ForGpu[48] = {7,   14,  23,  27,  19,  20,  171, 15,  24,  25,  22,  8,
-                                      9,   168, 26,  137, 139, 141, 145, 147, 148, 29,  143, 28,
-                                      34,  35,  140, 36,  37,  38,  60,  52,  56,  57,  58,  59,
-                                      53,  54,  55,  174, 195, 175, 194, 154, 136, 152, 142, 146};
+constexpr uint16_t kD3D9ForGpu[48] = {7,   14,  23,  27,  19,  20, 171, 15,  24,  25,  22,  8,   9,   168, 26,  137,
+                                      139, 141, 145, 147, 148, 29, 143, 28,  34,  35,  140, 36,  37,  38,  60,  52,
+                                      56,  57,  58,  59,  53,  54, 55,  174, 195, 175, 194, 154, 136, 152, 142, 146};
 
-uint32_t bitsDeEstados(float f) {
+uint32_t bitsDeEstados(float f)
+{
     uint32_t v;
     std::memcpy(&v, &f, sizeof(v));
     return v;
 }
 
-void sombra(uint16_t state, uint32_t value) {
+void sombra(uint16_t state, uint32_t value)
+{
     tablas().renderMap[state] = -1;
     tablas().renderShadow[state] = value;
 }
 
-void BgfxUpdateAlpha() {
+void BgfxUpdateAlpha()
+{
     EngineShadow& s = engine();
     bool blend = s.vertexAlpha || s.textureAlpha;
     rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHABLENDENABLE, blend ? 1 : 0);
     rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHATESTENABLE, blend && s.alphaTestActive ? 1 : 0);
 }
 
-uint32_t valor(void* v) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v)); }
+uint32_t valor(void* v)
+{
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v));
+}
 
-bool enRango(uint32_t v, uint32_t lo, uint32_t hi) { return v >= lo && v <= hi; }
+bool enRango(uint32_t v, uint32_t lo, uint32_t hi)
+{
+    return v >= lo && v <= hi;
+}
 
 } // namespace bgfxd3d9states_detail
 
 using namespace bgfxd3d9states_detail;
 
-void BgfxSetImmediateStage0(bool textured) {
+void BgfxSetImmediateStage0(bool textured)
+{
     if (textured) {
         rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_COLOROP, RWGPU_TOP_MODULATE);
         rwgpuSetState(RWGPU_KIND_STAGE, 0, RWGPU_TSS_COLORARG1, RWGPU_TA_TEXTURE);
@@ -91,12 +102,16 @@ void BgfxSetImmediateStage0(bool textured) {
     }
 }
 
-void BgfxZeroEngineRenderStates() { engine() = EngineShadow{}; }
+void BgfxZeroEngineRenderStates()
+{
+    engine() = EngineShadow{};
+}
 
-void BgfxEngineShadowDefaults() {
+void BgfxEngineShadowDefaults()
+{
     EngineShadow& s = engine();
-    s.state[14] = 0;          // fog off
-    s.state[16] = 1;          // linear
+    s.state[14] = 0; // fog off
+    s.state[16] = 1; // linear
     s.state[15] = 0;
     s.fogDensity = 1.0f;
     s.state[7] = 2;
@@ -120,19 +135,27 @@ void BgfxEngineShadowDefaults() {
     s.state[20] = 2;
 }
 
-void BgfxD3D9AddError() { ++tablas().errors; }
+void BgfxD3D9AddError()
+{
+    ++tablas().errors;
+}
 
 extern "C" {
 
-void BrwInit(void) {
+void BrwInit(void)
+{
     D3D9Tables& t = tablas();
-    if (t.initialised) return;
-    for (auto& m : t.renderMap) m = -2;
+    if (t.initialised)
+        return;
+    for (auto& m : t.renderMap)
+        m = -2;
     std::memset(t.renderShadow, 0, sizeof(t.renderShadow));
-    for (int gpu = 0; gpu < 48; ++gpu) t.renderMap[kD3D9ForGpu[gpu]] = static_cast<int16_t>(gpu);
+    for (int gpu = 0; gpu < 48; ++gpu)
+        t.renderMap[kD3D9ForGpu[gpu]] = static_cast<int16_t>(gpu);
     sombra(16, 1);
     sombra(48, 0);
-    for (uint16_t s = 128; s <= 135; ++s) sombra(s, 0);
+    for (uint16_t s = 128; s <= 135; ++s)
+        sombra(s, 0);
     sombra(151, 0);
     sombra(155, bitsDeEstados(1.0f));
     sombra(156, 0);
@@ -166,29 +189,38 @@ void BrwInit(void) {
     sombra(191, 0xF);
     sombra(192, 0xF);
     sombra(193, 0xFFFFFFFFu);
-    for (uint16_t s = 198; s <= 205; ++s) sombra(s, 0);
+    for (uint16_t s = 198; s <= 205; ++s)
+        sombra(s, 0);
     sombra(206, 0);
     sombra(207, 2);
     sombra(208, 1);
     sombra(209, 1);
-    for (auto& m : t.stageMap) m = -2;
-    const std::pair<int, int> etapas[] = {{1, 0}, {2, 1}, {3, 2}, {26, 3}, {4, 4},  {5, 5},  {6, 6},   {27, 7},  {28, 8},
-                                          {11, 9}, {24, 10}, {32, 11}, {7, 12}, {8, 13}, {9, 14}, {10, 15}, {22, 16}, {23, 17}};
-    for (auto [d3d, gpu] : etapas) t.stageMap[d3d] = static_cast<int16_t>(gpu);
+    for (auto& m : t.stageMap)
+        m = -2;
+    const std::pair<int, int> etapas[] = {{1, 0},  {2, 1},  {3, 2},  {26, 3},  {4, 4},   {5, 5},
+                                          {6, 6},  {27, 7}, {28, 8}, {11, 9},  {24, 10}, {32, 11},
+                                          {7, 12}, {8, 13}, {9, 14}, {10, 15}, {22, 16}, {23, 17}};
+    for (auto [d3d, gpu] : etapas)
+        t.stageMap[d3d] = static_cast<int16_t>(gpu);
     std::memset(t.samplerShadow, 0, sizeof(t.samplerShadow));
     t.initialised = true;
 }
 
-void RwBgfxD3D9Reset(void) {
+void RwBgfxD3D9Reset(void)
+{
     D3D9Tables& t = tablas();
     t.initialised = false;
     t.errors = 0;
     BrwInit();
 }
 
-DWORD RwBgfxD3D9GetErrorCount(void) { return tablas().errors; }
+DWORD RwBgfxD3D9GetErrorCount(void)
+{
+    return tablas().errors;
+}
 
-int32_t BgfxSetRenderState(int32_t state, void* value) {
+int32_t BgfxSetRenderState(int32_t state, void* value)
+{
     EngineShadow& s = engine();
     uint32_t v = valor(value);
     switch (state) {
@@ -200,17 +232,21 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
         return 1;
     }
     case 2:
-        if (!enRango(v, 1, 4)) return 0;
+        if (!enRango(v, 1, 4))
+            return 0;
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_ADDRESSU, v);
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_ADDRESSV, v);
         s.state[2] = s.state[3] = s.state[4] = v;
         return 1;
-    case 3: case 4:
-        if (!enRango(v, 1, 4)) return 0;
+    case 3:
+    case 4:
+        if (!enRango(v, 1, 4))
+            return 0;
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, state == 3 ? RWGPU_SAMP_ADDRESSU : RWGPU_SAMP_ADDRESSV, v);
         break;
     case 5: break;
-    case 6: case 8: {
+    case 6:
+    case 8: {
         s.state[state] = v ? 1 : 0;
         bool test = s.state[6] != 0, write = s.state[8] != 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ZWRITEENABLE, write ? 1 : 0);
@@ -219,19 +255,23 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
         return 1;
     }
     case 7:
-        if (!enRango(v, 1, 2)) return 0;
+        if (!enRango(v, 1, 2))
+            return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_SHADEMODE, v);
         break;
     case 9: {
         static const uint32_t pares[7][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {2, 1}, {1, 2}, {2, 2}};
-        if (!enRango(v, 1, 6)) return 0;
+        if (!enRango(v, 1, 6))
+            return 0;
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MINFILTER, pares[v][0]);
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MAGFILTER, pares[v][0]);
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MIPFILTER, pares[v][1]);
         break;
     }
-    case 10: case 11:
-        if (!enRango(v, 1, 11)) return 0;
+    case 10:
+    case 11:
+        if (!enRango(v, 1, 11))
+            return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, state == 10 ? RWGPU_RS_SRCBLEND : RWGPU_RS_DESTBLEND, v);
         break;
     case 12:
@@ -240,17 +280,22 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
         BgfxUpdateAlpha();
         return 1;
     case 13: rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_BORDERCOLOR, v); break;
-    case 14: s.state[14] = v ? 1 : 0; rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGENABLE, v ? 1 : 0); return 1;
+    case 14:
+        s.state[14] = v ? 1 : 0;
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGENABLE, v ? 1 : 0);
+        return 1;
     case 15: rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGCOLOR, v); break;
     case 16: {
-        if (!enRango(v, 1, 3)) return 0;
+        if (!enRango(v, 1, 3))
+            return 0;
         static const uint32_t tabla[4] = {RWGPU_FOG_NONE, RWGPU_FOG_LINEAR, RWGPU_FOG_EXP, RWGPU_FOG_EXP2};
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGTABLEMODE, tabla[v]);
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGVERTEXMODE, RWGPU_FOG_NONE);
         break;
     }
     case 17: {
-        if (!value) return 0;
+        if (!value)
+            return 0;
         float d;
         std::memcpy(&d, value, sizeof(d));
         s.fogDensity = d;
@@ -258,35 +303,48 @@ int32_t BgfxSetRenderState(int32_t state, void* value) {
         return 1;
     }
     case 20:
-        if (!enRango(v, 1, 3)) return 0;
+        if (!enRango(v, 1, 3))
+            return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_CULLMODE, v);
         break;
-    case 21: s.state[21] = v ? 1 : 0; rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILENABLE, v ? 1 : 0); return 1;
-    case 22: case 23: case 24:
-        if (!enRango(v, 1, 8)) return 0;
+    case 21:
+        s.state[21] = v ? 1 : 0;
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILENABLE, v ? 1 : 0);
+        return 1;
+    case 22:
+    case 23:
+    case 24:
+        if (!enRango(v, 1, 8))
+            return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILFAIL + (state - 22), v);
         break;
     case 25:
-        if (!enRango(v, 1, 8)) return 0;
+        if (!enRango(v, 1, 8))
+            return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILFUNC, v);
         break;
-    case 26: case 27: case 28: rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILREF + (state - 26), v); break;
+    case 26:
+    case 27:
+    case 28: rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILREF + (state - 26), v); break;
     case 29:
-        if (!enRango(v, 1, 8)) return 0;
+        if (!enRango(v, 1, 8))
+            return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHAFUNC, v);
         s.state[29] = v;
         s.alphaTestActive = v != 8;
         BgfxUpdateAlpha();
         return 1;
     case 30: rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHAREF, v); break;
-    default: return 0;  // below 1, above 30, and 18 and 19
+    default: return 0; // below 1, above 30, and 18 and 19
     }
     s.state[state] = v;
     return 1;
 }
 
-int32_t BgfxGetRenderState(int32_t state, void* out) {
-    if (!out) return 0;
+int32_t BgfxGetRenderState(int32_t state, void* out)
+{
+    if (!out)
+        return 0;
     EngineShadow& s = engine();
     switch (state) {
     case 1: *static_cast<void**>(out) = s.raster; return 1;
@@ -299,15 +357,18 @@ int32_t BgfxGetRenderState(int32_t state, void* out) {
         *static_cast<uint32_t*>(out) = 0;
         return 0;
     default:
-        if (state < 3 || state > 30 || state == 18 || state == 19) return 0;
+        if (state < 3 || state > 30 || state == 18 || state == 19)
+            return 0;
         *static_cast<uint32_t*>(out) = s.state[state];
         return 1;
     }
 }
 
-void RwD3D9SetRenderState(DWORD state, DWORD value) {
+void RwD3D9SetRenderState(DWORD state, DWORD value)
+{
     BrwInit();
-    if (_rwBgfxD3D9DispatchSetRenderState(state, value)) return;
+    if (_rwBgfxD3D9DispatchSetRenderState(state, value))
+        return;
     D3D9Tables& t = tablas();
     if (state >= 210 || t.renderMap[state] == -2) {
         ++t.errors;
@@ -320,7 +381,8 @@ void RwD3D9SetRenderState(DWORD state, DWORD value) {
     rwgpuSetState(RWGPU_KIND_RENDER, 0, static_cast<unsigned>(t.renderMap[state]), value);
 }
 
-void RwD3D9GetRenderState(DWORD state, void* out) {
+void RwD3D9GetRenderState(DWORD state, void* out)
+{
     BrwInit();
     D3D9Tables& t = tablas();
     if (!out) {
@@ -336,9 +398,11 @@ void RwD3D9GetRenderState(DWORD state, void* out) {
     *v = t.renderMap[state] == -1 ? t.renderShadow[state] : rwgpuGetShadow()->render[t.renderMap[state]];
 }
 
-void RwD3D9SetTextureStageState(DWORD stage, DWORD state, DWORD value) {
+void RwD3D9SetTextureStageState(DWORD stage, DWORD state, DWORD value)
+{
     BrwInit();
-    if (_rwBgfxD3D9DispatchSetTextureStageState(stage, state, value)) return;
+    if (_rwBgfxD3D9DispatchSetTextureStageState(stage, state, value))
+        return;
     D3D9Tables& t = tablas();
     if (stage > 7 || state > 32 || t.stageMap[state] < 0) {
         ++t.errors;
@@ -347,7 +411,8 @@ void RwD3D9SetTextureStageState(DWORD stage, DWORD state, DWORD value) {
     rwgpuSetState(RWGPU_KIND_STAGE, stage, static_cast<unsigned>(t.stageMap[state]), value);
 }
 
-void RwD3D9SetSamplerState(DWORD sampler, DWORD state, DWORD value) {
+void RwD3D9SetSamplerState(DWORD sampler, DWORD state, DWORD value)
+{
     BrwInit();
     D3D9Tables& t = tablas();
     if (sampler > 15 || state > 13 || state == 0) {
@@ -363,6 +428,7 @@ void RwD3D9SetSamplerState(DWORD sampler, DWORD state, DWORD value) {
 
 } // extern "C"
 
-DWORD BgfxD3D9SamplerShadow(DWORD sampler, DWORD state) {
+DWORD BgfxD3D9SamplerShadow(DWORD sampler, DWORD state)
+{
     return (sampler < 16 && (state == 12 || state == 13)) ? tablas().samplerShadow[sampler][state - 12] : 0;
 }

@@ -6,13 +6,15 @@
 #include "port/device/BgfxD3D9States.h"
 #include "port/gpu/rwgpu.h"
 
-extern "C" int RwD3D9SetTexture(void* texture, DWORD stage) {
+extern "C" int RwD3D9SetTexture(void* texture, DWORD stage)
+{
     BrwInit();
     if (stage > 7) {
         BgfxD3D9AddError();
         return 0;
     }
-    if (_rwBgfxD3D9DispatchSetTexture(stage, texture)) return 1;
+    if (_rwBgfxD3D9DispatchSetTexture(stage, texture))
+        return 1;
     if (texture) {
         BgfxD3D9AddError();
         return 0;

@@ -33,12 +33,14 @@ struct DeviceState {
     int32_t mode = 0;
 };
 
-DeviceState& estadoDispositivo() {
+DeviceState& estadoDispositivo()
+{
     static DeviceState s;
     return s;
 }
 
-RwEngineDevice& bloque() {
+RwEngineDevice& bloque()
+{
     static RwEngineDevice b{1.0f,
                             &BgfxSystem,
                             0.0f,
@@ -56,13 +58,15 @@ RwEngineDevice& bloque() {
     return b;
 }
 
-uint32_t bitsDeDispositivo(float f) {
+uint32_t bitsDeDispositivo(float f)
+{
     uint32_t v;
     std::memcpy(&v, &f, sizeof(v));
     return v;
 }
 
-void estadoPorDefecto() {
+void estadoPorDefecto()
+{
     auto r = [](RwGpuRenderState id, unsigned v) { rwgpuSetState(RWGPU_KIND_RENDER, 0, id, v); };
     r(RWGPU_RS_FOGENABLE, 0);
     r(RWGPU_RS_FOGTABLEMODE, RWGPU_FOG_LINEAR);
@@ -114,10 +118,12 @@ void estadoPorDefecto() {
     r(RWGPU_RS_NORMALIZENORMALS, 0);
 }
 
-bool arrancar() {
+bool arrancar()
+{
     DeviceState& d = estadoDispositivo();
     RwGpuPlatform p{d.window ? 3u : 0u, d.window, nullptr, d.backend};
-    if (!rwgpuInit(&p, d.width, d.height)) return false;
+    if (!rwgpuInit(&p, d.width, d.height))
+        return false;
     d.started = true;
     dgGGlobals().currentCamera = nullptr;
     BgfxZeroEngineRenderStates();
@@ -128,40 +134,56 @@ bool arrancar() {
     return true;
 }
 
-void parar() {
+void parar()
+{
     DeviceState& d = estadoDispositivo();
-    if (!d.started) return;
+    if (!d.started)
+        return;
     _rwBgfxD3D9DeviceVivo(0);
     rwgpuShutdown();
     d.started = false;
 }
 
-void llenarEstandar(RwStandardFunc* tabla, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) tabla[i] = &BgfxNoStandard;
+void llenarEstandar(RwStandardFunc* tabla, int32_t n)
+{
+    for (int32_t i = 0; i < n; ++i)
+        tabla[i] = &BgfxNoStandard;
     // The camera and raster slots are filled by the device rasters and camera
     // functions as they are registered.
     for (int32_t i = 0; i < n && i < 29; ++i)
-        if (RwStandardFunc f = BgfxStandardFunction(i)) tabla[i] = f;
+        if (RwStandardFunc f = BgfxStandardFunction(i))
+            tabla[i] = f;
 }
 
 } // namespace bgfxdevice_detail
 
 using namespace bgfxdevice_detail;
 
-BgfxDeviceGlobals& dgGGlobals() {
+BgfxDeviceGlobals& dgGGlobals()
+{
     static BgfxDeviceGlobals g;
     return g;
 }
 
-bool BgfxDeviceStarted() { return estadoDispositivo().started; }
+bool BgfxDeviceStarted()
+{
+    return estadoDispositivo().started;
+}
 
 extern "C" {
 
-RwEngineDevice* _rwDeviceGetHandle(void) { return &bloque(); }
+RwEngineDevice* _rwDeviceGetHandle(void)
+{
+    return &bloque();
+}
 
-int32_t BgfxNoStandard(void*, void*, int32_t) { return 0; }
+int32_t BgfxNoStandard(void*, void*, int32_t)
+{
+    return 0;
+}
 
-int32_t RwBgfxSetBackend(int32_t backend) {
+int32_t RwBgfxSetBackend(int32_t backend)
+{
     estadoDispositivo().backend = backend;
     // The engine reaches its device through the entry it is given; the shell
     // calls this before the engine starts, so the device is in place then.
@@ -175,73 +197,91 @@ int32_t RwBgfxSetBackend(int32_t backend) {
     return backend;
 }
 
-void RwBgfxSetDisplaySize(int32_t width, int32_t height) {
-    if (width < 1 || height < 1) return;
+void RwBgfxSetDisplaySize(int32_t width, int32_t height)
+{
+    if (width < 1 || height < 1)
+        return;
     DeviceState& d = estadoDispositivo();
     d.width = width;
     d.height = height;
-    if (d.started) rwgpuResize(width, height);
+    if (d.started)
+        rwgpuResize(width, height);
 }
 
-int32_t RwD3D9ChangeVideoMode(int32_t index) {
+int32_t RwD3D9ChangeVideoMode(int32_t index)
+{
     DeviceState& d = estadoDispositivo();
-    if (index < 0 || index > 1) return 0;
+    if (index < 0 || index > 1)
+        return 0;
     d.mode = index;
     // The engine's display is the SDL window: the exclusive mode is its full screen.
-    if (d.window) SDL_SetWindowFullscreen(static_cast<SDL_Window*>(d.window), index == 1);
+    if (d.window)
+        SDL_SetWindowFullscreen(static_cast<SDL_Window*>(d.window), index == 1);
     return 1;
 }
 
-int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number) {
+int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number)
+{
     DeviceState& d = estadoDispositivo();
     switch (request) {
-    case 0:
-        d.window = in ? *static_cast<void**>(in) : nullptr;
-        return 1;
+    case 0: d.window = in ? *static_cast<void**>(in) : nullptr; return 1;
     case 1: d.window = nullptr; return 1;
     case 2: return arrancar() ? 1 : 0;
     case 3: parar(); return 1;
     case 4:
-        if (out) std::memcpy(out, &bloque(), sizeof(RwEngineDevice));
+        if (out)
+            std::memcpy(out, &bloque(), sizeof(RwEngineDevice));
         dgGGlobals().memoryFunctions = in;
         return 1;
     case 5:
-        if (out) *static_cast<int32_t*>(out) = 2;
+        if (out)
+            *static_cast<int32_t*>(out) = 2;
         return 1;
     case 6:
-        if (number < 0 || number > 1 || !out) return 0;
+        if (number < 0 || number > 1 || !out)
+            return 0;
         *static_cast<RwVideoMode*>(out) = RwVideoMode{d.width, d.height, 32, uint32_t(number), 60, 0x600};
         return 1;
     case 7:
-        if (number < 0 || number > 1) return 0;
+        if (number < 0 || number > 1)
+            return 0;
         d.mode = number;
         return 1;
-    case 8: case 9: return 1;
+    case 8:
+    case 9: return 1;
     case 10:
-        if (out) *static_cast<int32_t*>(out) = d.mode;
+        if (out)
+            *static_cast<int32_t*>(out) = d.mode;
         return 1;
     case 11:
-        if (out) llenarEstandar(static_cast<RwStandardFunc*>(out), number);
+        if (out)
+            llenarEstandar(static_cast<RwStandardFunc*>(out), number);
         return 1;
     case 13:
-        if (out) *static_cast<int32_t*>(out) = 1;
+        if (out)
+            *static_cast<int32_t*>(out) = 1;
         return 1;
     case 14:
-        if (number != 0 || !out) return 0;
+        if (number != 0 || !out)
+            return 0;
         std::strncpy(static_cast<RwSubSystemInfo*>(out)->name, "rwgpu", sizeof(RwSubSystemInfo::name));
         return 1;
     case 15:
-        if (out) *static_cast<int32_t*>(out) = 0;
+        if (out)
+            *static_cast<int32_t*>(out) = 0;
         return 1;
     case 16: return number == 0;
-    case 17: case 18: return 1;
+    case 17:
+    case 18: return 1;
     case 20:
-        if (out) std::memset(out, 0, 8);
+        if (out)
+            std::memset(out, 0, 8);
         return 1;
     case 22:
-        if (out) *static_cast<uint16_t*>(out) = 4;
+        if (out)
+            *static_cast<uint16_t*>(out) = 4;
         return 1;
-    default: return 0;  // 12, 19, 21, 23 and above
+    default: return 0; // 12, 19, 21, 23 and above
     }
 }
 

@@ -11,7 +11,8 @@
 
 namespace bgfxim2d_detail {
 
-RwGpuPrim primitiva2d(int32_t type, bool& ok) {
+RwGpuPrim primitiva2d(int32_t type, bool& ok)
+{
     ok = true;
     switch (type) {
     case 1: return RWGPU_PRIM_LINELIST;
@@ -24,8 +25,10 @@ RwGpuPrim primitiva2d(int32_t type, bool& ok) {
     }
 }
 
-int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const uint16_t* indices, int32_t indexCount) {
-    if (!vertices || count < 1 || (indices && indexCount < 1)) return 0;
+int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const uint16_t* indices, int32_t indexCount)
+{
+    if (!vertices || count < 1 || (indices && indexCount < 1))
+        return 0;
     rwgpuSetProgram(0, 0);
     rwgpuSetProgram(1, 0);
     rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_CLIPPING, 0);
@@ -55,38 +58,49 @@ int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const 
 
 using namespace bgfxim2d_detail;
 
-bool _rwBgfxTnlActiva() { return false; }
-
+bool _rwBgfxTnlActiva()
+{
+    return false;
+}
 
 extern "C" {
 
-int32_t BgfxIm2DRenderLine(void* vertices, int32_t numVertices, int32_t vert1, int32_t vert2) {
-    if (vert1 < 0 || vert2 < 0 || vert1 >= numVertices || vert2 >= numVertices) return 0;
+int32_t BgfxIm2DRenderLine(void* vertices, int32_t numVertices, int32_t vert1, int32_t vert2)
+{
+    if (vert1 < 0 || vert2 < 0 || vert1 >= numVertices || vert2 >= numVertices)
+        return 0;
     uint16_t idx[2] = {uint16_t(vert1), uint16_t(vert2)};
     return BgfxIm2DDraw(RWGPU_PRIM_LINELIST, vertices, numVertices, idx, 2);
 }
 
-int32_t BgfxIm2DRenderTriangle(void* vertices, int32_t numVertices, int32_t vert1, int32_t vert2, int32_t vert3) {
+int32_t BgfxIm2DRenderTriangle(void* vertices, int32_t numVertices, int32_t vert1, int32_t vert2, int32_t vert3)
+{
     for (int32_t v : {vert1, vert2, vert3})
-        if (v < 0 || v >= numVertices) return 0;
+        if (v < 0 || v >= numVertices)
+            return 0;
     uint16_t idx[3] = {uint16_t(vert1), uint16_t(vert2), uint16_t(vert3)};
     return BgfxIm2DDraw(RWGPU_PRIM_TRILIST, vertices, numVertices, idx, 3);
 }
 
-int32_t BgfxIm2DRenderPrimitive(int32_t primType, void* vertices, int32_t numVertices) {
+int32_t BgfxIm2DRenderPrimitive(int32_t primType, void* vertices, int32_t numVertices)
+{
     bool ok;
     RwGpuPrim p = primitiva2d(primType, ok);
-    if (!ok) return 0;
+    if (!ok)
+        return 0;
     return BgfxIm2DDraw(p, vertices, numVertices, nullptr, 0);
 }
 
 int32_t BgfxIm2DRenderIndexedPrimitive(int32_t primType, void* vertices, int32_t numVertices, uint16_t* indices,
-                                       int32_t numIndices) {
+                                       int32_t numIndices)
+{
     bool ok;
     RwGpuPrim p = primitiva2d(primType, ok);
-    if (!ok || !indices) return 0;
+    if (!ok || !indices)
+        return 0;
     for (int32_t i = 0; i < numIndices; ++i)
-        if (indices[i] >= numVertices) return 0;
+        if (indices[i] >= numVertices)
+            return 0;
     return BgfxIm2DDraw(p, vertices, numVertices, indices, numIndices);
 }
 

@@ -25,12 +25,14 @@ struct Transformado {
     const RwMatrix* matrix = nullptr;
 };
 
-Transformado& actual() {
+Transformado& actual()
+{
     static Transformado t;
     return t;
 }
 
-RxNodeDefinition& definicionInstancia() {
+RxNodeDefinition& definicionInstancia()
+{
     static RxNodeDefinition d = [] {
         RxNodeDefinition n{};
         n.name = "ImmInstance.csl";
@@ -40,7 +42,8 @@ RxNodeDefinition& definicionInstancia() {
     return d;
 }
 
-RxNodeDefinition& definicionSubmit() {
+RxNodeDefinition& definicionSubmit()
+{
     static RxNodeDefinition d = [] {
         RxNodeDefinition n{};
         n.name = "nodeD3D9SubmitNoLight.csl";
@@ -50,9 +53,11 @@ RxNodeDefinition& definicionSubmit() {
     return d;
 }
 
-RxPipeline* pipelineDeUnNodo(RxNodeDefinition& def) {
+RxPipeline* pipelineDeUnNodo(RxNodeDefinition& def)
+{
     RxPipeline* p = RxPipelineCreate();
-    if (!p) return nullptr;
+    if (!p)
+        return nullptr;
     uint32_t first = 0;
     if (!RxPipelineLock(p) || !RxLockedPipeAddFragment(p, &first, &def, nullptr) || !RxLockedPipeUnlock(p)) {
         RxPipelineDestroy(p);
@@ -61,7 +66,8 @@ RxPipeline* pipelineDeUnNodo(RxNodeDefinition& def) {
     return p;
 }
 
-RwGpuVertexFormat formatoCompleto() {
+RwGpuVertexFormat formatoCompleto()
+{
     RwGpuVertexFormat f{};
     f.stride = sizeof(RwIm3DVertex);
     f.count = 4;
@@ -73,7 +79,8 @@ RwGpuVertexFormat formatoCompleto() {
 }
 
 // Engine primitive → Direct3D 9 → GPU layer.
-bool primitiva(int32_t engine, RwGpuPrim& out) {
+bool primitiva(int32_t engine, RwGpuPrim& out)
+{
     switch (engine) {
     case 1: out = RWGPU_PRIM_LINELIST; return true;
     case 2: out = RWGPU_PRIM_LINESTRIP; return true;
@@ -84,7 +91,8 @@ bool primitiva(int32_t engine, RwGpuPrim& out) {
     }
 }
 
-void matrizMundo(const RwMatrix* m, float out[16]) {
+void matrizMundo(const RwMatrix* m, float out[16])
+{
     std::memset(out, 0, 16 * sizeof(float));
     if (!m) {
         out[0] = out[5] = out[10] = out[15] = 1.0f;
@@ -105,9 +113,11 @@ using namespace bgfxim3d_detail;
 
 extern "C" {
 
-int32_t D3D9ImmInstanceNode(RxPipelineNode*, const RxPipelineNodeParam* params) {
+int32_t D3D9ImmInstanceNode(RxPipelineNode*, const RxPipelineNodeParam* params)
+{
     const auto* pool = params ? static_cast<const rwIm3DPool*>(params->dataParam) : nullptr;
-    if (!pool) return 0;
+    if (!pool)
+        return 0;
     Transformado& t = actual();
     t.numVertices = pool->numElements;
     t.vertices = static_cast<const RwIm3DVertex*>(pool->elements);
@@ -116,10 +126,12 @@ int32_t D3D9ImmInstanceNode(RxPipelineNode*, const RxPipelineNodeParam* params) 
     return 1;
 }
 
-int32_t rxD3D9SubmitNode(RxPipelineNode*, const RxPipelineNodeParam* params) {
+int32_t rxD3D9SubmitNode(RxPipelineNode*, const RxPipelineNodeParam* params)
+{
     const auto* stash = params ? static_cast<const _rwIm3DPoolStash*>(params->dataParam) : nullptr;
     const Transformado& t = actual();
-    if (!stash) return 1;
+    if (!stash)
+        return 1;
     BgfxSetRenderState(12, reinterpret_cast<void*>(uintptr_t((t.flags & rwIM3D_ALLOPAQUE) ? 0 : 1)));
     BgfxSetCameraTransforms(static_cast<RwCamera*>(dgGGlobals().currentCamera));
     float world[16];
@@ -134,7 +146,8 @@ int32_t rxD3D9SubmitNode(RxPipelineNode*, const RxPipelineNodeParam* params) {
     rwgpuSetProgram(0, 0);
     rwgpuSetProgram(1, 0);
     RwGpuPrim prim;
-    if (t.numVertices == 0 || !t.vertices || !primitiva(stash->primType, prim)) return 1;
+    if (t.numVertices == 0 || !t.vertices || !primitiva(stash->primType, prim))
+        return 1;
     RwGpuVertexFormat f = formatoCompleto();
     bool indexado = stash->indices && stash->numIndices > 0;
     rwgpuDrawImmediate(prim, &f, t.vertices, t.numVertices, indexado ? stash->indices : nullptr,
@@ -142,39 +155,58 @@ int32_t rxD3D9SubmitNode(RxPipelineNode*, const RxPipelineNodeParam* params) {
     return 1;
 }
 
-int32_t _rwIm3DCreatePlatformTransformPipeline(RxPipeline** out) {
-    if (!out) return 0;
+int32_t _rwIm3DCreatePlatformTransformPipeline(RxPipeline** out)
+{
+    if (!out)
+        return 0;
     *out = pipelineDeUnNodo(definicionInstancia());
-    if (!*out) return 0;
+    if (!*out)
+        return 0;
     RwIm3DSetTransformPipeline(*out);
     return 1;
 }
 
-void _rwIm3DDestroyPlatformTransformPipeline(RxPipeline** slot) {
-    if (!slot || !*slot) return;
+void _rwIm3DDestroyPlatformTransformPipeline(RxPipeline** slot)
+{
+    if (!slot || !*slot)
+        return;
     RxPipelineDestroy(*slot);
     *slot = nullptr;
 }
 
-int32_t _rwIm3DCreatePlatformRenderPipelines(rwIm3DRenderPipelines* slots) {
-    if (!slots) return 0;
+int32_t _rwIm3DCreatePlatformRenderPipelines(rwIm3DRenderPipelines* slots)
+{
+    if (!slots)
+        return 0;
     RxPipeline* p = pipelineDeUnNodo(definicionSubmit());
-    if (!p) return 0;
+    if (!p)
+        return 0;
     slots->triList = slots->triFan = slots->triStrip = slots->lineList = slots->polyLine = p;
-    for (int32_t prim : {3, 5, 4, 1, 2}) RwIm3DSetRenderPipeline(p, prim);
+    for (int32_t prim : {3, 5, 4, 1, 2})
+        RwIm3DSetRenderPipeline(p, prim);
     return _rwD3D9Im3DRenderOpen();
 }
 
-void _rwIm3DDestroyPlatformRenderPipelines(rwIm3DRenderPipelines* slots) {
-    if (!slots) return;
+void _rwIm3DDestroyPlatformRenderPipelines(rwIm3DRenderPipelines* slots)
+{
+    if (!slots)
+        return;
     _rwD3D9Im3DRenderClose();
-    for (int32_t prim : {3, 5, 4, 1, 2}) RwIm3DSetRenderPipeline(nullptr, prim);
-    if (slots->triList) RxPipelineDestroy(slots->triList);
+    for (int32_t prim : {3, 5, 4, 1, 2})
+        RwIm3DSetRenderPipeline(nullptr, prim);
+    if (slots->triList)
+        RxPipelineDestroy(slots->triList);
     slots->triList = slots->triFan = slots->triStrip = slots->lineList = slots->polyLine = nullptr;
 }
 
-int32_t _rwD3D9Im3DRenderOpen(void) { return 1; }
+int32_t _rwD3D9Im3DRenderOpen(void)
+{
+    return 1;
+}
 
-void _rwD3D9Im3DRenderClose(void) { actual() = Transformado{}; }
+void _rwD3D9Im3DRenderClose(void)
+{
+    actual() = Transformado{};
+}
 
 } // extern "C"

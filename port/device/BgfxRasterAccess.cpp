@@ -12,30 +12,45 @@
 
 namespace bgfxrasteraccess_detail {
 
-int32_t& offsetExtension() {
+int32_t& offsetExtension()
+{
     static int32_t offset = -1;
     return offset;
 }
 
-void* BgfxRasterCtor(void* object, int32_t, int32_t) { return object; }
-void* BgfxRasterDtor(void* object, int32_t, int32_t) { return object; }
+void* BgfxRasterCtor(void* object, int32_t, int32_t)
+{
+    return object;
+}
+void* BgfxRasterDtor(void* object, int32_t, int32_t)
+{
+    return object;
+}
 
 // Pixel kind and GPU format for a raster type and format code (bits 8-15).
-bool elegirFormato(int32_t type, uint32_t code, int32_t depth, uint32_t& kind, uint32_t& gpuFormat) {
+bool elegirFormato(int32_t type, uint32_t code, int32_t depth, uint32_t& kind, uint32_t& gpuFormat)
+{
     switch (type) {
-    case 2:  // camera
-        if (code == 0x0600 || (code == 0 && depth != 16)) kind = 2;
-        else if (code == 0x0500) kind = 1;
-        else return false;
+    case 2: // camera
+        if (code == 0x0600 || (code == 0 && depth != 16))
+            kind = 2;
+        else if (code == 0x0500)
+            kind = 1;
+        else
+            return false;
         break;
-    case 1:  // z-buffer
-        if (code == 0x0800 || code == 0x0900 || (code == 0 && (depth == 24 || depth == 32))) kind = 9;
-        else if (code == 0x0700 || code == 0) kind = 8;
-        else return false;
+    case 1: // z-buffer
+        if (code == 0x0800 || code == 0x0900 || (code == 0 && (depth == 24 || depth == 32)))
+            kind = 9;
+        else if (code == 0x0700 || code == 0)
+            kind = 8;
+        else
+            return false;
         break;
-    case 4:  // texture
+    case 4: // texture
         switch (code) {
-        case 0x0000: case 0x0500: kind = 1; break;
+        case 0x0000:
+        case 0x0500: kind = 1; break;
         case 0x0100: kind = 4; break;
         case 0x0200: kind = 3; break;
         case 0x0300: kind = 5; break;
@@ -44,24 +59,32 @@ bool elegirFormato(int32_t type, uint32_t code, int32_t depth, uint32_t& kind, u
         default: return false;
         }
         break;
-    case 0: case 5:  // normal, camera texture
-        if (code == 0x0500) kind = 1;
-        else if (code == 0x0600) kind = 2;
-        else if (code == 0x0200 || (code == 0 && depth == 16)) kind = 3;
-        else if (code == 0) kind = type == 5 ? 1 : 2;
-        else return false;
+    case 0:
+    case 5: // normal, camera texture
+        if (code == 0x0500)
+            kind = 1;
+        else if (code == 0x0600)
+            kind = 2;
+        else if (code == 0x0200 || (code == 0 && depth == 16))
+            kind = 3;
+        else if (code == 0)
+            kind = type == 5 ? 1 : 2;
+        else
+            return false;
         break;
-    default:
-        return false;
+    default: return false;
     }
     gpuFormat = BgfxRasterGpuFormat(kind);
     return true;
 }
 
-uint32_t nivelesDe(const RwRaster* raster, int32_t flags) {
-    if ((flags & 0x7) != 4 || !(flags & 0x8000)) return 1;
+uint32_t nivelesDe(const RwRaster* raster, int32_t flags)
+{
+    if ((flags & 0x7) != 4 || !(flags & 0x8000))
+        return 1;
     uint32_t n = 1;
-    for (int32_t m = raster->width > raster->height ? raster->width : raster->height; m > 1; m >>= 1) ++n;
+    for (int32_t m = raster->width > raster->height ? raster->width : raster->height; m > 1; m >>= 1)
+        ++n;
     return n;
 }
 
@@ -69,17 +92,29 @@ uint32_t nivelesDe(const RwRaster* raster, int32_t flags) {
 
 using namespace bgfxrasteraccess_detail;
 
-BgfxRasterExt* BgfxRasterExtension(const RwRaster* raster) {
-    if (!raster || offsetExtension() < 0) return nullptr;
-    return reinterpret_cast<BgfxRasterExt*>(reinterpret_cast<uint8_t*>(const_cast<RwRaster*>(raster)) + offsetExtension());
+BgfxRasterExt* BgfxRasterExtension(const RwRaster* raster)
+{
+    if (!raster || offsetExtension() < 0)
+        return nullptr;
+    return reinterpret_cast<BgfxRasterExt*>(reinterpret_cast<uint8_t*>(const_cast<RwRaster*>(raster)) +
+                                            offsetExtension());
 }
 
-unsigned BgfxRasterTextureIdOf(const void* raster) { return RwBgfxRasterGetTextureId(static_cast<const RwRaster*>(raster)); }
+unsigned BgfxRasterTextureIdOf(const void* raster)
+{
+    return RwBgfxRasterGetTextureId(static_cast<const RwRaster*>(raster));
+}
 
-uint32_t BgfxRasterBytesPerPixel(uint32_t kind) {
+uint32_t BgfxRasterBytesPerPixel(uint32_t kind)
+{
     switch (kind) {
-    case 1: case 2: case 9: return 4;
-    case 3: case 4: case 5: case 8: return 2;
+    case 1:
+    case 2:
+    case 9: return 4;
+    case 3:
+    case 4:
+    case 5:
+    case 8: return 2;
     case 6: return 1;
     default: return 0;
     }
@@ -87,7 +122,8 @@ uint32_t BgfxRasterBytesPerPixel(uint32_t kind) {
 
 // Luminance has no single-channel GPU format that samples grey: it is
 // widened to 32 bits on upload.
-uint32_t BgfxRasterGpuFormat(uint32_t kind) {
+uint32_t BgfxRasterGpuFormat(uint32_t kind)
+{
     switch (kind) {
     case 3: return RWGPU_FORMAT_B5G6R5;
     case 4: return RWGPU_FORMAT_BGR5A1;
@@ -98,7 +134,8 @@ uint32_t BgfxRasterGpuFormat(uint32_t kind) {
     }
 }
 
-uint64_t BgfxRasterLevelOffset(int32_t width, int32_t height, uint32_t bytesPerPixel, uint32_t level) {
+uint64_t BgfxRasterLevelOffset(int32_t width, int32_t height, uint32_t bytesPerPixel, uint32_t level)
+{
     uint64_t offset = 0;
     for (uint32_t i = 0; i < level; ++i) {
         const int32_t w = width >> i, h = height >> i;
@@ -107,30 +144,37 @@ uint64_t BgfxRasterLevelOffset(int32_t width, int32_t height, uint32_t bytesPerP
     return offset;
 }
 
-bool BgfxRasterHasAlpha(const void* raster) {
+bool BgfxRasterHasAlpha(const void* raster)
+{
     const auto* r = static_cast<const RwRaster*>(raster);
-    if (!r) return false;
+    if (!r)
+        return false;
     BgfxRasterExt* e = BgfxRasterExtension(r->parent ? r->parent : r);
     return e && (e->pixelKind == 1 || e->pixelKind == 4 || e->pixelKind == 5);
 }
 
 extern "C" {
 
-int32_t _rwDeviceRegisterPlugin(void) {
+int32_t _rwDeviceRegisterPlugin(void)
+{
     offsetExtension() = RwRasterRegisterPlugin(sizeof(BgfxRasterExt), 0x40C, &BgfxRasterCtor, &BgfxRasterDtor, nullptr);
     return offsetExtension() >= 0;
 }
 
-unsigned RwBgfxRasterGetTextureId(const RwRaster* raster) {
-    if (!raster) return 0;
+unsigned RwBgfxRasterGetTextureId(const RwRaster* raster)
+{
+    if (!raster)
+        return 0;
     BgfxRasterExt* e = BgfxRasterExtension(raster->parent ? raster->parent : raster);
     return e ? e->textureId : 0;
 }
 
-int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags) {
+int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags)
+{
     auto* raster = static_cast<RwRaster*>(rasterIn);
     BgfxRasterExt* e = BgfxRasterExtension(raster);
-    if (!raster || !e || !BgfxGetRasterFormat(raster, flags)) return 0;
+    if (!raster || !e || !BgfxGetRasterFormat(raster, flags))
+        return 0;
     const int32_t type = flags & 0x7;
     const uint32_t kind = e->pixelKind;
     const uint32_t gpuFormat = BgfxRasterGpuFormat(kind);
@@ -149,7 +193,8 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags) {
     const uint32_t levels = nivelesDe(raster, flags);
     const uint64_t size = BgfxRasterLevelOffset(raster->width, raster->height, bpp, levels);
     auto* copy = static_cast<uint8_t*>(std::calloc(size_t(size), 1));
-    if (!copy) return 0;
+    if (!copy)
+        return 0;
     raster->pixels = copy;
     raster->stride = raster->width * int32_t(bpp);
     e->mipLevels = levels;
@@ -174,9 +219,11 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags) {
     return 1;
 }
 
-int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags) {
+int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags)
+{
     BgfxRasterExt* e = BgfxRasterExtension(raster);
-    if (!raster || !e) return 0;
+    if (!raster || !e)
+        return 0;
     const int32_t type = flags & 0x7;
     raster->type = static_cast<uint8_t>(type);
     raster->flags = static_cast<uint8_t>(flags & 0xF8);
@@ -187,7 +234,8 @@ int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags) {
     }
     const int32_t depth = int32_t(BgfxRasterBytesPerPixel(kind) * 8);
     if (raster->depth & ~depth) {
-        if (!(kind == 9 && raster->depth == 24)) return 0;
+        if (!(kind == 9 && raster->depth == 24))
+            return 0;
     }
     raster->depth = depth;
     static const uint16_t kCodigo[10] = {0, 0x0500, 0x0600, 0x0200, 0x0100, 0x0300, 0x0400, 0, 0x0700, 0x0900};
@@ -196,10 +244,12 @@ int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags) {
     return 1;
 }
 
-int32_t BgfxRasterSubRaster(void* subIn, void* parentIn, int32_t) {
+int32_t BgfxRasterSubRaster(void* subIn, void* parentIn, int32_t)
+{
     auto* sub = static_cast<RwRaster*>(subIn);
     auto* parent = static_cast<RwRaster*>(parentIn);
-    if (!sub || !parent) return 0;
+    if (!sub || !parent)
+        return 0;
     RwRaster* top = parent->parent ? parent->parent : parent;
     BgfxRasterExt* te = BgfxRasterExtension(top);
     BgfxRasterExt* se = BgfxRasterExtension(sub);
@@ -221,16 +271,19 @@ int32_t BgfxRasterSubRaster(void* subIn, void* parentIn, int32_t) {
     return 1;
 }
 
-int32_t BgfxRasterDestroy(void*, void* rasterIn, int32_t) {
+int32_t BgfxRasterDestroy(void*, void* rasterIn, int32_t)
+{
     auto* raster = static_cast<RwRaster*>(rasterIn);
     BgfxRasterExt* e = BgfxRasterExtension(raster);
-    if (e && e->ownsTexture && e->textureId && e->textureId != RWGPU_BACK_BUFFER) rwgpuTextureDestroy(e->textureId);
+    if (e && e->ownsTexture && e->textureId && e->textureId != RWGPU_BACK_BUFFER)
+        rwgpuTextureDestroy(e->textureId);
     const bool topRaster = !raster || !raster->parent || raster->parent == raster;
     if (raster && topRaster && !(raster->flags & 0x80) && e && e->pixelKind) {
         std::free(raster->basePixels);
         raster->basePixels = raster->pixels = nullptr;
     }
-    if (e) *e = BgfxRasterExt{};
+    if (e)
+        *e = BgfxRasterExt{};
     return 1;
 }
 
@@ -239,30 +292,58 @@ int32_t BgfxRasterDestroy(void*, void* rasterIn, int32_t) {
 extern "C" {
 
 // Slots the device answers without work.
-int32_t BgfxRasterClear(void*, void*, int32_t) { return 1; }
-int32_t BgfxRasterClearRect(void*, void*, int32_t) { return 1; }
-int32_t BgfxRasterRender(void*, void*, int32_t) { return 1; }
-int32_t BgfxRasterRenderScaled(void*, void*, int32_t) { return 1; }
-int32_t BgfxRasterRenderFast(void*, void*, int32_t) { return 1; }
-int32_t BgfxRasterSetContext(void*, void*, int32_t) { return 1; }
-int32_t BgfxHintRenderFront2Back(void*, void*, int32_t) { return 1; }
+int32_t BgfxRasterClear(void*, void*, int32_t)
+{
+    return 1;
+}
+int32_t BgfxRasterClearRect(void*, void*, int32_t)
+{
+    return 1;
+}
+int32_t BgfxRasterRender(void*, void*, int32_t)
+{
+    return 1;
+}
+int32_t BgfxRasterRenderScaled(void*, void*, int32_t)
+{
+    return 1;
+}
+int32_t BgfxRasterRenderFast(void*, void*, int32_t)
+{
+    return 1;
+}
+int32_t BgfxRasterSetContext(void*, void*, int32_t)
+{
+    return 1;
+}
+int32_t BgfxHintRenderFront2Back(void*, void*, int32_t)
+{
+    return 1;
+}
 // No kind has a palette.
-int32_t BgfxRasterLockPalette(void*, void*, int32_t) {
+int32_t BgfxRasterLockPalette(void*, void*, int32_t)
+{
     _rwErrorReport(static_cast<int32_t>(0x8000000Eu));
     return 0;
 }
-int32_t BgfxRasterUnlockPalette(void*, void*, int32_t) {
+int32_t BgfxRasterUnlockPalette(void*, void*, int32_t)
+{
     _rwErrorReport(static_cast<int32_t>(0x8000000Eu));
     return 0;
 }
 
-int32_t BgfxRasterGetMipLevels(void* out, void* rasterIn, int32_t) {
+int32_t BgfxRasterGetMipLevels(void* out, void* rasterIn, int32_t)
+{
     const auto* raster = static_cast<const RwRaster*>(rasterIn);
-    if (!out || !raster) return 1;
+    if (!out || !raster)
+        return 1;
     int32_t levels = 1;
     if (raster->format & 0x80) {
         int32_t m = raster->width > raster->height ? raster->width : raster->height;
-        while (m > 1) { m >>= 1; ++levels; }
+        while (m > 1) {
+            m >>= 1;
+            ++levels;
+        }
     }
     *static_cast<int32_t*>(out) = levels;
     return 1;

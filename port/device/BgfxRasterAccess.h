@@ -9,8 +9,8 @@ struct RwRaster;
 
 // Registered with the engine's raster registry under id 0x40C.
 struct BgfxRasterExt {
-    uint32_t textureId;    // 0 none; 0xFFFFFFFF a camera raster (the back buffer)
-    uint32_t pixelKind;    // 1-6, 8, 9
+    uint32_t textureId; // 0 none; 0xFFFFFFFF a camera raster (the back buffer)
+    uint32_t pixelKind; // 1-6, 8, 9
     uint32_t mipLevels;
     uint32_t ownsTexture;
     uint32_t lockedLevel;

@@ -11,7 +11,8 @@
 
 namespace bgfxrasterlock_detail {
 
-void restaurar(RwRaster* raster, BgfxRasterExt* e) {
+void restaurar(RwRaster* raster, BgfxRasterExt* e)
+{
     raster->width = raster->baseWidth;
     raster->height = raster->baseHeight;
     raster->stride = raster->baseStride;
@@ -20,10 +21,14 @@ void restaurar(RwRaster* raster, BgfxRasterExt* e) {
     e->lockedLevel = 0;
 }
 
-const RwRaster* superior(const RwRaster* raster) { return raster->parent ? raster->parent : raster; }
+const RwRaster* superior(const RwRaster* raster)
+{
+    return raster->parent ? raster->parent : raster;
+}
 
 // Luminance is widened to blue, green, red, alpha for its 32-bit GPU texture.
-int subirLuminancia(unsigned id, unsigned level, const int rect[4], const RwRaster* raster) {
+int subirLuminancia(unsigned id, unsigned level, const int rect[4], const RwRaster* raster)
+{
     const int w = rect[2] - rect[0], h = rect[3] - rect[1];
     std::vector<uint8_t> bgra(size_t(w) * size_t(h) * 4);
     for (int y = 0; y < h; ++y) {
@@ -43,10 +48,12 @@ using namespace bgfxrasterlock_detail;
 
 extern "C" {
 
-int32_t BgfxRasterLock(void* out, void* rasterIn, int32_t mode) {
+int32_t BgfxRasterLock(void* out, void* rasterIn, int32_t mode)
+{
     auto* raster = static_cast<RwRaster*>(rasterIn);
     BgfxRasterExt* e = BgfxRasterExtension(raster);
-    if (!out || !raster || !e || !raster->pixels) return 0;
+    if (!out || !raster || !e || !raster->pixels)
+        return 0;
     const uint32_t level = (uint32_t(mode) >> 8) & 0xFF;
     if (level >= e->mipLevels) {
         _rwErrorReport(static_cast<int32_t>(0x8000000Fu));
@@ -57,7 +64,8 @@ int32_t BgfxRasterLock(void* out, void* rasterIn, int32_t mode) {
         raster->pixels = raster->basePixels + BgfxRasterLevelOffset(raster->baseWidth, raster->baseHeight, bpp, level);
         raster->width = raster->baseWidth >> level ? raster->baseWidth >> level : 1;
         raster->height = raster->baseHeight >> level ? raster->baseHeight >> level : 1;
-        if (level > 0) raster->stride = raster->width * int32_t(bpp);
+        if (level > 0)
+            raster->stride = raster->width * int32_t(bpp);
         e->lockedLevel = level;
     }
     const int32_t type = raster->type & 0x7;
@@ -73,16 +81,20 @@ int32_t BgfxRasterLock(void* out, void* rasterIn, int32_t mode) {
             return 0;
         }
     }
-    if (mode & 2) raster->privateFlags |= 2;
-    if (mode & 1) raster->privateFlags |= 4;
+    if (mode & 2)
+        raster->privateFlags |= 2;
+    if (mode & 1)
+        raster->privateFlags |= 4;
     *static_cast<uint8_t**>(out) = raster->pixels;
     return 1;
 }
 
-int32_t BgfxRasterUnlock(void*, void* rasterIn, int32_t) {
+int32_t BgfxRasterUnlock(void*, void* rasterIn, int32_t)
+{
     auto* raster = static_cast<RwRaster*>(rasterIn);
     BgfxRasterExt* e = BgfxRasterExtension(raster);
-    if (!raster || !e) return 0;
+    if (!raster || !e)
+        return 0;
     int ok = 1;
     const unsigned id = RwBgfxRasterGetTextureId(superior(raster));
     if ((raster->privateFlags & 4) && raster->pixels && id && id != RWGPU_BACK_BUFFER) {

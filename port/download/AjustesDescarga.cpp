@@ -26,6 +26,9 @@ std::string UrlDatosServidor()
     return guardada.empty() ? std::string(kUrlDatosPorDefecto) : guardada;
 }
 
-std::string HostServidorPorDefecto() { return "127.0.0.1"; }
+std::string HostServidorPorDefecto()
+{
+    return "127.0.0.1";
+}
 
 } // namespace vyr

@@ -33,7 +33,10 @@ std::string UnirRuta(const std::string& carpeta, const std::string& relativa)
     return carpeta.back() == '/' ? carpeta + relativa : carpeta + "/" + relativa;
 }
 
-std::string RutaParcial(const std::string& rutaFinal) { return rutaFinal + ".part"; }
+std::string RutaParcial(const std::string& rutaFinal)
+{
+    return rutaFinal + ".part";
+}
 
 bool LeerTexto(const std::string& ruta, std::string& texto)
 {
@@ -88,7 +91,8 @@ MapaEstado LeerEstado(const std::string& ruta)
     size_t inicio = 0;
     for (;;) {
         const size_t fin = t.find('\n', inicio);
-        std::string_view linea = std::string_view(t).substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+        std::string_view linea =
+            std::string_view(t).substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
         if (!linea.empty() && linea.back() == '\r')
             linea.remove_suffix(1);
         if (linea.size() >= 66 && linea[64] == ' ' && archivosestado_detail::EsHexMinuscula(linea.substr(0, 64)) &&
@@ -163,7 +167,9 @@ std::string ContenidoConfigPorDefecto()
 {
     return "<?xml version=\"1.0\"?>\n"
            "<config_options>\n"
-           "\t<op ver=\"0.1\" ip=\"" + HostServidorPorDefecto() + "\" port=\"20200\"/>\n"
+           "\t<op ver=\"0.1\" ip=\"" +
+           HostServidorPorDefecto() +
+           "\" port=\"20200\"/>\n"
            "\t<BUGTRAP ip=\"127.0.0.1\" port=\"9999\" folder=\"\" />\n"
            "\t<localize folder=\"english\" />\n"
            "</config_options>\n";

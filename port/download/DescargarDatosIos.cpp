@@ -36,12 +36,19 @@ constexpr double kPaso = 0.05;
 constexpr double kPausaSinRespuesta = 1.0;
 
 // A window close, a signal or the run's deadline: the driver stops.
-bool Terminar() { return VyrSalida_Pedida() || VyrSalida_PlazoVencido(); }
+bool Terminar()
+{
+    return VyrSalida_Pedida() || VyrSalida_PlazoVencido();
+}
 
-bool EsHiloPrincipal() { return ::syscall(SYS_gettid) == ::getpid(); }
+bool EsHiloPrincipal()
+{
+    return ::syscall(SYS_gettid) == ::getpid();
+}
 
 // The main queue: blocks queued from any thread, run by Bombear.
-class ColaPrincipal {
+class ColaPrincipal
+{
 public:
     void Poner(std::function<void()> bloque)
     {
@@ -66,7 +73,8 @@ private:
 };
 
 // A line typed on standard input, read without blocking.
-class EntradaLineas {
+class EntradaLineas
+{
 public:
     // 1 a line was read into linea, 0 nothing yet, -1 end of input.
     int Probar(std::string& linea)
@@ -225,7 +233,8 @@ struct Pantalla {
                 const int r = entrada.Probar(linea);
                 if (r != 0) {
                     auto f = respuestaTexto;
-                    f(r > 0 && !linea.empty() && (linea[0] == 'd' || linea[0] == 'D' || linea[0] == 's' || linea[0] == 'S')
+                    f(r > 0 && !linea.empty() &&
+                              (linea[0] == 'd' || linea[0] == 'D' || linea[0] == 's' || linea[0] == 'S')
                           ? 1
                           : (r > 0 ? 2 : 0));
                     algo = true;

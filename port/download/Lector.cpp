@@ -9,7 +9,10 @@ namespace lector_detail {
 
 constexpr int kProfundidadMaxima = 32;
 
-bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool EsBlanco(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 bool EsDeNumero(char c)
 {
@@ -18,9 +21,12 @@ bool EsDeNumero(char c)
 
 int ValorHex(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -51,8 +57,8 @@ int64_t EnteroDelTexto(std::string_view t, bool& exacto)
     const size_t primeraCifra = i;
     uint64_t acumulado = 0;
     bool desborda = false;
-    const uint64_t limite = negativo ? uint64_t(std::numeric_limits<int64_t>::max()) + 1
-                                     : uint64_t(std::numeric_limits<int64_t>::max());
+    const uint64_t limite =
+        negativo ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
     for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
         const unsigned cifra = unsigned(t[i] - '0');
         if (desborda || acumulado > (limite - cifra) / 10) {

@@ -9,7 +9,8 @@
 
 namespace vyr {
 
-class Lector {
+class Lector
+{
 public:
     explicit Lector(std::string_view texto_) : texto(texto_) {}
 

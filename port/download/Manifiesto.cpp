@@ -48,7 +48,8 @@ bool RutaPermitida(const std::string& r)
     size_t inicio = 0;
     for (;;) {
         const size_t barra = r.find('/', inicio);
-        const std::string_view pieza = std::string_view(r).substr(inicio, barra == std::string::npos ? std::string::npos : barra - inicio);
+        const std::string_view pieza =
+            std::string_view(r).substr(inicio, barra == std::string::npos ? std::string::npos : barra - inicio);
         if (pieza.empty() || pieza == "." || pieza == "..")
             return false;
         if (barra == std::string::npos)
@@ -117,7 +118,10 @@ std::string ClaveUnicode(const std::string& ruta)
     return r;
 }
 
-char BajarAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char BajarAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 int CompararPlegado(std::string_view a, std::string_view b)
 {
@@ -219,7 +223,8 @@ struct Lectura {
         for (uint32_t i = 0; i < archivos.size(); ++i) {
             const std::string_view c = Clave(i);
             // An entry may not be another entry's partial file ("x.part" beside "x").
-            if (c.size() > kSufijoParcial.size() && CompararPlegado(c.substr(c.size() - kSufijoParcial.size()), kSufijoParcial) == 0 &&
+            if (c.size() > kSufijoParcial.size() &&
+                CompararPlegado(c.substr(c.size() - kSufijoParcial.size()), kSufijoParcial) == 0 &&
                 existe(c.substr(0, c.size() - kSufijoParcial.size())))
                 throw ErrorDescarga("manifiesto: ruta no permitida: " + archivos[i].ruta);
             // Nor a file where another entry needs a folder ("a" beside "a/b").
@@ -235,8 +240,8 @@ struct Lectura {
 bool EsNombreReservado(const std::string& ruta)
 {
     static const char* const kReservados[] = {
-        "datos_version.txt", "datos_etag.txt", "datos_estado.txt", "datos_manifiesto.json",
-        "datos_ceros_ok.txt", "ConfigOptions.local.xml",
+        "datos_version.txt",     "datos_etag.txt",     "datos_estado.txt",
+        "datos_manifiesto.json", "datos_ceros_ok.txt", "ConfigOptions.local.xml",
     };
     const std::string plegada = manifiesto_detail::Plegar(ruta);
     for (const char* nombre : kReservados) {

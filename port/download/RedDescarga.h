@@ -14,7 +14,8 @@ struct CabeceraHttp {
 
 using SumideroDescarga = std::function<bool(const uint8_t* bytes, size_t cuenta)>;
 
-class RedDescarga {
+class RedDescarga
+{
 public:
     virtual ~RedDescarga() = default;
     // True when the exchange completed (any status), the body was read to its

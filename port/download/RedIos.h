@@ -22,7 +22,8 @@ struct VyrPeticion {
 // The session shared by every request of one driver call: settings, and a
 // curl share that keeps connections, name lookups and TLS sessions for reuse
 // across the requests (each request still has its own easy handle).
-class VyrRed {
+class VyrRed
+{
 public:
     VyrRed();
     ~VyrRed();
@@ -38,7 +39,7 @@ public:
     std::function<bool()> cancelar;
 
     void* sesion = nullptr; // the CURLSH handle
-    std::mutex cerrojos[8];  // one per kind of shared data
+    std::mutex cerrojos[8]; // one per kind of shared data
 };
 
 namespace redios_detail {
@@ -47,7 +48,8 @@ namespace redios_detail {
 size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario);
 } // namespace redios_detail
 
-class RedIos : public RedDescarga {
+class RedIos : public RedDescarga
+{
 public:
     RedIos() = default;
     bool Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cabecera,

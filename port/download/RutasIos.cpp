@@ -59,10 +59,8 @@ std::string RutaDe(int directorio)
         std::string d = Entorno("VYR_DOCUMENTOS");
         return d.empty() ? XdgOPorDefecto("XDG_DATA_HOME", ".local/share") : d;
     }
-    case DirectorioSoporte:
-        return XdgOPorDefecto("XDG_CONFIG_HOME", ".config");
-    default:
-        return {};
+    case DirectorioSoporte: return XdgOPorDefecto("XDG_CONFIG_HOME", ".config");
+    default: return {};
     }
 }
 
@@ -94,7 +92,8 @@ bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida)
     std::error_code ec;
     std::filesystem::create_directories(carpeta, ec);
     if (ec || !std::filesystem::is_directory(carpeta, ec)) {
-        RegistroSistema("VYR DATOS crear " + carpeta + " fallo: " + (ec ? ec.message() : std::string("no es una carpeta")));
+        RegistroSistema("VYR DATOS crear " + carpeta +
+                        " fallo: " + (ec ? ec.message() : std::string("no es una carpeta")));
         return false;
     }
     const char uno = '1';
@@ -105,7 +104,8 @@ bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida)
     char leido[8] = {};
     const ssize_t n = getxattr(carpeta.c_str(), kAtributoRespaldo, leido, sizeof leido);
     if (n < 0) {
-        RegistroSistema(std::string("VYR DATOS lectura de NSURLIsExcludedFromBackupKey fallo: ") + std::strerror(errno));
+        RegistroSistema(std::string("VYR DATOS lectura de NSURLIsExcludedFromBackupKey fallo: ") +
+                        std::strerror(errno));
         return false;
     }
     const bool marcada = n == 1 && leido[0] == '1';

@@ -31,9 +31,15 @@ void Registrar(const OpcionesDescarga& op, const std::string& linea)
         op.registro(linea);
 }
 
-bool Cancelado(const OpcionesDescarga& op) { return op.cancelar && op.cancelar(); }
+bool Cancelado(const OpcionesDescarga& op)
+{
+    return op.cancelar && op.cancelar();
+}
 
-bool EsSobrecarga(int32_t codigo) { return codigo == 503 || codigo == 429; }
+bool EsSobrecarga(int32_t codigo)
+{
+    return codigo == 503 || codigo == 429;
+}
 
 void Esperar(const OpcionesDescarga& op, int32_t milisegundos)
 {
@@ -93,7 +99,8 @@ void Informar(ContextoDescarga& ctx, int64_t p, int64_t& base)
     const int64_t suma = p - base;
     const int64_t b0 = ctx.bajados.fetch_add(suma);
     base = p;
-    const int64_t t = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - ctx.inicio).count();
+    const int64_t t =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - ctx.inicio).count();
     int64_t anterior = ctx.ultimoAviso.load();
     if (t - anterior < 250000000)
         return;
@@ -107,9 +114,8 @@ void Informar(ContextoDescarga& ctx, int64_t p, int64_t& base)
 
 } // namespace trabajador_detail
 
-void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::string& carpeta,
-                  const std::string& urlBase, const ArchivoManifiesto& archivo,
-                  const std::function<void(int64_t)>& progreso)
+void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::string& carpeta, const std::string& urlBase,
+                  const ArchivoManifiesto& archivo, const std::function<void(int64_t)>& progreso)
 {
     using namespace trabajador_detail;
     const std::string final = UnirRuta(carpeta, archivo.ruta);
@@ -193,8 +199,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     throw ErrorDescarga("cancelado");
                 if (intento < intentos) {
                     Registrar(op, "corte en " + archivo.ruta + " a " + std::to_string(escritos) + "/" +
-                                      std::to_string(archivo.tamano) + ", reintento " + std::to_string(intento) +
-                                      ": " + razon);
+                                      std::to_string(archivo.tamano) + ", reintento " + std::to_string(intento) + ": " +
+                                      razon);
                     Esperar(op, std::min(intento * 1000, 5000));
                     continue;
                 }

@@ -14,7 +14,10 @@ constexpr float kAltoBarra = 8;
 constexpr float kCaracter = SDL_DEBUG_TEXT_FONT_CHARACTER_SIZE;
 
 // Text size in points maps onto a scale of the 8-pixel debug font.
-float Escala(float tamano) { return tamano / 10.0f; }
+float Escala(float tamano)
+{
+    return tamano / 10.0f;
+}
 
 std::vector<std::string> Partir(const std::string& texto, size_t porLinea)
 {
@@ -48,7 +51,10 @@ float AltoEtiqueta(const Etiqueta& e, float ancho)
     return float(Partir(TextoVisible(e.texto), porLinea).size()) * kCaracter * escala * 1.4f;
 }
 
-void Color(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
+void Color(SDL_Renderer* r, SDL_Color c)
+{
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+}
 
 void DibujarEtiqueta(SDL_Renderer* r, const Etiqueta& e, float x, float y, float ancho)
 {
@@ -70,7 +76,10 @@ void DibujarEtiqueta(SDL_Renderer* r, const Etiqueta& e, float x, float y, float
     SDL_SetRenderScale(r, 1, 1);
 }
 
-float AltoBoton(const Boton& b) { return b.oculto ? 0 : kCaracter * Escala(b.tamano) * 2.2f; }
+float AltoBoton(const Boton& b)
+{
+    return b.oculto ? 0 : kCaracter * Escala(b.tamano) * 2.2f;
+}
 
 void DibujarBoton(SDL_Renderer* r, Boton& b, float x, float y, float ancho)
 {

@@ -27,7 +27,8 @@ struct Boton {
     SDL_FRect marco{};
 };
 
-class VyrDescargaVC {
+class VyrDescargaVC
+{
 public:
     static constexpr int kOrientacionesApaisadas = 24;
 

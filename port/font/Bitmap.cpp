@@ -3,8 +3,7 @@
 
 #include <cstddef>
 
-namespace ftfont
-{
+namespace ftfont {
 void Bitmap::Reset(int w, int h)
 {
     width = w > 0 ? w : 0;

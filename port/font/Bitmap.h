@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ftfont
-{
+namespace ftfont {
 class Bitmap
 {
 public:

@@ -13,10 +13,8 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
-namespace ftfont
-{
-namespace
-{
+namespace ftfont {
+namespace {
 // Integer nearest of u * v / e, halves away from zero.
 int32_t Nearest(int64_t u, int64_t v, int64_t e)
 {
@@ -28,7 +26,10 @@ int32_t Nearest(int64_t u, int64_t v, int64_t e)
     return -int32_t((e + 2 * -p) / (2 * e));
 }
 
-bool ValidOs2(const TT_OS2* os2) { return os2 && os2->version != 0xFFFF; }
+bool ValidOs2(const TT_OS2* os2)
+{
+    return os2 && os2->version != 0xFFFF;
+}
 
 FT_ULong SfntTableLength(FT_Face face, FT_ULong tag)
 {
@@ -47,11 +48,11 @@ std::vector<uint8_t> ReadHdmx(FT_Face face, int32_t pixelSize)
     if (FT_Load_Sfnt_Table(face, TTAG_hdmx, 0, table.data(), &length) != 0)
         return {};
     const uint32_t records = (uint32_t(table[2]) << 8) | table[3];
-    const uint32_t recordSize = (uint32_t(table[4]) << 24) | (uint32_t(table[5]) << 16) | (uint32_t(table[6]) << 8) | table[7];
+    const uint32_t recordSize =
+        (uint32_t(table[4]) << 24) | (uint32_t(table[5]) << 16) | (uint32_t(table[6]) << 8) | table[7];
     const uint64_t glyphs = uint64_t(face->num_glyphs);
     uint64_t offset = 0;
-    for (uint32_t r = 0; r < records; ++r, offset += recordSize)
-    {
+    for (uint32_t r = 0; r < records; ++r, offset += recordSize) {
         if (8 + offset + 2 + glyphs > length)
             break;
         const uint8_t* record = table.data() + 8 + offset;
@@ -64,7 +65,10 @@ std::vector<uint8_t> ReadHdmx(FT_Face face, int32_t pixelSize)
 }
 } // namespace
 
-Font::~Font() { Unload(); }
+Font::~Font()
+{
+    Unload();
+}
 
 void Font::Unload()
 {
@@ -107,8 +111,7 @@ void Font::ReadVerticalMetrics()
     int64_t winAscent = ValidOs2(os2) ? os2->usWinAscent : 0;
     int64_t winDescent = ValidOs2(os2) ? os2->usWinDescent : 0;
     const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
-    if (winAscent == 0 && winDescent == 0 && hhea)
-    {
+    if (winAscent == 0 && winDescent == 0 && hhea) {
         winAscent = hhea->Ascender;
         winDescent = -hhea->Descender;
     }
@@ -118,13 +121,11 @@ void Font::ReadVerticalMetrics()
     m_AverageCharWidth = ValidOs2(os2) ? Nearest(u, os2->xAvgCharWidth, e) : 0;
     if (m_SyntheticBold)
         m_AverageCharWidth += 1;
-    if (const auto* post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face, FT_SFNT_POST)))
-    {
+    if (const auto* post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face, FT_SFNT_POST))) {
         m_UnderlinePosition = Nearest(u, post->underlinePosition, e);
         m_UnderlineThickness = std::max(1, Nearest(u, post->underlineThickness, e));
     }
-    if (ValidOs2(os2))
-    {
+    if (ValidOs2(os2)) {
         m_StrikeoutPosition = Nearest(u, os2->yStrikeoutPosition, e);
         m_StrikeoutSize = std::max(1, Nearest(u, os2->yStrikeoutSize, e));
     }
@@ -139,9 +140,9 @@ void Font::ScaleWidth(const Library::FaceRef& ref, int width, int dpiX, float sc
     const int target = int(float(widthPixels) * float(m_AverageCharWidth) / std::fabs(scaled) + 0.5f);
     if (target <= 0)
         return;
-    const long charWidth = long(float(target) * float(m_Primary->unitsPerEm) / float(os2->xAvgCharWidth) * 64.0f + 0.5f);
-    if (auto sized = OpenSized(ref, m_PixelSize, charWidth))
-    {
+    const long charWidth =
+        long(float(target) * float(m_Primary->unitsPerEm) / float(os2->xAvgCharWidth) * 64.0f + 0.5f);
+    if (auto sized = OpenSized(ref, m_PixelSize, charWidth)) {
         m_Primary = std::move(sized);
         m_AverageCharWidth = target;
     }
@@ -149,8 +150,7 @@ void Font::ScaleWidth(const Library::FaceRef& ref, int width, int dpiX, float sc
 
 void Font::OpenFallbacks(bool bold, bool italic, const Library::FaceRef* primary)
 {
-    for (const std::string& family : m_Library->GetFallbackFamilies())
-    {
+    for (const std::string& family : m_Library->GetFallbackFamilies()) {
         const Library::FaceRef* ref = m_Library->FindFace(family, bold, italic);
         if (!ref || ref == primary)
             continue;
@@ -190,16 +190,14 @@ bool Font::Load(Library* library, const char* faceName, int width, int height, u
     const bool bold = (attributes & ATTR_BOLD) != 0;
     const bool italic = (attributes & ATTR_ITALIC) != 0;
     const Library::FaceRef* ref = library->FindFace(faceName, bold, italic);
-    if (!ref)
-    {
+    if (!ref) {
         Unload();
         return false;
     }
     m_SyntheticBold = bold && !ref->bold && ref->weight < 600;
     m_SyntheticItalic = italic && !ref->italic;
     m_Primary = OpenSized(*ref, pixelSize, 0);
-    if (!m_Primary)
-    {
+    if (!m_Primary) {
         Unload();
         return false;
     }
@@ -218,13 +216,10 @@ bool Font::LoadGlyph(char32_t codePoint, GlyphInfo& info, bool render)
     ++m_GlyphLoads;
     const SizedFace* sized = m_Primary.get();
     FT_UInt index = FT_Get_Char_Index(sized->face, FT_ULong(codePoint));
-    if (index == 0)
-    {
-        for (const auto& fallback : m_Fallbacks)
-        {
+    if (index == 0) {
+        for (const auto& fallback : m_Fallbacks) {
             const FT_UInt other = FT_Get_Char_Index(fallback->face, FT_ULong(codePoint));
-            if (other != 0)
-            {
+            if (other != 0) {
                 sized = fallback.get();
                 index = other;
                 break;
@@ -239,18 +234,14 @@ bool Font::LoadGlyph(char32_t codePoint, GlyphInfo& info, bool render)
     FT_Int32 flags = FT_LOAD_DEFAULT;
     bool hinting = true;
     bool mono = false;
-    if (m_Library->GetHintingMode() == 1)
-    {
+    if (m_Library->GetHintingMode() == 1) {
         const FT_Int gasp = FT_Get_Gasp(face, face->size->metrics.y_ppem);
-        if (gasp != FT_GASP_NO_TABLE)
-        {
-            if (!(gasp & FT_GASP_DO_GRIDFIT))
-            {
+        if (gasp != FT_GASP_NO_TABLE) {
+            if (!(gasp & FT_GASP_DO_GRIDFIT)) {
                 flags |= FT_LOAD_NO_HINTING;
                 hinting = false;
             }
-            if (!(gasp & FT_GASP_DO_GRAY))
-            {
+            if (!(gasp & FT_GASP_DO_GRAY)) {
                 flags |= FT_LOAD_TARGET_MONO;
                 mono = true;
             }
@@ -260,8 +251,7 @@ bool Font::LoadGlyph(char32_t codePoint, GlyphInfo& info, bool render)
         return false;
     FT_GlyphSlot slot = face->glyph;
     info.advance = int32_t((slot->advance.x + 32) / 64);
-    if (!hinting || !sized->hasHintingProgram)
-    {
+    if (!hinting || !sized->hasHintingProgram) {
         FT_Fixed unscaled = 0;
         if (FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &unscaled) == 0)
             info.advance = Nearest(unscaled, sized->horizontalScale, int64_t(64) * sized->unitsPerEm);
@@ -273,12 +263,10 @@ bool Font::LoadGlyph(char32_t codePoint, GlyphInfo& info, bool render)
     if (!render)
         return true;
 
-    if (slot->format == FT_GLYPH_FORMAT_OUTLINE)
-    {
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         if (m_SyntheticBold)
             FT_Outline_EmboldenXY(&slot->outline, 64, 0);
-        if (m_SyntheticItalic)
-        {
+        if (m_SyntheticItalic) {
             const FT_Pos origin = m_Library->GetShearOrigin();
             FT_Outline_Translate(&slot->outline, 0, -origin);
             FT_Matrix shear{0x10000, FT_Fixed(m_Library->GetItalicShear()), 0, 0x10000};
@@ -296,8 +284,7 @@ bool Font::LoadGlyph(char32_t codePoint, GlyphInfo& info, bool render)
     info.mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
     info.coverage.assign(size_t(info.width) * size_t(info.rows), 0);
     const int pitch = std::abs(bitmap.pitch);
-    for (int r = 0; r < info.rows; ++r)
-    {
+    for (int r = 0; r < info.rows; ++r) {
         const int sourceRow = bitmap.pitch < 0 ? info.rows - 1 - r : r;
         const unsigned char* row = bitmap.buffer + size_t(sourceRow) * size_t(pitch);
         uint8_t* out = info.coverage.data() + size_t(r) * size_t(info.width);
@@ -324,14 +311,12 @@ const GlyphInfo* Font::CachedGlyph(char32_t codePoint, bool render)
 bool Font::Glyph(char32_t codePoint, GlyphInfo& info, bool render)
 {
     const GlyphInfo* cached = CachedGlyph(codePoint, render);
-    if (!cached)
-    {
+    if (!cached) {
         info = GlyphInfo{};
         return false;
     }
     info = *cached;
-    if (!render)
-    {
+    if (!render) {
         info.left = info.top = info.width = info.rows = 0;
         info.mono = false;
         info.coverage.clear();
@@ -344,13 +329,11 @@ int32_t Font::Layout(const char32_t* text, int count, bool render, std::vector<P
     if (placed)
         placed->clear();
     int32_t pen = 0;
-    for (int i = 0; text && i < count; ++i)
-    {
+    for (int i = 0; text && i < count; ++i) {
         const GlyphInfo* glyph = CachedGlyph(text[i], render);
         if (!glyph)
             continue;
-        if (placed)
-        {
+        if (placed) {
             Placed entry;
             entry.x = uint32_t(pen);
             if (render)
@@ -397,8 +380,7 @@ Rect Font::TextOut32(Bitmap& bitmap, const char32_t* text, int count, int x, int
     int32_t w = 0;
     std::vector<std::pair<int32_t, const GlyphInfo*>> run;
     run.reserve(size_t(count));
-    for (int i = 0; text && i < count; ++i)
-    {
+    for (int i = 0; text && i < count; ++i) {
         const GlyphInfo* glyph = CachedGlyph(text[i], true);
         if (!glyph)
             continue;
@@ -410,19 +392,17 @@ Rect Font::TextOut32(Bitmap& bitmap, const char32_t* text, int count, int x, int
     const int colBegin = std::max(x, 0);
     const int colEnd = std::min(bitmap.width, x + w);
     for (int r = rowBegin; r < rowEnd && colBegin < colEnd; ++r)
-        std::fill_n(bitmap.pixels.begin() + (size_t(r) * size_t(bitmap.width) + size_t(colBegin)), colEnd - colBegin, uint8_t(0));
+        std::fill_n(bitmap.pixels.begin() + (size_t(r) * size_t(bitmap.width) + size_t(colBegin)), colEnd - colBegin,
+                    uint8_t(0));
     const int baseline = y + m_Ascent;
-    for (const auto& [pen, glyph] : run)
-    {
-        for (int i = 0; i < glyph->rows; ++i)
-        {
+    for (const auto& [pen, glyph] : run) {
+        for (int i = 0; i < glyph->rows; ++i) {
             const int row = baseline + i - glyph->top;
             if (row < y || row >= y + m_Height || row < 0 || row >= bitmap.height)
                 continue;
             uint8_t* target = bitmap.pixels.data() + size_t(row) * size_t(bitmap.width);
             const uint8_t* source = glyph->coverage.data() + size_t(i) * size_t(glyph->width);
-            for (int j = 0; j < glyph->width; ++j)
-            {
+            for (int j = 0; j < glyph->width; ++j) {
                 const int col = x + pen + glyph->left + j;
                 if (col < 0 || col >= bitmap.width)
                     continue;
@@ -436,7 +416,8 @@ Rect Font::TextOut32(Bitmap& bitmap, const char32_t* text, int count, int x, int
         from = std::max(0, from);
         to = std::min(bitmap.height, to);
         for (int r = from; r < to && colBegin < colEnd; ++r)
-            std::fill_n(bitmap.pixels.begin() + (size_t(r) * size_t(bitmap.width) + size_t(colBegin)), colEnd - colBegin, uint8_t(255));
+            std::fill_n(bitmap.pixels.begin() + (size_t(r) * size_t(bitmap.width) + size_t(colBegin)),
+                        colEnd - colBegin, uint8_t(255));
     };
     if (m_Attributes & ATTR_UNDERLINE)
         fillRows(baseline - m_UnderlinePosition, baseline - m_UnderlinePosition + m_UnderlineThickness);

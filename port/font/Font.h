@@ -15,10 +15,8 @@
 #include "port/font/Library.h"
 #include "port/font/SizedFace.h"
 
-namespace ftfont
-{
-struct Rect
-{
+namespace ftfont {
+struct Rect {
     int32_t left = 0;
     int32_t top = 0;
     int32_t right = 0;
@@ -27,8 +25,7 @@ struct Rect
 
 using Size = std::pair<int32_t, int32_t>;
 
-enum : uint32_t
-{
+enum : uint32_t {
     ATTR_BOLD = 1,
     ATTR_ITALIC = 2,
     ATTR_UNDERLINE = 4,
@@ -38,8 +35,7 @@ enum : uint32_t
 class Font
 {
 public:
-    struct Placed
-    {
+    struct Placed {
         uint32_t x = 0;
         GlyphInfo glyph;
     };

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace ftfont
-{
+namespace ftfont {
 struct SizedFace;
 
-struct GlyphInfo
-{
+struct GlyphInfo {
     int32_t advance = 0;
     int32_t left = 0;
     int32_t top = 0;

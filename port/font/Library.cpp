@@ -13,27 +13,20 @@
 
 #include "port/font/Font.h"
 
-namespace ftfont
-{
-namespace
-{
+namespace ftfont {
+namespace {
 void AppendUtf8(std::string& out, uint32_t cp)
 {
     if (cp < 0x80)
         out.push_back(char(cp));
-    else if (cp < 0x800)
-    {
+    else if (cp < 0x800) {
         out.push_back(char(0xC0 | (cp >> 6)));
         out.push_back(char(0x80 | (cp & 0x3F)));
-    }
-    else if (cp < 0x10000)
-    {
+    } else if (cp < 0x10000) {
         out.push_back(char(0xE0 | (cp >> 12)));
         out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(char(0x80 | (cp & 0x3F)));
-    }
-    else
-    {
+    } else {
         out.push_back(char(0xF0 | (cp >> 18)));
         out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
         out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
@@ -45,12 +38,10 @@ std::string Utf16BeToUtf8(const FT_Byte* bytes, FT_UInt length)
 {
     std::string out;
     FT_UInt i = 0;
-    while (i + 1 < length)
-    {
+    while (i + 1 < length) {
         uint32_t unit = (uint32_t(bytes[i]) << 8) | bytes[i + 1];
         i += 2;
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length)
-        {
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length) {
             const uint32_t low = (uint32_t(bytes[i]) << 8) | bytes[i + 1];
             i += 2;
             unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
@@ -60,7 +51,10 @@ std::string Utf16BeToUtf8(const FT_Byte* bytes, FT_UInt length)
     return out;
 }
 
-bool HasOs2Table(const TT_OS2* os2) { return os2 && os2->version != 0xFFFF; }
+bool HasOs2Table(const TT_OS2* os2)
+{
+    return os2 && os2->version != 0xFFFF;
+}
 
 void AddNameOnce(std::vector<std::string>& names, const std::string& name)
 {
@@ -80,8 +74,7 @@ std::string LowerAscii(std::string text)
 Library::Library()
 {
     FT_Library handle = nullptr;
-    if (FT_Init_FreeType(&handle) == 0)
-    {
+    if (FT_Init_FreeType(&handle) == 0) {
         m_Handle = handle;
         FT_Property_Set(handle, "truetype", "interpreter-version", &m_InterpreterVersion);
     }
@@ -106,8 +99,7 @@ std::vector<std::string> Library::RegisterFontFile(const std::string& path)
         return result;
     const FT_Long count = probe->num_faces;
     FT_Done_Face(probe);
-    for (FT_Long index = 0; index < count; ++index)
-    {
+    for (FT_Long index = 0; index < count; ++index) {
         FT_Face face = nullptr;
         if (FT_New_Face(m_Handle, path.c_str(), index, &face) != 0)
             continue;
@@ -117,8 +109,7 @@ std::vector<std::string> Library::RegisterFontFile(const std::string& path)
         if (face->family_name)
             AddNameOnce(ref->names, LowerAscii(face->family_name));
         const FT_UInt nameCount = FT_Get_Sfnt_Name_Count(face);
-        for (FT_UInt n = 0; n < nameCount; ++n)
-        {
+        for (FT_UInt n = 0; n < nameCount; ++n) {
             FT_SfntName entry;
             if (FT_Get_Sfnt_Name(face, n, &entry) != 0)
                 continue;
@@ -141,15 +132,13 @@ const Library::FaceRef* Library::FindFace(const std::string& name, bool bold, bo
     const std::string wanted = LowerAscii(name);
     const FaceRef* best = nullptr;
     int bestScore = 1 << 30;
-    for (const auto& face : m_Faces)
-    {
+    for (const auto& face : m_Faces) {
         if (std::find(face->names.begin(), face->names.end(), wanted) == face->names.end())
             continue;
         int score = std::abs(face->weight - (bold ? 700 : 400));
         if (face->italic != italic)
             score += 10000;
-        if (score < bestScore)
-        {
+        if (score < bestScore) {
             bestScore = score;
             best = face.get();
         }

@@ -9,15 +9,13 @@
 
 struct FT_LibraryRec_;
 
-namespace ftfont
-{
+namespace ftfont {
 class Font;
 
 class Library
 {
 public:
-    struct FaceRef
-    {
+    struct FaceRef {
         std::string path;
         int64_t index = 0;
         std::vector<std::string> names;

@@ -4,8 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-namespace ftfont
-{
+namespace ftfont {
 SizedFace::~SizedFace()
 {
     if (face)

@@ -6,10 +6,8 @@
 
 struct FT_FaceRec_;
 
-namespace ftfont
-{
-struct SizedFace
-{
+namespace ftfont {
+struct SizedFace {
     SizedFace() = default;
     ~SizedFace();
     SizedFace(const SizedFace&) = delete;

@@ -4,12 +4,9 @@
 
 #include <cstring>
 
-namespace ftfont
-{
-namespace
-{
-struct SecondRange
-{
+namespace ftfont {
+namespace {
+struct SecondRange {
     unsigned char low;
     unsigned char high;
 };
@@ -50,26 +47,22 @@ std::u32string Utf8To32(const char* text, int length)
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     out.reserve(size);
     size_t i = 0;
-    while (i < size)
-    {
+    while (i < size) {
         const unsigned char lead = bytes[i];
         const int n = SequenceLength(lead);
-        if (n == 1)
-        {
+        if (n == 1) {
             out.push_back(lead);
             ++i;
             continue;
         }
         bool ok = n > 0 && i + size_t(n) <= size;
-        if (ok)
-        {
+        if (ok) {
             const SecondRange range = SecondByteRange(lead);
             ok = bytes[i + 1] >= range.low && bytes[i + 1] <= range.high;
             for (int k = 2; ok && k < n; ++k)
                 ok = bytes[i + size_t(k)] >= 0x80 && bytes[i + size_t(k)] <= 0xBF;
         }
-        if (!ok)
-        {
+        if (!ok) {
             out.push_back(U'\xFFFD');
             ++i;
             continue;

@@ -3,7 +3,6 @@
 
 #include <string>
 
-namespace ftfont
-{
+namespace ftfont {
 std::u32string Utf8To32(const char* text, int length);
 } // namespace ftfont

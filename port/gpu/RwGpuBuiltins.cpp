@@ -16,22 +16,26 @@ struct DefUniform {
 };
 
 constexpr DefUniform kInternos[U_INTERNOS] = {
-    {"u_rwBias", bgfx::UniformType::Vec4, 1},  {"u_rwFlags", bgfx::UniformType::Vec4, 1},
-    {"u_rwVp", bgfx::UniformType::Vec4, 1},    {"u_rwZ", bgfx::UniformType::Vec4, 1},
-    {"u_rwWvp", bgfx::UniformType::Mat4, 1},   {"u_rwWorld", bgfx::UniformType::Mat4, 1},
-    {"u_rwPlane", bgfx::UniformType::Vec4, 6}, {"u_rwAlpha", bgfx::UniformType::Vec4, 1},
+    {"u_rwBias", bgfx::UniformType::Vec4, 1},   {"u_rwFlags", bgfx::UniformType::Vec4, 1},
+    {"u_rwVp", bgfx::UniformType::Vec4, 1},     {"u_rwZ", bgfx::UniformType::Vec4, 1},
+    {"u_rwWvp", bgfx::UniformType::Mat4, 1},    {"u_rwWorld", bgfx::UniformType::Mat4, 1},
+    {"u_rwPlane", bgfx::UniformType::Vec4, 6},  {"u_rwAlpha", bgfx::UniformType::Vec4, 1},
     {"s_rwTex", bgfx::UniformType::Sampler, 1},
 };
 
 // Only GLSL binaries exist here; every renderer takes them (the no-op one
 // never reads them).
-bgfx::ShaderHandle embebido(const uint8_t* data, uint32_t size) { return bgfx::createShader(bgfx::copy(data, size)); }
+bgfx::ShaderHandle embebido(const uint8_t* data, uint32_t size)
+{
+    return bgfx::createShader(bgfx::copy(data, size));
+}
 
 } // namespace rwgpubuiltins_detail
 
 using namespace rwgpubuiltins_detail;
 
-bool crearInternos() {
+bool crearInternos()
+{
     Estado& e = estado();
     e.vsFijo = embebido(fijo::vs_brusk_glsl, fijo::vs_brusk_glsl_size);
     e.fsFijo = embebido(fijo::fs_brusk_glsl, fijo::fs_brusk_glsl_size);
@@ -53,26 +57,32 @@ bool crearInternos() {
     return bgfx::isValid(e.progFijo) && bgfx::isValid(e.progPend) && ffpOk;
 }
 
-void destruirInternos() {
+void destruirInternos()
+{
     Estado& e = estado();
     ffp::destruir();
     for (auto& [clave, prog] : e.cacheProgramas)
-        if (bgfx::isValid(prog)) bgfx::destroy(prog);
+        if (bgfx::isValid(prog))
+            bgfx::destroy(prog);
     e.cacheProgramas.clear();
     for (auto& [clave, fb] : e.cacheFb)
-        if (bgfx::isValid(fb)) bgfx::destroy(fb);
+        if (bgfx::isValid(fb))
+            bgfx::destroy(fb);
     e.cacheFb.clear();
     e.enviados = EnviadosInternos{};
     for (auto& u : e.internos) {
-        if (bgfx::isValid(u)) bgfx::destroy(u);
+        if (bgfx::isValid(u))
+            bgfx::destroy(u);
         u = {kInvalido};
     }
     auto destruirPrograma = [](bgfx::ProgramHandle& p) {
-        if (bgfx::isValid(p)) bgfx::destroy(p);
+        if (bgfx::isValid(p))
+            bgfx::destroy(p);
         p = {kInvalido};
     };
     auto destruirShader = [](bgfx::ShaderHandle& s) {
-        if (bgfx::isValid(s)) bgfx::destroy(s);
+        if (bgfx::isValid(s))
+            bgfx::destroy(s);
         s = {kInvalido};
     };
     destruirPrograma(e.progFijo);
@@ -80,7 +90,8 @@ void destruirInternos() {
     destruirShader(e.vsFijo);
     destruirShader(e.fsFijo);
     destruirShader(e.fsPend);
-    if (bgfx::isValid(e.blanca)) bgfx::destroy(e.blanca);
+    if (bgfx::isValid(e.blanca))
+        bgfx::destroy(e.blanca);
     e.blanca = {kInvalido};
 }
 

@@ -9,33 +9,44 @@
 
 namespace rwgpu {
 
-Estado& estado() {
+Estado& estado()
+{
     static Estado e;
     return e;
 }
 
-bool& modoExterno() {
+bool& modoExterno()
+{
     static bool v = false;
     return v;
 }
 
-bool& modoTraza() {
+bool& modoTraza()
+{
     static bool v = false;
     return v;
 }
 
-bool& avisoPendienteDado() {
+bool& avisoPendienteDado()
+{
     static bool v = false;
     return v;
 }
 
-bgfx::RendererType::Enum renderer() { return bgfx::getRendererType(); }
+bgfx::RendererType::Enum renderer()
+{
+    return bgfx::getRendererType();
+}
 
-bool esGles() { return estado().initialised && renderer() == bgfx::RendererType::OpenGLES; }
+bool esGles()
+{
+    return estado().initialised && renderer() == bgfx::RendererType::OpenGLES;
+}
 
 namespace rwgpudevice_detail {
 
-bgfx::RendererType::Enum rendererDeBackend(int32_t backend, bool& explicito) {
+bgfx::RendererType::Enum rendererDeBackend(int32_t backend, bool& explicito)
+{
     explicito = backend >= 1 && backend <= 7;
     switch (backend) {
     case 1: return bgfx::RendererType::Noop;
@@ -49,9 +60,11 @@ bgfx::RendererType::Enum rendererDeBackend(int32_t backend, bool& explicito) {
     }
 }
 
-bool iniciarBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int width, int height, bool reintento) {
+bool iniciarBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int width, int height, bool reintento)
+{
     modoTraza() = std::getenv("RWGPU_BGFX_TRACE") != nullptr;
-    if (modoExterno()) return true;
+    if (modoExterno())
+        return true;
     bgfx::renderFrame(-1);
     bgfx::Init init;
     init.type = tipo;
@@ -64,18 +77,24 @@ bool iniciarBgfx(bgfx::RendererType::Enum tipo, const RwGpuPlatform* p, int widt
     init.platformData.context = p ? p->context : nullptr;
     uint32_t w = static_cast<uint32_t>(width < 0 ? 0 : width), h = static_cast<uint32_t>(height < 0 ? 0 : height);
     bool sinDestino = !hayVentana && !hayContexto;
-    if (reintento ? sinDestino : (tipo != bgfx::RendererType::Noop && sinDestino)) w = h = 0;
+    if (reintento ? sinDestino : (tipo != bgfx::RendererType::Noop && sinDestino))
+        w = h = 0;
     init.resolution.width = w;
     init.resolution.height = h;
     return bgfx::init(init);
 }
 
-void destruirDiferidas() {
+void destruirDiferidas()
+{
     Estado& e = estado();
-    for (uint16_t i : e.diferidasTexturas) bgfx::destroy(bgfx::TextureHandle{i});
-    for (uint16_t i : e.diferidasVb) bgfx::destroy(bgfx::VertexBufferHandle{i});
-    for (uint16_t i : e.diferidasIb) bgfx::destroy(bgfx::IndexBufferHandle{i});
-    for (uint16_t i : e.diferidasShaders) bgfx::destroy(bgfx::ShaderHandle{i});
+    for (uint16_t i : e.diferidasTexturas)
+        bgfx::destroy(bgfx::TextureHandle{i});
+    for (uint16_t i : e.diferidasVb)
+        bgfx::destroy(bgfx::VertexBufferHandle{i});
+    for (uint16_t i : e.diferidasIb)
+        bgfx::destroy(bgfx::IndexBufferHandle{i});
+    for (uint16_t i : e.diferidasShaders)
+        bgfx::destroy(bgfx::ShaderHandle{i});
     e.diferidasTexturas.clear();
     e.diferidasVb.clear();
     e.diferidasIb.clear();
@@ -83,57 +102,72 @@ void destruirDiferidas() {
 }
 
 // Gives up every GPU handle of live objects; their CPU copies stay.
-void soltarHandlesVivos() {
+void soltarHandlesVivos()
+{
     Estado& e = estado();
     for (Textura& t : e.texturas) {
-        if (!t.enUso) continue;
+        if (!t.enUso)
+            continue;
         soltar(t.gpu);
         soltar(t.muestreo);
     }
     for (Buffer& b : e.buffers)
-        if (b.enUso) soltarBuffer(b);
+        if (b.enUso)
+            soltarBuffer(b);
     for (Programa& p : e.programas)
-        if (p.enUso) soltar(p.shader);
+        if (p.enUso)
+            soltar(p.shader);
     for (Uniform& u : e.uniforms) {
-        if (!u.enUso || !bgfx::isValid(u.handle)) continue;
-        if (corriendo()) bgfx::destroy(u.handle);
+        if (!u.enUso || !bgfx::isValid(u.handle))
+            continue;
+        if (corriendo())
+            bgfx::destroy(u.handle);
         u.handle = {kInvalido};
     }
     for (Lectura& l : e.lecturas)
-        if (l.enUso) soltar(l.staging);
+        if (l.enUso)
+            soltar(l.staging);
 }
 
-void aplicarPendientes() {
+void aplicarPendientes()
+{
     Estado& e = estado();
     destruirDiferidas();
     for (Textura& t : e.texturas) {
-        if (!t.enUso) continue;
+        if (!t.enUso)
+            continue;
         if (!bgfx::isValid(t.gpu)) {
             crearTexturaGpu(t);
         } else if (t.sucio) {
             for (unsigned level = 0; level < t.niveles.size(); ++level) {
-                if (t.niveles[level].empty()) continue;
+                if (t.niveles[level].empty())
+                    continue;
                 uint32_t w, h, pitch, rows;
                 geometriaNivel(t, level, w, h, pitch, rows);
                 bgfx::updateTexture2D(t.gpu, 0, static_cast<uint8_t>(level), 0, 0, static_cast<uint16_t>(w),
-                                      static_cast<uint16_t>(h), memGpu(t.format, t.niveles[level].data(), w, rows, pitch));
+                                      static_cast<uint16_t>(h),
+                                      memGpu(t.format, t.niveles[level].data(), w, rows, pitch));
             }
             t.sucio = false;
         }
     }
     for (Programa& p : e.programas)
-        if (p.enUso && !bgfx::isValid(p.shader)) p.shader = crearShader(p);
+        if (p.enUso && !bgfx::isValid(p.shader))
+            p.shader = crearShader(p);
     for (Uniform& u : e.uniforms)
         if (u.enUso && !bgfx::isValid(u.handle))
             u.handle = bgfx::createUniform(u.nombre.c_str(), tipoBgfx(u.tipo), static_cast<uint16_t>(u.count));
 }
 
-bool recrearTodo(const RwGpuPlatform& registro) {
+bool recrearTodo(const RwGpuPlatform& registro)
+{
     Estado& e = estado();
     std::vector<std::vector<uint32_t>> clavesFb;
-    for (auto& [clave, fb] : e.cacheFb) clavesFb.push_back(clave);
+    for (auto& [clave, fb] : e.cacheFb)
+        clavesFb.push_back(clave);
     std::vector<uint64_t> clavesProg;
-    for (auto& [clave, prog] : e.cacheProgramas) clavesProg.push_back(clave);
+    for (auto& [clave, prog] : e.cacheProgramas)
+        clavesProg.push_back(clave);
 
     soltarHandlesVivos();
     destruirDiferidas();
@@ -147,9 +181,11 @@ bool recrearTodo(const RwGpuPlatform& registro) {
         p.windowKind = registro.windowKind;
         p.window = registro.window;
         p.context = registro.context;
-        if (!iniciarBgfx(tipo, &p, e.reqWidth, e.reqHeight, false)) return false;
+        if (!iniciarBgfx(tipo, &p, e.reqWidth, e.reqHeight, false))
+            return false;
     }
-    if (!crearInternos()) return false;
+    if (!crearInternos())
+        return false;
     e.platform.windowKind = registro.windowKind;
     e.platform.window = registro.window;
     e.platform.context = registro.context;
@@ -161,9 +197,11 @@ bool recrearTodo(const RwGpuPlatform& registro) {
     for (const std::vector<uint32_t>& clave : clavesFb) {
         std::vector<bgfx::TextureHandle> texturas;
         for (uint32_t id : clave) {
-            if (id == 0 || id == kSeparadorFb) continue;
+            if (id == 0 || id == kSeparadorFb)
+                continue;
             Textura* t = textura(id);
-            if (t && bgfx::isValid(t->gpu)) texturas.push_back(t->gpu);
+            if (t && bgfx::isValid(t->gpu))
+                texturas.push_back(t->gpu);
         }
         if (!texturas.empty())
             e.cacheFb[clave] = bgfx::createFrameBuffer(static_cast<uint8_t>(texturas.size()), texturas.data(), false);
@@ -173,7 +211,8 @@ bool recrearTodo(const RwGpuPlatform& registro) {
         Programa* pp = programa(static_cast<unsigned>(clave & 0xFFFFFFFFu));
         bgfx::ShaderHandle vs = pv ? pv->shader : e.vsFijo;
         bgfx::ShaderHandle fs = pp ? pp->shader : e.fsFijo;
-        if (bgfx::isValid(vs) && bgfx::isValid(fs)) e.cacheProgramas[clave] = bgfx::createProgram(vs, fs, false);
+        if (bgfx::isValid(vs) && bgfx::isValid(fs))
+            e.cacheProgramas[clave] = bgfx::createProgram(vs, fs, false);
     }
     marcarTodoSucio();
     e.vistaActual = -1;
@@ -184,41 +223,60 @@ bool recrearTodo(const RwGpuPlatform& registro) {
 
 using namespace rwgpudevice_detail;
 
-void soltar(bgfx::TextureHandle& h) {
-    if (!bgfx::isValid(h)) return;
-    if (corriendo()) bgfx::destroy(h);
-    else if (estado().initialised) estado().diferidasTexturas.push_back(h.idx);
+void soltar(bgfx::TextureHandle& h)
+{
+    if (!bgfx::isValid(h))
+        return;
+    if (corriendo())
+        bgfx::destroy(h);
+    else if (estado().initialised)
+        estado().diferidasTexturas.push_back(h.idx);
     h = {kInvalido};
 }
 
-void soltar(bgfx::VertexBufferHandle& h) {
-    if (!bgfx::isValid(h)) return;
-    if (corriendo()) bgfx::destroy(h);
-    else if (estado().initialised) estado().diferidasVb.push_back(h.idx);
+void soltar(bgfx::VertexBufferHandle& h)
+{
+    if (!bgfx::isValid(h))
+        return;
+    if (corriendo())
+        bgfx::destroy(h);
+    else if (estado().initialised)
+        estado().diferidasVb.push_back(h.idx);
     h = {kInvalido};
 }
 
-void soltar(bgfx::IndexBufferHandle& h) {
-    if (!bgfx::isValid(h)) return;
-    if (corriendo()) bgfx::destroy(h);
-    else if (estado().initialised) estado().diferidasIb.push_back(h.idx);
+void soltar(bgfx::IndexBufferHandle& h)
+{
+    if (!bgfx::isValid(h))
+        return;
+    if (corriendo())
+        bgfx::destroy(h);
+    else if (estado().initialised)
+        estado().diferidasIb.push_back(h.idx);
     h = {kInvalido};
 }
 
-void soltar(bgfx::ShaderHandle& h) {
-    if (!bgfx::isValid(h)) return;
-    if (corriendo()) bgfx::destroy(h);
-    else if (estado().initialised) estado().diferidasShaders.push_back(h.idx);
+void soltar(bgfx::ShaderHandle& h)
+{
+    if (!bgfx::isValid(h))
+        return;
+    if (corriendo())
+        bgfx::destroy(h);
+    else if (estado().initialised)
+        estado().diferidasShaders.push_back(h.idx);
     h = {kInvalido};
 }
 
-void soltarBuffer(Buffer& b) {
+void soltarBuffer(Buffer& b)
+{
     soltar(b.indices);
-    for (auto& [clave, vb] : b.conversiones) soltar(vb);
+    for (auto& [clave, vb] : b.conversiones)
+        soltar(vb);
     b.conversiones.clear();
 }
 
-void terminarFrame() {
+void terminarFrame()
+{
     Estado& e = estado();
     e.ultimoFrame = bgfx::frame(false);
     e.capturaPedida = false;
@@ -234,33 +292,42 @@ using namespace rwgpu;
 
 extern "C" {
 
-int rwgpuBgfxExterno(int externo) {
+int rwgpuBgfxExterno(int externo)
+{
     modoExterno() = externo != 0;
     return 1;
 }
 
-int rwgpuInit(const RwGpuPlatform* platform, int width, int height) {
+int rwgpuInit(const RwGpuPlatform* platform, int width, int height)
+{
     Estado& e = estado();
-    if (e.initialised) return 0;
+    if (e.initialised)
+        return 0;
     bool explicito = false;
-    bgfx::RendererType::Enum tipo = platform ? rendererDeBackend(platform->backend, explicito) : bgfx::RendererType::Count;
+    bgfx::RendererType::Enum tipo =
+        platform ? rendererDeBackend(platform->backend, explicito) : bgfx::RendererType::Count;
     if (!iniciarBgfx(tipo, platform, width, height, false)) {
-        if (!explicito || tipo == bgfx::RendererType::Noop) return 0;
-        if (!iniciarBgfx(bgfx::RendererType::Count, platform, width, height, true)) return 0;
+        if (!explicito || tipo == bgfx::RendererType::Noop)
+            return 0;
+        if (!iniciarBgfx(bgfx::RendererType::Count, platform, width, height, true))
+            return 0;
     }
     e.initialised = 1;
     e.suspended = 0;
-    if (platform) e.platform = *platform;
+    if (platform)
+        e.platform = *platform;
     e.reqWidth = width;
     e.reqHeight = height;
     if (platform) {
         e.bbWidth = width;
         e.bbHeight = height;
-        if (platform->windowKind == 0 || !platform->window) e.bbWidth = e.bbHeight = 0;
+        if (platform->windowKind == 0 || !platform->window)
+            e.bbWidth = e.bbHeight = 0;
     }
     if (!crearInternos()) {
         destruirInternos();
-        if (!modoExterno()) bgfx::shutdown();
+        if (!modoExterno())
+            bgfx::shutdown();
         e.initialised = 0;
         return 0;
     }
@@ -273,51 +340,65 @@ int rwgpuInit(const RwGpuPlatform* platform, int width, int height) {
     return 1;
 }
 
-void rwgpuShutdown(void) {
+void rwgpuShutdown(void)
+{
     Estado& e = estado();
-    if (!e.initialised) return;
+    if (!e.initialised)
+        return;
     soltarHandlesVivos();
     destruirDiferidas();
     destruirInternos();
     ffp::olvidar();
-    if (!modoExterno()) bgfx::shutdown();
+    if (!modoExterno())
+        bgfx::shutdown();
     e = Estado{};
 }
 
-void rwgpuResize(int width, int height) {
+void rwgpuResize(int width, int height)
+{
     Estado& e = estado();
     e.reqWidth = width;
     e.reqHeight = height;
-    if (!corriendo() || !e.platform.window) return;
-    if (width == e.bbWidth && height == e.bbHeight) return;
+    if (!corriendo() || !e.platform.window)
+        return;
+    if (width == e.bbWidth && height == e.bbHeight)
+        return;
     bgfx::reset(static_cast<uint32_t>(width), static_cast<uint32_t>(height), BGFX_RESET_NONE);
     e.bbWidth = width;
     e.bbHeight = height;
 }
 
-void rwgpuPresent(void) {
-    if (!corriendo()) return;
+void rwgpuPresent(void)
+{
+    if (!corriendo())
+        return;
     terminarFrame();
 }
 
-void rwgpuSuspend(void) {
-    if (!corriendo()) return;
+void rwgpuSuspend(void)
+{
+    if (!corriendo())
+        return;
     terminarFrame();
     estado().ultimoFrame = bgfx::frame(false);
     finalizarLecturas();
     estado().suspended = 1;
 }
 
-int rwgpuResume(const RwGpuPlatform* platform) {
+int rwgpuResume(const RwGpuPlatform* platform)
+{
     Estado& e = estado();
-    if (!e.initialised) return 0;
-    if (!e.suspended) return 1;
+    if (!e.initialised)
+        return 0;
+    if (!e.suspended)
+        return 1;
     if (platform && platform->window && platform->window != e.platform.window) {
         RwGpuPlatform registro = e.platform;
         registro.windowKind = platform->windowKind;
         registro.window = platform->window;
         registro.context = platform->context;
-        if (!recrearTodo(registro)) return 0;
+        if (!recrearTodo(registro))
+            return 0;
     }
     e.suspended = 0;
     if ((e.reqWidth != e.bbWidth || e.reqHeight != e.bbHeight) && e.platform.window) {
@@ -331,8 +412,10 @@ int rwgpuResume(const RwGpuPlatform* platform) {
     return 1;
 }
 
-int rwgpuRtOriginBottomLeft(void) {
-    if (!estado().initialised) return 0;
+int rwgpuRtOriginBottomLeft(void)
+{
+    if (!estado().initialised)
+        return 0;
     const bgfx::Caps* caps = bgfx::getCaps();
     return caps && caps->originBottomLeft ? 1 : 0;
 }

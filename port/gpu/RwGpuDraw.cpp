@@ -24,11 +24,18 @@ struct VCanon {
 static_assert(sizeof(VCanon) == 28);
 constexpr uint32_t kVerticeCanon = sizeof(VCanon);
 
-bool mismosColores(const uint32_t a[4], const uint32_t b[4]) { return std::memcmp(a, b, 4 * sizeof(uint32_t)) == 0; }
+bool mismosColores(const uint32_t a[4], const uint32_t b[4])
+{
+    return std::memcmp(a, b, 4 * sizeof(uint32_t)) == 0;
+}
 
-bool mismoViewport(const RwGpuViewport& a, const RwGpuViewport& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+bool mismoViewport(const RwGpuViewport& a, const RwGpuViewport& b)
+{
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
 
-bgfx::FrameBufferHandle destinoDeVista() {
+bgfx::FrameBufferHandle destinoDeVista()
+{
     Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
     if (s.colourTarget[0] == RWGPU_BACK_BUFFER || (s.colourTarget[0] == 0 && s.depthTarget == RWGPU_BACK_BUFFER))
@@ -50,15 +57,18 @@ bgfx::FrameBufferHandle destinoDeVista() {
         clave.push_back(s.depthTarget);
         texturas.push_back(t->gpu);
     }
-    if (texturas.empty()) return {kInvalido};
+    if (texturas.empty())
+        return {kInvalido};
     auto it = e.cacheFb.find(clave);
-    if (it != e.cacheFb.end()) return it->second;
+    if (it != e.cacheFb.end())
+        return it->second;
     bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(static_cast<uint8_t>(texturas.size()), texturas.data(), false);
     e.cacheFb[clave] = fb;
     return fb;
 }
 
-bool layoutDirecto(const RwGpuVertexFormat& f, bgfx::VertexLayout& out) {
+bool layoutDirecto(const RwGpuVertexFormat& f, bgfx::VertexLayout& out)
+{
     static const bgfx::Attrib::Enum attr[12] = {
         bgfx::Attrib::Position,  bgfx::Attrib::Position,  bgfx::Attrib::Normal,    bgfx::Attrib::Color0,
         bgfx::Attrib::Color1,    bgfx::Attrib::TexCoord0, bgfx::Attrib::TexCoord1, bgfx::Attrib::TexCoord2,
@@ -78,22 +88,36 @@ bool layoutDirecto(const RwGpuVertexFormat& f, bgfx::VertexLayout& out) {
     out.begin();
     uint32_t fin = 0;
     for (unsigned i = 0; i < n; ++i) {
-        if (e[i].attribute > 11 || e[i].offset < fin) return false;
-        if (e[i].offset > fin) out.skip(static_cast<uint8_t>(e[i].offset - fin));
+        if (e[i].attribute > 11 || e[i].offset < fin)
+            return false;
+        if (e[i].offset > fin)
+            out.skip(static_cast<uint8_t>(e[i].offset - fin));
         bgfx::Attrib::Enum a = attr[e[i].attribute];
         switch (e[i].kind) {
         case 0:
-            if (e[i].components < 1 || e[i].components > 4) return false;
+            if (e[i].components < 1 || e[i].components > 4)
+                return false;
             out.add(a, e[i].components, bgfx::AttribType::Float);
             fin = e[i].offset + 4u * e[i].components;
             break;
-        case 1: out.add(a, 4, bgfx::AttribType::Uint8, false, true); fin = e[i].offset + 4u; break;
-        case 2: case 3: out.add(a, 4, bgfx::AttribType::Uint8, true); fin = e[i].offset + 4u; break;
-        case 4: out.add(a, 2, bgfx::AttribType::Int16); fin = e[i].offset + 4u; break;
+        case 1:
+            out.add(a, 4, bgfx::AttribType::Uint8, false, true);
+            fin = e[i].offset + 4u;
+            break;
+        case 2:
+        case 3:
+            out.add(a, 4, bgfx::AttribType::Uint8, true);
+            fin = e[i].offset + 4u;
+            break;
+        case 4:
+            out.add(a, 2, bgfx::AttribType::Int16);
+            fin = e[i].offset + 4u;
+            break;
         default: return false;
         }
     }
-    if (n == 0) fin = 0;
+    if (n == 0)
+        fin = 0;
     while (fin < f.stride) {
         uint32_t paso = std::min<uint32_t>(f.stride - fin, 255);
         out.skip(static_cast<uint8_t>(paso));
@@ -103,38 +127,55 @@ bool layoutDirecto(const RwGpuVertexFormat& f, bgfx::VertexLayout& out) {
     return out.getStride() == f.stride;
 }
 
-uint8_t aByte(float v) {
-    if (v <= 0.0f) return 0;
-    if (v >= 1.0f) return 255;
+uint8_t aByte(float v)
+{
+    if (v <= 0.0f)
+        return 0;
+    if (v >= 1.0f)
+        return 255;
     return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
 
-void aCanonico(const RwGpuVertexFormat& f, const void* vertices, unsigned count, uint8_t* out) {
+void aCanonico(const RwGpuVertexFormat& f, const void* vertices, unsigned count, uint8_t* out)
+{
     const RwGpuVertexElement *pos = nullptr, *pos0 = nullptr, *col = nullptr, *tex = nullptr;
     unsigned n = std::min<unsigned>(f.count, 12);
     for (unsigned i = 0; i < n; ++i) {
         const RwGpuVertexElement& e = f.elements[i];
-        if (e.attribute == 1 && !pos) pos = &e;
-        if (e.attribute == 0 && !pos0) pos0 = &e;
-        if (e.attribute == 3 && !col) col = &e;
-        if (e.attribute == 5 && !tex) tex = &e;
+        if (e.attribute == 1 && !pos)
+            pos = &e;
+        if (e.attribute == 0 && !pos0)
+            pos0 = &e;
+        if (e.attribute == 3 && !col)
+            col = &e;
+        if (e.attribute == 5 && !tex)
+            tex = &e;
     }
-    if (!pos) pos = pos0;
+    if (!pos)
+        pos = pos0;
     const uint8_t* src = static_cast<const uint8_t*>(vertices);
     for (unsigned v = 0; v < count; ++v, src += f.stride, out += kVerticeCanon) {
         float p[4] = {0, 0, 0, 1};
-        if (pos && pos->kind == 0) std::memcpy(p, src + pos->offset, std::min<unsigned>(pos->components, 4) * sizeof(float));
+        if (pos && pos->kind == 0)
+            std::memcpy(p, src + pos->offset, std::min<unsigned>(pos->components, 4) * sizeof(float));
         std::memcpy(out, p, sizeof(p));
         uint8_t c[4] = {255, 255, 255, 255};
         if (col) {
             const uint8_t* q = src + col->offset;
             switch (col->kind) {
-            case 1: case 2: std::memcpy(c, q, 4); break;
-            case 3: c[0] = q[2]; c[1] = q[1]; c[2] = q[0]; c[3] = q[3]; break;
+            case 1:
+            case 2: std::memcpy(c, q, 4); break;
+            case 3:
+                c[0] = q[2];
+                c[1] = q[1];
+                c[2] = q[0];
+                c[3] = q[3];
+                break;
             case 0: {
                 float fc[4] = {1, 1, 1, 1};
                 std::memcpy(fc, q, std::min<unsigned>(col->components, 4) * sizeof(float));
-                for (int i = 0; i < 4; ++i) c[i] = aByte(fc[i]);
+                for (int i = 0; i < 4; ++i)
+                    c[i] = aByte(fc[i]);
                 break;
             }
             default: break;
@@ -142,70 +183,87 @@ void aCanonico(const RwGpuVertexFormat& f, const void* vertices, unsigned count,
         }
         std::memcpy(out + 16, c, 4);
         float uv[2] = {0, 0};
-        if (tex && tex->kind == 0) std::memcpy(uv, src + tex->offset, std::min<unsigned>(tex->components, 2) * sizeof(float));
+        if (tex && tex->kind == 0)
+            std::memcpy(uv, src + tex->offset, std::min<unsigned>(tex->components, 2) * sizeof(float));
         std::memcpy(out + 20, uv, sizeof(uv));
     }
 }
 
 template <typename Indice>
-void expandir(RwGpuPrim prim, const Indice* src, unsigned n, std::vector<uint32_t>& out) {
+void expandir(RwGpuPrim prim, const Indice* src, unsigned n, std::vector<uint32_t>& out)
+{
     out.clear();
     auto v = [src](unsigned i) -> uint32_t { return src ? uint32_t(src[i]) : i; };
     switch (prim) {
     case RWGPU_PRIM_TRISTRIP:
-        if (n < 3) return;
+        if (n < 3)
+            return;
         for (unsigned i = 0; i + 2 < n; ++i) {
-            if (i % 2 == 0) out.insert(out.end(), {v(i), v(i + 1), v(i + 2)});
-            else out.insert(out.end(), {v(i + 1), v(i), v(i + 2)});
+            if (i % 2 == 0)
+                out.insert(out.end(), {v(i), v(i + 1), v(i + 2)});
+            else
+                out.insert(out.end(), {v(i + 1), v(i), v(i + 2)});
         }
         break;
     case RWGPU_PRIM_TRIFAN:
-        if (n < 3) return;
-        for (unsigned i = 0; i + 2 < n; ++i) out.insert(out.end(), {v(0), v(i + 1), v(i + 2)});
+        if (n < 3)
+            return;
+        for (unsigned i = 0; i + 2 < n; ++i)
+            out.insert(out.end(), {v(0), v(i + 1), v(i + 2)});
         break;
     case RWGPU_PRIM_LINESTRIP:
-        if (n < 2) return;
-        for (unsigned i = 0; i + 1 < n; ++i) out.insert(out.end(), {v(i), v(i + 1)});
+        if (n < 2)
+            return;
+        for (unsigned i = 0; i + 1 < n; ++i)
+            out.insert(out.end(), {v(i), v(i + 1)});
         break;
     default:
-        for (unsigned i = 0; i < n; ++i) out.push_back(v(i));
+        for (unsigned i = 0; i < n; ++i)
+            out.push_back(v(i));
         break;
     }
 }
 
-bool necesitaExpansion(RwGpuPrim p) {
+bool necesitaExpansion(RwGpuPrim p)
+{
     return p == RWGPU_PRIM_TRISTRIP || p == RWGPU_PRIM_TRIFAN || p == RWGPU_PRIM_LINESTRIP;
 }
 
-uint64_t bitsPrimitiva(RwGpuPrim p) {
+uint64_t bitsPrimitiva(RwGpuPrim p)
+{
     switch (p) {
-    case RWGPU_PRIM_LINELIST: case RWGPU_PRIM_LINESTRIP: return BGFX_STATE_PT_LINES;
+    case RWGPU_PRIM_LINELIST:
+    case RWGPU_PRIM_LINESTRIP: return BGFX_STATE_PT_LINES;
     case RWGPU_PRIM_POINTLIST: return BGFX_STATE_PT_POINTS;
     default: return 0;
     }
 }
 
-bool programaCache(uint64_t clave, bgfx::ShaderHandle vs, bgfx::ShaderHandle fs, bgfx::ProgramHandle& out) {
+bool programaCache(uint64_t clave, bgfx::ShaderHandle vs, bgfx::ShaderHandle fs, bgfx::ProgramHandle& out)
+{
     Estado& e = estado();
     auto it = e.cacheProgramas.find(clave);
     if (it != e.cacheProgramas.end()) {
         out = it->second;
         return bgfx::isValid(out);
     }
-    if (!bgfx::isValid(vs) || !bgfx::isValid(fs)) return false;
+    if (!bgfx::isValid(vs) || !bgfx::isValid(fs))
+        return false;
     out = bgfx::createProgram(vs, fs, false);
     e.cacheProgramas[clave] = out;
     return bgfx::isValid(out);
 }
 
-bool programaActual(bgfx::ProgramHandle& out) {
+bool programaActual(bgfx::ProgramHandle& out)
+{
     Estado& e = estado();
     uint32_t V = e.shadow.vertexProgram, P = e.shadow.pixelProgram;
     if (V == 0 && P == 0) {
         if (e.bias[1] != 0.0f && bgfx::isValid(e.progPend)) {
             if (e.shadow.stage[1][0] != 1 && !avisoPendienteDado()) {
                 avisoPendienteDado() = true;
-                std::fprintf(stderr, "rwgpu_bgfx: AVISO SLOPESCALEDEPTHBIAS con más de una etapa: se dibuja solo la etapa 0\n");
+                std::fprintf(stderr,
+                             "rwgpu_bgfx: AVISO SLOPESCALEDEPTHBIAS con más de una etapa: se dibuja solo la etapa 0\n");
             }
             out = e.progPend;
             return true;
@@ -224,12 +282,14 @@ bool programaActual(bgfx::ProgramHandle& out) {
     if (P != 0) {
         bgfx::ShaderHandle vs = pv ? pv->shader : e.vsFijo;
         bgfx::ShaderHandle fs = pp ? pp->shader : e.fsFijo;
-        if (!bgfx::isValid(vs) || !bgfx::isValid(fs)) return false;
+        if (!bgfx::isValid(vs) || !bgfx::isValid(fs))
+            return false;
         uint64_t clave = (uint64_t(pv ? V : 0) << 32) | (pp ? P : 0);
         return programaCache(clave, vs, fs, out);
     }
     if (pv) {
-        if (!bgfx::isValid(pv->shader)) return false;
+        if (!bgfx::isValid(pv->shader))
+            return false;
         if (!ffp::tienePerfil() && renderer() != bgfx::RendererType::Noop) {
             uint64_t clave = uint64_t(V) << 32;
             return programaCache(clave, pv->shader, e.fsFijo, out);
@@ -240,14 +300,18 @@ bool programaActual(bgfx::ProgramHandle& out) {
     return programaCache(0, e.vsFijo, e.fsFijo, out);
 }
 
-Modo modoActual() {
+Modo modoActual()
+{
     const RwGpuShadow& s = estado().shadow;
-    if (s.vertexProgram) return Modo::Directo;
-    if (s.pixelProgram) return Modo::Canonico;
+    if (s.vertexProgram)
+        return Modo::Directo;
+    if (s.pixelProgram)
+        return Modo::Canonico;
     return Modo::Ffp;
 }
 
-void prepararDraw(RwGpuPrim prim, bool transformado) {
+void prepararDraw(RwGpuPrim prim, bool transformado)
+{
     Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
     const bgfx::Caps* caps = bgfx::getCaps();
@@ -266,10 +330,12 @@ void prepararDraw(RwGpuPrim prim, bool transformado) {
     bgfx::setTexture(0, e.internos[S_TEX], texturaParaEtapa(s.texture[0], 0), e.sampler0);
     if (s.vertexProgram || s.pixelProgram) {
         for (Uniform& u : e.uniforms) {
-            if (!u.enUso || !bgfx::isValid(u.handle) || !u.set) continue;
+            if (!u.enUso || !bgfx::isValid(u.handle) || !u.set)
+                continue;
             if (u.tipo == 3) {
                 int etapa = static_cast<int>(u.valores[0]);
-                if (etapa < 1 || etapa > 15) continue;
+                if (etapa < 1 || etapa > 15)
+                    continue;
                 Textura* t = textura(s.texture[etapa]);
                 bgfx::TextureHandle h = (t && bgfx::isValid(t->gpu)) ? t->gpu : e.blanca;
                 bgfx::setTexture(static_cast<uint8_t>(etapa), u.handle, h, UINT32_MAX);
@@ -288,24 +354,29 @@ void prepararDraw(RwGpuPrim prim, bool transformado) {
     // With the stencil off both words are "none"; with it on the back face
     // follows the front.
     bgfx::setStencil(e.palabraStencil, BGFX_STENCIL_NONE);
-    if (!s.pixelProgram) ffp::preparar();
+    if (!s.pixelProgram)
+        ffp::preparar();
 }
 
-bool transformado(const RwGpuVertexFormat& f) {
+bool transformado(const RwGpuVertexFormat& f)
+{
     unsigned n = std::min<unsigned>(f.count, 12);
     for (unsigned i = 0; i < n; ++i)
-        if (f.elements[i].attribute == 1) return true;
+        if (f.elements[i].attribute == 1)
+            return true;
     return false;
 }
 
-void enviar(bgfx::ProgramHandle prog, RwGpuPrim prim, const RwGpuVertexFormat& f) {
+void enviar(bgfx::ProgramHandle prog, RwGpuPrim prim, const RwGpuVertexFormat& f)
+{
     Estado& e = estado();
     prepararDraw(prim, transformado(f));
     bgfx::submit(static_cast<bgfx::ViewId>(e.vistaActual), prog, 0, BGFX_DISCARD_ALL);
     ++e.drawsVista;
 }
 
-bool prepararComun(bgfx::ProgramHandle& prog) {
+bool prepararComun(bgfx::ProgramHandle& prog)
+{
     asegurarVista();
     traducirSucio();
     return programaActual(prog);
@@ -315,15 +386,18 @@ bool prepararComun(bgfx::ProgramHandle& prog) {
 
 using namespace rwgpudraw_detail;
 
-uint16_t tomarIdVista() {
+uint16_t tomarIdVista()
+{
     Estado& e = estado();
     const bgfx::Caps* caps = bgfx::getCaps();
     uint32_t maximo = caps ? caps->limits.maxViews : 256;
-    if (e.vistasFrame < maximo) return static_cast<uint16_t>(e.vistasFrame++);
+    if (e.vistasFrame < maximo)
+        return static_cast<uint16_t>(e.vistasFrame++);
     return static_cast<uint16_t>(maximo - 1);
 }
 
-void abrirVista() {
+void abrirVista()
+{
     Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
     uint16_t id = tomarIdVista();
@@ -343,7 +417,8 @@ void abrirVista() {
     e.clearVista = 0;
 }
 
-void asegurarVista() {
+void asegurarVista()
+{
     Estado& e = estado();
     RwGpuShadow& s = e.shadow;
     if (s.dirty & (RWGPU_DIRTY_VIEWPORT | RWGPU_DIRTY_TARGET)) {
@@ -352,19 +427,23 @@ void asegurarVista() {
             mismosColores(s.colourTarget, e.ultimaVista.colour)) {
             bool mismaDepth = e.ultimaVista.depth == s.depthTarget;
             e.ultimaVista.depth = s.depthTarget;
-            if (!mismaDepth) abrirVista();
+            if (!mismaDepth)
+                abrirVista();
             return;
         }
         abrirVista();
         return;
     }
-    if (e.vistaActual < 0) abrirVista();
+    if (e.vistaActual < 0)
+        abrirVista();
 }
 
-bgfx::TextureHandle texturaParaEtapa(unsigned id, unsigned sampler) {
+bgfx::TextureHandle texturaParaEtapa(unsigned id, unsigned sampler)
+{
     Estado& e = estado();
     Textura* t = textura(id);
-    if (!t || !bgfx::isValid(t->gpu)) return e.blanca;
+    if (!t || !bgfx::isValid(t->gpu))
+        return e.blanca;
     return texMuestreo(*t, e.shadow.sampler[sampler][6]);
 }
 
@@ -374,14 +453,20 @@ using namespace rwgpu;
 
 extern "C" {
 
-void rwgpuClear(unsigned flags, unsigned colour, float depth, unsigned stencil) {
-    if (!corriendo()) return;
+void rwgpuClear(unsigned flags, unsigned colour, float depth, unsigned stencil)
+{
+    if (!corriendo())
+        return;
     Estado& e = estado();
     asegurarVista();
-    if (e.drawsVista > 0) abrirVista();
-    if (flags & 1) e.clearColor = (colour << 8) | (colour >> 24);
-    if (flags & 2) e.clearDepth = depth;
-    if (flags & 4) e.clearStencil = stencil;
+    if (e.drawsVista > 0)
+        abrirVista();
+    if (flags & 1)
+        e.clearColor = (colour << 8) | (colour >> 24);
+    if (flags & 2)
+        e.clearDepth = depth;
+    if (flags & 4)
+        e.clearStencil = stencil;
     e.clearVista |= flags & 7;
     bgfx::ViewId id = static_cast<bgfx::ViewId>(e.vistaActual);
     bgfx::setViewClear(id, static_cast<uint16_t>(e.clearVista), e.clearColor, e.clearDepth,
@@ -390,17 +475,21 @@ void rwgpuClear(unsigned flags, unsigned colour, float depth, unsigned stencil) 
 }
 
 int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const void* vertices, unsigned vertexCount,
-                       const unsigned short* indices, unsigned indexCount) {
-    if (vertexCount == 0 || !vertices || !format || format->stride == 0 || !corriendo()) return 0;
+                       const unsigned short* indices, unsigned indexCount)
+{
+    if (vertexCount == 0 || !vertices || !format || format->stride == 0 || !corriendo())
+        return 0;
     Estado& e = estado();
     bgfx::ProgramHandle prog;
-    if (!prepararComun(prog)) return 0;
+    if (!prepararComun(prog))
+        return 0;
     Modo modo = modoActual();
     bgfx::VertexLayout directo;
     const bgfx::VertexLayout* layout;
     switch (modo) {
     case Modo::Directo:
-        if (!layoutDirecto(*format, directo)) return 0;
+        if (!layoutDirecto(*format, directo))
+            return 0;
         layout = &directo;
         break;
     case Modo::Canonico: layout = &e.vcanon; break;
@@ -410,20 +499,24 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
     bool conIndices = false;
     if (indices) {
         expandir(prim, indices, indexCount, idx);
-        if (idx.empty()) return 0;
+        if (idx.empty())
+            return 0;
         conIndices = true;
     } else if (necesitaExpansion(prim)) {
         expandir<uint16_t>(prim, nullptr, vertexCount, idx);
-        if (idx.empty()) return 0;
+        if (idx.empty())
+            return 0;
         conIndices = true;
     }
     bool indices32 = vertexCount >= 65536;
-    if (bgfx::getAvailTransientVertexBuffer(vertexCount, *layout) < vertexCount) return 0;
+    if (bgfx::getAvailTransientVertexBuffer(vertexCount, *layout) < vertexCount)
+        return 0;
     if (conIndices && bgfx::getAvailTransientIndexBuffer(static_cast<uint32_t>(idx.size()), indices32) < idx.size())
         return 0;
     bgfx::TransientVertexBuffer tvb;
     bgfx::allocTransientVertexBuffer(&tvb, vertexCount, *layout);
-    if (!tvb.data) return 0;
+    if (!tvb.data)
+        return 0;
     switch (modo) {
     case Modo::Directo: std::memcpy(tvb.data, vertices, size_t(vertexCount) * format->stride); break;
     case Modo::Canonico: aCanonico(*format, vertices, vertexCount, tvb.data); break;
@@ -433,12 +526,14 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
     if (conIndices) {
         bgfx::TransientIndexBuffer tib;
         bgfx::allocTransientIndexBuffer(&tib, static_cast<uint32_t>(idx.size()), indices32);
-        if (!tib.data) return 0;
+        if (!tib.data)
+            return 0;
         if (indices32) {
             std::memcpy(tib.data, idx.data(), idx.size() * sizeof(uint32_t));
         } else {
             auto* dst = reinterpret_cast<uint16_t*>(tib.data);
-            for (size_t i = 0; i < idx.size(); ++i) dst[i] = static_cast<uint16_t>(idx[i]);
+            for (size_t i = 0; i < idx.size(); ++i)
+                dst[i] = static_cast<uint16_t>(idx[i]);
         }
         bgfx::setIndexBuffer(&tib);
     }
@@ -447,28 +542,36 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
 }
 
 int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned vertexBufferId, int baseVertex,
-                     unsigned vertexCount, unsigned indexBufferId, unsigned startIndex, unsigned indexCount) {
-    if (!format || format->stride == 0 || !corriendo()) return 0;
+                     unsigned vertexCount, unsigned indexBufferId, unsigned startIndex, unsigned indexCount)
+{
+    if (!format || format->stride == 0 || !corriendo())
+        return 0;
     Buffer* vb = buffer(vertexBufferId);
     Buffer* ib = buffer(indexBufferId);
-    if (!vb || vb->datos.empty() || !ib || !(ib->usage & RWGPU_BUFFER_INDEX)) return 0;
+    if (!vb || vb->datos.empty() || !ib || !(ib->usage & RWGPU_BUFFER_INDEX))
+        return 0;
     bool ib32 = (ib->usage & RWGPU_BUFFER_INDEX32) != 0;
     size_t tamIndice = ib32 ? 4 : 2;
-    if ((uint64_t(startIndex) + indexCount) * tamIndice > ib->datos.size()) return 0;
+    if ((uint64_t(startIndex) + indexCount) * tamIndice > ib->datos.size())
+        return 0;
     Estado& e = estado();
     bgfx::ProgramHandle prog;
-    if (!prepararComun(prog)) return 0;
+    if (!prepararComun(prog))
+        return 0;
     Modo modo = modoActual();
 
     uint64_t clave = 0x14650FB0739D0383ull ^ (e.shadow.vertexProgram ? 0 : 1);
     size_t bytesFormato = format->count < 12 ? 8 + 4 * size_t(format->count) : 56;
     const uint8_t* fb = reinterpret_cast<const uint8_t*>(format);
-    for (size_t i = 0; i < bytesFormato; ++i) clave = (clave ^ fb[i]) * 0x100000001B3ull;
-    if (modo == Modo::Ffp) clave ^= 0xFF9F0000ull;
+    for (size_t i = 0; i < bytesFormato; ++i)
+        clave = (clave ^ fb[i]) * 0x100000001B3ull;
+    if (modo == Modo::Ffp)
+        clave ^= 0xFF9F0000ull;
 
     bgfx::VertexBufferHandle handle{kInvalido};
     for (auto& [k, h] : vb->conversiones)
-        if (k == clave) handle = h;
+        if (k == clave)
+            handle = h;
     if (!bgfx::isValid(handle)) {
         uint32_t cuenta = static_cast<uint32_t>(vb->datos.size() / format->stride);
         const bgfx::Memory* mem;
@@ -476,7 +579,8 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
         const bgfx::VertexLayout* layout;
         switch (modo) {
         case Modo::Directo:
-            if (!layoutDirecto(*format, directo)) return 0;
+            if (!layoutDirecto(*format, directo))
+                return 0;
             layout = &directo;
             mem = bgfx::copy(vb->datos.data(), cuenta * format->stride);
             break;
@@ -492,7 +596,8 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
             break;
         }
         handle = bgfx::createVertexBuffer(mem, *layout);
-        if (!bgfx::isValid(handle)) return 0;
+        if (!bgfx::isValid(handle))
+            return 0;
         vb->conversiones.emplace_back(clave, handle);
     }
     bgfx::setVertexBuffer(0, handle, static_cast<uint32_t>(std::max(baseVertex, 0)), vertexCount);
@@ -502,16 +607,20 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
             expandir(prim, reinterpret_cast<const uint32_t*>(ib->datos.data()) + startIndex, indexCount, idx);
         else
             expandir(prim, reinterpret_cast<const uint16_t*>(ib->datos.data()) + startIndex, indexCount, idx);
-        if (idx.empty()) return 0;
-        if (bgfx::getAvailTransientIndexBuffer(static_cast<uint32_t>(idx.size()), ib32) < idx.size()) return 0;
+        if (idx.empty())
+            return 0;
+        if (bgfx::getAvailTransientIndexBuffer(static_cast<uint32_t>(idx.size()), ib32) < idx.size())
+            return 0;
         bgfx::TransientIndexBuffer tib;
         bgfx::allocTransientIndexBuffer(&tib, static_cast<uint32_t>(idx.size()), ib32);
-        if (!tib.data) return 0;
+        if (!tib.data)
+            return 0;
         if (ib32) {
             std::memcpy(tib.data, idx.data(), idx.size() * sizeof(uint32_t));
         } else {
             auto* dst = reinterpret_cast<uint16_t*>(tib.data);
-            for (size_t i = 0; i < idx.size(); ++i) dst[i] = static_cast<uint16_t>(idx[i]);
+            for (size_t i = 0; i < idx.size(); ++i)
+                dst[i] = static_cast<uint16_t>(idx[i]);
         }
         bgfx::setIndexBuffer(&tib);
     } else {

@@ -142,7 +142,10 @@ bool& modoExterno();
 bool& modoTraza();
 bool& avisoPendienteDado();
 
-inline bool corriendo() { return estado().initialised && !estado().suspended; }
+inline bool corriendo()
+{
+    return estado().initialised && !estado().suspended;
+}
 
 // Object lookup: the live slot for an id, else null.
 Textura* textura(unsigned id);
@@ -152,7 +155,8 @@ Uniform* uniform(unsigned id);
 Lectura* lectura(unsigned id);
 
 template <typename T>
-unsigned tomarSlot(std::vector<T>& tabla) {
+unsigned tomarSlot(std::vector<T>& tabla)
+{
     for (size_t i = 0; i < tabla.size(); ++i)
         if (!tabla[i].enUso) {
             tabla[i] = T{};

@@ -26,19 +26,22 @@ struct FfpProg {
 // Every state the per-draw constants read.
 struct EntradasConstantes {
     uint32_t stage[RWGPU_STAGES][RWGPU_STAGE_STATES];
-    uint32_t render[7];  // 24 (fog colour) to 30 (texture factor)
+    uint32_t render[7]; // 24 (fog colour) to 30 (texture factor)
     float proyeccion[4];
     uint32_t conVs;
 };
 
-bool mismasEntradas(const EntradasConstantes& a, const RwGpuShadow& s) {
+bool mismasEntradas(const EntradasConstantes& a, const RwGpuShadow& s)
+{
     const float* proy = s.transform[2];
     const float esquina[4] = {proy[3], proy[7], proy[11], proy[15]};
     return a.conVs == (s.vertexProgram != 0) && std::memcmp(a.render, &s.render[24], sizeof(a.render)) == 0 &&
-           std::memcmp(a.proyeccion, esquina, sizeof(esquina)) == 0 && std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
+           std::memcmp(a.proyeccion, esquina, sizeof(esquina)) == 0 &&
+           std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
 }
 
-void guardarEntradas(EntradasConstantes& a, const RwGpuShadow& s) {
+void guardarEntradas(EntradasConstantes& a, const RwGpuShadow& s)
+{
     std::memcpy(a.stage, s.stage, sizeof(a.stage));
     std::memcpy(a.render, &s.render[24], sizeof(a.render));
     const float* proy = s.transform[2];
@@ -52,16 +55,18 @@ void guardarEntradas(EntradasConstantes& a, const RwGpuShadow& s) {
 // Every state the key reads.
 struct EntradasClave {
     uint32_t stage[RWGPU_STAGES][RWGPU_STAGE_STATES];
-    uint32_t render[3];  // 21, 23, 25
+    uint32_t render[3]; // 21, 23, 25
     float alpha[2];
 };
 
-bool mismasEntradasClave(const EntradasClave& a, const RwGpuShadow& s, const float alpha[4]) {
+bool mismasEntradasClave(const EntradasClave& a, const RwGpuShadow& s, const float alpha[4])
+{
     return a.render[0] == s.render[21] && a.render[1] == s.render[23] && a.render[2] == s.render[25] &&
            std::memcmp(a.alpha, alpha, sizeof(a.alpha)) == 0 && std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
 }
 
-void guardarEntradasClave(EntradasClave& a, const RwGpuShadow& s, const float alpha[4]) {
+void guardarEntradasClave(EntradasClave& a, const RwGpuShadow& s, const float alpha[4])
+{
     std::memcpy(a.stage, s.stage, sizeof(a.stage));
     a.render[0] = s.render[21];
     a.render[1] = s.render[23];
@@ -96,14 +101,17 @@ struct FfpEstado {
     bool constantesValidas = false;
 };
 
-FfpEstado& ffpEstado() {
+FfpEstado& ffpEstado()
+{
     static FfpEstado e;
     return e;
 }
 
-const char* perfilDe(bgfx::RendererType::Enum r) {
+const char* perfilDe(bgfx::RendererType::Enum r)
+{
     switch (r) {
-    case bgfx::RendererType::Direct3D11: case bgfx::RendererType::Direct3D12: return "dxbc";
+    case bgfx::RendererType::Direct3D11:
+    case bgfx::RendererType::Direct3D12: return "dxbc";
     case bgfx::RendererType::Metal: return "metal";
     case bgfx::RendererType::OpenGLES: return "essl";
     case bgfx::RendererType::OpenGL: return "glsl";
@@ -112,15 +120,23 @@ const char* perfilDe(bgfx::RendererType::Enum r) {
     }
 }
 
-bool contiene(const uint8_t* data, size_t size, const void* needle, size_t n) {
-    if (n == 0 || size < n) return false;
+bool contiene(const uint8_t* data, size_t size, const void* needle, size_t n)
+{
+    if (n == 0 || size < n)
+        return false;
     for (size_t i = 0; i + n <= size; ++i)
-        if (std::memcmp(data + i, needle, n) == 0) return true;
+        if (std::memcmp(data + i, needle, n) == 0)
+            return true;
     return false;
 }
 
-bool binarioDelPerfil(const char* perfil, const uint8_t* data, size_t size) {
-    struct Firma { const char* perfil; const char* bytes; size_t n; };
+bool binarioDelPerfil(const char* perfil, const uint8_t* data, size_t size)
+{
+    struct Firma {
+        const char* perfil;
+        const char* bytes;
+        size_t n;
+    };
     static const Firma kFirmas[] = {
         {"dxbc", "DXBC", 4},
         {"spirv", "\x03\x02\x23\x07", 4},
@@ -129,20 +145,28 @@ bool binarioDelPerfil(const char* perfil, const uint8_t* data, size_t size) {
         {"metal", "metal_stdlib", 12},
     };
     for (const Firma& f : kFirmas) {
-        if (std::strcmp(f.perfil, perfil) != 0) continue;
-        if (!contiene(data, size, f.bytes, f.n)) return false;
-        if (std::strcmp(perfil, "glsl") == 0 && contiene(data, size, "precision highp int", 19)) return false;
+        if (std::strcmp(f.perfil, perfil) != 0)
+            continue;
+        if (!contiene(data, size, f.bytes, f.n))
+            return false;
+        if (std::strcmp(perfil, "glsl") == 0 && contiene(data, size, "precision highp int", 19))
+            return false;
         return true;
     }
     return false;
 }
 
-uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint32_t le32(const uint8_t* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
 
-bool leerArchivo(const std::string& ruta, std::vector<uint8_t>& out, bool& existe) {
+bool leerArchivo(const std::string& ruta, std::vector<uint8_t>& out, bool& existe)
+{
     existe = false;
     FILE* f = std::fopen(ruta.c_str(), "rb");
-    if (!f) return false;
+    if (!f)
+        return false;
     existe = true;
     out.clear();
     bool ok = std::fseek(f, 0, SEEK_END) == 0;
@@ -156,22 +180,26 @@ bool leerArchivo(const std::string& ruta, std::vector<uint8_t>& out, bool& exist
     return ok;
 }
 
-void cargarPacks() {
+void cargarPacks()
+{
     FfpEstado& f = ffpEstado();
     f.packPath.clear();
     f.packBytes.clear();
     f.indice.clear();
     const char* perfil = perfilDe(renderer());
-    if (!perfil) return;
+    if (!perfil)
+        return;
     std::vector<std::string> carpetas;
-    if (const char* dir = std::getenv("RWGPU_FFP_PS_DIR")) carpetas.emplace_back(dir);
+    if (const char* dir = std::getenv("RWGPU_FFP_PS_DIR"))
+        carpetas.emplace_back(dir);
     carpetas.emplace_back(".");
     for (const std::string& carpeta : carpetas) {
         std::string ruta = carpeta + "/ffp_ps_" + perfil + ".pak";
         std::vector<uint8_t> bytes;
         bool existe;
         bool leido = leerArchivo(ruta, bytes, existe);
-        if (!existe) continue;
+        if (!existe)
+            continue;
         std::map<std::string, Entrada> indice;
         if (!leido || !parsearPack(bytes.data(), bytes.size(), indice)) {
             std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR %s está corrupto o truncado (no se buscan otras carpetas)\n",
@@ -200,11 +228,12 @@ void cargarPacks() {
         }
         return;
     }
-    std::fprintf(stderr, "rwgpu_bgfx ffp_ps: no encuentro ffp_ps_%s.pak (busqué en %zu carpetas, la última %s)\n", perfil,
-                 carpetas.size(), carpetas.back().c_str());
+    std::fprintf(stderr, "rwgpu_bgfx ffp_ps: no encuentro ffp_ps_%s.pak (busqué en %zu carpetas, la última %s)\n",
+                 perfil, carpetas.size(), carpetas.back().c_str());
 }
 
-void destruirProg(FfpProg& p) {
+void destruirProg(FfpProg& p)
+{
     FfpEstado& f = ffpEstado();
     for (auto it = f.conOtrosVs.begin(); it != f.conOtrosVs.end();) {
         if ((it->first & 0xFFFF) == p.fs.idx) {
@@ -214,14 +243,18 @@ void destruirProg(FfpProg& p) {
             ++it;
         }
     }
-    if (bgfx::isValid(p.prog)) bgfx::destroy(p.prog);
-    if (bgfx::isValid(p.fs)) bgfx::destroy(p.fs);
+    if (bgfx::isValid(p.prog))
+        bgfx::destroy(p.prog);
+    if (bgfx::isValid(p.fs))
+        bgfx::destroy(p.fs);
 }
 
-bool crearPrograma(const std::string& texto, FfpProg& out) {
+bool crearPrograma(const std::string& texto, FfpProg& out)
+{
     FfpEstado& f = ffpEstado();
     auto it = f.indice.find(texto);
-    if (it == f.indice.end() || !bgfx::isValid(f.vs)) return false;
+    if (it == f.indice.end() || !bgfx::isValid(f.vs))
+        return false;
     const char* perfil = perfilDe(renderer());
     const uint8_t* data = f.packBytes.data() + it->second.offset;
     if (!perfil || !binarioDelPerfil(perfil, data, it->second.size)) {
@@ -230,7 +263,8 @@ bool crearPrograma(const std::string& texto, FfpProg& out) {
         return false;
     }
     out.fs = bgfx::createShader(bgfx::copy(data, it->second.size));
-    if (!bgfx::isValid(out.fs)) return false;
+    if (!bgfx::isValid(out.fs))
+        return false;
     out.prog = bgfx::createProgram(f.vs, out.fs, false);
     if (!bgfx::isValid(out.prog)) {
         bgfx::destroy(out.fs);
@@ -240,58 +274,72 @@ bool crearPrograma(const std::string& texto, FfpProg& out) {
     return true;
 }
 
-uint32_t codigoColor(uint32_t arg) {
+uint32_t codigoColor(uint32_t arg)
+{
     uint32_t reg = (arg & 0xF) < 7 ? (arg & 0xF) : 0;
     return reg | ((arg & 0x10) ? 0x8 : 0) | ((arg & 0x20) ? 0x10 : 0);
 }
 
-uint32_t codigoAlpha(uint32_t arg) {
+uint32_t codigoAlpha(uint32_t arg)
+{
     uint32_t reg = (arg & 0xF) < 7 ? (arg & 0xF) : 0;
     return reg | ((arg & 0x10) ? 0x8 : 0);
 }
 
 // Which of arguments 1, 2 and 0 an operation reads.
-void lecturas(uint32_t op, bool alpha, bool& a1, bool& a2, bool& a0) {
+void lecturas(uint32_t op, bool alpha, bool& a1, bool& a2, bool& a0)
+{
     a1 = a2 = a0 = false;
-    if (alpha && op == 1) return;
+    if (alpha && op == 1)
+        return;
     switch (op) {
     case 2: a1 = true; break;
     case 3: a2 = true; break;
-    case 22: case 23: break;
-    case 25: case 26: a1 = a2 = a0 = true; break;
+    case 22:
+    case 23: break;
+    case 25:
+    case 26: a1 = a2 = a0 = true; break;
     default: a1 = a2 = true; break;
     }
 }
 
-unsigned etapasActivas() {
+unsigned etapasActivas()
+{
     const RwGpuShadow& s = estado().shadow;
     unsigned n = 0;
-    while (n < RWGPU_STAGES && s.stage[n][0] >= 2 && s.stage[n][0] <= 26) ++n;
+    while (n < RWGPU_STAGES && s.stage[n][0] >= 2 && s.stage[n][0] <= 26)
+        ++n;
     return n;
 }
 
-void color01(uint32_t argb, float out[4]) {
+void color01(uint32_t argb, float out[4])
+{
     out[0] = ((argb >> 16) & 0xFF) / 255.0f;
     out[1] = ((argb >> 8) & 0xFF) / 255.0f;
     out[2] = (argb & 0xFF) / 255.0f;
     out[3] = ((argb >> 24) & 0xFF) / 255.0f;
 }
 
-float bitsFloat(uint32_t v) {
+float bitsFloat(uint32_t v)
+{
     float f;
     std::memcpy(&f, &v, sizeof(f));
     return f;
 }
 
-uint8_t aByte(float v) {
-    if (v <= 0.0f) return 0;
-    if (v >= 1.0f) return 255;
+uint8_t aByte(float v)
+{
+    if (v <= 0.0f)
+        return 0;
+    if (v >= 1.0f)
+        return 255;
     return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
 
 // Copies the first n floats (n up to 4) with fixed-size copies, which the
 // compiler turns into plain moves; the per-vertex loop runs this many times.
-void copiarFloats(float* dst, const uint8_t* src, unsigned n) {
+void copiarFloats(float* dst, const uint8_t* src, unsigned n)
+{
     switch (n) {
     case 0: break;
     case 1: std::memcpy(dst, src, 4); break;
@@ -301,16 +349,25 @@ void copiarFloats(float* dst, const uint8_t* src, unsigned n) {
     }
 }
 
-void leerColor(const RwGpuVertexElement* e, const uint8_t* v, uint8_t out[4]) {
-    if (!e) return;
+void leerColor(const RwGpuVertexElement* e, const uint8_t* v, uint8_t out[4])
+{
+    if (!e)
+        return;
     const uint8_t* p = v + e->offset;
     switch (e->kind) {
-    case 1: case 2: std::memcpy(out, p, 4); break;
-    case 3: out[0] = p[2]; out[1] = p[1]; out[2] = p[0]; out[3] = p[3]; break;
+    case 1:
+    case 2: std::memcpy(out, p, 4); break;
+    case 3:
+        out[0] = p[2];
+        out[1] = p[1];
+        out[2] = p[0];
+        out[3] = p[3];
+        break;
     case 0: {
         float c[4] = {1, 1, 1, 1};
         copiarFloats(c, p, e->components);
-        for (int i = 0; i < 4; ++i) out[i] = aByte(c[i]);
+        for (int i = 0; i < 4; ++i)
+            out[i] = aByte(c[i]);
         break;
     }
     default: break;
@@ -321,54 +378,67 @@ void leerColor(const RwGpuVertexElement* e, const uint8_t* v, uint8_t out[4]) {
 
 using namespace rwgpuffp_detail;
 
-uint32_t crc32(const uint8_t* a, size_t na, const uint8_t* b, size_t nb) {
+uint32_t crc32(const uint8_t* a, size_t na, const uint8_t* b, size_t nb)
+{
     static uint32_t tabla[256];
     static bool lista = false;
     if (!lista) {
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             tabla[i] = c;
         }
         lista = true;
     }
     uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < na; ++i) crc = tabla[(crc ^ a[i]) & 0xFF] ^ (crc >> 8);
-    for (size_t i = 0; i < nb; ++i) crc = tabla[(crc ^ b[i]) & 0xFF] ^ (crc >> 8);
+    for (size_t i = 0; i < na; ++i)
+        crc = tabla[(crc ^ a[i]) & 0xFF] ^ (crc >> 8);
+    for (size_t i = 0; i < nb; ++i)
+        crc = tabla[(crc ^ b[i]) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
-std::string textoClave(const RwGpuFfpClave& clave) {
+std::string textoClave(const RwGpuFfpClave& clave)
+{
     char texto[101];
     rwgpuFfpHex(&clave, texto);
     return texto;
 }
 
-bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada>& indice) {
+bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada>& indice)
+{
     indice.clear();
-    if (!data || size < 12 || std::memcmp(data, "RWFP", 4) != 0 || le32(data + 4) != 2) return false;
+    if (!data || size < 12 || std::memcmp(data, "RWFP", 4) != 0 || le32(data + 4) != 2)
+        return false;
     uint32_t count = le32(data + 8);
-    if (count == 0) return size == 12;
+    if (count == 0)
+        return size == 12;
     size_t pos = 12;
     for (uint32_t i = 0; i < count; ++i) {
-        if (size - pos < 2) return false;
+        if (size - pos < 2)
+            return false;
         uint32_t largo = data[pos] | (data[pos + 1] << 8);
         pos += 2;
         bool largoBueno = largo >= 2 && largo <= 50 && (largo - 2) % 6 == 0;
-        if (largoBueno && size - pos >= 1) largoBueno = (largo - 2) / 6 == (data[pos] & 0xFu);
+        if (largoBueno && size - pos >= 1)
+            largoBueno = (largo - 2) / 6 == (data[pos] & 0xFu);
         if (!largoBueno) {
-            std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR la entrada %u tiene una clave de largo imposible (%u bytes)\n",
-                         i, largo);
+            std::fprintf(stderr,
+                         "rwgpu_bgfx ffp_ps: ERROR la entrada %u tiene una clave de largo imposible (%u bytes)\n", i,
+                         largo);
             return false;
         }
-        if (size - pos < largo + 8) return false;
+        if (size - pos < largo + 8)
+            return false;
         RwGpuFfpClave clave{largo, {}};
         std::memcpy(clave.bytes, data + pos, largo);
         pos += largo;
         uint32_t tam = le32(data + pos);
         uint32_t crc = le32(data + pos + 4);
         pos += 8;
-        if (tam == 0 || size - pos < tam) return false;
+        if (tam == 0 || size - pos < tam)
+            return false;
         if (crc32(clave.bytes, largo, data + pos, tam) != crc) {
             std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR crc32 de la permutación %s no coincide\n",
                          textoClave(clave).c_str());
@@ -380,7 +450,8 @@ bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entrada
     return pos == size;
 }
 
-bool crear() {
+bool crear()
+{
     FfpEstado& f = ffpEstado();
     f.noop = renderer() == bgfx::RendererType::Noop;
     f.vs = bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_glsl, ffp_vs::vs_rwgpu_ffp_glsl_size));
@@ -405,32 +476,40 @@ bool crear() {
         .add(bgfx::Attrib::TexCoord2, 2, bgfx::AttribType::Float)
         .add(bgfx::Attrib::TexCoord3, 2, bgfx::AttribType::Float)
         .end();
-    if (!f.noop) cargarPacks();
+    if (!f.noop)
+        cargarPacks();
     for (const std::string& texto : f.aRecompilar) {
         FfpProg p;
-        if (crearPrograma(texto, p)) f.compiladas[texto] = p;
+        if (crearPrograma(texto, p))
+            f.compiladas[texto] = p;
     }
     f.aRecompilar.clear();
     return bgfx::isValid(f.vs);
 }
 
-void destruir() {
+void destruir()
+{
     FfpEstado& f = ffpEstado();
     f.ultima = nullptr;
     f.constantesValidas = false;
-    for (auto& [clave, prog] : f.conOtrosVs) bgfx::destroy(prog);
+    for (auto& [clave, prog] : f.conOtrosVs)
+        bgfx::destroy(prog);
     f.conOtrosVs.clear();
     for (auto& [texto, p] : f.compiladas) {
         f.aRecompilar.push_back(texto);
-        if (bgfx::isValid(p.prog)) bgfx::destroy(p.prog);
-        if (bgfx::isValid(p.fs)) bgfx::destroy(p.fs);
+        if (bgfx::isValid(p.prog))
+            bgfx::destroy(p.prog);
+        if (bgfx::isValid(p.fs))
+            bgfx::destroy(p.fs);
     }
     f.compiladas.clear();
     auto destruirUniform = [](bgfx::UniformHandle& u) {
-        if (bgfx::isValid(u)) bgfx::destroy(u);
+        if (bgfx::isValid(u))
+            bgfx::destroy(u);
         u = {kInvalido};
     };
-    if (bgfx::isValid(f.vs)) bgfx::destroy(f.vs);
+    if (bgfx::isValid(f.vs))
+        bgfx::destroy(f.vs);
     f.vs = {kInvalido};
     destruirUniform(f.uTFactor);
     destruirUniform(f.uConst);
@@ -438,14 +517,19 @@ void destruir() {
     destruirUniform(f.uEtapa);
     destruirUniform(f.uFog);
     destruirUniform(f.uFogColor);
-    for (auto& s : f.sTex) destruirUniform(s);
+    for (auto& s : f.sTex)
+        destruirUniform(s);
     f.packBytes.clear();
     f.indice.clear();
 }
 
-void olvidar() { ffpEstado() = FfpEstado{}; }
+void olvidar()
+{
+    ffpEstado() = FfpEstado{};
+}
 
-RwGpuFfpClave claveActual() {
+RwGpuFfpClave claveActual()
+{
     const Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
     RwGpuFfpClave clave{};
@@ -466,23 +550,32 @@ RwGpuFfpClave claveActual() {
         uint32_t opAlpha = (st[4] >= 1 && st[4] <= 26) ? st[4] : 1;
         campo |= uint64_t(opColor & 0x1F);
         campo |= uint64_t(opAlpha & 0x1F) << 5;
-        if (st[8] == 5) campo |= uint64_t(1) << 10;
+        if (st[8] == 5)
+            campo |= uint64_t(1) << 10;
         bool c1, c2, c0, a1, a2, a0;
         lecturas(opColor, false, c1, c2, c0);
         lecturas(opAlpha, true, a1, a2, a0);
-        if (c1) campo |= uint64_t(codigoColor(st[1])) << 11;
-        if (c2) campo |= uint64_t(codigoColor(st[2])) << 16;
-        if (c0) campo |= uint64_t(codigoColor(st[3])) << 21;
-        if (a1) campo |= uint64_t(codigoAlpha(st[5])) << 26;
-        if (a2) campo |= uint64_t(codigoAlpha(st[6])) << 31;
-        if (a0) campo |= uint64_t(codigoAlpha(st[7])) << 36;
-        for (int b = 0; b < 6; ++b) clave.bytes[2 + n * 6 + b] = static_cast<uint8_t>(campo >> (8 * b));
+        if (c1)
+            campo |= uint64_t(codigoColor(st[1])) << 11;
+        if (c2)
+            campo |= uint64_t(codigoColor(st[2])) << 16;
+        if (c0)
+            campo |= uint64_t(codigoColor(st[3])) << 21;
+        if (a1)
+            campo |= uint64_t(codigoAlpha(st[5])) << 26;
+        if (a2)
+            campo |= uint64_t(codigoAlpha(st[6])) << 31;
+        if (a0)
+            campo |= uint64_t(codigoAlpha(st[7])) << 36;
+        for (int b = 0; b < 6; ++b)
+            clave.bytes[2 + n * 6 + b] = static_cast<uint8_t>(campo >> (8 * b));
     }
     clave.count = 2 + 6 * activas;
     return clave;
 }
 
-bgfx::ProgramHandle permutacion() {
+bgfx::ProgramHandle permutacion()
+{
     FfpEstado& f = ffpEstado();
     const Estado& e = estado();
     if (f.ultima && mismasEntradasClave(f.entradasUltima, e.shadow, e.alpha)) {
@@ -509,7 +602,8 @@ bgfx::ProgramHandle permutacion() {
         while (f.compiladas.size() >= kMaxPermutaciones) {
             auto viejo = f.compiladas.begin();
             for (auto jt = f.compiladas.begin(); jt != f.compiladas.end(); ++jt)
-                if (jt->second.stamp < viejo->second.stamp) viejo = jt;
+                if (jt->second.stamp < viejo->second.stamp)
+                    viejo = jt;
             destruirProg(viejo->second);
             f.compiladas.erase(viejo);
         }
@@ -530,21 +624,27 @@ bgfx::ProgramHandle permutacion() {
     return {kInvalido};
 }
 
-bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader) {
+bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader)
+{
     FfpEstado& f = ffpEstado();
-    if (f.noop) return estado().progFijo;
+    if (f.noop)
+        return estado().progFijo;
     std::string texto = textoClave(claveActual());
-    if (!bgfx::isValid(permutacion())) return {kInvalido};
+    if (!bgfx::isValid(permutacion()))
+        return {kInvalido};
     const FfpProg& p = f.compiladas[texto];
     uint32_t clave = (uint32_t(vertexShader.idx) << 16) | p.fs.idx;
     auto it = f.conOtrosVs.find(clave);
-    if (it != f.conOtrosVs.end()) return it->second;
+    if (it != f.conOtrosVs.end())
+        return it->second;
     bgfx::ProgramHandle prog = bgfx::createProgram(vertexShader, p.fs, false);
-    if (bgfx::isValid(prog)) f.conOtrosVs[clave] = prog;
+    if (bgfx::isValid(prog))
+        f.conOtrosVs[clave] = prog;
     return prog;
 }
 
-void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned count, uint8_t* out) {
+void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned count, uint8_t* out)
+{
     const RwGpuVertexElement* pos = nullptr;
     const RwGpuVertexElement* pos0 = nullptr;
     const RwGpuVertexElement* col0 = nullptr;
@@ -553,17 +653,24 @@ void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned c
     unsigned n = std::min<unsigned>(format.count, 12);
     for (unsigned i = 0; i < n; ++i) {
         const RwGpuVertexElement& e = format.elements[i];
-        if (e.attribute == 1 && !pos) pos = &e;
-        if (e.attribute == 0 && !pos0) pos0 = &e;
-        if (e.attribute == 3 && !col0) col0 = &e;
-        if (e.attribute == 4 && !col1) col1 = &e;
-        if (e.attribute >= 5 && e.attribute <= 8 && !tex[e.attribute - 5]) tex[e.attribute - 5] = &e;
+        if (e.attribute == 1 && !pos)
+            pos = &e;
+        if (e.attribute == 0 && !pos0)
+            pos0 = &e;
+        if (e.attribute == 3 && !col0)
+            col0 = &e;
+        if (e.attribute == 4 && !col1)
+            col1 = &e;
+        if (e.attribute >= 5 && e.attribute <= 8 && !tex[e.attribute - 5])
+            tex[e.attribute - 5] = &e;
     }
-    if (!pos) pos = pos0;
+    if (!pos)
+        pos = pos0;
     const uint8_t* src = static_cast<const uint8_t*>(vertices);
     for (unsigned v = 0; v < count; ++v, src += format.stride, out += kVerticeFfp) {
         float p[4] = {0, 0, 0, 1};
-        if (pos && pos->kind == 0) copiarFloats(p, src + pos->offset, pos->components);
+        if (pos && pos->kind == 0)
+            copiarFloats(p, src + pos->offset, pos->components);
         std::memcpy(out, p, sizeof(p));
         uint8_t c0[4] = {255, 255, 255, 255};
         uint8_t c1[4] = {0, 0, 0, 255};
@@ -580,27 +687,33 @@ void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned c
     }
 }
 
-void preparar() {
+void preparar()
+{
     FfpEstado& f = ffpEstado();
-    if (f.noop) return;
+    if (f.noop)
+        return;
     Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
     unsigned activas = etapasActivas();
     unsigned ultima = activas;
-    if (activas > 0 && activas < 8 && s.stage[activas - 1][0] == 17) ultima = activas + 1;
+    if (activas > 0 && activas < 8 && s.stage[activas - 1][0] == 17)
+        ultima = activas + 1;
     for (unsigned n = 1; n < ultima && n < 8; ++n) {
         bgfx::TextureHandle h = texturaParaEtapa(s.texture[n], n);
         bgfx::setTexture(static_cast<uint8_t>(n), f.sTex[n - 1], h, traducirSampler(n));
     }
-    if (f.constantesValidas && mismasEntradas(f.ultimasConstantes, s)) return;
+    if (f.constantesValidas && mismasEntradas(f.ultimasConstantes, s))
+        return;
     float tfactor[4];
     color01(s.render[30], tfactor);
     float constantes[8][4], bump[8][4], etapa[8][4];
     for (unsigned n = 0; n < 8; ++n) {
         color01(s.stage[n][11], constantes[n]);
-        for (int k = 0; k < 4; ++k) bump[n][k] = bitsFloat(s.stage[n][12 + k]);
+        for (int k = 0; k < 4; ++k)
+            bump[n][k] = bitsFloat(s.stage[n][12 + k]);
         uint32_t set = s.stage[n][9] < 4 ? s.stage[n][9] : 0;
-        if (s.vertexProgram) set = (n >= 1 && n <= 3) ? n : 0;
+        if (s.vertexProgram)
+            set = (n >= 1 && n <= 3) ? n : 0;
         etapa[n][0] = static_cast<float>(set);
         etapa[n][1] = bitsFloat(s.stage[n][16]);
         etapa[n][2] = bitsFloat(s.stage[n][17]);
@@ -608,7 +721,8 @@ void preparar() {
     }
     const float* proy = s.transform[2];
     bool perspectiva = !(proy[3] == 0.0f && proy[7] == 0.0f && proy[11] == 0.0f && proy[15] == 1.0f);
-    float niebla[4] = {bitsFloat(s.render[27]), bitsFloat(s.render[28]), bitsFloat(s.render[29]), perspectiva ? 1.0f : 0.0f};
+    float niebla[4] = {bitsFloat(s.render[27]), bitsFloat(s.render[28]), bitsFloat(s.render[29]),
+                       perspectiva ? 1.0f : 0.0f};
     float colorNiebla[4];
     color01(s.render[24], colorNiebla);
 
@@ -622,19 +736,36 @@ void preparar() {
     bgfx::setUniform(f.uFogColor, colorNiebla, 1);
 }
 
-const bgfx::VertexLayout& layout() { return ffpEstado().layout; }
+const bgfx::VertexLayout& layout()
+{
+    return ffpEstado().layout;
+}
 
-bool tienePerfil() { return perfilDe(renderer()) != nullptr; }
+bool tienePerfil()
+{
+    return perfilDe(renderer()) != nullptr;
+}
 
-const std::string& rutaPack() { return ffpEstado().packPath; }
-size_t compiladas() { return ffpEstado().compiladas.size(); }
-size_t entradas() { return ffpEstado().indice.size(); }
+const std::string& rutaPack()
+{
+    return ffpEstado().packPath;
+}
+size_t compiladas()
+{
+    return ffpEstado().compiladas.size();
+}
+size_t entradas()
+{
+    return ffpEstado().indice.size();
+}
 
 } // namespace rwgpu::ffp
 
-extern "C" void rwgpuFfpHex(const RwGpuFfpClave* key, char* out) {
+extern "C" void rwgpuFfpHex(const RwGpuFfpClave* key, char* out)
+{
     static const char digitos[] = "0123456789abcdef";
-    if (!out) return;
+    if (!out)
+        return;
     size_t n = key ? std::min<uint32_t>(key->count, 50) : 0;
     for (size_t i = 0; i < n; ++i) {
         out[i * 2] = digitos[key->bytes[i] >> 4];

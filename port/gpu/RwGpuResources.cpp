@@ -13,61 +13,108 @@ namespace rwgpu {
 namespace rwgpuresources_detail {
 
 template <typename T>
-T* buscar(std::vector<T>& tabla, unsigned id) {
-    if (id == 0 || id > tabla.size() || !tabla[id - 1].enUso) return nullptr;
+T* buscar(std::vector<T>& tabla, unsigned id)
+{
+    if (id == 0 || id > tabla.size() || !tabla[id - 1].enUso)
+        return nullptr;
     return &tabla[id - 1];
 }
 
-bool esRenderTarget(const Textura& t) { return (t.usage & (RWGPU_USAGE_RENDER_TARGET | RWGPU_USAGE_DEPTH_TARGET)) != 0; }
+bool esRenderTarget(const Textura& t)
+{
+    return (t.usage & (RWGPU_USAGE_RENDER_TARGET | RWGPU_USAGE_DEPTH_TARGET)) != 0;
+}
 
-bool esBloque(uint32_t format) { return (format >= 8 && format <= 12) || format == 16 || format == 17; }
+bool esBloque(uint32_t format)
+{
+    return (format >= 8 && format <= 12) || format == 16 || format == 17;
+}
 
-uint32_t bytesBloque(uint32_t format) {
+uint32_t bytesBloque(uint32_t format)
+{
     switch (format) {
-    case 8: case 12: return 8;
-    case 9: case 10: case 11: case 16: case 17: return 16;
+    case 8:
+    case 12: return 8;
+    case 9:
+    case 10:
+    case 11:
+    case 16:
+    case 17: return 16;
     default: return 0;
     }
 }
 
-bool esDepth(uint32_t format) { return format >= 13 && format <= 15; }
+bool esDepth(uint32_t format)
+{
+    return format >= 13 && format <= 15;
+}
 
 // A level size as the GPU's upload needs it: 16-bit formats widen on GLES.
-bool convierteEnGles(uint32_t format) { return format >= 3 && format <= 5 && esGles(); }
+bool convierteEnGles(uint32_t format)
+{
+    return format >= 3 && format <= 5 && esGles();
+}
 
 } // namespace rwgpuresources_detail
 
 using namespace rwgpuresources_detail;
 
-Textura* textura(unsigned id) { return buscar(estado().texturas, id); }
-Buffer* buffer(unsigned id) { return buscar(estado().buffers, id); }
-Programa* programa(unsigned id) { return buscar(estado().programas, id); }
-Uniform* uniform(unsigned id) { return buscar(estado().uniforms, id); }
-Lectura* lectura(unsigned id) { return buscar(estado().lecturas, id); }
+Textura* textura(unsigned id)
+{
+    return buscar(estado().texturas, id);
+}
+Buffer* buffer(unsigned id)
+{
+    return buscar(estado().buffers, id);
+}
+Programa* programa(unsigned id)
+{
+    return buscar(estado().programas, id);
+}
+Uniform* uniform(unsigned id)
+{
+    return buscar(estado().uniforms, id);
+}
+Lectura* lectura(unsigned id)
+{
+    return buscar(estado().lecturas, id);
+}
 
-bgfx::TextureFormat::Enum formatoBgfx(uint32_t format) {
+bgfx::TextureFormat::Enum formatoBgfx(uint32_t format)
+{
     using F = bgfx::TextureFormat;
-    static const F::Enum tabla[18] = {F::Unknown, F::BGRA8, F::RGBA8, F::B5G6R5, F::BGR5A1, F::BGRA4, F::A8,
-                                      F::R8, F::BC1, F::BC2, F::BC3, F::ASTC4x4, F::ETC2, F::D24S8, F::D16,
-                                      F::D32F, F::ASTC6x6, F::ETC2A};
+    static const F::Enum tabla[18] = {F::Unknown, F::BGRA8, F::RGBA8, F::B5G6R5, F::BGR5A1,  F::BGRA4,
+                                      F::A8,      F::R8,    F::BC1,   F::BC2,    F::BC3,     F::ASTC4x4,
+                                      F::ETC2,    F::D24S8, F::D16,   F::D32F,   F::ASTC6x6, F::ETC2A};
     return format >= 1 && format <= 17 ? tabla[format] : F::Unknown;
 }
 
-uint32_t bytesPorPixel(uint32_t format) {
+uint32_t bytesPorPixel(uint32_t format)
+{
     switch (format) {
-    case 1: case 2: case 13: case 15: return 4;
-    case 3: case 4: case 5: case 14: return 2;
-    case 6: case 7: return 1;
+    case 1:
+    case 2:
+    case 13:
+    case 15: return 4;
+    case 3:
+    case 4:
+    case 5:
+    case 14: return 2;
+    case 6:
+    case 7: return 1;
     default: return 0;
     }
 }
 
-uint32_t bloqueDe(uint32_t format) {
-    if (format == 16) return 6;
+uint32_t bloqueDe(uint32_t format)
+{
+    if (format == 16)
+        return 6;
     return esBloque(format) ? 4 : 1;
 }
 
-void geometriaNivel(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, uint32_t& pitch, uint32_t& rows) {
+void geometriaNivel(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, uint32_t& pitch, uint32_t& rows)
+{
     w = std::max(1u, t.width >> level);
     h = std::max(1u, t.height >> level);
     if (esBloque(t.format)) {
@@ -80,8 +127,10 @@ void geometriaNivel(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, 
     }
 }
 
-const bgfx::Memory* memGpu(uint32_t format, const uint8_t* pixels, uint32_t width, uint32_t rows, uint32_t pitch) {
-    if (!convierteEnGles(format)) return bgfx::copy(pixels, rows * pitch);
+const bgfx::Memory* memGpu(uint32_t format, const uint8_t* pixels, uint32_t width, uint32_t rows, uint32_t pitch)
+{
+    if (!convierteEnGles(format))
+        return bgfx::copy(pixels, rows * pitch);
     const bgfx::Memory* mem = bgfx::alloc(width * 4 * rows);
     for (uint32_t y = 0; y < rows; ++y) {
         const uint8_t* src = pixels + size_t(y) * pitch;
@@ -115,7 +164,8 @@ const bgfx::Memory* memGpu(uint32_t format, const uint8_t* pixels, uint32_t widt
     return mem;
 }
 
-bool crearTexturaGpu(Textura& t) {
+bool crearTexturaGpu(Textura& t)
+{
     bgfx::TextureFormat::Enum f = convierteEnGles(t.format) ? bgfx::TextureFormat::BGRA8 : formatoBgfx(t.format);
     uint64_t flags = BGFX_TEXTURE_NONE;
     bool rt = esRenderTarget(t);
@@ -123,18 +173,22 @@ bool crearTexturaGpu(Textura& t) {
         flags |= esDepth(t.format) ? BGFX_TEXTURE_RT_WRITE_ONLY : BGFX_TEXTURE_RT;
         if (t.format == 1 || convierteEnGles(t.format))
             f = esGles() ? bgfx::TextureFormat::RGBA8 : bgfx::TextureFormat::BGRA8;
-        if (t.format == 14) f = esGles() ? bgfx::TextureFormat::D24S8 : bgfx::TextureFormat::D16;
+        if (t.format == 14)
+            f = esGles() ? bgfx::TextureFormat::D24S8 : bgfx::TextureFormat::D16;
     }
     bool cubo = (t.usage & RWGPU_USAGE_CUBE) != 0;
     bool mips = t.levels >= 2;
     if (cubo)
         t.gpu = bgfx::createTextureCube(static_cast<uint16_t>(t.width), mips, 1, f, flags);
     else
-        t.gpu = bgfx::createTexture2D(static_cast<uint16_t>(t.width), static_cast<uint16_t>(t.height), mips, 1, f, flags);
-    if (!bgfx::isValid(t.gpu)) return false;
+        t.gpu =
+            bgfx::createTexture2D(static_cast<uint16_t>(t.width), static_cast<uint16_t>(t.height), mips, 1, f, flags);
+    if (!bgfx::isValid(t.gpu))
+        return false;
     if (!rt && !cubo) {
         for (unsigned level = 0; level < t.niveles.size(); ++level) {
-            if (t.niveles[level].empty()) continue;
+            if (t.niveles[level].empty())
+                continue;
             uint32_t w, h, pitch, rows;
             geometriaNivel(t, level, w, h, pitch, rows);
             bgfx::updateTexture2D(t.gpu, 0, static_cast<uint8_t>(level), 0, 0, static_cast<uint16_t>(w),
@@ -145,7 +199,8 @@ bool crearTexturaGpu(Textura& t) {
     return true;
 }
 
-bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter) {
+bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter)
+{
     if (mipFilter != 0 || t.levels < 2 || t.niveles.empty() || t.niveles[0].empty() || esRenderTarget(t) ||
         (t.usage & RWGPU_USAGE_CUBE))
         return t.gpu;
@@ -155,25 +210,30 @@ bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter) {
         geometriaNivel(t, 0, w, h, pitch, rows);
         t.muestreo = bgfx::createTexture2D(static_cast<uint16_t>(w), static_cast<uint16_t>(h), false, 1, f,
                                            BGFX_TEXTURE_NONE, memGpu(t.format, t.niveles[0].data(), w, rows, pitch));
-        if (!bgfx::isValid(t.muestreo)) return t.gpu;
+        if (!bgfx::isValid(t.muestreo))
+            return t.gpu;
     }
     return t.muestreo;
 }
 
-bgfx::ShaderHandle crearShader(const Programa& p) {
-    if (p.binarios.empty()) return {kInvalido};
+bgfx::ShaderHandle crearShader(const Programa& p)
+{
+    if (p.binarios.empty())
+        return {kInvalido};
     const Binario* elegido = nullptr;
     auto ultimoDe = [&p](int32_t backend) {
         const Binario* b = nullptr;
         for (const Binario& x : p.binarios)
-            if (x.backend == backend) b = &x;
+            if (x.backend == backend)
+                b = &x;
         return b;
     };
     switch (renderer()) {
     case bgfx::RendererType::Direct3D11: elegido = ultimoDe(2); break;
     case bgfx::RendererType::Direct3D12:
         for (const Binario& x : p.binarios)
-            if (x.backend == 3 || x.backend == 2) elegido = &x;
+            if (x.backend == 3 || x.backend == 2)
+                elegido = &x;
         break;
     case bgfx::RendererType::Metal: elegido = ultimoDe(7); break;
     case bgfx::RendererType::OpenGLES: elegido = ultimoDe(5); break;
@@ -181,35 +241,42 @@ bgfx::ShaderHandle crearShader(const Programa& p) {
     case bgfx::RendererType::Vulkan: elegido = ultimoDe(4); break;
     default:
         elegido = ultimoDe(1);
-        if (!elegido) elegido = &p.binarios.front();
+        if (!elegido)
+            elegido = &p.binarios.front();
         break;
     }
-    if (!elegido) return {kInvalido};
+    if (!elegido)
+        return {kInvalido};
     return bgfx::createShader(bgfx::copy(elegido->bytes.data(), static_cast<uint32_t>(elegido->bytes.size())));
 }
 
-bgfx::UniformType::Enum tipoBgfx(uint32_t tipo) {
+bgfx::UniformType::Enum tipoBgfx(uint32_t tipo)
+{
     static const bgfx::UniformType::Enum tipos[4] = {bgfx::UniformType::Vec4, bgfx::UniformType::Mat3,
                                                      bgfx::UniformType::Mat4, bgfx::UniformType::Sampler};
     return tipos[tipo & 3];
 }
 
-uint32_t flotantesPorTipo(uint32_t tipo) {
+uint32_t flotantesPorTipo(uint32_t tipo)
+{
     static const uint32_t floats[4] = {4, 9, 16, 1};
     return floats[tipo & 3];
 }
 
-void finalizarLecturas() {
+void finalizarLecturas()
+{
     Estado& e = estado();
     for (Lectura& l : e.lecturas) {
-        if (!l.enUso || l.hecho || l.ventana || l.frame == 0 || l.frame > e.ultimoFrame) continue;
+        if (!l.enUso || l.hecho || l.ventana || l.frame == 0 || l.frame > e.ultimoFrame)
+            continue;
         size_t fila = size_t(l.ancho) * l.bpp;
         for (uint32_t i = 0; i < l.filas; ++i) {
             uint32_t origen = l.voltear ? l.filas - 1 - i : i;
             uint8_t* dst = static_cast<uint8_t*>(l.destino) + size_t(i) * l.pitch;
             std::memcpy(dst, l.datos.data() + origen * fila, fila);
             if (l.swapRB && l.bpp == 4)
-                for (uint32_t x = 0; x < l.ancho; ++x) std::swap(dst[x * 4], dst[x * 4 + 2]);
+                for (uint32_t x = 0; x < l.ancho; ++x)
+                    std::swap(dst[x * 4], dst[x * 4 + 2]);
         }
         l.hecho = true;
         soltar(l.staging);
@@ -220,13 +287,19 @@ void finalizarLecturas() {
 
 namespace rwgpuresources_detail {
 
-bool rectValido(const int rect[4], uint32_t w, uint32_t h, int32_t out[4]) {
+bool rectValido(const int rect[4], uint32_t w, uint32_t h, int32_t out[4])
+{
     if (!rect) {
-        out[0] = 0; out[1] = 0; out[2] = static_cast<int32_t>(w); out[3] = static_cast<int32_t>(h);
+        out[0] = 0;
+        out[1] = 0;
+        out[2] = static_cast<int32_t>(w);
+        out[3] = static_cast<int32_t>(h);
         return w > 0 && h > 0;
     }
-    if (rect[0] < 0 || rect[1] < 0 || rect[0] >= rect[2] || rect[1] >= rect[3]) return false;
-    if (uint32_t(rect[2]) > w || uint32_t(rect[3]) > h) return false;
+    if (rect[0] < 0 || rect[1] < 0 || rect[0] >= rect[2] || rect[1] >= rect[3])
+        return false;
+    if (uint32_t(rect[2]) > w || uint32_t(rect[3]) > h)
+        return false;
     std::memcpy(out, rect, 4 * sizeof(int32_t));
     return true;
 }
@@ -239,11 +312,13 @@ using namespace rwgpu;
 
 extern "C" {
 
-unsigned rwgpuTextureCreate(const RwGpuTextureDesc* desc) {
+unsigned rwgpuTextureCreate(const RwGpuTextureDesc* desc)
+{
     Estado& e = estado();
     if (!desc || !e.initialised || desc->width == 0 || desc->height == 0 || desc->format < 1 || desc->format > 17)
         return 0;
-    if (desc->width > 0xFFFF || desc->height > 0xFFFF) return 0;
+    if (desc->width > 0xFFFF || desc->height > 0xFFFF)
+        return 0;
     unsigned id = tomarSlot(e.texturas);
     Textura& t = e.texturas[id - 1];
     t.width = desc->width;
@@ -251,7 +326,8 @@ unsigned rwgpuTextureCreate(const RwGpuTextureDesc* desc) {
     t.levels = desc->levels ? desc->levels : 1;
     t.format = desc->format;
     t.usage = desc->usage;
-    if (!rwgpuresources_detail::esRenderTarget(t)) t.niveles.resize(t.levels);
+    if (!rwgpuresources_detail::esRenderTarget(t))
+        t.niveles.resize(t.levels);
     if (corriendo() && !crearTexturaGpu(t)) {
         t = Textura{};
         return 0;
@@ -259,17 +335,21 @@ unsigned rwgpuTextureCreate(const RwGpuTextureDesc* desc) {
     return id;
 }
 
-int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const void* pixels, unsigned pitch) {
+int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const void* pixels, unsigned pitch)
+{
     Textura* t = textura(id);
-    if (!t || !pixels || level >= t->niveles.size()) return 0;
+    if (!t || !pixels || level >= t->niveles.size())
+        return 0;
     uint32_t lw, lh, lpitch, lrows;
     geometriaNivel(*t, level, lw, lh, lpitch, lrows);
     int32_t r[4];
-    if (!rwgpuresources_detail::rectValido(rect, lw, lh, r)) return 0;
+    if (!rwgpuresources_detail::rectValido(rect, lw, lh, r))
+        return 0;
     uint32_t bloque = bloqueDe(t->format);
     uint32_t fila, filas, inicioFila, inicioByte;
     if (rwgpuresources_detail::esBloque(t->format)) {
-        if (r[0] % bloque || r[1] % bloque) return 0;
+        if (r[0] % bloque || r[1] % bloque)
+            return 0;
         fila = (uint32_t(r[2] - r[0]) + bloque - 1) / bloque * rwgpuresources_detail::bytesBloque(t->format);
         filas = (uint32_t(r[3] - r[1]) + bloque - 1) / bloque;
         inicioFila = r[1] / bloque;
@@ -280,10 +360,13 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
         inicioFila = r[1];
         inicioByte = r[0] * bytesPorPixel(t->format);
     }
-    if (pitch == 0) pitch = fila;
-    if (level == 0) soltar(t->muestreo);
+    if (pitch == 0)
+        pitch = fila;
+    if (level == 0)
+        soltar(t->muestreo);
     std::vector<uint8_t>& nivel = t->niveles[level];
-    if (nivel.empty()) nivel.assign(size_t(lpitch) * lrows, 0);
+    if (nivel.empty())
+        nivel.assign(size_t(lpitch) * lrows, 0);
     std::vector<uint8_t> empaquetado(size_t(fila) * filas);
     const uint8_t* src = static_cast<const uint8_t*>(pixels);
     for (uint32_t y = 0; y < filas; ++y) {
@@ -294,20 +377,24 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
         uint32_t ancho = uint32_t(r[2] - r[0]);
         bgfx::updateTexture2D(t->gpu, 0, static_cast<uint8_t>(level), static_cast<uint16_t>(r[0]),
                               static_cast<uint16_t>(r[1]), static_cast<uint16_t>(ancho),
-                              static_cast<uint16_t>(r[3] - r[1]), memGpu(t->format, empaquetado.data(), ancho, filas, fila));
+                              static_cast<uint16_t>(r[3] - r[1]),
+                              memGpu(t->format, empaquetado.data(), ancho, filas, fila));
     } else {
         t->sucio = true;
     }
     return 1;
 }
 
-void rwgpuTextureDestroy(unsigned id) {
+void rwgpuTextureDestroy(unsigned id)
+{
     Textura* t = textura(id);
-    if (!t) return;
+    if (!t)
+        return;
     Estado& e = estado();
     for (auto it = e.cacheFb.begin(); it != e.cacheFb.end();) {
         if (std::find(it->first.begin(), it->first.end(), id) != it->first.end()) {
-            if (corriendo() && bgfx::isValid(it->second)) bgfx::destroy(it->second);
+            if (corriendo() && bgfx::isValid(it->second))
+                bgfx::destroy(it->second);
             it = e.cacheFb.erase(it);
         } else {
             ++it;
@@ -317,43 +404,54 @@ void rwgpuTextureDestroy(unsigned id) {
     soltar(t->muestreo);
     *t = Textura{};
     for (uint32_t& stage : e.shadow.texture)
-        if (stage == id) stage = 0;
+        if (stage == id)
+            stage = 0;
 }
 
-unsigned rwgpuBufferCreate(unsigned size, unsigned usage, const void* data) {
+unsigned rwgpuBufferCreate(unsigned size, unsigned usage, const void* data)
+{
     Estado& e = estado();
-    if (size == 0 || !e.initialised) return 0;
+    if (size == 0 || !e.initialised)
+        return 0;
     unsigned id = tomarSlot(e.buffers);
     Buffer& b = e.buffers[id - 1];
     b.usage = usage;
     b.datos.assign(size, 0);
-    if (data) std::memcpy(b.datos.data(), data, size);
+    if (data)
+        std::memcpy(b.datos.data(), data, size);
     return id;
 }
 
-int rwgpuBufferUpdate(unsigned id, unsigned offset, const void* data, unsigned size) {
+int rwgpuBufferUpdate(unsigned id, unsigned offset, const void* data, unsigned size)
+{
     Buffer* b = buffer(id);
-    if (!b || !data || uint64_t(offset) + size > b->datos.size()) return 0;
+    if (!b || !data || uint64_t(offset) + size > b->datos.size())
+        return 0;
     std::memcpy(b->datos.data() + offset, data, size);
     soltarBuffer(*b);
     return 1;
 }
 
-void rwgpuBufferDestroy(unsigned id) {
+void rwgpuBufferDestroy(unsigned id)
+{
     Buffer* b = buffer(id);
-    if (!b) return;
+    if (!b)
+        return;
     soltarBuffer(*b);
     *b = Buffer{};
 }
 
-unsigned rwgpuProgramCreate(int kind, const RwGpuShaderBinary* binaries, unsigned count) {
+unsigned rwgpuProgramCreate(int kind, const RwGpuShaderBinary* binaries, unsigned count)
+{
     Estado& e = estado();
-    if (count == 0 || !binaries || !e.initialised) return 0;
+    if (count == 0 || !binaries || !e.initialised)
+        return 0;
     unsigned id = tomarSlot(e.programas);
     Programa& p = e.programas[id - 1];
     p.kind = kind;
     for (unsigned i = 0; i < count; ++i) {
-        if (!binaries[i].bytes || binaries[i].size == 0) continue;
+        if (!binaries[i].bytes || binaries[i].size == 0)
+            continue;
         const uint8_t* bytes = static_cast<const uint8_t*>(binaries[i].bytes);
         p.binarios.push_back({binaries[i].backend, std::vector<uint8_t>(bytes, bytes + binaries[i].size)});
     }
@@ -367,13 +465,16 @@ unsigned rwgpuProgramCreate(int kind, const RwGpuShaderBinary* binaries, unsigne
     return id;
 }
 
-void rwgpuProgramDestroy(unsigned id) {
+void rwgpuProgramDestroy(unsigned id)
+{
     Programa* p = programa(id);
-    if (!p) return;
+    if (!p)
+        return;
     Estado& e = estado();
     for (auto it = e.cacheProgramas.begin(); it != e.cacheProgramas.end();) {
         if ((it->first >> 32) == id || (it->first & 0xFFFFFFFFu) == id) {
-            if (corriendo() && bgfx::isValid(it->second)) bgfx::destroy(it->second);
+            if (corriendo() && bgfx::isValid(it->second))
+                bgfx::destroy(it->second);
             it = e.cacheProgramas.erase(it);
         } else {
             ++it;
@@ -381,13 +482,17 @@ void rwgpuProgramDestroy(unsigned id) {
     }
     soltar(p->shader);
     *p = Programa{};
-    if (e.shadow.vertexProgram == id) e.shadow.vertexProgram = 0;
-    if (e.shadow.pixelProgram == id) e.shadow.pixelProgram = 0;
+    if (e.shadow.vertexProgram == id)
+        e.shadow.vertexProgram = 0;
+    if (e.shadow.pixelProgram == id)
+        e.shadow.pixelProgram = 0;
 }
 
-unsigned rwgpuUniformCreate(const char* name, unsigned type, unsigned count) {
+unsigned rwgpuUniformCreate(const char* name, unsigned type, unsigned count)
+{
     Estado& e = estado();
-    if (!name || !*name || type > 3 || count == 0 || !e.initialised) return 0;
+    if (!name || !*name || type > 3 || count == 0 || !e.initialised)
+        return 0;
     for (size_t i = 0; i < e.uniforms.size(); ++i) {
         Uniform& u = e.uniforms[i];
         if (u.enUso && u.nombre == name) {
@@ -402,21 +507,28 @@ unsigned rwgpuUniformCreate(const char* name, unsigned type, unsigned count) {
     u.count = count;
     u.refs = 1;
     u.valores.assign(size_t(count) * flotantesPorTipo(type), 0.0f);
-    if (corriendo()) u.handle = bgfx::createUniform(name, tipoBgfx(type), static_cast<uint16_t>(count));
+    if (corriendo())
+        u.handle = bgfx::createUniform(name, tipoBgfx(type), static_cast<uint16_t>(count));
     return id;
 }
 
-void rwgpuUniformDestroy(unsigned id) {
+void rwgpuUniformDestroy(unsigned id)
+{
     Uniform* u = uniform(id);
-    if (!u) return;
-    if (--u->refs > 0) return;
-    if (corriendo() && bgfx::isValid(u->handle)) bgfx::destroy(u->handle);
+    if (!u)
+        return;
+    if (--u->refs > 0)
+        return;
+    if (corriendo() && bgfx::isValid(u->handle))
+        bgfx::destroy(u->handle);
     *u = Uniform{};
 }
 
-void rwgpuSetUniform(unsigned id, const void* data, unsigned count) {
+void rwgpuSetUniform(unsigned id, const void* data, unsigned count)
+{
     Uniform* u = uniform(id);
-    if (!u || !data) return;
+    if (!u || !data)
+        return;
     std::vector<float> nuevos = u->valores;
     if (u->tipo == 3) {
         int32_t stage;
@@ -428,20 +540,27 @@ void rwgpuSetUniform(unsigned id, const void* data, unsigned count) {
     }
     bool igual = u->set && nuevos == u->valores;
     u->valores = std::move(nuevos);
-    if (!igual) estado().shadow.dirty |= RWGPU_DIRTY_PROGRAM;
+    if (!igual)
+        estado().shadow.dirty |= RWGPU_DIRTY_PROGRAM;
     u->set = true;
 }
 
-unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, unsigned pitch) {
+unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, unsigned pitch)
+{
     Estado& e = estado();
-    if (!destination || !corriendo() || target == 0) return 0;
+    if (!destination || !corriendo() || target == 0)
+        return 0;
     if (target == RWGPU_BACK_BUFFER) {
         int32_t r[4];
-        if (!rwgpuresources_detail::rectValido(rect, uint32_t(std::max(0, e.bbWidth)), uint32_t(std::max(0, e.bbHeight)), r))
+        if (!rwgpuresources_detail::rectValido(rect, uint32_t(std::max(0, e.bbWidth)),
+                                               uint32_t(std::max(0, e.bbHeight)), r))
             return 0;
         unsigned id = tomarSlot(e.lecturas);
         Lectura& l = e.lecturas[id - 1];
-        l.x0 = r[0]; l.y0 = r[1]; l.x1 = r[2]; l.y1 = r[3];
+        l.x0 = r[0];
+        l.y0 = r[1];
+        l.x1 = r[2];
+        l.y1 = r[3];
         l.ancho = uint32_t(r[2] - r[0]);
         l.filas = uint32_t(r[3] - r[1]);
         l.bpp = 4;
@@ -455,18 +574,26 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
         return id;
     }
     Textura* t = textura(target);
-    if (!t || !bgfx::isValid(t->gpu) || !(t->usage & RWGPU_USAGE_RENDER_TARGET)) return 0;
-    uint32_t bpp = (t->format == 1 || t->format == 2) ? 4 : (t->format >= 3 && t->format <= 5) ? 2
-                   : (t->format == 6 || t->format == 7) ? 1 : 0;
-    if (!bpp) return 0;
+    if (!t || !bgfx::isValid(t->gpu) || !(t->usage & RWGPU_USAGE_RENDER_TARGET))
+        return 0;
+    uint32_t bpp = (t->format == 1 || t->format == 2)   ? 4
+                   : (t->format >= 3 && t->format <= 5) ? 2
+                   : (t->format == 6 || t->format == 7) ? 1
+                                                        : 0;
+    if (!bpp)
+        return 0;
     int32_t r[4];
-    if (!rwgpuresources_detail::rectValido(rect, t->width, t->height, r)) return 0;
+    if (!rwgpuresources_detail::rectValido(rect, t->width, t->height, r))
+        return 0;
     uint32_t texHeight = t->height;
     bgfx::TextureHandle gpu = t->gpu;
     uint32_t format = t->format;
     unsigned id = tomarSlot(e.lecturas);
     Lectura& l = e.lecturas[id - 1];
-    l.x0 = r[0]; l.y0 = r[1]; l.x1 = r[2]; l.y1 = r[3];
+    l.x0 = r[0];
+    l.y0 = r[1];
+    l.x1 = r[2];
+    l.y1 = r[3];
     l.filas = uint32_t(r[3] - r[1]);
     l.ancho = uint32_t(r[2] - r[0]);
     l.destino = destination;
@@ -491,14 +618,17 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
     return id;
 }
 
-int rwgpuReadbackWait(unsigned id) {
+int rwgpuReadbackWait(unsigned id)
+{
     Lectura* l = lectura(id);
-    if (!l) return 0;
+    if (!l)
+        return 0;
     for (int i = 0; i < 16 && !l->hecho && corriendo(); ++i) {
         terminarFrame();
         l = lectura(id);
     }
-    if (!l || !l->hecho) return 0;
+    if (!l || !l->hecho)
+        return 0;
     soltar(l->staging);
     *l = Lectura{};
     return 1;
@@ -510,9 +640,11 @@ namespace rwgpu {
 
 namespace rwgpuresources_detail {
 
-class Callback final : public bgfx::CallbackI {
+class Callback final : public bgfx::CallbackI
+{
 public:
-    void fatal(const char* file, uint16_t line, bgfx::Fatal::Enum code, const char* message) override {
+    void fatal(const char* file, uint16_t line, bgfx::Fatal::Enum code, const char* message) override
+    {
         char texto[384];
         std::snprintf(texto, sizeof(texto), "fatal %d %s:%u: %s", int(code), file ? file : "", unsigned(line),
                       message ? message : "");
@@ -522,12 +654,15 @@ public:
             std::abort();
         }
     }
-    void traceVargs(const char*, uint16_t, const char* format, va_list args) override {
+    void traceVargs(const char*, uint16_t, const char* format, va_list args) override
+    {
         char texto[1024];
         std::vsnprintf(texto, sizeof(texto), format, args);
         size_t n = std::strlen(texto);
-        while (n > 0 && (texto[n - 1] == '\n' || texto[n - 1] == '\r')) texto[--n] = 0;
-        if (modoTraza()) std::fprintf(stderr, "[bgfx] %s\n", texto);
+        while (n > 0 && (texto[n - 1] == '\n' || texto[n - 1] == '\r'))
+            texto[--n] = 0;
+        if (modoTraza())
+            std::fprintf(stderr, "[bgfx] %s\n", texto);
     }
     void profilerBegin(const char*, uint32_t, const char*, uint16_t) override {}
     void profilerBeginLiteral(const char*, uint32_t, const char*, uint16_t) override {}
@@ -536,21 +671,28 @@ public:
     bool cacheRead(uint64_t, void*, uint32_t) override { return false; }
     void cacheWrite(uint64_t, const void*, uint32_t) override {}
     void screenShot(const char*, uint32_t width, uint32_t height, uint32_t pitch, bgfx::TextureFormat::Enum format,
-                    const void* data, uint32_t size, bool flipped) override {
-        if (format != bgfx::TextureFormat::BGRA8 && format != bgfx::TextureFormat::RGBA8) return;
-        if (!data || uint64_t(size) < uint64_t(height) * pitch) return;
+                    const void* data, uint32_t size, bool flipped) override
+    {
+        if (format != bgfx::TextureFormat::BGRA8 && format != bgfx::TextureFormat::RGBA8)
+            return;
+        if (!data || uint64_t(size) < uint64_t(height) * pitch)
+            return;
         const uint8_t* src = static_cast<const uint8_t*>(data);
         for (Lectura& l : estado().lecturas) {
-            if (!l.enUso || l.hecho || !l.ventana) continue;
-            if (uint32_t(l.x1) > width || uint32_t(l.y1) > height) continue;
+            if (!l.enUso || l.hecho || !l.ventana)
+                continue;
+            if (uint32_t(l.x1) > width || uint32_t(l.y1) > height)
+                continue;
             for (uint32_t i = 0; i < l.filas; ++i) {
                 uint32_t fila = uint32_t(l.y0) + i;
-                if (flipped) fila = height - 1 - fila;
+                if (flipped)
+                    fila = height - 1 - fila;
                 const uint8_t* s = src + size_t(fila) * pitch + size_t(l.x0) * 4;
                 uint8_t* d = static_cast<uint8_t*>(l.destino) + size_t(i) * l.pitch;
                 std::memcpy(d, s, size_t(l.ancho) * 4);
                 if (format == bgfx::TextureFormat::RGBA8)
-                    for (uint32_t x = 0; x < l.ancho; ++x) std::swap(d[x * 4], d[x * 4 + 2]);
+                    for (uint32_t x = 0; x < l.ancho; ++x)
+                        std::swap(d[x * 4], d[x * 4 + 2]);
             }
             l.hecho = true;
         }
@@ -562,7 +704,8 @@ public:
 
 } // namespace rwgpuresources_detail
 
-bgfx::CallbackI* callback() {
+bgfx::CallbackI* callback()
+{
     static rwgpuresources_detail::Callback c;
     return &c;
 }

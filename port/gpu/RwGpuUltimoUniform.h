@@ -15,8 +15,10 @@ struct UltimoUniform {
     bool valido = false;
 
     // Compared bit for bit, as bgfx compares what it keeps.
-    void enviar(bgfx::UniformHandle handle, const float* v, uint16_t num) {
-        if (valido && std::memcmp(valor, v, sizeof(valor)) == 0) return;
+    void enviar(bgfx::UniformHandle handle, const float* v, uint16_t num)
+    {
+        if (valido && std::memcmp(valor, v, sizeof(valor)) == 0)
+            return;
         std::memcpy(valor, v, sizeof(valor));
         valido = true;
         bgfx::setUniform(handle, v, num);

@@ -9,10 +9,10 @@
 extern "C" {
 
 struct RwGpuPlatform {
-    uint32_t windowKind;  // 0: no native window
+    uint32_t windowKind; // 0: no native window
     void* window;
     void* context;
-    int32_t backend;      // 1 Noop .. 7 Metal; anything else: automatic
+    int32_t backend; // 1 Noop .. 7 Metal; anything else: automatic
 };
 
 enum RwGpuBackend : int32_t {
@@ -26,9 +26,9 @@ enum RwGpuBackend : int32_t {
 };
 
 struct RwGpuVertexElement {
-    uint8_t attribute;   // 0 position, 1 transformed position, 2 normal, 3 colour 0, 4 colour 1,
-                         // 5-8 texture coordinates 0-3, 9 blend weight, 10 blend indices, 11 tangent
-    uint8_t kind;        // 0 float, 1 four bytes as integers, 2 RGBA unorm, 3 BGRA unorm, 4 two int16
+    uint8_t attribute; // 0 position, 1 transformed position, 2 normal, 3 colour 0, 4 colour 1,
+                       // 5-8 texture coordinates 0-3, 9 blend weight, 10 blend indices, 11 tangent
+    uint8_t kind;      // 0 float, 1 four bytes as integers, 2 RGBA unorm, 3 BGRA unorm, 4 two int16
     uint8_t components;
     uint8_t offset;
 };

@@ -6,11 +6,11 @@
 #include <cstring>
 
 const texload_info_formato TL_FORMATOS[TL_NUM_FORMATOS] = {
-    {"desconocido", 0, 0, 0}, {"BC1", 4, 4, 8},       {"BC2", 4, 4, 16},        {"BC3", 4, 4, 16},
-    {"A8R8G8B8", 1, 1, 4},    {"X8R8G8B8", 1, 1, 4},  {"A8B8G8R8", 1, 1, 4},    {"X8B8G8R8", 1, 1, 4},
-    {"R8G8B8", 1, 1, 3},      {"R5G6B5", 1, 1, 2},    {"A1R5G5B5", 1, 1, 2},    {"X1R5G5B5", 1, 1, 2},
-    {"A4R4G4B4", 1, 1, 2},    {"X4R4G4B4", 1, 1, 2},  {"A8", 1, 1, 1},          {"L8", 1, 1, 1},
-    {"A8L8", 1, 1, 2},        {"RGBA8", 1, 1, 4},     {"ETC2_RGB8", 4, 4, 8},   {"ETC2_RGBA8", 4, 4, 16},
+    {"desconocido", 0, 0, 0}, {"BC1", 4, 4, 8},       {"BC2", 4, 4, 16},      {"BC3", 4, 4, 16},
+    {"A8R8G8B8", 1, 1, 4},    {"X8R8G8B8", 1, 1, 4},  {"A8B8G8R8", 1, 1, 4},  {"X8B8G8R8", 1, 1, 4},
+    {"R8G8B8", 1, 1, 3},      {"R5G6B5", 1, 1, 2},    {"A1R5G5B5", 1, 1, 2},  {"X1R5G5B5", 1, 1, 2},
+    {"A4R4G4B4", 1, 1, 2},    {"X4R4G4B4", 1, 1, 2},  {"A8", 1, 1, 1},        {"L8", 1, 1, 1},
+    {"A8L8", 1, 1, 2},        {"RGBA8", 1, 1, 4},     {"ETC2_RGB8", 4, 4, 8}, {"ETC2_RGBA8", 4, 4, 16},
     {"ASTC_4x4", 4, 4, 16},   {"ASTC_6x6", 6, 6, 16},
 };
 
@@ -20,18 +20,22 @@ constexpr uint32_t kMagiaDds = 0x20534444;
 constexpr uint8_t kKtx11[12] = {0xAB, 0x4B, 0x54, 0x58, 0x20, 0x31, 0x31, 0xBB, 0x0D, 0x0A, 0x1A, 0x0A};
 constexpr uint8_t kKtx20[12] = {0xAB, 0x4B, 0x54, 0x58, 0x20, 0x32, 0x30, 0xBB, 0x0D, 0x0A, 0x1A, 0x0A};
 
-constexpr uint32_t cc(char a, char b, char c, char d) {
+constexpr uint32_t cc(char a, char b, char c, char d)
+{
     return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 | uint32_t(uint8_t(d)) << 24;
 }
 
-int fallar(texload_textura* out, int code) {
+int fallar(texload_textura* out, int code)
+{
     std::memset(out, 0, sizeof *out);
     return code;
 }
 
-int mipsValidos(uint32_t declared, uint32_t width, uint32_t height, uint32_t* mips) {
+int mipsValidos(uint32_t declared, uint32_t width, uint32_t height, uint32_t* mips)
+{
     uint32_t m = declared == 0 ? 1 : declared;
-    if (m > TEXLOAD_MAX_MIPS || m > tl_mips_maximos(width, height)) return TEXLOAD_CABECERA;
+    if (m > TEXLOAD_MAX_MIPS || m > tl_mips_maximos(width, height))
+        return TEXLOAD_CABECERA;
     *mips = m;
     return TEXLOAD_OK;
 }
@@ -40,7 +44,8 @@ struct PixelDds {
     uint32_t flags, codigo, bits, rojo, verde, azul, alfa;
 };
 
-uint32_t formatoPorCodigo(uint32_t codigo, texload_textura* out, int* error) {
+uint32_t formatoPorCodigo(uint32_t codigo, texload_textura* out, int* error)
+{
     switch (codigo) {
     case cc('D', 'X', '1', '0'): *error = TEXLOAD_NO_SOPORTADO; return 0;
     case cc('D', 'X', 'T', '1'): return TL_BC1;
@@ -65,36 +70,49 @@ uint32_t formatoPorCodigo(uint32_t codigo, texload_textura* out, int* error) {
     }
 }
 
-uint32_t formatoPorMascaras(const PixelDds& p) {
+uint32_t formatoPorMascaras(const PixelDds& p)
+{
     const bool alfa = (p.flags & 3) != 0;
     auto rgb = [&](uint32_t r, uint32_t g, uint32_t b) { return p.rojo == r && p.verde == g && p.azul == b; };
     if (p.flags & 0x40) {
-        if (p.bits == 32 && rgb(0xFF0000, 0xFF00, 0xFF)) return alfa && p.alfa == 0xFF000000 ? TL_A8R8G8B8 : TL_X8R8G8B8;
-        if (p.bits == 32 && rgb(0xFF, 0xFF00, 0xFF0000)) return alfa && p.alfa == 0xFF000000 ? TL_A8B8G8R8 : TL_X8B8G8R8;
-        if (p.bits == 24 && rgb(0xFF0000, 0xFF00, 0xFF)) return TL_R8G8B8;
-        if (p.bits == 16 && rgb(0xF800, 0x7E0, 0x1F)) return TL_R5G6B5;
-        if (p.bits == 16 && rgb(0x7C00, 0x3E0, 0x1F)) return alfa && p.alfa == 0x8000 ? TL_A1R5G5B5 : TL_X1R5G5B5;
-        if (p.bits == 16 && rgb(0xF00, 0xF0, 0xF)) return alfa && p.alfa == 0xF000 ? TL_A4R4G4B4 : TL_X4R4G4B4;
+        if (p.bits == 32 && rgb(0xFF0000, 0xFF00, 0xFF))
+            return alfa && p.alfa == 0xFF000000 ? TL_A8R8G8B8 : TL_X8R8G8B8;
+        if (p.bits == 32 && rgb(0xFF, 0xFF00, 0xFF0000))
+            return alfa && p.alfa == 0xFF000000 ? TL_A8B8G8R8 : TL_X8B8G8R8;
+        if (p.bits == 24 && rgb(0xFF0000, 0xFF00, 0xFF))
+            return TL_R8G8B8;
+        if (p.bits == 16 && rgb(0xF800, 0x7E0, 0x1F))
+            return TL_R5G6B5;
+        if (p.bits == 16 && rgb(0x7C00, 0x3E0, 0x1F))
+            return alfa && p.alfa == 0x8000 ? TL_A1R5G5B5 : TL_X1R5G5B5;
+        if (p.bits == 16 && rgb(0xF00, 0xF0, 0xF))
+            return alfa && p.alfa == 0xF000 ? TL_A4R4G4B4 : TL_X4R4G4B4;
         return TL_DESCONOCIDO;
     }
     if (p.flags & 0x20000) {
-        if (p.bits == 8 && p.rojo == 0xFF) return TL_L8;
-        if (alfa && p.bits == 16 && p.rojo == 0xFF && p.alfa == 0xFF00) return TL_A8L8;
+        if (p.bits == 8 && p.rojo == 0xFF)
+            return TL_L8;
+        if (alfa && p.bits == 16 && p.rojo == 0xFF && p.alfa == 0xFF00)
+            return TL_A8L8;
         return TL_DESCONOCIDO;
     }
-    if (alfa && p.bits == 8 && p.alfa == 0xFF && p.rojo == 0 && p.verde == 0 && p.azul == 0) return TL_A8;
+    if (alfa && p.bits == 8 && p.alfa == 0xFF && p.rojo == 0 && p.verde == 0 && p.azul == 0)
+        return TL_A8;
     return TL_DESCONOCIDO;
 }
 
 // Lays the faces and levels out back to back from `offset`.
-int ubicarNiveles(const uint8_t* data, size_t size, uint64_t offset, texload_textura* out) {
+int ubicarNiveles(const uint8_t* data, size_t size, uint64_t offset, texload_textura* out)
+{
     for (uint32_t f = 0; f < out->caras; ++f) {
         for (uint32_t m = 0; m < out->mips; ++m) {
             texload_nivel& nivel = out->niveles[f][m];
             uint32_t w = out->ancho >> m, h = out->alto >> m;
-            if (int r = tl_armar_nivel(out->formato, w ? w : 1, h ? h : 1, &nivel)) return r;
+            if (int r = tl_armar_nivel(out->formato, w ? w : 1, h ? h : 1, &nivel))
+                return r;
             uint64_t at = offset;
-            if (int r = tl_avanzar(&offset, nivel.tamano, size)) return r;
+            if (int r = tl_avanzar(&offset, nivel.tamano, size))
+                return r;
             nivel.datos = data + at;
         }
     }
@@ -103,17 +121,28 @@ int ubicarNiveles(const uint8_t* data, size_t size, uint64_t offset, texload_tex
 }
 
 // Reads the GL type/format/internal format triple of a KTX header.
-uint32_t formato_gl(uint32_t type, uint32_t format, uint32_t internal, uint32_t* srgb) {
+uint32_t formato_gl(uint32_t type, uint32_t format, uint32_t internal, uint32_t* srgb)
+{
     if (type == 0x1401 && format == 0x1908) {
-        if (internal == 0x1908 || internal == 0x8058) return TL_RGBA8;
-        if (internal == 0x8C43) { *srgb = 1; return TL_RGBA8; }
+        if (internal == 0x1908 || internal == 0x8058)
+            return TL_RGBA8;
+        if (internal == 0x8C43) {
+            *srgb = 1;
+            return TL_RGBA8;
+        }
         return TL_DESCONOCIDO;
     }
-    if (type != 0) return TL_DESCONOCIDO;
-    if (format == 0 && internal == 0x8058) return TL_RGBA8;
-    if (format == 0 && internal == 0x8C43) { *srgb = 1; return TL_RGBA8; }
+    if (type != 0)
+        return TL_DESCONOCIDO;
+    if (format == 0 && internal == 0x8058)
+        return TL_RGBA8;
+    if (format == 0 && internal == 0x8C43) {
+        *srgb = 1;
+        return TL_RGBA8;
+    }
     switch (internal) {
-    case 0x9274: case 0x8D64: return TL_ETC2_RGB8;
+    case 0x9274:
+    case 0x8D64: return TL_ETC2_RGB8;
     case 0x9275: *srgb = 1; return TL_ETC2_RGB8;
     case 0x9278: return TL_ETC2_RGBA8;
     case 0x9279: *srgb = 1; return TL_ETC2_RGBA8;
@@ -127,99 +156,134 @@ uint32_t formato_gl(uint32_t type, uint32_t format, uint32_t internal, uint32_t*
 
 } // namespace
 
-uint32_t tl_le32(const uint8_t* p) {
+uint32_t tl_le32(const uint8_t* p)
+{
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-int tl_avanzar(uint64_t* offset, uint64_t length, uint64_t size) {
-    if (*offset > size || length > size - *offset) return TEXLOAD_TRUNCADO;
+int tl_avanzar(uint64_t* offset, uint64_t length, uint64_t size)
+{
+    if (*offset > size || length > size - *offset)
+        return TEXLOAD_TRUNCADO;
     *offset += length;
     return TEXLOAD_OK;
 }
 
-uint32_t tl_mips_maximos(uint32_t width, uint32_t height) {
+uint32_t tl_mips_maximos(uint32_t width, uint32_t height)
+{
     uint32_t lado = width > height ? width : height, n = 1;
-    while (lado > 1) { lado >>= 1; ++n; }
+    while (lado > 1) {
+        lado >>= 1;
+        ++n;
+    }
     return n;
 }
 
-int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_nivel* out) {
-    if (format < 1 || format >= TL_NUM_FORMATOS) return TEXLOAD_FORMATO;
-    if (width == 0 || height == 0) return TEXLOAD_CABECERA;
+int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_nivel* out)
+{
+    if (format < 1 || format >= TL_NUM_FORMATOS)
+        return TEXLOAD_FORMATO;
+    if (width == 0 || height == 0)
+        return TEXLOAD_CABECERA;
     const texload_info_formato& info = TL_FORMATOS[format];
     uint64_t columnas = (uint64_t(width) + info.bloque_ancho - 1) / info.bloque_ancho;
     uint64_t filas = (uint64_t(height) + info.bloque_alto - 1) / info.bloque_alto;
     uint64_t paso = columnas * info.bytes_bloque;
-    if (filas > UINT32_MAX || (filas != 0 && paso > UINT64_MAX / filas)) return TEXLOAD_DESBORDE;
+    if (filas > UINT32_MAX || (filas != 0 && paso > UINT64_MAX / filas))
+        return TEXLOAD_DESBORDE;
     *out = texload_nivel{nullptr, paso * filas, width, height, paso, uint32_t(filas)};
     return TEXLOAD_OK;
 }
 
-int tl_abrir_dds(const uint8_t* data, size_t size, texload_textura* out) {
-    if (size < 128) return TEXLOAD_TRUNCADO;
+int tl_abrir_dds(const uint8_t* data, size_t size, texload_textura* out)
+{
+    if (size < 128)
+        return TEXLOAD_TRUNCADO;
     const uint32_t flags = tl_le32(data + 8), alto = tl_le32(data + 12), ancho = tl_le32(data + 16);
     const uint32_t profundidad = tl_le32(data + 24), caps2 = tl_le32(data + 112);
-    const PixelDds pixel{tl_le32(data + 80), tl_le32(data + 84), tl_le32(data + 88), tl_le32(data + 92),
+    const PixelDds pixel{tl_le32(data + 80), tl_le32(data + 84),  tl_le32(data + 88), tl_le32(data + 92),
                          tl_le32(data + 96), tl_le32(data + 100), tl_le32(data + 104)};
-    if (ancho < 1 || ancho > TEXLOAD_MAX_LADO || alto < 1 || alto > TEXLOAD_MAX_LADO) return TEXLOAD_CABECERA;
+    if (ancho < 1 || ancho > TEXLOAD_MAX_LADO || alto < 1 || alto > TEXLOAD_MAX_LADO)
+        return TEXLOAD_CABECERA;
     out->contenedor = TL_CONTENEDOR_DDS;
     out->ancho = ancho;
     out->alto = alto;
-    if (int r = mipsValidos((flags & 0x20000) ? tl_le32(data + 28) : 1, ancho, alto, &out->mips)) return r;
-    if ((caps2 & 0x200000) && profundidad > 1) return TEXLOAD_NO_SOPORTADO;
+    if (int r = mipsValidos((flags & 0x20000) ? tl_le32(data + 28) : 1, ancho, alto, &out->mips))
+        return r;
+    if ((caps2 & 0x200000) && profundidad > 1)
+        return TEXLOAD_NO_SOPORTADO;
     out->caras = 1;
     if (caps2 & 0x200) {
-        if ((caps2 & 0xFC00) != 0xFC00) return TEXLOAD_NO_SOPORTADO;
-        if (ancho != alto) return TEXLOAD_CABECERA;
+        if ((caps2 & 0xFC00) != 0xFC00)
+            return TEXLOAD_NO_SOPORTADO;
+        if (ancho != alto)
+            return TEXLOAD_CABECERA;
         out->caras = 6;
     }
     if (pixel.flags & 4) {
         int error = TEXLOAD_OK;
         out->formato = formatoPorCodigo(pixel.codigo, out, &error);
-        if (error) return error;
+        if (error)
+            return error;
     } else {
         out->formato = formatoPorMascaras(pixel);
-        if (out->formato == TL_DESCONOCIDO) return TEXLOAD_FORMATO;
+        if (out->formato == TL_DESCONOCIDO)
+            return TEXLOAD_FORMATO;
     }
     return ubicarNiveles(data, size, 128, out);
 }
 
-int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out) {
-    if (size < 64) return TEXLOAD_TRUNCADO;
+int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out)
+{
+    if (size < 64)
+        return TEXLOAD_TRUNCADO;
     const uint32_t endian = tl_le32(data + 12);
-    if (endian == 0x01020304) return TEXLOAD_NO_SOPORTADO;
-    if (endian != 0x04030201) return TEXLOAD_CABECERA;
+    if (endian == 0x01020304)
+        return TEXLOAD_NO_SOPORTADO;
+    if (endian != 0x04030201)
+        return TEXLOAD_CABECERA;
     const uint32_t ancho = tl_le32(data + 36), alto = tl_le32(data + 40), profundidad = tl_le32(data + 44);
     const uint32_t elementos = tl_le32(data + 48), caras = tl_le32(data + 52);
-    if (profundidad > 1 || elementos != 0 || alto == 0) return TEXLOAD_NO_SOPORTADO;
-    if (ancho < 1 || ancho > TEXLOAD_MAX_LADO || alto > TEXLOAD_MAX_LADO) return TEXLOAD_CABECERA;
-    if (!(caras == 1 || (caras == 6 && ancho == alto))) return TEXLOAD_CABECERA;
+    if (profundidad > 1 || elementos != 0 || alto == 0)
+        return TEXLOAD_NO_SOPORTADO;
+    if (ancho < 1 || ancho > TEXLOAD_MAX_LADO || alto > TEXLOAD_MAX_LADO)
+        return TEXLOAD_CABECERA;
+    if (!(caras == 1 || (caras == 6 && ancho == alto)))
+        return TEXLOAD_CABECERA;
     out->contenedor = TL_CONTENEDOR_KTX;
     out->ancho = ancho;
     out->alto = alto;
     out->caras = caras;
-    if (int r = mipsValidos(tl_le32(data + 56), ancho, alto, &out->mips)) return r;
+    if (int r = mipsValidos(tl_le32(data + 56), ancho, alto, &out->mips))
+        return r;
     out->formato = formato_gl(tl_le32(data + 16), tl_le32(data + 24), tl_le32(data + 28), &out->srgb);
-    if (out->formato == TL_DESCONOCIDO) return TEXLOAD_FORMATO;
+    if (out->formato == TL_DESCONOCIDO)
+        return TEXLOAD_FORMATO;
     uint64_t offset = 64;
-    if (int r = tl_avanzar(&offset, tl_le32(data + 60), size)) return r;
+    if (int r = tl_avanzar(&offset, tl_le32(data + 60), size))
+        return r;
     for (uint32_t m = 0; m < out->mips; ++m) {
-        if (offset > size || size - offset < 4) return TEXLOAD_TRUNCADO;
+        if (offset > size || size - offset < 4)
+            return TEXLOAD_TRUNCADO;
         const uint32_t declarado = tl_le32(data + offset);
         offset += 4;
         uint32_t w = ancho >> m, h = alto >> m;
         texload_nivel geometria{};
-        if (int r = tl_armar_nivel(out->formato, w ? w : 1, h ? h : 1, &geometria)) return r;
-        if (geometria.tamano != declarado) return TEXLOAD_CABECERA;
+        if (int r = tl_armar_nivel(out->formato, w ? w : 1, h ? h : 1, &geometria))
+            return r;
+        if (geometria.tamano != declarado)
+            return TEXLOAD_CABECERA;
         for (uint32_t f = 0; f < caras; ++f) {
             uint64_t at = offset;
-            if (int r = tl_avanzar(&offset, geometria.tamano, size)) return r;
+            if (int r = tl_avanzar(&offset, geometria.tamano, size))
+                return r;
             out->niveles[f][m] = geometria;
             out->niveles[f][m].datos = data + at;
             const uint64_t relleno = (4 - offset % 4) % 4;
             const bool ultimo = m + 1 == out->mips && f + 1 == caras;
             if (tl_avanzar(&offset, relleno, size) != TEXLOAD_OK) {
-                if (!ultimo) return TEXLOAD_TRUNCADO;
+                if (!ultimo)
+                    return TEXLOAD_TRUNCADO;
                 offset = size;
             }
         }
@@ -228,11 +292,15 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_textura* out) {
     return TEXLOAD_OK;
 }
 
-int texload_abrir(const uint8_t* data, size_t size, texload_textura* out) {
-    if (!out) return TEXLOAD_ARGUMENTO;
+int texload_abrir(const uint8_t* data, size_t size, texload_textura* out)
+{
+    if (!out)
+        return TEXLOAD_ARGUMENTO;
     std::memset(out, 0, sizeof *out);
-    if (!data) return TEXLOAD_ARGUMENTO;
-    if (size < 4) return TEXLOAD_TRUNCADO;
+    if (!data)
+        return TEXLOAD_ARGUMENTO;
+    if (size < 4)
+        return TEXLOAD_TRUNCADO;
     int r;
     if (tl_le32(data) == kMagiaDds) {
         r = tl_abrir_dds(data, size, out);
@@ -248,32 +316,44 @@ int texload_abrir(const uint8_t* data, size_t size, texload_textura* out) {
     return r == TEXLOAD_OK ? r : fallar(out, r);
 }
 
-uint64_t texload_bytes_rgba8(const texload_nivel* nivel) {
-    if (!nivel || nivel->ancho == 0 || nivel->alto == 0) return 0;
+uint64_t texload_bytes_rgba8(const texload_nivel* nivel)
+{
+    if (!nivel || nivel->ancho == 0 || nivel->alto == 0)
+        return 0;
     const uint64_t texeles = uint64_t(nivel->ancho) * nivel->alto;
-    if (texeles >= (uint64_t(1) << 60)) return 0;
+    if (texeles >= (uint64_t(1) << 60))
+        return 0;
     return texeles * 4;
 }
 
-int texload_decodificar_rgba8(const texload_textura* tex, uint32_t face, uint32_t level, uint8_t* destination) {
-    if (!tex || !destination) return TEXLOAD_ARGUMENTO;
-    if (face >= tex->caras || face > 5 || level >= tex->mips || level > 15) return TEXLOAD_ARGUMENTO;
+int texload_decodificar_rgba8(const texload_textura* tex, uint32_t face, uint32_t level, uint8_t* destination)
+{
+    if (!tex || !destination)
+        return TEXLOAD_ARGUMENTO;
+    if (face >= tex->caras || face > 5 || level >= tex->mips || level > 15)
+        return TEXLOAD_ARGUMENTO;
     const texload_nivel* nivel = &tex->niveles[face][level];
-    if (!nivel->datos) return TEXLOAD_ARGUMENTO;
+    if (!nivel->datos)
+        return TEXLOAD_ARGUMENTO;
     switch (tex->formato) {
     case TL_DESCONOCIDO: return TEXLOAD_FORMATO;
-    case TL_BC1: case TL_BC2: case TL_BC3: return tl_decodificar_bc(tex->formato, nivel, destination);
-    case TL_ETC2_RGB8: case TL_ETC2_RGBA8: return tl_decodificar_etc(tex->formato, nivel, destination);
+    case TL_BC1:
+    case TL_BC2:
+    case TL_BC3: return tl_decodificar_bc(tex->formato, nivel, destination);
+    case TL_ETC2_RGB8:
+    case TL_ETC2_RGBA8: return tl_decodificar_etc(tex->formato, nivel, destination);
     case TL_ASTC_4x4: return tl_decodificar_astc(4, 4, nivel, destination);
     case TL_ASTC_6x6: return tl_decodificar_astc(6, 6, nivel, destination);
     default:
-        if (tex->formato >= TL_NUM_FORMATOS) return TEXLOAD_FORMATO;
+        if (tex->formato >= TL_NUM_FORMATOS)
+            return TEXLOAD_FORMATO;
         return tl_decodificar_plano(tex->formato, nivel, destination);
     }
 }
 
 void tl_poner_bloque(const uint8_t* block, uint32_t blockWidth, uint32_t blockHeight, uint32_t x, uint32_t y,
-                     uint32_t width, uint32_t height, uint8_t* destination) {
+                     uint32_t width, uint32_t height, uint8_t* destination)
+{
     for (uint32_t by = 0; by < blockHeight && y + by < height; ++by) {
         const uint32_t columnas = x + blockWidth <= width ? blockWidth : width - x;
         std::memcpy(destination + (uint64_t(y + by) * width + x) * 4, block + by * blockWidth * 4, columnas * 4);

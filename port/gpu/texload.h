@@ -20,11 +20,27 @@ enum texload_resultado : int {
 
 enum texload_formato : uint32_t {
     TL_DESCONOCIDO = 0,
-    TL_BC1 = 1, TL_BC2, TL_BC3,
-    TL_A8R8G8B8, TL_X8R8G8B8, TL_A8B8G8R8, TL_X8B8G8R8, TL_R8G8B8,
-    TL_R5G6B5, TL_A1R5G5B5, TL_X1R5G5B5, TL_A4R4G4B4, TL_X4R4G4B4,
-    TL_A8, TL_L8, TL_A8L8, TL_RGBA8,
-    TL_ETC2_RGB8, TL_ETC2_RGBA8, TL_ASTC_4x4, TL_ASTC_6x6,
+    TL_BC1 = 1,
+    TL_BC2,
+    TL_BC3,
+    TL_A8R8G8B8,
+    TL_X8R8G8B8,
+    TL_A8B8G8R8,
+    TL_X8B8G8R8,
+    TL_R8G8B8,
+    TL_R5G6B5,
+    TL_A1R5G5B5,
+    TL_X1R5G5B5,
+    TL_A4R4G4B4,
+    TL_X4R4G4B4,
+    TL_A8,
+    TL_L8,
+    TL_A8L8,
+    TL_RGBA8,
+    TL_ETC2_RGB8,
+    TL_ETC2_RGBA8,
+    TL_ASTC_4x4,
+    TL_ASTC_6x6,
     TL_NUM_FORMATOS
 };
 

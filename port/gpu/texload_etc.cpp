@@ -6,39 +6,67 @@
 
 namespace {
 
-constexpr int kModificadores[8][4] = {{2, 8, -2, -8},       {5, 17, -5, -17},     {9, 29, -9, -29},
-                                      {13, 42, -13, -42},   {18, 60, -18, -60},   {24, 80, -24, -80},
+constexpr int kModificadores[8][4] = {{2, 8, -2, -8},       {5, 17, -5, -17},    {9, 29, -9, -29},
+                                      {13, 42, -13, -42},   {18, 60, -18, -60},  {24, 80, -24, -80},
                                       {33, 106, -33, -106}, {47, 183, -47, -183}};
 constexpr int kDistancias[8] = {3, 6, 11, 16, 20, 23, 32, 64};
 constexpr int kEac[16][8] = {
     {-3, -6, -9, -15, 2, 5, 8, 14}, {-3, -7, -10, -13, 2, 6, 9, 12}, {-2, -5, -8, -13, 1, 4, 7, 12},
-    {-2, -4, -6, -13, 1, 3, 5, 12}, {-3, -6, -8, -12, 2, 5, 7, 11}, {-3, -7, -9, -11, 2, 6, 8, 10},
-    {-4, -7, -8, -11, 3, 6, 7, 10}, {-3, -5, -8, -11, 2, 4, 7, 10}, {-2, -6, -8, -10, 1, 5, 7, 9},
-    {-2, -5, -8, -10, 1, 4, 7, 9},  {-2, -4, -8, -10, 1, 3, 7, 9},  {-2, -5, -7, -10, 1, 4, 6, 9},
-    {-3, -4, -7, -10, 2, 3, 6, 9},  {-1, -2, -3, -10, 0, 1, 2, 9},  {-4, -6, -8, -9, 3, 5, 7, 8},
+    {-2, -4, -6, -13, 1, 3, 5, 12}, {-3, -6, -8, -12, 2, 5, 7, 11},  {-3, -7, -9, -11, 2, 6, 8, 10},
+    {-4, -7, -8, -11, 3, 6, 7, 10}, {-3, -5, -8, -11, 2, 4, 7, 10},  {-2, -6, -8, -10, 1, 5, 7, 9},
+    {-2, -5, -8, -10, 1, 4, 7, 9},  {-2, -4, -8, -10, 1, 3, 7, 9},   {-2, -5, -7, -10, 1, 4, 6, 9},
+    {-3, -4, -7, -10, 2, 3, 6, 9},  {-1, -2, -3, -10, 0, 1, 2, 9},   {-4, -6, -8, -9, 3, 5, 7, 8},
     {-3, -5, -7, -9, 2, 4, 6, 8}};
 
-uint8_t limitar(int v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
-uint64_t be64(const uint8_t* p) {
+uint8_t limitar(int v)
+{
+    return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+uint64_t be64(const uint8_t* p)
+{
     uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v = v << 8 | p[i];
+    for (int i = 0; i < 8; ++i)
+        v = v << 8 | p[i];
     return v;
 }
-uint32_t campo(uint64_t v, unsigned alto, unsigned bajo) { return uint32_t((v >> bajo) & ((1ull << (alto - bajo + 1)) - 1)); }
-int de4(uint32_t x) { return int(x * 17); }
-int de5(uint32_t x) { return int((x << 3) | (x >> 2)); }
-int de6(uint32_t x) { return int((x << 2) | (x >> 4)); }
-int de7(uint32_t x) { return int((x << 1) | (x >> 6)); }
-
-// Texel i (column-major, i = x * 4 + y) picks a 2-bit index from the low word.
-unsigned indice(uint64_t v, unsigned i) { return unsigned(((v >> (i + 16)) & 1) << 1 | ((v >> i) & 1)); }
-
-void poner(uint8_t out[16][4], unsigned x, unsigned y, int r, int g, int b) {
-    uint8_t* t = out[y * 4 + x];
-    t[0] = limitar(r); t[1] = limitar(g); t[2] = limitar(b); t[3] = 255;
+uint32_t campo(uint64_t v, unsigned alto, unsigned bajo)
+{
+    return uint32_t((v >> bajo) & ((1ull << (alto - bajo + 1)) - 1));
+}
+int de4(uint32_t x)
+{
+    return int(x * 17);
+}
+int de5(uint32_t x)
+{
+    return int((x << 3) | (x >> 2));
+}
+int de6(uint32_t x)
+{
+    return int((x << 2) | (x >> 4));
+}
+int de7(uint32_t x)
+{
+    return int((x << 1) | (x >> 6));
 }
 
-void subbloques(uint64_t v, const int c1[3], const int c2[3], uint8_t out[16][4]) {
+// Texel i (column-major, i = x * 4 + y) picks a 2-bit index from the low word.
+unsigned indice(uint64_t v, unsigned i)
+{
+    return unsigned(((v >> (i + 16)) & 1) << 1 | ((v >> i) & 1));
+}
+
+void poner(uint8_t out[16][4], unsigned x, unsigned y, int r, int g, int b)
+{
+    uint8_t* t = out[y * 4 + x];
+    t[0] = limitar(r);
+    t[1] = limitar(g);
+    t[2] = limitar(b);
+    t[3] = 255;
+}
+
+void subbloques(uint64_t v, const int c1[3], const int c2[3], uint8_t out[16][4])
+{
     const bool volteo = v >> 32 & 1;
     const unsigned tabla[2] = {campo(v, 39, 37), campo(v, 36, 34)};
     for (unsigned x = 0; x < 4; ++x) {
@@ -51,7 +79,8 @@ void subbloques(uint64_t v, const int c1[3], const int c2[3], uint8_t out[16][4]
     }
 }
 
-void pintar(uint64_t v, const int p[4][3], uint8_t out[16][4]) {
+void pintar(uint64_t v, const int p[4][3], uint8_t out[16][4])
+{
     for (unsigned x = 0; x < 4; ++x)
         for (unsigned y = 0; y < 4; ++y) {
             const int* c = p[indice(v, x * 4 + y)];
@@ -59,7 +88,8 @@ void pintar(uint64_t v, const int p[4][3], uint8_t out[16][4]) {
         }
 }
 
-void modoT(uint64_t v, uint8_t out[16][4]) {
+void modoT(uint64_t v, uint8_t out[16][4])
+{
     const int c1[3] = {de4(campo(v, 60, 59) << 2 | campo(v, 57, 56)), de4(campo(v, 55, 52)), de4(campo(v, 51, 48))};
     const int c2[3] = {de4(campo(v, 47, 44)), de4(campo(v, 43, 40)), de4(campo(v, 39, 36))};
     const int d = kDistancias[campo(v, 35, 34) << 1 | campo(v, 32, 32)];
@@ -70,7 +100,8 @@ void modoT(uint64_t v, uint8_t out[16][4]) {
     pintar(v, p, out);
 }
 
-void modoH(uint64_t v, uint8_t out[16][4]) {
+void modoH(uint64_t v, uint8_t out[16][4])
+{
     const uint32_t r1 = campo(v, 62, 59), g1 = campo(v, 58, 56) << 1 | campo(v, 52, 52);
     const uint32_t b1 = campo(v, 51, 51) << 3 | campo(v, 49, 47);
     const uint32_t r2 = campo(v, 46, 43), g2 = campo(v, 42, 39), b2 = campo(v, 38, 35);
@@ -84,10 +115,12 @@ void modoH(uint64_t v, uint8_t out[16][4]) {
     pintar(v, p, out);
 }
 
-void modoPlano(uint64_t v, uint8_t out[16][4]) {
+void modoPlano(uint64_t v, uint8_t out[16][4])
+{
     const int ro = de6(campo(v, 62, 57)), go = de7(campo(v, 56, 56) << 6 | campo(v, 54, 49));
     const int bo = de6(campo(v, 48, 48) << 5 | campo(v, 44, 43) << 3 | campo(v, 41, 39));
-    const int rh = de6(campo(v, 38, 34) << 1 | campo(v, 32, 32)), gh = de7(campo(v, 31, 25)), bh = de6(campo(v, 24, 19));
+    const int rh = de6(campo(v, 38, 34) << 1 | campo(v, 32, 32)), gh = de7(campo(v, 31, 25)),
+              bh = de6(campo(v, 24, 19));
     const int rv = de6(campo(v, 18, 13)), gv = de7(campo(v, 12, 6)), bv = de6(campo(v, 5, 0));
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y)
@@ -95,9 +128,13 @@ void modoPlano(uint64_t v, uint8_t out[16][4]) {
                   (x * (gh - go) + y * (gv - go) + 4 * go + 2) >> 2, (x * (bh - bo) + y * (bv - bo) + 4 * bo + 2) >> 2);
 }
 
-int conSigno3(uint32_t x) { return x >= 4 ? int(x) - 8 : int(x); }
+int conSigno3(uint32_t x)
+{
+    return x >= 4 ? int(x) - 8 : int(x);
+}
 
-void colorEtc2(const uint8_t* b, uint8_t out[16][4]) {
+void colorEtc2(const uint8_t* b, uint8_t out[16][4])
+{
     const uint64_t v = be64(b);
     if (!(v >> 33 & 1)) {
         const int c1[3] = {de4(campo(v, 63, 60)), de4(campo(v, 55, 52)), de4(campo(v, 47, 44))};
@@ -106,16 +143,21 @@ void colorEtc2(const uint8_t* b, uint8_t out[16][4]) {
         return;
     }
     const int r = int(campo(v, 63, 59)), g = int(campo(v, 55, 51)), bl = int(campo(v, 47, 43));
-    const int r2 = r + conSigno3(campo(v, 58, 56)), g2 = g + conSigno3(campo(v, 50, 48)), b2 = bl + conSigno3(campo(v, 42, 40));
-    if (r2 < 0 || r2 > 31) return modoT(v, out);
-    if (g2 < 0 || g2 > 31) return modoH(v, out);
-    if (b2 < 0 || b2 > 31) return modoPlano(v, out);
+    const int r2 = r + conSigno3(campo(v, 58, 56)), g2 = g + conSigno3(campo(v, 50, 48)),
+              b2 = bl + conSigno3(campo(v, 42, 40));
+    if (r2 < 0 || r2 > 31)
+        return modoT(v, out);
+    if (g2 < 0 || g2 > 31)
+        return modoH(v, out);
+    if (b2 < 0 || b2 > 31)
+        return modoPlano(v, out);
     const int c1[3] = {de5(uint32_t(r)), de5(uint32_t(g)), de5(uint32_t(bl))};
     const int c2[3] = {de5(uint32_t(r2)), de5(uint32_t(g2)), de5(uint32_t(b2))};
     subbloques(v, c1, c2, out);
 }
 
-void alfaEac(const uint8_t* b, uint8_t out[16][4]) {
+void alfaEac(const uint8_t* b, uint8_t out[16][4])
+{
     const uint64_t v = be64(b);
     const int base = int(v >> 56), multiplicador = int(campo(v, 55, 52));
     const int* tabla = kEac[campo(v, 51, 48)];
@@ -128,7 +170,8 @@ void alfaEac(const uint8_t* b, uint8_t out[16][4]) {
 
 } // namespace
 
-int tl_decodificar_etc(uint32_t format, const texload_nivel* level, uint8_t* destination) {
+int tl_decodificar_etc(uint32_t format, const texload_nivel* level, uint8_t* destination)
+{
     const uint32_t tamano = TL_FORMATOS[format].bytes_bloque;
     const uint32_t columnas = uint32_t(level->paso_fila / tamano);
     for (uint32_t by = 0; by < level->filas_bloque; ++by) {

@@ -7,28 +7,37 @@
 
 namespace {
 
-constexpr uint8_t redondear(uint32_t num, uint32_t den) { return uint8_t((2 * num + den) / (2 * den)); }
+constexpr uint8_t redondear(uint32_t num, uint32_t den)
+{
+    return uint8_t((2 * num + den) / (2 * den));
+}
 
 template <unsigned N>
-constexpr std::array<uint8_t, N + 1> expansion() {
+constexpr std::array<uint8_t, N + 1> expansion()
+{
     std::array<uint8_t, N + 1> t{};
-    for (unsigned i = 0; i <= N; ++i) t[i] = redondear(i * 255, N);
+    for (unsigned i = 0; i <= N; ++i)
+        t[i] = redondear(i * 255, N);
     return t;
 }
 
 // floor(num / den + 0.5) in integers.
 template <unsigned N, unsigned PesoX, unsigned Divisor>
-constexpr std::array<std::array<uint8_t, N + 1>, N + 1> mezcla() {
+constexpr std::array<std::array<uint8_t, N + 1>, N + 1> mezcla()
+{
     std::array<std::array<uint8_t, N + 1>, N + 1> t{};
     for (unsigned x = 0; x <= N; ++x)
-        for (unsigned y = 0; y <= N; ++y) t[x][y] = redondear((PesoX * x + y) * 255, Divisor * N);
+        for (unsigned y = 0; y <= N; ++y)
+            t[x][y] = redondear((PesoX * x + y) * 255, Divisor * N);
     return t;
 }
 
-constexpr std::array<std::array<uint8_t, 32>, 32> mezclaM5() {
+constexpr std::array<std::array<uint8_t, 32>, 32> mezclaM5()
+{
     auto t = mezcla<31, 1, 2>();
     constexpr unsigned pares[4][2] = {{2, 29}, {6, 25}, {10, 21}, {14, 17}};
-    for (auto& p : pares) t[p[0]][p[1]] = t[p[1]][p[0]] = 127;
+    for (auto& p : pares)
+        t[p[0]][p[1]] = t[p[1]][p[0]] = 127;
     return t;
 }
 
@@ -43,7 +52,8 @@ constexpr auto TL_BC_M6 = mezcla<63, 1, 2>();
 
 namespace {
 
-void colorBloque(const uint8_t* b, uint8_t out[16][4]) {
+void colorBloque(const uint8_t* b, uint8_t out[16][4])
+{
     const uint32_t c0 = b[0] | b[1] << 8, c1 = b[2] | b[3] << 8;
     const uint32_t r0 = c0 >> 11, g0 = (c0 >> 5) & 63, b0 = c0 & 31;
     const uint32_t r1 = c1 >> 11, g1 = (c1 >> 5) & 63, b1 = c1 & 31;
@@ -62,47 +72,61 @@ void colorBloque(const uint8_t* b, uint8_t out[16][4]) {
         std::memset(paleta[3], 0, 4);
     }
     const uint32_t indices = tl_le32(b + 4);
-    for (unsigned i = 0; i < 16; ++i) std::memcpy(out[i], paleta[(indices >> (2 * i)) & 3], 4);
+    for (unsigned i = 0; i < 16; ++i)
+        std::memcpy(out[i], paleta[(indices >> (2 * i)) & 3], 4);
 }
 
-void alfaBc2(const uint8_t* b, uint8_t out[16][4]) {
-    for (unsigned i = 0; i < 16; ++i) out[i][3] = uint8_t(((b[i / 2] >> (4 * (i & 1))) & 15) * 17);
+void alfaBc2(const uint8_t* b, uint8_t out[16][4])
+{
+    for (unsigned i = 0; i < 16; ++i)
+        out[i][3] = uint8_t(((b[i / 2] >> (4 * (i & 1))) & 15) * 17);
 }
 
-void alfaBc3(const uint8_t* b, uint8_t out[16][4]) {
+void alfaBc3(const uint8_t* b, uint8_t out[16][4])
+{
     const uint32_t a0 = b[0], a1 = b[1];
     uint8_t valores[8] = {uint8_t(a0), uint8_t(a1)};
     if (a0 > a1) {
-        for (unsigned k = 1; k <= 6; ++k) valores[1 + k] = uint8_t(((7 - k) * a0 + k * a1 + 3) / 7);
+        for (unsigned k = 1; k <= 6; ++k)
+            valores[1 + k] = uint8_t(((7 - k) * a0 + k * a1 + 3) / 7);
     } else {
-        for (unsigned k = 1; k <= 4; ++k) valores[1 + k] = uint8_t(((5 - k) * a0 + k * a1 + 2) / 5);
+        for (unsigned k = 1; k <= 4; ++k)
+            valores[1 + k] = uint8_t(((5 - k) * a0 + k * a1 + 2) / 5);
         valores[6] = 0;
         valores[7] = 255;
     }
     uint64_t bits = 0;
-    for (unsigned i = 0; i < 6; ++i) bits |= uint64_t(b[2 + i]) << (8 * i);
-    for (unsigned i = 0; i < 16; ++i) out[i][3] = valores[(bits >> (3 * i)) & 7];
+    for (unsigned i = 0; i < 6; ++i)
+        bits |= uint64_t(b[2 + i]) << (8 * i);
+    for (unsigned i = 0; i < 16; ++i)
+        out[i][3] = valores[(bits >> (3 * i)) & 7];
 }
 
-void texelPlano(uint32_t format, const uint8_t* s, uint8_t* d) {
+void texelPlano(uint32_t format, const uint8_t* s, uint8_t* d)
+{
     const uint32_t v = TL_FORMATOS[format].bytes_bloque == 2 ? uint32_t(s[0] | s[1] << 8) : s[0];
     auto poner = [d](uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-        d[0] = uint8_t(r); d[1] = uint8_t(g); d[2] = uint8_t(b); d[3] = uint8_t(a);
+        d[0] = uint8_t(r);
+        d[1] = uint8_t(g);
+        d[2] = uint8_t(b);
+        d[3] = uint8_t(a);
     };
     switch (format) {
     case TL_A8R8G8B8: poner(s[2], s[1], s[0], s[3]); break;
     case TL_X8R8G8B8: poner(s[2], s[1], s[0], 255); break;
-    case TL_A8B8G8R8: case TL_RGBA8: poner(s[0], s[1], s[2], s[3]); break;
+    case TL_A8B8G8R8:
+    case TL_RGBA8: poner(s[0], s[1], s[2], s[3]); break;
     case TL_X8B8G8R8: poner(s[0], s[1], s[2], 255); break;
     case TL_R8G8B8: poner(s[2], s[1], s[0], 255); break;
     case TL_R5G6B5: poner(TL_BC_E5[v >> 11], TL_BC_E6[(v >> 5) & 63], TL_BC_E5[v & 31], 255); break;
-    case TL_A1R5G5B5: case TL_X1R5G5B5:
+    case TL_A1R5G5B5:
+    case TL_X1R5G5B5:
         poner(TL_BC_E5[(v >> 10) & 31], TL_BC_E5[(v >> 5) & 31], TL_BC_E5[v & 31],
               format == TL_X1R5G5B5 || (v & 0x8000) ? 255 : 0);
         break;
-    case TL_A4R4G4B4: case TL_X4R4G4B4:
-        poner(((v >> 8) & 15) * 17, ((v >> 4) & 15) * 17, (v & 15) * 17,
-              format == TL_A4R4G4B4 ? (v >> 12) * 17 : 255);
+    case TL_A4R4G4B4:
+    case TL_X4R4G4B4:
+        poner(((v >> 8) & 15) * 17, ((v >> 4) & 15) * 17, (v & 15) * 17, format == TL_A4R4G4B4 ? (v >> 12) * 17 : 255);
         break;
     case TL_A8: poner(0, 0, 0, s[0]); break;
     case TL_L8: poner(s[0], s[0], s[0], 255); break;
@@ -112,18 +136,22 @@ void texelPlano(uint32_t format, const uint8_t* s, uint8_t* d) {
 
 } // namespace
 
-int tl_decodificar_plano(uint32_t format, const texload_nivel* level, uint8_t* destination) {
-    if (format < TL_A8R8G8B8 || format > TL_RGBA8) return TEXLOAD_FORMATO;
+int tl_decodificar_plano(uint32_t format, const texload_nivel* level, uint8_t* destination)
+{
+    if (format < TL_A8R8G8B8 || format > TL_RGBA8)
+        return TEXLOAD_FORMATO;
     const uint32_t paso = TL_FORMATOS[format].bytes_bloque;
     for (uint32_t y = 0; y < level->alto; ++y) {
         const uint8_t* fila = level->datos + uint64_t(y) * level->paso_fila;
         uint8_t* salida = destination + uint64_t(y) * level->ancho * 4;
-        for (uint32_t x = 0; x < level->ancho; ++x) texelPlano(format, fila + x * paso, salida + x * 4);
+        for (uint32_t x = 0; x < level->ancho; ++x)
+            texelPlano(format, fila + x * paso, salida + x * 4);
     }
     return TEXLOAD_OK;
 }
 
-int tl_decodificar_bc(uint32_t format, const texload_nivel* level, uint8_t* destination) {
+int tl_decodificar_bc(uint32_t format, const texload_nivel* level, uint8_t* destination)
+{
     const uint32_t tamano = TL_FORMATOS[format].bytes_bloque;
     const uint32_t columnas = uint32_t(level->paso_fila / tamano);
     for (uint32_t by = 0; by < level->filas_bloque; ++by) {
@@ -131,8 +159,10 @@ int tl_decodificar_bc(uint32_t format, const texload_nivel* level, uint8_t* dest
             const uint8_t* b = level->datos + by * level->paso_fila + uint64_t(bx) * tamano;
             uint8_t bloque[16][4];
             colorBloque(format == TL_BC1 ? b : b + 8, bloque);
-            if (format == TL_BC2) alfaBc2(b, bloque);
-            if (format == TL_BC3) alfaBc3(b, bloque);
+            if (format == TL_BC2)
+                alfaBc2(b, bloque);
+            if (format == TL_BC3)
+                alfaBc3(b, bloque);
             tl_poner_bloque(&bloque[0][0], 4, 4, bx * 4, by * 4, level->ancho, level->alto, destination);
         }
     }

@@ -62,11 +62,8 @@ bool CSdlGamepadSource::ProcessEvent(const void* sdl_event)
     switch (e->type) {
     case SDL_EVENT_GAMEPAD_ADDED:
     case SDL_EVENT_GAMEPAD_REMOVED:
-    case SDL_EVENT_GAMEPAD_REMAPPED:
-        RefrescarDispositivos();
-        return true;
-    default:
-        return false;
+    case SDL_EVENT_GAMEPAD_REMAPPED: RefrescarDispositivos(); return true;
+    default: return false;
     }
 }
 
@@ -77,8 +74,8 @@ std::uint32_t CSdlGamepadSource::ClaveGatillo(int cual) const
 
 bool CSdlGamepadSource::IsKeyDown(unsigned key) const
 {
-    if ((m_bForward && m_Mapping.forward == key) || (m_bBackward && m_Mapping.backward == key)
-        || (m_bTurnLeft && m_Mapping.turn_left == key) || (m_bTurnRight && m_Mapping.turn_right == key))
+    if ((m_bForward && m_Mapping.forward == key) || (m_bBackward && m_Mapping.backward == key) ||
+        (m_bTurnLeft && m_Mapping.turn_left == key) || (m_bTurnRight && m_Mapping.turn_right == key))
         return true;
     for (int t = 0; t < 2; ++t)
         if (m_Triggers[t] && ClaveGatillo(t) == key)
@@ -118,8 +115,8 @@ void CSdlGamepadSource::RefrescarDispositivos()
         }
     }
     for (int i = 0; i < cuantos; ++i) {
-        const bool abierto = std::any_of(m_Devices.begin(), m_Devices.end(),
-                                         [&](const Dispositivo& d) { return d.id == ids[i]; });
+        const bool abierto =
+            std::any_of(m_Devices.begin(), m_Devices.end(), [&](const Dispositivo& d) { return d.id == ids[i]; });
         if (abierto)
             continue;
         if (SDL_Gamepad* g = SDL_OpenGamepad(ids[i]))
@@ -186,8 +183,7 @@ void CSdlGamepadSource::EmitirMovimiento(std::int32_t code)
     const bool atras = code == 2 || code == 16 || code == 17;
     const bool izq = code == 12 || code == 14 || code == 16;
     const bool der = code == 13 || code == 15 || code == 17;
-    struct Tramo
-    {
+    struct Tramo {
         bool quiere;
         bool& flag;
         std::uint32_t key;

@@ -36,8 +36,7 @@ public:
     std::size_t GetDeviceCount() const { return m_Devices.size(); }
 
 private:
-    struct Dispositivo
-    {
+    struct Dispositivo {
         SDL_Gamepad* gamepad;
         std::uint32_t id;
     };

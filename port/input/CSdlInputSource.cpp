@@ -99,8 +99,7 @@ bool CSdlInputSource::ProcessEvent(const void* sdl_event)
                                       static_cast<short>(static_cast<int>(delta)));
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -23,8 +23,7 @@ public:
     virtual void GetMousePosition(int& x, int& y) const = 0;
 };
 
-struct SVyrCursorPos
-{
+struct SVyrCursorPos {
     int x = 0;
     int y = 0;
 };

@@ -2,8 +2,7 @@
 #pragma once
 #include <cstdint>
 
-struct SVyrTextInputProps
-{
+struct SVyrTextInputProps {
     // 1 name, 2 password, 3 number, any other value plain text.
     std::uint32_t kind = 0;
     bool autocorrect = false;

@@ -3,8 +3,7 @@
 #pragma once
 #include <cstdint>
 
-struct SVyrGamepadMapping
-{
+struct SVyrGamepadMapping {
     float stick_deadzone = 0.25f;
     float camera_deadzone = 0.25f;
     float camera_sensitivity = 900.0f;

@@ -29,8 +29,7 @@ std::string Minusculas(std::string s)
     return s;
 }
 
-struct ClaveEntera
-{
+struct ClaveEntera {
     const char* nombres[2];
     std::uint32_t SVyrGamepadMapping::*campo;
 };
@@ -56,8 +55,7 @@ const ClaveEntera kClaves[] = {
     {{"start", nullptr}, &SVyrGamepadMapping::start},
 };
 
-struct ClaveReal
-{
+struct ClaveReal {
     const char* nombres[2];
     float SVyrGamepadMapping::*campo;
     float maximo;
@@ -89,19 +87,17 @@ void Aplicar(SVyrGamepadMapping& m, const std::string& clave, const std::string&
         }
 }
 
-struct Nombre
-{
+struct Nombre {
     const char* texto;
     std::uint32_t clave;
 };
 
 const Nombre kNombres[] = {
-    {"none", 0},        {"nada", 0},      {"return", 0x0D},  {"enter", 0x0D},   {"esc", 0x1B},
-    {"escape", 0x1B},   {"space", 0x20},  {"espacio", 0x20}, {"tab", 0x09},     {"back", 0x08},
-    {"backspace", 0x08}, {"up", 0x26},    {"arriba", 0x26},  {"down", 0x28},    {"abajo", 0x28},
-    {"left", 0x25},     {"izq", 0x25},    {"izquierda", 0x25}, {"right", 0x27}, {"der", 0x27},
-    {"derecha", 0x27},  {"dash", 0xBD},   {"minus", 0xBD},   {"equal", 0xBB},   {"plus", 0xBB},
-    {"lbutton", 0xDB},  {"rbutton", 0xDD},
+    {"none", 0},      {"nada", 0},       {"return", 0x0D},  {"enter", 0x0D}, {"esc", 0x1B},       {"escape", 0x1B},
+    {"space", 0x20},  {"espacio", 0x20}, {"tab", 0x09},     {"back", 0x08},  {"backspace", 0x08}, {"up", 0x26},
+    {"arriba", 0x26}, {"down", 0x28},    {"abajo", 0x28},   {"left", 0x25},  {"izq", 0x25},       {"izquierda", 0x25},
+    {"right", 0x27},  {"der", 0x27},     {"derecha", 0x27}, {"dash", 0xBD},  {"minus", 0xBD},     {"equal", 0xBB},
+    {"plus", 0xBB},   {"lbutton", 0xDB}, {"rbutton", 0xDD},
 };
 
 } // namespace vyrgamepadmapeo_detail
@@ -132,8 +128,8 @@ std::uint32_t VyrGamepad_ClaveDesdeNombre(const char* name)
             return static_cast<std::uint32_t>(v);
     }
     const std::string l = Minusculas(t);
-    if (l.size() >= 2 && l.size() <= 3 && l[0] == 'f' && std::isdigit(static_cast<unsigned char>(l[1]))
-        && (l.size() == 2 || std::isdigit(static_cast<unsigned char>(l[2])))) {
+    if (l.size() >= 2 && l.size() <= 3 && l[0] == 'f' && std::isdigit(static_cast<unsigned char>(l[1])) &&
+        (l.size() == 2 || std::isdigit(static_cast<unsigned char>(l[2])))) {
         const int n = std::atoi(l.c_str() + 1);
         if (n >= 1 && n <= 12)
             return 0x70 + static_cast<std::uint32_t>(n - 1);
@@ -158,8 +154,8 @@ bool VyrGamepad_CargarMapeoIni(const char* path, SVyrGamepadMapping& mapping)
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, f)) {
         std::string linea = Recortar(buffer);
-        if (linea.size() >= 3 && static_cast<unsigned char>(linea[0]) == 0xEF
-            && static_cast<unsigned char>(linea[1]) == 0xBB && static_cast<unsigned char>(linea[2]) == 0xBF)
+        if (linea.size() >= 3 && static_cast<unsigned char>(linea[0]) == 0xEF &&
+            static_cast<unsigned char>(linea[1]) == 0xBB && static_cast<unsigned char>(linea[2]) == 0xBF)
             linea = Recortar(linea.substr(3));
         if (linea.empty() || linea[0] == '#' || linea[0] == ';')
             continue;

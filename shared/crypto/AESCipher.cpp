@@ -8,7 +8,10 @@ using namespace qelcipher;
 
 namespace aescipher_detail {
 
-inline uint8_t Xtime(uint8_t x) { return uint8_t((x << 1) ^ ((x & 0x80) ? 0x1B : 0)); }
+inline uint8_t Xtime(uint8_t x)
+{
+    return uint8_t((x << 1) ^ ((x & 0x80) ? 0x1B : 0));
+}
 
 uint8_t Mul(uint8_t a, uint8_t b)
 {
@@ -22,7 +25,10 @@ uint8_t Mul(uint8_t a, uint8_t b)
     return r;
 }
 
-inline uint32_t Rotr(uint32_t v, int n) { return std::rotr(v, n); }
+inline uint32_t Rotr(uint32_t v, int n)
+{
+    return std::rotr(v, n);
+}
 
 struct Tablas {
     uint8_t s[256], si[256];
@@ -47,7 +53,8 @@ struct Tablas {
         for (int x = 0; x < 256; ++x) {
             uint8_t a = s[x], b = si[x];
             uint32_t e = uint32_t(Mul(a, 2)) << 24 | uint32_t(a) << 16 | uint32_t(a) << 8 | Mul(a, 3);
-            uint32_t d = uint32_t(Mul(b, 14)) << 24 | uint32_t(Mul(b, 9)) << 16 | uint32_t(Mul(b, 13)) << 8 | Mul(b, 11);
+            uint32_t d =
+                uint32_t(Mul(b, 14)) << 24 | uint32_t(Mul(b, 9)) << 16 | uint32_t(Mul(b, 13)) << 8 | Mul(b, 11);
             for (int k = 0; k < 4; ++k) {
                 te[k][x] = Rotr(e, 8 * k);
                 td[k][x] = Rotr(d, 8 * k);
@@ -62,7 +69,10 @@ const Tablas& LasTablas()
     return tablas;
 }
 
-inline uint32_t Cargar(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+inline uint32_t Cargar(const uint8_t* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 inline void Guardar(uint32_t v, uint8_t* p)
 {
     p[0] = uint8_t(v >> 24);
@@ -124,16 +134,21 @@ void CAESCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
              s3 = aes_::Cargar(in + 12) ^ rk[3];
     for (int r = 1; r < m_rondas; ++r) {
         rk += 4;
-        uint32_t t0 = t.te[0][s0 >> 24] ^ t.te[1][(s1 >> 16) & 0xFF] ^ t.te[2][(s2 >> 8) & 0xFF] ^ t.te[3][s3 & 0xFF] ^ rk[0];
-        uint32_t t1 = t.te[0][s1 >> 24] ^ t.te[1][(s2 >> 16) & 0xFF] ^ t.te[2][(s3 >> 8) & 0xFF] ^ t.te[3][s0 & 0xFF] ^ rk[1];
-        uint32_t t2 = t.te[0][s2 >> 24] ^ t.te[1][(s3 >> 16) & 0xFF] ^ t.te[2][(s0 >> 8) & 0xFF] ^ t.te[3][s1 & 0xFF] ^ rk[2];
-        uint32_t t3 = t.te[0][s3 >> 24] ^ t.te[1][(s0 >> 16) & 0xFF] ^ t.te[2][(s1 >> 8) & 0xFF] ^ t.te[3][s2 & 0xFF] ^ rk[3];
+        uint32_t t0 =
+            t.te[0][s0 >> 24] ^ t.te[1][(s1 >> 16) & 0xFF] ^ t.te[2][(s2 >> 8) & 0xFF] ^ t.te[3][s3 & 0xFF] ^ rk[0];
+        uint32_t t1 =
+            t.te[0][s1 >> 24] ^ t.te[1][(s2 >> 16) & 0xFF] ^ t.te[2][(s3 >> 8) & 0xFF] ^ t.te[3][s0 & 0xFF] ^ rk[1];
+        uint32_t t2 =
+            t.te[0][s2 >> 24] ^ t.te[1][(s3 >> 16) & 0xFF] ^ t.te[2][(s0 >> 8) & 0xFF] ^ t.te[3][s1 & 0xFF] ^ rk[2];
+        uint32_t t3 =
+            t.te[0][s3 >> 24] ^ t.te[1][(s0 >> 16) & 0xFF] ^ t.te[2][(s1 >> 8) & 0xFF] ^ t.te[3][s2 & 0xFF] ^ rk[3];
         s0 = t0, s1 = t1, s2 = t2, s3 = t3;
     }
     rk += 4;
     auto final = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t k) {
         return (uint32_t(t.s[a >> 24]) << 24 | uint32_t(t.s[(b >> 16) & 0xFF]) << 16 |
-                uint32_t(t.s[(c >> 8) & 0xFF]) << 8 | t.s[d & 0xFF]) ^ k;
+                uint32_t(t.s[(c >> 8) & 0xFF]) << 8 | t.s[d & 0xFF]) ^
+               k;
     };
     aes_::Guardar(final(s0, s1, s2, s3, rk[0]), out);
     aes_::Guardar(final(s1, s2, s3, s0, rk[1]), out + 4);
@@ -149,16 +164,21 @@ void CAESCipher::DecryptByBlock(const uint8_t in[16], uint8_t out[16]) const
              s3 = aes_::Cargar(in + 12) ^ rk[3];
     for (int r = 1; r < m_rondas; ++r) {
         rk += 4;
-        uint32_t t0 = t.td[0][s0 >> 24] ^ t.td[1][(s3 >> 16) & 0xFF] ^ t.td[2][(s2 >> 8) & 0xFF] ^ t.td[3][s1 & 0xFF] ^ rk[0];
-        uint32_t t1 = t.td[0][s1 >> 24] ^ t.td[1][(s0 >> 16) & 0xFF] ^ t.td[2][(s3 >> 8) & 0xFF] ^ t.td[3][s2 & 0xFF] ^ rk[1];
-        uint32_t t2 = t.td[0][s2 >> 24] ^ t.td[1][(s1 >> 16) & 0xFF] ^ t.td[2][(s0 >> 8) & 0xFF] ^ t.td[3][s3 & 0xFF] ^ rk[2];
-        uint32_t t3 = t.td[0][s3 >> 24] ^ t.td[1][(s2 >> 16) & 0xFF] ^ t.td[2][(s1 >> 8) & 0xFF] ^ t.td[3][s0 & 0xFF] ^ rk[3];
+        uint32_t t0 =
+            t.td[0][s0 >> 24] ^ t.td[1][(s3 >> 16) & 0xFF] ^ t.td[2][(s2 >> 8) & 0xFF] ^ t.td[3][s1 & 0xFF] ^ rk[0];
+        uint32_t t1 =
+            t.td[0][s1 >> 24] ^ t.td[1][(s0 >> 16) & 0xFF] ^ t.td[2][(s3 >> 8) & 0xFF] ^ t.td[3][s2 & 0xFF] ^ rk[1];
+        uint32_t t2 =
+            t.td[0][s2 >> 24] ^ t.td[1][(s1 >> 16) & 0xFF] ^ t.td[2][(s0 >> 8) & 0xFF] ^ t.td[3][s3 & 0xFF] ^ rk[2];
+        uint32_t t3 =
+            t.td[0][s3 >> 24] ^ t.td[1][(s2 >> 16) & 0xFF] ^ t.td[2][(s1 >> 8) & 0xFF] ^ t.td[3][s0 & 0xFF] ^ rk[3];
         s0 = t0, s1 = t1, s2 = t2, s3 = t3;
     }
     rk += 4;
     auto final = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t k) {
         return (uint32_t(t.si[a >> 24]) << 24 | uint32_t(t.si[(b >> 16) & 0xFF]) << 16 |
-                uint32_t(t.si[(c >> 8) & 0xFF]) << 8 | t.si[d & 0xFF]) ^ k;
+                uint32_t(t.si[(c >> 8) & 0xFF]) << 8 | t.si[d & 0xFF]) ^
+               k;
     };
     aes_::Guardar(final(s0, s3, s2, s1, rk[0]), out);
     aes_::Guardar(final(s1, s0, s3, s2, rk[1]), out + 4);

@@ -5,7 +5,8 @@
 
 #include "shared/crypto/Cipher.h"
 
-class CAESCipher : public CCipher {
+class CAESCipher : public CCipher
+{
 public:
     int SetKey(unsigned char* key, int length) override;
     int Encrypt(char* input, int inputLength, char* output, int outputCapacity) override;

@@ -6,7 +6,8 @@
 
 #include "shared/crypto/Cipher.h"
 
-class CBlowfish : public CCipher {
+class CBlowfish : public CCipher
+{
 public:
     int SetKey(unsigned char* key, int length) override;
     int Encrypt(char* input, int inputLength, char* output, int outputCapacity) override;

@@ -16,7 +16,8 @@ constexpr int kNoKey = -10;
 
 } // namespace qelcipher
 
-class CCipher {
+class CCipher
+{
 public:
     virtual ~CCipher() = default;
     virtual int SetKey(unsigned char* key, int length) = 0;

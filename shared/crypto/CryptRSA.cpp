@@ -12,8 +12,14 @@ int CCryptRSA::SetKey(unsigned char* key, int length)
     return kKeySet;
 }
 
-int CCryptRSA::Encrypt(char*, int, char*, int) { return -1; }
-int CCryptRSA::Decrypt(char*, int, char*, int) { return -1; }
+int CCryptRSA::Encrypt(char*, int, char*, int)
+{
+    return -1;
+}
+int CCryptRSA::Decrypt(char*, int, char*, int)
+{
+    return -1;
+}
 
 void CCryptRSA::ReleaseCipher()
 {

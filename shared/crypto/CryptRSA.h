@@ -3,7 +3,8 @@
 
 #include "shared/crypto/Cipher.h"
 
-class CCryptRSA : public CCipher {
+class CCryptRSA : public CCipher
+{
 public:
     int SetKey(unsigned char* key, int length) override;
     int Encrypt(char* input, int inputLength, char* output, int outputCapacity) override;

@@ -5,7 +5,8 @@
 #include "shared/crypto/Cipher.h"
 #include "shared/crypto/DesNucleo.h"
 
-class CDes : public CCipher {
+class CDes : public CCipher
+{
 public:
     int SetKey(unsigned char* key, int length) override;
     int Encrypt(char* input, int inputLength, char* output, int outputCapacity) override;

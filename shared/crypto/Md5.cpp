@@ -16,8 +16,7 @@ constexpr uint32_t kDesplaza[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
                                     6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
 
 // The sine constants: the integer part of 2^32 * |sin(i + 1)|.
-struct Constantes
-{
+struct Constantes {
     uint32_t k[64];
     Constantes()
     {

@@ -8,7 +8,8 @@
 
 namespace vyr {
 
-class Md5 {
+class Md5
+{
 public:
     Md5();
 

@@ -39,7 +39,10 @@ std::unique_ptr<CCipher> Crear(unsigned char tipo)
     }
 }
 
-std::span<const uint8_t> Bytes(const void* p, int n) { return {static_cast<const uint8_t*>(p), size_t(n)}; }
+std::span<const uint8_t> Bytes(const void* p, int n)
+{
+    return {static_cast<const uint8_t*>(p), size_t(n)};
+}
 
 } // namespace qelcipher_detail
 
@@ -97,7 +100,8 @@ std::string CQelCipher::CacheEntryName(const char* input, int n) const
     if (m_type != 1 || !m_algorithm || !input || n < 0)
         return {};
     auto* des = static_cast<const CDes*>(m_algorithm.get());
-    return qelcipher_cache::NombreEntrada(qelcipher_cache::Clave(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n)), n);
+    return qelcipher_cache::NombreEntrada(
+        qelcipher_cache::Clave(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n)), n);
 }
 
 int CQelCipher::Decrypt(char* input, int n, char* output, int capacity)

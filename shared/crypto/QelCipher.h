@@ -8,7 +8,8 @@
 
 #include "shared/crypto/Cipher.h"
 
-class CQelCipher {
+class CQelCipher
+{
 public:
     CQelCipher() = default;
     CQelCipher(const CQelCipher&) = delete;

@@ -26,7 +26,10 @@ Digest Comprobacion(const Digest& clave, std::span<const uint8_t> texto)
     return h.Resumen();
 }
 
-std::span<const uint8_t> Bytes(const char* p, int n) { return {reinterpret_cast<const uint8_t*>(p), size_t(n)}; }
+std::span<const uint8_t> Bytes(const char* p, int n)
+{
+    return {reinterpret_cast<const uint8_t*>(p), size_t(n)};
+}
 
 } // namespace cache_detail
 

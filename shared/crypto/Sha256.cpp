@@ -20,7 +20,10 @@ const uint32_t kRondas[64] = {
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
 };
 
-inline uint32_t Rotar(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+inline uint32_t Rotar(uint32_t x, int n)
+{
+    return (x >> n) | (x << (32 - n));
+}
 
 void BloquesPortable(uint32_t estado[8], const uint8_t* p, size_t n)
 {
@@ -42,11 +45,23 @@ void BloquesPortable(uint32_t estado[8], const uint8_t* p, size_t n)
             const uint32_t S0 = Rotar(a, 2) ^ Rotar(a, 13) ^ Rotar(a, 22);
             const uint32_t maj = (a & b) ^ (a & c) ^ (b & c);
             const uint32_t t2 = S0 + maj;
-            hh = g; g = f; f = e; e = d + t1;
-            d = c; c = b; b = a; a = t1 + t2;
+            hh = g;
+            g = f;
+            f = e;
+            e = d + t1;
+            d = c;
+            c = b;
+            b = a;
+            a = t1 + t2;
         }
-        estado[0] += a; estado[1] += b; estado[2] += c; estado[3] += d;
-        estado[4] += e; estado[5] += f; estado[6] += g; estado[7] += hh;
+        estado[0] += a;
+        estado[1] += b;
+        estado[2] += c;
+        estado[3] += d;
+        estado[4] += e;
+        estado[5] += f;
+        estado[6] += g;
+        estado[7] += hh;
     }
 }
 
@@ -61,14 +76,17 @@ const FuncionBloques kBloques = ElegirBloques();
 
 } // namespace sha256_detail
 
-Sha256::Sha256()
-    : h{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19}
+Sha256::Sha256() : h{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
+
+bool Sha256::UsaInstruccionesCpu()
 {
+    return sha256_detail::kBloques == sha256_detail::BloquesNi;
 }
 
-bool Sha256::UsaInstruccionesCpu() { return sha256_detail::kBloques == sha256_detail::BloquesNi; }
-
-void Sha256::Bloque(const uint8_t* p) { sha256_detail::kBloques(h, p, 1); }
+void Sha256::Bloque(const uint8_t* p)
+{
+    sha256_detail::kBloques(h, p, 1);
+}
 
 void Sha256::Sumar(const void* bytes, size_t cuenta)
 {

@@ -8,7 +8,8 @@
 
 namespace vyr {
 
-class Sha256 {
+class Sha256
+{
 public:
     Sha256();
 

@@ -9,7 +9,8 @@
 // The DES key schedule of one 8-byte key.
 void des_main_ks(const unsigned char key[8], desnucleo::Programa& cifrar, desnucleo::Programa& descifrar);
 
-class CTripleDes : public CCipher {
+class CTripleDes : public CCipher
+{
 public:
     int SetKey(unsigned char* key, int length) override;
     int Encrypt(char* input, int inputLength, char* output, int outputCapacity) override;

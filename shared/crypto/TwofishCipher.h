@@ -6,7 +6,8 @@
 
 #include "shared/crypto/Cipher.h"
 
-class CTwofishCipher : public CCipher {
+class CTwofishCipher : public CCipher
+{
 public:
     int SetKey(unsigned char* key, int length) override;
     int Encrypt(char* input, int inputLength, char* output, int outputCapacity) override;

@@ -4,7 +4,8 @@
 
 #include "shared/io/QelSerializer.h"
 
-class CQelFileSerializer : public CQelSerializer {
+class CQelFileSerializer : public CQelSerializer
+{
 public:
     CQelFileSerializer() = default;
     CQelFileSerializer(int size, int growStep) : CQelSerializer(size, growStep) {}

@@ -19,14 +19,14 @@ std::unique_ptr<unsigned char[]> Nuevo(int size)
 
 } // namespace qelserializer_detail
 
-CQelSerializer::CQelSerializer() : CQelSerializer(qelserializer_detail::kTamanoInicial, qelserializer_detail::kTamanoInicial) {}
+CQelSerializer::CQelSerializer()
+    : CQelSerializer(qelserializer_detail::kTamanoInicial, qelserializer_detail::kTamanoInicial)
+{}
 
 CQelSerializer::CQelSerializer(int size, int growStep)
-    : m_buffer(qelserializer_detail::Nuevo(size)),
-      m_size(size > 0 ? size : 0),
+    : m_buffer(qelserializer_detail::Nuevo(size)), m_size(size > 0 ? size : 0),
       m_growStep(growStep > 0 ? growStep : (size > 0 ? size : qelserializer_detail::kTamanoInicial))
-{
-}
+{}
 
 CQelSerializer::~CQelSerializer() = default;
 
@@ -82,14 +82,38 @@ CQelSerializer& CQelSerializer::Leer(T& v)
     return *this;
 }
 
-CQelSerializer& CQelSerializer::operator<<(char v) { return Escribir(v); }
-CQelSerializer& CQelSerializer::operator<<(unsigned char v) { return Escribir(v); }
-CQelSerializer& CQelSerializer::operator<<(unsigned short v) { return Escribir(uint16_t(v)); }
-CQelSerializer& CQelSerializer::operator<<(int v) { return Escribir(int32_t(v)); }
-CQelSerializer& CQelSerializer::operator<<(unsigned int v) { return Escribir(uint32_t(v)); }
-CQelSerializer& CQelSerializer::operator<<(unsigned long v) { return Escribir(uint32_t(v)); }
-CQelSerializer& CQelSerializer::operator<<(float v) { return Escribir(v); }
-CQelSerializer& CQelSerializer::operator<<(const char* s) { return *this << const_cast<char*>(s); }
+CQelSerializer& CQelSerializer::operator<<(char v)
+{
+    return Escribir(v);
+}
+CQelSerializer& CQelSerializer::operator<<(unsigned char v)
+{
+    return Escribir(v);
+}
+CQelSerializer& CQelSerializer::operator<<(unsigned short v)
+{
+    return Escribir(uint16_t(v));
+}
+CQelSerializer& CQelSerializer::operator<<(int v)
+{
+    return Escribir(int32_t(v));
+}
+CQelSerializer& CQelSerializer::operator<<(unsigned int v)
+{
+    return Escribir(uint32_t(v));
+}
+CQelSerializer& CQelSerializer::operator<<(unsigned long v)
+{
+    return Escribir(uint32_t(v));
+}
+CQelSerializer& CQelSerializer::operator<<(float v)
+{
+    return Escribir(v);
+}
+CQelSerializer& CQelSerializer::operator<<(const char* s)
+{
+    return *this << const_cast<char*>(s);
+}
 
 CQelSerializer& CQelSerializer::operator<<(char* s)
 {
@@ -101,12 +125,30 @@ CQelSerializer& CQelSerializer::operator<<(char* s)
     return *this << char(0);
 }
 
-CQelSerializer& CQelSerializer::operator>>(char& v) { return Leer(v); }
-CQelSerializer& CQelSerializer::operator>>(unsigned char& v) { return Leer(v); }
-CQelSerializer& CQelSerializer::operator>>(unsigned short& v) { return Leer(v); }
-CQelSerializer& CQelSerializer::operator>>(int& v) { return Leer(v); }
-CQelSerializer& CQelSerializer::operator>>(unsigned int& v) { return Leer(v); }
-CQelSerializer& CQelSerializer::operator>>(float& v) { return Leer(v); }
+CQelSerializer& CQelSerializer::operator>>(char& v)
+{
+    return Leer(v);
+}
+CQelSerializer& CQelSerializer::operator>>(unsigned char& v)
+{
+    return Leer(v);
+}
+CQelSerializer& CQelSerializer::operator>>(unsigned short& v)
+{
+    return Leer(v);
+}
+CQelSerializer& CQelSerializer::operator>>(int& v)
+{
+    return Leer(v);
+}
+CQelSerializer& CQelSerializer::operator>>(unsigned int& v)
+{
+    return Leer(v);
+}
+CQelSerializer& CQelSerializer::operator>>(float& v)
+{
+    return Leer(v);
+}
 
 CQelSerializer& CQelSerializer::operator>>(std::string& s)
 {
@@ -146,7 +188,10 @@ CQelSerializer& CQelSerializer::Out(CQelSerializer& target, int count)
     return *this;
 }
 
-void CQelSerializer::Refresh() { m_readPos = m_end = 0; }
+void CQelSerializer::Refresh()
+{
+    m_readPos = m_end = 0;
+}
 
 bool CQelSerializer::CheckOutBuffer(int count)
 {

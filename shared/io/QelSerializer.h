@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-class CQelSerializer {
+class CQelSerializer
+{
 public:
     CQelSerializer();
     CQelSerializer(int size, int growStep);

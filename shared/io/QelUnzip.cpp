@@ -14,7 +14,10 @@
 
 namespace qelunzip_detail {
 
-std::string RutaNormal(const char* path) { return path ? vyr_fs::Normalizar(path) : std::string(); }
+std::string RutaNormal(const char* path)
+{
+    return path ? vyr_fs::Normalizar(path) : std::string();
+}
 
 std::string SinExtension(const std::string& path)
 {
@@ -61,9 +64,15 @@ bool MismoNombre(const std::string& a, const std::string& b)
 
 // Only stored and deflated entries can be read; any other method would hand
 // back its compressed bytes as if they were the data.
-bool MetodoLegible(uLong metodo) { return metodo == 0 || metodo == Z_DEFLATED; }
+bool MetodoLegible(uLong metodo)
+{
+    return metodo == 0 || metodo == Z_DEFLATED;
+}
 
-void LiberarFunciones(void* p) { delete static_cast<zlib_filefunc_def*>(p); }
+void LiberarFunciones(void* p)
+{
+    delete static_cast<zlib_filefunc_def*>(p);
+}
 
 } // namespace qelunzip_detail
 
@@ -83,7 +92,10 @@ CQelUnzip::CQelUnzip(const char* path) : m_funciones(new zlib_filefunc_def{}, &u
     OpenZip(path);
 }
 
-CQelUnzip::~CQelUnzip() { Cerrar(); }
+CQelUnzip::~CQelUnzip()
+{
+    Cerrar();
+}
 
 void CQelUnzip::Cerrar()
 {
@@ -278,7 +290,10 @@ unsigned long CQelUnzip::Read_File_Func(void* opaque, void* stream, void* buf, u
     return n;
 }
 
-unsigned long CQelUnzip::Write_File_Func(void*, void*, const void*, unsigned long) { return 0; }
+unsigned long CQelUnzip::Write_File_Func(void*, void*, const void*, unsigned long)
+{
+    return 0;
+}
 
 long CQelUnzip::Tell_File_Func(void* opaque, void* stream)
 {
@@ -317,4 +332,7 @@ int CQelUnzip::Close_file_Func(void* opaque, void* stream)
     return 0;
 }
 
-int CQelUnzip::TestError_File_Func(void*, void*) { return 0; }
+int CQelUnzip::TestError_File_Func(void*, void*)
+{
+    return 0;
+}

@@ -25,7 +25,8 @@ struct sUZ_FILEINFO {
     bool bFolder;
 };
 
-class CQelUnzip {
+class CQelUnzip
+{
 public:
     explicit CQelUnzip(const char* path = nullptr);
     CQelUnzip(const CQelUnzip&) = delete;

@@ -85,8 +85,7 @@ int BuscadorLuaTexto(lua_State* L)
     lua_pop(L, 1);
     const char* archivo = lua_tostring(L, -1);
     if (luaL_loadfilex(L, archivo, kSoloTexto) != LUA_OK)
-        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", modulo, archivo,
-                          lua_tostring(L, -1));
+        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", modulo, archivo, lua_tostring(L, -1));
     lua_pushstring(L, archivo);
     return 2;
 }
@@ -149,7 +148,8 @@ void CQelLuaState::Avisar(const char* mensaje)
 bool CQelLuaState::RunScript(const char* path)
 {
     lua_State* L = m_pLuaState;
-    if (luaL_loadfilex(L, path, qelluastate_detail::kSoloTexto) != LUA_OK || lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
+    if (luaL_loadfilex(L, path, qelluastate_detail::kSoloTexto) != LUA_OK ||
+        lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
         Avisar(qelluastate_detail::MensajeDeError(L));
         return false;
     }
@@ -194,11 +194,23 @@ double CQelLuaState::GetNumberArgument(int index, double defaultValue)
     return luaL_optnumber(m_pLuaState, index, defaultValue);
 }
 
-void CQelLuaState::PushNumber(int value) { lua_pushnumber(m_pLuaState, lua_Number(value)); }
-void CQelLuaState::PushNumber(unsigned int value) { lua_pushnumber(m_pLuaState, lua_Number(value)); }
-void CQelLuaState::PushNumber(float value) { lua_pushnumber(m_pLuaState, lua_Number(value)); }
+void CQelLuaState::PushNumber(int value)
+{
+    lua_pushnumber(m_pLuaState, lua_Number(value));
+}
+void CQelLuaState::PushNumber(unsigned int value)
+{
+    lua_pushnumber(m_pLuaState, lua_Number(value));
+}
+void CQelLuaState::PushNumber(float value)
+{
+    lua_pushnumber(m_pLuaState, lua_Number(value));
+}
 
-void CQelLuaState::LinkErrorHandler(ErrorHandler handler) { m_errorHandlers.push_back(handler); }
+void CQelLuaState::LinkErrorHandler(ErrorHandler handler)
+{
+    m_errorHandlers.push_back(handler);
+}
 
 bool CQelLuaState::IsIdentifier(const char* name)
 {
@@ -211,8 +223,8 @@ bool CQelLuaState::IsIdentifier(const char* name)
         if (!letra(static_cast<unsigned char>(*p)) && !(*p >= '0' && *p <= '9'))
             return false;
     static constexpr std::string_view kReservadas[] = {
-        "and", "break", "do", "else", "elseif", "end", "false", "for", "function", "goto", "if",
-        "in", "local", "nil", "not", "or", "repeat", "return", "then", "true", "until", "while"};
+        "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",
+        "in",  "local", "nil", "not",  "or",     "repeat", "return", "then", "true",     "until", "while"};
     for (std::string_view r : kReservadas)
         if (r == name)
             return false;

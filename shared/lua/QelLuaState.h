@@ -8,7 +8,8 @@
 
 struct lua_State;
 
-class CQelLuaState {
+class CQelLuaState
+{
 public:
     using ErrorHandler = void (*)(const char*);
 

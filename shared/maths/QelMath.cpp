@@ -6,8 +6,7 @@
 
 #include "shared/maths/QelMatrixOps.h"
 
-namespace qelmath_detail
-{
+namespace qelmath_detail {
 // Truncation toward zero that stays defined for values an int cannot hold.
 int TruncToInt(double v)
 {
@@ -25,7 +24,7 @@ RwUInt8 Channel(RwUInt8 a, RwUInt8 b, float t)
     const float v = static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t;
     return static_cast<RwUInt8>(TruncToInt(v) & 0xFF);
 }
-}
+} // namespace qelmath_detail
 
 void CQelMath::MathRwV2dAssign(RwV2d* v, float x, float y)
 {
@@ -107,8 +106,7 @@ float CQelMath::LineToAngleY(const RwV3d* dir)
     float x = dir->x;
     float z = dir->z;
     const float len = std::sqrt(x * x + z * z);
-    if (len > 0.0f)
-    {
+    if (len > 0.0f) {
         x /= len;
         z /= len;
     }
@@ -120,7 +118,7 @@ float CQelMath::LineToAngleX(const RwV3d* dir)
     // Turning the direction about Y by minus its heading leaves y as it is.
     RwMatrixTag turn;
     qel_matrix::SetIdentity(turn);
-    qel_matrix::Rotate(turn, RwV3d {0.0f, 1.0f, 0.0f}, -LineToAngleY(dir), qel_matrix::PostConcat);
+    qel_matrix::Rotate(turn, RwV3d{0.0f, 1.0f, 0.0f}, -LineToAngleY(dir), qel_matrix::PostConcat);
     const RwV3d turned = qel_matrix::TransformVector(*dir, turn);
     return std::asin(-turned.y) * RadToDeg;
 }
@@ -137,18 +135,13 @@ void CQelMath::MathGetMatrixEulerAngle(const RwMatrixTag* m, RwV3d* angles)
     const float x = std::asin(m->up.z) * RadToDeg;
     float y;
     float z;
-    if (x >= 90.0f)
-    {
+    if (x >= 90.0f) {
         y = 0.0f;
         z = std::atan2(m->at.x, m->right.x);
-    }
-    else if (x <= -90.0f)
-    {
+    } else if (x <= -90.0f) {
         y = 0.0f;
         z = -std::atan2(m->at.x, m->right.x);
-    }
-    else
-    {
+    } else {
         z = std::atan2(-m->up.x, m->up.y);
         y = std::atan2(-m->right.z, m->at.z) * RadToDeg;
     }
@@ -173,18 +166,18 @@ void CQelMath::MathGetRotationMatrix(RwMatrixTag* out, const RwV3d* from, const 
 
 void CQelMath::MathGetMatrix(RwMatrixTag* out, const RwV3d* scale, const RwV3d* angles, const RwV3d* pos)
 {
-    const RwV3d unit {1.0f, 1.0f, 1.0f};
-    const RwV3d zero {0.0f, 0.0f, 0.0f};
+    const RwV3d unit{1.0f, 1.0f, 1.0f};
+    const RwV3d zero{0.0f, 0.0f, 0.0f};
     const RwV3d& s = scale ? *scale : unit;
     const RwV3d& a = angles ? *angles : zero;
     const RwV3d& p = pos ? *pos : zero;
-    const RwV3d yAxis {0.0f, 1.0f, 0.0f};
+    const RwV3d yAxis{0.0f, 1.0f, 0.0f};
 
     RwMatrixTag turn;
     qel_matrix::SetIdentity(turn);
     qel_matrix::Rotate(turn, yAxis, a.y, qel_matrix::Replace);
-    const RwV3d xTurned = qel_matrix::TransformVector(RwV3d {1.0f, 0.0f, 0.0f}, turn);
-    RwV3d zTurned = qel_matrix::TransformVector(RwV3d {0.0f, 0.0f, 1.0f}, turn);
+    const RwV3d xTurned = qel_matrix::TransformVector(RwV3d{1.0f, 0.0f, 0.0f}, turn);
+    RwV3d zTurned = qel_matrix::TransformVector(RwV3d{0.0f, 0.0f, 1.0f}, turn);
     qel_matrix::Rotate(turn, xTurned, a.x, qel_matrix::Replace);
     zTurned = qel_matrix::TransformVector(zTurned, turn);
 
@@ -200,7 +193,7 @@ void CQelMath::MathRwMatrixAssign(RwMatrixTag* out, const RwV3d* pos, const RwV3
 {
     qel_matrix::SetIdentity(*out);
     out->at = *dir;
-    out->right = qel_matrix::Normalize(RwV3d {dir->z, 0.0f, -dir->x});
+    out->right = qel_matrix::Normalize(RwV3d{dir->z, 0.0f, -dir->x});
     out->up = qel_matrix::Normalize(qel_matrix::Cross(*dir, out->right));
     if (scale)
         qel_matrix::Scale(*out, *scale, qel_matrix::PostConcat);

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-namespace qel_matrix
-{
+namespace qel_matrix {
 void SetIdentity(RwMatrixTag& m)
 {
     m.right = {1.0f, 0.0f, 0.0f};
@@ -57,8 +56,7 @@ void Rotate(RwMatrixTag& m, const RwV3d& axis, float degrees, Combine combine)
 
 void Scale(RwMatrixTag& m, const RwV3d& s, Combine combine)
 {
-    if (combine != Replace)
-    {
+    if (combine != Replace) {
         rwMatrixScaleConcat(&m, s, combine);
         return;
     }
@@ -71,8 +69,7 @@ void Scale(RwMatrixTag& m, const RwV3d& s, Combine combine)
 
 void Translate(RwMatrixTag& m, const RwV3d& t, Combine combine)
 {
-    if (combine != Replace)
-    {
+    if (combine != Replace) {
         rwMatrixTranslateConcat(&m, t, combine);
         return;
     }
@@ -80,4 +77,4 @@ void Translate(RwMatrixTag& m, const RwV3d& t, Combine combine)
     m.pos = t;
     m.flags &= ~FlagIdentity;
 }
-}
+} // namespace qel_matrix

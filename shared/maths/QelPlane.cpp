@@ -14,8 +14,8 @@ void CQelPlane::Normalize()
 
 void CQelPlane::PlaneFromPoints(const RwV3d* a, const RwV3d* b, const RwV3d* c)
 {
-    const RwV3d ab {b->x - a->x, b->y - a->y, b->z - a->z};
-    const RwV3d bc {c->x - b->x, c->y - b->y, c->z - b->z};
+    const RwV3d ab{b->x - a->x, b->y - a->y, b->z - a->z};
+    const RwV3d bc{c->x - b->x, c->y - b->y, c->z - b->z};
     normal = qel_matrix::Normalize(qel_matrix::Cross(ab, bc));
     d = -qel_matrix::Dot(normal, *a);
 }

@@ -7,15 +7,14 @@
 constexpr std::uint16_t GU_PLAY_BGM = 5417;
 
 #pragma pack(push, 1)
-struct sGU_PLAY_BGM
-{
+struct sGU_PLAY_BGM {
     std::uint16_t wOpCode;
-    std::uint8_t bPlay;   // 1 plays, anything else stops
+    std::uint8_t bPlay; // 1 plays, anything else stops
     std::uint8_t bLoop;
     std::uint8_t byReserved0;
     std::uint32_t dwDelay; // rest time, seconds
     std::uint8_t byReserved1;
-    char szFileName[1];    // NUL-terminated, relative to the sound root; runs to the end of the body
+    char szFileName[1]; // NUL-terminated, relative to the sound root; runs to the end of the body
 };
 #pragma pack(pop)
 

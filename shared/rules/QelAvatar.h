@@ -9,13 +9,11 @@ inline constexpr int kAvatarAttributeCount = 94;
 inline constexpr std::size_t kAvatarAttributeBytes = 286;
 
 // The 94 attributes in id order, little-endian, without padding (a wire format).
-struct sAVATAR_ATTRIBUTE
-{
+struct sAVATAR_ATTRIBUTE {
     std::uint8_t abyData[kAvatarAttributeBytes];
 };
 
-struct sAVATAR_ATTRIBUTE_LOGIC
-{
+struct sAVATAR_ATTRIBUTE_LOGIC {
     std::uint32_t dwOffset;
     std::size_t (*pfnCopy)(const void* pvSource, void* pvDestination);
 };

@@ -3,9 +3,7 @@
 
 #include <cstring>
 
-CQelBitFlagManager::CQelBitFlagManager() : m_nByteCount(0), m_uiBitCount(0)
-{
-}
+CQelBitFlagManager::CQelBitFlagManager() : m_nByteCount(0), m_uiBitCount(0) {}
 
 CQelBitFlagManager::CQelBitFlagManager(const CQelBitFlagManager* other) : CQelBitFlagManager()
 {
@@ -28,7 +26,7 @@ bool CQelBitFlagManager::Create(void* source, unsigned int bitCount)
     m_uiBitCount = bitCount;
     m_nByteCount = static_cast<int>(bytes);
     if (bytes == 0)
-        return true; // a set of 0 bits has no storage
+        return true;                                    // a set of 0 bits has no storage
     m_pBits = std::make_unique<unsigned char[]>(bytes); // zero-filled
     if (source)
         std::memcpy(m_pBits.get(), source, bytes);

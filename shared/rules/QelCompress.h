@@ -5,22 +5,19 @@
 #include <cstdint>
 
 #pragma pack(push, 1)
-struct _compressedLocationAxis
-{
+struct _compressedLocationAxis {
     std::uint8_t byHigh;     // bit 7 sign, bits 0-6 magnitude bits 16-22
     std::uint8_t byReserved; // never written; ignored on reading
     std::uint16_t wLow;      // magnitude bits 0-15
 };
 
-struct _compressedLocation
-{
+struct _compressedLocation {
     _compressedLocationAxis x;
     _compressedLocationAxis y;
     _compressedLocationAxis z;
 };
 
-struct _compressedDirection
-{
+struct _compressedDirection {
     std::int16_t x;
     std::int16_t y;
     std::int16_t z;

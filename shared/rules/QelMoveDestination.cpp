@@ -9,8 +9,7 @@ namespace qelmove_detail {
 
 constexpr float kTwoPi = 6.2831855f;
 
-struct Step
-{
+struct Step {
     float hx, hy, hz, speed, px, py, pz;
     std::uint32_t t;
     float k;
@@ -62,7 +61,8 @@ void moveBy(const Step& s, CQelVector* dest, const CQelVector& dir, float dist)
 }
 
 // p + radius × (first sin a + second (1 − cos a)) + (0, vertical, 0)
-void arc(const Step& s, CQelVector* dest, float radius, const CQelVector& first, const CQelVector& second, float vertical)
+void arc(const Step& s, CQelVector* dest, float radius, const CQelVector& first, const CQelVector& second,
+         float vertical)
 {
     const float a = s.angle();
     const float sa = std::sin(a);
@@ -72,23 +72,48 @@ void arc(const Step& s, CQelVector* dest, float radius, const CQelVector& first,
     dest->z = s.pz + radius * (first.z * sa + second.z * ca);
 }
 
-CQelVector leftOf(const CQelVector& u) { return {u.z, 0.0f, -u.x}; }
-CQelVector rightOf(const CQelVector& u) { return {-u.z, 0.0f, u.x}; }
-CQelVector backOf(const CQelVector& u) { return {-u.x, 0.0f, -u.z}; }
-CQelVector mixedOf(const CQelVector& u) { return {-u.z, 0.0f, -u.x}; }
+CQelVector leftOf(const CQelVector& u)
+{
+    return {u.z, 0.0f, -u.x};
+}
+CQelVector rightOf(const CQelVector& u)
+{
+    return {-u.z, 0.0f, u.x};
+}
+CQelVector backOf(const CQelVector& u)
+{
+    return {-u.x, 0.0f, -u.z};
+}
+CQelVector mixedOf(const CQelVector& u)
+{
+    return {-u.z, 0.0f, -u.x};
+}
 
-using KeyboardStep = void (*)(float, float, float, float, float, float, float, std::uint32_t, float, CQelVector*, CQelVector*);
-using JumpStep = void (*)(float, float, float, float, float, float, float, float, float, std::uint32_t, float, CQelVector*, CQelVector*);
+using KeyboardStep = void (*)(float, float, float, float, float, float, float, std::uint32_t, float, CQelVector*,
+                              CQelVector*);
+using JumpStep = void (*)(float, float, float, float, float, float, float, float, float, std::uint32_t, float,
+                          CQelVector*, CQelVector*);
 
 } // namespace qelmove_detail
 
 using qelmove_detail::Step;
 
-#define QEL_KB_ARGS float hx, float hy, float hz, float speed, float px, float py, float pz, std::uint32_t t, float k, CQelVector* nh, CQelVector* nd
-#define QEL_KB_BEGIN Step s{hx, hy, hz, speed, px, py, pz, t, k}; qelmove_detail::begin(s, nh, nd)
+#define QEL_KB_ARGS                                                                                                    \
+    float hx, float hy, float hz, float speed, float px, float py, float pz, std::uint32_t t, float k, CQelVector *nh, \
+        CQelVector *nd
+#define QEL_KB_BEGIN                                                                                                   \
+    Step s{hx, hy, hz, speed, px, py, pz, t, k};                                                                       \
+    qelmove_detail::begin(s, nh, nd)
 
-void QelGetDestination_Keyboard_NONE(QEL_KB_ARGS) { QEL_KB_BEGIN; }
-void QelGetDestination_Keyboard_F(QEL_KB_ARGS) { QEL_KB_BEGIN; qelmove_detail::moveBy(s, nd, {hx, hy, hz}, s.distance()); }
+void QelGetDestination_Keyboard_NONE(QEL_KB_ARGS)
+{
+    QEL_KB_BEGIN;
+}
+void QelGetDestination_Keyboard_F(QEL_KB_ARGS)
+{
+    QEL_KB_BEGIN;
+    qelmove_detail::moveBy(s, nd, {hx, hy, hz}, s.distance());
+}
 void QelGetDestination_Keyboard_B(QEL_KB_ARGS)
 {
     QEL_KB_BEGIN;
@@ -97,8 +122,16 @@ void QelGetDestination_Keyboard_B(QEL_KB_ARGS)
     nd->y = py - hy * half;
     nd->z = pz - hz * half;
 }
-void QelGetDestination_Keyboard_L(QEL_KB_ARGS) { QEL_KB_BEGIN; qelmove_detail::moveBy(s, nd, {hz, 0.0f, -hx}, s.distance()); }
-void QelGetDestination_Keyboard_R(QEL_KB_ARGS) { QEL_KB_BEGIN; qelmove_detail::moveBy(s, nd, {-hz, 0.0f, hx}, s.distance()); }
+void QelGetDestination_Keyboard_L(QEL_KB_ARGS)
+{
+    QEL_KB_BEGIN;
+    qelmove_detail::moveBy(s, nd, {hz, 0.0f, -hx}, s.distance());
+}
+void QelGetDestination_Keyboard_R(QEL_KB_ARGS)
+{
+    QEL_KB_BEGIN;
+    qelmove_detail::moveBy(s, nd, {-hz, 0.0f, hx}, s.distance());
+}
 
 void QelGetDestination_Keyboard_HEIGHT_UP(QEL_KB_ARGS)
 {
@@ -136,8 +169,16 @@ void QelGetDestination_Keyboard_HEIGHT_DOWN(QEL_KB_ARGS)
     nh->y = 0.0f;
     nd->y = py + -s.distance();
 }
-void QelGetDestination_Keyboard_TURN_L(QEL_KB_ARGS) { QEL_KB_BEGIN; *nh = s.rotL(); }
-void QelGetDestination_Keyboard_TURN_R(QEL_KB_ARGS) { QEL_KB_BEGIN; *nh = s.rotR(); }
+void QelGetDestination_Keyboard_TURN_L(QEL_KB_ARGS)
+{
+    QEL_KB_BEGIN;
+    *nh = s.rotL();
+}
+void QelGetDestination_Keyboard_TURN_R(QEL_KB_ARGS)
+{
+    QEL_KB_BEGIN;
+    *nh = s.rotR();
+}
 
 void QelGetDestination_Keyboard_F_TURN_L(QEL_KB_ARGS)
 {
@@ -201,8 +242,12 @@ void QelGetDestination_Keyboard_R_TURN_R(QEL_KB_ARGS)
 #undef QEL_KB_BEGIN
 #undef QEL_KB_ARGS
 
-#define QEL_JP_ARGS float hx, float hy, float hz, float speed, float px, float py, float pz, float jx, float jz, std::uint32_t t, float k, CQelVector* nh, CQelVector* nd
-#define QEL_JP_BEGIN Step s{hx, hy, hz, speed, px, py, pz, t, k}; qelmove_detail::begin(s, nh, nd)
+#define QEL_JP_ARGS                                                                                                    \
+    float hx, float hy, float hz, float speed, float px, float py, float pz, float jx, float jz, std::uint32_t t,      \
+        float k, CQelVector *nh, CQelVector *nd
+#define QEL_JP_BEGIN                                                                                                   \
+    Step s{hx, hy, hz, speed, px, py, pz, t, k};                                                                       \
+    qelmove_detail::begin(s, nh, nd)
 
 namespace qelmove_detail {
 void jumpForward(const Step& s, float jx, float jz, CQelVector* nd)
@@ -231,54 +276,134 @@ void jumpRight(const Step& s, float jx, float jz, CQelVector* nd)
 }
 } // namespace qelmove_detail
 
-void QelGetDestination_Jump_NONE(QEL_JP_ARGS) { QEL_JP_BEGIN; }
-void QelGetDestination_Jump_F(QEL_JP_ARGS) { QEL_JP_BEGIN; qelmove_detail::jumpForward(s, jx, jz, nd); }
-void QelGetDestination_Jump_B(QEL_JP_ARGS) { QEL_JP_BEGIN; qelmove_detail::jumpBack(s, jx, jz, nd); }
-void QelGetDestination_Jump_L(QEL_JP_ARGS) { QEL_JP_BEGIN; qelmove_detail::jumpLeft(s, jx, jz, nd); }
-void QelGetDestination_Jump_R(QEL_JP_ARGS) { QEL_JP_BEGIN; qelmove_detail::jumpRight(s, jx, jz, nd); }
-void QelGetDestination_Jump_TURN_L(QEL_JP_ARGS) { QEL_JP_BEGIN; *nh = s.rotL(); }
-void QelGetDestination_Jump_TURN_R(QEL_JP_ARGS) { QEL_JP_BEGIN; *nh = s.rotR(); }
-void QelGetDestination_Jump_L_TURN_L(QEL_JP_ARGS) { QEL_JP_BEGIN; *nh = s.rotL(); qelmove_detail::jumpLeft(s, jx, jz, nd); }
-void QelGetDestination_Jump_L_TURN_R(QEL_JP_ARGS) { QEL_JP_BEGIN; *nh = s.rotR(); qelmove_detail::jumpLeft(s, jx, jz, nd); }
-void QelGetDestination_Jump_R_TURN_L(QEL_JP_ARGS) { QEL_JP_BEGIN; *nh = s.rotL(); qelmove_detail::jumpRight(s, jx, jz, nd); }
-void QelGetDestination_Jump_R_TURN_R(QEL_JP_ARGS) { QEL_JP_BEGIN; *nh = s.rotR(); qelmove_detail::jumpRight(s, jx, jz, nd); }
-void QelGetDestination_Jump_F_TURN_L(QEL_JP_ARGS) { QEL_JP_BEGIN; *nh = s.rotL(); qelmove_detail::jumpForward(s, jx, jz, nd); }
-void QelGetDestination_Jump_F_TURN_R(QEL_JP_ARGS) { QEL_JP_BEGIN; *nh = s.rotR(); qelmove_detail::jumpForward(s, jx, jz, nd); }
-void QelGetDestination_Jump_B_TURN_L(QEL_JP_ARGS) { QEL_JP_BEGIN; *nh = s.rotL(); qelmove_detail::jumpBack(s, jx, jz, nd); }
-void QelGetDestination_Jump_B_TURN_R(QEL_JP_ARGS) { QEL_JP_BEGIN; *nh = s.rotR(); qelmove_detail::jumpBack(s, jx, jz, nd); }
+void QelGetDestination_Jump_NONE(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+}
+void QelGetDestination_Jump_F(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    qelmove_detail::jumpForward(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_B(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    qelmove_detail::jumpBack(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_L(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    qelmove_detail::jumpLeft(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_R(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    qelmove_detail::jumpRight(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_TURN_L(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    *nh = s.rotL();
+}
+void QelGetDestination_Jump_TURN_R(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    *nh = s.rotR();
+}
+void QelGetDestination_Jump_L_TURN_L(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    *nh = s.rotL();
+    qelmove_detail::jumpLeft(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_L_TURN_R(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    *nh = s.rotR();
+    qelmove_detail::jumpLeft(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_R_TURN_L(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    *nh = s.rotL();
+    qelmove_detail::jumpRight(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_R_TURN_R(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    *nh = s.rotR();
+    qelmove_detail::jumpRight(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_F_TURN_L(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    *nh = s.rotL();
+    qelmove_detail::jumpForward(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_F_TURN_R(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    *nh = s.rotR();
+    qelmove_detail::jumpForward(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_B_TURN_L(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    *nh = s.rotL();
+    qelmove_detail::jumpBack(s, jx, jz, nd);
+}
+void QelGetDestination_Jump_B_TURN_R(QEL_JP_ARGS)
+{
+    QEL_JP_BEGIN;
+    *nh = s.rotR();
+    qelmove_detail::jumpBack(s, jx, jz, nd);
+}
 
 #undef QEL_JP_BEGIN
 #undef QEL_JP_ARGS
 
 namespace qelmove_detail {
 
-struct KeyboardTable
-{
+struct KeyboardTable {
     KeyboardStep steps[QEL_MOVE_DIRECTION_COUNT] = {};
     KeyboardTable()
     {
-        const KeyboardStep ordered[] = {
-            QelGetDestination_Keyboard_NONE, QelGetDestination_Keyboard_F, QelGetDestination_Keyboard_B,
-            QelGetDestination_Keyboard_L, QelGetDestination_Keyboard_R, QelGetDestination_Keyboard_HEIGHT_UP,
-            QelGetDestination_Keyboard_HEIGHT_UP_F, QelGetDestination_Keyboard_HEIGHT_UP_B,
-            QelGetDestination_Keyboard_HEIGHT_UP_L, QelGetDestination_Keyboard_HEIGHT_UP_R,
-            QelGetDestination_Keyboard_HEIGHT_DOWN, QelGetDestination_Keyboard_TURN_L, QelGetDestination_Keyboard_TURN_R,
-            QelGetDestination_Keyboard_F_TURN_L, QelGetDestination_Keyboard_F_TURN_R,
-            QelGetDestination_Keyboard_B_TURN_L, QelGetDestination_Keyboard_B_TURN_R,
-            QelGetDestination_Keyboard_L_TURN_L, QelGetDestination_Keyboard_L_TURN_R,
-            QelGetDestination_Keyboard_R_TURN_L, QelGetDestination_Keyboard_R_TURN_R,
-            QelGetDestination_Keyboard_L, QelGetDestination_Keyboard_L,
-            QelGetDestination_Keyboard_R, QelGetDestination_Keyboard_R,
-            QelGetDestination_Keyboard_F, QelGetDestination_Keyboard_F,
-            QelGetDestination_Keyboard_B, QelGetDestination_Keyboard_B};
+        const KeyboardStep ordered[] = {QelGetDestination_Keyboard_NONE,
+                                        QelGetDestination_Keyboard_F,
+                                        QelGetDestination_Keyboard_B,
+                                        QelGetDestination_Keyboard_L,
+                                        QelGetDestination_Keyboard_R,
+                                        QelGetDestination_Keyboard_HEIGHT_UP,
+                                        QelGetDestination_Keyboard_HEIGHT_UP_F,
+                                        QelGetDestination_Keyboard_HEIGHT_UP_B,
+                                        QelGetDestination_Keyboard_HEIGHT_UP_L,
+                                        QelGetDestination_Keyboard_HEIGHT_UP_R,
+                                        QelGetDestination_Keyboard_HEIGHT_DOWN,
+                                        QelGetDestination_Keyboard_TURN_L,
+                                        QelGetDestination_Keyboard_TURN_R,
+                                        QelGetDestination_Keyboard_F_TURN_L,
+                                        QelGetDestination_Keyboard_F_TURN_R,
+                                        QelGetDestination_Keyboard_B_TURN_L,
+                                        QelGetDestination_Keyboard_B_TURN_R,
+                                        QelGetDestination_Keyboard_L_TURN_L,
+                                        QelGetDestination_Keyboard_L_TURN_R,
+                                        QelGetDestination_Keyboard_R_TURN_L,
+                                        QelGetDestination_Keyboard_R_TURN_R,
+                                        QelGetDestination_Keyboard_L,
+                                        QelGetDestination_Keyboard_L,
+                                        QelGetDestination_Keyboard_R,
+                                        QelGetDestination_Keyboard_R,
+                                        QelGetDestination_Keyboard_F,
+                                        QelGetDestination_Keyboard_F,
+                                        QelGetDestination_Keyboard_B,
+                                        QelGetDestination_Keyboard_B};
         static_assert(sizeof(ordered) / sizeof(ordered[0]) == QEL_MOVE_DIRECTION_COUNT);
         for (int i = 0; i < QEL_MOVE_DIRECTION_COUNT; ++i)
             steps[i] = ordered[i];
     }
 };
 
-struct JumpTable
-{
+struct JumpTable {
     JumpStep steps[QEL_MOVE_DIRECTION_COUNT] = {};
     JumpTable()
     {
@@ -312,20 +437,26 @@ void QelGetDestination_Keyboard(float hx, float hy, float hz, float speed, float
     table.steps[byMoveDirection](hx, hy, hz, speed, px, py, pz, deltaTimeMs, turnFactor, newHeading, destination);
 }
 
-void QelGetDestination_Jump(float hx, float hy, float hz, float speed, float px, float py, float pz,
-                            float jumpDirX, float jumpDirZ, std::uint8_t byMoveDirection, std::uint32_t deltaTimeMs,
-                            float turnFactor, CQelVector* newHeading, CQelVector* destination)
+void QelGetDestination_Jump(float hx, float hy, float hz, float speed, float px, float py, float pz, float jumpDirX,
+                            float jumpDirZ, std::uint8_t byMoveDirection, std::uint32_t deltaTimeMs, float turnFactor,
+                            CQelVector* newHeading, CQelVector* destination)
 {
     static const qelmove_detail::JumpTable table;
     if (byMoveDirection >= QEL_MOVE_DIRECTION_COUNT || table.steps[byMoveDirection] == nullptr)
         return;
     table.steps[byMoveDirection](hx, hy, hz, speed, px, py, pz, jumpDirX, jumpDirZ, deltaTimeMs, turnFactor, newHeading,
-                               destination);
+                                 destination);
 }
 
-float Vyr_GetMaxDashDistanceForward(float defaultRunSpeed, float runSpeed) { return runSpeed / defaultRunSpeed * 15.0f; }
+float Vyr_GetMaxDashDistanceForward(float defaultRunSpeed, float runSpeed)
+{
+    return runSpeed / defaultRunSpeed * 15.0f;
+}
 float Vyr_GetMaxDashDistanceBackwardLeftRight(float defaultRunSpeed, float runSpeed)
 {
     return runSpeed / defaultRunSpeed * 10.0f;
 }
-float Vyr_GetDashSpeed(float defaultRunSpeed, float runSpeed) { return runSpeed / defaultRunSpeed * 25.0f; }
+float Vyr_GetDashSpeed(float defaultRunSpeed, float runSpeed)
+{
+    return runSpeed / defaultRunSpeed * 25.0f;
+}

@@ -8,53 +8,42 @@
 namespace charstate_detail {
 
 const char* const kStateNames[34] = {
-    "CHARSTATE_SPAWNING",
-    "CHARSTATE_DESPAWNING",
-    "CHARSTATE_STANDING",
-    "CHARSTATE_SITTING",
-    "CHARSTATE_FAINTING",
-    "CHARSTATE_CAMPING",
-    "CHARSTATE_LEAVING",
-    "CHARSTATE_MOVING",
-    "CHARSTATE_DESTMOVE",
-    "CHARSTATE_FOLLOWING",
-    "CHARSTATE_FALLING",
-    "CHARSTATE_DASH_PASSIVE",
-    "CHARSTATE_TELEPORTING",
-    "CHARSTATE_SLIDING",
-    "CHARSTATE_KNOCKDOWN",
-    "CHARSTATE_FOCUSING",
-    "CHARSTATE_CASTING",
-    "CHARSTATE_SKILL_AFFECTING",
-    "CHARSTATE_KEEPING_EFFECT",
-    "CHARSTATE_CASTING_ITEM",
-    "CHARSTATE_STUNNED",
-    "CHARSTATE_SLEEPING",
-    "CHARSTATE_PARALYZED",
-    "CHARSTATE_QZB",
-    "CHARSTATE_SANDBAG",
-    "CHARSTATE_CHARGING",
-    "CHARSTATE_GUARD",
-    "CHARSTATE_PRIVATESHOP",
-    "CHARSTATE_DIRECT_PLAY",
-    "CHARSTATE_OPERATING",
-    "CHARSTATE_RIDEON",
-    "CHARSTATE_TURNING",
-    "CHARSTATE_AIR_JUMP",
-    "CHARSTATE_AIR_DASH_ACCEL",};
+    "CHARSTATE_SPAWNING",    "CHARSTATE_DESPAWNING",      "CHARSTATE_STANDING",       "CHARSTATE_SITTING",
+    "CHARSTATE_FAINTING",    "CHARSTATE_CAMPING",         "CHARSTATE_LEAVING",        "CHARSTATE_MOVING",
+    "CHARSTATE_DESTMOVE",    "CHARSTATE_FOLLOWING",       "CHARSTATE_FALLING",        "CHARSTATE_DASH_PASSIVE",
+    "CHARSTATE_TELEPORTING", "CHARSTATE_SLIDING",         "CHARSTATE_KNOCKDOWN",      "CHARSTATE_FOCUSING",
+    "CHARSTATE_CASTING",     "CHARSTATE_SKILL_AFFECTING", "CHARSTATE_KEEPING_EFFECT", "CHARSTATE_CASTING_ITEM",
+    "CHARSTATE_STUNNED",     "CHARSTATE_SLEEPING",        "CHARSTATE_PARALYZED",      "CHARSTATE_QZB",
+    "CHARSTATE_SANDBAG",     "CHARSTATE_CHARGING",        "CHARSTATE_GUARD",          "CHARSTATE_PRIVATESHOP",
+    "CHARSTATE_DIRECT_PLAY", "CHARSTATE_OPERATING",       "CHARSTATE_RIDEON",         "CHARSTATE_TURNING",
+    "CHARSTATE_AIR_JUMP",    "CHARSTATE_AIR_DASH_ACCEL",
+};
 
 // Last detail byte (inclusive) of the states with a fixed detail; 0 for none.
 int fixedDetailEnd(std::uint8_t state)
 {
     switch (state) {
-    case 1: case 4: case 6: case 12: case 20: case 32: return 51;
-    case 0: case 7: case 10: case 33: return 52;
-    case 18: case 30: return 54;
+    case 1:
+    case 4:
+    case 6:
+    case 12:
+    case 20:
+    case 32: return 51;
+    case 0:
+    case 7:
+    case 10:
+    case 33: return 52;
+    case 18:
+    case 30: return 54;
     case 28: return 55;
     case 17: return 58;
-    case 13: case 14: case 29: return 62;
+    case 13:
+    case 14:
+    case 29: return 62;
     case 11: return 63;
-    case 16: case 19: case 31: return 66;
+    case 16:
+    case 19:
+    case 31: return 66;
     case 9: return 72;
     case 27: return 118;
     default: return 0;
@@ -64,7 +53,10 @@ int fixedDetailEnd(std::uint8_t state)
 constexpr std::size_t kDestinationCountAt = 66, kDestinationsAt = 67, kDestinationBytes = 12;
 constexpr std::size_t kComboCountAt = 61, kCombosAt = 63, kComboBytes = 91;
 
-constexpr std::uint64_t bit(int n) { return std::uint64_t{1} << n; }
+constexpr std::uint64_t bit(int n)
+{
+    return std::uint64_t{1} << n;
+}
 
 } // namespace charstate_detail
 
@@ -125,10 +117,8 @@ bool IsValidStateToUseItem(std::uint32_t itemIndex, std::uint16_t needState, std
     const bool blocked = (conditionFlags & kBlocking) != 0;
     switch (needState) {
     case 0xFFFF:
-    case 31:
-        return true;
-    case 1:
-        return !(airState == 1 || aspectState != 255 || charState == 18 || blocked || blockB || blockA);
+    case 31: return true;
+    case 1: return !(airState == 1 || aspectState != 255 || charState == 18 || blocked || blockB || blockA);
     case 3:
         if (charState != 2 && charState != 3)
             return false;
@@ -137,9 +127,7 @@ bool IsValidStateToUseItem(std::uint32_t itemIndex, std::uint16_t needState, std
         if (itemIndex != 200309 && itemIndex != 200310)
             return true;
         return !(charState == 20 || charState == 21 || charState == 22 || airState == 1 || blocked);
-    default:
-        std::printf("IsValidStateToUseItem: %u wNeed_State_Bit_Flag not used \n", needState);
-        return true;
+    default: std::printf("IsValidStateToUseItem: %u wNeed_State_Bit_Flag not used \n", needState); return true;
     }
 }
 
@@ -161,8 +149,7 @@ bool Vyr_IsValidStateToUseSkill(std::uint32_t useFlags, std::uint8_t charState, 
     if (blockA || blockB || airState == 1)
         return false;
 
-    struct AspectRule
-    {
+    struct AspectRule {
         int flag;
         std::uint8_t aspect;
         std::uint16_t code;

@@ -10,8 +10,7 @@ inline constexpr std::size_t kCharStateCommonBytes = 51;
 // Room for the longest detail: a combo state of 255 entries of 91 bytes.
 inline constexpr std::size_t kCharStateMaxBytes = 63 + 255 * 91;
 
-enum eASPECTSTATE : std::uint8_t
-{
+enum eASPECTSTATE : std::uint8_t {
     ASPECTSTATE_SUPER_SOLVAN = 0,
     ASPECTSTATE_PURE_GUMERI = 1,
     ASPECTSTATE_GREAT_VUREVO = 2,
@@ -25,8 +24,7 @@ enum eASPECTSTATE : std::uint8_t
 #pragma pack(push, 1)
 // The state record as the server sends it: a common part, then a detail whose
 // layout depends on the state id.
-struct sCHARSTATE
-{
+struct sCHARSTATE {
     std::uint8_t byStateID;
     std::uint8_t abyBase0[4];
     std::uint64_t qwConditionFlag;

@@ -4,21 +4,19 @@
 
 #include <cstdint>
 
-enum eVYR_GUILD_FUNCTION : std::uint8_t
-{
+enum eVYR_GUILD_FUNCTION : std::uint8_t {
     VYR_GUILD_FUNCTION_FIRST = 0,
     VYR_GUILD_FUNCTION_LAST = 33,
     VYR_GUILD_FUNCTION_COUNT = 34,
 };
 
-struct sVYR_GUILD_FUNCTION_INFO
-{
+struct sVYR_GUILD_FUNCTION_INFO {
     std::uint32_t dwFunction;
     std::uint32_t dwPrerequisite; // 255: none
     std::uint32_t dwThird;        // carried for the servers
     std::uint32_t dwPoint;
     std::uint32_t dwZenny;
-    std::uint32_t dwSixth;        // carried for the servers
+    std::uint32_t dwSixth; // carried for the servers
 };
 
 extern const sVYR_GUILD_FUNCTION_INFO g_aGuildFunctionInfo[VYR_GUILD_FUNCTION_COUNT];

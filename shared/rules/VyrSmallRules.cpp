@@ -25,8 +25,7 @@ std::vector<std::int32_t> PetitionCategory1To2(std::int32_t category)
 
 bool Vyr_IsValidText(const char16_t* text)
 {
-    static constexpr std::wstring_view kAllowed =
-        L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890";
+    static constexpr std::wstring_view kAllowed = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890";
     if (text == nullptr)
         return false;
     const std::wstring wide = vyr_text::a_wstring(text, vyr_text::kSinLimite);

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sACTION_TBLDAT : public sTBLDAT
-{
+struct sACTION_TBLDAT : public sTBLDAT {
     bool bValidity_Able;
     std::uint8_t byAction_Type;
     std::uint8_t abyReserved0[2];

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sAIR_COSTUME_TBLDAT : public sTBLDAT
-{
+struct sAIR_COSTUME_TBLDAT : public sTBLDAT {
     std::uint8_t abyReserved0[188];
 
     int GetDataSize() override { return 192; }

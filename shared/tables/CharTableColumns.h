@@ -7,13 +7,12 @@
 #include "shared/tables/CharTableData.h"
 #include "shared/tables/TableColumnMap.h"
 
-struct sCHAR_COLUMN_DEFAULTS
-{
-    bool bLPAsWord;              // "Basic_LP" read as a word into the 32-bit field
-    std::uint16_t wPoints;       // "Basic_EP" and the two defences
+struct sCHAR_COLUMN_DEFAULTS {
+    bool bLPAsWord;                 // "Basic_LP" read as a word into the 32-bit field
+    std::uint16_t wPoints;          // "Basic_EP" and the two defences
     const char16_t* pwszStatPrefix; // before "Str", "Con", ...
     std::uint16_t wStats;
-    std::uint16_t wRates;        // attack speed and the five rates
+    std::uint16_t wRates; // attack speed and the five rates
     float fAttackRange;
 };
 

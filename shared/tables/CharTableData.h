@@ -3,8 +3,7 @@
 
 #include "shared/tables/Table.h"
 
-struct sCHAR_TBLDAT : public sTBLDAT
-{
+struct sCHAR_TBLDAT : public sTBLDAT {
     std::uint32_t dwBasic_LP;
     std::uint16_t wBasic_EP;
     std::uint16_t wBasicPhysicalDefence;
@@ -32,8 +31,7 @@ struct sCHAR_TBLDAT : public sTBLDAT
     std::uint8_t abyCharReserved3[2];
 };
 
-struct sBOT_TBLDAT : public sCHAR_TBLDAT
-{
+struct sBOT_TBLDAT : public sCHAR_TBLDAT {
     bool bValidity_Able;
     std::uint8_t abyBotReserved0[3];
     std::uint32_t Name;

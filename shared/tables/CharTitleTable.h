@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sCHARTITLE_TBLDAT : public sTBLDAT
-{
+struct sCHARTITLE_TBLDAT : public sTBLDAT {
     std::uint32_t dwName;
     std::uint8_t byContents_Type;
     std::uint8_t byDirect_Type;

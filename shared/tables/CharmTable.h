@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sCHARM_TBLDAT : public sTBLDAT
-{
+struct sCHARM_TBLDAT : public sTBLDAT {
     std::uint16_t wDrop_Rate;
     std::uint16_t wEXP;
     std::uint16_t wRP_Sharing;

@@ -3,18 +3,14 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sCHAT_COMMAND_TBLDAT : public sTBLDAT
-{
+struct sCHAT_COMMAND_TBLDAT : public sTBLDAT {
     bool bValidity_Able;
     std::uint8_t abyReserved0[1];
     std::uint16_t wAction_Animation_Index;
     std::uint32_t adwChat_Command[8];
 
     int GetDataSize() override { return 40; }
-    void SanitizeAfterRead() override
-    {
-        SanitizeBool(bValidity_Able);
-    }
+    void SanitizeAfterRead() override { SanitizeBool(bValidity_Able); }
 };
 
 class CChatCommandTable : public CTableColumnConvention<sCHAT_COMMAND_TBLDAT>

@@ -3,17 +3,13 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sCHAT_FILTER_TBLDAT : public sTBLDAT
-{
+struct sCHAT_FILTER_TBLDAT : public sTBLDAT {
     char16_t wszSlang_Text[33];
     std::uint8_t abyReserved0[2];
     std::uint32_t dwFiltering_Text_Index;
 
     int GetDataSize() override { return 76; }
-    void SanitizeAfterRead() override
-    {
-        wszSlang_Text[32] = 0;
-    }
+    void SanitizeAfterRead() override { wszSlang_Text[32] = 0; }
 };
 
 class CChattingFilterTable : public CTableColumnConvention<sCHAT_FILTER_TBLDAT>

@@ -7,14 +7,12 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sCOMMONCONFIG_VALUE_DATA
-{
+struct sCOMMONCONFIG_VALUE_DATA {
     static constexpr int kValues = 10;
     std::uint32_t adwValue[kValues];
 };
 
-struct sCOMMONCONFIG_TBLDAT : public sTBLDAT
-{
+struct sCOMMONCONFIG_TBLDAT : public sTBLDAT {
     static constexpr int kTexts = 1 + sCOMMONCONFIG_VALUE_DATA::kValues;
     std::wstring awstrText[kTexts]; // text 0 is the name, texts 1 to 10 the values
 };

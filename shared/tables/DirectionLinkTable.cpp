@@ -23,7 +23,6 @@ const CTableColumnMap<sDIRECTION_LINK_TBLDAT>& CDirectionLinkTable::Columns() co
     return m;
 }
 
-
 bool CDirectionLinkTable::AddTable(sTBLDAT* pTbldat, bool bReload, bool)
 {
     auto* rec = static_cast<sDIRECTION_LINK_TBLDAT*>(pTbldat);

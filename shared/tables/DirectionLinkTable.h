@@ -6,8 +6,7 @@
 inline constexpr std::uint8_t DIRECTION_FUNC_FLAG_TIMEOUT = 0x02;
 inline constexpr std::uint8_t DIRECTION_FUNC_FLAG_KEEPUP = 0x04;
 
-struct sDIRECTION_LINK_TBLDAT : public sTBLDAT
-{
+struct sDIRECTION_LINK_TBLDAT : public sTBLDAT {
     char szFunction_Name[257];
     char szNote[33];
     std::uint8_t byType;

@@ -3,15 +3,13 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sDOJO_GAIN_STEP
-{
+struct sDOJO_GAIN_STEP {
     std::uint32_t dwGetPoint;
     std::uint8_t byGetRock;
     std::uint8_t abyReserved[3];
 };
 
-struct sDOJO_TBLDAT : public sTBLDAT
-{
+struct sDOJO_TBLDAT : public sTBLDAT {
     static constexpr int kGainSteps = 5;
 
     std::uint32_t dwZone_Tblidx;

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sDUNGEON_TBLDAT : public sTBLDAT
-{
+struct sDUNGEON_TBLDAT : public sTBLDAT {
     std::uint8_t byDungeon_Type;
     std::uint8_t byMax_Member;
     std::uint8_t abyReserved0[2];

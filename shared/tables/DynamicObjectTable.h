@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableConvention.h"
 
-struct sDYNAMIC_OBJECT_TBLDAT : public sTBLDAT
-{
+struct sDYNAMIC_OBJECT_TBLDAT : public sTBLDAT {
     bool bValidityAble;
     std::uint8_t byType;
     char szModelName[33];

@@ -27,7 +27,6 @@ const CTableColumnMap<sEXP_TBLDAT>& CExpTable::Columns() const
     return m;
 }
 
-
 bool CExpTable::AddTable(sTBLDAT* pTbldat, bool bReload, bool)
 {
     return FileRecord(pTbldat, bReload, false, true, false);

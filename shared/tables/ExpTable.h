@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sEXP_TBLDAT : public sTBLDAT
-{
+struct sEXP_TBLDAT : public sTBLDAT {
     std::uint32_t dwEXP;
     std::uint32_t dwNeed_EXP;
     std::uint8_t abyReserved0[20];

@@ -23,7 +23,6 @@ const CTableColumnMap<sFORMULA_TBLDAT>& CFormulaTable::Columns() const
     return m;
 }
 
-
 bool CFormulaTable::AddTable(sTBLDAT* pTbldat, bool, bool)
 {
     if (!static_cast<sFORMULA_TBLDAT*>(pTbldat)->bValid)

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sFORMULA_TBLDAT : public sTBLDAT
-{
+struct sFORMULA_TBLDAT : public sTBLDAT {
     bool bValid; // no column fills it: set in a new record, kept from the binary form
     std::uint8_t abyReserved0[3];
     float afRate[4];

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sGUIDE_HINT_TBLDAT : public sTBLDAT
-{
+struct sGUIDE_HINT_TBLDAT : public sTBLDAT {
     std::uint8_t byType;
     std::uint8_t byWidthPosition;
     std::uint8_t byHeightPosition;

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sHELP_TBLDAT : public sTBLDAT
-{
+struct sHELP_TBLDAT : public sTBLDAT {
     std::uint8_t byCategory;
     std::uint8_t abyReserved0[3];
     std::uint32_t dwHelp_Title;
@@ -14,10 +13,7 @@ struct sHELP_TBLDAT : public sTBLDAT
     std::uint8_t abyReserved1[1];
 
     int GetDataSize() override { return 84; }
-    void SanitizeAfterRead() override
-    {
-        wszHelp_HTML_Name[32] = 0;
-    }
+    void SanitizeAfterRead() override { wszHelp_HTML_Name[32] = 0; }
 };
 
 class CHelpTable : public CTableColumnConvention<sHELP_TBLDAT>

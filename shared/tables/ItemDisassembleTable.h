@@ -4,8 +4,7 @@
 #include "shared/tables/TableColumnConvention.h"
 
 // The XML form fills the index alone; the other bytes come from the binary form.
-struct sITEM_DISASSEMBLE_TBLDAT : public sTBLDAT
-{
+struct sITEM_DISASSEMBLE_TBLDAT : public sTBLDAT {
     std::uint8_t abyData[16];
 
     int GetDataSize() override { return 20; }

@@ -10,8 +10,7 @@
 struct sITEM_TBLDAT;
 
 // The XML form fills the index alone; the other bytes come from the binary form.
-struct sITEM_ENCHANT_TBLDAT : public sTBLDAT
-{
+struct sITEM_ENCHANT_TBLDAT : public sTBLDAT {
     std::uint8_t abyReserved0[84];
     std::uint32_t dwReserved1;
     std::uint8_t abyReserved2[3];

@@ -7,10 +7,9 @@
 #include "shared/tables/TableColumnConvention.h"
 
 // The XML form fills the index alone; the other bytes come from the binary form.
-struct sITEM_GROUP_LIST_TBLDAT : public sTBLDAT
-{
+struct sITEM_GROUP_LIST_TBLDAT : public sTBLDAT {
     std::uint8_t abyData0[82];
-    std::uint8_t byGroup;  // key of the mask indexes
+    std::uint8_t byGroup; // key of the mask indexes
     std::uint8_t byData1;
     std::uint32_t dwGroup; // key of the value index; 0 and 0xFFFFFFFF: none
     std::uint32_t dwSecondMask;

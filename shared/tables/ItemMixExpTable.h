@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sITEM_MIX_EXP_TBLDAT : public sTBLDAT
-{
+struct sITEM_MIX_EXP_TBLDAT : public sTBLDAT {
     std::uint8_t abyReserved0[4];
     std::uint8_t abyReserved1[4];
 

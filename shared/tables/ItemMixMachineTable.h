@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sITEM_MIX_MACHINE_TBLDAT : public sTBLDAT
-{
+struct sITEM_MIX_MACHINE_TBLDAT : public sTBLDAT {
     bool bValidity_Able;
     std::uint8_t abyReserved0[3];
     std::uint32_t dwName;
@@ -17,10 +16,7 @@ struct sITEM_MIX_MACHINE_TBLDAT : public sTBLDAT
     std::uint32_t adwBuilt_In_Recipe_Tblidx[3];
 
     int GetDataSize() override { return 36; }
-    void SanitizeAfterRead() override
-    {
-        SanitizeBool(bValidity_Able);
-    }
+    void SanitizeAfterRead() override { SanitizeBool(bValidity_Able); }
 };
 
 class CItemMixMachineTable : public CTableColumnConvention<sITEM_MIX_MACHINE_TBLDAT>

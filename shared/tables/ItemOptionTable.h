@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sITEM_OPTION_TBLDAT : public sTBLDAT
-{
+struct sITEM_OPTION_TBLDAT : public sTBLDAT {
     char16_t wszOption_Name[31];
     bool bValidity_Able;
     std::uint8_t byOption_Rank;

@@ -3,15 +3,13 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sITEM_RECIPE_ENTRY
-{
+struct sITEM_RECIPE_ENTRY {
     std::uint32_t itemTblidx;
     std::uint8_t byRateOrQuantity; // rate of a product, quantity of a material
     std::uint8_t abyReserved[3];
 };
 
-struct sITEM_RECIPE_TBLDAT : public sTBLDAT
-{
+struct sITEM_RECIPE_TBLDAT : public sTBLDAT {
     static constexpr int kProducts = 3, kMaterials = 5;
 
     bool bValidity_Able;
@@ -25,10 +23,7 @@ struct sITEM_RECIPE_TBLDAT : public sTBLDAT
     sITEM_RECIPE_ENTRY asMaterial[kMaterials];
 
     int GetDataSize() override { return 84; }
-    void SanitizeAfterRead() override
-    {
-        SanitizeBool(bValidity_Able);
-    }
+    void SanitizeAfterRead() override { SanitizeBool(bValidity_Able); }
 };
 
 class CItemRecipeTable : public CTableColumnConvention<sITEM_RECIPE_TBLDAT>

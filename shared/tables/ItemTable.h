@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sITEM_TBLDAT : public sTBLDAT
-{
+struct sITEM_TBLDAT : public sTBLDAT {
     bool bValidity_Able;
     std::uint8_t abyReserved0[3];
     std::uint32_t dwName;

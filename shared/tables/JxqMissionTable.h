@@ -4,8 +4,7 @@
 #include "shared/tables/TableColumnConvention.h"
 
 // The XML form fills the index alone; the other bytes come from the binary form.
-struct sJXQMISSION_TBLDAT : public sTBLDAT
-{
+struct sJXQMISSION_TBLDAT : public sTBLDAT {
     std::uint8_t abyData[628];
 
     int GetDataSize() override { return 632; }

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sJXQ_TBLDAT : public sTBLDAT
-{
+struct sJXQ_TBLDAT : public sTBLDAT {
     std::uint32_t dwName;
     std::uint8_t byLevel_Min;
     std::uint8_t byLevel_Max;

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableConvention.h"
 
-struct sLAND_MARK_TBLDAT : public sTBLDAT
-{
+struct sLAND_MARK_TBLDAT : public sTBLDAT {
     char16_t wszNameText[41];
     std::uint8_t abyReserved0[2];
     std::uint32_t landmarkName;

@@ -4,8 +4,7 @@
 #include "shared/tables/TableColumnConvention.h"
 
 // The XML form fills the index alone; the other bytes come from the binary form.
-struct sMASCOT_GRADE_TBLDAT : public sTBLDAT
-{
+struct sMASCOT_GRADE_TBLDAT : public sTBLDAT {
     std::uint8_t abyData[12];
 
     int GetDataSize() override { return 16; }

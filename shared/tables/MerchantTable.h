@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sMERCHANT_TBLDAT : public sTBLDAT
-{
+struct sMERCHANT_TBLDAT : public sTBLDAT {
     char16_t wszName_Text[17];
     std::uint8_t bySell_Type;
     std::uint8_t abyReserved0[1];
@@ -16,10 +15,7 @@ struct sMERCHANT_TBLDAT : public sTBLDAT
     std::uint32_t adwNeed_Kolda[36];
 
     int GetDataSize() override { return 516; }
-    void SanitizeAfterRead() override
-    {
-        wszName_Text[16] = 0;
-    }
+    void SanitizeAfterRead() override { wszName_Text[16] = 0; }
 };
 
 class CMerchantTable : public CTableColumnConvention<sMERCHANT_TBLDAT>

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableConvention.h"
 
-struct sMOVE_PATTERN_TBLDAT : public sTBLDAT
-{
+struct sMOVE_PATTERN_TBLDAT : public sTBLDAT {
     std::uint8_t abyPattern[64];
 
     int GetDataSize() override { return 68; }

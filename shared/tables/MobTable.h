@@ -6,8 +6,7 @@
 #include "shared/tables/CharTableData.h"
 #include "shared/tables/TableConvention.h"
 
-struct sMOB_TBLDAT : public sBOT_TBLDAT
-{
+struct sMOB_TBLDAT : public sBOT_TBLDAT {
     std::uint32_t dwMobGroup;
     std::uint16_t wMob_Kind;
     std::uint8_t abyReserved0[2];

@@ -4,8 +4,7 @@
 #include "shared/tables/CharTableData.h"
 #include "shared/tables/TableConvention.h"
 
-struct sNPC_TBLDAT : public sBOT_TBLDAT
-{
+struct sNPC_TBLDAT : public sBOT_TBLDAT {
     std::uint8_t byNpcType;
     std::uint8_t byJob;
     std::uint8_t abyReserved0[2];

@@ -4,8 +4,7 @@
 #include "shared/tables/TableConvention.h"
 
 #pragma pack(push, 2)
-struct sNEWBIE_QUICKSLOT_DATA
-{
+struct sNEWBIE_QUICKSLOT_DATA {
     std::uint32_t tbilidx;
     std::uint8_t byType;
     std::uint8_t byQuickSlot;
@@ -13,8 +12,7 @@ struct sNEWBIE_QUICKSLOT_DATA
 #pragma pack(pop)
 static_assert(sizeof(sNEWBIE_QUICKSLOT_DATA) == 6);
 
-struct sNEWBIE_TBLDAT : public sTBLDAT
-{
+struct sNEWBIE_TBLDAT : public sTBLDAT {
     std::uint8_t byRace;
     std::uint8_t byClass;
     std::uint8_t abyReserved0[2];

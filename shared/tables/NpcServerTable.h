@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableConvention.h"
 
-struct sNPC_SERVER_TBLDAT : public sTBLDAT
-{
+struct sNPC_SERVER_TBLDAT : public sTBLDAT {
     std::uint8_t abyServerData[8];
 
     int GetDataSize() override { return 12; }

@@ -54,7 +54,6 @@ const CTableColumnMap<sNPC_SPEECH_TBLDAT>& CNpcSpeechTable::Columns() const
     return m;
 }
 
-
 bool sNPC_SPEECH_GROUP::SetSpeechData(std::uint8_t byType, std::uint8_t byRate, TBLIDX speechTblidx)
 {
     if (byType >= NPC_SPEECH_TYPE_COUNT)

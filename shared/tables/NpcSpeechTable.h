@@ -6,8 +6,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-enum eNPC_SPEECH_TYPE : std::uint8_t
-{
+enum eNPC_SPEECH_TYPE : std::uint8_t {
     NPC_SPEECH_TYPE_FAINTING = 0,
     NPC_SPEECH_TYPE_IDLE = 1,
     NPC_SPEECH_TYPE_FIGHTING = 2,
@@ -15,16 +14,13 @@ enum eNPC_SPEECH_TYPE : std::uint8_t
     NPC_SPEECH_TYPE_INVALID = 255,
 };
 
-struct sSPEECH_DATA
-{
+struct sSPEECH_DATA {
     std::uint8_t byRate; // cumulative, at most 100
     std::uint32_t speechTblidx;
 };
 
-struct sNPC_SPEECH_GROUP
-{
-    struct sENTRY
-    {
+struct sNPC_SPEECH_GROUP {
+    struct sENTRY {
         std::uint8_t byRateLeft = 0;
         std::list<sSPEECH_DATA> listSpeech;
     };
@@ -33,8 +29,7 @@ struct sNPC_SPEECH_GROUP
     bool SetSpeechData(std::uint8_t byType, std::uint8_t byRate, TBLIDX speechTblidx);
 };
 
-struct sNPC_SPEECH_TBLDAT : public sTBLDAT
-{
+struct sNPC_SPEECH_TBLDAT : public sTBLDAT {
     std::uint32_t dwDialog_Group;
     char szDialog_Type[17];
     std::uint8_t byRate;

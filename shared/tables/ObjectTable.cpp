@@ -62,9 +62,8 @@ const Map& columns()
                 readStateRow(r.abyState[n], cell);
                 return true;
             });
-            c.Custom(Map::Name("Click_Sound%d", n), [n](R& r, const char16_t* cell) {
-                return CTable::READ_STRING(cell, r.achClickSound[n], 64, "");
-            });
+            c.Custom(Map::Name("Click_Sound%d", n),
+                     [n](R& r, const char16_t* cell) { return CTable::READ_STRING(cell, r.achClickSound[n], 64, ""); });
         }
         c.String(u"ModelName", &R::szModelName);
         c.Tblidx(u"Contents_Tblidx", &R::contentsTblidx);
@@ -112,8 +111,8 @@ bool CObjectTable::AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate)
     const float hx = (rec->vMax.x - rec->vMin.x) * 0.5f;
     const float hy = (rec->vMax.y - rec->vMin.y) * 0.5f;
     const float hz = (rec->vMax.z - rec->vMin.z) * 0.5f;
-    rec->fRadius = static_cast<float>(std::sqrt(static_cast<double>(hx) * hx + static_cast<double>(hy) * hy +
-                                                static_cast<double>(hz) * hz));
+    rec->fRadius = static_cast<float>(
+        std::sqrt(static_cast<double>(hx) * hx + static_cast<double>(hy) * hy + static_cast<double>(hz) * hz));
     if (bReload) {
         if (auto* filed = static_cast<sOBJECT_TBLDAT*>(FindData(rec->tblidx))) {
             rec->dwSequence = filed->dwSequence; // a reloaded object keeps its place in the load order

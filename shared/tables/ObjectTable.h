@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableConvention.h"
 
-struct sOBJECT_TBLDAT : public sTBLDAT
-{
+struct sOBJECT_TBLDAT : public sTBLDAT {
     std::uint32_t dwName;
     std::uint32_t dwFunction;
     CQelVector vMin;

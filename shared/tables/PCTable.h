@@ -4,8 +4,7 @@
 #include "shared/tables/CharTableData.h"
 #include "shared/tables/TableConvention.h"
 
-struct sPC_TBLDAT : public sCHAR_TBLDAT
-{
+struct sPC_TBLDAT : public sCHAR_TBLDAT {
     std::uint8_t byRace;
     std::uint8_t byGender;
     std::uint8_t byClass;

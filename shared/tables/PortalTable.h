@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableConvention.h"
 
-struct sPORTAL_TBLDAT : public sTBLDAT
-{
+struct sPORTAL_TBLDAT : public sTBLDAT {
     std::uint32_t dwPointName;
     char szPointNameText[41];
     std::uint8_t abyReserved0[7];

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sQMX_ITEM_TBLDAT : public sTBLDAT
-{
+struct sQMX_ITEM_TBLDAT : public sTBLDAT {
     std::uint32_t dwItem_Tblidx;
     std::uint8_t abyReserved0[1];
     bool bOn_Sale;
@@ -15,10 +14,7 @@ struct sQMX_ITEM_TBLDAT : public sTBLDAT
     std::uint16_t wDisplay_Bit_Flag;
 
     int GetDataSize() override { return 20; }
-    void SanitizeAfterRead() override
-    {
-        SanitizeBool(bOn_Sale);
-    }
+    void SanitizeAfterRead() override { SanitizeBool(bOn_Sale); }
 };
 
 class CQMXItemTable : public CTableColumnConvention<sQMX_ITEM_TBLDAT>

@@ -3,15 +3,13 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sQZB_SET_STEP
-{
+struct sQZB_SET_STEP {
     std::uint8_t byQZB_Type; // for a step without a skill it chooses the movement
     std::uint8_t abyReserved[3];
     std::uint32_t skill_Tblidx; // 0xFFFFFFFF: a step without a skill
 };
 
-struct sQZB_SET_TBLDAT : public sTBLDAT
-{
+struct sQZB_SET_TBLDAT : public sTBLDAT {
     static constexpr int kSteps = 10;
 
     char16_t wszName_Text[41];

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sQUESTITEM_TBLDAT : public sTBLDAT
-{
+struct sQUESTITEM_TBLDAT : public sTBLDAT {
     std::uint32_t dwItem_Name;
     char szIcon_Name[33];
     std::uint8_t abyReserved0[3];
@@ -13,10 +12,7 @@ struct sQUESTITEM_TBLDAT : public sTBLDAT
     std::uint8_t abyReserved1[3];
 
     int GetDataSize() override { return 52; }
-    void SanitizeAfterRead() override
-    {
-        szIcon_Name[32] = 0;
-    }
+    void SanitizeAfterRead() override { szIcon_Name[32] = 0; }
 };
 
 class CQuestItemTable : public CTableColumnConvention<sQUESTITEM_TBLDAT>

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sQUEST_NARRATION_DATASET
-{
+struct sQUEST_NARRATION_DATASET {
     std::uint8_t byUIShowHideDirection;
     std::uint8_t byOwnerType;
     std::uint8_t abyReserved0[2];
@@ -18,8 +17,7 @@ struct sQUEST_NARRATION_DATASET
     std::uint8_t abyReserved2[2];
 };
 
-struct sQUEST_NARRATION_TBLDAT : public sTBLDAT
-{
+struct sQUEST_NARRATION_TBLDAT : public sTBLDAT {
     static constexpr int kSteps = 20;
 
     bool bType;

@@ -61,7 +61,8 @@ bool CQuestProbabilityTable::AddTable(sTBLDAT* pTbldat, bool, bool bUpdate)
         const sQUEST_PROBABILITY_ENTRY& entry = rec->asProbabilityData[n];
         if (entry.byType == 255)
             break;
-        if (entry.tblidx == INVALID_TBLIDX && entry.dwMinValue == INVALID_TBLIDX && entry.dwMaxValue == INVALID_TBLIDX) {
+        if (entry.tblidx == INVALID_TBLIDX && entry.dwMinValue == INVALID_TBLIDX &&
+            entry.dwMaxValue == INVALID_TBLIDX) {
             CallErrorCallbackFunction(L"[File] : %s\r\n Table Tblidx[%u] entity index[%u] : invalid value",
                                       m_wszXmlFileName, rec->tblidx, static_cast<unsigned>(n));
             return false;

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sQUEST_PROBABILITY_ENTRY
-{
+struct sQUEST_PROBABILITY_ENTRY {
     std::uint8_t byType; // 255 ends the list
     std::uint8_t abyReserved[3];
     std::uint32_t tblidx;
@@ -13,8 +12,7 @@ struct sQUEST_PROBABILITY_ENTRY
     std::uint32_t dwRate;
 };
 
-struct sQUEST_PROBABILITY_TBLDAT : public sTBLDAT
-{
+struct sQUEST_PROBABILITY_TBLDAT : public sTBLDAT {
     static constexpr int kEntries = 50;
 
     char16_t wszName[65];

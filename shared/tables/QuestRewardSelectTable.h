@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sQUEST_REWARD_SELECT_TBLDAT : public sTBLDAT
-{
+struct sQUEST_REWARD_SELECT_TBLDAT : public sTBLDAT {
     std::uint8_t abyData[244];
 
     int GetDataSize() override { return 248; }

@@ -3,16 +3,14 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sQUEST_REWARD_SLOT
-{
+struct sQUEST_REWARD_SLOT {
     std::uint8_t byType;
     std::uint8_t abyReserved[3];
     std::uint32_t dwIdx;
     std::uint32_t dwVal;
 };
 
-struct sQUEST_REWARD_TBLDAT : public sTBLDAT
-{
+struct sQUEST_REWARD_TBLDAT : public sTBLDAT {
     static constexpr int kSlots = 4;
 
     std::uint32_t dwDef_Reward_EXP;

@@ -6,8 +6,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sQUEST_TEXT_DATA_TBLDAT : public sTBLDAT
-{
+struct sQUEST_TEXT_DATA_TBLDAT : public sTBLDAT {
     std::wstring wstrText;
 };
 

@@ -71,9 +71,9 @@ bool CRankBattleTable::SetTableData(sTBLDAT* pTbldat, const char16_t* pwszSheetN
 {
     const bool ok = CTableColumnConvention::SetTableData(pTbldat, pwszSheetName, strFieldName, bstrData);
     if (!ok && strFieldName == u"Rule_Type" && IsTableDataSheet(pwszSheetName))
-        CallErrorCallbackFunction(L"[File] : %s\n[Error] : invalid \"Rule_Type\"[%u] (Field Name = %s)", m_wszXmlFileName,
-                                  static_cast<unsigned>(READ_BYTE(bstrData ? bstrData : u"", u"Rule_Type", 255)),
-                                  strFieldName.c_str());
+        CallErrorCallbackFunction(
+            L"[File] : %s\n[Error] : invalid \"Rule_Type\"[%u] (Field Name = %s)", m_wszXmlFileName,
+            static_cast<unsigned>(READ_BYTE(bstrData ? bstrData : u"", u"Rule_Type", 255)), strFieldName.c_str());
     return ok;
 }
 

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sRANKBATTLE_TBLDAT : public sTBLDAT
-{
+struct sRANKBATTLE_TBLDAT : public sTBLDAT {
     std::uint8_t byRule_Type;
     std::uint8_t byBattle_Mode;
     std::uint8_t abyReserved0[2];

@@ -3,17 +3,13 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sSCRIPT_LINK_TBLDAT : public sTBLDAT
-{
+struct sSCRIPT_LINK_TBLDAT : public sTBLDAT {
     char16_t wszValue[65];
     std::uint8_t byType;
     std::uint8_t byAction;
 
     int GetDataSize() override { return 136; }
-    void SanitizeAfterRead() override
-    {
-        wszValue[64] = 0;
-    }
+    void SanitizeAfterRead() override { wszValue[64] = 0; }
 };
 
 class CScriptLinkTable : public CTableColumnConvention<sSCRIPT_LINK_TBLDAT>

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sSET_ITEM_TBLDAT : public sTBLDAT
-{
+struct sSET_ITEM_TBLDAT : public sTBLDAT {
     bool bValidity_Able;
     std::uint8_t abyReserved0[3];
     std::uint32_t dwSemi_Set_Option;
@@ -12,10 +11,7 @@ struct sSET_ITEM_TBLDAT : public sTBLDAT
     std::uint32_t adwItem_Tblidx[3];
 
     int GetDataSize() override { return 28; }
-    void SanitizeAfterRead() override
-    {
-        SanitizeBool(bValidity_Able);
-    }
+    void SanitizeAfterRead() override { SanitizeBool(bValidity_Able); }
 };
 
 class CSetItemTable : public CTableColumnConvention<sSET_ITEM_TBLDAT>

@@ -121,7 +121,6 @@ const CTableColumnMap<sSKILL_TBLDAT>& CSkillTable::Columns() const
     return m;
 }
 
-
 bool CSkillTable::AddTable(sTBLDAT* pTbldat, bool bReload, bool)
 {
     auto* rec = static_cast<sSKILL_TBLDAT*>(pTbldat);

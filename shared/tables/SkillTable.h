@@ -5,8 +5,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sSKILL_TBLDAT : public sTBLDAT
-{
+struct sSKILL_TBLDAT : public sTBLDAT {
     std::uint32_t dwSkill_Name;
     char16_t wszName_Text[41];
     bool bValidity_Able;

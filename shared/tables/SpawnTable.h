@@ -5,8 +5,7 @@
 
 #include "shared/tables/TableConvention.h"
 
-struct sSPAWN_TBLDAT : public sTBLDAT
-{
+struct sSPAWN_TBLDAT : public sTBLDAT {
     std::uint32_t mob_Tblidx;
     CQelVector vSpawn_Loc;
     CQelVector vSpawn_Dir;

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sSTATUS_TRANSFORM_TBLDAT : public sTBLDAT
-{
+struct sSTATUS_TRANSFORM_TBLDAT : public sTBLDAT {
     float fLP_Transform;
     float fEP_Transform;
     float fPhysical_Offence_Transform;

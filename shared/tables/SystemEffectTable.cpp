@@ -39,7 +39,6 @@ const CTableColumnMap<sSYSTEM_EFFECT_TBLDAT>& CSystemEffectTable::Columns() cons
     return m;
 }
 
-
 void CSystemEffectTable::OnReset()
 {
     std::fill(std::begin(m_aEffectCodeTblidx), std::end(m_aEffectCodeTblidx), INVALID_TBLIDX);

@@ -4,8 +4,7 @@
 #include "shared/tables/TableColumnConvention.h"
 #include "shared/rules/VyrCombatRules.h"
 
-struct sSYSTEM_EFFECT_TBLDAT : public sTBLDAT
-{
+struct sSYSTEM_EFFECT_TBLDAT : public sTBLDAT {
     char16_t wszName[41];
     std::uint8_t byEffect_Type;
     std::uint8_t byActive_Effect_Type;

@@ -20,13 +20,21 @@ void* CTable::m_pvErrorCallbackArg = nullptr;
 
 namespace table_detail {
 
-bool isBlank(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool isNoValue(const char16_t* text) { return text != nullptr && text[0] == u'@'; }
+bool isBlank(char16_t c)
+{
+    return c == u'\t' || c == u'\n' || c == u'\r' || c == u' ';
+}
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool isNoValue(const char16_t* text)
+{
+    return text != nullptr && text[0] == u'@';
+}
 
 // The shared integer reading: blanks, one optional sign, a run of digits.
-struct IntReading
-{
+struct IntReading {
     bool negative = false;
     std::uint64_t magnitude = 0; // saturates far above every range test
     std::uint32_t wrapped = 0;   // the value modulo 2^32, sign applied
@@ -80,7 +88,10 @@ F readDecimal(const char16_t* text, F def)
     return value;
 }
 
-std::u16string wideName(const wchar_t* column) { return vyr_text::a_utf16(column, vyr_text::kSinLimite); }
+std::u16string wideName(const wchar_t* column)
+{
+    return vyr_text::a_utf16(column, vyr_text::kSinLimite);
+}
 
 void appendUtf8(std::string& out, std::uint32_t cp)
 {
@@ -154,7 +165,10 @@ std::string formatReport(const Ch* format, va_list args)
             break;
         case Ch('%'): out.push_back('%'); break;
         case 0: return out;
-        default: out.push_back('%'); appendUtf8(out, static_cast<std::uint32_t>(*p)); break;
+        default:
+            out.push_back('%');
+            appendUtf8(out, static_cast<std::uint32_t>(*p));
+            break;
         }
     }
     return out;
@@ -210,8 +224,7 @@ class SheetRows
 public:
     SheetRows(pugi::xml_node document, const char* sheet)
         : m_sheet(sheet), m_root(nextNamed(document.first_child(), "dataroot"))
-    {
-    }
+    {}
 
     pugi::xml_node Next()
     {
@@ -338,8 +351,8 @@ bool CTable::NormalizeDirection(CQelVector& v)
         v = {1.0f, 0.0f, 0.0f};
         return true;
     }
-    const double exact = std::sqrt(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
-                                   static_cast<double>(v.z) * v.z);
+    const double exact =
+        std::sqrt(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y + static_cast<double>(v.z) * v.z);
     constexpr float kMin = 1e-6f;
     // A length beyond the float range would scale the vector to zero (a
     // direction the next load refuses): such a vector is scaled in double.
@@ -383,8 +396,8 @@ bool CTable::LoadFromXml(const char16_t* pwszFileNameWithPath, bool bReload, boo
     char16_t* reason = nullptr;
     if (!doc.Load(pwszFileNameWithPath, &line, &reason)) {
         doc.Destroy();
-        CallErrorCallbackFunction("[File] : %S REASON[%S] LineNumber[%u])", pwszFileNameWithPath,
-                                  reason ? reason : u"", static_cast<unsigned>(line));
+        CallErrorCallbackFunction("[File] : %S REASON[%S] LineNumber[%u])", pwszFileNameWithPath, reason ? reason : u"",
+                                  static_cast<unsigned>(line));
         SysFreeString(reason);
         return false;
     }

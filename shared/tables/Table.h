@@ -18,8 +18,7 @@ inline constexpr TBLIDX INVALID_TBLIDX = 0xFFFFFFFF;
 
 // Record base. The data bytes of a record run from tblidx on, GetDataSize()
 // of them; that is the record of the binary form.
-struct sTBLDAT
-{
+struct sTBLDAT {
     sTBLDAT() : tblidx(INVALID_TBLIDX) {}
     virtual ~sTBLDAT() = default;
     virtual int GetDataSize() { return static_cast<int>(sizeof(TBLIDX)); }
@@ -47,8 +46,7 @@ public:
     typedef TABLE::const_iterator TABLECIT;
     typedef void (*ERROR_CALLBACK)(const char* text, void* arg);
 
-    enum eLOADING_METHOD : std::uint8_t
-    {
+    enum eLOADING_METHOD : std::uint8_t {
         LOADING_METHOD_XML = 0,
         LOADING_METHOD_BINARY = 1,
         LOADING_METHOD_SECURED_BINARY = 2,
@@ -71,8 +69,7 @@ public:
     virtual bool SaveToBinary(CQelSerializer& serializer) = 0;
     // What the XML walk calls for each cell of one column, resolved once per
     // sheet. The default goes through SetTableData.
-    struct sCOLUMN_SETTER
-    {
+    struct sCOLUMN_SETTER {
         bool (*pfnSet)(CTable& table, const void* pvReader, sTBLDAT* pTbldat, const char16_t* pwszSheetName,
                        const std::u16string& strFieldName, const char16_t* bstrData) = nullptr;
         const void* pvReader = nullptr;

@@ -40,7 +40,10 @@ public:
     void AcceptPrefix(const std::u16string& prefix) { m_acceptedPrefixes.push_back(prefix); }
     void Tblidx(const std::u16string& name, std::uint32_t T::*field, std::uint32_t def = INVALID_TBLIDX)
     {
-        m_readers[name] = [field, def](T& r, const char16_t* c) { r.*field = CTable::READ_TBLIDX(c, def); return true; };
+        m_readers[name] = [field, def](T& r, const char16_t* c) {
+            r.*field = CTable::READ_TBLIDX(c, def);
+            return true;
+        };
     }
     void Byte(const std::u16string& name, std::uint8_t T::*field, std::uint8_t def)
     {
@@ -134,7 +137,8 @@ public:
             return true;
         };
     }
-    void Vector(const std::u16string& x, const std::u16string& y, const std::u16string& z, CQelVector T::*field, float def)
+    void Vector(const std::u16string& x, const std::u16string& y, const std::u16string& z, CQelVector T::*field,
+                float def)
     {
         VectorElement(x, field, 0, def);
         VectorElement(y, field, 1, def);
@@ -168,8 +172,7 @@ private:
 };
 
 // Readers for the numbered families.
-struct CTableReaders
-{
+struct CTableReaders {
     static auto Byte(std::uint8_t def)
     {
         return [def](const char16_t* c, const char16_t* n) { return CTable::READ_BYTE(c, n, def); };

@@ -30,19 +30,74 @@
 #include "shared/tables/TableKinds.h"
 #include "shared/text/VyrText.h"
 
-const CTableContainer::eTABLE CTableContainer::s_aLoadOrder[68] = {
-    TABLE_EXP, TABLE_HELP, TABLE_MERCHANT, TABLE_MOB, TABLE_NEWBIE, TABLE_NPC, TABLE_PC, TABLE_STATUS_TRANSFORM,
-    TABLE_GUIDE_HINT, TABLE_CHAR_TITLE, TABLE_JXQ, TABLE_JXQ_MISSION, TABLE_ITEM_BAG_LIST, TABLE_ITEM_ENCHANT,
-    TABLE_ITEM_GROUP_LIST, TABLE_ITEM_UPGRADE_RATE_NEW, TABLE_MASCOT, TABLE_QUEST_REWARD_SELECT, TABLE_MASCOT_GRADE,
-    TABLE_MASCOT_STATUS, TABLE_ITEM_MIX_EXP, TABLE_AIR_COSTUME, TABLE_COMMON_CONFIG, TABLE_NPC_SERVER,
-    TABLE_ITEM_OPTION, TABLE_ITEM, TABLE_USE_ITEM, TABLE_SET_ITEM, TABLE_WISHGEM, TABLE_WISHGEM_REWARD,
-    TABLE_ITEM_DISASSEMBLE, TABLE_ACTION, TABLE_CHAT_COMMAND, TABLE_DIRECTION_LINK, TABLE_FORMULA, TABLE_CHARM,
-    TABLE_QUEST_ITEM, TABLE_QUEST_PROBABILITY, TABLE_QUEST_TEXT_DATA, TABLE_QUEST_REWARD, TABLE_QZB_SET, TABLE_SKILL,
-    TABLE_SYSTEM_EFFECT, TABLE_TEXT_ALL, TABLE_CHATTING_FILTER, TABLE_WORLD, TABLE_WORLD_ZONE, TABLE_OBJECT,
-    TABLE_NPC_SPAWN, TABLE_MOB_SPAWN, TABLE_WORLD_MAP, TABLE_LAND_MARK, TABLE_TIMEQUEST, TABLE_RANKBATTLE,
-    TABLE_TOLVAR, TABLE_PORTAL, TABLE_NPC_SPEECH, TABLE_SCRIPT_LINK, TABLE_DUNGEON, TABLE_QUEST_NARRATION,
-    TABLE_VEHICLE, TABLE_ITEM_RECIPE, TABLE_DYNAMIC_OBJECT, TABLE_MOB_MOVE_PATTERN, TABLE_DOJO, TABLE_ITEM_MIX_MACHINE,
-    TABLE_QMX_ITEM, TABLE_SLOT_MACHINE};
+const CTableContainer::eTABLE CTableContainer::s_aLoadOrder[68] = {TABLE_EXP,
+                                                                   TABLE_HELP,
+                                                                   TABLE_MERCHANT,
+                                                                   TABLE_MOB,
+                                                                   TABLE_NEWBIE,
+                                                                   TABLE_NPC,
+                                                                   TABLE_PC,
+                                                                   TABLE_STATUS_TRANSFORM,
+                                                                   TABLE_GUIDE_HINT,
+                                                                   TABLE_CHAR_TITLE,
+                                                                   TABLE_JXQ,
+                                                                   TABLE_JXQ_MISSION,
+                                                                   TABLE_ITEM_BAG_LIST,
+                                                                   TABLE_ITEM_ENCHANT,
+                                                                   TABLE_ITEM_GROUP_LIST,
+                                                                   TABLE_ITEM_UPGRADE_RATE_NEW,
+                                                                   TABLE_MASCOT,
+                                                                   TABLE_QUEST_REWARD_SELECT,
+                                                                   TABLE_MASCOT_GRADE,
+                                                                   TABLE_MASCOT_STATUS,
+                                                                   TABLE_ITEM_MIX_EXP,
+                                                                   TABLE_AIR_COSTUME,
+                                                                   TABLE_COMMON_CONFIG,
+                                                                   TABLE_NPC_SERVER,
+                                                                   TABLE_ITEM_OPTION,
+                                                                   TABLE_ITEM,
+                                                                   TABLE_USE_ITEM,
+                                                                   TABLE_SET_ITEM,
+                                                                   TABLE_WISHGEM,
+                                                                   TABLE_WISHGEM_REWARD,
+                                                                   TABLE_ITEM_DISASSEMBLE,
+                                                                   TABLE_ACTION,
+                                                                   TABLE_CHAT_COMMAND,
+                                                                   TABLE_DIRECTION_LINK,
+                                                                   TABLE_FORMULA,
+                                                                   TABLE_CHARM,
+                                                                   TABLE_QUEST_ITEM,
+                                                                   TABLE_QUEST_PROBABILITY,
+                                                                   TABLE_QUEST_TEXT_DATA,
+                                                                   TABLE_QUEST_REWARD,
+                                                                   TABLE_QZB_SET,
+                                                                   TABLE_SKILL,
+                                                                   TABLE_SYSTEM_EFFECT,
+                                                                   TABLE_TEXT_ALL,
+                                                                   TABLE_CHATTING_FILTER,
+                                                                   TABLE_WORLD,
+                                                                   TABLE_WORLD_ZONE,
+                                                                   TABLE_OBJECT,
+                                                                   TABLE_NPC_SPAWN,
+                                                                   TABLE_MOB_SPAWN,
+                                                                   TABLE_WORLD_MAP,
+                                                                   TABLE_LAND_MARK,
+                                                                   TABLE_TIMEQUEST,
+                                                                   TABLE_RANKBATTLE,
+                                                                   TABLE_TOLVAR,
+                                                                   TABLE_PORTAL,
+                                                                   TABLE_NPC_SPEECH,
+                                                                   TABLE_SCRIPT_LINK,
+                                                                   TABLE_DUNGEON,
+                                                                   TABLE_QUEST_NARRATION,
+                                                                   TABLE_VEHICLE,
+                                                                   TABLE_ITEM_RECIPE,
+                                                                   TABLE_DYNAMIC_OBJECT,
+                                                                   TABLE_MOB_MOVE_PATTERN,
+                                                                   TABLE_DOJO,
+                                                                   TABLE_ITEM_MIX_MACHINE,
+                                                                   TABLE_QMX_ITEM,
+                                                                   TABLE_SLOT_MACHINE};
 
 namespace tablecontainer_detail {
 
@@ -179,13 +234,11 @@ bool loadDiskForm(TableT& table, CQelFileSerializer& serializer, const std::u16s
                   CTable::eLOADING_METHOD method)
 {
     switch (method) {
-    case CTable::LOADING_METHOD_XML:
-        return readXmlFile(table, path.c_str());
+    case CTable::LOADING_METHOD_XML: return readXmlFile(table, path.c_str());
     case CTable::LOADING_METHOD_BINARY:
     case CTable::LOADING_METHOD_SECURED_BINARY:
         return loadFileForm(table, serializer, path, method == CTable::LOADING_METHOD_SECURED_BINARY);
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -222,8 +275,7 @@ bool loadPackForm(TableT& table, CQelFileSerializer& serializer, const std::u16s
         ok = extractPlainForm(serializer, plain) && table.LoadFromBinary(plain, false, false);
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     serializer.Refresh();
     return ok;
@@ -350,7 +402,7 @@ bool CTableContainer::LoadPerWorldTables(eTABLE id, CQelFileSerializer& serializ
     const char* name = className(id);
     for (auto it = worlds->Begin(); it != worlds->End(); ++it) {
         const auto* world = static_cast<const sWORLD_TBLDAT*>(it->second);
-        const char16_t* fileName = id == TABLE_OBJECT    ? world->wszObjSpawn_Table_Name
+        const char16_t* fileName = id == TABLE_OBJECT      ? world->wszObjSpawn_Table_Name
                                    : id == TABLE_NPC_SPAWN ? world->wszNpcSpawn_Table_Name
                                                            : world->wszMobSpawn_Table_Name;
         if (fileName[0] == 0)
@@ -473,10 +525,22 @@ CTable* CTableContainer::GetTable(eTABLE eTableId) const
     return eTableId < TABLE_COUNT ? m_apTable[eTableId].get() : nullptr;
 }
 
-CMobTable* CTableContainer::GetMobTable() const { return static_cast<CMobTable*>(GetTable(TABLE_MOB)); }
-CNewbieTable* CTableContainer::GetNewbieTable() const { return static_cast<CNewbieTable*>(GetTable(TABLE_NEWBIE)); }
-CNPCTable* CTableContainer::GetNpcTable() const { return static_cast<CNPCTable*>(GetTable(TABLE_NPC)); }
-CPCTable* CTableContainer::GetPcTable() const { return static_cast<CPCTable*>(GetTable(TABLE_PC)); }
+CMobTable* CTableContainer::GetMobTable() const
+{
+    return static_cast<CMobTable*>(GetTable(TABLE_MOB));
+}
+CNewbieTable* CTableContainer::GetNewbieTable() const
+{
+    return static_cast<CNewbieTable*>(GetTable(TABLE_NEWBIE));
+}
+CNPCTable* CTableContainer::GetNpcTable() const
+{
+    return static_cast<CNPCTable*>(GetTable(TABLE_NPC));
+}
+CPCTable* CTableContainer::GetPcTable() const
+{
+    return static_cast<CPCTable*>(GetTable(TABLE_PC));
+}
 CLandMarkTable* CTableContainer::GetLandMarkTable() const
 {
     return static_cast<CLandMarkTable*>(GetTable(TABLE_LAND_MARK));
@@ -485,12 +549,18 @@ CWorldMapTable* CTableContainer::GetWorldMapTable() const
 {
     return static_cast<CWorldMapTable*>(GetTable(TABLE_WORLD_MAP));
 }
-CWorldTable* CTableContainer::GetWorldTable() const { return static_cast<CWorldTable*>(GetTable(TABLE_WORLD)); }
+CWorldTable* CTableContainer::GetWorldTable() const
+{
+    return static_cast<CWorldTable*>(GetTable(TABLE_WORLD));
+}
 CWorldZoneTable* CTableContainer::GetWorldZoneTable() const
 {
     return static_cast<CWorldZoneTable*>(GetTable(TABLE_WORLD_ZONE));
 }
-CPortalTable* CTableContainer::GetPortalTable() const { return static_cast<CPortalTable*>(GetTable(TABLE_PORTAL)); }
+CPortalTable* CTableContainer::GetPortalTable() const
+{
+    return static_cast<CPortalTable*>(GetTable(TABLE_PORTAL));
+}
 CDynamicObjectTable* CTableContainer::GetDynamicObjectTable() const
 {
     return static_cast<CDynamicObjectTable*>(GetTable(TABLE_DYNAMIC_OBJECT));

@@ -32,8 +32,7 @@ class CModelToolObjDataTable;
 class CTableContainer
 {
 public:
-    enum eTABLE : unsigned
-    {
+    enum eTABLE : unsigned {
         TABLE_EXP = 0,
         TABLE_HELP = 1,
         TABLE_MERCHANT = 2,
@@ -129,7 +128,8 @@ public:
                 CTable::eLOADING_METHOD eLoadingMethod, std::uint32_t dwCodePage, ICallBack* pCall);
     void Destroy();
 
-    bool InitializeTable(CTable* pTable, CQelFileSerializer& serializer, const char16_t* pwszFileName, ICallBack* pCall);
+    bool InitializeTable(CTable* pTable, CQelFileSerializer& serializer, const char16_t* pwszFileName,
+                         ICallBack* pCall);
     bool InitializeTable(CTextAllTable* pTable, CQelFileSerializer& serializer, const char16_t* pwszFileName,
                          ICallBack* pCall);
     bool InitializePackTable(CTable* pTable, CQelFileSerializer& serializer, const char16_t* pwszFileName,

@@ -9,19 +9,17 @@
 
 #include "shared/tables/TableContainer.h"
 
-struct STableKind
-{
-    enum eFORM : unsigned char
-    {
-        FORM_ORDINARY,    // one file named by the file-name list
-        FORM_PER_WORLD,   // one file per world, named by the world table
-        FORM_TEXT_ALL,    // the text tables' own container
+struct STableKind {
+    enum eFORM : unsigned char {
+        FORM_ORDINARY,  // one file named by the file-name list
+        FORM_PER_WORLD, // one file per world, named by the world table
+        FORM_TEXT_ALL,  // the text tables' own container
     };
 
     CTableContainer::eTABLE eId;
     const char* pszClassName;
     eFORM eForm;
-    std::unique_ptr<CTable> (*pfnCreate)();   // null while the class is not part of this build
+    std::unique_ptr<CTable> (*pfnCreate)(); // null while the class is not part of this build
 };
 
 // Every row, in id order.

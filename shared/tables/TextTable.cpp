@@ -118,8 +118,7 @@ bool CTextTable::InitializeFromXmlDoc(CQelXMLDoc* pXmlDoc, const char16_t* pwszF
         const std::u16string textPath = base + texttable_detail::decimal(m_nColumnNumber + 1);
         IXMLDOMNodeList* ids = pXmlDoc->SelectNodeList(idPath.c_str());
         IXMLDOMNodeList* texts = pXmlDoc->SelectNodeList(textPath.c_str());
-        struct Guard
-        {
+        struct Guard {
             IXMLDOMNodeList* a;
             IXMLDOMNodeList* b;
             ~Guard()

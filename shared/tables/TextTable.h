@@ -3,8 +3,7 @@
 
 #include "shared/tables/Table.h"
 
-struct sTEXT_TBLDAT : public sTBLDAT
-{
+struct sTEXT_TBLDAT : public sTBLDAT {
     std::wstring wstrText;
 
     int GetDataSize() override { return 4; }

@@ -4,8 +4,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sTIMEQUEST_DIFFICULTY_DATA
-{
+struct sTIMEQUEST_DIFFICULTY_DATA {
     std::uint32_t nameTblidx; // no column for the easy block
     std::uint32_t questStringTblidx;
     std::uint32_t worldTblidx;
@@ -24,8 +23,7 @@ struct sTIMEQUEST_DIFFICULTY_DATA
     std::uint32_t bestRecordRewardTblidx;
 };
 
-struct sTIMEQUEST_TBLDAT : public sTBLDAT
-{
+struct sTIMEQUEST_TBLDAT : public sTBLDAT {
     static constexpr int kDifficulties = 3, kDirectionStates = 10;
 
     std::uint8_t byType;

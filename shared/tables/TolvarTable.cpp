@@ -41,8 +41,7 @@ const std::wstring& cellOf(const R& row, int value)
 }
 
 // Reads cells in order; the first refused cell is reported and ends the row.
-struct CellRun
-{
+struct CellRun {
     CTolvarTable& table;
     const R& row;
     bool ok = true;
@@ -317,9 +316,8 @@ const CTableColumnMap<sTOLVAR_TBLDAT>& CTolvarTable::Columns() const
         c.Tblidx(u"Tblidx", &R::tblidx);
         c.Custom(u"Name", [](R& r, const char16_t* cell) { return CTable::READ_STR(r.Name, cell); });
         for (int n = 1; n <= R::kValues; ++n)
-            c.Custom(CTableColumnMap<R>::Name("Value%d", n), [n](R& r, const char16_t* cell) {
-                return CTable::READ_STR(r.Value[n - 1], cell);
-            });
+            c.Custom(CTableColumnMap<R>::Name("Value%d", n),
+                     [n](R& r, const char16_t* cell) { return CTable::READ_STR(r.Value[n - 1], cell); });
         c.Ignore(u"Note");
         return c;
     }();
@@ -362,9 +360,9 @@ bool CTolvarTable::ReadSTR(char16_t* text, std::size_t limit, const std::wstring
         return true;
     }
     if (cell.size() + 1 > limit) {
-        CallErrorCallbackFunction(L"[File] : %s\n[Error] : The string[%s]'s length[%u] is bigger than the max. length[%u]",
-                                  m_wszXmlFileName, tolvar_detail::utf16(cell).c_str(),
-                                  static_cast<unsigned>(cell.size()), static_cast<unsigned>(limit - 1));
+        CallErrorCallbackFunction(
+            L"[File] : %s\n[Error] : The string[%s]'s length[%u] is bigger than the max. length[%u]", m_wszXmlFileName,
+            tolvar_detail::utf16(cell).c_str(), static_cast<unsigned>(cell.size()), static_cast<unsigned>(limit - 1));
         return false;
     }
     std::size_t n = 0;

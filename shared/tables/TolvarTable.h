@@ -8,14 +8,12 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sTOLVAR_LOCATION
-{
+struct sTOLVAR_LOCATION {
     float fPosX, fPosY, fPosZ;
     float fDirX, fDirY, fDirZ;
 };
 
-struct sTOLVAR_ROUND_REWARD
-{
+struct sTOLVAR_ROUND_REWARD {
     std::uint32_t dwValue1;
     std::uint32_t dwValue2;
     std::uint32_t index1;
@@ -24,8 +22,7 @@ struct sTOLVAR_ROUND_REWARD
     std::uint8_t byIndex2;
 };
 
-struct sTOLVAR_MINOR_REWARD
-{
+struct sTOLVAR_MINOR_REWARD {
     std::uint32_t dwValue1;
     std::uint32_t dwValue2;
     std::uint32_t dwValue3;
@@ -35,10 +32,8 @@ struct sTOLVAR_MINOR_REWARD
     std::uint8_t byIndex2;
 };
 
-struct sTOLVAR_AWARD_REWARD
-{
-    struct sPLACE
-    {
+struct sTOLVAR_AWARD_REWARD {
+    struct sPLACE {
         std::uint32_t dwValue;
         std::uint32_t index;
         std::uint8_t byIndex;
@@ -49,8 +44,7 @@ struct sTOLVAR_AWARD_REWARD
 inline constexpr int kTolvarTextUnits = 65;
 inline constexpr int kTolvarNewsTexts = 5;
 
-struct sTOLVAR_SETTINGS
-{
+struct sTOLVAR_SETTINGS {
     std::uint8_t byJuniorOpenTerm, byJuniorOpenDayOfWeek, byJuniorOpenHour, byJuniorOpenMinute;
     std::uint8_t byOpenTerm, byOpenDayOfWeek, byOpenHour, byOpenMinute;
     std::uint8_t byJuniorLevelMin, byJuniorLevelMax, byAdultLevelMin, byAdultLevelMax;
@@ -83,8 +77,7 @@ struct sTOLVAR_SETTINGS
     sTOLVAR_LOCATION asFinalLocation[10];
 };
 
-struct sTOLVAR_TBLDAT : public sTBLDAT
-{
+struct sTOLVAR_TBLDAT : public sTBLDAT {
     static constexpr int kValues = 10;
     std::wstring Name;
     std::wstring Value[kValues]; // "Value1" to "Value10"

@@ -5,8 +5,7 @@
 
 // The two f64 values lie at offsets that are multiples of 4, as in the binary form.
 #pragma pack(push, 4)
-struct sUSE_ITEM_TBLDAT : public sTBLDAT
-{
+struct sUSE_ITEM_TBLDAT : public sTBLDAT {
     std::uint8_t byUse_Item_Active_Type;
     std::uint8_t byBuff_Group;
     std::uint8_t byBuff_Keep_Type;

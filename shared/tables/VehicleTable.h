@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sVEHICLE_TBLDAT : public sTBLDAT
-{
+struct sVEHICLE_TBLDAT : public sTBLDAT {
     char szModel_Name[33];
     std::uint8_t bySRP_Type;
     std::uint8_t bySpeed;
@@ -14,10 +13,7 @@ struct sVEHICLE_TBLDAT : public sTBLDAT
     std::uint8_t abyReserved0[1];
 
     int GetDataSize() override { return 44; }
-    void SanitizeAfterRead() override
-    {
-        szModel_Name[32] = 0;
-    }
+    void SanitizeAfterRead() override { szModel_Name[32] = 0; }
 };
 
 class CVehicleTable : public CTableColumnConvention<sVEHICLE_TBLDAT>

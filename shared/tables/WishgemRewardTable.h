@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sWISHGEM_REWARD_TBLDAT : public sTBLDAT
-{
+struct sWISHGEM_REWARD_TBLDAT : public sTBLDAT {
     std::uint8_t byBall_Type;
     std::uint8_t byReward_Category_Depth;
     std::uint8_t abyReserved0[2];

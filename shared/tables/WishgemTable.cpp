@@ -47,7 +47,6 @@ const CTableColumnMap<sWISHGEM_TBLDAT>& CWishgemTable::Columns() const
     return m;
 }
 
-
 void CWishgemTable::OnReset()
 {
     for (auto& slot : m_apType)

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableColumnConvention.h"
 
-struct sWISHGEM_TBLDAT : public sTBLDAT
-{
+struct sWISHGEM_TBLDAT : public sTBLDAT {
     std::uint32_t dwAltar_Group;
     std::uint8_t byBall_Type;
     std::uint8_t abyReserved0[3];

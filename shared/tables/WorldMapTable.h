@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableConvention.h"
 
-struct sWORLD_MAP_TBLDAT : public sTBLDAT
-{
+struct sWORLD_MAP_TBLDAT : public sTBLDAT {
     std::uint32_t World_Tblidx;
     std::uint32_t Zone_Tblidx;
     std::uint32_t Worldmap_Name;

@@ -4,8 +4,7 @@
 
 #include "shared/tables/TableConvention.h"
 
-struct sWORLD_TBLDAT : public sTBLDAT
-{
+struct sWORLD_TBLDAT : public sTBLDAT {
     char szName[33];
     std::uint8_t byReserved0;
     char16_t wszName[33];

@@ -3,8 +3,7 @@
 
 #include "shared/tables/TableConvention.h"
 
-struct sWORLD_ZONE_TBLDAT : public sTBLDAT
-{
+struct sWORLD_ZONE_TBLDAT : public sTBLDAT {
     std::uint16_t wFunctionBitFlag;
     std::uint8_t abyReserved0[2];
     std::uint32_t worldTblidx;

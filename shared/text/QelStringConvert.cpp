@@ -12,8 +12,7 @@
 #include <cwchar>
 #include <string>
 
-namespace qelstringconvert_detail
-{
+namespace qelstringconvert_detail {
 int ContinuationCount(unsigned char lead)
 {
     if (lead >= 0xC2 && lead <= 0xDF)
@@ -29,13 +28,11 @@ int ContinuationCount(unsigned char lead)
 int DecodeOne(const unsigned char* s, std::size_t left, wchar_t& out)
 {
     const int n = ContinuationCount(s[0]);
-    if (n > 0 && static_cast<std::size_t>(n) < left)
-    {
+    if (n > 0 && static_cast<std::size_t>(n) < left) {
         bool valid = true;
         for (int i = 1; i <= n && valid; ++i)
             valid = s[i] >= 0x80 && s[i] <= 0xBF;
-        if (valid)
-        {
+        if (valid) {
             static const unsigned char leadMask[4] = {0, 0x1F, 0x0F, 0x07};
             std::uint32_t c = s[0] & leadMask[n];
             for (int i = 1; i <= n; ++i)
@@ -54,19 +51,14 @@ void EncodeOne(std::uint32_t c, std::string& out)
         c = 0xFFFD; // beyond any four-byte form; the lenient decoder yields at most 0x13FFFF
     if (c < 0x80)
         out.push_back(static_cast<char>(c));
-    else if (c < 0x800)
-    {
+    else if (c < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (c >> 6)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    else if (c < 0x10000)
-    {
+    } else if (c < 0x10000) {
         out.push_back(static_cast<char>(0xE0 | (c >> 12)));
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    else
-    {
+    } else {
         out.push_back(static_cast<char>(0xF0 | (c >> 18)));
         out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
@@ -80,29 +72,28 @@ char* NewCopy(const std::string& s)
     std::memcpy(out, s.c_str(), s.size() + 1);
     return out;
 }
-}
+} // namespace qelstringconvert_detail
 
-namespace qel_utf8
-{
+namespace qel_utf8 {
 std::wstring DecodeLenient(const unsigned char* bytes, std::size_t length)
 {
     std::wstring out;
     out.reserve(length);
-    for (std::size_t i = 0; i < length;)
-    {
+    for (std::size_t i = 0; i < length;) {
         wchar_t c;
         i += qelstringconvert_detail::DecodeOne(bytes + i, length - i, c);
         out.push_back(c);
     }
     return out;
 }
-}
+} // namespace qel_utf8
 
 wchar_t* Qel_MB2WC(const char* text)
 {
     if (!text)
         return nullptr;
-    const std::wstring decoded = qel_utf8::DecodeLenient(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
+    const std::wstring decoded =
+        qel_utf8::DecodeLenient(reinterpret_cast<const unsigned char*>(text), std::strlen(text));
     wchar_t* out = new wchar_t[decoded.size() + 1];
     std::wmemcpy(out, decoded.c_str(), decoded.size() + 1);
     return out;
@@ -121,11 +112,9 @@ char* Qel_WC2MB(const wchar_t* text)
 char* Qel_WC2MB(const char16_t* text)
 {
     std::string out;
-    for (const char16_t* p = text; p && *p; ++p)
-    {
+    for (const char16_t* p = text; p && *p; ++p) {
         std::uint32_t c = *p;
-        if (vyr_utf16::EsAlta(c) && vyr_utf16::EsBaja(p[1]))
-        {
+        if (vyr_utf16::EsAlta(c) && vyr_utf16::EsBaja(p[1])) {
             c = vyr_utf16::Combinar(c, p[1]);
             ++p;
         }

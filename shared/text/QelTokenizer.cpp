@@ -9,8 +9,7 @@
 CQelTokenizer::CQelTokenizer(const char* path, QelTokenizerLoader loader)
 {
     m_uiSuccess = Load(path, loader) ? 1 : 0;
-    if (m_uiSuccess)
-    {
+    if (m_uiSuccess) {
         m_strName = path ? path : "";
         ResetScan();
         Tokenize();

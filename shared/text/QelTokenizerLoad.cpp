@@ -6,12 +6,10 @@
 
 #include "port/basics/QelFile.h"
 
-namespace qeltokenizer_detail
-{
+namespace qeltokenizer_detail {
 std::optional<std::vector<unsigned char>> FetchBytes(const char* path, QelTokenizerLoader loader)
 {
-    if (loader)
-    {
+    if (loader) {
         void* data = nullptr;
         int length = 0;
         loader(path, &data, &length);
@@ -31,4 +29,4 @@ std::optional<std::vector<unsigned char>> FetchBytes(const char* path, QelTokeni
     std::fclose(f);
     return bytes;
 }
-}
+} // namespace qeltokenizer_detail

@@ -6,8 +6,7 @@
 
 #include "shared/text/QelTokenizerT.h"
 
-namespace qeltokenizer_detail
-{
+namespace qeltokenizer_detail {
 // The whole file or the loader's buffer; nothing when it cannot be had.
 std::optional<std::vector<unsigned char>> FetchBytes(const char* path, QelTokenizerLoader loader);
-}
+} // namespace qeltokenizer_detail

@@ -22,10 +22,8 @@ bool CQelTokenizerT<Ch>::IsOperator(Ch c)
 template <class Ch>
 bool CQelTokenizerT<Ch>::IsRemark(Ch c, int pos)
 {
-    if (!m_bRemark)
-    {
-        if (c == '#' || (c == '/' && pos + 1 < m_nLength && m_pText[pos + 1] == '/'))
-        {
+    if (!m_bRemark) {
+        if (c == '#' || (c == '/' && pos + 1 < m_nLength && m_pText[pos + 1] == '/')) {
             m_bRemark = 1;
             return true;
         }
@@ -59,12 +57,9 @@ bool CQelTokenizerT<Ch>::ReadString(int& p, int line)
     int q = start;
     int count = 0;
     bool closed = false;
-    while (q < m_nLength)
-    {
-        if (m_pText[q] == '"')
-        {
-            if (q + 1 < m_nLength && m_pText[q + 1] == '"')
-            {
+    while (q < m_nLength) {
+        if (m_pText[q] == '"') {
+            if (q + 1 < m_nLength && m_pText[q + 1] == '"') {
                 ++count;
                 q += 2;
                 continue;
@@ -75,21 +70,18 @@ bool CQelTokenizerT<Ch>::ReadString(int& p, int line)
         ++count;
         ++q;
     }
-    if (!closed)
-    {
+    if (!closed) {
         RWS_WARNING(false, "unterminated string at line " << line << " of '" << m_strName << "'");
         return false;
     }
-    if (count > StringBufferSize - 1)
-    {
+    if (count > StringBufferSize - 1) {
         RWS_WARNING(false, "string longer than " << StringBufferSize - 1 << " characters at line " << line << " of '"
                                                  << m_strName << "'");
         return false;
     }
     String text;
     text.reserve(static_cast<std::size_t>(count));
-    for (int i = start; i < q; ++i)
-    {
+    for (int i = start; i < q; ++i) {
         text.push_back(m_pText[i]);
         if (m_pText[i] == '"')
             ++i; // a doubled quote stands for one
@@ -97,7 +89,7 @@ bool CQelTokenizerT<Ch>::ReadString(int& p, int line)
     const std::size_t nul = text.find(Ch(0));
     if (nul != String::npos)
         text.resize(nul);
-    m_listToken.push_back(Token {std::move(text), q + 1, line});
+    m_listToken.push_back(Token{std::move(text), q + 1, line});
     p = q + 1;
     return true;
 }
@@ -107,10 +99,8 @@ void CQelTokenizerT<Ch>::Tokenize()
 {
     int p = 0;
     int line = 0;
-    while (p < m_nLength)
-    {
-        while (p < m_nLength && (IsRemark(m_pText[p], p) || IsSpace(m_pText[p])))
-        {
+    while (p < m_nLength) {
+        while (p < m_nLength && (IsRemark(m_pText[p], p) || IsSpace(m_pText[p]))) {
             if (m_pText[p] == '\n')
                 ++line;
             ++p;
@@ -119,25 +109,19 @@ void CQelTokenizerT<Ch>::Tokenize()
             break;
 
         const Ch c = m_pText[p];
-        if (IsOperator(c))
-        {
-            m_listToken.push_back(Token {String(1, c), p, line});
+        if (IsOperator(c)) {
+            m_listToken.push_back(Token{String(1, c), p, line});
             ++p;
-        }
-        else if (c == '"')
-        {
-            if (!ReadString(p, line))
-            {
+        } else if (c == '"') {
+            if (!ReadString(p, line)) {
                 m_uiSuccess = 0;
                 return;
             }
-        }
-        else
-        {
+        } else {
             const int start = p;
             while (p < m_nLength && !IsSpace(m_pText[p]) && !IsOperator(m_pText[p]) && !IsRemark(m_pText[p], start))
                 ++p;
-            m_listToken.push_back(Token {String(m_pText.get() + start, m_pText.get() + p), start, line});
+            m_listToken.push_back(Token{String(m_pText.get() + start, m_pText.get() + p), start, line});
         }
     }
 }

@@ -17,8 +17,7 @@ class CQelTokenizerT
 public:
     typedef std::basic_string<Ch> String;
 
-    struct Token
-    {
+    struct Token {
         String m_strToken;
         int m_nPos;
         int m_nLine;

@@ -8,20 +8,16 @@
 #include "shared/text/QelTokenizerLoad.h"
 #include "shared/text/QelUtf8.h"
 
-namespace qeltokenizerw_detail
-{
+namespace qeltokenizerw_detail {
 std::wstring DecodeUtf16Le(const unsigned char* b, std::size_t length)
 {
     std::wstring out;
     const std::size_t units = length / 2;
-    for (std::size_t i = 0; i < units; ++i)
-    {
+    for (std::size_t i = 0; i < units; ++i) {
         const unsigned unit = b[2 * i] | (b[2 * i + 1] << 8);
-        if (vyr_utf16::EsAlta(unit) && i + 1 < units)
-        {
+        if (vyr_utf16::EsAlta(unit) && i + 1 < units) {
             const unsigned low = b[2 * i + 2] | (b[2 * i + 3] << 8);
-            if (vyr_utf16::EsBaja(low))
-            {
+            if (vyr_utf16::EsBaja(low)) {
                 out.push_back(static_cast<wchar_t>(vyr_utf16::Combinar(unit, low)));
                 ++i;
                 continue;
@@ -31,13 +27,12 @@ std::wstring DecodeUtf16Le(const unsigned char* b, std::size_t length)
     }
     return out;
 }
-}
+} // namespace qeltokenizerw_detail
 
 CQelTokenizerW::CQelTokenizerW(const char* path, QelTokenizerLoader loader)
 {
     m_uiSuccess = Load(path, loader) ? 1 : 0;
-    if (m_uiSuccess)
-    {
+    if (m_uiSuccess) {
         m_strName = path ? path : "";
         ResetScan();
         Tokenize();

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 
-namespace qel_utf8
-{
+namespace qel_utf8 {
 std::wstring DecodeLenient(const unsigned char* bytes, std::size_t length);
 }

@@ -29,11 +29,17 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, std::uint32_t& cp)
         cp = lead;
         return 1;
     } else if (lead >= 0xC2 && lead <= 0xDF) {
-        len = 2; cp = lead & 0x1F; minimum = 0x80;
+        len = 2;
+        cp = lead & 0x1F;
+        minimum = 0x80;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        len = 3; cp = lead & 0x0F; minimum = 0x800;
+        len = 3;
+        cp = lead & 0x0F;
+        minimum = 0x800;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        len = 4; cp = lead & 0x07; minimum = 0x10000;
+        len = 4;
+        cp = lead & 0x07;
+        minimum = 0x10000;
     } else {
         return 0;
     }

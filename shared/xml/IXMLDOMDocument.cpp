@@ -17,9 +17,8 @@
 
 namespace ixmldomdocument_detail {
 
-constexpr unsigned kOpcionesParser = pugi::parse_pi | pugi::parse_comments | pugi::parse_cdata |
-                                     pugi::parse_ws_pcdata | pugi::parse_escapes | pugi::parse_eol |
-                                     pugi::parse_declaration;
+constexpr unsigned kOpcionesParser = pugi::parse_pi | pugi::parse_comments | pugi::parse_cdata | pugi::parse_ws_pcdata |
+                                     pugi::parse_escapes | pugi::parse_eol | pugi::parse_declaration;
 static_assert(kOpcionesParser == 0x13F);
 
 constexpr const char* kLimbo = "\x01limbo";
@@ -47,7 +46,10 @@ pugi::xml_node Limbo(vyrxml::Contexto& contexto)
     return contexto.limbo;
 }
 
-vyrxml::Referencia RefNodo(pugi::xml_node n) { return {n, pugi::xml_attribute(), pugi::xml_node()}; }
+vyrxml::Referencia RefNodo(pugi::xml_node n)
+{
+    return {n, pugi::xml_attribute(), pugi::xml_node()};
+}
 
 } // namespace ixmldomdocument_detail
 
@@ -58,7 +60,10 @@ IXMLDOMDocument::IXMLDOMDocument() : IXMLDOMNode(std::make_shared<vyrxml::Contex
     m_ref->nodo = m_contexto->documento;
 }
 
-IXMLDOMDocument* IXMLDOMDocument::Crear() { return new IXMLDOMDocument(); }
+IXMLDOMDocument* IXMLDOMDocument::Crear()
+{
+    return new IXMLDOMDocument();
+}
 
 void IXMLDOMDocument::NuevoContexto()
 {
@@ -164,7 +169,10 @@ HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
     return S_OK;
 }
 
-void IXMLDOMDocument::PedirSangria() { m_contexto->sangria = true; }
+void IXMLDOMDocument::PedirSangria()
+{
+    m_contexto->sangria = true;
+}
 
 HRESULT IXMLDOMDocument::createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento)
 {

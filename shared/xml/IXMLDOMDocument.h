@@ -10,7 +10,8 @@
 
 class IXMLDOMParseError;
 
-class IXMLDOMDocument : public IXMLDOMNode {
+class IXMLDOMDocument : public IXMLDOMNode
+{
 public:
     static IXMLDOMDocument* Crear();
 

@@ -6,8 +6,7 @@
 
 IXMLDOMNamedNodeMap::IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& elemento)
     : m_contexto(std::move(contexto)), m_elemento(std::make_unique<vyrxml::Referencia>(elemento))
-{
-}
+{}
 
 IXMLDOMNamedNodeMap::~IXMLDOMNamedNodeMap() = default;
 

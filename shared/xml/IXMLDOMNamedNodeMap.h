@@ -14,7 +14,8 @@ struct Referencia;
 
 class IXMLDOMNode;
 
-class IXMLDOMNamedNodeMap : public VyrXmlRefCount {
+class IXMLDOMNamedNodeMap : public VyrXmlRefCount
+{
 public:
     IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& elemento);
     ~IXMLDOMNamedNodeMap() override;

@@ -75,7 +75,10 @@ bool Visible(const vyrxml::Contexto& contexto, pugi::xml_node hijo)
     return hijo != contexto.limbo && !vyrxml::EsTextoBlanco(hijo);
 }
 
-wchar_t* Ancho(const std::string& utf8) { return vyrxml::BstrDesdeUtf(utf8); }
+wchar_t* Ancho(const std::string& utf8)
+{
+    return vyrxml::BstrDesdeUtf(utf8);
+}
 
 } // namespace ixmldomnode_detail
 
@@ -83,8 +86,7 @@ namespace domnode_ = ixmldomnode_detail;
 
 IXMLDOMNode::IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& referencia)
     : m_contexto(std::move(contexto)), m_ref(std::make_unique<vyrxml::Referencia>(referencia))
-{
-}
+{}
 
 IXMLDOMNode::~IXMLDOMNode() = default;
 
@@ -195,14 +197,9 @@ HRESULT IXMLDOMNode::get_nodeValue(wchar_t** valor)
     case pugi::node_pcdata:
     case pugi::node_cdata:
     case pugi::node_comment:
-    case pugi::node_pi:
-        *valor = domnode_::Ancho(m_ref->nodo.value());
-        return S_OK;
-    case pugi::node_declaration:
-        *valor = domnode_::Ancho(vyrxml::TextoDeclaracion(m_ref->nodo));
-        return S_OK;
-    default:
-        return S_FALSE;
+    case pugi::node_pi: *valor = domnode_::Ancho(m_ref->nodo.value()); return S_OK;
+    case pugi::node_declaration: *valor = domnode_::Ancho(vyrxml::TextoDeclaracion(m_ref->nodo)); return S_OK;
+    default: return S_FALSE;
     }
 }
 

@@ -17,7 +17,8 @@ struct Referencia;
 class IXMLDOMNodeList;
 class IXMLDOMNamedNodeMap;
 
-class IXMLDOMNode : public VyrXmlRefCount {
+class IXMLDOMNode : public VyrXmlRefCount
+{
 public:
     IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> contexto, const vyrxml::Referencia& referencia);
     ~IXMLDOMNode() override;
@@ -43,18 +44,21 @@ protected:
     std::unique_ptr<vyrxml::Referencia> m_ref;
 };
 
-class IXMLDOMElement : public IXMLDOMNode {
+class IXMLDOMElement : public IXMLDOMNode
+{
 public:
     using IXMLDOMNode::IXMLDOMNode;
     HRESULT setAttribute(const VyrXmlStr& nombre, const VyrXmlVariant& valor);
 };
 
-class IXMLDOMText : public IXMLDOMElement {
+class IXMLDOMText : public IXMLDOMElement
+{
 public:
     using IXMLDOMElement::IXMLDOMElement;
 };
 
-class IXMLDOMProcessingInstruction : public IXMLDOMText {
+class IXMLDOMProcessingInstruction : public IXMLDOMText
+{
 public:
     using IXMLDOMText::IXMLDOMText;
 };

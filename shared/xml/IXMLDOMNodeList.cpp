@@ -6,8 +6,7 @@
 
 IXMLDOMNodeList::IXMLDOMNodeList(std::shared_ptr<vyrxml::Contexto> contexto, std::vector<vyrxml::Referencia> refs)
     : m_contexto(std::move(contexto)), m_refs(std::move(refs))
-{
-}
+{}
 
 IXMLDOMNodeList::~IXMLDOMNodeList() = default;
 

@@ -14,7 +14,8 @@ struct Referencia;
 
 class IXMLDOMNode;
 
-class IXMLDOMNodeList : public VyrXmlRefCount {
+class IXMLDOMNodeList : public VyrXmlRefCount
+{
 public:
     IXMLDOMNodeList(std::shared_ptr<vyrxml::Contexto> contexto, std::vector<vyrxml::Referencia> refs);
     ~IXMLDOMNodeList() override;

@@ -7,10 +7,12 @@
 #include "shared/xml/VyrXmlCompat.h"
 #include "shared/xml/VyrXmlRefCount.h"
 
-class IXMLDOMParseError : public VyrXmlRefCount {
+class IXMLDOMParseError : public VyrXmlRefCount
+{
 public:
     IXMLDOMParseError(std::string razon, std::string fuente, int64_t linea, int64_t posicion)
-        : m_razon(std::move(razon)), m_fuente(std::move(fuente)), m_linea(linea), m_posicion(posicion) {}
+        : m_razon(std::move(razon)), m_fuente(std::move(fuente)), m_linea(linea), m_posicion(posicion)
+    {}
 
     HRESULT get_reason(wchar_t** razon);
     HRESULT get_line(int* linea);

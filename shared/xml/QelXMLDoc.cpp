@@ -49,7 +49,10 @@ wchar_t* VyrXmlValorAtributo(IXMLDOMNode* nodo, const wchar_t* nombre)
     return valor;
 }
 
-CQelXMLDoc::~CQelXMLDoc() { Destroy(); }
+CQelXMLDoc::~CQelXMLDoc()
+{
+    Destroy();
+}
 
 bool CQelXMLDoc::Create()
 {

@@ -15,7 +15,8 @@ class xml_node;
 // The value of a node's attribute as a new wide string (free with SysFreeString), or null.
 wchar_t* VyrXmlValorAtributo(IXMLDOMNode* nodo, const wchar_t* nombre);
 
-class CQelXMLDoc {
+class CQelXMLDoc
+{
 public:
     CQelXMLDoc() = default;
     CQelXMLDoc(const CQelXMLDoc&) = delete;

@@ -7,7 +7,8 @@
 
 namespace vyrxml {
 
-class EscritorArchivo : public pugi::xml_writer {
+class EscritorArchivo : public pugi::xml_writer
+{
 public:
     explicit EscritorArchivo(std::FILE* archivo) : m_archivo(archivo) {}
     void write(const void* datos, size_t tamano) override { std::fwrite(datos, 1, tamano, m_archivo); }

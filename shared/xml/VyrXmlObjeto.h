@@ -3,12 +3,14 @@
 
 #include "shared/xml/IXMLDOMNode.h"
 
-class VyrXmlObjeto : public IXMLDOMProcessingInstruction {
+class VyrXmlObjeto : public IXMLDOMProcessingInstruction
+{
 public:
     using IXMLDOMProcessingInstruction::IXMLDOMProcessingInstruction;
 };
 
-class VyrXmlFabrica {
+class VyrXmlFabrica
+{
 public:
     // A new handle with count 1, a share of the context and its own copy of the reference.
     static VyrXmlObjeto* Nodo(const std::shared_ptr<vyrxml::Contexto>& contexto, const vyrxml::Referencia& ref);

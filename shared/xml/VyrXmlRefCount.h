@@ -4,7 +4,8 @@
 #include <atomic>
 #include <cstdint>
 
-class VyrXmlRefCount {
+class VyrXmlRefCount
+{
 public:
     VyrXmlRefCount() = default;
     VyrXmlRefCount(const VyrXmlRefCount&) = delete;

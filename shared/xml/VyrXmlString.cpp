@@ -59,9 +59,15 @@ Unidad* UnidadesDesdeUtf(std::string_view s)
 
 } // namespace string_detail
 
-wchar_t* BstrDesdeUtf(std::string_view s) { return string_detail::UnidadesDesdeUtf<wchar_t>(s); }
+wchar_t* BstrDesdeUtf(std::string_view s)
+{
+    return string_detail::UnidadesDesdeUtf<wchar_t>(s);
+}
 
-char16_t* Utf16DesdeUtf(std::string_view s) { return string_detail::UnidadesDesdeUtf<char16_t>(s); }
+char16_t* Utf16DesdeUtf(std::string_view s)
+{
+    return string_detail::UnidadesDesdeUtf<char16_t>(s);
+}
 
 } // namespace vyrxml
 
@@ -80,8 +86,14 @@ wchar_t* SysAllocString(const char16_t* texto)
     return out;
 }
 
-void SysFreeString(wchar_t* texto) { std::free(texto); }
-void SysFreeString(char16_t* texto) { std::free(texto); }
+void SysFreeString(wchar_t* texto)
+{
+    std::free(texto);
+}
+void SysFreeString(char16_t* texto)
+{
+    std::free(texto);
+}
 
 std::wstring VyrXmlA2W(const char* texto)
 {

@@ -28,7 +28,8 @@ std::wstring VyrXmlA2W(const char* texto);
 std::string VyrXmlW2A(const wchar_t* texto);
 size_t VyrXmlWcsLen(const wchar_t* texto);
 
-class VyrXmlStr {
+class VyrXmlStr
+{
 public:
     VyrXmlStr() = default;
     VyrXmlStr(const wchar_t* ancho) : m_utf8(vyrxml::UtfDesdeAncho(ancho)) {}
@@ -38,7 +39,8 @@ protected:
     std::string m_utf8;
 };
 
-class VyrXmlVariant : public VyrXmlStr {
+class VyrXmlVariant : public VyrXmlStr
+{
 public:
     VyrXmlVariant() = default;
     VyrXmlVariant(const wchar_t* ancho) : VyrXmlStr(ancho) {}

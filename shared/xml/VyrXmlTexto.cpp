@@ -54,7 +54,10 @@ void JuntarTexto(pugi::xml_node raiz, JuntaTexto& junta)
 
 } // namespace texto_detail
 
-bool EsBlancoXml(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool EsBlancoXml(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 bool EsTextoBlanco(pugi::xml_node nodo)
 {
@@ -110,17 +113,12 @@ std::string TextoDe(const Referencia& ref)
     switch (ref.nodo.type()) {
     case pugi::node_cdata:
     case pugi::node_comment:
-    case pugi::node_pi:
-        return ref.nodo.value();
-    case pugi::node_pcdata:
-        return Recortar(ref.nodo.value());
-    case pugi::node_declaration:
-        return TextoDeclaracion(ref.nodo);
+    case pugi::node_pi: return ref.nodo.value();
+    case pugi::node_pcdata: return Recortar(ref.nodo.value());
+    case pugi::node_declaration: return TextoDeclaracion(ref.nodo);
     case pugi::node_element:
-    case pugi::node_document:
-        return TextoRecortado(ref.nodo);
-    default:
-        return {};
+    case pugi::node_document: return TextoRecortado(ref.nodo);
+    default: return {};
     }
 }
 

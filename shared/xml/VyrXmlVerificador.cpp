@@ -11,8 +11,14 @@ constexpr const char* kCaracterInvalido = "An invalid character was found in tex
 constexpr const char* kSinComilla = "A string literal was expected, but no opening quote character was found.";
 constexpr const char* kEsperaMayor = "Expected '>'.";
 
-inline bool EsBlanco(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-inline bool EsControlProhibido(unsigned char c) { return c < 32 && c != '\t' && c != '\n' && c != '\r'; }
+inline bool EsBlanco(unsigned char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+inline bool EsControlProhibido(unsigned char c)
+{
+    return c < 32 && c != '\t' && c != '\n' && c != '\r';
+}
 constexpr bool EsInicioNombre(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ':' || c == '_' || c >= 0x80;
@@ -66,7 +72,10 @@ bool Verificador::Fallar(size_t offset, const char* razon)
     return false;
 }
 
-bool Verificador::FinInesperado() { return Fallar(m_texto.size(), verif_::kFinInesperado); }
+bool Verificador::FinInesperado()
+{
+    return Fallar(m_texto.size(), verif_::kFinInesperado);
+}
 
 bool Verificador::SaltarBlancos()
 {

@@ -12,7 +12,8 @@
 
 namespace vyrxml {
 
-class Verificador {
+class Verificador
+{
 public:
     Verificador(std::string_view texto, ErrorXml& error) : m_texto(texto), m_error(error) {}
 

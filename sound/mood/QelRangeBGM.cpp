@@ -27,9 +27,15 @@ unsigned int PlayRangeMusic(const std::string& file)
 
 } // namespace
 
-CQelRangeBGM::~CQelRangeBGM() { Destory(); }
+CQelRangeBGM::~CQelRangeBGM()
+{
+    Destory();
+}
 
-bool CQelRangeBGM::Create() { return true; }
+bool CQelRangeBGM::Create()
+{
+    return true;
+}
 
 void CQelRangeBGM::Destory()
 {

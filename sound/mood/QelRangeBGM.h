@@ -11,8 +11,7 @@
 class CQelRangeBGM : public CQelSoundNode
 {
 public:
-    struct sRANGE_BGM
-    {
+    struct sRANGE_BGM {
         unsigned int hHandle;
         std::string strFileName;
         float fRadius;

@@ -25,8 +25,13 @@ namespace {
 
 // The messages the manager links, in order.
 RWS::CEventId* const kLinked[] = {
-    &g_EventUpdateTick, &g_EventChangeWorldConceptState, &g_EventSoundAddListRangeBGM,
-    &g_EventSoundDelListRangeBGM, &g_EventSobCreate, &g_EventSobDelete, &g_EventSoundEventMusic,
+    &g_EventUpdateTick,
+    &g_EventChangeWorldConceptState,
+    &g_EventSoundAddListRangeBGM,
+    &g_EventSoundDelListRangeBGM,
+    &g_EventSobCreate,
+    &g_EventSobDelete,
+    &g_EventSoundEventMusic,
 };
 
 } // namespace

@@ -34,8 +34,7 @@ constexpr std::uint32_t kClassNpc = 3;
 constexpr std::uint32_t kClassMonster = 4;
 constexpr std::uint32_t kClassTriggerObject = 23;
 
-struct NodeListGuard
-{
+struct NodeListGuard {
     IXMLDOMNodeList* list;
     ~NodeListGuard()
     {
@@ -44,8 +43,7 @@ struct NodeListGuard
     }
 };
 
-struct NodeGuard
-{
+struct NodeGuard {
     IXMLDOMNode* node;
     ~NodeGuard()
     {
@@ -152,8 +150,9 @@ void ReadEntries(CQelXMLDoc& doc, std::map<unsigned int, CQelThemeBGM::sTHEME_BG
             Missing("loop value", index);
         entry->bLoop = std::atoi(value) != 0;
 
-        bool keep = (entry->eWorldKind == 0 || entry->eWorldKind == 1) && entry->eTableType != CQelThemeBGM::TABLE_TYPE_NONE &&
-                    entry->uiTableIndex != 0xFFFFFFFF && entry->fRange != -1.0f;
+        bool keep = (entry->eWorldKind == 0 || entry->eWorldKind == 1) &&
+                    entry->eTableType != CQelThemeBGM::TABLE_TYPE_NONE && entry->uiTableIndex != 0xFFFFFFFF &&
+                    entry->fRange != -1.0f;
         if (!keep)
             continue;
         auto& table = tables[entry->eWorldKind];
@@ -169,7 +168,10 @@ void ReadEntries(CQelXMLDoc& doc, std::map<unsigned int, CQelThemeBGM::sTHEME_BG
 
 } // namespace
 
-CQelThemeBGM::~CQelThemeBGM() { Destory(); }
+CQelThemeBGM::~CQelThemeBGM()
+{
+    Destory();
+}
 
 bool CQelThemeBGM::Create()
 {
@@ -286,7 +288,7 @@ void CQelThemeBGM::Update(float elapsedSeconds)
             return;
         // Code 18 sets the type-6 list looping, 17 clears it.
         CQelSoundEventGenerator::SendEventMusic(subject->pThemeBGM->bLoop ? SOUND_MUSIC_THEME_LOOP
-                                                                           : SOUND_MUSIC_THEME_ONCE);
+                                                                          : SOUND_MUSIC_THEME_ONCE);
         m_hPlayingHandle = handle;
         m_hPlayingSerial = serial;
         subject->bPlayed = 1;

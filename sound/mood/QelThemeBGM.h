@@ -10,24 +10,21 @@
 class CQelThemeBGM : public CQelSoundNode
 {
 public:
-    enum eWorldKind
-    {
+    enum eWorldKind {
         WORLD_KIND_FIELD = 0,
         WORLD_KIND_PARTY_DUNGEON = 1,
         NUM_WORLD_KIND = 2,
         WORLD_KIND_NO_THEME = 3,
     };
 
-    enum eTableType
-    {
+    enum eTableType {
         TABLE_TYPE_NPC = 0,
         TABLE_TYPE_MOB = 1,
         TABLE_TYPE_OBJECT = 2,
         TABLE_TYPE_NONE = 3,
     };
 
-    struct sTHEME_BGM
-    {
+    struct sTHEME_BGM {
         int eWorldKind = WORLD_KIND_FIELD;
         int eTableType = TABLE_TYPE_NONE;
         unsigned int uiTableIndex = 0xFFFFFFFF;
@@ -36,8 +33,7 @@ public:
         bool bLoop = false;
     };
 
-    struct sTHEME_SUBJECT
-    {
+    struct sTHEME_SUBJECT {
         sTHEME_BGM* pThemeBGM;
         unsigned int hSerial;
         unsigned int bPlayed;

@@ -86,8 +86,7 @@ TEST(CThreadTest, BaseCallbackReportsAStopRequest)
     EXPECT_EQ(thread.ThreadCallBackFunc(nullptr), 2u);
 }
 
-struct LoadingProbe
-{
+struct LoadingProbe {
     std::atomic<int> runs{0};
     std::thread::id thread;
     std::atomic<bool> release{false};
@@ -104,7 +103,10 @@ void ProbeLoading(CGameStage*)
     ++g_probe->runs;
 }
 
-bool Developer() { return false; }
+bool Developer()
+{
+    return false;
+}
 
 class GameLoadingThreadTest : public ::testing::Test
 {
@@ -133,7 +135,7 @@ TEST_F(GameLoadingThreadTest, LoadsOnItsOwnThreadAndOwnsTheLoadingMutex)
     EXPECT_NE(CQelLoadingController::GetInstance().GetMutex(), nullptr);
     EXPECT_EQ(loading->GetLoadState(), CGameLoadingThread::LOAD_STATE_LOADING);
     {
-        CQelLoadingLock render; // the frame loop's render section
+        CQelLoadingLock render;  // the frame loop's render section
         CQelLoadingLock texture; // recursive: texture creation inside it
     }
     m_probe.release = true;

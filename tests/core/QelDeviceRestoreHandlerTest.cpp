@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 int g_deleted = 0;
 
-struct Target
-{
+struct Target {
     int Restore() { return 7; }
 };
 
@@ -48,4 +46,4 @@ TEST(QelDeviceRestoreHandler, UnlinkDeletesTheMatchingCallbackOnly)
     EXPECT_EQ(handler->GetRestoreCount(), restores);
     EXPECT_EQ(handler->GetReleaseCount(), releases);
 }
-}
+} // namespace

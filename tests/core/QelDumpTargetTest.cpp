@@ -5,8 +5,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 TEST(QelDumpTarget, GrowsBy1024WhenTheTextDoesNotFit)
 {
     CQelDumpTarget target(100);
@@ -46,4 +45,4 @@ TEST(QelDumpTarget, WithoutABufferNothingIsAppended)
     EXPECT_EQ(target.GetLength(), 0);
     EXPECT_EQ(target.GetBuffer(), nullptr);
 }
-}
+} // namespace

@@ -20,9 +20,20 @@ void CountIfArmed()
         g_allocations.fetch_add(1, std::memory_order_relaxed);
 }
 
-void* CountingAllocate(std::size_t size, RwUInt32) { CountIfArmed(); return std::malloc(size); }
-void CountingRelease(void* mem) { std::free(mem); }
-void* CountingReallocate(void* mem, std::size_t size, RwUInt32) { CountIfArmed(); return std::realloc(mem, size); }
+void* CountingAllocate(std::size_t size, RwUInt32)
+{
+    CountIfArmed();
+    return std::malloc(size);
+}
+void CountingRelease(void* mem)
+{
+    std::free(mem);
+}
+void* CountingReallocate(void* mem, std::size_t size, RwUInt32)
+{
+    CountIfArmed();
+    return std::realloc(mem, size);
+}
 void* CountingAllocateZeroed(std::size_t count, std::size_t size, RwUInt32)
 {
     CountIfArmed();
@@ -32,7 +43,11 @@ void* CountingAllocateZeroed(std::size_t count, std::size_t size, RwUInt32)
 class AllocationCount
 {
 public:
-    AllocationCount() { g_allocations = 0; t_counting = true; }
+    AllocationCount()
+    {
+        g_allocations = 0;
+        t_counting = true;
+    }
     ~AllocationCount() { t_counting = false; }
     long Taken() const { return g_allocations.load(); }
 };
@@ -46,8 +61,14 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -99,8 +120,7 @@ TEST_F(QueueWithoutFreeLists, SteadyPostingAndDeliveryAllocateNothing)
         Post(1, 0.0f);
     API_CoreUpdate(0.016f);
     AllocationCount count;
-    for (int frame = 0; frame < 1000; ++frame)
-    {
+    for (int frame = 0; frame < 1000; ++frame) {
         Post(1, 0.0f);
         Post(2, 0.5f);
         API_CoreUpdate(0.016f);

@@ -106,15 +106,13 @@ TEST_F(CoreFrame, PayloadIsCopiedUpTo4095BytesAndRefusedAbove)
     API_CoreUpdate(0.016f);
     EXPECT_EQ(received, sent);
 
-    struct Case
-    {
+    struct Case {
         const void* data;
         int length;
     };
     std::vector<unsigned char> big(5000, 1);
     const Case refused[] = {{big.data(), 4096}, {big.data(), 5000}, {big.data(), -1}, {nullptr, 16}};
-    for (const Case& c : refused)
-    {
+    for (const Case& c : refused) {
         ReportCapture reports;
         PostMsg(msg, const_cast<void*>(c.data), c.length, 0.0f);
         EXPECT_EQ(CQelEventQueue::GetInstance()->GetQueuedCount(), 0) << c.length;

@@ -10,8 +10,7 @@
 #include "core/QelCallStack.h"
 #include "tests/support/TempFolder.h"
 
-namespace
-{
+namespace {
 bool StampMatchesClock(const std::string& entry)
 {
     std::smatch m;
@@ -28,7 +27,8 @@ TEST(QelLog, EntryIsStampedTextAndNewline)
     QelLogFilePrint("50% %s done");
     QelLogFilePrint(nullptr);
     const std::string log = TempFolder::Read("vyrlog.txt");
-    EXPECT_TRUE(std::regex_match(log, std::regex(R"(^\[\d\d:\d\d:\d\d [AP]M\]\tx\n\[\d\d:\d\d:\d\d [AP]M\]\t50% %s done\n$)")))
+    EXPECT_TRUE(
+        std::regex_match(log, std::regex(R"(^\[\d\d:\d\d:\d\d [AP]M\]\tx\n\[\d\d:\d\d:\d\d [AP]M\]\t50% %s done\n$)")))
         << log;
     EXPECT_TRUE(StampMatchesClock(log));
 }
@@ -59,10 +59,10 @@ TEST(QelLog, TraceFileIsNamedByTheDateAndStartsWithItsBanner)
     QelTraceEnable_inRelease(true);
     QelTraceFilePrint("first");
     std::time_t now = std::time(nullptr);
-    std::tm tm {};
+    std::tm tm{};
     ::localtime_r(&now, &tm);
-    const std::string name = std::to_string(tm.tm_year + 1900) + std::to_string(tm.tm_mon + 1)
-                             + std::to_string(tm.tm_mday) + "Trace.txt";
+    const std::string name =
+        std::to_string(tm.tm_year + 1900) + std::to_string(tm.tm_mon + 1) + std::to_string(tm.tm_mday) + "Trace.txt";
     EXPECT_EQ(std::string(g_chTracePath), name);
     ASSERT_TRUE(std::filesystem::exists(name));
     const std::string text = TempFolder::Read(name);
@@ -102,4 +102,4 @@ TEST(QelCallStack, DumpWritesItsOpeningAndClosingEntries)
                                  std::regex(R"(^\[[^\]]+\]\t === Vyr Function CallStack Start === \n)"
                                             R"(\[[^\]]+\]\t === Vyr Function CallStack End === \n$)")));
 }
-}
+} // namespace

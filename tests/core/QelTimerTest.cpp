@@ -8,9 +8,15 @@
 namespace {
 
 std::int64_t g_now = 0;
-std::int64_t TestClock() { return g_now; }
+std::int64_t TestClock()
+{
+    return g_now;
+}
 
-constexpr std::int64_t Ms(double ms) { return std::int64_t(ms * 1e6); }
+constexpr std::int64_t Ms(double ms)
+{
+    return std::int64_t(ms * 1e6);
+}
 
 class TimerTest : public ::testing::Test
 {
@@ -105,8 +111,7 @@ TEST_F(TimerTest, FrameRateComesAfterMoreThanOneSecond)
 {
     g_now = 0;
     float fps = -1.0f;
-    for (int i = 0; i < 10; ++i)
-    {
+    for (int i = 0; i < 10; ++i) {
         g_now += Ms(100);
         CQelTimer::UpdateFrame(fps);
     }

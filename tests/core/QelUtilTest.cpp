@@ -87,10 +87,14 @@ TEST(QelUtil, GetByteCounts)
 
 TEST(QelUtil, StringTokenize)
 {
-    struct Case { const char* text; const char* delims; std::vector<std::string> tokens; };
+    struct Case {
+        const char* text;
+        const char* delims;
+        std::vector<std::string> tokens;
+    };
     const Case cases[] = {
-        {",a,,b,", ",", {"a", "b"}}, {"abc", "", {"abc"}}, {"", ",", {}},
-        {"a b;c", " ;", {"a", "b", "c"}}, {";;;", ";", {}}, {"x", ",", {"x"}},
+        {",a,,b,", ",", {"a", "b"}},      {"abc", "", {"abc"}}, {"", ",", {}},
+        {"a b;c", " ;", {"a", "b", "c"}}, {";;;", ";", {}},     {"x", ",", {"x"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> t{"pre"};
@@ -130,7 +134,12 @@ namespace {
 
 TEST(RsCharsetPrint, Placement)
 {
-    struct Case { std::uint32_t n; int col, line; RsPrintPos pos; int x, y; };
+    struct Case {
+        std::uint32_t n;
+        int col, line;
+        RsPrintPos pos;
+        int x, y;
+    };
     const Case cases[] = {
         {10, 0, 0, rsPRINTPOSMIDDLE, 600, 352},
         {10, 0, 0, rsPRINTPOSTOPRIGHT, 1280 - 8 * 11, 16},
@@ -148,7 +157,11 @@ TEST(RsCharsetPrint, Placement)
 }
 
 // The print measures through the engine's printer and places the text by the rule.
-struct RsPrinted { RwRaster* charset; std::string text; std::int32_t x, y; };
+struct RsPrinted {
+    RwRaster* charset;
+    std::string text;
+    std::int32_t x, y;
+};
 std::vector<RsPrinted>& RsPrintedTexts()
 {
     static std::vector<RsPrinted> v;
@@ -159,10 +172,15 @@ TEST(RsCharsetPrint, PrintsThroughTheEnginePrinterAtThePlacement)
 {
     static const RsCharsetPrinter printer{
         [](RwRaster*, std::uint32_t* w, std::uint32_t* h, std::uint32_t* cw, std::uint32_t* ch) {
-            *w = 1280; *h = 720; *cw = 8; *ch = 16;
+            *w = 1280;
+            *h = 720;
+            *cw = 8;
+            *ch = 16;
             return true;
         },
-        [](RwRaster* c, const char* t, std::int32_t x, std::int32_t y) { RsPrintedTexts().push_back({c, t, x, y}); }};
+        [](RwRaster* c, const char* t, std::int32_t x, std::int32_t y) {
+            RsPrintedTexts().push_back({c, t, x, y});
+        }};
     RsPrintedTexts().clear();
     auto* charset = reinterpret_cast<RwRaster*>(&RsPrintedTexts);
     RsCharsetPrint(charset, "0123456789", 0, 0, rsPRINTPOSMIDDLE); // no printer yet: nothing

@@ -13,14 +13,19 @@
 
 #include "tests/support/TempFolder.h"
 
-namespace
-{
+namespace {
 std::vector<std::string> g_received;
 std::vector<std::string> g_second;
 RWS::debug_ostream* g_reentrantStream = nullptr;
 
-void Record(const char* text) { g_received.emplace_back(text); }
-void RecordSecond(const char* text) { g_second.emplace_back(text); }
+void Record(const char* text)
+{
+    g_received.emplace_back(text);
+}
+void RecordSecond(const char* text)
+{
+    g_second.emplace_back(text);
+}
 void WriteBack(const char* text)
 {
     *g_reentrantStream << "echo of " << text << std::flush;
@@ -35,7 +40,7 @@ protected:
         g_second.clear();
     }
     RWS::debug_buf m_buf;
-    RWS::debug_ostream m_stream {&m_buf};
+    RWS::debug_ostream m_stream{&m_buf};
 };
 
 TEST_F(DebugBufTest, LongReportArrivesInPiecesOf4095)
@@ -69,7 +74,7 @@ TEST_F(DebugBufTest, TextWrittenByACallbackIsDroppedAndOthersSeeTheOriginal)
     m_buf.AddOutputCallback(Record);
     m_stream << "report\n" << std::flush;
     m_stream << std::flush;
-    EXPECT_EQ(g_received, std::vector<std::string> {"report\n"});
+    EXPECT_EQ(g_received, std::vector<std::string>{"report\n"});
 }
 
 TEST_F(DebugBufTest, NullAndNinthCallbacksAreRefused)
@@ -82,8 +87,9 @@ TEST_F(DebugBufTest, NullAndNinthCallbacksAreRefused)
     m_stream << "t" << std::flush;
     EXPECT_EQ(g_received.size(), 8u);
     EXPECT_TRUE(g_second.empty());
-    EXPECT_NE(TempFolder::Read("vyrlog.txt").find("[WARNING] debug_buf can only keep track of 8 output callbacks; "
-                                                  "extra ones will be ignored.\n"),
+    EXPECT_NE(TempFolder::Read("vyrlog.txt")
+                  .find("[WARNING] debug_buf can only keep track of 8 output callbacks; "
+                        "extra ones will be ignored.\n"),
               std::string::npos);
 }
 
@@ -136,4 +142,4 @@ TEST(DebugStream, ReportsFromTwoThreadsNeverInterleave)
     for (const std::string& t : g_threadTexts)
         EXPECT_TRUE(std::regex_match(t, one)) << t;
 }
-}
+} // namespace

@@ -18,18 +18,12 @@ using Log = std::vector<std::string>;
 
 TEST(RwsHash, FollowsShiftXorOfSignedBytes)
 {
-    struct Case
-    {
+    struct Case {
         const char* text;
         std::uint32_t hash;
     };
     const Case cases[] = {
-        {nullptr, 0},
-        {"", 0},
-        {"A", 0x41},
-        {"AB", 0xC0},
-        {"A\xFF", ~std::uint32_t(0x82)},
-        {"\x80", 0xFFFFFF80},
+        {nullptr, 0}, {"", 0}, {"A", 0x41}, {"AB", 0xC0}, {"A\xFF", ~std::uint32_t(0x82)}, {"\x80", 0xFFFFFF80},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RWS::GenerateUIntIdFromString(c.text), c.hash) << (c.text ? c.text : "null");
@@ -130,8 +124,7 @@ TEST_F(RwsFramework, LinksMadeDuringDeliveryBehindTheCurrentHandlerAreReached)
     RecordingHandler runner("Runner", &m_log), later("Later", &m_log), earlier("Earlier", &m_log);
     runner.LinkMsg(m_id, "int", 0x8000);
     runner.m_action = [&](RWS::CMsg&) {
-        if (runner.m_calls == 1)
-        {
+        if (runner.m_calls == 1) {
             later.LinkMsg(m_id, "int", 0x7000);
             earlier.LinkMsg(m_id, "int", 0x9000);
         }
@@ -155,16 +148,14 @@ TEST_F(RwsFramework, NestedSendOfTheSameMessagePurgesOnlyWhenTheOuterDeliveryEnd
     outer.LinkMsg(m_id, "int", 0x9000);
     int nesting = 0;
     outer.m_action = [&](RWS::CMsg&) {
-        if (outer.m_calls == 1)
-        {
+        if (outer.m_calls == 1) {
             ++nesting;
             Send();
             --nesting;
         }
     };
     inner.m_action = [&](RWS::CMsg&) {
-        if (nesting == 1 && inner.m_calls == 1)
-        {
+        if (nesting == 1 && inner.m_calls == 1) {
             outer.UnLinkMsg(m_id);
             last.UnLinkMsg(m_id);
         }
@@ -367,8 +358,7 @@ TEST_F(RwsFramework, LinksFromAnotherThreadDuringDeliveryAreSafe)
     for (int i = 0; i < 8; ++i)
         made.push_back(std::make_unique<RecordingHandler>("L", nullptr));
     std::thread loader([&] {
-        for (int round = 0; round < 2000; ++round)
-        {
+        for (int round = 0; round < 2000; ++round) {
             for (int i = 0; i < 8; ++i)
                 made[i]->LinkMsg(m_id, "int", static_cast<unsigned short>(0x7000 + 0x400 * i));
             for (auto& h : made)
@@ -377,8 +367,7 @@ TEST_F(RwsFramework, LinksFromAnotherThreadDuringDeliveryAreSafe)
         done = true;
     });
     int deliveries = 0;
-    while (!done)
-    {
+    while (!done) {
         Send();
         ++deliveries;
     }

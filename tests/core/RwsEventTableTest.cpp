@@ -7,9 +7,9 @@
 
 #include <cstring>
 
-#define RWSTEST_EVENT_IDS(X)                               \
-    X(g_EventTestFirst, "g_EventTestFirstStr", "int")      \
-    X(g_EventTestSecond, "g_EventTestSecondStr", nullptr)  \
+#define RWSTEST_EVENT_IDS(X)                                                                                           \
+    X(g_EventTestFirst, "g_EventTestFirstStr", "int")                                                                  \
+    X(g_EventTestSecond, "g_EventTestSecondStr", nullptr)                                                              \
     /* one line per id, above this one */
 RWSTEST_EVENT_IDS(RWS_EVENT_ID_DECLARE)
 RWSTEST_EVENT_IDS(RWS_EVENT_ID_DEFINE)

@@ -60,7 +60,10 @@ inline int CountUsed(RwFreeList* list)
     return count;
 }
 
-inline int LiveLinks() { return CountUsed(RWS::CLinkedMsg::m_pFreeList); }
+inline int LiveLinks()
+{
+    return CountUsed(RWS::CLinkedMsg::m_pFreeList);
+}
 
 // Records its calls into a shared log and runs an optional action inside them.
 class RecordingHandler : public RWS::CEventHandler

@@ -9,10 +9,14 @@
 #include "port/device/BgfxDevice.h"
 
 // Selecting the backend installs the driver's entry points in the engine.
-inline bool installEngineDevice() {
+inline bool installEngineDevice()
+{
     RwBgfxSetBackend(1);
     return _rwDeviceGetEntry() != nullptr;
 }
 #else
-inline bool installEngineDevice() { return _rwDeviceGetEntry() != nullptr; }
+inline bool installEngineDevice()
+{
+    return _rwDeviceGetEntry() != nullptr;
+}
 #endif

@@ -7,13 +7,16 @@
 #include "tests/engine/EngineDevice.h"
 #include "tests/engine/EngineTestSupport.h"
 
-class EngineStarted : public ::testing::Test {
+class EngineStarted : public ::testing::Test
+{
 protected:
     static constexpr uint32_t kArenaSize = 0x400000;
     virtual uint32_t arenaSize() const { return kArenaSize; }
     virtual void attachPlugins() {}
-    void SetUp() override {
-        if (!installEngineDevice()) GTEST_SKIP() << "the engine's device driver is not built";
+    void SetUp() override
+    {
+        if (!installEngineDevice())
+            GTEST_SKIP() << "the engine's device driver is not built";
         started = true;
         ASSERT_NE(RwEngineInit(nullptr, 1, arenaSize()), 0);
         attachPlugins();
@@ -22,8 +25,10 @@ protected:
         ASSERT_EQ(RwEngineStart(), 1);
         clearEngineError();
     }
-    void TearDown() override {
-        if (!started) return;
+    void TearDown() override
+    {
+        if (!started)
+            return;
         EXPECT_EQ(RwEngineStop(), 1);
         EXPECT_EQ(RwEngineClose(), 1);
         EXPECT_EQ(RwEngineTerm(), 1);

@@ -5,10 +5,14 @@
 
 #include "engine/RwError.h"
 
-inline int32_t takeEngineError() {
+inline int32_t takeEngineError()
+{
     RwError e{};
     RwErrorGet(&e);
     return e.errorCode;
 }
 
-inline void clearEngineError() { takeEngineError(); }
+inline void clearEngineError()
+{
+    takeEngineError();
+}

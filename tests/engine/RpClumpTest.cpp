@@ -18,18 +18,21 @@ namespace {
 using Clumps = SceneEngine;
 using vyr::tools::EngineStreamWriter;
 
-RpAtomic* collect(RpAtomic* atomic, void* data) {
+RpAtomic* collect(RpAtomic* atomic, void* data)
+{
     static_cast<std::vector<RpAtomic*>*>(data)->push_back(atomic);
     return atomic;
 }
 
-std::vector<RpAtomic*> atomicsOf(RpClump* clump) {
+std::vector<RpAtomic*> atomicsOf(RpClump* clump)
+{
     std::vector<RpAtomic*> atomics;
     RpClumpForAllAtomics(clump, collect, &atomics);
     return atomics;
 }
 
-TEST_F(Clumps, AWrittenModelLoadsWhole) {
+TEST_F(Clumps, AWrittenModelLoadsWhole)
+{
     EngineStreamWriter writer;
     RpClump* clump = readClump(writer.Clump(model()));
     ASSERT_NE(clump, nullptr);
@@ -101,7 +104,8 @@ TEST_F(Clumps, AWrittenModelLoadsWhole) {
     EXPECT_EQ(RpClumpDestroy(clump), 1);
 }
 
-TEST_F(Clumps, AGeometryNoAtomicTakesIsFreedWhenReadingEnds) {
+TEST_F(Clumps, AGeometryNoAtomicTakesIsFreedWhenReadingEnds)
+{
     auto m = model();
     m.geometries.push_back(quad(0x02));
     EngineStreamWriter writer;
@@ -110,7 +114,8 @@ TEST_F(Clumps, AGeometryNoAtomicTakesIsFreedWhenReadingEnds) {
     RpClumpDestroy(clump);
 }
 
-TEST_F(Clumps, CorruptCountsIndicesAndLengthsFailCleanly) {
+TEST_F(Clumps, CorruptCountsIndicesAndLengthsFailCleanly)
+{
     EngineStreamWriter writer;
     const vyr::tools::Bytes good = writer.Clump(model());
     const auto fields = writer.Fields();
@@ -141,9 +146,11 @@ TEST_F(Clumps, CorruptCountsIndicesAndLengthsFailCleanly) {
                 continue;
             // Lengths and versions of the string and extension chunks are
             // skipped or checked by the texture and plug-in readers elsewhere.
-            if (name.rfind("string", 0) == 0) continue;
+            if (name.rfind("string", 0) == 0)
+                continue;
             // The outer clump chunk is found by the caller, not the reader.
-            if (name == "clump.length") continue;
+            if (name == "clump.length")
+                continue;
             for (uint32_t value : c.values) {
                 SCOPED_TRACE(name + " = " + std::to_string(value));
                 vyr::tools::Bytes bad = good;
@@ -156,7 +163,8 @@ TEST_F(Clumps, CorruptCountsIndicesAndLengthsFailCleanly) {
                     continue;
                 }
                 EXPECT_EQ(clump, nullptr);
-                if (clump) RpClumpDestroy(clump);
+                if (clump)
+                    RpClumpDestroy(clump);
             }
         }
     }
@@ -177,7 +185,8 @@ TEST_F(Clumps, CorruptCountsIndicesAndLengthsFailCleanly) {
     }
 }
 
-TEST_F(Clumps, StoredMeshesAreKeptAndCheckedAgainstTheGeometry) {
+TEST_F(Clumps, StoredMeshesAreKeptAndCheckedAgainstTheGeometry)
+{
     auto m = model();
     vyr::tools::StreamGeometry g = quad(0x02);
     g.writeMeshes = true;
@@ -198,8 +207,10 @@ TEST_F(Clumps, StoredMeshesAreKeptAndCheckedAgainstTheGeometry) {
     struct Case {
         const char* field;
         uint32_t value;
-    } cases[] = {{"geometry1.mesh0.index0", 4},      {"geometry1.mesh0.material", 1},
-                 {"geometry1.mesh0.count", 5},       {"geometry1.meshes.count", 65536},
+    } cases[] = {{"geometry1.mesh0.index0", 4},
+                 {"geometry1.mesh0.material", 1},
+                 {"geometry1.mesh0.count", 5},
+                 {"geometry1.meshes.count", 65536},
                  {"geometry1.meshes.total", 16777217}};
     for (const Case& c : cases) {
         vyr::tools::Bytes bad = bytes;
@@ -208,7 +219,8 @@ TEST_F(Clumps, StoredMeshesAreKeptAndCheckedAgainstTheGeometry) {
     }
 }
 
-TEST_F(Clumps, ClonesListAtomicsInReverseAndFailWithAFramelessAtomic) {
+TEST_F(Clumps, ClonesListAtomicsInReverseAndFailWithAFramelessAtomic)
+{
     EngineStreamWriter writer;
     RpClump* clump = readClump(writer.Clump(model()));
     ASSERT_NE(clump, nullptr);
@@ -235,7 +247,8 @@ TEST_F(Clumps, ClonesListAtomicsInReverseAndFailWithAFramelessAtomic) {
     RpClumpDestroy(clump);
 }
 
-TEST_F(Clumps, StandAloneAtomicsNeedTheirGeometryInline) {
+TEST_F(Clumps, StandAloneAtomicsNeedTheirGeometryInline)
+{
     EngineStreamWriter writer;
     const vyr::tools::StreamGeometry g = quad(0x02);
     for (bool withGeometry : {true, false}) {
@@ -260,12 +273,14 @@ TEST_F(Clumps, StandAloneAtomicsNeedTheirGeometryInline) {
 
 // A one-node pipeline whose body counts its runs.
 int g_rendered = 0;
-int32_t countingBody(RxPipelineNode*, const RxPipelineNodeParam*) {
+int32_t countingBody(RxPipelineNode*, const RxPipelineNodeParam*)
+{
     ++g_rendered;
     return 1;
 }
 
-TEST_F(Clumps, RenderDrawsFlaggedAtomicsThroughTheDefaultPipeline) {
+TEST_F(Clumps, RenderDrawsFlaggedAtomicsThroughTheDefaultPipeline)
+{
     EngineStreamWriter writer;
     RpClump* clump = readClump(writer.Clump(model()));
     ASSERT_NE(clump, nullptr);
@@ -289,4 +304,4 @@ TEST_F(Clumps, RenderDrawsFlaggedAtomicsThroughTheDefaultPipeline) {
     RpClumpDestroy(clump);
 }
 
-}  // namespace
+} // namespace

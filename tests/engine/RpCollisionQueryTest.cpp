@@ -12,14 +12,17 @@
 
 namespace {
 
-class CollisionQueries : public SceneEngine {
+class CollisionQueries : public SceneEngine
+{
 protected:
-    void attachPlugins() override {
+    void attachPlugins() override
+    {
         SceneEngine::attachPlugins();
         ASSERT_TRUE(RpCollisionPluginAttach());
     }
     // Walls facing -x at x = 0, 1, ..., n - 1: two triangles each, spanning y, z in [0, 1].
-    RpGeometry* walls(int n, bool withTree) {
+    RpGeometry* walls(int n, bool withTree)
+    {
         vyr::tools::StreamGeometry g = quad(0x02);
         g.numVertices = uint32_t(4 * n);
         g.triangles.clear();
@@ -41,7 +44,8 @@ protected:
         RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
         RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
         RpGeometry* result = nullptr;
-        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr)) result = RpGeometryStreamRead(stream);
+        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr))
+            result = RpGeometryStreamRead(stream);
         RwStreamClose(stream, &memory);
         return result;
     }
@@ -49,11 +53,13 @@ protected:
         int32_t index;
         float distance;
     };
-    static RpCollisionTriangle* collect(RpIntersection*, RpCollisionTriangle* t, float distance, void* data) {
+    static RpCollisionTriangle* collect(RpIntersection*, RpCollisionTriangle* t, float distance, void* data)
+    {
         static_cast<std::vector<Hit>*>(data)->push_back({t->index, distance});
         return t;
     }
-    static std::vector<Hit> line(RpGeometry* g, RwV3d start, RwV3d end) {
+    static std::vector<Hit> line(RpGeometry* g, RwV3d start, RwV3d end)
+    {
         RpIntersection i{};
         i.type = rpINTERSECTLINE;
         i.t.line = {start, end};
@@ -63,14 +69,16 @@ protected:
     }
 };
 
-TEST_F(CollisionQueries, LineHitsComeInSegmentOrderAndNeverFromBehind) {
+TEST_F(CollisionQueries, LineHitsComeInSegmentOrderAndNeverFromBehind)
+{
     for (bool withTree : {false, true}) {
         RpGeometry* g = walls(16, withTree);
         ASSERT_NE(g, nullptr);
         ASSERT_EQ(RpCollisionGeometryGetTree(g) != nullptr, withTree);
         const std::vector<Hit> forward = line(g, {-0.5f, 0.3f, 0.2f}, {15.5f, 0.3f, 0.2f});
         ASSERT_EQ(forward.size(), 16u) << withTree;
-        for (size_t k = 1; k < forward.size(); ++k) EXPECT_LT(forward[k - 1].distance, forward[k].distance) << withTree;
+        for (size_t k = 1; k < forward.size(); ++k)
+            EXPECT_LT(forward[k - 1].distance, forward[k].distance) << withTree;
         EXPECT_NEAR(forward[0].distance, 0.5f / 16, 1e-5);
         EXPECT_TRUE(line(g, {15.5f, 0.3f, 0.2f}, {-0.5f, 0.3f, 0.2f}).empty()) << "back faces";
         EXPECT_EQ(line(g, {2.5f, 0.3f, 0.2f}, {5.5f, 0.3f, 0.2f}).size(), 3u);
@@ -79,25 +87,29 @@ TEST_F(CollisionQueries, LineHitsComeInSegmentOrderAndNeverFromBehind) {
     }
 }
 
-TEST_F(CollisionQueries, CallbackStopsTheQueryAndOtherShapesTestEveryTriangle) {
+TEST_F(CollisionQueries, CallbackStopsTheQueryAndOtherShapesTestEveryTriangle)
+{
     RpGeometry* g = walls(8, true);
     ASSERT_NE(g, nullptr);
     RpIntersection i{};
     i.type = rpINTERSECTLINE;
     i.t.line = {{-0.5f, 0.3f, 0.2f}, {7.5f, 0.3f, 0.2f}};
     int calls = 0;
-    RpCollisionGeometryForAllIntersections(g, &i, [](RpIntersection*, RpCollisionTriangle*, float, void* d) -> RpCollisionTriangle* {
-        ++*static_cast<int*>(d);
-        return nullptr;
-    }, &calls);
+    RpCollisionGeometryForAllIntersections(
+        g, &i,
+        [](RpIntersection*, RpCollisionTriangle*, float, void* d) -> RpCollisionTriangle* {
+            ++*static_cast<int*>(d);
+            return nullptr;
+        },
+        &calls);
     EXPECT_EQ(calls, 1);
 
     std::vector<Hit> hits;
     i.type = rpINTERSECTSPHERE;
     i.t.sphere = {{3.2f, 0.5f, 0.5f}, 0.5f};
     RpCollisionGeometryForAllIntersections(g, &i, collect, &hits);
-    EXPECT_EQ(hits.size(), 2u);  // both triangles of the wall at x = 3
-    EXPECT_NEAR(hits[0].distance, -0.4f, 1e-5);  // in radii, the wall's normal facing -x
+    EXPECT_EQ(hits.size(), 2u);                 // both triangles of the wall at x = 3
+    EXPECT_NEAR(hits[0].distance, -0.4f, 1e-5); // in radii, the wall's normal facing -x
     hits.clear();
     i.type = rpINTERSECTBOX;
     i.t.box = {{4.5f, 1, 1}, {2.5f, 0, 0}};
@@ -110,4 +122,4 @@ TEST_F(CollisionQueries, CallbackStopsTheQueryAndOtherShapesTestEveryTriangle) {
     RpGeometryDestroy(g);
 }
 
-}  // namespace
+} // namespace

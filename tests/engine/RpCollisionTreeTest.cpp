@@ -16,43 +16,50 @@ using vyr::tools::StreamCollTreeOld;
 
 constexpr uint8_t kSplit = 0xFF;
 
-class CollisionTrees : public SceneEngine {
+class CollisionTrees : public SceneEngine
+{
 protected:
-    void attachPlugins() override {
+    void attachPlugins() override
+    {
         SceneEngine::attachPlugins();
         ASSERT_TRUE(RpCollisionPluginAttach());
     }
     // A strip of `triangles` triangles carrying the extension.
-    RpGeometry* geometry(const vyr::tools::StreamExtension& extension, uint16_t triangles = 10) {
+    RpGeometry* geometry(const vyr::tools::StreamExtension& extension, uint16_t triangles = 10)
+    {
         vyr::tools::StreamGeometry g = quad(0x02);
         g.numVertices = triangles + 2u;
         g.triangles.clear();
         g.morphTargets[0].positions.clear();
-        for (uint16_t v = 0; v < triangles + 2; ++v) g.morphTargets[0].positions.push_back({float(v), float(v % 2), 0});
-        for (uint16_t t = 0; t < triangles; ++t) g.triangles.push_back({t, uint16_t(t + 1), uint16_t(t + 2), 0});
+        for (uint16_t v = 0; v < triangles + 2; ++v)
+            g.morphTargets[0].positions.push_back({float(v), float(v % 2), 0});
+        for (uint16_t t = 0; t < triangles; ++t)
+            g.triangles.push_back({t, uint16_t(t + 1), uint16_t(t + 2), 0});
         g.extensions = {extension};
         vyr::tools::EngineStreamWriter writer;
         vyr::tools::Bytes bytes = writer.Geometry(g);
         RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
         RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
         RpGeometry* result = nullptr;
-        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr)) result = RpGeometryStreamRead(stream);
+        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr))
+            result = RpGeometryStreamRead(stream);
         RwStreamClose(stream, &memory);
         return result;
     }
     // Root split 0 with a split child 1 on the left and split 2 on the right: four leaves.
-    static StreamCollTree threeSplits() {
+    static StreamCollTree threeSplits()
+    {
         StreamCollTree t;
         t.numTriangles = 10;
-        t.splits = {{{0, kSplit, 1, 5}, {0, kSplit, 2, 4}},
-                    {{4, 2, 0, 1}, {4, 3, 2, 0}},
-                    {{8, 2, 5, 1}, {8, 3, 7, 0}}};
-        for (uint16_t i = 0; i < 10; ++i) t.map.push_back(uint16_t(9 - i));
+        t.splits = {{{0, kSplit, 1, 5}, {0, kSplit, 2, 4}}, {{4, 2, 0, 1}, {4, 3, 2, 0}}, {{8, 2, 5, 1}, {8, 3, 7, 0}}};
+        for (uint16_t i = 0; i < 10; ++i)
+            t.map.push_back(uint16_t(9 - i));
         return t;
     }
 };
 
-TEST_F(CollisionTrees, CurrentLayoutReadsAndSizesAsWritten) {
+TEST_F(CollisionTrees, CurrentLayoutReadsAndSizesAsWritten)
+{
     const vyr::tools::StreamExtension extension = vyr::tools::StreamExtensions::Collision(threeSplits());
     ASSERT_EQ(extension.payload.size(), 132u);
     RpGeometry* g = geometry(extension);
@@ -67,7 +74,7 @@ TEST_F(CollisionTrees, CurrentLayoutReadsAndSizesAsWritten) {
     EXPECT_EQ(_rwPluginRegistryGetSize(&geometryTKList, g) >= 132 + 12, true);
     RpGeometryDestroy(g);
 
-    StreamCollTree leaf;  // no splits: one leaf, the header alone
+    StreamCollTree leaf; // no splits: one leaf, the header alone
     leaf.flags = 0;
     leaf.numTriangles = 10;
     RpGeometry* single = geometry(vyr::tools::StreamExtensions::Collision(leaf));
@@ -77,7 +84,8 @@ TEST_F(CollisionTrees, CurrentLayoutReadsAndSizesAsWritten) {
     RpGeometryDestroy(single);
 }
 
-TEST_F(CollisionTrees, UnsoundTreesAreRejected) {
+TEST_F(CollisionTrees, UnsoundTreesAreRejected)
+{
     StreamCollTree selfReference = threeSplits();
     selfReference.splits[1].first = {4, kSplit, 1, 0};
     StreamCollTree tooDeep;
@@ -97,12 +105,9 @@ TEST_F(CollisionTrees, UnsoundTreesAreRejected) {
         StreamCollTree tree;
         uint16_t geometryTriangles;
     } cases[] = {
-        {"refers to itself", selfReference, 10},
-        {"nested deeper than 32", tooDeep, 10},
-        {"leaf past the triangles", leafPastTheEnd, 10},
-        {"map entry past the triangles", badMap, 10},
-        {"split index past the splits", missingSplit, 10},
-        {"more triangles than the geometry", threeSplits(), 8},
+        {"refers to itself", selfReference, 10},           {"nested deeper than 32", tooDeep, 10},
+        {"leaf past the triangles", leafPastTheEnd, 10},   {"map entry past the triangles", badMap, 10},
+        {"split index past the splits", missingSplit, 10}, {"more triangles than the geometry", threeSplits(), 8},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(geometry(vyr::tools::StreamExtensions::Collision(c.tree), c.geometryTriangles), nullptr) << c.what;
@@ -110,13 +115,15 @@ TEST_F(CollisionTrees, UnsoundTreesAreRejected) {
     }
 }
 
-TEST_F(CollisionTrees, OldLayoutConvertsAndDropsOversizedLeaves) {
+TEST_F(CollisionTrees, OldLayoutConvertsAndDropsOversizedLeaves)
+{
     StreamCollTreeOld old;
     old.numTriangles = 10;
     // One split on y: left leaf 4 triangles from 0, right leaf 6 from 4.
     old.splits = {{4u << 16, 0, 0x40000000u, 0x3F800000u}};
     old.leaves = {(4u << 16) | 0, (6u << 16) | 4};
-    for (uint32_t i = 0; i < 10; ++i) old.map.push_back(i);
+    for (uint32_t i = 0; i < 10; ++i)
+        old.map.push_back(i);
     RpGeometry* g = geometry(vyr::tools::StreamExtensions::CollisionOld(old));
     ASSERT_NE(g, nullptr);
     RpCollTree* tree = RpCollisionGeometryGetTree(g);
@@ -127,7 +134,7 @@ TEST_F(CollisionTrees, OldLayoutConvertsAndDropsOversizedLeaves) {
     EXPECT_EQ(tree->splits[0].rightNode.child, 6);
     EXPECT_EQ(tree->splits[0].rightNode.index, 4);
     EXPECT_FLOAT_EQ(tree->splits[0].leftNode.value, 2.0f);
-    EXPECT_LT(tree->box.inf.x, tree->box.sup.x);  // from the bounding sphere
+    EXPECT_LT(tree->box.inf.x, tree->box.sup.x); // from the bounding sphere
     RpGeometryDestroy(g);
 
     StreamCollTreeOld big = old;
@@ -139,15 +146,15 @@ TEST_F(CollisionTrees, OldLayoutConvertsAndDropsOversizedLeaves) {
     clearEngineError();
 
     StreamCollTreeOld truncated = big;
-    truncated.map.resize(3);  // the bytes the dropped tree still owes are missing
+    truncated.map.resize(3); // the bytes the dropped tree still owes are missing
     EXPECT_EQ(geometry(vyr::tools::StreamExtensions::CollisionOld(truncated)), nullptr);
     clearEngineError();
 
     StreamCollTreeOld badChild = old;
-    badChild.splits[0][0] |= 2u << 8;  // left child a split...
-    badChild.splits[0][1] = 7u << 16;  // ...that does not exist
+    badChild.splits[0][0] |= 2u << 8; // left child a split...
+    badChild.splits[0][1] = 7u << 16; // ...that does not exist
     EXPECT_EQ(geometry(vyr::tools::StreamExtensions::CollisionOld(badChild)), nullptr);
     clearEngineError();
 }
 
-}  // namespace
+} // namespace

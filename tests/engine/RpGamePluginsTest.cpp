@@ -16,9 +16,11 @@
 
 namespace {
 
-class GamePlugins : public SceneEngine {
+class GamePlugins : public SceneEngine
+{
 protected:
-    void attachPlugins() override {
+    void attachPlugins() override
+    {
         SceneEngine::attachPlugins();
         ASSERT_TRUE(RpQelMatFxPluginAttach());
         ASSERT_TRUE(RpQelAtomicPluginAttach());
@@ -30,22 +32,28 @@ protected:
 // Little-endian payload builder.
 struct Payload {
     vyr::tools::Bytes bytes;
-    Payload& i32(int32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    Payload& i32(int32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
         return *this;
     }
-    Payload& f32(float v) {
+    Payload& f32(float v)
+    {
         int32_t bits;
         std::memcpy(&bits, &v, 4);
         return i32(bits);
     }
-    Payload& u16(uint16_t v) {
+    Payload& u16(uint16_t v)
+    {
         bytes.push_back(static_cast<uint8_t>(v));
         bytes.push_back(static_cast<uint8_t>(v >> 8));
         return *this;
     }
-    Payload& text(const std::string& s) {
-        if (s.empty()) return i32(0);
+    Payload& text(const std::string& s)
+    {
+        if (s.empty())
+            return i32(0);
         i32(static_cast<int32_t>(s.size() + 1));
         bytes.insert(bytes.end(), s.begin(), s.end());
         bytes.push_back(0);
@@ -53,7 +61,8 @@ struct Payload {
     }
 };
 
-RpAtomic* firstAtomic(RpClump* clump) {
+RpAtomic* firstAtomic(RpClump* clump)
+{
     RpAtomic* found = nullptr;
     RpClumpForAllAtomics(
         clump,
@@ -65,7 +74,8 @@ RpAtomic* firstAtomic(RpClump* clump) {
     return found;
 }
 
-TEST_F(GamePlugins, MaterialExtensionTexturesAndFlags) {
+TEST_F(GamePlugins, MaterialExtensionTexturesAndFlags)
+{
     RpMaterial* material = RpMaterialCreate();
     RwTexture* texture = RwTextureCreate(nullptr);
     EXPECT_EQ(RpQelMaterialExtSetTexture(material, nullptr), 0) << "nothing to clear";
@@ -108,13 +118,15 @@ TEST_F(GamePlugins, MaterialExtensionTexturesAndFlags) {
     RwTextureDestroy(texture);
 }
 
-RwTexture* namedRead(const char* name, const char*) {
+RwTexture* namedRead(const char* name, const char*)
+{
     RwTexture* texture = RwTextureCreate(nullptr);
     RwTextureSetName(texture, name);
     return texture;
 }
 
-TEST_F(GamePlugins, MaterialExtensionCarriesItsTextureInTheStream) {
+TEST_F(GamePlugins, MaterialExtensionCarriesItsTextureInTheStream)
+{
     RwTextureSetReadCallBack(&namedRead);
     vyr::tools::EngineStreamWriter writer;
     vyr::tools::StreamTexture extra;
@@ -138,7 +150,8 @@ TEST_F(GamePlugins, MaterialExtensionCarriesItsTextureInTheStream) {
     RpClumpDestroy(clump);
 }
 
-TEST_F(GamePlugins, AtomicRecordFormatsAndCopies) {
+TEST_F(GamePlugins, AtomicRecordFormatsAndCopies)
+{
     auto m = model();
     m.atomics.resize(1);
     struct Case {
@@ -158,7 +171,8 @@ TEST_F(GamePlugins, AtomicRecordFormatsAndCopies) {
         vyr::tools::EngineStreamWriter writer;
         RpClump* clump = readClump(writer.Clump(m));
         ASSERT_EQ(clump != nullptr, c.reads);
-        if (!clump) continue;
+        if (!clump)
+            continue;
         RpAtomic* atomic = firstAtomic(clump);
         EXPECT_EQ(RpQelAtomicGetFlag(atomic), c.flags);
         EXPECT_EQ(RpQelAtomicGetEnvTexName(atomic), c.env);
@@ -181,7 +195,8 @@ TEST_F(GamePlugins, AtomicRecordFormatsAndCopies) {
     EXPECT_EQ(RpQelAtomicSetFlag(nullptr, 1), nullptr);
 }
 
-TEST_F(GamePlugins, UserDataArraysReadCheckAndCopy) {
+TEST_F(GamePlugins, UserDataArraysReadCheckAndCopy)
+{
     using vyr::tools::StreamExtensions;
     using vyr::tools::StreamUserDataArray;
     const vyr::tools::StreamExtension userData = StreamExtensions::UserData({
@@ -242,7 +257,8 @@ TEST_F(GamePlugins, UserDataArraysReadCheckAndCopy) {
     }
 }
 
-TEST_F(GamePlugins, IdsOfZeroWriteNothing) {
+TEST_F(GamePlugins, IdsOfZeroWriteNothing)
+{
     RpGeometry* g = RpGeometryCreate(0, 0, 0);
     const int32_t plain = _rwPluginRegistryGetSize(&geometryTKList, g);
     *_rpIdOf(g, _rpIdGetOffsets().geometry) = 7;
@@ -250,4 +266,4 @@ TEST_F(GamePlugins, IdsOfZeroWriteNothing) {
     RpGeometryDestroy(g);
 }
 
-}  // namespace
+} // namespace

@@ -20,16 +20,19 @@ namespace {
 
 using Geometry = SceneEngine;
 
-std::vector<uint16_t> meshIndices(RpGeometry* g, int mesh = 0) {
+std::vector<uint16_t> meshIndices(RpGeometry* g, int mesh = 0)
+{
     RpMesh& m = rpMeshHeaderGetMeshes(g->mesh)[mesh];
     return std::vector<uint16_t>(m.indices, m.indices + m.numIndices);
 }
 
 // A geometry of the given triangles, all in one new material.
 RpGeometry* withTriangles(uint32_t flags, int32_t vertices, const std::vector<std::array<uint16_t, 3>>& triangles,
-                          RpMaterial* material) {
+                          RpMaterial* material)
+{
     RpGeometry* g = RpGeometryCreate(vertices, static_cast<int32_t>(triangles.size()), flags);
-    if (g == nullptr) return nullptr;
+    if (g == nullptr)
+        return nullptr;
     for (size_t i = 0; i < triangles.size(); ++i) {
         RpGeometryTriangleSetVertexIndices(g, &g->triangles[i], triangles[i][0], triangles[i][1], triangles[i][2]);
         RpGeometryTriangleSetMaterial(g, &g->triangles[i], material);
@@ -37,20 +40,26 @@ RpGeometry* withTriangles(uint32_t flags, int32_t vertices, const std::vector<st
     return RpGeometryUnlock(g) ? g : nullptr;
 }
 
-TEST_F(Geometry, CreationFlagsSetTheCoordinateSets) {
+TEST_F(Geometry, CreationFlagsSetTheCoordinateSets)
+{
     struct Case {
         uint32_t flags;
         int32_t sets;
         uint32_t stored;
-    } cases[] = {{0x00030000, 3, 0x00000080}, {0x00010000, 1, 0x00000004}, {0x84, 2, 0x80},
-                 {0x04, 1, 0x04},             {0x00, 0, 0x00},             {0x01000000 | 0x00080000, 8, 0x01000080}};
+    } cases[] = {{0x00030000, 3, 0x00000080},
+                 {0x00010000, 1, 0x00000004},
+                 {0x84, 2, 0x80},
+                 {0x04, 1, 0x04},
+                 {0x00, 0, 0x00},
+                 {0x01000000 | 0x00080000, 8, 0x01000080}};
     for (const Case& c : cases) {
         RpGeometry* g = RpGeometryCreate(3, 1, c.flags);
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->numTexCoordSets, c.sets);
         EXPECT_EQ(g->flags, c.stored);
         const bool native = c.flags & 0x01000000;
-        for (int32_t s = 0; s < 8; ++s) EXPECT_EQ(g->texCoords[s] != nullptr, !native && s < c.sets);
+        for (int32_t s = 0; s < 8; ++s)
+            EXPECT_EQ(g->texCoords[s] != nullptr, !native && s < c.sets);
         RpGeometryDestroy(g);
     }
     EXPECT_EQ(RpGeometryCreate(3, 1, 0x00090000), nullptr) << "only eight sets exist";
@@ -63,7 +72,8 @@ TEST_F(Geometry, CreationFlagsSetTheCoordinateSets) {
     EXPECT_EQ(RpGeometryCreate(-1, 1, 0), nullptr);
 }
 
-TEST_F(Geometry, AnEmptyGeometryHasOneZeroMorphTargetAndTheSharedEmptyMeshes) {
+TEST_F(Geometry, AnEmptyGeometryHasOneZeroMorphTargetAndTheSharedEmptyMeshes)
+{
     RpGeometry* g = RpGeometryCreate(0, 0, GeometryNormals | GeometryPrelit);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->numMorphTargets, 1);
@@ -78,7 +88,8 @@ TEST_F(Geometry, AnEmptyGeometryHasOneZeroMorphTargetAndTheSharedEmptyMeshes) {
     RpGeometryDestroy(space);
 }
 
-TEST_F(Geometry, MorphTargetsKeepTheirArraysWhenMoreAreAdded) {
+TEST_F(Geometry, MorphTargetsKeepTheirArraysWhenMoreAreAdded)
+{
     RpGeometry* g = RpGeometryCreate(2, 0, GeometryNormals);
     g->morphTarget[0].verts[1] = RwV3d{2, 0, 0};
     g->morphTarget[0].normals[1] = RwV3d{0, 0, 1};
@@ -100,7 +111,8 @@ TEST_F(Geometry, MorphTargetsKeepTheirArraysWhenMoreAreAdded) {
     RpGeometryDestroy(g);
 }
 
-TEST_F(Geometry, TwoTrianglesSharingAnEdgeMakeOneStripOfFour) {
+TEST_F(Geometry, TwoTrianglesSharingAnEdgeMakeOneStripOfFour)
+{
     RpMaterial* material = RpMaterialCreate();
     RpGeometry* g = withTriangles(GeometryTriStrip, 4, {{0, 1, 2}, {2, 1, 3}}, material);
     ASSERT_NE(g, nullptr);
@@ -122,7 +134,8 @@ TEST_F(Geometry, TwoTrianglesSharingAnEdgeMakeOneStripOfFour) {
     RpMaterialDestroy(material);
 }
 
-TEST_F(Geometry, StripsCoverEveryTriangleOfAGridWithItsWinding) {
+TEST_F(Geometry, StripsCoverEveryTriangleOfAGridWithItsWinding)
+{
     constexpr int n = 12;
     std::vector<std::array<uint16_t, 3>> triangles;
     for (int y = 0; y < n; ++y)
@@ -139,15 +152,18 @@ TEST_F(Geometry, StripsCoverEveryTriangleOfAGridWithItsWinding) {
     // Every non-degenerate triangle of the strip, with the winding restored,
     // is one of the grid's triangles, and each appears.
     auto canonical = [](std::array<uint16_t, 3> t) {
-        while (t[0] > t[1] || t[0] > t[2]) t = {t[1], t[2], t[0]};
+        while (t[0] > t[1] || t[0] > t[2])
+            t = {t[1], t[2], t[0]};
         return t;
     };
     std::set<std::array<uint16_t, 3>> wanted, seen;
-    for (const auto& t : triangles) wanted.insert(canonical(t));
+    for (const auto& t : triangles)
+        wanted.insert(canonical(t));
     for (size_t i = 2; i < strip.size(); ++i) {
         std::array<uint16_t, 3> t = (i % 2 == 0) ? std::array<uint16_t, 3>{strip[i - 2], strip[i - 1], strip[i]}
                                                  : std::array<uint16_t, 3>{strip[i - 1], strip[i - 2], strip[i]};
-        if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2]) continue;
+        if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2])
+            continue;
         EXPECT_TRUE(wanted.count(canonical(t))) << "strip triangle at " << i << " is not in the grid";
         seen.insert(canonical(t));
     }
@@ -156,7 +172,8 @@ TEST_F(Geometry, StripsCoverEveryTriangleOfAGridWithItsWinding) {
     RpMaterialDestroy(material);
 }
 
-TEST_F(Geometry, ListsSpreadTrianglesAndSortTranslucentMaterialsLast) {
+TEST_F(Geometry, ListsSpreadTrianglesAndSortTranslucentMaterialsLast)
+{
     RpMaterial* material = RpMaterialCreate();
     RpGeometry* g = withTriangles(0, 8, {{0, 1, 2}, {2, 3, 4}, {5, 6, 7}}, material);
     ASSERT_NE(g, nullptr);
@@ -197,11 +214,13 @@ TEST_F(Geometry, ListsSpreadTrianglesAndSortTranslucentMaterialsLast) {
     RpMaterialDestroy(material);
 }
 
-TEST_F(Geometry, MaterialListsGrowByTwentyAndHoldOneReferenceEach) {
+TEST_F(Geometry, MaterialListsGrowByTwentyAndHoldOneReferenceEach)
+{
     RpMaterialList list;
     _rpMaterialListInitialize(&list);
     RpMaterial* material = RpMaterialCreate();
-    for (int i = 0; i < 21; ++i) EXPECT_EQ(_rpMaterialListAppendMaterial(&list, material), i);
+    for (int i = 0; i < 21; ++i)
+        EXPECT_EQ(_rpMaterialListAppendMaterial(&list, material), i);
     EXPECT_EQ(list.space, 40);
     EXPECT_EQ(material->refCount, 22);
     EXPECT_EQ(_rpMaterialListFindMaterialIndex(&list, material), 20) << "the search runs from the last entry";
@@ -218,7 +237,8 @@ TEST_F(Geometry, MaterialListsGrowByTwentyAndHoldOneReferenceEach) {
     RpMaterialDestroy(material);
 }
 
-TEST_F(Geometry, MaterialChunksReadShortBodiesAsZeros) {
+TEST_F(Geometry, MaterialChunksReadShortBodiesAsZeros)
+{
     vyr::tools::StreamGeometry g = quad(0x02);
     g.materials[0].surface = {0.25f, 0.5f, 0.75f};
     vyr::tools::EngineStreamWriter writer;
@@ -227,7 +247,8 @@ TEST_F(Geometry, MaterialChunksReadShortBodiesAsZeros) {
         RwMemory memory{data.data(), static_cast<uint32_t>(data.size())};
         RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
         RpGeometry* geometry = nullptr;
-        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr)) geometry = RpGeometryStreamRead(stream);
+        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr))
+            geometry = RpGeometryStreamRead(stream);
         RwStreamClose(stream, &memory);
         return geometry;
     };
@@ -252,7 +273,8 @@ TEST_F(Geometry, MaterialChunksReadShortBodiesAsZeros) {
     EXPECT_EQ(read(writer.Geometry(g)), nullptr);
 }
 
-TEST_F(Geometry, LightSettersAndTheirFlags) {
+TEST_F(Geometry, LightSettersAndTheirFlags)
+{
     RpLight* light = RpLightCreate(LightSpot);
     ASSERT_NE(light, nullptr);
     EXPECT_NEAR(RpLightGetConeAngle(light), 1.5707964f, 1e-6);
@@ -272,20 +294,23 @@ TEST_F(Geometry, LightSettersAndTheirFlags) {
     RpLightDestroy(light);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
-RpGeometry* readGeometry(vyr::tools::Bytes data) {
+RpGeometry* readGeometry(vyr::tools::Bytes data)
+{
     RwMemory memory{data.data(), static_cast<uint32_t>(data.size())};
     RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
     RpGeometry* geometry = nullptr;
-    if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr)) geometry = RpGeometryStreamRead(stream);
+    if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr))
+        geometry = RpGeometryStreamRead(stream);
     RwStreamClose(stream, &memory);
     return geometry;
 }
 
-TEST_F(Geometry, CountsThatPromiseMoreThanTheChunkHoldsAreRefused) {
+TEST_F(Geometry, CountsThatPromiseMoreThanTheChunkHoldsAreRefused)
+{
     vyr::tools::EngineStreamWriter writer;
     // Triangles with no vertices: nothing of them is stored, yet room would be made.
     vyr::tools::StreamGeometry g = quad(0x02);
@@ -310,4 +335,4 @@ TEST_F(Geometry, CountsThatPromiseMoreThanTheChunkHoldsAreRefused) {
     RpGeometryDestroy(fine);
 }
 
-}  // namespace
+} // namespace

@@ -14,23 +14,28 @@ namespace {
 
 using vyr::tools::StreamMatFXSlot;
 
-RwTexture* matfxNamedRead(const char* name, const char*) {
+RwTexture* matfxNamedRead(const char* name, const char*)
+{
     RwTexture* texture = RwTextureCreate(nullptr);
     RwTextureSetName(texture, name);
     return texture;
 }
 
-class MaterialEffects : public SceneEngine {
+class MaterialEffects : public SceneEngine
+{
 protected:
-    void attachPlugins() override {
+    void attachPlugins() override
+    {
         SceneEngine::attachPlugins();
         ASSERT_TRUE(RpMatFXPluginAttach());
     }
-    void SetUp() override {
+    void SetUp() override
+    {
         SceneEngine::SetUp();
         RwTextureSetReadCallBack(&matfxNamedRead);
     }
-    RpGeometry* withEffects(const vyr::tools::StreamExtension& extension) {
+    RpGeometry* withEffects(const vyr::tools::StreamExtension& extension)
+    {
         vyr::tools::StreamGeometry g = quad(0x02);
         g.materials[0].extensions = {extension};
         vyr::tools::EngineStreamWriter writer;
@@ -38,18 +43,21 @@ protected:
         RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
         RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
         RpGeometry* geometry = nullptr;
-        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr)) geometry = RpGeometryStreamRead(stream);
+        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr))
+            geometry = RpGeometryStreamRead(stream);
         RwStreamClose(stream, &memory);
         return geometry;
     }
-    static vyr::tools::StreamTexture named(const char* name) {
+    static vyr::tools::StreamTexture named(const char* name)
+    {
         vyr::tools::StreamTexture t;
         t.name = name;
         return t;
     }
 };
 
-TEST_F(MaterialEffects, EffectValuesFillTheirSlots) {
+TEST_F(MaterialEffects, EffectValuesFillTheirSlots)
+{
     RpMaterial* material = RpMaterialCreate();
     EXPECT_EQ(RpMatFXMaterialSetEffects(material, 7), nullptr);
     EXPECT_EQ(RpMatFXMaterialSetEffects(nullptr, 1), nullptr);
@@ -61,7 +69,7 @@ TEST_F(MaterialEffects, EffectValuesFillTheirSlots) {
     ASSERT_EQ(RpMatFXMaterialSetUVTransformMatrices(material, &base, &dual), material);
     EXPECT_EQ(data->data[0].baseTransform, &base);
     data->data[1].srcBlendMode = 5;
-    RpMatFXMaterialSetEffects(material, rpMATFXEFFECTDUALUVTRANSFORM);  // same value keeps the values
+    RpMatFXMaterialSetEffects(material, rpMATFXEFFECTDUALUVTRANSFORM); // same value keeps the values
     EXPECT_EQ(data->data[1].srcBlendMode, 5);
     RpMatFXMaterialSetEffects(material, rpMATFXEFFECTENVMAP);
     EXPECT_EQ(data->data[1].srcBlendMode, 0);
@@ -69,7 +77,8 @@ TEST_F(MaterialEffects, EffectValuesFillTheirSlots) {
     RpMaterialDestroy(material);
 }
 
-TEST_F(MaterialEffects, BumpEnvChunkMatchesKindsToSlotsAndWritesBackTheSameSize) {
+TEST_F(MaterialEffects, BumpEnvChunkMatchesKindsToSlotsAndWritesBackTheSameSize)
+{
     StreamMatFXSlot env{2, 0.75f, 1, 0, 0, std::nullopt, named("sky")};
     StreamMatFXSlot bump{1, 0.5f, 0, 0, 0, named("bumps"), named("base")};
     const vyr::tools::StreamExtension extension = vyr::tools::StreamExtensions::MatFX(3, env, bump);
@@ -90,18 +99,22 @@ TEST_F(MaterialEffects, BumpEnvChunkMatchesKindsToSlotsAndWritesBackTheSameSize)
     RpGeometryDestroy(geometry);
 }
 
-TEST_F(MaterialEffects, RejectedChunks) {
+TEST_F(MaterialEffects, RejectedChunks)
+{
     struct Case {
         const char* what;
         vyr::tools::StreamExtension extension;
     } cases[] = {
         {"effects value 7", vyr::tools::StreamExtensions::MatFX(7, {}, {})},
-        {"texture announced but missing", [] {
-             auto e = vyr::tools::StreamExtensions::MatFX(4, StreamMatFXSlot{4, 0, 0, 1, 2, std::nullopt, std::nullopt}, {});
-             e.payload[16] = 1;  // presence word of the dual texture
+        {"texture announced but missing",
+         [] {
+             auto e =
+                 vyr::tools::StreamExtensions::MatFX(4, StreamMatFXSlot{4, 0, 0, 1, 2, std::nullopt, std::nullopt}, {});
+             e.payload[16] = 1; // presence word of the dual texture
              return e;
          }()},
-        {"short", [] {
+        {"short",
+         [] {
              auto e = vyr::tools::StreamExtensions::MatFX(2, StreamMatFXSlot{2}, {});
              e.payload.resize(10);
              return e;
@@ -113,9 +126,10 @@ TEST_F(MaterialEffects, RejectedChunks) {
     }
 }
 
-TEST_F(MaterialEffects, CopyHoldsAnotherTextureReferenceAndValueZeroWritesNothing) {
-    RpGeometry* geometry =
-        withEffects(vyr::tools::StreamExtensions::MatFX(4, StreamMatFXSlot{4, 0, 0, 1, 2, std::nullopt, named("dual")}, {}));
+TEST_F(MaterialEffects, CopyHoldsAnotherTextureReferenceAndValueZeroWritesNothing)
+{
+    RpGeometry* geometry = withEffects(
+        vyr::tools::StreamExtensions::MatFX(4, StreamMatFXSlot{4, 0, 0, 1, 2, std::nullopt, named("dual")}, {}));
     ASSERT_NE(geometry, nullptr);
     RpMaterial* material = RpGeometryGetMaterial(geometry, 0);
     RwTexture* dual = _rpMatFXMaterialData(material)->data[0].texture;
@@ -131,4 +145,4 @@ TEST_F(MaterialEffects, CopyHoldsAnotherTextureReferenceAndValueZeroWritesNothin
     RpGeometryDestroy(geometry);
 }
 
-}  // namespace
+} // namespace

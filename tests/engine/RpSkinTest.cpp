@@ -16,20 +16,24 @@ namespace {
 
 using vyr::tools::StreamSkin;
 
-std::array<float, 16> identity16(float x = 0, float y = 0, float z = 0) {
+std::array<float, 16> identity16(float x = 0, float y = 0, float z = 0)
+{
     return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
 }
 
-class Skinning : public SceneEngine {
+class Skinning : public SceneEngine
+{
 protected:
-    void attachPlugins() override {
+    void attachPlugins() override
+    {
         RtAnimInitialize();
         SceneEngine::attachPlugins();
         ASSERT_TRUE(RpHAnimPluginAttach());
         ASSERT_TRUE(RpSkinPluginAttach());
     }
     // The quad (four vertices) carrying the given skin.
-    RpGeometry* skinnedQuad(const StreamSkin& skin) {
+    RpGeometry* skinnedQuad(const StreamSkin& skin)
+    {
         vyr::tools::StreamGeometry g = quad(0x02);
         g.extensions = {vyr::tools::StreamExtensions::Skin(skin)};
         vyr::tools::EngineStreamWriter writer;
@@ -37,25 +41,29 @@ protected:
         RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
         RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
         RpGeometry* geometry = nullptr;
-        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr)) geometry = RpGeometryStreamRead(stream);
+        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr))
+            geometry = RpGeometryStreamRead(stream);
         RwStreamClose(stream, &memory);
         return geometry;
     }
     // Bones 3 and 7 of eight: vertices 0, 1 on bone 3 alone, 2, 3 shared half and half.
-    static StreamSkin bones3And7(bool oldLayout) {
+    static StreamSkin bones3And7(bool oldLayout)
+    {
         StreamSkin s;
         s.numBones = 8;
         s.usedBones = {3, 7};
         s.maxWeights = 2;
         s.indices = {{{3, 0, 0, 0}}, {{3, 0, 0, 0}}, {{3, 7, 0, 0}}, {{7, 3, 0, 0}}};
         s.weights = {{{1, 0, 0, 0}}, {{1, 0, 0, 0}}, {{0.5f, 0.5f, 0, 0}}, {{0.5f, 0.5f, 0, 0}}};
-        for (int b = 0; b < 8; ++b) s.matrices.push_back(identity16(float(b)));
+        for (int b = 0; b < 8; ++b)
+            s.matrices.push_back(identity16(float(b)));
         s.oldLayout = oldLayout;
         return s;
     }
 };
 
-TEST_F(Skinning, ChunkLayoutsReadTheSameSkin) {
+TEST_F(Skinning, ChunkLayoutsReadTheSameSkin)
+{
     for (bool oldLayout : {false, true}) {
         RpGeometry* geometry = skinnedQuad(bones3And7(oldLayout));
         ASSERT_NE(geometry, nullptr) << oldLayout;
@@ -73,7 +81,8 @@ TEST_F(Skinning, ChunkLayoutsReadTheSameSkin) {
     }
 }
 
-TEST_F(Skinning, SplitDataIsKeptAndCorruptCountsRejected) {
+TEST_F(Skinning, SplitDataIsKeptAndCorruptCountsRejected)
+{
     StreamSkin s = bones3And7(false);
     s.boneLimit = 4;
     s.splitMeshes = 1;
@@ -103,7 +112,8 @@ TEST_F(Skinning, SplitDataIsKeptAndCorruptCountsRejected) {
     clearEngineError();
 }
 
-TEST_F(Skinning, PlanHoldsOnlyUsedBonesAndRejectsBonesBeyondTheCount) {
+TEST_F(Skinning, PlanHoldsOnlyUsedBonesAndRejectsBonesBeyondTheCount)
+{
     RpGeometry* geometry = skinnedQuad(bones3And7(false));
     ASSERT_NE(geometry, nullptr);
     RpSkin* skin = RpSkinGeometryGetSkin(geometry);
@@ -113,22 +123,23 @@ TEST_F(Skinning, PlanHoldsOnlyUsedBonesAndRejectsBonesBeyondTheCount) {
     EXPECT_EQ(plan->boneSlots[3], 0);
     EXPECT_EQ(plan->boneSlots[7], 1);
     EXPECT_EQ(plan->weightsPerVertex, 2u);
-    EXPECT_EQ(_rpSkinGetOrMakePlan(skin), plan);  // made once
+    EXPECT_EQ(_rpSkinGetOrMakePlan(skin), plan); // made once
 
     RpSkinPlan other;
-    reinterpret_cast<uint8_t*>(&skin->vertexBoneIndices[0])[0] = 9;  // beyond eight bones
+    reinterpret_cast<uint8_t*>(&skin->vertexBoneIndices[0])[0] = 9; // beyond eight bones
     EXPECT_FALSE(skinPlanArmar(skin, 4, &other));
     RpGeometryDestroy(geometry);
 }
 
-TEST_F(Skinning, WeightBytesSumTo255AndNeverWrap) {
+TEST_F(Skinning, WeightBytesSumTo255AndNeverWrap)
+{
     struct Case {
         std::array<float, 4> weights;
         std::array<uint8_t, 4> bytes;
     } cases[] = {
         {{1, 0, 0, 0}, {255, 0, 0, 0}},
         {{0.5f, 0.25f, 0.25f, 0}, {127, 64, 64, 0}},
-        {{0.2f, 0.8f, 0.8f, 0.8f}, {0, 204, 51, 0}},  // above 1 in sum: clamped in slot order
+        {{0.2f, 0.8f, 0.8f, 0.8f}, {0, 204, 51, 0}}, // above 1 in sum: clamped in slot order
         {{1.5f, 0.5f, 0, 0}, {255, 0, 0, 0}},
         {{0.5f, -0.5f, 2.0f, 0}, {0, 0, 255, 0}},
     };
@@ -139,7 +150,8 @@ TEST_F(Skinning, WeightBytesSumTo255AndNeverWrap) {
     }
 }
 
-TEST_F(Skinning, PaletteRefusesBonesTheHierarchyLacks) {
+TEST_F(Skinning, PaletteRefusesBonesTheHierarchyLacks)
+{
     RpGeometry* geometry = skinnedQuad(bones3And7(false));
     ASSERT_NE(geometry, nullptr);
     RpSkin* skin = RpSkinGeometryGetSkin(geometry);
@@ -150,14 +162,15 @@ TEST_F(Skinning, PaletteRefusesBonesTheHierarchyLacks) {
     RpHAnimHierarchy* full = RpHAnimHierarchyCreate(8, nullptr, nullptr, 0, 0);
     full->pMatrixArray[7].pos = {0, 10, 0};
     ASSERT_TRUE(skinPaleta(skin, plan, RpHAnimHierarchyGetMatrixArray(full), full->numNodes, nullptr, palette));
-    EXPECT_FLOAT_EQ(palette[1].pos.x, 7);  // skin-to-bone of bone 7, then its node
+    EXPECT_FLOAT_EQ(palette[1].pos.x, 7); // skin-to-bone of bone 7, then its node
     EXPECT_FLOAT_EQ(palette[1].pos.y, 10);
     RpHAnimHierarchyDestroy(small);
     RpHAnimHierarchyDestroy(full);
     RpGeometryDestroy(geometry);
 }
 
-TEST_F(Skinning, CpuVertexMatchesAHandComputation) {
+TEST_F(Skinning, CpuVertexMatchesAHandComputation)
+{
     RpSkinPlan plan{};
     plan.weightsPerVertex = 2;
     plan.paletteSize = 2;
@@ -184,13 +197,14 @@ TEST_F(Skinning, CpuVertexMatchesAHandComputation) {
     EXPECT_FLOAT_EQ(outNormal.x, w0);
     EXPECT_FLOAT_EQ(outNormal.y, w1);
 
-    plan.weightsPerVertex = 1;  // one matrix: bone of slot 0 alone
+    plan.weightsPerVertex = 1; // one matrix: bone of slot 0 alone
     skinCpuVertice(&plan, palette, 7u, weights, &position, nullptr, &outPosition, nullptr);
     EXPECT_FLOAT_EQ(outPosition.x, 0);
     EXPECT_FLOAT_EQ(outPosition.y, 3);
 }
 
-TEST_F(Skinning, AtomicKeepsHierarchyAndType) {
+TEST_F(Skinning, AtomicKeepsHierarchyAndType)
+{
     RpAtomic* atomic = RpAtomicCreate();
     ASSERT_NE(atomic, nullptr);
     EXPECT_EQ(RpSkinAtomicGetType(atomic), 0);
@@ -206,4 +220,4 @@ TEST_F(Skinning, AtomicKeepsHierarchyAndType) {
     RpHAnimHierarchyDestroy(h);
 }
 
-}  // namespace
+} // namespace

@@ -16,21 +16,25 @@ namespace {
 
 using vyr::tools::StreamUVAnimation;
 
-class UVAnimation : public SceneEngine {
+class UVAnimation : public SceneEngine
+{
 protected:
-    void attachPlugins() override {
+    void attachPlugins() override
+    {
         RtAnimInitialize();
         SceneEngine::attachPlugins();
         ASSERT_TRUE(RpUVAnimPluginAttach());
     }
-    static StreamUVAnimation scroll(const std::string& name, uint32_t channel) {
+    static StreamUVAnimation scroll(const std::string& name, uint32_t channel)
+    {
         StreamUVAnimation a;
         a.name = name;
         a.channels[0] = channel;
         a.keyFrames = {{0, {1, 0, 0, 1, 0, 0}, -1}, {1, {1, 0, 0, 1, 0.5f, 0}, 0}};
         return a;
     }
-    RtDict* readDictionary(const std::vector<StreamUVAnimation>& animations) {
+    RtDict* readDictionary(const std::vector<StreamUVAnimation>& animations)
+    {
         vyr::tools::EngineStreamWriter writer;
         vyr::tools::Bytes bytes = writer.UVAnimDictionary(animations);
         RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
@@ -42,7 +46,8 @@ protected:
         return dict;
     }
     // A quad geometry with two materials, each naming the given slots.
-    RpGeometry* materials(const std::array<std::string, 8>& first, const std::array<std::string, 8>& second) {
+    RpGeometry* materials(const std::array<std::string, 8>& first, const std::array<std::string, 8>& second)
+    {
         vyr::tools::StreamGeometry g = quad(0x02);
         g.materialEntries = {-1, -1};
         g.materials.resize(2);
@@ -53,13 +58,15 @@ protected:
         RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
         RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
         RpGeometry* geometry = nullptr;
-        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr)) geometry = RpGeometryStreamRead(stream);
+        if (RwStreamFindChunk(stream, rwID_GEOMETRY, nullptr, nullptr))
+            geometry = RpGeometryStreamRead(stream);
         RwStreamClose(stream, &memory);
         return geometry;
     }
 };
 
-TEST_F(UVAnimation, MaterialsShareDictionaryAnimationsAndMissingOnesStandIn) {
+TEST_F(UVAnimation, MaterialsShareDictionaryAnimationsAndMissingOnesStandIn)
+{
     RtDict* dict = readDictionary({scroll("water", 0), scroll("glow", 1)});
     ASSERT_NE(dict, nullptr);
     RtDictSchemaSetCurrentDict(&_rpUVAnimDictSchema, dict);
@@ -84,11 +91,12 @@ TEST_F(UVAnimation, MaterialsShareDictionaryAnimationsAndMissingOnesStandIn) {
 
     RtDictSchemaSetCurrentDict(&_rpUVAnimDictSchema, nullptr);
     EXPECT_EQ(RtDictDestroy(dict), 1);
-    EXPECT_EQ(RpUVAnimGetCustomData(water)->refCount, 2);  // the materials keep theirs
+    EXPECT_EQ(RpUVAnimGetCustomData(water)->refCount, 2); // the materials keep theirs
     RpGeometryDestroy(geometry);
 }
 
-TEST_F(UVAnimation, OnlyChannelOneAnimationsLeaveMatrixZeroAbsent) {
+TEST_F(UVAnimation, OnlyChannelOneAnimationsLeaveMatrixZeroAbsent)
+{
     RtDict* dict = readDictionary({scroll("glow", 1)});
     ASSERT_NE(dict, nullptr);
     RtDictSchemaSetCurrentDict(&_rpUVAnimDictSchema, dict);
@@ -103,20 +111,23 @@ TEST_F(UVAnimation, OnlyChannelOneAnimationsLeaveMatrixZeroAbsent) {
     RtDictDestroy(dict);
 }
 
-TEST_F(UVAnimation, SlotMaskFillsTheNamedSlots) {
+TEST_F(UVAnimation, SlotMaskFillsTheNamedSlots)
+{
     RpGeometry* geometry = materials({"a", "", "", "b"}, {});
     ASSERT_NE(geometry, nullptr);
     RpMaterial* first = RpGeometryGetMaterial(geometry, 0);
     RpMaterial* second = RpGeometryGetMaterial(geometry, 1);
     uint32_t mask = 0;
     for (int i = 0; i < rpUVANIMMAXSLOT; ++i)
-        if (_rpUVAnimMaterialExtension(first)->interp[i]) mask |= 1u << i;
+        if (_rpUVAnimMaterialExtension(first)->interp[i])
+            mask |= 1u << i;
     EXPECT_EQ(mask, 0x9u);
     EXPECT_FALSE(RpMaterialUVAnimExists(second));
     RpGeometryDestroy(geometry);
 }
 
-TEST_F(UVAnimation, ParameterAngleInterpolatesThroughPi) {
+TEST_F(UVAnimation, ParameterAngleInterpolatesThroughPi)
+{
     RpUVAnimKeyFrame a{nullptr, 0, {3.0f, 1, 1, 0, 0, 0}};
     RpUVAnimKeyFrame b{&a, 1, {-3.0f, 1, 1, 0, 0, 0}};
     RpUVAnimInterpFrame out{};
@@ -134,4 +145,4 @@ TEST_F(UVAnimation, ParameterAngleInterpolatesThroughPi) {
     EXPECT_NEAR(v, 1, 1e-5);
 }
 
-}  // namespace
+} // namespace

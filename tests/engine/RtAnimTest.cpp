@@ -18,21 +18,27 @@ using vyr::tools::EngineStreamWriter;
 using vyr::tools::StreamAnimation;
 using vyr::tools::StreamBoneKeyFrame;
 
-class Animation : public SceneEngine {
+class Animation : public SceneEngine
+{
 protected:
-    void attachPlugins() override {
+    void attachPlugins() override
+    {
         RtAnimInitialize();
         SceneEngine::attachPlugins();
         ASSERT_TRUE(RpHAnimPluginAttach());
     }
-    void TearDown() override {
-        for (RtAnimAnimation* a : animations) RtAnimAnimationDestroy(a);
-        for (RtAnimInterpolator* i : interpolators) RtAnimInterpolatorDestroy(i);
+    void TearDown() override
+    {
+        for (RtAnimAnimation* a : animations)
+            RtAnimAnimationDestroy(a);
+        for (RtAnimInterpolator* i : interpolators)
+            RtAnimInterpolatorDestroy(i);
         SceneEngine::TearDown();
     }
 
     // Key frames at 0 and `duration` for each node, the second translated by x = 1.
-    RtAnimAnimation* linear(int32_t nodes, float duration) {
+    RtAnimAnimation* linear(int32_t nodes, float duration)
+    {
         RtAnimAnimation* a = RtAnimAnimationCreate(rpHANIMSTDKEYFRAMETYPEID, 2 * nodes, 0, duration);
         auto* keys = static_cast<RpHAnimKeyFrame*>(a->pFrames);
         for (int32_t i = 0; i < nodes; ++i) {
@@ -42,19 +48,23 @@ protected:
         animations.push_back(a);
         return a;
     }
-    RtAnimInterpolator* interpolator(int32_t nodes) {
+    RtAnimInterpolator* interpolator(int32_t nodes)
+    {
         RtAnimInterpolator* i = RtAnimInterpolatorCreate(nodes, sizeof(RpHAnimInterpFrame));
         interpolators.push_back(i);
         return i;
     }
-    static RpHAnimInterpFrame* slot(RtAnimInterpolator* i, int32_t node) {
+    static RpHAnimInterpFrame* slot(RtAnimInterpolator* i, int32_t node)
+    {
         return static_cast<RpHAnimInterpFrame*>(rtANIMGETINTERPFRAME(i, node));
     }
-    static RtAnimAnimation* readAnimation(vyr::tools::Bytes bytes) {
+    static RtAnimAnimation* readAnimation(vyr::tools::Bytes bytes)
+    {
         RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
         RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
         RtAnimAnimation* a = nullptr;
-        if (RwStreamFindChunk(stream, rwID_ANIMANIMATION, nullptr, nullptr)) a = RtAnimAnimationStreamRead(stream);
+        if (RwStreamFindChunk(stream, rwID_ANIMANIMATION, nullptr, nullptr))
+            a = RtAnimAnimationStreamRead(stream);
         RwStreamClose(stream, &memory);
         return a;
     }
@@ -67,14 +77,16 @@ struct Counter {
     int calls = 0;
     float timeSeen = -1;
 };
-RtAnimInterpolator* count(RtAnimInterpolator* i, void* data) {
+RtAnimInterpolator* count(RtAnimInterpolator* i, void* data)
+{
     auto* c = static_cast<Counter*>(data);
     ++c->calls;
     c->timeSeen = i->currentTime;
     return i;
 }
 
-TEST_F(Animation, RegistryHoldsSixteenSchemesAndReplacesInPlace) {
+TEST_F(Animation, RegistryHoldsSixteenSchemesAndReplacesInPlace)
+{
     RtAnimInitialize();
     RtAnimInterpolatorInfo info{};
     info.animKeyFrameSize = 8;
@@ -91,7 +103,8 @@ TEST_F(Animation, RegistryHoldsSixteenSchemesAndReplacesInPlace) {
     EXPECT_EQ(RtAnimRegisterInterpolationScheme(nullptr), 0);
 }
 
-TEST_F(Animation, CallbackFiresThenLoopWrapsOnce) {
+TEST_F(Animation, CallbackFiresThenLoopWrapsOnce)
+{
     RtAnimInterpolator* i = interpolator(1);
     ASSERT_EQ(RtAnimInterpolatorSetCurrentAnim(i, linear(1, 1.0f)), 1);
     ASSERT_EQ(RtAnimInterpolatorSetCurrentTime(i, 0.9f), 1);
@@ -103,16 +116,17 @@ TEST_F(Animation, CallbackFiresThenLoopWrapsOnce) {
     i->pAnimLoopCallBackData = &looped;
     ASSERT_EQ(RtAnimInterpolatorAddAnimTime(i, 0.2f), 1);
     EXPECT_EQ(timed.calls, 1);
-    EXPECT_NEAR(timed.timeSeen, 0.9f, 1e-6);  // before the advance
+    EXPECT_NEAR(timed.timeSeen, 0.9f, 1e-6); // before the advance
     EXPECT_EQ(looped.calls, 1);
     EXPECT_NEAR(i->currentTime, 0.1f, 1e-5);
     EXPECT_NEAR(slot(i, 0)->t.x, 0.1f, 1e-5);
 
-    ASSERT_EQ(RtAnimInterpolatorAddAnimTime(i, 5.0f), 1);  // spans several lengths
+    ASSERT_EQ(RtAnimInterpolatorAddAnimTime(i, 5.0f), 1); // spans several lengths
     EXPECT_EQ(looped.calls, 2);
 }
 
-TEST_F(Animation, CallbackReturningNullIsUnregistered) {
+TEST_F(Animation, CallbackReturningNullIsUnregistered)
+{
     RtAnimInterpolator* i = interpolator(1);
     ASSERT_EQ(RtAnimInterpolatorSetCurrentAnim(i, linear(1, 1.0f)), 1);
     i->pAnimLoopCallBack = [](RtAnimInterpolator*, void*) -> RtAnimInterpolator* { return nullptr; };
@@ -120,12 +134,13 @@ TEST_F(Animation, CallbackReturningNullIsUnregistered) {
     EXPECT_EQ(i->pAnimLoopCallBack, nullptr);
 }
 
-TEST_F(Animation, TimeCases) {
+TEST_F(Animation, TimeCases)
+{
     struct Case {
         float start, delta, expected;
     } cases[] = {
-        {0.0f, 2.0f, 1.0f},   // landing on a multiple stays at the end
-        {0.1f, -0.3f, 0.8f},  // going back wraps and replays forward
+        {0.0f, 2.0f, 1.0f},  // landing on a multiple stays at the end
+        {0.1f, -0.3f, 0.8f}, // going back wraps and replays forward
         {0.5f, 0.0f, 0.5f},
         {0.25f, 0.5f, 0.75f},
     };
@@ -139,7 +154,8 @@ TEST_F(Animation, TimeCases) {
     }
 }
 
-TEST_F(Animation, NonFiniteTimesAndMissingAnimationFail) {
+TEST_F(Animation, NonFiniteTimesAndMissingAnimationFail)
+{
     RtAnimInterpolator* i = interpolator(1);
     EXPECT_EQ(RtAnimInterpolatorAddAnimTime(i, 0.1f), 0);
     EXPECT_EQ(RtAnimInterpolatorSetCurrentTime(i, 0.1f), 0);
@@ -149,7 +165,8 @@ TEST_F(Animation, NonFiniteTimesAndMissingAnimationFail) {
     EXPECT_EQ(RtAnimInterpolatorSubAnimTime(i, NAN), 0);
 }
 
-TEST_F(Animation, TooShortAnimationKeepsThePreviousOne) {
+TEST_F(Animation, TooShortAnimationKeepsThePreviousOne)
+{
     RtAnimInterpolator* i = interpolator(2);
     RtAnimAnimation* good = linear(2, 1.0f);
     ASSERT_EQ(RtAnimInterpolatorSetCurrentAnim(i, good), 1);
@@ -157,7 +174,8 @@ TEST_F(Animation, TooShortAnimationKeepsThePreviousOne) {
     EXPECT_EQ(i->pCurrentAnim, good);
 }
 
-TEST_F(Animation, NodeCountFollowsTheKeyFrameLayout) {
+TEST_F(Animation, NodeCountFollowsTheKeyFrameLayout)
+{
     EXPECT_EQ(RtAnimAnimationGetNumNodes(linear(3, 1.0f)), 3);
     EXPECT_EQ(RtAnimAnimationGetNumNodes(linear(1, 1.0f)), 1);
     RtAnimAnimation* empty = RtAnimAnimationCreate(rpHANIMSTDKEYFRAMETYPEID, 0, 0, 0.0f);
@@ -169,7 +187,8 @@ TEST_F(Animation, NodeCountFollowsTheKeyFrameLayout) {
     EXPECT_EQ(RtAnimAnimationCreate(rpHANIMSTDKEYFRAMETYPEID, 0x7FFFFFFF, 0, 1.0f), nullptr);
 }
 
-TEST_F(Animation, CopyTakesOnlyTheDestinationsNodesAndBlendMixes) {
+TEST_F(Animation, CopyTakesOnlyTheDestinationsNodesAndBlendMixes)
+{
     RtAnimInterpolator* three = interpolator(3);
     ASSERT_EQ(RtAnimInterpolatorSetCurrentAnim(three, linear(3, 1.0f)), 1);
     ASSERT_EQ(RtAnimInterpolatorSetCurrentTime(three, 0.5f), 1);
@@ -183,10 +202,11 @@ TEST_F(Animation, CopyTakesOnlyTheDestinationsNodesAndBlendMixes) {
     RtAnimInterpolator* out = interpolator(2);
     ASSERT_EQ(RtAnimInterpolatorBlend(out, three, rest, 0.5f), 1);
     EXPECT_NEAR(slot(out, 0)->t.x, 0.25f, 1e-6);
-    EXPECT_EQ(RtAnimInterpolatorBlend(three, two, rest, 0.5f), 0);  // in 1 has fewer nodes than out
+    EXPECT_EQ(RtAnimInterpolatorBlend(three, two, rest, 0.5f), 0); // in 1 has fewer nodes than out
 }
 
-TEST_F(Animation, ChunkRoundTripAndRejections) {
+TEST_F(Animation, ChunkRoundTripAndRejections)
+{
     StreamAnimation s;
     s.duration = 2.0f;
     s.keyFrames = {{0.0f, {0, 0, 0, 1}, {0, 0, 0}, -1}, {2.0f, {0, 0, 0, 1}, {4, 0, 0}, 0}};
@@ -227,25 +247,29 @@ TEST_F(Animation, ChunkRoundTripAndRejections) {
     bad.back().anim.declaredCount = -2;
     bad.push_back({"truncated key frame", s});
     bad.back().anim.declaredCount = 3;
-    for (const Bad& b : bad) EXPECT_EQ(readAnimation(writer.Animation(b.anim)), nullptr) << b.what;
+    for (const Bad& b : bad)
+        EXPECT_EQ(readAnimation(writer.Animation(b.anim)), nullptr) << b.what;
 }
 
-TEST_F(Animation, PreviousOffsetsThatNameNoEarlierRecordReadAsNone) {
+TEST_F(Animation, PreviousOffsetsThatNameNoEarlierRecordReadAsNone)
+{
     StreamAnimation s;
     s.keyFrames.resize(4);
     EngineStreamWriter writer;
     vyr::tools::Bytes bytes = writer.Animation(s);
-    const int32_t offsets[] = {0, 35, -36, 3 * 36};  // key 1: 35; key 2: negative; key 3: itself
+    const int32_t offsets[] = {0, 35, -36, 3 * 36}; // key 1: 35; key 2: negative; key 3: itself
     for (int k = 1; k < 4; ++k)
         std::memcpy(&bytes[writer.Fields().at("animation.key" + std::to_string(k) + ".previous")], &offsets[k], 4);
     RtAnimAnimation* a = readAnimation(bytes);
     ASSERT_NE(a, nullptr);
     animations.push_back(a);
     auto* keys = static_cast<RpHAnimKeyFrame*>(a->pFrames);
-    for (int k = 1; k < 4; ++k) EXPECT_EQ(keys[k].prevFrame, nullptr) << k;
+    for (int k = 1; k < 4; ++k)
+        EXPECT_EQ(keys[k].prevFrame, nullptr) << k;
 }
 
-TEST_F(Animation, PushAndPopComputeSiblingsAgainstTheirParent) {
+TEST_F(Animation, PushAndPopComputeSiblingsAgainstTheirParent)
+{
     const int32_t flags[] = {0, rpHANIMPUSHPARENTMATRIX | rpHANIMPOPPARENTMATRIX, rpHANIMPOPPARENTMATRIX};
     RpHAnimHierarchy* h = RpHAnimHierarchyCreate(3, flags, nullptr, 0, 36);
     ASSERT_NE(h, nullptr);
@@ -262,12 +286,13 @@ TEST_F(Animation, PushAndPopComputeSiblingsAgainstTheirParent) {
     EXPECT_FLOAT_EQ(m[1].pos.x, 1);
     EXPECT_FLOAT_EQ(m[1].pos.y, 2);
     EXPECT_FLOAT_EQ(m[2].pos.x, 1);
-    EXPECT_FLOAT_EQ(m[2].pos.y, 0);  // not chained through its sibling
+    EXPECT_FLOAT_EQ(m[2].pos.y, 0); // not chained through its sibling
     EXPECT_FLOAT_EQ(m[2].pos.z, 3);
     RpHAnimHierarchyDestroy(h);
 }
 
-TEST_F(Animation, KeyFrameApplyAndInterpolate) {
+TEST_F(Animation, KeyFrameApplyAndInterpolate)
+{
     // Half-way between identity and 90 degrees about z.
     const float s = std::sqrt(0.5f);
     RpHAnimKeyFrame k1{nullptr, 0, {{0, 0, 0}, 1}, {0, 0, 0}};
@@ -276,15 +301,15 @@ TEST_F(Animation, KeyFrameApplyAndInterpolate) {
     RpHAnimKeyFrameInterpolate(&out, &k1, &k2, 0.5f, nullptr);
     RwMatrix m;
     RpHAnimKeyFrameApply(&m, &out);
-    const float c = std::cos(3.14159265f / 8) * std::cos(3.14159265f / 8) * 2 - 1;  // cos 45
+    const float c = std::cos(3.14159265f / 8) * std::cos(3.14159265f / 8) * 2 - 1; // cos 45
     EXPECT_NEAR(m.right.x, c, 1e-5);
     EXPECT_NEAR(m.right.y, c, 1e-5);
     EXPECT_NEAR(m.pos.x, 1, 1e-6);
-    RpHAnimKeyFrameInterpolate(&out, &k1, &k2, 5.0f, nullptr);  // clamped
+    RpHAnimKeyFrameInterpolate(&out, &k1, &k2, 5.0f, nullptr); // clamped
     EXPECT_NEAR(out.t.x, 2, 1e-6);
 
     RpHAnimInterpFrame a{nullptr, nullptr, {{0, 0, s}, s}, {1, 0, 0}}, sum{};
-    RpHAnimKeyFrameAdd(&sum, &a, &a);  // 90 + 90 degrees about z
+    RpHAnimKeyFrameAdd(&sum, &a, &a); // 90 + 90 degrees about z
     EXPECT_NEAR(sum.q.imag.z, 1, 1e-6);
     EXPECT_NEAR(sum.q.real, 0, 1e-6);
     EXPECT_FLOAT_EQ(sum.t.x, 2);
@@ -294,10 +319,12 @@ TEST_F(Animation, KeyFrameApplyAndInterpolate) {
     EXPECT_FLOAT_EQ(relative.t.x, 1);
 }
 
-class HAnimFrames : public Animation {
+class HAnimFrames : public Animation
+{
 protected:
     // Root (id 0 with three nodes) -> a (id 5) -> b (id 5): both bind in pre-order.
-    RpClump* skeleton(const std::vector<vyr::tools::StreamExtension>& rootExtensions) {
+    RpClump* skeleton(const std::vector<vyr::tools::StreamExtension>& rootExtensions)
+    {
         vyr::tools::StreamClump c;
         c.frames.resize(3);
         c.frames[0].extensions = rootExtensions;
@@ -312,7 +339,8 @@ protected:
     static std::vector<vyr::tools::StreamHAnimNode> nodes() { return {{0, 0, 0}, {5, 1, 0}, {5, 2, 1}}; }
 };
 
-TEST_F(HAnimFrames, FrameChunkCarriesTheHierarchyAndBindsInPreOrder) {
+TEST_F(HAnimFrames, FrameChunkCarriesTheHierarchyAndBindsInPreOrder)
+{
     RpClump* clump = skeleton({vyr::tools::StreamExtensions::HAnim(0, nodes(), 0x1000)});
     ASSERT_NE(clump, nullptr);
     RwFrame* root = RpClumpGetFrame(clump);
@@ -326,13 +354,16 @@ TEST_F(HAnimFrames, FrameChunkCarriesTheHierarchyAndBindsInPreOrder) {
     EXPECT_EQ(h->pNodeInfo[1].pFrame, root->child);
     EXPECT_EQ(h->pNodeInfo[2].pFrame, root->child->child);
     EXPECT_EQ(RpHAnimHierarchyDetach(h)->pNodeInfo[1].pFrame, nullptr);
-    EXPECT_EQ(RpClumpDestroy(clump), 1);  // the root frame destroys the hierarchy it owns
+    EXPECT_EQ(RpClumpDestroy(clump), 1); // the root frame destroys the hierarchy it owns
 }
 
-TEST_F(HAnimFrames, FrameChunkLengthCases) {
+TEST_F(HAnimFrames, FrameChunkLengthCases)
+{
     auto withLength = [](vyr::tools::StreamExtension e, int delta) {
-        if (delta > 0) e.payload.insert(e.payload.end(), size_t(delta), 0xEE);
-        else e.payload.resize(e.payload.size() - size_t(-delta));
+        if (delta > 0)
+            e.payload.insert(e.payload.end(), size_t(delta), 0xEE);
+        else
+            e.payload.resize(e.payload.size() - size_t(-delta));
         return e;
     };
     struct Case {
@@ -348,12 +379,14 @@ TEST_F(HAnimFrames, FrameChunkLengthCases) {
     for (const Case& c : cases) {
         RpClump* clump = skeleton({c.extension});
         EXPECT_EQ(clump != nullptr, c.accepted) << c.what;
-        if (clump != nullptr) RpClumpDestroy(clump);
+        if (clump != nullptr)
+            RpClumpDestroy(clump);
         clearEngineError();
     }
 }
 
-TEST_F(HAnimFrames, UpdateFlagsDecideWhatFramesReceive) {
+TEST_F(HAnimFrames, UpdateFlagsDecideWhatFramesReceive)
+{
     struct Case {
         int32_t flags;
         bool modelling, ltm;
@@ -382,7 +415,8 @@ TEST_F(HAnimFrames, UpdateFlagsDecideWhatFramesReceive) {
     }
 }
 
-TEST_F(HAnimFrames, CloningAFrameCopiesTheHierarchy) {
+TEST_F(HAnimFrames, CloningAFrameCopiesTheHierarchy)
+{
     RpClump* clump = skeleton({vyr::tools::StreamExtensions::HAnim(0, nodes())});
     ASSERT_NE(clump, nullptr);
     RpClump* clone = RpClumpClone(clump);
@@ -398,4 +432,4 @@ TEST_F(HAnimFrames, CloningAFrameCopiesTheHierarchy) {
     RpClumpDestroy(clump);
 }
 
-}  // namespace
+} // namespace

@@ -36,33 +36,41 @@ struct Draw {
     void* texture;
 };
 
-std::vector<Draw>& draws() {
+std::vector<Draw>& draws()
+{
     static std::vector<Draw> d;
     return d;
 }
-void*& currentTexture() {
+void*& currentTexture()
+{
     static void* t = nullptr;
     return t;
 }
 
-int32_t recordState(int32_t state, void* value) {
-    if (state == 1) currentTexture() = value;
+int32_t recordState(int32_t state, void* value)
+{
+    if (state == 1)
+        currentTexture() = value;
     return 1;
 }
 
-int32_t recordDraw(int32_t type, void* vertices, int32_t n, uint16_t* indices, int32_t ni) {
+int32_t recordDraw(int32_t type, void* vertices, int32_t n, uint16_t* indices, int32_t ni)
+{
     const auto* v = static_cast<const Vertex*>(vertices);
-    draws().push_back({type, std::vector<Vertex>(v, v + n), std::vector<uint16_t>(indices, indices + ni),
-                       currentTexture()});
+    draws().push_back(
+        {type, std::vector<Vertex>(v, v + n), std::vector<uint16_t>(indices, indices + ni), currentTexture()});
     return 1;
 }
 
 // The engine on the no-op renderer, its 2-D entries recording what they are given.
-class CharsetBatch : public EngineStarted {
+class CharsetBatch : public EngineStarted
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineStarted::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (IsSkipped() || HasFatalFailure())
+            return;
         draws().clear();
         saved = RwEngineInstance->device;
         RwEngineInstance->device.renderStateSet = &recordState;
@@ -70,10 +78,12 @@ protected:
         charset = RtCharsetCreate(0xFFFFFFFFu, 0);
         ASSERT_NE(charset, nullptr);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (started) {
             RtCharsetClose();
-            if (charset) RwRasterDestroy(charset);
+            if (charset)
+                RwRasterDestroy(charset);
             RwEngineInstance->device = saved;
         }
         EngineStarted::TearDown();
@@ -82,7 +92,8 @@ protected:
     RtCharset* charset = nullptr;
 };
 
-TEST_F(CharsetBatch, DescriptionAndNullArguments) {
+TEST_F(CharsetBatch, DescriptionAndNullArguments)
+{
     RtCharsetDesc d{};
     ASSERT_EQ(RtCharsetGetDesc(charset, &d), charset);
     EXPECT_EQ(d.width, 8);
@@ -99,7 +110,8 @@ TEST_F(CharsetBatch, DescriptionAndNullArguments) {
     EXPECT_EQ(RtCharsetPrint(charset, nullptr, 0, 0), nullptr);
 }
 
-TEST_F(CharsetBatch, LineFeedSpacesAndSkippedCharacters) {
+TEST_F(CharsetBatch, LineFeedSpacesAndSkippedCharacters)
+{
     ASSERT_EQ(RtCharsetPrint(charset, "A\nB", 10, 20), charset);
     ASSERT_EQ(draws().size(), 1u);
     const Draw& d = draws()[0];
@@ -124,7 +136,11 @@ TEST_F(CharsetBatch, LineFeedSpacesAndSkippedCharacters) {
 
     draws().clear();
     // '{' (123) and above leave no gap; a drawn space is a quad, a hidden one only a gap.
-    ASSERT_EQ(RtCharsetPrint(charset, "a{\x7F\xC8" "b c", 0, 0), charset);
+    ASSERT_EQ(RtCharsetPrint(charset,
+                             "a{\x7F\xC8"
+                             "b c",
+                             0, 0),
+              charset);
     ASSERT_EQ(draws().size(), 1u);
     ASSERT_EQ(draws()[0].vertices.size(), 16u);
     EXPECT_EQ(draws()[0].vertices[4].x, 8.0f);
@@ -138,7 +154,8 @@ TEST_F(CharsetBatch, LineFeedSpacesAndSkippedCharacters) {
     EXPECT_EQ(draws()[0].vertices[4].x, 16.0f);
 }
 
-TEST_F(CharsetBatch, LongTextsGoInBatchesOf1024) {
+TEST_F(CharsetBatch, LongTextsGoInBatchesOf1024)
+{
     const std::string text(1500, 'x');
     ASSERT_EQ(RtCharsetPrint(charset, text.c_str(), 0, 0), charset);
     ASSERT_EQ(draws().size(), 2u);
@@ -148,7 +165,8 @@ TEST_F(CharsetBatch, LongTextsGoInBatchesOf1024) {
     EXPECT_EQ(draws()[1].indices.back(), 4 * 475 + 2);
 }
 
-TEST_F(CharsetBatch, AnotherCharsetDrawsThePendingBatchFirst) {
+TEST_F(CharsetBatch, AnotherCharsetDrawsThePendingBatchFirst)
+{
     RtCharset* second = RtCharsetCreate(0xFF0000FFu, 0);
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(RtCharsetPrintBuffered(charset, "ab", 0, 0, 0), charset);
@@ -167,7 +185,8 @@ TEST_F(CharsetBatch, AnotherCharsetDrawsThePendingBatchFirst) {
 #if defined(VYR_ENGINE_TEST_DEVICE)
 // A camera cleared on the OpenGL renderer with a line printed over it: the
 // glyph pixels are lit, the cell gaps and the rest keep the clear colour.
-TEST(CharsetOnGl, PrintedGlyphsAreLitOnTheClearedFrame) {
+TEST(CharsetOnGl, PrintedGlyphsAreLitOnTheClearedFrame)
+{
     setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
     ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
     SDL_Window* window = SDL_CreateWindow("charset", 64, 32, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -206,7 +225,8 @@ TEST(CharsetOnGl, PrintedGlyphsAreLitOnTheClearedFrame) {
     int litColumns = 0;
     for (int cell = 0; cell < 4; ++cell)
         for (int col = 0; col < 8; ++col)
-            if (lit(8 + cell * 8 + col, 15)) ++litColumns;
+            if (lit(8 + cell * 8 + col, 15))
+                ++litColumns;
     EXPECT_GE(litColumns, 4);
     EXPECT_LE(litColumns, 12);
     // Outside the printed line the clear colour stays.

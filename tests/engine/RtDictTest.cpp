@@ -22,11 +22,13 @@ struct Entry {
 };
 int liveEntries = 0;
 
-void* addRef(void* e) {
+void* addRef(void* e)
+{
     ++static_cast<Entry*>(e)->refs;
     return e;
 }
-int32_t release(void* e) {
+int32_t release(void* e)
+{
     auto* entry = static_cast<Entry*>(e);
     if (--entry->refs == 0) {
         delete entry;
@@ -34,19 +36,30 @@ int32_t release(void* e) {
     }
     return 1;
 }
-const char* nameOf(void* e) { return static_cast<Entry*>(e)->name.c_str(); }
-void* readEntry(RwStream* stream) {
+const char* nameOf(void* e)
+{
+    return static_cast<Entry*>(e)->name.c_str();
+}
+void* readEntry(RwStream* stream)
+{
     char buffer[128];
-    if (_rwStringStreamFindAndRead(buffer, stream) == nullptr) return nullptr;
+    if (_rwStringStreamFindAndRead(buffer, stream) == nullptr)
+        return nullptr;
     ++liveEntries;
     return new Entry{buffer};
 }
 
-void dictPut32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
+void dictPut32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(uint8_t(v >> (8 * i)));
 }
-uint32_t stamp(uint32_t version) { return ((((version >> 8) - 0x300) & 0x3FF) << 22) | ((version & 0x3F) << 16) | 1; }
-void chunk(std::vector<uint8_t>& out, uint32_t type, const std::vector<uint8_t>& body, uint32_t version = 0x37002) {
+uint32_t stamp(uint32_t version)
+{
+    return ((((version >> 8) - 0x300) & 0x3FF) << 22) | ((version & 0x3F) << 16) | 1;
+}
+void chunk(std::vector<uint8_t>& out, uint32_t type, const std::vector<uint8_t>& body, uint32_t version = 0x37002)
+{
     dictPut32(out, type);
     dictPut32(out, uint32_t(body.size()));
     dictPut32(out, stamp(version));
@@ -54,7 +67,8 @@ void chunk(std::vector<uint8_t>& out, uint32_t type, const std::vector<uint8_t>&
 }
 // A dictionary body (its own header already found): struct, then the named entries.
 std::vector<uint8_t> dictionary(const std::vector<std::string>& names, uint32_t structVersion = 0x37002,
-                                size_t structPadding = 0, int32_t count = -1) {
+                                size_t structPadding = 0, int32_t count = -1)
+{
     std::vector<uint8_t> body, out;
     dictPut32(body, uint32_t(count >= 0 ? count : int32_t(names.size())));
     body.resize(body.size() + structPadding, 0xAB);
@@ -69,19 +83,24 @@ std::vector<uint8_t> dictionary(const std::vector<std::string>& names, uint32_t 
     return out;
 }
 
-class Dictionaries : public EngineStarted {
+class Dictionaries : public EngineStarted
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineStarted::SetUp();
-        schema = {"test", 0x2B, kEntryChunk, 0x36000, nullptr, nullptr, addRef, release, nameOf,
-                  nullptr, readEntry, nullptr, nullptr};
+        schema = {"test",  0x2B,   kEntryChunk, 0x36000,   nullptr, nullptr, addRef,
+                  release, nameOf, nullptr,     readEntry, nullptr, nullptr};
         ASSERT_EQ(RtDictSchemaInit(&schema), &schema);
     }
-    void TearDown() override {
-        if (started) RtDictSchemaDestruct(&schema);
+    void TearDown() override
+    {
+        if (started)
+            RtDictSchemaDestruct(&schema);
         EngineStarted::TearDown();
     }
-    RtDict* read(std::vector<uint8_t> bytes) {
+    RtDict* read(std::vector<uint8_t> bytes)
+    {
         RwMemory memory{bytes.data(), uint32_t(bytes.size())};
         RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
         RtDict* dict = RtDictSchemaStreamReadDict(&schema, stream);
@@ -91,19 +110,20 @@ protected:
     RtDictSchema schema{};
 };
 
-TEST_F(Dictionaries, ReadFindAndDestroy) {
+TEST_F(Dictionaries, ReadFindAndDestroy)
+{
     RtDict* dict = read(dictionary({"walk", "Run", "walk"}, 0x37002, 8));
     ASSERT_NE(dict, nullptr);
     EXPECT_EQ(_rwSListGetNumEntries(schema.dictionaries), 1);
     void* walk = RtDictFindNamedEntry(dict, "walk");
     ASSERT_NE(walk, nullptr);
-    EXPECT_EQ(walk, *static_cast<void**>(_rwSListGetEntry(dict->entries, 0)));  // the first of two
-    EXPECT_EQ(RtDictFindNamedEntry(dict, "run"), nullptr);  // case matters
+    EXPECT_EQ(walk, *static_cast<void**>(_rwSListGetEntry(dict->entries, 0))); // the first of two
+    EXPECT_EQ(RtDictFindNamedEntry(dict, "run"), nullptr);                     // case matters
     EXPECT_EQ(RtDictFindNamedEntry(dict, nullptr), nullptr);
     EXPECT_EQ(RtDictSchemaGetCurrentDict(&schema), nullptr);
 
     RtDictSchemaSetCurrentDict(&schema, dict);
-    addRef(walk);  // held elsewhere, as a material would
+    addRef(walk); // held elsewhere, as a material would
     EXPECT_EQ(RtDictDestroy(dict), 1);
     EXPECT_EQ(RtDictSchemaGetCurrentDict(&schema), nullptr);
     EXPECT_EQ(_rwSListGetNumEntries(schema.dictionaries), 0);
@@ -114,7 +134,8 @@ TEST_F(Dictionaries, ReadFindAndDestroy) {
     EXPECT_EQ(RtDictDestroy(nullptr), 0);
 }
 
-TEST_F(Dictionaries, RejectedStreams) {
+TEST_F(Dictionaries, RejectedStreams)
+{
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -133,7 +154,8 @@ TEST_F(Dictionaries, RejectedStreams) {
     }
 }
 
-TEST_F(Dictionaries, OlderDictionariesGoToTheSchemasReader) {
+TEST_F(Dictionaries, OlderDictionariesGoToTheSchemasReader)
+{
     static bool called;
     called = false;
     schema.streamReadCompatibilityCB = [](RwStream*) -> RtDict* {
@@ -144,4 +166,4 @@ TEST_F(Dictionaries, OlderDictionariesGoToTheSchemasReader) {
     EXPECT_TRUE(called);
 }
 
-}  // namespace
+} // namespace

@@ -7,9 +7,10 @@
 
 namespace {
 
-const RwV3d kV0{0, 0, 0}, kV1{1, 0, 0}, kV2{0, 1, 0};  // normal +z
+const RwV3d kV0{0, 0, 0}, kV1{1, 0, 0}, kV2{0, 1, 0}; // normal +z
 
-TEST(Intersection, LineTriangleFrontBackAndTolerance) {
+TEST(Intersection, LineTriangleFrontBackAndTolerance)
+{
     struct Case {
         const char* what;
         RwV3d start, delta;
@@ -26,11 +27,13 @@ TEST(Intersection, LineTriangleFrontBackAndTolerance) {
     for (const Case& c : cases) {
         float distance = -1;
         EXPECT_EQ(RtIntersectionLineTriangle(&c.start, &c.delta, &kV0, &kV1, &kV2, &distance), c.hit) << c.what;
-        if (c.hit) EXPECT_NEAR(distance, c.distance, 1e-5) << c.what;
+        if (c.hit)
+            EXPECT_NEAR(distance, c.distance, 1e-5) << c.what;
     }
 }
 
-TEST(Intersection, SphereTriangle) {
+TEST(Intersection, SphereTriangle)
+{
     RpCollisionTriangle triangle{};
     float distance = 0;
     const RwSphere touchingEdge{{0.5f, -0.5f, 0}, 0.5f};
@@ -41,29 +44,31 @@ TEST(Intersection, SphereTriangle) {
     EXPECT_FLOAT_EQ(distance, 0.4f);
     const RwSphere apart{{0.25f, 0.25f, 0.6f}, 0.5f};
     EXPECT_FALSE(RtIntersectionSphereTriangle(&apart, &kV0, &kV1, &kV2, &triangle, &distance));
-    const RwSphere nearCorner{{1.4f, 1.4f, 0}, 0.5f};  // inside the axis slabs, beyond the hypotenuse
+    const RwSphere nearCorner{{1.4f, 1.4f, 0}, 0.5f}; // inside the axis slabs, beyond the hypotenuse
     EXPECT_FALSE(RtIntersectionSphereTriangle(&nearCorner, &kV0, &kV1, &kV2, &triangle, &distance));
     const RwV3d same{0, 0, 0};
     const RwSphere any{{0, 0, 0}, 1};
     EXPECT_FALSE(RtIntersectionSphereTriangle(&any, &same, &same, &same, &triangle, &distance));
 }
 
-TEST(Intersection, BoxTriangle) {
+TEST(Intersection, BoxTriangle)
+{
     const RwBBox box{{1, 1, 1}, {-1, -1, -1}};
     const RwV3d a{0, 0, 0}, far1{100, 0, 5}, far2{0, 100, -5};
-    EXPECT_TRUE(RtIntersectionBBoxTriangle(&box, &a, &far1, &far2));  // one vertex inside
+    EXPECT_TRUE(RtIntersectionBBoxTriangle(&box, &a, &far1, &far2)); // one vertex inside
     const RwV3d t0{-5, -5, 2}, t1{5, -5, 2}, t2{0, 5, 2};
-    EXPECT_FALSE(RtIntersectionBBoxTriangle(&box, &t0, &t1, &t2));  // all above the top
+    EXPECT_FALSE(RtIntersectionBBoxTriangle(&box, &t0, &t1, &t2)); // all above the top
     const RwV3d c0{-5, -5, 0}, c1{5, -5, 0}, c2{0, 5, 0};
-    EXPECT_TRUE(RtIntersectionBBoxTriangle(&box, &c0, &c1, &c2));  // cuts through
+    EXPECT_TRUE(RtIntersectionBBoxTriangle(&box, &c0, &c1, &c2)); // cuts through
     const RwV3d d0{3, -5, 0}, d1{5, -5, 0}, d2{5, 5, 0}, e0{0, 3.5f, 0};
-    EXPECT_FALSE(RtIntersectionBBoxTriangle(&box, &d0, &d1, &d2));   // beside it
-    EXPECT_FALSE(RtIntersectionBBoxTriangle(&box, &e0, &d1, &d2));   // separated by an edge axis
+    EXPECT_FALSE(RtIntersectionBBoxTriangle(&box, &d0, &d1, &d2)); // beside it
+    EXPECT_FALSE(RtIntersectionBBoxTriangle(&box, &e0, &d1, &d2)); // separated by an edge axis
     const RwV3d f0{-5, -5, 1}, f1{5, -5, 1}, f2{0, 5, 1};
-    EXPECT_TRUE(RtIntersectionBBoxTriangle(&box, &f0, &f1, &f2));  // touching the top face
+    EXPECT_TRUE(RtIntersectionBBoxTriangle(&box, &f0, &f1, &f2)); // touching the top face
 }
 
-TEST(Intersection, LineSphereRespectsTheSegmentEnd) {
+TEST(Intersection, LineSphereRespectsTheSegmentEnd)
+{
     const RwSphere sphere{{10, 0, 0}, 1};
     struct Case {
         const char* what;
@@ -82,8 +87,9 @@ TEST(Intersection, LineSphereRespectsTheSegmentEnd) {
     for (const Case& c : cases) {
         float distance = -1;
         EXPECT_EQ(RtLineSphereIntersectionTest(&c.line, &sphere, &distance), c.hit) << c.what;
-        if (c.hit) EXPECT_NEAR(distance, c.distance, 1e-4) << c.what;
+        if (c.hit)
+            EXPECT_NEAR(distance, c.distance, 1e-4) << c.what;
     }
 }
 
-}  // namespace
+} // namespace

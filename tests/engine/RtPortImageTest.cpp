@@ -14,17 +14,22 @@
 
 namespace {
 
-class ImageFiles : public EngineStarted {
+class ImageFiles : public EngineStarted
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineStarted::SetUp();
-        if (IsSkipped()) return;
-        if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+        if (IsSkipped())
+            return;
+        if (!haveImageMagick())
+            GTEST_SKIP() << "ImageMagick's convert is not installed";
         source = folder.File("src.png");
         ASSERT_TRUE(makeGradientSource(source));
     }
     // The image's pixels as packed RGBA rows.
-    static std::vector<uint8_t> packed(const RwImage* image) {
+    static std::vector<uint8_t> packed(const RwImage* image)
+    {
         std::vector<uint8_t> out;
         for (int32_t y = 0; y < image->height; ++y) {
             const uint8_t* row = image->cpPixels + static_cast<ptrdiff_t>(y) * image->stride;
@@ -38,8 +43,8 @@ protected:
 
 struct FileCase {
     const char* file;
-    const char* arguments;  // between the source and the output
-    int tolerance;          // 16-bit channels are narrowed by shifting, ImageMagick rounds
+    const char* arguments; // between the source and the output
+    int tolerance;         // 16-bit channels are narrowed by shifting, ImageMagick rounds
 };
 
 const FileCase kFileCases[] = {
@@ -67,7 +72,8 @@ const FileCase kFileCases[] = {
     {"b32.bmp", "-define bmp:format=bmp4 BMP:", 0},
 };
 
-TEST_F(ImageFiles, EveryColourTypeAndDepthReadsToImageMagicksPixels) {
+TEST_F(ImageFiles, EveryColourTypeAndDepthReadsToImageMagicksPixels)
+{
     for (const FileCase& c : kFileCases) {
         SCOPED_TRACE(c.file);
         const std::string path = folder.File(c.file);
@@ -88,7 +94,8 @@ TEST_F(ImageFiles, EveryColourTypeAndDepthReadsToImageMagicksPixels) {
         EXPECT_EQ(image->height, 12);
         const std::vector<uint8_t> got = packed(image);
         int worst = 0;
-        for (size_t i = 0; i < got.size(); ++i) worst = std::max(worst, std::abs(got[i] - expected[i]));
+        for (size_t i = 0; i < got.size(); ++i)
+            worst = std::max(worst, std::abs(got[i] - expected[i]));
         EXPECT_LE(worst, c.tolerance);
         RwImageDestroy(image);
         // The other reader refuses the file by its signature.
@@ -96,7 +103,8 @@ TEST_F(ImageFiles, EveryColourTypeAndDepthReadsToImageMagicksPixels) {
     }
 }
 
-TEST_F(ImageFiles, APngCutShortOfItsEndIsRefusedAndTrailingBytesAreNot) {
+TEST_F(ImageFiles, APngCutShortOfItsEndIsRefusedAndTrailingBytesAreNot)
+{
     const std::string whole = readFileBytes(source);
     ASSERT_GT(whole.size(), 12u);
     ASSERT_EQ(whole.substr(whole.size() - 8, 4), "IEND");
@@ -125,11 +133,12 @@ TEST_F(ImageFiles, APngCutShortOfItsEndIsRefusedAndTrailingBytesAreNot) {
         writeFileBytes(path, v.bytes);
         RwImage* image = RtPNGImageRead(path.c_str());
         EXPECT_EQ(image != nullptr, v.reads);
-        if (image) RwImageDestroy(image);
+        if (image)
+            RwImageDestroy(image);
     }
     // A header asking for far more pixels than the file could inflate to.
     std::string huge = whole;
-    const char big[8] = {0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20};  // 20000 × 20000: 1.6 GB inflated
+    const char big[8] = {0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20}; // 20000 × 20000: 1.6 GB inflated
     huge.replace(16, 8, big, 8);
     const std::string hugePath = folder.File("huge.png");
     writeFileBytes(hugePath, huge);
@@ -138,7 +147,8 @@ TEST_F(ImageFiles, APngCutShortOfItsEndIsRefusedAndTrailingBytesAreNot) {
     EXPECT_EQ(RtPNGImageRead(nullptr), nullptr);
 }
 
-TEST_F(ImageFiles, ABmpWhosePixelsRunPastTheFileIsRefused) {
+TEST_F(ImageFiles, ABmpWhosePixelsRunPastTheFileIsRefused)
+{
     const std::string path = folder.File("b24.bmp");
     ASSERT_TRUE(imageMagick(source + " -alpha off BMP3:" + path));
     const std::string whole = readFileBytes(path);
@@ -151,7 +161,8 @@ TEST_F(ImageFiles, ABmpWhosePixelsRunPastTheFileIsRefused) {
 
 // A BMP header with the fields the check reads.
 std::string bmpHeader(uint32_t infoSize, int32_t width, int32_t height, uint16_t bits, uint32_t compression,
-                      uint32_t dataOffset) {
+                      uint32_t dataOffset)
+{
     std::string h(64, '\0');
     auto put32 = [&h](size_t at, uint32_t v) { std::memcpy(&h[at], &v, 4); };
     auto put16 = [&h](size_t at, uint16_t v) { std::memcpy(&h[at], &v, 2); };
@@ -172,7 +183,8 @@ std::string bmpHeader(uint32_t infoSize, int32_t width, int32_t height, uint16_t
     return h;
 }
 
-TEST(BmpHeaderCheck, SizesAgainstTheBytesDelivered) {
+TEST(BmpHeaderCheck, SizesAgainstTheBytesDelivered)
+{
     struct Case {
         const char* name;
         std::string header;
@@ -205,7 +217,8 @@ TEST(BmpHeaderCheck, SizesAgainstTheBytesDelivered) {
     }
 }
 
-TEST_F(ImageFiles, WritersChooseTheBmpDepthAndLookUpPalettes) {
+TEST_F(ImageFiles, WritersChooseTheBmpDepthAndLookUpPalettes)
+{
     RwImage* image = RwImageCreate(3, 2, 32);
     ASSERT_NE(RwImageAllocatePixels(image), nullptr);
     for (int32_t y = 0; y < 2; ++y)
@@ -260,4 +273,4 @@ TEST_F(ImageFiles, WritersChooseTheBmpDepthAndLookUpPalettes) {
     RwImageDestroy(blank);
 }
 
-}  // namespace
+} // namespace

@@ -9,30 +9,39 @@
 
 namespace {
 
-class EngineOnDevice : public ::testing::Test {
+class EngineOnDevice : public ::testing::Test
+{
 protected:
-    void SetUp() override {
-        if (!installEngineDevice()) GTEST_SKIP() << "the engine's device driver is not built";
+    void SetUp() override
+    {
+        if (!installEngineDevice())
+            GTEST_SKIP() << "the engine's device driver is not built";
         ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
         clearEngineError();
     }
-    void TearDown() override {
-        if (RwEngineInstance == nullptr) return;
-        if (RwEngineInstance->state == rwENGINESTATUSSTARTED) RwEngineStop();
-        if (RwEngineInstance->state == rwENGINESTATUSOPENED) RwEngineClose();
-        if (RwEngineInstance->state == rwENGINESTATUSINITED) RwEngineTerm();
+    void TearDown() override
+    {
+        if (RwEngineInstance == nullptr)
+            return;
+        if (RwEngineInstance->state == rwENGINESTATUSSTARTED)
+            RwEngineStop();
+        if (RwEngineInstance->state == rwENGINESTATUSOPENED)
+            RwEngineClose();
+        if (RwEngineInstance->state == rwENGINESTATUSINITED)
+            RwEngineTerm();
         _rwDeviceSetEntry(nullptr);
     }
 };
 
-TEST_F(EngineOnDevice, FullLifecycleFollowsTheStateTable) {
+TEST_F(EngineOnDevice, FullLifecycleFollowsTheStateTable)
+{
     RwEngineOpenParams params{nullptr};
     ASSERT_EQ(RwEngineOpen(&params), 1);
     EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSOPENED);
     EXPECT_EQ(_rwGetNumEngineInstances(), 1);
     EXPECT_EQ(RwEngineOpen(&params), 0);
     EXPECT_EQ(takeEngineError(), E_RW_BADENGINESTATE);
-    EXPECT_EQ(RwEngineTerm(), 0);  // an open instance keeps the registry
+    EXPECT_EQ(RwEngineTerm(), 0); // an open instance keeps the registry
     EXPECT_NE(engineTKList.firstEntry, nullptr);
     EXPECT_EQ(RwEngineRegisterPlugin(4, 0x7001, nullptr, nullptr), -1);
     EXPECT_EQ(takeEngineError(), E_RW_PLUGININIT);
@@ -52,7 +61,8 @@ TEST_F(EngineOnDevice, FullLifecycleFollowsTheStateTable) {
     ASSERT_EQ(RwEngineStart(), 1);
 }
 
-TEST_F(EngineOnDevice, ModeAndSubSystemQueries) {
+TEST_F(EngineOnDevice, ModeAndSubSystemQueries)
+{
     RwEngineOpenParams params{nullptr};
     ASSERT_EQ(RwEngineOpen(&params), 1);
     EXPECT_EQ(RwEngineGetNumSubSystems(), 1);
@@ -69,4 +79,4 @@ TEST_F(EngineOnDevice, ModeAndSubSystemQueries) {
     EXPECT_EQ(takeEngineError(), E_RW_DEVICEERROR);
 }
 
-}  // namespace
+} // namespace

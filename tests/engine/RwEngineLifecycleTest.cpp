@@ -7,25 +7,31 @@
 
 namespace {
 
-class EngineWithoutDevice : public ::testing::Test {
+class EngineWithoutDevice : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         _rwDeviceSetEntry(nullptr);
         clearEngineError();
     }
-    void TearDown() override {
-        if (RwEngineInstance && RwEngineInstance->state == rwENGINESTATUSINITED) RwEngineTerm();
+    void TearDown() override
+    {
+        if (RwEngineInstance && RwEngineInstance->state == rwENGINESTATUSINITED)
+            RwEngineTerm();
         clearEngineError();
     }
 };
 
-TEST_F(EngineWithoutDevice, OpenBeforeInitReportsWrongState) {
+TEST_F(EngineWithoutDevice, OpenBeforeInitReportsWrongState)
+{
     RwEngineOpenParams params{nullptr};
     EXPECT_EQ(RwEngineOpen(&params), 0);
     EXPECT_EQ(takeEngineError(), E_RW_BADENGINESTATE);
 }
 
-TEST_F(EngineWithoutDevice, InitThenOpenWithoutDeviceRecordsDeviceError) {
+TEST_F(EngineWithoutDevice, InitThenOpenWithoutDeviceRecordsDeviceError)
+{
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
     EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSINITED);
     RwEngineOpenParams params{nullptr};
@@ -35,14 +41,16 @@ TEST_F(EngineWithoutDevice, InitThenOpenWithoutDeviceRecordsDeviceError) {
     EXPECT_EQ(_rwGetNumEngineInstances(), 0);
 }
 
-TEST_F(EngineWithoutDevice, OpenNullParametersLeavesStateInitialised) {
+TEST_F(EngineWithoutDevice, OpenNullParametersLeavesStateInitialised)
+{
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
     EXPECT_EQ(RwEngineOpen(nullptr), 0);
     EXPECT_EQ(takeEngineError(), E_RW_NULLP);
     EXPECT_EQ(RwEngineInstance->state, rwENGINESTATUSINITED);
 }
 
-TEST_F(EngineWithoutDevice, SecondInitFailsAndKeepsTheFreeListEntries) {
+TEST_F(EngineWithoutDevice, SecondInitFailsAndKeepsTheFreeListEntries)
+{
     ASSERT_NE(RwEngineInit(nullptr, 0, 1000), 0);
     EXPECT_EQ(FreeListsEnabled, 1);
     const int32_t size = engineTKList.sizeOfObject;
@@ -55,7 +63,8 @@ TEST_F(EngineWithoutDevice, SecondInitFailsAndKeepsTheFreeListEntries) {
     EXPECT_EQ(engineTKList.sizeOfObject, size);
 }
 
-TEST_F(EngineWithoutDevice, CallsOutOfOrderReportWrongState) {
+TEST_F(EngineWithoutDevice, CallsOutOfOrderReportWrongState)
+{
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
     struct Case {
         const char* name;
@@ -69,7 +78,8 @@ TEST_F(EngineWithoutDevice, CallsOutOfOrderReportWrongState) {
     }
 }
 
-TEST_F(EngineWithoutDevice, TermReturnsToIdleAndEmptiesRegistries) {
+TEST_F(EngineWithoutDevice, TermReturnsToIdleAndEmptiesRegistries)
+{
     const int32_t base = engineTKList.baseSize;
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
     EXPECT_GT(engineTKList.sizeOfObject, base);
@@ -84,7 +94,8 @@ TEST_F(EngineWithoutDevice, TermReturnsToIdleAndEmptiesRegistries) {
     EXPECT_GT(engineTKList.sizeOfObject, base);
 }
 
-TEST_F(EngineWithoutDevice, CoreModulesRegisterInOrderAtEightByteSteps) {
+TEST_F(EngineWithoutDevice, CoreModulesRegisterInOrderAtEightByteSteps)
+{
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
     const uint32_t order[] = {0x40F, 0x401, 0x40D, 0x402, 0x403, 0x404, 0x405,
                               0x406, 0x407, 0x408, 0x409, 0x412, 0x40A, 0x40B};
@@ -100,7 +111,8 @@ TEST_F(EngineWithoutDevice, CoreModulesRegisterInOrderAtEightByteSteps) {
     EXPECT_EQ(i, std::size(order));
 }
 
-TEST_F(EngineWithoutDevice, SubSystemQueriesFallBackWhenTheDeviceRefuses) {
+TEST_F(EngineWithoutDevice, SubSystemQueriesFallBackWhenTheDeviceRefuses)
+{
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
     RwSubSystemInfo info{};
     EXPECT_EQ(RwEngineGetSubSystemInfo(&info, 0), &info);
@@ -114,7 +126,8 @@ TEST_F(EngineWithoutDevice, SubSystemQueriesFallBackWhenTheDeviceRefuses) {
     EXPECT_EQ(RwEngineGetNumVideoModes(), -1);
 }
 
-TEST_F(EngineWithoutDevice, RegistrationOpenBetweenInitAndOpen) {
+TEST_F(EngineWithoutDevice, RegistrationOpenBetweenInitAndOpen)
+{
     ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
     const int32_t before = engineTKList.sizeOfObject;
     const int32_t offset = RwEngineRegisterPlugin(12, 0x7777, nullptr, nullptr);
@@ -122,6 +135,9 @@ TEST_F(EngineWithoutDevice, RegistrationOpenBetweenInitAndOpen) {
     EXPECT_EQ(engineTKList.sizeOfObject, before + 16);
 }
 
-TEST_F(EngineWithoutDevice, VersionIsTheStreamVersion) { EXPECT_EQ(RwEngineGetVersion(), 0x37002); }
+TEST_F(EngineWithoutDevice, VersionIsTheStreamVersion)
+{
+    EXPECT_EQ(RwEngineGetVersion(), 0x37002);
+}
 
-}  // namespace
+} // namespace

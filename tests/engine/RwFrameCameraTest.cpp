@@ -15,24 +15,28 @@
 
 namespace {
 
-int dirtyCount() {
+int dirtyCount()
+{
     int n = 0;
     RwLinkList* list = &RwEngineInstance->dirtyFrames;
-    for (RwLLLink* l = list->link.next; l != &list->link; l = l->next) ++n;
+    for (RwLLLink* l = list->link.next; l != &list->link; l = l->next)
+        ++n;
     return n;
 }
 
 struct CountingObject {
     RwObjectHasFrame header{};
     int syncs = 0;
-    static RwObjectHasFrame* sync(RwObjectHasFrame* o) {
+    static RwObjectHasFrame* sync(RwObjectHasFrame* o)
+    {
         ++reinterpret_cast<CountingObject*>(o)->syncs;
         return o;
     }
     CountingObject() { header.sync = sync; }
 };
 
-void expectMatrixNear(const RwMatrix& a, const RwMatrix& b) {
+void expectMatrixNear(const RwMatrix& a, const RwMatrix& b)
+{
     const RwV3d* ra[] = {&a.right, &a.up, &a.at, &a.pos};
     const RwV3d* rb[] = {&b.right, &b.up, &b.at, &b.pos};
     for (int i = 0; i < 4; ++i) {
@@ -44,7 +48,8 @@ void expectMatrixNear(const RwMatrix& a, const RwMatrix& b) {
 
 using EngineFrame = EngineStarted;
 
-TEST_F(EngineFrame, DirtySyncGivesParentTimesChild) {
+TEST_F(EngineFrame, DirtySyncGivesParentTimesChild)
+{
     RwFrame* root = RwFrameCreate();
     RwFrame* child = RwFrameCreate();
     RwFrame* grandchild = RwFrameCreate();
@@ -70,7 +75,8 @@ TEST_F(EngineFrame, DirtySyncGivesParentTimesChild) {
     RwFrameDestroyHierarchy(root);
 }
 
-TEST_F(EngineFrame, RootEntersTheDirtyListOnce) {
+TEST_F(EngineFrame, RootEntersTheDirtyListOnce)
+{
     RwFrame* root = RwFrameCreate();
     RwFrame* child = RwFrameCreate();
     RwFrameAddChild(root, child);
@@ -83,7 +89,8 @@ TEST_F(EngineFrame, RootEntersTheDirtyListOnce) {
     EXPECT_EQ(dirtyCount(), 0);
 }
 
-TEST_F(EngineFrame, LTMOnDemandCallsNoObjectUntilSync) {
+TEST_F(EngineFrame, LTMOnDemandCallsNoObjectUntilSync)
+{
     RwFrame* root = RwFrameCreate();
     RwFrame* child = RwFrameCreate();
     RwFrameAddChild(root, child);
@@ -103,7 +110,8 @@ TEST_F(EngineFrame, LTMOnDemandCallsNoObjectUntilSync) {
     RwFrameDestroyHierarchy(root);
 }
 
-TEST_F(EngineFrame, ObjectsOnlyChangeKeepsCachedLTMs) {
+TEST_F(EngineFrame, ObjectsOnlyChangeKeepsCachedLTMs)
+{
     RwFrame* root = RwFrameCreate();
     RwFrame* child = RwFrameCreate();
     RwFrameAddChild(root, child);
@@ -124,7 +132,8 @@ TEST_F(EngineFrame, ObjectsOnlyChangeKeepsCachedLTMs) {
     RwFrameDestroyHierarchy(root);
 }
 
-TEST_F(EngineFrame, MovingADirtyRootUnderAnotherFrame) {
+TEST_F(EngineFrame, MovingADirtyRootUnderAnotherFrame)
+{
     RwFrame* a = RwFrameCreate();
     RwFrame* b = RwFrameCreate();
     _rwFrameSyncDirty();
@@ -139,7 +148,8 @@ TEST_F(EngineFrame, MovingADirtyRootUnderAnotherFrame) {
     RwFrameDestroyHierarchy(a);
 }
 
-TEST_F(EngineFrame, DestroyLeavesChildrenAsRoots) {
+TEST_F(EngineFrame, DestroyLeavesChildrenAsRoots)
+{
     RwFrame* root = RwFrameCreate();
     RwFrame* mid = RwFrameCreate();
     RwFrame* leaf = RwFrameCreate();
@@ -154,12 +164,13 @@ TEST_F(EngineFrame, DestroyLeavesChildrenAsRoots) {
     EXPECT_EQ(dirtyCount(), 0);
 }
 
-TEST_F(EngineFrame, CloneLinksSourcesToClones) {
+TEST_F(EngineFrame, CloneLinksSourcesToClones)
+{
     RwFrame* root = RwFrameCreate();
     RwFrame* c1 = RwFrameCreate();
     RwFrame* c2 = RwFrameCreate();
     RwFrameAddChild(root, c1);
-    RwFrameAddChild(root, c2);  // chain: c2, c1
+    RwFrameAddChild(root, c2); // chain: c2, c1
     const RwV3d t{4, 5, 6};
     RwFrameTranslate(c1, &t, CombineReplace);
     RwFrame* clone = _rwFrameCloneAndLinkClones(root);
@@ -177,10 +188,12 @@ TEST_F(EngineFrame, CloneLinksSourcesToClones) {
     RwFrameDestroyHierarchy(root);
 }
 
-std::vector<uint8_t> frameListBytes(const std::vector<std::pair<float, int32_t>>& frames, float diagonal = 1.0f) {
+std::vector<uint8_t> frameListBytes(const std::vector<std::pair<float, int32_t>>& frames, float diagonal = 1.0f)
+{
     std::vector<uint8_t> b;
     auto put = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
     auto putf = [&](float f) {
         uint32_t v;
@@ -193,7 +206,8 @@ std::vector<uint8_t> frameListBytes(const std::vector<std::pair<float, int32_t>>
     put(static_cast<uint32_t>(frames.size()));
     for (const auto& [x, parent] : frames) {
         const float m[12] = {diagonal, 0, 0, 0, 1, 0, 0, 0, 1, x, 0, 0};
-        for (float f : m) putf(f);
+        for (float f : m)
+            putf(f);
         put(static_cast<uint32_t>(parent));
         put(0);
     }
@@ -205,7 +219,8 @@ std::vector<uint8_t> frameListBytes(const std::vector<std::pair<float, int32_t>>
     return b;
 }
 
-TEST_F(EngineFrame, FrameListReadBuildsOneHierarchy) {
+TEST_F(EngineFrame, FrameListReadBuildsOneHierarchy)
+{
     auto bytes = frameListBytes({{0, -1}, {1, 0}, {2, 0}});
     RwMemory m{bytes.data(), static_cast<uint32_t>(bytes.size())};
     RwStream* s = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &m);
@@ -221,22 +236,25 @@ TEST_F(EngineFrame, FrameListReadBuildsOneHierarchy) {
     _rwFrameListDeinitialize(&list);
 }
 
-TEST_F(EngineFrame, FrameListBadCases) {
+TEST_F(EngineFrame, FrameListBadCases)
+{
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
         bool ok;
-        uint32_t flags;  // type bits of frame 0 when read
+        uint32_t flags; // type bits of frame 0 when read
     } cases[] = {
         {"determinant 0.98 loses the orthonormal flags", frameListBytes({{0, -1}}, 0.98f), true, 0},
         {"parent index refers forward", frameListBytes({{0, 1}, {0, -1}}), false, 0},
-        {"count larger than the struct", [] {
+        {"count larger than the struct",
+         [] {
              auto b = frameListBytes({{0, -1}});
              b[12] = 200;
              return b;
          }(),
          false, 0},
-        {"missing extension", [] {
+        {"missing extension",
+         [] {
              auto b = frameListBytes({{0, -1}, {0, 0}});
              b.resize(b.size() - 12);
              return b;
@@ -255,9 +273,11 @@ TEST_F(EngineFrame, FrameListBadCases) {
             EXPECT_EQ(list.frames[0]->modelling.flags & rwMATRIXTYPEMASK, c.flags);
             std::vector<RwFrame*> roots;
             for (int i = 0; i < list.numFrames; ++i) {
-                if (RwFrameGetParent(list.frames[i]) == nullptr) roots.push_back(list.frames[i]);
+                if (RwFrameGetParent(list.frames[i]) == nullptr)
+                    roots.push_back(list.frames[i]);
             }
-            for (RwFrame* root : roots) RwFrameDestroyHierarchy(root);
+            for (RwFrame* root : roots)
+                RwFrameDestroyHierarchy(root);
             _rwFrameListDeinitialize(&list);
         }
         RwStreamClose(s, nullptr);
@@ -265,11 +285,14 @@ TEST_F(EngineFrame, FrameListBadCases) {
     EXPECT_EQ(dirtyCount(), 0);
 }
 
-class EngineCamera : public EngineStarted {
+class EngineCamera : public EngineStarted
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineStarted::SetUp();
-        if (!started) return;
+        if (!started)
+            return;
         camera = RwCameraCreate();
         frame = RwFrameCreate();
         ASSERT_NE(camera, nullptr);
@@ -278,17 +301,22 @@ protected:
         camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
         ASSERT_NE(camera->frameBuffer, nullptr);
     }
-    void TearDown() override {
-        if (camera && camera->frameBuffer) RwRasterDestroy(camera->frameBuffer);
-        if (camera) RwCameraDestroy(camera);
-        if (frame) RwFrameDestroy(frame);
+    void TearDown() override
+    {
+        if (camera && camera->frameBuffer)
+            RwRasterDestroy(camera->frameBuffer);
+        if (camera)
+            RwCameraDestroy(camera);
+        if (frame)
+            RwFrameDestroy(frame);
         EngineStarted::TearDown();
     }
     RwCamera* camera = nullptr;
     RwFrame* frame = nullptr;
 };
 
-TEST_F(EngineCamera, DefaultsAndDepthTerms) {
+TEST_F(EngineCamera, DefaultsAndDepthTerms)
+{
     EXPECT_EQ(camera->projection, rwPERSPECTIVE);
     EXPECT_FLOAT_EQ(camera->nearPlane, 0.05f);
     EXPECT_FLOAT_EQ(camera->farPlane, 10.0f);
@@ -300,7 +328,8 @@ TEST_F(EngineCamera, DefaultsAndDepthTerms) {
     EXPECT_EQ(camera->projection, rwPERSPECTIVE);
 }
 
-TEST_F(EngineCamera, FrustumSphereCases) {
+TEST_F(EngineCamera, FrustumSphereCases)
+{
     const RwV2d window{1, 1};
     RwCameraSetViewWindow(camera, &window);
     RwCameraSetNearClipPlane(camera, 1);
@@ -322,8 +351,8 @@ TEST_F(EngineCamera, FrustumSphereCases) {
         float radius;
         int32_t result;
     } cases[] = {
-        {{0, 0, 1.5f}, 0.1f, rwSPHEREINSIDE},   {{0, 0, 2.05f}, 0.1f, rwSPHEREBOUNDARY},
-        {{0, 0, 3}, 0.1f, rwSPHEREOUTSIDE},     {{0, 0, 0.5f}, 0.1f, rwSPHEREOUTSIDE},
+        {{0, 0, 1.5f}, 0.1f, rwSPHEREINSIDE},      {{0, 0, 2.05f}, 0.1f, rwSPHEREBOUNDARY},
+        {{0, 0, 3}, 0.1f, rwSPHEREOUTSIDE},        {{0, 0, 0.5f}, 0.1f, rwSPHEREOUTSIDE},
         {{1.5f, 0, 1.5f}, 0.1f, rwSPHEREBOUNDARY}, {{3, 0, 1.5f}, 0.5f, rwSPHEREOUTSIDE},
         {{0, 0, 1.5f}, 5.0f, rwSPHEREBOUNDARY},
     };
@@ -334,7 +363,8 @@ TEST_F(EngineCamera, FrustumSphereCases) {
     }
 }
 
-TEST_F(EngineCamera, FrustumFollowsTheFrame) {
+TEST_F(EngineCamera, FrustumFollowsTheFrame)
+{
     const RwV3d up{0, 1, 0}, t{10, 0, 0};
     RwFrameRotate(frame, &up, 90, CombineReplace);
     RwFrameTranslate(frame, &t, CombinePostConcat);
@@ -348,7 +378,8 @@ TEST_F(EngineCamera, FrustumFollowsTheFrame) {
     EXPECT_TRUE(RwBBoxContainsPoint(&camera->frustumBox, &ahead.center));
 }
 
-TEST_F(EngineCamera, ParallelPlanesMirrorEachOther) {
+TEST_F(EngineCamera, ParallelPlanesMirrorEachOther)
+{
     RwCameraSetProjection(camera, rwPARALLEL);
     ASSERT_EQ(RwCameraBeginUpdate(camera), camera);
     ASSERT_EQ(RwCameraEndUpdate(camera), camera);
@@ -361,12 +392,13 @@ TEST_F(EngineCamera, ParallelPlanesMirrorEachOther) {
     }
 }
 
-TEST_F(EngineCamera, PixelRayThroughTheCentre) {
+TEST_F(EngineCamera, PixelRayThroughTheCentre)
+{
     RwLine line;
     const RwV2d centre{32, 32};
     RwRaster* buffer = camera->frameBuffer;
     camera->frameBuffer = nullptr;
-    EXPECT_EQ(RwCameraCalcPixelRay(camera, &line, &centre), nullptr);  // no frame buffer
+    EXPECT_EQ(RwCameraCalcPixelRay(camera, &line, &centre), nullptr); // no frame buffer
     camera->frameBuffer = buffer;
     ASSERT_EQ(RwCameraCalcPixelRay(camera, &line, &centre), camera);
     EXPECT_NEAR(line.start.x, 0, 1e-6f);
@@ -374,10 +406,12 @@ TEST_F(EngineCamera, PixelRayThroughTheCentre) {
     EXPECT_NEAR(line.end.z, 10.0f, 1e-5f);
 }
 
-TEST_F(EngineCamera, StreamReadOfAParallelCamera) {
+TEST_F(EngineCamera, StreamReadOfAParallelCamera)
+{
     std::vector<uint8_t> b;
     auto put = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
     auto putf = [&](float f) {
         uint32_t v;
@@ -387,7 +421,8 @@ TEST_F(EngineCamera, StreamReadOfAParallelCamera) {
     put(1);
     put(32);
     put(0x1C020065);
-    for (float f : {2.0f, 1.5f, 0.0f, 0.0f, 0.5f, 100.0f, 50.0f}) putf(f);
+    for (float f : {2.0f, 1.5f, 0.0f, 0.0f, 0.5f, 100.0f, 50.0f})
+        putf(f);
     put(2);
     put(3);
     put(0);
@@ -405,4 +440,4 @@ TEST_F(EngineCamera, StreamReadOfAParallelCamera) {
     RwStreamClose(s, nullptr);
 }
 
-}  // namespace
+} // namespace

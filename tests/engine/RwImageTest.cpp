@@ -16,7 +16,8 @@ namespace {
 
 using Images = EngineStarted;
 
-RwImage* makeImage(int32_t width, int32_t height, int32_t depth) {
+RwImage* makeImage(int32_t width, int32_t height, int32_t depth)
+{
     RwImage* image = RwImageCreate(width, height, depth);
     if (image && RwImageAllocatePixels(image) == nullptr) {
         RwImageDestroy(image);
@@ -25,11 +26,13 @@ RwImage* makeImage(int32_t width, int32_t height, int32_t depth) {
     return image;
 }
 
-uint8_t* pixel(RwImage* image, int32_t x, int32_t y) {
+uint8_t* pixel(RwImage* image, int32_t x, int32_t y)
+{
     return image->cpPixels + y * image->stride + x * ((image->depth + 7) / 8);
 }
 
-TEST_F(Images, PixelBlocksHoldRowsAndThePaletteAfterThem) {
+TEST_F(Images, PixelBlocksHoldRowsAndThePaletteAfterThem)
+{
     struct Case {
         int32_t width, depth, stride;
         bool palette;
@@ -50,7 +53,8 @@ TEST_F(Images, PixelBlocksHoldRowsAndThePaletteAfterThem) {
     }
 }
 
-TEST_F(Images, GammaTableAndCorrection) {
+TEST_F(Images, GammaTableAndCorrection)
+{
     RwImage* image = makeImage(2, 1, 32);
     const uint8_t colour[8] = {0, 64, 128, 77, 255, 200, 1, 9};
     std::memcpy(image->cpPixels, colour, 8);
@@ -78,14 +82,16 @@ TEST_F(Images, GammaTableAndCorrection) {
     RwImageDestroy(bare);
 }
 
-TEST_F(Images, CopyBetweenDepths) {
+TEST_F(Images, CopyBetweenDepths)
+{
     RwImage* four = makeImage(3, 2, 4);
     for (int i = 0; i < 16; ++i) {
         const uint8_t entry[4] = {static_cast<uint8_t>(i), static_cast<uint8_t>(2 * i), 3, 200};
         std::memcpy(four->palette + 4 * i, entry, 4);
     }
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) *pixel(four, x, y) = static_cast<uint8_t>(x + 3 * y);
+        for (int x = 0; x < 3; ++x)
+            *pixel(four, x, y) = static_cast<uint8_t>(x + 3 * y);
 
     RwImage* eight = makeImage(3, 2, 8);
     std::memset(eight->palette, 0xAB, 256 * 4);
@@ -113,16 +119,19 @@ TEST_F(Images, CopyBetweenDepths) {
     EXPECT_EQ(RwImageCopy(large, small), nullptr);
     EXPECT_EQ(takeEngineError(), E_RW_INVIMAGESIZE);
     EXPECT_EQ(RwImageCopy(small, large), small);
-    for (RwImage* i : {four, eight, rgba, same, small, large}) RwImageDestroy(i);
+    for (RwImage* i : {four, eight, rgba, same, small, large})
+        RwImageDestroy(i);
 }
 
-TEST_F(Images, MaskSetsAlphaAndWidensPalettisedImages) {
+TEST_F(Images, MaskSetsAlphaAndWidensPalettisedImages)
+{
     RwImage* image = makeImage(2, 2, 8);
     std::memset(image->cpPixels, 1, static_cast<size_t>(image->stride) * 2);
     const uint8_t colour[4] = {10, 20, 30, 255};
     std::memcpy(image->palette + 4, colour, 4);
     RwImage* mask = makeImage(2, 2, 32);
-    for (int i = 0; i < 4; ++i) mask->cpPixels[4 * (i % 2) + (i / 2) * mask->stride + 3] = static_cast<uint8_t>(60 * i);
+    for (int i = 0; i < 4; ++i)
+        mask->cpPixels[4 * (i % 2) + (i / 2) * mask->stride + 3] = static_cast<uint8_t>(60 * i);
     ASSERT_EQ(RwImageApplyMask(image, mask), image);
     EXPECT_EQ(image->depth, 32);
     EXPECT_EQ(image->stride, 8);
@@ -133,10 +142,12 @@ TEST_F(Images, MaskSetsAlphaAndWidensPalettisedImages) {
     RwImage* wrong = makeImage(3, 2, 32);
     EXPECT_EQ(RwImageApplyMask(wrong, mask), nullptr);
     EXPECT_EQ(takeEngineError(), E_RW_INVIMAGEMASK);
-    for (RwImage* i : {image, mask, wrong}) RwImageDestroy(i);
+    for (RwImage* i : {image, mask, wrong})
+        RwImageDestroy(i);
 }
 
-TEST_F(Images, ResampleAveragesEachBlock) {
+TEST_F(Images, ResampleAveragesEachBlock)
+{
     RwImage* source = makeImage(4, 4, 32);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
@@ -159,26 +170,31 @@ TEST_F(Images, ResampleAveragesEachBlock) {
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(pixel(up, 7, 7)[0], 200);
     EXPECT_EQ(pixel(up, 0, 0)[0], 0);
-    for (RwImage* i : {source, half, up}) RwImageDestroy(i);
+    for (RwImage* i : {source, half, up})
+        RwImageDestroy(i);
 }
 
 // A format whose reader records every name it is asked for.
 std::vector<std::string> g_readNames;
-RwImage* recordingRead(const char* name) {
+RwImage* recordingRead(const char* name)
+{
     g_readNames.emplace_back(name);
     return nullptr;
 }
 std::string g_writer;
-RwImage* writerA(RwImage* image, const char*) {
+RwImage* writerA(RwImage* image, const char*)
+{
     g_writer = "A";
     return image;
 }
-RwImage* writerB(RwImage* image, const char*) {
+RwImage* writerB(RwImage* image, const char*)
+{
     g_writer = "B";
     return image;
 }
 
-TEST_F(Images, PathSearchTriesEachFolderButNotTheBareName) {
+TEST_F(Images, PathSearchTriesEachFolderButNotTheBareName)
+{
     TempFolder folder("vyr_imagepath_");
     TempFolder::Write(folder.Path() / "a" / "x.tst", "a");
     TempFolder::Write(folder.Path() / "b" / "x.tst", "b");
@@ -218,7 +234,8 @@ TEST_F(Images, PathSearchTriesEachFolderButNotTheBareName) {
     EXPECT_EQ(g_readNames.size(), 1u) << "the upper-case form matches";
 }
 
-TEST_F(Images, FormatRegistryKeepsOneEntryPerExtension) {
+TEST_F(Images, FormatRegistryKeepsOneEntryPerExtension)
+{
     TempFolder folder("vyr_imageformat_");
     ASSERT_TRUE(RwImageRegisterImageFormat("bmp", recordingRead, writerA));
     ASSERT_TRUE(RwImageRegisterImageFormat("png", recordingRead, writerB));
@@ -253,8 +270,10 @@ TEST_F(Images, FormatRegistryKeepsOneEntryPerExtension) {
     RwImageDestroy(image);
 }
 
-TEST_F(Images, MaskedReadTakesTheMaskAlphaFromItsBrightestChannel) {
-    if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+TEST_F(Images, MaskedReadTakesTheMaskAlphaFromItsBrightestChannel)
+{
+    if (!haveImageMagick())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
     TempFolder folder("vyr_imagemask_");
     ASSERT_TRUE(imageMagick("-size 2x1 xc:'rgb(10,20,30)' PNG24:img.png"));
     ASSERT_TRUE(imageMagick("-size 2x1 xc:'rgb(90,40,10)' PNG24:mask.png"));
@@ -274,4 +293,4 @@ TEST_F(Images, MaskedReadTakesTheMaskAlphaFromItsBrightestChannel) {
     RwImageDestroy(plain);
 }
 
-}  // namespace
+} // namespace

@@ -13,33 +13,38 @@
 
 namespace {
 
-RwMatrix identity() {
+RwMatrix identity()
+{
     RwMatrix m;
     rwMatrixSetIdentity(&m);
     return m;
 }
 
-void expectV3(const RwV3d& v, float x, float y, float z, float tol = 1e-5f) {
+void expectV3(const RwV3d& v, float x, float y, float z, float tol = 1e-5f)
+{
     EXPECT_NEAR(v.x, x, tol);
     EXPECT_NEAR(v.y, y, tol);
     EXPECT_NEAR(v.z, z, tol);
 }
 
-TEST(EngineSqrt, ExactPowersAndZero) {
+TEST(EngineSqrt, ExactPowersAndZero)
+{
     EXPECT_EQ(_rwSqrt(4.0f), 2.0f);
     EXPECT_EQ(_rwInvSqrt(4.0f), 0.5f);
     EXPECT_EQ(_rwSqrt(0.0f), 0.0f);
     EXPECT_EQ(_rwInvSqrt(0.0f), 0.0f);
 }
 
-TEST(EngineSqrt, ElevenBitsOfMantissaAcrossTheRange) {
+TEST(EngineSqrt, ElevenBitsOfMantissaAcrossTheRange)
+{
     for (float x = 1e-6f; x < 1e6f; x *= 1.37f) {
         EXPECT_NEAR(_rwSqrt(x) / std::sqrt(x), 1.0f, 1.0f / 2048) << x;
         EXPECT_NEAR(_rwInvSqrt(x) * std::sqrt(x), 1.0f, 1.0f / 2048) << x;
     }
 }
 
-TEST(EngineVector, NormalizeZeroReportsAndWritesZeros) {
+TEST(EngineVector, NormalizeZeroReportsAndWritesZeros)
+{
     clearEngineError();
     RwV3d out{9, 9, 9};
     const RwV3d zero{0, 0, 0};
@@ -51,7 +56,8 @@ TEST(EngineVector, NormalizeZeroReportsAndWritesZeros) {
     expectV3(out, 0.6f, 0, 0.8f, 1e-3f);
 }
 
-TEST(EngineMatrix, RotateReplaceNinetyAboutZ) {
+TEST(EngineMatrix, RotateReplaceNinetyAboutZ)
+{
     RwMatrix m = identity();
     const RwV3d z{0, 0, 1};
     ASSERT_EQ(RwMatrixRotate(&m, &z, 90.0f, CombineReplace), &m);
@@ -60,7 +66,8 @@ TEST(EngineMatrix, RotateReplaceNinetyAboutZ) {
     EXPECT_EQ(m.flags & rwMATRIXTYPEMASK, rwMATRIXTYPEORTHONORMAL);
 }
 
-TEST(EngineMatrix, CombineModesAndFlags) {
+TEST(EngineMatrix, CombineModesAndFlags)
+{
     RwMatrix m = identity();
     const RwV3d t{1, 2, 3};
     ASSERT_EQ(RwMatrixTranslate(&m, &t, CombineReplace), &m);
@@ -81,7 +88,8 @@ TEST(EngineMatrix, CombineModesAndFlags) {
     EXPECT_EQ(RwMatrixTransform(&m, &s, -1), nullptr);
 }
 
-TEST(EngineMatrix, OptimizeSetsTheBitsThatHold) {
+TEST(EngineMatrix, OptimizeSetsTheBitsThatHold)
+{
     RwMatrix m = identity();
     m.flags = 0;
     RwMatrixOptimize(&m, nullptr);
@@ -92,7 +100,8 @@ TEST(EngineMatrix, OptimizeSetsTheBitsThatHold) {
     EXPECT_EQ(m.flags & rwMATRIXTYPEMASK, MatrixFlagOrthogonal);
 }
 
-TEST(EngineMatrix, MultiplyAppliesLeftFirst) {
+TEST(EngineMatrix, MultiplyAppliesLeftFirst)
+{
     RwMatrix a = identity();
     RwMatrix b = identity();
     const RwV3d t{1, 0, 0};
@@ -105,7 +114,8 @@ TEST(EngineMatrix, MultiplyAppliesLeftFirst) {
     expectV3(ab.pos, 0, 1, 0);
 }
 
-TEST(EngineMatrix, InvertGeneralAndOrthonormal) {
+TEST(EngineMatrix, InvertGeneralAndOrthonormal)
+{
     RwMatrix m = identity();
     const RwV3d axis{1, 1, 0};
     const RwV3d t{3, -2, 5};
@@ -115,7 +125,8 @@ TEST(EngineMatrix, InvertGeneralAndOrthonormal) {
     for (bool scaled : {false, true}) {
         SCOPED_TRACE(scaled);
         RwMatrix n = m;
-        if (scaled) RwMatrixScale(&n, &s, CombinePreConcat);
+        if (scaled)
+            RwMatrixScale(&n, &s, CombinePreConcat);
         RwMatrix inv;
         ASSERT_EQ(RwMatrixInvert(&inv, &n), &inv);
         RwMatrix product;
@@ -127,7 +138,8 @@ TEST(EngineMatrix, InvertGeneralAndOrthonormal) {
     }
 }
 
-TEST(EngineMatrix, InvertSingularFailsAndLeavesOutAlone) {
+TEST(EngineMatrix, InvertSingularFailsAndLeavesOutAlone)
+{
     RwMatrix singular = identity();
     singular.at = {0, 0, 0};
     singular.flags = 0;
@@ -138,7 +150,8 @@ TEST(EngineMatrix, InvertSingularFailsAndLeavesOutAlone) {
     EXPECT_EQ(std::memcmp(&before, &out, sizeof(out)), 0);
 }
 
-TEST(EngineMatrix, OrthoNormalizeKeepsTheLeastSkewedRow) {
+TEST(EngineMatrix, OrthoNormalizeKeepsTheLeastSkewedRow)
+{
     RwMatrix m = identity();
     m.right = {2, 0.1f, 0};
     m.up = {0, 3, 0};
@@ -152,7 +165,8 @@ TEST(EngineMatrix, OrthoNormalizeKeepsTheLeastSkewedRow) {
     EXPECT_NEAR(_rwMatrixDeterminant(&out), 1.0f, 1e-3f);
 }
 
-TEST(EngineBBox, ContainsBoundsIncluded) {
+TEST(EngineBBox, ContainsBoundsIncluded)
+{
     const RwV3d points[] = {{1, 2, 3}, {-1, 5, 0}, {0, 0, 4}};
     RwBBox box;
     RwBBoxCalculate(&box, points, 3);
@@ -163,7 +177,8 @@ TEST(EngineBBox, ContainsBoundsIncluded) {
     EXPECT_FALSE(RwBBoxContainsPoint(&box, &outside));
 }
 
-TEST(EngineD3dx, NormalizeTinyAndPlanes) {
+TEST(EngineD3dx, NormalizeTinyAndPlanes)
+{
     RwV3d out{1, 1, 1};
     const RwV3d tiny{1e-8f, 0, 0};
     rwd3dx_Vec3Normalize(&out, &tiny);
@@ -180,7 +195,8 @@ TEST(EngineD3dx, NormalizeTinyAndPlanes) {
     EXPECT_EQ(p.d, 0.0f);
 }
 
-TEST(EngineD3dx, MatricesAndCatmullRom) {
+TEST(EngineD3dx, MatricesAndCatmullRom)
+{
     RwD3dxMatrix r, t, rt;
     rwd3dx_MatrixRotationZ(&r, 3.14159265f / 2);
     rwd3dx_MatrixTranslation(&t, 1, 2, 3);
@@ -199,7 +215,8 @@ TEST(EngineD3dx, MatricesAndCatmullRom) {
     expectV3(mid, 2, 0, 0);
 }
 
-TEST(EngineD3dx, SlerpTakesTheShortWay) {
+TEST(EngineD3dx, SlerpTakesTheShortWay)
+{
     const RwD3dxQuaternion a{0, 0, 0, 1};
     const RwD3dxQuaternion b{0, 0, 0.7071068f, 0.7071068f};
     RwD3dxQuaternion out;
@@ -210,7 +227,8 @@ TEST(EngineD3dx, SlerpTakesTheShortWay) {
     EXPECT_NEAR(out.w, std::cos(3.14159265f / 8), 1e-5f);
 }
 
-TEST(EngineQuat, FromMatrixBranches) {
+TEST(EngineQuat, FromMatrixBranches)
+{
     RtQuat q;
     RwMatrix m = identity();
     ASSERT_TRUE(RtQuatConvertFromMatrix(&q, &m));
@@ -224,7 +242,8 @@ TEST(EngineQuat, FromMatrixBranches) {
     EXPECT_FALSE(RtQuatConvertFromMatrix(nullptr, &m));
 }
 
-TEST(EngineQuat, RotateAndCombine) {
+TEST(EngineQuat, RotateAndCombine)
+{
     RtQuat q{{1, 2, 3}, 4};
     const RwV3d axis{0, 0, 2};
     ASSERT_EQ(RtQuatRotate(&q, &axis, 90.0f, 0), &q);
@@ -237,4 +256,4 @@ TEST(EngineQuat, RotateAndCombine) {
     EXPECT_EQ(std::memcmp(&before, &q, sizeof(q)), 0);
 }
 
-}  // namespace
+} // namespace

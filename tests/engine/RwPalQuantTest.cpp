@@ -15,13 +15,16 @@ namespace {
 
 using PaletteQuantiser = EngineStarted;
 
-RwImage* rgbaImage(int32_t width, int32_t height) {
+RwImage* rgbaImage(int32_t width, int32_t height)
+{
     RwImage* image = RwImageCreate(width, height, 32);
-    if (image) RwImageAllocatePixels(image);
+    if (image)
+        RwImageAllocatePixels(image);
     return image;
 }
 
-void setPixel(RwImage* image, int32_t x, int32_t y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+void setPixel(RwImage* image, int32_t x, int32_t y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+{
     uint8_t* p = image->cpPixels + y * image->stride + 4 * x;
     p[0] = r;
     p[1] = g;
@@ -29,9 +32,11 @@ void setPixel(RwImage* image, int32_t x, int32_t y, uint8_t r, uint8_t g, uint8_
     p[3] = a;
 }
 
-TEST_F(PaletteQuantiser, FewColoursEachGetTheirOwnEntry) {
+TEST_F(PaletteQuantiser, FewColoursEachGetTheirOwnEntry)
+{
     RwImage* image = rgbaImage(10, 1);
-    for (int i = 0; i < 10; ++i) setPixel(image, i, 0, static_cast<uint8_t>(24 * i), static_cast<uint8_t>(250 - 20 * i), 4, 255);
+    for (int i = 0; i < 10; ++i)
+        setPixel(image, i, 0, static_cast<uint8_t>(24 * i), static_cast<uint8_t>(250 - 20 * i), 4, 255);
     RwPalQuant pq;
     ASSERT_TRUE(RwPalQuantInit(&pq));
     RwPalQuantAddImage(&pq, image, 1.0f);
@@ -44,14 +49,17 @@ TEST_F(PaletteQuantiser, FewColoursEachGetTheirOwnEntry) {
         EXPECT_EQ(entry[0], 24 * i);
         EXPECT_EQ(entry[1], 250 - 20 * i);
         EXPECT_EQ(entry[3], 255);
-        for (int j = 0; j < i; ++j) EXPECT_NE(indices[i], indices[j]);
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(indices[i], indices[j]);
     }
-    for (int i = 10; i < 16; ++i) EXPECT_EQ(palette[4 * i] | palette[4 * i + 3], 0);
+    for (int i = 10; i < 16; ++i)
+        EXPECT_EQ(palette[4 * i] | palette[4 * i + 3], 0);
     RwPalQuantTerm(&pq);
     RwImageDestroy(image);
 }
 
-TEST_F(PaletteQuantiser, LowBitsShareOneLeafAndNibblesPack) {
+TEST_F(PaletteQuantiser, LowBitsShareOneLeafAndNibblesPack)
+{
     RwImage* image = rgbaImage(3, 1);
     setPixel(image, 0, 0, 0x40, 0x80, 0xC0, 0xFC);
     setPixel(image, 1, 0, 0x43, 0x81, 0xC2, 0xFF);
@@ -73,10 +81,12 @@ TEST_F(PaletteQuantiser, LowBitsShareOneLeafAndNibblesPack) {
     RwImageDestroy(image);
 }
 
-TEST_F(PaletteQuantiser, ManyColoursSplitIntoCloseBoxes) {
+TEST_F(PaletteQuantiser, ManyColoursSplitIntoCloseBoxes)
+{
     RwImage* image = rgbaImage(32, 32);
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) setPixel(image, x, y, static_cast<uint8_t>(8 * x), static_cast<uint8_t>(8 * y), 128, 255);
+        for (int x = 0; x < 32; ++x)
+            setPixel(image, x, y, static_cast<uint8_t>(8 * x), static_cast<uint8_t>(8 * y), 128, 255);
     RwPalQuant pq;
     ASSERT_TRUE(RwPalQuantInit(&pq));
     RwPalQuantAddImage(&pq, image, 1.0f);
@@ -96,7 +106,8 @@ TEST_F(PaletteQuantiser, ManyColoursSplitIntoCloseBoxes) {
         }
     EXPECT_LE(worst, 40);
     int distinct = 0;
-    for (bool u : used) distinct += u;
+    for (bool u : used)
+        distinct += u;
     EXPECT_GE(distinct, 48);
     RwPalQuantTerm(&pq);
 
@@ -116,4 +127,4 @@ TEST_F(PaletteQuantiser, ManyColoursSplitIntoCloseBoxes) {
     RwImageDestroy(image);
 }
 
-}  // namespace
+} // namespace

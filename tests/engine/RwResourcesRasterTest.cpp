@@ -11,23 +11,32 @@
 namespace {
 
 std::vector<void*>* notified = nullptr;
-void notify(RwResEntry* entry) { notified->push_back(entry->owner); }
+void notify(RwResEntry* entry)
+{
+    notified->push_back(entry->owner);
+}
 
 // An arena that holds exactly two entries of the size used below.
-class EngineArena : public EngineStarted {
+class EngineArena : public EngineStarted
+{
 protected:
     uint32_t arenaSize() const override { return 32 + 48 + 2 * (48 + 1024) + 16; }
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineStarted::SetUp();
-        if (!started) return;
+        if (!started)
+            return;
         notified = &log;
     }
-    void TearDown() override {
-        if (started) RwResourcesEmptyArena();
+    void TearDown() override
+    {
+        if (started)
+            RwResourcesEmptyArena();
         notified = nullptr;
         EngineStarted::TearDown();
     }
-    RwResEntry* allocate(int owner, RwResEntry** ref) {
+    RwResEntry* allocate(int owner, RwResEntry** ref)
+    {
         return RwResourcesAllocateResEntry(&owners[owner], ref, 1024 - 48, notify);
     }
     int owners[4] = {};
@@ -36,10 +45,11 @@ protected:
     std::vector<void*> log;
 };
 
-TEST_F(EngineArena, ThirdEntryEvictsTheOneUnusedLongest) {
+TEST_F(EngineArena, ThirdEntryEvictsTheOneUnusedLongest)
+{
     ASSERT_NE(allocate(0, &refs[0]), nullptr);
     ASSERT_NE(allocate(1, &refs[1]), nullptr);
-    _rwResourcesPurge();  // a frame ends: both entries are now from earlier frames
+    _rwResourcesPurge(); // a frame ends: both entries are now from earlier frames
     ASSERT_NE(allocate(2, &refs[2]), nullptr);
     EXPECT_EQ(log, std::vector<void*>{&owners[0]});
     EXPECT_EQ(refs[0], nullptr);
@@ -47,26 +57,29 @@ TEST_F(EngineArena, ThirdEntryEvictsTheOneUnusedLongest) {
     EXPECT_EQ(_rwResourcesGetArena()->usedBytes, 2u * (1024 - 48));
 }
 
-TEST_F(EngineArena, WithinOneFrameTheOldestUseGoes) {
+TEST_F(EngineArena, WithinOneFrameTheOldestUseGoes)
+{
     allocate(0, &refs[0]);
     allocate(1, &refs[1]);
-    RwResourcesMarkResEntryUsed(refs[0]);  // entry 1 is now the one used longest ago
+    RwResourcesMarkResEntryUsed(refs[0]); // entry 1 is now the one used longest ago
     allocate(2, &refs[2]);
     EXPECT_EQ(log, std::vector<void*>{&owners[1]});
     EXPECT_EQ(refs[1], nullptr);
 }
 
-TEST_F(EngineArena, UsedLastFrameOutlivesTheUnused) {
+TEST_F(EngineArena, UsedLastFrameOutlivesTheUnused)
+{
     allocate(0, &refs[0]);
     allocate(1, &refs[1]);
     _rwResourcesPurge();
-    RwResourcesMarkResEntryUsed(refs[0]);  // used in this frame
+    RwResourcesMarkResEntryUsed(refs[0]); // used in this frame
     _rwResourcesPurge();
     allocate(2, &refs[2]);
     EXPECT_EQ(log, std::vector<void*>{&owners[1]});
 }
 
-TEST_F(EngineArena, TooLargeEmptiesEverythingAndFails) {
+TEST_F(EngineArena, TooLargeEmptiesEverythingAndFails)
+{
     allocate(0, &refs[0]);
     refs[1] = reinterpret_cast<RwResEntry*>(1);
     EXPECT_EQ(RwResourcesAllocateResEntry(&owners[1], &refs[1], 1 << 20, notify), nullptr);
@@ -75,7 +88,8 @@ TEST_F(EngineArena, TooLargeEmptiesEverythingAndFails) {
     EXPECT_EQ(takeEngineError(), E_RW_RESOURCEENTRY);
 }
 
-TEST_F(EngineArena, FreeAndEmptyNotifyOnce) {
+TEST_F(EngineArena, FreeAndEmptyNotifyOnce)
+{
     allocate(0, &refs[0]);
     allocate(1, &refs[1]);
     RwResourcesFreeResEntry(refs[0]);
@@ -87,7 +101,8 @@ TEST_F(EngineArena, FreeAndEmptyNotifyOnce) {
 
 using EngineRaster = EngineStarted;
 
-TEST_F(EngineRaster, CreateLockLevelsAndDestroy) {
+TEST_F(EngineRaster, CreateLockLevelsAndDestroy)
+{
     RwRaster* plain = RwRasterCreate(16, 8, 32, rwRASTERTYPETEXTURE | 0x500);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->parent, plain);
@@ -98,4 +113,4 @@ TEST_F(EngineRaster, CreateLockLevelsAndDestroy) {
     EXPECT_EQ(RwRasterDestroy(plain), 1);
 }
 
-}  // namespace
+} // namespace

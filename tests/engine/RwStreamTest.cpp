@@ -18,7 +18,8 @@ using stream_bytes::Bytes;
 using stream_bytes::put32;
 using stream_bytes::operator+;
 
-Bytes header(uint32_t type, uint32_t length, uint32_t stamp) {
+Bytes header(uint32_t type, uint32_t length, uint32_t stamp)
+{
     Bytes b;
     put32(b, type);
     put32(b, length);
@@ -26,24 +27,31 @@ Bytes header(uint32_t type, uint32_t length, uint32_t stamp) {
     return b;
 }
 
-Bytes filler(size_t n, uint8_t v = 0xAB) { return Bytes(n, v); }
+Bytes filler(size_t n, uint8_t v = 0xAB)
+{
+    return Bytes(n, v);
+}
 
 constexpr uint32_t kStamp = 0x1C020065;
 
 struct MemoryReader {
-    explicit MemoryReader(Bytes bytes) : data(std::move(bytes)) {
+    explicit MemoryReader(Bytes bytes) : data(std::move(bytes))
+    {
         RwMemory m{data.data(), static_cast<uint32_t>(data.size())};
         stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &m);
     }
-    ~MemoryReader() {
-        if (stream) RwStreamClose(stream, nullptr);
+    ~MemoryReader()
+    {
+        if (stream)
+            RwStreamClose(stream, nullptr);
     }
     uint32_t position() const { return stream->Type.memory.position; }
     Bytes data;
     RwStream* stream = nullptr;
 };
 
-TEST(EngineChunkStamp, PackAndUnpack) {
+TEST(EngineChunkStamp, PackAndUnpack)
+{
     struct Case {
         uint32_t stamp, version, build;
     } cases[] = {{0x1C020065, 0x37002, 0x65}, {0x00000310, 0x31000, 0}, {0x18000000, 0x36000, 0}};
@@ -58,7 +66,8 @@ TEST(EngineChunkStamp, PackAndUnpack) {
 
 using EngineStream = EngineStarted;
 
-TEST_F(EngineStream, FindChunkHeaderCases) {
+TEST_F(EngineStream, FindChunkHeaderCases)
+{
     const uint32_t stamp35000 = _rwStreamPackLibraryStamp(0x35000, 1);
     const uint32_t stampBelow = _rwStreamPackLibraryStamp(0x34F3F, 1);
     const uint32_t stampAbove = _rwStreamPackLibraryStamp(0x37003, 1);
@@ -68,7 +77,7 @@ TEST_F(EngineStream, FindChunkHeaderCases) {
         int32_t found;
         uint32_t length;
         int32_t error;
-        uint32_t bodyAt;  // stream position after a hit
+        uint32_t bodyAt; // stream position after a hit
     } cases[] = {
         {"current version", header(15, 4, kStamp) + filler(4), 1, 4, rwERRCODENOERROR, 12},
         {"oldest accepted version", header(15, 0, stamp35000), 1, 0, rwERRCODENOERROR, 12},
@@ -99,7 +108,8 @@ TEST_F(EngineStream, FindChunkHeaderCases) {
     }
 }
 
-TEST_F(EngineStream, ChunkHeaderInfoMarksComplexTypes) {
+TEST_F(EngineStream, ChunkHeaderInfoMarksComplexTypes)
+{
     for (uint32_t type : {1u, 2u, 3u, 5u, 14u, 16u, 19u, 26u, 27u}) {
         MemoryReader r(header(type, 0, kStamp));
         RwChunkHeaderInfo info{};
@@ -111,7 +121,8 @@ TEST_F(EngineStream, ChunkHeaderInfoMarksComplexTypes) {
     }
 }
 
-TEST_F(EngineStream, ShortMemoryReadAndSkip) {
+TEST_F(EngineStream, ShortMemoryReadAndSkip)
+{
     MemoryReader r(filler(10));
     uint8_t buffer[16];
     EXPECT_EQ(RwStreamRead(r.stream, buffer, 16), 10u);
@@ -121,7 +132,8 @@ TEST_F(EngineStream, ShortMemoryReadAndSkip) {
     EXPECT_EQ(RwStreamSkip(r.stream, 0), r.stream);
 }
 
-TEST_F(EngineStream, PartialTypedReadFails) {
+TEST_F(EngineStream, PartialTypedReadFails)
+{
     MemoryReader r(filler(6));
     int32_t ints[2] = {};
     EXPECT_EQ(RwStreamReadInt32(r.stream, ints, 8), nullptr);
@@ -135,7 +147,8 @@ TEST_F(EngineStream, PartialTypedReadFails) {
     EXPECT_EQ(RwStreamReadInt16(full.stream, shorts, 2), nullptr);
 }
 
-TEST_F(EngineStream, MemoryWriteGrowsAndHandsTheBlockOver) {
+TEST_F(EngineStream, MemoryWriteGrowsAndHandsTheBlockOver)
+{
     RwMemory none{nullptr, 0};
     RwStream* s = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMWRITE, &none);
     ASSERT_NE(s, nullptr);
@@ -153,7 +166,8 @@ TEST_F(EngineStream, MemoryWriteGrowsAndHandsTheBlockOver) {
     RwFree(out.start);
 }
 
-TEST_F(EngineStream, Fresh600ByteWriteGrowsTo1112) {
+TEST_F(EngineStream, Fresh600ByteWriteGrowsTo1112)
+{
     RwMemory none{nullptr, 0};
     RwStream* s = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMWRITE, &none);
     const Bytes bytes = filler(600);
@@ -165,7 +179,8 @@ TEST_F(EngineStream, Fresh600ByteWriteGrowsTo1112) {
     RwFree(out.start);
 }
 
-TEST_F(EngineStream, BadTypesAndAccess) {
+TEST_F(EngineStream, BadTypesAndAccess)
+{
     RwMemory m{nullptr, 0};
     EXPECT_EQ(RwStreamOpen(9, rwSTREAMREAD, &m), nullptr);
     EXPECT_EQ(takeEngineError(), E_RW_BADSTREAMTYPE);
@@ -177,7 +192,8 @@ TEST_F(EngineStream, BadTypesAndAccess) {
 
 struct FailingSink {
     int writes = 0;
-    static int32_t write(void* data, const void*, uint32_t) {
+    static int32_t write(void* data, const void*, uint32_t)
+    {
         ++static_cast<FailingSink*>(data)->writes;
         return 0;
     }
@@ -185,7 +201,8 @@ struct FailingSink {
     static int32_t skip(void*, uint32_t) { return 0; }
 };
 
-TEST_F(EngineStream, TypedWritesReportAFailedWrite) {
+TEST_F(EngineStream, TypedWritesReportAFailedWrite)
+{
     FailingSink sink;
     RwStreamCustom custom{nullptr, FailingSink::read, FailingSink::write, FailingSink::skip, &sink};
     RwStream* s = RwStreamOpen(rwSTREAMCUSTOM, rwSTREAMWRITE, &custom);
@@ -201,7 +218,8 @@ TEST_F(EngineStream, TypedWritesReportAFailedWrite) {
     RwStreamClose(s, nullptr);
 }
 
-TEST_F(EngineStream, StringChunks) {
+TEST_F(EngineStream, StringChunks)
+{
     EXPECT_EQ(_rwStringStreamGetSize("abc"), 4u);
     EXPECT_EQ(_rwStringStreamGetSize("abcd"), 8u);
     EXPECT_EQ(_rwStringStreamGetSize(nullptr), 4u);
@@ -225,12 +243,13 @@ TEST_F(EngineStream, StringChunks) {
     RwFree(out.start);
 }
 
-TEST_F(EngineStream, StringChunkCases) {
+TEST_F(EngineStream, StringChunkCases)
+{
     char buffer[128];
     struct Case {
         const char* name;
         Bytes bytes;
-        const char* expected;  // null: the read fails
+        const char* expected; // null: the read fails
     } cases[] = {
         {"unicode units", header(19, 4, kStamp) + Bytes{0x41, 0, 0x42, 0}, "AB"},
         {"128 bytes without a zero", header(2, 128, kStamp) + filler(128, 'x'), nullptr},
@@ -255,7 +274,8 @@ TEST_F(EngineStream, StringChunkCases) {
     }
 }
 
-TEST_F(EngineStream, MatrixChunkRoundTrip) {
+TEST_F(EngineStream, MatrixChunkRoundTrip)
+{
     RwMatrix m;
     rwMatrixSetIdentity(&m);
     const RwV3d axis{0, 1, 0};
@@ -279,7 +299,8 @@ TEST_F(EngineStream, MatrixChunkRoundTrip) {
     RwMatrixDestroy(read);
 }
 
-TEST_F(EngineStream, FileNameStreamOverARealFile) {
+TEST_F(EngineStream, FileNameStreamOverARealFile)
+{
     const auto path = std::filesystem::temp_directory_path() /
                       ("vyr_rwstream_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".dff");
     RwStream* w = RwStreamOpen(rwSTREAMFILENAME, rwSTREAMWRITE, path.string().c_str());
@@ -305,9 +326,11 @@ TEST_F(EngineStream, FileNameStreamOverARealFile) {
 
 // A chunk length past 2 GiB skips forward over a file, to the end: the
 // search ends instead of seeking back onto the same header forever.
-TEST_F(EngineStream, HugeChunkLengthInAFileSkipsForward) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vyr_rwstream_huge_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".dff");
+TEST_F(EngineStream, HugeChunkLengthInAFileSkipsForward)
+{
+    const auto path =
+        std::filesystem::temp_directory_path() /
+        ("vyr_rwstream_huge_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".dff");
     RwStream* w = RwStreamOpen(rwSTREAMFILENAME, rwSTREAMWRITE, path.string().c_str());
     ASSERT_NE(w, nullptr);
     RwStreamWriteChunkHeader(w, rwID_STRUCT, 0xFFFFFFF4u); // read as -12 by a 32-bit seek
@@ -320,4 +343,4 @@ TEST_F(EngineStream, HugeChunkLengthInAFileSkipsForward) {
     std::filesystem::remove(path);
 }
 
-}  // namespace
+} // namespace

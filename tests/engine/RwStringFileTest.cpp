@@ -11,7 +11,8 @@
 
 namespace {
 
-TEST(EngineStrings, CaseInsensitiveCompare) {
+TEST(EngineStrings, CaseInsensitiveCompare)
+{
     EXPECT_EQ(StrICmp("Abc", "aBC"), 0);
     EXPECT_LT(StrICmp("a", "b"), 0);
     EXPECT_GT(StrICmp("b", "A"), 0);
@@ -20,7 +21,8 @@ TEST(EngineStrings, CaseInsensitiveCompare) {
     EXPECT_LT(StrICmp("\x80", "a"), 0);
 }
 
-TEST(EngineStrings, CaseConversionsAndSearches) {
+TEST(EngineStrings, CaseConversionsAndSearches)
+{
     char text[] = "MiXed\x80\xC9z";
     EXPECT_STREQ(StrLwr(text), "mixed\x80\xC9z");
     EXPECT_STREQ(StrUpr(text), "MIXED\x80\xC9Z");
@@ -32,16 +34,19 @@ TEST(EngineStrings, CaseConversionsAndSearches) {
     EXPECT_EQ(StrRChr(path, 0), path + 9);
 }
 
-class EngineFileLayer : public ::testing::Test {
+class EngineFileLayer : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir = std::filesystem::temp_directory_path() /
               ("vyr_rwfile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir / "sub");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string write(const std::string& name, const std::string& bytes) {
+    std::string write(const std::string& name, const std::string& bytes)
+    {
         const auto path = dir / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path.string();
@@ -49,15 +54,18 @@ protected:
     std::filesystem::path dir;
 };
 
-TEST_F(EngineFileLayer, AccessFlagsFromModeText) {
+TEST_F(EngineFileLayer, AccessFlagsFromModeText)
+{
     struct Case {
         const char* mode;
         uint32_t flags;
     } cases[] = {{"rb", 1}, {"wb", 6}, {"ab", 0xE}, {"r+b", 3}, {"w+b", 7}, {"a+b", 0xF}, {"a+", 0xF}};
-    for (const Case& c : cases) EXPECT_EQ(_rwFileAccessFlags(c.mode), c.flags) << c.mode;
+    for (const Case& c : cases)
+        EXPECT_EQ(_rwFileAccessFlags(c.mode), c.flags) << c.mode;
 }
 
-TEST_F(EngineFileLayer, ReadsCountWholeItemsAndSeeksPastTheEnd) {
+TEST_F(EngineFileLayer, ReadsCountWholeItemsAndSeeksPastTheEnd)
+{
     const std::string path = write("ten.bin", "0123456789");
     RtFile* f = RwFopen(path.c_str(), nullptr);
     ASSERT_NE(f, nullptr);
@@ -71,11 +79,13 @@ TEST_F(EngineFileLayer, ReadsCountWholeItemsAndSeeksPastTheEnd) {
     EXPECT_EQ(RwFclose(nullptr), -1);
 }
 
-TEST_F(EngineFileLayer, WindowsPathsOpenWithSlashes) {
+TEST_F(EngineFileLayer, WindowsPathsOpenWithSlashes)
+{
     const std::string path = write("sub/x.txt", "hi");
     std::string windows = path;
     for (char& c : windows) {
-        if (c == '/') c = '\\';
+        if (c == '/')
+            c = '\\';
     }
     EXPECT_EQ(RwFexist(windows.c_str()), 1);
     EXPECT_EQ(RwFexist((dir / "none").string().c_str()), 0);
@@ -84,7 +94,8 @@ TEST_F(EngineFileLayer, WindowsPathsOpenWithSlashes) {
     RwFclose(f);
 }
 
-TEST_F(EngineFileLayer, AppendAndWrite) {
+TEST_F(EngineFileLayer, AppendAndWrite)
+{
     const std::string path = (dir / "out.bin").string();
     RtFile* f = RwFopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
@@ -99,7 +110,8 @@ TEST_F(EngineFileLayer, AppendAndWrite) {
     EXPECT_EQ(all, "abcde");
 }
 
-TEST_F(EngineFileLayer, StandardFileSystemAndAbsolutePaths) {
+TEST_F(EngineFileLayer, StandardFileSystemAndAbsolutePaths)
+{
     RtFileSystem* fs = RtFSManagerGetDefaultFileSystem();
     ASSERT_NE(fs, nullptr);
     EXPECT_STREQ(fs->name, "std");
@@ -114,4 +126,4 @@ TEST_F(EngineFileLayer, StandardFileSystemAndAbsolutePaths) {
     EXPECT_EQ(RwFopen(nullptr, "rb"), nullptr);
 }
 
-}  // namespace
+} // namespace

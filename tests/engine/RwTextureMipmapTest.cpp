@@ -25,20 +25,23 @@ struct Level {
 };
 
 struct MipDevice {
-    std::map<RwRaster*, std::pair<int32_t, int32_t>> base;  // level-0 size of each raster
+    std::map<RwRaster*, std::pair<int32_t, int32_t>> base; // level-0 size of each raster
     std::map<RwRaster*, std::vector<uint8_t>> pixels;
     std::vector<Level> filled;
     int rasters = 0;
 };
 MipDevice g_device;
 
-int32_t levelsOf(const RwRaster* raster) {
+int32_t levelsOf(const RwRaster* raster)
+{
     int32_t levels = 1;
-    for (int32_t m = std::max(raster->width, raster->height); m > 1; m >>= 1) ++levels;
+    for (int32_t m = std::max(raster->width, raster->height); m > 1; m >>= 1)
+        ++levels;
     return levels;
 }
 
-int32_t create(void*, void* r, int32_t flags) {
+int32_t create(void*, void* r, int32_t flags)
+{
     auto* raster = static_cast<RwRaster*>(r);
     raster->format = static_cast<uint8_t>((flags >> 8) & 0xFF);
     raster->depth = 32;
@@ -47,7 +50,8 @@ int32_t create(void*, void* r, int32_t flags) {
     return 1;
 }
 
-int32_t destroy(void*, void* r, int32_t) {
+int32_t destroy(void*, void* r, int32_t)
+{
     auto* raster = static_cast<RwRaster*>(r);
     g_device.base.erase(raster);
     g_device.pixels.erase(raster);
@@ -55,7 +59,8 @@ int32_t destroy(void*, void* r, int32_t) {
     return 1;
 }
 
-int32_t mipLevels(void* out, void* r, int32_t) {
+int32_t mipLevels(void* out, void* r, int32_t)
+{
     auto* raster = static_cast<RwRaster*>(r);
     const auto [w, h] = g_device.base[raster];
     RwRaster sized = *raster;
@@ -65,7 +70,8 @@ int32_t mipLevels(void* out, void* r, int32_t) {
     return 1;
 }
 
-int32_t lock(void* out, void* r, int32_t flags) {
+int32_t lock(void* out, void* r, int32_t flags)
+{
     auto* raster = static_cast<RwRaster*>(r);
     const int32_t level = (flags >> 8) & 0xFF;
     const auto [w, h] = g_device.base[raster];
@@ -79,7 +85,8 @@ int32_t lock(void* out, void* r, int32_t flags) {
     return 1;
 }
 
-int32_t unlock(void*, void* r, int32_t) {
+int32_t unlock(void*, void* r, int32_t)
+{
     auto* raster = static_cast<RwRaster*>(r);
     const auto [w, h] = g_device.base[raster];
     raster->width = w;
@@ -88,7 +95,8 @@ int32_t unlock(void*, void* r, int32_t) {
     return 1;
 }
 
-int32_t setImage(void* r, void* i, int32_t) {
+int32_t setImage(void* r, void* i, int32_t)
+{
     const auto* raster = static_cast<RwRaster*>(r);
     const auto* image = static_cast<RwImage*>(i);
     const uint8_t red = image->depth == 32 ? image->cpPixels[0] : image->palette[4 * image->cpPixels[0]];
@@ -96,13 +104,15 @@ int32_t setImage(void* r, void* i, int32_t) {
     return 1;
 }
 
-int32_t getRaster(void* i, void* r, int32_t) {
+int32_t getRaster(void* i, void* r, int32_t)
+{
     auto* image = static_cast<RwImage*>(i);
     std::memset(image->cpPixels, 77, static_cast<size_t>(image->stride) * image->height);
     return 1;
 }
 
-int32_t findFormat(void* out, void* i, int32_t flags) {
+int32_t findFormat(void* out, void* i, int32_t flags)
+{
     auto* raster = static_cast<RwRaster*>(out);
     const auto* image = static_cast<RwImage*>(i);
     raster->width = image->width;
@@ -113,11 +123,14 @@ int32_t findFormat(void* out, void* i, int32_t flags) {
     return 1;
 }
 
-class TextureMipmaps : public EngineStarted {
+class TextureMipmaps : public EngineStarted
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineStarted::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped())
+            return;
         g_device = MipDevice{};
         RwStandardFunc* table = RwEngineInstance->standardFunctions;
         table[rwSTANDARDRASTERCREATE] = create;
@@ -131,13 +144,15 @@ protected:
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
         RwImageSetPath("");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         RwTextureSetMipmapping(0);
         RwTextureSetAutoMipmapping(0);
         EngineStarted::TearDown();
     }
     // A square PNG of one colour whose red byte is `red`.
-    static void writeLevel(const std::string& name, int32_t size, uint8_t red) {
+    static void writeLevel(const std::string& name, int32_t size, uint8_t red)
+    {
         RwImage* image = RwImageCreate(size, size, 32);
         ASSERT_NE(RwImageAllocatePixels(image), nullptr);
         for (int32_t i = 0; i < size * size; ++i) {
@@ -152,7 +167,8 @@ protected:
     TempFolder folder{"vyr_mipmaps_"};
 };
 
-TEST_F(TextureMipmaps, ExplicitLevelsComeFromTheirOwnFiles) {
+TEST_F(TextureMipmaps, ExplicitLevelsComeFromTheirOwnFiles)
+{
     writeLevel("wall", 8, 10);
     writeLevel("wallm1", 4, 20);
     writeLevel("wallm2", 2, 30);
@@ -170,7 +186,8 @@ TEST_F(TextureMipmaps, ExplicitLevelsComeFromTheirOwnFiles) {
     EXPECT_EQ(g_device.rasters, 0);
 }
 
-TEST_F(TextureMipmaps, AMissingLevelLeavesNoRasterBehind) {
+TEST_F(TextureMipmaps, AMissingLevelLeavesNoRasterBehind)
+{
     writeLevel("gate", 4, 10);
     writeLevel("gatem1", 2, 20);
     RwTextureSetMipmapping(1);
@@ -179,9 +196,10 @@ TEST_F(TextureMipmaps, AMissingLevelLeavesNoRasterBehind) {
     EXPECT_TRUE(g_device.filled.empty());
 }
 
-TEST_F(TextureMipmaps, AWrongSizedLevelIsResampled) {
+TEST_F(TextureMipmaps, AWrongSizedLevelIsResampled)
+{
     writeLevel("tile", 4, 10);
-    writeLevel("tilem1", 8, 20);  // twice the size it should have
+    writeLevel("tilem1", 8, 20); // twice the size it should have
     writeLevel("tilem2", 1, 30);
     RwTextureSetMipmapping(1);
     RwTexture* texture = RwTextureRead("tile", nullptr);
@@ -192,7 +210,8 @@ TEST_F(TextureMipmaps, AWrongSizedLevelIsResampled) {
     RwTextureDestroy(texture);
 }
 
-TEST_F(TextureMipmaps, AutomaticLevelsAreBuiltFromLevelZero) {
+TEST_F(TextureMipmaps, AutomaticLevelsAreBuiltFromLevelZero)
+{
     writeLevel("sky", 8, 90);
     RwTextureSetMipmapping(1);
     RwTextureSetAutoMipmapping(1);
@@ -211,4 +230,4 @@ TEST_F(TextureMipmaps, AutomaticLevelsAreBuiltFromLevelZero) {
     RwTextureDestroy(texture);
 }
 
-}  // namespace
+} // namespace

@@ -26,18 +26,22 @@ struct DeviceProbe {
 };
 DeviceProbe g_probe;
 
-int32_t probeRasterSetImage(void* raster, void* imageIn, int32_t number) {
+int32_t probeRasterSetImage(void* raster, void* imageIn, int32_t number)
+{
     const auto* image = static_cast<const RwImage*>(imageIn);
     ++g_probe.calls;
     g_probe.firstRow.assign(image->cpPixels, image->cpPixels + 4 * image->width);
     return g_probe.original(raster, imageIn, number);
 }
 
-class Textures : public EngineStarted {
+class Textures : public EngineStarted
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineStarted::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped())
+            return;
         ASSERT_TRUE(RwImageRegisterImageFormat("bmp", RtBMPImageRead, RtBMPImageWrite));
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
         RwImageSetPath("");
@@ -46,19 +50,22 @@ protected:
         RwEngineInstance->standardFunctions[rwSTANDARDRASTERSETIMAGE] = &probeRasterSetImage;
     }
     // A 4×2 PNG in the working folder whose first pixel is the colour given.
-    void writePng(const std::string& name, const char* colour = "rgba(200,100,50,0.5)") {
+    void writePng(const std::string& name, const char* colour = "rgba(200,100,50,0.5)")
+    {
         RwImage* image = RwImageCreate(4, 2, 32);
         ASSERT_NE(RwImageAllocatePixels(image), nullptr);
         std::memset(image->cpPixels, 255, static_cast<size_t>(image->stride) * 2);
         const uint8_t first[4] = {200, 100, 50, 128};
-        if (colour) std::memcpy(image->cpPixels, first, 4);
+        if (colour)
+            std::memcpy(image->cpPixels, first, 4);
         ASSERT_EQ(RtPNGImageWrite(image, (name + ".png").c_str()), image);
         RwImageDestroy(image);
     }
     TempFolder folder{"vyr_texture_"};
 };
 
-TEST_F(Textures, ReadingByNameFindsTheFileAndSharesTheTexture) {
+TEST_F(Textures, ReadingByNameFindsTheFileAndSharesTheTexture)
+{
     writePng("stone");
     RwTexture* texture = RwTextureRead("stone", nullptr);
     ASSERT_NE(texture, nullptr);
@@ -90,7 +97,8 @@ TEST_F(Textures, ReadingByNameFindsTheFileAndSharesTheTexture) {
     EXPECT_EQ(takeEngineError(), E_RW_TEXTURENOTFOUND);
 }
 
-TEST_F(Textures, AMaskImageGivesTheAlpha) {
+TEST_F(Textures, AMaskImageGivesTheAlpha)
+{
     writePng("leaf");
     ASSERT_TRUE(imageMagick("-size 4x2 xc:'rgb(0,0,77)' PNG24:leafmask.png"));
     RwTexture* texture = RwTextureRead("leaf", "leafmask");
@@ -102,7 +110,8 @@ TEST_F(Textures, AMaskImageGivesTheAlpha) {
     EXPECT_EQ(RwTextureRead("leaf", "nomask"), nullptr);
 }
 
-TEST_F(Textures, LongNamesAreCutToTheirField) {
+TEST_F(Textures, LongNamesAreCutToTheirField)
+{
     RwTexture* texture = RwTextureCreate(nullptr);
     ASSERT_NE(texture, nullptr);
     const std::string forty(40, 'n');
@@ -115,12 +124,13 @@ TEST_F(Textures, LongNamesAreCutToTheirField) {
     RwTextureDestroy(texture);
 }
 
-TEST(TextureMipmapNames, LevelsAppendAHexDigit) {
+TEST(TextureMipmapNames, LevelsAppendAHexDigit)
+{
     struct Case {
         uint8_t level;
         const char* name;
         const char* mask;
-    } cases[] = {{0, "stone", "stonemask"}, {1, "stonem1", "stonemaskm1"}, {3, "stonem3", "stonemaskm3"},
+    } cases[] = {{0, "stone", "stonemask"},      {1, "stonem1", "stonemaskm1"},  {3, "stonem3", "stonemaskm3"},
                  {10, "stonema", "stonemaskma"}, {15, "stonemf", "stonemaskmf"}, {16, "stone", "stonemask"}};
     for (const Case& c : cases) {
         char name[256] = "stone";
@@ -137,26 +147,32 @@ TEST(TextureMipmapNames, LevelsAppendAHexDigit) {
 
 // A texture chunk as the stream format lays it out.
 std::string textureChunk(uint32_t word, const std::string& name, const std::string& mask, uint32_t version = 0x37002,
-                         const std::string& extension = "") {
+                         const std::string& extension = "")
+{
     auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
     auto stamp = [&](uint32_t ver) { return u32(((ver - 0x30000) & 0x3FF00) << 14 | (ver & 0x3F) << 16 | 0x65); };
-    auto header = [&](uint32_t type, size_t size, uint32_t ver) { return u32(type) + u32(static_cast<uint32_t>(size)) + stamp(ver); };
+    auto header = [&](uint32_t type, size_t size, uint32_t ver) {
+        return u32(type) + u32(static_cast<uint32_t>(size)) + stamp(ver);
+    };
     auto text = [&](const std::string& s) {
         std::string padded = s;
         padded.resize((s.size() + 4) & ~size_t{3}, '\0');
         return header(2, padded.size(), 0x37002) + padded;
     };
-    const std::string body = header(1, 4, version) + u32(word) + text(name) + text(mask) +
-                             header(3, extension.size(), 0x37002) + extension;
+    const std::string body =
+        header(1, 4, version) + u32(word) + text(name) + text(mask) + header(3, extension.size(), 0x37002) + extension;
     return header(6, body.size(), 0x37002) + body;
 }
 
-RwTexture* readTextureChunk(const std::string& bytes) {
+RwTexture* readTextureChunk(const std::string& bytes)
+{
     RwMemory memory{reinterpret_cast<uint8_t*>(const_cast<char*>(bytes.data())), static_cast<uint32_t>(bytes.size())};
     RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
-    if (stream == nullptr) return nullptr;
+    if (stream == nullptr)
+        return nullptr;
     RwTexture* texture = nullptr;
-    if (RwStreamFindChunk(stream, rwID_TEXTURE, nullptr, nullptr)) texture = RwTextureStreamRead(stream);
+    if (RwStreamFindChunk(stream, rwID_TEXTURE, nullptr, nullptr))
+        texture = RwTextureStreamRead(stream);
     RwStreamClose(stream, &memory);
     return texture;
 }
@@ -164,7 +180,8 @@ RwTexture* readTextureChunk(const std::string& bytes) {
 // A read step that notes the mipmapping flags it was called under.
 int32_t g_sawMipmapping = -1;
 int32_t g_sawAuto = -1;
-RwTexture* flagNotingRead(const char* name, const char* maskName) {
+RwTexture* flagNotingRead(const char* name, const char* maskName)
+{
     g_sawMipmapping = RwTextureGetMipmapping();
     g_sawAuto = RwTextureGetAutoMipmapping();
     RwTexture* texture = RwTextureCreate(nullptr);
@@ -172,19 +189,18 @@ RwTexture* flagNotingRead(const char* name, const char* maskName) {
     return texture;
 }
 
-TEST_F(Textures, TheChunkWordSetsModesAndMipmapping) {
+TEST_F(Textures, TheChunkWordSetsModesAndMipmapping)
+{
     RwTextureSetReadCallBack(&flagNotingRead);
     struct Case {
         uint32_t word;
         uint32_t filterAddressing;
         int32_t mipmapping, automatic;
     } cases[] = {
-        {0x0202, 0x2202, 0, 0},    // V addressing 0 reads as U
-        {0x3102, 0x3102, 0, 0},
-        {0x1104, 0x1104, 1, 1},    // a mipmapped filter turns mipmapping on
-        {0x11104, 0x1104, 1, 0},   // bit 16: explicit levels
-        {0x1106, 0x1106, 1, 1},
-        {0x1107, 0x1107, 0, 0},
+        {0x0202, 0x2202, 0, 0},                          // V addressing 0 reads as U
+        {0x3102, 0x3102, 0, 0},  {0x1104, 0x1104, 1, 1}, // a mipmapped filter turns mipmapping on
+        {0x11104, 0x1104, 1, 0},                         // bit 16: explicit levels
+        {0x1106, 0x1106, 1, 1},  {0x1107, 0x1107, 0, 0},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -201,7 +217,9 @@ TEST_F(Textures, TheChunkWordSetsModesAndMipmapping) {
     // A name already loaded keeps its modes, and its extension chunk is skipped.
     RwTexture* first = readTextureChunk(textureChunk(0x2203, "shared", ""));
     ASSERT_NE(first, nullptr);
-    const std::string pluginChunk("\x99\x00\x00\x00\x04\x00\x00\x00\x65\x00\x02\x1c" "data", 16);
+    const std::string pluginChunk("\x99\x00\x00\x00\x04\x00\x00\x00\x65\x00\x02\x1c"
+                                  "data",
+                                  16);
     RwTexture* second = readTextureChunk(textureChunk(0x1101, "shared", "", 0x37002, pluginChunk));
     EXPECT_EQ(second, first);
     EXPECT_EQ(first->filterAddressing, 0x2203u);
@@ -210,7 +228,8 @@ TEST_F(Textures, TheChunkWordSetsModesAndMipmapping) {
     RwTextureDestroy(first);
 }
 
-TEST_F(Textures, StreamNamesThatWouldLeaveTheImagePathAreNotLookedUp) {
+TEST_F(Textures, StreamNamesThatWouldLeaveTheImagePathAreNotLookedUp)
+{
     RwTextureSetReadCallBack(&flagNotingRead);
     for (const char* name : {"../secret", "..\\secret", "/etc/stone", "c:stone", "dir\\stone", "dir/stone"}) {
         SCOPED_TRACE(name);
@@ -224,7 +243,8 @@ TEST_F(Textures, StreamNamesThatWouldLeaveTheImagePathAreNotLookedUp) {
     RwTextureDestroy(plain);
 }
 
-TEST_F(Textures, BadChunksAreRefused) {
+TEST_F(Textures, BadChunksAreRefused)
+{
     RwTextureSetReadCallBack(&flagNotingRead);
     const std::string good = textureChunk(0x1101, "good", "");
     struct Case {
@@ -242,11 +262,12 @@ TEST_F(Textures, BadChunksAreRefused) {
         EXPECT_EQ(readTextureChunk(c.bytes), nullptr);
     }
     std::string wide = good;
-    wide[12 + 4] = 8;  // a struct of 8 bytes
+    wide[12 + 4] = 8; // a struct of 8 bytes
     EXPECT_EQ(readTextureChunk(wide), nullptr);
 }
 
-TEST_F(Textures, ChunksWrittenReadBack) {
+TEST_F(Textures, ChunksWrittenReadBack)
+{
     RwTextureSetReadCallBack(&flagNotingRead);
     RwTexture* texture = RwTextureCreate(nullptr);
     RwTextureSetName(texture, "written");
@@ -272,7 +293,8 @@ TEST_F(Textures, ChunksWrittenReadBack) {
     RwTextureDestroy(back);
 }
 
-TEST_F(Textures, DestroyingTheDictionaryLeavesReferencedTexturesValid) {
+TEST_F(Textures, DestroyingTheDictionaryLeavesReferencedTexturesValid)
+{
     writePng("kept");
     writePng("dropped");
     RwTexture* kept = RwTextureRead("kept", nullptr);
@@ -308,7 +330,8 @@ TEST_F(Textures, DestroyingTheDictionaryLeavesReferencedTexturesValid) {
     RwTextureDestroy(kept);
 }
 
-TEST_F(Textures, TheDeviceGetsBgraFromTheImage) {
+TEST_F(Textures, TheDeviceGetsBgraFromTheImage)
+{
     RwImage* image = RwImageCreate(2, 1, 32);
     ASSERT_NE(RwImageAllocatePixels(image), nullptr);
     const uint8_t rgba[8] = {1, 2, 3, 4, 5, 6, 7, 255};
@@ -341,10 +364,11 @@ TEST_F(Textures, TheDeviceGetsBgraFromTheImage) {
     RwImageDestroy(back);
 }
 
-TEST_F(Textures, QualitySkipCountIsStoredOnly) {
+TEST_F(Textures, QualitySkipCountIsStoredOnly)
+{
     EXPECT_EQ(SetQelDDSMipmapSkipCnt(2), 2);
     EXPECT_EQ(GetQelDDSMipmapSkipCnt(), 2);
     SetQelDDSMipmapSkipCnt(0);
 }
 
-}  // namespace
+} // namespace

@@ -18,9 +18,11 @@ struct Element {
     uint32_t payload[3];
 };
 
-std::vector<uint32_t> sorted(std::vector<uint32_t> keys) {
+std::vector<uint32_t> sorted(std::vector<uint32_t> keys)
+{
     std::vector<Element> e;
-    for (uint32_t k : keys) e.push_back({k, {k * 3, k ^ 5u, 7}});
+    for (uint32_t k : keys)
+        e.push_back({k, {k * 3, k ^ 5u, 7}});
     _rx_rxRadixExchangeSort(e.data(), static_cast<uint32_t>(e.size()), sizeof(Element), 0, 0, 0xFFFFFFFFu);
     std::vector<uint32_t> out;
     for (const Element& x : e) {
@@ -30,27 +32,31 @@ std::vector<uint32_t> sorted(std::vector<uint32_t> keys) {
     return out;
 }
 
-TEST(EngineRadixSort, SortsAscendingKeepingElementsWhole) {
+TEST(EngineRadixSort, SortsAscendingKeepingElementsWhole)
+{
     EXPECT_EQ(sorted({5, 3, 9, 1, 7, 2, 8}), (std::vector<uint32_t>{1, 2, 3, 5, 7, 8, 9}));
     EXPECT_EQ(sorted({4}), (std::vector<uint32_t>{4}));
     EXPECT_EQ(sorted({}), (std::vector<uint32_t>{}));
     std::mt19937 rng(7);
     std::vector<uint32_t> many(300);
-    for (uint32_t& k : many) k = rng();
+    for (uint32_t& k : many)
+        k = rng();
     std::vector<uint32_t> expected = many;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(sorted(many), expected);
 }
 
-TEST(EngineRadixSort, RefusesBadArguments) {
+TEST(EngineRadixSort, RefusesBadArguments)
+{
     Element e[2] = {{2, {}}, {1, {}}};
-    _rx_rxRadixExchangeSort(e, 2, 2, 0, 0, 10);  // element smaller than the key
+    _rx_rxRadixExchangeSort(e, 2, 2, 0, 0, 10); // element smaller than the key
     _rx_rxRadixExchangeSort(e, 2, sizeof(Element), 0, 10, 10);
     _rx_rxRadixExchangeSort(nullptr, 2, sizeof(Element), 0, 0, 10);
     EXPECT_EQ(e[0].key, 2u);
 }
 
-TEST(EngineRxHeap, SuperBlockSizes) {
+TEST(EngineRxHeap, SuperBlockSizes)
+{
     RxHeap* small = RxHeapCreate(100);
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(small->superBlockSize, 1024u);
@@ -65,7 +71,8 @@ TEST(EngineRxHeap, SuperBlockSizes) {
     RxHeapDestroy(nullptr);
 }
 
-TEST(EngineRxHeap, FreeingBetweenTwoFreeBlocksJoinsThem) {
+TEST(EngineRxHeap, FreeingBetweenTwoFreeBlocksJoinsThem)
+{
     RxHeap* heap = RxHeapCreate(1024);
     ASSERT_NE(heap, nullptr);
     // Lay out three allocated blocks by hand inside the single free block.
@@ -96,7 +103,8 @@ TEST(EngineRxHeap, FreeingBetweenTwoFreeBlocksJoinsThem) {
     RxHeapDestroy(heap);
 }
 
-TEST(EngineRenderStateVector, OnlyTheModuleVectorBeforeStart) {
+TEST(EngineRenderStateVector, OnlyTheModuleVectorBeforeStart)
+{
     clearEngineError();
     EXPECT_EQ(RxRenderStateVectorSetDefaultRenderStateVector(nullptr), nullptr);
     EXPECT_EQ(takeEngineError(), E_RW_NULLP);
@@ -114,7 +122,8 @@ TEST(EngineRenderStateVector, OnlyTheModuleVectorBeforeStart) {
     EXPECT_EQ(own->FogCol, 0xFFFFFFFFu);
 }
 
-TEST(EngineResHeap, FirstFitSplitAndMerge) {
+TEST(EngineResHeap, FirstFitSplitAndMerge)
+{
     alignas(64) static uint8_t block[4096];
     ASSERT_TRUE(_rwResHeapInit(block, sizeof(block)));
     void* a = _rwResHeapAlloc(block, 49);
@@ -134,4 +143,4 @@ TEST(EngineResHeap, FirstFitSplitAndMerge) {
     EXPECT_FALSE(_rwResHeapInit(block, 64));
 }
 
-}  // namespace
+} // namespace

@@ -12,33 +12,49 @@
 namespace {
 
 std::vector<std::string>* events = nullptr;
-void note(const std::string& e) {
-    if (events) events->push_back(e);
+void note(const std::string& e)
+{
+    if (events)
+        events->push_back(e);
 }
 
-int32_t body(RxPipelineNode* self, const RxPipelineNodeParam* params) {
+int32_t body(RxPipelineNode* self, const RxPipelineNodeParam* params)
+{
     note(std::string("body:") + self->nodeDef->name + (params->heap ? ":heap" : ""));
     return params->dataParam != nullptr;
 }
-int32_t defOpen(RxNodeDefinition* d) {
+int32_t defOpen(RxNodeDefinition* d)
+{
     note(std::string("defOpen:") + d->name);
     return 1;
 }
-void defClose(RxNodeDefinition* d) { note(std::string("defClose:") + d->name); }
-int32_t nodeOpen(RxPipelineNode* n) {
+void defClose(RxNodeDefinition* d)
+{
+    note(std::string("defClose:") + d->name);
+}
+int32_t nodeOpen(RxPipelineNode* n)
+{
     note(std::string("nodeOpen:") + n->nodeDef->name);
     return 1;
 }
-int32_t nodeOpenFails(RxPipelineNode*) { return 0; }
-void nodeClose(RxPipelineNode* n) { note(std::string("nodeClose:") + n->nodeDef->name); }
-int32_t nodeConfig(RxPipelineNode* n, RxPipeline*) {
+int32_t nodeOpenFails(RxPipelineNode*)
+{
+    return 0;
+}
+void nodeClose(RxPipelineNode* n)
+{
+    note(std::string("nodeClose:") + n->nodeDef->name);
+}
+int32_t nodeConfig(RxPipelineNode* n, RxPipeline*)
+{
     note(std::string("config:") + n->nodeDef->name);
     return 1;
 }
 
 RxOutputSpec oneOutput[1] = {{"out", nullptr, rxCLVALID_NOCHANGE}};
 
-RxNodeDefinition makeDefinition(const char* name, uint32_t outputs, uint32_t privateSize = 0) {
+RxNodeDefinition makeDefinition(const char* name, uint32_t outputs, uint32_t privateSize = 0)
+{
     RxNodeDefinition d{};
     d.name = name;
     d.nodeMethods = {body, defOpen, defClose, nodeOpen, nodeClose, nodeConfig, nullptr};
@@ -48,21 +64,26 @@ RxNodeDefinition makeDefinition(const char* name, uint32_t outputs, uint32_t pri
     return d;
 }
 
-class EnginePipeline : public EngineStarted {
+class EnginePipeline : public EngineStarted
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineStarted::SetUp();
-        if (!started) return;
+        if (!started)
+            return;
         events = &log;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         events = nullptr;
         EngineStarted::TearDown();
     }
     std::vector<std::string> log;
 };
 
-TEST_F(EnginePipeline, OneNodeExecutesItsBody) {
+TEST_F(EnginePipeline, OneNodeExecutesItsBody)
+{
     RxNodeDefinition def = makeDefinition("nodeD3D9AtomicAllInOne.csl", 0, 32);
     RxPipeline* p = RxPipelineCreate();
     ASSERT_EQ(RxPipelineLock(p), p);
@@ -73,19 +94,21 @@ TEST_F(EnginePipeline, OneNodeExecutesItsBody) {
     EXPECT_FALSE(p->locked);
     ASSERT_EQ(p->numNodes, 1u);
     EXPECT_NE(p->nodes[0].privateData, nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"defOpen:nodeD3D9AtomicAllInOne.csl", "nodeOpen:nodeD3D9AtomicAllInOne.csl",
-                                             "config:nodeD3D9AtomicAllInOne.csl"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"defOpen:nodeD3D9AtomicAllInOne.csl", "nodeOpen:nodeD3D9AtomicAllInOne.csl",
+                                        "config:nodeD3D9AtomicAllInOne.csl"}));
     log.clear();
     int data = 0;
     EXPECT_EQ(RxPipelineExecute(p, &data, 1), p);
-    EXPECT_EQ(RxPipelineExecute(p, nullptr, 0), nullptr);  // the body fails without data
+    EXPECT_EQ(RxPipelineExecute(p, nullptr, 0), nullptr); // the body fails without data
     EXPECT_EQ(log, (std::vector<std::string>{"body:nodeD3D9AtomicAllInOne.csl:heap",
                                              "body:nodeD3D9AtomicAllInOne.csl:heap"}));
     _rxPipelineDestroy(p);
     EXPECT_EQ(def.InputPipesCnt, 0);
 }
 
-TEST_F(EnginePipeline, RelockClosesAndUnlockReopens) {
+TEST_F(EnginePipeline, RelockClosesAndUnlockReopens)
+{
     RxNodeDefinition a = makeDefinition("a", 1);
     RxNodeDefinition b = makeDefinition("b", 0);
     RxPipeline* p = RxPipelineCreate();
@@ -115,7 +138,8 @@ TEST_F(EnginePipeline, RelockClosesAndUnlockReopens) {
     _rxPipelineDestroy(q);
 }
 
-TEST_F(EnginePipeline, FragmentAndUnlockErrors) {
+TEST_F(EnginePipeline, FragmentAndUnlockErrors)
+{
     RxNodeDefinition leaf = makeDefinition("leaf", 0);
     RxNodeDefinition pass = makeDefinition("pass", 1);
     RxPipeline* p = RxPipelineCreate();
@@ -126,7 +150,8 @@ TEST_F(EnginePipeline, FragmentAndUnlockErrors) {
     EXPECT_EQ(RxLockedPipeAddFragment(p, nullptr, &leaf, &pass, nullptr), nullptr);
     EXPECT_EQ(p->numNodes, 0u);
     std::vector<RxNodeDefinition*> many(64, &leaf);
-    for (RxNodeDefinition* d : many) ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, d, nullptr), p);
+    for (RxNodeDefinition* d : many)
+        ASSERT_EQ(RxLockedPipeAddFragment(p, nullptr, d, nullptr), p);
     EXPECT_EQ(RxLockedPipeAddFragment(p, nullptr, &leaf, nullptr), nullptr);
     EXPECT_EQ(takeEngineError(), E_RX_TOOMANYNODES);
     EXPECT_EQ(p->numNodes, 64u);
@@ -139,7 +164,7 @@ TEST_F(EnginePipeline, FragmentAndUnlockErrors) {
     RxPipeline* fed = RxPipelineCreate();
     RxPipelineLock(fed);
     RxLockedPipeAddFragment(fed, nullptr, &pass, &leaf, nullptr);
-    fed->entryPoint = 1;  // the entry node has an input
+    fed->entryPoint = 1; // the entry node has an input
     EXPECT_EQ(RxLockedPipeUnlock(fed), nullptr);
     EXPECT_EQ(takeEngineError(), E_RX_NOVALIDENTRY);
     fed->entryPoint = 0;
@@ -147,7 +172,8 @@ TEST_F(EnginePipeline, FragmentAndUnlockErrors) {
     _rxPipelineDestroy(fed);
 }
 
-TEST_F(EnginePipeline, FailingNodeOpenLeavesThePipelineEditable) {
+TEST_F(EnginePipeline, FailingNodeOpenLeavesThePipelineEditable)
+{
     RxNodeDefinition good = makeDefinition("good", 1);
     RxNodeDefinition bad = makeDefinition("bad", 0);
     bad.nodeMethods.pipelineNodeInit = nodeOpenFails;
@@ -165,7 +191,8 @@ TEST_F(EnginePipeline, FailingNodeOpenLeavesThePipelineEditable) {
     _rxPipelineDestroy(p);
 }
 
-TEST_F(EnginePipeline, ClusterDefinitionChecks) {
+TEST_F(EnginePipeline, ClusterDefinitionChecks)
+{
     RxClusterDefinition xyz{"CSLObjVerts", 12, 0, nullptr};
     RxClusterRef dup[2] = {{&xyz, 0, 0}, {&xyz, 0, 0}};
     RxClusterValidityReq reqs[2] = {rxCLREQ_REQUIRED, rxCLREQ_OPTIONAL};
@@ -189,21 +216,26 @@ TEST_F(EnginePipeline, ClusterDefinitionChecks) {
 
 // Immediate mode with pipelines of the test's own set as current.
 std::vector<int32_t>* drawn = nullptr;
-int32_t transformBody(RxPipelineNode*, const RxPipelineNodeParam* params) {
+int32_t transformBody(RxPipelineNode*, const RxPipelineNodeParam* params)
+{
     auto* pool = static_cast<rwIm3DPool*>(params->dataParam);
     return pool->numElements > 0;
 }
-int32_t renderBody(RxPipelineNode*, const RxPipelineNodeParam* params) {
+int32_t renderBody(RxPipelineNode*, const RxPipelineNodeParam* params)
+{
     auto* stash = static_cast<_rwIm3DPoolStash*>(params->dataParam);
     drawn->push_back(stash->primType * 1000 + stash->numIndices);
     return 1;
 }
 
-class EngineIm3D : public EnginePipeline {
+class EngineIm3D : public EnginePipeline
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EnginePipeline::SetUp();
-        if (!started) return;
+        if (!started)
+            return;
         drawn = &draws;
         transformDef = makeDefinition("ImmInstance.csl", 0);
         transformDef.nodeMethods.nodeBody = transformBody;
@@ -212,20 +244,24 @@ protected:
         transform = build(&transformDef);
         render = build(&renderDef);
         RwIm3DSetTransformPipeline(transform);
-        for (int32_t type = 1; type <= 5; ++type) RwIm3DSetRenderPipeline(render, type);
+        for (int32_t type = 1; type <= 5; ++type)
+            RwIm3DSetRenderPipeline(render, type);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (started) {
             RwIm3DEnd();
             RwIm3DSetTransformPipeline(nullptr);
-            for (int32_t type = 1; type <= 6; ++type) RwIm3DSetRenderPipeline(nullptr, type);
+            for (int32_t type = 1; type <= 6; ++type)
+                RwIm3DSetRenderPipeline(nullptr, type);
             _rxPipelineDestroy(transform);
             _rxPipelineDestroy(render);
         }
         drawn = nullptr;
         EnginePipeline::TearDown();
     }
-    static RxPipeline* build(RxNodeDefinition* def) {
+    static RxPipeline* build(RxNodeDefinition* def)
+    {
         RxPipeline* p = RxPipelineCreate();
         RxPipelineLock(p);
         RxLockedPipeAddFragment(p, nullptr, def, nullptr);
@@ -238,7 +274,8 @@ protected:
     RwIm3DVertex vertices[8] = {};
 };
 
-TEST_F(EngineIm3D, BatchDrawsAndIndexCountsCut) {
+TEST_F(EngineIm3D, BatchDrawsAndIndexCountsCut)
+{
     EXPECT_FALSE(RwIm3DRenderPrimitive(rwPRIMTYPETRILIST));
     EXPECT_EQ(takeEngineError(), E_RX_NOVERTS);
     ASSERT_EQ(RwIm3DTransform(vertices, 8, nullptr, 0), vertices);
@@ -254,13 +291,14 @@ TEST_F(EngineIm3D, BatchDrawsAndIndexCountsCut) {
     EXPECT_FALSE(RwIm3DEnd());
 }
 
-TEST_F(EngineIm3D, VertexLimitAndPipelineSlots) {
+TEST_F(EngineIm3D, VertexLimitAndPipelineSlots)
+{
     EXPECT_EQ(RwIm3DTransform(vertices, 65536, nullptr, 0), nullptr);
     EXPECT_EQ(takeEngineError(), E_RX_TOOMANYVERTS);
     EXPECT_EQ(RwIm3DSetRenderPipeline(render, 6), render);
-    EXPECT_EQ(RwIm3DSetRenderPipeline(nullptr, 6), nullptr);  // no platform point-list pipeline
+    EXPECT_EQ(RwIm3DSetRenderPipeline(nullptr, 6), nullptr); // no platform point-list pipeline
     EXPECT_EQ(RwIm3DSetRenderPipeline(render, 7), nullptr);
     EXPECT_EQ(takeEngineError(), E_RX_INVALIDPRIMTYPE);
 }
 
-}  // namespace
+} // namespace

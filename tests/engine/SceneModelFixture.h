@@ -13,23 +13,28 @@
 #include "tests/engine/EngineStartedFixture.h"
 #include "tools/engine/EngineStreamWriter.h"
 
-class SceneEngine : public EngineStarted {
+class SceneEngine : public EngineStarted
+{
 protected:
     void attachPlugins() override { ASSERT_TRUE(RpWorldPluginAttach()); }
 
-    static RpClump* readClump(const vyr::tools::Bytes& bytes) {
+    static RpClump* readClump(const vyr::tools::Bytes& bytes)
+    {
         std::vector<uint8_t> copy = bytes;
         RwMemory memory{copy.data(), static_cast<uint32_t>(copy.size())};
         RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
-        if (stream == nullptr) return nullptr;
+        if (stream == nullptr)
+            return nullptr;
         RpClump* clump = nullptr;
-        if (RwStreamFindChunk(stream, rwID_CLUMP, nullptr, nullptr)) clump = RpClumpStreamRead(stream);
+        if (RwStreamFindChunk(stream, rwID_CLUMP, nullptr, nullptr))
+            clump = RpClumpStreamRead(stream);
         RwStreamClose(stream, &memory);
         return clump;
     }
 
     // A quad of two triangles sharing the edge 1-2, in one material.
-    static vyr::tools::StreamGeometry quad(uint32_t flags) {
+    static vyr::tools::StreamGeometry quad(uint32_t flags)
+    {
         vyr::tools::StreamGeometry g;
         g.flags = flags;
         g.numVertices = 4;
@@ -43,7 +48,8 @@ protected:
         return g;
     }
 
-    static vyr::tools::StreamClump model() {
+    static vyr::tools::StreamClump model()
+    {
         using namespace vyr::tools;
         StreamClump c;
         c.frames.resize(3);

@@ -55,8 +55,7 @@ protected:
 
 TEST(GuiBlockGrammarValues, Evaluation)
 {
-    const struct
-    {
+    const struct {
         std::vector<std::string> tokens;
         const char* value;
     } cases[] = {
@@ -105,8 +104,7 @@ TEST_F(BlockGrammar, WriterScriptReadsBackWithEntriesDepthsAndGeneratedNames)
     for (const auto& [depth, name] : byDepth)
         expectedOrder.push_back(std::to_string(depth) + ":" + name);
     EXPECT_EQ(DepthOrder(*parser), expectedOrder);
-    for (const auto& e : entries)
-    {
+    for (const auto& e : entries) {
         SCOPED_TRACE(e.name);
         auto it = parser->m_stlComponentInfo.find(e.name);
         ASSERT_NE(it, parser->m_stlComponentInfo.end());
@@ -137,10 +135,10 @@ TEST_F(BlockGrammar, WriterRefusesDuplicateNames)
 // Each broken script gives its message and keeps the entries closed before it.
 TEST_F(BlockGrammar, BrokenComponentScripts)
 {
-    const std::string dup = "Error ==>  gui component file\xBF\xA1 \xB5\xBF\xC0\xCF\xC7\xD1 \xC0\xCC\xB8\xA7 \xC1\xB8\xC0\xE7. [ %s ]";
+    const std::string dup =
+        "Error ==>  gui component file\xBF\xA1 \xB5\xBF\xC0\xCF\xC7\xD1 \xC0\xCC\xB8\xA7 \xC1\xB8\xC0\xE7. [ %s ]";
     auto withName = [&](const std::string& name) { return gui::FormatGuiMessage(dup, name); };
-    const struct
-    {
+    const struct {
         std::string text;
         std::string error;
         std::vector<std::string> kept;
@@ -157,14 +155,16 @@ TEST_F(BlockGrammar, BrokenComponentScripts)
         {"style 5;", "Missing '=' following global style-declaration", {}},
         {"dialog P { button P { } }", "All component names must be unique", {"1:P"}},
         {"panel A { }\npanel B { x = 1;", "Missing '}' at the end of the file: component 'B' is not closed", {"0:A"}},
-        {"panel A { }\npanel { x = 1;", "Missing '}' at the end of the file: component 'panel00' is not closed", {"0:A"}},
+        {"panel A { }\npanel { x = 1;",
+         "Missing '}' at the end of the file: component 'panel00' is not closed",
+         {"0:A"}},
         {"panel A { }\npanel B { text = \"open;\n}", "Unterminated quoted string at line 2", {"0:A"}},
         {"panel A { }\npanel B { tooltip = \"" + std::string(1500, 'x') + "\"; }",
-         "Quoted string longer than 1023 characters at line 2", {"0:A"}},
+         "Quoted string longer than 1023 characters at line 2",
+         {"0:A"}},
         {"style = 1", "Missing ';' at the end of the file", {}},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));
         auto parser = ParseText<gui::CGUIFileParser>(c.text);
         EXPECT_EQ(Error(*parser), c.error);
@@ -195,12 +195,11 @@ TEST_F(BlockGrammar, FlatFormatsTheirMessages)
 
 TEST_F(BlockGrammar, OptionsAreCheckedAgainstTheType)
 {
-    auto parser = ParseText<gui::CGUIFileParser>(
-        "panel P { text = \"no\"; x = 3; tab_id = 1; X = 2; flag; }\n"
-        "staticbox S { text = \"yes\"; }\n"
-        "flashime F { readonly = true; }\n"
-        "particlebox Q { mode = 1; y = 2; }\n"
-        "dialog D { flash { } }\n");
+    auto parser = ParseText<gui::CGUIFileParser>("panel P { text = \"no\"; x = 3; tab_id = 1; X = 2; flag; }\n"
+                                                 "staticbox S { text = \"yes\"; }\n"
+                                                 "flashime F { readonly = true; }\n"
+                                                 "particlebox Q { mode = 1; y = 2; }\n"
+                                                 "dialog D { flash { } }\n");
     ASSERT_EQ(Error(*parser), "");
     const auto& info = parser->m_stlComponentInfo;
     EXPECT_FALSE(info.at("P").options.Exists("text"));

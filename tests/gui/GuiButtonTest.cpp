@@ -13,10 +13,8 @@
 #include "sound/QelSoundManager.h"
 #include "tests/sound/SoundTestSupport.h"
 
-namespace
-{
-struct SignalLog
-{
+namespace {
+struct SignalLog {
     void Attach(gui::CButton& button)
     {
         slots.push_back(button.SigPressed().Connect(this, &SignalLog::Pressed));
@@ -103,7 +101,8 @@ TEST_F(GuiButton, ClickThroughTheManagerHoversFirst)
     m_manager.OnMouseUp(0, 150, 115, 0);
     EXPECT_EQ(log.log, (std::vector<std::string>{"focused", "pressed", "clicked", "released"}));
     EXPECT_EQ(log.clicks, 1);
-    EXPECT_EQ(PlayedSounds(), (std::vector<std::string>{"System\\SYSTEM_Button_Focus.wav", "System\\SYSTEM_BUTTON_CLICK.wav"}));
+    EXPECT_EQ(PlayedSounds(),
+              (std::vector<std::string>{"System\\SYSTEM_Button_Focus.wav", "System\\SYSTEM_BUTTON_CLICK.wav"}));
 }
 
 TEST_F(GuiButton, ReleaseOutsideCancelsTheClick)
@@ -148,8 +147,8 @@ TEST_F(GuiButton, DisabledClickingRefusesWithItsSound)
     EXPECT_EQ(button->GetCurrentSurfaces(), button->GetSurfaceDisable());
     m_manager.OnMouseDown(0, 10, 10, 0, false);
     EXPECT_EQ(log.log, (std::vector<std::string>{"focused"}));
-    EXPECT_EQ(PlayedSounds(), (std::vector<std::string>{"System\\SYSTEM_Button_Focus.wav",
-                                                        "System\\SYSTEM_Button_Disable_Alarm.wav"}));
+    EXPECT_EQ(PlayedSounds(),
+              (std::vector<std::string>{"System\\SYSTEM_Button_Focus.wav", "System\\SYSTEM_Button_Disable_Alarm.wav"}));
     EXPECT_EQ(button->GetCurrentSurfaces(), button->GetSurfaceDisable());
     button->ClickEnable(1);
     EXPECT_EQ(button->GetCurrentSurfaces(), button->GetSurfaceFocus());

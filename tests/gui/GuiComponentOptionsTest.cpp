@@ -30,19 +30,29 @@ TEST(GuiComponentOptions, IntegersAreWrittenInDecimal)
 
 TEST(GuiComponentOptions, BooleanWords)
 {
-    const struct
-    {
+    const struct {
         const char* text;
         bool expected;
     } cases[] = {
-        {"yes", true}, {"true", true}, {"on", true}, {"1", true},
-        {"no", false}, {"false", false}, {"off", false}, {"0", false},
-        {"TRUE", false}, {"", false}, {"maybe", false},
+        {"yes", true},
+        {"true", true},
+        {"on", true},
+        {"1", true},
+        {"no", false},
+        {"false", false},
+        {"off", false},
+        {"0", false},
+        {"TRUE", false},
+        {"", false},
+        {"maybe", false},
         // Script arithmetic writes numbers with two decimals.
-        {"1.00", true}, {"2", true}, {"0.00", false}, {"-1.00", true}, {"1x", false},
+        {"1.00", true},
+        {"2", true},
+        {"0.00", false},
+        {"-1.00", true},
+        {"1x", false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         gui::CComponentOptions options;
         options.AddOption("visible", c.text);
         EXPECT_EQ(options.GetValueAsBool("visible", 0), c.expected) << '"' << c.text << '"';

@@ -95,15 +95,11 @@ TEST_F(ComponentPages, OptionsArriveBeforeChildrenExist)
 {
     // A dialog's options are applied before its buttons are created, and the
     // buttons are created in the order they closed.
-    struct Order
-    {
+    struct Order {
         std::vector<std::string> log;
         std::vector<gui::CSlot> slots;
         gui::CComponent* root = nullptr;
-        void Added(gui::CComponent* child)
-        {
-            log.push_back("child " + std::to_string(child->GetChildren().size()));
-        }
+        void Added(gui::CComponent* child) { log.push_back("child " + std::to_string(child->GetChildren().size())); }
     };
     GuiScriptWriter writer;
     auto& dialog = writer.Block("dialog", "D");

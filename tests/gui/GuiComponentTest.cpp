@@ -28,18 +28,23 @@ public:
     std::vector<std::string> lines;
 
 private:
-    struct Tap
-    {
+    struct Tap {
         GeometryLog* log;
         std::string name;
         void Move(int x, int y) { log->lines.push_back(name + " move " + std::to_string(x) + "," + std::to_string(y)); }
-        void Resize(int w, int h) { log->lines.push_back(name + " resize " + std::to_string(w) + "," + std::to_string(h)); }
+        void Resize(int w, int h)
+        {
+            log->lines.push_back(name + " resize " + std::to_string(w) + "," + std::to_string(h));
+        }
     };
     std::list<Tap> m_taps;
     std::vector<gui::CSlot> m_slots;
 };
 
-std::vector<CComponent*> Children(const CComponent& c) { return {c.GetChildren().begin(), c.GetChildren().end()}; }
+std::vector<CComponent*> Children(const CComponent& c)
+{
+    return {c.GetChildren().begin(), c.GetChildren().end()};
+}
 
 } // namespace
 
@@ -169,8 +174,7 @@ TEST(GuiComponent, ScriptOptions)
 
 TEST(GuiComponent, PaintOrderAndHiddenSubtrees)
 {
-    struct Painter
-    {
+    struct Painter {
         std::string* log;
         char tag;
         void Paint() { *log += tag; }
@@ -197,8 +201,7 @@ TEST(GuiComponent, PaintOrderAndHiddenSubtrees)
 
 TEST(GuiComponent, DestructionTellsParentAndSignals)
 {
-    struct Watcher
-    {
+    struct Watcher {
         std::vector<CComponent*> removed, before;
         void Removed(CComponent* c) { removed.push_back(c); }
         void Before(CComponent* c) { before.push_back(c); }

@@ -12,19 +12,18 @@
 TEST(GuiComponentTypes, TwentyTwoNamesAndTheirSchemaSizes)
 {
     ScopedComponentTypes types;
-    const struct
-    {
+    const struct {
         const char* name;
         size_t own;
     } cases[] = {
-        {"frame", 1}, {"panel", 1}, {"anipanel", 2}, {"button", 38}, {"scrollbar", 18}, {"sliderbar", 7},
-        {"inputbox", 32}, {"flashime", 32}, {"outputbox", 40}, {"hypertextbox", 14}, {"staticbox", 26},
-        {"dialog", 20}, {"progressbar", 5}, {"listbox", 50}, {"balloonbox", 41}, {"tooltipbox", 40},
-        {"combobox", 66}, {"tabbutton", 41}, {"mdstaticbox", 20}, {"htmlbox", 25}, {"flash", 8}, {"particlebox", 0},
+        {"frame", 1},       {"panel", 1},       {"anipanel", 2},    {"button", 38},      {"scrollbar", 18},
+        {"sliderbar", 7},   {"inputbox", 32},   {"flashime", 32},   {"outputbox", 40},   {"hypertextbox", 14},
+        {"staticbox", 26},  {"dialog", 20},     {"progressbar", 5}, {"listbox", 50},     {"balloonbox", 41},
+        {"tooltipbox", 40}, {"combobox", 66},   {"tabbutton", 41},  {"mdstaticbox", 20}, {"htmlbox", 25},
+        {"flash", 8},       {"particlebox", 0},
     };
     EXPECT_EQ(gui::CComponentManager::m_stlCompType.size(), std::size(cases));
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gui::CComponentType* type = gui::CGUIFileParser::IsComponentType(c.name);
         ASSERT_NE(type, nullptr);

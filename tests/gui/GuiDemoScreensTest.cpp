@@ -20,7 +20,10 @@
 
 namespace {
 
-bool HaveImageMagick() { return std::system("command -v convert >/dev/null 2>&1") == 0; }
+bool HaveImageMagick()
+{
+    return std::system("command -v convert >/dev/null 2>&1") == 0;
+}
 
 std::vector<uint8_t> ImageMagickRgba(const std::string& path)
 {

@@ -6,8 +6,7 @@
 #include "gui/CComponentOptions.h"
 #include "gui/CDynamicOutline.h"
 
-namespace
-{
+namespace {
 gui::CSurface Piece(int w, int h)
 {
     gui::CSurface s;

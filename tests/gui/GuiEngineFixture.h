@@ -29,8 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_started)
-        {
+        if (m_started) {
             RwEngineStop();
             RwEngineClose();
             RwEngineTerm();

@@ -41,8 +41,7 @@ protected:
 
 TEST_F(EscalaUi, FileLines)
 {
-    const struct
-    {
+    const struct {
         const char* text;
         bool found;
         float factor;
@@ -60,8 +59,7 @@ TEST_F(EscalaUi, FileLines)
         {"ui_escala = 0.05\n", true, 0.1f},
         {"[ GRAFICOS ]\n ui_escala = 1.5 \r\n", true, 1.5f},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         Reset();
         WriteTextFile("graficos.ini", c.text);
         EXPECT_EQ(gui::escala_ui::CargarConfig("graficos.ini"), c.found) << c.text;

@@ -7,7 +7,10 @@
 namespace {
 
 uint32_t g_now = 0;
-uint32_t FixedClock() { return g_now; }
+uint32_t FixedClock()
+{
+    return g_now;
+}
 
 class EventTimer : public ::testing::Test
 {
@@ -25,8 +28,7 @@ protected:
     }
 };
 
-struct Counter
-{
+struct Counter {
     int calls = 0;
     CTimerHandle handle;
     bool removeSelf = false;
@@ -131,8 +133,7 @@ TEST_F(EventTimer, StaleAndDuplicateHandlesAreRefused)
 
 TEST_F(EventTimer, TimerRemovedByAnotherCallbackIsSkipped)
 {
-    struct Killer
-    {
+    struct Killer {
         CTimerHandle* victim;
         void Fire() { CEventTimer::RemoveTimer(*victim); }
     };
@@ -148,8 +149,7 @@ TEST_F(EventTimer, TimerRemovedByAnotherCallbackIsSkipped)
 
 TEST_F(EventTimer, RemoveAllFromACallbackIsSafe)
 {
-    struct Restarter
-    {
+    struct Restarter {
         Counter* fresh;
         CTimerHandle handle;
         void Fire()

@@ -11,8 +11,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiFontTableWriter.h"
 
-namespace gui_test
-{
+namespace gui_test {
 inline const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
 inline const char* kUnifontOtf = "/usr/share/fonts/opentype/unifont/unifont.otf";
 inline const char* kZenHeiTtc = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";

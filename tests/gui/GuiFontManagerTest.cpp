@@ -7,8 +7,7 @@
 #include "gui/CFontManager.h"
 #include "tests/gui/GuiFontFixture.h"
 
-namespace
-{
+namespace {
 using gui_test::GuiFontFolder;
 
 TEST_F(GuiFontFolder, TableEntriesRegisterAndMissingFilesTakeTheDefaultFace)
@@ -130,7 +129,8 @@ protected:
 TEST_F(GuiTexelCopy, OutlineZeroAroundOnePixel)
 {
     Cover(0, 0, 255);
-    manager->BitmapToTexels(Target(), CRectangle(0, 0, 1, 1), CRectangle(3, 3, 4, 4), 0xFFFFFF, 2, 0x000000, 0, false, 0);
+    manager->BitmapToTexels(Target(), CRectangle(0, 0, 1, 1), CRectangle(3, 3, 4, 4), 0xFFFFFF, 2, 0x000000, 0, false,
+                            0);
     EXPECT_EQ(Alpha(At(2, 3)), 15);
     EXPECT_EQ(Alpha(At(4, 3)), 15);
     EXPECT_EQ(Alpha(At(3, 2)), 15);
@@ -147,7 +147,8 @@ TEST_F(GuiTexelCopy, PlainTextDropsFaintCoverageOrPaintsTheBackground)
     manager->BitmapToTexels(Target(), CRectangle(0, 0, 2, 1), CRectangle(0, 0, 2, 1), 0x0000FF, 0, 0, 0, false, 0);
     EXPECT_EQ(At(0, 0), 0);
     EXPECT_EQ(At(1, 0), 0xFF00);
-    manager->BitmapToTexels(Target(), CRectangle(0, 0, 2, 1), CRectangle(0, 0, 2, 1), 0x0000FF, 0, 0, 0, true, 0x00FF00);
+    manager->BitmapToTexels(Target(), CRectangle(0, 0, 2, 1), CRectangle(0, 0, 2, 1), 0x0000FF, 0, 0, 0, true,
+                            0x00FF00);
     EXPECT_EQ(At(0, 0), 0xF0F0);
     EXPECT_EQ(At(1, 0), 0xFF00);
 }
@@ -157,8 +158,7 @@ TEST_F(GuiTexelCopy, EveryReadAndWriteIsClipped)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             Cover(x, y, 255);
-    struct Case
-    {
+    struct Case {
         const char* what;
         CRectangle source, destination;
         int effect, value;
@@ -171,8 +171,7 @@ TEST_F(GuiTexelCopy, EveryReadAndWriteIsClipped)
         {"source rows past the canvas", CRectangle(0, 250, 4, 260), CRectangle(0, 0, 4, 8), 0, 0, 0},
         {"outline at the corner", CRectangle(0, 0, 4, 4), CRectangle(0, 0, 4, 4), 2, 3, 8 * 8},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         texels.assign(kW * kH, 0);
         manager->BitmapToTexels(Target(), c.source, c.destination, 0xFFFFFF, c.effect, 0x808080, c.value, false, 0);
         int written = 0;
@@ -185,14 +184,14 @@ TEST_F(GuiTexelCopy, EveryReadAndWriteIsClipped)
 TEST_F(GuiTexelCopy, ShadowFallsOffsetByTheValue)
 {
     Cover(0, 0, 255);
-    manager->BitmapToTexels(Target(), CRectangle(0, 0, 1, 1), CRectangle(1, 1, 2, 2), 0xFFFFFF, 1, 0x000000, 2, false, 0);
+    manager->BitmapToTexels(Target(), CRectangle(0, 0, 1, 1), CRectangle(1, 1, 2, 2), 0xFFFFFF, 1, 0x000000, 2, false,
+                            0);
     EXPECT_EQ(At(1, 1), 0xFFFF);
     EXPECT_EQ(At(3, 3), 0xF000);
 }
 } // namespace
 
-namespace
-{
+namespace {
 TEST_F(GuiFontFolder, FileNamesThatClimbOutOfTheFontFoldersAreRefused)
 {
     std::filesystem::create_directories("font/sub");

@@ -16,8 +16,7 @@ TEST(GuiFontTableWriter, EntriesTokenizeBack)
     const std::string text = writer.Text();
     gui::CComponentTokenizer tokenizer(gui::CComponentTokenizer::TEXT_IN_MEMORY, text.data(), text.size());
     std::vector<std::string> tokens;
-    while (tokenizer.GetTokenCount() > 0)
-    {
+    while (tokenizer.GetTokenCount() > 0) {
         tokens.push_back(tokenizer.PeekNextToken());
         tokenizer.PopToPeek();
     }

@@ -49,8 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_camera)
-        {
+        if (m_camera) {
             if (m_camera->frameBuffer)
                 RwRasterDestroy(m_camera->frameBuffer);
             if (m_camera->depthBuffer)
@@ -61,8 +60,7 @@ protected:
         }
         if (m_frame)
             RwFrameDestroy(m_frame);
-        if (m_started)
-        {
+        if (m_started) {
             RwEngineStop();
             RwEngineClose();
             RwEngineTerm();

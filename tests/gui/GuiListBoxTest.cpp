@@ -14,8 +14,7 @@
 #include "gui/CScrollBar.h"
 #include "tests/gui/GuiFontFixture.h"
 
-namespace
-{
+namespace {
 class GuiListBox : public GuiEngineFixture
 {
 protected:
@@ -77,7 +76,8 @@ TEST_F(GuiListBox, WideRowIsCutAndShownWholeAsTheTooltip)
     EXPECT_EQ(shown.substr(shown.size() - 3), L"...");
     gui::CGuiFont* font = gui::g_FontMgr.CreateGuiFont("Default", 90, 0);
     const int textWidth = 200 - 16;
-    EXPECT_GT(textWidth - font->GetTextWSize(shown.c_str(), int(shown.size()) - 3).cx, font->GetTextWSize(L"...", 3).cx);
+    EXPECT_GT(textWidth - font->GetTextWSize(shown.c_str(), int(shown.size()) - 3).cx,
+              font->GetTextWSize(L"...", 3).cx);
     gui::g_FontMgr.DeleteGuiFont(font);
     list->SigMouseMove().Call(0, 10, 25);
     EXPECT_EQ(list->GetToolTip(), wide);
@@ -91,8 +91,7 @@ TEST_F(GuiListBox, PressSelectsAndWheelScrolls)
     for (int i = 0; i < 10; ++i)
         list->AddItem(std::to_wstring(i).c_str(), unsigned(i * 10));
     std::vector<int> selected;
-    struct Tap
-    {
+    struct Tap {
         std::vector<int>* out;
         void On(int i) { out->push_back(i); }
     } tap{&selected};
@@ -119,7 +118,8 @@ TEST_F(GuiListBox, VisibleCountIsAtLeastOne)
     options.AddOption("width", "100");
     options.AddOption("height", "40");
     options.AddOption("visiblecount", "0");
-    options.AddOption("item", "Espa\xC3\xB1" "a");
+    options.AddOption("item", "Espa\xC3\xB1"
+                              "a");
     list->SigSetOptions().Call(options);
     EXPECT_EQ(list->GetVisibleCount(), 1);
     EXPECT_EQ(list->GetItemText(0), L"Espa\u00F1a");

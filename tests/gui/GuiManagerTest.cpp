@@ -13,8 +13,7 @@ namespace {
 
 using gui::CComponent;
 
-struct Recorder
-{
+struct Recorder {
     std::vector<std::string> log;
     std::vector<gui::CSlot> slots;
     CKey lastDown;
@@ -54,8 +53,7 @@ TEST_F(GuiManager, UiScaleAndWindowScaleMapThePress)
     auto* target = new CComponent(CRectangle(60, 60, 70, 70), dialog, nullptr);
     Recorder rec;
     rec.Attach(*target, "target");
-    struct Screen
-    {
+    struct Screen {
         CKey key;
         void Down(const CKey& k) { key = k; }
     } screen;
@@ -92,10 +90,12 @@ TEST_F(GuiManager, APopupSwallowsOutsideClicks)
 
 TEST_F(GuiManager, ClickWithoutMovingAsksForADropAndReportsNobodyTookIt)
 {
-    struct Drag
-    {
+    struct Drag {
         std::vector<std::string> log;
-        void Revote(CComponent* source, const CKey&, int data, bool&) { log.push_back("revote " + std::to_string(data)); }
+        void Revote(CComponent* source, const CKey&, int data, bool&)
+        {
+            log.push_back("revote " + std::to_string(data));
+        }
         void NotProc(int data) { log.push_back("notproc " + std::to_string(data)); }
         void Query(const CKey& key, int& data)
         {
@@ -140,8 +140,7 @@ TEST_F(GuiManager, DisabledInputNestsPerOwner)
 
 TEST_F(GuiManager, KeysGoToAnEnabledFocusThenToTheCaptureSignal)
 {
-    struct Keys
-    {
+    struct Keys {
         std::vector<std::string> log;
         void Focus(CComponent*, CInputDevice* d, const CKey& k) { log.push_back("focus " + std::to_string(k.m_nCode)); }
         void Capture(CComponent*, CInputDevice* d, const CKey& k)
@@ -174,8 +173,7 @@ TEST_F(GuiManager, HoverFollowsThePointAndLeavesOutsideTheCapture)
 
 TEST_F(GuiManager, DeletingTheFocusedDialogGivesTheFocusToTheRoot)
 {
-    struct Lost
-    {
+    struct Lost {
         int count = 0;
         void On() { ++count; }
     } lost;
@@ -193,8 +191,7 @@ TEST_F(GuiManager, DeletingTheFocusedDialogGivesTheFocusToTheRoot)
 // A close button whose handler deletes its dialog during the click.
 TEST_F(GuiManager, HandlerDeletingItsDialogDuringTheClick)
 {
-    struct Closer
-    {
+    struct Closer {
         CComponent* dialog = nullptr;
         gui::CSlot down, up;
         void Close(const CKey&)
@@ -203,8 +200,7 @@ TEST_F(GuiManager, HandlerDeletingItsDialogDuringTheClick)
             dialog = nullptr;
         }
     };
-    for (int onUp = 0; onUp < 2; ++onUp)
-    {
+    for (int onUp = 0; onUp < 2; ++onUp) {
         Closer closer;
         closer.dialog = new CComponent(CRectangle(0, 0, 100, 100), &m_manager, nullptr);
         auto* button = new CComponent(CRectangle(10, 10, 30, 30), closer.dialog, nullptr);
@@ -222,8 +218,7 @@ TEST_F(GuiManager, HandlerDeletingItsDialogDuringTheClick)
 
 TEST_F(GuiManager, WheelMovesTheFocus)
 {
-    struct Wheel
-    {
+    struct Wheel {
         short delta = 0;
         CPos pos;
         void On(int, short d, CPos& p) { delta = d, pos = p; }
@@ -238,8 +233,7 @@ TEST_F(GuiManager, WheelMovesTheFocus)
 
 TEST_F(GuiManager, EventOrderButtonsAndTheRootsTransform)
 {
-    struct Order
-    {
+    struct Order {
         std::vector<std::string> log;
         void CaptureDown(const CKey& k)
         {
@@ -255,14 +249,13 @@ TEST_F(GuiManager, EventOrderButtonsAndTheRootsTransform)
     slots.push_back(m_manager.SigCaptureEndMouseDown().Connect(&order, &Order::EndDown));
     slots.push_back(target->SigMouseDown().Connect(&order, &Order::Down));
     slots.push_back(m_manager.SigTransformCoords().Connect(&order, &Order::Shift));
-    const struct
-    {
+    const struct {
         int button;
         bool doubleClick;
         const char* capture;
-    } cases[] = {{0, false, "capture 0 1"}, {1, true, "capture 1 2"}, {2, false, "capture 2 1"}, {7, false, "capture 0 1"}};
-    for (const auto& c : cases)
-    {
+    } cases[] = {
+        {0, false, "capture 0 1"}, {1, true, "capture 1 2"}, {2, false, "capture 2 1"}, {7, false, "capture 0 1"}};
+    for (const auto& c : cases) {
         order.log.clear();
         m_manager.OnMouseDown(c.button, 150, 10, 0, c.doubleClick);
         // The capture signals see the screen point before the root's

@@ -3,8 +3,7 @@
 
 #include "gui/CPanel.h"
 
-namespace
-{
+namespace {
 gui::CSurface Sprite(int left, int top, uint8_t alpha)
 {
     gui::CSurface s;

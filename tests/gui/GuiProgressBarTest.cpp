@@ -6,8 +6,7 @@
 #include "gui/CComponentOptions.h"
 #include "gui/CProgressBar.h"
 
-namespace
-{
+namespace {
 gui::CSurface Strip(int left, int width)
 {
     gui::CSurface s;
@@ -18,8 +17,7 @@ gui::CSurface Strip(int left, int width)
     return s;
 }
 
-struct Bar
-{
+struct Bar {
     gui::CComponent root{nullptr, nullptr};
     gui::CProgressBar* bar = new gui::CProgressBar(CRectangle(30, 40, 230, 50), &root, nullptr);
     int Width(size_t i) const { return bar->GetSurfaces()[i].m_DrawShot.rtRect.GetWidth(); }
@@ -45,14 +43,12 @@ TEST(GuiProgressBar, ThirtySevenOfAHundredOverTwoHundredPixelsShowsSeventyFour)
 
 TEST(GuiProgressBar, ThreePiecesFillInTurn)
 {
-    struct Case
-    {
+    struct Case {
         int pos;
         int widths[3];
     };
     const Case cases[] = {{50, {10, 49, 0}}, {5, {5, 0, 0}}, {100, {10, 100, 10}}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         Bar b;
         b.bar->AddSurface(Strip(0, 10));
         b.bar->AddSurface(Strip(10, 100));

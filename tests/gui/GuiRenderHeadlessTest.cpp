@@ -15,13 +15,11 @@ TEST_F(HeadlessScreen, QuadAtUiScaleTwoCoversItsScaledPixels)
     gui::g_GuiRenderer.RenderQueue(&quad, nullptr, false, 0.0f, nullptr);
     EndFrame();
     const uint32_t red = 0xFFFF0000u, back = 0xFF000040u;
-    for (int c : {19, 25, 38})
-    {
+    for (int c : {19, 25, 38}) {
         EXPECT_EQ(At(c, c), red) << c;
         EXPECT_EQ(At(c, 25), red) << c;
     }
-    for (int c : {18, 39})
-    {
+    for (int c : {18, 39}) {
         EXPECT_EQ(At(c, 25), back) << c;
         EXPECT_EQ(At(25, c), back) << c;
     }

@@ -37,8 +37,7 @@ TEST_F(GuiRenderer, QuadIsAStripWithTheHalfPixelShift)
     EXPECT_EQ(d.type, 4);
     ASSERT_EQ(d.vertices.size(), 4u);
     const float expected[4][4] = {{9.5f, 9.5f, 0, 0}, {9.5f, 19.5f, 0, 1}, {19.5f, 9.5f, 1, 0}, {19.5f, 19.5f, 1, 1}};
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(d.vertices[i].x, expected[i][0]);
         EXPECT_FLOAT_EQ(d.vertices[i].y, expected[i][1]);
         EXPECT_FLOAT_EQ(d.vertices[i].u, expected[i][2]);
@@ -119,8 +118,7 @@ TEST_F(GuiRenderer, RotationTurnsAboutTheCentre)
 
 TEST_F(GuiRenderer, RenderTopQuadsWaitAndTheQueueGrows)
 {
-    for (int i = 0; i < 100; ++i)
-    {
+    for (int i = 0; i < 100; ++i) {
         PlaneSnapShot q = Quad(i, 0, i + 1, 1);
         m_renderer.RenderQueue(&q, nullptr, true, 0.0f, nullptr);
     }

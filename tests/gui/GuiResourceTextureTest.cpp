@@ -90,7 +90,10 @@ TEST_F(ResourceTextures, SurfaceTextureCoordinatesInTexelsOfThePage)
     GuiScriptWriter srf;
     srf.Surface("Icon", "Market.rsr", "Page", 5, 6, 64, 32, {0, 0, 64, 32});
     srf.Block("surface", "Untextured").Rect(0, 0, 8, 8).Number("uv_right", 64).Number("uv_bottom", 32);
-    srf.Block("surface", "Missing").Rect(0, 0, 8, 8).Text("resource_file", "Market.rsr").Text("resource_name", "Broken");
+    srf.Block("surface", "Missing")
+        .Rect(0, 0, 8, 8)
+        .Text("resource_file", "Market.rsr")
+        .Text("resource_name", "Broken");
     ASSERT_TRUE(srf.Write("gui/Market.srf"));
     gui::CSurfaceManager surfaces(m_resources.get());
     surfaces.AddPage("gui\\Market.srf");

@@ -63,7 +63,10 @@ void WriteScripts()
     for (const char* piece : {"center", "outline_top", "outline_bottom", "outline_left", "outline_right"})
         dialog.Text("surface", piece);
     dialog.Child("button", "Ok").Rect(20, 80, 60, 24).Text("surface_file", "Screen.srf").Text("surface", "ok_up");
-    dialog.Child("button", "Cancel").Rect(120, 80, 60, 24).Text("surface_file", "Screen.srf").Text("surface", "cancel_up");
+    dialog.Child("button", "Cancel")
+        .Rect(120, 80, 60, 24)
+        .Text("surface_file", "Screen.srf")
+        .Text("surface", "cancel_up");
     ASSERT_TRUE(frm.Write("gui/Screen.frm"));
 }
 
@@ -80,8 +83,7 @@ protected:
     void TearDown() override
     {
         m_painters.clear();
-        if (m_page)
-        {
+        if (m_page) {
             m_components.DestroyComponents(m_page);
             m_components.RemovePage(m_page);
         }
@@ -93,8 +95,7 @@ protected:
     void WritePng(const std::string& path)
     {
         std::vector<uint8_t> rgba(m_pixels.size());
-        for (size_t i = 0; i < m_pixels.size(); i += 4)
-        {
+        for (size_t i = 0; i < m_pixels.size(); i += 4) {
             rgba[i] = m_pixels[i + 2];
             rgba[i + 1] = m_pixels[i + 1];
             rgba[i + 2] = m_pixels[i];
@@ -128,17 +129,16 @@ TEST_F(GuiScreen, DialogWithOutlineAndTwoButtonsFromATexturePage)
     m_root = std::make_unique<gui::CGUIManager>(CRectangle(0, 0, kWidth, kHeight));
     m_page = m_components.AddPage("gui\\Screen.frm");
     m_components.CreateComponents(m_page, m_root.get(), &m_surfaces);
-    for (const char* name : {"Main", "Ok", "Cancel"})
-    {
+    for (const char* name : {"Main", "Ok", "Cancel"}) {
         gui::CComponent* c = m_components.GetComponent(m_page, name);
         ASSERT_NE(c, nullptr) << name;
         // The widgets' own painting comes later; the test paints their surfaces.
         gui::CComponentOptions options;
         options.AddOption("surface_file", "Screen.srf");
-        for (const char* s : std::string(name) == "Main"
-                                 ? std::vector<const char*>{"center", "outline_top", "outline_bottom", "outline_left",
-                                                            "outline_right"}
-                                 : std::vector<const char*>{std::string(name) == "Ok" ? "ok_up" : "cancel_up"})
+        for (const char* s :
+             std::string(name) == "Main"
+                 ? std::vector<const char*>{"center", "outline_top", "outline_bottom", "outline_left", "outline_right"}
+                 : std::vector<const char*>{std::string(name) == "Ok" ? "ok_up" : "cancel_up"})
             options.AddOption("surface", s);
         m_painters.push_back(std::make_unique<GuiSurfacePainter>(c, m_surfaces, options));
     }

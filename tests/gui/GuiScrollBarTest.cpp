@@ -10,10 +10,8 @@
 #include "gui/CKey.h"
 #include "gui/CScrollBar.h"
 
-namespace
-{
-struct ValueLog
-{
+namespace {
+struct ValueLog {
     void Attach(gui::CScrollBar& bar)
     {
         slots.push_back(bar.SigValueChanged().Connect(this, &ValueLog::Changed));
@@ -34,8 +32,7 @@ CKey Left(int x, int y)
 }
 
 // A vertical bar 20 wide and 160 high: buttons of 20, a layout of 120, a slider of 20.
-struct VerticalBar
-{
+struct VerticalBar {
     gui::CGUIManager root{CRectangle(0, 0, 1024, 768)};
     gui::CScrollBar* bar = new gui::CScrollBar(CRectangle(0, 0, 20, 160), 0, 100, false, &root, nullptr);
     ValueLog log;
@@ -74,13 +71,11 @@ TEST(GuiScrollBar, SliderPlaceIsTheValuesShareOfTheRange)
 
 TEST(GuiScrollBar, PageStepIsThreeTenthsOfTheRangeAtLeastOne)
 {
-    struct Case
-    {
+    struct Case {
         int max;
         int step;
     };
-    for (const Case c : {Case{100, 30}, Case{5, 1}, Case{2, 1}, Case{10, 3}, Case{1000, 300}})
-    {
+    for (const Case c : {Case{100, 30}, Case{5, 1}, Case{2, 1}, Case{10, 3}, Case{1000, 300}}) {
         VerticalBar b;
         b.bar->SetRange(0, c.max);
         b.bar->SetValue(0, 0);

@@ -9,8 +9,7 @@
 
 namespace {
 
-struct Receiver
-{
+struct Receiver {
     std::string* log = nullptr;
     char tag = '?';
     void OnZero() { *log += tag; }
@@ -42,8 +41,7 @@ TEST(GuiSignal, BothKindsCallInConnectionOrder)
 
 TEST(GuiSignal, ReleasingAHandleDuringACallSkipsAndRemovesIt)
 {
-    struct Releaser
-    {
+    struct Releaser {
         gui::CSlot* victim;
         void Release(int) { *victim = gui::CSlot(); }
     };
@@ -61,14 +59,21 @@ TEST(GuiSignal, ReleasingAHandleDuringACallSkipsAndRemovesIt)
 
 TEST(GuiSignal, ConnectionMadeDuringACall)
 {
-    struct Adder
-    {
+    struct Adder {
         gui::CSignal_v1<int>* one = nullptr;
         gui::CSignal_v0* zero = nullptr;
         Receiver* d = nullptr;
         gui::CSlot added;
-        void AddOne(int) { if (!added.IsConnected()) added = one->Connect(d, &Receiver::OnOne); }
-        void AddZero() { if (!added.IsConnected()) added = zero->Connect(d, &Receiver::OnZero); }
+        void AddOne(int)
+        {
+            if (!added.IsConnected())
+                added = one->Connect(d, &Receiver::OnOne);
+        }
+        void AddZero()
+        {
+            if (!added.IsConnected())
+                added = zero->Connect(d, &Receiver::OnZero);
+        }
     };
     std::string log;
     Receiver d{&log, 'D'};
@@ -109,13 +114,11 @@ TEST(GuiSignal, HandleOutlivesItsSignal)
 // A dialog whose close handler deletes the dialog that owns the signal.
 TEST(GuiSignal, HandlerDeletingTheSignalOwnerStopsTheCallSafely)
 {
-    struct Dialog
-    {
+    struct Dialog {
         gui::CSignal_v1<int> sigClicked;
         gui::CSignal_v0 sigClosed;
     };
-    struct Owner
-    {
+    struct Owner {
         std::unique_ptr<Dialog> dialog;
         gui::CSlot first, second, third;
         int after = 0;
@@ -142,12 +145,10 @@ TEST(GuiSignal, HandlerDeletingTheSignalOwnerStopsTheCallSafely)
 
 TEST(GuiSignal, NestedCallsDeletingTheOwnerUnwindBoth)
 {
-    struct Node
-    {
+    struct Node {
         gui::CSignal_v1<int> signal;
     };
-    struct Driver
-    {
+    struct Driver {
         std::unique_ptr<Node> node;
         gui::CSlot a, b;
         int deepest = 0;
@@ -171,8 +172,7 @@ TEST(GuiSignal, NestedCallsDeletingTheOwnerUnwindBoth)
 
 TEST(GuiSignal, UserDataConnectionPassesItsValue)
 {
-    struct Bar
-    {
+    struct Bar {
         int total = 0;
         void Step(int, int direction) { total += direction; }
     };

@@ -12,8 +12,7 @@
 #include "gui/CTexture.h"
 #include "tests/gui/GuiFontFixture.h"
 
-namespace
-{
+namespace {
 class GuiStaticBox : public GuiEngineFixture
 {
 protected:
@@ -97,8 +96,7 @@ TEST_F(GuiStaticBox, NineAlignments)
 {
     const int W = 20 * digit;
     const int H = 5 * lineHeight;
-    struct Case
-    {
+    struct Case {
         unsigned style;
         int x;
         int y;
@@ -106,18 +104,11 @@ TEST_F(GuiStaticBox, NineAlignments)
     const int w = 3 * digit;
     const int freeY = H - lineHeight;
     const Case cases[] = {
-        {0x04 | 0x20, 0, 0},
-        {0x08 | 0x20, (W - w) / 2, 0},
-        {0x10 | 0x20, W - w, 0},
-        {0x04, 0, freeY / 2},
-        {0x08, (W - w) / 2, freeY / 2},
-        {0x10, W - w, freeY / 2},
-        {0x04 | 0x80, 0, freeY},
-        {0x08 | 0x80, (W - w) / 2, freeY},
-        {0x10 | 0x80, W - w, freeY},
+        {0x04 | 0x20, 0, 0},     {0x08 | 0x20, (W - w) / 2, 0},     {0x10 | 0x20, W - w, 0},
+        {0x04, 0, freeY / 2},    {0x08, (W - w) / 2, freeY / 2},    {0x10, W - w, freeY / 2},
+        {0x04 | 0x80, 0, freeY}, {0x08 | 0x80, (W - w) / 2, freeY}, {0x10 | 0x80, W - w, freeY},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         gui::CStaticBox* box = Box(W, H, c.style);
         box->SetText(L"000");
         EXPECT_EQ(box->GetLinePosition(0), CPos(c.x, c.y)) << std::hex << c.style;

@@ -18,9 +18,17 @@ protected:
     void SetUp() override
     {
         GuiScriptWriter first;
-        first.Block("surface", "Box").Rect(10, 20, 30, 40).Number("color_red", 300).Number("color_green", 2)
-            .Number("color_blue", 3).Number("color_alpha", 256).Number("uv_left", 1).Number("uv_top", 2)
-            .Number("uv_right", 3).Number("uv_bottom", 4).Number("blend", 7);
+        first.Block("surface", "Box")
+            .Rect(10, 20, 30, 40)
+            .Number("color_red", 300)
+            .Number("color_green", 2)
+            .Number("color_blue", 3)
+            .Number("color_alpha", 256)
+            .Number("uv_left", 1)
+            .Number("uv_top", 2)
+            .Number("uv_right", 3)
+            .Number("uv_bottom", 4)
+            .Number("blend", 7);
         first.Block("surface", "Sum").Expression("x", "10 + 2").Number("y", 0).Number("width", 5).Number("height", 5);
         ASSERT_TRUE(first.Write("gui/Market.srf"));
         GuiScriptWriter second;
@@ -55,8 +63,7 @@ TEST_F(SurfacePages, SurfaceFromItsEntry)
 TEST_F(SurfacePages, MissingPagesAndNamesGiveTheDefaultSurface)
 {
     m_surfaces.AddPage("gui\\Market.srf");
-    for (const auto& [page, name] : {std::pair<const char*, const char*>{"Nope.srf", "Box"}, {"Market.srf", "Nope"}})
-    {
+    for (const auto& [page, name] : {std::pair<const char*, const char*>{"Nope.srf", "Box"}, {"Market.srf", "Nope"}}) {
         const gui::CSurface s = m_surfaces.GetSurface(page, name);
         EXPECT_EQ(s.m_BaseShot.rtRect, CRectangle(0, 0, 0, 0));
         EXPECT_EQ(s.m_BaseShot.uAlpha, 255);

@@ -24,8 +24,7 @@ public:
     void Paint()
     {
         const CRectangle screen = m_component->GetScreenRect();
-        for (gui::CSurface& s : m_surfaces)
-        {
+        for (gui::CSurface& s : m_surfaces) {
             s.m_DrawShot = s.m_BaseShot;
             s.m_DrawShot.rtRect.Offset(screen.left, screen.top);
             CRectangle clip = m_component->GetClippingRect();

@@ -17,8 +17,7 @@
 class RecordingDevice
 {
 public:
-    struct Draw
-    {
+    struct Draw {
         int32_t type;
         std::vector<gui::CGuiRenderer::SVertex> vertices;
         void* raster;

@@ -19,8 +19,7 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/TempFolder.h"
 
-namespace
-{
+namespace {
 class GuiTextScreen : public HeadlessScreen
 {
 protected:
@@ -44,8 +43,7 @@ protected:
     void WritePng(const std::string& path)
     {
         std::vector<uint8_t> rgba(m_pixels.size());
-        for (size_t i = 0; i < m_pixels.size(); i += 4)
-        {
+        for (size_t i = 0; i < m_pixels.size(); i += 4) {
             rgba[i] = m_pixels[i + 2];
             rgba[i + 1] = m_pixels[i + 1];
             rgba[i + 2] = m_pixels[i];
@@ -58,8 +56,7 @@ protected:
     {
         int lit = 0;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-            {
+            for (int x = r.left; x < r.right; ++x) {
                 const uint32_t p = At(x, y);
                 lit += ((p >> 16) & 0xFF) > 0x40 && ((p >> 8) & 0xFF) > 0x40 && (p & 0xFF) > 0x40 ? 1 : 0;
             }
@@ -74,7 +71,9 @@ TEST_F(GuiTextScreen, SpanishAndCjkLinesAndAProgressBar)
 {
     m_root = std::make_unique<gui::CGUIManager>(CRectangle(0, 0, kWidth, kHeight));
     auto* spanish = new gui::CStaticBox(CRectangle(8, 8, 248, 28), m_root.get(), nullptr, 0x04 | 0x20, 0);
-    spanish->SetText("Conexi\xC3\xB3n: contrase\xC3\xB1" "a y d\xC3\xAD" "as");
+    spanish->SetText("Conexi\xC3\xB3n: contrase\xC3\xB1"
+                     "a y d\xC3\xAD"
+                     "as");
     auto* cjk = new gui::CStaticBox(CRectangle(8, 40, 248, 60), m_root.get(), nullptr, 0x04 | 0x20, 0);
     cjk->CreateFontStd(const_cast<char*>("cjk"), 90, 0);
     cjk->SetText(L"\u670D\u52A1\u5668\u5217\u8868");
@@ -119,16 +118,14 @@ TEST_F(GuiTextScreen, SpanishAndCjkLinesAndAProgressBar)
     int cpuLeft = 1 << 20, cpuRight = -1;
     for (int y = drawn.top; y < drawn.bottom; ++y)
         for (int x = drawn.left; x < drawn.right; ++x)
-            if (int(gui::g_FontMgr.GetCoverage()[size_t(y) * 1024 + size_t(x)] & 0xFF) - 48 >= 0x40)
-            {
+            if (int(gui::g_FontMgr.GetCoverage()[size_t(y) * 1024 + size_t(x)] & 0xFF) - 48 >= 0x40) {
                 cpuLeft = std::min(cpuLeft, x);
                 cpuRight = std::max(cpuRight, x);
             }
     int gpuLeft = 1 << 20, gpuRight = -1;
     for (int y = 8; y < 28; ++y)
         for (int x = 8; x < 248; ++x)
-            if (LitPixels(CRectangle(x, y, x + 1, y + 1)))
-            {
+            if (LitPixels(CRectangle(x, y, x + 1, y + 1))) {
                 gpuLeft = std::min(gpuLeft, x - 8);
                 gpuRight = std::max(gpuRight, x - 8);
             }

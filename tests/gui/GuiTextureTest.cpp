@@ -107,8 +107,7 @@ TEST_F(GuiTextures, TexturesBySizeArePrivateAndNumbered)
 {
     if (RwRaster* probe = RwRasterCreate(128, 32, 16, 0x304))
         RwRasterDestroy(probe);
-    else
-    {
+    else {
         // The raster failure is reported and leaves nothing behind.
         EXPECT_EQ(m_manager.CreateTexture(100, 30), nullptr);
         EXPECT_EQ(m_manager.GetCacheSize(), 0u);

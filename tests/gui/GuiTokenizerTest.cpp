@@ -17,8 +17,7 @@ std::vector<std::string> Tokens(const std::string& text)
 {
     gui::CComponentTokenizer tokenizer(gui::CComponentTokenizer::TEXT_IN_MEMORY, text.data(), text.size());
     std::vector<std::string> tokens;
-    while (tokenizer.GetTokenCount() > 0)
-    {
+    while (tokenizer.GetTokenCount() > 0) {
         tokens.push_back(tokenizer.PeekNextToken());
         tokenizer.PopToPeek();
     }
@@ -43,8 +42,7 @@ void PackLoader(const char* file, void** data, unsigned int* size)
 
 TEST(GuiTokenizer, Splitting)
 {
-    const struct
-    {
+    const struct {
         const char* text;
         List tokens;
     } cases[] = {
@@ -156,8 +154,7 @@ TEST(GuiTokenizerW, SameRulesOverWideText)
     const std::wstring text = L"align = \"le\"\"ft\" # note\nsize=-3 caf\u00E9";
     gui::CComponentTokenizerW tokenizer(text.c_str(), int(text.size()));
     std::vector<std::wstring> tokens;
-    while (tokenizer.GetTokenCount() > 0)
-    {
+    while (tokenizer.GetTokenCount() > 0) {
         tokens.push_back(tokenizer.PeekNextToken());
         tokenizer.PopToPeek();
     }

@@ -13,15 +13,17 @@
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
-namespace
-{
+namespace {
 class GuiToolTip : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         vyr_guiscript::GuiScriptWriter frm;
-        frm.Block("tooltipbox", "tooltipcomponent").Rect(0, 0, 0, 0).Number("mousemargin_x", 10).Number("mousemargin_y", 20);
+        frm.Block("tooltipbox", "tooltipcomponent")
+            .Rect(0, 0, 0, 0)
+            .Number("mousemargin_x", 10)
+            .Number("mousemargin_y", 20);
         ASSERT_TRUE(frm.Write("gui/GlobalGui.frm"));
         m_root = std::make_unique<gui::CGUIManager>(CRectangle(0, 0, 1024, 768));
         gui::CGlobalComponent::GetInstance()->CreateComponent("gui\\GlobalGui.rsr", "gui\\GlobalGui.srf",

@@ -7,8 +7,7 @@
 #include "gui/CUniBuffer.h"
 #include "tests/gui/GuiFontFixture.h"
 
-namespace
-{
+namespace {
 TEST(GuiUniBuffer, GrowthDoublesAndStopsAtTheLimit)
 {
     EXPECT_EQ(gui::CUniBuffer(1).GetBufferSize(), 2);
@@ -79,8 +78,7 @@ protected:
     {
         int x = 0;
         const std::wstring text = buffer.GetBuffer();
-        for (size_t i = 0; i < text.size(); ++i)
-        {
+        for (size_t i = 0; i < text.size(); ++i) {
             EXPECT_EQ(buffer.GetItemSizeByFirst(int(i)), x) << i;
             x += font->GetCharWidth(text[i]).cx;
         }

@@ -7,13 +7,11 @@
 #include "gui/CStringLocalConverter.h"
 #include "gui/GuiUtility.h"
 
-namespace
-{
+namespace {
 TEST(GuiUtility, RandomHexAndInterpolation)
 {
     EXPECT_EQ(gui::RandomNumber(5, 5), 5);
-    for (int i = 0; i < 50; ++i)
-    {
+    for (int i = 0; i < 50; ++i) {
         const int r = gui::RandomNumber(3, 1);
         EXPECT_GE(r, 3);
         EXPECT_LE(r, 5);
@@ -66,14 +64,17 @@ TEST(GuiUtility, TokenSplittingAndSpaceRemoval)
 
 TEST(GuiUtility, WideFormatRewritesStringAndCharacterConversions)
 {
-    struct Case
-    {
+    struct Case {
         const wchar_t* in;
         const wchar_t* out;
     };
     const Case cases[] = {
-        {L"%s", L"%ls"},          {L"%S", L"%ls"},       {L"%c", L"%lc"},
-        {L"%-8s|%5.2f", L"%-8ls|%5.2f"}, {L"100%% %d", L"100%% %d"}, {L"%ls %lc", L"%ls %lc"},
+        {L"%s", L"%ls"},
+        {L"%S", L"%ls"},
+        {L"%c", L"%lc"},
+        {L"%-8s|%5.2f", L"%-8ls|%5.2f"},
+        {L"100%% %d", L"100%% %d"},
+        {L"%ls %lc", L"%ls %lc"},
         {L"tail %", L"tail %"},
     };
     for (const Case& c : cases)
@@ -99,8 +100,7 @@ TEST(GuiUtility, StringConverterPassesTextThrough)
 
 #include "gui/CGlobalComponent.h"
 
-namespace
-{
+namespace {
 TEST(GuiGlobalComponent, WithoutAPageThereIsNoTooltip)
 {
     gui::CGlobalComponent* global = gui::CGlobalComponent::GetInstance();

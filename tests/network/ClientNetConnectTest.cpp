@@ -54,8 +54,7 @@ TEST_F(ClientNetConnect, AsyncHandlesStartAt4096AndRise)
 TEST_F(ClientNetConnect, AsyncFailuresDeliverCode3AndKillTheHandle)
 {
     StartNet();
-    struct Case
-    {
+    struct Case {
         const char* host;
         unsigned short port;
     };
@@ -116,7 +115,7 @@ TEST_F(ClientNetConnect, FirstAddressRefusedSecondConnects)
     imp.Start([&](std::uint64_t h, int c) { events.emplace_back(h, c); }, nullptr, 3000);
     ScriptedPeer v4;
     std::vector<CClientNetImp::SAddr> addresses = {AddrOf("::1", ClosedPort(ScriptedPeer::Family::V6)),
-                                                    AddrOf("127.0.0.1", v4.Port())};
+                                                   AddrOf("127.0.0.1", v4.Port())};
     std::uint64_t handle = 0;
     ASSERT_TRUE(imp.ConnectResolved(imp.MakeRecord("localhost", v4.Port(), true, 0, 0), addresses, &handle));
     auto accepted = v4.Accept(2000);
@@ -138,8 +137,7 @@ TEST_F(ClientNetConnect, AttemptTimesOutAfterTenSecondsThenNextAddress)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     ScriptedPeer good;
-    std::vector<CClientNetImp::SAddr> addresses = {AddrOf("127.0.0.1", hole.Port()),
-                                                    AddrOf("127.0.0.1", good.Port())};
+    std::vector<CClientNetImp::SAddr> addresses = {AddrOf("127.0.0.1", hole.Port()), AddrOf("127.0.0.1", good.Port())};
     std::atomic<bool> done{false};
     std::uint64_t handle = 0;
     bool ok = false;
@@ -162,7 +160,8 @@ TEST_F(ClientNetConnect, AttemptTimesOutAfterTenSecondsThenNextAddress)
 TEST_F(ClientNetConnect, RecordsNobodyKnowsRaiseNoEvents)
 {
     TestImp imp(nullptr);
-    imp.Start(nullptr, [](const char*) {}, 3000);
+    imp.Start(
+        nullptr, [](const char*) {}, 3000);
     auto record = imp.MakeRecord("x", 0, true, 0, 0);
     std::lock_guard<std::mutex> guard(imp.Lock());
     imp.OnConnected(*record);

@@ -74,8 +74,7 @@ TEST_F(ClientNetStream, WrongSequenceClosesAfterTheGoodFrames)
 
 TEST_F(ClientNetStream, BadLengthsBreakTheStream)
 {
-    struct Case
-    {
+    struct Case {
         std::uint16_t lengthWord;
         int logged;
     };
@@ -211,8 +210,8 @@ TEST_F(ClientNetStream, FloodStopsAtTheReceiveBoundAndLosesNothing)
     ASSERT_TRUE(PumpUntil([&] { return collector.bodies.size() == flooded.load(); }, {&collector}, 10000))
         << collector.bodies.size() << " of " << flooded.load() << " state " << ConnState(handle) << " "
         << (timeline.empty() ? "" : timeline.back().text) << " unframed "
-        << (Imp().GetConnStats(handle, stats), stats.recvUnframedBytes) << " paused " << stats.recvPaused
-        << " queued " << stats.recvQueuedPackets;
+        << (Imp().GetConnStats(handle, stats), stats.recvUnframedBytes) << " paused " << stats.recvPaused << " queued "
+        << stats.recvQueuedPackets;
     for (const Bytes& b : collector.bodies)
         ASSERT_EQ(b, body) << seen++;
     EXPECT_FALSE(HasLog(Closed(handle, "paquete invalido")));

@@ -20,23 +20,18 @@ void Feed(CClientNetImp::SConn& record, const Bytes& bytes)
 
 TEST(FrameReader, LengthLimitsTable)
 {
-    struct Case
-    {
+    struct Case {
         int maxPacketSize;
         std::uint16_t lengthWord;
         Result::EKind kind;
     };
     const Case cases[] = {
-        {4095, 4078, Result::NEED_MORE},          // 16 + 4078 = 4094, below the limit
-        {4095, 4079, Result::BAD_LENGTH},         // 4095 is not below 4095
-        {4095, 0, Result::BAD_LENGTH},
-        {4095, 1, Result::BAD_LENGTH},
-        {4095, 2, Result::NEED_MORE},
-        {4095, 0x8000 | 10, Result::NEED_MORE},   // flag bit ignored
-        {4095, 0x7FFF, Result::BAD_LENGTH},
-        {40000, 32767, Result::NEED_MORE},
-        {100, 84, Result::BAD_LENGTH},
-        {100, 83, Result::NEED_MORE},
+        {4095, 4078, Result::NEED_MORE},  // 16 + 4078 = 4094, below the limit
+        {4095, 4079, Result::BAD_LENGTH}, // 4095 is not below 4095
+        {4095, 0, Result::BAD_LENGTH},      {4095, 1, Result::BAD_LENGTH},
+        {4095, 2, Result::NEED_MORE},       {4095, 0x8000 | 10, Result::NEED_MORE}, // flag bit ignored
+        {4095, 0x7FFF, Result::BAD_LENGTH}, {40000, 32767, Result::NEED_MORE},
+        {100, 84, Result::BAD_LENGTH},      {100, 83, Result::NEED_MORE},
     };
     for (const Case& c : cases) {
         CClientNetImp::SConn record;

@@ -41,8 +41,7 @@ private:
 };
 
 // What happened, in delivery order: "packet", "event", "log".
-struct Happening
-{
+struct Happening {
     std::string kind;
     unsigned long handle = 0;
     int code = 0;
@@ -80,8 +79,14 @@ protected:
     {
         net.SetClock(clock.Clock());
         ASSERT_TRUE(net.Create(
-            nullptr, [this](unsigned long h, int c) { timeline.push_back(Happening{"event", h, c, {}, {}}); },
-            [this](const char* t) { timeline.push_back(Happening{"log", 0, 0, t, {}}); }, keepAliveMs, 64));
+            nullptr,
+            [this](unsigned long h, int c) {
+                timeline.push_back(Happening{"event", h, c, {}, {}});
+            },
+            [this](const char* t) {
+                timeline.push_back(Happening{"log", 0, 0, t, {}});
+            },
+            keepAliveMs, 64));
     }
 
     CClientNetImp& Imp() { return *net.GetImp(); }
@@ -150,12 +155,10 @@ protected:
     }
 
     // An asynchronous connect that the peer accepts; the handle is connected.
-    std::unique_ptr<vyr::netpeer::PeerConnection> ConnectTo(vyr::netpeer::ScriptedPeer& peer,
-                                                            unsigned long& handle, int maxPacketCount = 0,
-                                                            int maxPacketSize = 0)
+    std::unique_ptr<vyr::netpeer::PeerConnection> ConnectTo(vyr::netpeer::ScriptedPeer& peer, unsigned long& handle,
+                                                            int maxPacketCount = 0, int maxPacketSize = 0)
     {
-        if (!net.Connect(peer.Host(), peer.Port(), &handle, true, NETCLIENT_ENCODE_NONE, maxPacketCount,
-                         maxPacketSize))
+        if (!net.Connect(peer.Host(), peer.Port(), &handle, true, NETCLIENT_ENCODE_NONE, maxPacketCount, maxPacketSize))
             return nullptr;
         auto conn = peer.Accept(5000);
         if (!conn || !WaitEvent(handle, CClientNetImp::EVENT_CONNECTED))

@@ -22,7 +22,8 @@ TEST(QelClientNet, CreateRules)
 
     std::vector<std::string> logs;
     int window = 1;
-    EXPECT_FALSE(net.Create(reinterpret_cast<HWND>(&window), nullptr, [&](const char* t) { logs.push_back(t); }, 3000, 64));
+    EXPECT_FALSE(net.Create(
+        reinterpret_cast<HWND>(&window), nullptr, [&](const char* t) { logs.push_back(t); }, 3000, 64));
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0], "Create: el modo de mensajes de ventana no existe en la red BSD");
     EXPECT_TRUE(net.Create(nullptr, nullptr, nullptr, 3000, 64));
@@ -72,8 +73,8 @@ protected:
         ASSERT_TRUE(conn->SendBodies(bodies));
         CClientNetImp::SConnStats stats;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while ((!Imp().GetConnStats(handle, stats) || stats.recvQueuedPackets < 5)
-               && std::chrono::steady_clock::now() < deadline)
+        while ((!Imp().GetConnStats(handle, stats) || stats.recvQueuedPackets < 5) &&
+               std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_EQ(stats.recvQueuedPackets, 5u);
     }
@@ -128,8 +129,8 @@ TEST_F(QelClientNetDelivery, LogLineOvertakesAHeldDisconnect)
     for (const Happening& h : timeline)
         if (h.handle == handle || h.text.find(std::to_string(handle)) != std::string::npos)
             order.push_back(h.kind + (h.kind == "event" ? std::to_string(h.code) : ""));
-    const std::vector<std::string> expected = {"event1", "log", "packet", "packet", "packet", "packet", "packet",
-                                               "event2"};
+    const std::vector<std::string> expected = {"event1", "log",    "packet", "packet",
+                                               "packet", "packet", "packet", "event2"};
     EXPECT_EQ(order, expected);
 }
 

@@ -11,15 +11,13 @@
 namespace {
 
 #pragma pack(push, 1)
-struct sTEST_NAMES
-{
+struct sTEST_NAMES {
     std::uint16_t wOpCode;
     std::uint8_t byCount;
 };
 #pragma pack(pop)
 
-struct SSeen
-{
+struct SSeen {
     int calls = 0;
     std::vector<std::uint32_t> values;
     bool failed = false;
@@ -38,7 +36,10 @@ void HandleNames(CQelBodyReader& body)
     g_seen.values.assign(values.begin(), values.begin() + head.byCount);
 }
 
-void HandleNothing(CQelBodyReader&) { ++g_seen.calls; }
+void HandleNothing(CQelBodyReader&)
+{
+    ++g_seen.calls;
+}
 
 const SQelPacketRow kRows[] = {
     {0x0102, sizeof(sTEST_NAMES), &HandleNames, "TEST_NAMES"},
@@ -55,8 +56,7 @@ protected:
 
 TEST_F(QelPacketTableTest, DispatchChecksTheBodyBeforeTheHandler)
 {
-    struct Case
-    {
+    struct Case {
         std::vector<std::uint8_t> body;
         CQelPacketTable::EDispatch result;
         int calls;
@@ -64,7 +64,7 @@ TEST_F(QelPacketTableTest, DispatchChecksTheBodyBeforeTheHandler)
     const Case cases[] = {
         {{}, CQelPacketTable::DISPATCH_TOO_SHORT, 0},
         {{0x02}, CQelPacketTable::DISPATCH_TOO_SHORT, 0},
-        {{0x02, 0x01}, CQelPacketTable::DISPATCH_TOO_SHORT, 0},        // shorter than its record
+        {{0x02, 0x01}, CQelPacketTable::DISPATCH_TOO_SHORT, 0}, // shorter than its record
         {{0x02, 0x01, 0x00}, CQelPacketTable::DISPATCH_HANDLED, 1},
         {{0x00, 0x02}, CQelPacketTable::DISPATCH_HANDLED, 1},
         {{0x03, 0x01, 0x00}, CQelPacketTable::DISPATCH_UNKNOWN_OPCODE, 0},

@@ -32,17 +32,15 @@ TEST(QelPacket, TwoByteBodyMakesAnEighteenByteFrame)
 
 TEST(QelPacket, SendingLengthsTable)
 {
-    struct Case
-    {
+    struct Case {
         unsigned short length;
         bool valid;
         unsigned short lengthWord;
     };
     // Above 15 bits the header could not describe the body: refused outright.
     const Case cases[] = {
-        {0, true, 0},     {1, true, 1},        {4078, true, 4078},   {32767, true, 0x7FFF},
-        {32768, false, 0}, {40000, false, 0},  {65519, false, 0},    {65520, false, 0},
-        {65535, false, 0},
+        {0, true, 0},      {1, true, 1},      {4078, true, 4078}, {32767, true, 0x7FFF}, {32768, false, 0},
+        {40000, false, 0}, {65519, false, 0}, {65520, false, 0},  {65535, false, 0},
     };
     for (const Case& c : cases) {
         std::vector<unsigned char> body(c.length, 0xAB);

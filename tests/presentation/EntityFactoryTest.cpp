@@ -22,7 +22,8 @@ int usedEntries(RwFreeList* list)
     if (list == nullptr)
         return -1;
     int count = 0;
-    RwFreeListForAllUsed(list, [](void*, void* data) { ++*static_cast<int*>(data); }, &count);
+    RwFreeListForAllUsed(
+        list, [](void*, void* data) { ++*static_cast<int*>(data); }, &count);
     return count;
 }
 
@@ -85,17 +86,16 @@ TEST_P(EntityFactoryTest, ThousandPooledEntitiesComeAndGo)
 
 TEST_P(EntityFactoryTest, SubtypesPickTheClass)
 {
-    struct Case
-    {
+    struct Case {
         EQelPLEntityType type;
         int subtype;
         bool made;
     };
     const Case cases[] = {
-        {PLENTITY_SKY, 0, true},        {PLENTITY_SKY, 2, true},  {PLENTITY_SKY, 3, false},
-        {PLENTITY_OCCLUDER, 1, true},   {PLENTITY_OCCLUDER, 2, false}, {PLENTITY_SUN, 1, true},
-        {PLENTITY_SUN, 3, false},       {PLENTITY_WORLD_LIGHT, 2, true}, {PLENTITY_WORLD_LIGHT, 0, false},
-        {EQelPLEntityType(10), 0, false}, {EQelPLEntityType(16), 0, false}, {PLENTITY_PLANET, 0, false},
+        {PLENTITY_SKY, 0, true},          {PLENTITY_SKY, 2, true},           {PLENTITY_SKY, 3, false},
+        {PLENTITY_OCCLUDER, 1, true},     {PLENTITY_OCCLUDER, 2, false},     {PLENTITY_SUN, 1, true},
+        {PLENTITY_SUN, 3, false},         {PLENTITY_WORLD_LIGHT, 2, true},   {PLENTITY_WORLD_LIGHT, 0, false},
+        {EQelPLEntityType(10), 0, false}, {EQelPLEntityType(16), 0, false},  {PLENTITY_PLANET, 0, false},
         {EQelPLEntityType(30), 0, false}, {PLENTITY_INVALID_TYPE, 0, false},
     };
     for (const Case& c : cases) {

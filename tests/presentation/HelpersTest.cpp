@@ -9,8 +9,7 @@ namespace {
 
 TEST(PresentationHelpers, VectorTextsRepeatTheirLastField)
 {
-    struct Case
-    {
+    struct Case {
         const char* text;
         float x, y, z;
     };
@@ -38,8 +37,7 @@ TEST(PresentationHelpers, ColourTextsKeepTheLowByte)
 
 TEST(PresentationHelpers, SplitCopiesOneBoundedField)
 {
-    struct Case
-    {
+    struct Case {
         int index;
         std::size_t size;
         const char* expected;

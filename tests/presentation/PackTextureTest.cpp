@@ -21,7 +21,6 @@
 
 namespace {
 
-
 RwTexture* packThenNothing(const char* name, const char* maskName)
 {
     return ResourcPackTextureLoad(RwImageGetPath(), name, maskName);
@@ -120,16 +119,15 @@ TEST_F(PackTextureTest, PackComesBeforeTheOverrideFolder)
 TEST_F(PackTextureTest, SearchesThatEndWithoutATexture)
 {
     WritePack();
-    struct Case
-    {
+    struct Case {
         const char* imagePath;
         const char* name;
     };
     const Case cases[] = {
-        {"a\\;texture\\item\\", "sword01"},  // the first entry holds no "texture"
+        {"a\\;texture\\item\\", "sword01"}, // the first entry holds no "texture"
         {"texture\\item\\", "missing"},
-        {"texture\\item\\", "broken.tga"},   // read as PNG, which it is not
-        {"texture\\item\\", "before"},       // bytes that are no image
+        {"texture\\item\\", "broken.tga"}, // read as PNG, which it is not
+        {"texture\\item\\", "before"},     // bytes that are no image
     };
     for (const Case& c : cases) {
         RwImageSetPath(c.imagePath);

@@ -30,12 +30,11 @@ namespace {
 using vyr_property::Bytes;
 using vyr_property::CPropertyWriter;
 
-
 void writeBytes(const std::filesystem::path& path, const Bytes& bytes)
 {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes readBytes(const std::filesystem::path& path)
@@ -66,9 +65,11 @@ protected:
         writeBytes(root / "mods/effect/visualeffect_02.eff",
                    CPropertyWriter::EffectFile(3, {"spiral", "line"}, {"fire", "ice"}, "EFFECT"));
         sets = {
-            {".\\property\\characterproperty.rdf", CPropertyWriter::PropertySet(7, "character\\", names({"human", "elf"}))},
+            {".\\property\\characterproperty.rdf",
+             CPropertyWriter::PropertySet(7, "character\\", names({"human", "elf"}))},
             {".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(8, "object\\", names({"tree"}))},
-            {".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(9, "item\\", names({"sword", "axe", "cup"}))},
+            {".\\property\\itemproperty.rdf",
+             CPropertyWriter::PropertySet(9, "item\\", names({"sword", "axe", "cup"}))},
         };
     }
     void TearDown() override
@@ -104,11 +105,30 @@ TEST_F(PropertyContainerTest, WholeLoadFilesEveryPropertyUnderItsName)
     ASSERT_EQ(container.LoadSerialize(0, nullptr), 1);
     EXPECT_EQ(CQelPLPropertyContainer::GetInstance(), &container);
     const std::pair<int, const char*> expected[] = {
-        {1, "QelWorld"}, {4, "QelWorldWater"}, {5, "PLShoreLIne"}, {17, "PLSound"}, {22, "PLPlant"},
-        {17, "FIELD_SOUND_BGM"}, {17, "FIELD_SOUND_ENV"}, {17, "FIELD_SOUND_SHARE"}, {24, "PLWeather_0"},
-        {24, "PLWeather_1"}, {24, "PLWeather_2"}, {16, "Cursor"}, {16, "Target"}, {9, "fire"}, {9, "smoke"},
-        {9, "ice"}, {10, "spiral"}, {10, "line"}, {7, "human"}, {7, "elf"}, {6, "tree"}, {8, "sword"},
-        {8, "axe"}, {8, "cup"},
+        {1, "QelWorld"},
+        {4, "QelWorldWater"},
+        {5, "PLShoreLIne"},
+        {17, "PLSound"},
+        {22, "PLPlant"},
+        {17, "FIELD_SOUND_BGM"},
+        {17, "FIELD_SOUND_ENV"},
+        {17, "FIELD_SOUND_SHARE"},
+        {24, "PLWeather_0"},
+        {24, "PLWeather_1"},
+        {24, "PLWeather_2"},
+        {16, "Cursor"},
+        {16, "Target"},
+        {9, "fire"},
+        {9, "smoke"},
+        {9, "ice"},
+        {10, "spiral"},
+        {10, "line"},
+        {7, "human"},
+        {7, "elf"},
+        {6, "tree"},
+        {8, "sword"},
+        {8, "axe"},
+        {8, "cup"},
     };
     for (const auto& [type, name] : expected)
         EXPECT_NE(Get(type, name), nullptr) << type << " " << name;
@@ -164,7 +184,8 @@ TEST_F(PropertyContainerTest, SetsThatAreMissingOrDoNotReadWholeFailTheLoad)
     const std::vector<std::pair<const char*, Bytes>> broken = {
         {"missing", {}},
         {"count beyond the bytes", CPropertyWriter::PropertySet(7, "character\\", {})},
-        {"name without terminator", [] {
+        {"name without terminator",
+         [] {
              Bytes b = CPropertyWriter::PropertySet(7, "c\\", names({"human"}));
              b.pop_back();
              return b;
@@ -196,7 +217,8 @@ TEST_F(PropertyContainerTest, SavedSetsReadBackToTheSameProperties)
     ASSERT_EQ(saved, 1);
     for (auto& [path, bytes] : sets) {
         const std::string file = path.substr(path.rfind('\\') + 1);
-        const Bytes written = readBytes(root / "out/property" / (file == "objectproperty.rdf" ? "ObjectProperty.rdf" : file));
+        const Bytes written =
+            readBytes(root / "out/property" / (file == "objectproperty.rdf" ? "ObjectProperty.rdf" : file));
         // Records come back in name order.
         EXPECT_EQ(written.size(), bytes.size()) << file;
         bytes = written;

@@ -17,8 +17,10 @@
 
 namespace {
 
-
-std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytesOf(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
 
 void writeText(const std::filesystem::path& path, const std::string& text)
 {
@@ -163,15 +165,14 @@ TEST_F(ResourcePackTest, HeadersThatCannotBeReadLeaveThePackEmpty)
 
 TEST_F(ResourcePackTest, RecordsThatDoNotFitTheirDataFileAreRefused)
 {
-    struct Case
-    {
+    struct Case {
         const char* path;
         std::uint8_t file;
         std::uint32_t size;
         std::uint32_t offset;
     };
     const Case cases[] = {
-        {".\\gui\\past_end.rsr", 0, 8, 0},            // data file holds 4 bytes
+        {".\\gui\\past_end.rsr", 0, 8, 0}, // data file holds 4 bytes
         {".\\gui\\offset_past.rsr", 0, 1, 4},
         {".\\gui\\wraps.rsr", 0, 0xFFFFFFF0u, 0x20u}, // offset + size wraps 32 bits
         {".\\gui\\huge.rsr", 0, 0x80000000u, 0},

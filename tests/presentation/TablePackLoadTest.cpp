@@ -31,10 +31,7 @@ protected:
                                                             *vyr_tables::FindTableSchema("CWorldZoneTable"), zones,
                                                             kTableTestKey));
     }
-    void TearDown() override
-    {
-        CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
-    }
+    void TearDown() override { CQelPLResoucePackManager::GetInstance()->SetRootFolder("."); }
 
     TempFolder tmp{"vyr_table_pack_load_", TempFolder::Stay};
     const std::filesystem::path& root = tmp.Path();
@@ -65,8 +62,8 @@ TEST_F(TablePackLoadTest, ContainerLoadsEveryFormThroughTheLoader)
 {
     CTablePackLoad loader;
     CTableContainer::SetTableKey(kTableTestKey);
-    for (auto method : {CTable::LOADING_METHOD_XML, CTable::LOADING_METHOD_BINARY,
-                        CTable::LOADING_METHOD_SECURED_BINARY}) {
+    for (auto method :
+         {CTable::LOADING_METHOD_XML, CTable::LOADING_METHOD_BINARY, CTable::LOADING_METHOD_SECURED_BINARY}) {
         CQelBitFlagManager selection;
         selection.Create(81);
         selection.Set(CTableContainer::TABLE_WORLD_ZONE);

@@ -73,9 +73,16 @@ protected:
 TEST_F(VisualManagerTest, LayersRenderInAscendingOrder)
 {
     // Added out of order; 4 (the world's) and the sorted layers 6, 7, 9, 11, 12 are not drawn here.
-    for (auto [layer, label] : std::vector<std::pair<unsigned int, const char*>>{
-             {14, "haze"}, {3, "sky"}, {8, "sound"}, {2, "fog"}, {10, "light"}, {5, "decal"}, {1, "bloom"},
-             {4, "world"}, {9, "effect"}, {6, "name"}})
+    for (auto [layer, label] : std::vector<std::pair<unsigned int, const char*>>{{14, "haze"},
+                                                                                 {3, "sky"},
+                                                                                 {8, "sound"},
+                                                                                 {2, "fog"},
+                                                                                 {10, "light"},
+                                                                                 {5, "decal"},
+                                                                                 {1, "bloom"},
+                                                                                 {4, "world"},
+                                                                                 {9, "effect"},
+                                                                                 {6, "name"}})
         Add(PLENTITY_HEATHAZE, layer, label);
     manager.Render();
     EXPECT_EQ(g_rendered, (std::vector<std::string>{"bloom", "fog", "sky", "decal", "sound", "light", "haze"}));
@@ -135,8 +142,7 @@ TEST_F(VisualManagerTest, NotUpdatedUntilReserved)
 
 TEST_F(VisualManagerTest, WeightedEntitiesGetTheirTime)
 {
-    struct CTimed : CProbeEntity
-    {
+    struct CTimed : CProbeEntity {
         CTimed() : CProbeEntity(PLENTITY_WATER, 4, "water") {}
         int Update(float fElapsed) override
         {

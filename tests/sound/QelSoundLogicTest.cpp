@@ -56,8 +56,7 @@ protected:
 
 TEST(SoundLogic, VolumeAndPitchRules)
 {
-    struct Case
-    {
+    struct Case {
         float in, volume, pitch;
     } cases[] = {{1.5f, 1.0f, 1.5f}, {-0.2f, 0.0f, 0.0f}, {12.0f, 1.0f, 10.0f}, {0.4f, 0.4f, 0.4f}};
     for (const Case& c : cases) {

@@ -62,8 +62,9 @@ TEST_F(SoundManagerTest, ThirteenNamedGroupsUnderTheMaster)
     manager->SetProhibition(200, 1);
     EXPECT_EQ(Play(13, "a.wav"), SOUNDRESULT_INVALID_CHANNEL_GROUP);
     EXPECT_EQ(Play(-1, "a.wav"), SOUNDRESULT_INVALID_CHANNEL_GROUP);
-    EXPECT_NE(LogText().find("[Sound] Condition : CQelSoundManager::CanPlay, Not exist channel group, Channel group : 13\n"),
-              std::string::npos);
+    EXPECT_NE(
+        LogText().find("[Sound] Condition : CQelSoundManager::CanPlay, Not exist channel group, Channel group : 13\n"),
+        std::string::npos);
 }
 
 TEST_F(SoundManagerTest, RequestsAreRefusedWithTheirCodes)

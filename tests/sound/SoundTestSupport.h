@@ -33,7 +33,10 @@ public:
     std::vector<int> codes;
 };
 
-inline double FakeSeconds() { return double(vyr_time_detail::now_ns()) / 1e9; }
+inline double FakeSeconds()
+{
+    return double(vyr_time_detail::now_ns()) / 1e9;
+}
 
 class SoundManagerTest : public testing::Test
 {

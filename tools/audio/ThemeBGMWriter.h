@@ -8,15 +8,14 @@
 
 namespace vyrtools {
 
-struct ThemeBGMEntry
-{
+struct ThemeBGMEntry {
     std::optional<int> index;             // no "index" attribute when empty
     std::optional<int> world;             // <world type=".."/>
     std::optional<std::string> tableType; // <table type=".." index=".."/>
     std::optional<unsigned int> tableIndex;
-    std::optional<std::string> file;      // <sound file=".."/>
-    std::optional<std::string> range;     // <range value=".."/>, written as given
-    std::optional<int> loop;              // <loop value=".."/>
+    std::optional<std::string> file;  // <sound file=".."/>
+    std::optional<std::string> range; // <range value=".."/>, written as given
+    std::optional<int> loop;          // <loop value=".."/>
 };
 
 std::string MakeThemeBGM(const std::vector<ThemeBGMEntry>& entries);

@@ -9,8 +9,7 @@
 
 namespace vyrtools {
 
-struct WaveSpec
-{
+struct WaveSpec {
     std::uint32_t sampleRate = 48000;
     std::uint16_t channels = 1;
     std::uint32_t frames = 48000;

@@ -118,8 +118,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
 bool Escribir(const std::filesystem::path& carpeta, const TablaDemo& tabla)
 {
     const std::vector<std::uint8_t> bytes = BytesDe(tabla.clase);
-    return !bytes.empty() &&
-           CTableWriter::WriteFile((carpeta / (Minusculas(tabla.archivo) + ".rdf")).string(), bytes);
+    return !bytes.empty() && CTableWriter::WriteFile((carpeta / (Minusculas(tabla.archivo) + ".rdf")).string(), bytes);
 }
 
 } // namespace

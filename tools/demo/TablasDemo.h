@@ -7,8 +7,7 @@
 
 namespace vyr_demo {
 
-struct TablaDemo
-{
+struct TablaDemo {
     const char* clase;   // the table class, as its reports name it
     const char* archivo; // the file base name the client asks for
 };

@@ -68,7 +68,8 @@ std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& archivo
 
 std::string TextoManifiesto(const vyr::Manifiesto& m)
 {
-    std::string t = "{\"version\": \"" + m.version + "\", \"total\": " + std::to_string(m.total) + ",\n \"archivos\": [\n";
+    std::string t =
+        "{\"version\": \"" + m.version + "\", \"total\": " + std::to_string(m.total) + ",\n \"archivos\": [\n";
     for (size_t i = 0; i < m.archivos.size(); ++i) {
         const auto& a = m.archivos[i];
         t += "  {\"r\": \"" + a.ruta + "\", \"t\": " + std::to_string(a.tamano) + ", \"h\": \"" + a.sha + "\"}";

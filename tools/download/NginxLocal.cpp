@@ -19,7 +19,10 @@ NginxLocal::~NginxLocal()
         std::filesystem::remove_all(carpeta_, ec);
 }
 
-bool NginxLocal::Disponible() { return ::access(nginxlocal_detail::kBinario, X_OK) == 0; }
+bool NginxLocal::Disponible()
+{
+    return ::access(nginxlocal_detail::kBinario, X_OK) == 0;
+}
 
 std::string NginxLocal::Url(const std::string& ruta) const
 {
@@ -79,8 +82,7 @@ bool NginxLocal::Iniciar(const Opciones& op)
              << "  }\n"
              << "}\n";
         conf.close();
-        if (!proceso_.Iniciar({nginxlocal_detail::kBinario, "-p", c, "-c", c + "/nginx.conf", "-e",
-                               c + "/error.log"}))
+        if (!proceso_.Iniciar({nginxlocal_detail::kBinario, "-p", c, "-c", c + "/nginx.conf", "-e", c + "/error.log"}))
             return false;
         if (EsperarPuerto(puerto_, 3000) && proceso_.Vivo())
             return true;

@@ -6,13 +6,14 @@
 
 namespace vyr_pruebas {
 
-class NginxLocal {
+class NginxLocal
+{
 public:
     struct Opciones {
         std::string extraServidor;   // lines inside the server block
         std::string limiteVelocidad; // e.g. "8m" per connection, empty for none
         bool tls = false;
-        std::string raiz;            // serve this folder in place of www/
+        std::string raiz; // serve this folder in place of www/
     };
 
     NginxLocal() = default;

@@ -7,7 +7,8 @@
 
 namespace vyr_pruebas {
 
-class Proceso {
+class Proceso
+{
 public:
     Proceso() = default;
     ~Proceso();
@@ -16,8 +17,7 @@ public:
 
     // Starts argv[0] with these arguments; stdin from entrada when given
     // (a file path), stderr/stdout to salida when given.
-    bool Iniciar(const std::vector<std::string>& argv, const std::string& entrada = "",
-                 const std::string& salida = "");
+    bool Iniciar(const std::vector<std::string>& argv, const std::string& entrada = "", const std::string& salida = "");
     void Senal(int senal);
     // Exit status, or -signal when killed.
     int Esperar();

@@ -26,7 +26,10 @@ bool EnviarTodo(int s, const char* p, size_t n)
     return true;
 }
 
-bool EnviarTodo(int s, const std::string& t) { return EnviarTodo(s, t.data(), t.size()); }
+bool EnviarTodo(int s, const std::string& t)
+{
+    return EnviarTodo(s, t.data(), t.size());
+}
 
 std::string Decodificar(const std::string& t)
 {
@@ -205,7 +208,8 @@ void ServidorFallos::Atender(int c)
     const bool conFalla = TomarRegla(pet.ruta, regla);
     const std::string ruta = raiz_ + "/" + pet.ruta;
     struct stat st {};
-    const bool existe = pet.ruta.find("..") == std::string::npos && ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool existe =
+        pet.ruta.find("..") == std::string::npos && ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 
     if (conFalla && regla.falla == Falla::Codigo) {
         const std::string cuerpo = "fallo " + std::to_string(regla.codigo) + "\n";
@@ -218,7 +222,8 @@ void ServidorFallos::Atender(int c)
         std::ifstream f(ruta, std::ios::binary);
         std::string todo((std::istreambuf_iterator<char>(f)), {});
         const std::string etag = "\"" + std::to_string(st.st_size) + "-" + std::to_string(st.st_mtime) + "\"";
-        const std::string cabEtag = conFalla && regla.falla == Falla::SinEtag ? std::string() : "ETag: " + etag + "\r\n";
+        const std::string cabEtag =
+            conFalla && regla.falla == Falla::SinEtag ? std::string() : "ETag: " + etag + "\r\n";
         int64_t desde = 0;
         if (!pet.rango.empty() && pet.rango.rfind("bytes=", 0) == 0)
             desde = std::stoll(pet.rango.substr(6));
@@ -232,8 +237,8 @@ void ServidorFallos::Atender(int c)
             const int codigo = rango ? 206 : 200;
             std::string extra = cabEtag;
             if (rango)
-                extra += "Content-Range: bytes " + std::to_string(desde) + "-" + std::to_string(todo.size() - 1) +
-                         "/" + std::to_string(todo.size()) + "\r\n";
+                extra += "Content-Range: bytes " + std::to_string(desde) + "-" + std::to_string(todo.size() - 1) + "/" +
+                         std::to_string(todo.size()) + "\r\n";
             int64_t largo = int64_t(cuerpo.size());
             if (conFalla && regla.falla == Falla::BytesMalos && !cuerpo.empty())
                 cuerpo[size_t(std::min<int64_t>(regla.posicion, int64_t(cuerpo.size()) - 1))] ^= 0x5A;

@@ -11,16 +11,17 @@
 
 namespace vyr_pruebas {
 
-class ServidorFallos {
+class ServidorFallos
+{
 public:
     // Detener sends the bytes before posicion and then nothing more, holding
     // the connection open until the client gives up.
     enum class Falla { Cortar, Codigo, BytesMalos, Sobrante, IgnorarRango, Redirigir, SinEtag, Detener };
 
     struct Regla {
-        std::string ruta;    // decoded path below the root, e.g. "a/b.bin"
+        std::string ruta; // decoded path below the root, e.g. "a/b.bin"
         Falla falla = Falla::Cortar;
-        int veces = 1;       // how many requests it spoils; -1 for all
+        int veces = 1;        // how many requests it spoils; -1 for all
         int64_t posicion = 0; // where to cut, or which byte to spoil
         int codigo = 503;
         std::string destino; // Location of a redirect

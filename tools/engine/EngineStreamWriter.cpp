@@ -12,13 +12,15 @@ namespace {
 constexpr uint32_t kStruct = 1, kString = 2, kExtension = 3, kCamera = 5, kTexture = 6, kMaterial = 7,
                    kMaterialList = 8, kFrameList = 14, kGeometry = 15, kClump = 16, kLight = 18, kAtomic = 20,
                    kGeometryList = 26, kMeshPlugin = 0x50E;
-}  // namespace
+} // namespace
 
-uint32_t EngineStreamWriter::Stamp(uint32_t version, uint32_t build) {
+uint32_t EngineStreamWriter::Stamp(uint32_t version, uint32_t build)
+{
     return ((((version >> 8) - 0x300) & 0x3FF) << 22) | ((version & 0x3F) << 16) | (build & 0xFFFF);
 }
 
-size_t EngineStreamWriter::Open(uint32_t type, const std::string& name) {
+size_t EngineStreamWriter::Open(uint32_t type, const std::string& name)
+{
     const size_t at = m_out.size();
     U32(type);
     m_fields[name + ".length"] = m_out.size();
@@ -28,27 +30,33 @@ size_t EngineStreamWriter::Open(uint32_t type, const std::string& name) {
     return at;
 }
 
-void EngineStreamWriter::Close(size_t at) {
+void EngineStreamWriter::Close(size_t at)
+{
     const auto length = static_cast<uint32_t>(m_out.size() - at - 12);
     std::memcpy(&m_out[at + 4], &length, 4);
 }
 
-void EngineStreamWriter::U32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) m_out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+void EngineStreamWriter::U32(uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        m_out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-void EngineStreamWriter::F32(float v) {
+void EngineStreamWriter::F32(float v)
+{
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
     U32(bits);
 }
 
-void EngineStreamWriter::Raw(const void* data, size_t size) {
+void EngineStreamWriter::Raw(const void* data, size_t size)
+{
     const auto* p = static_cast<const uint8_t*>(data);
     m_out.insert(m_out.end(), p, p + size);
 }
 
-void EngineStreamWriter::String(const std::string& text) {
+void EngineStreamWriter::String(const std::string& text)
+{
     const size_t chunk = Open(kString, "string");
     Raw(text.data(), text.size());
     // The text, its NUL, filled up to a multiple of four.
@@ -57,7 +65,8 @@ void EngineStreamWriter::String(const std::string& text) {
     Close(chunk);
 }
 
-void EngineStreamWriter::Extension(const std::vector<StreamExtension>& extensions, const std::string& name) {
+void EngineStreamWriter::Extension(const std::vector<StreamExtension>& extensions, const std::string& name)
+{
     const size_t chunk = Open(kExtension, name + ".extension");
     for (size_t i = 0; i < extensions.size(); ++i) {
         const size_t sub = Open(extensions[i].pluginId, name + ".extension" + std::to_string(i));
@@ -67,7 +76,8 @@ void EngineStreamWriter::Extension(const std::vector<StreamExtension>& extension
     Close(chunk);
 }
 
-void EngineStreamWriter::WriteTexture(const StreamTexture& texture, const std::string& name) {
+void EngineStreamWriter::WriteTexture(const StreamTexture& texture, const std::string& name)
+{
     const size_t chunk = Open(kTexture, name);
     const size_t body = Open(kStruct, name + ".struct");
     U32(texture.filterAddressing);
@@ -78,7 +88,8 @@ void EngineStreamWriter::WriteTexture(const StreamTexture& texture, const std::s
     Close(chunk);
 }
 
-void EngineStreamWriter::WriteMaterial(const StreamMaterial& material, const std::string& name) {
+void EngineStreamWriter::WriteMaterial(const StreamMaterial& material, const std::string& name)
+{
     const size_t chunk = Open(kMaterial, name);
     const size_t body = Open(kStruct, name + ".struct");
     U32(0);
@@ -86,14 +97,17 @@ void EngineStreamWriter::WriteMaterial(const StreamMaterial& material, const std
     U32(0);
     Field(name + ".textured");
     U32(material.textured ? 1 : 0);
-    for (float f : material.surface) F32(f);
+    for (float f : material.surface)
+        F32(f);
     Close(body);
-    if (material.textured) WriteTexture(material.texture, name + ".texture");
+    if (material.textured)
+        WriteTexture(material.texture, name + ".texture");
     Extension(material.extensions, name);
     Close(chunk);
 }
 
-void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::string& name) {
+void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::string& name)
+{
     const bool native = (g.flags & 0x01000000) != 0;
     const size_t chunk = Open(kGeometry, name);
     const size_t body = Open(kStruct, name + ".struct");
@@ -107,7 +121,8 @@ void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::strin
     U32(static_cast<uint32_t>(g.morphTargets.size()));
     if (!native && g.numVertices > 0) {
         if (g.flags & 0x08)
-            for (const auto& c : g.prelit) Raw(c.data(), 4);
+            for (const auto& c : g.prelit)
+                Raw(c.data(), 4);
         for (const auto& set : g.texCoordSets)
             for (const auto& uv : set) {
                 F32(uv[0]);
@@ -122,13 +137,16 @@ void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::strin
     }
     for (size_t m = 0; m < g.morphTargets.size(); ++m) {
         const StreamMorphTarget& mt = g.morphTargets[m];
-        for (float f : mt.sphere) F32(f);
+        for (float f : mt.sphere)
+            F32(f);
         U32(mt.positions.empty() ? 0 : 1);
         U32(mt.normals.empty() ? 0 : 1);
         for (const auto& p : mt.positions)
-            for (float f : p) F32(f);
+            for (float f : p)
+                F32(f);
         for (const auto& n : mt.normals)
-            for (float f : n) F32(f);
+            for (float f : n)
+                F32(f);
     }
     Close(body);
 
@@ -143,7 +161,8 @@ void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::strin
     Close(listBody);
     size_t next = 0;
     for (size_t i = 0; i < g.materialEntries.size(); ++i) {
-        if (g.materialEntries[i] >= 0 || next >= g.materials.size()) continue;
+        if (g.materialEntries[i] >= 0 || next >= g.materials.size())
+            continue;
         WriteMaterial(g.materials[next], name + ".material" + std::to_string(next));
         ++next;
     }
@@ -156,7 +175,8 @@ void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::strin
         Field(name + ".meshes.count");
         U32(static_cast<uint32_t>(g.meshes.size()));
         uint32_t total = 0;
-        for (const StreamMesh& m : g.meshes) total += static_cast<uint32_t>(m.indices.size());
+        for (const StreamMesh& m : g.meshes)
+            total += static_cast<uint32_t>(m.indices.size());
         Field(name + ".meshes.total");
         U32(total);
         for (size_t i = 0; i < g.meshes.size(); ++i) {
@@ -164,9 +184,11 @@ void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::strin
             U32(static_cast<uint32_t>(g.meshes[i].indices.size()));
             Field(name + ".mesh" + std::to_string(i) + ".material");
             U32(g.meshes[i].materialIndex);
-            if (native) continue;
+            if (native)
+                continue;
             for (size_t k = 0; k < g.meshes[i].indices.size(); ++k) {
-                if (k == 0) Field(name + ".mesh" + std::to_string(i) + ".index0");
+                if (k == 0)
+                    Field(name + ".mesh" + std::to_string(i) + ".index0");
                 U32(g.meshes[i].indices[k]);
             }
         }
@@ -182,7 +204,8 @@ void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::strin
 }
 
 void EngineStreamWriter::WriteAtomic(const StreamAtomic& a, const StreamGeometry* inlineGeometry,
-                                     const std::string& name) {
+                                     const std::string& name)
+{
     const size_t chunk = Open(kAtomic, name);
     const size_t body = Open(kStruct, name + ".struct");
     Field(name + ".frameIndex");
@@ -192,12 +215,14 @@ void EngineStreamWriter::WriteAtomic(const StreamAtomic& a, const StreamGeometry
     U32(a.flags);
     U32(0);
     Close(body);
-    if (inlineGeometry) WriteGeometry(*inlineGeometry, name + ".geometry");
+    if (inlineGeometry)
+        WriteGeometry(*inlineGeometry, name + ".geometry");
     Extension(a.extensions, name);
     Close(chunk);
 }
 
-Bytes EngineStreamWriter::UVAnimDictionary(const std::vector<StreamUVAnimation>& animations) {
+Bytes EngineStreamWriter::UVAnimDictionary(const std::vector<StreamUVAnimation>& animations)
+{
     m_out.clear();
     m_fields.clear();
     const size_t dict = Open(0x2B, "dictionary");
@@ -219,10 +244,12 @@ Bytes EngineStreamWriter::UVAnimDictionary(const std::vector<StreamUVAnimation>&
         char text[32] = {};
         std::memcpy(text, anim.name.data(), std::min<size_t>(anim.name.size(), 31));
         Raw(text, sizeof(text));
-        for (uint32_t c : anim.channels) U32(c);
+        for (uint32_t c : anim.channels)
+            U32(c);
         for (const StreamUVKeyFrame& key : anim.keyFrames) {
             F32(key.time);
-            for (float v : key.values) F32(v);
+            for (float v : key.values)
+                F32(v);
             I32(key.previous);
         }
         Close(at);
@@ -231,7 +258,8 @@ Bytes EngineStreamWriter::UVAnimDictionary(const std::vector<StreamUVAnimation>&
     return m_out;
 }
 
-Bytes EngineStreamWriter::Animation(const StreamAnimation& animation) {
+Bytes EngineStreamWriter::Animation(const StreamAnimation& animation)
+{
     m_out.clear();
     m_fields.clear();
     const size_t at = Open(27, "animation");
@@ -247,8 +275,10 @@ Bytes EngineStreamWriter::Animation(const StreamAnimation& animation) {
     for (size_t i = 0; i < animation.keyFrames.size(); ++i) {
         const StreamBoneKeyFrame& key = animation.keyFrames[i];
         F32(key.time);
-        for (float r : key.rotation) F32(r);
-        for (float t : key.translation) F32(t);
+        for (float r : key.rotation)
+            F32(r);
+        for (float t : key.translation)
+            F32(t);
         Field("animation.key" + std::to_string(i) + ".previous");
         I32(key.previous < 0 ? -1 : key.previous * 36);
     }
@@ -256,28 +286,32 @@ Bytes EngineStreamWriter::Animation(const StreamAnimation& animation) {
     return m_out;
 }
 
-Bytes EngineStreamWriter::Texture(const StreamTexture& texture) {
+Bytes EngineStreamWriter::Texture(const StreamTexture& texture)
+{
     m_out.clear();
     m_fields.clear();
     WriteTexture(texture, "texture");
     return m_out;
 }
 
-Bytes EngineStreamWriter::Geometry(const StreamGeometry& geometry) {
+Bytes EngineStreamWriter::Geometry(const StreamGeometry& geometry)
+{
     m_out.clear();
     m_fields.clear();
     WriteGeometry(geometry, "geometry");
     return m_out;
 }
 
-Bytes EngineStreamWriter::Atomic(const StreamAtomic& atomic, const StreamGeometry* inlineGeometry) {
+Bytes EngineStreamWriter::Atomic(const StreamAtomic& atomic, const StreamGeometry* inlineGeometry)
+{
     m_out.clear();
     m_fields.clear();
     WriteAtomic(atomic, inlineGeometry, "atomic");
     return m_out;
 }
 
-Bytes EngineStreamWriter::Clump(const StreamClump& c) {
+Bytes EngineStreamWriter::Clump(const StreamClump& c)
+{
     m_out.clear();
     m_fields.clear();
     const size_t chunk = Open(kClump, "clump");
@@ -295,13 +329,15 @@ Bytes EngineStreamWriter::Clump(const StreamClump& c) {
     Field("frames.count");
     U32(static_cast<uint32_t>(c.frames.size()));
     for (size_t i = 0; i < c.frames.size(); ++i) {
-        for (float f : c.frames[i].matrix) F32(f);
+        for (float f : c.frames[i].matrix)
+            F32(f);
         Field("frame" + std::to_string(i) + ".parent");
         I32(c.frames[i].parent);
         U32(0);
     }
     Close(framesBody);
-    for (size_t i = 0; i < c.frames.size(); ++i) Extension(c.frames[i].extensions, "frame" + std::to_string(i));
+    for (size_t i = 0; i < c.frames.size(); ++i)
+        Extension(c.frames[i].extensions, "frame" + std::to_string(i));
     Close(frames);
 
     const size_t geometries = Open(kGeometryList, "geometries");
@@ -309,10 +345,12 @@ Bytes EngineStreamWriter::Clump(const StreamClump& c) {
     Field("geometries.count");
     U32(static_cast<uint32_t>(c.geometries.size()));
     Close(geometriesBody);
-    for (size_t i = 0; i < c.geometries.size(); ++i) WriteGeometry(c.geometries[i], "geometry" + std::to_string(i));
+    for (size_t i = 0; i < c.geometries.size(); ++i)
+        WriteGeometry(c.geometries[i], "geometry" + std::to_string(i));
     Close(geometries);
 
-    for (size_t i = 0; i < c.atomics.size(); ++i) WriteAtomic(c.atomics[i], nullptr, "atomic" + std::to_string(i));
+    for (size_t i = 0; i < c.atomics.size(); ++i)
+        WriteAtomic(c.atomics[i], nullptr, "atomic" + std::to_string(i));
     for (size_t i = 0; i < c.lights.size(); ++i) {
         const StreamLight& l = c.lights[i];
         const std::string name = "light" + std::to_string(i);
@@ -323,7 +361,8 @@ Bytes EngineStreamWriter::Clump(const StreamClump& c) {
         const size_t light = Open(kLight, name);
         const size_t lightBody = Open(kStruct, name + ".struct");
         F32(l.radius);
-        for (float f : l.colour) F32(f);
+        for (float f : l.colour)
+            F32(f);
         F32(l.minusCosAngle);
         U32(l.flagsAndType);
         Close(lightBody);
@@ -339,7 +378,8 @@ Bytes EngineStreamWriter::Clump(const StreamClump& c) {
         Close(index);
         const size_t camera = Open(kCamera, name);
         const size_t cameraBody = Open(kStruct, name + ".struct");
-        for (int k = 0; k < 7; ++k) F32(cam.body[static_cast<size_t>(k)]);
+        for (int k = 0; k < 7; ++k)
+            F32(cam.body[static_cast<size_t>(k)]);
         U32(cam.projection);
         Close(cameraBody);
         Extension({}, name);
@@ -351,15 +391,19 @@ Bytes EngineStreamWriter::Clump(const StreamClump& c) {
 }
 
 namespace {
-void put32(Bytes& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+void put32(Bytes& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
-void putFloat(Bytes& out, float v) {
+void putFloat(Bytes& out, float v)
+{
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
     put32(out, bits);
 }
-void putText(Bytes& out, const std::string& text) {
+void putText(Bytes& out, const std::string& text)
+{
     if (text.empty()) {
         put32(out, 0);
         return;
@@ -368,9 +412,10 @@ void putText(Bytes& out, const std::string& text) {
     out.insert(out.end(), text.begin(), text.end());
     out.push_back(0);
 }
-}  // namespace
+} // namespace
 
-StreamExtension StreamExtensions::UserData(const std::vector<StreamUserDataArray>& arrays) {
+StreamExtension StreamExtensions::UserData(const std::vector<StreamUserDataArray>& arrays)
+{
     StreamExtension e{0x11F, {}};
     put32(e.payload, static_cast<uint32_t>(arrays.size()));
     for (const StreamUserDataArray& a : arrays) {
@@ -378,25 +423,30 @@ StreamExtension StreamExtensions::UserData(const std::vector<StreamUserDataArray
         put32(e.payload, static_cast<uint32_t>(a.format));
         if (a.format == 1) {
             put32(e.payload, static_cast<uint32_t>(a.ints.size()));
-            for (int32_t v : a.ints) put32(e.payload, static_cast<uint32_t>(v));
+            for (int32_t v : a.ints)
+                put32(e.payload, static_cast<uint32_t>(v));
         } else if (a.format == 2) {
             put32(e.payload, static_cast<uint32_t>(a.reals.size()));
-            for (float v : a.reals) putFloat(e.payload, v);
+            for (float v : a.reals)
+                putFloat(e.payload, v);
         } else {
             put32(e.payload, static_cast<uint32_t>(a.strings.size()));
-            for (const std::string& text : a.strings) putText(e.payload, text);
+            for (const std::string& text : a.strings)
+                putText(e.payload, text);
         }
     }
     return e;
 }
 
 StreamExtension StreamExtensions::HAnim(int32_t nodeId, const std::vector<StreamHAnimNode>& nodes,
-                                        int32_t hierarchyFlags) {
+                                        int32_t hierarchyFlags)
+{
     StreamExtension e{0x11E, {}};
     put32(e.payload, 0x100);
     put32(e.payload, static_cast<uint32_t>(nodeId));
     put32(e.payload, static_cast<uint32_t>(nodes.size()));
-    if (nodes.empty()) return e;
+    if (nodes.empty())
+        return e;
     put32(e.payload, static_cast<uint32_t>(hierarchyFlags));
     put32(e.payload, 36);
     for (const StreamHAnimNode& node : nodes) {
@@ -407,14 +457,17 @@ StreamExtension StreamExtensions::HAnim(int32_t nodeId, const std::vector<Stream
     return e;
 }
 
-StreamExtension StreamExtensions::UVAnim(const std::array<std::string, 8>& slots) {
+StreamExtension StreamExtensions::UVAnim(const std::array<std::string, 8>& slots)
+{
     Bytes body;
     uint32_t mask = 0;
     for (size_t i = 0; i < slots.size(); ++i)
-        if (!slots[i].empty()) mask |= 1u << i;
+        if (!slots[i].empty())
+            mask |= 1u << i;
     put32(body, mask);
     for (const std::string& slot : slots) {
-        if (slot.empty()) continue;
+        if (slot.empty())
+            continue;
         char text[32] = {};
         std::memcpy(text, slot.data(), std::min<size_t>(slot.size(), 31));
         body.insert(body.end(), text, text + 32);
@@ -427,12 +480,13 @@ StreamExtension StreamExtensions::UVAnim(const std::array<std::string, 8>& slots
     return e;
 }
 
-StreamExtension StreamExtensions::MatFX(int32_t effects, const StreamMatFXSlot& slot0,
-                                        const StreamMatFXSlot& slot1) {
+StreamExtension StreamExtensions::MatFX(int32_t effects, const StreamMatFXSlot& slot0, const StreamMatFXSlot& slot1)
+{
     StreamExtension e{0x120, {}};
     auto texture = [&e](const std::optional<StreamTexture>& t) {
         put32(e.payload, t ? 1 : 0);
-        if (!t) return;
+        if (!t)
+            return;
         EngineStreamWriter writer;
         const Bytes bytes = writer.Texture(*t);
         e.payload.insert(e.payload.end(), bytes.begin(), bytes.end());
@@ -457,7 +511,8 @@ StreamExtension StreamExtensions::MatFX(int32_t effects, const StreamMatFXSlot& 
     return e;
 }
 
-StreamExtension StreamExtensions::Collision(const StreamCollTree& tree) {
+StreamExtension StreamExtensions::Collision(const StreamCollTree& tree)
+{
     StreamExtension e{285, {}};
     const bool withMap = (tree.flags & 1) != 0;
     const uint32_t t = 48 + 16 * static_cast<uint32_t>(tree.splits.size()) +
@@ -471,8 +526,10 @@ StreamExtension StreamExtensions::Collision(const StreamCollTree& tree) {
     put32(e.payload, t - 12);
     put32(e.payload, stamp);
     put32(e.payload, tree.flags);
-    for (float f : tree.lower) putFloat(e.payload, f);
-    for (float f : tree.upper) putFloat(e.payload, f);
+    for (float f : tree.lower)
+        putFloat(e.payload, f);
+    for (float f : tree.upper)
+        putFloat(e.payload, f);
     put32(e.payload, tree.numTriangles);
     put32(e.payload, static_cast<uint32_t>(tree.splits.size()));
     for (const auto& split : tree.splits)
@@ -499,16 +556,19 @@ struct TreeBuild {
     std::vector<uint16_t> slots;
     StreamCollTree tree;
 
-    float corner(uint16_t t, int axis, bool highest) const {
+    float corner(uint16_t t, int axis, bool highest) const
+    {
         const StreamTriangle& tri = triangles[t];
         float v = positions[tri.v0][axis];
-        for (uint16_t i : {tri.v1, tri.v2}) v = highest ? std::max(v, positions[i][axis]) : std::min(v, positions[i][axis]);
+        for (uint16_t i : {tri.v1, tri.v2})
+            v = highest ? std::max(v, positions[i][axis]) : std::min(v, positions[i][axis]);
         return v;
     }
     float centre(uint16_t t, int axis) const { return (corner(t, axis, true) + corner(t, axis, false)) * 0.5f; }
 
     // Fills `half` for slots [first, first + count): a leaf, or a new split.
-    void node(size_t first, size_t count, int depth, StreamCollHalf& half) {
+    void node(size_t first, size_t count, int depth, StreamCollHalf& half)
+    {
         if (count <= leafSize || depth >= 30) {
             half.child = static_cast<uint8_t>(count);
             half.index = static_cast<uint16_t>(first);
@@ -517,7 +577,8 @@ struct TreeBuild {
         half.child = 0xFF;
         half.index = static_cast<uint16_t>(split(first, count, depth + 1));
     }
-    size_t split(size_t first, size_t count, int depth) {
+    size_t split(size_t first, size_t count, int depth)
+    {
         int axis = 0;
         float widest = -1;
         for (int a = 0; a < 3; ++a) {
@@ -526,7 +587,8 @@ struct TreeBuild {
                 lo = std::min(lo, centre(slots[s], a));
                 hi = std::max(hi, centre(slots[s], a));
             }
-            if (hi - lo > widest) widest = hi - lo, axis = a;
+            if (hi - lo > widest)
+                widest = hi - lo, axis = a;
         }
         auto begin = slots.begin() + static_cast<std::ptrdiff_t>(first);
         const size_t half = count / 2;
@@ -535,21 +597,26 @@ struct TreeBuild {
         const size_t index = tree.splits.size();
         tree.splits.emplace_back();
         float leftHigh = -1e30f, rightLow = 1e30f;
-        for (size_t s = first; s < first + half; ++s) leftHigh = std::max(leftHigh, corner(slots[s], axis, true));
-        for (size_t s = first + half; s < first + count; ++s) rightLow = std::min(rightLow, corner(slots[s], axis, false));
-        StreamCollHalf left{static_cast<uint8_t>(axis * 4), 0, 0, leftHigh}, right{static_cast<uint8_t>(axis * 4), 0, 0, rightLow};
+        for (size_t s = first; s < first + half; ++s)
+            leftHigh = std::max(leftHigh, corner(slots[s], axis, true));
+        for (size_t s = first + half; s < first + count; ++s)
+            rightLow = std::min(rightLow, corner(slots[s], axis, false));
+        StreamCollHalf left{static_cast<uint8_t>(axis * 4), 0, 0, leftHigh},
+            right{static_cast<uint8_t>(axis * 4), 0, 0, rightLow};
         node(first, half, depth, left);
         node(first + half, count - half, depth, right);
         tree.splits[index] = {left, right};
         return index;
     }
 };
-}  // namespace
+} // namespace
 
 StreamCollTree BuildCollisionTree(const std::vector<std::array<float, 3>>& positions,
-                                  const std::vector<StreamTriangle>& triangles, size_t leafSize) {
+                                  const std::vector<StreamTriangle>& triangles, size_t leafSize)
+{
     TreeBuild b{positions, triangles, std::min<size_t>(leafSize, 254), {}, {}};
-    for (size_t t = 0; t < triangles.size(); ++t) b.slots.push_back(static_cast<uint16_t>(t));
+    for (size_t t = 0; t < triangles.size(); ++t)
+        b.slots.push_back(static_cast<uint16_t>(t));
     b.tree.numTriangles = static_cast<uint32_t>(triangles.size());
     b.tree.lower = {1e30f, 1e30f, 1e30f};
     b.tree.upper = {-1e30f, -1e30f, -1e30f};
@@ -558,41 +625,55 @@ StreamCollTree BuildCollisionTree(const std::vector<std::array<float, 3>>& posit
             b.tree.lower[a] = std::min(b.tree.lower[a], p[a]);
             b.tree.upper[a] = std::max(b.tree.upper[a], p[a]);
         }
-    if (triangles.size() > b.leafSize) b.split(0, triangles.size(), 1);
+    if (triangles.size() > b.leafSize)
+        b.split(0, triangles.size(), 1);
     b.tree.map = b.slots;
     return b.tree;
 }
 
-StreamExtension StreamExtensions::CollisionOld(const StreamCollTreeOld& tree) {
+StreamExtension StreamExtensions::CollisionOld(const StreamCollTreeOld& tree)
+{
     StreamExtension e{285, {}};
     put32(e.payload, static_cast<uint32_t>(tree.splits.size() + 1));
     put32(e.payload, static_cast<uint32_t>(tree.numTriangles));
     for (const auto& record : tree.splits)
-        for (uint32_t v : record) put32(e.payload, v);
-    if (tree.splits.empty()) put32(e.payload, 0);
-    for (uint32_t leaf : tree.leaves) put32(e.payload, leaf);
-    for (uint32_t m : tree.map) put32(e.payload, m);
+        for (uint32_t v : record)
+            put32(e.payload, v);
+    if (tree.splits.empty())
+        put32(e.payload, 0);
+    for (uint32_t leaf : tree.leaves)
+        put32(e.payload, leaf);
+    for (uint32_t m : tree.map)
+        put32(e.payload, m);
     return e;
 }
 
-StreamExtension StreamExtensions::MatFXEnabled() {
+StreamExtension StreamExtensions::MatFXEnabled()
+{
     StreamExtension e{0x120, {}};
     put32(e.payload, 1);
     return e;
 }
 
-StreamExtension StreamExtensions::Skin(const StreamSkin& skin) {
+StreamExtension StreamExtensions::Skin(const StreamSkin& skin)
+{
     StreamExtension e{0x116, {}};
     e.payload = {skin.numBones, static_cast<uint8_t>(skin.oldLayout ? 0 : skin.usedBones.size()), skin.maxWeights, 0};
-    if (!skin.oldLayout) e.payload.insert(e.payload.end(), skin.usedBones.begin(), skin.usedBones.end());
-    for (const auto& v : skin.indices) e.payload.insert(e.payload.end(), v.begin(), v.end());
+    if (!skin.oldLayout)
+        e.payload.insert(e.payload.end(), skin.usedBones.begin(), skin.usedBones.end());
+    for (const auto& v : skin.indices)
+        e.payload.insert(e.payload.end(), v.begin(), v.end());
     for (const auto& w : skin.weights)
-        for (float f : w) putFloat(e.payload, f);
+        for (float f : w)
+            putFloat(e.payload, f);
     for (const auto& m : skin.matrices) {
-        if (skin.oldLayout) put32(e.payload, 0);
-        for (float f : m) putFloat(e.payload, f);
+        if (skin.oldLayout)
+            put32(e.payload, 0);
+        for (float f : m)
+            putFloat(e.payload, f);
     }
-    if (skin.oldLayout) return e;
+    if (skin.oldLayout)
+        return e;
     put32(e.payload, static_cast<uint32_t>(skin.boneLimit));
     put32(e.payload, static_cast<uint32_t>(skin.splitMeshes));
     put32(e.payload, static_cast<uint32_t>(skin.splitRuns));
@@ -600,13 +681,15 @@ StreamExtension StreamExtensions::Skin(const StreamSkin& skin) {
     return e;
 }
 
-StreamExtension StreamExtensions::Id(uint32_t id) {
+StreamExtension StreamExtensions::Id(uint32_t id)
+{
     StreamExtension e{0x137, {}};
     put32(e.payload, id);
     return e;
 }
 
-StreamExtension StreamExtensions::QelAtomic(uint32_t flags, uint16_t value1, float value2, uint16_t envTexIndex) {
+StreamExtension StreamExtensions::QelAtomic(uint32_t flags, uint16_t value1, float value2, uint16_t envTexIndex)
+{
     StreamExtension e{0x7FE, {2, 0}};
     put32(e.payload, flags);
     e.payload.push_back(static_cast<uint8_t>(value1));
@@ -617,7 +700,8 @@ StreamExtension StreamExtensions::QelAtomic(uint32_t flags, uint16_t value1, flo
     return e;
 }
 
-StreamExtension StreamExtensions::QelMaterial(const StreamTexture& texture) {
+StreamExtension StreamExtensions::QelMaterial(const StreamTexture& texture)
+{
     StreamExtension e{0x1FC, {0, 0}};
     EngineStreamWriter writer;
     const Bytes chunk = writer.Texture(texture);
@@ -625,11 +709,12 @@ StreamExtension StreamExtensions::QelMaterial(const StreamTexture& texture) {
     return e;
 }
 
-StreamExtension StreamExtensions::RightToRender(uint32_t pluginId, uint32_t pluginData) {
+StreamExtension StreamExtensions::RightToRender(uint32_t pluginId, uint32_t pluginData)
+{
     StreamExtension e{0x1F, {}};
     put32(e.payload, pluginId);
     put32(e.payload, pluginData);
     return e;
 }
 
-}  // namespace vyr::tools
+} // namespace vyr::tools

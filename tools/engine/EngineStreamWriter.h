@@ -24,7 +24,7 @@ struct StreamExtension {
 };
 
 struct StreamFrame {
-    std::array<float, 12> matrix{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};  // right, up, at, position
+    std::array<float, 12> matrix{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}; // right, up, at, position
     int32_t parent = -1;
     std::vector<StreamExtension> extensions;
 };
@@ -32,13 +32,13 @@ struct StreamFrame {
 struct StreamTexture {
     std::string name;
     std::string mask;
-    uint32_t filterAddressing = 0x1102;  // the struct word, bit 16 included
+    uint32_t filterAddressing = 0x1102; // the struct word, bit 16 included
     std::vector<StreamExtension> extensions;
 };
 
 struct StreamMaterial {
     std::array<uint8_t, 4> colour{255, 255, 255, 255};
-    std::array<float, 3> surface{1, 1, 1};  // ambient, specular, diffuse
+    std::array<float, 3> surface{1, 1, 1}; // ambient, specular, diffuse
     bool textured = false;
     StreamTexture texture;
     std::vector<StreamExtension> extensions;
@@ -62,8 +62,8 @@ struct StreamMesh {
 struct StreamGeometry {
     uint32_t flags = 0x02;
     uint32_t numVertices = 0;
-    std::vector<std::array<uint8_t, 4>> prelit;                   // when flags & 0x08
-    std::vector<std::vector<std::array<float, 2>>> texCoordSets;  // as many as the flags say
+    std::vector<std::array<uint8_t, 4>> prelit;                  // when flags & 0x08
+    std::vector<std::vector<std::array<float, 2>>> texCoordSets; // as many as the flags say
     std::vector<StreamTriangle> triangles;
     std::vector<StreamMorphTarget> morphTargets;
     // Material list entries: -1 a new material (next in `materials`), or an earlier index.
@@ -88,13 +88,13 @@ struct StreamLight {
     float radius = 0;
     std::array<float, 3> colour{1, 1, 1};
     float minusCosAngle = 0;
-    uint32_t flagsAndType = 0x00010003;  // bits 0-7 flags, 16-23 type
+    uint32_t flagsAndType = 0x00010003; // bits 0-7 flags, 16-23 type
     std::vector<StreamExtension> extensions;
 };
 
 struct StreamCamera {
     int32_t frameIndex = 0;
-    std::array<float, 8> body{0.5f, 0.5f, 0, 0, 0.1f, 100, 50, 0};  // window, offset, near, far, fog, (projection)
+    std::array<float, 8> body{0.5f, 0.5f, 0, 0, 0.1f, 100, 50, 0}; // window, offset, near, far, fog, (projection)
     uint32_t projection = 1;
 };
 
@@ -109,11 +109,11 @@ struct StreamClump {
 
 // One user data array: integers (1), reals (2) or strings (3).
 struct StreamUserDataArray {
-    std::string name;  // empty: no name
+    std::string name; // empty: no name
     int32_t format = 1;
     std::vector<int32_t> ints;
     std::vector<float> reals;
-    std::vector<std::string> strings;  // an empty string is written as a null one
+    std::vector<std::string> strings; // an empty string is written as a null one
 };
 
 // A UV animation: a named, keyed texture-space transform (six values a key)
@@ -158,7 +158,7 @@ struct StreamCollTree {
     std::array<float, 3> upper{1, 1, 1};
     uint32_t numTriangles = 0;
     std::vector<std::pair<StreamCollHalf, StreamCollHalf>> splits;
-    std::vector<uint16_t> map;  // written when flags bit 0 is set
+    std::vector<uint16_t> map; // written when flags bit 0 is set
     int32_t engineVersion = 0x37002;
 };
 
@@ -196,36 +196,36 @@ struct StreamSkin {
     int32_t boneLimit = 0;
     int32_t splitMeshes = 0;
     int32_t splitRuns = 0;
-    Bytes splitData;  // numBones + 2 x meshes + 2 x runs bytes when meshes > 0
+    Bytes splitData; // numBones + 2 x meshes + 2 x runs bytes when meshes > 0
 };
 
 // Extension chunks of the plug-ins, each laid out as its chunk describes.
 struct StreamExtensions {
-    static StreamExtension UserData(const std::vector<StreamUserDataArray>& arrays);  // 0x11F
-    static StreamExtension Id(uint32_t id);                                           // 0x137
+    static StreamExtension UserData(const std::vector<StreamUserDataArray>& arrays); // 0x11F
+    static StreamExtension Id(uint32_t id);                                          // 0x137
     // The per-atomic record in format 2.
-    static StreamExtension QelAtomic(uint32_t flags, uint16_t value1, float value2, uint16_t envTexIndex);  // 0x7FE
+    static StreamExtension QelAtomic(uint32_t flags, uint16_t value1, float value2, uint16_t envTexIndex); // 0x7FE
     // The material extension carrying an extra texture.
-    static StreamExtension QelMaterial(const StreamTexture& texture);                                      // 0x1FC
-    static StreamExtension RightToRender(uint32_t pluginId, uint32_t pluginData);                          // 0x1F
-    static StreamExtension Skin(const StreamSkin& skin);  // 0x116
+    static StreamExtension QelMaterial(const StreamTexture& texture);             // 0x1FC
+    static StreamExtension RightToRender(uint32_t pluginId, uint32_t pluginData); // 0x1F
+    static StreamExtension Skin(const StreamSkin& skin);                          // 0x116
     // A material's effects value and its two effect slots.
-    static StreamExtension MatFX(int32_t effects, const StreamMatFXSlot& slot0, const StreamMatFXSlot& slot1);  // 0x120
+    static StreamExtension MatFX(int32_t effects, const StreamMatFXSlot& slot0, const StreamMatFXSlot& slot1); // 0x120
     static StreamExtension MatFXEnabled();
-    static StreamExtension Collision(const StreamCollTree& tree);        // 285
-    static StreamExtension CollisionOld(const StreamCollTreeOld& tree);  // 285  // 0x120 on an atomic
+    static StreamExtension Collision(const StreamCollTree& tree);       // 285
+    static StreamExtension CollisionOld(const StreamCollTreeOld& tree); // 285  // 0x120 on an atomic
     // A material's UV animation slots: the name in each filled slot (empty: unfilled).
-    static StreamExtension UVAnim(const std::array<std::string, 8>& slots);  // 0x135
+    static StreamExtension UVAnim(const std::array<std::string, 8>& slots); // 0x135
     // A frame's node id and, with nodes, the hierarchy it carries.
     static StreamExtension HAnim(int32_t nodeId, const std::vector<StreamHAnimNode>& nodes = {},
-                                 int32_t hierarchyFlags = 0);  // 0x11E
+                                 int32_t hierarchyFlags = 0); // 0x11E
 };
 
 // A bone key frame as the animation chunk stores it; previous is the index of
 // the node's previous key frame, -1 for none (written as index x 36).
 struct StreamBoneKeyFrame {
     float time = 0;
-    std::array<float, 4> rotation{0, 0, 0, 1};  // x, y, z, w
+    std::array<float, 4> rotation{0, 0, 0, 1}; // x, y, z, w
     std::array<float, 3> translation{0, 0, 0};
     int32_t previous = -1;
 };
@@ -240,7 +240,8 @@ struct StreamAnimation {
     std::optional<int32_t> declaredCount;
 };
 
-class EngineStreamWriter {
+class EngineStreamWriter
+{
 public:
     static constexpr uint32_t kVersion = 0x37002;
     static constexpr uint32_t kBuild = 0x65;
@@ -279,4 +280,4 @@ private:
     std::map<std::string, size_t> m_fields;
 };
 
-}  // namespace vyr::tools
+} // namespace vyr::tools

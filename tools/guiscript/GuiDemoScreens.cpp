@@ -35,7 +35,10 @@ bool WriteGuiDemoScreens(const std::string& dataFolder)
     for (const char* piece : {"center", "outline_top", "outline_bottom", "outline_left", "outline_right"})
         dialog.Text("surface", piece);
     dialog.Child("button", "Ok").Rect(20, 80, 60, 24).Text("surface_file", "Demo.srf").Text("surface", "ok_up");
-    dialog.Child("button", "Cancel").Rect(120, 80, 60, 24).Text("surface_file", "Demo.srf").Text("surface", "cancel_up");
+    dialog.Child("button", "Cancel")
+        .Rect(120, 80, 60, 24)
+        .Text("surface_file", "Demo.srf")
+        .Text("surface", "cancel_up");
 
     return page.Write(root + "/texture/gui/demo.png") && rsr.Write(root + "/gui/Demo.rsr") &&
            srf.Write(root + "/gui/Demo.srf") && frm.Write(root + "/gui/Demo.frm");

@@ -14,8 +14,7 @@ public:
     bool Write(const std::string& path) const;
 
 private:
-    struct Font
-    {
+    struct Font {
         std::string table, file, face;
     };
     std::vector<Font> m_fonts;

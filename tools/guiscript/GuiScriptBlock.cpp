@@ -6,8 +6,7 @@ namespace vyr_guiscript {
 std::string QuoteGuiText(const std::string& text)
 {
     std::string quoted = "\"";
-    for (char c : text)
-    {
+    for (char c : text) {
         if (c == '"')
             quoted += '"';
         quoted += c;

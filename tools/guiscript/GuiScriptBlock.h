@@ -26,8 +26,7 @@ public:
     GuiScriptBlock& Rect(long x, long y, long width, long height);
     GuiScriptBlock& Child(const std::string& type, const std::string& name = {});
 
-    struct Statement
-    {
+    struct Statement {
         std::string option;
         std::string written;  // the value as it goes into the file, empty for a flag
         std::string expected; // the value the parser is expected to store

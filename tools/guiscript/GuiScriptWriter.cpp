@@ -32,7 +32,10 @@ GuiScriptBlock& GuiScriptWriter::Surface(const std::string& name, const std::str
     return block.Number("blend", 0);
 }
 
-void GuiScriptWriter::Style(const std::string& value) { m_styles.push_back(value); }
+void GuiScriptWriter::Style(const std::string& value)
+{
+    m_styles.push_back(value);
+}
 
 void GuiScriptWriter::Emit(const GuiScriptBlock& block, int depth, std::string& text, std::vector<Entry>& entries,
                            std::vector<std::pair<std::string, int>>& counters, std::vector<std::string>& names) const
@@ -40,30 +43,27 @@ void GuiScriptWriter::Emit(const GuiScriptBlock& block, int depth, std::string& 
     const std::string indent(size_t(depth) * 4, ' ');
     std::string name = block.Name();
     text += indent + block.Type();
-    if (name.empty())
-    {
-        auto it = std::find_if(counters.begin(), counters.end(), [&](const auto& c) { return c.first == block.Type(); });
+    if (name.empty()) {
+        auto it =
+            std::find_if(counters.begin(), counters.end(), [&](const auto& c) { return c.first == block.Type(); });
         if (it == counters.end())
             it = counters.insert(counters.end(), {block.Type(), 0});
         char number[16];
         std::snprintf(number, sizeof(number), "%02d", it->second++);
         name = block.Type() + number;
-    }
-    else
+    } else
         text += " " + block.Name();
     text += "\n" + indent + "{\n";
     Entry entry;
     entry.name = name;
     entry.type = block.Type();
     entry.depth = depth;
-    for (const GuiScriptBlock::Statement& s : block.Statements())
-    {
+    for (const GuiScriptBlock::Statement& s : block.Statements()) {
         text += indent + "    " + s.option + (s.hasValue ? " = " + s.written : std::string()) + ";\n";
         if (!s.hasValue || !s.expected.empty() || s.written == "\"\"")
             entry.options.emplace_back(s.option, s.expected);
     }
-    for (const GuiScriptBlock& child : block.Children())
-    {
+    for (const GuiScriptBlock& child : block.Children()) {
         Emit(child, depth + 1, text, entries, counters, names);
         entry.children.push_back(entries.back().name);
     }

@@ -22,8 +22,7 @@ public:
     GuiScriptBlock& Resource(const std::string& name, const std::string& file);
     // Surface script shorthand: a sprite at x, y of width by height, cut from
     // the texels uvLeft..uvRight, uvTop..uvBottom of a texture page, opaque white.
-    struct Texels
-    {
+    struct Texels {
         long left, top, right, bottom;
     };
     GuiScriptBlock& Surface(const std::string& name, const std::string& resourceFile, const std::string& resourceName,
@@ -31,8 +30,7 @@ public:
     void Style(const std::string& value);
 
     // One entry as the parser records it, in the order blocks close.
-    struct Entry
-    {
+    struct Entry {
         std::string name;
         std::string type;
         int depth = 0;

@@ -31,14 +31,12 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
 
 GuiTexturePageWriter::GuiTexturePageWriter(int width, int height)
     : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_rgba(size_t(m_width) * size_t(m_height) * 4, 0)
-{
-}
+{}
 
 void GuiTexturePageWriter::Fill(int left, int top, int right, int bottom, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {
     for (int y = std::max(top, 0); y < std::min(bottom, m_height); ++y)
-        for (int x = std::max(left, 0); x < std::min(right, m_width); ++x)
-        {
+        for (int x = std::max(left, 0); x < std::min(right, m_width); ++x) {
             uint8_t* p = &m_rgba[(size_t(y) * size_t(m_width) + size_t(x)) * 4];
             p[0] = r, p[1] = g, p[2] = b, p[3] = a;
         }
@@ -54,8 +52,7 @@ std::vector<uint8_t> GuiTexturePageWriter::Png() const
     PutChunk(out, "IHDR", header);
     std::vector<uint8_t> raw;
     raw.reserve(m_rgba.size() + size_t(m_height));
-    for (int y = 0; y < m_height; ++y)
-    {
+    for (int y = 0; y < m_height; ++y) {
         raw.push_back(0);
         const auto row = m_rgba.begin() + std::ptrdiff_t(size_t(y) * size_t(m_width) * 4);
         raw.insert(raw.end(), row, row + std::ptrdiff_t(m_width) * 4);

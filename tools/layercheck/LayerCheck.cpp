@@ -42,12 +42,12 @@ bool UnderFolder(const std::string& file, const std::string& folder)
 // frameworks: only port/ reaches the platform.
 bool IsPlatformHeader(const std::string& header)
 {
-    static const std::array<const char*, 14> kFiles = {
-        "unistd.h", "fcntl.h", "dirent.h", "poll.h", "pthread.h", "dlfcn.h", "netdb.h",
-        "termios.h", "syslog.h", "signal.h", "windows.h", "spawn.h", "sched.h", "pwd.h"};
+    static const std::array<const char*, 14> kFiles = {"unistd.h",  "fcntl.h", "dirent.h",  "poll.h",   "pthread.h",
+                                                       "dlfcn.h",   "netdb.h", "termios.h", "syslog.h", "signal.h",
+                                                       "windows.h", "spawn.h", "sched.h",   "pwd.h"};
     static const std::array<const char*, 18> kFolders = {
-        "sys/", "arpa/", "netinet/", "net/", "linux/", "asm/", "bits/", "mach/", "GL/", "EGL/",
-        "GLES2/", "GLES3/", "X11/", "Foundation/", "UIKit/", "Metal/", "Network/", "dispatch/"};
+        "sys/", "arpa/",  "netinet/", "net/", "linux/",      "asm/",   "bits/",  "mach/",    "GL/",
+        "EGL/", "GLES2/", "GLES3/",   "X11/", "Foundation/", "UIKit/", "Metal/", "Network/", "dispatch/"};
     for (const char* f : kFiles)
         if (header == f)
             return true;
@@ -60,9 +60,9 @@ bool IsPlatformHeader(const std::string& header)
 // The BSD socket interface the transport is built on.
 bool IsSocketHeader(const std::string& header)
 {
-    static const std::array<const char*, 10> kSocket = {
-        "sys/socket.h", "sys/types.h", "sys/select.h", "sys/ioctl.h", "netinet/in.h",
-        "netinet/tcp.h", "arpa/inet.h", "netdb.h", "poll.h", "fcntl.h"};
+    static const std::array<const char*, 10> kSocket = {"sys/socket.h", "sys/types.h",   "sys/select.h", "sys/ioctl.h",
+                                                        "netinet/in.h", "netinet/tcp.h", "arpa/inet.h",  "netdb.h",
+                                                        "poll.h",       "fcntl.h"};
     for (const char* s : kSocket)
         if (header == s)
             return true;
@@ -99,8 +99,8 @@ bool ParseInclude(const std::string& line, char* delimiter, std::string* name)
 std::string Demangle(const std::string& symbol)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(
-        abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && text ? std::string(text.get()) : symbol;
 }
 
@@ -110,8 +110,8 @@ struct PipeCloser {
 
 // nm's portable listing of an archive: per member its defined and undefined globals.
 struct ArchiveSymbols {
-    std::map<std::string, std::string> defined;     // strong definitions: symbol -> member
-    std::map<std::string, std::string> undefined;   // symbol -> first member using it
+    std::map<std::string, std::string> defined;   // strong definitions: symbol -> member
+    std::map<std::string, std::string> undefined; // symbol -> first member using it
     bool read = false;
 };
 
@@ -239,8 +239,8 @@ void LayerCheck::CheckDeclaredDependencies()
         const std::string where = Relative(a->root) + "/CMakeLists.txt";
         AddEdge(from, to, where + ": declared dependency");
         if (a->layer >= 0 && b->layer > a->layer)
-            Problem(where + ": " + from + " (layer " + std::to_string(a->layer) + ") declares " + to +
-                    " (layer " + std::to_string(b->layer) + "), a higher layer");
+            Problem(where + ": " + from + " (layer " + std::to_string(a->layer) + ") declares " + to + " (layer " +
+                    std::to_string(b->layer) + "), a higher layer");
     }
 }
 
@@ -287,8 +287,8 @@ void LayerCheck::CheckFile(const Library& lib, const std::string& file)
             continue;
         AddEdge(lib.name, owner->name, where + ": includes " + header);
         if (lib.layer >= 0 && owner->layer > lib.layer)
-            Problem(where + ": " + lib.name + " (layer " + std::to_string(lib.layer) + ") includes " + header +
-                    " of " + owner->name + " (layer " + std::to_string(owner->layer) + "), a higher layer");
+            Problem(where + ": " + lib.name + " (layer " + std::to_string(lib.layer) + ") includes " + header + " of " +
+                    owner->name + " (layer " + std::to_string(owner->layer) + "), a higher layer");
     }
 }
 
@@ -307,7 +307,7 @@ void LayerCheck::CheckSystemHeader(const std::string& where, const std::string& 
 void LayerCheck::CheckSymbols()
 {
     std::map<std::string, ArchiveSymbols> symbols;
-    std::map<std::string, std::string> definer;   // symbol -> library
+    std::map<std::string, std::string> definer; // symbol -> library
     for (const Library& lib : m_libraries) {
         if (lib.archive.empty())
             continue;
@@ -332,9 +332,8 @@ void LayerCheck::CheckSymbols()
             const std::string where = Relative(lib->archive) + "(" + member + ")";
             AddEdge(name, owner->name, where + ": uses " + Demangle(symbol));
             if (lib->layer >= 0 && owner->layer > lib->layer && reported.insert(owner->name).second)
-                Problem(where + ": " + name + " (layer " + std::to_string(lib->layer) + ") links " +
-                        Demangle(symbol) + " of " + owner->name + " (layer " + std::to_string(owner->layer) +
-                        "), a higher layer");
+                Problem(where + ": " + name + " (layer " + std::to_string(lib->layer) + ") links " + Demangle(symbol) +
+                        " of " + owner->name + " (layer " + std::to_string(owner->layer) + "), a higher layer");
         }
     }
 }

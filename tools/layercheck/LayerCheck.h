@@ -11,20 +11,21 @@
 
 namespace vyrtools {
 
-class LayerCheck {
+class LayerCheck
+{
 public:
     struct Library {
         std::string name;
-        int layer = -1;          // -1: declared without a layer
-        std::string root;        // absolute folder of its tree
-        std::string archive;     // empty for header-only libraries
+        int layer = -1;      // -1: declared without a layer
+        std::string root;    // absolute folder of its tree
+        std::string archive; // empty for header-only libraries
     };
 
     // One reason why one library depends on another.
     struct Edge {
         std::string from;
         std::string to;
-        std::string evidence;    // "file:line: ..." or "archive member: symbol"
+        std::string evidence; // "file:line: ..." or "archive member: symbol"
     };
 
     // Reads the manifest; false (with the cause in Problems()) when unreadable.
@@ -55,7 +56,7 @@ private:
 
     std::vector<Library> m_libraries;
     std::vector<std::pair<std::string, std::string>> m_declared;
-    std::map<std::pair<std::string, std::string>, std::string> m_edges;   // first evidence per edge
+    std::map<std::pair<std::string, std::string>, std::string> m_edges; // first evidence per edge
     std::vector<std::string> m_problems;
     std::string m_sourceRoot;
     std::string m_nm = "nm";

@@ -7,15 +7,13 @@ namespace vyr::netpeer {
 
 namespace {
 
-struct Field
-{
+struct Field {
     const char* name;
     std::uint16_t offset;
     std::uint16_t width;
 };
 
-struct Layout
-{
+struct Layout {
     std::uint16_t opcode;
     const char* name;
     std::uint16_t size;
@@ -25,9 +23,15 @@ struct Layout
 const std::vector<Layout>& Layouts()
 {
     static const std::vector<Layout> layouts = {
-        {101, "UA_LOGIN_REQ", 79, {{"user", 2, 34}, {"digest", 36, 33}, {"version1", 69, 2}, {"version2", 71, 2}, {"mac", 73, 6}}},
+        {101,
+         "UA_LOGIN_REQ",
+         79,
+         {{"user", 2, 34}, {"digest", 36, 33}, {"version1", 69, 2}, {"version2", 71, 2}, {"mac", 73, 6}}},
         {102, "UA_LOGIN_DISCONNECT_REQ", 37, {{"user", 2, 34}, {"flag", 36, 1}}},
-        {103, "UA_LOGIN_SESSION_TOKEN_REQ", 88, {{"user", 2, 34}, {"token", 36, 32}, {"device", 68, 16}, {"version1", 84, 2}, {"version2", 86, 2}}},
+        {103,
+         "UA_LOGIN_SESSION_TOKEN_REQ",
+         88,
+         {{"user", 2, 34}, {"token", 36, 32}, {"device", 68, 16}, {"version1", 84, 2}, {"version2", 86, 2}}},
         {104, "UA_SESSION_TOKEN_REQ", 19, {{"device", 2, 16}, {"zero", 18, 1}}},
         {2001, "UC_LOGIN_REQ", 23, {{"account", 2, 4}, {"key", 6, 16}, {"farm", 22, 1}}},
         {2006, "UC_CHARACTER_SELECT_REQ", 7, {{"char", 2, 4}, {"channel", 6, 1}}},

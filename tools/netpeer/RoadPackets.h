@@ -12,8 +12,7 @@
 
 namespace vyr::netpeer {
 
-struct ParsedRequest
-{
+struct ParsedRequest {
     std::string name;
     std::map<std::string, Bytes> fields;
 
@@ -23,8 +22,7 @@ struct ParsedRequest
 // Nothing when the opcode is not one of the road's or the size is not its own.
 std::optional<ParsedRequest> ParseRoadRequest(const Bytes& body);
 
-struct CharServerEntry
-{
+struct CharServerEntry {
     std::string address;
     std::uint16_t port = 0;
     std::uint32_t value = 0;

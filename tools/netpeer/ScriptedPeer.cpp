@@ -43,8 +43,8 @@ int ListenOn(ScriptedPeer::Family family, int backlog, unsigned short* port)
     }
     const int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || ::listen(fd, backlog) != 0
-        || ::getsockname(fd, reinterpret_cast<sockaddr*>(&storage), &length) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || ::listen(fd, backlog) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&storage), &length) != 0) {
         ::close(fd);
         return -1;
     }
@@ -341,8 +341,8 @@ std::uint64_t PeerConnection::Echo(std::uint64_t frames, int idleTimeoutMs)
         }
         if (!out.empty() && !WriteAll(out.data(), out.size(), idleTimeoutMs))
             break;
-        if (echoed < frames && m_fault != PeerFault::BadLength && m_fault != PeerFault::BadSequence
-            && !Fill(idleTimeoutMs))
+        if (echoed < frames && m_fault != PeerFault::BadLength && m_fault != PeerFault::BadSequence &&
+            !Fill(idleTimeoutMs))
             break;
     }
     return echoed;

@@ -25,8 +25,7 @@ constexpr int kDefaultMaxPacketSize = 4095;
 constexpr std::uint16_t kKeepAliveOpcode = 1;
 
 // One frame as the peer read it.
-struct PeerFrame
-{
+struct PeerFrame {
     std::uint16_t lengthWord = 0;
     std::uint16_t sequence = 0;
     Bytes body;

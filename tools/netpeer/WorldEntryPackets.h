@@ -22,8 +22,7 @@
 
 namespace vyr::netpeer {
 
-struct AvatarDescription
-{
+struct AvatarDescription {
     std::uint32_t handle = 0;
     std::uint32_t pcTblidx = 0;
     bool adult = true;

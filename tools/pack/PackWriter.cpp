@@ -33,13 +33,12 @@ void CPackWriter::Add(const std::string& gamePath, const std::vector<std::uint8_
     if (m_dataFiles.size() <= fileNum)
         m_dataFiles.resize(fileNum + 1u);
     std::vector<std::uint8_t>& data = m_dataFiles[fileNum];
-    m_records.push_back({gamePath, fileNum, static_cast<std::uint32_t>(bytes.size()),
-                         static_cast<std::uint32_t>(data.size())});
+    m_records.push_back(
+        {gamePath, fileNum, static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(data.size())});
     data.insert(data.end(), bytes.begin(), bytes.end());
 }
 
-void CPackWriter::AddRecord(const std::string& gamePath, std::uint8_t fileNum, std::uint32_t size,
-                            std::uint32_t offset)
+void CPackWriter::AddRecord(const std::string& gamePath, std::uint8_t fileNum, std::uint32_t size, std::uint32_t offset)
 {
     if (m_dataFiles.size() <= fileNum)
         m_dataFiles.resize(fileNum + 1u);
@@ -67,15 +66,15 @@ std::vector<std::uint8_t> CPackWriter::Encipher(const std::vector<std::uint8_t>&
         return {};
     std::vector<char> input(plain.begin(), plain.end());
     std::vector<char> output(input.size() + 64);
-    const int written = cipher.Encrypt(input.data(), static_cast<int>(input.size()), output.data(),
-                                       static_cast<int>(output.size()));
+    const int written =
+        cipher.Encrypt(input.data(), static_cast<int>(input.size()), output.data(), static_cast<int>(output.size()));
     if (written <= 0)
         return {};
     return std::vector<std::uint8_t>(output.begin(), output.begin() + written);
 }
 
-bool CPackWriter::Write(const std::filesystem::path& folder, const std::string& headerName,
-                        const std::string& typeWord, const std::string& key) const
+bool CPackWriter::Write(const std::filesystem::path& folder, const std::string& headerName, const std::string& typeWord,
+                        const std::string& key) const
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

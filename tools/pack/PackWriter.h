@@ -26,8 +26,7 @@ public:
     static std::vector<std::uint8_t> Encipher(const std::vector<std::uint8_t>& plain, const std::string& key);
 
 private:
-    struct SRecord
-    {
+    struct SRecord {
         std::string path;
         std::uint8_t fileNum;
         std::uint32_t size;

@@ -28,7 +28,8 @@ std::string repeat(const std::string& element, int count)
 
 } // namespace
 
-Bytes CPropertyWriter::PropertySet(std::uint32_t version, const std::string& dataPath, const std::vector<Bytes>& records)
+Bytes CPropertyWriter::PropertySet(std::uint32_t version, const std::string& dataPath,
+                                   const std::vector<Bytes>& records)
 {
     Bytes out;
     putU32(out, version);
@@ -64,23 +65,23 @@ Bytes CPropertyWriter::EffectFile(std::uint32_t version, const std::vector<std::
 
 std::string CPropertyWriter::WaterXml(const std::string& version, const std::string& texPath, int elements)
 {
-    return "<object_property><header ver=\"" + version + "\" texpath=\"" + texPath + "\"/><object_element>"
-           + repeat("<element/>", elements) + "</object_element></object_property>";
+    return "<object_property><header ver=\"" + version + "\" texpath=\"" + texPath + "\"/><object_element>" +
+           repeat("<element/>", elements) + "</object_element></object_property>";
 }
 
 std::string CPropertyWriter::ShoreLineXml(int single, int dual, int sequence)
 {
-    return "<shoreline_property><uv_single_element>" + repeat("<element/>", single)
-           + "</uv_single_element><uv_dual_element>" + repeat("<element/>", dual)
-           + "</uv_dual_element><sequence_element>" + repeat("<element/>", sequence)
-           + "</sequence_element></shoreline_property>";
+    return "<shoreline_property><uv_single_element>" + repeat("<element/>", single) +
+           "</uv_single_element><uv_dual_element>" + repeat("<element/>", dual) +
+           "</uv_dual_element><sequence_element>" + repeat("<element/>", sequence) +
+           "</sequence_element></shoreline_property>";
 }
 
 std::string CPropertyWriter::GuiXml(int version, const std::string& scriptPath, const std::string& texPath,
                                     const std::vector<std::string>& names)
 {
-    std::string out = "<gui_property><header ver=\"" + std::to_string(version) + "\" scriptpath=\"" + scriptPath
-                      + "\" texpath=\"" + texPath + "\"/><gui_element>";
+    std::string out = "<gui_property><header ver=\"" + std::to_string(version) + "\" scriptpath=\"" + scriptPath +
+                      "\" texpath=\"" + texPath + "\"/><gui_element>";
     for (const std::string& name : names)
         out += "<element name=\"" + name + "\"/>";
     return out + "</gui_element></gui_property>";
@@ -89,14 +90,14 @@ std::string CPropertyWriter::GuiXml(int version, const std::string& scriptPath, 
 std::string CPropertyWriter::PlantXml(const std::string& resPath, const std::string& texPath, const std::string& clip,
                                       int sets)
 {
-    return "<plant_property><header respath=\"" + resPath + "\" texpath=\"" + texPath + "\" clipdistance=\"" + clip
-           + "\"/>" + repeat("<set_element/>", sets) + "</plant_property>";
+    return "<plant_property><header respath=\"" + resPath + "\" texpath=\"" + texPath + "\" clipdistance=\"" + clip +
+           "\"/>" + repeat("<set_element/>", sets) + "</plant_property>";
 }
 
 std::string CPropertyWriter::WeatherXml(const std::string& soundPath, const std::string& texPath, int weathers)
 {
-    return "<weather_property><header sound_path=\"" + soundPath + "\" texture_path=\"" + texPath + "\"/>"
-           + repeat("<weather/>", weathers) + "</weather_property>";
+    return "<weather_property><header sound_path=\"" + soundPath + "\" texture_path=\"" + texPath + "\"/>" +
+           repeat("<weather/>", weathers) + "</weather_property>";
 }
 
 std::string CPropertyWriter::SoundFieldXml(int sounds)

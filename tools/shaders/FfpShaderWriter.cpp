@@ -61,29 +61,36 @@ bool rwAlphaPasa(float alpha, float f, float ref) {
 }
 )";
 
-bool leeArg(uint32_t op, bool alpha, int cual) {
+bool leeArg(uint32_t op, bool alpha, int cual)
+{
     // cual: 1, 2 or 0
-    if (alpha && op == 1) return false;
+    if (alpha && op == 1)
+        return false;
     switch (op) {
     case 2: return cual == 1;
     case 3: return cual == 2;
-    case 22: case 23: return false;
-    case 25: case 26: return true;
+    case 22:
+    case 23: return false;
+    case 25:
+    case 26: return true;
     default: return cual != 0;
     }
 }
 
-uint32_t codigoColor(uint32_t arg) {
+uint32_t codigoColor(uint32_t arg)
+{
     uint32_t reg = (arg & 0xF) < 7 ? (arg & 0xF) : 0;
     return reg | ((arg & 0x10) ? 0x8 : 0) | ((arg & 0x20) ? 0x10 : 0);
 }
 
-uint32_t codigoAlpha(uint32_t arg) {
+uint32_t codigoAlpha(uint32_t arg)
+{
     uint32_t reg = (arg & 0xF) < 7 ? (arg & 0xF) : 0;
     return reg | ((arg & 0x10) ? 0x8 : 0);
 }
 
-std::string registro(uint32_t reg, unsigned n) {
+std::string registro(uint32_t reg, unsigned n)
+{
     switch (reg) {
     case 0: return "v_color0";
     case 1: return "cur";
@@ -97,20 +104,25 @@ std::string registro(uint32_t reg, unsigned n) {
 }
 
 // A colour argument code as a vec3 expression.
-std::string argColor(uint32_t code, unsigned n) {
+std::string argColor(uint32_t code, unsigned n)
+{
     std::string r = registro(code & 7, n);
     std::string v = (code & 0x10) ? "vec3(" + r + ".a)" : r + ".rgb";
-    if (code & 0x8) v = "(vec3(1.0) - " + v + ")";
+    if (code & 0x8)
+        v = "(vec3(1.0) - " + v + ")";
     return v;
 }
 
-std::string argAlpha(uint32_t code, unsigned n) {
+std::string argAlpha(uint32_t code, unsigned n)
+{
     std::string v = registro(code & 7, n) + ".a";
-    if (code & 0x8) v = "(1.0 - " + v + ")";
+    if (code & 0x8)
+        v = "(1.0 - " + v + ")";
     return v;
 }
 
-bool usaTextura(const FfpEtapa& e) {
+bool usaTextura(const FfpEtapa& e)
+{
     auto tex = [](uint32_t code) { return (code & 7) == 2; };
     return (leeArg(e.colorOp, false, 1) && tex(e.colorArg1)) || (leeArg(e.colorOp, false, 2) && tex(e.colorArg2)) ||
            (leeArg(e.colorOp, false, 0) && tex(e.colorArg0)) || (leeArg(e.alphaOp, true, 1) && tex(e.alphaArg1)) ||
@@ -120,7 +132,8 @@ bool usaTextura(const FfpEtapa& e) {
 
 // The cascade operation on colour (T = vec3) or alpha (T = float).
 std::string operacion(uint32_t op, const std::string& a1, const std::string& a2, const std::string& a0, unsigned n,
-                      bool alpha, const std::string& arg1Alpha, const std::string& arg1Full) {
+                      bool alpha, const std::string& arg1Alpha, const std::string& arg1Full)
+{
     std::string tex = "tex" + std::to_string(n);
     switch (op) {
     case 2: return a1;
@@ -143,15 +156,17 @@ std::string operacion(uint32_t op, const std::string& a1, const std::string& a2,
     case 19: return alpha ? a1 + " * " + a2 : a1 + " * " + a2 + " + vec3(" + arg1Alpha + ")";
     case 20: return alpha ? a1 + " * " + a2 : "(1.0 - " + arg1Alpha + ") * " + a2 + " + " + a1;
     case 21: return alpha ? a1 + " * " + a2 : "(vec3(1.0) - " + a1 + ") * " + a2 + " + vec3(" + arg1Alpha + ")";
-    case 22: case 23: return alpha ? "cur.a" : "cur.rgb";
+    case 22:
+    case 23: return alpha ? "cur.a" : "cur.rgb";
     case 24: {
         std::string d = "clamp(dot((" + arg1Full + " - 0.5) * 2.0, (" + (alpha ? std::string("vec3(") + a2 + ")" : a2) +
                         " - 0.5) * 2.0), 0.0, 1.0)";
         return alpha ? d : "vec3(" + d + ")";
     }
     case 25: return a0 + " + " + a1 + " * " + a2;
-    case 26: return a0 + " * " + a1 + " + (" + (alpha ? std::string("1.0") : std::string("vec3(1.0)")) + " - " + a0 +
-                    ") * " + a2;
+    case 26:
+        return a0 + " * " + a1 + " + (" + (alpha ? std::string("1.0") : std::string("vec3(1.0)")) + " - " + a0 +
+               ") * " + a2;
     default: return alpha ? "cur.a" : "cur.rgb";
     }
 }
@@ -160,39 +175,54 @@ std::string operacion(uint32_t op, const std::string& a1, const std::string& a2,
 
 using namespace ffpshaderwriter_detail;
 
-std::vector<uint8_t> claveDe(const FfpConfig& c) {
+std::vector<uint8_t> claveDe(const FfpConfig& c)
+{
     std::vector<uint8_t> k;
     k.push_back(static_cast<uint8_t>(c.etapas.size() | (c.specular ? 0x10 : 0) | 0x20));
     k.push_back(static_cast<uint8_t>((c.alphaFunc & 0xF) | ((c.fogMode & 7) << 4)));
     for (const FfpEtapa& e : c.etapas) {
-        uint64_t f = uint64_t(e.colorOp & 0x1F) | (uint64_t((e.alphaOp >= 1 && e.alphaOp <= 26 ? e.alphaOp : 1) & 0x1F) << 5);
-        if (e.resultTemp) f |= uint64_t(1) << 10;
-        if (leeArg(e.colorOp, false, 1)) f |= uint64_t(codigoColor(e.colorArg1)) << 11;
-        if (leeArg(e.colorOp, false, 2)) f |= uint64_t(codigoColor(e.colorArg2)) << 16;
-        if (leeArg(e.colorOp, false, 0)) f |= uint64_t(codigoColor(e.colorArg0)) << 21;
-        if (leeArg(e.alphaOp, true, 1)) f |= uint64_t(codigoAlpha(e.alphaArg1)) << 26;
-        if (leeArg(e.alphaOp, true, 2)) f |= uint64_t(codigoAlpha(e.alphaArg2)) << 31;
-        if (leeArg(e.alphaOp, true, 0)) f |= uint64_t(codigoAlpha(e.alphaArg0)) << 36;
-        for (int b = 0; b < 6; ++b) k.push_back(static_cast<uint8_t>(f >> (8 * b)));
+        uint64_t f =
+            uint64_t(e.colorOp & 0x1F) | (uint64_t((e.alphaOp >= 1 && e.alphaOp <= 26 ? e.alphaOp : 1) & 0x1F) << 5);
+        if (e.resultTemp)
+            f |= uint64_t(1) << 10;
+        if (leeArg(e.colorOp, false, 1))
+            f |= uint64_t(codigoColor(e.colorArg1)) << 11;
+        if (leeArg(e.colorOp, false, 2))
+            f |= uint64_t(codigoColor(e.colorArg2)) << 16;
+        if (leeArg(e.colorOp, false, 0))
+            f |= uint64_t(codigoColor(e.colorArg0)) << 21;
+        if (leeArg(e.alphaOp, true, 1))
+            f |= uint64_t(codigoAlpha(e.alphaArg1)) << 26;
+        if (leeArg(e.alphaOp, true, 2))
+            f |= uint64_t(codigoAlpha(e.alphaArg2)) << 31;
+        if (leeArg(e.alphaOp, true, 0))
+            f |= uint64_t(codigoAlpha(e.alphaArg0)) << 36;
+        for (int b = 0; b < 6; ++b)
+            k.push_back(static_cast<uint8_t>(f >> (8 * b)));
     }
     return k;
 }
 
-bool configDe(const std::vector<uint8_t>& k, FfpConfig& out) {
-    if (k.size() < 2 || (k.size() - 2) % 6 != 0 || (k.size() - 2) / 6 != (k[0] & 0xFu)) return false;
+bool configDe(const std::vector<uint8_t>& k, FfpConfig& out)
+{
+    if (k.size() < 2 || (k.size() - 2) % 6 != 0 || (k.size() - 2) / 6 != (k[0] & 0xFu))
+        return false;
     out = FfpConfig{};
     out.specular = (k[0] & 0x10) != 0;
     out.alphaFunc = k[1] & 0xF;
     out.fogMode = (k[1] >> 4) & 7;
     for (size_t i = 2; i < k.size(); i += 6) {
         uint64_t f = 0;
-        for (int b = 0; b < 6; ++b) f |= uint64_t(k[i + b]) << (8 * b);
+        for (int b = 0; b < 6; ++b)
+            f |= uint64_t(k[i + b]) << (8 * b);
         FfpEtapa e;
         e.colorOp = f & 0x1F;
         e.alphaOp = (f >> 5) & 0x1F;
         e.resultTemp = (f >> 10) & 1;
         // Codes back into argument numbers: register | complement | replicate.
-        auto color = [](uint32_t code) { return (code & 7) | ((code & 8) ? 0x10u : 0u) | ((code & 0x10) ? 0x20u : 0u); };
+        auto color = [](uint32_t code) {
+            return (code & 7) | ((code & 8) ? 0x10u : 0u) | ((code & 0x10) ? 0x20u : 0u);
+        };
         auto alpha = [](uint32_t code) { return (code & 7) | ((code & 8) ? 0x10u : 0u); };
         e.colorArg1 = color((f >> 11) & 0x1F);
         e.colorArg2 = color((f >> 16) & 0x1F);
@@ -205,16 +235,15 @@ bool configDe(const std::vector<uint8_t>& k, FfpConfig& out) {
     return true;
 }
 
-std::string glslVsBrusk() {
+std::string glslVsBrusk()
+{
     std::ostringstream s;
     s << "#version 330 core\n"
       << "layout(location = 0) in vec4 a_position;\n"
       << "layout(location = 4) in vec4 a_color0;\n"
       << "layout(location = 8) in vec2 a_texcoord0;\n"
-      << kUniformsVs
-      << "out vec4 v_color0;\nout vec2 v_texcoord0;\nout vec4 v_clip0;\nout vec4 v_clip1;\n"
-      << kPosicion
-      << "void main() {\n"
+      << kUniformsVs << "out vec4 v_color0;\nout vec2 v_texcoord0;\nout vec4 v_clip0;\nout vec4 v_clip1;\n"
+      << kPosicion << "void main() {\n"
       << "    gl_Position = rwPosicion(a_position, v_clip0, v_clip1);\n"
       << "    v_color0 = rwColor(a_color0);\n"
       << "    v_texcoord0 = a_texcoord0;\n"
@@ -222,12 +251,14 @@ std::string glslVsBrusk() {
     return s.str();
 }
 
-std::string glslFsBrusk(bool pend) {
+std::string glslFsBrusk(bool pend)
+{
     std::ostringstream s;
     s << "#version 330 core\n"
       << "in vec4 v_color0;\nin vec2 v_texcoord0;\nin vec4 v_clip0;\nin vec4 v_clip1;\n"
       << "uniform vec4 u_rwAlpha;\nuniform sampler2D s_rwTex;\n";
-    if (pend) s << "uniform vec4 u_rwBias;\n";
+    if (pend)
+        s << "uniform vec4 u_rwBias;\n";
     s << "out vec4 bgfx_FragColor;\n" << kAlphaTest << "void main() {\n";
     if (pend)
         s << "    float d = gl_FragCoord.z;\n"
@@ -235,12 +266,14 @@ std::string glslFsBrusk(bool pend) {
     s << "    if (any(lessThan(v_clip0, vec4(0.0))) || v_clip1.x < 0.0 || v_clip1.y < 0.0) discard;\n"
       << "    vec4 c = texture(s_rwTex, v_texcoord0) * v_color0;\n"
       << "    if (u_rwAlpha.x > 0.5 && !rwAlphaPasa(c.a, u_rwAlpha.y, u_rwAlpha.z)) discard;\n";
-    if (pend) s << "    gl_FragDepth = clamp(d + u_rwBias.y * pendiente, 0.0, 1.0);\n";
+    if (pend)
+        s << "    gl_FragDepth = clamp(d + u_rwBias.y * pendiente, 0.0, 1.0);\n";
     s << "    bgfx_FragColor = c;\n}\n";
     return s.str();
 }
 
-std::string glslVsFfp() {
+std::string glslVsFfp()
+{
     std::ostringstream s;
     s << "#version 330 core\n"
       << "layout(location = 0) in vec4 a_position;\n"
@@ -251,9 +284,9 @@ std::string glslVsFfp() {
       << "layout(location = 10) in vec2 a_texcoord2;\n"
       << "layout(location = 11) in vec2 a_texcoord3;\n"
       << kUniformsVs
-      << "out vec4 v_color0;\nout vec4 v_color1;\nout vec4 v_tc01;\nout vec4 v_tc23;\nout vec4 v_clip0;\nout vec4 v_clip1;\n"
-      << kPosicion
-      << "void main() {\n"
+      << "out vec4 v_color0;\nout vec4 v_color1;\nout vec4 v_tc01;\nout vec4 v_tc23;\nout vec4 v_clip0;\nout vec4 "
+         "v_clip1;\n"
+      << kPosicion << "void main() {\n"
       << "    gl_Position = rwPosicion(a_position, v_clip0, v_clip1);\n"
       << "    v_color0 = rwColor(a_color0);\n"
       << "    v_color1 = a_color1;\n"
@@ -263,16 +296,19 @@ std::string glslVsFfp() {
     return s.str();
 }
 
-std::string glslFsFfp(const FfpConfig& c) {
+std::string glslFsFfp(const FfpConfig& c)
+{
     std::ostringstream s;
     s << "#version 330 core\n"
       << "in vec4 v_color0;\nin vec4 v_color1;\nin vec4 v_tc01;\nin vec4 v_tc23;\nin vec4 v_clip0;\nin vec4 v_clip1;\n"
       << "uniform vec4 u_rwAlpha;\nuniform sampler2D s_rwTex;\n";
-    for (unsigned n = 1; n < 8; ++n) s << "uniform sampler2D s_ffpTex" << n << ";\n";
-    s << "uniform vec4 u_ffpTFactor;\nuniform vec4 u_ffpConst[8];\nuniform vec4 u_ffpBump[8];\nuniform vec4 u_ffpEtapa[8];\n"
+    for (unsigned n = 1; n < 8; ++n)
+        s << "uniform sampler2D s_ffpTex" << n << ";\n";
+    s << "uniform vec4 u_ffpTFactor;\nuniform vec4 u_ffpConst[8];\nuniform vec4 u_ffpBump[8];\nuniform vec4 "
+         "u_ffpEtapa[8];\n"
       << "uniform vec4 u_ffpFog;\nuniform vec4 u_ffpFogColor;\n"
-      << "out vec4 bgfx_FragColor;\n" << kAlphaTest
-      << "vec2 rwTc(float set) {\n"
+      << "out vec4 bgfx_FragColor;\n"
+      << kAlphaTest << "vec2 rwTc(float set) {\n"
       << "    return set < 0.5 ? v_tc01.xy : set < 1.5 ? v_tc01.zw : set < 2.5 ? v_tc23.xy : v_tc23.zw;\n"
       << "}\n"
       << "void main() {\n"
@@ -293,8 +329,8 @@ std::string glslFsFfp(const FfpConfig& c) {
         std::string arg1Alpha = argAlpha(c1 & 0xF, n);
         std::string arg1Full = argColor(c1, n);
         s << "    {\n";
-        s << "        vec3 rgb = clamp(" << operacion(e.colorOp, argColor(c1, n), argColor(c2, n), argColor(c0, n), n, false,
-                                               arg1Alpha, arg1Full)
+        s << "        vec3 rgb = clamp("
+          << operacion(e.colorOp, argColor(c1, n), argColor(c2, n), argColor(c0, n), n, false, arg1Alpha, arg1Full)
           << ", 0.0, 1.0);\n";
         if (e.colorOp == 24) {
             s << "        float a = rgb.r;\n";
@@ -308,7 +344,8 @@ std::string glslFsFfp(const FfpConfig& c) {
         s << "        " << (e.resultTemp ? "tmp" : "cur") << " = vec4(rgb, a);\n";
         s << "    }\n";
     }
-    if (c.specular) s << "    cur.rgb = clamp(cur.rgb + v_color1.rgb, 0.0, 1.0);\n";
+    if (c.specular)
+        s << "    cur.rgb = clamp(cur.rgb + v_color1.rgb, 0.0, 1.0);\n";
     if (c.fogMode) {
         s << "    float distancia = u_ffpFog.w > 0.5 ? v_clip1.z : gl_FragCoord.z;\n";
         switch (c.fogMode) {
@@ -328,34 +365,40 @@ std::string glslFsFfp(const FfpConfig& c) {
     return s.str();
 }
 
-void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe) {
+void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
+{
     constexpr uint32_t DIFFUSE = 0, CURRENT = 1, TEXTURE = 2, TFACTOR = 3, SPECULAR = 4, CONSTANT = 6;
     auto etapa = [](uint32_t cop, uint32_t c1, uint32_t c2, uint32_t aop, uint32_t a1, uint32_t a2) {
         FfpEtapa e;
-        e.colorOp = cop; e.colorArg1 = c1; e.colorArg2 = c2;
-        e.alphaOp = aop; e.alphaArg1 = a1; e.alphaArg2 = a2;
+        e.colorOp = cop;
+        e.colorArg1 = c1;
+        e.colorArg2 = c2;
+        e.alphaOp = aop;
+        e.alphaArg1 = a1;
+        e.alphaArg2 = a2;
         return e;
     };
     std::vector<std::vector<FfpEtapa>> simples = {
-        {etapa(4, TEXTURE, CURRENT, 2, TEXTURE, CURRENT)},   // the layer's defaults
-        {etapa(3, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE)},   // device start: diffuse only
-        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)},   // textured 2-D and 3-D immediate modes
-        {etapa(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT)},   // texture only
+        {etapa(4, TEXTURE, CURRENT, 2, TEXTURE, CURRENT)}, // the layer's defaults
+        {etapa(3, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE)}, // device start: diffuse only
+        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // textured 2-D and 3-D immediate modes
+        {etapa(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT)}, // texture only
         {etapa(2, DIFFUSE, CURRENT, 2, DIFFUSE, CURRENT)},
-        {etapa(2, TFACTOR, CURRENT, 2, TFACTOR, CURRENT)},   // texture factor
+        {etapa(2, TFACTOR, CURRENT, 2, TFACTOR, CURRENT)}, // texture factor
         {etapa(4, TEXTURE, TFACTOR, 4, TEXTURE, TFACTOR)},
-        {etapa(7, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)},   // add
-        {etapa(5, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)},   // modulate 2x
+        {etapa(7, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // add
+        {etapa(5, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // modulate 2x
         {etapa(4, TEXTURE, DIFFUSE, 2, TEXTURE, CURRENT)},
         {etapa(4, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE)},
         {etapa(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT)},
         {etapa(4, TEXTURE, SPECULAR, 4, TEXTURE, DIFFUSE)},
         {etapa(2, CONSTANT, CURRENT, 2, CONSTANT, CURRENT)},
-        {etapa(4, TEXTURE | 0x10, DIFFUSE, 4, TEXTURE, DIFFUSE)},  // complemented texture
-        {etapa(4, TEXTURE | 0x20, DIFFUSE, 4, TEXTURE, DIFFUSE)},  // alpha-replicated texture
+        {etapa(4, TEXTURE | 0x10, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // complemented texture
+        {etapa(4, TEXTURE | 0x20, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // alpha-replicated texture
     };
     std::vector<std::vector<FfpEtapa>> dobles = {
-        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), etapa(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},  // light maps
+        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE),
+         etapa(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)}, // light maps
         {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), etapa(4, CURRENT, TFACTOR, 4, CURRENT, TFACTOR)},
         {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), etapa(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
         {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), etapa(5, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},

@@ -19,9 +19,9 @@ struct FfpEtapa {
 };
 
 struct FfpConfig {
-    std::vector<FfpEtapa> etapas;  // active stages only
-    uint32_t alphaFunc = 0;        // 0 off, 1-7 Direct3D 9 compare function
-    uint32_t fogMode = 0;          // 0 off, 1 vertex, 2 exp, 3 exp2, 4 linear
+    std::vector<FfpEtapa> etapas; // active stages only
+    uint32_t alphaFunc = 0;       // 0 off, 1-7 Direct3D 9 compare function
+    uint32_t fogMode = 0;         // 0 off, 1 vertex, 2 exp, 3 exp2, 4 linear
     bool specular = false;
 };
 

@@ -7,14 +7,17 @@
 
 namespace vyr::shaders {
 
-int rwvsIndiceVariante(uint32_t d) {
+int rwvsIndiceVariante(uint32_t d)
+{
     uint32_t sets = (d >> 12) & 0xF, morph = (d >> 16) & 1, weights = (d >> 17) & 7;
     uint32_t colour = (d >> 20) & 1, normals = (d >> 21) & 1, fog = (d >> 24) & 3;
-    if (weights > 4 || (d & 0xFC000000u) || sets > 2) return -1;
+    if (weights > 4 || (d & 0xFC000000u) || sets > 2)
+        return -1;
     return int((((fog + 4 * morph + 8 * weights) * 4 + 2 * colour + normals) * 3) + sets);
 }
 
-std::vector<uint32_t> rwvsPartesEstaticas() {
+std::vector<uint32_t> rwvsPartesEstaticas()
+{
     std::vector<uint32_t> out;
     for (uint32_t fog = 0; fog < 4; ++fog)
         for (uint32_t morph = 0; morph < 2; ++morph)
@@ -27,21 +30,28 @@ std::vector<uint32_t> rwvsPartesEstaticas() {
     return out;
 }
 
-std::string glslRwvs(uint32_t d) {
+std::string glslRwvs(uint32_t d)
+{
     uint32_t sets = (d >> 12) & 0xF, weights = (d >> 17) & 7;
     bool colour = (d >> 20) & 1, normals = (d >> 21) & 1;
     uint32_t fog = (d >> 24) & 3;
     std::ostringstream s;
     s << "#version 330 core\n"
       << "layout(location = 0) in vec4 a_position;\n";
-    if (normals) s << "layout(location = 1) in vec3 a_normal;\n";
-    if (colour) s << "layout(location = 4) in vec4 a_color0;\n";
+    if (normals)
+        s << "layout(location = 1) in vec3 a_normal;\n";
+    if (colour)
+        s << "layout(location = 4) in vec4 a_color0;\n";
     s << "layout(location = 5) in vec4 a_color1;\n";
-    if (weights) s << "layout(location = 6) in uvec4 a_indices;\nlayout(location = 7) in vec4 a_weight;\n";
-    if (sets >= 1) s << "layout(location = 8) in vec2 a_texcoord0;\n";
-    if (sets >= 2) s << "layout(location = 9) in vec2 a_texcoord1;\n";
+    if (weights)
+        s << "layout(location = 6) in uvec4 a_indices;\nlayout(location = 7) in vec4 a_weight;\n";
+    if (sets >= 1)
+        s << "layout(location = 8) in vec2 a_texcoord0;\n";
+    if (sets >= 2)
+        s << "layout(location = 9) in vec2 a_texcoord1;\n";
     s << "uniform vec4 u_c[152];\nuniform vec4 u_f[104];\n"
-      << "out vec4 v_color0;\nout vec4 v_color1;\nout vec4 v_tc01;\nout vec4 v_tc23;\nout vec4 v_clip0;\nout vec4 v_clip1;\n";
+      << "out vec4 v_color0;\nout vec4 v_color1;\nout vec4 v_tc01;\nout vec4 v_tc23;\nout vec4 v_clip0;\nout vec4 "
+         "v_clip1;\n";
     s << "vec4 fuente(float f, vec4 material, vec4 c0, vec4 c1) {\n"
       << "    return f < 0.5 ? material : (f < 1.5 ? c0 : c1);\n}\n";
     s << "vec2 coordenada(int etapa, vec3 posOjo, vec3 normalOjo) {\n"
@@ -55,8 +65,10 @@ std::string glslRwvs(uint32_t d) {
       << "    else if (gen == 2) t = vec4(posOjo, 1.0);\n"
       << "    else {\n"
       << "        vec2 uv = vec2(0.0);\n";
-    if (sets >= 1) s << "        if (set == 0) uv = a_texcoord0;\n";
-    if (sets >= 2) s << "        if (set == 1) uv = a_texcoord1;\n";
+    if (sets >= 1)
+        s << "        if (set == 0) uv = a_texcoord0;\n";
+    if (sets >= 2)
+        s << "        if (set == 1) uv = a_texcoord1;\n";
     s << "        t = vec4(uv, 1.0, 0.0);\n"
       << "    }\n"
       << "    if (count > 0) {\n"
@@ -118,7 +130,8 @@ std::string glslRwvs(uint32_t d) {
           << "                if (tipo > 1.5) {\n"
           << "                    float rho = dot(-L, u_f[b + 4].xyz);\n"
           << "                    float ct = u_f[b + 6].x, cp = u_f[b + 6].y;\n"
-          << "                    float foco = rho > ct ? 1.0 : (rho <= cp ? 0.0 : pow(max((rho - cp) / max(ct - cp, 1e-6), 0.0), u_f[b + 5].w));\n"
+          << "                    float foco = rho > ct ? 1.0 : (rho <= cp ? 0.0 : pow(max((rho - cp) / max(ct - cp, "
+             "1e-6), 0.0), u_f[b + 5].w));\n"
           << "                    at *= foco;\n"
           << "                }\n"
           << "            }\n"

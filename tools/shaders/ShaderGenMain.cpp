@@ -18,54 +18,71 @@ struct Args {
     std::string bundle, source, check, validator;
 };
 
-std::string hex(const std::vector<uint8_t>& key) {
+std::string hex(const std::vector<uint8_t>& key)
+{
     static const char d[] = "0123456789abcdef";
     std::string s;
-    for (uint8_t b : key) { s += d[b >> 4]; s += d[b & 0xF]; }
+    for (uint8_t b : key) {
+        s += d[b >> 4];
+        s += d[b & 0xF];
+    }
     return s;
 }
 
-std::vector<uint8_t> binario(bool fragment, const std::string& text) {
+std::vector<uint8_t> binario(bool fragment, const std::string& text)
+{
     bgfx::ShaderBinary bin;
     bin.fragment = fragment;
     bin.source = text;
     return bgfx::writeShaderBinary(bin);
 }
 
-bool escribirTexto(const std::string& path, const std::string& text) {
+bool escribirTexto(const std::string& path, const std::string& text)
+{
     return vyr::shaders::writeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-bool validar(const Args& a, const std::vector<std::string>& archivos) {
-    if (a.validator.empty()) return true;
+bool validar(const Args& a, const std::vector<std::string>& archivos)
+{
+    if (a.validator.empty())
+        return true;
     for (size_t i = 0; i < archivos.size(); i += 200) {
         std::string cmd = "\"" + a.validator + "\"";
-        for (size_t j = i; j < archivos.size() && j < i + 200; ++j) cmd += " \"" + archivos[j] + "\"";
+        for (size_t j = i; j < archivos.size() && j < i + 200; ++j)
+            cmd += " \"" + archivos[j] + "\"";
         cmd += " > \"" + a.check + "/glslang.log\" 2>&1";
         if (std::system(cmd.c_str()) != 0) {
-            std::fprintf(stderr, "rwgpu_shadergen: glslangValidator refused a shader, see %s/glslang.log\n", a.check.c_str());
+            std::fprintf(stderr, "rwgpu_shadergen: glslangValidator refused a shader, see %s/glslang.log\n",
+                         a.check.c_str());
             return false;
         }
     }
     return true;
 }
 
-void emitirArray(FILE* f, const char* ns, const char* nombre, const std::vector<uint8_t>& bytes) {
+void emitirArray(FILE* f, const char* ns, const char* nombre, const std::vector<uint8_t>& bytes)
+{
     std::fprintf(f, "namespace %s {\nconst uint8_t %s[] = {", ns, nombre);
-    for (size_t i = 0; i < bytes.size(); ++i) std::fprintf(f, "%s%u,", i % 24 == 0 ? "\n" : "", bytes[i]);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        std::fprintf(f, "%s%u,", i % 24 == 0 ? "\n" : "", bytes[i]);
     std::fprintf(f, "\n};\nconst uint32_t %s_size = %zu;\n}\n", nombre, bytes.size());
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Args a;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string k = argv[i];
-        if (k == "--bundle") a.bundle = argv[i + 1];
-        else if (k == "--source") a.source = argv[i + 1];
-        else if (k == "--check") a.check = argv[i + 1];
-        else if (k == "--validator") a.validator = argv[i + 1];
+        if (k == "--bundle")
+            a.bundle = argv[i + 1];
+        else if (k == "--source")
+            a.source = argv[i + 1];
+        else if (k == "--check")
+            a.check = argv[i + 1];
+        else if (k == "--validator")
+            a.validator = argv[i + 1];
     }
     if (a.bundle.empty() || a.source.empty() || a.check.empty()) {
         std::fprintf(stderr, "usage: rwgpu_shadergen --bundle DIR --source FILE --check DIR [--validator PATH]\n");
@@ -79,7 +96,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> archivos;
     auto guardar = [&](const std::string& nombre, const std::string& texto) {
         std::string ruta = a.check + "/" + nombre;
-        if (!escribirTexto(ruta, texto)) return false;
+        if (!escribirTexto(ruta, texto))
+            return false;
         archivos.push_back(ruta);
         return true;
     };
@@ -90,11 +108,13 @@ int main(int argc, char** argv) {
 
     std::vector<vyr::shaders::FfpConfig> ps, pipe;
     vyr::shaders::clavesDelPack(ps, pipe);
-    auto construir = [&](const std::vector<vyr::shaders::FfpConfig>& configs, std::vector<vyr::shaders::PackEntry>& out) {
+    auto construir = [&](const std::vector<vyr::shaders::FfpConfig>& configs,
+                         std::vector<vyr::shaders::PackEntry>& out) {
         for (const auto& c : configs) {
             std::vector<uint8_t> clave = vyr::shaders::claveDe(c);
             std::string texto = vyr::shaders::glslFsFfp(c);
-            if (!guardar("ffp_" + hex(clave) + ".frag", texto)) return false;
+            if (!guardar("ffp_" + hex(clave) + ".frag", texto))
+                return false;
             out.push_back({clave, binario(true, texto)});
         }
         return true;
@@ -113,7 +133,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rwgpu_shadergen: cannot write into %s\n", a.check.c_str());
         return 1;
     }
-    if (!validar(a, archivos)) return 1;
+    if (!validar(a, archivos))
+        return 1;
     fs::create_directories(a.bundle + "/rwvs_ffp/glsl");
     std::string lista;
     for (const auto& [parte, texto] : rwvs) {
@@ -126,14 +147,16 @@ int main(int argc, char** argv) {
         lista += nombre;
         lista += "\n";
     }
-    if (!escribirTexto(a.bundle + "/rwvs_ffp/lista.txt", lista)) return 1;
+    if (!escribirTexto(a.bundle + "/rwvs_ffp/lista.txt", lista))
+        return 1;
     if (!vyr::shaders::writeFile(a.bundle + "/ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entradasPs)) ||
         !vyr::shaders::writeFile(a.bundle + "/ffp_pipe_glsl.pak", vyr::shaders::writeShaderPack(entradasPipe))) {
         std::fprintf(stderr, "rwgpu_shadergen: cannot write the packs into %s\n", a.bundle.c_str());
         return 1;
     }
     FILE* f = std::fopen(a.source.c_str(), "w");
-    if (!f) return 1;
+    if (!f)
+        return 1;
     std::fprintf(f, "// Written by rwgpu_shadergen: the GPU layer's embedded GLSL shader binaries.\n"
                     "#include \"port/gpu/RwGpuEmbebidos.h\"\n\n");
     emitirArray(f, "fijo", "vs_brusk_glsl", binario(false, vs));

@@ -18,8 +18,8 @@ std::vector<std::uint8_t> CTableWriter::ToEdf(const std::vector<std::uint8_t>& p
     if (cipher.SetKey(1, key.c_str(), static_cast<int>(key.size())) != 1)
         return {};
     std::vector<char> output(input.size() + 16);
-    const int written = cipher.Encrypt(input.data(), static_cast<int>(input.size()), output.data(),
-                                       static_cast<int>(output.size()));
+    const int written =
+        cipher.Encrypt(input.data(), static_cast<int>(input.size()), output.data(), static_cast<int>(output.size()));
     if (written <= 0)
         return {};
     return std::vector<std::uint8_t>(output.begin(), output.begin() + written);

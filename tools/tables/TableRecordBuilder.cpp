@@ -13,7 +13,10 @@ namespace recordbuilder_detail {
 
 constexpr float kMaxFloat = 3.40282347e38f;
 
-bool noValue(const std::string& cell) { return !cell.empty() && cell[0] == '@'; }
+bool noValue(const std::string& cell)
+{
+    return !cell.empty() && cell[0] == '@';
+}
 
 long long defaultNumber(const FieldSpec& f)
 {
@@ -141,9 +144,7 @@ void applyField(std::vector<std::uint8_t>& rec, const FieldSpec& f, const std::s
             put(rec, f.offset, static_cast<std::uint32_t>(v));
         break;
     }
-    case CellKind::Float:
-        put(rec, f.offset, floatValue(f, cell));
-        break;
+    case CellKind::Float: put(rec, f.offset, floatValue(f, cell)); break;
     case CellKind::Bool: {
         const bool def = defaultNumber(f) != 0;
         bool v = def;
@@ -155,15 +156,9 @@ void applyField(std::vector<std::uint8_t>& rec, const FieldSpec& f, const std::s
         put(rec, f.offset, static_cast<std::uint8_t>(v ? 1 : 0));
         break;
     }
-    case CellKind::Hex32:
-        put(rec, f.offset, at ? static_cast<std::uint32_t>(defaultNumber(f)) : hexValue(cell));
-        break;
-    case CellKind::Hex16:
-        put(rec, f.offset, static_cast<std::uint16_t>(at ? defaultNumber(f) : hexValue(cell)));
-        break;
-    case CellKind::Hex8:
-        put(rec, f.offset, static_cast<std::uint8_t>(at ? defaultNumber(f) : hexValue(cell)));
-        break;
+    case CellKind::Hex32: put(rec, f.offset, at ? static_cast<std::uint32_t>(defaultNumber(f)) : hexValue(cell)); break;
+    case CellKind::Hex16: put(rec, f.offset, static_cast<std::uint16_t>(at ? defaultNumber(f) : hexValue(cell))); break;
+    case CellKind::Hex8: put(rec, f.offset, static_cast<std::uint8_t>(at ? defaultNumber(f) : hexValue(cell))); break;
     case CellKind::ByteDouble: {
         long long v = at ? defaultNumber(f) : decimal(cell);
         if (!at && (v < 0 || v > 254))
@@ -243,11 +238,8 @@ void applyField(std::vector<std::uint8_t>& rec, const FieldSpec& f, const std::s
         rec[f.offset + units.size() * 2 + 1] = 0;
         break;
     }
-    case CellKind::StateRow:
-        stateRow(rec, f.offset, cell);
-        break;
-    case CellKind::Ignore:
-        break;
+    case CellKind::StateRow: stateRow(rec, f.offset, cell); break;
+    case CellKind::Ignore: break;
     }
 }
 

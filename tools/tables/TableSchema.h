@@ -10,24 +10,23 @@
 
 namespace vyr_tables {
 
-enum class CellKind
-{
-    Tblidx,   // u32, decimal, modulo 2^32
-    Byte,     // u8, 0..254
-    ByteWide, // byte reading stored in a u16
-    Word,     // u16, 0..65534
-    WordWide, // word reading stored in a u32
-    Float,    // f32
-    Bool,     // bool
-    Hex32,    // u32 hexadecimal, "@" gives the default (0 unless given)
-    Hex16,    // u16 hexadecimal, "@" gives the default (0 unless given)
-    Str,      // char[size]
-    StrW,     // char16[size]
-    Millis,   // u32 decimal × 1000
-    StateRow, // ten bytes from "a;b;c"
-    Path,     // u32 decimal that also resets two play-script fields
-    Double,   // f64
-    Char,     // i8, -128..127
+enum class CellKind {
+    Tblidx,      // u32, decimal, modulo 2^32
+    Byte,        // u8, 0..254
+    ByteWide,    // byte reading stored in a u16
+    Word,        // u16, 0..65534
+    WordWide,    // word reading stored in a u32
+    Float,       // f32
+    Bool,        // bool
+    Hex32,       // u32 hexadecimal, "@" gives the default (0 unless given)
+    Hex16,       // u16 hexadecimal, "@" gives the default (0 unless given)
+    Str,         // char[size]
+    StrW,        // char16[size]
+    Millis,      // u32 decimal × 1000
+    StateRow,    // ten bytes from "a;b;c"
+    Path,        // u32 decimal that also resets two play-script fields
+    Double,      // f64
+    Char,        // i8, -128..127
     FloatMillis, // f32 seconds read as a float, stored × 1000 truncated in a u32
     ByteFloat,   // byte reading stored as an f32
     WordMillis,  // word reading stored × 1000 in a u32
@@ -38,8 +37,7 @@ enum class CellKind
     Ignore,
 };
 
-struct FieldSpec
-{
+struct FieldSpec {
     std::string column;
     CellKind kind;
     int offset;
@@ -47,19 +45,17 @@ struct FieldSpec
     std::string def = "0"; // value an "@" cell stands for
 };
 
-struct StartValue
-{
+struct StartValue {
     int offset;
     int bytes;
     std::uint8_t value;
 };
 
-struct TableSchema
-{
+struct TableSchema {
     std::string name; // the class, for messages
     int recordSize = 0;
-    std::vector<FieldSpec> fields;  // one per column (numbered families expanded)
-    std::vector<StartValue> starts; // bytes preset in a new record
+    std::vector<FieldSpec> fields;                              // one per column (numbered families expanded)
+    std::vector<StartValue> starts;                             // bytes preset in a new record
     std::unordered_multimap<std::string, std::size_t> byColumn; // column to its fields
 };
 

@@ -1255,19 +1255,32 @@ StageMinClearTime tblidx 464 0xFFFFFFFF
 Rule_Type ruletype 4 255
 )";
 
-
 CellKind kindOf(const std::string& word)
 {
-    static const std::map<std::string, CellKind> kinds = {
-        {"tblidx", CellKind::Tblidx}, {"byte", CellKind::Byte},     {"byte16", CellKind::ByteWide},
-        {"word", CellKind::Word},     {"word32", CellKind::WordWide}, {"float", CellKind::Float},
-        {"bool", CellKind::Bool},     {"hex32", CellKind::Hex32},   {"hex16", CellKind::Hex16},
-        {"str", CellKind::Str},       {"strw", CellKind::StrW},     {"ms", CellKind::Millis},
-        {"states", CellKind::StateRow}, {"path", CellKind::Path},   {"ignore", CellKind::Ignore},
-        {"double", CellKind::Double}, {"char", CellKind::Char},     {"floatms", CellKind::FloatMillis},
-        {"bytef", CellKind::ByteFloat}, {"wordms", CellKind::WordMillis},
-        {"hex8", CellKind::Hex8}, {"speechtype", CellKind::SpeechType},
-        {"bytedouble", CellKind::ByteDouble}, {"ruletype", CellKind::RuleType}};
+    static const std::map<std::string, CellKind> kinds = {{"tblidx", CellKind::Tblidx},
+                                                          {"byte", CellKind::Byte},
+                                                          {"byte16", CellKind::ByteWide},
+                                                          {"word", CellKind::Word},
+                                                          {"word32", CellKind::WordWide},
+                                                          {"float", CellKind::Float},
+                                                          {"bool", CellKind::Bool},
+                                                          {"hex32", CellKind::Hex32},
+                                                          {"hex16", CellKind::Hex16},
+                                                          {"str", CellKind::Str},
+                                                          {"strw", CellKind::StrW},
+                                                          {"ms", CellKind::Millis},
+                                                          {"states", CellKind::StateRow},
+                                                          {"path", CellKind::Path},
+                                                          {"ignore", CellKind::Ignore},
+                                                          {"double", CellKind::Double},
+                                                          {"char", CellKind::Char},
+                                                          {"floatms", CellKind::FloatMillis},
+                                                          {"bytef", CellKind::ByteFloat},
+                                                          {"wordms", CellKind::WordMillis},
+                                                          {"hex8", CellKind::Hex8},
+                                                          {"speechtype", CellKind::SpeechType},
+                                                          {"bytedouble", CellKind::ByteDouble},
+                                                          {"ruletype", CellKind::RuleType}};
     auto it = kinds.find(word);
     if (it == kinds.end())
         throw std::runtime_error("unknown cell kind " + word);

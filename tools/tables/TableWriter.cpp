@@ -104,8 +104,7 @@ std::vector<std::uint8_t> CTableWriter::TextToBinary(const TextData& data)
     std::vector<std::uint8_t> out;
     for (const auto& [c, texts] : data.categories) {
         std::vector<std::pair<std::uint32_t, std::string>> sorted = texts;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<std::uint8_t> part;
         part.push_back(1);
         for (const auto& [id, text] : sorted) {
@@ -168,8 +167,8 @@ std::string CTableWriter::TolvarToXml(const std::vector<CommonConfigEntry>& rows
     return ToXml(data);
 }
 
-std::vector<std::uint8_t> CTableWriter::QuestTextToBinary(
-    const std::vector<std::pair<std::uint32_t, std::string>>& texts)
+std::vector<std::uint8_t>
+CTableWriter::QuestTextToBinary(const std::vector<std::pair<std::uint32_t, std::string>>& texts)
 {
     std::vector<std::uint8_t> out;
     out.push_back(1);

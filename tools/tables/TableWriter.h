@@ -14,21 +14,18 @@
 
 namespace vyr_tables {
 
-struct TableData
-{
+struct TableData {
     std::vector<std::string> columns;           // the header row
     std::vector<std::vector<std::string>> rows; // a row may be shorter than the header
 };
 
 // Display texts by category (0-27): (id, UTF-8 text) in file order.
-struct TextData
-{
+struct TextData {
     std::map<int, std::vector<std::pair<std::uint32_t, std::string>>> categories;
 };
 
 // Entries of the common configuration table: index, name and ten value texts (UTF-8).
-struct CommonConfigEntry
-{
+struct CommonConfigEntry {
     std::uint32_t index = 0;
     std::string texts[11];
 };

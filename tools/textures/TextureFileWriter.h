@@ -15,10 +15,10 @@ using TextureBytes = std::vector<uint8_t>;
 struct DdsDescription {
     uint32_t width = 1;
     uint32_t height = 1;
-    uint32_t mipCount = 1;     // written at offset 28
+    uint32_t mipCount = 1;      // written at offset 28
     bool mipCountValid = false; // header flag 0x20000
     uint32_t depth = 0;
-    uint32_t pixelFlags = 4;   // 4 four-character code, 0x40 RGB, 0x20000 luminance, 1/2 alpha
+    uint32_t pixelFlags = 4; // 4 four-character code, 0x40 RGB, 0x20000 luminance, 1/2 alpha
     uint32_t fourCC = 0;
     uint32_t bitCount = 0;
     uint32_t masks[4] = {0, 0, 0, 0}; // red, green, blue, alpha

@@ -56,8 +56,7 @@ bool FitsHandler(const CQelPacketHandler::SHandler& handler, std::uint16_t opcod
 
 void CQelPacketHandler::DetectPacketHeader(void* data, int length)
 {
-    if (data == nullptr || length < static_cast<int>(sizeof(std::uint16_t)) ||
-        length > CQelPacket::kMaxBodyLength) {
+    if (data == nullptr || length < static_cast<int>(sizeof(std::uint16_t)) || length > CQelPacket::kMaxBodyLength) {
         RWS_WARNING(false, "Packet body refused: " << length << " bytes");
         return;
     }

@@ -11,8 +11,7 @@
 using QelPacketHandlerFunc = void (*)(void* data, int length);
 
 // One line of a protocol's registration table.
-struct SQelPacketHandlerEntry
-{
+struct SQelPacketHandlerEntry {
     std::uint16_t wOpCode;
     std::uint16_t wMinSize; // bytes, opcode included
     QelPacketHandlerFunc fnHandler;
@@ -22,8 +21,7 @@ struct SQelPacketHandlerEntry
 class CQelPacketHandler
 {
 public:
-    struct SHandler
-    {
+    struct SHandler {
         QelPacketHandlerFunc fnHandler = nullptr;
         std::uint16_t wMinSize = sizeof(std::uint16_t);
         std::uint16_t wMaxSize = 0;

@@ -26,8 +26,7 @@ public:
     void Update(float elapsedSeconds);
 
 private:
-    struct SLockGroup
-    {
+    struct SLockGroup {
         std::int32_t iGroupBit;
         std::int32_t iLockOpCode; // 0: free
         float fTime;

@@ -1113,8 +1113,7 @@ constexpr const char* arGamePacketResilt[] = {
     "GAME_SKILL_CANT_USE_SKILL_WHEN_RABIES",
 };
 static_assert(std::size(arGamePacketResilt) == 957);
-struct SBand
-{
+struct SBand {
     unsigned short first;
     const char* const* names;
     unsigned short count;

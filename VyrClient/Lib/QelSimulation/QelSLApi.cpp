@@ -105,8 +105,7 @@ int API_LoadSLDevMasterInformation(const char* path)
     if (!doc.Load(path))
         return 2;
     std::string key;
-    if (!ReadAttribute(doc, "/master_options/op", "key", key) || DevMasterCode().empty() ||
-        key != DevMasterCode())
+    if (!ReadAttribute(doc, "/master_options/op", "key", key) || DevMasterCode().empty() || key != DevMasterCode())
         return 1;
     DeleteAndNull(g_pDevMasterInfo);
     g_pDevMasterInfo = new SDevMasterInfo;

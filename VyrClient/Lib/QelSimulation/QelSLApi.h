@@ -12,8 +12,7 @@ class CQelPacketLockManager;
 class CTableContainer;
 
 // The developer-options record of devmaster.xml.
-struct SDevMasterInfo
-{
+struct SDevMasterInfo {
     std::int32_t bValid = 0;
     float fCoolTimeFactor = 0.0f;
     std::int32_t iDataFileXml = 0;

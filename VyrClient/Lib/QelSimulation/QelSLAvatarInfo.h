@@ -8,11 +8,10 @@
 #pragma pack(push, 1)
 
 // The character profile (417 bytes).
-struct sPC_PROFILE
-{
-    std::uint32_t tblidx;            // PC table id
+struct sPC_PROFILE {
+    std::uint32_t tblidx; // PC table id
     std::uint8_t bIsAdult;
-    char16_t awchName[17];           // UTF-16, NUL-terminated when shorter
+    char16_t awchName[17]; // UTF-16, NUL-terminated when shorter
     std::uint32_t charId;
     std::uint8_t byReserved0;
     std::uint8_t byFace;
@@ -52,7 +51,7 @@ struct sPC_PROFILE
     float fFlyDashSpeed;
     float fFlyAccelSpeed;
     std::uint8_t abyReserved1[398 - 179];
-    std::uint8_t bIsGameMaster;      // 1 marks a game-master account
+    std::uint8_t bIsGameMaster; // 1 marks a game-master account
     std::uint8_t abyReserved2[417 - 399];
 };
 static_assert(sizeof(sPC_PROFILE) == 417);
@@ -61,13 +60,12 @@ static_assert(offsetof(sPC_PROFILE, bIsGameMaster) == 398);
 
 // The character state: a 51-byte common part and a detail part whose length
 // depends on the state.
-struct sCHARSTATE_BASE
-{
+struct sCHARSTATE_BASE {
     std::uint8_t byStateID;
     std::uint32_t dwStateTime;
     std::uint64_t qwCharCondition;
     std::uint8_t sAspectState[9];
-    std::uint16_t wMode;             // bit 0 fighting mode
+    std::uint16_t wMode; // bit 0 fighting mode
     std::uint8_t abyReserved[2];
     float vCurLoc[3];
     float vCurDir[3];
@@ -75,8 +73,7 @@ struct sCHARSTATE_BASE
 };
 static_assert(sizeof(sCHARSTATE_BASE) == 51);
 
-struct sCHARSTATE
-{
+struct sCHARSTATE {
     static constexpr std::size_t kDetailRoom = 922;
     sCHARSTATE_BASE sCharStateBase;
     std::uint8_t abyCharStateDetail[kDetailRoom];
@@ -105,15 +102,13 @@ constexpr std::size_t VYR_WAR_FOG_FLAG_SIZE = 10;
 constexpr std::size_t VYR_TITLE_FLAG_SIZE = 64;
 
 #pragma pack(push, 1)
-struct sWORLD_INFO
-{
-    std::uint32_t tblidx;            // the active world
+struct sWORLD_INFO {
+    std::uint32_t tblidx; // the active world
     std::uint32_t hTriggerObjectOffset;
     std::uint8_t byRuleType;
 };
 
-struct _SAvatarInfo
-{
+struct _SAvatarInfo {
     std::uint32_t uiSerialID;
     sPC_PROFILE sCharPf;
     sCHARSTATE sCharState;

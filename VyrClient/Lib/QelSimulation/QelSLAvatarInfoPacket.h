@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <span>
 
-enum : std::uint16_t
-{
+enum : std::uint16_t {
     GU_AVATAR_CHAR_INFO = 5008,
     GU_AVATAR_ITEM_INFO = 5009,
     GU_AVATAR_SKILL_INFO = 5010,

@@ -20,110 +20,93 @@ struct sNPC_BRIEF;
 
 constexpr std::uint32_t INVALID_SERIAL_ID = 0xFFFFFFFF;
 
-struct SQelEventSysMsg
-{
+struct SQelEventSysMsg {
     std::uint32_t hSerialId;
     std::string strMsg; // owned copy of the display-string key
     std::int32_t iTable;
 };
 
-struct SQelEventSysStringMsg
-{
+struct SQelEventSysStringMsg {
     std::uint32_t uiKind;
     const wchar_t* pwszText;
 };
 
 // A side notice: title and text (valid during the delivery), shown for fLifeTime seconds.
-struct SQelEventTumoNotify
-{
+struct SQelEventTumoNotify {
     const wchar_t* pwszTitle;
     const wchar_t* pwszText;
     std::int32_t iKind;
     float fLifeTime;
 };
 
-struct SQelEventFormatSysMsg
-{
+struct SQelEventFormatSysMsg {
     std::uint32_t hSerialId;
     std::string strMsg;
     std::int32_t iTable;
     va_list* pArgs; // the sender's own argument list, valid during the delivery
 };
 
-struct SQelEventNetSendError
-{
+struct SQelEventNetSendError {
     void* pNetSender;
 };
 
-struct SQelEventWorldChange
-{
+struct SQelEventWorldChange {
     std::int32_t bWorldChange;
 };
 
-struct SQelEventCreateWorld
-{
+struct SQelEventCreateWorld {
     std::int32_t bCreate;
 };
 
 // A play concept of the world has changed state (1 entered, 3 ended).
-struct SQelEventChangeWorldConceptState
-{
+struct SQelEventChangeWorldConceptState {
     EWorldPlayConcept eWorldConcept;
     std::uint32_t uiState;
 };
 static_assert(sizeof(SQelEventChangeWorldConceptState) == 8);
 
-struct SQelEventCameraSmoothingMove
-{
+struct SQelEventCameraSmoothingMove {
     std::int32_t bEnable;
 };
 
-struct SQelEventCameraShake
-{
+struct SQelEventCameraShake {
     CQelSob* pSobObj;
     std::int32_t bFlag;
 };
 static_assert(sizeof(SQelEventCameraShake) == 16);
 
-struct SQelEventCameraDash
-{
+struct SQelEventCameraDash {
     CQelSob* pSobObj;
     float fSpeed;
     RwV3d vDest;
 };
 
-struct SQelEventCameraNpc
-{
+struct SQelEventCameraNpc {
     CQelSob* pSobObj;
 };
 using SQelEventCameraWGM = SQelEventCameraNpc;
 using SQelEventCameraTimeMachine = SQelEventCameraNpc;
 
-struct SQelEventCameraExplosion
-{
+struct SQelEventCameraExplosion {
     CQelSob* pSobObj;
     std::uint32_t uiExplosionId;
 };
 
-struct SQelEventCameraTimeMachineArrive
-{
+struct SQelEventCameraTimeMachineArrive {
     std::int32_t bStart;
     CQelSob* pSobObj;
 };
 
-struct SQelEventCameraBus
-{
+struct SQelEventCameraBus {
     CQelSobActor* pBus;
 };
 
-struct SQelEventCameraControlDelete
-{
+struct SQelEventCameraControlDelete {
     std::uint8_t byControllerType;
 };
 
 // The part common to every creation payload (all the event queue keeps).
-struct SQelEventSobCreate
-{
+struct SQelEventSobCreate {
     std::uint32_t hSerialId;
     std::uint32_t uiClassId;
     CQelSob* pSobObj; // written by the object manager during the delivery
@@ -131,15 +114,13 @@ struct SQelEventSobCreate
 static_assert(sizeof(SQelEventSobCreate) == 16);
 static_assert(offsetof(SQelEventSobCreate, pSobObj) == 8);
 
-struct SQelEventSobAvatarCreate : SQelEventSobCreate
-{
+struct SQelEventSobAvatarCreate : SQelEventSobCreate {
     sCHARSTATE* pCharState;
     std::int32_t bFlag;
 };
 
 // Players, monsters and NPCs share the form; the brief is the server's record.
-struct SQelEventSobCharacterCreate : SQelEventSobCreate
-{
+struct SQelEventSobCharacterCreate : SQelEventSobCreate {
     sCHARSTATE* pCharState;
     RwV3d vLoc;
     RwV3d vDir;
@@ -151,8 +132,7 @@ using SQelEventSobPlayerCreate = SQelEventSobCharacterCreate;
 using SQelEventSobMonsterCreate = SQelEventSobCharacterCreate;
 using SQelEventSobNpcCreate = SQelEventSobCharacterCreate;
 
-struct SQelEventSobPetCreate : SQelEventSobCreate
-{
+struct SQelEventSobPetCreate : SQelEventSobCreate {
     sCHARSTATE* pCharState;
     RwV3d vLoc;
     RwV3d vDir;
@@ -160,8 +140,7 @@ struct SQelEventSobPetCreate : SQelEventSobCreate
     void* uPetData;            // one pointer-sized value
 };
 
-struct SQelEventSobWorldItemCreate : SQelEventSobCreate
-{
+struct SQelEventSobWorldItemCreate : SQelEventSobCreate {
     RwV3d vLoc;
     std::int32_t iDropKind; // 5 an item, 6 money
     void* pBrief;
@@ -169,15 +148,13 @@ struct SQelEventSobWorldItemCreate : SQelEventSobCreate
     void* pThird;
 };
 
-struct SQelEventSobQuestItemCreate : SQelEventSobCreate
-{
+struct SQelEventSobQuestItemCreate : SQelEventSobCreate {
     std::uint32_t uiTblidx;
     std::uint8_t byPos;
     std::uint8_t byCount;
 };
 
-struct SQelEventSobProjectileCreate : SQelEventSobCreate
-{
+struct SQelEventSobProjectileCreate : SQelEventSobCreate {
     static constexpr std::size_t kBoneNameRoom = 32;
     static constexpr std::size_t kSecondNameRoom = 40;
     std::uint32_t hShooterSerialId;
@@ -194,8 +171,7 @@ struct SQelEventSobProjectileCreate : SQelEventSobCreate
     float fValue2;
 };
 
-struct SQelEventSobSkillCreate : SQelEventSobCreate
-{
+struct SQelEventSobSkillCreate : SQelEventSobCreate {
     std::uint32_t hOwnerSerialId;
     std::uint32_t uiTblidx;
     std::uint8_t bySlot;
@@ -205,16 +181,14 @@ struct SQelEventSobSkillCreate : SQelEventSobCreate
     std::uint32_t uiValue3;
 };
 
-struct SQelEventSobQZBSkillCreate : SQelEventSobCreate
-{
+struct SQelEventSobQZBSkillCreate : SQelEventSobCreate {
     std::uint32_t hOwnerSerialId;
     std::uint32_t uiTblidx;
     std::uint8_t bySlot;
     std::uint32_t uiRemainCoolTime; // milliseconds
 };
 
-struct SQelEventSobActionSkillCreate : SQelEventSobCreate
-{
+struct SQelEventSobActionSkillCreate : SQelEventSobCreate {
     std::uint32_t uiTblidx;
     std::uint8_t bySlot;
 };
@@ -222,8 +196,7 @@ struct SQelEventSobActionSkillCreate : SQelEventSobCreate
 #pragma pack(push, 1)
 // The item option set, copied whole; its last 12 bytes are two pairs of a
 // 16-bit and a 32-bit value.
-struct sITEM_OPTION_SET
-{
+struct sITEM_OPTION_SET {
     std::uint8_t abyOption[44];
     std::uint16_t wRandomOptionType1;
     std::uint32_t dwRandomOptionValue1;
@@ -233,8 +206,7 @@ struct sITEM_OPTION_SET
 #pragma pack(pop)
 static_assert(sizeof(sITEM_OPTION_SET) == 56);
 
-struct SQelEventSobItemCreate : SQelEventSobCreate
-{
+struct SQelEventSobItemCreate : SQelEventSobCreate {
     void* pParentSobObj; // the bag item that holds it, null for none
     std::uint32_t uiTblidx;
     sITEM_OPTION_SET sOptionSet;
@@ -256,15 +228,13 @@ struct SQelEventSobItemCreate : SQelEventSobCreate
 
 #pragma pack(push, 1)
 // The buff packets' parameter block, copied whole.
-struct sVYR_BUFF_PARAMETER
-{
+struct sVYR_BUFF_PARAMETER {
     std::uint8_t abyData[46];
 };
 #pragma pack(pop)
 static_assert(sizeof(sVYR_BUFF_PARAMETER) == 46);
 
-struct SQelEventSobBuffCreate : SQelEventSobCreate
-{
+struct SQelEventSobBuffCreate : SQelEventSobCreate {
     std::uint8_t byBuffIndex;
     std::uint8_t bySourceType;
     std::uint32_t uiSourceTblidx;
@@ -274,20 +244,17 @@ struct SQelEventSobBuffCreate : SQelEventSobCreate
     std::uint8_t bFlag;
 };
 
-struct SQelEventSobTriggerObjectCreate : SQelEventSobCreate
-{
+struct SQelEventSobTriggerObjectCreate : SQelEventSobCreate {
     std::uint32_t uiTblidx;
     RwV3d vLoc;
     void* pRecord;
 };
 
-struct SQelEventSobEventObjectCreate : SQelEventSobCreate
-{
+struct SQelEventSobEventObjectCreate : SQelEventSobCreate {
     void* pData;
 };
 
-struct SQelEventSobVehicleCreate : SQelEventSobCreate
-{
+struct SQelEventSobVehicleCreate : SQelEventSobCreate {
     sCHARSTATE* pCharState;
     RwV3d vLoc;
     RwV3d vDir;
@@ -296,8 +263,7 @@ struct SQelEventSobVehicleCreate : SQelEventSobCreate
     std::int32_t bFlag;
 };
 
-struct SQelEventSobDynamicObjectCreate : SQelEventSobCreate
-{
+struct SQelEventSobDynamicObjectCreate : SQelEventSobCreate {
     std::uint8_t byType;
     std::uint32_t uiTblidx;
     RwV3d vLoc;
@@ -305,20 +271,17 @@ struct SQelEventSobDynamicObjectCreate : SQelEventSobCreate
     std::uint32_t hOwnerSerialId;
 };
 
-struct SQelEventSobDelete
-{
+struct SQelEventSobDelete {
     std::uint32_t hSerialId;
 };
 static_assert(sizeof(SQelEventSobDelete) == 4);
 
-struct SQelEventSobSummonPetSpawnSync
-{
+struct SQelEventSobSummonPetSpawnSync {
     std::uint32_t hSerialId;
     std::uint32_t hPetSerialId;
 };
 
-struct SQelEventSobMove
-{
+struct SQelEventSobMove {
     std::uint32_t hSerialId;
     std::uint32_t uiMoveType; // 0 a direction move, 1 a destination move
     RwV3d vCurrLoc;
@@ -332,8 +295,7 @@ struct SQelEventSobMove
 };
 static_assert(sizeof(SQelEventSobMove) == 64);
 
-struct SQelEventSobSecondDestMove
-{
+struct SQelEventSobSecondDestMove {
     std::uint32_t hSerialId;
     std::uint8_t byFormFlag;
     RwV3d vCurrLoc;
@@ -343,8 +305,7 @@ struct SQelEventSobSecondDestMove
 };
 static_assert(sizeof(SQelEventSobSecondDestMove) == 48);
 
-struct SQelEventSobSplineMove
-{
+struct SQelEventSobSplineMove {
     std::uint32_t hSerialId;
     std::int32_t iValue1;
     std::int32_t iValue2;
@@ -352,30 +313,26 @@ struct SQelEventSobSplineMove
     RwV3d vStartPos;
 };
 
-struct SQelEventSobMoveStop
-{
+struct SQelEventSobMoveStop {
     std::uint32_t hSerialId;
     RwV3d vLoc;
     RwV3d vDir;
 };
 static_assert(sizeof(SQelEventSobMoveStop) == 28);
 
-struct SQelEventSobDirectionFloat
-{
+struct SQelEventSobDirectionFloat {
     std::uint32_t hSerialId;
     std::uint8_t byMoveDirection;
 };
 
-struct SQelEventSobDash
-{
+struct SQelEventSobDash {
     std::uint32_t hSerialId;
     RwV3d vDest;
     std::uint8_t byMoveDirection;
     std::uint32_t uiTimeStamp;
 };
 
-struct SQelEventSobFollowMove
-{
+struct SQelEventSobFollowMove {
     std::uint32_t hSerialId;
     std::uint32_t hTargetSerialId;
     std::uint8_t byFormFlag;
@@ -387,37 +344,32 @@ struct SQelEventSobFollowMove
 static_assert(sizeof(SQelEventSobFollowMove) == 36);
 
 // Kept by the event queue but raised by no sender.
-struct SQelEventSobAdjustMove
-{
+struct SQelEventSobAdjustMove {
     std::uint32_t hSerialId;
     RwV3d vAdjustLoc;
     RwV3d vAdjustDir;
 };
 static_assert(sizeof(SQelEventSobAdjustMove) == 28);
 
-struct SQelEventSobAttackFollow
-{
+struct SQelEventSobAttackFollow {
     std::uint32_t hSerialId;
     std::uint32_t hDefSerialId;
 };
 static_assert(sizeof(SQelEventSobAttackFollow) == 8);
 
-struct SQelEventSobStanding
-{
+struct SQelEventSobStanding {
     std::uint32_t hSerialId;
     RwV3d vLoc;
     RwV3d vDir;
 };
 
-struct SQelEventSobFightingMode
-{
+struct SQelEventSobFightingMode {
     std::uint32_t hSerialId;
     std::int32_t bFightingMode;
 };
 
 #pragma pack(push, 1)
-struct sVYR_LP_EP_RECOVERED
-{
+struct sVYR_LP_EP_RECOVERED {
     std::uint8_t bIsLpRecoveredWhenHit;
     std::uint32_t dwLpRecovered;
     std::uint8_t bIsEpRecoveredWhenHit;
@@ -426,8 +378,7 @@ struct sVYR_LP_EP_RECOVERED
 #pragma pack(pop)
 static_assert(sizeof(sVYR_LP_EP_RECOVERED) == 10);
 
-struct SQelEventSobAttack
-{
+struct SQelEventSobAttack {
     std::uint32_t hAttackerSerialId;
     std::uint32_t hSyncSerialId;
     std::uint32_t hDefenderSerialId;
@@ -444,8 +395,7 @@ struct SQelEventSobAttack
 };
 static_assert(sizeof(SQelEventSobAttack) == 64);
 
-struct SQelEventSobSpecialAttack
-{
+struct SQelEventSobSpecialAttack {
     std::uint32_t hAttackerSerialId;
     std::uint32_t hSyncSerialId;
     std::uint32_t hDefenderSerialId;
@@ -457,41 +407,35 @@ struct SQelEventSobSpecialAttack
 };
 static_assert(sizeof(SQelEventSobSpecialAttack) == 28);
 
-struct SQelEventSobBattleNotification
-{
+struct SQelEventSobBattleNotification {
     std::uint32_t hSerialId;
 };
 
-struct SQelEventSobAttacked
-{
+struct SQelEventSobAttacked {
     std::uint32_t hDefenderSerialId;
     std::uint32_t hAttackerSerialId;
 };
 
 // The hit description of the battle behaviours: copied whole into the hit
 // message; its fields belong to the behaviours that read it.
-struct alignas(8) SHitStuff
-{
+struct alignas(8) SHitStuff {
     std::uint8_t abyData[296];
 };
 static_assert(sizeof(SHitStuff) == 296);
 
-struct SQelEventSobHit
-{
+struct SQelEventSobHit {
     std::uint32_t hDefenderSerialId;
     SHitStuff sHitStuff;
 };
 static_assert(sizeof(SQelEventSobHit) == 304);
 
-struct SQelEventSobAttackMode
-{
+struct SQelEventSobAttackMode {
     std::uint32_t hSerialId;
     std::int32_t bAttackMode;
 };
 static_assert(sizeof(SQelEventSobAttackMode) == 8);
 
-struct SQelEventSobJump
-{
+struct SQelEventSobJump {
     std::uint32_t hSerialId;
     std::uint8_t byMoveDirection;
     RwV3d vDir;
@@ -499,34 +443,29 @@ struct SQelEventSobJump
 };
 static_assert(sizeof(SQelEventSobJump) == 32);
 
-struct SQelEventSobJumpDirection
-{
+struct SQelEventSobJumpDirection {
     std::uint32_t hSerialId;
     RwV3d vJumpDir;
     std::uint32_t uiTimeStamp;
 };
 
-struct SQelEventSobJumpEnd
-{
+struct SQelEventSobJumpEnd {
     std::uint32_t hSerialId;
 };
 
-struct SQelEventSobSit
-{
+struct SQelEventSobSit {
     std::uint32_t hSerialId;
     std::int32_t bSitDown;
 };
 static_assert(sizeof(SQelEventSobSit) == 8);
 
-struct SQelEventSobShowNfy
-{
+struct SQelEventSobShowNfy {
     std::uint32_t hSerialId;
     std::int32_t bShow;
 };
 
 // The object-update message's payload (raised by the avatar and the globals).
-struct SQelEventSobInfoUpdate
-{
+struct SQelEventSobInfoUpdate {
     std::uint32_t hSerialId;
     std::uint32_t uiUpdateType;
     std::uint32_t uiParam1;
@@ -534,7 +473,6 @@ struct SQelEventSobInfoUpdate
 static_assert(sizeof(SQelEventSobInfoUpdate) == 12);
 
 // The payload head of every message the object manager forwards by serial.
-struct SQelEventSobSerial
-{
+struct SQelEventSobSerial {
     std::uint32_t hSerialId;
 };

@@ -181,8 +181,8 @@ CQelSob* CQelSLEventGenerator::SobAvatarCreate(std::uint32_t classId, std::uint3
 }
 
 namespace {
-CQelSob* SendCharacterCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
-                             const void* brief, sCHARSTATE* state, std::int32_t flag, std::int32_t flag2)
+CQelSob* SendCharacterCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir, const void* brief,
+                             sCHARSTATE* state, std::int32_t flag, std::int32_t flag2)
 {
     SQelEventSobCharacterCreate payload{};
     payload.hSerialId = serial;
@@ -210,8 +210,7 @@ CQelSob* CQelSLEventGenerator::SobMonsterCreate(std::uint32_t classId, std::uint
 }
 
 CQelSob* CQelSLEventGenerator::SobNpcCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
-                                            sNPC_BRIEF* brief, sCHARSTATE* state, std::int32_t flag,
-                                            std::int32_t flag2)
+                                            sNPC_BRIEF* brief, sCHARSTATE* state, std::int32_t flag, std::int32_t flag2)
 {
     return SendCharacterCreate(classId, serial, pos, dir, brief, state, flag, flag2);
 }
@@ -262,13 +261,12 @@ CQelSob* CQelSLEventGenerator::SobWorldItemCreate(std::uint32_t classId, std::ui
 }
 
 CQelSob* CQelSLEventGenerator::SobSlotItemCreate(void* parent, std::uint32_t classId, std::uint32_t serial,
-                                                 std::uint32_t tblidx, sITEM_OPTION_SET& options,
-                                                 std::uint8_t place, std::uint8_t slot, std::uint8_t stack,
-                                                 std::uint8_t rank, std::uint8_t grade, std::uint8_t durability,
-                                                 std::int32_t unidentified, std::int32_t value,
-                                                 std::uint8_t battleAttribute, std::uint8_t restriction,
-                                                 const wchar_t* maker, std::uint8_t durationType,
-                                                 std::int64_t start, std::int64_t end)
+                                                 std::uint32_t tblidx, sITEM_OPTION_SET& options, std::uint8_t place,
+                                                 std::uint8_t slot, std::uint8_t stack, std::uint8_t rank,
+                                                 std::uint8_t grade, std::uint8_t durability, std::int32_t unidentified,
+                                                 std::int32_t value, std::uint8_t battleAttribute,
+                                                 std::uint8_t restriction, const wchar_t* maker,
+                                                 std::uint8_t durationType, std::int64_t start, std::int64_t end)
 {
     auto payload = CreatePayload<SQelEventSobItemCreate>(classId, serial);
     payload.pParentSobObj = parent;
@@ -301,11 +299,10 @@ CQelSob* CQelSLEventGenerator::SobQuestItemCreate(std::uint32_t classId, std::ui
     return SendCreate(payload);
 }
 
-CQelSob* CQelSLEventGenerator::SobProjectileCreate(std::uint32_t classId, std::uint32_t shooter,
-                                                   std::uint32_t target, std::uint32_t behavior,
-                                                   std::uint8_t startKind, float value, std::int32_t value2,
-                                                   std::int32_t multi, const char* name1, const char* name2,
-                                                   float targetHeight, void* extra, float value3)
+CQelSob* CQelSLEventGenerator::SobProjectileCreate(std::uint32_t classId, std::uint32_t shooter, std::uint32_t target,
+                                                   std::uint32_t behavior, std::uint8_t startKind, float value,
+                                                   std::int32_t value2, std::int32_t multi, const char* name1,
+                                                   const char* name2, float targetHeight, void* extra, float value3)
 {
     auto payload = CreatePayload<SQelEventSobProjectileCreate>(classId, INVALID_SERIAL_ID);
     payload.hShooterSerialId = shooter;
@@ -349,8 +346,8 @@ CQelSob* CQelSLEventGenerator::SobQZBSkillCreate(std::uint32_t owner, std::uint8
     return SendCreate(payload);
 }
 
-CQelSob* CQelSLEventGenerator::SobActionSkillCreate(std::uint8_t classId, std::uint32_t serial,
-                                                    std::uint32_t tblidx, std::uint8_t slot)
+CQelSob* CQelSLEventGenerator::SobActionSkillCreate(std::uint8_t classId, std::uint32_t serial, std::uint32_t tblidx,
+                                                    std::uint8_t slot)
 {
     auto payload = CreatePayload<SQelEventSobActionSkillCreate>(classId, serial);
     payload.uiTblidx = tblidx;
@@ -406,8 +403,7 @@ CQelSob* CQelSLEventGenerator::SobVehicleCreate(std::uint32_t classId, sCHARSTAT
 }
 
 CQelSob* CQelSLEventGenerator::SobDynamicObject(std::uint32_t owner, std::uint32_t classId, std::uint32_t serial,
-                                                std::uint8_t type, std::uint32_t tblidx, RwV3d pos,
-                                                std::uint8_t state)
+                                                std::uint8_t type, std::uint32_t tblidx, RwV3d pos, std::uint8_t state)
 {
     auto payload = CreatePayload<SQelEventSobDynamicObjectCreate>(classId, serial);
     payload.byType = type;
@@ -475,8 +471,8 @@ void CQelSLEventGenerator::SobSecondDestMove(std::uint32_t serial, std::uint8_t 
     Send(g_EventSobSecondDestMove, payload);
 }
 
-void CQelSLEventGenerator::SobSplineMove(std::uint32_t serial, std::int32_t value1, std::int32_t value2,
-                                         char* name, RwV3d pos)
+void CQelSLEventGenerator::SobSplineMove(std::uint32_t serial, std::int32_t value1, std::int32_t value2, char* name,
+                                         RwV3d pos)
 {
     SQelEventSobSplineMove payload{serial, value1, value2, name, pos};
     Send(g_EventSobSplineMove, payload);

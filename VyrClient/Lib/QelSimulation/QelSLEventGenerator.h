@@ -36,21 +36,20 @@ public:
     static void CameraControlDelete(std::uint8_t type);
 
     // Creation and deletion.
-    static CQelSob* SobAvatarCreate(std::uint32_t classId, std::uint32_t serial, sCHARSTATE* state,
-                                    std::int32_t flag);
-    static CQelSob* SobPlayerCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
-                                    sPC_BRIEF* brief, sCHARSTATE* state, std::int32_t flag);
+    static CQelSob* SobAvatarCreate(std::uint32_t classId, std::uint32_t serial, sCHARSTATE* state, std::int32_t flag);
+    static CQelSob* SobPlayerCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir, sPC_BRIEF* brief,
+                                    sCHARSTATE* state, std::int32_t flag);
     static CQelSob* SobMonsterCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
                                      sMOB_BRIEF* brief, sCHARSTATE* state, std::int32_t flag);
-    static CQelSob* SobNpcCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
-                                 sNPC_BRIEF* brief, sCHARSTATE* state, std::int32_t flag, std::int32_t flag2);
-    static CQelSob* SobPetCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
-                                 std::int32_t own, void* data, sCHARSTATE* state);
-    static CQelSob* SobWorldItemCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos,
-                                       std::int32_t dropKind, void* brief, void* second, void* third);
-    static CQelSob* SobSlotItemCreate(void* parent, std::uint32_t classId, std::uint32_t serial,
-                                      std::uint32_t tblidx, sITEM_OPTION_SET& options, std::uint8_t place,
-                                      std::uint8_t slot, std::uint8_t stack, std::uint8_t rank, std::uint8_t grade,
+    static CQelSob* SobNpcCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir, sNPC_BRIEF* brief,
+                                 sCHARSTATE* state, std::int32_t flag, std::int32_t flag2);
+    static CQelSob* SobPetCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir, std::int32_t own,
+                                 void* data, sCHARSTATE* state);
+    static CQelSob* SobWorldItemCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, std::int32_t dropKind,
+                                       void* brief, void* second, void* third);
+    static CQelSob* SobSlotItemCreate(void* parent, std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx,
+                                      sITEM_OPTION_SET& options, std::uint8_t place, std::uint8_t slot,
+                                      std::uint8_t stack, std::uint8_t rank, std::uint8_t grade,
                                       std::uint8_t durability, std::int32_t unidentified, std::int32_t value,
                                       std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
                                       std::uint8_t durationType, std::int64_t start, std::int64_t end);
@@ -58,18 +57,18 @@ public:
                                        std::uint8_t pos, std::uint8_t count);
     static CQelSob* SobProjectileCreate(std::uint32_t classId, std::uint32_t shooter, std::uint32_t target,
                                         std::uint32_t behavior, std::uint8_t startKind, float value,
-                                        std::int32_t value2, std::int32_t multi, const char* name1,
-                                        const char* name2, float targetHeight, void* extra, float value3);
+                                        std::int32_t value2, std::int32_t multi, const char* name1, const char* name2,
+                                        float targetHeight, void* extra, float value3);
     static CQelSob* SobSkillCreate(std::uint32_t owner, std::uint32_t classId, std::uint32_t serial,
-                                   std::uint32_t tblidx, std::uint8_t slot, std::uint8_t rpBonus,
-                                   std::int32_t value, std::int32_t value2, std::uint32_t value3);
+                                   std::uint32_t tblidx, std::uint8_t slot, std::uint8_t rpBonus, std::int32_t value,
+                                   std::int32_t value2, std::uint32_t value3);
     static CQelSob* SobQZBSkillCreate(std::uint32_t owner, std::uint8_t classId, std::uint32_t serial,
                                       std::uint32_t tblidx, std::uint8_t slot, std::uint32_t coolTime);
     static CQelSob* SobActionSkillCreate(std::uint8_t classId, std::uint32_t serial, std::uint32_t tblidx,
                                          std::uint8_t slot);
-    static CQelSob* SobBuffCreate(std::uint32_t classId, std::uint32_t serial, std::uint8_t index,
-                                  std::uint8_t source, std::uint32_t sourceTblidx, std::uint32_t remain,
-                                  std::uint32_t keep, sVYR_BUFF_PARAMETER* params, bool flag);
+    static CQelSob* SobBuffCreate(std::uint32_t classId, std::uint32_t serial, std::uint8_t index, std::uint8_t source,
+                                  std::uint32_t sourceTblidx, std::uint32_t remain, std::uint32_t keep,
+                                  sVYR_BUFF_PARAMETER* params, bool flag);
     static CQelSob* SobTriggerObject(std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx, RwV3d pos,
                                      void* record);
     static CQelSob* SobEventObjectCreate(std::uint32_t classId, std::uint32_t serial, void* record);
@@ -86,25 +85,24 @@ public:
                         std::uint32_t time);
     static void SobDestMove(std::uint32_t serial, std::uint8_t form, RwV3d pos, RwV3d dest, std::uint32_t time,
                             std::uint8_t nodeCount, RwV3d* nodes);
-    static void SobSecondDestMove(std::uint32_t serial, std::uint8_t form, RwV3d pos, RwV3d dest,
-                                  RwV3d secondDest, std::uint32_t time);
-    static void SobSplineMove(std::uint32_t serial, std::int32_t value1, std::int32_t value2, char* name,
-                              RwV3d pos);
+    static void SobSecondDestMove(std::uint32_t serial, std::uint8_t form, RwV3d pos, RwV3d dest, RwV3d secondDest,
+                                  std::uint32_t time);
+    static void SobSplineMove(std::uint32_t serial, std::int32_t value1, std::int32_t value2, char* name, RwV3d pos);
     static void SobMoveStop(std::uint32_t serial, RwV3d pos, RwV3d dir, std::uint32_t time);
     static void SobDirectionFloat(std::uint32_t serial, std::uint8_t code);
     static void SobDash(std::uint32_t serial, RwV3d dest, std::uint8_t moveFlags, std::uint32_t time);
-    static void SobFollowMove(std::uint32_t serial, std::uint32_t target, std::uint8_t form, RwV3d pos,
-                              float range, std::uint8_t reason, std::uint32_t time);
+    static void SobFollowMove(std::uint32_t serial, std::uint32_t target, std::uint8_t form, RwV3d pos, float range,
+                              std::uint8_t reason, std::uint32_t time);
     static void SobStanding(std::uint32_t serial, RwV3d pos, RwV3d dir);
     static void SobJump(std::uint32_t serial, std::uint8_t moveFlags, RwV3d dir, RwV3d jumpDir);
     static void SobJumpDirection(std::uint32_t serial, RwV3d dir, std::uint32_t time);
     static void SobJumpEnd(std::uint32_t serial);
     static void SobSit(std::uint32_t serial, std::int32_t sit);
     static void SobFightingMode(std::uint32_t serial, std::int32_t on);
-    static void SobAttack(std::uint32_t attacker, std::uint32_t syncSerial, std::uint32_t target,
-                          std::int32_t flagBit, std::uint8_t flagRest, std::uint8_t seq, std::uint8_t blocking,
-                          std::uint32_t damage, std::uint32_t absorbed, std::uint32_t reflected,
-                          sVYR_LP_EP_RECOVERED& lpEp, std::uint32_t last);
+    static void SobAttack(std::uint32_t attacker, std::uint32_t syncSerial, std::uint32_t target, std::int32_t flagBit,
+                          std::uint8_t flagRest, std::uint8_t seq, std::uint8_t blocking, std::uint32_t damage,
+                          std::uint32_t absorbed, std::uint32_t reflected, sVYR_LP_EP_RECOVERED& lpEp,
+                          std::uint32_t last);
     static void SobSpecialAttack(std::uint32_t attacker, std::uint32_t syncSerial, std::uint32_t target,
                                  std::uint8_t type, std::uint8_t source, std::uint32_t sourceTblidx,
                                  std::uint8_t result, std::uint32_t damage);

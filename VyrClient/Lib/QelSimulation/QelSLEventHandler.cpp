@@ -16,8 +16,7 @@ constexpr SQelSLEventEntry kEvents[] = {
 };
 static_assert(std::size(kEvents) == 473);
 
-struct SDataSize
-{
+struct SDataSize {
     RWS::CEventId* pId;
     std::int32_t iSize;
 };

@@ -19,8 +19,7 @@ public:
 };
 
 // One message of the registry as it is registered.
-struct SQelSLEventEntry
-{
+struct SQelSLEventEntry {
     RWS::CEventId* pId;
     const char* pszIdName; // the global's own name
     const char* pszName;

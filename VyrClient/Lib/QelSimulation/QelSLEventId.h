@@ -6,8 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventList.h"
 #undef VYR_SL_EVENT
 
-struct SQelEventScreenShot
-{
+struct SQelEventScreenShot {
     const char* chScreenShotName; // the BMP the game camera has just written
 };
 

@@ -82,8 +82,10 @@ VYR_SL_EVENT(g_EventSobEquipItemDurDown, "g_EventSobEquipItemDurDown", " ")
 VYR_SL_EVENT(g_EventSobItemUseAction, "g_EventSobItemUseAction", "SQelEventSobItemUseAction")
 VYR_SL_EVENT(g_EventSobItemUpgrade, "g_EventSobItemUpgrade", "SQelEventSobItemUpgrade")
 VYR_SL_EVENT(g_EventSobItemChangeOptionSet, "g_EventSobItemChangeOptionSet", "SQelEventSobItemChangeOptionSet")
-VYR_SL_EVENT(g_EventSobItemChangeBattleAttribute, "g_EventSobItemChangeBattleAttribute", "SQelEventSobItemChangeBattleAttribute")
-VYR_SL_EVENT(g_EventSobEquippedItemUpgradeAll, "g_EventSobEquippedItemUpgradeAllstr", "SQelEventSobEquippedItemUpgradeAll")
+VYR_SL_EVENT(g_EventSobItemChangeBattleAttribute, "g_EventSobItemChangeBattleAttribute",
+             "SQelEventSobItemChangeBattleAttribute")
+VYR_SL_EVENT(g_EventSobEquippedItemUpgradeAll, "g_EventSobEquippedItemUpgradeAllstr",
+             "SQelEventSobEquippedItemUpgradeAll")
 VYR_SL_EVENT(g_EventSobItemCancel, "g_EventSobItemCancelStr", "SQelEventSobItemCancel")
 VYR_SL_EVENT(g_EventSobItemUseResFailed, "g_EventSobItemUseResFailed", "SQelEventSob")
 VYR_SL_EVENT(g_EventSobItemCasting, "g_EventSobItemCastingStr", "SQelEventSobItemCasting")
@@ -169,7 +171,8 @@ VYR_SL_EVENT(g_EventGuildWarehouse, "g_EventGuildWarehouse", "SQelEventGuildWare
 VYR_SL_EVENT(g_EventGuildWarehouseNotify, "g_EventGuildWarehouseNotify", "SQelEventGuildWarehouseNotify")
 VYR_SL_EVENT(g_EventGuildWarehouseItemInfo, "g_EventGuildWarehouseItemInfo", "SQelEventGuildWarehouseItemInfo")
 VYR_SL_EVENT(g_EventGuildWarehouseItemMove, "g_EventGuildWarehouseItemMove", "SQelEventGuildWarehouseItemMove")
-VYR_SL_EVENT(g_EventGuildWarehouseItemStackMove, "g_EventGuildWarehouseItemStackMove", "SQelEventGuildWarehouseItemStackMove")
+VYR_SL_EVENT(g_EventGuildWarehouseItemStackMove, "g_EventGuildWarehouseItemStackMove",
+             "SQelEventGuildWarehouseItemStackMove")
 VYR_SL_EVENT(g_EventDojo, "g_EventDojo", "SQelEventDojo")
 VYR_SL_EVENT(g_EventDojoNotify, "g_EventDojoNotify", "SQelEventDojoNotify")
 VYR_SL_EVENT(g_EventDojoState, "g_EventDojoState", "SQelEventDojoMessage")
@@ -191,7 +194,8 @@ VYR_SL_EVENT(g_EventUnregQuest_Nfy, "g_EventUnregQuest_Nfy", "SQelEventUnregQues
 VYR_SL_EVENT(g_EventShowQuestWindow, "g_EventShowQuestWindow", "SQelEventShowQuestWindow")
 VYR_SL_EVENT(g_EventShowQuestWindow_Nfy, "g_EventShowQuestWindow_Nfy", "SQelEventShowQuestWindow_Nfy")
 VYR_SL_EVENT(g_EventUpdateQuestState_Nfy, "g_EventUpdateQuestState_Nfy", "SQelEventUpdateQuestState_Nfy")
-VYR_SL_EVENT(g_EventUpdateQuestProgressInfo_Nfy, "g_EventUpdateQuestProgressInfo_Nfy", "SQelEventUpdateQuestProgressInfo_Nfy")
+VYR_SL_EVENT(g_EventUpdateQuestProgressInfo_Nfy, "g_EventUpdateQuestProgressInfo_Nfy",
+             "SQelEventUpdateQuestProgressInfo_Nfy")
 VYR_SL_EVENT(g_EventGiveUpQuest, "g_EventGiveUpQuest", "SQelEventGiveUpQuest")
 VYR_SL_EVENT(g_EventHideIndicator, "g_EventHideIndicator", "SQelEventHideIndicator")
 VYR_SL_EVENT(g_EventShowIndicator, "g_EventShowIndicator", "SQelEventShowIndicator")
@@ -215,8 +219,10 @@ VYR_SL_EVENT(g_EventQuestObjDialog_Req, "g_EventQuestObjDialog_Req", "SQelEventQ
 VYR_SL_EVENT(g_EventQuestObjDialog_Res, "g_EventQuestObjDialog_Res", "SQelEventQuestObjDialog_Res")
 VYR_SL_EVENT(g_EventShowTutorialNfy, "g_EventShowTutorialNfy", "SQelEventTutorialNfy")
 VYR_SL_EVENT(g_EventTSRemovingVURQuest_Nfy, "g_EventTSRemovingVURQuest_Nfy", "SQelEventTSRemovingVURQuest_Nfy")
-VYR_SL_EVENT(g_EventQuestNarrationUserSelectDialog_Req, "g_EventQuestNarrationUserSelectDialog_Req", "SQelEventQuestNarrationUserSelectDialog_Req")
-VYR_SL_EVENT(g_EventQuestNarrationUserSelectDialog_Res, "g_EventQuestNarrationUserSelectDialog_Res", "SQelEventQuestNarrationUserSelectDialog_Res")
+VYR_SL_EVENT(g_EventQuestNarrationUserSelectDialog_Req, "g_EventQuestNarrationUserSelectDialog_Req",
+             "SQelEventQuestNarrationUserSelectDialog_Req")
+VYR_SL_EVENT(g_EventQuestNarrationUserSelectDialog_Res, "g_EventQuestNarrationUserSelectDialog_Res",
+             "SQelEventQuestNarrationUserSelectDialog_Res")
 VYR_SL_EVENT(g_EventTSFinished, "g_EventTSFinished", "SQelEventTSFinished")
 VYR_SL_EVENT(g_EventTSSkipContainer, "g_EventTSSkipContainer", "SQelEventTSSkipContainer")
 VYR_SL_EVENT(g_EventCharReady, "g_EventCharReady", "")
@@ -441,8 +447,10 @@ VYR_SL_EVENT(g_EventGameServerChangeOut, "g_EventGameServerChangeOut", "SQelEven
 VYR_SL_EVENT(g_EventGameServerChannelChanged, "g_EventGameServerChannelChanged", "SQelEventGameServerChannelChanged")
 VYR_SL_EVENT(g_EventGameChatOption, "g_EventGameChatOption", "SQelEventGameChatOption")
 VYR_SL_EVENT(g_EventChangeCharName, "g_EventChangeCharName", "SQelEventChangeCharName")
-VYR_SL_EVENT(g_EventChangeClassAuthorityChangedNfy, "g_EventChangeClassAuthorityChangedNfy", "SQelEventChangeClassAuthorityChanged")
-VYR_SL_EVENT(g_EventCharRefreshBattleAttributeModifier, "g_EventCharRefreshBattleAttributeModifier", "SQelEventCharRefreshBattleAttributeModifier")
+VYR_SL_EVENT(g_EventChangeClassAuthorityChangedNfy, "g_EventChangeClassAuthorityChangedNfy",
+             "SQelEventChangeClassAuthorityChanged")
+VYR_SL_EVENT(g_EventCharRefreshBattleAttributeModifier, "g_EventCharRefreshBattleAttributeModifier",
+             "SQelEventCharRefreshBattleAttributeModifier")
 VYR_SL_EVENT(g_EventCharRankPointResetNfy, "g_EventCharRankPointResetNfy", "")
 VYR_SL_EVENT(g_EventQuickSlotGuiMode, "g_EventQuickSlotGuiMode", "SQelEventQuickSlotGuiMode")
 VYR_SL_EVENT(g_EventQuickSlotLockMode, "g_EventQuickSlotLockMode", "SQelEventQuickSlotLockMode")

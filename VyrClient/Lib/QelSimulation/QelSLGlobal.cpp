@@ -43,7 +43,7 @@ bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, std::span<const std::
     _SAvatarInfo& info = *m_pAvatarInfo;
     if (profile.size() != sizeof(sPC_PROFILE) || charState.size() < sizeof(sCHARSTATE_BASE)) {
         RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : profile " << profile.size() << ", state "
-                                                                      << charState.size() << " bytes");
+                                                                       << charState.size() << " bytes");
         return false;
     }
     info.uiSerialID = serial;
@@ -52,7 +52,7 @@ bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, std::span<const std::
     std::size_t extension = charState.size() - sizeof(sCHARSTATE_BASE);
     if (extension > sCHARSTATE::kDetailRoom) {
         RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : state detail of " << extension << " bytes cut to "
-                                                                              << sCHARSTATE::kDetailRoom);
+                                                                               << sCHARSTATE::kDetailRoom);
         extension = sCHARSTATE::kDetailRoom;
     }
     std::memcpy(info.sCharState.abyCharStateDetail, charState.data() + sizeof(sCHARSTATE_BASE), extension);
@@ -60,12 +60,10 @@ bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, std::span<const std::
     return true;
 }
 
-bool CQelSLGlobal::SetAvatarItemInfo(std::uint32_t start, std::uint32_t count,
-                                     std::span<const std::uint8_t> records)
+bool CQelSLGlobal::SetAvatarItemInfo(std::uint32_t start, std::uint32_t count, std::span<const std::uint8_t> records)
 {
     if (records.size() < std::size_t{count} * VYR_ITEM_PROFILE_SIZE) {
-        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarItemInfo : " << count << " items in " << records.size()
-                                                              << " bytes");
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarItemInfo : " << count << " items in " << records.size() << " bytes");
         return false;
     }
     if (start >= VYR_MAX_COUNT_AVATAR_ITEM) {
@@ -86,13 +84,13 @@ bool CQelSLGlobal::SetAvatarItemInfo(std::uint32_t start, std::uint32_t count,
 bool CQelSLGlobal::SetAvatarSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records)
 {
     if (records.size() < std::size_t{count} * VYR_SKILL_INFO_SIZE) {
-        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarSkillInfo : " << count << " skills in " << records.size()
-                                                               << " bytes");
+        RWS_ASSERT(false,
+                   "CQelSLGlobal::SetAvatarSkillInfo : " << count << " skills in " << records.size() << " bytes");
         return false;
     }
     if (count > VYR_MAX_COUNT_AVATAR_SKILL) {
-        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarSkillInfo : " << count << " skills cut to "
-                                                               << VYR_MAX_COUNT_AVATAR_SKILL);
+        RWS_ASSERT(false,
+                   "CQelSLGlobal::SetAvatarSkillInfo : " << count << " skills cut to " << VYR_MAX_COUNT_AVATAR_SKILL);
         count = VYR_MAX_COUNT_AVATAR_SKILL;
     }
     _SAvatarInfo& info = *m_pAvatarInfo;

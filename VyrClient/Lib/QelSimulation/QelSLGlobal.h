@@ -13,16 +13,14 @@
 
 class CQelSobAvatar;
 
-struct SAdjustKoldaInfo
-{
+struct SAdjustKoldaInfo {
     static constexpr int kSlots = 4;
     void SetAdjustKolda(int index, int amount);
     int GetAdjustKolda(int index) const;
     std::int32_t aiAdjustKolda[kSlots] = {};
 };
 
-struct SPassiveEffect
-{
+struct SPassiveEffect {
     std::uint32_t uiSkillIndex;
     std::uint8_t byValue;
     std::uint8_t abyEffect[16];
@@ -47,7 +45,11 @@ public:
     std::list<SPassiveEffect>& GetPassiveEffects() { return m_listPassiveEffect; }
 
     CQelSobAvatar* GetSobAvatar();
-    void ResetSobAvatar() { m_pSobAvatar = nullptr; m_bAvatarLooked = false; }
+    void ResetSobAvatar()
+    {
+        m_pSobAvatar = nullptr;
+        m_bAvatarLooked = false;
+    }
 
     std::int64_t GetServerTimeOffset() const { return m_iServerTimeOffset; }
     void SetServerTimeOffset(std::int64_t offset) { m_iServerTimeOffset = offset; }

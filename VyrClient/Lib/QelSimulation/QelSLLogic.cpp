@@ -753,8 +753,7 @@ bool Logic_IsCreateHitEffect()
 
 const char* Logic_GetVisualHitMark(CQelSobActor* target, EAttackType type, int critical, int power)
 {
-    struct SMarks
-    {
+    struct SMarks {
         const char* critical;
         const char* power;
         const char* odd;

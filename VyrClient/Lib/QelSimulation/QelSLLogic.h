@@ -110,8 +110,7 @@ bool Logic_IsMovePatternApply(CQelSobActor* actor);
 void Logic_GetMovePatternSync(unsigned int handle, unsigned char patternId);
 void Logic_SetActorAnimation(unsigned int handle, unsigned int animationId, int loop);
 bool Logic_IsCreateHitEffect();
-enum EAttackType
-{
+enum EAttackType {
     ATTACK_TYPE_PHYSICAL = 0,
     ATTACK_TYPE_ENERGY = 1,
 };

@@ -12,8 +12,7 @@ extern CTableContainer* g_pTableContainer;
 
 namespace {
 
-struct STableSelection
-{
+struct STableSelection {
     unsigned id;
     const char* pszFileName; // null: per-world tables named by the world table
 };
@@ -100,8 +99,8 @@ int CreateTableContainer(unsigned char loadMethod)
     g_pTableContainer = new CTableContainer;
     const char* folder = loadMethod == 0 ? "devdata\\table" : "data";
     CTablePackLoad hook;
-    return g_pTableContainer->Create(selection, folder, &names, static_cast<CTable::eLOADING_METHOD>(loadMethod),
-                                     65001, &hook)
+    return g_pTableContainer->Create(selection, folder, &names, static_cast<CTable::eLOADING_METHOD>(loadMethod), 65001,
+                                     &hook)
                ? 1
                : 0;
 }

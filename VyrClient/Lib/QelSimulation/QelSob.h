@@ -13,8 +13,7 @@ class CQelSobIcon;
 class CQelSobProxy;
 
 // Flag bits the base, the actors and the manager read.
-enum : std::uint32_t
-{
+enum : std::uint32_t {
     SLFLAG_ADD_UPDATE = 0x1,
     SLFLAG_UPDATE_SKIP = 0x2,
     SLFLAG_NOT_INPUT = 0x4,

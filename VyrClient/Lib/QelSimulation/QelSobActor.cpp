@@ -22,12 +22,11 @@ constexpr std::uint32_t kSyncStatusClass = 15;
 
 // The messages every actor's proxy must see.
 RWS::CEventId* const kProxyEvents[] = {
-    &g_EventSobTargetSelect, &g_EventSobAttackSelect, &g_EventSobTargetSelectRelease,
-    &g_EventSobAttackMarkRelease, &g_EventSobGotFocus, &g_EventSobLostFocus,
-    &g_EventShareTargetSelect, &g_EventShareTargetRelease, &g_EventOskaruMarking,
-    &g_EventSobEventTitleEffect, &g_EventSobTargetMarkSelect, &g_EventSobTargetMarkRelease,
-    &g_EventTransform, &g_EventMobTransform, &g_EventTransformCandy,
-    &g_EventSobSkillAction, &g_EventSobSkillActioned, &g_EventCinematicScale,
+    &g_EventSobTargetSelect,  &g_EventSobAttackSelect,     &g_EventSobTargetSelectRelease, &g_EventSobAttackMarkRelease,
+    &g_EventSobGotFocus,      &g_EventSobLostFocus,        &g_EventShareTargetSelect,      &g_EventShareTargetRelease,
+    &g_EventOskaruMarking,    &g_EventSobEventTitleEffect, &g_EventSobTargetMarkSelect,    &g_EventSobTargetMarkRelease,
+    &g_EventTransform,        &g_EventMobTransform,        &g_EventTransformCandy,         &g_EventSobSkillAction,
+    &g_EventSobSkillActioned, &g_EventCinematicScale,
 };
 } // namespace
 

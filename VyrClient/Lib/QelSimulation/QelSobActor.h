@@ -11,8 +11,7 @@ class CQelFSMLayer;
 class CQelSobInfluence;
 
 // Attribute kind flags of an actor.
-enum : std::uint32_t
-{
+enum : std::uint32_t {
     SLATTR_LIFE = 0x1,
     SLATTR_MOVE = 0x2,
     SLATTR_BATTLE = 0x4,

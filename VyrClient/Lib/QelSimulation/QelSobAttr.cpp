@@ -21,18 +21,12 @@ QEL_DEFINE_FREELIST(CQelSobPetAttr)
 CQelSobAttr* CQelSobAttrFactory::CreateSobAttrFactory(std::uint32_t classId)
 {
     switch (classId) {
-    case 1:
-        return new CQelSobAvatarAttr;
-    case 2:
-        return new CQelSobPlayerAttr;
-    case 3:
-        return new CQelSobNpcAttr;
-    case 4:
-        return new CQelSobMonsterAttr;
-    case 5:
-        return new CQelSobPetAttr;
-    default:
-        return nullptr;
+    case 1: return new CQelSobAvatarAttr;
+    case 2: return new CQelSobPlayerAttr;
+    case 3: return new CQelSobNpcAttr;
+    case 4: return new CQelSobMonsterAttr;
+    case 5: return new CQelSobPetAttr;
+    default: return nullptr;
     }
 }
 

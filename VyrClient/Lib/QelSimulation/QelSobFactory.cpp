@@ -10,18 +10,12 @@ std::uint32_t CQelSobFactory::m_uiTriggerSerialId = CQelSobFactory::kTriggerSeri
 CQelSob* CQelSobFactory::CreateSobFactroy(std::uint32_t classId)
 {
     switch (classId) {
-    case 1:
-        return new CQelSobAvatar;
-    case 2:
-        return new CQelSobPlayer;
-    case 3:
-        return new CQelSobNpc;
-    case 4:
-        return new CQelSobMonster;
-    case 5:
-        return new CQelSobPet;
-    default:
-        return nullptr;
+    case 1: return new CQelSobAvatar;
+    case 2: return new CQelSobPlayer;
+    case 3: return new CQelSobNpc;
+    case 4: return new CQelSobMonster;
+    case 5: return new CQelSobPet;
+    default: return nullptr;
     }
 }
 

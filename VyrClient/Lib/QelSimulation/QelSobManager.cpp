@@ -341,7 +341,8 @@ void CQelSobManager::VisibleAllObject(ESobGroupVisibleFilter filter, std::uint32
             return;
         for (auto& [serial, sob] : group->GetObjects())
             if (!entries.count(serial) && sob->GetSobProxy())
-                entries[serial] = sob->GetSobProxy()->AddVisualSystemEffectAlphaBlend(0.0f, 0.0f, 0.0f, 100000.0f, 1, 0);
+                entries[serial] =
+                    sob->GetSobProxy()->AddVisualSystemEffectAlphaBlend(0.0f, 0.0f, 0.0f, 100000.0f, 1, 0);
         return;
     }
     for (auto it = entries.begin(); it != entries.end();) {

@@ -15,8 +15,7 @@ class CQelSobGroup;
 class CQelSobManager : public RWS::CEventHandler
 {
 public:
-    enum ESobGroupVisibleFilter
-    {
+    enum ESobGroupVisibleFilter {
         SOB_GROUP_VISIBLE_FILTER_NONE,
         SOB_GROUP_VISIBLE_FILTER_CINEMATIC,
         SOB_GROUP_VISIBLE_FILTER_CAMERA,

@@ -12,13 +12,19 @@ void QelPoolFree(RwFreeList*& pool, std::int32_t& count, void* entry);
 
 // Declares the class's pool, its live count and the class-level new and
 // delete (the members are named after the class).
-#define QEL_DECLARE_FREELIST(Class)                                                                    \
-public:                                                                                                \
-    static void* operator new(std::size_t size) { return QelPoolAlloc(m_p##Class##FreeList, m_i##Class##AddRef, size); } \
-    static void operator delete(void* entry) { QelPoolFree(m_p##Class##FreeList, m_i##Class##AddRef, entry); }        \
-    static RwFreeList* m_p##Class##FreeList;                                                          \
+#define QEL_DECLARE_FREELIST(Class)                                                                                    \
+public:                                                                                                                \
+    static void* operator new(std::size_t size)                                                                        \
+    {                                                                                                                  \
+        return QelPoolAlloc(m_p##Class##FreeList, m_i##Class##AddRef, size);                                           \
+    }                                                                                                                  \
+    static void operator delete(void* entry)                                                                           \
+    {                                                                                                                  \
+        QelPoolFree(m_p##Class##FreeList, m_i##Class##AddRef, entry);                                                  \
+    }                                                                                                                  \
+    static RwFreeList* m_p##Class##FreeList;                                                                           \
     static std::int32_t m_i##Class##AddRef;
 
-#define QEL_DEFINE_FREELIST(Class)                                                                     \
-    RwFreeList* Class::m_p##Class##FreeList = nullptr;                                                \
+#define QEL_DEFINE_FREELIST(Class)                                                                                     \
+    RwFreeList* Class::m_p##Class##FreeList = nullptr;                                                                 \
     std::int32_t Class::m_i##Class##AddRef = 0;

@@ -2,8 +2,7 @@
 // and their grades.
 #pragma once
 
-enum EWorldPlayConcept : unsigned int
-{
+enum EWorldPlayConcept : unsigned int {
     WORLD_CONCEPT_FIRST_GRADE = 0x10000,
     WORLD_PLAY_TIME_MACHINE = 0x10002,
     WORLD_PLAY_PARTY_DUNGEON = 0x10005,

@@ -109,7 +109,8 @@ void CurlYOpensslEnParalelo(benchmark::State& estado)
         // streaming it into its own openssl dgst.
         std::string orden;
         for (int i = 0; i < 6; ++i)
-            orden += "(xargs curl -s < '" + s.listaUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
+            orden +=
+                "(xargs curl -s < '" + s.listaUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
         vyr_pruebas::Ejecutar(orden + "wait");
         estado.SetIterationTime(Segundos(t));
     }

@@ -18,21 +18,26 @@ namespace {
 
 constexpr int kLado = 1024;
 
-std::string archivo(const char* compresion, int lado) {
+std::string archivo(const char* compresion, int lado)
+{
     const std::string path = "/tmp/vyr_bench_texload_" + std::string(compresion) + "_" + std::to_string(lado) + ".dds";
-    const std::string orden = "convert -size " + std::to_string(lado) + "x" + std::to_string(lado) +
-                              " plasma:fractal -seed 5 -alpha set -channel A -fx 'i/w' +channel -define dds:compression=" +
-                              compresion + " -define dds:mipmaps=0 " + path + " 2>/dev/null";
-    if (std::system(orden.c_str()) != 0) return {};
+    const std::string orden =
+        "convert -size " + std::to_string(lado) + "x" + std::to_string(lado) +
+        " plasma:fractal -seed 5 -alpha set -channel A -fx 'i/w' +channel -define dds:compression=" + compresion +
+        " -define dds:mipmaps=0 " + path + " 2>/dev/null";
+    if (std::system(orden.c_str()) != 0)
+        return {};
     return path;
 }
 
-std::vector<uint8_t> leer(const std::string& path) {
+std::vector<uint8_t> leer(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void decodificar(benchmark::State& state, const char* compresion) {
+void decodificar(benchmark::State& state, const char* compresion)
+{
     const std::string path = archivo(compresion, kLado);
     const std::vector<uint8_t> file = path.empty() ? std::vector<uint8_t>{} : leer(path);
     texload_textura t;
@@ -45,10 +50,12 @@ void decodificar(benchmark::State& state, const char* compresion) {
         texload_decodificar_rgba8(&t, 0, 0, out.data());
         benchmark::DoNotOptimize(out.data());
     }
-    state.counters["Mpix/s"] = benchmark::Counter(double(kLado) * kLado / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Mpix/s"] =
+        benchmark::Counter(double(kLado) * kLado / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void imageMagick(benchmark::State& state, const char* compresion, int lado) {
+void imageMagick(benchmark::State& state, const char* compresion, int lado)
+{
     const std::string path = archivo(compresion, lado);
     if (path.empty()) {
         state.SkipWithError("ImageMagick is not installed");
@@ -56,16 +63,33 @@ void imageMagick(benchmark::State& state, const char* compresion, int lado) {
     }
     const std::string orden = "convert " + path + " -depth 8 rgba:/dev/null";
     for (auto _ : state) {
-        if (std::system(orden.c_str()) != 0) state.SkipWithError("convert failed");
+        if (std::system(orden.c_str()) != 0)
+            state.SkipWithError("convert failed");
     }
-    state.counters["Mpix/s"] = benchmark::Counter(double(lado) * lado / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Mpix/s"] =
+        benchmark::Counter(double(lado) * lado / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_TexLoadBc1(benchmark::State& s) { decodificar(s, "dxt1"); }
-void BM_TexLoadBc3(benchmark::State& s) { decodificar(s, "dxt5"); }
-void BM_ImageMagickBc1(benchmark::State& s) { imageMagick(s, "dxt1", kLado); }
-void BM_ImageMagickBc3(benchmark::State& s) { imageMagick(s, "dxt5", kLado); }
-void BM_ImageMagickStart(benchmark::State& s) { imageMagick(s, "dxt1", 4); }
+void BM_TexLoadBc1(benchmark::State& s)
+{
+    decodificar(s, "dxt1");
+}
+void BM_TexLoadBc3(benchmark::State& s)
+{
+    decodificar(s, "dxt5");
+}
+void BM_ImageMagickBc1(benchmark::State& s)
+{
+    imageMagick(s, "dxt1", kLado);
+}
+void BM_ImageMagickBc3(benchmark::State& s)
+{
+    imageMagick(s, "dxt5", kLado);
+}
+void BM_ImageMagickStart(benchmark::State& s)
+{
+    imageMagick(s, "dxt1", 4);
+}
 
 } // namespace
 

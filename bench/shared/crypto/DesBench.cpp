@@ -41,7 +41,10 @@ std::string HexClave(const CDes& des)
     return s;
 }
 
-double Segundos(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Segundos(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
 
 void BM_DesDecrypt64MiB(benchmark::State& state)
 {

@@ -58,7 +58,10 @@ namespace fs = std::filesystem;
 using vyr_tables::CTableWriter;
 using vyr_tables::TableData;
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
 
 const fs::path& rdfFile()
 {

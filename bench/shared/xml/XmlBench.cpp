@@ -25,14 +25,18 @@ fs::path Tabla()
     for (int i = 0; i < 60000; ++i) {
         xml += "  <ItemTable>\n    <Index>" + std::to_string(i) + "</Index>\n    <Name>Espada &amp; escudo " +
                std::to_string(i) + " \xED\x95\x9C\xEA\xB8\x80</Name>\n    <Price>" + std::to_string(i * 13 % 9999) +
-               "</Price>\n    <Note kind=\"a\" level=\"" + std::to_string(i % 60) + "\"><![CDATA[<raw> text]]></Note>\n  </ItemTable>\n";
+               "</Price>\n    <Note kind=\"a\" level=\"" + std::to_string(i % 60) +
+               "\"><![CDATA[<raw> text]]></Note>\n  </ItemTable>\n";
     }
     xml += "</dataroot>\n";
     std::ofstream(ruta, std::ios::binary) << xml;
     return ruta;
 }
 
-double Segundos(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Segundos(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
 
 double CargaPugixml(const fs::path& ruta)
 {

@@ -16,8 +16,7 @@ extern "C" const char* __asan_default_options()
 
 namespace {
 
-struct Output
-{
+struct Output {
     Output()
     {
         setenv("FMODSHIM_OUTPUT", "null", 1);

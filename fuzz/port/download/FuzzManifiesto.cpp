@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (m.version.empty() || m.total < 0)
             std::abort();
         for (const auto& a : m.archivos)
-            if (a.tamano < 0 || a.sha.size() != 64 || a.ruta.empty() || a.ruta[0] == '/' ||
-                a.ruta.find("..") == 0 || a.ruta.find('\\') != std::string::npos)
+            if (a.tamano < 0 || a.sha.size() != 64 || a.ruta.empty() || a.ruta[0] == '/' || a.ruta.find("..") == 0 ||
+                a.ruta.find('\\') != std::string::npos)
                 std::abort();
     } else if (error.empty()) {
         std::abort();

@@ -29,8 +29,7 @@ class RedFija : public vyr::RedDescarga
 public:
     RedFija(int32_t codigo, std::vector<uint8_t> cuerpo, size_t trozo)
         : m_codigo(codigo), m_cuerpo(std::move(cuerpo)), m_trozo(std::max<size_t>(trozo, 1))
-    {
-    }
+    {}
     bool Get(const std::string&, int64_t, const std::string&, vyr::CabeceraHttp* cabecera,
              const vyr::SumideroDescarga& sumidero, std::string* error) override
     {

@@ -4,10 +4,12 @@
 
 #include "port/gpu/RwGpuFfp.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     std::map<std::string, rwgpu::ffp::Entrada> indice;
     if (rwgpu::ffp::parsearPack(data, size, indice))
         for (const auto& [clave, e] : indice)
-            if (uint64_t(e.offset) + e.size > size) __builtin_trap();
+            if (uint64_t(e.offset) + e.size > size)
+                __builtin_trap();
     return 0;
 }

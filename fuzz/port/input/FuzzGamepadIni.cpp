@@ -10,8 +10,7 @@
 
 namespace {
 
-struct TempFile
-{
+struct TempFile {
     std::string path = "/tmp/vyr_fuzz_gamepad_" + std::to_string(::getpid()) + ".ini";
     ~TempFile() { std::remove(path.c_str()); }
 };
@@ -28,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     SVyrGamepadMapping m;
     VyrGamepad_CargarMapeoIni(file.path.c_str(), m);
-    if (!(m.stick_deadzone >= 0 && m.stick_deadzone <= 1) || !(m.camera_deadzone >= 0 && m.camera_deadzone <= 1)
-        || !(m.camera_sensitivity >= 0 && m.camera_sensitivity <= 5000))
+    if (!(m.stick_deadzone >= 0 && m.stick_deadzone <= 1) || !(m.camera_deadzone >= 0 && m.camera_deadzone <= 1) ||
+        !(m.camera_sensitivity >= 0 && m.camera_sensitivity <= 5000))
         std::abort();
     const std::string name(reinterpret_cast<const char*>(data), size);
     if (VyrGamepad_ClaveDesdeNombre(name.c_str()) >= 0x10000)

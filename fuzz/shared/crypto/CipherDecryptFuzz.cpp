@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cipher.SetKey(type, key.data(), static_cast<int>(keyLength));
     const int capacity = static_cast<int>(input.size()) + slack;
     std::vector<char> output(capacity > 0 ? static_cast<size_t>(capacity) : 1);
-    const int result = cipher.Decrypt(input.empty() ? nullptr : input.data(), static_cast<int>(input.size()),
-                                      output.data(), capacity);
+    const int result =
+        cipher.Decrypt(input.empty() ? nullptr : input.data(), static_cast<int>(input.size()), output.data(), capacity);
     if (result > 0 && result > capacity)
         std::abort();
     return 0;

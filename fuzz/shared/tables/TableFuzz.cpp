@@ -92,7 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         texts.SaveToBinary(out);
         break;
     }
-    case 5: throughContainer(data, size, CTableContainer::TABLE_WORLD_ZONE, CTable::LOADING_METHOD_SECURED_BINARY); break;
+    case 5:
+        throughContainer(data, size, CTableContainer::TABLE_WORLD_ZONE, CTable::LOADING_METHOD_SECURED_BINARY);
+        break;
     case 6: throughContainer(data, size, CTableContainer::TABLE_TEXT_ALL, CTable::LOADING_METHOD_SECURED_BINARY); break;
     }
     return 0;

@@ -14,10 +14,18 @@
 namespace tableplainfuzz_detail {
 
 constexpr CTableContainer::eTABLE kTables[] = {
-    CTableContainer::TABLE_MOB,         CTableContainer::TABLE_NEWBIE,         CTableContainer::TABLE_NPC,
-    CTableContainer::TABLE_PC,          CTableContainer::TABLE_LAND_MARK,      CTableContainer::TABLE_WORLD_MAP,
-    CTableContainer::TABLE_WORLD,       CTableContainer::TABLE_WORLD_ZONE,     CTableContainer::TABLE_PORTAL,
-    CTableContainer::TABLE_DYNAMIC_OBJECT, CTableContainer::TABLE_MOB_MOVE_PATTERN, CTableContainer::TABLE_NPC_SERVER,
+    CTableContainer::TABLE_MOB,
+    CTableContainer::TABLE_NEWBIE,
+    CTableContainer::TABLE_NPC,
+    CTableContainer::TABLE_PC,
+    CTableContainer::TABLE_LAND_MARK,
+    CTableContainer::TABLE_WORLD_MAP,
+    CTableContainer::TABLE_WORLD,
+    CTableContainer::TABLE_WORLD_ZONE,
+    CTableContainer::TABLE_PORTAL,
+    CTableContainer::TABLE_DYNAMIC_OBJECT,
+    CTableContainer::TABLE_MOB_MOVE_PATTERN,
+    CTableContainer::TABLE_NPC_SERVER,
     CTableContainer::TABLE_TEXT_ALL,
 };
 

@@ -10,8 +10,7 @@
 #include "shared/text/QelTokenizer.h"
 #include "shared/text/QelTokenizerW.h"
 
-namespace
-{
+namespace {
 const std::uint8_t* g_data;
 std::size_t g_size;
 
@@ -48,30 +47,24 @@ void WorkInATemporaryFolder()
     std::filesystem::current_path(Folder());
     std::atexit(RemoveFolder); // registered after the path exists, so it runs before the path goes away
 }
-}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     WorkInATemporaryFolder();
     g_data = data;
     g_size = size;
-    for (int pass = 0; pass < 2; ++pass)
-    {
-        if (pass == 0)
-        {
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 0) {
             CQelTokenizer tok("fuzz.txt", Loader);
-            for (int pos = 0; pos >= 0;)
-            {
+            for (int pos = 0; pos >= 0;) {
                 pos = -1;
                 tok.PeekNextToken(&pos);
             }
             tok.PopToPeek();
-        }
-        else
-        {
+        } else {
             CQelTokenizerW tok("fuzz.txt", Loader);
-            for (int pos = 0; pos >= 0;)
-            {
+            for (int pos = 0; pos >= 0;) {
                 pos = -1;
                 tok.PeekNextToken(&pos);
             }

@@ -13,8 +13,7 @@
 
 namespace {
 
-struct Counts
-{
+struct Counts {
     int live = 0;
     int allocations = 0;
     bool failNext = false;
@@ -23,8 +22,7 @@ Counts g_counts;
 
 void* CountingAllocate(std::size_t size, std::uint32_t)
 {
-    if (g_counts.failNext)
-    {
+    if (g_counts.failNext) {
         g_counts.failNext = false;
         return nullptr;
     }
@@ -40,8 +38,7 @@ void CountingRelease(void* mem)
 }
 void* CountingReallocate(void* mem, std::size_t size, std::uint32_t)
 {
-    if (g_counts.failNext)
-    {
+    if (g_counts.failNext) {
         g_counts.failNext = false;
         return nullptr;
     }
@@ -94,16 +91,15 @@ protected:
 
 TEST_F(FreeListTest, SizesAreRoundedToTheAlignmentRaisedToEight)
 {
-    struct Case
-    {
+    struct Case {
         int size, perBlock, alignment;
         unsigned entrySize, bitmapSize, align;
     };
     const Case cases[] = {
-        {10, 50, 4, 16, 7, 8}, {8, 8, 0, 8, 1, 8}, {1, 1, 8, 8, 1, 8}, {20, 9, 16, 32, 2, 16}, {100, 64, 64, 128, 8, 64},
+        {10, 50, 4, 16, 7, 8},  {8, 8, 0, 8, 1, 8},        {1, 1, 8, 8, 1, 8},
+        {20, 9, 16, 32, 2, 16}, {100, 64, 64, 128, 8, 64},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         RwFreeList* list = RwFreeListCreate(c.size, c.perBlock, c.alignment, 0);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->entrySize, c.entrySize) << c.size;
@@ -167,13 +163,12 @@ TEST_F(FreeListTest, AddressesThatAreNotEntriesInUseAreRefused)
     ASSERT_EQ(full, 0xFF);
     int outside = 0;
     char* const bad[] = {
-        first + 16 * 8,       // one past the last entry: would index a bit past the bitmap
-        first + 5,            // inside an entry
-        first - 16,           // before the first entry
+        first + 16 * 8, // one past the last entry: would index a bit past the bitmap
+        first + 5,      // inside an entry
+        first - 16,     // before the first entry
         reinterpret_cast<char*>(&outside),
     };
-    for (char* address : bad)
-    {
+    for (char* address : bad) {
         EXPECT_EQ(RwFreeListFree(list, address), nullptr);
         EXPECT_EQ(FirstBitmap(list)[0], full);
     }
@@ -189,7 +184,10 @@ void ReleaseEntry(void* entry, void* data)
     EXPECT_EQ(RwFreeListFree(list, entry), list);
 }
 
-void CollectEntry(void* entry, void* data) { static_cast<std::set<void*>*>(data)->insert(entry); }
+void CollectEntry(void* entry, void* data)
+{
+    static_cast<std::set<void*>*>(data)->insert(entry);
+}
 
 TEST_F(FreeListTest, VisitingEntriesInUseMayReleaseThem)
 {
@@ -271,14 +269,12 @@ TEST_F(FreeListTest, ListsMadeBeforeTheRecordPoolAreReleasedToTheHeap)
 // stray and repeated releases refused.
 TEST_F(FreeListTest, ManyBlocksFollowTheNewestFirstLowestEntryOrder)
 {
-    struct ModelBlock
-    {
+    struct ModelBlock {
         char* base;
         std::vector<bool> used;
         int inUse = 0;
     };
-    struct Case
-    {
+    struct Case {
         int size, perBlock, alignment;
     };
     const Case cases[] = {{224, 50, 4}, {16, 1, 8}, {40, 7, 16}, {8, 130, 8}, {24, 64, 8}};
@@ -287,26 +283,22 @@ TEST_F(FreeListTest, ManyBlocksFollowTheNewestFirstLowestEntryOrder)
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) % n;
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         RwFreeList* list = RwFreeListCreate(c.size, c.perBlock, c.alignment, 0);
         ASSERT_NE(list, nullptr);
         const int entrySize = int(list->entrySize);
         std::vector<ModelBlock> model; // newest first
         std::vector<char*> live;
-        for (int step = 0; step < 6000; ++step)
-        {
+        for (int step = 0; step < 6000; ++step) {
             // Grow to a few hundred entries, then drain, then grow again.
             const int phase = (step / 1500) % 2;
             const bool allocate = live.empty() || random(100) < (phase == 0 ? 65u : 35u);
-            if (allocate)
-            {
+            if (allocate) {
                 auto* got = static_cast<char*>(RwFreeListAlloc(list, 0));
                 ASSERT_NE(got, nullptr);
-                auto room = std::find_if(model.begin(), model.end(),
-                                         [&](const ModelBlock& b) { return b.inUse < c.perBlock; });
-                if (room == model.end())
-                {
+                auto room =
+                    std::find_if(model.begin(), model.end(), [&](const ModelBlock& b) { return b.inUse < c.perBlock; });
+                if (room == model.end()) {
                     model.insert(model.begin(), ModelBlock{got, std::vector<bool>(c.perBlock), 0});
                     room = model.begin();
                 }
@@ -315,21 +307,17 @@ TEST_F(FreeListTest, ManyBlocksFollowTheNewestFirstLowestEntryOrder)
                 room->used[index] = true;
                 ++room->inUse;
                 live.push_back(got);
-            }
-            else
-            {
+            } else {
                 const std::size_t pick = random(std::uint32_t(live.size()));
                 char* entry = live[pick];
                 live[pick] = live.back();
                 live.pop_back();
                 ASSERT_EQ(RwFreeListFree(list, entry), list) << "step " << step;
                 ASSERT_EQ(RwFreeListFree(list, entry), nullptr) << "released twice";
-                if (entrySize > 8)
-                {
+                if (entrySize > 8) {
                     ASSERT_EQ(RwFreeListFree(list, entry + 8), nullptr) << "inside an entry";
                 }
-                for (auto b = model.begin(); b != model.end(); ++b)
-                {
+                for (auto b = model.begin(); b != model.end(); ++b) {
                     const std::ptrdiff_t offset = entry - b->base;
                     if (offset < 0 || offset >= std::ptrdiff_t(c.perBlock) * entrySize)
                         continue;
@@ -361,8 +349,7 @@ TEST_F(FreeListTest, SimpleListGrowsByAQuarterKeepingItsEntries)
     for (int i = 0; i < 21; ++i)
         EXPECT_EQ(*static_cast<int*>(_rwSListGetEntry(list, i)), i);
     std::vector<int> capacities;
-    while (list->numElementsAlloced < 58)
-    {
+    while (list->numElementsAlloced < 58) {
         _rwSListGetNewEntry(list, 0);
         if (capacities.empty() || capacities.back() != list->numElementsAlloced)
             capacities.push_back(list->numElementsAlloced);

@@ -314,8 +314,7 @@ TEST(Fmod3D, GainAndPanFollowTheRollOffAndTheListener)
 {
     NullSystem s;
     auto* system = fmodshim::SysImpl::From(s.system);
-    struct Case
-    {
+    struct Case {
         unsigned int mode;
         float min, max;
         FMOD_VECTOR position;

@@ -15,7 +15,8 @@ namespace {
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 std::uint32_t DataChunkSize(const std::vector<std::uint8_t>& wave)
@@ -72,8 +73,7 @@ TEST(FmodSystem, InitTwiceAndBadCount)
 
 TEST(FmodSystem, VersionOverride)
 {
-    struct Case
-    {
+    struct Case {
         const char* value;
         unsigned int expected;
     } cases[] = {{nullptr, 0x00011010}, {"20000", 0x20000}, {"", 0x00011010}, {"10000", 0x10000}, {"0", 0x00011010}};
@@ -155,15 +155,17 @@ TEST(FmodSystem, RefusedAndMalformedData)
     ASSERT_TRUE(vyrtools::WriteWave("empty.wav", empty));
     NullSystem s;
     FMOD::Sound* sound = nullptr;
-    struct Case
-    {
+    struct Case {
         const char* file;
         unsigned int mode;
         FMOD_RESULT expected;
     } cases[] = {
-        {"eleven.wav", FMOD_2D, FMOD_ERR_FORMAT},     {"three.ogg", FMOD_2D, FMOD_ERR_FORMAT},
-        {"fakeogg.ogg", FMOD_2D, FMOD_ERR_FORMAT},    {"empty.wav", FMOD_2D, FMOD_ERR_PLUGIN},
-        {"empty.wav", FMOD_OPENUSER, FMOD_ERR_UNSUPPORTED}, {"empty.wav", FMOD_OPENRAW, FMOD_ERR_UNSUPPORTED},
+        {"eleven.wav", FMOD_2D, FMOD_ERR_FORMAT},
+        {"three.ogg", FMOD_2D, FMOD_ERR_FORMAT},
+        {"fakeogg.ogg", FMOD_2D, FMOD_ERR_FORMAT},
+        {"empty.wav", FMOD_2D, FMOD_ERR_PLUGIN},
+        {"empty.wav", FMOD_OPENUSER, FMOD_ERR_UNSUPPORTED},
+        {"empty.wav", FMOD_OPENRAW, FMOD_ERR_UNSUPPORTED},
         {"empty.wav", FMOD_NONBLOCKING, FMOD_ERR_UNSUPPORTED},
     };
     for (const Case& c : cases) {
@@ -376,8 +378,8 @@ TEST(FmodVorbis, HugeCommentCountIsRefusedBeforeTheDecoder)
     auto at = std::search(bytes.begin(), bytes.end(), marker, marker + 7);
     ASSERT_NE(at, bytes.end());
     std::size_t header = std::size_t(at - bytes.begin());
-    std::uint32_t vendor = bytes[header + 7] | bytes[header + 8] << 8 | bytes[header + 9] << 16 |
-                           std::uint32_t(bytes[header + 10]) << 24;
+    std::uint32_t vendor =
+        bytes[header + 7] | bytes[header + 8] << 8 | bytes[header + 9] << 16 | std::uint32_t(bytes[header + 10]) << 24;
     std::size_t count = header + 11 + vendor;
     for (int i = 0; i < 4; ++i)
         bytes[count + i] = i == 3 ? 0x3F : 0xFF;
@@ -395,6 +397,7 @@ TEST(FmodVorbis, HugeCommentCountIsRefusedBeforeTheDecoder)
     // Pages cut short before the comment header, or no header at all.
     std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(header + 5));
     EXPECT_FALSE(fmodshim::CabeceraVorbisPlausible(cut));
-    std::vector<std::uint8_t> bare = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<std::uint8_t> bare = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0,
+                                      0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_FALSE(fmodshim::CabeceraVorbisPlausible(bare));
 }

@@ -12,8 +12,7 @@
 
 #include "tests/support/TempFolder.h"
 
-namespace
-{
+namespace {
 std::string ReadAll(FILE* f)
 {
     std::string s;
@@ -109,8 +108,7 @@ TEST(QelFile, RelativeNamesFromDataCannotClimbOutOfTheFolder)
     std::filesystem::current_path("datos");
 
     const char* escapes[] = {"..\\outside.txt", "sub\\..\\..\\outside.txt", "./../outside.txt", "..\\OUTSIDE.TXT"};
-    for (const char* nombre : escapes)
-    {
+    for (const char* nombre : escapes) {
         testing::internal::CaptureStderr();
         errno = 0;
         EXPECT_EQ(qel_fopen(nombre, "rb"), nullptr) << nombre;
@@ -132,14 +130,12 @@ TEST(QelFile, RelativeNamesFromDataCannotClimbOutOfTheFolder)
     EXPECT_EQ(ReadAll(f), "secret");
     std::fclose(f);
 }
-}
+} // namespace
 
-namespace
-{
+namespace {
 TEST(QelFile, EverySpellingOnDiskIsFound)
 {
-    struct Caso
-    {
+    struct Caso {
         const char* enDisco;
         const char* pedido;
     };
@@ -150,8 +146,7 @@ TEST(QelFile, EverySpellingOnDiskIsFound)
         {"Gui/MiXed.Rsr", "gui\\mixed.RSR"},                     // found by listing the folder
         {"a/b/c/d.txt", ".\\A\\B\\C\\D.TXT"},
     };
-    for (const Caso& c : casos)
-    {
+    for (const Caso& c : casos) {
         TempFolder tmp;
         TempFolder::Write(c.enDisco, c.enDisco);
         testing::internal::CaptureStderr();
@@ -176,10 +171,9 @@ TEST(QelFile, ExactSpellingWinsWhenTwoCasingsExist)
     EXPECT_EQ(ReadAll(f), "upper folder");
     std::fclose(f);
 }
-}
+} // namespace
 
-namespace
-{
+namespace {
 // Ages a folder's times so that the next listing of it counts as settled.
 void Envejecer(const std::filesystem::path& carpeta)
 {
@@ -226,12 +220,11 @@ TEST(QelFile, NamesRenamedOrAddedAfterALookupAreStillFound)
 
 TEST(QelFile, TheSameRelativeNameInAnotherWorkingFolderFindsThatFoldersFile)
 {
-    for (const char* contenido : {"first", "second"})
-    {
+    for (const char* contenido : {"first", "second"}) {
         TempFolder tmp;
         TempFolder::Write(std::string("Dir/") + contenido + ".txt", contenido);
         TempFolder::Write("Dir/a.txt", contenido);
         EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contenido);
     }
 }
-}
+} // namespace

@@ -12,8 +12,7 @@
 
 #include "tests/support/TempFolder.h"
 
-namespace
-{
+namespace {
 class VyrConfigTest : public testing::Test
 {
 protected:
@@ -76,8 +75,7 @@ TEST_F(VyrConfigTest, NamesIgnoreAsciiLetterCaseAndKeepTheirFirstSpelling)
 
 TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
 {
-    struct Entrada
-    {
+    struct Entrada {
         std::string seccion, clave, valor;
     };
     const Entrada entradas[] = {
@@ -108,14 +106,12 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
 
 TEST_F(VyrConfigTest, GetIntReadsALeadingDecimalNumber)
 {
-    struct Caso
-    {
+    struct Caso {
         const char* valor;
         int esperado;
     };
     const Caso casos[] = {{"12abc", 12}, {"abc", 0}, {"", -5}, {"  -7", -7}, {"+3", 3}, {"99999999999", INT_MAX}};
-    for (const Caso& c : casos)
-    {
+    for (const Caso& c : casos) {
         vyr_config::Set("N", "k", c.valor);
         EXPECT_EQ(vyr_config::GetInt("N", "k", -5), c.esperado) << c.valor;
     }
@@ -203,10 +199,9 @@ TEST_F(VyrConfigTest, UncreatableOrUnmovableFilesAreReported)
               "[vyr_config] no se pudo escribir " + (m_prefs / "vyr.ini").string() + "\n");
     EXPECT_FALSE(std::filesystem::exists(m_prefs / "vyr.ini.tmp"));
 }
-}
+} // namespace
 
-namespace
-{
+namespace {
 TEST(VyrConfigPrefs, EmptyVariableFallsBackToSdlPreferencePath)
 {
     TempFolder tmp;
@@ -225,10 +220,9 @@ TEST(VyrConfigPrefs, EmptyVariableFallsBackToSdlPreferencePath)
     else
         SDL_unsetenv_unsafe("XDG_DATA_HOME");
 }
-}
+} // namespace
 
-namespace
-{
+namespace {
 class VyrConfigFallos : public testing::Test
 {
 protected:
@@ -256,9 +250,9 @@ TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
         vyr_fs::PasoReemplazo paso;
         const char* nombre;
     };
-    for (const Caso& c : {Caso{vyr_fs::PasoReemplazo::Escribir, "vyr.ini.tmp"},
-                          Caso{vyr_fs::PasoReemplazo::Sincronizar, "vyr.ini.tmp"},
-                          Caso{vyr_fs::PasoReemplazo::Renombrar, "vyr.ini"}}) {
+    for (const Caso& c :
+         {Caso{vyr_fs::PasoReemplazo::Escribir, "vyr.ini.tmp"}, Caso{vyr_fs::PasoReemplazo::Sincronizar, "vyr.ini.tmp"},
+          Caso{vyr_fs::PasoReemplazo::Renombrar, "vyr.ini"}}) {
         SCOPED_TRACE(c.nombre);
         vyr_config::Set("S", "k", "old");
         const std::string before = TempFolder::Read(m_prefs / "vyr.ini");
@@ -272,4 +266,4 @@ TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
         vyr_fs::FallarReemplazo(vyr_fs::PasoReemplazo::Ninguno);
     }
 }
-}
+} // namespace

@@ -13,8 +13,7 @@
 
 #include "tests/support/TempFolder.h"
 
-namespace
-{
+namespace {
 std::map<std::string, unsigned long> Search(const char* pattern)
 {
     std::map<std::string, unsigned long> found;
@@ -116,4 +115,4 @@ TEST(VyrFindFile, SetAndCreateDirectory)
     EXPECT_EQ(VyrSetCurrentDirectory("nothing"), 0);
     EXPECT_EQ(VyrSetCurrentDirectory(nullptr), 0);
 }
-}
+} // namespace

@@ -5,10 +5,8 @@
 
 #include "tests/support/TempFolder.h"
 
-namespace
-{
-struct Par
-{
+namespace {
+struct Par {
     const char* entrada;
     const char* esperado;
 };
@@ -44,8 +42,7 @@ TEST(VyrFs, PackKeyLowersAsciiAndUsesBackslashes)
 
 TEST(VyrFs, CoincideComodinFollowsWindowsWildcards)
 {
-    struct Caso
-    {
+    struct Caso {
         const char* patron;
         const char* nombre;
         bool coincide;
@@ -107,4 +104,4 @@ TEST(VyrFs, ExactSpellingWinsOverAnotherCase)
     ASSERT_TRUE(vyr_fs::ResolverInsensible("dir/A.TXT", out));
     EXPECT_EQ(out, "dir/a.txt");
 }
-}
+} // namespace

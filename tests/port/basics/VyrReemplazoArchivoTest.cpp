@@ -11,8 +11,7 @@
 
 #include "tests/support/TempFolder.h"
 
-namespace
-{
+namespace {
 using vyr_fs::Durabilidad;
 using vyr_fs::PasoReemplazo;
 
@@ -45,11 +44,11 @@ TEST_F(VyrReemplazoArchivo, EveryInjectedStepKeepsTheOldFile)
         PasoReemplazo paso;
         Durabilidad durabilidad;
     };
-    for (const Caso& c : {Caso{PasoReemplazo::Escribir, Durabilidad::Cache},
-                          Caso{PasoReemplazo::Escribir, Durabilidad::Sincronizada},
-                          Caso{PasoReemplazo::Sincronizar, Durabilidad::Sincronizada},
-                          Caso{PasoReemplazo::Renombrar, Durabilidad::Cache},
-                          Caso{PasoReemplazo::Renombrar, Durabilidad::Sincronizada}}) {
+    for (const Caso& c :
+         {Caso{PasoReemplazo::Escribir, Durabilidad::Cache}, Caso{PasoReemplazo::Escribir, Durabilidad::Sincronizada},
+          Caso{PasoReemplazo::Sincronizar, Durabilidad::Sincronizada},
+          Caso{PasoReemplazo::Renombrar, Durabilidad::Cache},
+          Caso{PasoReemplazo::Renombrar, Durabilidad::Sincronizada}}) {
         SCOPED_TRACE(static_cast<int>(c.paso));
         TempFolder::Write(Ruta(), "viejo");
         vyr_fs::FallarReemplazo(c.paso);
@@ -85,8 +84,8 @@ TEST_F(VyrReemplazoArchivo, RealFailuresAreReportedWithTheirStep)
     TempFolder::Write(Ruta(), "viejo");
 
     // The writer's own refusal.
-    vyr_fs::ResultadoReemplazo r =
-        vyr_fs::ReemplazarArchivo(Ruta(), [](std::FILE*) { return false; }, Durabilidad::Sincronizada);
+    vyr_fs::ResultadoReemplazo r = vyr_fs::ReemplazarArchivo(
+        Ruta(), [](std::FILE*) { return false; }, Durabilidad::Sincronizada);
     EXPECT_EQ(r.fallo, PasoReemplazo::Escribir);
 
     // No space left: the write fails once the stream is flushed.
@@ -110,10 +109,9 @@ TEST_F(VyrReemplazoArchivo, RealFailuresAreReportedWithTheirStep)
     EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(Ruta()) / "lleno"));
 }
-}
+} // namespace
 
-namespace
-{
+namespace {
 // A secret is never readable by others, not even while it is being written:
 // an old file of open mode and a left-over temporary file of open mode are
 // both replaced by owner-only ones.
@@ -136,4 +134,4 @@ TEST_F(VyrReemplazoArchivo, OwnerOnlyFilesAreMadeSoFromTheFirstByte)
     EXPECT_EQ(static_cast<int>(std::filesystem::status(Ruta()).permissions()) & 0777, 0600);
     EXPECT_EQ(TempFolder::Read(Ruta()), "secreto");
 }
-}
+} // namespace

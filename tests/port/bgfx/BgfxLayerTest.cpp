@@ -13,7 +13,8 @@
 
 namespace {
 
-const bgfx::Memory* shaderMemory(bool fragment, const char* text) {
+const bgfx::Memory* shaderMemory(bool fragment, const char* text)
+{
     bgfx::ShaderBinary bin;
     bin.fragment = fragment;
     bin.source = text;
@@ -31,9 +32,11 @@ struct Vtx {
     uint32_t abgr;
 };
 
-class BgfxNoop : public ::testing::Test {
+class BgfxNoop : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         bgfx::noopLogClear();
         bgfx::Init init;
         init.type = bgfx::RendererType::Noop;
@@ -44,7 +47,8 @@ protected:
     void TearDown() override { bgfx::shutdown(); }
 };
 
-TEST_F(BgfxNoop, HandlesAreReusedLowestFirstAfterTheFrame) {
+TEST_F(BgfxNoop, HandlesAreReusedLowestFirstAfterTheFrame)
+{
     bgfx::TextureHandle a = bgfx::createTexture2D(4, 4, false, 1, bgfx::TextureFormat::RGBA8);
     bgfx::TextureHandle b = bgfx::createTexture2D(4, 4, false, 1, bgfx::TextureFormat::RGBA8);
     bgfx::TextureHandle c = bgfx::createTexture2D(4, 4, false, 1, bgfx::TextureFormat::RGBA8);
@@ -61,11 +65,12 @@ TEST_F(BgfxNoop, HandlesAreReusedLowestFirstAfterTheFrame) {
     EXPECT_FALSE(bgfx::isValid(bgfx::createTexture2D(0, 4, false, 1, bgfx::TextureFormat::RGBA8)));
 }
 
-TEST_F(BgfxNoop, LogsViewsInIdOrderAndSubmitsWithTheirState) {
+TEST_F(BgfxNoop, LogsViewsInIdOrderAndSubmitsWithTheirState)
+{
     bgfx::VertexLayout layout;
     layout.begin().add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float).end();
-    bgfx::ProgramHandle prog = bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)),
-                                                   bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::ProgramHandle prog =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
     bgfx::setViewRect(3, 0, 0, 64, 64);
     bgfx::setViewClear(1, BGFX_CLEAR_COLOR, 0xff0000ff);
     bgfx::touch(1);
@@ -98,7 +103,8 @@ TEST_F(BgfxNoop, LogsViewsInIdOrderAndSubmitsWithTheirState) {
     EXPECT_EQ(log.countCreates(bgfx::NoopResource::Program), 1u);
 }
 
-TEST_F(BgfxNoop, TransientBuffersRefuseWhatDoesNotFit) {
+TEST_F(BgfxNoop, TransientBuffersRefuseWhatDoesNotFit)
+{
     bgfx::VertexLayout layout;
     layout.begin().add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float).end();
     EXPECT_EQ(bgfx::getAvailTransientVertexBuffer(100, layout), 100u);
@@ -110,21 +116,23 @@ TEST_F(BgfxNoop, TransientBuffersRefuseWhatDoesNotFit) {
 
 // Calls handed a memory block own it even when no context exists: they refuse
 // and release it (the leak check of the sanitizer build sees a lost block).
-TEST(BgfxWithoutContext, CallsHandedMemoryReleaseItAndRefuse) {
+TEST(BgfxWithoutContext, CallsHandedMemoryReleaseItAndRefuse)
+{
     const uint32_t pixel = 0xFFFFFFFFu;
     bgfx::VertexLayout layout;
     layout.begin().add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float).end();
     EXPECT_FALSE(bgfx::isValid(bgfx::createShader(shaderMemory(false, kVs))));
     EXPECT_FALSE(bgfx::isValid(bgfx::createVertexBuffer(bgfx::copy(&pixel, 4), layout)));
     EXPECT_FALSE(bgfx::isValid(bgfx::createIndexBuffer(bgfx::copy(&pixel, 4))));
-    EXPECT_FALSE(bgfx::isValid(bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_NONE,
-                                                     bgfx::copy(&pixel, 4))));
-    EXPECT_FALSE(bgfx::isValid(bgfx::createTextureCube(1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_NONE,
-                                                       bgfx::copy(&pixel, 4))));
+    EXPECT_FALSE(bgfx::isValid(
+        bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_NONE, bgfx::copy(&pixel, 4))));
+    EXPECT_FALSE(bgfx::isValid(
+        bgfx::createTextureCube(1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_NONE, bgfx::copy(&pixel, 4))));
     bgfx::updateTexture2D({0}, 0, 0, 0, 0, 1, 1, bgfx::copy(&pixel, 4));
 }
 
-TEST(BgfxShaderBinary, RoundTripsAndRefusesDamage) {
+TEST(BgfxShaderBinary, RoundTripsAndRefusesDamage)
+{
     bgfx::ShaderBinary bin;
     bin.fragment = true;
     bin.uniforms.push_back({"u_rwAlpha", bgfx::UniformType::Vec4, 1});
@@ -136,14 +144,17 @@ TEST(BgfxShaderBinary, RoundTripsAndRefusesDamage) {
     ASSERT_EQ(back.uniforms.size(), 1u);
     EXPECT_EQ(back.uniforms[0].name, "u_rwAlpha");
     EXPECT_EQ(back.source, bin.source);
-    for (size_t cut = 0; cut < bytes.size(); ++cut) EXPECT_FALSE(bgfx::parseShaderBinary(bytes.data(), cut, back)) << cut;
+    for (size_t cut = 0; cut < bytes.size(); ++cut)
+        EXPECT_FALSE(bgfx::parseShaderBinary(bytes.data(), cut, back)) << cut;
     bytes.push_back(0);
     EXPECT_FALSE(bgfx::parseShaderBinary(bytes.data(), bytes.size(), back));
 }
 
-class BgfxGl : public ::testing::Test {
+class BgfxGl : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
         m_window = SDL_CreateWindow("bgfx", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_window, nullptr) << SDL_GetError();
@@ -154,15 +165,18 @@ protected:
         init.resolution.height = 64;
         ASSERT_TRUE(bgfx::init(init));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         bgfx::shutdown();
-        if (m_window) SDL_DestroyWindow(m_window);
+        if (m_window)
+            SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     SDL_Window* m_window = nullptr;
 };
 
-TEST_F(BgfxGl, ReportsGlCapabilities) {
+TEST_F(BgfxGl, ReportsGlCapabilities)
+{
     const bgfx::Caps* caps = bgfx::getCaps();
     ASSERT_NE(caps, nullptr);
     EXPECT_EQ(caps->rendererType, bgfx::RendererType::OpenGL);
@@ -170,20 +184,24 @@ TEST_F(BgfxGl, ReportsGlCapabilities) {
     EXPECT_TRUE(caps->homogeneousDepth);
 }
 
-TEST_F(BgfxGl, DrawsIntoARenderTargetAndReadsItBack) {
+TEST_F(BgfxGl, DrawsIntoARenderTargetAndReadsItBack)
+{
     bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
     bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &rt);
     bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
-    bgfx::ProgramHandle prog = bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)),
-                                                   bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::ProgramHandle prog =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
     bgfx::VertexLayout layout;
-    layout.begin().add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
-        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true).end();
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
     bgfx::setViewFrameBuffer(0, fb);
     bgfx::setViewRect(0, 0, 0, 8, 8);
     bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
     // Left half: a triangle pair covering x < 0 in clip space.
-    Vtx quad[4] = {{-1, -1, 0, 1, 0xff00ff00}, {0, -1, 0, 1, 0xff00ff00}, {-1, 1, 0, 1, 0xff00ff00}, {0, 1, 0, 1, 0xff00ff00}};
+    Vtx quad[4] = {
+        {-1, -1, 0, 1, 0xff00ff00}, {0, -1, 0, 1, 0xff00ff00}, {-1, 1, 0, 1, 0xff00ff00}, {0, 1, 0, 1, 0xff00ff00}};
     bgfx::TransientVertexBuffer tvb;
     bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
     std::memcpy(tvb.data, quad, sizeof(quad));
@@ -208,25 +226,30 @@ TEST_F(BgfxGl, DrawsIntoARenderTargetAndReadsItBack) {
 // Four quads in columns, each from its own transient vertices. Runs of them
 // in one state go to GL as one draw; a uniform change between two draws and
 // indices that several draws share (the last two reuse the second's) must still come out as drawn one by one.
-TEST_F(BgfxGl, QuadsInOneStateDrawAsSubmitted) {
+TEST_F(BgfxGl, QuadsInOneStateDrawAsSubmitted)
+{
     bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
     bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &rt);
     bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
-    bgfx::ProgramHandle prog = bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)),
-                                                   bgfx::createShader(shaderMemory(true, kFs)));
+    bgfx::ProgramHandle prog =
+        bgfx::createProgram(bgfx::createShader(shaderMemory(false, kVs)), bgfx::createShader(shaderMemory(true, kFs)));
     bgfx::VertexLayout layout;
-    layout.begin().add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
-        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true).end();
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
     bgfx::setViewFrameBuffer(0, fb);
     bgfx::setViewRect(0, 0, 0, 8, 8);
     bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
     const uint16_t kQuad[6] = {0, 1, 2, 2, 1, 3};
-    auto drawColumns = [&](bool shareIndices, const float (*tints)[4]) {
+    auto drawColumns = [&](bool shareIndices, const float(*tints)[4]) {
         bgfx::TransientIndexBuffer shared{};
         for (int i = 0; i < 4; ++i) {
             float x0 = -1.0f + 0.5f * i, x1 = x0 + 0.5f;
-            Vtx quad[4] = {{x0, -1, 0, 1, 0xff00ff00}, {x1, -1, 0, 1, 0xff00ff00},
-                           {x0, 1, 0, 1, 0xff00ff00}, {x1, 1, 0, 1, 0xff00ff00}};
+            Vtx quad[4] = {{x0, -1, 0, 1, 0xff00ff00},
+                           {x1, -1, 0, 1, 0xff00ff00},
+                           {x0, 1, 0, 1, 0xff00ff00},
+                           {x1, 1, 0, 1, 0xff00ff00}};
             bgfx::TransientVertexBuffer tvb;
             bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
             std::memcpy(tvb.data, quad, sizeof(quad));
@@ -248,7 +271,8 @@ TEST_F(BgfxGl, QuadsInOneStateDrawAsSubmitted) {
         uint32_t ready = bgfx::readTexture(rt, pixels.data());
         EXPECT_EQ(bgfx::frame(), ready);
         std::vector<int> green;
-        for (int i = 0; i < 4; ++i) green.push_back(pixels[size_t(i) * 2 * 4 + 1]);
+        for (int i = 0; i < 4; ++i)
+            green.push_back(pixels[size_t(i) * 2 * 4 + 1]);
         return green;
     };
     const float kHalfLater[4][4] = {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0.5f, 1, 1}, {1, 0.5f, 1, 1}};

@@ -39,9 +39,11 @@ using vyr::tools::TextureBytes;
 
 namespace {
 
-class DdsOnDevice : public ::testing::Test {
+class DdsOnDevice : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         m_window = SDL_CreateWindow("dds", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -54,7 +56,8 @@ protected:
         ASSERT_EQ(RwEngineStart(), 1);
         m_started = true;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (m_started) {
             RwImageSetPath("");
             EXPECT_EQ(RwEngineStop(), 1);
@@ -62,23 +65,29 @@ protected:
             EXPECT_EQ(RwEngineTerm(), 1);
         }
         _rwDeviceSetEntry(nullptr);
-        if (m_window) SDL_DestroyWindow(m_window);
+        if (m_window)
+            SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         unsetenv("RWD3D9_MUTAR_RUTA_BARRA");
     }
-    static void write(const std::string& path, const TextureBytes& bytes) {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    static void write(const std::string& path, const TextureBytes& bytes)
+    {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    static RwRaster* fromBytes(TextureBytes bytes) {
+    static RwRaster* fromBytes(TextureBytes bytes)
+    {
         RwMemory memory{bytes.data(), uint32_t(bytes.size())};
         RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
-        if (!stream) return nullptr;
+        if (!stream)
+            return nullptr;
         RwRaster* raster = RwD3D9RasterStreamReadDDS(stream);
         RwStreamClose(stream, &memory);
         return raster;
     }
     // Draws the raster 1:1 at the top left of a cleared 64 x 64 screen and reads the screen.
-    std::vector<uint8_t> drawn(RwRaster* raster, float shift = 0.0f, uintptr_t filter = 1) {
+    std::vector<uint8_t> drawn(RwRaster* raster, float shift = 0.0f, uintptr_t filter = 1)
+    {
         RwCamera* camera = RwCameraCreate();
         RwFrame* frame = RwFrameCreate();
         RwCameraSetFrame(camera, frame);
@@ -92,8 +101,10 @@ protected:
             BgfxSetRenderState(9, reinterpret_cast<void*>(filter));
             BgfxSetRenderState(1, raster);
             const float x0 = shift, y0 = shift, w = float(raster->width) + shift, h = float(raster->height) + shift;
-            BgfxIm2DVertex quad[4] = {{x0, y0, 0.5f, 1, 0xFFFFFFFF, 0, 0}, {w, y0, 0.5f, 1, 0xFFFFFFFF, 1, 0},
-                                      {x0, h, 0.5f, 1, 0xFFFFFFFF, 0, 1}, {w, h, 0.5f, 1, 0xFFFFFFFF, 1, 1}};
+            BgfxIm2DVertex quad[4] = {{x0, y0, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                                      {w, y0, 0.5f, 1, 0xFFFFFFFF, 1, 0},
+                                      {x0, h, 0.5f, 1, 0xFFFFFFFF, 0, 1},
+                                      {w, h, 0.5f, 1, 0xFFFFFFFF, 1, 1}};
             EXPECT_EQ(RwEngineInstance->device.im2DRenderPrimitive(4, quad, 4), 1);
             BgfxSetRenderState(1, nullptr);
             RwCameraEndUpdate(camera);
@@ -110,9 +121,11 @@ protected:
         return px;
     }
     // The screen as a PNG in the build tree, for a person to look at.
-    static void savePng(const std::vector<uint8_t>& bgra, const char* name) {
+    static void savePng(const std::vector<uint8_t>& bgra, const char* name)
+    {
         std::vector<uint8_t> rgba(bgra);
-        for (size_t i = 0; i < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
+        for (size_t i = 0; i < rgba.size(); i += 4)
+            std::swap(rgba[i], rgba[i + 2]);
         EXPECT_NE(stbi_write_png((std::string(VYR_BUILD_DIR "/") + name).c_str(), 64, 64, 4, rgba.data(), 64 * 4), 0);
     }
     TempFolder folder{"vyr_dds_", TempFolder::Stay};
@@ -120,7 +133,8 @@ protected:
     bool m_started = false;
 };
 
-DdsDescription dxt(const char* code, uint32_t w, uint32_t h, uint32_t mips = 1) {
+DdsDescription dxt(const char* code, uint32_t w, uint32_t h, uint32_t mips = 1)
+{
     DdsDescription d;
     d.width = w;
     d.height = h;
@@ -130,15 +144,23 @@ DdsDescription dxt(const char* code, uint32_t w, uint32_t h, uint32_t mips = 1) 
     return d;
 }
 
-TextureBytes bc1(uint16_t c0, uint16_t c1, const uint8_t rows[4]) {
+TextureBytes bc1(uint16_t c0, uint16_t c1, const uint8_t rows[4])
+{
     return {uint8_t(c0), uint8_t(c0 >> 8), uint8_t(c1), uint8_t(c1 >> 8), rows[0], rows[1], rows[2], rows[3]};
 }
 
-TEST_F(DdsOnDevice, ImageMagickFilesFillEveryLevelWithTheirDecode) {
-    if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+TEST_F(DdsOnDevice, ImageMagickFilesFillEveryLevelWithTheirDecode)
+{
+    if (!haveImageMagick())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
     const std::string source = folder.File("src.png");
-    ASSERT_TRUE(imageMagick("-size 32x16 plasma:fractal -seed 9 -alpha set -channel A -fx 'j/h' +channel PNG32:" + source));
-    struct Case { const char* name; const char* arguments; uint8_t format; };
+    ASSERT_TRUE(
+        imageMagick("-size 32x16 plasma:fractal -seed 9 -alpha set -channel A -fx 'j/h' +channel PNG32:" + source));
+    struct Case {
+        const char* name;
+        const char* arguments;
+        uint8_t format;
+    };
     const Case cases[] = {{"a1", "-define dds:compression=dxt1 -define dds:mipmaps=5", 0x85},
                           {"a5", "-define dds:compression=dxt5 -define dds:mipmaps=5", 0x85},
                           {"n32", "-define dds:compression=none -define dds:mipmaps=5", 0x85},
@@ -152,7 +174,8 @@ TEST_F(DdsOnDevice, ImageMagickFilesFillEveryLevelWithTheirDecode) {
         EXPECT_EQ(RwTextureGetFilterMode(texture), rwFILTERLINEARMIPLINEAR);
         RwRaster* raster = RwTextureGetRaster(texture);
         EXPECT_EQ(raster->depth, 32);
-        if (std::string(c.name) != "a1") EXPECT_EQ(raster->format, c.format) << c.name;
+        if (std::string(c.name) != "a1")
+            EXPECT_EQ(raster->format, c.format) << c.name;
         ASSERT_EQ(RwRasterGetNumLevels(raster), 6);
         const std::string bytes = readFileBytes(base + ".dds");
         texload_textura t;
@@ -177,8 +200,14 @@ TEST_F(DdsOnDevice, ImageMagickFilesFillEveryLevelWithTheirDecode) {
     }
 }
 
-TEST_F(DdsOnDevice, HeaderRulesCountErrors) {
-    struct Case { const char* what; TextureBytes file; bool read; int errors; };
+TEST_F(DdsOnDevice, HeaderRulesCountErrors)
+{
+    struct Case {
+        const char* what;
+        TextureBytes file;
+        bool read;
+        int errors;
+    };
     DdsDescription mips17 = dxt("DXT1", 4, 4);
     mips17.mipCount = 17;
     DdsDescription mips17Valid = mips17;
@@ -207,16 +236,21 @@ TEST_F(DdsOnDevice, HeaderRulesCountErrors) {
         RwRaster* raster = fromBytes(c.file);
         EXPECT_EQ(raster != nullptr, c.read) << c.what;
         EXPECT_EQ(int(RwBgfxD3D9GetErrorCount() - before), c.errors) << c.what;
-        if (raster) RwRasterDestroy(raster);
+        if (raster)
+            RwRasterDestroy(raster);
     }
 }
 
-TEST_F(DdsOnDevice, EachFormatsOwnLevelSizeDecidesHowMuchIsRead) {
+TEST_F(DdsOnDevice, EachFormatsOwnLevelSizeDecidesHowMuchIsRead)
+{
     // A 4 x 4 A8R8G8B8 level (Direct3D format 21) is 64 bytes, not one 16-byte block.
     DdsDescription argb = dxt("DXT1", 4, 4);
     argb.fourCC = 21;
     TextureBytes data(64, 0);
-    data[60] = 10; data[61] = 20; data[62] = 30; data[63] = 40;  // texel (3, 3): blue, green, red, alpha
+    data[60] = 10;
+    data[61] = 20;
+    data[62] = 30;
+    data[63] = 40; // texel (3, 3): blue, green, red, alpha
     RwRaster* raster = fromBytes(vyr::tools::writeDds(argb, data));
     ASSERT_NE(raster, nullptr);
     EXPECT_EQ(raster->format, 0x05);
@@ -231,12 +265,17 @@ TEST_F(DdsOnDevice, EachFormatsOwnLevelSizeDecidesHowMuchIsRead) {
     EXPECT_EQ(fromBytes(vyr::tools::writeDds(argb, data)), nullptr);
 }
 
-TEST_F(DdsOnDevice, Dxt1AlphaLooksOnlyInsideTheLevel) {
-    const uint8_t column2[4] = {0x30, 0, 0, 0};  // index 3 at column 2, row 0
-    const uint8_t column1[4] = {0x0C, 0, 0, 0};  // index 3 at column 1
-    struct Case { const uint8_t* rows; uint16_t c0, c1; uint8_t format; };
-    const Case cases[] = {{column2, 0x1000, 0x2000, 0x06}, {column1, 0x1000, 0x2000, 0x05},
-                          {column1, 0x2000, 0x1000, 0x06}};
+TEST_F(DdsOnDevice, Dxt1AlphaLooksOnlyInsideTheLevel)
+{
+    const uint8_t column2[4] = {0x30, 0, 0, 0}; // index 3 at column 2, row 0
+    const uint8_t column1[4] = {0x0C, 0, 0, 0}; // index 3 at column 1
+    struct Case {
+        const uint8_t* rows;
+        uint16_t c0, c1;
+        uint8_t format;
+    };
+    const Case cases[] = {
+        {column2, 0x1000, 0x2000, 0x06}, {column1, 0x1000, 0x2000, 0x05}, {column1, 0x2000, 0x1000, 0x06}};
     for (const auto& c : cases) {
         RwRaster* raster = fromBytes(vyr::tools::writeDds(dxt("DXT1", 2, 2), bc1(c.c0, c.c1, c.rows)));
         ASSERT_NE(raster, nullptr);
@@ -247,14 +286,18 @@ TEST_F(DdsOnDevice, Dxt1AlphaLooksOnlyInsideTheLevel) {
     masked.pixelFlags = 0x40;
     masked.fourCC = 0;
     masked.bitCount = 32;
-    masked.masks[0] = 0xFF0000; masked.masks[1] = 0xFF00; masked.masks[2] = 0xFF; masked.masks[3] = 0xFF000000;
+    masked.masks[0] = 0xFF0000;
+    masked.masks[1] = 0xFF00;
+    masked.masks[2] = 0xFF;
+    masked.masks[3] = 0xFF000000;
     RwRaster* raster = fromBytes(vyr::tools::writeDds(masked, TextureBytes(16, 0xFF)));
     ASSERT_NE(raster, nullptr);
-    EXPECT_EQ(raster->format, 0x05);  // the alpha mask alone decides
+    EXPECT_EQ(raster->format, 0x05); // the alpha mask alone decides
     RwRasterDestroy(raster);
 }
 
-TEST_F(DdsOnDevice, NameSearchAlongTheImagePath) {
+TEST_F(DdsOnDevice, NameSearchAlongTheImagePath)
+{
     const std::string first = folder.File("one") + "/", second = folder.File("two") + "/";
     std::filesystem::create_directories(first);
     std::filesystem::create_directories(second);
@@ -288,13 +331,14 @@ TEST_F(DdsOnDevice, NameSearchAlongTheImagePath) {
     setenv("RWD3D9_MUTAR_RUTA_BARRA", "1", 1);
     t = RwD3D9DDSTextureRead(absolute.c_str());
     ASSERT_NE(t, nullptr);
-    const std::string kept = RwTextureGetName(t);  // the whole path, as far as a name holds
+    const std::string kept = RwTextureGetName(t); // the whole path, as far as a name holds
     EXPECT_EQ(kept[0], '/');
     EXPECT_EQ(absolute.compare(0, kept.size(), kept), 0);
     RwTextureDestroy(t);
 }
 
-TEST_F(DdsOnDevice, DecodedPixelsReachTheScreen) {
+TEST_F(DdsOnDevice, DecodedPixelsReachTheScreen)
+{
     // Four 4 x 4 blocks of pure colours: red, green, blue, white.
     const uint8_t rows[4] = {0, 0, 0, 0};
     TextureBytes data;
@@ -318,7 +362,8 @@ TEST_F(DdsOnDevice, DecodedPixelsReachTheScreen) {
     RwRasterDestroy(raster);
 }
 
-TEST_F(DdsOnDevice, HalfPixelQuadsMapTexelsOneToOne) {
+TEST_F(DdsOnDevice, HalfPixelQuadsMapTexelsOneToOne)
+{
     // The Direct3D 9 way to draw a texture 1:1: corners at -0.5. Every texel
     // differs from its neighbours, so a half-pixel slip shows at once.
     RwRaster* raster = RwRasterCreate(16, 16, 32, rwRASTERTYPETEXTURE | 0x0600);
@@ -328,10 +373,17 @@ TEST_F(DdsOnDevice, HalfPixelQuadsMapTexelsOneToOne) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             uint8_t* p = px + y * raster->stride + x * 4;
-            p[0] = uint8_t(x * 16); p[1] = uint8_t(y * 16); p[2] = uint8_t(((x + y) & 1) * 255); p[3] = 255;
+            p[0] = uint8_t(x * 16);
+            p[1] = uint8_t(y * 16);
+            p[2] = uint8_t(((x + y) & 1) * 255);
+            p[3] = 255;
         }
     RwRasterUnlock(raster);
-    struct Case { const char* what; uintptr_t filter; int tolerance; };
+    struct Case {
+        const char* what;
+        uintptr_t filter;
+        int tolerance;
+    };
     for (const Case& c : {Case{"nearest", 1, 0}, Case{"linear", 2, 2}}) {
         std::vector<uint8_t> screen = drawn(raster, -0.5f, c.filter);
         savePng(screen, c.filter == 1 ? "device_half_pixel_nearest.png" : "device_half_pixel_linear.png");
@@ -340,7 +392,8 @@ TEST_F(DdsOnDevice, HalfPixelQuadsMapTexelsOneToOne) {
             for (int x = 0; x < 16; ++x) {
                 const uint8_t* p = &screen[(size_t(y) * 64 + x) * 4];
                 const int want[3] = {x * 16, y * 16, ((x + y) & 1) * 255};
-                for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(p[k]) - want[k]));
+                for (int k = 0; k < 3; ++k)
+                    worst = std::max(worst, std::abs(int(p[k]) - want[k]));
             }
         EXPECT_LE(worst, c.tolerance) << c.what;
         EXPECT_EQ(screen[(16 * 64 + 16) * 4 + 2], 0) << c.what << ": nothing beyond the quad";
@@ -349,8 +402,15 @@ TEST_F(DdsOnDevice, HalfPixelQuadsMapTexelsOneToOne) {
     RwRasterDestroy(raster);
 }
 
-TEST_F(DdsOnDevice, SixteenBitAndLuminanceRastersShowTheirColours) {
-    struct Case { const char* what; int32_t format; int depth; std::vector<uint8_t> texel; uint32_t expected; };
+TEST_F(DdsOnDevice, SixteenBitAndLuminanceRastersShowTheirColours)
+{
+    struct Case {
+        const char* what;
+        int32_t format;
+        int depth;
+        std::vector<uint8_t> texel;
+        uint32_t expected;
+    };
     const Case cases[] = {
         {"luminance shows grey", 0x0400, 8, {0x80}, 0xFF808080u},
         {"4-4-4-4", 0x0300, 16, {0x0F, 0xFF}, 0xFFFF00FFu},
@@ -365,7 +425,8 @@ TEST_F(DdsOnDevice, SixteenBitAndLuminanceRastersShowTheirColours) {
         ASSERT_NE(px, nullptr) << c.what;
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
-                for (size_t b = 0; b < c.texel.size(); ++b) px[y * raster->stride + x * int(c.texel.size()) + int(b)] = c.texel[b];
+                for (size_t b = 0; b < c.texel.size(); ++b)
+                    px[y * raster->stride + x * int(c.texel.size()) + int(b)] = c.texel[b];
         RwRasterUnlock(raster);
         std::vector<uint8_t> screen = drawn(raster);
         const uint8_t* p = &screen[(1 * 64 + 1) * 4];
@@ -375,8 +436,17 @@ TEST_F(DdsOnDevice, SixteenBitAndLuminanceRastersShowTheirColours) {
     }
 }
 
-TEST_F(DdsOnDevice, RasterFormatChoiceByTypeCodeAndDepth) {
-    struct Case { const char* what; int32_t depth; int32_t flags; bool made; int depthMade; uint8_t format; int32_t levels; };
+TEST_F(DdsOnDevice, RasterFormatChoiceByTypeCodeAndDepth)
+{
+    struct Case {
+        const char* what;
+        int32_t depth;
+        int32_t flags;
+        bool made;
+        int depthMade;
+        uint8_t format;
+        int32_t levels;
+    };
     const Case cases[] = {
         {"texture default", 0, rwRASTERTYPETEXTURE, true, 32, 0x05, 1},
         {"texture 565", 16, rwRASTERTYPETEXTURE | 0x0200, true, 16, 0x02, 1},
@@ -393,7 +463,8 @@ TEST_F(DdsOnDevice, RasterFormatChoiceByTypeCodeAndDepth) {
     for (const auto& c : cases) {
         RwRaster* raster = RwRasterCreate(8, 4, c.depth, c.flags);
         EXPECT_EQ(raster != nullptr, c.made) << c.what;
-        if (!raster) continue;
+        if (!raster)
+            continue;
         EXPECT_EQ(raster->depth, c.depthMade) << c.what;
         EXPECT_EQ(raster->format, c.format) << c.what;
         EXPECT_EQ(RwRasterGetNumLevels(raster), c.levels) << c.what;
@@ -410,8 +481,15 @@ TEST_F(DdsOnDevice, RasterFormatChoiceByTypeCodeAndDepth) {
     }
 }
 
-TEST_F(DdsOnDevice, PixelsPackAndUnpackByKind) {
-    struct Case { int32_t format; int depth; uint8_t in[4]; uint32_t packed; uint8_t out[4]; };
+TEST_F(DdsOnDevice, PixelsPackAndUnpackByKind)
+{
+    struct Case {
+        int32_t format;
+        int depth;
+        uint8_t in[4];
+        uint32_t packed;
+        uint8_t out[4];
+    };
     const Case cases[] = {
         {0x0100, 16, {255, 128, 8, 200}, 0xFE01, {248, 128, 8, 255}},
         {0x0200, 16, {255, 128, 8, 200}, 0xFC01, {248, 128, 8, 255}},
@@ -422,7 +500,9 @@ TEST_F(DdsOnDevice, PixelsPackAndUnpackByKind) {
     };
     for (const auto& c : cases) {
         uint32_t packed = 0;
-        ASSERT_EQ(RwEngineInstance->standardFunctions[rwSTANDARDRGBTOPIXEL](&packed, const_cast<uint8_t*>(c.in), c.format), 1);
+        ASSERT_EQ(
+            RwEngineInstance->standardFunctions[rwSTANDARDRGBTOPIXEL](&packed, const_cast<uint8_t*>(c.in), c.format),
+            1);
         EXPECT_EQ(packed, c.packed) << std::hex << c.format;
         uint8_t back[4];
         ASSERT_EQ(RwEngineInstance->standardFunctions[rwSTANDARDPIXELTORGB](back, &packed, c.format), 1);
@@ -433,7 +513,8 @@ TEST_F(DdsOnDevice, PixelsPackAndUnpackByKind) {
         ASSERT_NE(raster, nullptr);
         RwImage* image = RwImageCreate(2, 2, 32);
         RwImageAllocatePixels(image);
-        for (int i = 0; i < 4; ++i) std::memcpy(image->cpPixels + (i / 2) * image->stride + (i % 2) * 4, c.in, 4);
+        for (int i = 0; i < 4; ++i)
+            std::memcpy(image->cpPixels + (i / 2) * image->stride + (i % 2) * 4, c.in, 4);
         ASSERT_NE(RwRasterSetFromImage(raster, image), nullptr);
         std::memset(image->cpPixels, 0, size_t(image->stride) * 2);
         ASSERT_NE(RwImageSetFromRaster(image, raster), nullptr);
@@ -444,7 +525,8 @@ TEST_F(DdsOnDevice, PixelsPackAndUnpackByKind) {
     }
     uint32_t packed;
     const uint8_t colour[4] = {1, 2, 3, 4};
-    EXPECT_EQ(RwEngineInstance->standardFunctions[rwSTANDARDRGBTOPIXEL](&packed, const_cast<uint8_t*>(colour), 0x0700), 0);
+    EXPECT_EQ(RwEngineInstance->standardFunctions[rwSTANDARDRGBTOPIXEL](&packed, const_cast<uint8_t*>(colour), 0x0700),
+              0);
 }
 
 } // namespace

@@ -18,29 +18,37 @@
 
 namespace {
 
-uint32_t bitsDe(float f) {
+uint32_t bitsDe(float f)
+{
     uint32_t v;
     std::memcpy(&v, &f, sizeof(v));
     return v;
 }
 
-void* comoValor(uint32_t v) { return reinterpret_cast<void*>(uintptr_t(v)); }
+void* comoValor(uint32_t v)
+{
+    return reinterpret_cast<void*>(uintptr_t(v));
+}
 
-class DeviceNoop : public ::testing::Test {
+class DeviceNoop : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RwBgfxSetBackend(RWGPU_BACKEND_NOOP);
         RwBgfxSetDisplaySize(320, 200);
         ASSERT_EQ(BgfxSystem(rwDEVICESYSTEMOPEN, nullptr, nullptr, 0), 1);
         ASSERT_EQ(BgfxSystem(rwDEVICESYSTEMSTART, nullptr, nullptr, 0), 1);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         BgfxSystem(rwDEVICESYSTEMSTOP, nullptr, nullptr, 0);
         BgfxSystem(rwDEVICESYSTEMCLOSE, nullptr, nullptr, 0);
     }
 };
 
-TEST_F(DeviceNoop, SystemRequestsAnswerAsTheTableSays) {
+TEST_F(DeviceNoop, SystemRequestsAnswerAsTheTableSays)
+{
     int32_t n = -1;
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMGETNUMMODES, &n, nullptr, 0), 1);
     EXPECT_EQ(n, 2);
@@ -68,7 +76,8 @@ TEST_F(DeviceNoop, SystemRequestsAnswerAsTheTableSays) {
     uint16_t four = 0;
     EXPECT_EQ(BgfxSystem(22, &four, nullptr, 0), 1);
     EXPECT_EQ(four, 4);
-    for (int32_t r : {12, 19, 21, 23, 99}) EXPECT_EQ(BgfxSystem(r, &n, nullptr, 0), 0) << r;
+    for (int32_t r : {12, 19, 21, 23, 99})
+        EXPECT_EQ(BgfxSystem(r, &n, nullptr, 0), 0) << r;
     RwEngineDevice copia{};
     int memoria = 0;
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMREGISTER, &copia, &memoria, 0), 1);
@@ -80,19 +89,23 @@ TEST_F(DeviceNoop, SystemRequestsAnswerAsTheTableSays) {
     EXPECT_EQ(dgGGlobals().memoryFunctions, &memoria);
 }
 
-TEST_F(DeviceNoop, StandardTableFillsOnlyTheSlotsAskedFor) {
+TEST_F(DeviceNoop, StandardTableFillsOnlyTheSlotsAskedFor)
+{
     RwStandardFunc tabla[29];
-    for (auto& f : tabla) f = nullptr;
+    for (auto& f : tabla)
+        f = nullptr;
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMSTANDARDS, tabla, nullptr, 10), 1);
     EXPECT_EQ(tabla[10], nullptr);
     EXPECT_EQ(tabla[0], &BgfxNoStandard);
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMSTANDARDS, tabla, nullptr, 29), 1);
     EXPECT_EQ(tabla[rwSTANDARDCAMERAENDUPDATE], &BgfxCameraEndUpdate);
     EXPECT_EQ(tabla[rwSTANDARDRASTERSHOWRASTER], &BgfxRasterShowRaster);
-    for (int s : {25, 26, 27}) EXPECT_EQ(tabla[s](nullptr, nullptr, 0), 0) << s;
+    for (int s : {25, 26, 27})
+        EXPECT_EQ(tabla[s](nullptr, nullptr, 0), 0) << s;
 }
 
-TEST_F(DeviceNoop, StartEstablishesTheDefaultState) {
+TEST_F(DeviceNoop, StartEstablishesTheDefaultState)
+{
     const RwGpuShadow* s = rwgpuGetShadow();
     EXPECT_EQ(s->render[25], 3u);
     EXPECT_EQ(s->render[10], 2u);
@@ -116,7 +129,8 @@ TEST_F(DeviceNoop, StartEstablishesTheDefaultState) {
     EXPECT_NE(RwD3D9GetCurrentD3DDevice(), nullptr);
 }
 
-TEST_F(DeviceNoop, StopTwiceAnswersTrueAndStopsOnce) {
+TEST_F(DeviceNoop, StopTwiceAnswersTrueAndStopsOnce)
+{
     EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMSTOP, nullptr, nullptr, 0), 1);
     EXPECT_FALSE(BgfxDeviceStarted());
     EXPECT_EQ(RwD3D9GetCurrentD3DDevice(), nullptr);
@@ -128,7 +142,8 @@ TEST_F(DeviceNoop, StopTwiceAnswersTrueAndStopsOnce) {
     ASSERT_EQ(BgfxSystem(rwDEVICESYSTEMSTART, nullptr, nullptr, 0), 1);
 }
 
-TEST_F(DeviceNoop, EngineRenderStatesTranslate) {
+TEST_F(DeviceNoop, EngineRenderStatesTranslate)
+{
     EXPECT_EQ(BgfxSetRenderState(2, comoValor(5)), 0);
     EXPECT_EQ(BgfxSetRenderState(3, comoValor(1)), 1);
     EXPECT_EQ(BgfxSetRenderState(4, comoValor(3)), 1);
@@ -147,8 +162,9 @@ TEST_F(DeviceNoop, EngineRenderStatesTranslate) {
     EXPECT_EQ(rwgpuGetShadow()->render[29], bitsDe(0.25f));
     EXPECT_EQ(BgfxSetRenderState(6, comoValor(0)), 1);
     EXPECT_EQ(rwgpuGetShadow()->render[2], 8u);
-    EXPECT_EQ(rwgpuGetShadow()->render[0], 1u);  // depth write still on
-    for (int32_t s : {0, 18, 19, 31}) EXPECT_EQ(BgfxSetRenderState(s, comoValor(1)), 0) << s;
+    EXPECT_EQ(rwgpuGetShadow()->render[0], 1u); // depth write still on
+    for (int32_t s : {0, 18, 19, 31})
+        EXPECT_EQ(BgfxSetRenderState(s, comoValor(1)), 0) << s;
     // Vertex alpha turns blending and the alpha test on; function 8 turns the test off.
     EXPECT_EQ(BgfxSetRenderState(12, comoValor(1)), 1);
     EXPECT_EQ(rwgpuGetShadow()->render[3], 1u);
@@ -158,7 +174,8 @@ TEST_F(DeviceNoop, EngineRenderStatesTranslate) {
     EXPECT_EQ(rwgpuGetShadow()->render[7], 0u);
 }
 
-TEST_F(DeviceNoop, Direct3D9StatesMapShadowOrCountErrors) {
+TEST_F(DeviceNoop, Direct3D9StatesMapShadowOrCountErrors)
+{
     DWORD base = RwBgfxD3D9GetErrorCount();
     uint32_t antes = rwgpuGetShadow()->render[14];
     RwD3D9SetRenderState(16, 0);
@@ -172,7 +189,7 @@ TEST_F(DeviceNoop, Direct3D9StatesMapShadowOrCountErrors) {
     BgfxSetRenderState(12, comoValor(1));
     RwD3D9GetRenderState(27, &v);
     EXPECT_EQ(v, 1u);
-    RwD3D9SetRenderState(174, 1);  // scissor test, GPU render state 39
+    RwD3D9SetRenderState(174, 1); // scissor test, GPU render state 39
     EXPECT_EQ(rwgpuGetShadow()->render[39], 1u);
     RwD3D9GetRenderState(166, &v);
     EXPECT_EQ(v, bitsDe(64.0f));
@@ -190,7 +207,8 @@ TEST_F(DeviceNoop, Direct3D9StatesMapShadowOrCountErrors) {
     EXPECT_EQ(RwBgfxD3D9GetErrorCount(), base + 6);
 }
 
-TEST_F(DeviceNoop, TheEmulatedDeviceGuardsItsMethods) {
+TEST_F(DeviceNoop, TheEmulatedDeviceGuardsItsMethods)
+{
     BgfxD3D9DeviceObject* d = RwD3D9GetCurrentD3DDevice();
     ASSERT_NE(d, nullptr);
     auto slot = [d](unsigned n) { return d->vtbl[n]; };
@@ -206,13 +224,13 @@ TEST_F(DeviceNoop, TheEmulatedDeviceGuardsItsMethods) {
     auto setRs = reinterpret_cast<BgfxDevSetRenderState>(slot(57));
     EXPECT_EQ(setRs(d, 7, 0), 0);
     EXPECT_EQ(rwgpuGetShadow()->render[0], 0u);
-    EXPECT_EQ(setRs(d, 1, 0), BGFX_D3DERR_INVALIDCALL);  // unsupported state
+    EXPECT_EQ(setRs(d, 1, 0), BGFX_D3DERR_INVALIDCALL); // unsupported state
     auto scissor = reinterpret_cast<BgfxDevSetScissorRect>(slot(75));
     int32_t sc[4] = {1, 2, 3, 4};
     EXPECT_EQ(scissor(d, sc), 0);
     EXPECT_EQ(rwgpuGetShadow()->scissor.bottom, 4);
     EXPECT_EQ(_rwBgfxD3D9DeviceBeginScene(), 1);
-    EXPECT_EQ(_rwBgfxD3D9DeviceBeginScene(), 0);  // already in the scene
+    EXPECT_EQ(_rwBgfxD3D9DeviceBeginScene(), 0); // already in the scene
     EXPECT_EQ(_rwBgfxD3D9DeviceEndScene(), 1);
     auto coop = reinterpret_cast<BgfxDevTestCooperativeLevel>(slot(3));
     BgfxSystem(rwDEVICESYSTEMSTOP, nullptr, nullptr, 0);
@@ -221,8 +239,10 @@ TEST_F(DeviceNoop, TheEmulatedDeviceGuardsItsMethods) {
     EXPECT_EQ(_rwBgfxD3D9DispatchSetRenderState(7, 1), 0);
 }
 
-TEST_F(DeviceNoop, Im2DRefusesUnknownPrimitivesAndBadIndices) {
-    BgfxIm2DVertex v[3] = {{0, 0, 0, 1, 0xFFFFFFFF, 0, 0}, {8, 0, 0, 1, 0xFFFFFFFF, 0, 0}, {0, 8, 0, 1, 0xFFFFFFFF, 0, 0}};
+TEST_F(DeviceNoop, Im2DRefusesUnknownPrimitivesAndBadIndices)
+{
+    BgfxIm2DVertex v[3] = {
+        {0, 0, 0, 1, 0xFFFFFFFF, 0, 0}, {8, 0, 0, 1, 0xFFFFFFFF, 0, 0}, {0, 8, 0, 1, 0xFFFFFFFF, 0, 0}};
     EXPECT_EQ(BgfxIm2DRenderPrimitive(7, v, 3), 0);
     EXPECT_EQ(BgfxIm2DRenderPrimitive(3, v, 3), 1);
     EXPECT_EQ(BgfxIm2DRenderTriangle(v, 3, 0, 1, 3), 0);
@@ -230,12 +250,14 @@ TEST_F(DeviceNoop, Im2DRefusesUnknownPrimitivesAndBadIndices) {
     EXPECT_EQ(BgfxIm2DRenderIndexedPrimitive(3, v, 3, nullptr, 3), 0);
     EXPECT_EQ(BgfxIm2DRenderIndexedPrimitive(3, v, 3, idx, 3), 1);
     EXPECT_EQ(BgfxIm2DRenderLine(v, 3, 0, 2), 1);
-    EXPECT_EQ(rwgpuGetShadow()->stage[0][0], 3u);  // no texture: diffuse only
+    EXPECT_EQ(rwgpuGetShadow()->stage[0][0], 3u); // no texture: diffuse only
 }
 
-class DeviceGl : public ::testing::Test {
+class DeviceGl : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         m_window = SDL_CreateWindow("device", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -246,7 +268,8 @@ protected:
         ASSERT_EQ(BgfxSystem(rwDEVICESYSTEMOPEN, nullptr, &params, 0), 1);
         ASSERT_EQ(BgfxSystem(rwDEVICESYSTEMSTART, nullptr, nullptr, 0), 1);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         BgfxSystem(rwDEVICESYSTEMSTOP, nullptr, nullptr, 0);
         BgfxSystem(rwDEVICESYSTEMCLOSE, nullptr, nullptr, 0);
         SDL_DestroyWindow(m_window);
@@ -255,15 +278,18 @@ protected:
     SDL_Window* m_window = nullptr;
 };
 
-TEST_F(DeviceGl, Im2DPrimitivesGiveTheirPixels) {
-    BgfxSetRenderState(20, comoValor(1));  // no culling
+TEST_F(DeviceGl, Im2DPrimitivesGiveTheirPixels)
+{
+    BgfxSetRenderState(20, comoValor(1)); // no culling
     ASSERT_NE(RwD3D9GetCurrentD3DDevice(), nullptr);
     EXPECT_EQ(_rwBgfxD3D9DeviceClear(3, 0xFF000080, 1.0f, 0), 1);
-    BgfxIm2DVertex tira[4] = {{0, 0, 0.5f, 1, 0xFFFF0000, 0, 0}, {32, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
-                              {0, 32, 0.5f, 1, 0xFFFF0000, 0, 0}, {32, 32, 0.5f, 1, 0xFFFF0000, 0, 0}};
+    BgfxIm2DVertex tira[4] = {{0, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
+                              {32, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
+                              {0, 32, 0.5f, 1, 0xFFFF0000, 0, 0},
+                              {32, 32, 0.5f, 1, 0xFFFF0000, 0, 0}};
     ASSERT_EQ(BgfxIm2DRenderPrimitive(4, tira, 4), 1);
-    BgfxIm2DVertex tri[3] = {{32, 32, 0.5f, 1, 0xFF00FF00, 0, 0}, {64, 32, 0.5f, 1, 0xFF00FF00, 0, 0},
-                             {32, 64, 0.5f, 1, 0xFF00FF00, 0, 0}};
+    BgfxIm2DVertex tri[3] = {
+        {32, 32, 0.5f, 1, 0xFF00FF00, 0, 0}, {64, 32, 0.5f, 1, 0xFF00FF00, 0, 0}, {32, 64, 0.5f, 1, 0xFF00FF00, 0, 0}};
     ASSERT_EQ(BgfxIm2DRenderTriangle(tri, 3, 0, 1, 2), 1);
     std::vector<uint8_t> px(64 * 64 * 4);
     unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, px.data(), 0);

@@ -23,9 +23,11 @@
 
 namespace {
 
-class EngineOnDevice : public ::testing::Test {
+class EngineOnDevice : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         m_window = SDL_CreateWindow("engine", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -46,22 +48,27 @@ protected:
         ASSERT_NE(m_camera->frameBuffer, nullptr);
         ASSERT_NE(m_camera->depthBuffer, nullptr);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (m_camera) {
-            if (m_camera->frameBuffer) RwRasterDestroy(m_camera->frameBuffer);
-            if (m_camera->depthBuffer) RwRasterDestroy(m_camera->depthBuffer);
+            if (m_camera->frameBuffer)
+                RwRasterDestroy(m_camera->frameBuffer);
+            if (m_camera->depthBuffer)
+                RwRasterDestroy(m_camera->depthBuffer);
             m_camera->frameBuffer = m_camera->depthBuffer = nullptr;
             RwCameraSetFrame(m_camera, nullptr);
             RwCameraDestroy(m_camera);
         }
-        if (m_frame) RwFrameDestroy(m_frame);
+        if (m_frame)
+            RwFrameDestroy(m_frame);
         if (m_started) {
             EXPECT_EQ(RwEngineStop(), 1);
             EXPECT_EQ(RwEngineClose(), 1);
             EXPECT_EQ(RwEngineTerm(), 1);
         }
         _rwDeviceSetEntry(nullptr);
-        if (m_window) SDL_DestroyWindow(m_window);
+        if (m_window)
+            SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     SDL_Window* m_window = nullptr;
@@ -70,18 +77,23 @@ protected:
     RwFrame* m_frame = nullptr;
 };
 
-TEST_F(EngineOnDevice, CameraClearAndIm2DGiveTheirPixels) {
+TEST_F(EngineOnDevice, CameraClearAndIm2DGiveTheirPixels)
+{
     EXPECT_EQ(RwBgfxRasterGetTextureId(m_camera->frameBuffer), RWGPU_BACK_BUFFER);
     EXPECT_NE(RwBgfxRasterGetTextureId(m_camera->depthBuffer), 0u);
     RwRGBA fondo{0, 0, 128, 255};
     ASSERT_NE(RwCameraClear(m_camera, &fondo, rwCAMERACLEARIMAGE | rwCAMERACLEARZ), nullptr);
     ASSERT_NE(RwCameraBeginUpdate(m_camera), nullptr);
-    BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1)));  // no culling
-    BgfxIm2DVertex tira[4] = {{0, 0, 0.5f, 1, 0xFFFF0000, 0, 0}, {32, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
-                              {0, 32, 0.5f, 1, 0xFFFF0000, 0, 0}, {32, 32, 0.5f, 1, 0xFFFF0000, 0, 0}};
+    BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1))); // no culling
+    BgfxIm2DVertex tira[4] = {{0, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
+                              {32, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
+                              {0, 32, 0.5f, 1, 0xFFFF0000, 0, 0},
+                              {32, 32, 0.5f, 1, 0xFFFF0000, 0, 0}};
     ASSERT_EQ(RwEngineInstance->device.im2DRenderPrimitive(4, tira, 4), 1);
-    BgfxIm2DVertex abanico[4] = {{40, 40, 0.5f, 1, 0xFF00FF00, 0, 0}, {60, 40, 0.5f, 1, 0xFF00FF00, 0, 0},
-                                 {60, 60, 0.5f, 1, 0xFF00FF00, 0, 0}, {40, 60, 0.5f, 1, 0xFF00FF00, 0, 0}};
+    BgfxIm2DVertex abanico[4] = {{40, 40, 0.5f, 1, 0xFF00FF00, 0, 0},
+                                 {60, 40, 0.5f, 1, 0xFF00FF00, 0, 0},
+                                 {60, 60, 0.5f, 1, 0xFF00FF00, 0, 0},
+                                 {40, 60, 0.5f, 1, 0xFF00FF00, 0, 0}};
     ASSERT_EQ(RwEngineInstance->device.im2DRenderPrimitive(5, abanico, 4), 1);
     ASSERT_NE(RwCameraEndUpdate(m_camera), nullptr);
     std::vector<uint8_t> px(64 * 64 * 4, 0xCD);
@@ -100,14 +112,17 @@ TEST_F(EngineOnDevice, CameraClearAndIm2DGiveTheirPixels) {
     EXPECT_EQ(at(63, 63), 0xFF000080u);
 }
 
-TEST_F(EngineOnDevice, Im3DPrimitivesDrawThroughTheCamera) {
+TEST_F(EngineOnDevice, Im3DPrimitivesDrawThroughTheCamera)
+{
     RwRGBA fondo{0, 0, 128, 255};
     ASSERT_NE(RwCameraClear(m_camera, &fondo, rwCAMERACLEARIMAGE | rwCAMERACLEARZ), nullptr);
     ASSERT_NE(RwCameraBeginUpdate(m_camera), nullptr);
     BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1)));
     // A square five units ahead of the camera, one unit to each side.
-    RwIm3DVertex v[4] = {{{-1, -1, 5}, {0, 0, -1}, 0xFF00FF00, 0, 0}, {{1, -1, 5}, {0, 0, -1}, 0xFF00FF00, 1, 0},
-                         {{-1, 1, 5}, {0, 0, -1}, 0xFF00FF00, 0, 1}, {{1, 1, 5}, {0, 0, -1}, 0xFF00FF00, 1, 1}};
+    RwIm3DVertex v[4] = {{{-1, -1, 5}, {0, 0, -1}, 0xFF00FF00, 0, 0},
+                         {{1, -1, 5}, {0, 0, -1}, 0xFF00FF00, 1, 0},
+                         {{-1, 1, 5}, {0, 0, -1}, 0xFF00FF00, 0, 1},
+                         {{1, 1, 5}, {0, 0, -1}, 0xFF00FF00, 1, 1}};
     ASSERT_NE(RwIm3DTransform(v, 4, nullptr, rwIM3D_ALLOPAQUE), nullptr);
     ASSERT_EQ(RwIm3DRenderPrimitive(rwPRIMTYPETRISTRIP), 1);
     RwImVertexIndex idx[3] = {0, 1, 2};
@@ -129,8 +144,9 @@ TEST_F(EngineOnDevice, Im3DPrimitivesDrawThroughTheCamera) {
     EXPECT_EQ(at(2, 60), 0xFF000080u);
 }
 
-TEST_F(EngineOnDevice, CameraTransformsCarryTheHalfPixelShift) {
-    ASSERT_NE(RwCameraBeginUpdate(m_camera), nullptr);  // viewport 64 x 64
+TEST_F(EngineOnDevice, CameraTransformsCarryTheHalfPixelShift)
+{
+    ASSERT_NE(RwCameraBeginUpdate(m_camera), nullptr); // viewport 64 x 64
     m_camera->projection = rwPARALLEL;
     m_camera->nearPlane = 1.0f;
     m_camera->farPlane = 11.0f;
@@ -141,7 +157,7 @@ TEST_F(EngineOnDevice, CameraTransformsCarryTheHalfPixelShift) {
     EXPECT_FLOAT_EQ(p[3], 0.0f);
     EXPECT_FLOAT_EQ(p[15], 1.0f);
     EXPECT_FLOAT_EQ(p[10], 0.1f);
-    EXPECT_FLOAT_EQ(p[12], 1.0f / 64.0f);  // row 4 for a parallel camera
+    EXPECT_FLOAT_EQ(p[12], 1.0f / 64.0f); // row 4 for a parallel camera
     EXPECT_FLOAT_EQ(p[13], -1.0f / 64.0f);
     m_camera->projection = rwPERSPECTIVE;
     BgfxSetCameraTransforms(m_camera);
@@ -152,7 +168,8 @@ TEST_F(EngineOnDevice, CameraTransformsCarryTheHalfPixelShift) {
     RwCameraEndUpdate(m_camera);
 }
 
-TEST_F(EngineOnDevice, ACameraWithoutADepthRasterClearsColourOnly) {
+TEST_F(EngineOnDevice, ACameraWithoutADepthRasterClearsColourOnly)
+{
     RwRasterDestroy(m_camera->depthBuffer);
     m_camera->depthBuffer = nullptr;
     RwRGBA c{10, 20, 30, 255};

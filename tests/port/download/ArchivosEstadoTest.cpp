@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CarpetaPrueba : public ::testing::Test {
+class CarpetaPrueba : public ::testing::Test
+{
 protected:
     void SetUp() override { carpeta = vyr_pruebas::CarpetaTemporal("vyr_estado_"); }
     void TearDown() override { fs::remove_all(carpeta); }
@@ -63,14 +64,9 @@ TEST_F(Estado, LeerLineaQuitaSoloEspaciosYFinesDeLinea)
 
 TEST_F(Estado, LeerEstadoTomaSoloLineasBienFormadas)
 {
-    Escribir("e", kA + " uno\n" +
-                      std::string(63, 'a') + " corta\n" +
-                      std::string(63, 'a') + "A mayuscula\n" +
-                      kA + "xsin_espacio\n" +
-                      kB + " con espacio/dos\r\n" +
-                      kA + " uno\n" +
-                      kB + " cr\r\r\n" +
-                      kB + " ultima");
+    Escribir("e", kA + " uno\n" + std::string(63, 'a') + " corta\n" + std::string(63, 'a') + "A mayuscula\n" + kA +
+                      "xsin_espacio\n" + kB + " con espacio/dos\r\n" + kA + " uno\n" + kB + " cr\r\r\n" + kB +
+                      " ultima");
     const vyr::MapaEstado m = vyr::LeerEstado(Ruta("e"));
     EXPECT_EQ(m.size(), 4u);
     EXPECT_EQ(m.at("uno"), kA);
@@ -152,12 +148,14 @@ TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
 {
     vyr::AsegurarConfig(carpeta);
     const std::string porDefecto = Leer("ConfigOptions.local.xml");
-    EXPECT_EQ(porDefecto, "<?xml version=\"1.0\"?>\n<config_options>\n\t<op ver=\"0.1\" ip=\"127.0.0.1\" port=\"20200\"/>\n"
-                          "\t<BUGTRAP ip=\"127.0.0.1\" port=\"9999\" folder=\"\" />\n\t<localize folder=\"english\" />\n"
-                          "</config_options>\n");
+    EXPECT_EQ(porDefecto,
+              "<?xml version=\"1.0\"?>\n<config_options>\n\t<op ver=\"0.1\" ip=\"127.0.0.1\" port=\"20200\"/>\n"
+              "\t<BUGTRAP ip=\"127.0.0.1\" port=\"9999\" folder=\"\" />\n\t<localize folder=\"english\" />\n"
+              "</config_options>\n");
     Escribir("ConfigOptions.local.xml", "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
     vyr::AsegurarConfig(carpeta);
-    EXPECT_EQ(Leer("ConfigOptions.local.xml"), "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
+    EXPECT_EQ(Leer("ConfigOptions.local.xml"),
+              "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
     for (const std::string& malo : {std::string(), std::string("a\0b", 3)}) {
         Escribir("ConfigOptions.local.xml", malo);
         vyr::AsegurarConfig(carpeta);
@@ -166,7 +164,8 @@ TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
     // The file that xmllint reads is well-formed.
     std::string salida;
     if (vyr_pruebas::Ejecutar("command -v xmllint") == 0) {
-        EXPECT_EQ(vyr_pruebas::Ejecutar("xmllint --noout '" + Ruta("ConfigOptions.local.xml") + "'", &salida), 0) << salida;
+        EXPECT_EQ(vyr_pruebas::Ejecutar("xmllint --noout '" + Ruta("ConfigOptions.local.xml") + "'", &salida), 0)
+            << salida;
     }
 }
 
@@ -202,8 +201,10 @@ TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
     EXPECT_TRUE(fs::is_directory(datos));
     EXPECT_EQ(r, marcada);
     std::string salida;
-    if (vyr_pruebas::Ejecutar("python3 -c 'import os,sys; print(os.getxattr(sys.argv[1], \"user.vyr.excluido_de_respaldo\"))' '" +
-                              datos + "'", &salida) == 0) {
+    if (vyr_pruebas::Ejecutar(
+            "python3 -c 'import os,sys; print(os.getxattr(sys.argv[1], \"user.vyr.excluido_de_respaldo\"))' '" + datos +
+                "'",
+            &salida) == 0) {
         EXPECT_TRUE(r);
         EXPECT_NE(salida.find("b'1'"), std::string::npos) << salida;
     }

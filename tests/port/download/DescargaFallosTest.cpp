@@ -25,7 +25,8 @@ vyr_pruebas::ServidorFallos::Regla Regla(const std::string& ruta, Falla falla, i
 
 namespace {
 
-class DescargaFallos : public ::testing::Test {
+class DescargaFallos : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -34,7 +35,9 @@ protected:
         datos = carpeta + "/datos";
         fs::create_directories(raiz);
         ASSERT_TRUE(servidor.Iniciar(raiz));
-        archivos = {{"uno.bin", 300000, 1, false}, {"sub/dos.bin", 5000, 2, false}, {"vacio.bin", 0, 3, false},
+        archivos = {{"uno.bin", 300000, 1, false},
+                    {"sub/dos.bin", 5000, 2, false},
+                    {"vacio.bin", 0, 3, false},
                     {"sub/tres.bin", 70000, 4, false}};
         m = vyr_pruebas::EscribirConjunto(raiz, archivos, "f1");
     }
@@ -112,7 +115,8 @@ TEST_F(DescargaFallos, SobrecargaSeReintentaConPausas)
     servidor.Agregar(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 503));
     Corrida siempre = Correr(red, Opciones(1, 3));
     EXPECT_FALSE(siempre.resultado.ok);
-    EXPECT_EQ(siempre.resultado.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 503 en sub/dos.bin");
+    EXPECT_EQ(siempre.resultado.error,
+              "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 503 en sub/dos.bin");
     EXPECT_EQ(PeticionesDe("sub/dos.bin").size(), 3u);
 }
 
@@ -225,14 +229,17 @@ TEST_F(DescargaFallos, UnFalloDetieneAlOtroTrabajadorConElPrimerMensaje)
     op.esperar = [&](int32_t) {
         std::unique_lock<std::mutex> g(mutex);
         aviso.wait_for(g, std::chrono::seconds(60), [&] {
-            return std::find(lineas.begin(), lineas.end(), "fallo en sub/dos.bin: HTTP 410 en sub/dos.bin") != lineas.end();
+            return std::find(lineas.begin(), lineas.end(), "fallo en sub/dos.bin: HTTP 410 en sub/dos.bin") !=
+                   lineas.end();
         });
     };
     const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 410 en sub/dos.bin");
     EXPECT_EQ(PeticionesDe("uno.bin").size(), 1u) << "the other worker stops through cancelar";
-    EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [](const std::string& l) { return l.rfind("fallo en ", 0) == 0; }), 1)
+    EXPECT_EQ(
+        std::count_if(lineas.begin(), lineas.end(), [](const std::string& l) { return l.rfind("fallo en ", 0) == 0; }),
+        1)
         << "only the first failure is logged";
 }
 
@@ -304,7 +311,10 @@ bool Montar(const std::string& carpeta, const std::string& opciones)
     return ::geteuid() == 0 &&
            vyr_pruebas::Ejecutar("mount -t tmpfs -o " + opciones + " vyrprueba '" + carpeta + "' 2>/dev/null") == 0;
 }
-void Desmontar(const std::string& carpeta) { vyr_pruebas::Ejecutar("umount '" + carpeta + "' 2>/dev/null"); }
+void Desmontar(const std::string& carpeta)
+{
+    vyr_pruebas::Ejecutar("umount '" + carpeta + "' 2>/dev/null");
+}
 } // namespace
 
 TEST_F(DescargaFallos, DiscoLlenoSeDiceUnaVezYNoSeReintenta)
@@ -315,7 +325,8 @@ TEST_F(DescargaFallos, DiscoLlenoSeDiceUnaVezYNoSeReintenta)
     Corrida c = Correr(red, Opciones(1, 8));
     EXPECT_FALSE(c.resultado.ok);
     EXPECT_TRUE(c.resultado.errorLocal);
-    EXPECT_EQ(c.resultado.error, "No se pudieron guardar los datos del juego.\nsin espacio en disco al escribir uno.bin");
+    EXPECT_EQ(c.resultado.error,
+              "No se pudieron guardar los datos del juego.\nsin espacio en disco al escribir uno.bin");
     EXPECT_EQ(PeticionesDe("uno.bin").size(), 1u) << "a full disk is not a network fault";
     EXPECT_TRUE(c.esperas.empty());
     EXPECT_FALSE(c.Registro("corte en uno.bin")) << c.Todo();
@@ -350,7 +361,9 @@ TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranEl
     red.Red().segundosSinDatos = 1;
     Corrida c = Correr(red, Opciones(1, 2));
     EXPECT_FALSE(c.resultado.ok);
-    EXPECT_EQ(c.resultado.error.rfind("La descarga se cortó; al reintentar sigue donde quedó.\nel servidor dejó de responder (", 0), 0u)
+    EXPECT_EQ(c.resultado.error.rfind(
+                  "La descarga se cortó; al reintentar sigue donde quedó.\nel servidor dejó de responder (", 0),
+              0u)
         << c.resultado.error;
     EXPECT_TRUE(c.resultado.error.ends_with(") en uno.bin")) << c.resultado.error;
     EXPECT_EQ(PeticionesDe("uno.bin").size(), 2u);
@@ -358,7 +371,9 @@ TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranEl
     vyr::OpcionesDescarga nadie = Opciones();
     nadie.urlBase = "http://127.0.0.1:1/";
     const std::string sinServidor = Correr(red, nadie).resultado.error;
-    EXPECT_EQ(sinServidor.rfind("No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor (", 0), 0u);
+    EXPECT_EQ(
+        sinServidor.rfind("No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor (", 0),
+        0u);
     EXPECT_TRUE(sinServidor.ends_with(") en manifiesto.json")) << sinServidor;
 }
 
@@ -374,9 +389,9 @@ TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
     vyr_pruebas::Proceso hijo;
-    ASSERT_TRUE(hijo.Iniciar({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search", VYR_DESCARGA_EXE,
-                              "--motor", datos},
-                             "/dev/null", carpeta + "/salida.txt"));
+    ASSERT_TRUE(hijo.Iniciar(
+        {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search", VYR_DESCARGA_EXE, "--motor", datos},
+        "/dev/null", carpeta + "/salida.txt"));
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_EQ(hijo.Esperar(), 1);
     const std::string salida = LeerArchivo(carpeta + "/salida.txt");

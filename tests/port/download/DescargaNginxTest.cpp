@@ -18,7 +18,8 @@ using namespace descarga_prueba;
 
 namespace {
 
-class DescargaNginx : public ::testing::Test {
+class DescargaNginx : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -227,8 +228,8 @@ TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
     ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
     const std::string guardado = LeerArchivo(datos + "/datos_manifiesto.json");
     // A manifest for another version, an invalid one, and none at all.
-    for (const std::string& danado : {std::string("{\"version\":\"v0\",\"total\":0,\"archivos\":[]}"), std::string("{roto"),
-                                      std::string()}) {
+    for (const std::string& danado :
+         {std::string("{\"version\":\"v0\",\"total\":0,\"archivos\":[]}"), std::string("{roto"), std::string()}) {
         if (danado.empty())
             fs::remove(datos + "/datos_manifiesto.json");
         else
@@ -244,7 +245,8 @@ TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
         const auto accesos = AccesosNuevosTrasEsperar(3);
         ASSERT_GE(accesos.size(), 2u);
         EXPECT_NE(accesos[0].find("304 GET"), std::string::npos);
-        EXPECT_NE(accesos[1].find("200 GET \"/movil/manifiesto.json\" range=\"-\" inm=\"-\""), std::string::npos) << accesos[1];
+        EXPECT_NE(accesos[1].find("200 GET \"/movil/manifiesto.json\" range=\"-\" inm=\"-\""), std::string::npos)
+            << accesos[1];
         EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     }
 }
@@ -253,7 +255,8 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
 {
     ASSERT_TRUE(IniciarNginx());
     const std::string sha(64, 'a');
-    const auto entrada = [&](const std::string& r, const std::string& t = "1", const std::string& h = std::string(64, 'a')) {
+    const auto entrada = [&](const std::string& r, const std::string& t = "1",
+                             const std::string& h = std::string(64, 'a')) {
         return "{\"r\":\"" + r + "\",\"t\":" + t + ",\"h\":\"" + h + "\"}";
     };
     const auto manifiesto = [](const std::string& archivos) {
@@ -325,7 +328,8 @@ TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
     fs::create_directories(claro.Raiz() + "/movil");
     vyr_pruebas::NginxLocal::Opciones op;
     op.tls = true;
-    op.extraServidor = "    location = /plano/manifiesto.json { return 302 " + claro.Url("/movil/manifiesto.json") + "; }\n"
+    op.extraServidor = "    location = /plano/manifiesto.json { return 302 " + claro.Url("/movil/manifiesto.json") +
+                       "; }\n"
                        "    location = /otra/manifiesto.json { return 302 /movil/manifiesto.json; }\n";
     ASSERT_TRUE(IniciarNginx(op));
     const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({5, 0, 0, 2048, 3}), "tls");

@@ -37,7 +37,8 @@ struct Corrida {
     }
 };
 
-inline Corrida Correr(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true, bool esperarDeVerdad = false)
+inline Corrida Correr(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true,
+                      bool esperarDeVerdad = false)
 {
     Corrida c;
     std::mutex m;

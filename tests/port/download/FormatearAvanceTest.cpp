@@ -9,8 +9,10 @@ const std::string kPunto = "  \xC2\xB7  ";
 
 TEST(FormatearAvance, PartesDelTexto)
 {
-    EXPECT_EQ(vyr::FormatearAvance(50 * MiB, 100 * MiB, 10.0), "50 de 100 MB" + kPunto + "5.0 MB/s" + kPunto + "faltan 10 s");
-    EXPECT_EQ(vyr::FormatearAvance(10 * MiB, 1000 * MiB, 1.0), "10 de 1000 MB" + kPunto + "10.0 MB/s" + kPunto + "faltan 1 min");
+    EXPECT_EQ(vyr::FormatearAvance(50 * MiB, 100 * MiB, 10.0),
+              "50 de 100 MB" + kPunto + "5.0 MB/s" + kPunto + "faltan 10 s");
+    EXPECT_EQ(vyr::FormatearAvance(10 * MiB, 1000 * MiB, 1.0),
+              "10 de 1000 MB" + kPunto + "10.0 MB/s" + kPunto + "faltan 1 min");
 }
 
 TEST(FormatearAvance, TiempoRestante)

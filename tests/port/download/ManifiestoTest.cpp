@@ -29,7 +29,9 @@ TEST(Manifiesto, Validos)
     EXPECT_EQ(m.total, 10);
     EXPECT_TRUE(m.archivos.empty());
 
-    ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entrada("vacio.bin", "0", kShaVacio) + "," + Entrada("con espacio/ñandú.dat", "5")), m, &error)) << error;
+    ASSERT_TRUE(vyr::LeerManifiesto(
+        Manifiesto(Entrada("vacio.bin", "0", kShaVacio) + "," + Entrada("con espacio/ñandú.dat", "5")), m, &error))
+        << error;
     ASSERT_EQ(m.archivos.size(), 2u);
     EXPECT_EQ(m.archivos[0].tamano, 0);
     // Names that only look alike stay apart.
@@ -37,11 +39,15 @@ TEST(Manifiesto, Validos)
                                                Entrada("caf\xC3\xA9") + "," + Entrada("cafe")),
                                     m, &error))
         << error;
-    ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entrada("vacio.bin", "0", kShaVacio) + "," + Entrada("con espacio/ñandú.dat", "5")), m, &error)) << error;
-    EXPECT_EQ(m.archivos[1].ruta, "con espacio/\xC3\xB1" "and\xC3\xBA.dat");
+    ASSERT_TRUE(vyr::LeerManifiesto(
+        Manifiesto(Entrada("vacio.bin", "0", kShaVacio) + "," + Entrada("con espacio/ñandú.dat", "5")), m, &error))
+        << error;
+    EXPECT_EQ(m.archivos[1].ruta, "con espacio/\xC3\xB1"
+                                  "and\xC3\xBA.dat");
 
     // The first "version" wins; unknown members are ignored.
-    ASSERT_TRUE(vyr::LeerManifiesto("{\"version\":\"a\",\"version\":\"b\",\"x\":null,\"total\":0,\"archivos\":[]}", m, &error));
+    ASSERT_TRUE(
+        vyr::LeerManifiesto("{\"version\":\"a\",\"version\":\"b\",\"x\":null,\"total\":0,\"archivos\":[]}", m, &error));
     EXPECT_EQ(m.version, "a");
 }
 
@@ -97,21 +103,44 @@ TEST(Manifiesto, MalFormadosSeRechazanSinTocarElAnterior)
         {Manifiesto(Entrada("x.dat") + "," + Entrada("X.DAT.PART")), "manifiesto: ruta no permitida: X.DAT.PART"},
         // A line feed in a path would forge a line of the state file.
         {Manifiesto(Entrada("a\\nb")), "manifiesto: ruta no permitida: a\nb"},
-        {Manifiesto(Entrada("a\\u0001b")), "manifiesto: ruta no permitida: a\x01" "b"},
-        {Manifiesto(Entrada("a\\u001fb")), "manifiesto: ruta no permitida: a\x1f" "b"},
-        {Manifiesto(Entrada("a\\u007fb")), "manifiesto: ruta no permitida: a\x7f" "b"},
+        {Manifiesto(Entrada("a\\u0001b")), "manifiesto: ruta no permitida: a\x01"
+                                           "b"},
+        {Manifiesto(Entrada("a\\u001fb")), "manifiesto: ruta no permitida: a\x1f"
+                                           "b"},
+        {Manifiesto(Entrada("a\\u007fb")), "manifiesto: ruta no permitida: a\x7f"
+                                           "b"},
         {Manifiesto(Entrada("a\\tb")), "manifiesto: ruta no permitida: a\tb"},
         {"{\"version\":\"v1\\nx\",\"total\":0,\"archivos\":[]}", "manifiesto: version no permitida"},
         {"{\"version\":\"v\\u007f\",\"total\":0,\"archivos\":[]}", "manifiesto: version no permitida"},
         // A file and a folder of one name cannot both exist.
         {Manifiesto(Entrada("a") + "," + Entrada("a/b")), "manifiesto: archivo y carpeta con el mismo nombre: a/b"},
-        {Manifiesto(Entrada("x/y/z") + "," + Entrada("X/Y")), "manifiesto: archivo y carpeta con el mismo nombre: x/y/z"},
+        {Manifiesto(Entrada("x/y/z") + "," + Entrada("X/Y")),
+         "manifiesto: archivo y carpeta con el mismo nombre: x/y/z"},
         // Names one after Unicode normalisation (NFC) or case folding.
         {Manifiesto(Entrada("caf\xC3\xA9") + "," + Entrada("cafe\xCC\x81")), "manifiesto: ruta repetida: cafe\xCC\x81"},
-        {Manifiesto(Entrada("\xC3\x91" "and\xC3\xBA") + "," + Entrada("\xC3\xB1" "AND\xC3\x9A")), "manifiesto: ruta repetida: \xC3\xB1" "AND\xC3\x9A"},
-        {Manifiesto(Entrada("\xCE\xA3" ".dat") + "," + Entrada("\xCF\x83" ".dat")), "manifiesto: ruta repetida: \xCF\x83" ".dat"},
-        {Manifiesto(Entrada("stra\xC3\x9F" "e") + "," + Entrada("STRASSE")), "manifiesto: ruta repetida: STRASSE"},
-        {Manifiesto(Entrada("\xC3\x89" "/a") + "," + Entrada("e\xCC\x81")), "manifiesto: archivo y carpeta con el mismo nombre: \xC3\x89" "/a"},
+        {Manifiesto(Entrada("\xC3\x91"
+                            "and\xC3\xBA") +
+                    "," +
+                    Entrada("\xC3\xB1"
+                            "AND\xC3\x9A")),
+         "manifiesto: ruta repetida: \xC3\xB1"
+         "AND\xC3\x9A"},
+        {Manifiesto(Entrada("\xCE\xA3"
+                            ".dat") +
+                    "," +
+                    Entrada("\xCF\x83"
+                            ".dat")),
+         "manifiesto: ruta repetida: \xCF\x83"
+         ".dat"},
+        {Manifiesto(Entrada("stra\xC3\x9F"
+                            "e") +
+                    "," + Entrada("STRASSE")),
+         "manifiesto: ruta repetida: STRASSE"},
+        {Manifiesto(Entrada("\xC3\x89"
+                            "/a") +
+                    "," + Entrada("e\xCC\x81")),
+         "manifiesto: archivo y carpeta con el mismo nombre: \xC3\x89"
+         "/a"},
         // Bytes that are no UTF-8 are no name.
         {Manifiesto(Entrada("a\xFF")), "manifiesto: ruta no permitida: a\xFF"},
     };

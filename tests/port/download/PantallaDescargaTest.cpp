@@ -45,9 +45,13 @@ Imagen LeerPng(const std::string& ruta)
     return im;
 }
 
-bool Igual(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+bool Igual(SDL_Color a, SDL_Color b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
-class PantallaDescarga : public ::testing::Test {
+class PantallaDescarga : public ::testing::Test
+{
 protected:
     void SetUp() override { carpeta = vyr_pruebas::CarpetaTemporal("vyr_pantalla_"); }
     void TearDown() override { fs::remove_all(carpeta); }
@@ -160,7 +164,8 @@ TEST_F(PantallaDescarga, BotonReintentarYPregunta)
     EXPECT_FALSE(vc.ManejarEvento(Clic(m.x + m.w / 2, m.y + m.h / 2)));
     EXPECT_FALSE(vc.pulsado);
 
-    vc.Preguntar("Descarga grande", "Faltan 1.5 GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?");
+    vc.Preguntar("Descarga grande",
+                 "Faltan 1.5 GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?");
     EXPECT_TRUE(vc.Preguntando());
     EXPECT_EQ(vc.Respuesta(), -1);
     EXPECT_FALSE(vc.ManejarEvento(Clic(1, 1)));
@@ -221,9 +226,13 @@ TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);
     EXPECT_EQ(hijo.Esperar(), 0);
     const std::string texto = LeerArchivo(salida);
-    EXPECT_NE(texto.find("Descarga grande: Faltan 0.0 GB de datos del juego y no estás en WiFi."), std::string::npos) << texto;
-    EXPECT_NE(texto.find("No se pudieron descargar los datos - Descarga cancelada. Conéctate a una red WiFi y toca Reintentar."),
-              std::string::npos) << texto;
+    EXPECT_NE(texto.find("Descarga grande: Faltan 0.0 GB de datos del juego y no estás en WiFi."), std::string::npos)
+        << texto;
+    EXPECT_NE(
+        texto.find(
+            "No se pudieron descargar los datos - Descarga cancelada. Conéctate a una red WiFi y toca Reintentar."),
+        std::string::npos)
+        << texto;
     EXPECT_NE(texto.find("VYR DESCARGA OK version=p2 sinRed=0 bajados="), std::string::npos) << texto;
     EXPECT_NE(texto.find("Datos listos"), std::string::npos) << texto;
     EXPECT_EQ(ComprobarConSha256sum(carpeta + "/datos", m), "");
@@ -237,7 +246,8 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     fs::create_directories(carpeta + "/www");
     std::ofstream(carpeta + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
     ASSERT_TRUE(servidor.Iniciar(carpeta + "/www"));
-    servidor.Agregar(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", vyr_pruebas::ServidorFallos::Falla::Detener, -1, 100));
+    servidor.Agregar(
+        vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", vyr_pruebas::ServidorFallos::Falla::Detener, -1, 100));
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
     VyrSalida_Iniciar();
     // Closes are pushed until the driver is back; SDL drops those sent

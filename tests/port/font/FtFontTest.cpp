@@ -11,8 +11,7 @@
 #include "port/font/Utf8To32.h"
 #include "tests/port/font/SystemFonts.h"
 
-namespace
-{
+namespace {
 using namespace test_fonts;
 
 class FtFont : public ::testing::Test
@@ -34,8 +33,7 @@ protected:
 
 TEST(FtUtf8, MalformedSequencesBecomeOneReplacementPerLeadByte)
 {
-    struct Case
-    {
+    struct Case {
         std::string bytes;
         std::u32string expected;
     };
@@ -99,8 +97,7 @@ TEST_F(FtFont, HeightNinetyOpensAtTwelvePixelsWithFreeTypesAdvances)
     FT_Face face = nullptr;
     ASSERT_EQ(FT_New_Face(ft, kDejaVuSans, 0, &face), 0);
     ASSERT_EQ(FT_Set_Pixel_Sizes(face, 0, 12), 0);
-    for (char32_t c : std::u32string(U"Hola, ma\u00F1ana: WAVy 0123"))
-    {
+    for (char32_t c : std::u32string(U"Hola, ma\u00F1ana: WAVy 0123")) {
         ASSERT_EQ(FT_Load_Char(face, FT_ULong(c), FT_LOAD_DEFAULT), 0);
         ftfont::GlyphInfo info;
         ASSERT_TRUE(font.Glyph(c, info, false));
@@ -179,8 +176,7 @@ TEST_F(FtFont, OnePixelStemLandsOnOneColumn)
     font.TextOutW(canvas, L"l", 1, 0, 0);
     // A hinted lower-case l of DejaVu at 12 px is one full column.
     int fullColumns = 0;
-    for (int x = 0; x < 32; ++x)
-    {
+    for (int x = 0; x < 32; ++x) {
         bool full = true;
         for (int y = 3; y < font.GetAscent() - 1; ++y)
             full = full && canvas.pixels[size_t(y) * 32 + size_t(x)] == 255;

@@ -3,13 +3,15 @@
 
 #include <filesystem>
 
-namespace test_fonts
-{
+namespace test_fonts {
 inline const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline const char* kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 inline const char* kDejaVuCondensed = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
 inline const char* kUnifont = "/usr/share/fonts/opentype/unifont/unifont.otf";
 inline const char* kZenHei = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 
-inline bool Present(const char* path) { return std::filesystem::exists(path); }
+inline bool Present(const char* path)
+{
+    return std::filesystem::exists(path);
+}
 } // namespace test_fonts

@@ -19,20 +19,25 @@ namespace {
 namespace fs = std::filesystem;
 using vyr::shaders::PackEntry;
 
-std::string clave() { return rwgpu::ffp::textoClave(rwgpu::ffp::claveActual()); }
+std::string clave()
+{
+    return rwgpu::ffp::textoClave(rwgpu::ffp::claveActual());
+}
 
-TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants) {
+TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants)
+{
     rwgpu::traducirSucio();
     EXPECT_EQ(clave(), "2100441001080000");
-    rwgpuSetState(1, 0, 1, 0x12);  // texture, complemented
+    rwgpuSetState(1, 0, 1, 0x12); // texture, complemented
     rwgpu::traducirSucio();
-    EXPECT_EQ(clave().substr(4, 4), "4450");  // colour argument 1 code 0x0A at bits 11-15
-    rwgpuSetState(1, 0, 1, 0x22);  // alpha replicated
-    rwgpuSetState(1, 0, 5, 0x22);  // as an alpha argument: replicate is dropped
+    EXPECT_EQ(clave().substr(4, 4), "4450"); // colour argument 1 code 0x0A at bits 11-15
+    rwgpuSetState(1, 0, 1, 0x22);            // alpha replicated
+    rwgpuSetState(1, 0, 5, 0x22);            // as an alpha argument: replicate is dropped
     rwgpu::traducirSucio();
     RwGpuFfpClave k = rwgpu::ffp::claveActual();
     uint64_t campo = 0;
-    for (int b = 0; b < 6; ++b) campo |= uint64_t(k.bytes[2 + b]) << (8 * b);
+    for (int b = 0; b < 6; ++b)
+        campo |= uint64_t(k.bytes[2 + b]) << (8 * b);
     EXPECT_EQ((campo >> 11) & 0x1F, 0x12u);
     EXPECT_EQ((campo >> 26) & 0xF, 0x2u);
     rwgpuSetState(0, 0, 23, 1);
@@ -45,7 +50,7 @@ TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants) {
     EXPECT_EQ(k.bytes[0], 0x31);
     EXPECT_EQ(k.bytes[1], 0x44);
     rwgpuSetState(0, 0, 25, 0);
-    rwgpuSetState(0, 0, 9, 8);  // always: no alpha bits
+    rwgpuSetState(0, 0, 9, 8); // always: no alpha bits
     rwgpu::traducirSucio();
     EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], 0x10);
     rwgpuSetState(1, 0, 0, 1);
@@ -53,11 +58,15 @@ TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants) {
     EXPECT_EQ(rwgpu::ffp::claveActual().count, 2u);
 }
 
-TEST(RwGpuFfpKeys, TheGeneratorEncodesLikeTheLayer) {
+TEST(RwGpuFfpKeys, TheGeneratorEncodesLikeTheLayer)
+{
     vyr::shaders::FfpConfig c;
     vyr::shaders::FfpEtapa e;
-    e.colorOp = 4; e.colorArg1 = 2; e.colorArg2 = 1;
-    e.alphaOp = 2; e.alphaArg1 = 2;
+    e.colorOp = 4;
+    e.colorArg1 = 2;
+    e.colorArg2 = 1;
+    e.alphaOp = 2;
+    e.alphaArg1 = 2;
     c.etapas.push_back(e);
     std::vector<uint8_t> k = vyr::shaders::claveDe(c);
     RwGpuFfpClave clave{uint32_t(k.size()), {}};
@@ -73,9 +82,11 @@ TEST(RwGpuFfpKeys, TheGeneratorEncodesLikeTheLayer) {
     EXPECT_EQ(texto[0], 0);
 }
 
-std::vector<uint8_t> claveBytes(const char* hex) {
+std::vector<uint8_t> claveBytes(const char* hex)
+{
     std::vector<uint8_t> out;
-    for (size_t i = 0; hex[i] && hex[i + 1]; i += 2) out.push_back(static_cast<uint8_t>(std::stoul(std::string(hex + i, 2), nullptr, 16)));
+    for (size_t i = 0; hex[i] && hex[i + 1]; i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoul(std::string(hex + i, 2), nullptr, 16)));
     return out;
 }
 
@@ -86,7 +97,8 @@ struct CasoPack {
     const char* mensaje;
 };
 
-TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages) {
+TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
+{
     std::vector<uint8_t> datos = {'b', 'g', 'f', 'x', '_', 'F', 'r', 'a', 'g', 'C', 'o', 'l', 'o', 'r'};
     std::vector<uint8_t> bueno = vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), datos}});
     std::vector<uint8_t> crcMalo = bueno;
@@ -126,47 +138,58 @@ TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages) {
         bool ok = rwgpu::ffp::parsearPack(c.bytes.data(), c.bytes.size(), indice);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(ok, c.valido) << c.nombre;
-        if (c.mensaje) EXPECT_NE(err.find(c.mensaje), std::string::npos) << c.nombre << ": " << err;
-        else EXPECT_TRUE(err.empty()) << c.nombre << ": " << err;
+        if (c.mensaje)
+            EXPECT_NE(err.find(c.mensaje), std::string::npos) << c.nombre << ": " << err;
+        else
+            EXPECT_TRUE(err.empty()) << c.nombre << ": " << err;
     }
 }
 
-class FfpPackSearch : public GlGpu {
+class FfpPackSearch : public GlGpu
+{
 protected:
-    void SetUp() override {
-        m_dir = fs::path(VYR_BUILD_DIR) / "tests_ffp_packs" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    void SetUp() override
+    {
+        m_dir = fs::path(VYR_BUILD_DIR) / "tests_ffp_packs" /
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         // The layer starts in the fixture with the real packs; tests restart it.
         GlGpu::SetUp();
     }
-    void restart(const std::string& err = {}) {
+    void restart(const std::string& err = {})
+    {
         rwgpuShutdown();
         setenv("RWGPU_FFP_PS_DIR", m_dir.c_str(), 1);
         RwGpuPlatform p{3, m_window, nullptr, RWGPU_BACKEND_GL};
         ASSERT_EQ(rwgpuInit(&p, 64, 64), 1) << err;
         rwgpuSetState(0, 0, 10, 1);
     }
-    std::vector<uint8_t> fragmento(uint32_t argb) {
+    std::vector<uint8_t> fragmento(uint32_t argb)
+    {
         vyr::shaders::FfpConfig c;
         std::string texto = "#version 330 core\nout vec4 bgfx_FragColor;\nvoid main(){ bgfx_FragColor = vec4(" +
-                            std::to_string(((argb >> 16) & 0xFF) / 255.0) + "," + std::to_string(((argb >> 8) & 0xFF) / 255.0) +
-                            "," + std::to_string((argb & 0xFF) / 255.0) + ",1.0); }\n";
+                            std::to_string(((argb >> 16) & 0xFF) / 255.0) + "," +
+                            std::to_string(((argb >> 8) & 0xFF) / 255.0) + "," + std::to_string((argb & 0xFF) / 255.0) +
+                            ",1.0); }\n";
         bgfx::ShaderBinary bin;
         bin.fragment = true;
         bin.source = texto;
         return bgfx::writeShaderBinary(bin);
     }
-    void escribir(const char* nombre, const std::vector<uint8_t>& bytes) {
+    void escribir(const char* nombre, const std::vector<uint8_t>& bytes)
+    {
         ASSERT_TRUE(vyr::shaders::writeFile((m_dir / nombre).string(), bytes));
     }
     fs::path m_dir;
 };
 
-TEST_F(FfpPackSearch, AKeyInBothPacksUsesTheShaderPack) {
+TEST_F(FfpPackSearch, AKeyInBothPacksUsesTheShaderPack)
+{
     std::vector<uint8_t> k = claveBytes("2100441001080000");
     escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{k, fragmento(0xFFFF0000)}}));
-    escribir("ffp_pipe_glsl.pak", vyr::shaders::writeShaderPack({{k, fragmento(0xFF00FF00)}, {claveBytes("2000"), fragmento(0xFF0000FF)}}));
+    escribir("ffp_pipe_glsl.pak",
+             vyr::shaders::writeShaderPack({{k, fragmento(0xFF00FF00)}, {claveBytes("2000"), fragmento(0xFF0000FF)}}));
     restart();
     EXPECT_EQ(rwgpu::ffp::entradas(), 2u);
     rwgpuClear(3, 0xFF000000, 1.0f, 0);
@@ -176,8 +199,10 @@ TEST_F(FfpPackSearch, AKeyInBothPacksUsesTheShaderPack) {
     EXPECT_EQ(pixel(leerVentana(), 3, 3), 0xFFFF0000u);
 }
 
-TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch) {
-    std::vector<uint8_t> bueno = vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), fragmento(0xFFFF0000)}});
+TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch)
+{
+    std::vector<uint8_t> bueno =
+        vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), fragmento(0xFFFF0000)}});
     bueno.push_back(0);
     escribir("ffp_ps_glsl.pak", bueno);
     testing::internal::CaptureStderr();
@@ -197,8 +222,10 @@ TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch) {
     EXPECT_EQ(err.find("falta la permutación", a + 1), std::string::npos) << err;
 }
 
-TEST_F(FfpPackSearch, ADamagedPipePackEmptiesTheIndex) {
-    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), fragmento(0xFFFF0000)}}));
+TEST_F(FfpPackSearch, ADamagedPipePackEmptiesTheIndex)
+{
+    escribir("ffp_ps_glsl.pak",
+             vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), fragmento(0xFFFF0000)}}));
     escribir("ffp_pipe_glsl.pak", std::vector<uint8_t>{'R', 'W', 'F', 'P'});
     testing::internal::CaptureStderr();
     restart();
@@ -207,7 +234,8 @@ TEST_F(FfpPackSearch, ADamagedPipePackEmptiesTheIndex) {
     EXPECT_EQ(rwgpu::ffp::entradas(), 0u);
 }
 
-TEST_F(FfpPackSearch, MissingPacksAndForeignProfilesAreReported) {
+TEST_F(FfpPackSearch, MissingPacksAndForeignProfilesAreReported)
+{
     testing::internal::CaptureStderr();
     restart();
     std::string err = testing::internal::GetCapturedStderr();
@@ -223,7 +251,8 @@ TEST_F(FfpPackSearch, MissingPacksAndForeignProfilesAreReported) {
     EXPECT_NE(err.find("no es del perfil glsl"), std::string::npos) << err;
 }
 
-TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192) {
+TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
+{
     // 200 keys: stage 0 selecting the texture factor, told apart by the
     // texture-coordinate... no: by colour argument 1 code and alpha bits.
     std::vector<PackEntry> entradas;
@@ -239,7 +268,8 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192) {
             claves.push_back(vyr::shaders::claveDe(c));
         }
     std::vector<uint8_t> frag = fragmento(0xFFFFFFFF);
-    for (const auto& k : claves) entradas.push_back({k, frag});
+    for (const auto& k : claves)
+        entradas.push_back({k, frag});
     escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entradas));
     restart();
     ASSERT_EQ(rwgpu::ffp::entradas(), claves.size());
@@ -254,7 +284,8 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192) {
         rwgpuSetState(0, 0, 9, c.alphaFunc ? c.alphaFunc : 8);
         ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << i;
         EXPECT_LE(rwgpu::ffp::compiladas(), rwgpu::ffp::kMaxPermutaciones);
-        if (i % 50 == 0) rwgpuPresent();
+        if (i % 50 == 0)
+            rwgpuPresent();
     }
     EXPECT_EQ(rwgpu::ffp::compiladas(), rwgpu::ffp::kMaxPermutaciones);
     rwgpuPresent();
@@ -265,11 +296,15 @@ struct Rgba {
     float r, g, b, a;
 };
 
-Rgba deArgb(uint32_t c) {
+Rgba deArgb(uint32_t c)
+{
     return {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, ((c >> 24) & 0xFF) / 255.0f};
 }
 
-float sat(float v) { return std::min(1.0f, std::max(0.0f, v)); }
+float sat(float v)
+{
+    return std::min(1.0f, std::max(0.0f, v));
+}
 
 struct Etapa {
     uint32_t cop, c1, c2, aop, a1, a2;
@@ -279,12 +314,13 @@ struct CasoCascada {
     const char* nombre;
     std::vector<Etapa> etapas;
     uint32_t textura, diffuse, tfactor;
-    uint32_t alphaFunc = 0;  // 0: alpha test off
+    uint32_t alphaFunc = 0; // 0: alpha test off
     uint32_t alphaRef = 0;
     bool niebla = false;
 };
 
-Rgba referencia(const CasoCascada& c, bool& descartado) {
+Rgba referencia(const CasoCascada& c, bool& descartado)
+{
     Rgba d = deArgb(c.diffuse), t = deArgb(c.textura), f = deArgb(c.tfactor), cur = d;
     auto reg = [&](uint32_t arg) -> Rgba {
         Rgba v;
@@ -295,8 +331,10 @@ Rgba referencia(const CasoCascada& c, bool& descartado) {
         case 3: v = f; break;
         default: v = {0, 0, 0, 0}; break;
         }
-        if (arg & 0x20) v = {v.a, v.a, v.a, v.a};
-        if (arg & 0x10) v = {1 - v.r, 1 - v.g, 1 - v.b, 1 - v.a};
+        if (arg & 0x20)
+            v = {v.a, v.a, v.a, v.a};
+        if (arg & 0x10)
+            v = {1 - v.r, 1 - v.g, 1 - v.b, 1 - v.a};
         return v;
     };
     auto op = [](uint32_t o, float x, float y) {
@@ -314,7 +352,8 @@ Rgba referencia(const CasoCascada& c, bool& descartado) {
         Rgba x = reg(e.c1), y = reg(e.c2);
         Rgba ax = reg(e.a1), ay = reg(e.a2);
         Rgba n{sat(op(e.cop, x.r, y.r)), sat(op(e.cop, x.g, y.g)), sat(op(e.cop, x.b, y.b)), cur.a};
-        if (e.aop != 1) n.a = sat(op(e.aop, ax.a, ay.a));
+        if (e.aop != 1)
+            n.a = sat(op(e.aop, ax.a, ay.a));
         cur = n;
     }
     descartado = false;
@@ -343,7 +382,8 @@ Rgba referencia(const CasoCascada& c, bool& descartado) {
     return cur;
 }
 
-TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference) {
+TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
+{
     constexpr uint32_t D = 0, C = 1, T = 2, F = 3;
     const CasoCascada casos[] = {
         {"select texture", {{2, T, C, 2, T, C}}, 0xFF4080C0, 0xFF102030, 0xFFFFFFFF},
@@ -355,8 +395,16 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference) {
         {"texture times factor", {{4, T, F, 4, T, F}}, 0xFF4080C0, 0xFF60A010, 0xC0336699},
         {"complemented texture", {{4, T | 0x10, D, 4, T, D}}, 0xFF4080C0, 0xFFFFFFFF, 0xFFFFFFFF},
         {"alpha-replicated texture", {{4, T | 0x20, D, 4, T, D}}, 0x804080C0, 0xFFFFFFFF, 0xFFFFFFFF},
-        {"two stages: modulate then factor", {{4, T, D, 4, T, D}, {4, C, F, 4, C, F}}, 0xFF4080C0, 0xFFC0C0C0, 0x80808080},
-        {"two stages: modulate then add texture", {{4, T, D, 4, T, D}, {7, T, C, 2, C, C}}, 0xFF202020, 0xFF808080, 0xFFFFFFFF},
+        {"two stages: modulate then factor",
+         {{4, T, D, 4, T, D}, {4, C, F, 4, C, F}},
+         0xFF4080C0,
+         0xFFC0C0C0,
+         0x80808080},
+        {"two stages: modulate then add texture",
+         {{4, T, D, 4, T, D}, {7, T, C, 2, C, C}},
+         0xFF202020,
+         0xFF808080,
+         0xFFFFFFFF},
         {"alpha greater passes", {{4, T, D, 2, T, C}}, 0x814080C0, 0xFFFFFFFF, 0xFFFFFFFF, 5, 128},
         {"alpha greater fails", {{4, T, D, 2, T, C}}, 0x804080C0, 0xFFFFFFFF, 0xFFFFFFFF, 5, 128},
         {"alpha less", {{4, T, D, 2, T, C}}, 0x104080C0, 0xFFFFFFFF, 0xFFFFFFFF, 2, 0x20},
@@ -374,7 +422,8 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference) {
         RwGpuPlatform p{3, m_window, nullptr, RWGPU_BACKEND_GL};
         ASSERT_EQ(rwgpuInit(&p, 64, 64), 1);
         rwgpuSetState(0, 0, 10, 1);
-        uint32_t texel = ((c.textura >> 16) & 0xFF) | (c.textura & 0xFF00) | ((c.textura & 0xFF) << 16) | (c.textura & 0xFF000000);
+        uint32_t texel =
+            ((c.textura >> 16) & 0xFF) | (c.textura & 0xFF00) | ((c.textura & 0xFF) << 16) | (c.textura & 0xFF000000);
         RwGpuTextureDesc d{1, 1, 1, RWGPU_FORMAT_RGBA8, 0};
         unsigned t = rwgpuTextureCreate(&d);
         ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, &texel, 0), 1);

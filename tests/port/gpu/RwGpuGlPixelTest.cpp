@@ -15,12 +15,14 @@ namespace {
 
 constexpr uint32_t kRojo = 0xFFFF0000, kVerde = 0xFF00FF00, kAzul = 0xFF0000FF, kNegro = 0xFF000000;
 
-bool tira(const std::vector<V2d>& v, RwGpuPrim prim = RWGPU_PRIM_TRISTRIP) {
+bool tira(const std::vector<V2d>& v, RwGpuPrim prim = RWGPU_PRIM_TRISTRIP)
+{
     RwGpuVertexFormat f = formato2d();
     return rwgpuDrawImmediate(prim, &f, v.data(), unsigned(v.size()), nullptr, 0) == 1;
 }
 
-unsigned texturaRgba(unsigned w, unsigned h, const std::vector<uint32_t>& rgbaLe, unsigned levels = 1) {
+unsigned texturaRgba(unsigned w, unsigned h, const std::vector<uint32_t>& rgbaLe, unsigned levels = 1)
+{
     RwGpuTextureDesc d{w, h, levels, RWGPU_FORMAT_RGBA8, 0};
     unsigned t = rwgpuTextureCreate(&d);
     EXPECT_NE(t, 0u);
@@ -28,19 +30,24 @@ unsigned texturaRgba(unsigned w, unsigned h, const std::vector<uint32_t>& rgbaLe
     return t;
 }
 
-TEST_F(GlGpu, ClearFillsTheWholeBackBuffer) {
+TEST_F(GlGpu, ClearFillsTheWholeBackBuffer)
+{
     rwgpuClear(7, 0xFF336699, 1.0f, 0);
     std::vector<uint8_t> px = leerVentana();
     for (int y : {0, 31, 63})
-        for (int x : {0, 32, 63}) EXPECT_EQ(pixel(px, x, y), 0xFF336699u) << x << "," << y;
+        for (int x : {0, 32, 63})
+            EXPECT_EQ(pixel(px, x, y), 0xFF336699u) << x << "," << y;
 }
 
-TEST_F(GlGpu, StripFanAndIndexedQuadsLandWhereTheyShould) {
+TEST_F(GlGpu, StripFanAndIndexedQuadsLandWhereTheyShould)
+{
     rwgpuClear(3, kNegro, 1.0f, 0);
     // Left column: a strip; middle: a fan; right: indexed list from buffers.
     ASSERT_TRUE(tira(quad(0, 0, 16, 64, kRojo)));
-    std::vector<V2d> fan = {{24, 0, 0.5f, 1, kVerde, 0, 0}, {40, 0, 0.5f, 1, kVerde, 0, 0},
-                            {40, 64, 0.5f, 1, kVerde, 0, 0}, {24, 64, 0.5f, 1, kVerde, 0, 0}};
+    std::vector<V2d> fan = {{24, 0, 0.5f, 1, kVerde, 0, 0},
+                            {40, 0, 0.5f, 1, kVerde, 0, 0},
+                            {40, 64, 0.5f, 1, kVerde, 0, 0},
+                            {24, 64, 0.5f, 1, kVerde, 0, 0}};
     ASSERT_TRUE(tira(fan, RWGPU_PRIM_TRIFAN));
     std::vector<V2d> q = quad(48, 0, 64, 32, kAzul);
     unsigned vb = rwgpuBufferCreate(unsigned(q.size() * sizeof(V2d)), 0, q.data());
@@ -55,32 +62,35 @@ TEST_F(GlGpu, StripFanAndIndexedQuadsLandWhereTheyShould) {
     EXPECT_EQ(pixel(px, 24, 0), kVerde);
     EXPECT_EQ(pixel(px, 39, 63), kVerde);
     EXPECT_EQ(pixel(px, 40, 5), kNegro);
-    EXPECT_EQ(pixel(px, 48, 0), kAzul);  // top of the screen: origin flip right
+    EXPECT_EQ(pixel(px, 48, 0), kAzul); // top of the screen: origin flip right
     EXPECT_EQ(pixel(px, 63, 31), kAzul);
     EXPECT_EQ(pixel(px, 63, 32), kNegro);
 }
 
-TEST_F(GlGpu, CullingKeepsClockwiseTrianglesByDefault) {
+TEST_F(GlGpu, CullingKeepsClockwiseTrianglesByDefault)
+{
     rwgpuSetState(0, 0, 10, 3);
     rwgpuClear(3, kNegro, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(0, 0, 32, 64, kRojo)));  // clockwise
-    std::vector<V2d> ccw = {{32, 0, 0.5f, 1, kVerde, 0, 0}, {32, 64, 0.5f, 1, kVerde, 0, 0},
-                            {64, 0, 0.5f, 1, kVerde, 0, 0}};
+    ASSERT_TRUE(tira(quad(0, 0, 32, 64, kRojo))); // clockwise
+    std::vector<V2d> ccw = {
+        {32, 0, 0.5f, 1, kVerde, 0, 0}, {32, 64, 0.5f, 1, kVerde, 0, 0}, {64, 0, 0.5f, 1, kVerde, 0, 0}};
     ASSERT_TRUE(tira(ccw, RWGPU_PRIM_TRILIST));
     std::vector<uint8_t> px = leerVentana();
     EXPECT_EQ(pixel(px, 10, 10), kRojo);
     EXPECT_EQ(pixel(px, 34, 2), kNegro);
 }
 
-TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels) {
+TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
+{
     // 4 x 4, left half opaque yellow, right half transparent white.
     std::vector<uint32_t> tex(16);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) tex[y * 4 + x] = x < 2 ? 0xFF00FFFFu : 0x00FFFFFFu;
+        for (int x = 0; x < 4; ++x)
+            tex[y * 4 + x] = x < 2 ? 0xFF00FFFFu : 0x00FFFFFFu;
     unsigned t = texturaRgba(4, 4, tex);
     rwgpuSetTexture(0, t);
-    rwgpuSetState(0, 0, 7, 1);    // alpha test
-    rwgpuSetState(0, 0, 9, 5);    // greater
+    rwgpuSetState(0, 0, 7, 1); // alpha test
+    rwgpuSetState(0, 0, 9, 5); // greater
     rwgpuSetState(0, 0, 8, 128);
     rwgpuClear(3, kAzul, 1.0f, 0);
     ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
@@ -91,14 +101,16 @@ TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels) {
     EXPECT_EQ(pixel(px, 63, 63), kAzul);
 }
 
-TEST_F(GlGpu, TexelsMapOneToOneOnScreenSpaceQuads) {
+TEST_F(GlGpu, TexelsMapOneToOneOnScreenSpaceQuads)
+{
     std::vector<uint32_t> tex(64 * 64);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) tex[y * 64 + x] = ((x + y) & 1) ? 0xFFFFFFFFu : 0xFF000000u | uint32_t(x * 4) | (uint32_t(y * 4) << 8);
+        for (int x = 0; x < 64; ++x)
+            tex[y * 64 + x] = ((x + y) & 1) ? 0xFFFFFFFFu : 0xFF000000u | uint32_t(x * 4) | (uint32_t(y * 4) << 8);
     // With mips declared but mip filter none, the single-level copy is sampled.
     unsigned t = texturaRgba(64, 64, tex, 7);
     rwgpuSetTexture(0, t);
-    rwgpuSetState(2, 0, 4, 2);  // linear filters: 1:1 still reads exact texels
+    rwgpuSetState(2, 0, 4, 2); // linear filters: 1:1 still reads exact texels
     rwgpuSetState(2, 0, 5, 2);
     rwgpuClear(3, kNegro, 1.0f, 0);
     ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
@@ -108,21 +120,24 @@ TEST_F(GlGpu, TexelsMapOneToOneOnScreenSpaceQuads) {
         for (int x = 0; x < 64; ++x) {
             uint32_t rgba = tex[y * 64 + x];
             uint32_t argb = (rgba & 0xFF000000u) | ((rgba & 0xFF) << 16) | (rgba & 0xFF00) | ((rgba >> 16) & 0xFF);
-            if (pixel(px, x, y) != argb) ++malos;
+            if (pixel(px, x, y) != argb)
+                ++malos;
         }
     EXPECT_EQ(malos, 0);
 }
 
-TEST_F(GlGpu, MipFilterOnASingleLevelTextureSamplesItsLevel) {
+TEST_F(GlGpu, MipFilterOnASingleLevelTextureSamplesItsLevel)
+{
     unsigned t = texturaRgba(1, 1, {0xFF0080FFu});
     rwgpuSetTexture(0, t);
-    rwgpuSetState(2, 0, 6, 2);  // linear mip filter on a texture without mips
+    rwgpuSetState(2, 0, 6, 2); // linear mip filter on a texture without mips
     rwgpuClear(3, kNegro, 1.0f, 0);
     ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
     EXPECT_EQ(pixel(leerVentana(), 5, 5), 0xFFFF8000u);
 }
 
-TEST_F(GlGpu, RenderTargetReadbackIsTopRowFirst) {
+TEST_F(GlGpu, RenderTargetReadbackIsTopRowFirst)
+{
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
     unsigned rt = rwgpuTextureCreate(&d);
     ASSERT_EQ(rwgpuSetRenderTarget(1, &rt, 0), 1);
@@ -130,8 +145,8 @@ TEST_F(GlGpu, RenderTargetReadbackIsTopRowFirst) {
     rwgpuSetViewport(&vp);
     rwgpuSetState(0, 0, 0, 0);
     rwgpuClear(1, kAzul, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(0, 0, 16, 4, kRojo)));  // top four rows
-    ASSERT_TRUE(tira(quad(12, 12, 16, 16, kVerde)));  // bottom-right corner
+    ASSERT_TRUE(tira(quad(0, 0, 16, 4, kRojo)));     // top four rows
+    ASSERT_TRUE(tira(quad(12, 12, 16, 16, kVerde))); // bottom-right corner
     std::vector<uint8_t> px(16 * 16 * 4, 0xCD);
     unsigned id = rwgpuReadback(rt, nullptr, px.data(), 0);
     ASSERT_NE(id, 0u);
@@ -153,25 +168,31 @@ TEST_F(GlGpu, RenderTargetReadbackIsTopRowFirst) {
     EXPECT_EQ(rwgpuReadback(RWGPU_BACK_BUFFER, fuera, px.data(), 0), 0u);
 }
 
-TEST_F(GlGpu, ProgramsWithoutAGlBinaryAreRefused) {
+TEST_F(GlGpu, ProgramsWithoutAGlBinaryAreRefused)
+{
     uint8_t bytes[8] = {};
     RwGpuShaderBinary bins[2] = {{RWGPU_BACKEND_D3D11, bytes, 8}, {RWGPU_BACKEND_METAL, bytes, 8}};
     EXPECT_EQ(rwgpuProgramCreate(1, bins, 2), 0u);
 }
 
-TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng) {
+TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
+{
     rwgpuClear(3, 0xFF202040, 1.0f, 0);
     ASSERT_TRUE(tira(quad(4, 4, 28, 28, kRojo)));
-    std::vector<V2d> fan = {{46, 6, 0.5f, 1, kVerde, 0, 0}, {60, 20, 0.5f, 1, kVerde, 0, 0},
-                            {46, 34, 0.5f, 1, kAzul, 0, 0}, {32, 20, 0.5f, 1, kAzul, 0, 0}};
+    std::vector<V2d> fan = {{46, 6, 0.5f, 1, kVerde, 0, 0},
+                            {60, 20, 0.5f, 1, kVerde, 0, 0},
+                            {46, 34, 0.5f, 1, kAzul, 0, 0},
+                            {32, 20, 0.5f, 1, kAzul, 0, 0}};
     ASSERT_TRUE(tira(fan, RWGPU_PRIM_TRIFAN));
     std::vector<uint32_t> tex(16);
-    for (int i = 0; i < 16; ++i) tex[i] = ((i + i / 4) & 1) ? 0xFFFFFFFFu : 0xFF0000FFu;
+    for (int i = 0; i < 16; ++i)
+        tex[i] = ((i + i / 4) & 1) ? 0xFFFFFFFFu : 0xFF0000FFu;
     rwgpuSetTexture(0, texturaRgba(4, 4, tex));
     ASSERT_TRUE(tira(quad(8, 36, 56, 60, 0xFFFFFFFF)));
     std::vector<uint8_t> px = leerVentana();
     // B, G, R, A to R, G, B, A for the file.
-    for (size_t i = 0; i < px.size(); i += 4) std::swap(px[i], px[i + 2]);
+    for (size_t i = 0; i < px.size(); i += 4)
+        std::swap(px[i], px[i + 2]);
     std::string ruta = VYR_BUILD_DIR "/rwgpu_escena.png";
     ASSERT_NE(stbi_write_png(ruta.c_str(), 64, 64, 4, px.data(), 64 * 4), 0);
     FILE* f = std::fopen(ruta.c_str(), "rb");
@@ -182,7 +203,8 @@ TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng) {
     EXPECT_EQ(std::memcmp(firma, "\x89PNG\r\n\x1a\n", 8), 0);
 }
 
-TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing) {
+TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing)
+{
     unsigned t = texturaRgba(1, 1, {0xFF00FF00u});
     rwgpuSetTexture(0, t);
     rwgpuSuspend();
@@ -203,32 +225,43 @@ TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing) {
 namespace rwgpu_test {
 namespace {
 
-std::vector<uint8_t> leerArchivo(const std::string& ruta) {
+std::vector<uint8_t> leerArchivo(const std::string& ruta)
+{
     std::vector<uint8_t> out;
     FILE* f = std::fopen(ruta.c_str(), "rb");
-    if (!f) return out;
+    if (!f)
+        return out;
     int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<uint8_t>(c));
+    while ((c = std::fgetc(f)) != EOF)
+        out.push_back(static_cast<uint8_t>(c));
     std::fclose(f);
     return out;
 }
 
-TEST_F(GlGpu, ATransformAndLightVariantFromTheBundleDraws) {
+TEST_F(GlGpu, ATransformAndLightVariantFromTheBundleDraws)
+{
     std::vector<uint8_t> bin = leerArchivo(VYR_BUILD_DIR "/bundle/rwvs_ffp/glsl/rwvs_00201000.bin");
     ASSERT_FALSE(bin.empty());
-    RwGpuShaderBinary blobs[2] = {{RWGPU_BACKEND_GL, bin.data(), unsigned(bin.size())}, {RWGPU_BACKEND_NOOP, "rwvs", 4}};
+    RwGpuShaderBinary blobs[2] = {{RWGPU_BACKEND_GL, bin.data(), unsigned(bin.size())},
+                                  {RWGPU_BACKEND_NOOP, "rwvs", 4}};
     unsigned prog = rwgpuProgramCreate(0, blobs, 2);
     ASSERT_NE(prog, 0u);
     unsigned uc = rwgpuUniformCreate("u_c", 0, 152), uf = rwgpuUniformCreate("u_f", 0, 104);
     std::vector<float> c(152 * 4, 0.0f), f(104 * 4, 0.0f);
-    for (int i = 0; i < 4; ++i) c[i * 4 + i] = 1.0f;  // clip = position
-    c[151 * 4 + 1] = 1.0f;                            // depth range 0..1
+    for (int i = 0; i < 4; ++i)
+        c[i * 4 + i] = 1.0f; // clip = position
+    c[151 * 4 + 1] = 1.0f;   // depth range 0..1
     rwgpuSetUniform(uc, c.data(), 152);
     rwgpuSetUniform(uf, f.data(), 104);
     rwgpuSetProgram(0, prog);
-    struct V { float x, y, z, nx, ny, nz, u, v; };
+    struct V {
+        float x, y, z, nx, ny, nz, u, v;
+    };
     // Left half of the screen in clip space.
-    V quad[4] = {{-1, 1, 0.5f, 0, 0, 1, 0, 0}, {0, 1, 0.5f, 0, 0, 1, 1, 0}, {-1, -1, 0.5f, 0, 0, 1, 0, 1}, {0, -1, 0.5f, 0, 0, 1, 1, 1}};
+    V quad[4] = {{-1, 1, 0.5f, 0, 0, 1, 0, 0},
+                 {0, 1, 0.5f, 0, 0, 1, 1, 0},
+                 {-1, -1, 0.5f, 0, 0, 1, 0, 1},
+                 {0, -1, 0.5f, 0, 0, 1, 1, 1}};
     RwGpuVertexFormat fmt{};
     fmt.stride = sizeof(V);
     fmt.count = 3;

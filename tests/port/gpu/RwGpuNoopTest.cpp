@@ -11,30 +11,34 @@
 namespace rwgpu_test {
 namespace {
 
-uint32_t bitsDe(float f) {
+uint32_t bitsDe(float f)
+{
     uint32_t v;
     std::memcpy(&v, &f, sizeof(v));
     return v;
 }
 
-bool dibujar(RwGpuPrim prim = RWGPU_PRIM_TRISTRIP, unsigned n = 4) {
+bool dibujar(RwGpuPrim prim = RWGPU_PRIM_TRISTRIP, unsigned n = 4)
+{
     std::vector<V2d> v = quad(0, 0, 64, 64, 0xFFFFFFFF);
     v.resize(std::max<size_t>(n, 4), v.back());
     RwGpuVertexFormat f = formato2d();
     return rwgpuDrawImmediate(prim, &f, v.data(), n, nullptr, 0) == 1;
 }
 
-const bgfx::NoopLoggedSubmit& ultimoSubmit() {
+const bgfx::NoopLoggedSubmit& ultimoSubmit()
+{
     rwgpuPresent();
     EXPECT_FALSE(bgfx::noopLog().submits.empty());
     return bgfx::noopLog().submits.back();
 }
 
-TEST_F(NoopGpu, SettersReportOnlyRealChanges) {
+TEST_F(NoopGpu, SettersReportOnlyRealChanges)
+{
     RwGpuShadow* s = rwgpuGetShadow();
     dibujar();
     EXPECT_EQ(s->dirty & RWGPU_DIRTY_RENDER, 0u);
-    EXPECT_EQ(rwgpuSetState(0, 0, 0, 1), 1);  // already 1
+    EXPECT_EQ(rwgpuSetState(0, 0, 0, 1), 1); // already 1
     EXPECT_EQ(s->dirty & RWGPU_DIRTY_RENDER, 0u);
     EXPECT_EQ(rwgpuSetState(0, 5, 48, 7), 1);
     EXPECT_EQ(s->dirty & RWGPU_DIRTY_RENDER, RWGPU_DIRTY_RENDER);
@@ -53,7 +57,8 @@ TEST_F(NoopGpu, SettersReportOnlyRealChanges) {
     EXPECT_EQ(rwgpuSetClipPlane(5, plano), 1);
 }
 
-TEST_F(NoopGpu, DefaultsFollowTheTables) {
+TEST_F(NoopGpu, DefaultsFollowTheTables)
+{
     const RwGpuShadow* s = rwgpuGetShadow();
     EXPECT_EQ(s->render[2], 4u);
     EXPECT_EQ(s->render[9], 8u);
@@ -74,36 +79,55 @@ TEST_F(NoopGpu, DefaultsFollowTheTables) {
 
 struct CasoEstado {
     const char* nombre;
-    std::vector<std::pair<unsigned, unsigned>> render;  // id, value
-    uint64_t palabra;                                   // without primitive bits
+    std::vector<std::pair<unsigned, unsigned>> render; // id, value
+    uint64_t palabra;                                  // without primitive bits
     uint32_t stencil;
 };
 
-TEST_F(NoopGpu, StateWordsMatchTheTranslationTables) {
+TEST_F(NoopGpu, StateWordsMatchTheTranslationTables)
+{
     const uint64_t rgba = 0xF;
     const CasoEstado casos[] = {
         {"defaults", {}, rgba | 0x20 | BGFX_STATE_WRITE_Z | BGFX_STATE_CULL_CCW, 0},
         {"depth off, write on", {{0, 0}, {1, 1}}, rgba | BGFX_STATE_CULL_CCW, 0},
         {"depth greater, no write", {{2, 5}, {1, 0}}, rgba | 0x50 | BGFX_STATE_CULL_CCW, 0},
         {"depth function out of range", {{2, 12}}, rgba | 0x80 | BGFX_STATE_WRITE_Z | BGFX_STATE_CULL_CCW, 0},
-        {"cull clockwise, colour mask 0x5", {{10, 2}, {13, 0x5}}, 0x5 | 0x20 | BGFX_STATE_WRITE_Z | BGFX_STATE_CULL_CW, 0},
+        {"cull clockwise, colour mask 0x5",
+         {{10, 2}, {13, 0x5}},
+         0x5 | 0x20 | BGFX_STATE_WRITE_Z | BGFX_STATE_CULL_CW,
+         0},
         {"no cull", {{10, 1}}, rgba | 0x20 | BGFX_STATE_WRITE_Z, 0},
         {"alpha blend", {{10, 1}, {0, 0}, {3, 1}, {4, 5}, {5, 6}}, rgba | 0x65000 | (0x65000ull << 8), 0},
-        {"source 12 forces inverse source alpha", {{10, 1}, {0, 0}, {3, 1}, {4, 12}, {5, 2}}, rgba | 0x65000 | (0x65000ull << 8), 0},
-        {"source 13 forces the inverse pair", {{10, 1}, {0, 0}, {3, 1}, {4, 13}, {5, 2}}, rgba | 0x56000 | (0x56000ull << 8), 0},
+        {"source 12 forces inverse source alpha",
+         {{10, 1}, {0, 0}, {3, 1}, {4, 12}, {5, 2}},
+         rgba | 0x65000 | (0x65000ull << 8),
+         0},
+        {"source 13 forces the inverse pair",
+         {{10, 1}, {0, 0}, {3, 1}, {4, 13}, {5, 2}},
+         rgba | 0x56000 | (0x56000ull << 8),
+         0},
         {"blend op subtract", {{10, 1}, {0, 0}, {3, 1}, {6, 2}}, rgba | 0x12000 | (0x12000ull << 8) | 0x10000000, 0},
         {"blend op max", {{10, 1}, {0, 0}, {3, 1}, {6, 5}}, rgba | 0x12000 | (0x12000ull << 8) | 0x40000000, 0},
-        {"blend factors out of range", {{10, 1}, {0, 0}, {3, 1}, {4, 20}, {5, 30}}, rgba | 0x12000 | (0x12000ull << 8), 0},
-        {"stencil equal", {{10, 1}, {0, 0}, {31, 1}, {32, 3}, {33, 0x1AB}, {34, 0xF0}, {36, 3}, {37, 4}, {38, 7}},
-         rgba, 0x30000 | 0xAB | 0xF000 | 0x200000 | 0x4000000 | 0x30000000},
-        {"stencil write mask 0", {{10, 1}, {0, 0}, {31, 1}, {35, 0xFF00}, {36, 3}}, rgba, 0x80000 | 0xFF00 | 0x11100000},
+        {"blend factors out of range",
+         {{10, 1}, {0, 0}, {3, 1}, {4, 20}, {5, 30}},
+         rgba | 0x12000 | (0x12000ull << 8),
+         0},
+        {"stencil equal",
+         {{10, 1}, {0, 0}, {31, 1}, {32, 3}, {33, 0x1AB}, {34, 0xF0}, {36, 3}, {37, 4}, {38, 7}},
+         rgba,
+         0x30000 | 0xAB | 0xF000 | 0x200000 | 0x4000000 | 0x30000000},
+        {"stencil write mask 0",
+         {{10, 1}, {0, 0}, {31, 1}, {35, 0xFF00}, {36, 3}},
+         rgba,
+         0x80000 | 0xFF00 | 0x11100000},
     };
     for (const CasoEstado& c : casos) {
         rwgpuShutdown();
         bgfx::noopLogClear();
         RwGpuPlatform p{0, nullptr, nullptr, RWGPU_BACKEND_NOOP};
         ASSERT_EQ(rwgpuInit(&p, 64, 64), 1);
-        for (auto [id, v] : c.render) rwgpuSetState(0, 0, id, v);
+        for (auto [id, v] : c.render)
+            rwgpuSetState(0, 0, id, v);
         ASSERT_TRUE(dibujar()) << c.nombre;
         const bgfx::NoopLoggedSubmit& s = ultimoSubmit();
         EXPECT_EQ(s.state, c.palabra) << c.nombre;
@@ -114,11 +138,12 @@ TEST_F(NoopGpu, StateWordsMatchTheTranslationTables) {
     }
 }
 
-TEST_F(NoopGpu, PrimitiveBitsAndSamplerFlags) {
-    rwgpuSetState(2, 0, 0, 3);  // clamp U
-    rwgpuSetState(2, 0, 1, 2);  // mirror V
-    rwgpuSetState(2, 0, 4, 2);  // linear magnification
-    rwgpuSetState(2, 0, 6, 2);  // linear mip
+TEST_F(NoopGpu, PrimitiveBitsAndSamplerFlags)
+{
+    rwgpuSetState(2, 0, 0, 3); // clamp U
+    rwgpuSetState(2, 0, 1, 2); // mirror V
+    rwgpuSetState(2, 0, 4, 2); // linear magnification
+    rwgpuSetState(2, 0, 6, 2); // linear mip
     std::vector<V2d> v = quad(0, 0, 8, 8, 0xFFFFFFFF);
     RwGpuVertexFormat f = formato2d();
     ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_LINELIST, &f, v.data(), 4, nullptr, 0), 1);
@@ -131,11 +156,13 @@ TEST_F(NoopGpu, PrimitiveBitsAndSamplerFlags) {
     EXPECT_EQ(rwgpu::estado().sampler0, 0x2u | 0x4u | BGFX_SAMPLER_MIN_POINT);
 }
 
-TEST_F(NoopGpu, BiasAndClipPlanesAreSanitised) {
+TEST_F(NoopGpu, BiasAndClipPlanesAreSanitised)
+{
     rwgpuSetState(0, 0, 40, bitsDe(2.0e30f));
     rwgpuSetState(0, 0, 41, bitsDe(std::numeric_limits<float>::quiet_NaN()));
     float plano[4] = {1, 2, 3, 4};
-    for (unsigned i = 0; i < 6; ++i) rwgpuSetClipPlane(i, plano);
+    for (unsigned i = 0; i < 6; ++i)
+        rwgpuSetClipPlane(i, plano);
     rwgpuSetState(0, 0, 45, 0x21);
     ASSERT_TRUE(dibujar());
     const rwgpu::Estado& e = rwgpu::estado();
@@ -148,17 +175,19 @@ TEST_F(NoopGpu, BiasAndClipPlanesAreSanitised) {
     }
 }
 
-TEST_F(NoopGpu, TransformProductIsWorldViewProjection) {
+TEST_F(NoopGpu, TransformProductIsWorldViewProjection)
+{
     float world[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1};
     float view[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1};
     rwgpuSetTransform(0, world);
     rwgpuSetTransform(1, view);
     ASSERT_TRUE(dibujar());
-    EXPECT_EQ(rwgpu::estado().wvp[12], 10.0f);  // translated then scaled, row vectors
+    EXPECT_EQ(rwgpu::estado().wvp[12], 10.0f); // translated then scaled, row vectors
     EXPECT_EQ(rwgpu::estado().world[12], 5.0f);
 }
 
-TEST_F(NoopGpu, ClearsShareAViewUntilADrawThenOpenANewOne) {
+TEST_F(NoopGpu, ClearsShareAViewUntilADrawThenOpenANewOne)
+{
     rwgpuClear(1, 0xFF102030, 1.0f, 0);
     rwgpuClear(2, 0, 0.5f, 0);
     ASSERT_TRUE(dibujar());
@@ -177,7 +206,8 @@ TEST_F(NoopGpu, ClearsShareAViewUntilADrawThenOpenANewOne) {
     EXPECT_EQ(views[1].draws, 0u);
 }
 
-TEST_F(NoopGpu, OnlyTargetViewportOrDepthChangesOpenViews) {
+TEST_F(NoopGpu, OnlyTargetViewportOrDepthChangesOpenViews)
+{
     ASSERT_TRUE(dibujar());
     RwGpuScissor sc{1, 2, 30, 40};
     rwgpuSetScissor(&sc);
@@ -204,7 +234,8 @@ TEST_F(NoopGpu, OnlyTargetViewportOrDepthChangesOpenViews) {
     EXPECT_EQ(s[3].view, 2);
 }
 
-TEST_F(NoopGpu, ViewsBeyondTheLimitShareTheLastId) {
+TEST_F(NoopGpu, ViewsBeyondTheLimitShareTheLastId)
+{
     for (int i = 0; i < 300; ++i) {
         RwGpuViewport vp{0, 0, uint32_t(1 + i % 2), 1, 0, 1};
         rwgpuSetViewport(&vp);
@@ -214,7 +245,8 @@ TEST_F(NoopGpu, ViewsBeyondTheLimitShareTheLastId) {
     EXPECT_EQ(bgfx::noopLog().submits.back().view, 255);
 }
 
-TEST_F(NoopGpu, StripsFansAndLineStripsBecomeLists) {
+TEST_F(NoopGpu, StripsFansAndLineStripsBecomeLists)
+{
     RwGpuVertexFormat f = formato2d();
     std::vector<V2d> v = quad(0, 0, 8, 8, 0xFFFFFFFF);
     v.push_back(v[0]);
@@ -235,10 +267,11 @@ TEST_F(NoopGpu, StripsFansAndLineStripsBecomeLists) {
     EXPECT_EQ(s[2].state & BGFX_STATE_PT_MASK, BGFX_STATE_PT_LINES);
     EXPECT_EQ(s[3].numIndices, 0u);
     EXPECT_EQ(s[3].numVertices, 3u);
-    EXPECT_EQ(s[3].stride, 56);  // the fixed-function vertex
+    EXPECT_EQ(s[3].stride, 56); // the fixed-function vertex
 }
 
-TEST_F(NoopGpu, LargeImmediateDrawsUse32BitIndices) {
+TEST_F(NoopGpu, LargeImmediateDrawsUse32BitIndices)
+{
     RwGpuVertexFormat f = formato2d();
     std::vector<V2d> v(70000, V2d{0, 0, 0, 1, 0xFFFFFFFF, 0, 0});
     EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 70000, nullptr, 0), 1);
@@ -250,7 +283,8 @@ TEST_F(NoopGpu, LargeImmediateDrawsUse32BitIndices) {
     EXPECT_FALSE(s[1].index32);
 }
 
-TEST_F(NoopGpu, IndexedDrawsConvertOncePerFormat) {
+TEST_F(NoopGpu, IndexedDrawsConvertOncePerFormat)
+{
     std::vector<V2d> v = quad(0, 0, 8, 8, 0xFFFFFFFF);
     unsigned vb = rwgpuBufferCreate(unsigned(v.size() * sizeof(V2d)), 0, v.data());
     uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
@@ -258,8 +292,8 @@ TEST_F(NoopGpu, IndexedDrawsConvertOncePerFormat) {
     RwGpuVertexFormat f = formato2d();
     EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, ib, 0, 6), 1);
     EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, ib, 3, 3), 1);
-    EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, ib, 4, 3), 0);  // past the indices
-    EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, vb, 0, 3), 0);  // not an index buffer
+    EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, ib, 4, 3), 0); // past the indices
+    EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, vb, 0, 3), 0); // not an index buffer
     RwGpuVertexFormat g = f;
     g.elements[2].components = 1;
     EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &g, vb, 0, 4, ib, 0, 6), 1);
@@ -276,7 +310,8 @@ TEST_F(NoopGpu, IndexedDrawsConvertOncePerFormat) {
     EXPECT_EQ(bgfx::noopLog().countDestroys(bgfx::NoopResource::VertexBuffer), 2u);
 }
 
-TEST_F(NoopGpu, IdsAreReusedLowestFirst) {
+TEST_F(NoopGpu, IdsAreReusedLowestFirst)
+{
     RwGpuTextureDesc d{4, 4, 0, RWGPU_FORMAT_RGBA8, 0};
     unsigned a = rwgpuTextureCreate(&d), b = rwgpuTextureCreate(&d), c = rwgpuTextureCreate(&d);
     EXPECT_EQ(a, 1u);
@@ -301,11 +336,12 @@ TEST_F(NoopGpu, IdsAreReusedLowestFirst) {
     EXPECT_EQ(rwgpu::uniform(s)->valores[0], 3.0f);
 }
 
-TEST_F(NoopGpu, TextureUpdatesFollowTheLevelGeometry) {
+TEST_F(NoopGpu, TextureUpdatesFollowTheLevelGeometry)
+{
     RwGpuTextureDesc d{16, 16, 0, RWGPU_FORMAT_BGRA8, 0};
     unsigned t = rwgpuTextureCreate(&d);
     std::vector<uint8_t> px(16 * 16 * 4, 7);
-    EXPECT_EQ(rwgpuTextureUpdate(t, 1, nullptr, px.data(), 0), 0);  // 0 levels is 1 level
+    EXPECT_EQ(rwgpuTextureUpdate(t, 1, nullptr, px.data(), 0), 0); // 0 levels is 1 level
     int r[4] = {8, 8, 16, 16};
     EXPECT_EQ(rwgpuTextureUpdate(t, 0, r, px.data(), 0), 1);
     const rwgpu::Textura* tx = rwgpu::textura(t);
@@ -326,7 +362,8 @@ TEST_F(NoopGpu, TextureUpdatesFollowTheLevelGeometry) {
     EXPECT_EQ(rwgpuTextureUpdate(rwgpuTextureCreate(&rt), 0, nullptr, px.data(), 0), 0);
 }
 
-TEST_F(NoopGpu, RenderTargetsRefuseDeadTextures) {
+TEST_F(NoopGpu, RenderTargetsRefuseDeadTextures)
+{
     RwGpuTextureDesc d{8, 8, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
     unsigned t = rwgpuTextureCreate(&d);
     ASSERT_EQ(rwgpuSetRenderTarget(1, &t, 0), 1);
@@ -340,7 +377,8 @@ TEST_F(NoopGpu, RenderTargetsRefuseDeadTextures) {
     EXPECT_EQ(rwgpuSetRenderTarget(5, &t, 0), 0);
 }
 
-TEST_F(NoopGpu, SlopeScaledBiasUsesPendAndWarnsOnce) {
+TEST_F(NoopGpu, SlopeScaledBiasUsesPendAndWarnsOnce)
+{
     rwgpuSetState(0, 0, 41, bitsDe(1.5f));
     rwgpuSetState(1, 1, 0, 4);
     testing::internal::CaptureStderr();
@@ -350,11 +388,13 @@ TEST_F(NoopGpu, SlopeScaledBiasUsesPendAndWarnsOnce) {
     rwgpuPresent();
     EXPECT_EQ(bgfx::noopLog().submits.back().program, rwgpu::estado().progPend.idx);
     size_t primera = err.find("AVISO SLOPESCALEDEPTHBIAS");
-    if (!rwgpu::avisoPendienteDado()) ADD_FAILURE() << "no warning";
+    if (!rwgpu::avisoPendienteDado())
+        ADD_FAILURE() << "no warning";
     EXPECT_EQ(err.find("AVISO", primera == std::string::npos ? 0 : primera + 1), std::string::npos);
 }
 
-TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject) {
+TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject)
+{
     RwGpuTextureDesc d{8, 8, 1, RWGPU_FORMAT_RGBA8, 0};
     unsigned t = rwgpuTextureCreate(&d);
     RwGpuTextureDesc rt{8, 8, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
@@ -375,9 +415,9 @@ TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject) {
     std::vector<uint8_t> px(8 * 8 * 4, 1);
     EXPECT_EQ(rwgpuTextureUpdate(t, 0, nullptr, px.data(), 0), 1);
     EXPECT_TRUE(rwgpu::textura(t)->sucio);
-    unsigned nuevo = rwgpuTextureCreate(&d);  // CPU side only while suspended
+    unsigned nuevo = rwgpuTextureCreate(&d); // CPU side only while suspended
     EXPECT_FALSE(bgfx::isValid(rwgpu::textura(nuevo)->gpu));
-    rwgpuSuspend();  // ignored
+    rwgpuSuspend(); // ignored
 
     bgfx::noopLogClear();
     int ventanaFalsa = 0;
@@ -396,10 +436,11 @@ TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject) {
     EXPECT_NE(rwgpu::uniform(u), nullptr);
     EXPECT_TRUE(bgfx::isValid(rwgpu::uniform(u)->handle));
     EXPECT_EQ(rwgpuGetShadow()->dirty, RWGPU_DIRTY_ALL);
-    EXPECT_EQ(rwgpuResume(&p), 1);  // running: nothing to do
+    EXPECT_EQ(rwgpuResume(&p), 1); // running: nothing to do
 }
 
-TEST_F(NoopGpu, StartTwiceRefusesAndShutdownForgetsEverything) {
+TEST_F(NoopGpu, StartTwiceRefusesAndShutdownForgetsEverything)
+{
     RwGpuPlatform p{0, nullptr, nullptr, RWGPU_BACKEND_NOOP};
     EXPECT_EQ(rwgpuInit(&p, 64, 64), 0);
     RwGpuTextureDesc d{4, 4, 1, RWGPU_FORMAT_RGBA8, 0};
@@ -411,20 +452,21 @@ TEST_F(NoopGpu, StartTwiceRefusesAndShutdownForgetsEverything) {
     EXPECT_EQ(rwgpuResume(nullptr), 0);
     ASSERT_EQ(rwgpuInit(&p, 64, 64), 1);
     EXPECT_EQ(rwgpuTextureCreate(&d), 1u);
-    EXPECT_EQ(rwgpu::estado().bbWidth, 0);  // no window: no back buffer
+    EXPECT_EQ(rwgpu::estado().bbWidth, 0); // no window: no back buffer
 }
 
-TEST_F(NoopGpu, ExternalModeNeverStartsBgfx) {
+TEST_F(NoopGpu, ExternalModeNeverStartsBgfx)
+{
     rwgpuShutdown();
     rwgpuBgfxExterno(1);
     RwGpuPlatform p{0, nullptr, nullptr, RWGPU_BACKEND_NOOP};
-    EXPECT_EQ(rwgpuInit(&p, 64, 64), 0);  // nobody started bgfx
+    EXPECT_EQ(rwgpuInit(&p, 64, 64), 0); // nobody started bgfx
     bgfx::Init init;
     init.type = bgfx::RendererType::Noop;
     ASSERT_TRUE(bgfx::init(init));
     EXPECT_EQ(rwgpuInit(&p, 64, 64), 1);
     rwgpuShutdown();
-    EXPECT_NE(bgfx::getCaps(), nullptr);  // still the host's
+    EXPECT_NE(bgfx::getCaps(), nullptr); // still the host's
     bgfx::shutdown();
     rwgpuBgfxExterno(0);
     ASSERT_EQ(rwgpuInit(&p, 64, 64), 1);

@@ -22,7 +22,8 @@ namespace {
 
 using Rgba = std::array<uint8_t, 4>;
 
-DdsDescription dxt(const char* code, uint32_t w, uint32_t h, uint32_t mips = 1) {
+DdsDescription dxt(const char* code, uint32_t w, uint32_t h, uint32_t mips = 1)
+{
     DdsDescription d;
     d.width = w;
     d.height = h;
@@ -32,31 +33,41 @@ DdsDescription dxt(const char* code, uint32_t w, uint32_t h, uint32_t mips = 1) 
     return d;
 }
 
-int abrir(const TextureBytes& file, texload_textura& t) { return texload_abrir(file.data(), file.size(), &t); }
+int abrir(const TextureBytes& file, texload_textura& t)
+{
+    return texload_abrir(file.data(), file.size(), &t);
+}
 
-std::vector<uint8_t> decodificar(const TextureBytes& file, uint32_t level = 0, int* code = nullptr) {
+std::vector<uint8_t> decodificar(const TextureBytes& file, uint32_t level = 0, int* code = nullptr)
+{
     texload_textura t;
     EXPECT_EQ(abrir(file, t), TEXLOAD_OK);
     std::vector<uint8_t> out(texload_bytes_rgba8(&t.niveles[0][level]));
     int r = texload_decodificar_rgba8(&t, 0, level, out.data());
-    if (code) *code = r; else EXPECT_EQ(r, TEXLOAD_OK);
+    if (code)
+        *code = r;
+    else
+        EXPECT_EQ(r, TEXLOAD_OK);
     return out;
 }
 
-Rgba texel(const std::vector<uint8_t>& image, uint32_t width, uint32_t x, uint32_t y) {
+Rgba texel(const std::vector<uint8_t>& image, uint32_t width, uint32_t x, uint32_t y)
+{
     const uint8_t* p = &image[(y * width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 // A BC1 colour block from its two 5:6:5 endpoints and sixteen 2-bit indices.
-TextureBytes bloqueBc1(uint16_t c0, uint16_t c1, uint32_t indices) {
-    return {uint8_t(c0), uint8_t(c0 >> 8), uint8_t(c1), uint8_t(c1 >> 8), uint8_t(indices), uint8_t(indices >> 8),
-            uint8_t(indices >> 16), uint8_t(indices >> 24)};
+TextureBytes bloqueBc1(uint16_t c0, uint16_t c1, uint32_t indices)
+{
+    return {uint8_t(c0),           uint8_t(c0 >> 8),       uint8_t(c1),           uint8_t(c1 >> 8), uint8_t(indices),
+            uint8_t(indices >> 8), uint8_t(indices >> 16), uint8_t(indices >> 24)};
 }
 
 } // namespace
 
-TEST(TexLoadOpen, IdentifiesTheContainerBySignature) {
+TEST(TexLoadOpen, IdentifiesTheContainerBySignature)
+{
     texload_textura t;
     const uint8_t corto[3] = {'D', 'D', 'S'};
     EXPECT_EQ(texload_abrir(corto, 3, &t), TEXLOAD_TRUNCADO);
@@ -80,22 +91,28 @@ struct DdsHeaderCase {
     int expected;
 };
 
-DdsDescription conCaps2(DdsDescription d, uint32_t caps2, uint32_t depth = 0) {
+DdsDescription conCaps2(DdsDescription d, uint32_t caps2, uint32_t depth = 0)
+{
     d.caps2 = caps2;
     d.depth = depth;
     return d;
 }
-DdsDescription conMascaras(uint32_t flags, uint32_t bits, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+DdsDescription conMascaras(uint32_t flags, uint32_t bits, uint32_t r, uint32_t g, uint32_t b, uint32_t a)
+{
     DdsDescription d;
     d.width = d.height = 2;
     d.pixelFlags = flags;
     d.fourCC = 0;
     d.bitCount = bits;
-    d.masks[0] = r; d.masks[1] = g; d.masks[2] = b; d.masks[3] = a;
+    d.masks[0] = r;
+    d.masks[1] = g;
+    d.masks[2] = b;
+    d.masks[3] = a;
     return d;
 }
 
-TEST(TexLoadOpen, DdsHeaderRules) {
+TEST(TexLoadOpen, DdsHeaderRules)
+{
     const DdsHeaderCase cases[] = {
         {"1x1 BC1", dxt("DXT1", 1, 1), 8, TEXLOAD_OK},
         {"16384 wide", dxt("DXT1", 16384, 4), 4096 * 8, TEXLOAD_OK},
@@ -129,7 +146,8 @@ TEST(TexLoadOpen, DdsHeaderRules) {
     EXPECT_EQ(texload_abrir(vyr::tools::writeDds(dxt("DXT1", 4, 4), {}).data(), 127, &t), TEXLOAD_TRUNCADO);
 }
 
-TEST(TexLoadOpen, DdsMipCountOnlyCountsWithItsFlag) {
+TEST(TexLoadOpen, DdsMipCountOnlyCountsWithItsFlag)
+{
     DdsDescription d = dxt("DXT1", 4, 4);
     d.mipCount = 17;
     texload_textura t;
@@ -142,7 +160,8 @@ TEST(TexLoadOpen, DdsMipCountOnlyCountsWithItsFlag) {
     EXPECT_EQ(t.mips, 1u);
 }
 
-TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry) {
+TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry)
+{
     // 8x4 DXT5 with 4 levels: 2 blocks, then 1 block each for 4x2, 2x1, 1x1.
     texload_textura t;
     TextureBytes file = vyr::tools::writeDds(dxt("DXT5", 8, 4, 4), TextureBytes(32 + 16 * 3));
@@ -169,21 +188,36 @@ TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry) {
     EXPECT_EQ(t.niveles[0][0].tamano, 18u);
 }
 
-TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks) {
+TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
+{
     struct Case {
         DdsDescription header;
         uint32_t formato;
         uint32_t premultiplicado;
     };
     DdsDescription d3d = dxt("DXT1", 2, 2);
-    auto codigo = [&](uint32_t n) { d3d.fourCC = n; return d3d; };
+    auto codigo = [&](uint32_t n) {
+        d3d.fourCC = n;
+        return d3d;
+    };
     const Case cases[] = {
-        {dxt("DXT1", 2, 2), TL_BC1, 0}, {dxt("DXT2", 2, 2), TL_BC2, 1}, {dxt("DXT3", 2, 2), TL_BC2, 0},
-        {dxt("DXT4", 2, 2), TL_BC3, 1}, {dxt("DXT5", 2, 2), TL_BC3, 0},
-        {codigo(20), TL_R8G8B8, 0},     {codigo(21), TL_A8R8G8B8, 0}, {codigo(22), TL_X8R8G8B8, 0},
-        {codigo(23), TL_R5G6B5, 0},     {codigo(24), TL_X1R5G5B5, 0}, {codigo(25), TL_A1R5G5B5, 0},
-        {codigo(26), TL_A4R4G4B4, 0},   {codigo(28), TL_A8, 0},       {codigo(30), TL_X4R4G4B4, 0},
-        {codigo(32), TL_A8B8G8R8, 0},   {codigo(33), TL_X8B8G8R8, 0}, {codigo(50), TL_L8, 0},
+        {dxt("DXT1", 2, 2), TL_BC1, 0},
+        {dxt("DXT2", 2, 2), TL_BC2, 1},
+        {dxt("DXT3", 2, 2), TL_BC2, 0},
+        {dxt("DXT4", 2, 2), TL_BC3, 1},
+        {dxt("DXT5", 2, 2), TL_BC3, 0},
+        {codigo(20), TL_R8G8B8, 0},
+        {codigo(21), TL_A8R8G8B8, 0},
+        {codigo(22), TL_X8R8G8B8, 0},
+        {codigo(23), TL_R5G6B5, 0},
+        {codigo(24), TL_X1R5G5B5, 0},
+        {codigo(25), TL_A1R5G5B5, 0},
+        {codigo(26), TL_A4R4G4B4, 0},
+        {codigo(28), TL_A8, 0},
+        {codigo(30), TL_X4R4G4B4, 0},
+        {codigo(32), TL_A8B8G8R8, 0},
+        {codigo(33), TL_X8B8G8R8, 0},
+        {codigo(50), TL_L8, 0},
         {codigo(51), TL_A8L8, 0},
         {conMascaras(0x41, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), TL_A8R8G8B8, 0},
         {conMascaras(0x40, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), TL_X8R8G8B8, 0},
@@ -207,7 +241,8 @@ TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks) {
     }
 }
 
-TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding) {
+TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
+{
     KtxDescription rgba;
     rgba.glType = 0x1401;
     rgba.glFormat = 0x1908;
@@ -231,7 +266,11 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding) {
         KtxDescription header;
         int expected;
     };
-    auto con = [&](auto change) { KtxDescription d = rgba; change(d); return d; };
+    auto con = [&](auto change) {
+        KtxDescription d = rgba;
+        change(d);
+        return d;
+    };
     const Case cases[] = {
         {"byte-swapped", con([](KtxDescription& d) { d.endianness = 0x01020304; }), TEXLOAD_NO_SOPORTADO},
         {"bad endianness", con([](KtxDescription& d) { d.endianness = 7; }), TEXLOAD_CABECERA},
@@ -244,7 +283,8 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding) {
         {"unknown format", con([](KtxDescription& d) { d.glInternalFormat = 0x1234; }), TEXLOAD_FORMATO},
         {"key values past the end", con([](KtxDescription& d) { d.keyValues.clear(); }), TEXLOAD_OK},
     };
-    for (const auto& c : cases) EXPECT_EQ(abrir(vyr::tools::writeKtx(c.header, levels), t), c.expected) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(abrir(vyr::tools::writeKtx(c.header, levels), t), c.expected) << c.what;
 
     TextureBytes malTamano = file;
     malTamano[64 + 8] = 35;
@@ -265,15 +305,16 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding) {
     EXPECT_EQ(abrir(etc, t), TEXLOAD_OK);
 }
 
-TEST(TexLoadOpen, KtxFormatsAndSrgb) {
-    struct Case { uint32_t type, format, internal, formato, srgb; };
+TEST(TexLoadOpen, KtxFormatsAndSrgb)
+{
+    struct Case {
+        uint32_t type, format, internal, formato, srgb;
+    };
     const Case cases[] = {
-        {0, 0, 0x8058, TL_RGBA8, 0},        {0x1401, 0x1908, 0x1908, TL_RGBA8, 0},
-        {0x1401, 0x1908, 0x8C43, TL_RGBA8, 1}, {0, 0, 0x8C43, TL_RGBA8, 1},
-        {0, 0, 0x9274, TL_ETC2_RGB8, 0},    {0, 0, 0x8D64, TL_ETC2_RGB8, 0},
-        {0, 0, 0x9275, TL_ETC2_RGB8, 1},    {0, 0, 0x9278, TL_ETC2_RGBA8, 0},
-        {0, 0, 0x9279, TL_ETC2_RGBA8, 1},   {0, 0, 0x93B0, TL_ASTC_4x4, 0},
-        {0, 0, 0x93D0, TL_ASTC_4x4, 1},     {0, 0, 0x93B4, TL_ASTC_6x6, 0},
+        {0, 0, 0x8058, TL_RGBA8, 0},     {0x1401, 0x1908, 0x1908, TL_RGBA8, 0}, {0x1401, 0x1908, 0x8C43, TL_RGBA8, 1},
+        {0, 0, 0x8C43, TL_RGBA8, 1},     {0, 0, 0x9274, TL_ETC2_RGB8, 0},       {0, 0, 0x8D64, TL_ETC2_RGB8, 0},
+        {0, 0, 0x9275, TL_ETC2_RGB8, 1}, {0, 0, 0x9278, TL_ETC2_RGBA8, 0},      {0, 0, 0x9279, TL_ETC2_RGBA8, 1},
+        {0, 0, 0x93B0, TL_ASTC_4x4, 0},  {0, 0, 0x93D0, TL_ASTC_4x4, 1},        {0, 0, 0x93B4, TL_ASTC_6x6, 0},
         {0, 0, 0x93D4, TL_ASTC_6x6, 1},
     };
     for (const auto& c : cases) {
@@ -290,7 +331,8 @@ TEST(TexLoadOpen, KtxFormatsAndSrgb) {
     }
 }
 
-TEST(TexLoadGeometry, LevelSizesAndTheirLimits) {
+TEST(TexLoadGeometry, LevelSizesAndTheirLimits)
+{
     texload_nivel n;
     EXPECT_EQ(tl_armar_nivel(0, 4, 4, &n), TEXLOAD_FORMATO);
     EXPECT_EQ(tl_armar_nivel(22, 4, 4, &n), TEXLOAD_FORMATO);
@@ -313,7 +355,8 @@ TEST(TexLoadGeometry, LevelSizesAndTheirLimits) {
     EXPECT_EQ(texload_bytes_rgba8(&grande), 0u);
 }
 
-TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere) {
+TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
+{
     texload_textura t;
     TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 4, 4), TextureBytes(8));
     ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
@@ -329,7 +372,8 @@ TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere) {
     EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMATO);
 }
 
-TEST(TexLoadDecode, Bc1ColourModes) {
+TEST(TexLoadDecode, Bc1ColourModes)
+{
     // Four-colour mode: c0 = pure red 31, c1 = black; indices 0,1,2,3 in the first row.
     TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 4, 1), bloqueBc1(0xF800, 0x0000, 0xE4));
     std::vector<uint8_t> img = decodificar(file);
@@ -348,7 +392,8 @@ TEST(TexLoadDecode, Bc1ColourModes) {
     EXPECT_EQ(texel(img, 4, 0, 0), (Rgba{127, 128, 127, 255}));
 }
 
-TEST(TexLoadDecode, Bc1OneTexelAndClippedBlocks) {
+TEST(TexLoadDecode, Bc1OneTexelAndClippedBlocks)
+{
     TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 1, 1), bloqueBc1(0x001F, 0, 0));
     texload_textura t;
     ASSERT_EQ(abrir(file, t), TEXLOAD_OK);
@@ -359,13 +404,16 @@ TEST(TexLoadDecode, Bc1OneTexelAndClippedBlocks) {
     EXPECT_EQ(texel(out, 1, 1, 0), (Rgba{0xEE, 0xEE, 0xEE, 0xEE}));
 }
 
-TEST(TexLoadDecode, Bc3AlphaRampsOnAFiveByThreeLevel) {
+TEST(TexLoadDecode, Bc3AlphaRampsOnAFiveByThreeLevel)
+{
     // Two blocks: the first with a0 > a1 (six steps), the second a0 <= a1 (four steps, 0, 255).
     auto bloque = [](uint8_t a0, uint8_t a1) {
         TextureBytes b = {a0, a1};
         uint64_t bits = 0;
-        for (unsigned i = 0; i < 16; ++i) bits |= uint64_t(i & 7) << (3 * i);
-        for (int i = 0; i < 6; ++i) b.push_back(uint8_t(bits >> (8 * i)));
+        for (unsigned i = 0; i < 16; ++i)
+            bits |= uint64_t(i & 7) << (3 * i);
+        for (int i = 0; i < 6; ++i)
+            b.push_back(uint8_t(bits >> (8 * i)));
         TextureBytes color = bloqueBc1(0xFFFF, 0, 0);
         b.insert(b.end(), color.begin(), color.end());
         return b;
@@ -376,22 +424,27 @@ TEST(TexLoadDecode, Bc3AlphaRampsOnAFiveByThreeLevel) {
     std::vector<uint8_t> img = decodificar(vyr::tools::writeDds(dxt("DXT5", 5, 3), data));
     ASSERT_EQ(img.size(), 5u * 3 * 4);
     const uint8_t seis[8] = {200, 60, 180, 160, 140, 120, 100, 80};
-    for (unsigned i = 0; i < 8; ++i) EXPECT_EQ(texel(img, 5, i % 4, i / 4)[3], seis[i]) << i;
+    for (unsigned i = 0; i < 8; ++i)
+        EXPECT_EQ(texel(img, 5, i % 4, i / 4)[3], seis[i]) << i;
     EXPECT_EQ(texel(img, 5, 0, 0)[0], 255);
     // Second block: only its first column is inside the level.
     const uint8_t cuatro[8] = {40, 240, 80, 120, 160, 200, 0, 255};
-    for (unsigned y = 0; y < 3; ++y) EXPECT_EQ(texel(img, 5, 4, y)[3], cuatro[(y * 4) % 8]) << y;
+    for (unsigned y = 0; y < 3; ++y)
+        EXPECT_EQ(texel(img, 5, 4, y)[3], cuatro[(y * 4) % 8]) << y;
 }
 
-TEST(TexLoadDecode, Bc2AlphaNibbles) {
+TEST(TexLoadDecode, Bc2AlphaNibbles)
+{
     TextureBytes data = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE};
     TextureBytes color = bloqueBc1(0, 0, 0);
     data.insert(data.end(), color.begin(), color.end());
     std::vector<uint8_t> img = decodificar(vyr::tools::writeDds(dxt("DXT3", 4, 4), data));
-    for (unsigned i = 0; i < 16; ++i) EXPECT_EQ(texel(img, 4, i % 4, i / 4)[3], i * 17) << i;
+    for (unsigned i = 0; i < 16; ++i)
+        EXPECT_EQ(texel(img, 4, i % 4, i / 4)[3], i * 17) << i;
 }
 
-TEST(TexLoadDecode, UncompressedTexels) {
+TEST(TexLoadDecode, UncompressedTexels)
+{
     struct Case {
         const char* what;
         uint32_t d3dFormat;
@@ -424,31 +477,37 @@ TEST(TexLoadDecode, UncompressedTexels) {
     }
 }
 
-TEST(TexLoadDecode, RowsOfUncompressedLevelsAreNotPadded) {
+TEST(TexLoadDecode, RowsOfUncompressedLevelsAreNotPadded)
+{
     DdsDescription d = dxt("DXT1", 3, 2);
     d.fourCC = 20;
     TextureBytes data;
-    for (uint8_t i = 0; i < 6; ++i) data.insert(data.end(), {uint8_t(i), uint8_t(10 + i), uint8_t(20 + i)});
+    for (uint8_t i = 0; i < 6; ++i)
+        data.insert(data.end(), {uint8_t(i), uint8_t(10 + i), uint8_t(20 + i)});
     std::vector<uint8_t> img = decodificar(vyr::tools::writeDds(d, data));
     EXPECT_EQ(texel(img, 3, 2, 1), (Rgba{25, 15, 5, 255}));
     EXPECT_EQ(texel(img, 3, 0, 1), (Rgba{23, 13, 3, 255}));
 }
 
 // ETC2 blocks are written most significant byte first.
-TextureBytes bloqueEtc(uint64_t v) {
+TextureBytes bloqueEtc(uint64_t v)
+{
     TextureBytes b(8);
-    for (int i = 0; i < 8; ++i) b[i] = uint8_t(v >> (56 - 8 * i));
+    for (int i = 0; i < 8; ++i)
+        b[i] = uint8_t(v >> (56 - 8 * i));
     return b;
 }
 
-TextureBytes ktxEtc(uint32_t internal, const TextureBytes& block) {
+TextureBytes ktxEtc(uint32_t internal, const TextureBytes& block)
+{
     KtxDescription d;
     d.glInternalFormat = internal;
     d.width = d.height = 4;
     return vyr::tools::writeKtx(d, {{block}});
 }
 
-TEST(TexLoadDecode, Etc2IndividualAndDifferentialModes) {
+TEST(TexLoadDecode, Etc2IndividualAndDifferentialModes)
+{
     // Individual: left half (R 8, G 4, B 2) x17, right half (R 1, ...); table 0 on both;
     // every index 0 (+2) except texel (3,3) with index 3 (-8).
     uint64_t v = uint64_t(0x81) << 56 | uint64_t(0x40) << 48 | uint64_t(0x20) << 40;
@@ -464,41 +523,49 @@ TEST(TexLoadDecode, Etc2IndividualAndDifferentialModes) {
     EXPECT_EQ(texel(img, 4, 0, 3), (Rgba{125, 2, 2, 255}));
 }
 
-TEST(TexLoadDecode, Etc2PlanarAndEacAlpha) {
+TEST(TexLoadDecode, Etc2PlanarAndEacAlpha)
+{
     // Planar (blue overflows): origin only, horizontal and vertical equal to it → flat colour.
     // RO = 32 (6-bit → 130), GO 0, BO: BO1=1, BO2=3, BO3=7 with B base 31 + delta... built by bits.
-    uint64_t v = uint64_t(32) << 57;               // RO
-    v |= uint64_t(1) << 33;                        // differential
-    v |= uint64_t(0x1F) << 43;                     // B = 31 in differential reading
-    v |= uint64_t(1) << 40;                        // dB = +1 → 32 overflows
-    v |= uint64_t(1) << 48;                        // keep BO1 set, as the B bits overlap
+    uint64_t v = uint64_t(32) << 57; // RO
+    v |= uint64_t(1) << 33;          // differential
+    v |= uint64_t(0x1F) << 43;       // B = 31 in differential reading
+    v |= uint64_t(1) << 40;          // dB = +1 → 32 overflows
+    v |= uint64_t(1) << 48;          // keep BO1 set, as the B bits overlap
     // RH and RV equal to RO: RH1 = 16 (bits 38..34), RH2 = 0; RV = 32.
     v |= uint64_t(16) << 34 | uint64_t(32) << 13;
     const uint32_t bo = 1u << 5 | 3u << 3 | 2u; // bits 48, 44..43 and 41..39 (bit 40 is dB)
     const uint32_t boExp = (bo << 2) | (bo >> 4);
-    v |= uint64_t(bo) << 19 | uint64_t(bo);      // BH = BV = BO
+    v |= uint64_t(bo) << 19 | uint64_t(bo); // BH = BV = BO
     std::vector<uint8_t> img = decodificar(ktxEtc(0x9274, bloqueEtc(v)));
-    for (unsigned i = 0; i < 16; ++i) EXPECT_EQ(texel(img, 4, i % 4, i / 4), (Rgba{130, 0, uint8_t(boExp), 255})) << i;
+    for (unsigned i = 0; i < 16; ++i)
+        EXPECT_EQ(texel(img, 4, i % 4, i / 4), (Rgba{130, 0, uint8_t(boExp), 255})) << i;
 
     // EAC: base 100, multiplier 2, table 13 {-1,-2,-3,-10,0,1,2,9}; texel i uses index i & 7.
     uint64_t a = uint64_t(100) << 56 | uint64_t(2) << 52 | uint64_t(13) << 48;
-    for (unsigned i = 0; i < 16; ++i) a |= uint64_t(i & 7) << (45 - 3 * i);
+    for (unsigned i = 0; i < 16; ++i)
+        a |= uint64_t(i & 7) << (45 - 3 * i);
     TextureBytes block = bloqueEtc(a);
     TextureBytes color = bloqueEtc(0);
     block.insert(block.end(), color.begin(), color.end());
     img = decodificar(ktxEtc(0x9278, block));
     const int tabla[8] = {-1, -2, -3, -10, 0, 1, 2, 9};
     for (unsigned x = 0; x < 4; ++x)
-        for (unsigned y = 0; y < 4; ++y) EXPECT_EQ(texel(img, 4, x, y)[3], 100 + 2 * tabla[(x * 4 + y) & 7]);
+        for (unsigned y = 0; y < 4; ++y)
+            EXPECT_EQ(texel(img, 4, x, y)[3], 100 + 2 * tabla[(x * 4 + y) & 7]);
 }
 
-TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks) {
+TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks)
+{
     auto vacio = [](uint16_t r, uint16_t g, uint16_t b, uint16_t a, bool hdr) {
         TextureBytes blk(16, 0xFF);
         blk[0] = 0xFC;
         blk[1] = hdr ? 0xFF : 0xFD;
         const uint16_t c[4] = {r, g, b, a};
-        for (int i = 0; i < 4; ++i) { blk[8 + 2 * i] = uint8_t(c[i]); blk[9 + 2 * i] = uint8_t(c[i] >> 8); }
+        for (int i = 0; i < 4; ++i) {
+            blk[8 + 2 * i] = uint8_t(c[i]);
+            blk[9 + 2 * i] = uint8_t(c[i] >> 8);
+        }
         return blk;
     };
     KtxDescription d;
@@ -518,19 +585,23 @@ TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks) {
 }
 
 // DDS files written by ImageMagick, against ImageMagick's own decode of the same file.
-class TexLoadImageMagick : public ::testing::Test {
+class TexLoadImageMagick : public ::testing::Test
+{
 protected:
-    void SetUp() override {
-        if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+    void SetUp() override
+    {
+        if (!haveImageMagick())
+            GTEST_SKIP() << "ImageMagick's convert is not installed";
         source = folder.File("src.png");
-        ASSERT_TRUE(imageMagick("-size 64x32 plasma:fractal -seed 7 -alpha set -channel A -fx 'i/w' +channel PNG32:" +
-                                source));
+        ASSERT_TRUE(
+            imageMagick("-size 64x32 plasma:fractal -seed 7 -alpha set -channel A -fx 'i/w' +channel PNG32:" + source));
     }
     TempFolder folder{"vyr_texload_", TempFolder::Stay};
     std::string source;
 };
 
-TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick) {
+TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick)
+{
     struct Case {
         const char* file;
         const char* arguments;
@@ -558,7 +629,8 @@ TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick) {
         ASSERT_EQ(theirs.size(), ours.size()) << c.file;
         int peor = 0;
         for (size_t i = 0; i < ours.size(); ++i) {
-            if (!c.alpha && i % 4 == 3) continue;
+            if (!c.alpha && i % 4 == 3)
+                continue;
             peor = std::max(peor, std::abs(int(ours[i]) - int(theirs[i])));
         }
         EXPECT_LE(peor, 2) << c.file;

@@ -21,11 +21,15 @@ std::string WriteIni(const std::string& name, const std::string& text)
 
 TEST(VyrGamepadMapping, KeyNames)
 {
-    struct Case { const char* name; std::uint32_t key; };
+    struct Case {
+        const char* name;
+        std::uint32_t key;
+    };
     const Case cases[] = {
-        {"'q'", 0x51}, {"\"Q\"", 0x51}, {"0x20", 0x20}, {"65", 0x41}, {"010", 8}, {"F5", 0x74}, {"f12", 0x7B},
-        {"f13", 0}, {"f0", 0}, {"xyz", 0}, {"  Enter ", 0x0D}, {"ESPACIO", 0x20}, {"izquierda", 0x25},
-        {"nada", 0}, {"7", 0x37}, {"?", 0}, {"", 0}, {"0x10000", 0}, {"12abc", 0}, {"lbutton", 0xDB},
+        {"'q'", 0x51},      {"\"Q\"", 0x51},   {"0x20", 0x20},      {"65", 0x41}, {"010", 8},
+        {"F5", 0x74},       {"f12", 0x7B},     {"f13", 0},          {"f0", 0},    {"xyz", 0},
+        {"  Enter ", 0x0D}, {"ESPACIO", 0x20}, {"izquierda", 0x25}, {"nada", 0},  {"7", 0x37},
+        {"?", 0},           {"", 0},           {"0x10000", 0},      {"12abc", 0}, {"lbutton", 0xDB},
     };
     for (const Case& c : cases)
         EXPECT_EQ(VyrGamepad_ClaveDesdeNombre(c.name), c.key) << c.name;
@@ -34,10 +38,13 @@ TEST(VyrGamepadMapping, KeyNames)
 
 TEST(VyrGamepadMapping, StickSectors)
 {
-    struct Case { float x, y; std::int32_t code; };
+    struct Case {
+        float x, y;
+        std::int32_t code;
+    };
     const Case cases[] = {
-        {0, 1, 1}, {0.7f, 0.7f, 15}, {1, 0, 13}, {0.7f, -0.7f, 17}, {0, -1, 2},
-        {-0.7f, -0.7f, 16}, {-1, 0, 12}, {-0.7f, 0.7f, 14}, {0.1f, 0.1f, 0}, {0.25f, 0, 0}, {0.26f, 0, 13},
+        {0, 1, 1},   {0.7f, 0.7f, 15},  {1, 0, 13},      {0.7f, -0.7f, 17}, {0, -1, 2},     {-0.7f, -0.7f, 16},
+        {-1, 0, 12}, {-0.7f, 0.7f, 14}, {0.1f, 0.1f, 0}, {0.25f, 0, 0},     {0.26f, 0, 13},
     };
     for (const Case& c : cases)
         EXPECT_EQ(VyrGamepad_StickToMoveFlags(c.x, c.y, 0.25f), c.code) << c.x << "," << c.y;
@@ -46,18 +53,18 @@ TEST(VyrGamepadMapping, StickSectors)
 TEST(VyrGamepadMapping, FileSectionsClampsAndDefaults)
 {
     const std::string path = WriteIni("a.ini",
-        "\xEF\xBB\xBF# comment\r\n"
-        "forward = up\r\n"
-        "[Otra]\n"
-        "backward = x\n"
-        "[ BOTONES ]\n"
-        "sur = 'k'\n"
-        "sensibilidad_camara = 9000\n"
-        "deadzone=-1\n"
-        "no equals sign\n"
-        "unknown = 5\n"
-        "[gamepad\n"            // no ']' : ignored, section stays
-        "east = none\n");
+                                      "\xEF\xBB\xBF# comment\r\n"
+                                      "forward = up\r\n"
+                                      "[Otra]\n"
+                                      "backward = x\n"
+                                      "[ BOTONES ]\n"
+                                      "sur = 'k'\n"
+                                      "sensibilidad_camara = 9000\n"
+                                      "deadzone=-1\n"
+                                      "no equals sign\n"
+                                      "unknown = 5\n"
+                                      "[gamepad\n" // no ']' : ignored, section stays
+                                      "east = none\n");
     SVyrGamepadMapping m;
     ASSERT_TRUE(VyrGamepad_CargarMapeoIni(path.c_str(), m));
     EXPECT_EQ(m.forward, 0x26u);

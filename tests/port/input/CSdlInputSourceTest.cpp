@@ -47,22 +47,25 @@ protected:
 
 TEST(VyrSdlKey, TranslatesByScancodeAndLettersByLayout)
 {
-    struct Case { unsigned sc, kc; bool num; unsigned vk; };
+    struct Case {
+        unsigned sc, kc;
+        bool num;
+        unsigned vk;
+    };
     const Case cases[] = {
-        {SDL_SCANCODE_Q, 'a', false, 0x41},  // AZERTY: the key labelled A sits on US Q
-        {SDL_SCANCODE_A, 'q', false, 0x51},
-        {SDL_SCANCODE_A, 'A', false, 0x41},
+        {SDL_SCANCODE_Q, 'a', false, 0x41}, // AZERTY: the key labelled A sits on US Q
+        {SDL_SCANCODE_A, 'q', false, 0x51},      {SDL_SCANCODE_A, 'A', false, 0x41},
         {SDL_SCANCODE_A, 0x00E9, false, 0x41}, // a non-letter keycode falls back to the scancode
-        {SDL_SCANCODE_1, '&', false, 0x31},  {SDL_SCANCODE_0, 0xE0, false, 0x30},
-        {SDL_SCANCODE_F1, 0, false, 0x70},   {SDL_SCANCODE_F12, 0, false, 0x7B},
-        {SDL_SCANCODE_RETURN, 0, false, 0x0D}, {SDL_SCANCODE_KP_ENTER, 0, false, 0x0D},
-        {SDL_SCANCODE_AC_BACK, 0, false, 0x1B}, {SDL_SCANCODE_SEMICOLON, 'm', false, 0xBA},
-        {SDL_SCANCODE_GRAVE, 0, false, 0xC0}, {SDL_SCANCODE_RSHIFT, 0, false, 0x10},
-        {SDL_SCANCODE_RALT, 0, false, 0x12}, {SDL_SCANCODE_LCTRL, 0, false, 0x11},
-        {SDL_SCANCODE_KP_5, 0, true, 0x65},  {SDL_SCANCODE_KP_5, 0, false, 0x0C},
-        {SDL_SCANCODE_KP_0, 0, true, 0x60},  {SDL_SCANCODE_KP_0, 0, false, 0x2D},
+        {SDL_SCANCODE_1, '&', false, 0x31},      {SDL_SCANCODE_0, 0xE0, false, 0x30},
+        {SDL_SCANCODE_F1, 0, false, 0x70},       {SDL_SCANCODE_F12, 0, false, 0x7B},
+        {SDL_SCANCODE_RETURN, 0, false, 0x0D},   {SDL_SCANCODE_KP_ENTER, 0, false, 0x0D},
+        {SDL_SCANCODE_AC_BACK, 0, false, 0x1B},  {SDL_SCANCODE_SEMICOLON, 'm', false, 0xBA},
+        {SDL_SCANCODE_GRAVE, 0, false, 0xC0},    {SDL_SCANCODE_RSHIFT, 0, false, 0x10},
+        {SDL_SCANCODE_RALT, 0, false, 0x12},     {SDL_SCANCODE_LCTRL, 0, false, 0x11},
+        {SDL_SCANCODE_KP_5, 0, true, 0x65},      {SDL_SCANCODE_KP_5, 0, false, 0x0C},
+        {SDL_SCANCODE_KP_0, 0, true, 0x60},      {SDL_SCANCODE_KP_0, 0, false, 0x2D},
         {SDL_SCANCODE_KP_PERIOD, 0, true, 0x6E}, {SDL_SCANCODE_KP_PERIOD, 0, false, 0x2E},
-        {SDL_SCANCODE_KP_1, 0, false, 0x23}, {SDL_SCANCODE_KP_9, 0, true, 0x69},
+        {SDL_SCANCODE_KP_1, 0, false, 0x23},     {SDL_SCANCODE_KP_9, 0, true, 0x69},
         {SDL_SCANCODE_APPLICATION, 0, false, 0}, {SDL_SCANCODE_APPLICATION, 'x', false, 0x58},
     };
     for (const Case& c : cases)
@@ -136,8 +139,8 @@ TEST_F(SdlEvents, MouseEventsMoveTheCursorAndMapButtons)
     w.wheel.y = 1.0f; // the same notch on a flipped device
     w.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
     EXPECT_TRUE(Push(source, w));
-    const std::vector<std::string> expected = {"move 10 20 17", "mdown 5 6 1 1", "mdown 5 6 0 0", "mup 5 6 2",
-                                               "wheel 7 8 -120", "wheel 7 8 -120"};
+    const std::vector<std::string> expected = {"move 10 20 17", "mdown 5 6 1 1",  "mdown 5 6 0 0",
+                                               "mup 5 6 2",     "wheel 7 8 -120", "wheel 7 8 -120"};
     EXPECT_EQ(l.calls, expected);
 }
 

@@ -24,9 +24,14 @@ TEST(VyrUtf8ToUtf16, Conversions)
     EXPECT_EQ(Units("a\xE2\x82\xAC"), (std::vector<unsigned>{'a', 0x20AC}));
     EXPECT_EQ(Units("\xF0\x9F\x98\x80"), (std::vector<unsigned>{0xD83D, 0xDE00}));
     EXPECT_EQ(Units("\xC3\xB1x"), (std::vector<unsigned>{0xF1, 'x'}));
-    EXPECT_EQ(Units("a\x80" "b\xFF" "c"), (std::vector<unsigned>{'a', 'b', 'c'})); // stray bytes skipped
-    EXPECT_EQ(Units("ab\xE2\x82"), (std::vector<unsigned>{'a', 'b'}));               // truncated: stops
-    EXPECT_EQ(Units("ab\xE2" "Zc"), (std::vector<unsigned>{'a', 'b'}));
+    EXPECT_EQ(Units("a\x80"
+                    "b\xFF"
+                    "c"),
+              (std::vector<unsigned>{'a', 'b', 'c'}));                 // stray bytes skipped
+    EXPECT_EQ(Units("ab\xE2\x82"), (std::vector<unsigned>{'a', 'b'})); // truncated: stops
+    EXPECT_EQ(Units("ab\xE2"
+                    "Zc"),
+              (std::vector<unsigned>{'a', 'b'}));
     // Room for 'a', 'b' and the terminator only: the pair does not fit.
     EXPECT_EQ(Units("ab\xF0\x9F\x98\x80", 4), (std::vector<unsigned>{'a', 'b'}));
     EXPECT_EQ(Units("ab\xF0\x9F\x98\x80", 5), (std::vector<unsigned>{'a', 'b', 0xD83D, 0xDE00}));
@@ -39,8 +44,7 @@ TEST(VyrUtf8ToUtf16, Conversions)
     VyrUtf8ToUtf16("abc", nullptr, 4); // nothing happens
 }
 
-struct Listener : ITextInputListener
-{
+struct Listener : ITextInputListener {
     std::vector<std::wstring> editing, input;
     std::vector<int> starts;
     void OnTextEditing(const wchar_t* t, int start, int) override

@@ -45,7 +45,8 @@ std::vector<char> Leer(const fs::path& p)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class CarpetaTemporal : public ::testing::Test {
+class CarpetaTemporal : public ::testing::Test
+{
 protected:
     TempFolder m_tmp{"vyr_cipher_"};
 };
@@ -142,10 +143,10 @@ TEST(CQelCipher, SetKeyCodes)
         int largo;
         int esperado;
     } casos[] = {
-        {0, clave, 8, -8},   {9, clave, 8, -8},   {1, nullptr, 8, -9}, {1, clave, 41, -7}, {1, clave, 40, 1},
-        {1, clave, 0, 1},    {2, clave, 20, -7},  {2, clave, 16, 1},   {3, clave, 32, 1},  {4, clave, 15, -7},
-        {4, clave, 20, 1},   {5, clave, 18, -7},  {5, clave, 20, 1},   {5, clave, 60, -7}, {6, nullptr, 0, -9},
-        {7, clave, 149, 1},  {7, clave, 150, -7}, {8, clave, 17, -7},  {8, clave, 24, 1},
+        {0, clave, 8, -8},  {9, clave, 8, -8},   {1, nullptr, 8, -9}, {1, clave, 41, -7}, {1, clave, 40, 1},
+        {1, clave, 0, 1},   {2, clave, 20, -7},  {2, clave, 16, 1},   {3, clave, 32, 1},  {4, clave, 15, -7},
+        {4, clave, 20, 1},  {5, clave, 18, -7},  {5, clave, 20, 1},   {5, clave, 60, -7}, {6, nullptr, 0, -9},
+        {7, clave, 149, 1}, {7, clave, 150, -7}, {8, clave, 17, -7},  {8, clave, 24, 1},
     };
     for (const auto& c : casos) {
         CQelCipher cifra;

@@ -41,9 +41,9 @@ TEST(CQelSerializer, RoundTripOfEveryValueTypeLittleEndian)
     char texto[] = "mutable";
     s << texto;
     s.In("\x01\x02\x03", 3).In(nullptr, 0);
-    const unsigned char esperado[] = {0xFB, 0xFA, 0xEF, 0xBE, 0xEB, 0x32, 0xA4, 0xF8, 0xEF, 0xBE, 0xAD, 0xDE,
-                                      0xEF, 0xCD, 0xAB, 0x90, 0x00, 0x00, 0x60, 0x40, 'h',  'o',  'l',  'a',
-                                      0,    0,    'm',  'u',  't',  'a',  'b',  'l',  'e',  0,    1,    2,    3};
+    const unsigned char esperado[] = {0xFB, 0xFA, 0xEF, 0xBE, 0xEB, 0x32, 0xA4, 0xF8, 0xEF, 0xBE, 0xAD, 0xDE, 0xEF,
+                                      0xCD, 0xAB, 0x90, 0x00, 0x00, 0x60, 0x40, 'h',  'o',  'l',  'a',  0,    0,
+                                      'm',  'u',  't',  'a',  'b',  'l',  'e',  0,    1,    2,    3};
     ASSERT_EQ(s.GetDataSize(), int(sizeof esperado));
     EXPECT_EQ(std::memcmp(s.Data(), esperado, sizeof esperado), 0);
 
@@ -78,12 +78,8 @@ TEST(CQelSerializer, GrowthRule)
         std::vector<int> escrituras;
         int tamanoFinal;
     } casos[] = {
-        {1024, 1024, {1030}, 2048},
-        {100, 0, {150}, 200},
-        {1024, 1024, {1024}, 1024},
-        {1024, 1024, {1024, 1}, 2048},
-        {1024, 1024, {1023}, 1024},
-        {10, 4, {11}, 12},
+        {1024, 1024, {1030}, 2048},    {100, 0, {150}, 200},       {1024, 1024, {1024}, 1024},
+        {1024, 1024, {1024, 1}, 2048}, {1024, 1024, {1023}, 1024}, {10, 4, {11}, 12},
     };
     for (const auto& c : casos) {
         Visor s(c.size, c.step);
@@ -167,7 +163,8 @@ TEST(CQelSerializer, NegativeAndOverflowingCountsAreRefused)
     EXPECT_EQ(std::memcmp(self.Data(), "abcabc", 6), 0);
 }
 
-class CQelFileSerializerTest : public ::testing::Test {
+class CQelFileSerializerTest : public ::testing::Test
+{
 protected:
     std::string Ruta(const char* nombre) const { return m_tmp.File(nombre); }
     TempFolder m_tmp{"vyr_serializer_", TempFolder::Stay};

@@ -62,7 +62,8 @@ std::vector<Entrada> TodasLasEntradas(CQelUnzip& zip)
     return out;
 }
 
-class CQelUnzipTest : public ::testing::Test {
+class CQelUnzipTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

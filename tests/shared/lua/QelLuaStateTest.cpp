@@ -18,8 +18,14 @@ namespace {
 
 std::vector<std::string> g_mensajes;
 
-void ManejadorA(const char* m) { g_mensajes.push_back(std::string("A:") + m); }
-void ManejadorB(const char* m) { g_mensajes.push_back(std::string("B:") + m); }
+void ManejadorA(const char* m)
+{
+    g_mensajes.push_back(std::string("A:") + m);
+}
+void ManejadorB(const char* m)
+{
+    g_mensajes.push_back(std::string("B:") + m);
+}
 
 CQelLuaState* g_estado = nullptr;
 
@@ -38,7 +44,8 @@ int Tres(lua_State*)
     return 2;
 }
 
-class CQelLuaStateTest : public ::testing::Test {
+class CQelLuaStateTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -153,7 +160,8 @@ TEST_F(CQelLuaStateTest, BytecodeIsNeverRun)
     const std::string b = "'" + bytecode.string() + "'";
     EXPECT_EQ(Evaluar("select(2, load(string.dump(function() ejecutado = true end)))"),
               "attempt to load a binary chunk (mode is 't')");
-    EXPECT_EQ(Evaluar("load(string.dump(function() end), 'x', 'b')"), "nil") << "an asked-for binary mode is held to text";
+    EXPECT_EQ(Evaluar("load(string.dump(function() end), 'x', 'b')"), "nil")
+        << "an asked-for binary mode is held to text";
     EXPECT_EQ(Evaluar("load(string.dump(function() end), 'x', 'bt')"), "nil");
     EXPECT_EQ(Evaluar("loadfile(" + b + ")"), "nil");
     EXPECT_EQ(Evaluar("loadfile(" + b + ", 'b')"), "nil");

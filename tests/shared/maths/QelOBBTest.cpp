@@ -5,17 +5,16 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 CQelOBB Box(RwV3d centre, float halfExtent, float headingDegrees = 0.0f)
 {
     const float r = headingDegrees * 0.017453292f;
-    RwMatrixTag m {};
+    RwMatrixTag m{};
     m.right = {std::cos(r), 0, -std::sin(r)};
     m.up = {0, 1, 0};
     m.at = {std::sin(r), 0, std::cos(r)};
     m.pos = centre;
-    RwBBox box {{halfExtent, halfExtent, halfExtent}, {-halfExtent, -halfExtent, -halfExtent}};
+    RwBBox box{{halfExtent, halfExtent, halfExtent}, {-halfExtent, -halfExtent, -halfExtent}};
     CQelOBB obb;
     CQelOBB::CalcOBBData(&obb, &m, &box);
     return obb;
@@ -23,12 +22,12 @@ CQelOBB Box(RwV3d centre, float halfExtent, float headingDegrees = 0.0f)
 
 TEST(QelOBB, CalcFromMatrixScalesExtentsAndNormalisesAxes)
 {
-    RwMatrixTag m {};
+    RwMatrixTag m{};
     m.right = {2, 0, 0};
     m.up = {0, 3, 0};
     m.at = {0, 0, 1};
     m.pos = {10, 0, 0};
-    RwBBox box {{2, 4, 6}, {0, 0, 0}};
+    RwBBox box{{2, 4, 6}, {0, 0, 0}};
     CQelOBB obb;
     CQelOBB::CalcOBBData(&obb, &m, &box);
     EXPECT_FLOAT_EQ(obb.center.x, 11.0f); // the box offset is not turned by the matrix
@@ -43,8 +42,7 @@ TEST(QelOBB, CalcFromMatrixScalesExtentsAndNormalisesAxes)
 
 TEST(QelOBB, OverlapCases)
 {
-    struct Caso
-    {
+    struct Caso {
         const char* nombre;
         CQelOBB a, b;
         int esperado;
@@ -58,8 +56,7 @@ TEST(QelOBB, OverlapCases)
         {"turned 30, diagonal gap", Box({0, 0, 0}, 1), Box({2.3f, 0, 2.3f}, 1, 30), 0},
         {"turned 30, diagonal overlap", Box({0, 0, 0}, 1), Box({1.5f, 0, 1.5f}, 1, 30), 1},
     };
-    for (Caso& c : casos)
-    {
+    for (Caso& c : casos) {
         EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&c.a, &c.b), c.esperado) << c.nombre;
         EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&c.b, &c.a), c.esperado) << c.nombre << " (swapped)";
     }
@@ -90,4 +87,4 @@ TEST(QelOBB, CrossAxisSeparatesSkewedBoxes)
     b.center = {0, 0.1f, 0.1f};
     EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&a, &b), 1);
 }
-}
+} // namespace

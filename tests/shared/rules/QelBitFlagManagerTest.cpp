@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 TEST(QelBitFlagManager, BitsLiveLeastSignificantFirstWithinTheCount)
 {
     CQelBitFlagManager flags;
@@ -62,4 +61,4 @@ TEST(QelBitFlagManager, CopyHasTheSameBitsAndItsOwnStorage)
     EXPECT_FALSE(flags.IsSet(2));
     EXPECT_FALSE(copy.Set(20));
 }
-}
+} // namespace

@@ -5,8 +5,7 @@
 
 namespace {
 
-struct Result
-{
+struct Result {
     CQelVector heading{-7, -7, -7};
     CQelVector dest{-7, -7, -7};
 };
@@ -37,8 +36,11 @@ const CQelVector kStart{100, 50, 200};
 
 TEST(QelMoveDestination, StraightSteps)
 {
-    struct { std::uint8_t code; float x, y, z; } cases[] = {
-        {0, 100, 50, 200}, {1, 100, 50, 210}, {2, 100, 50, 195}, {3, 110, 50, 200}, {4, 90, 50, 200},
+    struct {
+        std::uint8_t code;
+        float x, y, z;
+    } cases[] = {
+        {0, 100, 50, 200},  {1, 100, 50, 210}, {2, 100, 50, 195},  {3, 110, 50, 200},  {4, 90, 50, 200},
         {21, 110, 50, 200}, {24, 90, 50, 200}, {25, 100, 50, 210}, {28, 100, 50, 195},
     };
     for (const auto& c : cases) {

@@ -9,8 +9,7 @@ namespace {
 
 TEST(QelPacketName, RoutingAndWorkedNames)
 {
-    struct Case
-    {
+    struct Case {
         unsigned short opcode;
         const char* name;
     };
@@ -53,8 +52,7 @@ TEST(QelPacketName, PairFunctionsOutsideTheirRanges)
 
 TEST(QelPacketName, EveryNameBelongsToItsPair)
 {
-    struct Range
-    {
+    struct Range {
         const char* pair;
         unsigned short first, last;
     };

@@ -77,13 +77,12 @@ TEST(VyrItemRules, RepairClassesAndFees)
 
 TEST(VyrItemRules, CategoryWorthSealingAndCosts)
 {
-    struct Case
-    {
+    struct Case {
         std::uint8_t type, category;
     };
-    for (const Case& c : {Case{0, 0}, Case{3, 0}, Case{4, 1}, Case{17, 1}, Case{18, 2}, Case{19, 3}, Case{20, 4},
-                          Case{21, 6}, Case{22, 5}, Case{23, 7}, Case{24, 14}, Case{64, 14}, Case{65, 8}, Case{69, 12},
-                          Case{70, 14}, Case{255, 14}})
+    for (const Case& c :
+         {Case{0, 0}, Case{3, 0}, Case{4, 1}, Case{17, 1}, Case{18, 2}, Case{19, 3}, Case{20, 4}, Case{21, 6},
+          Case{22, 5}, Case{23, 7}, Case{24, 14}, Case{64, 14}, Case{65, 8}, Case{69, 12}, Case{70, 14}, Case{255, 14}})
         EXPECT_EQ(Vyr_GetItemCategoryByItemType(c.type), c.category) << int(c.type);
     EXPECT_NEAR(Vyr_GetItemWorth(1, 10), 1500.0f, 0.5f);
     EXPECT_NEAR(Vyr_GetItemWorth(3, 56), 66 * 2.3f * 100.0f, 1.0f);

@@ -30,8 +30,7 @@ sAVATAR_ATTRIBUTE filled(std::uint8_t value)
 
 TEST(QelAvatar, UpdatesPresentAttributesOnly)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::uint8_t count;
         std::vector<std::uint8_t> bytes;
@@ -83,8 +82,7 @@ TEST(QelAvatar, EveryAttributeFillsTheRecordInOrder)
 
 TEST(QelAvatar, TruncatedBodiesAreRefusedUntouched)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::uint8_t count;
         std::vector<std::uint8_t> bytes;
@@ -140,14 +138,13 @@ TEST(VyrCharState, NamesAndScale)
 
 TEST(VyrCharState, CopyKeepsTheBytesOfTheState)
 {
-    struct Case
-    {
+    struct Case {
         std::uint8_t state;
         std::size_t lastCopied; // inclusive; 50 for the common part alone
     };
-    for (const Case& c : {Case{2, 50}, Case{34, 50}, Case{255, 50}, Case{1, 51}, Case{0, 52}, Case{18, 54},
-                          Case{28, 55}, Case{17, 58}, Case{13, 62}, Case{11, 63}, Case{16, 66}, Case{9, 72},
-                          Case{27, 118}}) {
+    for (const Case& c :
+         {Case{2, 50}, Case{34, 50}, Case{255, 50}, Case{1, 51}, Case{0, 52}, Case{18, 54}, Case{28, 55}, Case{17, 58},
+          Case{13, 62}, Case{11, 63}, Case{16, 66}, Case{9, 72}, Case{27, 118}}) {
         SCOPED_TRACE(int(c.state));
         const auto source = stateBytes(c.state, c.lastCopied + 1, 0xAB);
         auto exact = exactCopy(source);
@@ -183,8 +180,7 @@ TEST(VyrCharState, CountedDetailsAreCheckedAgainstTheBody)
     EXPECT_EQ(to[67 + 35], 0xCD);
     EXPECT_EQ(to[67 + 36], 0);
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::uint8_t state;
         std::size_t size;
@@ -250,8 +246,7 @@ TEST(VyrCharState, ItemUse)
 
 TEST(VyrCharState, SkillUse)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::uint32_t flags;
         std::uint8_t state, sub, aspect;

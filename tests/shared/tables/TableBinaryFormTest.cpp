@@ -29,8 +29,8 @@ TEST(TableBinaryForm, HeaderOnlyAndShortTails)
 
 TEST(TableBinaryForm, LoadThenSaveIsByteIdentical)
 {
-    const auto bytes = zoneRdf({{"Tblidx", "World", "Name_Text", "Function_Bit_Flag"},
-                                {{"9", "1", "Nueve", "1F"}, {"3", "2", "Tres", "@"}}});
+    const auto bytes = zoneRdf(
+        {{"Tblidx", "World", "Name_Text", "Function_Bit_Flag"}, {{"9", "1", "Nueve", "1F"}, {"3", "2", "Tres", "@"}}});
     CWorldZoneTable table;
     ASSERT_TRUE(LoadBytes(table, bytes));
     CQelSerializer out;

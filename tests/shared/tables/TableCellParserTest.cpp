@@ -12,7 +12,13 @@ constexpr float kMax = std::numeric_limits<float>::max();
 
 TEST(TableCellParser, IntegerReadings)
 {
-    struct { const char16_t* text; int byteValue; int wordValue; int charValue; std::uint32_t dword; } cases[] = {
+    struct {
+        const char16_t* text;
+        int byteValue;
+        int wordValue;
+        int charValue;
+        std::uint32_t dword;
+    } cases[] = {
         {u"@", 77, 7777, -7, 0xABCD},
         {u"254", 254, 254, 77, 254},
         {u"255", 77, 255, 77, 255},
@@ -56,9 +62,13 @@ TEST(TableCellParser, FloatReadsTheWholeDecimal)
 
 TEST(TableCellParser, BoolReading)
 {
-    struct { const char16_t* text; bool def; bool expected; } cases[] = {
-        {u"0", true, false}, {u"1", false, true}, {u"00", false, true}, {u" 0", false, true},
-        {u"+0", false, true}, {u"2", true, true},  {u"2", false, false}, {u"@", true, true},
+    struct {
+        const char16_t* text;
+        bool def;
+        bool expected;
+    } cases[] = {
+        {u"0", true, false},  {u"1", false, true}, {u"00", false, true},  {u" 0", false, true},
+        {u"+0", false, true}, {u"2", true, true},  {u"2", false, false},  {u"@", true, true},
         {u"", true, true},    {u"", false, false}, {nullptr, true, true},
     };
     for (const auto& c : cases)

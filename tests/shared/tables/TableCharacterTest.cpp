@@ -114,8 +114,7 @@ TEST(TableCharacter, NpcValidityRadiusAndNames)
 
 TEST(TableCharacter, MobGroupsAndColumns)
 {
-    TableData data{{"Tblidx", "Validity_Able", "Mob_Group", "idxBigBag1", "idxBigBag2", "Basic_LP", "Class",
-                    "UseRace"},
+    TableData data{{"Tblidx", "Validity_Able", "Mob_Group", "idxBigBag1", "idxBigBag2", "Basic_LP", "Class", "UseRace"},
                    {{"1001", "1", "7", "10", "20", "70000", "@", "@"},
                     {"1002", "1", "7"},
                     {"1003", "1", "9"},
@@ -158,11 +157,26 @@ template <class T>
 void expectBaseDefaults(const char* className, std::vector<std::string> extraColumns,
                         std::vector<std::string> extraCells)
 {
-    std::vector<std::string> columns = {"Tblidx", "Basic_LP", "Basic_EP", "Basic_Physical_Defence",
-                                        "Basic_Energy_Defence", "Str", "Con", "Basic_Str", "Basic_Con", "Scale",
-                                        "Attack_Speed_Rate", "Attack_Type", "Attack_Range", "Basic_Attack_Rate",
-                                        "Basic_Curse_Tolerance_Rate", "Level", "Radius_X", "Radius_Z",
-                                        "Fly_Height", "Use_Skill_LP_7"};
+    std::vector<std::string> columns = {"Tblidx",
+                                        "Basic_LP",
+                                        "Basic_EP",
+                                        "Basic_Physical_Defence",
+                                        "Basic_Energy_Defence",
+                                        "Str",
+                                        "Con",
+                                        "Basic_Str",
+                                        "Basic_Con",
+                                        "Scale",
+                                        "Attack_Speed_Rate",
+                                        "Attack_Type",
+                                        "Attack_Range",
+                                        "Basic_Attack_Rate",
+                                        "Basic_Curse_Tolerance_Rate",
+                                        "Level",
+                                        "Radius_X",
+                                        "Radius_Z",
+                                        "Fly_Height",
+                                        "Use_Skill_LP_7"};
     std::vector<std::string> cells(columns.size(), "@");
     cells[0] = "5";
     columns.insert(columns.end(), extraColumns.begin(), extraColumns.end());
@@ -189,8 +203,7 @@ TEST(TableCharacter, SharedBaseColumnsKeepEachTablesDefaults)
 TEST(TableCharacter, MeanRadiusTreatsUnsetRadii)
 {
     constexpr float kMax = std::numeric_limits<float>::max();
-    struct Case
-    {
+    struct Case {
         float x, z, mean;
     };
     for (const Case& c : {Case{2.0f, 3.0f, 2.5f}, Case{kMax, 3.0f, 3.0f}, Case{4.0f, kMax, 4.0f},

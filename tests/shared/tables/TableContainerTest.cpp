@@ -80,7 +80,7 @@ TEST_F(TableContainerTest, ThirdTableFailingLeavesTheContainerEmpty)
     table_test::ReportSink sink;
     write("CWorldZoneTable", "Table_World_Zone_Data", kZones);
     write("CNPCTable", "Table_NPC_Data", kNpcs);
-    select(CTableContainer::TABLE_NPC, "Table_NPC_Data");             // loads 6th
+    select(CTableContainer::TABLE_NPC, "Table_NPC_Data");               // loads 6th
     select(CTableContainer::TABLE_WORLD_ZONE, "Table_World_Zone_Data"); // 47th
     select(CTableContainer::TABLE_PORTAL, "Table_Portal_Data");         // 56th: no file
     EXPECT_FALSE(create(CTable::LOADING_METHOD_BINARY));
@@ -113,7 +113,11 @@ TEST_F(TableContainerTest, EnciphersFormChecksItsLength)
 {
     select(CTableContainer::TABLE_WORLD_ZONE, "zone");
     const std::vector<std::uint8_t> rdf = CTableWriter::ToRdf(table_test::Schema("CWorldZoneTable"), kZones);
-    struct { std::int32_t length; bool loads; std::size_t records; } cases[] = {
+    struct {
+        std::int32_t length;
+        bool loads;
+        std::size_t records;
+    } cases[] = {
         {0, true, 0},
         {static_cast<std::int32_t>(rdf.size()), true, 2},
         {static_cast<std::int32_t>(rdf.size()) + 64, false, 0}, // beyond the deciphered bytes

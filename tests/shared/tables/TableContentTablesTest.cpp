@@ -29,8 +29,7 @@ using vyr_tables::TableData;
 
 // One record built through a table's column setters.
 template <class T>
-struct OneRecord
-{
+struct OneRecord {
     T table;
     sTBLDAT* rec = nullptr;
     OneRecord()
@@ -39,7 +38,10 @@ struct OneRecord
         rec = table.AllocNewTable(kTableSheetKor, 65001);
     }
     ~OneRecord() { table.DeallocNewTable(rec, kTableSheetKor); }
-    bool set(const char16_t* column, const char16_t* cell) { return table.SetTableData(rec, kTableSheetKor, column, cell); }
+    bool set(const char16_t* column, const char16_t* cell)
+    {
+        return table.SetTableData(rec, kTableSheetKor, column, cell);
+    }
 };
 
 TEST(TableContent, RecipeColumnsAndValidity)
@@ -56,8 +58,9 @@ TEST(TableContent, RecipeColumnsAndValidity)
     ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able"}, {{"1", "0"}}})));
     EXPECT_NE(table.FindData(1), nullptr); // stored, refuses nothing
     CSetItemTable sets;
-    ASSERT_TRUE(LoadXmlText(sets, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able", "Item_Tblidx_3", "Semi_Set_Option"},
-                                                                {{"1", "0"}, {"2", "1", "77", "@"}}})));
+    ASSERT_TRUE(
+        LoadXmlText(sets, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able", "Item_Tblidx_3", "Semi_Set_Option"},
+                                                        {{"1", "0"}, {"2", "1", "77", "@"}}})));
     EXPECT_EQ(sets.FindData(1), nullptr);
     EXPECT_EQ(ReadAt<std::uint32_t>(sets.FindData(2), 24), 77u);
 }
@@ -115,15 +118,15 @@ TEST(TableContent, TitleCharmVehicleAndCostumeColumns)
 
 TEST(TableContent, WishgemSlotsAndLookups)
 {
-    const TableData data{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_4_Tblidx", "Ball_Drop_Tblidx",
-                          "Appear_Dir_X"},
-                         {{"5", "1", "2", "@", "@", "88", "@"},
-                          {"9", "1", "2"},
-                          {"6", "0", "3"},
-                          {"7", "1", "6"},
-                          {"3", "1", "3", "@", "500"},
-                          {"1", "1", "1", "500", "@", "99"},
-                          {"2", "1", "0", "700", "@", "77"}}};
+    const TableData data{
+        {"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_4_Tblidx", "Ball_Drop_Tblidx", "Appear_Dir_X"},
+        {{"5", "1", "2", "@", "@", "88", "@"},
+         {"9", "1", "2"},
+         {"6", "0", "3"},
+         {"7", "1", "6"},
+         {"3", "1", "3", "@", "500"},
+         {"1", "1", "1", "500", "@", "99"},
+         {"2", "1", "0", "700", "@", "77"}}};
     CWishgemTable table;
     ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data)));
     EXPECT_EQ(table.GetWGMTbldat(2)->tblidx, 5u);
@@ -147,14 +150,16 @@ TEST(TableContent, WishgemSlotsAndLookups)
 TEST(TableContent, DojoDungeonHelpAndTimeQuest)
 {
     CDojoTable dojos;
-    ASSERT_TRUE(LoadXmlText(dojos, CTableWriter::ToXml(TableData{{"Tblidx", "Get_Rock3", "Get_Point6", "Object_Tblidx_0"},
-                                                                 {{"0", "4", "1", "1"}}})));
+    ASSERT_TRUE(
+        LoadXmlText(dojos, CTableWriter::ToXml(TableData{{"Tblidx", "Get_Rock3", "Get_Point6", "Object_Tblidx_0"},
+                                                         {{"0", "4", "1", "1"}}})));
     ASSERT_NE(dojos.FindData(0), nullptr);
     EXPECT_EQ(ReadAt<std::uint8_t>(dojos.FindData(0), 100), 4);
 
     CDungeonTable dungeons;
-    ASSERT_TRUE(LoadXmlText(dungeons, CTableWriter::ToXml(TableData{{"Tblidx", "Group_Index", "Dungeon_Type"},
-                                                                    {{"10", "3", "1"}, {"11", "3", "2"}, {"12", "3", "2"}}})));
+    ASSERT_TRUE(
+        LoadXmlText(dungeons, CTableWriter::ToXml(TableData{{"Tblidx", "Group_Index", "Dungeon_Type"},
+                                                            {{"10", "3", "1"}, {"11", "3", "2"}, {"12", "3", "2"}}})));
     EXPECT_EQ(dungeons.FindDataByGroupIdx(3, 1)->tblidx, 11u);
     EXPECT_EQ(dungeons.FindDataByGroupIdx(3, 0)->tblidx, 10u);
     EXPECT_EQ(dungeons.FindDataByGroupIdx(3, 2), nullptr);

@@ -38,7 +38,8 @@ TEST(TableItemOption, NumberedColumnsAndDefaults)
     EXPECT_EQ(ReadAt<float>(rec, 120), std::numeric_limits<float>::max());
     EXPECT_TRUE(sink.Contains("Field Name = Type_5"));
     table.DeallocNewTable(rec, kTableSheetKor);
-    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able"}, {{"1", "0"}, {"2", "1"}}})));
+    ASSERT_TRUE(
+        LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able"}, {{"1", "0"}, {"2", "1"}}})));
     EXPECT_EQ(table.FindData(1), nullptr);
     EXPECT_NE(table.FindData(2), nullptr);
 }
@@ -66,13 +67,13 @@ TEST(TableItemEnchant, ReRollSelection)
 {
     std::vector<std::uint8_t> bytes{1};
     auto add = [&](const std::vector<std::uint8_t>& r) { bytes.insert(bytes.end(), r.begin(), r.end()); };
-    const std::uint32_t weapons = 1u << 0; // item types 0 to 3
+    const std::uint32_t weapons = 1u << 0;                          // item types 0 to 3
     add(enchantRecord(10, 30, 40, 0, weapons, {1, 0, 1, 0}, 5, 1)); // ranks 2 and 4
     add(enchantRecord(11, 41, 60, 0, weapons, {1, 0, 0, 0}));       // level range above 40
     add(enchantRecord(12, 40, 40, 0, weapons, {1, 0, 0, 0}, 5, 2));
-    add(enchantRecord(13, 0, 255, 0, 1u << 1, {1, 0, 0, 0}));        // another category
-    add(enchantRecord(14, 0, 255, 60000, weapons, {1, 0, 0, 0}));    // worth too high
-    add(enchantRecord(10, 0, 255, 0, weapons, {1, 1, 1, 1}));        // duplicate: refused
+    add(enchantRecord(13, 0, 255, 0, 1u << 1, {1, 0, 0, 0}));     // another category
+    add(enchantRecord(14, 0, 255, 60000, weapons, {1, 0, 0, 0})); // worth too high
+    add(enchantRecord(10, 0, 255, 0, weapons, {1, 1, 1, 1}));     // duplicate: refused
     CItemEnchantTable table;
     table_test::ReportSink sink;
     ASSERT_TRUE(LoadBytes(table, bytes));
@@ -102,8 +103,8 @@ TEST(TableItemEnchant, ReRollSelection)
 TEST(TableItemUpgradeRate, GridCorners)
 {
     std::vector<std::uint8_t> bytes{1};
-    for (auto [index, row, column] : {std::tuple{1u, 1, 14}, std::tuple{2u, 0, 0}, std::tuple{3u, 2, 0},
-                                      std::tuple{4u, 0, 15}}) {
+    for (auto [index, row, column] :
+         {std::tuple{1u, 1, 14}, std::tuple{2u, 0, 0}, std::tuple{3u, 2, 0}, std::tuple{4u, 0, 15}}) {
         std::vector<std::uint8_t> r(32, 0);
         std::memcpy(r.data(), &index, 4);
         r[4] = static_cast<std::uint8_t>(row);

@@ -101,11 +101,11 @@ TEST(TableSkill, UpgradeChains)
     table_test::ReportSink sink;
     CSkillTable table;
     ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(skillChain({{"100", "1", "101"},
-                                                                  {"101", "1", "102"},
-                                                                  {"102", "1", "@"},
-                                                                  {"300", "1", "205"},
-                                                                  {"301", "1", "205"},
-                                                                  {"400", "0", "401"}}))));
+                                                                   {"101", "1", "102"},
+                                                                   {"102", "1", "@"},
+                                                                   {"300", "1", "205"},
+                                                                   {"301", "1", "205"},
+                                                                   {"400", "0", "401"}}))));
     for (TBLIDX member : {100u, 101u, 102u})
         EXPECT_EQ(table.FindBasicSkillTblidx(member), 100u) << member;
     EXPECT_EQ(table.FindBasicSkillTblidx(555), 555u); // no record needed
@@ -125,10 +125,8 @@ TEST(TableSkill, UpgradeChains)
 TEST(TableSkill, LoopedChainsEnd)
 {
     CSkillTable table;
-    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(skillChain({{"7", "1", "5"},
-                                                                  {"5", "1", "9"},
-                                                                  {"9", "1", "7"},
-                                                                  {"20", "1", "20"}}))));
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(skillChain(
+                                       {{"7", "1", "5"}, {"5", "1", "9"}, {"9", "1", "7"}, {"20", "1", "20"}}))));
     for (TBLIDX member : {5u, 7u, 9u})
         EXPECT_EQ(table.FindBasicSkillTblidx(member), 5u) << member;
     EXPECT_EQ(table.FindBasicSkillTblidx(20), 20u);
@@ -189,7 +187,8 @@ TEST(TableQZBSet, StepsValidityAndCoolTime)
     EXPECT_EQ(ReadAt<std::uint32_t>(rec, 148), 65535000u);
     table.DeallocNewTable(rec, kTableSheetKor);
 
-    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able"}, {{"1", "0"}, {"2", "1"}}})));
+    ASSERT_TRUE(
+        LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Validity_Able"}, {{"1", "0"}, {"2", "1"}}})));
     EXPECT_EQ(table.FindData(1), nullptr);
     EXPECT_NE(table.FindData(2), nullptr);
     auto bytes = CTableWriter::ToRdf(table_test::Schema("CQZBSetTable"),

@@ -26,8 +26,8 @@ TEST(TableNpcSpeech, GroupsAndCumulativeRates)
                          {{"1", "5", "Idle", "30"},
                           {"2", "5", "idle", "30"},
                           {"3", "5", "IDLE now", "30"},
-                          {"4", "5", "Idle", "20"},   // would make 110
-                          {"5", "5", "Idle", "255"},  // must not wrap to 89
+                          {"4", "5", "Idle", "20"},  // would make 110
+                          {"5", "5", "Idle", "255"}, // must not wrap to 89
                           {"6", "5", "fighting", "40"},
                           {"7", "5", "Dancing", "10"},
                           {"8", "@", "Fainting", "10"},
@@ -42,13 +42,11 @@ TEST(TableNpcSpeech, GroupsAndCumulativeRates)
     EXPECT_EQ(idle.byRateLeft, 10);
     EXPECT_NE(table.FindData(4), nullptr); // in the table, in no group list
     EXPECT_NE(table.FindData(5), nullptr);
-    EXPECT_EQ(listOf(group->aEntry[NPC_SPEECH_TYPE_FIGHTING]),
-              (std::vector<std::pair<std::uint8_t, TBLIDX>>{{40, 6}}));
+    EXPECT_EQ(listOf(group->aEntry[NPC_SPEECH_TYPE_FIGHTING]), (std::vector<std::pair<std::uint8_t, TBLIDX>>{{40, 6}}));
     EXPECT_EQ(static_cast<sNPC_SPEECH_TBLDAT*>(table.FindData(7))->bySpeechType, NPC_SPEECH_TYPE_INVALID);
     const sNPC_SPEECH_GROUP* unset = table.FindSpeechGroup(INVALID_TBLIDX);
     ASSERT_NE(unset, nullptr);
-    EXPECT_EQ(listOf(unset->aEntry[NPC_SPEECH_TYPE_FAINTING]),
-              (std::vector<std::pair<std::uint8_t, TBLIDX>>{{10, 8}}));
+    EXPECT_EQ(listOf(unset->aEntry[NPC_SPEECH_TYPE_FAINTING]), (std::vector<std::pair<std::uint8_t, TBLIDX>>{{10, 8}}));
     EXPECT_EQ(table.FindSpeechGroup(6), nullptr); // the duplicate index never reached a group
     EXPECT_TRUE(sink.Contains("Table Tblidx[1] is Duplicated"));
     EXPECT_EQ(table.FindData(0), nullptr);
@@ -65,8 +63,9 @@ TEST(TableDirectionLink, ExclusiveFlagsAndSilentColumns)
 {
     table_test::ReportSink sink;
     CDirectionLinkTable table;
-    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Direction_Func_Flag", "Bogus"},
-                                                                 {{"0", "2", "1"}, {"1", "4"}, {"2", "6"}, {"3", "1F1"}}})));
+    ASSERT_TRUE(
+        LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Direction_Func_Flag", "Bogus"},
+                                                         {{"0", "2", "1"}, {"1", "4"}, {"2", "6"}, {"3", "1F1"}}})));
     EXPECT_NE(table.FindData(0), nullptr); // index 0 is looked up like any other
     EXPECT_NE(table.FindData(1), nullptr);
     EXPECT_EQ(table.FindData(2), nullptr);

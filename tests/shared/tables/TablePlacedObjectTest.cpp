@@ -16,8 +16,10 @@ using vyr_tables::TableData;
 TEST(TablePlacedObject, RadiusOrderAndDirection)
 {
     TableData data{{"Tblidx", "Min_X", "Min_Y", "Min_Z", "Max_X", "Max_Y", "Max_Z", "Dir_Y"},
-                   {{"30", "0", "0", "0", "2", "4", "4", "2"}, {"30", "0", "0", "0", "1", "1", "1", "0"},
-                    {"0", "0", "0", "0", "1", "1", "1", "0"}, {"20", "0", "0", "0", "1", "1", "1", "0"}}};
+                   {{"30", "0", "0", "0", "2", "4", "4", "2"},
+                    {"30", "0", "0", "0", "1", "1", "1", "0"},
+                    {"0", "0", "0", "0", "1", "1", "1", "0"},
+                    {"20", "0", "0", "0", "1", "1", "1", "0"}}};
     CObjectTable table;
     ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data)));
     auto* first = static_cast<sOBJECT_TBLDAT*>(table.FindData(30));
@@ -101,8 +103,8 @@ TEST(TableSpawn, ColumnRules)
     CSpawnTable table;
     ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data), u"spawn.xml"));
     auto* one = static_cast<sSPAWN_TBLDAT*>(table.FindData(1));
-    EXPECT_EQ(one->playScript, 0xFFFFFFFFu);  // cleared by the later path column
-    EXPECT_EQ(one->playScriptScene, 41u);     // read after it
+    EXPECT_EQ(one->playScript, 0xFFFFFFFFu); // cleared by the later path column
+    EXPECT_EQ(one->playScriptScene, 41u);    // read after it
     EXPECT_EQ(one->byWander_Range, 0);
     EXPECT_EQ(one->bySpawn_Move_Type, 7);
     EXPECT_EQ(static_cast<sSPAWN_TBLDAT*>(table.FindData(2))->byWander_Range, 1);
@@ -115,8 +117,8 @@ TEST(TableSpawn, ColumnRules)
 TEST(TableSpawn, LandmarkFlagsAreDecimal)
 {
     CLandMarkTable table;
-    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Landmark_BitFlag", "Validity_Able"},
-                                                                 {{"2", "12", "0"}}})));
+    ASSERT_TRUE(LoadXmlText(
+        table, CTableWriter::ToXml(TableData{{"Tblidx", "Landmark_BitFlag", "Validity_Able"}, {{"2", "12", "0"}}})));
     auto* rec = static_cast<sLAND_MARK_TBLDAT*>(table.FindData(2));
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(rec->byLandmarkBitflag, 12);

@@ -49,8 +49,8 @@ TEST(TableQuest, NarrationAndItemColumns)
     EXPECT_TRUE(sink.Contains("Field Name = Owner_21"));
 
     CQuestItemTable items;
-    ASSERT_TRUE(LoadXmlText(items, CTableWriter::ToXml(TableData{{"Item_Tblidx", "Function_Bit_Flag"},
-                                                                 {{"3", "1F"}, {"4", "@"}}})));
+    ASSERT_TRUE(LoadXmlText(
+        items, CTableWriter::ToXml(TableData{{"Item_Tblidx", "Function_Bit_Flag"}, {{"3", "1F"}, {"4", "@"}}})));
     EXPECT_EQ(ReadAt<std::uint8_t>(items.FindData(3), 48), 0x1F);
     EXPECT_EQ(ReadAt<std::uint8_t>(items.FindData(4), 48), 0);
 
@@ -65,8 +65,8 @@ TEST(TableQuest, ProbabilityEntriesAreChecked)
     table_test::ReportSink sink;
     const TableData data{{"Tblidx", "Reward_Type1", "Reward_Tblidx1", "Reward_Type2", "Min_Value2", "Reward_Type3",
                           "Reward_Type51", "Reward_Type_1"},
-                         {{"1", "@", "@", "1"},            // entry 1 ends the list
-                          {"2", "1", "5", "1", "6", "1"},  // entry 3 has a type and nothing else
+                         {{"1", "@", "@", "1"},           // entry 1 ends the list
+                          {"2", "1", "5", "1", "6", "1"}, // entry 3 has a type and nothing else
                           {"3", "1", "5", "1", "6", "@"}}};
     CQuestProbabilityTable table;
     ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data)));
@@ -123,7 +123,8 @@ TEST(TableQuest, TextBinaryFormAndTruncation)
     EXPECT_EQ(bytes, whole);
     for (std::size_t cut = 1; cut <= 5 + 8; ++cut) {
         CQuestTextDataTable truncated;
-        EXPECT_TRUE(LoadBytes(truncated, std::vector<std::uint8_t>(whole.begin(), whole.end() - static_cast<long>(cut))));
+        EXPECT_TRUE(
+            LoadBytes(truncated, std::vector<std::uint8_t>(whole.begin(), whole.end() - static_cast<long>(cut))));
         EXPECT_EQ(truncated.GetNumberOfTables(), 2u) << cut;
         EXPECT_EQ(truncated.FindData(9), nullptr) << cut;
     }

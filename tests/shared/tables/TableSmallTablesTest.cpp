@@ -33,8 +33,8 @@ TEST(TableFormula, RatesValidityAndSilentRefusals)
     EXPECT_TRUE(sink.Reports().empty());
 
     auto bytes = CTableWriter::ToRdf(table_test::Schema("CFormulaTable"), TableData{{"Idx"}, {{"4"}, {"5"}}});
-    bytes[1 + 4] = 0;   // record 4 not valid
-    bytes[1 + 28] = 7;  // record 5: any other value is valid
+    bytes[1 + 4] = 0;  // record 4 not valid
+    bytes[1 + 28] = 7; // record 5: any other value is valid
     ASSERT_TRUE(LoadBytes(table, bytes));
     EXPECT_EQ(table.FindData(4), nullptr);
     EXPECT_NE(table.FindData(5), nullptr);
@@ -43,9 +43,9 @@ TEST(TableFormula, RatesValidityAndSilentRefusals)
 TEST(TableStatusTransform, DurationInTwoForms)
 {
     CStatusTransformTable table;
-    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(TableData{{"Tblidx", "Duration", "Run_Speed_Transform",
-                                                                  "Attack_Range_Change"},
-                                                                 {{"1", "5", "@", "@"}, {"2", "4294968"}, {"3", "@"}}})));
+    ASSERT_TRUE(LoadXmlText(
+        table, CTableWriter::ToXml(TableData{{"Tblidx", "Duration", "Run_Speed_Transform", "Attack_Range_Change"},
+                                             {{"1", "5", "@", "@"}, {"2", "4294968"}, {"3", "@"}}})));
     EXPECT_EQ(ReadAt<std::uint32_t>(table.FindData(1), 68), 5u);
     EXPECT_EQ(ReadAt<std::uint32_t>(table.FindData(1), 72), 5000u);
     EXPECT_EQ(ReadAt<float>(table.FindData(1), 28), 1.0f);
@@ -64,8 +64,8 @@ TEST(TableExp, LevelsAndReload)
     EXPECT_EQ(ReadAt<std::uint32_t>(table.FindData(1), 4), 100u); // the duplicate was refused
     EXPECT_EQ(ReadAt<std::uint16_t>(table.FindData(1), 32), 0xFFFF);
     EXPECT_EQ(table.FindData(0), nullptr);
-    const auto bytes = CTableWriter::ToRdf(table_test::Schema("CExpTable"),
-                                           TableData{{"Level", "EXP"}, {{"1", "300"}}});
+    const auto bytes =
+        CTableWriter::ToRdf(table_test::Schema("CExpTable"), TableData{{"Level", "EXP"}, {{"1", "300"}}});
     CQelSerializer in;
     in.In(bytes.data(), static_cast<int>(bytes.size()));
     ASSERT_TRUE(table.LoadFromBinary(in, true, false));
@@ -91,10 +91,10 @@ TEST(TableActionChat, TypesCommandsAndFilterIndex)
     EXPECT_NE(actions.FindData(2), nullptr);
 
     CChatCommandTable commands;
-    ASSERT_TRUE(LoadXmlText(commands, CTableWriter::ToXml(TableData{
-                                          {"Tblidx", "Chat_Command_1", "Chat_Command_2", "Chat_Command_3",
-                                           "Chat_Command_8", "Chat_Command_9", "Chat_Command_0"},
-                                          {{"4", "10", "11", "@", "@", "1", "1"}}})));
+    ASSERT_TRUE(LoadXmlText(
+        commands, CTableWriter::ToXml(TableData{{"Tblidx", "Chat_Command_1", "Chat_Command_2", "Chat_Command_3",
+                                                 "Chat_Command_8", "Chat_Command_9", "Chat_Command_0"},
+                                                {{"4", "10", "11", "@", "@", "1", "1"}}})));
     auto* command = static_cast<sCHAT_COMMAND_TBLDAT*>(commands.FindData(4));
     ASSERT_NE(command, nullptr); // validity preset true
     int words = 0;
@@ -125,16 +125,19 @@ CommonConfigEntry entry(std::uint32_t index, std::vector<std::string> values, st
 
 TEST(TableCommonConfig, NumbersFromTexts)
 {
-    struct Case
-    {
+    struct Case {
         const char* text;
         bool valid;
         std::uint32_t value;
     };
-    const Case cases[] = {{"", true, 0xFFFFFFFF},       {" +42x", true, 42},
-                          {"-5", true, 4294967291u},    {"4294967295", true, 4294967295u},
-                          {"4294967296", false, 0xFFFFFFFF}, {"abc", true, 0},
-                          {"-1", true, 0xFFFFFFFF},     {"99999999999999999999999", false, 0xFFFFFFFF}};
+    const Case cases[] = {{"", true, 0xFFFFFFFF},
+                          {" +42x", true, 42},
+                          {"-5", true, 4294967291u},
+                          {"4294967295", true, 4294967295u},
+                          {"4294967296", false, 0xFFFFFFFF},
+                          {"abc", true, 0},
+                          {"-1", true, 0xFFFFFFFF},
+                          {"99999999999999999999999", false, 0xFFFFFFFF}};
     for (const Case& c : cases) {
         std::uint32_t out = 1;
         std::wstring text(c.text, c.text + std::strlen(c.text));

@@ -85,8 +85,7 @@ TableData generate(const TableSchema& schema, int rows, const std::map<std::stri
     return data;
 }
 
-struct TableCase
-{
+struct TableCase {
     const char* className;
     CTableContainer::eTABLE id;
     const char* fileName;
@@ -96,42 +95,65 @@ struct TableCase
 const std::vector<TableCase>& cases()
 {
     static const std::vector<TableCase> all = {
-        {"CWorldTable", CTableContainer::TABLE_WORLD, "Table_World_Data",
+        {"CWorldTable",
+         CTableContainer::TABLE_WORLD,
+         "Table_World_Data",
          {{"Object_Spawn_Table_Name", {"obj_w1", "", "obj_w3"}},
           {"NPC_Spawn_Table_Name", {"npc_w1", "npc_w2", ""}},
           {"Mob_Spawn_Table_Name", {""}},
           // Axis directions stay bit-exact when normalised again on every load.
-          {"Default_Dir_X", {"0"}}, {"Default_Dri_Y", {"0"}}, {"Default_Dir_Z", {"2"}},
-          {"Start1_Point_Dir_X", {"0"}}, {"Start1_Point_Dir_Z", {"-3"}},
-          {"Start2_Point_Dir_X", {"5"}}, {"Start2_Point_Dir_Z", {"0"}},
-          {"Out_Field_Dir_X", {"0"}}, {"Out_Field_Dir_Z", {"1"}}}},
+          {"Default_Dir_X", {"0"}},
+          {"Default_Dri_Y", {"0"}},
+          {"Default_Dir_Z", {"2"}},
+          {"Start1_Point_Dir_X", {"0"}},
+          {"Start1_Point_Dir_Z", {"-3"}},
+          {"Start2_Point_Dir_X", {"5"}},
+          {"Start2_Point_Dir_Z", {"0"}},
+          {"Out_Field_Dir_X", {"0"}},
+          {"Out_Field_Dir_Z", {"1"}}}},
         {"CWorldZoneTable", CTableContainer::TABLE_WORLD_ZONE, "Table_World_Zone_Data", {}},
         {"CWorldMapTable", CTableContainer::TABLE_WORLD_MAP, "Table_Worldmap_Data", {}},
         {"CPortalTable", CTableContainer::TABLE_PORTAL, "Table_Portal_Data", {}},
         {"CDynamicObjectTable", CTableContainer::TABLE_DYNAMIC_OBJECT, "Table_Dynamic_Object_Data", {}},
         {"CLandMarkTable", CTableContainer::TABLE_LAND_MARK, "Table_Landmark_Data", {}},
-        {"CPCTable", CTableContainer::TABLE_PC, "Table_PC_Data",
+        {"CPCTable",
+         CTableContainer::TABLE_PC,
+         "Table_PC_Data",
          {{"Race", {"0", "1", "2"}}, {"Class", {"4", "5", "6"}}, {"Gender", {"0", "1", "2"}}}},
-        {"CNewbieTable", CTableContainer::TABLE_NEWBIE, "Table_Newbie_Data",
+        {"CNewbieTable",
+         CTableContainer::TABLE_NEWBIE,
+         "Table_Newbie_Data",
          {{"Race", {"0", "1", "2"}}, {"Class", {"4", "5", "6"}}}},
         {"CNPCTable", CTableContainer::TABLE_NPC, "Table_NPC_Data", {{"Validity_Able", {"1"}}}},
         {"CNpcServerTable", CTableContainer::TABLE_NPC_SERVER, "table_npc_data_server", {}},
         {"CMobTable", CTableContainer::TABLE_MOB, "Table_MOB_Data", {{"Validity_Able", {"1"}}}},
         {"CMobMovePatternTable", CTableContainer::TABLE_MOB_MOVE_PATTERN, "Table_Mob_Move_Pattern_Data", {}},
         {"CItemTable", CTableContainer::TABLE_ITEM, "Table_Item_Data", {{"Validity_Able", {"1"}}}},
-        {"CSkillTable", CTableContainer::TABLE_SKILL, "Table_Skill_Data",
-         {{"Validity_Able", {"1"}}, {"Skill_Class", {"0", "1", "2"}}, {"Skill_Type", {"3", "@", "0"}},
+        {"CSkillTable",
+         CTableContainer::TABLE_SKILL,
+         "Table_Skill_Data",
+         {{"Validity_Able", {"1"}},
+          {"Skill_Class", {"0", "1", "2"}},
+          {"Skill_Type", {"3", "@", "0"}},
           {"Casting_Time", {"1.5", "@", "0.004"}}}},
-        {"CSystemEffectTable", CTableContainer::TABLE_SYSTEM_EFFECT, "Table_System_Effect_Data",
+        {"CSystemEffectTable",
+         CTableContainer::TABLE_SYSTEM_EFFECT,
+         "Table_System_Effect_Data",
          {{"Name", {"PASSIVE_MAX_LP_UP", "ACTIVE_DIRECT_DAMAGE", "ACTIVE_ENERGY_CRITICAL_DEFENSE_UP"}}}},
         {"CQZBSetTable", CTableContainer::TABLE_QZB_SET, "Table_QZB_Set_Data", {{"Validity_Able", {"1"}}}},
         {"CExpTable", CTableContainer::TABLE_EXP, "table_exp_data", {}},
         {"CFormulaTable", CTableContainer::TABLE_FORMULA, "TD_Formula", {}},
-        {"CStatusTransformTable", CTableContainer::TABLE_STATUS_TRANSFORM, "Table_Status_Transform_Data",
+        {"CStatusTransformTable",
+         CTableContainer::TABLE_STATUS_TRANSFORM,
+         "Table_Status_Transform_Data",
          {{"Duration", {"5", "@", "4294968"}}}},
-        {"CActionTable", CTableContainer::TABLE_ACTION, "Table_Action_Data",
+        {"CActionTable",
+         CTableContainer::TABLE_ACTION,
+         "Table_Action_Data",
          {{"Validity_Able", {"1"}}, {"Action_Type", {"1", "2"}}}},
-        {"CChatCommandTable", CTableContainer::TABLE_CHAT_COMMAND, "Table_Chat_Command_Data",
+        {"CChatCommandTable",
+         CTableContainer::TABLE_CHAT_COMMAND,
+         "Table_Chat_Command_Data",
          {{"Validity_Able", {"1"}}}},
         {"CChattingFilterTable", CTableContainer::TABLE_CHATTING_FILTER, "Table_Chatting_Filter_Data", {}},
         {"CQuestItemTable", CTableContainer::TABLE_QUEST_ITEM, "Table_Quest_Item_Data", {}},
@@ -141,10 +163,14 @@ const std::vector<TableCase>& cases()
         {"CQuestProbabilityTable", CTableContainer::TABLE_QUEST_PROBABILITY, "Table_Quest_Probability_Data", {}},
         {"CItemOptionTable", CTableContainer::TABLE_ITEM_OPTION, "Table_Item_Option_Data", {{"Validity_Able", {"1"}}}},
         {"CItemEnchantTable", CTableContainer::TABLE_ITEM_ENCHANT, "table_item_enchant_data", {}},
-        {"CItemUpgradeRateNewTable", CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW, "Table_Item_Upgrade_Rate_New_Data",
+        {"CItemUpgradeRateNewTable",
+         CTableContainer::TABLE_ITEM_UPGRADE_RATE_NEW,
+         "Table_Item_Upgrade_Rate_New_Data",
          {}},
         {"CItemDisassembleTable", CTableContainer::TABLE_ITEM_DISASSEMBLE, "table_item_disassemble_data", {}},
-        {"CDirectionLinkTable", CTableContainer::TABLE_DIRECTION_LINK, "Table_Direction_Link_Data",
+        {"CDirectionLinkTable",
+         CTableContainer::TABLE_DIRECTION_LINK,
+         "Table_Direction_Link_Data",
          {{"Direction_Func_Flag", {"2", "4", "@"}}}},
         {"CScriptLinkTable", CTableContainer::TABLE_SCRIPT_LINK, "Table_Script_Link_Data", {}},
         {"CItemRecipeTable", CTableContainer::TABLE_ITEM_RECIPE, "Table_Item_Recipe_Data", {}},
@@ -153,11 +179,15 @@ const std::vector<TableCase>& cases()
         {"CSetItemTable", CTableContainer::TABLE_SET_ITEM, "Table_Set_Item_Data", {{"Validity_Able", {"1"}}}},
         {"CItemGroupListTable", CTableContainer::TABLE_ITEM_GROUP_LIST, "Table_Item_Group_List_Data", {}},
         {"CItemBagListTable", CTableContainer::TABLE_ITEM_BAG_LIST, "Table_Item_Bag_List_Data", {}},
-        {"CUseItemTable", CTableContainer::TABLE_USE_ITEM, "Table_Use_Item_Data",
+        {"CUseItemTable",
+         CTableContainer::TABLE_USE_ITEM,
+         "Table_Use_Item_Data",
          {{"Casting_Time", {"2", "@", "0.0015"}}, {"Keep_Time", {"30", "@", "4294968"}}}},
         {"CQMXItemTable", CTableContainer::TABLE_QMX_ITEM, "table_qmx_item_data", {}},
         {"CMerchantTable", CTableContainer::TABLE_MERCHANT, "Table_Merchant_Data", {}},
-        {"CCharTitleTable", CTableContainer::TABLE_CHAR_TITLE, "Table_CharTitle_Data",
+        {"CCharTitleTable",
+         CTableContainer::TABLE_CHAR_TITLE,
+         "Table_CharTitle_Data",
          {{"System_Effect_Value2", {"40", "300", "@"}}}},
         {"CCharmTable", CTableContainer::TABLE_CHARM, "Table_Charm_Data", {}},
         {"CAirCostumeTable", CTableContainer::TABLE_AIR_COSTUME, "Table_Aircostume_Data", {}},
@@ -175,9 +205,13 @@ const std::vector<TableCase>& cases()
         {"CJxqMissionTable", CTableContainer::TABLE_JXQ_MISSION, "Table_Jxq_Mission_Data", {}},
         {"CSlotMachineTable", CTableContainer::TABLE_SLOT_MACHINE, "Table_Slot_Machine_Data", {}},
         {"CTimeQuestTable", CTableContainer::TABLE_TIMEQUEST, "Table_VUR_Data", {}},
-        {"CRankBattleTable", CTableContainer::TABLE_RANKBATTLE, "Table_RankBattle_Data",
+        {"CRankBattleTable",
+         CTableContainer::TABLE_RANKBATTLE,
+         "Table_RankBattle_Data",
          {{"Rule_Type", {"1", "100", "102"}}}},
-        {"CNpcSpeechTable", CTableContainer::TABLE_NPC_SPEECH, "Table_NPC_Speech_Data",
+        {"CNpcSpeechTable",
+         CTableContainer::TABLE_NPC_SPEECH,
+         "Table_NPC_Speech_Data",
          {{"Dialog_Type", {"Idle", "fighting!", "Other"}}, {"Rate", {"30"}}, {"Dialog_Group", {"5"}}}},
     };
     return all;
@@ -212,8 +246,7 @@ protected:
         for (const char* name : {"npc_w1", "npc_w2"})
             CTableWriter::WriteAllForms((s_folder / name).string(), spawn,
                                         generate(spawn, 3, {{"Spawn_Move_Type", {"2"}}}), table_test::kTestKey);
-        CTableWriter::WriteAllTextForms((s_folder / "Table_Text_All_Data").string(), textData(),
-                                        table_test::kTestKey);
+        CTableWriter::WriteAllTextForms((s_folder / "Table_Text_All_Data").string(), textData(), table_test::kTestKey);
         writeOwnForms("Table_Quest_Text_Data", CTableWriter::QuestTextToXml(questTexts()),
                       CTableWriter::QuestTextToBinary(questTexts()));
         writeOwnForms("table_common_config_data", CTableWriter::CommonConfigToXml(commonConfig()),
@@ -257,10 +290,7 @@ protected:
         ASSERT_TRUE(CTableWriter::WriteFile(base + ".edf", CTableWriter::ToEdf(binary, table_test::kTestKey)));
     }
 
-    static void TearDownTestSuite()
-    {
-        s_tmp.reset();
-    }
+    static void TearDownTestSuite() { s_tmp.reset(); }
 
     static std::unique_ptr<CTableContainer> load(CTable::eLOADING_METHOD method)
     {
@@ -314,7 +344,8 @@ TEST_F(TableThreeForms, EveryFormLoadsTheSameRecords)
         for (CTableContainer* other : {rdf.get(), edf.get()}) {
             ASSERT_EQ(xml->GetObjectTable(world) == nullptr, other->GetObjectTable(world) == nullptr) << world;
             if (xml->GetObjectTable(world)) {
-                EXPECT_EQ(table_test::Dump(*xml->GetObjectTable(world)), table_test::Dump(*other->GetObjectTable(world)));
+                EXPECT_EQ(table_test::Dump(*xml->GetObjectTable(world)),
+                          table_test::Dump(*other->GetObjectTable(world)));
             }
             ASSERT_EQ(xml->GetNpcSpawnTable(world) == nullptr, other->GetNpcSpawnTable(world) == nullptr) << world;
             if (xml->GetNpcSpawnTable(world)) {

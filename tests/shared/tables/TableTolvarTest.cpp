@@ -29,8 +29,8 @@ TEST(TableTolvar, SettingRowsAndTheirBounds)
 {
     table_test::ReportSink sink;
     const std::vector<CommonConfigEntry> rows = {
-        row(1, "Junior_OpenTerm"),               // empty: 255, accepted
-        row(2, "Junior_OpenHour"),               // empty: 255, refused
+        row(1, "Junior_OpenTerm"), // empty: 255, accepted
+        row(2, "Junior_OpenHour"), // empty: 255, refused
         row(3, "OpenDayOfWeek", {"7"}),
         row(4, "Junior_Level_Min", {"101"}),
         row(5, "Junior_Level_Max", {"100"}),
@@ -163,8 +163,8 @@ TEST(TableRankBattle, RuleTypes)
 {
     table_test::ReportSink sink;
     CRankBattleTable table;
-    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(vyr_tables::TableData{
-                                       {"Tblidx", "Rule_Type", "KO_Score"}, {{"1", "101", "-5"}, {"2", "2", "@"}}})));
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(vyr_tables::TableData{{"Tblidx", "Rule_Type", "KO_Score"},
+                                                                             {{"1", "101", "-5"}, {"2", "2", "@"}}})));
     EXPECT_EQ(static_cast<sRANKBATTLE_TBLDAT*>(table.FindData(1))->byRule_Type, 9);
     EXPECT_EQ(static_cast<sRANKBATTLE_TBLDAT*>(table.FindData(1))->chKO_Score, -5);
     EXPECT_TRUE(sink.Contains("[Error] : invalid \"Rule_Type\"[2] (Field Name = Rule_Type)"));

@@ -31,8 +31,8 @@ void expectVector(const CQelVector& v, float x, float y, float z)
 TEST(TableWorld, DirectionsAreNormalisedOnAdd)
 {
     CWorldTable a;
-    sWORLD_TBLDAT* w = loadWorld(a, {"Default_Dir_X", "Default_Dir_Z", "Out_Field_Dir_X", "Out_Field_Dir_Z"},
-                                 {"3", "4", "0", "-2"});
+    sWORLD_TBLDAT* w =
+        loadWorld(a, {"Default_Dir_X", "Default_Dir_Z", "Out_Field_Dir_X", "Out_Field_Dir_Z"}, {"3", "4", "0", "-2"});
     ASSERT_NE(w, nullptr);
     expectVector(w->vDefaultDir, 0.6f, 0.0f, 0.8f);
     expectVector(w->outWorldDir, 0.0f, 0.0f, -1.0f);
@@ -43,8 +43,8 @@ TEST(TableWorld, TinyDirectionFromBinaryDropsTheRecord)
 {
     const auto& schema = table_test::Schema("CWorldTable");
     CWorldTable table;
-    ASSERT_TRUE(LoadBytes(table, CTableWriter::ToRdf(schema, TableData{{"Tblidx", "Start2_Point_Dir_X"},
-                                                                       {{"1", "1E-7"}, {"2", "0"}}})));
+    ASSERT_TRUE(LoadBytes(
+        table, CTableWriter::ToRdf(schema, TableData{{"Tblidx", "Start2_Point_Dir_X"}, {{"1", "1E-7"}, {"2", "0"}}})));
     EXPECT_EQ(table.FindData(1), nullptr);
     ASSERT_NE(table.FindData(2), nullptr);
     expectVector(static_cast<sWORLD_TBLDAT*>(table.FindData(2))->vStart2Dir, 1.0f, 0.0f, 0.0f);

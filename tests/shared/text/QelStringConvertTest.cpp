@@ -5,8 +5,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 std::wstring Decode(const char* bytes)
 {
     wchar_t* w = Qel_MB2WC(bytes);
@@ -33,21 +32,24 @@ std::string Encode16(const char16_t* text)
 
 TEST(QelStringConvert, Mb2WcDecodesLeniently)
 {
-    struct Caso
-    {
+    struct Caso {
         const char* bytes;
         std::wstring esperado;
     };
     const Caso casos[] = {
         {"\xC3\xA9", L"\u00E9"},
-        {"\xC3" "A", L"\u00C3A"},
+        {"\xC3"
+         "A",
+         L"\u00C3A"},
         {"\xE2\x82\xAC", L"\u20AC"},
         {"\xE2", L"\u00E2"},
         {"\xE2\x82", L"\u00E2\u0082"},
         {"\xF0\x9F\x98\x80", std::wstring(1, static_cast<wchar_t>(0x1F600))},
         {"\xC0\xAF", L"\u00C0\u00AF"},
         {"\xF5\x80\x80\x80", L"\u00F5\u0080\u0080\u0080"},
-        {"\x80" "a", L"\u0080a"},
+        {"\x80"
+         "a",
+         L"\u0080a"},
         {"", L""},
     };
     for (const Caso& c : casos)
@@ -75,7 +77,8 @@ TEST(QelStringConvert, Utf16CombinesPairsAndKeepsLoneSurrogates)
     EXPECT_EQ(Encode16(u"caf\u00E9"), "caf\xC3\xA9");
     EXPECT_EQ(Encode16(u"\U0001F600"), "\xF0\x9F\x98\x80");
     const char16_t lone[] = {0xD83D, u'x', 0};
-    EXPECT_EQ(Encode16(lone), "\xED\xA0\xBD" "x");
+    EXPECT_EQ(Encode16(lone), "\xED\xA0\xBD"
+                              "x");
     EXPECT_EQ(Encode16(u""), "");
     char* empty = Qel_WC2MB(static_cast<const char16_t*>(nullptr));
     ASSERT_NE(empty, nullptr);
@@ -86,10 +89,11 @@ TEST(QelStringConvert, Utf16CombinesPairsAndKeepsLoneSurrogates)
 TEST(QelStringConvert, LowByteFormKeepsOneBytePerCharacter)
 {
     char* c = Qel_WC2MBLowByte(L"\u00E9\u20ACa");
-    EXPECT_EQ(std::string(c), "\xE9\xAC" "a");
+    EXPECT_EQ(std::string(c), "\xE9\xAC"
+                              "a");
     Qel_CleanUpHeapString(c);
     EXPECT_EQ(Qel_WC2MBLowByte(nullptr), nullptr);
     Qel_CleanUpHeapString(nullptr);
     Qel_CleanUpHeapStringW(nullptr);
 }
-}
+} // namespace

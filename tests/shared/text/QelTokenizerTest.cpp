@@ -11,14 +11,12 @@
 
 #include "tests/support/TempFolder.h"
 
-namespace
-{
+namespace {
 template <class T>
 std::vector<typename T::String> All(T& tok)
 {
     std::vector<typename T::String> out;
-    for (;;)
-    {
+    for (;;) {
         int pos = -1;
         typename T::String t = tok.PeekNextToken(&pos);
         if (pos < 0)
@@ -34,13 +32,12 @@ TEST(QelTokenizer, WordOperatorStringAndRemark)
 {
     CQelTokenizer tok("nombre = \"dice \"\"hola\"\" y \"\"adios\"\"\" # remark \"x\"\n");
     EXPECT_TRUE(tok.IsSuccess());
-    EXPECT_EQ(All(tok), (Tokens {"nombre", "=", "dice \"hola\" y \"adios\""}));
+    EXPECT_EQ(All(tok), (Tokens{"nombre", "=", "dice \"hola\" y \"adios\""}));
 }
 
 TEST(QelTokenizer, SlashesAndHashInsideWords)
 {
-    struct Caso
-    {
+    struct Caso {
         const char* texto;
         Tokens tokens;
     };
@@ -53,8 +50,7 @@ TEST(QelTokenizer, SlashesAndHashInsideWords)
         {"// only a remark", {}},
         {"", {}},
     };
-    for (const Caso& c : casos)
-    {
+    for (const Caso& c : casos) {
         CQelTokenizer tok(c.texto);
         EXPECT_EQ(All(tok), c.tokens) << c.texto;
         EXPECT_TRUE(tok.IsSuccess()) << c.texto;
@@ -64,15 +60,13 @@ TEST(QelTokenizer, SlashesAndHashInsideWords)
 TEST(QelTokenizer, LinesAndPositions)
 {
     CQelTokenizer tok("uno\r\ndos\n\ncuatro \"s\"");
-    struct Esperado
-    {
+    struct Esperado {
         const char* texto;
         int pos;
         int line;
     };
     const Esperado esperados[] = {{"uno", 0, 0}, {"dos", 5, 1}, {"cuatro", 10, 3}, {"s", 20, 3}};
-    for (const Esperado& e : esperados)
-    {
+    for (const Esperado& e : esperados) {
         int pos = -1, line = -1;
         EXPECT_EQ(tok.PeekNextToken(&pos, &line), e.texto);
         EXPECT_EQ(pos, e.pos) << e.texto;
@@ -99,8 +93,7 @@ TEST(QelTokenizer, PeekAndPop)
 
 TEST(QelTokenizer, CutStringsAreReportedAndClearSuccess)
 {
-    struct Caso
-    {
+    struct Caso {
         std::string texto;
         Tokens antes;
     };
@@ -110,15 +103,13 @@ TEST(QelTokenizer, CutStringsAreReportedAndClearSuccess)
         {"antes \"" + std::string(1024, 'x') + "\" despues", {"antes"}},
         {"antes \"" + std::string(1022, 'x') + "\"\"\" despues", {"antes"}}, // 1023 after reducing: fits
     };
-    for (std::size_t i = 0; i < std::size(casos); ++i)
-    {
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
         TempFolder tmp; // reports go to the debug stream and its log file
         testing::internal::CaptureStdout();
         CQelTokenizer tok(casos[i].texto.c_str());
         const std::string report = testing::internal::GetCapturedStdout();
         const Tokens tokens = All(tok);
-        if (i == 3)
-        {
+        if (i == 3) {
             EXPECT_TRUE(tok.IsSuccess());
             ASSERT_EQ(tokens.size(), 3u);
             EXPECT_EQ(tokens[1], std::string(1022, 'x') + "\"");
@@ -138,7 +129,7 @@ TEST(QelTokenizer, LoadsFilesThroughTheWindowsPathLayer)
     TempFolder::Write("script/alarm.txt", "clave = \"valor\"\n");
     CQelTokenizer tok(".\\Script\\Alarm.TXT", nullptr);
     EXPECT_TRUE(tok.IsSuccess());
-    EXPECT_EQ(All(tok), (Tokens {"clave", "=", "valor"}));
+    EXPECT_EQ(All(tok), (Tokens{"clave", "=", "valor"}));
 
     CQelTokenizer missing("nothing.txt", nullptr);
     EXPECT_FALSE(missing.IsSuccess());
@@ -160,13 +151,13 @@ TEST(QelTokenizer, LoadsThroughALoaderCallback)
 {
     CQelTokenizer tok("pack\\x.txt", PackLoader);
     EXPECT_TRUE(tok.IsSuccess());
-    EXPECT_EQ(All(tok), (Tokens {"from", "pack"}));
+    EXPECT_EQ(All(tok), (Tokens{"from", "pack"}));
     CQelTokenizer none("pack\\y.txt", PackLoader);
     EXPECT_FALSE(none.IsSuccess());
 
     CQelTokenizerW wide("pack\\x.txt", PackLoader);
     EXPECT_TRUE(wide.IsSuccess());
-    EXPECT_EQ(All(wide), (std::vector<std::wstring> {L"from", L"pack"}));
+    EXPECT_EQ(All(wide), (std::vector<std::wstring>{L"from", L"pack"}));
 }
 
 TEST(QelTokenizerW, DecodesUtf16WithAByteOrderMark)
@@ -186,12 +177,12 @@ TEST(QelTokenizerW, DecodesUtf8AndKeepsTheSameRules)
     TempFolder::Write("u.txt", "t\xC3\xADtulo = \"\xE2\x82\xAC \"\"x\"\"\" // nota\n\xE2 fin");
     CQelTokenizerW tok("u.txt", nullptr);
     ASSERT_TRUE(tok.IsSuccess());
-    EXPECT_EQ(All(tok), (std::vector<std::wstring> {L"t\u00EDtulo", L"=", L"\u20AC \"x\"", L"\u00E2", L"fin"}));
+    EXPECT_EQ(All(tok), (std::vector<std::wstring>{L"t\u00EDtulo", L"=", L"\u20AC \"x\"", L"\u00E2", L"fin"}));
 
     testing::internal::CaptureStdout();
     CQelTokenizerW text(L"a \"b");
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE(text.IsSuccess());
-    EXPECT_EQ(All(text), (std::vector<std::wstring> {L"a"}));
+    EXPECT_EQ(All(text), (std::vector<std::wstring>{L"a"}));
 }
-}
+} // namespace

@@ -7,7 +7,9 @@ namespace {
 
 TEST(VyrMarcaAurelon, RewritesOldNames)
 {
-    struct { std::wstring in, out; } cases[] = {
+    struct {
+        std::wstring in, out;
+    } cases[] = {
         {L"", L""},
         {L"g", L"g"},
         {L"Welcome", L"Welcome"},

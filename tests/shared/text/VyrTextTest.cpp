@@ -5,8 +5,7 @@
 
 namespace {
 
-struct Utf8Case
-{
+struct Utf8Case {
     std::string bytes;
     bool ok;
     std::u16string units;
@@ -16,14 +15,14 @@ TEST(VyrText, Utf8ToUtf16StrictDecoding)
 {
     const Utf8Case cases[] = {
         {"\xC3\xA9", true, u"\u00E9"},
-        {"\xC0\x80", false, u""},                 // overlong zero
-        {"\xED\xA0\x80", false, u""},             // encoded surrogate
-        {"\xF4\x90\x80\x80", false, u""},         // above U+10FFFF
+        {"\xC0\x80", false, u""},         // overlong zero
+        {"\xED\xA0\x80", false, u""},     // encoded surrogate
+        {"\xF4\x90\x80\x80", false, u""}, // above U+10FFFF
         {"\xF0\x9F\x98\x80", true, u"\xD83D\xDE00"},
-        {"\xE0\x9F\xBF", false, u""},             // overlong three-byte
-        {"\xE2\x82", false, u""},                 // runs past the end
-        {"\xC3\x41", false, u""},                 // bad continuation
-        {"\x80", false, u""},                     // lone continuation
+        {"\xE0\x9F\xBF", false, u""}, // overlong three-byte
+        {"\xE2\x82", false, u""},     // runs past the end
+        {"\xC3\x41", false, u""},     // bad continuation
+        {"\x80", false, u""},         // lone continuation
         {"\xF5\x80\x80\x80", false, u""},
         {"", true, u""},
         {"abc\xE2\x82\xAC", true, u"abc\u20AC"},

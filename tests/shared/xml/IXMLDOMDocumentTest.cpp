@@ -21,7 +21,11 @@ namespace fs = std::filesystem;
 template <class T>
 struct Suelta {
     T* p = nullptr;
-    ~Suelta() { if (p) p->Release(); }
+    ~Suelta()
+    {
+        if (p)
+            p->Release();
+    }
     T** operator&() { return &p; }
     T* operator->() { return p; }
 };
@@ -78,12 +82,9 @@ TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
         const wchar_t* xpath;
         std::vector<std::wstring> textos;
     } casos[] = {
-        {L"/dataroot/ItemTable[0]/*", {L"Index", L"Name"}},
-        {L"/dataroot/ItemTable[1]/*", {L"1", L"Sword"}},
-        {L"/dataroot/ItemTable[002]/Name", {L"Shield"}},
-        {L"/dataroot/ItemTable[3]/*", {}},
-        {L"/dataroot/ItemTable[last()]/Index", {L"2"}},
-        {L"//Name[. = 'Sword']", {L"Sword"}},
+        {L"/dataroot/ItemTable[0]/*", {L"Index", L"Name"}},     {L"/dataroot/ItemTable[1]/*", {L"1", L"Sword"}},
+        {L"/dataroot/ItemTable[002]/Name", {L"Shield"}},        {L"/dataroot/ItemTable[3]/*", {}},
+        {L"/dataroot/ItemTable[last()]/Index", {L"2"}},         {L"//Name[. = 'Sword']", {L"Sword"}},
         {L"/dataroot/ItemTable/Index", {L"Index", L"1", L"2"}},
     };
     for (const auto& c : casos) {
@@ -302,8 +303,9 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
                                      "valor &amp; &lt;m\xC3\xA1s&gt;</Opcion></Config>");
     doc->PedirSangria();
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "indent.xml").c_str())), S_OK);
-    EXPECT_EQ(Leer(dir / "indent.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>\n\t<Opcion nombre=\"\xC3\xA9\">"
-                                        "valor &amp; &lt;m\xC3\xA1s&gt;</Opcion>\n</Config>\n");
+    EXPECT_EQ(Leer(dir / "indent.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>\n\t<Opcion nombre=\"\xC3\xA9\">"
+              "valor &amp; &lt;m\xC3\xA1s&gt;</Opcion>\n</Config>\n");
 
     // The saved file loads back (through the backslash path form) with the same texts.
     IXMLDOMDocument* otra = IXMLDOMDocument::Crear();

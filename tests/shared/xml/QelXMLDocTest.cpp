@@ -14,12 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QelXMLDocTest : public ::testing::Test {
+class QelXMLDocTest : public ::testing::Test
+{
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_doc.Create());
-    }
+    void SetUp() override { ASSERT_TRUE(m_doc.Create()); }
     std::string Escribir(const std::string& nombre, const std::string& contenido)
     {
         fs::path p = m_dir / nombre;
@@ -164,7 +162,8 @@ TEST_F(QelXMLDocTest, WriterSequenceSavesIndented)
     item->Release();
     std::ifstream in(salida);
     std::string contenido((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(contenido, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Errors>\n\t<Error code=\"7\">texto</Error>\n</Errors>\n");
+    EXPECT_EQ(contenido,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Errors>\n\t<Error code=\"7\">texto</Error>\n</Errors>\n");
     if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system(("xmllint --noout '" + salida.string() + "'").c_str()), 0);
     }

@@ -41,7 +41,8 @@ std::vector<CasoXml> Casos()
     return {
         {"utf8_decl", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x=\"1\"><b>t\xC3\xA9</b></a>\n", nullptr},
         {"utf8_bom", "\xEF\xBB\xBF<?xml version=\"1.0\"?><a>\xED\x95\x9C</a>", nullptr},
-        {"utf16le_bom", Utf16(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a b=\"\u00e9\">\U0001F600</a>", false), nullptr},
+        {"utf16le_bom", Utf16(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a b=\"\u00e9\">\U0001F600</a>", false),
+         nullptr},
         {"utf16be_bom", Utf16(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>\u4e2d</a>", true), nullptr},
         {"latin1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE9</a>", nullptr},
         {"entities", "<a t=\"&lt;&amp;&#65;&#x42;\">&gt;&quot;&apos;&#9;</a>", nullptr},
@@ -84,7 +85,8 @@ std::vector<CasoXml> Casos()
     };
 }
 
-class XmlContraXmllint : public ::testing::Test {
+class XmlContraXmllint : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -134,15 +136,18 @@ std::string Decodificado(const std::string& bytes)
 {
     std::string texto;
     vyrxml::ErrorXml error;
-    EXPECT_TRUE(vyrxml::DecodificarArchivo(
-        {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, texto, error));
+    EXPECT_TRUE(
+        vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, texto, error));
     return texto;
 }
 
 TEST(VyrXmlDecodificar, Utf16SurrogatesPairedOrAlone)
 {
-    std::string le("\xFF\xFE<\0\x3D\xD8\x00\xDE\x00\xD8" "a\0", 12);
-    EXPECT_EQ(Decodificado(le), "<\xF0\x9F\x98\x80\xED\xA0\x80" "a");
+    std::string le("\xFF\xFE<\0\x3D\xD8\x00\xDE\x00\xD8"
+                   "a\0",
+                   12);
+    EXPECT_EQ(Decodificado(le), "<\xF0\x9F\x98\x80\xED\xA0\x80"
+                                "a");
     std::string be("\xFE\xFF\0<\xD8\x3D\xDE\x00\0", 9); // odd last byte is ignored
     EXPECT_EQ(Decodificado(be), "<\xF0\x9F\x98\x80");
     EXPECT_EQ(Decodificado(std::string("\xFF\xFE<", 3)), "");
@@ -156,7 +161,8 @@ TEST(VyrXmlDecodificar, DeclaredEncodings)
               "<?xml version='1.0' encoding='EUC-KR'?><a>\xEF\xBF\xBD</a>");
     EXPECT_EQ(Decodificado("\xEF\xBB\xBF<a/>"), "<a/>");
     // The encoding name must stand inside the declaration, else the text is UTF-8.
-    EXPECT_EQ(Decodificado("<?xml version='1.0'?><a encoding='latin1'/>"), "<?xml version='1.0'?><a encoding='latin1'/>");
+    EXPECT_EQ(Decodificado("<?xml version='1.0'?><a encoding='latin1'/>"),
+              "<?xml version='1.0'?><a encoding='latin1'/>");
 }
 
 TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)

@@ -19,8 +19,14 @@ using vyrtools::ThemeBGMEntry;
 
 namespace {
 
-CQelThemeBGM* Theme() { return static_cast<CQelThemeBGM*>(CQelSoundMoodManager::GetInstance()->GetSources().front()); }
-CQelRangeBGM* Range() { return static_cast<CQelRangeBGM*>(CQelSoundMoodManager::GetInstance()->GetSources().back()); }
+CQelThemeBGM* Theme()
+{
+    return static_cast<CQelThemeBGM*>(CQelSoundMoodManager::GetInstance()->GetSources().front());
+}
+CQelRangeBGM* Range()
+{
+    return static_cast<CQelRangeBGM*>(CQelSoundMoodManager::GetInstance()->GetSources().back());
+}
 
 std::vector<ThemeBGMEntry> Script()
 {
@@ -242,16 +248,14 @@ TEST_F(MoodTest, WorldEntryAndServerOrders)
 
 TEST_F(MoodTest, ServerFileNamesOutsideTheMusicFolderAreRefused)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         bool accepted;
     } cases[] = {
-        {"BGM\\BGM_EVENT.ogg", true},     {"BGM\\..\\save.ogg", false},   {"BGM\\a\\b.ogg", false},
-        {"..\\BGM\\x.ogg", false},        {"C:\\BGM\\x.ogg", false},      {"\\BGM\\x.ogg", false},
-        {"BGM\\x.wav", false},            {"BGM\\.ogg", false},           {"BGM\\x\x01.ogg", false},
-        {"BGM/x.ogg", false},             {"BGM\\x:y.ogg", false},        {"", false},
-        {"BGM\\..ogg", false},            {"bgm\\x.ogg", false},
+        {"BGM\\BGM_EVENT.ogg", true}, {"BGM\\..\\save.ogg", false}, {"BGM\\a\\b.ogg", false}, {"..\\BGM\\x.ogg", false},
+        {"C:\\BGM\\x.ogg", false},    {"\\BGM\\x.ogg", false},      {"BGM\\x.wav", false},    {"BGM\\.ogg", false},
+        {"BGM\\x\x01.ogg", false},    {"BGM/x.ogg", false},         {"BGM\\x:y.ogg", false},  {"", false},
+        {"BGM\\..ogg", false},        {"bgm\\x.ogg", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CQelSoundMoodManager::IsAcceptableServerBGM(c.name), c.accepted) << c.name;

@@ -63,15 +63,16 @@ void Append(const fs::path& file, const std::string& text)
 
 // The library list and the sources of every library tree, copied so that
 // faults can be planted without touching the real tree.
-class ScratchTree : public ::testing::Test {
+class ScratchTree : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         m_manifest = fs::path(VYR_BUILD_DIR) / "generated" / "vyr_layers.txt";
         ASSERT_TRUE(fs::exists(m_manifest)) << m_manifest;
         m_copy = m_scratch.Path() / "tree";
-        for (const char* top : {"port", "core", "shared", "network", "engine", "presentation", "gui", "sound",
-                                "QelLib", "VyrShared", "VyrClient", "tools"}) {
+        for (const char* top : {"port", "core", "shared", "network", "engine", "presentation", "gui", "sound", "QelLib",
+                                "VyrShared", "VyrClient", "tools"}) {
             const fs::path from = fs::path(VYR_SOURCE_DIR) / top;
             if (fs::exists(from))
                 CopySources(from, m_copy / top);
@@ -94,9 +95,9 @@ protected:
 
     Outcome Check() const
     {
-        return RunCommand(Quote(VYR_LAYERCHECK_EXE) + " " + Quote(m_manifest.string()) + " " +
-                          Quote(m_copy.string()) + " --nm " + Quote(VYR_NM) + " --remap " +
-                          Quote(VYR_SOURCE_DIR) + " " + Quote(m_copy.string()));
+        return RunCommand(Quote(VYR_LAYERCHECK_EXE) + " " + Quote(m_manifest.string()) + " " + Quote(m_copy.string()) +
+                          " --nm " + Quote(VYR_NM) + " --remap " + Quote(VYR_SOURCE_DIR) + " " +
+                          Quote(m_copy.string()));
     }
 
     TempFolder m_scratch{"vyr_layercheck_", TempFolder::Stay};
@@ -120,7 +121,8 @@ TEST_F(ScratchTree, AnUpwardIncludeFailsWithItsFileAndLine)
 
     const Outcome out = Check();
     EXPECT_EQ(out.status, 1) << out.output;
-    EXPECT_NE(out.output.find("core/QelTimer.h:" + std::to_string(line) + ": core (layer 10) includes "
+    EXPECT_NE(out.output.find("core/QelTimer.h:" + std::to_string(line) +
+                              ": core (layer 10) includes "
                               "VyrClient/Client/Main/shell/VyrBoot.h of vyrclient_shell"),
               std::string::npos)
         << out.output;
@@ -156,7 +158,8 @@ TEST_F(ScratchTree, APlatformHeaderOutsidePortFails)
 }
 
 // Two archives built here: the lower one calls into the higher one.
-class BuiltArchives : public ::testing::Test {
+class BuiltArchives : public ::testing::Test
+{
 protected:
     void Library(const std::string& name, const std::string& source)
     {
@@ -165,8 +168,8 @@ protected:
         TempFolder::Write(dir / (name + ".cpp"), source);
         const std::string object = (dir / (name + ".o")).string();
         const std::string archive = (m_scratch.Path() / ("lib" + name + ".a")).string();
-        const Outcome cc = RunCommand(Quote(VYR_CXX) + " -c " + Quote((dir / (name + ".cpp")).string()) +
-                                      " -o " + Quote(object));
+        const Outcome cc =
+            RunCommand(Quote(VYR_CXX) + " -c " + Quote((dir / (name + ".cpp")).string()) + " -o " + Quote(object));
         ASSERT_EQ(cc.status, 0) << cc.output;
         const Outcome ar = RunCommand(Quote(VYR_AR) + " rcs " + Quote(archive) + " " + Quote(object));
         ASSERT_EQ(ar.status, 0) << ar.output;
@@ -183,8 +186,8 @@ protected:
 
     std::string Entry(const std::string& name, int layer)
     {
-        return "library\t" + name + "\t" + std::to_string(layer) + "\t" + (m_scratch.Path() / name).string() +
-               "\t" + m_archives[name] + "\n";
+        return "library\t" + name + "\t" + std::to_string(layer) + "\t" + (m_scratch.Path() / name).string() + "\t" +
+               m_archives[name] + "\n";
     }
 
     TempFolder m_scratch{"vyr_layercheck_nm_", TempFolder::Stay};
@@ -198,8 +201,7 @@ TEST_F(BuiltArchives, ALinkedSymbolOfAHigherLayerFails)
 
     const Outcome up = Check(Entry("low", 1) + Entry("high", 2));
     EXPECT_EQ(up.status, 1) << up.output;
-    EXPECT_NE(up.output.find("low (layer 1) links HighWork(int) of high (layer 2), a higher layer"),
-              std::string::npos)
+    EXPECT_NE(up.output.find("low (layer 1) links HighWork(int) of high (layer 2), a higher layer"), std::string::npos)
         << up.output;
 
     // The same use from above is the order the layers allow.
@@ -222,8 +224,8 @@ TEST_F(BuiltArchives, LibrariesCallingEachOtherFormACycle)
 TEST_F(BuiltArchives, ALibraryWithoutALayerFails)
 {
     Library("alone", "int AloneWork(int v) { return v; }\n");
-    const Outcome out = Check("library\talone\t-\t" + (m_scratch.Path() / "alone").string() + "\t" +
-                              m_archives["alone"] + "\n");
+    const Outcome out =
+        Check("library\talone\t-\t" + (m_scratch.Path() / "alone").string() + "\t" + m_archives["alone"] + "\n");
     EXPECT_EQ(out.status, 1) << out.output;
     EXPECT_NE(out.output.find("alone: declared without a LAYER"), std::string::npos) << out.output;
 }

@@ -17,9 +17,15 @@ namespace {
 constexpr unsigned short kPriority = 0x8000;
 
 RWS::CEventId* const kLinked[] = {
-    &g_EventVirtualServerPacket, &g_EventNetSendError,       &g_EventSysMsg,
-    &g_EventSysStringMsg,        &g_EventFormatSysMsg,       &g_EventFormatSysStringMsg,
-    &g_EventSobNpcCommunity,     &g_EventSobTriggerObjCommunity, &g_EventCreateStage,
+    &g_EventVirtualServerPacket,
+    &g_EventNetSendError,
+    &g_EventSysMsg,
+    &g_EventSysStringMsg,
+    &g_EventFormatSysMsg,
+    &g_EventFormatSysStringMsg,
+    &g_EventSobNpcCommunity,
+    &g_EventSobTriggerObjCommunity,
+    &g_EventCreateStage,
     &g_EventTLDisableDialogMoveOption,
 };
 

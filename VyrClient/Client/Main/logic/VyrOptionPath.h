@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-enum eVyrOptionGroup
-{
+enum eVyrOptionGroup {
     VYR_OPTION_ACCOUNT = 0,
     VYR_OPTION_SYSTEM = 1,
     VYR_OPTION_GAME = 2,

@@ -25,8 +25,7 @@ bool CLobbyPacketGenerator::Send(void* body, int size)
     return m_pNetSender && m_pNetSender->SendPacket(size, body);
 }
 
-bool CLobbyPacketGenerator::SendCharLogInReq(std::uint32_t accountId, const std::uint8_t* key,
-                                             std::uint8_t serverFarm)
+bool CLobbyPacketGenerator::SendCharLogInReq(std::uint32_t accountId, const std::uint8_t* key, std::uint8_t serverFarm)
 {
     sUC_LOGIN_REQ packet{};
     packet.wOpCode = UC_LOGIN_REQ;

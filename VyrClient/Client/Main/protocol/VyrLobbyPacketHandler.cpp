@@ -71,7 +71,8 @@ void PacketHandler_CSCharServerChannelInfo(void* data, int length)
     const std::size_t count = RecordsPresent(length, kChannelRecords, sizeof(sVYR_GAME_SERVER_CHANNEL_INFO),
                                              Vyr_Read<std::uint8_t>(data, kChannelCount), VYR_MAX_SERVER_CHANNEL);
     sVYR_GAME_SERVER_CHANNEL_INFO records[VYR_MAX_SERVER_CHANNEL];
-    std::memcpy(static_cast<void*>(records), static_cast<std::uint8_t*>(data) + kChannelRecords, count * sizeof records[0]);
+    std::memcpy(static_cast<void*>(records), static_cast<std::uint8_t*>(data) + kChannelRecords,
+                count * sizeof records[0]);
     lobby->SetChannelInfo(static_cast<std::uint8_t>(count), records);
 }
 

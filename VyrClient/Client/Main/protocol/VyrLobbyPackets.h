@@ -6,8 +6,7 @@
 
 #pragma pack(push, 1)
 
-struct sUC_LOGIN_REQ
-{
+struct sUC_LOGIN_REQ {
     std::uint16_t wOpCode;
     std::uint32_t accountId;
     std::uint8_t abyAuthKey[16];
@@ -15,8 +14,7 @@ struct sUC_LOGIN_REQ
 };
 static_assert(sizeof(sUC_LOGIN_REQ) == 23);
 
-struct sUC_CHARACTER_ADD_REQ
-{
+struct sUC_CHARACTER_ADD_REQ {
     std::uint16_t wOpCode;
     char16_t awchCharName[17];
     std::uint8_t byRace;
@@ -39,32 +37,28 @@ struct sUC_CHARACTER_CODE_REQ // 2005 delete, 2009 restore
 };
 static_assert(sizeof(sUC_CHARACTER_CODE_REQ) == 39);
 
-struct sUC_CHARACTER_SELECT_REQ
-{
+struct sUC_CHARACTER_SELECT_REQ {
     std::uint16_t wOpCode;
     std::uint32_t charId;
     std::uint8_t byServerChannelId;
 };
 static_assert(sizeof(sUC_CHARACTER_SELECT_REQ) == 7);
 
-struct sUC_CHARACTER_LOAD_REQ
-{
+struct sUC_CHARACTER_LOAD_REQ {
     std::uint16_t wOpCode;
     std::uint32_t accountId;
     std::uint8_t serverFarmId;
 };
 static_assert(sizeof(sUC_CHARACTER_LOAD_REQ) == 7);
 
-struct sUC_CHARACTER_RENAME_REQ
-{
+struct sUC_CHARACTER_RENAME_REQ {
     std::uint16_t wOpCode;
     std::uint32_t charId;
     char16_t awchCharName[17];
 };
 static_assert(sizeof(sUC_CHARACTER_RENAME_REQ) == 40);
 
-struct sCU_CHARACTER_SELECT_RES
-{
+struct sCU_CHARACTER_SELECT_RES {
     std::uint16_t wOpCode;
     std::uint16_t wResultCode;
     std::uint8_t reserved[4];

@@ -44,7 +44,8 @@ void OnLoginSuccess(CVyrGlobal& global, const sAU_LOGIN_RES& head, const std::ui
     const std::size_t present = (static_cast<std::size_t>(length) - sizeof head) / sizeof(sVYR_CHARSERVER_ENTRY);
     const std::size_t count = std::min<std::size_t>(head.byServerInfoCount, present);
     if (count < head.byServerInfoCount)
-        RWS_WARNING(false, "Login reply lists " << int(head.byServerInfoCount) << " character servers, holds " << count);
+        RWS_WARNING(false,
+                    "Login reply lists " << int(head.byServerInfoCount) << " character servers, holds " << count);
     StoreCandidates(connect, body + sizeof head, count);
     VyrSesion_LoginOk();
 

@@ -5,8 +5,7 @@
 
 #pragma pack(push, 1)
 
-struct sUA_LOGIN_REQ
-{
+struct sUA_LOGIN_REQ {
     std::uint16_t wOpCode;
     char16_t awchUserId[17];
     char achPasswordDigest[33];
@@ -16,8 +15,7 @@ struct sUA_LOGIN_REQ
 };
 static_assert(sizeof(sUA_LOGIN_REQ) == 79);
 
-struct sUA_LOGIN_DISCONNECT_REQ
-{
+struct sUA_LOGIN_DISCONNECT_REQ {
     std::uint16_t wOpCode;
     char16_t awchUserId[17];
     std::uint8_t byFlag;
@@ -25,8 +23,7 @@ struct sUA_LOGIN_DISCONNECT_REQ
 static_assert(sizeof(sUA_LOGIN_DISCONNECT_REQ) == 37);
 
 // The fixed head of the login reply; the character-server entries follow.
-struct sAU_LOGIN_RES
-{
+struct sAU_LOGIN_RES {
     std::uint16_t wOpCode;
     std::uint16_t wResultCode;
     char16_t awchUserId[17];
@@ -38,8 +35,7 @@ struct sAU_LOGIN_RES
 };
 static_assert(sizeof(sAU_LOGIN_RES) == 65);
 
-struct sVYR_CHARSERVER_ENTRY
-{
+struct sVYR_CHARSERVER_ENTRY {
     char achAddress[65];
     std::uint16_t wPort;
     std::uint32_t uiValue;

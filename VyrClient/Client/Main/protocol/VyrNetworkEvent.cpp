@@ -22,8 +22,7 @@ using std::chrono::milliseconds;
 constexpr milliseconds kFirstReconnectDelay{1000};
 constexpr milliseconds kLastReconnectDelay{30000};
 
-struct SChatReconnect
-{
+struct SChatReconnect {
     bool bChatServerReconnect = false;
     bool bPending = false;
     NetTimePoint tDue{};

@@ -4,8 +4,7 @@
 #pragma once
 #include "network/NetClock.h"
 
-enum eVyrNetEvent
-{
+enum eVyrNetEvent {
     VYR_NET_CONNECTED = 1,
     VYR_NET_DISCONNECTED = 2,
     VYR_NET_CONNECT_FAILED = 3,

@@ -2,8 +2,7 @@
 #pragma once
 #include <cstdint>
 
-enum eVyrRequestOpcode : std::uint16_t
-{
+enum eVyrRequestOpcode : std::uint16_t {
     UA_LOGIN_REQ = 101,
     UA_LOGIN_DISCONNECT_REQ = 102,
     UA_LOGIN_SESSION_TOKEN_REQ = 103,

@@ -52,8 +52,11 @@ void StubPacket(void* data, int length)
 } // namespace
 
 #define VYR_PACKET(Op, Name, Min, Max)
-#define VYR_PACKET_STUB(Op, Name)                                                                           \
-    void Name(void* data, int length) { StubPacket(data, length); }
+#define VYR_PACKET_STUB(Op, Name)                                                                                      \
+    void Name(void* data, int length)                                                                                  \
+    {                                                                                                                  \
+        StubPacket(data, length);                                                                                      \
+    }
 #define VYR_PACKET_ALSO(Op, Name, Min, Max)
 #include "VyrClient/Client/Main/protocol/VyrPacketHandlerList.h"
 #undef VYR_PACKET

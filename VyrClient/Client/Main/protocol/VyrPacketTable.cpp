@@ -7,8 +7,7 @@
 
 namespace vyrpackettable_detail {
 
-const std::vector<SQelPacketRow> kVyrPacketRows = {
-};
+const std::vector<SQelPacketRow> kVyrPacketRows = {};
 
 } // namespace vyrpackettable_detail
 

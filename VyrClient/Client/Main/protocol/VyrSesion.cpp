@@ -32,8 +32,7 @@ constexpr std::size_t kTokenSize = 32;
 constexpr std::size_t kDispositivoSize = 16;
 constexpr int kMaxReintentos = 5;
 
-struct SEstado
-{
+struct SEstado {
     bool bIntento = false;
     int iReintentos = 0;
     std::uint64_t uiReintentoMs = 0;
@@ -94,8 +93,7 @@ bool EscribirArchivo(const char* nombre, const void* data, std::size_t size)
         .Bien();
 }
 
-struct SSesion
-{
+struct SSesion {
     std::uint8_t abyImagen[kSesionSize];
 
     std::uint32_t Usuario(std::size_t i) const

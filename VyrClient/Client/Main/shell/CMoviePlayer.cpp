@@ -72,7 +72,10 @@ bool CMoviePlayer::HandleEvent(HWND window, unsigned int message, WPARAM wParam,
     if (!CQelApplication::m_pInstance || window != CQelApplication::m_pInstance->GetHWnd())
         return false;
     switch (message) {
-    case 0x201: case 0x204: case 0x207: case 0x100:
+    case 0x201:
+    case 0x204:
+    case 0x207:
+    case 0x100:
         if (m_bPlaying) {
             Stop();
             return true;
@@ -84,9 +87,7 @@ bool CMoviePlayer::HandleEvent(HWND window, unsigned int message, WPARAM wParam,
             return true;
         }
         return false;
-    case WM_MOVIE_END:
-        return Stop();
-    default:
-        return false;
+    case WM_MOVIE_END: return Stop();
+    default: return false;
     }
 }

@@ -22,7 +22,6 @@ extern "C" RwTexture* RwD3D9DDSTextureRead(const char* name) __attribute__((weak
 #include "port/device/BgfxDevice.h"
 #endif
 
-
 #include <SDL3/SDL.h>
 #include <algorithm>
 
@@ -66,8 +65,14 @@ RwTexture* CQelApplication::DDSTextureRead(const char* name, const char* maskNam
     return m_pfnPrevTextureRead ? m_pfnPrevTextureRead(name, maskName) : nullptr;
 }
 #else
-bool CQelApplication::RegisterImageLoader() { return true; }
-RwTexture* CQelApplication::DDSTextureRead(const char*, const char*) { return nullptr; }
+bool CQelApplication::RegisterImageLoader()
+{
+    return true;
+}
+RwTexture* CQelApplication::DDSTextureRead(const char*, const char*)
+{
+    return nullptr;
+}
 #endif
 
 CQelApplication::CQelApplication()
@@ -220,20 +225,15 @@ bool CQelApplication::FixedWindowSizing(int edge, RECT* rect)
     const float W = static_cast<float>(m_iWindowWidth);
     const float H = static_cast<float>(m_iWindowHeight);
     switch (edge) {
-    case 1: case 2: case 7: case 8:
-        rect->bottom = rect->top + static_cast<LONG>((H / W) * static_cast<float>(rect->right - rect->left));
-        break;
-    case 3:
-        rect->left = rect->right - static_cast<LONG>((W / H) * static_cast<float>(rect->bottom - rect->top));
-        break;
-    case 4: case 5:
-        rect->top = rect->bottom - static_cast<LONG>((H / W) * static_cast<float>(rect->right - rect->left));
-        break;
-    case 6:
-        rect->right = rect->left + static_cast<LONG>((W / H) * static_cast<float>(rect->bottom - rect->top));
-        break;
-    default:
-        break;
+    case 1:
+    case 2:
+    case 7:
+    case 8: rect->bottom = rect->top + static_cast<LONG>((H / W) * static_cast<float>(rect->right - rect->left)); break;
+    case 3: rect->left = rect->right - static_cast<LONG>((W / H) * static_cast<float>(rect->bottom - rect->top)); break;
+    case 4:
+    case 5: rect->top = rect->bottom - static_cast<LONG>((H / W) * static_cast<float>(rect->right - rect->left)); break;
+    case 6: rect->right = rect->left + static_cast<LONG>((W / H) * static_cast<float>(rect->bottom - rect->top)); break;
+    default: break;
     }
     return true;
 }
@@ -255,8 +255,9 @@ bool CQelApplication::SelectVideoMode()
         if (!RwEngineGetVideoModeInfo(&m, i))
             continue;
         const bool exclusive = (m.flags & 1) != 0;
-        if (m_bFullScreen ? (exclusive && m.width == m_iScreenWidth && m.height == m_iScreenHeight && m.depth == m_iBitDepth)
-                          : !exclusive)
+        if (m_bFullScreen
+                ? (exclusive && m.width == m_iScreenWidth && m.height == m_iScreenHeight && m.depth == m_iBitDepth)
+                : !exclusive)
             index = i;
     }
     if (index < 0)
@@ -310,7 +311,8 @@ bool CQelApplication::ToggleFullMode()
     if (index < 0)
         index = GetBestVideoMode(nuevo, m_iModeWidth, m_iModeHeight, m_iBitDepth);
     if (index < 0) {
-        RWS_ASSERT(false, "failed to change video mode : " << m_iModeWidth << "*" << m_iModeHeight << "," << m_iBitDepth);
+        RWS_ASSERT(false,
+                   "failed to change video mode : " << m_iModeWidth << "*" << m_iModeHeight << "," << m_iBitDepth);
         return false;
     }
     if (!RwD3D9ChangeVideoMode(index))

@@ -8,8 +8,7 @@
 struct SDL_Window;
 struct RwTexture;
 
-struct tagMINMAXINFO
-{
+struct tagMINMAXINFO {
     POINT ptReserved;
     POINT ptMaxSize;
     POINT ptMaxPosition;

@@ -10,8 +10,7 @@ struct RwCamera;
 struct RwRGBA;
 
 // A screen rectangle: position and size in pixels (the engine has none yet).
-struct RwRect
-{
+struct RwRect {
     std::int32_t x, y, w, h;
 };
 

@@ -123,7 +123,8 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     CDiscord::CreateInstance();
 #if VYR_HAY_MOTOR
     if (m_pCamera) {
-        m_pCharset = RtCharsetCreate(cvyrapplication_detail::Empaquetar(m_CharsetForeground), cvyrapplication_detail::Empaquetar(m_ClearColour));
+        m_pCharset = RtCharsetCreate(cvyrapplication_detail::Empaquetar(m_CharsetForeground),
+                                     cvyrapplication_detail::Empaquetar(m_ClearColour));
         if (!m_pCharset) {
             VyrCreateFail(577);
             return false;

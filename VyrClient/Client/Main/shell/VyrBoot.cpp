@@ -113,7 +113,10 @@ void FalloDeArranque(const std::string& texto)
     }
 }
 
-bool Terminar() { return VyrSalida_Pedida() || VyrSalida_PlazoVencido(); }
+bool Terminar()
+{
+    return VyrSalida_Pedida() || VyrSalida_PlazoVencido();
+}
 
 void SelectRenderer()
 {
@@ -230,8 +233,7 @@ int copiarDelBundle(const std::string& bundle, const std::string& destino, const
     }
     // Same size is not enough: a damaged copy of the same size is replaced too.
     const int64_t tamanoDestino = vyr_fs::TamanoArchivo(destinoRuta);
-    if (tamanoDestino >= 0 && tamanoDestino == SDL_GetIOSize(origen)
-        && MismoContenido(origen, destinoRuta)) {
+    if (tamanoDestino >= 0 && tamanoDestino == SDL_GetIOSize(origen) && MismoContenido(origen, destinoRuta)) {
         SDL_CloseIO(origen);
         return 0;
     }

@@ -10,8 +10,7 @@
 class CVyrApplication;
 
 // The record SDL hands to every callback.
-struct SVyrEstadoApp
-{
+struct SVyrEstadoApp {
     CVyrApplication* app = nullptr;
     std::uint64_t frames = 0;
 };

@@ -36,7 +36,8 @@ std::uint64_t Ahora()
 
 SDL_TimerID Agregar(std::uint32_t ms, SDL_TimerCallback cb, void* datos)
 {
-    return g_servicios.agregarTemporizador ? g_servicios.agregarTemporizador(ms, cb, datos) : SDL_AddTimer(ms, cb, datos);
+    return g_servicios.agregarTemporizador ? g_servicios.agregarTemporizador(ms, cb, datos)
+                                           : SDL_AddTimer(ms, cb, datos);
 }
 
 void Quitar(SDL_TimerID id)
@@ -175,18 +176,10 @@ void MemoriaBaja()
 bool SDLCALL Vigilar(void*, SDL_Event* e)
 {
     switch (e->type) {
-    case SDL_EVENT_TERMINATING:
-        SonidoSuspender();
-        break;
-    case SDL_EVENT_LOW_MEMORY:
-        MemoriaBaja();
-        break;
-    case SDL_EVENT_WILL_ENTER_BACKGROUND:
-        EntrarFondo();
-        break;
-    case SDL_EVENT_DID_ENTER_FOREGROUND:
-        VolverPrimerPlano();
-        break;
+    case SDL_EVENT_TERMINATING: SonidoSuspender(); break;
+    case SDL_EVENT_LOW_MEMORY: MemoriaBaja(); break;
+    case SDL_EVENT_WILL_ENTER_BACKGROUND: EntrarFondo(); break;
+    case SDL_EVENT_DID_ENTER_FOREGROUND: VolverPrimerPlano(); break;
     case SDL_EVENT_WINDOW_FOCUS_GAINED:
         if (!g_suspendido.load())
             SonidoReanudar();
@@ -195,8 +188,7 @@ bool SDLCALL Vigilar(void*, SDL_Event* e)
         if (!g_suspendido.load())
             SonidoSuspender();
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }

@@ -10,8 +10,7 @@ inline constexpr std::uint32_t FONDO_CIERRE_MS = 300000;
 
 // What the lifecycle reaches in other subsystems. An empty function stands for
 // an object that does not exist (yet); the clock and the timers default to SDL's.
-struct SVyrCicloVidaServicios
-{
+struct SVyrCicloVidaServicios {
     std::function<std::uint64_t()> ticks;
     std::function<SDL_TimerID(std::uint32_t, SDL_TimerCallback, void*)> agregarTemporizador;
     std::function<void(SDL_TimerID)> quitarTemporizador;

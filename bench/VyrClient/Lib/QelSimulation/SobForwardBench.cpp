@@ -17,8 +17,7 @@ namespace {
 constexpr int kObjects = 2000;
 constexpr int kMessages = 10000;
 
-struct Layer
-{
+struct Layer {
     Layer()
     {
         RWS::CEventHandler::Open(0, 0);

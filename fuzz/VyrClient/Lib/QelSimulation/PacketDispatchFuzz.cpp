@@ -23,8 +23,7 @@ void Check(bool condition)
         std::abort();
 }
 
-struct Layer
-{
+struct Layer {
     Layer()
     {
         RWS::CEventHandler::Open(0, 0);

@@ -17,8 +17,7 @@ using sltest::Recorder;
 using sltest::ReportCapture;
 using vyr::netpeer::Bytes;
 
-struct Seen
-{
+struct Seen {
     int calls = 0;
     int length = -1;
 };
@@ -73,8 +72,7 @@ TEST_F(DispatchTest, BodiesOutsideTheirBoundsAreRefused)
 {
     CQelPacketHandler::Register(7000, CountingHandler, 12, 40);
     CQelPacketHandler::Register(7001, CountingHandler, 6);
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::uint16_t opcode;
         std::size_t size;
@@ -178,8 +176,7 @@ TEST_F(AvatarInfoBodies, TruncatedAndOversizedBodiesChangeNothing)
     stateTooLong[7 + 418] = 0x00;
     Bytes withTail = vyr::netpeer::AvatarCharInfo(avatar);
     withTail.resize(withTail.size() + 2000);
-    struct Case
-    {
+    struct Case {
         const char* what;
         Bytes body;
     };
@@ -190,7 +187,12 @@ TEST_F(AvatarInfoBodies, TruncatedAndOversizedBodiesChangeNothing)
         {"character info beyond its largest state", withTail},
         {"item info without its count", Bytes(charInfo.begin(), charInfo.begin() + 3)},
         {"world info cut", Bytes{0x95, 0x13, 1, 2, 3}},
-        {"world info with a tail", [] { Bytes b = vyr::netpeer::AvatarWorldInfo(1, 2, 3); b.push_back(0); return b; }()},
+        {"world info with a tail",
+         [] {
+             Bytes b = vyr::netpeer::AvatarWorldInfo(1, 2, 3);
+             b.push_back(0);
+             return b;
+         }()},
         {"info end with a tail", Bytes{0x9A, 0x13, 0}},
     };
     for (const Case& c : cases) {
@@ -207,8 +209,7 @@ TEST_F(AvatarInfoBodies, TruncatedAndOversizedBodiesChangeNothing)
 
 TEST_F(AvatarInfoBodies, CountsAreHeldToTheBytesAndToTheRoom)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         Bytes body;
         int items;

@@ -10,7 +10,7 @@ namespace {
 TEST(QelPacketLockManager, GroupsOverlapThroughTheirMasks)
 {
     CQelPacketLockManager locks;
-    EXPECT_EQ(locks.Lock(5102), 1); // item move: items
+    EXPECT_EQ(locks.Lock(5102), 1);   // item move: items
     EXPECT_EQ(locks.IsLock(5110), 0); // money pick: money
     EXPECT_EQ(locks.IsLock(5096), 1); // item delete: items
     EXPECT_EQ(locks.Unlock(5096), 1); // any reply of the group frees it
@@ -27,7 +27,7 @@ TEST(QelPacketLockManager, GroupsOverlapThroughTheirMasks)
 TEST(QelPacketLockManager, UnlockFreesOnlyTheGroupsOfItsOwnMask)
 {
     CQelPacketLockManager locks;
-    locks.Lock(5298); // mail send: items, money, mail
+    locks.Lock(5298);   // mail send: items, money, mail
     locks.Unlock(5043); // away state: mail
     EXPECT_EQ(locks.IsLockType(1), 1);
     EXPECT_EQ(locks.IsLockType(2), 1);

@@ -8,8 +8,7 @@ namespace {
 
 TEST(QelResultCode, BandsAndTheirEdges)
 {
-    struct Case
-    {
+    struct Case {
         unsigned short code;
         const char* name;
     };

@@ -15,8 +15,7 @@ namespace {
 using sltest::Recorder;
 
 class GeneratorTest : public sltest::SLFixture
-{
-};
+{};
 
 TEST_F(GeneratorTest, ProjectileNamesAreCutToTheirRoom)
 {
@@ -92,7 +91,9 @@ TEST_F(GeneratorTest, APostedDeletionArrivesAtTheNextCoreUpdateInOrder)
     API_CoreInit();
     Recorder recorder({&g_EventSobDelete});
     std::vector<std::uint32_t> serials;
-    recorder.onMessage = [&](RWS::CMsg& msg) { serials.push_back(static_cast<SQelEventSobDelete*>(msg.pData)->hSerialId); };
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        serials.push_back(static_cast<SQelEventSobDelete*>(msg.pData)->hSerialId);
+    };
     CQelSLEventGenerator::SobDeletePostMsg(31);
     CQelSLEventGenerator::SobDeletePostMsg(31);
     CQelSLEventGenerator::SobDeletePostMsg(32);

@@ -45,8 +45,7 @@ TEST_F(SLFixture, EveryIdIsRegisteredOnceUnderItsOwnRecord)
 
 TEST_F(SLFixture, NamesAndFormatsAsTheServerSideKnowsThem)
 {
-    struct Case
-    {
+    struct Case {
         RWS::CEventId* id;
         const char* name;
         const char* format;
@@ -85,14 +84,13 @@ TEST_F(SLFixture, DestroyUnregistersAndASecondCreateRegistersOnceAgain)
 
 TEST_F(SLFixture, QueuedPayloadSizes)
 {
-    struct Case
-    {
+    struct Case {
         RWS::CEventId* id;
         int size;
     };
     const Case cases[] = {
-        {&g_EventSobHit, 304},     {&g_EventKeyboardMoveStop, 0}, {&g_EventSobCreate, 16},
-        {&g_EventSobBuffAdd, -1},  {&g_EventSobMove, 64},         {&g_EventNetSendError, 0},
+        {&g_EventSobHit, 304},      {&g_EventKeyboardMoveStop, 0},  {&g_EventSobCreate, 16},
+        {&g_EventSobBuffAdd, -1},   {&g_EventSobMove, 64},          {&g_EventNetSendError, 0},
         {&g_EventActionMapJump, 0}, {&g_EventSobVehicleEngine, 12}, {&g_EventSobAttack, 64},
     };
     for (const Case& c : cases) {

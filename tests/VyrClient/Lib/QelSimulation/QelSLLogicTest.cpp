@@ -65,7 +65,7 @@ TEST_F(LogicTest, ValuesAnObjectLacksAnswerTheirNoneValue)
     EXPECT_EQ(Logic_GetExp(mob), 0xFFFFFFFFu); // not the avatar
     EXPECT_EQ(Logic_GetPlayerRace(mob), 255);  // no player values
     EXPECT_EQ(Logic_GetReputation(mob), 0u);
-    EXPECT_EQ(Logic_GetKolda(), 0u);           // no avatar
+    EXPECT_EQ(Logic_GetKolda(), 0u); // no avatar
     EXPECT_FLOAT_EQ(Logic_GetDefaultBackSpeed(nullptr), 7.0f);
     EXPECT_FLOAT_EQ(Logic_GetBackSpeed(nullptr), 3.5f);
     EXPECT_FLOAT_EQ(Logic_GetFrontFlySpeed(nullptr), 8.0f);

@@ -39,8 +39,7 @@ protected:
 class Recorder : public RWS::CEventHandler
 {
 public:
-    struct Got
-    {
+    struct Got {
         const RWS::CRegisteredMsgs* id;
         void* data;
     };

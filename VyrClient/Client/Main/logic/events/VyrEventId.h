@@ -9,8 +9,7 @@
 #undef VYR_EVENT
 
 // One line of the registration table the list makes.
-struct SVyrEventEntry
-{
+struct SVyrEventEntry {
     RWS::CEventId* pId;
     const char* pName;    // registered name
     const char* pPayload; // payload-record name

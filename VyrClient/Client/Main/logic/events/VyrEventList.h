@@ -48,9 +48,11 @@ VYR_EVENT(g_EventCharObjDelete, "g_EventCharObjDelete", " ")
 VYR_EVENT(g_EventItemUpgradeResult, "g_EventItemUpgradeResult", "SVyrItemUpgradeResult")
 VYR_EVENT(g_EventItemChangeOptionConfirmation, "g_EventItemChangeOptionConfirmation", " ")
 VYR_EVENT(g_EventItemChangeOptionResult, "g_EventItemChangeOptionResult", "SVyrItemChangeOptionResult")
-VYR_EVENT(g_EventItemChangeBattleAttributeResult, "g_EventItemChangeBattleAttributeResult", "SVyrItemChangeBattleAttributeResult")
+VYR_EVENT(g_EventItemChangeBattleAttributeResult, "g_EventItemChangeBattleAttributeResult",
+          "SVyrItemChangeBattleAttributeResult")
 VYR_EVENT(g_EventRegisterItemUpgrade, "g_EventRegisterItemUpgrade", "SVyrRegisterItemUpgrade")
-VYR_EVENT(g_EventRegisterItemChangeBattleAttribute, "g_EventRegisterItemChangeBattleAttribute", "SVyrRegisterItemUpgrade")
+VYR_EVENT(g_EventRegisterItemChangeBattleAttribute, "g_EventRegisterItemChangeBattleAttribute",
+          "SVyrRegisterItemUpgrade")
 VYR_EVENT(g_EventCharTitleSelectRes, "g_EventCharTitleSelectRes", "SVyrEventCharTitleSelectRes")
 VYR_EVENT(g_EventCharTitleUpdate, "g_EventCharTitleUpdate", "SVyrEventCharTitleUpdate")
 VYR_EVENT(g_EventQuickSlotInfo, "g_EventQuickSlotInfo", " ")
@@ -70,8 +72,10 @@ VYR_EVENT(g_EventPrivateShopSelectNfy, "g_EventPrivateShopSelectNfy", "SVyrEvent
 VYR_EVENT(g_EventRegPrivateShopCartItem, "g_EventRegPrivateShopCartItem", "SVyrEventRegPrivateShopCartItem")
 VYR_EVENT(g_EventRegPrivateShopItem, "g_EventRegPrivateShopItem", "SVyrEventRegPrivateShopItem")
 VYR_EVENT(g_EventPrivateShopBusinessStart, "g_EventPrivateShopBusinessStart", "SVyrEventPrivateShopBusinessStart")
-VYR_EVENT(g_EventPrivateShopBusinessFluctuations, "g_EventPrivateShopBusinessFluctuations", "SVyrEventPrivateShopBusinessFluctuations")
-VYR_EVENT(g_EventPrivateShopBusinessCloseWindow, "g_EventPrivateShopBusinessCloseWindow", "SVyrEventPrivateShopBusinessCloseWindow")
+VYR_EVENT(g_EventPrivateShopBusinessFluctuations, "g_EventPrivateShopBusinessFluctuations",
+          "SVyrEventPrivateShopBusinessFluctuations")
+VYR_EVENT(g_EventPrivateShopBusinessCloseWindow, "g_EventPrivateShopBusinessCloseWindow",
+          "SVyrEventPrivateShopBusinessCloseWindow")
 VYR_EVENT(g_EventBackboard, "g_EventBackboard", "SVyrEventBackboard")
 VYR_EVENT(g_EventSummonPet, "g_EventSummonPet", "SVyrEventSummonPet")
 VYR_EVENT(g_EventOpenSendMail, "g_EventOpenSendMail", "SVyrEventOpenSendMail")
@@ -95,8 +99,10 @@ VYR_EVENT(g_EventRpBonusSelect, "g_EventRpBonusSelect", " ")
 VYR_EVENT(g_EventRpBonusAuto, "g_EventRpBonusAuto", " ")
 VYR_EVENT(g_EventTargetStatusRefresh, "g_EventTargetStatusRefresh", " ")
 VYR_EVENT(g_EventRankBattleRankListRes, "g_EventRankBattleRankListRes", "SVyrEventRankBattleRankListRes")
-VYR_EVENT(g_EventRankBattleRankFindCharacterRes, "g_EventRankBattleRankFindCharacterRes", "SVyrEventRankBattleRankFindCharacterRes")
-VYR_EVENT(g_EventRankBattleRankCompareDayRes, "g_EventRankBattleRankCompareDayRes", "SVyrEventRankBattleRankCompareDayRes")
+VYR_EVENT(g_EventRankBattleRankFindCharacterRes, "g_EventRankBattleRankFindCharacterRes",
+          "SVyrEventRankBattleRankFindCharacterRes")
+VYR_EVENT(g_EventRankBattleRankCompareDayRes, "g_EventRankBattleRankCompareDayRes",
+          "SVyrEventRankBattleRankCompareDayRes")
 VYR_EVENT(g_EventRankBoardDisable, "g_EventRankBoardDisable", " ")
 VYR_EVENT(g_EventKoldaLootingEffect, "g_EventKoldaLootingEffect", "SVyrEventKoldaLootingEffect")
 VYR_EVENT(g_EventItemCreatedEffect, "g_EventItemCreatedEffect", "SVyrEventItemCreatedEffect")
@@ -106,8 +112,10 @@ VYR_EVENT(g_EventVURMemberListRes, "g_EventVURMemberListRes", "SVyrVURMemberList
 VYR_EVENT(g_EventTolvarNews, "g_EventTolvarNews", "SVyrEventTolvarNews")
 VYR_EVENT(g_EventTolvarPrizeWinnerName, "g_EventTolvarPrizeWinnerName", "SVyrEventTolvarPrizeWinnerName")
 VYR_EVENT(g_EventScriptLinkNotify, "g_EventScriptLinkNotify", "SVyrEventScriptLinkNotify")
-VYR_EVENT(g_EventTolvarTournamentIndividualList, "g_EventTolvarTournamentIndividualList", "SVyrEventTournamentIndividualList")
-VYR_EVENT(g_EventTolvarTournamentIndividualInfo, "g_EventTolvarTournamentIndividualInfo", "SVyrEventTournamentIndividualInfo")
+VYR_EVENT(g_EventTolvarTournamentIndividualList, "g_EventTolvarTournamentIndividualList",
+          "SVyrEventTournamentIndividualList")
+VYR_EVENT(g_EventTolvarTournamentIndividualInfo, "g_EventTolvarTournamentIndividualInfo",
+          "SVyrEventTournamentIndividualInfo")
 VYR_EVENT(g_EventTolvarTournamentTeamList, "g_EventTolvarTournamentTeamList", "SVyrEventTournamentTeamList")
 VYR_EVENT(g_EventTolvarTournamentTeamInfo, "g_EventTolvarTournamentTeamInfo", "SVyrEventTournamentTeamInfo")
 VYR_EVENT(g_EventDiceStart, "g_EventDiceStart", "SVyrEventDiceStart")

@@ -8,8 +8,7 @@
 CLobby::CLobby()
     : m_byServerFarmID(0xFF), m_awcServerFarmName{}, m_eServerStatus(0), m_uiLoad(0), m_byChannelCount(0),
       m_bySelectedCharacterIndex(VYR_LOBBY_INVALID_INDEX), m_byCharacterCount(0)
-{
-}
+{}
 
 void CLobby::SetServerInfo(const sVYR_GAME_SERVER_FARM_INFO* info)
 {

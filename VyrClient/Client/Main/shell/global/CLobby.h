@@ -6,8 +6,7 @@
 #include <cstdint>
 
 #pragma pack(push, 1)
-struct sLOBBY_CHARACTER
-{
+struct sLOBBY_CHARACTER {
     sPC_SUMMARY tSummary;
     std::int32_t bReservatedDelete = 0;
     float fTime_util_Deletion = 0.0f;
@@ -45,9 +44,15 @@ public:
     std::int32_t GetServerStatus() const { return m_eServerStatus; }
     std::uint32_t GetServerLoad() const { return m_uiLoad; }
     std::uint8_t GetChannelCount() const { return m_byChannelCount; }
-    sVYR_GAME_SERVER_CHANNEL_INFO* GetChannel(std::uint8_t i) { return i < VYR_MAX_SERVER_CHANNEL ? &m_Channels[i] : nullptr; }
+    sVYR_GAME_SERVER_CHANNEL_INFO* GetChannel(std::uint8_t i)
+    {
+        return i < VYR_MAX_SERVER_CHANNEL ? &m_Channels[i] : nullptr;
+    }
     std::uint8_t GetCharacterCount() const { return m_byCharacterCount; }
-    sLOBBY_CHARACTER* GetCharacterByIndex(std::uint8_t i) { return i < VYR_MAX_LOBBY_CHARACTER ? &m_Characters[i] : nullptr; }
+    sLOBBY_CHARACTER* GetCharacterByIndex(std::uint8_t i)
+    {
+        return i < VYR_MAX_LOBBY_CHARACTER ? &m_Characters[i] : nullptr;
+    }
     std::uint8_t GetSelectedCharacterIndex() const { return m_bySelectedCharacterIndex; }
     void SetSelectedCharacterIndex(std::uint8_t i) { m_bySelectedCharacterIndex = i; }
 

@@ -14,15 +14,13 @@ class CLobbyPacketGenerator;
 class CGamePacketGenerator;
 class CChatPacketGenerator;
 
-struct _SCharServerInfo
-{
+struct _SCharServerInfo {
     char chAddress[65] = {};
     std::uint16_t wPort = 0;
     std::uint32_t uiValue = 0;
 };
 
-struct _SConnectRecord
-{
+struct _SConnectRecord {
     static constexpr unsigned long kNoHandle = ~0ul;
     unsigned long hSocket = kNoHandle;
     std::uint8_t byConnected = 0;
@@ -34,12 +32,11 @@ struct _SConnectRecord
     void SetAddress(const char* address, std::uint16_t port);
 };
 
-struct _SConnectData
-{
-    _SConnectRecord sAuthCon;  // login server
-    _SConnectRecord sCharCon;  // character server
-    _SConnectRecord sGameCon;  // game server
-    _SConnectRecord sChatCon;  // chat server
+struct _SConnectData {
+    _SConnectRecord sAuthCon; // login server
+    _SConnectRecord sCharCon; // character server
+    _SConnectRecord sGameCon; // game server
+    _SConnectRecord sChatCon; // chat server
     std::list<_SCharServerInfo> listCharServer;
 
     void ResetCharacterServer() { listCharServer.clear(); }

@@ -5,15 +5,13 @@
 
 #pragma pack(push, 1)
 
-enum eVYR_SERVER_STATUS : std::int32_t
-{
+enum eVYR_SERVER_STATUS : std::int32_t {
     VYR_SERVER_STATUS_UP = 0,
     VYR_SERVER_STATUS_DOWN = 1,
     VYR_SERVER_STATUS_LOCKED = 2,
 };
 
-struct sVYR_GAME_SERVER_FARM_INFO
-{
+struct sVYR_GAME_SERVER_FARM_INFO {
     std::uint8_t serverFarmId = 0xFF;
     char16_t wszGameServerFarmName[33] = {};
     std::uint8_t byServerStatus = 0;
@@ -23,24 +21,21 @@ struct sVYR_GAME_SERVER_FARM_INFO
 static_assert(offsetof(sVYR_GAME_SERVER_FARM_INFO, byServerStatus) == 67);
 static_assert(offsetof(sVYR_GAME_SERVER_FARM_INFO, dwLoad) == 72);
 
-struct sVYR_GAME_SERVER_CHANNEL_INFO
-{
+struct sVYR_GAME_SERVER_CHANNEL_INFO {
     std::uint8_t serverFarmId = 0xFF;
     std::uint8_t serverChannelId = 0xFF;
     std::uint8_t rest[117] = {};
 };
 static_assert(sizeof(sVYR_GAME_SERVER_CHANNEL_INFO) == 119);
 
-struct sPC_SUMMARY_ITEM
-{
+struct sPC_SUMMARY_ITEM {
     std::uint32_t tblidx = 0xFFFFFFFF;
     std::uint8_t byRank = 0;
     std::uint8_t byGrade = 0;
     std::uint8_t byBattleAttribute = 0;
 };
 
-struct sPC_SUMMARY
-{
+struct sPC_SUMMARY {
     std::uint32_t charId = 0xFFFFFFFF;
     char16_t awchName[17] = {};
     std::uint8_t byRace = 0;
@@ -62,8 +57,7 @@ static_assert(offsetof(sPC_SUMMARY, sItem) == 75);
 static_assert(offsetof(sPC_SUMMARY, byDogiColor) == 209);
 static_assert(sizeof(sPC_SUMMARY) == 220);
 
-struct sDELETE_WAIT_CHARACTER_INFO
-{
+struct sDELETE_WAIT_CHARACTER_INFO {
     std::uint32_t charId = 0xFFFFFFFF;
     std::uint32_t dwPastTick = 0;
 };

@@ -24,8 +24,7 @@
 
 namespace {
 
-struct Client
-{
+struct Client {
     Client() : login(global.GetLoginNetSender())
     {
         // The session files a login reply writes stay in a folder of the run's own.

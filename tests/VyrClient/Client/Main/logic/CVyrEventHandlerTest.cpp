@@ -45,14 +45,15 @@ TEST(ClientEventHandlerTest, CreateRegistersEveryIdAndDestroyDropsThem)
 }
 
 class ClientEventTest : public prottest::ProtocolFixture
-{
-};
+{};
 
 TEST_F(ClientEventTest, ConnectionEventsArriveInALaterPass)
 {
     sltest::Recorder recorder({&g_EventLobbyServerConnect});
     std::vector<int> types;
-    recorder.onMessage = [&](RWS::CMsg& msg) { types.push_back(static_cast<SVyrServerConnect*>(msg.pData)->byConnectType); };
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        types.push_back(static_cast<SVyrServerConnect*>(msg.pData)->byConnectType);
+    };
     CVyrEventGenerator::LobbyServerConnect(VYR_CONNECT_FAIL);
     CVyrEventGenerator::LobbyServerConnect(VYR_CONNECT_SUCCESS);
     EXPECT_TRUE(types.empty());

@@ -7,8 +7,7 @@ namespace {
 
 TEST(OptionPathTest, NamesThatCouldLeaveTheirFolderAreEncoded)
 {
-    const struct
-    {
+    const struct {
         std::wstring name;
         const char* part;
     } cases[] = {
@@ -21,9 +20,9 @@ TEST(OptionPathTest, NamesThatCouldLeaveTheirFolderAreEncoded)
         {L"c:x", "c%3Ax"},
         {L"50%", "50%25"},
         {std::wstring(L"a") + wchar_t(0x012F) + L"b", "a%2Fb"}, // U+012F narrows to a slash
-        {std::wstring(L"a") + wchar_t(0x015C), "a%5C"},                                          // narrows to '\'
-        {std::wstring(L"a") + wchar_t(0x0100) + L"b", "a"},                                      // narrows to NUL
-        {std::wstring(L"\u012E\u012E"), "%2E%2E"},                                               // narrows to ".."
+        {std::wstring(L"a") + wchar_t(0x015C), "a%5C"},         // narrows to '\'
+        {std::wstring(L"a") + wchar_t(0x0100) + L"b", "a"},     // narrows to NUL
+        {std::wstring(L"\u012E\u012E"), "%2E%2E"},              // narrows to ".."
     };
     for (const auto& c : cases) {
         const auto part = Logic_OptionPathPart(c.name.c_str());

@@ -37,8 +37,7 @@ void SendVirtual(std::vector<std::uint8_t>& data)
 }
 
 class PumpTest : public prottest::PumpFixture
-{
-};
+{};
 
 TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
 {
@@ -100,7 +99,9 @@ TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)
 {
     sltest::Recorder recorder({&g_EventLogInServerConnect});
     std::vector<int> types;
-    recorder.onMessage = [&](RWS::CMsg& msg) { types.push_back(static_cast<SVyrServerConnect*>(msg.pData)->byConnectType); };
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        types.push_back(static_cast<SVyrServerConnect*>(msg.pData)->byConnectType);
+    };
     ScriptedPeer peer;
     _SConnectData& connect = global.GetConnectData();
     auto login = Open(peer, connect.sAuthCon);
@@ -116,7 +117,10 @@ TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)
     // A connect that fails raises the failure and leaves the record down.
     ASSERT_TRUE(net.Connect("127.0.0.1", vyr::netpeer::ClosedPort(), &connect.sAuthCon.hSocket, true,
                             NETCLIENT_ENCODE_NONE, 0, 0));
-    ASSERT_TRUE(PumpUntil([&] { RunQueue(); return types.size() == 3; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        RunQueue();
+        return types.size() == 3;
+    }));
     EXPECT_EQ(types.back(), VYR_CONNECT_FAIL);
 }
 
@@ -124,12 +128,14 @@ TEST_F(PumpTest, ADroppedChatReconnectsWithOneNoticeAndAsksForTheKey)
 {
     sltest::Recorder notices({&g_EventTumoNotify});
     std::vector<std::wstring> texts;
-    notices.onMessage = [&](RWS::CMsg& msg) { texts.push_back(static_cast<SQelEventTumoNotify*>(msg.pData)->pwszText); };
+    notices.onMessage = [&](RWS::CMsg& msg) {
+        texts.push_back(static_cast<SQelEventTumoNotify*>(msg.pData)->pwszText);
+    };
     ScriptedPeer gamePeer;
     ScriptedPeer chatPeer;
     _SConnectData& connect = global.GetConnectData();
-    ASSERT_TRUE(net.Connect(gamePeer.Host(), gamePeer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE,
-                            0, 0));
+    ASSERT_TRUE(
+        net.Connect(gamePeer.Host(), gamePeer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
     auto game = gamePeer.Accept(5000);
     ASSERT_TRUE(game);
     connect.sGameCon.byConnected = 1;
@@ -137,8 +143,8 @@ TEST_F(PumpTest, ADroppedChatReconnectsWithOneNoticeAndAsksForTheKey)
     global.SetGamePacketGenerator(&gameBuilder);
     global.GetGameNetSender()->SetData(connect.sGameCon.hSocket, &net, 0);
     connect.sChatCon.SetAddress(chatPeer.Host(), chatPeer.Port());
-    ASSERT_TRUE(net.Connect(chatPeer.Host(), chatPeer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE,
-                            0, 0));
+    ASSERT_TRUE(
+        net.Connect(chatPeer.Host(), chatPeer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
     auto chat = chatPeer.Accept(5000);
     ASSERT_TRUE(chat);
     ASSERT_TRUE(PumpUntil([&] { return net.GetImp() != nullptr; }));
@@ -161,16 +167,16 @@ TEST_F(PumpTest, ARefusedChatIsAskedAgainAfterAGrowingPause)
 {
     ScriptedPeer gamePeer;
     _SConnectData& connect = global.GetConnectData();
-    ASSERT_TRUE(net.Connect(gamePeer.Host(), gamePeer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE,
-                            0, 0));
+    ASSERT_TRUE(
+        net.Connect(gamePeer.Host(), gamePeer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
     auto game = gamePeer.Accept(5000);
     ASSERT_TRUE(game);
     Vyr_SetChatReconnectClock(clock.Clock());
     connect.sChatCon.SetAddress("127.0.0.1", vyr::netpeer::ClosedPort());
     // The chat connection drops while in the game; every connect is refused.
     ScriptedPeer chatPeer;
-    ASSERT_TRUE(net.Connect(chatPeer.Host(), chatPeer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE,
-                            0, 0));
+    ASSERT_TRUE(
+        net.Connect(chatPeer.Host(), chatPeer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
     auto chat = chatPeer.Accept(5000);
     ASSERT_TRUE(chat);
     chat->Close();
@@ -213,8 +219,7 @@ TEST_F(PumpTest, EveryStubOpcodeSentByThePeerReachesItsHandlerInOrder)
 }
 
 class VirtualPacketTest : public prottest::ProtocolFixture
-{
-};
+{};
 
 TEST_F(VirtualPacketTest, QueuedWhileOffAndReplayedInPostingOrder)
 {
@@ -232,8 +237,7 @@ TEST_F(VirtualPacketTest, QueuedWhileOffAndReplayedInPostingOrder)
 
 TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)
 {
-    const struct
-    {
+    const struct {
         std::int32_t count;
         bool taken;
     } cases[] = {{-1, false}, {0, false}, {1, false}, {2, true}, {4093, true}, {4094, false}, {0x7FFFFFFF, false}};
@@ -251,8 +255,7 @@ TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)
 }
 
 class SendErrorTest : public prottest::ProtocolFixture
-{
-};
+{};
 
 TEST_F(SendErrorTest, TwoErrorsOnTheGameConnectionRaiseOneDisconnection)
 {

@@ -65,8 +65,7 @@ TEST_F(PetitionTest, ASecondCreationKeepsTheOpenPetition)
 
 TEST_F(PetitionTest, StartRequestsAreAnsweredByStageAndConversation)
 {
-    const struct
-    {
+    const struct {
         const char* stage;
         bool chatting;
         std::uint16_t answer;

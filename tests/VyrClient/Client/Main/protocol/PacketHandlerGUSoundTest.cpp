@@ -22,7 +22,8 @@ class SoundDispatch : public CRecvPacketProcess
 public:
     int RecvPacketProcess(void* body, int length) override
     {
-        if (length >= 2 && (static_cast<unsigned char*>(body)[0] | static_cast<unsigned char*>(body)[1] << 8) == GU_PLAY_BGM)
+        if (length >= 2 &&
+            (static_cast<unsigned char*>(body)[0] | static_cast<unsigned char*>(body)[1] << 8) == GU_PLAY_BGM)
             PacketHandler_GUSoundPlayBGM(body, length);
         ++handled;
         return 1;
@@ -86,9 +87,9 @@ TEST_F(PlayBgmFromPeer, Opcode5417PlaysTheServerPiece)
     unsigned long handle = 0;
     auto conn = ConnectTo(peer, handle);
     ASSERT_TRUE(conn);
-    ASSERT_TRUE(conn->SendBodies({PlayBgm(1, 5, "BGM\\BGM_EVENT.ogg", false), PlayBgm(1, 5, "BGM\\"),
-                                  Bytes{GU_PLAY_BGM & 0xFF, GU_PLAY_BGM >> 8, 1},
-                                  PlayBgm(1, 5, "BGM\\BGM_EVENT.ogg")}));
+    ASSERT_TRUE(
+        conn->SendBodies({PlayBgm(1, 5, "BGM\\BGM_EVENT.ogg", false), PlayBgm(1, 5, "BGM\\"),
+                          Bytes{GU_PLAY_BGM & 0xFF, GU_PLAY_BGM >> 8, 1}, PlayBgm(1, 5, "BGM\\BGM_EVENT.ogg")}));
     SoundDispatch dispatch;
     dispatch.SetHandle(handle);
     ASSERT_TRUE(PumpUntil([&] { return dispatch.handled == 4; }, {&dispatch}));

@@ -36,8 +36,7 @@ inline Bytes Body(std::uint16_t opcode, std::size_t size = 2)
 }
 
 // What the stubs were handed, in order.
-struct StubLog
-{
+struct StubLog {
     static std::vector<std::pair<std::uint16_t, int>>& Got()
     {
         static std::vector<std::pair<std::uint16_t, int>> got;

@@ -72,8 +72,8 @@ TEST_F(RoadTest, FromLoginToTheWorld)
     EXPECT_EQ(request->fields["digest"], expectedDigest);
 
     const Bytes charKey = {1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    ASSERT_TRUE(loginConn->SendBody(LoginRes(100, u"jugador", charKey, 77, 255,
-                                             {{charPeer.Host(), charPeer.Port(), 1}})));
+    ASSERT_TRUE(
+        loginConn->SendBody(LoginRes(100, u"jugador", charKey, 77, 255, {{charPeer.Host(), charPeer.Port(), 1}})));
     request = Next(*loginConn);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->name, "UA_SESSION_TOKEN_REQ");

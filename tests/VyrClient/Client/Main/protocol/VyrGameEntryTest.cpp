@@ -61,8 +61,7 @@ protected:
 
 TEST_F(GameEntryTest, CharacterStateLengthsAreCutToTheBody)
 {
-    const struct
-    {
+    const struct {
         std::uint16_t claimed;
         std::size_t present;
     } cases[] = {{51, 51}, {60, 60}, {900, 60}, {65535, 51}};

@@ -112,8 +112,7 @@ protected:
 
 TEST_F(LobbyReplyTest, ChannelCountsAreCutToTheBodyAndTheTenSlots)
 {
-    const struct
-    {
+    const struct {
         std::uint8_t claimed;
         std::size_t present;
         int kept;
@@ -133,8 +132,7 @@ TEST_F(LobbyReplyTest, ChannelCountsAreCutToTheBodyAndTheTenSlots)
 
 TEST_F(LobbyReplyTest, CharacterCountsAreCutToTheBodyAndTheEightSlots)
 {
-    const struct
-    {
+    const struct {
         std::uint8_t claimed;
         std::size_t present;
         int kept;

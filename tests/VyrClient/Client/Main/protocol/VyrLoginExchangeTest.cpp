@@ -79,14 +79,14 @@ TEST(LoginRequestTest, LogoutCarriesTheFlag)
 
 TEST(WireTextTest, ArraysStopWhereTheRuleSays)
 {
-    const struct
-    {
+    const struct {
         std::wstring text;
         std::u16string units;
     } cases[] = {
         {L"abcdefghijklmnopqrst", u"abcdefghijklmnop"},
         {std::wstring(15, L'x') + L"\U0001F600", std::u16string(15, u'x')},
-        {L"a\U0001F600b", u"a\xD83D\xDE00" u"b"},
+        {L"a\U0001F600b", u"a\xD83D\xDE00"
+                          u"b"},
         {std::wstring(L"ab") + wchar_t(0xD800) + L"cd", u"ab"},
         {std::wstring(L"ab") + wchar_t(0x110000) + L"cd", u"ab"},
     };

@@ -47,8 +47,7 @@ TEST(PacketHandlerTableTest, TwoHandlersServeTwoOpcodesEach)
 }
 
 class RegistryTest : public prottest::ProtocolFixture
-{
-};
+{};
 
 TEST_F(RegistryTest, EveryRegisteredOpcodeReachesItsHandler)
 {

@@ -77,7 +77,10 @@ protected:
         global.SetLoginPacketGenerator(nullptr);
         ProtocolFixture::TearDown();
     }
-    static void Dispatch(Bytes body) { CQelPacketHandler::DetectPacketHeader(body.data(), static_cast<int>(body.size())); }
+    static void Dispatch(Bytes body)
+    {
+        CQelPacketHandler::DetectPacketHeader(body.data(), static_cast<int>(body.size()));
+    }
     void SaveToken()
     {
         std::wcscpy(global.m_wchUserId, L"jugador");
@@ -94,7 +97,7 @@ TEST_F(SesionTest, TheTokenIsKeptPrivateAndLogsInAgain)
 {
     SaveToken();
     ASSERT_EQ(std::filesystem::file_size(File("sesion.bin")), 104u);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(File("sesion.bin").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     wchar_t user[17];
@@ -165,11 +168,11 @@ TEST_F(SesionTest, ShortOrForeignFilesAreIgnoredAndLongOnesReadByTheirHead)
     std::ifstream in(File("sesion.bin"), std::ios::binary);
     std::string image((std::istreambuf_iterator<char>(in)), {});
     in.close();
-    const struct
-    {
+    const struct {
         std::string content;
         bool valid;
-    } cases[] = {{image.substr(0, 103), false}, {"XXXX" + image.substr(4), false}, {image + std::string(16, 'z'), true}};
+    } cases[] = {
+        {image.substr(0, 103), false}, {"XXXX" + image.substr(4), false}, {image + std::string(16, 'z'), true}};
     for (const auto& c : cases) {
         std::ofstream(File("sesion.bin"), std::ios::binary | std::ios::trunc) << c.content;
         EXPECT_EQ(VyrSesion_Usuario(nullptr, 0), c.valid) << c.content.size();

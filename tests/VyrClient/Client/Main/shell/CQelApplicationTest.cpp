@@ -53,8 +53,7 @@ TEST(CQelApplication, FrameCapHoldsTheLoopToTheRate)
     EXPECT_LE(rate, 20.0 * 1.05) << app.updates << " frames in " << seconds << " s";
     double load = 0;
     const bool quiet = ::getloadavg(&load, 1) == 1 && load < static_cast<double>(std::thread::hardware_concurrency());
-    EXPECT_GE(rate, quiet ? 20.0 * 0.95 : 20.0 * 0.5)
-        << app.updates << " frames in " << seconds << " s, load " << load;
+    EXPECT_GE(rate, quiet ? 20.0 * 0.95 : 20.0 * 0.5) << app.updates << " frames in " << seconds << " s, load " << load;
     CQelApplication::m_uiFrameRate = saved;
 }
 

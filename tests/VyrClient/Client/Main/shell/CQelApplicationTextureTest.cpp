@@ -169,7 +169,8 @@ TEST_F(ApplicationTextures, DdsTexturesLoadThroughTheDevice)
     d.height = 4;
     d.fourCC = vyr::tools::fourCC("DXT1");
     const vyr::tools::TextureBytes file = vyr::tools::writeDds(d, vyr::tools::TextureBytes(16, 0));
-    std::ofstream("moss.dds", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    std::ofstream("moss.dds", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
     RwImageSetPath("");
     RwTexture* texture = RwTextureRead("moss", nullptr);
     ASSERT_NE(texture, nullptr) << "the device's DDS reader is linked and reached";

@@ -21,13 +21,16 @@ TEST(CQelCamera, SphereAgainstFrustumAndPlane)
 {
     RwCamera cam = BoxCamera();
     RwPlane far{{0, 0, 1}, 10.0f};
-    struct Case { RwV3d c; float r; int result; };
+    struct Case {
+        RwV3d c;
+        float r;
+        int result;
+    };
     const Case cases[] = {
-        {{10, 0, 0}, 1, 1},   // centred on a plane
-        {{12, 0, 0}, 1, 0},   // 2 outside one plane
-        {{0, 0, 0}, 1, 2},    // every distance below -r
-        {{0, 0, 10.5f}, 1, 1},
-        {{0, 0, 11.5f}, 1, 0},
+        {{10, 0, 0}, 1, 1}, // centred on a plane
+        {{12, 0, 0}, 1, 0}, // 2 outside one plane
+        {{0, 0, 0}, 1, 2},  // every distance below -r
+        {{0, 0, 10.5f}, 1, 1}, {{0, 0, 11.5f}, 1, 0},
     };
     for (const Case& c : cases) {
         RwSphere s{c.c, c.r};

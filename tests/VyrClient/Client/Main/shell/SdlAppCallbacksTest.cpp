@@ -47,7 +47,7 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     const std::uint64_t updates = estado->app->GetUpdateCount();
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(SDL_AppIterate(appstate), SDL_APP_CONTINUE);
-    EXPECT_EQ(estado->frames, 60u);                        // stands still while suspended
+    EXPECT_EQ(estado->frames, 60u);                    // stands still while suspended
     EXPECT_EQ(estado->app->GetUpdateCount(), updates); // the update returns right after the lifecycle
     e.type = SDL_EVENT_DID_ENTER_FOREGROUND;
     SDL_PushEvent(&e);

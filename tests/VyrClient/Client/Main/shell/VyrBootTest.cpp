@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Args
-{
+struct Args {
     std::vector<std::string> text;
     std::vector<char*> ptrs;
     explicit Args(std::vector<std::string> a) : text(std::move(a))
@@ -30,7 +29,11 @@ struct Args
 
 TEST(VyrBoot, LaunchArgumentRules)
 {
-    struct Case { std::vector<std::string> args; std::string folder; bool skip; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string folder;
+        bool skip;
+    };
     const Case cases[] = {
         {{}, "/doc/datos", false},
         {{"datos=", "datos=/x"}, "/doc/datos", false}, // the first match decides, even when empty
@@ -54,7 +57,9 @@ TEST(VyrBoot, LaunchArgumentRules)
 
 TEST(VyrBoot, RenderSizeRule)
 {
-    struct Case { int w, h, rw, rh; };
+    struct Case {
+        int w, h, rw, rh;
+    };
     const Case cases[] = {
         {2532, 1170, 1558, 720}, {1170, 2532, 1558, 720}, {2388, 1668, 1030, 720}, {1920, 1080, 1280, 720},
         {1334, 750, 1334, 750},  {1200, 792, 1200, 792},  {1200, 793, 1090, 720},  {1024, 768, 1024, 768},
@@ -122,7 +127,7 @@ TEST_F(BundleCopy, WriteErrorsAreFailures)
     {
         const std::string big(300000, 'z');
         Write(root / "bundle/big.pak", big);
-        struct rlimit saved{};
+        struct rlimit saved {};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = saved;

@@ -13,8 +13,7 @@ namespace {
 class Lifecycle : public ::testing::Test
 {
 protected:
-    struct Timer
-    {
+    struct Timer {
         std::uint32_t ms;
         SDL_TimerCallback cb;
         void* data;
@@ -226,7 +225,10 @@ TEST_F(Lifecycle, FocusAndLowMemory)
 
 TEST(LifecycleInit, TextureFloorFromMemory)
 {
-    struct Case { int mb; unsigned floor; };
+    struct Case {
+        int mb;
+        unsigned floor;
+    };
     for (const Case c : {Case{5000, 1}, Case{4095, 2}, Case{4096, 1}, Case{6144, 0}, Case{0, 0}, Case{1, 2}}) {
         unsigned floor = 9;
         SVyrCicloVidaServicios s;

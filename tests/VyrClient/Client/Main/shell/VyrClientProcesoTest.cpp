@@ -25,7 +25,8 @@ std::string Leer(const fs::path& p)
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-class VyrClientProceso : public ::testing::Test {
+class VyrClientProceso : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -114,8 +115,8 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     EXPECT_EQ(Terminar(), 0);
     const std::string s = Salida();
     for (const char* nombre : {"datos=", "sin_descarga=1", "--help", "VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR",
-                               "VYR_DATOS_URL", "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA", "SDL_VIDEO_DRIVER",
-                               "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt"})
+                               "VYR_DATOS_URL", "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA",
+                               "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
     EXPECT_FALSE(fs::exists(Datos())) << "--help starts nothing";
 }
@@ -152,7 +153,8 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
             EXPECT_NE(Salida().find("VYR salida resultado=1"), std::string::npos) << Salida();
             if (std::string(fase.fase) == "frame loop") {
                 const std::string log = Leer(Datos() + "/vyrlog.txt");
-                EXPECT_NE(log.find("VYR DATOS carpeta=" + Datos()), std::string::npos) << "lines from before the folder too";
+                EXPECT_NE(log.find("VYR DATOS carpeta=" + Datos()), std::string::npos)
+                    << "lines from before the folder too";
                 EXPECT_NE(log.find("VYR cliente iniciado"), std::string::npos);
                 EXPECT_TRUE(log.ends_with("VYR salida resultado=1\n")) << "the log is whole";
                 EXPECT_FALSE(fs::exists(Datos() + "/create_fail.txt"));
@@ -213,8 +215,9 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
     EXPECT_EQ(Terminar(), 1);
     const std::string s = Salida();
     const std::string causa = "sin espacio en disco al escribir uno.bin";
-    EXPECT_NE(s.find("VYR DESCARGA sin reintentos tras 1 intentos: No se pudieron guardar los datos del juego. " + causa),
-              std::string::npos)
+    EXPECT_NE(
+        s.find("VYR DESCARGA sin reintentos tras 1 intentos: No se pudieron guardar los datos del juego. " + causa),
+        std::string::npos)
         << s;
     EXPECT_EQ(s.find("VYR DESCARGA reintento "), std::string::npos) << "not retried as a network fault: " << s;
 }
@@ -225,7 +228,8 @@ TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
     ::setenv("VYR_BUNDLE", (dir + "/vacio").c_str(), 1);
     Iniciar({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 1);
-    const std::string linea = "shaders no copiados de " + dir + "/vacio: ffp_ps_glsl.pak, ffp_pipe_glsl.pak, rwvs_ffp/lista.txt";
+    const std::string linea =
+        "shaders no copiados de " + dir + "/vacio: ffp_ps_glsl.pak, ffp_pipe_glsl.pak, rwvs_ffp/lista.txt";
     EXPECT_EQ(Leer(Datos() + "/create_fail.txt"), linea + "\n");
     EXPECT_NE(Salida().find("VYR " + linea), std::string::npos) << Salida();
     EXPECT_EQ(Salida().find("VYR cliente iniciado"), std::string::npos);
@@ -241,7 +245,8 @@ TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
     const std::string s = Salida();
     EXPECT_NE(s.find("VYR sin dispositivo de sonido ("), std::string::npos) << s;
     EXPECT_NE(s.find("VYR cliente iniciado"), std::string::npos) << s;
-    EXPECT_NE(s.find("VYR sin_descarga=1 pero faltan datos en " + Datos() + ": datos_version.txt"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR sin_descarga=1 pero faltan datos en " + Datos() + ": datos_version.txt"), std::string::npos)
+        << s;
 }
 
 // Without one of its tables the start stops at the simulation layer: one line

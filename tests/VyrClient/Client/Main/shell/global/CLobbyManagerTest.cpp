@@ -109,11 +109,10 @@ TEST_F(Lobby, RemoveKeepsOrder)
     const auto f = Farm(1, u"f");
     M().SetServerInfo(&f);
     CLobby* l = M().GetLobby(1);
-    for (std::uint32_t i = 0; i < 5; ++i)
-        {
-            const sPC_SUMMARY pc = Pc(10 + i);
-            ASSERT_TRUE(l->AddCharacter(&pc));
-        }
+    for (std::uint32_t i = 0; i < 5; ++i) {
+        const sPC_SUMMARY pc = Pc(10 + i);
+        ASSERT_TRUE(l->AddCharacter(&pc));
+    }
     EXPECT_EQ(l->RemoveCharacter(12), 2);
     EXPECT_EQ(l->GetCharacterCount(), 4);
     const std::uint32_t order[] = {10, 11, 13, 14};
