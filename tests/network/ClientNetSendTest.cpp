@@ -50,13 +50,17 @@ TEST_F(ClientNetSend, SendCapacityHoldsAgainstAPeerThatStopsReading)
     ASSERT_TRUE(conn);
     Bytes body = MakeBody(0x2000, 0, 4000);
     int pushed = 0;
+    // The I/O thread goes on moving bytes into the kernel until its buffers
+    // fill too: push again until the stats read after a refusal show it full.
+    CClientNetImp::SConnStats stats;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (net.PushPacket(handle, body.data(), 4000) && std::chrono::steady_clock::now() < deadline)
-        ++pushed;
+    do {
+        while (net.PushPacket(handle, body.data(), 4000))
+            ++pushed;
+        ASSERT_TRUE(Imp().GetConnStats(handle, stats));
+    } while (stats.unsentBytes + 4016 <= stats.sendCapacity && std::chrono::steady_clock::now() < deadline);
     net.NetMsgProc(0, 0);
     EXPECT_TRUE(HasLog("PushPacket: buffer de envio lleno"));
-    CClientNetImp::SConnStats stats;
-    ASSERT_TRUE(Imp().GetConnStats(handle, stats));
     EXPECT_EQ(stats.sendCapacity, 8190000u);
     EXPECT_LE(stats.unsentBytes, stats.sendCapacity);
     EXPECT_GT(stats.unsentBytes + 4016, stats.sendCapacity);
@@ -79,19 +83,23 @@ TEST_F(ClientNetSend, RefusedPushesAreLoggedAtMostOnceASecond)
     auto conn = ConnectTo(peer, handle);
     ASSERT_TRUE(conn);
     Bytes body = MakeBody(0x2000, 0, 4000);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (net.PushPacket(handle, body.data(), 4000) && std::chrono::steady_clock::now() < deadline) {
+    while (net.PushPacket(handle, body.data(), 4000)) {
     }
+    // The I/O thread may still drain into the kernel, so some of these can be
+    // accepted: count the refusals rather than assume them.
+    int refused = 0;
     for (int i = 0; i < 500; ++i)
-        EXPECT_FALSE(net.PushPacket(handle, body.data(), 4000));
+        refused += net.PushPacket(handle, body.data(), 4000) ? 0 : 1;
     net.NetMsgProc(0, 0);
     EXPECT_EQ(LogCount(), 1) << "one line, not one per refused call";
     EXPECT_TRUE(HasLog("PushPacket: buffer de envio lleno"));
     clock.Advance(std::chrono::milliseconds(1500));
-    EXPECT_FALSE(net.PushPacket(handle, body.data(), 4000));
+    while (net.PushPacket(handle, body.data(), 4000)) {
+    }
     net.NetMsgProc(0, 0);
     EXPECT_EQ(LogCount(), 2);
-    EXPECT_TRUE(HasLog("PushPacket: buffer de envio lleno (500 rechazos mas desde la linea anterior)"));
+    EXPECT_TRUE(HasLog("PushPacket: buffer de envio lleno (" + std::to_string(refused) +
+                       " rechazos mas desde la linea anterior)"));
 }
 
 TEST_F(ClientNetSend, KeepAlivesGoToEveryConnectionOncePerInterval)
