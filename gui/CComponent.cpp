@@ -108,9 +108,34 @@ void CComponent_Generic::PaintChildren()
 
 // The tooltip widget belongs to the global components; without it the
 // enter and leave steps have nothing to show.
-void CComponent_Generic::OnMouseEnter(CComponent* component) {}
+namespace {
 
-void CComponent_Generic::OnMouseLeave(CComponent* component) {}
+// The interface's one tooltip, or null while there is none.
+CToolTip* globalToolTip(const CComponent* self)
+{
+    auto* tip = dynamic_cast<CToolTip*>(CGlobalComponent::GetInstance()->GetToolTip());
+    return tip != self ? tip : nullptr;
+}
+
+void hideToolTipOf(CComponent* owner)
+{
+    if (CToolTip* tip = globalToolTip(owner); tip && tip->IsVisible())
+        tip->HideToolTip(owner);
+}
+
+} // namespace
+
+void CComponent_Generic::OnMouseEnter(CComponent* component)
+{
+    CToolTip* tip = globalToolTip(m_pOwner);
+    if (tip && !m_wstrToolTip.empty())
+        tip->ShowToolTip(m_wstrToolTip.c_str(), m_pOwner, 0);
+}
+
+void CComponent_Generic::OnMouseLeave(CComponent* component)
+{
+    hideToolTipOf(m_pOwner);
+}
 
 void CComponent_Generic::CalcClippingRect()
 {
@@ -430,6 +455,9 @@ void CComponent::SetClippingMode(bool clipping)
 void CComponent::Show(bool show)
 {
     m_pImpl->m_bVisible = show ? 1 : 0;
+    if (!show)
+        if (CToolTip* tip = globalToolTip(this); tip && tip->IsVisible())
+            tip->CheckOwnerCompHide();
 }
 
 bool CComponent::IsVisible() const
@@ -611,6 +639,8 @@ void CComponent::Paint()
 void CComponent::SetToolTip(const std::wstring& text)
 {
     m_pImpl->m_wstrToolTip = text;
+    if (CToolTip* tip = globalToolTip(this); tip && tip->IsOwnerComponent(this))
+        tip->ShowToolTip(m_pImpl->m_wstrToolTip.c_str(), this, 0);
 }
 
 void CComponent::SetToolTip(const std::string& text)
@@ -626,9 +656,19 @@ const std::wstring& CComponent::GetToolTip() const
 void CComponent::DeleteToolTip()
 {
     m_pImpl->m_wstrToolTip.clear();
+    hideToolTipOf(this);
 }
 
-void CComponent::ShowToolTip(bool show) {}
+void CComponent::ShowToolTip(bool show)
+{
+    CToolTip* tip = globalToolTip(this);
+    if (!tip)
+        return;
+    if (show)
+        tip->ShowToolTip(m_pImpl->m_wstrToolTip.c_str(), this, 0);
+    else if (tip->IsVisible())
+        tip->HideToolTip(this);
+}
 
 // ---- signals
 

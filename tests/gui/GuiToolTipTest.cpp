@@ -76,4 +76,36 @@ TEST_F(GuiToolTip, DestroyedOwnerIsForgottenVisibleOrNot)
     EXPECT_TRUE(tip->IsOwnerComponent(nullptr));
     EXPECT_FALSE(tip->IsVisible());
 }
+TEST_F(GuiToolTip, ComponentsShowAndHideTheirOwnText)
+{
+    auto* dialog = new gui::CComponent(CRectangle(0, 0, 200, 200), m_root.get(), nullptr);
+    auto* owner = new gui::CComponent(CRectangle(0, 0, 50, 50), dialog, nullptr);
+    auto* silent = new gui::CComponent(CRectangle(60, 0, 110, 50), dialog, nullptr);
+    owner->SetToolTip(std::string("pista \xC3\xB1"));
+
+    silent->SigMouseEnter().Call(silent); // no text: nothing shows
+    EXPECT_FALSE(tip->IsVisible());
+    owner->SigMouseEnter().Call(owner);
+    EXPECT_TRUE(tip->IsVisible());
+    EXPECT_TRUE(tip->IsOwnerComponent(owner));
+    EXPECT_EQ(tip->GetTextBox()->GetText(), L"pista \u00F1");
+
+    owner->SetToolTip(std::wstring(L"otra")); // the owner's new text shows at once
+    EXPECT_EQ(tip->GetTextBox()->GetText(), L"otra");
+    silent->SigMouseLeave().Call(silent); // not the owner: stays
+    EXPECT_TRUE(tip->IsVisible());
+    owner->SigMouseLeave().Call(owner);
+    EXPECT_FALSE(tip->IsVisible());
+
+    owner->ShowToolTip(true);
+    EXPECT_TRUE(tip->IsVisible());
+    dialog->Show(false); // the owner is no longer truly visible
+    EXPECT_FALSE(tip->IsVisible());
+
+    dialog->Show(true);
+    owner->ShowToolTip(true);
+    owner->DeleteToolTip();
+    EXPECT_FALSE(tip->IsVisible());
+    EXPECT_TRUE(owner->GetToolTip().empty());
+}
 } // namespace
