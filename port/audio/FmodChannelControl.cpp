@@ -41,6 +41,50 @@ void ApplyGroupVolume(GroupImpl* group)
     ma_sound_group_set_volume(&group->node, group->muted ? 0.0f : group->volume);
 }
 
+void ApplyGroupUnder(GroupImpl* group)
+{
+    group->system->ApplyUnder(group);
+}
+
+// A value both kinds hold: read from the channel or the group; a stopped
+// channel still reads, but answers an invalid handle.
+template <class T, class Field>
+FMOD_RESULT ReadShared(const FMOD::ChannelControl* handle, T* out, Field field)
+{
+    Control c = Resolve(handle);
+    if (c.result)
+        return c.result;
+    if (!out)
+        return FMOD_ERR_INVALID_PARAM;
+    *out = c.channel ? field(*c.channel) : field(*c.group);
+    return (c.channel && !c.channel->active) ? FMOD_ERR_INVALID_HANDLE : FMOD_OK;
+}
+
+// A value both kinds hold: a live channel takes it and is re-applied; a group
+// takes it and, when it belongs to a system, applies it through `applyGroup`.
+// `refusal` (checked after the handle) is the answer for an unacceptable value.
+template <class Assign>
+FMOD_RESULT WriteShared(FMOD::ChannelControl* handle, FMOD_RESULT refusal, Assign assign,
+                        void (*applyGroup)(GroupImpl*))
+{
+    Control c = Resolve(handle);
+    if (c.result)
+        return c.result;
+    if (refusal)
+        return refusal;
+    if (c.channel) {
+        if (!c.channel->active)
+            return FMOD_ERR_INVALID_HANDLE;
+        assign(*c.channel);
+        c.channel->system->aplicar(c.channel);
+        return FMOD_OK;
+    }
+    assign(*c.group);
+    if (c.group->system)
+        applyGroup(c.group);
+    return FMOD_OK;
+}
+
 } // namespace
 
 namespace FMOD {
@@ -87,117 +131,48 @@ FMOD_RESULT ChannelControl::setPaused(bool paused)
 
 FMOD_RESULT ChannelControl::getPaused(bool* paused)
 {
-    Control c = Resolve(this);
-    if (c.result)
-        return c.result;
-    if (!paused)
-        return FMOD_ERR_INVALID_PARAM;
-    *paused = c.channel ? c.channel->paused : c.group->paused;
-    return (c.channel && !c.channel->active) ? FMOD_ERR_INVALID_HANDLE : FMOD_OK;
+    return ReadShared(this, paused, [](const auto& o) { return o.paused; });
 }
 
 FMOD_RESULT ChannelControl::setVolume(float volume)
 {
-    Control c = Resolve(this);
-    if (c.result)
-        return c.result;
-    if (!std::isfinite(volume))
-        return FMOD_ERR_INVALID_FLOAT;
-    if (c.channel) {
-        if (!c.channel->active)
-            return FMOD_ERR_INVALID_HANDLE;
-        c.channel->volume = volume;
-        c.channel->system->aplicar(c.channel);
-        return FMOD_OK;
-    }
-    c.group->volume = volume;
-    if (c.group->system)
-        ApplyGroupVolume(c.group);
-    return FMOD_OK;
+    return WriteShared(
+        this, std::isfinite(volume) ? FMOD_OK : FMOD_ERR_INVALID_FLOAT, [volume](auto& o) { o.volume = volume; },
+        ApplyGroupVolume);
 }
 
 FMOD_RESULT ChannelControl::getVolume(float* volume)
 {
-    Control c = Resolve(this);
-    if (c.result)
-        return c.result;
-    if (!volume)
-        return FMOD_ERR_INVALID_PARAM;
-    *volume = c.channel ? c.channel->volume : c.group->volume;
-    return (c.channel && !c.channel->active) ? FMOD_ERR_INVALID_HANDLE : FMOD_OK;
+    return ReadShared(this, volume, [](const auto& o) { return o.volume; });
 }
 
 FMOD_RESULT ChannelControl::setPitch(float pitch)
 {
-    Control c = Resolve(this);
-    if (c.result)
-        return c.result;
-    if (std::isnan(pitch))
-        return FMOD_ERR_INVALID_FLOAT;
-    if (pitch < 0.0f)
-        pitch = 0.0f;
-    if (c.channel) {
-        if (!c.channel->active)
-            return FMOD_ERR_INVALID_HANDLE;
-        c.channel->pitch = pitch;
-        c.channel->system->aplicar(c.channel);
-        return FMOD_OK;
-    }
-    c.group->pitch = pitch;
-    if (c.group->system)
-        c.group->system->ApplyUnder(c.group);
-    return FMOD_OK;
+    const FMOD_RESULT refusal = std::isnan(pitch) ? FMOD_ERR_INVALID_FLOAT : FMOD_OK;
+    const float clamped = pitch < 0.0f ? 0.0f : pitch;
+    return WriteShared(
+        this, refusal, [clamped](auto& o) { o.pitch = clamped; }, ApplyGroupUnder);
 }
 
 FMOD_RESULT ChannelControl::getPitch(float* pitch)
 {
-    Control c = Resolve(this);
-    if (c.result)
-        return c.result;
-    if (!pitch)
-        return FMOD_ERR_INVALID_PARAM;
-    *pitch = c.channel ? c.channel->pitch : c.group->pitch;
-    return (c.channel && !c.channel->active) ? FMOD_ERR_INVALID_HANDLE : FMOD_OK;
+    return ReadShared(this, pitch, [](const auto& o) { return o.pitch; });
 }
 
 FMOD_RESULT ChannelControl::setMute(bool mute)
 {
-    Control c = Resolve(this);
-    if (c.result)
-        return c.result;
-    if (c.channel) {
-        if (!c.channel->active)
-            return FMOD_ERR_INVALID_HANDLE;
-        c.channel->muted = mute;
-        c.channel->system->aplicar(c.channel);
-        return FMOD_OK;
-    }
-    c.group->muted = mute;
-    if (c.group->system)
-        ApplyGroupVolume(c.group);
-    return FMOD_OK;
+    return WriteShared(
+        this, FMOD_OK, [mute](auto& o) { o.muted = mute; }, ApplyGroupVolume);
 }
 
 FMOD_RESULT ChannelControl::getMute(bool* mute)
 {
-    Control c = Resolve(this);
-    if (c.result)
-        return c.result;
-    if (!mute)
-        return FMOD_ERR_INVALID_PARAM;
-    *mute = c.channel ? c.channel->muted : c.group->muted;
-    return (c.channel && !c.channel->active) ? FMOD_ERR_INVALID_HANDLE : FMOD_OK;
+    return ReadShared(this, mute, [](const auto& o) { return o.muted; });
 }
 
 FMOD_RESULT ChannelControl::getMode(FMOD_MODE* mode)
 {
-    Control c = Resolve(this);
-    if (c.result)
-        return c.result;
-    if (!mode)
-        return FMOD_ERR_INVALID_PARAM;
-    *mode = c.channel ? c.channel->mode : c.group->mode;
-    return (c.channel && !c.channel->active) ? FMOD_ERR_INVALID_HANDLE : FMOD_OK;
+    return ReadShared(this, mode, [](const auto& o) { return o.mode; });
 }
 
 FMOD_RESULT ChannelControl::isPlaying(bool* playing)
