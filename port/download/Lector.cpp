@@ -153,14 +153,28 @@ Json Lector::Lista()
 {
     Json v;
     v.tipo = Json::Lista;
+    RecorrerLista([&] { v.lista.push_back(Valor()); });
+    return v;
+}
+
+Json Lector::Objeto()
+{
+    Json v;
+    v.tipo = Json::Objeto;
+    RecorrerObjeto([&](const std::string& clave) { v.campos.push_back(CampoJson{clave, Valor()}); });
+    return v;
+}
+
+void Lector::RecorrerLista(const std::function<void()>& cada)
+{
     ++pos;
     SaltarBlancos();
     if (!Fin() && texto[pos] == ']') {
         ++pos;
-        return v;
+        return;
     }
     for (;;) {
-        v.lista.push_back(Valor());
+        cada();
         SaltarBlancos();
         if (Fin())
             Falla("lista sin cerrar");
@@ -170,31 +184,28 @@ Json Lector::Lista()
         }
         if (texto[pos] == ']') {
             ++pos;
-            return v;
+            return;
         }
         Falla("se esperaba ',' o ']'");
     }
 }
 
-Json Lector::Objeto()
+void Lector::RecorrerObjeto(const std::function<void(const std::string&)>& cada)
 {
-    Json v;
-    v.tipo = Json::Objeto;
     ++pos;
     SaltarBlancos();
     if (!Fin() && texto[pos] == '}') {
         ++pos;
-        return v;
+        return;
     }
     for (;;) {
         SaltarBlancos();
-        std::string clave = Cadena();
+        const std::string clave = Cadena();
         SaltarBlancos();
         if (Fin() || texto[pos] != ':')
             Falla("se esperaba ':'");
         ++pos;
-        Json valor = Valor();
-        v.campos.push_back(CampoJson{std::move(clave), std::move(valor)});
+        cada(clave);
         SaltarBlancos();
         if (Fin())
             Falla("objeto sin cerrar");
@@ -204,7 +215,7 @@ Json Lector::Objeto()
         }
         if (texto[pos] == '}') {
             ++pos;
-            return v;
+            return;
         }
         Falla("se esperaba ',' o '}'");
     }
@@ -253,7 +264,15 @@ std::string Lector::Cadena()
     }
 }
 
-void Lector::ObjetoPorCampos(const std::function<void(const std::string&)>& cada)
+void Lector::AntesDeValor()
+{
+    SaltarBlancos();
+    if (Fin())
+        Falla("fin inesperado");
+}
+
+template <class Recorrido>
+void Lector::EnNivel(char apertura, const char* esperado, Recorrido recorrer)
 {
     if (profundidad >= lector_detail::kProfundidadMaxima)
         Falla("anidado");
@@ -263,76 +282,29 @@ void Lector::ObjetoPorCampos(const std::function<void(const std::string&)>& cada
         ~Salida() { --p; }
     } salida{profundidad};
     SaltarBlancos();
-    if (Fin() || texto[pos] != '{')
-        Falla("se esperaba objeto");
-    ++pos;
-    SaltarBlancos();
-    if (!Fin() && texto[pos] == '}') {
-        ++pos;
-        return;
-    }
-    for (;;) {
-        SaltarBlancos();
-        const std::string clave = Cadena();
-        SaltarBlancos();
-        if (Fin() || texto[pos] != ':')
-            Falla("se esperaba ':'");
-        ++pos;
-        SaltarBlancos();
-        if (Fin())
-            Falla("fin inesperado");
-        cada(clave);
-        SaltarBlancos();
-        if (Fin())
-            Falla("objeto sin cerrar");
-        if (texto[pos] == ',') {
-            ++pos;
-            continue;
-        }
-        if (texto[pos] == '}') {
-            ++pos;
-            return;
-        }
-        Falla("se esperaba ',' o '}'");
-    }
+    if (Fin() || texto[pos] != apertura)
+        Falla(esperado);
+    recorrer();
+}
+
+void Lector::ObjetoPorCampos(const std::function<void(const std::string&)>& cada)
+{
+    EnNivel('{', "se esperaba objeto", [&] {
+        RecorrerObjeto([&](const std::string& clave) {
+            AntesDeValor();
+            cada(clave);
+        });
+    });
 }
 
 void Lector::ListaPorElementos(const std::function<void()>& cada)
 {
-    if (profundidad >= lector_detail::kProfundidadMaxima)
-        Falla("anidado");
-    ++profundidad;
-    struct Salida {
-        int& p;
-        ~Salida() { --p; }
-    } salida{profundidad};
-    SaltarBlancos();
-    if (Fin() || texto[pos] != '[')
-        Falla("se esperaba lista");
-    ++pos;
-    SaltarBlancos();
-    if (!Fin() && texto[pos] == ']') {
-        ++pos;
-        return;
-    }
-    for (;;) {
-        SaltarBlancos();
-        if (Fin())
-            Falla("fin inesperado");
-        cada();
-        SaltarBlancos();
-        if (Fin())
-            Falla("lista sin cerrar");
-        if (texto[pos] == ',') {
-            ++pos;
-            continue;
-        }
-        if (texto[pos] == ']') {
-            ++pos;
-            return;
-        }
-        Falla("se esperaba ',' o ']'");
-    }
+    EnNivel('[', "se esperaba lista", [&] {
+        RecorrerLista([&] {
+            AntesDeValor();
+            cada();
+        });
+    });
 }
 
 bool Lector::SoloBlancos()

@@ -36,6 +36,14 @@ private:
     Json Lista();
     Json Objeto();
     Json Literal();
+    // The members or elements from the opening bracket on, each value handed to cada.
+    void RecorrerObjeto(const std::function<void(const std::string& clave)>& cada);
+    void RecorrerLista(const std::function<void()>& cada);
+    // A walked value starts at its first non-blank byte.
+    void AntesDeValor();
+    // One more level of nesting for the walks that do not come through Valor.
+    template <class Recorrido>
+    void EnNivel(char apertura, const char* esperado, Recorrido recorrer);
 };
 
 } // namespace vyr
