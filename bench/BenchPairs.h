@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace vyr_bench {
@@ -16,33 +17,51 @@ struct PairedRatio {
     double max = 0.0;
 };
 
-template <class Fn>
+struct WallClock {
+    static double Now()
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+};
+
+// CPU time of every thread of the process: work a library hands to its own
+// threads (a driver's workers) is counted where a wall clock would hide it.
+struct ProcessCpuClock {
+    static double Now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+    }
+};
+
+template <class Clock = WallClock, class Fn>
 double SecondsOf(Fn& fn, int iterations)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = Clock::Now();
     for (int i = 0; i < iterations; ++i)
         fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return Clock::Now() - start;
 }
 
 // Ratio subject / peer over `pairs` pairs of `iterations` calls each; the
 // side that goes first alternates so neither always meets a cold cache.
-template <class Peer, class Subject>
+template <class Clock = WallClock, class Peer, class Subject>
 PairedRatio MedianOfPairs(int pairs, int iterations, Peer peer, Subject subject)
 {
-    SecondsOf(peer, iterations);
-    SecondsOf(subject, iterations);
+    SecondsOf<Clock>(peer, iterations);
+    SecondsOf<Clock>(subject, iterations);
     std::vector<double> ratios;
     ratios.reserve(std::size_t(pairs));
     for (int p = 0; p < pairs; ++p) {
         double tPeer = 0.0;
         double tSubject = 0.0;
         if (p % 2 == 0) {
-            tPeer = SecondsOf(peer, iterations);
-            tSubject = SecondsOf(subject, iterations);
+            tPeer = SecondsOf<Clock>(peer, iterations);
+            tSubject = SecondsOf<Clock>(subject, iterations);
         } else {
-            tSubject = SecondsOf(subject, iterations);
-            tPeer = SecondsOf(peer, iterations);
+            tSubject = SecondsOf<Clock>(subject, iterations);
+            tPeer = SecondsOf<Clock>(peer, iterations);
         }
         if (tPeer > 0.0)
             ratios.push_back(tSubject / tPeer);

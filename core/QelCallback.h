@@ -23,3 +23,48 @@ private:
     T* m_pObject;
     Callback m_pCallback;
 };
+
+// One argument: an integer, or a record's address passed as an integer.
+class CQelCallbackParam1
+{
+public:
+    virtual ~CQelCallbackParam1() = default;
+    virtual int Call(unsigned int value) = 0;
+};
+
+template <class T>
+class CQelCallbackWidget1 : public CQelCallbackParam1
+{
+public:
+    typedef int (T::*Callback)(unsigned int);
+
+    CQelCallbackWidget1(T* object, Callback callback) : m_pObject(object), m_pCallback(callback) {}
+
+    int Call(unsigned int value) override { return (m_pObject->*m_pCallback)(value); }
+
+private:
+    T* m_pObject;
+    Callback m_pCallback;
+};
+
+class CQelCallbackParam1Ptr
+{
+public:
+    virtual ~CQelCallbackParam1Ptr() = default;
+    virtual int Call(void* data) = 0;
+};
+
+template <class T>
+class CQelCallbackWidget1Ptr : public CQelCallbackParam1Ptr
+{
+public:
+    typedef int (T::*Callback)(unsigned long);
+
+    CQelCallbackWidget1Ptr(T* object, Callback callback) : m_pObject(object), m_pCallback(callback) {}
+
+    int Call(void* data) override { return (m_pObject->*m_pCallback)(reinterpret_cast<unsigned long>(data)); }
+
+private:
+    T* m_pObject;
+    Callback m_pCallback;
+};

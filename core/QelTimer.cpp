@@ -190,6 +190,16 @@ void CQelTimer::ActiveInterpolation(bool active)
     }
 }
 
+std::int64_t CQelTimer::GetClockNs()
+{
+    return qeltimer_detail::g_clock();
+}
+
+std::uint32_t CQelTimer::GetClockMs()
+{
+    return static_cast<std::uint32_t>(GetClockNs() / 1'000'000);
+}
+
 void CQelTimer::SetClock(std::int64_t (*clock)())
 {
     qeltimer_detail::g_clock = clock ? clock : vyr_time_detail::real_ns;

@@ -47,6 +47,10 @@ public:
 
     static void ActiveInterpolation(bool active);
 
+    // The timer's clock (the injected one when set): nanoseconds, and whole milliseconds.
+    static std::int64_t GetClockNs();
+    static std::uint32_t GetClockMs();
+
     // Replaces the clock (nanoseconds); null restores the monotonic clock.
     static void SetClock(std::int64_t (*clock)());
 

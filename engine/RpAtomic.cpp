@@ -72,6 +72,10 @@ RpAtomic* RpAtomicCreate()
 
 int32_t RpAtomicDestroy(RpAtomic* atomic)
 {
+    // An atomic destroyed while in a clump leaves it first, so the clump's
+    // list keeps no link to freed memory.
+    if (atomic->clump != nullptr)
+        RpClumpRemoveAtomic(atomic->clump, atomic);
     _rwPluginRegistryDeInitObject(&atomicTKList, atomic);
     if (atomic->repEntry)
         RwResourcesFreeResEntry(atomic->repEntry);

@@ -11,6 +11,7 @@
 #include "engine/RpMaterial.h"
 #include "engine/RwCamera.h"
 #include "engine/RwError.h"
+#include "engine/RwPluginOffset.h"
 #include "engine/RwStream.h"
 
 RwPluginRegistry clumpTKList = rwPluginRegistryMake(static_cast<int32_t>((sizeof(RpClump) + 7) & ~size_t{7}));
@@ -20,8 +21,8 @@ RwFreeList* clumpFreeList = nullptr;
 RwFreeList* atomicFreeList = nullptr;
 RwFreeList clumpListRecord;
 RwFreeList atomicListRecord;
-int32_t lightExtensionOffset = -1;
-int32_t cameraExtensionOffset = -1;
+RwPluginOffset lightExtensionOffset;
+RwPluginOffset cameraExtensionOffset;
 
 RpClump* defaultCallback(RpClump* clump, void*)
 {

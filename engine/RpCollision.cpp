@@ -7,14 +7,17 @@
 
 #include "engine/RpAtomic.h"
 #include "engine/RpGeometry.h"
+#include "engine/RpWorldSector.h"
 #include "engine/RwEngine.h"
 #include "engine/RwError.h"
+#include "engine/RwPluginOffset.h"
 #include "engine/RwStream.h"
 
 namespace rpcollision_detail {
-int32_t engineOffset = -1;
-int32_t atomicOffset = -1;
-int32_t geometryOffset = -1;
+RwPluginOffset engineOffset;
+RwPluginOffset atomicOffset;
+RwPluginOffset geometryOffset;
+RwPluginOffset sectorOffset;
 int32_t instances = 0;
 int32_t counterFallback = 0;
 
@@ -91,7 +94,11 @@ int32_t RpCollisionPluginAttach()
     atomicOffset = RpAtomicRegisterPlugin(sizeof(int32_t), rwID_COLLISIONPLUGIN, atomicConstruct, noDestruct, nullptr);
     if (atomicOffset < 0)
         return 0;
-    // World sectors carry the same data once their registry exists.
+    sectorOffset =
+        RpWorldSectorRegisterPlugin(sizeof(RpCollTree*), rwID_COLLISIONPLUGIN, treeConstruct, treeDestruct, nullptr);
+    if (sectorOffset < 0 || RpWorldSectorRegisterPluginStream(rwID_COLLISIONPLUGIN, CollisionDataStreamRead,
+                                                              CollisionDataStreamWrite, CollisionDataStreamGetSize) < 0)
+        return 0;
     geometryOffset =
         RpGeometryRegisterPlugin(sizeof(RpCollTree*), rwID_COLLISIONPLUGIN, treeConstruct, treeDestruct, nullptr);
     if (geometryOffset < 0 || RpGeometryRegisterPluginStream(rwID_COLLISIONPLUGIN, CollisionDataStreamRead,
@@ -105,6 +112,12 @@ RpCollTree* RpCollisionGeometryGetTree(const RpGeometry* geometry)
     return rpcollision_detail::geometryOffset < 0
                ? nullptr
                : rpcollision_detail::treeOf(geometry, rpcollision_detail::geometryOffset);
+}
+
+RpCollTree* RpCollisionWorldSectorGetTree(const RpWorldSector* sector)
+{
+    return rpcollision_detail::sectorOffset < 0 ? nullptr
+                                                : rpcollision_detail::treeOf(sector, rpcollision_detail::sectorOffset);
 }
 
 int32_t* _rpCollisionQueryCounter()
@@ -360,7 +373,8 @@ RwStream* CollisionDataStreamRead(RwStream* stream, int32_t, void* object, int32
     int32_t version = 0;
     if (!readU32s(stream, &version, 4))
         return nullptr;
-    auto* geometry = static_cast<RpGeometry*>(object);
+    // Geometries begin with their object type; sectors with type -1.
+    const bool isGeometry = static_cast<const RwObject*>(object)->type == rpGEOMETRY;
     RpCollTree* tree = nullptr;
     if (uint32_t(version) >= 0x36001u) {
         if (!RwStreamFindChunk(stream, rwID_COLLISION, nullptr, nullptr))
@@ -369,13 +383,16 @@ RwStream* CollisionDataStreamRead(RwStream* stream, int32_t, void* object, int32
         if (tree == nullptr)
             return nullptr;
     } else {
-        const RwBBox box = geometryBox(geometry);
+        const RwBBox box = isGeometry ? geometryBox(static_cast<const RpGeometry*>(object))
+                                      : static_cast<const RpWorldSector*>(object)->tightBoundingBox;
         bool dropped = false;
         tree = _rpCollTreeStreamReadPre36001(stream, version, &box, &dropped);
         if (tree == nullptr)
             return dropped ? stream : nullptr;
     }
-    if (geometry->numTriangles < 0 || geometry->numTriangles < tree->numTriangles) {
+    const int32_t triangles = isGeometry ? static_cast<const RpGeometry*>(object)->numTriangles
+                                         : static_cast<const RpWorldSector*>(object)->numTriangles;
+    if (triangles < 0 || triangles < tree->numTriangles) {
         report(1);
         _rpCollTreeDestroy(tree);
         return nullptr;

@@ -8,6 +8,7 @@
 #include "engine/RwBase.h"
 
 struct RpGeometry;
+struct RpWorldSector;
 struct RwStream;
 
 enum : uint32_t { rwID_COLLISIONPLUGIN = 285 };
@@ -40,6 +41,7 @@ struct RpCollTree {
 
 int32_t RpCollisionPluginAttach();
 RpCollTree* RpCollisionGeometryGetTree(const RpGeometry* geometry);
+RpCollTree* RpCollisionWorldSectorGetTree(const RpWorldSector* sector);
 // The query counter, and an atomic's stamp of the query that last tested it.
 int32_t* _rpCollisionQueryCounter();
 int32_t* _rpCollisionAtomicStamp(const void* atomic);

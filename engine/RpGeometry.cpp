@@ -91,16 +91,6 @@ int32_t nativeSize(const void*, int32_t, int32_t)
     return 0;
 }
 
-template <typename T>
-int32_t indexOf(std::vector<T>& seen, T value)
-{
-    for (size_t i = 0; i < seen.size(); ++i)
-        if (seen[i] == value)
-            return static_cast<int32_t>(i);
-    seen.push_back(value);
-    return static_cast<int32_t>(seen.size() - 1);
-}
-
 // Bytes a memory stream still holds; other streams report no limit.
 uint64_t bytesLeft(const RwStream* stream)
 {
@@ -109,6 +99,11 @@ uint64_t bytesLeft(const RwStream* stream)
     return stream->Type.memory.nSize - stream->Type.memory.position;
 }
 } // namespace rpgeometry_detail
+
+int32_t _rpGeometryTexCoordSetCount(uint32_t format)
+{
+    return rpgeometry_detail::texCoordSetCount(format);
+}
 
 RpGeometry* RpGeometryCreate(int32_t numVerts, int32_t numTriangles, uint32_t format)
 {
@@ -260,7 +255,6 @@ RpGeometry* RpGeometryLock(RpGeometry* geometry, int32_t lockMode)
 
 RpGeometry* RpGeometryUnlock(RpGeometry* geometry)
 {
-    using rpgeometry_detail::indexOf;
     if (geometry->mesh)
         return geometry;
     RpBuildMesh* build = _rpBuildMeshCreate(static_cast<uint32_t>(geometry->numTriangles));
@@ -268,21 +262,14 @@ RpGeometry* RpGeometryUnlock(RpGeometry* geometry)
         return nullptr;
     const RpMaterialList& list = geometry->matList;
     if (list.numMaterials > 0 && geometry->triangles) {
-        std::vector<RwTexture*> textures;
-        std::vector<RwRaster*> rasters;
-        std::vector<RxPipeline*> pipelines;
+        rpBuildMeshKeys keys;
         for (int32_t t = 0; t < geometry->numTriangles; ++t) {
             const RpTriangle& tri = geometry->triangles[t];
             // A triangle without a material (or with an index past the list) draws nothing.
             if (tri.matIndex >= list.numMaterials)
                 continue;
-            RpMaterial* material = list.materials[tri.matIndex];
-            const int32_t texture = indexOf(textures, material->texture);
-            const int32_t raster = indexOf(rasters, material->texture ? material->texture->raster : nullptr);
-            const int32_t pipeline = indexOf(pipelines, material->pipeline);
-            if (!_rpBuildMeshAddTriangle(build, material, tri.vertIndex[0], tri.vertIndex[1], tri.vertIndex[2],
-                                         tri.matIndex, static_cast<uint16_t>(texture), static_cast<uint16_t>(raster),
-                                         static_cast<uint16_t>(pipeline))) {
+            if (!_rpBuildMeshAddKeyedTriangle(build, &keys, list.materials[tri.matIndex], tri.vertIndex,
+                                              tri.matIndex)) {
                 _rpBuildMeshDestroy(build);
                 return nullptr;
             }

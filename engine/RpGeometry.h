@@ -99,6 +99,8 @@ const RpGeometry* RpGeometryTriangleSetVertexIndices(const RpGeometry* geometry,
                                                      uint16_t vert2, uint16_t vert3);
 RpGeometry* RpGeometryTriangleSetMaterial(RpGeometry* geometry, RpTriangle* triangle, RpMaterial* material);
 RpGeometry* RpGeometryForAllMaterials(RpGeometry* geometry, RpMaterialCallBack fpCallBack, void* pData);
+// The texture-coordinate set count that format flags give.
+int32_t _rpGeometryTexCoordSetCount(uint32_t format);
 int32_t RpGeometryRegisterPlugin(int32_t size, uint32_t pluginId, RwPluginObjectConstructor constructor,
                                  RwPluginObjectDestructor destructor, RwPluginObjectCopy copy);
 int32_t RpGeometryRegisterPluginStream(uint32_t pluginId, RwPluginDataChunkReadCallBack readCallback,

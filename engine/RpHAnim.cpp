@@ -10,10 +10,11 @@
 #include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
+#include "engine/RwPluginOffset.h"
 #include "engine/RwStream.h"
 
 namespace rphanim_detail {
-int32_t frameOffset = -1;
+RwPluginOffset frameOffset;
 
 RpHAnimFrameExtension* extensionOf(const void* frame)
 {

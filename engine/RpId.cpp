@@ -10,7 +10,7 @@
 #include "engine/RwTexture.h"
 
 namespace rpid_detail {
-rpIdOffsets offsets{-1, -1, -1, -1, -1, -1};
+rpIdOffsets offsets;
 
 void* construct(void* object, int32_t offset, int32_t)
 {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/RwPluginOffset.h"
+
 enum : uint32_t { rwID_IDPLUGIN = 0x137 };
 
 int32_t RpIdPluginAttach();
@@ -13,6 +15,6 @@ uint32_t* _rpIdOf(void* object, int32_t offset);
 // Offsets of the identifier on each kind (-1 until attached), in
 // registration order: geometry, frame, camera, light, material, texture.
 struct rpIdOffsets {
-    int32_t geometry, frame, camera, light, material, texture;
+    RwPluginOffset geometry, frame, camera, light, material, texture;
 };
 const rpIdOffsets& _rpIdGetOffsets();

@@ -6,14 +6,17 @@
 
 #include "engine/RpAtomic.h"
 #include "engine/RpMaterial.h"
+#include "engine/RpWorldSector.h"
 #include "engine/RwEngine.h"
+#include "engine/RwPluginOffset.h"
 #include "engine/RwRaster.h"
 #include "engine/RwStream.h"
 #include "engine/RwTexture.h"
 
 namespace rpmatfx_detail {
-int32_t materialOffset = -1;
-int32_t atomicOffset = -1;
+RwPluginOffset materialOffset;
+RwPluginOffset atomicOffset;
+RwPluginOffset sectorOffset;
 constexpr uint32_t kHint = 0x30120;
 constexpr uint32_t kSlotKinds[7][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 2}, {4, 0}, {5, 0}, {5, 4}};
 
@@ -22,9 +25,10 @@ rpMatFXMaterialData*& dataOf(const void* material)
     return *reinterpret_cast<rpMatFXMaterialData**>(const_cast<char*>(static_cast<const char*>(material)) +
                                                     materialOffset);
 }
-int32_t& flagOf(const void* atomic)
+// The effects-enabled flag atomics and world sectors carry at `offset`.
+int32_t& flagAt(const void* object, int32_t offset)
 {
-    return *reinterpret_cast<int32_t*>(const_cast<char*>(static_cast<const char*>(atomic)) + atomicOffset);
+    return *reinterpret_cast<int32_t*>(const_cast<char*>(static_cast<const char*>(object)) + offset);
 }
 
 void* noModule(void* instance, int32_t, int32_t)
@@ -246,36 +250,36 @@ RwStream* materialWrite(RwStream* stream, int32_t, const void* material, int32_t
     return stream;
 }
 
-void* flagConstruct(void* object, int32_t, int32_t)
+void* flagConstruct(void* object, int32_t offset, int32_t)
 {
-    flagOf(object) = 0;
+    flagAt(object, offset) = 0;
     return object;
 }
 void* flagDestruct(void* object, int32_t, int32_t)
 {
     return object;
 }
-void* flagCopy(void* dst, const void* src, int32_t, int32_t)
+void* flagCopy(void* dst, const void* src, int32_t offset, int32_t)
 {
-    flagOf(dst) = flagOf(src);
+    flagAt(dst, offset) = flagAt(src, offset);
     return dst;
 }
-RwStream* flagRead(RwStream* stream, int32_t, void* object, int32_t, int32_t)
+RwStream* flagRead(RwStream* stream, int32_t, void* object, int32_t offset, int32_t)
 {
     int32_t value = 0;
     if (RwStreamReadInt32(stream, &value, 4) == nullptr)
         return nullptr;
     if (value != 0)
-        flagOf(object) = 1;
+        flagAt(object, offset) = 1;
     return stream;
 }
-RwStream* flagWrite(RwStream* stream, int32_t, const void* object, int32_t, int32_t)
+RwStream* flagWrite(RwStream* stream, int32_t, const void* object, int32_t offset, int32_t)
 {
-    return RwStreamWriteInt32(stream, &flagOf(object), 4);
+    return RwStreamWriteInt32(stream, &flagAt(object, offset), 4);
 }
-int32_t flagSize(const void* object, int32_t, int32_t)
+int32_t flagSize(const void* object, int32_t offset, int32_t)
 {
-    return flagOf(object) ? 4 : 0;
+    return flagAt(object, offset) ? 4 : 0;
 }
 } // namespace rpmatfx_detail
 
@@ -290,6 +294,9 @@ int32_t RpMatFXPluginAttach()
         return 0;
     atomicOffset = RpAtomicRegisterPlugin(sizeof(int32_t), id, flagConstruct, flagDestruct, flagCopy);
     if (atomicOffset < 0 || RpAtomicRegisterPluginStream(id, flagRead, flagWrite, flagSize) < 0)
+        return 0;
+    sectorOffset = RpWorldSectorRegisterPlugin(sizeof(int32_t), id, flagConstruct, flagDestruct, flagCopy);
+    if (sectorOffset < 0 || RpWorldSectorRegisterPluginStream(id, flagRead, flagWrite, flagSize) < 0)
         return 0;
     return 1;
 }
@@ -334,11 +341,30 @@ RpMaterial* RpMatFXMaterialSetUVTransformMatrices(RpMaterial* material, RwMatrix
 
 int32_t RpMatFXAtomicQueryEffects(const RpAtomic* atomic)
 {
-    return rpmatfx_detail::flagOf(atomic);
+    using namespace rpmatfx_detail;
+    return atomicOffset < 0 ? 0 : flagAt(atomic, atomicOffset);
 }
 
 RpAtomic* RpMatFXAtomicEnableEffects(RpAtomic* atomic)
 {
-    rpmatfx_detail::flagOf(atomic) = 1;
+    using namespace rpmatfx_detail;
+    if (atomicOffset < 0)
+        return nullptr;
+    flagAt(atomic, atomicOffset) = 1;
     return atomic;
+}
+
+int32_t RpMatFXWorldSectorQueryEffects(const RpWorldSector* sector)
+{
+    using namespace rpmatfx_detail;
+    return sectorOffset < 0 ? 0 : flagAt(sector, sectorOffset);
+}
+
+RpWorldSector* RpMatFXWorldSectorEnableEffects(RpWorldSector* sector)
+{
+    using namespace rpmatfx_detail;
+    if (sectorOffset < 0)
+        return nullptr;
+    flagAt(sector, sectorOffset) = 1;
+    return sector;
 }

@@ -49,3 +49,5 @@ RpMaterial* RpMatFXMaterialSetUVTransformMatrices(RpMaterial* material, RwMatrix
 rpMatFXMaterialData* _rpMatFXMaterialData(const RpMaterial* material);
 int32_t RpMatFXAtomicQueryEffects(const struct RpAtomic* atomic);
 struct RpAtomic* RpMatFXAtomicEnableEffects(struct RpAtomic* atomic);
+int32_t RpMatFXWorldSectorQueryEffects(const struct RpWorldSector* sector);
+struct RpWorldSector* RpMatFXWorldSectorEnableEffects(struct RpWorldSector* sector);

@@ -472,6 +472,22 @@ RpBuildMesh* _rpBuildMeshAddTriangle(RpBuildMesh* mesh, RpMaterial* material, in
     return mesh;
 }
 
+RpBuildMesh* _rpBuildMeshAddKeyedTriangle(RpBuildMesh* mesh, rpBuildMeshKeys* keys, RpMaterial* material,
+                                          const uint16_t vertIndex[3], uint16_t matIndex)
+{
+    auto indexOf = [](std::vector<const void*>& seen, const void* value) {
+        auto found = std::find(seen.begin(), seen.end(), value);
+        if (found == seen.end())
+            found = seen.insert(seen.end(), value);
+        return static_cast<uint16_t>(found - seen.begin());
+    };
+    const uint16_t texture = indexOf(keys->textures, material->texture);
+    const uint16_t raster = indexOf(keys->rasters, material->texture ? material->texture->raster : nullptr);
+    const uint16_t pipeline = indexOf(keys->pipelines, material->pipeline);
+    return _rpBuildMeshAddTriangle(mesh, material, vertIndex[0], vertIndex[1], vertIndex[2], matIndex, texture, raster,
+                                   pipeline);
+}
+
 int32_t _rpBuildMeshDestroy(RpBuildMesh* mesh)
 {
     if (mesh->meshTriangles)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct RpMaterial;
 struct RpMaterialList;
@@ -63,6 +64,15 @@ RpBuildMesh* _rpBuildMeshAddTriangle(RpBuildMesh* mesh, RpMaterial* material, in
                                      int32_t vert3, uint16_t matIndex, uint16_t textureIndex, uint16_t rasterIndex,
                                      uint16_t pipelineIndex);
 int32_t _rpBuildMeshDestroy(RpBuildMesh* mesh);
+// The textures, rasters and pipelines met so far while an owner unlocks: a
+// triangle's keys are their first-seen indices, which order its meshes.
+struct rpBuildMeshKeys {
+    std::vector<const void*> textures;
+    std::vector<const void*> rasters;
+    std::vector<const void*> pipelines;
+};
+RpBuildMesh* _rpBuildMeshAddKeyedTriangle(RpBuildMesh* mesh, rpBuildMeshKeys* keys, RpMaterial* material,
+                                          const uint16_t vertIndex[3], uint16_t matIndex);
 RpMeshHeader* _rpMeshOptimise(RpBuildMesh* buildMesh, uint32_t flags);
 RpMeshHeader* RpBuildMeshGenerateDefaultTriStrip(RpBuildMesh* buildMesh, void* data);
 // The strip generator: the strips of each material are joined into one.

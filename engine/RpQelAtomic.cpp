@@ -8,10 +8,11 @@
 #include "core/RwsDebugStream.h"
 #include "engine/RpAtomic.h"
 #include "engine/RpClump.h"
+#include "engine/RwPluginOffset.h"
 #include "engine/RwStream.h"
 
 namespace rpqelatomic_detail {
-int32_t iPlugin_Offset = 0;
+RwPluginOffset iPlugin_Offset{0};
 
 // "<function> (<line>) : [ASSERT] <message>", then a flush.
 void report(const char* function, int line, const char* message)

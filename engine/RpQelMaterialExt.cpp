@@ -2,12 +2,15 @@
 // flag rules, and its stream chunk.
 #include "engine/RpQelMaterialExt.h"
 
+#include <initializer_list>
+
 #include "engine/RpMaterial.h"
+#include "engine/RwPluginOffset.h"
 #include "engine/RwStream.h"
 #include "engine/RwTexture.h"
 
 namespace rpqelmaterialext_detail {
-int32_t offset = -1;
+RwPluginOffset offset;
 
 RpQelMaterialExt* ext(void* object, int32_t at)
 {

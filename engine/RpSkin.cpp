@@ -9,12 +9,14 @@
 #include "engine/RpAtomic.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpHAnim.h"
+#include "engine/RwDevice.h"
 #include "engine/RwEngine.h"
+#include "engine/RwPluginOffset.h"
 #include "engine/RwStream.h"
 
 namespace rpskin_detail {
-int32_t geometryOffset = -1;
-int32_t atomicOffset = -1;
+RwPluginOffset geometryOffset;
+RwPluginOffset atomicOffset;
 constexpr uint32_t kHint = 0x30116;
 
 RpSkin*& skinOf(const void* geometry)
@@ -24,11 +26,6 @@ RpSkin*& skinOf(const void* geometry)
 RpSkinAtomicExtension* atomicExtensionOf(const void* atomic)
 {
     return reinterpret_cast<RpSkinAtomicExtension*>(const_cast<char*>(static_cast<const char*>(atomic)) + atomicOffset);
-}
-
-void* noModule(void* instance, int32_t, int32_t)
-{
-    return instance;
 }
 
 // The data block: matrices (16-byte aligned), weights, indices, used bones.
@@ -238,7 +235,7 @@ uint8_t roundedByte(float weight)
 int32_t RpSkinPluginAttach()
 {
     using namespace rpskin_detail;
-    if (RwEngineRegisterPlugin(0, rwID_SKINPLUGIN, noModule, noModule) < 0)
+    if (RwEngineRegisterPlugin(0, rwID_SKINPLUGIN, SkinMotorAbrir, SkinMotorCerrar) < 0)
         return 0;
     geometryOffset =
         RpGeometryRegisterPlugin(sizeof(RpSkin*), rwID_SKINPLUGIN, geometryConstruct, geometryDestruct, geometryCopy);
@@ -251,6 +248,22 @@ int32_t RpSkinPluginAttach()
         RpAtomicSetStreamAlwaysCallBack(rwID_SKINPLUGIN, atomicAlways) < 0)
         return 0;
     return 1;
+}
+
+void* SkinMotorAbrir(void* instance, int32_t, int32_t)
+{
+    const RwDeviceEntry* device = _rwDeviceGetEntry();
+    if (device && device->skinOpen && !device->skinOpen())
+        return nullptr;
+    return instance;
+}
+
+void* SkinMotorCerrar(void* instance, int32_t, int32_t)
+{
+    const RwDeviceEntry* device = _rwDeviceGetEntry();
+    if (device && device->skinClose)
+        device->skinClose();
+    return instance;
 }
 
 RpSkin* RpSkinGeometryGetSkin(RpGeometry* geometry)
@@ -342,6 +355,10 @@ RpAtomic* RpSkinAtomicSetType(RpAtomic* atomic, int32_t type)
     if (atomic == nullptr)
         return nullptr;
     rpskin_detail::atomicExtensionOf(atomic)->type = type;
+    const RwDeviceEntry* device = _rwDeviceGetEntry();
+    if (type >= 1 && type <= 4 && device && device->skinGetPipeline)
+        if (RxPipeline* pipeline = device->skinGetPipeline(type))
+            atomic->pipeline = pipeline;
     return atomic;
 }
 

@@ -54,6 +54,10 @@ struct RpSkinPlan {
 };
 
 int32_t RpSkinPluginAttach();
+// The skin module's open and close: the device's skin pipeline and its
+// vertex-program context, when the device has them.
+void* SkinMotorAbrir(void* instance, int32_t offset, int32_t size);
+void* SkinMotorCerrar(void* instance, int32_t offset, int32_t size);
 
 RpSkin* RpSkinGeometryGetSkin(RpGeometry* geometry);
 RpSkin* RpSkinDestroy(RpSkin* skin);

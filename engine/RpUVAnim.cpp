@@ -9,13 +9,14 @@
 #include "engine/RpMaterial.h"
 #include "engine/RwEngine.h"
 #include "engine/RwMatrixOps.h"
+#include "engine/RwPluginOffset.h"
 #include "engine/RwStream.h"
 
 const RwV3d rpUVAnimPivot{-0.5f, -0.5f, 0};
 const RwV3d rpUVAnimInvPivot{0.5f, 0.5f, 0};
 
 namespace rpuvanim_detail {
-int32_t materialOffset = -1;
+RwPluginOffset materialOffset;
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr uint32_t kHint = 0x30135;

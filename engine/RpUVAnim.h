@@ -43,6 +43,8 @@ struct RpUVAnimMaterialExtension {
 extern const RwV3d rpUVAnimPivot;
 extern const RwV3d rpUVAnimInvPivot;
 extern RtDictSchema _rpUVAnimDictSchema;
+// The name the presentation layer knows the schema by.
+inline RtDictSchema& rpUVAnimDictSchema = _rpUVAnimDictSchema;
 
 int32_t RpUVAnimPluginAttach();
 int32_t RpMaterialUVAnimExists(const RpMaterial* material);

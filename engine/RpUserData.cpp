@@ -9,13 +9,14 @@
 #include "engine/RpMaterial.h"
 #include "engine/RwBase.h"
 #include "engine/RwCamera.h"
+#include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
+#include "engine/RwPluginOffset.h"
 #include "engine/RwStream.h"
 #include "engine/RwTexture.h"
 
 namespace rpuserdata_detail {
-int32_t geometryOffset = -1, frameOffset = -1, cameraOffset = -1, lightOffset = -1, materialOffset = -1,
-        textureOffset = -1;
+RwPluginOffset geometryOffset, frameOffset, cameraOffset, lightOffset, materialOffset, textureOffset;
 
 rpUserDataList* listOf(const void* object, int32_t offset)
 {

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 struct RxPipeline;
+struct RpAtomic;
+struct RwV3d;
 
 // Device requests issued through the device record's `system` entry.
 enum RwDeviceRequest : int32_t {
@@ -134,6 +136,27 @@ struct RwDeviceEntry {
     void (*im3DDestroyPlatformTransformPipeline)(RxPipeline** pipeline);
     int32_t (*im3DCreatePlatformRenderPipelines)(rwIm3DRenderPipelines* pipelines);
     void (*im3DDestroyPlatformRenderPipelines)(rwIm3DRenderPipelines* pipelines);
+    // The world plug-in's device support: its own plug-ins, attached with the
+    // world plug-in, and the platform pipelines made and destroyed with the
+    // world module (empty entries: nothing to attach, no pipelines).
+    int32_t (*worldPluginAttach)();               // _rxWorldDevicePluginAttach
+    int32_t (*createPlatformMaterialPipelines)(); // _rpCreatePlatformMaterialPipelines
+    void (*destroyPlatformMaterialPipelines)();
+    int32_t (*createPlatformAtomicPipelines)(); // _rpCreatePlatformAtomicPipelines
+    void (*destroyPlatformAtomicPipelines)();
+    int32_t (*createPlatformWorldSectorPipelines)(); // _rpCreatePlatformWorldSectorPipelines
+    void (*destroyPlatformWorldSectorPipelines)();
+    // The skin plug-in's device side, opened and closed with the skin
+    // module, and its pipeline for skinning types 1 to 4.
+    int32_t (*skinOpen)();                        // _rpSkinBgfxOpen
+    void (*skinClose)();                          // _rpSkinBgfxClose
+    RxPipeline* (*skinGetPipeline)(int32_t type); // RpSkinGetD3D9Pipeline
+    // The toon plug-in's atomic pipeline, made at its open, and the
+    // read-back of an atomic's instanced positions and normals.
+    RxPipeline* (*toonAtomicPipelineCreate)();
+    int32_t (*atomicInstancedVertices)(RpAtomic* atomic, RwV3d* positions, RwV3d* normals, int32_t count);
+    // The toon plug-in's world-sector pipeline, made at its open.
+    RxPipeline* (*toonWorldSectorPipelineCreate)();
 };
 
 // Installs the device entry (copied); null removes it.

@@ -7,6 +7,7 @@
 
 #include "engine/RwEngine.h"
 #include "engine/RwError.h"
+#include "engine/RwPluginOffset.h"
 #include "engine/RwStream.h"
 
 namespace rwplugin_detail {
@@ -135,6 +136,8 @@ int32_t _rwPluginRegistryClose()
         RwFreeListDestroy(entryList);
         entryList = nullptr;
     }
+    // The offsets handed out are void now; a later start hands out its own.
+    RwPluginOffset::forgetAll();
     registryOpen = false;
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "gui/CToolTip.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "gui/CComponent_Generic.h"
@@ -74,6 +75,14 @@ CComponent_Generic::~CComponent_Generic()
         delete child;
 }
 
+namespace {
+// Script values at the ends of the range must not wrap the far edge round.
+int SumWithinIntRange(int a, int b)
+{
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT32_MIN, INT32_MAX));
+}
+} // namespace
+
 void CComponent_Generic::SetOptions(const CComponentOptions& options)
 {
     const int x = ReadInt(options, "x");
@@ -82,7 +91,7 @@ void CComponent_Generic::SetOptions(const CComponentOptions& options)
     const int height = ReadInt(options, "height");
     if (options.Exists("clipping"))
         m_pOwner->SetClippingMode(options.GetValueAsBool("clipping", 0));
-    m_pOwner->SetPosition(CRectangle(x, y, x + width, y + height));
+    m_pOwner->SetPosition(CRectangle(x, y, SumWithinIntRange(x, width), SumWithinIntRange(y, height)));
     if (options.Exists("visible"))
         m_pOwner->Show(options.GetValueAsBool("visible", 0));
     if (options.Exists("enabled"))

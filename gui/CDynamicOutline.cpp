@@ -137,8 +137,12 @@ void CDynamicOutline::SetMove(int x, int y)
 void CDynamicOutline::Paint(bool renderTop)
 {
     const int count = m_nTailMode ? PIECE_COUNT : PIECE_BOTTOM2;
-    for (int i = 0; i < count; ++i)
-        g_GuiRenderer.RenderQueue(&m_Pieces[i].m_DrawShot, m_Pieces[i].m_pTexture, renderTop, 0.0f, nullptr);
+    for (int i = 0; i < count; ++i) {
+        // A piece never assigned covers no pixel; it costs no draw call either.
+        const CRectangle& place = m_Pieces[i].m_DrawShot.rtRect;
+        if (place.GetWidth() > 0 && place.GetHeight() > 0)
+            g_GuiRenderer.RenderQueue(&m_Pieces[i].m_DrawShot, m_Pieces[i].m_pTexture, renderTop, 0.0f, nullptr);
+    }
 }
 
 void CDynamicOutline::SetSurfaceAlpha(unsigned char alpha)

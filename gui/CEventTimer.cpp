@@ -53,8 +53,15 @@ void CEventTimer::RemoveTimer(CTimerHandle& handle)
     if (handle.m_bValid) {
         auto it = Find(handle);
         if (it != m_CallbackTimer.end() && !(*it)->m_bRemoved) {
-            (*it)->m_bRemoved = true;
-            m_RemoveTimer.push_back(handle);
+            if (!g_bTicking) {
+                // Outside a tick nothing walks the list: free it now, so a
+                // timer removed after the last tick is not left behind.
+                delete *it;
+                m_CallbackTimer.erase(it);
+            } else {
+                (*it)->m_bRemoved = true;
+                m_RemoveTimer.push_back(handle);
+            }
         }
     }
     handle.m_bValid = 0;

@@ -285,16 +285,37 @@ void CFontManager::BitmapToTexels(const TexelTarget& target, const CRectangle& s
     const Nibbles E = ColorNibbles(effectColor);
     const Nibbles B = ColorNibbles(backgroundColor);
     const unsigned short backgroundTexel = Texel(15, B);
+    // The area clipped to the texture once, so the inner loop only visits.
+    const int firstRow = std::max(0, -destination.top);
+    const int endRow = std::min(rows, target.height - destination.top);
+    const int firstColumn = std::max(0, -destination.left);
+    const int endColumn = std::min(columns, target.width - destination.left);
     auto forArea = [&](auto&& visit) {
-        for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < columns; ++j) {
-                const int x = destination.left + j;
-                const int y = destination.top + i;
-                if (inside(x, y))
-                    visit(x, y, coverageAt(i, j));
-            }
+        for (int i = firstRow; i < endRow; ++i) {
+            const int y = destination.top + i;
+            for (int j = firstColumn; j < endColumn; ++j)
+                visit(destination.left + j, y, coverageAt(i, j));
+        }
     };
 
+    if (effectType == EFFECT_NONE && !background) {
+        // The common case, plain text: one coverage row and one texel row at a time,
+        // faint coverage skipped before any arithmetic.
+        for (int i = firstRow; i < endRow; ++i) {
+            const int row = source.top + i;
+            if (row < 0 || row >= coverageRows)
+                continue;
+            const uint32_t* coverage = m_Coverage.data() + size_t(row) * size_t(rowLength);
+            unsigned short* texels = &texelAt(0, destination.top + i);
+            const int end = std::min(endColumn, rowLength);
+            for (int j = std::max(firstColumn, 0); j < end; ++j) {
+                const int a = AdjustedCoverage(int(coverage[j] & 0xFF));
+                if (a > 0)
+                    texels[destination.left + j] = Texel(a / 16, T);
+            }
+        }
+        return;
+    }
     if (effectType == EFFECT_NONE) {
         forArea([&](int x, int y, int c) {
             const int a = AdjustedCoverage(c);

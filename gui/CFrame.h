@@ -1,13 +1,33 @@
-// The frame widget as a plain component: it takes its place in the
-// tree and its common options; its own drawing and behaviour come later.
+// The window backdrop: a fixed set of surfaces drawn at the frame's place.
 #pragma once
 
+#include <list>
+#include <memory>
+
 #include "gui/CComponent.h"
+#include "gui/CSurface.h"
 
 namespace gui {
+class CFrame_Generic;
+
 class CFrame : public CComponent
 {
 public:
     CFrame(CComponent* parent, CSurfaceManager* surfaceMgr);
+    CFrame(const CRectangle& rect, CComponent* parent, CSurfaceManager* surfaceMgr);
+    ~CFrame() override;
+
+    void ResizeSurface();
+    // The surfaces in script order, with their screen quads.
+    std::list<CSurface>& GetSurface();
+
+private:
+    void Connect();
+    void OnPaint();
+    void OnMove(int x, int y);
+
+    CSlot m_slotPaint;
+    CSlot m_slotMove;
+    std::unique_ptr<CFrame_Generic> m_pImpl;
 };
 } // namespace gui

@@ -1,6 +1,32 @@
-// The particlebox widget's construction.
+// The public particle box: disabled for input, forwarding to its implementation.
 #include "gui/CParticleBox.h"
 
+#include "gui/CParticleBox_Generic.h"
+
 namespace gui {
-CParticleBox::CParticleBox(CComponent* parent, CSurfaceManager* surfaceMgr) : CComponent(parent, surfaceMgr) {}
+CParticleBox::CParticleBox(CComponent* parent, CSurfaceManager* surfaceMgr)
+    : CComponent(parent, surfaceMgr), m_pImpl(std::make_unique<CParticleBox_Generic>(this))
+{
+    Enable(false);
+}
+
+CParticleBox::~CParticleBox()
+{
+    m_pImpl.reset();
+}
+
+void CParticleBox::Load(const char* group)
+{
+    m_pImpl->Load(group);
+}
+
+void CParticleBox::Play(int loop)
+{
+    m_pImpl->Play(loop);
+}
+
+void CParticleBox::Update(float elapsed)
+{
+    m_pImpl->Update(elapsed);
+}
 } // namespace gui

@@ -1,16 +1,26 @@
 // Rectangle arithmetic of the interface.
 #include "gui/CRectangle.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+
+namespace {
+// Script sizes reach the full 32-bit range: the span is taken in 64 bits and held to it.
+int32_t RectangleSpan(int32_t from, int32_t to)
+{
+    return int32_t(std::min<int64_t>(std::abs(int64_t(to) - int64_t(from)), INT32_MAX));
+}
+} // namespace
 
 int32_t CRectangle::GetWidth() const
 {
-    return std::abs(right - left);
+    return RectangleSpan(left, right);
 }
 
 int32_t CRectangle::GetHeight() const
 {
-    return std::abs(bottom - top);
+    return RectangleSpan(top, bottom);
 }
 
 bool CRectangle::PtInRect(int32_t x, int32_t y) const

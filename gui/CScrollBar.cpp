@@ -457,7 +457,9 @@ void CScrollBar::OnSetOptions(const CComponentOptions& options)
         for (int i = 0; i < options.GetCount(key); ++i)
             add(surfaces->GetSurface(page, options.GetValue(key, i)));
     };
-    for (auto [button, prefix] : {std::pair{m_pDecrease, "decrease"}, std::pair{m_pIncrease, "increase"}}) {
+    for (auto [part, prefix] : {std::pair{m_pDecrease, "decrease"}, std::pair{m_pIncrease, "increase"}}) {
+        // clang 14 (the fuzz build) cannot capture a structured binding.
+        CButton* button = part;
         const std::string p = prefix;
         each((p + "_surface_up").c_str(), [&](CSurface s) { button->AddSurfaceUp(s); });
         each((p + "_surface_down").c_str(), [&](CSurface s) { button->AddSurfaceDown(s); });

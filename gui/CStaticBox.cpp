@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 
 #include "gui/CComponentOptions.h"
@@ -331,9 +332,21 @@ void CStaticBox_Generic::DrawItem()
 {
     if (!m_pTexture)
         return;
-    m_pTexture->FillClear();
-    if (!m_pFont)
+    if (!m_pFont) {
+        m_pTexture->FillClear();
         return;
+    }
+    // One lock for the clear and every line: each unlock uploads the whole texture.
+    CFontManager::TexelTarget target;
+    target.bits = m_pTexture->LockWrite();
+    if (!target.bits)
+        return;
+    target.width = m_pTexture->GetWidth();
+    target.height = m_pTexture->GetHeight();
+    target.stride = m_pTexture->GetStride();
+    for (int y = 0; y < target.height; ++y)
+        std::memset(reinterpret_cast<unsigned char*>(target.bits) + size_t(y) * size_t(target.stride), 0,
+                    size_t(target.width) * 2);
     const int n = int(m_Lines.size());
     for (int j = 0; j < n; ++j) {
         const CRectangle covered = m_pFont->TextOutW(m_Lines[size_t(j)]->GetBuffer(), 0, 0);
@@ -343,9 +356,11 @@ void CStaticBox_Generic::DrawItem()
         const int y = GetStartY(n, j);
         if (x < 0 || y < 0)
             continue;
-        g_FontMgr.BitmapToTexture(m_pTexture, CRectangle(x, y, x + covered.GetWidth(), y + covered.GetHeight()),
-                                  m_TextColor, m_nEffectMode, m_EffectColor, m_nEffectValue, m_nBkMode != 0, m_BkColor);
+        g_FontMgr.BitmapToTexels(target, CRectangle(0, 0, covered.GetWidth(), covered.GetHeight()),
+                                 CRectangle(x, y, x + covered.GetWidth(), y + covered.GetHeight()), m_TextColor,
+                                 m_nEffectMode, m_EffectColor, m_nEffectValue, m_nBkMode != 0, m_BkColor);
     }
+    m_pTexture->UnLock();
 }
 
 void CStaticBox_Generic::SetText(const wchar_t* text)

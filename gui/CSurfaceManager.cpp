@@ -7,7 +7,6 @@
 #include "gui/CResourceManager.h"
 #include "gui/CSurfaceManager_Generic.h"
 #include "gui/CTexture.h"
-#include "gui/GuiPageName.h"
 
 namespace gui {
 namespace {
@@ -26,43 +25,24 @@ CSurfaceManager::~CSurfaceManager() = default;
 bool CSurfaceManager::AddPage(const std::string& file)
 {
     std::lock_guard<std::recursive_mutex> lock(m_pImpl->m_Mutex);
-    auto it = m_pImpl->m_stlPage.find(file);
-    if (it != m_pImpl->m_stlPage.end()) {
-        ++it->second->m_nRef;
-        return true;
-    }
-    auto page = std::make_unique<CSurfacePage>(file);
-    m_pImpl->m_stlShortPage.emplace(GuiPageShortName(file), page.get());
-    m_pImpl->m_stlPage.emplace(file, std::move(page));
+    m_pImpl->AddPage(file);
     return true;
 }
 
 void CSurfaceManager::RemovePage(const std::string& file)
 {
     std::lock_guard<std::recursive_mutex> lock(m_pImpl->m_Mutex);
-    auto it = m_pImpl->m_stlPage.find(file);
-    if (it == m_pImpl->m_stlPage.end())
-        return;
-    CSurfacePage* page = it->second.get();
-    const int before = page->m_nRef;
-    if (page->m_nRef > 0)
-        --page->m_nRef;
-    if (before >= 2)
-        return;
-    auto shortIt = m_pImpl->m_stlShortPage.find(GuiPageShortName(file));
-    if (shortIt != m_pImpl->m_stlShortPage.end() && shortIt->second == page)
-        m_pImpl->m_stlShortPage.erase(shortIt);
-    m_pImpl->m_stlPage.erase(it);
+    m_pImpl->RemovePage(file);
 }
 
 CSurface CSurfaceManager::GetSurface(const std::string& page, const std::string& name)
 {
     CSurface surface;
     std::lock_guard<std::recursive_mutex> lock(m_pImpl->m_Mutex);
-    auto pageIt = m_pImpl->m_stlShortPage.find(GuiPageShortName(page));
-    if (pageIt == m_pImpl->m_stlShortPage.end())
+    const CSurfacePage* found = m_pImpl->FindByShortName(page);
+    if (!found)
         return surface;
-    const CComponentOptions* options = pageIt->second->GetOptions(name);
+    const CComponentOptions* options = found->GetOptions(name);
     if (!options)
         return surface;
     if (options->Exists("resource_file") && options->Exists("resource_name") && m_pResourceMgr)

@@ -30,13 +30,25 @@ bool CUniBuffer::SetBufferSize(int size)
     else
         capacity = size * 2;
     capacity = std::min(capacity, kMaxSize);
-    m_Text.resize(size_t(capacity), L'\0');
+    // Grown by copy, and the old storage wiped: a typed secret leaves no copy behind.
+    std::vector<wchar_t> grown(size_t(capacity), L'\0');
+    std::copy_n(m_Text.begin(), std::min(m_Text.size(), grown.size()), grown.begin());
+    std::fill(m_Text.begin(), m_Text.end(), L'\0');
+    m_Text.swap(grown);
     if (m_bSizeCalc) {
         m_Widths.resize(size_t(capacity), 0);
         m_Positions.resize(size_t(capacity), 0);
     }
     m_nBufferSize = capacity;
     return true;
+}
+
+void CUniBuffer::Wipe()
+{
+    std::fill(m_Text.begin(), m_Text.end(), L'\0');
+    std::fill(m_Widths.begin(), m_Widths.end(), 0);
+    std::fill(m_Positions.begin(), m_Positions.end(), 0);
+    m_bChanged = true;
 }
 
 void CUniBuffer::SetSizeCalcEnable()
@@ -123,11 +135,12 @@ bool CUniBuffer::InsertChar(int position, wchar_t character)
         return false;
     if (length + 1 >= m_nBufferSize && !SetBufferSize(-1))
         return false;
-    m_Text.insert(m_Text.begin() + position, character);
-    m_Text.resize(size_t(m_nBufferSize));
+    // Shifted in place (the terminator too): the storage never moves.
+    std::copy_backward(m_Text.begin() + position, m_Text.begin() + length + 1, m_Text.begin() + length + 2);
+    m_Text[size_t(position)] = character;
     if (!m_Widths.empty()) {
-        m_Widths.insert(m_Widths.begin() + position, uint16_t(FontWidth(character)));
-        m_Widths.resize(size_t(m_nBufferSize));
+        std::copy_backward(m_Widths.begin() + position, m_Widths.begin() + length, m_Widths.begin() + length + 1);
+        m_Widths[size_t(position)] = uint16_t(FontWidth(character));
         RefreshPositionsFrom(position);
     }
     m_bChanged = true;
@@ -163,15 +176,13 @@ bool CUniBuffer::InsertString(int position, const wchar_t* text, int count)
         return false;
     if (length + count >= m_nBufferSize)
         return false;
-    m_Text.insert(m_Text.begin() + position, text, text + count);
-    m_Text.resize(size_t(m_nBufferSize));
+    std::copy_backward(m_Text.begin() + position, m_Text.begin() + length + 1, m_Text.begin() + length + count + 1);
+    std::copy_n(text, count, m_Text.begin() + position);
     m_bChanged = true;
     if (!m_Widths.empty()) {
-        std::vector<uint16_t> widths(static_cast<size_t>(count));
+        std::copy_backward(m_Widths.begin() + position, m_Widths.begin() + length, m_Widths.begin() + length + count);
         for (int i = 0; i < count; ++i)
-            widths[size_t(i)] = uint16_t(FontWidth(text[i]));
-        m_Widths.insert(m_Widths.begin() + position, widths.begin(), widths.end());
-        m_Widths.resize(size_t(m_nBufferSize));
+            m_Widths[size_t(position + i)] = uint16_t(FontWidth(text[i]));
         RefreshPositionsFrom(position);
     }
     return true;

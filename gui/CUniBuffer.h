@@ -25,6 +25,8 @@ public:
 
     bool SetText(const wchar_t* text);
     void Clear();
+    // Zeroes every unit and width held, not only the terminator (typed secrets).
+    void Wipe();
     bool InsertChar(int position, wchar_t character);
     bool RemoveChar(int position);
     bool InsertString(int position, const wchar_t* text, int count);

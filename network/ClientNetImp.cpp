@@ -26,6 +26,12 @@ CClientNetImp::SConn::~SConn()
 {
     for (CQelPacket* packet : recvPackets)
         delete packet;
+    for (CQelPacket* packet : freePackets)
+        delete packet;
+    for (CQelPacket* packet : ioFree)
+        delete packet;
+    for (CQelPacket* packet : staged)
+        delete packet;
     if (socket >= 0)
         ::close(socket);
 }
@@ -67,12 +73,16 @@ void CClientNetImp::Stop()
         m_wakeSocket = -1;
     }
     std::map<std::uint64_t, std::shared_ptr<SConn>> dropped;
+    std::shared_ptr<SConn> pushed;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         for (auto& [handle, record] : m_conns)
             record->listed = false;
         dropped.swap(m_conns);
         m_events.clear();
+        std::lock_guard<std::mutex> push(m_pushLock);
+        pushed = std::move(m_pushRecord);
+        m_pushHandle = kInvalidHandle;
     }
 }
 
@@ -100,6 +110,9 @@ void CClientNetImp::OpenWake()
 void CClientNetImp::Wake()
 {
     if (m_wakeSocket < 0)
+        return;
+    // Read first: a push while a wake is pending writes nothing shared.
+    if (m_wakePending.load(std::memory_order_acquire))
         return;
     bool expected = false;
     if (!m_wakePending.compare_exchange_strong(expected, true))
@@ -134,6 +147,7 @@ void CClientNetImp::Log(const char* format, ...)
     event.text = line;
     event.time = Now();
     m_events.push_back(std::move(event));
+    m_eventsWaiting.store(true, std::memory_order_release);
 }
 
 void CClientNetImp::QueueEvent(SConn& record, int code)
@@ -148,6 +162,7 @@ void CClientNetImp::QueueEvent(SConn& record, int code)
     event.code = static_cast<std::uint32_t>(code);
     event.time = Now();
     m_events.push_back(std::move(event));
+    m_eventsWaiting.store(true, std::memory_order_release);
 }
 
 void CClientNetImp::List(const std::shared_ptr<SConn>& record)
@@ -163,6 +178,14 @@ void CClientNetImp::Unlist(std::uint64_t handle)
     if (it == m_conns.end())
         return;
     it->second->listed = false;
+    {
+        // The caller still holds the record: it does not die under the lock.
+        std::lock_guard<std::mutex> push(m_pushLock);
+        if (m_pushHandle == handle) {
+            m_pushRecord.reset();
+            m_pushHandle = kInvalidHandle;
+        }
+    }
     m_conns.erase(it);
 }
 
@@ -182,46 +205,67 @@ void CClientNetImp::LogRefusedPush()
     m_refusalLogged = true;
 }
 
-bool CClientNetImp::AppendFrame(SConn& record, const unsigned char* body, int length)
+std::uint64_t CClientNetImp::LockedUnsentBytes(const SConn& record) const
 {
-    CQelPacket packet(body, static_cast<unsigned short>(length));
-    if (!packet.IsValidPacket()) {
-        Log("PushPacket: paquete invalido");
-        return false;
-    }
-    unsigned char* header = packet.GetPacketHeader();
+    std::lock_guard<std::mutex> push(m_pushLock);
+    return record.UnsentBytes();
+}
+
+void CClientNetImp::UpdatePushOpen(SConn& record)
+{
+    std::lock_guard<std::mutex> push(m_pushLock);
+    record.pushOpen = record.state == STATE_CONNECTED && record.disconnectPhase == PHASE_NONE;
+}
+
+void CClientNetImp::AppendFrame(SConn& record, const unsigned char* body, int length)
+{
+    // The frame is written straight into the send buffer: a header of the
+    // body's length word and the sequence, zero elsewhere, then the body.
+    unsigned char header[CQelPacket::kHeaderSize] = {};
+    header[0] = static_cast<unsigned char>(length & 0xFF);
+    header[1] = static_cast<unsigned char>((length >> 8) & 0xFF);
     header[2] = static_cast<unsigned char>(record.sendSequence & 0xFF);
     header[3] = static_cast<unsigned char>((record.sendSequence >> 8) & 0xFF);
     ++record.sendSequence;
-    const unsigned char* frame = packet.GetPacketBuffer();
-    record.sendBuffer.Append(frame, packet.GetUsedSize());
-    return true;
+    record.sendBuffer.Append(header, sizeof(header));
+    if (length > 0)
+        record.sendBuffer.Append(body, static_cast<std::size_t>(length));
 }
 
 bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int length)
 {
-    {
+    if (!body)
+        return false;
+    std::unique_lock<std::mutex> push(m_pushLock);
+    if (m_pushHandle != handle) {
+        push.unlock();
         std::lock_guard<std::mutex> guard(m_lock);
         const auto it = m_conns.find(handle);
-        if (it == m_conns.end() || !body)
+        if (it == m_conns.end())
             return false;
-        SConn& record = *it->second;
-        if (record.state != STATE_CONNECTED || record.disconnectPhase != PHASE_NONE)
-            return false;
-        // Below 2 bytes there is no opcode, and a frame the peer's limit
-        // refuses would only break the stream: refuse both here.
-        if (length < 2 || length > CQelPacket::kMaxBodyLength ||
-            CQelPacket::kHeaderSize + length >= record.maxPacketSize)
-            return false;
-        if (record.UnsentBytes() + static_cast<std::uint64_t>(length) + CQelPacket::kHeaderSize > record.sendCapacity) {
-            LogRefusedPush();
-            return false;
-        }
-        if (!AppendFrame(record, static_cast<const unsigned char*>(body), length))
-            return false;
+        push.lock();
+        // The record replaced is listed still, or was dropped by Unlist: it
+        // does not die here.
+        m_pushHandle = handle;
+        m_pushRecord = it->second;
     }
-    Wake();
-    return true;
+    SConn& record = *m_pushRecord;
+    if (!record.pushOpen)
+        return false;
+    // Below 2 bytes there is no opcode, and a frame the peer's limit refuses
+    // would only break the stream: refuse both here.
+    if (length < 2 || length > CQelPacket::kMaxBodyLength || CQelPacket::kHeaderSize + length >= record.maxPacketSize)
+        return false;
+    if (record.UnsentBytes() + static_cast<std::uint64_t>(length) + CQelPacket::kHeaderSize <= record.sendCapacity) {
+        AppendFrame(record, static_cast<const unsigned char*>(body), length);
+        push.unlock();
+        Wake();
+        return true;
+    }
+    push.unlock();
+    std::lock_guard<std::mutex> guard(m_lock);
+    LogRefusedPush();
+    return false;
 }
 
 bool CClientNetImp::Disconnect(std::uint64_t handle)
@@ -235,6 +279,7 @@ bool CClientNetImp::Disconnect(std::uint64_t handle)
         if (record.disconnectPhase == PHASE_NONE) {
             record.disconnectPhase = PHASE_REQUESTED;
             record.deadline = Now() + kLingerTime;
+            UpdatePushOpen(record);
         }
     }
     Wake();
@@ -249,13 +294,16 @@ bool CClientNetImp::GetConnStats(std::uint64_t handle, SConnStats& stats) const
         return false;
     const SConn& record = *it->second;
     stats.state = record.state;
-    stats.unsentBytes = record.UnsentBytes();
-    stats.sendBufferBytes = record.sendBuffer.BytesHeld();
+    {
+        std::lock_guard<std::mutex> send(m_pushLock);
+        stats.unsentBytes = record.UnsentBytes();
+        stats.sendBufferBytes = record.sendBuffer.BytesHeld() + record.inFlightHeld;
+    }
     stats.sendCapacity = record.sendCapacity;
     stats.recvQueuedBytes = record.recvQueuedBytes;
     stats.recvQueuedPackets = record.recvPackets.size();
-    stats.recvBufferBytes = record.recvBuffer.capacity();
-    stats.recvUnframedBytes = record.recvBuffer.size();
+    stats.recvBufferBytes = record.recvBufferSeen;
+    stats.recvUnframedBytes = record.recvUnframedSeen;
     stats.recvPaused = record.recvPaused;
     stats.recvBound = record.recvBound;
     stats.maxPacketSize = record.maxPacketSize;

@@ -44,12 +44,15 @@ public:
     static constexpr unsigned int kDefaultKeepAliveMs = 3000;
     static constexpr std::size_t kIoChunk = 65536;
     static constexpr int kReadsPerCycle = 16;
+    static constexpr std::size_t kDeliveryBatch = 32;
+    static constexpr std::uint64_t kFreePacketBytes = 256 * 1024;
     static constexpr std::size_t kMaxWaitingEvents = 255;
     static constexpr std::size_t kLogLineSize = 1024;
     static constexpr std::chrono::milliseconds kConnectTimeout{10000};
     static constexpr std::chrono::milliseconds kLingerTime{1500};
     static constexpr std::chrono::milliseconds kPollTime{50};
     static constexpr std::chrono::milliseconds kHoldBackTime{999};
+    static constexpr std::size_t kCacheLine = 64;
 
     struct SAddr {
         std::array<unsigned char, 128> bytes{};
@@ -75,10 +78,49 @@ public:
         std::uint64_t sendCapacity = std::uint64_t{kDefaultMaxPacketSize} * kDefaultMaxPacketCount;
         std::vector<unsigned char> recvBuffer;
         std::uint64_t parseOffset = 0;
-        CNetSendBuffer sendBuffer;
-        std::uint32_t recvSequence = 0;
+        // The send side, down to ioSend, is guarded by the engine's push lock
+        // (m_pushLock), not its lock, so the I/O thread's other bookkeeping
+        // never stalls a push; it sits on cache lines apart from what the I/O
+        // thread writes. pushOpen: connected, no disconnect asked for.
+        alignas(kCacheLine) bool pushOpen = false;
         std::uint32_t sendSequence = 0;
+        CNetSendBuffer sendBuffer;
+        // Bytes the I/O thread took from sendBuffer and writes to the socket
+        // without a lock; inFlight and inFlightHeld mirror them for the
+        // capacity check and the statistics.
+        std::uint64_t inFlight = 0;
+        std::uint64_t inFlightHeld = 0;
+        alignas(kCacheLine) CNetSendBuffer ioSend;
+        std::uint32_t recvSequence = 0;
         std::deque<CQelPacket*> recvPackets;
+        // Packets popped so far: a pass knows its front is still its own
+        // while the count has not moved. Changed under the lock, and only by
+        // the pumping thread, which also reads it without the lock.
+        std::uint64_t recvPopped = 0;
+        // A pass pops what it handed out once per batch: the first owedPops
+        // packets of the queue, taken when recvPopped was owedBase, are
+        // already delivered. A nested pass pops them first, so that it
+        // starts at the packet being handed out. Pumping thread only.
+        std::uint64_t owedBase = 0;
+        std::uint64_t owedPops = 0;
+        // Delivered packets kept for the frames to come, so that a frame
+        // costs no allocation: together with the queue within recvBound, and
+        // trimmed to kFreePacketBytes when a keep-alive period took none.
+        std::vector<CQelPacket*> freePackets;
+        std::uint64_t freePacketBytes = 0;
+        bool freePacketsDrawn = false;
+        // The I/O thread's own share of kept packets, traded for freePackets
+        // under the lock when empty, and the packets it made without the lock
+        // for the frames of one read. ioFreeBytes is changed under the lock.
+        std::vector<CQelPacket*> ioFree;
+        std::uint64_t ioFreeBytes = 0;
+        std::uint64_t ioFreeDrawn = 0;
+        std::vector<CQelPacket*> staged;
+        // What other threads may read of the I/O thread's receive buffer and
+        // what it last saw of the queue, set under the lock.
+        std::uint64_t recvQueuedSeen = 0;
+        std::uint64_t recvBufferSeen = 0;
+        std::uint64_t recvUnframedSeen = 0;
         std::string host;
         unsigned short port = 0;
 
@@ -91,7 +133,8 @@ public:
         // True while the map holds the record: only then may it raise events.
         bool listed = false;
 
-        std::uint64_t UnsentBytes() const { return sendBuffer.Unsent(); }
+        // With m_pushLock held.
+        std::uint64_t UnsentBytes() const { return sendBuffer.Unsent() + inFlight; }
         bool RecvFull() const { return recvQueuedBytes >= recvBound; }
     };
 
@@ -156,6 +199,17 @@ public:
     // The reading rules applied to the bytes of `record`'s receive buffer
     // from its parse offset; whole frames are appended to its received queue.
     static STakeResult TakeFrames(SConn& record);
+    // A packet for a frame of `length` body bytes: a kept one when there is
+    // one, else a new one; null without memory.
+    static CQelPacket* NewRecvPacket(SConn& record, unsigned short length);
+    // Keeps a delivered packet for later frames; what does not fit is
+    // returned, to be deleted outside the lock.
+    static CQelPacket* KeepPacket(SConn& record, CQelPacket* packet);
+    static void TrimFreePackets(SConn& record);
+    // Under the lock: pops `count` delivered packets off the queue's front;
+    // true when that lets a paused reader go on.
+    static bool PopDelivered(SConn& record, std::uint64_t count, std::vector<CQelPacket*>& dead);
+    static std::size_t TakeBatch(SConn& record, std::array<CQelPacket*, kDeliveryBatch>& batch);
 
 protected:
     // Connects a record whose addresses are already known, as the synchronous
@@ -185,10 +239,24 @@ private:
     void RunCycle(std::vector<pollfd>& polls, std::vector<std::shared_ptr<SConn>>& polled, NetTimePoint& lastKeepAlive);
     void PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint now);
     void ConnectProgress(SConn& record);
-    void Flush(SConn& record);
+    // True when nothing is left to send after it.
+    bool SendUnlocked(SConn& record);
     void ReceiveUnlocked(SConn& record);
+    // Without the lock: the whole frames of the receive buffer that the
+    // reading rules let through, as packets in record.staged.
+    static void StageFrames(SConn& record);
+    // Under the lock: queues the staged packets.
+    static void CommitStaged(SConn& record);
+    static void SeenByPump(SConn& record);
+    // Under the lock: false when the record is closed or its queue is full
+    // (which pauses its reading).
+    static bool MayReceive(SConn& record);
     bool FrameReceived(SConn& record);
-    bool AppendFrame(SConn& record, const unsigned char* body, int length);
+    // With m_pushLock held; the length is checked by the caller.
+    static void AppendFrame(SConn& record, const unsigned char* body, int length);
+    std::uint64_t LockedUnsentBytes(const SConn& record) const;
+    // With the engine lock held, after state or disconnectPhase changed.
+    void UpdatePushOpen(SConn& record);
     void QueueEvent(SConn& record, int code);
     void EmptyWake();
     bool TakeDeliverable(SEvent& event);
@@ -200,15 +268,27 @@ private:
     unsigned int m_keepAliveMs = kDefaultKeepAliveMs;
     std::atomic<bool> m_stop{false};
     std::thread m_ioThread;
-    mutable std::mutex m_lock;
+    alignas(kCacheLine) mutable std::mutex m_lock;
     std::condition_variable m_waiters;
     std::map<std::uint64_t, std::shared_ptr<SConn>> m_conns;
     std::deque<SEvent> m_events;
-    std::list<SResolver> m_resolvers;
+    // Set under the lock whenever m_events grows, cleared under it when found
+    // empty: a drain with nothing queued takes no lock.
+    std::atomic<bool> m_eventsWaiting{false};
+    // Guards every record's send side and the record last pushed to, which
+    // is listed for as long as it is here, so that a push takes this lock
+    // alone. The cache is set under m_lock and m_pushLock; m_pushLock nests
+    // inside m_lock, never around it.
+    alignas(kCacheLine) mutable std::mutex m_pushLock;
+    std::uint64_t m_pushHandle = kInvalidHandle;
+    std::shared_ptr<SConn> m_pushRecord;
+    alignas(kCacheLine) std::list<SResolver> m_resolvers;
     std::uint64_t m_nextHandle = kFirstHandle;
     int m_wakeSocket = -1;
-    std::atomic<bool> m_wakePending{false};
-    std::vector<unsigned char> m_recvScratch;
+    // Read by every push: alone on its line.
+    alignas(kCacheLine) std::atomic<bool> m_wakePending{false};
+    alignas(kCacheLine) std::vector<unsigned char> m_recvScratch;
+    std::vector<std::size_t> m_sending;
     NetClock m_clock;
     NetTimePoint m_lastRefusalLog{};
     bool m_refusalLogged = false;

@@ -7,9 +7,17 @@
 #include "network/QelPacket.h"
 #include "network/RecvPacketProcess.h"
 
+#include <algorithm>
+
 bool CClientNetImp::TakeDeliverable(SEvent& event)
 {
+    if (!m_eventsWaiting.load(std::memory_order_acquire))
+        return false;
     std::lock_guard<std::mutex> guard(m_lock);
+    if (m_events.empty()) {
+        m_eventsWaiting.store(false, std::memory_order_relaxed);
+        return false;
+    }
     const NetTimePoint now = Now();
     for (auto it = m_events.begin(); it != m_events.end(); ++it) {
         // A disconnect waits (a little) for the packets that came before it.
@@ -52,43 +60,77 @@ void CClientNetImp::Drain()
     }
 }
 
+bool CClientNetImp::PopDelivered(SConn& record, std::uint64_t count, std::vector<CQelPacket*>& dead)
+{
+    for (std::uint64_t i = 0; i < count && !record.recvPackets.empty(); ++i) {
+        CQelPacket* packet = record.recvPackets.front();
+        record.recvPackets.pop_front();
+        ++record.recvPopped;
+        record.recvQueuedBytes -= packet->GetQueuedCost();
+        if (CQelPacket* unkept = KeepPacket(record, packet))
+            dead.push_back(unkept);
+    }
+    return count > 0 && record.recvPaused && !record.RecvFull();
+}
+
+std::size_t CClientNetImp::TakeBatch(SConn& record, std::array<CQelPacket*, kDeliveryBatch>& batch)
+{
+    const std::size_t count = std::min(batch.size(), record.recvPackets.size());
+    std::copy_n(record.recvPackets.begin(), count, batch.begin());
+    return count;
+}
+
+// Packets are handed out from a batch copied under one lock round trip; the
+// queue keeps them until the batch ends, a processor stops, or a nested pass
+// from inside a processor pops them, so every pass sees the queue as if each
+// packet had left it right after its call.
 void CClientNetImp::RecvPacketProcess(CRecvPacketProcess& processor)
 {
     Drain();
     std::shared_ptr<SConn> record;
+    std::array<CQelPacket*, kDeliveryBatch> batch{};
+    std::size_t count = 0;
+    std::uint64_t base = 0;
+    bool wake = false;
+    std::vector<CQelPacket*> dead;
     if (processor.IsActivePop()) {
         std::lock_guard<std::mutex> guard(m_lock);
         const auto it = m_conns.find(processor.GetHandle());
-        if (it != m_conns.end())
+        if (it != m_conns.end() && !it->second->recvPackets.empty()) {
             record = it->second;
+            if (record->owedPops > 0 && record->owedBase == record->recvPopped)
+                wake = PopDelivered(*record, record->owedPops, dead) || wake;
+            record->owedPops = 0;
+            count = TakeBatch(*record, batch);
+            base = record->recvPopped;
+        }
     }
-    bool wake = false;
-    while (record) {
-        CQelPacket* packet = nullptr;
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            if (record->recvPackets.empty())
-                break;
-            packet = record->recvPackets.front();
-        }
+    std::size_t next = 0;
+    while (next < count) {
+        CQelPacket* packet = batch[next];
+        record->owedBase = base;
+        record->owedPops = next;
         const int goOn = processor.RecvPacketProcess(packet->GetPacketData(), packet->GetPacketDataSize());
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            if (!record->recvPackets.empty() && record->recvPackets.front() == packet) {
-                record->recvPackets.pop_front();
-                record->recvQueuedBytes -= packet->GetQueuedCost();
-                if (record->recvPaused && !record->RecvFull())
-                    wake = true;
-            } else {
-                // Someone else took it (a nested pass from inside the processor).
-                packet = nullptr;
-            }
+        const bool more = goOn != 0 && processor.IsActivePop();
+        // A moved count: a nested pass popped this packet and those before it.
+        const bool nested = record->recvPopped != base;
+        ++next;
+        if (!nested && more && next < count)
+            continue;
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!nested)
+            wake = PopDelivered(*record, next, dead) || wake;
+        record->owedPops = 0;
+        count = 0;
+        next = 0;
+        if (more && !record->recvPackets.empty()) {
+            count = TakeBatch(*record, batch);
+            base = record->recvPopped;
         }
-        delete packet;
-        if (goOn == 0 || !processor.IsActivePop())
-            break;
     }
     record.reset();
+    for (CQelPacket* packet : dead)
+        delete packet;
     if (wake)
         Wake();
     Drain();

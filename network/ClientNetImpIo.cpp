@@ -1,6 +1,6 @@
-// The I/O thread: one cycle connects, sends keep-alives, flushes, lingers and
-// closes under the lock, polls without it, then receives with the lock taken
-// only around the buffers, never across recv.
+// The I/O thread: one cycle connects, queues keep-alives, lingers and closes
+// under the lock, then sends, polls and receives without it: the lock is taken
+// only around the buffers, never across send or recv.
 #include "network/ClientNetImp.h"
 
 #include "network/QelPacket.h"
@@ -54,6 +54,8 @@ void CClientNetImp::RunCycle(std::vector<pollfd>& polls, std::vector<std::shared
         polls.push_back(pollfd{m_wakeSocket, POLLIN, 0});
     const std::size_t firstConn = polls.size();
 
+    std::vector<std::size_t>& sending = m_sending;
+    sending.clear();
     {
         std::lock_guard<std::mutex> guard(m_lock);
         const NetTimePoint now = Now();
@@ -72,8 +74,10 @@ void CClientNetImp::RunCycle(std::vector<pollfd>& polls, std::vector<std::shared
                     record->recvPaused = true;
                 else
                     events |= POLLIN;
-                if (record->UnsentBytes() > 0)
+                if (LockedUnsentBytes(*record) > 0) {
                     events |= POLLOUT;
+                    sending.push_back(polls.size());
+                }
             }
             if (events == 0)
                 continue;
@@ -81,6 +85,10 @@ void CClientNetImp::RunCycle(std::vector<pollfd>& polls, std::vector<std::shared
             polled.push_back(record);
         }
     }
+    // What the socket takes at once needs no wait for POLLOUT.
+    for (const std::size_t i : sending)
+        if (SendUnlocked(*polled[i - firstConn]))
+            polls[i].events &= ~POLLOUT;
 
     int ready = 0;
     if (polls.empty()) {
@@ -101,26 +109,19 @@ void CClientNetImp::RunCycle(std::vector<pollfd>& polls, std::vector<std::shared
         if (revents == 0)
             continue;
         SConn& record = *polled[i - firstConn];
-        int state = STATE_CLOSED;
-        bool resolved = false;
-        {
+        // Only this thread changes a record's state, so it reads it unlocked.
+        if (record.state == STATE_CONNECTING) {
             std::lock_guard<std::mutex> guard(m_lock);
-            state = record.state;
-            resolved = record.resolved;
-            if (state == STATE_CONNECTING && resolved)
+            if (record.resolved)
                 ConnectProgress(record);
+            continue;
         }
-        if (state != STATE_CONNECTED)
+        if (record.state != STATE_CONNECTED)
             continue;
         if (revents & (POLLIN | POLLERR | POLLHUP))
             ReceiveUnlocked(record);
-        if (revents & POLLOUT) {
-            // Sends keep the lock: a push refused for a full buffer must find
-            // it full until the socket has taken bytes in a later cycle.
-            std::lock_guard<std::mutex> guard(m_lock);
-            if (record.state == STATE_CONNECTED)
-                Flush(record);
-        }
+        if (revents & POLLOUT)
+            SendUnlocked(record);
     }
 }
 
@@ -138,29 +139,35 @@ void CClientNetImp::PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint
     if (record.state != STATE_CONNECTED)
         return;
 
+    if (keepAliveDue)
+        TrimFreePackets(record);
     if (keepAliveDue && record.disconnectPhase == PHASE_NONE) {
-        if (record.UnsentBytes() + clientnetimpio_detail::kKeepAliveFrame <= record.sendCapacity) {
-            const unsigned char body[2] = {clientnetimpio_detail::kKeepAliveOpcode, 0};
-            AppendFrame(record, body, sizeof(body));
-        } else {
-            LogRefusedPush();
+        bool queued = false;
+        {
+            std::lock_guard<std::mutex> send(m_pushLock);
+            if (record.UnsentBytes() + clientnetimpio_detail::kKeepAliveFrame <= record.sendCapacity) {
+                const unsigned char body[2] = {clientnetimpio_detail::kKeepAliveOpcode, 0};
+                AppendFrame(record, body, sizeof(body));
+                queued = true;
+            }
         }
+        if (!queued)
+            LogRefusedPush();
     }
     // Frames left in the buffer by a full queue go out once it has room.
     if (record.recvPaused && !record.RecvFull()) {
         record.recvPaused = false;
-        if (!FrameReceived(record))
+        const bool open = FrameReceived(record);
+        SeenByPump(record);
+        if (!open)
             return;
     }
-    Flush(record);
-    if (record.state != STATE_CONNECTED)
-        return;
     if (record.disconnectPhase == PHASE_LINGERING) {
         if (now >= record.deadline)
             CloseConn(record, "Disconnect");
         return;
     }
-    if (record.disconnectPhase == PHASE_REQUESTED && (record.UnsentBytes() == 0 || now >= record.deadline)) {
+    if (record.disconnectPhase == PHASE_REQUESTED && (LockedUnsentBytes(record) == 0 || now >= record.deadline)) {
         ::shutdown(record.socket, SHUT_WR);
         record.disconnectPhase = PHASE_LINGERING;
         record.deadline = now + kLingerTime;
@@ -228,6 +235,7 @@ void CClientNetImp::TryNextAddr(SConn& record)
 void CClientNetImp::OnConnected(SConn& record)
 {
     record.state = STATE_CONNECTED;
+    UpdatePushOpen(record);
     record.addresses.clear();
     record.addresses.shrink_to_fit();
     QueueEvent(record, EVENT_CONNECTED);
@@ -245,6 +253,7 @@ void CClientNetImp::CloseConn(SConn& record, const char* reason)
     }
     const bool wasConnected = record.state == STATE_CONNECTED;
     record.state = STATE_CLOSED;
+    UpdatePushOpen(record);
     if (wasConnected) {
         QueueEvent(record, EVENT_DISCONNECTED);
     } else if (record.blocking) {
@@ -254,40 +263,70 @@ void CClientNetImp::CloseConn(SConn& record, const char* reason)
     }
 }
 
-void CClientNetImp::Flush(SConn& record)
+// Only this thread sends on, closes or changes the state of a socket, so the
+// bytes already taken from the pushers' buffer are written without a lock,
+// and the engine lock is taken only on an error; until the socket has taken
+// them they still count against the send capacity.
+bool CClientNetImp::SendUnlocked(SConn& record)
 {
-    while (record.UnsentBytes() > 0) {
-        const std::span<const unsigned char> front = record.sendBuffer.Front();
-        const ssize_t sent = ::send(record.socket, front.data(), std::min(front.size(), kIoChunk), MSG_NOSIGNAL);
+    if (record.state != STATE_CONNECTED)
+        return true;
+    const int fd = record.socket;
+    {
+        std::lock_guard<std::mutex> send(m_pushLock);
+        record.sendBuffer.MoveInto(record.ioSend);
+        record.inFlight = record.ioSend.Unsent();
+        record.inFlightHeld = record.ioSend.BytesHeld();
+    }
+    int error = 0;
+    while (record.ioSend.Unsent() > 0) {
+        const std::span<const unsigned char> front = record.ioSend.Front();
+        const ssize_t sent = ::send(fd, front.data(), std::min(front.size(), kIoChunk), MSG_NOSIGNAL);
         if (sent < 0) {
-            if (clientnetimpio_detail::WouldBlock(errno))
-                return;
             if (errno == EINTR)
                 continue;
-            Log("send: error %d", errno);
-            CloseConn(record, "error de send");
-            return;
+            if (!clientnetimpio_detail::WouldBlock(errno))
+                error = errno;
+            break;
         }
-        record.sendBuffer.Consume(static_cast<std::size_t>(sent));
+        record.ioSend.Consume(static_cast<std::size_t>(sent));
     }
+    if (error != 0) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        Log("send: error %d", error);
+        CloseConn(record, "error de send");
+        record.ioSend.Clear();
+    }
+    std::lock_guard<std::mutex> send(m_pushLock);
+    record.inFlight = record.ioSend.Unsent();
+    record.inFlightHeld = record.ioSend.BytesHeld();
+    return record.UnsentBytes() == 0;
 }
 
+// The receive buffer belongs to this thread: reads land in it and become
+// packets without the lock; the lock is taken once per read to queue them.
 void CClientNetImp::ReceiveUnlocked(SConn& record)
 {
+    int fd = -1;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!MayReceive(record))
+            return;
+        fd = record.socket;
+    }
     for (int i = 0; i < kReadsPerCycle; ++i) {
-        int fd = -1;
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            if (record.state != STATE_CONNECTED)
-                return;
-            if (record.RecvFull() || record.recvPaused) {
-                record.recvPaused = true;
-                return;
-            }
-            fd = record.socket;
-        }
         const ssize_t got = ::recv(fd, m_recvScratch.data(), m_recvScratch.size(), 0);
         const int error = errno;
+        bool stored = true;
+        if (got > 0) {
+            try {
+                record.recvBuffer.insert(record.recvBuffer.end(), m_recvScratch.data(), m_recvScratch.data() + got);
+            } catch (const std::bad_alloc&) {
+                stored = false;
+            }
+            if (stored)
+                StageFrames(record);
+        }
         std::lock_guard<std::mutex> guard(m_lock);
         if (got == 0) {
             CloseConn(record, "el otro lado cerro");
@@ -302,16 +341,117 @@ void CClientNetImp::ReceiveUnlocked(SConn& record)
             CloseConn(record, "error de recv");
             return;
         }
-        try {
-            record.recvBuffer.insert(record.recvBuffer.end(), m_recvScratch.data(), m_recvScratch.data() + got);
-        } catch (const std::bad_alloc&) {
+        if (!stored) {
             Log("recv: error %d", ENOMEM);
             CloseConn(record, "error de recv");
             return;
         }
-        if (!FrameReceived(record))
+        CommitStaged(record);
+        const bool goOn = FrameReceived(record) && MayReceive(record);
+        SeenByPump(record);
+        if (!goOn)
             return;
+        fd = record.socket;
     }
+}
+
+void CClientNetImp::StageFrames(SConn& record)
+{
+    const unsigned char* data = record.recvBuffer.data();
+    const std::uint64_t size = record.recvBuffer.size();
+    std::uint64_t offset = record.parseOffset;
+    std::uint64_t queued = record.recvQueuedSeen;
+    std::uint32_t sequence = record.recvSequence;
+    // Anything these rules stop at is left to TakeFrames under the lock,
+    // which reports it; the queue only shrinks meanwhile, so what is staged
+    // within the bound last seen is within the bound.
+    while (size - offset >= static_cast<std::uint64_t>(CQelPacket::kHeaderSize) && queued < record.recvBound) {
+        const unsigned char* frame = data + offset;
+        const int length = (frame[0] | (frame[1] << 8)) & CQelPacket::kLengthMask;
+        if (length < 2 || CQelPacket::kHeaderSize + length >= record.maxPacketSize)
+            break;
+        const std::uint64_t frameSize = CQelPacket::kHeaderSize + static_cast<std::uint64_t>(length);
+        if (size - offset < frameSize || static_cast<unsigned>(frame[2] | (frame[3] << 8)) != (sequence & 0xFFFFu))
+            break;
+        CQelPacket* packet = nullptr;
+        if (!record.ioFree.empty()) {
+            packet = record.ioFree.back();
+            record.ioFree.pop_back();
+            record.ioFreeDrawn += packet->GetQueuedCost();
+            if (!packet->Reframe(static_cast<unsigned short>(length))) {
+                delete packet;
+                packet = nullptr;
+            }
+        } else {
+            packet = new (std::nothrow) CQelPacket(static_cast<unsigned short>(length));
+        }
+        if (!packet || !packet->IsValidPacket() || packet->GetUsedSize() != frameSize) {
+            delete packet;
+            break;
+        }
+        std::memcpy(packet->GetPacketBuffer(), frame, frameSize);
+        try {
+            record.staged.push_back(packet);
+        } catch (const std::bad_alloc&) {
+            delete packet;
+            break;
+        }
+        queued += packet->GetQueuedCost();
+        ++sequence;
+        offset += frameSize;
+    }
+}
+
+void CClientNetImp::CommitStaged(SConn& record)
+{
+    std::uint64_t offset = record.parseOffset;
+    std::size_t committed = 0;
+    for (; committed < record.staged.size(); ++committed) {
+        CQelPacket* packet = record.staged[committed];
+        try {
+            record.recvPackets.push_back(packet);
+        } catch (const std::bad_alloc&) {
+            break;
+        }
+        record.recvQueuedBytes += packet->GetQueuedCost();
+        offset += packet->GetUsedSize();
+    }
+    // Frames whose packets found no room stay in the buffer for TakeFrames.
+    for (std::size_t i = committed; i < record.staged.size(); ++i)
+        delete record.staged[i];
+    record.staged.clear();
+    if (committed > 0) {
+        record.recvSequence += static_cast<std::uint32_t>(committed);
+        record.recvBuffer.erase(record.recvBuffer.begin(),
+                                record.recvBuffer.begin() + static_cast<std::ptrdiff_t>(offset));
+        record.parseOffset = 0;
+    }
+    record.ioFreeBytes -= std::min(record.ioFreeBytes, record.ioFreeDrawn);
+    record.ioFreeDrawn = 0;
+    if (record.ioFree.empty() && !record.freePackets.empty()) {
+        std::swap(record.ioFree, record.freePackets);
+        record.ioFreeBytes += record.freePacketBytes;
+        record.freePacketBytes = 0;
+        record.freePacketsDrawn = true;
+    }
+}
+
+void CClientNetImp::SeenByPump(SConn& record)
+{
+    record.recvQueuedSeen = record.recvQueuedBytes;
+    record.recvBufferSeen = record.recvBuffer.capacity();
+    record.recvUnframedSeen = record.recvBuffer.size();
+}
+
+bool CClientNetImp::MayReceive(SConn& record)
+{
+    if (record.state != STATE_CONNECTED)
+        return false;
+    if (record.RecvFull() || record.recvPaused) {
+        record.recvPaused = true;
+        return false;
+    }
+    return true;
 }
 
 // False when the record closed or its queue is full.
@@ -363,7 +503,7 @@ CClientNetImp::STakeResult CClientNetImp::TakeFrames(SConn& record)
         }
         // Without memory for the packet the frame stays in the buffer, ahead
         // of the parse offset, and is taken on a later pass.
-        auto* packet = new (std::nothrow) CQelPacket(static_cast<unsigned short>(length));
+        CQelPacket* packet = NewRecvPacket(record, static_cast<unsigned short>(length));
         if (!packet || !packet->IsValidPacket() || packet->GetUsedSize() != frameSize) {
             delete packet;
             result.kind = STakeResult::PAUSED;
@@ -390,4 +530,51 @@ CClientNetImp::STakeResult CClientNetImp::TakeFrames(SConn& record)
         record.parseOffset = offset;
     }
     return result;
+}
+
+CQelPacket* CClientNetImp::NewRecvPacket(SConn& record, unsigned short length)
+{
+    if (record.freePackets.empty())
+        return new (std::nothrow) CQelPacket(length);
+    CQelPacket* packet = record.freePackets.back();
+    record.freePackets.pop_back();
+    record.freePacketsDrawn = true;
+    record.freePacketBytes -= packet->GetQueuedCost();
+    if (packet->Reframe(length))
+        return packet;
+    delete packet;
+    return nullptr;
+}
+
+CQelPacket* CClientNetImp::KeepPacket(SConn& record, CQelPacket* packet)
+{
+    const std::uint64_t cost = packet->GetQueuedCost();
+    if (record.freePacketBytes + record.ioFreeBytes + record.recvQueuedBytes + cost > record.recvBound)
+        return packet;
+    try {
+        record.freePackets.push_back(packet);
+    } catch (const std::bad_alloc&) {
+        return packet;
+    }
+    record.freePacketBytes += cost;
+    return nullptr;
+}
+
+void CClientNetImp::TrimFreePackets(SConn& record)
+{
+    if (!record.freePacketsDrawn) {
+        while (record.freePacketBytes + record.ioFreeBytes > kFreePacketBytes && !record.freePackets.empty()) {
+            CQelPacket* packet = record.freePackets.back();
+            record.freePackets.pop_back();
+            record.freePacketBytes -= packet->GetQueuedCost();
+            delete packet;
+        }
+        while (record.ioFreeBytes > kFreePacketBytes && !record.ioFree.empty()) {
+            CQelPacket* packet = record.ioFree.back();
+            record.ioFree.pop_back();
+            record.ioFreeBytes -= std::min(record.ioFreeBytes, packet->GetQueuedCost());
+            delete packet;
+        }
+    }
+    record.freePacketsDrawn = false;
 }

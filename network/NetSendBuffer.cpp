@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-void CNetSendBuffer::Append(const unsigned char* data, std::size_t size)
+void CNetSendBuffer::AppendInBlocks(const unsigned char* data, std::size_t size)
 {
     while (size > 0) {
         if (m_blocks.empty() || m_blocks.back().used == kBlockSize) {
@@ -43,6 +43,27 @@ void CNetSendBuffer::Consume(std::size_t size)
         m_spare = std::move(front.bytes);
     m_blocks.pop_front();
     m_sentInFront = 0;
+}
+
+void CNetSendBuffer::MoveInto(CNetSendBuffer& target)
+{
+    if (target.m_unsent == 0) {
+        // The usual case, the socket took everything: trade buffers whole.
+        std::swap(m_blocks, target.m_blocks);
+        std::swap(m_sentInFront, target.m_sentInFront);
+        std::swap(m_unsent, target.m_unsent);
+        if (!m_spare)
+            m_spare = std::move(target.m_spare);
+        return;
+    }
+    // A slow socket: copy behind what waits, so the target stays packed.
+    while (m_unsent > 0) {
+        const std::span<const unsigned char> front = Front();
+        target.Append(front.data(), front.size());
+        Consume(front.size());
+    }
+    // Pushes wait behind a slow socket anyway: no spare block for them.
+    m_spare.reset();
 }
 
 void CNetSendBuffer::Clear()

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <span>
@@ -15,17 +16,34 @@ class CNetSendBuffer
 public:
     static constexpr std::size_t kBlockSize = 65536;
 
-    void Append(const unsigned char* data, std::size_t size);
+    // Bytes that fit the last block, the common push, are copied in place.
+    void Append(const unsigned char* data, std::size_t size)
+    {
+        if (!m_blocks.empty() && kBlockSize - m_blocks.back().used >= size) {
+            SBlock& back = m_blocks.back();
+            std::memcpy(back.bytes.get() + back.used, data, size);
+            back.used += size;
+            m_unsent += size;
+            return;
+        }
+        AppendInBlocks(data, size);
+    }
     // The unsent bytes at the front, at most one block.
     std::span<const unsigned char> Front() const;
     // `size` bytes of Front() were taken by the socket.
     void Consume(std::size_t size);
     void Clear();
+    // Hands every unsent byte over to `target`, behind what it holds:
+    // pushing and sending then work on two buffers, so the socket is written
+    // without the pushers' lock.
+    void MoveInto(CNetSendBuffer& target);
 
     std::uint64_t Unsent() const { return m_unsent; }
     std::uint64_t BytesHeld() const;
 
 private:
+    void AppendInBlocks(const unsigned char* data, std::size_t size);
+
     struct SBlock {
         std::unique_ptr<unsigned char[]> bytes{new unsigned char[kBlockSize]};
         std::size_t used = 0;

@@ -54,8 +54,31 @@ void CQelPacket::Allocate(unsigned short total)
     if (total < kHeaderSize)
         return;
     m_pOwned = new (std::nothrow) unsigned char[total]();
-    if (m_pOwned)
-        Describe(m_pOwned, total);
+    if (!m_pOwned)
+        return;
+    m_wCapacity = total;
+    Describe(m_pOwned, total);
+}
+
+bool CQelPacket::Reframe(unsigned short length)
+{
+    if (length > kMaxBodyLength)
+        return false;
+    const auto total = static_cast<unsigned short>(length + kHeaderSize);
+    // A buffer far larger than the frame would hold memory the receive bound
+    // does not count.
+    if (!m_pOwned || m_wCapacity < total || m_wCapacity / 2 > total) {
+        auto* bytes = new (std::nothrow) unsigned char[total];
+        if (!bytes)
+            return false;
+        delete[] m_pOwned;
+        m_pOwned = bytes;
+        m_wCapacity = total;
+    }
+    Describe(m_pOwned, total);
+    std::memset(m_pHeader, 0, kHeaderSize);
+    SetPacketLen(length);
+    return true;
 }
 
 void CQelPacket::Describe(unsigned char* frame, unsigned short used)

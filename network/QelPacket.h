@@ -33,6 +33,9 @@ public:
     virtual unsigned short GetPacketDataSize() const;
 
     bool IsValidPacket() const;
+    // Makes a received packet of `length` body bytes again, its frame to be
+    // copied over: the buffer is kept when it fits, replaced when not.
+    bool Reframe(unsigned short length);
     // What the packet costs against a connection's receive bound while queued.
     std::uint64_t GetQueuedCost() const { return m_wUsedSize + sizeof(CQelPacket); }
 
@@ -52,6 +55,7 @@ private:
     unsigned char* m_pFrame = nullptr;
     unsigned char* m_pEnd = nullptr;
     unsigned short m_wUsedSize = 0;
+    unsigned short m_wCapacity = 0;
     unsigned char* m_pHeader = nullptr;
     unsigned char* m_pData = nullptr;
     unsigned char* m_pReadPos = nullptr;

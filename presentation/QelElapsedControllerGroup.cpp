@@ -5,16 +5,25 @@
 
 CQelElapsedControllerGroup::~CQelElapsedControllerGroup()
 {
-    for (int i = 0; i < kMaxController; ++i)
-        if (m_pController[i])
-            EndController(i);
+    if (m_pControlEntity == nullptr)
+        return;
+    m_pControlEntity->EnableWeightElapsedTime(0);
+    m_pControlEntity->SetWeightElapsedTime(1.0f);
 }
 
 int CQelElapsedControllerGroup::CreateController(float fLifeTime, float fWeightValue)
 {
-    // A zero weight could never be divided back out.
     if (m_pControlEntity == nullptr || fWeightValue == 0.0f)
         return 0;
+    const bool bWasEmpty = m_byCount <= 0;
+    if (m_byCount > 2) {
+        int iVictim = 0;
+        if (m_pController[2] && m_pController[2]->fElapsedTime >= 0.0f)
+            iVictim = 2;
+        else if (m_pController[1] && m_pController[1]->fElapsedTime >= 0.0f)
+            iVictim = 1;
+        EndController(iVictim);
+    }
     for (auto& slot : m_pController) {
         if (slot)
             continue;
@@ -23,7 +32,8 @@ int CQelElapsedControllerGroup::CreateController(float fLifeTime, float fWeightV
         slot->fLifeTime = fLifeTime;
         slot->fWeightValue = fWeightValue;
         m_pControlEntity->SetWeightElapsedTime(m_pControlEntity->GetWeightElapsedTime() * fWeightValue);
-        m_pControlEntity->EnableWeightElapsedTime(1);
+        if (bWasEmpty)
+            m_pControlEntity->EnableWeightElapsedTime(1);
         ++m_byCount;
         return 1;
     }
@@ -36,10 +46,6 @@ void CQelElapsedControllerGroup::EndController(int iSlot)
     controller.pEntity->SetWeightElapsedTime(controller.pEntity->GetWeightElapsedTime() / controller.fWeightValue);
     m_pController[iSlot].reset();
     --m_byCount;
-    if (m_byCount == 0) {
-        m_pControlEntity->SetWeightElapsedTime(1.0f);
-        m_pControlEntity->EnableWeightElapsedTime(0);
-    }
 }
 
 bool CQelElapsedControllerGroup::Update(float fElapsed)
@@ -48,8 +54,8 @@ bool CQelElapsedControllerGroup::Update(float fElapsed)
         if (!m_pController[i])
             continue;
         m_pController[i]->fElapsedTime += fElapsed;
-        if (m_pController[i]->fElapsedTime >= m_pController[i]->fLifeTime)
+        if (m_pController[i]->fElapsedTime >= m_pController[i]->fLifeTime || m_pController[i]->bFinish != 0)
             EndController(i);
     }
-    return m_byCount == 0;
+    return IsFinish();
 }

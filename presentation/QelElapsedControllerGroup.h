@@ -21,10 +21,11 @@ public:
 
     ~CQelElapsedControllerGroup();
     void SetControlEntity(CQelPLEntity* pEntity) { m_pControlEntity = pEntity; }
-    // 0 when all three slots are taken or the weight is 0.
+    // A fourth controller replaces one of the three; 0 for a zero weight, which could never be divided out.
     int CreateController(float fLifeTime, float fWeightValue);
     // true once no controller is left.
     bool Update(float fElapsed);
+    bool IsFinish() const { return m_byCount <= 0; }
     int GetCount() const { return m_byCount; }
 
 private:

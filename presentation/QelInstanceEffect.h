@@ -2,18 +2,21 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
 #include <cstddef>
-#include "presentation/QelPLEntityFreeList.h"
+#include <cstdio>
 
-class CQelInstanceEffect : public CQelPLEntity
+#include "presentation/QelPLAttach.h"
+#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/QelPLPlaced.h"
+
+class CQelInstanceEffect : public CQelPLPlaced<CQelPLAttach>
 {
 public:
     CQelInstanceEffect()
     {
         m_uiClassType = PLENTITY_EFFECT;
         m_uiLayer = 9;
-        m_uiFlags = 0x0;
+        m_uiFlags = QEL_PLEFLAG_ATTACH;
     }
 
     // Entries of the pool of key PLENTITY_EFFECT; a larger (derived) object gets none.
@@ -36,6 +39,11 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+
+    // The effect's own part of a sector record: its visible culling distance.
+    int LoadFromFile(FILE* pFile);
+    int SaveIntoFile(FILE* pFile);
+    static long SkipToFile(FILE* pFile);
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;

@@ -27,6 +27,11 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    // The bloom's current monochrome factor; 2.4 is the neutral bloom of a field.
+    float GetMonoFactor() const { return m_fMonoFactor; }
+
+protected:
+    float m_fMonoFactor = 2.4f;
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;

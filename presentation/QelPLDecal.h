@@ -3,11 +3,35 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
-#include "presentation/QelPLEntity.h"
+#include "presentation/QelPLAttach.h"
 #include "presentation/QelPLEntityFreeList.h"
+#include "presentation/QelPLPlaced.h"
 
-class CQelPLDecal : public CQelPLEntity
+// What a decal is made from.
+struct _SPLDecalCreateParam : public _SPLEntityCreateParam {
+    std::string strTexture;
+    std::string strTexturePath;
+    float fSize = 0.0f;
+    RwV3d vSize{0.0f, 1.0f, 0.0f};
+    float fScale = 1.0f;
+    // Compared with the squared distance to the camera.
+    float fVisibleDistance = 0.0f;
+    float fYOffset = 0.0f;
+    // The texture address mode.
+    int iAddressMode = 3;
+    unsigned int uiDecalFlags = 0;
+    int bLast = 0;
+};
+
+// The engine's blend function numbers that decals use.
+enum : int {
+    QEL_BLEND_SRCALPHA = 5,
+    QEL_BLEND_INVSRCALPHA = 6,
+};
+
+class CQelPLDecal : public CQelPLPlaced<CQelPLAttach>
 {
 public:
     // Sized for the largest decal class; a larger one gets no entry.
@@ -18,4 +42,43 @@ public:
         return size > kEntrySize ? nullptr : CQelPLEntityFreeList::Alloc(PLENTITY_WORLD_DECAL);
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_WORLD_DECAL, pObj); }
+
+    int Create(const _SPLEntityCreateParam* pParam) override
+    {
+        if (pParam == nullptr)
+            return 1;
+        SetPosition(pParam->pPos);
+        const auto* pDecal = static_cast<const _SPLDecalCreateParam*>(pParam);
+        m_strTexture = pDecal->strTexture;
+        m_iAddressMode = pDecal->iAddressMode;
+        m_uiDecalFlags = pDecal->uiDecalFlags;
+        return 1;
+    }
+    void SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override
+    {
+        m_byColor[0] = byRed;
+        m_byColor[1] = byGreen;
+        m_byColor[2] = byBlue;
+    }
+    void SetAlpha(unsigned char byAlpha) override { m_byColor[3] = byAlpha; }
+    void SetAlphaBlend(int bOn, int iSrcBlend, int iDestBlend)
+    {
+        m_bAlphaBlend = bOn;
+        m_iSrcBlend = iSrcBlend;
+        m_iDestBlend = iDestBlend;
+    }
+    const std::string& GetTextureName() const { return m_strTexture; }
+    int GetAddressMode() const { return m_iAddressMode; }
+    unsigned int GetDecalFlags() const { return m_uiDecalFlags; }
+    const unsigned char* GetColor() const { return m_byColor; }
+    int IsAlphaBlend() const { return m_bAlphaBlend; }
+
+private:
+    std::string m_strTexture;
+    int m_iAddressMode = 3;
+    unsigned int m_uiDecalFlags = 0;
+    unsigned char m_byColor[4] = {255, 255, 255, 255};
+    int m_bAlphaBlend = 0;
+    int m_iSrcBlend = 0;
+    int m_iDestBlend = 0;
 };

@@ -1,10 +1,20 @@
-// CQelPLDummyWorld: the stand-in world of scenes without a map. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLDummyWorld: the stand-in world of scenes without a terrain, loaded
+// through the resource manager or made empty, and made the active world.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
 #include <cstddef>
+
+#include "engine/types/RwBBox.h"
+#include "presentation/QelPLEntity.h"
 #include "presentation/QelPLEntityFreeList.h"
+
+struct RpWorld;
+
+struct _SPLDummyWorldCreateParam : public _SPLEntityCreateParam {
+    RwBBox bbox{{1000.0f, 1000.0f, 1000.0f}, {-1000.0f, -1000.0f, -1000.0f}};
+    const char* pWorldName = nullptr;
+    const char* pResourcePath = nullptr;
+};
 
 class CQelPLDummyWorld : public CQelPLEntity
 {
@@ -13,7 +23,7 @@ public:
     {
         m_uiClassType = PLENTITY_DUMMY_WORLD;
         m_uiLayer = 4;
-        m_uiFlags = 0x0;
+        m_uiFlags = 0x10 | QEL_PLEFLAG_NOT_PROPERTY;
     }
 
     // Entries of the pool of key PLENTITY_DUMMY_WORLD; a larger (derived) object gets none.
@@ -23,20 +33,16 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_DUMMY_WORLD, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        (void)pParam;
-        return 1;
-    }
-    void Destroy() override {}
+    int Create(const _SPLEntityCreateParam* pParam) override;
+    void Destroy() override;
+    int Update(float) override { return 1; }
     int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+    RpWorld* GetWorldPtr() const { return m_pWorld; }
+    const RwBBox& GetWorldBox() const { return m_bbox; }
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
+    RwBBox m_bbox{{1000.0f, 1000.0f, 1000.0f}, {-1000.0f, -1000.0f, -1000.0f}};
+    RpWorld* m_pWorld = nullptr;
+    CQelPLResource* m_pResource = nullptr;
 };

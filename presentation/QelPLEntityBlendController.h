@@ -5,9 +5,9 @@
 #include <list>
 #include <memory>
 
+#include "presentation/QelPLAtomicAlphaWeightBlend.h"
+
 class CQelPLEntity;
-class CQelPLEntityAlphaWeightBlend;
-class CQelPLAtomicAlphaWeightBlend;
 
 class CQelPLEntityBlendController
 {
@@ -15,7 +15,14 @@ public:
     explicit CQelPLEntityBlendController(CQelPLEntity* pEntity);
     ~CQelPLEntityBlendController();
 
+    CQelPLEntityAlphaWeightBlend* AddAlpha(float fWeightValue, float fLifeTime, int bLoop);
+    // Null when the atomic already has a blend.
+    CQelPLAtomicAlphaWeightBlend* AddAtomicAlpha(const char* pAtomicName, float fStartWeight, float fEndWeight,
+                                                 float fBlendTime, float fLifeTime, int bLoop);
+    CQelPLAtomicAlphaWeightBlend* FindAtomicAlphaBlend(const char* pAtomicName);
     void Update(float fElapsed);
+    void UpdateEntityAlpha(float fElapsed);
+    void UpdateAtomicAlpha(float fElapsed);
     bool IsEmpty() const { return m_listAlpha.empty() && m_listAtomicAlpha.empty(); }
 
 private:

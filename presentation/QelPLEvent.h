@@ -84,3 +84,7 @@ struct SQelPLEventCinematicFade {
 };
 using SQelPLEventCinematicFadeOut = SQelPLEventCinematicFade;
 using SQelPLEventCinematicFadeIn = SQelPLEventCinematicFade;
+
+struct SQelPLEventShowProfilerGui {
+    int bShow;
+};

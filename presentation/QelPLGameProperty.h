@@ -1,8 +1,14 @@
-// CQelPLGameProperty: a game property area. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLGameProperty: an invisible marker of a game property area (shape,
+// position, size, value) that the terrain sectors place.
 #pragma once
 
 #include "presentation/QelPLEntity.h"
+
+struct _SPLGamePropertyCreateParam : public _SPLEntityCreateParam {
+    unsigned int uiShapeType = 0;
+    RwV3d vSize{0.0f, 0.0f, 0.0f};
+    unsigned int uiGameProperty = 0;
+};
 
 class CQelPLGameProperty : public CQelPLEntity
 {
@@ -11,23 +17,35 @@ public:
     {
         m_uiClassType = PLENTITY_GAME_PROPERTY;
         m_uiLayer = 1;
-        m_uiFlags = 0x40;
+        m_uiFlags = QEL_PLEFLAG_NOT_UPDATE | 0x10 | QEL_PLEFLAG_NOT_PROPERTY | QEL_PLEFLAG_NOT_VISIBLE;
     }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        (void)pParam;
-        return 1;
-    }
+    int Create(const _SPLEntityCreateParam* pParam) override;
     void Destroy() override {}
+    int Update(float) override { return 1; }
     int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+    void SetPosition(const RwV3d* pPos) override
     {
-        m_pProperty = pProperty;
-        return 1;
+        if (pPos != nullptr)
+            m_vPos = *pPos;
     }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    RwV3d GetPosition() override { return m_vPos; }
+
+    virtual void SetShapeType(unsigned int uiShapeType) { m_uiShapeType = uiShapeType; }
+    virtual void SetSize(const RwV3d* pSize)
+    {
+        if (pSize != nullptr)
+            m_vSize = *pSize;
+    }
+    virtual void SetGameProperty(unsigned int uiGameProperty) { m_uiGameProperty = uiGameProperty; }
+    virtual unsigned int GetShapeType() { return m_uiShapeType; }
+    virtual RwV3d GetSize() { return m_vSize; }
+    virtual unsigned int GetGameProperty() { return m_uiGameProperty; }
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
+    unsigned int m_uiShapeType = 0;
+    RwV3d m_vPos{0.0f, 0.0f, 0.0f};
+    RwV3d m_vSize{0.0f, 0.0f, 0.0f};
+    unsigned int m_uiGameProperty = 0;
 };

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "presentation/QelPLOptionManager.h"
+
 RpWorld* CQelPLGlobal::m_pRpWorld = nullptr;
 RwCamera* CQelPLGlobal::m_RwCamera = nullptr;
 RpWorldSector* CQelPLGlobal::m_RpWorldSector = nullptr;
@@ -48,9 +50,13 @@ void CQelPLGlobal::Init()
     m_fLensFlareForDNRatio = 1.0f;
     std::error_code error;
     m_strAppPath = std::filesystem::current_path(error).string();
+    CQelPLOptionManager::CreateInstance();
 }
 
 void CQelPLGlobal::Terminate()
 {
+    CQelPLOptionManager::DestroyInstance();
+    m_pRpWorld = nullptr;
+    m_RwCamera = nullptr;
     m_vecPathMinimapObject.clear();
 }

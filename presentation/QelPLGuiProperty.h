@@ -10,6 +10,11 @@ class CQelPLGuiProperty : public CQelPLProperty
 {
 public:
     int Load(CQelXMLDoc* pDoc, IXMLDOMNode* pNode) override;
+    int Save(CQelXMLDoc* pDoc, IXMLDOMNode* pNode) override { return 1; }
+
+    std::string m_strRes;
+    std::string m_strSur;
+    std::string m_strComp;
 
     static int m_strVer;
     static std::string m_strScriptPath;

@@ -2,6 +2,9 @@
 // what the scene manager needs of it.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
+
 #include "presentation/QelPLEntity.h"
 
 class CQelPLHeatHazeObject : public CQelPLEntity
@@ -28,6 +31,16 @@ public:
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
 
+    static constexpr long kRecordSize = 72;
+    // The heat-haze quad of a sector record: four corners, one value, five values.
+    int LoadFromFile(FILE* pFile);
+    int SaveIntoFile(FILE* pFile);
+    static long SkipToFile(FILE* pFile);
+    const RwV3d* GetCorners() const { return m_vCorner; }
+
 private:
     const CQelPLProperty* m_pProperty = nullptr;
+    RwV3d m_vCorner[4] = {};
+    std::uint32_t m_uiValue = 0;
+    std::uint32_t m_uiParam[5] = {};
 };

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/RwsDebugStream.h"
+#include "presentation/QelPLAttach.h"
+
 namespace {
 
 unsigned char (*g_pfnGetDogiColorIndex)(unsigned int) = nullptr;
@@ -33,6 +36,79 @@ std::vector<std::string> fields(const char* pText, std::size_t count, std::size_
 }
 
 } // namespace
+
+namespace {
+
+// The entity as an attachment entity: the flag says so and the class is one.
+CQelPLAttach* helperAsAttach(CQelPLEntity* pEntity)
+{
+    return (pEntity->GetFlags() & QEL_PLEFLAG_ATTACH) != 0 ? dynamic_cast<CQelPLAttach*>(pEntity) : nullptr;
+}
+
+// Both entities attachment entities, or a trace line naming the first that is not.
+bool helperBothAttach(CQelPLEntity* pSource, CQelPLEntity* pTarget, const char* pFunction)
+{
+    if (pSource == nullptr) {
+        RWS_ASSERT(false, "Failed PRE-condition: pSource");
+        return false;
+    }
+    if (pTarget == nullptr) {
+        RWS_ASSERT(false, "Failed PRE-condition: pTarget");
+        return false;
+    }
+    for (CQelPLEntity* pEntity : {pSource, pTarget})
+        if (helperAsAttach(pEntity) == nullptr) {
+            RWS_TRACE(pFunction << " " << pEntity->GetName() << " - not attach presentation object");
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
+void Helper_AttachWorldPos(CQelPLEntity* pSource, CQelPLEntity* pTarget, RwV3d vOffset, int bApplyRotate)
+{
+    if (!helperBothAttach(pSource, pTarget, "Helper_AttachWorldPos"))
+        return;
+    CQelPLAttach* pParent = helperAsAttach(pSource);
+    CQelPLAttach* pChild = helperAsAttach(pTarget);
+    if (bApplyRotate)
+        pParent->AttachWorldPosAndRotate(pChild, vOffset);
+    else
+        pParent->AttachWorldPos(pChild, vOffset);
+}
+
+void Helper_AttachWorldPosHeight(CQelPLEntity* pSource, CQelPLEntity* pTarget)
+{
+    if (helperBothAttach(pSource, pTarget, "Helper_AttachWorldPosHeight"))
+        helperAsAttach(pSource)->AttachWorldPosHeight(helperAsAttach(pTarget));
+}
+
+void Helper_AttachBone(CQelPLEntity* pSource, CQelPLEntity* pTarget, const char* pBoneName, RwV3d vOffset)
+{
+    if (pSource != nullptr && pTarget != nullptr && pBoneName == nullptr) {
+        RWS_ASSERT(false, "Failed PRE-condition: pBoneName");
+        return;
+    }
+    if (!helperBothAttach(pSource, pTarget, "Helper_AttachBone"))
+        return;
+    _SPLAttachAttr attr;
+    attr.vOffsetPos = vOffset;
+    helperAsAttach(pSource)->AttachBone(helperAsAttach(pTarget), pBoneName, &attr);
+}
+
+void Helper_DetachPLEntity(CQelPLEntity* pSource, CQelPLEntity* pTarget)
+{
+    if (pSource == nullptr || pTarget == nullptr) {
+        const char* pWhat = pSource == nullptr ? "Failed PRE-condition: pSource" : "Failed PRE-condition: pTarget";
+        RWS_ASSERT(false, pWhat);
+        return;
+    }
+    CQelPLAttach* pParent = helperAsAttach(pSource);
+    CQelPLAttach* pChild = helperAsAttach(pTarget);
+    if (pParent != nullptr && pChild != nullptr)
+        pParent->Detach(pChild);
+}
 
 RwV3d Helper_String2V3D(const char* pText)
 {

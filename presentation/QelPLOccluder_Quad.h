@@ -2,9 +2,13 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
+#include <cstdint>
+#include <cstdio>
+#include <string>
 
-class CQelPLOccluder_Quad : public CQelPLEntity
+#include "presentation/QelPLOccluder_Base.h"
+
+class CQelPLOccluder_Quad : public CQelPLOccluder_Base
 {
 public:
     CQelPLOccluder_Quad()
@@ -27,7 +31,24 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    RwSphere* GetBoundingSphere() override { return &m_Sphere; }
+
+    // The quad of a sector record: plane type, trigger name, four vertices.
+    int LoadFromFile(FILE* pFile);
+    int SaveIntoFile(FILE* pFile);
+    static long SkipToFile(FILE* pFile);
+    std::uint32_t GetPlaneType() const { return m_uiPlaneType; }
+    const std::string& GetTriggerName() const { return m_strTrigger; }
+    const RwV3d* GetVertices() const { return m_vVertex; }
+    // Whether the quad hides the sphere; its geometry test belongs to the environment layer.
+    virtual int IsOccluding(const RwSphere&) const { return 0; }
 
 private:
+    void CalcBoundingSphere();
+
     const CQelPLProperty* m_pProperty = nullptr;
+    std::uint32_t m_uiPlaneType = 0;
+    std::string m_strTrigger;
+    RwV3d m_vVertex[4] = {};
+    RwSphere m_Sphere{};
 };

@@ -4,6 +4,8 @@
 
 #include "presentation/QelPLEntity.h"
 
+class CQelWorldSector;
+
 class CQelPLPlant : public CQelPLEntity
 {
 public:
@@ -27,6 +29,11 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    // Draws the plant instances of one terrain sector; the instances belong to the environment layer.
+    virtual void RenderSector(CQelWorldSector*) {}
+    // Generate and remove a sector's plants from its plant sets; the instances belong to the environment layer.
+    virtual void OnLoad(CQelWorldSector*) {}
+    virtual void OnUnload(CQelWorldSector*) {}
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;

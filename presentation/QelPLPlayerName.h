@@ -2,11 +2,11 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
+#include "presentation/QelPLAttach.h"
 #include <cstddef>
 #include "presentation/QelPLEntityFreeList.h"
 
-class CQelPLPlayerName : public CQelPLEntity
+class CQelPLPlayerName : public CQelPLAttach
 {
 public:
     CQelPLPlayerName()

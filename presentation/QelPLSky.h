@@ -27,7 +27,20 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    // A lightning flash on the sky: its fade-in and fade-out times; the sky draws it.
+    virtual void RunableLightning(float fFadeIn, float fFadeOut)
+    {
+        m_fLightningFadeIn = fFadeIn;
+        m_fLightningFadeOut = fFadeOut;
+        m_bLightning = 1;
+    }
+    int IsLightning() const { return m_bLightning; }
+    float GetLightningFadeIn() const { return m_fLightningFadeIn; }
+    float GetLightningFadeOut() const { return m_fLightningFadeOut; }
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;
+    int m_bLightning = 0;
+    float m_fLightningFadeIn = 0.0f;
+    float m_fLightningFadeOut = 0.0f;
 };

@@ -1,33 +1,18 @@
-// CQelPLSkyDjinn: the event sky of the djinn. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelPLSkyDjinn: the event sky of the djinn, shown by fading it in and out.
+// Its drawing belongs to the layer that owns it; this is what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
+#include "presentation/QelPLSky.h"
 
-class CQelPLSkyDjinn : public CQelPLEntity
+class CQelPLSkyDjinn : public CQelPLSky
 {
 public:
-    CQelPLSkyDjinn()
-    {
-        m_uiClassType = PLENTITY_SKY;
-        m_uiLayer = 3;
-        m_uiFlags = 0x0;
-    }
+    enum EFade { FADE_NONE, FADE_IN, FADE_OUT };
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        (void)pParam;
-        return 1;
-    }
-    void Destroy() override {}
-    int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    void FadeIn() { m_eFade = FADE_IN; }
+    void FadeOut() { m_eFade = FADE_OUT; }
+    EFade GetFade() const { return m_eFade; }
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
+    EFade m_eFade = FADE_NONE;
 };

@@ -2,32 +2,7 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
+#include "presentation/QelPLSky.h"
 
-class CQelPLSkySphere : public CQelPLEntity
-{
-public:
-    CQelPLSkySphere()
-    {
-        m_uiClassType = PLENTITY_SKY;
-        m_uiLayer = 3;
-        m_uiFlags = 0x0;
-    }
-
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        (void)pParam;
-        return 1;
-    }
-    void Destroy() override {}
-    int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
-
-private:
-    const CQelPLProperty* m_pProperty = nullptr;
-};
+class CQelPLSkySphere : public CQelPLSky
+{};

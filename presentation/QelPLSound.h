@@ -2,11 +2,20 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
 #include <cstddef>
-#include "presentation/QelPLEntityFreeList.h"
+#include <string>
 
-class CQelPLSound : public CQelPLEntity
+#include "presentation/QelPLEntity.h"
+#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/QelPLPlaced.h"
+
+struct _SPLSoundCreateParam : public _SPLEntityCreateParam {
+    float fVolume = 1.0f;
+    float fMinRadius = 0.0f;
+    float fMaxRadius = 0.0f;
+};
+
+class CQelPLSound : public CQelPLPlaced<CQelPLEntity>
 {
 public:
     CQelPLSound()
@@ -25,7 +34,13 @@ public:
 
     int Create(const _SPLEntityCreateParam* pParam) override
     {
-        (void)pParam;
+        if (pParam == nullptr)
+            return 1;
+        SetPosition(pParam->pPos);
+        const auto* pSound = static_cast<const _SPLSoundCreateParam*>(pParam);
+        m_fVolume = pSound->fVolume;
+        m_fMinRadius = pSound->fMinRadius;
+        m_fMaxRadius = pSound->fMaxRadius;
         return 1;
     }
     void Destroy() override {}
@@ -37,6 +52,17 @@ public:
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
 
+    float GetVolume() const { return m_fVolume; }
+    // 1: the minimum radius, 0: the maximum radius.
+    float GetRadius(int bMin) const { return bMin ? m_fMinRadius : m_fMaxRadius; }
+    // The sound layer plays the file; the entity keeps its name.
+    void PlaySound(const char* pName) { m_strSound = pName != nullptr ? pName : ""; }
+    const std::string& GetSoundName() const { return m_strSound; }
+
 private:
     const CQelPLProperty* m_pProperty = nullptr;
+    float m_fVolume = 1.0f;
+    float m_fMinRadius = 0.0f;
+    float m_fMaxRadius = 0.0f;
+    std::string m_strSound;
 };

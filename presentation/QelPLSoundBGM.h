@@ -2,11 +2,18 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
 #include <cstddef>
-#include "presentation/QelPLEntityFreeList.h"
+#include <string>
 
-class CQelPLSoundBGM : public CQelPLEntity
+#include "presentation/QelPLEntity.h"
+#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/QelPLPlaced.h"
+
+struct _SPLSoundBGMCreateParam : public _SPLEntityCreateParam {
+    float fRadius = 0.0f;
+};
+
+class CQelPLSoundBGM : public CQelPLPlaced<CQelPLEntity>
 {
 public:
     CQelPLSoundBGM()
@@ -25,7 +32,10 @@ public:
 
     int Create(const _SPLEntityCreateParam* pParam) override
     {
-        (void)pParam;
+        if (pParam == nullptr)
+            return 1;
+        SetPosition(pParam->pPos);
+        m_fRadius = static_cast<const _SPLSoundBGMCreateParam*>(pParam)->fRadius;
         return 1;
     }
     void Destroy() override {}
@@ -37,6 +47,14 @@ public:
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
 
+    float GetVolume() const { return 1.0f; }
+    // The single radius, whichever is asked.
+    float GetRadius(int) const { return m_fRadius; }
+    void PlaySound(const char* pName) { m_strSound = pName != nullptr ? pName : ""; }
+    const std::string& GetSoundName() const { return m_strSound; }
+
 private:
     const CQelPLProperty* m_pProperty = nullptr;
+    float m_fRadius = 0.0f;
+    std::string m_strSound;
 };

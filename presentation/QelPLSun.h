@@ -2,18 +2,18 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
+#include "presentation/QelPLAttach.h"
 #include <cstddef>
 #include "presentation/QelPLEntityFreeList.h"
 
-class CQelPLSun : public CQelPLEntity
+class CQelPLSun : public CQelPLAttach
 {
 public:
     CQelPLSun()
     {
         m_uiClassType = PLENTITY_SUN;
         m_uiLayer = 3;
-        m_uiFlags = 0x0;
+        m_uiFlags = QEL_PLEFLAG_ATTACH;
     }
 
     // Entries of the pool of key PLENTITY_SUN; a larger (derived) object gets none.

@@ -4,6 +4,11 @@
 
 #include "presentation/QelPLEntity.h"
 
+class CQelWorldSector;
+struct sSECTOR_WATER_ATTR;
+struct RxD3D9InstanceData;
+struct RxD3D9ResEntryHeader;
+
 class CQelPLWater : public CQelPLEntity
 {
 public:
@@ -27,6 +32,12 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    // Renders the water of one terrain sector; the drawing belongs to the environment layer.
+    virtual void OnRender(CQelWorldSector*, RxD3D9InstanceData*, RxD3D9ResEntryHeader*) {}
+
+    // Gives the sector a water record made from the attributes, with a quad of one sector's size
+    // at the water height; the depth map passes to the new record.
+    int OnCreate(CQelWorldSector* pSector, sSECTOR_WATER_ATTR& sAttr);
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;

@@ -1,20 +1,27 @@
-// CQelPLWorldEntity: the world entity that holds the current map. Its drawing belongs to the layer that owns it; this
-// is what the scene manager needs of it.
+// CQelPLWorldEntity: the terrain world of the current map. It owns the
+// field manager, hands it the player's position every frame and answers the
+// world queries through it; the terrain itself is drawn by the world layer.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
 #include <cstddef>
+#include <memory>
+
+#include "presentation/QelPLAttach.h"
 #include "presentation/QelPLEntityFreeList.h"
 
-class CQelPLWorldEntity : public CQelPLEntity
+class CQelWorldFieldManager;
+class CQelWorldSector;
+struct RpAtomic;
+struct RxD3D9InstanceData;
+struct RxD3D9ResEntryHeader;
+
+enum EActiveWorldType { AW_NONE = 0, AW_RWWORLD = 1, AW_HEIGHTFIELD = 2 };
+
+class CQelPLWorldEntity : public CQelPLAttach
 {
 public:
-    CQelPLWorldEntity()
-    {
-        m_uiClassType = PLENTITY_WORLD;
-        m_uiLayer = 4;
-        m_uiFlags = 0x0;
-    }
+    CQelPLWorldEntity();
+    ~CQelPLWorldEntity() override;
 
     // Entries of the pool of key PLENTITY_WORLD; a larger (derived) object gets none.
     static void* operator new(std::size_t size) noexcept
@@ -23,21 +30,46 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_WORLD, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        (void)pParam;
-        return 1;
-    }
-    void Destroy() override {}
+    void Init();
+    int Create(const _SPLEntityCreateParam*) override { return 1; }
+    void Destroy() override;
+    int Update(float fElapsed) override;
     int Render() override { return 1; }
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
-    void Init() {}
+    int SetProperty(const CQelPLProperty* pProperty) override { return pProperty != nullptr ? 1 : 0; }
+
+    // Builds the outdoor or, for WorldType 1, the indoor field manager around `vPos`; the
+    // first update loads the fields.
+    bool CreateWorld(const RwV3d& vPos);
+    void SetPlayerPosition(const RwV3d& vPos) { m_vPlayerPos = vPos; }
+    bool GetPlayerPosition(RwV3d& vOut) const;
+    bool GetWorldReady() const;
+    bool SetDNEffect(int iLevel);
+    int GetActiveWorldType() const;
+    int GetWorldFieldIdx(const RwV3d& vPos, RwV3d& vOrigin) const;
+    int GetMapNameCode(const RwV3d& vPos) const;
+    // The terrain atomic of the sector under vPos, or null.
+    RpAtomic* GetAtomic(const RwV3d& vPos) const;
+    // The next update rebuilds the field window around vPos; the camera jumps there too when asked.
+    bool SetPortalPosition(const RwV3d& vPos, int moveCamera);
+    // -999 without a field manager.
+    float GetWorldSectorHeight(const RwV3d& vPos) const;
+    // The picks of the field manager: terrain only, or terrain and water.
+    bool PickTerrain(int iX, int iY, RwV3d& vOut) const;
+    bool PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const;
+    unsigned int Pick(int iX, int iY, RwV3d& vOut) const;
+    unsigned int Pick(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const;
+    unsigned int PickTerrainAndWater(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const;
+    // The environment of the field manager: 2.4 or nothing without one.
+    void OnDjinnSkyAppearence(int bAppear) override;
+    void SetVisiblePlanet(int bVisible);
+    float GetMonoFactor() const;
+    void RenderWater(CQelWorldSector* pSector, RxD3D9InstanceData* pInstance, RxD3D9ResEntryHeader* pHeader);
+    // Within 513 units inside the world's value range on x and z, bounds included.
+    static bool IsAvailablePos(const RwV3d& vPos);
+
+    CQelWorldFieldManager* GetFieldManager() const { return m_pQelWorldFieldManger.get(); }
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
+    std::unique_ptr<CQelWorldFieldManager> m_pQelWorldFieldManger;
+    RwV3d m_vPlayerPos{0.0f, 0.0f, 0.0f};
 };

@@ -2,9 +2,14 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
+#include "engine/RpLight.h"
+#include "presentation/QelWorldLightColor.h"
 
-class CQelPLWorldLight_Box : public CQelPLEntity
+#include "presentation/QelPLEntity.h"
+#include "presentation/QelPLPlaced.h"
+#include "presentation/QelPLWorldLightParam.h"
+
+class CQelPLWorldLight_Box : public CQelPLPlaced<CQelPLEntity>
 {
 public:
     CQelPLWorldLight_Box()
@@ -16,7 +21,13 @@ public:
 
     int Create(const _SPLEntityCreateParam* pParam) override
     {
-        (void)pParam;
+        if (pParam == nullptr)
+            return 1;
+        SetPosition(pParam->pPos);
+        const auto* pLight = static_cast<const _SPLWorldLightCreateParam*>(pParam);
+        m_sColor = pLight->sColor;
+        SetRotate(pLight->vRotate.x, pLight->vRotate.y, pLight->vRotate.z);
+        SetScaleVector(pLight->vScale);
         return 1;
     }
     void Destroy() override {}
@@ -27,7 +38,18 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    const RwRGBA& GetColor() const { return m_sColor; }
+    // Inside the box (of size the scale vector, turned by the rotation in degrees about x, y, z): its own colour.
+    bool GetWorldLightColorf(const RwV3d* pPos, RwRGBAReal* pOut, void*) const
+    {
+        if (pPos == nullptr || pOut == nullptr ||
+            !QelWorldLightInBox(GetPlacedPosition(), *GetRotate(), *GetScaleVector(), *pPos))
+            return false;
+        *pOut = QelWorldLightReal(m_sColor);
+        return true;
+    }
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;
+    RwRGBA m_sColor{0, 0, 0, 0};
 };

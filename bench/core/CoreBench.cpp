@@ -9,7 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -168,6 +171,62 @@ void BM_PostBurst(benchmark::State& state)
     state.counters["allocs_per_message"] = double(allocations) / double(state.iterations() * 1000);
 }
 BENCHMARK(BM_PostBurst);
+
+// The client's setting (free lists off) against pooling on, in one run:
+// batches of posts and passes in alternating order, each in a world of its
+// own; prints the allocations per message of both and the median time ratio.
+struct PostBatch {
+    double seconds = 0.0;
+    long long allocations = 0;
+};
+
+PostBatch PostInWorld(bool pooling, int messages)
+{
+    World world(pooling);
+    world.LinkHandlers(1);
+    int payload[4] = {1, 2, 3, 4};
+    RWS::CMsg msg(world.m_id, nullptr);
+    for (int i = 0; i < 64; ++i) { // the pool's first growth is not the steady state
+        PostMsg(msg, payload, sizeof payload, 0.0f);
+        API_CoreUpdate(0.016f);
+    }
+    const long long before = Allocations();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < messages; ++i) {
+        PostMsg(msg, payload, sizeof payload, 0.0f);
+        API_CoreUpdate(0.016f);
+    }
+    PostBatch b;
+    b.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    b.allocations = Allocations() - before;
+    return b;
+}
+
+void BM_PostPairedAgainstPooling(benchmark::State& state)
+{
+    constexpr int kMessages = 200000;
+    std::vector<double> ratios;
+    long long offAllocs = 0, onAllocs = 0, pairs = 0;
+    for (auto _ : state) {
+        const bool offFirst = pairs % 2 == 0;
+        const PostBatch first = PostInWorld(!offFirst, kMessages);
+        const PostBatch second = PostInWorld(offFirst, kMessages);
+        const PostBatch& off = offFirst ? first : second;
+        const PostBatch& on = offFirst ? second : first;
+        ratios.push_back(off.seconds / on.seconds);
+        offAllocs += off.allocations;
+        onAllocs += on.allocations;
+        ++pairs;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double messages = double(pairs) * kMessages;
+    std::printf("posted messages, free lists off / pooling on: %.2fx time median of %lld pairs (min %.2fx, max %.2fx); "
+                "allocations per message %.6f off, %.6f on (goal 0)\n",
+                ratios[ratios.size() / 2], pairs, ratios.front(), ratios.back(), double(offAllocs) / messages,
+                double(onAllocs) / messages);
+    state.counters["allocs_per_message_off"] = double(offAllocs) / messages;
+}
+BENCHMARK(BM_PostPairedAgainstPooling)->Iterations(11)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

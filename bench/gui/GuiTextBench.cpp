@@ -2,8 +2,12 @@
 // cached rendering (FTC) of the same line, SetText and draw of a static box, and 200
 // static boxes changing every frame, and a list box filled with 10,000 items. Goals: at
 // most 50 us per line, at most 2 ms for the 200 boxes, at most 50 ms for the fill, the
-// text layer within 2x of the FTC baseline.
+// text layer within 2x of the FTC baseline. Typing: a keystroke in a 1,024-character
+// multi-line input box (at most 1 ms), 100 lines added to a 20-line chat box in one
+// frame (one layout) and its redraw (at most 0.5 ms).
 #include <benchmark/benchmark.h>
+
+#include "bench/gui/GuiBenchScreen.h"
 
 #include <unistd.h>
 
@@ -23,15 +27,19 @@
 #include "engine/RwImage.h"
 #include "gui/CComponent.h"
 #include "gui/CFontManager.h"
+#include "gui/CInputBox.h"
+#include "gui/CKey.h"
 #include "gui/CListBox.h"
+#include "gui/COutputBox.h"
 #include "gui/CStaticBox.h"
 #include "port/device/BgfxDevice.h"
 #include "port/font/Font.h"
 #include "port/font/Library.h"
+#include "port/input/CSdlTextInput.h"
 #include "tools/guiscript/GuiFontTableWriter.h"
 
 namespace {
-const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* kDejaVu = GuiBenchScreen::kDejaVuFile;
 const wchar_t* kLine = L"Bienvenido a Vyr: elige tu servidor y pulsa Entrar para jugar ya";
 
 std::u32string Line32()
@@ -107,47 +115,11 @@ void BM_TextLayerLine(benchmark::State& state)
 }
 BENCHMARK(BM_TextLayerLine);
 
-// The engine on the no-op renderer and the fonts in a scratch folder.
-class TextScreen
+// The GUI screen of these benches, in a scratch folder of its own.
+class TextScreen : public GuiBenchScreen
 {
 public:
-    TextScreen()
-    {
-        char tmpl[] = "/tmp/vyr_gui_text_bench_XXXXXX";
-        m_folder = ::mkdtemp(tmpl);
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder);
-        std::filesystem::create_directories("font");
-        std::filesystem::create_directories("gui/Font");
-        std::filesystem::create_symlink(kDejaVu, "font/DejaVuSans.ttf");
-        vyr_guiscript::GuiFontTableWriter table;
-        table.Add("Default", "DejaVuSans.ttf", "DejaVu Sans");
-        table.Write("gui/Font/GuiFont.def");
-        RwBgfxSetBackend(1);
-        RwEngineInit(nullptr, 1, 0x400000);
-        RwEngineOpenParams params{nullptr};
-        RwEngineOpen(&params);
-        RwEngineStart();
-        ok = gui::g_FontMgr.Initialize("gui/Font/GuiFont.def");
-        root = std::make_unique<gui::CComponent>(nullptr, nullptr);
-    }
-    ~TextScreen()
-    {
-        root.reset();
-        gui::g_FontMgr.Terminate();
-        RwEngineStop();
-        RwEngineClose();
-        RwEngineTerm();
-        _rwDeviceSetEntry(nullptr);
-        std::filesystem::current_path(m_previous);
-        std::filesystem::remove_all(m_folder);
-    }
-    bool ok = false;
-    std::unique_ptr<gui::CComponent> root;
-
-private:
-    std::filesystem::path m_folder;
-    std::filesystem::path m_previous;
+    TextScreen() : GuiBenchScreen("/tmp/vyr_gui_text_bench_XXXXXX") {}
 };
 
 void BM_StaticBoxSetTextLine(benchmark::State& state)
@@ -202,6 +174,97 @@ void BM_ListBoxFillTenThousand(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ListBoxFillTenThousand)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_MultiLineKeystroke(benchmark::State& state)
+{
+    TextScreen screen;
+    if (!screen.ok) {
+        state.SkipWithError("fonts not installed");
+        return;
+    }
+    auto* box = new gui::CInputBox(CRectangle(0, 0, 300, 400), screen.root.get(), nullptr, 0);
+    gui::CComponentOptions place;
+    place.AddOption("width", 300);
+    place.AddOption("height", 400);
+    box->SigSetOptions().Call(place);
+    box->SetMultilineMode(1);
+    std::wstring text;
+    for (int i = 0; i < 1024; ++i)
+        text.push_back(i % 9 == 8 ? L' ' : wchar_t(L'a' + i % 26));
+    box->SetText(text.c_str());
+    box->SigGotFocus().Call();
+    ITextInputListener* listener = VyrGetTextInput()->GetListener();
+    CKey backspace;
+    backspace.m_nCode = 0x08;
+    backspace.m_nState = 1;
+    CInputDevice device;
+    bool typed = false;
+    for (auto _ : state) {
+        // Typing and erasing in turn keeps the text at 1,024 characters.
+        if (typed)
+            box->SigKeyDown().Call(box, &device, backspace);
+        else
+            listener->OnTextInput(L"x");
+        typed = !typed;
+    }
+    state.counters["length"] = box->GetLength();
+    box->SigLostFocus().Call();
+}
+BENCHMARK(BM_MultiLineKeystroke)->Unit(benchmark::kMicrosecond);
+
+gui::COutputBox* ChatBox(TextScreen& screen)
+{
+    auto* box = new gui::COutputBox(screen.root.get(), nullptr, 0);
+    gui::CComponentOptions options;
+    options.AddOption("width", 400);
+    options.AddOption("height", 20 * 15);
+    options.AddOption("maxline", 100);
+    options.AddOption("vertical_scroll", "true");
+    box->SigSetOptions().Call(options);
+    return box;
+}
+
+void BM_ChatBoxHundredLinesInOneFrame(benchmark::State& state)
+{
+    TextScreen screen;
+    if (!screen.ok) {
+        state.SkipWithError("fonts not installed");
+        return;
+    }
+    gui::COutputBox* box = ChatBox(screen);
+    const int before = box->GetLayoutCount();
+    int frames = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i)
+            box->AddText(L"[Grupo] Aventurero: \u00bfalguien para la mazmorra de las minas esta noche?");
+        box->Paint();
+        ++frames;
+    }
+    state.counters["layouts_per_frame"] = double(box->GetLayoutCount() - before) / double(frames);
+}
+BENCHMARK(BM_ChatBoxHundredLinesInOneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ChatBoxRedraw(benchmark::State& state)
+{
+    TextScreen screen;
+    if (!screen.ok) {
+        state.SkipWithError("fonts not installed");
+        return;
+    }
+    gui::COutputBox* box = ChatBox(screen);
+    for (int i = 0; i < 100; ++i)
+        box->AddText(L"[Grupo] Aventurero: alguien para la mazmorra de las minas esta noche");
+    box->Paint();
+    bool up = true;
+    for (auto _ : state) {
+        if (up)
+            box->PrevLine();
+        else
+            box->NextLine();
+        up = !up;
+        box->Paint();
+    }
+}
+BENCHMARK(BM_ChatBoxRedraw)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

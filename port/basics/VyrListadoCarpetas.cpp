@@ -1,6 +1,8 @@
 // Kept folder listings for qel_fopen's wrong-case names. Listings are keyed
-// by absolute folder, so a change of working folder never reuses another
-// folder's names; an open through a listing proves the spelling still exists.
+// by the folder as the path names it (relative ones from the working folder),
+// so no open asks for the working folder; an open through a listing proves the
+// spelling still exists, and a refresh re-reads a key that now names another
+// folder (a change of working folder) by its device and inode.
 #include "port/basics/VyrListadoCarpetas.h"
 
 #include <dirent.h>
@@ -66,15 +68,29 @@ void VyrListadoCarpetas::Olvidar()
     m_carpetas.clear();
 }
 
+namespace {
+bool MismaCarpeta(const struct stat& st, const VyrListadoCarpetas::Listado& listado)
+{
+    return st.st_dev == listado.dispositivo && st.st_ino == listado.inodo && MismoInstante(st.st_mtim, listado.mtime);
+}
+
+const char* EnDisco(const std::string& carpeta)
+{
+    return carpeta.empty() ? "." : carpeta.c_str();
+}
+} // namespace
+
 bool VyrListadoCarpetas::Leer(const std::string& carpeta, Listado& out) const
 {
-    std::unique_ptr<DIR, CerrarCarpeta> dir(::opendir(carpeta.c_str()));
+    std::unique_ptr<DIR, CerrarCarpeta> dir(::opendir(EnDisco(carpeta)));
     if (!dir)
         return false;
     struct stat st;
     if (::fstat(::dirfd(dir.get()), &st) != 0)
         return false;
     out.mtime = st.st_mtim;
+    out.dispositivo = st.st_dev;
+    out.inodo = st.st_ino;
     out.reciente = Reciente(st.st_mtim);
     out.nombres.clear();
     out.plegados.clear();
@@ -104,11 +120,11 @@ const VyrListadoCarpetas::Listado* VyrListadoCarpetas::Obtener(const std::string
         if (!refrescar)
             return &it->second;
         struct stat st;
-        if (::stat(carpeta.c_str(), &st) != 0) {
+        if (::stat(EnDisco(carpeta), &st) != 0) {
             m_carpetas.erase(it);
             return nullptr;
         }
-        if (!it->second.reciente && MismoInstante(st.st_mtim, it->second.mtime))
+        if (!it->second.reciente && MismaCarpeta(st, it->second))
             return &it->second;
     }
     Listado nuevo;
@@ -143,23 +159,17 @@ bool VyrListadoCarpetas::Resolver(const std::string& normalizada, bool refrescar
     const vyr_fs_detail::PartesRuta partes = vyr_fs_detail::Partir(normalizada);
     if (partes.componentes.empty() || (!partes.raiz.empty() && partes.raiz.back() != '/'))
         return false; // a bare drive letter: left to the search
-    std::string absoluta = partes.raiz;
-    if (absoluta.empty()) {
-        char cwd[PATH_MAX];
-        if (!::getcwd(cwd, sizeof cwd))
-            return false;
-        absoluta = cwd;
-    }
+    std::string carpeta = partes.raiz;
     std::string relativa = partes.raiz;
     for (const std::string& c : partes.componentes) {
         if (c == "..")
-            return false; // a climb makes the absolute key ambiguous: left to the search
+            return false; // a climb makes the folder key ambiguous: left to the search
         std::string encontrado = c;
         if (c != ".") {
-            const Listado* listado = Obtener(absoluta, refrescar);
+            const Listado* listado = Obtener(carpeta, refrescar);
             if (!listado || !Elegir(*listado, c, encontrado))
                 return false;
-            absoluta = vyr_fs_detail::Unir(absoluta, encontrado);
+            carpeta = vyr_fs_detail::Unir(carpeta, encontrado);
         }
         relativa = vyr_fs_detail::Unir(relativa, encontrado);
     }

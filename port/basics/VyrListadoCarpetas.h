@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <sys/types.h>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -23,14 +24,16 @@ public:
 
     void Olvidar();
 
-private:
     struct Listado {
         timespec mtime{};
+        dev_t dispositivo = 0;
+        ino_t inodo = 0;
         bool reciente = false; // changed within the clock's resolution of the reading
         std::unordered_set<std::string> nombres;
         std::unordered_map<std::string, std::string> plegados; // folded -> the spelling a search would pick
     };
 
+private:
     static constexpr std::size_t MAX_CARPETAS = 512;
 
     const Listado* Obtener(const std::string& carpeta, bool refrescar);
@@ -39,5 +42,5 @@ private:
     static bool Elegir(const Listado& listado, const std::string& nombre, std::string& out);
 
     std::mutex m_mutex;
-    std::unordered_map<std::string, Listado> m_carpetas; // by absolute folder path
+    std::unordered_map<std::string, Listado> m_carpetas; // by folder as paths name it
 };

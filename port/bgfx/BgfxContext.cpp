@@ -113,7 +113,7 @@ void queueDestroy(Context& c, ResourceKind kind, uint16_t idx)
 
 void releaseMemory(const Memory* mem)
 {
-    delete[] reinterpret_cast<const uint8_t*>(mem);
+    MemoryDeleter{}(mem);
 }
 
 std::vector<uint8_t> takeMemory(const Memory* mem)
@@ -124,6 +124,24 @@ std::vector<uint8_t> takeMemory(const Memory* mem)
         releaseMemory(mem);
     }
     return out;
+}
+
+// The frame's last queued update of a texture when no create of that handle
+// follows it. All updates run before the frame's draws and reads, so a later
+// update of the same rectangle makes it dead: it takes the new pixels in
+// place of a command of their own. Only the recent commands are looked at.
+TextureUpdateInfo* pendingUpdateOf(Frame& f, uint16_t idx)
+{
+    constexpr size_t kLookBack = 64;
+    size_t stop = f.resources.size() > kLookBack ? f.resources.size() - kLookBack : 0;
+    for (size_t i = f.resources.size(); i-- > stop;) {
+        ResourceCommand& c = f.resources[i];
+        if (c.op == ResourceCommand::Op::UpdateTexture && c.update->idx == idx)
+            return c.update.get();
+        if (c.op == ResourceCommand::Op::CreateTexture && c.texture->idx == idx)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 void resetDraw(Context& c)
@@ -524,6 +542,13 @@ void updateTexture2D(TextureHandle handle, uint16_t, uint8_t mip, uint16_t x, ui
             releaseMemory(mem);
         return;
     }
+    if (TextureUpdateInfo* pending = pendingUpdateOf(*ctx->submit, handle.idx)) {
+        if (pending->mip == mip && pending->x == x && pending->y == y && pending->width == width &&
+            pending->height == height && pending->pitch == pitch) {
+            pending->data.reset(mem);
+            return;
+        }
+    }
     ResourceCommand cmd{ResourceCommand::Op::UpdateTexture, {}, {}, {}, {}, {}, {}, {}, {}};
     cmd.update = std::make_unique<TextureUpdateInfo>();
     cmd.update->idx = handle.idx;
@@ -533,7 +558,7 @@ void updateTexture2D(TextureHandle handle, uint16_t, uint8_t mip, uint16_t x, ui
     cmd.update->width = width;
     cmd.update->height = height;
     cmd.update->pitch = pitch;
-    cmd.update->data = takeMemory(mem);
+    cmd.update->data.reset(mem);
     ctx->submit->resources.push_back(std::move(cmd));
 }
 

@@ -24,12 +24,19 @@ struct TextureCreateInfo {
     std::vector<uint8_t> data;
 };
 
+// Memory from alloc or copy, freed the way they made it.
+struct MemoryDeleter {
+    void operator()(const Memory* mem) const { delete[] reinterpret_cast<const uint8_t*>(mem); }
+};
+using HeldMemory = std::unique_ptr<const Memory, MemoryDeleter>;
+
+// An update keeps the caller's memory as it came: no copy per update.
 struct TextureUpdateInfo {
     uint16_t idx = kInvalidHandle;
     uint8_t mip = 0;
     uint16_t x = 0, y = 0, width = 0, height = 0;
     uint32_t pitch = 0;
-    std::vector<uint8_t> data;
+    HeldMemory data;
 };
 
 struct VertexBufferCreateInfo {

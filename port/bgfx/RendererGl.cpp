@@ -308,6 +308,7 @@ private:
     static constexpr uint32_t kNotMerged = UINT32_MAX;
     static constexpr uint32_t kMergedAway = 0;
     std::vector<uint32_t> m_mergedCount;
+    std::vector<uint32_t> m_order; // kept across frames: no allocation per frame
     std::vector<uint32_t> m_mergedLast; // last vertex, from the run's base vertex
 };
 
@@ -557,19 +558,19 @@ void RendererGl::updateTexture(const TextureUpdateInfo& info)
     glBindTexture(GL_TEXTURE_2D, t.id);
     if (f.compressed) {
         uint32_t size = compressedSize(f, info.width, info.height);
-        if (info.data.size() < size)
+        if (info.data->size < size)
             return;
         glCompressedTexSubImage2D(GL_TEXTURE_2D, info.mip, info.x, info.y, info.width, info.height, f.internal, size,
-                                  info.data.data());
+                                  info.data->data);
         return;
     }
     uint32_t rowBytes = info.width * f.blockBytes;
     uint32_t pitch = (info.pitch == UINT16_MAX || info.pitch == 0) ? rowBytes : info.pitch;
-    if (pitch < rowBytes || info.data.size() < size_t(pitch) * (info.height - 1) + rowBytes)
+    if (pitch < rowBytes || info.data->size < size_t(pitch) * (info.height - 1) + rowBytes)
         return;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / f.blockBytes);
     glTexSubImage2D(GL_TEXTURE_2D, info.mip, info.x, info.y, info.width, info.height, f.format, f.type,
-                    info.data.data());
+                    info.data->data);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
@@ -1182,17 +1183,21 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                      GL_STREAM_DRAW);
     }
 
-    // Draws by view id, keeping their order inside a view.
-    std::vector<uint32_t> order(frame.draws.size());
+    // Draws by view id, keeping their order inside a view (most frames submit
+    // them in view order already).
+    std::vector<uint32_t>& order = m_order;
+    order.resize(frame.draws.size());
     for (uint32_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&frame](uint32_t a, uint32_t b) { return frame.draws[a].view < frame.draws[b].view; });
+    const bool inViewOrder = std::is_sorted(frame.draws.begin(), frame.draws.end(),
+                                            [](const DrawCall& a, const DrawCall& b) { return a.view < b.view; });
+    if (!inViewOrder)
+        std::stable_sort(order.begin(), order.end(),
+                         [&frame](uint32_t a, uint32_t b) { return frame.draws[a].view < frame.draws[b].view; });
     size_t next = 0;
     uint32_t uniformPos = 0; // draws [0, uniformPos) have their uniform deltas applied
     std::vector<std::vector<float>> baseline;
-    if (!std::is_sorted(frame.draws.begin(), frame.draws.end(),
-                        [](const DrawCall& a, const DrawCall& b) { return a.view < b.view; })) {
+    if (!inViewOrder) {
         baseline.resize(m_uniforms.size());
         for (size_t u = 0; u < m_uniforms.size(); ++u)
             if (m_uniforms[u].valid)

@@ -3,6 +3,7 @@
 
 #include "port/device/BgfxD3D9Device.h"
 #include "port/device/BgfxDevice.h"
+#include "port/device/BgfxVertexBufferManager.h"
 #include "port/device/BgfxRasterAccess.h"
 #include "port/gpu/rwgpu.h"
 
@@ -19,6 +20,7 @@ int32_t BgfxRasterShowRaster(void*, void*, int32_t)
     _rwBgfxD3D9DeviceEndScene();
     if (!_rwBgfxD3D9DevicePresent())
         rwgpuPresent();
+    _rwD3D9DynamicVertexBufferManagerForceDiscard();
     return 1;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/RwRaster.h"
 #include "engine/types/RwRGBA.h"
 #include "port/device/BgfxCamera.h"
+#include "port/device/BgfxTnl.h"
 #include "port/device/BgfxD3D9Device.h"
 #include "port/device/BgfxDevice.h"
 #include "port/device/BgfxIm2D.h"

@@ -3,7 +3,10 @@
 // the invalid-call result.
 #include "port/device/BgfxD3D9Device.h"
 
+#include "port/device/BgfxD3D9Buffer.h"
+#include "port/device/BgfxD3D9Draw.h"
 #include "port/device/BgfxD3D9States.h"
+#include "port/device/BgfxD3D9Transforms.h"
 #include "port/gpu/rwgpu.h"
 
 namespace bgfxd3d9device_detail {
@@ -13,6 +16,7 @@ struct Flags {
     bool inScene = false;
     uint32_t depth = 0;
     uint32_t textureDepth = 0;
+    HRESULT lastDispatch = 0;
 };
 
 Flags& flags()
@@ -104,6 +108,13 @@ HRESULT DevClear(BgfxD3D9DeviceObject*, DWORD count, const void* rects, DWORD f,
     return 0;
 }
 
+HRESULT DevSetTransform(BgfxD3D9DeviceObject*, DWORD state, const float* matrix)
+{
+    if (!matrix)
+        return BGFX_D3DERR_INVALIDCALL;
+    return guarded([&] { RwD3D9SetTransform(state, matrix); });
+}
+
 HRESULT DevSetRenderState(BgfxD3D9DeviceObject*, DWORD state, DWORD value)
 {
     return guarded([&] { RwD3D9SetRenderState(state, value); });
@@ -135,6 +146,66 @@ HRESULT DevSetScissorRect(BgfxD3D9DeviceObject*, const int32_t* r)
     return 0;
 }
 
+HRESULT DevCreateVertexBuffer(BgfxD3D9DeviceObject*, UINT length, DWORD usage, DWORD fvf, DWORD pool, void** out,
+                              void* shared)
+{
+    if (!out)
+        return BGFX_D3DERR_INVALIDCALL;
+    *out = nullptr;
+    if (length == 0 || shared || !flags().alive)
+        return BGFX_D3DERR_INVALIDCALL;
+    return _rwBgfxCreateVertexBuffer(length, usage, fvf, pool, out) == 0 ? 0 : BGFX_D3DERR_NOTAVAILABLE;
+}
+
+HRESULT DevCreateIndexBuffer(BgfxD3D9DeviceObject*, UINT length, DWORD usage, DWORD format, DWORD pool, void** out,
+                             void* shared)
+{
+    if (!out)
+        return BGFX_D3DERR_INVALIDCALL;
+    *out = nullptr;
+    const bool formatOk = (format == kBgfxIndex16 && length % 2 == 0) || (format == kBgfxIndex32 && length % 4 == 0);
+    if (length == 0 || shared || !flags().alive || !formatOk)
+        return BGFX_D3DERR_INVALIDCALL;
+    return _rwBgfxCreateIndexBuffer(length, usage, format, pool, out) == 0 ? 0 : BGFX_D3DERR_NOTAVAILABLE;
+}
+
+HRESULT DevDrawPrimitive(BgfxD3D9DeviceObject*, DWORD type, UINT start, UINT n)
+{
+    return guarded([&] { _rwD3D9DrawPrimitive(type, start, n); });
+}
+
+HRESULT DevDrawIndexedPrimitive(BgfxD3D9DeviceObject*, DWORD type, INT base, UINT minIndex, UINT count, UINT start,
+                                UINT n)
+{
+    return guarded([&] { _rwD3D9DrawIndexedPrimitive(type, base, minIndex, count, start, n); });
+}
+
+HRESULT DevDrawPrimitiveUP(BgfxD3D9DeviceObject*, DWORD type, UINT n, const void* vertices, UINT stride)
+{
+    return guarded([&] { _rwD3D9DrawPrimitiveUP(type, n, vertices, stride); });
+}
+
+HRESULT DevDrawIndexedPrimitiveUP(BgfxD3D9DeviceObject*, DWORD type, UINT minIndex, UINT count, UINT n,
+                                  const void* indices, DWORD, const void* vertices, UINT stride)
+{
+    return guarded([&] { _rwD3D9DrawIndexedPrimitiveUP(type, minIndex, count, n, indices, vertices, stride); });
+}
+
+HRESULT DevSetFVF(BgfxD3D9DeviceObject*, DWORD code)
+{
+    return guarded([&] { _rwD3D9SetFVF(code); });
+}
+
+HRESULT DevSetStreamSource(BgfxD3D9DeviceObject*, UINT stream, void* handle, UINT offset, UINT stride)
+{
+    return guarded([&] { RwD3D9SetStreamSource(stream, handle, offset, stride); });
+}
+
+HRESULT DevSetIndices(BgfxD3D9DeviceObject*, void* handle)
+{
+    return guarded([&] { _rwD3D9SetIndices(handle); });
+}
+
 struct Tabla {
     void* slots[kBgfxD3D9DeviceSlots] = {};
     Tabla()
@@ -143,6 +214,8 @@ struct Tabla {
         slots[17] = reinterpret_cast<void*>(&DevPresent);
         slots[18] = reinterpret_cast<void*>(&DevGetBackBuffer);
         slots[23] = reinterpret_cast<void*>(&DevCreateTexture);
+        slots[26] = reinterpret_cast<void*>(&DevCreateVertexBuffer);
+        slots[27] = reinterpret_cast<void*>(&DevCreateIndexBuffer);
         slots[28] = reinterpret_cast<void*>(&DevCreateRenderTarget);
         slots[32] = reinterpret_cast<void*>(&DevGetRenderTargetData);
         slots[34] = reinterpret_cast<void*>(&DevStretchRect);
@@ -152,11 +225,19 @@ struct Tabla {
         slots[41] = reinterpret_cast<void*>(&DevBeginScene);
         slots[42] = reinterpret_cast<void*>(&DevEndScene);
         slots[43] = reinterpret_cast<void*>(&DevClear);
+        slots[44] = reinterpret_cast<void*>(&DevSetTransform);
         slots[57] = reinterpret_cast<void*>(&DevSetRenderState);
         slots[65] = reinterpret_cast<void*>(&DevSetTexture);
         slots[67] = reinterpret_cast<void*>(&DevSetTextureStageState);
         slots[69] = reinterpret_cast<void*>(&DevSetSamplerState);
         slots[75] = reinterpret_cast<void*>(&DevSetScissorRect);
+        slots[81] = reinterpret_cast<void*>(&DevDrawPrimitive);
+        slots[82] = reinterpret_cast<void*>(&DevDrawIndexedPrimitive);
+        slots[83] = reinterpret_cast<void*>(&DevDrawPrimitiveUP);
+        slots[84] = reinterpret_cast<void*>(&DevDrawIndexedPrimitiveUP);
+        slots[89] = reinterpret_cast<void*>(&DevSetFVF);
+        slots[100] = reinterpret_cast<void*>(&DevSetStreamSource);
+        slots[104] = reinterpret_cast<void*>(&DevSetIndices);
     }
 };
 
@@ -183,9 +264,23 @@ bool puedeDespachar(unsigned n)
     return flags().alive && flags().depth == 0 && s_vtbl().slots[n];
 }
 
+template <typename F, typename... A>
+int despachar(unsigned n, A... args)
+{
+    if (!puedeDespachar(n))
+        return 0;
+    flags().lastDispatch = slot<F>(n)(&s_device(), args...);
+    return 1;
+}
+
 } // namespace bgfxd3d9device_detail
 
 using namespace bgfxd3d9device_detail;
+
+HRESULT BgfxD3D9LastDispatchResult()
+{
+    return flags().lastDispatch;
+}
 
 extern "C" {
 
@@ -225,6 +320,33 @@ int _rwBgfxD3D9DispatchSetTexture(DWORD stage, void* texture)
     slot<BgfxDevSetTexture>(65)(&s_device(), stage, texture);
     --flags().textureDepth;
     return 1;
+}
+
+int _rwBgfxD3D9DispatchSetFVF(DWORD code)
+{
+    return despachar<BgfxDevSetFVF>(89, code);
+}
+
+int _rwBgfxD3D9DispatchDrawPrimitive(DWORD type, UINT start, UINT n)
+{
+    return despachar<BgfxDevDrawPrimitive>(81, type, start, n);
+}
+
+int _rwBgfxD3D9DispatchDrawPrimitiveUP(DWORD type, UINT n, const void* vertices, UINT stride)
+{
+    return despachar<BgfxDevDrawPrimitiveUP>(83, type, n, vertices, stride);
+}
+
+int _rwBgfxD3D9DispatchDrawIndexedPrimitive(DWORD type, INT base, UINT minIndex, UINT count, UINT start, UINT n)
+{
+    return despachar<BgfxDevDrawIndexedPrimitive>(82, type, base, minIndex, count, start, n);
+}
+
+int _rwBgfxD3D9DispatchDrawIndexedPrimitiveUP(DWORD type, UINT minIndex, UINT count, UINT n, const void* indices,
+                                              const void* vertices, UINT stride)
+{
+    return despachar<BgfxDevDrawIndexedPrimitiveUP>(84, type, minIndex, count, n, indices, DWORD(kBgfxIndex16),
+                                                    vertices, stride);
 }
 
 int _rwBgfxD3D9DeviceBeginScene(void)

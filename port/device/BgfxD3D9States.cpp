@@ -6,7 +6,12 @@
 #include <cstring>
 #include <utility>
 
+#include "port/device/BgfxD3D9Buffer.h"
 #include "port/device/BgfxD3D9Device.h"
+#include "port/device/BgfxD3D9Draw.h"
+#include "port/device/BgfxD3D9Lights.h"
+#include "port/device/BgfxD3D9Programs.h"
+#include "port/device/BgfxD3D9Transforms.h"
 #include "port/device/BgfxRasterAccess.h"
 #include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
@@ -30,6 +35,7 @@ struct D3D9Tables {
     int16_t stageMap[33];
     uint32_t samplerShadow[16][2];
     DWORD errors = 0;
+    DWORD bufferBaseline = 0; // the buffer layer's count at the last reset
     bool initialised = false;
 };
 
@@ -211,12 +217,18 @@ void RwBgfxD3D9Reset(void)
     D3D9Tables& t = tablas();
     t.initialised = false;
     t.errors = 0;
+    _rwBgfxD3D9BufReset();
+    t.bufferBaseline = _rwBgfxD3D9BufErrores();
+    BgfxD3D9TransformsReset();
+    BgfxD3D9LightsReset();
+    BgfxD3D9ProgramsReset();
+    BgfxD3D9TextureCacheReset();
     BrwInit();
 }
 
 DWORD RwBgfxD3D9GetErrorCount(void)
 {
-    return tablas().errors;
+    return tablas().errors + (_rwBgfxD3D9BufErrores() - tablas().bufferBaseline);
 }
 
 int32_t BgfxSetRenderState(int32_t state, void* value)

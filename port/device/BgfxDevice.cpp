@@ -13,7 +13,12 @@
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxIm2D.h"
 #include "port/device/BgfxIm3D.h"
+#include "port/device/BgfxPlatformPipelines.h"
 #include "port/device/BgfxRasterAccess.h"
+#include "port/device/BgfxSkin.h"
+#include "port/device/BgfxToonPipeline.h"
+#include "port/device/BgfxVertexBufferManager.h"
+#include "port/device/BgfxVertexDeclaration.h"
 #include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
 
@@ -130,6 +135,7 @@ bool arrancar()
     estadoPorDefecto();
     BgfxEngineShadowDefaults();
     RwBgfxD3D9Reset();
+    _rwD3D9VertexBufferManagerOpen();
     _rwBgfxD3D9DeviceVivo(1);
     return true;
 }
@@ -140,6 +146,8 @@ void parar()
     if (!d.started)
         return;
     _rwBgfxD3D9DeviceVivo(0);
+    _rwD3D9VertexBufferManagerClose();
+    _rwBgfxVertexDeclarationsClose();
     rwgpuShutdown();
     d.started = false;
 }
@@ -192,7 +200,20 @@ int32_t RwBgfxSetBackend(int32_t backend)
                                        &_rwIm3DCreatePlatformTransformPipeline,
                                        &_rwIm3DDestroyPlatformTransformPipeline,
                                        &_rwIm3DCreatePlatformRenderPipelines,
-                                       &_rwIm3DDestroyPlatformRenderPipelines};
+                                       &_rwIm3DDestroyPlatformRenderPipelines,
+                                       &_rxWorldDevicePluginAttach,
+                                       &_rpCreatePlatformMaterialPipelines,
+                                       &_rpDestroyPlatformMaterialPipelines,
+                                       &_rpCreatePlatformAtomicPipelines,
+                                       &_rpDestroyPlatformAtomicPipelines,
+                                       &_rpCreatePlatformWorldSectorPipelines,
+                                       &_rpDestroyPlatformWorldSectorPipelines,
+                                       &_rpSkinBgfxOpen,
+                                       &_rpSkinBgfxClose,
+                                       &RpSkinGetD3D9Pipeline,
+                                       &BgfxToonAtomicPipelineCreate,
+                                       &BgfxAtomicInstancedVertices,
+                                       &BgfxToonWorldSectorPipelineCreate};
     _rwDeviceSetEntry(&entrada);
     return backend;
 }

@@ -6,6 +6,7 @@
 
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxDevice.h"
+#include "port/device/BgfxTnl.h"
 #include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
 
@@ -36,7 +37,7 @@ int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const 
     void* raster = nullptr;
     BgfxGetRenderState(1, &raster);
     BgfxSetImmediateStage0(raster != nullptr);
-    const RwGpuVertexFormat f = rwgpuScreenVertexFormat();
+    const RwGpuVertexFormat f = BgfxIm2DFormat();
     int32_t ox = 0, oy = 0;
     bool offset = BgfxCurrentCameraOffset(ox, oy);
     // Direct3D 9 puts pixel centres on whole screen coordinates; the GPU
@@ -58,9 +59,9 @@ int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const 
 
 using namespace bgfxim2d_detail;
 
-bool _rwBgfxTnlActiva()
+RwGpuVertexFormat BgfxIm2DFormat()
 {
-    return false;
+    return rwgpuScreenVertexFormat();
 }
 
 extern "C" {

@@ -19,8 +19,9 @@ int32_t BgfxIm2DRenderIndexedPrimitive(int32_t primType, void* vertices, int32_t
 
 } // extern "C"
 
+// The 2-D vertex of the engine (stride 28: screen x, y, z and 1/w, a packed
+// colour at 16, u and v at 20), the GPU layer's screen vertex.
+struct RwGpuVertexFormat BgfxIm2DFormat();
 // The sub-raster offset of the current camera's frame buffer; false without
 // a camera or an offset.
 bool BgfxCurrentCameraOffset(int32_t& x, int32_t& y);
-// Whether the transform-and-light vertex programs are in use.
-bool _rwBgfxTnlActiva();

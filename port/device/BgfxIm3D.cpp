@@ -1,8 +1,7 @@
 // Immediate-mode 3-D: the instance node records the batch the engine
 // transforms, the submit node sets the camera and world transforms and stage
-// 0 and draws the batch's own vertices through the GPU layer. The dynamic
-// vertex-buffer ring and shared index buffer of the buffer layer are not in
-// this build, so every batch takes the direct draw.
+// 0 and draws the batch through the dynamic vertex buffers, or the batch's
+// own vertices directly when that path fails.
 #include "port/device/BgfxIm3D.h"
 
 #include <cstring>
@@ -10,8 +9,11 @@
 #include "engine/RwCamera.h"
 #include "engine/RwIm3D.h"
 #include "engine/RxPipeline.h"
+#include "engine/types/RwMatrixRules.h"
 #include "port/device/BgfxCamera.h"
+#include "port/device/BgfxD3D9Draw.h"
 #include "port/device/BgfxD3D9States.h"
+#include "port/device/BgfxIm3DBuffers.h"
 #include "port/device/BgfxDevice.h"
 #include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
@@ -94,7 +96,7 @@ bool primitiva(int32_t engine, RwGpuPrim& out)
 void matrizMundo(const RwMatrix* m, float out[16])
 {
     std::memset(out, 0, 16 * sizeof(float));
-    if (!m) {
+    if (!m || (m->flags & MatrixFlagIdentity)) {
         out[0] = out[5] = out[10] = out[15] = 1.0f;
         return;
     }
@@ -148,10 +150,20 @@ int32_t rxD3D9SubmitNode(RxPipelineNode*, const RxPipelineNodeParam* params)
     RwGpuPrim prim;
     if (t.numVertices == 0 || !t.vertices || !primitiva(stash->primType, prim))
         return 1;
+    const bool indexado = stash->indices && stash->numIndices > 0;
+    const BgfxIm3DBatch batch{t.vertices,
+                              t.numVertices,
+                              (t.flags & rwIM3D_VERTEXUV) != 0,
+                              stash->primType,
+                              indexado ? stash->indices : nullptr,
+                              indexado ? uint32_t(stash->numIndices) : 0};
+    if (BgfxIm3DDrawBuffered(batch))
+        return 1;
+    BgfxSetStreamSource(nullptr, 0);
+    _rwD3D9SetIndices(nullptr);
+    BgfxIm3DForgetBindings();
     RwGpuVertexFormat f = formatoCompleto();
-    bool indexado = stash->indices && stash->numIndices > 0;
-    rwgpuDrawImmediate(prim, &f, t.vertices, t.numVertices, indexado ? stash->indices : nullptr,
-                       indexado ? unsigned(stash->numIndices) : 0);
+    rwgpuDrawImmediate(prim, &f, t.vertices, t.numVertices, batch.indices, batch.indexCount);
     return 1;
 }
 
@@ -201,11 +213,12 @@ void _rwIm3DDestroyPlatformRenderPipelines(rwIm3DRenderPipelines* slots)
 
 int32_t _rwD3D9Im3DRenderOpen(void)
 {
-    return 1;
+    return BgfxIm3DBuffersOpen() ? 1 : 0;
 }
 
 void _rwD3D9Im3DRenderClose(void)
 {
+    BgfxIm3DBuffersClose();
     actual() = Transformado{};
 }
 

@@ -26,9 +26,38 @@ std::string UrlDatosServidor()
     return guardada.empty() ? std::string(kUrlDatosPorDefecto) : guardada;
 }
 
+namespace ajustesdescarga_detail {
+
+// A value from the environment, else its default. The download's threads
+// write the default configuration, so this reads no preference store (that
+// would reach SDL from a thread SDL does not clean up).
+std::string Ajuste(const char* entorno, const char* porDefecto)
+{
+    if (const char* v = std::getenv(entorno); v && *v)
+        return v;
+    return porDefecto;
+}
+
+} // namespace ajustesdescarga_detail
+
 std::string HostServidorPorDefecto()
 {
-    return "127.0.0.1";
+    return ajustesdescarga_detail::Ajuste("VYR_SERVIDOR_HOST", "127.0.0.1");
+}
+
+std::string PuertoServidorPorDefecto()
+{
+    return ajustesdescarga_detail::Ajuste("VYR_SERVIDOR_PUERTO", "20200");
+}
+
+std::string HostInformesPorDefecto()
+{
+    return ajustesdescarga_detail::Ajuste("VYR_INFORMES_HOST", "127.0.0.1");
+}
+
+std::string PuertoInformesPorDefecto()
+{
+    return ajustesdescarga_detail::Ajuste("VYR_INFORMES_PUERTO", "9999");
 }
 
 } // namespace vyr

@@ -1,5 +1,5 @@
 // Settings of the data download: the data server's base address and the game
-// server host written into a default ConfigOptions.local.xml.
+// server and report addresses written into a default ConfigOptions.local.xml.
 #pragma once
 #include <string>
 
@@ -10,6 +10,12 @@ inline constexpr const char* kUrlDatosPorDefecto = "https://localhost/movil/";
 // VYR_DATOS_URL when set and not empty, else the preference Descarga/urlDatos,
 // else the default.
 std::string UrlDatosServidor();
+// The values of a default configuration file: the settings VYR_SERVIDOR_HOST,
+// VYR_SERVIDOR_PUERTO, VYR_INFORMES_HOST and VYR_INFORMES_PUERTO of the
+// environment, else 127.0.0.1:20200 and 127.0.0.1:9999.
 std::string HostServidorPorDefecto();
+std::string PuertoServidorPorDefecto();
+std::string HostInformesPorDefecto();
+std::string PuertoInformesPorDefecto();
 
 } // namespace vyr

@@ -163,14 +163,37 @@ bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& archivo, c
     return it != ceros.end() && it->second == archivo.sha;
 }
 
+namespace archivosestado_detail {
+
+// A setting written into an attribute value stays one value.
+std::string EnAtributo(const std::string& valor)
+{
+    std::string salida;
+    for (const char c : valor) {
+        switch (c) {
+        case '&': salida += "&amp;"; break;
+        case '<': salida += "&lt;"; break;
+        case '>': salida += "&gt;"; break;
+        case '"': salida += "&quot;"; break;
+        default: salida += c;
+        }
+    }
+    return salida;
+}
+
+} // namespace archivosestado_detail
+
 std::string ContenidoConfigPorDefecto()
 {
+    using archivosestado_detail::EnAtributo;
     return "<?xml version=\"1.0\"?>\n"
            "<config_options>\n"
            "\t<op ver=\"0.1\" ip=\"" +
-           HostServidorPorDefecto() +
-           "\" port=\"20200\"/>\n"
-           "\t<BUGTRAP ip=\"127.0.0.1\" port=\"9999\" folder=\"\" />\n"
+           EnAtributo(HostServidorPorDefecto()) + "\" port=\"" + EnAtributo(PuertoServidorPorDefecto()) +
+           "\"/>\n"
+           "\t<BUGTRAP ip=\"" +
+           EnAtributo(HostInformesPorDefecto()) + "\" port=\"" + EnAtributo(PuertoInformesPorDefecto()) +
+           "\" folder=\"\" />\n"
            "\t<localize folder=\"english\" />\n"
            "</config_options>\n";
 }

@@ -10,6 +10,7 @@
 #include "port/download/RedIos.h"
 #include "port/download/RutasIos.h"
 #include "port/download/VyrDescargaVC.h"
+#include "port/basics/VyrCapturas.h"
 #include "port/basics/VyrSalida.h"
 #include <SDL3/SDL.h>
 #include <atomic>
@@ -152,6 +153,16 @@ struct Pantalla {
         SDL_DisableScreenSaver();
         SDL_ShowWindow(ventana);
         return true;
+    }
+
+    // The screen as it ends, for a headless run that keeps one PNG per screen.
+    void Capturar()
+    {
+        const std::string ruta = VyrRutaCaptura("descarga");
+        if (ruta.empty() || !video || !invisible)
+            return;
+        const bool ok = vc.GuardarPng(ruta, 1280, 720);
+        RegistroSistema((ok ? "VYR captura " : "VYR captura fallo ") + ruta);
     }
 
     void Cerrar()
@@ -401,6 +412,7 @@ bool DescargarDatosIos(const std::string& carpeta)
             if (resultado.errorLocal || sinRespuesta >= op.intentos) {
                 RegistroSistema("VYR DESCARGA sin reintentos tras " + std::to_string(sinRespuesta) +
                                 " intentos: " + razon);
+                p.Capturar();
                 p.Cerrar();
                 return false;
             }
@@ -421,6 +433,7 @@ bool DescargarDatosIos(const std::string& carpeta)
         while (!p.vc.pulsado && !Terminar())
             p.Bombear(kPaso);
     }
+    p.Capturar();
     p.Cerrar();
     return true;
 }

@@ -106,7 +106,11 @@ bool layoutDirecto(const RwGpuVertexFormat& f, bgfx::VertexLayout& out)
             break;
         case 2:
         case 3:
-            out.add(a, 4, bgfx::AttribType::Uint8, true);
+            // Blend indices are read as integers, whatever their element type.
+            if (a == bgfx::Attrib::Indices)
+                out.add(a, 4, bgfx::AttribType::Uint8, false, true);
+            else
+                out.add(a, 4, bgfx::AttribType::Uint8, true);
             fin = e[i].offset + 4u;
             break;
         case 4:
@@ -224,6 +228,14 @@ void expandir(RwGpuPrim prim, const Indice* src, unsigned n, std::vector<uint32_
     }
 }
 
+// The 2-D drawers' own vertex, which the fixed-function path reads as it comes.
+bool esPantalla(const RwGpuVertexFormat& f)
+{
+    static const RwGpuVertexFormat pantalla = rwgpuScreenVertexFormat();
+    return f.stride == pantalla.stride && f.count == pantalla.count &&
+           std::memcmp(f.elements, pantalla.elements, pantalla.count * sizeof(RwGpuVertexElement)) == 0;
+}
+
 bool necesitaExpansion(RwGpuPrim p)
 {
     return p == RWGPU_PRIM_TRISTRIP || p == RWGPU_PRIM_TRIFAN || p == RWGPU_PRIM_LINESTRIP;
@@ -308,6 +320,56 @@ Modo modoActual()
     if (s.pixelProgram)
         return Modo::Canonico;
     return Modo::Ffp;
+}
+
+// A dynamic buffer's vertices of one draw, from its CPU copy into a
+// transient buffer in the layout the draw's mode needs.
+bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Modo modo, int baseVertex,
+                       unsigned vertexCount)
+{
+    const uint64_t first = uint64_t(std::max(baseVertex, 0));
+    if (vertexCount == 0 || (first + vertexCount) * format.stride > vb.datos.size())
+        return false;
+    const uint8_t* src = vb.datos.data() + first * format.stride;
+    bgfx::VertexLayout directo;
+    const bgfx::VertexLayout* layout;
+    switch (modo) {
+    case Modo::Directo:
+        if (!layoutDirecto(format, directo))
+            return false;
+        layout = &directo;
+        break;
+    case Modo::Canonico: layout = &estado().vcanon; break;
+    default: layout = &ffp::layout(); break;
+    }
+    if (bgfx::getAvailTransientVertexBuffer(vertexCount, *layout) < vertexCount)
+        return false;
+    bgfx::TransientVertexBuffer tvb;
+    bgfx::allocTransientVertexBuffer(&tvb, vertexCount, *layout);
+    if (!tvb.data)
+        return false;
+    switch (modo) {
+    case Modo::Directo: std::memcpy(tvb.data, src, size_t(vertexCount) * format.stride); break;
+    case Modo::Canonico: aCanonico(format, src, vertexCount, tvb.data); break;
+    default: ffp::convertir(format, src, vertexCount, tvb.data); break;
+    }
+    // Indices count from the first vertex drawn, which the copy starts at.
+    bgfx::setVertexBuffer(0, &tvb, 0, vertexCount);
+    return true;
+}
+
+bool indicesDinamicos(const Buffer& ib, bool ib32, unsigned startIndex, unsigned indexCount)
+{
+    if (indexCount == 0 || bgfx::getAvailTransientIndexBuffer(indexCount, ib32) < indexCount)
+        return false;
+    bgfx::TransientIndexBuffer tib;
+    bgfx::allocTransientIndexBuffer(&tib, indexCount, ib32);
+    if (!tib.data)
+        return false;
+    const size_t bytes = ib32 ? 4 : 2;
+    std::memcpy(tib.data, ib.datos.data() + size_t(startIndex) * bytes, size_t(indexCount) * bytes);
+    bgfx::setIndexBuffer(&tib);
+    return true;
 }
 
 void prepararDraw(RwGpuPrim prim, bool transformado)
@@ -495,6 +557,15 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
     case Modo::Canonico: layout = &e.vcanon; break;
     default: layout = &ffp::layout(); break;
     }
+    bool pantalla = false;
+    if (modo == Modo::Ffp && esPantalla(*format)) {
+        bgfx::ProgramHandle p = ffp::programaPantalla(prog);
+        if (bgfx::isValid(p)) {
+            prog = p;
+            layout = &ffp::layoutPantalla();
+            pantalla = true;
+        }
+    }
     std::vector<uint32_t>& idx = e.scratchInmediato;
     bool conIndices = false;
     if (indices) {
@@ -517,11 +588,12 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
     bgfx::allocTransientVertexBuffer(&tvb, vertexCount, *layout);
     if (!tvb.data)
         return 0;
-    switch (modo) {
-    case Modo::Directo: std::memcpy(tvb.data, vertices, size_t(vertexCount) * format->stride); break;
-    case Modo::Canonico: aCanonico(*format, vertices, vertexCount, tvb.data); break;
-    default: ffp::convertir(*format, vertices, vertexCount, tvb.data); break;
-    }
+    if (pantalla || modo == Modo::Directo)
+        std::memcpy(tvb.data, vertices, size_t(vertexCount) * format->stride);
+    else if (modo == Modo::Canonico)
+        aCanonico(*format, vertices, vertexCount, tvb.data);
+    else
+        ffp::convertir(*format, vertices, vertexCount, tvb.data);
     bgfx::setVertexBuffer(0, &tvb);
     if (conIndices) {
         bgfx::TransientIndexBuffer tib;
@@ -568,39 +640,44 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
     if (modo == Modo::Ffp)
         clave ^= 0xFF9F0000ull;
 
-    bgfx::VertexBufferHandle handle{kInvalido};
-    for (auto& [k, h] : vb->conversiones)
-        if (k == clave)
-            handle = h;
-    if (!bgfx::isValid(handle)) {
-        uint32_t cuenta = static_cast<uint32_t>(vb->datos.size() / format->stride);
-        const bgfx::Memory* mem;
-        bgfx::VertexLayout directo;
-        const bgfx::VertexLayout* layout;
-        switch (modo) {
-        case Modo::Directo:
-            if (!layoutDirecto(*format, directo))
-                return 0;
-            layout = &directo;
-            mem = bgfx::copy(vb->datos.data(), cuenta * format->stride);
-            break;
-        case Modo::Canonico:
-            layout = &e.vcanon;
-            mem = bgfx::alloc(cuenta * kVerticeCanon);
-            aCanonico(*format, vb->datos.data(), cuenta, mem->data);
-            break;
-        default:
-            layout = &ffp::layout();
-            mem = bgfx::alloc(cuenta * ffp::kVerticeFfp);
-            ffp::convertir(*format, vb->datos.data(), cuenta, mem->data);
-            break;
-        }
-        handle = bgfx::createVertexBuffer(mem, *layout);
-        if (!bgfx::isValid(handle))
+    if (vb->usage & RWGPU_BUFFER_DYNAMIC) {
+        if (!verticesDinamicos(*vb, *format, modo, baseVertex, vertexCount))
             return 0;
-        vb->conversiones.emplace_back(clave, handle);
+    } else {
+        bgfx::VertexBufferHandle handle{kInvalido};
+        for (auto& [k, h] : vb->conversiones)
+            if (k == clave)
+                handle = h;
+        if (!bgfx::isValid(handle)) {
+            uint32_t cuenta = static_cast<uint32_t>(vb->datos.size() / format->stride);
+            const bgfx::Memory* mem;
+            bgfx::VertexLayout directo;
+            const bgfx::VertexLayout* layout;
+            switch (modo) {
+            case Modo::Directo:
+                if (!layoutDirecto(*format, directo))
+                    return 0;
+                layout = &directo;
+                mem = bgfx::copy(vb->datos.data(), cuenta * format->stride);
+                break;
+            case Modo::Canonico:
+                layout = &e.vcanon;
+                mem = bgfx::alloc(cuenta * kVerticeCanon);
+                aCanonico(*format, vb->datos.data(), cuenta, mem->data);
+                break;
+            default:
+                layout = &ffp::layout();
+                mem = bgfx::alloc(cuenta * ffp::kVerticeFfp);
+                ffp::convertir(*format, vb->datos.data(), cuenta, mem->data);
+                break;
+            }
+            handle = bgfx::createVertexBuffer(mem, *layout);
+            if (!bgfx::isValid(handle))
+                return 0;
+            vb->conversiones.emplace_back(clave, handle);
+        }
+        bgfx::setVertexBuffer(0, handle, static_cast<uint32_t>(std::max(baseVertex, 0)), vertexCount);
     }
-    bgfx::setVertexBuffer(0, handle, static_cast<uint32_t>(std::max(baseVertex, 0)), vertexCount);
     if (necesitaExpansion(prim)) {
         std::vector<uint32_t>& idx = e.scratchIndexado;
         if (ib32)
@@ -623,6 +700,9 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
                 dst[i] = static_cast<uint16_t>(idx[i]);
         }
         bgfx::setIndexBuffer(&tib);
+    } else if (ib->usage & RWGPU_BUFFER_DYNAMIC) {
+        if (!indicesDinamicos(*ib, ib32, startIndex, indexCount))
+            return 0;
     } else {
         if (!bgfx::isValid(ib->indices))
             ib->indices = bgfx::createIndexBuffer(bgfx::copy(ib->datos.data(), static_cast<uint32_t>(ib->datos.size())),

@@ -1,6 +1,6 @@
 // The shader binaries embedded in the GPU layer (written by the build's
 // shader generator): the built-in programs and the fixed-function vertex
-// shader. Only the GLSL profile exists on this platform.
+// shaders. Only the GLSL profile exists on this platform.
 #pragma once
 
 #include <cstdint>
@@ -20,4 +20,6 @@ extern const uint32_t fs_brusk_glsl_size;
 namespace ffp_vs {
 extern const uint8_t vs_rwgpu_ffp_glsl[];
 extern const uint32_t vs_rwgpu_ffp_glsl_size;
+extern const uint8_t vs_rwgpu_ffp_pantalla_glsl[];
+extern const uint32_t vs_rwgpu_ffp_pantalla_glsl_size;
 } // namespace ffp_vs

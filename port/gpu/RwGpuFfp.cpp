@@ -82,11 +82,13 @@ struct FfpEstado {
     std::map<uint32_t, bgfx::ProgramHandle> conOtrosVs;
     std::vector<std::string> aRecompilar;
     bgfx::ShaderHandle vs{kInvalido};
+    bgfx::ShaderHandle vsPantalla{kInvalido};
     bgfx::UniformHandle uTFactor{kInvalido}, uConst{kInvalido}, uBump{kInvalido}, uEtapa{kInvalido};
     bgfx::UniformHandle uFog{kInvalido}, uFogColor{kInvalido};
     bgfx::UniformHandle sTex[7] = {{kInvalido}, {kInvalido}, {kInvalido}, {kInvalido},
                                    {kInvalido}, {kInvalido}, {kInvalido}};
     bgfx::VertexLayout layout;
+    bgfx::VertexLayout layoutPantalla;
     bool noop = false;
     std::set<std::string> reportadas;
     uint64_t usos = 0;
@@ -99,6 +101,9 @@ struct FfpEstado {
     // uniforms already carry them.
     EntradasConstantes ultimasConstantes{};
     bool constantesValidas = false;
+    // The screen-vertex program last paired with a permutation.
+    uint16_t pantallaDe = kInvalido;
+    bgfx::ProgramHandle pantalla{kInvalido};
 };
 
 FfpEstado& ffpEstado()
@@ -235,6 +240,8 @@ void cargarPacks()
 void destruirProg(FfpProg& p)
 {
     FfpEstado& f = ffpEstado();
+    if (f.pantallaDe == p.prog.idx)
+        f.pantallaDe = kInvalido;
     for (auto it = f.conOtrosVs.begin(); it != f.conOtrosVs.end();) {
         if ((it->first & 0xFFFF) == p.fs.idx) {
             bgfx::destroy(it->second);
@@ -455,6 +462,10 @@ bool crear()
     FfpEstado& f = ffpEstado();
     f.noop = renderer() == bgfx::RendererType::Noop;
     f.vs = bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_glsl, ffp_vs::vs_rwgpu_ffp_glsl_size));
+    // The no-op renderer draws with the fixed program: no screen shader there.
+    if (!f.noop)
+        f.vsPantalla = bgfx::createShader(
+            bgfx::copy(ffp_vs::vs_rwgpu_ffp_pantalla_glsl, ffp_vs::vs_rwgpu_ffp_pantalla_glsl_size));
     f.constantesValidas = false;
     f.uTFactor = bgfx::createUniform("u_ffpTFactor", bgfx::UniformType::Vec4, 1);
     f.uConst = bgfx::createUniform("u_ffpConst", bgfx::UniformType::Vec4, 8);
@@ -476,6 +487,11 @@ bool crear()
         .add(bgfx::Attrib::TexCoord2, 2, bgfx::AttribType::Float)
         .add(bgfx::Attrib::TexCoord3, 2, bgfx::AttribType::Float)
         .end();
+    f.layoutPantalla.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .add(bgfx::Attrib::TexCoord0, 2, bgfx::AttribType::Float)
+        .end();
     if (!f.noop)
         cargarPacks();
     for (const std::string& texto : f.aRecompilar) {
@@ -492,6 +508,7 @@ void destruir()
     FfpEstado& f = ffpEstado();
     f.ultima = nullptr;
     f.constantesValidas = false;
+    f.pantallaDe = kInvalido;
     for (auto& [clave, prog] : f.conOtrosVs)
         bgfx::destroy(prog);
     f.conOtrosVs.clear();
@@ -511,6 +528,9 @@ void destruir()
     if (bgfx::isValid(f.vs))
         bgfx::destroy(f.vs);
     f.vs = {kInvalido};
+    if (bgfx::isValid(f.vsPantalla))
+        bgfx::destroy(f.vsPantalla);
+    f.vsPantalla = {kInvalido};
     destruirUniform(f.uTFactor);
     destruirUniform(f.uConst);
     destruirUniform(f.uBump);
@@ -641,6 +661,29 @@ bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader)
     if (bgfx::isValid(prog))
         f.conOtrosVs[clave] = prog;
     return prog;
+}
+
+bgfx::ProgramHandle programaPantalla(bgfx::ProgramHandle permutacion)
+{
+    FfpEstado& f = ffpEstado();
+    if (f.noop || !f.ultima || f.ultima->prog.idx != permutacion.idx || !bgfx::isValid(f.vsPantalla))
+        return {kInvalido};
+    if (f.pantallaDe == permutacion.idx)
+        return f.pantalla;
+    uint32_t clave = (uint32_t(f.vsPantalla.idx) << 16) | f.ultima->fs.idx;
+    auto it = f.conOtrosVs.find(clave);
+    bgfx::ProgramHandle prog = it != f.conOtrosVs.end() ? it->second : bgfx::createProgram(f.vsPantalla, f.ultima->fs);
+    if (!bgfx::isValid(prog))
+        return prog;
+    f.conOtrosVs[clave] = prog;
+    f.pantallaDe = permutacion.idx;
+    f.pantalla = prog;
+    return prog;
+}
+
+const bgfx::VertexLayout& layoutPantalla()
+{
+    return ffpEstado().layoutPantalla;
 }
 
 void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned count, uint8_t* out)

@@ -26,6 +26,10 @@ void olvidar();
 // The compiled program of the current state, or the invalid handle.
 bgfx::ProgramHandle permutacion();
 bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader);
+// The program of the permutation just looked up with the vertex shader of
+// screen vertices (read as they come, in layoutPantalla), or the invalid handle.
+bgfx::ProgramHandle programaPantalla(bgfx::ProgramHandle permutacion);
+const bgfx::VertexLayout& layoutPantalla();
 void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned count, uint8_t* out);
 void preparar();
 const bgfx::VertexLayout& layout();

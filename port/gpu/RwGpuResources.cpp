@@ -55,6 +55,19 @@ bool convierteEnGles(uint32_t format)
     return format >= 3 && format <= 5 && esGles();
 }
 
+// The rows of a rectangle of the kept copy, packed straight into the upload
+// memory (converted on the way where the GPU lacks the format).
+const bgfx::Memory* memSubida(uint32_t format, const uint8_t* rows, uint32_t rowPitch, uint32_t width, uint32_t numRows,
+                              uint32_t rowBytes)
+{
+    if (convierteEnGles(format))
+        return memGpu(format, rows, width, numRows, rowPitch);
+    const bgfx::Memory* mem = bgfx::alloc(numRows * rowBytes);
+    for (uint32_t y = 0; y < numRows; ++y)
+        std::memcpy(mem->data + size_t(y) * rowBytes, rows + size_t(y) * rowPitch, rowBytes);
+    return mem;
+}
+
 } // namespace rwgpuresources_detail
 
 using namespace rwgpuresources_detail;
@@ -367,21 +380,18 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
     std::vector<uint8_t>& nivel = t->niveles[level];
     if (nivel.empty())
         nivel.assign(size_t(lpitch) * lrows, 0);
-    std::vector<uint8_t> empaquetado(size_t(fila) * filas);
     const uint8_t* src = static_cast<const uint8_t*>(pixels);
-    for (uint32_t y = 0; y < filas; ++y) {
+    for (uint32_t y = 0; y < filas; ++y)
         std::memcpy(nivel.data() + size_t(inicioFila + y) * lpitch + inicioByte, src + size_t(y) * pitch, fila);
-        std::memcpy(empaquetado.data() + size_t(y) * fila, src + size_t(y) * pitch, fila);
-    }
-    if (corriendo() && bgfx::isValid(t->gpu)) {
-        uint32_t ancho = uint32_t(r[2] - r[0]);
-        bgfx::updateTexture2D(t->gpu, 0, static_cast<uint8_t>(level), static_cast<uint16_t>(r[0]),
-                              static_cast<uint16_t>(r[1]), static_cast<uint16_t>(ancho),
-                              static_cast<uint16_t>(r[3] - r[1]),
-                              memGpu(t->format, empaquetado.data(), ancho, filas, fila));
-    } else {
+    if (!corriendo() || !bgfx::isValid(t->gpu)) {
         t->sucio = true;
+        return 1;
     }
+    uint32_t ancho = uint32_t(r[2] - r[0]);
+    bgfx::updateTexture2D(t->gpu, 0, static_cast<uint8_t>(level), static_cast<uint16_t>(r[0]),
+                          static_cast<uint16_t>(r[1]), static_cast<uint16_t>(ancho), static_cast<uint16_t>(r[3] - r[1]),
+                          memSubida(t->format, nivel.data() + size_t(inicioFila) * lpitch + inicioByte, lpitch, ancho,
+                                    filas, fila));
     return 1;
 }
 
@@ -428,7 +438,8 @@ int rwgpuBufferUpdate(unsigned id, unsigned offset, const void* data, unsigned s
     if (!b || !data || uint64_t(offset) + size > b->datos.size())
         return 0;
     std::memcpy(b->datos.data() + offset, data, size);
-    soltarBuffer(*b);
+    if (!(b->usage & RWGPU_BUFFER_DYNAMIC))
+        soltarBuffer(*b);
     return 1;
 }
 

@@ -77,6 +77,9 @@ constexpr uint32_t RWGPU_USAGE_DEPTH_TARGET = 0x2;
 constexpr uint32_t RWGPU_USAGE_CUBE = 0x10;
 constexpr uint32_t RWGPU_BUFFER_INDEX = 0x1;
 constexpr uint32_t RWGPU_BUFFER_INDEX32 = 0x2;
+// Rewritten every frame: updates touch only the CPU copy and draws stream
+// the range they use, so no GPU buffer is rebuilt per update.
+constexpr uint32_t RWGPU_BUFFER_DYNAMIC = 0x4;
 constexpr uint32_t RWGPU_BACK_BUFFER = 0xFFFFFFFFu;
 
 struct RwGpuTextureDesc {

@@ -1,16 +1,19 @@
-// Software decoder of two-dimensional ASTC LDR blocks. Constant-colour
-// (void-extent) blocks are decoded; every other block mode is not decoded
-// yet and is filled as an error block (opaque magenta).
-#include "port/gpu/texload.h"
-
+// Software decoder of two-dimensional ASTC LDR blocks, after the published
+// ASTC scheme: block modes, partitions, endpoint modes and the weight grid
+// astcInfill. Malformed blocks, and partitions with HDR endpoints, decode as
+// opaque magenta and the level reports it.
+#include <algorithm>
 #include <cstring>
+
+#include "port/gpu/texload.h"
+#include "port/gpu/texload_astc.h"
 
 namespace {
 
-constexpr uint8_t kMagenta[4] = {255, 0, 255, 255};
+constexpr uint8_t kAstcMagenta[4] = {255, 0, 255, 255};
 
 // Returns false for an error block.
-bool bloqueVacio(const uint8_t* b, uint8_t color[4])
+bool astcBloqueVacio(const uint8_t* b, uint8_t color[4])
 {
     if ((b[1] & 0x02) != 0)
         return false; // HDR void extent
@@ -29,6 +32,300 @@ bool bloqueVacio(const uint8_t* b, uint8_t color[4])
     return true;
 }
 
+uint32_t astcLeer(const uint8_t* b, uint32_t pos, uint32_t n)
+{
+    uint32_t v = 0;
+    for (uint32_t i = 0; i < n; ++i)
+        v |= uint32_t((b[(pos + i) >> 3] >> ((pos + i) & 7)) & 1) << i;
+    return v;
+}
+
+struct AstcModo {
+    uint32_t ancho, alto;
+    uint32_t rango; // 0 .. 11
+    bool dual;
+};
+
+bool astcModoDeBloque(uint32_t m, AstcModo& out)
+{
+    uint32_t r = (m >> 4) & 1;
+    bool h = (m >> 9) & 1, d = (m >> 10) & 1;
+    const uint32_t a = (m >> 5) & 3;
+    uint32_t w = 0, ht = 0;
+    if (m & 3) {
+        r |= (m & 3) << 1;
+        uint32_t b = (m >> 7) & 3;
+        switch ((m >> 2) & 3) {
+        case 0: w = b + 4, ht = a + 2; break;
+        case 1: w = b + 8, ht = a + 2; break;
+        case 2: w = a + 2, ht = b + 8; break;
+        default:
+            b &= 1;
+            if (m & 0x100)
+                w = b + 2, ht = a + 2;
+            else
+                w = a + 2, ht = b + 6;
+            break;
+        }
+    } else {
+        r |= ((m >> 2) & 3) << 1;
+        if (((m >> 2) & 3) == 0)
+            return false;
+        const uint32_t b = (m >> 9) & 3;
+        switch ((m >> 7) & 3) {
+        case 0: w = 12, ht = a + 2; break;
+        case 1: w = a + 2, ht = 12; break;
+        case 2:
+            w = a + 6, ht = b + 6;
+            h = d = false;
+            break;
+        default:
+            if (((m >> 5) & 3) == 0)
+                w = 6, ht = 10;
+            else if (((m >> 5) & 3) == 1)
+                w = 10, ht = 6;
+            else
+                return false;
+            break;
+        }
+    }
+    if (r < 2)
+        return false;
+    out = AstcModo{w, ht, (r - 2) + (h ? 6 : 0), d};
+    return true;
+}
+
+struct AstcColor {
+    int c[4];
+};
+
+int astcFijar(int v)
+{
+    return std::clamp(v, 0, 255);
+}
+
+void astcTransferir(int& a, int& b)
+{
+    b = (b >> 1) | (a & 0x80);
+    a = (a >> 1) & 0x3F;
+    if (a & 0x20)
+        a -= 0x40;
+}
+
+AstcColor astcAzul(int r, int g, int b, int a)
+{
+    return AstcColor{{(r + b) >> 1, (g + b) >> 1, b, a}};
+}
+
+// The endpoints of one partition; false for an HDR mode.
+bool astcExtremos(uint32_t cem, const int* v, AstcColor& e0, AstcColor& e1)
+{
+    switch (cem) {
+    case 0: e0 = AstcColor{{v[0], v[0], v[0], 255}}, e1 = AstcColor{{v[1], v[1], v[1], 255}}; return true;
+    case 1: {
+        const int l0 = (v[0] >> 2) | (v[1] & 0xC0), l1 = std::min(l0 + (v[1] & 0x3F), 255);
+        e0 = AstcColor{{l0, l0, l0, 255}}, e1 = AstcColor{{l1, l1, l1, 255}};
+        return true;
+    }
+    case 4: e0 = AstcColor{{v[0], v[0], v[0], v[2]}}, e1 = AstcColor{{v[1], v[1], v[1], v[3]}}; return true;
+    case 5: {
+        int a0 = v[1], b0 = v[0], a1 = v[3], b1 = v[2];
+        astcTransferir(a0, b0);
+        astcTransferir(a1, b1);
+        e0 = AstcColor{{b0, b0, b0, b1}};
+        e1 = AstcColor{{astcFijar(b0 + a0), astcFijar(b0 + a0), astcFijar(b0 + a0), astcFijar(b1 + a1)}};
+        return true;
+    }
+    case 6:
+        e0 = AstcColor{{(v[0] * v[3]) >> 8, (v[1] * v[3]) >> 8, (v[2] * v[3]) >> 8, 255}};
+        e1 = AstcColor{{v[0], v[1], v[2], 255}};
+        return true;
+    case 10:
+        e0 = AstcColor{{(v[0] * v[3]) >> 8, (v[1] * v[3]) >> 8, (v[2] * v[3]) >> 8, v[4]}};
+        e1 = AstcColor{{v[0], v[1], v[2], v[5]}};
+        return true;
+    case 8:
+    case 12: {
+        const int a0 = cem == 12 ? v[6] : 255, a1 = cem == 12 ? v[7] : 255;
+        if (v[1] + v[3] + v[5] >= v[0] + v[2] + v[4]) {
+            e0 = AstcColor{{v[0], v[2], v[4], a0}}, e1 = AstcColor{{v[1], v[3], v[5], a1}};
+        } else {
+            e0 = astcAzul(v[1], v[3], v[5], a1), e1 = astcAzul(v[0], v[2], v[4], a0);
+        }
+        return true;
+    }
+    case 9:
+    case 13: {
+        int o[4] = {v[1], v[3], v[5], cem == 13 ? v[7] : 0}, base[4] = {v[0], v[2], v[4], cem == 13 ? v[6] : 255};
+        for (int i = 0; i < (cem == 13 ? 4 : 3); ++i)
+            astcTransferir(o[i], base[i]);
+        if (cem == 9)
+            o[3] = 0;
+        if (o[0] + o[1] + o[2] >= 0) {
+            e0 = AstcColor{{base[0], base[1], base[2], base[3]}};
+            e1 = AstcColor{{astcFijar(base[0] + o[0]), astcFijar(base[1] + o[1]), astcFijar(base[2] + o[2]),
+                            astcFijar(base[3] + o[3])}};
+        } else {
+            e0 = astcAzul(astcFijar(base[0] + o[0]), astcFijar(base[1] + o[1]), astcFijar(base[2] + o[2]),
+                          astcFijar(base[3] + o[3]));
+            e1 = astcAzul(base[0], base[1], base[2], base[3]);
+        }
+        return true;
+    }
+    default: return false; // HDR modes 2, 3, 7, 11, 14, 15
+    }
+}
+
+// The grid's weights spread over the block's texels (bilinear astcInfill).
+void astcInfill(const uint32_t* grid, uint32_t gw, uint32_t gh, uint32_t bw, uint32_t bh, uint32_t plane,
+                uint32_t planes, uint8_t* out)
+{
+    const uint32_t ds = (1024 + bw / 2) / (bw - 1), dt = (1024 + bh / 2) / (bh - 1);
+    auto at = [&](uint32_t x, uint32_t y) {
+        x = std::min(x, gw - 1), y = std::min(y, gh - 1);
+        return grid[(y * gw + x) * planes + plane];
+    };
+    for (uint32_t t = 0; t < bh; ++t)
+        for (uint32_t s = 0; s < bw; ++s) {
+            const uint32_t gs = (ds * s * (gw - 1) + 32) >> 6, gt = (dt * t * (gh - 1) + 32) >> 6;
+            const uint32_t js = gs >> 4, fs = gs & 15, jt = gt >> 4, ft = gt & 15;
+            const uint32_t w11 = (fs * ft + 8) >> 4, w10 = ft - w11, w01 = fs - w11, w00 = 16 - fs - ft + w11;
+            const uint32_t v =
+                at(js, jt) * w00 + at(js + 1, jt) * w01 + at(js, jt + 1) * w10 + at(js + 1, jt + 1) * w11;
+            out[t * bw + s] = uint8_t((v + 8) >> 4);
+        }
+}
+
+// Decodes one block into RGBA texels; false for an error block (filled
+// magenta) or a block with HDR partitions (those texels magenta).
+bool astcDecodificarBloque(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels)
+{
+    auto magenta = [&] {
+        for (uint32_t i = 0; i < bw * bh; ++i)
+            std::memcpy(texels + 4 * i, kAstcMagenta, 4);
+        return false;
+    };
+    if ((b[0] & 0xFF) == 0xFC && (b[1] & 0x01) == 0x01) {
+        uint8_t color[4];
+        if (!astcBloqueVacio(b, color))
+            return magenta();
+        for (uint32_t i = 0; i < bw * bh; ++i)
+            std::memcpy(texels + 4 * i, color, 4);
+        return true;
+    }
+    AstcModo m{};
+    if (!astcModoDeBloque(astcLeer(b, 0, 11), m))
+        return magenta();
+    const uint32_t planes = m.dual ? 2 : 1;
+    const uint32_t nPesos = m.ancho * m.alto * planes;
+    if (nPesos > 64 || m.ancho > bw || m.alto > bh)
+        return magenta();
+    const uint32_t bitsPesos = tl_ise_bits(m.rango, nPesos);
+    if (bitsPesos < 24 || bitsPesos > 96)
+        return magenta();
+    const uint32_t particiones = astcLeer(b, 11, 2) + 1;
+    if (m.dual && particiones == 4)
+        return magenta();
+
+    uint32_t cem[4] = {};
+    uint32_t debajo = 128 - bitsPesos;
+    uint32_t inicio = 17;
+    uint32_t semilla = 0;
+    if (particiones == 1) {
+        cem[0] = astcLeer(b, 13, 4);
+    } else {
+        semilla = astcLeer(b, 13, 10);
+        inicio = 29;
+        uint32_t tipo = astcLeer(b, 23, 6);
+        if ((tipo & 3) == 0) {
+            for (uint32_t p = 0; p < particiones; ++p)
+                cem[p] = tipo >> 2;
+        } else {
+            const uint32_t extra = 3 * particiones - 4;
+            if (debajo < extra + inicio)
+                return magenta();
+            debajo -= extra;
+            tipo |= astcLeer(b, debajo, extra) << 6;
+            const uint32_t clase = (tipo & 3) - 1;
+            uint32_t pos = 2;
+            uint32_t c[4], mm[4];
+            for (uint32_t p = 0; p < particiones; ++p)
+                c[p] = (tipo >> pos++) & 1;
+            for (uint32_t p = 0; p < particiones; ++p, pos += 2)
+                mm[p] = (tipo >> pos) & 3;
+            for (uint32_t p = 0; p < particiones; ++p)
+                cem[p] = ((clase + c[p]) << 2) | mm[p];
+        }
+    }
+    uint32_t ccs = 0;
+    if (m.dual) {
+        if (debajo < 2 + inicio)
+            return magenta();
+        debajo -= 2;
+        ccs = astcLeer(b, debajo, 2);
+    }
+    uint32_t nValores = 0;
+    for (uint32_t p = 0; p < particiones; ++p)
+        nValores += ((cem[p] >> 2) + 1) * 2;
+    if (nValores > 18 || debajo <= inicio)
+        return magenta();
+    const uint32_t bitsColor = debajo - inicio;
+    int rangoColor = -1;
+    for (int r = 20; r >= 0; --r)
+        if (tl_ise_bits(uint32_t(r), nValores) <= bitsColor) {
+            rangoColor = r;
+            break;
+        }
+    if (rangoColor < 4)
+        return magenta();
+    tl_ise_valor valores[18];
+    ise_decodificar(b, inicio, debajo, uint32_t(rangoColor), nValores, valores);
+    int v[18];
+    for (uint32_t i = 0; i < nValores; ++i)
+        v[i] = int(tl_astc_color_unq(uint32_t(rangoColor), valores[i]));
+
+    uint8_t invertido[16];
+    for (int i = 0; i < 16; ++i) {
+        uint8_t x = b[15 - i], r = 0;
+        for (int k = 0; k < 8; ++k)
+            r |= uint8_t(((x >> k) & 1) << (7 - k));
+        invertido[i] = r;
+    }
+    tl_ise_valor pesosIse[64];
+    ise_decodificar(invertido, 0, bitsPesos, m.rango, nPesos, pesosIse);
+    uint32_t grid[64];
+    for (uint32_t i = 0; i < nPesos; ++i)
+        grid[i] = tl_astc_peso_unq(m.rango, pesosIse[i]);
+    uint8_t pesos[2][144];
+    for (uint32_t p = 0; p < planes; ++p)
+        astcInfill(grid, m.ancho, m.alto, bw, bh, p, planes, pesos[p]);
+
+    AstcColor e0[4], e1[4];
+    bool hdr[4] = {};
+    for (uint32_t p = 0, off = 0; p < particiones; ++p) {
+        hdr[p] = !astcExtremos(cem[p], v + off, e0[p], e1[p]);
+        off += ((cem[p] >> 2) + 1) * 2;
+    }
+    bool ok = true;
+    const bool pequeno = bw * bh < 31;
+    for (uint32_t y = 0; y < bh; ++y)
+        for (uint32_t x = 0; x < bw; ++x) {
+            const uint32_t i = y * bw + x;
+            const uint32_t p = particiones > 1 ? tl_astc_particion(semilla, x, y, particiones, pequeno) : 0;
+            if (hdr[p]) {
+                std::memcpy(texels + 4 * i, kAstcMagenta, 4);
+                ok = false;
+                continue;
+            }
+            for (int c = 0; c < 4; ++c) {
+                const uint32_t w = pesos[m.dual && uint32_t(c) == ccs ? 1 : 0][i];
+                const uint32_t a = uint32_t(e0[p].c[c]) * 257, z = uint32_t(e1[p].c[c]) * 257;
+                texels[4 * i + c] = uint8_t((a * (64 - w) + z * w + 32) >> 14);
+            }
+        }
+    return ok;
+}
+
 } // namespace
 
 int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload_nivel* level, uint8_t* destination)
@@ -41,14 +338,8 @@ int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload
     for (uint32_t by = 0; by < level->filas_bloque; ++by) {
         for (uint32_t bx = 0; bx < columnas; ++bx) {
             const uint8_t* b = level->datos + by * level->paso_fila + uint64_t(bx) * 16;
-            uint8_t color[4];
-            const bool vacio = (b[0] & 0xFF) == 0xFC && (b[1] & 0x01) == 0x01;
-            if (!(vacio && bloqueVacio(b, color))) {
-                std::memcpy(color, kMagenta, 4);
+            if (!astcDecodificarBloque(b, blockWidth, blockHeight, bloque))
                 errores = true;
-            }
-            for (uint32_t i = 0; i < blockWidth * blockHeight; ++i)
-                std::memcpy(bloque + i * 4, color, 4);
             tl_poner_bloque(bloque, blockWidth, blockHeight, bx * blockWidth, by * blockHeight, level->ancho,
                             level->alto, destination);
         }

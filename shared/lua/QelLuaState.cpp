@@ -177,6 +177,30 @@ bool CQelLuaState::RunString(const char* text)
     return true;
 }
 
+bool CQelLuaState::CallFunction(const char* name)
+{
+    lua_State* L = m_pLuaState;
+    char mensaje[qelluastate_detail::kMensajeMax];
+    if (!IsIdentifier(name)) {
+        Avisar("CallFunction Error - Error Message:not a function name");
+        return false;
+    }
+    if (lua_getglobal(L, name) != LUA_TFUNCTION) {
+        lua_pop(L, 1);
+        std::snprintf(mensaje, sizeof mensaje, "CallFunction Error - Error Message:%s is not a function", name);
+        Avisar(mensaje);
+        return false;
+    }
+    if (lua_pcall(L, 0, 0, 0) != LUA_OK) {
+        std::snprintf(mensaje, sizeof mensaje, "CallFunction(lua_pcall) Error - Error Message:%s",
+                      qelluastate_detail::MensajeDeError(L));
+        lua_pop(L, 1);
+        Avisar(mensaje);
+        return false;
+    }
+    return true;
+}
+
 bool CQelLuaState::AddFunction(const char* name, int (*function)(lua_State*))
 {
     lua_pushcclosure(m_pLuaState, function, 0);

@@ -21,6 +21,9 @@ public:
     bool RunScript(const char* path);
     bool RunString(const char* text);
     bool AddFunction(const char* name, int (*function)(lua_State*));
+    // Calls the global function of that name with no arguments; a name that
+    // is not an identifier, or names no function, is refused.
+    bool CallFunction(const char* name);
 
     const char* GetStringArgument(int index, const char* defaultValue);
     double GetNumberArgument(int index, double defaultValue);

@@ -87,7 +87,7 @@ bool CSpawnTable::AddTable(sTBLDAT* pTbldat, bool, bool)
     auto* rec = static_cast<sSPAWN_TBLDAT*>(pTbldat);
     if (!NormalizeDirection(rec->vSpawn_Dir))
         return false;
-    if (!m_mapTableList.emplace(rec->tblidx, rec).second) {
+    if (!EmplaceRecord(rec)) {
         const std::wstring name = vyr_text::a_wstring(m_wszXmlFileName, kXmlFileNameUnits);
         std::printf("[File] : %ls\r\n Table Tblidx[%u] is Duplicated. \n", name.c_str(), rec->tblidx);
         return false;

@@ -1,6 +1,7 @@
 // CTable: cell parsers, the record convention, the XML walk and the reports.
 #include "shared/tables/Table.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -13,6 +14,8 @@
 #include "shared/xml/QelXMLDoc.h"
 #include "shared/text/VyrText.h"
 #include "shared/xml/VyrXmlContexto.h"
+#include "shared/xml/VyrXmlString.h"
+#include "shared/xml/VyrXmlTablaPlana.h"
 #include "shared/xml/VyrXmlTexto.h"
 
 CTable::ERROR_CALLBACK CTable::m_pfnErrorCallback = nullptr;
@@ -20,15 +23,15 @@ void* CTable::m_pvErrorCallbackArg = nullptr;
 
 namespace table_detail {
 
-bool isBlank(char16_t c)
+inline bool isBlank(char16_t c)
 {
     return c == u'\t' || c == u'\n' || c == u'\r' || c == u' ';
 }
-bool isDigit(char16_t c)
+inline bool isDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
-bool isNoValue(const char16_t* text)
+inline bool isNoValue(const char16_t* text)
 {
     return text != nullptr && text[0] == u'@';
 }
@@ -61,6 +64,37 @@ IntReading readInteger(const char16_t* text)
     return r;
 }
 
+// A decimal of few digits, no exponent: digits over a power of ten, both
+// exact in F, so the one division rounds as the full conversion does.
+template <class F>
+bool readShortDecimal(const char16_t* p, bool negative, F& value)
+{
+    constexpr bool kFloat = sizeof(F) == sizeof(float);
+    constexpr std::uint64_t kExactDigits = kFloat ? (std::uint64_t{1} << 24) : (std::uint64_t{1} << 53);
+    constexpr int kExactPowers = kFloat ? 10 : 22;
+    constexpr F kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t digits = 0;
+    int fraction = 0;
+    for (; isDigit(*p); ++p) {
+        digits = digits * 10 + static_cast<unsigned>(*p - u'0');
+        if (digits > kExactDigits)
+            return false;
+    }
+    if (*p == u'.')
+        for (++p; isDigit(*p); ++p, ++fraction) {
+            digits = digits * 10 + static_cast<unsigned>(*p - u'0');
+            if (digits > kExactDigits || fraction >= kExactPowers)
+                return false;
+        }
+    if (*p == u'e' || *p == u'E')
+        return false;
+    value = static_cast<F>(digits) / kPowers[fraction];
+    if (negative)
+        value = -value;
+    return true;
+}
+
 // Decimal reading for the float parsers: blanks, an optional sign that must be
 // followed by a digit, then the whole decimal (fraction and exponent).
 template <class F>
@@ -76,6 +110,9 @@ F readDecimal(const char16_t* text, F def)
         ++p;
     if (!isDigit(*p))
         return F(0);
+    F quick;
+    if (readShortDecimal(p, *start == u'-', quick))
+        return quick;
     char ascii[128];
     std::size_t n = 0;
     const char16_t* q = (*start == u'+') ? start + 1 : start;
@@ -174,55 +211,118 @@ std::string formatReport(const Ch* format, va_list args)
     return out;
 }
 
-// The DOM's view of children: whitespace-only text is not there.
-pugi::xml_node firstVisible(pugi::xml_node parent)
+// A child as the DOM shows it, with what the walk asks of it read once:
+// every look at a node is a call into the XML library.
+struct VisibleNode {
+    pugi::xml_node node;
+    pugi::xml_node_type type = pugi::node_null;
+    const char* text = ""; // of a text node: its value from the first non-blank byte on
+    explicit operator bool() const { return type != pugi::node_null; }
+};
+
+// XML whitespace, tested here rather than through the XML layer's call: it
+// runs on every byte of every cell.
+inline bool isXmlBlank(char c)
 {
-    pugi::xml_node c = parent.first_child();
-    while (c && vyrxml::EsTextoBlanco(c))
-        c = c.next_sibling();
-    return c;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-pugi::xml_node nextVisible(pugi::xml_node node)
+// The first node from `node` on that the DOM shows: whitespace-only text is
+// not there. Inline with its two callers below, so the result stays in
+// registers: read back from memory as a whole, it stalls on its halves.
+inline VisibleNode visibleFrom(pugi::xml_node node)
 {
-    pugi::xml_node c = node.next_sibling();
-    while (c && vyrxml::EsTextoBlanco(c))
-        c = c.next_sibling();
-    return c;
-}
-
-// A node's text as the DOM gives it, into `out`; false on failure. Plain ASCII
-// text, the common cell, is trimmed and widened in place.
-bool textOf(pugi::xml_node node, std::u16string& out)
-{
-    if (node.type() == pugi::node_pcdata) {
-        std::string_view v(node.value());
-        while (!v.empty() && vyrxml::EsBlancoXml(v.front()))
-            v.remove_prefix(1);
-        while (!v.empty() && vyrxml::EsBlancoXml(v.back()))
-            v.remove_suffix(1);
-        bool ascii = true;
-        for (char c : v)
-            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        if (ascii) {
-            out.assign(v.begin(), v.end());
-            return true;
-        }
+    for (;; node = node.next_sibling()) {
+        const pugi::xml_node_type type = node.type();
+        if (type != pugi::node_pcdata)
+            return {node, type};
+        const char* text = node.value();
+        while (isXmlBlank(*text))
+            ++text;
+        if (*text != 0)
+            return {node, type, text};
     }
-    char16_t* text =
-        vyrxml::Utf16DesdeUtf(vyrxml::TextoDe(vyrxml::Referencia{node, pugi::xml_attribute(), pugi::xml_node()}));
-    if (text == nullptr)
-        return false;
-    out.assign(text);
-    SysFreeString(text);
-    return true;
 }
 
-// The elements "/dataroot/<sheet>" selects, in document order.
-class SheetRows
+inline VisibleNode firstVisible(pugi::xml_node parent)
+{
+    return visibleFrom(parent.first_child());
+}
+
+inline VisibleNode nextVisible(const VisibleNode& node)
+{
+    return visibleFrom(node.node.next_sibling());
+}
+
+// What the walk takes as a cell's text, from either source: text that
+// starts at its first non-blank byte, or (from the tree) a node of another
+// kind, whose text is asked of the XML layer.
+struct CellContent {
+    std::string_view text;
+    pugi::xml_node other;
+    bool present = false;
+    explicit operator bool() const { return present; }
+};
+
+// A node's text as the DOM gives it, in UTF-16 for the cell parsers. Short
+// ASCII text, the common cell, is trimmed and widened into a fixed buffer in
+// one pass: no heap work per cell.
+class CellText
 {
 public:
-    SheetRows(pugi::xml_node document, const char* sheet)
+    // False when the text cannot be had.
+    bool Read(const CellContent& content)
+    {
+        if (!content.other && ShortAscii(content.text))
+            return true;
+        char16_t* text = content.other ? vyrxml::Utf16DesdeUtf(vyrxml::TextoDe(vyrxml::Referencia{
+                                             content.other, pugi::xml_attribute(), pugi::xml_node()}))
+                                       : vyrxml::Utf16DesdeUtf(vyrxml::Recortar(content.text));
+        if (text == nullptr)
+            return false;
+        m_long.assign(text);
+        SysFreeString(text);
+        m_text = m_long.c_str();
+        return true;
+    }
+    const char16_t* Text() const { return m_text; }
+
+private:
+    // Widens text that starts non-blank, up to its last non-blank byte;
+    // false when it is not ASCII or does not fit.
+    bool ShortAscii(std::string_view text)
+    {
+        if (text.size() >= kShortUnits)
+            return false;
+        std::size_t end = 0;
+        for (std::size_t n = 0; n < text.size(); ++n) {
+            const char c = text[n];
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return false;
+            m_short[n] = static_cast<char16_t>(c);
+            if (!isXmlBlank(c))
+                end = n + 1;
+        }
+        m_short[end] = 0;
+        m_text = m_short;
+        return true;
+    }
+
+    static constexpr std::size_t kShortUnits = 128;
+    char16_t m_short[kShortUnits];
+    std::u16string m_long;
+    const char16_t* m_text = u"";
+};
+
+// The elements "/dataroot/<sheet>" selects in the tree, in document order,
+// with their cells: the children the DOM shows.
+class TreeRows
+{
+public:
+    using Row = pugi::xml_node;
+    using Cell = VisibleNode;
+
+    TreeRows(pugi::xml_node document, const char* sheet)
         : m_sheet(sheet), m_root(nextNamed(document.first_child(), "dataroot"))
     {}
 
@@ -235,6 +335,17 @@ public:
             m_root = nextNamed(m_root.next_sibling(), "dataroot");
         }
         return pugi::xml_node();
+    }
+    static VisibleNode FirstCell(pugi::xml_node row) { return firstVisible(row); }
+    static VisibleNode NextCell(const VisibleNode& cell) { return nextVisible(cell); }
+    static CellContent ContentOf(const VisibleNode& cell)
+    {
+        const VisibleNode f = firstVisible(cell.node);
+        if (!f)
+            return {};
+        if (f.type == pugi::node_pcdata)
+            return {f.text, pugi::xml_node(), true};
+        return {{}, f.node, true};
     }
 
 private:
@@ -249,6 +360,53 @@ private:
     const char* m_sheet;
     pugi::xml_node m_root;
     pugi::xml_node m_row;
+};
+
+// The same rows and cells from a load that kept only those.
+class FlatRows
+{
+public:
+    using Row = const vyrxml::FilaPlana*;
+    struct Cell {
+        const vyrxml::CeldaPlana* at = nullptr;
+        const vyrxml::CeldaPlana* end = nullptr;
+        explicit operator bool() const { return at != end; }
+    };
+
+    FlatRows(const vyrxml::TablaPlana& table, std::string_view sheet)
+        : m_table(table), m_sheet(sheet), m_next(table.raiz == "dataroot" ? table.filas.data() : nullptr),
+          m_end(m_next ? table.filas.data() + table.filas.size() : nullptr)
+    {}
+
+    Row Next()
+    {
+        for (; m_next != m_end; ++m_next)
+            if (m_next->nombre == m_sheet)
+                return m_next++;
+        return nullptr;
+    }
+    Cell FirstCell(Row row) const
+    {
+        const vyrxml::CeldaPlana* first = m_table.celdas.data() + row->primera;
+        return {first, first + row->celdas};
+    }
+    static Cell NextCell(const Cell& cell) { return {cell.at + 1, cell.end}; }
+    CellContent ContentOf(const Cell& cell) const
+    {
+        const char* text = m_table.texto.data() + cell.at->inicio;
+        const char* end = text + cell.at->largo;
+        while (text != end && isXmlBlank(*text))
+            ++text;
+        if (text == end)
+            return {};
+        return {std::string_view(text, static_cast<std::size_t>(end - text)), pugi::xml_node(), true};
+    }
+
+private:
+    const vyrxml::TablaPlana& m_table;
+    std::string_view m_sheet;
+    Row m_next;
+    Row m_end;
 };
 
 std::string sheetNameUtf8(const std::u16string& sheet)
@@ -305,7 +463,15 @@ void CTable::SetXmlFileName(const char16_t* name)
 
 bool CTable::IsKorSheet(const char16_t* sheet)
 {
-    return sheet != nullptr && std::u16string_view(sheet) == kTableSheetKor;
+    // Once per record: compared in place, terminator included, with no length pass.
+    if (sheet == nullptr)
+        return false;
+    for (std::size_t i = 0;; ++i) {
+        if (sheet[i] != kTableSheetKor[i])
+            return false;
+        if (sheet[i] == 0)
+            return true;
+    }
 }
 
 void CTable::ReportDuplicate(TBLIDX tblidx)
@@ -319,9 +485,16 @@ void CTable::ReportUnknownColumn(const std::u16string& column)
                               column.c_str());
 }
 
+bool CTable::EmplaceRecord(sTBLDAT* rec)
+{
+    const std::size_t before = m_mapTableList.size();
+    m_mapTableList.emplace_hint(m_mapTableList.end(), rec->tblidx, rec);
+    return m_mapTableList.size() != before;
+}
+
 bool CTable::InsertRecord(sTBLDAT* rec)
 {
-    if (!m_mapTableList.emplace(rec->tblidx, rec).second) {
+    if (!EmplaceRecord(rec)) {
         ReportDuplicate(rec->tblidx);
         return false;
     }
@@ -392,6 +565,8 @@ bool CTable::LoadFromXml(const char16_t* pwszFileNameWithPath, bool bReload, boo
         return false;
     CQelXMLDoc doc;
     doc.Create();
+    doc.SkipBlankText(); // rows and cells are walked past whitespace anyway
+    doc.ReadAsTable();
     int line = 0;
     char16_t* reason = nullptr;
     if (!doc.Load(pwszFileNameWithPath, &line, &reason)) {
@@ -422,24 +597,40 @@ bool CTable::InitializeFromXmlDoc(CQelXMLDoc* pXmlDoc, const char16_t* pwszFileN
     return true;
 }
 
-// Walks one sheet straight over the parsed tree: rows are the sheet elements
-// under the root, visited as siblings; a row's cells are its visible children
-// (whitespace-only text hidden, as the DOM hides it). No node handles are made.
+// One sheet, walked over the rows and cells a table load kept or straight
+// over the parsed tree. No node handles are made.
 bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload, bool bUpdate, bool& failed)
 {
     using namespace table_detail;
-    const pugi::xml_node document = pXmlDoc->GetPugiDocument();
     std::u16string path = u"/dataroot/";
     path += sheet;
     if (path.size() > kXmlFileNameUnits - 1)
         path.resize(kXmlFileNameUnits - 1);
     const std::string sheetName = sheetNameUtf8(path.substr(10));
-    if (!document || sheetName.empty()) {
+    if (sheetName.empty()) {
         failed = true;
         return false;
     }
-    SheetRows rows(document, sheetName.c_str());
-    pugi::xml_node row = rows.Next();
+    if (const vyrxml::TablaPlana* flat = pXmlDoc->GetFlatTable()) {
+        FlatRows rows(*flat, sheetName);
+        return WalkSheet(rows, sheet, bReload, bUpdate, failed);
+    }
+    const pugi::xml_node document = pXmlDoc->GetPugiDocument();
+    if (!document) {
+        failed = true;
+        return false;
+    }
+    TreeRows rows(document, sheetName.c_str());
+    return WalkSheet(rows, sheet, bReload, bUpdate, failed);
+}
+
+// Rows are the sheet's elements under the root; a row's cells are its
+// visible children (whitespace-only text hidden, as the DOM hides it).
+template <class Rows>
+bool CTable::WalkSheet(Rows& rows, const char16_t* sheet, bool bReload, bool bUpdate, bool& failed)
+{
+    using namespace table_detail;
+    typename Rows::Row row = rows.Next();
     if (!row) {
         failed = true;
         return false;
@@ -448,23 +639,23 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
     // Header row: the names of the columns.
     std::vector<std::u16string> columns;
     long headerCount = 0;
-    for (pugi::xml_node c = firstVisible(row); c; c = nextVisible(c))
+    for (auto c = rows.FirstCell(row); c; c = rows.NextCell(c))
         ++headerCount;
     {
         long k = 0;
-        for (pugi::xml_node c = firstVisible(row); c; c = nextVisible(c), ++k) {
-            const pugi::xml_node f = firstVisible(c);
+        CellText name;
+        for (auto c = rows.FirstCell(row); c; c = rows.NextCell(c), ++k) {
+            const CellContent f = rows.ContentOf(c);
             if (!f) {
                 CallErrorCallbackFunction("[File] : %S\n[Error] : A field name may be null.(Index : %d)",
                                           m_wszXmlFileName, static_cast<int>(k));
                 break;
             }
-            std::u16string name;
-            if (!textOf(f, name)) {
+            if (!name.Read(f)) {
                 failed = true;
                 return false;
             }
-            columns.push_back(std::move(name));
+            columns.emplace_back(name.Text());
         }
     }
 
@@ -476,7 +667,7 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
         setters[k].pfnSet(*this, setters[k].pvReader, rec, sheet, columns[k], cell);
     };
 
-    std::u16string cellText;
+    CellText cellText;
     long n = 1;
     for (row = rows.Next(); row; row = rows.Next(), ++n) {
         sTBLDAT* rec = AllocNewTable(sheet, m_dwCodePage);
@@ -485,8 +676,8 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
             return false;
         }
         bool dropSheet = false;
-        pugi::xml_node c = firstVisible(row);
-        for (long k = 0; k < headerCount; ++k, c = c ? nextVisible(c) : c) {
+        auto c = rows.FirstCell(row);
+        for (long k = 0; k < headerCount; ++k, c = c ? rows.NextCell(c) : c) {
             if (k >= static_cast<long>(columns.size())) {
                 DeallocNewTable(rec, sheet);
                 failed = true;
@@ -500,7 +691,7 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
                 setCell(rec, k, u"");
                 continue;
             }
-            const pugi::xml_node f = firstVisible(c);
+            const CellContent f = rows.ContentOf(c);
             if (!f) {
                 CallErrorCallbackFunction("[File] : %S\n[Error] : Table data is null.(Row Index : %d, Field Name = %S)",
                                           m_wszXmlFileName, static_cast<int>(n - 1), columns[k].c_str());
@@ -511,12 +702,12 @@ bool CTable::LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload,
                 setCell(rec, k, u"");
                 continue;
             }
-            if (!textOf(f, cellText)) {
+            if (!cellText.Read(f)) {
                 DeallocNewTable(rec, sheet);
                 failed = true;
                 return false;
             }
-            setCell(rec, k, cellText.c_str());
+            setCell(rec, k, cellText.Text());
         }
         if (dropSheet) {
             DeallocNewTable(rec, sheet);

@@ -137,6 +137,9 @@ protected:
     bool FileRecord(sTBLDAT* rec, bool bReload, bool bUpdate, bool withReload, bool withUpdate);
     // Inserts alone (duplicate report); true when filed.
     bool InsertRecord(sTBLDAT* rec);
+    // Files the record under its index without a report; false when the
+    // index is taken. Rows mostly come in index order, so the end is tried first.
+    bool EmplaceRecord(sTBLDAT* rec);
     // Fixed-record binary form.
     template <class T>
     bool LoadRecords(CQelSerializer& serializer, bool bReload, bool bUpdate, bool resetOnlyWhenBothFalse = false);
@@ -156,6 +159,9 @@ protected:
 private:
     static void DeliverReport(std::string& text);
     bool LoadSheet(CQelXMLDoc* pXmlDoc, const char16_t* sheet, bool bReload, bool bUpdate, bool& failed);
+    // The rows of one sheet, from the tree or from a load's rows and cells.
+    template <class Rows>
+    bool WalkSheet(Rows& rows, const char16_t* sheet, bool bReload, bool bUpdate, bool& failed);
 };
 
 // The one sheet every table lists.

@@ -16,7 +16,91 @@ template <class T>
 class CTableColumnMap
 {
 public:
-    using Reader = std::function<bool(T&, const char16_t*)>;
+    using CustomReader = std::function<bool(T&, const char16_t*)>;
+
+    // What one column's cell does to the record. The plain field stores are
+    // made in place by kind, with no call through std::function: the walk
+    // runs one per cell. Other readers are a function of their own.
+    class Reader
+    {
+    public:
+        enum class Kind : std::uint8_t {
+            Ignore,
+            Custom,
+            Tblidx,
+            Byte,
+            ByteWide,
+            Word,
+            WordWide,
+            Float,
+            Bool,
+            Double,
+            Char,
+            Hex32,
+            Hex16,
+            VectorElement,
+        };
+
+        Reader() = default;
+        explicit Reader(CustomReader custom) : m_kind(Kind::Custom), m_custom(std::move(custom)) {}
+        Reader(Kind kind, const std::u16string& name) : m_kind(kind), m_name(name) {}
+
+        bool operator()(T& r, const char16_t* c) const
+        {
+            switch (m_kind) {
+            case Kind::Ignore: return true;
+            case Kind::Custom: return m_custom(r, c);
+            case Kind::Tblidx: r.*m_u32 = CTable::READ_TBLIDX(c, m_defU32); return true;
+            case Kind::Byte: r.*m_u8 = CTable::READ_BYTE(c, m_name.c_str(), m_defU8); return true;
+            case Kind::ByteWide: r.*m_u16 = CTable::READ_BYTE(c, m_name.c_str(), m_defU8); return true;
+            case Kind::Word: r.*m_u16 = CTable::READ_WORD(c, m_name.c_str(), m_defU16); return true;
+            case Kind::WordWide: r.*m_u32 = CTable::READ_WORD(c, m_name.c_str(), m_defU16); return true;
+            case Kind::Float: r.*m_f32 = CTable::READ_FLOAT(c, m_name.c_str(), m_defF32); return true;
+            case Kind::Bool: r.*m_flag = CTable::READ_BOOL(c, m_name.c_str(), m_defFlag); return true;
+            case Kind::Double: r.*m_f64 = CTable::READ_DOUBLE(c, m_name.c_str(), m_defF64); return true;
+            case Kind::Char: r.*m_i8 = CTable::READ_CHAR(c, m_name.c_str(), m_defI8); return true;
+            case Kind::Hex32: r.*m_u32 = HexOr(c, m_defU32); return true;
+            case Kind::Hex16: r.*m_u16 = static_cast<std::uint16_t>(HexOr(c, m_defU16)); return true;
+            case Kind::VectorElement: StoreElement(r, CTable::READ_FLOAT(c, m_name.c_str(), m_defF32)); return true;
+            }
+            return false;
+        }
+
+    private:
+        friend class CTableColumnMap;
+
+        // Hexadecimal flags; "@" stores the given value.
+        static std::uint32_t HexOr(const char16_t* c, std::uint32_t atValue)
+        {
+            return (c && c[0] == u'@') ? atValue : CTable::HexToDec(c);
+        }
+        void StoreElement(T& r, float v) const
+        {
+            CQelVector& vec = r.*m_vector;
+            (m_element == 0 ? vec.x : m_element == 1 ? vec.y : vec.z) = v;
+        }
+
+        Kind m_kind = Kind::Ignore;
+        std::u16string m_name; // the column, as the cell parsers are told it
+        CustomReader m_custom;
+        // The field and the default of each kind; the map's builders fill them.
+        std::uint32_t T::*m_u32 = nullptr;
+        std::uint16_t T::*m_u16 = nullptr;
+        std::uint8_t T::*m_u8 = nullptr;
+        std::int8_t T::*m_i8 = nullptr;
+        bool T::*m_flag = nullptr;
+        float T::*m_f32 = nullptr;
+        double T::*m_f64 = nullptr;
+        CQelVector T::*m_vector = nullptr;
+        int m_element = 0;
+        std::uint32_t m_defU32 = 0;
+        std::uint16_t m_defU16 = 0;
+        std::uint8_t m_defU8 = 0;
+        std::int8_t m_defI8 = 0;
+        bool m_defFlag = false;
+        float m_defF32 = 0.0f;
+        double m_defF64 = 0.0;
+    };
 
     // The reader of a column, or null for an unknown one.
     const Reader* Find(const std::u16string& column) const
@@ -30,112 +114,96 @@ public:
         return nullptr;
     }
 
-    void Custom(const std::u16string& name, Reader reader) { m_readers[name] = std::move(reader); }
-    void Ignore(const std::u16string& name)
-    {
-        m_readers[name] = [](T&, const char16_t*) { return true; };
-    }
+    void Custom(const std::u16string& name, CustomReader reader) { m_readers[name] = Reader(std::move(reader)); }
+    void Ignore(const std::u16string& name) { m_readers[name] = Reader(Reader::Kind::Ignore, name); }
     // Names of a family with this beginning that match no listed column are
     // accepted and store nothing.
     void AcceptPrefix(const std::u16string& prefix) { m_acceptedPrefixes.push_back(prefix); }
     void Tblidx(const std::u16string& name, std::uint32_t T::*field, std::uint32_t def = INVALID_TBLIDX)
     {
-        m_readers[name] = [field, def](T& r, const char16_t* c) {
-            r.*field = CTable::READ_TBLIDX(c, def);
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::Tblidx);
+        r.m_u32 = field;
+        r.m_defU32 = def;
     }
     void Byte(const std::u16string& name, std::uint8_t T::*field, std::uint8_t def)
     {
-        m_readers[name] = [field, def, name](T& r, const char16_t* c) {
-            r.*field = CTable::READ_BYTE(c, name.c_str(), def);
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::Byte);
+        r.m_u8 = field;
+        r.m_defU8 = def;
     }
     // A byte reading stored in a wider field.
     void ByteWide(const std::u16string& name, std::uint16_t T::*field, std::uint8_t def)
     {
-        m_readers[name] = [field, def, name](T& r, const char16_t* c) {
-            r.*field = CTable::READ_BYTE(c, name.c_str(), def);
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::ByteWide);
+        r.m_u16 = field;
+        r.m_defU8 = def;
     }
     void Word(const std::u16string& name, std::uint16_t T::*field, std::uint16_t def)
     {
-        m_readers[name] = [field, def, name](T& r, const char16_t* c) {
-            r.*field = CTable::READ_WORD(c, name.c_str(), def);
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::Word);
+        r.m_u16 = field;
+        r.m_defU16 = def;
     }
     void WordWide(const std::u16string& name, std::uint32_t T::*field, std::uint16_t def)
     {
-        m_readers[name] = [field, def, name](T& r, const char16_t* c) {
-            r.*field = CTable::READ_WORD(c, name.c_str(), def);
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::WordWide);
+        r.m_u32 = field;
+        r.m_defU16 = def;
     }
     void Float(const std::u16string& name, float T::*field, float def)
     {
-        m_readers[name] = [field, def, name](T& r, const char16_t* c) {
-            r.*field = CTable::READ_FLOAT(c, name.c_str(), def);
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::Float);
+        r.m_f32 = field;
+        r.m_defF32 = def;
     }
     void Bool(const std::u16string& name, bool T::*field, bool def = false)
     {
-        m_readers[name] = [field, def, name](T& r, const char16_t* c) {
-            r.*field = CTable::READ_BOOL(c, name.c_str(), def);
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::Bool);
+        r.m_flag = field;
+        r.m_defFlag = def;
     }
     void Double(const std::u16string& name, double T::*field, double def)
     {
-        m_readers[name] = [field, def, name](T& r, const char16_t* c) {
-            r.*field = CTable::READ_DOUBLE(c, name.c_str(), def);
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::Double);
+        r.m_f64 = field;
+        r.m_defF64 = def;
     }
     void Char(const std::u16string& name, std::int8_t T::*field, std::int8_t def)
     {
-        m_readers[name] = [field, def, name](T& r, const char16_t* c) {
-            r.*field = CTable::READ_CHAR(c, name.c_str(), def);
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::Char);
+        r.m_i8 = field;
+        r.m_defI8 = def;
     }
     // Hexadecimal flags; "@" stores the given value (0 unless told).
     void Hex32(const std::u16string& name, std::uint32_t T::*field, std::uint32_t atValue = 0)
     {
-        m_readers[name] = [field, atValue](T& r, const char16_t* c) {
-            r.*field = (c && c[0] == u'@') ? atValue : CTable::HexToDec(c);
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::Hex32);
+        r.m_u32 = field;
+        r.m_defU32 = atValue;
     }
     void Hex16(const std::u16string& name, std::uint16_t T::*field, std::uint16_t atValue = 0)
     {
-        m_readers[name] = [field, atValue](T& r, const char16_t* c) {
-            r.*field = static_cast<std::uint16_t>((c && c[0] == u'@') ? atValue : CTable::HexToDec(c));
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::Hex16);
+        r.m_u16 = field;
+        r.m_defU16 = atValue;
     }
     template <class O, std::size_t N>
     void String(const std::u16string& name, char (O::*field)[N])
     {
-        m_readers[name] = [field](T& r, const char16_t* c) { return CTable::READ_STRING(c, r.*field, N, ""); };
+        Custom(name, [field](T& r, const char16_t* c) { return CTable::READ_STRING(c, r.*field, N, ""); });
     }
     template <class O, std::size_t N>
     void StringW(const std::u16string& name, char16_t (O::*field)[N])
     {
-        m_readers[name] = [field](T& r, const char16_t* c) { return CTable::READ_STRINGW(c, r.*field, N, L""); };
+        Custom(name, [field](T& r, const char16_t* c) { return CTable::READ_STRINGW(c, r.*field, N, L""); });
     }
     // One element of a vector field.
     void VectorElement(const std::u16string& name, CQelVector T::*field, int element, float def)
     {
-        m_readers[name] = [field, element, def, name](T& r, const char16_t* c) {
-            const float v = CTable::READ_FLOAT(c, name.c_str(), def);
-            CQelVector& vec = r.*field;
-            (element == 0 ? vec.x : element == 1 ? vec.y : vec.z) = v;
-            return true;
-        };
+        Reader& r = Add(name, Reader::Kind::VectorElement);
+        r.m_vector = field;
+        r.m_element = element;
+        r.m_defF32 = def;
     }
     void Vector(const std::u16string& x, const std::u16string& y, const std::u16string& z, CQelVector T::*field,
                 float def)
@@ -151,10 +219,10 @@ public:
         for (int n = first; n <= last; ++n) {
             const std::u16string name = Name(format, n);
             const std::size_t element = static_cast<std::size_t>(n - first);
-            m_readers[name] = [field, element, read, name](T& r, const char16_t* c) {
+            Custom(name, [field, element, read, name](T& r, const char16_t* c) {
                 (r.*field)[element] = read(c, name.c_str());
                 return true;
-            };
+            });
         }
     }
 
@@ -166,9 +234,17 @@ public:
     }
 
 private:
+    // A new reader of the kind in the column's place (a later one replaces an earlier).
+    Reader& Add(const std::u16string& name, typename Reader::Kind kind)
+    {
+        Reader& r = m_readers[name];
+        r = Reader(kind, name);
+        return r;
+    }
+
     std::unordered_map<std::u16string, Reader> m_readers;
     std::vector<std::u16string> m_acceptedPrefixes;
-    Reader m_accept = [](T&, const char16_t*) { return true; };
+    Reader m_accept;
 };
 
 // Readers for the numbered families.

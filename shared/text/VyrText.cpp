@@ -171,4 +171,11 @@ std::u16string a_utf16(const wchar_t* text, std::uint64_t limit)
     return out;
 }
 
+TextoUI ui(const char16_t* name, int count)
+{
+    constexpr int kNameUnits = 17;
+    const int units = count < 0 || count > kNameUnits ? kNameUnits : count;
+    return TextoUI(a_wstring(name, static_cast<std::uint64_t>(units)));
+}
+
 } // namespace vyr_text

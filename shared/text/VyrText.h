@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vyr_text {
 
@@ -20,5 +21,32 @@ std::wstring a_wstring(const char16_t* text, std::uint64_t limit);
 std::u16string a_utf16(const wchar_t* text, std::uint64_t limit);
 
 inline constexpr std::uint64_t kSinLimite = ~std::uint64_t{0};
+
+// A name of a fixed 17-unit array ready to be shown: at most 17 characters,
+// stopping at the first zero.
+class TextoUI
+{
+public:
+    explicit TextoUI(std::wstring text) : m_texto(std::move(text)) {}
+    const wchar_t* c_str() const { return m_texto.c_str(); }
+    const std::wstring& str() const { return m_texto; }
+
+private:
+    std::wstring m_texto;
+};
+// `count` -1 reads the whole array; a larger count is held to the 17 units.
+TextoUI ui(const char16_t* name, int count);
+
+// Orders a UTF-16 text (read up to its terminator, or `limit` units for a
+// fixed array) against a wide one, unit by unit, a proper prefix first; null
+// counts as empty. -1, 0 or 1.
+template <class A, class B>
+int comparar(const A* a, const B* b, std::uint64_t limit = kSinLimite)
+{
+    const std::wstring left = a ? a_wstring(a, limit) : std::wstring();
+    const std::wstring_view right = b ? std::wstring_view(b) : std::wstring_view();
+    const int order = left.compare(right);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
 
 } // namespace vyr_text

@@ -30,8 +30,18 @@ std::string RutaConBarras(const std::string& ruta)
     return r;
 }
 
+// Sized once from the file's length, so the bytes land in their final buffer.
 bool LeerTodo(std::FILE* f, std::string& bytes)
 {
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long tamano = std::ftell(f);
+        std::rewind(f);
+        if (tamano > 0) {
+            bytes.resize(static_cast<size_t>(tamano));
+            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+        }
+    }
+    // Whatever the length did not tell (a file still growing, a pipe).
     char trozo[65536];
     size_t n;
     while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0)
@@ -112,7 +122,7 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
         return S_FALSE;
     }
     bytes = std::string();
-    return CargarUtf8(texto, exito);
+    return Cargar(texto, &texto, exito);
 }
 
 HRESULT IXMLDOMDocument::loadXML(const VyrXmlStr& xml, VARIANT_BOOL* exito)
@@ -124,17 +134,64 @@ HRESULT IXMLDOMDocument::loadXML(const VyrXmlStr& xml, VARIANT_BOOL* exito)
 
 HRESULT IXMLDOMDocument::CargarUtf8(std::string_view texto, VARIANT_BOOL* exito)
 {
+    return Cargar(texto, nullptr, exito);
+}
+
+unsigned IXMLDOMDocument::OpcionesParser() const
+{
+    return m_omitirTextoBlanco ? domdoc_::kOpcionesParser & ~pugi::parse_ws_pcdata : domdoc_::kOpcionesParser;
+}
+
+// `propio`, when given, holds `texto` and is parsed in place: the document
+// keeps it instead of a copy.
+HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* propio, VARIANT_BOOL* exito)
+{
     if (!exito)
         return E_INVALIDARG;
     *exito = VARIANT_FALSE;
     NuevoContexto();
     vyrxml::ErrorXml error;
-    if (!vyrxml::Verificar(texto, error)) {
+    // Rows and cells point into the text: it is in its place before the check.
+    const bool comoTabla = m_comoTabla && propio;
+    bool bien = false;
+    bool plana = false;
+    if (comoTabla) {
+        m_contexto->fuente = std::move(*propio);
+        texto = m_contexto->fuente;
+        vyrxml::TablaPlana& tabla = m_contexto->plana.emplace();
+        // A cell takes a dozen bytes of markup at the least: room for the
+        // common table at once, rather than growth copies while it is checked.
+        tabla.celdas.reserve(texto.size() / 16);
+        tabla.filas.reserve(texto.size() / 256);
+        vyrxml::Verificador verificador(texto, error, &tabla);
+        bien = verificador.Verificar();
+        plana = verificador.Plana();
+    } else {
+        bien = vyrxml::Verificar(texto, error);
+    }
+    if (!bien || !plana)
+        m_contexto->plana.reset();
+    if (!bien) {
         Registrar(false, error.razon, error.fuente, error.linea, error.posicion);
         return S_FALSE;
     }
-    pugi::xml_parse_result r =
-        m_contexto->documento.load_buffer(texto.data(), texto.size(), domdoc_::kOpcionesParser, pugi::encoding_utf8);
+    if (plana) {
+        Registrar(true, "", "", 0, 0);
+        *exito = VARIANT_TRUE;
+        return S_OK;
+    }
+    pugi::xml_parse_result r;
+    if (comoTabla) {
+        r = m_contexto->documento.load_buffer_inplace(m_contexto->fuente.data(), m_contexto->fuente.size(),
+                                                      OpcionesParser(), pugi::encoding_utf8);
+    } else if (propio) {
+        m_contexto->fuente = std::move(*propio);
+        r = m_contexto->documento.load_buffer_inplace(m_contexto->fuente.data(), m_contexto->fuente.size(),
+                                                      OpcionesParser(), pugi::encoding_utf8);
+        texto = m_contexto->fuente;
+    } else {
+        r = m_contexto->documento.load_buffer(texto.data(), texto.size(), OpcionesParser(), pugi::encoding_utf8);
+    }
     if (!r) {
         size_t hasta = std::min(static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)), texto.size());
         int64_t linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<ptrdiff_t>(hasta), '\n');
@@ -172,6 +229,16 @@ HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
 void IXMLDOMDocument::PedirSangria()
 {
     m_contexto->sangria = true;
+}
+
+void IXMLDOMDocument::OmitirTextoBlanco()
+{
+    m_omitirTextoBlanco = true;
+}
+
+void IXMLDOMDocument::LeerComoTabla()
+{
+    m_comoTabla = true;
 }
 
 HRESULT IXMLDOMDocument::createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento)

@@ -22,6 +22,13 @@ public:
     HRESULT get_parseError(IXMLDOMParseError** error);
     HRESULT save(const VyrXmlVariant& ruta);
     void PedirSangria();
+    // Loads that follow keep no whitespace-only text nodes: for readers that
+    // skip them anyway, at half the nodes.
+    void OmitirTextoBlanco();
+    // Loads of a file that follow keep a document of rows and cells of plain
+    // text as those alone, with no tree: for the table reader, which walks
+    // nothing else. Other documents load as ever.
+    void LeerComoTabla();
 
     HRESULT createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento);
     HRESULT createTextNode(const VyrXmlStr& texto, IXMLDOMText** nodo);
@@ -31,9 +38,13 @@ public:
 private:
     IXMLDOMDocument();
     void NuevoContexto();
+    HRESULT Cargar(std::string_view texto, std::string* propio, VARIANT_BOOL* exito);
+    unsigned OpcionesParser() const;
 
     std::string m_razon;
     std::string m_fuente;
     int64_t m_linea = 0;
     int64_t m_posicion = 0;
+    bool m_omitirTextoBlanco = false;
+    bool m_comoTabla = false;
 };

@@ -252,6 +252,25 @@ bool CQelXMLDoc::SetIndent(const wchar_t*)
     return true;
 }
 
+void CQelXMLDoc::SkipBlankText()
+{
+    if (m_pXMLDocument)
+        m_pXMLDocument->OmitirTextoBlanco();
+}
+
+void CQelXMLDoc::ReadAsTable()
+{
+    if (m_pXMLDocument)
+        m_pXMLDocument->LeerComoTabla();
+}
+
+const vyrxml::TablaPlana* CQelXMLDoc::GetFlatTable() const
+{
+    if (!m_bIsLoaded || !m_pXMLDocument || !m_pXMLDocument->Contexto()->plana)
+        return nullptr;
+    return &*m_pXMLDocument->Contexto()->plana;
+}
+
 pugi::xml_node CQelXMLDoc::GetPugiDocument() const
 {
     if (!m_bIsLoaded || !m_pXMLDocument)

@@ -11,6 +11,9 @@
 namespace pugi {
 class xml_node;
 }
+namespace vyrxml {
+struct TablaPlana;
+}
 
 // The value of a node's attribute as a new wide string (free with SysFreeString), or null.
 wchar_t* VyrXmlValorAtributo(IXMLDOMNode* nodo, const wchar_t* nombre);
@@ -42,10 +45,18 @@ public:
     bool GetDataWithXPath(const char* xpath, char* buffer, int tamano);
 
     bool SetIndent(const wchar_t* hojaEstilo);
+    // For readers that never look at whitespace-only text: later loads drop it.
+    void SkipBlankText();
 
     // The pugixml tree behind the document (a null node until loaded), for
     // bulk walks that would otherwise make a node handle per visit.
     pugi::xml_node GetPugiDocument() const;
+
+    // For the table reader: later file loads of a document that is rows and
+    // cells of plain text keep only those (GetFlatTable), with no tree.
+    void ReadAsTable();
+    // The rows and cells of such a load, or null when a tree was made.
+    const vyrxml::TablaPlana* GetFlatTable() const;
 
 protected:
     IXMLDOMDocument* m_pXMLDocument = nullptr;

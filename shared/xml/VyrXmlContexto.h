@@ -4,12 +4,19 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
+#include <string>
+
+#include "shared/xml/VyrXmlTablaPlana.h"
+
 namespace vyrxml {
 
 struct Contexto {
+    std::string fuente; // the text a file load parsed in place; outlives the tree
     pugi::xml_document documento;
     pugi::xml_node limbo; // where created nodes wait until appended
     bool sangria = false;
+    std::optional<TablaPlana> plana; // the rows and cells of a table load that made no tree
 };
 
 struct Referencia {

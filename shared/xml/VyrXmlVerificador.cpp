@@ -37,15 +37,29 @@ constexpr bool EsDatoLlano(unsigned char c)
 struct Clases {
     bool parteNombre[256] = {};
     bool datoLlano[256] = {};
+    bool datoSinRetorno[256] = {}; // plain data but a carriage return
+    bool blanco[256] = {};
     constexpr Clases()
     {
         for (int c = 0; c < 256; ++c) {
+            blanco[c] = c == ' ' || c == '\t' || c == '\n' || c == '\r';
             parteNombre[c] = EsParteNombre(static_cast<unsigned char>(c));
             datoLlano[c] = EsDatoLlano(static_cast<unsigned char>(c));
+            datoSinRetorno[c] = datoLlano[c] && c != '\r';
         }
     }
 };
 constexpr Clases kClases;
+// Tag names are short: compared in place rather than through a call to memcmp.
+inline bool MismoNombre(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 inline int ValorDigito(unsigned char c, bool hex)
 {
     if (c >= '0' && c <= '9')
@@ -77,7 +91,8 @@ bool Verificador::FinInesperado()
     return Fallar(m_texto.size(), verif_::kFinInesperado);
 }
 
-bool Verificador::SaltarBlancos()
+// Inline, as Nombre below: every tag runs them, and the check runs over every tag of a file.
+inline bool Verificador::SaltarBlancos()
 {
     size_t antes = m_pos;
     while (!AlFinal() && verif_::EsBlanco(m_texto[m_pos]))
@@ -85,15 +100,59 @@ bool Verificador::SaltarBlancos()
     return m_pos != antes;
 }
 
+// A run of blanks up to markup or the end, the indentation between tags,
+// passed as the character-data step would pass it. Anything else is left.
+inline bool Verificador::SaltarBlancosHastaMarca()
+{
+    const char* datos = m_texto.data();
+    const size_t fin = m_texto.size();
+    size_t pos = m_pos;
+    while (pos < fin && verif_::kClases.blanco[static_cast<unsigned char>(datos[pos])])
+        ++pos;
+    if (pos == m_pos || (pos < fin && datos[pos] != '<'))
+        return false;
+    m_inicioDatos = m_pos;
+    m_pos = pos;
+    return true;
+}
+
+inline bool Verificador::Nombre(std::string_view& nombre)
+{
+    if (AlFinal())
+        return FinInesperado();
+    if (!verif_::EsInicioNombre(m_texto[m_pos]))
+        return Fallar(m_pos, "A name was started with an invalid character.");
+    size_t inicio = m_pos;
+    const char* datos = m_texto.data();
+    const size_t fin = m_texto.size();
+    size_t pos = m_pos;
+    while (pos < fin && verif_::kClases.parteNombre[static_cast<unsigned char>(datos[pos])])
+        ++pos;
+    m_pos = pos;
+    nombre = m_texto.substr(inicio, m_pos - inicio);
+    return true;
+}
+
 bool Verificador::Verificar()
 {
+    if (m_plana && m_texto.size() > UINT32_MAX) // beyond what a cell's place holds
+        Abandonar();
+    if (m_plana)
+        m_plana->texto = m_texto;
     m_pos = m_texto.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    if (Empieza("<?xml") && m_pos + 5 < m_texto.size() && verif_::EsBlanco(m_texto[m_pos + 5]) && !Declaracion())
-        return false;
+    if (Empieza("<?xml") && m_pos + 5 < m_texto.size() && verif_::EsBlanco(m_texto[m_pos + 5])) {
+        const size_t inicio = m_pos;
+        if (!Declaracion())
+            return false;
+        if (m_plana && !DeclaracionSencilla(inicio + 5, m_pos - 2))
+            Abandonar();
+    }
     while (!AlFinal()) {
         bool bien;
         // The byte after '<' tells the markup apart; the long prefixes are compared only after "<!".
         const char siguiente = m_pos + 1 < m_texto.size() ? m_texto[m_pos + 1] : '\0';
+        if (m_texto[m_pos] != '<' && SaltarBlancosHastaMarca())
+            continue;
         if (m_texto[m_pos] != '<')
             bien = Datos();
         else if (siguiente == '/')
@@ -101,7 +160,7 @@ bool Verificador::Verificar()
         else if (siguiente == '?')
             bien = Instruccion();
         else if (siguiente != '!')
-            bien = EtiquetaInicial();
+            bien = ElementosLlanos() || EtiquetaInicial();
         else if (Empieza("<!--"))
             bien = Comentario();
         else if (Empieza("<![CDATA["))
@@ -140,6 +199,7 @@ bool Verificador::Declaracion()
 
 bool Verificador::Comentario()
 {
+    Abandonar();
     size_t inicio = m_pos;
     size_t guiones = m_texto.find("--", inicio + 4);
     if (guiones == std::string_view::npos || guiones + 2 >= m_texto.size())
@@ -152,6 +212,7 @@ bool Verificador::Comentario()
 
 bool Verificador::Instruccion()
 {
+    Abandonar();
     size_t inicio = m_pos;
     m_pos += 2;
     std::string_view nombre;
@@ -168,6 +229,7 @@ bool Verificador::Instruccion()
 
 bool Verificador::Cdata()
 {
+    Abandonar();
     if (m_abiertos.empty())
         return Fallar(m_pos, "Cannot have a CDATA section outside of the root element.");
     size_t fin = m_texto.find("]]>", m_pos + 9);
@@ -179,6 +241,7 @@ bool Verificador::Cdata()
 
 bool Verificador::Doctype()
 {
+    Abandonar();
     if (m_raiz || !m_abiertos.empty())
         return Fallar(m_pos, "Cannot have a DTD declaration outside of a DTD.");
     long profundidad = 0;
@@ -211,11 +274,91 @@ bool Verificador::EtiquetaFinal()
         return Fallar(m_pos, verif_::kEsperaMayor);
     if (m_abiertos.empty())
         return Fallar(inicio, "Incorrect document syntax.");
-    if (nombre != m_abiertos.back())
+    if (!verif_::MismoNombre(nombre, m_abiertos.back()))
         return Fallar(inicioNombre, "End tag does not match the start tag.");
     m_abiertos.pop_back();
     ++m_pos;
     return true;
+}
+
+// An element inside the root that holds plain text alone, "<name>text</name>",
+// the cell of a table file, checked in one step. Anything else, or anything
+// that might be an error, is left untouched for the general steps. Inline
+// in the loop below, which runs it for every cell of a table.
+[[gnu::always_inline]] inline bool Verificador::ElementoLlano()
+{
+    if (m_abiertos.empty())
+        return false;
+    const char* datos = m_texto.data();
+    const size_t fin = m_texto.size();
+    size_t pos = m_pos + 1;
+    if (pos >= fin || !verif_::EsInicioNombre(datos[pos]))
+        return false;
+    const size_t inicioNombre = pos;
+    while (pos < fin && verif_::kClases.parteNombre[static_cast<unsigned char>(datos[pos])])
+        ++pos;
+    const std::string_view nombre(datos + inicioNombre, pos - inicioNombre);
+    if (pos >= fin || datos[pos] != '>')
+        return false;
+    const size_t inicioTexto = ++pos;
+    while (pos < fin && verif_::kClases.datoSinRetorno[static_cast<unsigned char>(datos[pos])])
+        ++pos;
+    const bool conRetorno = pos < fin && datos[pos] == '\r';
+    while (pos < fin && verif_::kClases.datoLlano[static_cast<unsigned char>(datos[pos])])
+        ++pos;
+    // "</name>" right after the text: the end tag's name run is then exactly `nombre`.
+    const size_t finNombre = pos + 2 + nombre.size();
+    if (finNombre >= fin || datos[pos] != '<' || datos[pos + 1] != '/' || datos[finNombre] != '>' ||
+        !verif_::MismoNombre(m_texto.substr(pos + 2, nombre.size()), nombre))
+        return false;
+    // What the general steps would leave behind: the attribute names of the
+    // last start tag forgotten, and the start of the last character data.
+    if (!m_atributos.empty())
+        m_atributos.clear();
+    if (pos > inicioTexto)
+        m_inicioDatos = inicioTexto;
+    m_pos = finNombre + 1;
+    if (m_plana) {
+        const std::string_view texto(datos + inicioTexto, pos - inicioTexto);
+        if (m_abiertos.size() == 2 && !conRetorno) { // a cell, the common case
+            m_plana->celdas.push_back(
+                {static_cast<std::uint32_t>(inicioTexto), static_cast<std::uint32_t>(pos - inicioTexto)});
+            ++m_plana->filas.back().celdas;
+        } else {
+            ElementoPlano(nombre, m_abiertos.size() + 1);
+            if (m_plana)
+                TextoPlano(texto, m_abiertos.size() + 1);
+        }
+    }
+    return true;
+}
+
+// Plain elements one after another, with blanks between, as a table row's
+// cells stand: taken here without a round of the main loop for each. Stops
+// in front of anything else, which the main loop then takes.
+bool Verificador::ElementosLlanos()
+{
+    if (!ElementoLlano())
+        return false;
+    const char* datos = m_texto.data();
+    const size_t fin = m_texto.size();
+    for (;;) {
+        size_t pos = m_pos;
+        while (pos < fin && verif_::kClases.blanco[static_cast<unsigned char>(datos[pos])])
+            ++pos;
+        if (pos + 1 >= fin || datos[pos] != '<' || !verif_::EsInicioNombre(datos[pos + 1]))
+            return true;
+        const size_t antes = m_pos;
+        const std::optional<size_t> inicioDatos = m_inicioDatos;
+        if (pos != m_pos)
+            m_inicioDatos = m_pos;
+        m_pos = pos;
+        if (!ElementoLlano()) {
+            m_pos = antes;
+            m_inicioDatos = inicioDatos;
+            return true;
+        }
+    }
 }
 
 bool Verificador::EtiquetaInicial()
@@ -223,18 +366,24 @@ bool Verificador::EtiquetaInicial()
     if (m_raiz && m_abiertos.empty())
         return Fallar(m_pos + 1, "Only one top level element is allowed in an XML document.");
     ++m_pos;
+    const size_t inicioNombre = m_pos;
     std::string_view nombre;
     if (!Nombre(nombre))
         return false;
+    // The open name is made again from its offsets: copying `nombre` whole
+    // stalls on the two halves Nombre has just stored.
+    const size_t largoNombre = m_pos - inicioNombre;
     if (!m_atributos.empty())
         m_atributos.clear();
+    size_t profundidad = m_abiertos.size() + 1;
     for (;;) {
         bool blanco = SaltarBlancos();
         if (AlFinal())
             return FinInesperado();
         char c = m_texto[m_pos];
         if (c == '>') {
-            m_abiertos.push_back(nombre);
+            m_abiertos.emplace_back(m_texto.data() + inicioNombre, largoNombre);
+            profundidad = m_abiertos.size();
             ++m_pos;
             break;
         }
@@ -252,6 +401,8 @@ bool Verificador::EtiquetaInicial()
             return false;
     }
     m_raiz = true;
+    if (m_plana)
+        ElementoPlano(std::string_view(m_texto.data() + inicioNombre, largoNombre), profundidad);
     return true;
 }
 
@@ -315,6 +466,7 @@ bool Verificador::Datos()
             if (!verif_::EsBlanco(c))
                 return Fallar(inicio, "Invalid at the top level of the document.");
         } else if (c == '&') {
+            Abandonar(); // the text would differ from what is written
             if (!Referencia())
                 return false;
             continue;
@@ -325,24 +477,85 @@ bool Verificador::Datos()
             return Fallar(m_pos, verif_::kCaracterInvalido);
         ++m_pos;
     }
+    if (m_plana)
+        TextoPlano(m_texto.substr(inicio, m_pos - inicio), m_abiertos.size());
     return true;
 }
 
-bool Verificador::Nombre(std::string_view& nombre)
+// A declaration pugixml reads without a doubt: attributes with quoted
+// values of plain characters, each after a blank. Anything else is left to
+// the full parse, which may refuse it.
+bool Verificador::DeclaracionSencilla(size_t inicio, size_t fin) const
 {
-    if (AlFinal())
-        return FinInesperado();
-    if (!verif_::EsInicioNombre(m_texto[m_pos]))
-        return Fallar(m_pos, "A name was started with an invalid character.");
-    size_t inicio = m_pos;
-    const char* datos = m_texto.data();
-    const size_t fin = m_texto.size();
-    size_t pos = m_pos;
-    while (pos < fin && verif_::kClases.parteNombre[static_cast<unsigned char>(datos[pos])])
+    size_t pos = inicio;
+    for (;;) {
+        const size_t antes = pos;
+        while (pos < fin && verif_::EsBlanco(m_texto[pos]))
+            ++pos;
+        if (pos == fin)
+            return true;
+        if (pos == antes || !verif_::EsInicioNombre(m_texto[pos]))
+            return false;
+        while (pos < fin && verif_::kClases.parteNombre[static_cast<unsigned char>(m_texto[pos])])
+            ++pos;
+        while (pos < fin && verif_::EsBlanco(m_texto[pos]))
+            ++pos;
+        if (pos == fin || m_texto[pos] != '=')
+            return false;
         ++pos;
-    m_pos = pos;
-    nombre = m_texto.substr(inicio, m_pos - inicio);
-    return true;
+        while (pos < fin && verif_::EsBlanco(m_texto[pos]))
+            ++pos;
+        if (pos == fin || (m_texto[pos] != '"' && m_texto[pos] != '\''))
+            return false;
+        const char comilla = m_texto[pos++];
+        while (pos < fin && m_texto[pos] != comilla) {
+            const unsigned char c = m_texto[pos++];
+            if (c == '<' || c == '&' || verif_::EsControlProhibido(c))
+                return false;
+        }
+        if (pos == fin)
+            return false;
+        ++pos;
+    }
+}
+
+// An element starting at `profundidad` (the root is 1): the root, a row or a
+// cell; anything deeper is more than a table.
+void Verificador::ElementoPlano(std::string_view nombre, size_t profundidad)
+{
+    switch (profundidad) {
+    case 1: m_plana->raiz = nombre; return;
+    case 2: m_plana->filas.push_back({nombre, m_plana->celdas.size(), 0}); return;
+    case 3:
+        m_plana->celdas.emplace_back();
+        ++m_plana->filas.back().celdas;
+        return;
+    default: Abandonar(); return;
+    }
+}
+
+// Character data inside the element at `profundidad`: a cell's text, or
+// blanks between rows and cells. Text elsewhere, a second run in a cell, or a
+// carriage return (which the parse would turn into a line feed) is more than
+// a table of plain cells.
+void Verificador::TextoPlano(std::string_view texto, size_t profundidad)
+{
+    if (profundidad == 0)
+        return;
+    if (profundidad == 3) {
+        CeldaPlana& celda = m_plana->celdas.back();
+        if (celda.largo != 0 || texto.find('\r') != std::string_view::npos)
+            Abandonar();
+        else
+            celda = {static_cast<std::uint32_t>(texto.data() - m_texto.data()),
+                     static_cast<std::uint32_t>(texto.size())};
+        return;
+    }
+    for (char c : texto)
+        if (!verif_::EsBlanco(static_cast<unsigned char>(c))) {
+            Abandonar();
+            return;
+        }
 }
 
 bool Verificador::Referencia()

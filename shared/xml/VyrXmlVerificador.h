@@ -9,21 +9,26 @@
 #include <vector>
 
 #include "shared/xml/VyrXmlError.h"
+#include "shared/xml/VyrXmlTablaPlana.h"
 
 namespace vyrxml {
 
 class Verificador
 {
 public:
-    Verificador(std::string_view texto, ErrorXml& error) : m_texto(texto), m_error(error) {}
+    // With `plana`, the pass also collects the rows and cells of a document
+    // of three levels of plain text; Plana() tells whether it was one.
+    Verificador(std::string_view texto, ErrorXml& error, TablaPlana* plana = nullptr)
+        : m_texto(texto), m_error(error), m_plana(plana)
+    {}
 
     bool Verificar();
+    bool Plana() const { return m_plana != nullptr; }
 
+private:
     // Read a name or a reference at the current offset; fill the error on failure.
     bool Nombre(std::string_view& nombre);
     bool Referencia();
-
-private:
     bool Declaracion();
     bool Comentario();
     bool Instruccion();
@@ -31,12 +36,21 @@ private:
     bool Doctype();
     bool EtiquetaFinal();
     bool EtiquetaInicial();
+    bool ElementoLlano();
+    bool ElementosLlanos();
     bool Atributo();
     bool Datos();
+
+    // The collection of rows and cells, at the depth the markup stands.
+    bool DeclaracionSencilla(size_t inicio, size_t fin) const;
+    void ElementoPlano(std::string_view nombre, size_t profundidad);
+    void TextoPlano(std::string_view texto, size_t profundidad);
+    void Abandonar() { m_plana = nullptr; }
 
     bool Fallar(size_t offset, const char* razon);
     bool FinInesperado();
     bool SaltarBlancos();
+    bool SaltarBlancosHastaMarca();
     bool Empieza(std::string_view prefijo) const { return m_texto.substr(m_pos).starts_with(prefijo); }
     bool AlFinal() const { return m_pos >= m_texto.size(); }
 
@@ -47,6 +61,7 @@ private:
     std::vector<std::string_view> m_abiertos;
     bool m_raiz = false;
     std::unordered_set<std::string_view> m_atributos;
+    TablaPlana* m_plana; // null once the document is more than rows and cells
 };
 
 // True when the text is well-formed as far as the checks go; else false with the error filled.

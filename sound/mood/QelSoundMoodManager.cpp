@@ -173,7 +173,7 @@ void CQelSoundMoodManager::HandleEvents(RWS::CMsg& msg)
             m_hServerMusic = 0xFFFFFFFF;
             CQelSoundEventGenerator::SendEventMusic(SOUND_MUSIC_STOP_SERVER);
         }
-    } else if (CQelWorldConcept::GetInstance()->IsGrade(WORLD_CONCEPT_FIRST_GRADE, worldConcept)) {
+    } else if (CQelWorldConcept::IsGrade(WORLD_CONCEPT_FIRST_GRADE, worldConcept)) {
         CQelSoundEventGenerator::SendEventMusic(SOUND_MUSIC_STOP_SERVER);
     }
 }

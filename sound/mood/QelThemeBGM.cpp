@@ -301,7 +301,7 @@ void CQelThemeBGM::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventChangeWorldConceptState) {
         auto* change = static_cast<SQelEventChangeWorldConceptState*>(msg.pData);
         const EWorldPlayConcept worldConcept = change->eWorldConcept;
-        if (!CQelWorldConcept::GetInstance()->IsGrade(WORLD_CONCEPT_FIRST_GRADE, worldConcept))
+        if (!CQelWorldConcept::IsGrade(WORLD_CONCEPT_FIRST_GRADE, worldConcept))
             return;
         if (change->uiState == 1)
             m_eWorldKind = worldConcept == WORLD_PLAY_PARTY_DUNGEON ? WORLD_KIND_PARTY_DUNGEON : WORLD_KIND_NO_THEME;

@@ -133,6 +133,9 @@ TEST_F(GameLoadingThreadTest, LoadsOnItsOwnThreadAndOwnsTheLoadingMutex)
     auto loading = std::make_unique<CGameLoadingThread>(m_stage);
     EXPECT_EQ(g_clWorkThreadMgr.GetThreadCnt(), before + 1);
     EXPECT_NE(CQelLoadingController::GetInstance().GetMutex(), nullptr);
+    // The thread may start late on a busy machine; the probe then holds it in the loading state.
+    while (loading->GetLoadState() == CGameLoadingThread::LOAD_STATE_IDLE)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(loading->GetLoadState(), CGameLoadingThread::LOAD_STATE_LOADING);
     {
         CQelLoadingLock render;  // the frame loop's render section

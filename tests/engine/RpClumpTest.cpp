@@ -284,8 +284,10 @@ TEST_F(Clumps, RenderDrawsFlaggedAtomicsThroughTheDefaultPipeline)
     EngineStreamWriter writer;
     RpClump* clump = readClump(writer.Clump(model()));
     ASSERT_NE(clump, nullptr);
-    EXPECT_EQ(RpAtomicSetDefaultPipeline(nullptr), nullptr) << "no platform pipeline on this device yet";
-    EXPECT_EQ(RpClumpRender(clump), nullptr) << "nothing to render through";
+    RxPipeline* platform = *_rpWorldPlatformAtomicPipelineSlot();
+    EXPECT_EQ(RpAtomicSetDefaultPipeline(nullptr), platform) << "none installs the device's own pipeline";
+    if (!platform)
+        EXPECT_EQ(RpClumpRender(clump), nullptr) << "without a device nothing renders";
     static RxNodeDefinition counting{};
     counting.name = "counting.csl";
     counting.nodeMethods.nodeBody = countingBody;

@@ -145,4 +145,28 @@ TEST_F(MaterialEffects, CopyHoldsAnotherTextureReferenceAndValueZeroWritesNothin
     RpGeometryDestroy(geometry);
 }
 
+TEST_F(MaterialEffects, WorldSectorsCarryTheEffectsFlag)
+{
+    vyr::tools::StreamWorld w;
+    vyr::tools::StreamWorldSector flagged;
+    flagged.extensions = {vyr::tools::StreamExtensions::MatFXEnabled()};
+    w.root = vyr::tools::StreamWorldNode::Plane(0, 0.5f, vyr::tools::StreamWorldNode::Leaf(flagged),
+                                                vyr::tools::StreamWorldNode::Leaf());
+    vyr::tools::Bytes bytes = vyr::tools::EngineStreamWriter().World(w);
+    RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
+    RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
+    ASSERT_TRUE(RwStreamFindChunk(stream, rwID_WORLD, nullptr, nullptr));
+    RpWorld* world = RpWorldStreamRead(stream);
+    RwStreamClose(stream, &memory);
+    ASSERT_NE(world, nullptr);
+    auto* plane = reinterpret_cast<RpPlaneSector*>(world->rootSector);
+    auto* left = reinterpret_cast<RpWorldSector*>(plane->leftSubTree);
+    auto* right = reinterpret_cast<RpWorldSector*>(plane->rightSubTree);
+    EXPECT_EQ(RpMatFXWorldSectorQueryEffects(left), 1);
+    EXPECT_EQ(RpMatFXWorldSectorQueryEffects(right), 0);
+    EXPECT_EQ(RpMatFXWorldSectorEnableEffects(right), right);
+    EXPECT_EQ(RpMatFXWorldSectorQueryEffects(right), 1);
+    RpWorldDestroy(world);
+}
+
 } // namespace

@@ -32,6 +32,20 @@ protected:
         return clump;
     }
 
+    static RpWorld* readWorld(const vyr::tools::Bytes& bytes)
+    {
+        std::vector<uint8_t> copy = bytes;
+        RwMemory memory{copy.data(), static_cast<uint32_t>(copy.size())};
+        RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
+        if (stream == nullptr)
+            return nullptr;
+        RpWorld* world = nullptr;
+        if (RwStreamFindChunk(stream, rwID_WORLD, nullptr, nullptr))
+            world = RpWorldStreamRead(stream);
+        RwStreamClose(stream, &memory);
+        return world;
+    }
+
     // A quad of two triangles sharing the edge 1-2, in one material.
     static vyr::tools::StreamGeometry quad(uint32_t flags)
     {

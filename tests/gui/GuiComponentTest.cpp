@@ -2,6 +2,7 @@
 // clipping, hit tests, alpha and colour, options and destruction.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -170,6 +171,16 @@ TEST(GuiComponent, ScriptOptions)
     EXPECT_TRUE(component.IsClipped());
     EXPECT_EQ(component.GetDescription(), "about");
     EXPECT_EQ(component.GetToolTip(), std::wstring(L"\u00E9t\u00C3")) << "an incomplete sequence keeps its byte";
+
+    // Edges past the integer range stop at its end instead of wrapping.
+    gui::CComponentOptions far;
+    far.AddOption("x", "2147483600");
+    far.AddOption("y", "-2147483600");
+    far.AddOption("width", "1000");
+    far.AddOption("height", "-1000");
+    component.SigSetOptions().Call(far);
+    EXPECT_EQ(component.GetPosition().right, INT32_MAX);
+    EXPECT_EQ(component.GetPosition().bottom, INT32_MIN);
 }
 
 TEST(GuiComponent, PaintOrderAndHiddenSubtrees)

@@ -40,3 +40,10 @@ TEST(GuiRectangle, OffsetSubtractAndCompare)
     EXPECT_EQ(asRect->right, 10);
     EXPECT_EQ(CPos(1, 2) + CPos(3, 4), CPos(4, 6));
 }
+
+TEST(GuiRectangle, SpansOfTheWholeRangeAreHeldToTheLargestInteger)
+{
+    const CRectangle rect(INT32_MIN, INT32_MIN, INT32_MAX, 0);
+    EXPECT_EQ(rect.GetWidth(), INT32_MAX);
+    EXPECT_EQ(rect.GetHeight(), INT32_MAX);
+}

@@ -10,10 +10,10 @@
 #include <stb_image_write.h>
 
 #include "GuiHeadlessScreen.h"
-#include "GuiSurfacePainter.h"
 #include "GuiTestSupport.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
+#include "gui/CButton.h"
 #include "gui/CComponentManager.h"
 #include "gui/CGUIManager.h"
 #include "gui/CResourceManager.h"
@@ -62,11 +62,11 @@ void WriteScripts()
     auto& dialog = frm.Block("dialog", "Main").Rect(28, 36, 200, 120).Text("surface_file", "Screen.srf");
     for (const char* piece : {"center", "outline_top", "outline_bottom", "outline_left", "outline_right"})
         dialog.Text("surface", piece);
-    dialog.Child("button", "Ok").Rect(20, 80, 60, 24).Text("surface_file", "Screen.srf").Text("surface", "ok_up");
+    dialog.Child("button", "Ok").Rect(20, 80, 60, 24).Text("surface_file", "Screen.srf").Text("surface_up", "ok_up");
     dialog.Child("button", "Cancel")
         .Rect(120, 80, 60, 24)
         .Text("surface_file", "Screen.srf")
-        .Text("surface", "cancel_up");
+        .Text("surface_up", "cancel_up");
     ASSERT_TRUE(frm.Write("gui/Screen.frm"));
 }
 
@@ -82,7 +82,6 @@ protected:
     }
     void TearDown() override
     {
-        m_painters.clear();
         if (m_page) {
             m_components.DestroyComponents(m_page);
             m_components.RemovePage(m_page);
@@ -111,7 +110,6 @@ protected:
     gui::CComponentManager m_components;
     std::unique_ptr<gui::CGUIManager> m_root;
     unsigned long m_page = 0;
-    std::vector<std::unique_ptr<GuiSurfacePainter>> m_painters;
 };
 
 } // namespace
@@ -129,22 +127,14 @@ TEST_F(GuiScreen, DialogWithOutlineAndTwoButtonsFromATexturePage)
     m_root = std::make_unique<gui::CGUIManager>(CRectangle(0, 0, kWidth, kHeight));
     m_page = m_components.AddPage("gui\\Screen.frm");
     m_components.CreateComponents(m_page, m_root.get(), &m_surfaces);
-    for (const char* name : {"Main", "Ok", "Cancel"}) {
-        gui::CComponent* c = m_components.GetComponent(m_page, name);
-        ASSERT_NE(c, nullptr) << name;
-        // The widgets' own painting comes later; the test paints their surfaces.
-        gui::CComponentOptions options;
-        options.AddOption("surface_file", "Screen.srf");
-        for (const char* s :
-             std::string(name) == "Main"
-                 ? std::vector<const char*>{"center", "outline_top", "outline_bottom", "outline_left", "outline_right"}
-                 : std::vector<const char*>{std::string(name) == "Ok" ? "ok_up" : "cancel_up"})
-            options.AddOption("surface", s);
-        m_painters.push_back(std::make_unique<GuiSurfacePainter>(c, m_surfaces, options));
-    }
-    EXPECT_FLOAT_EQ(m_painters[1]->Surfaces()[0].m_BaseShot.uvLeft, 33.0f / 64.0f);
-    EXPECT_FLOAT_EQ(m_painters[1]->Surfaces()[0].m_BaseShot.uvRight, 47.0f / 64.0f);
-    EXPECT_FLOAT_EQ(m_painters[1]->Surfaces()[0].m_BaseShot.uvBottom, 15.0f / 16.0f);
+    for (const char* name : {"Main", "Ok", "Cancel"})
+        ASSERT_NE(m_components.GetComponent(m_page, name), nullptr) << name;
+    auto* okButton = dynamic_cast<gui::CButton*>(m_components.GetComponent(m_page, "Ok"));
+    ASSERT_NE(okButton, nullptr);
+    ASSERT_EQ(okButton->GetSurfaceUp()->size(), 1u);
+    EXPECT_FLOAT_EQ(okButton->GetSurfaceUp()->front().m_BaseShot.uvLeft, 33.0f / 64.0f);
+    EXPECT_FLOAT_EQ(okButton->GetSurfaceUp()->front().m_BaseShot.uvRight, 47.0f / 64.0f);
+    EXPECT_FLOAT_EQ(okButton->GetSurfaceUp()->front().m_BaseShot.uvBottom, 15.0f / 16.0f);
 
     BeginFrame({16, 16, 16, 255});
     gui::g_GuiRenderer.ResetRender();

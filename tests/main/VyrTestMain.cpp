@@ -23,9 +23,17 @@ namespace {
 // reports those blocks without a library name to match. Held open here, the
 // driver stays loaded for the life of the process and its blocks stay
 // reachable.
+//
+// The EGL front library is held too: unloaded, it gives back the thread key
+// of the GL dispatch, and a thread key taken after that by OpenSSL's
+// per-thread random generators then sits below OpenSSL's own clean-up key.
+// The C library empties the lower key first when a thread ends, so every
+// download worker's generators would be lost: a leak that depends on the
+// order the tests run in.
 void KeepGlDriverLoaded()
 {
 #if defined(VYR_TEST_LEAK_CHECK)
+    dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NODELETE);
     void* egl = dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
     if (!egl)
         return;

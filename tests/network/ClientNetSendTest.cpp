@@ -64,7 +64,12 @@ TEST_F(ClientNetSend, SendCapacityHoldsAgainstAPeerThatStopsReading)
     EXPECT_EQ(stats.sendCapacity, 8190000u);
     EXPECT_LE(stats.unsentBytes, stats.sendCapacity);
     EXPECT_GT(stats.unsentBytes + 4016, stats.sendCapacity);
-    EXPECT_LE(stats.sendBufferBytes, stats.sendCapacity + 2 * CNetSendBuffer::kBlockSize);
+    // Buffers hold whole blocks: the capacity rounded up to them, and beside it a
+    // partly filled block in the pushers' buffer and in the one the socket is
+    // written from, and a partly sent front block.
+    const std::size_t block = CNetSendBuffer::kBlockSize;
+    const std::size_t capacityBlocks = (stats.sendCapacity + block - 1) / block;
+    EXPECT_LE(stats.sendBufferBytes, (capacityBlocks + 3) * block);
     EXPECT_GE(pushed, 8190000 / 4016);
 
     // The peer reads again: everything arrives, numbered 0 on.

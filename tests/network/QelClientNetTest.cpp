@@ -113,6 +113,82 @@ TEST_F(QelClientNetDelivery, ProcessorReturningZeroGetsOnePacketPerPass)
     EXPECT_EQ(stats.recvQueuedBytes, 0u);
 }
 
+// A processor that pumps the same connection again from inside its call: the
+// nested pass starts at the packet still at the front (the one being handed
+// out), and the outer pass goes on behind what the nested one took.
+TEST_F(QelClientNetDelivery, NestedPassSeesTheFrontAndTheOuterPassGoesOnBehindIt)
+{
+    class TwoThenStop : public CRecvPacketProcess
+    {
+    public:
+        explicit TwoThenStop(unsigned long h) : CRecvPacketProcess(h) {}
+        int RecvPacketProcess(void* body, int length) override
+        {
+            const auto* bytes = static_cast<const unsigned char*>(body);
+            tags.push_back(vyr::netpeer::BodyTag({bytes, static_cast<std::size_t>(length)}));
+            return tags.size() < 2 ? 1 : 0;
+        }
+        bool IsActivePop() override { return active; }
+        std::vector<std::uint32_t> tags;
+        bool active = true;
+    };
+    class Outer : public CRecvPacketProcess
+    {
+    public:
+        Outer(unsigned long h, CQelClientNet& net, CRecvPacketProcess& nested, std::size_t nestAt)
+            : CRecvPacketProcess(h), m_net(net), m_nested(nested), m_nestAt(nestAt)
+        {}
+        int RecvPacketProcess(void* body, int length) override
+        {
+            const auto* bytes = static_cast<const unsigned char*>(body);
+            tags.push_back(vyr::netpeer::BodyTag({bytes, static_cast<std::size_t>(length)}));
+            if (tags.size() == m_nestAt)
+                m_net.RecvPacketProcess(m_nested);
+            return 1;
+        }
+        bool IsActivePop() override { return true; }
+        std::vector<std::uint32_t> tags;
+
+    private:
+        CQelClientNet& m_net;
+        CRecvPacketProcess& m_nested;
+        std::size_t m_nestAt;
+    };
+    using Tags = std::vector<std::uint32_t>;
+    struct Case {
+        std::size_t nestAt;
+        bool innerActive;
+        Tags inner;
+        Tags outer;
+    };
+    const Case cases[] = {
+        {1, true, {0, 1}, {0, 2, 3, 4}},
+        {3, true, {2, 3}, {0, 1, 2, 4}},
+        {5, true, {4}, {0, 1, 2, 3, 4}},
+        {2, false, {}, {0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        if (&c != cases) {
+            std::vector<Bytes> bodies;
+            for (std::uint32_t i = 0; i < 5; ++i)
+                bodies.push_back(MakeBody(0x2000, i, 16));
+            ASSERT_TRUE(conn->SendBodies(bodies));
+            CClientNetImp::SConnStats stats;
+            ASSERT_TRUE(PumpUntil([&] { return Imp().GetConnStats(handle, stats) && stats.recvQueuedPackets == 5; }));
+        }
+        TwoThenStop inner(handle);
+        inner.active = c.innerActive;
+        Outer outer(handle, net, inner, c.nestAt);
+        net.RecvPacketProcess(outer);
+        EXPECT_EQ(inner.tags, c.inner) << c.nestAt;
+        EXPECT_EQ(outer.tags, c.outer) << c.nestAt;
+        CClientNetImp::SConnStats stats;
+        ASSERT_TRUE(Imp().GetConnStats(handle, stats));
+        EXPECT_EQ(stats.recvQueuedPackets, 0u);
+        EXPECT_EQ(stats.recvQueuedBytes, 0u);
+    }
+}
+
 TEST_F(QelClientNetDelivery, LogLineOvertakesAHeldDisconnect)
 {
     conn->Close();

@@ -5,11 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "core/RwsEventHandler.h"
+#include "presentation/QelDNController.h"
 #include "presentation/QelPLEntity.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelPLEventHandler.h"
 #include "presentation/QelPLGlobal.h"
+#include "presentation/QelPLObject.h"
+#include "presentation/QelPLObjectProperty.h"
 #include "presentation/QelPLPropertyContainer.h"
+#include "presentation/QelPLSceneLinks.h"
 #include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLSky.h"
 #include "presentation/QelPLVisualManager.h"
+#include "presentation/QelPicking.h"
 #include "presentation/QelPLWaterProp.h"
 
 namespace {
@@ -59,6 +68,8 @@ protected:
     void TearDown() override
     {
         manager.Destroy();
+        // The manager goes with the fixture: the next test must not reach it.
+        CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
         CQelPLGlobal::m_uiRenderFrame = 0xFFFF;
     }
     CProbeEntity* Add(EQelPLEntityType type, unsigned int layer, const char* label, int updatesLeft = 1000)
@@ -174,6 +185,152 @@ TEST_F(VisualManagerTest, CreateEntityFindsThePropertyOrRefusesEffects)
     EXPECT_NE(manager.CreateEntity(PLENTITY_WATER, "unknown", nullptr), nullptr);
     manager.Destroy();
     container.Destroy();
+}
+
+// The GUI and sound calls the manager makes, in order, through its links.
+std::vector<std::string> g_calls;
+int g_guiCreateResult = 1;
+
+SQelPLSceneLinks recordingLinks()
+{
+    SQelPLSceneLinks links;
+    links.pfnGuiCreate = [](int w, int h) {
+        g_calls.push_back("gui create " + std::to_string(w) + "x" + std::to_string(h));
+        return g_guiCreateResult;
+    };
+    links.pfnGuiDestroy = [] { g_calls.push_back("gui destroy"); };
+    links.pfnGuiUpdate = [](float) { g_calls.push_back("gui update"); };
+    links.pfnGuiUpdateBeforeCamera = [](float) { g_calls.push_back("gui before camera"); };
+    links.pfnGuiRender = [] { g_calls.push_back("gui render"); };
+    links.pfnGuiPostRender = [] { g_calls.push_back("gui post render"); };
+    links.pfnSetListenerPosition = [](float, float, float) { g_calls.push_back("listener at"); };
+    links.pfnSoundUpdate = [](float) { g_calls.push_back("sound update"); };
+    return links;
+}
+
+class VisualManagerLinksTest : public VisualManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        VisualManagerTest::SetUp();
+        g_calls.clear();
+        g_guiCreateResult = 1;
+        LinkSceneManagerServices(recordingLinks());
+    }
+    void TearDown() override
+    {
+        VisualManagerTest::TearDown();
+        UnLinkSceneManagerServices();
+        CQelDNController::DeleteInstance();
+    }
+};
+
+TEST_F(VisualManagerLinksTest, CreateMakesGuiSorterDayNightFilterAndDojoThenDestroyEndsThem)
+{
+    ASSERT_EQ(manager.Create(), 1);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"gui create 1024x768"});
+    EXPECT_NE(manager.GetAtomicSorter(), nullptr);
+    EXPECT_NE(manager.GetDojoContainer(), nullptr);
+    EXPECT_NE(CQelDNController::GetInstance(), nullptr);
+    EXPECT_FLOAT_EQ(manager.GetDistanceFilterInterval(), CQelPLGlobal::m_fDistFiterFrequency);
+    ASSERT_NE(manager.GetPickingObject(), nullptr);
+    EXPECT_NE(manager.GetPickingObject()->m_pPickEntityPool, nullptr) << "the picking object is created";
+    manager.Destroy();
+    EXPECT_EQ(manager.GetPickingObject(), nullptr);
+    EXPECT_EQ(g_calls.back(), "gui destroy");
+    EXPECT_EQ(CQelDNController::GetInstance(), nullptr);
+    EXPECT_EQ(manager.GetDojoContainer(), nullptr);
+    EXPECT_EQ(manager.GetAtomicSorter(), nullptr);
+
+    g_calls.clear();
+    manager.ResetGuiManager(1280, 720);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"gui destroy", "gui create 1280x720"}));
+
+    g_guiCreateResult = 0;
+    CQelPLVisualManager failing;
+    EXPECT_EQ(failing.Create(), 0) << "a GUI that cannot be made stops the start";
+    EXPECT_EQ(failing.GetAtomicSorter(), nullptr);
+}
+
+TEST_F(VisualManagerLinksTest, TheFrameDrivesSoundDayNightAndGuiInOrderUnlessLoading)
+{
+    ASSERT_EQ(manager.Create(), 1);
+    Add(PLENTITY_FOG, 2, "fog");
+    g_calls.clear();
+    manager.UpdateBeforeCamera(0.1f);
+    manager.Update(0.25f);
+    manager.PostRender();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"gui before camera", "sound update", "gui update", "gui render",
+                                                 "gui post render"}));
+    EXPECT_EQ(g_updated, std::vector<std::string>{"fog"});
+    EXPECT_FLOAT_EQ(CQelDNController::GetInstance()->GetElapsedTime(), 0.25f);
+
+    g_calls.clear();
+    manager.SetThreadLoad(1);
+    manager.UpdateBeforeCamera(0.1f);
+    manager.Update(0.1f);
+    manager.PostRender();
+    EXPECT_TRUE(g_calls.empty()) << "the loading thread owns the scene";
+    EXPECT_FLOAT_EQ(CQelDNController::GetInstance()->GetElapsedTime(), 0.25f);
+    manager.SetThreadLoad(0);
+}
+
+class CEventObjectListener : public RWS::CEventHandler
+{
+public:
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        const auto* record = static_cast<const SQelPLEventEventObject*>(msg.pData);
+        seen.emplace_back(record->bCreate, record->pData);
+    }
+    std::vector<std::pair<int, void*>> seen;
+};
+
+TEST_F(VisualManagerTest, EventObjectsAreAnnouncedWhenFiledAndWhenTheyLeave)
+{
+    RWS::CEventHandler::Open(0, 0);
+    CQelPLEventHandler handler;
+    ASSERT_EQ(handler.Create(), 1);
+    CEventObjectListener listener;
+    listener.LinkMsg(g_EventCreateEventObject, "SQelPLEventEventObject", 0);
+
+    CQelPLObjectProperty eventProperty, plainProperty;
+    eventProperty.m_iEventObject = 1;
+    CQelPLObject eventObject, plainObject;
+    eventObject.SetProperty(&eventProperty);
+    plainObject.SetProperty(&plainProperty);
+    manager.AddPLEntity(&eventObject);
+    manager.AddPLEntity(&plainObject);
+    manager.RemovePLEntity(&plainObject);
+    manager.RemovePLEntity(&eventObject);
+    EXPECT_EQ(listener.seen, (std::vector<std::pair<int, void*>>{{1, static_cast<CQelPLEntity*>(&eventObject)},
+                                                                 {0, static_cast<CQelPLEntity*>(&eventObject)}}));
+    EXPECT_EQ(manager.FindInstanceGroup(PLENTITY_OBJECT)->GetEntities().size(), 0u);
+
+    listener.UnLinkMsg(g_EventCreateEventObject);
+    handler.Destroy();
+    RWS::CEventHandler::Close();
+}
+
+TEST_F(VisualManagerTest, TheActiveSkyTakesTheRainLightningAndTheWorldPointerIsTheEngines)
+{
+    CQelPLSky sky;
+    manager.RunableRainSkyLight(0.2f, 0.4f); // no sky: nothing to reach
+    manager.SetActiveSky(&sky);
+    EXPECT_EQ(manager.GetSky(), &sky);
+    manager.RunableRainSkyLight(0.2f, 0.4f);
+    EXPECT_EQ(sky.IsLightning(), 1);
+    EXPECT_FLOAT_EQ(sky.GetLightningFadeIn(), 0.2f);
+    EXPECT_FLOAT_EQ(sky.GetLightningFadeOut(), 0.4f);
+    EXPECT_EQ(manager.GetWorldPtr(), CQelPLGlobal::m_pRpWorld);
+    manager.SetActiveSky(nullptr);
+}
+
+TEST_F(VisualManagerTest, AnIndoorWorldWithoutItsPVSDrawsNothing)
+{
+    EXPECT_EQ(manager.Render4RWWorld(), 1);
+    EXPECT_EQ(CQelPLGlobal::m_RpWorldSector, nullptr);
 }
 
 } // namespace

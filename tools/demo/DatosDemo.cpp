@@ -1,7 +1,8 @@
-// Demo data: display texts in their three forms, a GUI-less language folder,
+// Demo data: display texts in their three forms, the client's start-up files,
 // the game data tables the client loads, and the manifest with sizes and
 // SHA-256 digests.
 #include "tools/demo/DatosDemo.h"
+#include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "shared/crypto/Sha256.h"
 #include "tools/download/ConjuntoDatos.h"
@@ -40,6 +41,7 @@ vyr::Manifiesto EscribirDatosDemo(const std::string& www)
     vyr_tables::CTableWriter::WriteAllTextForms(www + "/language/local_data", texts, kClaveDemo);
 
     EscribirTablasDemo(www + "/data");
+    EscribirArranqueDemo(www);
 
     vyr::Manifiesto m;
     m.version = "demo-1";

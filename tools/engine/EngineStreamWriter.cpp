@@ -3,7 +3,6 @@
 #include "tools/engine/EngineStreamWriter.h"
 
 #include <algorithm>
-
 #include <cstring>
 
 namespace vyr::tools {
@@ -11,7 +10,39 @@ namespace vyr::tools {
 namespace {
 constexpr uint32_t kStruct = 1, kString = 2, kExtension = 3, kCamera = 5, kTexture = 6, kMaterial = 7,
                    kMaterialList = 8, kFrameList = 14, kGeometry = 15, kClump = 16, kLight = 18, kAtomic = 20,
-                   kGeometryList = 26, kMeshPlugin = 0x50E;
+                   kGeometryList = 26, kMeshPlugin = 0x50E, kAtomicSector = 9, kPlaneSector = 10, kWorld = 11;
+
+struct WorldCounts {
+    uint32_t planes = 0, sectors = 0, vertices = 0, triangles = 0;
+};
+
+void countWorld(const vyr::tools::StreamWorldNode& node, WorldCounts& counts)
+{
+    if (node.type < 0 || node.children.size() != 2) {
+        ++counts.sectors;
+        counts.vertices += static_cast<uint32_t>(node.sector.positions.size());
+        counts.triangles += static_cast<uint32_t>(node.sector.triangles.size());
+        return;
+    }
+    ++counts.planes;
+    countWorld(node.children[0], counts);
+    countWorld(node.children[1], counts);
+}
+
+// One tri-list mesh per world material, in order of first use.
+std::vector<vyr::tools::StreamMesh> derivedMeshes(const vyr::tools::StreamWorldSector& sector)
+{
+    std::vector<vyr::tools::StreamMesh> meshes;
+    for (const vyr::tools::StreamTriangle& t : sector.triangles) {
+        const uint32_t material = static_cast<uint32_t>(sector.windowBase) + t.material;
+        auto mesh = std::find_if(meshes.begin(), meshes.end(),
+                                 [&](const vyr::tools::StreamMesh& m) { return m.materialIndex == material; });
+        if (mesh == meshes.end())
+            mesh = meshes.insert(meshes.end(), vyr::tools::StreamMesh{material, {}});
+        mesh->indices.insert(mesh->indices.end(), {t.v0, t.v1, t.v2});
+    }
+    return meshes;
+}
 } // namespace
 
 uint32_t EngineStreamWriter::Stamp(uint32_t version, uint32_t build)
@@ -106,6 +137,186 @@ void EngineStreamWriter::WriteMaterial(const StreamMaterial& material, const std
     Close(chunk);
 }
 
+void EngineStreamWriter::WriteMaterialList(const std::vector<int32_t>& entries,
+                                           const std::vector<StreamMaterial>& materials, const std::string& name)
+{
+    const size_t list = Open(kMaterialList, name + ".matlist");
+    const size_t listBody = Open(kStruct, name + ".matlist.struct");
+    Field(name + ".matlist.count");
+    U32(static_cast<uint32_t>(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Field(name + ".matlist.entry" + std::to_string(i));
+        I32(entries[i]);
+    }
+    Close(listBody);
+    size_t next = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i] >= 0 || next >= materials.size())
+            continue;
+        WriteMaterial(materials[next], name + ".material" + std::to_string(next));
+        ++next;
+    }
+    Close(list);
+}
+
+void EngineStreamWriter::WriteMeshes(uint32_t meshType, const std::vector<StreamMesh>& meshes, bool native,
+                                     const std::string& name)
+{
+    const size_t mesh = Open(kMeshPlugin, name + ".meshes");
+    U32(meshType);
+    Field(name + ".meshes.count");
+    U32(static_cast<uint32_t>(meshes.size()));
+    uint32_t total = 0;
+    for (const StreamMesh& m : meshes)
+        total += static_cast<uint32_t>(m.indices.size());
+    Field(name + ".meshes.total");
+    U32(total);
+    for (size_t i = 0; i < meshes.size(); ++i) {
+        Field(name + ".mesh" + std::to_string(i) + ".count");
+        U32(static_cast<uint32_t>(meshes[i].indices.size()));
+        Field(name + ".mesh" + std::to_string(i) + ".material");
+        U32(meshes[i].materialIndex);
+        if (native)
+            continue;
+        for (size_t k = 0; k < meshes[i].indices.size(); ++k) {
+            if (k == 0)
+                Field(name + ".mesh" + std::to_string(i) + ".index0");
+            U32(meshes[i].indices[k]);
+        }
+    }
+    Close(mesh);
+}
+
+StreamWorldNode StreamWorldNode::Leaf(StreamWorldSector sector)
+{
+    StreamWorldNode node;
+    node.sector = std::move(sector);
+    return node;
+}
+
+StreamWorldNode StreamWorldNode::Plane(int32_t type, float value, StreamWorldNode left, StreamWorldNode right)
+{
+    StreamWorldNode node;
+    node.type = type;
+    node.value = node.leftValue = node.rightValue = value;
+    node.children.push_back(std::move(left));
+    node.children.push_back(std::move(right));
+    return node;
+}
+
+void EngineStreamWriter::WriteWorldNode(const StreamWorld& world, const StreamWorldNode& node, const std::string& name)
+{
+    if (node.type >= 0 && node.children.size() == 2) {
+        const size_t chunk = Open(kPlaneSector, name);
+        const size_t body = Open(kStruct, name + ".struct");
+        Field(name + ".type");
+        I32(node.type);
+        F32(node.value);
+        I32(node.children[0].type < 0 ? 1 : 0);
+        I32(node.children[1].type < 0 ? 1 : 0);
+        F32(node.leftValue);
+        F32(node.rightValue);
+        Close(body);
+        WriteWorldNode(world, node.children[0], name + ".left");
+        WriteWorldNode(world, node.children[1], name + ".right");
+        Close(chunk);
+        return;
+    }
+    const StreamWorldSector& s = node.sector;
+    const bool native = (world.flags & 0x01000000) != 0;
+    const size_t chunk = Open(kAtomicSector, name);
+    const size_t body = Open(kStruct, name + ".struct");
+    const uint32_t stamp = Stamp(s.structVersion, kBuild);
+    std::memcpy(&m_out[m_fields[name + ".struct.version"]], &stamp, 4);
+    Field(name + ".windowBase");
+    I32(s.windowBase);
+    Field(name + ".numTriangles");
+    U32(static_cast<uint32_t>(s.triangles.size()));
+    Field(name + ".numVertices");
+    U32(static_cast<uint32_t>(s.positions.size()));
+    for (float f : s.tightInf)
+        F32(f);
+    for (float f : s.tightSup)
+        F32(f);
+    U32(0);
+    U32(0);
+    if (!native) {
+        for (const auto& p : s.positions)
+            for (float f : p)
+                F32(f);
+        if (world.flags & 0x10)
+            for (const auto& n : s.normals)
+                Raw(n.data(), 4);
+        if (world.flags & 0x08)
+            for (const auto& c : s.prelit)
+                Raw(c.data(), 4);
+        for (const auto& set : s.texCoordSets)
+            for (const auto& uv : set) {
+                F32(uv[0]);
+                F32(uv[1]);
+            }
+        const bool materialFirst = s.structVersion <= 0x36001;
+        for (size_t t = 0; t < s.triangles.size(); ++t) {
+            const StreamTriangle& tri = s.triangles[t];
+            const std::array<uint16_t, 4> stored = materialFirst
+                                                       ? std::array<uint16_t, 4>{tri.material, tri.v0, tri.v1, tri.v2}
+                                                       : std::array<uint16_t, 4>{tri.v0, tri.v1, tri.v2, tri.material};
+            Field(name + ".triangle" + std::to_string(t));
+            for (uint16_t v : stored) {
+                m_out.push_back(static_cast<uint8_t>(v));
+                m_out.push_back(static_cast<uint8_t>(v >> 8));
+            }
+        }
+    }
+    Close(body);
+    const size_t extension = Open(kExtension, name + ".extension");
+    if (s.writeMeshes && !s.triangles.empty())
+        WriteMeshes((world.flags & 0x01) ? 1 : 0, s.meshes ? *s.meshes : derivedMeshes(s), native, name);
+    for (size_t i = 0; i < s.extensions.size(); ++i) {
+        const size_t sub = Open(s.extensions[i].pluginId, name + ".extension" + std::to_string(i));
+        Raw(s.extensions[i].payload.data(), s.extensions[i].payload.size());
+        Close(sub);
+    }
+    Close(extension);
+    Close(chunk);
+}
+
+Bytes EngineStreamWriter::World(const StreamWorld& world)
+{
+    m_out.clear();
+    m_fields.clear();
+    WorldCounts counts;
+    countWorld(world.root, counts);
+    const size_t chunk = Open(kWorld, "world");
+    const size_t body = Open(kStruct, "world.struct");
+    Field("world.rootIsAtomic");
+    I32(world.root.type < 0 || world.root.children.size() != 2 ? 1 : 0);
+    for (float f : world.origin)
+        F32(f);
+    Field("world.numTriangles");
+    U32(counts.triangles);
+    Field("world.numVertices");
+    U32(counts.vertices);
+    Field("world.numPlaneSectors");
+    U32(counts.planes);
+    Field("world.numWorldSectors");
+    U32(counts.sectors);
+    Field("world.legacySize");
+    I32(world.legacySize);
+    Field("world.flags");
+    U32(world.flags);
+    for (float f : world.sup)
+        F32(f);
+    for (float f : world.inf)
+        F32(f);
+    Close(body);
+    WriteMaterialList(world.materialEntries, world.materials, "world");
+    WriteWorldNode(world, world.root, "world.root");
+    Extension(world.extensions, "world");
+    Close(chunk);
+    return m_out;
+}
+
 void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::string& name)
 {
     const bool native = (g.flags & 0x01000000) != 0;
@@ -150,50 +361,11 @@ void EngineStreamWriter::WriteGeometry(const StreamGeometry& g, const std::strin
     }
     Close(body);
 
-    const size_t list = Open(kMaterialList, name + ".matlist");
-    const size_t listBody = Open(kStruct, name + ".matlist.struct");
-    Field(name + ".matlist.count");
-    U32(static_cast<uint32_t>(g.materialEntries.size()));
-    for (size_t i = 0; i < g.materialEntries.size(); ++i) {
-        Field(name + ".matlist.entry" + std::to_string(i));
-        I32(g.materialEntries[i]);
-    }
-    Close(listBody);
-    size_t next = 0;
-    for (size_t i = 0; i < g.materialEntries.size(); ++i) {
-        if (g.materialEntries[i] >= 0 || next >= g.materials.size())
-            continue;
-        WriteMaterial(g.materials[next], name + ".material" + std::to_string(next));
-        ++next;
-    }
-    Close(list);
+    WriteMaterialList(g.materialEntries, g.materials, name);
 
     const size_t extension = Open(kExtension, name + ".extension");
-    if (g.writeMeshes) {
-        const size_t mesh = Open(kMeshPlugin, name + ".meshes");
-        U32(g.meshType);
-        Field(name + ".meshes.count");
-        U32(static_cast<uint32_t>(g.meshes.size()));
-        uint32_t total = 0;
-        for (const StreamMesh& m : g.meshes)
-            total += static_cast<uint32_t>(m.indices.size());
-        Field(name + ".meshes.total");
-        U32(total);
-        for (size_t i = 0; i < g.meshes.size(); ++i) {
-            Field(name + ".mesh" + std::to_string(i) + ".count");
-            U32(static_cast<uint32_t>(g.meshes[i].indices.size()));
-            Field(name + ".mesh" + std::to_string(i) + ".material");
-            U32(g.meshes[i].materialIndex);
-            if (native)
-                continue;
-            for (size_t k = 0; k < g.meshes[i].indices.size(); ++k) {
-                if (k == 0)
-                    Field(name + ".mesh" + std::to_string(i) + ".index0");
-                U32(g.meshes[i].indices[k]);
-            }
-        }
-        Close(mesh);
-    }
+    if (g.writeMeshes)
+        WriteMeshes(g.meshType, g.meshes, native, name);
     for (size_t i = 0; i < g.extensions.size(); ++i) {
         const size_t sub = Open(g.extensions[i].pluginId, name + ".extension" + std::to_string(i));
         Raw(g.extensions[i].payload.data(), g.extensions[i].payload.size());
@@ -685,6 +857,73 @@ StreamExtension StreamExtensions::Id(uint32_t id)
 {
     StreamExtension e{0x137, {}};
     put32(e.payload, id);
+    return e;
+}
+
+namespace {
+void putInnerHeader(Bytes& out, uint32_t type, uint32_t length)
+{
+    put32(out, type);
+    put32(out, length);
+    put32(out, EngineStreamWriter::Stamp(EngineStreamWriter::kVersion, EngineStreamWriter::kBuild));
+}
+void putReal(Bytes& out, float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    put32(out, bits);
+}
+} // namespace
+
+StreamExtension StreamExtensions::LtMapObject(uint32_t flags, uint32_t secondWord, uint32_t size,
+                                              const std::string& name)
+{
+    StreamExtension e{0x114, {}};
+    putInnerHeader(e.payload, 0x114, 44);
+    put32(e.payload, flags);
+    put32(e.payload, secondWord);
+    put32(e.payload, size);
+    Bytes field(32, 0);
+    std::memcpy(field.data(), name.data(), std::min<size_t>(name.size(), 32));
+    e.payload.insert(e.payload.end(), field.begin(), field.end());
+    return e;
+}
+
+StreamExtension StreamExtensions::LtMapWorld(uint32_t value)
+{
+    StreamExtension e{0x114, {}};
+    putInnerHeader(e.payload, 0x114, 4);
+    put32(e.payload, value);
+    return e;
+}
+
+StreamExtension StreamExtensions::LtMapMaterial(uint32_t flags, float density, std::array<uint8_t, 4> colour)
+{
+    StreamExtension e{0x114, {}};
+    putInnerHeader(e.payload, 0x114, 20);
+    put32(e.payload, flags);
+    putReal(e.payload, density);
+    e.payload.insert(e.payload.end(), colour.begin(), colour.end());
+    putReal(e.payload, 1);
+    putReal(e.payload, 1);
+    return e;
+}
+
+StreamExtension StreamExtensions::WorldPVS(uint32_t hasPVS)
+{
+    StreamExtension e{0x12A, {}};
+    put32(e.payload, hasPVS);
+    put32(e.payload, 0);
+    return e;
+}
+
+StreamExtension StreamExtensions::SectorPVS(int32_t sectorId, const Bytes& bitset, int32_t key)
+{
+    StreamExtension e{0x12A, {}};
+    put32(e.payload, static_cast<uint32_t>(sectorId));
+    put32(e.payload, static_cast<uint32_t>(bitset.size()));
+    put32(e.payload, static_cast<uint32_t>(key));
+    e.payload.insert(e.payload.end(), bitset.begin(), bitset.end());
     return e;
 }
 

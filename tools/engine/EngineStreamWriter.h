@@ -202,7 +202,16 @@ struct StreamSkin {
 // Extension chunks of the plug-ins, each laid out as its chunk describes.
 struct StreamExtensions {
     static StreamExtension UserData(const std::vector<StreamUserDataArray>& arrays); // 0x11F
-    static StreamExtension Id(uint32_t id);                                          // 0x137
+    static StreamExtension Id(uint32_t id);
+    // A world's visibility flag, and a sector's id with its visibility bitset.
+    // Light-map data of an atomic or sector, of a world and of a material, each
+    // an inner chunk of the plug-in's id.
+    static StreamExtension LtMapObject(uint32_t flags, uint32_t secondWord, uint32_t size,
+                                       const std::string& name); // 0x114
+    static StreamExtension LtMapWorld(uint32_t value);
+    static StreamExtension LtMapMaterial(uint32_t flags, float density, std::array<uint8_t, 4> colour);
+    static StreamExtension WorldPVS(uint32_t hasPVS);                                         // 0x12A
+    static StreamExtension SectorPVS(int32_t sectorId, const Bytes& bitset, int32_t key = 0); // 0x12A // 0x137
     // The per-atomic record in format 2.
     static StreamExtension QelAtomic(uint32_t flags, uint16_t value1, float value2, uint16_t envTexIndex); // 0x7FE
     // The material extension carrying an extra texture.
@@ -240,6 +249,49 @@ struct StreamAnimation {
     std::optional<int32_t> declaredCount;
 };
 
+// An atomic sector of a world: vertex arrays as the world's flags ask,
+// triangles in memory order (vertices, then the material relative to the
+// window base), and a mesh extension: one tri-list mesh per material in
+// order of first use unless `meshes` gives them.
+struct StreamWorldSector {
+    int32_t windowBase = 0;
+    std::array<float, 3> tightInf{0, 0, 0};
+    std::array<float, 3> tightSup{0, 0, 0};
+    std::vector<std::array<float, 3>> positions;
+    std::vector<std::array<uint8_t, 4>> normals;                 // when flags & 0x10
+    std::vector<std::array<uint8_t, 4>> prelit;                  // when flags & 0x08
+    std::vector<std::vector<std::array<float, 2>>> texCoordSets; // as many as the flags say
+    std::vector<StreamTriangle> triangles;
+    bool writeMeshes = true;
+    std::optional<std::vector<StreamMesh>> meshes;
+    // 0x36001 and older store each triangle with its material first.
+    uint32_t structVersion = 0x37002;
+    std::vector<StreamExtension> extensions;
+};
+// A node of a world's partition: an atomic sector (type -1) or a plane
+// across x, y or z (type 0, 4, 8) with its two halves.
+struct StreamWorldNode {
+    int32_t type = -1;
+    float value = 0;
+    float leftValue = 0, rightValue = 0; // as the stream carries them
+    std::vector<StreamWorldNode> children;
+    StreamWorldSector sector;
+    static StreamWorldNode Leaf(StreamWorldSector sector = {});
+    // A plane whose left and right values equal its value.
+    static StreamWorldNode Plane(int32_t type, float value, StreamWorldNode left, StreamWorldNode right);
+};
+struct StreamWorld {
+    uint32_t flags = 0;
+    std::array<float, 3> origin{0, 0, 0}; // as stored: the world keeps its negation
+    std::array<float, 3> sup{1, 1, 1};
+    std::array<float, 3> inf{0, 0, 0};
+    std::vector<int32_t> materialEntries;
+    std::vector<StreamMaterial> materials;
+    StreamWorldNode root;
+    int32_t legacySize = 0;
+    std::vector<StreamExtension> extensions;
+};
+
 class EngineStreamWriter
 {
 public:
@@ -255,6 +307,8 @@ public:
     // An animation chunk (27) of bone key frames.
     Bytes Animation(const StreamAnimation& animation);
 
+    // A world chunk (11); counts of sectors, vertices and triangles follow the tree.
+    Bytes World(const StreamWorld& world);
     // Offsets of the counts, indices and chunk lengths written by the last call.
     const std::map<std::string, size_t>& Fields() const { return m_fields; }
     // The version stamp of a chunk header.
@@ -274,6 +328,10 @@ private:
     void WriteTexture(const StreamTexture& texture, const std::string& name);
     void WriteMaterial(const StreamMaterial& material, const std::string& name);
     void WriteGeometry(const StreamGeometry& geometry, const std::string& name);
+    void WriteMaterialList(const std::vector<int32_t>& entries, const std::vector<StreamMaterial>& materials,
+                           const std::string& name);
+    void WriteMeshes(uint32_t meshType, const std::vector<StreamMesh>& meshes, bool native, const std::string& name);
+    void WriteWorldNode(const StreamWorld& world, const StreamWorldNode& node, const std::string& name);
     void WriteAtomic(const StreamAtomic& atomic, const StreamGeometry* inlineGeometry, const std::string& name);
 
     Bytes m_out;

@@ -34,9 +34,12 @@ const std::vector<Layout>& Layouts()
          {{"user", 2, 34}, {"token", 36, 32}, {"device", 68, 16}, {"version1", 84, 2}, {"version2", 86, 2}}},
         {104, "UA_SESSION_TOKEN_REQ", 19, {{"device", 2, 16}, {"zero", 18, 1}}},
         {2001, "UC_LOGIN_REQ", 23, {{"account", 2, 4}, {"key", 6, 16}, {"farm", 22, 1}}},
+        {2002, "UC_CHARACTER_SERVERLIST_REQ", 2, {}},
+        {2003, "UC_CHARACTER_SERVERLIST_ONE_REQ", 2, {}},
         {2006, "UC_CHARACTER_SELECT_REQ", 7, {{"char", 2, 4}, {"channel", 6, 1}}},
         {2007, "UC_CHARACTER_EXIT_REQ", 3, {{"flag", 2, 1}}},
         {2008, "UC_CHARACTER_LOAD_REQ", 7, {{"account", 2, 4}, {"farm", 6, 1}}},
+        {2010, "UC_CONNECT_WAIT_CHECK_REQ", 3, {{"channel", 2, 1}}},
         {4038, "UG_GAME_ENTER_REQ", 27, {{"account", 2, 4}, {"char", 6, 4}, {"key", 10, 16}, {"tutorial", 26, 1}}},
         {4040, "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ", 2, {}},
         {4041, "UG_ENTER_WORLD", 2, {}},
@@ -101,6 +104,81 @@ std::optional<ParsedRequest> ParseRoadRequest(const Bytes& body)
         return parsed;
     }
     return std::nullopt;
+}
+
+Bytes LoginDisconnectRes()
+{
+    Bytes out;
+    U16(out, 1002);
+    return out;
+}
+
+Bytes CharLoginRes(std::uint16_t result, std::uint8_t lastFarm, std::uint32_t functions)
+{
+    Bytes out;
+    U16(out, 3003);
+    U16(out, result);
+    U8(out, lastFarm);
+    U32(out, functions);
+    return out;
+}
+
+Bytes CharResult(std::uint16_t opcode, std::uint16_t result)
+{
+    Bytes out;
+    U16(out, opcode);
+    U16(out, result);
+    return out;
+}
+
+Bytes CharServerFarmInfo(std::uint8_t farm, const std::u16string& name)
+{
+    Bytes out;
+    U16(out, 3001);
+    U8(out, farm);
+    Text16(out, name, 33);
+    U8(out, 0); // status: up
+    Fixed(out, {}, 4);
+    U32(out, 0); // load
+    return out;
+}
+
+Bytes CharServerChannelInfo(std::uint8_t farm, const std::vector<ChannelLoad>& channels)
+{
+    Bytes out;
+    U16(out, 3002);
+    U8(out, static_cast<std::uint8_t>(channels.size()));
+    for (const ChannelLoad& c : channels) {
+        const std::size_t at = out.size();
+        U8(out, farm);
+        U8(out, c.id);
+        U8(out, 0); // status: open
+        U8(out, 0);
+        U32(out, c.capacity);
+        U32(out, c.load);
+        out.resize(at + 119, 0);
+    }
+    return out;
+}
+
+Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race, const std::vector<std::u16string>& names)
+{
+    Bytes out;
+    U16(out, 3009);
+    for (int i = 0; i < 8; ++i) {
+        U32(out, 0xFFFFFFFFu);
+        U32(out, 0);
+    }
+    U8(out, static_cast<std::uint8_t>(charIds.size()));
+    for (std::size_t n = 0; n < charIds.size(); ++n) {
+        Bytes summary;
+        U32(summary, charIds[n]);
+        Text16(summary, n < names.size() ? names[n] : std::u16string(), 17);
+        summary.resize(220, 0);
+        summary[38] = race;
+        out.insert(out.end(), summary.begin(), summary.end());
+    }
+    return out;
 }
 
 Bytes LoginRes(std::uint16_t result, const std::u16string& user, const Bytes& key16, std::uint32_t account,
@@ -194,12 +272,14 @@ Bytes GameAvatarInfoEnd()
     return out;
 }
 
-Bytes GameAvatarWorldInfo()
+Bytes GameAvatarWorldInfo(std::uint32_t worldTblidx)
 {
     Bytes out;
     U16(out, 5005);
     Fixed(out, {}, 48);
     U8(out, 0); // no dojo records
+    for (int i = 0; i < 4; ++i)
+        out[30 + i] = static_cast<unsigned char>(worldTblidx >> (8 * i));
     return out;
 }
 

@@ -30,6 +30,22 @@ struct CharServerEntry {
 
 Bytes LoginRes(std::uint16_t result, const std::u16string& user, const Bytes& key16, std::uint32_t account,
                std::uint8_t lastFarm, const std::vector<CharServerEntry>& entries);
+Bytes LoginDisconnectRes();
+// The character server's login reply (3003): result, last farm, allowed functions.
+Bytes CharLoginRes(std::uint16_t result, std::uint8_t lastFarm, std::uint32_t functions);
+// A reply of the character server that holds only its result (3004, 3005, 3010).
+Bytes CharResult(std::uint16_t opcode, std::uint16_t result);
+Bytes CharServerFarmInfo(std::uint8_t farm, const std::u16string& name);
+struct ChannelLoad {
+    std::uint8_t id = 0;
+    std::uint32_t capacity = 0;
+    std::uint32_t load = 0;
+};
+// 3002: one 119-byte record per channel (farm, id, status 0 at 2, capacity at 4, load at 8).
+Bytes CharServerChannelInfo(std::uint8_t farm, const std::vector<ChannelLoad>& channels);
+// 3009: no deletion waits, then one 220-byte summary per id (id at 0, name at 4, race at 38).
+Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race,
+               const std::vector<std::u16string>& names = {});
 Bytes SessionTokenRes(std::uint16_t result, const Bytes& token32, std::uint32_t lifetime);
 Bytes CharSelectRes(std::uint16_t result, const Bytes& key16, const std::string& address, std::uint16_t port);
 Bytes GameEnterRes(std::uint16_t result, const std::string& chatAddress, std::uint16_t chatPort, std::int64_t time);
@@ -37,7 +53,8 @@ Bytes AuthKeyCommunityServerRes(std::uint16_t result, const Bytes& key16);
 Bytes ChatEnterRes(std::uint16_t result);
 Bytes GameAvatarCharInfo(std::uint32_t handle, std::uint16_t stateLength);
 Bytes GameAvatarInfoEnd();
-Bytes GameAvatarWorldInfo();
+// 5005: position, direction, the world record (table index at 30), no dojos.
+Bytes GameAvatarWorldInfo(std::uint32_t worldTblidx = 0);
 Bytes GameEnterWorldComplete();
 
 } // namespace vyr::netpeer

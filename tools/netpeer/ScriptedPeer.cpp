@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -280,8 +281,33 @@ bool PeerConnection::SendRaw(std::span<const unsigned char> bytes, Split split)
     return true;
 }
 
-bool PeerConnection::SendBodies(const std::vector<Bytes>& bodies, Split split)
+void PeerConnection::SetReplyFault(ReplyFault fault, std::size_t keep)
 {
+    m_replyFault = fault;
+    m_truncateTo = std::max<std::size_t>(keep, 2);
+}
+
+bool PeerConnection::ReleaseDelayed()
+{
+    std::vector<Bytes> held;
+    held.swap(m_delayed);
+    if (m_replyFault == ReplyFault::Delay)
+        m_replyFault = ReplyFault::None;
+    return held.empty() || SendBodies(held);
+}
+
+bool PeerConnection::SendBodies(const std::vector<Bytes>& given, Split split)
+{
+    if (m_replyFault == ReplyFault::Drop)
+        return true;
+    if (m_replyFault == ReplyFault::Delay) {
+        m_delayed.insert(m_delayed.end(), given.begin(), given.end());
+        return true;
+    }
+    std::vector<Bytes> bodies = given;
+    if (m_replyFault == ReplyFault::Truncate)
+        for (Bytes& body : bodies)
+            body.resize(std::min(body.size(), m_truncateTo));
     Bytes all;
     for (const Bytes& body : bodies) {
         Bytes frame = EncodeFrame(body, static_cast<std::uint16_t>(m_sendSequence++));

@@ -3,7 +3,8 @@
 // limits, the client's sequence numbers, keep-alives), answers with its own
 // counter, and plays the faults a real server or network can produce: split
 // and batched writes, wrong sequence numbers, bad lengths, early closes, a
-// reader that stops reading and a sender that floods.
+// reader that stops reading, a sender that floods, and replies dropped,
+// held back or cut short.
 #pragma once
 
 #include <atomic>
@@ -47,6 +48,11 @@ std::uint32_t BodyTag(std::span<const unsigned char> body);
 
 enum class Split { PerFrame, OneWrite, ByteByByte };
 
+// What the peer does with the replies it is given from then on: send them,
+// drop them unsent, hold them until released, or cut each body short (its
+// frame then says the shorter length).
+enum class ReplyFault { None, Drop, Delay, Truncate };
+
 class PeerConnection
 {
 public:
@@ -70,6 +76,11 @@ public:
     bool SendBodies(const std::vector<Bytes>& bodies, Split split = Split::PerFrame);
     bool SendBody(std::span<const unsigned char> body) { return SendBodies({Bytes(body.begin(), body.end())}); }
     bool SendRaw(std::span<const unsigned char> bytes, Split split = Split::OneWrite);
+    // `keep`: the bytes of each body that Truncate leaves (the opcode at least).
+    void SetReplyFault(ReplyFault fault, std::size_t keep = 2);
+    // Sends the replies Delay held, in order, and stops holding.
+    bool ReleaseDelayed();
+    std::size_t DelayedCount() const { return m_delayed.size(); }
     std::uint16_t NextSequence() const { return static_cast<std::uint16_t>(m_sendSequence); }
     void SetNextSequence(std::uint16_t sequence) { m_sendSequence = sequence; }
 
@@ -101,6 +112,9 @@ private:
     std::uint32_t m_expected = 0;
     std::uint32_t m_sendSequence = 0;
     PeerFault m_fault = PeerFault::None;
+    ReplyFault m_replyFault = ReplyFault::None;
+    std::size_t m_truncateTo = 2;
+    std::vector<Bytes> m_delayed;
     std::vector<Clock::time_point> m_keepAlives;
     std::uint64_t m_framesRead = 0;
 };

@@ -83,7 +83,8 @@ std::string CPropertyWriter::GuiXml(int version, const std::string& scriptPath, 
     std::string out = "<gui_property><header ver=\"" + std::to_string(version) + "\" scriptpath=\"" + scriptPath +
                       "\" texpath=\"" + texPath + "\"/><gui_element>";
     for (const std::string& name : names)
-        out += "<element name=\"" + name + "\"/>";
+        out += "<element name=\"" + name + "\" res=\"gui\\" + name + ".rsr\" sur=\"gui\\" + name +
+               ".srf\" comp=\"gui\\" + name + ".frm\"/>";
     return out + "</gui_element></gui_property>";
 }
 

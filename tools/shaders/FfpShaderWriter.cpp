@@ -30,7 +30,9 @@ vec4 rwPosicion(vec4 p, out vec4 clip0, out vec4 clip1) {
     if (u_rwFlags.z > 0.5) pos.z = 2.0 * pos.z - pos.w;
     return pos;
 }
+)";
 
+const char* kColor = R"(
 vec4 rwColor(vec4 c) {
     if (u_rwFlags.y > 0.5) c = c.bgra;
     if (u_rwFlags.w < 0.5) c = vec4(1.0);
@@ -243,7 +245,7 @@ std::string glslVsBrusk()
       << "layout(location = 4) in vec4 a_color0;\n"
       << "layout(location = 8) in vec2 a_texcoord0;\n"
       << kUniformsVs << "out vec4 v_color0;\nout vec2 v_texcoord0;\nout vec4 v_clip0;\nout vec4 v_clip1;\n"
-      << kPosicion << "void main() {\n"
+      << kPosicion << kColor << "void main() {\n"
       << "    gl_Position = rwPosicion(a_position, v_clip0, v_clip1);\n"
       << "    v_color0 = rwColor(a_color0);\n"
       << "    v_texcoord0 = a_texcoord0;\n"
@@ -286,12 +288,43 @@ std::string glslVsFfp()
       << kUniformsVs
       << "out vec4 v_color0;\nout vec4 v_color1;\nout vec4 v_tc01;\nout vec4 v_tc23;\nout vec4 v_clip0;\nout vec4 "
          "v_clip1;\n"
-      << kPosicion << "void main() {\n"
+      << kPosicion << kColor << "void main() {\n"
       << "    gl_Position = rwPosicion(a_position, v_clip0, v_clip1);\n"
       << "    v_color0 = rwColor(a_color0);\n"
       << "    v_color1 = a_color1;\n"
       << "    v_tc01 = vec4(a_texcoord0, a_texcoord1);\n"
       << "    v_tc23 = vec4(a_texcoord2, a_texcoord3);\n"
+      << "}\n";
+    return s.str();
+}
+
+std::string glslVsFfpPantalla()
+{
+    // Only the screen branch of rwPosicion, with its arithmetic unchanged so
+    // the pixels match; the inputs the screen vertex lacks are the values the
+    // full vertex would carry for it.
+    std::ostringstream s;
+    s << "#version 330 core\n"
+      << "layout(location = 0) in vec4 a_position;\n"
+      << "layout(location = 4) in vec4 a_color0;\n"
+      << "layout(location = 8) in vec2 a_texcoord0;\n"
+      << kUniformsVs
+      << "out vec4 v_color0;\nout vec4 v_color1;\nout vec4 v_tc01;\nout vec4 v_tc23;\nout vec4 v_clip0;\nout vec4 "
+         "v_clip1;\n"
+      << kColor << "void main() {\n"
+      << "    vec4 p = a_position;\n"
+      << "    float r = p.w > 0.0 ? 1.0 / p.w : 1.0;\n"
+      << "    vec4 pos = vec4((((p.x - u_rwVp.x) / u_rwVp.z) * 2.0 - 1.0) * r,\n"
+      << "                    (1.0 - ((p.y - u_rwVp.y) / u_rwVp.w) * 2.0) * r, p.z * r, r);\n"
+      << "    v_clip0 = vec4(1.0);\n"
+      << "    v_clip1 = vec4(1.0, 1.0, pos.w, 0.0);\n"
+      << "    pos.z += u_rwBias.x * pos.w;\n"
+      << "    if (u_rwFlags.z > 0.5) pos.z = 2.0 * pos.z - pos.w;\n"
+      << "    gl_Position = pos;\n"
+      << "    v_color0 = rwColor(a_color0.bgra);\n"
+      << "    v_color1 = vec4(0.0, 0.0, 0.0, 1.0);\n"
+      << "    v_tc01 = vec4(a_texcoord0, 0.0, 0.0);\n"
+      << "    v_tc23 = vec4(0.0);\n"
       << "}\n";
     return s.str();
 }
@@ -395,6 +428,9 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         {etapa(2, CONSTANT, CURRENT, 2, CONSTANT, CURRENT)},
         {etapa(4, TEXTURE | 0x10, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // complemented texture
         {etapa(4, TEXTURE | 0x20, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // alpha-replicated texture
+        {etapa(3, TEXTURE, TFACTOR, 3, TEXTURE, TFACTOR)},        // unlit and not prelit: black silhouettes
+        {etapa(3, TEXTURE, TFACTOR, 4, TEXTURE, TFACTOR)},        // the same keeping the texture's cut-out alpha
+        {etapa(4, DIFFUSE, TFACTOR, 4, DIFFUSE, TFACTOR)},        // prelit, untextured, coloured material
     };
     std::vector<std::vector<FfpEtapa>> dobles = {
         {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE),
@@ -405,6 +441,22 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         {etapa(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT), etapa(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
         {etapa(3, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE), etapa(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT)},
     };
+    // Terrain layers: the vertex colour darkened by the day-night factor, times the layer's texture; the base
+    // opaque or with transparent tiles, the splat layers with their alpha map, each also under the shadow stage.
+    const FfpEtapa terrenoTextura = etapa(4, TEXTURE, CURRENT, 1, CURRENT, CURRENT);
+    const std::vector<std::vector<FfpEtapa>> terreno = {
+        {etapa(10, DIFFUSE, TFACTOR, 1, DIFFUSE, CURRENT), terrenoTextura},
+        {etapa(10, DIFFUSE, TFACTOR, 2, DIFFUSE, CURRENT), etapa(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
+        {etapa(10, DIFFUSE, TFACTOR, 2, TEXTURE, CURRENT), etapa(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
+        {etapa(10, DIFFUSE, TFACTOR, 2, TEXTURE, CURRENT), etapa(4, TEXTURE, CURRENT, 4, CURRENT, DIFFUSE)},
+    };
+    const FfpEtapa sombra = etapa(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
+    for (const auto& capa : terreno) {
+        dobles.push_back(capa);
+        std::vector<FfpEtapa> conSombra = capa;
+        conSombra.push_back(sombra);
+        dobles.push_back(conSombra);
+    }
     auto expandir = [](const std::vector<std::vector<FfpEtapa>>& bases, std::vector<FfpConfig>& out) {
         for (const auto& etapas : bases)
             for (uint32_t alpha = 0; alpha <= 7; ++alpha)

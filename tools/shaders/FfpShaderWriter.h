@@ -33,6 +33,9 @@ bool configDe(const std::vector<uint8_t>& clave, FfpConfig& out);
 std::string glslVsBrusk();
 std::string glslFsBrusk(bool pend);
 std::string glslVsFfp();
+// The fixed-function vertex shader for screen-space vertices (position, BGRA
+// colour and one set of coordinates, the 2-D drawers' vertex).
+std::string glslVsFfpPantalla();
 std::string glslFsFfp(const FfpConfig& config);
 
 // The stage set-ups of the engine, the device and the 2-D and 3-D immediate

@@ -99,7 +99,9 @@ std::string glslRwvs(uint32_t d)
       << "    vec3 posOjo = vec3(dot(p, u_f[0]), dot(p, u_f[1]), dot(p, u_f[2]));\n"
       << "    vec3 normalOjo = vec3(dot(n, u_f[3].xyz), dot(n, u_f[4].xyz), dot(n, u_f[5].xyz));\n"
       << "    if (u_f[12].y > 0.5 && dot(normalOjo, normalOjo) > 0.0) normalOjo = normalize(normalOjo);\n"
-      << "    vec4 c0 = " << (colour ? "a_color0" : "vec4(1.0)") << ";\n"
+      // Vertex colours come as Direct3D colours, blue first in memory; a
+      // Direct3D vertex shader reads them red first.
+      << "    vec4 c0 = " << (colour ? "a_color0.bgra" : "vec4(1.0)") << ";\n"
       << "    vec4 c1 = u_f[12].w > 0.5 ? a_color1 : vec4(0.0);\n"
       << "    vec4 diffuse = c0;\n    vec4 specular = vec4(0.0);\n";
     if (normals) {

@@ -102,9 +102,10 @@ int main(int argc, char** argv)
         return true;
     };
     std::string vs = vyr::shaders::glslVsBrusk(), fs0 = vyr::shaders::glslFsBrusk(false),
-                fs1 = vyr::shaders::glslFsBrusk(true), vsFfp = vyr::shaders::glslVsFfp();
+                fs1 = vyr::shaders::glslFsBrusk(true), vsFfp = vyr::shaders::glslVsFfp(),
+                vsPantalla = vyr::shaders::glslVsFfpPantalla();
     bool ok = guardar("vs_brusk.vert", vs) && guardar("fs_brusk.frag", fs0) && guardar("pend_fs_brusk.frag", fs1) &&
-              guardar("vs_rwgpu_ffp.vert", vsFfp);
+              guardar("vs_rwgpu_ffp.vert", vsFfp) && guardar("vs_rwgpu_ffp_pantalla.vert", vsPantalla);
 
     std::vector<vyr::shaders::FfpConfig> ps, pipe;
     vyr::shaders::clavesDelPack(ps, pipe);
@@ -163,5 +164,6 @@ int main(int argc, char** argv)
     emitirArray(f, "fijo", "fs_brusk_glsl", binario(true, fs0));
     emitirArray(f, "pend", "fs_brusk_glsl", binario(true, fs1));
     emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binario(false, vsFfp));
+    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_pantalla_glsl", binario(false, vsPantalla));
     return std::fclose(f) == 0 ? 0 : 1;
 }

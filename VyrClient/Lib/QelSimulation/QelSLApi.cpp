@@ -3,10 +3,14 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 
 #include "VyrClient/Lib/QelSimulation/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLua.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelVirtualNetSender.h"
 #include "core/RwsDebugStream.h"
@@ -21,6 +25,7 @@
 CQelSLEventHandler* g_pSLEventHander = nullptr;
 CTableContainer* g_pTableContainer = nullptr;
 CQelNetSender* g_pNetSender = nullptr;
+CQelSLPacketGenerator* g_pSLPacketGenerator = nullptr;
 CQelPacketLockManager* g_pPacketLocker = nullptr;
 CQelSobManager* g_pSobMgr = nullptr;
 CQelCamera* g_pCamera = nullptr;
@@ -61,22 +66,39 @@ void DestroySobManager()
     DeleteAndNull(g_pSobMgr);
 }
 
+SQelSLSessionHook g_sessionHook;
+
+CQelWorldConcept* g_pWorldConcept = nullptr;
+
 void CreateSessionObjects()
 {
+    if (g_sessionHook.pfnCreate)
+        g_sessionHook.pfnCreate();
     g_pPacketLocker = new CQelPacketLockManager;
     g_pSobMgr = new CQelSobManager;
     g_pSobMgr->Create();
     g_pSLGlobal = new CQelSLGlobal;
     g_pSLGlobal->Create(1);
     g_pGameClock = new CQelClock;
+    g_pWorldConcept = new CQelWorldConcept;
+    g_pWorldConcept->Create();
+    CQelDTCinematicManager::CreateInstance();
+    SLLua_CreateState();
 }
 
 void DestroySessionObjects()
 {
+    SLLua_Release();
+    CQelDTCinematicManager::DeleteInstance();
+    if (g_pWorldConcept)
+        g_pWorldConcept->Destroy();
+    DeleteAndNull(g_pWorldConcept);
     DeleteAndNull(g_pSLGlobal);
     DestroySobManager();
     DeleteAndNull(g_pPacketLocker);
     DeleteAndNull(g_pGameClock);
+    if (g_sessionHook.pfnDestroy)
+        g_sessionHook.pfnDestroy();
 }
 
 // Reads one attribute into `out`; false when the node or attribute is missing.
@@ -144,6 +166,11 @@ SDevMasterInfo* API_GetSLDevMasterInformation()
     return g_pDevMasterInfo;
 }
 
+void API_LinkSLSessionHook(const SQelSLSessionHook& hook)
+{
+    g_sessionHook = hook;
+}
+
 int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int)
 {
     g_pSLEventHander = new CQelSLEventHandler;
@@ -153,6 +180,7 @@ int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod
         return 0;
     }
     g_pNetSender = virtualNet ? new CQelVirtualNetSender : new CQelNetSender;
+    g_pSLPacketGenerator = new CQelSLPacketGenerator(g_pNetSender);
     g_pCamera = camera;
     CreateSessionObjects();
     return 1;
@@ -169,6 +197,7 @@ void API_SLTerminate()
 {
     DeleteAndNull(g_pDevMasterInfo);
     DestroySessionObjects();
+    DeleteAndNull(g_pSLPacketGenerator);
     DeleteAndNull(g_pNetSender);
     DeleteAndNull(g_pTableContainer);
     if (g_pSLEventHander)
@@ -192,6 +221,11 @@ CTableContainer* API_GetTableContainer()
 CQelNetSender* API_GetSLNetSender()
 {
     return g_pNetSender;
+}
+
+CQelSLPacketGenerator* API_GetSLPacketGenerator()
+{
+    return g_pSLPacketGenerator;
 }
 
 CQelPacketLockManager* API_GetSLPacketLockManager()

@@ -9,6 +9,7 @@ class CQelCamera;
 class CQelClock;
 class CQelNetSender;
 class CQelPacketLockManager;
+class CQelSLPacketGenerator;
 class CTableContainer;
 
 // The developer-options record of devmaster.xml.
@@ -33,6 +34,15 @@ void API_SetSLDevMasterCode(std::string_view code);
 int API_LoadSLDevMasterInformation(const char* path = "devmaster.xml");
 SDevMasterInfo* API_GetSLDevMasterInformation();
 
+// What a game session holds beyond the simulation (the music mood manager):
+// made by API_SLInit, made anew by API_SLReset and gone with API_SLTerminate.
+// The layer above links it at start, since this layer cannot include it.
+struct SQelSLSessionHook {
+    void (*pfnCreate)() = nullptr;
+    void (*pfnDestroy)() = nullptr;
+};
+void API_LinkSLSessionHook(const SQelSLSessionHook& hook);
+
 int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int loadDirect);
 int API_SLReset();
 void API_SLTerminate();
@@ -41,6 +51,8 @@ void API_SLResourceTerminate();
 
 CTableContainer* API_GetTableContainer();
 CQelNetSender* API_GetSLNetSender();
+// Null outside API_SLInit … API_SLTerminate.
+CQelSLPacketGenerator* API_GetSLPacketGenerator();
 CQelPacketLockManager* API_GetSLPacketLockManager();
 CQelClock* API_GetGameClock();
 

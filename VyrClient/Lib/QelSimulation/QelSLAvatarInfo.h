@@ -97,15 +97,23 @@ constexpr std::size_t VYR_QUEST_PROGRESS_SIZE = 85;
 constexpr std::size_t VYR_MAX_COUNT_QUEST_INVENTORY = 30;
 constexpr std::size_t VYR_QUEST_INVENTORY_SIZE = 6;
 constexpr std::size_t VYR_MAX_COUNT_QUICK_SLOT = 48;
-constexpr std::size_t VYR_QUICK_SLOT_SIZE = 5;
+// u32 table id, u8 slot id, u8 kind, u32 item serial, as the server sends them.
+constexpr std::size_t VYR_QUICK_SLOT_SIZE = 10;
 constexpr std::size_t VYR_WAR_FOG_FLAG_SIZE = 10;
 constexpr std::size_t VYR_TITLE_FLAG_SIZE = 64;
+// The world record of the world information, kept whole.
+constexpr std::size_t VYR_WORLD_RECORD_SIZE = 24;
+// The dojos shown in the world: a one-byte count of 15-byte records.
+constexpr std::size_t VYR_MAX_COUNT_DOJO = 255;
+constexpr std::size_t VYR_DOJO_RECORD_SIZE = 15;
 
 #pragma pack(push, 1)
 struct sWORLD_INFO {
     std::uint32_t tblidx; // the active world
     std::uint32_t hTriggerObjectOffset;
     std::uint8_t byRuleType;
+    // The rule's index: a time-machine quest record with rule type 6.
+    std::uint32_t dwRuleIndex;
 };
 
 struct _SAvatarInfo {
@@ -135,5 +143,13 @@ struct _SAvatarInfo {
     std::uint8_t abyTitleFlag[VYR_TITLE_FLAG_SIZE];
     std::uint8_t abyPortalInfo[4][32];
     std::uint8_t bPassiveAir;
+    // Where the world information places the avatar, its world record (and
+    // the one before it) and the dojos of that world.
+    float vCurLoc[3];
+    float vCurDir[3];
+    std::uint8_t abyWorldRecord[VYR_WORLD_RECORD_SIZE];
+    std::uint8_t abyPrevWorldRecord[VYR_WORLD_RECORD_SIZE];
+    std::uint8_t byDojoCount;
+    std::uint8_t abyDojo[VYR_MAX_COUNT_DOJO][VYR_DOJO_RECORD_SIZE];
 };
 #pragma pack(pop)

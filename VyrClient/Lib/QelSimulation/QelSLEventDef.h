@@ -3,12 +3,14 @@
 // natural alignment; where the event queue copies a payload, its size is
 // pinned below so that a change of layout cannot slip by.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelShortcutData.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "engine/types/RwV3d.h"
+#include "shared/text/SVyrFormatArg.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdarg>
+#include <span>
 #include <string>
 
 class CQelSob;
@@ -39,11 +41,17 @@ struct SQelEventTumoNotify {
     float fLifeTime;
 };
 
+// The arguments travel typed, so the text of a key never decides how they are read.
 struct SQelEventFormatSysMsg {
     std::uint32_t hSerialId;
     std::string strMsg;
     std::int32_t iTable;
-    va_list* pArgs; // the sender's own argument list, valid during the delivery
+    std::span<const SVyrFormatArg> args; // the sender's own, valid during the delivery
+};
+
+struct SQelEventFormatSysStringMsg {
+    const wchar_t* pwszFormat;
+    std::span<const SVyrFormatArg> args;
 };
 
 struct SQelEventNetSendError {
@@ -64,6 +72,12 @@ struct SQelEventChangeWorldConceptState {
     std::uint32_t uiState;
 };
 static_assert(sizeof(SQelEventChangeWorldConceptState) == 8);
+
+// A world concept's client state.
+struct SQelEventVURServerState {
+    EWorldPlayConcept eWorldConcept;
+    std::uint32_t uiState;
+};
 
 struct SQelEventCameraSmoothingMove {
     std::int32_t bEnable;
@@ -97,12 +111,28 @@ struct SQelEventCameraTimeMachineArrive {
     CQelSob* pSobObj;
 };
 
+// Shown (1) or hidden, and the operating time in milliseconds.
+struct SQelEventOperateObjectTimeBar {
+    std::uint8_t bShow;
+    std::uint32_t uiTime;
+};
+
+// On, and the skill whose mode it is (when leaving, the one that was on).
+struct SQelEventSkillSelectMode {
+    bool bOn;
+    std::uint32_t hSkillSerial;
+};
+
 struct SQelEventCameraBus {
     CQelSobActor* pBus;
 };
 
 struct SQelEventCameraControlDelete {
     std::uint8_t byControllerType;
+};
+
+struct SQelEventNightEffect {
+    std::int32_t bOn;
 };
 
 // The part common to every creation payload (all the event queue keeps).
@@ -472,7 +502,53 @@ struct SQelEventSobInfoUpdate {
 };
 static_assert(sizeof(SQelEventSobInfoUpdate) == 12);
 
+// A conversation asked of an NPC or a trigger object: its serial, the flag,
+// its table record's index (0xFFFFFFFF without one) and the kind.
+struct SQelEventSobNpcCommunity {
+    std::uint32_t hSerialId;
+    std::int32_t bShow;
+    std::uint32_t uiTblIdx;
+    std::uint8_t byKind;
+};
+static_assert(sizeof(SQelEventSobNpcCommunity) == 16);
+
+struct SQelEventSobTriggerObjCommunity : SQelEventSobNpcCommunity {};
+
 // The payload head of every message the object manager forwards by serial.
 struct SQelEventSobSerial {
     std::uint32_t hSerialId;
+};
+
+// The bindings the game server keeps: a count, then that many records.
+struct SQelEventActionMapLoadInfo {
+    std::uint8_t byCount;
+    sSHORTCUT_DATA asData[QEL_MAX_SHORTCUT_RECORDS];
+};
+
+struct SQelEventActionMapUpdateRes {
+    std::int32_t bSuccess;
+};
+
+struct SQelEventActionMapClientNotify {
+    std::uint8_t byType;
+    std::uint16_t wParam1;
+    std::uint16_t wParam2;
+};
+
+// The text and its colour for the skill information line; the text is borrowed.
+struct SQelEventSobSkillInfoText {
+    std::uint8_t byMsgType;
+    std::uint32_t uiColor;
+    const wchar_t* pwcText;
+};
+
+// What the dialogs do about being moved: 0 default positions, 1 moving
+// allowed, 2 moving off.
+struct SQelEventDialogMove {
+    std::int32_t iType;
+};
+
+// The tutorial's lock of dialog moving (non-zero locks).
+struct SQelEventTLDisableDialogMoveOption {
+    std::int32_t bDisable;
 };

@@ -59,13 +59,11 @@ void CQelSLEventGenerator::TumoNotify(const wchar_t* title, const wchar_t* text,
     Send(g_EventTumoNotify, payload);
 }
 
-void CQelSLEventGenerator::FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, ...)
+void CQelSLEventGenerator::FormatSysMsgArgs(std::uint32_t serial, const char* key, std::int32_t table,
+                                            std::span<const SVyrFormatArg> args)
 {
-    va_list args;
-    va_start(args, table);
-    SQelEventFormatSysMsg payload{serial, key ? key : "", table, &args};
+    SQelEventFormatSysMsg payload{serial, key ? key : "", table, args};
     Send(g_EventFormatSysMsg, payload);
-    va_end(args);
 }
 
 void CQelSLEventGenerator::NetSendError(void* sender)
@@ -100,6 +98,12 @@ void CQelSLEventGenerator::ChangeWorldConceptState(EWorldPlayConcept worldConcep
 {
     SQelEventChangeWorldConceptState payload{worldConcept, state};
     Send(g_EventChangeWorldConceptState, payload);
+}
+
+void CQelSLEventGenerator::VURCleintState(EWorldPlayConcept worldConcept, std::uint32_t state)
+{
+    SQelEventVURServerState payload{worldConcept, state};
+    Send(g_EventVURCleintState, payload);
 }
 
 void CQelSLEventGenerator::CameraSmoothingMove(std::int32_t enable)
@@ -157,6 +161,36 @@ void CQelSLEventGenerator::CameraFree()
     SendPointer(g_EventCameraFree, nullptr);
 }
 
+void CQelSLEventGenerator::ESCinNarrationMode()
+{
+    SendPointer(g_EventESCinNarrationMode, nullptr);
+}
+
+void CQelSLEventGenerator::UIConfigReload()
+{
+    SendPointer(g_EventUIConfigReload, nullptr);
+}
+
+void CQelSLEventGenerator::OperateObjectTimeBar(bool show, std::uint32_t milliseconds)
+{
+    SQelEventOperateObjectTimeBar payload{static_cast<std::uint8_t>(show ? 1 : 0), milliseconds};
+    Send(g_EventOperateObjectTimeBar, payload);
+}
+
+void CQelSLEventGenerator::CommuTargetRelease(std::uint32_t serial)
+{
+    Send(g_EventCommuTargetRelease, serial);
+}
+
+void CQelSLEventGenerator::ActionSkillSelectMode(bool on, std::uint32_t skillSerial)
+{
+    const std::uint32_t previous = CQelSLGlobal::m_hSelectSkillModeHandle;
+    CQelSLGlobal::m_bSelectSkillMode = on;
+    CQelSLGlobal::m_hSelectSkillModeHandle = skillSerial;
+    SQelEventSkillSelectMode payload{on, on ? skillSerial : previous};
+    Send(g_EventSkillSelectMode, payload);
+}
+
 void CQelSLEventGenerator::CameraBus(CQelSobActor* bus)
 {
     SQelEventCameraBus payload{bus};
@@ -167,6 +201,22 @@ void CQelSLEventGenerator::CameraControlDelete(std::uint8_t type)
 {
     SQelEventCameraControlDelete payload{type};
     Send(g_EventCameraControlDelete, payload);
+}
+
+void CQelSLEventGenerator::NightEffect(std::int32_t on)
+{
+    SQelEventNightEffect payload{on};
+    Send(g_EventNightEffect, payload);
+}
+
+void CQelSLEventGenerator::GameServerChangeOut()
+{
+    SendPointer(g_EventGameServerChangeOut, nullptr);
+}
+
+void CQelSLEventGenerator::GameServerChannelChanged()
+{
+    SendPointer(g_EventGameServerChannelChanged, nullptr);
 }
 
 CQelSob* CQelSLEventGenerator::SobAvatarCreate(std::uint32_t classId, std::uint32_t serial, sCHARSTATE* state,
@@ -602,8 +652,45 @@ void CQelSLEventGenerator::SobShowNfy(std::uint32_t serial, std::int32_t show)
     Send(g_EventSobShowNfy, payload);
 }
 
+void CQelSLEventGenerator::SobNpcCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx,
+                                           std::uint8_t kind)
+{
+    SQelEventSobNpcCommunity payload{serial, show, tblidx, kind};
+    Send(g_EventSobNpcCommunity, payload);
+}
+
+void CQelSLEventGenerator::SobTriggerObjCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx,
+                                                  std::uint8_t kind)
+{
+    SQelEventSobTriggerObjCommunity payload{{serial, show, tblidx, kind}};
+    Send(g_EventSobTriggerObjCommunity, payload);
+}
+
 void CQelSLEventGenerator::SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value)
 {
     SQelEventSobInfoUpdate payload{serial, updateType, value};
     Send(g_EventSobInfoUpdate, payload);
+}
+
+void CQelSLEventGenerator::ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2)
+{
+    SQelEventActionMapClientNotify payload{type, param1, param2};
+    Send(g_EventActionMapClientNotify, payload);
+}
+
+void CQelSLEventGenerator::SobSkillInfoText(const wchar_t* text, std::uint32_t color, std::uint8_t kind)
+{
+    SQelEventSobSkillInfoText payload{kind, color, text};
+    Send(g_EventSkillInfoText, payload);
+}
+
+void CQelSLEventGenerator::QZBRPStock()
+{
+    SendPointer(g_EventQZBRPStock, nullptr);
+}
+
+void CQelSLEventGenerator::DialogEvent(std::int32_t kind)
+{
+    SQelEventDialogMove payload{kind};
+    Send(g_EventDialogMove, payload);
 }

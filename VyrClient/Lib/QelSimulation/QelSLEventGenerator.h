@@ -4,7 +4,9 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 class CQelSob;
 class CQelSobActor;
@@ -16,13 +18,21 @@ public:
     static void SysMsg(std::uint32_t serial, const char* key, std::int32_t table);
     static void SysMsg(wchar_t* text, std::uint32_t kind);
     static void TumoNotify(const wchar_t* title, const wchar_t* text, std::int32_t kind, float seconds);
-    static void FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, ...);
+    template <class... A>
+    static void FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, const A&... args)
+    {
+        const std::array<SVyrFormatArg, sizeof...(A)> list{SVyrFormatArg(args)...};
+        FormatSysMsgArgs(serial, key, table, list);
+    }
+    static void FormatSysMsgArgs(std::uint32_t serial, const char* key, std::int32_t table,
+                                 std::span<const SVyrFormatArg> args);
     static void NetSendError(void* sender);
     static void NotifySendPacket(void* packet);
     static void NotifyReceivePacket(void* packet);
     static void WorldChange(std::int32_t changed);
     static void CreateWorld(std::int32_t flag);
     static void ChangeWorldConceptState(EWorldPlayConcept worldConcept, std::uint32_t state);
+    static void VURCleintState(EWorldPlayConcept worldConcept, std::uint32_t state);
     static void CameraSmoothingMove(std::int32_t enable);
     static void CameraShake(std::uint32_t serial, std::int32_t flag);
     static void CameraDash(std::uint32_t serial, float speed, RwV3d dest);
@@ -32,8 +42,18 @@ public:
     static void CameraExplosion(std::uint32_t serial, std::uint32_t id);
     static void CameraTimeMachineArrive(std::int32_t start, std::uint32_t serial);
     static void CameraFree();
+    static void ESCinNarrationMode();
+    static void UIConfigReload();
+    static void OperateObjectTimeBar(bool show, std::uint32_t milliseconds);
+    // The payload is the released serial (its one handler clears itself whatever the serial).
+    static void CommuTargetRelease(std::uint32_t serial);
+    // Leaving passes false and the invalid serial: the listeners hear which skill's mode ended.
+    static void ActionSkillSelectMode(bool on, std::uint32_t skillSerial);
     static void CameraBus(CQelSobActor* bus);
     static void CameraControlDelete(std::uint8_t type);
+    static void NightEffect(std::int32_t on);
+    static void GameServerChannelChanged();
+    static void GameServerChangeOut();
 
     // Creation and deletion.
     static CQelSob* SobAvatarCreate(std::uint32_t classId, std::uint32_t serial, sCHARSTATE* state, std::int32_t flag);
@@ -113,5 +133,14 @@ public:
 
     // Object visibility and the object-update message.
     static void SobShowNfy(std::uint32_t serial, std::int32_t show);
+    static void SobNpcCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx, std::uint8_t kind);
+    static void SobTriggerObjCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx,
+                                       std::uint8_t kind);
     static void SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value);
+    static void SobSkillInfoText(const wchar_t* text, std::uint32_t color, std::uint8_t kind);
+    static void QZBRPStock();
+    static void ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2);
+
+    // Dialog moving: 0 default positions, 1 moving allowed, 2 moving off.
+    static void DialogEvent(std::int32_t kind);
 };

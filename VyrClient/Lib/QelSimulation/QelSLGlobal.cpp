@@ -7,6 +7,7 @@
 #include "core/RwsDebugStream.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 CQelSLGlobal* CQelSLGlobal::m_pInstance = nullptr;
@@ -81,31 +82,74 @@ bool CQelSLGlobal::SetAvatarItemInfo(std::uint32_t start, std::uint32_t count, s
     return true;
 }
 
-bool CQelSLGlobal::SetAvatarSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+template <std::size_t Room, std::size_t Size>
+bool CQelSLGlobal::CopyCounted(const char* what, std::uint32_t count, std::span<const std::uint8_t> records,
+                               std::uint8_t& countField, std::uint8_t (&array)[Room][Size])
 {
-    if (records.size() < std::size_t{count} * VYR_SKILL_INFO_SIZE) {
-        RWS_ASSERT(false,
-                   "CQelSLGlobal::SetAvatarSkillInfo : " << count << " skills in " << records.size() << " bytes");
+    static_assert(Room <= 255, "the count is one byte");
+    if (records.size() < std::size_t{count} * Size) {
+        RWS_ASSERT(false, "CQelSLGlobal::" << what << " : " << count << " records in " << records.size() << " bytes");
         return false;
     }
-    if (count > VYR_MAX_COUNT_AVATAR_SKILL) {
-        RWS_ASSERT(false,
-                   "CQelSLGlobal::SetAvatarSkillInfo : " << count << " skills cut to " << VYR_MAX_COUNT_AVATAR_SKILL);
-        count = VYR_MAX_COUNT_AVATAR_SKILL;
+    if (count > Room) {
+        RWS_ASSERT(false, "CQelSLGlobal::" << what << " : " << count << " records cut to " << Room);
+        count = Room;
     }
-    _SAvatarInfo& info = *m_pAvatarInfo;
-    std::memcpy(info.abySkillInfo, records.data(), std::size_t{count} * VYR_SKILL_INFO_SIZE);
-    info.bySkillCount = static_cast<std::uint8_t>(count);
+    if (count)
+        std::memcpy(array, records.data(), std::size_t{count} * Size);
+    countField = static_cast<std::uint8_t>(count);
     return true;
+}
+
+bool CQelSLGlobal::SetAvatarSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    return CopyCounted("SetAvatarSkillInfo", count, records, info.bySkillCount, info.abySkillInfo);
+}
+
+bool CQelSLGlobal::SetAvatarQuickSlotInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    if (!CopyCounted("SetAvatarQuickSlotInfo", count, records, info.byQuickSlotInfoCount, info.abyQuickSlotInfo))
+        return false;
+    info.bSetQuickSlotInfo = 1;
+    return true;
+}
+
+bool CQelSLGlobal::SetAvatarQZBSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    return CopyCounted("SetAvatarQZBSkillInfo", count, records, info.byQZBSkillCount, info.abyQZBSkillInfo);
+}
+
+bool CQelSLGlobal::SetAvatarBuffInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    return CopyCounted("SetAvatarBuffInfo", count, records, info.byBuffCount, info.abyBuffInfo);
+}
+
+bool CQelSLGlobal::SetAvatarQuestProgressInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    return CopyCounted("SetAvatarQuestProgressInfo", count, records, info.byQuestProgressCount, info.abyQuestProgress);
+}
+
+bool CQelSLGlobal::SetAvatarQuestInventoryInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    return CopyCounted("SetAvatarQuestInventoryInfo", count, records, info.byQuestInventoryCount,
+                       info.abyQuestInventory);
 }
 
 bool CQelSLGlobal::SetAvatarWorldInfo(std::span<const std::uint8_t> record)
 {
-    if (record.size() < sizeof(sWORLD_INFO)) {
+    // The index, trigger offset and rule type are required; the rule index follows when sent.
+    constexpr std::size_t kRequired = offsetof(sWORLD_INFO, dwRuleIndex);
+    if (record.size() < kRequired) {
         RWS_ASSERT(false, "CQelSLGlobal::SetAvatarWorldInfo : " << record.size() << " bytes");
         return false;
     }
-    std::memcpy(&m_pAvatarInfo->sWorldInfo, record.data(), sizeof(sWORLD_INFO));
+    std::memcpy(&m_pAvatarInfo->sWorldInfo, record.data(), std::min(record.size(), sizeof(sWORLD_INFO)));
     return true;
 }
 

@@ -65,6 +65,12 @@ public:
     bool SetAvatarItemInfo(std::uint32_t start, std::uint32_t count, std::span<const std::uint8_t> records);
     bool SetAvatarSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records);
     bool SetAvatarWorldInfo(std::span<const std::uint8_t> record);
+    // Also marks the quick slots as received.
+    bool SetAvatarQuickSlotInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarQZBSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarBuffInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarQuestProgressInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarQuestInventoryInfo(std::uint32_t count, std::span<const std::uint8_t> records);
 
     // The avatar's rage points and stock, whichever actor asks.
     std::uint16_t GetCurRp() const { return m_wCurRp; }
@@ -78,6 +84,12 @@ public:
     static std::uint32_t m_hSelectSkillModeHandle;
 
 private:
+    // Copies `count` records of the array's record size into the array and
+    // sets its count: false when the bytes hold fewer; cut to the array's room.
+    template <std::size_t Room, std::size_t Size>
+    static bool CopyCounted(const char* what, std::uint32_t count, std::span<const std::uint8_t> records,
+                            std::uint8_t& countField, std::uint8_t (&array)[Room][Size]);
+
     static CQelSLGlobal* m_pInstance;
 
     std::unique_ptr<_SAvatarInfo> m_pAvatarInfo;

@@ -1,17 +1,22 @@
 // The rule functions over the objects' attributes and the globals.
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "sound/QelSoundManager.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobSkillIcon.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
+#include "shared/tables/NPCTable.h"
 #include "shared/tables/PCTable.h"
 #include "shared/rules/QelMoveDestination.h"
 
@@ -97,8 +102,6 @@ bool IsPlayerOfRaceInAspect(CQelSobActor* actor, std::uint8_t race, std::uint8_t
     return social && social->m_byRace == race && AspectOf(actor) == aspect;
 }
 
-bool g_bSkillReqFlag = false;
-float g_fSkillResTimeOut = 0.0f;
 unsigned int g_uiLimitMemory = 950;
 
 } // namespace
@@ -620,6 +623,17 @@ bool Logic_IsVehicleDriver(CQelSobActor* actor)
     return actor && (actor->GetClassID() == 1 || actor->GetClassID() == 2) && AspectOf(actor) == 5;
 }
 
+bool Logic_IsBus(CQelSobActor* actor)
+{
+    constexpr std::uint32_t kNpcClass = 3;
+    constexpr std::uint32_t kBusFunction = 1u << 12;
+    if (!actor || actor->GetClassID() != kNpcClass)
+        return false;
+    const auto* attr = dynamic_cast<CQelSobNpcAttr*>(actor->GetSobAttr());
+    const sNPC_TBLDAT* record = attr ? attr->GetNpcTbl() : nullptr;
+    return record && (record->dwFunc_Bit_Flag & kBusFunction) != 0;
+}
+
 bool Logic_IsTransformGreatVurevo(CQelSobActor* actor)
 {
     return IsPlayerOfRaceInAspect(actor, 1, 2);
@@ -637,22 +651,22 @@ bool Logic_IsTransformRollingAttack(CQelSobActor* actor)
 
 void Logic_SetSkillReqFlag(int pending)
 {
-    g_bSkillReqFlag = pending != 0;
-    if (!g_bSkillReqFlag)
-        g_fSkillResTimeOut = 0.0f;
+    CQelSobSkillIcon::m_bSkillRequest = pending != 0;
+    if (!CQelSobSkillIcon::m_bSkillRequest)
+        CQelSobSkillIcon::m_fSkillRequestTimeOut = 0.0f;
 }
 
 bool Logic_IsSkillReqFlag()
 {
-    return g_bSkillReqFlag;
+    return CQelSobSkillIcon::m_bSkillRequest;
 }
 
 void Logic_UpdateSkillResTimeOut(float elapsed)
 {
-    if (!g_bSkillReqFlag)
+    if (!CQelSobSkillIcon::m_bSkillRequest)
         return;
-    g_fSkillResTimeOut += elapsed;
-    if (g_fSkillResTimeOut >= 5.0f)
+    CQelSobSkillIcon::m_fSkillRequestTimeOut += elapsed;
+    if (CQelSobSkillIcon::m_fSkillRequestTimeOut >= 5.0f)
         Logic_SetSkillReqFlag(0);
 }
 
@@ -715,6 +729,26 @@ bool Logic_IsUsableIndex(unsigned int index, unsigned int limit)
 bool Logic_IsUsableIndex(unsigned int index, unsigned int limit, unsigned int excluded)
 {
     return index < limit && index != excluded;
+}
+
+bool Logic_RandomMove(CQelSobActor* actor, float distance)
+{
+    if (!actor || distance == 0.0f)
+        return false;
+    auto unit = [] { return static_cast<float>(std::rand()) / (static_cast<float>(RAND_MAX) + 1.0f) * 2.0f - 1.0f; };
+    RwV3d dir{unit(), 0.0f, unit()};
+    const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+    // Both draws at 0: no direction to walk in; the actor stays where it is.
+    if (length > 0.0f) {
+        dir.x /= length;
+        dir.z /= length;
+    }
+    const RwV3d pos = actor->GetPosition();
+    const RwV3d dest{pos.x + dir.x * distance, pos.y, pos.z + dir.z * distance};
+    if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+        generator->SendMouseMove(pos, dest, actor->GetAvatarType());
+    CQelSLEventGenerator::SobDestMove(actor->GetSerialID(), 0, pos, dest, 0, 0, nullptr);
+    return true;
 }
 
 bool Logic_IsMovePatternApply(CQelSobActor* actor)
@@ -785,4 +819,117 @@ float Logic_GetQuestNpcDistanceFromAvatar(CQelSob* sob)
         return 0.0f;
     RwV3d a = avatar->GetPosition(), b = sob->GetPosition();
     return Logic_GetRange(a, b);
+}
+
+namespace {
+std::string& LastGuiSound()
+{
+    static std::string last;
+    return last;
+}
+} // namespace
+
+void Logic_PlayGUISound(const char* file)
+{
+    LastGuiSound() = file ? file : "";
+    CQelSoundManager* sounds = CQelSoundManager::GetInstance();
+    if (!file || !*file || !sounds)
+        return;
+    sQelSoundPlayParameta request;
+    request.hHandle = INVALID_SOUND_HANDLE;
+    request.iChannelGroup = CHANNEL_GROUP_UI_SOUND;
+    request.pcFileName = file;
+    request.eBGM_Type = 1;
+    request.byFlag = 0;
+    request.bLoop = 0;
+    request.fVolume = 1.0f;
+    request.fSecondFactor = 1.0f;
+    request.fXPos = request.fYPos = request.fZPos = 0.0f;
+    request.fMinDistance = 10.0f;
+    request.fMaxDistance = 50.0f;
+    sounds->Play(&request);
+}
+
+const std::string& Logic_GetLastGUISound()
+{
+    return LastGuiSound();
+}
+
+unsigned int Logic_GetAvatarTargetHandle()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar ? avatar->GetTargetID() : 0xFFFFFFFF;
+}
+
+bool Logic_SobTarget(unsigned int handle, unsigned char mode)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    if (!avatar)
+        return false;
+    if (mode == 255 && avatar->GetTargetID() == handle)
+        return true;
+    // The target events, the status-animation sync and the target request join with their senders.
+    avatar->SetTargetID(handle);
+    return true;
+}
+
+const sWORLD_INFO* Logic_GetActiveWorldInfo()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    return info ? &info->sWorldInfo : nullptr;
+}
+
+unsigned char Logic_GetActiveWorldRuleType()
+{
+    const sWORLD_INFO* info = Logic_GetActiveWorldInfo();
+    return info ? info->byRuleType : 0xFF;
+}
+
+void Logic_CancelNpcFacing()
+{
+    // The NPC camera and the NPC-talk concept have no controllers on this client yet:
+    // only the facing record is undone.
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        global->SetNpcFacingHandle(0xFFFFFFFF);
+}
+
+const wchar_t* Logic_GetAvatarName()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    const wchar_t* name = avatar ? Logic_GetName(avatar) : nullptr;
+    return name ? name : L"";
+}
+
+namespace {
+bool IsAvatarActor(const CQelSobActor* actor)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return actor && global && static_cast<const CQelSob*>(actor) == global->GetSobAvatar();
+}
+} // namespace
+
+void Logic_ShowQZBRPSelectGui(CQelSobActor* actor, unsigned int targetHandle)
+{
+    if (!IsAvatarActor(actor))
+        return;
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* target = manager ? manager->GetSobObject(targetHandle) : nullptr;
+    if (target && target->GetClassID() == 2) // a player
+        CQelSLEventGenerator::QZBRPStock();
+}
+
+void Logic_ShowSandBagRPSelectGUI(CQelSobActor* actor)
+{
+    if (IsAvatarActor(actor))
+        CQelSLEventGenerator::QZBRPStock();
+}
+
+void Logic_SkillInfoText(const wchar_t* text, unsigned int color, unsigned char kind)
+{
+    if (text && text[0] != L'\0')
+        CQelSLEventGenerator::SobSkillInfoText(text, color, kind);
 }

@@ -2,6 +2,7 @@
 // state queries and the small utilities. They never throw and answer a
 // fixed none value when an object or its attribute is missing.
 #pragma once
+#include <string>
 #include "engine/types/RwV3d.h"
 
 #include <cstdint>
@@ -88,9 +89,33 @@ float Logic_GetRange(RwV3d& a, RwV3d& b);
 unsigned char Logic_GetServerState(CQelSobActor* actor);
 std::uint64_t Logic_IsCondition(CQelSobActor* actor, std::uint64_t mask);
 bool Logic_IsVehicleDriver(CQelSobActor* actor);
+// An NPC whose table record carries the bus function.
+bool Logic_IsBus(CQelSobActor* actor);
 bool Logic_IsTransformGreatVurevo(CQelSobActor* actor);
 bool Logic_IsTransformSpinAttack(CQelSobActor* actor);
 bool Logic_IsTransformRollingAttack(CQelSobActor* actor);
+unsigned int Logic_GetActorStateId(CQelSobActor* actor);
+unsigned int Logic_GetActorStateFlags(CQelSobActor* actor);
+bool Logic_IsActorBattleMode(CQelSobActor* actor);
+bool Logic_CanSkillUse(CQelSobActor* actor);
+bool Logic_IsCoolTimeUpdate(CQelSobActor* actor);
+bool Logic_CanTranslateIdleState(CQelSobActor* actor);
+unsigned int Logic_GetActorTargetSerialId(CQelSobActor* actor);
+bool Logic_IsDirectMode(CQelSobActor* actor);
+bool Logic_IsClickDisable();
+bool Logic_IsVURBoarding(CQelSobActor* actor);
+bool Logic_IsAirMode(CQelSobActor* actor);
+void Logic_SetAutoRun(int on);
+
+// Skill records and their system effects.
+struct sSKILL_TBLDAT;
+sSKILL_TBLDAT* Logic_GetSkillDataFromTable(unsigned int skillId);
+bool Logic_IsSkillSystemEffectCode(unsigned int skillId, unsigned int code);
+unsigned int Logic_IsTransformSkill(unsigned int skillId);
+bool Logic_IsCastingTargetSkill(unsigned int skillId);
+bool Logic_IsStrongCastSkill(unsigned int skillId);
+bool Logic_IsSkillUseAfterAttack(unsigned int handle);
+
 void Logic_SetSkillReqFlag(int pending);
 bool Logic_IsSkillReqFlag();
 void Logic_UpdateSkillResTimeOut(float elapsed);
@@ -106,6 +131,8 @@ void Logic_UnsetFlags(std::span<char> bytes, unsigned int n, unsigned int count)
 bool Logic_IsExistFlag(std::span<const char> bytes, unsigned int n, unsigned int count);
 bool Logic_IsUsableIndex(unsigned int index, unsigned int limit);
 bool Logic_IsUsableIndex(unsigned int index, unsigned int limit, unsigned int excluded);
+// A walk of `distance` in a random level direction, asked of the server and shown at once.
+bool Logic_RandomMove(CQelSobActor* actor, float distance);
 bool Logic_IsMovePatternApply(CQelSobActor* actor);
 void Logic_GetMovePatternSync(unsigned int handle, unsigned char patternId);
 void Logic_SetActorAnimation(unsigned int handle, unsigned int animationId, int loop);
@@ -116,3 +143,29 @@ enum EAttackType {
 };
 const char* Logic_GetVisualHitMark(CQelSobActor* target, EAttackType type, int critical, int power);
 float Logic_GetQuestNpcDistanceFromAvatar(CQelSob* sob);
+
+// Plays an interface sound by its path below the sound folder; nothing without a sound manager.
+void Logic_PlayGUISound(const char* file);
+// The file of the last interface sound asked for (empty before any).
+const std::string& Logic_GetLastGUISound();
+// The avatar's name, empty without an avatar.
+const wchar_t* Logic_GetAvatarName();
+// The serial of the avatar's current target; the invalid serial without one or without an avatar.
+unsigned int Logic_GetAvatarTargetHandle();
+// Makes the handle the avatar's target (0xFFFFFFFF releases it); mode 255
+// leaves an unchanged target alone. False without an avatar.
+bool Logic_SobTarget(unsigned int handle, unsigned char mode);
+struct sWORLD_INFO;
+// The active world's information from the avatar's world record; null without the simulation.
+const sWORLD_INFO* Logic_GetActiveWorldInfo();
+// The active world's rule type; 0xFF without the simulation.
+unsigned char Logic_GetActiveWorldRuleType();
+// Ends facing an NPC: the recorded facing target is forgotten.
+void Logic_CancelNpcFacing();
+// Whether the avatar may fly by its passive skill (the flag the life gauge sets).
+bool Logic_IsPassiveAirPossible();
+// The avatar's choice of rage points opens: against a player, or at the sand bag.
+void Logic_ShowQZBRPSelectGui(CQelSobActor* actor, unsigned int targetHandle);
+void Logic_ShowSandBagRPSelectGUI(CQelSobActor* actor);
+// The skill information line, for a text that says something.
+void Logic_SkillInfoText(const wchar_t* text, unsigned int color, unsigned char kind);

@@ -1,6 +1,9 @@
 // Actors, feeling actors, the influence and the server's other characters.
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 
+#include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMUtil.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
@@ -49,7 +52,18 @@ void CQelSobActor::HandleEvents(RWS::CMsg& msg)
             return;
         }
     }
-    // The state layer would take the message here.
+    if (m_pFSMLayer && msg.Id != g_EventShareTargetSelect && msg.Id != g_EventShareTargetRelease)
+        m_pFSMLayer->HandleEvents(msg);
+}
+
+CQelFSMCharActAgent* CQelSobActor::GetCharActAgent() const
+{
+    return m_pFSMLayer ? dynamic_cast<CQelFSMCharActAgent*>(m_pFSMLayer->GetFSMAgent()) : nullptr;
+}
+
+CQelFSMStateBase* CQelSobActor::GetCurrentState() const
+{
+    return m_pFSMLayer ? m_pFSMLayer->GetCurrState() : nullptr;
 }
 
 int CQelSobActor::Create()
@@ -84,6 +98,11 @@ void CQelSobActor::DropInfluence()
 void CQelSobActor::Destroy()
 {
     DropInfluence();
+    if (m_pFSMLayer) {
+        m_pFSMLayer->Destroy();
+        delete m_pFSMLayer;
+        m_pFSMLayer = nullptr;
+    }
     CQelSob::Destroy();
 }
 
@@ -101,6 +120,8 @@ void CQelSobActor::ServerChangeIn()
 
 void CQelSobActor::Update(float elapsed)
 {
+    if (m_pFSMLayer)
+        m_pFSMLayer->Update(elapsed);
     if (m_pSobInfluence)
         m_pSobInfluence->Update(elapsed);
     if (m_hFinialHurtSerialId != 0xFFFFFFFF) {
@@ -125,17 +146,20 @@ void CQelSobActor::RemoveSob(CQelSob* sob)
 
 int CQelSobActor::CanMove()
 {
-    return 0;
+    return m_pFSMLayer && FSMUtil_CanMoveState(GetCurrentState());
 }
 
 int CQelSobActor::CanAttack()
 {
-    return 0;
+    return m_pFSMLayer && FSMUtil_CanAttackState(GetCurrentState());
 }
 
 int CQelSobActor::CanHurted()
 {
-    return 0;
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    if (!m_pFSMLayer || (agent && agent->IsAttackDisallow()))
+        return 0;
+    return FSMUtil_CanHurtState(GetCurrentState());
 }
 
 CQelFSMLayer* CQelSobActor::CreateFSM()
@@ -155,32 +179,44 @@ int CQelSobActor::CanClick()
 
 int CQelSobActor::IsAirMode()
 {
-    return 0;
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsAirMode() : 0;
 }
 
 int CQelSobActor::IsFightingMode()
 {
-    return 0;
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsFightingMode() : 0;
 }
 
 int CQelSobActor::IsClickDisable()
 {
-    return 0;
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsClickDisable() : 0;
 }
 
 int CQelSobActor::IsClientUIDisable()
 {
-    return 0;
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsClientUIDisable() : 0;
 }
 
 int CQelSobActor::IsDie()
 {
-    return 0;
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsDie() : 0;
 }
 
 void* CQelSobActor::GetBehaviorData()
 {
     return nullptr;
+}
+
+void CQelSobActor::SetServerFullState(const sCHARSTATE& state)
+{
+    constexpr std::uint8_t kDirectPlay = 28;
+    m_sServerState = state.sCharStateBase;
+    m_byDirectPlayKind = m_sServerState.byStateID == kDirectPlay ? state.abyCharStateDetail[0] : 255;
 }
 
 void CQelSobActor::SetFinialHurtSerialId(std::uint32_t serial)
@@ -194,7 +230,7 @@ void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
     // Characters carry the server's state in their creation payload.
     if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 4)
         if (const sCHARSTATE* state = static_cast<SQelEventSobCharacterCreate*>(msg.pData)->pCharState)
-            m_sServerState = state->sCharStateBase;
+            SetServerFullState(*state);
     CQelSobActor::HandleEvents(msg);
 }
 

@@ -7,7 +7,9 @@
 
 #include <map>
 
+class CQelFSMCharActAgent;
 class CQelFSMLayer;
+class CQelFSMStateBase;
 class CQelSobInfluence;
 
 // Attribute kind flags of an actor.
@@ -49,6 +51,11 @@ public:
     std::uint32_t GetAttrKindFlags() const { return m_uiAttrKindFlags; }
     void SetAttrKindFlags(std::uint32_t flags) { m_uiAttrKindFlags = flags; }
     CQelFSMLayer* GetFSMLayer() const { return m_pFSMLayer; }
+    // The layer's character agent and current state; null without them.
+    CQelFSMCharActAgent* GetCharActAgent() const;
+    CQelFSMStateBase* GetCurrentState() const;
+    // Whom the actor's movement and action requests concern: 0 the avatar.
+    virtual std::uint8_t GetAvatarType() { return 0; }
     CQelSobInfluence* GetSobInfluence() const { return m_pSobInfluence; }
     std::uint32_t GetActorStateFlag() const { return m_uiActorStateFlag; }
     void SetActorStateFlag(std::uint32_t flag) { m_uiActorStateFlag = flag; }
@@ -56,6 +63,10 @@ public:
     // creation and state messages give it.
     const sCHARSTATE_BASE* GetServerFullState() const { return &m_sServerState; }
     void SetServerFullState(const sCHARSTATE_BASE& state) { m_sServerState = state; }
+    // The whole state as the server sends it: also the kind of a direct play.
+    void SetServerFullState(const sCHARSTATE& state);
+    // What is being played while the server state is the direct play; 255 none.
+    std::uint8_t GetDirectPlayKind() const { return m_byDirectPlayKind; }
 
     void NotifyStateEnter(std::uint32_t stateId);
     void NotifyStateExit(std::uint32_t oldState, std::uint32_t newState);
@@ -79,4 +90,5 @@ protected:
     float m_fFinialHurtTime = 0.0f;
     std::map<const void*, Handler> m_mapEventFunc;
     sCHARSTATE_BASE m_sServerState{};
+    std::uint8_t m_byDirectPlayKind = 255;
 };

@@ -6,7 +6,18 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActionSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobBuffAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/QelSobDynamicObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProjectileAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobQZBSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobVehicleAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobWorldItemAttr.h"
 #include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
 
@@ -26,6 +37,17 @@ CQelSobAttr* CQelSobAttrFactory::CreateSobAttrFactory(std::uint32_t classId)
     case 3: return new CQelSobNpcAttr;
     case 4: return new CQelSobMonsterAttr;
     case 5: return new CQelSobPetAttr;
+    case 6: return new CQelSobWorldItemAttr;
+    case 7: return new CQelSobItemAttr;
+    case 8: return new CQelSobQuestItemAttr;
+    case 9: return new CQelSobProjectileAttr;
+    case 11: return new CQelSobBuffAttr;
+    case 12: return new CQelSobSkillAttr;
+    case 13: return new CQelSobQZBSkillAttr;
+    case 14: return new CQelSobActionSkillAttr;
+    case 23: return new CQelSobTriggerObjectAttr;
+    case 25: return new CQelSobVehicleAttr;
+    case 26: return new CQelSobDynamicObjectAttr;
     default: return nullptr;
     }
 }

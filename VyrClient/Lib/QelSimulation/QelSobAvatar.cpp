@@ -112,6 +112,7 @@ std::uint32_t GameClockTick()
 void CQelSobAvatar::Update(float elapsed)
 {
     CQelSobPlayer::Update(elapsed);
+    m_Dojo.Update(elapsed);
     if (CQelClock* clock = API_GetGameClock())
         clock->Update(GameClockTick());
 }
@@ -124,8 +125,8 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)
         return;
-    const sCHARSTATE_BASE& state = global->GetAvatarInfo()->sCharState.sCharStateBase;
-    m_sServerState = state;
+    SetServerFullState(global->GetAvatarInfo()->sCharState);
+    const sCHARSTATE_BASE& state = m_sServerState;
     const RwV3d pos{state.vCurLoc[0], state.vCurLoc[1], state.vCurLoc[2]};
     const RwV3d dir{state.vCurDir[0], state.vCurDir[1], state.vCurDir[2]};
     SetPosition(&pos);

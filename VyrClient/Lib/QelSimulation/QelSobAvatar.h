@@ -2,6 +2,7 @@
 // has, takes its values from the world-entry information and keeps its own
 // target selection.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
@@ -29,6 +30,7 @@ public:
     int CreateContents();
     void DestroyContents();
     int IsContentsCreated() const { return m_bContentsCreated; }
+    CQelDojo* GetDojo() { return &m_Dojo; }
 
 private:
     void SobCreateEventHandler(RWS::CMsg& msg);
@@ -38,4 +40,5 @@ private:
     CVyrTSCQAgency* m_pQuestAgency = nullptr;
     CVyrTSCTAgency* m_pTriggerAgency = nullptr;
     CVyrTSCObjAgency* m_pObjectAgency = nullptr;
+    CQelDojo m_Dojo;
 };

@@ -4,9 +4,18 @@
 #include "VyrClient/Lib/QelSimulation/QelSobBattleAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
+struct sNPC_TBLDAT;
+
 class CQelSobNpcAttr : public CQelSobBattleAttr
 {
     QEL_DECLARE_FREELIST(CQelSobNpcAttr)
+public:
+    // The NPC's table record (the table's own), or null.
+    sNPC_TBLDAT* GetNpcTbl() const { return m_pNpcTbl; }
+    void SetNpcTbl(sNPC_TBLDAT* record) { m_pNpcTbl = record; }
+
+private:
+    sNPC_TBLDAT* m_pNpcTbl = nullptr;
 };
 
 class CQelSobMonsterAttr : public CQelSobBattleAttr

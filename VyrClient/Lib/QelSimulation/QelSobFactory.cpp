@@ -1,8 +1,20 @@
 // The object factory and the two client serial counters.
 #include "VyrClient/Lib/QelSimulation/QelSobFactory.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSobActionSkill.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobBuff.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/QelSobDynamicObject.h"
+#include "VyrClient/Lib/QelSimulation/QelSobEventObject.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProjectile.h"
+#include "VyrClient/Lib/QelSimulation/QelSobQZBSkill.h"
+#include "VyrClient/Lib/QelSimulation/QelSobQuestItem.h"
+#include "VyrClient/Lib/QelSimulation/QelSobSkill.h"
+#include "VyrClient/Lib/QelSimulation/QelSobTriggerObject.h"
+#include "VyrClient/Lib/QelSimulation/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/QelSobWorldItem.h"
 
 std::uint32_t CQelSobFactory::m_uiSerialId = CQelSobFactory::kClientSerialStart;
 std::uint32_t CQelSobFactory::m_uiTriggerSerialId = CQelSobFactory::kTriggerSerialStart;
@@ -15,6 +27,18 @@ CQelSob* CQelSobFactory::CreateSobFactroy(std::uint32_t classId)
     case 3: return new CQelSobNpc;
     case 4: return new CQelSobMonster;
     case 5: return new CQelSobPet;
+    case 6: return new CQelSobWorldItem;
+    case 7: return new CQelSobItem;
+    case 8: return new CQelSobQuestItem;
+    case 9: return new CQelSobProjectile;
+    case 11: return new CQelSobBuff;
+    case 12: return new CQelSobSkill;
+    case 13: return new CQelSobQZBSkill;
+    case 14: return new CQelSobActionSkill;
+    case 23: return new CQelSobTriggerObject;
+    case 24: return new CQelSobEventObject;
+    case 25: return new CQelSobVehicle;
+    case 26: return new CQelSobDynamicObject;
     default: return nullptr;
     }
 }

@@ -4,15 +4,14 @@
 #include <new>
 
 namespace {
-constexpr RwInt32 kEntriesPerBlock = 50;
 constexpr RwInt32 kAlignment = 16;
 constexpr RwUInt32 kMemoryHint = 0x40000;
 } // namespace
 
-void* QelPoolAlloc(RwFreeList*& pool, std::int32_t& count, std::size_t size)
+void* QelPoolAlloc(RwFreeList*& pool, std::int32_t& count, std::size_t size, std::int32_t entriesPerBlock)
 {
     if (!pool)
-        pool = RwFreeListCreate(static_cast<RwInt32>(size), kEntriesPerBlock, kAlignment, kMemoryHint);
+        pool = RwFreeListCreate(static_cast<RwInt32>(size), entriesPerBlock, kAlignment, kMemoryHint);
     // A derived class that forgot its own pool would overrun the entries.
     if (pool && size > pool->entrySize)
         throw std::bad_alloc();

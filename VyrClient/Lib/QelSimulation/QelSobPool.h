@@ -7,16 +7,18 @@
 #include <cstddef>
 #include <cstdint>
 
-void* QelPoolAlloc(RwFreeList*& pool, std::int32_t& count, std::size_t size);
+void* QelPoolAlloc(RwFreeList*& pool, std::int32_t& count, std::size_t size, std::int32_t entriesPerBlock = 50);
 void QelPoolFree(RwFreeList*& pool, std::int32_t& count, void* entry);
 
 // Declares the class's pool, its live count and the class-level new and
 // delete (the members are named after the class).
-#define QEL_DECLARE_FREELIST(Class)                                                                                    \
+#define QEL_DECLARE_FREELIST(Class) QEL_DECLARE_FREELIST_BLOCK(Class, 50)
+
+#define QEL_DECLARE_FREELIST_BLOCK(Class, EntriesPerBlock)                                                             \
 public:                                                                                                                \
     static void* operator new(std::size_t size)                                                                        \
     {                                                                                                                  \
-        return QelPoolAlloc(m_p##Class##FreeList, m_i##Class##AddRef, size);                                           \
+        return QelPoolAlloc(m_p##Class##FreeList, m_i##Class##AddRef, size, EntriesPerBlock);                          \
     }                                                                                                                  \
     static void operator delete(void* entry)                                                                           \
     {                                                                                                                  \

@@ -25,6 +25,7 @@ public:
     virtual void AddWorld() {}
     virtual void SetBaseAnimation(unsigned int, float, int) {}
     // The presentation's size (nothing drawn: no size).
+    virtual float GetPLEntityHeight() { return 0.0f; }
     virtual float GetPLEntityWidth() { return 0.0f; }
     virtual float GetPLEntityDepth() { return 0.0f; }
     virtual void NotifyStateEnter(unsigned int) {}

@@ -1,18 +1,63 @@
-// The world play concepts (time-machine quest, party dungeon, tournaments…)
-// and their grades.
+// The world play concepts (tutorial, time-machine quest, dungeons, duels…):
+// the running controllers, oldest first, and the questions the situations
+// decide for the whole client.
 #pragma once
+#include <memory>
+#include <vector>
 
+// A concept's grade is its id without the low four bits.
 enum EWorldPlayConcept : unsigned int {
     WORLD_CONCEPT_FIRST_GRADE = 0x10000,
+    WORLD_PLAY_TUTORIAL = 0x10001,
     WORLD_PLAY_TIME_MACHINE = 0x10002,
+    WORLD_PLAY_RANK_BATTLE = 0x10003,
+    WORLD_PLAY_TOLVAR = 0x10004,
     WORLD_PLAY_PARTY_DUNGEON = 0x10005,
+    WORLD_PLAY_ZQH = 0x10006,
+    WORLD_PLAY_DOJO_SCRAMBLE = 0x10007,
+    WORLD_PLAY_QWXJ = 0x10009,
+    WORLD_PLAY_JXQ = 0x10010,
+    WORLD_CONCEPT_SECOND_GRADE = 0x20000,
+    WORLD_PLAY_FREEBATTLE = 0x20000,
+    WORLD_CONCEPT_THIRD_GRADE = 0x40000,
+    WORLD_PLAY_DIRECT = 0x40006,
 };
+
+class CQelWorldConceptController;
 
 class CQelWorldConcept
 {
 public:
-    static CQelWorldConcept* GetInstance();
+    CQelWorldConcept();
+    ~CQelWorldConcept();
+    CQelWorldConcept(const CQelWorldConcept&) = delete;
+    CQelWorldConcept& operator=(const CQelWorldConcept&) = delete;
 
+    static CQelWorldConcept* GetInstance() { return m_pInstance; }
+
+    bool Create() { return true; }
+    void Destroy() {}
+    void Update(float dt);
+
+    void AddWorldPlayConcept(EWorldPlayConcept id);
+    void RemoveWorldPlayConcept(EWorldPlayConcept id);
+    void DeleteGradeWorldPlayConcept(unsigned int id);
+
+    CQelWorldConceptController* GetWorldConceptController(EWorldPlayConcept id) const;
+    CQelWorldConceptController* FindGradeExtController(unsigned int id) const;
+    bool IsActivePlayConcept(EWorldPlayConcept id) const { return GetWorldConceptController(id) != nullptr; }
+    bool IsActivePlayGrade(unsigned int id) const { return FindGradeExtController(id) != nullptr; }
     // True when the grade and the concept share a set bit.
-    bool IsGrade(unsigned int grade, EWorldPlayConcept id) const { return (grade & id) != 0; }
+    static bool IsGrade(unsigned int grade, EWorldPlayConcept id) { return (grade & id) != 0; }
+    static bool IsSameGrade(unsigned int a, unsigned int b) { return (a ^ b) < 16; }
+
+    void EnableAction(bool enable) { m_bActionEnable = enable; }
+    bool IsActionEnabled() const { return m_bActionEnable; }
+
+private:
+    static std::unique_ptr<CQelWorldConceptController> MakeController(EWorldPlayConcept id);
+
+    static inline CQelWorldConcept* m_pInstance = nullptr;
+    std::vector<std::unique_ptr<CQelWorldConceptController>> m_controllers;
+    bool m_bActionEnable = true;
 };

@@ -1,9 +1,9 @@
 // Draw calls per second: small 2-D quads through rwgpu to the no-op renderer
 // and to the OpenGL renderer, against the same draws made with direct GL
 // calls (functions fetched through SDL, one stream buffer per frame, one
-// uniform and one draw per quad). Compare items_per_second of the GL cases:
-// the goal is rwgpu under 1.5 times the direct cost; the run ends by printing
-// that ratio from its own measurements. Run headless with
+// uniform and one draw per quad). The goal is rwgpu under 1.5 times the
+// direct CPU time; the run ends by printing that ratio from the separate
+// cases and from both sides drawn in alternating batches. Run headless with
 // SDL_VIDEO_DRIVER=offscreen.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +18,7 @@
 #include "port/bgfx/NoopLog.h"
 #include "engine/types/RwIm2DVertex.h"
 #include "port/gpu/rwgpu.h"
+#include "bench/BenchPairs.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ using GLsizei = int;
 using GLsizeiptr = long;
 using GLintptr = long;
 struct Gl {
+    void (*Finish)();
     void (*GenBuffers)(GLsizei, GLuint*);
     void (*BindBuffer)(GLenum, GLuint);
     void (*BufferData)(GLenum, GLsizeiptr, const void*, GLenum);
@@ -135,79 +137,122 @@ void cargar(F& f, const char* nombre)
     f = reinterpret_cast<F>(SDL_GL_GetProcAddress(nombre));
 }
 
+// One context drawing the frames with direct GL calls.
+class DirectGl
+{
+public:
+    bool Open()
+    {
+        m_window = ventana();
+        m_ctx = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
+        if (!m_ctx)
+            return false;
+        SDL_GL_MakeCurrent(m_window, m_ctx);
+        SDL_GL_SetSwapInterval(0);
+        Load();
+        const char* vs =
+            "#version 330 core\nlayout(location=0) in vec4 p;\nlayout(location=1) in vec4 c;\nuniform vec4 vp;\n"
+            "out vec4 vc;\nvoid main(){ gl_Position = vec4(p.x / vp.z * 2.0 - 1.0, 1.0 - p.y / vp.w * 2.0, p.z, 1.0); "
+            "vc = c; }\n";
+        const char* fs = "#version 330 core\nin vec4 vc;\nout vec4 o;\nvoid main(){ o = vc; }\n";
+        GLuint s1 = m_gl.CreateShader(0x8B31), s2 = m_gl.CreateShader(0x8B30), prog = m_gl.CreateProgram();
+        m_gl.ShaderSource(s1, 1, &vs, nullptr);
+        m_gl.CompileShader(s1);
+        m_gl.ShaderSource(s2, 1, &fs, nullptr);
+        m_gl.CompileShader(s2);
+        m_gl.AttachShader(prog, s1);
+        m_gl.AttachShader(prog, s2);
+        m_gl.LinkProgram(prog);
+        m_gl.UseProgram(prog);
+        m_loc = m_gl.GetUniformLocation(prog, "vp");
+        GLuint vao, vbo;
+        m_gl.GenVertexArrays(1, &vao);
+        m_gl.BindVertexArray(vao);
+        m_gl.GenBuffers(1, &vbo);
+        m_gl.BindBuffer(0x8892, vbo);
+        m_gl.VertexAttribPointer(0, 4, 0x1406, 0, sizeof(V2d), nullptr);
+        m_gl.VertexAttribPointer(1, 4, 0x1401, 1, sizeof(V2d), reinterpret_cast<const void*>(16));
+        m_gl.EnableVertexAttribArray(0);
+        m_gl.EnableVertexAttribArray(1);
+        m_gl.Viewport(0, 0, 64, 64);
+        m_todo.resize(size_t(kDrawsPerFrame) * 4);
+        return true;
+    }
+    void Close()
+    {
+        if (!m_ctx)
+            return;
+        SDL_GL_MakeCurrent(m_window, nullptr);
+        SDL_GL_DestroyContext(m_ctx);
+        m_ctx = nullptr;
+    }
+    void Frame()
+    {
+        // rwgpu makes its own context current in each frame; when both draw
+        // in one run, this side does the same.
+        if (SDL_GL_GetCurrentContext() != m_ctx)
+            SDL_GL_MakeCurrent(m_window, m_ctx);
+        const float vp[4] = {0, 0, 64, 64};
+        m_gl.ClearColor(0, 0, 0, 1);
+        m_gl.Clear(0x4000 | 0x100);
+        for (int i = 0; i < kDrawsPerFrame; ++i)
+            quad(i, &m_todo[size_t(i) * 4]);
+        m_gl.BufferData(0x8892, GLsizeiptr(m_todo.size() * sizeof(V2d)), m_todo.data(), 0x88E0);
+        for (int i = 0; i < kDrawsPerFrame; ++i) {
+            m_gl.Uniform4fv(m_loc, 1, vp);
+            m_gl.DrawArrays(5, i * 4, 4);
+        }
+        // Swapping an offscreen surface draws nothing: without the finish the
+        // driver's rasteriser threads would never run for this side, while
+        // rwgpu's present makes them render its back buffer before the blit.
+        m_gl.Finish();
+        SDL_GL_SwapWindow(m_window);
+    }
+
+private:
+    void Load()
+    {
+        cargar(m_gl.GenBuffers, "glGenBuffers");
+        cargar(m_gl.BindBuffer, "glBindBuffer");
+        cargar(m_gl.BufferData, "glBufferData");
+        cargar(m_gl.CreateShader, "glCreateShader");
+        cargar(m_gl.ShaderSource, "glShaderSource");
+        cargar(m_gl.CompileShader, "glCompileShader");
+        cargar(m_gl.CreateProgram, "glCreateProgram");
+        cargar(m_gl.AttachShader, "glAttachShader");
+        cargar(m_gl.LinkProgram, "glLinkProgram");
+        cargar(m_gl.UseProgram, "glUseProgram");
+        cargar(m_gl.GenVertexArrays, "glGenVertexArrays");
+        cargar(m_gl.BindVertexArray, "glBindVertexArray");
+        cargar(m_gl.VertexAttribPointer, "glVertexAttribPointer");
+        cargar(m_gl.EnableVertexAttribArray, "glEnableVertexAttribArray");
+        cargar(m_gl.DrawArrays, "glDrawArrays");
+        cargar(m_gl.GetUniformLocation, "glGetUniformLocation");
+        cargar(m_gl.Uniform4fv, "glUniform4fv");
+        cargar(m_gl.Viewport, "glViewport");
+        cargar(m_gl.ClearColor, "glClearColor");
+        cargar(m_gl.Clear, "glClear");
+        cargar(m_gl.Finish, "glFinish");
+    }
+
+    SDL_Window* m_window = nullptr;
+    SDL_GLContext m_ctx = nullptr;
+    Gl m_gl{};
+    GLint m_loc = -1;
+    std::vector<V2d> m_todo;
+};
+
 void BM_DirectOpenGL(benchmark::State& state)
 {
-    SDL_Window* w = ventana();
-    SDL_GLContext ctx = w ? SDL_GL_CreateContext(w) : nullptr;
-    if (!ctx) {
+    DirectGl direct;
+    if (!direct.Open()) {
         state.SkipWithError("no GL");
         return;
     }
-    SDL_GL_MakeCurrent(w, ctx);
-    SDL_GL_SetSwapInterval(0);
-    Gl gl{};
-    cargar(gl.GenBuffers, "glGenBuffers");
-    cargar(gl.BindBuffer, "glBindBuffer");
-    cargar(gl.BufferData, "glBufferData");
-    cargar(gl.CreateShader, "glCreateShader");
-    cargar(gl.ShaderSource, "glShaderSource");
-    cargar(gl.CompileShader, "glCompileShader");
-    cargar(gl.CreateProgram, "glCreateProgram");
-    cargar(gl.AttachShader, "glAttachShader");
-    cargar(gl.LinkProgram, "glLinkProgram");
-    cargar(gl.UseProgram, "glUseProgram");
-    cargar(gl.GenVertexArrays, "glGenVertexArrays");
-    cargar(gl.BindVertexArray, "glBindVertexArray");
-    cargar(gl.VertexAttribPointer, "glVertexAttribPointer");
-    cargar(gl.EnableVertexAttribArray, "glEnableVertexAttribArray");
-    cargar(gl.DrawArrays, "glDrawArrays");
-    cargar(gl.GetUniformLocation, "glGetUniformLocation");
-    cargar(gl.Uniform4fv, "glUniform4fv");
-    cargar(gl.Viewport, "glViewport");
-    cargar(gl.ClearColor, "glClearColor");
-    cargar(gl.Clear, "glClear");
-    const char* vs =
-        "#version 330 core\nlayout(location=0) in vec4 p;\nlayout(location=1) in vec4 c;\nuniform vec4 vp;\n"
-        "out vec4 vc;\nvoid main(){ gl_Position = vec4(p.x / vp.z * 2.0 - 1.0, 1.0 - p.y / vp.w * 2.0, p.z, 1.0); vc = "
-        "c; }\n";
-    const char* fs = "#version 330 core\nin vec4 vc;\nout vec4 o;\nvoid main(){ o = vc; }\n";
-    GLuint s1 = gl.CreateShader(0x8B31), s2 = gl.CreateShader(0x8B30), prog = gl.CreateProgram();
-    gl.ShaderSource(s1, 1, &vs, nullptr);
-    gl.CompileShader(s1);
-    gl.ShaderSource(s2, 1, &fs, nullptr);
-    gl.CompileShader(s2);
-    gl.AttachShader(prog, s1);
-    gl.AttachShader(prog, s2);
-    gl.LinkProgram(prog);
-    gl.UseProgram(prog);
-    GLint loc = gl.GetUniformLocation(prog, "vp");
-    GLuint vao, vbo;
-    gl.GenVertexArrays(1, &vao);
-    gl.BindVertexArray(vao);
-    gl.GenBuffers(1, &vbo);
-    gl.BindBuffer(0x8892, vbo);
-    gl.VertexAttribPointer(0, 4, 0x1406, 0, sizeof(V2d), nullptr);
-    gl.VertexAttribPointer(1, 4, 0x1401, 1, sizeof(V2d), reinterpret_cast<const void*>(16));
-    gl.EnableVertexAttribArray(0);
-    gl.EnableVertexAttribArray(1);
-    gl.Viewport(0, 0, 64, 64);
-    std::vector<V2d> todo(size_t(kDrawsPerFrame) * 4);
-    float vp[4] = {0, 0, 64, 64};
-    for (auto _ : state) {
-        gl.ClearColor(0, 0, 0, 1);
-        gl.Clear(0x4000 | 0x100);
-        for (int i = 0; i < kDrawsPerFrame; ++i)
-            quad(i, &todo[size_t(i) * 4]);
-        gl.BufferData(0x8892, GLsizeiptr(todo.size() * sizeof(V2d)), todo.data(), 0x88E0);
-        for (int i = 0; i < kDrawsPerFrame; ++i) {
-            gl.Uniform4fv(loc, 1, vp);
-            gl.DrawArrays(5, i * 4, 4);
-        }
-        SDL_GL_SwapWindow(w);
-    }
+    for (auto _ : state)
+        direct.Frame();
     state.SetItemsProcessed(state.iterations() * kDrawsPerFrame);
-    SDL_GL_MakeCurrent(w, nullptr);
-    SDL_GL_DestroyContext(ctx);
+    direct.Close();
 }
 BENCHMARK(BM_DirectOpenGL)->Unit(benchmark::kMillisecond);
 
@@ -235,6 +280,32 @@ private:
     std::map<std::string, std::pair<double, double>> m_times;
 };
 
+// Both sides in one run, frames in alternating batches: CPU time of the
+// whole process (the driver's worker threads included) and wall time.
+void printPairedRatio()
+{
+    const char* bundle = VYR_BUILD_DIR "/bundle";
+    SDL_setenv_unsafe("RWGPU_FFP_PS_DIR", bundle, 1);
+    RwGpuPlatform p{3, ventana(), nullptr, RWGPU_BACKEND_GL};
+    DirectGl direct;
+    if (!p.window || !direct.Open())
+        return;
+    if (!rwgpuInit(&p, 64, 64)) {
+        direct.Close();
+        return;
+    }
+    rwgpuSetState(0, 0, 10, 1);
+    const RwGpuVertexFormat f = formato2d();
+    auto viaRwGpu = [&f] { drawFrameRwGpu(f); };
+    auto viaDirect = [&direct] { direct.Frame(); };
+    const auto cpu = vyr_bench::MedianOfPairs<vyr_bench::ProcessCpuClock>(15, 20, viaDirect, viaRwGpu);
+    const auto wall = vyr_bench::MedianOfPairs<vyr_bench::WallClock>(15, 20, viaDirect, viaRwGpu);
+    vyr_bench::PrintRatio("rwgpu on GL / direct GL, process CPU time, paired", cpu, 1.5);
+    vyr_bench::PrintRatio("rwgpu on GL / direct GL, wall time, paired", wall, 1.5);
+    rwgpuShutdown();
+    direct.Close();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -245,6 +316,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio();
+    printPairedRatio();
     benchmark::Shutdown();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <pugixml.hpp>
 
 #include "shared/tables/PortalTable.h"
@@ -125,11 +126,14 @@ double loadRdf(const fs::path& path, long long* recordBytes = nullptr)
     return elapsed;
 }
 
+// The parsed document is freed inside the timing, as the table load frees its own.
 double parsePugixml(const fs::path& path)
 {
     const auto t0 = std::chrono::steady_clock::now();
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_file(path.c_str()));
+    {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_file(path.c_str()));
+    }
     return seconds(std::chrono::steady_clock::now() - t0);
 }
 
@@ -158,13 +162,19 @@ BENCHMARK(BM_RdfAgainstFread)->Unit(benchmark::kMillisecond)->Iterations(10)->Us
 
 // Both sides warm (file in the page cache, heap grown), then pairs in
 // alternating order; the median of the pair ratios is the answer, so load on
-// the machine that lands on one side of one pair does not move it.
+// the machine that lands on one side of one pair does not move it. The heap
+// keeps what it was given: the buffers of file size would otherwise be
+// mapped afresh, or trimmed back, and their page faults (which swamp both
+// sides on this machine) would land on whichever side the heap's history
+// chose.
 void BM_XmlAgainstPugixml(benchmark::State& state)
 {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     const fs::path& path = xmlFile();
     parsePugixml(path);
     loadXml(path);
-    std::vector<double> ratios;
+    std::vector<double> ratios, plains, xmls;
     int pair = 0;
     for (auto _ : state) {
         double plain = 0, xml = 0;
@@ -176,11 +186,17 @@ void BM_XmlAgainstPugixml(benchmark::State& state)
             plain = parsePugixml(path);
         }
         ratios.push_back(xml / plain);
+        plains.push_back(plain);
+        xmls.push_back(xml);
     }
     std::sort(ratios.begin(), ratios.end());
+    std::sort(plains.begin(), plains.end());
+    std::sort(xmls.begin(), xmls.end());
     const double median = ratios[ratios.size() / 2];
-    std::printf("XML table load / pugixml parse: %.2fx median of %zu pairs (min %.2fx, max %.2fx; goal 2x)\n", median,
-                ratios.size(), ratios.front(), ratios.back());
+    std::printf("XML table load / pugixml parse: %.2fx median of %zu pairs (min %.2fx, max %.2fx; goal 2x); "
+                "load %.1f ms, parse %.1f ms (medians)\n",
+                median, ratios.size(), ratios.front(), ratios.back(), 1e3 * xmls[xmls.size() / 2],
+                1e3 * plains[plains.size() / 2]);
     state.counters["ratio"] = median; // goal: at most 2
 }
 BENCHMARK(BM_XmlAgainstPugixml)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();

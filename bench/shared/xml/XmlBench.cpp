@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "bench/BenchPairs.h"
 #include "shared/xml/IXMLDOMDocument.h"
 
 namespace {
@@ -87,6 +88,21 @@ void BM_DomAgainstPugixml(benchmark::State& state)
     state.counters["ratio"] = dom / pugi; // goal: at most 1.5
 }
 BENCHMARK(BM_DomAgainstPugixml)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// Both sides warm, then pairs in alternating order; the median of the pair
+// ratios is printed, so load on the machine that lands on one pair does not
+// move it.
+void BM_DomPairedAgainstPugixml(benchmark::State& state)
+{
+    const fs::path ruta = Tabla();
+    vyr_bench::PairedRatio r;
+    for (auto _ : state)
+        r = vyr_bench::MedianOfPairs(
+            15, 1, [&ruta] { CargaPugixml(ruta); }, [&ruta] { CargaDom(ruta); });
+    vyr_bench::PrintRatio("DOM load / pugixml parse, paired", r, 1.5);
+    state.counters["ratio"] = r.median;
+}
+BENCHMARK(BM_DomPairedAgainstPugixml)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -1,7 +1,9 @@
-// Outside bytes through the XML file decoding, the well-formedness check and,
-// when they pass, the DOM load and a node text.
+// Outside bytes through the XML file decoding, the well-formedness check (also
+// the pass that collects a table's rows and cells) and, when they pass, the
+// DOM load and a node text.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "shared/xml/IXMLDOMDocument.h"
@@ -14,7 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     vyrxml::ErrorXml error;
     if (!vyrxml::DecodificarArchivo({data, size}, texto, error))
         return 0;
-    if (!vyrxml::Verificar(texto, error))
+    const bool bien = vyrxml::Verificar(texto, error);
+    // The pass that collects a table's rows and cells judges alike, and its
+    // cells lie within the text.
+    vyrxml::ErrorXml errorTabla;
+    vyrxml::TablaPlana tabla;
+    vyrxml::Verificador verificador(texto, errorTabla, &tabla);
+    if (verificador.Verificar() != bien || errorTabla.razon != error.razon || errorTabla.linea != error.linea ||
+        errorTabla.posicion != error.posicion)
+        std::abort();
+    if (bien && verificador.Plana())
+        for (const vyrxml::CeldaPlana& celda : tabla.celdas)
+            if (std::uint64_t{celda.inicio} + celda.largo > texto.size())
+                std::abort();
+    if (!bien)
         return 0;
     IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
     VARIANT_BOOL exito = 0;

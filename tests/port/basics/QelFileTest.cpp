@@ -226,5 +226,12 @@ TEST(QelFile, TheSameRelativeNameInAnotherWorkingFolderFindsThatFoldersFile)
         TempFolder::Write("Dir/a.txt", contenido);
         EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contenido);
     }
+    // Another spelling in the next folder: the kept listing of the first does not open it.
+    const char* const spellings[][2] = {{"Dir/a.txt", "one"}, {"dIR/A.txt", "two"}, {"DIR/a.Txt", "three"}};
+    for (const auto& [file, contenido] : spellings) {
+        TempFolder tmp;
+        TempFolder::Write(file, contenido);
+        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contenido) << file;
+    }
 }
 } // namespace

@@ -1,8 +1,9 @@
 // DDS textures read by the device on the OpenGL renderer: ImageMagick's files
 // land in 32-bit rasters level by level, equal to the decoders' output; the
 // header rules count their errors; the DXT1 alpha scan, the image-path
-// search and the texture name; the pixels reach the GPU. Also rasters of the
-// 16-bit and luminance kinds drawn on screen.
+// search and the texture name; the pixels reach the GPU, an ImageMagick file
+// as its decode. Also rasters of the 16-bit and luminance kinds drawn on
+// screen.
 #include "VyrTestPaths.h"
 #include <gtest/gtest.h>
 
@@ -360,6 +361,34 @@ TEST_F(DdsOnDevice, DecodedPixelsReachTheScreen)
     EXPECT_EQ(at(2, 5), 0xFF0000FFu);
     EXPECT_EQ(at(6, 6), 0xFFFFFFFFu);
     RwRasterDestroy(raster);
+}
+
+TEST_F(DdsOnDevice, AnImageMagickFileReachesTheScreenAsItsDecode)
+{
+    if (!haveImageMagick())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    const std::string base = folder.File("screen");
+    ASSERT_TRUE(
+        imageMagick("-size 32x16 plasma:fractal -seed 4 -alpha off -define dds:compression=dxt1 " + base + ".dds"));
+    RwTexture* texture = RwD3D9DDSTextureRead(base.c_str());
+    ASSERT_NE(texture, nullptr);
+    const std::string bytes = readFileBytes(base + ".dds");
+    texload_textura t;
+    ASSERT_EQ(texload_abrir(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &t), TEXLOAD_OK);
+    std::vector<uint8_t> rgba(texload_bytes_rgba8(&t.niveles[0][0]));
+    ASSERT_EQ(texload_decodificar_rgba8(&t, 0, 0, rgba.data()), TEXLOAD_OK);
+    // Nearest sampling of a quad on the half-pixel grid: one texel to a pixel.
+    std::vector<uint8_t> screen = drawn(RwTextureGetRaster(texture), -0.5f, 1);
+    savePng(screen, "device_dds_imagemagick_screen.png");
+    int different = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const uint8_t* p = &screen[(size_t(y) * 64 + x) * 4];
+            const uint8_t* q = &rgba[(size_t(y) * 32 + x) * 4];
+            different += p[0] != q[2] || p[1] != q[1] || p[2] != q[0];
+        }
+    EXPECT_EQ(different, 0) << "of 512 pixels";
+    RwTextureDestroy(texture);
 }
 
 TEST_F(DdsOnDevice, HalfPixelQuadsMapTexelsOneToOne)

@@ -169,6 +169,20 @@ TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
     }
 }
 
+TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
+{
+    const char* nombres[] = {"VYR_SERVIDOR_HOST", "VYR_SERVIDOR_PUERTO", "VYR_INFORMES_HOST", "VYR_INFORMES_PUERTO"};
+    const char* valores[] = {"juego.example\"x", "30300", "informes.example", "8080"};
+    for (int i = 0; i < 4; ++i)
+        ::setenv(nombres[i], valores[i], 1);
+    const std::string contenido = vyr::ContenidoConfigPorDefecto();
+    for (const char* nombre : nombres)
+        ::unsetenv(nombre);
+    EXPECT_NE(contenido.find("ip=\"juego.example&quot;x\" port=\"30300\"/>"), std::string::npos) << contenido;
+    EXPECT_NE(contenido.find("<BUGTRAP ip=\"informes.example\" port=\"8080\" folder=\"\" />"), std::string::npos)
+        << contenido;
+}
+
 TEST_F(Estado, RutasDelSandbox)
 {
     const char* antes[] = {"VYR_DOCUMENTOS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};

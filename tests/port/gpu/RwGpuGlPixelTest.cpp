@@ -101,6 +101,94 @@ TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
     EXPECT_EQ(pixel(px, 63, 63), kAzul);
 }
 
+TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
+{
+    // Texels as bytes R, G, B, A; the left half is the rectangle {0, 0, 2, 4}.
+    constexpr uint32_t rojo = 0xFF0000FF, verde = 0xFF00FF00, azul = 0xFFFF0000, amarillo = 0xFF00FFFF;
+    struct Subida {
+        bool mitad;
+        uint32_t texel;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Subida> subidas;
+        uint32_t izquierda, derecha;
+    };
+    const Caso casos[] = {
+        {"whole, whole", {{false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
+        {"whole, half, half", {{false, verde}, {true, azul}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
+        {"half, whole", {{true, azul}, {false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
+        {"whole, half, whole, half", {{false, azul}, {true, verde}, {false, amarillo}, {true, azul}}, 0xFF0000FFu,
+         0xFFFFFF00u},
+    };
+    for (const Caso& c : casos) {
+        unsigned t = texturaRgba(4, 4, std::vector<uint32_t>(16, rojo));
+        for (const Subida& s : c.subidas) {
+            const int mitad[4] = {0, 0, 2, 4};
+            std::vector<uint32_t> texels(16, s.texel);
+            EXPECT_EQ(rwgpuTextureUpdate(t, 0, s.mitad ? mitad : nullptr, texels.data(), 0), 1) << c.nombre;
+        }
+        rwgpuSetTexture(0, t);
+        rwgpuClear(3, kNegro, 1.0f, 0);
+        ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
+        std::vector<uint8_t> px = leerVentana();
+        EXPECT_EQ(pixel(px, 8, 32), c.izquierda) << c.nombre;
+        EXPECT_EQ(pixel(px, 56, 32), c.derecha) << c.nombre;
+        rwgpuSetTexture(0, 0);
+        rwgpuTextureDestroy(t);
+    }
+}
+
+TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
+{
+    // The screen format takes a path of its own; the same bytes described in
+    // another element order take the general one. Every pixel must agree:
+    // fractional edges, perspective 1/w, a filtered texture, vertex colour
+    // and alpha blending.
+    std::vector<uint32_t> tex(8 * 8);
+    for (int i = 0; i < 64; ++i)
+        tex[i] = 0xFF000000u | (uint32_t(i * 37) & 0xFF) | (uint32_t(i * 91 & 0xFF) << 8) | (uint32_t(i * 13) << 16);
+    unsigned t = texturaRgba(8, 8, tex);
+    std::vector<V2d> tiras;
+    for (int i = 0; i < 12; ++i) {
+        float x = float(i % 4) * 15.3f + 0.37f, y = float(i / 4) * 19.7f + 0.81f, w = 0.5f + float(i) * 0.21f;
+        uint32_t c = 0x40000000u * uint32_t(1 + i % 3) | (uint32_t(i * 2654435761u) >> 8);
+        tiras.insert(tiras.end(), {{x, y, 0.1f * float(i % 9), w, c, 0.1f, 0.2f},
+                                   {x + 21.4f, y, 0.3f, w * 1.7f, c ^ 0x00FF00FFu, 1.3f, 0.1f},
+                                   {x, y + 17.2f, 0.6f, w * 0.6f, c ^ 0x0000FF00u, 0.0f, 1.1f},
+                                   {x + 21.4f, y + 17.2f, 0.9f, w, c, 0.9f, 0.8f}});
+    }
+    RwGpuVertexFormat otro = formato2d();
+    std::swap(otro.elements[0], otro.elements[2]);
+    auto escena = [&](const RwGpuVertexFormat& f) {
+        rwgpuSetTexture(0, t);
+        rwgpuSetState(2, 0, 4, 2);
+        rwgpuSetState(2, 0, 5, 2);
+        rwgpuSetState(0, 0, 3, 1); // blend source alpha over its inverse
+        rwgpuSetState(0, 0, 4, 5);
+        rwgpuSetState(0, 0, 5, 6);
+        rwgpuClear(3, 0xFF203040, 1.0f, 0);
+        for (size_t i = 0; i < tiras.size(); i += 4)
+            EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, &tiras[i], 4, nullptr, 0), 1);
+        return leerVentana();
+    };
+    std::vector<uint8_t> pantalla = escena(formato2d());
+    std::vector<uint8_t> general = escena(otro);
+    int distintos = 0, fondo = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            distintos += pixel(pantalla, x, y) != pixel(general, x, y);
+            fondo += pixel(pantalla, x, y) == 0xFF203040u;
+        }
+    EXPECT_EQ(distintos, 0);
+    EXPECT_LT(fondo, 64 * 64 / 2); // the quads cover most of the window
+    for (size_t i = 0; i < pantalla.size(); i += 4)
+        std::swap(pantalla[i], pantalla[i + 2]); // B, G, R, A to R, G, B, A for the file
+    EXPECT_NE(stbi_write_png(VYR_BUILD_DIR "/rwgpu_pantalla.png", 64, 64, 4, pantalla.data(), 64 * 4), 0);
+    rwgpuSetTexture(0, 0);
+    rwgpuTextureDestroy(t);
+}
+
 TEST_F(GlGpu, TexelsMapOneToOneOnScreenSpaceQuads)
 {
     std::vector<uint32_t> tex(64 * 64);

@@ -283,6 +283,30 @@ TEST_F(NoopGpu, LargeImmediateDrawsUse32BitIndices)
     EXPECT_FALSE(s[1].index32);
 }
 
+TEST_F(NoopGpu, DynamicBuffersStreamTheDrawnRangeAndAreNeverRebuilt)
+{
+    std::vector<V2d> v = quad(0, 0, 8, 8, 0xFFFFFFFF);
+    v.insert(v.end(), v.begin(), v.end()); // eight vertices
+    unsigned vb = rwgpuBufferCreate(unsigned(v.size() * sizeof(V2d)), RWGPU_BUFFER_DYNAMIC, v.data());
+    uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
+    unsigned ib = rwgpuBufferCreate(sizeof(idx), RWGPU_BUFFER_INDEX | RWGPU_BUFFER_DYNAMIC, idx);
+    RwGpuVertexFormat f = formato2d();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(rwgpuBufferUpdate(vb, 0, v.data(), unsigned(sizeof(V2d))), 1);
+        EXPECT_EQ(rwgpuBufferUpdate(ib, 0, idx, sizeof(idx)), 1);
+        EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 4, 4, ib, 0, 6), 1);
+        rwgpuPresent();
+    }
+    EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 5, 4, ib, 0, 6), 0) << "past the vertices";
+    const bgfx::NoopLog& log = bgfx::noopLog();
+    EXPECT_EQ(log.countCreates(bgfx::NoopResource::VertexBuffer), 0u);
+    EXPECT_EQ(log.countCreates(bgfx::NoopResource::IndexBuffer), 0u);
+    EXPECT_EQ(log.countDestroys(bgfx::NoopResource::VertexBuffer), 0u);
+    ASSERT_EQ(log.submits.size(), 3u);
+    EXPECT_EQ(log.submits.back().numVertices, 4u) << "only the drawn range is streamed";
+    EXPECT_EQ(log.submits.back().numIndices, 6u);
+}
+
 TEST_F(NoopGpu, IndexedDrawsConvertOncePerFormat)
 {
     std::vector<V2d> v = quad(0, 0, 8, 8, 0xFFFFFFFF);

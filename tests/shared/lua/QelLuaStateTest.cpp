@@ -188,4 +188,19 @@ TEST(CQelLuaStateNames, OnlyIdentifiersMayComeFromData)
     EXPECT_FALSE(CQelLuaState::IsIdentifier(nullptr));
 }
 
+TEST_F(CQelLuaStateTest, CallFunctionCallsOnlyANamedFunction)
+{
+    ASSERT_TRUE(m_lua.RunString("hits = 0 function Open_1() hits = hits + 1 end function Boom() error('x') end "
+                                "notfunc = 5"));
+    EXPECT_TRUE(m_lua.CallFunction("Open_1"));
+    EXPECT_EQ(Global("hits"), "1");
+    // A data text that would be code if spliced into a chunk is never run.
+    const char* refused[] = {"Open_1() hits = 100 --", "Open_1;Open_1", "", "missing", "notfunc", "Boom"};
+    for (const char* name : refused)
+        EXPECT_FALSE(m_lua.CallFunction(name)) << name;
+    EXPECT_FALSE(m_lua.CallFunction(nullptr));
+    EXPECT_EQ(Global("hits"), "1");
+    EXPECT_TRUE(m_lua.RunString("x = 1")); // the stack stays usable
+}
+
 } // namespace

@@ -90,4 +90,37 @@ TEST(VyrText, LenientToUtf16StopsAtFirstProblem)
     EXPECT_EQ(vyr_text::a_utf16(nullptr, 3), u"");
 }
 
+TEST(VyrText, CompararOrdersUnitByUnitWithThePrefixFirst)
+{
+    const struct {
+        const char16_t* a;
+        const wchar_t* b;
+        int want;
+    } cases[] = {
+        {u"Kael", L"Kael", 0}, {u"Kae", L"Kael", -1}, {u"Kael", L"Kae", 1}, {u"Abc", L"Abd", -1},
+        {nullptr, L"", 0},     {u"", nullptr, 0},     {u"A", nullptr, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((vyr_text::comparar<char16_t, wchar_t>(c.a, c.b)), c.want);
+    // A full fixed array without a terminator is read only to its end.
+    const char16_t full[4] = {u'A', u'B', u'C', u'D'};
+    EXPECT_EQ((vyr_text::comparar<char16_t, wchar_t>(full, L"ABCD", 4)), 0);
+}
+
 } // namespace
+
+// A fixed name array: the whole 17 units when the count is -1, never more,
+// and the first zero ends it.
+TEST(VyrText, FixedNamesForTheScreen)
+{
+    char16_t full[17];
+    for (int i = 0; i < 17; ++i)
+        full[i] = static_cast<char16_t>(u'a' + i);
+    EXPECT_EQ(vyr_text::ui(full, -1).str(), L"abcdefghijklmnopq") << "no terminator inside the array";
+    EXPECT_EQ(vyr_text::ui(full, 40).str().size(), 17u);
+    EXPECT_EQ(vyr_text::ui(full, 3).str(), L"abc");
+    const char16_t shortName[17] = u"Kael";
+    EXPECT_EQ(vyr_text::ui(shortName, -1).str(), L"Kael");
+    EXPECT_STREQ(vyr_text::ui(shortName, -1).c_str(), L"Kael");
+    EXPECT_EQ(vyr_text::ui(nullptr, -1).str(), L"");
+}

@@ -368,4 +368,36 @@ TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
     EXPECT_EQ(Tomar(nombre), L"keep") << "a handle outlives its document";
 }
 
+// A file's text is parsed where it was read: handles into it outlive the next
+// load and the document; a load that skips blank text shows the same tree.
+TEST(IXMLDOMDocument, FileLoadsKeepTheirTextForTheirHandles)
+{
+    TempFolder tmp{"vyr_dom_"}; // the files are named relative to it
+    TempFolder::Write("uno.xml", "<r>\n  <a>uno &amp; medio</a>\n  <b/>\n</r>\n");
+    TempFolder::Write("dos.xml", "<r><a>dos</a></r>");
+    for (const bool omitir : {false, true}) {
+        IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
+        if (omitir)
+            doc->OmitirTextoBlanco();
+        VARIANT_BOOL exito = 0;
+        ASSERT_EQ(doc->load(VyrXmlVariant("uno.xml"), &exito), S_OK);
+        Suelta<IXMLDOMNode> a, r, primero;
+        doc->selectSingleNode(L"/r/a", &a);
+        doc->selectSingleNode(L"/r", &r);
+        ASSERT_EQ(r->get_firstChild(&primero), S_OK);
+        wchar_t* nombre = nullptr;
+        primero->get_nodeName(&nombre);
+        EXPECT_EQ(Tomar(nombre), L"a") << omitir;
+        Suelta<IXMLDOMNodeList> hijos;
+        r->get_childNodes(&hijos);
+        long largo = -1;
+        hijos->get_length(&largo);
+        EXPECT_EQ(largo, 2) << omitir;
+        ASSERT_EQ(doc->load(VyrXmlVariant("dos.xml"), &exito), S_OK);
+        EXPECT_EQ(TextoDe(doc, L"/r/a"), L"dos");
+        doc->Release();
+        EXPECT_EQ(Texto(a.p), L"uno & medio") << omitir;
+    }
+}
+
 } // namespace

@@ -212,16 +212,31 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
         {"<a x='&#q;'/>", "Invalid character in character reference.", 1, 9, "<a x='&#q;'/>"},
         {"<a>x</a>\n<", "Only one top level element is allowed in an XML document.", 2, 2, "<"},
         {"<a", "Unexpected end of input.", 1, 3, "<a"},
+        // Elements of plain text, the cells of a table file.
+        {"<a><b>x</c></a>", "End tag does not match the start tag.", 1, 10, "<a><b>x</c></a>"},
+        {"<a><bc>x</b></a>", "End tag does not match the start tag.", 1, 11, "<a><bc>x</b></a>"},
+        {"<a><b>x</bc></a>", "End tag does not match the start tag.", 1, 10, "<a><b>x</bc></a>"},
+        {"<a><b>x</b></a", "Unexpected end of input.", 1, 15, "<a><b>x</b></a"},
+        {"<a><b>x</b>", "The following tags were not closed.", 0, 0, ""},
+        {"<a><b>x&amp;</b><c>]]></c></a>", "The literal string ']]>' is not allowed in element content.", 1, 20,
+         "<a><b>x&amp;</b><c>]]></c></a>"},
+        // A bad reference in an attribute is placed at the last character data.
+        {"<a><b>xy</b><c d='&#q;'/></a>", "Invalid character in character reference.", 1, 7,
+         "<a><b>xy</b><c d='&#q;'/></a>"},
+        {"<a>\n<b></b><c d='&#q;'/></a>", "Invalid character in character reference.", 1, 4, "<a>"},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.texto);
-        vyrxml::ErrorXml error;
-        EXPECT_FALSE(vyrxml::Verificar(c.texto, error));
-        EXPECT_EQ(error.razon, c.razon);
-        EXPECT_EQ(error.linea, c.linea);
-        EXPECT_EQ(error.posicion, c.posicion);
-        EXPECT_EQ(error.fuente, c.fuente);
-    }
+    // The pass that collects a table's rows and cells finds the same errors.
+    for (const auto& c : casos)
+        for (bool recoge : {false, true}) {
+            SCOPED_TRACE(std::string(c.texto) + (recoge ? " (collecting)" : ""));
+            vyrxml::ErrorXml error;
+            vyrxml::TablaPlana tabla;
+            EXPECT_FALSE(vyrxml::Verificador(c.texto, error, recoge ? &tabla : nullptr).Verificar());
+            EXPECT_EQ(error.razon, c.razon);
+            EXPECT_EQ(error.linea, c.linea);
+            EXPECT_EQ(error.posicion, c.posicion);
+            EXPECT_EQ(error.fuente, c.fuente);
+        }
 }
 
 TEST(VyrXmlVerificar, AcceptsWhatTheGameWrites)
@@ -231,6 +246,7 @@ TEST(VyrXmlVerificar, AcceptsWhatTheGameWrites)
         "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<a/>",
         "<?xml-stylesheet href='x'?><a/>",
         "<dataroot><t a=\"1\" b='2'>\xED\x95\x9C\xEA\xB8\x80</t></dataroot>",
+        "<a><b>x</b ><c>y</c\n>\n<d></d><e>\t</e></a>",
     };
     for (const char* t : buenos) {
         vyrxml::ErrorXml error;
@@ -239,6 +255,64 @@ TEST(VyrXmlVerificar, AcceptsWhatTheGameWrites)
     }
     vyrxml::ErrorXml error;
     EXPECT_FALSE(vyrxml::Verificar("<a>&#x110000;</a>", error)) << "beyond Unicode";
+}
+
+// The rows and cells of a table document, with what the parse would keep of
+// them: names, the character data of each cell as written, empty cells.
+TEST(VyrXmlVerificar, CollectsTheRowsAndCellsOfATable)
+{
+    const std::string texto = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding='UTF-8' ?>\r\n"
+                              "<dataroot xmlns:od=\"urn:x\">\r\n"
+                              " <T>\r\n  <F1>x</F1>\r\n  <F2 k='v'> y ]> </F2><F3/><F4></F4>\t<F5>  </F5>\r\n </T>\r\n"
+                              " <T/>\n <U><F1>\xC3\xB1</F1></U>\n<V>  </V></dataroot>\n";
+    vyrxml::ErrorXml error;
+    vyrxml::TablaPlana tabla;
+    vyrxml::Verificador verificador(texto, error, &tabla);
+    ASSERT_TRUE(verificador.Verificar()) << error.razon;
+    ASSERT_TRUE(verificador.Plana());
+    EXPECT_EQ(tabla.raiz, "dataroot");
+    ASSERT_EQ(tabla.filas.size(), 4u);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> esperado = {
+        {"T", {"x", " y ]> ", "", "", "  "}}, {"T", {}}, {"U", {"\xC3\xB1"}}, {"V", {}}};
+    for (size_t f = 0; f < esperado.size(); ++f) {
+        EXPECT_EQ(tabla.filas[f].nombre, esperado[f].first);
+        ASSERT_EQ(tabla.filas[f].celdas, esperado[f].second.size()) << f;
+        for (size_t c = 0; c < esperado[f].second.size(); ++c)
+            EXPECT_EQ(tabla.Texto(tabla.celdas[tabla.filas[f].primera + c]), esperado[f].second[c]) << f << ' ' << c;
+    }
+}
+
+// Documents that are more than rows and cells of plain text: well-formed,
+// but left to the full parse.
+TEST(VyrXmlVerificar, LeavesOtherDocumentsToTheParse)
+{
+    const char* otros[] = {
+        "<d><r><!-- c --><c>1</c></r></d>",
+        "<d><r><c>a&amp;b</c></r></d>",
+        "<d><r><c>&#65;</c></r></d>",
+        "<d><r><c><![CDATA[1]]></c></r></d>",
+        "<d><r><c>a\rb</c></r></d>",
+        "<d><r><c k='1'>a\rb</c></r></d>",
+        "<d><r><c><i>1</i></c></r></d>",
+        "<d><r><c k='1'><i/></c></r></d>",
+        "<d><r>texto<c>1</c></r></d>",
+        "<d><r>texto</r></d>",
+        "<d>texto<r/></d>",
+        "<?pi x?><d/>",
+        "<d/><!-- after -->",
+        "<!DOCTYPE d><d/>",
+        "<?xml version=1.0?><d/>",
+        "<?xml version=\"1.0\"encoding=\"UTF-8\"?><d/>",
+        "<?xml version=\"1.0?><d/>",
+        "<?xml version=\"1&amp;\"?><d/>",
+    };
+    for (const char* t : otros) {
+        vyrxml::ErrorXml error;
+        vyrxml::TablaPlana tabla;
+        vyrxml::Verificador verificador(t, error, &tabla);
+        EXPECT_TRUE(verificador.Verificar()) << t << ": " << error.razon;
+        EXPECT_FALSE(verificador.Plana()) << t;
+    }
 }
 
 } // namespace

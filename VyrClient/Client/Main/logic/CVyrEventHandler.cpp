@@ -1,6 +1,9 @@
-// Registration of the client messages, client-made packets into the pump and
-// send errors turned into one disconnection event per connection.
+// Registration of the client messages, client-made packets into the pump,
+// send errors turned into one disconnection event per connection, and the
+// tutorial's lock of dialog moving.
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
+
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
@@ -8,6 +11,13 @@
 #include "VyrClient/Client/Main/protocol/CPacketProc.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "core/QelCoreApi.h"
@@ -15,6 +25,10 @@
 namespace {
 
 constexpr unsigned short kPriority = 0x8000;
+// The stored option "dialogs may be moved".
+constexpr unsigned int kMoveableWindowOption = 6004;
+constexpr std::int32_t kDialogMovingOn = 1;
+constexpr std::int32_t kDialogMovingOff = 2;
 
 RWS::CEventId* const kLinked[] = {
     &g_EventVirtualServerPacket,
@@ -79,9 +93,43 @@ void CVyrEventHandler::HandleEvents(RWS::CMsg& msg)
     } else if (Is(msg, g_EventNetSendError)) {
         if (msg.pData)
             OnNetSendError(static_cast<SQelEventNetSendError*>(msg.pData)->pNetSender);
+    } else if (!msg.pData) {
+        return;
+    } else if (Is(msg, g_EventSysMsg)) {
+        const auto* p = static_cast<SQelEventSysMsg*>(msg.pData);
+        CVyrAlarmLink::KeyAlarm(p->strMsg, p->iTable);
+    } else if (Is(msg, g_EventSysStringMsg)) {
+        const auto* p = static_cast<SQelEventSysStringMsg*>(msg.pData);
+        CVyrAlarmLink::TextAlarm(p->pwszText, p->uiKind);
+    } else if (Is(msg, g_EventFormatSysMsg)) {
+        const auto* p = static_cast<SQelEventFormatSysMsg*>(msg.pData);
+        CVyrAlarmLink::FormattedKeyAlarm(p->strMsg, p->iTable, p->args);
+    } else if (Is(msg, g_EventFormatSysStringMsg)) {
+        const auto* p = static_cast<SQelEventFormatSysStringMsg*>(msg.pData);
+        CVyrAlarmLink::FormattedTextAlarm(p->pwszFormat, p->args);
+    } else if (Is(msg, g_EventSobNpcCommunity)) {
+        OnNpcCommunity(static_cast<SQelEventSobNpcCommunity*>(msg.pData)->hSerialId);
+    } else if (Is(msg, g_EventTLDisableDialogMoveOption)) {
+        OnTutorialDialogMoveLock(static_cast<SQelEventTLDisableDialogMoveOption*>(msg.pData)->bDisable);
     }
-    // The alarm, community and dialog-move answers follow the alarm manager,
-    // the object rules and the option store.
+}
+
+void CVyrEventHandler::OnNpcCommunity(std::uint32_t serial)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    auto* npc = dynamic_cast<CQelSobActor*>(manager ? manager->GetSobObject(serial) : nullptr);
+    if (!Logic_IsBus(npc))
+        return;
+    // A ride in progress is the avatar's state layer's to tell; until it
+    // exists the avatar is on foot.
+    if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+        generator->SendRideOnBus(serial);
+}
+
+void CVyrEventHandler::OnTutorialDialogMoveLock(std::int32_t disable)
+{
+    const bool moveable = GetQelStorageManager()->GetBoolData(kMoveableWindowOption);
+    CQelSLEventGenerator::DialogEvent(disable != 0 || !moveable ? kDialogMovingOff : kDialogMovingOn);
 }
 
 void CVyrEventHandler::OnNetSendError(void* sender)

@@ -3,6 +3,8 @@
 #pragma once
 #include "core/RwsEventHandler.h"
 
+#include <cstdint>
+
 class CVyrEventHandler : public RWS::CEventHandler
 {
 public:
@@ -12,5 +14,7 @@ public:
 
 private:
     void OnNetSendError(void* sender);
+    void OnTutorialDialogMoveLock(std::int32_t disable);
+    void OnNpcCommunity(std::uint32_t serial);
     bool m_bCreated = false;
 };

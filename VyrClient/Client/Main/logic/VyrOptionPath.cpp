@@ -9,7 +9,8 @@ constexpr std::size_t kMaxPartChars = 127;
 
 bool NeedsEncoding(unsigned char c)
 {
-    return c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '%';
+    // "*" and "?" would turn the folder searches into wildcards.
+    return c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '%' || c == '*' || c == '?';
 }
 
 void Encode(std::string& out, unsigned char c)

@@ -1,7 +1,8 @@
 // The folders of the option files below ".\user": the account, the server
 // farm and the character, each a name from the server narrowed to its low
 // bytes. A name never becomes more than one path component: separators,
-// NUL, control bytes, "%" and a name of dots alone are encoded as %XX.
+// NUL, control bytes, "%", the wildcards "*" and "?" and a name of dots
+// alone are encoded as %XX.
 #pragma once
 #include <optional>
 #include <string>

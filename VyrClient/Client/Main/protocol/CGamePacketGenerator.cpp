@@ -3,9 +3,17 @@
 
 #include "VyrClient/Client/Main/protocol/VyrOpcodes.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelShortcutData.h"
+#include "core/QelTimer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+#include "VyrClient/Client/Main/protocol/VyrWireText.h"
 
 bool CGamePacketGenerator::SendOpcode(std::uint16_t opcode)
 {
@@ -62,5 +70,310 @@ bool CGamePacketGenerator::SendChannelChangeReq(std::uint8_t channel)
     const std::uint16_t opcode = UG_CHAR_CHANNEL_CHANGE_REQ;
     std::memcpy(packet, &opcode, 2);
     packet[2] = channel;
+    if (!m_pNetSender || !m_pNetSender->SendPacket(sizeof packet, packet))
+        return false;
+    m_byRequestedChannel = channel;
+    return true;
+}
+
+bool CGamePacketGenerator::SendCharKeyUpdateReq(std::uint8_t count, const sSHORTCUT_UPDATE_DATA* records)
+{
+    std::uint8_t packet[3 + sizeof(sSHORTCUT_UPDATE_DATA) * QEL_MAX_SHORTCUT_RECORDS] = {};
+    const std::uint16_t opcode = UG_CHAR_KEY_UPDATE_REQ;
+    std::memcpy(packet, &opcode, 2);
+    count = std::min<std::uint8_t>(count, QEL_MAX_SHORTCUT_RECORDS);
+    packet[2] = count;
+    if (records)
+        std::memcpy(packet + 3, records, sizeof(sSHORTCUT_UPDATE_DATA) * count);
     return m_pNetSender && m_pNetSender->SendPacket(sizeof packet, packet);
+}
+
+template <std::size_t N>
+bool CGamePacketGenerator::SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode)
+{
+    std::memcpy(packet, &opcode, 2);
+    return m_pNetSender && m_pNetSender->SendPacket(static_cast<int>(N), packet);
+}
+
+bool CGamePacketGenerator::SendCharRevivalReq(std::uint8_t type)
+{
+    std::uint8_t packet[3] = {};
+    packet[2] = type;
+    return SendBody(packet, UG_CHAR_REVIVAL_REQ);
+}
+
+bool CGamePacketGenerator::SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos)
+{
+    constexpr int kReply = 5480;
+    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager(); locks && locks->IsLock(kReply))
+        return false;
+    std::uint8_t packet[4] = {};
+    packet[2] = place;
+    packet[3] = pos;
+    return SendBody(packet, UG_CHAR_CRESCENT_TUMO_REVIVAL_REQ);
+}
+
+bool CGamePacketGenerator::SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex)
+{
+    constexpr int kReply = 5377;
+    CQelPacketLockManager* locks = API_GetSLPacketLockManager();
+    if (locks && locks->IsLock(kReply))
+        return false;
+    if (locks)
+        locks->Lock(kReply);
+    std::uint8_t packet[4] = {};
+    packet[2] = accept ? 1 : 0;
+    packet[3] = proposalIndex;
+    return SendBody(packet, UG_TELEPORT_CONFIRM_REQ);
+}
+
+bool CGamePacketGenerator::SendTutorialPlayQuitReq()
+{
+    return SendOpcode(UG_TUTORIAL_PLAY_QUIT_REQ);
+}
+
+bool CGamePacketGenerator::SendBattleDungeonLeaveReq()
+{
+    return SendOpcode(UG_BATTLE_DUNGEON_LEAVE_REQ);
+}
+
+bool CGamePacketGenerator::SendPartyResponseInvite(std::uint32_t response)
+{
+    std::uint8_t packet[3] = {};
+    packet[2] = static_cast<std::uint8_t>(response);
+    return SendBody(packet, UG_PARTY_RESPONSE_INVITATION);
+}
+
+bool CGamePacketGenerator::SendPartyCreate(const wchar_t* name)
+{
+    // Nine 16-bit units: a name of at most eight characters and its terminator.
+    std::uint8_t packet[20] = {};
+    char16_t units[9] = {};
+    Vyr_ToWireText(units, name);
+    std::memcpy(packet + 2, units, sizeof units);
+    return SendBody(packet, UG_PARTY_CREATE_REQ);
+}
+
+bool CGamePacketGenerator::SendPartyLeave()
+{
+    return SendOpcode(UG_PARTY_LEAVE_REQ);
+}
+
+bool CGamePacketGenerator::SendFreeBattleAcceptRes(std::uint8_t accept)
+{
+    std::uint8_t packet[3] = {};
+    packet[2] = accept;
+    return SendBody(packet, UG_FREEBATTLE_ACCEPT_RES);
+}
+
+bool CGamePacketGenerator::SendTradeOkReq(std::uint32_t requester, std::uint8_t accept)
+{
+    std::uint8_t packet[7] = {};
+    std::memcpy(packet + 2, &requester, 4);
+    packet[6] = accept;
+    return SendBody(packet, UG_TRADE_OK_REQ);
+}
+
+namespace {
+template <std::size_t N, class T>
+void PutAt(std::uint8_t (&packet)[N], std::size_t at, T value)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(packet + at, &value, sizeof value);
+}
+} // namespace
+
+bool CGamePacketGenerator::SendGuildCreateReq(std::uint32_t npcHandle, const wchar_t* name)
+{
+    std::uint8_t packet[40] = {};
+    PutAt(packet, 2, npcHandle);
+    char16_t units[17] = {};
+    Vyr_ToWireText(units, name);
+    std::memcpy(packet + 6, units, sizeof units);
+    return SendBody(packet, UG_GUILD_CREATE_REQ);
+}
+
+bool CGamePacketGenerator::SendGuildFunctionAddReq(std::uint32_t npcHandle, std::uint8_t function)
+{
+    std::uint8_t packet[7] = {};
+    PutAt(packet, 2, npcHandle);
+    packet[6] = function;
+    return SendBody(packet, UG_GUILD_FUNCTION_ADD_REQ);
+}
+
+bool CGamePacketGenerator::SendGuildGiveKolda(std::uint32_t npcHandle, std::uint32_t amount)
+{
+    std::uint8_t packet[10] = {};
+    PutAt(packet, 2, npcHandle);
+    PutAt(packet, 6, amount);
+    return SendBody(packet, UG_GUILD_GIVE_ZENNY);
+}
+
+bool CGamePacketGenerator::SendDojo_CreateReq(std::uint32_t npcHandle)
+{
+    std::uint8_t packet[6] = {};
+    PutAt(packet, 2, npcHandle);
+    return SendBody(packet, UG_DOJO_CREATE_REQ);
+}
+
+bool CGamePacketGenerator::SendDojo_FunctionAddReq(std::uint32_t npcHandle, std::uint8_t function, std::uint8_t bag,
+                                                   std::uint8_t slot)
+{
+    std::uint8_t packet[9] = {};
+    PutAt(packet, 2, npcHandle);
+    packet[6] = function;
+    packet[7] = bag;
+    packet[8] = slot;
+    return SendBody(packet, UG_DOJO_FUNCTION_ADD_REQ);
+}
+
+bool CGamePacketGenerator::SendDojo_ScrambleReq(std::uint32_t npcHandle)
+{
+    std::uint8_t packet[6] = {};
+    PutAt(packet, 2, npcHandle);
+    return SendBody(packet, UG_DOJO_SCRAMBLE_REQ);
+}
+
+bool CGamePacketGenerator::SendDojo_ScrambleResponseReq(bool accept)
+{
+    std::uint8_t packet[3] = {};
+    packet[2] = accept ? 1 : 0;
+    return SendBody(packet, UG_DOJO_SCRAMBLE_RESPONSE_REQ);
+}
+
+bool CGamePacketGenerator::SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex)
+{
+    std::uint8_t packet[7] = {};
+    PutAt(packet, 2, npcHandle);
+    packet[6] = portalIndex;
+    return SendBody(packet, UG_PORTAL_REQ);
+}
+
+bool CGamePacketGenerator::SendWarFogUpdateReq(std::uint32_t warFogIndex)
+{
+    std::uint8_t packet[6] = {};
+    PutAt(packet, 2, warFogIndex);
+    return SendBody(packet, UG_WAR_FOG_UPDATE_REQ);
+}
+
+bool CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex)
+{
+    std::uint8_t packet[8] = {};
+    PutAt(packet, 2, npcHandle);
+    packet[6] = first;
+    packet[7] = warehouseIndex;
+    return SendBody(packet, UG_BANK_BUY_REQ);
+}
+
+bool CGamePacketGenerator::SendSkillInitReq(std::uint32_t npcHandle)
+{
+    std::uint8_t packet[6] = {};
+    PutAt(packet, 2, npcHandle);
+    return SendBody(packet, UG_SKILL_INIT_REQ);
+}
+
+bool CGamePacketGenerator::SendSkillResetPlusReq(std::uint8_t bag, std::uint8_t slot)
+{
+    std::uint8_t packet[4] = {0, 0, bag, slot};
+    return SendBody(packet, UG_SKILL_RESET_PLUS_REQ);
+}
+
+bool CGamePacketGenerator::SendItemSealExtractReq(std::uint8_t bag, std::uint8_t slot)
+{
+    std::uint8_t packet[4] = {0, 0, bag, slot};
+    return SendBody(packet, UG_ITEM_SEAL_EXTRACT_REQ);
+}
+
+bool CGamePacketGenerator::SendItemSocketDestroyBeadReq(std::uint8_t bag, std::uint8_t slot)
+{
+    std::uint8_t packet[4] = {0, 0, bag, slot};
+    return SendBody(packet, UG_ITEM_SOCKET_DESTROY_BEAD_REQ);
+}
+
+bool CGamePacketGenerator::SendCashItemMoveReq(std::uint64_t itemId)
+{
+    std::uint8_t packet[10] = {};
+    PutAt(packet, 2, itemId);
+    return SendBody(packet, UG_CASHITEM_MOVE_REQ);
+}
+
+bool CGamePacketGenerator::SendCashItemUseReq(std::uint64_t itemId)
+{
+    std::uint8_t packet[10] = {};
+    PutAt(packet, 2, itemId);
+    return SendBody(packet, UG_CASHITEM_USE_REQ);
+}
+bool CGamePacketGenerator::SendClientInfoNfy(bool flag)
+{
+    std::uint8_t packet[11] = {};
+    const std::uint16_t opcode = 4325;
+    const float appTime = CQelTimer::GetAppTime();
+    std::memcpy(packet, &opcode, 2);
+    std::memcpy(packet + 2, &appTime, 4);
+    packet[6] = flag ? 1 : 0;
+    return m_pNetSender && m_pNetSender->SendPacket(sizeof packet, packet);
+}
+
+template <std::size_t N>
+bool CGamePacketGenerator::SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply)
+{
+    CQelPacketLockManager* locks = API_GetSLPacketLockManager();
+    if (locks && locks->IsLock(reply))
+        return true;
+    if (locks)
+        locks->Lock(reply);
+    return SendBody(packet, opcode);
+}
+
+bool CGamePacketGenerator::SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
+                                           std::uint8_t destPos)
+{
+    std::uint8_t packet[6] = {0, 0, srcPlace, srcPos, destPlace, destPos};
+    return SendLocked(packet, UG_ITEM_MOVE_REQ, 5102);
+}
+
+bool CGamePacketGenerator::SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+                                        std::uint8_t destPlace, std::uint8_t destPos)
+{
+    std::uint8_t packet[10] = {};
+    PutAt(packet, 2, npcHandle);
+    packet[6] = srcPlace;
+    packet[7] = srcPos;
+    packet[8] = destPlace;
+    packet[9] = destPos;
+    return SendLocked(packet, UG_BANK_MOVE_REQ, 5179);
+}
+
+bool CGamePacketGenerator::SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace,
+                                                     std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos)
+{
+    std::uint8_t packet[10] = {};
+    PutAt(packet, 2, npcHandle);
+    packet[6] = srcPlace;
+    packet[7] = srcPos;
+    packet[8] = destPlace;
+    packet[9] = destPos;
+    return SendLocked(packet, UG_GUILD_BANK_MOVE_REQ, 5508);
+}
+
+bool CGamePacketGenerator::SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second,
+                                               std::uint8_t third)
+{
+    std::uint8_t packet[9] = {};
+    PutAt(packet, 2, handle);
+    packet[6] = second;
+    packet[7] = first;
+    packet[8] = third;
+    return SendLocked(packet, UG_ITEM_EXCHANGE_REQ, 5634);
+}
+
+bool CGamePacketGenerator::SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos)
+{
+    std::uint8_t packet[38] = {};
+    char16_t units[17] = {};
+    Vyr_ToWireText(units, name);
+    std::memcpy(packet + 2, units, sizeof units);
+    packet[36] = place;
+    packet[37] = pos;
+    return SendLocked(packet, UG_GUILD_CHANGE_NAME_REQ, 5519);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct sSHORTCUT_UPDATE_DATA;
+
 class CGamePacketGenerator : public CQelPacketGenerator
 {
 public:
@@ -18,8 +20,56 @@ public:
     bool SendGameLeaveReq();
     bool SendCharServerExitReq();
     bool SendServerChangeReq();
+    // The channel of the last change request sent; 255 before one.
+    std::uint8_t GetRequestedChannel() const { return m_byRequestedChannel; }
     bool SendChannelChangeReq(std::uint8_t channel);
+    // 4240: the key bindings that differ from the server's, in a 100-record area.
+    bool SendCharKeyUpdateReq(std::uint8_t count, const sSHORTCUT_UPDATE_DATA* records);
+    // Answers of the message boxes.
+    bool SendCharRevivalReq(std::uint8_t type);
+    // False while the revival reply is awaited; the request itself takes no lock.
+    bool SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos);
+    // False while the reply is awaited; sending takes its lock.
+    bool SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex);
+    bool SendTutorialPlayQuitReq();
+    bool SendBattleDungeonLeaveReq();
+    bool SendPartyResponseInvite(std::uint32_t response);
+    bool SendPartyCreate(const wchar_t* name);
+    bool SendPartyLeave();
+    bool SendFreeBattleAcceptRes(std::uint8_t accept);
+    bool SendTradeOkReq(std::uint32_t requester, std::uint8_t accept);
+    bool SendGuildCreateReq(std::uint32_t npcHandle, const wchar_t* name);
+    bool SendGuildFunctionAddReq(std::uint32_t npcHandle, std::uint8_t function);
+    bool SendGuildGiveKolda(std::uint32_t npcHandle, std::uint32_t amount);
+    bool SendDojo_CreateReq(std::uint32_t npcHandle);
+    bool SendDojo_FunctionAddReq(std::uint32_t npcHandle, std::uint8_t function, std::uint8_t bag, std::uint8_t slot);
+    bool SendDojo_ScrambleReq(std::uint32_t npcHandle);
+    bool SendDojo_ScrambleResponseReq(bool accept);
+    bool SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex);
+    bool SendWarFogUpdateReq(std::uint32_t warFogIndex);
+    bool SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex);
+    bool SendSkillInitReq(std::uint32_t npcHandle);
+    bool SendSkillResetPlusReq(std::uint8_t bag, std::uint8_t slot);
+    bool SendItemSealExtractReq(std::uint8_t bag, std::uint8_t slot);
+    bool SendItemSocketDestroyBeadReq(std::uint8_t bag, std::uint8_t slot);
+    bool SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos);
+    bool SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
+                      std::uint8_t destPos);
+    bool SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+                                   std::uint8_t destPlace, std::uint8_t destPos);
+    bool SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second, std::uint8_t third);
+    bool SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos);
+    bool SendCashItemMoveReq(std::uint64_t itemId);
+    bool SendCashItemUseReq(std::uint64_t itemId);
+    // 4325: the application time, the flag and a zero word.
+    bool SendClientInfoNfy(bool flag);
 
 private:
+    std::uint8_t m_byRequestedChannel = 255;
     bool SendOpcode(std::uint16_t opcode);
+    template <std::size_t N>
+    bool SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode);
+    // Sent only while no earlier request waits for the same reply; a held lock answers true.
+    template <std::size_t N>
+    bool SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply);
 };

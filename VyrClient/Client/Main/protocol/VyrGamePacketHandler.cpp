@@ -14,11 +14,21 @@
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/QelPLDojoContainer.h"
+#include "presentation/QelPLSceneManager.h"
+#include "presentation/QelPLSceneManagerFactory.h"
 #include "network/QelClientNet.h"
 
 #include <algorithm>
@@ -66,7 +76,215 @@ std::int64_t LocalSeconds()
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// The body's counted records (count byte at 2, records from 3), at most
+// those present.
+template <typename Setter>
+void SetCountedRecords(const void* data, int length, std::size_t size, Setter set)
+{
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    if (!sl)
+        return;
+    const std::span<const std::uint8_t> records = Bytes(data, length, 3);
+    (sl->*set)(CountPresent(Vyr_Read<std::uint8_t>(data, 2), records, size), records);
+}
+
+_SAvatarInfo* AvatarInfo()
+{
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    return sl ? sl->GetAvatarInfo() : nullptr;
+}
+
+CQelNetSender* GameSimulationSender()
+{
+    CQelSLPacketGenerator* generator = API_GetSLPacketGenerator();
+    return generator ? generator->GetNetSender() : nullptr;
+}
+
+void BindGameSenders(unsigned long handle, CQelClientNet* net)
+{
+    CVyrGlobal::GetInstance()->GetGameNetSender()->SetData(handle, net, 0);
+    if (CQelNetSender* sl = GameSimulationSender())
+        sl->SetData(handle, net, 0);
+}
+
+// The avatar is made anew in the new world where it stood in the old one.
+void KeepAvatarPosition()
+{
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    const CQelSobAvatar* avatar = sl ? sl->GetSobAvatar() : nullptr;
+    if (!avatar)
+        return;
+    const RwV3d pos = avatar->GetPosition();
+    const float where[3] = {pos.x, pos.y, pos.z};
+    std::memcpy(sl->GetAvatarInfo()->vCurLoc, where, sizeof where);
+}
+
+// The game connection moves to another server or channel: the new server
+// is asked to let the selected character in again.
+void MoveGameServer(const void* data)
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (!global)
+        return;
+    _SConnectRecord& record = global->GetConnectData().sGameCon;
+    if (record.byConnected == 1 && global->GetNetwork())
+        global->GetNetwork()->Disconnect(record.hSocket);
+    record = _SConnectRecord{};
+    const auto* body = static_cast<const std::uint8_t*>(data);
+    std::memcpy(record.abyAuthKey, body + 4, sizeof record.abyAuthKey);
+    char address[65] = {};
+    std::memcpy(address, body + 20, 64);
+    record.SetAddress(address, Vyr_Read<std::uint16_t>(data, 85));
+
+    CQelClientNet* net = global->GetNetwork();
+    unsigned long handle = _SConnectRecord::kNoHandle;
+    if (!net || !net->Connect(record.chAddress, record.wPort, &handle, false, NETCLIENT_ENCODE_NONE, 0, 0)) {
+        BindGameSenders(_SConnectRecord::kNoHandle, nullptr);
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_GAME_SERVER_CONNECT_FAIL", 0);
+        return;
+    }
+    global->m_uiServerMove = 1;
+    record.hSocket = handle;
+    record.byConnected = 1;
+    BindGameSenders(handle, net);
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    CLobby* lobby = manager ? manager->GetLobby(manager->GetSelectedServerHandle()) : nullptr;
+    const sLOBBY_CHARACTER* character =
+        lobby ? lobby->GetCharacterByIndex(lobby->GetSelectedCharacterIndex()) : nullptr;
+    if (!character || character->tSummary.charId == 0xFFFFFFFF) {
+        RWS_WARNING(false, "No selected character to move to the new game server");
+        return;
+    }
+    global->m_uiAvatarReCreate = 1;
+    KeepAvatarPosition();
+    if (CGamePacketGenerator* game = Game())
+        game->SendGameEnterReq(global->m_uiAccountId, character->tSummary.charId, record.abyAuthKey, false);
+    CQelSLEventGenerator::GameServerChannelChanged();
+}
+
+constexpr std::size_t kWorldPosition = 2;
+constexpr std::size_t kWorldDirection = 14;
+constexpr std::size_t kWorldRecord = 26;
+constexpr std::size_t kDojoCount = 50;
+constexpr std::size_t kDojoRecords = 51;
+// Offsets inside the world record.
+constexpr std::size_t kRecordTableIndex = 4;
+constexpr std::size_t kRecordRuleType = 12;
+constexpr std::size_t kRecordRuleIndex = 13;
+constexpr std::uint8_t kRuleDojoWorld = 3;
+constexpr unsigned int kCharacterNameOption = 1000;
+
+bool (*g_pfnSaveAccountOption)() = nullptr;
+
+void CopyWorldInformation(_SAvatarInfo& info, const void* data, int length)
+{
+    const auto* body = static_cast<const std::uint8_t*>(data);
+    std::memcpy(info.vCurLoc, body + kWorldPosition, sizeof info.vCurLoc);
+    std::memcpy(info.vCurDir, body + kWorldDirection, sizeof info.vCurDir);
+    std::memcpy(info.abyPrevWorldRecord, info.abyWorldRecord, sizeof info.abyWorldRecord);
+    std::memcpy(info.abyWorldRecord, body + kWorldRecord, sizeof info.abyWorldRecord);
+    info.sWorldInfo.tblidx = Vyr_Read<std::uint32_t>(info.abyWorldRecord, kRecordTableIndex);
+    info.sWorldInfo.byRuleType = info.abyWorldRecord[kRecordRuleType];
+    info.sWorldInfo.dwRuleIndex = Vyr_Read<std::uint32_t>(info.abyWorldRecord, kRecordRuleIndex);
+    const std::span<const std::uint8_t> dojos = Bytes(data, length, kDojoRecords);
+    std::uint32_t count = CountPresent(body[kDojoCount], dojos, VYR_DOJO_RECORD_SIZE);
+    count = std::min<std::uint32_t>(count, VYR_MAX_COUNT_DOJO);
+    if (count)
+        std::memcpy(info.abyDojo, dojos.data(), std::size_t{count} * VYR_DOJO_RECORD_SIZE);
+    info.byDojoCount = static_cast<std::uint8_t>(count);
+}
+
+// The record keeps the emblem bytes b0 … b5; the container takes the three
+// layers first (b0, b2, b4), then their colours (b1, b3, b5).
+sEmblemFactor DojoEmblem(const std::uint8_t* record)
+{
+    const std::uint8_t* b = record + 9;
+    return sEmblemFactor{b[0], b[2], b[4], b[1], b[3], b[5]};
+}
+
+void RegisterDojos(const _SAvatarInfo& info)
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelPLDojoContainer* dojos = scene ? scene->GetDojoContainer() : nullptr;
+    if (!dojos)
+        return;
+    dojos->Clear();
+    const bool dojoWorld = info.sWorldInfo.byRuleType == kRuleDojoWorld;
+    if (dojoWorld && info.byDojoCount != 1)
+        RWS_WARNING(false, "A dogo world must have one dojo.");
+    for (std::uint32_t i = 0; i < info.byDojoCount; ++i) {
+        const std::uint8_t* record = info.abyDojo[i];
+        sEmblemFactor emblem = DojoEmblem(record);
+        if (dojoWorld)
+            dojos->SetDojoWorld(record[8], &emblem);
+        else
+            dojos->SetDojo(static_cast<int>(Vyr_Read<std::uint32_t>(record, 4)), record[8], &emblem);
+    }
+}
+
+// The world concepts each rule type enters: the tutorial and the time-machine
+// quest so far; the other concepts' controllers come with their content.
+void EnterWorldConcept(const _SAvatarInfo& info)
+{
+    const std::uint8_t rule = info.sWorldInfo.byRuleType;
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    if (concepts)
+        concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_FIRST_GRADE);
+    if (rule == 0 || rule == 6)
+        CQelSLEventGenerator::CameraControlDelete(5);
+    if (!concepts)
+        return;
+    if (rule == 6)
+        concepts->AddWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
+    else if (rule == 7)
+        concepts->AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+}
+
+void KeepSelectedCharacterName()
+{
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    CLobby* lobby = manager ? manager->GetLobby(manager->GetSelectedServerHandle()) : nullptr;
+    const sLOBBY_CHARACTER* character =
+        lobby ? lobby->GetCharacterByIndex(lobby->GetSelectedCharacterIndex()) : nullptr;
+    if (!character || character->tSummary.charId == 0xFFFFFFFF) {
+        RWS_WARNING(false, "No selected character to keep the name of");
+        return;
+    }
+    wchar_t name[18] = {};
+    for (std::size_t i = 0; i < 17 && character->tSummary.awchName[i]; ++i)
+        name[i] = static_cast<wchar_t>(character->tSummary.awchName[i]);
+    if (CQelStorageManager* storage = GetQelStorageManager())
+        storage->SetData(kCharacterNameOption, name);
+}
+
 } // namespace
+
+void Vyr_LinkAccountOptionSave(bool (*save)())
+{
+    g_pfnSaveAccountOption = save;
+}
+
+void PacketHandler_GSGameServerChangeRes(void* data, int length)
+{
+    if (Vyr_Read<std::uint16_t>(data, 2) == kGameSuccess)
+        MoveGameServer(data);
+}
+
+void PacketHandler_GSGameChannelChangeRes(void* data, int length)
+{
+    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result != kGameSuccess) {
+        Vyr_ShowResult(result, "GU_CHAR_CHANNEL_CHANGE_RES");
+        return;
+    }
+    // The channel asked for, not whatever the dialog shows by now.
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    CLobby* lobby = manager ? manager->GetLobby(manager->GetSelectedServerHandle()) : nullptr;
+    CGamePacketGenerator* game = Game();
+    if (lobby && game && game->GetRequestedChannel() < VYR_MAX_SERVER_CHANNEL)
+        lobby->SetCurrentChannel(game->GetRequestedChannel());
+    MoveGameServer(data);
+}
 
 void PacketHandler_GSGameEnterRes(void* data, int length)
 {
@@ -140,11 +358,64 @@ void PacketHandler_GSAvatarItemInfo(void* data, int length)
 
 void PacketHandler_GSAvatarSkillInfo(void* data, int length)
 {
+    SetCountedRecords(data, length, VYR_SKILL_INFO_SIZE, &CQelSLGlobal::SetAvatarSkillInfo);
+}
+
+void PacketHandler_GSAvatarQZBInfo(void* data, int length)
+{
+    SetCountedRecords(data, length, VYR_QZB_INFO_SIZE, &CQelSLGlobal::SetAvatarQZBSkillInfo);
+}
+
+void PacketHandler_GSAvatarBuffInfo(void* data, int length)
+{
+    SetCountedRecords(data, length, VYR_BUFF_INFO_SIZE, &CQelSLGlobal::SetAvatarBuffInfo);
+}
+
+void PacketHandler_GSAvatarQuestCompleteInfo(void* data, int length)
+{
+    if (_SAvatarInfo* info = AvatarInfo())
+        std::memcpy(info->abyQuestComplete, static_cast<const std::uint8_t*>(data) + 2, sizeof info->abyQuestComplete);
+}
+
+void PacketHandler_GSAvatarQuestProgressInfo(void* data, int length)
+{
+    SetCountedRecords(data, length, VYR_QUEST_PROGRESS_SIZE, &CQelSLGlobal::SetAvatarQuestProgressInfo);
+}
+
+void PacketHandler_GSAvatarQuestInventoryInfo(void* data, int length)
+{
+    SetCountedRecords(data, length, VYR_QUEST_INVENTORY_SIZE, &CQelSLGlobal::SetAvatarQuestInventoryInfo);
+}
+
+void PacketHandler_GSAvatarPassiveEffectInfo(void* data, int length)
+{
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    if (!sl)
+        return;
+    SPassiveEffect effect;
+    effect.uiSkillIndex = Vyr_Read<std::uint32_t>(data, 2);
+    effect.byValue = Vyr_Read<std::uint8_t>(data, 6);
+    std::memcpy(effect.abyEffect, static_cast<const std::uint8_t*>(data) + 7, sizeof effect.abyEffect);
+    effect.byValue2 = Vyr_Read<std::uint8_t>(data, 23);
+    sl->GetPassiveEffects().push_back(effect);
+}
+
+void PacketHandler_GSAVatarWarFogInfo(void* data, int length)
+{
+    if (_SAvatarInfo* info = AvatarInfo())
+        std::memcpy(info->abyWarFogFlag, static_cast<const std::uint8_t*>(data) + 2, sizeof info->abyWarFogFlag);
+}
+
+void PacketHandler_GSAVatarQuickSlotInfo(void* data, int length)
+{
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
         return;
     const std::span<const std::uint8_t> records = Bytes(data, length, 3);
-    sl->SetAvatarSkillInfo(CountPresent(Vyr_Read<std::uint8_t>(data, 2), records, VYR_SKILL_INFO_SIZE), records);
+    sl->SetAvatarQuickSlotInfo(CountPresent(Vyr_Read<std::uint8_t>(data, 2), records, VYR_QUICK_SLOT_SIZE), records);
+    // Before the avatar exists the game stage raises it on creating the avatar.
+    if (sl->GetSobAvatar())
+        CVyrEventGenerator::QuickSlotInfo();
 }
 
 void PacketHandler_GSAvatarInfoEnd(void* data, int length)
@@ -155,10 +426,58 @@ void PacketHandler_GSAvatarInfoEnd(void* data, int length)
 
 void PacketHandler_GSAvatarWorldInfo(void* data, int length)
 {
+    _SAvatarInfo* info = AvatarInfo();
+    if (!info)
+        return;
+    CopyWorldInformation(*info, data, length);
+    RegisterDojos(*info);
+    EnterWorldConcept(*info);
     // The game stage switches popping on once the world has loaded; what
     // arrives meanwhile waits in order.
     CPacketProc::GetInstance()->ActivePop(0);
-    CVyrEventGenerator::EnterWorld();
+    const char* active = Vyr_ActiveStageName();
+    if (active && std::strcmp(active, "Game") == 0) {
+        const bool changed = std::memcmp(info->abyWorldRecord, info->abyPrevWorldRecord, 4) != 0;
+        CQelSLEventGenerator::WorldChange(changed ? 1 : 0);
+        return;
+    }
+    Vyr_CharStageChangeState(CHAR_STAGE_STATE_STATE_END);
+    CVyrEventGenerator::StageDelete("Character");
+    KeepSelectedCharacterName();
+    if (g_pfnSaveAccountOption)
+        g_pfnSaveAccountOption();
+    CVyrEventGenerator::StageCreate("Game");
+}
+
+void Packethandler_GSAvatarWorldZoneInfo(void* data, int length)
+{
+    CQelSLEventGenerator::NightEffect(Vyr_Read<std::uint8_t>(data, 6));
+}
+
+void PacketHandler_GSWarFog_UpdataRes(void* data, int length)
+{
+    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
+        locks->Unlock(5500);
+    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result != kGameSuccess) {
+        Vyr_ShowResult(result, "GU_WAR_FOG_UPDATE_RES");
+        return;
+    }
+    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_UNCOVER_VUREVOAN_SIGN", 0);
+    CVyrEventGenerator::MapEvent(4, Vyr_Read<std::uint32_t>(data, 4));
+}
+
+void PacketHandler_GSTutorial_WaitNfy(void* data, int length)
+{
+    CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_TUTORIAL_WAITING_NUMBER", 0, Vyr_Read<std::uint16_t>(data, 2));
+    Vyr_CharStageChangeState(CHAR_STAGE_STATE_WAIT_FOR_TUTORIAL);
+}
+
+void PacketHandler_GSTutorial_WaitCancelRes(void* data, int length)
+{
+    const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result != kGameSuccess)
+        Vyr_ShowResult(result, "GU_TUTORIAL_WAIT_CANCEL_RES");
 }
 
 void PacketHandler_GSEnterWorldComplete(void* data, int length)
@@ -194,4 +513,5 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
     }
     if (CLobbyManager* manager = CLobbyManager::GetInstance())
         manager->SetWaitCharacterInfo(0);
+    Vyr_GameStageChangeState(GAME_STAGE_LINK_CHAR_SERVER_CONNECT);
 }

@@ -10,10 +10,12 @@
 #include "VyrClient/Client/Main/protocol/VyrLobbyPackets.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 
@@ -31,6 +33,13 @@ std::size_t RecordsPresent(int length, std::size_t offset, std::size_t size, std
     if (count < claimed)
         RWS_WARNING(false, "Record count " << claimed << " cut to " << count);
     return count;
+}
+
+// The sender of the simulation's own requests, which leave by the game connection.
+CQelNetSender* SimulationSender()
+{
+    CQelSLPacketGenerator* generator = API_GetSLPacketGenerator();
+    return generator ? generator->GetNetSender() : nullptr;
 }
 
 CLobby* SelectedLobby()
@@ -51,7 +60,109 @@ constexpr std::size_t kDeleteWaits = 2;
 constexpr std::size_t kCharacterCount = 66;
 constexpr std::size_t kCharacterRecords = 67;
 
+// A failed list reply: its alarm, then the first farm's road back to login or the selection screen.
+void ListFailed(std::uint16_t result, const char* context)
+{
+    Vyr_ShowResult(result, context);
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    Vyr_CharStageChangeState(manager && manager->IsFistAcceptServer() ? CHAR_STAGE_STATE_IMMEDIATELY_RETURN_LOGIN_ENTER
+                                                                      : CHAR_STAGE_STATE_SELECT_IDLE);
+}
+
 } // namespace
+
+void PacketHandler_CSLoginRes(void* data, int length)
+{
+    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (result == kVyrCharSuccess) {
+        if (global) {
+            global->m_byLastServerFarm = Vyr_Read<std::uint8_t>(data, 4);
+            global->m_uiFunctionFlag = Vyr_Read<std::uint32_t>(data, 5);
+        }
+        const char* active = Vyr_ActiveStageName();
+        CVyrEventGenerator::StageDelete(active ? active : "LogIn");
+        CVyrEventGenerator::StageCreate("Character");
+        return;
+    }
+    const char* active = Vyr_ActiveStageName();
+    if (active && std::strcmp(active, "LogIn") == 0) {
+        Vyr_LogInStageChangeState(LOGIN_STATE_CHAR_SERVER_LOGIN_FAIL);
+        Vyr_ShowResult(result, "CU_LOGIN_RES");
+        return;
+    }
+    Vyr_ShowResult(result, "CU_LOGIN_RES");
+    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHAR_SERVER_CONNECT_FAIL", 0);
+}
+
+void PacketHandler_CSCharServerListRes(void* data, int length)
+{
+    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result != kVyrCharSuccess) {
+        ListFailed(result, "CU_CHARACTER_SERVERLIST_RES");
+        return;
+    }
+    if (CLobbyManager* manager = CLobbyManager::GetInstance())
+        manager->SetWaitServerInfo(0);
+    if (Vyr_CharStageCurrentState() == CHAR_STAGE_STATE_SELECT_IDLE) {
+        Vyr_CharStageReservateState(CHAR_STAGE_STATE_SERVER_ENTER);
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_EXIT);
+    } else {
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SERVER_ENTER);
+    }
+    CVyrEventGenerator::LobbyEvent(0);
+}
+
+void PacketHandler_CSCharServerListOneRes(void* data, int length)
+{
+    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result != kVyrCharSuccess) {
+        ListFailed(result, "CU_CHARACTER_SERVERLIST_ONE_RES");
+        return;
+    }
+    CVyrEventGenerator::LobbyEvent(0);
+}
+
+void PacketHandler_CSCharLoadRes(void* data, int length)
+{
+    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    if (result != kVyrCharSuccess) {
+        Vyr_ShowResult(result, "CU_CHARACTER_LOAD_RES");
+        if (!manager || !manager->IsFistAcceptServer())
+            Vyr_CharStageReservateState(CHAR_STAGE_STATE_IMMEDIATELY_RETURN_LOGIN_ENTER);
+        // Stays on the selection screen: the list it shows is the one it had.
+        if (manager)
+            manager->SetWaitCharacterInfo(0);
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+        return;
+    }
+    CVyrEventGenerator::LobbyEvent(1);
+    CVyrEventGenerator::LobbyEvent(4);
+    if (manager)
+        manager->SetWaitCharacterInfo(0);
+    if (Vyr_CharStageCurrentState() == CHAR_STAGE_STATE_SELECT_INFOMATION_FROM_SERVER_LIST) {
+        Vyr_CharStageReservateState(CHAR_STAGE_STATE_SELECT_ENTER);
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SERVER_EXIT);
+    } else {
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_ENTER);
+    }
+}
+
+void PacketHandler_CSCharConnectWaitCheckRes(void* data, int)
+{
+    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result == kVyrCharSuccess) {
+        CVyrEventGenerator::LobbyEvent(12);
+        return;
+    }
+    if (result == kVyrCharConnectWait) {
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_WAIT_GAME_SERVER_CONNECT);
+        return;
+    }
+    Vyr_ShowResult(result, "CU_CONNECT_WAIT_CHECK_RES");
+    Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+}
 
 void PacketHandler_CSCharServerFarmInfo(void* data, int length)
 {
@@ -142,6 +253,7 @@ void PacketHandler_CSCharSelectRes(void* data, int length)
     sCU_CHARACTER_SELECT_RES reply;
     std::memcpy(static_cast<void*>(&reply), data, sizeof reply);
     if (reply.wResultCode != kVyrCharSuccess) {
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
         Vyr_ShowResult(reply.wResultCode, "CU_CHARACTER_SELECT_RES");
         return;
     }
@@ -159,14 +271,18 @@ void PacketHandler_CSCharSelectRes(void* data, int length)
         game.hSocket = handle;
         game.byConnected = 1;
         global->GetGameNetSender()->SetData(handle, net, 0);
-        if (CQelNetSender* sl = API_GetSLNetSender())
+        if (CQelNetSender* sl = SimulationSender())
             sl->SetData(handle, net, 0);
+        Vyr_CharStageReservateState(global->m_bEnterTutorial ? CHAR_STAGE_STATE_READY_ENTER_TUTORIAL
+                                                             : CHAR_STAGE_STATE_SUCCESS_ENTER_GAME);
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_EXIT);
         return;
     }
     global->GetGameNetSender()->SetData(_SConnectRecord::kNoHandle, nullptr, 0);
     global->GetChatNetSender()->SetData(_SConnectRecord::kNoHandle, nullptr, 0);
-    if (CQelNetSender* sl = API_GetSLNetSender())
+    if (CQelNetSender* sl = SimulationSender())
         sl->SetData(_SConnectRecord::kNoHandle, nullptr, 0);
+    Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_GAME_SERVER_CONNECT_FAIL", 0);
 }
 

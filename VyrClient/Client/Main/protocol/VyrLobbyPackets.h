@@ -71,3 +71,5 @@ static_assert(sizeof(sCU_CHARACTER_SELECT_RES) == 91);
 #pragma pack(pop)
 
 constexpr std::uint16_t kVyrCharSuccess = 200;
+// The wait-check reply's "wait in the queue".
+constexpr std::uint16_t kVyrCharConnectWait = 229;

@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/protocol/VyrLoginPackets.h"
 #include "VyrClient/Client/Main/protocol/VyrWireText.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
@@ -55,6 +56,7 @@ void OnLoginSuccess(CVyrGlobal& global, const sAU_LOGIN_RES& head, const std::ui
         login->SendLogOutReq(user.c_str(), true);
     global.GetLoginNetSender()->SetData(_SConnectRecord::kNoHandle, nullptr, 0);
     global.WipePassword();
+    Vyr_LogInStageChangeState(LOGIN_STATE_CHAR_SERVER_CONNECT);
 }
 
 } // namespace
@@ -72,6 +74,7 @@ void PacketHandler_LSLoginRes(void* data, int length)
         OnLoginSuccess(*global, head, body, length);
         return;
     }
+    Vyr_LogInStageChangeState(LOGIN_STATE_IDLE);
     if (VyrSesion_LoginFallo(head.wResultCode))
         return;
     Vyr_ShowResult(head.wResultCode, "AU_LOGIN_RES");

@@ -30,9 +30,18 @@ void CMoviePlayer::DestoryInstance()
     m_pInstance = nullptr;
 }
 
-bool CMoviePlayer::Play(const char*, int)
+bool CMoviePlayer::Play(const char*, eMovieSizeType)
 {
     return false;
+}
+
+void CMoviePlayer::SetEndCallback(std::function<void()> callback)
+{
+    if (m_pEndCallback) {
+        RWS_ASSERT(false, "Already exist movie callback");
+        return;
+    }
+    m_pEndCallback = std::make_unique<std::function<void()>>(std::move(callback));
 }
 
 void CMoviePlayer::SetVolume(float volume)

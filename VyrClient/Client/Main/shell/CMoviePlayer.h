@@ -6,6 +6,12 @@
 #include <memory>
 #include <string>
 
+// How a movie fills the screen; the login screens ask for 1.
+enum eMovieSizeType : int {
+    MOVIE_SIZE_ORIGINAL = 0,
+    MOVIE_SIZE_FIT = 1,
+};
+
 class CMoviePlayer
 {
 public:
@@ -15,7 +21,16 @@ public:
     static void DestoryInstance();
     static CMoviePlayer* GetInstance() { return m_pInstance; }
 
-    bool Play(const char* fileName, int sizeType);
+    bool Play(const char* fileName, eMovieSizeType sizeType);
+    // The end-of-movie callback; one at a time, a second is refused.
+    template <class T>
+    void SetCallBack(T* object, int (T::*callback)())
+    {
+        SetEndCallback([object, callback] { (object->*callback)(); });
+    }
+    void SetEndCallback(std::function<void()> callback);
+    bool HasCallBack() const { return m_pEndCallback != nullptr; }
+    void ClearCallBack() { m_pEndCallback.reset(); }
     void SetVolume(float volume);
     float GetVolume() const { return m_fVolume; }
     bool Stop();

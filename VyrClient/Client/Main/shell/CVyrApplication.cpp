@@ -1,7 +1,55 @@
 // The client application object in its first form: the creation steps whose
 // subsystems exist, in the table's order, and the per-frame order of work.
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
+#include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
+#include "VyrClient/Client/Main/logic/VyrOptionFile.h"
+#include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
+#include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
+#include "VyrClient/Client/Main/dialogs/CCursorManager.h"
+#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
+#include "VyrClient/Client/Main/dialogs/CFilterManager.h"
+#include "VyrClient/Client/Main/protocol/CDisplayParser.h"
+#include "VyrClient/Client/Main/protocol/CPacketTracer.h"
+#include "gui/CComponentTokenizer.h"
+#include "gui/CHtmlBox_Generic.h"
+#include "gui/CHtmlDoc.h"
+#include "gui/CHtmlTokenizer.h"
+#include "gui/CQelFlasherManager.h"
+#include "gui/CSetupGUI.h"
+#include "gui/EscalaUi.h"
+#include "presentation/QelPLApi.h"
+#include "presentation/QelPLEmblemMaker.h"
+#include "presentation/QelPLPalette.h"
+#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/QelPLSceneLinks.h"
+#include "sound/QelSoundLogic.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/CPacketProc.h"
+#include "VyrClient/Client/Main/protocol/CPetitionManager.h"
+#include "VyrClient/Client/Main/protocol/VyrProtocolLink.h"
+#include "VyrClient/Client/Main/protocol/VyrSesion.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
+#include "VyrClient/Client/Main/shell/MSJExceptionHandler.h"
+#include "VyrClient/Client/Main/shell/VyrExceptionHandler.h"
+#include "VyrClient/Client/Main/shell/VyrMoodLink.h"
+#include "VyrClient/Client/Main/shell/global/CVyrExtraErrorReport.h"
+#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/shell/stage/CStageManager.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "core/CWorkTreadMgr.h"
+#include "network/QelClientNet.h"
+#include "core/QelLog.h"
+#include "core/RwsDebugStream.h"
+#include "gui/CEventTimer.h"
+#include "port/basics/VyrConfig.h"
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/CMoviePlayer.h"
@@ -34,6 +82,7 @@
 #endif
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 #include <cstdlib>
 #include <cstdio>
@@ -50,6 +99,46 @@ std::uint32_t Empaquetar(const RwRGBA& c)
 }
 } // namespace cvyrapplication_detail
 #endif
+
+namespace cvyrapplication_detail {
+// The wanted pack types that have a pack header on disk.
+unsigned int ActiveTypesOnDisk(const CQelPLResoucePackManager& packs, unsigned int wanted)
+{
+    unsigned int active = 0;
+    for (int type = 0; type < CQelPLResoucePackManager::PACK_COUNT; ++type) {
+        const CQelPLResourcePack* pack = packs.GetPack(static_cast<CQelPLResoucePackManager::EPackType>(type));
+        if ((wanted & (1u << type)) && pack && pack->GetRecordCount() > 0)
+            active |= 1u << type;
+    }
+    return active;
+}
+
+bool ContractPackLoad(const char* name, char** buffer, int* size)
+{
+    void* bytes = nullptr;
+    ScriptPackLoad(name, &bytes, size);
+    *buffer = static_cast<char*>(bytes);
+    return bytes != nullptr;
+}
+// The event handler's system messages reach the alarm manager, which lies
+// above it.
+CVyrAlarmLink::SHooks AlarmHooks()
+{
+    CVyrAlarmLink::SHooks hooks;
+    hooks.pKeyAlarm = [](const std::string& key, int type) { CAlarmManager::GetInstance()->AlarmMessage(key, type); };
+    hooks.pTextAlarm = [](const wchar_t* text, unsigned int kind) {
+        CAlarmManager::GetInstance()->AlarmMessage(text, kind, nullptr, 1, 0, 0.0f, nullptr, nullptr);
+    };
+    hooks.pFormattedKeyAlarm = [](const std::string& key, int type, std::span<const SVyrFormatArg> args) {
+        std::string copy = key;
+        CAlarmManager::GetInstance()->vFormattedAlarmMessage(copy, type, 0.0f, nullptr, args);
+    };
+    hooks.pFormattedTextAlarm = [](const wchar_t* format, std::span<const SVyrFormatArg> args) {
+        CAlarmManager::GetInstance()->vFormattedAlarmMessage(format, args);
+    };
+    return hooks;
+}
+} // namespace cvyrapplication_detail
 
 void VyrCreateFail(int code)
 {
@@ -83,18 +172,179 @@ bool CVyrApplication::Create(HINSTANCE instance, int, int, int width, int height
                                    fullScreen);
 }
 
-bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
+const std::vector<const char*>& CVyrApplication::MissingCreateSteps()
 {
-    if (!CQelApplication::CreateSubSystem(width, height, zBuffer))
-        return false;
+    // Each waits for its subsystem; it takes its place in CreateSubSystem when that lands.
+    static const std::vector<const char*> steps = {
+        "option storage: SetCommonApplyFunc, ApplyStorageType(1, 4096), gamma from float 2003",
+        "emblem loader hook, palette and emblem maker",
+        "presentation event handler (508), property container (548)",
+        "post-effect camera (the plain camera stands in), SetActiveCamera",
+        "scene manager factory (the GUI bridge stands in for the visual manager)",
+        "the global GUI components",
+        "LinkCallback_GetNPCJobName",
+        "tournament crowd direction",
+        "sound volumes from float 4001",
+        "teleport proposals",
+        "string local converter (755)",
+    };
+    return steps;
+}
+
+bool CVyrApplication::CreateGlobalAndCore(int, int)
+{
+    const int devMaster = API_LoadSLDevMasterInformation("devmaster.xml");
+    if (devMaster == 1)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Error",
+                                 "Develoment master file is invalid key\n master debug can not use !!!\n"
+                                 "Please contact the client programmer.",
+                                 nullptr);
+    if (!Logic_IsDevUser())
+        QelTraceEnable_inRelease(false);
     RWS::CEventHandler::Open(0, 0);
     RWS::CEventHandler::RegisterStreamChunkHandlers();
     m_bEventFramework = true;
+    Vyr_LinkProtocol();
+    Vyr_LinkAccountOptionSave(&Logic_SaveAccountOption);
+    if (!m_Global.Create(GetHWnd())) {
+        RWS_ASSERT(false, "vyr global create fail");
+        VyrCreateFail(404);
+        return false;
+    }
+    m_bGlobalCreated = true;
+    SetErrorReport();
     if (!API_CoreInit()) {
         VyrCreateFail(415);
         return false;
     }
     m_bCore = true;
+    gui::escala_ui::CargarConfig(nullptr);
+    ApplyUiScale(m_iScreenWidth, m_iScreenHeight);
+    return true;
+}
+
+void CVyrApplication::ApplyUiScale(int width, int height)
+{
+    gui::escala_ui::ConfigurarPantalla(width, height);
+    int virtualWidth = width;
+    int virtualHeight = height;
+    gui::escala_ui::TamanoVirtual(width, height, &virtualWidth, &virtualHeight);
+    m_Global.m_iClientWidth = virtualWidth;
+    m_Global.m_iClientHeight = virtualHeight;
+}
+
+bool CVyrApplication::CreatePresentationAndPacks()
+{
+    m_bPresentation = API_PLInit() != 0;
+    CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
+    packs->LoadPackHeader();
+    packs->SetActiveTypeFlags(cvyrapplication_detail::ActiveTypesOnDisk(*packs, 1007));
+    LinkFileLoaders(packs->GetActiveTypeFlags());
+    CQelPLPalette::CreateInstance();
+    CQelPLEmblemMaker::CreateInstance();
+    LinkSceneSound();
+    return true;
+}
+
+void CVyrApplication::LinkSceneSound()
+{
+    // The application drives the GUI bridge itself: the scene manager's GUI entries stay unlinked.
+    SQelPLSceneLinks links;
+    links.pfnSetListenerPosition = [](float x, float y, float z) {
+        CQelSoundManager::GetInstance()->SetListenerPosition(x, y, z);
+    };
+    links.pfnSetListenerFrame = [](float px, float py, float pz, float ax, float ay, float az, float ux, float uy,
+                                   float uz) {
+        CQelSoundManager::GetInstance()->SetListenerPosition(px, py, pz, ax, ay, az, ux, uy, uz);
+    };
+    links.pfnSoundUpdate = [](float elapsed) { CQelSoundManager::GetInstance()->Update(elapsed); };
+    LinkSceneManagerServices(links);
+}
+
+void CVyrApplication::LinkFileLoaders(unsigned int active)
+{
+    using Packs = CQelPLResoucePackManager;
+    // A type without a pack on disk keeps its loose files: its loader stays unlinked.
+    const auto on = [active](Packs::EPackType type) { return (active & (1u << type)) != 0; };
+    LinkTextureLoad(ResourcPackTextureLoad);
+    if (on(Packs::PACK_GUI))
+        gui::LinkGuiScriptLoad(GuiPackLoad);
+    if (on(Packs::PACK_FLASH))
+        LinkFlashResourceLoad(FlashPackLoad);
+    if (on(Packs::PACK_SOUND)) {
+        LinkLoadSound_from_Memory(SoundPackLoad);
+        Link_IsExistSoundFile(IsExistSoundFile);
+    }
+    if (on(Packs::PACK_SCRIPT)) {
+        LinkLoadEmblemStuff(ScriptPackLoad);
+        LinkHtmlScriptLoad(ScriptPackLoad);
+        CVyrGlobal::LinkLoadContract(cvyrapplication_detail::ContractPackLoad);
+    }
+}
+
+void CVyrApplication::UnLinkFileLoaders()
+{
+    UnLinkTextureLoad();
+    gui::UnLinkGuiScriptLoad();
+    UnLinkFlashResourceLoad();
+    UnLinkLoadSound_from_Memory();
+    UnLink_IsExistSoundFile();
+    UnLinkLoadEmblemStuff();
+    UnLinkHtmlScriptLoad();
+    CVyrGlobal::UnLinkLoadContract();
+}
+
+bool CVyrApplication::CreateUIConfigAndStrings()
+{
+    m_pUIConfig = std::make_unique<CVYRUIConfig>();
+    if (!m_pUIConfig->Load()) {
+        VyrCreateFail(487);
+        return false;
+    }
+    m_Global.SetUIConfig(m_pUIConfig.get());
+    LoadDisplayStrings(".\\language\\local_data.dat", ".\\language\\local_msg_type.alm", 0);
+    LoadDisplayStrings(".\\language\\local_sync_data.dat", ".\\language\\local_sync_msg_type.alm", 1);
+    return true;
+}
+
+void CVyrApplication::LoadDisplayStrings(const char* texts, const char* alarms, int table)
+{
+    const CDisplayParser parser(texts);
+    CDisplayStringManager::GetInstance()->InsertOptions(parser, static_cast<unsigned int>(table));
+    CAlarmManager::GetInstance()->ParseData(parser, alarms, table);
+}
+
+bool CVyrApplication::CreateGuiBridge(int width, int height)
+{
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    if (!bridge->Create(width, height)) {
+        VyrCreateFail(584);
+        return false;
+    }
+    m_bGuiBridge = true;
+    if (!gui::CSetupGUI::Init(
+            GetHWnd(), width, height, bridge->GetGuiManager(), const_cast<char*>(".\\gui\\Font\\GuiFont.def"),
+            const_cast<char*>(".\\script\\metatag.htm"), const_cast<char*>(".\\gui\\Font\\FlashFont.def"),
+            const_cast<char*>(".\\gui\\particle\\VYR_2DParticle.2ps"))) {
+        RWS_WARNING(false, "FAILED TO INIT GUI");
+        VyrCreateFail(595);
+        return false;
+    }
+    m_bSetupGui = true;
+    return true;
+}
+
+bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
+{
+    if (!CQelApplication::CreateSubSystem(width, height, zBuffer))
+        return false;
+    if (!CreateGlobalAndCore(width, height))
+        return false;
+    m_pGammaController = new CQelGammaController;
+    m_pGammaController->Create(2.2f);
+    if (!CreatePresentationAndPacks() || !CreateUIConfigAndStrings())
+        return false;
+    CPetitionManager::CreateInstance();
 #if VYR_HAY_MOTOR
     if (IsEngineStarted()) {
         m_pCamera = new CQelCamera;
@@ -102,27 +352,6 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
             VyrCreateFail(566);
             return false;
         }
-    }
-#endif
-    m_pGammaController = new CQelGammaController;
-    m_pGammaController->Create(2.2f);
-    // A failed start leaves the manager unusable: the client runs silent.
-    CQelSoundManager::GetInstance()->Init(".\\sound\\", 1.0f, 1.0f, 1.0f, 0.5f);
-    // The simulation layer with the game data tables of the data folder.
-    if (!API_SLInit(0, m_pCamera, 1, 1)) {
-        VyrCreateFail(627);
-        return false;
-    }
-    if (!CLobbyManager::CreateInstance()) {
-        VyrCreateFail(697);
-        return false;
-    }
-    m_pDumpCmdManager = new CDumpCmdManager;
-    CVYRAddinManager::Init();
-    CMoviePlayer::CreateInstance();
-    CDiscord::CreateInstance();
-#if VYR_HAY_MOTOR
-    if (m_pCamera) {
         m_pCharset = RtCharsetCreate(cvyrapplication_detail::Empaquetar(m_CharsetForeground),
                                      cvyrapplication_detail::Empaquetar(m_ClearColour));
         if (!m_pCharset) {
@@ -131,10 +360,130 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
         }
     }
 #endif
+    if (!CreateGuiBridge(m_Global.m_iClientWidth, m_Global.m_iClientHeight))
+        return false;
+    // A failed start leaves the manager unusable: the client runs silent.
+    CQelSoundManager::GetInstance()->Init(".\\sound\\", 1.0f, 1.0f, 1.0f, 0.5f);
+    Vyr_LinkMoodManager();
+    if (!API_SLInit(0, m_pCamera, 1, 1)) {
+        VyrCreateFail(627);
+        return false;
+    }
+    gui::CHtmlDoc::LinkUserTag(&Logic_CallbackHtmlUserTag);
+    gui::CHtmlBox_Generic::LinkHtmlLinkTag(&Logic_CallbackHtmlLinkTag);
+    if (!CLobbyManager::CreateInstance()) {
+        VyrCreateFail(697);
+        return false;
+    }
+    CLobbyManager::LinkLastServerFarm([]() -> std::uint8_t {
+        CVyrGlobal* global = CVyrGlobal::GetInstance();
+        return global ? global->m_byLastServerFarm : 255;
+    });
+    m_pEventHandler = new CVyrEventHandler;
+    if (!m_pEventHandler->Create()) {
+        VyrCreateFail(702);
+        return false;
+    }
+    CVyrAlarmLink::Link(cvyrapplication_detail::AlarmHooks());
+    CMsgBoxManager::CreateInstance();
+    return CreateStagesAndRest();
+}
+
+bool CVyrApplication::CreateStagesAndRest()
+{
+    m_pStageManager = new CStageManager;
+    if (!m_pStageManager->Create()) {
+        VyrCreateFail(713);
+        return false;
+    }
+    m_pDumpCmdManager = new CDumpCmdManager;
+    CCursorManager::GetInstance()->CreateInstance();
+    CCursorManager::GetInstance()->InitLobbyCursor();
+    MSJExceptionHandler::SetApplicationFilter(VyrExceptionHandler);
+    m_Global.LoadingContractInfo();
+    CVyrEventGenerator::StageCreate("LogIn");
+    GetChattingFilter()->Create();
+    CVYRAddinManager::Init();
+    API_InitDoubleClickInterval();
+    CMoviePlayer::CreateInstance();
+    // The cursor and the drawing stop while a full-screen movie plays.
+    Vyr_LinkOptionMovieScreen([](bool playing) {
+        CCursorManager::GetInstance()->ShowMouseCursor(playing ? 0 : 1);
+        if (m_pInstance)
+            m_pInstance->SetRenderEnable(playing ? 0 : 1);
+    });
+    CPacketTracer::CreateInstance();
+    CDiscord::CreateInstance();
+    LinkLifecycleServices();
     // The graphic options' frame-rate limit (their FPS default) until the
     // options are loaded.
     m_uiFrameRate = 60;
     return true;
+}
+
+void CVyrApplication::SetErrorReport()
+{
+    CVyrExtraErrorReport::SetDXDiagLog();
+    char version[16];
+    std::snprintf(version, sizeof version, "%d.%d", 1, 20);
+    const SConfigData& config = m_Global.GetConfigData();
+    vyr_crash_init(config.strBugTrapFolder.c_str(), version, config.strBugTrapServerIP.c_str(),
+                   config.dwBugTrapServerPort);
+    vyr_crash_report("\\VyrErrorInfo.xml");
+    vyr_crash_report("\\vyrlog.txt");
+    vyr_crash_report("\\DxLog.txt");
+}
+
+bool CVyrApplication::CanExitApp()
+{
+    return g_clWorkThreadMgr.GetThreadCnt() == 0;
+}
+
+void CVyrApplication::LinkLifecycleServices()
+{
+    SVyrCicloVidaServicios services = VyrCicloVida_GetServicios();
+    // Chat, game, character and login; the lifecycle holds its own lock around it.
+    services.cerrarConexiones = [] {
+        CVyrGlobal* global = CVyrGlobal::GetInstance();
+        if (!global || !global->GetNetwork())
+            return 0;
+        _SConnectData& connect = global->GetConnectData();
+        int closed = 0;
+        for (_SConnectRecord* record : {&connect.sChatCon, &connect.sGameCon, &connect.sCharCon, &connect.sAuthCon}) {
+            if (record->hSocket == _SConnectRecord::kNoHandle)
+                continue;
+            closed += global->GetNetwork()->Disconnect(record->hSocket) ? 1 : 0;
+            record->byConnected = 0;
+            record->hSocket = _SConnectRecord::kNoHandle;
+        }
+        return closed;
+    };
+    services.enviarClientInfo = [] {
+        CVyrGlobal* global = CVyrGlobal::GetInstance();
+        if (!global || !global->GetGamePacketGenerator() ||
+            global->GetConnectData().sGameCon.hSocket == _SConnectRecord::kNoHandle)
+            return false;
+        return global->GetGamePacketGenerator()->SendClientInfoNfy(false);
+    };
+    services.sonidoSuspender = [] {
+        if (CQelSoundManager* sound = CQelSoundManager::GetInstance())
+            sound->Suspend();
+    };
+    services.sonidoReanudar = [] {
+        if (CQelSoundManager* sound = CQelSoundManager::GetInstance())
+            sound->Resume();
+    };
+    services.etapaActiva = [](std::string& name) {
+        const char* active = CStageManager::ActiveStageName();
+        name = active ? active : "";
+        return active != nullptr;
+    };
+    services.borrarEtapa = [](const char* name) { CVyrEventGenerator::StageDelete(name); };
+    services.crearEtapa = [](const char* name) { CVyrEventGenerator::StageCreate(name); };
+    services.estadoLogin = [] { return Vyr_LogInStageCurrentState(); };
+    services.cambiarEstadoLogin = [](int state) { Vyr_LogInStageChangeState(state); };
+    services.intentarToken = [] { VyrSesion_IntentarToken(); };
+    VyrCicloVida_SetServicios(services);
 }
 
 bool CVyrApplication::Update(float, float elapsedTime)
@@ -145,6 +494,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
         return true;
     if (IInputSource* source = VyrGetInputSource())
         source->Update(dt);
+    CPacketProc::GetInstance()->RecvPacketProc();
     API_CoreUpdate(dt);
     if (CLobbyManager* lobby = CLobbyManager::GetInstance())
         lobby->Update(dt);
@@ -152,21 +502,48 @@ bool CVyrApplication::Update(float, float elapsedTime)
         std::unique_lock<std::recursive_mutex> lock;
         if (std::recursive_mutex* m = CQelLoadingController::GetInstance().GetMutex())
             lock = std::unique_lock<std::recursive_mutex>(*m);
-        if (m_pCamera)
+        if (m_bGuiBridge) {
+            CQelPLGuiManager::GetInstance()->UpdateBeforeCamera(dt);
+            CQelPLGuiManager::GetInstance()->Update(dt);
+        } else {
+            // The GUI timer list's pass, which the GUI bridge's update runs.
+            CEventTimer::KeepAlive();
+        }
+        if (m_pCamera) {
             RenderFrame(dt);
+            if (const std::string png = m_CapturaPantallas.RutaSiCambio(m_pStageManager); !png.empty())
+                CaptureEngineFrame(png);
+        }
+        if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
+            locks->Update(dt);
         if (CMoviePlayer* movie = CMoviePlayer::GetInstance())
             movie->Render();
     }
     if (m_iSalirTrasMs >= 0 && !m_bCapturaPedida && m_fAppTime * 1000.0f >= static_cast<float>(m_iSalirTrasMs)) {
         m_bCapturaPedida = true;
         if (!m_strCaptura.empty() && m_pCamera)
-            CaptureEngineFrame();
+            CaptureEngineFrame(m_strCaptura);
         SetQuit(1);
     }
     if (CDiscord* discord = CDiscord::GetInstance())
         discord->UpdateDiscordConnection();
+    UpdateClientInfo();
     ++m_uiUpdates;
     return true;
+}
+
+void CVyrApplication::UpdateClientInfo()
+{
+    const std::time_t now = m_fnClientInfoClock ? m_fnClientInfoClock() : std::time(nullptr);
+    if (m_Global.GetConnectData().sGameCon.hSocket == _SConnectRecord::kNoHandle) {
+        m_tLastClientInfo = 0;
+        return;
+    }
+    if (m_tLastClientInfo != 0 && now - m_tLastClientInfo < 110)
+        return;
+    m_tLastClientInfo = now;
+    if (CGamePacketGenerator* game = m_Global.GetGamePacketGenerator())
+        game->SendClientInfoNfy(false);
 }
 
 void CVyrApplication::RenderFrame(float dt)
@@ -175,15 +552,21 @@ void CVyrApplication::RenderFrame(float dt)
     RwRGBA clear = m_ClearColour;
     if (!GetRenderEnable() || !m_pCamera->CameraClear(&clear, 3))
         return;
-    if (m_pCamera->PostCameraBeginUpdate(dt))
+    if (m_pCamera->PostCameraBeginUpdate(dt)) {
+        if (!IsMinimizedApp() && m_bGuiBridge)
+            CQelPLGuiManager::GetInstance()->Render();
         m_pCamera->PostCameraEndUpdate();
+    }
     m_pCamera->UpdatePostEffectFilter();
     m_pCamera->UpdateHeatHaze(dt);
     m_pCamera->UpdateMotionBlur(dt);
     if (m_pCamera->MainCameraBeginUpdate(dt)) {
         // The 2-D pass.
-        if (!IsMinimizedApp())
+        if (!IsMinimizedApp()) {
+            if (m_bGuiBridge)
+                CQelPLGuiManager::GetInstance()->PostRender();
             DisplayInfo();
+        }
         m_pCamera->MainCameraEndUpdate();
     }
     m_pCamera->CameraShowRaster(GetHWnd(), 0);
@@ -192,7 +575,7 @@ void CVyrApplication::RenderFrame(float dt)
 #endif
 }
 
-bool CVyrApplication::CaptureEngineFrame()
+bool CVyrApplication::CaptureEngineFrame(const std::string& png)
 {
 #if VYR_HAY_MOTOR
     // The next shown frame read back from the GPU layer and written as a PNG.
@@ -201,14 +584,18 @@ bool CVyrApplication::CaptureEngineFrame()
     const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
     RenderFrame(0.0f);
     if (rwgpuReadbackWait(id) != 1) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR captura fallo %s", m_strCaptura.c_str());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR captura fallo %s", png.c_str());
         return false;
     }
-    // The window shows the frame opaque; the clear colour's alpha is not part of it.
-    for (size_t i = 3; i < pixels.size(); i += 4)
-        pixels[i] = 255;
-    const bool ok = stbi_write_png(m_strCaptura.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
-    SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", m_strCaptura.c_str());
+    // The read-back rows are blue first, as the frame buffer holds 8888 pixels;
+    // the PNG wants red first. The window shows the frame opaque; the clear
+    // colour's alpha is not part of it.
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        std::swap(pixels[i], pixels[i + 2]);
+        pixels[i + 3] = 255;
+    }
+    const bool ok = stbi_write_png(png.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
+    SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", png.c_str());
     return ok;
 #else
     return false;
@@ -247,12 +634,37 @@ std::vector<std::string> CVyrApplication::InfoLines() const
 void CVyrApplication::Destroy()
 {
     CDiscord::DestroyInstance();
+    CPacketTracer::DeleteInstance();
     CMoviePlayer::DestoryInstance();
+    Vyr_LinkOptionMovieScreen(nullptr);
+    API_DestroyDoubleClickInterval();
     CVYRAddinManager::ShutDown();
     delete m_pDumpCmdManager;
     m_pDumpCmdManager = nullptr;
+    if (m_pStageManager) {
+        m_pStageManager->Destroy();
+        delete m_pStageManager;
+        m_pStageManager = nullptr;
+    }
+    CMsgBoxManager::DeleteInstance();
+    if (m_bGlobalCreated) {
+        m_Global.SetUIConfig(nullptr);
+        m_Global.Destroy();
+        m_bGlobalCreated = false;
+    }
+    CCursorManager::GetInstance()->DeleteInstance();
+    if (m_pEventHandler) {
+        CVyrAlarmLink::UnLink();
+        m_pEventHandler->Destroy();
+        delete m_pEventHandler;
+        m_pEventHandler = nullptr;
+    }
     CLobbyManager::DestoryInstance();
     API_SLTerminate();
+    if (m_bGuiBridge) {
+        CQelPLGuiManager::GetInstance()->Destroy();
+        m_bGuiBridge = false;
+    }
 #if VYR_HAY_MOTOR
     if (m_pCharset) {
         RtCharsetClose();
@@ -265,16 +677,29 @@ void CVyrApplication::Destroy()
         m_pCamera = nullptr;
     }
 #endif
+    UnLinkFileLoaders();
+    UnLinkSceneManagerServices();
+    if (m_bPresentation) {
+        API_PLTerminate();
+        m_bPresentation = false;
+    }
+    if (m_bSetupGui) {
+        gui::CSetupGUI::Deinit();
+        gui::CSetupGUI::m_pGuiManager = nullptr;
+        m_bSetupGui = false;
+    }
+    m_pUIConfig.reset();
+    CQelSoundManager::GetInstance()->Release();
     if (m_pGammaController) {
         m_pGammaController->Destroy();
         delete m_pGammaController;
         m_pGammaController = nullptr;
     }
-    CQelSoundManager::GetInstance()->Release();
     if (m_bCore) {
         API_CoreTerminate();
         m_bCore = false;
     }
+    CPetitionManager::DestroyInstance();
     if (m_bEventFramework) {
         RWS::CEventHandler::UnRegisterStreamChunkHandlers();
         RWS::CEventHandler::Close();
@@ -289,6 +714,64 @@ void CVyrApplication::SetApplicationMinMax(tagMINMAXINFO* limits)
         return;
     limits->ptMinTrackSize.x = 1024;
     limits->ptMinTrackSize.y = 768;
+}
+
+bool CVyrApplication::Resize(int width, int height, int flag, int flag2)
+{
+    CQelApplication::Resize(width, height, flag, flag2);
+#if VYR_HAY_MOTOR
+    if (!m_pCamera)
+        return true;
+    if (!m_pCamera->GetMainCamera())
+        return false;
+    if (width == 0 || height == 0)
+        return true;
+    RwRect rect{0, 0, width, height};
+    m_pCamera->SetCameraSize(&rect);
+#else
+    if (width == 0 || height == 0)
+        return true;
+#endif
+    ApplyUiScale(width, height);
+    if (m_bSetupGui)
+        gui::CSetupGUI::Resize(width, height, 0);
+    return true;
+}
+
+void CVyrApplication::SetRenderEnable(int enable)
+{
+    CQelApplication::SetRenderEnable(enable);
+#if VYR_HAY_MOTOR
+    if (!m_pCamera)
+        return;
+    // One cleared frame, so the screen shows nothing stale while rendering is off or back on.
+    RwRGBA clear = m_ClearColour;
+    if (m_pCamera->CameraClear(&clear, 3) && m_pCamera->MainCameraBeginUpdate(0.0f))
+        m_pCamera->MainCameraEndUpdate();
+    m_pCamera->CameraShowRaster(GetHWnd(), 0);
+#endif
+}
+
+LRESULT CVyrApplication::PreTranslateMessage(HWND, unsigned int message, WPARAM wParam, LPARAM)
+{
+    constexpr unsigned int kActivate = 6, kClose = 16, kCommand = 273;
+    if (CVyrGlobal::GetInstance() != &m_Global)
+        return 0;
+    if (message == kActivate && m_pGammaController) {
+        if ((wParam & 0xFFFF) == 0 || IsMinimizedApp())
+            m_pGammaController->RestoreBackGroundGamma();
+        else if ((wParam & 0xFFFF) == 1)
+            m_pGammaController->SetCurrentGamma();
+    } else if (message == kClose) {
+        if (!CanExitApp())
+            return 1;
+        if (m_Global.GetConnectData().sAuthCon.hSocket != _SConnectRecord::kNoHandle &&
+            m_Global.GetLoginPacketGenerator() && m_Global.m_wchUserId[0] != 0)
+            m_Global.GetLoginPacketGenerator()->SendLogOutReq(m_Global.m_wchUserId, false);
+    } else if (message == kCommand && (wParam & 0xFFFF) == 40001 && Logic_IsDevUser()) {
+        ToggleFullMode();
+    }
+    return 0;
 }
 
 void CVyrApplication::SetGammaRamp(float gamma)

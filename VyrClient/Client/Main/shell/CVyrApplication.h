@@ -2,17 +2,26 @@
 // order, runs the per-frame order of work and routes SDL events.
 #pragma once
 #include "VyrClient/Client/Main/shell/CQelApplication.h"
+#include "VyrClient/Client/Main/shell/CVyrCapturaPantallas.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "engine/types/RwRGBA.h"
+
+#include <ctime>
+#include <functional>
+#include <memory>
 
 struct RwRaster;
 class CQelCamera;
 class CQelGammaController;
 class CDumpCmdManager;
+class CStageManager;
+class CVyrEventHandler;
+class CVYRUIConfig;
 
 // Appends "CreateSubSystem failed at VyrApplication:<code>" to create_fail.txt.
 void VyrCreateFail(int code);
@@ -25,13 +34,25 @@ public:
 
     virtual bool Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen);
     void Destroy() override;
+    bool AttachPlugin() override;
     bool CreateSubSystem(int width, int height, bool zBuffer) override;
     bool Update(float appTime, float elapsedTime) override;
     void SetApplicationMinMax(tagMINMAXINFO* limits) override;
     void SetGammaRamp(float gamma) override;
+    bool Resize(int width, int height, int flag, int flag2) override;
+    void SetRenderEnable(int enable) override;
+    LRESULT PreTranslateMessage(HWND window, unsigned int message, WPARAM wParam, LPARAM lParam) override;
     bool HandleSdlEvent(const void* event);
 
     CQelGammaController* GetGammaController() const { return m_pGammaController; }
+    CStageManager* GetStageManager() const { return m_pStageManager; }
+    CVyrGlobal& GetGlobal() { return m_Global; }
+    bool CanExitApp() override;
+    void SetErrorReport();
+    // The steps of the creation that wait for their subsystem, in their place in the order.
+    static const std::vector<const char*>& MissingCreateSteps();
+    // Whole seconds since the epoch; tests replace it.
+    static void SetClientInfoClock(std::function<std::time_t()> clock) { m_fnClientInfoClock = std::move(clock); }
     CQelCamera* GetMainCamera() const { return m_pCamera; }
     // The rows of the information display, printed top right in the 2-D pass.
     std::vector<std::string> InfoLines() const;
@@ -40,13 +61,37 @@ public:
     std::uint64_t GetUpdateCount() const { return m_uiUpdates; }
 
 private:
+    bool CreateGlobalAndCore(int width, int height);
+    bool CreateStagesAndRest();
+    void UpdateClientInfo();
+    void LinkLifecycleServices();
+    void ApplyUiScale(int width, int height);
+    bool CreatePresentationAndPacks();
+    void LinkFileLoaders(unsigned int activeTypes);
+    void UnLinkFileLoaders();
+    // The scene manager reaches the sound manager through these links.
+    static void LinkSceneSound();
+    bool CreateUIConfigAndStrings();
+    void LoadDisplayStrings(const char* texts, const char* alarms, int table);
+    bool CreateGuiBridge(int width, int height);
+
+    CVyrGlobal m_Global;
+    CStageManager* m_pStageManager = nullptr;
+    CVyrEventHandler* m_pEventHandler = nullptr;
+    bool m_bGlobalCreated = false;
+    std::time_t m_tLastClientInfo = 0;
+    static inline std::function<std::time_t()> m_fnClientInfoClock;
     CQelGammaController* m_pGammaController = nullptr;
     CQelCamera* m_pCamera = nullptr;
     void RenderFrame(float dt);
-    bool CaptureEngineFrame();
+    bool CaptureEngineFrame(const std::string& png);
     CDumpCmdManager* m_pDumpCmdManager = nullptr;
     bool m_bEventFramework = false;
     bool m_bCore = false;
+    bool m_bPresentation = false;
+    bool m_bGuiBridge = false;
+    bool m_bSetupGui = false;
+    std::unique_ptr<CVYRUIConfig> m_pUIConfig;
     std::uint64_t m_uiUpdates = 0;
     RwRaster* m_pCharset = nullptr;
     RwRGBA m_ClearColour{0, 0, 0, 0};
@@ -56,4 +101,6 @@ private:
     std::int64_t m_iSalirTrasMs = -1;
     std::string m_strCaptura;
     bool m_bCapturaPedida = false;
+    // VYR_CAPTURAS: one PNG per screen, at the frame where it is entered.
+    CVyrCapturaPantallas m_CapturaPantallas;
 };

@@ -1,6 +1,33 @@
-// Input listener. The GUI manager and the game's input handler join these
-// handlers when their layers exist; until then the events end here.
+// Input listener: the GUI sees each event first; the game's input handler gets it
+// unless a text box holds the typing or, for the mouse, the GUI is under it.
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
+
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "gui/CGUIManager.h"
+
+namespace cvyrinputeventlistener_detail {
+
+gui::CGUIManager* Gui()
+{
+    return CQelPLGuiManager::GetInstance()->GetGuiManager();
+}
+
+CInputHandler* Handler(bool mouse)
+{
+    if (mouse && CQelPLGuiManager::GetInstance()->IsGuiFocus())
+        return nullptr;
+    if (const CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bTextInputFocus)
+        return nullptr;
+    CInputHandler* handler = CInputHandler::GetInstance();
+    return handler && handler->m_bEnabled ? handler : nullptr;
+}
+
+} // namespace cvyrinputeventlistener_detail
+
+using cvyrinputeventlistener_detail::Gui;
+using cvyrinputeventlistener_detail::Handler;
 
 CVyrInputEventListener* CVyrInputEventListener::GetInstance()
 {
@@ -8,9 +35,50 @@ CVyrInputEventListener* CVyrInputEventListener::GetInstance()
     return &instance;
 }
 
-void CVyrInputEventListener::OnKeyDown(unsigned, unsigned, unsigned) {}
-void CVyrInputEventListener::OnKeyUp(unsigned, unsigned) {}
-void CVyrInputEventListener::OnMouseMove(int, int, unsigned) {}
-void CVyrInputEventListener::OnMouseDown(int, int, int, bool) {}
-void CVyrInputEventListener::OnMouseUp(int, int, int) {}
-void CVyrInputEventListener::OnMouseWheel(int, int, short) {}
+void CVyrInputEventListener::OnKeyDown(unsigned key, unsigned repeat, unsigned)
+{
+    if (gui::CGUIManager* g = Gui())
+        g->OnKeyPress(key, repeat);
+    if (CInputHandler* h = Handler(false))
+        h->KeyDownHandler(key, repeat);
+}
+
+void CVyrInputEventListener::OnKeyUp(unsigned key, unsigned)
+{
+    if (gui::CGUIManager* g = Gui())
+        g->OnKeyRelease(key);
+    if (CInputHandler* h = Handler(false))
+        h->KeyUpHandler(key, 1);
+}
+
+void CVyrInputEventListener::OnMouseMove(int x, int y, unsigned flags)
+{
+    if (gui::CGUIManager* g = Gui())
+        g->OnMouseMove(static_cast<int>(flags), x, y);
+    if (CInputHandler* h = Handler(true))
+        h->MouseMoveHandler(flags, x, y);
+}
+
+void CVyrInputEventListener::OnMouseDown(int x, int y, int button, bool doubleClick)
+{
+    if (gui::CGUIManager* g = Gui())
+        g->OnMouseDown(button, x, y, 0, doubleClick);
+    if (CInputHandler* h = Handler(true))
+        h->MouseDownHandler(0, x, y, static_cast<char>(MapButton(button)), doubleClick);
+}
+
+void CVyrInputEventListener::OnMouseUp(int x, int y, int button)
+{
+    if (gui::CGUIManager* g = Gui())
+        g->OnMouseUp(button, x, y, 0);
+    if (CInputHandler* h = Handler(true))
+        h->MouseUpHandler(0, x, y, static_cast<char>(MapButton(button)), 0);
+}
+
+void CVyrInputEventListener::OnMouseWheel(int x, int y, short delta)
+{
+    if (gui::CGUIManager* g = Gui())
+        g->OnMouseWheel(0, delta, x, y);
+    if (CInputHandler* h = Handler(true))
+        h->MouseWheelHandler(0, delta, x, y);
+}

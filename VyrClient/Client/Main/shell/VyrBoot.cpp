@@ -1,6 +1,7 @@
 // The boot and the four SDL callbacks.
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
+#include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
 #include "core/QelLog.h"
 #include "port/basics/QelFile.h"
@@ -168,6 +169,8 @@ const char* vyrTextoDeAyuda()
            "\n"
            "  datos=<carpeta>      carpeta de datos (por defecto <Documentos>/datos)\n"
            "  sin_descarga=1       no descarga: juega con lo que ya hay en la carpeta\n"
+           "  servidor=<host:puerto>  servidor de login (en lugar del de ConfigOptions.local.xml)\n"
+           "  guion=<archivo>      usuario guionado: sus pasos entran como eventos de SDL (pruebas y demo)\n"
            "  --help               esta ayuda\n"
            "\n"
            "Variables de entorno:\n"
@@ -175,9 +178,13 @@ const char* vyrTextoDeAyuda()
            "  VYR_BUNDLE           carpeta de recursos con los shaders (por defecto bundle/ junto al programa)\n"
            "  VYR_PREF_DIR         carpeta de preferencias (por defecto $XDG_CONFIG_HOME/vyr)\n"
            "  VYR_DATOS_URL        dirección del servidor de datos\n"
+           "  VYR_SERVIDOR_HOST, VYR_SERVIDOR_PUERTO  servidor de login de una configuración nueva (127.0.0.1:20200)\n"
+           "  VYR_INFORMES_HOST, VYR_INFORMES_PUERTO  servidor de informes de una configuración nueva "
+           "(127.0.0.1:9999)\n"
            "  VYR_RED_LIMITADA=1   la red cuenta como de datos móviles (pregunta antes de bajar mucho)\n"
            "  VYR_SALIR_TRAS_MS    termina tras tantos milisegundos, en cualquier fase\n"
            "  VYR_CAPTURA          PNG donde se guarda el último cuadro al terminar por VYR_SALIR_TRAS_MS\n"
+           "  VYR_CAPTURAS         carpeta donde cada pantalla deja captura_<pantalla>.png al entrar en ella\n"
            "  VYR_GAMEPAD_INI      archivo de configuración del mando\n"
            "  SDL_VIDEO_DRIVER     offscreen para correr sin pantalla\n"
            "  SDL_AUDIO_DRIVER     dummy para correr sin sonido\n"
@@ -199,6 +206,26 @@ std::string vyrCarpetaDatos(int argc, char* argv[], const std::string& documento
 {
     const char* v = vyrboot_detail::ValorArgumento(argc, argv, "datos");
     return (v && *v) ? std::string(v) : documentos + "/datos";
+}
+
+bool vyrServidorPedido(int argc, char* argv[], std::string* host, int* puerto)
+{
+    const char* v = vyrboot_detail::ValorArgumento(argc, argv, "servidor");
+    if (!v || !*v)
+        return false;
+    const std::string texto(v);
+    const auto dosPuntos = texto.rfind(':');
+    if (dosPuntos == std::string::npos || dosPuntos == 0 || dosPuntos + 1 >= texto.size())
+        return false;
+    const std::string numero = texto.substr(dosPuntos + 1);
+    if (numero.size() > 5 || numero.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const int p = std::atoi(numero.c_str());
+    if (p < 1 || p > 65535)
+        return false;
+    *host = texto.substr(0, dosPuntos);
+    *puerto = p;
+    return true;
 }
 
 bool vyrSinDescarga(int argc, char* argv[])
@@ -311,6 +338,15 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
     *appstate = estado;
     VyrSalida_Iniciar();
     InstalarLog();
+    if (const char* guion = ValorArgumento(argc, argv, "guion"); guion && *guion) {
+        estado->guion = new CVyrGuionUsuario;
+        if (!estado->guion->Cargar(guion)) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion: %s", estado->guion->Error().c_str());
+            return SDL_APP_FAILURE;
+        }
+        estado->guion->EscucharLog();
+        SDL_Log("VYR guion %s: %zu pasos", guion, estado->guion->Pasos().size());
+    }
 
     vyr::RutasIos rutas;
     if (!vyr::ObtenerRutasIos(&rutas)) {
@@ -336,6 +372,8 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
     if (Terminar())
         return SDL_APP_SUCCESS;
     if (sinDescarga) {
+        // The download writes the default configuration; without it the folder gets it here.
+        vyr::AsegurarConfig(carpeta);
         const std::string faltan = vyrDatosQueFaltan(carpeta);
         if (!faltan.empty())
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR sin_descarga=1 pero faltan datos en %s: %s", carpeta.c_str(),
@@ -389,6 +427,15 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
         SDL_Log("VYR pantalla %dx%d", w, h);
     }
     // What the lifecycle reaches of the layers that exist so far.
+    std::string host;
+    int puerto = 0;
+    if (vyrServidorPedido(argc, argv, &host, &puerto)) {
+        CVyrGlobal::SetLoginServer(host, puerto);
+        SDL_Log("VYR servidor de login %s:%d", host.c_str(), puerto);
+    } else if (vyrboot_detail::ValorArgumento(argc, argv, "servidor")) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR servidor=%s no es <host>:<puerto>; se usa el de %s",
+                     vyrboot_detail::ValorArgumento(argc, argv, "servidor"), "ConfigOptions.local.xml");
+    }
     SVyrCicloVidaServicios servicios;
 #if VYR_HAY_GPU
     servicios.gpuSuspender = [] { rwgpuSuspend(); };
@@ -417,6 +464,8 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
     // A close, a signal: end cleanly, through SDL_AppQuit and Destroy.
     if (VyrSalida_Pedida())
         return SDL_APP_SUCCESS;
+    if (estado->guion)
+        estado->guion->Avanzar();
     const bool sigue = estado->app->Iterate();
     if (VyrCicloVida_Suspendido())
         return SDL_APP_CONTINUE;
@@ -449,6 +498,7 @@ extern "C" void SDL_AppQuit(void* appstate, SDL_AppResult result)
             estado->app->Destroy();
         delete estado->app;
     }
+    delete estado->guion;
     delete estado;
     SDL_Log("VYR salida resultado=%d", static_cast<int>(result));
 }

@@ -8,10 +8,13 @@
 #include <string>
 
 class CVyrApplication;
+class CVyrGuionUsuario;
 
 // The record SDL hands to every callback.
 struct SVyrEstadoApp {
     CVyrApplication* app = nullptr;
+    // guion=<file>: the scripted user of a headless run, stepped once per frame.
+    CVyrGuionUsuario* guion = nullptr;
     std::uint64_t frames = 0;
 };
 
@@ -30,6 +33,8 @@ void vyrErrorTabla(const char* mensaje, void* contexto);
 // only) and whether the download is skipped (sin_descarga=1 exactly).
 std::string vyrCarpetaDatos(int argc, char* argv[], const std::string& documentos);
 bool vyrSinDescarga(int argc, char* argv[]);
+// servidor=<host>:<port>: true with both when the argument is given and well-formed.
+bool vyrServidorPedido(int argc, char* argv[], std::string* host, int* port);
 // The render size for a display: a short side of 793 or more is scaled to 720.
 void vyrTamanoRender(int ancho, int alto, int* w, int* h);
 // --help or -h among the arguments, and the text it prints.

@@ -1,6 +1,7 @@
 // Lifecycle watcher: SDL application events, generation-checked timers and
 // the per-frame work that acts on what the watcher and the timers decided.
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 
 #include <SDL3/SDL.h>
 #include <atomic>
@@ -8,9 +9,6 @@
 
 namespace vyrciclovida_detail {
 
-constexpr int LOGIN_STATE_SERVER_CONNECT = 2;
-constexpr int LOGIN_STATE_SERVER_CONNECT_FAIL = 3;
-constexpr int LOGIN_STATE_IDLE = 4;
 constexpr std::uint32_t INFO_INTERVALO_MS = 100000;
 
 std::atomic<bool> g_iniciado{false};
@@ -207,6 +205,11 @@ unsigned PisoPorMemoria(int mb)
 void VyrCicloVida_SetServicios(const SVyrCicloVidaServicios& servicios)
 {
     vyrciclovida_detail::g_servicios = servicios;
+}
+
+SVyrCicloVidaServicios VyrCicloVida_GetServicios()
+{
+    return vyrciclovida_detail::g_servicios;
 }
 
 void VyrCicloVida_Init()

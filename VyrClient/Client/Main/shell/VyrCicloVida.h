@@ -37,6 +37,7 @@ struct SVyrCicloVidaServicios {
 };
 
 void VyrCicloVida_SetServicios(const SVyrCicloVidaServicios& servicios);
+SVyrCicloVidaServicios VyrCicloVida_GetServicios();
 
 void VyrCicloVida_Init();
 void VyrCicloVida_Shutdown();

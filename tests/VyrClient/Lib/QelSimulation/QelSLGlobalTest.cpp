@@ -9,6 +9,8 @@
 #include "tests/support/TempFolder.h"
 
 #include <fstream>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -124,3 +126,48 @@ TEST_F(DevMaster, TheRightCodeReadsTheOptions)
 }
 
 } // namespace
+
+TEST(QelSLGlobal, EveryCountedCopyIsHeldToItsBytesAndItsRoom)
+{
+    CQelSLGlobal global;
+    _SAvatarInfo& info = *global.GetAvatarInfo();
+    using Setter = bool (CQelSLGlobal::*)(std::uint32_t, std::span<const std::uint8_t>);
+    struct Case {
+        const char* what;
+        Setter set;
+        std::size_t size, room;
+        const std::uint8_t& count;
+        const std::uint8_t* after; // the byte just past the array
+    };
+    const Case cases[] = {
+        {"skills", &CQelSLGlobal::SetAvatarSkillInfo, VYR_SKILL_INFO_SIZE, VYR_MAX_COUNT_AVATAR_SKILL,
+         info.bySkillCount, &info.byQZBSkillCount},
+        {"combo skills", &CQelSLGlobal::SetAvatarQZBSkillInfo, VYR_QZB_INFO_SIZE, VYR_MAX_COUNT_AVATAR_QZB,
+         info.byQZBSkillCount, &info.byBuffCount},
+        {"buffs", &CQelSLGlobal::SetAvatarBuffInfo, VYR_BUFF_INFO_SIZE, VYR_MAX_COUNT_AVATAR_BUFF, info.byBuffCount,
+         reinterpret_cast<const std::uint8_t*>(&info.sWorldInfo)},
+        {"quest progress", &CQelSLGlobal::SetAvatarQuestProgressInfo, VYR_QUEST_PROGRESS_SIZE,
+         VYR_MAX_COUNT_QUEST_PROGRESS, info.byQuestProgressCount, &info.byQuestInventoryCount},
+        {"quest items", &CQelSLGlobal::SetAvatarQuestInventoryInfo, VYR_QUEST_INVENTORY_SIZE,
+         VYR_MAX_COUNT_QUEST_INVENTORY, info.byQuestInventoryCount, &info.bSetQuickSlotInfo},
+        {"quick slots", &CQelSLGlobal::SetAvatarQuickSlotInfo, VYR_QUICK_SLOT_SIZE, VYR_MAX_COUNT_QUICK_SLOT,
+         info.byQuickSlotInfoCount, &info.byMaxRpStock},
+    };
+    for (const Case& c : cases) {
+        ReportCapture reports;
+        const std::vector<std::uint8_t> records((c.room + 10) * c.size, 0xAB);
+        // More records claimed than the bytes hold: refused, nothing copied.
+        EXPECT_FALSE((global.*c.set)(3, std::span(records).first(3 * c.size - 1))) << c.what;
+        EXPECT_EQ(+c.count, 0) << c.what;
+        // A fitting count is copied as it stands.
+        EXPECT_TRUE((global.*c.set)(2, records)) << c.what;
+        EXPECT_EQ(+c.count, 2) << c.what;
+        // More than the room: cut to it, the field after the array untouched.
+        const std::uint8_t next = *c.after;
+        EXPECT_TRUE((global.*c.set)(static_cast<std::uint32_t>(c.room + 10), records)) << c.what;
+        EXPECT_EQ(+c.count, static_cast<int>(c.room)) << c.what;
+        EXPECT_EQ(*c.after, next) << c.what;
+        EXPECT_NE(reports.Text().find("cut to"), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(info.bSetQuickSlotInfo, 1);
+}

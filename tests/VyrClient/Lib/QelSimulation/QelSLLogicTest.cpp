@@ -2,6 +2,7 @@
 // missing values, all 64 condition bits, flag indices held to the array.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
@@ -11,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "shared/tables/NPCTable.h"
 
 #include <array>
 
@@ -109,6 +111,37 @@ TEST_F(LogicTest, ARisingRpStockUsesUpTheGatheredRage)
     EXPECT_EQ(Logic_GetRp(nullptr), 0xFFFFFFFFu);
 }
 
+TEST_F(LogicTest, RagePointChoiceOpensOnlyForTheAvatarAgainstAPlayer)
+{
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 70;
+    auto* avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
+    ASSERT_NE(avatar, nullptr);
+    CQelSLEventGenerator::SobPlayerCreate(2, 80, {}, {0, 0, 1}, nullptr, nullptr, 0);
+    CQelSobActor* mob = Monster(90);
+    Recorder recorder({&g_EventQZBRPStock, &g_EventSkillInfoText});
+    Logic_ShowQZBRPSelectGui(avatar, 80); // a player: opens
+    Logic_ShowQZBRPSelectGui(avatar, 90); // a monster: nothing
+    Logic_ShowQZBRPSelectGui(avatar, 99); // nobody: nothing
+    Logic_ShowQZBRPSelectGui(mob, 80);    // not the avatar: nothing
+    Logic_ShowSandBagRPSelectGUI(avatar);
+    Logic_ShowSandBagRPSelectGUI(mob);
+    EXPECT_EQ(recorder.Count(g_EventQZBRPStock), 2);
+
+    Logic_SkillInfoText(nullptr, 1, 7);
+    Logic_SkillInfoText(L"", 1, 7);
+    std::wstring shown;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSkillInfoText) {
+            const auto* p = static_cast<const SQelEventSobSkillInfoText*>(msg.pData);
+            shown = std::to_wstring(p->byMsgType) + L":" + std::to_wstring(p->uiColor) + L":" + p->pwcText;
+        }
+    };
+    Logic_SkillInfoText(L"golpe", 0xEABF94, 7);
+    EXPECT_EQ(recorder.Count(g_EventSkillInfoText), 1);
+    EXPECT_EQ(shown, L"7:15384468:golpe");
+}
+
 class SizedProxy : public CQelSobProxy
 {
 public:
@@ -197,6 +230,42 @@ TEST(QelSLLogic, FlagIndicesAreHeldToCountAndArray)
     EXPECT_EQ(Logic_GetLimitMemory(), 800u);
     Logic_CalcLimitMemory(0);
     EXPECT_EQ(Logic_GetLimitMemory(), 600u);
+}
+
+} // namespace
+
+namespace {
+
+// A bus is an NPC whose record carries function bit 12; any other class or a
+// missing record is none.
+TEST(QelSLLogic, ABusIsAnNpcWithTheBusFunction)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t classId;
+        bool record;
+        std::uint32_t functions;
+        bool bus;
+    };
+    const Case cases[] = {
+        {"bus npc", 3, true, 1u << 12, true},
+        {"bus among other functions", 3, true, (1u << 12) | 0x3, true},
+        {"plain npc", 3, true, 1u << 11, false},
+        {"npc without a record", 3, false, 0, false},
+        {"monster with a bus record", 4, true, 1u << 12, false},
+    };
+    for (const Case& c : cases) {
+        sNPC_TBLDAT record{};
+        record.dwFunc_Bit_Flag = c.functions;
+        CQelSobNpcAttr attr;
+        attr.SetNpcTbl(c.record ? &record : nullptr);
+        CQelSobNpc npc;
+        npc.SetClassID(c.classId);
+        npc.SetSobAttr(&attr);
+        EXPECT_EQ(Logic_IsBus(&npc), c.bus) << c.name;
+        npc.SetSobAttr(nullptr);
+    }
+    EXPECT_FALSE(Logic_IsBus(nullptr));
 }
 
 } // namespace

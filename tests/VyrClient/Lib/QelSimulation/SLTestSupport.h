@@ -2,6 +2,7 @@
 // with every simulation message registered, a handler that records what it
 // is sent, and capture of the debug stream's reports.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "core/RwsEventHandler.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +75,19 @@ public:
 
 private:
     std::vector<RWS::CEventId*> m_ids;
+};
+
+// A net sender that keeps a copy of every packet it is given.
+class RecordingSender : public CQelNetSender
+{
+public:
+    bool SendPacket(int size, void* data) override
+    {
+        const auto* b = static_cast<const std::uint8_t*>(data);
+        packets.emplace_back(b, b + size);
+        return true;
+    }
+    std::vector<std::vector<std::uint8_t>> packets;
 };
 
 } // namespace sltest

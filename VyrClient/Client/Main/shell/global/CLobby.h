@@ -53,8 +53,14 @@ public:
     {
         return i < VYR_MAX_LOBBY_CHARACTER ? &m_Characters[i] : nullptr;
     }
+    // The channel the game server has the character in; 255 before a change reply names one.
+    std::uint8_t GetCurrentChannel() const { return m_byCurrentChannel; }
+    void SetCurrentChannel(std::uint8_t channel) { m_byCurrentChannel = channel; }
     std::uint8_t GetSelectedCharacterIndex() const { return m_bySelectedCharacterIndex; }
     void SetSelectedCharacterIndex(std::uint8_t i) { m_bySelectedCharacterIndex = i; }
+    // Set once the character named by the last-played option was selected.
+    bool IsLastCharApplied() const { return m_bLastCharApplied; }
+    void SetLastCharApplied(bool applied) { m_bLastCharApplied = applied; }
 
     // The deletion countdown of one frame (the manager's Update).
     void CountDown(float elapsed);
@@ -64,9 +70,11 @@ private:
     wchar_t m_awcServerFarmName[33];
     std::int32_t m_eServerStatus;
     std::uint32_t m_uiLoad;
+    std::uint8_t m_byCurrentChannel = VYR_LOBBY_INVALID_INDEX;
     std::uint8_t m_byChannelCount;
     sVYR_GAME_SERVER_CHANNEL_INFO m_Channels[VYR_MAX_SERVER_CHANNEL];
     std::uint8_t m_bySelectedCharacterIndex;
     std::uint8_t m_byCharacterCount;
     sLOBBY_CHARACTER m_Characters[VYR_MAX_LOBBY_CHARACTER];
+    bool m_bLastCharApplied = false;
 };

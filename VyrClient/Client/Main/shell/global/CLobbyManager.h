@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 class CLobbyManager
 {
@@ -31,7 +32,12 @@ public:
     std::int32_t IsWaitServerInfo() const { return m_bWaitServerInfo; }
     std::int32_t IsWaitCharacterInfo() const { return m_bWaitCharacterInfo; }
     void SetWaitCharacterInfo(std::int32_t wait) { m_bWaitCharacterInfo = wait; }
+    // The new name of a rename request until its reply comes.
+    void SetPendingRename(const std::wstring& name) { m_wstrPendingRename = name; }
+    const std::wstring& GetPendingRename() const { return m_wstrPendingRename; }
     std::size_t GetLobbyCount() const { return m_mapLobby.size(); }
+    // The farm id of the lowest-numbered lobby, 255 without one.
+    std::uint8_t GetFirstServerHandle() const { return m_mapLobby.empty() ? 255 : m_mapLobby.begin()->first; }
 
 private:
     CLobbyManager() = default;
@@ -42,4 +48,5 @@ private:
     std::int32_t m_bWaitServerInfo = 0;
     std::int32_t m_bWaitCharacterInfo = 0;
     std::map<std::uint8_t, std::unique_ptr<CLobby>> m_mapLobby;
+    std::wstring m_wstrPendingRename;
 };

@@ -1,18 +1,23 @@
-// The client's global object: the connection records of the four servers,
-// the client network, the net senders and the request builders on them.
-// Kept below the protocol so that its pump and handlers can read the records.
+// The client's global object: the configuration file, the connection records
+// of the four servers, the client network, the net senders and the request
+// builders on them, the terms of use and the session values layers share.
+// Kept below the protocol so that its pump and handlers can read the records;
+// the protocol links in what it makes (SVyrProtocolLink).
 #pragma once
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CQelClientNet;
 class CQelNetSender;
+class CVYRUIConfig;
 class CLoginPacketGenerator;
 class CLobbyPacketGenerator;
 class CGamePacketGenerator;
 class CChatPacketGenerator;
+class CVyrGlobal;
 
 struct _SCharServerInfo {
     char chAddress[65] = {};
@@ -44,6 +49,38 @@ struct _SConnectData {
     bool PopCharacterServer(_SCharServerInfo* out);
 };
 
+struct SConfigData {
+    std::string strAddr;
+    std::int32_t dwPort = 0;
+    std::string strBugTrapServerIP;
+    std::int32_t dwBugTrapServerPort = 0;
+    std::string strBugTrapFolder;
+    std::string strLanguageFolder;
+};
+
+// The terms of use: the file's bytes, their wide decoding, the text after the
+// four-character version.
+struct SContractInfo {
+    std::vector<char> vecRaw;
+    std::vector<wchar_t> vecWide;
+    const wchar_t* pwchContract = nullptr;
+    std::int32_t iVersion = 0;
+    std::int32_t bAccept = 0;
+};
+
+// A loader of a named file: fills a buffer it allocates with new[] and the
+// size; the caller releases it with delete[].
+using VyrContractLoader = bool (*)(const char* name, char** buffer, int* size);
+
+// What the protocol supplies to the global's creation: the transport's
+// callbacks, and the builders and handler table it makes on the senders.
+struct SVyrProtocolLink {
+    void (*pfnNetEvent)(unsigned long handle, int event) = nullptr;
+    void (*pfnNetLog)(const char* text) = nullptr;
+    void (*pfnCreate)(CVyrGlobal& global) = nullptr;
+    void (*pfnDestroy)(CVyrGlobal& global) = nullptr;
+};
+
 class CVyrGlobal
 {
 public:
@@ -53,6 +90,31 @@ public:
     CVyrGlobal& operator=(const CVyrGlobal&) = delete;
 
     static CVyrGlobal* GetInstance() { return m_pInstance; }
+    static void LinkProtocol(const SVyrProtocolLink& link) { m_sProtocol = link; }
+
+    bool Create(void* window);
+    void Destroy();
+    void Reset();
+    bool LoadConfigOptions(const char* path);
+    // A login server named at launch, taking the place of the file's.
+    static void SetLoginServer(const std::string& host, int port)
+    {
+        m_strLoginHost = host;
+        m_iLoginPort = port;
+    }
+    const SConfigData& GetConfigData() const { return m_sConfigData; }
+    SConfigData& GetConfigData() { return m_sConfigData; }
+
+    bool HaveFunction(std::uint32_t function) const;
+
+    void LoadingContractInfo();
+    int GetContractVerstion() const;
+    const wchar_t* GetContract() const;
+    void SetGameContract(int accept);
+    int IsAcceptGameContract() const;
+    static void LinkLoadContract(VyrContractLoader loader) { m_pfnLoadContract = loader; }
+    static void UnLinkLoadContract() { m_pfnLoadContract = nullptr; }
+    static void CallbackNetSendPacket(void* packet);
 
     _SConnectData& GetConnectData() { return m_sConnectData; }
     CQelClientNet* GetNetwork() const { return m_pNet; }
@@ -63,8 +125,7 @@ public:
     CQelNetSender* GetGameNetSender() const { return m_pGameSender.get(); }
     CQelNetSender* GetChatNetSender() const { return m_pChatSender.get(); }
 
-    // The builders are made by the protocol on the senders above and kept
-    // for the whole run; the global only lends them.
+    // Made by the protocol's link on the senders above; the global only lends them.
     CLoginPacketGenerator* GetLoginPacketGenerator() const { return m_pLoginPacketGenerator; }
     void SetLoginPacketGenerator(CLoginPacketGenerator* generator) { m_pLoginPacketGenerator = generator; }
     CLobbyPacketGenerator* GetLobbyPacketGenerator() const { return m_pLobbyPacketGenerator; }
@@ -73,22 +134,52 @@ public:
     void SetChatPacketGenerator(CChatPacketGenerator* generator) { m_pChatPacketGenerator = generator; }
     CGamePacketGenerator* GetGamePacketGenerator() const { return m_pGamePacketGenerator; }
     void SetGamePacketGenerator(CGamePacketGenerator* generator) { m_pGamePacketGenerator = generator; }
+    CVYRUIConfig* GetUIConfig() const { return m_pUIConfig; }
+    void SetUIConfig(CVYRUIConfig* config) { m_pUIConfig = config; }
 
     std::int32_t m_iClientWidth = 0;
     std::int32_t m_iClientHeight = 0;
     std::uint32_t m_uiAccountId = 0;
     std::uint8_t m_byLastServerFarm = 0xFF;
     std::uint32_t m_uiServerMove = 0;
-    wchar_t m_wchUserId[17] = {};
+    // Set when a server or channel move re-creates the avatar in the new world.
+    std::uint32_t m_uiAvatarReCreate = 0;
+    std::uint32_t m_uiFunctionFlag = 0;
+    std::int32_t m_bTextInputFocus = 0;
+    std::int32_t m_bFirstWorldEntry = 1;
+    std::int32_t m_bDevDisplay = 1;
+    std::int32_t m_iTradeTarget = -1;
+    std::int32_t m_iCommunityTarget = -1;
+    std::int32_t m_bServerChange = 0;
+    std::uint8_t m_abySchedule[40] = {};
+    std::int32_t m_bEnterTutorial = 0;
+    std::int32_t m_bFirstEntry = 0;
+    wchar_t m_wchUserId[34] = {};
     // Held only until the login succeeds, then wiped.
     wchar_t m_wchPassword[33] = {};
     void WipePassword();
 
-private:
-    static CVyrGlobal* m_pInstance;
+    // Read and written by the dialogs and message boxes.
+    std::uint32_t m_hCommuTargetSerial = 0xFFFFFFFF;
+    std::int32_t m_bDisconnected = 0;
+    std::uint32_t m_hTradeRequester = 0xFFFFFFFF;
+    std::int32_t m_bTutorialChoice = 0;
 
+private:
+    bool LoadContractBytes(std::vector<char>& bytes) const;
+
+    static CVyrGlobal* m_pInstance;
+    static inline SVyrProtocolLink m_sProtocol{};
+    static inline VyrContractLoader m_pfnLoadContract = nullptr;
+    static inline std::string m_strLoginHost;
+    static inline int m_iLoginPort = 0;
+
+    SConfigData m_sConfigData;
     _SConnectData m_sConnectData;
+    std::unique_ptr<SContractInfo> m_pContract;
     CQelClientNet* m_pNet = nullptr;
+    bool m_bOwnNet = false;
+    CVYRUIConfig* m_pUIConfig = nullptr;
     std::unique_ptr<CQelNetSender> m_pLoginSender;
     std::unique_ptr<CQelNetSender> m_pLobbySender;
     std::unique_ptr<CQelNetSender> m_pGameSender;
@@ -98,3 +189,8 @@ private:
     CChatPacketGenerator* m_pChatPacketGenerator = nullptr;
     CLobbyPacketGenerator* m_pLobbyPacketGenerator = nullptr;
 };
+
+// Decodes the contract's bytes as the client reads them: UTF-8 sequences
+// whose bytes are all present and well-formed become one character, every
+// other byte the character of its value; at most as many characters as bytes.
+std::vector<wchar_t> VyrDecodeContract(const std::vector<char>& bytes);

@@ -46,14 +46,26 @@ struct sPC_SUMMARY {
     std::uint8_t byHair = 0;
     std::uint8_t byHairColor = 0;
     std::uint8_t bySkinColor = 0;
-    std::uint8_t reserved1[29] = {};
+    // Level, money and the two flags sit where the server's summary keeps them
+    // after the looks; the last position's area index follows the equipment.
+    std::uint8_t byLevel = 0;
+    std::uint32_t dwMoney = 0;
+    std::uint8_t bNeedNameChange = 0;
+    std::uint8_t bTutorialFlag = 0;
+    std::uint8_t reserved1[22] = {};
     sPC_SUMMARY_ITEM sItem[17];
-    std::uint8_t reserved2[15] = {};
+    std::uint32_t dwMapInfoIndex = 0xFFFFFFFF;
+    std::uint8_t reserved2[11] = {};
     std::uint8_t byDogiColor = 0;
     std::uint8_t byGuildDogiColor = 255;
     std::uint8_t reserved3[9] = {};
 };
+static_assert(offsetof(sPC_SUMMARY, byLevel) == 46);
+static_assert(offsetof(sPC_SUMMARY, dwMoney) == 47);
+static_assert(offsetof(sPC_SUMMARY, bNeedNameChange) == 51);
+static_assert(offsetof(sPC_SUMMARY, bTutorialFlag) == 52);
 static_assert(offsetof(sPC_SUMMARY, sItem) == 75);
+static_assert(offsetof(sPC_SUMMARY, dwMapInfoIndex) == 194);
 static_assert(offsetof(sPC_SUMMARY, byDogiColor) == 209);
 static_assert(sizeof(sPC_SUMMARY) == 220);
 

@@ -1,12 +1,17 @@
 // Start-up and frame-loop costs of the client application.
 // StartToFirstFrame: SDL_AppInit (with a data folder already downloaded from
 // nginx on loopback, so the download only checks it) to the first presented
-// frame; goal under 1 s. FrameLoop: the loop's own cost per frame with
+// frame, the one whose queue pass makes the "LogIn" stage; goal under 1 s.
+// The resident memory is printed after the start and at the login stage's
+// first frame. FrameLoop: the loop's own cost per frame with
 // nothing to render; goal under 0.5 ms. The resident memory at
 // the first frame is printed beside the demo data's size.
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
+#include "VyrClient/Client/Main/shell/stage/CStageManager.h"
+#include "port/download/ArchivosEstado.h"
 #include "tools/demo/DatosDemo.h"
+#include "tools/demo/TablasDemo.h"
 #include "tools/download/NginxLocal.h"
 
 #include <SDL3/SDL.h>
@@ -45,6 +50,7 @@ void StartToFirstFrame(benchmark::State& state)
         return;
     }
     const vyr::Manifiesto m = vyr_demo::EscribirDatosDemo(nginx.Raiz());
+    vyr_demo::PrepararBundle(dir + "/bundle", VYR_BUNDLE_GENERADO);
     ::setenv("VYR_DATOS_URL", nginx.Url("/").c_str(), 1);
     ::setenv("VYR_DOCUMENTOS", (dir + "/documentos").c_str(), 1);
     ::setenv("VYR_BUNDLE", (dir + "/bundle").c_str(), 1);
@@ -54,15 +60,25 @@ void StartToFirstFrame(benchmark::State& state)
     SDL_SetLogPriorities(SDL_LOG_PRIORITY_ERROR);
     char arg0[] = "vyrclient";
     char* argv[] = {arg0, nullptr};
-    long rss = 0;
+    long rss = 0, rssInit = 0;
     bool first = true;
     for (auto _ : state) {
         void* appstate = nullptr;
         if (SDL_AppInit(&appstate, 1, argv) != SDL_APP_CONTINUE) {
             state.SkipWithError("SDL_AppInit failed");
+            std::filesystem::current_path(home);
             break;
         }
+        if (first)
+            rssInit = ResidentKiB();
         SDL_AppIterate(appstate);
+        const char* stage = CStageManager::ActiveStageName();
+        if (!stage || std::string(stage) != "LogIn") {
+            state.SkipWithError("no login stage at the first frame");
+            SDL_AppQuit(appstate, SDL_APP_SUCCESS);
+            std::filesystem::current_path(home);
+            break;
+        }
         if (first) {
             rss = ResidentKiB();
             first = false;
@@ -75,7 +91,8 @@ void StartToFirstFrame(benchmark::State& state)
     }
     state.counters["rss_first_frame_KiB"] = static_cast<double>(rss);
     state.counters["demo_data_bytes"] = static_cast<double>(m.total);
-    std::printf("resident memory at the first frame: %ld KiB; demo data: %lld bytes in %zu files\n", rss,
+    std::printf("resident memory after SDL_AppInit: %ld KiB\n", rssInit);
+    std::printf("resident memory at the login stage's first frame: %ld KiB; demo data: %lld bytes in %zu files\n", rss,
                 static_cast<long long>(m.total), m.archivos.size());
     nginx.Parar();
     std::filesystem::remove_all(dir);
@@ -84,6 +101,13 @@ BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void FrameLoop(benchmark::State& state)
 {
+    // A data folder with the tables and the configuration the creation reads.
+    const auto home = std::filesystem::current_path();
+    const auto dir = std::filesystem::temp_directory_path() / ("vyr_bench_loop_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    vyr_demo::EscribirTablasDemo("data");
+    vyr::AsegurarConfig(dir.string());
     ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
     SDL_SetLogPriorities(SDL_LOG_PRIORITY_ERROR);
     if (!SDL_Init(SDL_INIT_VIDEO)) {
@@ -95,6 +119,7 @@ void FrameLoop(benchmark::State& state)
         if (!app.Create(nullptr, 0, 0, 1024, 768, false)) {
             state.SkipWithError("Create failed");
             SDL_Quit();
+            std::filesystem::current_path(home);
             return;
         }
         app.SetRenderEnable(0); // nothing drawn: what is left is the loop itself
@@ -106,6 +131,8 @@ void FrameLoop(benchmark::State& state)
         app.Destroy();
     }
     SDL_Quit();
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(dir);
 }
 BENCHMARK(FrameLoop)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,7 @@ TEST(OptionPathTest, NamesThatCouldLeaveTheirFolderAreEncoded)
         {L"a\\b", "a%5Cb"},
         {L"c:x", "c%3Ax"},
         {L"50%", "50%25"},
+        {L"a*b?", "a%2Ab%3F"},
         {std::wstring(L"a") + wchar_t(0x012F) + L"b", "a%2Fb"}, // U+012F narrows to a slash
         {std::wstring(L"a") + wchar_t(0x015C), "a%5C"},         // narrows to '\'
         {std::wstring(L"a") + wchar_t(0x0100) + L"b", "a"},     // narrows to NUL

@@ -54,8 +54,8 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(game && chat);
     ASSERT_TRUE(game->SendBody(Body(5002)));
     ASSERT_TRUE(chat->SendBody(Body(7006)));
-    ASSERT_TRUE(character->SendBody(Body(3005)));
-    ASSERT_TRUE(login->SendBody(Body(3010)));
+    ASSERT_TRUE(character->SendBody(Body(3012)));
+    ASSERT_TRUE(login->SendBody(Body(3018)));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
     // All four may arrive in one pass or over several: each pass keeps the order.
     std::vector<std::uint16_t> got = Opcodes();
@@ -73,26 +73,26 @@ TEST_F(PumpTest, PausedPoppingKeepsTheRestQueuedInOrder)
     ASSERT_TRUE(login);
     // The first packet switches popping off, as the world information does.
     static std::uint16_t pauseAt = 0;
-    pauseAt = 3004;
+    pauseAt = 3018;
     Vyr_SetStubPacketObserver([](std::uint16_t opcode, int length) {
         StubLog::Record(opcode, length);
         if (opcode == pauseAt)
             CPacketProc::GetInstance()->ActivePop(0);
     });
-    ASSERT_TRUE(login->SendBodies({Body(3004), Body(3005), Body(3006)}));
+    ASSERT_TRUE(login->SendBodies({Body(3018), Body(3017), Body(3006)}));
     ASSERT_TRUE(PumpUntil([] { return !StubLog::Got().empty(); }));
     for (int i = 0; i < 50; ++i)
         CPacketProc::GetInstance()->RecvPacketProc();
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3004}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3018}));
 
     // A client-made packet waits too, and is replayed first when popping resumes.
     auto data = Virtual(3007);
     SendVirtual(data);
     EXPECT_EQ(CPacketProc::GetInstance()->GetVirtualPacketCount(), 1u);
     CPacketProc::GetInstance()->ActivePop(1);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3004, 3007}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3018, 3007}));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3004, 3007, 3005, 3006}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3018, 3007, 3017, 3006}));
 }
 
 TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)
@@ -225,14 +225,14 @@ TEST_F(VirtualPacketTest, QueuedWhileOffAndReplayedInPostingOrder)
 {
     CPacketProc::GetInstance()->ActivePop(0);
     auto first = Virtual(5002);
-    auto second = Virtual(5003);
+    auto second = Virtual(5015);
     SendVirtual(first);
     SendVirtual(second);
     EXPECT_TRUE(StubLog::Got().empty());
     CPacketProc::GetInstance()->ActivePop(1);
-    auto third = Virtual(5004);
+    auto third = Virtual(5016);
     SendVirtual(third);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5002, 5003, 5004}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5002, 5015, 5016}));
 }
 
 TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)

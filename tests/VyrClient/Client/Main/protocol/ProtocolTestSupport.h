@@ -10,7 +10,9 @@
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "core/QelCoreApi.h"
 #include "core/QelEventQueue.h"
+#include "core/SQelEventStageData.h"
 #include "network/QelClientNet.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/network/NetTestFixture.h"
@@ -43,6 +45,34 @@ struct StubLog {
         return got;
     }
     static void Record(std::uint16_t opcode, int length) { Got().emplace_back(opcode, length); }
+};
+
+// The stage changes the handlers ask for, with the stage messages registered
+// as the stage manager registers them.
+class StageRequests : public RWS::CEventHandler
+{
+public:
+    StageRequests()
+    {
+        RWS::RegisterMsgs(kRows);
+        LinkMsg(g_EventCreateStage, "SQelEventStageData", 0x8000);
+        LinkMsg(g_EventDeleteStage, "SQelEventStageData", 0x8000);
+    }
+    ~StageRequests() override
+    {
+        UnLinkMsg(g_EventCreateStage);
+        UnLinkMsg(g_EventDeleteStage);
+        RWS::UnRegisterMsgs(kRows);
+    }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        const auto* data = static_cast<const SQelEventStageData*>(msg.pData);
+        got.push_back(std::string(msg.Id == g_EventCreateStage ? "create " : "delete ") + data->chStageName);
+    }
+    std::vector<std::string> got;
+
+private:
+    static inline const RWS::SEventIdRow kRows[] = {QEL_STAGE_EVENT_IDS(RWS_EVENT_ID_ROW)};
 };
 
 class ProtocolFixture : public ::testing::Test

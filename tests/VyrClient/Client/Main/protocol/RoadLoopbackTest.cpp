@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/VyrSesion.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "tools/netpeer/RoadPackets.h"
@@ -129,7 +130,7 @@ TEST_F(RoadTest, FromLoginToTheWorld)
     ASSERT_TRUE(chatConn->SendBody(ChatEnterRes(300)));
 
     // The avatar's information, its end, and the world.
-    sltest::Recorder entered({&g_EventEndterWorld});
+    prottest::StageRequests stages;
     ASSERT_TRUE(gameConn->SendBodies({GameAvatarCharInfo(0x42, 60), GameAvatarInfoEnd()}));
     request = Next(*gameConn);
     ASSERT_TRUE(request);
@@ -137,12 +138,103 @@ TEST_F(RoadTest, FromLoginToTheWorld)
     EXPECT_EQ(sl.GetAvatarInfo()->uiSerialID, 0x42u);
     global.m_uiServerMove = 1;
     ASSERT_TRUE(gameConn->SendBodies({GameAvatarWorldInfo(), GameEnterWorldComplete()}));
-    ASSERT_TRUE(PumpUntil([&] { return entered.Count(g_EventEndterWorld) == 1; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        RunQueue();
+        return !stages.got.empty();
+    }));
+    EXPECT_EQ(stages.got, (std::vector<std::string>{"delete Character", "create Game"}));
     for (int i = 0; i < 20; ++i)
         CPacketProc::GetInstance()->RecvPacketProc();
     EXPECT_EQ(global.m_uiServerMove, 1u) << "5019 waits while the world loads";
     CPacketProc::GetInstance()->ActivePop(1);
     ASSERT_TRUE(PumpUntil([&] { return global.m_uiServerMove == 0; }));
+}
+
+} // namespace
+
+namespace {
+
+void RoadDispatch(const Bytes& body)
+{
+    std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
+    std::memcpy(exact.get(), body.data(), body.size());
+    CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
+}
+
+// 5059 and 5047 as the peer sends them: result, key, address, port.
+Bytes RoadServerMove(std::uint16_t opcode, std::uint16_t result, const Bytes& key, const std::string& address,
+                     std::uint16_t port)
+{
+    Bytes body = prottest::Body(opcode, 87);
+    std::memcpy(&body[2], &result, 2);
+    std::memcpy(&body[4], key.data(), 16);
+    std::memcpy(&body[20], address.data(), std::min<std::size_t>(address.size(), 65));
+    std::memcpy(&body[85], &port, 2);
+    return body;
+}
+
+TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
+{
+    sltest::Recorder changed({&g_EventGameServerChannelChanged});
+    CLobbyManager::CreateInstance();
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    sVYR_GAME_SERVER_FARM_INFO farm;
+    farm.serverFarmId = 2;
+    manager->SetServerInfo(&farm);
+    manager->SetSelectedServerHandle(2);
+    sPC_SUMMARY summary;
+    summary.charId = 0x55;
+    manager->GetLobby(2)->SetCharacterInfo(1, &summary);
+    manager->GetLobby(2)->SetSelectedCharacterIndex(0);
+    global.m_uiAccountId = 77;
+
+    _SConnectData& connect = global.GetConnectData();
+    ScriptedPeer oldPeer, channelPeer, serverPeer;
+    // Connected as the character-select reply connects it: at once.
+    ASSERT_TRUE(
+        net.Connect(oldPeer.Host(), oldPeer.Port(), &connect.sGameCon.hSocket, false, NETCLIENT_ENCODE_NONE, 0, 0));
+    connect.sGameCon.byConnected = 1;
+    auto oldConn = oldPeer.Accept(5000);
+    ASSERT_TRUE(oldConn);
+    global.GetGameNetSender()->SetData(connect.sGameCon.hSocket, &net, 0);
+
+    const struct {
+        std::uint16_t opcode;
+        ScriptedPeer* peer;
+        std::uint8_t keyByte;
+    } moves[] = {{5047, &channelPeer, 0x21}, {5059, &serverPeer, 0x42}};
+    // The change reply stores the channel that was asked for as the current one.
+    ASSERT_TRUE(global.GetGamePacketGenerator()->SendChannelChangeReq(3));
+    for (const auto& move : moves) {
+        const Bytes key(16, move.keyByte);
+        global.m_uiAvatarReCreate = 0;
+        RoadDispatch(RoadServerMove(move.opcode, 500, key, move.peer->Host(), move.peer->Port()));
+        EXPECT_EQ(global.m_uiServerMove, 1u);
+        EXPECT_EQ(global.m_uiAvatarReCreate, 1u) << "the avatar is made anew in the new world";
+        auto conn = move.peer->Accept(5000);
+        ASSERT_TRUE(conn) << move.opcode;
+        auto request = Next(*conn);
+        ASSERT_TRUE(request) << move.opcode;
+        EXPECT_EQ(request->name, "UG_GAME_ENTER_REQ");
+        EXPECT_EQ(request->Number("account"), 77u);
+        EXPECT_EQ(request->Number("char"), 0x55u);
+        EXPECT_EQ(request->fields["key"], key);
+        EXPECT_EQ(request->Number("tutorial"), 0u);
+        global.m_uiServerMove = 0;
+    }
+    EXPECT_EQ(changed.Count(g_EventGameServerChannelChanged), 2);
+    EXPECT_EQ(manager->GetLobby(2)->GetCurrentChannel(), 3);
+    EXPECT_TRUE(oldConn->WaitClosed(5000)) << "the old game connection is closed";
+
+    // A refused move keeps the connection; a server that cannot be reached leaves none.
+    const unsigned long current = connect.sGameCon.hSocket;
+    RoadDispatch(RoadServerMove(5059, 501, Bytes(16, 1), "127.0.0.1", 1));
+    RoadDispatch(RoadServerMove(5047, 501, Bytes(16, 1), "127.0.0.1", 1));
+    EXPECT_EQ(connect.sGameCon.hSocket, current);
+    RoadDispatch(RoadServerMove(5059, 500, Bytes(16, 1), "127.0.0.1", ClosedPort()));
+    EXPECT_EQ(connect.sGameCon.byConnected, 0);
+    EXPECT_EQ(changed.Count(g_EventGameServerChannelChanged), 2);
+    CLobbyManager::DestoryInstance();
 }
 
 } // namespace

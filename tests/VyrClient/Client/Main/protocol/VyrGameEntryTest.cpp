@@ -6,7 +6,15 @@
 #include "VyrClient/Client/Main/protocol/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
+
+#include <array>
 
 namespace {
 
@@ -97,10 +105,11 @@ TEST_F(GameEntryTest, TheInformationEndEntersTheWorldAndTheWorldPausesThePump)
     Dispatch(Body(5001, 2));
     ASSERT_EQ(gameSender.sent.size(), 1u);
     EXPECT_EQ(gameSender.sent[0], Body(4041, 2));
-    sltest::Recorder entered({&g_EventEndterWorld});
+    prottest::StageRequests stages;
     Dispatch(Body(5005, 51));
     EXPECT_FALSE(CPacketProc::GetInstance()->IsActivePop());
-    EXPECT_EQ(entered.Count(g_EventEndterWorld), 1);
+    RunQueue();
+    EXPECT_EQ(stages.got, (std::vector<std::string>{"delete Character", "create Game"}));
     CPacketProc::GetInstance()->ActivePop(1);
 }
 
@@ -144,6 +153,277 @@ TEST_F(GameEntryTest, ARefusedExitKeepsTheConnections)
     EXPECT_EQ(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle);
     ASSERT_EQ(connect.listCharServer.size(), 1u);
     EXPECT_STREQ(connect.listCharServer.front().chAddress, "10.1.1.1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameEntryTest, ZoneInfoRaisesTheNightEffectAndWarFogTheMapEvent)
+{
+    std::vector<std::pair<std::int32_t, std::uint32_t>> maps;
+    std::vector<std::int32_t> nights;
+    sltest::Recorder recorder({&g_EventNightEffect, &g_EventMap, &g_EventSysMsg});
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventNightEffect.GetRegisteredMsgs())
+            nights.push_back(static_cast<SQelEventNightEffect*>(msg.pData)->bOn);
+        if (msg.Id == g_EventMap.GetRegisteredMsgs()) {
+            const auto* map = static_cast<SVyrEventMap*>(msg.pData);
+            maps.emplace_back(map->iType, map->uiValue);
+        }
+    };
+    Bytes zone = Body(5006, 7);
+    zone[6] = 1;
+    Dispatch(zone);
+    EXPECT_EQ(nights, std::vector<std::int32_t>{1});
+
+    Bytes fog = Body(5500, 8);
+    const std::uint16_t refused = 501;
+    std::memcpy(&fog[2], &refused, 2);
+    Dispatch(fog);
+    EXPECT_TRUE(maps.empty());
+    const std::uint16_t success = 500;
+    const std::uint32_t object = 0xABCD1234;
+    std::memcpy(&fog[2], &success, 2);
+    std::memcpy(&fog[4], &object, 4);
+    const int messagesBefore = recorder.Count(g_EventSysMsg);
+    Dispatch(fog);
+    EXPECT_EQ(maps, (std::vector<std::pair<std::int32_t, std::uint32_t>>{{4, object}}));
+    EXPECT_EQ(recorder.Count(g_EventSysMsg), messagesBefore + 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameEntryTest, QuickSlotsAreCopiedWithinTheBodyAndTheirRoom)
+{
+    sltest::Recorder recorder({&g_EventQuickSlotInfo});
+    const struct {
+        std::uint8_t claimed;
+        std::size_t present;
+        std::uint8_t kept;
+    } cases[] = {{2, 2, 2}, {5, 3, 3}, {60, 60, 48}, {0, 4, 0}};
+    for (const auto& c : cases) {
+        Bytes body = Body(5218, 3 + c.present * VYR_QUICK_SLOT_SIZE);
+        body[2] = c.claimed;
+        for (std::size_t i = 0; i < c.present; ++i)
+            body[3 + i * VYR_QUICK_SLOT_SIZE + 4] = static_cast<std::uint8_t>(i); // the slot id
+        sl.GetAvatarInfo()->bSetQuickSlotInfo = 0;
+        Dispatch(body);
+        const _SAvatarInfo& info = *sl.GetAvatarInfo();
+        EXPECT_EQ(info.byQuickSlotInfoCount, c.kept) << int(c.claimed);
+        EXPECT_EQ(info.bSetQuickSlotInfo, 1) << int(c.claimed);
+        if (c.kept)
+            EXPECT_EQ(info.abyQuickSlotInfo[c.kept - 1][4], c.kept - 1);
+    }
+    EXPECT_EQ(recorder.Count(g_EventQuickSlotInfo), 0) << "no avatar object yet";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameEntryTest, CountedAvatarRecordsAreCutToTheBodyAndTheirRoom)
+{
+    _SAvatarInfo& info = *sl.GetAvatarInfo();
+    const struct {
+        std::uint16_t opcode;
+        std::size_t size;
+        std::uint8_t claimed;
+        std::size_t present;
+        std::uint8_t kept;
+        const std::uint8_t* count;
+        const std::uint8_t* first;
+    } cases[] = {
+        {5003, VYR_QZB_INFO_SIZE, 2, 2, 2, &info.byQZBSkillCount, info.abyQZBSkillInfo[0]},
+        {5003, VYR_QZB_INFO_SIZE, 9, 9, 2, &info.byQZBSkillCount, info.abyQZBSkillInfo[0]},
+        {5004, VYR_BUFF_INFO_SIZE, 40, 3, 3, &info.byBuffCount, info.abyBuffInfo[0]},
+        {5004, VYR_BUFF_INFO_SIZE, 255, 40, 32, &info.byBuffCount, info.abyBuffInfo[0]},
+        {5011, VYR_QUEST_PROGRESS_SIZE, 31, 31, 30, &info.byQuestProgressCount, info.abyQuestProgress[0]},
+        {5012, VYR_QUEST_INVENTORY_SIZE, 4, 1, 1, &info.byQuestInventoryCount, info.abyQuestInventory[0]},
+        {5012, VYR_QUEST_INVENTORY_SIZE, 0, 5, 0, &info.byQuestInventoryCount, info.abyQuestInventory[0]},
+    };
+    for (const auto& c : cases) {
+        Bytes body = Body(c.opcode, 3 + c.present * c.size);
+        body[2] = c.claimed;
+        for (std::size_t i = 0; i < c.present; ++i)
+            body[3 + i * c.size] = static_cast<std::uint8_t>(0x10 + i);
+        Dispatch(body);
+        EXPECT_EQ(*c.count, c.kept) << c.opcode << " claiming " << int(c.claimed);
+        if (c.kept)
+            EXPECT_EQ(c.first[(c.kept - 1) * c.size], 0x10 + c.kept - 1) << c.opcode;
+    }
+
+    Bytes complete = Body(5010, 2 + VYR_QUEST_COMPLETE_SIZE);
+    complete.back() = 0x5A;
+    Dispatch(complete);
+    EXPECT_EQ(info.abyQuestComplete[VYR_QUEST_COMPLETE_SIZE - 1], 0x5A);
+    Bytes fog = Body(5499, 12);
+    fog[11] = 0x81;
+    Dispatch(fog);
+    EXPECT_EQ(info.abyWarFogFlag[9], 0x81);
+
+    Bytes passive = Body(5409, 24);
+    passive[2] = 7;
+    passive[23] = 3;
+    Dispatch(passive);
+    Dispatch(passive);
+    ASSERT_EQ(sl.GetPassiveEffects().size(), 2u);
+    EXPECT_EQ(sl.GetPassiveEffects().back().uiSkillIndex, 7u);
+    EXPECT_EQ(sl.GetPassiveEffects().back().byValue2, 3);
+}
+
+} // namespace
+
+namespace {
+
+const char* GameEntryStage = nullptr;
+
+// A world information body: position, direction, the world record with its
+// world id, table index and rule type, and the dojo records given.
+Bytes WorldInfo(std::uint32_t worldId, std::uint8_t rule, std::uint8_t claimedDojos,
+                std::vector<std::array<std::uint8_t, 15>> dojos)
+{
+    Bytes body = Body(5005, 51 + dojos.size() * 15);
+    const float where[6] = {1.5f, 2.5f, 3.5f, 0.0f, 0.0f, 1.0f};
+    std::memcpy(&body[2], where, sizeof where);
+    std::memcpy(&body[26], &worldId, 4);
+    const std::uint32_t table = worldId + 100;
+    std::memcpy(&body[30], &table, 4);
+    body[38] = rule;
+    body[50] = claimedDojos;
+    for (std::size_t i = 0; i < dojos.size(); ++i)
+        std::memcpy(&body[51 + i * 15], dojos[i].data(), 15);
+    return body;
+}
+
+std::array<std::uint8_t, 15> DojoRecord(std::uint32_t id, std::uint8_t level)
+{
+    std::array<std::uint8_t, 15> r{};
+    std::memcpy(&r[4], &id, 4);
+    r[8] = level;
+    for (std::uint8_t b = 0; b < 6; ++b)
+        r[9 + b] = static_cast<std::uint8_t>(0xB0 + b);
+    return r;
+}
+
+class WorldInfoTest : public GameEntryTest
+{
+protected:
+    void SetUp() override
+    {
+        GameEntryTest::SetUp();
+        CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+        GameEntryStage = nullptr;
+        Vyr_LinkActiveStageName([] { return GameEntryStage; });
+    }
+    void TearDown() override
+    {
+        Vyr_LinkActiveStageName(nullptr);
+        CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+        CPacketProc::GetInstance()->ActivePop(1);
+        GameEntryTest::TearDown();
+    }
+    // A scene that was never created still holds the dojos it is told of.
+    struct DojoScene : CQelPLVisualManager {
+        CQelPLDojoContainer dojos;
+        CQelPLDojoContainer* GetDojoContainer() override { return &dojos; }
+    } scene;
+};
+
+// The world information is copied whole, the dojos registered by the world's
+// rule (emblem layers before their colours), and in the game stage only a
+// change of world id counts as a world change.
+TEST_F(WorldInfoTest, TheWorldIsCopiedItsDojosRegisteredAndAChangeOfWorldTold)
+{
+    sltest::Recorder changes({&g_EventWorldChange});
+    std::vector<std::int32_t> changed;
+    changes.onMessage = [&](RWS::CMsg& msg) {
+        changed.push_back(static_cast<SQelEventWorldChange*>(msg.pData)->bWorldChange);
+    };
+    // Three dojos claimed, two present: the count follows the body.
+    Dispatch(WorldInfo(7, 2, 3, {DojoRecord(11, 4), DojoRecord(12, 5)}));
+    const _SAvatarInfo& info = *sl.GetAvatarInfo();
+    float where[6];
+    std::memcpy(where, info.vCurLoc, 12);
+    std::memcpy(where + 3, info.vCurDir, 12);
+    EXPECT_EQ(where[1], 2.5f);
+    EXPECT_EQ(where[5], 1.0f);
+    EXPECT_EQ(+info.sWorldInfo.tblidx, 107u);
+    EXPECT_EQ(+info.byDojoCount, 2);
+    SQelPLDojoProp dojo;
+    ASSERT_TRUE(scene.GetDojoContainer()->GetDojo(12, &dojo));
+    EXPECT_EQ(dojo.iLevel, 5);
+    const std::uint8_t emblem[6] = {dojo.sEmblem.byTypeA,      dojo.sEmblem.byTypeB,      dojo.sEmblem.byTypeC,
+                                    dojo.sEmblem.byTypeAColor, dojo.sEmblem.byTypeBColor, dojo.sEmblem.byTypeCColor};
+    EXPECT_EQ(std::vector<std::uint8_t>(emblem, emblem + 6),
+              (std::vector<std::uint8_t>{0xB0, 0xB2, 0xB4, 0xB1, 0xB3, 0xB5}));
+
+    GameEntryStage = "Game";
+    // A dojo world with two dojos: both go to the dojo world's entry, the
+    // earlier dojos are gone.
+    sltest::ReportCapture reports;
+    Dispatch(WorldInfo(7, 3, 2, {DojoRecord(21, 2), DojoRecord(22, 3)}));
+    EXPECT_NE(reports.Text().find("A dogo world must have one dojo."), std::string::npos);
+    EXPECT_FALSE(scene.GetDojoContainer()->GetDojo(12, nullptr));
+    ASSERT_TRUE(scene.GetDojoContainer()->GetDojoWorld(&dojo));
+    EXPECT_EQ(dojo.iLevel, 3);
+    Dispatch(WorldInfo(8, 2, 0, {}));
+    EXPECT_EQ(changed, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(std::memcmp(info.abyPrevWorldRecord, info.abyWorldRecord, 4) != 0, true);
+}
+
+// Outside the game the world information ends the character screen and keeps
+// the selected character's name under option 1000.
+TEST_F(WorldInfoTest, EnteringFromTheCharacterScreenKeepsTheCharactersName)
+{
+    CLobbyManager::CreateInstance();
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    sVYR_GAME_SERVER_FARM_INFO farm;
+    farm.serverFarmId = 2;
+    manager->SetServerInfo(&farm);
+    manager->SetSelectedServerHandle(2);
+    CLobby* lobby = manager->GetLobby(2);
+    ASSERT_NE(lobby, nullptr);
+    sLOBBY_CHARACTER* character = lobby->GetCharacterByIndex(0);
+    ASSERT_NE(character, nullptr);
+    character->tSummary.charId = 5;
+    std::memcpy(character->tSummary.awchName, u"Kaya", 8);
+    lobby->SetSelectedCharacterIndex(0);
+    GameEntryStage = "Character";
+    prottest::StageRequests stages;
+    Dispatch(WorldInfo(7, 0, 0, {}));
+    RunQueue();
+    EXPECT_EQ(stages.got, (std::vector<std::string>{"delete Character", "create Game"}));
+    EXPECT_EQ(GetQelStorageManager()->GetStringData(1000), "Kaya");
+    CLobbyManager::DestoryInstance();
+}
+
+// The tutorial queue: the waiting number as a formatted alarm, a refused
+// cancel as the result's alarm, an accepted one silent.
+TEST_F(GameEntryTest, TheTutorialQueueShowsTheWaitingNumber)
+{
+    sltest::Recorder recorder({&g_EventFormatSysMsg, &g_EventSysMsg});
+    std::vector<std::string> got;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventFormatSysMsg.GetRegisteredMsgs()) {
+            const auto* p = static_cast<SQelEventFormatSysMsg*>(msg.pData);
+            got.push_back(p->strMsg + " " + std::to_string(p->args.size() == 1 ? p->args[0].ullValue : 0));
+        } else
+            got.push_back(static_cast<SQelEventSysMsg*>(msg.pData)->strMsg);
+    };
+    Bytes wait = Body(5261, 4);
+    wait[2] = 12;
+    Dispatch(wait);
+    Bytes cancel = Body(5262, 4);
+    const std::uint16_t success = 500, refused = 501;
+    std::memcpy(&cancel[2], &success, 2);
+    Dispatch(cancel);
+    std::memcpy(&cancel[2], &refused, 2);
+    Dispatch(cancel);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], "DST_TUTORIAL_WAITING_NUMBER 12");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 
 namespace {
@@ -176,6 +177,51 @@ TEST_F(LobbyReplyTest, ASelectReplyThatCannotConnectLeavesTheSendersUnbound)
     EXPECT_EQ(game.hSocket, _SConnectRecord::kNoHandle);
     EXPECT_FALSE(global.GetGameNetSender()->IsBound());
     EXPECT_EQ(recorder.Count(g_EventSysMsg), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The character stage as the wait-check reply reaches it: the states it is sent to.
+std::vector<int>& WaitCheckStates()
+{
+    static std::vector<int> states;
+    return states;
+}
+
+TEST_F(LobbyReplyTest, TheWaitCheckReplyGoesOnQueuesOrFails)
+{
+    SVyrStageStateLink link;
+    link.pfnChangeState = [](int state) { WaitCheckStates().push_back(state); };
+    link.pfnGetCurrentState = [] { return static_cast<int>(CHAR_STAGE_STATE_GAME_SERVER_WAIT_CHECK_REQ); };
+    Vyr_LinkCharStageState(link);
+    const struct {
+        std::uint16_t result;
+        bool lobbyMessage;
+        std::vector<int> states;
+        int alarms;
+    } cases[] = {
+        {200, true, {}, 0},
+        {229, false, {CHAR_STAGE_STATE_WAIT_GAME_SERVER_CONNECT}, 0},
+        {201, false, {CHAR_STAGE_STATE_SELECT_IDLE}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        WaitCheckStates().clear();
+        sltest::Recorder recorder({&g_EventLobbyMessage, &g_EventSysMsg});
+        std::vector<int> messages;
+        recorder.onMessage = [&](RWS::CMsg& msg) {
+            if (msg.Id == g_EventLobbyMessage)
+                messages.push_back(static_cast<const SVyrEventLobbyMessage*>(msg.pData)->byMessage);
+        };
+        Dispatch(
+            {3016 & 0xFF, 3016 >> 8, static_cast<std::uint8_t>(c.result), static_cast<std::uint8_t>(c.result >> 8)});
+        EXPECT_EQ(messages, c.lobbyMessage ? std::vector<int>{12} : std::vector<int>{});
+        EXPECT_EQ(WaitCheckStates(), c.states);
+        EXPECT_EQ(recorder.Count(g_EventSysMsg), c.alarms);
+    }
+    Vyr_LinkCharStageState({});
 }
 
 } // namespace

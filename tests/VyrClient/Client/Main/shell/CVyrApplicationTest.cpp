@@ -15,7 +15,13 @@
 #include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
+#include "VyrClient/Client/Main/shell/stage/CStageManager.h"
+#include "port/download/ArchivosEstado.h"
+#include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
+#include "tools/netpeer/ScriptedPeer.h"
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "network/QelClientNet.h"
 #if VYR_HAY_MOTOR
 #include "engine/RwEngine.h"
 #include "port/device/BgfxDevice.h"
@@ -31,6 +37,7 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -52,6 +59,9 @@ protected:
         fs::current_path(dir);
         // The game data tables the start loads from the data folder.
         ASSERT_TRUE(vyr_demo::EscribirTablasDemo("data"));
+        ASSERT_TRUE(vyr_demo::EscribirArranqueDemo("."));
+        // The configuration the data download writes; its login server is a closed port.
+        vyr::AsegurarConfig(dir.string());
     }
     void TearDown() override
     {
@@ -116,12 +126,17 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         for (int i = 0; i < 5; ++i)
             EXPECT_TRUE(app.Iterate());
         EXPECT_EQ(app.GetUpdateCount(), 5u);
+        // The last step asked for the login stage; the first frame's queue pass made it.
+        ASSERT_NE(app.GetStageManager(), nullptr);
+        EXPECT_TRUE(app.GetStageManager()->ExistStage("LogIn"));
+        EXPECT_EQ(CVyrGlobal::GetInstance(), &app.GetGlobal());
         CQelApplication::m_uiFrameRate = 1000;
         app.Destroy();
         EXPECT_EQ(CLobbyManager::GetInstance(), nullptr);
         EXPECT_EQ(CMoviePlayer::GetInstance(), nullptr);
         EXPECT_EQ(API_GetTableContainer(), nullptr);
         EXPECT_EQ(app.GetSdlWindow(), nullptr);
+        EXPECT_EQ(CStageManager::GetInstance(), nullptr);
     }
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
     SDL_Quit();
@@ -305,7 +320,7 @@ TEST(CMoviePlayer, DeclinesToPlayAndKeepsOneInstance)
     CMoviePlayer* first = CMoviePlayer::GetInstance();
     EXPECT_FALSE(CMoviePlayer::CreateInstance());
     EXPECT_EQ(CMoviePlayer::GetInstance(), first);
-    EXPECT_FALSE(first->Play("intro.avi", 0));
+    EXPECT_FALSE(first->Play("intro.avi", MOVIE_SIZE_ORIGINAL));
     EXPECT_FALSE(first->Stop());
     first->SetVolume(3.0f);
     EXPECT_FLOAT_EQ(first->GetVolume(), 1.0f);
@@ -318,3 +333,103 @@ TEST(CMoviePlayer, DeclinesToPlayAndKeepsOneInstance)
 }
 
 } // namespace
+
+namespace {
+
+std::time_t& AppInfoClock()
+{
+    static std::time_t now = 1000000;
+    return now;
+}
+
+} // namespace
+
+TEST_F(InFolder, AGameSessionSendsTheClientInformationEvery110Seconds)
+{
+    vyr::netpeer::ScriptedPeer gamePeer;
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    {
+#if VYR_HAY_MOTOR
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
+        CVyrApplication app;
+        ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+        CVyrApplication::SetClientInfoClock([] { return AppInfoClock(); });
+        CQelApplication::m_uiFrameRate = 0;
+        CVyrGlobal& global = app.GetGlobal();
+        _SConnectRecord& game = global.GetConnectData().sGameCon;
+        ASSERT_TRUE(global.GetNetwork()->Connect(gamePeer.Host(), gamePeer.Port(), &game.hSocket, false,
+                                                 NETCLIENT_ENCODE_NONE, 0, 0));
+        global.GetGameNetSender()->SetData(game.hSocket, global.GetNetwork(), 0);
+        auto conn = gamePeer.Accept(5000);
+        ASSERT_TRUE(conn);
+        // The notices the peer reads within a short wait.
+        auto notices = [&] {
+            int n = 0;
+            for (int i = 0; i < 20; ++i)
+                if (auto frame = conn->ReadData(5); frame && frame->Opcode() == 4325)
+                    ++n;
+            return n;
+        };
+        struct Step {
+            const char* what;
+            std::time_t advance;
+            bool session;
+            int sent;
+        } steps[] = {{"the first frame of a session", 0, true, 1},
+                     {"109 s later", 109, true, 0},
+                     {"110 s after the last", 1, true, 1},
+                     {"off the game server", 5, false, 0},
+                     {"a new session sends at once", 5, true, 1}};
+        const unsigned long handle = game.hSocket;
+        for (const auto& s : steps) {
+            AppInfoClock() += s.advance;
+            game.hSocket = s.session ? handle : _SConnectRecord::kNoHandle;
+            app.Iterate();
+            EXPECT_EQ(notices(), s.sent) << s.what;
+        }
+        game.hSocket = handle;
+        CVyrApplication::SetClientInfoClock({});
+        CQelApplication::m_uiFrameRate = 1000;
+        app.Destroy();
+    }
+    SDL_Quit();
+}
+
+TEST_F(InFolder, ClosingLogsOutOfTheLoginServerWhenLoggedIn)
+{
+    vyr::netpeer::ScriptedPeer loginPeer;
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    {
+#if VYR_HAY_MOTOR
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
+        CVyrApplication app;
+        ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+        CVyrGlobal& global = app.GetGlobal();
+        _SConnectRecord& login = global.GetConnectData().sAuthCon;
+        ASSERT_TRUE(global.GetNetwork()->Connect(loginPeer.Host(), loginPeer.Port(), &login.hSocket, false,
+                                                 NETCLIENT_ENCODE_NONE, 0, 0));
+        global.GetLoginNetSender()->SetData(login.hSocket, global.GetNetwork(), 0);
+        auto conn = loginPeer.Accept(5000);
+        ASSERT_TRUE(conn);
+        constexpr unsigned int kClose = 16;
+        // Without a user name nothing is sent; with one, the logout goes out once per close.
+        EXPECT_EQ(app.PreTranslateMessage(nullptr, kClose, 0, 0), 0);
+        std::wcscpy(global.m_wchUserId, L"jugador");
+        EXPECT_EQ(app.PreTranslateMessage(nullptr, kClose, 0, 0), 0);
+        int logouts = 0;
+        for (int i = 0; i < 40; ++i)
+            if (auto frame = conn->ReadData(5); frame && frame->Opcode() == 102)
+                ++logouts;
+        EXPECT_EQ(logouts, 1);
+        // A resize to nothing keeps the virtual size; a real one takes it.
+        EXPECT_TRUE(app.Resize(0, 0, 1, 0));
+        EXPECT_EQ(global.m_iClientWidth, 1024);
+        EXPECT_TRUE(app.Resize(800, 600, 1, 0));
+        EXPECT_EQ(global.m_iClientWidth, 800);
+        EXPECT_EQ(global.m_iClientHeight, 600);
+        app.Destroy();
+    }
+    SDL_Quit();
+}

@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
 
 #include <SDL3/SDL.h>
@@ -22,6 +23,7 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     const fs::path dir = fs::temp_directory_path() / ("vyr_callbacks_" + std::to_string(::getpid()));
     fs::create_directories(dir / "docs");
     ASSERT_TRUE(vyr_demo::EscribirTablasDemo((dir / "elegida" / "data").string()));
+    ASSERT_TRUE(vyr_demo::EscribirArranqueDemo((dir / "elegida").string()));
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
     ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);

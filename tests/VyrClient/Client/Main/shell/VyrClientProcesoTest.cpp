@@ -1,18 +1,28 @@
 // vyrclient as a user runs it, headless: quitting by signal in every phase,
 // runs without input that end by themselves, failures that say what failed
-// (a missing game data table among them), start without sound, --help.
+// (a missing game data table among them), start without sound, --help, and
+// the demo's scripted user playing through the screens against the demo servers.
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"
+#include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
+#include "tools/netpeer/DemoRoadPeer.h"
+#include "tools/netpeer/ScriptedPeer.h"
 
 #include <gtest/gtest.h>
+#include <stb_image.h>
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using Falla = vyr_pruebas::ServidorFallos::Falla;
@@ -24,6 +34,37 @@ std::string Leer(const fs::path& p)
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
 }
+
+// The variables a test sets, as they were before it: put back after it, so
+// the headless drivers the program was started with stay for the next test.
+class ProcesoEntornoGuardado
+{
+public:
+    explicit ProcesoEntornoGuardado(std::initializer_list<const char*> nombres)
+    {
+        for (const char* nombre : nombres) {
+            const char* valor = std::getenv(nombre);
+            m_valores.push_back({nombre, valor != nullptr, valor ? valor : ""});
+        }
+    }
+    ~ProcesoEntornoGuardado()
+    {
+        for (const auto& v : m_valores) {
+            if (v.habia)
+                ::setenv(v.nombre, v.valor.c_str(), 1);
+            else
+                ::unsetenv(v.nombre);
+        }
+    }
+
+private:
+    struct Valor {
+        const char* nombre;
+        bool habia;
+        std::string valor;
+    };
+    std::vector<Valor> m_valores;
+};
 
 class VyrClientProceso : public ::testing::Test
 {
@@ -40,32 +81,29 @@ protected:
         ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
         ::unsetenv("VYR_SALIR_TRAS_MS");
         ::unsetenv("VYR_DATOS_URL");
+        ::unsetenv("VYR_CAPTURAS");
         // The client process unloads Mesa's driver before a sanitizer build's
         // leak check runs, which then reports the driver's own blocks; the
         // in-process tests check our code for leaks.
-        if (const char* asan = std::getenv("ASAN_OPTIONS"))
-            asanOptions = asan;
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string asanOptions = asan ? asan : "";
         ::setenv("ASAN_OPTIONS", (asanOptions + (asanOptions.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
     }
     void TearDown() override
     {
-        if (asanOptions.empty())
-            ::unsetenv("ASAN_OPTIONS");
-        else
-            ::setenv("ASAN_OPTIONS", asanOptions.c_str(), 1);
         servidor.Parar();
-        for (const char* v : {"SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "VYR_DOCUMENTOS", "VYR_BUNDLE",
-                              "VYR_PREF_DIR", "VYR_SALIR_TRAS_MS", "VYR_DATOS_URL"})
-            ::unsetenv(v);
         fs::remove_all(dir);
     }
 
-    std::string asanOptions;
+    ProcesoEntornoGuardado entorno{"SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",   "VYR_DOCUMENTOS",
+                                   "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS", "VYR_DATOS_URL",
+                                   "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS"};
     std::string Datos() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`.
     void EscribirTablas(std::string_view omitida = {})
     {
         ASSERT_TRUE(vyr_demo::EscribirTablasDemo(Datos() + "/data", omitida));
+        ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(Datos()));
     }
     std::string Salida() const { return Leer(dir + "/salida.txt"); }
 
@@ -115,8 +153,8 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     EXPECT_EQ(Terminar(), 0);
     const std::string s = Salida();
     for (const char* nombre : {"datos=", "sin_descarga=1", "--help", "VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR",
-                               "VYR_DATOS_URL", "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA",
-                               "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt"})
+                               "VYR_DATOS_URL", "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA", "VYR_CAPTURAS",
+                               "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
     EXPECT_FALSE(fs::exists(Datos())) << "--help starts nothing";
 }
@@ -275,4 +313,144 @@ TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
         EXPECT_NE(s.find("VYR CVyrApplication::Create fallo"), std::string::npos) << s;
         EXPECT_EQ(s.find("VYR cliente iniciado"), std::string::npos) << s;
     }
+}
+
+TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
+{
+    vyr::netpeer::ScriptedPeer peer;
+    ASSERT_TRUE(peer.Ok());
+    EscribirTablas();
+    ::setenv("VYR_SALIR_TRAS_MS", "2500", 1);
+    const std::string png = dir + "/login.png";
+    ::setenv("VYR_CAPTURA", png.c_str(), 1);
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port())});
+    auto conn = peer.Accept(30000);
+    ASSERT_TRUE(conn) << Salida();
+    ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    ::unsetenv("VYR_CAPTURA");
+    const std::string s = Salida();
+    for (const char* line : {"VYR stage crear LogIn", "VYR stage LogIn creada", "VYR login estado=2",
+                             "VYR login: conectando a 127.0.0.1:"})
+        EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
+#if VYR_HAY_MOTOR
+    EXPECT_TRUE(fs::exists(png)) << s;
+#endif
+}
+
+TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
+{
+    EscribirTablas();
+    ::setenv("VYR_SALIR_TRAS_MS", "500", 1);
+    Iniciar({"sin_descarga=1", "servidor=nohaypuerto"});
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    EXPECT_NE(Salida().find("servidor=nohaypuerto no es <host>:<puerto>"), std::string::npos) << Salida();
+}
+
+namespace {
+
+// A PNG the client wrote, read back for a few pixel checks.
+struct ProcesoPng {
+    explicit ProcesoPng(const std::string& archivo)
+    {
+        int n = 0;
+        if (unsigned char* p = stbi_load(archivo.c_str(), &w, &h, &n, 3)) {
+            rgb.assign(p, p + static_cast<std::size_t>(w) * h * 3);
+            stbi_image_free(p);
+        }
+    }
+    std::array<int, 3> At(int x, int y) const
+    {
+        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+    // Pixels of a box at or above `minimo` in each channel.
+    int Claros(int x0, int y0, int x1, int y1, std::array<int, 3> minimo) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto c = At(x, y);
+                n += c[0] >= minimo[0] && c[1] >= minimo[1] && c[2] >= minimo[2];
+            }
+        return n;
+    }
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+};
+
+} // namespace
+
+// The demo's script against the demo servers: real input events through the
+// real screens from the login to the game's loading screen, each stage change
+// in the log and one PNG per screen (the 1024 x 768 offscreen window).
+TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginToTheLoadingScreen)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    EscribirTablas();
+    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+             std::string("guion=") + VYR_GUION_DEMO});
+    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_carga.png");
+    cliente.Senal(SIGTERM);
+    Terminar();
+    peer.Stop();
+    ASSERT_TRUE(llego) << Salida();
+
+    const std::string s = Salida();
+    std::size_t at = 0;
+    for (const char* linea :
+         {"VYR guion " VYR_GUION_DEMO ": ", "VYR stage crear LogIn", "VYR login estado=4", "VYR login estado=6",
+          "VYR login estado=8", "VYR stage borrar LogIn", "VYR stage crear Character", "VYR personaje estado=4",
+          "VYR personaje estado=14", "VYR personaje estado=20", "VYR personaje estado=21", "VYR stage crear Game",
+          "VYR carga estado=1"}) {
+        at = s.find(linea, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
+    }
+    const std::vector<std::string> pedidos = peer.Requests();
+    at = 0;
+    for (const char* pedido :
+         {"login UA_LOGIN_REQ", "personajes UC_LOGIN_REQ", "personajes UC_CHARACTER_SERVERLIST_REQ",
+          "personajes UC_CHARACTER_LOAD_REQ", "personajes UC_CONNECT_WAIT_CHECK_REQ",
+          "personajes UC_CHARACTER_SELECT_REQ", "juego UG_GAME_ENTER_REQ", "juego UG_ENTER_WORLD"}) {
+        const auto it = std::find(pedidos.begin() + static_cast<std::ptrdiff_t>(at), pedidos.end(), pedido);
+        ASSERT_NE(it, pedidos.end()) << "in order: " << pedido;
+        at = static_cast<std::size_t>(it - pedidos.begin());
+    }
+
+    using Rgb = std::array<int, 3>;
+    const ProcesoPng login(dir + "/captura_login.png");
+    ASSERT_EQ(login.w, 1024) << "captura_login.png";
+    EXPECT_EQ(login.At(680, 307), (Rgb{255, 255, 255})) << "the account box";
+    EXPECT_EQ(login.At(680, 507), (Rgb{255, 140, 20})) << "the login button";
+    const ProcesoPng servidores(dir + "/captura_servidores.png");
+    ASSERT_EQ(servidores.w, 1024) << "captura_servidores.png";
+    EXPECT_EQ(servidores.At(479, 257), (Rgb{120, 180, 255})) << "a sort marker";
+    EXPECT_GT(servidores.Claros(340, 285, 700, 355, {150, 150, 150}), 100) << "three farm rows";
+    const ProcesoPng personajes(dir + "/captura_personajes.png");
+    ASSERT_EQ(personajes.w, 1024) << "captura_personajes.png";
+    EXPECT_EQ(personajes.At(600, 220), (Rgb{80, 50, 10})) << "the first card, selected";
+    EXPECT_EQ(personajes.At(700, 420), (Rgb{20, 24, 40})) << "the third card";
+    EXPECT_EQ(personajes.At(511, 701), (Rgb{255, 140, 20})) << "Play";
+    const ProcesoPng carga(dir + "/captura_carga.png");
+    ASSERT_EQ(carga.w, 1024) << "captura_carga.png";
+    EXPECT_GT(carga.Claros(540, 705, 640, 722, {200, 200, 200}), 30) << "\"Cargando...\"";
+    EXPECT_GT(carga.Claros(30, 625, 130, 650, {200, 120, 0}), 30) << "the tip's title";
+    EXPECT_EQ(carga.At(300, 300), (Rgb{0, 0, 0}));
+}
+
+TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
+{
+    const std::string guion = dir + "/guion.txt";
+    std::ofstream(guion) << "esperar VYR login estado=4\nsaltar 3\n";
+    Iniciar({"sin_descarga=1", "guion=" + guion});
+    EXPECT_EQ(Terminar(), 1);
+    EXPECT_NE(Salida().find("VYR guion: " + guion + ":2: paso no válido: saltar 3"), std::string::npos) << Salida();
+    Iniciar({"sin_descarga=1", "guion=" + dir + "/no_hay.txt"});
+    EXPECT_EQ(Terminar(), 1);
+    EXPECT_NE(Salida().find("VYR guion: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Salida();
 }

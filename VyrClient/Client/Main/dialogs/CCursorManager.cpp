@@ -1,0 +1,133 @@
+// The cursor state: a designated cursor of a dialog mode wins over everything under the pointer.
+#include "VyrClient/Client/Main/dialogs/CCursorManager.h"
+
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "core/RwsDebugStream.h"
+
+CCursorManager* CCursorManager::GetInstance()
+{
+    static CCursorManager instance;
+    return &instance;
+}
+
+void CCursorManager::CreateInstance()
+{
+    m_eDesignatedCursor = CS_INVALID;
+    m_bSkillSelectMode = false;
+    if (!m_bLinked)
+        LinkMsg(g_EventSkillSelectMode, nullptr, 0x8000);
+    m_bLinked = true;
+}
+
+void CCursorManager::DeleteInstance()
+{
+    if (m_bLinked)
+        UnLinkMsg(g_EventSkillSelectMode);
+    m_bLinked = false;
+}
+
+void CCursorManager::SetDesignatedCursor(STATE state)
+{
+    if (state == m_eDesignatedCursor)
+        return;
+    m_eDesignatedCursor = state;
+    if (state == CS_INVALID) {
+        m_eCursorState = CS_NORMAL;
+        return;
+    }
+    if (state <= CS_POPUP_MODE && state != m_eCursorState) {
+        m_eCursorState = state;
+        if (state == CS_ENEMY_SELECT)
+            Logic_PlayGUISound("System\\SYSTEM_ENEMY_SELECT.wav");
+    }
+}
+
+void CCursorManager::SetMouseCursorPosition(int x, int y)
+{
+    g_vyrCursorPos.x = x;
+    g_vyrCursorPos.y = y;
+}
+
+void CCursorManager::SaveCurrentPosition()
+{
+    m_posSaved = g_vyrCursorPos;
+}
+
+void CCursorManager::RestorePosition()
+{
+    g_vyrCursorPos = m_posSaved;
+}
+
+void CCursorManager::SetRace(std::uint8_t race)
+{
+    if (race == m_byRace)
+        return;
+    RWS_ASSERT(race <= 2, "Invalid race : " << int(race));
+    m_byRace = race;
+}
+
+void CCursorManager::Update(float, sWorldPickInfo_for_Cursor* pick)
+{
+    if (CQelPLGuiManager::GetInstance()->IsGuiFocus()) {
+        if (m_eDesignatedCursor == CS_INVALID)
+            m_eCursorState = CS_NORMAL;
+        return;
+    }
+    if (pick && pick->bWorldPick && pick->pSobObj && !(pick->pSobObj->GetFlags() & 0x80000)) {
+        WorldCursorProc(pick->pSobObj);
+        return;
+    }
+    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
+        const int mode = dialogs->GetMode();
+        if (mode == 0 || mode == 1 || mode == 8 || mode == 9 || mode == 10)
+            return;
+    }
+    if (m_bSkillSelectMode)
+        return;
+    m_eCursorState = CS_NORMAL;
+}
+
+void CCursorManager::WorldCursorProc(CQelSob* sob)
+{
+    if (m_eDesignatedCursor != CS_INVALID)
+        return;
+    switch (sob->GetClassID()) {
+    case 3: m_eCursorState = CS_TALK; break;
+    case 4: m_eCursorState = CS_ATTACK; break;
+    case 6: m_eCursorState = CS_LOOT; break;
+    case 23:
+    case 26: {
+        // Looked up again: the picked object may have left the world since the pick.
+        CQelSobManager* sobs = CQelSobManager::GetInstance();
+        auto* actor = sobs ? dynamic_cast<CQelSobActor*>(sobs->GetSobObject(sob->GetSerialID())) : nullptr;
+        if (actor && actor->CanClick())
+            m_eCursorState = CS_CLICK;
+        break;
+    }
+    case 2:
+    case 5:
+        // The enemy and attack rules of the avatar's actor do not exist yet: no change.
+        break;
+    default: m_eCursorState = CS_NORMAL; break;
+    }
+}
+
+void CCursorManager::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != g_EventSkillSelectMode.GetRegisteredMsgs() || !msg.pData)
+        return;
+    const bool on = *static_cast<const std::uint8_t*>(msg.pData) != 0;
+    RWS_WARNING(!(on && m_bSkillSelectMode), "Already skill already select mode on");
+    RWS_WARNING(!(!on && !m_bSkillSelectMode), "Already already after select mode off");
+    m_bSkillSelectMode = on;
+    if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
+        dialogs->OffMode();
+        dialogs->OnMode(on ? CDialogManager::DIALOGMODE_SKILL_SELECT : CDialogManager::DIALOGMODE_UNKNOWN);
+    }
+}

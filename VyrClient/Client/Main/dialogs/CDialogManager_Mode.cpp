@@ -1,0 +1,181 @@
+// The dialog modes, the escape key's chain and the dialog hot keys.
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+
+#include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
+#include "VyrClient/Client/Main/dialogs/CCursorManager.h"
+#include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "core/RwsDebugStream.h"
+#include "gui/CKey.h"
+
+namespace {
+
+void Cursor(CCursorManager::STATE state)
+{
+    CCursorManager::GetInstance()->SetDesignatedCursor(state);
+}
+
+} // namespace
+
+void CDialogManager::OnMode(eDialogMode eMode)
+{
+    if (eMode == m_eMode)
+        return;
+    if (eMode >= 12 || eMode < 0) {
+        RWS_ASSERT(false, "Wrong dialog mode type : " << static_cast<int>(eMode));
+        return;
+    }
+    m_eMode = eMode;
+    switch (eMode) {
+    case DIALOGMODE_ITEM_REPAIR:
+        OpenDialog(DIALOG_STATUS, INVALID_SERIAL, 1);
+        Cursor(CCursorManager::CS_REPAIR);
+        break;
+    case DIALOGMODE_ITEM_IDENTIFICATION:
+    case DIALOGMODE_ITEM_IDENTIFICATION2: Cursor(CCursorManager::CS_IDENTIFY); break;
+    case DIALOGMODE_NARRATION:
+        Cursor(CCursorManager::CS_INVALID);
+        CloseAll();
+        CVyrEventGenerator::ChatGuiMode(0);
+        // Keys held when the story began would go on moving or charging the avatar.
+        if (CInputActionMap* actions = CInputActionMap::GetInstance())
+            actions->Reset();
+        break;
+    case DIALOGMODE_CHATTING_RESIZE_HORI: Cursor(CCursorManager::CS_RESIZE_HORI); break;
+    case DIALOGMODE_CHATTING_RESIZE_RIGHTUP: Cursor(CCursorManager::CS_RESIZE_RIGHTUP); break;
+    case DIALOGMODE_CHATTING_RESIZE_RIGHTDOWN: Cursor(CCursorManager::CS_RESIZE_RIGHTDOWN); break;
+    case DIALOGMODE_CHATTING_RESIZE_VERT: Cursor(CCursorManager::CS_RESIZE_VERT); break;
+    case DIALOGMODE_POPUP: Cursor(CCursorManager::CS_POPUP_MODE); break;
+    case DIALOGMODE_ITEM: Cursor(CCursorManager::CS_ITEM_MODE); break;
+    case DIALOGMODE_SKILL_SELECT: Cursor(CCursorManager::CS_SKILL_SELECT); break;
+    case DIALOGMODE_UNKNOWN: break;
+    }
+}
+
+void CDialogManager::OffMode()
+{
+    const eDialogMode old = m_eMode;
+    m_eMode = DIALOGMODE_UNKNOWN;
+    switch (old) {
+    case DIALOGMODE_NARRATION: {
+        // Replayed in order; a request the replay itself queues again is not lost.
+        std::list<sDialogRequest> queued;
+        queued.swap(m_listRequestedOpenDialog);
+        for (const sDialogRequest& r : queued)
+            OpenDialog(r.eRequestedDialogType, r.uiSerial, r.bSound);
+        break;
+    }
+    case DIALOGMODE_ITEM:
+        if (m_hModeItem != INVALID_SERIAL)
+            m_hModeItem = INVALID_SERIAL; // its icon is re-enabled by the bag that dimmed it
+        Cursor(CCursorManager::CS_INVALID);
+        break;
+    case DIALOGMODE_SKILL_SELECT:
+        // The flag is cleared before its message goes out, so the cursor's answer does not come back here.
+        if (CQelSLGlobal::IsSkillSelectMode())
+            CQelSLEventGenerator::ActionSkillSelectMode(false, INVALID_SERIAL);
+        Cursor(CCursorManager::CS_INVALID);
+        break;
+    case DIALOGMODE_UNKNOWN: break;
+    default: Cursor(CCursorManager::CS_INVALID); break;
+    }
+}
+
+void CDialogManager::HandleMouse(const CKey& key)
+{
+    if (m_eMode == DIALOGMODE_NARRATION || m_eMode == DIALOGMODE_SKILL_SELECT)
+        return;
+    if (key.m_nID == 1)
+        OffMode();
+}
+
+void CDialogManager::ProcessESC()
+{
+    if (m_bSkipESC) {
+        m_bSkipESC = 0;
+        return;
+    }
+    if (CQelSLGlobal::IsSkillSelectMode()) {
+        CQelSLEventGenerator::ActionSkillSelectMode(false, INVALID_SERIAL);
+        return;
+    }
+    if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance(); boxes && boxes->IsShowMsgBox())
+        return;
+    const int top = GetTopDialog();
+    if (top != DIALOG_UNKNOWN) {
+        if (IsNPCDialog(top))
+            RaiseNPCDialogEnd(top);
+        else if (top >= DIALOG_BAG_FIRST && top <= DIALOG_BAG_LAST)
+            SwitchBag(0);
+        else
+            CloseDialog(top, 1);
+        return;
+    }
+    if (CVyrGlobal* g = CVyrGlobal::GetInstance(); g && g->m_hCommuTargetSerial != INVALID_SERIAL) {
+        CQelSLEventGenerator::CommuTargetRelease(g->m_hCommuTargetSerial);
+        return;
+    }
+    if (IsOpenDialog(DIALOG_VEHICLE)) {
+        CAlarmManager::GetInstance()->AlarmMessage("DST_VEHICLE_ASK_GET_OFF");
+        return;
+    }
+    if (IsOpenDialog(DIALOG_ESCMENU))
+        CloseDialog(DIALOG_ESCMENU, 1);
+    else
+        OpenDialog(DIALOG_ESCMENU, INVALID_SERIAL, 1);
+}
+
+int CDialogManager::HandleDialogAction(unsigned int uiAction)
+{
+    if (m_eMode == DIALOGMODE_NARRATION) {
+        // Only escape is answered: the narration itself decides what it means.
+        if (uiAction == 180)
+            CQelSLEventGenerator::ESCinNarrationMode();
+        return 1;
+    }
+    const bool mapOpen = IsOpenDialog(DIALOG_WORLDMAP) != 0;
+    auto unlessMap = [mapOpen](auto&& action) {
+        if (!mapOpen)
+            action();
+    };
+    switch (uiAction) {
+    case 54:
+    case 55:
+    case 56:
+    case 57: unlessMap([&] { SwitchBagByIndex(static_cast<int>(uiAction) - 53); }); break;
+    case 60: unlessMap([&] { SwitchDialog(DIALOG_STATUS); }); break;
+    case 61: unlessMap([&] { SwitchDialog(DIALOG_SKILL); }); break;
+    case 62: unlessMap([&] { SwitchDialog(DIALOG_QUESTLIST); }); break;
+    case 63:
+        unlessMap([&] {
+            RWS_WARNING(GetDialog(DIALOG_MINIMAP), "CDialogManager::HandleDialogAction, Not exist minimap gui class");
+        });
+        break;
+    case 64: SwitchDialog(DIALOG_WORLDMAP); break;
+    case 65: unlessMap([&] { SwitchBag(IsBagOpen() ? 0 : 1); }); break;
+    case 67: unlessMap([&] { SwitchDialog(DIALOG_COMMUNITY); }); break;
+    case 68: unlessMap([&] { SwitchDialog(DIALOG_FRIEND_LIST); }); break;
+    case 69: unlessMap([&] { SwitchDialog(DIALOG_OPTIONWND); }); break;
+    case 70: SwitchDialog(DIALOG_HELPWND); break;
+    case 71:
+        unlessMap([&] {
+            Logic_PlayGUISound("System\\SYSTEM_BUTTON_CLICK.wav");
+            if (!IsOpenDialog(DIALOG_MAINMENU))
+                if (CQelPLGui* menu = GetDialog(DIALOG_MAINMENU))
+                    menu->RaiseTop();
+            SwitchDialog(DIALOG_MAINMENU);
+        });
+        break;
+    case 72: unlessMap([&] { SwitchDialog(DIALOG_RANKBOARD); }); break;
+    case 160: CVyrEventGenerator::MapEvent(1, 0); break;
+    case 161: CVyrEventGenerator::MapEvent(0, 0); break;
+    case 180: ProcessESC(); break;
+    default: break;
+    }
+    return 1;
+}

@@ -1,0 +1,30 @@
+// The client's texts by DST_ key, in the client table (0) and the server-synchronised table (1).
+#pragma once
+#include <map>
+#include <string>
+
+class CDisplayParser;
+
+class CDisplayStringManager
+{
+public:
+    static CDisplayStringManager* GetInstance();
+
+    void AddString(unsigned int table, const std::string& key, const std::wstring& text);
+    // The stored text, or "String not found"; valid until the table changes.
+    const wchar_t* GetString(const std::string& key, unsigned int table = 0) const;
+    void InsertOptions(const CDisplayParser& parser, unsigned int table);
+    // Empties both tables (tests and a language reload).
+    void Clear();
+
+private:
+    CDisplayStringManager();
+    std::map<std::string, std::wstring>& Table(unsigned int table) { return table == 0 ? m_mapClient : m_mapSync; }
+    const std::map<std::string, std::wstring>& Table(unsigned int table) const
+    {
+        return table == 0 ? m_mapClient : m_mapSync;
+    }
+
+    std::map<std::string, std::wstring> m_mapClient;
+    std::map<std::string, std::wstring> m_mapSync;
+};

@@ -1,0 +1,83 @@
+// The base of every dialog: its three script pages, its component tree under the
+// GUI root, its root component, the dialogs linked to it and its position record.
+#pragma once
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "gui/CRectangle.h"
+
+namespace gui {
+class CComponent;
+class CDialog;
+} // namespace gui
+class CQelSerializer;
+
+class CQelPLGui
+{
+public:
+    CQelPLGui();
+    explicit CQelPLGui(const char* name);
+    virtual ~CQelPLGui();
+    CQelPLGui(const CQelPLGui&) = delete;
+    CQelPLGui& operator=(const CQelPLGui&) = delete;
+
+    virtual void AddResPage(const std::string& path);
+    virtual void AddSurPage(const std::string& path);
+    virtual void AddCompPage(const std::string& path);
+    virtual void RemoveResPage(const std::string& path);
+    virtual void RemoveSurPage(const std::string& path);
+    virtual void RemoveCompPage(const std::string& path);
+    virtual int Create(const std::string& rsr, const std::string& srf, const std::string& frm);
+    virtual void Destroy();
+    virtual void Update(float fElapsed) {}
+    virtual void UpdateBeforeCamera(float fElapsed) {}
+    virtual void Render() {}
+    virtual int LoadUserOption(CQelSerializer& s);
+    virtual int SaveUserOption(CQelSerializer& s);
+    virtual int CreateComponents(gui::CComponent* parent);
+    virtual void DestroyComponents();
+    virtual gui::CComponent* GetComponent(const std::string& name);
+    virtual void Resize(int, int);
+    virtual void RaiseTop();
+    virtual void Lower();
+    virtual void Popup(bool popup);
+    virtual void Show(bool show);
+    virtual bool IsShow();
+    virtual void Enable(bool enable);
+    virtual bool IsEnable();
+    virtual void SetMovable(int movable);
+    virtual void SetPosition(int x, int y);
+    virtual void SetPosition(const CRectangle& rect);
+    virtual CRectangle GetPosition();
+    virtual int GetWidth();
+    virtual int GetHeight();
+    virtual void SetAlpha(unsigned char alpha);
+
+    void SetName(const char* name) { m_strName = name ? name : ""; }
+    const std::string& GetName() const { return m_strName; }
+    gui::CComponent* GetRoot() const { return m_pRoot; }
+    void CenterAlign(unsigned int uiWidth, unsigned int uiHeight);
+    void Link(gui::CDialog* pDialog);
+    void UnLink(gui::CDialog* pDialog);
+    void UnLinkAll();
+    void RaiseLinked();
+    void MoveLinkedPLGui(int dx, int dy);
+    CRectangle GetLinkedArea();
+    const std::list<gui::CDialog*>& GetLinked() const { return m_listLinked; }
+    void EnableSerialize(int bEnable) { m_bSerialize = bEnable; }
+    // The movable flag last given; the dialog component keeps its own once it has one.
+    int GetMovable() const { return m_bMovable; }
+
+protected:
+    std::string m_strName;
+    std::string m_strSurPage;
+    std::string m_strResPage;
+    std::string m_strCompPage;
+    unsigned long m_hCompPage = 0;
+    int m_bSerialize = 0;
+    gui::CComponent* m_pRoot = nullptr;
+    std::list<gui::CDialog*> m_listLinked;
+    int m_bMovable = 0;
+    bool m_bPageFailed = false;
+};

@@ -1,0 +1,50 @@
+// A dialog whose creation fails is destroyed at once; what was made before it
+// stays registered for Destroy.
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiGroup.h"
+
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLProfilerGui.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLSceneChangerGui.h"
+
+namespace cqelplguigroup_detail {
+template <class Dialog>
+bool CreateAndRegister(Dialog*& dialog, const char* name)
+{
+    dialog = new Dialog(name);
+    if (!dialog->Create()) {
+        dialog->Destroy();
+        delete dialog;
+        dialog = nullptr;
+        return false;
+    }
+    CQelPLGuiManager::GetInstance()->AddGui(dialog);
+    return true;
+}
+
+template <class Dialog>
+void UnregisterAndDestroy(Dialog*& dialog)
+{
+    if (!dialog)
+        return;
+    CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
+    dialog->Destroy();
+    delete dialog;
+    dialog = nullptr;
+}
+} // namespace cqelplguigroup_detail
+
+int CQelPLGuiGroup::Create()
+{
+    using cqelplguigroup_detail::CreateAndRegister;
+    if (!CreateAndRegister(m_pSceneChanger, "SceneChange"))
+        return 0;
+    if (!CreateAndRegister(m_pProfiler, "ProfilerGui"))
+        return 0;
+    return 1;
+}
+
+void CQelPLGuiGroup::Destroy()
+{
+    cqelplguigroup_detail::UnregisterAndDestroy(m_pSceneChanger);
+    cqelplguigroup_detail::UnregisterAndDestroy(m_pProfiler);
+}

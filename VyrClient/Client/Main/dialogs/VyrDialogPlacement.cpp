@@ -1,0 +1,33 @@
+// The client-rectangle rule of the dialogs.
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
+
+#include <algorithm>
+
+#include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+
+void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bLinked, int width, int height)
+{
+    if (!pDialog || !pDialog->GetRoot())
+        return;
+    if (width <= 0 || height <= 0) {
+        CVyrGlobal* g = CVyrGlobal::GetInstance();
+        width = g ? g->m_iClientWidth : 0;
+        height = g ? g->m_iClientHeight : 0;
+    }
+    // With bLinked the dialog and its linked dialogs are kept inside together.
+    const CRectangle area = bLinked ? pDialog->GetLinkedArea() : pDialog->GetPosition();
+    const CRectangle own = pDialog->GetPosition();
+    int dx = 0;
+    int dy = 0;
+    if (area.right > width)
+        dx = width - area.right;
+    if (area.left + dx < 0)
+        dx = -area.left;
+    if (area.bottom > height)
+        dy = height - area.bottom;
+    if (area.top + dy < 0)
+        dy = -area.top;
+    if (dx || dy)
+        pDialog->SetPosition(own.left + dx, own.top + dy);
+}

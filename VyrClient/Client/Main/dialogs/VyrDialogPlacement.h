@@ -1,0 +1,8 @@
+// Keeps a dialog inside the client rectangle. Kept with the dialogs: it moves a
+// dialog, which the client logic below this layer cannot name.
+#pragma once
+
+class CQelPLGui;
+
+// Moves the dialog back inside the screen of the global object (or the given size) when it lies partly outside.
+void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bLinked, int width = 0, int height = 0);

@@ -1,0 +1,18 @@
+// The player's option files below ".\user" of the data folder: each load or
+// save builds its file's path from the account, the selected server farm and
+// character, makes the folders, and hands the path to the option storage.
+#pragma once
+
+// Loads answer nothing useful; saves answer whether the file was written.
+void Logic_LoadSystemOption();
+bool Logic_SaveSystemOption();
+void Logic_LoadAccountOption();
+bool Logic_SaveAccountOption();
+void Logic_LoadGameOption();
+bool Logic_SaveGameOption();
+void Logic_LoadGaugelOption();
+bool Logic_SaveGaugelOption();
+void Logic_LoadQuestOption();
+bool Logic_SaveQuestOption();
+void Logic_LoadCharacterOption();
+bool Logic_SaveCharacterOption();

@@ -1,0 +1,280 @@
+// The scripted user's steps, run frame by frame from the SDL iteration.
+#include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
+
+#include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "gui/CComponent.h"
+
+#include <SDL3/SDL.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace cvyrguionusuario_detail {
+
+// The user's own lines are not what it waits for.
+constexpr std::string_view kPrefijoPropio = "VYR guion";
+constexpr std::size_t kLineasGuardadas = 20000;
+
+std::string Recortar(const std::string& s)
+{
+    const auto a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos)
+        return {};
+    const auto b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+bool Entero(std::string_view texto, int* valor)
+{
+    const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), *valor);
+    return r.ec == std::errc() && r.ptr == texto.data() + texto.size();
+}
+
+std::vector<std::string> Palabras(const std::string& texto)
+{
+    std::vector<std::string> palabras;
+    std::istringstream in(texto);
+    for (std::string p; in >> p;)
+        palabras.push_back(p);
+    return palabras;
+}
+
+SDL_WindowID Ventana()
+{
+    if (SDL_Window* w = SDL_GetKeyboardFocus())
+        return SDL_GetWindowID(w);
+    int cuantas = 0;
+    SDL_Window** ventanas = SDL_GetWindows(&cuantas);
+    const SDL_WindowID id = ventanas && cuantas > 0 ? SDL_GetWindowID(ventanas[0]) : 0;
+    SDL_free(ventanas);
+    return id;
+}
+
+void PonerRaton(Uint32 tipo, float x, float y)
+{
+    SDL_Event e{};
+    e.type = tipo;
+    e.button.timestamp = SDL_GetTicksNS();
+    e.button.windowID = Ventana();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.down = tipo == SDL_EVENT_MOUSE_BUTTON_DOWN;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PonerMovimiento(float x, float y)
+{
+    SDL_Event e{};
+    e.type = SDL_EVENT_MOUSE_MOTION;
+    e.motion.timestamp = SDL_GetTicksNS();
+    e.motion.windowID = Ventana();
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PonerTecla(Uint32 tipo, SDL_Keycode tecla)
+{
+    SDL_Event e{};
+    e.type = tipo;
+    e.key.timestamp = SDL_GetTicksNS();
+    e.key.windowID = Ventana();
+    e.key.key = tecla;
+    e.key.scancode = SDL_GetScancodeFromKey(tecla, nullptr);
+    e.key.down = tipo == SDL_EVENT_KEY_DOWN;
+    SDL_PushEvent(&e);
+}
+
+} // namespace cvyrguionusuario_detail
+
+using namespace cvyrguionusuario_detail;
+
+CVyrGuionUsuario::~CVyrGuionUsuario()
+{
+    if (m_bEscuchando)
+        SDL_SetLogOutputFunction(m_pfnAnterior, m_pAnteriorDatos);
+}
+
+bool CVyrGuionUsuario::Cargar(const std::string& archivo)
+{
+    std::ifstream in(archivo, std::ios::binary);
+    if (!in) {
+        m_strError = "no se pudo leer " + archivo;
+        return false;
+    }
+    std::ostringstream texto;
+    texto << in.rdbuf();
+    return CargarTexto(texto.str(), archivo);
+}
+
+bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& nombre)
+{
+    m_strNombre = nombre;
+    m_Pasos.clear();
+    m_iPaso = 0;
+    std::istringstream in(texto);
+    int numero = 0;
+    for (std::string linea; std::getline(in, linea);) {
+        ++numero;
+        linea = Recortar(linea);
+        if (linea.empty() || linea[0] == '#')
+            continue;
+        const auto espacio = linea.find_first_of(" \t");
+        SPaso paso{linea.substr(0, espacio), espacio == std::string::npos ? "" : Recortar(linea.substr(espacio)),
+                   numero};
+        const std::vector<std::string> args = Palabras(paso.resto);
+        int n = 0;
+        const bool bien = (paso.orden == "esperar" && !paso.resto.empty()) ||
+                          (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
+                          (paso.orden == "clic" && args.size() == 2) ||
+                          (paso.orden == "texto" && !paso.resto.empty()) || (paso.orden == "tecla" && args.size() == 1);
+        if (!bien) {
+            m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
+            m_Pasos.clear();
+            return false;
+        }
+        m_Pasos.push_back(std::move(paso));
+    }
+    return true;
+}
+
+void CVyrGuionUsuario::EscucharLog()
+{
+    if (m_bEscuchando)
+        return;
+    SDL_GetLogOutputFunction(&m_pfnAnterior, &m_pAnteriorDatos);
+    SDL_SetLogOutputFunction(SalidaDelLog, this);
+    m_bEscuchando = true;
+}
+
+void CVyrGuionUsuario::SalidaDelLog(void* datos, int categoria, SDL_LogPriority prioridad, const char* mensaje)
+{
+    auto* self = static_cast<CVyrGuionUsuario*>(datos);
+    if (self->m_pfnAnterior)
+        self->m_pfnAnterior(self->m_pAnteriorDatos, categoria, prioridad, mensaje);
+    if (!mensaje || std::string_view(mensaje).starts_with(kPrefijoPropio))
+        return;
+    std::lock_guard<std::mutex> lock(self->m_Mutex);
+    if (self->m_Lineas.size() >= kLineasGuardadas)
+        self->m_Lineas.pop_front();
+    self->m_Lineas.emplace_back(mensaje);
+}
+
+// Lines up to the one found are used up, so the next wait looks after it.
+bool CVyrGuionUsuario::LineaVista(const std::string& texto)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    while (!m_Lineas.empty()) {
+        const bool es = m_Lineas.front().find(texto) != std::string::npos;
+        m_Lineas.pop_front();
+        if (es)
+            return true;
+    }
+    return false;
+}
+
+void CVyrGuionUsuario::Avanzar()
+{
+    while (!Terminado()) {
+        const SPaso& paso = m_Pasos[m_iPaso];
+        if (!Ejecutar(paso))
+            return;
+        if (++m_iPaso == m_Pasos.size())
+            SDL_Log("VYR guion terminado (%zu pasos)", m_Pasos.size());
+    }
+}
+
+bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
+{
+    if (paso.orden == "esperar") {
+        if (!m_bEsperaAnunciada) {
+            SDL_Log("VYR guion %s:%d esperando \"%s\"", m_strNombre.c_str(), paso.linea, paso.resto.c_str());
+            m_bEsperaAnunciada = true;
+        }
+        if (!LineaVista(paso.resto))
+            return false;
+        m_bEsperaAnunciada = false;
+        return true;
+    }
+    if (paso.orden == "cuadros") {
+        if (m_iCuadrosEsperados < 0)
+            Entero(paso.resto, &m_iCuadrosEsperados);
+        if (m_iCuadrosEsperados-- > 0)
+            return false;
+        m_iCuadrosEsperados = -1;
+        return true;
+    }
+    if (paso.orden == "clic")
+        return Clic(paso);
+    SDL_Log("VYR guion %s:%d %s %s", m_strNombre.c_str(), paso.linea, paso.orden.c_str(), paso.resto.c_str());
+    if (paso.orden == "texto") {
+        SDL_Event e{};
+        e.type = SDL_EVENT_TEXT_INPUT;
+        e.text.timestamp = SDL_GetTicksNS();
+        e.text.windowID = Ventana();
+        // The step's own text outlives the event's trip through the queue.
+        e.text.text = paso.resto.c_str();
+        SDL_PushEvent(&e);
+        return true;
+    }
+    const SDL_Keycode tecla = SDL_GetKeyFromName(paso.resto.c_str());
+    if (tecla == SDLK_UNKNOWN) {
+        Fallo(paso, "tecla desconocida");
+        return false;
+    }
+    PonerTecla(SDL_EVENT_KEY_DOWN, tecla);
+    PonerTecla(SDL_EVENT_KEY_UP, tecla);
+    return true;
+}
+
+// Pressed in one frame and released in the next, as a finger or a mouse does.
+bool CVyrGuionUsuario::Clic(const SPaso& paso)
+{
+    if (m_bSoltarPendiente) {
+        PonerRaton(SDL_EVENT_MOUSE_BUTTON_UP, m_fSoltarX, m_fSoltarY);
+        m_bSoltarPendiente = false;
+        return true;
+    }
+    if (!PuntoDeClic(paso.resto, &m_fSoltarX, &m_fSoltarY)) {
+        Fallo(paso, "no hay en pantalla " + paso.resto);
+        return false;
+    }
+    SDL_Log("VYR guion %s:%d clic %s en (%.0f,%.0f)", m_strNombre.c_str(), paso.linea, paso.resto.c_str(), m_fSoltarX,
+            m_fSoltarY);
+    PonerMovimiento(m_fSoltarX, m_fSoltarY);
+    PonerRaton(SDL_EVENT_MOUSE_BUTTON_DOWN, m_fSoltarX, m_fSoltarY);
+    m_bSoltarPendiente = true;
+    return false;
+}
+
+bool CVyrGuionUsuario::PuntoDeClic(const std::string& resto, float* x, float* y) const
+{
+    const std::vector<std::string> args = Palabras(resto);
+    int px = 0, py = 0;
+    if (Entero(args[0], &px) && Entero(args[1], &py)) {
+        *x = static_cast<float>(px);
+        *y = static_cast<float>(py);
+        return true;
+    }
+    CQelPLGuiManager* manager = CQelPLGuiManager::GetInstance();
+    CQelPLGui* dialogo = manager ? manager->FindPLGui(args[0].c_str()) : nullptr;
+    gui::CComponent* componente = dialogo ? dialogo->GetComponent(args[1]) : nullptr;
+    if (!componente || !componente->IsVisibleTruly())
+        return false;
+    const CRectangle r = componente->GetScreenRect();
+    *x = static_cast<float>(r.left + r.right) / 2.0f;
+    *y = static_cast<float>(r.top + r.bottom) / 2.0f;
+    return true;
+}
+
+// A step that cannot be done ends the script: what follows assumes it was.
+void CVyrGuionUsuario::Fallo(const SPaso& paso, const std::string& razon)
+{
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion %s:%d: %s; el guion se detiene", m_strNombre.c_str(),
+                 paso.linea, razon.c_str());
+    m_iPaso = m_Pasos.size();
+}

@@ -1,0 +1,438 @@
+// The game stage: entry loading, play and teleports.
+#include "VyrClient/Client/Main/shell/stage/CGameStage.h"
+
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/CPacketProc.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
+#include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
+#include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "core/CGameLoadingThread.h"
+#include "core/QelCoreApi.h"
+#include "core/RwsDebugStream.h"
+#include "gui/CInputBox.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/WorldTable.h"
+#include "sound/QelSoundManager.h"
+#include "sound/mood/QelSoundMoodManager.h"
+
+#include <SDL3/SDL_log.h>
+
+#include <cstddef>
+#include <cstring>
+
+namespace cgamestage_detail {
+
+constexpr unsigned short kPriority = 0x8000;
+
+void RunLoading(CGameStage* stage)
+{
+    if (stage)
+        stage->MutiThreadLoading();
+}
+
+CGamePacketGenerator* Game()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->GetGamePacketGenerator() : nullptr;
+}
+
+constexpr unsigned int kEnterKey = 0x0D;
+
+} // namespace cgamestage_detail
+
+void CallbackGuiInputBoxFocus(bool focus)
+{
+    CInputActionMap* map = CInputActionMap::GetInstance();
+    if (!map)
+        return;
+    if (focus) {
+        map->Reset();
+        map->SetActive(0);
+    } else {
+        map->SetActive(1);
+    }
+}
+
+int CGameStage::KeyboardDownHandler(unsigned long keyData)
+{
+    const auto* key = reinterpret_cast<const SKeyData*>(keyData);
+    const CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (key && key->uiChar == cgamestage_detail::kEnterKey && key->uiRepCount == 1 && global &&
+        !global->m_bTextInputFocus)
+        CVyrEventGenerator::ChatGuiMode(1);
+    return 1;
+}
+
+CGameStage::CGameStage(const char* name) : CQelStage(name) {}
+
+CGameStage::~CGameStage()
+{
+    // Never leaves a loading thread running on a stage that is gone.
+    m_pLoadingThread.reset();
+}
+
+bool CGameStage::Create()
+{
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    CLobby* lobby = manager ? manager->GetLobby(manager->GetSelectedServerHandle()) : nullptr;
+    if (!lobby) {
+        RWS_ASSERT(false, "Not exist lobby infomation of server handle : "
+                              << int(manager ? manager->GetSelectedServerHandle() : 255));
+        return false;
+    }
+    const std::uint8_t index = lobby->GetSelectedCharacterIndex();
+    const sLOBBY_CHARACTER* character =
+        index < lobby->GetCharacterCount() ? lobby->GetCharacterByIndex(index) : nullptr;
+    if (!character || character->tSummary.charId == 0xFFFFFFFFu) {
+        RWS_ASSERT(false, "Not exist character of index : " << int(index));
+        return false;
+    }
+    PreMutiThreadLoading();
+    SDL_Log("VYR stage Game creada");
+    return true;
+}
+
+void CGameStage::PreMutiThreadLoading()
+{
+    using cgamestage_detail::kPriority;
+    m_pStageState = std::make_unique<CGameStageState>();
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
+        concepts->EnableAction(true);
+    LinkMsg(g_EventWorldChange, "SQelEventWorldChange", kPriority);
+    LinkMsg(g_EventUpdateTick, nullptr, 1);
+    LinkMsg(g_EventDebug_for_Developer, "g_EventDebug_for_Developer", kPriority);
+    LinkMsg(g_EventEndterWorld, nullptr, kPriority);
+    LinkMsg(g_EventLoading, nullptr, kPriority);
+    m_bLinked = true;
+    m_pLoadingScene = std::make_unique<CGameLoadingScene>();
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bFirstEntry)
+        m_pLoadingScene->SetFirstEnterMode(1);
+    CGameLoadingThread::LinkMutiThreadLoading(&cgamestage_detail::RunLoading);
+    m_pLoadingThread = std::make_unique<CGameLoadingThread>(this);
+    gui::LinkGuiInputBoxFocus(&CallbackGuiInputBoxFocus);
+}
+
+void CGameStage::MutiThreadLoading()
+{
+    // On the loading thread: the in-game dialogs, the world and the client triggers join here.
+    if (m_pfnLoadingWork)
+        m_pfnLoadingWork();
+    API_SLResourceInit();
+}
+
+void CGameStage::PostMutiThreadLoading()
+{
+    m_pLoadingThread.reset();
+    LinkMsg(g_EventGameServerConnect, "SVyrGameServerConnect", cgamestage_detail::kPriority);
+    m_bGameServerLinked = true;
+    SDL_Log("VYR carga: hilo terminado");
+    if (m_bWorldChangePending) {
+        m_bWorldChangePending = false;
+        EventProcWorldChange(m_iPendingWorldChanged);
+    }
+}
+
+void CGameStage::Destroy()
+{
+    // The loading thread is joined before anything it uses goes.
+    m_pLoadingThread.reset();
+    m_pStageState.reset();
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance()) {
+        concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_FIRST_GRADE);
+        concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_SECOND_GRADE);
+    }
+    m_pLoadingScene.reset();
+    m_pTeleportScene.reset();
+    if (m_bLinked) {
+        UnLinkMsg(g_EventUpdateTick);
+        UnLinkMsg(g_EventWorldChange);
+        UnLinkMsg(g_EventDebug_for_Developer);
+        UnLinkMsg(g_EventEndterWorld);
+        UnLinkMsg(g_EventLoading);
+        m_bLinked = false;
+    }
+    if (m_bGameServerLinked) {
+        UnLinkMsg(g_EventGameServerConnect);
+        m_bGameServerLinked = false;
+    }
+    if (m_hKeyDown) {
+        if (CInputHandler* input = CInputHandler::GetInstance())
+            input->UnLinkKeyDown(m_hKeyDown);
+        m_hKeyDown = nullptr;
+    }
+    if (CGamePacketGenerator* game = cgamestage_detail::Game())
+        game->SendGameLeaveReq();
+    API_SLReset();
+    API_SLResourceTerminate();
+    gui::UnLinkGuiInputBoxFocus();
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+        global->Reset();
+}
+
+void CGameStage::PostRender()
+{
+    if (m_pLoadingScene)
+        m_pLoadingScene->Render();
+    if (m_pTeleportScene)
+        m_pTeleportScene->Render();
+}
+
+void CGameStage::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventUpdateTick) {
+        if (msg.pData)
+            EventProcUpdateTick(*static_cast<const float*>(msg.pData));
+    } else if (msg.Id == g_EventWorldChange) {
+        if (msg.pData)
+            EventProcWorldChange(*static_cast<const std::int32_t*>(msg.pData));
+    } else if (msg.Id == g_EventGameServerConnect) {
+        if (msg.pData && static_cast<const SVyrServerConnect*>(msg.pData)->byConnectType == VYR_CONNECT_DISCONNECT)
+            Vyr_StageAlarm("DST_SERVER_DISCONNECT");
+    } else if (msg.Id == g_EventEndterWorld) {
+        EventProcEnterWorld();
+    } else if (msg.Id == g_EventLoading) {
+        if (!msg.pData)
+            return;
+        const auto event = *static_cast<const unsigned char*>(msg.pData);
+        if (m_pTeleportScene)
+            m_pTeleportScene->OnLoadingEvent(event);
+        if (m_pLoadingScene)
+            m_pLoadingScene->OnLoadingEvent(event);
+    }
+}
+
+// The mood music follows the world the avatar entered.
+void CGameStage::EventProcEnterWorld()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    CTableContainer* tables = API_GetTableContainer();
+    CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
+    if (!info || !worlds)
+        return;
+    const std::uint32_t index = info->sWorldInfo.tblidx;
+    auto* world = static_cast<sWORLD_TBLDAT*>(worlds->FindData(index));
+    if (!world) {
+        RWS_ASSERT(false, "g_EventEndterWorld, invalid world table index : " << index);
+        return;
+    }
+    CQelSoundMoodManager::Condition_EnterWorld(world);
+}
+
+void CGameStage::EventProcUpdateTick(float elapsed)
+{
+    if (m_pStageState)
+        m_pStageState->Update(elapsed);
+    if (m_iLoadingMode == LOADING_GAME_ENTER)
+        UpdateGameEnterLoading(elapsed);
+    else if (m_iLoadingMode == LOADING_TELEPORT)
+        UpdateGameTeleportLoading(elapsed);
+    if (!m_pAvatar)
+        return;
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
+        concepts->Update(elapsed);
+}
+
+void CGameStage::UpdateGameEnterLoading(float elapsed)
+{
+    if (m_pLoadingScene && !m_pLoadingScene->Update(elapsed)) {
+        m_pLoadingScene.reset();
+        m_iLoadingMode = LOADING_PLAY;
+        SDL_Log("VYR carga: en juego");
+        return;
+    }
+    if (m_pLoadingThread) {
+        if (m_pLoadingThread->GetLoadState() == CGameLoadingThread::LOAD_STATE_DONE) {
+            PostMutiThreadLoading();
+            return;
+        }
+        if (CQelSoundManager* sound = CQelSoundManager::GetInstance())
+            sound->Update(elapsed);
+    }
+    UpdateGameEnterLoadingSchedulingWorld(elapsed);
+}
+
+void CGameStage::UpdateGameEnterLoadingSchedulingWorld(float)
+{
+    if (m_pLoadingThread)
+        return;
+    // Without the terrain world layer the world is ready and the load schedule empty at once.
+    m_bWorldReady = 1;
+    if (m_bLoadSchedulingPending) {
+        m_bLoadSchedulingPending = 0;
+        if (!m_bAvatarCreated)
+            AvatarCreate();
+        SendReadyNotices(true);
+        CPacketProc::GetInstance()->ActivePop(1);
+    }
+    if (m_bAvatarCreated && !m_bEntered && AvatarReady()) {
+        if (m_pLoadingScene)
+            m_pLoadingScene->GameLoadingFinished();
+        LoadingEndProc();
+    }
+}
+
+void CGameStage::SendReadyNotices(bool community)
+{
+    CGamePacketGenerator* game = cgamestage_detail::Game();
+    if (game && community)
+        game->SendCharReadyForCommunityServerNfy();
+    // The loading-complete and spawn-ready notices of the simulation join with its packet builder.
+}
+
+void CGameStage::LoadingEndProc()
+{
+    CVyrEventGenerator::EnterWorld();
+    m_bEntered = true;
+    SDL_Log("VYR carga: fin");
+}
+
+void CGameStage::AvatarCreate()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    if (info)
+        m_pAvatar = CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 1);
+    m_bAvatarCreated = true;
+    CInputHandler* input = CInputHandler::GetInstance();
+    if (input && !m_hKeyDown)
+        m_hKeyDown = input->LinkKeyDown(this, &CGameStage::KeyboardDownHandler);
+}
+
+void CGameStage::AvatarReCreate()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (m_bAvatarCreated) {
+        Logic_SobTarget(0xFFFFFFFF, 255);
+        CQelSLEventGenerator::GameServerChangeOut();
+        if (global && global->GetAvatarInfo())
+            CQelSLEventGenerator::SobDelete(global->GetAvatarInfo()->uiSerialID);
+        if (global)
+            global->ResetSobAvatar();
+        m_pAvatar = nullptr;
+        m_bAvatarCreated = false;
+    }
+    AvatarCreate();
+    if (CVyrGlobal* vyr = CVyrGlobal::GetInstance())
+        vyr->m_bServerChange = 0;
+    m_bCommunityReadyPending = 1;
+}
+
+void CGameStage::EventProcWorldChange(std::int32_t worldChanged)
+{
+    // The loading thread still builds the world: the change waits for it to finish.
+    if (m_pLoadingThread && m_pLoadingThread->GetLoadState() != CGameLoadingThread::LOAD_STATE_DONE) {
+        m_bWorldChangePending = true;
+        m_iPendingWorldChanged = worldChanged;
+        CPacketProc::GetInstance()->ActivePop(0);
+        return;
+    }
+    m_pTeleportScene = std::make_unique<CGameTeleportScene>(worldChanged);
+    m_bWorldChanged = worldChanged;
+    m_iLoadingMode = LOADING_TELEPORT;
+    m_bLoadSchedulingPending = 1;
+    m_bWorldReady = 0;
+    m_bEntered = false;
+    CPacketProc::GetInstance()->ActivePop(0);
+    SDL_Log("VYR teleport: inicio cambio_mundo=%d", worldChanged);
+}
+
+RwV3d CGameStage::GetUpdateWorldPosition() const
+{
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    // While a cinematic holds the camera the camera's position drives it, once the camera manager exists.
+    const bool serverChange = global && global->m_bServerChange;
+    if (!serverChange && m_pAvatar)
+        return m_pAvatar->GetPosition();
+    const _SAvatarInfo* info = sl ? sl->GetAvatarInfo() : nullptr;
+    if (!info)
+        return {0, 0, 0};
+    // The state is packed: its position is copied out, not pointed at.
+    float loc[3];
+    std::memcpy(loc,
+                reinterpret_cast<const unsigned char*>(&info->sCharState.sCharStateBase) +
+                    offsetof(sCHARSTATE_BASE, vCurLoc),
+                sizeof loc);
+    return {loc[0], loc[1], loc[2]};
+}
+
+void CGameStage::UpdateGameTeleportLoading(float elapsed)
+{
+    if (!m_pTeleportScene)
+        return;
+    m_pTeleportScene->Update(elapsed);
+    switch (m_pTeleportScene->GetState()) {
+    case CHAR_TELEPORT_STATE_START: m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_READY); break;
+    case CHAR_TELEPORT_STATE_READY: UpdateTeleportLoadingReadyScene(); break;
+    case CHAR_TELEPORT_STATE_TELEPORT: UpdateTeleportLoadingTeleportScene(); break;
+    case CHAR_TELEPORT_STATE_LOAD_END: UpdateTeleportLoadingLoadEndScene(); break;
+    case CHAR_TELEPORT_STATE_WAIT_AVATAR:
+        if (!m_bEntered && AvatarReady() && !m_bLoadSchedulingPending) {
+            LoadingEndProc();
+            m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_FINISH);
+        }
+        break;
+    default: UpdateTeleportLoadingLoadFinishScene(); break;
+    }
+    if (m_pTeleportScene)
+        SDL_Log("VYR teleport: estado=%d", static_cast<int>(m_pTeleportScene->GetState()));
+}
+
+void CGameStage::UpdateTeleportLoadingReadyScene()
+{
+    // A world change rebuilds the world here once the terrain world exists; a move only places the avatar.
+    if (m_bWorldChanged) {
+        CQelSLEventGenerator::CreateWorld(0);
+        CQelSLEventGenerator::CreateWorld(1);
+    }
+    m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_TELEPORT);
+}
+
+void CGameStage::UpdateTeleportLoadingTeleportScene()
+{
+    m_bWorldReady = 1;
+    if (!m_bLoadSchedulingPending)
+        return;
+    m_bLoadSchedulingPending = 0;
+    if (!m_bAvatarCreated)
+        AvatarCreate();
+    if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bServerChange)
+        AvatarReCreate();
+    m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_LOAD_END);
+    CPacketProc::GetInstance()->ActivePop(1);
+}
+
+void CGameStage::UpdateTeleportLoadingLoadEndScene()
+{
+    if (!m_pTeleportScene->IsAvatarReadySend())
+        return;
+    SendReadyNotices(m_bCommunityReadyPending != 0);
+    m_bCommunityReadyPending = 0;
+    m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_WAIT_AVATAR);
+}
+
+void CGameStage::UpdateTeleportLoadingLoadFinishScene()
+{
+    m_pTeleportScene->Update(0.0f);
+    if (!m_pTeleportScene->IsFinish())
+        return;
+    m_pTeleportScene.reset();
+    m_iLoadingMode = LOADING_PLAY;
+    SDL_Log("VYR teleport: fin");
+}

@@ -1,0 +1,96 @@
+// The "Game" stage: the game-entry loading on the loading thread behind the
+// loading scene, then play; every world change runs a teleport scene and a
+// main-thread loading. Parts whose subsystems do not exist yet (terrain
+// world, in-game dialogs, client triggers, avatar controller) join in the
+// steps that name them.
+#pragma once
+#include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
+#include "core/QelStage.h"
+#include "core/RwsEventHandler.h"
+#include "engine/types/RwV3d.h"
+
+#include <cstdint>
+#include <memory>
+
+class CGameLoadingThread;
+class CGameLoadingScene;
+class CGameStageState;
+class CQelSob;
+
+class CGameStage : public CQelStage, public RWS::CEventHandler
+{
+public:
+    enum ELoadingMode : std::int32_t { LOADING_GAME_ENTER = 0, LOADING_TELEPORT = 1, LOADING_PLAY = 2 };
+
+    explicit CGameStage(const char* name);
+    ~CGameStage() override;
+
+    bool Create() override;
+    void Destroy() override;
+    void PostRender() override;
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    bool IsActiveLoadingScene() const { return m_pLoadingThread != nullptr; }
+    std::int32_t GetLoadingMode() const { return m_iLoadingMode; }
+    CGameLoadingScene* GetLoadingScene() const { return m_pLoadingScene.get(); }
+    CGameTeleportScene* GetTeleportScene() const { return m_pTeleportScene.get(); }
+    bool IsEntered() const { return m_bEntered; }
+    bool IsAvatarCreated() const { return m_bAvatarCreated; }
+    bool IsWorldChangePending() const { return m_bWorldChangePending; }
+
+    // Work the loading thread does besides the simulation's resources (the
+    // world, the in-game dialogs and the client triggers, as they land).
+    static void LinkLoadingWork(void (*work)()) { m_pfnLoadingWork = work; }
+
+    void PreMutiThreadLoading();
+    void MutiThreadLoading();
+    void PostMutiThreadLoading();
+    void LoadingEndProc();
+    void AvatarCreate();
+    void AvatarReCreate();
+    void EventProcEnterWorld();
+    void EventProcUpdateTick(float elapsed);
+    void EventProcWorldChange(std::int32_t worldChanged);
+
+    // Enter (first press, no text box focused) opens the chat input; always 1.
+    int KeyboardDownHandler(unsigned long keyData);
+
+    // The position that drives the terrain's field loading.
+    RwV3d GetUpdateWorldPosition() const;
+
+    // The teleport loading's steps, one per state of the teleport scene.
+    void UpdateTeleportLoadingReadyScene();
+    void UpdateTeleportLoadingTeleportScene();
+    void UpdateTeleportLoadingLoadEndScene();
+    void UpdateTeleportLoadingLoadFinishScene();
+
+private:
+    void UpdateGameEnterLoading(float elapsed);
+    void UpdateGameEnterLoadingSchedulingWorld(float elapsed);
+    void UpdateGameTeleportLoading(float elapsed);
+    bool AvatarReady() const { return m_bAvatarCreated; }
+    void SendReadyNotices(bool community);
+
+    static inline void (*m_pfnLoadingWork)() = nullptr;
+    std::unique_ptr<CGameStageState> m_pStageState;
+    std::unique_ptr<CGameLoadingThread> m_pLoadingThread;
+    std::unique_ptr<CGameLoadingScene> m_pLoadingScene;
+    std::unique_ptr<CGameTeleportScene> m_pTeleportScene;
+    CQelSob* m_pAvatar = nullptr;
+    bool m_bAvatarCreated = false;
+    std::int32_t m_iLoadingMode = LOADING_GAME_ENTER;
+    std::int32_t m_bLoadSchedulingPending = 1;
+    std::int32_t m_bWorldReady = 0;
+    bool m_bEntered = false;
+    std::int32_t m_bCommunityReadyPending = 0;
+    std::int32_t m_bWorldChanged = 0;
+    // A world change that arrived while the loading thread still builds the world.
+    bool m_bWorldChangePending = false;
+    std::int32_t m_iPendingWorldChanged = 0;
+    bool m_bLinked = false;
+    bool m_bGameServerLinked = false;
+    void* m_hKeyDown = nullptr;
+};
+
+// While a GUI input box has the focus the action map is reset and inactive.
+void CallbackGuiInputBoxFocus(bool focus);

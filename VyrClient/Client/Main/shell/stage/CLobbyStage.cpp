@@ -1,0 +1,375 @@
+// The lobby stage.
+#include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
+
+#include "VyrClient/Client/Main/dialogs/lobby/CCharGuiGroup.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/shell/CDiscord.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
+#include "VyrClient/Client/Main/shell/stage/CStageGuiGroupLink.h"
+#include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
+#include "core/QelCoreApi.h"
+#include "gui/CEventTimer.h"
+#include "sound/QelSoundEventGenerator.h"
+
+#include "core/RwsDebugStream.h"
+
+#include <SDL3/SDL_log.h>
+
+#include <cmath>
+
+namespace clobbystage_detail {
+
+constexpr unsigned short kPriority = 0x8000;
+constexpr float kSegmentSeconds = 0.1f;
+
+struct SCameraPath {
+    RwV3d eyeStart, eyeEnd, targetStart, targetEnd;
+};
+
+// By camera race and adult flag; (3, adult) is never used: race 3 forces the flag to 0.
+constexpr SCameraPath kCameraPaths[4][2] = {
+    {{{-347.356f, 52.825f, 325.413f},
+      {-348.561f, 52.54f, 326.744f},
+      {-348.027f, 52.895f, 326.154f},
+      {-349.232f, 52.61f, 327.485f}},
+     {{-347.356f, 52.825f, 325.413f},
+      {-348.71f, 53.17f, 326.908f},
+      {-348.027f, 52.895f, 326.154f},
+      {-349.381f, 53.24f, 327.649f}}},
+    {{{474.044f, 52.802f, 297.184f},
+      {473.084f, 52.45f, 298.589f},
+      {473.484f, 52.872f, 298.004f},
+      {472.524f, 52.52f, 299.409f}},
+     {{474.044f, 52.802f, 297.184f},
+      {472.856f, 53.422f, 298.924f},
+      {473.484f, 52.872f, 298.004f},
+      {472.296f, 53.492f, 299.744f}}},
+    {{{368.662f, 52.966f, -368.846f},
+      {367.596f, 52.71f, -367.788f},
+      {367.953f, 53.001f, -368.142f},
+      {366.887f, 52.745f, -367.084f}},
+     {{368.662f, 52.966f, -368.846f},
+      {367.859f, 53.423f, -368.049f},
+      {367.953f, 53.001f, -368.142f},
+      {367.15f, 53.458f, -367.345f}}},
+    {{{-293.45f, 53.12f, -279.074f},
+      {-294.509f, 53.188f, -279.966f},
+      {-294.21f, 53.189f, -279.714f},
+      {-295.269f, 53.258f, -280.606f}},
+     {}},
+};
+
+struct SRaceSpot {
+    RwV3d position;
+    float yaw;
+};
+
+constexpr SRaceSpot kRaceSpots[4] = {{{-350.37f, 52.0f, 328.73f}, 138.0f},
+                                     {{471.69f, 52.0f, 300.63f}, 143.0f},
+                                     {{365.617f, 52.0f, -365.843f}, 135.0f},
+                                     {{-296.22f, 52.577f, -281.39f}, 50.0f}};
+
+RwV3d Sub(const RwV3d& a, const RwV3d& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+RwV3d AddScaled(const RwV3d& a, const RwV3d& dir, float s)
+{
+    return {a.x + dir.x * s, a.y + dir.y * s, a.z + dir.z * s};
+}
+
+float Length(const RwV3d& v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+RwV3d Normal(const RwV3d& v)
+{
+    const float length = Length(v);
+    return length > 0.0f ? RwV3d{v.x / length, v.y / length, v.z / length} : RwV3d{0, 0, 0};
+}
+
+RwV3d Lerp(const RwV3d& a, const RwV3d& b, float t)
+{
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+CLobby* SelectedLobbyReported()
+{
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    if (!manager)
+        return nullptr;
+    CLobby* lobby = manager->GetLobby(manager->GetSelectedServerHandle());
+    if (!lobby)
+        RWS_ASSERT(false, "Not exist lobby infomation of server handle : " << int(manager->GetSelectedServerHandle()));
+    return lobby;
+}
+
+// A selected index above 7 or naming a free slot moves to the first character, or to none.
+void FixSelectedCharacter()
+{
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    CLobby* lobby = manager ? manager->GetLobby(manager->GetSelectedServerHandle()) : nullptr;
+    if (!lobby)
+        return;
+    const std::uint8_t index = lobby->GetSelectedCharacterIndex();
+    if (index < lobby->GetCharacterCount() && index <= 7)
+        return;
+    if (lobby->GetCharacterCount() > 0) {
+        lobby->SetSelectedCharacterIndex(0);
+        CVyrEventGenerator::LobbyEvent(6, 0.0f);
+    } else {
+        CVyrEventGenerator::LobbyEvent(6, 255.0f);
+    }
+}
+
+} // namespace clobbystage_detail
+
+CLobbyStage::CLobbyStage(const char* name) : CQelStage(name) {}
+
+CLobbyStage::~CLobbyStage() = default;
+
+bool CLobbyStage::Create()
+{
+    using clobbystage_detail::kPriority;
+    if (CLobbyManager* manager = CLobbyManager::GetInstance())
+        manager->CleanUp_Deleted_Character();
+    clobbystage_detail::FixSelectedCharacter();
+    LinkMsg(g_EventUpdateTick, nullptr, kPriority);
+    LinkMsg(g_EventCharMake, "g_EventCharMake", kPriority);
+    LinkMsg(g_EventLobbyMessage, "g_EventLobbyMessage", kPriority);
+    LinkMsg(g_EventCharStageStateEnter, "SVyrCharStageStateEnter", kPriority);
+    LinkMsg(g_EventLobbyServerConnect, "SVyrLobbyServerConnect", kPriority);
+    m_bLinked = true;
+    m_iTurnMode = 13;
+    m_fTurnSpeed = 20.0f;
+    SetupDefaultCamerabyRace(3);
+    m_pGuiGroup = CStageGuiGroupLink::Make(GetName());
+    if (m_pGuiGroup && !m_pGuiGroup->Create()) {
+        // The dialogs made before the failing one are still registered: they go now.
+        m_pGuiGroup->Destroy();
+        m_pGuiGroup.reset();
+        return false;
+    }
+    CCharStageState::CreateInstance();
+    auto* group = dynamic_cast<CStageGuiGroupOf<CCharGuiGroup>*>(m_pGuiGroup.get());
+    CCharStageState::GetInstance()->RegisterGUI(group ? &group->Get() : nullptr);
+    CCharStageState::GetInstance()->ChangeState(CHAR_STAGE_STATE_NONE);
+    CEventTimer::RemoveAll();
+    RequestLobbyInfo();
+    if (CDiscord* discord = CDiscord::GetInstance())
+        discord->LoginCharServer();
+    CQelSoundEventGenerator::SendEventMusic(10);
+    SDL_Log("VYR stage Character creada");
+    return true;
+}
+
+void CLobbyStage::Destroy()
+{
+    if (m_bLinked) {
+        UnLinkMsg(g_EventUpdateTick);
+        UnLinkMsg(g_EventCharMake);
+        UnLinkMsg(g_EventLobbyMessage);
+        UnLinkMsg(g_EventCharStageStateEnter);
+        UnLinkMsg(g_EventLobbyServerConnect);
+        m_bLinked = false;
+    }
+    if (m_pGuiGroup) {
+        m_pGuiGroup->Destroy();
+        m_pGuiGroup.reset();
+    }
+    CCharStageState::DestroyInstance();
+}
+
+void CLobbyStage::RequestLobbyInfo()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    CLobbyPacketGenerator* lobby = global ? global->GetLobbyPacketGenerator() : nullptr;
+    CCharStageState* machine = CCharStageState::GetInstance();
+    if (!global || !manager || !machine)
+        return;
+    if (global->m_byLastServerFarm == 255) {
+        if (lobby)
+            lobby->SendCharServerListReq();
+        machine->ChangeState(CHAR_STAGE_STATE_SELECT_INFOMATION);
+        CreateBackGroundStage();
+        return;
+    }
+    if (lobby) {
+        lobby->SendCharServerListOneReq();
+        lobby->SendCharLoadReq(global->m_uiAccountId, global->m_byLastServerFarm);
+    }
+    manager->SetSelectedServerHandle(global->m_byLastServerFarm);
+    machine->ChangeState(CHAR_STAGE_STATE_SELECT_INFOMATION);
+}
+
+void CLobbyStage::CreateBackGroundStage()
+{
+    // The background world joins once the terrain world exists; until then it is ready at once.
+    if (CCharStageState* machine = CCharStageState::GetInstance())
+        machine->SetBackgroundReady(true);
+}
+
+void CLobbyStage::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventUpdateTick) {
+        if (msg.pData)
+            EventProcUpdateTick(*static_cast<const float*>(msg.pData));
+    } else if (msg.Id == g_EventLobbyMessage) {
+        LobbyMessage(msg);
+    } else if (msg.Id == g_EventCharStageStateEnter) {
+        if (msg.pData)
+            CharStageStateEnter(static_cast<const SVyrStageState*>(msg.pData)->byState);
+    } else if (msg.Id == g_EventLobbyServerConnect) {
+        if (msg.pData && static_cast<const SVyrServerConnect*>(msg.pData)->byConnectType == VYR_CONNECT_DISCONNECT)
+            Vyr_StageAlarm("DST_SERVER_DISCONNECT");
+    } else if (msg.Id == g_EventCharMake) {
+        CreateBackGroundStage();
+    }
+}
+
+void CLobbyStage::EventProcUpdateTick(float elapsed)
+{
+    if (CCharStageState* machine = CCharStageState::GetInstance())
+        machine->Update(elapsed);
+    UpdateCamera(elapsed);
+}
+
+void CLobbyStage::LobbyMessage(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto* message = static_cast<const SVyrEventLobbyMessage*>(msg.pData);
+    switch (message->byMessage) {
+    case 6: ShowCharacter(static_cast<std::uint8_t>(message->fValue)); break;
+    case 13:
+    case 15:
+    case 16:
+        m_iTurnMode = message->byMessage;
+        m_fTurnSpeed = message->fValue;
+        break;
+    case 14: m_iTurnMode = 14; break;
+    case 18: Zoom(1); break;
+    case 19: Zoom(-1); break;
+    case 21: ReturnCamera(); break;
+    default: break;
+    }
+}
+
+void CLobbyStage::SetupDefaultCamerabyRace(std::uint8_t race)
+{
+    using namespace clobbystage_detail;
+    const int row = race <= 2 ? race : 3;
+    if (row == 3)
+        m_byAdult = 0;
+    const SCameraPath& path = kCameraPaths[row][m_byAdult];
+    m_vStagePos = kRaceSpots[row].position;
+    m_fDefaultYaw = kRaceSpots[row].yaw;
+    m_vCameraPos = path.eyeStart;
+    m_vCameraTarget = path.targetStart;
+    m_byCameraRace = static_cast<std::int8_t>(row);
+    m_listCamera.clear();
+    m_fZoomIndex = 0.0f;
+    m_fEyeLength = Length(Sub(path.eyeEnd, path.eyeStart));
+    m_fZoomSteps = std::trunc(m_fEyeLength / 0.1f);
+    m_fTargetLength = Length(Sub(path.targetEnd, path.targetStart));
+}
+
+void CLobbyStage::Zoom(int direction)
+{
+    using namespace clobbystage_detail;
+    if (direction > 0 && m_fZoomIndex >= m_fZoomSteps - 1.0f)
+        return;
+    if (direction < 0 && m_fZoomIndex <= 0.0f)
+        return;
+    if (m_fZoomSteps <= 0.0f)
+        return;
+    const SCameraPath& path = kCameraPaths[m_byCameraRace][m_byAdult];
+    const RwV3d e = Normal(Sub(path.eyeEnd, path.eyeStart));
+    const RwV3d t = Normal(Sub(path.targetEnd, path.targetStart));
+    SCameraSegment segment{};
+    segment.vEyeFrom = AddScaled(path.eyeStart, e, m_fEyeLength * m_fZoomIndex / m_fZoomSteps);
+    segment.vTargetFrom = AddScaled(path.targetStart, t, m_fTargetLength * m_fZoomIndex / m_fZoomSteps);
+    m_fZoomIndex += static_cast<float>(direction);
+    segment.vEyeTo = AddScaled(path.eyeStart, e, m_fEyeLength * m_fZoomIndex / m_fZoomSteps);
+    segment.vTargetTo = AddScaled(path.targetStart, t, m_fTargetLength * m_fZoomIndex / m_fZoomSteps);
+    m_listCamera.push_back(segment);
+}
+
+void CLobbyStage::UpdateCamera(float elapsed)
+{
+    using clobbystage_detail::kSegmentSeconds;
+    if (m_listCamera.empty())
+        return;
+    SCameraSegment& segment = m_listCamera.front();
+    segment.fTime = std::min(segment.fTime + elapsed, kSegmentSeconds);
+    const float t = segment.fTime / kSegmentSeconds;
+    // The main camera looks along these once the lobby scene exists.
+    m_vCameraPos = clobbystage_detail::Lerp(segment.vEyeFrom, segment.vEyeTo, t);
+    m_vCameraTarget = clobbystage_detail::Lerp(segment.vTargetFrom, segment.vTargetTo, t);
+    if (segment.fTime >= kSegmentSeconds)
+        m_listCamera.pop_front();
+}
+
+void CLobbyStage::ShowCharacter(std::uint8_t index)
+{
+    CLobby* lobby = clobbystage_detail::SelectedLobbyReported();
+    if (!lobby)
+        return;
+    if (index <= 7 && lobby->GetCharacterCount() > 0) {
+        sLOBBY_CHARACTER* character = index < lobby->GetCharacterCount() ? lobby->GetCharacterByIndex(index) : nullptr;
+        if (!character || character->tSummary.charId == 0xFFFFFFFFu) {
+            RWS_ASSERT(false, "Not exist character of index : " << int(index));
+            return;
+        }
+        m_byAdult = character->tSummary.bIsAdult ? 1 : 0;
+        SetupDefaultCamerabyRace(character->tSummary.byRace);
+        CreateBackGroundStage();
+        if (CCharStageState* machine = CCharStageState::GetInstance())
+            machine->SetAvatarReady(true);
+        return;
+    }
+    SetupDefaultCamerabyRace(3);
+    CreateBackGroundStage();
+}
+
+void CLobbyStage::ReturnCamera()
+{
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    if (!manager || manager->GetSelectedServerHandle() == 255) {
+        SetupDefaultCamerabyRace(3);
+        return;
+    }
+    CLobby* lobby = clobbystage_detail::SelectedLobbyReported();
+    if (!lobby)
+        return;
+    const std::uint8_t index = lobby->GetSelectedCharacterIndex();
+    if (index > 7 || index >= lobby->GetCharacterCount())
+        return;
+    const sLOBBY_CHARACTER* character = lobby->GetCharacterByIndex(index);
+    if (!character || character->tSummary.charId == 0xFFFFFFFFu)
+        return;
+    SetupDefaultCamerabyRace(character->tSummary.byRace);
+}
+
+void CLobbyStage::CharStageStateEnter(std::uint8_t state)
+{
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    if (state == CHAR_STAGE_STATE_MAKE_EXIT && manager && manager->GetSelectedServerHandle() == 255)
+        SetupDefaultCamerabyRace(3);
+    if (state == CHAR_STAGE_STATE_MAKE_ENTER)
+        SetupDefaultCamerabyRace(3);
+    // Until the lobby scene exists its background and avatar are ready as soon as they are asked for.
+    if (state == CHAR_STAGE_STATE_MAKE_ENTER || state == CHAR_STAGE_STATE_SELECT_ENTER)
+        CreateBackGroundStage();
+    if (state == CHAR_STAGE_STATE_SELECT_ENTER)
+        if (CCharStageState* machine = CCharStageState::GetInstance())
+            machine->SetAvatarReady(true);
+}

@@ -1,0 +1,72 @@
+// The "Character" stage: asks the character server for the lobby, runs the
+// character stage state machine and follows the lobby messages. The 3-D
+// scene behind the lobby screens joins once the terrain world exists.
+#pragma once
+#include "core/QelStage.h"
+#include "core/RwsEventHandler.h"
+#include "engine/types/RwV3d.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+
+class IStageGuiGroup;
+
+class CLobbyStage : public CQelStage, public RWS::CEventHandler
+{
+public:
+    explicit CLobbyStage(const char* name);
+    ~CLobbyStage() override;
+
+    bool Create() override;
+    void Destroy() override;
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    void RequestLobbyInfo();
+
+    // Turn mode (lobby message 13, 14, 15 or 16) and speed in degrees per second.
+    std::int32_t GetTurnMode() const { return m_iTurnMode; }
+    float GetTurnSpeed() const { return m_fTurnSpeed; }
+
+    // The camera of a race's spot: where it stands, what it looks at, its zoom.
+    void SetupDefaultCamerabyRace(std::uint8_t race);
+    const RwV3d& GetCameraEye() const { return m_vCameraPos; }
+    const RwV3d& GetCameraTarget() const { return m_vCameraTarget; }
+    const RwV3d& GetStagePosition() const { return m_vStagePos; }
+    float GetDefaultYaw() const { return m_fDefaultYaw; }
+    float GetZoomIndex() const { return m_fZoomIndex; }
+    float GetZoomSteps() const { return m_fZoomSteps; }
+    std::size_t GetQueuedCameraMoves() const { return m_listCamera.size(); }
+    void SetAdult(bool adult) { m_byAdult = adult ? 1 : 0; }
+
+private:
+    struct SCameraSegment {
+        float fTime;
+        RwV3d vEyeFrom, vEyeTo, vTargetFrom, vTargetTo;
+    };
+    void Zoom(int direction);
+    void UpdateCamera(float elapsed);
+    void ShowCharacter(std::uint8_t index);
+    void ReturnCamera();
+
+    void EventProcUpdateTick(float elapsed);
+    void LobbyMessage(RWS::CMsg& msg);
+    void CharStageStateEnter(std::uint8_t state);
+    void CreateBackGroundStage();
+
+    RwV3d m_vCameraPos{0, 0, 0};
+    RwV3d m_vCameraTarget{0, 0, 0};
+    RwV3d m_vStagePos{0, 0, 0};
+    float m_fDefaultYaw = 0.0f;
+    std::int8_t m_byCameraRace = 3;
+    std::int8_t m_byAdult = 0;
+    std::list<SCameraSegment> m_listCamera;
+    float m_fZoomIndex = 0.0f;
+    float m_fZoomSteps = 0.0f;
+    float m_fEyeLength = 0.0f;
+    float m_fTargetLength = 0.0f;
+    std::int32_t m_iTurnMode = 13;
+    float m_fTurnSpeed = 20.0f;
+    std::unique_ptr<IStageGuiGroup> m_pGuiGroup;
+    bool m_bLinked = false;
+};

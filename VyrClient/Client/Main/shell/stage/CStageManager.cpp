@@ -1,0 +1,77 @@
+// The client's stage table.
+#include "VyrClient/Client/Main/shell/stage/CStageManager.h"
+
+#include "VyrClient/Client/Main/protocol/CPetitionManager.h"
+#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/shell/stage/CGameStage.h"
+#include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
+#include "VyrClient/Client/Main/shell/stage/CLogInStage.h"
+#include "core/QelCoreApi.h"
+#include "core/QelStage.h"
+#include "core/SQelEventStageData.h"
+#include "core/RwsDebugStream.h"
+
+#include <SDL3/SDL_log.h>
+
+#include <cstring>
+#include <string>
+
+CStageManager* CStageManager::m_pInstance = nullptr;
+
+CStageManager::CStageManager()
+{
+    RWS_ASSERT(m_pInstance == nullptr, "Failed PRE-condition: m_pInstance == 0");
+    m_pInstance = this;
+}
+
+CStageManager::~CStageManager()
+{
+    if (m_pInstance == this) {
+        m_pInstance = nullptr;
+        Vyr_LinkActiveStageName(nullptr);
+        CPetitionManager::LinkActiveStageName(nullptr);
+    }
+}
+
+CQelStage* CStageManager::CreateStage(const char* name)
+{
+    if (!name)
+        return nullptr;
+    if (std::strcmp(name, "LogIn") == 0)
+        return new CLogInStage(name);
+    if (std::strcmp(name, "Character") == 0)
+        return new CLobbyStage(name);
+    if (std::strcmp(name, "Game") == 0)
+        return new CGameStage(name);
+    return nullptr;
+}
+
+void CStageManager::HandleEvents(RWS::CMsg& msg)
+{
+    const auto* data = static_cast<const SQelEventStageData*>(msg.pData);
+    if (data && (msg.Id == g_EventCreateStage || msg.Id == g_EventDeleteStage)) {
+        const std::string name(data->chStageName, strnlen(data->chStageName, SQelEventStageData::MAX_STAGE_NAME));
+        SDL_Log("VYR stage %s %s", msg.Id == g_EventCreateStage ? "crear" : "borrar", name.c_str());
+    }
+    CQelStageManager::HandleEvents(msg);
+}
+
+bool CStageManager::Create()
+{
+    Vyr_LinkActiveStageName(&CStageManager::ActiveStageName);
+    CPetitionManager::LinkActiveStageName(&CStageManager::ActiveStageName);
+    return CQelStageManager::Create();
+}
+
+void CStageManager::Destroy()
+{
+    CQelStageManager::Destroy();
+}
+
+const char* CStageManager::ActiveStageName()
+{
+    if (!m_pInstance)
+        return nullptr;
+    CQelStage* stage = m_pInstance->GetActiveStage();
+    return stage ? stage->GetName() : nullptr;
+}

@@ -1,0 +1,4 @@
+// The states' terminate flag.
+#include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
+
+bool CQelFSMStateBase::m_bTerminate = false;

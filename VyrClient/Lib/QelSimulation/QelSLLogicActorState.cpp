@@ -1,0 +1,219 @@
+// Rule functions over an actor's state layer and the skill records: the
+// current state, the agent's flags and the skills' kinds of cast and effect.
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+
+#include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMUtil.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobSkill.h"
+#include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"
+#include "shared/tables/SkillTable.h"
+#include "shared/tables/SystemEffectTable.h"
+#include "shared/tables/TableContainer.h"
+
+namespace {
+
+constexpr unsigned int kNoSerial = 0xFFFFFFFF;
+constexpr std::uint8_t kServerStateDirectPlay = 28;
+constexpr std::uint8_t kAspectVehicle = 5;
+constexpr std::uint32_t kObjectFlagSkillUse = 0x10;
+constexpr std::uint32_t kFunctionStrongCast = 0x10;
+constexpr std::uint32_t kFunctionCastingTarget = 0x40;
+
+bool IsAvatarOrPlayer(const CQelSob* sob)
+{
+    return sob && (sob->GetClassID() == 1 || sob->GetClassID() == 2);
+}
+
+CQelSob* StateObject(std::uint32_t serial)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    return manager ? manager->GetSobObject(serial) : nullptr;
+}
+
+CQelSobAvatar* StateAvatar()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetSobAvatar() : nullptr;
+}
+
+std::uint32_t EffectCode(CSystemEffectTable* effects, std::uint32_t effectId)
+{
+    return effects ? effects->GetEffectCodeWithTblidx(effectId) : kNoSerial;
+}
+
+CSystemEffectTable* SystemEffects()
+{
+    CTableContainer* tables = API_GetTableContainer();
+    return tables ? static_cast<CSystemEffectTable*>(tables->GetTable(CTableContainer::TABLE_SYSTEM_EFFECT)) : nullptr;
+}
+
+bool HasFunctionBit(unsigned int skillId, std::uint32_t bit)
+{
+    const sSKILL_TBLDAT* record = Logic_GetSkillDataFromTable(skillId);
+    return record && (record->dwFunction_Bit_Flag & bit) != 0;
+}
+
+} // namespace
+
+unsigned int Logic_GetActorStateId(CQelSobActor* actor)
+{
+    CQelFSMStateBase* state = actor ? actor->GetCurrentState() : nullptr;
+    return state ? state->GetStateId() : 0;
+}
+
+unsigned int Logic_GetActorStateFlags(CQelSobActor* actor)
+{
+    CQelFSMStateBase* state = actor ? actor->GetCurrentState() : nullptr;
+    return state ? state->GetFlags() : 0;
+}
+
+bool Logic_IsActorBattleMode(CQelSobActor* actor)
+{
+    if (!actor || !actor->GetCurrentState())
+        return false;
+    const unsigned int id = Logic_GetActorStateId(actor);
+    return id >= 19 && id <= 32 && id != 29;
+}
+
+bool Logic_CanSkillUse(CQelSobActor* actor)
+{
+    if (!actor || !(actor->GetFlags() & kObjectFlagSkillUse) || !actor->GetFSMLayer())
+        return false;
+    return FSMUtil_CanSkillUse(actor->GetCurrentState());
+}
+
+bool Logic_IsCoolTimeUpdate(CQelSobActor* actor)
+{
+    if (!actor || !actor->GetCurrentState())
+        return false;
+    const unsigned int id = Logic_GetActorStateId(actor);
+    return id != 2 && id != 42 && id != 45;
+}
+
+bool Logic_CanTranslateIdleState(CQelSobActor* actor)
+{
+    if (!actor)
+        return false;
+    if (!actor->GetCurrentState())
+        return true;
+    const unsigned int id = Logic_GetActorStateId(actor);
+    return id != 23 && id != 49 && id != 50;
+}
+
+unsigned int Logic_GetActorTargetSerialId(CQelSobActor* actor)
+{
+    return IsAvatarOrPlayer(actor) ? actor->GetTargetID() : kNoSerial;
+}
+
+bool Logic_IsDirectMode(CQelSobActor* actor)
+{
+    if (!actor)
+        return false;
+    CQelSobActor* driver = actor;
+    if (auto* vehicle = dynamic_cast<CQelSobActor*>(StateObject(actor->GetVehicleID())))
+        driver = vehicle;
+    CQelFSMCharActAgent* agent = driver->GetCharActAgent();
+    return agent && (agent->GetAgentFlags() & FSMAGENTFLAG_DIRECT_MODE) != 0;
+}
+
+bool Logic_IsClickDisable()
+{
+    CQelSobAvatar* avatar = StateAvatar();
+    CQelFSMCharActAgent* agent = avatar ? avatar->GetCharActAgent() : nullptr;
+    return agent && agent->IsClickDisable();
+}
+
+bool Logic_IsVURBoarding(CQelSobActor* actor)
+{
+    if (!IsAvatarOrPlayer(actor) || Logic_GetServerState(actor) != kServerStateDirectPlay)
+        return false;
+    return actor->GetDirectPlayKind() <= 2;
+}
+
+bool Logic_IsAirMode(CQelSobActor* actor)
+{
+    return actor && actor->IsAirMode() == 1;
+}
+
+void Logic_SetAutoRun(int on)
+{
+    CQelSobActor* target = StateAvatar();
+    if (!target)
+        return;
+    if (IsAvatarOrPlayer(target) && target->GetServerFullState()->sAspectState[0] == kAspectVehicle) {
+        target = dynamic_cast<CQelSobActor*>(StateObject(target->GetVehicleID()));
+        if (!target)
+            return;
+    }
+    CQelFSMCharActAgent* agent = target->GetCharActAgent();
+    if (!agent)
+        return;
+    std::uint16_t flags = agent->GetAgentFlags() & ~FSMAGENTFLAG_AUTO_RUN;
+    if (on & 1)
+        flags |= FSMAGENTFLAG_AUTO_RUN;
+    agent->SetAgentFlags(flags);
+}
+
+sSKILL_TBLDAT* Logic_GetSkillDataFromTable(unsigned int skillId)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* skills = tables ? tables->GetTable(CTableContainer::TABLE_SKILL) : nullptr;
+    return skills ? static_cast<sSKILL_TBLDAT*>(skills->FindData(skillId)) : nullptr;
+}
+
+bool Logic_IsSkillSystemEffectCode(unsigned int skillId, unsigned int code)
+{
+    const sSKILL_TBLDAT* record = Logic_GetSkillDataFromTable(skillId);
+    if (!record)
+        return false;
+    CSystemEffectTable* effects = SystemEffects();
+    return EffectCode(effects, record->dwSkill_Effect_1) == code ||
+           EffectCode(effects, record->dwSkill_Effect_2) == code;
+}
+
+unsigned int Logic_IsTransformSkill(unsigned int skillId)
+{
+    const sSKILL_TBLDAT* record = Logic_GetSkillDataFromTable(skillId);
+    if (!record)
+        return 0;
+    CSystemEffectTable* effects = SystemEffects();
+    for (std::uint32_t effectId : {record->dwSkill_Effect_1, record->dwSkill_Effect_2}) {
+        const std::uint32_t code = EffectCode(effects, effectId);
+        if (code == 67 || code == 68 || code == 76 || code == 84 || code == 103)
+            return code;
+    }
+    return 0;
+}
+
+bool Logic_IsCastingTargetSkill(unsigned int skillId)
+{
+    return HasFunctionBit(skillId, kFunctionCastingTarget);
+}
+
+bool Logic_IsStrongCastSkill(unsigned int skillId)
+{
+    return HasFunctionBit(skillId, kFunctionStrongCast);
+}
+
+bool Logic_IsSkillUseAfterAttack(unsigned int handle)
+{
+    auto* skill = dynamic_cast<CQelSobSkill*>(StateObject(handle));
+    auto* attr = skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
+    if (!attr)
+        return false;
+    const std::uint8_t type = attr->GetSkillTbl()->bySkill_Active_Type;
+    return type == 0 || type == 1 || type == 6 || type == 7;
+}
+
+bool Logic_IsPassiveAirPossible()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global && global->GetAvatarInfo()->bPassiveAir != 0;
+}

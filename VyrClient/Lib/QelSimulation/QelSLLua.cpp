@@ -1,0 +1,34 @@
+// The simulation layer's Lua state.
+#include "VyrClient/Lib/QelSimulation/QelSLLua.h"
+
+#include "core/RwsDebugStream.h"
+#include "shared/lua/QelLuaState.h"
+
+namespace {
+
+CQelLuaState* g_pLuaState = nullptr;
+
+void LuaState_ErrorHandler(const char* text)
+{
+    RWS_WARNING(false, (text ? text : "(null)"));
+}
+
+} // namespace
+
+void SLLua_CreateState()
+{
+    SLLua_Release();
+    g_pLuaState = new CQelLuaState;
+    g_pLuaState->LinkErrorHandler(&LuaState_ErrorHandler);
+}
+
+void SLLua_Release()
+{
+    delete g_pLuaState;
+    g_pLuaState = nullptr;
+}
+
+CQelLuaState* GetLuaState()
+{
+    return g_pLuaState;
+}

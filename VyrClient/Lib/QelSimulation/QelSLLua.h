@@ -1,0 +1,11 @@
+// The simulation layer's one Lua state: the script host's functions and the
+// other parts of the client run their direction scripts in it.
+#pragma once
+
+class CQelLuaState;
+
+// Replaces any state with a new one whose errors go to the log.
+void SLLua_CreateState();
+void SLLua_Release();
+// The state, null while no simulation is set up.
+CQelLuaState* GetLuaState();

@@ -1,0 +1,79 @@
+// The simulation's requests: opcode, then the packed little-endian body.
+#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
+
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "shared/rules/QelCompress.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint16_t kUGRideOnBusReq = 4157;
+constexpr std::uint16_t kUGCharDestMove = 4027;
+constexpr int kGURideOnBusRes = 5522;
+constexpr std::uint16_t kUGRideOffBusReq = 4158;
+constexpr int kGURideOffBusRes = 5523;
+constexpr std::uint16_t kUGVehicleEndReq = 4187;
+constexpr int kGUVehicleEndRes = 5406;
+
+} // namespace
+
+CQelPacketLockManager* CQelSLPacketGenerator::Locks() const
+{
+    return m_pLocks ? m_pLocks : API_GetSLPacketLockManager();
+}
+
+bool CQelSLPacketGenerator::TakeReplyLock(int replyOpcode) const
+{
+    CQelPacketLockManager* locks = Locks();
+    if (!locks)
+        return true;
+    if (locks->IsLock(replyOpcode))
+        return false;
+    locks->Lock(replyOpcode);
+    return true;
+}
+
+bool CQelSLPacketGenerator::SendRideOnBus(std::uint32_t bus)
+{
+    if (!m_pNetSender || !TakeReplyLock(kGURideOnBusRes))
+        return false;
+    std::uint8_t packet[6] = {};
+    std::memcpy(packet, &kUGRideOnBusReq, 2);
+    std::memcpy(packet + 2, &bus, 4);
+    return m_pNetSender->SendPacket(sizeof packet, packet);
+}
+
+bool CQelSLPacketGenerator::SendLockedOpcode(std::uint16_t opcode, int replyOpcode)
+{
+    if (!m_pNetSender || !TakeReplyLock(replyOpcode))
+        return false;
+    return m_pNetSender->SendPacket(sizeof opcode, &opcode);
+}
+
+bool CQelSLPacketGenerator::SendRideOffBus()
+{
+    return SendLockedOpcode(kUGRideOffBusReq, kGURideOffBusRes);
+}
+
+bool CQelSLPacketGenerator::SendVehicle_EndReq()
+{
+    return SendLockedOpcode(kUGVehicleEndReq, kGUVehicleEndRes);
+}
+
+bool CQelSLPacketGenerator::SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType)
+{
+    if (!m_pNetSender)
+        return false;
+    std::uint8_t packet[31] = {};
+    std::memcpy(packet, &kUGCharDestMove, 2);
+    packet[2] = avatarType;
+    _compressedLocation from{}, to{};
+    QelLocationCompress(&from, loc.x, loc.y, loc.z);
+    QelLocationCompress(&to, dest.x, dest.y, dest.z);
+    std::memcpy(packet + 3, &from, sizeof from);
+    std::memcpy(packet + 15, &to, sizeof to);
+    return m_pNetSender->SendPacket(sizeof packet, packet);
+}

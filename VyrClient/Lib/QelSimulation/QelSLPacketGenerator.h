@@ -1,0 +1,34 @@
+// The simulation's own request builder; its sender is bound to the game
+// connection together with the game sender.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelPacketGenerator.h"
+
+#include "engine/types/RwV3d.h"
+
+#include <cstdint>
+
+class CQelPacketLockManager;
+
+class CQelSLPacketGenerator : public CQelPacketGenerator
+{
+public:
+    // Without a lock manager of its own it asks the session's.
+    explicit CQelSLPacketGenerator(CQelNetSender* sender, CQelPacketLockManager* locks = nullptr)
+        : CQelPacketGenerator(sender), m_pLocks(locks)
+    {}
+
+    // Locked until the bus reply comes: a second ride request sends nothing.
+    bool SendRideOnBus(std::uint32_t bus);
+    bool SendRideOffBus();
+    bool SendVehicle_EndReq();
+    // A move to a destination clicked (or picked) for the actor.
+    bool SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType);
+
+private:
+    CQelPacketLockManager* Locks() const;
+    // False when the reply is still awaited; otherwise locks it.
+    bool TakeReplyLock(int replyOpcode) const;
+    bool SendLockedOpcode(std::uint16_t opcode, int replyOpcode);
+
+    CQelPacketLockManager* m_pLocks;
+};

@@ -1,0 +1,13 @@
+// The values of an action (emote or command) skill.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelSobAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobPool.h"
+
+#include <cstdint>
+
+class CQelSobActionSkillAttr : public CQelSobAttr
+{
+    QEL_DECLARE_FREELIST(CQelSobActionSkillAttr)
+public:
+    std::uint32_t m_uiTblidx = 0xFFFFFFFF;
+};

@@ -1,0 +1,22 @@
+// CQelSobBuff: its pool and what it reads of its creation.
+#include "VyrClient/Lib/QelSimulation/QelSobBuff.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+
+QEL_DEFINE_FREELIST(CQelSobBuff)
+
+void CQelSobBuff::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData)
+        CreateEventHandler(msg);
+    CQelSob::HandleEvents(msg);
+}
+
+void CQelSobBuff::CreateEventHandler(RWS::CMsg& msg)
+{
+    const auto& create = *static_cast<const SQelEventSobBuffCreate*>(msg.pData);
+    m_byBuffIndex = create.byBuffIndex;
+    m_bySourceType = create.bySourceType;
+    m_uiSourceTblidx = create.uiSourceTblidx;
+}

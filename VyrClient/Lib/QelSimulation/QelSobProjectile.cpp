@@ -1,0 +1,198 @@
+// The projectile's launch, flight and hit delivery.
+#include "VyrClient/Lib/QelSimulation/QelSobProjectile.h"
+
+#include "VyrClient/Lib/QelSimulation/QelBehaviorProjBall.h"
+#include "VyrClient/Lib/QelSimulation/QelBehaviorProjBeam.h"
+#include "VyrClient/Lib/QelSimulation/QelBehaviorProjMultiVorlanex.h"
+#include "VyrClient/Lib/QelSimulation/QelBehaviorProjSkorvene.h"
+#include "VyrClient/Lib/QelSimulation/QelBehaviorProjSteal.h"
+#include "VyrClient/Lib/QelSimulation/QelBehaviorProjTuvelo.h"
+#include "VyrClient/Lib/QelSimulation/QelBehaviorProjVorlanex.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+
+#include <cmath>
+#include <cstring>
+
+QEL_DEFINE_FREELIST(CQelSobProjectile)
+
+namespace {
+constexpr std::uint32_t kProjectileFlags = 0xC1;
+constexpr float kBeamPointBlank = 2.0f;
+
+// The launch data of the behaviours that take some (borrowed, the caller's layout).
+struct SVorlanexLaunch {
+    std::int32_t bAngle;
+    float fAngleX;
+    float fAngleY;
+};
+struct SSkorveneLaunch {
+    RwV3d vOffset;
+    float fDelay;
+};
+// The multi-piece shot's: a 32-bit count, then that many (x, y) angle pairs.
+std::list<_SVorlanexPieceSutff> ReadPieces(const void* data, const char* effectName)
+{
+    std::list<_SVorlanexPieceSutff> pieces;
+    std::uint32_t count = 0;
+    std::memcpy(&count, data, sizeof count);
+    const auto* pairs = static_cast<const std::uint8_t*>(data) + sizeof count;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        float angles[2];
+        std::memcpy(angles, pairs + i * sizeof angles, sizeof angles);
+        pieces.push_back({angles[0], angles[1], effectName});
+    }
+    return pieces;
+}
+} // namespace
+
+CQelSobProjectile::CQelSobProjectile()
+{
+    m_uiFlags = kProjectileFlags;
+}
+
+CQelSobProjectile::~CQelSobProjectile()
+{
+    DeleteBehaviors();
+}
+
+int CQelSobProjectile::Create()
+{
+    SetSobProxy(new CQelSobProxy);
+    SetClassName("Sob_Projectile");
+    return CQelSobActor::Create();
+}
+
+void CQelSobProjectile::Destroy()
+{
+    DeleteBehaviors();
+    CQelSobActor::Destroy();
+}
+
+void CQelSobProjectile::DeleteBehaviors()
+{
+    for (CQelBehaviorProjectile* behavior : m_listBehavior)
+        behavior->DestroyBehaviorFactory(behavior);
+    m_listBehavior.clear();
+}
+
+void CQelSobProjectile::HandleEvents(RWS::CMsg& msg)
+{
+    CQelSobActor::HandleEvents(msg);
+    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData)
+        CreateEventHandler(*static_cast<const SQelEventSobProjectileCreate*>(msg.pData));
+}
+
+CQelBehaviorProjectile* CQelSobProjectile::MakeBehavior(const SQelEventSobProjectileCreate& create) const
+{
+    switch (create.uiBehavior) {
+    case PROJECTILE_BEHAVIOR_BALL: return new CQelBehaviorProjBall;
+    case PROJECTILE_BEHAVIOR_BEAM: return new CQelBehaviorProjBeam;
+    case PROJECTILE_BEHAVIOR_VORLANEX: {
+        auto* behavior = new CQelBehaviorProjVorlanex;
+        if (const auto* launch = static_cast<const SVorlanexLaunch*>(create.pExtraData); launch && launch->bAngle)
+            behavior->SetAngle(launch->fAngleX, launch->fAngleY);
+        return behavior;
+    }
+    case PROJECTILE_BEHAVIOR_SKORVENE: {
+        auto* behavior = new CQelBehaviorProjSkorvene;
+        if (const auto* launch = static_cast<const SSkorveneLaunch*>(create.pExtraData)) {
+            behavior->SetCreateTargetOffset(launch->vOffset);
+            behavior->SetDelayTime(launch->fDelay);
+        }
+        return behavior;
+    }
+    case PROJECTILE_BEHAVIOR_MULTI_VORLANEX: {
+        auto* behavior = new CQelBehaviorProjMultiVorlanex;
+        if (create.pExtraData)
+            behavior->SetPieceStuff(
+                ReadPieces(create.pExtraData, create.bMultiUsesSecondName ? create.chSecondName : ""));
+        return behavior;
+    }
+    case PROJECTILE_BEHAVIOR_TUVELO: return new CQelBehaviorProjTuvelo;
+    case PROJECTILE_BEHAVIOR_STEAL: return new CQelBehaviorProjSteal;
+    default: return nullptr;
+    }
+}
+
+void CQelSobProjectile::CreateEventHandler(const SQelEventSobProjectileCreate& create)
+{
+    if (create.hShooterSerialId == create.hTargetSerialId)
+        return;
+    m_hOwnerSerialId = create.hShooterSerialId;
+    m_hTargetSerialId = create.hTargetSerialId;
+    m_fSpeed = create.fValue;
+    m_uiCreateOption = static_cast<std::uint32_t>(create.iValue);
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* source = manager ? manager->GetSobObject(m_hOwnerSerialId) : nullptr;
+    CQelSob* target = manager ? manager->GetSobObject(m_hTargetSerialId) : nullptr;
+    if (!source || !target)
+        return;
+    if (!source->IsVisible())
+        EnableVisible(0);
+
+    // The presentation's bones stand at the owner in this layer: the source's position.
+    const RwV3d launch = source->GetPosition();
+    SetPosition(&launch);
+    RwV3d aim = target->GetPosition();
+    const float height = target->GetSobProxy() ? target->GetSobProxy()->GetPLEntityHeight() : 0.0f;
+    aim.y += height * create.fTargetHeight;
+    RwV3d dir{aim.x - launch.x, aim.y - launch.y, aim.z - launch.z};
+    if (create.uiBehavior == PROJECTILE_BEHAVIOR_BEAM) {
+        const RwV3d at = target->GetPosition();
+        const float flat = std::hypot(at.x - launch.x, at.z - launch.z);
+        if (flat < kBeamPointBlank && std::fabs(at.y - launch.y) < kBeamPointBlank) {
+            // Point blank: along the source's facing, at the launch height.
+            dir = source->GetDirection();
+            aim.y = launch.y;
+        }
+        m_vTargetPoint = aim;
+    }
+    SetDirection(&dir);
+
+    CQelBehaviorProjectile* behavior = MakeBehavior(create);
+    if (!behavior)
+        return;
+    behavior->SetActor(this);
+    m_listBehavior.push_back(behavior);
+    behavior->Enter();
+}
+
+void CQelSobProjectile::Update(float elapsed)
+{
+    CQelSobActor::Update(elapsed);
+    if (m_listBehavior.empty()) {
+        m_bFinish = 1;
+        DamageProc();
+        return;
+    }
+    CQelBehaviorProjectile* behavior = m_listBehavior.front();
+    behavior->Update(elapsed);
+    if (behavior->IsExplosion()) {
+        DamageProc();
+        return;
+    }
+    if (!behavior->IsFinish())
+        return;
+    behavior->Exit();
+    m_listBehavior.pop_front();
+    behavior->DestroyBehaviorFactory(behavior);
+    if (!m_listBehavior.empty())
+        m_listBehavior.front()->Enter();
+}
+
+void CQelSobProjectile::AddHit(const SHitStuff& hit)
+{
+    m_listHit.push_back(hit);
+}
+
+void CQelSobProjectile::DamageProc()
+{
+    if (m_bDamageProc)
+        return;
+    m_bDamageProc = 1;
+    for (const SHitStuff& hit : m_listHit)
+        CQelSLEventGenerator::SobHit(m_hTargetSerialId, &hit);
+}

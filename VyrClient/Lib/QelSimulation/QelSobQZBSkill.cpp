@@ -1,0 +1,25 @@
+// CQelSobQZBSkill: its pool and what it reads of its creation.
+#include "VyrClient/Lib/QelSimulation/QelSobQZBSkill.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSobQZBSkillAttr.h"
+
+QEL_DEFINE_FREELIST(CQelSobQZBSkill)
+
+void CQelSobQZBSkill::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData)
+        CreateEventHandler(msg);
+    CQelSob::HandleEvents(msg);
+}
+
+void CQelSobQZBSkill::CreateEventHandler(RWS::CMsg& msg)
+{
+    const auto& create = *static_cast<const SQelEventSobQZBSkillCreate*>(msg.pData);
+    auto* attr = dynamic_cast<CQelSobQZBSkillAttr*>(m_pSobAttr);
+    m_hOwnerSerialId = create.hOwnerSerialId;
+    m_bySlot = create.bySlot;
+    if (attr)
+        attr->m_uiTblidx = create.uiTblidx;
+}

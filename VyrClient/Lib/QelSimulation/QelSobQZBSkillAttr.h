@@ -1,0 +1,13 @@
+// The values of a combo (QZB) skill.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelSobAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobPool.h"
+
+#include <cstdint>
+
+class CQelSobQZBSkillAttr : public CQelSobAttr
+{
+    QEL_DECLARE_FREELIST(CQelSobQZBSkillAttr)
+public:
+    std::uint32_t m_uiTblidx = 0xFFFFFFFF;
+};

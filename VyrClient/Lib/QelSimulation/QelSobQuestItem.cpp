@@ -1,0 +1,26 @@
+// CQelSobQuestItem: its pool and what it reads of its creation.
+#include "VyrClient/Lib/QelSimulation/QelSobQuestItem.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
+
+QEL_DEFINE_FREELIST(CQelSobQuestItem)
+
+void CQelSobQuestItem::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData)
+        CreateEventHandler(msg);
+    CQelSob::HandleEvents(msg);
+}
+
+void CQelSobQuestItem::CreateEventHandler(RWS::CMsg& msg)
+{
+    const auto& create = *static_cast<const SQelEventSobQuestItemCreate*>(msg.pData);
+    auto* attr = dynamic_cast<CQelSobQuestItemAttr*>(m_pSobAttr);
+    m_bySlot = create.byPos;
+    if (attr) {
+        attr->m_uiTblidx = create.uiTblidx;
+        attr->m_byCount = create.byCount;
+    }
+}

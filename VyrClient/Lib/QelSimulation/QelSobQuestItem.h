@@ -1,0 +1,17 @@
+// A quest item in the avatar's quest inventory.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobPool.h"
+
+class CQelSobQuestItem : public CQelSob
+{
+    QEL_DECLARE_FREELIST(CQelSobQuestItem)
+public:
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    std::uint8_t GetQuestItemSlotIdx() const { return m_bySlot; }
+
+private:
+    std::uint8_t m_bySlot = 255;
+    void CreateEventHandler(RWS::CMsg& msg);
+};

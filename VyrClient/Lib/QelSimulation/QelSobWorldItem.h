@@ -1,0 +1,21 @@
+// An item or money dropped in the world, lying where the server puts it
+// until someone loots it.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobPool.h"
+
+class CQelSobWorldItem : public CQelSobActor
+{
+    QEL_DECLARE_FREELIST(CQelSobWorldItem)
+public:
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    int IsLootSend() const { return m_bLootSend; }
+    void SetLootSend(int sent) { m_bLootSend = sent; }
+    std::int32_t GetDropKind() const { return m_iDropKind; }
+
+private:
+    std::int32_t m_bLootSend = 0;
+    std::int32_t m_iDropKind = 0;
+    void CreateEventHandler(RWS::CMsg& msg);
+};

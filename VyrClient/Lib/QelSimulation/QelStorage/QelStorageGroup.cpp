@@ -1,0 +1,200 @@
+// The text form of a group: section lines and "name = value;" statements.
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroup.h"
+
+#include <cstdlib>
+
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageTextSerializer.h"
+#include "shared/text/QelTokenizer.h"
+
+const char* const g_acQelStorageTypeString[eQEL_STORAGE_TYPE_NUMS] = {
+    "[ACCOUNT]", "[GRAPHIC]",   "[SOUND]",         "[GAMEINFO]", "[ETC]",        "[CHAT]",
+    "[GAUGEL]",  "[QUEST]",     "[CHARACTER]",     "[CHARACTER_ETC]", "[GAUGEL]", "[SYSTEM_ETC]",
+};
+
+CQelStorageGroup::~CQelStorageGroup()
+{
+    Destroy();
+}
+
+bool CQelStorageGroup::Create()
+{
+    return true;
+}
+
+void CQelStorageGroup::Destroy()
+{
+    for (auto& [type, unit] : m_mapUnit)
+        unit->Destroy();
+    m_mapUnit.clear();
+}
+
+void CQelStorageGroup::CreateUnit(eQEL_STORAGE_TYPE type)
+{
+    auto unit = std::make_unique<CQelStorageUnit>();
+    unit->Create(type);
+    m_mapUnit[type] = std::move(unit);
+}
+
+CQelStorageUnit* CQelStorageGroup::GetStorageUnit(eQEL_STORAGE_TYPE type)
+{
+    const auto it = m_mapUnit.find(type);
+    return it == m_mapUnit.end() ? nullptr : it->second.get();
+}
+
+void CQelStorageGroup::SetUnitApplyFunc(QelStorageApplyFunc func)
+{
+    for (auto& [type, unit] : m_mapUnit)
+        unit->SetApplyFunc(func);
+}
+
+bool CQelStorageGroup::SetData(unsigned int key, const std::string& value)
+{
+    for (auto& [type, unit] : m_mapUnit)
+        if (unit->SetData(key, value))
+            return true;
+    return false;
+}
+
+const CQelStorageUnit* CQelStorageGroup::FindUnitWith(unsigned int key, std::string& value) const
+{
+    for (const auto& [type, unit] : m_mapUnit)
+        if (unit->GetData(key, value))
+            return unit.get();
+    return nullptr;
+}
+
+bool CQelStorageGroup::GetIntData(unsigned int key, int& value) const
+{
+    std::string text;
+    if (!FindUnitWith(key, text))
+        return false;
+    value = std::atoi(text.c_str());
+    return true;
+}
+
+bool CQelStorageGroup::GetFloatData(unsigned int key, float& value) const
+{
+    std::string text;
+    if (!FindUnitWith(key, text))
+        return false;
+    value = static_cast<float>(std::atof(text.c_str()));
+    return true;
+}
+
+bool CQelStorageGroup::GetBoolData(unsigned int key, bool& value) const
+{
+    std::string text;
+    if (!FindUnitWith(key, text))
+        return false;
+    value = text == "true";
+    return true;
+}
+
+bool CQelStorageGroup::GetStringData(unsigned int key, std::string& value) const
+{
+    return FindUnitWith(key, value) != nullptr;
+}
+
+bool CQelStorageGroup::Reset()
+{
+    bool any = false;
+    for (auto& [type, unit] : m_mapUnit)
+        any = unit->Reset() || any;
+    return any;
+}
+
+eQEL_STORAGE_TYPE CQelStorageGroup::SectionOf(const std::string& token) const
+{
+    // "[GAUGEL]" names two types: the one this group holds wins.
+    eQEL_STORAGE_TYPE found = eQEL_STORAGE_TYPE_INVALID;
+    for (int type = 0; type < eQEL_STORAGE_TYPE_NUMS; ++type) {
+        if (token != g_acQelStorageTypeString[type])
+            continue;
+        if (IsHave(static_cast<eQEL_STORAGE_TYPE>(type)))
+            return static_cast<eQEL_STORAGE_TYPE>(type);
+        if (found == eQEL_STORAGE_TYPE_INVALID)
+            found = static_cast<eQEL_STORAGE_TYPE>(type);
+    }
+    return found;
+}
+
+bool CQelStorageGroup::Load(CQelStorageSerializer* serializer)
+{
+    if (!serializer || serializer->GetStorageSerializerType() != eQEL_STORAGE_SERIALIZER_TEXT)
+        return false;
+    // The text ends at its first zero byte, as a C string would.
+    const std::string text(serializer->GetUnread());
+    CQelTokenizer tokenizer(text.c_str());
+    if (!tokenizer.IsSuccess())
+        return false;
+
+    enum class Expect { Key, Equals, Value, End };
+    Expect expect = Expect::Key;
+    eQEL_STORAGE_TYPE section = eQEL_STORAGE_TYPE_INVALID;
+    std::string name;
+    std::string value;
+    const CQelStorageMTContainer* table = CQelStorageMTContainer::GetInstance();
+    for (;;) {
+        std::string token = tokenizer.PeekNextToken();
+        if (token.empty())
+            return true;
+        if (const eQEL_STORAGE_TYPE next = SectionOf(token); next != eQEL_STORAGE_TYPE_INVALID) {
+            section = next;
+            expect = Expect::Key;
+            token = tokenizer.PeekNextToken();
+            if (token.empty())
+                return true;
+        }
+        const bool punctuation = token == "=" || token == ";";
+        switch (expect) {
+        case Expect::Key:
+            if (punctuation)
+                return false;
+            name = token;
+            expect = Expect::Equals;
+            break;
+        case Expect::Equals:
+            if (token != "=")
+                return false;
+            expect = Expect::Value;
+            break;
+        case Expect::Value:
+            if (punctuation)
+                return false;
+            value = token;
+            expect = Expect::End;
+            break;
+        case Expect::End: {
+            if (token != ";")
+                return false;
+            CQelStorageUnit* unit = GetStorageUnit(section);
+            if (!unit)
+                return false;
+            unsigned int id = 0;
+            if (table->GetKeyFromString(name, id))
+                unit->SetData(id, value);
+            expect = Expect::Key;
+            break;
+        }
+        }
+    }
+}
+
+bool CQelStorageGroup::Save(CQelStorageSerializer* serializer)
+{
+    if (!serializer || serializer->GetStorageSerializerType() != eQEL_STORAGE_SERIALIZER_TEXT)
+        return false;
+    auto& text = static_cast<CQelStorageTextSerializer&>(*serializer);
+    const CQelStorageMTContainer* table = CQelStorageMTContainer::GetInstance();
+    for (const auto& [type, unit] : m_mapUnit) {
+        text.Append(g_acQelStorageTypeString[type]).Append("\n");
+        for (const auto& [key, stored] : unit->GetValues()) {
+            const char* name = table->GetString(key);
+            if (!name)
+                continue;
+            text.Append(name).Append(" = ").Append(stored).Append(";\n");
+        }
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+// The base of every world concept's controller: its state (0 finished,
+// 1 entered, 2 running, 3 ending), the time in it and its concept id.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+
+class CQelWorldConceptController
+{
+public:
+    virtual ~CQelWorldConceptController() = default;
+    virtual void Update(float dt);
+    virtual void ChangeState(int state);
+    virtual int GetState() const { return m_iState; }
+
+    void SetConceptType(EWorldPlayConcept id) { m_eConceptType = id; }
+    EWorldPlayConcept GetConceptType() const { return m_eConceptType; }
+
+protected:
+    float m_fStateTime = 0.0f;
+    int m_iState = 0;
+    EWorldPlayConcept m_eConceptType = WORLD_CONCEPT_FIRST_GRADE;
+};

@@ -1,0 +1,65 @@
+// Rich-text costs: laying out a 100,000-character mark-up document in an html box
+// (goal: under 20 ms).
+#include <benchmark/benchmark.h>
+
+#include "bench/gui/GuiBenchScreen.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/RwEngine.h"
+#include "gui/CComponent.h"
+#include "gui/CFontManager.h"
+#include "gui/CHtmlBox.h"
+#include "port/device/BgfxDevice.h"
+#include "tools/guiscript/GuiFontTableWriter.h"
+#include "tools/guiscript/HtmlMarkupWriter.h"
+
+namespace {
+
+// The GUI screen of these benches, in a scratch folder of its own.
+class HtmlBenchScreen : public GuiBenchScreen
+{
+public:
+    HtmlBenchScreen() : GuiBenchScreen("/tmp/vyr_gui_html_bench_XXXXXX") {}
+};
+
+// Paragraphs of words with colour, bold and link runs, about 100,000 characters.
+std::wstring HundredThousandCharacters()
+{
+    vyr_guiscript::HtmlMarkupWriter page;
+    int n = 0;
+    while (page.Utf8().size() < 100000) {
+        page.Text("The caravan left the northern gate at dawn and the guards ");
+        if (++n % 3 == 0)
+            page.Font("Default", 10, "ffcc00").Text("watched the road ").EndFont();
+        if (n % 5 == 0)
+            page.Bold(true).Text("in silence ").Bold(false);
+        if (n % 7 == 0)
+            page.LinkIndex(n).Text("until noon").EndLink();
+        if (n % 4 == 0)
+            page.Br();
+    }
+    return page.Wide();
+}
+
+void BM_HtmlBoxLayout100kCharacters(benchmark::State& state)
+{
+    HtmlBenchScreen screen;
+    if (!screen.ok) {
+        state.SkipWithError("fonts not installed");
+        return;
+    }
+    auto* box = new gui::CHtmlBox(CRectangle(0, 0, 600, 400), screen.root.get(), nullptr, 16);
+    const std::wstring text = HundredThousandCharacters();
+    for (auto _ : state)
+        box->SetHtmlFromMemory(text.c_str(), int(text.size()));
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_HtmlBoxLayout100kCharacters)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

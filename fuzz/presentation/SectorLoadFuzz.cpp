@@ -1,0 +1,87 @@
+// Fuzz target over the sector record loaders: whatever the bytes, a load
+// ends inside the file or fails, the sector it filled is written back and
+// emptied, outdoor and indoor, in both versions, its placed things made as
+// entities of a scene.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/RpWorld.h"
+#include "engine/RwEngine.h"
+#include "fuzz/FuzzScratch.h"
+#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/QelPLObjectProperty.h"
+#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/QelPLResourceManager.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/QelResourceEffect.h"
+#include "presentation/QelWorldField.h"
+#include "presentation/QelWorldParam.h"
+#include "presentation/QelWorldSector.h"
+#include "presentation/QelWorldSectorInfo.h"
+#include "tests/engine/EngineDevice.h"
+#include "tools/terrain/WorldHeaderWriter.h"
+
+namespace {
+
+bool sectorLoadEngine()
+{
+    static const bool started = [] {
+        if (!installEngineDevice() || !RwEngineInit(nullptr, 1, 0x10000) || !RpWorldPluginAttach())
+            return false;
+        RwEngineOpenParams params{nullptr};
+        if (!RwEngineOpen(&params) || !RwEngineStart())
+            return false;
+        CQelPLResourceManager::GetInstance()->Create();
+        // A scene with the writer's default names, so the records become entities.
+        CQelPLEntityFreeList::AllocFreeList();
+        // Kept for the whole run: nothing of them may go before the debug stream at exit.
+        static auto* scene = new CQelPLVisualManager;
+        CQelPLSceneManagerFactory::ActiveSceneManager(scene);
+        static auto* properties = new CQelPLPropertyContainer;
+        auto* pObject = new CQelPLObjectProperty;
+        pObject->SetName("object");
+        properties->AddProp(PLENTITY_OBJECT, pObject);
+        properties->AddProp(PLENTITY_EFFECT, new CQelResourceEffect("fire"));
+        return true;
+    }();
+    return started;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static vyr_fuzz::Scratch scratch;
+    if (!sectorLoadEngine())
+        return 0;
+    CQelWorldSectorInfo* info = CQelWorldSectorInfo::CreateInstance();
+    const std::string path = scratch.Write("wfif0", data, size);
+    for (const char* version : {"1.4", "1.1"}) {
+        g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(2, 8);
+        std::strcpy(g_sQelWorldParam.WorldLoadVer, version);
+        std::strcpy(g_sQelWorldParam.WorldSaveVer, version);
+        for (int indoor = 0; indoor < 2; ++indoor) {
+            FILE* file = std::fopen(path.c_str(), "rb");
+            FILE* out = std::tmpfile();
+            if (file == nullptr || out == nullptr)
+                std::abort();
+            CQelWorldSector sector;
+            sector.MaterialContructor();
+            sCUR_FIELD_TEX_INFO texInfo{};
+            const int ok = indoor ? info->IndoorSectorLoadFromFile(file, &sector)
+                                  : info->OutdoorSectorLoadFromFile(file, &sector, &texInfo);
+            if (std::ftell(file) > static_cast<long>(size))
+                std::abort();
+            if (ok)
+                indoor ? info->IndoorSectorSaveIntoFile(out, &sector) : info->OutdoorSectorSaveIntoFile(out, &sector);
+            sector.MaterialDestructor(0);
+            std::fclose(out);
+            std::fclose(file);
+        }
+    }
+    return 0;
+}

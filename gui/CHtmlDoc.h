@@ -1,0 +1,112 @@
+// One bracket mark-up text parsed into a flat list of layout items, each with
+// the font, colour, alignment and link data in force where it stands.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace gui {
+class CComponent;
+class CHtml_Item;
+class CHtmlTokenizer;
+
+using HtmlUserTagFn = void (*)(wchar_t const* kind, unsigned int id, std::wstring& text);
+
+class CHtmlDoc
+{
+public:
+    using Handler = void (CHtmlDoc::*)(wchar_t* work, wchar_t const* rest, int restLength);
+    enum ELinkType : uint8_t { LINK_FILE = 0, LINK_INDEX = 1, LINK_NONE = 2 };
+    static constexpr int kWorkSize = 100000;
+
+    CHtmlDoc();
+    ~CHtmlDoc();
+    CHtmlDoc(const CHtmlDoc&) = delete;
+    CHtmlDoc& operator=(const CHtmlDoc&) = delete;
+
+    void SetHtmlFromFile(CComponent* owner, char const* file);
+    void SetHtmlFromMemory(CComponent* owner, wchar_t const* text, int count);
+    std::list<CHtml_Item*>& GetItems() { return m_Items; }
+    void SetDefaultAlign(unsigned int align);
+    void SetTextBackgroundColor(unsigned int color) { m_uTextBackColor = color; }
+    void SetFontRatio(float ratio) { m_fFontRatio = ratio; }
+    static void LinkUserTag(HtmlUserTagFn callback) { m_fnUserTag = callback; }
+    int GetUserTagTableId(wchar_t const* rest, int length);
+
+    void Parsing(char const* file);
+    void Parsing(wchar_t const* text, int count);
+    void TagTokenParsing(wchar_t* work, wchar_t const* tag, int length);
+    void AddTextItem(wchar_t* work, wchar_t const* text, int, wchar_t const* style);
+    void AddTextItem(wchar_t const* text, wchar_t const* style);
+    void AddLinkItem(wchar_t* work, wchar_t const* text, int, wchar_t const* style);
+
+    static HtmlUserTagFn m_fnUserTag;
+
+    // The running style.
+    int m_nMetaTagId = -1;
+    std::wstring m_strFace = L"Default";
+    int m_nFontSize = 90;
+    int m_nAttributes = 0;
+    float m_fFontRatio = 1.0f;
+    unsigned int m_uTextColor = 0xffffff;
+    unsigned int m_uTextBackColor = 0;
+    unsigned int m_uDefaultAlign = 0x84;
+    unsigned int m_uAlign = 0x84;
+    int m_nInLink = 0;
+    int m_nFontOpen = 0;
+    uint8_t m_uLinkType = LINK_NONE;
+    std::wstring m_strLinkFile;
+    int m_nLinkIndex = -1;
+    CComponent* m_pOwner = nullptr;
+
+private:
+    void RegisterTagParsingHandler();
+    void ResetRunningStyle(CComponent* owner);
+    void ParseTokens(CHtmlTokenizer& tokenizer);
+    void ApplyStyleAndAppend(class CHtml_StringItem* item, const wchar_t* text, const wchar_t* style,
+                             bool fallBackToDefault);
+
+    void MetaTagHandler(wchar_t*, wchar_t const* rest, int length);
+    void FontTagHandler(wchar_t*, wchar_t const* rest, int length);
+    void FontEndTagHandler(wchar_t*, wchar_t const*, int);
+    void UnderLineTagHandler(wchar_t*, wchar_t const*, int) { m_nAttributes |= 4; }
+    void UnderLineEndTagHandler(wchar_t*, wchar_t const*, int) { m_nAttributes &= ~4; }
+    void BoldTagHandler(wchar_t*, wchar_t const*, int) { m_nAttributes |= 1; }
+    void BoldEndTagHandler(wchar_t*, wchar_t const*, int) { m_nAttributes &= ~1; }
+    void NewLineTagHandler(wchar_t*, wchar_t const*, int);
+    void AlignTagHandler(wchar_t*, wchar_t const* rest, int length);
+    void AlignEndTagHandler(wchar_t*, wchar_t const*, int) { m_uAlign = m_uDefaultAlign; }
+    void ImageTagHandler(wchar_t*, wchar_t const* rest, int length);
+    void LinkTagHandler(wchar_t*, wchar_t const* rest, int length);
+    void LinkEndTagHandler(wchar_t*, wchar_t const*, int);
+    void FlashTagHandler(wchar_t*, wchar_t const* rest, int length);
+    void BackPicTagHandler(wchar_t*, wchar_t const* rest, int length);
+    void AppendFlashItem(const std::wstring& src, int width, int height, int floatType, int resize, int autoRewind);
+    void UserTag(const wchar_t* kind, wchar_t const* rest, int length, bool withId);
+    void UserTagNpcHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"npc", rest, length, true); }
+    void UserTagMobHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"mob", rest, length, true); }
+    void UserTagObjectHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"object", rest, length, true); }
+    void UserTagPlaceHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"place", rest, length, true); }
+    void UserTagClassHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"class", rest, length, true); }
+    void UserTagRaceHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"race", rest, length, true); }
+    void UserTagItemHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"item", rest, length, true); }
+    void UserTagQuestItemHandler(wchar_t*, wchar_t const* rest, int length)
+    {
+        UserTag(L"questitem", rest, length, true);
+    }
+    void UserTagSkillHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"skill", rest, length, true); }
+    void UserTagUserHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"user", rest, length, false); }
+    void UserTagEtcHandler(wchar_t*, wchar_t const* rest, int length) { UserTag(L"etc", rest, length, true); }
+
+    std::list<CHtml_Item*> m_Items;
+    std::unordered_map<std::wstring, Handler> m_Handlers;
+    std::unique_ptr<wchar_t[]> m_pWork;
+};
+
+// The plain text of a mark-up text; line breaks become the escape \n when asked.
+std::wstring GetHtmlFromMemoryString(const wchar_t* text, int length, bool lineFeeds);
+} // namespace gui

@@ -1,0 +1,56 @@
+// GUI start-up in its fixed order; the component types come from their one list.
+#include "gui/CSetupGUI.h"
+
+#include "gui/CFlash_Generic.h"
+#include "gui/CFontManager.h"
+#include "gui/CGUIManager.h"
+#include "gui/CHtmlMetaTagContainter.h"
+#include "gui/CInputBox_Generic.h"
+#include "gui/CParticleDoc.h"
+#include "gui/EscalaUi.h"
+#include "gui/GuiComponentTypes.h"
+
+namespace gui {
+CGUIManager* CSetupGUI::m_pGuiManager = nullptr;
+
+bool CSetupGUI::Init(HWND__* window, int width, int height, CGUIManager* manager, char* fontTable, char* metaTags,
+                     char* flashFonts, char* particleScript)
+{
+    RegisterGuiComponentTypes();
+    CInputBox_Generic::StaticOnCreateDevice(window);
+    if (!CFlash_Generic::CreateFlashManager(window))
+        return false;
+    if (!CFlash_Generic::ParseFlashFont(flashFonts))
+        return false;
+    m_pGuiManager = manager;
+    escala_ui::CargarConfig(nullptr);
+    ApplyScreenSize(width, height);
+    if (!GetGuiFontManager()->Initialize(fontTable))
+        return false;
+    CHtmlMetaTagContainter::GetInstance()->SetHtmlFromFile(metaTags);
+    CParticleDoc::GetInstance()->Load(particleScript);
+    return true;
+}
+
+void CSetupGUI::ApplyScreenSize(int width, int height)
+{
+    escala_ui::ConfigurarPantalla(width, height);
+    int virtualWidth = width;
+    int virtualHeight = height;
+    escala_ui::TamanoVirtual(width, height, &virtualWidth, &virtualHeight);
+    if (m_pGuiManager)
+        m_pGuiManager->SetSize(virtualWidth, virtualHeight);
+    CFlash_Generic::SetScreenSize(width, height);
+}
+
+void CSetupGUI::Resize(int width, int height, int)
+{
+    ApplyScreenSize(width, height);
+}
+
+void CSetupGUI::Deinit()
+{
+    UnregisterGuiComponentTypes();
+    CFlash_Generic::DeleteFlashManager();
+}
+} // namespace gui

@@ -1,0 +1,83 @@
+// The transform-and-light vertex programs: a state record with Direct3D 9
+// fixed-function meanings is condensed into a descriptor whose static part
+// picks one of 480 program variants, and into the two uniform arrays u_c and
+// u_f those programs read.
+#pragma once
+
+#include <cstdint>
+
+#include "port/gpu/rwgpu.h"
+
+extern "C" {
+
+struct RwvsLuz {
+    uint32_t type;
+    float diffuse[4], specular[4], ambient[4];
+    float position[3], direction[3];
+    float range, falloff, attenuation0, attenuation1, attenuation2, theta, phi;
+    uint32_t enabled;
+};
+
+struct RwvsMaterial {
+    float diffuse[4], ambient[4], specular[4], emissive[4];
+    float power;
+};
+
+struct RwvsEstado {
+    uint32_t color0;
+    uint32_t color1;
+    uint32_t normales;
+    uint32_t texCoordSets;
+    uint32_t pesos;
+    uint32_t morph;
+    float factorMorph;
+    float world[16], view[16], projection[16];
+    uint32_t huesos;
+    float matricesHuesos[48][16];
+    RwvsLuz luces[8];
+    RwvsMaterial material;
+    uint32_t lighting, ambient, colorVertex, diffuseSource, ambientSource, specularSource, emissiveSource;
+    uint32_t specularEnable, localViewer, normalizeNormals, fogEnable, fogVertexMode, reservado;
+    float fogStart, fogEnd, fogDensity;
+    uint32_t texCoordIndex[8];
+    uint32_t textureTransformFlags[8];
+    float texturas[8][16];
+};
+
+constexpr uint32_t kRwvsVariantes = 480;
+constexpr uint32_t kRwvsUc = 152;
+constexpr uint32_t kRwvsUf = 104;
+
+struct RwvsBlob {
+    uint32_t renderer;
+    const void* data;
+    uint32_t size;
+};
+using RwvsCargador = int (*)(void* user, uint32_t parteEstatica, const RwvsBlob** blobs, uint32_t* count);
+
+struct RwvsContexto {
+    RwvsCargador cargador;
+    void* user;
+    uint32_t uC;
+    uint32_t uF;
+    uint32_t programas[kRwvsVariantes];
+};
+
+int rwvsRwgpuIniciar(RwvsContexto* context, RwvsCargador loader, void* user);
+int rwvsRwgpuAplicarZ(RwvsContexto* context, const RwvsEstado* state, const float* depth, uint32_t* descriptor,
+                      char* message, uint32_t messageSize);
+void rwvsRwgpuTerminar(RwvsContexto* context);
+void rwvsEstadoDesdeSombra(const RwGpuShadow* shadow, RwvsEstado* state);
+int rwvsArmar(const RwvsEstado* state, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4],
+              char* message, uint32_t messageSize);
+// Slots 1 (fog), 3 (morph) and 4 (first bone) of the u_c assignment; 255 none.
+void rwvsDispatch(const uint8_t descriptor[4], uint32_t first, uint32_t count, uint8_t slots[5]);
+uint32_t rwvsParteEstatica(uint32_t descriptor);
+int rwvsIndiceVariante(uint32_t descriptor);
+void mul(const float a[16], const float b[16], float out[16]);
+
+} // extern "C"
+
+// The descriptor of a state record (light counts, sets, morph, weights,
+// colour, normals, normalising, fog).
+uint32_t RwvsDescriptor(const RwvsEstado& state);

@@ -1,0 +1,138 @@
+// The variant context over the GPU layer: uniforms, programs made lazily per
+// variant from the blobs a loader finds, and the state taken from the shadow.
+#include <cstdio>
+#include <cstring>
+
+#include "port/gpu/RwGpuStates.h"
+#include "port/gpu/Rwvs.h"
+
+namespace rwvsrwgpu_detail {
+
+float g_uc[kRwvsUc][4];
+float g_uf[kRwvsUf][4];
+
+float rwvsBitsAFloat(uint32_t bits)
+{
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
+} // namespace rwvsrwgpu_detail
+
+using namespace rwvsrwgpu_detail;
+
+extern "C" {
+
+int rwvsRwgpuIniciar(RwvsContexto* c, RwvsCargador loader, void* user)
+{
+    if (!c)
+        return 0;
+    *c = RwvsContexto{};
+    c->cargador = loader;
+    c->user = user;
+    c->uC = rwgpuUniformCreate("u_c", 0, kRwvsUc);
+    c->uF = rwgpuUniformCreate("u_f", 0, kRwvsUf);
+    return c->uC && c->uF;
+}
+
+void rwvsRwgpuTerminar(RwvsContexto* c)
+{
+    if (!c)
+        return;
+    for (uint32_t p : c->programas)
+        if (p)
+            rwgpuProgramDestroy(p);
+    if (c->uC)
+        rwgpuUniformDestroy(c->uC);
+    if (c->uF)
+        rwgpuUniformDestroy(c->uF);
+    *c = RwvsContexto{};
+}
+
+int rwvsRwgpuAplicarZ(RwvsContexto* c, const RwvsEstado* s, const float* depth, uint32_t* descriptor, char* msg,
+                      uint32_t size)
+{
+    uint32_t d = 0;
+    uint8_t slots[5];
+    const int ok = rwvsArmar(s, &d, slots, g_uc, g_uf, msg, size);
+    if (descriptor)
+        *descriptor = d;
+    if (!ok)
+        return 0;
+    const uint32_t parte = rwvsParteEstatica(d);
+    const int indice = rwvsIndiceVariante(d);
+    if (indice < 0)
+        return 0;
+    uint32_t& programa = c->programas[indice];
+    if (!programa) {
+        const RwvsBlob* blobs = nullptr;
+        uint32_t count = 0;
+        if (!c->cargador || !c->cargador(c->user, parte, &blobs, &count) || !blobs || !count) {
+            if (msg && size)
+                std::snprintf(msg, size, "sin binarios para la variante 0x%08X", parte);
+            return 0;
+        }
+        RwGpuShaderBinary binarios[8];
+        const uint32_t n = count < 8 ? count : 8;
+        for (uint32_t i = 0; i < n; ++i)
+            binarios[i] = RwGpuShaderBinary{int32_t(blobs[i].renderer), blobs[i].data, blobs[i].size};
+        programa = rwgpuProgramCreate(0, binarios, n);
+        if (!programa) {
+            if (msg && size)
+                std::snprintf(msg, size, "rwgpuProgramCreate falló para 0x%08X", parte);
+            return 0;
+        }
+    }
+    if (depth) {
+        if (slots[4] != 255 && s->huesos && slots[4] + 3 * s->huesos > 151) {
+            if (msg && size)
+                std::snprintf(msg, size, "los huesos llegan a u_c[%d], reservado", 151);
+            return 0;
+        }
+        std::memcpy(g_uc[151], depth, 4 * sizeof(float));
+    }
+    rwgpuSetProgram(0, programa);
+    rwgpuSetUniform(c->uC, g_uc, kRwvsUc);
+    rwgpuSetUniform(c->uF, g_uf, kRwvsUf);
+    return 1;
+}
+
+void rwvsEstadoDesdeSombra(const RwGpuShadow* sh, RwvsEstado* s)
+{
+    std::memcpy(s->world, sh->transform[0], sizeof(s->world));
+    std::memcpy(s->view, sh->transform[1], sizeof(s->view));
+    std::memcpy(s->projection, sh->transform[2], sizeof(s->projection));
+    std::memset(s->luces, 0, sizeof(s->luces));
+    uint32_t n = 0;
+    static_assert(sizeof(RwvsLuz) == sizeof(RwGpuLight));
+    for (const RwGpuLight& l : sh->light)
+        if (l.enabled)
+            std::memcpy(&s->luces[n++], &l, sizeof(RwvsLuz));
+    static_assert(sizeof(RwvsMaterial) == sizeof(RwGpuMaterial));
+    std::memcpy(&s->material, &sh->material, sizeof(RwvsMaterial));
+    const uint32_t* r = sh->render;
+    s->lighting = r[RWGPU_RS_LIGHTING];
+    s->ambient = r[RWGPU_RS_AMBIENT];
+    s->colorVertex = r[RWGPU_RS_COLORVERTEX];
+    s->diffuseSource = r[RWGPU_RS_DIFFUSEMATERIALSOURCE];
+    s->ambientSource = r[RWGPU_RS_AMBIENTMATERIALSOURCE];
+    s->specularSource = r[RWGPU_RS_SPECULARMATERIALSOURCE];
+    s->emissiveSource = r[RWGPU_RS_EMISSIVEMATERIALSOURCE];
+    s->specularEnable = r[RWGPU_RS_SPECULARENABLE];
+    s->localViewer = r[RWGPU_RS_LOCALVIEWER];
+    s->normalizeNormals = r[RWGPU_RS_NORMALIZENORMALS];
+    s->fogEnable = r[RWGPU_RS_FOGENABLE];
+    s->fogVertexMode = r[RWGPU_RS_FOGVERTEXMODE];
+    s->reservado = 0;
+    s->fogStart = rwvsBitsAFloat(r[RWGPU_RS_FOGSTART]);
+    s->fogEnd = rwvsBitsAFloat(r[RWGPU_RS_FOGEND]);
+    s->fogDensity = rwvsBitsAFloat(r[RWGPU_RS_FOGDENSITY]);
+    for (int i = 0; i < 8; ++i) {
+        s->texCoordIndex[i] = sh->stage[i][RWGPU_TSS_TEXCOORDINDEX];
+        s->textureTransformFlags[i] = sh->stage[i][RWGPU_TSS_TEXTURETRANSFORMFLAGS];
+        std::memcpy(s->texturas[i], sh->transform[3 + i], sizeof(s->texturas[i]));
+    }
+}
+
+} // extern "C"

@@ -1,0 +1,66 @@
+// API_PLInit and API_PLTerminate: the global state, the pools, the effect
+// file index, and everything released again in reverse.
+#include "presentation/QelPLApi.h"
+
+#include "engine/RwTexture.h"
+#include "presentation/QelDefaultItemTable.h"
+#include "presentation/QelEffectSystemFreeList.h"
+#include "presentation/QelPLAttach.h"
+#include "presentation/QelPLEmblemMaker.h"
+#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/QelPLGlobal.h"
+#include "presentation/QelPLPalette.h"
+#include "presentation/QelPLResourceManager.h"
+#include "presentation/QelResourceScheduleManager.h"
+
+namespace {
+
+RwTexDictionary* apiDestroyDictionary(RwTexDictionary* pDictionary, void*)
+{
+    RwTexDictionaryDestroy(pDictionary);
+    return pDictionary;
+}
+
+} // namespace
+
+int API_PLInit()
+{
+    CQelPLGlobal::Init();
+    if (!CQelPLEntityFreeList::AllocFreeList())
+        return 0;
+    CQelPLAttach::AllocFreeList();
+    if (CQelPLAttach::m_pAttachAttrFreeList == nullptr)
+        return 0;
+    if (!CQelResourceScheduleManager::AllocFreeList())
+        return 0;
+    CQelPLResourceManager::GetInstance()->Create();
+    return API_PLEffectCreate();
+}
+
+int API_PLEffectCreate()
+{
+    CQelEffectSystemFreeList::m_strClumpTexturePath = ".\\Texture\\verav\\Planet\\;.\\Texture\\Effect\\;"
+                                                      ".\\Texture\\character\\;.\\Texture\\Effect\\text\\;"
+                                                      ".\\Texture\\Effect\\qest_icon\\;";
+    CQelResourceFileManager& uva = CQelEffectSystemFreeList::m_UvAnimationFileManager;
+    uva.AddExt(".uva");
+    uva.SetRootPath("Effect\\");
+    uva.SubLoadPath();
+    CQelEffectSystemFreeList::Create();
+    return 1;
+}
+
+int API_PLTerminate()
+{
+    CQelDefaultItemTable::GetInstance()->Destroy();
+    CQelPLPalette::DestoryInstance();
+    CQelPLEmblemMaker::DestoryInstance();
+    CQelPLResourceManager::GetInstance()->Destroy();
+    CQelEffectSystemFreeList::Destroy();
+    CQelResourceScheduleManager::DeAllocFreeList();
+    CQelPLEntityFreeList::DeAllocFreeList();
+    CQelPLAttach::DeAllocFreeList();
+    CQelPLGlobal::Terminate();
+    RwTexDictionaryForAllTexDictionaries(&apiDestroyDictionary, nullptr);
+    return 1;
+}

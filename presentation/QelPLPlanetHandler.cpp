@@ -1,0 +1,30 @@
+// CQelPLPlanetHandler: follows the field underfoot.
+#include "presentation/QelPLPlanetHandler.h"
+
+#include <algorithm>
+
+#include "core/RwsMsg.h"
+#include "presentation/QelPLEvent.h"
+
+CQelPLPlanetHandler::CQelPLPlanetHandler()
+{
+    LinkMsg(NPEI_IS_ANOTHER_FIELD_CHANGED, nullptr, 0x8000);
+}
+
+CQelPLPlanetHandler::~CQelPLPlanetHandler()
+{
+    UnLinkMsg(NPEI_IS_ANOTHER_FIELD_CHANGED);
+}
+
+void CQelPLPlanetHandler::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == nullptr || !(msg.Id == NPEI_IS_ANOTHER_FIELD_CHANGED) || msg.pData == nullptr)
+        return;
+    const auto* pProp = static_cast<const sQEL_FIELD_PROP*>(msg.pData);
+    std::copy(std::begin(pProp->sPlanet), std::end(pProp->sPlanet), m_Planets.begin());
+}
+
+void CQelPLPlanetHandler::Update(float fElapsed)
+{
+    m_fTime += fElapsed;
+}

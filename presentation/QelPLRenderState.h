@@ -1,0 +1,111 @@
+// The pipeline states set before and after each kind of presentation object
+// is drawn (Begin/End pairs), the per-layer dispatch tables, and the seam
+// through which the Direct3D 9 style states reach the GPU backend.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/RwBase.h"
+
+struct RwCamera;
+
+enum RwBlendFunction : int32_t {
+    rwBLENDZERO = 1,
+    rwBLENDONE = 2,
+    rwBLENDSRCCOLOR = 3,
+    rwBLENDINVSRCCOLOR = 4,
+    rwBLENDSRCALPHA = 5,
+    rwBLENDINVSRCALPHA = 6,
+};
+
+// The Direct3D 9 style calls the state functions make; the backend's by default.
+struct sQelD3D9StateCalls {
+    void (*pfnSetRenderState)(std::uint32_t state, std::uint32_t value);
+    void (*pfnGetRenderState)(std::uint32_t state, void* pOut);
+    void (*pfnSetTextureStageState)(std::uint32_t stage, std::uint32_t state, std::uint32_t value);
+    int (*pfnSetTexture)(void* pTexture, std::uint32_t stage);
+    int (*pfnSetTransform)(std::uint32_t state, const float* pMatrix);
+};
+// Replaces the calls (null restores the backend's); returns the previous set.
+sQelD3D9StateCalls QelRenderStateSetD3D9Calls(const sQelD3D9StateCalls* pCalls);
+
+using QelRenderStateFunc = void (*)();
+extern const QelRenderStateFunc g_BeginRS[17];
+extern const QelRenderStateFunc g_EndRS[17];
+
+void BeginRenderGroupLayer(unsigned int uiLayer);
+void EndRenderGroupLayer(unsigned int uiLayer);
+
+void BeginCharacterDecalState();
+void EndCharacterDecalState();
+void BeginNameRenderState();
+void EndNameRenderState();
+void BeginDamageBoxRenderState();
+void EndDamageBoxRenderState();
+void BeginGuiRenderState();
+void EndGuiRenderState();
+void BegTerrainLayerCommonState();
+void EndTerrainLayerCommonState();
+void BeginLightState(int bLight);
+void EndLightState();
+void BegTerrainBaseLayerState(int bAlphaBlend);
+void EndTerrainBaseLayerState(int bAlphaBlend);
+void BegTerrainDetailLayerState(int bDetailAlpha);
+void EndTerrainDetailLayerState(int);
+void BeginTerrrainShadowState();
+void EndTerrrainShadowState();
+void BeginFogState(int bFog);
+void EndFogState();
+void BegLinearFogRenderState(unsigned int uiFogColor, float fFogStart, float fFogEnd);
+void EndLinearFogRenderState();
+void BegBaseSkyRenderState();
+void EndBaseSkyRenderState();
+void BegDummySkyRenderState();
+void EndDummySkyRenderState();
+void BeginSkyLightningRenderState();
+void EndSkyLightningRenderState();
+void BeginEffectParticleSystemState();
+void EndEffectParticleSystemState();
+void BeginEffectMeshSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend, int bZWrite);
+void EndEffectMeshSystemState(int bAlphaBlend);
+void BeginEffectImVertexSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
+void EndEffectImVertexSystemState(int bAlphaBlend);
+void BeginEffectHurricaneSystem(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
+void EndEffectHurricaneSystem(int bAlphaBlend);
+void BeginEffectTraceSystem(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
+void EndEffectTraceSystem(int bAlphaBlend);
+void BeginEffectPostSystemState(RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
+void EndEffectPostSystemState();
+void BeginEffectDecalSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
+void EndEffectDecalSystemState(int bAlphaBlend);
+void BeginPostEffectState(int bTex);
+void EndPostEffectState(int bTex);
+void BeginBlurEffect();
+void EndBlurEffect();
+void BeginQelAtomicTwoSideState();
+void EndQelAtomicTwoSideState();
+void BeginQelAotmicAlphaTestState();
+void BeginQelAotmicAlphaTestStateShadow();
+void EndQelAtomicAlphaTestState();
+void UpdateAlphaState(int bAlpha);
+void SetWaterRenderStateBegin(unsigned int uiColor);
+void SetWaterRenderStateEnd();
+void BeginLensFlareState();
+void EndLensFlareState();
+void BeginWeatherPTankRenderState(int bZTest, int bFog, int bLight);
+void EndWeatherPTankRenderState(int, int, int);
+
+struct RpAtomic;
+struct RpWorldSector;
+struct RwV3d;
+
+// Draws an atomic, or hands a translucent one (flag 0x40 or 0x10000) to the sorter.
+void QelAtomicRender(RpAtomic* pAtomic, const RwV3d* pCamPos);
+// The two passes over the sectors in the camera's view: terrain, plants and water, then the atomics.
+RpWorldSector* QelWorldSectorRenderCallback(RpWorldSector* pSector, void*);
+RpWorldSector* QelWorldSectorAtomicCallback(RpWorldSector* pSector, void*);
+RpWorldSector* QelWorldSectorPlantRender(RpWorldSector* pSector);
+RpWorldSector* QelWorldSectorRenderCallBack_PVS(RpWorldSector* pSector);
+
+// The far clip of the active camera (the sky draws inside a short one).
+void RpQelActiveCameraSetFarDistance(float fFar);

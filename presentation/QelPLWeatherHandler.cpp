@@ -1,0 +1,40 @@
+// CQelPLWeatherHandler: the field's weather ids and the detail level they were loaded at.
+#include "presentation/QelPLWeatherHandler.h"
+
+#include <algorithm>
+
+#include "core/RwsMsg.h"
+#include "presentation/QelFieldProp.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelPLOptionManager.h"
+
+CQelPLWeatherHandler::CQelPLWeatherHandler()
+{
+    LinkMsg(NPEI_IS_ANOTHER_FIELD_CHANGED, nullptr, 0x8000);
+}
+
+CQelPLWeatherHandler::~CQelPLWeatherHandler()
+{
+    UnLinkMsg(NPEI_IS_ANOTHER_FIELD_CHANGED);
+}
+
+void CQelPLWeatherHandler::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == nullptr || !(msg.Id == NPEI_IS_ANOTHER_FIELD_CHANGED) || msg.pData == nullptr)
+        return;
+    const auto* pProp = static_cast<const sQEL_FIELD_PROP*>(msg.pData);
+    std::copy(std::begin(pProp->iWeather), std::end(pProp->iWeather), m_iWeather.begin());
+    RefreshWeather();
+}
+
+void CQelPLWeatherHandler::Update(float fElapsed)
+{
+    m_fTime += fElapsed;
+}
+
+void CQelPLWeatherHandler::RefreshWeather()
+{
+    const CQelPLOptionManager* pOptions = CQelPLOptionManager::g_pOptionManager;
+    m_uiWeatherLevel = pOptions != nullptr ? pOptions->GetWeatherLevel() : 0u;
+    ++m_iRefreshCount;
+}

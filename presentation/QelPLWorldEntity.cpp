@@ -1,0 +1,212 @@
+// CQelPLWorldEntity: the field manager's life, the per-frame streaming step
+// for a usable player position, and the queries that need no terrain mesh.
+#include "presentation/QelPLWorldEntity.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/RwsDebugStream.h"
+#include "presentation/QelPLGlobal.h"
+#include "presentation/QelPLWorldState.h"
+#include "presentation/QelWorldFieldManager.h"
+#include "presentation/QelWorldFieldManager4RWWorld.h"
+#include "presentation/QelWorldParam.h"
+
+CQelPLWorldEntity::CQelPLWorldEntity()
+{
+    Init();
+}
+
+CQelPLWorldEntity::~CQelPLWorldEntity()
+{
+    Destroy();
+}
+
+void CQelPLWorldEntity::Init()
+{
+    m_uiClassType = PLENTITY_WORLD;
+    m_uiLayer = 4;
+    SetFlags(QEL_PLEFLAG_NOT_PROPERTY | QEL_PLEFLAG_ATTACH);
+    m_vPlayerPos = RwV3d{0.0f, 0.0f, 0.0f};
+}
+
+bool CQelPLWorldEntity::CreateWorld(const RwV3d& vPos)
+{
+    if (m_pQelWorldFieldManger) {
+        RWS_ASSERT(false, "Failed PRE-condition: m_pQelWorldFieldManger == __null");
+        return true;
+    }
+    CQelPLWorldState::Init();
+    if (g_sQelWorldParam.WorldType == 1)
+        m_pQelWorldFieldManger = std::make_unique<CQelWorldFieldManager4RWWorld>();
+    else
+        m_pQelWorldFieldManger = std::make_unique<CQelWorldFieldManager>();
+    CQelPLWorldState::eActiveWorldType = g_sQelWorldParam.WorldType == 1 ? AW_RWWORLD : AW_HEIGHTFIELD;
+    m_pQelWorldFieldManger->Init();
+    m_pQelWorldFieldManger->LoadPVS();
+    m_vPlayerPos = vPos;
+    return true;
+}
+
+void CQelPLWorldEntity::Destroy()
+{
+    if (m_pQelWorldFieldManger) {
+        m_pQelWorldFieldManger->SaveCurFieldsBeforeExit();
+        m_pQelWorldFieldManger->Free();
+        m_pQelWorldFieldManger.reset();
+        CQelPLWorldState::Terminate();
+        CQelPLGlobal::SetActiveWorld(nullptr);
+    }
+}
+
+bool CQelPLWorldEntity::IsAvailablePos(const RwV3d& vPos)
+{
+    const float lo = static_cast<float>(g_sQelWorldParam.WorldValueMin) + 513.0f;
+    const float hi = static_cast<float>(g_sQelWorldParam.WorldValueMax) - 513.0f;
+    return vPos.x >= lo && vPos.x <= hi && vPos.z >= lo && vPos.z <= hi;
+}
+
+int CQelPLWorldEntity::Update(float fElapsed)
+{
+    CQelPLAttach::Update(fElapsed);
+    if (!m_pQelWorldFieldManger)
+        return 1;
+    const RwV3d& p = m_vPlayerPos;
+    if (!IsAvailablePos(p)) {
+        RWS_ASSERT(false, "unavailable avatar pos.");
+        return 1;
+    }
+    const float lo = static_cast<float>(g_sQelWorldParam.WorldValueMin) + 1.0f;
+    const float hi = static_cast<float>(g_sQelWorldParam.WorldValueMax) - 1.0f;
+    if (p.x < lo || p.x > hi || p.z < lo || p.z > hi) {
+        RWS_ASSERT(false, "unavailable camera pos.");
+        return 1;
+    }
+    CQelWorldFieldManager& fields = *m_pQelWorldFieldManger;
+    fields.Update(p, fElapsed);
+    CQelPLWorldState::Update(p);
+    return 1;
+}
+
+RpAtomic* CQelPLWorldEntity::GetAtomic(const RwV3d& vPos) const
+{
+    return m_pQelWorldFieldManger ? m_pQelWorldFieldManger->GetAtomic(vPos) : nullptr;
+}
+
+bool CQelPLWorldEntity::SetPortalPosition(const RwV3d& vPos, int moveCamera)
+{
+    CQelPLWorldState::InitSpace();
+    return m_pQelWorldFieldManger == nullptr || m_pQelWorldFieldManger->SetPortalPosition(vPos, moveCamera);
+}
+
+float CQelPLWorldEntity::GetWorldSectorHeight(const RwV3d& vPos) const
+{
+    return m_pQelWorldFieldManger ? m_pQelWorldFieldManger->GetWorldSectorHeight(vPos) : -999.0f;
+}
+
+bool CQelPLWorldEntity::PickTerrain(int iX, int iY, RwV3d& vOut) const
+{
+    return m_pQelWorldFieldManger && m_pQelWorldFieldManger->PickTerrain(iX, iY, vOut);
+}
+
+bool CQelPLWorldEntity::PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const
+{
+    return m_pQelWorldFieldManger && m_pQelWorldFieldManger->PickTerrain(vStart, vEnd, vOut);
+}
+
+unsigned int CQelPLWorldEntity::Pick(int iX, int iY, RwV3d& vOut) const
+{
+    return m_pQelWorldFieldManger ? m_pQelWorldFieldManger->Pick(iX, iY, vOut, nullptr) : 0u;
+}
+
+unsigned int CQelPLWorldEntity::Pick(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const
+{
+    return m_pQelWorldFieldManger ? m_pQelWorldFieldManger->Pick(vStart, vEnd, vOut, nullptr) : 0u;
+}
+
+unsigned int CQelPLWorldEntity::PickTerrainAndWater(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const
+{
+    return Pick(vStart, vEnd, vOut);
+}
+
+bool CQelPLWorldEntity::GetWorldReady() const
+{
+    return m_pQelWorldFieldManger && m_pQelWorldFieldManger->m_DatumDir != -1;
+}
+
+bool CQelPLWorldEntity::GetPlayerPosition(RwV3d& vOut) const
+{
+    if (!GetWorldReady())
+        return false;
+    vOut = m_vPlayerPos;
+    return true;
+}
+
+bool CQelPLWorldEntity::SetDNEffect(int iLevel)
+{
+    if (static_cast<unsigned int>(iLevel) > 255u)
+        return false;
+    g_sQelWorldParam.WorldDNEffect = static_cast<unsigned int>(iLevel) * 0x010101u;
+    return true;
+}
+
+int CQelPLWorldEntity::GetActiveWorldType() const
+{
+    if (!m_pQelWorldFieldManger)
+        return AW_NONE;
+    return dynamic_cast<const CQelWorldFieldManager4RWWorld*>(m_pQelWorldFieldManger.get()) != nullptr ? AW_RWWORLD
+                                                                                                       : AW_HEIGHTFIELD;
+}
+
+int CQelPLWorldEntity::GetWorldFieldIdx(const RwV3d& vPos, RwV3d& vOrigin) const
+{
+    const CQelWorldField* pField =
+        m_pQelWorldFieldManger ? m_pQelWorldFieldManger->GetField(m_pQelWorldFieldManger->GetFieldIdx(vPos)) : nullptr;
+    vOrigin = pField != nullptr ? pField->GetOrigin() : RwV3d{0.0f, 0.0f, 0.0f};
+    return pField != nullptr ? m_pQelWorldFieldManger->GetFieldIdx(vPos) : -1;
+}
+
+int CQelPLWorldEntity::GetMapNameCode(const RwV3d& vPos) const
+{
+    RwV3d origin{};
+    const int index = GetWorldFieldIdx(vPos, origin);
+    const CQelWorldField* pField = index >= 0 ? m_pQelWorldFieldManger->GetField(index) : nullptr;
+    const sQEL_FIELD_PROP* pProp = pField != nullptr ? pField->GetProp() : nullptr;
+    auto isNull = [](std::string_view name) {
+        constexpr std::string_view kNull = "null";
+        if (name.size() != kNull.size())
+            return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(name[i])) != kNull[i])
+                return false;
+        return true;
+    };
+    if (pProp == nullptr || pProp->strName[0] == '\0' || isNull(pProp->strName))
+        return -1;
+    return std::atoi(pProp->strName);
+}
+
+void CQelPLWorldEntity::OnDjinnSkyAppearence(int bAppear)
+{
+    if (m_pQelWorldFieldManger)
+        m_pQelWorldFieldManger->OnDjinnSkyAppearence(bAppear);
+}
+
+void CQelPLWorldEntity::SetVisiblePlanet(int bVisible)
+{
+    if (m_pQelWorldFieldManger)
+        m_pQelWorldFieldManger->SetVisiblePlanet(bVisible);
+}
+
+float CQelPLWorldEntity::GetMonoFactor() const
+{
+    return m_pQelWorldFieldManger ? m_pQelWorldFieldManger->GetMonoFactor() : 2.4f;
+}
+
+void CQelPLWorldEntity::RenderWater(CQelWorldSector* pSector, RxD3D9InstanceData* pInstance,
+                                    RxD3D9ResEntryHeader* pHeader)
+{
+    if (m_pQelWorldFieldManger)
+        m_pQelWorldFieldManger->RenderWater(pSector, pInstance, pHeader);
+}

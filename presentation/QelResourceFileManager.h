@@ -1,0 +1,27 @@
+// An index of file names to full paths over a folder tree, limited to the
+// extensions asked for; the effect system finds its files through it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CQelResourceFileManager
+{
+public:
+    void AddExt(const char* pExt);
+    // Indexes the tree under the root folder (the working directory when it is empty).
+    void SubLoadPath();
+    int IsExt(const char* pFileName) const;
+    void InsertFile(const char* pFileName, const char* pPathName);
+    const char* GetPathName(const char* pFileName) const;
+    void SetRootPath(const std::string& strRoot) { m_strRootPath = strRoot; }
+    const std::string& GetRootPath() const { return m_strRootPath; }
+    void Clear() { m_mapFile.clear(); }
+    std::size_t GetFileCount() const { return m_mapFile.size(); }
+
+private:
+    std::map<std::string, std::string> m_mapFile;
+    std::string m_strRootPath;
+    std::vector<std::string> m_vecExt;
+};

@@ -1,0 +1,46 @@
+// The sector schedule elements' steps.
+#include "presentation/QelWSESector.h"
+
+#include "presentation/QelPLWorldEntity.h"
+#include "presentation/QelWorldSector.h"
+#include "presentation/RpQelWorld.h"
+
+int CQelWSESector::Scheduling()
+{
+    if (m_iOffset != -1)
+        std::fseek(m_pFile, m_iOffset, SEEK_SET);
+    Read();
+    return 0;
+}
+
+int CQelWSEMHD::Scheduling()
+{
+    if (RpQelWorldSectorLinkCreate(m_pSector) == 0)
+        return 0;
+    m_pSector->MaterialContructor();
+    m_pSector->m_bLoaded = 1;
+    return CQelWSESector::Scheduling();
+}
+
+void CQelWSEMHD::Read()
+{
+    (void)m_pTexInfo;
+    Info().SectorMeshLoadFromFile(m_pFile, m_pSector);
+}
+
+int CQelWSEMHDIndoor::Scheduling()
+{
+    m_pSector->MaterialContructor();
+    m_pSector->m_bLoaded = 1;
+    return 0;
+}
+
+void CQelWSEDoodads::Read()
+{
+    Info().SectorObjectLoadFromFile(m_pFile, m_pSector, AW_HEIGHTFIELD);
+}
+
+void CQelWSEDoodadsIndoor::Read()
+{
+    Info().SectorObjectLoadFromFile(m_pFile, m_pSector, AW_RWWORLD);
+}

@@ -1,0 +1,75 @@
+// The messages registered as the client registers them, and the language tables
+// filled from files made by the writers.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
+#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/CDisplayParser.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "core/QelEventQueue.h"
+#include "presentation/QelPLEventHandler.h"
+#include "presentation/QelPLEvent.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tools/dialogs/LanguageFileWriter.h"
+
+namespace dlgtest {
+
+using Texts = std::vector<std::pair<std::string, std::wstring>>;
+
+class MessagesFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RWS::CEventHandler::Open(0, 0);
+        sl.Create();
+        pl.Create();
+        client.Create();
+        CQelEventQueue::Create();
+        CDisplayStringManager::GetInstance()->Clear();
+        CAlarmManager::GetInstance()->Clear();
+    }
+    void TearDown() override
+    {
+        CDisplayStringManager::GetInstance()->Clear();
+        CAlarmManager::GetInstance()->Clear();
+        CQelEventQueue::Destroy();
+        client.Destroy();
+        pl.Destroy();
+        sl.Destroy();
+        RWS::CEventHandler::Close();
+    }
+
+    // Writes the texts as a language file, parses it back and files it as the table.
+    CDisplayParser LoadTexts(const Texts& texts, unsigned int table = 0, const std::string& name = "local_data.dat")
+    {
+        const std::string path = folder.Path().string() + "/" + name;
+        EXPECT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(path, texts));
+        CDisplayParser parser(path);
+        CDisplayStringManager::GetInstance()->InsertOptions(parser, table);
+        return parser;
+    }
+    bool LoadAlarms(const CDisplayParser& parser, const std::vector<vyr_dialogs_tools::AlarmRecord>& records,
+                    int type = 0)
+    {
+        const std::string path = folder.Path().string() + "/local_msg_type.alm";
+        EXPECT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteAlarms(path, records));
+        return CAlarmManager::GetInstance()->ParseData(parser, path, type);
+    }
+
+    TempFolder folder;
+    CQelSLEventHandler sl;
+    CQelPLEventHandler pl;
+    CVyrEventHandler client;
+};
+
+} // namespace dlgtest

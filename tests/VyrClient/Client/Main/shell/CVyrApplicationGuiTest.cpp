@@ -1,0 +1,341 @@
+// The client's start with its GUI: the UI configuration, display strings, GUI
+// bridge and set-up, message boxes, cursor and input action map over the demo
+// start-up files; a missing UI configuration; input routed GUI first.
+#include "VyrClient/Client/Main/dialogs/CCursorManager.h"
+#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/shell/CVyrApplication.h"
+#include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
+#include "gui/CComponent.h"
+#include "gui/CGUIManager.h"
+#include "gui/CSetupGUI.h"
+#include "port/input/CSdlInputSource.h"
+#include "core/QelCoreApi.h"
+#include "port/download/ArchivosEstado.h"
+#include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/TablasDemo.h"
+#include "VyrClient/Client/Main/VyrScreensLink.h"
+#if VYR_HAY_MOTOR
+#include "VyrTestPaths.h"
+#include "port/device/BgfxDevice.h"
+#include "port/gpu/rwgpu.h"
+#include <stb_image.h>
+#endif
+
+#include <SDL3/SDL.h>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AppGuiFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        old = fs::current_path();
+        dir = fs::temp_directory_path() / ("vyr_appgui_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        ASSERT_TRUE(vyr_demo::EscribirTablasDemo("data"));
+        ASSERT_TRUE(vyr_demo::EscribirArranqueDemo("."));
+        vyr::AsegurarConfig(dir.string());
+        ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+#if VYR_HAY_MOTOR
+        RwBgfxSetBackend(RWGPU_BACKEND_NOOP);
+#endif
+    }
+    void TearDown() override
+    {
+        SDL_Quit();
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+    static std::string AppGuiRead(const fs::path& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    fs::path old, dir;
+};
+
+TEST_F(AppGuiFolder, CreateBringsUpTheGuiAndDestroyTakesItDown)
+{
+    CVyrApplication app;
+    ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+    EXPECT_FALSE(fs::exists("create_fail.txt"));
+    EXPECT_NE(app.GetGlobal().GetUIConfig(), nullptr);
+    EXPECT_EQ(app.GetGlobal().m_iClientWidth, 1024);
+    EXPECT_EQ(app.GetGlobal().m_iClientHeight, 768);
+    ASSERT_NE(CQelPLGuiManager::GetInstance()->GetGuiManager(), nullptr);
+    EXPECT_EQ(gui::CSetupGUI::m_pGuiManager, CQelPLGuiManager::GetInstance()->GetGuiManager());
+    EXPECT_NE(CMsgBoxManager::GetInstance(), nullptr);
+    EXPECT_NE(CInputActionMap::GetInstance(), nullptr) << "made with the simulation's session";
+    EXPECT_EQ(CCursorManager::GetInstance()->GetCursorState(), CCursorManager::CS_LOBBY);
+    EXPECT_STREQ(CDisplayStringManager::GetInstance()->GetString("DST_LOGIN_CONNECTING"), L"Conectando...");
+    CQelApplication::m_uiFrameRate = 0;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(app.Iterate());
+    CQelApplication::m_uiFrameRate = 1000;
+    app.Destroy();
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->GetGuiManager(), nullptr);
+    EXPECT_EQ(gui::CSetupGUI::m_pGuiManager, nullptr);
+    EXPECT_EQ(CMsgBoxManager::GetInstance(), nullptr);
+    EXPECT_EQ(CInputActionMap::GetInstance(), nullptr);
+    EXPECT_EQ(app.GetGlobal().GetUIConfig(), nullptr);
+    CDisplayStringManager::GetInstance()->Clear();
+}
+
+TEST_F(AppGuiFolder, AMissingUIConfigurationFailsTheStartWithItsLine)
+{
+    fs::remove("script/UIConfig.xml");
+    CVyrApplication app;
+    EXPECT_FALSE(app.Create(nullptr, 0, 0, 1024, 768, false));
+    EXPECT_EQ(AppGuiRead("create_fail.txt"), "CreateSubSystem failed at VyrApplication:487\n");
+    EXPECT_EQ(CQelPLGuiManager::GetInstance()->GetGuiManager(), nullptr) << "the GUI comes after it";
+    app.Destroy();
+}
+
+#if VYR_HAY_MOTOR
+// Runs the client on the OpenGL renderer at 1280 x 768 until it captures its
+// login screen into png; the capture's pixels as RGBA rows, empty when none.
+std::vector<unsigned char> AppGuiCaptureLoginScreen(const std::string& png)
+{
+    std::filesystem::remove(png);
+    ::setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
+    ::setenv("VYR_CAPTURA", png.c_str(), 1);
+    Vyr_LinkScreens();
+    {
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+        RwBgfxSetDisplaySize(1280, 768);
+        CVyrApplication app;
+        ::unsetenv("VYR_SALIR_TRAS_MS");
+        ::unsetenv("VYR_CAPTURA");
+        EXPECT_TRUE(app.Create(nullptr, 0, 0, 1280, 768, false));
+        CQelApplication::m_uiFrameRate = 0;
+        for (int frames = 0; app.Iterate() && frames < 100000; ++frames) {
+        }
+        CQelApplication::m_uiFrameRate = 1000;
+        app.Destroy();
+    }
+    Vyr_UnLinkScreens();
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &n, 4);
+    std::vector<unsigned char> rgba;
+    if (pixels && w == 1280 && h == 768)
+        rgba.assign(pixels, pixels + size_t(w) * size_t(h) * 4);
+    stbi_image_free(pixels);
+    return rgba;
+}
+
+struct AppGuiRgb {
+    int r, g, b;
+};
+
+AppGuiRgb AppGuiPixel(const std::vector<unsigned char>& rgba, int x, int y)
+{
+    const unsigned char* p = rgba.data() + (size_t(y) * 1280 + size_t(x)) * 4;
+    return {p[0], p[1], p[2]};
+}
+
+// The client's first screen on the OpenGL renderer, 1280 wide and the window's
+// least height of 768: the login screen over the demo data, kept as a PNG beside
+// the build; the logo scaled to 600 x 300 at (20, 234), the panel at (640, 169).
+TEST_F(AppGuiFolder, TheLoginScreenAt1280x768)
+{
+    const std::vector<unsigned char> pixels =
+        AppGuiCaptureLoginScreen(VYR_BUILD_DIR "/tests/VyrClient/Client/Main/shell/login_screen_1280x768.png");
+    ASSERT_FALSE(pixels.empty());
+    const auto lit = [&](int x, int y) {
+        const AppGuiRgb p = AppGuiPixel(pixels, x, y);
+        return p.r + p.g + p.b > 60;
+    };
+    // The logo's corners lie inside (20, 234)-(620, 534), the white field backdrops in the panel.
+    EXPECT_TRUE(lit(22, 236));
+    EXPECT_TRUE(lit(617, 531));
+    EXPECT_FALSE(lit(17, 236));
+    EXPECT_FALSE(lit(22, 231));
+    EXPECT_FALSE(lit(617, 537));
+    EXPECT_TRUE(lit(640 + 40 + 5, 169 + 106 + 5)) << "the account field";
+    EXPECT_FALSE(lit(640 + 35, 169 + 106 + 5));
+}
+
+// The capture keeps every channel in its place, whatever the surface: the
+// logo page as the demo writer filled it (dark blue frame, bright blue band),
+// the login button's flat orange, and the title's text colour 0x32AAFF (red
+// in the low byte, so orange too) at its brightest glyph pixel.
+TEST_F(AppGuiFolder, TheLoginScreenCaptureKeepsRedGreenAndBlue)
+{
+    const std::vector<unsigned char> pixels =
+        AppGuiCaptureLoginScreen(VYR_BUILD_DIR "/tests/VyrClient/Client/Main/shell/login_screen_channels.png");
+    ASSERT_FALSE(pixels.empty());
+    struct Case {
+        const char* what;
+        int x, y;
+        AppGuiRgb want;
+        bool button;
+    };
+    const Case cases[] = {
+        {"logo frame, textured", 22, 236, {20, 40, 90}, false},
+        {"logo band, textured", 320, 384, {50, 170, 255}, false},
+        {"login button, flat", 640 + 40 + 6, 169 + 300 + 6, {255, 140, 20}, true},
+    };
+    // While the demo's server connection is still being refused the login
+    // button shows its flat grey disabled look instead, which has no order.
+    const AppGuiRgb disabled{110, 110, 110};
+    for (Case c : cases) {
+        const AppGuiRgb p = AppGuiPixel(pixels, c.x, c.y);
+        if (c.button && std::abs(p.r - p.b) < 12)
+            c.want = disabled;
+        EXPECT_NEAR(p.r, c.want.r, 12) << c.what;
+        EXPECT_NEAR(p.g, c.want.g, 12) << c.what;
+        EXPECT_NEAR(p.b, c.want.b, 12) << c.what;
+    }
+    AppGuiRgb title{0, 0, 0};
+    for (int y = 169; y < 169 + 50; ++y)
+        for (int x = 640; x < 640 + 560; ++x) {
+            const AppGuiRgb p = AppGuiPixel(pixels, x, y);
+            if (p.r + p.g + p.b > title.r + title.g + title.b)
+                title = p;
+        }
+    EXPECT_NEAR(title.r, 255, 20) << "title text";
+    EXPECT_NEAR(title.g, 170, 20) << "title text";
+    EXPECT_NEAR(title.b, 50, 20) << "title text";
+}
+#endif
+
+struct AppGuiInputCounter {
+    int keys = 0, mice = 0;
+    int OnKey(unsigned long) { return ++keys; }
+    int OnMouse(unsigned long) { return ++mice; }
+};
+
+// Keys and the mouse reach the game's input handler unless a text box holds the
+// typing or the handler is off.
+TEST(CVyrInputEventListener, RoutesToTheInputHandlerUnlessTypingOrDisabled)
+{
+    CVyrGlobal global;
+    AppGuiInputCounter counter;
+    CInputHandler* handler = CInputHandler::GetInstance();
+    void* key = handler->LinkKeyDown(&counter, &AppGuiInputCounter::OnKey);
+    void* mouse = handler->LinkMouseDown(&counter, &AppGuiInputCounter::OnMouse);
+    CVyrInputEventListener* listener = CVyrInputEventListener::GetInstance();
+    listener->OnKeyDown('a', 0, 0);
+    listener->OnMouseDown(5, 5, 0, false);
+    EXPECT_EQ(counter.keys, 1);
+    EXPECT_EQ(counter.mice, 1);
+    global.m_bTextInputFocus = 1;
+    listener->OnKeyDown('a', 0, 0);
+    listener->OnMouseDown(5, 5, 0, false);
+    EXPECT_EQ(counter.keys, 1);
+    EXPECT_EQ(counter.mice, 1);
+    global.m_bTextInputFocus = 0;
+    handler->m_bEnabled = 0;
+    listener->OnKeyDown('a', 0, 0);
+    EXPECT_EQ(counter.keys, 1);
+    handler->m_bEnabled = 1;
+    handler->UnLinkKeyDown(key);
+    handler->UnLinkMouseDown(mouse);
+}
+
+// What a focused GUI field and the game's action callbacks see, in order.
+struct AppGuiKeyRoad {
+    std::vector<std::string> log;
+    void Focus(gui::CComponent*, CInputDevice*, const CKey& key)
+    {
+        log.push_back("gui " + std::to_string(key.m_nCode));
+    }
+    int Move(unsigned int code) { return Note("move " + std::to_string(code)); }
+    int Dash(unsigned int dir) { return Note("dash " + std::to_string(dir)); }
+    int Note(const std::string& s)
+    {
+        log.push_back(s);
+        return 1;
+    }
+};
+
+void AppGuiPushKey(SDL_EventType type, SDL_Scancode scancode)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.key.scancode = scancode;
+    e.key.key = SDL_GetKeyFromScancode(scancode, SDL_KMOD_NONE, false);
+    e.key.down = type == SDL_EVENT_KEY_DOWN;
+    ASSERT_TRUE(SDL_PushEvent(&e)) << SDL_GetError();
+}
+
+// Drains SDL's queue into the client's input source, as a frame does.
+void AppGuiPumpInput()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        VyrGetInputSource()->ProcessEvent(&e);
+}
+
+// Key events that SDL delivers, headless, reach the focused GUI field first
+// and then the action map: W then A held give the move codes 1 and 13, and W
+// tapped twice within the double-tap window dashes forward. The frame's time
+// is handed to the action map by hand, so no clock is raced.
+TEST_F(AppGuiFolder, SdlKeyEventsReachTheGuiFocusThenTheActionCallbacks)
+{
+    CVyrApplication app;
+    ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+    gui::CGUIManager* guiManager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    ASSERT_NE(guiManager, nullptr);
+    CInputActionMap* map = CInputActionMap::GetInstance();
+    ASSERT_NE(map, nullptr);
+    AppGuiKeyRoad road;
+    auto* field = new gui::CComponent(CRectangle(0, 0, 50, 20), guiManager, nullptr);
+    gui::CSlot focusSlot = field->SigKeyDown().Connect(&road, &AppGuiKeyRoad::Focus);
+    guiManager->SetFocus(field);
+    map->LinkKeyboardMove(&road, &AppGuiKeyRoad::Move);
+    map->LinkKeyboardDashMove(&road, &AppGuiKeyRoad::Dash);
+    const auto tick = [&](float seconds) {
+        RWS::CMsg msg(g_EventUpdateTick, &seconds);
+        map->HandleEvents(msg);
+    };
+
+    AppGuiPushKey(SDL_EVENT_KEY_DOWN, SDL_SCANCODE_W);
+    AppGuiPushKey(SDL_EVENT_KEY_DOWN, SDL_SCANCODE_A);
+    AppGuiPumpInput();
+    EXPECT_EQ(road.log, (std::vector<std::string>{"gui 87", "move 1", "gui 65", "move 13"}));
+    AppGuiPushKey(SDL_EVENT_KEY_UP, SDL_SCANCODE_A);
+    AppGuiPushKey(SDL_EVENT_KEY_UP, SDL_SCANCODE_W);
+    AppGuiPumpInput();
+    tick(1.0f); // the held keys' taps are forgotten
+
+    road.log.clear();
+    for (int tap = 0; tap < 2; ++tap) {
+        AppGuiPushKey(SDL_EVENT_KEY_DOWN, SDL_SCANCODE_W);
+        AppGuiPumpInput();
+        tick(0.05f);
+        AppGuiPushKey(SDL_EVENT_KEY_UP, SDL_SCANCODE_W);
+        AppGuiPumpInput();
+        tick(0.05f);
+    }
+    EXPECT_NE(std::find(road.log.begin(), road.log.end(), "dash 1"), road.log.end())
+        << ::testing::PrintToString(road.log);
+    EXPECT_EQ(road.log.front(), "gui 87");
+
+    map->UnLinkKeyboardMove();
+    map->UnLinkKeyboardDashMove();
+    delete field;
+    app.Destroy();
+    CDisplayStringManager::GetInstance()->Clear();
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// From the character server's acceptance to play: the character stage asks
+// for the lobby and reaches the selection screen, the selection opens the
+// game server, the world information starts the game stage, which loads on
+// its thread and enters the world; a world change then runs the teleport
+// states in order.
+#include "tests/VyrClient/Client/Main/shell/StageSupport.h"
+
+#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
+#include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
+#include "VyrClient/Client/Main/shell/stage/CGameStage.h"
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "tools/netpeer/ScriptedPeer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+using namespace vyr::netpeer;
+using stagetest::StageFixture;
+
+class GameRoad : public StageFixture
+{
+protected:
+    CCharStageState* Machine() const { return CCharStageState::GetInstance(); }
+    int State() const { return Machine() ? Machine()->GetCurrentState() : -1; }
+    CGameStage* Game() const { return dynamic_cast<CGameStage*>(Active()); }
+    void SendWorldChange(std::int32_t changed)
+    {
+        SQelEventWorldChange payload{changed};
+        RWS::CMsg msg(g_EventWorldChange, &payload);
+        RWS::_SendMsg(msg);
+    }
+};
+
+TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
+{
+    ScriptedPeer charPeer, gamePeer, chatPeer;
+    _SConnectData& connect = global.GetConnectData();
+    global.m_uiAccountId = 77;
+    global.m_byLastServerFarm = 0;
+    ASSERT_TRUE(net.Connect(charPeer.Host(), charPeer.Port(), &connect.sCharCon.hSocket, true, NETCLIENT_ENCODE_NONE,
+                            0, 0));
+    auto charConn = charPeer.Accept(5000);
+    ASSERT_TRUE(charConn);
+    ASSERT_TRUE(FramesUntil([&] { return connect.sCharCon.byConnected == 1; }));
+
+    // The character stage asks for its farm and its characters.
+    StartStage("Character");
+    ASSERT_EQ(ActiveName(), "Character");
+    EXPECT_EQ(State(), CHAR_STAGE_STATE_SELECT_INFOMATION);
+    for (const char* expected : {"UC_CHARACTER_SERVERLIST_ONE_REQ", "UC_CHARACTER_LOAD_REQ"}) {
+        auto request = Next(*charConn);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->name, expected);
+    }
+    ASSERT_TRUE(charConn->SendBodies({CharServerFarmInfo(0, u"Farm"), CharResult(3005, 200), CharInfo({9}, 0),
+                                      CharResult(3010, 200)}));
+    ASSERT_TRUE(FramesUntil([&] { return State() == CHAR_STAGE_STATE_SELECT_ENTER; }));
+    // The entry fade uncovers the selection screen over one second.
+    for (int i = 0; i < 5 && State() == CHAR_STAGE_STATE_SELECT_ENTER; ++i)
+        Frame(0.25f);
+    EXPECT_EQ(State(), CHAR_STAGE_STATE_SELECT_IDLE);
+    EXPECT_FALSE(Machine()->IsBackboardShown());
+
+    // The channel screen picks character 0 and channel 0.
+    CLobby* lobby = CLobbyManager::GetInstance()->GetLobby(0);
+    ASSERT_NE(lobby, nullptr);
+    lobby->SetSelectedCharacterIndex(0);
+    ASSERT_TRUE(global.GetLobbyPacketGenerator()->SendCharSelectReq(9, 0));
+    Machine()->ChangeState(CHAR_STAGE_STATE_CHARACTER_SELECT_REQ);
+    auto request = Next(*charConn);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->name, "UC_CHARACTER_SELECT_REQ");
+    const Bytes gameKey(16, 0x5A);
+    ASSERT_TRUE(charConn->SendBody(CharSelectRes(200, gameKey, gamePeer.Host(), gamePeer.Port())));
+    ASSERT_TRUE(FramesUntil([&] { return State() == CHAR_STAGE_STATE_SELECT_EXIT; }));
+    EXPECT_EQ(Machine()->GetReservateState(), CHAR_STAGE_STATE_SUCCESS_ENTER_GAME);
+    auto gameConn = gamePeer.Accept(5000);
+    ASSERT_TRUE(gameConn);
+    for (int i = 0; i < 6 && State() != CHAR_STAGE_STATE_WAITING_GAME_SERVER_RESPONSE; ++i)
+        Frame(0.25f);
+    EXPECT_EQ(State(), CHAR_STAGE_STATE_WAITING_GAME_SERVER_RESPONSE);
+    request = Next(*gameConn);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->name, "UG_GAME_ENTER_REQ");
+    EXPECT_EQ(request->Number("char"), 9u);
+    EXPECT_EQ(request->fields["key"], gameKey);
+
+    // The game server lets the character in; the world information starts the game stage.
+    ASSERT_TRUE(gameConn->SendBody(GameEnterRes(500, chatPeer.Host(), chatPeer.Port(), 1000)));
+    auto chatConn = chatPeer.Accept(5000);
+    ASSERT_TRUE(gameConn->SendBodies({GameAvatarCharInfo(0x42, 60), GameAvatarInfoEnd()}));
+    for (request = Next(*gameConn); request && request->name != "UG_ENTER_WORLD"; request = Next(*gameConn)) {
+    }
+    ASSERT_TRUE(request);
+    ASSERT_TRUE(gameConn->SendBody(GameAvatarWorldInfo()));
+    ASSERT_TRUE(FramesUntil([&] { return ActiveName() == "Game"; }));
+    EXPECT_EQ(CCharStageState::GetInstance(), nullptr);
+    EXPECT_NE(std::find(log->character.begin(), log->character.end(), CHAR_STAGE_STATE_STATE_END),
+              log->character.end());
+
+    // The loading runs on its thread; the frame after it is done the world is entered.
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    EXPECT_EQ(log->enteredWorld, 1);
+    EXPECT_FALSE(game->IsActiveLoadingScene());
+    EXPECT_TRUE(CPacketProc::GetInstance()->IsActivePop());
+    ASSERT_TRUE(FramesUntil([&] { return game->GetLoadingMode() == CGameStage::LOADING_PLAY; }));
+    EXPECT_EQ(game->GetLoadingScene(), nullptr);
+
+    // A world change: the teleport scene steps through its states in order.
+    SendWorldChange(1);
+    ASSERT_NE(game->GetTeleportScene(), nullptr);
+    EXPECT_FALSE(CPacketProc::GetInstance()->IsActivePop());
+    std::vector<int> seen = {game->GetTeleportScene()->GetState()};
+    for (int i = 0; i < 40 && game->GetTeleportScene(); ++i) {
+        Frame(0.05f);
+        if (game->GetTeleportScene() && game->GetTeleportScene()->GetState() != seen.back())
+            seen.push_back(game->GetTeleportScene()->GetState());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(game->GetTeleportScene(), nullptr);
+    EXPECT_EQ(game->GetLoadingMode(), CGameStage::LOADING_PLAY);
+    EXPECT_EQ(log->enteredWorld, 2);
+    EXPECT_TRUE(CPacketProc::GetInstance()->IsActivePop());
+}
+
+// The loading thread's work, held until the test lets it go.
+struct GameStageGate {
+    static std::atomic<bool>& Open()
+    {
+        static std::atomic<bool> open{false};
+        return open;
+    }
+    static std::atomic<bool>& Done()
+    {
+        static std::atomic<bool> done{false};
+        return done;
+    }
+    static void Work()
+    {
+        while (!Open().load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Done() = true;
+    }
+};
+
+class GameStageLoading : public GameRoad
+{
+protected:
+    void SetUp() override
+    {
+        GameRoad::SetUp();
+        GameStageGate::Open() = false;
+        GameStageGate::Done() = false;
+        CGameStage::LinkLoadingWork(&GameStageGate::Work);
+        // The selected character the stage enters with.
+        CLobbyManager* manager = CLobbyManager::GetInstance();
+        sVYR_GAME_SERVER_FARM_INFO farm;
+        farm.serverFarmId = 0;
+        manager->SetServerInfo(&farm);
+        manager->SetSelectedServerHandle(0);
+        sPC_SUMMARY summary;
+        summary.charId = 9;
+        manager->GetLobby(0)->SetCharacterInfo(1, &summary);
+        manager->GetLobby(0)->SetSelectedCharacterIndex(0);
+    }
+    void TearDown() override
+    {
+        GameStageGate::Open() = true;
+        CGameStage::LinkLoadingWork(nullptr);
+        GameRoad::TearDown();
+    }
+};
+
+TEST_F(GameStageLoading, AWorldChangeDuringTheEntryWaitsForTheLoading)
+{
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsActiveLoadingScene());
+    SendWorldChange(0);
+    EXPECT_TRUE(game->IsWorldChangePending());
+    EXPECT_EQ(game->GetTeleportScene(), nullptr) << "no teleport while the world is being built";
+    GameStageGate::Open() = true;
+    ASSERT_TRUE(FramesUntil([&] { return game->GetTeleportScene() != nullptr; }));
+    EXPECT_FALSE(game->IsWorldChangePending());
+    EXPECT_EQ(game->GetLoadingMode(), CGameStage::LOADING_TELEPORT);
+}
+
+TEST_F(GameStageLoading, LeavingDuringTheLoadingJoinsTheThread)
+{
+    StartStage("Game");
+    ASSERT_NE(Game(), nullptr);
+    std::thread opener([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        GameStageGate::Open() = true;
+    });
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_TRUE(GameStageGate::Done()) << "the stage went only after its loading ended";
+    opener.join();
+}
+
+TEST_F(GameStageLoading, AFirstEntryWaitsForItsMovieBeforePlay)
+{
+    global.m_bFirstEntry = 1;
+    GameStageGate::Open() = true;
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    ASSERT_NE(game->GetLoadingScene(), nullptr);
+    EXPECT_EQ(game->GetLoadingScene()->GetState(), CGameLoadingScene::GAME_LOADING_STATE_MOVIE1);
+    for (int i = 0; i < 5; ++i)
+        Frame(0.1f);
+    EXPECT_NE(game->GetLoadingMode(), CGameStage::LOADING_PLAY) << "the movie plays on";
+    unsigned char movieEnded = 1;
+    RWS::CMsg msg(g_EventLoading, &movieEnded);
+    RWS::_SendMsg(msg);
+    Frame(0.1f);
+    EXPECT_EQ(game->GetLoadingMode(), CGameStage::LOADING_PLAY);
+    EXPECT_EQ(game->GetLoadingScene(), nullptr);
+}
+
+TEST_F(GameStageLoading, AStageWithoutItsCharacterIsNotCreated)
+{
+    CLobbyManager::GetInstance()->GetLobby(0)->SetSelectedCharacterIndex(5);
+    GameStageGate::Open() = true;
+    StartStage("Game");
+    EXPECT_EQ(Active(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameStageLoading, TheWorldFollowsTheAvatarPositionTheServerGave)
+{
+    GameStageGate::Open() = true;
+    _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
+    ASSERT_NE(info, nullptr);
+    const float loc[3] = {12.5f, 3.0f, -40.0f};
+    std::memcpy(reinterpret_cast<unsigned char*>(&info->sCharState.sCharStateBase) + offsetof(sCHARSTATE_BASE, vCurLoc),
+                loc, sizeof loc);
+    global.m_bServerChange = 1; // during a server change the server's position, not the old avatar's
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    const RwV3d at = game->GetUpdateWorldPosition();
+    EXPECT_FLOAT_EQ(at.x, 12.5f);
+    EXPECT_FLOAT_EQ(at.y, 3.0f);
+    EXPECT_FLOAT_EQ(at.z, -40.0f);
+}
+
+} // namespace

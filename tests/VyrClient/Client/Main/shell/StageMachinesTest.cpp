@@ -1,0 +1,294 @@
+// The stage table and the state machines on their own: the character
+// stage's fades, reservations and message order, the game stage's hand-over
+// machine, the loading scene's orders and the plain teleport scene.
+#include "tests/VyrClient/Client/Main/shell/StageSupport.h"
+
+#include "VyrClient/Client/Main/shell/VyrMoodLink.h"
+#include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
+#include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
+#include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
+#include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
+#include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"
+#include "core/SQelEventStageData.h"
+#include "shared/lua/QelLuaState.h"
+#include "sound/mood/QelSoundMoodManager.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using stagetest::StageFixture;
+
+// What the character machine and the lobby messages raise, in order.
+class StageMachineOrder : public RWS::CEventHandler
+{
+public:
+    StageMachineOrder()
+    {
+        LinkMsg(g_EventCharStageStateEnter, nullptr, 0x9000);
+        LinkMsg(g_EventCharStageStateExit, nullptr, 0x9000);
+        LinkMsg(g_EventLobbyMessage, nullptr, 0x9000);
+    }
+    ~StageMachineOrder() override
+    {
+        UnLinkMsg(g_EventCharStageStateEnter);
+        UnLinkMsg(g_EventCharStageStateExit);
+        UnLinkMsg(g_EventLobbyMessage);
+    }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        const int value = *static_cast<const std::uint8_t*>(msg.pData);
+        const char* kind = msg.Id == g_EventCharStageStateEnter  ? "enter "
+                           : msg.Id == g_EventCharStageStateExit ? "exit "
+                                                                 : "lobby ";
+        got.push_back(kind + std::to_string(value));
+    }
+    std::vector<std::string> got;
+};
+
+class CharMachine : public StageFixture
+{
+protected:
+    void SetUp() override
+    {
+        StageFixture::SetUp();
+        CCharStageState::CreateInstance();
+        sVYR_GAME_SERVER_FARM_INFO farm;
+        farm.serverFarmId = 3;
+        CLobbyManager::GetInstance()->SetServerInfo(&farm);
+        CLobbyManager::GetInstance()->SetSelectedServerHandle(3);
+    }
+    void TearDown() override
+    {
+        CCharStageState::DestroyInstance();
+        StageFixture::TearDown();
+    }
+    CCharStageState& M() { return *CCharStageState::GetInstance(); }
+    // Runs the machine for `seconds` in steps of a quarter second.
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 0.25f)
+            M().Update(0.25f);
+    }
+};
+
+TEST_F(CharMachine, EnteringTheSelectionRaisesItsMessagesInOrder)
+{
+    M().ChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+    StageMachineOrder order;
+    M().ChangeState(CHAR_STAGE_STATE_SELECT_ENTER);
+    EXPECT_EQ(order.got, (std::vector<std::string>{"exit 14", "lobby 4", "enter 13", "lobby 22"}));
+    EXPECT_TRUE(M().IsAvatarReady()) << "a farm without characters has no avatar to wait for";
+    EXPECT_TRUE(M().IsBackboardShown());
+    EXPECT_EQ(M().GetBackboardAlpha(), 255);
+}
+
+TEST_F(CharMachine, ExitFadesEndInTheReservedStateOrTheSelection)
+{
+    struct Case {
+        int exitState;
+        int reserved;
+        int expected;
+    } cases[] = {
+        {CHAR_STAGE_STATE_SERVER_EXIT, 0, CHAR_STAGE_STATE_SELECT_ENTER},
+        {CHAR_STAGE_STATE_MAKE_EXIT, 0, CHAR_STAGE_STATE_SELECT_ENTER},
+        // Not the update-less state 0: the selection screen comes back.
+        {CHAR_STAGE_STATE_SELECT_EXIT, 0, CHAR_STAGE_STATE_SELECT_ENTER},
+        {CHAR_STAGE_STATE_SELECT_EXIT, CHAR_STAGE_STATE_MAKE_ENTER, CHAR_STAGE_STATE_MAKE_ENTER},
+        {CHAR_STAGE_STATE_SERVER_EXIT, CHAR_STAGE_STATE_SERVER_ENTER, CHAR_STAGE_STATE_SERVER_ENTER},
+    };
+    for (const auto& c : cases) {
+        M().ChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+        M().ReservateState(c.reserved);
+        M().ChangeState(c.exitState);
+        M().Update(0.5f);
+        EXPECT_EQ(M().GetCurrentState(), c.exitState) << "half way through the fade";
+        // Outside the tutorial the selection exit leaves the panel at its entry alpha.
+        const int alpha =
+            c.exitState == CHAR_STAGE_STATE_SELECT_EXIT ? 10 : static_cast<int>(255.0f - 245.0f * 0.5f) ^ 255;
+        EXPECT_EQ(M().GetBackboardAlpha(), alpha);
+        M().Update(0.5f);
+        EXPECT_EQ(M().GetCurrentState(), c.expected) << c.exitState << " reserved " << c.reserved;
+        EXPECT_EQ(M().GetReservateState(), 0);
+    }
+}
+
+TEST_F(CharMachine, AReturnToLoginSwitchesTheStagesAndEnds)
+{
+    StageMachineOrder order;
+    M().ChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+    M().ReservateState(CHAR_STAGE_STATE_SERVER_ENTER);
+    M().ReservateState(CHAR_STAGE_STATE_RETURN_LOGIN); // the later one wins
+    M().ChangeState(CHAR_STAGE_STATE_SELECT_EXIT);
+    Run(1.0f);
+    EXPECT_EQ(M().GetCurrentState(), CHAR_STAGE_STATE_RETURN_LOGIN);
+    M().Update(0.0f);
+    EXPECT_EQ(M().GetCurrentState(), CHAR_STAGE_STATE_STATE_END);
+    EXPECT_EQ(CLobbyManager::GetInstance()->GetLobbyCount(), 0u);
+    Frame(0.0f, false);
+    EXPECT_EQ(ActiveName(), "LogIn");
+}
+
+TEST_F(CharMachine, OneFarmIsChosenOnTheFirstIdleFrameAndItsCharactersAsked)
+{
+    CLobbyManager::GetInstance()->SetSelectedServerHandle(255);
+    M().ChangeState(CHAR_STAGE_STATE_SERVER_IDLE);
+    M().Update(0.0f);
+    EXPECT_EQ(CLobbyManager::GetInstance()->GetSelectedServerHandle(), 3);
+    EXPECT_EQ(M().GetCurrentState(), CHAR_STAGE_STATE_SELECT_INFOMATION_FROM_SERVER_LIST);
+    EXPECT_TRUE(CLobbyManager::GetInstance()->IsWaitCharacterInfo());
+    // No list within 30 s: one alarm and back to the farm screen.
+    Run(30.5f);
+    EXPECT_EQ(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 1);
+    EXPECT_EQ(M().GetCurrentState(), CHAR_STAGE_STATE_SERVER_IDLE);
+    EXPECT_FALSE(CLobbyManager::GetInstance()->IsWaitCharacterInfo());
+}
+
+TEST_F(CharMachine, GameServerWaitsShowTheBoxAt7AndTheNoReplyAfter60)
+{
+    M().ChangeState(CHAR_STAGE_STATE_GAME_SERVER_WAIT_CHECK_REQ);
+    Run(6.5f);
+    EXPECT_EQ(log->Count("DST_SERVER_CONNECTING"), 0);
+    Run(1.0f);
+    EXPECT_EQ(log->Count("DST_SERVER_CONNECTING"), 1);
+    Run(52.0f);
+    EXPECT_EQ(log->Count("DST_SERVER_CONNECTING"), 1);
+    EXPECT_EQ(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 0);
+    Run(1.0f);
+    EXPECT_GE(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 1);
+}
+
+TEST_F(StageFixture, TheStageTableKnowsThreeNamesExactly)
+{
+    struct Case {
+        const char* name;
+        bool made;
+    } cases[] = {{"Game", true},      {"game", false},       {"LogIn", true}, {"Login", false},
+                 {"Character", true}, {"Character ", false}, {"", false}};
+    for (const auto& c : cases) {
+        std::unique_ptr<CQelStage> stage(stages.CreateStage(c.name));
+        EXPECT_EQ(stage != nullptr, c.made) << c.name;
+        if (stage) {
+            EXPECT_STREQ(stage->GetName(), c.name);
+        }
+    }
+    EXPECT_EQ(CStageManager::GetInstance(), &stages);
+    EXPECT_EQ(stages.GetActiveStage(), nullptr);
+    EXPECT_EQ(CStageManager::ActiveStageName(), nullptr);
+    // Delete then create in one queue pass: only the new stage lives.
+    StartStage("LogIn");
+    EXPECT_FALSE(stages.ExistStage("Game"));
+    global.m_byLastServerFarm = 255;
+    CVyrEventGenerator::StageDelete("LogIn");
+    CVyrEventGenerator::StageCreate("Character");
+    Frame(0.0f, false);
+    EXPECT_STREQ(CStageManager::ActiveStageName(), "Character");
+    EXPECT_FALSE(stages.ExistStage("LogIn"));
+    // A farm-less account asks for the whole list.
+    EXPECT_EQ(CCharStageState::GetInstance()->GetCurrentState(), CHAR_STAGE_STATE_SELECT_INFOMATION);
+}
+
+TEST_F(StageFixture, TheLobbyStageFollowsTheTurnMessages)
+{
+    global.m_byLastServerFarm = 255;
+    StartStage("Character");
+    auto* lobby = dynamic_cast<CLobbyStage*>(Active());
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->GetTurnMode(), 13);
+    CVyrEventGenerator::LobbyEvent(16, 30.0f);
+    EXPECT_EQ(lobby->GetTurnMode(), 16);
+    EXPECT_FLOAT_EQ(lobby->GetTurnSpeed(), 30.0f);
+    CVyrEventGenerator::LobbyEvent(14);
+    EXPECT_EQ(lobby->GetTurnMode(), 14);
+    CVyrEventGenerator::LobbyServerConnect(VYR_CONNECT_DISCONNECT);
+    Frame(0.0f, false);
+    EXPECT_EQ(log->Count("DST_SERVER_DISCONNECT"), 1);
+}
+
+TEST_F(StageFixture, TheGameStageMachineHandsOverToTheCharacterServer)
+{
+    vyr::netpeer::ScriptedPeer charPeer;
+    global.m_uiAccountId = 5;
+    global.GetConnectData().AddCharacterServer(charPeer.Host(), charPeer.Port(), 1);
+    CGameStageState machine;
+    EXPECT_EQ(CGameStageState::GetInstance(), &machine);
+    machine.ChangeState(GAME_STAGE_STATE_CHAR_SERVER_CONNECT);
+    EXPECT_TRUE(machine.HasTimer());
+    auto conn = charPeer.Accept(5000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return machine.GetCurrentState() == GAME_STAGE_STATE_CHAR_SERVER_LOGIN; }));
+    EXPECT_FALSE(machine.HasTimer());
+    auto request = Next(*conn);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->name, "UC_LOGIN_REQ");
+    EXPECT_EQ(request->Number("account"), 5u);
+    // No answer: the box at 7 s, the no-reply alarm from 30 s.
+    for (int i = 0; i < 31; ++i)
+        machine.Update(1.0f);
+    EXPECT_EQ(log->Count("DST_SERVER_CONNECTING"), 1);
+    EXPECT_GE(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 1);
+}
+
+TEST(VyrMoodLink, TheSimulationSessionMakesAndEndsTheMoodManager)
+{
+    RWS::CEventHandler::Open(0, 0);
+    Vyr_LinkMoodManager();
+    EXPECT_EQ(CQelSoundMoodManager::GetInstance(), nullptr);
+    API_SLReset();
+    CQelSoundMoodManager* first = CQelSoundMoodManager::GetInstance();
+    EXPECT_NE(first, nullptr);
+    API_SLReset();
+    EXPECT_NE(CQelSoundMoodManager::GetInstance(), nullptr) << "a reset makes it anew";
+    API_SLTerminate();
+    EXPECT_EQ(CQelSoundMoodManager::GetInstance(), nullptr);
+    API_LinkSLSessionHook({});
+    RWS::CEventHandler::Close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StageFixture, TheLobbyCameraZoomsInStepsAndPlaysThemInOrder)
+{
+    global.m_byLastServerFarm = 255;
+    StartStage("Character");
+    auto* lobby = dynamic_cast<CLobbyStage*>(Active());
+    ASSERT_NE(lobby, nullptr);
+    struct Case {
+        std::uint8_t race;
+        bool adult;
+        float steps;
+        float yaw;
+    } cases[] = {{0, false, 18, 138}, {0, true, 20, 138}, {1, false, 17, 143}, {1, true, 21, 143},
+                 {2, false, 15, 135}, {2, true, 12, 135}, {3, true, 13, 50},   {7, false, 13, 50}};
+    for (const auto& c : cases) {
+        lobby->SetAdult(c.adult);
+        lobby->SetupDefaultCamerabyRace(c.race);
+        EXPECT_FLOAT_EQ(lobby->GetZoomSteps(), c.steps) << int(c.race) << " " << c.adult;
+        EXPECT_FLOAT_EQ(lobby->GetDefaultYaw(), c.yaw) << int(c.race);
+    }
+    // The race-0 child camera: 19 wheel turns forward queue 17 moves, the rest are ignored.
+    lobby->SetAdult(false);
+    lobby->SetupDefaultCamerabyRace(0);
+    const RwV3d start = lobby->GetCameraEye();
+    for (int i = 0; i < 19; ++i)
+        CVyrEventGenerator::LobbyEvent(18);
+    EXPECT_EQ(lobby->GetQueuedCameraMoves(), 17u);
+    EXPECT_FLOAT_EQ(lobby->GetZoomIndex(), 17.0f);
+    // Each move takes 0.1 s; they play one after another.
+    Frame(0.05f, false);
+    EXPECT_EQ(lobby->GetQueuedCameraMoves(), 17u);
+    for (int i = 0; i < 40; ++i)
+        Frame(0.05f, false);
+    EXPECT_EQ(lobby->GetQueuedCameraMoves(), 0u);
+    const RwV3d end = lobby->GetCameraEye();
+    const float moved = std::sqrt((end.x - start.x) * (end.x - start.x) + (end.y - start.y) * (end.y - start.y) +
+                                  (end.z - start.z) * (end.z - start.z));
+    EXPECT_NEAR(moved, 17.0f / 18.0f * 1.8178f, 0.01f);
+    CVyrEventGenerator::LobbyEvent(19);
+    EXPECT_FLOAT_EQ(lobby->GetZoomIndex(), 16.0f);
+}
+
+} // namespace

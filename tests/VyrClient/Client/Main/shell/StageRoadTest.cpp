@@ -1,0 +1,242 @@
+// The stages against the scripted servers on loopback: the login road in
+// both orders of its last two events, a second road after a time-out, the
+// refusals and time-outs with their alarm keys, then the character stage to
+// the selection screen, the game stage through its loading and a teleport.
+#include "tests/VyrClient/Client/Main/shell/StageSupport.h"
+
+#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
+#include "VyrClient/Client/Main/shell/stage/CGameStage.h"
+#include "VyrClient/Client/Main/shell/stage/CLogInStage.h"
+#include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "tools/netpeer/ScriptedPeer.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace {
+
+using namespace vyr::netpeer;
+using stagetest::StageFixture;
+
+const Bytes kRoadCharKey = {1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+class LoginRoad : public StageFixture
+{
+protected:
+    CLogInStageState* Machine() const { return CLogInStageState::GetInstance(); }
+    int State() const { return Machine() ? Machine()->GetCurrentState() : -1; }
+
+    // The login stage up and connected to the login peer: state 4.
+    std::unique_ptr<PeerConnection> UpToIdle(ScriptedPeer& loginPeer)
+    {
+        PointLoginAt(loginPeer);
+        StartStage("LogIn");
+        EXPECT_EQ(ActiveName(), "LogIn");
+        auto conn = loginPeer.Accept(5000);
+        EXPECT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_IDLE; }));
+        return conn;
+    }
+    // The login dialog's button with the terms already accepted: it sends, then state 6.
+    void PressLogin()
+    {
+        std::wcscpy(global.m_wchUserId, L"jugador");
+        std::wcscpy(global.m_wchPassword, L"password");
+        const std::uint8_t mac[6] = {0, 0x11, 0x22, 0x33, 0x44, 0x55};
+        ASSERT_TRUE(global.GetLoginPacketGenerator()->SendLonInReq(global.m_wchUserId, global.m_wchPassword, 1, 20,
+                                                                    mac));
+        Machine()->ChangeState(LOGIN_STATE_LOGIN_REQ);
+    }
+    // The login server accepts and names the candidates; its token and logout requests are read.
+    void LoginAccepted(PeerConnection& loginConn, const std::vector<CharServerEntry>& candidates)
+    {
+        auto request = Next(loginConn);
+        ASSERT_TRUE(request);
+        ASSERT_EQ(request->name, "UA_LOGIN_REQ");
+        ASSERT_TRUE(loginConn.SendBody(LoginRes(100, u"jugador", kRoadCharKey, 77, 0, candidates)));
+        for (const char* expected : {"UA_SESSION_TOKEN_REQ", "UA_LOGIN_DISCONNECT_REQ"}) {
+            request = Next(loginConn);
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->name, expected);
+        }
+    }
+    // The character-server logins the peer receives within a short wait.
+    int CharLogins(PeerConnection& charConn, int waitMs)
+    {
+        int count = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            if (auto frame = charConn.ReadData(1)) {
+                auto parsed = ParseRoadRequest(frame->body);
+                if (parsed && parsed->name == "UC_LOGIN_REQ") {
+                    ++count;
+                    EXPECT_EQ(parsed->Number("account"), 77u);
+                    EXPECT_EQ(parsed->fields["key"], kRoadCharKey);
+                }
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(LoginRoad, ReachesTheCharacterServerLoginOnceInEitherOrder)
+{
+    for (const bool logoutFirst : {true, false}) {
+        SCOPED_TRACE(logoutFirst ? "logout confirmed first" : "character server connected first");
+        ScriptedPeer loginPeer, charPeer;
+        auto loginConn = UpToIdle(loginPeer);
+        ASSERT_TRUE(loginConn);
+        PressLogin();
+        LoginAccepted(*loginConn, {{charPeer.Host(), charPeer.Port(), 1}});
+        // The loopback connection may come up within the same frame.
+        ASSERT_TRUE(FramesUntil([&] { return State() >= LOGIN_STATE_CHAR_SERVER_CONNECT; }));
+        std::unique_ptr<PeerConnection> charConn;
+        if (logoutFirst) {
+            ASSERT_TRUE(loginConn->SendBody(LoginDisconnectRes()));
+            ASSERT_TRUE(FramesUntil([&] { return Machine()->IsLoginServerReleased(); }));
+            charConn = charPeer.Accept(5000);
+            ASSERT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_CHAR_SERVER_LOGIN; }));
+        } else {
+            charConn = charPeer.Accept(5000);
+            ASSERT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_CHAR_SERVER_LOGIN; }));
+            ASSERT_TRUE(charConn);
+            EXPECT_EQ(CharLogins(*charConn, 50), 0) << "not before the login server is released";
+            ASSERT_TRUE(loginConn->SendBody(LoginDisconnectRes()));
+        }
+        ASSERT_TRUE(charConn);
+        EXPECT_EQ(CharLogins(*charConn, 300), 1);
+        EXPECT_EQ(log->login, (std::vector<int>{2, 4, 6, 7, 8}));
+        // The character server's acceptance replaces the stage by "Character".
+        ASSERT_TRUE(charConn->SendBody(CharLoginRes(200, 0, 0b101)));
+        ASSERT_TRUE(FramesUntil([&] { return ActiveName() == "Character"; }));
+        EXPECT_EQ(CLogInStageState::GetInstance(), nullptr);
+        EXPECT_TRUE(global.HaveFunction(2));
+        // Back to login for the next pass.
+        CVyrEventGenerator::StageDelete("Character");
+        CVyrEventGenerator::StageCreate("LogIn");
+        Frame(0.0f, false);
+        CVyrEventGenerator::StageDelete("LogIn");
+        Frame(0.0f, false);
+        log->login.clear();
+        global.GetConnectData() = _SConnectData{};
+    }
+}
+
+TEST_F(LoginRoad, ASecondRoadAfterTheCharacterLoginTimesOutLogsInAgain)
+{
+    ScriptedPeer loginPeer, charPeer;
+    auto loginConn = UpToIdle(loginPeer);
+    ASSERT_TRUE(loginConn);
+    PressLogin();
+    LoginAccepted(*loginConn, {{charPeer.Host(), charPeer.Port(), 1}});
+    ASSERT_TRUE(loginConn->SendBody(LoginDisconnectRes()));
+    auto charConn = charPeer.Accept(5000);
+    ASSERT_TRUE(charConn);
+    EXPECT_EQ(CharLogins(*charConn, 300), 1);
+    // No answer in 180 s: the whole road again, from the login server.
+    AdvanceTimers(180000);
+    EXPECT_EQ(log->Count("CHARACTER_AUTHKEY_FAIL@1"), 1);
+    EXPECT_EQ(State(), LOGIN_STATE_SERVER_CONNECT);
+    EXPECT_FALSE(Machine()->IsLoginServerReleased());
+    auto loginConn2 = loginPeer.Accept(5000);
+    ASSERT_TRUE(loginConn2);
+    ASSERT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_IDLE; }));
+    PressLogin();
+    LoginAccepted(*loginConn2, {{charPeer.Host(), charPeer.Port(), 1}});
+    ASSERT_TRUE(loginConn2->SendBody(LoginDisconnectRes()));
+    auto charConn2 = charPeer.Accept(5000);
+    ASSERT_TRUE(charConn2);
+    EXPECT_EQ(CharLogins(*charConn2, 300), 1) << "the second road sends its own login";
+}
+
+TEST_F(LoginRoad, TimeOutsEndInTheirStatesWithTheirAlarms)
+{
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    // The connection result is never delivered: after 3 s the connecting box, after 30 s the time-out.
+    Frame(1.5f, false);
+    Frame(1.6f, false);
+    Frame(1.0f, false);
+    EXPECT_EQ(log->Count("DST_SERVER_CONNECTING"), 1) << "once per entry";
+    AdvanceTimers(30000);
+    EXPECT_EQ(log->Count("DST_ACCOUNT_SERVER_CONNECT_FAIL"), 1);
+    EXPECT_EQ(State(), LOGIN_STATE_SERVER_CONNECT_FAIL) << "not stranded in 2 without a timer";
+    EXPECT_FALSE(Machine()->HasTimer());
+
+    // A login without a reply for 180 s: the server-text alarm and back to idle.
+    Machine()->ChangeState(LOGIN_STATE_IDLE);
+    Machine()->ChangeState(LOGIN_STATE_LOGIN_REQ);
+    AdvanceTimers(180000);
+    EXPECT_EQ(log->Count("AUTH_AUTHKEY_FAIL@1"), 1);
+    EXPECT_EQ(State(), LOGIN_STATE_IDLE);
+}
+
+TEST_F(LoginRoad, RefusedCandidatesAreTriedInTurnThenTheRoadFails)
+{
+    ScriptedPeer loginPeer;
+    auto loginConn = UpToIdle(loginPeer);
+    ASSERT_TRUE(loginConn);
+    PressLogin();
+    const unsigned short closed = ClosedPort();
+    LoginAccepted(*loginConn, {{"127.0.0.1", closed, 5}, {"127.0.0.1", closed, 3}});
+    ASSERT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_SERVER_CONNECT_FAIL; }));
+    EXPECT_EQ(log->Count("DST_CHAR_SERVER_CONNECT_FAIL"), 1);
+    // One entry of 7 per candidate and one for the empty list, which fails inside that entry.
+    EXPECT_EQ(std::count(log->login.begin(), log->login.end(), 7), 3);
+    EXPECT_EQ(std::count(log->login.begin(), log->login.end(), 3), 1);
+}
+
+TEST_F(LoginRoad, ARefusedCharacterLoginEndsInState9WithItsResult)
+{
+    ScriptedPeer loginPeer, charPeer;
+    auto loginConn = UpToIdle(loginPeer);
+    ASSERT_TRUE(loginConn);
+    PressLogin();
+    LoginAccepted(*loginConn, {{charPeer.Host(), charPeer.Port(), 1}});
+    ASSERT_TRUE(loginConn->SendBody(LoginDisconnectRes()));
+    auto charConn = charPeer.Accept(5000);
+    ASSERT_TRUE(charConn);
+    EXPECT_EQ(CharLogins(*charConn, 300), 1);
+    ASSERT_TRUE(charConn->SendBody(CharLoginRes(201, 0, 0)));
+    ASSERT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_CHAR_SERVER_LOGIN_FAIL; }));
+    EXPECT_EQ(ActiveName(), "LogIn");
+    ASSERT_FALSE(log->alarms.empty());
+    EXPECT_NE(log->alarms.back().find("@1"), std::string::npos) << log->alarms.back();
+}
+
+TEST_F(LoginRoad, TheTermsOfUseGateTheLogin)
+{
+    ScriptedPeer loginPeer;
+    auto loginConn = UpToIdle(loginPeer);
+    ASSERT_TRUE(loginConn);
+    global.LoadingContractInfo();
+    struct Case {
+        const char* what;
+        int accept;
+        bool sends;
+    } cases[] = {{"cancelled", 0, false}, {"accepted", 1, true}};
+    for (const auto& c : cases) {
+        global.SetGameContract(c.accept);
+        Machine()->ChangeState(LOGIN_STATE_CONTRACT);
+        Machine()->ChangeState(LOGIN_STATE_IDLE);
+        EXPECT_EQ(State(), c.sends ? LOGIN_STATE_LOGIN_REQ : LOGIN_STATE_IDLE) << c.what;
+        EXPECT_FALSE(static_cast<CLogInStage*>(Active())->IsPendingLogin()) << c.what;
+        Machine()->ChangeState(LOGIN_STATE_IDLE); // entering idle again sends nothing more
+    }
+    auto first = Next(*loginConn);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "UA_LOGIN_REQ");
+    int more = 0;
+    for (int i = 0; i < 50; ++i) {
+        Frame();
+        if (auto frame = loginConn->ReadData(4); frame && frame->Opcode() == 101)
+            ++more;
+    }
+    EXPECT_EQ(more, 0) << "one login for one acceptance";
+}
+
+} // namespace

@@ -1,0 +1,284 @@
+// Every class the factory makes, made through the creation messages, with
+// its attribute, the values it reads from its creation and its pool; and
+// the projectile's flight under its behaviours until the manager deletes it.
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include "VyrClient/Lib/QelSimulation/QelBehaviorProjMultiVorlanex.h"
+#include "VyrClient/Lib/QelSimulation/QelBehaviorProjSkorvene.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActionSkill.h"
+#include "VyrClient/Lib/QelSimulation/QelSobBuff.h"
+#include "VyrClient/Lib/QelSimulation/QelSobDynamicObject.h"
+#include "VyrClient/Lib/QelSimulation/QelSobDynamicObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobEventObject.h"
+#include "VyrClient/Lib/QelSimulation/QelSobFactory.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProjectile.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProjectileAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobQZBSkill.h"
+#include "VyrClient/Lib/QelSimulation/QelSobQuestItem.h"
+#include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobSkill.h"
+#include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobTriggerObject.h"
+#include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/QelSobWorldItemAttr.h"
+#include "core/QelCoreApi.h"
+
+#include <cmath>
+#include <cstring>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+using sltest::Recorder;
+
+class ObjectsTest : public sltest::SLFixture
+{
+protected:
+    void SetUp() override
+    {
+        SLFixture::SetUp();
+        RWS::CEventHandler::RegisterMsg(g_EventUpdateTick, "g_EventUpdateTick", nullptr);
+        manager.Create();
+    }
+    void TearDown() override
+    {
+        manager.Destroy();
+        RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
+        SLFixture::TearDown();
+    }
+    void Tick(float elapsed)
+    {
+        RWS::CMsg msg(g_EventUpdateTick, &elapsed);
+        RWS::_SendMsg(msg);
+    }
+    CQelSob* Monster(std::uint32_t serial, RwV3d pos)
+    {
+        CQelSob* sob = CQelSLEventGenerator::SobMonsterCreate(4, serial, pos, {0, 0, 1}, nullptr, nullptr, 0);
+        sob->SetPosition(&pos);
+        return sob;
+    }
+    CQelSobProjectile* Shoot(std::uint32_t behavior, float speed, void* extra = nullptr)
+    {
+        return dynamic_cast<CQelSobProjectile*>(CQelSLEventGenerator::SobProjectileCreate(
+            9, 10, 20, behavior, 0, speed, 0, 0, nullptr, nullptr, 1.0f, extra, 1.0f));
+    }
+    static float Distance(const RwV3d& a, const RwV3d& b)
+    {
+        return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+    }
+
+    CQelSobManager manager;
+};
+
+TEST_F(ObjectsTest, EveryClassOfTheFactoryIsMadeWithItsAttribute)
+{
+    sITEM_OPTION_SET options{};
+    options.abyOption[0] = 7;
+    sVYR_BUFF_PARAMETER params{};
+    struct Case {
+        std::uint32_t classId;
+        CQelSob* sob;
+        const std::type_info& object;
+        const std::type_info* attr;
+    };
+    const Case cases[] = {
+        {6, CQelSLEventGenerator::SobWorldItemCreate(6, 601, {1, 2, 3}, 5, nullptr, nullptr, nullptr),
+         typeid(CQelSobWorldItem), &typeid(CQelSobWorldItemAttr)},
+        {7,
+         CQelSLEventGenerator::SobSlotItemCreate(nullptr, 7, 701, 5001, options, 1, 4, 3, 0, 0, 9, 0, 0, 0, 0, nullptr,
+                                                 0, 0, 0),
+         typeid(CQelSobItem), &typeid(CQelSobItemAttr)},
+        {8, CQelSLEventGenerator::SobQuestItemCreate(8, 801, 77, 2, 5), typeid(CQelSobQuestItem),
+         &typeid(CQelSobQuestItemAttr)},
+        {9, Shoot(2000, 10.0f), typeid(CQelSobProjectile), &typeid(CQelSobProjectileAttr)},
+        {11, CQelSLEventGenerator::SobBuffCreate(11, 1101, 3, 0, 900, 0, 0, &params, false), typeid(CQelSobBuff),
+         nullptr},
+        {12, CQelSLEventGenerator::SobSkillCreate(70, 12, 1201, 123, 4, 255, 0, 0, 0), typeid(CQelSobSkill),
+         &typeid(CQelSobSkillAttr)},
+        {13, CQelSLEventGenerator::SobQZBSkillCreate(70, 13, 1301, 9, 1, 0), typeid(CQelSobQZBSkill), nullptr},
+        {14, CQelSLEventGenerator::SobActionSkillCreate(14, 1401, 8, 2), typeid(CQelSobActionSkill), nullptr},
+        {23, CQelSLEventGenerator::SobTriggerObject(23, 0xFFFFFFFF, 44, {5, 0, 5}, nullptr),
+         typeid(CQelSobTriggerObject), &typeid(CQelSobTriggerObjectAttr)},
+        {24, CQelSLEventGenerator::SobEventObjectCreate(24, 2401, nullptr), typeid(CQelSobEventObject), nullptr},
+        {25, CQelSLEventGenerator::SobVehicleCreate(25, nullptr, {1, 0, 1}, {0, 0, 1}, 66, 0, 0),
+         typeid(CQelSobVehicle), nullptr},
+        {26, CQelSLEventGenerator::SobDynamicObject(70, 26, 2601, 1, 55, {2, 0, 2}, 0), typeid(CQelSobDynamicObject),
+         &typeid(CQelSobDynamicObjectAttr)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.sob, nullptr) << c.classId;
+        EXPECT_EQ(typeid(*c.sob), c.object) << c.classId;
+        EXPECT_EQ(c.sob->GetClassID(), c.classId);
+        EXPECT_EQ(manager.GetSobObjectCount(static_cast<int>(c.classId)), 1) << c.classId;
+        if (c.attr) {
+            ASSERT_NE(c.sob->GetSobAttr(), nullptr) << c.classId;
+            EXPECT_EQ(typeid(*c.sob->GetSobAttr()), *c.attr) << c.classId;
+        }
+    }
+
+    auto* item = static_cast<CQelSobItemAttr*>(cases[1].sob->GetSobAttr());
+    EXPECT_EQ(item->m_uiTblidx, 5001u);
+    EXPECT_EQ(item->m_byStackCount, 3);
+    EXPECT_EQ(item->m_byDurability, 9);
+    EXPECT_EQ(item->m_sOptionSet.abyOption[0], 7);
+    EXPECT_EQ(static_cast<CQelSobItem*>(cases[1].sob)->GetItemSlotIdx(), 4);
+    EXPECT_EQ(static_cast<CQelSobQuestItemAttr*>(cases[2].sob->GetSobAttr())->m_byCount, 5);
+    EXPECT_EQ(static_cast<CQelSobSkillAttr*>(cases[5].sob->GetSobAttr())->m_uiTblidx, 123u);
+    EXPECT_EQ(cases[5].sob->GetOwnerID(), 70u);
+
+    // A client-made trigger object takes a trigger serial, a projectile a client serial.
+    EXPECT_GT(cases[8].sob->GetSerialID(), 0x1000000u);
+    EXPECT_LT(cases[8].sob->GetSerialID(), 0x9000000u);
+    EXPECT_GT(cases[3].sob->GetSerialID(), 0x9000000u);
+    EXPECT_EQ(cases[8].sob->GetFlags(), 0x18001u);
+    EXPECT_EQ(static_cast<CQelSobActor*>(cases[8].sob)->GetAttrKindFlags(), 1u);
+    EXPECT_EQ(cases[3].sob->GetFlags(), 0xC1u);
+    EXPECT_EQ(std::strcmp(cases[3].sob->GetClassName(), "Sob_Projectile"), 0);
+    EXPECT_EQ(cases[0].sob->GetPosition().z, 3.0f);
+}
+
+TEST_F(ObjectsTest, AttributesStartWithTheirNoneValues)
+{
+    CQelSobItemAttr item;
+    EXPECT_EQ(item.m_byMaxDurability, 1);
+    EXPECT_EQ(std::uint16_t{item.m_sOptionSet.wRandomOptionType1}, 0xFFFF);
+    CQelSobSkillAttr skill;
+    EXPECT_EQ(skill.GetSkillTbl()->tblidx, 0xFFFFFFFFu);
+    EXPECT_EQ(skill.m_byRpBonusType, 255);
+    EXPECT_EQ(CQelSobWorldItemAttr{}.m_qwValue, ~0ull);
+    CQelSobProjectileAttr projectile;
+    projectile.Create();
+    EXPECT_EQ(projectile.GetClassID(), 9u);
+}
+
+TEST_F(ObjectsTest, TheLastSkillLeavingReleasesItsPool)
+{
+    CQelSob* a = CQelSLEventGenerator::SobSkillCreate(70, 12, 1201, 1, 0, 255, 0, 0, 0);
+    CQelSob* b = CQelSLEventGenerator::SobSkillCreate(70, 12, 1202, 2, 1, 255, 0, 0, 0);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(CQelSobSkill::m_iCQelSobSkillAddRef, 2);
+    CQelSLEventGenerator::SobDelete(1201);
+    EXPECT_NE(CQelSobSkill::m_pCQelSobSkillFreeList, nullptr);
+    CQelSLEventGenerator::SobDelete(1202);
+    EXPECT_EQ(CQelSobSkill::m_pCQelSobSkillFreeList, nullptr);
+    EXPECT_EQ(CQelSobSkillAttr::m_pCQelSobSkillAttrFreeList, nullptr);
+}
+
+TEST_F(ObjectsTest, ABallFliesToItsTargetDeliversItsHitsOnceAndIsDeleted)
+{
+    Monster(10, {0, 0, 0});
+    Monster(20, {0, 0, 10});
+    Recorder hits({&g_EventSobHit});
+    std::vector<std::uint32_t> defenders;
+    hits.onMessage = [&](RWS::CMsg& msg) {
+        defenders.push_back(static_cast<SQelEventSobHit*>(msg.pData)->hDefenderSerialId);
+    };
+    CQelSobProjectile* ball = Shoot(2000, 10.0f);
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(ball->GetCurrentBehavior(), nullptr);
+    EXPECT_EQ(ball->GetCurrentBehavior()->GetBehaviorId(), 2000u);
+    EXPECT_STREQ(ball->GetCurrentBehavior()->GetBehaviorName(), "Behavior_ProjBall");
+    SHitStuff hit{};
+    hit.abyData[0] = 3;
+    ball->AddHit(hit);
+    ball->AddHit(hit);
+    const std::uint32_t serial = ball->GetSerialID();
+
+    Tick(0.5f);
+    EXPECT_NEAR(ball->GetPosition().z, 5.0f, 0.05f);
+    EXPECT_EQ(hits.Count(g_EventSobHit), 0);
+    Tick(0.6f); // arrives: placed on the target
+    EXPECT_NEAR(ball->GetPosition().z, 10.0f, 0.01f);
+    Tick(0.1f); // no behaviour left: finished, hits delivered, deleted after the pass
+    EXPECT_EQ(hits.Count(g_EventSobHit), 2);
+    EXPECT_EQ(manager.GetSobObject(serial), nullptr);
+    EXPECT_EQ(defenders, (std::vector<std::uint32_t>{20, 20}));
+}
+
+TEST_F(ObjectsTest, KindsByTheirFlightWhenTheTargetGoesOrMoves)
+{
+    Monster(10, {0, 0, 0});
+    CQelSob* target = Monster(20, {0, 0, 10});
+    CQelSobProjectile* ball = Shoot(2000, 1.0f);
+    CQelSobProjectile* beam = Shoot(2001, 4.0f);
+    CQelSobProjectile* unknown = Shoot(2007, 4.0f);
+    ASSERT_TRUE(ball && beam && unknown);
+    EXPECT_EQ(unknown->GetBehaviorCount(), 0u);
+    const std::uint32_t ballSerial = ball->GetSerialID(), beamSerial = beam->GetSerialID();
+    const std::uint32_t unknownSerial = unknown->GetSerialID();
+
+    const RwV3d moved{30, 0, 10};
+    target->SetPosition(&moved);
+    Tick(1.0f);
+    // The beam keeps to the point fixed at launch.
+    EXPECT_NEAR(beam->GetPosition().z, 4.0f, 0.01f);
+    EXPECT_NEAR(beam->GetPosition().x, 0.0f, 0.01f);
+    EXPECT_EQ(manager.GetSobObject(unknownSerial), nullptr) << "no behaviour: finished at once";
+
+    CQelSLEventGenerator::SobDelete(20);
+    Tick(0.1f); // the ball ends where it stands, the beam flies on
+    Tick(0.1f);
+    EXPECT_EQ(manager.GetSobObject(ballSerial), nullptr);
+    ASSERT_EQ(manager.GetSobObject(beamSerial), beam);
+    Tick(2.0f);
+    Tick(0.1f);
+    EXPECT_EQ(manager.GetSobObject(beamSerial), nullptr);
+}
+
+TEST_F(ObjectsTest, TheZoneShotBobsForItsDelayAndTheStealerRisesForItsRiseTime)
+{
+    EXPECT_NEAR(CQelBehaviorProjSkorvene::BobHeight(0.25f), 0.3f, 1e-5f);
+    EXPECT_NEAR(CQelBehaviorProjSkorvene::BobHeight(0.5f), 0.0f, 1e-5f);
+    EXPECT_NEAR(CQelBehaviorProjSkorvene::BobHeight(0.75f), -0.3f, 1e-5f);
+
+    Monster(10, {0, 0, 0});
+    Monster(20, {0, 0, 10});
+    struct {
+        RwV3d offset;
+        float delay;
+    } zone{{2, 0, 0}, 0.0f};
+    CQelSobProjectile* shot = Shoot(2003, 5.0f, &zone);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_NEAR(shot->GetPosition().x, 2.0f, 0.01f) << "spawned beside the target";
+    CQelSobProjectile* steal = Shoot(2010, 5.0f);
+    ASSERT_NE(steal, nullptr);
+    EXPECT_EQ(steal->GetSpeed(), 0.5f);
+    const float startY = steal->GetPosition().y;
+    Tick(2.5f);
+    EXPECT_GT(steal->GetPosition().y, startY);
+    EXPECT_NEAR(steal->GetPosition().z, 0.0f, 0.01f) << "still rising above the source";
+    const float speed = steal->GetSpeed();
+    Tick(0.5f); // the rise time is reached: it turns to strike at half speed
+    EXPECT_NEAR(steal->GetSpeed(), speed * 0.5f, 1e-4f);
+}
+
+TEST_F(ObjectsTest, TheMultiPieceShotMakesOnePiecePerAnglePair)
+{
+    Monster(10, {0, 0, 0});
+    Monster(20, {0, 0, 10});
+    std::uint8_t launch[4 + 3 * 8] = {};
+    const std::uint32_t count = 3;
+    std::memcpy(launch, &count, 4);
+    const float angles[6] = {0, -30, 0, 0, 0, 30};
+    std::memcpy(launch + 4, angles, sizeof angles);
+    CQelSobProjectile* shot = Shoot(2004, 5.0f, launch);
+    ASSERT_NE(shot, nullptr);
+    auto* behavior = dynamic_cast<const CQelBehaviorProjMultiVorlanex*>(shot->GetCurrentBehavior());
+    ASSERT_NE(behavior, nullptr);
+    EXPECT_EQ(behavior->GetPieceCount(), 3u);
+    EXPECT_EQ(behavior->GetBehaviorId(), 0u);
+    const std::uint32_t serial = shot->GetSerialID();
+    for (int i = 0; i < 100 && manager.GetSobObject(serial); ++i)
+        Tick(0.1f);
+    EXPECT_EQ(manager.GetSobObject(serial), nullptr) << "every piece arrived";
+    EXPECT_EQ(CQelBehaviorProjMultiVorlanex::m_pCQelBehaviorProjMultiVorlanexFreeList, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,348 @@
+// The login screen's widgets from generated scripts (dialog, frame, animated
+// panel, static boxes in Spanish and Chinese, list box with its scroll bar,
+// an open combo box, progress bar, button and a speech balloon) painted on the
+// OpenGL renderer without a display, and the same draws rendered by the test
+// on the CPU: both are written as PNGs and compared pixel by pixel.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <stb_image_write.h>
+
+#include "GuiHeadlessScreen.h"
+#include "GuiTestSupport.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "engine/RwRaster.h"
+#include "gui/CBalloon.h"
+#include "gui/CComboBox.h"
+#include "gui/CComponentManager.h"
+#include "gui/CFontManager.h"
+#include "gui/CGUIManager.h"
+#include "gui/CListBox.h"
+#include "gui/CResourceManager.h"
+#include "gui/CScrollBar.h"
+#include "gui/CSurfaceManager.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tools/guiscript/GuiScriptWriter.h"
+
+namespace {
+using vyr_guiscript::GuiScriptWriter;
+
+// Four 16x16 cells: grey, navy, green, orange.
+bool WriteLoginTexturePage()
+{
+    std::filesystem::create_directories("texture/gui");
+    return std::system("convert -size 64x16 xc:none "
+                       "-fill 'rgb(200,200,200)' -draw 'rectangle 0,0 15,15' "
+                       "-fill 'rgb(40,40,110)' -draw 'rectangle 16,0 31,15' "
+                       "-fill 'rgb(0,190,0)' -draw 'rectangle 32,0 47,15' "
+                       "-fill 'rgb(230,120,0)' -draw 'rectangle 48,0 63,15' "
+                       "PNG32:texture/gui/login.png 2>/dev/null") == 0;
+}
+
+void WriteLoginScripts()
+{
+    GuiScriptWriter rsr;
+    rsr.Resource("Page", "login.png");
+    ASSERT_TRUE(rsr.Write("gui/Login.rsr"));
+
+    const GuiScriptWriter::Texels grey{1, 1, 15, 15}, navy{17, 1, 31, 15}, green{33, 1, 47, 15}, orange{49, 1, 63, 15};
+    GuiScriptWriter srf;
+    srf.Surface("back", "Login.rsr", "Page", 0, 0, 248, 184, navy);
+    srf.Surface("rule", "Login.rsr", "Page", 0, 0, 232, 2, grey);
+    srf.Surface("blink_on", "Login.rsr", "Page", 0, 0, 12, 12, orange);
+    srf.Surface("blink_off", "Login.rsr", "Page", 0, 0, 12, 12, grey);
+    srf.Surface("button_up", "Login.rsr", "Page", 0, 0, 80, 22, green);
+    srf.Surface("drop_up", "Login.rsr", "Page", 0, 0, 16, 16, orange);
+    srf.Surface("bar", "Login.rsr", "Page", 0, 0, 200, 8, green);
+    srf.Surface("piece", "Login.rsr", "Page", 0, 0, 4, 4, grey);
+    srf.Surface("tail", "Login.rsr", "Page", 0, 0, 8, 6, grey);
+    ASSERT_TRUE(srf.Write("gui/Login.srf"));
+
+    GuiScriptWriter frm;
+    auto& dialog = frm.Block("dialog", "Login")
+                       .Rect(4, 4, 248, 184)
+                       .Bool("titlebar", true)
+                       .Number("titlebar_width", 248)
+                       .Number("titlebar_height", 20)
+                       .Text("surface_file", "Login.srf")
+                       .Text("surface", "back");
+    dialog.Child("frame", "Rule").Rect(8, 26, 232, 2).Text("surface_file", "Login.srf").Text("surface", "rule");
+    dialog.Child("staticbox", "Title")
+        .Rect(8, 6, 200, 18)
+        .Text("text", "Conexi\xC3\xB3n: contrase\xC3\xB1"
+                      "a y d\xC3\xAD"
+                      "as");
+    dialog.Child("staticbox", "Chinese")
+        .Rect(8, 30, 200, 18)
+        .Text("font_name", "cjk")
+        .Text("text", "\xE6\x9C\x8D\xE5\x8A\xA1\xE5\x99\xA8\xE5\x88\x97\xE8\xA1\xA8");
+    auto& list = dialog.Child("listbox", "Servers").Rect(8, 52, 120, 48).Number("visiblecount", 3);
+    for (const char* item : {"Norte", "Sur",
+                             "Monta\xC3\xB1"
+                             "a",
+                             "R\xC3\xAD"
+                             "o",
+                             "Isla"})
+        list.Text("item", item);
+    dialog.Child("combobox", "Region")
+        .Rect(136, 52, 104, 18)
+        .Number("list_height", 40)
+        .Number("visiblecount", 2)
+        .Text("surface_file", "Login.srf")
+        .Text("surface_up", "drop_up")
+        .Text("item", "Europa")
+        .Text("item", "Am\xC3\xA9rica");
+    dialog.Child("progressbar", "Load")
+        .Rect(8, 110, 200, 8)
+        .Number("value", 37)
+        .Text("surface_file", "Login.srf")
+        .Text("surface", "bar");
+    dialog.Child("button", "Enter")
+        .Rect(8, 126, 80, 22)
+        .Text("surface_file", "Login.srf")
+        .Text("surface_up", "button_up")
+        .Text("text", "Entrar");
+    dialog.Child("anipanel", "Blink")
+        .Rect(100, 130, 12, 12)
+        .Number("delta", 100000)
+        .Text("surface_file", "Login.srf")
+        .Text("surface", "blink_on")
+        .Text("surface", "blink_off");
+    ASSERT_TRUE(frm.Write("gui/Login.frm"));
+}
+
+// The 2-D draws of one paint, rendered on the CPU the way the GPU layer is
+// asked to: pixel x of a quad from X0 to X1 samples at x + 0.5 - X0 (the
+// half-pixel offset), nearest texel, modulated by the vertex colour and blended
+// by its alpha.
+class CpuScreen
+{
+public:
+    static constexpr int kScreenWidth = 256;
+    static constexpr int kScreenHeight = 192;
+
+    explicit CpuScreen(uint32_t background) : m_pixels(size_t(kScreenWidth) * kScreenHeight)
+    {
+        std::fill(m_pixels.begin(), m_pixels.end(), background);
+    }
+
+    void Draw(const RecordingDevice::Draw& draw)
+    {
+        ASSERT_EQ(draw.type, 4);
+        ASSERT_EQ(draw.vertices.size(), 4u);
+        const auto& a = draw.vertices[0];
+        const auto& d = draw.vertices[3];
+        const int left = int(std::lround(a.x + 0.5f)), right = int(std::lround(d.x + 0.5f));
+        const int top = int(std::lround(a.y + 0.5f)), bottom = int(std::lround(d.y + 0.5f));
+        const auto* raster = static_cast<const RwRaster*>(draw.raster);
+        for (int y = std::max(0, top); y < std::min(bottom, kScreenHeight); ++y)
+            for (int x = std::max(0, left); x < std::min(right, kScreenWidth); ++x) {
+                const float u = a.u + (d.u - a.u) * (float(x - left) + 0.5f) / float(right - left);
+                const float v = a.v + (d.v - a.v) * (float(y - top) + 0.5f) / float(bottom - top);
+                Blend(m_pixels[size_t(y) * kScreenWidth + size_t(x)], Modulate(Sample(raster, u, v), a.color));
+            }
+    }
+    uint32_t At(int x, int y) const { return m_pixels[size_t(y) * kScreenWidth + size_t(x)]; }
+
+private:
+    static uint32_t Sample(const RwRaster* raster, float u, float v)
+    {
+        if (!raster)
+            return 0xFFFFFFFFu;
+        const uint8_t* base = raster->basePixels ? raster->basePixels : raster->pixels;
+        const int width = raster->baseWidth ? raster->baseWidth : raster->width;
+        const int height = raster->baseHeight ? raster->baseHeight : raster->height;
+        const int stride = raster->baseStride ? raster->baseStride : raster->stride;
+        const int tx = std::clamp(int(std::floor(u * float(width))), 0, width - 1);
+        const int ty = std::clamp(int(std::floor(v * float(height))), 0, height - 1);
+        const uint8_t* p = base + size_t(ty) * size_t(stride);
+        if (raster->depth == 16) {
+            const unsigned t = unsigned(p[tx * 2]) | unsigned(p[tx * 2 + 1]) << 8;
+            auto wide = [&](int shift) { return ((t >> shift) & 15u) * 17u; };
+            return wide(12) << 24 | wide(8) << 16 | wide(4) << 8 | wide(0);
+        }
+        const uint8_t* q = p + size_t(tx) * 4;
+        return uint32_t(q[3]) << 24 | uint32_t(q[2]) << 16 | uint32_t(q[1]) << 8 | q[0];
+    }
+    static uint32_t Modulate(uint32_t texel, uint32_t color)
+    {
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            out |= ((((texel >> shift) & 0xFF) * ((color >> shift) & 0xFF) + 127) / 255) << shift;
+        return out;
+    }
+    static void Blend(uint32_t& dst, uint32_t src)
+    {
+        const uint32_t alpha = src >> 24;
+        uint32_t out = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t s = (src >> shift) & 0xFF, t = (dst >> shift) & 0xFF;
+            out |= ((s * alpha + t * (255 - alpha) + 127) / 255) << shift;
+        }
+        dst = out;
+    }
+
+    std::vector<uint32_t> m_pixels;
+};
+
+class GuiLoginScreen : public HeadlessScreen
+{
+protected:
+    static_assert(kWidth == CpuScreen::kScreenWidth && kHeight == CpuScreen::kScreenHeight);
+    void SetUp() override
+    {
+        if (std::system("command -v convert >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "ImageMagick's convert is not installed";
+        if (!gui_test::GameFontsPresent())
+            GTEST_SKIP() << "font packages not installed";
+        HeadlessScreen::SetUp();
+        ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+        vyr_guiscript::GuiFontTableWriter table;
+        gui_test::AddGameFonts(table);
+        gui_test::LayOutGameFonts(table);
+        gui::g_FontMgr.Terminate();
+        ASSERT_TRUE(gui::g_FontMgr.Initialize("gui/Font/GuiFont.def"));
+    }
+    void TearDown() override
+    {
+        m_balloon.reset();
+        if (m_page) {
+            m_components.DestroyComponents(m_page);
+            m_components.RemovePage(m_page);
+        }
+        m_root.reset();
+        m_surfaces.RemovePage("gui\\Login.srf");
+        m_resources.reset();
+        gui::g_FontMgr.Terminate();
+        HeadlessScreen::TearDown();
+    }
+    static void WriteScreenPng(const std::string& path, const std::vector<uint32_t>& argb)
+    {
+        std::vector<uint8_t> rgba(argb.size() * 4);
+        for (size_t i = 0; i < argb.size(); ++i) {
+            rgba[i * 4] = uint8_t(argb[i] >> 16);
+            rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
+            rgba[i * 4 + 2] = uint8_t(argb[i]);
+            rgba[i * 4 + 3] = 255;
+        }
+        ASSERT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 4, rgba.data(), kWidth * 4), 0);
+    }
+    template <typename T>
+    T* Get(const char* name)
+    {
+        return dynamic_cast<T*>(m_components.GetComponent(m_page, name));
+    }
+    void PaintTree()
+    {
+        gui::g_GuiRenderer.ResetRender();
+        m_root->Show();
+        m_balloon->Paint();
+        gui::g_GuiRenderer.Render();
+    }
+
+    TempFolder m_folder{"vyr_gui_login_screen_"};
+    ScopedComponentTypes m_types;
+    std::unique_ptr<gui::CResourceManager> m_resources = std::make_unique<gui::CResourceManager>();
+    gui::CSurfaceManager m_surfaces{m_resources.get()};
+    gui::CComponentManager m_components;
+    std::unique_ptr<gui::CGUIManager> m_root;
+    std::unique_ptr<gui::CBalloon> m_balloon;
+    unsigned long m_page = 0;
+};
+} // namespace
+
+TEST_F(GuiLoginScreen, GlFrameMatchesTheCpuRenderingOfTheSameDraws)
+{
+    ASSERT_TRUE(WriteLoginTexturePage());
+    WriteLoginScripts();
+    m_resources->AddPage("gui\\Login.rsr");
+    m_surfaces.AddPage("gui\\Login.srf");
+    m_root = std::make_unique<gui::CGUIManager>(CRectangle(0, 0, kWidth, kHeight));
+    m_page = m_components.AddPage("gui\\Login.frm");
+    m_components.CreateComponents(m_page, m_root.get(), &m_surfaces);
+    auto* combo = Get<gui::CComboBox>("Region");
+    auto* list = Get<gui::CListBox>("Servers");
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetScrollBar()->GetMinValue(), 0);
+    EXPECT_EQ(list->GetScrollBar()->GetMaxValue(), 2);
+    combo->ToggleList();
+
+    m_balloon = std::make_unique<gui::CBalloon>(CRectangle(0, 0, 120, 40), nullptr, nullptr, 1, 0x40);
+    m_balloon->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+    const gui::CSurface piece = m_surfaces.GetSurface("Login.srf", "piece");
+    m_balloon->AddSurfaces(piece, piece, piece, piece, piece, piece, piece, piece, piece,
+                           m_surfaces.GetSurface("Login.srf", "tail"));
+    m_balloon->SetOriginNow(200, 180, 1);
+    m_balloon->SetText(L"\u00A1Hola!");
+    ASSERT_TRUE(m_balloon->IsVisible());
+
+    BeginFrame({16, 16, 16, 255});
+    PaintTree();
+    EndFrame();
+    std::vector<uint32_t> gl(size_t(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            gl[size_t(y) * kWidth + size_t(x)] = At(x, y);
+    WriteScreenPng(VYR_BUILD_DIR "/tests/gui/gui_login_screen.png", gl);
+
+    CpuScreen cpu(0xFF101010u);
+    {
+        RecordingDevice device;
+        PaintTree();
+        for (const auto& draw : device.draws)
+            cpu.Draw(draw);
+    }
+    std::vector<uint32_t> reference(gl.size());
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            reference[size_t(y) * kWidth + size_t(x)] = cpu.At(x, y);
+    WriteScreenPng(VYR_BUILD_DIR "/tests/gui/gui_login_screen_cpu.png", reference);
+
+    // A pixel matches when a CPU pixel of its row within one column is within
+    // 24 per channel (the GL path may land quads a column left).
+    auto near = [](uint32_t p, uint32_t q) {
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > 24)
+                return false;
+        return true;
+    };
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            bool match = false;
+            for (int dx = -1; dx <= 1 && !match; ++dx)
+                if (x + dx >= 0 && x + dx < kWidth)
+                    match = near(At(x, y), cpu.At(x + dx, y));
+            differing += match ? 0 : 1;
+        }
+    EXPECT_EQ(differing, 0) << "see gui_login_screen.png and gui_login_screen_cpu.png";
+
+    // The layout itself, on the GL frame: the dialog's backdrop, the open
+    // combo's list below it, 74 of 200 bar pixels, the blinking marker's first
+    // look, and text in the Spanish and Chinese boxes.
+    const uint32_t navy = 0xFF28286Eu, green = 0xFF00BE00u, orange = 0xFFE67800u;
+    EXPECT_EQ(At(246, 100), navy);
+    EXPECT_EQ(At(4 + 100 + 6, 4 + 130 + 6), orange);
+    int bar = 0;
+    for (int x = 0; x < kWidth; ++x)
+        bar += At(x, 4 + 110 + 4) == green ? 1 : 0;
+    EXPECT_EQ(bar, 74);
+    auto lit = [&](const CRectangle& r) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                n += (At(x, y) & 0xFF) > 0xC0 && ((At(x, y) >> 16) & 0xFF) > 0xC0 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(lit(CRectangle(12, 10, 212, 28)), 60) << "Spanish line";
+    EXPECT_GT(lit(CRectangle(12, 34, 212, 52)), 60) << "Chinese line";
+    EXPECT_GT(lit(CRectangle(140, 74, 244, 114)), 20) << "the open combo's items";
+}

@@ -1,0 +1,307 @@
+// The time-sliced scheduler on a fixed clock: batch budgets, the waits
+// between batches, one request per object entity, every request of a
+// character in order, cancels, and deferred releases spread over frames.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/QelTimer.h"
+#include "presentation/QelResourceScheduleCharUnit.h"
+#include "tests/presentation/ResourceManagerFixture.h"
+
+namespace {
+
+std::int64_t g_scheduleClockNs = 0;
+std::int64_t g_scheduleClockStepNs = 0;
+
+std::int64_t scheduleClock()
+{
+    const std::int64_t now = g_scheduleClockNs;
+    g_scheduleClockNs += g_scheduleClockStepNs;
+    return now;
+}
+
+// An entity whose model read costs `costMs` on the fixed clock, and that records what it is told.
+class ScheduleTestEntity : public CQelPLEntity
+{
+public:
+    ScheduleTestEntity(EQelPLEntityType eType, int costMs, std::vector<std::string>* pLog)
+        : m_costMs(costMs), m_pLog(pLog)
+    {
+        SetClassType(eType);
+    }
+    int Create(const _SPLEntityCreateParam*) override { return 1; }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+    void CallPreSchedulingResource() override
+    {
+        g_scheduleClockNs += static_cast<std::int64_t>(m_costMs) * 1000000;
+        m_pLog->push_back(std::string(GetName()) + " pre");
+    }
+    void CallSchedulingResource(CQelPLResource* pResource) override
+    {
+        m_pLog->push_back(std::string(GetName()) + " " + (pResource ? pResource->GetName() : "null"));
+        if (pResource != nullptr)
+            m_resources.push_back(pResource);
+    }
+    void CallSchedulingResourceOnly() override { m_pLog->push_back(std::string(GetName()) + " only"); }
+
+    std::vector<CQelPLResource*> m_resources;
+    int m_costMs;
+
+private:
+    std::vector<std::string>* m_pLog;
+};
+
+class ResourceScheduleTest : public ResourceManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResourceManagerFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        g_scheduleClockNs = 1000000000;
+        g_scheduleClockStepNs = 0;
+        CQelTimer::SetClock(&scheduleClock);
+        SetLoadObjectSeamlessScheduling(0);
+        SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
+        manager->m_bLoadScheduling = manager->m_bDeleteScheduling = 1;
+    }
+    void TearDown() override
+    {
+        for (auto& entity : entities)
+            for (CQelPLResource* resource : entity->m_resources)
+                manager->UnLoad(resource);
+        SetLoadObjectSeamlessScheduling(0);
+        SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
+        CQelTimer::SetClock(nullptr);
+        ResourceManagerFixture::TearDown();
+    }
+    ScheduleTestEntity* entity(const char* name, int costMs, EQelPLEntityType type = PLENTITY_OBJECT)
+    {
+        entities.push_back(std::make_unique<ScheduleTestEntity>(type, costMs, &log));
+        entities.back()->SetName(name);
+        return entities.back().get();
+    }
+    void queue(ScheduleTestEntity* e, const char* model = "object\\a\\tree.dff")
+    {
+        manager->LoadSchedulingClump(model, "texture\\object\\", e);
+    }
+    // How many requests were served (one "only" line each).
+    std::size_t served() const
+    {
+        std::size_t n = 0;
+        for (const std::string& line : log)
+            n += line.size() > 5 && line.compare(line.size() - 5, 5, " only") == 0;
+        return n;
+    }
+    CQelResourceScheduleUnit* unit(unsigned char type) { return manager->GetScheduleManager()->FindUnit(type); }
+
+    std::vector<std::unique_ptr<ScheduleTestEntity>> entities;
+    std::vector<std::string> log;
+};
+
+TEST_F(ResourceScheduleTest, WithoutSchedulingTheModelArrivesAtOnce)
+{
+    manager->m_bLoadScheduling = 0;
+    ScheduleTestEntity* e = entity("e", 0);
+    queue(e);
+    EXPECT_EQ(log, (std::vector<std::string>{"e pre", "e tree.dff"}));
+    EXPECT_TRUE(manager->IsEmptyLoadScheduling());
+}
+
+TEST_F(ResourceScheduleTest, AServedRequestTellsTheEntityInOrder)
+{
+    ScheduleTestEntity* e = entity("e", 0);
+    ScheduleTestEntity* missing = entity("m", 0);
+    queue(e);
+    queue(missing, "object\\nothing.dff");
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(manager->IsEmptyLoadScheduling());
+    manager->Update(0.021f);
+    ASSERT_EQ(served(), 2u);
+    EXPECT_TRUE(manager->IsEmptyLoadScheduling());
+    EXPECT_EQ(e->m_resources.size(), 1u);
+    for (const char* line : {"e pre", "e tree.dff", "e only", "m pre", "m null", "m only"})
+        EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
+}
+
+TEST_F(ResourceScheduleTest, PeriodicBatchesWaitAsLongAsTheLastBatchTook)
+{
+    struct Case {
+        int costMs;
+        float wait;
+    };
+    // The first batch waits for more than 0.02 s; then t + 0.05, or 5 t (at most 0.25) + 0.05 past 0.05 s.
+    for (const Case c : {Case{0, 0.05f}, Case{30, 0.08f}, Case{200, 0.30f}, Case{60, 0.30f}, Case{40, 0.09f}}) {
+        SCOPED_TRACE(c.costMs);
+        log.clear();
+        ScheduleTestEntity* first = entity("a", c.costMs);
+        ScheduleTestEntity* second = entity("b", c.costMs);
+        queue(first);
+        queue(second);
+        const float interval = unit(PLENTITY_OBJECT)->GetInterval();
+        manager->Update(interval * 0.5f);
+        EXPECT_EQ(served(), 0u);
+        manager->Update(interval * 0.5f + 0.001f);
+        // Over budget after the first request whenever it cost anything.
+        EXPECT_EQ(served(), c.costMs > 20 ? 1u : 2u);
+        EXPECT_NEAR(unit(PLENTITY_OBJECT)->GetInterval(), c.wait, 1e-4f);
+        manager->Update(c.wait + 0.001f);
+        EXPECT_EQ(served(), 2u);
+        EXPECT_TRUE(manager->IsEmptyLoadScheduling());
+    }
+}
+
+TEST_F(ResourceScheduleTest, SeamlessFramesServeUntilTheOneTickTimeIsSpent)
+{
+    SetLoadObjectSeamlessScheduling(1);
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.001f);
+    for (int i = 0; i < 4; ++i)
+        queue(entity("free", 0));
+    manager->Update(0.0f);
+    EXPECT_EQ(served(), 4u) << "requests measured at 0 ms add nothing";
+
+    log.clear();
+    for (int i = 0; i < 5; ++i)
+        queue(entity("ms", 1));
+    manager->Update(0.0f);
+    EXPECT_EQ(served(), 2u);
+    manager->Update(0.0f);
+    EXPECT_EQ(served(), 4u);
+    manager->Update(0.0f);
+    EXPECT_EQ(served(), 5u);
+
+    log.clear();
+    queue(entity("slow", 50));
+    queue(entity("slow", 50));
+    manager->Update(0.0f);
+    EXPECT_EQ(served(), 1u) << "a batch serves at least one request";
+}
+
+TEST_F(ResourceScheduleTest, CharacterBatchesWaitTheCharacterTimeAfterThem)
+{
+    struct Case {
+        int costMs;
+        float wait;
+    };
+    for (const Case c : {Case{20, 0.32f}, Case{100, 0.55f}, Case{70, 0.37f}}) {
+        SCOPED_TRACE(c.costMs);
+        ScheduleTestEntity* e = entity("c", c.costMs, PLENTITY_CHARACTER);
+        queue(e);
+        queue(e);
+        const std::size_t before = served();
+        manager->Update(unit(PLENTITY_CHARACTER)->GetInterval() + 0.001f);
+        EXPECT_EQ(served(), before + 1);
+        EXPECT_NEAR(unit(PLENTITY_CHARACTER)->GetInterval(), c.wait, 1e-4f);
+        manager->Update(c.wait - 0.01f);
+        EXPECT_EQ(served(), before + 1);
+        manager->Update(0.011f);
+        EXPECT_EQ(served(), before + 2);
+    }
+}
+
+TEST_F(ResourceScheduleTest, AnObjectEntityGetsOnlyItsLatestRequest)
+{
+    ScheduleTestEntity* e = entity("e", 0);
+    queue(e, "object\\nothing.dff");
+    queue(e, "object\\a\\tree.dff");
+    manager->Update(0.03f);
+    EXPECT_EQ(log, (std::vector<std::string>{"e pre", "e tree.dff", "e only"}));
+}
+
+TEST_F(ResourceScheduleTest, ACharacterGetsEveryRequestInOrder)
+{
+    ScheduleTestEntity* e = entity("e", 0, PLENTITY_ITEM);
+    queue(e, "object\\nothing.dff");
+    queue(e, "object\\a\\tree.dff");
+    EXPECT_TRUE(manager->IsEmptyLoadScheduling()) << "only items are queued";
+    manager->Update(0.03f);
+    EXPECT_EQ(log, (std::vector<std::string>{"e pre", "e null", "e only", "e pre", "e tree.dff", "e only"}));
+}
+
+TEST_F(ResourceScheduleTest, ACancelledEntityIsNeverCalledBack)
+{
+    for (EQelPLEntityType type : {PLENTITY_OBJECT, PLENTITY_CHARACTER}) {
+        SCOPED_TRACE(type);
+        ScheduleTestEntity* gone = entity("gone", 0, type);
+        ScheduleTestEntity* stays = entity("stays", 0, type);
+        queue(gone);
+        queue(stays);
+        queue(gone);
+        manager->UnLoadScheduling(gone, nullptr);
+        manager->UnLoadScheduling(gone, nullptr);
+        manager->Update(1.0f);
+        EXPECT_EQ(log, (std::vector<std::string>{"stays pre", "stays tree.dff", "stays only"}));
+        log.clear();
+    }
+}
+
+TEST_F(ResourceScheduleTest, PathsLongerThanTheirFieldsAreNotCut)
+{
+    ScheduleTestEntity* e = entity("e", 0);
+    // 63 characters fit; the 64-character path is loaded at once instead of being queued cut.
+    const std::string fits = "object\\" + std::string(52, 'x') + ".dff";
+    const std::string longer = "object\\" + std::string(53, 'x') + ".dff";
+    ASSERT_EQ(fits.size(), 63u);
+    queue(e, fits.c_str());
+    EXPECT_TRUE(log.empty());
+    queue(e, longer.c_str());
+    EXPECT_EQ(log, (std::vector<std::string>{"e pre", "e null"}));
+    manager->Update(1.0f);
+    EXPECT_EQ(served(), 1u);
+    EXPECT_FALSE(manager->GetScheduleManager()->AddSchedulingClump("a.dff", std::string(1024, 't').c_str(), e));
+}
+
+TEST_F(ResourceScheduleTest, DeferredReleasesSpreadOverFrames)
+{
+    queue(entity("unit", 0), "object\\nothing.dff");
+    ScheduleTestEntity* e = entity("e", 0);
+    manager->m_bLoadScheduling = 0;
+    for (int i = 0; i < 50; ++i)
+        queue(e);
+    ASSERT_EQ(e->m_resources.size(), 50u);
+    for (CQelPLResource* resource : e->m_resources)
+        manager->UnLoadScheduling(e, resource);
+    e->m_resources.clear();
+    ASSERT_EQ(manager->CountOf(16, true), 50u) << "releases wait for the frame";
+    manager->m_bLoadScheduling = 1;
+
+    // Every clock read a millisecond later: at 30 frames a second the 3.3 ms budget holds four releases.
+    CQelTimer::m_fFps = 30.0f;
+    g_scheduleClockStepNs = 1000000;
+    std::vector<std::size_t> left;
+    while (manager->CountOf(16, true) != 0 && left.size() < 60) {
+        manager->Update(0.0f);
+        left.push_back(manager->CountOf(16, true));
+    }
+    g_scheduleClockStepNs = 0;
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left.front(), 46u);
+    EXPECT_EQ(left.size(), 13u);
+    CQelTimer::m_fFps = 0.0f;
+}
+
+TEST_F(ResourceScheduleTest, DestroyReleasesDeferredModelsAndDropsRequests)
+{
+    queue(entity("waiting", 0));
+    ScheduleTestEntity* e = entity("e", 0);
+    manager->m_bLoadScheduling = 0;
+    queue(e);
+    manager->m_bLoadScheduling = 1;
+    manager->UnLoadScheduling(e, e->m_resources.front());
+    e->m_resources.clear();
+    EXPECT_EQ(manager->CountOf(16, true), 1u);
+    queue(entity("char", 0, PLENTITY_CHARACTER));
+    log.clear();
+    manager->Destroy();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(manager->CountOf(16, true), 0u);
+    EXPECT_EQ(manager->CountOf(16, false), 0u);
+}
+
+} // namespace

@@ -1,0 +1,562 @@
+// The scene manager's world queries on a one-field world written by the
+// terrain writers and loaded by the world entity's field manager: heights
+// and slopes from the terrain mesh, tiles marked 0x4000 passed through,
+// mini-indoor floors, screen picks that choose between a placed object and
+// the terrain, and the mini-indoor object under the avatar.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/RwsEventHandler.h"
+#include "presentation/QelPLEventHandler.h"
+#include "core/RwsMsg.h"
+#include "engine/RpAtomic.h"
+#include "engine/RpClump.h"
+#include "engine/RpCollision.h"
+#include "engine/RpGeometry.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RpWorld.h"
+#include "engine/RpWorldObject.h"
+#include "engine/RpWorldSector.h"
+#include "engine/RwCamera.h"
+#include "engine/RwEngine.h"
+#include "engine/RwFrame.h"
+#include "engine/RwRaster.h"
+#include "presentation/QelCollisionQuery.h"
+#include "presentation/QelFieldProp.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelPLGlobal.h"
+#include "presentation/QelPLObject.h"
+#include "presentation/QelPLRenderState.h"
+#include "presentation/QelPLResourceManager.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/QelPLWorldEntity.h"
+#include "presentation/QelPLWorldState.h"
+#include "presentation/QelPicking.h"
+#include "presentation/QelWorldFieldManager.h"
+#include "presentation/QelWorldParam.h"
+#include "presentation/QelWorldSector.h"
+#include "presentation/RpQelWorld.h"
+#include "presentation/RpQelWorldMaterial.h"
+#include "tests/engine/SceneModelFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tools/terrain/FieldPropertyWriter.h"
+#include "tools/terrain/SectorRecordWriter.h"
+#include "tools/terrain/WorldHeaderWriter.h"
+
+namespace {
+
+using namespace vyr::tools;
+
+// A slope in x and z that no axis-aligned split can fake.
+float scenePlane(float x, float z)
+{
+    return -x / 8.0f + z / 16.0f + 3.0f;
+}
+
+const RwV3d kPlaneNormal = [] {
+    const float len = std::sqrt(1.0f / 64.0f + 1.0f + 1.0f / 256.0f);
+    return RwV3d{1.0f / 8.0f / len, 1.0f / len, -1.0f / 16.0f / len};
+}();
+
+constexpr unsigned int kTileNoHeight = 0x4000;
+constexpr unsigned int kTileMiniIndoor = 0x2000;
+// Tile (column 10, row 10) of the field: x and z in [8, 12).
+const RwV3d kIgnoredTile{10.0f, 0.0f, 10.0f};
+// Tile (5, 5): x and z in [-12, -8).
+const RwV3d kMiniIndoorTile{-10.0f, 0.0f, -10.0f};
+
+void expectNear(const RwV3d& a, const RwV3d& b, float eps, const char* what)
+{
+    EXPECT_NEAR(a.x, b.x, eps) << what;
+    EXPECT_NEAR(a.y, b.y, eps) << what;
+    EXPECT_NEAR(a.z, b.z, eps) << what;
+}
+
+class SceneWorldQueryTest : public SceneEngine
+{
+protected:
+    void attachPlugins() override
+    {
+        SceneEngine::attachPlugins();
+        ASSERT_TRUE(RpQelWorldAttach());
+        ASSERT_TRUE(RpQelWorldMaterialPluginAttach());
+        ASSERT_TRUE(RpQelAtomicPluginAttach());
+        ASSERT_TRUE(RpCollisionPluginAttach());
+    }
+    void SetUp() override
+    {
+        SceneEngine::SetUp();
+        if (IsSkipped())
+            return;
+        CQelPLGlobal::Init();
+        CQelPLResourceManager::GetInstance()->Create();
+        writeWorld();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(manager.Create(), 1);
+        CQelPLSceneManagerFactory::ActiveSceneManager(&manager);
+        ASSERT_TRUE(world.CreateWorld(kStart));
+        fields = world.GetFieldManager();
+        ASSERT_NE(fields, nullptr);
+        engineWorld = RpQelWorldCreate();
+        ASSERT_NE(engineWorld, nullptr);
+        RpWorldForAllWorldSectors(
+            engineWorld,
+            [](RpWorldSector* s, void* data) {
+                static_cast<CQelWorldFieldManager*>(data)->SetWorldSector(s);
+                return s;
+            },
+            fields);
+        CQelPLGlobal::SetActiveWorld(engineWorld);
+        manager.AddPLEntity(&world);
+        // The whole world lies within the edge margin the entity keeps, so the manager is driven directly.
+        fields->Update(kStart, 0.1f);
+        ASSERT_TRUE(world.GetWorldReady());
+        makeCamera();
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            CQelPLWorldState::InitSpace();
+            for (RpClump* c : clumps) {
+                RpWorldRemoveClump(engineWorld, c);
+                RpClumpDestroy(c);
+            }
+            manager.RemovePLEntity(&world);
+            world.Destroy();
+            if (engineWorld != nullptr)
+                RpWorldDestroy(engineWorld);
+            manager.Destroy();
+            CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+            destroyCamera();
+            CQelPLResourceManager::GetInstance()->Destroy();
+            g_sQelWorldParam = sQelWorldParam{};
+        }
+        SceneEngine::TearDown();
+    }
+
+    // The header through its writer and reader, then field 0: four sector records on the plane and its tiles.
+    void writeWorld()
+    {
+        const sQelWorldParam written = WorldHeaderWriter::Outdoor(1, 8, 4);
+        const std::filesystem::path header = tmp.Path() / "world.gwp";
+        ASSERT_TRUE(WorldHeaderWriter::Write(header, written));
+        std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(header.string().c_str(), "rb"), std::fclose);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(LoadFileWorldState(&g_sQelWorldParam, file.get()));
+        std::snprintf(g_sQelWorldParam.CurWorkingFolderName, 512, "%s", tmp.Path().string().c_str());
+        std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s\\world", tmp.Path().string().c_str());
+
+        const int sectorSize = g_sQelWorldParam.WorldSectorSize;
+        const float half = static_cast<float>(g_sQelWorldParam.WorldSizeHalf);
+        std::vector<std::uint8_t> bytes;
+        // Field order: rows along +z, x fastest; each mesh starts at its sector's +x, -z corner.
+        for (float z = -half; z < half; z += static_cast<float>(sectorSize))
+            for (float x = -half; x < half; x += static_cast<float>(sectorSize)) {
+                const std::vector<std::uint8_t> record = planeRecord(x + static_cast<float>(sectorSize), z);
+                bytes.insert(bytes.end(), record.begin(), record.end());
+            }
+        const std::filesystem::path folder = tmp.Path() / "world" / "fields" / "wfif0";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "wfif0", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+        const int side = 2 * g_sQelWorldParam.WorldSectorTileNum;
+        sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(side * side, true);
+        std::strcpy(prop.strName, "4010");
+        prop.vecBitProp[tileOf(kIgnoredTile)] = kTileNoHeight;
+        prop.vecBitProp[tileOf(kMiniIndoorTile)] = kTileMiniIndoor;
+        ASSERT_TRUE(
+            FieldPropertyWriter::Write(FieldPropertyWriter::PathOf(tmp.Path() / "world", 0), prop, side * side));
+    }
+    static int tileOf(const RwV3d& p)
+    {
+        const float half = static_cast<float>(g_sQelWorldParam.WorldSizeHalf);
+        const int tile = g_sQelWorldParam.WorldSectorTileSize;
+        const int column = static_cast<int>(std::fabs(p.x + half)) / tile,
+                  row = static_cast<int>(std::fabs(p.z + half)) / tile;
+        return column + 2 * g_sQelWorldParam.WorldSectorTileNum * row;
+    }
+    std::vector<std::uint8_t> planeRecord(float x0, float z0)
+    {
+        SectorRecordWriter writer(g_sQelWorldParam.WorldSectorTileNum);
+        std::vector<std::uint8_t> bytes = writer.Bytes(SectorRecord{});
+        const std::size_t at = writer.Offsets().at("heights") + 12;
+        const int verts = g_sQelWorldParam.WorldSectorVertNum;
+        const float tile = static_cast<float>(g_sQelWorldParam.WorldSectorTileSize);
+        // The mesh's first vertex: x, y and z before the heights.
+        const float origin[3] = {x0, scenePlane(x0, z0), z0};
+        std::memcpy(&bytes[at - 12], origin, sizeof origin);
+        for (int i = 0; i < verts * verts; ++i) {
+            const float x = x0 - tile * static_cast<float>(i % verts), z = z0 + tile * static_cast<float>(i / verts);
+            const float y = scenePlane(x, z);
+            std::memcpy(&bytes[at + 4 * static_cast<std::size_t>(i)], &y, 4);
+        }
+        return bytes;
+    }
+
+    void makeCamera()
+    {
+        camera = RwCameraCreate();
+        RwCameraSetFrame(camera, RwFrameCreate());
+        camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
+        RwCameraSetFarClipPlane(camera, 300.0f);
+        CQelPLGlobal::SetActiveCamera(camera);
+    }
+    void destroyCamera()
+    {
+        CQelPLGlobal::SetActiveCamera(nullptr);
+        if (camera == nullptr)
+            return;
+        RwRasterDestroy(camera->frameBuffer);
+        camera->frameBuffer = nullptr;
+        RwFrame* frame = RwCameraGetFrame(camera);
+        RwCameraSetFrame(camera, nullptr);
+        RwFrameDestroy(frame);
+        RwCameraDestroy(camera);
+    }
+    // The camera at `at`, looking straight down.
+    void lookDownFrom(const RwV3d& at)
+    {
+        const RwV3d xAxis{1, 0, 0};
+        RwFrame* frame = RwCameraGetFrame(camera);
+        RwFrameRotate(frame, &xAxis, 90, CombineReplace);
+        RwFrameTranslate(frame, &at, CombinePostConcat);
+        _rwFrameSyncDirty();
+    }
+
+    // A horizontal collision panel of half-size h centred on c.
+    CQelPLObject& floorPanel(const RwV3d& c, float h, unsigned int uiObjectType = QEL_OBJECT_TYPE_NONE)
+    {
+        CQelPLObject& object = objects.emplace_back();
+        object.SetFlags(object.GetFlags() | QEL_PLEFLAG_COLLISION);
+        object.SetObjectType(uiObjectType);
+        RpClump* clump = RpClumpCreate();
+        RwFrame* frame = RwFrameCreate();
+        RpClumpSetFrame(clump, frame);
+        RpAtomic* atomic = RpAtomicCreate();
+        RpGeometry* g = RpGeometryCreate(4, 2, GeometryPositions);
+        RwV3d* p = g->morphTarget[0].verts;
+        p[0] = {c.x - h, c.y, c.z - h};
+        p[1] = {c.x + h, c.y, c.z - h};
+        p[2] = {c.x - h, c.y, c.z + h};
+        p[3] = {c.x + h, c.y, c.z + h};
+        RpGeometryTriangleSetVertexIndices(g, &g->triangles[0], 0, 2, 1);
+        RpGeometryTriangleSetVertexIndices(g, &g->triangles[1], 1, 2, 3);
+        g->morphTarget[0].boundingSphere = RwSphere{c, h * 1.4143f};
+        RpAtomicSetGeometry(atomic, g, 0);
+        RpGeometryDestroy(g);
+        atomic->object.object.objectFlags |= AtomicCollisionTest;
+        RpAtomicSetFrame(atomic, frame);
+        RpClumpAddAtomic(clump, atomic);
+        RpQelAtomicSetData(atomic, &object);
+        RpQelAtomicSetFlag(atomic, 0x1000);
+        RpWorldAddClump(engineWorld, clump);
+        clumps.push_back(clump);
+        atomics.push_back(atomic);
+        _rwFrameSyncDirty();
+        return object;
+    }
+
+    static constexpr RwV3d kStart{0.0f, 0.0f, 0.0f};
+    TempFolder tmp{"vyr_scene_world_query_"};
+    CQelPLVisualManager manager;
+    CQelPLWorldEntity world;
+    CQelWorldFieldManager* fields = nullptr;
+    RpWorld* engineWorld = nullptr;
+    RwCamera* camera = nullptr;
+    std::vector<RpClump*> clumps;
+    std::vector<RpAtomic*> atomics;
+    // Pool-less storage: the entities' own operator new takes from pools this test does not open.
+    std::deque<CQelPLObject> objects;
+};
+
+TEST_F(SceneWorldQueryTest, HeightsAndSlopesComeFromTheLoadedTerrainExceptOnIgnoredTiles)
+{
+    if (IsSkipped())
+        return;
+    ASSERT_TRUE(manager.IsWorldReady());
+    EXPECT_EQ(manager.GetWorldAttribute(kIgnoredTile), kTileNoHeight);
+    struct Case {
+        float x, z;
+    };
+    for (Case c : {Case{-20.5f, 5.25f}, Case{3.0f, -30.0f}, Case{25.0f, 25.0f}, Case{-1.0f, 1.0f}}) {
+        const RwV3d p{c.x, 40.0f, c.z};
+        const float expected = scenePlane(c.x, c.z);
+        RwLine line{RwV3d{c.x, 40.0f, c.z}, RwV3d{c.x, -40.0f, c.z}};
+        _SWorldIntersect data{};
+        ASSERT_EQ(Collision_HeightFieldIntersectionLineTopDown(line, data), 1) << c.x << "," << c.z;
+        EXPECT_EQ(data.pAtomic, world.GetAtomic(p));
+        EXPECT_NEAR(data.vCollPos.y, expected, 1e-3f);
+        EXPECT_NEAR(std::fabs(data.vNormal.x * kPlaneNormal.x + data.vNormal.y * kPlaneNormal.y +
+                              data.vNormal.z * kPlaneNormal.z),
+                    1.0f, 1e-4f);
+
+        float height = 0.0f;
+        RwV3d normal{};
+        ASSERT_EQ(manager.GetWorldHeight(&p, height, &normal, 100.0f), 1);
+        EXPECT_NEAR(height, expected, 1e-3f);
+        EXPECT_EQ(CQelPLGlobal::m_pWHEntity, nullptr);
+
+        RwMatrix rotation{};
+        RwV3d at = p;
+        ASSERT_EQ(manager.GetWorldTerrainRotate(&rotation, &at, 1, 100.0f), 1);
+        EXPECT_NEAR(at.y, expected, 1e-3f);
+        // The rotation turns the Y axis onto the slope's normal.
+        EXPECT_NEAR(
+            std::fabs(rotation.up.x * kPlaneNormal.x + rotation.up.y * kPlaneNormal.y + rotation.up.z * kPlaneNormal.z),
+            1.0f, 1e-4f);
+    }
+
+    // A line that starts under the ground misses it; the height query tries again from higher up.
+    const RwV3d under{-20.0f, scenePlane(-20.0f, 5.0f) - 10.0f, 5.0f};
+    RwLine below{RwV3d{under.x, under.y + 2.0f, under.z}, RwV3d{under.x, under.y - 30.0f, under.z}};
+    _SWorldIntersect data{};
+    EXPECT_EQ(Collision_HeightFieldIntersectionLineTopDown(below, data), 0);
+    float height = 0.0f;
+    ASSERT_EQ(manager.GetWorldHeight(&under, height, nullptr, 30.0f), 1);
+    EXPECT_NEAR(height, scenePlane(-20.0f, 5.0f), 1e-3f);
+
+    // A tile marked 0x4000 gives no terrain hit; the height falls back to the sector's mesh height, with
+    // the Y axis as normal, and the slope query keeps the position's own height.
+    RwLine line{RwV3d{kIgnoredTile.x, 40.0f, kIgnoredTile.z}, RwV3d{kIgnoredTile.x, -40.0f, kIgnoredTile.z}};
+    EXPECT_EQ(Collision_HeightFieldIntersectionLineTopDown(line, data), 0);
+    const RwV3d onIgnored{kIgnoredTile.x, 40.0f, kIgnoredTile.z};
+    RwV3d normal{};
+    ASSERT_EQ(manager.GetWorldHeight(&onIgnored, height, &normal, 100.0f), 1);
+    EXPECT_NEAR(height, scenePlane(kIgnoredTile.x, kIgnoredTile.z), 1e-3f);
+    expectNear(normal, RwV3d{0, 1, 0}, 1e-6f, "the Y axis");
+    RwMatrix rotation{};
+    RwV3d at = onIgnored;
+    EXPECT_EQ(manager.GetWorldTerrainRotate(&rotation, &at, 1, 100.0f), 0);
+    EXPECT_EQ(at.y, 40.0f);
+    expectNear(rotation.up, RwV3d{0, 1, 0}, 1e-5f, "no rotation");
+
+    // Outside the world nothing is under the point.
+    const RwV3d outside{100.0f, 40.0f, 0.0f};
+    ASSERT_EQ(manager.GetWorldHeight(&outside, height, &normal, 100.0f), 1);
+    EXPECT_EQ(height, -999.0f);
+}
+
+TEST_F(SceneWorldQueryTest, PlacedFloorsAndMiniIndoorBuildingsGiveTheHeight)
+{
+    if (IsSkipped())
+        return;
+    // A plain floor above the terrain is higher, so it wins and names its object.
+    const float groundA = scenePlane(20.0f, -20.0f);
+    CQelPLObject& deck = floorPanel(RwV3d{20.0f, groundA + 1.5f, -20.0f}, 3.0f);
+    float height = 0.0f;
+    RwV3d normal{};
+    const RwV3d onDeck{20.0f, groundA + 4.0f, -20.0f};
+    ASSERT_EQ(manager.GetWorldHeight(&onDeck, height, &normal, 100.0f), 1);
+    EXPECT_NEAR(height, groundA + 1.5f, 1e-3f);
+    EXPECT_EQ(CQelPLGlobal::m_pWHEntity, &deck);
+
+    // A building floor under the terrain, on a tile marked 0x2000: the building's floor, without comparing,
+    // but only for the mini-indoor kinds.
+    const float groundB = scenePlane(kMiniIndoorTile.x, kMiniIndoorTile.z);
+    CQelPLObject& house = floorPanel(RwV3d{kMiniIndoorTile.x, groundB - 3.0f, kMiniIndoorTile.z}, 4.0f);
+    const RwV3d inHouse{kMiniIndoorTile.x, groundB + 1.0f, kMiniIndoorTile.z};
+    ASSERT_EQ(manager.GetWorldHeight(&inHouse, height, &normal, 100.0f), 1);
+    EXPECT_NEAR(height, groundB, 1e-3f) << "a plain object under the ground loses";
+    EXPECT_EQ(CQelPLGlobal::m_pWHEntity, nullptr);
+    for (unsigned int type : {QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE, QEL_OBJECT_TYPE_MINI_INDOOR_OPEN}) {
+        house.SetObjectType(type);
+        ASSERT_EQ(manager.GetWorldHeight(&inHouse, height, &normal, 100.0f), 1);
+        EXPECT_NEAR(height, groundB - 3.0f, 1e-3f) << type;
+        EXPECT_EQ(CQelPLGlobal::m_pWHEntity, &house);
+        expectNear(normal, RwV3d{0, std::fabs(normal.y), 0}, 1e-5f, "the floor's normal");
+    }
+}
+
+TEST_F(SceneWorldQueryTest, ScreenPicksHitTheEntityOrTheTerrain)
+{
+    if (IsSkipped())
+        return;
+    const RwV3d below{-12.0f, 0.0f, 14.0f};
+    const float ground = scenePlane(below.x, below.z);
+    lookDownFrom(RwV3d{below.x, 60.0f, below.z});
+    ASSERT_NE(manager.GetPickingObject(), nullptr);
+
+    // Nothing but the terrain under the centre pixel.
+    _SWorldPickInfo info;
+    ASSERT_EQ(manager.PickWorld(32, 32, info, 500.0f, 500.0f), 1);
+    EXPECT_EQ(info.pPLEntity, &world);
+    EXPECT_NEAR(info.vPickPos.x, below.x, 0.5f);
+    EXPECT_NEAR(info.vPickPos.z, below.z, 0.5f);
+    EXPECT_NEAR(info.vPickPos.y, scenePlane(info.vPickPos.x, info.vPickPos.z), 1e-3f);
+    _SWorldPickInfo near;
+    EXPECT_EQ(manager.PickWorld(32, 32, near, 20.0f, 500.0f), 0) << "terrain beyond its range";
+
+    // An object above the ground is nearer than the terrain.
+    CQelPLObject& roof = floorPanel(RwV3d{below.x, ground + 10.0f, below.z}, 3.0f);
+    info = _SWorldPickInfo{};
+    ASSERT_EQ(manager.PickWorld(32, 32, info, 500.0f, 500.0f), 1);
+    EXPECT_EQ(info.pPLEntity, &roof);
+    EXPECT_NEAR(info.vPickPos.y, ground + 10.0f, 1e-3f);
+    info = _SWorldPickInfo{};
+    ASSERT_EQ(manager.PickWorld(32, 32, info, 1.0f, 500.0f), 1) << "the terrain range limits the terrain only";
+    EXPECT_EQ(info.pPLEntity, &roof);
+
+    // An object under the ground: the terrain is strictly nearer and wins, unless it is excluded.
+    for (RpClump* c : clumps) {
+        RpWorldRemoveClump(engineWorld, c);
+        RpClumpDestroy(c);
+    }
+    clumps.clear();
+    atomics.clear();
+    objects.clear();
+    CQelPLObject& cellar = floorPanel(RwV3d{below.x, ground - 5.0f, below.z}, 3.0f);
+    info = _SWorldPickInfo{};
+    ASSERT_EQ(manager.PickWorld(32, 32, info, 500.0f, 500.0f), 1);
+    EXPECT_EQ(info.pPLEntity, &world);
+    EXPECT_NEAR(info.vPickPos.y, ground, 0.05f);
+    info = _SWorldPickInfo{};
+    info.bTerrainExclusion = 1;
+    ASSERT_EQ(manager.PickWorld(32, 32, info, 500.0f, 500.0f), 1);
+    EXPECT_EQ(info.pPLEntity, &cellar);
+    EXPECT_NEAR(info.vPickPos.y, ground - 5.0f, 1e-3f);
+
+    // Segment picks name the world entity.
+    RwV3d from{5.0f, 50.0f, -5.0f}, to{5.0f, -50.0f, -5.0f};
+    info = _SWorldPickInfo{};
+    ASSERT_EQ(manager.PickTerrian(from, to, info), 1);
+    EXPECT_EQ(info.pPLEntity, &world);
+    EXPECT_NEAR(info.vPickPos.y, scenePlane(5.0f, -5.0f), 1e-3f);
+    info = _SWorldPickInfo{};
+    ASSERT_EQ(manager.PickTerrianAndWater(from, to, info), 1);
+    EXPECT_EQ(info.pPLEntity, &world);
+    RwV3d away{100.0f, 50.0f, 0.0f}, awayEnd{100.0f, -50.0f, 0.0f};
+    info = _SWorldPickInfo{};
+    EXPECT_EQ(manager.PickTerrian(away, awayEnd, info), 0);
+    EXPECT_EQ(info.pPLEntity, nullptr);
+}
+
+TEST_F(SceneWorldQueryTest, WithTheCollisionSwitchMiniIndoorShellsCountAsGround)
+{
+    if (IsSkipped())
+        return;
+    // Over a tile marked 0x4000 the terrain pick passes through; a mini-indoor shell counts only while
+    // the collision switch is on.
+    const float ground = scenePlane(kIgnoredTile.x, kIgnoredTile.z);
+    floorPanel(RwV3d{kIgnoredTile.x, ground + 2.0f, kIgnoredTile.z}, 1.5f, QEL_OBJECT_TYPE_MINI_INDOOR_OPEN);
+    const RwV3d from{kIgnoredTile.x, 50.0f, kIgnoredTile.z}, to{kIgnoredTile.x, -50.0f, kIgnoredTile.z};
+    RwV3d hit{};
+    EXPECT_FALSE(fields->PickTerrain(from, to, hit));
+    g_bCollsionInfoUpdate = 1;
+    const bool bHit = fields->PickTerrain(from, to, hit);
+    g_bCollsionInfoUpdate = 0;
+    ASSERT_TRUE(bHit);
+    EXPECT_NEAR(hit.y, ground + 2.0f, 1e-3f);
+}
+
+TEST_F(SceneWorldQueryTest, TheAvatarStandsInTheMiniIndoorObjectUnderIt)
+{
+    if (IsSkipped())
+        return;
+    // The presentation event handler registers the message ids.
+    RWS::CEventHandler::Open(0, 0);
+    CQelPLEventHandler events;
+    ASSERT_EQ(events.Create(), 1);
+    RWS::CMsg field(NPEI_IS_ANOTHER_FIELD_CHANGED), object(NPEI_IS_ANOTHER_OBJECT_CHANGED);
+    RWS::CMsg fieldNow(NPEI_IS_ANOTHER_FIELD_CHANGED_WITHOUT_DELAY),
+        other(NPEI_IS_ANOTHER_SECTOR_CHANGED_WITHOUT_DELAY);
+    EXPECT_TRUE(CheckEventsWorldEffectChanged(field));
+    EXPECT_FALSE(CheckEventsWorldEffectChanged(object));
+    EXPECT_FALSE(CheckEventsWorldEffectChanged(other));
+
+    const RwV3d p{20.0f, 0.0f, 20.0f};
+    const float ground = scenePlane(p.x, p.z);
+    CQelPLObject& hut = floorPanel(RwV3d{p.x, ground + 1.0f, p.z}, 4.0f, QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE);
+    const RwV3d standing{p.x, ground + 2.0f, p.z};
+    CQelPLEntity* found = nullptr;
+    float dist = -1.0f;
+    ASSERT_TRUE(GetQelWorldSpace(&standing, &found, &dist));
+    EXPECT_EQ(found, &hut);
+    EXPECT_NEAR(dist, 1.1f / 514.1f, 1e-4f);
+
+    fields->m_fAnotherFieldTime = -999.0f;
+    CQelPLWorldState::Update(standing);
+    EXPECT_EQ(CQelPLWorldState::GetActiveMiniIndoor(), &hut);
+    EXPECT_EQ(fields->m_fAnotherFieldTime, -999.0f) << "entering arms nothing";
+    EXPECT_FALSE(CheckEventsWorldEffectChanged(field));
+    EXPECT_TRUE(CheckEventsWorldEffectChanged(object));
+    EXPECT_FALSE(CheckEventsWorldEffectChangedWithOutDelay(fieldNow));
+
+    // Terrain between the floor and the avatar: outside.
+    hut.SetObjectType(QEL_OBJECT_TYPE_NONE);
+    CQelPLObject& cave =
+        floorPanel(RwV3d{-20.0f, scenePlane(-20.0f, 20.0f) - 3.0f, 20.0f}, 4.0f, QEL_OBJECT_TYPE_MINI_INDOOR_OPEN);
+    const RwV3d aboveCave{-20.0f, scenePlane(-20.0f, 20.0f) + 1.0f, 20.0f};
+    EXPECT_FALSE(GetQelWorldSpace(&aboveCave, nullptr, nullptr));
+    const RwV3d inCave{-20.0f, scenePlane(-20.0f, 20.0f) - 2.0f, 20.0f};
+    ASSERT_TRUE(GetQelWorldSpace(&inCave, &found, nullptr));
+    EXPECT_EQ(found, &cave);
+
+    // Leaving re-arms the field's message.
+    CQelPLWorldState::Update(aboveCave);
+    EXPECT_EQ(CQelPLWorldState::GetActiveMiniIndoor(), nullptr);
+    EXPECT_NE(fields->m_fAnotherFieldTime, -999.0f);
+    EXPECT_TRUE(CheckEventsWorldEffectChanged(field));
+    events.Destroy();
+    RWS::CEventHandler::Close();
+}
+
+TEST_F(SceneWorldQueryTest, WithoutAWorldEveryQueryIsNeutral)
+{
+    if (IsSkipped())
+        return;
+    CQelPLVisualManager empty;
+    _SWorldPickInfo info;
+    RwV3d a{0, 10, 0}, b{0, -10, 0};
+    float height = 5.0f;
+    RwMatrix rotation{};
+    RwV3d at{0, 7, 0};
+    EXPECT_EQ(empty.PickWorld(32, 32, info, 500.0f, 500.0f), 0);
+    EXPECT_EQ(empty.PickTerrian(a, b, info), 0);
+    EXPECT_EQ(empty.PickTerrianAndWater(a, b, info), 0);
+    EXPECT_EQ(empty.GetWorldHeight(&a, height, nullptr, 10.0f), 0);
+    EXPECT_EQ(height, 5.0f);
+    EXPECT_EQ(empty.GetWorldTerrainRotate(&rotation, &at, 1, 10.0f), 0);
+    EXPECT_EQ(at.y, 7.0f);
+    expectNear(rotation.up, RwV3d{0, 1, 0}, 1e-5f, "no rotation");
+}
+
+TEST_F(SceneWorldQueryTest, TheSectorPassShowsInsideOrOutsideByTheAvatarsMiniIndoorShell)
+{
+    if (IsSkipped())
+        return;
+    const RwV3d c{-16.0f, 0.0f, -16.0f};
+    floorPanel(RwV3d{c.x - 4.0f, 20.0f, c.z}, 1.0f, QEL_OBJECT_TYPE_NONE);
+    CQelPLObject& closed = floorPanel(RwV3d{c.x, 20.0f, c.z}, 1.0f, QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE);
+    CQelPLObject& open = floorPanel(RwV3d{c.x + 4.0f, 20.0f, c.z}, 1.0f, QEL_OBJECT_TYPE_MINI_INDOOR_OPEN);
+    RpWorldSector* sector = fields->GetSector(fields->GetSectorIdx(c))->m_pWorldSector;
+    ASSERT_NE(sector, nullptr);
+    // Which of plain, closed and open were drawn (stamped with the frame) in one sector pass.
+    auto drawn = [&] {
+        const std::uint16_t frame = RwEngineInstance->renderFrameCount;
+        for (RpAtomic* a : atomics)
+            a->renderFrame = static_cast<std::uint16_t>(frame - 1);
+        QelWorldSectorAtomicCallback(sector, nullptr);
+        std::vector<bool> out;
+        for (RpAtomic* a : atomics)
+            out.push_back(a->renderFrame == frame);
+        return out;
+    };
+    EXPECT_EQ(drawn(), (std::vector<bool>{true, false, true})) << "outside: closed shells hidden";
+    CQelPLWorldState::pActiveMiniIndoor = &closed;
+    EXPECT_EQ(drawn(), (std::vector<bool>{false, true, true})) << "inside a closed shell: plain objects hidden";
+    CQelPLWorldState::pActiveMiniIndoor = &open;
+    EXPECT_EQ(drawn(), (std::vector<bool>{true, true, true})) << "inside an open shell: everything";
+    CQelPLWorldState::InitSpace();
+}
+
+} // namespace

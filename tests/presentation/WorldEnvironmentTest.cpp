@@ -1,0 +1,413 @@
+// The outdoor world's environment: the entities the field manager makes
+// through the scene manager, its planet and weather handlers and the
+// managers that live as long as the world, the delayed field message that
+// feeds them, the weather level option, and the occluder proxies.
+#include <cfloat>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/QelCoreApi.h"
+#include "core/RwsEventHandler.h"
+#include "core/RwsMsg.h"
+#include "engine/types/RwSphere.h"
+#include "presentation/OccluderProxy.h"
+#include "presentation/QelFieldColorManager.h"
+#include "presentation/QelOccluderManager.h"
+#include "presentation/QelPLBloom.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelPLEventHandler.h"
+#include "presentation/QelPLFog.h"
+#include "presentation/QelPLLight.h"
+#include "presentation/QelPLOccluder_Quad.h"
+#include "presentation/QelPLOptionManager.h"
+#include "presentation/QelPLPlanetHandler.h"
+#include "presentation/QelPLPlant.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLSkyDjinn.h"
+#include "presentation/QelPLSkySphere.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/QelPLWater.h"
+#include "presentation/QelPLWeatherHandler.h"
+#include "presentation/QelPLWorldEntity.h"
+#include "presentation/QelSpecularManager.h"
+#include "presentation/QelWorldBGMManager.h"
+#include "presentation/QelWorldFieldManager.h"
+#include "presentation/QelWorldParam.h"
+#include "presentation/QelWorldSector.h"
+#include "tests/core/RwsTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tools/terrain/FieldPropertyWriter.h"
+#include "tools/terrain/WorldHeaderWriter.h"
+
+namespace {
+
+using vyr::tools::FieldPropertyWriter;
+
+// Counts the map-name messages.
+class CMapNameListener : public RWS::CEventHandler
+{
+public:
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        if (msg.Id != nullptr && msg.Id == NPEI_IS_MAPNAME_CHANGE)
+            codes.push_back(*static_cast<int*>(msg.pData));
+    }
+    std::vector<int> codes;
+};
+
+class WorldEnvironmentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RWS::CEventHandler::Open(0, 0);
+        ASSERT_EQ(handler.Create(), 1);
+        names.LinkMsg(NPEI_IS_MAPNAME_CHANGE, nullptr, 0);
+        CQelPLOptionManager::CreateInstance();
+        CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+        // 16 x 16 fields of 128 units: the world spans -1024 to 1024.
+        g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(16, 16, 4);
+        g_sQelWorldParam.WorldSkyType = 1;
+        std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", tmp.Path().string().c_str());
+        g_SetElapsedTime(0.1f);
+    }
+    void TearDown() override
+    {
+        scene.RemovePLEntity(&world);
+        world.Destroy();
+        scene.Destroy();
+        CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+        CQelPLOptionManager::DestroyInstance();
+        names.UnLinkMsg(NPEI_IS_MAPNAME_CHANGE);
+        handler.Destroy();
+        RWS::CEventHandler::Close();
+        g_sQelWorldParam = sQelWorldParam{};
+    }
+    CQelWorldFieldManager& CreateWorld()
+    {
+        scene.AddPLEntity(&world);
+        EXPECT_TRUE(world.CreateWorld(kStart));
+        return *world.GetFieldManager();
+    }
+
+    static constexpr RwV3d kStart{10, 0, 10};
+    static constexpr int kStartField = 8 * 16 + 8;
+    TempFolder tmp{"vyr_world_environment_"};
+    CQelPLEventHandler handler;
+    CMapNameListener names;
+    CQelPLVisualManager scene;
+    CQelPLWorldEntity world;
+};
+
+TEST_F(WorldEnvironmentTest, EnvironmentLivesAndDiesWithTheWorld)
+{
+    CQelWorldFieldManager& fields = CreateWorld();
+    EXPECT_NE(dynamic_cast<CQelPLSkySphere*>(fields.m_pSkyEntity), nullptr) << "sky kind 1";
+    EXPECT_NE(dynamic_cast<CQelPLSkyDjinn*>(fields.m_pDjinnSkyEntity), nullptr);
+    EXPECT_NE(dynamic_cast<CQelPLFog*>(fields.m_pFogEntity), nullptr);
+    EXPECT_NE(dynamic_cast<CQelPLPlant*>(fields.m_pPlantEntity), nullptr);
+    EXPECT_NE(dynamic_cast<CQelPLWater*>(fields.m_pWaterEntity), nullptr);
+    EXPECT_NE(dynamic_cast<CQelPLLight*>(fields.m_pLightEntity), nullptr);
+    EXPECT_NE(dynamic_cast<CQelPLBloom*>(fields.m_pBloomEntity), nullptr);
+    EXPECT_STREQ(fields.m_pPlantEntity->GetName(), "PLPlant");
+    EXPECT_STREQ(fields.m_pWaterEntity->GetName(), "QelWorldWater");
+    EXPECT_STREQ(fields.m_pLightEntity->GetName(), "PLLight");
+    EXPECT_STREQ(fields.m_pBloomEntity->GetName(), "PLBloom");
+    EXPECT_EQ(scene.GetSky(), fields.m_pSkyEntity) << "the outdoor sky is the active one, not the djinn's";
+    EXPECT_EQ(scene.GetFog(), fields.m_pFogEntity);
+    EXPECT_EQ(scene.GetWater(), fields.m_pWaterEntity);
+    EXPECT_EQ(scene.GetPlant(), fields.m_pPlantEntity);
+    EXPECT_NE(fields.m_pPlanetHandler, nullptr);
+    EXPECT_NE(fields.m_pWeatherHandler, nullptr);
+    EXPECT_EQ(fields.m_eActiveWorldType, AW_HEIGHTFIELD);
+    EXPECT_NE(g_pQelWorldBGMManager, nullptr);
+    ASSERT_NE(CQelSpecularManager::GetInstance(), nullptr);
+    EXPECT_EQ(CQelSpecularManager::GetInstance()->IsCreated(), 1);
+    EXPECT_NE(CQelFieldColorManager::GetInstance(), nullptr);
+    EXPECT_NE(CQelOccluderManager::GetInstance(), nullptr);
+
+    // Creating again replaces: one fog in the scene.
+    CQelPLEntity* firstFog = fields.m_pFogEntity;
+    ASSERT_TRUE(fields.CreateFog());
+    EXPECT_NE(fields.m_pFogEntity, nullptr);
+    EXPECT_EQ(scene.FindInstanceGroup(PLENTITY_FOG)->GetEntities().size(), 1u) << firstFog;
+
+    world.Update(0.25f);
+    ASSERT_TRUE(world.GetWorldReady());
+    EXPECT_FLOAT_EQ(CQelSpecularManager::GetInstance()->GetTime(), 0.25f) << "updated with the frame";
+
+    world.Destroy();
+    EXPECT_EQ(scene.GetSky(), nullptr);
+    EXPECT_EQ(scene.GetFog(), nullptr);
+    EXPECT_EQ(scene.GetWater(), nullptr);
+    EXPECT_EQ(scene.GetPlant(), nullptr);
+    for (int type : {PLENTITY_SKY, PLENTITY_FOG, PLENTITY_PLANT, PLENTITY_WATER, PLENTITY_LIGHT, PLENTITY_BLOOM})
+        if (CQelPLRenderGroup* group = scene.FindInstanceGroup(type))
+            EXPECT_EQ(group->GetEntities().size(), 0u) << type;
+    EXPECT_EQ(g_pQelWorldBGMManager, nullptr);
+    EXPECT_EQ(CQelSpecularManager::GetInstance(), nullptr);
+    EXPECT_EQ(CQelFieldColorManager::GetInstance(), nullptr);
+    EXPECT_EQ(CQelOccluderManager::GetInstance(), nullptr);
+}
+
+TEST_F(WorldEnvironmentTest, FieldOffsetsAndTheSharedTextureCoordinates)
+{
+    CQelWorldFieldManager& fields = CreateWorld();
+    struct Case {
+        int a, b;
+        RwV3d offset;
+    };
+    for (Case c : {Case{kStartField, kStartField + 1, {128, 0, 0}}, Case{kStartField, kStartField - 16, {0, 0, -128}},
+                   Case{kStartField, -1, {0, 0, 0}}, Case{256, 0, {0, 0, 0}}}) {
+        const RwV3d d = fields.GetFieldRelativeCoord(c.a, c.b);
+        EXPECT_EQ(d.x, c.offset.x) << c.a << "->" << c.b;
+        EXPECT_EQ(d.z, c.offset.z) << c.a << "->" << c.b;
+    }
+    const int verts = g_sQelWorldParam.WorldSectorVertNum;
+    ASSERT_EQ(QelCommonTexCoord.size(), static_cast<std::size_t>(verts * verts * 2));
+    const float step = static_cast<float>(g_sQelWorldParam.WorldSectorTileSize) / g_sQelWorldParam.WorldSectorSize;
+    EXPECT_EQ(QelCommonTexCoord[0], 1.0f);
+    EXPECT_FLOAT_EQ(QelCommonTexCoord[2], 1.0f - step) << "(0, 1): u steps along j";
+    EXPECT_FLOAT_EQ(QelCommonTexCoord[static_cast<std::size_t>(verts) * 2 + 1], 1.0f - step) << "(1, 0): v along i";
+    EXPECT_FLOAT_EQ(QelCommonTexCoord.back(), 1.0f - (verts - 1) * step);
+    EXPECT_TRUE(fields.DeleteFieldThenCreateNew(kStartField));
+    world.Destroy();
+    EXPECT_TRUE(QelCommonTexCoord.empty());
+}
+
+// A world entity on the ordinary heap, so the scene can delete it without the entity pools.
+struct CHeapWorld : CQelPLWorldEntity {
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* p) { ::operator delete(p); }
+};
+
+TEST_F(WorldEnvironmentTest, ASceneTornDownWithTheWorldInItFreesEachEntityOnce)
+{
+    // The sky (type 0) goes before the world (type 1): the world must not delete it again.
+    auto* pWorld = new CHeapWorld;
+    scene.AddPLEntity(pWorld);
+    ASSERT_TRUE(pWorld->CreateWorld(kStart));
+    ASSERT_NE(pWorld->GetFieldManager()->m_pSkyEntity, nullptr);
+    scene.Destroy();
+    EXPECT_EQ(scene.GetSky(), nullptr);
+    EXPECT_EQ(g_pQelWorldBGMManager, nullptr) << "the world's Free ran";
+}
+
+TEST_F(WorldEnvironmentTest, AnUnknownSkyKindLeavesNoSkyAndTheRestIsMade)
+{
+    g_sQelWorldParam.WorldSkyType = 3;
+    rwstest::ReportCapture reports;
+    CQelWorldFieldManager& fields = CreateWorld();
+    EXPECT_EQ(fields.m_pSkyEntity, nullptr);
+    EXPECT_NE(reports.Text().find("Entity create failed."), std::string::npos);
+    EXPECT_EQ(scene.GetSky(), nullptr);
+    EXPECT_NE(fields.m_pDjinnSkyEntity, nullptr);
+    EXPECT_NE(fields.m_pBloomEntity, nullptr);
+    EXPECT_NE(fields.m_pPlanetHandler, nullptr);
+}
+
+TEST_F(WorldEnvironmentTest, AMissingHandlerIsReportedAndTheOtherStillUpdated)
+{
+    CQelWorldFieldManager& fields = CreateWorld();
+    {
+        rwstest::ReportCapture reports;
+        fields.UpdateEntityHandler(0.1f);
+        EXPECT_EQ(reports.Text(), "");
+    }
+    delete fields.m_pPlanetHandler;
+    fields.m_pPlanetHandler = nullptr;
+    {
+        rwstest::ReportCapture reports;
+        fields.UpdateEntityHandler(0.1f);
+        EXPECT_NE(reports.Text().find("[ASSERT] m_pPlanetHandler Failed"), std::string::npos);
+        EXPECT_EQ(reports.Text().find("m_pWeatherHandler"), std::string::npos);
+    }
+    delete fields.m_pWeatherHandler;
+    fields.m_pWeatherHandler = nullptr;
+    rwstest::ReportCapture reports;
+    world.Update(0.1f);
+    EXPECT_NE(reports.Text().find("[ASSERT] m_pPlanetHandler Failed"), std::string::npos);
+    EXPECT_NE(reports.Text().find("[ASSERT] m_pWeatherHandler Failed"), std::string::npos);
+    EXPECT_TRUE(world.GetWorldReady()) << "the frame goes on";
+}
+
+TEST_F(WorldEnvironmentTest, TheDelayedFieldMessageFeedsTheHandlers)
+{
+    sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(1024, true);
+    std::strcpy(prop.strName, "4010");
+    const std::int32_t weather[5] = {7, 8, 9, 10, 11};
+    std::memcpy(prop.iWeather, weather, sizeof weather);
+    prop.iBGM[0] = 42;
+    const std::uint8_t colour[4] = {255, 0, 51, 255};
+    std::memcpy(prop.clrField, colour, sizeof colour);
+    prop.sPlanet[1].iValue = 5;
+    ASSERT_TRUE(FieldPropertyWriter::Write(FieldPropertyWriter::PathOf(tmp.Path(), kStartField), prop, 1024));
+
+    CQelWorldFieldManager& fields = CreateWorld();
+    world.Update(0.1f);
+    EXPECT_EQ(fields.m_fAnotherFieldTime, 0.01f) << "armed short by the first build";
+    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 0);
+    world.Update(0.1f);
+    EXPECT_EQ(fields.m_fAnotherFieldTime, -999.0f);
+    EXPECT_EQ(fields.m_bAnotherFieldChanged, 0) << "raised in the same frame";
+    EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherIds(), (std::array<std::int32_t, 5>{7, 8, 9, 10, 11}));
+    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 1);
+    EXPECT_EQ(fields.m_pPlanetHandler->GetPlanets()[1].iValue, 5);
+    EXPECT_EQ(g_pQelWorldBGMManager->GetBGMIds()[0], 42);
+    const RwRGBAReal c = CQelFieldColorManager::GetInstance()->GetFieldColorf();
+    EXPECT_FLOAT_EQ(c.red, 1.0f);
+    EXPECT_FLOAT_EQ(c.green, 0.0f);
+    EXPECT_FLOAT_EQ(c.blue, 0.2f);
+    EXPECT_FLOAT_EQ(c.alpha, 1.0f);
+    EXPECT_EQ(names.codes, std::vector<int>{4010});
+    EXPECT_EQ(fields.m_CurMapNameNum, 4010);
+
+    // Armed again on the same field: the code already announced raises nothing.
+    fields.SetAnotherField(1);
+    world.Update(0.1f);
+    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 2);
+    EXPECT_EQ(names.codes, std::vector<int>{4010});
+}
+
+TEST_F(WorldEnvironmentTest, TheWeatherLevelOptionRefreshesTheWorldsWeather)
+{
+    CQelPLOptionManager& options = *CQelPLOptionManager::g_pOptionManager;
+    options.SetWeatherLevel(1); // no world yet: nothing to refresh
+    CQelWorldFieldManager& fields = CreateWorld();
+    options.SetWeatherLevel(7);
+    EXPECT_EQ(options.GetWeatherLevel(), 2u);
+    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 1);
+    EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherLevel(), 2u);
+    options.SetWeatherLevel(0);
+    EXPECT_EQ(fields.m_pWeatherHandler->GetWeatherLevel(), 0u);
+    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 2);
+    scene.RemovePLEntity(&world);
+    options.SetWeatherLevel(1);
+    EXPECT_EQ(fields.m_pWeatherHandler->GetRefreshCount(), 2) << "the scene has no world";
+}
+
+TEST_F(WorldEnvironmentTest, BloomDjinnSkyAndPlanetsThroughTheScene)
+{
+    EXPECT_EQ(world.GetMonoFactor(), 2.4f) << "no field manager";
+    CQelWorldFieldManager& fields = CreateWorld();
+    EXPECT_EQ(scene.GetActiveBloomFactor(), 2.4f);
+    world.OnDjinnSkyAppearence(1);
+    auto* djinn = dynamic_cast<CQelPLSkyDjinn*>(fields.m_pDjinnSkyEntity);
+    ASSERT_NE(djinn, nullptr);
+    EXPECT_EQ(djinn->GetFade(), CQelPLSkyDjinn::FADE_IN);
+    EXPECT_TRUE(fields.OnDjinnSkyAppearence(0));
+    EXPECT_EQ(djinn->GetFade(), CQelPLSkyDjinn::FADE_OUT);
+    scene.SetVisiblePlanet(0);
+    EXPECT_EQ(fields.m_pPlanetHandler->IsVisible(), 0);
+    scene.SetVisiblePlanet(1);
+    EXPECT_EQ(fields.m_pPlanetHandler->IsVisible(), 1);
+    scene.DeleteEntity(fields.m_pDjinnSkyEntity);
+    fields.m_pDjinnSkyEntity = nullptr;
+    EXPECT_FALSE(fields.OnDjinnSkyAppearence(1)) << "no djinn sky";
+}
+
+// A quad whose test says what the case needs.
+class CTestOccluder : public CQelPLOccluder_Quad
+{
+public:
+    int IsOccluding(const RwSphere&) const override { return hides; }
+    int hides = 1;
+};
+
+class OccluderProxyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CQelOccluderManager::CreateInstance();
+        manager = CQelOccluderManager::GetInstance();
+        manager->Create();
+    }
+    void TearDown() override
+    {
+        manager->Destroy();
+        CQelOccluderManager::DestroyInstance();
+    }
+    int Query(COccluderProxy& proxy, unsigned int slot = 0) { return proxy.OccluderQuery(0, 2, &sphere, slot); }
+    CQelOccluderManager* manager = nullptr;
+    RwSphere sphere{{0, 0, 0}, 1};
+    CTestOccluder quad;
+};
+
+TEST_F(OccluderProxyTest, QueriesAnswerOnlyForSlotsThatExist)
+{
+    manager->RegisterOccluder(&quad);
+    COccluderProxy none;
+    EXPECT_EQ(none.m_fInterval, FLT_MAX);
+    EXPECT_EQ(Query(none), 0) << "never created";
+    COccluderProxy empty;
+    empty.CreateOccluderProxy(1.0f, 0);
+    EXPECT_EQ(empty.m_fInterval, 1.0f);
+    EXPECT_EQ(Query(empty), 0) << "no slots";
+    COccluderProxy proxy;
+    proxy.CreateOccluderProxy(1.0f, 2);
+    EXPECT_EQ(proxy.m_pSlots[1].fCountdown, 1.0f);
+    EXPECT_EQ(Query(proxy, 2), 0) << "slot equal to the count";
+    EXPECT_EQ(Query(proxy, 1), 1);
+    EXPECT_EQ(proxy.m_pSlots[1].pOccluder, &quad);
+    EXPECT_EQ(proxy.m_pSlots[1].iResult, COccluderProxy::kOccluded);
+    EXPECT_EQ(proxy.OccluderQuery(1, 2, &sphere, 0), 0) << "a kind the occluders do not test";
+    proxy.DestroyOccluderProxy();
+    EXPECT_EQ(proxy.m_uiSlotNum, 0u);
+    EXPECT_EQ(proxy.m_fInterval, FLT_MAX);
+    EXPECT_EQ(Query(proxy, 0), 0);
+    EXPECT_EQ(manager->OccluderQuery(0, 2, &sphere, 1), 1) << "the sphere form";
+    quad.hides = 0;
+    EXPECT_EQ(manager->OccluderQuery(0, 2, &sphere, 1), 0);
+}
+
+TEST_F(OccluderProxyTest, AnswersAreCachedForTheIntervalAndOccludedOnesRetestedSoon)
+{
+    COccluderProxy proxy;
+    proxy.CreateOccluderProxy(1.0f, 1);
+    manager->Update(0.4f);
+    EXPECT_EQ(Query(proxy), 0) << "nothing registered";
+    manager->RegisterOccluder(&quad);
+    EXPECT_EQ(Query(proxy), 0) << "visible answer kept";
+    EXPECT_EQ(Query(proxy), 0);
+    EXPECT_EQ(Query(proxy), 1) << "interval over: tested again";
+    quad.hides = 0;
+    manager->Update(0.02f);
+    EXPECT_EQ(Query(proxy), 0) << "an occluded answer lasts only 0.01";
+    quad.hides = 1;
+    EXPECT_EQ(Query(proxy), 0);
+}
+
+TEST_F(OccluderProxyTest, UnregisteringForgetsTheOccluderOnBothSides)
+{
+    manager->RegisterOccluder(&quad);
+    COccluderProxy a, b;
+    a.CreateOccluderProxy(1.0f, 1);
+    b.CreateOccluderProxy(1.0f, 1);
+    ASSERT_EQ(Query(a), 1);
+    ASSERT_EQ(Query(b), 1);
+    manager->UnRegisterProxyInOccluder(&a);
+    EXPECT_EQ(a.m_pSlots[0].pOccluder, nullptr);
+    manager->UnRegisterOccluder(&quad);
+    EXPECT_EQ(manager->GetOccluderCount(), 0u);
+    EXPECT_EQ(b.m_pSlots[0].pOccluder, nullptr);
+    EXPECT_EQ(Query(b), 0) << "the occluder gone, the proxy is tested again";
+    b.DestroyOccluderProxy();
+    a.DestroyOccluderProxy();
+}
+
+TEST_F(OccluderProxyTest, AnUnloadedSectorHasNoSlots)
+{
+    manager->RegisterOccluder(&quad);
+    CQelWorldSector sector;
+    sector.CreateOccluderProxy(1.0f, 1);
+    ASSERT_EQ(sector.OccluderQuery(0, 2, &sphere, 0), 1);
+    sector.MaterialDestructor(0);
+    EXPECT_EQ(sector.m_uiSlotNum, 0u);
+    EXPECT_EQ(sector.OccluderQuery(0, 2, &sphere, 0), 0);
+    manager->UnRegisterOccluder(&quad);
+}
+
+} // namespace

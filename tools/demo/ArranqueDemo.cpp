@@ -1,0 +1,127 @@
+// Start-up files of the demo data, made with the project's writers; the fonts
+// are the system's DejaVu faces, copied under font/.
+#include "tools/demo/ArranqueDemo.h"
+
+#include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/LanguageFileWriter.h"
+#include "tools/dialogs/LobbyScriptWriter.h"
+#include "tools/dialogs/UIConfigWriter.h"
+#include "tools/guiscript/GuiFontTableWriter.h"
+#include "tools/guiscript/GuiLoginScreens.h"
+#include "tools/guiscript/GuiSetupFiles.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace vyr_demo {
+
+namespace {
+
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+bool CopiarFuente(const fs::path& carpeta, const char* archivo)
+{
+    std::error_code ec;
+    fs::copy_file(fs::path(kDejaVu) / archivo, carpeta / "font" / archivo, fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+bool EscribirFuentes(const fs::path& carpeta)
+{
+    fs::create_directories(carpeta / "font");
+    fs::create_directories(carpeta / "gui" / "Font");
+    vyr_guiscript::GuiFontTableWriter tabla;
+    tabla.Add("Default", "DejaVuSans.ttf", "DejaVu Sans");
+    tabla.Add("detail", "DejaVuSansCondensed.ttf", "DejaVu Sans Condensed");
+    // Without the system fonts the table still loads; texts are then not drawn.
+    CopiarFuente(carpeta, "DejaVuSans.ttf");
+    CopiarFuente(carpeta, "DejaVuSansCondensed.ttf");
+    return tabla.Write((carpeta / "gui" / "Font" / "GuiFont.def").string());
+}
+
+bool EscribirIdioma(const fs::path& carpeta)
+{
+    using vyr_dialogs_tools::LanguageFileWriter;
+    const fs::path idioma = carpeta / "language";
+    fs::create_directories(idioma);
+    const std::vector<std::pair<std::string, std::wstring>> textos = {
+        {"DST_LOGIN_CONNECTING", L"Conectando..."},
+        {"DST_LOGIN", L"Entrar"},
+        {"DST_LOGIN_ID", L"Cuenta"},
+        {"DST_LOGIN_PASSWARD", L"Clave"},
+        {"DST_LOGIN_PLAY_MOVIE", L"Video"},
+        {"DST_LOGIN_CREDIT", L"Creditos"},
+        {"DST_LOGIN_CONTRACT", L"Condiciones"},
+        {"DST_LOGIN_NEW_ACCOUNT", L"Cuenta nueva"},
+        {"DST_LOBBY_EXIT", L"Salir"},
+        {"DST_LOBBY_OK", L"Aceptar"},
+        {"DST_LOBBY_CANCLE2", L"Cancelar"},
+        {"DST_LOBBY_CHOICE_SERVER", L"Elige un servidor"},
+        {"DST_LOBBY_SERVER", L"Servidor"},
+        {"DST_LOBBY_CHAR", L"Personajes"},
+        {"DST_LOBBY_STATE", L"Estado"},
+        {"DST_LOBBY_SERVER_NOT_BUSY", L"Libre"},
+        {"DST_LOBBY_SERVER_NORMAL", L"Normal"},
+        {"DST_LOBBY_SERVER_BUSY", L"Ocupado"},
+        {"DST_LOBBY_SERVER_EXCESS", L"Lleno"},
+        {"DST_LOBBY_SERVER_CHECK", L"Mantenimiento"},
+        {"DST_LOBBY_SERVER_LOCK", L"Cerrado"},
+        {"DST_LOBBY_CHOICE_CHANNEL", L"Elige un canal"},
+        {"DST_LOBBY_CHANNEL", L"Canal"},
+        {"DST_LOBBY_GAME_START", L"Jugar"},
+        {"DST_LOBBY_CHARACTER_MAKE", L"Crear personaje"},
+        {"DST_LOBBY_MAKE", L"Crear"},
+        {"DST_LOBBY_RETURN", L"Volver"},
+        {"DST_LOBBY_DEL_CHAR", L"Borrar"},
+        {"DST_LOBBY_RECOVERY_CHAR", L"Recuperar"},
+        {"DST_LOBBY_CHAR_LEVEL", L"Nivel"},
+        {"DST_LOBBY_RACE", L"Raza"},
+        {"DST_LOBBY_CLASS", L"Clase"},
+        {"DST_LOBBY_GENDER", L"G\u00E9nero"},
+        {"DST_AVATAR_SEX_MALE", L"Hombre"},
+        {"DST_AVATAR_SEX_FEMALE", L"Mujer"},
+        {"DST_LOBBY_HAIR", L"Peinado"},
+        {"DST_LOBBY_HAIRCOLOR", L"Color de pelo"},
+        {"DST_LOBBY_FACE", L"Cara"},
+        {"DST_LOBBY_SKIN", L"Piel"},
+        {"DST_LOBBY_RANDOM_CHOICE", L"Al azar"},
+        {"DST_STATUS_NAME", L"Nombre"},
+        {"DST_MSG_BTN_OK", L"Aceptar"},
+        {"DST_MSG_BTN_CANCEL", L"Cancelar"},
+        {"DST_TODAT_TIP", L"Consejo"},
+        {"DST_TUTORIAL_ASK_BEGIN", L"\u00BFEmpezar por el tutorial?"},
+    };
+    // The question Play asks before entering the game, with its two answers.
+    const std::vector<vyr_dialogs_tools::AlarmRecord> alarmas = {
+        {"DST_TUTORIAL_ASK_BEGIN", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}},
+    };
+    return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textos) &&
+           LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
+           LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), {}) &&
+           LanguageFileWriter::WriteAlarms((idioma / "local_sync_msg_type.alm").string(), {});
+}
+
+// The lobby stage's dialogs: the backboard it fades with, the farm list, the
+// character selection with its panels and the creation screen.
+bool EscribirLobby(const std::string& carpeta)
+{
+    using vyr_dialogs_tools::DialogScriptWriter;
+    using vyr_dialogs_tools::LobbyScriptWriter;
+    return DialogScriptWriter::WriteBackboard(carpeta) && DialogScriptWriter::WriteMsgBox(carpeta) &&
+           LobbyScriptWriter::WriteServerSelect(carpeta) && LobbyScriptWriter::WriteCharSelect(carpeta) &&
+           LobbyScriptWriter::WriteCharCreate(carpeta);
+}
+
+} // namespace
+
+bool EscribirArranqueDemo(const std::string& carpeta)
+{
+    const fs::path raiz(carpeta);
+    fs::create_directories(raiz / "script");
+    return vyr_dialogs_tools::UIConfigWriter().Write((raiz / "script" / "UIConfig.xml").string()) &&
+           EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
+           vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta);
+}
+
+} // namespace vyr_demo

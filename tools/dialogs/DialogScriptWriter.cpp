@@ -1,0 +1,94 @@
+// The dialog scripts, written through the GUI script writer.
+#include "tools/dialogs/DialogScriptWriter.h"
+
+#include <filesystem>
+
+#include "tools/guiscript/GuiScriptWriter.h"
+
+namespace vyr_dialogs_tools {
+
+namespace {
+
+using vyr_guiscript::GuiScriptWriter;
+
+std::string Gui(const std::string& folder, const std::string& name)
+{
+    std::filesystem::create_directories(std::filesystem::path(folder) / "gui");
+    return (std::filesystem::path(folder) / "gui" / name).string();
+}
+
+} // namespace
+
+bool DialogScriptWriter::WriteMsgBox(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.Block("surface", "srfBlackPanel")
+        .Rect(0, 0, 16, 16)
+        .Number("color_red", 0)
+        .Number("color_green", 0)
+        .Number("color_blue", 0)
+        .Number("color_alpha", 128);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 560, 300);
+    main.Child("button", "btnOk").Rect(100, 200, 80, 30);
+    main.Child("button", "btnCancel").Rect(300, 200, 80, 30);
+    // The question's rows size the display: never lower than 100 pixels.
+    main.Child("htmlbox", "htmlDisplay").Rect(28, 72, 504, 100).Bool("dynamic", true).Number("min_cy", 100);
+    main.Child("staticbox", "stbTitle").Rect(28, 18, 504, 40);
+    main.Child("inputbox", "InputBox").Rect(44, 196, 472, 44);
+    return surfaces.Write(Gui(folder, "MsgBox.srf")) && form.Write(Gui(folder, "MsgBox.frm"));
+}
+
+bool DialogScriptWriter::WriteBackboard(const std::string& folder)
+{
+    return WritePlainDialog(Gui(folder, "Backboard.frm"), 1024, 768);
+}
+
+bool DialogScriptWriter::WriteNameNotify(const std::string& folder)
+{
+    return WritePlainDialog(Gui(folder, "NameNotify.frm"), 600, 40);
+}
+
+bool DialogScriptWriter::WritePetition(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    for (const char* name : {"srfPanelLeft", "srfPanelCenter", "srfPanelRight", "srfCategoryBack"})
+        surfaces.Block("surface", name).Rect(0, 0, 10, 20);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 293, 400);
+    main.Child("button", "ExitButton").Rect(270, 2, 20, 20);
+    for (const char* name :
+         {"stbDialogName", "stbCategory", "stbCategory2", "stbBigClassfication", "stbSmallClassfication"})
+        main.Child("staticbox", name).Rect(10, 10, 120, 20);
+    main.Child("combobox", "cbbCategory").Rect(12, 47, 130, 20);
+    main.Child("combobox", "cbbCategory2").Rect(150, 47, 130, 20);
+    main.Child("inputbox", "Input").Rect(12, 71, 269, 286);
+    main.Child("button", "btnSend").Rect(100, 365, 90, 25);
+    return surfaces.Write(Gui(folder, "Petition.srf")) && form.Write(Gui(folder, "Petition.frm"));
+}
+
+bool DialogScriptWriter::WritePetitionSatisfaction(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 250, 260);
+    main.Child("button", "ExitButton").Rect(228, 2, 20, 20);
+    for (const char* name : {"stbDialogName", "stbComment", "stbGreat", "stbGood", "stbNotBad", "stbBad", "stbWorst"})
+        main.Child("staticbox", name).Rect(10, 10, 120, 20);
+    int y = 60;
+    for (const char* name : {"btnGreat", "btnGood", "btnNotBad", "btnBad", "btnWorst"}) {
+        main.Child("button", name).Rect(10, y, 20, 20).Bool("togglemode", true);
+        y += 30;
+    }
+    main.Child("button", "btnSend").Rect(80, 220, 90, 25);
+    return form.Write(Gui(folder, "PetitionSatisfaction.frm"));
+}
+
+bool DialogScriptWriter::WritePlainDialog(const std::string& file, int width, int height)
+{
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(0, 0, width, height);
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    return form.Write(file);
+}
+
+} // namespace vyr_dialogs_tools

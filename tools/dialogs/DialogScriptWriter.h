@@ -1,0 +1,21 @@
+// Writes the GUI scripts of the framework's own dialogs (message box, backboard,
+// name notice, petition forms) in the forms their Create reads, for tests and demo data.
+#pragma once
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+class DialogScriptWriter
+{
+public:
+    // Each writes below folder/gui/; false when a file cannot be written.
+    static bool WriteMsgBox(const std::string& folder);
+    static bool WriteBackboard(const std::string& folder);
+    static bool WriteNameNotify(const std::string& folder);
+    static bool WritePetition(const std::string& folder);
+    static bool WritePetitionSatisfaction(const std::string& folder);
+    // A page of one "dlgMain" dialog of the given size.
+    static bool WritePlainDialog(const std::string& file, int width, int height);
+};
+
+} // namespace vyr_dialogs_tools

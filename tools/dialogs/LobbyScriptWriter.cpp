@@ -1,0 +1,213 @@
+// The lobby screens' scripts, written through the GUI script writer.
+#include "tools/dialogs/LobbyScriptWriter.h"
+
+#include <filesystem>
+#include <string>
+
+#include "tools/guiscript/GuiScriptWriter.h"
+
+namespace vyr_dialogs_tools {
+
+namespace {
+
+using vyr_guiscript::GuiScriptWriter;
+
+std::string LobbyGui(const std::string& folder, const std::string& name)
+{
+    std::filesystem::create_directories(std::filesystem::path(folder) / "gui");
+    return (std::filesystem::path(folder) / "gui" / name).string();
+}
+
+void LobbyColourSurface(GuiScriptWriter& page, const char* name, int width, int height, int red, int green, int blue,
+                        int alpha)
+{
+    page.Block("surface", name)
+        .Rect(0, 0, width, height)
+        .Number("color_red", red)
+        .Number("color_green", green)
+        .Number("color_blue", blue)
+        .Number("color_alpha", alpha);
+}
+
+} // namespace
+
+bool LobbyScriptWriter::WriteServerSelect(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    LobbyColourSurface(surfaces, "srfUpArrow", 10, 8, 255, 220, 120, 255);
+    LobbyColourSurface(surfaces, "srfDownArrow", 10, 8, 120, 180, 255, 255);
+    LobbyColourSurface(surfaces, "srfFocusBar", 380, 24, 80, 120, 200, 96);
+    LobbyColourSurface(surfaces, "srfSelectBar", 380, 24, 60, 160, 255, 160);
+    LobbyColourSurface(surfaces, "srfDownBar", 380, 24, 30, 90, 200, 200);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 420, 420);
+    main.Child("button", "btnServer").Rect(40, 80, 150, 24);
+    main.Child("button", "btnChar").Rect(195, 80, 75, 24);
+    main.Child("button", "btnState").Rect(275, 80, 115, 24);
+    main.Child("scrollbar", "scbScroll").Rect(400, 108, 14, 240);
+    main.Child("button", "btnOk").Rect(90, 370, 100, 28);
+    main.Child("button", "btnCancel").Rect(230, 370, 100, 28);
+    return surfaces.Write(LobbyGui(folder, "ServerSelect.srf")) && form.Write(LobbyGui(folder, "ServerSelect.frm"));
+}
+
+bool LobbyScriptWriter::WriteChannelSelect(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    LobbyColourSurface(surfaces, "srfFocusBar", 200, 23, 80, 120, 200, 96);
+    LobbyColourSurface(surfaces, "srfSelectBar", 200, 23, 60, 160, 255, 160);
+    LobbyColourSurface(surfaces, "srfDownBar", 200, 23, 30, 90, 200, 200);
+    LobbyColourSurface(surfaces, "srfGauge", 68, 8, 90, 230, 90, 255);
+    LobbyColourSurface(surfaces, "srfGaugeBack", 68, 8, 40, 40, 40, 255);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 246, 380);
+    main.Child("scrollbar", "scbScroll").Rect(222, 109, 14, 207);
+    main.Child("button", "btnOk").Rect(30, 335, 80, 28);
+    main.Child("button", "btnCancel").Rect(136, 335, 80, 28);
+    return surfaces.Write(LobbyGui(folder, "CharChannelSelect.srf")) &&
+           form.Write(LobbyGui(folder, "CharChannelSelect.frm"));
+}
+
+bool LobbyScriptWriter::WriteChannelChange(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    LobbyColourSurface(surfaces, "srfFocusBar", 200, 23, 80, 120, 200, 96);
+    LobbyColourSurface(surfaces, "srfSelectBar", 200, 23, 60, 160, 255, 160);
+    LobbyColourSurface(surfaces, "srfDownBar", 200, 23, 30, 90, 200, 200);
+    LobbyColourSurface(surfaces, "srfGauge", 110, 9, 90, 230, 90, 255);
+    LobbyColourSurface(surfaces, "srfGaugeBack", 110, 9, 40, 40, 40, 255);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 246, 380);
+    main.Child("button", "ExitButton").Rect(222, 2, 16, 16);
+    main.Child("scrollbar", "scbScroll").Rect(222, 109, 14, 207);
+    main.Child("button", "btnOk").Rect(30, 335, 80, 28);
+    main.Child("button", "btnCancel").Rect(136, 335, 80, 28);
+    return surfaces.Write(LobbyGui(folder, "ChannelChange.srf")) && form.Write(LobbyGui(folder, "ChannelChange.frm"));
+}
+
+bool LobbyScriptWriter::WriteAccount(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    LobbyColourSurface(surfaces, "srfBackgroundUp", 233, 20, 20, 30, 60, 220);
+    LobbyColourSurface(surfaces, "srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
+    LobbyColourSurface(surfaces, "srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
+    LobbyColourSurface(surfaces, "srfBar", 211, 2, 200, 170, 80, 255);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 233, 172);
+    main.Child("button", "btnServerSelect").Rect(60, 125, 113, 28);
+    return surfaces.Write(LobbyGui(folder, "CharSelect_Account.srf")) &&
+           form.Write(LobbyGui(folder, "CharSelect_Account.frm"));
+}
+
+bool LobbyScriptWriter::WriteCharSelect(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    LobbyColourSurface(surfaces, "srfRotate", 40, 40, 90, 90, 120, 255);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    main.Child("button", "LeftRotButton").Rect(0, 0, 40, 40);
+    main.Child("button", "RightRotButton").Rect(0, 0, 40, 40);
+    main.Child("button", "btnGameStart").Rect(0, 0, 150, 40);
+    main.Child("button", "btnExit").Rect(0, 0, 150, 40);
+    return surfaces.Write(LobbyGui(folder, "CharSelect.srf")) && form.Write(LobbyGui(folder, "CharSelect.frm")) &&
+           WriteAccount(folder) && WriteChannelSelect(folder) && WriteCharInfo(folder) && WriteCharSelecter(folder);
+}
+
+bool LobbyScriptWriter::WriteCharSelecter(const std::string& folder)
+{
+    GuiScriptWriter slots;
+    LobbyColourSurface(slots, "srfCharSlotBtnUp", 198, 54, 30, 40, 70, 230);
+    LobbyColourSurface(slots, "srfCharSlotBtnDown", 198, 54, 20, 30, 50, 230);
+    LobbyColourSurface(slots, "srfCharSlotBtnFoc", 198, 54, 50, 60, 100, 230);
+    LobbyColourSurface(slots, "srfCharReservatedDelSlotBtnUp", 198, 54, 90, 30, 30, 230);
+    LobbyColourSurface(slots, "srfCharReservatedDelSlotBtnDown", 198, 54, 70, 20, 20, 230);
+    LobbyColourSurface(slots, "srfCharReservatedDelSlotBtnFoc", 198, 54, 120, 40, 40, 230);
+    LobbyColourSurface(slots, "srfNewCharacter", 120, 30, 80, 160, 80, 255);
+    LobbyColourSurface(slots, "srfNewCharacter_Foc", 120, 30, 50, 110, 50, 255);
+    const char* races[] = {"srfHuman", "srfHuman_Del", "srfVurevo", "srfVurevo_Del", "srfGumeri", "srfGumeri_Del"};
+    for (int i = 0; i < 6; ++i)
+        LobbyColourSurface(slots, races[i], 24 + 2 * (i / 2), 24, 200, 180 - 60 * (i % 2), 120, 255);
+    GuiScriptWriter part;
+    LobbyColourSurface(part, "srfBackgroundUp", 233, 20, 20, 30, 60, 220);
+    LobbyColourSurface(part, "srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
+    LobbyColourSurface(part, "srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 233, 605);
+    main.Child("button", "btnCharDel").Rect(20, 540, 90, 28);
+    main.Child("button", "btnCharRecovery").Rect(120, 540, 90, 28);
+    return slots.Write(LobbyGui(folder, "CharSelecter.srf")) && part.Write(LobbyGui(folder, "CharMakePart.srf")) &&
+           form.Write(LobbyGui(folder, "CharSelecter.frm"));
+}
+
+bool LobbyScriptWriter::WriteCharInfo(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    LobbyColourSurface(surfaces, "srfBackgroundUp", 233, 20, 20, 30, 60, 220);
+    LobbyColourSurface(surfaces, "srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
+    LobbyColourSurface(surfaces, "srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
+    LobbyColourSurface(surfaces, "srfBar", 211, 2, 200, 170, 80, 255);
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(0, 0, 233, 298);
+    return surfaces.Write(LobbyGui(folder, "CharSelect_CharInfo.srf")) &&
+           form.Write(LobbyGui(folder, "CharSelect_CharInfo.frm"));
+}
+
+bool LobbyScriptWriter::WriteCharMakePart(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    LobbyColourSurface(surfaces, "srfBackgroundUp", 222, 20, 20, 30, 60, 220);
+    LobbyColourSurface(surfaces, "srfBackgroundCenter", 222, 20, 20, 30, 60, 200);
+    LobbyColourSurface(surfaces, "srfBackgroundBottom", 222, 20, 20, 30, 60, 220);
+    LobbyColourSurface(surfaces, "srfSelect", 40, 40, 255, 200, 60, 160);
+    for (const char* side : {"Left", "Right"})
+        for (const char* look : {"Up", "Down", "Dis", "Foc"})
+            LobbyColourSurface(surfaces, (std::string("srf") + side + "Btn" + look).c_str(), 20, 20, 120, 140, 200,
+                               255);
+    LobbyColourSurface(surfaces, "srfLeftRightBackground", 126, 18, 30, 40, 70, 255);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 222, 605);
+    const char* races[] = {"btnHuman", "btnVurevo", "btnGumeri"};
+    for (int i = 0; i < 3; ++i)
+        main.Child("button", races[i]).Rect(30 + 56 * i, 62, 50, 50);
+    const char* classes[] = {"btnHumanFighter", "btnHumanMystic",  "btnHumanEngineer", "btnVurevoFighter",
+                             "btnVurevoMystic", "btnGumeriMighty", "btnGumeriWonder"};
+    for (int i = 0; i < 7; ++i)
+        main.Child("button", classes[i]).Rect(40 + 80 * (i % 2), 152, 60, 50);
+    main.Child("button", "btnMale").Rect(50, 238, 50, 50);
+    main.Child("button", "btnFemale").Rect(120, 238, 50, 50);
+    main.Child("button", "btnRendom").Rect(60, 520, 100, 28);
+    return surfaces.Write(LobbyGui(folder, "CharMakePart.srf")) && form.Write(LobbyGui(folder, "CharMakePart.frm"));
+}
+
+bool LobbyScriptWriter::WriteCharCreate(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    LobbyColourSurface(surfaces, "srfNameBack", 400, 40, 20, 30, 60, 220);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    main.Child("button", "LeftRotButton").Rect(0, 0, 40, 40);
+    main.Child("button", "RightRotButton").Rect(0, 0, 40, 40);
+    main.Child("button", "btnReturn").Rect(0, 0, 150, 40);
+    main.Child("button", "btnCreateChar").Rect(0, 0, 150, 40);
+    main.Child("inputbox", "NameInput").Rect(0, 0, 130, 20);
+    return surfaces.Write(LobbyGui(folder, "CharCreate.srf")) && form.Write(LobbyGui(folder, "CharCreate.frm")) &&
+           WriteCharMakePart(folder) && WriteCharExplain(folder);
+}
+
+bool LobbyScriptWriter::WriteCharExplain(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    LobbyColourSurface(surfaces, "srfBackgroundUp", 225, 20, 20, 30, 60, 220);
+    LobbyColourSurface(surfaces, "srfBackgroundCenter", 225, 20, 20, 30, 60, 200);
+    LobbyColourSurface(surfaces, "srfBackgroundBottom", 225, 20, 20, 30, 60, 220);
+    LobbyColourSurface(surfaces, "srfNameBar", 203, 2, 200, 170, 80, 255);
+    bool written = surfaces.Write(LobbyGui(folder, "CharCreate_Explain.srf"));
+    for (const char* page : {"CharCreate_Race.frm", "CharCreate_Class.frm"}) {
+        GuiScriptWriter form;
+        auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 225, 298);
+        main.Child("htmlbox", "hbxConv").Rect(14, 72, 197, 210);
+        written = written && form.Write(LobbyGui(folder, page));
+    }
+    return written;
+}
+
+} // namespace vyr_dialogs_tools

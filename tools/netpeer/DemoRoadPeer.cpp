@@ -1,0 +1,174 @@
+// The demo servers' answers, request by request.
+#include "tools/netpeer/DemoRoadPeer.h"
+
+#include "tools/netpeer/RoadPackets.h"
+
+#include <ctime>
+
+namespace vyr::netpeer {
+
+namespace {
+
+constexpr std::uint32_t kAccount = 77;
+constexpr std::uint8_t kNoLastFarm = 255; // the player picks a farm from the list
+constexpr std::uint32_t kEveryFunction = 0b1111;
+constexpr std::uint32_t kDemoWorld = 1; // the demo data's one world
+constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
+
+const Bytes& CharServerKey()
+{
+    static const Bytes key = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88,
+                              0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xF0, 0x01};
+    return key;
+}
+
+const Bytes& GameServerKey()
+{
+    static const Bytes key(16, 0x5A);
+    return key;
+}
+
+std::u16string WireUser(const Bytes& field)
+{
+    std::u16string user;
+    for (std::size_t i = 0; i + 1 < field.size(); i += 2) {
+        const char16_t unit = static_cast<char16_t>(field[i] | (field[i + 1] << 8));
+        if (unit == 0)
+            break;
+        user.push_back(unit);
+    }
+    return user;
+}
+
+std::vector<Bytes> FarmList()
+{
+    return {CharServerFarmInfo(0, u"Aurelon"), CharServerFarmInfo(1, u"Boreal"), CharServerFarmInfo(2, u"Cenit"),
+            CharResult(3004, kCharOk)};
+}
+
+std::vector<Bytes> Characters(std::uint8_t farm)
+{
+    return {CharServerChannelInfo(farm, {{1, 100, 20}, {2, 100, 50}, {3, 20, 10}}),
+            CharInfo({101, 102, 103}, 0, {u"Kael", u"Liria", u"Orun"}), CharResult(3010, kCharOk)};
+}
+
+} // namespace
+
+DemoRoadPeer::DemoRoadPeer()
+{
+    for (auto& peer : m_peers)
+        peer = std::make_unique<ScriptedPeer>();
+}
+
+DemoRoadPeer::~DemoRoadPeer()
+{
+    Stop();
+}
+
+const char* DemoRoadPeer::ServerName(Server server)
+{
+    static const char* const names[kServers] = {"login", "personajes", "juego", "chat"};
+    return names[server];
+}
+
+bool DemoRoadPeer::Start()
+{
+    for (const auto& peer : m_peers)
+        if (!peer->Ok())
+            return false;
+    m_stop = false;
+    for (int s = 0; s < kServers; ++s)
+        m_threads.emplace_back([this, s] { Serve(static_cast<Server>(s)); });
+    return true;
+}
+
+void DemoRoadPeer::Stop()
+{
+    m_stop = true;
+    for (std::thread& t : m_threads)
+        t.join();
+    m_threads.clear();
+}
+
+std::vector<std::string> DemoRoadPeer::Requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+void DemoRoadPeer::Note(Server server, const std::string& request)
+{
+    const std::string line = std::string(ServerName(server)) + " " + request;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.push_back(line);
+    }
+    if (m_observer)
+        m_observer(line);
+}
+
+// One client at a time per server: the client's road connects to each in turn.
+void DemoRoadPeer::Serve(Server server)
+{
+    while (!m_stop) {
+        std::unique_ptr<PeerConnection> connection = m_peers[server]->Accept(100);
+        if (connection)
+            ServeConnection(server, *connection);
+    }
+}
+
+void DemoRoadPeer::ServeConnection(Server server, PeerConnection& connection)
+{
+    while (!m_stop) {
+        std::optional<PeerFrame> frame = connection.ReadData(100);
+        if (!frame) {
+            if (connection.LastFault() == PeerFault::Timeout)
+                continue;
+            return;
+        }
+        const std::vector<Bytes> replies = Answer(server, frame->body);
+        if (!replies.empty() && !connection.SendBodies(replies))
+            return;
+    }
+}
+
+std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
+{
+    const std::optional<ParsedRequest> request = ParseRoadRequest(body);
+    if (!request) {
+        Note(server, "opcode " + std::to_string(body.size() >= 2 ? body[0] | (body[1] << 8) : 0));
+        return {};
+    }
+    Note(server, request->name);
+    const std::string& name = request->name;
+    const std::vector<CharServerEntry> charServer = {{Host(), Port(Character), 0}};
+    if (name == "UA_LOGIN_REQ" || name == "UA_LOGIN_SESSION_TOKEN_REQ")
+        return {LoginRes(kLoginOk, WireUser(request->fields.at("user")), CharServerKey(), kAccount, kNoLastFarm,
+                         charServer)};
+    if (name == "UA_SESSION_TOKEN_REQ")
+        return {SessionTokenRes(kLoginOk, Bytes(32, 0x42), 3600)};
+    if (name == "UA_LOGIN_DISCONNECT_REQ")
+        return {LoginDisconnectRes()};
+    if (name == "UC_LOGIN_REQ")
+        return {CharLoginRes(kCharOk, kNoLastFarm, kEveryFunction)};
+    if (name == "UC_CHARACTER_SERVERLIST_REQ")
+        return FarmList();
+    if (name == "UC_CHARACTER_SERVERLIST_ONE_REQ")
+        return {CharServerFarmInfo(0, u"Aurelon"), CharResult(3005, kCharOk)};
+    if (name == "UC_CHARACTER_LOAD_REQ")
+        return Characters(static_cast<std::uint8_t>(request->Number("farm")));
+    if (name == "UC_CONNECT_WAIT_CHECK_REQ")
+        return {CharResult(3016, kCharOk)};
+    if (name == "UC_CHARACTER_SELECT_REQ")
+        return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
+    if (name == "UG_GAME_ENTER_REQ")
+        return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
+                GameAvatarCharInfo(0x42, 60), GameAvatarInfoEnd()};
+    if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
+        return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
+    if (name == "UG_ENTER_WORLD")
+        return {GameAvatarWorldInfo(kDemoWorld)};
+    return {};
+}
+
+} // namespace vyr::netpeer

@@ -1,0 +1,57 @@
+// The four game servers of the demo on loopback, each on its own ephemeral
+// port and thread: login, character, game and chat servers answer the road of
+// one demo account (any account and password are let in) from boot to the
+// world's entry, so a headless client can be played through its screens.
+// The chat server only listens and reads.
+#pragma once
+#include "tools/netpeer/ScriptedPeer.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vyr::netpeer {
+
+class DemoRoadPeer
+{
+public:
+    enum Server { Login, Character, Game, Chat, kServers };
+
+    DemoRoadPeer();
+    ~DemoRoadPeer();
+    DemoRoadPeer(const DemoRoadPeer&) = delete;
+    DemoRoadPeer& operator=(const DemoRoadPeer&) = delete;
+
+    // Listens on the four ports and serves until Stop; false when a port could not be opened.
+    bool Start();
+    void Stop();
+    const char* Host() const { return m_peers[Login]->Host(); }
+    unsigned short Port(Server server) const { return m_peers[server]->Port(); }
+
+    // "<server> <request name>" per request read, in order (keep-alives aside).
+    std::vector<std::string> Requests() const;
+    // Called with each of those lines as it is read (from the servers' threads).
+    void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
+
+    static const char* ServerName(Server server);
+
+private:
+    void Serve(Server server);
+    void ServeConnection(Server server, PeerConnection& connection);
+    std::vector<Bytes> Answer(Server server, const Bytes& body);
+    void Note(Server server, const std::string& request);
+
+    std::array<std::unique_ptr<ScriptedPeer>, kServers> m_peers;
+    std::vector<std::thread> m_threads;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_requests;
+    std::function<void(const std::string&)> m_observer;
+};
+
+} // namespace vyr::netpeer

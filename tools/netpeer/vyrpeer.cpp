@@ -1,0 +1,31 @@
+// The demo servers as a program of their own: prints the login server's
+// address on standard output ("vyrpeer login <host>:<port>"), each request
+// it reads on standard error, and serves until SIGINT or SIGTERM.
+#include "tools/netpeer/DemoRoadPeer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+
+int main()
+{
+    // Blocked before the servers' threads start, so only sigwait takes them.
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGINT);
+    sigaddset(&ending, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+
+    vyr::netpeer::DemoRoadPeer peer;
+    peer.SetRequestObserver([](const std::string& line) { std::fprintf(stderr, "vyrpeer %s\n", line.c_str()); });
+    if (!peer.Start()) {
+        std::fprintf(stderr, "vyrpeer: no se pudo escuchar en loopback\n");
+        return 1;
+    }
+    std::printf("vyrpeer login %s:%u\n", peer.Host(), peer.Port(vyr::netpeer::DemoRoadPeer::Login));
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&ending, &signal);
+    peer.Stop();
+    return 0;
+}

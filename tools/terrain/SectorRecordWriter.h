@@ -1,0 +1,128 @@
+// Writes "1.4" sector records (outdoor and indoor) block by block from a
+// plain description, and notes where each block starts, so tests can check
+// the skippers and corrupt any count or name length.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vyr::tools {
+
+using Vec3 = std::array<float, 3>;
+using Matrix16 = std::array<float, 16>;
+
+struct SectorLayer {
+    std::string texture;
+    bool hasAlpha = false; // TileNum x TileNum alpha bytes when set
+};
+
+struct SectorShadowEntry {
+    std::string texture;
+    std::int32_t size = 2; // S x S x 3 texel bytes
+};
+
+struct SectorLightAttach {
+    std::string name;
+};
+
+struct SectorLightmapAtomic {
+    bool present = true;
+    std::string atomic = "atomic";
+    std::string texture = "lightmap";
+    std::vector<std::array<float, 2>> uvs;
+};
+
+struct SectorObject {
+    std::string property = "object";
+    Vec3 scale{1, 1, 1}, rotation{0, 0, 0}, position{0, 0, 0};
+    std::int32_t type = 0; // 1 and 2 carry the 429-byte type-property block
+    std::array<std::int32_t, 5> values{0, 0, 0, 0, 0};
+    std::vector<SectorShadowEntry> shadows;
+    bool hasExtra = false;
+    std::vector<SectorLightAttach> lights;
+    bool hasLightmap = false; // outdoor: behind a flag; indoor: always written
+    std::vector<SectorLightmapAtomic> lightmapAtomics;
+};
+
+struct SectorWater {
+    float height = 0;
+    std::int32_t depthSize = 4;
+    bool hasDepthMap = true;
+};
+
+struct SectorProjectedShadow {
+    std::int32_t size = 4;
+};
+
+struct SectorNamedPosition {
+    std::string name;
+    Vec3 position{0, 0, 0};
+};
+
+struct SectorShoreLine {
+    std::string container = "shore";
+    std::int32_t vertices = 3;
+};
+
+struct SectorPlantSet {
+    std::int32_t id = 0;
+    std::vector<std::int32_t> tiles;
+};
+
+struct SectorOccluder {
+    std::int32_t functionFlags = 0;
+    std::string trigger;
+};
+
+struct SectorDojo {
+    std::int32_t id = 0;
+    std::array<std::string, 24> names{};
+};
+
+struct SectorRecord {
+    bool indoor = false;
+    // Terrain (outdoor only).
+    std::string baseTexture = "base.dds";
+    std::array<std::optional<SectorLayer>, 5> layers{};
+    float heightSeed = 0; // heights are seed + row, colours 0xFF000000 | index
+    std::vector<SectorObject> objects;
+    std::optional<SectorWater> water;
+    std::optional<SectorProjectedShadow> shadow;
+    std::vector<SectorNamedPosition> effects;
+    std::vector<SectorNamedPosition> sounds;
+    std::vector<SectorNamedPosition> bgmSounds;
+    std::int32_t cull = 0;
+    std::int32_t tileTransparency = 0;
+    std::optional<SectorShoreLine> shoreLine;
+    std::vector<SectorNamedPosition> decals;
+    std::vector<SectorPlantSet> plants;
+    std::int32_t lightSpheres = 0;
+    std::int32_t lightBoxes = 0;
+    std::vector<SectorOccluder> occluders;
+    std::int32_t heatHazes = 0;
+    std::int32_t lightObjects = 0;
+    std::vector<std::string> decalVolumes; // indoor only
+    std::int32_t gameProperties = 0;       // indoor only
+    std::vector<SectorDojo> dojos;
+};
+
+class SectorRecordWriter
+{
+public:
+    SectorRecordWriter(int tilesPerSector) : m_tiles(tilesPerSector) {}
+
+    // The record's bytes; Offsets() then names where each block starts ("objects", "water", ...)
+    // and where each count or name length lies ("objects.count", "objects[0].name", ...).
+    std::vector<std::uint8_t> Bytes(const SectorRecord& record);
+    const std::map<std::string, std::size_t>& Offsets() const { return m_offsets; }
+
+private:
+    int m_tiles;
+    std::map<std::string, std::size_t> m_offsets;
+};
+
+} // namespace vyr::tools
