@@ -1,6 +1,7 @@
 // Entry point of every test program: headless unless the caller chose
 // otherwise, so a test binary run by hand behaves as it does under ctest.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <dlfcn.h>
@@ -51,6 +52,24 @@ void KeepGlDriverLoaded()
 #endif
 }
 
+// Preference files (saved session, device id, settings) go under the data
+// home; one per test program keeps parallel programs, and earlier runs, from
+// reading what another wrote.
+std::string g_dataHome;
+
+void UseOwnDataHome()
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "vyr_test_home_XXXXXX").string();
+    if (!mkdtemp(folder.data()))
+        return;
+    g_dataHome = folder;
+    setenv("XDG_DATA_HOME", g_dataHome.c_str(), 1);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(g_dataHome, ignored);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,6 +78,7 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIO_DRIVER", "dummy", 0);
     setenv("FMODSHIM_OUTPUT", "null", 0);
     KeepGlDriverLoaded();
+    UseOwnDataHome();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
