@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
+#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
@@ -172,6 +173,7 @@ bool CLobbyStage::Create()
 
 void CLobbyStage::Destroy()
 {
+    CQelPostEffectCamera::SetPostEffectFilters(0);
     if (m_bLinked) {
         UnLinkMsg(g_EventUpdateTick);
         UnLinkMsg(g_EventCharMake);
