@@ -17,6 +17,7 @@ constexpr std::uint16_t kUGRideOffBusReq = 4158;
 constexpr int kGURideOffBusRes = 5523;
 constexpr std::uint16_t kUGVehicleEndReq = 4187;
 constexpr int kGUVehicleEndRes = 5406;
+constexpr std::uint16_t kUGLoadingCompleteNfy = 4042;
 
 } // namespace
 
@@ -76,4 +77,10 @@ bool CQelSLPacketGenerator::SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t av
     std::memcpy(packet + 3, &from, sizeof from);
     std::memcpy(packet + 15, &to, sizeof to);
     return m_pNetSender->SendPacket(sizeof packet, packet);
+}
+
+bool CQelSLPacketGenerator::SendLoadingCompleteNfy()
+{
+    std::uint16_t opcode = kUGLoadingCompleteNfy;
+    return m_pNetSender && m_pNetSender->SendPacket(sizeof opcode, &opcode);
 }

@@ -23,6 +23,8 @@ public:
     bool SendVehicle_EndReq();
     // A move to a destination clicked (or picked) for the actor.
     bool SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType);
+    // The world around the avatar has loaded (game entry and teleports).
+    bool SendLoadingCompleteNfy();
 
 private:
     CQelPacketLockManager* Locks() const;

@@ -24,6 +24,7 @@
 #include "gui/EscalaUi.h"
 #include "presentation/QelPLApi.h"
 #include "presentation/QelPLEmblemMaker.h"
+#include "presentation/QelPLGlobal.h"
 #include "presentation/QelPLPalette.h"
 #include "presentation/QelPLResoucePackManager.h"
 #include "presentation/QelPLSceneLinks.h"
@@ -71,7 +72,9 @@
 #include <SDL3/SDL.h>
 
 #if VYR_HAY_MOTOR
-#include "VyrClient/Client/Main/shell/CQelCamera.h"
+#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
+#include "VyrClient/Client/Main/dialogs/worldmap/CTeleportProposalManager.h"
+#include "VyrClient/Client/Main/mobile/MobileHud.h"
 #include "core/RsCharsetPrint.h"
 #include "engine/RtCharset.h"
 #include "engine/RwEngine.h"
@@ -179,13 +182,11 @@ const std::vector<const char*>& CVyrApplication::MissingCreateSteps()
         "option storage: SetCommonApplyFunc, ApplyStorageType(1, 4096), gamma from float 2003",
         "emblem loader hook, palette and emblem maker",
         "presentation event handler (508), property container (548)",
-        "post-effect camera (the plain camera stands in), SetActiveCamera",
         "scene manager factory (the GUI bridge stands in for the visual manager)",
         "the global GUI components",
         "LinkCallback_GetNPCJobName",
         "tournament crowd direction",
         "sound volumes from float 4001",
-        "teleport proposals",
         "string local converter (755)",
     };
     return steps;
@@ -347,11 +348,12 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     CPetitionManager::CreateInstance();
 #if VYR_HAY_MOTOR
     if (IsEngineStarted()) {
-        m_pCamera = new CQelCamera;
+        m_pCamera = new CQelPostEffectCamera;
         if (!m_pCamera->Create(width, height, zBuffer ? 1 : 0, 0.5f, 512.0f)) {
             VyrCreateFail(566);
             return false;
         }
+        CQelPLGlobal::SetActiveCamera(m_pCamera->GetMainCamera());
         m_pCharset = RtCharsetCreate(cvyrapplication_detail::Empaquetar(m_CharsetForeground),
                                      cvyrapplication_detail::Empaquetar(m_ClearColour));
         if (!m_pCharset) {
@@ -386,6 +388,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     }
     CVyrAlarmLink::Link(cvyrapplication_detail::AlarmHooks());
     CMsgBoxManager::CreateInstance();
+    CTeleportProposalManager::CreateInstance();
     return CreateStagesAndRest();
 }
 
@@ -492,6 +495,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
     VyrCicloVida_Update();
     if (VyrCicloVida_Suspendido())
         return true;
+    MobileHud_Update(dt);
     if (IInputSource* source = VyrGetInputSource())
         source->Update(dt);
     CPacketProc::GetInstance()->RecvPacketProc();
@@ -646,6 +650,7 @@ void CVyrApplication::Destroy()
         delete m_pStageManager;
         m_pStageManager = nullptr;
     }
+    CTeleportProposalManager::DeleteInstance();
     CMsgBoxManager::DeleteInstance();
     if (m_bGlobalCreated) {
         m_Global.SetUIConfig(nullptr);
@@ -672,6 +677,8 @@ void CVyrApplication::Destroy()
         m_pCharset = nullptr;
     }
     if (m_pCamera) {
+        // The presentation layer must not keep drawing through a camera that is gone.
+        CQelPLGlobal::SetActiveCamera(nullptr);
         m_pCamera->Destroy();
         delete m_pCamera;
         m_pCamera = nullptr;
@@ -782,6 +789,8 @@ void CVyrApplication::SetGammaRamp(float gamma)
 
 bool CVyrApplication::HandleSdlEvent(const void* event)
 {
+    if (MobileHud_ProcessEvent(static_cast<const SDL_Event*>(event)))
+        return true;
     // F11 or Alt+Enter: full screen and back.
     if (const auto* e = static_cast<const SDL_Event*>(event); e && e->type == SDL_EVENT_KEY_DOWN && !e->key.repeat) {
         const bool alt = (e->key.mod & SDL_KMOD_ALT) != 0;

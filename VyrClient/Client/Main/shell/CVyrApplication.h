@@ -17,6 +17,7 @@
 
 struct RwRaster;
 class CQelCamera;
+class CQelPostEffectCamera;
 class CQelGammaController;
 class CDumpCmdManager;
 class CStageManager;
@@ -53,7 +54,7 @@ public:
     static const std::vector<const char*>& MissingCreateSteps();
     // Whole seconds since the epoch; tests replace it.
     static void SetClientInfoClock(std::function<std::time_t()> clock) { m_fnClientInfoClock = std::move(clock); }
-    CQelCamera* GetMainCamera() const { return m_pCamera; }
+    CQelPostEffectCamera* GetMainCamera() const { return m_pCamera; }
     // The rows of the information display, printed top right in the 2-D pass.
     std::vector<std::string> InfoLines() const;
     void DisplayInfo();
@@ -82,7 +83,7 @@ private:
     std::time_t m_tLastClientInfo = 0;
     static inline std::function<std::time_t()> m_fnClientInfoClock;
     CQelGammaController* m_pGammaController = nullptr;
-    CQelCamera* m_pCamera = nullptr;
+    CQelPostEffectCamera* m_pCamera = nullptr;
     void RenderFrame(float dt);
     bool CaptureEngineFrame(const std::string& png);
     CDumpCmdManager* m_pDumpCmdManager = nullptr;

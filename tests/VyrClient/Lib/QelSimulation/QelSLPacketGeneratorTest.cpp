@@ -59,4 +59,16 @@ TEST(QelSLPacketGeneratorTest, NoSenderSendsNothingAndTakesNoLock)
     EXPECT_FALSE(locks.IsLock(5522));
 }
 
+TEST(QelSLPacketGeneratorTest, TheLoadingCompleteNoticeIsItsOpcodeAndWaitsForNoReply)
+{
+    SLPacketRecordingSender sender;
+    CQelPacketLockManager locks;
+    CQelSLPacketGenerator generator(&sender, &locks);
+    EXPECT_TRUE(generator.SendLoadingCompleteNfy());
+    EXPECT_TRUE(generator.SendLoadingCompleteNfy());
+    ASSERT_EQ(sender.packets.size(), 2u);
+    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xCA, 0x0F}));
+    EXPECT_FALSE(CQelSLPacketGenerator(nullptr, &locks).SendLoadingCompleteNfy());
+}
+
 } // namespace

@@ -1,13 +1,18 @@
 // The game stage: entry loading, play and teleports.
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/hud/CMapItem.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 #include "VyrClient/Client/Main/protocol/CPacketProc.h"
+#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
@@ -19,12 +24,20 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/CGameLoadingThread.h"
+#include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"
 #include "gui/CInputBox.h"
+#include "presentation/QelPLSceneManager.h"
+#include "presentation/QelPLSceneManagerFactory.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
 #include "sound/QelSoundManager.h"
@@ -32,8 +45,12 @@
 
 #include <SDL3/SDL_log.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+
+// The rules' state names; their header's state record clashes with the simulation's own.
+const char* QelGetCharStateString(std::uint8_t state);
 
 namespace cgamestage_detail {
 
@@ -52,6 +69,29 @@ CGamePacketGenerator* Game()
 }
 
 constexpr unsigned int kEnterKey = 0x0D;
+constexpr unsigned int kPostEffectOption = 2018;
+constexpr std::uint32_t kNoTarget = 0xFFFFFFFFu;
+
+CQelSobActor* Actor(CQelSob* sob)
+{
+    return dynamic_cast<CQelSobActor*>(sob);
+}
+
+void PrintState(int line, const char* who, const CQelSobActor* actor)
+{
+    CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
+    const std::uint8_t server = actor->GetServerFullState()->byStateID;
+    const char* serverName = QelGetCharStateString(server);
+    if (!serverName) {
+        print->Format(line, "%s Server State : (%d, NONE)", who, int(server));
+        return;
+    }
+    const CQelFSMStateBase* current = actor->GetCurrentState();
+    const int client = current ? static_cast<int>(current->GetStateId()) : -1;
+    const char* clientName = client >= 0 ? QelGetCharStateString(static_cast<std::uint8_t>(client)) : nullptr;
+    print->Format(line, "%s Server State : (%d, %s), %s Client State : (%d, %s)", who, int(server), serverName, who,
+                  client, clientName ? clientName : "NONE");
+}
 
 } // namespace cgamestage_detail
 
@@ -113,6 +153,9 @@ void CGameStage::PreMutiThreadLoading()
     m_pStageState = std::make_unique<CGameStageState>();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->EnableAction(true);
+    if (CQelSobManager* sobs = CQelSobManager::GetInstance())
+        sobs->SetActive(0);
+    CMapItem::CreateCamera();
     LinkMsg(g_EventWorldChange, "SQelEventWorldChange", kPriority);
     LinkMsg(g_EventUpdateTick, nullptr, 1);
     LinkMsg(g_EventDebug_for_Developer, "g_EventDebug_for_Developer", kPriority);
@@ -129,15 +172,49 @@ void CGameStage::PreMutiThreadLoading()
 
 void CGameStage::MutiThreadLoading()
 {
-    // On the loading thread: the in-game dialogs, the world and the client triggers join here.
+    // On the loading thread: the world and the client triggers join here.
+    CreateGuiGroup();
     if (m_pfnLoadingWork)
         m_pfnLoadingWork();
     API_SLResourceInit();
+    CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
+    for (int& line : m_hDebugPrint)
+        line = print->Acquire();
+}
+
+void CGameStage::CreateGuiGroup()
+{
+    m_pGuiGroup = std::make_unique<CGameGuiGroup>();
+    if (!m_pGuiGroup->Create())
+        m_pGuiGroup.reset();
+}
+
+void CGameStage::DestroyGuiGroup()
+{
+    if (!m_pGuiGroup)
+        return;
+    m_pGuiGroup->Destroy();
+    m_pGuiGroup.reset();
+}
+
+void CGameStage::ResetGui()
+{
+    DestroyGuiGroup();
+    CreateGuiGroup();
+    if (!m_pGuiGroup)
+        return;
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (CDialogManager* dialogs = CDialogManager::GetInstance(); dialogs && global)
+        dialogs->LocationDialogs(global->m_iClientWidth, global->m_iClientHeight);
 }
 
 void CGameStage::PostMutiThreadLoading()
 {
     m_pLoadingThread.reset();
+    if (CQelSobManager* sobs = CQelSobManager::GetInstance())
+        sobs->SetActive(1);
+    CQelPostEffectCamera::SetPostEffectFilters(
+        GetQelStorageManager()->GetBoolData(cgamestage_detail::kPostEffectOption) ? 1 : 0);
     LinkMsg(g_EventGameServerConnect, "SVyrGameServerConnect", cgamestage_detail::kPriority);
     m_bGameServerLinked = true;
     SDL_Log("VYR carga: hilo terminado");
@@ -151,6 +228,10 @@ void CGameStage::Destroy()
 {
     // The loading thread is joined before anything it uses goes.
     m_pLoadingThread.reset();
+    if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+        scene->SetSoundListener(nullptr);
+    CQelPostEffectCamera::SetPostEffectFilters(0);
+    MovilVentanas_Destruir();
     m_pStageState.reset();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance()) {
         concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_FIRST_GRADE);
@@ -170,6 +251,11 @@ void CGameStage::Destroy()
         UnLinkMsg(g_EventGameServerConnect);
         m_bGameServerLinked = false;
     }
+    for (int& line : m_hDebugPrint) {
+        if (line >= 0)
+            CQelCharsetPrint::GetInstance()->Release(line);
+        line = -1;
+    }
     if (m_hKeyDown) {
         if (CInputHandler* input = CInputHandler::GetInstance())
             input->UnLinkKeyDown(m_hKeyDown);
@@ -177,8 +263,11 @@ void CGameStage::Destroy()
     }
     if (CGamePacketGenerator* game = cgamestage_detail::Game())
         game->SendGameLeaveReq();
+    m_AvatarController.Destroy();
     API_SLReset();
     API_SLResourceTerminate();
+    CMapItem::DestroyCamera();
+    DestroyGuiGroup();
     gui::UnLinkGuiInputBoxFocus();
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->Reset();
@@ -203,6 +292,9 @@ void CGameStage::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventGameServerConnect) {
         if (msg.pData && static_cast<const SVyrServerConnect*>(msg.pData)->byConnectType == VYR_CONNECT_DISCONNECT)
             Vyr_StageAlarm("DST_SERVER_DISCONNECT");
+    } else if (msg.Id == g_EventDebug_for_Developer) {
+        if (msg.pData && *static_cast<const std::int32_t*>(msg.pData) == 0)
+            ResetGui();
     } else if (msg.Id == g_EventEndterWorld) {
         EventProcEnterWorld();
     } else if (msg.Id == g_EventLoading) {
@@ -242,10 +334,72 @@ void CGameStage::EventProcUpdateTick(float elapsed)
         UpdateGameEnterLoading(elapsed);
     else if (m_iLoadingMode == LOADING_TELEPORT)
         UpdateGameTeleportLoading(elapsed);
+    UpdateSoundListener();
     if (!m_pAvatar)
         return;
+    m_AvatarController.Update(elapsed);
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->Update(elapsed);
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->Update(elapsed);
+    UpdateDebugDisplay(elapsed);
+}
+
+void CGameStage::UpdateSoundListener()
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!scene)
+        return;
+    // The avatar's main presentation entity becomes the listener once the avatar proxy has one;
+    // until then there is none to hear from, in play or not.
+    scene->SetSoundListener(nullptr);
+}
+
+void CGameStage::UpdateDebugDisplay(float)
+{
+    const CVyrGlobal* global = CVyrGlobal::GetInstance();
+    CQelSobActor* avatar = cgamestage_detail::Actor(m_pAvatar);
+    if (!avatar || !global || !global->m_bDevDisplay)
+        return;
+    CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
+    const RwV3d pos = avatar->GetPosition();
+    const RwV3d dir = avatar->GetDirection();
+    print->Format(m_hDebugPrint[0], "Avatar Pos : (%3.3f, %3.3f, %3.3f)", pos.x, pos.y, pos.z);
+    print->Format(m_hDebugPrint[1], "Avatar Dir : (%3.3f, %3.3f, %3.3f)", dir.x, dir.y, dir.z);
+    print->Format(m_hDebugPrint[2], "Avatar Fighting Mode : (%d)", avatar->IsFightingMode());
+    print->Format(m_hDebugPrint[3], "Avatar Air Mode : (%d)", avatar->IsAirMode());
+    print->Format(m_hDebugPrint[4], "Avatar Move Speed : (%f)", Logic_GetFrontRunSpeed(avatar));
+    print->Format(m_hDebugPrint[5], "Avatar Attck Speed : (%f)", Logic_GetAttackAnimSpeed(avatar));
+    cgamestage_detail::PrintState(m_hDebugPrint[6], "Avatar", avatar);
+    // The field and sector lines (8 and 9) join with the terrain world entity.
+    if (CQelSobManager* sobs = CQelSobManager::GetInstance()) {
+        print->Format(m_hDebugPrint[10], "Player Count : (%u)", unsigned(sobs->GetSobObjectCount(2)));
+        print->Format(m_hDebugPrint[11], "Monster Count : (%u)", unsigned(sobs->GetSobObjectCount(4)));
+    }
+    UpdateDebugTarget(avatar);
+}
+
+void CGameStage::UpdateDebugTarget(const CQelSob* avatar)
+{
+    CQelSobManager* sobs = CQelSobManager::GetInstance();
+    const std::uint32_t handle = avatar->GetTargetID();
+    CQelSobActor* target =
+        sobs && handle != cgamestage_detail::kNoTarget ? cgamestage_detail::Actor(sobs->GetSobObject(handle)) : nullptr;
+    if (!target)
+        return;
+    CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
+    const RwV3d a = avatar->GetPosition();
+    const RwV3d t = target->GetPosition();
+    const RwV3d d = target->GetDirection();
+    const float dx = t.x - a.x, dy = t.y - a.y, dz = t.z - a.z;
+    print->Format(m_hDebugPrint[12], "Target Pos : (%3.3f, %3.3f, %3.3f), Target Range : (%3.1fm, 2D), (%3.1fm, 3D)",
+                  t.x, t.y, t.z, std::sqrt(dx * dx + dz * dz), std::sqrt(dx * dx + dy * dy + dz * dz));
+    print->Format(m_hDebugPrint[13], "Target Dir : (%3.3f, %3.3f, %3.3f)", d.x, d.y, d.z);
+    print->Format(m_hDebugPrint[14], "Target Move Speed : %f", Logic_GetFrontRunSpeed(target));
+    print->Format(m_hDebugPrint[15], "Target Attack Speed : %f", Logic_GetAttackAnimSpeed(target));
+    cgamestage_detail::PrintState(m_hDebugPrint[16], "Target", target);
+    print->Format(m_hDebugPrint[17], "Target FightingMode : (%d)", target->IsFightingMode());
+    print->Format(m_hDebugPrint[18], "Target Air Mode : (%d)", target->IsAirMode());
 }
 
 void CGameStage::UpdateGameEnterLoading(float elapsed)
@@ -292,7 +446,9 @@ void CGameStage::SendReadyNotices(bool community)
     CGamePacketGenerator* game = cgamestage_detail::Game();
     if (game && community)
         game->SendCharReadyForCommunityServerNfy();
-    // The loading-complete and spawn-ready notices of the simulation join with its packet builder.
+    // The spawn-ready notice follows once the simulation's builder has it.
+    if (CQelSLPacketGenerator* sl = API_GetSLPacketGenerator())
+        sl->SendLoadingCompleteNfy();
 }
 
 void CGameStage::LoadingEndProc()
@@ -302,13 +458,21 @@ void CGameStage::LoadingEndProc()
     SDL_Log("VYR carga: fin");
 }
 
-void CGameStage::AvatarCreate()
+void CGameStage::CreateAvatarObject()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     if (info)
         m_pAvatar = CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 1);
     m_bAvatarCreated = true;
+    CVyrEventGenerator::QuickSlotInfo();
+}
+
+void CGameStage::AvatarCreate()
+{
+    CreateAvatarObject();
+    MovilVentanas_EntrarMundo();
+    m_AvatarController.Create();
     CInputHandler* input = CInputHandler::GetInstance();
     if (input && !m_hKeyDown)
         m_hKeyDown = input->LinkKeyDown(this, &CGameStage::KeyboardDownHandler);
@@ -327,7 +491,8 @@ void CGameStage::AvatarReCreate()
         m_pAvatar = nullptr;
         m_bAvatarCreated = false;
     }
-    AvatarCreate();
+    // The mobile windows, the controller and the key callback stay from the first creation.
+    CreateAvatarObject();
     if (CVyrGlobal* vyr = CVyrGlobal::GetInstance())
         vyr->m_bServerChange = 0;
     m_bCommunityReadyPending = 1;

@@ -4,6 +4,7 @@
 // world, in-game dialogs, client triggers, avatar controller) join in the
 // steps that name them.
 #pragma once
+#include "VyrClient/Client/Main/logic/CAvatarController.h"
 #include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
 #include "core/QelStage.h"
 #include "core/RwsEventHandler.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class CGameGuiGroup;
 class CGameLoadingThread;
 class CGameLoadingScene;
 class CGameStageState;
@@ -37,6 +39,10 @@ public:
     bool IsEntered() const { return m_bEntered; }
     bool IsAvatarCreated() const { return m_bAvatarCreated; }
     bool IsWorldChangePending() const { return m_bWorldChangePending; }
+    CGameGuiGroup* GetGuiGroup() const { return m_pGuiGroup.get(); }
+    const CAvatarController& GetAvatarController() const { return m_AvatarController; }
+    // The handle of debug print line n (0-18), -1 when not taken.
+    int GetDebugPrint(int n) const { return n >= 0 && n < kDebugPrints ? m_hDebugPrint[n] : -1; }
 
     // Work the loading thread does besides the simulation's resources (the
     // world, the in-game dialogs and the client triggers, as they land).
@@ -57,6 +63,10 @@ public:
 
     // The position that drives the terrain's field loading.
     RwV3d GetUpdateWorldPosition() const;
+    void UpdateSoundListener();
+    void UpdateDebugDisplay(float elapsed);
+    // Developer command 0: the in-game dialogs built anew.
+    void ResetGui();
 
     // The teleport loading's steps, one per state of the teleport scene.
     void UpdateTeleportLoadingReadyScene();
@@ -71,7 +81,16 @@ private:
     bool AvatarReady() const { return m_bAvatarCreated; }
     void SendReadyNotices(bool community);
 
+    void UpdateDebugTarget(const CQelSob* avatar);
+    void CreateAvatarObject();
+    void CreateGuiGroup();
+    void DestroyGuiGroup();
+
+    static constexpr int kDebugPrints = 19;
     static inline void (*m_pfnLoadingWork)() = nullptr;
+    CAvatarController m_AvatarController;
+    std::unique_ptr<CGameGuiGroup> m_pGuiGroup;
+    int m_hDebugPrint[kDebugPrints] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::unique_ptr<CGameStageState> m_pStageState;
     std::unique_ptr<CGameLoadingThread> m_pLoadingThread;
     std::unique_ptr<CGameLoadingScene> m_pLoadingScene;

@@ -7,12 +7,18 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
+#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CStageGuiGroupLink.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "core/QelCoreApi.h"
+#include "presentation/QelPLApiHelpers.h"
+#include "presentation/QelPLGlobal.h"
 #include "gui/CEventTimer.h"
 #include "sound/QelSoundEventGenerator.h"
 
@@ -172,6 +178,9 @@ bool CLobbyStage::Create()
 
 void CLobbyStage::Destroy()
 {
+    CQelPostEffectCamera::SetPostEffectFilters(0);
+    DestroyAvatar();
+    DestroyBackGroundStage();
     if (m_bLinked) {
         UnLinkMsg(g_EventUpdateTick);
         UnLinkMsg(g_EventCharMake);
@@ -199,7 +208,9 @@ void CLobbyStage::RequestLobbyInfo()
         if (lobby)
             lobby->SendCharServerListReq();
         machine->ChangeState(CHAR_STAGE_STATE_SELECT_INFOMATION);
+        SetupDefaultCamerabyRace(3);
         CreateBackGroundStage();
+        TeleportStage();
         return;
     }
     if (lobby) {
@@ -217,6 +228,40 @@ void CLobbyStage::CreateBackGroundStage()
         machine->SetBackgroundReady(true);
 }
 
+void CLobbyStage::DestroyAvatar()
+{
+    if (!m_pAvatar)
+        return;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (global && global->GetAvatarInfo())
+        CQelSLEventGenerator::SobDelete(global->GetAvatarInfo()->uiSerialID);
+    m_pAvatar = nullptr;
+    if (global)
+        global->ResetSobAvatar();
+}
+
+void CLobbyStage::DestroyBackGroundStage()
+{
+    // The background's engine world joins with the terrain world entity; its camera leaves with it.
+    m_bCameraAdded = false;
+}
+
+void CLobbyStage::TeleportStage()
+{
+    const RwV3d& at = m_vStagePos;
+    const RwV3d& last = m_vLastTeleportPos;
+    if (at.x == last.x && at.y == last.y && at.z == last.z)
+        return;
+    LookAtCamera();
+    m_vLastTeleportPos = at;
+}
+
+void CLobbyStage::LookAtCamera()
+{
+    if (RwCamera* camera = CQelPLGlobal::m_RwCamera)
+        API_PL_CameraLookAt(camera, &m_vCameraPos, &m_vCameraTarget);
+}
+
 void CLobbyStage::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventUpdateTick) {
@@ -232,6 +277,7 @@ void CLobbyStage::HandleEvents(RWS::CMsg& msg)
             Vyr_StageAlarm("DST_SERVER_DISCONNECT");
     } else if (msg.Id == g_EventCharMake) {
         CreateBackGroundStage();
+        TeleportStage();
     }
 }
 
@@ -249,6 +295,11 @@ void CLobbyStage::LobbyMessage(RWS::CMsg& msg)
     const auto* message = static_cast<const SVyrEventLobbyMessage*>(msg.pData);
     switch (message->byMessage) {
     case 6: ShowCharacter(static_cast<std::uint8_t>(message->fValue)); break;
+    case 7: DestroyAvatar(); break;
+    case 8:
+        DestroyAvatar();
+        DestroyBackGroundStage();
+        break;
     case 13:
     case 15:
     case 16:
@@ -334,10 +385,14 @@ void CLobbyStage::ShowCharacter(std::uint8_t index)
         CreateBackGroundStage();
         if (CCharStageState* machine = CCharStageState::GetInstance())
             machine->SetAvatarReady(true);
+        TeleportStage();
+        LookAtCamera();
         return;
     }
     SetupDefaultCamerabyRace(3);
     CreateBackGroundStage();
+    TeleportStage();
+    DestroyAvatar();
 }
 
 void CLobbyStage::ReturnCamera()
@@ -345,6 +400,8 @@ void CLobbyStage::ReturnCamera()
     CLobbyManager* manager = CLobbyManager::GetInstance();
     if (!manager || manager->GetSelectedServerHandle() == 255) {
         SetupDefaultCamerabyRace(3);
+        TeleportStage();
+        LookAtCamera();
         return;
     }
     CLobby* lobby = clobbystage_detail::SelectedLobbyReported();
@@ -357,6 +414,8 @@ void CLobbyStage::ReturnCamera()
     if (!character || character->tSummary.charId == 0xFFFFFFFFu)
         return;
     SetupDefaultCamerabyRace(character->tSummary.byRace);
+    TeleportStage();
+    LookAtCamera();
 }
 
 void CLobbyStage::CharStageStateEnter(std::uint8_t state)
@@ -372,4 +431,6 @@ void CLobbyStage::CharStageStateEnter(std::uint8_t state)
     if (state == CHAR_STAGE_STATE_SELECT_ENTER)
         if (CCharStageState* machine = CCharStageState::GetInstance())
             machine->SetAvatarReady(true);
+    if (state == CHAR_STAGE_STATE_MAKE_ENTER || state == CHAR_STAGE_STATE_MAKE_EXIT)
+        TeleportStage();
 }

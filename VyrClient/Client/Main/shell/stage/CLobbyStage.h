@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 
+class CQelSob;
 class IStageGuiGroup;
 
 class CLobbyStage : public CQelStage, public RWS::CEventHandler
@@ -39,6 +40,14 @@ public:
     std::size_t GetQueuedCameraMoves() const { return m_listCamera.size(); }
     void SetAdult(bool adult) { m_byAdult = adult ? 1 : 0; }
 
+    // The lobby avatar goes (the simulation deletes it); the background world goes with its camera.
+    void DestroyAvatar();
+    void DestroyBackGroundStage();
+    // Moves the world and the camera to the stage position when it changed since the last move.
+    void TeleportStage();
+    const RwV3d& GetLastTeleportPosition() const { return m_vLastTeleportPos; }
+    CQelSob* GetAvatar() const { return m_pAvatar; }
+
 private:
     struct SCameraSegment {
         float fTime;
@@ -48,6 +57,7 @@ private:
     void UpdateCamera(float elapsed);
     void ShowCharacter(std::uint8_t index);
     void ReturnCamera();
+    void LookAtCamera();
 
     void EventProcUpdateTick(float elapsed);
     void LobbyMessage(RWS::CMsg& msg);
@@ -57,6 +67,10 @@ private:
     RwV3d m_vCameraPos{0, 0, 0};
     RwV3d m_vCameraTarget{0, 0, 0};
     RwV3d m_vStagePos{0, 0, 0};
+    // Never a stage position: the first teleport always moves.
+    RwV3d m_vLastTeleportPos{0, 0, 0};
+    CQelSob* m_pAvatar = nullptr;
+    bool m_bCameraAdded = false;
     float m_fDefaultYaw = 0.0f;
     std::int8_t m_byCameraRace = 3;
     std::int8_t m_byAdult = 0;

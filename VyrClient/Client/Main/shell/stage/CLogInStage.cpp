@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
 #include "VyrClient/Client/Main/shell/CQelApplication.h"
+#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CStageGuiGroupLink.h"
@@ -79,6 +80,7 @@ bool CLogInStage::Create()
 
 void CLogInStage::Destroy()
 {
+    CQelPostEffectCamera::SetPostEffectFilters(0);
     if (m_bLinked) {
         UnLinkMsg(g_EventUpdateTick);
         UnLinkMsg(g_EventLogInServerConnect);

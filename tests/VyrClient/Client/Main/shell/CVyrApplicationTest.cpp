@@ -1,6 +1,9 @@
 // The client application's first form over the demo data, the gamma
 // controller, the screenshot add-in, the movie player and the failure file.
+#include "VyrClient/Client/Main/dialogs/worldmap/CTeleportProposalManager.h"
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
+#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
+#include "presentation/QelPLGlobal.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/CMoviePlayer.h"
 #include "VyrClient/Client/Main/shell/CQelGammaController.h"
@@ -118,6 +121,17 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         EXPECT_NE(CLobbyManager::GetInstance(), nullptr);
         EXPECT_NE(CMoviePlayer::GetInstance(), nullptr);
         EXPECT_NE(CVYRAddinManager::GetInstance(), nullptr);
+        EXPECT_NE(CTeleportProposalManager::GetInstance(), nullptr);
+#if VYR_HAY_MOTOR
+        // The scene is drawn through the post-effect camera, the presentation's active camera.
+        ASSERT_NE(CQelPostEffectCamera::GetInstance(), nullptr);
+        EXPECT_EQ(app.GetMainCamera(), CQelPostEffectCamera::GetInstance());
+        EXPECT_EQ(CQelPLGlobal::m_RwCamera, CQelPostEffectCamera::GetInstance()->GetMainCamera());
+        float w = 0, h = 0;
+        CQelPostEffectCamera::GetInstance()->GetScreenSize(w, h);
+        EXPECT_GT(w, 0.0f);
+        EXPECT_GT(h, 0.0f);
+#endif
         ASSERT_NE(app.GetGammaController(), nullptr);
         EXPECT_TRUE(app.GetGammaController()->IsCreated());
         EXPECT_FALSE(fs::exists("create_fail.txt"));
@@ -137,6 +151,9 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         EXPECT_EQ(API_GetTableContainer(), nullptr);
         EXPECT_EQ(app.GetSdlWindow(), nullptr);
         EXPECT_EQ(CStageManager::GetInstance(), nullptr);
+        EXPECT_EQ(CTeleportProposalManager::GetInstance(), nullptr);
+        EXPECT_EQ(CQelPostEffectCamera::GetInstance(), nullptr);
+        EXPECT_EQ(CQelPLGlobal::m_RwCamera, nullptr);
     }
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
     SDL_Quit();

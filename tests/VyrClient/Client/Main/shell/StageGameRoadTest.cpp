@@ -5,13 +5,18 @@
 // states in order.
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
+#include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/hud/CMapItem.h"
+#include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "core/QelCharsetPrint.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <algorithm>
@@ -43,8 +48,8 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     _SConnectData& connect = global.GetConnectData();
     global.m_uiAccountId = 77;
     global.m_byLastServerFarm = 0;
-    ASSERT_TRUE(net.Connect(charPeer.Host(), charPeer.Port(), &connect.sCharCon.hSocket, true, NETCLIENT_ENCODE_NONE,
-                            0, 0));
+    ASSERT_TRUE(
+        net.Connect(charPeer.Host(), charPeer.Port(), &connect.sCharCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
     auto charConn = charPeer.Accept(5000);
     ASSERT_TRUE(charConn);
     ASSERT_TRUE(FramesUntil([&] { return connect.sCharCon.byConnected == 1; }));
@@ -58,8 +63,8 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
         ASSERT_TRUE(request);
         EXPECT_EQ(request->name, expected);
     }
-    ASSERT_TRUE(charConn->SendBodies({CharServerFarmInfo(0, u"Farm"), CharResult(3005, 200), CharInfo({9}, 0),
-                                      CharResult(3010, 200)}));
+    ASSERT_TRUE(charConn->SendBodies(
+        {CharServerFarmInfo(0, u"Farm"), CharResult(3005, 200), CharInfo({9}, 0), CharResult(3010, 200)}));
     ASSERT_TRUE(FramesUntil([&] { return State() == CHAR_STAGE_STATE_SELECT_ENTER; }));
     // The entry fade uncovers the selection screen over one second.
     for (int i = 0; i < 5 && State() == CHAR_STAGE_STATE_SELECT_ENTER; ++i)
@@ -259,6 +264,47 @@ TEST_F(GameStageLoading, TheWorldFollowsTheAvatarPositionTheServerGave)
     EXPECT_FLOAT_EQ(at.x, 12.5f);
     EXPECT_FLOAT_EQ(at.y, 3.0f);
     EXPECT_FLOAT_EQ(at.z, -40.0f);
+}
+
+} // namespace
+
+namespace {
+
+// What the stage holds while it lives, and what goes with it.
+TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoes)
+{
+    GameStageGate::Open() = true;
+    CQelPostEffectCamera::SetPostEffectFilters(1);
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(CMapItem::IsCameraCreated());
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    ASSERT_NE(game->GetGuiGroup(), nullptr);
+    EXPECT_TRUE(game->GetGuiGroup()->IsCreated());
+    EXPECT_TRUE(game->GetAvatarController().IsCreated());
+    EXPECT_TRUE(MovilVentanas_Creadas());
+    for (int n = 0; n < 19; ++n)
+        EXPECT_GE(game->GetDebugPrint(n), 0) << n;
+
+    // Developer command 0 builds the dialogs anew; other commands do nothing.
+    const CGameGuiGroup* before = game->GetGuiGroup();
+    for (std::int32_t command : {1, 0}) {
+        RWS::CMsg msg(g_EventDebug_for_Developer, &command);
+        RWS::_SendMsg(msg);
+        EXPECT_EQ(game->GetGuiGroup() == before, command != 0) << command;
+    }
+    ASSERT_NE(game->GetGuiGroup(), nullptr);
+    EXPECT_TRUE(game->GetGuiGroup()->IsCreated());
+
+    const int line = game->GetDebugPrint(0);
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_FALSE(CMapItem::IsCameraCreated());
+    EXPECT_FALSE(MovilVentanas_Creadas());
+    EXPECT_EQ(CQelPostEffectCamera::GetPostEffectFilters(), 0);
+    EXPECT_FALSE(CQelCharsetPrint::GetInstance()->IsValid(static_cast<unsigned>(line)));
 }
 
 } // namespace

@@ -206,6 +206,30 @@ TEST_F(StageFixture, TheLobbyStageFollowsTheTurnMessages)
     EXPECT_EQ(log->Count("DST_SERVER_DISCONNECT"), 1);
 }
 
+TEST_F(StageFixture, TheLobbyWorldMovesToTheShownRaceSpotOnlyWhenTheSpotChanges)
+{
+    global.m_byLastServerFarm = 255;
+    StartStage("Character");
+    auto* lobby = dynamic_cast<CLobbyStage*>(Active());
+    ASSERT_NE(lobby, nullptr);
+    // An account without a farm stands at the race-3 spot.
+    const RwV3d race3 = lobby->GetStagePosition();
+    EXPECT_FLOAT_EQ(lobby->GetLastTeleportPosition().x, race3.x);
+    EXPECT_FLOAT_EQ(lobby->GetLastTeleportPosition().z, race3.z);
+    lobby->SetupDefaultCamerabyRace(0);
+    lobby->TeleportStage();
+    EXPECT_FLOAT_EQ(lobby->GetLastTeleportPosition().x, -350.37f);
+    EXPECT_FLOAT_EQ(lobby->GetLastTeleportPosition().z, 328.73f);
+    // Messages 7 and 8 leave no avatar behind.
+    for (std::uint8_t message : {7, 8}) {
+        CVyrEventGenerator::LobbyEvent(message);
+        EXPECT_EQ(lobby->GetAvatar(), nullptr) << int(message);
+    }
+    // The camera back with no farm chosen: the race-3 spot again.
+    CVyrEventGenerator::LobbyEvent(21);
+    EXPECT_FLOAT_EQ(lobby->GetLastTeleportPosition().x, race3.x);
+}
+
 TEST_F(StageFixture, TheGameStageMachineHandsOverToTheCharacterServer)
 {
     vyr::netpeer::ScriptedPeer charPeer;
