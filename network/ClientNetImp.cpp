@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -50,7 +51,6 @@ bool CClientNetImp::Start(EventCallback eventCallback, LogCallback logCallback, 
     m_eventCallback = std::move(eventCallback);
     m_logCallback = std::move(logCallback);
     m_keepAliveMs = keepAliveMs;
-    m_recvScratch.assign(kIoChunk, 0);
     OpenWake();
     m_ioThread = std::thread([this] { IoLoop(); });
     return true;
@@ -64,7 +64,7 @@ void CClientNetImp::Stop()
         m_ioThread.join();
     {
         // Covers an engine whose I/O thread never ran.
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         m_waiters.notify_all();
     }
     ReapResolvers(true);
@@ -75,12 +75,12 @@ void CClientNetImp::Stop()
     std::map<std::uint64_t, std::shared_ptr<SConn>> dropped;
     std::shared_ptr<SConn> pushed;
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         for (auto& [handle, record] : m_conns)
             record->listed = false;
         dropped.swap(m_conns);
         m_events.clear();
-        std::lock_guard<std::mutex> push(m_pushLock);
+        std::lock_guard<CNetLock> push(m_pushLock);
         pushed = std::move(m_pushRecord);
         m_pushHandle = kInvalidHandle;
     }
@@ -180,7 +180,7 @@ void CClientNetImp::Unlist(std::uint64_t handle)
     it->second->listed = false;
     {
         // The caller still holds the record: it does not die under the lock.
-        std::lock_guard<std::mutex> push(m_pushLock);
+        std::lock_guard<CNetLock> push(m_pushLock);
         if (m_pushHandle == handle) {
             m_pushRecord.reset();
             m_pushHandle = kInvalidHandle;
@@ -207,13 +207,13 @@ void CClientNetImp::LogRefusedPush()
 
 std::uint64_t CClientNetImp::LockedUnsentBytes(const SConn& record) const
 {
-    std::lock_guard<std::mutex> push(m_pushLock);
+    std::lock_guard<CNetLock> push(m_pushLock);
     return record.UnsentBytes();
 }
 
 void CClientNetImp::UpdatePushOpen(SConn& record)
 {
-    std::lock_guard<std::mutex> push(m_pushLock);
+    std::lock_guard<CNetLock> push(m_pushLock);
     record.pushOpen = record.state == STATE_CONNECTED && record.disconnectPhase == PHASE_NONE;
 }
 
@@ -227,19 +227,25 @@ void CClientNetImp::AppendFrame(SConn& record, const unsigned char* body, int le
     header[2] = static_cast<unsigned char>(record.sendSequence & 0xFF);
     header[3] = static_cast<unsigned char>((record.sendSequence >> 8) & 0xFF);
     ++record.sendSequence;
+    const auto size = static_cast<std::size_t>(length);
+    if (unsigned char* at = record.sendBuffer.AppendInPlace(sizeof(header) + size)) {
+        std::memcpy(at, header, sizeof(header));
+        std::memcpy(at + sizeof(header), body, size);
+        return;
+    }
     record.sendBuffer.Append(header, sizeof(header));
     if (length > 0)
-        record.sendBuffer.Append(body, static_cast<std::size_t>(length));
+        record.sendBuffer.Append(body, size);
 }
 
 bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int length)
 {
     if (!body)
         return false;
-    std::unique_lock<std::mutex> push(m_pushLock);
+    std::unique_lock<CNetLock> push(m_pushLock);
     if (m_pushHandle != handle) {
         push.unlock();
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         const auto it = m_conns.find(handle);
         if (it == m_conns.end())
             return false;
@@ -263,7 +269,7 @@ bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int lengt
         return true;
     }
     push.unlock();
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<CNetLock> guard(m_lock);
     LogRefusedPush();
     return false;
 }
@@ -271,7 +277,7 @@ bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int lengt
 bool CClientNetImp::Disconnect(std::uint64_t handle)
 {
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         const auto it = m_conns.find(handle);
         if (it == m_conns.end() || it->second->state == STATE_CLOSED)
             return false;
@@ -288,14 +294,14 @@ bool CClientNetImp::Disconnect(std::uint64_t handle)
 
 bool CClientNetImp::GetConnStats(std::uint64_t handle, SConnStats& stats) const
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<CNetLock> guard(m_lock);
     const auto it = m_conns.find(handle);
     if (it == m_conns.end())
         return false;
     const SConn& record = *it->second;
     stats.state = record.state;
     {
-        std::lock_guard<std::mutex> send(m_pushLock);
+        std::lock_guard<CNetLock> send(m_pushLock);
         stats.unsentBytes = record.UnsentBytes();
         stats.sendBufferBytes = record.sendBuffer.BytesHeld() + record.inFlightHeld;
     }

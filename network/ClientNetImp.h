@@ -5,6 +5,7 @@
 #pragma once
 
 #include "network/NetClock.h"
+#include "network/NetLock.h"
 #include "network/NetSendBuffer.h"
 
 #include <array>
@@ -54,6 +55,30 @@ public:
     static constexpr std::chrono::milliseconds kHoldBackTime{999};
     static constexpr std::size_t kCacheLine = 64;
 
+    // Leaves the bytes a resize adds as they are: a read lands on them next.
+    template <class T>
+    struct SUninitAlloc : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = SUninitAlloc<U>;
+        };
+        SUninitAlloc() = default;
+        template <class U>
+        SUninitAlloc(const SUninitAlloc<U>&) noexcept
+        {}
+        template <class U>
+        void construct(U* p) noexcept
+        {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args)
+        {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    using RecvBytes = std::vector<unsigned char, SUninitAlloc<unsigned char>>;
+
     struct SAddr {
         std::array<unsigned char, 128> bytes{};
         std::uint32_t length = 0;
@@ -76,7 +101,7 @@ public:
         NetTimePoint deadline{};
         int maxPacketSize = kDefaultMaxPacketSize;
         std::uint64_t sendCapacity = std::uint64_t{kDefaultMaxPacketSize} * kDefaultMaxPacketCount;
-        std::vector<unsigned char> recvBuffer;
+        RecvBytes recvBuffer;
         std::uint64_t parseOffset = 0;
         // The send side, down to ioSend, is guarded by the engine's push lock
         // (m_pushLock), not its lock, so the I/O thread's other bookkeeping
@@ -199,9 +224,9 @@ public:
     // The reading rules applied to the bytes of `record`'s receive buffer
     // from its parse offset; whole frames are appended to its received queue.
     static STakeResult TakeFrames(SConn& record);
-    // A packet for a frame of `length` body bytes: a kept one when there is
-    // one, else a new one; null without memory.
-    static CQelPacket* NewRecvPacket(SConn& record, unsigned short length);
+    // A packet holding a copy of `frame`, of `length` body bytes: a kept one
+    // when there is one, else a new one; null without memory.
+    static CQelPacket* NewRecvPacket(SConn& record, const unsigned char* frame, unsigned short length);
     // Keeps a delivered packet for later frames; what does not fit is
     // returned, to be deleted outside the lock.
     static CQelPacket* KeepPacket(SConn& record, CQelPacket* packet);
@@ -229,7 +254,7 @@ protected:
     void OpenWake();
     void Wake();
 
-    std::mutex& Lock() { return m_lock; }
+    CNetLock& Lock() { return m_lock; }
     std::size_t WaitingEvents() const { return m_events.size(); }
     void List(const std::shared_ptr<SConn>& record);
     void Unlist(std::uint64_t handle);
@@ -268,8 +293,8 @@ private:
     unsigned int m_keepAliveMs = kDefaultKeepAliveMs;
     std::atomic<bool> m_stop{false};
     std::thread m_ioThread;
-    alignas(kCacheLine) mutable std::mutex m_lock;
-    std::condition_variable m_waiters;
+    alignas(kCacheLine) mutable CNetLock m_lock;
+    std::condition_variable_any m_waiters;
     std::map<std::uint64_t, std::shared_ptr<SConn>> m_conns;
     std::deque<SEvent> m_events;
     // Set under the lock whenever m_events grows, cleared under it when found
@@ -279,7 +304,7 @@ private:
     // is listed for as long as it is here, so that a push takes this lock
     // alone. The cache is set under m_lock and m_pushLock; m_pushLock nests
     // inside m_lock, never around it.
-    alignas(kCacheLine) mutable std::mutex m_pushLock;
+    alignas(kCacheLine) mutable CNetLock m_pushLock;
     std::uint64_t m_pushHandle = kInvalidHandle;
     std::shared_ptr<SConn> m_pushRecord;
     alignas(kCacheLine) std::list<SResolver> m_resolvers;
@@ -287,8 +312,7 @@ private:
     int m_wakeSocket = -1;
     // Read by every push: alone on its line.
     alignas(kCacheLine) std::atomic<bool> m_wakePending{false};
-    alignas(kCacheLine) std::vector<unsigned char> m_recvScratch;
-    std::vector<std::size_t> m_sending;
+    alignas(kCacheLine) std::vector<std::size_t> m_sending;
     NetClock m_clock;
     NetTimePoint m_lastRefusalLog{};
     bool m_refusalLogged = false;

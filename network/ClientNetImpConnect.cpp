@@ -63,7 +63,7 @@ bool CClientNetImp::Connect(const char* host, unsigned short port, std::uint64_t
     if (!async)
         return ConnectResolved(record, Resolve(host, port), handle);
 
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<CNetLock> guard(m_lock);
     List(record);
     *handle = record->handle;
     try {
@@ -86,7 +86,7 @@ void CClientNetImp::StartResolver(const std::shared_ptr<SConn>& record)
     resolver.thread = std::thread([this, record, done] {
         std::vector<SAddr> addresses = Resolve(record->host.c_str(), record->port);
         {
-            std::lock_guard<std::mutex> guard(m_lock);
+            std::lock_guard<CNetLock> guard(m_lock);
             record->addresses = std::move(addresses);
             record->resolved = true;
         }
@@ -99,7 +99,7 @@ void CClientNetImp::StartResolver(const std::shared_ptr<SConn>& record)
 bool CClientNetImp::ConnectResolved(std::shared_ptr<SConn> record, std::vector<SAddr> addresses, std::uint64_t* handle)
 {
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         if (addresses.empty()) {
             Log("Connect: no se resuelve la direccion");
             return false;
@@ -110,7 +110,7 @@ bool CClientNetImp::ConnectResolved(std::shared_ptr<SConn> record, std::vector<S
     }
     Wake();
 
-    std::unique_lock<std::mutex> lock(m_lock);
+    std::unique_lock<CNetLock> lock(m_lock);
     m_waiters.wait(lock, [&] { return record->state != STATE_CONNECTING || m_stop.load(std::memory_order_acquire); });
     if (record->state == STATE_CONNECTED) {
         *handle = record->handle;
@@ -127,7 +127,7 @@ void CClientNetImp::ReapResolvers(bool all)
 {
     std::list<SResolver> taken;
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         taken.swap(m_resolvers);
     }
     std::list<SResolver> kept;
@@ -141,6 +141,6 @@ void CClientNetImp::ReapResolvers(bool all)
     }
     if (kept.empty())
         return;
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<CNetLock> guard(m_lock);
     m_resolvers.splice(m_resolvers.end(), kept);
 }

@@ -13,7 +13,7 @@ bool CClientNetImp::TakeDeliverable(SEvent& event)
 {
     if (!m_eventsWaiting.load(std::memory_order_acquire))
         return false;
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<CNetLock> guard(m_lock);
     if (m_events.empty()) {
         m_eventsWaiting.store(false, std::memory_order_relaxed);
         return false;
@@ -49,7 +49,7 @@ void CClientNetImp::Drain()
             m_pOwner->OnNetEventProc(static_cast<unsigned long>(event.handle), code);
         if (code != EVENT_CONNECTED) {
             std::shared_ptr<SConn> dying;
-            std::lock_guard<std::mutex> guard(m_lock);
+            std::lock_guard<CNetLock> guard(m_lock);
             const auto it = m_conns.find(event.handle);
             if (it != m_conns.end()) {
                 // The record (and its packets) dies outside the lock.
@@ -94,7 +94,7 @@ void CClientNetImp::RecvPacketProcess(CRecvPacketProcess& processor)
     bool wake = false;
     std::vector<CQelPacket*> dead;
     if (processor.IsActivePop()) {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         const auto it = m_conns.find(processor.GetHandle());
         if (it != m_conns.end() && !it->second->recvPackets.empty()) {
             record = it->second;
@@ -117,7 +117,7 @@ void CClientNetImp::RecvPacketProcess(CRecvPacketProcess& processor)
         ++next;
         if (!nested && more && next < count)
             continue;
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         if (!nested)
             wake = PopDelivered(*record, next, dead) || wake;
         record->owedPops = 0;

@@ -41,7 +41,7 @@ void CClientNetImp::IoLoop()
     NetTimePoint lastKeepAlive = Now();
     while (!m_stop.load(std::memory_order_acquire))
         RunCycle(polls, polled, lastKeepAlive);
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<CNetLock> guard(m_lock);
     m_waiters.notify_all();
 }
 
@@ -57,7 +57,7 @@ void CClientNetImp::RunCycle(std::vector<pollfd>& polls, std::vector<std::shared
     std::vector<std::size_t>& sending = m_sending;
     sending.clear();
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         const NetTimePoint now = Now();
         const bool keepAliveDue = now - lastKeepAlive >= std::chrono::milliseconds(m_keepAliveMs);
         if (keepAliveDue)
@@ -111,7 +111,7 @@ void CClientNetImp::RunCycle(std::vector<pollfd>& polls, std::vector<std::shared
         SConn& record = *polled[i - firstConn];
         // Only this thread changes a record's state, so it reads it unlocked.
         if (record.state == STATE_CONNECTING) {
-            std::lock_guard<std::mutex> guard(m_lock);
+            std::lock_guard<CNetLock> guard(m_lock);
             if (record.resolved)
                 ConnectProgress(record);
             continue;
@@ -144,7 +144,7 @@ void CClientNetImp::PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint
     if (keepAliveDue && record.disconnectPhase == PHASE_NONE) {
         bool queued = false;
         {
-            std::lock_guard<std::mutex> send(m_pushLock);
+            std::lock_guard<CNetLock> send(m_pushLock);
             if (record.UnsentBytes() + clientnetimpio_detail::kKeepAliveFrame <= record.sendCapacity) {
                 const unsigned char body[2] = {clientnetimpio_detail::kKeepAliveOpcode, 0};
                 AppendFrame(record, body, sizeof(body));
@@ -273,11 +273,16 @@ bool CClientNetImp::SendUnlocked(SConn& record)
         return true;
     const int fd = record.socket;
     {
-        std::lock_guard<std::mutex> send(m_pushLock);
-        record.sendBuffer.MoveInto(record.ioSend);
+        std::lock_guard<CNetLock> send(m_pushLock);
+        // Held blocks stay within the capacity and a partly filled block in
+        // each buffer.
+        const std::uint64_t block = CNetSendBuffer::kBlockSize;
+        record.sendBuffer.MoveInto(record.ioSend,
+                                   static_cast<std::size_t>((record.sendCapacity + block - 1) / block + 2));
         record.inFlight = record.ioSend.Unsent();
         record.inFlightHeld = record.ioSend.BytesHeld();
     }
+    record.ioSend.DropSpares();
     int error = 0;
     while (record.ioSend.Unsent() > 0) {
         const std::span<const unsigned char> front = record.ioSend.Front();
@@ -292,12 +297,12 @@ bool CClientNetImp::SendUnlocked(SConn& record)
         record.ioSend.Consume(static_cast<std::size_t>(sent));
     }
     if (error != 0) {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         Log("send: error %d", error);
         CloseConn(record, "error de send");
         record.ioSend.Clear();
     }
-    std::lock_guard<std::mutex> send(m_pushLock);
+    std::lock_guard<CNetLock> send(m_pushLock);
     record.inFlight = record.ioSend.Unsent();
     record.inFlightHeld = record.ioSend.BytesHeld();
     return record.UnsentBytes() == 0;
@@ -309,40 +314,46 @@ void CClientNetImp::ReceiveUnlocked(SConn& record)
 {
     int fd = -1;
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CNetLock> guard(m_lock);
         if (!MayReceive(record))
             return;
         fd = record.socket;
     }
     for (int i = 0; i < kReadsPerCycle; ++i) {
-        const ssize_t got = ::recv(fd, m_recvScratch.data(), m_recvScratch.size(), 0);
-        const int error = errno;
+        // The bytes land behind the unframed rest, where they are framed.
+        const std::size_t had = record.recvBuffer.size();
         bool stored = true;
-        if (got > 0) {
-            try {
-                record.recvBuffer.insert(record.recvBuffer.end(), m_recvScratch.data(), m_recvScratch.data() + got);
-            } catch (const std::bad_alloc&) {
-                stored = false;
-            }
-            if (stored)
-                StageFrames(record);
+        ssize_t got = -1;
+        int error = 0;
+        try {
+            record.recvBuffer.resize(had + kIoChunk);
+        } catch (const std::bad_alloc&) {
+            stored = false;
         }
-        std::lock_guard<std::mutex> guard(m_lock);
+        if (stored) {
+            got = ::recv(fd, record.recvBuffer.data() + had, kIoChunk, 0);
+            error = errno;
+            record.recvBuffer.resize(had + (got > 0 ? static_cast<std::size_t>(got) : 0));
+            if (got > 0)
+                StageFrames(record);
+            // A drained socket or a signal changes nothing the lock guards.
+            if (got < 0 && clientnetimpio_detail::WouldBlock(error))
+                return;
+            if (got < 0 && error == EINTR)
+                continue;
+        }
+        std::lock_guard<CNetLock> guard(m_lock);
+        if (!stored) {
+            Log("recv: error %d", ENOMEM);
+            CloseConn(record, "error de recv");
+            return;
+        }
         if (got == 0) {
             CloseConn(record, "el otro lado cerro");
             return;
         }
         if (got < 0) {
-            if (clientnetimpio_detail::WouldBlock(error))
-                return;
-            if (error == EINTR)
-                continue;
             Log("recv: error %d", error);
-            CloseConn(record, "error de recv");
-            return;
-        }
-        if (!stored) {
-            Log("recv: error %d", ENOMEM);
             CloseConn(record, "error de recv");
             return;
         }
@@ -378,18 +389,13 @@ void CClientNetImp::StageFrames(SConn& record)
             packet = record.ioFree.back();
             record.ioFree.pop_back();
             record.ioFreeDrawn += packet->GetQueuedCost();
-            if (!packet->Reframe(static_cast<unsigned short>(length))) {
-                delete packet;
-                packet = nullptr;
-            }
         } else {
             packet = new (std::nothrow) CQelPacket(static_cast<unsigned short>(length));
         }
-        if (!packet || !packet->IsValidPacket() || packet->GetUsedSize() != frameSize) {
+        if (!packet || !packet->Refill(frame, static_cast<unsigned short>(length))) {
             delete packet;
             break;
         }
-        std::memcpy(packet->GetPacketBuffer(), frame, frameSize);
         try {
             record.staged.push_back(packet);
         } catch (const std::bad_alloc&) {
@@ -503,13 +509,11 @@ CClientNetImp::STakeResult CClientNetImp::TakeFrames(SConn& record)
         }
         // Without memory for the packet the frame stays in the buffer, ahead
         // of the parse offset, and is taken on a later pass.
-        CQelPacket* packet = NewRecvPacket(record, static_cast<unsigned short>(length));
-        if (!packet || !packet->IsValidPacket() || packet->GetUsedSize() != frameSize) {
-            delete packet;
+        CQelPacket* packet = NewRecvPacket(record, frame, static_cast<unsigned short>(length));
+        if (!packet) {
             result.kind = STakeResult::PAUSED;
             break;
         }
-        std::memcpy(packet->GetPacketBuffer(), frame, frameSize);
         try {
             record.recvPackets.push_back(packet);
         } catch (const std::bad_alloc&) {
@@ -532,15 +536,18 @@ CClientNetImp::STakeResult CClientNetImp::TakeFrames(SConn& record)
     return result;
 }
 
-CQelPacket* CClientNetImp::NewRecvPacket(SConn& record, unsigned short length)
+CQelPacket* CClientNetImp::NewRecvPacket(SConn& record, const unsigned char* frame, unsigned short length)
 {
-    if (record.freePackets.empty())
-        return new (std::nothrow) CQelPacket(length);
-    CQelPacket* packet = record.freePackets.back();
-    record.freePackets.pop_back();
-    record.freePacketsDrawn = true;
-    record.freePacketBytes -= packet->GetQueuedCost();
-    if (packet->Reframe(length))
+    CQelPacket* packet = nullptr;
+    if (record.freePackets.empty()) {
+        packet = new (std::nothrow) CQelPacket(length);
+    } else {
+        packet = record.freePackets.back();
+        record.freePackets.pop_back();
+        record.freePacketsDrawn = true;
+        record.freePacketBytes -= packet->GetQueuedCost();
+    }
+    if (packet && packet->Refill(frame, length))
         return packet;
     delete packet;
     return nullptr;

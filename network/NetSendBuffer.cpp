@@ -3,14 +3,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <new>
 
 void CNetSendBuffer::AppendInBlocks(const unsigned char* data, std::size_t size)
 {
     while (size > 0) {
         if (m_blocks.empty() || m_blocks.back().used == kBlockSize) {
             SBlock block;
-            if (m_spare)
-                block.bytes = std::move(m_spare);
+            if (!m_spares.empty()) {
+                block.bytes = std::move(m_spares.back());
+                m_spares.pop_back();
+            } else {
+                block.bytes.reset(new unsigned char[kBlockSize]);
+            }
             m_blocks.push_back(std::move(block));
         }
         SBlock& back = m_blocks.back();
@@ -31,6 +37,15 @@ std::span<const unsigned char> CNetSendBuffer::Front() const
     return {front.bytes.get() + m_sentInFront, front.used - m_sentInFront};
 }
 
+void CNetSendBuffer::Keep(Bytes bytes)
+{
+    try {
+        m_spares.push_back(std::move(bytes));
+    } catch (const std::bad_alloc&) {
+        // Not kept: the block is freed with `bytes`.
+    }
+}
+
 void CNetSendBuffer::Consume(std::size_t size)
 {
     m_sentInFront += size;
@@ -39,31 +54,49 @@ void CNetSendBuffer::Consume(std::size_t size)
     if (m_sentInFront < front.used)
         return;
     // A block that is full (more may follow) or the last one is done with.
-    if (!m_spare)
-        m_spare = std::move(front.bytes);
+    Keep(std::move(front.bytes));
     m_blocks.pop_front();
     m_sentInFront = 0;
 }
 
-void CNetSendBuffer::MoveInto(CNetSendBuffer& target)
+void CNetSendBuffer::MoveInto(CNetSendBuffer& target, std::size_t maxBlocks)
 {
+    const std::size_t handed = m_blocks.size();
     if (target.m_unsent == 0) {
         // The usual case, the socket took everything: trade buffers whole.
         std::swap(m_blocks, target.m_blocks);
         std::swap(m_sentInFront, target.m_sentInFront);
         std::swap(m_unsent, target.m_unsent);
-        if (!m_spare)
-            m_spare = std::move(target.m_spare);
-        return;
+    } else if (m_unsent < kBlockSize / 2) {
+        // A little behind a slow socket: copied into the target's last block.
+        while (m_unsent > 0) {
+            const std::span<const unsigned char> front = Front();
+            target.Append(front.data(), front.size());
+            Consume(front.size());
+        }
+    } else {
+        // Much behind a slow socket: the blocks move, the bytes stay.
+        if (m_sentInFront > 0) {
+            const std::span<const unsigned char> front = Front();
+            target.Append(front.data(), front.size());
+            Consume(front.size());
+        }
+        target.m_unsent += m_unsent;
+        std::move(m_blocks.begin(), m_blocks.end(), std::back_inserter(target.m_blocks));
+        m_blocks.clear();
+        m_unsent = 0;
     }
-    // A slow socket: copy behind what waits, so the target stays packed.
-    while (m_unsent > 0) {
-        const std::span<const unsigned char> front = Front();
-        target.Append(front.data(), front.size());
-        Consume(front.size());
+    // The pushes to come get as many blocks as this hand-over took.
+    const std::size_t inUse = m_blocks.size() + target.m_blocks.size();
+    const std::size_t want = std::min(std::max(handed, kMinSpareBlocks), maxBlocks - std::min(maxBlocks, inUse));
+    while (m_spares.size() < want && !target.m_spares.empty()) {
+        m_spares.push_back(std::move(target.m_spares.back()));
+        target.m_spares.pop_back();
     }
-    // Pushes wait behind a slow socket anyway: no spare block for them.
-    m_spare.reset();
+    while (m_spares.size() > want) {
+        target.Keep(std::move(m_spares.back()));
+        m_spares.pop_back();
+    }
 }
 
 void CNetSendBuffer::Clear()
@@ -75,5 +108,5 @@ void CNetSendBuffer::Clear()
 
 std::uint64_t CNetSendBuffer::BytesHeld() const
 {
-    return (m_blocks.size() + (m_spare ? 1 : 0)) * static_cast<std::uint64_t>(kBlockSize);
+    return (m_blocks.size() + m_spares.size()) * static_cast<std::uint64_t>(kBlockSize);
 }

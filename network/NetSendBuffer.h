@@ -1,7 +1,8 @@
 // A connection's send buffer: framed bytes waiting for the socket, kept in
 // blocks of one send call's size so that sent bytes can be given back while
-// the rest waits, without moving anything. Its memory stays within what it
-// holds unsent plus two blocks.
+// the rest waits, without moving anything. Sent blocks are kept for the
+// pushes to come, as many as the last hand-over needed, so that steady
+// traffic neither allocates nor touches fresh pages.
 #pragma once
 
 #include <cstddef>
@@ -10,11 +11,14 @@
 #include <deque>
 #include <memory>
 #include <span>
+#include <vector>
 
 class CNetSendBuffer
 {
 public:
     static constexpr std::size_t kBlockSize = 65536;
+    // Blocks kept for reuse beside the ones in use, at least.
+    static constexpr std::size_t kMinSpareBlocks = 2;
 
     // Bytes that fit the last block, the common push, are copied in place.
     void Append(const unsigned char* data, std::size_t size)
@@ -28,29 +32,48 @@ public:
         }
         AppendInBlocks(data, size);
     }
+    // Room for `size` bytes at the back of the last block, which the caller
+    // fills at once; null when they do not fit there.
+    unsigned char* AppendInPlace(std::size_t size)
+    {
+        if (m_blocks.empty() || kBlockSize - m_blocks.back().used < size)
+            return nullptr;
+        SBlock& back = m_blocks.back();
+        unsigned char* at = back.bytes.get() + back.used;
+        back.used += size;
+        m_unsent += size;
+        return at;
+    }
     // The unsent bytes at the front, at most one block.
     std::span<const unsigned char> Front() const;
     // `size` bytes of Front() were taken by the socket.
     void Consume(std::size_t size);
     void Clear();
-    // Hands every unsent byte over to `target`, behind what it holds:
-    // pushing and sending then work on two buffers, so the socket is written
-    // without the pushers' lock.
-    void MoveInto(CNetSendBuffer& target);
+    // Hands every unsent byte over to `target`, behind what it holds, and
+    // takes the blocks `target` has sent for the next pushes: pushing and
+    // sending then work on two buffers, so the socket is written without the
+    // pushers' lock. Spare blocks beyond what this hand-over needed, or
+    // beyond `maxBlocks` held by the two together, stay in `target` for
+    // DropSpares, outside the lock.
+    void MoveInto(CNetSendBuffer& target, std::size_t maxBlocks);
+    void DropSpares() { m_spares.clear(); }
 
     std::uint64_t Unsent() const { return m_unsent; }
     std::uint64_t BytesHeld() const;
 
 private:
+    using Bytes = std::unique_ptr<unsigned char[]>;
+
     void AppendInBlocks(const unsigned char* data, std::size_t size);
+    void Keep(Bytes bytes);
 
     struct SBlock {
-        std::unique_ptr<unsigned char[]> bytes{new unsigned char[kBlockSize]};
+        Bytes bytes;
         std::size_t used = 0;
     };
 
     std::deque<SBlock> m_blocks;
-    std::unique_ptr<unsigned char[]> m_spare;
+    std::vector<Bytes> m_spares;
     std::size_t m_sentInFront = 0;
     std::uint64_t m_unsent = 0;
 };

@@ -60,7 +60,7 @@ void CQelPacket::Allocate(unsigned short total)
     Describe(m_pOwned, total);
 }
 
-bool CQelPacket::Reframe(unsigned short length)
+bool CQelPacket::Refill(const unsigned char* frame, unsigned short length)
 {
     if (length > kMaxBodyLength)
         return false;
@@ -75,9 +75,8 @@ bool CQelPacket::Reframe(unsigned short length)
         m_pOwned = bytes;
         m_wCapacity = total;
     }
+    std::memcpy(m_pOwned, frame, total);
     Describe(m_pOwned, total);
-    std::memset(m_pHeader, 0, kHeaderSize);
-    SetPacketLen(length);
     return true;
 }
 

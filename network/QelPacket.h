@@ -33,9 +33,10 @@ public:
     virtual unsigned short GetPacketDataSize() const;
 
     bool IsValidPacket() const;
-    // Makes a received packet of `length` body bytes again, its frame to be
-    // copied over: the buffer is kept when it fits, replaced when not.
-    bool Reframe(unsigned short length);
+    // Makes a received packet a copy of `frame`, a whole frame of `length`
+    // body bytes whose header says so: the buffer is kept when it fits,
+    // replaced when not.
+    bool Refill(const unsigned char* frame, unsigned short length);
     // What the packet costs against a connection's receive bound while queued.
     std::uint64_t GetQueuedCost() const { return m_wUsedSize + sizeof(CQelPacket); }
 

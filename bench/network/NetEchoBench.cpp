@@ -1,6 +1,7 @@
 // Echo throughput and push-to-receipt latency of the transport against the
 // scripted peer, beside a plain blocking socket echoing the same frames; and
 // the client's memory against a peer that stops reading and one that floods.
+#include "bench/BenchPairs.h"
 #include "network/ClientNetImp.h"
 #include "network/QelClientNet.h"
 #include "network/QelPacket.h"
@@ -165,6 +166,22 @@ struct PlainSession {
         return got;
     }
 
+    // One thread writes `all`, this one reads the echoes back.
+    void Echo(const Bytes& all, std::uint64_t frames, std::size_t frameSize)
+    {
+        std::thread writer([&] {
+            std::size_t done = 0;
+            while (done < all.size()) {
+                const ssize_t n = ::send(fd, all.data() + done, all.size() - done, MSG_NOSIGNAL);
+                if (n <= 0)
+                    return;
+                done += static_cast<std::size_t>(n);
+            }
+        });
+        ReadFrames(frames, frameSize);
+        writer.join();
+    }
+
     ScriptedPeer peer;
     int fd = -1;
     std::unique_ptr<PeerConnection> conn;
@@ -194,51 +211,38 @@ void BM_PlainSocketEcho(benchmark::State& state)
         state.PauseTiming();
         const Bytes frames = FramesOf(body, kBatch, session.sequence);
         state.ResumeTiming();
-        std::thread writer([&] {
-            std::size_t done = 0;
-            while (done < frames.size()) {
-                const ssize_t n = ::send(session.fd, frames.data() + done, frames.size() - done, MSG_NOSIGNAL);
-                if (n <= 0)
-                    return;
-                done += static_cast<std::size_t>(n);
-            }
-        });
-        session.ReadFrames(kBatch, 16 + size);
-        writer.join();
+        session.Echo(frames, kBatch, 16 + size);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBatch));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBatch * (size + 16)));
 }
 BENCHMARK(BM_PlainSocketEcho)->Arg(100)->Arg(4000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Transport and plain socket side by side in one process: pairs of 20,000
-// echoed 100-byte frames in alternating order; prints the median of the pair
-// ratios and each side's median rate, which a loaded machine moves far less
-// than separate runs.
-double PlainEchoSeconds(PlainSession& session, const Bytes& body, std::uint64_t frames)
+// Wall and CPU seconds (all threads of the process, the peer's too) of one run.
+struct EchoCost {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+template <class Fn>
+EchoCost CostOf(Fn&& run)
 {
-    const Bytes all = FramesOf(body, frames, session.sequence);
-    const auto start = std::chrono::steady_clock::now();
-    std::thread writer([&] {
-        std::size_t done = 0;
-        while (done < all.size()) {
-            const ssize_t n = ::send(session.fd, all.data() + done, all.size() - done, MSG_NOSIGNAL);
-            if (n <= 0)
-                return;
-            done += static_cast<std::size_t>(n);
-        }
-    });
-    session.ReadFrames(frames, 16 + body.size());
-    writer.join();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = vyr_bench::ProcessCpuClock::Now();
+    const double wall = vyr_bench::WallClock::Now();
+    run();
+    return {vyr_bench::WallClock::Now() - wall, vyr_bench::ProcessCpuClock::Now() - cpu};
 }
 
-double ClientEchoSeconds(EchoSession& session, const Bytes& body, std::uint64_t frames)
+EchoCost PlainEcho(PlainSession& session, const Bytes& body, std::uint64_t frames)
+{
+    const Bytes all = FramesOf(body, frames, session.sequence);
+    return CostOf([&] { session.Echo(all, frames, 16 + body.size()); });
+}
+
+EchoCost ClientEcho(EchoSession& session, const Bytes& body, std::uint64_t frames)
 {
     const std::uint64_t window = std::max<std::uint64_t>(64, 4000000 / (body.size() + 16));
-    const auto start = std::chrono::steady_clock::now();
-    session.Run(body, frames, window);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return CostOf([&] { session.Run(body, frames, window); });
 }
 
 double MedianOf(std::vector<double> values)
@@ -247,37 +251,47 @@ double MedianOf(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Transport and plain socket side by side in one process: pairs of 20,000
+// echoed 100-byte frames in alternating order; prints the median of the pair
+// ratios and each side's median rate, which a loaded machine moves far less
+// than separate runs, and each side's CPU time per frame.
 void BM_EchoPairedAgainstPlainSocket(benchmark::State& state)
 {
     constexpr std::uint64_t kFrames = 20000;
     EchoSession client;
     PlainSession plain;
     const Bytes body = vyr::netpeer::MakeBody(0x4000, 1, 100);
-    ClientEchoSeconds(client, body, kFrames);
-    PlainEchoSeconds(plain, body, kFrames);
-    std::vector<double> ratios, clientRates, plainRates;
+    ClientEcho(client, body, kFrames);
+    PlainEcho(plain, body, kFrames);
+    std::vector<double> ratios, clientRates, plainRates, clientCpu, plainCpu, cpuRatios;
     int pair = 0;
     for (auto _ : state) {
-        double tClient = 0, tPlain = 0;
+        EchoCost c, p;
         if (pair++ % 2 == 0) {
-            tClient = ClientEchoSeconds(client, body, kFrames);
-            tPlain = PlainEchoSeconds(plain, body, kFrames);
+            c = ClientEcho(client, body, kFrames);
+            p = PlainEcho(plain, body, kFrames);
         } else {
-            tPlain = PlainEchoSeconds(plain, body, kFrames);
-            tClient = ClientEchoSeconds(client, body, kFrames);
+            p = PlainEcho(plain, body, kFrames);
+            c = ClientEcho(client, body, kFrames);
         }
-        ratios.push_back(tPlain / tClient);
-        clientRates.push_back(kFrames / tClient / 1e6);
-        plainRates.push_back(kFrames / tPlain / 1e6);
+        ratios.push_back(p.wall / c.wall);
+        clientRates.push_back(kFrames / c.wall / 1e6);
+        plainRates.push_back(kFrames / p.wall / 1e6);
+        clientCpu.push_back(1e9 * c.cpu / kFrames);
+        plainCpu.push_back(1e9 * p.cpu / kFrames);
+        cpuRatios.push_back(p.cpu / c.cpu);
     }
     const double ratio = MedianOf(ratios);
     std::printf("transport echo / plain socket: %.0f %% median of %zu pairs (min %.0f %%, max %.0f %%; goal 40 %%); "
-                "transport %.2f M frames/s, plain %.2f M frames/s (medians)\n",
+                "transport %.2f M frames/s, plain %.2f M frames/s (medians); CPU per frame transport %.0f ns, "
+                "plain %.0f ns (plain / transport %.0f %%)\n",
                 100 * ratio, ratios.size(), 100 * *std::min_element(ratios.begin(), ratios.end()),
-                100 * *std::max_element(ratios.begin(), ratios.end()), MedianOf(clientRates), MedianOf(plainRates));
+                100 * *std::max_element(ratios.begin(), ratios.end()), MedianOf(clientRates), MedianOf(plainRates),
+                MedianOf(clientCpu), MedianOf(plainCpu), 100 * MedianOf(cpuRatios));
     state.counters["share_of_plain"] = ratio;
+    state.counters["cpu_share_of_plain"] = MedianOf(cpuRatios);
 }
-BENCHMARK(BM_EchoPairedAgainstPlainSocket)->Iterations(11)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EchoPairedAgainstPlainSocket)->Iterations(31)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlainSocketPushToReceipt(benchmark::State& state)
 {

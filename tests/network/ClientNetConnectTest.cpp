@@ -163,7 +163,7 @@ TEST_F(ClientNetConnect, RecordsNobodyKnowsRaiseNoEvents)
     imp.Start(
         nullptr, [](const char*) {}, 3000);
     auto record = imp.MakeRecord("x", 0, true, 0, 0);
-    std::lock_guard<std::mutex> guard(imp.Lock());
+    std::lock_guard<CNetLock> guard(imp.Lock());
     imp.OnConnected(*record);
     imp.CloseConn(*record, "error de recv");
     // Only the log line of the close is waiting; no code 1 or 2 for it.

@@ -36,9 +36,9 @@ TEST(NetSendBuffer, MoveIntoKeepsTheOrderOfEveryByte)
         std::size_t waiting, sentOfWaiting, moved;
     };
     const Case cases[] = {
-        {0, 0, 100},                                   // empty target: traded whole
-        {0, 0, 3 * CNetSendBuffer::kBlockSize + 5},    // several blocks traded
-        {1000, 10, 100},                               // a waiting target: copied behind
+        {0, 0, 100},                                // empty target: traded whole
+        {0, 0, 3 * CNetSendBuffer::kBlockSize + 5}, // several blocks traded
+        {1000, 10, 100},                            // a waiting target: copied behind
         {CNetSendBuffer::kBlockSize + 1, CNetSendBuffer::kBlockSize - 1, 2 * CNetSendBuffer::kBlockSize},
     };
     for (const Case& c : cases) {
@@ -52,7 +52,7 @@ TEST(NetSendBuffer, MoveIntoKeepsTheOrderOfEveryByte)
         const auto second = SendBufferCounting(c.waiting, c.moved);
         pushed.Append(second.data(), second.size());
 
-        pushed.MoveInto(socket);
+        pushed.MoveInto(socket, 64);
 
         EXPECT_EQ(pushed.Unsent(), 0u);
         EXPECT_EQ(socket.Unsent(), c.waiting - sent + c.moved);
@@ -60,5 +60,53 @@ TEST(NetSendBuffer, MoveIntoKeepsTheOrderOfEveryByte)
         // The emptied buffer takes pushes again.
         pushed.Append(second.data(), 1);
         EXPECT_EQ(pushed.Unsent(), 1u);
+    }
+}
+
+TEST(NetSendBuffer, SentBlocksComeBackForThePushesWithinTheBound)
+{
+    // Rounds of pushing `blocks` blocks, trading them and sending them all.
+    // At a trade the pushers take back the blocks sent since the last one, as
+    // many as the trade took (two at least) while both buffers stay within
+    // `maxBlocks`: then two sets of blocks take turns, and from the third
+    // round on no block is new. A trade of nothing leaves two.
+    struct Case {
+        std::size_t blocks, maxBlocks, heldAfterTrade;
+        bool reused;
+    };
+    const Case cases[] = {
+        {1, 64, 1 + 1, true},     // one block sent since the last trade
+        {5, 64, 5 + 5, true},     // as many spares as the trade took
+        {20, 30, 20 + 10, false}, // the bound leaves room for ten
+        {5, 3, 5, false},         // nothing kept beyond the bound
+    };
+    const std::size_t block = CNetSendBuffer::kBlockSize;
+    for (const Case& c : cases) {
+        CNetSendBuffer pushed;
+        CNetSendBuffer socket;
+        const auto bytes = SendBufferCounting(0, c.blocks * block);
+        std::vector<std::vector<const unsigned char*>> rounds;
+        for (int round = 0; round < 4; ++round) {
+            pushed.Append(bytes.data(), bytes.size());
+            pushed.MoveInto(socket, c.maxBlocks);
+            socket.DropSpares();
+            if (round > 0)
+                EXPECT_EQ(pushed.BytesHeld() + socket.BytesHeld(), c.heldAfterTrade * block) << c.blocks;
+            std::vector<const unsigned char*> seen;
+            std::vector<unsigned char> out;
+            while (socket.Unsent() > 0) {
+                const auto front = socket.Front();
+                seen.push_back(front.data());
+                out.insert(out.end(), front.begin(), front.end());
+                socket.Consume(front.size());
+            }
+            EXPECT_EQ(out, bytes);
+            if (round >= 2 && c.reused)
+                EXPECT_EQ(seen, rounds[round - 2]) << c.blocks << " round " << round;
+            rounds.push_back(seen);
+        }
+        pushed.MoveInto(socket, c.maxBlocks);
+        socket.DropSpares();
+        EXPECT_EQ(pushed.BytesHeld() + socket.BytesHeld(), 2 * block) << c.blocks;
     }
 }
