@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "VyrClient/Client/Main/dialogs/CQelCallbackWidget1bool.h"
-#include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "core/RwsEventHandler.h"
 #include "gui/CSlot.h"
 
@@ -31,10 +30,8 @@ public:
         SDIALOG_MESSAGE_MINIMIZE = 2,
         SDIALOG_MESSAGE_RESTORE = 3,
     };
-    struct DialogInfo {
-        CQelPLGui* pDialog = nullptr;
-        CQelCallbackWidget1boolBase* pCallSwitch = nullptr;
-    };
+    // The same registration record as the dialog manager's.
+    using DialogInfo = sDialogInfo;
     // The dialog is read through the registration, so a replaced registration is followed.
     struct sPresentationDialog {
         std::int32_t iSDialog;

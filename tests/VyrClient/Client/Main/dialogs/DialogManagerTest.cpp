@@ -434,11 +434,8 @@ TEST_F(DialogManagerTest, EscapeWithNoDialogAsksToEndTheTutorialThenReleasesTheT
         EXPECT_NE(reports.Text().find("DST_TUTORIAL_ASK_END"), std::string::npos);
         EXPECT_FALSE(dialogs[52]->IsShow()) << "the question is this escape's whole work";
     }
-    CQelSobManager sobs;
-    sobs.Create();
-    CQelSLGlobal slGlobal;
-    slGlobal.GetAvatarInfo()->uiSerialID = 70;
-    auto* avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
+    dlgtest::AvatarWorld world;
+    CQelSobAvatar* avatar = world.avatar;
     ASSERT_NE(avatar, nullptr);
     avatar->SetTargetID(88);
     global->m_hCommuTargetSerial = 77;
@@ -449,7 +446,6 @@ TEST_F(DialogManagerTest, EscapeWithNoDialogAsksToEndTheTutorialThenReleasesTheT
     global->m_hCommuTargetSerial = 0xFFFFFFFF;
     Manager()->ProcessESC();
     EXPECT_TRUE(dialogs[52]->IsShow());
-    sobs.Destroy();
 }
 
 TEST_F(DialogManagerTest, EscapeLeavesTheAltarOpenWhileItsRequestIsOnItsWay)
