@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
+#include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
@@ -60,6 +61,8 @@ void CDialogManager::CreateInstance(gui::CGUIManager* pGuiManager)
     // The action map is made before the game's dialogs: without it there are no hot keys.
     if (CInputActionMap* actions = CInputActionMap::GetInstance())
         actions->LinkDialogHotKey(manager, &CDialogManager::HandleDialogAction);
+    CSideDialogManager::CreateInstance();
+    manager->RegistDialog(DIALOG_SIDEDIALOG, CSideDialogManager::GetInstance(), &CSideDialogManager::SwitchDialog);
     for (RWS::CEventId* id : kLinkedMessages)
         manager->LinkMsg(*id, nullptr, 0x8000);
 }
@@ -69,6 +72,7 @@ void CDialogManager::DestoryInstance()
     CDialogManager* manager = m_pInstance;
     if (!manager)
         return;
+    CSideDialogManager::DestoryInstance();
     for (auto& [id, info] : manager->m_mapDialog)
         delete info.pCallSwitch;
     manager->m_mapDialog.clear();
@@ -274,6 +278,8 @@ void CDialogManager::RaiseNPCDialogEnd(int iDialog)
 
 void CDialogManager::OpenDefaultDialog()
 {
+    if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+        sides->OpenDefaultDialog();
     for (int id = 1; id <= 15; ++id)
         if (GetDialogInfo(id))
             OpenDialog(id, INVALID_SERIAL, 0);
@@ -297,6 +303,8 @@ void CDialogManager::CloseAll()
             RaiseNPCDialogEnd(id);
         CloseDialog(id, 0);
     }
+    if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+        sides->CloseAll();
 }
 
 void CDialogManager::CloseNotDefaultDialog()
@@ -330,7 +338,7 @@ int CDialogManager::IsBagOpen()
     return 0;
 }
 
-void CDialogManager::Update(float)
+void CDialogManager::Update(float fElapsed)
 {
     m_bSkipESC = 0;
     if (m_hOpenedNPC != INVALID_SERIAL) {
@@ -350,6 +358,8 @@ void CDialogManager::Update(float)
         m_bReopenNPCMenu = 0;
         OpenDialog(DIALOG_MULTIDIALOG, INVALID_SERIAL, 1);
     }
+    if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+        sides->Update(fElapsed);
 }
 
 int CDialogManager::ScreenWidth() const

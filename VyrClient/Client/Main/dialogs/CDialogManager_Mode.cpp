@@ -4,12 +4,16 @@
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 #include "gui/CKey.h"
 
@@ -63,6 +67,8 @@ void CDialogManager::OffMode()
     m_eMode = DIALOGMODE_UNKNOWN;
     switch (old) {
     case DIALOGMODE_NARRATION: {
+        if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
+            sides->OpenDialog(CSideDialogManager::SDIALOG_QUEST_INDICATOR, 1);
         // Replayed in order; a request the replay itself queues again is not lost.
         std::list<sDialogRequest> queued;
         queued.swap(m_listRequestedOpenDialog);
@@ -112,8 +118,22 @@ void CDialogManager::ProcessESC()
             RaiseNPCDialogEnd(top);
         else if (top >= DIALOG_BAG_FIRST && top <= DIALOG_BAG_LAST)
             SwitchBag(0);
-        else
+        else if (top == DIALOG_ALTAR) {
+            // The altar's request is on its way: it stays until the answer.
+            CQelPacketLockManager* locks = API_GetSLPacketLockManager();
+            if (!locks || !locks->IsLock(5274))
+                CloseDialog(top, 1);
+        } else
             CloseDialog(top, 1);
+        return;
+    }
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+        concepts && concepts->IsActivePlayConcept(WORLD_PLAY_TUTORIAL)) {
+        CAlarmManager::GetInstance()->AlarmMessage("DST_TUTORIAL_ASK_END");
+        return;
+    }
+    if (Logic_GetAvatarTargetHandle() != INVALID_SERIAL) {
+        Logic_SobTarget(INVALID_SERIAL, 255);
         return;
     }
     if (CVyrGlobal* g = CVyrGlobal::GetInstance(); g && g->m_hCommuTargetSerial != INVALID_SERIAL) {

@@ -15,13 +15,59 @@ struct SRegularRow {
     std::uint32_t bits;
 };
 
+// The regular set in its order of entry; each id is reserved for the dialog named beside it,
+// which only registers itself under that id.
 constexpr SRegularRow kRegular[] = {
-    {19, 1}, {53, 0},  {54, 0},  {56, 0},  {59, 0},  {60, 0},  {75, 0},  {100, 1}, {74, 0}, {94, 1},  {95, 1},
-    {96, 1}, {97, 1},  {103, 1}, {61, 1},  {62, 0},  {63, 0},  {99, 0},  {98, 0},  {93, 1}, {57, 0},  {106, 1},
-    {66, 0}, {67, 0},  {111, 0}, {121, 1}, {107, 1}, {108, 1}, {109, 1}, {110, 1}, {92, 1}, {113, 1}, {112, 1},
-    {91, 0}, {115, 1}, {116, 4}, {117, 4}, {118, 4}, {119, 4}, {120, 4}, {122, 5},
+    {19, 1},  // CTradeCart
+    {53, 0},  // CStatusWindowGui
+    {54, 0},  // CSkillCustomizeGui
+    {56, 0},  // CCommunityGui
+    {59, 0},  // COptionWindowGui
+    {60, 0},  // CHelpWindowGui
+    {75, 0},  // CQuestProgressGui
+    {100, 1}, // CNPCShop
+    {74, 0},  // CQuestListGui
+    {94, 1},  // CQuestProposalGui
+    {95, 1},  // CQuestRewardGui
+    {96, 1},  // CItemUpgradeGui
+    {97, 1},  // CItemChangeBattleAttributeGui
+    {103, 1}, // CWarehouseBarGui
+    {61, 1},  // CPrivateShopGui
+    {62, 0},  // CMailSystemGui
+    {63, 0},  // CMailSystemReadGui
+    {99, 0},  // no dialog
+    {98, 0},  // CRBBoardGui
+    {93, 1},  // CQuestMessageGui
+    {57, 0},  // CFriendListGui
+    {106, 1}, // CGuildWarehouseBar
+    {66, 0},  // CQuiBoMixRecipeGui
+    {67, 0},  // CQuiBoMixCraftGui
+    {111, 0}, // CItemBindSealingGui
+    {121, 1}, // CAuctionHouseGui
+    {107, 1}, // CDojoInfoGui
+    {108, 1}, // no dialog
+    {109, 1}, // CDogiGui
+    {110, 1}, // CDojoUpradeGui
+    {92, 1},  // CMultiDialogGui
+    {113, 1}, // CZinTorShopGui
+    {112, 1}, // CItemSwapGui
+    {91, 0},  // CPlayerTitleGui
+    {115, 1}, // CQMXShopGui
+    {116, 4}, // CVelmorWarehouseGui
+    {117, 4}, // CQMXShopBuyGui
+    {118, 4}, // CQMXShopBuyConfirmGui
+    {119, 4}, // CQMXShopGiftGui
+    {120, 4}, // CQMXShopGiftConfirmGui
+    {122, 5}, // CQWXJBoardGui
 };
-constexpr int kEntireFocus[] = {101, 29, 78, 83, 114, 115};
+constexpr int kEntireFocus[] = {
+    101, // CTMQBoardGui
+    29,  // no dialog
+    78,  // CRankBoardGui
+    83,  // CQVTGambleResultGui
+    114, // CCommercialExtendGui
+    115, // CQMXShopGui, regular as well
+};
 constexpr int kSoundOnly[] = {6, 22, 23, 24, 25, 36, 37, 38, 55, 58, 68, 69, 70, 71, 72, 73, 92};
 
 constexpr int kRowX = 37;
@@ -130,75 +176,77 @@ void CDialogManager::LocationDialogs(int W, int H)
 {
     auto d = [this](int id) { return GetDialog(id); };
     auto half = [](int a, int b) { return a / 2 - b / 2; };
-    if (auto* p = d(6))
+    if (auto* p = d(6)) // CMinimapGui
         p->SetPosition(W - p->GetWidth() - 10, 0);
-    if (auto* p = d(10))
+    if (auto* p = d(10)) // CSideDialogControlGui
         p->SetPosition(W - p->GetWidth(), 188);
-    if (auto* p = d(9))
+    if (auto* p = d(9)) // CSideDialogManager
         p->SetPosition(W - p->GetWidth(), d(10) ? d(10)->GetPosition().bottom : 0);
-    if (auto* p = d(8))
+    if (auto* p = d(8)) // CSideIconGui
         p->SetPosition(W, H - 53);
-    if (auto* p = d(43))
+    if (auto* p = d(43)) // CPetitionSatisfaction
         p->SetPosition(W - p->GetWidth() - (d(6) ? d(6)->GetWidth() : 0) - 10, 0);
-    if (auto* p = d(16))
+    if (auto* p = d(16)) // CTargetHpGui
         p->SetPosition(half(W, p->GetWidth()) + 23, 0);
-    if (auto* p = d(1)) {
+    if (auto* p = d(1)) { // CHpGui
         p->SetPosition(5, 0);
         p->Resize(0, 0);
     }
     int X = 0;
     int Y = 0;
-    if (auto* p = d(7)) {
+    if (auto* p = d(7)) { // CMainMenuButtonGui
         X = W - p->GetWidth();
         Y = H - p->GetHeight();
         p->SetPosition(X, Y);
     }
-    if (auto* p = d(2)) {
+    if (auto* p = d(2)) { // CExpGui
         Y = H - p->GetHeight();
         p->SetPosition(X - p->GetWidth() + 7, Y);
     }
     int X2 = X - 38;
     int Y2 = Y - 34;
-    if (auto* p = d(5)) {
+    if (auto* p = d(5)) { // CBagSlotGui
         X2 = X - p->GetWidth() - 39;
         Y2 = Y - 37;
         p->SetPosition(X2, Y2);
     }
-    if (auto* p = d(51))
+    if (auto* p = d(51)) // CMainMenuGui
         p->SetPosition(W - p->GetWidth() - 10, Y2 - p->GetHeight() - 25);
-    if (auto* p = d(4))
+    if (auto* p = d(4)) // CQuickSlotGui
         p->SetPosition(X2 - 4 - p->GetWidth(), Y2 - p->GetHeight() + (d(5) ? d(5)->GetHeight() : 0));
-    if (auto* p = d(58))
+    if (auto* p = d(58)) // CWorldMapGui
         p->SetPosition(CRectangle(0, 0, W, H));
-    if (auto* p = d(64))
+    if (auto* p = d(64)) // CAltarGui
         p->SetPosition((W - p->GetWidth()) / 2, (H - p->GetHeight()) / 2);
-    if (auto* p = d(26))
+    if (auto* p = d(26)) // CZRXRewardGUI
         p->SetPosition(W - 430, H - 320);
-    if (auto* p = d(45))
+    if (auto* p = d(45)) // CPetStatusBarGui
         p->SetPosition(0, 126);
-    if (auto* p = d(46); p && d(4))
+    if (auto* p = d(46); p && d(4)) // CPetSkillWindowGui
         p->SetPosition(d(4)->GetPosition().left, d(4)->GetPosition().top - 38);
-    if (auto* p = d(104))
+    if (auto* p = d(104)) // CPortalGui
         p->SetPosition(half(W, p->GetWidth()), half(H, p->GetHeight()));
+    // Cash shop buy and gift dialogs, CAuctionHouseGui, CQWXJBoardGui.
     for (int id = 117; id <= 122; ++id)
         if (auto* p = d(id))
             p->SetPosition(half(W, p->GetWidth()), half(H, p->GetHeight()));
-    if (auto* p = d(32))
+    if (auto* p = d(32)) // CInterfaceShakeGui
         p->SetPosition(half(W, p->GetWidth()), H / 2 + 100);
-    if (auto* p = d(65))
+    if (auto* p = d(65)) // CCommuTargetGui
         p->SetPosition(half(W, p->GetWidth()), 3);
-    if (auto* p = d(41))
+    if (auto* p = d(41)) // CTutorialMessageGui
         p->SetPosition(CRectangle(0, 0, W, H));
-    for (int id : {79, 80, 81})
+    for (int id : {79, 80, 81}) // CQVTNewsGui, CQVTRequestGui, CQVTTournamentGui
         Centre(id, W, H);
-    if (auto* p = d(14); p && d(4))
+    if (auto* p = d(14); p && d(4)) // CDiceManager
         p->SetPosition(d(4)->GetPosition().left, d(4)->GetPosition().top - p->GetHeight() - 4);
-    Centre(84, W, H);
-    if (auto* p = d(15))
+    Centre(84, W, H);    // CChannelChangeGui
+    if (auto* p = d(15)) // CVehicleGui
         p->SetPosition((W - p->GetWidth()) / 2, H - 190);
-    Centre(91, W, H);
-    if (auto* p = d(0))
+    Centre(91, W, H);   // CPlayerTitleGui
+    if (auto* p = d(0)) // CGMQuickSlotGui
         p->SetPosition((W - p->GetWidth()) / 2, H - p->GetHeight());
+    // The row stands where the community dialog would be vertically centred.
     if (auto* p = d(DIALOG_COMMUNITY))
         m_iRegularY = (H - p->GetHeight()) / 2;
     if (m_bMovable)
@@ -225,14 +273,14 @@ void CDialogManager::Locate_AutoPosition(int W, int H)
         Place(id, x, RowY(id));
         x = RightEdge(id) + kRowGap;
     }
-    if (auto* p = GetDialog(39))
+    if (auto* p = GetDialog(39)) // CTutorialDialogFocus
         p->SetPosition(CRectangle(0, 0, W, H));
 }
 
 void CDialogManager::Locate_UserPosition(int W, int H)
 {
-    Place(DIALOG_WAREHOUSEBAR, kRowX, m_iRegularY);
-    Place(DIALOG_GUILD_WAREHOUSEBAR, kRowX, m_iRegularY);
+    Place(DIALOG_WAREHOUSEBAR, kRowX, m_iRegularY);       // CWarehouseBarGui
+    Place(DIALOG_GUILD_WAREHOUSEBAR, kRowX, m_iRegularY); // CGuildWarehouseBar
     if (W > m_iLastScreenWidth && H > m_iLastScreenHeight)
         return;
     for (const auto& [id, unused] : m_mapRegularAttr)

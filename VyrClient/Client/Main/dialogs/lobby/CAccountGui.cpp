@@ -14,6 +14,7 @@
 #include "core/RwsDebugStream.h"
 #include "gui/CButton.h"
 #include "gui/CComponent.h"
+#include "gui/CGUIManager.h"
 #include "gui/CStaticBox.h"
 #include "gui/CSurfaceManager.h"
 

@@ -179,11 +179,8 @@ TEST_F(AnswersTest, BusVehicleTeleportAndLobbyWaitRowsSendTheirRequests)
     stage.pfnChangeState = [](int state) { changedTo = state; };
     stage.pfnGetSelectedChannel = [] { return 6; };
     Vyr_LinkCharStageState(stage);
-    CQelSobManager sobs;
-    sobs.Create();
-    CQelSLGlobal slGlobal;
-    slGlobal.GetAvatarInfo()->uiSerialID = 70;
-    auto* avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
+    dlgtest::AvatarWorld world;
+    CQelSobAvatar* avatar = world.avatar;
     ASSERT_NE(avatar, nullptr);
     avatar->GetDojo()->GetScramble()->byTeleportProposalIndex = 4;
     struct Case {
@@ -227,8 +224,6 @@ TEST_F(AnswersTest, BusVehicleTeleportAndLobbyWaitRowsSendTheirRequests)
     CVyrEventGenerator::MsgBoxResult(1, "DST_DOJO_SCRAMBLE_ASK_TELEPORT", nullptr);
     EXPECT_TRUE(sender.packets.empty());
     EXPECT_NE(reports.Text().find("byTeleportProposalIndex is INVALID"), std::string::npos);
-    sobs.RemoveAllObject();
-    sobs.Destroy();
     Vyr_LinkCharStageState({});
     g_pSLPacketGenerator = kept;
 }

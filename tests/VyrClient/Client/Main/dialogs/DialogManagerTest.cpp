@@ -9,10 +9,17 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelCoreApi.h"
 #include "gui/CKey.h"
 #include "tests/core/RwsTestSupport.h"
+
+// The simulation's lock manager, made by its session start-up, which these tests do not run.
+extern CQelPacketLockManager* g_pPacketLocker;
 
 namespace {
 
@@ -411,6 +418,55 @@ TEST_F(DialogManagerTest, EscapeLeavesTheSkillSelectionAndNamesTheSkillThatEnded
     EXPECT_FALSE(CQelSLGlobal::IsSkillSelectMode());
     ASSERT_EQ(heard.size(), 4u);
     EXPECT_EQ(heard[3].hSkillSerial, 56u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogManagerTest, EscapeWithNoDialogAsksToEndTheTutorialThenReleasesTheTarget)
+{
+    rwstest::ReportCapture reports;
+    {
+        CQelWorldConcept concepts;
+        concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+        Manager()->ProcessESC();
+        EXPECT_NE(reports.Text().find("DST_TUTORIAL_ASK_END"), std::string::npos);
+        EXPECT_FALSE(dialogs[52]->IsShow()) << "the question is this escape's whole work";
+    }
+    dlgtest::AvatarWorld world;
+    CQelSobAvatar* avatar = world.avatar;
+    ASSERT_NE(avatar, nullptr);
+    avatar->SetTargetID(88);
+    global->m_hCommuTargetSerial = 77;
+    Manager()->ProcessESC();
+    EXPECT_EQ(avatar->GetTargetID(), 0xFFFFFFFFu);
+    EXPECT_EQ(global->m_hCommuTargetSerial, 77u) << "the target goes before the communication target";
+    EXPECT_FALSE(dialogs[52]->IsShow());
+    global->m_hCommuTargetSerial = 0xFFFFFFFF;
+    Manager()->ProcessESC();
+    EXPECT_TRUE(dialogs[52]->IsShow());
+}
+
+TEST_F(DialogManagerTest, EscapeLeavesTheAltarOpenWhileItsRequestIsOnItsWay)
+{
+    PlainDialog* altar = MakeDialog("Altar");
+    altar->Show(false);
+    Manager()->RegistDialog(64, altar, &PlainDialog::SwitchDialog);
+    CQelPacketLockManager locks;
+    CQelPacketLockManager* kept = g_pPacketLocker;
+    g_pPacketLocker = &locks;
+    Manager()->OpenDialog(64);
+    ASSERT_EQ(Manager()->GetTopDialog(), 64);
+    locks.Lock(5274);
+    Manager()->ProcessESC();
+    EXPECT_TRUE(altar->IsShow());
+    EXPECT_FALSE(dialogs[52]->IsShow());
+    locks.Unlock(5274);
+    Manager()->ProcessESC();
+    EXPECT_FALSE(altar->IsShow());
+    g_pPacketLocker = kept;
+    Manager()->UnRegistDialog(64);
 }
 
 } // namespace

@@ -12,7 +12,11 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/CDisplayParser.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "core/QelEventQueue.h"
 #include "presentation/QelPLEventHandler.h"
@@ -24,6 +28,24 @@
 namespace dlgtest {
 
 using Texts = std::vector<std::pair<std::string, std::wstring>>;
+
+// The object manager and the simulation globals with an avatar of serial 70 in them.
+struct AvatarWorld {
+    AvatarWorld()
+    {
+        sobs.Create();
+        slGlobal.GetAvatarInfo()->uiSerialID = 70;
+        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
+    }
+    ~AvatarWorld()
+    {
+        sobs.RemoveAllObject();
+        sobs.Destroy();
+    }
+    CQelSobManager sobs;
+    CQelSLGlobal slGlobal;
+    CQelSobAvatar* avatar = nullptr;
+};
 
 class MessagesFixture : public ::testing::Test
 {
