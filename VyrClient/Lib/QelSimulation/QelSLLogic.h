@@ -115,6 +115,10 @@ unsigned int Logic_IsTransformSkill(unsigned int skillId);
 bool Logic_IsCastingTargetSkill(unsigned int skillId);
 bool Logic_IsStrongCastSkill(unsigned int skillId);
 bool Logic_IsSkillUseAfterAttack(unsigned int handle);
+bool Logic_IsMasterSkill(unsigned int handle);
+// For the avatar only: the skill in the slot visits (effect code 62).
+bool Logic_IsNotFollowMoveSkill(CQelSobActor* actor, unsigned char slot);
+void Logic_SetSkillExp(unsigned int slot, unsigned short exp);
 
 void Logic_SetSkillReqFlag(int pending);
 bool Logic_IsSkillReqFlag();

@@ -23,6 +23,8 @@ public:
     bool SendVehicle_EndReq();
     // A move to a destination clicked (or picked) for the actor.
     bool SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType);
+    // Whether the avatar now faces the target (an NPC it talks to) or not.
+    bool SendCharTargetFacing(std::uint32_t target, bool facing);
 
 private:
     CQelPacketLockManager* Locks() const;
