@@ -5,6 +5,7 @@
 #include <string>
 #include "engine/types/RwV3d.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -165,6 +166,10 @@ const sWORLD_INFO* Logic_GetActiveWorldInfo();
 // The active world's rule type; 0xFF without the simulation.
 unsigned char Logic_GetActiveWorldRuleType();
 // Ends facing an NPC: the recorded facing target is forgotten.
+// Applies the server's packed attribute block (`count` attributes in the
+// `length` bytes of `data`) to the avatar, a player or a pet. A block that
+// does not hold what it announces changes nothing.
+void Logic_SetStatus(CQelSob* sob, unsigned char count, const unsigned char* data, std::size_t length);
 void Logic_CancelNpcFacing();
 // Whether the avatar may fly by its passive skill (the flag the life gauge sets).
 bool Logic_IsPassiveAirPossible();
