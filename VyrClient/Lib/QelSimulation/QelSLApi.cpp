@@ -4,15 +4,20 @@
 
 #include "VyrClient/Lib/QelSimulation/QelClock.h"
 #include "VyrClient/Lib/QelSimulation/QelDTCinematicManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLua.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelDTContainer.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMLookAtManager.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelTriggerSyncManager.h"
 #include "VyrClient/Lib/QelSimulation/QelVirtualNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 #include "shared/xml/QelXMLDoc.h"
 #include "shared/tables/TableContainer.h"
@@ -24,19 +29,27 @@
 
 CQelSLEventHandler* g_pSLEventHander = nullptr;
 CTableContainer* g_pTableContainer = nullptr;
+CQelDTContainer* g_pDTContainer = nullptr;
 CQelNetSender* g_pNetSender = nullptr;
 CQelSLPacketGenerator* g_pSLPacketGenerator = nullptr;
+CQelTriggerSyncManager* g_pTriggerSyncManager = nullptr;
 CQelPacketLockManager* g_pPacketLocker = nullptr;
 CQelSobManager* g_pSobMgr = nullptr;
+CQelFSMLookAtManager* g_pFSMLookAtManager = nullptr;
+CQelGameCameraManager* g_pGameCameraManager = nullptr;
 CQelCamera* g_pCamera = nullptr;
 CQelSLGlobal* g_pSLGlobal = nullptr;
+CQelWorldConcept* g_pWorldConcept = nullptr;
 CQelClock* g_pGameClock = nullptr;
+CQelDTCinematicManager* g_pDTCinematicManager = nullptr;
 SDevMasterInfo* g_pDevMasterInfo = nullptr;
 
 unsigned int g_uiSystemMouseClickInterval = 0;
 float g_fCurMouseClickInterval = 0.0f;
 
 namespace {
+
+constexpr const char* kDirectFile = "property\\direct.dsf";
 
 std::string& DevMasterCode()
 {
@@ -59,46 +72,82 @@ void DeleteAndNull(T*& object)
     object = nullptr;
 }
 
-void DestroySobManager()
+// Destroy, delete and null; a null object is skipped.
+template <typename T>
+void DestroyAndNull(T*& object)
 {
-    if (g_pSobMgr)
-        g_pSobMgr->Destroy();
-    DeleteAndNull(g_pSobMgr);
+    if (object)
+        object->Destroy();
+    DeleteAndNull(object);
 }
 
 SQelSLSessionHook g_sessionHook;
 
-CQelWorldConcept* g_pWorldConcept = nullptr;
+void CreateGameCameraManager()
+{
+    g_pGameCameraManager = new CQelGameCameraManager;
+    g_pGameCameraManager->Create();
+    g_pGameCameraManager->SetActiveCamera(g_pCamera);
+}
 
-void CreateSessionObjects()
+// The session's music mood and input map belong to the layer above: its hook
+// stands where the mood manager is made and ended.
+void CreateSessionHook()
 {
     if (g_sessionHook.pfnCreate)
         g_sessionHook.pfnCreate();
-    g_pPacketLocker = new CQelPacketLockManager;
-    g_pSobMgr = new CQelSobManager;
-    g_pSobMgr->Create();
-    g_pSLGlobal = new CQelSLGlobal;
-    g_pSLGlobal->Create(1);
-    g_pGameClock = new CQelClock;
-    g_pWorldConcept = new CQelWorldConcept;
-    g_pWorldConcept->Create();
-    CQelDTCinematicManager::CreateInstance();
-    SLLua_CreateState();
 }
 
-void DestroySessionObjects()
+void DestroySessionHook()
 {
-    SLLua_Release();
-    CQelDTCinematicManager::DeleteInstance();
-    if (g_pWorldConcept)
-        g_pWorldConcept->Destroy();
-    DeleteAndNull(g_pWorldConcept);
-    DeleteAndNull(g_pSLGlobal);
-    DestroySobManager();
-    DeleteAndNull(g_pPacketLocker);
-    DeleteAndNull(g_pGameClock);
     if (g_sessionHook.pfnDestroy)
         g_sessionHook.pfnDestroy();
+}
+
+// The per-session objects, in the order of the start. The start stops at the
+// first that fails (and gives 0); a reset goes on.
+int CreateSessionObjects(bool checked)
+{
+    auto failed = [checked](bool created) { return checked && !created; };
+    g_pTriggerSyncManager = new CQelTriggerSyncManager;
+    if (failed(g_pTriggerSyncManager->Create()))
+        return 0;
+    g_pPacketLocker = new CQelPacketLockManager;
+    g_pSobMgr = new CQelSobManager;
+    if (failed(g_pSobMgr->Create()))
+        return 0;
+    g_pFSMLookAtManager = new CQelFSMLookAtManager;
+    if (failed(g_pFSMLookAtManager->Create()))
+        return 0;
+    SLLua_Setup();
+    CreateGameCameraManager();
+    g_pSLGlobal = new CQelSLGlobal;
+    if (failed(g_pSLGlobal->Create(1)))
+        return 0;
+    g_pWorldConcept = new CQelWorldConcept;
+    if (failed(g_pWorldConcept->Create()))
+        return 0;
+    g_pGameClock = new CQelClock;
+    g_pDTCinematicManager = new CQelDTCinematicManager;
+    if (failed(g_pDTCinematicManager->Create()))
+        return 0;
+    CreateSessionHook();
+    return 1;
+}
+
+// The per-session objects up to the trigger sync manager, in the order a
+// reset and the end take them down.
+void DestroySessionObjects()
+{
+    DestroyAndNull(g_pSLGlobal);
+    DestroyAndNull(g_pGameCameraManager);
+    DestroyAndNull(g_pDTCinematicManager);
+    DestroySessionHook();
+    SLLua_Release();
+    DestroyAndNull(g_pFSMLookAtManager);
+    DestroyAndNull(g_pSobMgr);
+    DeleteAndNull(g_pPacketLocker);
+    DestroyAndNull(g_pTriggerSyncManager);
 }
 
 // Reads one attribute into `out`; false when the node or attribute is missing.
@@ -157,6 +206,7 @@ int API_LoadSLDevMasterInformation(const char* path)
         !readFloat("/master_options/camera", "zoom_max", info.fZoomMax) ||
         !readInt("/master_options/screen", "modechange", info.iModeChange))
         return 3;
+    CQelSobIcon::SetCoolingUpdateFactor(info.fCoolTimeFactor);
     info.bValid = 1;
     return 0;
 }
@@ -171,7 +221,7 @@ void API_LinkSLSessionHook(const SQelSLSessionHook& hook)
     g_sessionHook = hook;
 }
 
-int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int)
+int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int loadDirect)
 {
     g_pSLEventHander = new CQelSLEventHandler;
     g_pSLEventHander->Create();
@@ -179,18 +229,23 @@ int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod
         RWS_ASSERT(false, "API_SLInit => Game Table load fail !!!");
         return 0;
     }
+    g_pDTContainer = new CQelDTContainer;
+    if (!g_pDTContainer->Create(kDirectFile))
+        return 0;
+    if (loadDirect)
+        g_pDTContainer->Load(kDirectFile);
     g_pNetSender = virtualNet ? new CQelVirtualNetSender : new CQelNetSender;
     g_pSLPacketGenerator = new CQelSLPacketGenerator(g_pNetSender);
     g_pCamera = camera;
-    CreateSessionObjects();
-    return 1;
+    return CreateSessionObjects(true);
 }
 
 int API_SLReset()
 {
     DestroySessionObjects();
-    CreateSessionObjects();
-    return 1;
+    DestroyAndNull(g_pWorldConcept);
+    DeleteAndNull(g_pGameClock);
+    return CreateSessionObjects(false);
 }
 
 void API_SLTerminate()
@@ -200,9 +255,10 @@ void API_SLTerminate()
     DeleteAndNull(g_pSLPacketGenerator);
     DeleteAndNull(g_pNetSender);
     DeleteAndNull(g_pTableContainer);
-    if (g_pSLEventHander)
-        g_pSLEventHander->Destroy();
-    DeleteAndNull(g_pSLEventHander);
+    DestroyAndNull(g_pDTContainer);
+    DestroyAndNull(g_pWorldConcept);
+    DestroyAndNull(g_pSLEventHander);
+    DeleteAndNull(g_pGameClock);
     g_pCamera = nullptr;
 }
 
@@ -236,6 +292,11 @@ CQelPacketLockManager* API_GetSLPacketLockManager()
 CQelClock* API_GetGameClock()
 {
     return g_pGameClock;
+}
+
+CQelDTContainer* API_GetDTContainter()
+{
+    return g_pDTContainer;
 }
 
 void API_InitDoubleClickInterval()

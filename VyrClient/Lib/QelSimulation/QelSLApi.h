@@ -7,6 +7,7 @@
 
 class CQelCamera;
 class CQelClock;
+class CQelDTContainer;
 class CQelNetSender;
 class CQelPacketLockManager;
 class CQelSLPacketGenerator;
@@ -55,6 +56,7 @@ CQelNetSender* API_GetSLNetSender();
 CQelSLPacketGenerator* API_GetSLPacketGenerator();
 CQelPacketLockManager* API_GetSLPacketLockManager();
 CQelClock* API_GetGameClock();
+CQelDTContainer* API_GetDTContainter();
 
 int CreateTableContainer(unsigned char loadMethod);
 

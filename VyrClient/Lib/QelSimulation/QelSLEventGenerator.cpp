@@ -2,8 +2,10 @@
 // battle messages.
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsMsg.h"
@@ -129,6 +131,8 @@ void CQelSLEventGenerator::CameraNpc(std::uint32_t serial)
     SQelEventCameraNpc payload{FindSob(serial)};
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         global->SetNpcFacingHandle(serial);
+    if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+        generator->SendCharTargetFacing(serial, true);
     Send(g_EventCameraNpc, payload);
 }
 

@@ -2,6 +2,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "sound/QelSoundManager.h"
 
+#include "VyrClient/Lib/QelSimulation/QelCameraNpcController.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
@@ -14,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobSkillIcon.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/NPCTable.h"
@@ -890,9 +893,16 @@ unsigned char Logic_GetActiveWorldRuleType()
 
 void Logic_CancelNpcFacing()
 {
-    // The NPC camera and the NPC-talk concept have no controllers on this client yet:
-    // only the facing record is undone.
-    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    if (camera && camera->FindController(CQelCameraNpcController::kType)) {
+        if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+            generator->SendCharTargetFacing(global ? global->GetNpcFacingHandle() : 0xFFFFFFFF, false);
+        CQelSLEventGenerator::CameraControlDelete(CQelCameraNpcController::kType);
+    }
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
+        concepts->RemoveWorldPlayConcept(WORLD_PLAY_NPC_COMMU);
+    if (global)
         global->SetNpcFacingHandle(0xFFFFFFFF);
 }
 

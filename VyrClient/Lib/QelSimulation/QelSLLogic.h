@@ -5,6 +5,7 @@
 #include <string>
 #include "engine/types/RwV3d.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -115,6 +116,10 @@ unsigned int Logic_IsTransformSkill(unsigned int skillId);
 bool Logic_IsCastingTargetSkill(unsigned int skillId);
 bool Logic_IsStrongCastSkill(unsigned int skillId);
 bool Logic_IsSkillUseAfterAttack(unsigned int handle);
+bool Logic_IsMasterSkill(unsigned int handle);
+// For the avatar only: the skill in the slot visits (effect code 62).
+bool Logic_IsNotFollowMoveSkill(CQelSobActor* actor, unsigned char slot);
+void Logic_SetSkillExp(unsigned int slot, unsigned short exp);
 
 void Logic_SetSkillReqFlag(int pending);
 bool Logic_IsSkillReqFlag();
@@ -161,6 +166,10 @@ const sWORLD_INFO* Logic_GetActiveWorldInfo();
 // The active world's rule type; 0xFF without the simulation.
 unsigned char Logic_GetActiveWorldRuleType();
 // Ends facing an NPC: the recorded facing target is forgotten.
+// Applies the server's packed attribute block (`count` attributes in the
+// `length` bytes of `data`) to the avatar, a player or a pet. A block that
+// does not hold what it announces changes nothing.
+void Logic_SetStatus(CQelSob* sob, unsigned char count, const unsigned char* data, std::size_t length);
 void Logic_CancelNpcFacing();
 // Whether the avatar may fly by its passive skill (the flag the life gauge sets).
 bool Logic_IsPassiveAirPossible();

@@ -13,6 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobSkill.h"
 #include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"
+#include "core/RwsDebugStream.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/TableContainer.h"
@@ -210,6 +211,45 @@ bool Logic_IsSkillUseAfterAttack(unsigned int handle)
         return false;
     const std::uint8_t type = attr->GetSkillTbl()->bySkill_Active_Type;
     return type == 0 || type == 1 || type == 6 || type == 7;
+}
+
+bool Logic_IsMasterSkill(unsigned int handle)
+{
+    auto* skill = dynamic_cast<CQelSobSkill*>(StateObject(handle));
+    auto* attr = skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
+    return attr && attr->IsMasterSkill();
+}
+
+namespace {
+constexpr unsigned int kEffectActiveVisit = 62;
+
+CQelSobSkillAttr* AvatarSkillAttr(CQelSobAvatar* avatar, unsigned int slot)
+{
+    CQelSob* skill = avatar->GetSkillContainer()->GetSkill(static_cast<int>(slot));
+    return skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
+}
+} // namespace
+
+bool Logic_IsNotFollowMoveSkill(CQelSobActor* actor, unsigned char slot)
+{
+    auto* avatar = dynamic_cast<CQelSobAvatar*>(actor);
+    if (!avatar || avatar->GetClassID() != 1)
+        return false;
+    CQelSobSkillAttr* attr = AvatarSkillAttr(avatar, slot);
+    return attr && Logic_IsSkillSystemEffectCode(attr->m_uiTblidx, kEffectActiveVisit);
+}
+
+void Logic_SetSkillExp(unsigned int slot, unsigned short exp)
+{
+    CQelSobAvatar* avatar = StateAvatar();
+    if (!avatar)
+        return;
+    CQelSobSkillAttr* attr = AvatarSkillAttr(avatar, slot);
+    if (!attr) {
+        RWS_ASSERT(false, "Logic_SetSkillExp => slot id (" << slot << ") is invalid table vale ");
+        return;
+    }
+    attr->m_wExp = exp;
 }
 
 bool Logic_IsPassiveAirPossible()

@@ -15,7 +15,7 @@ void LuaState_ErrorHandler(const char* text)
 
 } // namespace
 
-void SLLua_CreateState()
+void SLLua_Setup()
 {
     SLLua_Release();
     g_pLuaState = new CQelLuaState;

@@ -5,7 +5,7 @@
 class CQelLuaState;
 
 // Replaces any state with a new one whose errors go to the log.
-void SLLua_CreateState();
+void SLLua_Setup();
 void SLLua_Release();
 // The state, null while no simulation is set up.
 CQelLuaState* GetLuaState();

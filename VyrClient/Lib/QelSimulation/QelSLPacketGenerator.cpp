@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::uint16_t kUGRideOnBusReq = 4157;
 constexpr std::uint16_t kUGCharDestMove = 4027;
+constexpr std::uint16_t kUGCharTargetFacing = 4022;
 constexpr int kGURideOnBusRes = 5522;
 constexpr std::uint16_t kUGRideOffBusReq = 4158;
 constexpr int kGURideOffBusRes = 5523;
@@ -83,4 +84,15 @@ bool CQelSLPacketGenerator::SendLoadingCompleteNfy()
 {
     std::uint16_t opcode = kUGLoadingCompleteNfy;
     return m_pNetSender && m_pNetSender->SendPacket(sizeof opcode, &opcode);
+}
+
+bool CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool facing)
+{
+    if (!m_pNetSender)
+        return false;
+    std::uint8_t packet[7] = {};
+    std::memcpy(packet, &kUGCharTargetFacing, 2);
+    std::memcpy(packet + 2, &target, 4);
+    packet[6] = facing ? 1 : 0;
+    return m_pNetSender->SendPacket(sizeof packet, packet);
 }

@@ -25,6 +25,8 @@ public:
     bool SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType);
     // The world around the avatar has loaded (game entry and teleports).
     bool SendLoadingCompleteNfy();
+    // Whether the avatar now faces the target (an NPC it talks to) or not.
+    bool SendCharTargetFacing(std::uint32_t target, bool facing);
 
 private:
     CQelPacketLockManager* Locks() const;

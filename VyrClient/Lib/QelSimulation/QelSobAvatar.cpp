@@ -49,6 +49,8 @@ int CQelSobAvatar::Create()
 
 int CQelSobAvatar::CreateContents()
 {
+    if (!m_SkillContainer.Create())
+        return 0;
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         m_uiCharId = global->GetAvatarInfo()->sCharPf.charId;
     m_bContentsCreated = 1;
@@ -57,6 +59,7 @@ int CQelSobAvatar::CreateContents()
 
 void CQelSobAvatar::DestroyContents()
 {
+    m_SkillContainer.Destroy();
     m_bContentsCreated = 0;
 }
 

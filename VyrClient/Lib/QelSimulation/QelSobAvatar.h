@@ -2,6 +2,7 @@
 // has, takes its values from the world-entry information and keeps its own
 // target selection.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
@@ -30,6 +31,7 @@ public:
     int CreateContents();
     void DestroyContents();
     int IsContentsCreated() const { return m_bContentsCreated; }
+    CQelAvatarSkillContainer* GetSkillContainer() { return &m_SkillContainer; }
     CQelDojo* GetDojo() { return &m_Dojo; }
 
 private:
@@ -40,5 +42,6 @@ private:
     CVyrTSCQAgency* m_pQuestAgency = nullptr;
     CVyrTSCTAgency* m_pTriggerAgency = nullptr;
     CVyrTSCObjAgency* m_pObjectAgency = nullptr;
+    CQelAvatarSkillContainer m_SkillContainer;
     CQelDojo m_Dojo;
 };

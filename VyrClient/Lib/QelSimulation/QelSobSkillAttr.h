@@ -12,6 +12,8 @@ class CQelSobSkillAttr : public CQelSobAttr
     QEL_DECLARE_FREELIST(CQelSobSkillAttr)
 public:
     const sSKILL_TBLDAT* GetSkillTbl() const { return &m_sSkillTbl; }
+    // The last skill of its upgrade chain.
+    bool IsMasterSkill() const { return m_sSkillTbl.dwNext_Skill_Tblidx == 0xFFFFFFFF; }
 
     std::uint32_t m_uiTblidx = 0xFFFFFFFF;
     sSKILL_TBLDAT m_sSkillTbl{};

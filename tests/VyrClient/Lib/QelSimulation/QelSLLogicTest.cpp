@@ -268,4 +268,35 @@ TEST(QelSLLogic, ABusIsAnNpcWithTheBusFunction)
     EXPECT_FALSE(Logic_IsBus(nullptr));
 }
 
+TEST_F(LogicTest, AStatusBlockReachesTheCharacterValuesItNames)
+{
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 20;
+    sCHARSTATE state{};
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 20, &state, 0);
+    auto* attr = static_cast<CQelSobBattleAttr*>(avatar->GetSobAttr());
+    attr->m_wCon = 9;
+    // 40 attributes: Str (id 0) = 55, the attack speed rate (id 39) = 500.
+    const std::array<unsigned char, 9> block = {0x01, 0, 0, 0, 0x80, 55, 0, 0xF4, 0x01};
+    Recorder updates({&g_EventSobInfoUpdate});
+    Logic_SetStatus(avatar, 40, block.data(), block.size());
+    EXPECT_EQ(attr->m_wStr, 55);
+    EXPECT_EQ(attr->m_wCon, 9); // not in the block
+    EXPECT_EQ(attr->m_wAttackSpeedRate, 500);
+    EXPECT_FLOAT_EQ(attr->m_fAttackAnimSpeed, 2.0f);
+    EXPECT_EQ(updates.Count(g_EventSobInfoUpdate), 1);
+
+    // A short block, a rate of 0 and a monster change nothing.
+    Logic_SetStatus(avatar, 40, block.data(), block.size() - 1);
+    const std::array<unsigned char, 7> zeroRate = {0, 0, 0, 0, 0x80, 0, 0};
+    Logic_SetStatus(avatar, 40, zeroRate.data(), zeroRate.size());
+    EXPECT_EQ(attr->m_wAttackSpeedRate, 0);
+    EXPECT_FLOAT_EQ(attr->m_fAttackAnimSpeed, 2.0f);
+    CQelSobActor* mob = Monster(21);
+    auto* mobAttr = static_cast<CQelSobBattleAttr*>(mob->GetSobAttr());
+    Logic_SetStatus(mob, 40, block.data(), block.size());
+    EXPECT_EQ(mobAttr->m_wStr, 0);
+    EXPECT_EQ(updates.Count(g_EventSobInfoUpdate), 2);
+}
+
 } // namespace

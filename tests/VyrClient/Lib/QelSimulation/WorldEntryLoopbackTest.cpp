@@ -4,11 +4,14 @@
 // reply comes or its time runs out.
 #include "tests/network/NetTestFixture.h"
 
+#include "VyrClient/Lib/QelSimulation/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLAvatarInfoPacket.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
@@ -242,6 +245,10 @@ TEST_F(WorldEntryLoopback, AResetRemakesTheSessionAndKeepsTablesAndConnection)
     CQelNetSender* sender = API_GetSLNetSender();
     CQelSobManager* manager = CQelSobManager::GetInstance();
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelDTContainer* direction = API_GetDTContainter();
+    ASSERT_NE(direction, nullptr);
+    ASSERT_NE(CQelGameCameraManager::GetInstance(), nullptr);
+    CQelSLEventGenerator::CameraNpc(5); // queued on this session's camera
     API_GetSLPacketLockManager()->Lock(kItemMoveReply);
     ASSERT_TRUE(conn->SendBodies({vyr::netpeer::AvatarCharInfo({}), vyr::netpeer::AvatarInfoEnd()}));
     ASSERT_TRUE(PumpUntilReceived(2));
@@ -250,7 +257,11 @@ TEST_F(WorldEntryLoopback, AResetRemakesTheSessionAndKeepsTablesAndConnection)
     EXPECT_EQ(API_SLReset(), 1);
     EXPECT_EQ(API_GetTableContainer(), tables);
     EXPECT_EQ(API_GetSLNetSender(), sender);
+    EXPECT_EQ(API_GetDTContainter(), direction);
     EXPECT_TRUE(sender->IsBound());
+    ASSERT_NE(CQelGameCameraManager::GetInstance(), nullptr);
+    EXPECT_EQ(CQelGameCameraManager::GetInstance()->FindController(3), nullptr);
+    EXPECT_NE(CQelDTCinematicManager::GetInstance(), nullptr);
     EXPECT_NE(CQelSobManager::GetInstance(), nullptr);
     EXPECT_EQ(CQelSobManager::GetInstance()->GetObjectCount(), 0);
     EXPECT_EQ(API_GetSLPacketLockManager()->IsLock(kItemMoveReply), 0);
@@ -268,9 +279,11 @@ TEST(QelSLApiInit, ATableFailureStopsBeforeTheNetSender)
     EXPECT_NE(reports.Text().find("API_SLInit => Game Table load fail !!!"), std::string::npos);
     EXPECT_NE(g_EventSobCreate.GetRegisteredMsgs(), nullptr); // the registry came first
     EXPECT_EQ(API_GetSLNetSender(), nullptr);
+    EXPECT_EQ(API_GetDTContainter(), nullptr);
     API_SLTerminate();
     EXPECT_EQ(g_EventSobCreate.GetRegisteredMsgs(), nullptr);
     EXPECT_EQ(API_GetTableContainer(), nullptr);
+    EXPECT_EQ(CQelGameCameraManager::GetInstance(), nullptr);
     RWS::CEventHandler::Close();
     CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
 }

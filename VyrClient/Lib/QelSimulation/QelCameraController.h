@@ -1,0 +1,47 @@
+// What the game camera manager drives: every camera behaviour, standing or
+// queued, with its type, its control flags and its finished mark.
+#pragma once
+#include <cstdint>
+
+class CQelSobActor;
+
+// Control flags of a controller.
+inline constexpr std::uint8_t CAMERA_CONTROL_PAUSE_NORMAL = 0x01;
+inline constexpr std::uint8_t CAMERA_CONTROL_LOCK_ROTATE = 0x02;
+inline constexpr std::uint8_t CAMERA_CONTROL_LOCK_DIST = 0x04;
+
+class CQelCameraController
+{
+public:
+    CQelCameraController(std::uint8_t type, std::uint8_t flags) : m_byType(type), m_byControlFlags(flags) {}
+    virtual ~CQelCameraController() = default;
+    CQelCameraController(const CQelCameraController&) = delete;
+    CQelCameraController& operator=(const CQelCameraController&) = delete;
+
+    virtual void Enter() {}
+    virtual void Exit() {}
+    virtual void Update(float elapsed) = 0;
+    virtual void UpdateData(int) {}
+    virtual void ZoomInOut(float) {}
+    virtual void MoveSmoothing(int) {}
+    virtual void SetActiveActor(const CQelSobActor*) {}
+    virtual int IsCollisionCheck() { return 1; }
+    virtual int IsInterpCheck() { return 1; }
+    virtual void UserCameraControlEnable(int) {}
+    virtual void ResetCamera() {}
+
+    std::uint8_t GetType() const { return m_byType; }
+    std::uint8_t GetControlFlags() const { return m_byControlFlags; }
+    int IsSuspend() const { return m_bSuspend; }
+    void SetSuspend(int suspend) { m_bSuspend = suspend; }
+    int IsFinish() const { return m_bFinish; }
+
+protected:
+    void Finish() { m_bFinish = 1; }
+
+private:
+    std::int32_t m_bSuspend = 0;
+    std::int32_t m_bFinish = 0;
+    std::uint8_t m_byType;
+    std::uint8_t m_byControlFlags;
+};

@@ -1,0 +1,143 @@
+// CQelGameCameraManager: its life, the controller queue and the camera
+// messages it serves.
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+
+#include "VyrClient/Lib/QelSimulation/QelCameraNpcController.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "core/RwsDebugStream.h"
+
+namespace {
+
+constexpr unsigned short kCameraPriority = 0x8000;
+constexpr std::uint8_t kFreeCameraType = 7;
+
+QelCameraSetFovFn g_pfnSetFov = nullptr;
+
+RWS::CEventId* const kLinkedEvents[] = {&g_EventCameraSmoothingMove, &g_EventCameraNpc, &g_EventCameraControlDelete};
+
+} // namespace
+
+void API_LinkSLCameraSetFov(QelCameraSetFovFn setFov)
+{
+    g_pfnSetFov = setFov;
+}
+
+CQelGameCameraManager::CQelGameCameraManager()
+{
+    RWS_ASSERT(m_pInstance == nullptr, "CQelGameCameraManager::CQelGameCameraManager");
+    m_pInstance = this;
+}
+
+CQelGameCameraManager::~CQelGameCameraManager()
+{
+    if (m_pInstance == this)
+        m_pInstance = nullptr;
+}
+
+int CQelGameCameraManager::Create()
+{
+    m_iStandingMode = 0;
+    for (RWS::CEventId* id : kLinkedEvents)
+        LinkMsg(*id, nullptr, kCameraPriority);
+    return 1;
+}
+
+void CQelGameCameraManager::Destroy()
+{
+    for (RWS::CEventId* id : kLinkedEvents)
+        UnLinkMsg(*id);
+    for (CQelCameraController* controller : m_listController)
+        delete controller;
+    m_listController.clear();
+}
+
+void CQelGameCameraManager::Update(float elapsed)
+{
+    if (!m_pCamera)
+        return;
+    for (auto it = m_listController.begin(); it != m_listController.end();) {
+        CQelCameraController* controller = *it;
+        if (!controller->IsSuspend())
+            controller->Update(elapsed);
+        if (controller->IsFinish()) {
+            controller->Exit();
+            delete controller;
+            it = m_listController.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CQelGameCameraManager::SetFov(float degrees)
+{
+    if (!m_pCamera) {
+        RWS_ASSERT(false, "CQelGameCameraManager::SetFov => camera instance is invalid");
+        return;
+    }
+    if (g_pfnSetFov)
+        g_pfnSetFov(m_pCamera, degrees);
+}
+
+void CQelGameCameraManager::EnableUpdateData(int enable)
+{
+    m_bEnableUpdateData = enable;
+    if (!enable)
+        MoveSmoothing(0);
+}
+
+void CQelGameCameraManager::MoveSmoothing(int enable)
+{
+    for (CQelCameraController* controller : m_listController)
+        controller->MoveSmoothing(enable);
+}
+
+void CQelGameCameraManager::AddController(CQelCameraController* controller)
+{
+    controller->Enter();
+    m_listController.push_back(controller);
+}
+
+CQelCameraController* CQelGameCameraManager::FindController(std::uint8_t type) const
+{
+    for (CQelCameraController* controller : m_listController)
+        if (controller->GetType() == type)
+            return controller;
+    return nullptr;
+}
+
+void CQelGameCameraManager::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == nullptr || !msg.pData)
+        return;
+    if (msg.Id == g_EventCameraSmoothingMove)
+        MoveSmoothing(static_cast<SQelEventCameraSmoothingMove*>(msg.pData)->bEnable);
+    else if (msg.Id == g_EventCameraNpc)
+        NpcEventHandler(msg);
+    else if (msg.Id == g_EventCameraControlDelete)
+        ControlDeleteEventHandler(msg);
+}
+
+void CQelGameCameraManager::NpcEventHandler(RWS::CMsg& msg)
+{
+    RWS_ASSERT(FindController(CQelCameraNpcController::kType) == nullptr,
+               "CQelGameCameraManager::HandleEvents => pMsg.Id == g_EventCameraNpc");
+    auto* npc = dynamic_cast<CQelSobActor*>(static_cast<SQelEventCameraNpc*>(msg.pData)->pSobObj);
+    auto* controller = new CQelCameraNpcController;
+    controller->SetActiveActor(npc);
+    AddController(controller);
+}
+
+void CQelGameCameraManager::ControlDeleteEventHandler(RWS::CMsg& msg)
+{
+    const std::uint8_t type = static_cast<SQelEventCameraControlDelete*>(msg.pData)->byControllerType;
+    if (type == kFreeCameraType) {
+        m_iStandingMode = 0;
+        return;
+    }
+    for (CQelCameraController* controller : m_listController)
+        if (controller->GetType() == type)
+            controller->Exit();
+}

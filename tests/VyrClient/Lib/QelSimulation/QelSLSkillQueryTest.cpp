@@ -1,0 +1,120 @@
+// The skill queries over the avatar's skill slots: the master skill, the
+// visiting skill that suspends follow moves, and the stored experience.
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"
+#include "presentation/QelPLResoucePackManager.h"
+#include "tests/support/TempFolder.h"
+#include "tools/demo/TablasDemo.h"
+#include "tools/tables/TableSchema.h"
+#include "tools/tables/TableWriter.h"
+
+#include <filesystem>
+
+namespace {
+
+using sltest::ReportCapture;
+using vyr_tables::CTableWriter;
+using vyr_tables::FindTableSchema;
+using vyr_tables::TableData;
+
+constexpr const char* kSkillTableKey = "PRUEBA_CLAVE_DE_TABLAS1";
+
+// Skill 100 visits and upgrades to 101; skill 101 strikes and is the last of its chain.
+void WriteSkillTables(const std::filesystem::path& data)
+{
+    ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+    const TableData effects{{"Tblidx", "Name"}, {{"8", "ACTIVE_DIRECT_DAMAGE"}, {"9", "ACTIVE_VISIT"}}};
+    ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_system_effect_data").string(),
+                                            *FindTableSchema("CSystemEffectTable"), effects, kSkillTableKey));
+    const TableData skills{{"Tblidx", "Validity_Able", "Skill_Effect_1", "Skill_Effect_2", "Next_Skill_Tblidx"},
+                           {{"100", "1", "8", "9", "101"}, {"101", "1", "8", "8", "4294967295"}}};
+    ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_skill_data").string(), *FindTableSchema("CSkillTable"),
+                                            skills, kSkillTableKey));
+}
+
+class SkillQueryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(tmp.Path() / "data");
+        WriteSkillTables(tmp.Path() / "data");
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
+        RWS::CEventHandler::Open(0, 0);
+        ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
+        CQelSLGlobal::GetInstance()->GetAvatarInfo()->uiSerialID = 10;
+        sCHARSTATE state{};
+        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 10, &state, 0));
+        ASSERT_NE(avatar, nullptr);
+    }
+    void TearDown() override
+    {
+        API_SLTerminate();
+        RWS::CEventHandler::Close();
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
+    }
+    // A learned skill in the avatar's slot; its serial.
+    std::uint32_t Learn(std::uint32_t tblidx, std::uint8_t slot)
+    {
+        CQelSob* skill = CQelSLEventGenerator::SobSkillCreate(10, 12, 0xFFFFFFFF, tblidx, slot, 255, 0, 0, 0);
+        avatar->GetSkillContainer()->SetSkillSerial(slot, skill->GetSerialID());
+        return skill->GetSerialID();
+    }
+
+    TempFolder tmp{"vyr_sl_skill_query_", TempFolder::Stay};
+    CQelSobAvatar* avatar = nullptr;
+};
+
+TEST_F(SkillQueryTest, MasterSkillsEndTheirUpgradeChain)
+{
+    const std::uint32_t visiting = Learn(100, 0);
+    const std::uint32_t striking = Learn(101, 1);
+    EXPECT_FALSE(Logic_IsMasterSkill(visiting));
+    EXPECT_TRUE(Logic_IsMasterSkill(striking));
+    EXPECT_FALSE(Logic_IsMasterSkill(0xFFFFFFFF));
+    EXPECT_EQ(avatar->GetSkillContainer()->GetSkillFromTable(1)->tblidx, 101u);
+}
+
+TEST_F(SkillQueryTest, OnlyTheAvatarsVisitingSkillSuspendsFollowMoves)
+{
+    Learn(100, 0);
+    Learn(101, 1);
+    EXPECT_TRUE(Logic_IsNotFollowMoveSkill(avatar, 0)); // its second effect visits
+    EXPECT_FALSE(Logic_IsNotFollowMoveSkill(avatar, 1));
+    EXPECT_FALSE(Logic_IsNotFollowMoveSkill(avatar, 2)); // empty slot
+    EXPECT_FALSE(Logic_IsNotFollowMoveSkill(avatar, 200));
+    EXPECT_FALSE(Logic_IsNotFollowMoveSkill(nullptr, 0));
+}
+
+TEST_F(SkillQueryTest, SkillExperienceGoesToTheSkillInTheSlot)
+{
+    const std::uint32_t serial = Learn(100, 3);
+    Logic_SetSkillExp(3, 250);
+    auto* attr = static_cast<CQelSobSkillAttr*>(CQelSobManager::GetInstance()->GetSobObject(serial)->GetSobAttr());
+    EXPECT_EQ(attr->m_wExp, 250);
+
+    ReportCapture reports;
+    Logic_SetSkillExp(4, 7);
+    EXPECT_NE(reports.Text().find("Logic_SetSkillExp => slot id (4) is invalid table vale "), std::string::npos);
+    EXPECT_EQ(attr->m_wExp, 250);
+}
+
+TEST_F(SkillQueryTest, TheAvatarsEndDeletesItsSkills)
+{
+    const std::uint32_t serial = Learn(100, 5);
+    ReportCapture reports;
+    avatar->GetSkillContainer()->SetSkillSerial(60, serial);
+    EXPECT_NE(reports.Text().find("CQelSkillContainer::SetSkillSerial => slot id is invalid"), std::string::npos);
+    avatar->DestroyContents();
+    EXPECT_EQ(CQelSobManager::GetInstance()->GetSobObject(serial), nullptr);
+    EXPECT_EQ(avatar->GetSkillContainer()->GetSkill(5), nullptr);
+}
+
+} // namespace
