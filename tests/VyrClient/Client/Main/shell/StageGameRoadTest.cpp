@@ -43,8 +43,8 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     _SConnectData& connect = global.GetConnectData();
     global.m_uiAccountId = 77;
     global.m_byLastServerFarm = 0;
-    ASSERT_TRUE(net.Connect(charPeer.Host(), charPeer.Port(), &connect.sCharCon.hSocket, true, NETCLIENT_ENCODE_NONE,
-                            0, 0));
+    ASSERT_TRUE(
+        net.Connect(charPeer.Host(), charPeer.Port(), &connect.sCharCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
     auto charConn = charPeer.Accept(5000);
     ASSERT_TRUE(charConn);
     ASSERT_TRUE(FramesUntil([&] { return connect.sCharCon.byConnected == 1; }));
@@ -58,8 +58,8 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
         ASSERT_TRUE(request);
         EXPECT_EQ(request->name, expected);
     }
-    ASSERT_TRUE(charConn->SendBodies({CharServerFarmInfo(0, u"Farm"), CharResult(3005, 200), CharInfo({9}, 0),
-                                      CharResult(3010, 200)}));
+    ASSERT_TRUE(charConn->SendBodies(
+        {CharServerFarmInfo(0, u"Farm"), CharResult(3005, 200), CharInfo({9}, 0), CharResult(3010, 200)}));
     ASSERT_TRUE(FramesUntil([&] { return State() == CHAR_STAGE_STATE_SELECT_ENTER; }));
     // The entry fade uncovers the selection screen over one second.
     for (int i = 0; i < 5 && State() == CHAR_STAGE_STATE_SELECT_ENTER; ++i)
@@ -71,6 +71,8 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     CLobby* lobby = CLobbyManager::GetInstance()->GetLobby(0);
     ASSERT_NE(lobby, nullptr);
     lobby->SetSelectedCharacterIndex(0);
+    // A character that entered before (summary byte 198): no first-entry movie.
+    lobby->GetCharacterByIndex(0)->tSummary.reserved2[0] = 1;
     ASSERT_TRUE(global.GetLobbyPacketGenerator()->SendCharSelectReq(9, 0));
     Machine()->ChangeState(CHAR_STAGE_STATE_CHARACTER_SELECT_REQ);
     auto request = Next(*charConn);
