@@ -1,6 +1,6 @@
 // Registration of the client messages, client-made packets into the pump,
-// send errors turned into one disconnection event per connection, and the
-// tutorial's lock of dialog moving.
+// send errors turned into one disconnection event per connection, the bus and
+// war-fog sign talks, and the tutorial's lock of dialog moving.
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CPacketProc.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
@@ -16,11 +17,13 @@
 #include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "core/QelCoreApi.h"
+#include "shared/tables/ObjectTable.h"
 
 namespace {
 
@@ -29,6 +32,8 @@ constexpr unsigned short kPriority = 0x8000;
 constexpr unsigned int kMoveableWindowOption = 6004;
 constexpr std::int32_t kDialogMovingOn = 1;
 constexpr std::int32_t kDialogMovingOff = 2;
+// The object function flag of a war-fog sign (2 in the flag word's second byte).
+constexpr std::uint32_t kWarFogSignFunction = 0x200;
 
 RWS::CEventId* const kLinked[] = {
     &g_EventVirtualServerPacket,
@@ -109,6 +114,8 @@ void CVyrEventHandler::HandleEvents(RWS::CMsg& msg)
         CVyrAlarmLink::FormattedTextAlarm(p->pwszFormat, p->args);
     } else if (Is(msg, g_EventSobNpcCommunity)) {
         OnNpcCommunity(static_cast<SQelEventSobNpcCommunity*>(msg.pData)->hSerialId);
+    } else if (Is(msg, g_EventSobTriggerObjCommunity)) {
+        OnTriggerObjCommunity(static_cast<SQelEventSobTriggerObjCommunity*>(msg.pData)->hSerialId);
     } else if (Is(msg, g_EventTLDisableDialogMoveOption)) {
         OnTutorialDialogMoveLock(static_cast<SQelEventTLDisableDialogMoveOption*>(msg.pData)->bDisable);
     }
@@ -124,6 +131,19 @@ void CVyrEventHandler::OnNpcCommunity(std::uint32_t serial)
     // exists the avatar is on foot.
     if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
         generator->SendRideOnBus(serial);
+}
+
+void CVyrEventHandler::OnTriggerObjCommunity(std::uint32_t serial)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* object = manager ? manager->GetSobObject(serial) : nullptr;
+    const auto* attr = object ? dynamic_cast<CQelSobTriggerObjectAttr*>(object->GetSobAttr()) : nullptr;
+    const auto* record = attr ? static_cast<const sOBJECT_TBLDAT*>(attr->m_pTriggerObjTbl) : nullptr;
+    if (!record || (record->dwFunction & kWarFogSignFunction) == 0)
+        return;
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
+        game->SendWarFogUpdateReq(serial);
 }
 
 void CVyrEventHandler::OnTutorialDialogMoveLock(std::int32_t disable)

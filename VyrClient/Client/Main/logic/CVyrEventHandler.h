@@ -1,5 +1,6 @@
 // The client's message registrar: registers every client message and answers
-// centrally the few simulation messages that concern the connections.
+// centrally the few simulation messages that concern the connections and the
+// objects the avatar talks to.
 #pragma once
 #include "core/RwsEventHandler.h"
 
@@ -16,5 +17,6 @@ private:
     void OnNetSendError(void* sender);
     void OnTutorialDialogMoveLock(std::int32_t disable);
     void OnNpcCommunity(std::uint32_t serial);
+    void OnTriggerObjCommunity(std::uint32_t serial);
     bool m_bCreated = false;
 };

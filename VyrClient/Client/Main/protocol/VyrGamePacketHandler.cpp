@@ -1,7 +1,8 @@
 // The game server's entry replies: the game-enter reply opens the chat
 // connection, the avatar information fills the simulation's avatar block
-// (every count cut to the records present), the world information pauses
-// the pump, and leaving for the character screen hands over its key.
+// (every count cut to the records present), the world information enters the
+// world's concepts and pauses the pump, and leaving for the character screen
+// hands over its key.
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
@@ -9,6 +10,7 @@
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CPacketProc.h"
+#include "VyrClient/Client/Main/protocol/VyrLobbySelection.h"
 #include "VyrClient/Client/Main/protocol/VyrLoginPackets.h"
 #include "VyrClient/Client/Main/protocol/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
@@ -30,9 +32,11 @@
 #include "presentation/QelPLSceneManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
 #include "network/QelClientNet.h"
+#include "sound/QelSoundEventGenerator.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <span>
 
@@ -147,18 +151,19 @@ void MoveGameServer(const void* data)
     record.hSocket = handle;
     record.byConnected = 1;
     BindGameSenders(handle, net);
-    CLobbyManager* manager = CLobbyManager::GetInstance();
-    CLobby* lobby = manager ? manager->GetLobby(manager->GetSelectedServerHandle()) : nullptr;
-    const sLOBBY_CHARACTER* character =
-        lobby ? lobby->GetCharacterByIndex(lobby->GetSelectedCharacterIndex()) : nullptr;
-    if (!character || character->tSummary.charId == 0xFFFFFFFF) {
-        RWS_WARNING(false, "No selected character to move to the new game server");
+    CLobby* lobby = Vyr_SelectedLobby();
+    const sLOBBY_CHARACTER* character = Vyr_SelectedCharacter(lobby, "to move to the new game server");
+    if (!character)
         return;
-    }
     global->m_uiAvatarReCreate = 1;
     KeepAvatarPosition();
-    if (CGamePacketGenerator* game = Game())
+    CGamePacketGenerator* game = Game();
+    if (game)
         game->SendGameEnterReq(global->m_uiAccountId, character->tSummary.charId, record.abyAuthKey, false);
+    // The channel-change dialog's choice leaves it only as the channel its
+    // request asked for.
+    if (game && game->GetRequestedChannel() < VYR_MAX_SERVER_CHANNEL)
+        lobby->SetCurrentChannel(game->GetRequestedChannel());
     CQelSLEventGenerator::GameServerChannelChanged();
 }
 
@@ -172,6 +177,9 @@ constexpr std::size_t kRecordTableIndex = 4;
 constexpr std::size_t kRecordRuleType = 12;
 constexpr std::size_t kRecordRuleIndex = 13;
 constexpr std::uint8_t kRuleDojoWorld = 3;
+// The character summary's byte that marks a character that entered before.
+constexpr std::size_t kSummaryEnteredMarker = 198;
+static_assert(offsetof(sPC_SUMMARY, reserved2) == kSummaryEnteredMarker);
 constexpr unsigned int kCharacterNameOption = 1000;
 
 bool (*g_pfnSaveAccountOption)() = nullptr;
@@ -222,39 +230,80 @@ void RegisterDojos(const _SAvatarInfo& info)
     }
 }
 
-// The world concepts each rule type enters: the tutorial and the time-machine
-// quest so far; the other concepts' controllers come with their content.
+void LeaveWorldConcepts()
+{
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
+        concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_FIRST_GRADE);
+}
+
+// The world concept each world rule type enters.
+struct SRuleConcept {
+    std::uint8_t byRule;
+    EWorldPlayConcept eConcept;
+};
+constexpr SRuleConcept kRuleConcepts[] = {
+    {1, WORLD_PLAY_RANK_BATTLE},  {3, WORLD_PLAY_DOJO_SCRAMBLE}, {5, WORLD_PLAY_PARTY_DUNGEON},
+    {6, WORLD_PLAY_TIME_MACHINE}, {7, WORLD_PLAY_TUTORIAL},      {8, WORLD_PLAY_TOLVAR},
+    {9, WORLD_PLAY_TOLVAR},       {10, WORLD_PLAY_TOLVAR},       {12, WORLD_PLAY_ZQH},
+    {14, WORLD_PLAY_QWXJ},
+};
+
+// A dojo world is a scramble only while the avatar's scramble is under way.
+bool InScramble()
+{
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = sl ? sl->GetSobAvatar() : nullptr;
+    const std::uint32_t state = avatar ? avatar->GetDojo()->GetScramble()->uiState : 0;
+    return state >= 5 && state <= 7;
+}
+
 void EnterWorldConcept(const _SAvatarInfo& info)
 {
     const std::uint8_t rule = info.sWorldInfo.byRuleType;
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (concepts)
-        concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_FIRST_GRADE);
     if (rule == 0 || rule == 6)
         CQelSLEventGenerator::CameraControlDelete(5);
-    if (!concepts)
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    const auto* entry = std::find_if(std::begin(kRuleConcepts), std::end(kRuleConcepts),
+                                     [rule](const SRuleConcept& c) { return c.byRule == rule; });
+    if (!concepts || entry == std::end(kRuleConcepts) || (rule == kRuleDojoWorld && !InScramble()))
         return;
-    if (rule == 6)
-        concepts->AddWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
-    else if (rule == 7)
-        concepts->AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+    concepts->AddWorldPlayConcept(entry->eConcept);
 }
 
 void KeepSelectedCharacterName()
 {
-    CLobbyManager* manager = CLobbyManager::GetInstance();
-    CLobby* lobby = manager ? manager->GetLobby(manager->GetSelectedServerHandle()) : nullptr;
-    const sLOBBY_CHARACTER* character =
-        lobby ? lobby->GetCharacterByIndex(lobby->GetSelectedCharacterIndex()) : nullptr;
-    if (!character || character->tSummary.charId == 0xFFFFFFFF) {
-        RWS_WARNING(false, "No selected character to keep the name of");
+    const sLOBBY_CHARACTER* character = Vyr_SelectedCharacter(Vyr_SelectedLobby(), "to keep the name of");
+    if (!character)
         return;
-    }
     wchar_t name[18] = {};
     for (std::size_t i = 0; i < 17 && character->tSummary.awchName[i]; ++i)
         name[i] = static_cast<wchar_t>(character->tSummary.awchName[i]);
     if (CQelStorageManager* storage = GetQelStorageManager())
         storage->SetData(kCharacterNameOption, name);
+}
+
+// Entering from the character screen: whether the character enters for the
+// first time, and the channel and farm it enters.
+void KeepEnteredCharacter(CVyrGlobal& global)
+{
+    CLobby* lobby = Vyr_SelectedLobby();
+    if (!lobby)
+        return;
+    if (sLOBBY_CHARACTER* character = Vyr_SelectedCharacter(lobby, "to enter the game with")) {
+        std::uint8_t& entered = character->tSummary.reserved2[0];
+        global.m_bFirstEntry = entered == 0 ? 1 : 0;
+        entered = 1;
+    }
+    const int channel = Vyr_CharStageSelectedChannel();
+    if (channel >= 0 && channel < VYR_MAX_SERVER_CHANNEL)
+        lobby->SetCurrentChannel(static_cast<std::uint8_t>(channel));
+    global.m_byLastServerFarm = lobby->GetServerFarmId();
+}
+
+bool IsActiveStage(const char* name)
+{
+    const char* active = Vyr_ActiveStageName();
+    return active && std::strcmp(active, name) == 0;
 }
 
 } // namespace
@@ -277,17 +326,12 @@ void PacketHandler_GSGameChannelChangeRes(void* data, int length)
         Vyr_ShowResult(result, "GU_CHAR_CHANNEL_CHANGE_RES");
         return;
     }
-    // The channel asked for, not whatever the dialog shows by now.
-    CLobbyManager* manager = CLobbyManager::GetInstance();
-    CLobby* lobby = manager ? manager->GetLobby(manager->GetSelectedServerHandle()) : nullptr;
-    CGamePacketGenerator* game = Game();
-    if (lobby && game && game->GetRequestedChannel() < VYR_MAX_SERVER_CHANNEL)
-        lobby->SetCurrentChannel(game->GetRequestedChannel());
     MoveGameServer(data);
 }
 
 void PacketHandler_GSGameEnterRes(void* data, int length)
 {
+    Vyr_DeleteNetConnectBox();
     const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != kGameSuccess) {
         Vyr_ShowResult(result, "GU_GAME_ENTER_RES");
@@ -307,6 +351,8 @@ void PacketHandler_GSGameEnterRes(void* data, int length)
     chat.SetAddress(address, Vyr_Read<std::uint16_t>(data, 69));
     if (CQelSLGlobal* sl = CQelSLGlobal::GetInstance())
         sl->SetServerTimeOffset(Vyr_Read<std::int64_t>(data, 71) - LocalSeconds());
+    if (IsActiveStage("Character"))
+        KeepEnteredCharacter(*global);
     if (chat.byConnected)
         return;
     CQelClientNet* net = global->GetNetwork();
@@ -426,17 +472,20 @@ void PacketHandler_GSAvatarInfoEnd(void* data, int length)
 
 void PacketHandler_GSAvatarWorldInfo(void* data, int length)
 {
+    if (IsActiveStage("Character"))
+        Vyr_DeleteNetConnectBox();
     _SAvatarInfo* info = AvatarInfo();
     if (!info)
         return;
+    LeaveWorldConcepts();
     CopyWorldInformation(*info, data, length);
     RegisterDojos(*info);
     EnterWorldConcept(*info);
     // The game stage switches popping on once the world has loaded; what
     // arrives meanwhile waits in order.
     CPacketProc::GetInstance()->ActivePop(0);
-    const char* active = Vyr_ActiveStageName();
-    if (active && std::strcmp(active, "Game") == 0) {
+    CQelSoundEventGenerator::SendReleaseObjectGroup();
+    if (IsActiveStage("Game")) {
         const bool changed = std::memcmp(info->abyWorldRecord, info->abyPrevWorldRecord, 4) != 0;
         CQelSLEventGenerator::WorldChange(changed ? 1 : 0);
         return;
@@ -469,12 +518,14 @@ void PacketHandler_GSWarFog_UpdataRes(void* data, int length)
 
 void PacketHandler_GSTutorial_WaitNfy(void* data, int length)
 {
+    Vyr_DeleteNetConnectBox();
     CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_TUTORIAL_WAITING_NUMBER", 0, Vyr_Read<std::uint16_t>(data, 2));
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_WAIT_FOR_TUTORIAL);
 }
 
 void PacketHandler_GSTutorial_WaitCancelRes(void* data, int length)
 {
+    Vyr_DeleteNetConnectBox();
     const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != kGameSuccess)
         Vyr_ShowResult(result, "GU_TUTORIAL_WAIT_CANCEL_RES");
@@ -488,6 +539,7 @@ void PacketHandler_GSEnterWorldComplete(void* data, int length)
 
 void PacketHandler_GSCharServerExitRes(void* data, int length)
 {
+    Vyr_DeleteNetConnectBox();
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
         return;

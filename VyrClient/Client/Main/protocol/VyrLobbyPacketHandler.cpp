@@ -8,6 +8,7 @@
 
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/VyrLobbyPackets.h"
+#include "VyrClient/Client/Main/protocol/VyrLobbySelection.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
@@ -40,17 +41,6 @@ CQelNetSender* SimulationSender()
 {
     CQelSLPacketGenerator* generator = API_GetSLPacketGenerator();
     return generator ? generator->GetNetSender() : nullptr;
-}
-
-CLobby* SelectedLobby()
-{
-    CLobbyManager* manager = CLobbyManager::GetInstance();
-    if (!manager)
-        return nullptr;
-    CLobby* lobby = manager->GetLobby(manager->GetSelectedServerHandle());
-    if (!lobby)
-        RWS_WARNING(false, "No lobby for server farm " << int(manager->GetSelectedServerHandle()));
-    return lobby;
 }
 
 constexpr std::size_t kFarmRecord = 2;
@@ -176,7 +166,7 @@ void PacketHandler_CSCharServerFarmInfo(void* data, int length)
 
 void PacketHandler_CSCharServerChannelInfo(void* data, int length)
 {
-    CLobby* lobby = SelectedLobby();
+    CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
     const std::size_t count = RecordsPresent(length, kChannelRecords, sizeof(sVYR_GAME_SERVER_CHANNEL_INFO),
@@ -189,7 +179,7 @@ void PacketHandler_CSCharServerChannelInfo(void* data, int length)
 
 void PacketHandler_CSCharInfo(void* data, int length)
 {
-    CLobby* lobby = SelectedLobby();
+    CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
     const std::size_t count = RecordsPresent(length, kCharacterRecords, sizeof(sPC_SUMMARY),
@@ -205,7 +195,7 @@ void PacketHandler_CSCharInfo(void* data, int length)
 
 void PacketHandler_CSCharServerFarmInfoRefreshNfy(void* data, int length)
 {
-    CLobby* lobby = SelectedLobby();
+    CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
     lobby->RefreshServerInfo(Vyr_Read<std::uint8_t>(data, 3), Vyr_Read<std::uint32_t>(data, 8));
@@ -214,7 +204,7 @@ void PacketHandler_CSCharServerFarmInfoRefreshNfy(void* data, int length)
 
 void PacketHandler_CSCharChannelFarmInfoRefreshNfy(void* data, int length)
 {
-    CLobby* lobby = SelectedLobby();
+    CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
     sVYR_GAME_SERVER_CHANNEL_INFO record;
@@ -231,7 +221,7 @@ void PacketHandler_CSCharChannelFarmInfoRefreshNfy(void* data, int length)
 
 void PacketHandler_CSCharDelNfy(void* data, int length)
 {
-    CLobby* lobby = SelectedLobby();
+    CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
         return;
     const std::uint8_t selected = lobby->GetSelectedCharacterIndex();

@@ -1,4 +1,4 @@
-// The result alarm of the replies.
+// The result alarm of the replies and the link to the "connecting" box.
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 
 #include "VyrClient/Lib/QelSimulation/QelResultCode.h"
@@ -15,4 +15,19 @@ void Vyr_ShowResult(std::uint16_t result, const char* context)
         return;
     }
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key.c_str(), 1);
+}
+
+namespace {
+void (*g_pfnDeleteNetConnectBox)() = nullptr;
+} // namespace
+
+void Vyr_DeleteNetConnectBox()
+{
+    if (g_pfnDeleteNetConnectBox)
+        g_pfnDeleteNetConnectBox();
+}
+
+void Vyr_LinkNetConnectBoxDelete(void (*remove)())
+{
+    g_pfnDeleteNetConnectBox = remove;
 }

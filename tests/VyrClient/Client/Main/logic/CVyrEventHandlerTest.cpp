@@ -5,7 +5,11 @@
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "shared/tables/ObjectTable.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 
 #include <cstring>
@@ -746,6 +750,37 @@ TEST_F(ClientEventTest, SystemMessagesReachTheLinkedAlarmManager)
     LinkedAlarms().clear();
     raiseAll();
     EXPECT_TRUE(LinkedAlarms().empty());
+}
+
+// Talking to a trigger object asks the game server to uncover the war fog
+// only for a sign of the war fog, and only for an object that exists.
+TEST_F(ClientEventTest, TalkingToAWarFogSignAsksToUncoverIt)
+{
+    struct Capture : CQelNetSender {
+        bool SendPacket(int size, void* data) override
+        {
+            const auto* bytes = static_cast<const std::uint8_t*>(data);
+            sent.emplace_back(bytes, bytes + size);
+            return true;
+        }
+        std::vector<std::vector<std::uint8_t>> sent;
+    } sender;
+    CGamePacketGenerator game(&sender);
+    global.SetGamePacketGenerator(&game);
+    CQelSobManager objects;
+    objects.Create();
+    sOBJECT_TBLDAT sign{}, chest{};
+    sign.dwFunction = 0x201;
+    chest.dwFunction = 0x1;
+    CQelSLEventGenerator::SobTriggerObject(23, 0x1234, 7, {0, 0, 0}, &sign);
+    CQelSLEventGenerator::SobTriggerObject(23, 0x1235, 8, {0, 0, 0}, &chest);
+    CQelSLEventGenerator::SobTriggerObject(23, 0x1236, 9, {0, 0, 0}, nullptr);
+    for (std::uint32_t serial : {0x1234u, 0x1235u, 0x1236u, 0x9999u})
+        CQelSLEventGenerator::SobTriggerObjCommunity(serial, 1, 0, 0);
+    const std::vector<std::uint8_t> request = {0x2F, 0x10, 0x34, 0x12, 0x00, 0x00};
+    EXPECT_EQ(sender.sent, std::vector<std::vector<std::uint8_t>>{request});
+    objects.Destroy();
+    global.SetGamePacketGenerator(nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/protocol/CPacketProc.h"
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "core/QelCoreApi.h"
 #include "core/QelEventQueue.h"
@@ -35,6 +36,25 @@ inline Bytes Body(std::uint16_t opcode, std::size_t size = 2)
     Bytes body(size < 2 ? 2 : size, 0);
     std::memcpy(body.data(), &opcode, sizeof opcode);
     return body;
+}
+
+// A lobby manager with one farm selected and, in its lobby, a character with
+// that id at that index selected; the test destroys the manager.
+inline sLOBBY_CHARACTER* SelectLobbyCharacter(std::uint8_t farmId, std::uint8_t index, std::uint32_t charId)
+{
+    CLobbyManager::CreateInstance();
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    sVYR_GAME_SERVER_FARM_INFO farm;
+    farm.serverFarmId = farmId;
+    manager->SetServerInfo(&farm);
+    manager->SetSelectedServerHandle(farmId);
+    CLobby* lobby = manager->GetLobby(farmId);
+    sLOBBY_CHARACTER* character = lobby ? lobby->GetCharacterByIndex(index) : nullptr;
+    if (!character)
+        return nullptr;
+    character->tSummary.charId = charId;
+    lobby->SetSelectedCharacterIndex(index);
+    return character;
 }
 
 // What the stubs were handed, in order.

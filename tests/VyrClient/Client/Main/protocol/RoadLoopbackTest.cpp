@@ -176,16 +176,8 @@ Bytes RoadServerMove(std::uint16_t opcode, std::uint16_t result, const Bytes& ke
 TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
 {
     sltest::Recorder changed({&g_EventGameServerChannelChanged});
-    CLobbyManager::CreateInstance();
+    ASSERT_NE(prottest::SelectLobbyCharacter(2, 0, 0x55), nullptr);
     CLobbyManager* manager = CLobbyManager::GetInstance();
-    sVYR_GAME_SERVER_FARM_INFO farm;
-    farm.serverFarmId = 2;
-    manager->SetServerInfo(&farm);
-    manager->SetSelectedServerHandle(2);
-    sPC_SUMMARY summary;
-    summary.charId = 0x55;
-    manager->GetLobby(2)->SetCharacterInfo(1, &summary);
-    manager->GetLobby(2)->SetSelectedCharacterIndex(0);
     global.m_uiAccountId = 77;
 
     _SConnectData& connect = global.GetConnectData();
@@ -205,6 +197,7 @@ TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
     } moves[] = {{5047, &channelPeer, 0x21}, {5059, &serverPeer, 0x42}};
     // The change reply stores the channel that was asked for as the current one.
     ASSERT_TRUE(global.GetGamePacketGenerator()->SendChannelChangeReq(3));
+    std::vector<std::unique_ptr<vyr::netpeer::PeerConnection>> entered;
     for (const auto& move : moves) {
         const Bytes key(16, move.keyByte);
         global.m_uiAvatarReCreate = 0;
@@ -221,6 +214,7 @@ TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
         EXPECT_EQ(request->fields["key"], key);
         EXPECT_EQ(request->Number("tutorial"), 0u);
         global.m_uiServerMove = 0;
+        entered.push_back(std::move(conn));
     }
     EXPECT_EQ(changed.Count(g_EventGameServerChannelChanged), 2);
     EXPECT_EQ(manager->GetLobby(2)->GetCurrentChannel(), 3);
@@ -231,9 +225,12 @@ TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
     RoadDispatch(RoadServerMove(5059, 501, Bytes(16, 1), "127.0.0.1", 1));
     RoadDispatch(RoadServerMove(5047, 501, Bytes(16, 1), "127.0.0.1", 1));
     EXPECT_EQ(connect.sGameCon.hSocket, current);
-    RoadDispatch(RoadServerMove(5059, 500, Bytes(16, 1), "127.0.0.1", ClosedPort()));
+    // A channel asked for but not reached does not become the current one.
+    ASSERT_TRUE(global.GetGamePacketGenerator()->SendChannelChangeReq(5));
+    RoadDispatch(RoadServerMove(5047, 500, Bytes(16, 1), "127.0.0.1", ClosedPort()));
     EXPECT_EQ(connect.sGameCon.byConnected, 0);
     EXPECT_EQ(changed.Count(g_EventGameServerChannelChanged), 2);
+    EXPECT_EQ(manager->GetLobby(2)->GetCurrentChannel(), 3);
     CLobbyManager::DestoryInstance();
 }
 

@@ -5,14 +5,18 @@
 
 #include "VyrClient/Client/Main/protocol/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
+#include "sound/QelSoundEvent.h"
+#include "sound/QelSoundManager.h"
 
 #include <array>
 
@@ -378,25 +382,127 @@ TEST_F(WorldInfoTest, TheWorldIsCopiedItsDojosRegisteredAndAChangeOfWorldTold)
 // the selected character's name under option 1000.
 TEST_F(WorldInfoTest, EnteringFromTheCharacterScreenKeepsTheCharactersName)
 {
-    CLobbyManager::CreateInstance();
-    CLobbyManager* manager = CLobbyManager::GetInstance();
-    sVYR_GAME_SERVER_FARM_INFO farm;
-    farm.serverFarmId = 2;
-    manager->SetServerInfo(&farm);
-    manager->SetSelectedServerHandle(2);
-    CLobby* lobby = manager->GetLobby(2);
-    ASSERT_NE(lobby, nullptr);
-    sLOBBY_CHARACTER* character = lobby->GetCharacterByIndex(0);
+    sLOBBY_CHARACTER* character = prottest::SelectLobbyCharacter(2, 0, 5);
     ASSERT_NE(character, nullptr);
-    character->tSummary.charId = 5;
     std::memcpy(character->tSummary.awchName, u"Kaya", 8);
-    lobby->SetSelectedCharacterIndex(0);
     GameEntryStage = "Character";
     prottest::StageRequests stages;
     Dispatch(WorldInfo(7, 0, 0, {}));
     RunQueue();
     EXPECT_EQ(stages.got, (std::vector<std::string>{"delete Character", "create Game"}));
     EXPECT_EQ(GetQelStorageManager()->GetStringData(1000), "Kaya");
+    CLobbyManager::DestoryInstance();
+}
+
+// Each world rule enters its world concept, after the concepts of the last
+// world have been left; a dojo world only while a scramble is under way. The
+// concepts whose content does not exist yet are refused by the concepts.
+TEST_F(WorldInfoTest, TheWorldsRuleEntersItsConceptAndReleasesTheObjectSounds)
+{
+    // The object sounds are released through the sound layer, which is up.
+    ASSERT_TRUE(CQelSoundManager::GetInstance()->Init("sound\\"));
+    {
+        sltest::Recorder sounds({&g_EventSoundReleaseObjectGroup});
+        CQelWorldConcept concepts;
+        GameEntryStage = "Game";
+        const struct {
+            std::uint8_t rule;
+            EWorldPlayConcept entered; // WORLD_CONCEPT_FIRST_GRADE: none
+            bool refused;
+        } cases[] = {
+            {7, WORLD_PLAY_TUTORIAL, false},
+            {6, WORLD_PLAY_TIME_MACHINE, false},
+            {0, WORLD_CONCEPT_FIRST_GRADE, false},
+            {2, WORLD_CONCEPT_FIRST_GRADE, false},
+            {3, WORLD_CONCEPT_FIRST_GRADE, false},
+            {1, WORLD_PLAY_RANK_BATTLE, true},
+            {5, WORLD_PLAY_PARTY_DUNGEON, true},
+            {9, WORLD_PLAY_TOLVAR, true},
+            {12, WORLD_PLAY_ZQH, true},
+            {14, WORLD_PLAY_QWXJ, true},
+        };
+        int released = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "rule " << int(c.rule));
+            sltest::ReportCapture reports;
+            Dispatch(WorldInfo(7, c.rule, 0, {}));
+            EXPECT_EQ(sounds.Count(g_EventSoundReleaseObjectGroup), ++released);
+            EXPECT_EQ(reports.Text().find("find not id") != std::string::npos, c.refused);
+            const bool none = c.entered == WORLD_CONCEPT_FIRST_GRADE || c.refused;
+            EXPECT_EQ(concepts.IsActivePlayGrade(WORLD_CONCEPT_FIRST_GRADE), !none);
+            if (!none)
+                EXPECT_TRUE(concepts.IsActivePlayConcept(c.entered));
+        }
+    }
+    CQelSoundManager::GetInstance()->Release();
+}
+
+// The replies that end a wait remove the "connecting" box; the world
+// information only while the character screen waits for it.
+TEST_F(WorldInfoTest, TheRepliesThatEndAWaitRemoveTheConnectingBox)
+{
+    static int removed = 0;
+    Vyr_LinkNetConnectBoxDelete([] { ++removed; });
+    const std::uint16_t refused = 501;
+    auto refusedBody = [&](std::uint16_t opcode, std::size_t size) {
+        Bytes body = Body(opcode, size);
+        std::memcpy(&body[2], &refused, 2);
+        return body;
+    };
+    const struct {
+        Bytes body;
+        const char* stage;
+        int removes;
+    } cases[] = {
+        {refusedBody(5021, 79), "Character", 1}, {WorldInfo(7, 0, 0, {}), "Character", 1},
+        {WorldInfo(7, 0, 0, {}), "Game", 0},     {refusedBody(5048, 21), "Game", 1},
+        {Body(5261, 4), "Character", 1},         {refusedBody(5262, 4), "Character", 1},
+    };
+    for (const auto& c : cases) {
+        removed = 0;
+        GameEntryStage = c.stage;
+        Dispatch(c.body);
+        EXPECT_EQ(removed, c.removes) << (c.body[0] | c.body[1] << 8) << " in " << c.stage;
+    }
+    Vyr_LinkNetConnectBoxDelete(nullptr);
+    RunQueue();
+}
+
+// Entered from the character screen, the game-enter reply tells whether the
+// character enters for the first time (and marks it entered), and keeps the
+// channel and farm it enters; in the game it leaves them alone.
+TEST_F(WorldInfoTest, EnteringFromTheCharacterScreenMarksTheFirstEntry)
+{
+    sLOBBY_CHARACTER* character = prottest::SelectLobbyCharacter(2, 1, 5);
+    ASSERT_NE(character, nullptr);
+    CLobby* lobby = CLobbyManager::GetInstance()->GetLobby(2);
+    SVyrStageStateLink link;
+    link.pfnGetSelectedChannel = [] { return 4; };
+    Vyr_LinkCharStageState(link);
+    Bytes accepted = Body(5021, 79);
+    const std::uint16_t success = 500;
+    std::memcpy(&accepted[2], &success, 2);
+
+    GameEntryStage = "Character";
+    Dispatch(accepted);
+    EXPECT_EQ(global.m_bFirstEntry, 1);
+    EXPECT_EQ(character->tSummary.reserved2[0], 1) << "marked entered";
+    EXPECT_EQ(lobby->GetCurrentChannel(), 4);
+    EXPECT_EQ(global.m_byLastServerFarm, 2);
+    Dispatch(accepted);
+    EXPECT_EQ(global.m_bFirstEntry, 0);
+
+    global.m_bFirstEntry = 7;
+    global.m_byLastServerFarm = 9;
+    link.pfnGetSelectedChannel = [] { return 6; };
+    Vyr_LinkCharStageState(link);
+    GameEntryStage = "Game";
+    Dispatch(accepted);
+    EXPECT_EQ(global.m_bFirstEntry, 7);
+    EXPECT_EQ(global.m_byLastServerFarm, 9);
+    EXPECT_EQ(lobby->GetCurrentChannel(), 4);
+    Vyr_LinkCharStageState({});
+    RunQueue();
     CLobbyManager::DestoryInstance();
 }
 

@@ -76,6 +76,8 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     CLobby* lobby = CLobbyManager::GetInstance()->GetLobby(0);
     ASSERT_NE(lobby, nullptr);
     lobby->SetSelectedCharacterIndex(0);
+    // A character that entered before (summary byte 198): no first-entry movie.
+    lobby->GetCharacterByIndex(0)->tSummary.reserved2[0] = 1;
     ASSERT_TRUE(global.GetLobbyPacketGenerator()->SendCharSelectReq(9, 0));
     Machine()->ChangeState(CHAR_STAGE_STATE_CHARACTER_SELECT_REQ);
     auto request = Next(*charConn);
