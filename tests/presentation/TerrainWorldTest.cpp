@@ -31,6 +31,7 @@
 #include "presentation/QelPLGlobal.h"
 #include "presentation/QelWSEField.h"
 #include "presentation/QelPLLightObject.h"
+#include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/QelPLWorldLight_Box.h"
 #include "presentation/QelPLWorldLight_Sphere.h"
 #include "presentation/QelTestLineSphere.h"
@@ -214,7 +215,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         manager.Free();
-        fields.Init();
+        fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
         world = RpQelWorldCreate();
         ASSERT_NE(world, nullptr);
         RpWorldForAllWorldSectors(
@@ -378,6 +379,54 @@ TEST_F(TerrainQueryTest, AScreenPickThroughTheCameraHitsTheGroundBelowIt)
     EXPECT_NEAR(hit.z, 14.0f, 0.5f);
     EXPECT_NEAR(hit.y, terrainWorldPlane(hit.x, hit.z), 1e-3f);
     EXPECT_EQ(fields.Pick(32, 32, hit, nullptr), 1u);
+    CQelPLGlobal::SetActiveCamera(nullptr);
+    RwRasterDestroy(camera->frameBuffer);
+    RwCameraSetFrame(camera, nullptr);
+    RwCameraDestroy(camera);
+    RwFrameDestroy(frame);
+}
+
+// Through the active camera: a quad in view and beyond the near plane hides what lies behind it, and
+// one named for a mini-indoor object only while the avatar is in it.
+TEST_F(TerrainQueryTest, AQuadInViewHidesWhatLiesBehindIt)
+{
+    if (IsSkipped())
+        return;
+    RwCamera* camera = RwCameraCreate();
+    RwFrame* frame = RwFrameCreate();
+    RwCameraSetFrame(camera, frame);
+    camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
+    RwCameraSetFarClipPlane(camera, 300.0f);
+    CQelPLGlobal::SetActiveCamera(camera);
+    CQelPLOccluder_Quad quad;
+    const RwV3d corners[4] = {{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}};
+    for (int i = 0; i < 4; ++i)
+        quad.SetVertexOriginal(i, corners[i]);
+    const struct {
+        const char* name;
+        RwV3d quadAt;
+        RwSphere sphere;
+        int hidden;
+    } cases[] = {
+        {"behind the quad", {0, 0, 10}, {{0, 0, 30}, 1}, 1},
+        {"in front of the quad", {0, 0, 10}, {{0, 0, 5}, 1}, 0},
+        {"quad behind the camera", {0, 0, -10}, {{0, 0, -30}, 1}, 0},
+        {"quad out of view", {200, 0, 10}, {{200, 0, 30}, 1}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quad.SetPosition(&c.quadAt);
+        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+        RwCameraEndUpdate(camera);
+        EXPECT_EQ(quad.IsOccluding(c.sphere), c.hidden);
+    }
+    quad.SetPosition(&cases[0].quadAt);
+    quad.SetTriggerName("hut");
+    EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 0) << "waits for its object";
+    quad.RunableTrigger("hut");
+    EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 1);
+    quad.SetOccluderFuncFlag(CQelPLOccluder_Base::kFuncNotCreated);
+    EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 0) << "switched off";
     CQelPLGlobal::SetActiveCamera(nullptr);
     RwRasterDestroy(camera->frameBuffer);
     RwCameraSetFrame(camera, nullptr);
