@@ -25,6 +25,7 @@
 #include "engine/RpClump.h"
 #include "engine/RpWorldObject.h"
 #include "engine/RpQelAtomic.h"
+#include "presentation/PerformanceChecker.h"
 #include "presentation/QelFieldProp.h"
 #include "presentation/QelPLAtomicSorterContainter.h"
 #include "presentation/QelPLRenderState.h"
@@ -508,6 +509,7 @@ TEST_F(TerrainQueryTest, AScheduledFieldLoadsBlockByBlockInKindOrder)
     create.SetScheduleStep(SCHEDULE_STEP_SCHEDULING);
     std::vector<int> keys;
     float cost = 0.0f;
+    const int timed = performaceChecker.GetCount();
     for (int guard = 0; guard < 100; ++guard) {
         cost += create.GetUsedTime();
         if (CScheduleElement* pStep = create.GetFirstSubSchedule())
@@ -515,6 +517,7 @@ TEST_F(TerrainQueryTest, AScheduledFieldLoadsBlockByBlockInKindOrder)
         if (create.Scheduling() == 0)
             break;
     }
+    EXPECT_EQ(performaceChecker.GetCount() - timed, 2 * 65 + 1) << "every pass and every step is timed";
     EXPECT_NEAR(cost, 1.0f + 0.01f + 4 * 1.84f, 1e-3f);
     EXPECT_EQ(create.GetSubScheduleCount(), 0u);
     EXPECT_FLOAT_EQ(create.GetUsedTime(), 0.0f) << "an empty sub-queue costs nothing";
