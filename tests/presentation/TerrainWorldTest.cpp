@@ -551,6 +551,69 @@ TEST_F(TerrainQueryTest, AScheduledFieldLoadsBlockByBlockInKindOrder)
     fieldIdx = -1;
 }
 
+// The indoor layout: no mesh and no property step; each of the eighteen kinds for all four sectors
+// before the next, the preparation and the objects reading from the record's start.
+TEST_F(TerrainQueryTest, AScheduledIndoorFieldLoadsEveryKindForAllSectorsInTurn)
+{
+    if (IsSkipped())
+        return;
+    fields.DeleteInMemory(idx, 0);
+    fields.GetField(fieldIdx)->DeleteFieldInMemory(fieldIdx);
+    TempFolder tmp{"vyr_terrain_indoor_"};
+    std::snprintf(g_sQelWorldParam.CurWorkingFolderName, 512, "%s", tmp.Path().string().c_str());
+    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s\\world", tmp.Path().string().c_str());
+    std::snprintf(g_sQelWorldParam.WorldSaveVer, sizeof g_sQelWorldParam.WorldSaveVer, "1.4");
+    SectorRecordWriter writer(8);
+    SectorRecord record;
+    record.indoor = true;
+    record.cull = 1;
+    record.tileTransparency = 7;
+    std::vector<std::uint8_t> bytes;
+    std::vector<int> order;
+    const CQelWorldField* field = fields.GetField(fieldIdx);
+    for (float z = field->GetOrigin().z; z < field->GetOrigin().z + 64; z += 32)
+        for (float x = field->GetOrigin().x; x < field->GetOrigin().x + 64; x += 32) {
+            order.push_back(fields.GetSectorIdx(RwV3d{x, 0, z}));
+            const std::vector<std::uint8_t> one = writer.Bytes(record);
+            bytes.insert(bytes.end(), one.begin(), one.end());
+        }
+    const std::string name = "wfif" + std::to_string(fieldIdx);
+    const std::filesystem::path folder = tmp.Path() / "world" / "fields" / name;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    CQelWSEFieldCreateIndoor create(&fields, fieldIdx);
+    ASSERT_EQ(create.Begin(), 1);
+    ASSERT_EQ(create.GetSubScheduleCount(), 72u);
+    create.SetScheduleStep(SCHEDULE_STEP_SCHEDULING);
+    std::vector<int> keys;
+    float cost = 0.0f;
+    for (int guard = 0; guard < 100; ++guard) {
+        cost += create.GetUsedTime();
+        if (CScheduleElement* pStep = create.GetFirstSubSchedule())
+            keys.push_back(pStep->GetPrimaryKey());
+        if (create.Scheduling() == 0)
+            break;
+    }
+    std::vector<int> expected;
+    for (int kind = 1; kind <= 18; ++kind)
+        expected.insert(expected.end(), 4, kind);
+    EXPECT_EQ(keys, expected);
+    EXPECT_NEAR(cost, 4 * 2.05f, 1e-3f);
+    EXPECT_EQ(create.End(), 1);
+    for (int s : order) {
+        EXPECT_TRUE(fields.IsSectorLoaded(s)) << s;
+        EXPECT_EQ(fields.GetSector(s)->m_bCull, 1) << "each block read where Begin found it";
+        EXPECT_EQ(fields.GetSector(s)->m_bTileTransparency, 7);
+    }
+    EXPECT_FALSE(fields.IsFieldLoaded(fieldIdx)) << "indoor properties come from the blocks";
+    for (int s : order)
+        fields.DeleteInMemory(s, 0);
+    idx = -1;
+    fieldIdx = -1;
+}
+
 TEST_F(TerrainQueryTest, TerrainMaterialsNameTheirSectorAndOthersNone)
 {
     if (IsSkipped())
