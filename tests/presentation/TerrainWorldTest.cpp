@@ -37,6 +37,7 @@
 #include "presentation/QelPLWorldLight_Sphere.h"
 #include "presentation/QelTestLineSphere.h"
 #include "presentation/QelWorldShadow.h"
+#include "port/device/BgfxD3D9Buffer.h"
 #include "port/device/BgfxD3D9States.h"
 #include "presentation/QelWorldFieldManager.h"
 #include "engine/RpWorldSector.h"
@@ -47,6 +48,7 @@
 #include "presentation/QelWorldSectorManager.h"
 #include "presentation/RpQelWorld.h"
 #include "presentation/RpQelWorldMaterial.h"
+#include "presentation/gbDxGenLODIdx.h"
 #include "tests/engine/SceneModelFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/SectorRecordWriter.h"
@@ -204,6 +206,37 @@ TEST_F(TerrainWorldTest, ASectorIsSavedBackIntoItsRecord)
     EXPECT_EQ(a, b);
     EXPECT_TRUE(manager.IsSectorLoaded(idx));
     manager.DeleteInMemory(idx, 1);
+}
+
+// With the device open every LOD buffer also lives on it, holding exactly its indices.
+TEST_F(TerrainWorldTest, LODIndexBuffersAreMadeOnTheDevice)
+{
+    if (IsSkipped())
+        return;
+    const DWORD refusals = _rwBgfxD3D9BufErrores();
+    {
+        const gbDxGenLODIdx lod(nullptr, 4, 16, true);
+        ASSERT_GT(lod.GetLevelCount(), 1);
+        int made = 0;
+        auto check = [&](const sLODIdxBuffer* pBuffer) {
+            if (pBuffer == nullptr)
+                return;
+            ASSERT_NE(pBuffer->pIB, nullptr);
+            EXPECT_EQ(pBuffer->pLocked, nullptr);
+            ASSERT_EQ(_rwBgfxBufferSize(pBuffer->pIB), 2u * static_cast<std::uint32_t>(pBuffer->iIdxCapacity));
+            EXPECT_EQ(std::memcmp(_rwBgfxBufferCpu(pBuffer->pIB), pBuffer->pIdx.data(), 2 * pBuffer->pIdx.size()), 0);
+            ++made;
+        };
+        for (int level = 0; level < lod.GetLevelCount(); ++level) {
+            for (int b = 0; b < 16; ++b)
+                check(lod.GetBody(level, b & 1, b & 2, b & 4, b & 8));
+            for (int coarser = 0; coarser < level; ++coarser)
+                for (int d = 0; d < 4; ++d)
+                    check(lod.GetLink(level, coarser, static_cast<CHUNK_DIRECTION>(d)));
+        }
+        EXPECT_GT(made, 16);
+    }
+    EXPECT_EQ(_rwBgfxD3D9BufErrores(), refusals) << "every buffer locked, filled and released once";
 }
 
 // A field manager over the plane world, with the sector at x in [-32, 0], z in [0, 32] loaded.
