@@ -334,6 +334,25 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+    // A 64 x 64 camera at the origin looking along +z, made the active one.
+    RwCamera* makeCamera()
+    {
+        RwCamera* camera = RwCameraCreate();
+        RwCameraSetFrame(camera, RwFrameCreate());
+        camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
+        RwCameraSetFarClipPlane(camera, 300.0f);
+        CQelPLGlobal::SetActiveCamera(camera);
+        return camera;
+    }
+    void destroyCamera(RwCamera* camera)
+    {
+        CQelPLGlobal::SetActiveCamera(nullptr);
+        RwFrame* frame = RwCameraGetFrame(camera);
+        RwRasterDestroy(camera->frameBuffer);
+        RwCameraSetFrame(camera, nullptr);
+        RwCameraDestroy(camera);
+        RwFrameDestroy(frame);
+    }
     CQelWorldFieldManager fields;
     int idx = -1;
     int fieldIdx = -1;
@@ -398,26 +417,18 @@ TEST_F(TerrainQueryTest, AScreenPickThroughTheCameraHitsTheGroundBelowIt)
 {
     if (IsSkipped())
         return;
-    RwCamera* camera = RwCameraCreate();
-    RwFrame* frame = RwFrameCreate();
-    RwCameraSetFrame(camera, frame);
-    camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
-    RwCameraSetFarClipPlane(camera, 300.0f);
+    RwCamera* camera = makeCamera();
+    RwFrame* frame = RwCameraGetFrame(camera);
     const RwV3d xAxis{1, 0, 0}, at{-12, 60, 14};
     RwFrameRotate(frame, &xAxis, 90, CombineReplace);
     RwFrameTranslate(frame, &at, CombinePostConcat);
-    CQelPLGlobal::SetActiveCamera(camera);
     RwV3d hit{};
     ASSERT_TRUE(fields.PickTerrain(32, 32, hit));
     EXPECT_NEAR(hit.x, -12.0f, 0.5f);
     EXPECT_NEAR(hit.z, 14.0f, 0.5f);
     EXPECT_NEAR(hit.y, terrainWorldPlane(hit.x, hit.z), 1e-3f);
     EXPECT_EQ(fields.Pick(32, 32, hit, nullptr), 1u);
-    CQelPLGlobal::SetActiveCamera(nullptr);
-    RwRasterDestroy(camera->frameBuffer);
-    RwCameraSetFrame(camera, nullptr);
-    RwCameraDestroy(camera);
-    RwFrameDestroy(frame);
+    destroyCamera(camera);
 }
 
 // Through the active camera: a quad in view and beyond the near plane hides what lies behind it, and
@@ -426,12 +437,7 @@ TEST_F(TerrainQueryTest, AQuadInViewHidesWhatLiesBehindIt)
 {
     if (IsSkipped())
         return;
-    RwCamera* camera = RwCameraCreate();
-    RwFrame* frame = RwFrameCreate();
-    RwCameraSetFrame(camera, frame);
-    camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
-    RwCameraSetFarClipPlane(camera, 300.0f);
-    CQelPLGlobal::SetActiveCamera(camera);
+    RwCamera* camera = makeCamera();
     CQelPLOccluder_Quad quad;
     const RwV3d corners[4] = {{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}};
     for (int i = 0; i < 4; ++i)
@@ -461,11 +467,7 @@ TEST_F(TerrainQueryTest, AQuadInViewHidesWhatLiesBehindIt)
     EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 1);
     quad.SetOccluderFuncFlag(CQelPLOccluder_Base::kFuncNotCreated);
     EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 0) << "switched off";
-    CQelPLGlobal::SetActiveCamera(nullptr);
-    RwRasterDestroy(camera->frameBuffer);
-    RwCameraSetFrame(camera, nullptr);
-    RwCameraDestroy(camera);
-    RwFrameDestroy(frame);
+    destroyCamera(camera);
 }
 
 TEST_F(TerrainQueryTest, DecalGridsFollowTheTerrainAndStopAtTheirBudget)
