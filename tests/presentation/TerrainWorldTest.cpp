@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -310,7 +311,10 @@ protected:
         RpGeometryDestroy(g);
     }
     // The field's four plane records in field order (rows along +z, x fastest), in its sector file.
-    void writeFieldFile(const TempFolder& tmp, std::vector<int>& order, std::vector<char>& bytes)
+    // The field's sector file in a world folder under `tmp`: one record a sector, from `record` (the plane
+    // record when none is given), in file order.
+    void writeFieldFile(const TempFolder& tmp, std::vector<int>& order, std::vector<char>& bytes,
+                        const std::function<std::vector<char>()>& record = {})
     {
         std::snprintf(g_sQelWorldParam.CurWorkingFolderName, 512, "%s", tmp.Path().string().c_str());
         std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s\\world", tmp.Path().string().c_str());
@@ -320,19 +324,22 @@ protected:
             for (float x = field->GetOrigin().x; x < field->GetOrigin().x + 64; x += 32)
                 order.push_back(fields.GetSectorIdx(RwV3d{x, 0, z}));
         for (std::size_t i = 0; i < order.size(); ++i) {
-            auto record = planeRecord();
-            std::fseek(record.get(), 0, SEEK_END);
-            const long size = std::ftell(record.get());
-            std::rewind(record.get());
-            const std::size_t at = bytes.size();
-            bytes.resize(at + static_cast<std::size_t>(size));
-            ASSERT_EQ(std::fread(bytes.data() + at, 1, static_cast<std::size_t>(size), record.get()),
-                      static_cast<std::size_t>(size));
+            const std::vector<char> one = record ? record() : planeRecordBytes();
+            bytes.insert(bytes.end(), one.begin(), one.end());
         }
         const std::string name = "wfif" + std::to_string(fieldIdx);
         const std::filesystem::path folder = tmp.Path() / "world" / "fields" / name;
         std::filesystem::create_directories(folder);
         std::ofstream(folder / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<char> planeRecordBytes()
+    {
+        auto file = planeRecord();
+        std::fseek(file.get(), 0, SEEK_END);
+        std::vector<char> bytes(static_cast<std::size_t>(std::ftell(file.get())));
+        std::rewind(file.get());
+        EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), file.get()), bytes.size());
+        return bytes;
     }
     // A 64 x 64 camera at the origin looking along +z, made the active one.
     RwCamera* makeCamera()
@@ -595,28 +602,17 @@ TEST_F(TerrainQueryTest, AScheduledIndoorFieldLoadsEveryKindForAllSectorsInTurn)
     fields.DeleteInMemory(idx, 0);
     fields.GetField(fieldIdx)->DeleteFieldInMemory(fieldIdx);
     TempFolder tmp{"vyr_terrain_indoor_"};
-    std::snprintf(g_sQelWorldParam.CurWorkingFolderName, 512, "%s", tmp.Path().string().c_str());
-    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s\\world", tmp.Path().string().c_str());
-    std::snprintf(g_sQelWorldParam.WorldSaveVer, sizeof g_sQelWorldParam.WorldSaveVer, "1.4");
     SectorRecordWriter writer(8);
     SectorRecord record;
     record.indoor = true;
     record.cull = 1;
     record.tileTransparency = 7;
-    std::vector<std::uint8_t> bytes;
     std::vector<int> order;
-    const CQelWorldField* field = fields.GetField(fieldIdx);
-    for (float z = field->GetOrigin().z; z < field->GetOrigin().z + 64; z += 32)
-        for (float x = field->GetOrigin().x; x < field->GetOrigin().x + 64; x += 32) {
-            order.push_back(fields.GetSectorIdx(RwV3d{x, 0, z}));
-            const std::vector<std::uint8_t> one = writer.Bytes(record);
-            bytes.insert(bytes.end(), one.begin(), one.end());
-        }
-    const std::string name = "wfif" + std::to_string(fieldIdx);
-    const std::filesystem::path folder = tmp.Path() / "world" / "fields" / name;
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::vector<char> bytes;
+    writeFieldFile(tmp, order, bytes, [&] {
+        const std::vector<std::uint8_t> one = writer.Bytes(record);
+        return std::vector<char>(one.begin(), one.end());
+    });
 
     CQelWSEFieldCreateIndoor create(&fields, fieldIdx);
     ASSERT_EQ(create.Begin(), 1);
