@@ -5,6 +5,10 @@
 
 int COccluderProxy::CreateOccluderProxy(float fInterval, unsigned int uiCount)
 {
+    // Made again (a sector read twice): the occluders forget the slots going away.
+    if (m_pSlots)
+        if (CQelOccluderManager* pManager = CQelOccluderManager::GetInstance())
+            pManager->UnRegisterProxyInOccluder(this);
     m_uiSlotNum = uiCount;
     m_fInterval = fInterval;
     m_pSlots.reset();

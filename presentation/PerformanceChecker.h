@@ -32,3 +32,14 @@ private:
 };
 
 extern CPerformanceChecker performaceChecker;
+
+// Runs one loading step between Run and Stop of the stopwatch, then prints it under `pLabel`.
+template <class Step>
+int PerformanceChecked(const char* pLabel, Step step)
+{
+    performaceChecker.Run();
+    const int result = step();
+    performaceChecker.Stop();
+    performaceChecker.Print(pLabel);
+    return result;
+}

@@ -25,6 +25,13 @@ struct _SPLDecalCreateParam : public _SPLEntityCreateParam {
     int bLast = 0;
 };
 
+// A texture scroll: direction, speed and the largest offset (0 for none).
+struct SQelPrtStdEmitterPrtUVAnim {
+    RwV3d vDir{1.0f, 0.0f, 0.0f};
+    float fSpeed = 0.0f;
+    float fMaxOffset = 0.0f;
+};
+
 // The engine's blend function numbers that decals use.
 enum : int {
     QEL_BLEND_SRCALPHA = 5,
@@ -67,6 +74,44 @@ public:
         m_iSrcBlend = iSrcBlend;
         m_iDestBlend = iDestBlend;
     }
+    // The animations a decal may run; each sets its bit in the decal flags. A time of 0 sets nothing.
+    static constexpr unsigned int kRotateAction = 0x8;
+    static constexpr unsigned int kSizeAction = 0x10;
+    static constexpr unsigned int kUVAnimAction = 0x8000;
+    void Set2DRoateAction(float fAngle, float fTime)
+    {
+        if (fTime == 0.0f)
+            return;
+        m_fRotateAngle = fAngle;
+        m_fRotateTime = fTime;
+        m_fRotateSpeed = fAngle / fTime;
+        m_uiDecalFlags |= kRotateAction;
+    }
+    void SetSizeAction(float fStart, float fEnd, float fTime)
+    {
+        if (fTime == 0.0f)
+            return;
+        m_fBaseScale = fStart;
+        m_fEndScale = fEnd;
+        m_fScaleTime = fTime;
+        m_uiDecalFlags |= kSizeAction;
+    }
+    // The scroll runs in the texture's plane: the direction's x and z, normalised.
+    void SetUVAnimAction(const SQelPrtStdEmitterPrtUVAnim& sAnim);
+    const SQelPrtStdEmitterPrtUVAnim& GetUVChunk() const { return m_sUVAnim; }
+    void GetRotateActionValue(float& fAngle, float& fTime) const
+    {
+        fAngle = m_fRotateAngle;
+        fTime = m_fRotateTime;
+    }
+    void GetScaleActionValue(float& fStart, float& fEnd, float& fTime) const
+    {
+        fStart = m_fBaseScale;
+        fEnd = m_fEndScale;
+        fTime = m_fScaleTime;
+    }
+    float GetRotateSpeed() const { return m_fRotateSpeed; }
+
     const std::string& GetTextureName() const { return m_strTexture; }
     int GetAddressMode() const { return m_iAddressMode; }
     unsigned int GetDecalFlags() const { return m_uiDecalFlags; }
@@ -81,4 +126,11 @@ private:
     int m_bAlphaBlend = 0;
     int m_iSrcBlend = 0;
     int m_iDestBlend = 0;
+    float m_fRotateSpeed = 0.0f;
+    float m_fRotateAngle = 0.0f;
+    float m_fRotateTime = 0.0f;
+    float m_fBaseScale = 0.0f;
+    float m_fEndScale = 0.0f;
+    float m_fScaleTime = 0.0f;
+    SQelPrtStdEmitterPrtUVAnim m_sUVAnim;
 };

@@ -98,6 +98,12 @@ public:
             m_uiFlags &= ~QEL_PLEFLAG_FADE;
     }
 
+    // An object is updated every frame only while something animates it.
+    bool IsAnimated() const { return (m_uiFlags & QEL_PLEFLAG_NOT_UPDATE) == 0; }
+    // Where in its animation the object starts, as a part of the animation's length.
+    void SetPlayAnimTime(float fTime) { m_fPlayAnimTime = fTime; }
+    float GetPlayAnimTime() const { return m_fPlayAnimTime; }
+
     unsigned int GetObjectType() const { return m_uiObjectType; }
     void SetObjectType(unsigned int uiType) { m_uiObjectType = uiType; }
     // The mini-indoor close and open shells carry field properties of their own.
@@ -136,6 +142,7 @@ private:
 
     const CQelPLProperty* m_pProperty = nullptr;
     unsigned int m_uiObjectType = QEL_OBJECT_TYPE_NONE;
+    float m_fPlayAnimTime = 0.0f;
     std::vector<std::uint8_t> m_vecTypeProperty;
     std::uint32_t m_uiObjectSerialID = kNoSerialID;
     std::vector<sQEL_OBJECT_SHADOW> m_vecShadow;

@@ -43,7 +43,7 @@ bool CQelPLWorldEntity::CreateWorld(const RwV3d& vPos)
     else
         m_pQelWorldFieldManger = std::make_unique<CQelWorldFieldManager>();
     CQelPLWorldState::eActiveWorldType = g_sQelWorldParam.WorldType == 1 ? AW_RWWORLD : AW_HEIGHTFIELD;
-    m_pQelWorldFieldManger->Init();
+    m_pQelWorldFieldManger->Init(nullptr, vPos);
     m_pQelWorldFieldManger->LoadPVS();
     m_vPlayerPos = vPos;
     return true;

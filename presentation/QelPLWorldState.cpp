@@ -3,6 +3,7 @@
 #include "presentation/QelPLWorldState.h"
 
 #include <cfloat>
+#include <vector>
 
 #include "core/RwsMsg.h"
 #include "engine/RpAtomic.h"
@@ -11,9 +12,11 @@
 #include "presentation/QelPLEvent.h"
 #include "presentation/QelPLGlobal.h"
 #include "presentation/QelPLObject.h"
+#include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/QelPLSceneManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
 #include "presentation/QelWorldFieldManager.h"
+#include "presentation/QelWorldSector.h"
 
 EActiveWorldType CQelPLWorldState::eActiveWorldType = AW_NONE;
 CQelPLObject* CQelPLWorldState::pActiveMiniIndoor = nullptr;
@@ -120,6 +123,19 @@ void CQelPLWorldState::UpdateSpace(const RwV3d& vPos)
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
     auto* pWorld = pScene != nullptr ? dynamic_cast<CQelPLWorldEntity*>(pScene->GetWorld()) : nullptr;
     CQelWorldFieldManager* pFields = pWorld != nullptr ? pWorld->GetFieldManager() : nullptr;
+    // The occluders around switch to the object entered (none when it was left).
+    const int iSector = pFields != nullptr ? pFields->GetSectorIdx(vPos) : -1;
+    if (iSector != -1) {
+        std::vector<int> around;
+        pFields->GetNeighborSectors(iSector, around);
+        around.push_back(iSector);
+        const char* pName = pActiveMiniIndoorNew != nullptr ? pActiveMiniIndoorNew->GetName() : nullptr;
+        for (int index : around)
+            if (CQelWorldSector* pSector = index != -1 ? pFields->GetSector(index) : nullptr)
+                for (CQelPLOccluder_Quad* pOccluder : pSector->m_vecQelPLEntityOccluder)
+                    if (pOccluder != nullptr)
+                        pOccluder->RunableTrigger(pName);
+    }
     // Leaving every mini-indoor raises the field's message again.
     if (pActiveMiniIndoorNew == nullptr && pFields != nullptr)
         pFields->SetAnotherField(0);

@@ -4,6 +4,7 @@
 #include "presentation/QelWSEField.h"
 
 #include "core/RwsDebugStream.h"
+#include "presentation/PerformanceChecker.h"
 #include "presentation/QelWSESector.h"
 #include "presentation/QelWorldField.h"
 #include "presentation/QelWorldFieldManager.h"
@@ -177,16 +178,25 @@ void CQelWSEFieldCreateIndoor::QueueSteps(std::vector<SectorSteps>& lists)
     fieldQueueByKind(m_SubScheduler, lists, 0);
 }
 
+int CQelWSEFieldCreateBase::Scheduling()
+{
+    return PerformanceChecked("CQelWSEFieldCreate", [this] { return m_SubScheduler.SchedulingProcess(); });
+}
+
 int CQelWSEField::Scheduling()
 {
-    CQelWorldField* pField = m_pFields != nullptr ? m_pFields->GetField(m_iFieldIdx) : nullptr;
-    if (pField != nullptr && !pField->CreateFieldFromFile(m_iFieldIdx))
-        pField->CreateFieldInMemory(m_iFieldIdx);
-    return 0;
+    return PerformanceChecked("CQelWSEField", [this] {
+        CQelWorldField* pField = m_pFields != nullptr ? m_pFields->GetField(m_iFieldIdx) : nullptr;
+        if (pField != nullptr && !pField->CreateFieldFromFile(m_iFieldIdx))
+            pField->CreateFieldInMemory(m_iFieldIdx);
+        return 0;
+    });
 }
 
 int CQelWSEFieldDelete::Scheduling()
 {
-    m_pFields->DeleteFieldInMemory(m_iFieldIdx, 1);
-    return 0;
+    return PerformanceChecked("CQelWSEFieldDelete", [this] {
+        m_pFields->DeleteFieldInMemory(m_iFieldIdx, 1);
+        return 0;
+    });
 }

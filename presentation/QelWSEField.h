@@ -22,7 +22,7 @@ public:
     {}
     ~CQelWSEFieldCreateBase() override;
     int Begin() override;
-    int Scheduling() override { return m_SubScheduler.SchedulingProcess(); }
+    int Scheduling() override;
     int End() override;
     float GetUsedTime() const override;
 

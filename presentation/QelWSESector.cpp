@@ -1,25 +1,33 @@
 // The sector schedule elements' steps.
 #include "presentation/QelWSESector.h"
 
+#include "presentation/PerformanceChecker.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelWorldSector.h"
 #include "presentation/RpQelWorld.h"
 
 int CQelWSESector::Scheduling()
 {
-    if (m_iOffset != -1)
-        std::fseek(m_pFile, m_iOffset, SEEK_SET);
-    Read();
-    return 0;
+    return PerformanceChecked("CQelWSESector", [this] {
+        if (m_iOffset != -1)
+            std::fseek(m_pFile, m_iOffset, SEEK_SET);
+        Read();
+        return 0;
+    });
 }
 
 int CQelWSEMHD::Scheduling()
 {
-    if (RpQelWorldSectorLinkCreate(m_pSector) == 0)
+    return PerformanceChecked("CQelWSEMHD", [this] {
+        if (RpQelWorldSectorLinkCreate(m_pSector) == 0)
+            return 0;
+        m_pSector->MaterialContructor();
+        m_pSector->m_bLoaded = 1;
+        if (m_iOffset != -1)
+            std::fseek(m_pFile, m_iOffset, SEEK_SET);
+        Read();
         return 0;
-    m_pSector->MaterialContructor();
-    m_pSector->m_bLoaded = 1;
-    return CQelWSESector::Scheduling();
+    });
 }
 
 void CQelWSEMHD::Read()
@@ -30,9 +38,11 @@ void CQelWSEMHD::Read()
 
 int CQelWSEMHDIndoor::Scheduling()
 {
-    m_pSector->MaterialContructor();
-    m_pSector->m_bLoaded = 1;
-    return 0;
+    return PerformanceChecked("CQelWSEMHDIndoor", [this] {
+        m_pSector->MaterialContructor();
+        m_pSector->m_bLoaded = 1;
+        return 0;
+    });
 }
 
 void CQelWSEDoodads::Read()

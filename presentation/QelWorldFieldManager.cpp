@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 #include <string_view>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +27,7 @@
 #include "presentation/QelFieldProp.h"
 #include "presentation/RpQelWorld.h"
 #include "port/basics/QelFile.h"
+#include "port/basics/VyrFs.h"
 #include "core/QelCoreApi.h"
 #include "presentation/QelFieldColorManager.h"
 #include "presentation/QelOccluderManager.h"
@@ -461,13 +465,11 @@ void CQelWorldFieldManager::UpdateCurMapName(const RwV3d& vPos)
     }
 }
 
-void CQelWorldFieldManager::Init()
+void CQelWorldFieldManager::Init(RpWorld*, const RwV3d& vPos)
 {
     InitSingleInstance();
     CQelWorldSectorManager::Init();
     m_WorldScheduler.SetFieldManager(this);
-    m_DatumDir = -1;
-    m_DatumFieldIdx = m_CurFieldIdx = -1;
     m_OldNeighborFields.fill(-1);
     m_NewNeighborFields.fill(-1);
     m_iFieldCount = m_pSectors ? g_sQelWorldParam.WorldTotalFieldNum : 0;
@@ -491,6 +493,11 @@ void CQelWorldFieldManager::Init()
             QelCommonTexCoord[at] = 1.0f - static_cast<float>(j) * step;
             QelCommonTexCoord[at + 1] = 1.0f - static_cast<float>(i) * step;
         }
+    const int CurFieldIdx = GetFieldIdx(vPos);
+    if (CurFieldIdx == -1)
+        RWS_ASSERT(false, "CurFieldIdx != -1 Failed");
+    m_DatumFieldIdx = m_CurFieldIdx = CurFieldIdx;
+    m_DatumDir = -1;
     m_bAnotherFieldChanged = 0;
     m_fAnotherFieldTime = -999.0f;
     CreateSky();
@@ -885,6 +892,48 @@ bool CQelWorldFieldManager::IsFieldLoaded(int iField) const
 {
     const CQelWorldField* pField = GetField(iField);
     return pField != nullptr && pField->GetProp() != nullptr;
+}
+
+namespace {
+
+// An empty folder only: one that still holds something keeps it.
+void fieldRemoveFolder(const std::string& folder)
+{
+    std::string resolved = vyr_fs::Normalizar(folder);
+    vyr_fs::ResolverInsensible(resolved, resolved);
+    std::error_code error;
+    if (std::filesystem::is_directory(resolved, error) && std::filesystem::is_empty(resolved, error))
+        std::filesystem::remove(resolved, error);
+}
+
+std::string fieldName(const char* pFormat, int iValue)
+{
+    char chName[64] = {};
+    std::snprintf(chName, sizeof chName, pFormat, iValue);
+    return chName;
+}
+
+} // namespace
+
+void CQelWorldFieldManager::DeleteFiles4Field(int iField)
+{
+    if (iField == -1)
+        RWS_TRACE("CQelWorldFieldManager::DeleteFiles4Field, invalid index");
+    // Full paths in place of the working folder changes: the same files, and nothing else relies on the folder.
+    const std::string world = std::string(g_sQelWorldParam.WorldProjectFolderName) + "\\";
+    const std::string folder = world + "fields\\" + fieldName("wfif%d", iField);
+    DeleteFileA((folder + "\\" + fieldName("wfif%d", iField)).c_str());
+    DeleteFileA((folder + "\\" + fieldName("wfpf%d", iField)).c_str());
+    fieldRemoveFolder(folder);
+    const std::string swap = world + "swap\\";
+    const std::vector<int> sectors = GetFieldSectors(iField);
+    const std::pair<const char*, const char*> kinds[] = {{"", "%d_sec.dif"},      {"", "%d_sec.sdw"},
+                                                         {"sl\\", "%d_sec.sl"},   {"hho\\", "%d_sec.hho"},
+                                                         {"occ\\", "%d_sec.ocq"}, {"pe\\", "%d_sec.pe"}};
+    for (const auto& [sub, format] : kinds)
+        for (int s : sectors)
+            DeleteFileA((swap + sub + fieldName(format, s)).c_str());
+    DeleteFileA((swap + "pe\\header.pe").c_str());
 }
 
 bool CQelWorldFieldManager::SaveCurFieldsBeforeExit()

@@ -13,6 +13,7 @@
 
 struct RwRGBA;
 struct RpAtomic;
+struct RpWorld;
 struct RpWorldSector;
 struct RxD3D9InstanceData;
 struct RxD3D9ResEntryHeader;
@@ -64,8 +65,9 @@ public:
     ~CQelWorldFieldManager() override;
 
     // The sector table and the field table of the world, the environment entities and
-    // handlers; the window not built.
-    virtual void Init();
+    // handlers; the player's field found from `vPos`, the window not built. The world
+    // argument is not used.
+    virtual void Init(RpWorld* pWorld, const RwV3d& vPos);
     virtual void Free();
     // The process-wide managers that live as long as the world: music, specular, field colour,
     // occluders, the world light manager and the path engine.
@@ -119,6 +121,8 @@ public:
     virtual bool DeleteFieldIntoFile(int iField);
     // A field counts as loaded while its property record is in memory.
     virtual bool IsFieldLoaded(int iField) const;
+    // Removes the field's files and its sectors' swap files (an editing operation).
+    virtual void DeleteFiles4Field(int iField);
     virtual bool SaveCurFieldsBeforeExit();
     // Field work queued with the world scheduler; what the world type allows.
     void QueueCreateField(int iField);

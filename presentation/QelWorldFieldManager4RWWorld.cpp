@@ -190,9 +190,9 @@ CQelWorldFieldManager4RWWorld::~CQelWorldFieldManager4RWWorld()
     Free();
 }
 
-void CQelWorldFieldManager4RWWorld::Init()
+void CQelWorldFieldManager4RWWorld::Init(RpWorld* pWorld, const RwV3d& vPos)
 {
-    CQelWorldFieldManager::Init();
+    CQelWorldFieldManager::Init(pWorld, vPos);
     if (CreateRpWorld())
         CreateSectorMap(m_pRpWorld);
     m_pBlockManager = std::make_unique<CQelWorldBlockMananger>();

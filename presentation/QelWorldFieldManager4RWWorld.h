@@ -33,7 +33,7 @@ public:
     ~CQelWorldFieldManager4RWWorld() override;
 
     // The base's tables, the BSP world and its sector map, then the block grid and its properties.
-    void Init() override;
+    void Init(RpWorld* pWorld, const RwV3d& vPos) override;
     void Free() override;
     bool CreateRpWorld();
     void DestroyRpWorld();

@@ -2,7 +2,10 @@
 // first measured by its skip rules, so the records inside it are known to
 // fit the file; each record then becomes an entity of the scene manager,
 // and the savers write the entities back through their getters.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -107,6 +110,32 @@ int entityDecalAddressMode(const std::string& texture)
     return first == 'w' || first == '_' ? 1 : 3;
 }
 
+// A random 31-bit integer over 2^31: in [0, 1), also where a float would round it up to 1.
+float entityRandomUnit()
+{
+    const float f = static_cast<float>(static_cast<double>(std::rand() & 0x7FFFFFFF) / 2147483648.0);
+    return std::min(f, std::nextafter(1.0f, 0.0f));
+}
+
+// The record's animation: a scroll along z (with a bound for kind 1), a turn, or a pulse of the size.
+void entityDecalAction(CQelPLDecal& decal, const sDECAL_PROP_PARAM& sProp)
+{
+    switch (sProp.uiAnimKind) {
+    case 0:
+    case 1: {
+        SQelPrtStdEmitterPrtUVAnim scroll;
+        scroll.vDir = RwV3d{0.0f, 0.0f, 1.0f};
+        scroll.fSpeed = sProp.fAnimSpeed;
+        scroll.fMaxOffset = sProp.uiAnimKind == 1 ? sProp.fAnimValue : 0.0f;
+        decal.SetUVAnimAction(scroll);
+        break;
+    }
+    case 2: decal.Set2DRoateAction(sProp.fAnimValue, sProp.fAnimSpeed); break;
+    case 3: decal.SetSizeAction(sProp.fScale, sProp.fAnimValue, sProp.fAnimSpeed); break;
+    default: break;
+    }
+}
+
 template <class T>
 void entityAppend(std::vector<T*>& list, T* pEntity)
 {
@@ -188,6 +217,9 @@ CQelPLObject* CQelWorldSectorInfo::ObjectLoadFromFile(FILE* pFile, int iWorldTyp
     pObject->SetRotate(rotate.x, rotate.y, rotate.z);
     pObject->SetPosition(&pos);
     pObject->SetObjectType(type);
+    // Animated objects side by side do not move in step.
+    if (pObject->IsAnimated())
+        pObject->SetPlayAnimTime(entityRandomUnit());
     pObject->LoadFromFile(pFile, eWorld);
     return pObject;
 }
@@ -288,6 +320,8 @@ CQelPLWorldDecal* CQelWorldSectorInfo::DecalLoadFromFile(FILE* pFile)
     pDecal->SetAlphaBlend(1, QEL_BLEND_SRCALPHA, QEL_BLEND_INVSRCALPHA);
     pDecal->SetPosition(&sProp.vPos);
     pDecal->SetName(sProp.strTexture.c_str());
+    if (sProp.bAnimSwitch != 0)
+        entityDecalAction(*pDecal, sProp);
     return pDecal;
 }
 
@@ -543,6 +577,8 @@ int CQelWorldSectorInfo::SectorOccluderLoadFromFile(FILE* pFile, CQelWorldSector
     if (end < 0)
         return 0;
     entityForCount(pFile, [&] { entityAppend(pSector->m_vecQelPLEntityOccluder, OccluderLoadFromFile(pFile)); });
+    // The sector asks the occluders about itself through one slot, tested once a second.
+    pSector->CreateOccluderProxy(1.0f, 1);
     return entityEndsAt(pFile, end);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/RpWorldSector.h"
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
+#include "presentation/QelPLPlant.h"
 #include "presentation/QelPLResourceManager.h"
 #include "presentation/QelPLSceneManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
@@ -397,7 +398,13 @@ int CQelWorldSectorInfo::SectorPlantLoadFromFile(FILE* pFile, CQelWorldSector* p
         }
         pSector->m_vecPlantSet.push_back(std::move(pSet));
     }
-    return in.Ok() ? 1 : 0;
+    if (!in.Ok())
+        return 0;
+    // The plant entity grows the sector's plants from the sets just read.
+    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    if (auto* pPlant = pScene != nullptr ? dynamic_cast<CQelPLPlant*>(pScene->GetPlant()) : nullptr)
+        pPlant->OnLoad(pSector);
+    return 1;
 }
 
 int CQelWorldSectorInfo::OutdoorSectorLoadFromFile(FILE* pFile, CQelWorldSector* pSector, sCUR_FIELD_TEX_INFO* pTexInfo)

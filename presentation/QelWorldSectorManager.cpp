@@ -31,12 +31,12 @@ void CQelWorldSectorManager::Init()
     const long long n = g_sQelWorldParam.WorldSectorNum;
     // A table is only made for a world whose header held together.
     m_iSectorCount = IsWorldParamConsistent(g_sQelWorldParam) && n * n <= (1 << 20) ? static_cast<int>(n * n) : 0;
-    m_pSectors = m_iSectorCount > 0 ? std::make_unique<CQelWorldSector[]>(static_cast<std::size_t>(m_iSectorCount))
-                                    : nullptr;
+    m_pSectors =
+        m_iSectorCount > 0 ? std::make_unique<CQelWorldSector[]>(static_cast<std::size_t>(m_iSectorCount)) : nullptr;
     delete g_pLODIdx;
-    // The index copies are kept on the CPU side: the GPU layer's device is not needed to make them.
-    g_pLODIdx = new gbDxGenLODIdx(nullptr, g_sQelWorldParam.WorldSectorTileSize, g_sQelWorldParam.WorldSectorTileNum,
-                                  true);
+    // Made on the device when one is open; the index copies serve without one.
+    g_pLODIdx =
+        new gbDxGenLODIdx(nullptr, g_sQelWorldParam.WorldSectorTileSize, g_sQelWorldParam.WorldSectorTileNum, true);
     CQelWorldSectorInfo::CreateInstance();
     s_pActive = this;
 }
@@ -104,7 +104,8 @@ int CQelWorldSectorManager::UpdateSectorMap(const RwV3d& vPos)
 
 bool CQelWorldSectorManager::IsPVSCulled(CQelPLObject* pObject)
 {
-    const auto* pProperty = pObject != nullptr ? dynamic_cast<const CQelPLObjectProperty*>(pObject->GetProperty()) : nullptr;
+    const auto* pProperty =
+        pObject != nullptr ? dynamic_cast<const CQelPLObjectProperty*>(pObject->GetProperty()) : nullptr;
     return pProperty != nullptr && pProperty->m_bPVSCulling != 0;
 }
 

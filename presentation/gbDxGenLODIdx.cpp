@@ -1,7 +1,12 @@
 // gbDxGenLODIdx: the bodies as the centre with the edges of the finer
-// sides, the links as they are; the index copies stay on the CPU side
-// until the GPU layer offers index buffers to the terrain.
+// sides, the links as they are; each made on the device once complete, with
+// its copy kept on the CPU side.
 #include "presentation/gbDxGenLODIdx.h"
+
+#include <cstring>
+
+#include "port/device/BgfxD3D9Buffer.h"
+#include "port/device/BgfxVertexBufferManager.h"
 
 namespace {
 
@@ -45,6 +50,57 @@ void gbDxGenLODIdx::CreateBuffers()
         }
     }
     m_vecGrp.clear();
+    for (MIP_MAP_DAT& mip : m_pMipMapDat) {
+        for (sLODIdxBuffer& body : mip.Body)
+            CreateDeviceBuffer(body);
+        for (auto& links : mip.pLink)
+            for (sLODIdxBuffer& link : links)
+                CreateDeviceBuffer(link);
+    }
+}
+
+gbDxGenLODIdx::~gbDxGenLODIdx()
+{
+    for (MIP_MAP_DAT& mip : m_pMipMapDat) {
+        for (auto& links : mip.pLink)
+            for (sLODIdxBuffer& link : links)
+                ReleaseDeviceBuffer(link);
+        for (auto body = mip.Body.rbegin(); body != mip.Body.rend(); ++body)
+            ReleaseDeviceBuffer(*body);
+    }
+}
+
+void gbDxGenLODIdx::CreateDeviceBuffer(sLODIdxBuffer& buffer)
+{
+    const std::int32_t count = buffer.iIdxCapacity;
+    if (count <= 0 || buffer.pIB != nullptr)
+        return;
+    if (RwD3D9IndexBufferCreate(count, &buffer.pIB) == 0) {
+        buffer.pIB = nullptr;
+        return;
+    }
+    const std::uint32_t bytes = static_cast<std::uint32_t>(count) * sizeof(std::uint16_t);
+    // A buffer that cannot be locked is not written: the device copy goes and the indices stay.
+    if (_rwBgfxQelIndexLock(buffer.pIB, 0, bytes, &buffer.pLocked, 0) != 0 || buffer.pLocked == nullptr) {
+        buffer.pLocked = nullptr;
+        _rwBgfxQelIndexRelease(buffer.pIB);
+        buffer.pIB = nullptr;
+        return;
+    }
+    std::memcpy(buffer.pLocked, buffer.pIdx.data(), bytes);
+    _rwBgfxQelIndexUnlock(buffer.pIB);
+    buffer.pLocked = nullptr;
+}
+
+void gbDxGenLODIdx::ReleaseDeviceBuffer(sLODIdxBuffer& buffer)
+{
+    if (buffer.pIB == nullptr)
+        return;
+    if (buffer.pLocked != nullptr)
+        _rwBgfxQelIndexUnlock(buffer.pIB);
+    buffer.pLocked = nullptr;
+    _rwBgfxQelIndexRelease(buffer.pIB);
+    buffer.pIB = nullptr;
 }
 
 const sLODIdxBuffer* gbDxGenLODIdx::GetBody(int iLevel, bool f0, bool f1, bool f2, bool f3) const

@@ -29,7 +29,8 @@ class gbDxGenLODIdx : public gbGenLODIdx
 {
 public:
     gbDxGenLODIdx(IDirect3DDevice9* pDevice, int iTileSize, int iTileNum, bool bCreate);
-    ~gbDxGenLODIdx() override = default;
+    // Releases the device buffers: each side's links, then the bodies from the last to the first.
+    ~gbDxGenLODIdx() override;
 
     // The index buffer of the body, or null for a level or combination without one.
     const sLODIdxBuffer* GetBody(int iLevel, bool f0, bool f1, bool f2, bool f3) const;
@@ -43,4 +44,7 @@ public:
 
 private:
     void CreateBuffers();
+    // The device copy of one buffer; without a device the buffer keeps only its indices.
+    static void CreateDeviceBuffer(sLODIdxBuffer& buffer);
+    static void ReleaseDeviceBuffer(sLODIdxBuffer& buffer);
 };

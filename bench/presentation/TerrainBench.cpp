@@ -52,7 +52,7 @@ void BM_FirstSynchronousBuild(benchmark::State& state)
     TerrainWorld world;
     for (auto _ : state) {
         CQelWorldFieldManager fields;
-        fields.Init();
+        fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
         const auto start = std::chrono::steady_clock::now();
         fields.UpdateFieldMap(world.At(8.5f, 8.5f));
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -68,7 +68,7 @@ void BM_WalkAcrossTheWorld(benchmark::State& state)
     TerrainWorld world;
     for (auto _ : state) {
         CQelWorldFieldManager fields;
-        fields.Init();
+        fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
         fields.UpdateFieldMap(world.At(2.5f, 2.5f));
         const double before = terrainResidentMb();
         std::vector<double> frames;
@@ -79,7 +79,8 @@ void BM_WalkAcrossTheWorld(benchmark::State& state)
             const auto start = std::chrono::steady_clock::now();
             fields.m_WorldScheduler.Scheduling(1.0f / 30.0f, pos);
             fields.UpdateFieldMap(pos);
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(frames.begin(), frames.end());
         state.counters["median_ms"] = frames[frames.size() / 2];

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(2, 16, 16);
     std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", (scratch.Dir() / "world").string().c_str());
     CQelWorldFieldManager fields;
-    fields.Init();
+    fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
     fields.SetGridDatumPoints();
     const bool read = fields.LoadPVS();
     int withSets = 0;

@@ -3,16 +3,32 @@
 // window by a row or column through the scheduler, jumps rebuild it, and the
 // fields in memory are always exactly the window's.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "presentation/QelWorldFieldManager.h"
 #include "presentation/QelWorldParam.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
 namespace {
+
+// The trace lines written while a test looks.
+std::string& fieldWindowTraces()
+{
+    static std::string text;
+    static const bool added = [] {
+        RWS::trace_dbg().GetBuffer().AddOutputCallback([](const char* line) { fieldWindowTraces() += line; });
+        return true;
+    }();
+    (void)added;
+    return text;
+}
 
 class FieldWindowTest : public ::testing::Test
 {
@@ -21,7 +37,7 @@ protected:
     {
         g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(16, 16, 4);
         std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", tmp.Path().string().c_str());
-        fields.Init();
+        fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
         F = static_cast<float>(g_sQelWorldParam.WorldFieldSize);
     }
     void TearDown() override
@@ -133,6 +149,82 @@ TEST_F(FieldWindowTest, ACreationQueuedBeforeItsDeletionNeverComesBack)
     fields.UpdateFieldMap(At(9, 8));
     Drain();
     ExpectLoadedIsWindow();
+}
+
+// Init finds the player's field from the start position; outside the world it says so and finds none.
+TEST_F(FieldWindowTest, InitFindsTheStartFieldAndLogsAStartOutsideTheWorld)
+{
+    const struct {
+        const char* name;
+        RwV3d start;
+        int field;
+    } cases[] = {
+        {"the centre", {0.0f, 0.0f, 0.0f}, 8 * 16 + 8},
+        {"a corner field", At(0, 15), 15 * 16},
+        {"outside", {1e6f, 0.0f, 0.0f}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fields.Free();
+        rwstest::ReportCapture reports;
+        fields.Init(nullptr, c.start);
+        EXPECT_EQ(fields.m_CurFieldIdx, c.field);
+        EXPECT_EQ(fields.m_DatumFieldIdx, c.field);
+        EXPECT_EQ(fields.m_DatumDir, -1) << "the window waits for the first update";
+        EXPECT_EQ(reports.Text().find("[ASSERT] CurFieldIdx != -1 Failed") != std::string::npos, c.field == -1);
+    }
+    // The first update builds around wherever the player stands by then.
+    ASSERT_TRUE(fields.UpdateFieldMap(At(8, 8)));
+    EXPECT_EQ(fields.m_DatumDir, 8);
+    ExpectLoadedIsWindow();
+}
+
+// The field's two files and folder, and every swap file of its four sectors, go; others stay.
+TEST_F(FieldWindowTest, DeletingAFieldsFilesLeavesOtherFieldsFiles)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = tmp.Path();
+    auto touch = [](const fs::path& path) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "x";
+    };
+    const int field = 3 * 16 + 5, other = field + 1;
+    const std::vector<int> sectors = [&] {
+        std::vector<int> list;
+        for (int s = 0; s < 32 * 32; ++s) {
+            const int column = s % 32, row = s / 32;
+            if (column / 2 + 16 * (row / 2) == field)
+                list.push_back(s);
+        }
+        return list;
+    }();
+    ASSERT_EQ(sectors.size(), 4u);
+    const std::string mine = "wfif" + std::to_string(field), theirs = "wfif" + std::to_string(other);
+    touch(root / "fields" / mine / mine);
+    touch(root / "fields" / mine / ("wfpf" + std::to_string(field)));
+    touch(root / "fields" / theirs / theirs);
+    const std::pair<const char*, const char*> kinds[] = {{"", ".dif"},    {"", ".sdw"},    {"sl", ".sl"},
+                                                         {"hho", ".hho"}, {"occ", ".ocq"}, {"pe", ".pe"}};
+    for (const auto& [sub, ext] : kinds)
+        for (int s : sectors)
+            touch(root / "swap" / sub / (std::to_string(s) + "_sec" + ext));
+    touch(root / "swap" / "pe" / "header.pe");
+    const fs::path kept = root / "swap" / (std::to_string(sectors[0] + 2) + "_sec.dif");
+    touch(kept);
+
+    fields.DeleteFiles4Field(field);
+    EXPECT_FALSE(fs::exists(root / "fields" / mine)) << "the emptied folder goes too";
+    EXPECT_TRUE(fs::exists(root / "fields" / theirs / theirs));
+    for (const auto& [sub, ext] : kinds)
+        for (int s : sectors)
+            EXPECT_FALSE(fs::exists(root / "swap" / sub / (std::to_string(s) + "_sec" + ext))) << s << ext;
+    EXPECT_FALSE(fs::exists(root / "swap" / "pe" / "header.pe"));
+    EXPECT_TRUE(fs::exists(kept));
+
+    fieldWindowTraces().clear();
+    fields.DeleteFiles4Field(-1);
+    EXPECT_NE(fieldWindowTraces().find("CQelWorldFieldManager::DeleteFiles4Field, invalid index"), std::string::npos);
+    EXPECT_TRUE(fs::exists(kept));
 }
 
 } // namespace

@@ -114,7 +114,7 @@ protected:
 
 TEST_F(IndoorWorldTest, EveryLeafMapsToTheGridSectorsUnderItsBox)
 {
-    fields.Init();
+    fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
     ASSERT_NE(fields.GetRpWorld(), nullptr);
     EXPECT_EQ(CQelPLGlobal::m_pRpWorld, fields.GetRpWorld());
     const std::vector<RpWorldSector*> leaves = Leaves();
@@ -155,7 +155,7 @@ TEST_F(IndoorWorldTest, EveryLeafMapsToTheGridSectorsUnderItsBox)
 
 TEST_F(IndoorWorldTest, HeightsPicksAndDecalsComeFromTheWorldsTriangles)
 {
-    fields.Init();
+    fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
     ASSERT_NE(fields.GetRpWorld(), nullptr);
     EXPECT_FLOAT_EQ(fields.GetWorldSectorHeight(RwV3d{-58, 0, -58}), 2.0f);
     EXPECT_FLOAT_EQ(fields.GetWorldSectorHeight(RwV3d{-50, 0, -50}), 3.0f) << "the highest floor";
@@ -192,7 +192,7 @@ TEST_F(IndoorWorldTest, HeightsPicksAndDecalsComeFromTheWorldsTriangles)
 
 TEST_F(IndoorWorldTest, WithTheCollisionSwitchAMiniIndoorShellIsHitBeforeTheFloor)
 {
-    fields.Init();
+    fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
     ASSERT_NE(fields.GetRpWorld(), nullptr);
     // A one-triangle roof at y = 10 over (-58, -58), owned by a mini-indoor object.
     CQelPLObject shell;
@@ -230,7 +230,7 @@ TEST_F(IndoorWorldTest, WithTheCollisionSwitchAMiniIndoorShellIsHitBeforeTheFloo
 
 TEST_F(IndoorWorldTest, TileBitsAreTheBlocksWithTheGamePropertyAreasAtThePoint)
 {
-    fields.Init();
+    fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
     const RwV3d centre{-50, 0, -50};
     CQelWorldSector* pSector = fields.GetSector(fields.GetSectorIdx(centre));
     ASSERT_NE(pSector, nullptr);
@@ -279,7 +279,7 @@ TEST_F(IndoorWorldTest, WorldsWithoutTheirFileOrWithPathsTooLongRunEmpty)
             std::filesystem::copy_file(tmp.Path() / "world" / "wfp", tmp.Path() / "world" / "wfp.bsp",
                                        std::filesystem::copy_options::overwrite_existing);
         CQelWorldFieldManager4RWWorld empty;
-        empty.Init();
+        empty.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
         EXPECT_EQ(empty.GetRpWorld(), nullptr);
         EXPECT_TRUE(empty.m_mapSectorMap.empty());
         EXPECT_FLOAT_EQ(empty.GetWorldSectorHeight(RwV3d{0, 0, 0}), -999.0f);

@@ -34,6 +34,7 @@
 #include "presentation/QelPLEvent.h"
 #include "presentation/QelPLGlobal.h"
 #include "presentation/QelPLObject.h"
+#include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/QelPLRenderState.h"
 #include "presentation/QelPLResourceManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
@@ -483,9 +484,26 @@ TEST_F(SceneWorldQueryTest, TheAvatarStandsInTheMiniIndoorObjectUnderIt)
     EXPECT_EQ(found, &hut);
     EXPECT_NEAR(dist, 1.1f / 514.1f, 1e-4f);
 
+    // Occluders of the sector and of its neighbours learn the name of the object entered.
+    hut.SetName("hut");
+    CQelPLOccluder_Quad here, beside, elsewhere;
+    here.SetTriggerName("hut");
+    beside.SetTriggerName("hut");
+    elsewhere.SetTriggerName("cave");
+    CQelWorldSector* pHere = fields->GetSector(fields->GetSectorIdx(standing));
+    CQelWorldSector* pBeside = fields->GetSector(fields->GetSectorIdx(RwV3d{-p.x, 0.0f, p.z}));
+    ASSERT_NE(pHere, nullptr);
+    ASSERT_NE(pBeside, nullptr);
+    pHere->m_vecQelPLEntityOccluder.push_back(&here);
+    pBeside->m_vecQelPLEntityOccluder.push_back(&beside);
+    pBeside->m_vecQelPLEntityOccluder.push_back(&elsewhere);
+
     fields->m_fAnotherFieldTime = -999.0f;
     CQelPLWorldState::Update(standing);
     EXPECT_EQ(CQelPLWorldState::GetActiveMiniIndoor(), &hut);
+    EXPECT_EQ(here.IsTriggerRunable(), 1);
+    EXPECT_EQ(beside.IsTriggerRunable(), 1);
+    EXPECT_EQ(elsewhere.IsTriggerRunable(), 0) << "another object's occluder";
     EXPECT_EQ(fields->m_fAnotherFieldTime, -999.0f) << "entering arms nothing";
     EXPECT_FALSE(CheckEventsWorldEffectChanged(field));
     EXPECT_TRUE(CheckEventsWorldEffectChanged(object));
@@ -504,6 +522,11 @@ TEST_F(SceneWorldQueryTest, TheAvatarStandsInTheMiniIndoorObjectUnderIt)
     // Leaving re-arms the field's message.
     CQelPLWorldState::Update(aboveCave);
     EXPECT_EQ(CQelPLWorldState::GetActiveMiniIndoor(), nullptr);
+    EXPECT_EQ(here.IsTriggerRunable(), 0) << "left: no object names the occluders";
+    EXPECT_EQ(beside.IsTriggerRunable(), 0);
+    std::erase(pHere->m_vecQelPLEntityOccluder, &here);
+    std::erase(pBeside->m_vecQelPLEntityOccluder, &beside);
+    std::erase(pBeside->m_vecQelPLEntityOccluder, &elsewhere);
     EXPECT_NE(fields->m_fAnotherFieldTime, -999.0f);
     EXPECT_TRUE(CheckEventsWorldEffectChanged(field));
     events.Destroy();

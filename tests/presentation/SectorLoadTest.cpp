@@ -27,6 +27,7 @@
 #include "presentation/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLShoreLine.h"
 #include "presentation/QelPLSound.h"
+#include "presentation/QelPLPlant.h"
 #include "presentation/QelPLSoundBGM.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/QelPLWater.h"
@@ -380,6 +381,78 @@ TEST_F(SectorLoadTest, DecalTexturePrefixesChooseTheKindAndOccludersMarkedOffAre
     EXPECT_EQ(sector.m_vecQelPLEntityOccluder[0]->GetTriggerName(), "shown");
     EXPECT_EQ(sector.m_vecQelPLEntityOccluder[0]->GetOccluderFuncFlag(), 2u);
     sector.MaterialDestructor(0);
+}
+
+// A plant entity that records the sectors it is asked to grow plants in.
+class SectorLoadPlant : public CQelPLPlant
+{
+public:
+    void OnLoad(CQelWorldSector* pSector) override { loaded.push_back(pSector); }
+    std::vector<CQelWorldSector*> loaded;
+};
+
+// After its blocks the sector asks for its plants and for an occluder slot; a decal's animation
+// switch gives it the action its kind names; objects that do not animate keep the start of theirs.
+TEST_F(SectorLoadTest, PlantsOccluderSlotsAndDecalAnimationsFollowTheBlocks)
+{
+    if (IsSkipped())
+        return;
+    SectorLoadPlant plant;
+    scene.AddPLEntity(&plant);
+    ASSERT_EQ(scene.GetPlant(), &plant);
+    SectorRecord record = sectorLoadRich(false);
+    record.decals = {{"w_a", {}}, {"w_b", {}}, {"w_c", {}}, {"w_d", {}}, {"w_e", {}}};
+    std::vector<std::uint8_t> bytes = writer.Bytes(record);
+    // Per decal: speed, value, kind and switch of its animation.
+    const struct {
+        float speed, value;
+        std::uint32_t kind, on;
+    } anims[] = {{2.0f, 0.5f, 0, 1}, {2.0f, 0.5f, 1, 1}, {4.0f, 90.0f, 2, 1}, {3.0f, 2.5f, 3, 1}, {4.0f, 90.0f, 2, 0}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::size_t at = writer.Offsets().at("decals[" + std::to_string(i) + "].name") + 4 + 3;
+        const float scale = 1.5f;
+        std::memcpy(&bytes[at + 4], &scale, 4);
+        std::memcpy(&bytes[at + 20], &anims[i].speed, 4);
+        std::memcpy(&bytes[at + 24], &anims[i].value, 4);
+        std::memcpy(&bytes[at + 28], &anims[i].kind, 4);
+        std::memcpy(&bytes[at + 32], &anims[i].on, 4);
+    }
+    SectorLoadFile file;
+    ASSERT_EQ(load(bytes, false, file), static_cast<long>(bytes.size()));
+    EXPECT_EQ(plant.loaded, std::vector<CQelWorldSector*>{&sector});
+    EXPECT_EQ(sector.m_uiSlotNum, 1u);
+    EXPECT_FLOAT_EQ(sector.m_fInterval, 1.0f);
+    ASSERT_EQ(sector.m_vecQelPLEntityOrnament.size(), 1u);
+    EXPECT_FALSE(sector.m_vecQelPLEntityOrnament[0]->IsAnimated());
+    EXPECT_FLOAT_EQ(sector.m_vecQelPLEntityOrnament[0]->GetPlayAnimTime(), 0.0f);
+
+    ASSERT_EQ(sector.m_vecQelPLEntityDecal.size(), 5u);
+    const auto& decals = sector.m_vecQelPLEntityDecal;
+    constexpr unsigned int kActions =
+        CQelPLDecal::kUVAnimAction | CQelPLDecal::kRotateAction | CQelPLDecal::kSizeAction;
+    const unsigned int expected[] = {CQelPLDecal::kUVAnimAction, CQelPLDecal::kUVAnimAction, CQelPLDecal::kRotateAction,
+                                     CQelPLDecal::kSizeAction, 0};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(decals[i]->GetDecalFlags() & kActions, expected[i]) << i;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const SQelPrtStdEmitterPrtUVAnim& scroll = decals[i]->GetUVChunk();
+        EXPECT_FLOAT_EQ(scroll.vDir.x, 0.0f);
+        EXPECT_FLOAT_EQ(scroll.vDir.y, 1.0f) << "along z, in the texture's plane";
+        EXPECT_FLOAT_EQ(scroll.fSpeed, 2.0f);
+        EXPECT_FLOAT_EQ(scroll.fMaxOffset, i == 0 ? 0.0f : 0.5f);
+    }
+    float angle = 0, time = 0, start = 0, end = 0;
+    decals[2]->GetRotateActionValue(angle, time);
+    EXPECT_FLOAT_EQ(angle, 90.0f);
+    EXPECT_FLOAT_EQ(time, 4.0f);
+    EXPECT_FLOAT_EQ(decals[2]->GetRotateSpeed(), 22.5f);
+    decals[3]->GetScaleActionValue(start, end, time);
+    EXPECT_FLOAT_EQ(start, 1.5f);
+    EXPECT_FLOAT_EQ(end, 2.5f);
+    EXPECT_FLOAT_EQ(time, 3.0f);
+    sector.MaterialDestructor(0);
+    EXPECT_EQ(sector.m_uiSlotNum, 0u);
+    scene.RemovePLEntity(&plant);
 }
 
 TEST_F(SectorLoadTest, LightColoursAreWrittenAsRoundedBytesAndEmptyShoreLinesAsAbsent)

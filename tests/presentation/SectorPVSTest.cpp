@@ -32,7 +32,7 @@ protected:
         g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(4, 16, 16);
         std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", world.string().c_str());
         CQelPLGlobal::m_UseTerrainPVSMode = 1;
-        fields.Init();
+        fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
         fields.SetGridDatumPoints();
         sets.assign(64, std::nullopt);
         // From sector 27 (column 3, row 3) only the neighbours at or right of it are seen.

@@ -51,6 +51,7 @@ TEST(TerrainLODTest, EveryLevelHasTheTrianglesItShould)
     EXPECT_EQ(lod.GetBodyPrimitiveNum(0, false, false, false, false), 2);
     EXPECT_EQ(lod.GetBodyPrimitiveNum(1, false, false, false, false), 8);
     EXPECT_EQ(lod.GetBody(1, true, true, true, true), nullptr) << "links only";
+    EXPECT_EQ(lod.GetBody(0, false, false, false, false)->pIB, nullptr) << "no device: the indices only";
     struct Level {
         int k, centre, edge;
     };
@@ -94,13 +95,14 @@ TEST(TerrainLODTest, BodiesAndLinksCoverTheSectorOnceCounterClockwise)
                     if (const sLODIdxBuffer* link = lod.GetLink(k, 0, static_cast<CHUNK_DIRECTION>(d)))
                         all.insert(all.end(), link->pIdx.begin(), link->pIdx.end());
             for (std::size_t t = 0; t + 2 < all.size(); t += 3)
-                ASSERT_GT(lodCross(lodVertex(all[t], verts), lodVertex(all[t + 1], verts), lodVertex(all[t + 2], verts)),
-                          0)
+                ASSERT_GT(
+                    lodCross(lodVertex(all[t], verts), lodVertex(all[t + 1], verts), lodVertex(all[t + 2], verts)), 0)
                     << "level " << k << " body " << b << " triangle " << t / 3;
             EXPECT_DOUBLE_EQ(lodArea(all, verts), n * n) << "level " << k << " body " << b;
             for (double r = 0.1732; r < n; r += 1.0)
                 for (double c = 0.3183; c < n; c += 1.0)
-                    ASSERT_EQ(lodCover(all, verts, {c, r}), 1) << "level " << k << " body " << b << " at " << c << "," << r;
+                    ASSERT_EQ(lodCover(all, verts, {c, r}), 1)
+                        << "level " << k << " body " << b << " at " << c << "," << r;
         }
     for (int k = 2; k <= 4; ++k)
         for (int j = 1; j < k; ++j)

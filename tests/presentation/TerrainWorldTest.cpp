@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,16 +26,19 @@
 #include "engine/RpClump.h"
 #include "engine/RpWorldObject.h"
 #include "engine/RpQelAtomic.h"
+#include "presentation/PerformanceChecker.h"
 #include "presentation/QelFieldProp.h"
 #include "presentation/QelPLAtomicSorterContainter.h"
 #include "presentation/QelPLRenderState.h"
 #include "presentation/QelPLGlobal.h"
 #include "presentation/QelWSEField.h"
 #include "presentation/QelPLLightObject.h"
+#include "presentation/QelPLOccluder_Quad.h"
 #include "presentation/QelPLWorldLight_Box.h"
 #include "presentation/QelPLWorldLight_Sphere.h"
 #include "presentation/QelTestLineSphere.h"
 #include "presentation/QelWorldShadow.h"
+#include "port/device/BgfxD3D9Buffer.h"
 #include "port/device/BgfxD3D9States.h"
 #include "presentation/QelWorldFieldManager.h"
 #include "engine/RpWorldSector.h"
@@ -45,6 +49,7 @@
 #include "presentation/QelWorldSectorManager.h"
 #include "presentation/RpQelWorld.h"
 #include "presentation/RpQelWorldMaterial.h"
+#include "presentation/gbDxGenLODIdx.h"
 #include "tests/engine/SceneModelFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/SectorRecordWriter.h"
@@ -204,6 +209,37 @@ TEST_F(TerrainWorldTest, ASectorIsSavedBackIntoItsRecord)
     manager.DeleteInMemory(idx, 1);
 }
 
+// With the device open every LOD buffer also lives on it, holding exactly its indices.
+TEST_F(TerrainWorldTest, LODIndexBuffersAreMadeOnTheDevice)
+{
+    if (IsSkipped())
+        return;
+    const DWORD refusals = _rwBgfxD3D9BufErrores();
+    {
+        const gbDxGenLODIdx lod(nullptr, 4, 16, true);
+        ASSERT_GT(lod.GetLevelCount(), 1);
+        int made = 0;
+        auto check = [&](const sLODIdxBuffer* pBuffer) {
+            if (pBuffer == nullptr)
+                return;
+            ASSERT_NE(pBuffer->pIB, nullptr);
+            EXPECT_EQ(pBuffer->pLocked, nullptr);
+            ASSERT_EQ(_rwBgfxBufferSize(pBuffer->pIB), 2u * static_cast<std::uint32_t>(pBuffer->iIdxCapacity));
+            EXPECT_EQ(std::memcmp(_rwBgfxBufferCpu(pBuffer->pIB), pBuffer->pIdx.data(), 2 * pBuffer->pIdx.size()), 0);
+            ++made;
+        };
+        for (int level = 0; level < lod.GetLevelCount(); ++level) {
+            for (int b = 0; b < 16; ++b)
+                check(lod.GetBody(level, b & 1, b & 2, b & 4, b & 8));
+            for (int coarser = 0; coarser < level; ++coarser)
+                for (int d = 0; d < 4; ++d)
+                    check(lod.GetLink(level, coarser, static_cast<CHUNK_DIRECTION>(d)));
+        }
+        EXPECT_GT(made, 16);
+    }
+    EXPECT_EQ(_rwBgfxD3D9BufErrores(), refusals) << "every buffer locked, filled and released once";
+}
+
 // A field manager over the plane world, with the sector at x in [-32, 0], z in [0, 32] loaded.
 class TerrainQueryTest : public TerrainWorldTest
 {
@@ -214,7 +250,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         manager.Free();
-        fields.Init();
+        fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
         world = RpQelWorldCreate();
         ASSERT_NE(world, nullptr);
         RpWorldForAllWorldSectors(
@@ -275,7 +311,10 @@ protected:
         RpGeometryDestroy(g);
     }
     // The field's four plane records in field order (rows along +z, x fastest), in its sector file.
-    void writeFieldFile(const TempFolder& tmp, std::vector<int>& order, std::vector<char>& bytes)
+    // The field's sector file in a world folder under `tmp`: one record a sector, from `record` (the plane
+    // record when none is given), in file order.
+    void writeFieldFile(const TempFolder& tmp, std::vector<int>& order, std::vector<char>& bytes,
+                        const std::function<std::vector<char>()>& record = {})
     {
         std::snprintf(g_sQelWorldParam.CurWorkingFolderName, 512, "%s", tmp.Path().string().c_str());
         std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s\\world", tmp.Path().string().c_str());
@@ -285,19 +324,41 @@ protected:
             for (float x = field->GetOrigin().x; x < field->GetOrigin().x + 64; x += 32)
                 order.push_back(fields.GetSectorIdx(RwV3d{x, 0, z}));
         for (std::size_t i = 0; i < order.size(); ++i) {
-            auto record = planeRecord();
-            std::fseek(record.get(), 0, SEEK_END);
-            const long size = std::ftell(record.get());
-            std::rewind(record.get());
-            const std::size_t at = bytes.size();
-            bytes.resize(at + static_cast<std::size_t>(size));
-            ASSERT_EQ(std::fread(bytes.data() + at, 1, static_cast<std::size_t>(size), record.get()),
-                      static_cast<std::size_t>(size));
+            const std::vector<char> one = record ? record() : planeRecordBytes();
+            bytes.insert(bytes.end(), one.begin(), one.end());
         }
         const std::string name = "wfif" + std::to_string(fieldIdx);
         const std::filesystem::path folder = tmp.Path() / "world" / "fields" / name;
         std::filesystem::create_directories(folder);
         std::ofstream(folder / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<char> planeRecordBytes()
+    {
+        auto file = planeRecord();
+        std::fseek(file.get(), 0, SEEK_END);
+        std::vector<char> bytes(static_cast<std::size_t>(std::ftell(file.get())));
+        std::rewind(file.get());
+        EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), file.get()), bytes.size());
+        return bytes;
+    }
+    // A 64 x 64 camera at the origin looking along +z, made the active one.
+    RwCamera* makeCamera()
+    {
+        RwCamera* camera = RwCameraCreate();
+        RwCameraSetFrame(camera, RwFrameCreate());
+        camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
+        RwCameraSetFarClipPlane(camera, 300.0f);
+        CQelPLGlobal::SetActiveCamera(camera);
+        return camera;
+    }
+    void destroyCamera(RwCamera* camera)
+    {
+        CQelPLGlobal::SetActiveCamera(nullptr);
+        RwFrame* frame = RwCameraGetFrame(camera);
+        RwRasterDestroy(camera->frameBuffer);
+        RwCameraSetFrame(camera, nullptr);
+        RwCameraDestroy(camera);
+        RwFrameDestroy(frame);
     }
     CQelWorldFieldManager fields;
     int idx = -1;
@@ -363,26 +424,57 @@ TEST_F(TerrainQueryTest, AScreenPickThroughTheCameraHitsTheGroundBelowIt)
 {
     if (IsSkipped())
         return;
-    RwCamera* camera = RwCameraCreate();
-    RwFrame* frame = RwFrameCreate();
-    RwCameraSetFrame(camera, frame);
-    camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
-    RwCameraSetFarClipPlane(camera, 300.0f);
+    RwCamera* camera = makeCamera();
+    RwFrame* frame = RwCameraGetFrame(camera);
     const RwV3d xAxis{1, 0, 0}, at{-12, 60, 14};
     RwFrameRotate(frame, &xAxis, 90, CombineReplace);
     RwFrameTranslate(frame, &at, CombinePostConcat);
-    CQelPLGlobal::SetActiveCamera(camera);
     RwV3d hit{};
     ASSERT_TRUE(fields.PickTerrain(32, 32, hit));
     EXPECT_NEAR(hit.x, -12.0f, 0.5f);
     EXPECT_NEAR(hit.z, 14.0f, 0.5f);
     EXPECT_NEAR(hit.y, terrainWorldPlane(hit.x, hit.z), 1e-3f);
     EXPECT_EQ(fields.Pick(32, 32, hit, nullptr), 1u);
-    CQelPLGlobal::SetActiveCamera(nullptr);
-    RwRasterDestroy(camera->frameBuffer);
-    RwCameraSetFrame(camera, nullptr);
-    RwCameraDestroy(camera);
-    RwFrameDestroy(frame);
+    destroyCamera(camera);
+}
+
+// Through the active camera: a quad in view and beyond the near plane hides what lies behind it, and
+// one named for a mini-indoor object only while the avatar is in it.
+TEST_F(TerrainQueryTest, AQuadInViewHidesWhatLiesBehindIt)
+{
+    if (IsSkipped())
+        return;
+    RwCamera* camera = makeCamera();
+    CQelPLOccluder_Quad quad;
+    const RwV3d corners[4] = {{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}};
+    for (int i = 0; i < 4; ++i)
+        quad.SetVertexOriginal(i, corners[i]);
+    const struct {
+        const char* name;
+        RwV3d quadAt;
+        RwSphere sphere;
+        int hidden;
+    } cases[] = {
+        {"behind the quad", {0, 0, 10}, {{0, 0, 30}, 1}, 1},
+        {"in front of the quad", {0, 0, 10}, {{0, 0, 5}, 1}, 0},
+        {"quad behind the camera", {0, 0, -10}, {{0, 0, -30}, 1}, 0},
+        {"quad out of view", {200, 0, 10}, {{200, 0, 30}, 1}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quad.SetPosition(&c.quadAt);
+        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+        RwCameraEndUpdate(camera);
+        EXPECT_EQ(quad.IsOccluding(c.sphere), c.hidden);
+    }
+    quad.SetPosition(&cases[0].quadAt);
+    quad.SetTriggerName("hut");
+    EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 0) << "waits for its object";
+    quad.RunableTrigger("hut");
+    EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 1);
+    quad.SetOccluderFuncFlag(CQelPLOccluder_Base::kFuncNotCreated);
+    EXPECT_EQ(quad.IsOccluding(cases[0].sphere), 0) << "switched off";
+    destroyCamera(camera);
 }
 
 TEST_F(TerrainQueryTest, DecalGridsFollowTheTerrainAndStopAtTheirBudget)
@@ -459,6 +551,7 @@ TEST_F(TerrainQueryTest, AScheduledFieldLoadsBlockByBlockInKindOrder)
     create.SetScheduleStep(SCHEDULE_STEP_SCHEDULING);
     std::vector<int> keys;
     float cost = 0.0f;
+    const int timed = performaceChecker.GetCount();
     for (int guard = 0; guard < 100; ++guard) {
         cost += create.GetUsedTime();
         if (CScheduleElement* pStep = create.GetFirstSubSchedule())
@@ -466,6 +559,7 @@ TEST_F(TerrainQueryTest, AScheduledFieldLoadsBlockByBlockInKindOrder)
         if (create.Scheduling() == 0)
             break;
     }
+    EXPECT_EQ(performaceChecker.GetCount() - timed, 2 * 65 + 1) << "every pass and every step is timed";
     EXPECT_NEAR(cost, 1.0f + 0.01f + 4 * 1.84f, 1e-3f);
     EXPECT_EQ(create.GetSubScheduleCount(), 0u);
     EXPECT_FLOAT_EQ(create.GetUsedTime(), 0.0f) << "an empty sub-queue costs nothing";
@@ -495,6 +589,58 @@ TEST_F(TerrainQueryTest, AScheduledFieldLoadsBlockByBlockInKindOrder)
     EXPECT_TRUE(fields.DeleteFieldInMemory(fieldIdx, 0));
     for (int s : order)
         EXPECT_FALSE(fields.IsSectorLoaded(s)) << s;
+    idx = -1;
+    fieldIdx = -1;
+}
+
+// The indoor layout: no mesh and no property step; each of the eighteen kinds for all four sectors
+// before the next, the preparation and the objects reading from the record's start.
+TEST_F(TerrainQueryTest, AScheduledIndoorFieldLoadsEveryKindForAllSectorsInTurn)
+{
+    if (IsSkipped())
+        return;
+    fields.DeleteInMemory(idx, 0);
+    fields.GetField(fieldIdx)->DeleteFieldInMemory(fieldIdx);
+    TempFolder tmp{"vyr_terrain_indoor_"};
+    SectorRecordWriter writer(8);
+    SectorRecord record;
+    record.indoor = true;
+    record.cull = 1;
+    record.tileTransparency = 7;
+    std::vector<int> order;
+    std::vector<char> bytes;
+    writeFieldFile(tmp, order, bytes, [&] {
+        const std::vector<std::uint8_t> one = writer.Bytes(record);
+        return std::vector<char>(one.begin(), one.end());
+    });
+
+    CQelWSEFieldCreateIndoor create(&fields, fieldIdx);
+    ASSERT_EQ(create.Begin(), 1);
+    ASSERT_EQ(create.GetSubScheduleCount(), 72u);
+    create.SetScheduleStep(SCHEDULE_STEP_SCHEDULING);
+    std::vector<int> keys;
+    float cost = 0.0f;
+    for (int guard = 0; guard < 100; ++guard) {
+        cost += create.GetUsedTime();
+        if (CScheduleElement* pStep = create.GetFirstSubSchedule())
+            keys.push_back(pStep->GetPrimaryKey());
+        if (create.Scheduling() == 0)
+            break;
+    }
+    std::vector<int> expected;
+    for (int kind = 1; kind <= 18; ++kind)
+        expected.insert(expected.end(), 4, kind);
+    EXPECT_EQ(keys, expected);
+    EXPECT_NEAR(cost, 4 * 2.05f, 1e-3f);
+    EXPECT_EQ(create.End(), 1);
+    for (int s : order) {
+        EXPECT_TRUE(fields.IsSectorLoaded(s)) << s;
+        EXPECT_EQ(fields.GetSector(s)->m_bCull, 1) << "each block read where Begin found it";
+        EXPECT_EQ(fields.GetSector(s)->m_bTileTransparency, 7);
+    }
+    EXPECT_FALSE(fields.IsFieldLoaded(fieldIdx)) << "indoor properties come from the blocks";
+    for (int s : order)
+        fields.DeleteInMemory(s, 0);
     idx = -1;
     fieldIdx = -1;
 }

@@ -398,6 +398,67 @@ TEST_F(OccluderProxyTest, UnregisteringForgetsTheOccluderOnBothSides)
     a.DestroyOccluderProxy();
 }
 
+// A quad in the plane z = 10, its front towards an eye at the origin.
+void testQuad(CQelPLOccluder_Quad& quad, std::uint32_t planeType)
+{
+    const RwV3d corners[4] = {{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}};
+    for (int i = 0; i < 4; ++i)
+        quad.SetVertexOriginal(i, corners[i]);
+    quad.SetOccluderPlaneType(planeType);
+    const RwV3d at{0, 0, 10};
+    quad.SetPosition(&at);
+}
+
+TEST(OccluderQuadTest, AQuadHidesWhatLiesWhollyBehindItsThreeTestedEdges)
+{
+    CQelPLOccluder_Quad oneSided, twoSided;
+    testQuad(oneSided, 0);
+    testQuad(twoSided, 1);
+    EXPECT_NEAR(oneSided.GetBoundingSphere()->center.z, 10.0f, 1e-5f);
+    EXPECT_NEAR(oneSided.GetBoundingSphere()->radius, std::sqrt(200.0f) / 2.0f, 1e-4f);
+    const RwV3d front{0, 0, 0}, back{0, 0, 40};
+    const struct {
+        const char* name;
+        RwSphere sphere;
+        RwV3d eye;
+        int oneSided, twoSided;
+    } cases[] = {
+        {"behind, small", {{0, 0, 30}, 1}, front, 1, 1},
+        {"straddling the quad plane inside the edges", {{0, 0, 10}, 0.5f}, front, 1, 1},
+        {"wholly in front", {{0, 0, 5}, 1}, front, 0, 0},
+        {"too big for the opening", {{0, 0, 30}, 20}, front, 0, 0},
+        {"beside the quad", {{20, 0, 30}, 1}, front, 0, 0},
+        {"below the untested bottom edge", {{0, -20, 30}, 1}, front, 1, 1},
+        {"seen from behind", {{0, 0, 0}, 0.5f}, back, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(oneSided.OccluderTestSphere(&c.sphere, c.eye), c.oneSided);
+        EXPECT_EQ(twoSided.OccluderTestSphere(&c.sphere, c.eye), c.twoSided);
+    }
+    EXPECT_EQ(oneSided.IsOccluding(cases[0].sphere), 0) << "no camera, nothing hidden";
+}
+
+TEST(OccluderQuadTest, ATriggerNameWaitsForItsObject)
+{
+    CQelPLOccluder_Quad quad;
+    const struct {
+        const char* trigger;
+        const char* entered;
+        int runable;
+    } cases[] = {
+        {"house", "house", 1}, {"house", "cave", 0}, {"house", nullptr, 0}, {"", "house", 0}, {"", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        quad.SetTriggerName(c.trigger);
+        EXPECT_EQ(quad.IsTriggerRunable(), 0) << "a new name waits again";
+        quad.RunableTrigger(c.entered);
+        EXPECT_EQ(quad.IsTriggerRunable(), c.runable) << c.trigger << " / " << (c.entered ? c.entered : "none");
+    }
+    quad.SetTriggerName(std::string(200, 'a').c_str());
+    EXPECT_EQ(quad.GetTriggerName().size(), 127u);
+}
+
 TEST_F(OccluderProxyTest, AnUnloadedSectorHasNoSlots)
 {
     manager->RegisterOccluder(&quad);

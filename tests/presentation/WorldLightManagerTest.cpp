@@ -319,7 +319,7 @@ TEST(WorldLightManagerInstance, TheOutdoorWorldOwnsTheLightAndPathManagers)
     g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(2, 8, 4);
     {
         CQelWorldFieldManager fields;
-        fields.Init();
+        fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
         EXPECT_NE(CQelWorldRpLightManager::GetInstance(), nullptr);
         ASSERT_NE(CQelWorldPathEngineManager::GetInstance(), nullptr);
         EXPECT_EQ(CQelWorldPathEngineManager::GetInstance()->m_iTileSize, g_sQelWorldParam.WorldSectorTileSize);
