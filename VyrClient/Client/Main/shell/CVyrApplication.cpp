@@ -10,6 +10,8 @@
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
 #include "VyrClient/Client/Main/dialogs/CFilterManager.h"
@@ -388,8 +390,28 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     }
     CVyrAlarmLink::Link(cvyrapplication_detail::AlarmHooks());
     CMsgBoxManager::CreateInstance();
+    LinkConnectingBox(true);
     CTeleportProposalManager::CreateInstance();
     return CreateStagesAndRest();
+}
+
+// The stages and the replies below the dialogs show and remove the "connecting"
+// box through these.
+void CVyrApplication::LinkConnectingBox(bool link)
+{
+    if (!link) {
+        Vyr_LinkStageMsgBox(nullptr, nullptr);
+        Vyr_LinkNetConnectBoxDelete(nullptr);
+        return;
+    }
+    auto remove = [] {
+        if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())
+            boxes->DeleteNetConnectBox();
+    };
+    Vyr_LinkStageMsgBox(
+        [](const char* key, float seconds) { CAlarmManager::GetInstance()->AlarmMessage(key, 0, nullptr, seconds); },
+        remove);
+    Vyr_LinkNetConnectBoxDelete(remove);
 }
 
 bool CVyrApplication::CreateStagesAndRest()
@@ -651,6 +673,7 @@ void CVyrApplication::Destroy()
         m_pStageManager = nullptr;
     }
     CTeleportProposalManager::DeleteInstance();
+    LinkConnectingBox(false);
     CMsgBoxManager::DeleteInstance();
     if (m_bGlobalCreated) {
         m_Global.SetUIConfig(nullptr);

@@ -64,6 +64,7 @@ public:
 private:
     bool CreateGlobalAndCore(int width, int height);
     bool CreateStagesAndRest();
+    static void LinkConnectingBox(bool link);
     void UpdateClientInfo();
     void LinkLifecycleServices();
     void ApplyUiScale(int width, int height);
