@@ -194,6 +194,8 @@ function(vyr_test)
   include(GoogleTest)
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
+    # Listing a sanitizer build's tests on a loaded machine can take longer than the 5 s default.
+    DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES TIMEOUT ${A_TIMEOUT})
 endfunction()

@@ -160,7 +160,7 @@ protected:
     {
         if (!net.Connect(peer.Host(), peer.Port(), &handle, true, NETCLIENT_ENCODE_NONE, maxPacketCount, maxPacketSize))
             return nullptr;
-        auto conn = peer.Accept(5000);
+        auto conn = peer.Accept(30000);
         if (!conn || !WaitEvent(handle, CClientNetImp::EVENT_CONNECTED))
             return nullptr;
         return conn;

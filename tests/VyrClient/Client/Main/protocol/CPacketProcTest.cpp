@@ -48,9 +48,9 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(login && character);
     // The game and chat records are bound by the game entry; here by hand.
     ASSERT_TRUE(net.Connect(peer.Host(), peer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
-    auto game = peer.Accept(5000);
+    auto game = peer.Accept(30000);
     ASSERT_TRUE(net.Connect(peer.Host(), peer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
-    auto chat = peer.Accept(5000);
+    auto chat = peer.Accept(30000);
     ASSERT_TRUE(game && chat);
     ASSERT_TRUE(game->SendBody(Body(5002)));
     ASSERT_TRUE(chat->SendBody(Body(7006)));
@@ -136,7 +136,7 @@ TEST_F(PumpTest, ADroppedChatReconnectsWithOneNoticeAndAsksForTheKey)
     _SConnectData& connect = global.GetConnectData();
     ASSERT_TRUE(
         net.Connect(gamePeer.Host(), gamePeer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
-    auto game = gamePeer.Accept(5000);
+    auto game = gamePeer.Accept(30000);
     ASSERT_TRUE(game);
     connect.sGameCon.byConnected = 1;
     CGamePacketGenerator gameBuilder(global.GetGameNetSender());
@@ -145,13 +145,13 @@ TEST_F(PumpTest, ADroppedChatReconnectsWithOneNoticeAndAsksForTheKey)
     connect.sChatCon.SetAddress(chatPeer.Host(), chatPeer.Port());
     ASSERT_TRUE(
         net.Connect(chatPeer.Host(), chatPeer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
-    auto chat = chatPeer.Accept(5000);
+    auto chat = chatPeer.Accept(30000);
     ASSERT_TRUE(chat);
     ASSERT_TRUE(PumpUntil([&] { return net.GetImp() != nullptr; }));
 
     chat->Close();
     ASSERT_TRUE(PumpUntil([] { return Vyr_IsChatServerReconnect(); }));
-    auto again = chatPeer.Accept(5000);
+    auto again = chatPeer.Accept(30000);
     ASSERT_TRUE(again) << "the client connects again at once";
     ASSERT_TRUE(PumpUntil([] { return !Vyr_IsChatServerReconnect(); }));
     EXPECT_EQ(connect.sChatCon.byConnected, 1);
@@ -169,7 +169,7 @@ TEST_F(PumpTest, ARefusedChatIsAskedAgainAfterAGrowingPause)
     _SConnectData& connect = global.GetConnectData();
     ASSERT_TRUE(
         net.Connect(gamePeer.Host(), gamePeer.Port(), &connect.sGameCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
-    auto game = gamePeer.Accept(5000);
+    auto game = gamePeer.Accept(30000);
     ASSERT_TRUE(game);
     Vyr_SetChatReconnectClock(clock.Clock());
     connect.sChatCon.SetAddress("127.0.0.1", vyr::netpeer::ClosedPort());
@@ -177,7 +177,7 @@ TEST_F(PumpTest, ARefusedChatIsAskedAgainAfterAGrowingPause)
     ScriptedPeer chatPeer;
     ASSERT_TRUE(
         net.Connect(chatPeer.Host(), chatPeer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
-    auto chat = chatPeer.Accept(5000);
+    auto chat = chatPeer.Accept(30000);
     ASSERT_TRUE(chat);
     chat->Close();
     ASSERT_TRUE(PumpUntil([] { return Vyr_IsChatServerReconnect(); }));

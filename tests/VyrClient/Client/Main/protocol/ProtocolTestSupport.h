@@ -150,7 +150,7 @@ protected:
         global.SetNetwork(nullptr);
         ProtocolFixture::TearDown();
     }
-    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 30000)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
@@ -167,7 +167,7 @@ protected:
     {
         if (!net.Connect(peer.Host(), peer.Port(), &record.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0))
             return nullptr;
-        auto conn = peer.Accept(5000);
+        auto conn = peer.Accept(30000);
         if (!conn || !PumpUntil([&] { return record.byConnected == 1; }))
             return nullptr;
         return conn;

@@ -105,7 +105,7 @@ TEST_F(RoadTest, FromLoginToTheWorld)
     const Bytes gameKey(16, 0x5A);
     ASSERT_TRUE(charConn->SendBody(CharSelectRes(200, gameKey, gamePeer.Host(), gamePeer.Port())));
     ASSERT_TRUE(PumpUntil([&] { return connect.sGameCon.byConnected == 1; }));
-    auto gameConn = gamePeer.Accept(5000);
+    auto gameConn = gamePeer.Accept(30000);
     ASSERT_TRUE(gameConn);
 
     // The character stage asks to enter; the reply opens the chat connection.
@@ -119,7 +119,7 @@ TEST_F(RoadTest, FromLoginToTheWorld)
     ASSERT_TRUE(request);
     EXPECT_EQ(request->name, "UC_CHARACTER_EXIT_REQ");
     ASSERT_TRUE(PumpUntil([&] { return connect.sChatCon.byConnected == 1; }));
-    auto chatConn = chatPeer.Accept(5000);
+    auto chatConn = chatPeer.Accept(30000);
     ASSERT_TRUE(chatConn);
     const Bytes chatKey(16, 0x3C);
     ASSERT_TRUE(gameConn->SendBody(AuthKeyCommunityServerRes(500, chatKey)));
@@ -186,7 +186,7 @@ TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
     ASSERT_TRUE(
         net.Connect(oldPeer.Host(), oldPeer.Port(), &connect.sGameCon.hSocket, false, NETCLIENT_ENCODE_NONE, 0, 0));
     connect.sGameCon.byConnected = 1;
-    auto oldConn = oldPeer.Accept(5000);
+    auto oldConn = oldPeer.Accept(30000);
     ASSERT_TRUE(oldConn);
     global.GetGameNetSender()->SetData(connect.sGameCon.hSocket, &net, 0);
 
@@ -204,7 +204,7 @@ TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
         RoadDispatch(RoadServerMove(move.opcode, 500, key, move.peer->Host(), move.peer->Port()));
         EXPECT_EQ(global.m_uiServerMove, 1u);
         EXPECT_EQ(global.m_uiAvatarReCreate, 1u) << "the avatar is made anew in the new world";
-        auto conn = move.peer->Accept(5000);
+        auto conn = move.peer->Accept(30000);
         ASSERT_TRUE(conn) << move.opcode;
         auto request = Next(*conn);
         ASSERT_TRUE(request) << move.opcode;

@@ -378,7 +378,7 @@ TEST_F(InFolder, AGameSessionSendsTheClientInformationEvery110Seconds)
         ASSERT_TRUE(global.GetNetwork()->Connect(gamePeer.Host(), gamePeer.Port(), &game.hSocket, false,
                                                  NETCLIENT_ENCODE_NONE, 0, 0));
         global.GetGameNetSender()->SetData(game.hSocket, global.GetNetwork(), 0);
-        auto conn = gamePeer.Accept(5000);
+        auto conn = gamePeer.Accept(30000);
         ASSERT_TRUE(conn);
         // The notices the peer reads within a short wait.
         auto notices = [&] {
@@ -428,7 +428,7 @@ TEST_F(InFolder, ClosingLogsOutOfTheLoginServerWhenLoggedIn)
         ASSERT_TRUE(global.GetNetwork()->Connect(loginPeer.Host(), loginPeer.Port(), &login.hSocket, false,
                                                  NETCLIENT_ENCODE_NONE, 0, 0));
         global.GetLoginNetSender()->SetData(login.hSocket, global.GetNetwork(), 0);
-        auto conn = loginPeer.Accept(5000);
+        auto conn = loginPeer.Accept(30000);
         ASSERT_TRUE(conn);
         constexpr unsigned int kClose = 16;
         // Without a user name nothing is sent; with one, the logout goes out once per close.

@@ -50,7 +50,7 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     global.m_byLastServerFarm = 0;
     ASSERT_TRUE(
         net.Connect(charPeer.Host(), charPeer.Port(), &connect.sCharCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
-    auto charConn = charPeer.Accept(5000);
+    auto charConn = charPeer.Accept(30000);
     ASSERT_TRUE(charConn);
     ASSERT_TRUE(FramesUntil([&] { return connect.sCharCon.byConnected == 1; }));
 
@@ -87,7 +87,7 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     ASSERT_TRUE(charConn->SendBody(CharSelectRes(200, gameKey, gamePeer.Host(), gamePeer.Port())));
     ASSERT_TRUE(FramesUntil([&] { return State() == CHAR_STAGE_STATE_SELECT_EXIT; }));
     EXPECT_EQ(Machine()->GetReservateState(), CHAR_STAGE_STATE_SUCCESS_ENTER_GAME);
-    auto gameConn = gamePeer.Accept(5000);
+    auto gameConn = gamePeer.Accept(30000);
     ASSERT_TRUE(gameConn);
     for (int i = 0; i < 6 && State() != CHAR_STAGE_STATE_WAITING_GAME_SERVER_RESPONSE; ++i)
         Frame(0.25f);
@@ -100,7 +100,7 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
 
     // The game server lets the character in; the world information starts the game stage.
     ASSERT_TRUE(gameConn->SendBody(GameEnterRes(500, chatPeer.Host(), chatPeer.Port(), 1000)));
-    auto chatConn = chatPeer.Accept(5000);
+    auto chatConn = chatPeer.Accept(30000);
     ASSERT_TRUE(gameConn->SendBodies({GameAvatarCharInfo(0x42, 60), GameAvatarInfoEnd()}));
     for (request = Next(*gameConn); request && request->name != "UG_ENTER_WORLD"; request = Next(*gameConn)) {
     }

@@ -239,7 +239,7 @@ TEST_F(StageFixture, TheGameStageMachineHandsOverToTheCharacterServer)
     EXPECT_EQ(CGameStageState::GetInstance(), &machine);
     machine.ChangeState(GAME_STAGE_STATE_CHAR_SERVER_CONNECT);
     EXPECT_TRUE(machine.HasTimer());
-    auto conn = charPeer.Accept(5000);
+    auto conn = charPeer.Accept(30000);
     ASSERT_TRUE(conn);
     ASSERT_TRUE(FramesUntil([&] { return machine.GetCurrentState() == GAME_STAGE_STATE_CHAR_SERVER_LOGIN; }));
     EXPECT_FALSE(machine.HasTimer());

@@ -35,7 +35,7 @@ protected:
         PointLoginAt(loginPeer);
         StartStage("LogIn");
         EXPECT_EQ(ActiveName(), "LogIn");
-        auto conn = loginPeer.Accept(5000);
+        auto conn = loginPeer.Accept(30000);
         EXPECT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_IDLE; }));
         return conn;
     }
@@ -97,10 +97,10 @@ TEST_F(LoginRoad, ReachesTheCharacterServerLoginOnceInEitherOrder)
         if (logoutFirst) {
             ASSERT_TRUE(loginConn->SendBody(LoginDisconnectRes()));
             ASSERT_TRUE(FramesUntil([&] { return Machine()->IsLoginServerReleased(); }));
-            charConn = charPeer.Accept(5000);
+            charConn = charPeer.Accept(30000);
             ASSERT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_CHAR_SERVER_LOGIN; }));
         } else {
-            charConn = charPeer.Accept(5000);
+            charConn = charPeer.Accept(30000);
             ASSERT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_CHAR_SERVER_LOGIN; }));
             ASSERT_TRUE(charConn);
             EXPECT_EQ(CharLogins(*charConn, 50), 0) << "not before the login server is released";
@@ -133,7 +133,7 @@ TEST_F(LoginRoad, ASecondRoadAfterTheCharacterLoginTimesOutLogsInAgain)
     PressLogin();
     LoginAccepted(*loginConn, {{charPeer.Host(), charPeer.Port(), 1}});
     ASSERT_TRUE(loginConn->SendBody(LoginDisconnectRes()));
-    auto charConn = charPeer.Accept(5000);
+    auto charConn = charPeer.Accept(30000);
     ASSERT_TRUE(charConn);
     EXPECT_EQ(CharLogins(*charConn, 300), 1);
     // No answer in 180 s: the whole road again, from the login server.
@@ -141,13 +141,13 @@ TEST_F(LoginRoad, ASecondRoadAfterTheCharacterLoginTimesOutLogsInAgain)
     EXPECT_EQ(log->Count("CHARACTER_AUTHKEY_FAIL@1"), 1);
     EXPECT_EQ(State(), LOGIN_STATE_SERVER_CONNECT);
     EXPECT_FALSE(Machine()->IsLoginServerReleased());
-    auto loginConn2 = loginPeer.Accept(5000);
+    auto loginConn2 = loginPeer.Accept(30000);
     ASSERT_TRUE(loginConn2);
     ASSERT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_IDLE; }));
     PressLogin();
     LoginAccepted(*loginConn2, {{charPeer.Host(), charPeer.Port(), 1}});
     ASSERT_TRUE(loginConn2->SendBody(LoginDisconnectRes()));
-    auto charConn2 = charPeer.Accept(5000);
+    auto charConn2 = charPeer.Accept(30000);
     ASSERT_TRUE(charConn2);
     EXPECT_EQ(CharLogins(*charConn2, 300), 1) << "the second road sends its own login";
 }
@@ -198,7 +198,7 @@ TEST_F(LoginRoad, ARefusedCharacterLoginEndsInState9WithItsResult)
     PressLogin();
     LoginAccepted(*loginConn, {{charPeer.Host(), charPeer.Port(), 1}});
     ASSERT_TRUE(loginConn->SendBody(LoginDisconnectRes()));
-    auto charConn = charPeer.Accept(5000);
+    auto charConn = charPeer.Accept(30000);
     ASSERT_TRUE(charConn);
     EXPECT_EQ(CharLogins(*charConn, 300), 1);
     ASSERT_TRUE(charConn->SendBody(CharLoginRes(201, 0, 0)));

@@ -140,7 +140,8 @@ protected:
         API_CoreUpdate(dt);
         CEventTimer::KeepAlive();
     }
-    bool FramesUntil(const std::function<bool()>& done, float dt = 0.0f, int timeoutMs = 5000)
+    // The deadline only ends a wait for a peer that never answers: a loaded machine can take seconds.
+    bool FramesUntil(const std::function<bool()>& done, float dt = 0.0f, int timeoutMs = 30000)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {

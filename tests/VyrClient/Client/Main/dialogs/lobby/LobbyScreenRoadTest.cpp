@@ -87,7 +87,7 @@ protected:
         _SConnectData& connect = global.GetConnectData();
         EXPECT_TRUE(
             net.Connect(peer.Host(), peer.Port(), &connect.sCharCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
-        auto conn = peer.Accept(5000);
+        auto conn = peer.Accept(30000);
         EXPECT_TRUE(FramesUntil([&] { return connect.sCharCon.byConnected == 1; }));
         return conn;
     }

@@ -88,7 +88,7 @@ TEST_F(LogInScreenRoad, TypingAndPressingLoginSendsOneByteExactRequest)
     ScriptedPeer loginPeer;
     PointLoginAt(loginPeer);
     StartStage("LogIn");
-    auto conn = loginPeer.Accept(5000);
+    auto conn = loginPeer.Accept(30000);
     ASSERT_TRUE(conn);
     ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
     auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
@@ -128,7 +128,7 @@ TEST_F(LogInScreenRoad, AnEmptyBoxSendsNothing)
     ScriptedPeer loginPeer;
     PointLoginAt(loginPeer);
     StartStage("LogIn");
-    auto conn = loginPeer.Accept(5000);
+    auto conn = loginPeer.Accept(30000);
     ASSERT_TRUE(conn);
     ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
     auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
@@ -192,7 +192,7 @@ TEST_F(LogInScreenRoad, ASavedSessionLogsInWithItsToken)
     ScriptedPeer loginPeer;
     PointLoginAt(loginPeer);
     StartStage("LogIn");
-    auto conn = loginPeer.Accept(5000);
+    auto conn = loginPeer.Accept(30000);
     ASSERT_TRUE(conn);
     ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
     auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
@@ -264,7 +264,7 @@ TEST_F(LogInScreenRoad, AgreeingToTheTermsSendsTheWaitingLogin)
     ScriptedPeer loginPeer;
     PointLoginAt(loginPeer);
     StartStage("LogIn");
-    auto conn = loginPeer.Accept(5000);
+    auto conn = loginPeer.Accept(30000);
     ASSERT_TRUE(conn);
     ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
     auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
@@ -309,7 +309,7 @@ TEST_F(LogInScreenRoad, ARequestNotQueuedKeepsTheReadyState)
     ScriptedPeer loginPeer;
     PointLoginAt(loginPeer);
     StartStage("LogIn");
-    auto conn = loginPeer.Accept(5000);
+    auto conn = loginPeer.Accept(30000);
     ASSERT_TRUE(conn);
     ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
     auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
@@ -340,7 +340,7 @@ TEST_F(LogInScreenRoad, TermsAcceptedEarlierInTheirVersionSendAtOnce)
     ScriptedPeer loginPeer;
     PointLoginAt(loginPeer);
     StartStage("LogIn");
-    auto conn = loginPeer.Accept(5000);
+    auto conn = loginPeer.Accept(30000);
     ASSERT_TRUE(conn);
     ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
     auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
