@@ -43,6 +43,8 @@ const std::vector<Layout>& Layouts()
         {4038, "UG_GAME_ENTER_REQ", 27, {{"account", 2, 4}, {"char", 6, 4}, {"key", 10, 16}, {"tutorial", 26, 1}}},
         {4040, "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ", 2, {}},
         {4041, "UG_ENTER_WORLD", 2, {}},
+        {4042, "UG_LOADING_COMPLETE_NFY", 2, {}},
+        {4024, "UG_CHAR_SPAWN_READY", 2, {}},
         {6001, "UT_ENTER_CHAT", 26, {{"account", 2, 4}, {"key", 6, 16}, {"zero", 22, 4}}},
     };
     return layouts;

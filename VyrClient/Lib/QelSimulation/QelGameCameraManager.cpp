@@ -7,6 +7,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/QelPLApiHelpers.h"
+#include "shared/maths/QelMath.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ constexpr unsigned short kCameraPriority = 0x8000;
 constexpr std::uint8_t kFreeCameraType = 7;
 
 QelCameraSetFovFn g_pfnSetFov = nullptr;
+QelCameraMainFn g_pfnMainCamera = nullptr;
 
 RWS::CEventId* const kLinkedEvents[] = {&g_EventCameraSmoothingMove, &g_EventCameraNpc, &g_EventCameraControlDelete};
 
@@ -22,6 +25,11 @@ RWS::CEventId* const kLinkedEvents[] = {&g_EventCameraSmoothingMove, &g_EventCam
 void API_LinkSLCameraSetFov(QelCameraSetFovFn setFov)
 {
     g_pfnSetFov = setFov;
+}
+
+void API_LinkSLCameraMain(QelCameraMainFn mainCamera)
+{
+    g_pfnMainCamera = mainCamera;
 }
 
 CQelGameCameraManager::CQelGameCameraManager()
@@ -79,6 +87,31 @@ void CQelGameCameraManager::SetFov(float degrees)
     }
     if (g_pfnSetFov)
         g_pfnSetFov(m_pCamera, degrees);
+}
+
+void CQelGameCameraManager::SetActiveActor(const CQelSobActor* actor)
+{
+    m_pActor = actor;
+    m_fPitch = 10.0f;
+    m_fYaw = 0.0f;
+    m_fRoll = 0.0f;
+    if (actor) {
+        const RwV3d dir = actor->GetDirection();
+        m_fYaw = CQelMath::LineToAngleY(&dir);
+    }
+    for (CQelCameraController* controller : m_listController)
+        controller->SetActiveActor(actor);
+}
+
+void CQelGameCameraManager::ResetCamera()
+{
+    for (CQelCameraController* controller : m_listController)
+        controller->ResetCamera();
+    RwCamera* engine = m_pCamera && g_pfnMainCamera ? g_pfnMainCamera(m_pCamera) : nullptr;
+    if (!engine)
+        return;
+    // The shake and explosion offsets join with their controllers.
+    API_PL_CameraLookAt(engine, &m_vCameraPos, &m_vLookAt, &m_vUp, m_fRoll);
 }
 
 void CQelGameCameraManager::EnableUpdateData(int enable)

@@ -10,11 +10,15 @@
 
 class CQelCamera;
 class CQelCameraController;
+class CQelSobActor;
+struct RwCamera;
 
 // The engine camera belongs to the application above this layer: it links
-// how a field of view reaches that camera.
+// how a field of view reaches that camera and which engine camera it wraps.
 using QelCameraSetFovFn = void (*)(const CQelCamera* camera, float degrees);
+using QelCameraMainFn = RwCamera* (*)(const CQelCamera* camera);
 void API_LinkSLCameraSetFov(QelCameraSetFovFn setFov);
+void API_LinkSLCameraMain(QelCameraMainFn mainCamera);
 
 class CQelGameCameraManager : public RWS::CEventHandler
 {
@@ -37,12 +41,23 @@ public:
     const CQelCamera* GetActiveCamera() const { return m_pCamera; }
     void SetFov(float degrees);
 
+    // Pitch 10, roll 0 and the yaw of the actor's heading; every controller follows the actor.
+    void SetActiveActor(const CQelSobActor* actor);
+    const CQelSobActor* GetActiveActor() const { return m_pActor; }
+    float GetPitch() const { return m_fPitch; }
+    float GetYaw() const { return m_fYaw; }
+
     void SetCameraPos(const RwV3d* pos) { m_vCameraPos = *pos; }
     const RwV3d& GetCameraPos() const { return m_vCameraPos; }
+    void SetLookAt(const RwV3d* lookAt) { m_vLookAt = *lookAt; }
+    const RwV3d& GetLookAt() const { return m_vLookAt; }
 
     // With 0 the controllers stop smoothing their moves.
     void EnableUpdateData(int enable);
     int IsEnableUpdateData() const { return m_bEnableUpdateData; }
+    // After a teleport: every controller resets, then the engine camera looks
+    // from the camera position at the look-at point.
+    void ResetCamera();
 
     // Enter, then appended at the back (the manager owns it).
     void AddController(CQelCameraController* controller);
@@ -56,7 +71,13 @@ private:
     static inline CQelGameCameraManager* m_pInstance = nullptr;
 
     const CQelCamera* m_pCamera = nullptr;
+    float m_fPitch = 10.0f;
+    float m_fYaw = 0.0f;
+    float m_fRoll = 0.0f;
     RwV3d m_vCameraPos{0.0f, 0.0f, 0.0f};
+    RwV3d m_vLookAt{0.0f, 0.0f, 0.0f};
+    RwV3d m_vUp{0.0f, -1.0f, 0.0f};
+    const CQelSobActor* m_pActor = nullptr;
     std::int32_t m_iStandingMode = 0; // 0 normal, 1 free camera
     std::list<CQelCameraController*> m_listController;
     std::int32_t m_bEnableUpdateData = 1;

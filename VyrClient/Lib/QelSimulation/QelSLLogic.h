@@ -44,6 +44,10 @@ bool Logic_IsChild(CQelSobActor* actor);
 const wchar_t* Logic_GetName(CQelSob* sob);
 unsigned char Logic_ConverClasstoRace(unsigned char classId);
 bool Logic_IsFirstClass(CQelSobPlayer* player);
+// Colours the player's uniform item (or its interface character's) from
+// palette entry `index`; false while its equipment loads, unless forced, and
+// when the uniform item or its presentation is missing.
+bool Logic_SetDogiItemColor(CQelSobPlayer* player, unsigned char index, bool fromUiCharacter, bool evenWhileLoading);
 void Logic_SetKolda(unsigned int money);
 unsigned int Logic_GetKolda();
 void Logic_SetQmxCash(unsigned int cash);

@@ -19,6 +19,7 @@ constexpr int kGURideOffBusRes = 5523;
 constexpr std::uint16_t kUGVehicleEndReq = 4187;
 constexpr int kGUVehicleEndRes = 5406;
 constexpr std::uint16_t kUGLoadingCompleteNfy = 4042;
+constexpr std::uint16_t kUGCharSpawnReady = 4024;
 
 } // namespace
 
@@ -80,10 +81,19 @@ bool CQelSLPacketGenerator::SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t av
     return m_pNetSender->SendPacket(sizeof packet, packet);
 }
 
+bool CQelSLPacketGenerator::SendOpcode(std::uint16_t opcode)
+{
+    return m_pNetSender && m_pNetSender->SendPacket(sizeof opcode, &opcode);
+}
+
 bool CQelSLPacketGenerator::SendLoadingCompleteNfy()
 {
-    std::uint16_t opcode = kUGLoadingCompleteNfy;
-    return m_pNetSender && m_pNetSender->SendPacket(sizeof opcode, &opcode);
+    return SendOpcode(kUGLoadingCompleteNfy);
+}
+
+bool CQelSLPacketGenerator::SendCharSpawnReady()
+{
+    return SendOpcode(kUGCharSpawnReady);
 }
 
 bool CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool facing)

@@ -25,6 +25,8 @@ public:
     bool SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType);
     // The world around the avatar has loaded (game entry and teleports).
     bool SendLoadingCompleteNfy();
+    // The avatar may now be shown to the others (after the loading-complete notice).
+    bool SendCharSpawnReady();
     // Whether the avatar now faces the target (an NPC it talks to) or not.
     bool SendCharTargetFacing(std::uint32_t target, bool facing);
 
@@ -33,6 +35,8 @@ private:
     // False when the reply is still awaited; otherwise locks it.
     bool TakeReplyLock(int replyOpcode) const;
     bool SendLockedOpcode(std::uint16_t opcode, int replyOpcode);
+    // A notice that is its opcode alone and waits for no reply.
+    bool SendOpcode(std::uint16_t opcode);
 
     CQelPacketLockManager* m_pLocks;
 };

@@ -10,6 +10,17 @@ class CQelSobPlayer : public CQelSobFeelingActor
 public:
     CQelSobPlayer();
     virtual std::uint32_t GetCharID() { return 0xFFFFFFFF; }
+
+    // Uniform colours, palette indices (255 none): the player's own and the
+    // guild's, which wins unless it is 255.
+    void SetDogiColorIndex(std::uint8_t index) { m_byDogiColorIndex = index; }
+    std::uint8_t GetDogiColorIndex() const { return m_byDogiColorIndex; }
+    void SetGuildDogiColorIndex(std::uint8_t index) { m_byGuildDogiColorIndex = index; }
+    std::uint8_t GetGuildDogiColorIndex() const { return m_byGuildDogiColorIndex; }
+
+private:
+    std::uint8_t m_byDogiColorIndex = 255;
+    std::uint8_t m_byGuildDogiColorIndex = 255;
 };
 
 class CQelSobNpc : public CQelSobFeelingActor

@@ -60,6 +60,7 @@
 #include "VyrClient/Client/Main/shell/CVYRAddinManager.h"
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
@@ -101,6 +102,23 @@ std::uint32_t Empaquetar(const RwRGBA& c)
     std::uint32_t v = 0;
     std::memcpy(&v, &c, sizeof v);
     return v;
+}
+
+// The simulation's game camera reaches the application's camera through these.
+void SetCameraFov(const CQelCamera* camera, float degrees)
+{
+    const_cast<CQelCamera*>(camera)->SetCalcFov(degrees);
+}
+
+RwCamera* MainCamera(const CQelCamera* camera)
+{
+    return const_cast<CQelCamera*>(camera)->GetMainCamera();
+}
+
+void LinkGameCamera(bool link)
+{
+    API_LinkSLCameraSetFov(link ? &SetCameraFov : nullptr);
+    API_LinkSLCameraMain(link ? &MainCamera : nullptr);
 }
 } // namespace cvyrapplication_detail
 #endif
@@ -369,6 +387,9 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     // A failed start leaves the manager unusable: the client runs silent.
     CQelSoundManager::GetInstance()->Init(".\\sound\\", 1.0f, 1.0f, 1.0f, 0.5f);
     Vyr_LinkMoodManager();
+#if VYR_HAY_MOTOR
+    cvyrapplication_detail::LinkGameCamera(true);
+#endif
     if (!API_SLInit(0, m_pCamera, 1, 1)) {
         VyrCreateFail(627);
         return false;
@@ -689,6 +710,9 @@ void CVyrApplication::Destroy()
     }
     CLobbyManager::DestoryInstance();
     API_SLTerminate();
+#if VYR_HAY_MOTOR
+    cvyrapplication_detail::LinkGameCamera(false);
+#endif
     if (m_bGuiBridge) {
         CQelPLGuiManager::GetInstance()->Destroy();
         m_bGuiBridge = false;

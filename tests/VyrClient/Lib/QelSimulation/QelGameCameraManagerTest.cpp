@@ -8,9 +8,12 @@
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "shared/maths/QelMath.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 extern CQelSLPacketGenerator* g_pSLPacketGenerator;
@@ -204,3 +207,55 @@ TEST(CameraInstance, OneManagerIsRegisteredAtATime)
 }
 
 } // namespace
+
+namespace {
+
+// Records what the manager hands its controllers.
+class ActorProbe : public CQelCameraController
+{
+public:
+    explicit ActorProbe(std::vector<std::string>& calls) : CQelCameraController(2, 0), m_calls(calls) {}
+    void Update(float) override {}
+    void SetActiveActor(const CQelSobActor* actor) override { m_calls.push_back(actor ? "actor" : "no actor"); }
+    void ResetCamera() override { m_calls.push_back("reset"); }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+const CQelCamera* g_mainAskedFor = nullptr;
+
+} // namespace
+
+TEST_F(CameraTest, TheActiveActorSetsTheAnglesAndReachesEveryController)
+{
+    std::vector<std::string> calls;
+    camera.AddController(new ActorProbe(calls));
+    auto* npc = dynamic_cast<CQelSobActor*>(Npc(90));
+    ASSERT_NE(npc, nullptr);
+    camera.SetActiveActor(npc);
+    const RwV3d dir = npc->GetDirection();
+    EXPECT_EQ(camera.GetActiveActor(), npc);
+    EXPECT_FLOAT_EQ(camera.GetPitch(), 10.0f);
+    EXPECT_FLOAT_EQ(camera.GetYaw(), CQelMath::LineToAngleY(&dir));
+    camera.SetActiveActor(nullptr);
+    EXPECT_FLOAT_EQ(camera.GetYaw(), 0.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"actor", "no actor"}));
+}
+
+TEST_F(CameraTest, AResetRunsEveryControllerThenAsksForTheEngineCameraOnlyWhenThereIsOne)
+{
+    std::vector<std::string> calls;
+    camera.AddController(new ActorProbe(calls));
+    API_LinkSLCameraMain([](const CQelCamera* c) -> RwCamera* {
+        g_mainAskedFor = c;
+        return nullptr;
+    });
+    camera.ResetCamera();
+    EXPECT_EQ(g_mainAskedFor, nullptr);
+    camera.SetActiveCamera(kCamera);
+    camera.ResetCamera();
+    EXPECT_EQ(g_mainAskedFor, kCamera);
+    EXPECT_EQ(calls, (std::vector<std::string>{"reset", "reset"}));
+    API_LinkSLCameraMain(nullptr);
+}

@@ -59,16 +59,24 @@ TEST(QelSLPacketGeneratorTest, NoSenderSendsNothingAndTakesNoLock)
     EXPECT_FALSE(locks.IsLock(5522));
 }
 
-TEST(QelSLPacketGeneratorTest, TheLoadingCompleteNoticeIsItsOpcodeAndWaitsForNoReply)
+TEST(QelSLPacketGeneratorTest, TheReadinessNoticesAreTheirOpcodesAndWaitForNoReply)
 {
-    SLPacketRecordingSender sender;
-    CQelPacketLockManager locks;
-    CQelSLPacketGenerator generator(&sender, &locks);
-    EXPECT_TRUE(generator.SendLoadingCompleteNfy());
-    EXPECT_TRUE(generator.SendLoadingCompleteNfy());
-    ASSERT_EQ(sender.packets.size(), 2u);
-    EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0xCA, 0x0F}));
-    EXPECT_FALSE(CQelSLPacketGenerator(nullptr, &locks).SendLoadingCompleteNfy());
+    struct Case {
+        bool (CQelSLPacketGenerator::*send)();
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {{&CQelSLPacketGenerator::SendLoadingCompleteNfy, {0xCA, 0x0F}},
+                 {&CQelSLPacketGenerator::SendCharSpawnReady, {0xB8, 0x0F}}};
+    for (const Case& c : cases) {
+        SLPacketRecordingSender sender;
+        CQelPacketLockManager locks;
+        CQelSLPacketGenerator generator(&sender, &locks);
+        EXPECT_TRUE((generator.*c.send)());
+        EXPECT_TRUE((generator.*c.send)());
+        ASSERT_EQ(sender.packets.size(), 2u);
+        EXPECT_EQ(sender.packets[0], c.bytes);
+        CQelSLPacketGenerator unsent(nullptr, &locks);
+        EXPECT_FALSE((unsent.*c.send)());
+    }
 }
 
 } // namespace

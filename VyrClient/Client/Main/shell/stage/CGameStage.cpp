@@ -27,10 +27,12 @@
 #include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/VyrTSCMain.h"
 #include "core/CGameLoadingThread.h"
 #include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
@@ -91,6 +93,18 @@ void PrintState(int line, const char* who, const CQelSobActor* actor)
     const char* clientName = client >= 0 ? QelGetCharStateString(static_cast<std::uint8_t>(client)) : nullptr;
     print->Format(line, "%s Server State : (%d, %s), %s Client State : (%d, %s)", who, int(server), serverName, who,
                   client, clientName ? clientName : "NONE");
+}
+
+void EnableCameraUpdateData(int enable)
+{
+    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+        camera->EnableUpdateData(enable);
+}
+
+void ResetCamera()
+{
+    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+        camera->ResetCamera();
 }
 
 } // namespace cgamestage_detail
@@ -176,6 +190,9 @@ void CGameStage::MutiThreadLoading()
     CreateGuiGroup();
     if (m_pfnLoadingWork)
         m_pfnLoadingWork();
+    // Its result is not needed: a trigger system that did not load stays inert.
+    m_pTSCMain = std::make_unique<CVyrTSCMain>();
+    m_pTSCMain->Create();
     API_SLResourceInit();
     CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
     for (int& line : m_hDebugPrint)
@@ -263,6 +280,10 @@ void CGameStage::Destroy()
     }
     if (CGamePacketGenerator* game = cgamestage_detail::Game())
         game->SendGameLeaveReq();
+    if (m_pTSCMain) {
+        m_pTSCMain->Delete();
+        m_pTSCMain.reset();
+    }
     m_AvatarController.Destroy();
     API_SLReset();
     API_SLResourceTerminate();
@@ -406,6 +427,7 @@ void CGameStage::UpdateGameEnterLoading(float elapsed)
 {
     if (m_pLoadingScene && !m_pLoadingScene->Update(elapsed)) {
         m_pLoadingScene.reset();
+        cgamestage_detail::EnableCameraUpdateData(0);
         m_iLoadingMode = LOADING_PLAY;
         SDL_Log("VYR carga: en juego");
         return;
@@ -446,9 +468,10 @@ void CGameStage::SendReadyNotices(bool community)
     CGamePacketGenerator* game = cgamestage_detail::Game();
     if (game && community)
         game->SendCharReadyForCommunityServerNfy();
-    // The spawn-ready notice follows once the simulation's builder has it.
-    if (CQelSLPacketGenerator* sl = API_GetSLPacketGenerator())
+    if (CQelSLPacketGenerator* sl = API_GetSLPacketGenerator()) {
         sl->SendLoadingCompleteNfy();
+        sl->SendCharSpawnReady();
+    }
 }
 
 void CGameStage::LoadingEndProc()
@@ -472,6 +495,8 @@ void CGameStage::AvatarCreate()
 {
     CreateAvatarObject();
     MovilVentanas_EntrarMundo();
+    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+        camera->SetActiveActor(cgamestage_detail::Actor(m_pAvatar));
     m_AvatarController.Create();
     CInputHandler* input = CInputHandler::GetInstance();
     if (input && !m_hKeyDown)
@@ -561,12 +586,31 @@ void CGameStage::UpdateGameTeleportLoading(float elapsed)
 
 void CGameStage::UpdateTeleportLoadingReadyScene()
 {
-    // A world change rebuilds the world here once the terrain world exists; a move only places the avatar.
-    if (m_bWorldChanged) {
+    // A world change rebuilds the terrain world here once it exists; a move only places the avatar.
+    if (m_bWorldChanged)
         CQelSLEventGenerator::CreateWorld(0);
+    PlaceAvatarAtDestination();
+    cgamestage_detail::ResetCamera();
+    if (m_bWorldChanged)
         CQelSLEventGenerator::CreateWorld(1);
-    }
     m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_TELEPORT);
+}
+
+void CGameStage::PlaceAvatarAtDestination()
+{
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    const _SAvatarInfo* info = sl ? sl->GetAvatarInfo() : nullptr;
+    if (!m_pAvatar || !info)
+        return;
+    const RwV3d pos{info->vCurLoc[0], info->vCurLoc[1], info->vCurLoc[2]};
+    RwV3d dir{info->vCurDir[0], info->vCurDir[1], info->vCurDir[2]};
+    const float length = std::sqrt(dir.x * dir.x + dir.y * dir.y + dir.z * dir.z);
+    if (length < 0.0001f)
+        dir = m_pAvatar->GetDirection();
+    else
+        dir = {dir.x / length, dir.y / length, dir.z / length};
+    m_pAvatar->SetPosition(&pos);
+    m_pAvatar->SetDirection(&dir);
 }
 
 void CGameStage::UpdateTeleportLoadingTeleportScene()
@@ -598,6 +642,7 @@ void CGameStage::UpdateTeleportLoadingLoadFinishScene()
     if (!m_pTeleportScene->IsFinish())
         return;
     m_pTeleportScene.reset();
+    cgamestage_detail::EnableCameraUpdateData(0);
     m_iLoadingMode = LOADING_PLAY;
     SDL_Log("VYR teleport: fin");
 }

@@ -18,6 +18,7 @@ class CGameLoadingThread;
 class CGameLoadingScene;
 class CGameStageState;
 class CQelSob;
+class CVyrTSCMain;
 
 class CGameStage : public CQelStage, public RWS::CEventHandler
 {
@@ -40,6 +41,7 @@ public:
     bool IsAvatarCreated() const { return m_bAvatarCreated; }
     bool IsWorldChangePending() const { return m_bWorldChangePending; }
     CGameGuiGroup* GetGuiGroup() const { return m_pGuiGroup.get(); }
+    CVyrTSCMain* GetTSCMain() const { return m_pTSCMain.get(); }
     const CAvatarController& GetAvatarController() const { return m_AvatarController; }
     // The handle of debug print line n (0-18), -1 when not taken.
     int GetDebugPrint(int n) const { return n >= 0 && n < kDebugPrints ? m_hDebugPrint[n] : -1; }
@@ -80,6 +82,8 @@ private:
     void UpdateGameTeleportLoading(float elapsed);
     bool AvatarReady() const { return m_bAvatarCreated; }
     void SendReadyNotices(bool community);
+    // The avatar where the server's world information puts it.
+    void PlaceAvatarAtDestination();
 
     void UpdateDebugTarget(const CQelSob* avatar);
     void CreateAvatarObject();
@@ -88,6 +92,7 @@ private:
 
     static constexpr int kDebugPrints = 19;
     static inline void (*m_pfnLoadingWork)() = nullptr;
+    std::unique_ptr<CVyrTSCMain> m_pTSCMain;
     CAvatarController m_AvatarController;
     std::unique_ptr<CGameGuiGroup> m_pGuiGroup;
     int m_hDebugPrint[kDebugPrints] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

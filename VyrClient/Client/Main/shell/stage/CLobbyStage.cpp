@@ -13,9 +13,12 @@
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CStageGuiGroupLink.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "core/QelCoreApi.h"
 #include "presentation/QelPLApiHelpers.h"
 #include "presentation/QelPLGlobal.h"
@@ -32,6 +35,8 @@ namespace clobbystage_detail {
 
 constexpr unsigned short kPriority = 0x8000;
 constexpr float kSegmentSeconds = 0.1f;
+constexpr std::uint8_t kNoRace = 255;
+constexpr float kLobbyFov = 60.0f;
 
 struct SCameraPath {
     RwV3d eyeStart, eyeEnd, targetStart, targetEnd;
@@ -209,7 +214,7 @@ void CLobbyStage::RequestLobbyInfo()
             lobby->SendCharServerListReq();
         machine->ChangeState(CHAR_STAGE_STATE_SELECT_INFOMATION);
         SetupDefaultCamerabyRace(3);
-        CreateBackGroundStage();
+        CreateBackGroundStage(clobbystage_detail::kNoRace, false);
         TeleportStage();
         return;
     }
@@ -221,10 +226,17 @@ void CLobbyStage::RequestLobbyInfo()
     machine->ChangeState(CHAR_STAGE_STATE_SELECT_INFOMATION);
 }
 
-void CLobbyStage::CreateBackGroundStage()
+void CLobbyStage::CreateBackGroundStage(std::uint8_t race, bool force)
 {
-    // The background world joins once the terrain world exists; until then it is ready at once.
-    if (CCharStageState* machine = CCharStageState::GetInstance())
+    CCharStageState* machine = CCharStageState::GetInstance();
+    const bool sameRace = m_pAvatar && Logic_GetPlayerRace(m_pAvatar) == race;
+    if ((force || !sameRace) && !m_bBackGround) {
+        // The terrain world of "VYR_Select_Character" joins here once it exists.
+        m_bBackGround = true;
+        if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+            camera->SetFov(clobbystage_detail::kLobbyFov);
+    }
+    if (machine)
         machine->SetBackgroundReady(true);
 }
 
@@ -244,6 +256,7 @@ void CLobbyStage::DestroyBackGroundStage()
 {
     // The background's engine world joins with the terrain world entity; its camera leaves with it.
     m_bCameraAdded = false;
+    m_bBackGround = false;
 }
 
 void CLobbyStage::TeleportStage()
@@ -276,9 +289,18 @@ void CLobbyStage::HandleEvents(RWS::CMsg& msg)
         if (msg.pData && static_cast<const SVyrServerConnect*>(msg.pData)->byConnectType == VYR_CONNECT_DISCONNECT)
             Vyr_StageAlarm("DST_SERVER_DISCONNECT");
     } else if (msg.Id == g_EventCharMake) {
-        CreateBackGroundStage();
-        TeleportStage();
+        if (msg.pData)
+            CharMake(*static_cast<const SVyrEventCharMake*>(msg.pData));
     }
+}
+
+void CLobbyStage::CharMake(const SVyrEventCharMake& make)
+{
+    if (make.bSetRace)
+        SetupDefaultCamerabyRace(3);
+    CreateDummyAvatar(make.byRace, make.byClass, make.byGender, make.byFace, make.byHair, make.bySkinColor,
+                      make.byHairColor);
+    TeleportStage();
 }
 
 void CLobbyStage::EventProcUpdateTick(float elapsed)
@@ -286,6 +308,17 @@ void CLobbyStage::EventProcUpdateTick(float elapsed)
     if (CCharStageState* machine = CCharStageState::GetInstance())
         machine->Update(elapsed);
     UpdateCamera(elapsed);
+    Turn(elapsed);
+}
+
+void CLobbyStage::Turn(float elapsed)
+{
+    if (!m_pAvatar || m_iTurnMode == 13)
+        return;
+    if (m_iTurnMode == 16)
+        m_pAvatar->SetDeltaAngleY(m_fTurnSpeed * elapsed);
+    else if (m_iTurnMode == 15)
+        m_pAvatar->SetDeltaAngleY(-m_fTurnSpeed * elapsed);
 }
 
 void CLobbyStage::LobbyMessage(RWS::CMsg& msg)
@@ -306,7 +339,15 @@ void CLobbyStage::LobbyMessage(RWS::CMsg& msg)
         m_iTurnMode = message->byMessage;
         m_fTurnSpeed = message->fValue;
         break;
-    case 14: m_iTurnMode = 14; break;
+    case 14:
+        m_iTurnMode = 14;
+        if (m_pAvatar)
+            m_pAvatar->SetAngleY(m_fDefaultYaw);
+        break;
+    case 17:
+        if (m_pAvatar)
+            m_pAvatar->SetDeltaAngleY(message->fValue);
+        break;
     case 18: Zoom(1); break;
     case 19: Zoom(-1); break;
     case 21: ReturnCamera(); break;
@@ -317,6 +358,8 @@ void CLobbyStage::LobbyMessage(RWS::CMsg& msg)
 void CLobbyStage::SetupDefaultCamerabyRace(std::uint8_t race)
 {
     using namespace clobbystage_detail;
+    if (auto* actor = dynamic_cast<CQelSobActor*>(m_pAvatar))
+        m_byAdult = Logic_IsChild(actor) ? 0 : 1;
     const int row = race <= 2 ? race : 3;
     if (row == 3)
         m_byAdult = 0;
@@ -380,17 +423,18 @@ void CLobbyStage::ShowCharacter(std::uint8_t index)
             RWS_ASSERT(false, "Not exist character of index : " << int(index));
             return;
         }
-        m_byAdult = character->tSummary.bIsAdult ? 1 : 0;
-        SetupDefaultCamerabyRace(character->tSummary.byRace);
-        CreateBackGroundStage();
-        if (CCharStageState* machine = CCharStageState::GetInstance())
-            machine->SetAvatarReady(true);
+        const std::uint8_t race = character->tSummary.byRace;
+        SetupDefaultCamerabyRace(race);
+        CreateBackGroundStage(race, false);
+        CreateDownLoadAvatar(character->tSummary);
+        // Again: the adult flag is now the new avatar's.
+        SetupDefaultCamerabyRace(race);
         TeleportStage();
         LookAtCamera();
         return;
     }
     SetupDefaultCamerabyRace(3);
-    CreateBackGroundStage();
+    CreateBackGroundStage(clobbystage_detail::kNoRace, false);
     TeleportStage();
     DestroyAvatar();
 }
@@ -427,7 +471,7 @@ void CLobbyStage::CharStageStateEnter(std::uint8_t state)
         SetupDefaultCamerabyRace(3);
     // Until the lobby scene exists its background and avatar are ready as soon as they are asked for.
     if (state == CHAR_STAGE_STATE_MAKE_ENTER || state == CHAR_STAGE_STATE_SELECT_ENTER)
-        CreateBackGroundStage();
+        CreateBackGroundStage(clobbystage_detail::kNoRace, false);
     if (state == CHAR_STAGE_STATE_SELECT_ENTER)
         if (CCharStageState* machine = CCharStageState::GetInstance())
             machine->SetAvatarReady(true);

@@ -12,6 +12,8 @@
 
 class CQelSob;
 class IStageGuiGroup;
+struct sPC_SUMMARY;
+struct SVyrEventCharMake;
 
 class CLobbyStage : public CQelStage, public RWS::CEventHandler
 {
@@ -40,9 +42,18 @@ public:
     std::size_t GetQueuedCameraMoves() const { return m_listCamera.size(); }
     void SetAdult(bool adult) { m_byAdult = adult ? 1 : 0; }
 
+    // The display avatar of the creation screen (serial 1, the newbie items) or
+    // of a character (its summary's equipment and uniform colours), each
+    // replacing the one before at the stage position.
+    void CreateDummyAvatar(std::uint8_t race, std::uint8_t cls, std::uint8_t gender, std::uint8_t face,
+                           std::uint8_t hair, std::uint8_t skinColor, std::uint8_t hairColor);
+    void CreateDownLoadAvatar(const sPC_SUMMARY& summary);
     // The lobby avatar goes (the simulation deletes it); the background world goes with its camera.
     void DestroyAvatar();
+    // Kept when an avatar of `race` stands in it, unless forced; made once.
+    void CreateBackGroundStage(std::uint8_t race, bool force);
     void DestroyBackGroundStage();
+    bool HasBackGround() const { return m_bBackGround; }
     // Moves the world and the camera to the stage position when it changed since the last move.
     void TeleportStage();
     const RwV3d& GetLastTeleportPosition() const { return m_vLastTeleportPos; }
@@ -62,7 +73,9 @@ private:
     void EventProcUpdateTick(float elapsed);
     void LobbyMessage(RWS::CMsg& msg);
     void CharStageStateEnter(std::uint8_t state);
-    void CreateBackGroundStage();
+    void CharMake(const SVyrEventCharMake& make);
+    void CreateLobbyAvatar();
+    void Turn(float elapsed);
 
     RwV3d m_vCameraPos{0, 0, 0};
     RwV3d m_vCameraTarget{0, 0, 0};
@@ -71,6 +84,8 @@ private:
     RwV3d m_vLastTeleportPos{0, 0, 0};
     CQelSob* m_pAvatar = nullptr;
     bool m_bCameraAdded = false;
+    // Stands for the background world entity until the terrain world exists.
+    bool m_bBackGround = false;
     float m_fDefaultYaw = 0.0f;
     std::int8_t m_byCameraRace = 3;
     std::int8_t m_byAdult = 0;

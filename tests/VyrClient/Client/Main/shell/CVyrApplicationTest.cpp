@@ -26,7 +26,10 @@
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "network/QelClientNet.h"
 #if VYR_HAY_MOTOR
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
+#include "engine/RwFrame.h"
 #include "port/device/BgfxDevice.h"
 #include "VyrTestPaths.h"
 #include "port/gpu/rwgpu.h"
@@ -131,6 +134,18 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         CQelPostEffectCamera::GetInstance()->GetScreenSize(w, h);
         EXPECT_GT(w, 0.0f);
         EXPECT_GT(h, 0.0f);
+        // The simulation's game camera drives that camera: its field of view and its reset look-at.
+        CQelGameCameraManager* gameCamera = CQelGameCameraManager::GetInstance();
+        ASSERT_NE(gameCamera, nullptr);
+        gameCamera->SetFov(60.0f);
+        EXPECT_FLOAT_EQ(CQelPostEffectCamera::GetInstance()->GetFov(), 60.0f);
+        const RwV3d eye{1.0f, 2.0f, 3.0f}, target{1.0f, 2.0f, 13.0f};
+        gameCamera->SetCameraPos(&eye);
+        gameCamera->SetLookAt(&target);
+        gameCamera->ResetCamera();
+        const RwMatrix* view = RwFrameGetMatrix(RwCameraGetFrame(CQelPLGlobal::m_RwCamera));
+        EXPECT_FLOAT_EQ(view->pos.z, 3.0f);
+        EXPECT_FLOAT_EQ(view->at.z, 1.0f);
 #endif
         ASSERT_NE(app.GetGammaController(), nullptr);
         EXPECT_TRUE(app.GetGammaController()->IsCreated());

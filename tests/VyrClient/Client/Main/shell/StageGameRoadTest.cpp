@@ -13,9 +13,15 @@
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraController.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/VyrTSCMain.h"
 #include "core/QelCharsetPrint.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
@@ -23,10 +29,26 @@
 #include <cstddef>
 #include <cstring>
 
+extern CQelNetSender* g_pNetSender;
+extern CQelSLPacketGenerator* g_pSLPacketGenerator;
+
 namespace {
 
 using namespace vyr::netpeer;
 using stagetest::StageFixture;
+
+// What the game camera asks of a queued controller.
+class CameraProbe : public CQelCameraController
+{
+public:
+    explicit CameraProbe(std::vector<std::string>& calls) : CQelCameraController(2, 0), m_calls(calls) {}
+    void Update(float) override {}
+    void MoveSmoothing(int enable) override { m_calls.push_back("smoothing " + std::to_string(enable)); }
+    void ResetCamera() override { m_calls.push_back("reset"); }
+
+private:
+    std::vector<std::string>& m_calls;
+};
 
 class GameRoad : public StageFixture
 {
@@ -44,6 +66,9 @@ protected:
 
 TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
 {
+    // The simulation's own sender, bound to the game connection with the client's (the end deletes both).
+    g_pNetSender = new CQelNetSender;
+    g_pSLPacketGenerator = new CQelSLPacketGenerator(g_pNetSender);
     ScriptedPeer charPeer, gamePeer, chatPeer;
     _SConnectData& connect = global.GetConnectData();
     global.m_uiAccountId = 77;
@@ -116,12 +141,40 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
     EXPECT_EQ(log->enteredWorld, 1);
+    // The readiness notices: the loading is complete, then the avatar may be shown.
+    bool complete = false;
+    for (int i = 0; i < 10 && !complete; ++i) {
+        request = Next(*gameConn);
+        complete = request && request->name == "UG_LOADING_COMPLETE_NFY";
+    }
+    ASSERT_TRUE(complete);
+    request = Next(*gameConn);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->name, "UG_CHAR_SPAWN_READY");
+    // The game camera follows the avatar; the trigger system was made and, without its archives, is inert.
+    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetActiveActor(), CQelSLGlobal::GetInstance()->GetSobAvatar());
+    EXPECT_NE(camera->GetActiveActor(), nullptr);
+    ASSERT_NE(game->GetTSCMain(), nullptr);
+    EXPECT_EQ(CVyrTSCMain::GetInstance(), game->GetTSCMain());
+    EXPECT_FALSE(game->GetTSCMain()->IsCreated());
     EXPECT_FALSE(game->IsActiveLoadingScene());
     EXPECT_TRUE(CPacketProc::GetInstance()->IsActivePop());
     ASSERT_TRUE(FramesUntil([&] { return game->GetLoadingMode() == CGameStage::LOADING_PLAY; }));
     EXPECT_EQ(game->GetLoadingScene(), nullptr);
+    EXPECT_EQ(camera->IsEnableUpdateData(), 0);
 
     // A world change: the teleport scene steps through its states in order.
+    std::vector<std::string> cameraCalls;
+    camera->AddController(new CameraProbe(cameraCalls));
+    // The destination the server gave, with no direction: the avatar keeps its own.
+    _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
+    const float destination[3] = {5.0f, 6.0f, 7.0f}, noDirection[3] = {};
+    std::memcpy(info->vCurLoc, destination, sizeof destination);
+    std::memcpy(info->vCurDir, noDirection, sizeof noDirection);
+    CQelSobAvatar* avatar = CQelSLGlobal::GetInstance()->GetSobAvatar();
+    const RwV3d direction = avatar->GetDirection();
     SendWorldChange(1);
     ASSERT_NE(game->GetTeleportScene(), nullptr);
     EXPECT_FALSE(CPacketProc::GetInstance()->IsActivePop());
@@ -136,6 +189,11 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     EXPECT_EQ(game->GetLoadingMode(), CGameStage::LOADING_PLAY);
     EXPECT_EQ(log->enteredWorld, 2);
     EXPECT_TRUE(CPacketProc::GetInstance()->IsActivePop());
+    // The camera was reset where the avatar was placed, and its data update ended with the teleport.
+    EXPECT_EQ(cameraCalls, (std::vector<std::string>{"reset", "smoothing 0"}));
+    const RwV3d at = avatar->GetPosition(), dir = avatar->GetDirection();
+    EXPECT_EQ((std::vector<float>{at.x, at.y, at.z}), (std::vector<float>{5.0f, 6.0f, 7.0f}));
+    EXPECT_EQ((std::vector<float>{dir.x, dir.y, dir.z}), (std::vector<float>{direction.x, direction.y, direction.z}));
 }
 
 // The loading thread's work, held until the test lets it go.
