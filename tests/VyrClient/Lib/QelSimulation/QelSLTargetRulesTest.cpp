@@ -13,7 +13,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelTTolvar.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "presentation/QelPLEntityFreeList.h"
 #include "presentation/QelPLPlayerName.h"
@@ -22,6 +24,7 @@
 #include "shared/tables/NPCTable.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -217,6 +220,52 @@ TEST_F(TargetRulesTest, TheNamePlateFloatsAboveItsOwner)
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
     if (ownPools)
         CQelPLEntityFreeList::DeAllocFreeList();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TargetRulesTest, TheAvatarsTournamentStateStartsFromTheKeptNoticeAndCountsDownBySeconds)
+{
+    CQelSLGlobal global;
+    const SQelTolvarStateBlock& kept = *global.GetTolvarStateBlock();
+    EXPECT_EQ(kept.sJoinInfo.byJoinKind, 0xFF);
+    EXPECT_EQ(kept.sJoinInfo.byJoinState, 0xFF);
+    EXPECT_EQ(kept.sJoinInfo.byJoinResult, 0xFF);
+    EXPECT_EQ(kept.sStateInfo.byState, 0);
+
+    std::vector<std::uint8_t> notice(283, 0);
+    notice[7] = 3;           // tournament state
+    notice[12] = 10;         // its count-down
+    notice[16] = 0x34;       // the state tag, low byte
+    notice[18 + 9] = 4;      // the team competition's state
+    notice[18 + 9 + 5] = 20; // its count-down
+    notice[36] = 1;          // a team entry
+    EXPECT_FALSE(global.SetTolvarStateInfo({notice.data(), notice.size() - 1})) << "one byte short";
+    EXPECT_EQ(kept.sJoinInfo.byJoinKind, 0xFF);
+    ASSERT_TRUE(global.SetTolvarStateInfo(notice));
+
+    RWS::CEventHandler::RegisterMsg(g_EventUpdateTick, "g_EventUpdateTick", nullptr);
+    global.GetAvatarInfo()->uiSerialID = 10;
+    auto* avatar = static_cast<CQelSobAvatar*>(Make(1, 10));
+    ASSERT_NE(avatar, nullptr);
+    const CQelTTolvar& tolvar = *avatar->GetTolvar();
+    EXPECT_EQ(tolvar.GetStateInfo().byState, 3);
+    EXPECT_EQ(int{tolvar.GetStateTag()}, 0x34);
+    EXPECT_EQ(tolvar.GetMatchStateInfo(1).byMatchState, 4);
+    EXPECT_EQ(tolvar.GetJoinInfo().byJoinKind, 1);
+
+    // A 2.5 s tick takes one second off, the next 0.1 s one more.
+    for (float elapsed : {2.5f, 0.1f}) {
+        RWS::CMsg tick(g_EventUpdateTick, &elapsed);
+        RWS::_SendMsg(tick);
+    }
+    EXPECT_EQ(int{tolvar.GetStateInfo().nCountDown}, 8);
+    EXPECT_EQ(int{tolvar.GetMatchStateInfo(1).nCountDown}, 18);
+    EXPECT_EQ(int{tolvar.GetMatchStateInfo(0).nCountDown}, -2);
+    avatar->GetTolvar()->Destroy();
+    RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
 }
 
 } // namespace
