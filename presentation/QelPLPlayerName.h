@@ -36,7 +36,14 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    void SetPosition(const RwV3d* pPos) override
+    {
+        if (pPos)
+            m_vPos = *pPos;
+    }
+    RwV3d GetPosition() override { return m_vPos; }
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;
+    RwV3d m_vPos{};
 };

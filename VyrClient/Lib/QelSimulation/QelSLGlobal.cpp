@@ -19,6 +19,22 @@ CQelSLGlobal::CQelSLGlobal() : m_pAvatarInfo(std::make_unique<_SAvatarInfo>())
     RWS_ASSERT(m_pInstance == nullptr, "Failed PRE-condition: m_pInstance == 0");
     m_pInstance = this;
     std::memset(m_pAvatarInfo.get(), 0, sizeof(_SAvatarInfo));
+    // No entry until the server says otherwise.
+    m_sTolvarState.sJoinInfo.byJoinKind = 0xFF;
+    m_sTolvarState.sJoinInfo.byJoinState = 0xFF;
+    m_sTolvarState.sJoinInfo.byJoinResult = 0xFF;
+}
+
+bool CQelSLGlobal::SetTolvarStateInfo(std::span<const std::uint8_t> body)
+{
+    // Offsets from the opcode: the state at 7, the two competitions at 18 and 27, the entry at 36.
+    constexpr std::size_t kState = 7, kMatch = 18, kJoin = 36;
+    if (body.size() < kJoin + sizeof(sTOLVAR_JOIN_INFO))
+        return false;
+    std::memcpy(&m_sTolvarState.sStateInfo, body.data() + kState, sizeof m_sTolvarState.sStateInfo);
+    std::memcpy(m_sTolvarState.asMatchStateInfo, body.data() + kMatch, sizeof m_sTolvarState.asMatchStateInfo);
+    std::memcpy(&m_sTolvarState.sJoinInfo, body.data() + kJoin, sizeof m_sTolvarState.sJoinInfo);
+    return true;
 }
 
 CQelSLGlobal::~CQelSLGlobal()

@@ -5,6 +5,7 @@
 // its counts against the bytes present and against the room in the block.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/QelTolvarInfo.h"
 
 #include <cstdint>
 #include <list>
@@ -42,6 +43,10 @@ public:
 
     _SAvatarInfo* GetAvatarInfo() { return m_pAvatarInfo.get(); }
     SAdjustKoldaInfo* GetAdjustKoldaInfo() { return &m_sAdjustKolda; }
+    const SQelTolvarStateBlock* GetTolvarStateBlock() const { return &m_sTolvarState; }
+    // The tournament state notice, opcode first: false, and nothing kept,
+    // when it is shorter than the records it carries.
+    bool SetTolvarStateInfo(std::span<const std::uint8_t> body);
     std::list<SPassiveEffect>& GetPassiveEffects() { return m_listPassiveEffect; }
 
     CQelSobAvatar* GetSobAvatar();
@@ -93,6 +98,7 @@ private:
     static CQelSLGlobal* m_pInstance;
 
     std::unique_ptr<_SAvatarInfo> m_pAvatarInfo;
+    SQelTolvarStateBlock m_sTolvarState{};
     SAdjustKoldaInfo m_sAdjustKolda;
     std::list<SPassiveEffect> m_listPassiveEffect;
     CQelSobAvatar* m_pSobAvatar = nullptr;

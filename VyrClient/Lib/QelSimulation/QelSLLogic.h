@@ -153,6 +153,22 @@ enum EAttackType {
 const char* Logic_GetVisualHitMark(CQelSobActor* target, EAttackType type, int critical, int power);
 float Logic_GetQuestNpcDistanceFromAvatar(CQelSob* sob);
 
+// Targets, enemies and reach.
+// False for null or while conditions 0, 4, 5 or 18 hold.
+bool Logic_CanAttacked(CQelSobActor* actor);
+// False for null, while condition 6 holds or when the object refuses targeting.
+bool Logic_CanTargetted(CQelSobActor* actor);
+// The running world concepts' answer for the avatar; false without an avatar.
+bool Logic_IsEnemyTargetFromAvatarActor(unsigned int handle);
+// Both exist and lie within `range` of each other (3-D).
+bool Logic_InFollowRange(CQelSobActor* a, CQelSobActor* b, float range);
+bool Logic_InFollowRange(CQelSobActor* actor, const RwV3d& position, float range);
+struct sNPC_TBLDAT;
+// The table record of the NPC with that serial, or null.
+sNPC_TBLDAT* Logic_GetNPCDataFromSob(unsigned int handle);
+// True unless a running tutorial locks the keyboard input kind; a refusal is told to the player.
+bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind);
+
 // Plays an interface sound by its path below the sound folder; nothing without a sound manager.
 void Logic_PlayGUISound(const char* file);
 // The file of the last interface sound asked for (empty before any).

@@ -49,7 +49,7 @@ int CQelSobAvatar::Create()
 
 int CQelSobAvatar::CreateContents()
 {
-    if (!m_SkillContainer.Create())
+    if (!m_SkillContainer.Create() || !m_Tolvar.Create())
         return 0;
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         m_uiCharId = global->GetAvatarInfo()->sCharPf.charId;
@@ -60,6 +60,7 @@ int CQelSobAvatar::CreateContents()
 void CQelSobAvatar::DestroyContents()
 {
     m_SkillContainer.Destroy();
+    m_Tolvar.Destroy();
     m_bContentsCreated = 0;
 }
 

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
+#include "VyrClient/Lib/QelSimulation/QelTTolvar.h"
 
 class CVyrTSCQAgency;
 class CVyrTSCTAgency;
@@ -33,6 +34,7 @@ public:
     int IsContentsCreated() const { return m_bContentsCreated; }
     CQelAvatarSkillContainer* GetSkillContainer() { return &m_SkillContainer; }
     CQelDojo* GetDojo() { return &m_Dojo; }
+    CQelTTolvar* GetTolvar() { return &m_Tolvar; }
 
 private:
     void SobCreateEventHandler(RWS::CMsg& msg);
@@ -44,4 +46,5 @@ private:
     CVyrTSCObjAgency* m_pObjectAgency = nullptr;
     CQelAvatarSkillContainer m_SkillContainer;
     CQelDojo m_Dojo;
+    CQelTTolvar m_Tolvar;
 };

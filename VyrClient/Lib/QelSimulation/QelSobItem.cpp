@@ -28,3 +28,9 @@ void CQelSobItem::CreateEventHandler(RWS::CMsg& msg)
         attr->m_byDurability = create.byDurability;
     }
 }
+
+std::uint8_t CQelSobItem::GetParentItemSlotIdx() const
+{
+    const auto* parent = dynamic_cast<const CQelSobItem*>(m_pParentItem);
+    return parent ? parent->GetItemSlotIdx() : 0;
+}

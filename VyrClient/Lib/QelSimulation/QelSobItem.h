@@ -13,6 +13,8 @@ public:
     std::uint8_t GetItemPlace() const { return m_byPlace; }
     std::uint8_t GetItemSlotIdx() const { return m_bySlot; }
     CQelSob* GetParentItem() const { return m_pParentItem; }
+    // The slot the holding bag itself occupies; 0 without one.
+    std::uint8_t GetParentItemSlotIdx() const;
 
 private:
     std::uint8_t m_byPlace = 255;

@@ -5,6 +5,7 @@
 #include "engine/types/RwV3d.h"
 
 class CQelSob;
+class CQelSobCharDecorationProxy;
 
 class CQelSobProxy
 {
@@ -21,6 +22,9 @@ public:
     virtual void SetAngleX(float) {}
     virtual void SetDeltaAngleX(float) {}
     virtual void EnableVisible(int) {}
+    virtual void EnablePicking(int) {}
+    // The name plate, marks and shadow around a character; none for other objects.
+    virtual CQelSobCharDecorationProxy* GetDecorationProxy() { return nullptr; }
     virtual void HandleEvents(RWS::CMsg&) {}
     virtual void AddWorld() {}
     virtual void SetBaseAnimation(unsigned int, float, int) {}

@@ -1,6 +1,9 @@
 // The world play concepts.
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
@@ -93,4 +96,30 @@ CQelWorldConceptController* CQelWorldConcept::FindGradeExtController(unsigned in
     auto it = std::find_if(m_controllers.begin(), m_controllers.end(),
                            [id](const auto& controller) { return IsSameGrade(controller->GetConceptType(), id); });
     return it == m_controllers.end() ? nullptr : it->get();
+}
+
+bool CQelWorldConcept::IsEnableAction(EAvatarAction action, int) const
+{
+    if (!m_bActionEnable)
+        return false;
+    return std::all_of(m_controllers.begin(), m_controllers.end(),
+                       [action](const auto& controller) { return controller->IsEnableAction(action); });
+}
+
+bool CQelWorldConcept::IsEnemyTargetFromAvatarActor(CQelSobActor* actor, unsigned int serial) const
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* target = manager ? manager->GetSobObject(serial) : nullptr;
+    if (!global || !global->GetSobAvatar() || !target)
+        return false;
+    return IsEnemyTargetFromAvatarActor(actor, target);
+}
+
+bool CQelWorldConcept::IsEnemyTargetFromAvatarActor(CQelSobActor*, CQelSob* target) const
+{
+    constexpr std::uint32_t kMonster = 4;
+    // Pets and players are enemies only as a running duel, free PvP, rank
+    // battle, tournament or scramble decides; none of those runs yet.
+    return target && target->GetClassID() == kMonster;
 }

@@ -24,6 +24,22 @@ enum EWorldPlayConcept : unsigned int {
     WORLD_PLAY_DIRECT = 0x40006,
 };
 
+// What the avatar is about to do, asked of every running concept.
+enum EAvatarAction : unsigned int {
+    E_ACTION_MOVE = 0,
+    E_ACTION_PICK_WORLD = 1,
+    E_ACTION_PICK_OBJECT = 2,
+    E_ACTION_TARGETTING = 3,
+    E_ACTION_ATTACK = 4,
+    E_ACTION_CHANGE_HEADING = 5,
+    E_ACTION_CAMERA_CONTROL = 6,
+    E_ACTION_CHARGING = 7,
+    E_ACTION_LOOTING = 8,
+    E_ACTION_CAN_COMMUNICATION = 9,
+};
+
+class CQelSob;
+class CQelSobActor;
 class CQelWorldConceptController;
 
 class CQelWorldConcept
@@ -54,6 +70,12 @@ public:
 
     void EnableAction(bool enable) { m_bActionEnable = enable; }
     bool IsActionEnabled() const { return m_bActionEnable; }
+    // False when actions are off or the first running concept refuses.
+    bool IsEnableAction(EAvatarAction action, int = 0) const;
+
+    // Monsters always are; pets and players only as a running fight concept decides.
+    bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, unsigned int serial) const;
+    bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, CQelSob* target) const;
 
 private:
     static std::unique_ptr<CQelWorldConceptController> MakeController(EWorldPlayConcept id);

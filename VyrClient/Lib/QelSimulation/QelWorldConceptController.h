@@ -8,6 +8,7 @@ class CQelWorldConceptController
 public:
     virtual ~CQelWorldConceptController() = default;
     virtual void Update(float dt);
+    virtual bool IsEnableAction(EAvatarAction) { return true; }
     virtual void ChangeState(int state);
     virtual int GetState() const { return m_iState; }
 

@@ -5,9 +5,16 @@
 
 #include <cstdint>
 
+// A keyboard input the tutorial may lock; 38 stands for all of them.
+enum ETL_KEYBOARD_INPUT_TYPE : unsigned int {
+    ETL_KEYBOARD_INPUT_TYPE_ALL = 38,
+};
+
 class CQelWorldConceptTutorial : public CQelWorldConceptController
 {
 public:
+    // The tutorial's input locks come with its condition check; until then nothing is locked.
+    bool CanKeybaordInput(ETL_KEYBOARD_INPUT_TYPE) const { return true; }
     void SetVURState_from_Cleint(std::uint8_t state);
     std::uint8_t GetClientState() const { return m_byClientState; }
 

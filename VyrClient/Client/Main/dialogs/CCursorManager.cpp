@@ -4,9 +4,11 @@
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 
@@ -98,7 +100,14 @@ void CCursorManager::WorldCursorProc(CQelSob* sob)
     if (m_eDesignatedCursor != CS_INVALID)
         return;
     switch (sob->GetClassID()) {
-    case 3: m_eCursorState = CS_TALK; break;
+    case 2:
+    case 5:
+        if (!Logic_IsEnemyTargetFromAvatarActor(sob->GetSerialID()))
+            m_eCursorState = CS_NORMAL;
+        else if (Logic_CanAttacked(dynamic_cast<CQelSobActor*>(sob)))
+            m_eCursorState = CS_ATTACK;
+        break;
+    case 3: m_eCursorState = NpcCursor(dynamic_cast<CQelSobActor*>(sob)); break;
     case 4: m_eCursorState = CS_ATTACK; break;
     case 6: m_eCursorState = CS_LOOT; break;
     case 23:
@@ -110,12 +119,19 @@ void CCursorManager::WorldCursorProc(CQelSob* sob)
             m_eCursorState = CS_CLICK;
         break;
     }
-    case 2:
-    case 5:
-        // The enemy and attack rules of the avatar's actor do not exist yet: no change.
-        break;
     default: m_eCursorState = CS_NORMAL; break;
     }
+}
+
+CCursorManager::STATE CCursorManager::NpcCursor(CQelSobActor* npc)
+{
+    if (!Logic_IsBus(npc))
+        return CS_TALK;
+    // The avatar rides no bus until riding exists, and the NPC record names no fare yet:
+    // a bus within reach can be boarded.
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return Logic_InFollowRange(avatar, npc, 20.0f) ? CS_BUS_ON : CS_BUS_DISABLE;
 }
 
 void CCursorManager::HandleEvents(RWS::CMsg& msg)

@@ -6,6 +6,7 @@
 #include "port/input/IInputSource.h"
 
 class CQelSob;
+class CQelSobActor;
 
 struct sWorldPickInfo_for_Cursor {
     std::int32_t bWorldPick = 0;
@@ -59,6 +60,7 @@ public:
 private:
     CCursorManager() = default;
     void WorldCursorProc(CQelSob* sob);
+    static STATE NpcCursor(CQelSobActor* npc);
 
     std::uint8_t m_byRace = 0;
     int m_iShowCursor = 1;

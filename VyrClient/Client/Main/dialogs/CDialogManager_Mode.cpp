@@ -13,6 +13,10 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 #include "gui/CKey.h"
@@ -22,6 +26,30 @@ namespace {
 void Cursor(CCursorManager::STATE state)
 {
     CCursorManager::GetInstance()->SetDesignatedCursor(state);
+}
+
+bool TutorialAllows(unsigned int kind)
+{
+    return Logic_CanKeybaordInput_in_Tutorial(kind);
+}
+
+// The tutorial's keyboard input kind that closing the top dialog by escape
+// counts as; -1 for the dialogs the tutorial does not watch.
+int EscapeTutorialKind(int dialog)
+{
+    switch (dialog) {
+    case DIALOG_MAINMENU: return 36;
+    case DIALOG_STATUS: return 16;
+    case DIALOG_SKILL: return 13;
+    case DIALOG_COMMUNITY: return 23;
+    case DIALOG_FRIEND_LIST: return 29;
+    case DIALOG_WORLDMAP: return 31;
+    case DIALOG_OPTIONWND: return 27;
+    case DIALOG_HELPWND: return 34;
+    case DIALOG_QUESTLIST: return 21;
+    case DIALOG_RANKBOARD: return 25;
+    default: return dialog >= DIALOG_BAG_FIRST && dialog <= DIALOG_BAG_LAST ? 19 : -1;
+    }
 }
 
 } // namespace
@@ -56,7 +84,13 @@ void CDialogManager::OnMode(eDialogMode eMode)
     case DIALOGMODE_CHATTING_RESIZE_VERT: Cursor(CCursorManager::CS_RESIZE_VERT); break;
     case DIALOGMODE_POPUP: Cursor(CCursorManager::CS_POPUP_MODE); break;
     case DIALOGMODE_ITEM: Cursor(CCursorManager::CS_ITEM_MODE); break;
-    case DIALOGMODE_SKILL_SELECT: Cursor(CCursorManager::CS_SKILL_SELECT); break;
+    case DIALOGMODE_SKILL_SELECT:
+        Cursor(CCursorManager::CS_SKILL_SELECT);
+        // The avatar itself may be the skill's target.
+        if (CQelSLGlobal* sl = CQelSLGlobal::GetInstance(); sl && sl->GetSobAvatar())
+            if (CQelSobProxy* proxy = sl->GetSobAvatar()->GetSobProxy())
+                proxy->EnablePicking(1);
+        break;
     case DIALOGMODE_UNKNOWN: break;
     }
 }
@@ -77,8 +111,12 @@ void CDialogManager::OffMode()
         break;
     }
     case DIALOGMODE_ITEM:
-        if (m_hModeItem != INVALID_SERIAL)
-            m_hModeItem = INVALID_SERIAL; // its icon is re-enabled by the bag that dimmed it
+        if (m_hModeItem != INVALID_SERIAL) {
+            CQelSobManager* sobs = CQelSobManager::GetInstance();
+            if (auto* item = sobs ? dynamic_cast<CQelSobItem*>(sobs->GetSobObject(m_hModeItem)) : nullptr)
+                CVyrEventGenerator::EnableItemIcon(1, 2, item->GetItemSlotIdx(), item->GetParentItemSlotIdx());
+            m_hModeItem = INVALID_SERIAL;
+        }
         Cursor(CCursorManager::CS_INVALID);
         break;
     case DIALOGMODE_SKILL_SELECT:
@@ -114,8 +152,11 @@ void CDialogManager::ProcessESC()
         return;
     const int top = GetTopDialog();
     if (top != DIALOG_UNKNOWN) {
+        const int kind = EscapeTutorialKind(top);
         if (IsNPCDialog(top))
             RaiseNPCDialogEnd(top);
+        else if (kind >= 0 && !TutorialAllows(static_cast<unsigned int>(kind)))
+            return; // the tutorial holds the dialog open
         else if (top >= DIALOG_BAG_FIRST && top <= DIALOG_BAG_LAST)
             SwitchBag(0);
         else if (top == DIALOG_ALTAR) {
@@ -133,11 +174,13 @@ void CDialogManager::ProcessESC()
         return;
     }
     if (Logic_GetAvatarTargetHandle() != INVALID_SERIAL) {
-        Logic_SobTarget(INVALID_SERIAL, 255);
+        if (TutorialAllows(3))
+            Logic_SobTarget(INVALID_SERIAL, 255);
         return;
     }
     if (CVyrGlobal* g = CVyrGlobal::GetInstance(); g && g->m_hCommuTargetSerial != INVALID_SERIAL) {
-        CQelSLEventGenerator::CommuTargetRelease(g->m_hCommuTargetSerial);
+        if (TutorialAllows(3))
+            CQelSLEventGenerator::CommuTargetRelease(g->m_hCommuTargetSerial);
         return;
     }
     if (IsOpenDialog(DIALOG_VEHICLE)) {
@@ -159,31 +202,33 @@ int CDialogManager::HandleDialogAction(unsigned int uiAction)
         return 1;
     }
     const bool mapOpen = IsOpenDialog(DIALOG_WORLDMAP) != 0;
-    auto unlessMap = [mapOpen](auto&& action) {
-        if (!mapOpen)
+    // Runs the action unless the tutorial locks its key, or the world map is open and it gives way to the map.
+    auto gated = [mapOpen](unsigned int kind, bool givesWayToMap, auto&& action) {
+        if (!(givesWayToMap && mapOpen) && TutorialAllows(kind))
             action();
     };
+    const unsigned int bagKind = IsBagOpen() ? 18 : 17;
     switch (uiAction) {
     case 54:
     case 55:
     case 56:
-    case 57: unlessMap([&] { SwitchBagByIndex(static_cast<int>(uiAction) - 53); }); break;
-    case 60: unlessMap([&] { SwitchDialog(DIALOG_STATUS); }); break;
-    case 61: unlessMap([&] { SwitchDialog(DIALOG_SKILL); }); break;
-    case 62: unlessMap([&] { SwitchDialog(DIALOG_QUESTLIST); }); break;
+    case 57: gated(bagKind, true, [&] { SwitchBagByIndex(static_cast<int>(uiAction) - 53); }); break;
+    case 60: gated(IsOpenDialog(DIALOG_STATUS) ? 15 : 14, true, [&] { SwitchDialog(DIALOG_STATUS); }); break;
+    case 61: gated(IsOpenDialog(DIALOG_SKILL) ? 12 : 11, true, [&] { SwitchDialog(DIALOG_SKILL); }); break;
+    case 62: gated(20, true, [&] { SwitchDialog(DIALOG_QUESTLIST); }); break;
     case 63:
-        unlessMap([&] {
+        gated(32, true, [&] {
             RWS_WARNING(GetDialog(DIALOG_MINIMAP), "CDialogManager::HandleDialogAction, Not exist minimap gui class");
         });
         break;
-    case 64: SwitchDialog(DIALOG_WORLDMAP); break;
-    case 65: unlessMap([&] { SwitchBag(IsBagOpen() ? 0 : 1); }); break;
-    case 67: unlessMap([&] { SwitchDialog(DIALOG_COMMUNITY); }); break;
-    case 68: unlessMap([&] { SwitchDialog(DIALOG_FRIEND_LIST); }); break;
-    case 69: unlessMap([&] { SwitchDialog(DIALOG_OPTIONWND); }); break;
-    case 70: SwitchDialog(DIALOG_HELPWND); break;
+    case 64: gated(30, false, [&] { SwitchDialog(DIALOG_WORLDMAP); }); break;
+    case 65: gated(bagKind, true, [&] { SwitchBag(IsBagOpen() ? 0 : 1); }); break;
+    case 67: gated(22, true, [&] { SwitchDialog(DIALOG_COMMUNITY); }); break;
+    case 68: gated(28, true, [&] { SwitchDialog(DIALOG_FRIEND_LIST); }); break;
+    case 69: gated(26, true, [&] { SwitchDialog(DIALOG_OPTIONWND); }); break;
+    case 70: gated(33, false, [&] { SwitchDialog(DIALOG_HELPWND); }); break;
     case 71:
-        unlessMap([&] {
+        gated(35, true, [&] {
             Logic_PlayGUISound("System\\SYSTEM_BUTTON_CLICK.wav");
             if (!IsOpenDialog(DIALOG_MAINMENU))
                 if (CQelPLGui* menu = GetDialog(DIALOG_MAINMENU))
@@ -191,7 +236,7 @@ int CDialogManager::HandleDialogAction(unsigned int uiAction)
             SwitchDialog(DIALOG_MAINMENU);
         });
         break;
-    case 72: unlessMap([&] { SwitchDialog(DIALOG_RANKBOARD); }); break;
+    case 72: gated(24, true, [&] { SwitchDialog(DIALOG_RANKBOARD); }); break;
     case 160: CVyrEventGenerator::MapEvent(1, 0); break;
     case 161: CVyrEventGenerator::MapEvent(0, 0); break;
     case 180: ProcessESC(); break;

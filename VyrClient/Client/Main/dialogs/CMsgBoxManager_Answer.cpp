@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/dialogs/VyrNameLogic.h"
+#include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
@@ -27,6 +28,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 
 #include <cwctype>
@@ -217,10 +219,15 @@ bool AnswerGuildOrDojo(std::string_view key, bool ok, const sMsgBoxData* data, c
         else if (!ok)
             EndNpcTalk();
     } else if (key == "DST_DOJO_ASK_ESTABLISHMENT") {
-        if (ok && game)
-            game->SendDojo_CreateReq(AskedNpc(data));
-        else if (!ok)
+        if (!ok) {
             EndNpcTalk();
+        } else if (Logic_GetNPCDataFromSob(AskedNpc(data))) {
+            if (game)
+                game->SendDojo_CreateReq(AskedNpc(data));
+        } else {
+            RWS_WARNING(false, "Not exist NPC table of handle : " << AskedNpc(data));
+            EndNpcTalk();
+        }
     } else if (key == "DST_DOJO_ASK_UPGRAGE_WITH_KOLDA_AND_QUIBO" || key == "DST_DOJO_ASK_UPGRAGE_WITH_KOLDA") {
         const bool withItem = key == "DST_DOJO_ASK_UPGRAGE_WITH_KOLDA_AND_QUIBO";
         if (ok && game)
@@ -441,7 +448,10 @@ void CMsgBoxManager::Answer(const SVyrEventMsgBoxResult& result)
         return;
     }
     if (key == "DST_FREEPVP_CHALLENGE") {
-        if (game)
+        CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+        if (ok && concepts && !concepts->IsEnableAction(E_ACTION_CAN_COMMUNICATION, 0))
+            Logic_WarnningWorldConceptActionMessage(WORLD_PLAY_FREEBATTLE);
+        else if (game)
             game->SendFreeBattleAcceptRes(ok ? 1 : 0);
         return;
     }

@@ -9,6 +9,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharDecorationProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "presentation/QelPLPlayerName.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "gui/CGUIManager.h"
 #include "gui/CPos.h"
@@ -16,6 +19,21 @@
 #include "sound/QelSoundManager.h"
 
 CObjectClickGui::CObjectClickGui(const char* name) : CQelPLGui(name) {}
+
+namespace {
+
+// Where the avatar's name floats: its ground position at the name plate's height.
+RwV3d Anchor(CQelSobAvatar* avatar)
+{
+    RwV3d anchor = avatar->GetPosition();
+    CQelSobProxy* proxy = avatar->GetSobProxy();
+    CQelSobCharDecorationProxy* decoration = proxy ? proxy->GetDecorationProxy() : nullptr;
+    if (CQelPLPlayerName* name = decoration ? decoration->GetPLPlayerName() : nullptr)
+        anchor.y = name->GetPosition().y;
+    return anchor;
+}
+
+} // namespace
 
 bool CObjectClickGui::Create()
 {
@@ -121,7 +139,7 @@ void CObjectClickGui::Update(float elapsedSeconds)
         return;
     }
     CPos screen;
-    if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(avatar->GetPosition(), 0.0f, nullptr, &screen)) {
+    if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(Anchor(avatar), 0.0f, nullptr, &screen)) {
         m_bOnScreen = 0;
         return;
     }

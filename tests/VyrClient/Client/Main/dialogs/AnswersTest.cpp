@@ -26,7 +26,10 @@
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "shared/tables/NPCTable.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "gui/CButton.h"
@@ -226,6 +229,34 @@ TEST_F(AnswersTest, BusVehicleTeleportAndLobbyWaitRowsSendTheirRequests)
     EXPECT_NE(reports.Text().find("byTeleportProposalIndex is INVALID"), std::string::npos);
     Vyr_LinkCharStageState({});
     g_pSLPacketGenerator = kept;
+}
+
+TEST_F(AnswersTest, AConceptThatForbidsTalkAndAMissingDojoNpcHoldBackTheirRequests)
+{
+    dlgtest::AvatarWorld world;
+    CQelWorldConcept concepts;
+    concepts.EnableAction(false);
+    Answer("DST_FREEPVP_CHALLENGE", 1);
+    EXPECT_TRUE(sender.packets.empty());
+    Answer("DST_FREEPVP_CHALLENGE", 0); // a refusal is always sent
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0][2], 0);
+
+    sNPC_TBLDAT record{};
+    CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, 0x21, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(&record);
+    CQelSLEventGenerator::SobMonsterCreate(4, 0x22, {}, {0, 0, 1}, nullptr, nullptr, 0);
+    rwstest::ReportCapture reports;
+    for (std::uint32_t asked : {0x21u, 0x22u}) {
+        sender.packets.clear();
+        world.slGlobal.SetNpcFacingHandle(0x99);
+        sMsgBoxData data;
+        data.hNPCHandle = asked;
+        CVyrEventGenerator::MsgBoxResult(1, "DST_DOJO_ASK_ESTABLISHMENT", &data);
+        EXPECT_EQ(sender.packets.size(), asked == 0x21u ? 1u : 0u) << asked;
+        EXPECT_EQ(world.slGlobal.GetNpcFacingHandle() == 0xFFFFFFFF, asked == 0x22u) << asked;
+    }
+    EXPECT_NE(reports.Text().find("Not exist NPC table of handle : 34"), std::string::npos);
 }
 
 TEST_F(AnswersTest, NpcRowsEndTheTalkAndRefusedDeletesReEnableTheIcon)

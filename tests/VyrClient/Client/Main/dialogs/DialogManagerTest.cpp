@@ -12,7 +12,10 @@
 #include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelCoreApi.h"
 #include "gui/CKey.h"
@@ -467,6 +470,57 @@ TEST_F(DialogManagerTest, EscapeLeavesTheAltarOpenWhileItsRequestIsOnItsWay)
     EXPECT_FALSE(altar->IsShow());
     g_pPacketLocker = kept;
     Manager()->UnRegistDialog(64);
+}
+
+} // namespace
+
+namespace {
+
+// A proxy that remembers the last picking switch.
+class PickingProxy : public CQelSobProxy
+{
+public:
+    void EnablePicking(int on) override { picking = on; }
+    int picking = -1;
+};
+
+TEST_F(DialogManagerTest, TheItemModeGivesBackItsIconAndTheSkillSelectionMakesTheAvatarPickable)
+{
+    dlgtest::AvatarWorld world;
+    auto* proxy = new PickingProxy;
+    world.avatar->SetSobProxy(proxy);
+    CQelSLEventGenerator::ActionSkillSelectMode(true, 55);
+    EXPECT_EQ(proxy->picking, 1);
+    Manager()->OffMode();
+
+    auto created = [&](CQelSobItem& item, std::uint32_t serial, std::uint8_t slot, CQelSob* parent) {
+        SQelEventSobItemCreate create{};
+        create.bySlot = slot;
+        create.pParentSobObj = parent;
+        RWS::CMsg msg;
+        msg.Id = g_EventSobCreate.GetRegisteredMsgs();
+        msg.pData = &create;
+        item.HandleEvents(msg);
+        item.SetSerialID(serial);
+        world.sobs.AddObject(7, &item);
+    };
+    CQelSobItem bag, item;
+    created(bag, 300, 2, nullptr);
+    created(item, 301, 9, &bag);
+    sltest::Recorder icons({&g_EventEnableItemIcon});
+    std::vector<SVyrEventEnableItemIcon> heard;
+    icons.onMessage = [&](RWS::CMsg& msg) { heard.push_back(*static_cast<SVyrEventEnableItemIcon*>(msg.pData)); };
+    Manager()->SetModeItem(301);
+    Manager()->OnMode(CDialogManager::DIALOGMODE_ITEM);
+    Manager()->OffMode();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].uiSlotIdx, 9u);
+    EXPECT_EQ(heard[0].nPlaceIdx, 2);
+    Manager()->OnMode(CDialogManager::DIALOGMODE_ITEM); // the item was given back: no second icon
+    Manager()->OffMode();
+    EXPECT_EQ(heard.size(), 1u);
+    world.sobs.RemoveObject(7, &item);
+    world.sobs.RemoveObject(7, &bag);
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "VyrClient/Client/Main/dialogs/CBackboardGui.h"
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "shared/tables/NPCTable.h"
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CGuiFunctor.h"
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
@@ -359,6 +362,46 @@ TEST_F(SmallDialogsTest, TheWorldCursorFollowsThePickedObjectsClass)
     EXPECT_EQ(cursor->GetCursorState(), CCursorManager::CS_NORMAL);
     sobs.RemoveObject(23, &clickable);
     sobs.RemoveObject(26, &unclickable);
+}
+
+TEST_F(SmallDialogsTest, PlayersAndPetsAreNoEnemiesOutsideAFightAndABusNeedsTheAvatarNear)
+{
+    CCursorManager* cursor = CCursorManager::GetInstance();
+    dlgtest::AvatarWorld world;
+    CQelWorldConcept concepts;
+    sNPC_TBLDAT busRecord{};
+    busRecord.dwFunc_Bit_Flag = 1u << 12;
+    auto npcAt = [&](std::uint32_t serial, RwV3d pos) {
+        CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, serial, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+        static_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(&busRecord);
+        npc->SetPosition(&pos);
+        return npc;
+    };
+    CQelSob* player = CQelSLEventGenerator::SobPlayerCreate(2, 80, {}, {0, 0, 1}, nullptr, nullptr, 0);
+    CQelSob* pet = CQelSLEventGenerator::SobPetCreate(5, 81, {}, {0, 0, 1}, 0, nullptr, nullptr);
+    pet->SetOwnerID(80);
+    struct Case {
+        const char* name;
+        CQelSob* object;
+        CCursorManager::STATE expected;
+    };
+    const RwV3d avatarAt = world.avatar->GetPosition();
+    const Case cases[] = {
+        {"player", player, CCursorManager::CS_NORMAL},
+        {"pet of a player", pet, CCursorManager::CS_NORMAL},
+        {"bus within 20", npcAt(90, {avatarAt.x + 20, avatarAt.y, avatarAt.z}), CCursorManager::CS_BUS_ON},
+        {"bus beyond 20", npcAt(91, {avatarAt.x + 20.5f, avatarAt.y, avatarAt.z}), CCursorManager::CS_BUS_DISABLE},
+    };
+    cursor->SetDesignatedCursor(CCursorManager::CS_INVALID);
+    CQelSob talk;
+    talk.SetClassID(3);
+    for (const Case& c : cases) {
+        sWorldPickInfo_for_Cursor before{1, &talk};
+        cursor->Update(0.1f, &before);
+        sWorldPickInfo_for_Cursor pick{1, c.object};
+        cursor->Update(0.1f, &pick);
+        EXPECT_EQ(cursor->GetCursorState(), c.expected) << c.name;
+    }
 }
 
 } // namespace

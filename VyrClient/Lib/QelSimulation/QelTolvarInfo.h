@@ -1,0 +1,39 @@
+// The server's tournament records as the client keeps them: the
+// tournament's state, the two competitions' states and the avatar's entry.
+#pragma once
+#include <cstdint>
+
+#pragma pack(push, 1)
+struct sTOLVAR_UPDATE_STATE_INFO {
+    std::uint8_t byState;
+    std::uint8_t abyReserved[4];
+    std::int32_t nCountDown; // seconds
+    std::uint16_t wStateTag;
+};
+static_assert(sizeof(sTOLVAR_UPDATE_STATE_INFO) == 11);
+
+struct sTOLVAR_UPDATE_MATCH_STATE_INFO {
+    std::uint8_t byMatchState;
+    std::uint8_t abyReserved[4];
+    std::int32_t nCountDown; // seconds
+};
+static_assert(sizeof(sTOLVAR_UPDATE_MATCH_STATE_INFO) == 9);
+
+struct sTOLVAR_JOIN_INFO {
+    std::uint8_t byJoinKind; // 0 individual, 1 team, 0xFF none
+    std::uint8_t byJoinState;
+    std::uint8_t byJoinResult;
+    std::uint8_t abyRegistration[244]; // the individual or the team entry
+};
+static_assert(sizeof(sTOLVAR_JOIN_INFO) == 247);
+
+// The tournament part of the simulation globals: the latest state notice.
+struct SQelTolvarStateBlock {
+    static constexpr int kCompetitions = 2; // individual, team
+    sTOLVAR_UPDATE_STATE_INFO sStateInfo;
+    sTOLVAR_UPDATE_MATCH_STATE_INFO asMatchStateInfo[kCompetitions];
+    sTOLVAR_JOIN_INFO sJoinInfo;
+    std::uint8_t abyReserved[60];
+};
+static_assert(sizeof(SQelTolvarStateBlock) == 336);
+#pragma pack(pop)
