@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "core/QelCoreApi.h"
 #include "core/QelStage.h"
 #include "core/RwsEventHandler.h"
@@ -96,6 +97,9 @@ protected:
     void SetUp() override
     {
         ::setenv("VYR_SESION_DIR", sessionFolder.Path().c_str(), 1);
+        // Options an earlier test of the program stored (the accepted terms, say) start over.
+        for (int group = 0; group < eQEL_STORAGE_GROUP_NUMS; ++group)
+            GetQelStorageManager()->Reset(static_cast<eQEL_STORAGE_GROUP_TYPE>(group));
         RWS::CEventHandler::Open(0, 0);
         slRegistry.Create();
         clientRegistry.Create();
@@ -107,7 +111,8 @@ protected:
         ASSERT_TRUE(net.Create(nullptr, NetworkEventHander, NetworkLogCallback, 3000, 64));
         global.SetNetwork(&net);
         CLobbyManager::CreateInstance();
-        CLobbyManager::LinkLastServerFarm([]() -> std::uint8_t { return CVyrGlobal::GetInstance()->m_byLastServerFarm; });
+        CLobbyManager::LinkLastServerFarm(
+            []() -> std::uint8_t { return CVyrGlobal::GetInstance()->m_byLastServerFarm; });
         TimerMs() = 1000;
         CEventTimer::SetClock([] { return TimerMs(); });
         CPacketProc::GetInstance()->ActivePop(1);
