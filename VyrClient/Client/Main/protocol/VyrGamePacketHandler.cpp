@@ -567,3 +567,11 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
         manager->SetWaitCharacterInfo(0);
     Vyr_GameStageChangeState(GAME_STAGE_LINK_CHAR_SERVER_CONNECT);
 }
+
+void PacketHandler_GUTolvarStateInfo(void* data, int length)
+{
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    // Dialogs opened later read the tournament state from the kept copy.
+    if (sl && !sl->SetTolvarStateInfo(Bytes(data, length, 0)))
+        RWS_WARNING(false, "Tournament state of " << length << " bytes too short to keep");
+}

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/VyrLobbyPackets.h"
 #include "VyrClient/Client/Main/protocol/VyrLobbySelection.h"
+#include "VyrClient/Client/Main/protocol/VyrWireText.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
@@ -115,6 +116,7 @@ void PacketHandler_CSCharServerListOneRes(void* data, int length)
 
 void PacketHandler_CSCharLoadRes(void* data, int length)
 {
+    Vyr_DeleteNetConnectBox();
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     CLobbyManager* manager = CLobbyManager::GetInstance();
     if (result != kVyrCharSuccess) {
@@ -141,6 +143,7 @@ void PacketHandler_CSCharLoadRes(void* data, int length)
 
 void PacketHandler_CSCharConnectWaitCheckRes(void* data, int)
 {
+    Vyr_DeleteNetConnectBox();
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result == kVyrCharSuccess) {
         CVyrEventGenerator::LobbyEvent(12);
@@ -152,6 +155,50 @@ void PacketHandler_CSCharConnectWaitCheckRes(void* data, int)
     }
     Vyr_ShowResult(result, "CU_CONNECT_WAIT_CHECK_RES");
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+}
+
+void PacketHandler_CSCharConnectWaitCountNfy(void* data, int)
+{
+    const auto ahead = Vyr_Read<std::uint32_t>(data, 2);
+    if (ahead == 0) {
+        Vyr_DeleteNetConnectBox();
+        CVyrEventGenerator::LobbyEvent(12);
+        return;
+    }
+    CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_LOBBY_WAIT_GAME_SERVER_CONNECT", 0, ahead);
+}
+
+void PacketHandler_CSCharConnectWaitCancelRes(void* data, int)
+{
+    Vyr_DeleteNetConnectBox();
+    Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result != kVyrCharSuccess)
+        Vyr_ShowResult(result, "CU_CONNECT_WAIT_CANCEL_RES");
+}
+
+void PacketHandler_CSCharRenameRes(void* data, int)
+{
+    Vyr_DeleteNetConnectBox();
+    Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+    const auto result = Vyr_Read<std::uint16_t>(data, 6);
+    if (result != kVyrCharSuccess) {
+        Vyr_ShowResult(result, "CU_CHARACTER_RENAME_RES");
+        return;
+    }
+    const auto charId = Vyr_Read<std::uint32_t>(data, 2);
+    CLobby* lobby = Vyr_SelectedLobby();
+    CLobbyManager* manager = CLobbyManager::GetInstance();
+    sLOBBY_CHARACTER* character = lobby ? lobby->GetCharacter(charId) : nullptr;
+    if (!character || !manager)
+        return;
+    const std::wstring oldName = Vyr_FromWireText(std::span(
+        reinterpret_cast<const std::uint8_t*>(character->tSummary.awchName), sizeof character->tSummary.awchName));
+    const std::wstring newName = manager->GetPendingRename();
+    CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_LOBBY_COMPLETE_RENAME", 0, oldName, newName);
+    lobby->Rename(charId, newName.c_str());
+    manager->SetPendingRename(L"");
+    CVyrEventGenerator::LobbyEvent(5, 0.0f, charId);
 }
 
 void PacketHandler_CSCharServerFarmInfo(void* data, int length)
@@ -240,6 +287,7 @@ void PacketHandler_CSCharDelNfy(void* data, int length)
 
 void PacketHandler_CSCharSelectRes(void* data, int length)
 {
+    Vyr_DeleteNetConnectBox();
     sCU_CHARACTER_SELECT_RES reply;
     std::memcpy(static_cast<void*>(&reply), data, sizeof reply);
     if (reply.wResultCode != kVyrCharSuccess) {

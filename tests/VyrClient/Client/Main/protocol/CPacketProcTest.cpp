@@ -55,7 +55,7 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(game->SendBody(Body(5002)));
     ASSERT_TRUE(chat->SendBody(Body(7006)));
     ASSERT_TRUE(character->SendBody(Body(3012)));
-    ASSERT_TRUE(login->SendBody(Body(3018)));
+    ASSERT_TRUE(login->SendBody(Body(3019)));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
     // All four may arrive in one pass or over several: each pass keeps the order.
     std::vector<std::uint16_t> got = Opcodes();
@@ -73,26 +73,26 @@ TEST_F(PumpTest, PausedPoppingKeepsTheRestQueuedInOrder)
     ASSERT_TRUE(login);
     // The first packet switches popping off, as the world information does.
     static std::uint16_t pauseAt = 0;
-    pauseAt = 3018;
+    pauseAt = 3019;
     Vyr_SetStubPacketObserver([](std::uint16_t opcode, int length) {
         StubLog::Record(opcode, length);
         if (opcode == pauseAt)
             CPacketProc::GetInstance()->ActivePop(0);
     });
-    ASSERT_TRUE(login->SendBodies({Body(3018), Body(3017), Body(3006)}));
+    ASSERT_TRUE(login->SendBodies({Body(3019), Body(3020), Body(3006)}));
     ASSERT_TRUE(PumpUntil([] { return !StubLog::Got().empty(); }));
     for (int i = 0; i < 50; ++i)
         CPacketProc::GetInstance()->RecvPacketProc();
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3018}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3019}));
 
     // A client-made packet waits too, and is replayed first when popping resumes.
     auto data = Virtual(3007);
     SendVirtual(data);
     EXPECT_EQ(CPacketProc::GetInstance()->GetVirtualPacketCount(), 1u);
     CPacketProc::GetInstance()->ActivePop(1);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3018, 3007}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3019, 3007}));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3018, 3007, 3017, 3006}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3019, 3007, 3020, 3006}));
 }
 
 TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)

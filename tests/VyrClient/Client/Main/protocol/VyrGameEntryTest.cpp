@@ -88,6 +88,25 @@ TEST_F(GameEntryTest, CharacterStateLengthsAreCutToTheBody)
     }
 }
 
+// The tournament state is kept for later dialogs only when the notice holds all of it.
+TEST_F(GameEntryTest, TheTournamentStateIsKeptWhenTheNoticeIsWhole)
+{
+    Bytes notice = Body(5336, 283);
+    notice[7] = 3;      // the tournament's state
+    notice[18 + 9] = 4; // the team competition's state
+    notice[36] = 1;     // a team entry
+    notice[282] = 9;    // the entry's last byte
+    const SQelTolvarStateBlock& kept = *sl.GetTolvarStateBlock();
+    Dispatch(Bytes(notice.begin(), notice.end() - 1));
+    EXPECT_EQ(kept.sStateInfo.byState, 0) << "one byte short";
+    EXPECT_EQ(kept.sJoinInfo.byJoinKind, 0xFF);
+    Dispatch(notice);
+    EXPECT_EQ(kept.sStateInfo.byState, 3);
+    EXPECT_EQ(kept.asMatchStateInfo[1].byMatchState, 4);
+    EXPECT_EQ(kept.sJoinInfo.byJoinKind, 1);
+    EXPECT_EQ(kept.sJoinInfo.abyRegistration[243], 9);
+}
+
 TEST_F(GameEntryTest, ItemAndSkillCountsAreCutToTheRecordsPresent)
 {
     Bytes items = Body(5008, 4 + 5 * 124);
@@ -438,25 +457,40 @@ TEST_F(WorldInfoTest, TheWorldsRuleEntersItsConceptAndReleasesTheObjectSounds)
 }
 
 // The replies that end a wait remove the "connecting" box; the world
-// information only while the character screen waits for it.
+// information only while the character screen waits for it, the queue count
+// only when no one is ahead.
 TEST_F(WorldInfoTest, TheRepliesThatEndAWaitRemoveTheConnectingBox)
 {
     static int removed = 0;
     Vyr_LinkNetConnectBoxDelete([] { ++removed; });
-    const std::uint16_t refused = 501;
-    auto refusedBody = [&](std::uint16_t opcode, std::size_t size) {
+    auto withValue = [](std::uint16_t opcode, std::size_t size, std::size_t at, auto value) {
         Bytes body = Body(opcode, size);
-        std::memcpy(&body[2], &refused, 2);
+        std::memcpy(&body[at], &value, sizeof value);
         return body;
+    };
+    auto refusedBody = [&](std::uint16_t opcode, std::size_t size) {
+        return withValue(opcode, size, 2, std::uint16_t{501});
     };
     const struct {
         Bytes body;
         const char* stage;
         int removes;
     } cases[] = {
-        {refusedBody(5021, 79), "Character", 1}, {WorldInfo(7, 0, 0, {}), "Character", 1},
-        {WorldInfo(7, 0, 0, {}), "Game", 0},     {refusedBody(5048, 21), "Game", 1},
-        {Body(5261, 4), "Character", 1},         {refusedBody(5262, 4), "Character", 1},
+        {refusedBody(5021, 79), "Character", 1},
+        {WorldInfo(7, 0, 0, {}), "Character", 1},
+        {WorldInfo(7, 0, 0, {}), "Game", 0},
+        {refusedBody(5048, 21), "Game", 1},
+        {Body(5261, 4), "Character", 1},
+        {refusedBody(5262, 4), "Character", 1},
+        {refusedBody(3008, 91), "Character", 1},
+        {refusedBody(3010, 4), "Character", 1},
+        {refusedBody(3016, 4), "Character", 1},
+        {withValue(3016, 4, 2, std::uint16_t{229}), "Character", 1},
+        {withValue(3017, 6, 2, std::uint32_t{0}), "Character", 1},
+        {withValue(3017, 6, 2, std::uint32_t{3}), "Character", 0},
+        {refusedBody(3018, 4), "Character", 1},
+        {withValue(3018, 4, 2, std::uint16_t{200}), "Character", 1},
+        {withValue(3022, 8, 6, std::uint16_t{501}), "Character", 1},
     };
     for (const auto& c : cases) {
         removed = 0;

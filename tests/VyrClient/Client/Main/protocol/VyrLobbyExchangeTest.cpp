@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 
 namespace {
 
@@ -222,6 +223,50 @@ TEST_F(LobbyReplyTest, TheWaitCheckReplyGoesOnQueuesOrFails)
         EXPECT_EQ(recorder.Count(g_EventSysMsg), c.alarms);
     }
     Vyr_LinkCharStageState({});
+}
+
+// A rename reply tells the old and the new name and renames the character;
+// one for a character not in the lobby, or a refused one, renames nothing.
+TEST_F(LobbyReplyTest, AnAcceptedRenameTellsBothNamesAndRenamesTheCharacter)
+{
+    sPC_SUMMARY summary;
+    summary.charId = 77;
+    const char16_t oldName[] = u"Raditz";
+    std::memcpy(summary.awchName, oldName, sizeof oldName);
+    ASSERT_TRUE(Lobby()->AddCharacter(&summary));
+    sLOBBY_CHARACTER* character = Lobby()->GetCharacter(77);
+    ASSERT_NE(character, nullptr);
+    const struct {
+        std::uint32_t charId;
+        std::uint16_t result;
+        bool renamed;
+    } cases[] = {{78, 200, false}, {77, 201, false}, {77, 200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.charId << " " << c.result);
+        CLobbyManager::GetInstance()->SetPendingRename(L"Kakarot");
+        sltest::Recorder recorder({&g_EventLobbyMessage, &g_EventFormatSysMsg, &g_EventSysMsg});
+        std::vector<std::uint32_t> renamedIds;
+        std::vector<std::wstring> told;
+        recorder.onMessage = [&](RWS::CMsg& msg) {
+            if (msg.Id == g_EventLobbyMessage && static_cast<const SVyrEventLobbyMessage*>(msg.pData)->byMessage == 5)
+                renamedIds.push_back(static_cast<const SVyrEventLobbyMessage*>(msg.pData)->uiExData);
+            if (msg.Id == g_EventFormatSysMsg)
+                for (const SVyrFormatArg& arg : static_cast<const SQelEventFormatSysMsg*>(msg.pData)->args)
+                    told.push_back(arg.strText);
+        };
+        Bytes body(8, 0);
+        const std::uint16_t opcode = 3022;
+        std::memcpy(&body[0], &opcode, 2);
+        std::memcpy(&body[2], &c.charId, 4);
+        std::memcpy(&body[6], &c.result, 2);
+        Dispatch(body);
+        EXPECT_EQ(recorder.Count(g_EventSysMsg), c.result == 200 ? 0 : 1);
+        EXPECT_EQ(renamedIds, c.renamed ? std::vector<std::uint32_t>{77} : std::vector<std::uint32_t>{});
+        const std::vector<std::wstring> both{L"Raditz", L"Kakarot"};
+        EXPECT_EQ(told, c.renamed ? both : std::vector<std::wstring>{});
+        EXPECT_EQ(CLobbyManager::GetInstance()->GetPendingRename().empty(), c.renamed);
+        EXPECT_EQ(character->tSummary.awchName[0], c.renamed ? u'K' : u'R');
+    }
 }
 
 } // namespace
