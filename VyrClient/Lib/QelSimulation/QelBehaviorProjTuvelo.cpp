@@ -56,7 +56,7 @@ void CQelBehaviorProjTuvelo::Update(float elapsed)
     const float rad = increment * CQelMath::DegToRad;
     const RwV3d turned{flat.x * std::cos(rad) + flat.z * std::sin(rad), 0.0f,
                        -flat.x * std::sin(rad) + flat.z * std::cos(rad)};
-    const RwV3d next{aim.x + turned.x * distance, pos.y + (aim.y - pos.y) * 4.0f * elapsed,
+    const RwV3d next{aim.x + turned.x * distance, aim.y + (aim.y - pos.y) * 4.0f * elapsed,
                      aim.z + turned.z * distance};
     if (m_fTurnAngle >= 180.0f) {
         Place(next);

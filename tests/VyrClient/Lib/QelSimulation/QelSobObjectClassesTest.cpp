@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProjectileAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobQZBSkill.h"
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
@@ -279,6 +280,124 @@ TEST_F(ObjectsTest, TheMultiPieceShotMakesOnePiecePerAnglePair)
         Tick(0.1f);
     EXPECT_EQ(manager.GetSobObject(serial), nullptr) << "every piece arrived";
     EXPECT_EQ(CQelBehaviorProjMultiVorlanex::m_pCQelBehaviorProjMultiVorlanexFreeList, nullptr);
+}
+
+// A presentation with a height, for the kinds that aim by it.
+class TallProxy : public CQelSobProxy
+{
+public:
+    float GetPLEntityHeight() override { return 2.0f; }
+};
+
+TEST_F(ObjectsTest, EachKindFliesItsCurveFrameByFrame)
+{
+    struct {
+        std::int32_t bAngle = 1;
+        float fAngleX = 0.0f;
+        float fAngleY = 30.0f;
+    } angled;
+    struct {
+        RwV3d offset{2, 0, 0};
+        float delay = 1.0f;
+    } zone;
+    struct Point {
+        float time;
+        RwV3d pos;
+    };
+    struct Case {
+        const char* kind;
+        std::uint32_t behavior;
+        float speed;
+        void* extra;
+        bool tallTarget;
+        bool targetSteps; // the target moves to (5, 0, 10) after the launch
+        std::vector<Point> points;
+    };
+    const Case cases[] = {
+        {"ball homes on a moved target",
+         2000,
+         10.0f,
+         nullptr,
+         false,
+         true,
+         {{0.25f, {0.1878f, 0.0263f, 2.4920f}},
+          {0.5f, {0.6279f, 0.0879f, 4.9513f}},
+          {0.75f, {1.3362f, 0.1871f, 7.3457f}},
+          {1.0f, {2.3578f, 0.3301f, 9.6208f}}}},
+        {"beam keeps its launch line", 2001, 4.0f, nullptr, false, true, {{0.5f, {0, 0, 2}}, {1.0f, {0, 0, 4}}}},
+        {"piercing shot launched 30 degrees aside",
+         2002,
+         5.0f,
+         &angled,
+         false,
+         false,
+         {{0.25f, {0.5341f, 0.0203f, 1.2149f}},
+          {0.5f, {0.9770f, 0.0799f, 2.8340f}},
+          {0.75f, {1.2246f, 0.1975f, 4.9421f}},
+          {1.0f, {1.1121f, 0.3987f, 7.6223f}}}},
+        {"zone shot bobs, then strikes",
+         2003,
+         5.0f,
+         &zone,
+         false,
+         false,
+         {{0.25f, {2, 0.1553f, 10}},
+          {0.75f, {2, 0.2925f, 10}},
+          {1.0f, {2, 0.2661f, 10}},
+          {1.25f, {0.7341f, 0.6675f, 10}}}},
+        {"curving shot approaches, then circles",
+         2005,
+         8.0f,
+         nullptr,
+         true,
+         false,
+         {{0.25f, {0, 0.3732f, 1.9649f}},
+          {0.75f, {0, 1.0428f, 5.9083f}},
+          {0.875f, {-4.1073f, 1.5786f, 10}},
+          {1.0f, {0, 1.3107f, 14.1111f}}}},
+        {"stealing shot rises, then strikes",
+         2010,
+         5.0f,
+         nullptr,
+         false,
+         false,
+         {{1.0f, {0, 0.3316f, 0}},
+          {3.0f, {0, 1.6110f, 0}},
+          {3.5f, {0, 2.0601f, 0.3696f}},
+          {4.0f, {0, 2.1491f, 1.3269f}},
+          {5.0f, {0, 1.2310f, 5.2691f}}}},
+    };
+    constexpr float kFrame = 0.125f; // exact in binary: the times add up without drift
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Monster(10, {0, 0, 0});
+        CQelSob* target = Monster(20, {0, 0, 10});
+        if (c.tallTarget) {
+            delete target->GetSobProxy();
+            target->SetSobProxy(new TallProxy);
+        }
+        CQelSobProjectile* shot = Shoot(c.behavior, c.speed, c.extra);
+        ASSERT_NE(shot, nullptr);
+        if (c.targetSteps) {
+            const RwV3d moved{5, 0, 10};
+            target->SetPosition(&moved);
+        }
+        float now = 0.0f;
+        for (const Point& point : c.points) {
+            while (now < point.time) {
+                Tick(kFrame);
+                now += kFrame;
+            }
+            const RwV3d at = shot->GetPosition();
+            EXPECT_NEAR(at.x, point.pos.x, 2e-3f) << "at " << point.time;
+            EXPECT_NEAR(at.y, point.pos.y, 2e-3f) << "at " << point.time;
+            EXPECT_NEAR(at.z, point.pos.z, 2e-3f) << "at " << point.time;
+        }
+        CQelSLEventGenerator::SobDelete(20);
+        CQelSLEventGenerator::SobDelete(10);
+        Tick(kFrame);
+        Tick(kFrame);
+    }
 }
 
 } // namespace
