@@ -150,10 +150,12 @@ TEST_F(PumpTest, ADroppedChatReconnectsWithOneNoticeAndAsksForTheKey)
     ASSERT_TRUE(PumpUntil([&] { return net.GetImp() != nullptr; }));
 
     chat->Close();
-    ASSERT_TRUE(PumpUntil([] { return Vyr_IsChatServerReconnect(); }));
+    // The notices, not the reconnecting flag: on loopback the new connection can
+    // complete within the pump step that saw the old one drop.
+    ASSERT_TRUE(PumpUntil([&] { return !texts.empty(); }));
     auto again = chatPeer.Accept(30000);
     ASSERT_TRUE(again) << "the client connects again at once";
-    ASSERT_TRUE(PumpUntil([] { return !Vyr_IsChatServerReconnect(); }));
+    ASSERT_TRUE(PumpUntil([&] { return texts.size() == 2 && !Vyr_IsChatServerReconnect(); }));
     EXPECT_EQ(connect.sChatCon.byConnected, 1);
     EXPECT_EQ(global.GetChatNetSender()->GetHandle(), connect.sChatCon.hSocket);
     EXPECT_EQ(texts, (std::vector<std::wstring>{L"DST_CHAT_SERVER_DISCONNECT", L"DST_CHAT_SERVER_RECONNECT"}));
