@@ -55,19 +55,9 @@ public:
     CQelFSMCharActAgent* Agent() { return this->GetCharActAgent(); }
 };
 
-class StateTest : public sltest::SLFixture
+class StateTest : public sltest::ObjectsFixture
 {
 protected:
-    void SetUp() override
-    {
-        SLFixture::SetUp();
-        manager.Create();
-    }
-    void TearDown() override
-    {
-        manager.Destroy();
-        SLFixture::TearDown();
-    }
     // Registers an object the test owns for as long as the guard lives.
     struct Registered {
         Registered(CQelSobManager& m, CQelSob& s) : manager(m), sob(s)
@@ -78,8 +68,6 @@ protected:
         CQelSobManager& manager;
         CQelSob& sob;
     };
-
-    CQelSobManager manager;
 };
 
 TEST_F(StateTest, StateIdsDecideBattleCoolingAndIdleTranslation)

@@ -21,25 +21,14 @@ namespace {
 using sltest::Recorder;
 using sltest::ReportCapture;
 
-class LogicTest : public sltest::SLFixture
+class LogicTest : public sltest::ObjectsFixture
 {
 protected:
-    void SetUp() override
-    {
-        SLFixture::SetUp();
-        manager.Create();
-    }
-    void TearDown() override
-    {
-        manager.Destroy();
-        SLFixture::TearDown();
-    }
     CQelSobActor* Monster(std::uint32_t serial, sCHARSTATE* state = nullptr)
     {
         return static_cast<CQelSobActor*>(
             CQelSLEventGenerator::SobMonsterCreate(4, serial, {}, {0, 0, 1}, nullptr, state, 0));
     }
-    CQelSobManager manager;
 };
 
 TEST_F(LogicTest, LifePointsAreHeldToTheirMaximum)

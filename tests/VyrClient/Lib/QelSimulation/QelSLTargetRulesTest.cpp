@@ -28,19 +28,9 @@
 
 namespace {
 
-class TargetRulesTest : public sltest::SLFixture
+class TargetRulesTest : public sltest::ObjectsFixture
 {
 protected:
-    void SetUp() override
-    {
-        SLFixture::SetUp();
-        manager.Create();
-    }
-    void TearDown() override
-    {
-        manager.Destroy();
-        SLFixture::TearDown();
-    }
     CQelSob* Make(std::uint32_t classId, std::uint32_t serial, RwV3d pos = {})
     {
         switch (classId) {
@@ -51,7 +41,6 @@ protected:
         default: return CQelSLEventGenerator::SobMonsterCreate(4, serial, pos, {0, 0, 1}, nullptr, nullptr, 0);
         }
     }
-    CQelSobManager manager;
 };
 
 // A monster with a state layer whose conditions the test sets.

@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsRegisteredMsgs.h"
 #include "tests/core/RwsTestSupport.h"
@@ -35,6 +36,24 @@ protected:
     }
 
     CQelSLEventHandler registry;
+};
+
+// The message framework with an object manager of the test's own.
+class ObjectsFixture : public SLFixture
+{
+protected:
+    void SetUp() override
+    {
+        SLFixture::SetUp();
+        manager.Create();
+    }
+    void TearDown() override
+    {
+        manager.Destroy();
+        SLFixture::TearDown();
+    }
+
+    CQelSobManager manager;
 };
 
 // Keeps a copy of every message it is linked to, in arrival order.
