@@ -421,18 +421,16 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
 void CVyrApplication::LinkConnectingBox(bool link)
 {
     if (!link) {
-        Vyr_LinkStageMsgBox(nullptr, nullptr);
+        Vyr_LinkStageMsgBox(nullptr);
         Vyr_LinkNetConnectBoxDelete(nullptr);
         return;
     }
-    auto remove = [] {
+    Vyr_LinkStageMsgBox(
+        [](const char* key, float seconds) { CAlarmManager::GetInstance()->AlarmMessage(key, 0, nullptr, seconds); });
+    Vyr_LinkNetConnectBoxDelete([] {
         if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())
             boxes->DeleteNetConnectBox();
-    };
-    Vyr_LinkStageMsgBox(
-        [](const char* key, float seconds) { CAlarmManager::GetInstance()->AlarmMessage(key, 0, nullptr, seconds); },
-        remove);
-    Vyr_LinkNetConnectBoxDelete(remove);
+    });
 }
 
 bool CVyrApplication::CreateStagesAndRest()

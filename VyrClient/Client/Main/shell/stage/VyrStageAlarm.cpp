@@ -1,12 +1,12 @@
 // The stages' alarms and connection box.
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 
+#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "core/QelLog.h"
 
 namespace vyrstagealarm_detail {
 void (*g_show)(const char*, float) = nullptr;
-void (*g_remove)() = nullptr;
 } // namespace vyrstagealarm_detail
 
 void Vyr_StageAlarm(const char* key, int table)
@@ -25,12 +25,10 @@ void Vyr_StageConnectingBox(float seconds)
 
 void Vyr_StageDeleteNetConnectBox()
 {
-    if (vyrstagealarm_detail::g_remove)
-        vyrstagealarm_detail::g_remove();
+    Vyr_DeleteNetConnectBox();
 }
 
-void Vyr_LinkStageMsgBox(void (*show)(const char* key, float seconds), void (*remove)())
+void Vyr_LinkStageMsgBox(void (*show)(const char* key, float seconds))
 {
     vyrstagealarm_detail::g_show = show;
-    vyrstagealarm_detail::g_remove = remove;
 }

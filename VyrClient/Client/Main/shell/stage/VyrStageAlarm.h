@@ -9,4 +9,5 @@ void Vyr_StageAlarm(const char* key, int table = 0);
 // "DST_SERVER_CONNECTING" as a box that counts `seconds` down.
 void Vyr_StageConnectingBox(float seconds);
 void Vyr_StageDeleteNetConnectBox();
-void Vyr_LinkStageMsgBox(void (*show)(const char* key, float seconds), void (*remove)());
+// Removal goes through the replies' own link (Vyr_LinkNetConnectBoxDelete).
+void Vyr_LinkStageMsgBox(void (*show)(const char* key, float seconds));
