@@ -3,6 +3,13 @@
 // and lookups come with the character equipment.
 #pragma once
 
+// The character type that indexes per-character-type records (race, gender, class).
+enum eRACE_GENDER_CLASS_TYPE : int {
+    RACE_GENDER_CLASS_TYPE_FIRST = 0,
+    RACE_GENDER_CLASS_TYPE_COUNT = 24,
+    RACE_GENDER_CLASS_TYPE_INVALID = 25,
+};
+
 class CQelDefaultItemTable
 {
 public:

@@ -9,6 +9,7 @@
 #include "tools/guiscript/GuiFontTableWriter.h"
 #include "tools/guiscript/GuiLoginScreens.h"
 #include "tools/guiscript/GuiSetupFiles.h"
+#include "tools/property/CrowdDirectionWriter.h"
 
 #include <filesystem>
 
@@ -113,6 +114,19 @@ bool EscribirLobby(const std::string& carpeta)
            LobbyScriptWriter::WriteCharCreate(carpeta);
 }
 
+// The arena's crowd direction the start loads: one cheering controller.
+bool EscribirDireccionPublico(const fs::path& raiz)
+{
+    using namespace vyr_property;
+    fs::create_directories(raiz / "property");
+    CrowdController cheer;
+    cheer.name = "Crowd_Cheer";
+    cheer.duration = 5.0f;
+    cheer.nodes.push_back({.type = 0, .name = "cheer_effect", .resource = "crowd_cheer"});
+    cheer.nodes.push_back({.type = 1, .name = "cheer_sound", .resource = "system\\crowd_cheer.wav"});
+    return CCrowdDirectionWriter::WriteFile((raiz / "property" / "OskaruDirection.dtf").string(), 1.3f, {cheer});
+}
+
 } // namespace
 
 bool EscribirArranqueDemo(const std::string& carpeta)
@@ -121,7 +135,8 @@ bool EscribirArranqueDemo(const std::string& carpeta)
     fs::create_directories(raiz / "script");
     return vyr_dialogs_tools::UIConfigWriter().Write((raiz / "script" / "UIConfig.xml").string()) &&
            EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
-           vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta);
+           vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) &&
+           EscribirDireccionPublico(raiz);
 }
 
 } // namespace vyr_demo

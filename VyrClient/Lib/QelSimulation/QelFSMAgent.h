@@ -3,6 +3,9 @@
 #pragma once
 
 class CQelSobActor;
+namespace RWS {
+class CMsg;
+}
 
 class CQelFSMAgent
 {
@@ -11,6 +14,7 @@ public:
     virtual ~CQelFSMAgent() = default;
 
     virtual void Destroy() {}
+    virtual void HandleEvents(RWS::CMsg&) {}
 
     CQelSobActor* GetActor() const { return m_pActor; }
 

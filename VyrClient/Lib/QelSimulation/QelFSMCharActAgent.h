@@ -23,6 +23,9 @@ public:
     virtual int IsAttackDisallow() { return m_bAttackDisallow; }
     virtual int IsDie() { return 0; }
 
+    // Answers the state, fighting-mode and air-mode queries for its actor.
+    void HandleEvents(RWS::CMsg& msg) override;
+
     void SetFightingMode(int on) { m_bFightingMode = on; }
     void SetAirMode(int on) { m_bAirMode = on; }
     void SetClickDisable(int on) { m_bClickDisable = on; }

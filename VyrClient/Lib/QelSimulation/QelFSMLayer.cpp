@@ -24,7 +24,11 @@ void CQelFSMLayer::Destroy()
 
 void CQelFSMLayer::Update(float) {}
 
-void CQelFSMLayer::HandleEvents(RWS::CMsg&) {}
+void CQelFSMLayer::HandleEvents(RWS::CMsg& msg)
+{
+    if (m_pAgent)
+        m_pAgent->HandleEvents(msg);
+}
 
 void CQelFSMLayer::SetFSMAgent(std::unique_ptr<CQelFSMAgent> agent)
 {

@@ -459,6 +459,24 @@ struct SQelEventSobHit {
 };
 static_assert(sizeof(SQelEventSobHit) == 304);
 
+// The state queries: the sender clears the answers, the actor's state agent fills them.
+struct SQelEventSobGetState {
+    std::uint32_t hSerialId;
+    std::uint8_t byServerState;
+    std::uint8_t byClientState;
+    const char* pStateName;
+};
+
+struct SQelEventSobGetFightingMode {
+    std::uint32_t hSerialId;
+    std::uint8_t byFightingMode;
+};
+
+struct SQelEventSobGetAirMode {
+    std::uint32_t hSerialId;
+    std::uint8_t byAirMode;
+};
+
 struct SQelEventSobAttackMode {
     std::uint32_t hSerialId;
     std::int32_t bAttackMode;

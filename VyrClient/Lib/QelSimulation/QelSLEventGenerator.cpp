@@ -218,6 +218,11 @@ void CQelSLEventGenerator::GameServerChangeOut()
     SendPointer(g_EventGameServerChangeOut, nullptr);
 }
 
+void CQelSLEventGenerator::CharReady()
+{
+    SendPointer(g_EventCharReady, nullptr);
+}
+
 void CQelSLEventGenerator::GameServerChannelChanged()
 {
     SendPointer(g_EventGameServerChannelChanged, nullptr);
@@ -479,6 +484,29 @@ void CQelSLEventGenerator::SobDeletePostMsg(std::uint32_t serial)
     SQelEventSobDelete payload{serial};
     RWS::CMsg msg(g_EventSobDelete, &payload);
     PostMsg(msg, &payload, sizeof payload, 0.0f);
+}
+
+void CQelSLEventGenerator::SobGetState(std::uint32_t serial, std::uint8_t& serverState, std::uint8_t& clientState,
+                                       char*)
+{
+    SQelEventSobGetState payload{serial, 0, 0, ""};
+    Send(g_EventSobGetState, payload);
+    serverState = payload.byServerState;
+    clientState = payload.byClientState;
+}
+
+void CQelSLEventGenerator::SobGetFightingMode(std::uint32_t serial, std::int32_t& result)
+{
+    SQelEventSobGetFightingMode payload{serial, 0};
+    Send(g_EventSobGetFightingMode, payload);
+    result = payload.byFightingMode;
+}
+
+void CQelSLEventGenerator::SobGetAirMode(std::uint32_t serial, std::int32_t& result)
+{
+    SQelEventSobGetAirMode payload{serial, 0};
+    Send(g_EventSobGetAirMode, payload);
+    result = payload.byAirMode;
 }
 
 void CQelSLEventGenerator::SobSummonPetSpawnSync(std::uint32_t owner, std::uint32_t pet)

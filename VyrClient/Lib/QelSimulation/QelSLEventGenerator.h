@@ -54,6 +54,7 @@ public:
     static void NightEffect(std::int32_t on);
     static void GameServerChannelChanged();
     static void GameServerChangeOut();
+    static void CharReady();
 
     // Creation and deletion.
     static CQelSob* SobAvatarCreate(std::uint32_t classId, std::uint32_t serial, sCHARSTATE* state, std::int32_t flag);
@@ -98,6 +99,10 @@ public:
                                      std::uint8_t type, std::uint32_t tblidx, RwV3d pos, std::uint8_t state);
     static void SobDelete(std::uint32_t serial);
     static void SobDeletePostMsg(std::uint32_t serial);
+    // Queries: the answers stay 0 when no actor of that serial answers; the name is not read.
+    static void SobGetState(std::uint32_t serial, std::uint8_t& serverState, std::uint8_t& clientState, char* name);
+    static void SobGetFightingMode(std::uint32_t serial, std::int32_t& result);
+    static void SobGetAirMode(std::uint32_t serial, std::int32_t& result);
     static void SobSummonPetSpawnSync(std::uint32_t owner, std::uint32_t pet);
 
     // Movement, standing, attack, hit, jump and sit.

@@ -21,6 +21,8 @@
 #include "core/RwsDebugStream.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/PCTable.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/WorldTable.h"
 #include "shared/rules/QelMoveDestination.h"
 
 #include <algorithm>
@@ -832,12 +834,12 @@ std::string& LastGuiSound()
 }
 } // namespace
 
-void Logic_PlayGUISound(const char* file)
+unsigned int Logic_PlayGUISound(const char* file)
 {
     LastGuiSound() = file ? file : "";
     CQelSoundManager* sounds = CQelSoundManager::GetInstance();
     if (!file || !*file || !sounds)
-        return;
+        return INVALID_SOUND_HANDLE;
     sQelSoundPlayParameta request;
     request.hHandle = INVALID_SOUND_HANDLE;
     request.iChannelGroup = CHANNEL_GROUP_UI_SOUND;
@@ -851,6 +853,7 @@ void Logic_PlayGUISound(const char* file)
     request.fMinDistance = 10.0f;
     request.fMaxDistance = 50.0f;
     sounds->Play(&request);
+    return request.hHandle;
 }
 
 const std::string& Logic_GetLastGUISound()
@@ -889,6 +892,15 @@ unsigned char Logic_GetActiveWorldRuleType()
 {
     const sWORLD_INFO* info = Logic_GetActiveWorldInfo();
     return info ? info->byRuleType : 0xFF;
+}
+
+const char* Logic_GetActiveWorldName()
+{
+    const sWORLD_INFO* info = Logic_GetActiveWorldInfo();
+    CTableContainer* tables = API_GetTableContainer();
+    CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
+    const auto* world = info && worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(info->tblidx)) : nullptr;
+    return world ? world->szName : "";
 }
 
 void Logic_CancelNpcFacing()

@@ -169,8 +169,9 @@ sNPC_TBLDAT* Logic_GetNPCDataFromSob(unsigned int handle);
 // True unless a running tutorial locks the keyboard input kind; a refusal is told to the player.
 bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind);
 
-// Plays an interface sound by its path below the sound folder; nothing without a sound manager.
-void Logic_PlayGUISound(const char* file);
+// Plays an interface sound by its path below the sound folder and answers its
+// handle; nothing (the invalid handle) without a sound manager.
+unsigned int Logic_PlayGUISound(const char* file);
 // The file of the last interface sound asked for (empty before any).
 const std::string& Logic_GetLastGUISound();
 // The avatar's name, empty without an avatar.
@@ -185,6 +186,8 @@ struct sWORLD_INFO;
 const sWORLD_INFO* Logic_GetActiveWorldInfo();
 // The active world's rule type; 0xFF without the simulation.
 unsigned char Logic_GetActiveWorldRuleType();
+// The folder name of the active world's table record; empty without one.
+const char* Logic_GetActiveWorldName();
 // Ends facing an NPC: the recorded facing target is forgotten.
 // Applies the server's packed attribute block (`count` attributes in the
 // `length` bytes of `data`) to the avatar, a player or a pet. A block that

@@ -1,6 +1,7 @@
 // The simulation layer's Lua state.
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
 #include "core/RwsDebugStream.h"
 #include "shared/lua/QelLuaState.h"
 
@@ -20,6 +21,8 @@ void SLLua_Setup()
     SLLua_Release();
     g_pLuaState = new CQelLuaState;
     g_pLuaState->LinkErrorHandler(&LuaState_ErrorHandler);
+    g_pLuaState->AddFunction("LuaGlue_DTAddController", &LuaGlue_DTAddController);
+    g_pLuaState->AddFunction("LuaGlue_DTRemoveController", &LuaGlue_DTRemoveController);
 }
 
 void SLLua_Release()
@@ -31,4 +34,10 @@ void SLLua_Release()
 CQelLuaState* GetLuaState()
 {
     return g_pLuaState;
+}
+
+void LuaExec_DirectionStep(const char* text)
+{
+    if (text && g_pLuaState)
+        g_pLuaState->RunString(text);
 }

@@ -9,3 +9,7 @@ void SLLua_Setup();
 void SLLua_Release();
 // The state, null while no simulation is set up.
 CQelLuaState* GetLuaState();
+
+// Runs a direction step's call text (the crowd direction's fixed table);
+// nothing for a null text or without a state.
+void LuaExec_DirectionStep(const char* text);

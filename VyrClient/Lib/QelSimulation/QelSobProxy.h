@@ -4,6 +4,7 @@
 #include "core/RwsMsg.h"
 #include "engine/types/RwV3d.h"
 
+class CQelPLEntity;
 class CQelSob;
 class CQelSobCharDecorationProxy;
 
@@ -28,6 +29,8 @@ public:
     virtual void HandleEvents(RWS::CMsg&) {}
     virtual void AddWorld() {}
     virtual void SetBaseAnimation(unsigned int, float, int) {}
+    // The entity that stands for the object (the sound listener follows the avatar's); none in the base.
+    virtual CQelPLEntity* GetPLMainEntity() { return nullptr; }
     // The presentation's size (nothing drawn: no size).
     virtual float GetPLEntityHeight() { return 0.0f; }
     virtual float GetPLEntityWidth() { return 0.0f; }

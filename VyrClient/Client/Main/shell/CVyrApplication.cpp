@@ -62,6 +62,8 @@
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
+#include "shared/io/QelFileSerializer.h"
 #include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
 #include "core/QelLoadingController.h"
@@ -205,7 +207,6 @@ const std::vector<const char*>& CVyrApplication::MissingCreateSteps()
         "scene manager factory (the GUI bridge stands in for the visual manager)",
         "the global GUI components",
         "LinkCallback_GetNPCJobName",
-        "tournament crowd direction",
         "sound volumes from float 4001",
         "string local converter (755)",
     };
@@ -394,6 +395,8 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
         VyrCreateFail(627);
         return false;
     }
+    if (!LoadCrowdDirection())
+        return false;
     gui::CHtmlDoc::LinkUserTag(&Logic_CallbackHtmlUserTag);
     gui::CHtmlBox_Generic::LinkHtmlLinkTag(&Logic_CallbackHtmlLinkTag);
     if (!CLobbyManager::CreateInstance()) {
@@ -414,6 +417,31 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     LinkConnectingBox(true);
     CTeleportProposalManager::CreateInstance();
     return CreateStagesAndRest();
+}
+
+// No line goes to the failure file for the direction: the assertion says which file.
+bool CVyrApplication::LoadCrowdDirection()
+{
+    static constexpr const char* kFile = ".\\property\\OskaruDirection.dtf";
+    CQelSLQVTCrowdManager* crowd = CQelSLQVTCrowdManager::GetInstance();
+    CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
+    if (!(packs->GetActiveTypeFlags() & (1u << CQelPLResoucePackManager::PACK_PROPERTY))) {
+        if (crowd->Load(kFile))
+            return true;
+        RWS_ASSERT(false, "Can not load scprit file of name : " << kFile);
+        return false;
+    }
+    void* data = nullptr;
+    int size = 0;
+    packs->LoadProperty(kFile, &data, &size);
+    const std::unique_ptr<char[]> bytes(static_cast<char*>(data));
+    if (!bytes) {
+        RWS_ASSERT(false, "Can not load scprit file of name : " << kFile);
+        return false;
+    }
+    CQelFileSerializer serializer(0x100000, 0x100000);
+    serializer.In(bytes.get(), size);
+    return crowd->Load(serializer);
 }
 
 // The stages and the replies below the dialogs show and remove the "connecting"
@@ -707,6 +735,7 @@ void CVyrApplication::Destroy()
         m_pEventHandler = nullptr;
     }
     CLobbyManager::DestoryInstance();
+    CQelSLQVTCrowdManager::DeleteInstance();
     API_SLTerminate();
 #if VYR_HAY_MOTOR
     cvyrapplication_detail::LinkGameCamera(false);

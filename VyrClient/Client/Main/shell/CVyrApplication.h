@@ -64,6 +64,7 @@ public:
 private:
     bool CreateGlobalAndCore(int width, int height);
     bool CreateStagesAndRest();
+    bool LoadCrowdDirection();
     static void LinkConnectingBox(bool link);
     void UpdateClientInfo();
     void LinkLifecycleServices();

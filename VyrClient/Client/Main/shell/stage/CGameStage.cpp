@@ -38,8 +38,16 @@
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"
 #include "gui/CInputBox.h"
+#include "VyrClient/Lib/QelSimulation/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "port/basics/QelFile.h"
+#include "port/basics/VyrFindFile.h"
+#include "presentation/QelPLGlobal.h"
+#include "presentation/QelPLResoucePackManager.h"
 #include "presentation/QelPLSceneManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLWorldEntity.h"
+#include "presentation/QelWorldParam.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
 #include "sound/QelSoundManager.h"
@@ -49,7 +57,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <string>
+
+#if VYR_HAY_MOTOR
+#include "engine/RpWorldObject.h"
+#include "engine/RwFrame.h"
+#endif
 
 // The rules' state names; their header's state record clashes with the simulation's own.
 const char* QelGetCharStateString(std::uint8_t state);
@@ -79,20 +94,24 @@ CQelSobActor* Actor(CQelSob* sob)
     return dynamic_cast<CQelSobActor*>(sob);
 }
 
-void PrintState(int line, const char* who, const CQelSobActor* actor)
+void PrintStates(int line, const char* who, std::uint8_t server, int client)
 {
     CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
-    const std::uint8_t server = actor->GetServerFullState()->byStateID;
     const char* serverName = QelGetCharStateString(server);
     if (!serverName) {
         print->Format(line, "%s Server State : (%d, NONE)", who, int(server));
         return;
     }
-    const CQelFSMStateBase* current = actor->GetCurrentState();
-    const int client = current ? static_cast<int>(current->GetStateId()) : -1;
     const char* clientName = client >= 0 ? QelGetCharStateString(static_cast<std::uint8_t>(client)) : nullptr;
     print->Format(line, "%s Server State : (%d, %s), %s Client State : (%d, %s)", who, int(server), serverName, who,
                   client, clientName ? clientName : "NONE");
+}
+
+void PrintState(int line, const char* who, const CQelSobActor* actor)
+{
+    const CQelFSMStateBase* current = actor->GetCurrentState();
+    PrintStates(line, who, actor->GetServerFullState()->byStateID,
+                current ? static_cast<int>(current->GetStateId()) : -1);
 }
 
 void EnableCameraUpdateData(int enable)
@@ -105,6 +124,53 @@ void ResetCamera()
 {
     if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
         camera->ResetCamera();
+}
+
+// The main camera joins and leaves the engine world the terrain made; the
+// frames' automatic update is off while the world is rebuilt.
+void AddCameraToWorld(bool add)
+{
+#if VYR_HAY_MOTOR
+    if (!CQelPLGlobal::m_pRpWorld || !CQelPLGlobal::m_RwCamera)
+        return;
+    if (add)
+        RpWorldAddCamera(CQelPLGlobal::m_pRpWorld, CQelPLGlobal::m_RwCamera);
+    else
+        RpWorldRemoveCamera(CQelPLGlobal::m_pRpWorld, CQelPLGlobal::m_RwCamera);
+#else
+    (void)add;
+#endif
+}
+
+void SetFrameAutoUpdate(bool on)
+{
+#if VYR_HAY_MOTOR
+    RwFrameListSetAutoUpdate(on ? 1 : 0);
+#else
+    (void)on;
+#endif
+}
+
+constexpr const char* kWorldVersion = "1.4";
+
+// The world header from the terrain pack when one holds it, else the loose file.
+void LoadWorldHeader(const std::string& header)
+{
+    _SPackResFileData entry;
+    FILE* file = nullptr;
+    if (CQelPLResoucePackManager::GetInstance()->LoadTerrain(header.c_str(), &entry)) {
+        file = qel_fopen(entry.strPath.c_str(), "rb");
+        if (file && std::fseek(file, static_cast<long>(entry.uiOffset), SEEK_SET) != 0) {
+            std::fclose(file);
+            file = nullptr;
+        }
+    } else {
+        file = qel_fopen(("." + header).c_str(), "rb");
+    }
+    if (!file)
+        return;
+    LoadFileWorldState(&g_sQelWorldParam, file);
+    std::fclose(file);
 }
 
 } // namespace cgamestage_detail
@@ -176,6 +242,7 @@ void CGameStage::PreMutiThreadLoading()
     LinkMsg(g_EventEndterWorld, nullptr, kPriority);
     LinkMsg(g_EventLoading, nullptr, kPriority);
     m_bLinked = true;
+    cgamestage_detail::SetFrameAutoUpdate(false);
     m_pLoadingScene = std::make_unique<CGameLoadingScene>();
     if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bFirstEntry)
         m_pLoadingScene->SetFirstEnterMode(1);
@@ -188,6 +255,8 @@ void CGameStage::MutiThreadLoading()
 {
     // On the loading thread: the world and the client triggers join here.
     CreateGuiGroup();
+    // No avatar yet: the position held by the simulation global.
+    CreateWorld(GetUpdateWorldPosition());
     if (m_pfnLoadingWork)
         m_pfnLoadingWork();
     // Its result is not needed: a trigger system that did not load stays inert.
@@ -228,10 +297,14 @@ void CGameStage::ResetGui()
 void CGameStage::PostMutiThreadLoading()
 {
     m_pLoadingThread.reset();
+    cgamestage_detail::SetFrameAutoUpdate(true);
+    cgamestage_detail::AddCameraToWorld(true);
     if (CQelSobManager* sobs = CQelSobManager::GetInstance())
         sobs->SetActive(1);
     CQelPostEffectCamera::SetPostEffectFilters(
         GetQelStorageManager()->GetBoolData(cgamestage_detail::kPostEffectOption) ? 1 : 0);
+    if (m_pWorldEntity)
+        m_pWorldEntity->Update(0.01f);
     LinkMsg(g_EventGameServerConnect, "SVyrGameServerConnect", cgamestage_detail::kPriority);
     m_bGameServerLinked = true;
     SDL_Log("VYR carga: hilo terminado");
@@ -288,6 +361,8 @@ void CGameStage::Destroy()
     API_SLReset();
     API_SLResourceTerminate();
     CMapItem::DestroyCamera();
+    cgamestage_detail::AddCameraToWorld(false);
+    DeleteWorldEntity();
     DestroyGuiGroup();
     gui::UnLinkGuiInputBoxFocus();
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
@@ -355,6 +430,8 @@ void CGameStage::EventProcUpdateTick(float elapsed)
         UpdateGameEnterLoading(elapsed);
     else if (m_iLoadingMode == LOADING_TELEPORT)
         UpdateGameTeleportLoading(elapsed);
+    else if (m_pWorldEntity)
+        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
     UpdateSoundListener();
     if (!m_pAvatar)
         return;
@@ -371,9 +448,12 @@ void CGameStage::UpdateSoundListener()
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     if (!scene)
         return;
-    // The avatar's main presentation entity becomes the listener once the avatar proxy has one;
-    // until then there is none to hear from, in play or not.
-    scene->SetSoundListener(nullptr);
+    const CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance();
+    CQelSobProxy* proxy = m_pAvatar ? m_pAvatar->GetSobProxy() : nullptr;
+    if (proxy && m_iLoadingMode == LOADING_PLAY && !(cinematic && cinematic->IsRunning()))
+        scene->SetSoundListener(proxy->GetPLMainEntity());
+    else
+        scene->SetSoundListener(nullptr);
 }
 
 void CGameStage::UpdateDebugDisplay(float)
@@ -392,12 +472,22 @@ void CGameStage::UpdateDebugDisplay(float)
     print->Format(m_hDebugPrint[4], "Avatar Move Speed : (%f)", Logic_GetFrontRunSpeed(avatar));
     print->Format(m_hDebugPrint[5], "Avatar Attck Speed : (%f)", Logic_GetAttackAnimSpeed(avatar));
     cgamestage_detail::PrintState(m_hDebugPrint[6], "Avatar", avatar);
-    // The field and sector lines (8 and 9) join with the terrain world entity.
+    UpdateDebugWorld(pos);
     if (CQelSobManager* sobs = CQelSobManager::GetInstance()) {
         print->Format(m_hDebugPrint[10], "Player Count : (%u)", unsigned(sobs->GetSobObjectCount(2)));
         print->Format(m_hDebugPrint[11], "Monster Count : (%u)", unsigned(sobs->GetSobObjectCount(4)));
     }
     UpdateDebugTarget(avatar);
+}
+
+void CGameStage::UpdateDebugWorld(const RwV3d& pos)
+{
+    CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
+    RwV3d origin{};
+    const int field = m_pWorldEntity ? m_pWorldEntity->GetWorldFieldIdx(pos, origin) : -1;
+    const int sector = m_pWorldEntity ? WorldParam_SectorIndex(g_sQelWorldParam, pos.x, pos.z) : -1;
+    print->Format(m_hDebugPrint[7], "Field Idx : (%d)", field);
+    print->Format(m_hDebugPrint[8], "Sector Idx : (%d)", sector);
 }
 
 void CGameStage::UpdateDebugTarget(const CQelSob* avatar)
@@ -418,9 +508,14 @@ void CGameStage::UpdateDebugTarget(const CQelSob* avatar)
     print->Format(m_hDebugPrint[13], "Target Dir : (%3.3f, %3.3f, %3.3f)", d.x, d.y, d.z);
     print->Format(m_hDebugPrint[14], "Target Move Speed : %f", Logic_GetFrontRunSpeed(target));
     print->Format(m_hDebugPrint[15], "Target Attack Speed : %f", Logic_GetAttackAnimSpeed(target));
-    cgamestage_detail::PrintState(m_hDebugPrint[16], "Target", target);
-    print->Format(m_hDebugPrint[17], "Target FightingMode : (%d)", target->IsFightingMode());
-    print->Format(m_hDebugPrint[18], "Target Air Mode : (%d)", target->IsAirMode());
+    std::uint8_t server = 0, client = 0;
+    CQelSLEventGenerator::SobGetState(handle, server, client, nullptr);
+    cgamestage_detail::PrintStates(m_hDebugPrint[16], "Target", server, client);
+    std::int32_t fighting = 0, air = 0;
+    CQelSLEventGenerator::SobGetFightingMode(handle, fighting);
+    CQelSLEventGenerator::SobGetAirMode(handle, air);
+    print->Format(m_hDebugPrint[17], "Target FightingMode : (%d)", fighting);
+    print->Format(m_hDebugPrint[18], "Target Air Mode : (%d)", air);
 }
 
 void CGameStage::UpdateGameEnterLoading(float elapsed)
@@ -445,16 +540,23 @@ void CGameStage::UpdateGameEnterLoading(float elapsed)
 
 void CGameStage::UpdateGameEnterLoadingSchedulingWorld(float)
 {
+    if (m_pWorldEntity)
+        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
     if (m_pLoadingThread)
         return;
-    // Without the terrain world layer the world is ready and the load schedule empty at once.
-    m_bWorldReady = 1;
+    // Without a scene manager there is no terrain to wait for: the world is ready at once.
+    if (!m_bWorldReady) {
+        m_bWorldReady = !m_pWorldEntity || m_pWorldEntity->GetWorldReady();
+        if (!m_bWorldReady)
+            return;
+    }
     if (m_bLoadSchedulingPending) {
         m_bLoadSchedulingPending = 0;
         if (!m_bAvatarCreated)
             AvatarCreate();
         SendReadyNotices(true);
         CPacketProc::GetInstance()->ActivePop(1);
+        CQelSLEventGenerator::CharReady();
     }
     if (m_bAvatarCreated && !m_bEntered && AvatarReady()) {
         if (m_pLoadingScene)
@@ -586,14 +688,77 @@ void CGameStage::UpdateGameTeleportLoading(float elapsed)
 
 void CGameStage::UpdateTeleportLoadingReadyScene()
 {
-    // A world change rebuilds the terrain world here once it exists; a move only places the avatar.
-    if (m_bWorldChanged)
-        CQelSLEventGenerator::CreateWorld(0);
-    PlaceAvatarAtDestination();
-    cgamestage_detail::ResetCamera();
-    if (m_bWorldChanged)
-        CQelSLEventGenerator::CreateWorld(1);
+    if (m_bWorldChanged) {
+        ChangeWorld();
+    } else {
+        PlaceAvatarAtDestination();
+        cgamestage_detail::ResetCamera();
+        if (m_pWorldEntity) {
+            const RwV3d destination = m_pAvatar ? m_pAvatar->GetPosition() : GetUpdateWorldPosition();
+            m_pWorldEntity->SetPortalPosition(destination, 1);
+            m_pWorldEntity->SetPlayerPosition(destination);
+            m_pWorldEntity->Update(0.01f);
+        }
+    }
     m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_TELEPORT);
+    if (m_pWorldEntity)
+        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
+}
+
+void CGameStage::ChangeWorld()
+{
+    cgamestage_detail::SetFrameAutoUpdate(false);
+    cgamestage_detail::AddCameraToWorld(false);
+    CQelSLEventGenerator::CreateWorld(0);
+    DeleteWorldEntity();
+    PlaceAvatarAtDestination();
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    const _SAvatarInfo* info = sl ? sl->GetAvatarInfo() : nullptr;
+    const RwV3d destination = info ? RwV3d{info->vCurLoc[0], info->vCurLoc[1], info->vCurLoc[2]} : RwV3d{0, 0, 0};
+    CreateWorld(destination);
+    cgamestage_detail::ResetCamera();
+    cgamestage_detail::AddCameraToWorld(true);
+    CQelSLEventGenerator::CreateWorld(1);
+    cgamestage_detail::SetFrameAutoUpdate(true);
+    if (m_pWorldEntity) {
+        m_pWorldEntity->SetPlayerPosition(destination);
+        m_pWorldEntity->Update(0.01f);
+    }
+}
+
+void CGameStage::CreateWorld(const RwV3d& pos)
+{
+    char cwd[256] = {};
+    VyrGetCurrentDirectory(sizeof cwd, cwd);
+    const std::string name = Logic_GetActiveWorldName();
+    const std::string here(cwd);
+    std::snprintf(g_sQelWorldParam.CurWorkingFolderName, sizeof g_sQelWorldParam.CurWorkingFolderName, "%s", cwd);
+    std::snprintf(g_sQelWorldParam.CurDefaultTexPath, sizeof g_sQelWorldParam.CurDefaultTexPath, "%s",
+                  (here + "\\texture\\verav\\").c_str());
+    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, sizeof g_sQelWorldParam.WorldProjectFolderName, "%s",
+                  (here + "\\world\\" + name).c_str());
+    cgamestage_detail::LoadWorldHeader("\\world\\" + name + "\\#######.gwp");
+    if (std::strcmp(g_sQelWorldParam.WorldVer, cgamestage_detail::kWorldVersion) != 0)
+        RWS_ASSERT(false, "invalid world resource version. world(" << g_sQelWorldParam.WorldProjectFolderName
+                                                                    << ") support_version("
+                                                                    << cgamestage_detail::kWorldVersion
+                                                                    << ") resource_version("
+                                                                    << g_sQelWorldParam.WorldVer << ")");
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!scene)
+        return;
+    m_pWorldEntity = dynamic_cast<CQelPLWorldEntity*>(scene->CreateEntity(PLENTITY_WORLD, "QelWorld", nullptr));
+    if (m_pWorldEntity)
+        m_pWorldEntity->CreateWorld(pos);
+}
+
+void CGameStage::DeleteWorldEntity()
+{
+    if (!m_pWorldEntity)
+        return;
+    if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+        scene->DeleteEntity(m_pWorldEntity);
+    m_pWorldEntity = nullptr;
 }
 
 void CGameStage::PlaceAvatarAtDestination()
@@ -615,7 +780,13 @@ void CGameStage::PlaceAvatarAtDestination()
 
 void CGameStage::UpdateTeleportLoadingTeleportScene()
 {
-    m_bWorldReady = 1;
+    if (m_pWorldEntity)
+        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
+    if (!m_bWorldReady) {
+        m_bWorldReady = !m_pWorldEntity || m_pWorldEntity->GetWorldReady();
+        if (!m_bWorldReady)
+            return;
+    }
     if (!m_bLoadSchedulingPending)
         return;
     m_bLoadSchedulingPending = 0;
@@ -625,6 +796,7 @@ void CGameStage::UpdateTeleportLoadingTeleportScene()
         AvatarReCreate();
     m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_LOAD_END);
     CPacketProc::GetInstance()->ActivePop(1);
+    CQelSLEventGenerator::CharReady();
 }
 
 void CGameStage::UpdateTeleportLoadingLoadEndScene()

@@ -17,6 +17,7 @@ class CGameGuiGroup;
 class CGameLoadingThread;
 class CGameLoadingScene;
 class CGameStageState;
+class CQelPLWorldEntity;
 class CQelSob;
 class CVyrTSCMain;
 
@@ -42,6 +43,7 @@ public:
     bool IsWorldChangePending() const { return m_bWorldChangePending; }
     CGameGuiGroup* GetGuiGroup() const { return m_pGuiGroup.get(); }
     CVyrTSCMain* GetTSCMain() const { return m_pTSCMain.get(); }
+    CQelPLWorldEntity* GetWorldEntity() const { return m_pWorldEntity; }
     const CAvatarController& GetAvatarController() const { return m_AvatarController; }
     // The handle of debug print line n (0-18), -1 when not taken.
     int GetDebugPrint(int n) const { return n >= 0 && n < kDebugPrints ? m_hDebugPrint[n] : -1; }
@@ -54,6 +56,9 @@ public:
     void MutiThreadLoading();
     void PostMutiThreadLoading();
     void LoadingEndProc();
+    // The world header of the active world into the world record, then the
+    // terrain world entity around `pos` (none without a scene manager).
+    void CreateWorld(const RwV3d& pos);
     void AvatarCreate();
     void AvatarReCreate();
     void EventProcEnterWorld();
@@ -86,6 +91,9 @@ private:
     void PlaceAvatarAtDestination();
 
     void UpdateDebugTarget(const CQelSob* avatar);
+    void UpdateDebugWorld(const RwV3d& pos);
+    void DeleteWorldEntity();
+    void ChangeWorld();
     void CreateAvatarObject();
     void CreateGuiGroup();
     void DestroyGuiGroup();
@@ -101,6 +109,8 @@ private:
     std::unique_ptr<CGameLoadingScene> m_pLoadingScene;
     std::unique_ptr<CGameTeleportScene> m_pTeleportScene;
     CQelSob* m_pAvatar = nullptr;
+    // Made and deleted through the scene manager.
+    CQelPLWorldEntity* m_pWorldEntity = nullptr;
     bool m_bAvatarCreated = false;
     std::int32_t m_iLoadingMode = LOADING_GAME_ENTER;
     std::int32_t m_bLoadSchedulingPending = 1;

@@ -17,7 +17,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "presentation/LinkItemTrasformList.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "core/QelCoreApi.h"
 #include "presentation/QelPLApiHelpers.h"
@@ -146,9 +148,20 @@ CLobbyStage::CLobbyStage(const char* name) : CQelStage(name) {}
 
 CLobbyStage::~CLobbyStage() = default;
 
+int CLobbyStage::KeyboardDownHandler(unsigned long keyData)
+{
+    constexpr std::uint32_t kF5 = 116;
+    const auto* key = reinterpret_cast<const SKeyData*>(keyData);
+    if (key && key->uiChar == kF5 && key->uiRepCount == 1)
+        CLinkItemTrasformList::GetInstance()->Refresh();
+    return 1;
+}
+
 bool CLobbyStage::Create()
 {
     using clobbystage_detail::kPriority;
+    if (CInputHandler* input = CInputHandler::GetInstance(); input && Logic_IsDevUser() && !m_hKeyDown)
+        m_hKeyDown = input->LinkKeyDown(this, &CLobbyStage::KeyboardDownHandler);
     if (CLobbyManager* manager = CLobbyManager::GetInstance())
         manager->CleanUp_Deleted_Character();
     clobbystage_detail::FixSelectedCharacter();
@@ -184,6 +197,11 @@ bool CLobbyStage::Create()
 void CLobbyStage::Destroy()
 {
     CQelPostEffectCamera::SetPostEffectFilters(0);
+    if (m_hKeyDown) {
+        if (CInputHandler* input = CInputHandler::GetInstance())
+            input->UnLinkKeyDown(m_hKeyDown);
+        m_hKeyDown = nullptr;
+    }
     DestroyAvatar();
     DestroyBackGroundStage();
     if (m_bLinked) {

@@ -58,6 +58,8 @@ public:
     void TeleportStage();
     const RwV3d& GetLastTeleportPosition() const { return m_vLastTeleportPos; }
     CQelSob* GetAvatar() const { return m_pAvatar; }
+    // Developer users: F5 (first press) reloads the linked-item transforms; always 1.
+    int KeyboardDownHandler(unsigned long keyData);
 
 private:
     struct SCameraSegment {
@@ -98,4 +100,5 @@ private:
     float m_fTurnSpeed = 20.0f;
     std::unique_ptr<IStageGuiGroup> m_pGuiGroup;
     bool m_bLinked = false;
+    void* m_hKeyDown = nullptr;
 };

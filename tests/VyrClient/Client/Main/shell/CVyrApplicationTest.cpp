@@ -40,8 +40,12 @@
 #undef STB_IMAGE_IMPLEMENTATION
 #endif
 
+#include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
+#include "tests/core/RwsTestSupport.h"
+
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cwchar>
 #include <filesystem>
@@ -125,6 +129,12 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         EXPECT_NE(CMoviePlayer::GetInstance(), nullptr);
         EXPECT_NE(CVYRAddinManager::GetInstance(), nullptr);
         EXPECT_NE(CTeleportProposalManager::GetInstance(), nullptr);
+        // The arena's crowd direction from the demo data.
+        ASSERT_NE(CQelSLQVTCrowdManager::m_pInstance, nullptr);
+        EXPECT_NE(CQelSLQVTCrowdManager::m_pInstance->FindController("Crowd_Cheer"), nullptr);
+        EXPECT_EQ(std::find(CVyrApplication::MissingCreateSteps().begin(), CVyrApplication::MissingCreateSteps().end(),
+                            std::string_view("tournament crowd direction")),
+                  CVyrApplication::MissingCreateSteps().end());
 #if VYR_HAY_MOTOR
         // The scene is drawn through the post-effect camera, the presentation's active camera.
         ASSERT_NE(CQelPostEffectCamera::GetInstance(), nullptr);
@@ -169,9 +179,41 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         EXPECT_EQ(CTeleportProposalManager::GetInstance(), nullptr);
         EXPECT_EQ(CQelPostEffectCamera::GetInstance(), nullptr);
         EXPECT_EQ(CQelPLGlobal::m_RwCamera, nullptr);
+        EXPECT_EQ(CQelSLQVTCrowdManager::m_pInstance, nullptr);
     }
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
     SDL_Quit();
+}
+
+// Without the crowd direction file (or with one cut short) the start stops
+// after the simulation, with the file's name and no line in the failure file.
+TEST_F(InFolder, AMissingOrCutDirectionFileStopsTheStart)
+{
+    for (bool cut : {false, true}) {
+        SCOPED_TRACE(cut);
+        const fs::path file = fs::path("property") / "OskaruDirection.dtf";
+        if (cut)
+            fs::resize_file(file, fs::file_size(file) - 3);
+        else
+            fs::rename(file, "kept.dtf");
+        ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+        {
+#if VYR_HAY_MOTOR
+            RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
+            rwstest::ReportCapture reports;
+            CVyrApplication app;
+            EXPECT_FALSE(app.Create(nullptr, 50, 50, 1024, 768, false));
+            EXPECT_NE(reports.Text().find("Can not load scprit file of name : .\\property\\OskaruDirection.dtf"),
+                      std::string::npos);
+            EXPECT_FALSE(fs::exists("create_fail.txt"));
+            EXPECT_EQ(CStageManager::GetInstance(), nullptr) << "nothing after the direction was made";
+            app.Destroy();
+        }
+        SDL_Quit();
+        if (!cut)
+            fs::rename("kept.dtf", file);
+    }
 }
 
 #if VYR_HAY_MOTOR
