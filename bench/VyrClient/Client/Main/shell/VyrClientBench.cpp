@@ -57,6 +57,7 @@ void StartToFirstFrame(benchmark::State& state)
     ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
     ::setenv("SDL_VIDEO_DRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
+    ::setenv("FMODSHIM_OUTPUT", "null", 0);
     SDL_SetLogPriorities(SDL_LOG_PRIORITY_ERROR);
     char arg0[] = "vyrclient";
     char* argv[] = {arg0, nullptr};
