@@ -23,6 +23,14 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/VyrTSCMain.h"
 #include "core/QelCharsetPrint.h"
+#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/QelPLWorldEntity.h"
+#include "presentation/QelWorldParam.h"
+#include "tests/core/RwsTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tools/terrain/WorldHeaderWriter.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <algorithm>
@@ -367,6 +375,46 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
     EXPECT_FALSE(MovilVentanas_Creadas());
     EXPECT_EQ(CQelPostEffectCamera::GetPostEffectFilters(), 0);
     EXPECT_FALSE(CQelCharsetPrint::GetInstance()->IsValid(static_cast<unsigned>(line)));
+}
+
+} // namespace
+
+namespace {
+
+// With a scene manager the loading thread reads the world header and builds
+// the terrain world entity; the field and sector lines follow the avatar.
+TEST_F(GameStageLoading, TheLoadingBuildsTheTerrainWorldFromItsHeader)
+{
+    TempFolder here{"vyr_stage_world_"};
+    // No world table here: the active world's name is empty.
+    sQelWorldParam header = vyr::tools::WorldHeaderWriter::Outdoor(16);
+    ASSERT_TRUE(vyr::tools::WorldHeaderWriter::Write("world/#######.gwp", header));
+    g_sQelWorldParam = sQelWorldParam{};
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    rwstest::ReportCapture reports;
+    GameStageGate::Open() = true;
+    global.m_bDevDisplay = 1;
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    ASSERT_NE(game->GetWorldEntity(), nullptr);
+    EXPECT_NE(game->GetWorldEntity()->GetFieldManager(), nullptr);
+    EXPECT_STREQ(g_sQelWorldParam.WorldVer, "1.4");
+    EXPECT_EQ(g_sQelWorldParam.WorldFieldNum, header.WorldFieldNum);
+    EXPECT_EQ(reports.Text().find("invalid world resource version"), std::string::npos);
+    EXPECT_NE(std::string(g_sQelWorldParam.CurDefaultTexPath).find("\\texture\\verav\\"), std::string::npos);
+
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    EXPECT_EQ(Active(), nullptr);
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    scene.Destroy();
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
+    g_sQelWorldParam = sQelWorldParam{};
 }
 
 } // namespace
