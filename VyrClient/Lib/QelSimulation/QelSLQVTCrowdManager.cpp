@@ -296,20 +296,25 @@ void CQelSLQVTCrowdManager::HandleEvents(RWS::CMsg& msg)
     }
 }
 
-int LuaGlue_DTAddController(lua_State*)
+namespace {
+
+// The script's one argument, the controller's name; nothing without one.
+int CallWithName(void (CQelSLQVTCrowdManager::*operation)(const std::string&))
 {
     CQelLuaState* lua = GetLuaState();
-    const char* name = lua ? lua->GetStringArgument(1, nullptr) : nullptr;
-    if (name)
-        CQelSLQVTCrowdManager::GetInstance()->AddPlayController(name);
+    if (const char* name = lua ? lua->GetStringArgument(1, nullptr) : nullptr)
+        (CQelSLQVTCrowdManager::GetInstance()->*operation)(name);
     return 0;
+}
+
+} // namespace
+
+int LuaGlue_DTAddController(lua_State*)
+{
+    return CallWithName(&CQelSLQVTCrowdManager::AddPlayController);
 }
 
 int LuaGlue_DTRemoveController(lua_State*)
 {
-    CQelLuaState* lua = GetLuaState();
-    const char* name = lua ? lua->GetStringArgument(1, nullptr) : nullptr;
-    if (name)
-        CQelSLQVTCrowdManager::GetInstance()->RemovePlayController(name);
-    return 0;
+    return CallWithName(&CQelSLQVTCrowdManager::RemovePlayController);
 }

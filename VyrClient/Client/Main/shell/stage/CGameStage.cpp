@@ -363,6 +363,8 @@ void CGameStage::Destroy()
     CMapItem::DestroyCamera();
     cgamestage_detail::AddCameraToWorld(false);
     DeleteWorldEntity();
+    // A stage left during its loading never switched the frames' update back on.
+    cgamestage_detail::SetFrameAutoUpdate(true);
     DestroyGuiGroup();
     gui::UnLinkGuiInputBoxFocus();
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
