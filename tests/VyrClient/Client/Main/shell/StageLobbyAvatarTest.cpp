@@ -10,6 +10,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "presentation/LinkItemTrasformList.h"
 #include "presentation/QelPLResoucePackManager.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/demo/TablasDemo.h"
@@ -18,6 +20,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -200,3 +203,33 @@ TEST_F(LobbyAvatar, AShownCharacterWearsItsSummaryEquipmentAndItsOwnUniformWitho
     EXPECT_TRUE(lobby->HasBackGround());
     EXPECT_EQ(Fovs(), (std::vector<float>{60.0f, 60.0f}));
 }
+
+namespace {
+
+// F5 (first press only) reads the linked-item transform file again.
+TEST(LobbyStageKeys, F5ReloadsTheLinkedItemTransforms)
+{
+    TempFolder here{"vyr_lobby_f5_"};
+    std::filesystem::create_directories("script");
+    const auto write = [](const char* prefix) {
+        std::ofstream("script/LinkItemTrasformList.xml")
+            << "<ITEM_TRANSFORM><LINK_MESH_PREFIX TYPE=\"" << prefix
+            << "\"><DATA TYPE=\"x\" CHAR_TYPE=\"HUMAN_ADULT_MALE_FIGHTER\" SCL_X=\"1\" SCL_Y=\"1\" SCL_Z=\"1\" "
+               "ROT_X=\"0\" POS_X=\"0\" POS_Y=\"2\" POS_Z=\"0\"/></LINK_MESH_PREFIX></ITEM_TRANSFORM>";
+    };
+    write("A_OLD");
+    CLinkItemTrasformList* list = CLinkItemTrasformList::GetInstance();
+    list->Refresh();
+    write("A_NEW");
+    CLobbyStage stage("CharSelect");
+    std::string name = "A_NEW";
+    SKeyData repeat{116, 2}, other{115, 1}, f5{116, 1};
+    EXPECT_EQ(stage.KeyboardDownHandler(reinterpret_cast<unsigned long>(&repeat)), 1);
+    EXPECT_EQ(stage.KeyboardDownHandler(reinterpret_cast<unsigned long>(&other)), 1);
+    EXPECT_EQ(list->Get(name, RACE_GENDER_CLASS_TYPE_FIRST), nullptr);
+    EXPECT_EQ(stage.KeyboardDownHandler(reinterpret_cast<unsigned long>(&f5)), 1);
+    ASSERT_NE(list->Get(name, RACE_GENDER_CLASS_TYPE_FIRST), nullptr);
+    EXPECT_FLOAT_EQ(list->Get(name, RACE_GENDER_CLASS_TYPE_FIRST)->POS_Y, 2.0f);
+}
+
+} // namespace
