@@ -40,6 +40,7 @@
 #include "gui/CInputBox.h"
 #include "presentation/QelPLSceneManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
+#include "shared/rules/VyrCharState.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
 #include "sound/QelSoundManager.h"
@@ -50,9 +51,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-
-// The rules' state names; their header's state record clashes with the simulation's own.
-const char* QelGetCharStateString(std::uint8_t state);
 
 namespace cgamestage_detail {
 
