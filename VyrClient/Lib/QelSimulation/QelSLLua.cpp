@@ -32,3 +32,7 @@ CQelLuaState* GetLuaState()
 {
     return g_pLuaState;
 }
+
+void LuaExec_SobCreate(CQelSob*) {}
+
+void LuaExec_SobDestroy(CQelSob*) {}

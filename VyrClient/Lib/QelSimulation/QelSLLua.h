@@ -3,9 +3,15 @@
 #pragma once
 
 class CQelLuaState;
+class CQelSob;
 
 // Replaces any state with a new one whose errors go to the log.
 void SLLua_Setup();
 void SLLua_Release();
 // The state, null while no simulation is set up.
 CQelLuaState* GetLuaState();
+
+// An object finished its creation, an object is destroyed: the script keeps
+// no hook for either, so nothing runs.
+void LuaExec_SobCreate(CQelSob* sob);
+void LuaExec_SobDestroy(CQelSob* sob);

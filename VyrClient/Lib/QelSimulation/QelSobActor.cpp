@@ -5,12 +5,14 @@
 #include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMUtil.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobInfluence.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "presentation/QelPLEvent.h"
 
 #include <algorithm>
 
@@ -23,14 +25,18 @@ QEL_DEFINE_FREELIST(CQelSobPet)
 namespace {
 constexpr std::uint32_t kSyncStatusClass = 15;
 
-// The messages every actor's proxy must see.
+// The messages every actor's proxy must see as they are.
 RWS::CEventId* const kProxyEvents[] = {
-    &g_EventSobTargetSelect,  &g_EventSobAttackSelect,     &g_EventSobTargetSelectRelease, &g_EventSobAttackMarkRelease,
-    &g_EventSobGotFocus,      &g_EventSobLostFocus,        &g_EventShareTargetSelect,      &g_EventShareTargetRelease,
-    &g_EventOskaruMarking,    &g_EventSobEventTitleEffect, &g_EventSobTargetMarkSelect,    &g_EventSobTargetMarkRelease,
-    &g_EventTransform,        &g_EventMobTransform,        &g_EventTransformCandy,         &g_EventSobSkillAction,
-    &g_EventSobSkillActioned, &g_EventCinematicScale,
+    &g_EventSobAttackMarkRelease, &g_EventSobGotFocus,         &g_EventSobLostFocus,        &g_EventShareTargetSelect,
+    &g_EventShareTargetRelease,   &g_EventOskaruMarking,       &g_EventSobEventTitleEffect, &g_EventSobTargetMarkSelect,
+    &g_EventSobTargetMarkRelease, &g_EventTransform,           &g_EventMobTransform,        &g_EventTransformCandy,
+    &g_EventSobSkillAction,       &g_EventSobSkillActioned,    &g_EventAnimHit,             &g_EventCinematicScale,
 };
+
+std::uint32_t PayloadSerial(const RWS::CMsg& msg)
+{
+    return msg.pData ? static_cast<const SQelEventSobSerial*>(msg.pData)->hSerialId : 0xFFFFFFFF;
+}
 } // namespace
 
 void CQelSobActor::ToProxy(RWS::CMsg& msg)
@@ -72,10 +78,37 @@ int CQelSobActor::Create()
     MakeInfluence();
     if (!CQelSob::Create())
         return 0;
+    auto map = [this](RWS::CEventId& id, Handler handler) {
+        if (id.GetRegisteredMsgs())
+            m_mapEventFunc[id.GetRegisteredMsgs()] = handler;
+    };
     for (RWS::CEventId* id : kProxyEvents)
-        if (id->GetRegisteredMsgs())
-            m_mapEventFunc[id->GetRegisteredMsgs()] = &CQelSobActor::ToProxy;
+        map(*id, &CQelSobActor::ToProxy);
+    map(g_EventSobTargetSelect, &CQelSobActor::SobTargetSelectEventHandler);
+    map(g_EventSobAttackSelect, &CQelSobActor::SobTargetSelectEventHandler);
+    map(g_EventSobTargetSelectRelease, &CQelSobActor::SobTargetSelectReleaseEventHandler);
     return 1;
+}
+
+// An actor without a presentation has no mark to report.
+void CQelSobActor::SobTargetSelectEventHandler(RWS::CMsg& msg)
+{
+    if (!m_pSobProxy)
+        return;
+    m_pSobProxy->HandleEvents(msg);
+    if ((m_uiFlags & SLFLAG_TARGET_NOTIFY) && PayloadSerial(msg) == m_hSerialId)
+        CQelSLEventGenerator::SobTargetUpdate(m_hSerialId, 1);
+}
+
+// A release names the released object, not necessarily this one: every
+// reporting actor's mark goes.
+void CQelSobActor::SobTargetSelectReleaseEventHandler(RWS::CMsg& msg)
+{
+    if (!m_pSobProxy)
+        return;
+    m_pSobProxy->HandleEvents(msg);
+    if (m_uiFlags & SLFLAG_TARGET_NOTIFY)
+        CQelSLEventGenerator::SobTargetUpdate(m_hSerialId, 0);
 }
 
 void CQelSobActor::MakeInfluence()
@@ -207,7 +240,7 @@ int CQelSobActor::IsDie()
     return agent ? agent->IsDie() : 0;
 }
 
-void* CQelSobActor::GetBehaviorData()
+CQelBeCharData* CQelSobActor::GetBehaviorData()
 {
     return nullptr;
 }
