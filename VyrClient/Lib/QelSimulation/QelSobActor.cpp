@@ -1,9 +1,11 @@
 // Actors, feeling actors, the influence and the server's other characters.
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 
+#include "VyrClient/Lib/QelSimulation/QelBuffContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMUtil.h"
+#include "VyrClient/Lib/QelSimulation/QelPetBuffer.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
@@ -32,6 +34,26 @@ RWS::CEventId* const kProxyEvents[] = {
     &g_EventSobTargetMarkRelease, &g_EventTransform,           &g_EventMobTransform,        &g_EventTransformCandy,
     &g_EventSobSkillAction,       &g_EventSobSkillActioned,    &g_EventAnimHit,             &g_EventCinematicScale,
 };
+
+// Buff messages go to the buff container only.
+bool IsBuffMessage(const RWS::CMsg& msg)
+{
+    for (RWS::CEventId* id : {&g_EventSobBuffAdd, &g_EventSobBuffDrop, &g_EventSobBuffRefreshAll,
+                              &g_EventSobBuffActivate, &g_EventSobBuffAutoRecover})
+        if (msg.Id == *id)
+            return true;
+    return false;
+}
+
+// Messages that change a living actor's looks reach its presentation first.
+bool IsLooksMessage(const RWS::CMsg& msg)
+{
+    for (RWS::CEventId* id : {&g_EventSobFainting, &g_EventSobEquipChange, &g_EventSubWeaponActive,
+                              &g_EventSubWeaponDeActive, &g_EventAnimPostEffect, &g_EventAnimColorChange})
+        if (msg.Id == *id)
+            return true;
+    return false;
+}
 
 std::uint32_t PayloadSerial(const RWS::CMsg& msg)
 {
@@ -260,11 +282,71 @@ void CQelSobActor::SetFinialHurtSerialId(std::uint32_t serial)
 
 void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id == nullptr) {
+        CQelSobActor::HandleEvents(msg);
+        return;
+    }
+    if (IsBuffMessage(msg)) {
+        if (m_pBuffContainer)
+            m_pBuffContainer->HandleEvents(msg);
+        return;
+    }
+    if (IsLooksMessage(msg))
+        ToProxy(msg);
     // Characters carry the server's state in their creation payload.
-    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 4)
+    if (msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 4)
         if (const sCHARSTATE* state = static_cast<SQelEventSobCharacterCreate*>(msg.pData)->pCharState)
             SetServerFullState(*state);
     CQelSobActor::HandleEvents(msg);
+}
+
+bool CQelSobFeelingActor::MakeBuffsAndPets()
+{
+    m_pBuffContainer = new CQelBuffContainer;
+    m_pBuffContainer->SetObj(this);
+    const bool buffs = m_pBuffContainer->Create();
+    m_pPetBuffer = new CQelPetBuffer;
+    const bool pets = m_pPetBuffer->Create();
+    return buffs && pets;
+}
+
+void CQelSobFeelingActor::DropBuffsAndPets()
+{
+    if (m_pBuffContainer) {
+        m_pBuffContainer->Destroy();
+        delete m_pBuffContainer;
+        m_pBuffContainer = nullptr;
+    }
+    if (m_pPetBuffer) {
+        m_pPetBuffer->Destroy();
+        delete m_pPetBuffer;
+        m_pPetBuffer = nullptr;
+    }
+}
+
+int CQelSobFeelingActor::Create()
+{
+    if (!MakeBuffsAndPets())
+        return 0;
+    return CQelSobActor::Create();
+}
+
+void CQelSobFeelingActor::Destroy()
+{
+    DropBuffsAndPets();
+    CQelSobActor::Destroy();
+}
+
+void CQelSobFeelingActor::ServerChangeOut()
+{
+    DropBuffsAndPets();
+    CQelSobActor::ServerChangeOut();
+}
+
+void CQelSobFeelingActor::ServerChangeIn()
+{
+    MakeBuffsAndPets();
+    CQelSobActor::ServerChangeIn();
 }
 
 void CQelSobFeelingActor::SetPosition(const RwV3d* pos)
