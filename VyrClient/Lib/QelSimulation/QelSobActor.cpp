@@ -35,6 +35,17 @@ RWS::CEventId* const kProxyEvents[] = {
     &g_EventSobSkillAction,       &g_EventSobSkillActioned,    &g_EventAnimHit,             &g_EventCinematicScale,
 };
 
+// An owned part of an actor: destroyed, deleted and forgotten.
+template <typename T>
+void DestroyAndDelete(T*& part)
+{
+    if (!part)
+        return;
+    part->Destroy();
+    delete part;
+    part = nullptr;
+}
+
 // Buff messages go to the buff container only.
 bool IsBuffMessage(const RWS::CMsg& msg)
 {
@@ -153,11 +164,7 @@ void CQelSobActor::DropInfluence()
 void CQelSobActor::Destroy()
 {
     DropInfluence();
-    if (m_pFSMLayer) {
-        m_pFSMLayer->Destroy();
-        delete m_pFSMLayer;
-        m_pFSMLayer = nullptr;
-    }
+    DestroyAndDelete(m_pFSMLayer);
     CQelSob::Destroy();
 }
 
@@ -312,16 +319,8 @@ bool CQelSobFeelingActor::MakeBuffsAndPets()
 
 void CQelSobFeelingActor::DropBuffsAndPets()
 {
-    if (m_pBuffContainer) {
-        m_pBuffContainer->Destroy();
-        delete m_pBuffContainer;
-        m_pBuffContainer = nullptr;
-    }
-    if (m_pPetBuffer) {
-        m_pPetBuffer->Destroy();
-        delete m_pPetBuffer;
-        m_pPetBuffer = nullptr;
-    }
+    DestroyAndDelete(m_pBuffContainer);
+    DestroyAndDelete(m_pPetBuffer);
 }
 
 int CQelSobFeelingActor::Create()
