@@ -348,11 +348,14 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
         EXPECT_GE(game->GetDebugPrint(n), 0) << n;
 
     // Developer command 0 builds the dialogs anew; other commands do nothing.
+    // (The new group may take the freed group's address, so only command 1
+    // can be told by the pointer.)
     const CGameGuiGroup* before = game->GetGuiGroup();
     for (std::int32_t command : {1, 0}) {
         RWS::CMsg msg(g_EventDebug_for_Developer, &command);
         RWS::_SendMsg(msg);
-        EXPECT_EQ(game->GetGuiGroup() == before, command != 0) << command;
+        if (command != 0)
+            EXPECT_EQ(game->GetGuiGroup(), before);
     }
     ASSERT_NE(game->GetGuiGroup(), nullptr);
     EXPECT_TRUE(game->GetGuiGroup()->IsCreated());
