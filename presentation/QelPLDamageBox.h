@@ -1,10 +1,12 @@
 // CQelPLDamageBox: a damage number. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// what the scene manager needs of it, and the digit pictures all numbers share.
 #pragma once
 
 #include "presentation/QelPLEntity.h"
 #include <cstddef>
 #include "presentation/QelPLEntityFreeList.h"
+
+struct RwTexture;
 
 class CQelPLDamageBox : public CQelPLEntity
 {
@@ -36,6 +38,14 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+
+    // The digit pictures every number shares, loaded once for the game.
+    static constexpr int kPictureKinds = 4; // damage and recovery, of players and of the rest
+    static constexpr int kDigits = 10;
+    static void CreateResource();
+    static void DestroyResource();
+    // Index kind x 10 + digit; a picture that could not be loaded is null.
+    static RwTexture* m_ppTexture[kPictureKinds * kDigits];
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;

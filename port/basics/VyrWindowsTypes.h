@@ -3,6 +3,7 @@
 // richer interfaces (Direct3D, the XML DOM, audio) belong to their subsystems.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ---- integer and pointer types (Windows sizes: DWORD and LONG are 32-bit)
@@ -79,6 +80,18 @@ constexpr bool FAILED(HRESULT hr)
 {
     return hr < 0;
 }
+
+// ---- the memory figures the system reports
+struct MEMORYSTATUS {
+    DWORD dwLength;
+    DWORD dwMemoryLoad;
+    std::size_t dwTotalPhys;
+    std::size_t dwAvailPhys;
+    std::size_t dwTotalPageFile;
+    std::size_t dwAvailPageFile;
+    std::size_t dwTotalVirtual;
+    std::size_t dwAvailVirtual;
+};
 
 // ---- geometry records
 struct POINT {

@@ -22,15 +22,26 @@ enum eASPECTSTATE : std::uint8_t {
 };
 
 #pragma pack(push, 1)
-// The state record as the server sends it: a common part, then a detail whose
-// layout depends on the state id.
-struct sCHARSTATE {
+// The common part of a state record.
+struct sCHARSTATE_BASE {
     std::uint8_t byStateID;
-    std::uint8_t abyBase0[4];
-    std::uint64_t qwConditionFlag;
-    std::uint8_t abyBase1[37];
+    std::uint32_t dwStateTime;
+    std::uint64_t qwCharCondition;
+    std::uint8_t sAspectState[9];
+    std::uint16_t wMode; // bit 0 fighting mode
+    std::uint8_t abyReserved[2];
+    float vCurLoc[3];
+    float vCurDir[3];
     std::uint8_t byAirState;
-    std::uint8_t abyDetail[kCharStateMaxBytes - kCharStateCommonBytes];
+};
+static_assert(sizeof(sCHARSTATE_BASE) == kCharStateCommonBytes);
+
+// The state record as the server sends it: the common part, then a detail
+// whose layout depends on the state id, with room for the longest detail.
+struct sCHARSTATE {
+    static constexpr std::size_t kDetailRoom = kCharStateMaxBytes - kCharStateCommonBytes;
+    sCHARSTATE_BASE sCharStateBase;
+    std::uint8_t abyCharStateDetail[kDetailRoom];
 };
 #pragma pack(pop)
 static_assert(sizeof(sCHARSTATE) == kCharStateMaxBytes);

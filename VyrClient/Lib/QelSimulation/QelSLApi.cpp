@@ -11,14 +11,19 @@
 #include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelTriggerSyncManager.h"
 #include "VyrClient/Lib/QelSimulation/QelVirtualNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/VyrTSCMain.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/QelPLDamageBox.h"
+#include "presentation/QelPLHelpers.h"
 #include "shared/xml/QelXMLDoc.h"
 #include "shared/tables/TableContainer.h"
 
@@ -43,6 +48,8 @@ CQelWorldConcept* g_pWorldConcept = nullptr;
 CQelClock* g_pGameClock = nullptr;
 CQelDTCinematicManager* g_pDTCinematicManager = nullptr;
 SDevMasterInfo* g_pDevMasterInfo = nullptr;
+CInputActionMap* g_pActionMap = nullptr;
+MEMORYSTATUS g_memStaus{};
 
 unsigned int g_uiSystemMouseClickInterval = 0;
 float g_fCurMouseClickInterval = 0.0f;
@@ -104,6 +111,19 @@ void DestroySessionHook()
         g_sessionHook.pfnDestroy();
 }
 
+void CreateActionMap()
+{
+    if (g_sessionHook.pfnCreateActionMap)
+        g_pActionMap = g_sessionHook.pfnCreateActionMap();
+}
+
+void DestroyActionMap()
+{
+    if (g_pActionMap && g_sessionHook.pfnDestroyActionMap)
+        g_sessionHook.pfnDestroyActionMap(g_pActionMap);
+    g_pActionMap = nullptr;
+}
+
 // The per-session objects, in the order of the start. The start stops at the
 // first that fails (and gives 0); a reset goes on.
 int CreateSessionObjects(bool checked)
@@ -113,6 +133,7 @@ int CreateSessionObjects(bool checked)
     if (failed(g_pTriggerSyncManager->Create()))
         return 0;
     g_pPacketLocker = new CQelPacketLockManager;
+    CreateActionMap();
     g_pSobMgr = new CQelSobManager;
     if (failed(g_pSobMgr->Create()))
         return 0;
@@ -146,6 +167,7 @@ void DestroySessionObjects()
     SLLua_Release();
     DestroyAndNull(g_pFSMLookAtManager);
     DestroyAndNull(g_pSobMgr);
+    DestroyActionMap();
     DeleteAndNull(g_pPacketLocker);
     DestroyAndNull(g_pTriggerSyncManager);
 }
@@ -223,6 +245,8 @@ void API_LinkSLSessionHook(const SQelSLSessionHook& hook)
 
 int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int loadDirect)
 {
+    g_memStaus = MEMORYSTATUS{};
+    Logic_CalcLimitMemory(g_memStaus.dwTotalPhys);
     g_pSLEventHander = new CQelSLEventHandler;
     g_pSLEventHander->Create();
     if (!CreateTableContainer(tableLoadMethod)) {
@@ -237,7 +261,10 @@ int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod
     g_pNetSender = virtualNet ? new CQelVirtualNetSender : new CQelNetSender;
     g_pSLPacketGenerator = new CQelSLPacketGenerator(g_pNetSender);
     g_pCamera = camera;
-    return CreateSessionObjects(true);
+    const int created = CreateSessionObjects(true);
+    if (created)
+        LinkCallback_GetDogiColorIndex(&Logic_GetSobPlayerDogiColor);
+    return created;
 }
 
 int API_SLReset()
@@ -264,10 +291,14 @@ void API_SLTerminate()
 
 int API_SLResourceInit()
 {
+    CQelPLDamageBox::CreateResource();
     return 1;
 }
 
-void API_SLResourceTerminate() {}
+void API_SLResourceTerminate()
+{
+    CQelPLDamageBox::DestroyResource();
+}
 
 CTableContainer* API_GetTableContainer()
 {
@@ -297,6 +328,15 @@ CQelClock* API_GetGameClock()
 CQelDTContainer* API_GetDTContainter()
 {
     return g_pDTContainer;
+}
+
+CVyrTSCQAgency* API_GetQuestAgency()
+{
+    CQelSobAvatar* avatar = g_pSLGlobal ? g_pSLGlobal->GetSobAvatar() : nullptr;
+    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    if (!avatar || !triggers || !triggers->IsCreated())
+        return nullptr;
+    return avatar->GetQuestAgency();
 }
 
 void API_InitDoubleClickInterval()

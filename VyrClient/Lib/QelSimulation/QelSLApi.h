@@ -2,9 +2,12 @@
 // their accessors, the developer options and the double-click interval.
 #pragma once
 
+#include "port/basics/VyrWindowsTypes.h"
+
 #include <cstdint>
 #include <string_view>
 
+class CInputActionMap;
 class CQelCamera;
 class CQelClock;
 class CQelDTContainer;
@@ -12,6 +15,7 @@ class CQelNetSender;
 class CQelPacketLockManager;
 class CQelSLPacketGenerator;
 class CTableContainer;
+class CVyrTSCQAgency;
 
 // The developer-options record of devmaster.xml.
 struct SDevMasterInfo {
@@ -35,12 +39,15 @@ void API_SetSLDevMasterCode(std::string_view code);
 int API_LoadSLDevMasterInformation(const char* path = "devmaster.xml");
 SDevMasterInfo* API_GetSLDevMasterInformation();
 
-// What a game session holds beyond the simulation (the music mood manager):
-// made by API_SLInit, made anew by API_SLReset and gone with API_SLTerminate.
-// The layer above links it at start, since this layer cannot include it.
+// What a game session holds beyond the simulation (the music mood manager
+// and the input action map): made by API_SLInit, made anew by API_SLReset and
+// gone with API_SLTerminate. The layer above links it at start, since this
+// layer cannot include it. The action map is made and ended at its own step.
 struct SQelSLSessionHook {
     void (*pfnCreate)() = nullptr;
     void (*pfnDestroy)() = nullptr;
+    CInputActionMap* (*pfnCreateActionMap)() = nullptr;
+    void (*pfnDestroyActionMap)(CInputActionMap*) = nullptr;
 };
 void API_LinkSLSessionHook(const SQelSLSessionHook& hook);
 
@@ -57,11 +64,17 @@ CQelSLPacketGenerator* API_GetSLPacketGenerator();
 CQelPacketLockManager* API_GetSLPacketLockManager();
 CQelClock* API_GetGameClock();
 CQelDTContainer* API_GetDTContainter();
+// The avatar's quest agency; null without an avatar or while the client
+// trigger system is not created.
+CVyrTSCQAgency* API_GetQuestAgency();
 
 int CreateTableContainer(unsigned char loadMethod);
 
 void API_InitDoubleClickInterval();
 void API_SetDoubleClickInterval(float interval);
 void API_DestroyDoubleClickInterval();
+extern CInputActionMap* g_pActionMap;
+// The memory figures the start reads its limit from; all zero here.
+extern MEMORYSTATUS g_memStaus;
 extern unsigned int g_uiSystemMouseClickInterval;
 extern float g_fCurMouseClickInterval;

@@ -2,6 +2,8 @@
 // enters the world: byte-packed little-endian records, kept in their wire
 // layout. Every count beside an array has the array's room as its limit.
 #pragma once
+#include "shared/rules/VyrCharState.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -57,28 +59,6 @@ struct sPC_PROFILE {
 static_assert(sizeof(sPC_PROFILE) == 417);
 static_assert(offsetof(sPC_PROFILE, byFace) == 44);
 static_assert(offsetof(sPC_PROFILE, bIsGameMaster) == 398);
-
-// The character state: a 51-byte common part and a detail part whose length
-// depends on the state.
-struct sCHARSTATE_BASE {
-    std::uint8_t byStateID;
-    std::uint32_t dwStateTime;
-    std::uint64_t qwCharCondition;
-    std::uint8_t sAspectState[9];
-    std::uint16_t wMode; // bit 0 fighting mode
-    std::uint8_t abyReserved[2];
-    float vCurLoc[3];
-    float vCurDir[3];
-    std::uint8_t byAirState;
-};
-static_assert(sizeof(sCHARSTATE_BASE) == 51);
-
-struct sCHARSTATE {
-    static constexpr std::size_t kDetailRoom = 922;
-    sCHARSTATE_BASE sCharStateBase;
-    std::uint8_t abyCharStateDetail[kDetailRoom];
-};
-static_assert(sizeof(sCHARSTATE) == 51 + 922);
 
 #pragma pack(pop)
 

@@ -4,6 +4,7 @@
 // pinned below so that a change of layout cannot slip by.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/QelShortcutData.h"
+#include "VyrClient/Lib/QelSimulation/QelTolvarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "engine/types/RwV3d.h"
 #include "shared/text/SVyrFormatArg.h"
@@ -570,3 +571,29 @@ struct SQelEventDialogMove {
 struct SQelEventTLDisableDialogMoveOption {
     std::int32_t bDisable;
 };
+
+// An actor that reports its own selection: its serial and whether it is now
+// selected. The message registers this structure under its format name.
+struct SQelEventSobTargetChanged {
+    std::uint32_t hSerialId;
+    std::int32_t bShow;
+};
+static_assert(sizeof(SQelEventSobTargetChanged) == 8);
+
+// Action points and their maximum, in thousandths of a point.
+struct SQelEventSetAp {
+    std::int32_t iAp;
+    std::int32_t iMaxAp;
+};
+
+// The tournament state the game server sends at world entry.
+struct SQelEventTolvarStateInfoNfy {
+    std::uint16_t wStateTag;
+    std::uint32_t dwValue;
+    sTOLVAR_UPDATE_STATE_INFO sStateInfo;
+    sTOLVAR_UPDATE_MATCH_STATE_INFO asMatchStateInfo[SQelTolvarStateBlock::kCompetitions];
+    sTOLVAR_JOIN_INFO sJoinInfo;
+};
+static_assert(offsetof(SQelEventTolvarStateInfoNfy, sStateInfo) == 8);
+static_assert(offsetof(SQelEventTolvarStateInfoNfy, asMatchStateInfo) == 19);
+static_assert(offsetof(SQelEventTolvarStateInfoNfy, sJoinInfo) == 37);

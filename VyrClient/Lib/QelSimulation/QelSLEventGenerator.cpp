@@ -704,6 +704,27 @@ void CQelSLEventGenerator::SobUpdate(std::uint32_t serial, std::uint32_t updateT
     Send(g_EventSobInfoUpdate, payload);
 }
 
+void CQelSLEventGenerator::SobSetAp(std::int32_t ap, std::int32_t maxAp)
+{
+    SQelEventSetAp payload{ap, maxAp};
+    Send(g_EventSetAp, payload);
+}
+
+void CQelSLEventGenerator::SobTargetUpdate(std::uint32_t serial, std::int32_t show)
+{
+    SQelEventSobTargetChanged payload{serial, show};
+    Send(g_EventSobTargetInfoUpdate, payload);
+}
+
+void CQelSLEventGenerator::TolvarStateInfoNfy(
+    std::uint16_t stateTag, std::uint32_t value, const sTOLVAR_UPDATE_STATE_INFO& state,
+    std::span<const sTOLVAR_UPDATE_MATCH_STATE_INFO, SQelTolvarStateBlock::kCompetitions> matches,
+    const sTOLVAR_JOIN_INFO& join)
+{
+    SQelEventTolvarStateInfoNfy payload{stateTag, value, state, {matches[0], matches[1]}, join};
+    Send(g_EventTolvarStateInfoNfy, payload);
+}
+
 void CQelSLEventGenerator::ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2)
 {
     SQelEventActionMapClientNotify payload{type, param1, param2};

@@ -142,9 +142,17 @@ public:
     static void SobTriggerObjCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx,
                                        std::uint8_t kind);
     static void SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value);
+    static void SobSetAp(std::int32_t ap, std::int32_t maxAp);
+    static void SobTargetUpdate(std::uint32_t serial, std::int32_t show);
     static void SobSkillInfoText(const wchar_t* text, std::uint32_t color, std::uint8_t kind);
     static void QZBRPStock();
     static void ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2);
+
+    // Tournament.
+    static void TolvarStateInfoNfy(std::uint16_t stateTag, std::uint32_t value,
+                                   const sTOLVAR_UPDATE_STATE_INFO& state,
+                                   std::span<const sTOLVAR_UPDATE_MATCH_STATE_INFO, SQelTolvarStateBlock::kCompetitions> matches,
+                                   const sTOLVAR_JOIN_INFO& join);
 
     // Dialog moving: 0 default positions, 1 moving allowed, 2 moving off.
     static void DialogEvent(std::int32_t kind);

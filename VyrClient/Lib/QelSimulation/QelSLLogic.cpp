@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "sound/QelSoundManager.h"
 
+#include "VyrClient/Lib/QelSimulation/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraNpcController.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
@@ -16,10 +17,17 @@
 #include "VyrClient/Lib/QelSimulation/QelSobSkillIcon.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/QelSobDynamicObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
+#include "shared/tables/DynamicObjectTable.h"
 #include "shared/tables/NPCTable.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/tables/SkillTable.h"
+#include "shared/tables/TableContainer.h"
 #include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
@@ -168,6 +176,15 @@ unsigned int Logic_GetMaxEp(CQelSob* sob)
 {
     CQelSobLifeAttr* life = Life(sob);
     return life ? life->m_uiMaxEp : kNone;
+}
+
+void Logic_SetAp(CQelSob* sob, int ap, int maxAp)
+{
+    if (CQelSobLifeAttr* life = Life(sob)) {
+        life->m_iAp = std::min(ap, maxAp);
+        life->m_iMaxAp = maxAp;
+        CQelSLEventGenerator::SobSetAp(life->m_iAp, life->m_iMaxAp);
+    }
 }
 
 void Logic_SetLevel(CQelSob* sob, unsigned char level)
@@ -496,6 +513,12 @@ float Logic_GetRunAnimSpeed(CQelSobActor* actor)
     return move ? move->GetRunAnimSpeed() : 1.0f;
 }
 
+float Logic_GetSkillAnimSpeed(CQelSobActor* actor, sSKILL_TBLDAT*)
+{
+    CQelSobMoveableAttr* move = Move(actor);
+    return move ? move->m_fSkillAnimSpeed * 0.01f : 1.0f;
+}
+
 bool Logic_IsGroundFlyActor(CQelSobActor* actor)
 {
     return Logic_GetGroundFlyHeight(actor) > 0.0f;
@@ -604,6 +627,86 @@ float Logic_GetAttackRange(CQelSobActor* attacker, unsigned int targetHandle)
     if (CQelSobActor* target = manager ? AsActor(manager->GetSobObject(targetHandle)) : nullptr)
         reach += Logic_GetRadius(target);
     return reach;
+}
+
+namespace {
+// A boundary of 255 is none: the object is reached at its radius.
+float BoundaryReach(std::uint8_t boundary)
+{
+    return boundary == 255 ? 0.0f : static_cast<float>(boundary);
+}
+
+float TriggerObjectReach(CQelSobActor* actor)
+{
+    constexpr float kReachWithoutRecord = 3.0f;
+    const auto* attr = dynamic_cast<CQelSobTriggerObjectAttr*>(actor->GetSobAttr());
+    const auto* record = attr ? static_cast<const sOBJECT_TBLDAT*>(attr->m_pTriggerObjTbl) : nullptr;
+    return Logic_GetRadius(actor) + (record ? BoundaryReach(record->byBoundaryDistance) : kReachWithoutRecord);
+}
+
+float DynamicObjectReach(CQelSobActor* actor)
+{
+    const auto* attr = dynamic_cast<CQelSobDynamicObjectAttr*>(actor->GetSobAttr());
+    CTableContainer* tables = API_GetTableContainer();
+    CDynamicObjectTable* table = tables ? tables->GetDynamicObjectTable() : nullptr;
+    const auto* record =
+        attr && table ? dynamic_cast<const sDYNAMIC_OBJECT_TBLDAT*>(table->FindData(attr->m_uiTblidx)) : nullptr;
+    return Logic_GetRadius(actor) + (record ? BoundaryReach(record->byBoundaryDistance) : 0.0f);
+}
+} // namespace
+
+float Logic_GetCommunityRange(CQelSobActor* actor)
+{
+    constexpr float kDefaultReach = 2.0f;
+    if (!actor)
+        return kDefaultReach;
+    switch (actor->GetClassID()) {
+    case 3:
+        return Logic_IsBus(actor) ? 20.0f : 3.0f;
+    case 6:
+        return 1.0f;
+    case 23:
+        return TriggerObjectReach(actor);
+    case 26:
+        return DynamicObjectReach(actor);
+    default:
+        return kDefaultReach;
+    }
+}
+
+float Logic_GetSkillUseRange(sSKILL_TBLDAT* skill)
+{
+    constexpr float kDashReach = 25.0f;
+    if (!skill)
+        return 0.0f;
+    return skill->fUse_Range_Max + (skill->bDash_Able ? kDashReach : 0.0f);
+}
+
+float Logic_GetSkillApplyRange(CQelSobActor* actor, unsigned int skillTableId)
+{
+    auto* avatar = actor && actor->GetClassID() == 1 ? dynamic_cast<CQelSobAvatar*>(actor) : nullptr;
+    if (!avatar)
+        return 0.0f;
+    const CQelSkillContainer* skills = avatar->GetSkillContainer();
+    for (int slot = 0; slot < CQelSkillContainer::kSkillSlots; ++slot) {
+        CQelSob* skill = skills->GetSkill(slot);
+        const auto* attr = skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
+        if (attr && attr->m_uiTblidx == skillTableId)
+            return static_cast<float>(attr->GetSkillTbl()->byApply_Area_Size_1);
+    }
+    return 0.0f;
+}
+
+float Logic_GetCurrentCastingTime(CQelSobActor* actor)
+{
+    const CQelBeCharData* data = actor ? actor->GetBehaviorData() : nullptr;
+    return data ? data->sSkillStuff.fCurrCastingTime : 0.0f;
+}
+
+float Logic_GetMaxCastingTime(CQelSobActor* actor)
+{
+    const CQelBeCharData* data = actor ? actor->GetBehaviorData() : nullptr;
+    return data ? data->sSkillStuff.fMaxCastingTime : 0.0f;
 }
 
 float Logic_GetRange(RwV3d& a, RwV3d& b)

@@ -22,6 +22,8 @@ unsigned int Logic_GetMaxLp(CQelSob* sob);
 void Logic_SetEp(CQelSob* sob, unsigned int ep, unsigned int maxEp);
 unsigned int Logic_GetEp(CQelSob* sob);
 unsigned int Logic_GetMaxEp(CQelSob* sob);
+// AP held to its maximum; raises the set-AP message, not an update.
+void Logic_SetAp(CQelSob* sob, int ap, int maxAp);
 void Logic_SetLevel(CQelSob* sob, unsigned char level);
 unsigned char Logic_GetLevel(CQelSob* sob);
 unsigned int Logic_GetMaxRp(CQelSob* sob);
@@ -48,6 +50,9 @@ bool Logic_IsFirstClass(CQelSobPlayer* player);
 // palette entry `index`; false while its equipment loads, unless forced, and
 // when the uniform item or its presentation is missing.
 bool Logic_SetDogiItemColor(CQelSobPlayer* player, unsigned char index, bool fromUiCharacter, bool evenWhileLoading);
+// The uniform palette index of the avatar or player with that serial: the
+// overriding index unless it is 255, else the player's own; 255 otherwise.
+unsigned char Logic_GetSobPlayerDogiColor(unsigned int handle);
 void Logic_SetKolda(unsigned int money);
 unsigned int Logic_GetKolda();
 void Logic_SetQmxCash(unsigned int cash);
@@ -73,6 +78,9 @@ float Logic_GetFlyAccelSpeed(CQelSobActor* actor);
 void Logic_SetAttackAnimSpeed(CQelSobActor* actor, float speed);
 float Logic_GetAttackAnimSpeed(CQelSobActor* actor);
 float Logic_GetRunAnimSpeed(CQelSobActor* actor);
+struct sSKILL_TBLDAT;
+// The skill animation percentage as a factor; the record does not change it.
+float Logic_GetSkillAnimSpeed(CQelSobActor* actor, sSKILL_TBLDAT* skill);
 bool Logic_IsGroundFlyActor(CQelSobActor* actor);
 float Logic_GetGroundFlyHeight(CQelSobActor* actor);
 bool Logic_IsActorWalkMove(CQelSobActor* actor, unsigned char moveType);
@@ -88,6 +96,13 @@ float Logic_GetMaxDashDistanceForward(CQelSobActor* actor);
 float Logic_GetMaxDashDistanceBackLeftRight(CQelSobActor* actor);
 float Logic_GetRadius(CQelSobActor* actor);
 float Logic_GetAttackRange(CQelSobActor* attacker, unsigned int targetHandle);
+// How near the avatar must come to talk to or use the object.
+float Logic_GetCommunityRange(CQelSobActor* actor);
+float Logic_GetSkillUseRange(sSKILL_TBLDAT* skill);
+// The avatar's own copy of the skill decides; 0 for other actors.
+float Logic_GetSkillApplyRange(CQelSobActor* actor, unsigned int skillTableId);
+float Logic_GetCurrentCastingTime(CQelSobActor* actor);
+float Logic_GetMaxCastingTime(CQelSobActor* actor);
 float Logic_GetRange(RwV3d& a, RwV3d& b);
 
 // State queries.
@@ -113,7 +128,6 @@ bool Logic_IsAirMode(CQelSobActor* actor);
 void Logic_SetAutoRun(int on);
 
 // Skill records and their system effects.
-struct sSKILL_TBLDAT;
 sSKILL_TBLDAT* Logic_GetSkillDataFromTable(unsigned int skillId);
 bool Logic_IsSkillSystemEffectCode(unsigned int skillId, unsigned int code);
 unsigned int Logic_IsTransformSkill(unsigned int skillId);
@@ -160,6 +174,9 @@ bool Logic_CanAttacked(CQelSobActor* actor);
 bool Logic_CanTargetted(CQelSobActor* actor);
 // The running world concepts' answer for the avatar; false without an avatar.
 bool Logic_IsEnemyTargetFromAvatarActor(unsigned int handle);
+// Object flag bits 16 and 17: a talk partner, an operable trigger object.
+bool Logic_IsCommunityActor(CQelSobActor* actor);
+bool Logic_IsOperationTriggerActor(CQelSobActor* actor);
 // Both exist and lie within `range` of each other (3-D).
 bool Logic_InFollowRange(CQelSobActor* a, CQelSobActor* b, float range);
 bool Logic_InFollowRange(CQelSobActor* actor, const RwV3d& position, float range);

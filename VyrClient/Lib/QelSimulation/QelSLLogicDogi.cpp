@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 
 bool Logic_SetDogiItemColor(CQelSobPlayer* player, unsigned char, bool, bool)
 {
@@ -10,4 +11,17 @@ bool Logic_SetDogiItemColor(CQelSobPlayer* player, unsigned char, bool, bool)
     // The uniform item (equipment slot 12) lives in the character proxy's
     // equipment presentation; a proxy without one has no uniform to colour.
     return false;
+}
+
+unsigned char Logic_GetSobPlayerDogiColor(unsigned int handle)
+{
+    constexpr unsigned char kNone = 255;
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* sob = manager ? manager->GetSobObject(handle) : nullptr;
+    const bool isPlayer = sob && (sob->GetClassID() == 1 || sob->GetClassID() == 2);
+    const auto* player = isPlayer ? dynamic_cast<CQelSobPlayer*>(sob) : nullptr;
+    if (!player)
+        return kNone;
+    const unsigned char guild = player->GetGuildDogiColorIndex();
+    return guild != kNone ? guild : player->GetDogiColorIndex();
 }

@@ -25,6 +25,18 @@ float Distance(const RwV3d& a, const RwV3d& b)
 
 } // namespace
 
+bool Logic_IsCommunityActor(CQelSobActor* actor)
+{
+    constexpr std::uint32_t kCommunityFlag = 1u << 16;
+    return actor && (actor->GetFlags() & kCommunityFlag) != 0;
+}
+
+bool Logic_IsOperationTriggerActor(CQelSobActor* actor)
+{
+    constexpr std::uint32_t kOperationTriggerFlag = 1u << 17;
+    return actor && (actor->GetFlags() & kOperationTriggerFlag) != 0;
+}
+
 bool Logic_CanAttacked(CQelSobActor* actor)
 {
     if (!actor)

@@ -41,3 +41,6 @@ void LuaExec_DirectionStep(const char* text)
     if (text && g_pLuaState)
         g_pLuaState->RunString(text);
 }
+void LuaExec_SobCreate(CQelSob*) {}
+
+void LuaExec_SobDestroy(CQelSob*) {}

@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttrFactory.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
@@ -29,10 +30,16 @@ int CQelSob::Create()
     return 1;
 }
 
-void CQelSob::PostCreate() {}
+void CQelSob::PostCreate()
+{
+    if (m_uiFlags & SLFLAG_LUA_INTERLOCKING)
+        LuaExec_SobCreate(this);
+}
 
 void CQelSob::Destroy()
 {
+    if (m_uiFlags & SLFLAG_LUA_INTERLOCKING)
+        LuaExec_SobDestroy(this);
     if (m_hVehicleSerialId != 0xFFFFFFFF) {
         // A rider that disappears takes its vehicle with it.
         CQelSobManager* manager = CQelSobManager::GetInstance();

@@ -1,16 +1,20 @@
 // Actors, feeling actors, the influence and the server's other characters.
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 
+#include "VyrClient/Lib/QelSimulation/QelBuffContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMUtil.h"
+#include "VyrClient/Lib/QelSimulation/QelPetBuffer.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobInfluence.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "presentation/QelPLEvent.h"
 
 #include <algorithm>
 
@@ -23,14 +27,49 @@ QEL_DEFINE_FREELIST(CQelSobPet)
 namespace {
 constexpr std::uint32_t kSyncStatusClass = 15;
 
-// The messages every actor's proxy must see.
+// The messages every actor's proxy must see as they are.
 RWS::CEventId* const kProxyEvents[] = {
-    &g_EventSobTargetSelect,  &g_EventSobAttackSelect,     &g_EventSobTargetSelectRelease, &g_EventSobAttackMarkRelease,
-    &g_EventSobGotFocus,      &g_EventSobLostFocus,        &g_EventShareTargetSelect,      &g_EventShareTargetRelease,
-    &g_EventOskaruMarking,    &g_EventSobEventTitleEffect, &g_EventSobTargetMarkSelect,    &g_EventSobTargetMarkRelease,
-    &g_EventTransform,        &g_EventMobTransform,        &g_EventTransformCandy,         &g_EventSobSkillAction,
-    &g_EventSobSkillActioned, &g_EventCinematicScale,
+    &g_EventSobAttackMarkRelease, &g_EventSobGotFocus,         &g_EventSobLostFocus,        &g_EventShareTargetSelect,
+    &g_EventShareTargetRelease,   &g_EventOskaruMarking,       &g_EventSobEventTitleEffect, &g_EventSobTargetMarkSelect,
+    &g_EventSobTargetMarkRelease, &g_EventTransform,           &g_EventMobTransform,        &g_EventTransformCandy,
+    &g_EventSobSkillAction,       &g_EventSobSkillActioned,    &g_EventAnimHit,             &g_EventCinematicScale,
 };
+
+// An owned part of an actor: destroyed, deleted and forgotten.
+template <typename T>
+void DestroyAndDelete(T*& part)
+{
+    if (!part)
+        return;
+    part->Destroy();
+    delete part;
+    part = nullptr;
+}
+
+// Buff messages go to the buff container only.
+bool IsBuffMessage(const RWS::CMsg& msg)
+{
+    for (RWS::CEventId* id : {&g_EventSobBuffAdd, &g_EventSobBuffDrop, &g_EventSobBuffRefreshAll,
+                              &g_EventSobBuffActivate, &g_EventSobBuffAutoRecover})
+        if (msg.Id == *id)
+            return true;
+    return false;
+}
+
+// Messages that change a living actor's looks reach its presentation first.
+bool IsLooksMessage(const RWS::CMsg& msg)
+{
+    for (RWS::CEventId* id : {&g_EventSobFainting, &g_EventSobEquipChange, &g_EventSubWeaponActive,
+                              &g_EventSubWeaponDeActive, &g_EventAnimPostEffect, &g_EventAnimColorChange})
+        if (msg.Id == *id)
+            return true;
+    return false;
+}
+
+std::uint32_t PayloadSerial(const RWS::CMsg& msg)
+{
+    return msg.pData ? static_cast<const SQelEventSobSerial*>(msg.pData)->hSerialId : 0xFFFFFFFF;
+}
 } // namespace
 
 void CQelSobActor::ToProxy(RWS::CMsg& msg)
@@ -72,10 +111,37 @@ int CQelSobActor::Create()
     MakeInfluence();
     if (!CQelSob::Create())
         return 0;
+    auto map = [this](RWS::CEventId& id, Handler handler) {
+        if (id.GetRegisteredMsgs())
+            m_mapEventFunc[id.GetRegisteredMsgs()] = handler;
+    };
     for (RWS::CEventId* id : kProxyEvents)
-        if (id->GetRegisteredMsgs())
-            m_mapEventFunc[id->GetRegisteredMsgs()] = &CQelSobActor::ToProxy;
+        map(*id, &CQelSobActor::ToProxy);
+    map(g_EventSobTargetSelect, &CQelSobActor::SobTargetSelectEventHandler);
+    map(g_EventSobAttackSelect, &CQelSobActor::SobTargetSelectEventHandler);
+    map(g_EventSobTargetSelectRelease, &CQelSobActor::SobTargetSelectReleaseEventHandler);
     return 1;
+}
+
+// An actor without a presentation has no mark to report.
+void CQelSobActor::SobTargetSelectEventHandler(RWS::CMsg& msg)
+{
+    if (!m_pSobProxy)
+        return;
+    m_pSobProxy->HandleEvents(msg);
+    if ((m_uiFlags & SLFLAG_TARGET_NOTIFY) && PayloadSerial(msg) == m_hSerialId)
+        CQelSLEventGenerator::SobTargetUpdate(m_hSerialId, 1);
+}
+
+// A release names the released object, not necessarily this one: every
+// reporting actor's mark goes.
+void CQelSobActor::SobTargetSelectReleaseEventHandler(RWS::CMsg& msg)
+{
+    if (!m_pSobProxy)
+        return;
+    m_pSobProxy->HandleEvents(msg);
+    if (m_uiFlags & SLFLAG_TARGET_NOTIFY)
+        CQelSLEventGenerator::SobTargetUpdate(m_hSerialId, 0);
 }
 
 void CQelSobActor::MakeInfluence()
@@ -98,11 +164,7 @@ void CQelSobActor::DropInfluence()
 void CQelSobActor::Destroy()
 {
     DropInfluence();
-    if (m_pFSMLayer) {
-        m_pFSMLayer->Destroy();
-        delete m_pFSMLayer;
-        m_pFSMLayer = nullptr;
-    }
+    DestroyAndDelete(m_pFSMLayer);
     CQelSob::Destroy();
 }
 
@@ -207,7 +269,7 @@ int CQelSobActor::IsDie()
     return agent ? agent->IsDie() : 0;
 }
 
-void* CQelSobActor::GetBehaviorData()
+CQelBeCharData* CQelSobActor::GetBehaviorData()
 {
     return nullptr;
 }
@@ -227,11 +289,63 @@ void CQelSobActor::SetFinialHurtSerialId(std::uint32_t serial)
 
 void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id == nullptr) {
+        CQelSobActor::HandleEvents(msg);
+        return;
+    }
+    if (IsBuffMessage(msg)) {
+        if (m_pBuffContainer)
+            m_pBuffContainer->HandleEvents(msg);
+        return;
+    }
+    if (IsLooksMessage(msg))
+        ToProxy(msg);
     // Characters carry the server's state in their creation payload.
-    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 4)
+    if (msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 4)
         if (const sCHARSTATE* state = static_cast<SQelEventSobCharacterCreate*>(msg.pData)->pCharState)
             SetServerFullState(*state);
     CQelSobActor::HandleEvents(msg);
+}
+
+bool CQelSobFeelingActor::MakeBuffsAndPets()
+{
+    m_pBuffContainer = new CQelBuffContainer;
+    m_pBuffContainer->SetObj(this);
+    const bool buffs = m_pBuffContainer->Create();
+    m_pPetBuffer = new CQelPetBuffer;
+    const bool pets = m_pPetBuffer->Create();
+    return buffs && pets;
+}
+
+void CQelSobFeelingActor::DropBuffsAndPets()
+{
+    DestroyAndDelete(m_pBuffContainer);
+    DestroyAndDelete(m_pPetBuffer);
+}
+
+int CQelSobFeelingActor::Create()
+{
+    if (!MakeBuffsAndPets())
+        return 0;
+    return CQelSobActor::Create();
+}
+
+void CQelSobFeelingActor::Destroy()
+{
+    DropBuffsAndPets();
+    CQelSobActor::Destroy();
+}
+
+void CQelSobFeelingActor::ServerChangeOut()
+{
+    DropBuffsAndPets();
+    CQelSobActor::ServerChangeOut();
+}
+
+void CQelSobFeelingActor::ServerChangeIn()
+{
+    MakeBuffsAndPets();
+    CQelSobActor::ServerChangeIn();
 }
 
 void CQelSobFeelingActor::SetPosition(const RwV3d* pos)

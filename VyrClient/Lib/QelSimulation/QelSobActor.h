@@ -7,6 +7,7 @@
 
 #include <map>
 
+class CQelBeCharData;
 class CQelFSMCharActAgent;
 class CQelFSMLayer;
 class CQelFSMStateBase;
@@ -46,7 +47,8 @@ public:
     virtual int IsClickDisable();
     virtual int IsClientUIDisable();
     virtual int IsDie();
-    virtual void* GetBehaviorData();
+    // The orders of the actor's states; null for an actor without them.
+    virtual CQelBeCharData* GetBehaviorData();
 
     std::uint32_t GetAttrKindFlags() const { return m_uiAttrKindFlags; }
     void SetAttrKindFlags(std::uint32_t flags) { m_uiAttrKindFlags = flags; }
@@ -79,6 +81,8 @@ public:
 protected:
     using Handler = void (CQelSobActor::*)(RWS::CMsg&);
     void ToProxy(RWS::CMsg& msg);
+    void SobTargetSelectEventHandler(RWS::CMsg& msg);
+    void SobTargetSelectReleaseEventHandler(RWS::CMsg& msg);
     void MakeInfluence();
     void DropInfluence();
 

@@ -35,6 +35,7 @@ public:
     CQelAvatarSkillContainer* GetSkillContainer() { return &m_SkillContainer; }
     CQelDojo* GetDojo() { return &m_Dojo; }
     CQelTTolvar* GetTolvar() { return &m_Tolvar; }
+    CVyrTSCQAgency* GetQuestAgency() const { return m_pQuestAgency; }
 
 private:
     void SobCreateEventHandler(RWS::CMsg& msg);

@@ -9,6 +9,10 @@ class CQelSobFeelingActor : public CQelSobActor
 {
 public:
     void HandleEvents(RWS::CMsg& msg) override;
+    int Create() override;
+    void Destroy() override;
+    void ServerChangeOut() override;
+    void ServerChangeIn() override;
     void SetPosition(const RwV3d* pos) override;
     CQelSobInfluence* CreateSobInfluence() override;
 
@@ -16,6 +20,10 @@ public:
     virtual CQelPetBuffer* GetPetBuffer() { return m_pPetBuffer; }
 
 protected:
+    // The buffs and pets, made together; false when either fails to start.
+    bool MakeBuffsAndPets();
+    void DropBuffsAndPets();
+
     CQelBuffContainer* m_pBuffContainer = nullptr;
     CQelPetBuffer* m_pPetBuffer = nullptr;
 };

@@ -571,7 +571,14 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
 void PacketHandler_GUTolvarStateInfo(void* data, int length)
 {
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    if (!sl)
+        return;
     // Dialogs opened later read the tournament state from the kept copy.
-    if (sl && !sl->SetTolvarStateInfo(Bytes(data, length, 0)))
+    if (!sl->SetTolvarStateInfo(Bytes(data, length, 0))) {
         RWS_WARNING(false, "Tournament state of " << length << " bytes too short to keep");
+        return;
+    }
+    const SQelTolvarStateBlock* kept = sl->GetTolvarStateBlock();
+    CQelSLEventGenerator::TolvarStateInfoNfy(kept->sStateInfo.wStateTag, Vyr_Read<std::uint32_t>(data, 2),
+                                             kept->sStateInfo, kept->asMatchStateInfo, kept->sJoinInfo);
 }

@@ -8,25 +8,27 @@
 
 namespace vyrmoodlink_detail {
 
-CInputActionMap* g_pInputActionMap = nullptr;
-
 void CreateSession()
 {
     CQelSoundMoodManager::CreateInstance();
-    if (!g_pInputActionMap) {
-        g_pInputActionMap = new CInputActionMap;
-        g_pInputActionMap->Create();
-    }
 }
 
 void DestroySession()
 {
-    if (g_pInputActionMap) {
-        g_pInputActionMap->Destroy();
-        delete g_pInputActionMap;
-        g_pInputActionMap = nullptr;
-    }
     CQelSoundMoodManager::DestroyInstance();
+}
+
+CInputActionMap* CreateActionMap()
+{
+    auto* map = new CInputActionMap;
+    map->Create();
+    return map;
+}
+
+void DestroyActionMap(CInputActionMap* map)
+{
+    map->Destroy();
+    delete map;
 }
 
 } // namespace vyrmoodlink_detail
@@ -36,5 +38,7 @@ void Vyr_LinkMoodManager()
     SQelSLSessionHook hook;
     hook.pfnCreate = vyrmoodlink_detail::CreateSession;
     hook.pfnDestroy = vyrmoodlink_detail::DestroySession;
+    hook.pfnCreateActionMap = vyrmoodlink_detail::CreateActionMap;
+    hook.pfnDestroyActionMap = vyrmoodlink_detail::DestroyActionMap;
     API_LinkSLSessionHook(hook);
 }

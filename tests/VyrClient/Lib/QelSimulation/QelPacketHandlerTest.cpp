@@ -175,7 +175,7 @@ TEST_F(AvatarInfoBodies, TruncatedAndOversizedBodiesChangeNothing)
     stateTooLong[7 + 417] = 0xFF; // claims a state far longer than the body
     stateTooLong[7 + 418] = 0x00;
     Bytes withTail = vyr::netpeer::AvatarCharInfo(avatar);
-    withTail.resize(withTail.size() + 2000);
+    withTail.resize(withTail.size() + sizeof(sCHARSTATE));
     struct Case {
         const char* what;
         Bytes body;

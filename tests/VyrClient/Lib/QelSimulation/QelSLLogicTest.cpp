@@ -1,5 +1,6 @@
 // The rule functions: points clamped as the server expects, fallbacks for
-// missing values, all 64 condition bits, flag indices held to the array.
+// missing values, reaches by class, all 64 condition bits, flag indices held
+// to the array.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
@@ -12,7 +13,11 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/QelSobLifeAttr.h"
 #include "shared/tables/NPCTable.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/tables/SkillTable.h"
 
 #include <array>
 
@@ -148,6 +153,126 @@ TEST_F(LogicTest, AttackReachAddsTheTargetsRadius)
     EXPECT_FLOAT_EQ(Logic_GetAttackRange(attacker, 7), 4.5f);
     EXPECT_FLOAT_EQ(Logic_GetAttackRange(attacker, 999), 2.5f);
     EXPECT_FLOAT_EQ(Logic_GetAttackRange(nullptr, 7), 3.0f);
+}
+
+TEST_F(LogicTest, ActionPointsAreHeldToTheirMaximumAndAnnouncedAsSuch)
+{
+    CQelSobActor* mob = Monster(11);
+    std::vector<SQelEventSetAp> told;
+    Recorder recorder({&g_EventSetAp, &g_EventSobInfoUpdate});
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSetAp)
+            told.push_back(*static_cast<SQelEventSetAp*>(msg.pData));
+    };
+    Logic_SetAp(mob, 450000, 300000);
+    Logic_SetAp(mob, -5, 300000);
+    auto* life = static_cast<CQelSobLifeAttr*>(mob->GetSobAttr());
+    EXPECT_EQ(life->m_iAp, -5);
+    EXPECT_EQ(life->m_iMaxAp, 300000);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].iAp, 300000);
+    EXPECT_EQ(told[0].iMaxAp, 300000);
+    EXPECT_EQ(recorder.Count(g_EventSobInfoUpdate), 0); // the AP message stands for the update
+    Logic_SetAp(nullptr, 1, 2);
+    EXPECT_EQ(told.size(), 2u);
+}
+
+TEST_F(LogicTest, SkillReachAndSpeedFromTheRecordAndTheAttribute)
+{
+    sSKILL_TBLDAT dash{}, plain{};
+    dash.fUse_Range_Max = plain.fUse_Range_Max = 10.0f;
+    dash.bDash_Able = true;
+    EXPECT_FLOAT_EQ(Logic_GetSkillUseRange(&dash), 35.0f);
+    EXPECT_FLOAT_EQ(Logic_GetSkillUseRange(&plain), 10.0f);
+    EXPECT_FLOAT_EQ(Logic_GetSkillUseRange(nullptr), 0.0f);
+    CQelSobActor* mob = Monster(12);
+    EXPECT_FLOAT_EQ(Logic_GetSkillAnimSpeed(mob, &plain), 1.0f);
+    static_cast<CQelSobMoveableAttr*>(mob->GetSobAttr())->m_fSkillAnimSpeed = 150.0f;
+    EXPECT_FLOAT_EQ(Logic_GetSkillAnimSpeed(mob, nullptr), 1.5f);
+    EXPECT_FLOAT_EQ(Logic_GetSkillAnimSpeed(nullptr, &plain), 1.0f);
+}
+
+// Every object here is drawn 2 wide and 6 deep: a radius of 2.
+TEST_F(LogicTest, TalkReachByClassAndBoundary)
+{
+    sNPC_TBLDAT busRecord{};
+    busRecord.dwFunc_Bit_Flag = 1u << 12;
+    sOBJECT_TBLDAT boundary4{}, noBoundary{};
+    boundary4.byBoundaryDistance = 4;
+    noBoundary.byBoundaryDistance = 255;
+    struct Case {
+        const char* what;
+        CQelSob* sob;
+        float reach;
+    };
+    auto* bus = CQelSLEventGenerator::SobNpcCreate(3, 30, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(bus->GetSobAttr())->SetNpcTbl(&busRecord);
+    const Case cases[] = {
+        {"npc without a record", CQelSLEventGenerator::SobNpcCreate(3, 31, {}, {0, 0, 1}, nullptr, nullptr, 0, 0), 3},
+        {"bus", bus, 20},
+        {"item on the ground", CQelSLEventGenerator::SobWorldItemCreate(6, 32, {}, 6, nullptr, nullptr, nullptr), 1},
+        {"trigger object with a boundary", CQelSLEventGenerator::SobTriggerObject(23, 33, 1, {}, &boundary4), 6},
+        {"trigger object whose boundary is none", CQelSLEventGenerator::SobTriggerObject(23, 34, 2, {}, &noBoundary),
+         2},
+        {"trigger object without a record", CQelSLEventGenerator::SobTriggerObject(23, 35, 3, {}, nullptr), 5},
+        {"dynamic object without a record", CQelSLEventGenerator::SobDynamicObject(0xFFFFFFFF, 26, 36, 1, 9, {}, 0),
+         2},
+        {"monster", Monster(37), 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.sob, nullptr) << c.what;
+        c.sob->SetSobProxy(new SizedProxy);
+        EXPECT_FLOAT_EQ(Logic_GetCommunityRange(static_cast<CQelSobActor*>(c.sob)), c.reach) << c.what;
+    }
+    EXPECT_FLOAT_EQ(Logic_GetCommunityRange(nullptr), 2.0f);
+}
+
+TEST_F(LogicTest, TalkPartnersAndOperableObjectsByTheirFlags)
+{
+    auto* sign = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobTriggerObject(23, 40, 1, {}, nullptr));
+    CQelSobActor* mob = Monster(42);
+    EXPECT_TRUE(Logic_IsCommunityActor(sign)); // trigger objects are made talk partners
+    EXPECT_FALSE(Logic_IsOperationTriggerActor(sign));
+    EXPECT_FALSE(Logic_IsCommunityActor(mob));
+    mob->SetFlags(mob->GetFlags() | (1u << 17));
+    EXPECT_TRUE(Logic_IsOperationTriggerActor(mob));
+    EXPECT_FALSE(Logic_IsCommunityActor(mob));
+    EXPECT_FALSE(Logic_IsCommunityActor(nullptr));
+    EXPECT_FALSE(Logic_IsOperationTriggerActor(nullptr));
+}
+
+TEST_F(LogicTest, TheGuildUniformColourWinsUnlessItIsNone)
+{
+    auto* player = static_cast<CQelSobPlayer*>(
+        CQelSLEventGenerator::SobPlayerCreate(2, 50, {}, {0, 0, 1}, nullptr, nullptr, 0));
+    Monster(51);
+    EXPECT_EQ(Logic_GetSobPlayerDogiColor(50), 255);
+    player->SetDogiColorIndex(3);
+    EXPECT_EQ(Logic_GetSobPlayerDogiColor(50), 3);
+    player->SetGuildDogiColorIndex(7);
+    EXPECT_EQ(Logic_GetSobPlayerDogiColor(50), 7);
+    EXPECT_EQ(Logic_GetSobPlayerDogiColor(51), 255); // a monster
+    EXPECT_EQ(Logic_GetSobPlayerDogiColor(52), 255); // nobody
+}
+
+// An actor whose states keep behaviour data.
+class CastingMonster : public CQelSobMonster
+{
+public:
+    CQelBeCharData* GetBehaviorData() override { return &data; }
+    CQelBeCharData data;
+};
+
+TEST(QelSLLogic, CastingTimesComeFromTheBehaviourData)
+{
+    CastingMonster caster;
+    caster.data.sSkillStuff.fCurrCastingTime = 0.75f;
+    caster.data.sSkillStuff.fMaxCastingTime = 2.0f;
+    EXPECT_FLOAT_EQ(Logic_GetCurrentCastingTime(&caster), 0.75f);
+    EXPECT_FLOAT_EQ(Logic_GetMaxCastingTime(&caster), 2.0f);
+    CQelSobMonster plain;
+    EXPECT_FLOAT_EQ(Logic_GetCurrentCastingTime(&plain), 0.0f);
+    EXPECT_FLOAT_EQ(Logic_GetMaxCastingTime(nullptr), 0.0f);
 }
 
 TEST_F(LogicTest, HitMarksByTargetAttackAndStrength)

@@ -1,5 +1,7 @@
 // The skill queries over the avatar's skill slots: the master skill, the
-// visiting skill that suspends follow moves, and the stored experience.
+// visiting skill that suspends follow moves, the stored experience and the
+// apply range; and what a started layer links: the session's action map at
+// its step, the avatar's uniform colour for the presentation.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
@@ -8,7 +10,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"
+#include "presentation/QelPLHelpers.h"
 #include "presentation/QelPLResoucePackManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TablasDemo.h"
@@ -16,6 +20,8 @@
 #include "tools/tables/TableWriter.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,8 +39,9 @@ void WriteSkillTables(const std::filesystem::path& data)
     const TableData effects{{"Tblidx", "Name"}, {{"8", "ACTIVE_DIRECT_DAMAGE"}, {"9", "ACTIVE_VISIT"}}};
     ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_system_effect_data").string(),
                                             *FindTableSchema("CSystemEffectTable"), effects, kSkillTableKey));
-    const TableData skills{{"Tblidx", "Validity_Able", "Skill_Effect_1", "Skill_Effect_2", "Next_Skill_Tblidx"},
-                           {{"100", "1", "8", "9", "101"}, {"101", "1", "8", "8", "4294967295"}}};
+    const TableData skills{
+        {"Tblidx", "Validity_Able", "Skill_Effect_1", "Skill_Effect_2", "Next_Skill_Tblidx", "Apply_Area_Size_1"},
+        {{"100", "1", "8", "9", "101", "7"}, {"101", "1", "8", "8", "4294967295", "12"}}};
     ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_skill_data").string(), *FindTableSchema("CSkillTable"),
                                             skills, kSkillTableKey));
 }
@@ -115,6 +122,62 @@ TEST_F(SkillQueryTest, TheAvatarsEndDeletesItsSkills)
     avatar->DestroyContents();
     EXPECT_EQ(CQelSobManager::GetInstance()->GetSobObject(serial), nullptr);
     EXPECT_EQ(avatar->GetSkillContainer()->GetSkill(5), nullptr);
+}
+
+TEST_F(SkillQueryTest, TheApplyRangeIsTheAvatarsOwnCopyOfTheSkill)
+{
+    const std::uint32_t serial = Learn(101, 2);
+    EXPECT_FLOAT_EQ(Logic_GetSkillApplyRange(avatar, 101), 12.0f);
+    // A passive bonus widens the avatar's own copy, not the table.
+    auto* attr = static_cast<CQelSobSkillAttr*>(CQelSobManager::GetInstance()->GetSobObject(serial)->GetSobAttr());
+    attr->m_sSkillTbl.byApply_Area_Size_1 = 15;
+    EXPECT_FLOAT_EQ(Logic_GetSkillApplyRange(avatar, 101), 15.0f);
+    EXPECT_FLOAT_EQ(Logic_GetSkillApplyRange(avatar, 100), 0.0f); // not learned
+    CQelSob* player = CQelSLEventGenerator::SobPlayerCreate(2, 20, {}, {0, 0, 1}, nullptr, nullptr, 0);
+    EXPECT_FLOAT_EQ(Logic_GetSkillApplyRange(static_cast<CQelSobActor*>(player), 101), 0.0f);
+    EXPECT_FLOAT_EQ(Logic_GetSkillApplyRange(nullptr, 101), 0.0f);
+}
+
+// Records, at each call of the hook, which of its neighbours exist.
+std::vector<std::string> g_sessionSteps;
+alignas(8) unsigned char g_fakeActionMap[8];
+
+void NoteStep(const char* what)
+{
+    const bool locks = API_GetSLPacketLockManager() != nullptr;
+    const bool objects = CQelSobManager::GetInstance() != nullptr;
+    g_sessionSteps.push_back(std::string(what) + (locks ? " locks" : "") + (objects ? " objects" : ""));
+}
+
+TEST_F(SkillQueryTest, TheActionMapComesAfterTheLocksAndGoesAfterTheObjects)
+{
+    SQelSLSessionHook hook;
+    hook.pfnCreateActionMap = [] {
+        NoteStep("make");
+        return reinterpret_cast<CInputActionMap*>(g_fakeActionMap);
+    };
+    hook.pfnDestroyActionMap = [](CInputActionMap* map) {
+        EXPECT_EQ(map, reinterpret_cast<CInputActionMap*>(g_fakeActionMap));
+        NoteStep("end");
+    };
+    API_LinkSLSessionHook(hook);
+    g_sessionSteps.clear();
+    API_SLReset();
+    EXPECT_EQ(g_pActionMap, reinterpret_cast<CInputActionMap*>(g_fakeActionMap));
+    API_SLTerminate();
+    EXPECT_EQ(g_pActionMap, nullptr);
+    API_LinkSLSessionHook({});
+    EXPECT_EQ(g_sessionSteps, (std::vector<std::string>{"make locks", "end locks"}));
+}
+
+TEST_F(SkillQueryTest, TheStartLinksTheUniformColourAndTheMemoryLimit)
+{
+    avatar->SetGuildDogiColorIndex(9);
+    EXPECT_EQ(Logic_GetDogiColorIndex(10), 9);
+    EXPECT_EQ(Logic_GetLimitMemory(), 600u); // no memory figure on this platform
+    EXPECT_EQ(g_memStaus.dwTotalPhys, 0u);
+    // No client trigger system: no quest agency, although the avatar exists.
+    EXPECT_EQ(API_GetQuestAgency(), nullptr);
 }
 
 } // namespace

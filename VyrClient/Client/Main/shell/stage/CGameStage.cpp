@@ -48,6 +48,7 @@
 #include "presentation/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelWorldParam.h"
+#include "shared/rules/VyrCharState.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
 #include "sound/QelSoundManager.h"
@@ -65,9 +66,6 @@
 #include "engine/RpWorldObject.h"
 #include "engine/RwFrame.h"
 #endif
-
-// The rules' state names; their header's state record clashes with the simulation's own.
-const char* QelGetCharStateString(std::uint8_t state);
 
 namespace cgamestage_detail {
 

@@ -88,23 +88,38 @@ TEST_F(GameEntryTest, CharacterStateLengthsAreCutToTheBody)
     }
 }
 
-// The tournament state is kept for later dialogs only when the notice holds all of it.
-TEST_F(GameEntryTest, TheTournamentStateIsKeptWhenTheNoticeIsWhole)
+// The tournament state is kept for later dialogs, and announced, only when
+// the notice holds all of it.
+TEST_F(GameEntryTest, TheTournamentStateIsKeptAndAnnouncedWhenTheNoticeIsWhole)
 {
     Bytes notice = Body(5336, 283);
+    notice[2] = 0x78;   // the notice's first value, low byte
+    notice[5] = 0x12;   // and its high byte
     notice[7] = 3;      // the tournament's state
+    notice[16] = 0x34;  // the state tag
     notice[18 + 9] = 4; // the team competition's state
     notice[36] = 1;     // a team entry
     notice[282] = 9;    // the entry's last byte
+    std::vector<SQelEventTolvarStateInfoNfy> told;
+    sltest::Recorder recorder({&g_EventTolvarStateInfoNfy});
+    recorder.onMessage = [&](RWS::CMsg& msg) { told.push_back(*static_cast<SQelEventTolvarStateInfoNfy*>(msg.pData)); };
     const SQelTolvarStateBlock& kept = *sl.GetTolvarStateBlock();
     Dispatch(Bytes(notice.begin(), notice.end() - 1));
     EXPECT_EQ(kept.sStateInfo.byState, 0) << "one byte short";
     EXPECT_EQ(kept.sJoinInfo.byJoinKind, 0xFF);
+    EXPECT_TRUE(told.empty());
     Dispatch(notice);
     EXPECT_EQ(kept.sStateInfo.byState, 3);
     EXPECT_EQ(kept.asMatchStateInfo[1].byMatchState, 4);
     EXPECT_EQ(kept.sJoinInfo.byJoinKind, 1);
     EXPECT_EQ(kept.sJoinInfo.abyRegistration[243], 9);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].wStateTag, 0x34);
+    EXPECT_EQ(told[0].dwValue, 0x12000078u);
+    EXPECT_EQ(told[0].sStateInfo.byState, 3);
+    EXPECT_EQ(told[0].asMatchStateInfo[1].byMatchState, 4);
+    EXPECT_EQ(told[0].sJoinInfo.byJoinKind, 1);
+    EXPECT_EQ(told[0].sJoinInfo.abyRegistration[243], 9);
 }
 
 TEST_F(GameEntryTest, ItemAndSkillCountsAreCutToTheRecordsPresent)

@@ -1,0 +1,110 @@
+// Actors: the messages their presentation must see, the target update an
+// actor that reports its own selection raises, and the buffs and pets of
+// living actors.
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelBuffContainer.h"
+#include "VyrClient/Lib/QelSimulation/QelPetBuffer.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobFeelingActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using sltest::Recorder;
+
+class MessageCountingProxy : public CQelSobProxy
+{
+public:
+    void HandleEvents(RWS::CMsg&) override { ++seen; }
+    int seen = 0;
+};
+
+class ActorMessagesTest : public sltest::ObjectsFixture
+{
+protected:
+    CQelSobActor* Monster(std::uint32_t serial)
+    {
+        return static_cast<CQelSobActor*>(
+            CQelSLEventGenerator::SobMonsterCreate(4, serial, {}, {0, 0, 1}, nullptr, nullptr, 0));
+    }
+    static void Deliver(CQelSobActor* actor, RWS::CEventId& id, std::uint32_t serial)
+    {
+        SQelEventSobSerial payload{serial};
+        RWS::CMsg msg(id, &payload);
+        actor->HandleEvents(msg);
+    }
+};
+
+TEST_F(ActorMessagesTest, AReportingActorTellsItsOwnSelectionAndEveryRelease)
+{
+    CQelSobActor* mob = Monster(5);
+    auto* proxy = new MessageCountingProxy;
+    mob->SetSobProxy(proxy);
+    std::vector<std::pair<std::uint32_t, std::int32_t>> told;
+    Recorder recorder({&g_EventSobTargetInfoUpdate});
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        const auto* p = static_cast<const SQelEventSobTargetChanged*>(msg.pData);
+        told.emplace_back(p->hSerialId, p->bShow);
+    };
+
+    Deliver(mob, g_EventSobTargetSelect, 5); // not reporting yet
+    EXPECT_TRUE(told.empty());
+    mob->SetFlags(mob->GetFlags() | SLFLAG_TARGET_NOTIFY);
+    Deliver(mob, g_EventSobTargetSelect, 5);
+    Deliver(mob, g_EventSobAttackSelect, 5);
+    Deliver(mob, g_EventSobTargetSelect, 6);        // another object selected
+    Deliver(mob, g_EventSobTargetSelectRelease, 6); // any release clears the mark
+    EXPECT_EQ(told, (std::vector<std::pair<std::uint32_t, std::int32_t>>{{5, 1}, {5, 1}, {5, 0}}));
+    EXPECT_EQ(proxy->seen, 5);
+}
+
+TEST_F(ActorMessagesTest, AnActorWithoutPresentationIgnoresSelection)
+{
+    CQelSobActor* mob = Monster(7);
+    mob->SetFlags(mob->GetFlags() | SLFLAG_TARGET_NOTIFY);
+    Recorder recorder({&g_EventSobTargetInfoUpdate});
+    Deliver(mob, g_EventSobTargetSelect, 7);
+    Deliver(mob, g_EventSobTargetSelectRelease, 7);
+    EXPECT_EQ(recorder.Count(g_EventSobTargetInfoUpdate), 0);
+}
+
+// Buff messages are the buff container's alone; the looks messages reach the
+// presentation and the actor both; a server change makes both parts anew.
+TEST_F(ActorMessagesTest, ALivingActorsBuffsAndPetsLiveAcrossAServerChange)
+{
+    auto* mob = static_cast<CQelSobFeelingActor*>(Monster(9));
+    auto* proxy = new MessageCountingProxy;
+    mob->SetSobProxy(proxy);
+    ASSERT_NE(mob->GetBuffContainer(), nullptr);
+    EXPECT_EQ(mob->GetBuffContainer()->GetObj(), mob);
+    Deliver(mob, g_EventSobBuffAdd, 9);
+    EXPECT_EQ(proxy->seen, 0);
+    Deliver(mob, g_EventSobFainting, 9);
+    EXPECT_EQ(proxy->seen, 1);
+
+    CQelPetBuffer* pets = mob->GetPetBuffer();
+    ASSERT_NE(pets, nullptr);
+    for (std::uint32_t pet : {100u, 101u, 100u, 102u, 103u, 104u})
+        pets->AddPet(pet);
+    pets->RemovePet(100);
+    EXPECT_EQ(pets->GetPet(0), 0xFFFFFFFFu);
+    EXPECT_EQ(pets->GetPet(1), 101u);
+    EXPECT_EQ(pets->GetPet(2), 0xFFFFFFFFu);
+    EXPECT_EQ(pets->GetPet(4), 103u); // the sixth found no free slot
+
+    mob->ServerChangeOut();
+    EXPECT_EQ(mob->GetBuffContainer(), nullptr);
+    EXPECT_EQ(mob->GetPetBuffer(), nullptr);
+    mob->ServerChangeIn();
+    ASSERT_NE(mob->GetPetBuffer(), nullptr);
+    EXPECT_EQ(mob->GetPetBuffer()->GetPet(1), 0xFFFFFFFFu);
+    EXPECT_EQ(mob->GetBuffContainer()->GetObj(), mob);
+}
+
+} // namespace
