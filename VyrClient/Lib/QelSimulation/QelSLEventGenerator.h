@@ -137,6 +137,7 @@ public:
     static void SobTriggerObjCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx,
                                        std::uint8_t kind);
     static void SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value);
+    static void SobFainting(std::uint32_t serial);
     static void SobSkillInfoText(const wchar_t* text, std::uint32_t color, std::uint8_t kind);
     static void QZBRPStock();
     static void ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2);

@@ -18,6 +18,7 @@
 #include "core/QelDumpTarget.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -254,9 +255,10 @@ public:
 class AlphaProxy : public CQelSobProxy
 {
 public:
-    void* AddVisualSystemEffectAlphaBlend(float, float, float, float, int, int) override
+    void* AddVisualSystemEffectAlphaBlend(float weight, float lifeTime, int loop, int exceptDecoration) override
     {
         ++alive;
+        lastArgs = {weight, lifeTime, static_cast<float>(loop), static_cast<float>(exceptDecoration)};
         return this;
     }
     void RemoveVisualSystemEffectAlpha(void* effect) override
@@ -265,8 +267,10 @@ public:
             --alive;
     }
     static int alive;
+    static std::vector<float> lastArgs;
 };
 int AlphaProxy::alive = 0;
+std::vector<float> AlphaProxy::lastArgs;
 
 TEST_F(ManagerTest, AHiddenObjectThatFinishesTakesItsHidingEffectAlong)
 {
@@ -282,6 +286,7 @@ TEST_F(ManagerTest, AHiddenObjectThatFinishesTakesItsHidingEffectAlong)
     manager.VisibleAllObject(cinematic, 4, 0);
     manager.VisibleAllObject(cinematic, 4, 0); // once per object
     EXPECT_EQ(AlphaProxy::alive, 2);
+    EXPECT_EQ(AlphaProxy::lastArgs, (std::vector<float>{0.0f, 100000.0f, 1.0f, 0.0f}));
     manager.VisibleAllObject(cinematic, 1, 1); // another class: entries stay
     EXPECT_EQ(manager.GetGroupVisibleCount(cinematic), 2);
 
