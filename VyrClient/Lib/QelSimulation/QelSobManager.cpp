@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/QelFrameSkipScheduler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
@@ -20,6 +21,8 @@
 #include "core/QelCoreApi.h"
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelTypeAnimData.h"
 
 #include <cmath>
 #include <cstring>
@@ -30,7 +33,10 @@ namespace {
 
 constexpr unsigned short kTickPriority = 9;
 constexpr unsigned short kMessagePriority = 0x8000;
+constexpr std::uint32_t kAvatarClass = 1;
 constexpr std::uint32_t kNpcClass = 3;
+constexpr std::uint32_t kMonsterClass = 4;
+constexpr std::uint64_t kFootStepMuteCondition = 0x20;
 constexpr std::uint32_t kWorldItemClass = 6;
 constexpr std::uint32_t kTriggerObjectClass = 23;
 constexpr std::uint32_t kNoTriggerId = 0xFFFFFFFF;
@@ -127,6 +133,16 @@ RWS::CEventId* const kForwardedEvents[] = {
     &g_EventSobGetState,
     &g_EventSobGetFightingMode,
     &g_EventSobGetAirMode,
+    &g_EventAnimEnd,
+    &g_EventAnimHit,
+    &g_EventWeightTime,
+    &g_EventSubWeaponActive,
+    &g_EventSubWeaponDeActive,
+    &g_EventSummon,
+    &g_EventAnimColorChange,
+    &g_EventAnimStretch,
+    &g_EventAnimTrigger,
+    &g_EventAnimSkillCancel,
     &g_EventTObjectUpdateState,
     &g_EventGambleAniStart,
     &g_EventChangeNickName,
@@ -201,6 +217,12 @@ int CQelSobManager::Create()
     link(g_EventShareTargetRelease, &CQelSobManager::ShareTargetReleaseEventHandler);
     link(g_EventChangeCharName, &CQelSobManager::ChangeCharNameEventHandler);
     link(g_EventChangeGuildEmblem, &CQelSobManager::SobPlayerChangeGuildEmblemHandler);
+    link(g_EventAnimFootStep, &CQelSobManager::AnimFootStepEventHandler);
+    link(g_EventAlpha, &CQelSobManager::AlphaEventHandler);
+    link(g_EventAnimVUR, &CQelSobManager::AnimVUREventHandler);
+    link(g_EventExplosion, &CQelSobManager::ExplosionEventHandler);
+    link(g_EventAnimPostEffect, &CQelSobManager::AnimPostEffectEventHandler);
+    link(g_EventShowPlayerName, &CQelSobManager::ShowPlayerNameEventHandler);
     return 1;
 }
 
@@ -611,6 +633,65 @@ void CQelSobManager::SobPlayerChangeGuildEmblemHandler(RWS::CMsg& msg)
         proxy->SetEmblemFactor(emblem[0], emblem[1], emblem[2], emblem[3], emblem[4], emblem[5]);
     RWS_WARNING(false, "CQelSobManager::SobPlayerChangeGuildEmblemHandler");
 }
+
+void CQelSobManager::AnimFootStepEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    CQelSob* sob = GetSobObject(static_cast<SQelPLEventAnimData*>(msg.pData)->uiSerialId);
+    if (!sob)
+        return;
+    // No footsteps while the condition of bit 5 holds.
+    auto* actor = dynamic_cast<CQelSobActor*>(sob);
+    if (!actor || !Logic_IsCondition(actor, kFootStepMuteCondition))
+        sob->HandleEvents(msg);
+}
+
+void CQelSobManager::AlphaEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto& payload = *static_cast<SQelPLEventAnimData*>(msg.pData);
+    CQelSob* sob = GetSobObject(payload.uiSerialId);
+    const auto* alpha = static_cast<const SEventAlpha*>(payload.pData);
+    if (!sob || !alpha || alpha->eAlphaEventType != 0 || !sob->GetSobProxy())
+        return;
+    sob->GetSobProxy()->AddVisualSystemEffectAlphaBlend(static_cast<float>(alpha->nStartAlpha) / 255.0f,
+                                                        static_cast<float>(alpha->nDestAlpha) / 255.0f,
+                                                        alpha->fFadeTime, alpha->fLifeTime, 0, 0);
+}
+
+void CQelSobManager::AnimVUREventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto& payload = *static_cast<SQelPLEventVUR*>(msg.pData);
+    if (payload.bIn != 0 && Logic_IsVURBoarding(TheAvatar()))
+        CQelSLEventGenerator::CameraTimeMachine(payload.uiSerialId);
+}
+
+void CQelSobManager::ExplosionEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto& payload = *static_cast<SQelPLEventAnimData*>(msg.pData);
+    if (const auto* explosion = static_cast<const SEventExplosion*>(payload.pData))
+        CQelSLEventGenerator::CameraExplosion(payload.uiSerialId, static_cast<std::uint32_t>(explosion->eType));
+}
+
+void CQelSobManager::AnimPostEffectEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    CQelSob* sob = GetSobObject(static_cast<SQelPLEventAnimData*>(msg.pData)->uiSerialId);
+    if (!sob)
+        return;
+    const std::uint32_t classId = sob->GetClassID();
+    if (classId == kAvatarClass || classId == kNpcClass || classId == kMonsterClass)
+        sob->HandleEvents(msg);
+}
+
+void CQelSobManager::ShowPlayerNameEventHandler(RWS::CMsg&) {}
 
 void CQelSobManager::SobEventForwardHandler(RWS::CMsg& msg)
 {

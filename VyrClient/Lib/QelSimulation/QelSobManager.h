@@ -82,6 +82,12 @@ private:
     void ShareTargetReleaseEventHandler(RWS::CMsg& msg);
     void ChangeCharNameEventHandler(RWS::CMsg& msg);
     void SobPlayerChangeGuildEmblemHandler(RWS::CMsg& msg);
+    void AnimFootStepEventHandler(RWS::CMsg& msg);
+    void AlphaEventHandler(RWS::CMsg& msg);
+    void AnimVUREventHandler(RWS::CMsg& msg);
+    void ExplosionEventHandler(RWS::CMsg& msg);
+    void AnimPostEffectEventHandler(RWS::CMsg& msg);
+    void ShowPlayerNameEventHandler(RWS::CMsg& msg);
 
     static CQelSobManager* m_pInstance;
 

@@ -24,6 +24,10 @@
 #include "core/QelCoreApi.h"
 #include "core/QelDumpTarget.h"
 #include "core/QelTimer.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelPLEventGenerator.h"
+#include "presentation/QelPLEventHandler.h"
+#include "presentation/QelTypeAnimData.h"
 #include "shared/tables/NPCTable.h"
 
 #include <cstring>
@@ -271,6 +275,14 @@ public:
         lastArgs = {weight, lifeTime, static_cast<float>(loop), static_cast<float>(exceptDecoration)};
         return this;
     }
+    void* AddVisualSystemEffectAlphaBlend(float start, float end, float blendTime, float lifeTime, int loop,
+                                          int exceptDecoration) override
+    {
+        ++alive;
+        fullArgs = {start, end, blendTime, lifeTime, static_cast<float>(loop), static_cast<float>(exceptDecoration)};
+        return this;
+    }
+    std::vector<float> fullArgs;
     void RemoveVisualSystemEffectAlpha(void* effect) override
     {
         if (effect == this)
@@ -526,6 +538,93 @@ TEST_F(ManagerTest, TheTickRunsTheServicesFirstAndThePaceControlAfterTheObjects)
     manager.SetActive(1);
     Tick(0.25f);
     EXPECT_EQ(Logic_GetLp(target), 400u);
+}
+
+// The presentation's messages about objects, with its registry open.
+class PresentationEventsTest : public sltest::SLFixture
+{
+protected:
+    void SetUp() override
+    {
+        SLFixture::SetUp();
+        pl.Create();
+        manager.Create();
+    }
+    void TearDown() override
+    {
+        manager.Destroy();
+        pl.Destroy();
+        SLFixture::TearDown();
+    }
+    Listener* Add(std::uint32_t classId, std::uint32_t serial, std::vector<const RWS::CRegisteredMsgs*>& got)
+    {
+        auto* sob = new Listener;
+        sob->SetClassID(classId);
+        sob->SetSerialID(serial);
+        sob->onMessage = [&got](RWS::CMsg& msg) { got.push_back(msg.Id); };
+        manager.AddObject(static_cast<int>(classId), sob);
+        return sob;
+    }
+
+    CQelPLEventHandler pl;
+    CQelSobManager manager;
+};
+
+TEST_F(PresentationEventsTest, AnimationEventsReachTheirObjectUnlessItsStateSilencesThem)
+{
+    std::vector<const RWS::CRegisteredMsgs*> got;
+    Listener* mob = Add(4, 10, got);
+    Add(5, 11, got); // a pet
+    CQelPLEventGenerator::AnimEnd(10, 1, 2);
+    CQelPLEventGenerator::AnimEventSubWeaponActive(10);
+    CQelPLEventGenerator::AnimEventSkillCancel(99);
+    EXPECT_EQ(got, (std::vector<const RWS::CRegisteredMsgs*>{g_EventAnimEnd.GetRegisteredMsgs(),
+                                                             g_EventSubWeaponActive.GetRegisteredMsgs()}));
+
+    got.clear();
+    CQelPLEventGenerator::AnimFootStep(10, nullptr);
+    sCHARSTATE_BASE state{};
+    state.qwCharCondition = 0x20;
+    mob->SetServerFullState(state);
+    CQelPLEventGenerator::AnimFootStep(10, nullptr);
+    EXPECT_EQ(got, (std::vector<const RWS::CRegisteredMsgs*>{g_EventAnimFootStep.GetRegisteredMsgs()}));
+
+    got.clear();
+    CQelPLEventGenerator::AnimEventPostEffect(10, nullptr);
+    CQelPLEventGenerator::AnimEventPostEffect(11, nullptr); // pets see no post effects
+    EXPECT_EQ(got, (std::vector<const RWS::CRegisteredMsgs*>{g_EventAnimPostEffect.GetRegisteredMsgs()}));
+}
+
+TEST_F(PresentationEventsTest, AnAlphaEventFadesTheWholeObjectOnly)
+{
+    std::vector<const RWS::CRegisteredMsgs*> got;
+    auto* proxy = new AlphaProxy;
+    Add(4, 20, got)->SetSobProxy(proxy);
+    AlphaProxy::alive = 0;
+    SEventAlpha alpha;
+    alpha.nStartAlpha = 255;
+    alpha.nDestAlpha = 51;
+    alpha.fFadeTime = 0.5f;
+    alpha.fLifeTime = 2.0f;
+    CQelPLEventGenerator::AnimEventAlpha(20, &alpha);
+    EXPECT_EQ(AlphaProxy::alive, 1);
+    EXPECT_EQ(proxy->fullArgs, (std::vector<float>{1.0f, 0.2f, 0.5f, 2.0f, 0.0f, 0.0f}));
+    alpha.eAlphaEventType = 1; // some parts only: not the object's business
+    CQelPLEventGenerator::AnimEventAlpha(20, &alpha);
+    CQelPLEventGenerator::AnimEventAlpha(21, &alpha);
+    EXPECT_EQ(AlphaProxy::alive, 1);
+}
+
+TEST_F(PresentationEventsTest, AnExplosionShakesTheCamera)
+{
+    Recorder camera({&g_EventCameraExplosion});
+    std::uint32_t kind = 0;
+    camera.onMessage = [&](RWS::CMsg& msg) { kind = static_cast<SQelEventCameraExplosion*>(msg.pData)->uiExplosionId; };
+    SEventExplosion explosion;
+    explosion.eType = 3;
+    CQelPLEventGenerator::AnimEventExplosion(30, &explosion);
+    EXPECT_EQ(camera.Count(g_EventCameraExplosion), 1);
+    EXPECT_EQ(kind, 3u);
 }
 
 } // namespace
