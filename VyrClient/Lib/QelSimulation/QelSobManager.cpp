@@ -636,9 +636,7 @@ void CQelSobManager::SobPlayerChangeGuildEmblemHandler(RWS::CMsg& msg)
 
 void CQelSobManager::AnimFootStepEventHandler(RWS::CMsg& msg)
 {
-    if (!msg.pData)
-        return;
-    CQelSob* sob = GetSobObject(static_cast<SQelPLEventAnimData*>(msg.pData)->uiSerialId);
+    CQelSob* sob = PayloadSob(msg);
     if (!sob)
         return;
     // No footsteps while the condition of bit 5 holds.
@@ -681,9 +679,7 @@ void CQelSobManager::ExplosionEventHandler(RWS::CMsg& msg)
 
 void CQelSobManager::AnimPostEffectEventHandler(RWS::CMsg& msg)
 {
-    if (!msg.pData)
-        return;
-    CQelSob* sob = GetSobObject(static_cast<SQelPLEventAnimData*>(msg.pData)->uiSerialId);
+    CQelSob* sob = PayloadSob(msg);
     if (!sob)
         return;
     const std::uint32_t classId = sob->GetClassID();
@@ -693,10 +689,13 @@ void CQelSobManager::AnimPostEffectEventHandler(RWS::CMsg& msg)
 
 void CQelSobManager::ShowPlayerNameEventHandler(RWS::CMsg&) {}
 
+CQelSob* CQelSobManager::PayloadSob(const RWS::CMsg& msg) const
+{
+    return msg.pData ? GetSobObject(PayloadWord(msg, 0)) : nullptr;
+}
+
 void CQelSobManager::SobEventForwardHandler(RWS::CMsg& msg)
 {
-    if (!msg.pData)
-        return;
-    if (CQelSob* sob = GetSobObject(static_cast<SQelEventSobSerial*>(msg.pData)->hSerialId))
+    if (CQelSob* sob = PayloadSob(msg))
         sob->HandleEvents(msg);
 }

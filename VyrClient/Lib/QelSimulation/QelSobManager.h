@@ -88,6 +88,8 @@ private:
     void ExplosionEventHandler(RWS::CMsg& msg);
     void AnimPostEffectEventHandler(RWS::CMsg& msg);
     void ShowPlayerNameEventHandler(RWS::CMsg& msg);
+    // The object whose serial heads the payload.
+    CQelSob* PayloadSob(const RWS::CMsg& msg) const;
 
     static CQelSobManager* m_pInstance;
 
