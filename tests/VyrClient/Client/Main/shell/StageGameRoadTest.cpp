@@ -348,11 +348,13 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
         EXPECT_GE(game->GetDebugPrint(n), 0) << n;
 
     // Developer command 0 builds the dialogs anew; other commands do nothing.
-    const CGameGuiGroup* before = game->GetGuiGroup();
+    // The old set is marked torn down: a new one may take its address.
+    game->GetGuiGroup()->Destroy();
     for (std::int32_t command : {1, 0}) {
         RWS::CMsg msg(g_EventDebug_for_Developer, &command);
         RWS::_SendMsg(msg);
-        EXPECT_EQ(game->GetGuiGroup() == before, command != 0) << command;
+        ASSERT_NE(game->GetGuiGroup(), nullptr);
+        EXPECT_EQ(game->GetGuiGroup()->IsCreated(), command == 0) << command;
     }
     ASSERT_NE(game->GetGuiGroup(), nullptr);
     EXPECT_TRUE(game->GetGuiGroup()->IsCreated());
