@@ -521,6 +521,15 @@ struct SQelEventSobInfoUpdate {
 };
 static_assert(sizeof(SQelEventSobInfoUpdate) == 12);
 
+struct SQelEventSobFainting {
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventChangeGuildEmblem {
+    std::uint32_t hSerialId;
+    std::uint8_t abyEmblem[6]; // type A, colour A, type B, colour B, type C, colour C
+};
+
 // A conversation asked of an NPC or a trigger object: its serial, the flag,
 // its table record's index (0xFFFFFFFF without one) and the kind.
 struct SQelEventSobNpcCommunity {

@@ -725,6 +725,12 @@ void CQelSLEventGenerator::TolvarStateInfoNfy(
     Send(g_EventTolvarStateInfoNfy, payload);
 }
 
+void CQelSLEventGenerator::SobFainting(std::uint32_t serial)
+{
+    SQelEventSobFainting payload{serial};
+    Send(g_EventSobFainting, payload);
+}
+
 void CQelSLEventGenerator::ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2)
 {
     SQelEventActionMapClientNotify payload{type, param1, param2};

@@ -144,6 +144,7 @@ public:
     static void SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value);
     static void SobSetAp(std::int32_t ap, std::int32_t maxAp);
     static void SobTargetUpdate(std::uint32_t serial, std::int32_t show);
+    static void SobFainting(std::uint32_t serial);
     static void SobSkillInfoText(const wchar_t* text, std::uint32_t color, std::uint8_t kind);
     static void QZBRPStock();
     static void ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2);

@@ -183,6 +183,11 @@ bool Logic_InFollowRange(CQelSobActor* actor, const RwV3d& position, float range
 struct sNPC_TBLDAT;
 // The table record of the NPC with that serial, or null.
 sNPC_TBLDAT* Logic_GetNPCDataFromSob(unsigned int handle);
+// The trigger ids of an NPC (its record's index) and of a trigger object; 0xFFFFFFFF without one.
+unsigned int Logic_GetNPCTriggerId(CQelSob* sob);
+unsigned int Logic_GetTriggerObjectId(CQelSob* sob);
+// NPCs and trigger objects take part in triggers.
+bool Logic_IsTriggerActive(CQelSob* sob);
 // True unless a running tutorial locks the keyboard input kind; a refusal is told to the player.
 bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind);
 

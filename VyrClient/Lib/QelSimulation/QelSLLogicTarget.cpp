@@ -1,5 +1,5 @@
-// The rule functions about targets, enemies and reach, and the tutorial's
-// input gate.
+// The rule functions about targets, enemies and reach, trigger ids, and the
+// tutorial's input gate.
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
@@ -8,8 +8,10 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
+#include "shared/tables/NPCTable.h"
 
 namespace {
 
@@ -77,6 +79,24 @@ sNPC_TBLDAT* Logic_GetNPCDataFromSob(unsigned int handle)
     CQelSob* sob = manager ? manager->GetSobObject(handle) : nullptr;
     const auto* attr = sob ? dynamic_cast<CQelSobNpcAttr*>(sob->GetSobAttr()) : nullptr;
     return attr ? attr->GetNpcTbl() : nullptr;
+}
+
+unsigned int Logic_GetNPCTriggerId(CQelSob* sob)
+{
+    const auto* attr = sob ? dynamic_cast<CQelSobNpcAttr*>(sob->GetSobAttr()) : nullptr;
+    const sNPC_TBLDAT* record = attr ? attr->GetNpcTbl() : nullptr;
+    return record ? record->tblidx : 0xFFFFFFFF;
+}
+
+unsigned int Logic_GetTriggerObjectId(CQelSob* sob)
+{
+    const auto* attr = sob ? dynamic_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr()) : nullptr;
+    return attr ? attr->m_uiTblidx : 0xFFFFFFFF;
+}
+
+bool Logic_IsTriggerActive(CQelSob* sob)
+{
+    return sob && (sob->GetClassID() == 3 || sob->GetClassID() == 23);
 }
 
 bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind)

@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobInfluence.h"
+#include "VyrClient/Lib/QelSimulation/QelSobSyncStatus.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
@@ -370,7 +371,8 @@ CQelSobInfluence::~CQelSobInfluence() = default;
 
 void CQelSobInfluence::Destroy()
 {
-    for (CQelSob* child : m_listSob) {
+    // Dropped with their actor: what they held back is not raised.
+    for (CQelSobSyncStatus* child : m_listSob) {
         child->Destroy();
         child->SetParent(nullptr);
         delete child;
@@ -382,25 +384,31 @@ void CQelSobInfluence::Destroy()
 void CQelSobInfluence::Update(float elapsed)
 {
     for (auto it = m_listSob.begin(); it != m_listSob.end();) {
-        CQelSob* child = *it;
+        CQelSobSyncStatus* child = *it;
         child->Update(elapsed);
         if (!child->IsFinish()) {
             ++it;
             continue;
         }
         it = m_listSob.erase(it);
+        child->EventGenerator();
         child->Destroy();
         child->SetParent(nullptr);
         delete child;
     }
+    if (m_listSob.size() == 1)
+        m_listSob.front()->SetLastOne(1);
 }
 
 void CQelSobInfluence::AddSob(CQelSob* sob)
 {
     if (!sob || sob->GetClassID() != kSyncStatusClass)
         return;
-    sob->SetParent(m_pSobParent);
-    m_listSob.push_back(sob);
+    auto* status = dynamic_cast<CQelSobSyncStatus*>(sob);
+    if (!status)
+        return;
+    status->SetParent(m_pSobParent);
+    m_listSob.push_back(status);
 }
 
 void CQelSobInfluence::RemoveSob(CQelSob* sob)

@@ -8,6 +8,8 @@
 #include "presentation/QelPLSceneManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
 
+std::int32_t CQelSobCharDecorationProxy::m_bShadowRender = 1;
+
 CQelSobCharDecorationProxy::~CQelSobCharDecorationProxy()
 {
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();

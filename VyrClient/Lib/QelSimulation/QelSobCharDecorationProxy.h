@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/types/RwV3d.h"
 
+#include <cstdint>
+
 class CQelPLCharacter;
 class CQelPLPlayerName;
 class CQelSob;
@@ -10,6 +12,9 @@ class CQelSob;
 class CQelSobCharDecorationProxy
 {
 public:
+    // Character shadows are shown (the game option).
+    static std::int32_t m_bShadowRender;
+
     CQelSobCharDecorationProxy() = default;
     ~CQelSobCharDecorationProxy();
     CQelSobCharDecorationProxy(const CQelSobCharDecorationProxy&) = delete;

@@ -6,6 +6,8 @@
 
 #include <list>
 
+class CQelSobSyncStatus;
+
 class CQelSobInfluence : public CQelSob
 {
     QEL_DECLARE_FREELIST(CQelSobInfluence)
@@ -20,5 +22,5 @@ public:
     std::size_t GetCount() const { return m_listSob.size(); }
 
 private:
-    std::list<CQelSob*> m_listSob;
+    std::list<CQelSobSyncStatus*> m_listSob;
 };

@@ -1,17 +1,30 @@
 // The object manager.
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 
+#include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/QelFrameSkipScheduler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharDecorationProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharPerfController.h"
+#include "VyrClient/Lib/QelSimulation/QelSobElapsedControlManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobFactory.h"
 #include "VyrClient/Lib/QelSimulation/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobStatusAnimSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobWorldItem.h"
 #include "core/QelCoreApi.h"
+#include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelTypeAnimData.h"
 
+#include <cmath>
 #include <cstring>
 
 CQelSobManager* CQelSobManager::m_pInstance = nullptr;
@@ -20,7 +33,14 @@ namespace {
 
 constexpr unsigned short kTickPriority = 9;
 constexpr unsigned short kMessagePriority = 0x8000;
+constexpr std::uint32_t kAvatarClass = 1;
+constexpr std::uint32_t kNpcClass = 3;
+constexpr std::uint32_t kMonsterClass = 4;
+constexpr std::uint64_t kFootStepMuteCondition = 0x20;
+constexpr std::uint32_t kWorldItemClass = 6;
 constexpr std::uint32_t kTriggerObjectClass = 23;
+constexpr std::uint32_t kNoTriggerId = 0xFFFFFFFF;
+constexpr float kLootRange = 10.0f;
 
 // Messages whose payload starts with the serial of the one object concerned.
 RWS::CEventId* const kForwardedEvents[] = {
@@ -113,6 +133,16 @@ RWS::CEventId* const kForwardedEvents[] = {
     &g_EventSobGetState,
     &g_EventSobGetFightingMode,
     &g_EventSobGetAirMode,
+    &g_EventAnimEnd,
+    &g_EventAnimHit,
+    &g_EventWeightTime,
+    &g_EventSubWeaponActive,
+    &g_EventSubWeaponDeActive,
+    &g_EventSummon,
+    &g_EventAnimColorChange,
+    &g_EventAnimStretch,
+    &g_EventAnimTrigger,
+    &g_EventAnimSkillCancel,
     &g_EventTObjectUpdateState,
     &g_EventGambleAniStart,
     &g_EventChangeNickName,
@@ -150,6 +180,9 @@ void CQelSobGroup::RemoveEntity(CQelSob* sob)
 }
 
 CQelSobManager::CQelSobManager()
+    : m_pStatusAnimSyncManager(std::make_unique<CQelSobStatusAnimSyncManager>()),
+      m_pCharPerfController(std::make_unique<CQelSobCharPerfController>()),
+      m_pFrameSkipScheduler(std::make_unique<CQelFrameSkipScheduler>())
 {
     RWS_ASSERT(m_pInstance == nullptr, "Simulaiton object manager instance is not NULL");
     m_pInstance = this;
@@ -163,6 +196,7 @@ CQelSobManager::~CQelSobManager()
 
 int CQelSobManager::Create()
 {
+    CQelFSMStateBase::Terminate(0);
     LinkMsg(g_EventUpdateTick, nullptr, kTickPriority);
     m_vecLinked.push_back(&g_EventUpdateTick);
     m_mapHandler[g_EventUpdateTick.GetRegisteredMsgs()] = &CQelSobManager::UpdateTickEventHandler;
@@ -182,11 +216,19 @@ int CQelSobManager::Create()
     link(g_EventSobCondTerror, &CQelSobManager::SobCondAvatarOwnedHandler);
     link(g_EventShareTargetRelease, &CQelSobManager::ShareTargetReleaseEventHandler);
     link(g_EventChangeCharName, &CQelSobManager::ChangeCharNameEventHandler);
+    link(g_EventChangeGuildEmblem, &CQelSobManager::SobPlayerChangeGuildEmblemHandler);
+    link(g_EventAnimFootStep, &CQelSobManager::AnimFootStepEventHandler);
+    link(g_EventAlpha, &CQelSobManager::AlphaEventHandler);
+    link(g_EventAnimVUR, &CQelSobManager::AnimVUREventHandler);
+    link(g_EventExplosion, &CQelSobManager::ExplosionEventHandler);
+    link(g_EventAnimPostEffect, &CQelSobManager::AnimPostEffectEventHandler);
+    link(g_EventShowPlayerName, &CQelSobManager::ShowPlayerNameEventHandler);
     return 1;
 }
 
 void CQelSobManager::Destroy()
 {
+    CQelFSMStateBase::Terminate(1);
     m_mapHandler.clear();
     for (RWS::CEventId* id : m_vecLinked)
         UnLinkMsg(*id);
@@ -247,6 +289,7 @@ void CQelSobManager::RemoveObject(int classId, CQelSob* sob)
 {
     const std::uint32_t serial = sob->GetSerialID();
     RWS_ASSERT(GetSobObject(serial) != nullptr, "Failed PRE-condition: FindEntity(uiClassId, uiSerialId)");
+    RemoveTriggerIdMapping(classId, sob);
     if (CQelSobGroup* group = GetSobGroup(classId))
         group->RemoveEntity(sob);
     else
@@ -261,6 +304,8 @@ void CQelSobManager::DeleteObject(CQelSob* sob)
         RWS_ASSERT(false, "Failed PRE-condition: pObj");
         return;
     }
+    // Every road out tells the performance controller, which keeps pointers.
+    m_pCharPerfController->SobDelete(sob);
     for (int filter = 0; filter < SOB_GROUP_VISIBLE_FILTER_COUNT; ++filter)
         RemoveGroupVisible(static_cast<ESobGroupVisibleFilter>(filter), sob->GetSerialID());
     if (auto it = m_mapUpdate.find(sob->GetSerialID()); it != m_mapUpdate.end() && it->second == sob)
@@ -276,6 +321,7 @@ void CQelSobManager::RemoveAllObject()
     m_mapObject.clear();
     m_mapUpdate.clear();
     for (auto& [serial, sob] : objects) {
+        m_pCharPerfController->SobDelete(sob);
         if (CQelSobGroup* group = GetSobGroup(static_cast<int>(sob->GetClassID())))
             group->RemoveEntity(sob);
         else
@@ -287,6 +333,8 @@ void CQelSobManager::RemoveAllObject()
         group->Destroy();
     m_mapGroup.clear();
     m_vecRemoveUpdate.clear();
+    m_mapNpcTrigger.clear();
+    m_mapObjectTrigger.clear();
 }
 
 void CQelSobManager::AddUpdate(CQelSob* sob)
@@ -307,6 +355,9 @@ void CQelSobManager::Update(float elapsed)
 {
     if (!m_bActive)
         return;
+    m_pCharPerfController->Update(elapsed);
+    m_pStatusAnimSyncManager->Update(elapsed);
+    m_pFrameSkipScheduler->Update(CQelTimer::GetFps());
     m_vecTickSnapshot.assign(m_mapUpdate.begin(), m_mapUpdate.end());
     std::vector<CQelSob*> finished;
     for (const auto& [serial, sob] : m_vecTickSnapshot) {
@@ -327,6 +378,7 @@ void CQelSobManager::Update(float elapsed)
     for (CQelSob* sob : finished)
         if (GetSobObject(sob->GetSerialID()) == sob)
             DeleteObject(sob);
+    CQelSobElapsedControlManager::GetInstance()->Update(elapsed);
     for (std::uint32_t serial : m_vecRemoveUpdate)
         m_mapUpdate.erase(serial);
     m_vecRemoveUpdate.clear();
@@ -341,8 +393,7 @@ void CQelSobManager::VisibleAllObject(ESobGroupVisibleFilter filter, std::uint32
             return;
         for (auto& [serial, sob] : group->GetObjects())
             if (!entries.count(serial) && sob->GetSobProxy())
-                entries[serial] =
-                    sob->GetSobProxy()->AddVisualSystemEffectAlphaBlend(0.0f, 0.0f, 0.0f, 100000.0f, 1, 0);
+                entries[serial] = sob->GetSobProxy()->AddVisualSystemEffectAlphaBlend(0.0f, 100000.0f, 1, 0);
         return;
     }
     for (auto it = entries.begin(); it != entries.end();) {
@@ -370,6 +421,92 @@ void CQelSobManager::RemoveGroupVisible(ESobGroupVisibleFilter filter, std::uint
     if (CQelSob* sob = GetSobObject(serial); sob && sob->GetSobProxy())
         sob->GetSobProxy()->RemoveVisualSystemEffectAlpha(it->second);
     entries.erase(it);
+}
+
+CQelSobWorldItem* CQelSobManager::GetSobNearWorldItem(const RwV3d& pos)
+{
+    CQelSobGroup* group = GetSobGroup(static_cast<int>(kWorldItemClass));
+    if (!group || group->GetCount() == 0)
+        return nullptr;
+    CQelSobWorldItem* nearest = nullptr;
+    float nearestDistance = kLootRange;
+    for (auto& [serial, sob] : group->GetObjects()) {
+        auto* item = static_cast<CQelSobWorldItem*>(sob);
+        if (!item->IsEnableLoot() || item->IsLootSend())
+            continue;
+        const RwV3d at = item->GetPosition();
+        const float dx = at.x - pos.x;
+        const float dy = at.y - pos.y;
+        const float dz = at.z - pos.z;
+        const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (distance <= nearestDistance) {
+            nearest = item;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest)
+        return nearest;
+    // A refused pick-up can be tried again.
+    for (auto& [serial, sob] : group->GetObjects())
+        static_cast<CQelSobWorldItem*>(sob)->SetLootSend(0);
+    return nullptr;
+}
+
+std::uint32_t CQelSobManager::GetNpcTriggerSerialFromId(std::uint32_t triggerId) const
+{
+    auto it = m_mapNpcTrigger.find(triggerId);
+    return it == m_mapNpcTrigger.end() ? INVALID_SERIAL_ID : it->second;
+}
+
+std::uint32_t CQelSobManager::GetObjectTriggerSerialFromId(std::uint32_t triggerId) const
+{
+    auto it = m_mapObjectTrigger.find(triggerId);
+    return it == m_mapObjectTrigger.end() ? INVALID_SERIAL_ID : it->second;
+}
+
+void CQelSobManager::AddTriggerIdMapping(int classId, CQelSob* sob)
+{
+    if (!sob || !Logic_IsTriggerActive(sob))
+        return;
+    std::uint32_t triggerId = kNoTriggerId;
+    std::map<std::uint32_t, std::uint32_t>* map = nullptr;
+    if (static_cast<std::uint32_t>(classId) == kTriggerObjectClass) {
+        triggerId = Logic_GetTriggerObjectId(sob);
+        map = &m_mapObjectTrigger;
+    } else if (static_cast<std::uint32_t>(classId) == kNpcClass && (sob->GetSerialID() & 0x80000000u) == 0) {
+        triggerId = Logic_GetNPCTriggerId(sob);
+        map = &m_mapNpcTrigger;
+    }
+    if (map && triggerId != kNoTriggerId)
+        (*map)[triggerId] = sob->GetSerialID();
+}
+
+void CQelSobManager::RemoveTriggerIdMapping(int classId, CQelSob* sob)
+{
+    if (!sob)
+        return;
+    std::uint32_t triggerId = kNoTriggerId;
+    std::map<std::uint32_t, std::uint32_t>* map = nullptr;
+    if (static_cast<std::uint32_t>(classId) == kTriggerObjectClass) {
+        triggerId = Logic_GetTriggerObjectId(sob);
+        map = &m_mapObjectTrigger;
+    } else if (static_cast<std::uint32_t>(classId) == kNpcClass) {
+        triggerId = Logic_GetNPCTriggerId(sob);
+        map = &m_mapNpcTrigger;
+    }
+    if (!map)
+        return;
+    // A later object that took over the trigger id keeps its entry.
+    if (auto it = map->find(triggerId); it != map->end() && it->second == sob->GetSerialID())
+        map->erase(it);
+}
+
+void CQelSobManager::GameOptionShadowOnOff(int enable)
+{
+    CQelSobCharDecorationProxy::m_bShadowRender = enable;
+    for (auto& [serial, sob] : m_mapObject)
+        if (CQelSobProxy* proxy = sob->GetSobProxy())
+            proxy->EnableShadowRendering(enable);
 }
 
 void CQelSobManager::UpdateTickEventHandler(RWS::CMsg& msg)
@@ -400,6 +537,8 @@ void CQelSobManager::SobCreateEventHandler(RWS::CMsg& msg)
     payload->pSobObj = sob;
     sob->HandleEvents(msg);
     sob->PostCreate();
+    AddTriggerIdMapping(static_cast<int>(payload->uiClassId), sob);
+    m_pCharPerfController->SobCreate(sob);
 }
 
 void CQelSobManager::SobDeleteEventHandler(RWS::CMsg& msg)
@@ -481,10 +620,82 @@ void CQelSobManager::ChangeCharNameEventHandler(RWS::CMsg& msg)
             }
 }
 
-void CQelSobManager::SobEventForwardHandler(RWS::CMsg& msg)
+void CQelSobManager::SobPlayerChangeGuildEmblemHandler(RWS::CMsg& msg)
 {
     if (!msg.pData)
         return;
-    if (CQelSob* sob = GetSobObject(static_cast<SQelEventSobSerial*>(msg.pData)->hSerialId))
+    const auto& payload = *static_cast<const SQelEventChangeGuildEmblem*>(msg.pData);
+    CQelSob* sob = GetSobObject(payload.hSerialId);
+    if (!sob)
+        return;
+    const std::uint8_t* emblem = payload.abyEmblem;
+    if (CQelSobProxy* proxy = sob->GetSobProxy())
+        proxy->SetEmblemFactor(emblem[0], emblem[1], emblem[2], emblem[3], emblem[4], emblem[5]);
+    RWS_WARNING(false, "CQelSobManager::SobPlayerChangeGuildEmblemHandler");
+}
+
+void CQelSobManager::AnimFootStepEventHandler(RWS::CMsg& msg)
+{
+    CQelSob* sob = PayloadSob(msg);
+    if (!sob)
+        return;
+    // No footsteps while the condition of bit 5 holds.
+    auto* actor = dynamic_cast<CQelSobActor*>(sob);
+    if (!actor || !Logic_IsCondition(actor, kFootStepMuteCondition))
+        sob->HandleEvents(msg);
+}
+
+void CQelSobManager::AlphaEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto& payload = *static_cast<SQelPLEventAnimData*>(msg.pData);
+    CQelSob* sob = GetSobObject(payload.uiSerialId);
+    const auto* alpha = static_cast<const SEventAlpha*>(payload.pData);
+    if (!sob || !alpha || alpha->eAlphaEventType != 0 || !sob->GetSobProxy())
+        return;
+    sob->GetSobProxy()->AddVisualSystemEffectAlphaBlend(static_cast<float>(alpha->nStartAlpha) / 255.0f,
+                                                        static_cast<float>(alpha->nDestAlpha) / 255.0f,
+                                                        alpha->fFadeTime, alpha->fLifeTime, 0, 0);
+}
+
+void CQelSobManager::AnimVUREventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto& payload = *static_cast<SQelPLEventVUR*>(msg.pData);
+    if (payload.bIn != 0 && Logic_IsVURBoarding(TheAvatar()))
+        CQelSLEventGenerator::CameraTimeMachine(payload.uiSerialId);
+}
+
+void CQelSobManager::ExplosionEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto& payload = *static_cast<SQelPLEventAnimData*>(msg.pData);
+    if (const auto* explosion = static_cast<const SEventExplosion*>(payload.pData))
+        CQelSLEventGenerator::CameraExplosion(payload.uiSerialId, static_cast<std::uint32_t>(explosion->eType));
+}
+
+void CQelSobManager::AnimPostEffectEventHandler(RWS::CMsg& msg)
+{
+    CQelSob* sob = PayloadSob(msg);
+    if (!sob)
+        return;
+    const std::uint32_t classId = sob->GetClassID();
+    if (classId == kAvatarClass || classId == kNpcClass || classId == kMonsterClass)
+        sob->HandleEvents(msg);
+}
+
+void CQelSobManager::ShowPlayerNameEventHandler(RWS::CMsg&) {}
+
+CQelSob* CQelSobManager::PayloadSob(const RWS::CMsg& msg) const
+{
+    return msg.pData ? GetSobObject(PayloadWord(msg, 0)) : nullptr;
+}
+
+void CQelSobManager::SobEventForwardHandler(RWS::CMsg& msg)
+{
+    if (CQelSob* sob = PayloadSob(msg))
         sob->HandleEvents(msg);
 }

@@ -3,14 +3,19 @@
 // one object to it, and is the only place objects are deleted.
 #pragma once
 #include "core/RwsEventHandler.h"
+#include "engine/types/RwV3d.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
+class CQelFrameSkipScheduler;
 class CQelSob;
+class CQelSobCharPerfController;
 class CQelSobGroup;
+class CQelSobStatusAnimSyncManager;
+class CQelSobWorldItem;
 
 class CQelSobManager : public RWS::CEventHandler
 {
@@ -37,6 +42,13 @@ public:
     int GetSobObjectCount(int classId) const;
     int GetObjectCount() const { return static_cast<int>(m_mapObject.size()); }
     int GetUpdateCount() const { return static_cast<int>(m_mapUpdate.size()); }
+    CQelSobWorldItem* GetSobNearWorldItem(const RwV3d& pos);
+    std::uint32_t GetNpcTriggerSerialFromId(std::uint32_t triggerId) const;
+    std::uint32_t GetObjectTriggerSerialFromId(std::uint32_t triggerId) const;
+
+    CQelSobStatusAnimSyncManager* GetStatusAnimSyncManager() const { return m_pStatusAnimSyncManager.get(); }
+    CQelSobCharPerfController* GetCharPerfController() const { return m_pCharPerfController.get(); }
+    CQelFrameSkipScheduler* GetFrameSkipScheduler() const { return m_pFrameSkipScheduler.get(); }
 
     void AddObject(int classId, CQelSob* sob);
     void RemoveObject(int classId, CQelSob* sob);
@@ -46,6 +58,8 @@ public:
     void RemoveUpdateQueue(CQelSob* sob);
     void SetActive(int active) { m_bActive = active; }
     int IsActive() const { return m_bActive; }
+    void AddTriggerIdMapping(int classId, CQelSob* sob);
+    void RemoveTriggerIdMapping(int classId, CQelSob* sob);
 
     void Update(float elapsed);
 
@@ -55,6 +69,7 @@ public:
     {
         return static_cast<int>(m_aVisibleFilter[filter].size());
     }
+    void GameOptionShadowOnOff(int enable);
 
 private:
     using Handler = void (CQelSobManager::*)(RWS::CMsg&);
@@ -66,6 +81,15 @@ private:
     void SobCondAvatarOwnedHandler(RWS::CMsg& msg);
     void ShareTargetReleaseEventHandler(RWS::CMsg& msg);
     void ChangeCharNameEventHandler(RWS::CMsg& msg);
+    void SobPlayerChangeGuildEmblemHandler(RWS::CMsg& msg);
+    void AnimFootStepEventHandler(RWS::CMsg& msg);
+    void AlphaEventHandler(RWS::CMsg& msg);
+    void AnimVUREventHandler(RWS::CMsg& msg);
+    void ExplosionEventHandler(RWS::CMsg& msg);
+    void AnimPostEffectEventHandler(RWS::CMsg& msg);
+    void ShowPlayerNameEventHandler(RWS::CMsg& msg);
+    // The object whose serial heads the payload.
+    CQelSob* PayloadSob(const RWS::CMsg& msg) const;
 
     static CQelSobManager* m_pInstance;
 
@@ -74,9 +98,14 @@ private:
     std::map<std::uint32_t, CQelSob*> m_mapUpdate;
     std::map<std::uint32_t, std::unique_ptr<CQelSobGroup>> m_mapGroup;
     std::vector<std::uint32_t> m_vecRemoveUpdate;
+    std::map<std::uint32_t, std::uint32_t> m_mapNpcTrigger;
+    std::map<std::uint32_t, std::uint32_t> m_mapObjectTrigger;
     std::map<const void*, Handler> m_mapHandler;
     std::vector<RWS::CEventId*> m_vecLinked;
     std::map<std::uint32_t, void*> m_aVisibleFilter[SOB_GROUP_VISIBLE_FILTER_COUNT];
+    std::unique_ptr<CQelSobStatusAnimSyncManager> m_pStatusAnimSyncManager;
+    std::unique_ptr<CQelSobCharPerfController> m_pCharPerfController;
+    std::unique_ptr<CQelFrameSkipScheduler> m_pFrameSkipScheduler;
     // The tick works on a copy, so objects may come and go during it.
     std::vector<std::pair<std::uint32_t, CQelSob*>> m_vecTickSnapshot;
 };

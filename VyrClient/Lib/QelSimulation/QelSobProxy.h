@@ -39,9 +39,17 @@ public:
     virtual void NotifyStateExit(unsigned int, unsigned int) {}
     virtual void RemoveWorld() {}
     // An alpha effect over the presentation (hiding a whole class); the
-    // returned handle removes it again.
+    // returned handle removes it again. The short form holds one weight.
+    virtual void* AddVisualSystemEffectAlphaBlend(float, float, int, int) { return nullptr; }
     virtual void* AddVisualSystemEffectAlphaBlend(float, float, float, float, int, int) { return nullptr; }
     virtual void RemoveVisualSystemEffectAlpha(void*) {}
+    // The presentation's effects run at the object's own pace while set.
+    virtual void CreateElapsedController(float, float) {}
+    virtual void DeleteElapsedController() {}
+    virtual void EnableShadowRendering(int) {}
+    virtual void SetEmblemFactor(unsigned char, unsigned char, unsigned char, unsigned char, unsigned char,
+                                 unsigned char)
+    {}
 
     void SetSobObj(CQelSob* sob) { m_pSobObj = sob; }
     CQelSob* GetSobObj() const { return m_pSobObj; }

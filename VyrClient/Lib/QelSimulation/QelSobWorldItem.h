@@ -10,9 +10,15 @@ class CQelSobWorldItem : public CQelSobActor
 public:
     void HandleEvents(RWS::CMsg& msg) override;
 
+    // Only an item that has settled on the ground may be picked up.
+    int IsEnableLoot() const { return m_iState == kStateLootable; }
     int IsLootSend() const { return m_bLootSend; }
     void SetLootSend(int sent) { m_bLootSend = sent; }
     std::int32_t GetDropKind() const { return m_iDropKind; }
+
+protected:
+    static constexpr std::int32_t kStateLootable = 3;
+    std::int32_t m_iState = 0;
 
 private:
     std::int32_t m_bLootSend = 0;

@@ -14,10 +14,25 @@
 #include "VyrClient/Lib/QelSimulation/QelSobLifeAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelFrameSkipScheduler.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharDecorationProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/QelSobElapsedControlManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobStatusAnimSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobWorldItem.h"
 #include "core/QelCoreApi.h"
 #include "core/QelDumpTarget.h"
+#include "core/QelTimer.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelPLEventGenerator.h"
+#include "presentation/QelPLEventHandler.h"
+#include "presentation/QelTypeAnimData.h"
+#include "shared/tables/NPCTable.h"
 
 #include <cstring>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -254,19 +269,30 @@ public:
 class AlphaProxy : public CQelSobProxy
 {
 public:
-    void* AddVisualSystemEffectAlphaBlend(float, float, float, float, int, int) override
+    void* AddVisualSystemEffectAlphaBlend(float weight, float lifeTime, int loop, int exceptDecoration) override
     {
         ++alive;
+        lastArgs = {weight, lifeTime, static_cast<float>(loop), static_cast<float>(exceptDecoration)};
         return this;
     }
+    void* AddVisualSystemEffectAlphaBlend(float start, float end, float blendTime, float lifeTime, int loop,
+                                          int exceptDecoration) override
+    {
+        ++alive;
+        fullArgs = {start, end, blendTime, lifeTime, static_cast<float>(loop), static_cast<float>(exceptDecoration)};
+        return this;
+    }
+    std::vector<float> fullArgs;
     void RemoveVisualSystemEffectAlpha(void* effect) override
     {
         if (effect == this)
             --alive;
     }
     static int alive;
+    static std::vector<float> lastArgs;
 };
 int AlphaProxy::alive = 0;
+std::vector<float> AlphaProxy::lastArgs;
 
 TEST_F(ManagerTest, AHiddenObjectThatFinishesTakesItsHidingEffectAlong)
 {
@@ -282,6 +308,7 @@ TEST_F(ManagerTest, AHiddenObjectThatFinishesTakesItsHidingEffectAlong)
     manager.VisibleAllObject(cinematic, 4, 0);
     manager.VisibleAllObject(cinematic, 4, 0); // once per object
     EXPECT_EQ(AlphaProxy::alive, 2);
+    EXPECT_EQ(AlphaProxy::lastArgs, (std::vector<float>{0.0f, 100000.0f, 1.0f, 0.0f}));
     manager.VisibleAllObject(cinematic, 1, 1); // another class: entries stay
     EXPECT_EQ(manager.GetGroupVisibleCount(cinematic), 2);
 
@@ -362,6 +389,242 @@ TEST_F(ManagerTest, ANewLifeAttributeAndARiderTakingItsVehicleAlong)
     Recorder deletes({&g_EventSobDelete});
     CQelSLEventGenerator::SobDelete(52);
     EXPECT_EQ(deletes.Count(g_EventSobDelete), 1);
+}
+
+// A world item that has settled and may be picked up.
+class SettledItem : public CQelSobWorldItem
+{
+public:
+    void Settle() { m_iState = kStateLootable; }
+};
+static_assert(sizeof(SettledItem) == sizeof(CQelSobWorldItem));
+
+class OptionProxy : public CQelSobProxy
+{
+public:
+    void EnableShadowRendering(int enable) override { shadow = enable; }
+    void SetEmblemFactor(unsigned char a, unsigned char b, unsigned char c, unsigned char d, unsigned char e,
+                         unsigned char f) override
+    {
+        emblem = {a, b, c, d, e, f};
+    }
+    int shadow = -1;
+    std::vector<int> emblem;
+};
+
+TEST_F(ManagerTest, TheNearestSettledItemNotYetAskedForIsPickedAndARefusalCanBeTriedAgain)
+{
+    EXPECT_EQ(manager.GetSobNearWorldItem(RwV3d{0, 0, 0}), nullptr);
+    struct Item {
+        std::uint32_t serial;
+        float x;
+        bool settled;
+    };
+    std::map<std::uint32_t, SettledItem*> items;
+    for (const Item& it : {Item{200, 4.0f, true}, Item{201, -4.0f, true}, Item{202, 3.0f, false},
+                           Item{203, 10.5f, true}, Item{204, 10.0f, true}}) {
+        auto* item = new SettledItem;
+        item->SetClassID(6);
+        item->SetSerialID(it.serial);
+        const RwV3d at{it.x, 0.0f, 0.0f};
+        item->SetPosition(&at);
+        if (it.settled)
+            item->Settle();
+        manager.AddObject(6, item);
+        items[it.serial] = item;
+    }
+    const RwV3d here{0, 0, 0};
+    EXPECT_EQ(manager.GetSobNearWorldItem(here), items[201]); // equal distances: the higher serial
+    items[201]->SetLootSend(1);
+    EXPECT_EQ(manager.GetSobNearWorldItem(here), items[200]);
+    items[200]->SetLootSend(1);
+    EXPECT_EQ(manager.GetSobNearWorldItem(here), items[204]); // 10 is within reach
+    items[204]->SetLootSend(1);
+    EXPECT_EQ(manager.GetSobNearWorldItem(here), nullptr);
+    EXPECT_FALSE(items[201]->IsLootSend());
+    EXPECT_EQ(manager.GetSobNearWorldItem(here), items[201]);
+}
+
+TEST_F(ManagerTest, TriggerIdsFindTheirNpcsAndObjects)
+{
+    CQelSob* doodad = CQelSLEventGenerator::SobTriggerObject(23, 0xFFFFFFFF, 77, {}, nullptr);
+    ASSERT_NE(doodad, nullptr);
+    EXPECT_EQ(manager.GetObjectTriggerSerialFromId(77), doodad->GetSerialID());
+    EXPECT_EQ(manager.GetObjectTriggerSerialFromId(78), 0xFFFFFFFFu);
+
+    sNPC_TBLDAT record;
+    record.tblidx = 55;
+    auto npc = [&](std::uint32_t serial) {
+        CQelSob* sob = CQelSLEventGenerator::SobNpcCreate(3, serial, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+        static_cast<CQelSobNpcAttr*>(sob->GetSobAttr())->SetNpcTbl(&record);
+        manager.AddTriggerIdMapping(3, sob);
+        return sob;
+    };
+    npc(0x80000001); // a client-side NPC takes no part
+    EXPECT_EQ(manager.GetNpcTriggerSerialFromId(55), 0xFFFFFFFFu);
+    npc(300);
+    EXPECT_EQ(manager.GetNpcTriggerSerialFromId(55), 300u);
+    npc(301);
+    EXPECT_EQ(manager.GetNpcTriggerSerialFromId(55), 301u);
+    CQelSLEventGenerator::SobDelete(300); // the later NPC keeps the id
+    EXPECT_EQ(manager.GetNpcTriggerSerialFromId(55), 301u);
+    CQelSLEventGenerator::SobDelete(301);
+    EXPECT_EQ(manager.GetNpcTriggerSerialFromId(55), 0xFFFFFFFFu);
+    CQelSLEventGenerator::SobDelete(doodad->GetSerialID());
+    EXPECT_EQ(manager.GetObjectTriggerSerialFromId(77), 0xFFFFFFFFu);
+
+    manager.AddTriggerIdMapping(4, Monster(302)); // other classes: nothing
+    EXPECT_EQ(manager.GetNpcTriggerSerialFromId(0xFFFFFFFF), 0xFFFFFFFFu);
+}
+
+TEST_F(ManagerTest, TheShadowOptionAndAGuildEmblemReachTheProxies)
+{
+    auto* a = new OptionProxy;
+    auto* b = new OptionProxy;
+    Monster(310)->SetSobProxy(a);
+    Monster(311)->SetSobProxy(b);
+    Monster(312); // no proxy
+    manager.GameOptionShadowOnOff(0);
+    EXPECT_EQ(CQelSobCharDecorationProxy::m_bShadowRender, 0);
+    EXPECT_EQ(a->shadow, 0);
+    EXPECT_EQ(b->shadow, 0);
+    manager.GameOptionShadowOnOff(1);
+    EXPECT_EQ(CQelSobCharDecorationProxy::m_bShadowRender, 1);
+    EXPECT_EQ(a->shadow, 1);
+
+    ReportCapture reports;
+    SQelEventChangeGuildEmblem emblem{311, {1, 2, 3, 4, 5, 6}};
+    RWS::CMsg msg(g_EventChangeGuildEmblem, &emblem);
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(b->emblem, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(a->emblem.empty());
+    EXPECT_NE(reports.Text().find("CQelSobManager::SobPlayerChangeGuildEmblemHandler"), std::string::npos);
+}
+
+TEST_F(ManagerTest, TheTickRunsTheServicesFirstAndThePaceControlAfterTheObjects)
+{
+    // A controller that ends in this tick still paces the object in it.
+    auto* sob = new Clocked;
+    sob->SetClassID(4);
+    sob->SetSerialID(320);
+    manager.AddObject(4, sob);
+    CQelSobElapsedControlManager::GetInstance()->CreateController(sob, 0.5f, 2.0f, 0.0f);
+    Tick(0.25f);
+    Tick(0.25f);
+    EXPECT_FLOAT_EQ(sob->total, 0.75f);
+
+    // The frame-skip scheduler picks with the timer's frame rate.
+    const float savedFps = CQelTimer::m_fFps;
+    CQelFrameSkipScheduler& skip = *manager.GetFrameSkipScheduler();
+    for (int i = 0; i < 120; ++i)
+        skip.AddScheduler();
+    CQelTimer::m_fFps = 4.0f; // 60 handles a frame: three of the four groups
+    Tick(0.25f);
+    EXPECT_TRUE(skip.IsFrameSkip(90));
+    CQelTimer::m_fFps = 30.0f;
+    Tick(0.25f);
+    EXPECT_FALSE(skip.IsFrameSkip(90));
+    CQelTimer::m_fFps = savedFps;
+
+    // Inactive: the services wait too.
+    CQelSob* target = Monster(321);
+    Logic_SetLp(target, 900, 1000);
+    CQelSobStatusAnimSyncManager& sync = *manager.GetStatusAnimSyncManager();
+    sync.AddAnimSyncTarget(321);
+    sync.SetFinialServerSyncUnit(321, 1, 400, 1000);
+    manager.SetActive(0);
+    Tick(0.25f);
+    EXPECT_EQ(Logic_GetLp(target), 900u);
+    manager.SetActive(1);
+    Tick(0.25f);
+    EXPECT_EQ(Logic_GetLp(target), 400u);
+}
+
+// The presentation's messages about objects, with its registry open.
+class PresentationEventsTest : public sltest::SLFixture
+{
+protected:
+    void SetUp() override
+    {
+        SLFixture::SetUp();
+        pl.Create();
+        manager.Create();
+    }
+    void TearDown() override
+    {
+        manager.Destroy();
+        pl.Destroy();
+        SLFixture::TearDown();
+    }
+    Listener* Add(std::uint32_t classId, std::uint32_t serial, std::vector<const RWS::CRegisteredMsgs*>& got)
+    {
+        auto* sob = new Listener;
+        sob->SetClassID(classId);
+        sob->SetSerialID(serial);
+        sob->onMessage = [&got](RWS::CMsg& msg) { got.push_back(msg.Id); };
+        manager.AddObject(static_cast<int>(classId), sob);
+        return sob;
+    }
+
+    CQelPLEventHandler pl;
+    CQelSobManager manager;
+};
+
+TEST_F(PresentationEventsTest, AnimationEventsReachTheirObjectUnlessItsStateSilencesThem)
+{
+    std::vector<const RWS::CRegisteredMsgs*> got;
+    Listener* mob = Add(4, 10, got);
+    Add(5, 11, got); // a pet
+    CQelPLEventGenerator::AnimEnd(10, 1, 2);
+    CQelPLEventGenerator::AnimEventSubWeaponActive(10);
+    CQelPLEventGenerator::AnimEventSkillCancel(99);
+    EXPECT_EQ(got, (std::vector<const RWS::CRegisteredMsgs*>{g_EventAnimEnd.GetRegisteredMsgs(),
+                                                             g_EventSubWeaponActive.GetRegisteredMsgs()}));
+
+    got.clear();
+    CQelPLEventGenerator::AnimFootStep(10, nullptr);
+    sCHARSTATE_BASE state{};
+    state.qwCharCondition = 0x20;
+    mob->SetServerFullState(state);
+    CQelPLEventGenerator::AnimFootStep(10, nullptr);
+    EXPECT_EQ(got, (std::vector<const RWS::CRegisteredMsgs*>{g_EventAnimFootStep.GetRegisteredMsgs()}));
+
+    got.clear();
+    CQelPLEventGenerator::AnimEventPostEffect(10, nullptr);
+    CQelPLEventGenerator::AnimEventPostEffect(11, nullptr); // pets see no post effects
+    EXPECT_EQ(got, (std::vector<const RWS::CRegisteredMsgs*>{g_EventAnimPostEffect.GetRegisteredMsgs()}));
+}
+
+TEST_F(PresentationEventsTest, AnAlphaEventFadesTheWholeObjectOnly)
+{
+    std::vector<const RWS::CRegisteredMsgs*> got;
+    auto* proxy = new AlphaProxy;
+    Add(4, 20, got)->SetSobProxy(proxy);
+    AlphaProxy::alive = 0;
+    SEventAlpha alpha;
+    alpha.nStartAlpha = 255;
+    alpha.nDestAlpha = 51;
+    alpha.fFadeTime = 0.5f;
+    alpha.fLifeTime = 2.0f;
+    CQelPLEventGenerator::AnimEventAlpha(20, &alpha);
+    EXPECT_EQ(AlphaProxy::alive, 1);
+    EXPECT_EQ(proxy->fullArgs, (std::vector<float>{1.0f, 0.2f, 0.5f, 2.0f, 0.0f, 0.0f}));
+    alpha.eAlphaEventType = 1; // some parts only: not the object's business
+    CQelPLEventGenerator::AnimEventAlpha(20, &alpha);
+    CQelPLEventGenerator::AnimEventAlpha(21, &alpha);
+    EXPECT_EQ(AlphaProxy::alive, 1);
+}
+
+TEST_F(PresentationEventsTest, AnExplosionShakesTheCamera)
+{
+    Recorder camera({&g_EventCameraExplosion});
+    std::uint32_t kind = 0;
+    camera.onMessage = [&](RWS::CMsg& msg) { kind = static_cast<SQelEventCameraExplosion*>(msg.pData)->uiExplosionId; };
+    SEventExplosion explosion;
+    explosion.eType = 3;
+    CQelPLEventGenerator::AnimEventExplosion(30, &explosion);
+    EXPECT_EQ(camera.Count(g_EventCameraExplosion), 1);
+    EXPECT_EQ(kind, 3u);
 }
 
 } // namespace

@@ -589,6 +589,9 @@ void CGameStage::CreateAvatarObject()
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     if (info)
         m_pAvatar = CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 1);
+    // A look-up before the avatar existed (a tick) may have cached none.
+    if (global)
+        global->ResetSobAvatar();
     m_bAvatarCreated = true;
     CVyrEventGenerator::QuickSlotInfo();
 }

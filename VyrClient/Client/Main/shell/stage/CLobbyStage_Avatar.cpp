@@ -191,6 +191,9 @@ void CLobbyStage::CreateLobbyAvatar()
     _SAvatarInfo* info = clobbystage_avatar::AvatarInfo();
     if (info)
         m_pAvatar = CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 0);
+    // A look-up before the avatar existed (a tick) may have cached none.
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        global->ResetSobAvatar();
     if (m_pAvatar) {
         m_pAvatar->SetPosition(&m_vStagePos);
         if (CQelSobProxy* proxy = m_pAvatar->GetSobProxy())

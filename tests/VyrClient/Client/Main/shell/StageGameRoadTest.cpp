@@ -355,14 +355,14 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
     for (int n = 0; n < 19; ++n)
         EXPECT_GE(game->GetDebugPrint(n), 0) << n;
 
-    // Developer command 0 builds the dialogs anew; other commands do nothing. (The new
-    // group may take the old one's freed address, so only the kept one is compared.)
-    const CGameGuiGroup* before = game->GetGuiGroup();
+    // Developer command 0 builds the dialogs anew; other commands do nothing.
+    // The old set is marked torn down: a new one may take its address.
+    game->GetGuiGroup()->Destroy();
     for (std::int32_t command : {1, 0}) {
         RWS::CMsg msg(g_EventDebug_for_Developer, &command);
         RWS::_SendMsg(msg);
-        if (command != 0)
-            EXPECT_EQ(game->GetGuiGroup(), before);
+        ASSERT_NE(game->GetGuiGroup(), nullptr);
+        EXPECT_EQ(game->GetGuiGroup()->IsCreated(), command == 0) << command;
     }
     ASSERT_NE(game->GetGuiGroup(), nullptr);
     EXPECT_TRUE(game->GetGuiGroup()->IsCreated());
