@@ -141,6 +141,10 @@ public:
     static void QZBRPStock();
     static void ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2);
 
+    static void GaugelEvent(std::int32_t kind, std::uint32_t serial, std::int32_t value1, std::int32_t value2,
+                            std::int32_t value3, std::int32_t value4, std::int32_t value5, std::int32_t value6,
+                            std::int32_t value7);
+
     // Dialog moving: 0 default positions, 1 moving allowed, 2 moving off.
     static void DialogEvent(std::int32_t kind);
 };

@@ -65,6 +65,7 @@ private:
     bool CreateGlobalAndCore(int width, int height);
     bool CreateStagesAndRest();
     static void LinkConnectingBox(bool link);
+    static void LinkUpperWindows(bool link);
     void UpdateClientInfo();
     void LinkLifecycleServices();
     void ApplyUiScale(int width, int height);
