@@ -356,6 +356,7 @@ void CDialogManager::SwitchBagByIndex(int iIndex)
 {
     if (iIndex < 0 || iIndex > DIALOG_BAG_LAST - DIALOG_BAG_FIRST)
         return;
+    // Only a bag slot that holds a bag switches; the avatar's inventory will say which do.
     SwitchDialog(DIALOG_BAG_FIRST + iIndex);
 }
 

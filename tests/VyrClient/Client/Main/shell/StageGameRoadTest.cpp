@@ -347,13 +347,16 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
     for (int n = 0; n < 19; ++n)
         EXPECT_GE(game->GetDebugPrint(n), 0) << n;
 
-    // Developer command 0 builds the dialogs anew; other commands do nothing.
+    // Developer command 0 builds the dialogs anew; other commands do nothing. A new
+    // group may land where the old one was freed, so only the kept one is compared.
     const CGameGuiGroup* before = game->GetGuiGroup();
-    for (std::int32_t command : {1, 0}) {
-        RWS::CMsg msg(g_EventDebug_for_Developer, &command);
-        RWS::_SendMsg(msg);
-        EXPECT_EQ(game->GetGuiGroup() == before, command != 0) << command;
-    }
+    std::int32_t other = 1;
+    RWS::CMsg keep(g_EventDebug_for_Developer, &other);
+    RWS::_SendMsg(keep);
+    EXPECT_EQ(game->GetGuiGroup(), before);
+    std::int32_t rebuild = 0;
+    RWS::CMsg anew(g_EventDebug_for_Developer, &rebuild);
+    RWS::_SendMsg(anew);
     ASSERT_NE(game->GetGuiGroup(), nullptr);
     EXPECT_TRUE(game->GetGuiGroup()->IsCreated());
 
