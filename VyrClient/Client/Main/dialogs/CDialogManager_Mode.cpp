@@ -247,8 +247,8 @@ int CDialogManager::HandleDialogAction(unsigned int uiAction)
     case 62: gated(20, true, [&] { SwitchDialog(DIALOG_QUESTLIST); }); break;
     case 63:
         gated(32, true, [&] {
-            RWS_WARNING(Vyr_MinimapNextStyle(GetDialog(DIALOG_MINIMAP)),
-                        "CDialogManager::HandleDialogAction, Not exist minimap gui class");
+            const bool cycled = Vyr_MinimapNextStyle(GetDialog(DIALOG_MINIMAP));
+            RWS_WARNING(cycled, "CDialogManager::HandleDialogAction, Not exist minimap gui class");
         });
         break;
     case 64: gated(30, false, [&] { SwitchDialog(DIALOG_WORLDMAP); }); break;

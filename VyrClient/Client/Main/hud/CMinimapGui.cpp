@@ -23,7 +23,7 @@ bool InMatchState(EWorldPlayConcept play)
 bool RankBattleHoldsTheStyle()
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    CQelWorldConceptController* play = concepts ? concepts->FindGradeExtController(0x10000) : nullptr;
+    CQelWorldConceptController* play = concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_FIRST_GRADE) : nullptr;
     return play && play->GetConceptType() == WORLD_PLAY_RANK_BATTLE;
 }
 
