@@ -83,6 +83,20 @@ bool DialogScriptWriter::WritePetitionSatisfaction(const std::string& folder)
     return form.Write(Gui(folder, "PetitionSatisfaction.frm"));
 }
 
+bool DialogScriptWriter::WritePetBars(const std::string& folder)
+{
+    GuiScriptWriter statusSurfaces;
+    statusSurfaces.Block("surface", "srfEmergencyEffect").Rect(0, 0, 38, 38);
+    GuiScriptWriter status;
+    status.Block("dialog", "dlgPetStatus").Rect(0, 0, 200, 64);
+    GuiScriptWriter skillSurfaces;
+    skillSurfaces.Block("surface", "srfSummonPetAttackBtn").Rect(0, 0, 32, 32);
+    GuiScriptWriter skills;
+    skills.Block("dialog", "dlgPetSlot").Rect(0, 0, 240, 32);
+    return statusSurfaces.Write(Gui(folder, "PetStatusBar.srf")) && status.Write(Gui(folder, "PetStatusBar.frm")) &&
+           skillSurfaces.Write(Gui(folder, "PetSkillBar.srf")) && skills.Write(Gui(folder, "PetSkillBar.frm"));
+}
+
 bool DialogScriptWriter::WritePlainDialog(const std::string& file, int width, int height)
 {
     GuiScriptWriter form;

@@ -14,6 +14,8 @@ public:
     static bool WriteNameNotify(const std::string& folder);
     static bool WritePetition(const std::string& folder);
     static bool WritePetitionSatisfaction(const std::string& folder);
+    // The pet status bar and the pets' skill bar: their pages and root dialogs.
+    static bool WritePetBars(const std::string& folder);
     // A page of one "dlgMain" dialog of the given size.
     static bool WritePlainDialog(const std::string& file, int width, int height);
 };

@@ -36,6 +36,9 @@ public:
     void SetSuspend(int suspend) { m_bSuspend = suspend; }
     int IsFinish() const { return m_bFinish; }
 
+    // The share of the target's height the camera looks at; the UI configuration may change it.
+    static inline float m_fTargetHeightRatio = 0.7f;
+
 protected:
     void Finish() { m_bFinish = 1; }
 

@@ -576,6 +576,15 @@ struct SQelEventDialogMove {
     std::int32_t iType;
 };
 
+// The power-reading device: kind 0 a device change (the serial is then a sub-kind),
+// 1-3 measurements, 5 every dialog closing for the avatar, 6 the equipment check.
+struct SQelEventGaugel {
+    std::int32_t iType;
+    std::uint32_t hSerialId;
+    std::int32_t iValue[7];
+    void* pData;
+};
+
 // The tutorial's lock of dialog moving (non-zero locks).
 struct SQelEventTLDisableDialogMoveOption {
     std::int32_t bDisable;

@@ -753,3 +753,11 @@ void CQelSLEventGenerator::DialogEvent(std::int32_t kind)
     SQelEventDialogMove payload{kind};
     Send(g_EventDialogMove, payload);
 }
+
+void CQelSLEventGenerator::GaugelEvent(std::int32_t kind, std::uint32_t serial, std::int32_t value1,
+                                       std::int32_t value2, std::int32_t value3, std::int32_t value4,
+                                       std::int32_t value5, std::int32_t value6, std::int32_t value7)
+{
+    SQelEventGaugel payload{kind, serial, {value1, value2, value3, value4, value5, value6, value7}, nullptr};
+    Send(g_EventGaugel, payload);
+}

@@ -154,6 +154,9 @@ public:
                                    const sTOLVAR_UPDATE_STATE_INFO& state,
                                    std::span<const sTOLVAR_UPDATE_MATCH_STATE_INFO, SQelTolvarStateBlock::kCompetitions> matches,
                                    const sTOLVAR_JOIN_INFO& join);
+    static void GaugelEvent(std::int32_t kind, std::uint32_t serial, std::int32_t value1, std::int32_t value2,
+                            std::int32_t value3, std::int32_t value4, std::int32_t value5, std::int32_t value6,
+                            std::int32_t value7);
 
     // Dialog moving: 0 default positions, 1 moving allowed, 2 moving off.
     static void DialogEvent(std::int32_t kind);

@@ -48,3 +48,11 @@ sSKILL_TBLDAT* CQelSkillContainer::GetSkillFromTable(int slot) const
     auto* attr = skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
     return attr ? &attr->m_sSkillTbl : nullptr;
 }
+
+int CQelSkillContainer::GetSkillSlotIdx(std::uint32_t serial) const
+{
+    for (int slot = 0; slot < kSkillSlots; ++slot)
+        if (m_ahSkill[slot] == serial && serial != kEmptySlot)
+            return slot;
+    return -1;
+}

@@ -28,6 +28,8 @@ public:
     CQelSob* GetSkill(int slot) const;
     // The record held by the attribute of the skill in the slot, or null.
     sSKILL_TBLDAT* GetSkillFromTable(int slot) const;
+    // The lowest slot holding the serial, or -1.
+    int GetSkillSlotIdx(std::uint32_t serial) const;
 
 private:
     std::array<std::uint32_t, kSkillSlots> m_ahSkill;

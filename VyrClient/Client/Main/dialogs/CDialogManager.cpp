@@ -6,12 +6,19 @@
 #include <cstring>
 
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLCinematicObject.h"
 #include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
+#include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
+#include "VyrClient/Client/Main/dialogs/dice/CDiceManager.h"
+#include "VyrClient/Client/Main/dialogs/pet/CPetSkillWindowGui.h"
+#include "VyrClient/Client/Main/dialogs/pet/CPetStatusBarGui.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
@@ -152,6 +159,8 @@ void CDialogManager::ForgetHiddenDialogs()
 
 int CDialogManager::OpenDialog(int iDialog, std::uint32_t uiSerial, int bSound)
 {
+    if (Vyr_MovilAlternar(iDialog))
+        return 1;
     if (m_bObserverDisable && (iDialog == 1 || iDialog == 6 || iDialog == 45 || iDialog == 46))
         return 0;
     if (IsOpenDialog(DIALOG_GM_QUICKSLOT) && (iDialog == 2 || iDialog == 4 || iDialog == 5))
@@ -268,7 +277,9 @@ int CDialogManager::GetOpendNPCDIalog()
 
 int CDialogManager::IsTriggerSystemDialogOpen()
 {
-    return IsOpenDialog(92) || IsOpenDialog(94) || IsOpenDialog(95) || IsOpenDialog(64) || IsOpenDialog(26);
+    CQelPLCinematicObject* cinematic = CQelPLCinematicObject::GetInstance();
+    return IsOpenDialog(92) || IsOpenDialog(94) || IsOpenDialog(95) || (cinematic && cinematic->IsShow()) ||
+           IsOpenDialog(64) || IsOpenDialog(26);
 }
 
 void CDialogManager::RaiseNPCDialogEnd(int iDialog)
@@ -283,6 +294,10 @@ void CDialogManager::OpenDefaultDialog()
     for (int id = 1; id <= 15; ++id)
         if (GetDialogInfo(id))
             OpenDialog(id, INVALID_SERIAL, 0);
+    if (CPetStatusBarGui* pet = CPetStatusBarGui::GetInstance(); pet && pet->GetPetID() != INVALID_SERIAL)
+        OpenDialog(DIALOG_PET_STATUSBAR, INVALID_SERIAL, 1);
+    if (CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance(); skills && skills->GetInfoFlag())
+        OpenDialog(DIALOG_PET_SKILL_SLOT, INVALID_SERIAL, 1);
 }
 
 void CDialogManager::OpenGMDialog()
@@ -296,8 +311,19 @@ void CDialogManager::CloseGMDialog()
     CloseDialog(DIALOG_GM_QUICKSLOT, 0);
 }
 
+void CDialogManager::EndGaugelAndDice()
+{
+    // The power-reading device and the dice rolls end with the dialogs they belong to.
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr)
+        CQelSLEventGenerator::GaugelEvent(5, avatar->GetSerialID(), 0, 0, 0, 0, 0, 0, 0);
+    if (CDiceManager* dice = CDiceManager::GetInstance())
+        dice->CancelAll();
+}
+
 void CDialogManager::CloseAll()
 {
+    EndGaugelAndDice();
     for (int id = 0; id <= DIALOG_NPC_LAST; ++id) {
         if (IsNPCDialog(id) && IsOpenDialog(id))
             RaiseNPCDialogEnd(id);
@@ -309,13 +335,16 @@ void CDialogManager::CloseAll()
 
 void CDialogManager::CloseNotDefaultDialog()
 {
+    EndGaugelAndDice();
     for (int id = 16; id <= DIALOG_NPC_LAST; ++id)
         CloseDialog(id, 0);
 }
 
 void CDialogManager::SwitchBag(int bOpen)
 {
-    // The mobile inventory window takes this request; without it the six bags switch together.
+    if (Vyr_MovilInventario(bOpen != 0))
+        return;
+    // Without the mobile inventory window the six bags switch together.
     for (int id = DIALOG_BAG_FIRST; id <= DIALOG_BAG_LAST; ++id)
         if (bOpen)
             OpenDialog(id, INVALID_SERIAL, 0);
@@ -327,6 +356,7 @@ void CDialogManager::SwitchBagByIndex(int iIndex)
 {
     if (iIndex < 0 || iIndex > DIALOG_BAG_LAST - DIALOG_BAG_FIRST)
         return;
+    // Only a bag slot that holds a bag switches; the avatar's inventory will say which do.
     SwitchDialog(DIALOG_BAG_FIRST + iIndex);
 }
 
@@ -388,8 +418,11 @@ void CDialogManager::HandleEvents(RWS::CMsg& msg)
         const std::uint32_t type = ReadU32(msg.pData, 0);
         if (type == 0) {
             Locate_UserDefaultPosition(ScreenWidth(), ScreenHeight());
-            if (CQelPLGui* chat = GetDialog(DIALOG_CHAT))
+            if (CQelPLGui* chat = GetDialog(DIALOG_CHAT)) {
                 chat->SetPosition(0, ScreenHeight() - chat->GetHeight());
+                if (auto* chatGui = dynamic_cast<CChatGui*>(chat))
+                    chatGui->SetDismovableDisplayPositioin(0);
+            }
         } else if (type == 1)
             ProcessMovableDialogs(1);
         else if (type == 2) {

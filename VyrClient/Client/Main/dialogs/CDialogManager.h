@@ -197,6 +197,8 @@ private:
     ~CDialogManager() override;
     void OnRegistered(int iDialog);
     void RaiseNPCDialogEnd(int iDialog);
+    void EndGaugelAndDice();
+    void CommunityOnItsGuildPage();
     int LowestShownNPCDialog();
     void ForgetHiddenDialogs();
     int ScreenWidth() const;

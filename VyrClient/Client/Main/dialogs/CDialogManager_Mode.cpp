@@ -4,7 +4,11 @@
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/dialogs/CPopupManager.h"
 #include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
+#include "VyrClient/Client/Main/dialogs/community/CCommunityGui.h"
+#include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
@@ -72,6 +76,10 @@ void CDialogManager::OnMode(eDialogMode eMode)
     case DIALOGMODE_ITEM_IDENTIFICATION2: Cursor(CCursorManager::CS_IDENTIFY); break;
     case DIALOGMODE_NARRATION:
         Cursor(CCursorManager::CS_INVALID);
+        if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+            info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+        if (CPopupManager* popups = CPopupManager::GetInstance())
+            popups->AllPopupClose();
         CloseAll();
         CVyrEventGenerator::ChatGuiMode(0);
         // Keys held when the story began would go on moving or charging the avatar.
@@ -193,6 +201,27 @@ void CDialogManager::ProcessESC()
         OpenDialog(DIALOG_ESCMENU, INVALID_SERIAL, 1);
 }
 
+// The guild key shows the community window on its guild page: another page
+// turns to it, the guild page closes, a closed window opens on it.
+void CDialogManager::CommunityOnItsGuildPage()
+{
+    auto* community = dynamic_cast<CCommunityGui*>(GetDialog(DIALOG_COMMUNITY));
+    if (!community) {
+        SwitchDialog(DIALOG_COMMUNITY);
+        return;
+    }
+    if (IsOpenDialog(DIALOG_COMMUNITY)) {
+        if (community->GetPageType() != CCommunityGui::kPageGuild)
+            community->SetPageType(CCommunityGui::kPageGuild);
+        else
+            CloseDialog(DIALOG_COMMUNITY, 1);
+        return;
+    }
+    if (community->GetPageType() != CCommunityGui::kPageGuild)
+        community->SetPageType(CCommunityGui::kPageGuild);
+    OpenDialog(DIALOG_COMMUNITY, INVALID_SERIAL, 1);
+}
+
 int CDialogManager::HandleDialogAction(unsigned int uiAction)
 {
     if (m_eMode == DIALOGMODE_NARRATION) {
@@ -218,12 +247,13 @@ int CDialogManager::HandleDialogAction(unsigned int uiAction)
     case 62: gated(20, true, [&] { SwitchDialog(DIALOG_QUESTLIST); }); break;
     case 63:
         gated(32, true, [&] {
-            RWS_WARNING(GetDialog(DIALOG_MINIMAP), "CDialogManager::HandleDialogAction, Not exist minimap gui class");
+            const bool cycled = Vyr_MinimapNextStyle(GetDialog(DIALOG_MINIMAP));
+            RWS_WARNING(cycled, "CDialogManager::HandleDialogAction, Not exist minimap gui class");
         });
         break;
     case 64: gated(30, false, [&] { SwitchDialog(DIALOG_WORLDMAP); }); break;
     case 65: gated(bagKind, true, [&] { SwitchBag(IsBagOpen() ? 0 : 1); }); break;
-    case 67: gated(22, true, [&] { SwitchDialog(DIALOG_COMMUNITY); }); break;
+    case 67: gated(22, true, [&] { CommunityOnItsGuildPage(); }); break;
     case 68: gated(28, true, [&] { SwitchDialog(DIALOG_FRIEND_LIST); }); break;
     case 69: gated(26, true, [&] { SwitchDialog(DIALOG_OPTIONWND); }); break;
     case 70: gated(33, false, [&] { SwitchDialog(DIALOG_HELPWND); }); break;

@@ -4,16 +4,39 @@
 
 #include <cstring>
 
+#include "VyrClient/Client/Main/dialogs/CPopupManager.h"
+#include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
+#include "VyrClient/Client/Main/logic/VyrItemMove.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "gui/CGUIManager.h"
 #include "gui/CKey.h"
 #include "gui/CMouse.h"
 
 CIconMoveManager* CIconMoveManager::m_pInstance = nullptr;
+
+namespace {
+
+void HideInfoWindow()
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+}
+
+bool IsAvatarSkill(std::uint32_t serial)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar && avatar->GetSkillContainer()->GetSkillSlotIdx(serial) != -1;
+}
+
+} // namespace
 
 CIconMoveManager::CIconMoveManager()
 {
@@ -79,6 +102,9 @@ int CIconMoveManager::IconMovePickUp(std::uint32_t serial, std::uint32_t place, 
         return 0;
     if (m_bPickedUp)
         Drop();
+    HideInfoWindow();
+    if (CPopupManager* popups = CPopupManager::GetInstance())
+        popups->AllPopupClose();
     m_bPickedUp = 1;
     m_hSrcSerial = serial;
     m_eSrcPlace = place;
@@ -95,12 +121,17 @@ int CIconMoveManager::IconMovePickUp(std::uint32_t serial, std::uint32_t place, 
     return 1;
 }
 
-int CIconMoveManager::IconMovePutDown(std::uint32_t, std::uint32_t, std::uint32_t)
+int CIconMoveManager::IconMovePutDown(std::uint32_t place, std::uint32_t parentSerial, std::uint32_t slot)
 {
     if (!IsEnable())
         return 0;
-    // The item move request belongs to the client logic's item rules; until they exist nothing is asked.
-    return 0;
+    HideInfoWindow();
+    // The icon stays in flight: the dialog that took the drop ends it.
+    return Logic_ItemMoveProc(m_hSrcSerial, static_cast<EPlace>(m_eSrcPlace), static_cast<std::uint8_t>(m_uiSrcSlotIdx),
+                              static_cast<EPlace>(place), parentSerial, static_cast<std::uint8_t>(slot),
+                              m_uiSrcStackCount)
+               ? 1
+               : 0;
 }
 
 void CIconMoveManager::IconMoveEnd()
@@ -130,6 +161,9 @@ void CIconMoveManager::HandleEvents(RWS::CMsg& msg)
         std::uint32_t serial = 0;
         std::memcpy(&serial, static_cast<const std::uint8_t*>(msg.pData) + 4, 4);
         if (serial == m_hSrcSerial)
+            Drop();
+    } else if (msg.Id == g_EventSkillInit.GetRegisteredMsgs()) {
+        if (IsAvatarSkill(m_hSrcSerial))
             Drop();
     } else if (msg.Id == g_EventGameServerChangeOut.GetRegisteredMsgs()) {
         Drop();

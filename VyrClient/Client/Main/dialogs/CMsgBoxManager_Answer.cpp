@@ -396,7 +396,7 @@ void CMsgBoxManager::Answer(const SVyrEventMsgBoxResult& result)
         // Its definition gives it custom buttons only: the move to the revival stone, or the revival item.
         if (ok && game && EqualsIgnoringCase(text, L"DST_REGEN_MB_MAINWORLD_MOVE_TO_TUMOSTONE_BTN"))
             game->SendCharRevivalReq(0);
-        else if (ok)
+        else if (ok) // the revival item is looked for in the inventory once the client keeps one
             Alarm("DST_COMMERCIAL_HAVE_NOT_CRESCENT_TUMO");
         return;
     }

@@ -2,6 +2,7 @@
 // stays registered for Destroy.
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiGroup.h"
 
+#include "VyrClient/Client/Main/dialogs/CQelPLCinematicObject.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLProfilerGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLSceneChangerGui.h"
@@ -40,6 +41,7 @@ int CQelPLGuiGroup::Create()
         return 0;
     if (!CreateAndRegister(m_pProfiler, "ProfilerGui"))
         return 0;
+    CQelPLCinematicObject::CreateInstance();
     return 1;
 }
 
@@ -47,4 +49,5 @@ void CQelPLGuiGroup::Destroy()
 {
     cqelplguigroup_detail::UnregisterAndDestroy(m_pSceneChanger);
     cqelplguigroup_detail::UnregisterAndDestroy(m_pProfiler);
+    CQelPLCinematicObject::DeleteInstance();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "VyrClient/Lib/QelSimulation/QelCameraController.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "presentation/QelPLResoucePackManager.h"
@@ -117,6 +118,7 @@ bool CVYRUIConfig::Load()
     if (Text("CONFIG/CAMERA_TARGET_RATIO")) {
         m_fCameraTargetHeightRatio = static_cast<float>(std::atof(m_chBuffer));
         m_bCameraRatio = true;
+        CQelCameraController::m_fTargetHeightRatio = m_fCameraTargetHeightRatio;
     }
     LoadBroadCast();
     LoadNotify();

@@ -1,8 +1,12 @@
-// The mobile quest and social windows, made on entering the world and gone
-// with the game stage.
+// The mobile windows' switcher: which dialog requests a mobile window takes,
+// and their lifetime with the game stage.
 #pragma once
 
 void MovilVentanas_EntrarMundo();
 void MovilVentanas_Destruir();
 // Whether the mobile windows exist.
 bool MovilVentanas_Creadas();
+// True when a mobile window took the dialog request, whether or not one opened.
+bool MovilVentanas_Alternar(int iDialog);
+void MovilVentanas_Inventario(bool bAbrir);
+void MovilVentanas_CerrarTodas();

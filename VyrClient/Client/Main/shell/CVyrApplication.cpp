@@ -14,6 +14,9 @@
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
+#include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
+#include "VyrClient/Client/Main/hud/CMinimapGui.h"
+#include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 #include "VyrClient/Client/Main/dialogs/CFilterManager.h"
 #include "VyrClient/Client/Main/protocol/CDisplayParser.h"
 #include "VyrClient/Client/Main/protocol/CPacketTracer.h"
@@ -415,6 +418,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     CVyrAlarmLink::Link(cvyrapplication_detail::AlarmHooks());
     CMsgBoxManager::CreateInstance();
     LinkConnectingBox(true);
+    LinkUpperWindows(true);
     CTeleportProposalManager::CreateInstance();
     return CreateStagesAndRest();
 }
@@ -459,6 +463,21 @@ void CVyrApplication::LinkConnectingBox(bool link)
         if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())
             boxes->DeleteNetConnectBox();
     });
+}
+
+// The mobile windows and the minimap lie above the dialog manager that asks them.
+void CVyrApplication::LinkUpperWindows(bool link)
+{
+    SVyrUpperWindows windows;
+    if (link) {
+        windows.pfnMovilAlternar = &MovilVentanas_Alternar;
+        windows.pfnMovilInventario = &MovilVentanas_Inventario;
+        windows.pfnMinimapNextStyle = [](CQelPLGui* minimap) {
+            if (auto* map = dynamic_cast<CMinimapGui*>(minimap))
+                map->NextMapStyle();
+        };
+    }
+    Vyr_LinkUpperWindows(windows);
 }
 
 bool CVyrApplication::CreateStagesAndRest()
@@ -720,6 +739,7 @@ void CVyrApplication::Destroy()
         m_pStageManager = nullptr;
     }
     CTeleportProposalManager::DeleteInstance();
+    LinkUpperWindows(false);
     LinkConnectingBox(false);
     CMsgBoxManager::DeleteInstance();
     if (m_bGlobalCreated) {

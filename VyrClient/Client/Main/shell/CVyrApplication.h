@@ -66,6 +66,7 @@ private:
     bool CreateStagesAndRest();
     bool LoadCrowdDirection();
     static void LinkConnectingBox(bool link);
+    static void LinkUpperWindows(bool link);
     void UpdateClientInfo();
     void LinkLifecycleServices();
     void ApplyUiScale(int width, int height);

@@ -113,6 +113,15 @@ TEST_F(SkillQueryTest, SkillExperienceGoesToTheSkillInTheSlot)
     EXPECT_EQ(attr->m_wExp, 250);
 }
 
+TEST_F(SkillQueryTest, TheSlotOfASerialIsTheLowestHoldingIt)
+{
+    const std::uint32_t serial = Learn(100, 5);
+    CQelSkillContainer* skills = avatar->GetSkillContainer();
+    EXPECT_EQ(skills->GetSkillSlotIdx(serial), 5);
+    EXPECT_EQ(skills->GetSkillSlotIdx(serial + 1000), -1);
+    EXPECT_EQ(skills->GetSkillSlotIdx(0xFFFFFFFF), -1) << "empty slots hold no skill";
+}
+
 TEST_F(SkillQueryTest, TheAvatarsEndDeletesItsSkills)
 {
     const std::uint32_t serial = Learn(100, 5);

@@ -20,14 +20,17 @@
 #include "core/RwsEventHandler.h"
 #include "engine/RwEngine.h"
 #include "gui/CGUIManager.h"
+#include "gui/CGuiRenderer.h"
 #include "gui/GuiComponentTypes.h"
 #include "presentation/QelPLEventHandler.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 
 namespace {
 
+int g_iPrimitives = 0;
 int32_t BenchCountPrimitive(int32_t, void*, int32_t)
 {
+    ++g_iPrimitives;
     return 1;
 }
 int32_t BenchIgnoreState(int32_t, void*)
@@ -131,12 +134,22 @@ void BM_DialogFrameWithThirtyOpen(benchmark::State& state)
 {
     DialogFrame frame;
     sWorldPickInfo_for_Cursor pick;
+    int open = 0;
+    for (int id = 1; id <= 30; ++id)
+        open += CDialogManager::GetInstance()->IsOpenDialog(id);
+    state.counters["open_dialogs"] = open;
+    state.counters["dragging"] = CIconMoveManager::GetInstance()->IsPickedUp();
+    g_iPrimitives = 0;
     for (auto _ : state) {
         CDialogManager::GetInstance()->Update(1.0f / 60);
         CQelPLGuiManager::GetInstance()->Update(1.0f / 60);
         CCursorManager::GetInstance()->Update(1.0f / 60, &pick);
         CIconMoveManager::GetInstance()->Render();
+        // The queued icon is drawn each frame, as the GUI's render pass does.
+        gui::g_GuiRenderer.Render();
     }
+    state.counters["primitives_per_frame"] =
+        benchmark::Counter(g_iPrimitives, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DialogFrameWithThirtyOpen)->Unit(benchmark::kMicrosecond);
 

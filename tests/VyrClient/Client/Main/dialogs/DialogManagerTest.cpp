@@ -3,6 +3,17 @@
 
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
+#include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
+#include "VyrClient/Client/Main/dialogs/community/CCommunityGui.h"
+#include "VyrClient/Client/Main/dialogs/dice/CDiceManager.h"
+#include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
+#include "VyrClient/Client/Main/dialogs/pet/CPetSkillWindowGui.h"
+#include "VyrClient/Client/Main/dialogs/pet/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/hud/CMinimapGui.h"
+#include "VyrClient/Client/Main/mobile/MovilVentanas.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
+#include "tools/dialogs/DialogScriptWriter.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
@@ -521,6 +532,230 @@ TEST_F(DialogManagerTest, TheItemModeGivesBackItsIconAndTheSkillSelectionMakesTh
     EXPECT_EQ(heard.size(), 1u);
     world.sobs.RemoveObject(7, &item);
     world.sobs.RemoveObject(7, &bag);
+}
+
+} // namespace
+
+namespace {
+
+// A dialog of one of the game's classes on the plain test page.
+template <class Base>
+class Rooted : public Base
+{
+public:
+    int Create()
+    {
+        CQelPLGui::Create("", "", "gui\\Plain.frm");
+        this->CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        this->m_pRoot = this->GetComponent("dlgMain");
+        if (this->m_pRoot)
+            this->Show(false);
+        return this->m_pRoot ? 1 : 0;
+    }
+    void Destroy() override
+    {
+        this->DestroyComponents();
+        CQelPLGui::Destroy();
+    }
+};
+
+template <class T>
+T* MakeRooted()
+{
+    auto* d = new Rooted<T>();
+    EXPECT_EQ(d->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(d);
+    return d;
+}
+
+void SendDialogMove(std::int32_t type)
+{
+    SQelEventDialogMove move{type};
+    RWS::CMsg msg(g_EventDialogMove, &move);
+    RWS::_SendMsg(msg);
+}
+
+TEST(MovilVentanasTest, TheSwitcherTakesItsDialogsAndLeavesTheRestToTheManager)
+{
+    struct Row {
+        int dialog;
+        bool taken;
+    };
+    // No dialog manager: the trade cart is not taken, as with the NPC shop closed.
+    for (Row row : {Row{18, false}, Row{22, true}, Row{25, true}, Row{51, true}, Row{53, true}, Row{57, true},
+                    Row{58, true}, Row{59, true}, Row{68, true}, Row{73, true}, Row{74, true}, Row{103, true},
+                    Row{52, false}, Row{60, false}, Row{100, false}})
+        EXPECT_EQ(MovilVentanas_Alternar(row.dialog), row.taken) << row.dialog;
+    EXPECT_TRUE(MovilVentanas_Creadas());
+    MovilVentanas_Destruir();
+    EXPECT_FALSE(MovilVentanas_Creadas());
+}
+
+TEST_F(DialogManagerTest, TheMobileWindowsTakeTheirRequestsBeforeTheManager)
+{
+    SVyrUpperWindows mobile;
+    mobile.pfnMovilAlternar = &MovilVentanas_Alternar;
+    mobile.pfnMovilInventario = &MovilVentanas_Inventario;
+    Vyr_LinkUpperWindows(mobile);
+    EXPECT_EQ(Manager()->OpenDialog(53), 1);
+    EXPECT_FALSE(dialogs[53]->IsShow()) << "the mobile equipment window stands for the status window";
+    EXPECT_EQ(Manager()->GetOpenedRegular().size(), 0u);
+    EXPECT_EQ(Manager()->OpenDialog(100), 1);
+    EXPECT_TRUE(dialogs[100]->IsShow());
+    EXPECT_EQ(Manager()->OpenDialog(18), 1) << "the trade cart beside the NPC shop is taken";
+    Manager()->CloseDialog(100);
+    EXPECT_EQ(Manager()->OpenDialog(18), 0) << "without the shop it reaches the manager, where it is not registered";
+    Manager()->SwitchBag(1);
+    std::uint32_t bagStep[2] = {2, 1};
+    RWS::CMsg tutorial(g_EventShowTutorialNfy, bagStep);
+    RWS::_SendMsg(tutorial);
+    EXPECT_EQ(Manager()->OpenDialog(68), 1);
+    EXPECT_EQ(Manager()->IsBagOpen(), 0) << "the bags are the mobile inventory's";
+    Vyr_LinkUpperWindows({});
+    MovilVentanas_Destruir();
+    Manager()->SwitchBag(1);
+    EXPECT_EQ(Manager()->IsBagOpen(), 1) << "unlinked, the six bags switch together";
+    EXPECT_EQ(Manager()->OpenDialog(53), 1);
+    EXPECT_TRUE(dialogs[53]->IsShow());
+}
+
+TEST_F(DialogManagerTest, TheMinimapKeyCyclesNormalMinimisedAndClosed)
+{
+    Manager()->UnRegistDialog(DIALOG_MINIMAP);
+    CMinimapGui* map = MakeRooted<CMinimapGui>();
+    Manager()->RegistDialog(DIALOG_MINIMAP, map, &CMinimapGui::SwitchDialog);
+    Manager()->OpenDialog(DIALOG_MINIMAP, CDialogManager::INVALID_SERIAL, 0);
+    {
+        rwstest::ReportCapture reports;
+        Manager()->HandleDialogAction(63);
+        EXPECT_NE(reports.Text().find("Not exist minimap gui class"), std::string::npos) << "no minimap linked";
+        EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_NORMAL);
+    }
+    SVyrUpperWindows upper;
+    upper.pfnMinimapNextStyle = [](CQelPLGui* minimap) { static_cast<CMinimapGui*>(minimap)->NextMapStyle(); };
+    Vyr_LinkUpperWindows(upper);
+    Manager()->HandleDialogAction(63);
+    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
+    EXPECT_EQ(map->GetHeight(), 47);
+    EXPECT_TRUE(map->IsShow());
+    Manager()->HandleDialogAction(63);
+    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_CLOSE);
+    EXPECT_FALSE(map->IsShow());
+    Manager()->HandleDialogAction(63);
+    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_NORMAL);
+    EXPECT_TRUE(map->IsShow());
+    EXPECT_EQ(map->GetHeight(), 183);
+    Vyr_LinkUpperWindows({});
+}
+
+TEST_F(DialogManagerTest, TheGuildKeyShowsTheCommunityOnItsGuildPage)
+{
+    Manager()->UnRegistDialog(DIALOG_COMMUNITY);
+    CCommunityGui* community = MakeRooted<CCommunityGui>();
+    Manager()->RegistDialog(DIALOG_COMMUNITY, community, &CCommunityGui::SwitchDialog);
+    EXPECT_EQ(community->GetPageType(), CCommunityGui::kPageNone);
+    Manager()->HandleDialogAction(67);
+    EXPECT_TRUE(community->IsShow());
+    EXPECT_EQ(community->GetPageType(), CCommunityGui::kPageGuild);
+    Manager()->HandleDialogAction(67);
+    EXPECT_FALSE(community->IsShow()) << "the guild page closes";
+    Manager()->OpenDialog(DIALOG_COMMUNITY);
+    community->SetPageType(1);
+    Manager()->HandleDialogAction(67);
+    EXPECT_TRUE(community->IsShow()) << "another page turns to the guild page";
+    EXPECT_EQ(community->GetPageType(), CCommunityGui::kPageGuild);
+    Manager()->CloseDialog(DIALOG_COMMUNITY);
+    community->SetPageType(1);
+    Manager()->HandleDialogAction(67);
+    EXPECT_TRUE(community->IsShow());
+    EXPECT_EQ(community->GetPageType(), CCommunityGui::kPageGuild);
+    EXPECT_EQ(community->GetGuildSelectedID(), 0xFFFFFFFFu) << "no member chosen without the guild page";
+}
+
+TEST_F(DialogManagerTest, ClosingTheDialogsEndsThePowerReadingDeviceForTheAvatar)
+{
+    dlgtest::AvatarWorld world;
+    ASSERT_TRUE(CDiceManager::CreateInstance());
+    sltest::Recorder gaugel({&g_EventGaugel});
+    std::vector<SQelEventGaugel> heard;
+    gaugel.onMessage = [&](RWS::CMsg& msg) { heard.push_back(*static_cast<SQelEventGaugel*>(msg.pData)); };
+    Manager()->OpenDialog(53);
+    Manager()->CloseAll();
+    EXPECT_FALSE(dialogs[53]->IsShow());
+    Manager()->CloseNotDefaultDialog();
+    ASSERT_EQ(heard.size(), 2u);
+    for (const SQelEventGaugel& g : heard) {
+        EXPECT_EQ(g.iType, 5);
+        EXPECT_EQ(g.hSerialId, 70u);
+        EXPECT_EQ(g.iValue[0], 0);
+        EXPECT_EQ(g.iValue[6], 0);
+        EXPECT_EQ(g.pData, nullptr);
+    }
+    CDiceManager::DeleteInstance();
+}
+
+TEST_F(DialogManagerTest, TheChatPlacesItsOutputOnALayoutResetAndClosingItEndsTheResize)
+{
+    CChatGui* chat = MakeRooted<CChatGui>();
+    Manager()->RegistDialog(DIALOG_CHAT, chat, &CChatGui::SwitchDialog);
+    Manager()->OpenDialog(DIALOG_CHAT);
+    SendDialogMove(1);
+    SendDialogMove(0);
+    EXPECT_EQ(chat->GetPosition().left, 0);
+    EXPECT_EQ(chat->GetPosition().top, 768 - 200);
+    EXPECT_EQ(chat->GetDisplayPlacements(), 1);
+    SendDialogMove(2);
+    Manager()->OnMode(CDialogManager::DIALOGMODE_CHATTING_RESIZE_VERT);
+    Manager()->CloseDialog(DIALOG_CHAT);
+    EXPECT_EQ(Manager()->GetMode(), CDialogManager::DIALOGMODE_UNKNOWN);
+    Manager()->UnRegistDialog(DIALOG_CHAT);
+}
+
+TEST_F(DialogManagerTest, TheNarrationHidesTheInformationWindow)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    info->ShowInfoWindow(1, 5, 10, 10, nullptr, DIALOG_STATUS);
+    EXPECT_EQ(info->GetRequestGui(), DIALOG_STATUS);
+    Manager()->OnMode(CDialogManager::DIALOGMODE_NARRATION);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_NOTSHOW);
+    EXPECT_EQ(info->GetRequestGui(), 255);
+    Manager()->OffMode();
+    CInfoWndManager::DeleteInstance();
+}
+
+TEST_F(DialogManagerTest, DefaultDialogsBringBackTheBarsOfThePetsShown)
+{
+    EXPECT_EQ(CPetStatusBarGui::GetInstance(), nullptr) << "a bar whose scripts do not load is not kept";
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetBars("."));
+    CPetStatusBarGui* status = CPetStatusBarGui::GetInstance();
+    CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance();
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(skills, nullptr);
+    Manager()->RegistDialog(DIALOG_PET_STATUSBAR, status, &CPetStatusBarGui::SwitchDialog);
+    Manager()->RegistDialog(DIALOG_PET_SKILL_SLOT, skills, &CPetSkillWindowGui::SwitchDialog);
+    Manager()->OpenDefaultDialog();
+    EXPECT_FALSE(status->IsShow());
+    EXPECT_FALSE(skills->IsShow());
+    status->SetPetID(900);
+    skills->SetPetID(901, CPetSkillWindowGui::PETTYPE_SUMMON);
+    EXPECT_TRUE(skills->IsShow()) << "a pet joining the skill bar opens it";
+    EXPECT_EQ(skills->GetInfoFlag(), 1);
+    Manager()->CloseDialog(DIALOG_PET_SKILL_SLOT);
+    Manager()->OpenDefaultDialog();
+    EXPECT_TRUE(status->IsShow());
+    EXPECT_TRUE(skills->IsShow());
+    Manager()->CloseDialog(DIALOG_PET_STATUSBAR);
+    Manager()->CloseDialog(DIALOG_PET_SKILL_SLOT);
+    Manager()->Disable_OnObserver(1);
+    Manager()->OpenDefaultDialog();
+    EXPECT_FALSE(status->IsShow());
+    EXPECT_FALSE(skills->IsShow());
+    Manager()->Disable_OnObserver(0);
+    Manager()->UnRegistDialog(DIALOG_PET_STATUSBAR);
+    Manager()->UnRegistDialog(DIALOG_PET_SKILL_SLOT);
+    CPetStatusBarGui::DeleteInstance();
+    CPetSkillWindowGui::DeleteInstance();
 }
 
 } // namespace

@@ -12,6 +12,11 @@
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CGuiFunctor.h"
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
+#include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/EPlace.h"
+#include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Client/Main/dialogs/CNameNotifyGui.h"
 #include "VyrClient/Client/Main/logic/VyrNameNotify.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
@@ -265,6 +270,45 @@ TEST_F(SmallDialogsTest, IconDragDropsOnRightClickAndOnItsObjectsDeletion)
     drag->OnCaptureEndMouseDown(right);
     EXPECT_FALSE(drag->IsPickedUp());
     CIconMoveManager::DeleteInstance();
+}
+
+std::vector<std::string> g_alarmKeys;
+
+TEST_F(SmallDialogsTest, APutDownAsksTheMoveRulesAndASkillResetDropsTheAvatarsSkill)
+{
+    CVyrAlarmLink::SHooks hooks;
+    hooks.pKeyAlarm = [](const std::string& key, int) { g_alarmKeys.push_back(key); };
+    CVyrAlarmLink::Link(hooks);
+    g_alarmKeys.clear();
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+
+    info->ShowInfoWindow(1, 1, 0, 0, nullptr, 5);
+    ASSERT_EQ(drag->IconMovePickUp(500, PLACE_BAGCHILD, 3, 1, nullptr), 1);
+    EXPECT_EQ(info->GetRequestGui(), 255) << "the item's information goes with the pick-up";
+    info->ShowInfoWindow(1, 1, 0, 0, nullptr, 5);
+    EXPECT_EQ(drag->IconMovePutDown(PLACE_BAGCHILD, 600, 4), 0);
+    EXPECT_EQ(info->GetRequestGui(), 255);
+    ASSERT_EQ(g_alarmKeys.size(), 1u);
+    EXPECT_EQ(g_alarmKeys[0], "DST_ITEM_CAN_NOT_MOVE_THERE") << "no move rule holds without the inventory";
+    EXPECT_TRUE(drag->IsPickedUp());
+
+    dlgtest::AvatarWorld world;
+    world.avatar->GetSkillContainer()->SetSkillSerial(3, 777);
+    std::uint32_t payload[4] = {};
+    RWS::CMsg reset(g_EventSkillInit, payload);
+    RWS::_SendMsg(reset);
+    EXPECT_TRUE(drag->IsPickedUp()) << "the carried item is no skill of the avatar";
+    drag->IconMovePickUp(777, 7, 3, 1, nullptr);
+    RWS::_SendMsg(reset);
+    EXPECT_FALSE(drag->IsPickedUp());
+    world.avatar->GetSkillContainer()->SetSkillSerial(3, 0xFFFFFFFF);
+
+    CIconMoveManager::DeleteInstance();
+    CInfoWndManager::DeleteInstance();
+    CVyrAlarmLink::UnLink();
 }
 
 TEST(GuiFunctorTest, ColourDecision)

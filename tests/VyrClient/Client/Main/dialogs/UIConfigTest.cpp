@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraController.h"
 #include "tools/dialogs/UIConfigWriter.h"
 
 namespace {
@@ -39,6 +40,7 @@ TEST_F(UIConfigTest, OneRateChangesOnlyItself)
     // The broadcast block starts at zero.
     EXPECT_FLOAT_EQ(config.GetBroadCast()->fPosX, 0.0f);
     EXPECT_FALSE(config.HasCameraTargetHeightRatio());
+    EXPECT_FLOAT_EQ(CQelCameraController::m_fTargetHeightRatio, 0.7f) << "the camera keeps its own ratio";
 }
 
 TEST_F(UIConfigTest, TelecastPairsBalloonsAndTypeOnlyValues)
@@ -77,6 +79,8 @@ TEST_F(UIConfigTest, TelecastPairsBalloonsAndTypeOnlyValues)
     EXPECT_FLOAT_EQ(config.GetBroadCast()->fShakeYAmp[1], 7.0f);
     EXPECT_FLOAT_EQ(config.GetBroadCast()->fPosX, 1.5f);
     EXPECT_FLOAT_EQ(config.GetCameraTargetHeightRatio(), 0.8f);
+    EXPECT_FLOAT_EQ(CQelCameraController::m_fTargetHeightRatio, 0.8f);
+    CQelCameraController::m_fTargetHeightRatio = 0.7f;
     ASSERT_TRUE(config.LoadTeleCast(TELECAST_TYPE_SERVER_NOTIFY));
     EXPECT_EQ(config.GetTeleCast()->uiNPCTblIdx, 88u);
     EXPECT_FLOAT_EQ(config.GetTeleCast()->fShowTime, 4.5f);
