@@ -362,12 +362,23 @@ Size Font::GetTextSize(const char* text, int length)
     return GetTextSize32(decoded.data(), int(decoded.size()));
 }
 
+int32_t Font::GetAdvance(char32_t codePoint)
+{
+    const GlyphInfo* glyph = m_Primary ? CachedGlyph(codePoint, false) : nullptr;
+    return glyph ? glyph->advance : 0;
+}
+
+// Measured in place: the advances alone need no copy of the text.
 Size Font::GetTextWSize(const wchar_t* text, int count)
 {
+    if (!m_Primary)
+        return {0, 0};
     if (count < 0)
         count = text ? int(std::char_traits<wchar_t>::length(text)) : 0;
-    const std::u32string wide(reinterpret_cast<const char32_t*>(text), text ? size_t(count) : 0);
-    return GetTextSize32(wide.data(), int(wide.size()));
+    int32_t pen = 0;
+    for (int i = 0; text && i < count; ++i)
+        pen += GetAdvance(char32_t(text[i]));
+    return {pen, m_Height};
 }
 
 Rect Font::TextOut32(Bitmap& bitmap, const char32_t* text, int count, int x, int y)
