@@ -306,8 +306,8 @@ TEST_F(GuiLoginScreen, GlFrameMatchesTheCpuRenderingOfTheSameDraws)
             reference[size_t(y) * kWidth + size_t(x)] = cpu.At(x, y);
     WriteScreenPng(VYR_BUILD_DIR "/tests/gui/gui_login_screen_cpu.png", reference);
 
-    // A pixel matches when a CPU pixel of its row within one column is within
-    // 24 per channel (the GL path may land quads a column left).
+    // A pixel matches when the CPU pixel at the same place is within 24 per
+    // channel (the GPU blends in its own precision).
     auto near = [](uint32_t p, uint32_t q) {
         for (int shift = 0; shift < 24; shift += 8)
             if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > 24)
@@ -316,13 +316,8 @@ TEST_F(GuiLoginScreen, GlFrameMatchesTheCpuRenderingOfTheSameDraws)
     };
     int differing = 0;
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            bool match = false;
-            for (int dx = -1; dx <= 1 && !match; ++dx)
-                if (x + dx >= 0 && x + dx < kWidth)
-                    match = near(At(x, y), cpu.At(x + dx, y));
-            differing += match ? 0 : 1;
-        }
+        for (int x = 0; x < kWidth; ++x)
+            differing += near(At(x, y), cpu.At(x, y)) ? 0 : 1;
     EXPECT_EQ(differing, 0) << "see gui_login_screen.png and gui_login_screen_cpu.png";
 
     // The layout itself, on the GL frame: the dialog's backdrop, the open
