@@ -43,7 +43,9 @@ SIZE CGuiFont::GetTextWSize(const wchar_t* text, int count) const
 
 SIZE CGuiFont::GetCharWidth(wchar_t character) const
 {
-    return GetTextWSize(&character, 1);
+    if (!m_Font.IsLoaded())
+        return SIZE{0, 0};
+    return SIZE{m_Font.GetAdvance(char32_t(character)), m_Font.GetHeight()};
 }
 
 SIZE CGuiFont::GetBlankTextSize() const

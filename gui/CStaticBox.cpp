@@ -208,10 +208,24 @@ int CStaticBox_Generic::X(int index) const
     return x;
 }
 
+void CStaticBox_Generic::ReleaseLines()
+{
+    for (auto& line : m_Lines)
+        m_SpareLines.push_back(std::move(line));
+    m_Lines.clear();
+}
+
 void CStaticBox_Generic::AppendLine(int from, int to, bool ellipsis)
 {
-    auto line = std::make_unique<CUniBuffer>();
-    line->SetSizeCalcEnable();
+    std::unique_ptr<CUniBuffer> line;
+    if (m_SpareLines.empty()) {
+        line = std::make_unique<CUniBuffer>();
+        line->SetSizeCalcEnable();
+    } else {
+        line = std::move(m_SpareLines.back());
+        m_SpareLines.pop_back();
+        line->SetText(L"");
+    }
     line->SetFont(m_pFont);
     std::wstring text(m_Text.GetBuffer() + from, m_Text.GetBuffer() + std::max(from, to));
     if (ellipsis)
@@ -365,7 +379,7 @@ void CStaticBox_Generic::DrawItem()
 
 void CStaticBox_Generic::SetText(const wchar_t* text)
 {
-    m_Lines.clear();
+    ReleaseLines();
     m_Text.SetText(text ? text : L"");
     if (m_nDynamic)
         AdjustRectToString();
@@ -382,7 +396,7 @@ void CStaticBox_Generic::AddText(const wchar_t* text)
 
 void CStaticBox_Generic::Clear()
 {
-    m_Lines.clear();
+    ReleaseLines();
     m_Text.Clear();
     if (m_pTexture)
         m_pTexture->FillClear();
@@ -390,7 +404,7 @@ void CStaticBox_Generic::Clear()
 
 void CStaticBox_Generic::Redraw()
 {
-    m_Lines.clear();
+    ReleaseLines();
     StringDetect();
     DrawItem();
 }

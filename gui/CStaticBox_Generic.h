@@ -79,11 +79,14 @@ public:
     uint8_t m_uEffectOffset = 0;
     uint8_t m_uEffectExtra = 0;
     std::vector<std::unique_ptr<CUniBuffer>> m_Lines;
+    // Line buffers of earlier layouts, kept so a new layout need not allocate.
+    std::vector<std::unique_ptr<CUniBuffer>> m_SpareLines;
     CUniBuffer m_Text;
     CTexture* m_pTexture = nullptr;
     CSlot m_slotSetOptions, m_slotMove, m_slotResize, m_slotSetAlpha, m_slotSetColor;
 
 private:
+    void ReleaseLines();
     void AppendLine(int from, int to, bool ellipsis);
     int X(int index) const;
 };

@@ -9,6 +9,7 @@
 
 #include "bench/gui/GuiBenchScreen.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -165,6 +166,10 @@ void BM_ListBoxFillTenThousand(benchmark::State& state)
         state.SkipWithError("fonts not installed");
         return;
     }
+    // A fill into heap pages the system has just taken back (the first run of a
+    // process) pays for every fresh page: the counter tells such a run apart.
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     for (auto _ : state) {
         auto* list = new gui::CListBox(CRectangle(0, 0, 200, 200), screen.root.get(), nullptr, 1, 0, 0, 16, 10);
         list->CreateFontStd(const_cast<char*>("Default"), 90, 0);
@@ -172,6 +177,8 @@ void BM_ListBoxFillTenThousand(benchmark::State& state)
             list->AddItem(L"Servidor de pruebas", unsigned(i));
         delete list;
     }
+    getrusage(RUSAGE_SELF, &after);
+    state.counters["page_faults"] = double(after.ru_minflt - before.ru_minflt);
 }
 BENCHMARK(BM_ListBoxFillTenThousand)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_MultiLineKeystroke(benchmark::State& state)

@@ -129,19 +129,11 @@ std::vector<uint8_t> takeMemory(const Memory* mem)
 // The frame's last queued update of a texture when no create of that handle
 // follows it. All updates run before the frame's draws and reads, so a later
 // update of the same rectangle makes it dead: it takes the new pixels in
-// place of a command of their own. Only the recent commands are looked at.
+// place of a command of their own, however many commands lie between.
 TextureUpdateInfo* pendingUpdateOf(Frame& f, uint16_t idx)
 {
-    constexpr size_t kLookBack = 64;
-    size_t stop = f.resources.size() > kLookBack ? f.resources.size() - kLookBack : 0;
-    for (size_t i = f.resources.size(); i-- > stop;) {
-        ResourceCommand& c = f.resources[i];
-        if (c.op == ResourceCommand::Op::UpdateTexture && c.update->idx == idx)
-            return c.update.get();
-        if (c.op == ResourceCommand::Op::CreateTexture && c.texture->idx == idx)
-            return nullptr;
-    }
-    return nullptr;
+    auto it = f.lastTextureUpdate.find(idx);
+    return it == f.lastTextureUpdate.end() ? nullptr : f.resources[it->second].update.get();
 }
 
 void resetDraw(Context& c)
@@ -181,6 +173,7 @@ using namespace bgfxcontext_detail;
 void Frame::clearForReuse()
 {
     resources.clear();
+    lastTextureUpdate.clear();
     destroys.clear();
     touched.fill(false);
     draws.clear();
@@ -513,6 +506,7 @@ TextureHandle createTextureCommon(Context& c, uint16_t width, uint16_t height, b
     cmd.texture->format = format;
     cmd.texture->flags = flags;
     cmd.texture->data = takeMemory(mem);
+    c.submit->lastTextureUpdate.erase(idx);
     c.submit->resources.push_back(std::move(cmd));
     return {idx};
 }
@@ -559,6 +553,7 @@ void updateTexture2D(TextureHandle handle, uint16_t, uint8_t mip, uint16_t x, ui
     cmd.update->height = height;
     cmd.update->pitch = pitch;
     cmd.update->data.reset(mem);
+    ctx->submit->lastTextureUpdate[handle.idx] = ctx->submit->resources.size();
     ctx->submit->resources.push_back(std::move(cmd));
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "port/bgfx/bgfx.h"
@@ -189,6 +190,9 @@ struct ReadCall {
 struct Frame {
     uint32_t frameNumber = 0;
     std::vector<ResourceCommand> resources;
+    // Per texture handle, the place in resources of its last update when no
+    // create of that handle follows it.
+    std::unordered_map<uint16_t, size_t> lastTextureUpdate;
     std::vector<DestroyCommand> destroys;
     std::array<ViewSetup, 256> views{};
     std::array<bool, 256> touched{};

@@ -64,6 +64,7 @@ struct NoopLog {
     std::vector<NoopLoggedView> views;
     std::vector<NoopLoggedCreate> creates;
     std::vector<NoopLoggedDestroy> destroys;
+    uint32_t textureUpdates = 0;
     uint32_t blits = 0;
     uint32_t reads = 0;
     uint32_t screenShots = 0;

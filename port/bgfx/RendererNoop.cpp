@@ -78,7 +78,7 @@ void RendererNoop::logResource(const ResourceCommand& cmd, uint32_t frameNumber)
         c.flags = cmd.texture->flags;
         m_textures[c.idx] = {cmd.texture->width, cmd.texture->height, cmd.texture->format};
         break;
-    case ResourceCommand::Op::UpdateTexture: return;
+    case ResourceCommand::Op::UpdateTexture: ++log.textureUpdates; return;
     case ResourceCommand::Op::CreateVertexBuffer:
         c.kind = NoopResource::VertexBuffer;
         c.idx = cmd.vertexBuffer->idx;

@@ -362,12 +362,23 @@ Size Font::GetTextSize(const char* text, int length)
     return GetTextSize32(decoded.data(), int(decoded.size()));
 }
 
+int32_t Font::GetAdvance(char32_t codePoint)
+{
+    const GlyphInfo* glyph = m_Primary ? CachedGlyph(codePoint, false) : nullptr;
+    return glyph ? glyph->advance : 0;
+}
+
+// Measured in place: the advances alone need no copy of the text.
 Size Font::GetTextWSize(const wchar_t* text, int count)
 {
+    if (!m_Primary)
+        return {0, 0};
     if (count < 0)
         count = text ? int(std::char_traits<wchar_t>::length(text)) : 0;
-    const std::u32string wide(reinterpret_cast<const char32_t*>(text), text ? size_t(count) : 0);
-    return GetTextSize32(wide.data(), int(wide.size()));
+    int32_t pen = 0;
+    for (int i = 0; text && i < count; ++i)
+        pen += GetAdvance(char32_t(text[i]));
+    return {pen, m_Height};
 }
 
 Rect Font::TextOut32(Bitmap& bitmap, const char32_t* text, int count, int x, int y)
@@ -396,19 +407,20 @@ Rect Font::TextOut32(Bitmap& bitmap, const char32_t* text, int count, int x, int
                     uint8_t(0));
     const int baseline = y + m_Ascent;
     for (const auto& [pen, glyph] : run) {
-        for (int i = 0; i < glyph->rows; ++i) {
+        // The glyph's columns clipped to the bitmap once, so the blend loop only blends.
+        const int left = x + pen + glyph->left;
+        const int firstColumn = std::max(0, -left);
+        const int endColumn = std::min(glyph->width, bitmap.width - left);
+        for (int i = 0; i < glyph->rows && firstColumn < endColumn; ++i) {
             const int row = baseline + i - glyph->top;
             if (row < y || row >= y + m_Height || row < 0 || row >= bitmap.height)
                 continue;
             uint8_t* target = bitmap.pixels.data() + size_t(row) * size_t(bitmap.width);
             const uint8_t* source = glyph->coverage.data() + size_t(i) * size_t(glyph->width);
-            for (int j = 0; j < glyph->width; ++j) {
-                const int col = x + pen + glyph->left + j;
-                if (col < 0 || col >= bitmap.width)
-                    continue;
-                const int d = target[col];
+            for (int j = firstColumn; j < endColumn; ++j) {
+                const int d = target[left + j];
                 const int c = source[j];
-                target[col] = uint8_t(d + ((255 - d) * c + 127) / 255);
+                target[left + j] = uint8_t(d + ((255 - d) * c + 127) / 255);
             }
         }
     }

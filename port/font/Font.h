@@ -52,6 +52,8 @@ public:
     bool Glyph(char32_t codePoint, GlyphInfo& info, bool render);
     int32_t Layout(const char32_t* text, int count, bool render, std::vector<Placed>* placed);
 
+    // The pen advance of one character, 0 when no face has it.
+    int32_t GetAdvance(char32_t codePoint);
     Size GetTextSize32(const char32_t* text, int count);
     Size GetTextSize(const char* text, int length);
     Size GetTextWSize(const wchar_t* text, int count);

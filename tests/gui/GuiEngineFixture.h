@@ -13,29 +13,36 @@
 #include "port/device/BgfxDevice.h"
 #include "tests/support/TempFolder.h"
 
+// Starts the engine on the no-op renderer; false at the first step that fails.
+inline bool StartNoopEngine()
+{
+    RwBgfxSetBackend(1);
+    if (!_rwDeviceGetEntry() || RwEngineInit(nullptr, 1, 0x400000) == 0)
+        return false;
+    RwEngineOpenParams params{nullptr};
+    return RwEngineOpen(&params) == 1 && RwEngineStart() == 1;
+}
+
+inline void StopNoopEngine(bool started)
+{
+    if (started) {
+        RwEngineStop();
+        RwEngineClose();
+        RwEngineTerm();
+    }
+    _rwDeviceSetEntry(nullptr);
+}
+
 class GuiEngineFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        RwBgfxSetBackend(1);
-        ASSERT_NE(_rwDeviceGetEntry(), nullptr);
-        ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
-        RwEngineOpenParams params{nullptr};
-        ASSERT_EQ(RwEngineOpen(&params), 1);
-        ASSERT_EQ(RwEngineStart(), 1);
-        m_started = true;
+        m_started = StartNoopEngine();
+        ASSERT_TRUE(m_started);
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
     }
-    void TearDown() override
-    {
-        if (m_started) {
-            RwEngineStop();
-            RwEngineClose();
-            RwEngineTerm();
-        }
-        _rwDeviceSetEntry(nullptr);
-    }
+    void TearDown() override { StopNoopEngine(m_started); }
     // A PNG of the given size in the GUI texture folder.
     static void WritePng(const std::string& name, int width, int height)
     {

@@ -1,8 +1,9 @@
-// The login screen's widgets from generated scripts (dialog, frame, animated
-// panel, static boxes in Spanish and Chinese, list box with its scroll bar,
-// an open combo box, progress bar, button and a speech balloon) painted on the
-// OpenGL renderer without a display, and the same draws rendered by the test
-// on the CPU: both are written as PNGs and compared pixel by pixel.
+// The login screen's widgets from generated scripts (dialog, frame, panel,
+// animated panel, static boxes in Spanish and Chinese, list box with its scroll
+// bar and the tooltip of its cut row, an open combo box, progress bar, button and
+// a speech balloon) painted on the OpenGL renderer without a display, and the
+// same draws rendered by the test on the CPU: both are written as PNGs and
+// compared pixel by pixel.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -23,16 +24,23 @@
 #include "gui/CComponentManager.h"
 #include "gui/CFontManager.h"
 #include "gui/CGUIManager.h"
+#include "gui/CGlobalComponent.h"
 #include "gui/CListBox.h"
+#include "gui/CMouse.h"
 #include "gui/CResourceManager.h"
 #include "gui/CScrollBar.h"
 #include "gui/CSurfaceManager.h"
+#include "gui/CToolTip.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace {
 using vyr_guiscript::GuiScriptWriter;
+
+// A server name too wide for its row: the row is cut and the tooltip shows it whole.
+const char* kLongServer = "Norte de las Monta\xC3\xB1"
+                          "as";
 
 // Four 16x16 cells: grey, navy, green, orange.
 bool WriteLoginTexturePage()
@@ -63,6 +71,8 @@ void WriteLoginScripts()
     srf.Surface("bar", "Login.rsr", "Page", 0, 0, 200, 8, green);
     srf.Surface("piece", "Login.rsr", "Page", 0, 0, 4, 4, grey);
     srf.Surface("tail", "Login.rsr", "Page", 0, 0, 8, 6, grey);
+    srf.Surface("badge_back", "Login.rsr", "Page", 0, 0, 24, 16, grey);
+    srf.Surface("badge_mark", "Login.rsr", "Page", 8, 4, 8, 8, orange);
     ASSERT_TRUE(srf.Write("gui/Login.srf"));
 
     GuiScriptWriter frm;
@@ -84,7 +94,7 @@ void WriteLoginScripts()
         .Text("font_name", "cjk")
         .Text("text", "\xE6\x9C\x8D\xE5\x8A\xA1\xE5\x99\xA8\xE5\x88\x97\xE8\xA1\xA8");
     auto& list = dialog.Child("listbox", "Servers").Rect(8, 52, 120, 48).Number("visiblecount", 3);
-    for (const char* item : {"Norte", "Sur",
+    for (const char* item : {kLongServer, "Sur",
                              "Monta\xC3\xB1"
                              "a",
                              "R\xC3\xAD"
@@ -109,6 +119,11 @@ void WriteLoginScripts()
         .Text("surface_file", "Login.srf")
         .Text("surface_up", "button_up")
         .Text("text", "Entrar");
+    dialog.Child("panel", "Badge")
+        .Rect(124, 126, 24, 16)
+        .Text("surface_file", "Login.srf")
+        .Text("surface", "badge_back")
+        .Text("surface", "badge_mark");
     dialog.Child("anipanel", "Blink")
         .Rect(100, 130, 12, 12)
         .Number("delta", 100000)
@@ -116,6 +131,30 @@ void WriteLoginScripts()
         .Text("surface", "blink_on")
         .Text("surface", "blink_off");
     ASSERT_TRUE(frm.Write("gui/Login.frm"));
+}
+
+// The interface's one tooltip, framed in grey pieces, with black text that sizes
+// it up to 200 x 40.
+void WriteGlobalScripts()
+{
+    GuiScriptWriter frm;
+    auto& tip = frm.Block("tooltipbox", "tooltipcomponent")
+                    .Rect(0, 0, 200, 40)
+                    .Number("mousemargin_x", 4)
+                    .Number("mousemargin_y", 10)
+                    .Number("margin_x", 2)
+                    .Number("margin_y", 2)
+                    .Bool("dynamic", true)
+                    .Text("surface_file", "Login.srf");
+    for (const char* key : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
+                            "surface_corner_rightbottom", "surface_line_left", "surface_line_top",
+                            "surface_line_right", "surface_line_bottom", "surface_center"})
+        tip.Text(key, "piece");
+    for (const char* key : {"left_cx", "right_cx", "top_cy", "bottom_cy"})
+        tip.Number(key, 2);
+    for (const char* key : {"text_color_red", "text_color_green", "text_color_blue"})
+        tip.Number(key, 0);
+    ASSERT_TRUE(frm.Write("gui/GlobalGui.frm"));
 }
 
 // The 2-D draws of one paint, rendered on the CPU the way the GPU layer is
@@ -212,6 +251,7 @@ protected:
     }
     void TearDown() override
     {
+        gui::CGlobalComponent::GetInstance()->DeleteComponent();
         m_balloon.reset();
         if (m_page) {
             m_components.DestroyComponents(m_page);
@@ -275,6 +315,26 @@ TEST_F(GuiLoginScreen, GlFrameMatchesTheCpuRenderingOfTheSameDraws)
     EXPECT_EQ(list->GetScrollBar()->GetMaxValue(), 2);
     combo->ToggleList();
 
+    // The pointer on the cut first row: the tooltip shows the whole name at the
+    // pointer moved by its mouse margins.
+    WriteGlobalScripts();
+    gui::CGlobalComponent* global = gui::CGlobalComponent::GetInstance();
+    global->CreateComponent("gui\\GlobalGui.rsr", "gui\\GlobalGui.srf", "gui\\GlobalGui.frm", m_resources.get(),
+                            &m_surfaces, &m_components, m_root.get());
+    global->SetToolTip("tooltipcomponent");
+    auto* tip = dynamic_cast<gui::CToolTip*>(global->GetToolTip());
+    ASSERT_NE(tip, nullptr);
+    const CRectangle listRect = list->GetScreenRect();
+    CMouse::m_nX = listRect.left;
+    CMouse::m_nY = listRect.top + 4;
+    list->SigMouseMove().Call(0, 0, 4);
+    ASSERT_TRUE(tip->IsVisible());
+    EXPECT_NE(list->GetShownText(0), tip->GetTextBox()->GetText());
+    EXPECT_EQ(tip->GetTextBox()->GetText(), L"Norte de las Monta\u00F1as");
+    const CRectangle tipRect = tip->GetScreenRect();
+    EXPECT_EQ(tipRect.left, CMouse::m_nX + 4);
+    EXPECT_EQ(tipRect.top, CMouse::m_nY + 10);
+
     m_balloon = std::make_unique<gui::CBalloon>(CRectangle(0, 0, 120, 40), nullptr, nullptr, 1, 0x40);
     m_balloon->CreateFontStd(const_cast<char*>("Default"), 90, 0);
     const gui::CSurface piece = m_surfaces.GetSurface("Login.srf", "piece");
@@ -306,8 +366,8 @@ TEST_F(GuiLoginScreen, GlFrameMatchesTheCpuRenderingOfTheSameDraws)
             reference[size_t(y) * kWidth + size_t(x)] = cpu.At(x, y);
     WriteScreenPng(VYR_BUILD_DIR "/tests/gui/gui_login_screen_cpu.png", reference);
 
-    // A pixel matches when a CPU pixel of its row within one column is within
-    // 24 per channel (the GL path may land quads a column left).
+    // A pixel matches when the CPU pixel at the same place is within 24 per
+    // channel (the GPU blends in its own precision).
     auto near = [](uint32_t p, uint32_t q) {
         for (int shift = 0; shift < 24; shift += 8)
             if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > 24)
@@ -316,21 +376,28 @@ TEST_F(GuiLoginScreen, GlFrameMatchesTheCpuRenderingOfTheSameDraws)
     };
     int differing = 0;
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            bool match = false;
-            for (int dx = -1; dx <= 1 && !match; ++dx)
-                if (x + dx >= 0 && x + dx < kWidth)
-                    match = near(At(x, y), cpu.At(x + dx, y));
-            differing += match ? 0 : 1;
-        }
+        for (int x = 0; x < kWidth; ++x)
+            differing += near(At(x, y), cpu.At(x, y)) ? 0 : 1;
     EXPECT_EQ(differing, 0) << "see gui_login_screen.png and gui_login_screen_cpu.png";
 
     // The layout itself, on the GL frame: the dialog's backdrop, the open
     // combo's list below it, 74 of 200 bar pixels, the blinking marker's first
-    // look, and text in the Spanish and Chinese boxes.
-    const uint32_t navy = 0xFF28286Eu, green = 0xFF00BE00u, orange = 0xFFE67800u;
+    // look, the panel's mark over its back, the tooltip's frame from its corner,
+    // and text in the Spanish and Chinese boxes and the tooltip.
+    const uint32_t navy = 0xFF28286Eu, green = 0xFF00BE00u, orange = 0xFFE67800u, grey = 0xFFC8C8C8u;
     EXPECT_EQ(At(246, 100), navy);
     EXPECT_EQ(At(4 + 100 + 6, 4 + 130 + 6), orange);
+    EXPECT_EQ(At(4 + 124 + 2, 4 + 126 + 2), grey);
+    EXPECT_EQ(At(4 + 124 + 8 + 4, 4 + 126 + 4 + 4), orange);
+    EXPECT_EQ(At(tipRect.left, tipRect.top), grey);
+    EXPECT_NE(At(tipRect.left - 1, tipRect.top), grey);
+    EXPECT_NE(At(tipRect.left, tipRect.top - 1), grey);
+    EXPECT_EQ(At(tipRect.right - 1, tipRect.bottom - 1), grey);
+    int dark = 0;
+    for (int y = tipRect.top; y < tipRect.bottom; ++y)
+        for (int x = tipRect.left; x < tipRect.right; ++x)
+            dark += (At(x, y) & 0xFF) < 0x40 ? 1 : 0;
+    EXPECT_GT(dark, 60) << "the tooltip's text";
     int bar = 0;
     for (int x = 0; x < kWidth; ++x)
         bar += At(x, 4 + 110 + 4) == green ? 1 : 0;

@@ -1,5 +1,6 @@
 // Text widgets on the OpenGL renderer without a display: a Spanish line with accents,
-// a CJK line and a progress bar, written as gui_text_screen.png and checked by pixels.
+// a CJK line and a progress bar (gui_text_screen.png), and a one-pixel glyph stem
+// (gui_text_stem.png), checked by pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,13 +96,15 @@ TEST_F(GuiTextScreen, SpanishAndCjkLinesAndAProgressBar)
 
     const uint32_t back = 0xFF101010u;
     EXPECT_EQ(At(200, 170), back);
-    // 37 of 100 over 200 pixels: 74 filled pixels from x = 8 (the GL path may land
-    // screen-space quads one column left, so the count is what is checked).
+    // 37 of 100 over 200 pixels: the 74 columns from x = 8 to 81.
     int filled = 0;
     for (int x = 0; x < kWidth; ++x)
         filled += At(x, 108) != back ? 1 : 0;
     EXPECT_EQ(filled, 74);
-    EXPECT_NE(At(8 + 36, 108), back);
+    EXPECT_EQ(At(7, 108), back);
+    EXPECT_NE(At(8, 108), back);
+    EXPECT_NE(At(81, 108), back);
+    EXPECT_EQ(At(82, 108), back);
     // Text lands in its boxes and nowhere between them.
     const int spanishLit = LitPixels(CRectangle(8, 8, 248, 28));
     const int cjkLit = LitPixels(CRectangle(8, 40, 248, 60));
@@ -129,9 +132,58 @@ TEST_F(GuiTextScreen, SpanishAndCjkLinesAndAProgressBar)
                 gpuLeft = std::min(gpuLeft, x - 8);
                 gpuRight = std::max(gpuRight, x - 8);
             }
-    // Within the GL path's one-column shift and the 4-bit alpha's rounding.
-    EXPECT_NEAR(gpuLeft, cpuLeft, 2);
-    EXPECT_NEAR(gpuRight, cpuRight, 2);
+    EXPECT_EQ(gpuLeft, cpuLeft);
+    EXPECT_EQ(gpuRight, cpuRight);
     EXPECT_EQ(LitPixels(CRectangle(0, 62, kWidth, 98)), 0);
+}
+
+// The hinted lower-case l of DejaVu at 12 px is one full column of coverage; drawn
+// by a static box at an odd x it lights exactly one screen column, the box's left
+// plus the glyph's column.
+TEST_F(GuiTextScreen, OnePixelStemIsOneScreenColumn)
+{
+    m_root = std::make_unique<gui::CGUIManager>(CRectangle(0, 0, kWidth, kHeight));
+    const CRectangle place(11, 70, 51, 90);
+    auto* stem = new gui::CStaticBox(place, m_root.get(), nullptr, 0x04 | 0x20, 0);
+    stem->SetText(L"l");
+    gui::CGuiFont* font = stem->GetFont();
+    ASSERT_NE(font, nullptr);
+    const CRectangle drawn = font->TextOutW(L"l", 0, 0);
+    // Rows of the stem: those the glyph covers fully somewhere.
+    auto coverage = [&](int x, int y) { return int(gui::g_FontMgr.GetCoverage()[size_t(y) * 1024 + size_t(x)] & 0xFF); };
+    std::vector<int> fullColumns;
+    int stemTop = -1, stemBottom = -1;
+    for (int x = drawn.left; x < drawn.right; ++x) {
+        int run = 0, top = -1;
+        for (int y = drawn.top; y < drawn.bottom; ++y) {
+            if (coverage(x, y) == 255) {
+                top = run == 0 ? y : top;
+                ++run;
+            }
+        }
+        if (run >= 6) {
+            fullColumns.push_back(x);
+            stemTop = top;
+            stemBottom = top + run;
+        }
+    }
+    ASSERT_EQ(fullColumns.size(), 1u);
+
+    BeginFrame({16, 16, 16, 255});
+    gui::g_GuiRenderer.ResetRender();
+    m_root->Show();
+    gui::g_GuiRenderer.Render();
+    EndFrame();
+    WritePng(VYR_BUILD_DIR "/tests/gui/gui_text_stem.png");
+
+    std::vector<int> litColumns;
+    for (int x = place.left; x < place.right; ++x) {
+        bool full = true;
+        for (int y = place.top + stemTop; y < place.top + stemBottom; ++y)
+            full = full && LitPixels(CRectangle(x, y, x + 1, y + 1)) == 1 && (At(x, y) & 0xFF) >= 0xF0;
+        if (full)
+            litColumns.push_back(x);
+    }
+    EXPECT_EQ(litColumns, std::vector<int>{place.left + fullColumns[0]});
 }
 } // namespace

@@ -103,6 +103,26 @@ TEST_F(BgfxNoop, LogsViewsInIdOrderAndSubmitsWithTheirState)
     EXPECT_EQ(log.countCreates(bgfx::NoopResource::Program), 1u);
 }
 
+// A texture updated again in the same frame is uploaded once, however many
+// other commands were recorded in between.
+TEST_F(BgfxNoop, EachTextureIsUploadedOncePerFrame)
+{
+    std::vector<bgfx::TextureHandle> textures;
+    for (int i = 0; i < 200; ++i)
+        textures.push_back(bgfx::createTexture2D(2, 2, false, 1, bgfx::TextureFormat::RGBA8));
+    const std::vector<uint8_t> pixels(16, 0x7F);
+    for (int pass = 0; pass < 3; ++pass)
+        for (bgfx::TextureHandle t : textures)
+            bgfx::updateTexture2D(t, 0, 0, 0, 0, 2, 2, bgfx::copy(pixels.data(), 16));
+    // Another rectangle of the first one is an upload of its own.
+    bgfx::updateTexture2D(textures[0], 0, 0, 0, 0, 1, 1, bgfx::copy(pixels.data(), 4));
+    bgfx::frame();
+    EXPECT_EQ(bgfx::noopLog().textureUpdates, 201u);
+    bgfx::updateTexture2D(textures[5], 0, 0, 0, 0, 2, 2, bgfx::copy(pixels.data(), 16));
+    bgfx::frame();
+    EXPECT_EQ(bgfx::noopLog().textureUpdates, 202u);
+}
+
 TEST_F(BgfxNoop, TransientBuffersRefuseWhatDoesNotFit)
 {
     bgfx::VertexLayout layout;
@@ -221,6 +241,27 @@ TEST_F(BgfxGl, DrawsIntoARenderTargetAndReadsItBack)
     EXPECT_EQ(right[0], 0);
     EXPECT_EQ(right[1], 0);
     EXPECT_EQ(right[2], 255);
+}
+
+// Of two updates of a texture in one frame, with others recorded between
+// them, the later pixels are the ones uploaded.
+TEST_F(BgfxGl, TheLastUpdateOfAFrameIsWhatTheTextureHolds)
+{
+    bgfx::TextureHandle first = bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8);
+    std::vector<bgfx::TextureHandle> others;
+    for (int i = 0; i < 100; ++i)
+        others.push_back(bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8));
+    const uint32_t early = 0x11223344u, late = 0xAABBCCDDu;
+    bgfx::updateTexture2D(first, 0, 0, 0, 0, 1, 1, bgfx::copy(&early, 4));
+    for (bgfx::TextureHandle t : others)
+        bgfx::updateTexture2D(t, 0, 0, 0, 0, 1, 1, bgfx::copy(&early, 4));
+    bgfx::updateTexture2D(first, 0, 0, 0, 0, 1, 1, bgfx::copy(&late, 4));
+    uint32_t read = 0, other = 0;
+    bgfx::readTexture(first, &read);
+    const uint32_t ready = bgfx::readTexture(others.back(), &other);
+    EXPECT_EQ(bgfx::frame(), ready);
+    EXPECT_EQ(read, late);
+    EXPECT_EQ(other, early);
 }
 
 // Four quads in columns, each from its own transient vertices. Runs of them
