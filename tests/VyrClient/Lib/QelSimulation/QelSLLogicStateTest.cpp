@@ -191,12 +191,15 @@ TEST_F(StateTest, ARandomWalkGoesItsDistanceOnTheLevelAndIsShownAtOnce)
     const RwV3d at{10, 5, -3};
     mob.SetPosition(&at);
     Recorder moves({&g_EventSobMove});
+    // The payload lives on the sender's stack: keep a copy.
+    std::vector<SQelEventSobMove> copies;
+    moves.onMessage = [&](RWS::CMsg& msg) { copies.push_back(*static_cast<SQelEventSobMove*>(msg.pData)); };
     EXPECT_FALSE(Logic_RandomMove(nullptr, 4.0f));
     EXPECT_FALSE(Logic_RandomMove(&mob, 0.0f));
     EXPECT_TRUE(moves.got.empty());
     ASSERT_TRUE(Logic_RandomMove(&mob, 4.0f));
-    ASSERT_EQ(moves.got.size(), 1u);
-    const auto* move = static_cast<SQelEventSobMove*>(moves.got[0].data);
+    ASSERT_EQ(copies.size(), 1u);
+    const auto* move = &copies[0];
     EXPECT_EQ(move->hSerialId, 40u);
     EXPECT_EQ(move->vCurrLoc.x, 10.0f);
     EXPECT_EQ(move->vDest.y, 5.0f);
