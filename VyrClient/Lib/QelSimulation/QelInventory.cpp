@@ -122,6 +122,19 @@ void CQelInventory::SetBagItem(int slot, std::uint32_t serial)
     m_ahBagItem[slot] = serial;
 }
 
+bool CQelInventory::IsPlaceInRange(std::uint8_t type, std::uint8_t pos) const
+{
+    if (type == CONTAINER_TYPE_BAGSLOT)
+        return pos < kBagSlots;
+    if (type == CONTAINER_TYPE_EQUIP)
+        return pos < kEquipSlots;
+    if (IsBagContainer(type)) {
+        const CQelSobItem* bag = GetBagObject(type - CONTAINER_TYPE_BAG_FIRST);
+        return !bag || pos < bag->GetChildCount();
+    }
+    return true;
+}
+
 CQelSobItem* CQelInventory::GetBagObject(int slot) const
 {
     return InventoryItem(GetBagItem(slot));
@@ -325,6 +338,13 @@ void CQelInventory::ItemMoveEventHandler(RWS::CMsg& msg)
     }
     const std::uint8_t from = move.bySrcPlace;
     const std::uint8_t to = move.byDestPlace;
+    // A swap applied on one side only would leave one item in two slots.
+    if (!IsPlaceInRange(from, move.bySrcPos) || !IsPlaceInRange(to, move.byDestPos)) {
+        RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : slot out of range "
+                              << int(from) << "/" << int(move.bySrcPos) << " -> " << int(to) << "/"
+                              << int(move.byDestPos));
+        return;
+    }
     const std::uint32_t srcSerial = move.hSrcSerial;
     const std::uint32_t destSerial = move.hDestSerial;
     if (from == CONTAINER_TYPE_BAGSLOT) {

@@ -42,6 +42,7 @@ public:
 
 private:
     CQelSobItem* GetBagObject(int slot) const;
+    bool IsPlaceInRange(std::uint8_t type, std::uint8_t pos) const;
     // The content of bag type (1-5) at pos, or null with the assertion.
     CQelSobItem* GetBagChild(std::uint8_t type, std::uint8_t pos, const char* what) const;
     void SetStackOrDelete(CQelSobItem* item, std::uint8_t type, std::uint8_t pos, std::uint8_t count);
