@@ -85,8 +85,8 @@ inline void WriteItemTables(const std::filesystem::path& data)
     ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_use_item_data").string(), *FindTableSchema("CUseItemTable"),
                                             uses, kTableKey));
     // The device's second effect is missing; the third would be the EP one.
-    const TableData options{{"Tblidx", "System_Effect_1", "System_Effect_2", "System_Effect_3"},
-                            {{"700", "8", "4294967295", "9"}}};
+    const TableData options{{"Tblidx", "Validity_Able", "System_Effect_1", "System_Effect_2", "System_Effect_3"},
+                            {{"700", "1", "8", "4294967295", "9"}}};
     ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_item_option_data").string(),
                                             *FindTableSchema("CItemOptionTable"), options, kTableKey));
 }
