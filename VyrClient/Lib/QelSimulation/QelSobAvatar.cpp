@@ -197,6 +197,7 @@ int CQelSobAvatar::CreateContents()
         m_uiCharId = global->GetAvatarInfo()->sCharPf.charId;
     m_Party.Create();
     m_Guild.Create();
+    m_GuildWarehouse.Create();
     m_OtherParam.Create();
     m_PrivateShop.Create();
     m_VUR.Create();
@@ -204,7 +205,9 @@ int CQelSobAvatar::CreateContents()
     m_MailSystem.Create();
     m_RankBattle.Create();
     m_FriendList.Create();
+    m_BlackList.Create();
     m_Tolvar.Create();
+    m_QuiboMix.Create();
     m_bContentsCreated = 1;
     return 1;
 }
@@ -216,6 +219,7 @@ void CQelSobAvatar::DestroyContents()
     m_Warehouse.Destroy();
     m_Party.Destroy();
     m_Guild.Destroy();
+    m_GuildWarehouse.Destroy();
     m_OtherParam.Destroy();
     m_PrivateShop.Destroy();
     m_VUR.Destroy();
@@ -223,7 +227,9 @@ void CQelSobAvatar::DestroyContents()
     m_MailSystem.Destroy();
     m_RankBattle.Destroy();
     m_FriendList.Destroy();
+    m_BlackList.Destroy();
     m_Tolvar.Destroy();
+    m_QuiboMix.Destroy();
     m_bContentsCreated = 0;
 }
 
@@ -371,7 +377,7 @@ bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)
         CQelSobPlayer::HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventGuildWarehouse, &g_EventGuildWarehouseItemInfo, &g_EventGuildWarehouseItemMove,
                              &g_EventGuildWarehouseItemStackMove})) {
-        // The guild bank's; it has no object of its own yet.
+        m_GuildWarehouse.HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventHelpHint, &g_EventBind, &g_EventRegisterQuestPosMark,
                              &g_EventUnregisterQuestPosMark, &g_EventShowQuestPosMark, &g_EventBusMove})) {
         m_OtherParam.HandleEvents(msg);

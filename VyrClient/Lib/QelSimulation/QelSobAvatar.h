@@ -5,15 +5,18 @@
 #include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/QelGuildWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/QelOtherParam.h"
 #include "VyrClient/Lib/QelSimulation/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/QelPrivateShop.h"
 #include "VyrClient/Lib/QelSimulation/QelQuestInventory.h"
 #include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/QelSLBlackList.h"
 #include "VyrClient/Lib/QelSimulation/QelSLFriendList.h"
 #include "VyrClient/Lib/QelSimulation/QelSLMailSystem.h"
 #include "VyrClient/Lib/QelSimulation/QelSLQWXJ.h"
+#include "VyrClient/Lib/QelSimulation/QelSLQuiboMix.h"
 #include "VyrClient/Lib/QelSimulation/QelSLTMQ.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
@@ -61,6 +64,9 @@ public:
     CQelMailSystem* GetMailSystem() { return &m_MailSystem; }
     CQelRankBattle* GetRankBattle() { return &m_RankBattle; }
     CQelSLFriendList* GetFriendList() { return &m_FriendList; }
+    CQelSLBlackList* GetBlackList() { return &m_BlackList; }
+    CQelGuildWarehouse* GetGuildWarehouse() { return &m_GuildWarehouse; }
+    CQelSLQuiboMix* GetQuiboMix() { return &m_QuiboMix; }
     CQelDojo* GetDojo() { return &m_Dojo; }
     CQelTTolvar* GetTolvar() { return &m_Tolvar; }
 
@@ -89,6 +95,9 @@ private:
     CQelMailSystem m_MailSystem;
     CQelRankBattle m_RankBattle;
     CQelSLFriendList m_FriendList;
-    CQelDojo m_Dojo;
+    CQelSLBlackList m_BlackList;
+    CQelGuildWarehouse m_GuildWarehouse;
     CQelTTolvar m_Tolvar;
+    CQelSLQuiboMix m_QuiboMix;
+    CQelDojo m_Dojo;
 };

@@ -304,3 +304,43 @@ TEST_F(InventoryTest, TheAvatarsEndTakesItsEquipmentAndBagsAndUnlinksItsMessages
 }
 
 } // namespace
+
+namespace {
+
+using namespace invtest;
+
+class AvatarMessagesTest : public InventoryFixture
+{};
+
+TEST_F(AvatarMessagesTest, TheAvatarHearsItsOwnMessagesAndRoutesThemToItsMembers)
+{
+    MakeAvatar();
+    auto send = [](RWS::CEventId& id, void* payload) {
+        RWS::CMsg msg(id, payload);
+        RWS::_SendMsg(msg);
+    };
+    SQelEventSobSerial target{55};
+    send(g_EventSobTargetSelect, &target);
+    EXPECT_EQ(avatar->GetTargetID(), 55u);
+    send(g_EventSobTargetSelectRelease, &target);
+    EXPECT_EQ(avatar->GetTargetID(), 0xFFFFFFFFu);
+
+    sltest::Recorder camera({&g_EventCameraControlDelete});
+    std::vector<std::uint8_t> controllers;
+    camera.onMessage = [&](RWS::CMsg& msg) {
+        controllers.push_back(static_cast<SQelEventCameraControlDelete*>(msg.pData)->byControllerType);
+    };
+    CQelSLEventGenerator::WorldChange(1);
+    EXPECT_EQ(controllers, std::vector<std::uint8_t>{7});
+
+    // A server change takes the contents down and up again with the object kept.
+    Add(260, kSword, CONTAINER_TYPE_EQUIP, 3);
+    avatar->ServerChangeOut();
+    EXPECT_EQ(avatar->IsContentsCreated(), 0);
+    EXPECT_EQ(inventory->GetEquipItem(3), 0xFFFFFFFFu);
+    EXPECT_EQ(Item(260), nullptr);
+    avatar->ServerChangeIn();
+    EXPECT_EQ(avatar->IsContentsCreated(), 1);
+}
+
+} // namespace
