@@ -2,6 +2,7 @@
 // list and the item messages, and the cool times shared by item groups.
 #include "VyrClient/Lib/QelSimulation/QelInventory.h"
 
+#include "VyrClient/Lib/QelSimulation/QelItemProfile.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
@@ -39,18 +40,6 @@ sUSE_ITEM_TBLDAT* UseItemRecord(std::uint32_t tblidx)
     CTableContainer* tables = API_GetTableContainer();
     CTable* uses = tables ? tables->GetTable(CTableContainer::TABLE_USE_ITEM) : nullptr;
     return uses ? static_cast<sUSE_ITEM_TBLDAT*>(uses->FindData(tblidx)) : nullptr;
-}
-
-// The maker's name of a profile: at most its 17 units, always ended.
-std::wstring ProfileMaker(const sITEM_PROFILE& profile)
-{
-    std::wstring name;
-    for (char16_t unit : profile.awchMaker) {
-        if (unit == 0)
-            break;
-        name.push_back(static_cast<wchar_t>(unit));
-    }
-    return name;
 }
 
 bool HoldsAnything(const CQelSobItem* bag)
@@ -180,16 +169,7 @@ CQelSob* CQelInventory::CreateItem(CQelSob* parent, int index)
         return nullptr;
     sITEM_PROFILE profile;
     std::memcpy(&profile, global->GetAvatarInfo()->abyItemPf[index], sizeof profile);
-    sITEM_OPTION_SET options;
-    std::memcpy(&options, profile.abyOptionSet, sizeof options);
-    const std::wstring maker = ProfileMaker(profile);
-    CQelSob* sob = CQelSLEventGenerator::SobSlotItemCreate(
-        parent, 7, profile.handle, profile.tblidx, options, profile.byPlace, profile.byPos, profile.byStackcount,
-        profile.byRank, profile.byGrade, profile.byCurDur, profile.bNeedToIdentify, 0, profile.byBattleAttribute,
-        profile.byRestrictState, maker.c_str(), profile.byDurationType, profile.nUseStartTime, profile.nUseEndTime);
-    if (sob)
-        sob->SetOwnerID(m_hOwnerSerial);
-    return sob;
+    return QelCreateItemFromProfile(parent, profile, m_hOwnerSerial);
 }
 
 void CQelInventory::HandleEvents(RWS::CMsg& msg)
@@ -328,6 +308,93 @@ void CQelInventory::DeleteEventHandler(RWS::CMsg& msg)
     CQelSLEventGenerator::SobCheckItemInOut();
 }
 
+// Each returns false when the move is refused or an object is missing: the items are then not told.
+bool CQelInventory::MoveFromBagBar(const SQelEventSobItemMove& move, CQelSobItem* src)
+{
+    const std::uint8_t to = move.byDestPlace;
+    if (to == CONTAINER_TYPE_BAGSLOT) {
+        SetBagItem(move.byDestPos, move.hSrcSerial);
+        SetBagItem(move.bySrcPos, move.hDestSerial);
+    } else if (IsBagContainer(to)) {
+        CQelSobItem* destBag = GetBagObject(to - CONTAINER_TYPE_BAG_FIRST);
+        if (!destBag) {
+            RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : dest parent item instance is null !!!");
+            return false;
+        }
+        src->SetParentItemSerial(destBag->GetSerialID());
+        destBag->SetChildSerial(move.byDestPos, move.hSrcSerial);
+        SetBagItem(move.bySrcPos, move.hDestSerial);
+    } else if (to == CONTAINER_TYPE_EQUIP) {
+        RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : source item type is CONTAINER_TYPE_BAGSLOT");
+        return false;
+    }
+    return true;
+}
+
+bool CQelInventory::MoveFromBag(const SQelEventSobItemMove& move, CQelSobItem* src)
+{
+    CQelSobItem* srcBag = GetBagObject(move.bySrcPlace - CONTAINER_TYPE_BAG_FIRST);
+    if (!srcBag) {
+        RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : source parent item instance is null !!!");
+        return false;
+    }
+    const std::uint8_t to = move.byDestPlace;
+    const std::uint32_t destSerial = move.hDestSerial;
+    if (to == CONTAINER_TYPE_BAGSLOT) {
+        src->SetParentItemSerial(kEmptySlot);
+        srcBag->SetChildSerial(move.bySrcPos, destSerial);
+        SetBagItem(move.byDestPos, move.hSrcSerial);
+    } else if (to == CONTAINER_TYPE_EQUIP) {
+        if (destSerial != kEmptySlot && !InventoryItem(destSerial)) {
+            RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : Dest item instance is null !!!");
+            return false;
+        }
+        src->SetParentItemSerial(kEmptySlot);
+        srcBag->SetChildSerial(move.bySrcPos, destSerial);
+        SetEquipItem(move.byDestPos, move.hSrcSerial);
+        SetItemParent(destSerial, srcBag->GetSerialID());
+        Logic_PlayGUISound(kEquipSound);
+    } else if (IsBagContainer(to)) {
+        CQelSobItem* destBag = GetBagObject(to - CONTAINER_TYPE_BAG_FIRST);
+        if (!destBag) {
+            RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : dest bag item instance is null !!!");
+            return false;
+        }
+        src->SetParentItemSerial(destBag->GetSerialID());
+        srcBag->SetChildSerial(move.bySrcPos, destSerial);
+        SetItemParent(destSerial, srcBag->GetSerialID());
+        destBag->SetChildSerial(move.byDestPos, move.hSrcSerial);
+    }
+    return true;
+}
+
+bool CQelInventory::MoveFromEquipment(const SQelEventSobItemMove& move, CQelSobItem* src)
+{
+    const std::uint8_t to = move.byDestPlace;
+    if (to == CONTAINER_TYPE_BAGSLOT) {
+        RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : source item type equip to bag slot");
+        return false;
+    }
+    if (to == CONTAINER_TYPE_EQUIP) {
+        SetEquipItem(move.bySrcPos, move.hDestSerial);
+        SetEquipItem(move.byDestPos, move.hSrcSerial);
+        Logic_PlayGUISound(kEquipSound);
+    } else if (IsBagContainer(to)) {
+        CQelSobItem* destBag = GetBagObject(to - CONTAINER_TYPE_BAG_FIRST);
+        if (!destBag) {
+            RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : dest bag item instance is null !!!");
+            return false;
+        }
+        src->SetParentItemSerial(destBag->GetSerialID());
+        // The item put on leaves the bag: it must not name the bag any more.
+        SetItemParent(move.hDestSerial, kEmptySlot);
+        SetEquipItem(move.bySrcPos, move.hDestSerial);
+        destBag->SetChildSerial(move.byDestPos, move.hSrcSerial);
+        Logic_PlayGUISound(kTakeOffSound);
+    }
+    return true;
+}
+
 void CQelInventory::ItemMoveEventHandler(RWS::CMsg& msg)
 {
     const auto& move = *static_cast<const SQelEventSobItemMove*>(msg.pData);
@@ -336,95 +403,29 @@ void CQelInventory::ItemMoveEventHandler(RWS::CMsg& msg)
         RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : source item instance is null !!!");
         return;
     }
-    const std::uint8_t from = move.bySrcPlace;
-    const std::uint8_t to = move.byDestPlace;
     // A swap applied on one side only would leave one item in two slots.
-    if (!IsPlaceInRange(from, move.bySrcPos) || !IsPlaceInRange(to, move.byDestPos)) {
+    if (!IsPlaceInRange(move.bySrcPlace, move.bySrcPos) || !IsPlaceInRange(move.byDestPlace, move.byDestPos)) {
         RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : slot out of range "
-                              << int(from) << "/" << int(move.bySrcPos) << " -> " << int(to) << "/"
-                              << int(move.byDestPos));
+                              << int(move.bySrcPlace) << "/" << int(move.bySrcPos) << " -> " << int(move.byDestPlace)
+                              << "/" << int(move.byDestPos));
         return;
     }
-    const std::uint32_t srcSerial = move.hSrcSerial;
-    const std::uint32_t destSerial = move.hDestSerial;
-    if (from == CONTAINER_TYPE_BAGSLOT) {
-        if (to == CONTAINER_TYPE_BAGSLOT) {
-            SetBagItem(move.byDestPos, srcSerial);
-            SetBagItem(move.bySrcPos, destSerial);
-        } else if (IsBagContainer(to)) {
-            CQelSobItem* destBag = GetBagObject(to - CONTAINER_TYPE_BAG_FIRST);
-            if (!destBag) {
-                RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : dest parent item instance is null !!!");
-                return;
-            }
-            src->SetParentItemSerial(destBag->GetSerialID());
-            destBag->SetChildSerial(move.byDestPos, srcSerial);
-            SetBagItem(move.bySrcPos, destSerial);
-        } else if (to == CONTAINER_TYPE_EQUIP) {
-            RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : source item type is CONTAINER_TYPE_BAGSLOT");
-            return;
-        }
-    } else if (IsBagContainer(from)) {
-        CQelSobItem* srcBag = GetBagObject(from - CONTAINER_TYPE_BAG_FIRST);
-        if (!srcBag) {
-            RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : source parent item instance is null !!!");
-            return;
-        }
-        if (to == CONTAINER_TYPE_BAGSLOT) {
-            src->SetParentItemSerial(kEmptySlot);
-            srcBag->SetChildSerial(move.bySrcPos, destSerial);
-            SetBagItem(move.byDestPos, srcSerial);
-        } else if (to == CONTAINER_TYPE_EQUIP) {
-            if (destSerial != kEmptySlot && !InventoryItem(destSerial)) {
-                RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : Dest item instance is null !!!");
-                return;
-            }
-            src->SetParentItemSerial(kEmptySlot);
-            srcBag->SetChildSerial(move.bySrcPos, destSerial);
-            SetEquipItem(move.byDestPos, srcSerial);
-            SetItemParent(destSerial, srcBag->GetSerialID());
-            Logic_PlayGUISound(kEquipSound);
-        } else if (IsBagContainer(to)) {
-            CQelSobItem* destBag = GetBagObject(to - CONTAINER_TYPE_BAG_FIRST);
-            if (!destBag) {
-                RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : dest bag item instance is null !!!");
-                return;
-            }
-            src->SetParentItemSerial(destBag->GetSerialID());
-            srcBag->SetChildSerial(move.bySrcPos, destSerial);
-            SetItemParent(destSerial, srcBag->GetSerialID());
-            destBag->SetChildSerial(move.byDestPos, srcSerial);
-        }
-    } else if (from == CONTAINER_TYPE_EQUIP) {
-        if (to == CONTAINER_TYPE_BAGSLOT) {
-            RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : source item type equip to bag slot");
-            return;
-        }
-        if (to == CONTAINER_TYPE_EQUIP) {
-            SetEquipItem(move.bySrcPos, destSerial);
-            SetEquipItem(move.byDestPos, srcSerial);
-            Logic_PlayGUISound(kEquipSound);
-        } else if (IsBagContainer(to)) {
-            CQelSobItem* destBag = GetBagObject(to - CONTAINER_TYPE_BAG_FIRST);
-            if (!destBag) {
-                RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : dest bag item instance is null !!!");
-                return;
-            }
-            src->SetParentItemSerial(destBag->GetSerialID());
-            // The item put on leaves the bag: it must not name the bag any more.
-            SetItemParent(destSerial, kEmptySlot);
-            SetEquipItem(move.bySrcPos, destSerial);
-            destBag->SetChildSerial(move.byDestPos, srcSerial);
-            Logic_PlayGUISound(kTakeOffSound);
-        }
-    }
+    bool moved = true;
+    if (move.bySrcPlace == CONTAINER_TYPE_BAGSLOT)
+        moved = MoveFromBagBar(move, src);
+    else if (IsBagContainer(move.bySrcPlace))
+        moved = MoveFromBag(move, src);
+    else if (move.bySrcPlace == CONTAINER_TYPE_EQUIP)
+        moved = MoveFromEquipment(move, src);
+    if (!moved)
+        return;
     src->HandleEvents(msg);
-    if (destSerial != kEmptySlot) {
-        if (CQelSobItem* dest = InventoryItem(destSerial))
-            dest->HandleEvents(msg);
-        else
-            RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : dest item instance is null !!!");
-    }
+    if (move.hDestSerial == kEmptySlot)
+        return;
+    if (CQelSobItem* dest = InventoryItem(move.hDestSerial))
+        dest->HandleEvents(msg);
+    else
+        RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : dest item instance is null !!!");
 }
 
 void CQelInventory::ItemStackMoveEventHandler(RWS::CMsg& msg)

@@ -10,6 +10,7 @@
 class CQelSob;
 class CQelSobItem;
 struct SQelEventSobItemAdd;
+struct SQelEventSobItemMove;
 struct sITEM_PROFILE;
 
 // One cool-time group: its bit, and the time it cools (0 when idle).
@@ -50,6 +51,9 @@ private:
     void AddEventHandler(RWS::CMsg& msg);
     void DeleteEventHandler(RWS::CMsg& msg);
     void ItemMoveEventHandler(RWS::CMsg& msg);
+    bool MoveFromBagBar(const SQelEventSobItemMove& move, CQelSobItem* src);
+    bool MoveFromBag(const SQelEventSobItemMove& move, CQelSobItem* src);
+    bool MoveFromEquipment(const SQelEventSobItemMove& move, CQelSobItem* src);
     void ItemStackMoveEventHandler(RWS::CMsg& msg);
     void ItemDurDownEventHandler(RWS::CMsg& msg);
     void ItemDurUpdateEventHandler(RWS::CMsg& msg);

@@ -3,6 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWarehouse.h"
 
 #include "VyrClient/Lib/QelSimulation/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/QelItemProfile.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
@@ -100,23 +101,9 @@ CQelSob* CQelWarehouse::CreateItem(void* parent, sITEM_PROFILE* profile)
         RWS_ASSERT(false, "Null item profile pointer");
         return nullptr;
     }
-    sITEM_OPTION_SET options;
-    std::memcpy(&options, profile->abyOptionSet, sizeof options);
-    std::wstring maker;
-    for (char16_t unit : profile->awchMaker) {
-        if (unit == 0)
-            break;
-        maker.push_back(static_cast<wchar_t>(unit));
-    }
-    CQelSob* sob = CQelSLEventGenerator::SobSlotItemCreate(
-        parent, 7, profile->handle, profile->tblidx, options, profile->byPlace, profile->byPos, profile->byStackcount,
-        profile->byRank, profile->byGrade, profile->byCurDur, profile->bNeedToIdentify, 0, profile->byBattleAttribute,
-        profile->byRestrictState, maker.c_str(), profile->byDurationType, profile->nUseStartTime, profile->nUseEndTime);
-    if (!sob) {
+    CQelSob* sob = QelCreateItemFromProfile(parent, *profile, AvatarSerial());
+    if (!sob)
         RWS_ASSERT(false, "Fail to create sob item");
-        return nullptr;
-    }
-    sob->SetOwnerID(AvatarSerial());
     return sob;
 }
 

@@ -114,9 +114,8 @@ protected:
 
     static _SAvatarInfo& Info() { return *CQelSLGlobal::GetInstance()->GetAvatarInfo(); }
 
-    // One more entry of the world-entry item list.
-    static void Listed(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t type, std::uint8_t slot,
-                       std::uint8_t stack = 1)
+    static sITEM_PROFILE Profile(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t type, std::uint8_t slot,
+                                 std::uint8_t stack = 1)
     {
         sITEM_PROFILE profile{};
         profile.handle = serial;
@@ -126,6 +125,14 @@ protected:
         profile.byStackcount = stack;
         profile.byCurDur = 7;
         std::memset(profile.abyOptionSet, 0xFF, sizeof profile.abyOptionSet);
+        return profile;
+    }
+
+    // One more entry of the world-entry item list.
+    static void Listed(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t type, std::uint8_t slot,
+                       std::uint8_t stack = 1)
+    {
+        const sITEM_PROFILE profile = Profile(serial, tblidx, type, slot, stack);
         std::memcpy(Info().abyItemPf[Info().wItemCount++], &profile, sizeof profile);
     }
 

@@ -26,19 +26,6 @@ protected:
         warehouse = avatar->GetWarehouse();
     }
 
-    static sITEM_PROFILE Profile(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t type, std::uint8_t slot,
-                                 std::uint8_t stack = 1)
-    {
-        sITEM_PROFILE profile{};
-        profile.handle = serial;
-        profile.tblidx = tblidx;
-        profile.byPlace = type;
-        profile.byPos = slot;
-        profile.byStackcount = stack;
-        std::memset(profile.abyOptionSet, 0xFF, sizeof profile.abyOptionSet);
-        return profile;
-    }
-
     CQelWarehouse* warehouse = nullptr;
 };
 
