@@ -348,12 +348,16 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
         EXPECT_GE(game->GetDebugPrint(n), 0) << n;
 
     // Developer command 0 builds the dialogs anew; other commands do nothing.
+    // (The new group may take the old one's address, so only "unchanged" is
+    // told by the pointer.)
     const CGameGuiGroup* before = game->GetGuiGroup();
-    for (std::int32_t command : {1, 0}) {
-        RWS::CMsg msg(g_EventDebug_for_Developer, &command);
-        RWS::_SendMsg(msg);
-        EXPECT_EQ(game->GetGuiGroup() == before, command != 0) << command;
-    }
+    std::int32_t command = 1;
+    RWS::CMsg other(g_EventDebug_for_Developer, &command);
+    RWS::_SendMsg(other);
+    EXPECT_EQ(game->GetGuiGroup(), before);
+    command = 0;
+    RWS::CMsg reset(g_EventDebug_for_Developer, &command);
+    RWS::_SendMsg(reset);
     ASSERT_NE(game->GetGuiGroup(), nullptr);
     EXPECT_TRUE(game->GetGuiGroup()->IsCreated());
 
