@@ -105,6 +105,67 @@ public:
     static void SobGetAirMode(std::uint32_t serial, std::int32_t& result);
     static void SobSummonPetSpawnSync(std::uint32_t owner, std::uint32_t pet);
 
+    // Items, the warehouse and quest items (payloads in QelSLItemEventDef.h).
+    static void SobItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx, sITEM_OPTION_SET* options,
+                           std::uint8_t place, std::uint8_t pos, std::uint8_t stack, std::uint8_t rank,
+                           std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur, std::int32_t unidentified,
+                           std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
+                           std::uint8_t durationType, std::int64_t start, std::int64_t end);
+    static void SobItemUpdate(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx, sITEM_OPTION_SET* options,
+                              std::uint8_t place, std::uint8_t pos, std::uint8_t stack, std::uint8_t rank,
+                              std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur, std::int32_t unidentified,
+                              std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
+                              std::uint8_t durationType, std::int64_t start, std::int64_t end);
+    static void SobItemDelete(std::uint32_t owner, std::uint32_t item, std::uint8_t place, std::uint8_t pos);
+    static void SobAvatarItemMove(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
+                                  std::uint8_t srcPos, std::uint32_t destItem, std::uint8_t destPlace,
+                                  std::uint8_t destPos);
+    static void SobAvatarItemStackMove(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
+                                       std::uint8_t srcPos, std::uint8_t srcCount, std::uint32_t destItem,
+                                       std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t destCount);
+    static void SobEquipModelChange(std::uint32_t owner, std::uint8_t slot, std::uint32_t tblidx, std::uint8_t grade,
+                                    std::uint8_t attribute);
+    // The payload is the caller's own array of 17 durabilities.
+    static void SobEquipItemDurDown(std::uint8_t* durabilities);
+    static void SobEquipItemDurUpdate(std::uint32_t item, std::uint8_t durability);
+    static void SobItemUseAction(std::uint32_t user, std::uint32_t tblidx, std::uint8_t count, void* results);
+    static void SobItemUpgrade(std::uint8_t grade, std::uint8_t place, std::uint8_t pos, std::uint8_t stonePlace,
+                               std::uint8_t stonePos, std::uint8_t stoneCount, std::uint8_t corePlace,
+                               std::uint8_t corePos, std::uint8_t coreCount, bool destroyed);
+    static void SobItemChangeOptionSet(void* options, std::uint8_t place, std::uint8_t pos, std::uint8_t kitPlace,
+                                       std::uint8_t kitPos, std::uint8_t kitCount);
+    static void SobItemChangeBattleAttribute(std::uint8_t attribute, std::uint8_t place, std::uint8_t pos);
+    static void SobEquipItemUpgradeAll(std::uint8_t count, std::uint8_t* grades);
+    static void SobCheckItemInOut();
+    static void SobItemRestrictUpdate(std::uint8_t place, std::uint8_t pos, std::uint8_t state);
+    static void ItemSocketInsertBead(std::uint32_t owner, std::int32_t success, std::uint8_t place, std::uint8_t pos,
+                                     std::uint8_t restrict, std::uint8_t durationType, std::int64_t start,
+                                     std::int64_t end, void* options, std::uint8_t beadPlace, std::uint8_t beadPos,
+                                     std::uint8_t beadCount);
+    static void ItemSocketDestroyBead(std::uint32_t owner, std::uint8_t place, std::uint8_t pos, std::uint8_t restrict,
+                                      std::uint8_t durationType);
+    static void SobDeleteQuickSlotIcon(std::uint32_t serial);
+    static void SobWarehouseUpdate(std::uint32_t kind, std::uint32_t npc, std::uint32_t value, std::int32_t extra);
+    static void SobWarehouseItemCreate(std::uint8_t count, void* items);
+    static void SobWarehouseItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx,
+                                    sITEM_OPTION_SET* options, std::uint8_t place, std::uint8_t pos, std::uint8_t stack,
+                                    std::uint8_t rank, std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur,
+                                    std::int32_t unidentified, std::uint8_t battleAttribute, std::uint8_t restriction,
+                                    const wchar_t* maker, std::uint8_t durationType, std::int64_t start,
+                                    std::int64_t end);
+    static void SobWarehouseItemDelete(std::uint32_t owner, std::uint32_t item, std::uint8_t place, std::uint8_t pos);
+    static void SobWarehouseItemMove(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
+                                     std::uint8_t srcPos, std::uint32_t destItem, std::uint8_t destPlace,
+                                     std::uint8_t destPos);
+    static void SobWarehouseItemMoveStack(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
+                                          std::uint8_t srcPos, std::uint8_t srcCount, std::uint32_t destItem,
+                                          std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t destCount);
+    static void SobQuestItemAdd(std::uint32_t owner, std::uint32_t tblidx, std::uint8_t pos, std::uint8_t count);
+    static void SobQuestItemDelete(std::uint32_t owner, std::uint8_t pos);
+    static void SobAvatarQuestItemMove(std::uint32_t owner, std::uint8_t srcPos, std::uint32_t srcTblidx,
+                                       std::uint8_t destPos, std::uint32_t destTblidx);
+    static void SobQuestItemUpdate(std::uint32_t owner, std::uint8_t pos, std::uint8_t count);
+
     // Movement, standing, attack, hit, jump and sit.
     static void SobMove(std::uint32_t serial, std::uint8_t moveFlags, std::uint8_t form, RwV3d pos, RwV3d dir,
                         std::uint32_t time);

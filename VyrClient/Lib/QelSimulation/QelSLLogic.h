@@ -191,6 +191,55 @@ bool Logic_IsTriggerActive(CQelSob* sob);
 // True unless a running tutorial locks the keyboard input kind; a refusal is told to the player.
 bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind);
 
+// Items: permissions, classification, table data and small effects.
+struct sITEM_TBLDAT;
+struct sITEM_PROFILE;
+class CQelSobItem;
+class CQelSobItemAttr;
+bool Logic_IsCanSellItem(sITEM_TBLDAT* record);
+bool Logic_IsCanSellItem(CQelSobItemAttr* attr);
+bool Logic_IsCanSellItem(sITEM_PROFILE* profile);
+bool Logic_IsCanDiscardItem(sITEM_TBLDAT* record);
+bool Logic_IsCanDiscardItem(CQelSobItemAttr* attr);
+bool Logic_IsCanDiscardItem(sITEM_PROFILE* profile);
+bool Logic_IsCanUserTradeItem(sITEM_TBLDAT* record);
+bool Logic_IsCanUserTradeItem(CQelSobItemAttr* attr);
+bool Logic_IsCanUserTradeItem(sITEM_PROFILE* profile);
+bool Logic_IsCanUserAuctionItem(CQelSobItemAttr* attr);
+bool Logic_IsCanSaveWarehouse(sITEM_TBLDAT* record);
+bool Logic_IsCanSaveWarehouse(CQelSobItemAttr* attr);
+bool Logic_IsCanSaveWarehouse(sITEM_PROFILE* profile);
+bool Logic_IsCanSaveCommonWarehouse(sITEM_TBLDAT* record);
+bool Logic_IsCanSaveCommonWarehouse(CQelSobItemAttr* attr);
+bool Logic_IsCanSaveCommonWarehouse(sITEM_PROFILE* profile);
+bool Logic_IsTimeLimitItem(sITEM_TBLDAT* record);
+bool Logic_IsTimeLimitItem(CQelSobItemAttr* attr);
+bool Logic_IsTimeLimitItem(sITEM_PROFILE* profile);
+bool Logic_IsCostumeItem(sITEM_TBLDAT* record);
+bool Logic_IsEquipedStaffWeapon(sITEM_TBLDAT* record);
+bool Logic_IsMoveableSubWeapon(sITEM_TBLDAT* record);
+bool Logic_IsMoveableSubWeapon(unsigned int tableId);
+bool Logic_IsWeaponChangeSubWeapon(unsigned int tableId);
+bool Logic_IsActiveNotAttachSubWeapon(unsigned int tableId);
+sITEM_TBLDAT* Logic_GetItemDataFromTable(unsigned int tableId);
+CQelSobItemAttr* Logic_GetItemSobAttrFromSobSerial(unsigned int handle);
+sITEM_TBLDAT* Logic_GetItemDataFromSob(unsigned int handle);
+sITEM_TBLDAT* Logic_GetEquipedWeaponItemTableData(CQelSob* sob);
+unsigned int Logic_GetEquipedSubWeaponItemSerial(CQelSob* sob);
+bool Logic_ExistGaugelEffect(int effectCode);
+bool Logic_IsValidGaugelEquipped(bool always);
+float Logic_GetItemSystemEffectValue(sITEM_TBLDAT* record, unsigned int effectCode);
+void Logic_SetItemStack(CQelSobItem* item, unsigned char count);
+void Logic_PlayItemPutDownSound(sITEM_TBLDAT* record, unsigned char place);
+// 90 in air mode, 52 with a staff, otherwise 2.
+unsigned int Logic_GetIdleAnimationID(CQelSob* sob);
+
+// Room in the avatar's bags and warehouse.
+unsigned int Logic_GetCountEmptySlotofBag();
+void Logic_GetFirstEmptySlot_of_Bag(unsigned int& bagPlace, unsigned int& bagHandle, unsigned int& slot);
+void Logic_GetFirstEmptySlot_of_Warehouse(unsigned char& place, unsigned int& bagHandle, unsigned char& slot);
+bool Logic_FindWarehouseItem(unsigned int itemHandle, unsigned char& place, unsigned char& slot);
+
 // Plays an interface sound by its path below the sound folder and answers its
 // handle; nothing (the invalid handle) without a sound manager.
 unsigned int Logic_PlayGUISound(const char* file);

@@ -425,6 +425,14 @@ CQelSobPlayer::CQelSobPlayer()
     m_uiFlags = SLFLAG_ADD_UPDATE;
 }
 
+void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)
+{
+    constexpr std::uint32_t kPlayerClass = 2;
+    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && m_uiClassId == kPlayerClass)
+        m_EquipList.HandleEvents(msg);
+    CQelSobFeelingActor::HandleEvents(msg);
+}
+
 CQelSobNpc::CQelSobNpc()
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;

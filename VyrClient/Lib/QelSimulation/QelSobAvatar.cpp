@@ -8,10 +8,13 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/QelPLEvent.h"
 
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 QEL_DEFINE_FREELIST(CQelSobAvatar)
@@ -19,6 +22,124 @@ QEL_DEFINE_FREELIST(CQelSobAvatar)
 namespace {
 constexpr std::uint32_t kAvatarFlags = 0x4300;
 constexpr std::uint32_t kUpdateAvatarCreated = 0x10000;
+constexpr std::uint32_t kUpdateItems = 0x4;
+constexpr std::uint32_t kUpdateQuestItems = 0x8;
+constexpr std::uint32_t kUpdateBank = 0x4000;
+constexpr std::uint32_t kUpdateSkillInit = 0x20000;
+constexpr unsigned short kAvatarMessagePriority = 0x8000;
+constexpr std::uint8_t kCameraControlAvatar = 7;
+
+// The messages the avatar links itself; the others reach it through the object manager.
+RWS::CEventId* const kAvatarEvents[] = {
+    &g_EventActionMapHalt,
+    &g_EventActionMapJump,
+    &g_EventActionMapAirJump,
+    &g_EventActionMapSitAndStand,
+    &g_EventActionMapQZBUse,
+    &g_EventActionMapItemUse,
+    &g_EventActionMapSocialUse,
+    &g_EventActionMapPrivateShopOpen,
+    &g_EventActionMapCharging,
+    &g_EventActionMapBlocking,
+    &g_EventActionMapAutoFollow,
+    &g_EventTerrainClick,
+    &g_EventInputChangeHeading,
+    &g_EventKeyboardMove,
+    &g_EventKeyboardMoveStop,
+    &g_EventKeyboardDashMove,
+    &g_EventMouseDashMove,
+    &g_EventAirDashMove,
+    &g_EventAirAccelMove,
+    &g_EventSobTargetSelect,
+    &g_EventSobTargetSelectRelease,
+    &g_EventSobAttackSelect,
+    &g_EventSobEquipItemDurDown,
+    &g_EventSobItemDurUpdate,
+    &g_EventSobItemUpgrade,
+    &g_EventSobItemChangeOptionSet,
+    &g_EventSobItemChangeBattleAttribute,
+    &g_EventSobEquippedItemUpgradeAll,
+    &g_EventSobItemRestrictionUpdate,
+    &g_EventItemSocketInsertBead,
+    &g_EventItemSocketDestroyBead,
+    &g_EventSobWarehouseUpdate,
+    &g_EventSobWarehouseItemCreate,
+    &g_EventSobWarehouseItemAdd,
+    &g_EventSobWarehouseItemDelete,
+    &g_EventSobWarehouseItemMove,
+    &g_EventSobWarehouseItemStackMove,
+    &g_EventSobFakeBuffAdd,
+    &g_EventSobFakeBuffDrop,
+    &g_EventSobFakeBuffRefreshAll,
+    &g_EventSobFakeBuffActivate,
+    &g_EventSLGuild,
+    &g_EventGuildWarehouse,
+    &g_EventGuildWarehouseItemInfo,
+    &g_EventGuildWarehouseItemMove,
+    &g_EventGuildWarehouseItemStackMove,
+    &g_EventHelpHint,
+    &g_EventBind,
+    &g_EventRegisterQuestPosMark,
+    &g_EventUnregisterQuestPosMark,
+    &g_EventShowQuestPosMark,
+    &g_EventPrivateShopStateVisitor,
+    &g_EventPrivateShopItem,
+    &g_EventPrivateShopItemDataInfo,
+    &g_EventPrivateShopItemSelect,
+    &g_EventPrivateShopItemState,
+    &g_EventPrivateShopItemBuying,
+    &g_EventQuestAcceptProposal_Nfy,
+    &g_EventQuestAcceptReward_Nfy,
+    &g_EventSobSocialActionCooling,
+    &g_EventSkillInit,
+    &g_EventSetSkillPassiveEffect,
+    &g_EventVUR,
+    &g_EventVURCleintState,
+    &g_EventBattleDungeonStateUpdate,
+    &g_EventMailStart,
+    &g_EventMailLoadInfo,
+    &g_EventMailLoadData,
+    &g_EventMailSend,
+    &g_EventMailRead,
+    &g_EventMailDel,
+    &g_EventMailMultiDelRes,
+    &g_EventMailReturn,
+    &g_EventMailItemReceive,
+    &g_EventMailReload,
+    &g_EventMailReloadNfy,
+    &g_EventMailLoad,
+    &g_EventMailLock,
+    &g_EventMailCloseNfy,
+    &g_EventCharAway,
+    &g_EventRpBonusSetupRes,
+    &g_EventChangeWorldConceptState,
+    &g_EventDirectionNfy,
+    &g_EventWorldChange,
+    &g_EventTransform,
+    &g_EventAfterEffectRemainTimeNfy,
+    &NPEI_IS_MAPNAME_CHANGE,
+    &g_EventGameServerChannelChanged,
+    &g_EventReloadTS,
+    &g_EventBusMove,
+    &g_EventDojo,
+    &g_EventDojoState,
+    &g_EventScrambleDefaultInfo,
+};
+static_assert(std::size(kAvatarEvents) == 93);
+
+bool IsOneOf(const RWS::CMsg& msg, std::initializer_list<RWS::CEventId*> ids)
+{
+    for (RWS::CEventId* id : ids)
+        if (msg.Id == *id)
+            return true;
+    return false;
+}
+
+// The byte after the serial in the skill messages.
+std::uint32_t SkillSlotByte(const RWS::CMsg& msg)
+{
+    return msg.pData ? static_cast<const std::uint8_t*>(msg.pData)[4] : 0;
+}
 
 // A coordinate the scene can hold; anything else is reported.
 bool InRange(float value)
@@ -44,15 +165,49 @@ int CQelSobAvatar::Create()
         return 0;
     m_uiFlags |= kAvatarFlags;
     SetClassName("Sob_Avatar");
-    return CreateContents();
+    if (!CreateContents())
+        return 0;
+    CreateEventA();
+    return 1;
+}
+
+void CQelSobAvatar::CreateEventA()
+{
+    if (m_bEventsLinked)
+        return;
+    for (RWS::CEventId* id : kAvatarEvents)
+        LinkMsg(*id, nullptr, kAvatarMessagePriority);
+    m_bEventsLinked = true;
+}
+
+void CQelSobAvatar::DestroyEvent()
+{
+    if (!m_bEventsLinked)
+        return;
+    for (RWS::CEventId* id : kAvatarEvents)
+        UnLinkMsg(*id);
+    m_bEventsLinked = false;
 }
 
 int CQelSobAvatar::CreateContents()
 {
-    if (!m_SkillContainer.Create() || !m_Tolvar.Create())
+    if (!m_SkillContainer.Create())
         return 0;
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         m_uiCharId = global->GetAvatarInfo()->sCharPf.charId;
+    m_Party.Create();
+    m_Guild.Create();
+    m_GuildWarehouse.Create();
+    m_OtherParam.Create();
+    m_PrivateShop.Create();
+    m_VUR.Create();
+    m_QWXJ.Create();
+    m_MailSystem.Create();
+    m_RankBattle.Create();
+    m_FriendList.Create();
+    m_BlackList.Create();
+    m_Tolvar.Create();
+    m_QuiboMix.Create();
     m_bContentsCreated = 1;
     return 1;
 }
@@ -60,12 +215,27 @@ int CQelSobAvatar::CreateContents()
 void CQelSobAvatar::DestroyContents()
 {
     m_SkillContainer.Destroy();
+    m_Inventory.Destroy();
+    m_Warehouse.Destroy();
+    m_Party.Destroy();
+    m_Guild.Destroy();
+    m_GuildWarehouse.Destroy();
+    m_OtherParam.Destroy();
+    m_PrivateShop.Destroy();
+    m_VUR.Destroy();
+    m_QWXJ.Destroy();
+    m_MailSystem.Destroy();
+    m_RankBattle.Destroy();
+    m_FriendList.Destroy();
+    m_BlackList.Destroy();
     m_Tolvar.Destroy();
+    m_QuiboMix.Destroy();
     m_bContentsCreated = 0;
 }
 
 void CQelSobAvatar::Destroy()
 {
+    DestroyEvent();
     DestroyContents();
     CQelSobPlayer::Destroy();
 }
@@ -116,16 +286,26 @@ std::uint32_t GameClockTick()
 void CQelSobAvatar::Update(float elapsed)
 {
     CQelSobPlayer::Update(elapsed);
-    m_Dojo.Update(elapsed);
     if (CQelClock* clock = API_GetGameClock())
         clock->Update(GameClockTick());
+    m_Inventory.CoolTimeUpdate(elapsed);
+    m_Party.Update(elapsed);
+    m_VUR.Update(elapsed);
+    m_Dojo.Update(elapsed);
+}
+
+void CQelSobAvatar::RaiseUpdate(std::uint32_t updateType, std::uint32_t value)
+{
+    CQelSLEventGenerator::SobUpdate(m_hSerialId, updateType, value);
 }
 
 void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
 {
     if (m_pSobAttr)
         m_pSobAttr->HandleEvents(msg);
-    CQelSLEventGenerator::SobUpdate(m_hSerialId, kUpdateAvatarCreated, 0);
+    m_Inventory.HandleEvents(msg);
+    m_QuestInventory.HandleEvents(msg);
+    RaiseUpdate(kUpdateAvatarCreated);
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)
         return;
@@ -135,6 +315,105 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
     const RwV3d dir{state.vCurDir[0], state.vCurDir[1], state.vCurDir[2]};
     SetPosition(&pos);
     SetDirection(&dir);
+}
+
+bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)
+{
+    if (IsOneOf(msg, {&g_EventSobItemAdd, &g_EventSobItemDelete, &g_EventSobEquipItemDurDown, &g_EventSobItemMove,
+                      &g_EventSobItemStackMove, &g_EventSobItemUpdate, &g_EventSobItemDurUpdate, &g_EventSobItemUpgrade,
+                      &g_EventSobEquippedItemUpgradeAll, &g_EventSobItemChangeBattleAttribute})) {
+        CQelSobPlayer::HandleEvents(msg);
+        m_Inventory.HandleEvents(msg);
+        RaiseUpdate(kUpdateItems);
+    } else if (IsOneOf(msg, {&g_EventSobItemChangeOptionSet, &g_EventSobItemRestrictionUpdate})) {
+        m_Inventory.HandleEvents(msg);
+        RaiseUpdate(kUpdateItems);
+    } else if (IsOneOf(msg, {&g_EventItemSocketInsertBead, &g_EventItemSocketDestroyBead})) {
+        m_Inventory.HandleEvents(msg);
+    } else if (msg.Id == g_EventSobWarehouseUpdate) {
+        m_Warehouse.HandleEvents(msg);
+        if (const auto* update = static_cast<const std::uint32_t*>(msg.pData))
+            CQelSLEventGenerator::SobUpdate(update[1], kUpdateBank, update[0]);
+    } else if (IsOneOf(msg,
+                       {&g_EventSobWarehouseItemCreate, &g_EventSobWarehouseItemAdd, &g_EventSobWarehouseItemDelete,
+                        &g_EventSobWarehouseItemMove, &g_EventSobWarehouseItemStackMove})) {
+        m_Warehouse.HandleEvents(msg);
+        RaiseUpdate(kUpdateItems);
+    } else if (IsOneOf(msg, {&g_EventSobQuestItemAdd, &g_EventSobQuestItemDelete, &g_EventSobQuestItemMove,
+                             &g_EventSobQuestItemUpdate})) {
+        m_QuestInventory.HandleEvents(msg);
+        RaiseUpdate(kUpdateQuestItems);
+    } else if (msg.Id == g_EventSobSkillAdd || msg.Id == g_EventSobSkillUpgrade || msg.Id == g_EventSobQZBSkillAdd ||
+               msg.Id == g_EventRpBonusSetupRes) {
+        m_SkillContainer.HandleEvents(msg);
+        const std::uint32_t type = msg.Id == g_EventSobSkillAdd       ? 0x20
+                                   : msg.Id == g_EventSobSkillUpgrade ? 0x40
+                                   : msg.Id == g_EventSobQZBSkillAdd  ? 0x2000
+                                                                      : 0x8000;
+        RaiseUpdate(type, SkillSlotByte(msg));
+    } else if (msg.Id == g_EventSkillInit) {
+        m_SkillContainer.HandleEvents(msg);
+        RaiseUpdate(kUpdateSkillInit);
+    } else if (IsOneOf(msg, {&g_EventSobSkillAction, &g_EventSobQZBSkillAction})) {
+        m_SkillContainer.HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventSobSocialActionCooling, &g_EventSetSkillPassiveEffect})) {
+        m_SkillContainer.HandleEvents(msg);
+    } else if (msg.Id == g_EventSobItemUseAction) {
+        m_Inventory.HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventQuestAcceptProposal_Nfy, &g_EventQuestAcceptReward_Nfy})) {
+        if (m_pSobProxy)
+            m_pSobProxy->HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventSLGuild, &NPEI_IS_MAPNAME_CHANGE})) {
+        m_Guild.HandleEvents(msg);
+    } else if (msg.Id == g_EventChangeGuildName) {
+        m_Guild.HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (msg.Id == g_EventChangeCharName) {
+        m_Guild.HandleEvents(msg);
+        m_FriendList.HandleEvents(msg);
+        m_Party.HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventGuildWarehouse, &g_EventGuildWarehouseItemInfo, &g_EventGuildWarehouseItemMove,
+                             &g_EventGuildWarehouseItemStackMove})) {
+        m_GuildWarehouse.HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventHelpHint, &g_EventBind, &g_EventRegisterQuestPosMark,
+                             &g_EventUnregisterQuestPosMark, &g_EventShowQuestPosMark, &g_EventBusMove})) {
+        m_OtherParam.HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventSobFakeBuffAdd, &g_EventSobFakeBuffDrop, &g_EventSobFakeBuffRefreshAll,
+                             &g_EventSobFakeBuffActivate})) {
+        m_Party.HandleEvents(msg);
+    } else if (msg.Id == g_EventPrivateShopState) {
+        m_PrivateShop.HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (IsOneOf(msg,
+                       {&g_EventPrivateShopStateVisitor, &g_EventPrivateShopItem, &g_EventPrivateShopItemDataInfo,
+                        &g_EventPrivateShopItemSelect, &g_EventPrivateShopItemState, &g_EventPrivateShopItemBuying})) {
+        m_PrivateShop.HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventVUR, &g_EventVURCleintState})) {
+        m_VUR.HandleEvents(msg);
+        CQelSobPlayer::HandleEvents(msg);
+    } else if (msg.Id == g_EventChangeWorldConceptState) {
+        m_VUR.HandleEvents(msg);
+        m_QWXJ.HandleEvents(msg);
+    } else if (msg.Id == g_EventBattleDungeonStateUpdate) {
+        m_QWXJ.HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventMailStart, &g_EventMailLoadInfo, &g_EventMailLoadData, &g_EventMailSend,
+                             &g_EventMailRead, &g_EventMailDel, &g_EventMailMultiDelRes, &g_EventMailReturn,
+                             &g_EventMailItemReceive, &g_EventMailReload, &g_EventMailReloadNfy, &g_EventMailLoad,
+                             &g_EventMailLock, &g_EventCharAway, &g_EventMailCloseNfy})) {
+        m_MailSystem.HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventWorldChange, &g_EventDirectionNfy})) {
+        CQelSLEventGenerator::CameraControlDelete(kCameraControlAvatar);
+        if (m_pSobProxy)
+            m_pSobProxy->HandleEvents(msg);
+    } else if (IsOneOf(msg, {&g_EventDojo, &g_EventDojoState, &g_EventScrambleDefaultInfo})) {
+        m_Dojo.HandleEvents(msg);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void CQelSobAvatar::HandleEvents(RWS::CMsg& msg)
@@ -147,6 +426,8 @@ void CQelSobAvatar::HandleEvents(RWS::CMsg& msg)
         SobCreateEventHandler(msg);
         return;
     }
+    if (RouteToContents(msg))
+        return;
     if ((msg.Id == g_EventSobTargetSelect || msg.Id == g_EventSobAttackSelect) && msg.pData)
         m_hTargetSerialId = static_cast<SQelEventSobSerial*>(msg.pData)->hSerialId;
     else if (msg.Id == g_EventSobTargetSelectRelease)

@@ -4,9 +4,24 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/QelOtherParam.h"
+#include "VyrClient/Lib/QelSimulation/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/QelPrivateShop.h"
+#include "VyrClient/Lib/QelSimulation/QelQuestInventory.h"
+#include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/QelSLBlackList.h"
+#include "VyrClient/Lib/QelSimulation/QelSLFriendList.h"
+#include "VyrClient/Lib/QelSimulation/QelSLMailSystem.h"
+#include "VyrClient/Lib/QelSimulation/QelSLQWXJ.h"
+#include "VyrClient/Lib/QelSimulation/QelSLQuiboMix.h"
+#include "VyrClient/Lib/QelSimulation/QelSLTMQ.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 #include "VyrClient/Lib/QelSimulation/QelTTolvar.h"
+#include "VyrClient/Lib/QelSimulation/QelWarehouse.h"
 
 class CVyrTSCQAgency;
 class CVyrTSCTAgency;
@@ -32,20 +47,58 @@ public:
     int CreateContents();
     void DestroyContents();
     int IsContentsCreated() const { return m_bContentsCreated; }
+    // Links and unlinks the messages the avatar takes for itself.
+    void CreateEventA();
+    void DestroyEvent();
+
+    CQelInventory* GetInventory() { return &m_Inventory; }
+    CQelWarehouse* GetWarehouse() { return &m_Warehouse; }
+    CQelQuestInventory* GetQuestInventory() { return &m_QuestInventory; }
     CQelAvatarSkillContainer* GetSkillContainer() { return &m_SkillContainer; }
+    CQelParty* GetParty() { return &m_Party; }
+    CQelGuild* GetGuild() { return &m_Guild; }
+    CQelOtherParam* GetOtherParam() { return &m_OtherParam; }
+    CQelPrivateShop* GetPrivateShop() { return &m_PrivateShop; }
+    CQelVUR* GetVUR() { return &m_VUR; }
+    CQelQWXJ* GetQWXJ() { return &m_QWXJ; }
+    CQelMailSystem* GetMailSystem() { return &m_MailSystem; }
+    CQelRankBattle* GetRankBattle() { return &m_RankBattle; }
+    CQelSLFriendList* GetFriendList() { return &m_FriendList; }
+    CQelSLBlackList* GetBlackList() { return &m_BlackList; }
+    CQelGuildWarehouse* GetGuildWarehouse() { return &m_GuildWarehouse; }
+    CQelSLQuiboMix* GetQuiboMix() { return &m_QuiboMix; }
     CQelDojo* GetDojo() { return &m_Dojo; }
     CQelTTolvar* GetTolvar() { return &m_Tolvar; }
     CVyrTSCQAgency* GetQuestAgency() const { return m_pQuestAgency; }
 
 private:
     void SobCreateEventHandler(RWS::CMsg& msg);
+    // True when one of the avatar's own members took the message.
+    bool RouteToContents(RWS::CMsg& msg);
+    void RaiseUpdate(std::uint32_t updateType, std::uint32_t value = 0);
 
     std::uint32_t m_uiCharId = 0xFFFFFFFF;
     std::int32_t m_bContentsCreated = 0;
+    bool m_bEventsLinked = false;
     CVyrTSCQAgency* m_pQuestAgency = nullptr;
     CVyrTSCTAgency* m_pTriggerAgency = nullptr;
     CVyrTSCObjAgency* m_pObjectAgency = nullptr;
+    CQelInventory m_Inventory;
+    CQelWarehouse m_Warehouse;
+    CQelQuestInventory m_QuestInventory;
     CQelAvatarSkillContainer m_SkillContainer;
-    CQelDojo m_Dojo;
+    CQelParty m_Party;
+    CQelGuild m_Guild;
+    CQelOtherParam m_OtherParam;
+    CQelPrivateShop m_PrivateShop;
+    CQelVUR m_VUR;
+    CQelQWXJ m_QWXJ;
+    CQelMailSystem m_MailSystem;
+    CQelRankBattle m_RankBattle;
+    CQelSLFriendList m_FriendList;
+    CQelSLBlackList m_BlackList;
+    CQelGuildWarehouse m_GuildWarehouse;
     CQelTTolvar m_Tolvar;
+    CQelSLQuiboMix m_QuiboMix;
+    CQelDojo m_Dojo;
 };

@@ -1,6 +1,7 @@
 // The server's other characters as simulation objects: players, NPCs,
 // monsters and pets, each with its own class pool and attribute kind flags.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelInventoryBase.h"
 #include "VyrClient/Lib/QelSimulation/QelSobFeelingActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
@@ -9,7 +10,10 @@ class CQelSobPlayer : public CQelSobFeelingActor
     QEL_DECLARE_FREELIST(CQelSobPlayer)
 public:
     CQelSobPlayer();
+    void HandleEvents(RWS::CMsg& msg) override;
     virtual std::uint32_t GetCharID() { return 0xFFFFFFFF; }
+    // The look of another player's equipment (the avatar keeps its inventory instead).
+    const CQelInventoryBase* GetInventoryBase() const { return &m_EquipList; }
 
     // Uniform colours, palette indices (255 none): the player's own and the
     // guild's, which wins unless it is 255.
@@ -19,6 +23,7 @@ public:
     std::uint8_t GetGuildDogiColorIndex() const { return m_byGuildDogiColorIndex; }
 
 private:
+    CQelInventoryBase m_EquipList;
     std::uint8_t m_byDogiColorIndex = 255;
     std::uint8_t m_byGuildDogiColorIndex = 255;
 };

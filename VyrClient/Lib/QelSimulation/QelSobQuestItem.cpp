@@ -1,7 +1,7 @@
 // CQelSobQuestItem: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItem.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
 
@@ -11,6 +11,9 @@ void CQelSobQuestItem::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData)
         CreateEventHandler(msg);
+    else if (msg.Id != nullptr && msg.Id == g_EventSobQuestItemUpdate && msg.pData)
+        if (auto* attr = dynamic_cast<CQelSobQuestItemAttr*>(m_pSobAttr))
+            attr->m_byCount = static_cast<const SQelEventSobQuestItemUpdate*>(msg.pData)->byCount;
     CQelSob::HandleEvents(msg);
 }
 

@@ -13,6 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelTTolvar.h"
@@ -165,22 +166,17 @@ TEST_F(TargetRulesTest, TheNpcRecordComesOnlyFromAnNpcAttribute)
 
 TEST_F(TargetRulesTest, AnItemKnowsTheSlotOfTheBagHoldingIt)
 {
-    auto created = [](CQelSobItem& item, std::uint8_t slot, CQelSob* parent) {
-        SQelEventSobItemCreate create{};
-        create.bySlot = slot;
-        create.pParentSobObj = parent;
-        RWS::CMsg msg;
-        msg.Id = g_EventSobCreate.GetRegisteredMsgs();
-        msg.pData = &create;
-        item.HandleEvents(msg);
+    sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+    auto created = [&](std::uint32_t serial, std::uint8_t type, std::uint8_t slot, CQelSob* parent) {
+        return static_cast<CQelSobItem*>(CQelSLEventGenerator::SobSlotItemCreate(
+            parent, 7, serial, 1, options, type, slot, 1, 0, 0, 1, 0, 0, 0, 0, nullptr, 0, 0, 0));
     };
-    CQelSobItem bag, item, loose;
-    created(bag, 3, nullptr);
-    created(item, 7, &bag);
-    created(loose, 2, nullptr);
-    EXPECT_EQ(item.GetItemSlotIdx(), 7);
-    EXPECT_EQ(item.GetParentItemSlotIdx(), 3);
-    EXPECT_EQ(loose.GetParentItemSlotIdx(), 0);
+    CQelSobItem* bag = created(300, 0, 3, nullptr);
+    CQelSobItem* item = created(301, 4, 7, bag);
+    CQelSobItem* loose = created(302, 6, 2, nullptr);
+    EXPECT_EQ(item->GetItemSlotIdx(), 7u);
+    EXPECT_EQ(item->GetParentItemSlotIdx(), 3u);
+    EXPECT_EQ(loose->GetParentItemSlotIdx(), 0u);
 }
 
 TEST_F(TargetRulesTest, TheNamePlateFloatsAboveItsOwner)

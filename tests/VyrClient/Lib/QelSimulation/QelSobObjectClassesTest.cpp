@@ -93,7 +93,7 @@ TEST_F(ObjectsTest, EveryClassOfTheFactoryIsMadeWithItsAttribute)
         {6, CQelSLEventGenerator::SobWorldItemCreate(6, 601, {1, 2, 3}, 5, nullptr, nullptr, nullptr),
          typeid(CQelSobWorldItem), &typeid(CQelSobWorldItemAttr)},
         {7,
-         CQelSLEventGenerator::SobSlotItemCreate(nullptr, 7, 701, 5001, options, 1, 4, 3, 0, 0, 9, 0, 0, 0, 0, nullptr,
+         CQelSLEventGenerator::SobSlotItemCreate(nullptr, 7, 701, 5001, options, 6, 4, 3, 0, 0, 9, 0, 0, 0, 0, nullptr,
                                                  0, 0, 0),
          typeid(CQelSobItem), &typeid(CQelSobItemAttr)},
         {8, CQelSLEventGenerator::SobQuestItemCreate(8, 801, 77, 2, 5), typeid(CQelSobQuestItem),
@@ -125,10 +125,12 @@ TEST_F(ObjectsTest, EveryClassOfTheFactoryIsMadeWithItsAttribute)
     }
 
     auto* item = static_cast<CQelSobItemAttr*>(cases[1].sob->GetSobAttr());
+    // No table here holds item 5001: the attribute keeps the id and no values.
     EXPECT_EQ(item->m_uiTblidx, 5001u);
-    EXPECT_EQ(item->m_byStackCount, 3);
-    EXPECT_EQ(item->m_byDurability, 9);
-    EXPECT_EQ(item->m_sOptionSet.abyOption[0], 7);
+    EXPECT_EQ(item->GetItemTbl(), nullptr);
+    EXPECT_EQ(item->m_byStackCount, 1);
+    EXPECT_EQ(item->m_sOptionSet.abyOption[0], 0xFF);
+    EXPECT_EQ(static_cast<CQelSobItem*>(cases[1].sob)->GetItemPlace(), CQelSobItem::PLACE_EQUIP);
     EXPECT_EQ(static_cast<CQelSobItem*>(cases[1].sob)->GetItemSlotIdx(), 4);
     EXPECT_EQ(static_cast<CQelSobQuestItemAttr*>(cases[2].sob->GetSobAttr())->m_byCount, 5);
     EXPECT_EQ(static_cast<CQelSobSkillAttr*>(cases[5].sob->GetSobAttr())->m_uiTblidx, 123u);

@@ -506,6 +506,7 @@ TEST_F(DialogManagerTest, TheItemModeGivesBackItsIconAndTheSkillSelectionMakesTh
 
     auto created = [&](CQelSobItem& item, std::uint32_t serial, std::uint8_t slot, CQelSob* parent) {
         SQelEventSobItemCreate create{};
+        create.byPlace = parent ? 1 : 0; // inside bag 1, or on the bag bar
         create.bySlot = slot;
         create.pParentSobObj = parent;
         RWS::CMsg msg;

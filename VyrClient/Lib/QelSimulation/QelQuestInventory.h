@@ -1,0 +1,27 @@
+// The avatar's 32 quest-item slots.
+#pragma once
+#include "core/RwsEventHandler.h"
+
+#include <array>
+#include <cstdint>
+
+class CQelSobQuestItem;
+
+class CQelQuestInventory : public RWS::CEventHandler
+{
+public:
+    static constexpr int kQuestSlots = 32;
+
+    CQelQuestInventory();
+    // Never linked: the avatar passes its messages.
+    void HandleEvents(RWS::CMsg& msg) override;
+
+    CQelSobQuestItem* GetQuestItemFromIdx(int slot) const;
+    std::uint32_t GetQuestItemSerial(int slot) const;
+
+private:
+    void CreateQuestItem(std::uint32_t owner, std::uint32_t tblidx, std::uint8_t slot, std::uint8_t count);
+    void CreateEventHandler(RWS::CMsg& msg);
+
+    std::array<std::uint32_t, kQuestSlots> m_ahQuestItem{};
+};
