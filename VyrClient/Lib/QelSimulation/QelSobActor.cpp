@@ -207,7 +207,7 @@ int CQelSobActor::IsDie()
     return agent ? agent->IsDie() : 0;
 }
 
-void* CQelSobActor::GetBehaviorData()
+CQelBeCharData* CQelSobActor::GetBehaviorData()
 {
     return nullptr;
 }
@@ -301,6 +301,18 @@ CQelSobPlayer::CQelSobPlayer()
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE | SLATTR_PLAYER;
     m_uiFlags = SLFLAG_ADD_UPDATE;
+}
+
+int CQelSobPlayer::Create()
+{
+    m_pBeData.reset(new CQelBeCharData());
+    return CQelSobFeelingActor::Create();
+}
+
+void CQelSobPlayer::Destroy()
+{
+    m_pBeData.reset();
+    CQelSobFeelingActor::Destroy();
 }
 
 CQelSobNpc::CQelSobNpc()

@@ -7,6 +7,7 @@
 
 #include <map>
 
+class CQelBeCharData;
 class CQelFSMCharActAgent;
 class CQelFSMLayer;
 class CQelFSMStateBase;
@@ -46,7 +47,7 @@ public:
     virtual int IsClickDisable();
     virtual int IsClientUIDisable();
     virtual int IsDie();
-    virtual void* GetBehaviorData();
+    virtual CQelBeCharData* GetBehaviorData();
 
     std::uint32_t GetAttrKindFlags() const { return m_uiAttrKindFlags; }
     void SetAttrKindFlags(std::uint32_t flags) { m_uiAttrKindFlags = flags; }

@@ -1,14 +1,20 @@
 // The server's other characters as simulation objects: players, NPCs,
 // monsters and pets, each with its own class pool and attribute kind flags.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/QelSobFeelingActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
+
+#include <memory>
 
 class CQelSobPlayer : public CQelSobFeelingActor
 {
     QEL_DECLARE_FREELIST(CQelSobPlayer)
 public:
     CQelSobPlayer();
+    int Create() override;
+    void Destroy() override;
+    CQelBeCharData* GetBehaviorData() override { return m_pBeData.get(); }
     virtual std::uint32_t GetCharID() { return 0xFFFFFFFF; }
 
     // Uniform colours, palette indices (255 none): the player's own and the
@@ -21,6 +27,7 @@ public:
 private:
     std::uint8_t m_byDogiColorIndex = 255;
     std::uint8_t m_byGuildDogiColorIndex = 255;
+    std::unique_ptr<CQelBeCharData> m_pBeData;
 };
 
 class CQelSobNpc : public CQelSobFeelingActor
