@@ -60,6 +60,19 @@ void ListFailed(std::uint16_t result, const char* context)
                                                                       : CHAR_STAGE_STATE_SELECT_IDLE);
 }
 
+// A reply that returns to the character list: the lobby it changes when its
+// result is a success, else null after the result's alarm.
+CLobby* AcceptedOnTheCharacterList(void* data, const char* context)
+{
+    Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result != kVyrCharSuccess) {
+        Vyr_ShowResult(result, context);
+        return nullptr;
+    }
+    return Vyr_SelectedLobby();
+}
+
 } // namespace
 
 void PacketHandler_CSLoginRes(void* data, int length)
@@ -218,13 +231,7 @@ void PacketHandler_CSCharAddRes(void* data, int)
 
 void PacketHandler_CSCharDelRes(void* data, int)
 {
-    Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kVyrCharSuccess) {
-        Vyr_ShowResult(result, "CU_CHARACTER_DEL_RES");
-        return;
-    }
-    CLobby* lobby = Vyr_SelectedLobby();
+    CLobby* lobby = AcceptedOnTheCharacterList(data, "CU_CHARACTER_DEL_RES");
     if (!lobby)
         return;
     const auto milliseconds = Vyr_Read<std::uint32_t>(data, 8);
@@ -240,13 +247,7 @@ void PacketHandler_CSCharDelRes(void* data, int)
 
 void PacketHandler_CSCharDelCancelRes(void* data, int)
 {
-    Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != kVyrCharSuccess) {
-        Vyr_ShowResult(result, "CU_CHARACTER_DEL_CANCEL_RES");
-        return;
-    }
-    CLobby* lobby = Vyr_SelectedLobby();
+    CLobby* lobby = AcceptedOnTheCharacterList(data, "CU_CHARACTER_DEL_CANCEL_RES");
     if (!lobby)
         return;
     lobby->CancelDeleteCharacter(Vyr_Read<std::uint32_t>(data, 4));
