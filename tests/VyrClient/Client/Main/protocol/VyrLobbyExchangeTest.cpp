@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "tools/netpeer/RoadPackets.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -327,11 +328,13 @@ protected:
     }
     static Bytes Reply(std::uint16_t opcode, std::uint16_t result, std::uint32_t charId, std::size_t size)
     {
+        // As much of opcode, result and character id as the size holds.
+        Bytes whole(8, 0);
+        std::memcpy(&whole[0], &opcode, 2);
+        std::memcpy(&whole[2], &result, 2);
+        std::memcpy(&whole[4], &charId, 4);
         Bytes body(size, 0);
-        std::memcpy(&body[0], &opcode, 2);
-        std::memcpy(&body[2], &result, 2);
-        if (size >= 8)
-            std::memcpy(&body[4], &charId, 4);
+        std::copy_n(whole.begin(), std::min(size, whole.size()), body.begin());
         return body;
     }
 
@@ -349,7 +352,7 @@ TEST_F(LobbyChangeTest, ACreatedCharacterJoinsTheLobbyAndIsSelected)
     ASSERT_EQ(Lobby()->GetCharacterCount(), 3);
     EXPECT_EQ(Lobby()->GetSelectedCharacterIndex(), 2);
     ASSERT_NE(Lobby()->GetCharacter(13), nullptr);
-    EXPECT_EQ(Lobby()->GetCharacter(13)->tSummary.awchName[0], u'G');
+    EXPECT_EQ(char16_t(Lobby()->GetCharacter(13)->tSummary.awchName[0]), u'G'); // packed: read by value
     EXPECT_EQ(Lobby()->GetCharacter(13)->tSummary.byRace, 2);
     EXPECT_EQ(trace.states, std::vector<int>{CHAR_STAGE_STATE_MAKE_EXIT});
     EXPECT_EQ(trace.messages, (std::vector<std::pair<int, float>>{{4, 0.0f}}));
@@ -376,7 +379,7 @@ TEST_F(LobbyChangeTest, ADeletionWaitsItsTimeInSecondsAndARestoreClearsIt)
     Dispatch(vyr::netpeer::CharDelRes(200, 22, 86'400'000));
     const sLOBBY_CHARACTER* deleted = Lobby()->GetCharacter(22);
     ASSERT_NE(deleted, nullptr);
-    EXPECT_EQ(deleted->bReservatedDelete, 1);
+    EXPECT_EQ(int(deleted->bReservatedDelete), 1);
     EXPECT_FLOAT_EQ(deleted->fTime_util_Deletion, 86'400.0f);
     EXPECT_EQ(Lobby()->GetSelectedCharacterIndex(), 0);
     EXPECT_EQ(trace.states, std::vector<int>{CHAR_STAGE_STATE_SELECT_IDLE});
@@ -384,8 +387,8 @@ TEST_F(LobbyChangeTest, ADeletionWaitsItsTimeInSecondsAndARestoreClearsIt)
 
     trace = {};
     Dispatch(vyr::netpeer::CharDelCancelRes(200, 22));
-    EXPECT_EQ(deleted->bReservatedDelete, 0);
-    EXPECT_EQ(deleted->fTime_util_Deletion, 0.0f);
+    EXPECT_EQ(int(deleted->bReservatedDelete), 0);
+    EXPECT_EQ(float(deleted->fTime_util_Deletion), 0.0f);
     EXPECT_EQ(trace.states, std::vector<int>{CHAR_STAGE_STATE_SELECT_IDLE});
     EXPECT_EQ(trace.messages, (std::vector<std::pair<int, float>>{{4, 0.0f}}));
 
@@ -396,7 +399,7 @@ TEST_F(LobbyChangeTest, ADeletionWaitsItsTimeInSecondsAndARestoreClearsIt)
         EXPECT_EQ(trace.states, std::vector<int>{CHAR_STAGE_STATE_SELECT_IDLE});
         EXPECT_TRUE(trace.messages.empty());
         EXPECT_EQ(trace.alarms.size(), 1u);
-        EXPECT_EQ(Lobby()->GetCharacter(21)->bReservatedDelete, 0);
+        EXPECT_EQ(int(Lobby()->GetCharacter(21)->bReservatedDelete), 0);
     }
 }
 
