@@ -14,6 +14,7 @@ constexpr std::uint8_t kNoLastFarm = 255; // the player picks a farm from the li
 constexpr std::uint32_t kEveryFunction = 0b1111;
 constexpr std::uint32_t kDemoWorld = 1; // the demo data's one world
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
+constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 
 const Bytes& CharServerKey()
 {
@@ -159,6 +160,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return Characters(static_cast<std::uint8_t>(request->Number("farm")));
     if (name == "UC_CONNECT_WAIT_CHECK_REQ")
         return {CharResult(3016, kCharOk)};
+    if (name == "UC_CHARACTER_ADD_REQ")
+        return {CharAddRes(kCharOk, m_nextCharId++, WireUser(request->fields.at("name")),
+                           static_cast<std::uint8_t>(request->Number("race")))};
+    if (name == "UC_CHARACTER_DEL_REQ")
+        return {CharDelRes(kCharOk, request->Number("char"), kDeletionWait)};
+    if (name == "UC_CHARACTER_DEL_CANCEL_REQ")
+        return {CharDelCancelRes(kCharOk, request->Number("char"))};
+    if (name == "UC_CONNECT_WAIT_CANCEL_REQ")
+        return {CharResult(3018, kCharOk)};
     if (name == "UC_CHARACTER_SELECT_REQ")
         return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
     if (name == "UG_GAME_ENTER_REQ")

@@ -52,6 +52,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requests;
     std::function<void(const std::string&)> m_observer;
+    std::uint32_t m_nextCharId = 104; // after the demo's three characters
 };
 
 } // namespace vyr::netpeer

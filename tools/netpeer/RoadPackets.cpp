@@ -36,10 +36,27 @@ const std::vector<Layout>& Layouts()
         {2001, "UC_LOGIN_REQ", 23, {{"account", 2, 4}, {"key", 6, 16}, {"farm", 22, 1}}},
         {2002, "UC_CHARACTER_SERVERLIST_REQ", 2, {}},
         {2003, "UC_CHARACTER_SERVERLIST_ONE_REQ", 2, {}},
+        {2004,
+         "UC_CHARACTER_ADD_REQ",
+         48,
+         {{"name", 2, 34},
+          {"race", 36, 1},
+          {"class", 37, 1},
+          {"gender", 38, 1},
+          {"face", 39, 1},
+          {"hair", 40, 1},
+          {"hairColor", 41, 1},
+          {"skinColor", 42, 1},
+          {"extra", 43, 1},
+          {"zero", 44, 4}}},
+        {2005, "UC_CHARACTER_DEL_REQ", 39, {{"char", 2, 4}, {"digest", 6, 33}}},
         {2006, "UC_CHARACTER_SELECT_REQ", 7, {{"char", 2, 4}, {"channel", 6, 1}}},
         {2007, "UC_CHARACTER_EXIT_REQ", 3, {{"flag", 2, 1}}},
         {2008, "UC_CHARACTER_LOAD_REQ", 7, {{"account", 2, 4}, {"farm", 6, 1}}},
+        {2009, "UC_CHARACTER_DEL_CANCEL_REQ", 39, {{"char", 2, 4}, {"digest", 6, 33}}},
         {2010, "UC_CONNECT_WAIT_CHECK_REQ", 3, {{"channel", 2, 1}}},
+        {2011, "UC_CONNECT_WAIT_CANCEL_REQ", 3, {{"channel", 2, 1}}},
+        {2012, "UC_CHARACTER_RENAME_REQ", 40, {{"char", 2, 4}, {"name", 6, 34}}},
         {4038, "UG_GAME_ENTER_REQ", 27, {{"account", 2, 4}, {"char", 6, 4}, {"key", 10, 16}, {"tutorial", 26, 1}}},
         {4040, "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ", 2, {}},
         {4041, "UG_ENTER_WORLD", 2, {}},
@@ -180,6 +197,47 @@ Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race, con
         summary[38] = race;
         out.insert(out.end(), summary.begin(), summary.end());
     }
+    return out;
+}
+
+Bytes CharAddRes(std::uint16_t result, std::uint32_t charId, const std::u16string& name, std::uint8_t race)
+{
+    Bytes out;
+    U16(out, 3006);
+    U16(out, result);
+    Bytes summary;
+    U32(summary, charId);
+    Text16(summary, name, 17);
+    summary.resize(220, 0);
+    summary[38] = race;
+    out.insert(out.end(), summary.begin(), summary.end());
+    return out;
+}
+
+Bytes CharDelRes(std::uint16_t result, std::uint32_t charId, std::uint32_t milliseconds)
+{
+    Bytes out;
+    U16(out, 3007);
+    U16(out, result);
+    U32(out, charId);
+    U32(out, milliseconds);
+    return out;
+}
+
+Bytes CharDelCancelRes(std::uint16_t result, std::uint32_t charId)
+{
+    Bytes out;
+    U16(out, 3012);
+    U16(out, result);
+    U32(out, charId);
+    return out;
+}
+
+Bytes CharConnectWaitCancelNfy(std::uint8_t reason)
+{
+    Bytes out;
+    U16(out, 3019);
+    U8(out, reason);
     return out;
 }
 

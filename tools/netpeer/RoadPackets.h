@@ -33,7 +33,7 @@ Bytes LoginRes(std::uint16_t result, const std::u16string& user, const Bytes& ke
 Bytes LoginDisconnectRes();
 // The character server's login reply (3003): result, last farm, allowed functions.
 Bytes CharLoginRes(std::uint16_t result, std::uint8_t lastFarm, std::uint32_t functions);
-// A reply of the character server that holds only its result (3004, 3005, 3010).
+// A reply of the character server that holds only its result (3004, 3005, 3010, 3016, 3018).
 Bytes CharResult(std::uint16_t opcode, std::uint16_t result);
 Bytes CharServerFarmInfo(std::uint8_t farm, const std::u16string& name);
 struct ChannelLoad {
@@ -46,6 +46,13 @@ Bytes CharServerChannelInfo(std::uint8_t farm, const std::vector<ChannelLoad>& c
 // 3009: no deletion waits, then one 220-byte summary per id (id at 0, name at 4, race at 38).
 Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race,
                const std::vector<std::u16string>& names = {});
+// 3006: the new character's 220-byte summary (id at 0, name at 4, race at 38).
+Bytes CharAddRes(std::uint16_t result, std::uint32_t charId, const std::u16string& name, std::uint8_t race);
+// 3007: the deletion waits that many milliseconds.
+Bytes CharDelRes(std::uint16_t result, std::uint32_t charId, std::uint32_t milliseconds);
+Bytes CharDelCancelRes(std::uint16_t result, std::uint32_t charId);
+// 3019: the server ends the entry queue (2 character server failed, 3 and 6 checking).
+Bytes CharConnectWaitCancelNfy(std::uint8_t reason);
 Bytes SessionTokenRes(std::uint16_t result, const Bytes& token32, std::uint32_t lifetime);
 Bytes CharSelectRes(std::uint16_t result, const Bytes& key16, const std::string& address, std::uint16_t port);
 Bytes GameEnterRes(std::uint16_t result, const std::string& chatAddress, std::uint16_t chatPort, std::int64_t time);

@@ -5,6 +5,7 @@
 
 namespace {
 constexpr unsigned int kPrivateShopState = 43;
+constexpr unsigned int kOnBusState = 49;
 
 bool FlagClear(CQelFSMStateBase* state, unsigned int flag)
 {
@@ -35,4 +36,9 @@ bool FSMUtil_CanSkillUse(CQelFSMStateBase* state)
 bool FSMUtil_IsPrivateShopping(CQelFSMStateBase* state)
 {
     return state && state->GetStateId() == kPrivateShopState;
+}
+
+bool FSMUtil_IsOnBus(CQelFSMStateBase* state)
+{
+    return state && state->GetStateId() == kOnBusState;
 }

@@ -8,3 +8,4 @@ bool FSMUtil_CanAttackState(CQelFSMStateBase* state);
 bool FSMUtil_CanHurtState(CQelFSMStateBase* state);
 bool FSMUtil_CanSkillUse(CQelFSMStateBase* state);
 bool FSMUtil_IsPrivateShopping(CQelFSMStateBase* state);
+bool FSMUtil_IsOnBus(CQelFSMStateBase* state);

@@ -4,11 +4,17 @@
 
 #include "VyrClient/Lib/QelSimulation/QelCameraNpcController.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "core/RwsDebugStream.h"
+#include "engine/RwCamera.h"
+#include "port/basics/VyrFindFile.h"
 #include "presentation/QelPLApiHelpers.h"
 #include "shared/maths/QelMath.h"
+
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -112,6 +118,29 @@ void CQelGameCameraManager::ResetCamera()
         return;
     // The shake and explosion offsets join with their controllers.
     API_PL_CameraLookAt(engine, &m_vCameraPos, &m_vLookAt, &m_vUp, m_fRoll);
+}
+
+void CQelGameCameraManager::SetCaptureScreenShot()
+{
+    if (!m_pCamera)
+        return;
+    VyrCreateDirectory("./ScreenShot", nullptr);
+    const std::time_t now = std::time(nullptr);
+    const std::tm local = *std::localtime(&now);
+    const auto part = [](int value) { return static_cast<std::uint16_t>(value); };
+    char name[256];
+    std::snprintf(name, sizeof name, "./ScreenShot/%d-%02d-%02d-%02d-%02d-%02d.bmp", part(local.tm_year + 1900),
+                  part(local.tm_mon + 1), part(local.tm_mday), part(local.tm_hour), part(local.tm_min),
+                  part(local.tm_sec));
+    RwCamera* engine = g_pfnMainCamera ? g_pfnMainCamera(m_pCamera) : nullptr;
+    if (!engine)
+        return;
+    // A picture that could not be written is not announced.
+    if (!API_PL_RasterSaveImage(engine->frameBuffer, name)) {
+        RWS_WARNING(false, "Screenshot not written: " << name);
+        return;
+    }
+    CQelSLEventGenerator::ActionScreenShot(name);
 }
 
 void CQelGameCameraManager::EnableUpdateData(int enable)

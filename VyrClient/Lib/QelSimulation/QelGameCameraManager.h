@@ -59,6 +59,10 @@ public:
     // from the camera position at the look-at point.
     void ResetCamera();
 
+    // Writes the main camera's picture as "./ScreenShot/<local time>.bmp" and
+    // tells its name; nothing without a camera.
+    void SetCaptureScreenShot();
+
     // Enter, then appended at the back (the manager owns it).
     void AddController(CQelCameraController* controller);
     CQelCameraController* FindController(std::uint8_t type) const;

@@ -195,6 +195,13 @@ void CQelSLEventGenerator::ActionSkillSelectMode(bool on, std::uint32_t skillSer
     Send(g_EventSkillSelectMode, payload);
 }
 
+void CQelSLEventGenerator::ActionScreenShot(const std::string& fileName)
+{
+    const std::string name = fileName;
+    SQelEventScreenShot payload{name.c_str()};
+    Send(g_EventScreenShot, payload);
+}
+
 void CQelSLEventGenerator::CameraBus(CQelSobActor* bus)
 {
     SQelEventCameraBus payload{bus};

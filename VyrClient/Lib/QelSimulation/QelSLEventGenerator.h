@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 class CQelSob;
 class CQelSobActor;
@@ -49,6 +50,8 @@ public:
     static void CommuTargetRelease(std::uint32_t serial);
     // Leaving passes false and the invalid serial: the listeners hear which skill's mode ended.
     static void ActionSkillSelectMode(bool on, std::uint32_t skillSerial);
+    // The screenshot just written, by its file name.
+    static void ActionScreenShot(const std::string& fileName);
     static void CameraBus(CQelSobActor* bus);
     static void CameraControlDelete(std::uint8_t type);
     static void NightEffect(std::int32_t on);

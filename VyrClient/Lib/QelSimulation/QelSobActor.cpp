@@ -433,6 +433,18 @@ void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)
     CQelSobFeelingActor::HandleEvents(msg);
 }
 
+int CQelSobPlayer::Create()
+{
+    m_pBeData.reset(new CQelBeCharData());
+    return CQelSobFeelingActor::Create();
+}
+
+void CQelSobPlayer::Destroy()
+{
+    m_pBeData.reset();
+    CQelSobFeelingActor::Destroy();
+}
+
 CQelSobNpc::CQelSobNpc()
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;

@@ -2,8 +2,11 @@
 // monsters and pets, each with its own class pool and attribute kind flags.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/QelInventoryBase.h"
+#include "VyrClient/Lib/QelSimulation/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/QelSobFeelingActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
+
+#include <memory>
 
 class CQelSobPlayer : public CQelSobFeelingActor
 {
@@ -11,6 +14,9 @@ class CQelSobPlayer : public CQelSobFeelingActor
 public:
     CQelSobPlayer();
     void HandleEvents(RWS::CMsg& msg) override;
+    int Create() override;
+    void Destroy() override;
+    CQelBeCharData* GetBehaviorData() override { return m_pBeData.get(); }
     virtual std::uint32_t GetCharID() { return 0xFFFFFFFF; }
     // The look of another player's equipment (the avatar keeps its inventory instead).
     const CQelInventoryBase* GetInventoryBase() const { return &m_EquipList; }
@@ -26,6 +32,7 @@ private:
     CQelInventoryBase m_EquipList;
     std::uint8_t m_byDogiColorIndex = 255;
     std::uint8_t m_byGuildDogiColorIndex = 255;
+    std::unique_ptr<CQelBeCharData> m_pBeData;
 };
 
 class CQelSobNpc : public CQelSobFeelingActor

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
@@ -15,13 +16,18 @@
 #include "core/RwsDebugStream.h"
 
 CInputActionMap* CInputActionMap::m_pInstance = nullptr;
-void (*CInputActionMap::s_pfnScreenShot)() = nullptr;
 
 namespace {
 
 constexpr float kDoubleTapSeconds = 0.15f;
 constexpr unsigned kBasicBits = 1 | 2 | 4 | 8;
 constexpr std::uint8_t kIgnoreForGood = 255;
+
+void TakeScreenShot()
+{
+    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+        camera->SetCaptureScreenShot();
+}
 
 bool IsMoveAction(unsigned int action)
 {
@@ -203,8 +209,8 @@ int CInputActionMap::KeyUpHandler(unsigned long record)
 {
     auto* key = reinterpret_cast<SKeyData*>(record);
     if (!m_bActive) {
-        if (m_ActionMapManager.InputHandlerUp(static_cast<std::uint8_t>(key->uiChar)) == 181 && s_pfnScreenShot)
-            s_pfnScreenShot();
+        if (m_ActionMapManager.InputHandlerUp(static_cast<std::uint8_t>(key->uiChar)) == 181)
+            TakeScreenShot();
         return 1;
     }
     if (key->uiChar == 23)
@@ -499,8 +505,8 @@ void CInputActionMap::ActionUpGuiHandler(unsigned int action)
         Call(m_pCallChatPageChange, action - 170);
     else if (action == 180)
         Call(m_pCallExit);
-    else if (action == 181 && s_pfnScreenShot)
-        s_pfnScreenShot();
+    else if (action == 181)
+        TakeScreenShot();
     Call(m_pCallDialogAction, action);
 }
 

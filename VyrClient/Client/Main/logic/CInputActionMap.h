@@ -21,8 +21,6 @@ public:
     CInputActionMap& operator=(const CInputActionMap&) = delete;
 
     static CInputActionMap* GetInstance() { return m_pInstance; }
-    // Who takes the screenshot of action 181: the game camera, once it exists.
-    static void SetScreenShotRequest(void (*request)()) { s_pfnScreenShot = request; }
 
     int Create();
     void Destroy();
@@ -240,5 +238,4 @@ private:
     CActionMapManager m_ActionMapManager;
 
     static CInputActionMap* m_pInstance;
-    static void (*s_pfnScreenShot)();
 };

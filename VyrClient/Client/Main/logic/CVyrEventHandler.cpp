@@ -11,11 +11,15 @@
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CPacketProc.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMUtil.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
@@ -127,10 +131,16 @@ void CVyrEventHandler::OnNpcCommunity(std::uint32_t serial)
     auto* npc = dynamic_cast<CQelSobActor*>(manager ? manager->GetSobObject(serial) : nullptr);
     if (!Logic_IsBus(npc))
         return;
-    // A ride in progress is the avatar's state layer's to tell; until it
-    // exists the avatar is on foot.
-    if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
-        generator->SendRideOnBus(serial);
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = sl ? sl->GetSobAvatar() : nullptr;
+    if (!avatar || !FSMUtil_IsOnBus(avatar->GetCurrentState())) {
+        if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+            generator->SendRideOnBus(serial);
+        return;
+    }
+    const CQelBeCharData* ride = avatar->GetBehaviorData();
+    if (ride && ride->sCtrlStuff.uExtra.sRide.hTargetSerialId == serial)
+        CVyrAlarmLink::KeyAlarm("DST_BUS_ASK_GET_OFF", 0);
 }
 
 void CVyrEventHandler::OnTriggerObjCommunity(std::uint32_t serial)

@@ -253,7 +253,7 @@ bool CGamePacketGenerator::SendWarFogUpdateReq(std::uint32_t warFogIndex)
 {
     std::uint8_t packet[6] = {};
     PutAt(packet, 2, warFogIndex);
-    return SendBody(packet, UG_WAR_FOG_UPDATE_REQ);
+    return SendLocked(packet, UG_WAR_FOG_UPDATE_REQ, 5500, false);
 }
 
 bool CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex)
@@ -315,11 +315,11 @@ bool CGamePacketGenerator::SendClientInfoNfy(bool flag)
 }
 
 template <std::size_t N>
-bool CGamePacketGenerator::SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply)
+bool CGamePacketGenerator::SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply, bool whileLocked)
 {
     CQelPacketLockManager* locks = API_GetSLPacketLockManager();
     if (locks && locks->IsLock(reply))
-        return true;
+        return whileLocked;
     if (locks)
         locks->Lock(reply);
     return SendBody(packet, opcode);

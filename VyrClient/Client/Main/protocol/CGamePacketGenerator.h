@@ -69,7 +69,7 @@ private:
     bool SendOpcode(std::uint16_t opcode);
     template <std::size_t N>
     bool SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode);
-    // Sent only while no earlier request waits for the same reply; a held lock answers true.
+    // Sent only while no earlier request waits for the same reply; a held lock answers `whileLocked`.
     template <std::size_t N>
-    bool SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply);
+    bool SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply, bool whileLocked = true);
 };

@@ -60,6 +60,19 @@ void ListFailed(std::uint16_t result, const char* context)
                                                                       : CHAR_STAGE_STATE_SELECT_IDLE);
 }
 
+// A reply that returns to the character list: the lobby it changes when its
+// result is a success, else null after the result's alarm.
+CLobby* AcceptedOnTheCharacterList(void* data, const char* context)
+{
+    Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result != kVyrCharSuccess) {
+        Vyr_ShowResult(result, context);
+        return nullptr;
+    }
+    return Vyr_SelectedLobby();
+}
+
 } // namespace
 
 void PacketHandler_CSLoginRes(void* data, int length)
@@ -175,6 +188,70 @@ void PacketHandler_CSCharConnectWaitCancelRes(void* data, int)
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != kVyrCharSuccess)
         Vyr_ShowResult(result, "CU_CONNECT_WAIT_CANCEL_RES");
+}
+
+void PacketHandler_CSCharConnectWaitCancelNfy(void* data, int)
+{
+    switch (Vyr_Read<std::uint8_t>(data, 2)) {
+    case 6:
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHECKING_COMMUNITY_SERVER", 0);
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+        break;
+    case 3:
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHECKING_GAME_SERVER", 0);
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+        break;
+    case 2:
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHAR_SERVER_CONNECT_FAIL", 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void PacketHandler_CSCharAddRes(void* data, int)
+{
+    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result != kVyrCharSuccess) {
+        Vyr_CharStageChangeState(CHAR_STAGE_STATE_MAKE_IDLE);
+        Vyr_ShowResult(result, "CU_CHARACTER_ADD_RES");
+        return;
+    }
+    CLobby* lobby = Vyr_SelectedLobby();
+    if (!lobby)
+        return;
+    sPC_SUMMARY summary;
+    std::memcpy(static_cast<void*>(&summary), static_cast<std::uint8_t*>(data) + 4, sizeof summary);
+    // A full lobby keeps its selection: the last slot is not the new character.
+    if (lobby->AddCharacter(&summary))
+        lobby->SetSelectedCharacterIndex(lobby->GetCharacterCount() - 1);
+    CVyrEventGenerator::LobbyEvent(4);
+    Vyr_CharStageChangeState(CHAR_STAGE_STATE_MAKE_EXIT);
+}
+
+void PacketHandler_CSCharDelRes(void* data, int)
+{
+    CLobby* lobby = AcceptedOnTheCharacterList(data, "CU_CHARACTER_DEL_RES");
+    if (!lobby)
+        return;
+    const auto milliseconds = Vyr_Read<std::uint32_t>(data, 8);
+    lobby->SetReserveDeleteCharacter(Vyr_Read<std::uint32_t>(data, 4), static_cast<float>(milliseconds) / 1000.0f);
+    if (lobby->GetCharacterCount() > 0) {
+        lobby->SetSelectedCharacterIndex(0);
+        CVyrEventGenerator::LobbyEvent(6, 0.0f);
+    } else {
+        CVyrEventGenerator::LobbyEvent(6, VYR_LOBBY_INVALID_INDEX);
+    }
+    CVyrEventGenerator::LobbyEvent(4);
+}
+
+void PacketHandler_CSCharDelCancelRes(void* data, int)
+{
+    CLobby* lobby = AcceptedOnTheCharacterList(data, "CU_CHARACTER_DEL_CANCEL_RES");
+    if (!lobby)
+        return;
+    lobby->CancelDeleteCharacter(Vyr_Read<std::uint32_t>(data, 4));
+    CVyrEventGenerator::LobbyEvent(4);
 }
 
 void PacketHandler_CSCharRenameRes(void* data, int)

@@ -2,13 +2,15 @@
 // the table registered: each record of the input is a kind byte, a 16-bit
 // length and that many bytes, handed over in a buffer of exactly its size,
 // either as a server packet or as a client-made packet; the kind may also
-// pause or resume popping. At the end the candidate list is within the
-// room a login reply can fill.
+// pause or resume popping. A farm is selected, so the lobby replies reach
+// a lobby. At the end the candidate list is within the room a login reply
+// can fill.
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CPacketProc.h"
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
@@ -61,11 +63,26 @@ void Deliver(std::uint8_t kind, const std::uint8_t* bytes, std::size_t length)
     CQelPacketHandler::DetectPacketHeader(body.get(), static_cast<int>(length));
 }
 
+// A farm selected, so that the lobby replies reach a lobby; made afresh for
+// every input so that no input inherits another's characters.
+struct SelectedFarm {
+    SelectedFarm()
+    {
+        CLobbyManager::CreateInstance();
+        sVYR_GAME_SERVER_FARM_INFO farm;
+        farm.serverFarmId = 0;
+        CLobbyManager::GetInstance()->SetServerInfo(&farm);
+        CLobbyManager::GetInstance()->SetSelectedServerHandle(0);
+    }
+    ~SelectedFarm() { CLobbyManager::DestoryInstance(); }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static Client client;
+    const SelectedFarm farm;
     std::size_t at = 0;
     while (at + 3 <= size) {
         const std::uint8_t kind = data[at];

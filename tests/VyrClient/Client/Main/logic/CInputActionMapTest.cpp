@@ -6,13 +6,16 @@
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "core/QelCoreApi.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,10 +51,12 @@ struct ActionCalls {
     int Exit() { return Note("exit"); }
 };
 
+// The screenshots asked of the game camera: each asks for its main camera.
 int g_screenShots = 0;
-void InputActionMapScreenShot()
+RwCamera* InputActionMapScreenShot(const CQelCamera*)
 {
     ++g_screenShots;
+    return nullptr;
 }
 
 class InputActionMapTest : public sltest::SLFixture
@@ -69,14 +74,15 @@ protected:
         map.LinkSkillQuickSlotUp(&calls, &ActionCalls::SlotUp);
         map.LinkGameExit(&calls, &ActionCalls::Exit);
         map.LinkTabKey(&calls, &ActionCalls::Tab);
-        CInputActionMap::SetScreenShotRequest(&InputActionMapScreenShot);
+        camera.SetActiveCamera(reinterpret_cast<const CQelCamera*>(&camera));
+        API_LinkSLCameraMain(&InputActionMapScreenShot);
         g_screenShots = 0;
         global.SetGamePacketGenerator(&generator);
     }
     void TearDown() override
     {
         global.SetGamePacketGenerator(nullptr);
-        CInputActionMap::SetScreenShotRequest(nullptr);
+        API_LinkSLCameraMain(nullptr);
         map.Destroy();
         RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
         SLFixture::TearDown();
@@ -94,6 +100,8 @@ protected:
         map.HandleEvents(msg);
     }
 
+    TempFolder shots{"vyr_shots_"}; // the working folder the screenshots go under
+    CQelGameCameraManager camera;
     CVyrGlobal global;
     ActionCalls calls;
     CInputActionMap map;
@@ -187,6 +195,7 @@ TEST_F(InputActionMapTest, ScreenShotKeyAndExitWorkAsTheStateSays)
 {
     Up(44); // no key-down recorded: the screenshot still runs
     EXPECT_EQ(g_screenShots, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(shots.Path() / "ScreenShot"));
     map.SetActive(0);
     Up(44);
     EXPECT_EQ(g_screenShots, 2);

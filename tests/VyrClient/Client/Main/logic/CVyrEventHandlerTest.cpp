@@ -6,18 +6,30 @@
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <list>
 #include <set>
 #include <string>
 #include <vector>
+
+extern CQelSLPacketGenerator* g_pSLPacketGenerator;
 
 namespace {
 
@@ -781,6 +793,91 @@ TEST_F(ClientEventTest, TalkingToAWarFogSignAsksToUncoverIt)
     EXPECT_EQ(sender.sent, std::vector<std::vector<std::uint8_t>>{request});
     objects.Destroy();
     global.SetGamePacketGenerator(nullptr);
+}
+
+// An avatar whose layer holds a state the test sets, riding what the test says.
+class ClientEventRidingAvatar : public CQelSobAvatar
+{
+public:
+    CQelFSMLayer* CreateFSM() override
+    {
+        auto* layer = new CQelFSMLayer;
+        layer->SetFSMAgent(std::make_unique<CQelFSMCharActAgent>(this));
+        return layer;
+    }
+    void Ride(std::uint32_t stateId, std::uint32_t carrier)
+    {
+        auto state = std::make_unique<CQelFSMStateBase>();
+        state->SetStateId(stateId);
+        m_pFSMLayer->SetCurrState(std::move(state));
+        GetBehaviorData()->sCtrlStuff.uExtra.sRide.hTargetSerialId = carrier;
+    }
+};
+
+// Talking to a bus boards it on foot; on that bus it asks about getting off,
+// on another bus nothing happens.
+TEST_F(ClientEventTest, TalkingToABusBoardsItOrAsksAboutGettingOff)
+{
+    LinkedAlarms().clear();
+    CVyrAlarmLink::Link(RecordingAlarmHooks());
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator(&sender);
+    CQelSLPacketGenerator* kept = g_pSLPacketGenerator;
+    g_pSLPacketGenerator = &generator;
+    CQelSobManager objects;
+    objects.Create();
+    CQelSLGlobal sl;
+    sl.GetAvatarInfo()->uiSerialID = 70;
+    ClientEventRidingAvatar avatar;
+    avatar.SetClassID(1);
+    avatar.SetSerialID(70);
+    ASSERT_TRUE(avatar.Create());
+    objects.AddObject(1, &avatar);
+    ASSERT_NE(avatar.GetBehaviorData(), nullptr);
+    EXPECT_EQ(avatar.GetBehaviorData()->sCtrlStuff.uExtra.sRide.hTargetSerialId, 0u) << "zero-filled";
+    sNPC_TBLDAT busRecord{};
+    busRecord.dwFunc_Bit_Flag = 1u << 12;
+    for (std::uint32_t bus : {0x500u, 0x501u}) {
+        CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, bus, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+        ASSERT_NE(npc, nullptr);
+        dynamic_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(&busRecord);
+    }
+    const std::vector<std::uint8_t> boardFirst = {0x00, 0x00, 0x00, 0x05, 0x00, 0x00};
+
+    struct BusCase {
+        const char* name;
+        std::uint32_t state;
+        std::uint32_t riding;
+        std::size_t boards;
+        std::size_t asks;
+    };
+    const BusCase cases[] = {
+        {"on foot", 3, 0, 1, 0},
+        {"on this bus", 49, 0x500, 0, 1},
+        {"on another bus", 49, 0x501, 0, 0},
+        {"in a vehicle", 50, 0x500, 1, 0},
+    };
+    for (const BusCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sender.packets.clear();
+        LinkedAlarms().clear();
+        avatar.Ride(c.state, c.riding);
+        CQelSLEventGenerator::SobNpcCommunity(0x500, 1, 0, 0);
+        ASSERT_EQ(sender.packets.size(), c.boards);
+        if (c.boards)
+            EXPECT_EQ(std::vector<std::uint8_t>(sender.packets[0].begin() + 2, sender.packets[0].end()),
+                      std::vector<std::uint8_t>(boardFirst.begin() + 2, boardFirst.end()));
+        EXPECT_EQ(LinkedAlarms().size(), c.asks);
+        if (c.asks)
+            EXPECT_EQ(LinkedAlarms()[0], L"key DST_BUS_ASK_GET_OFF 0");
+    }
+    objects.RemoveObject(1, &avatar);
+    avatar.Destroy();
+    objects.RemoveAllObject();
+    objects.Destroy();
+    g_pSLPacketGenerator = kept;
+    CVyrAlarmLink::UnLink();
+    LinkedAlarms().clear();
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 // Game-server requests leave as their opcode and packed little-endian body.
+#include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+extern CQelPacketLockManager* g_pPacketLocker;
 
 namespace {
 
@@ -46,6 +51,50 @@ TEST(GamePacketGeneratorTest, NoSenderSendsNothingAndSaysSo)
 {
     CGamePacketGenerator generator(nullptr);
     EXPECT_FALSE(generator.SendWarFogUpdateReq(1));
+}
+
+class GamePacketLockTest : public prottest::ProtocolFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolFixture::SetUp();
+        kept = g_pPacketLocker;
+        g_pPacketLocker = &locks;
+    }
+    void TearDown() override
+    {
+        g_pPacketLocker = kept;
+        ProtocolFixture::TearDown();
+    }
+    CQelPacketLockManager locks;
+    CQelPacketLockManager* kept = nullptr;
+};
+
+// A second war-fog request waits, refused, until the first one's reply or
+// the lock's time-out.
+TEST_F(GamePacketLockTest, ASecondWarFogRequestWaitsForTheReplyOrTheTimeOut)
+{
+    GamePacketRecordingSender sender;
+    CGamePacketGenerator generator(&sender);
+    EXPECT_TRUE(generator.SendWarFogUpdateReq(1));
+    EXPECT_FALSE(generator.SendWarFogUpdateReq(2));
+    EXPECT_EQ(sender.packets.size(), 1u);
+
+    vyr::netpeer::Bytes reply = prottest::Body(5500, 8);
+    reply[2] = 0xF4; // 500
+    reply[3] = 0x01;
+    CQelPacketHandler::DetectPacketHeader(reply.data(), static_cast<int>(reply.size()));
+    EXPECT_TRUE(generator.SendWarFogUpdateReq(3));
+    EXPECT_EQ(sender.packets.size(), 2u);
+
+    EXPECT_FALSE(generator.SendWarFogUpdateReq(4));
+    locks.Update(9.5f);
+    EXPECT_FALSE(generator.SendWarFogUpdateReq(5));
+    locks.Update(0.5f);
+    EXPECT_TRUE(generator.SendWarFogUpdateReq(6));
+    ASSERT_EQ(sender.packets.size(), 3u);
+    EXPECT_EQ(sender.packets[2][2], 6);
 }
 
 } // namespace

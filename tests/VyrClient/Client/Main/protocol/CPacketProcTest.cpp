@@ -54,8 +54,8 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(game && chat);
     ASSERT_TRUE(game->SendBody(Body(5002)));
     ASSERT_TRUE(chat->SendBody(Body(7006)));
-    ASSERT_TRUE(character->SendBody(Body(3012)));
-    ASSERT_TRUE(login->SendBody(Body(3019)));
+    ASSERT_TRUE(character->SendBody(Body(5015)));
+    ASSERT_TRUE(login->SendBody(Body(5016)));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
     // All four may arrive in one pass or over several: each pass keeps the order.
     std::vector<std::uint16_t> got = Opcodes();
@@ -73,26 +73,26 @@ TEST_F(PumpTest, PausedPoppingKeepsTheRestQueuedInOrder)
     ASSERT_TRUE(login);
     // The first packet switches popping off, as the world information does.
     static std::uint16_t pauseAt = 0;
-    pauseAt = 3019;
+    pauseAt = 5016;
     Vyr_SetStubPacketObserver([](std::uint16_t opcode, int length) {
         StubLog::Record(opcode, length);
         if (opcode == pauseAt)
             CPacketProc::GetInstance()->ActivePop(0);
     });
-    ASSERT_TRUE(login->SendBodies({Body(3019), Body(3020), Body(3006)}));
+    ASSERT_TRUE(login->SendBodies({Body(5016), Body(3020), Body(5017)}));
     ASSERT_TRUE(PumpUntil([] { return !StubLog::Got().empty(); }));
     for (int i = 0; i < 50; ++i)
         CPacketProc::GetInstance()->RecvPacketProc();
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3019}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5016}));
 
     // A client-made packet waits too, and is replayed first when popping resumes.
-    auto data = Virtual(3007);
+    auto data = Virtual(5023);
     SendVirtual(data);
     EXPECT_EQ(CPacketProc::GetInstance()->GetVirtualPacketCount(), 1u);
     CPacketProc::GetInstance()->ActivePop(1);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3019, 3007}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5016, 5023}));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{3019, 3007, 3020, 3006}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5016, 5023, 3020, 5017}));
 }
 
 TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)

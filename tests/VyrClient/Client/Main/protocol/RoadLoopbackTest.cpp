@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/protocol/VyrSesion.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "tools/netpeer/RoadPackets.h"
 
@@ -231,6 +232,74 @@ TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
     EXPECT_EQ(connect.sGameCon.byConnected, 0);
     EXPECT_EQ(changed.Count(g_EventGameServerChannelChanged), 2);
     EXPECT_EQ(manager->GetLobby(2)->GetCurrentChannel(), 3);
+    CLobbyManager::DestoryInstance();
+}
+
+} // namespace
+
+namespace {
+
+// The character list's changes against the scripted character server: each
+// request is parsed by the peer from its own table, and its reply changes
+// the lobby.
+TEST_F(RoadTest, CreateDeleteRestoreAndLeaveTheQueueAgainstThePeer)
+{
+    ScriptedPeer charPeer;
+    _SConnectData& connect = global.GetConnectData();
+    auto conn = Open(charPeer, connect.sCharCon);
+    ASSERT_TRUE(conn);
+    CLobbyManager::CreateInstance();
+    sVYR_GAME_SERVER_FARM_INFO farmInfo;
+    farmInfo.serverFarmId = 4;
+    CLobbyManager::GetInstance()->SetServerInfo(&farmInfo);
+    CLobbyManager::GetInstance()->SetSelectedServerHandle(4);
+    CLobby* farm = CLobbyManager::GetInstance()->GetLobby(4);
+    ASSERT_NE(farm, nullptr);
+    sPC_SUMMARY first;
+    first.charId = 31;
+    ASSERT_TRUE(farm->AddCharacter(&first));
+    sltest::Recorder alarms({&g_EventSysMsg});
+    std::vector<std::string> keys;
+    alarms.onMessage = [&](RWS::CMsg& msg) { keys.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg); };
+
+    ASSERT_TRUE(lobby.SendCharAddReq(L"Bulma", 1, 2, 1, 3, 4, 5, 6, 0));
+    auto request = Next(*conn);
+    ASSERT_TRUE(request);
+    ASSERT_EQ(request->name, "UC_CHARACTER_ADD_REQ");
+    EXPECT_EQ(request->fields["name"][0], 'B');
+    EXPECT_EQ(request->fields["name"][8], 'a');
+    EXPECT_EQ(request->fields["name"][10], 0);
+    EXPECT_EQ(request->Number("race"), 1u);
+    EXPECT_EQ(request->Number("skinColor"), 6u);
+    EXPECT_EQ(request->Number("zero"), 0u);
+    ASSERT_TRUE(conn->SendBody(CharAddRes(200, 55, u"Bulma", 1)));
+    ASSERT_TRUE(PumpUntil([&] { return farm->GetCharacter(55) != nullptr; }));
+    EXPECT_EQ(farm->GetSelectedCharacterIndex(), 1);
+
+    ASSERT_TRUE(lobby.SendCharDelReq(55, L"codigo"));
+    request = Next(*conn);
+    ASSERT_TRUE(request);
+    ASSERT_EQ(request->name, "UC_CHARACTER_DEL_REQ");
+    EXPECT_EQ(request->Number("char"), 55u);
+    ASSERT_TRUE(conn->SendBody(CharDelRes(200, 55, 86'400'000)));
+    ASSERT_TRUE(PumpUntil([&] { return farm->GetCharacter(55)->bReservatedDelete == 1; }));
+    EXPECT_FLOAT_EQ(farm->GetCharacter(55)->fTime_util_Deletion, 86'400.0f);
+
+    ASSERT_TRUE(lobby.SendCharDelCancelReq(55, L"codigo"));
+    request = Next(*conn);
+    ASSERT_TRUE(request);
+    ASSERT_EQ(request->name, "UC_CHARACTER_DEL_CANCEL_REQ");
+    ASSERT_TRUE(conn->SendBody(CharDelCancelRes(200, 55)));
+    ASSERT_TRUE(PumpUntil([&] { return farm->GetCharacter(55)->bReservatedDelete == 0; }));
+
+    ASSERT_TRUE(lobby.SendCharConnectGameServer_WaitCancelReq(3));
+    request = Next(*conn);
+    ASSERT_TRUE(request);
+    ASSERT_EQ(request->name, "UC_CONNECT_WAIT_CANCEL_REQ");
+    EXPECT_EQ(request->Number("channel"), 3u);
+    ASSERT_TRUE(conn->SendBodies({CharResult(3018, 200), CharConnectWaitCancelNfy(6)}));
+    ASSERT_TRUE(PumpUntil([&] { return !keys.empty(); }));
+    EXPECT_EQ(keys, std::vector<std::string>{"DST_CHECKING_COMMUNITY_SERVER"});
     CLobbyManager::DestoryInstance();
 }
 

@@ -8,6 +8,10 @@
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "tools/netpeer/RoadPackets.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -266,6 +270,191 @@ TEST_F(LobbyReplyTest, AnAcceptedRenameTellsBothNamesAndRenamesTheCharacter)
         EXPECT_EQ(told, c.renamed ? both : std::vector<std::wstring>{});
         EXPECT_EQ(CLobbyManager::GetInstance()->GetPendingRename().empty(), c.renamed);
         EXPECT_EQ(character->tSummary.awchName[0], c.renamed ? u'K' : u'R');
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the create, delete, restore and queue-end replies did: the character
+// stage states, the lobby messages (message and value) and the alarm keys.
+struct LobbyReplyTrace {
+    std::vector<int> states;
+    std::vector<std::pair<int, float>> messages;
+    std::vector<std::string> alarms;
+};
+
+LobbyReplyTrace*& CurrentLobbyTrace()
+{
+    static LobbyReplyTrace* trace = nullptr;
+    return trace;
+}
+
+class LobbyChangeTest : public LobbyReplyTest
+{
+protected:
+    void SetUp() override
+    {
+        LobbyReplyTest::SetUp();
+        CurrentLobbyTrace() = &trace;
+        SVyrStageStateLink link;
+        link.pfnChangeState = [](int state) { CurrentLobbyTrace()->states.push_back(state); };
+        Vyr_LinkCharStageState(link);
+        recorder = std::make_unique<sltest::Recorder>(std::vector<RWS::CEventId*>{&g_EventLobbyMessage, &g_EventSysMsg});
+        recorder->onMessage = [this](RWS::CMsg& msg) {
+            if (msg.Id == g_EventSysMsg)
+                trace.alarms.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+            else {
+                const auto* m = static_cast<const SVyrEventLobbyMessage*>(msg.pData);
+                trace.messages.emplace_back(m->byMessage, m->fValue);
+            }
+        };
+    }
+    void TearDown() override
+    {
+        recorder.reset();
+        Vyr_LinkCharStageState({});
+        CurrentLobbyTrace() = nullptr;
+        LobbyReplyTest::TearDown();
+    }
+    void AddCharacters(std::initializer_list<std::uint32_t> ids)
+    {
+        for (std::uint32_t id : ids) {
+            sPC_SUMMARY summary;
+            summary.charId = id;
+            ASSERT_TRUE(Lobby()->AddCharacter(&summary));
+        }
+    }
+    static Bytes Reply(std::uint16_t opcode, std::uint16_t result, std::uint32_t charId, std::size_t size)
+    {
+        // As much of opcode, result and character id as the size holds.
+        Bytes whole(8, 0);
+        std::memcpy(&whole[0], &opcode, 2);
+        std::memcpy(&whole[2], &result, 2);
+        std::memcpy(&whole[4], &charId, 4);
+        Bytes body(size, 0);
+        std::copy_n(whole.begin(), std::min(size, whole.size()), body.begin());
+        return body;
+    }
+
+    LobbyReplyTrace trace;
+    std::unique_ptr<sltest::Recorder> recorder;
+};
+
+// A created character joins the lobby and is selected; a full lobby keeps
+// its selection; a refusal goes back to the creation screen.
+TEST_F(LobbyChangeTest, ACreatedCharacterJoinsTheLobbyAndIsSelected)
+{
+    AddCharacters({11, 12});
+    Lobby()->SetSelectedCharacterIndex(0);
+    Dispatch(vyr::netpeer::CharAddRes(200, 13, u"Gohan", 2));
+    ASSERT_EQ(Lobby()->GetCharacterCount(), 3);
+    EXPECT_EQ(Lobby()->GetSelectedCharacterIndex(), 2);
+    ASSERT_NE(Lobby()->GetCharacter(13), nullptr);
+    EXPECT_EQ(char16_t(Lobby()->GetCharacter(13)->tSummary.awchName[0]), u'G'); // packed: read by value
+    EXPECT_EQ(Lobby()->GetCharacter(13)->tSummary.byRace, 2);
+    EXPECT_EQ(trace.states, std::vector<int>{CHAR_STAGE_STATE_MAKE_EXIT});
+    EXPECT_EQ(trace.messages, (std::vector<std::pair<int, float>>{{4, 0.0f}}));
+    EXPECT_TRUE(trace.alarms.empty());
+
+    AddCharacters({14, 15, 16, 17, 18});
+    Lobby()->SetSelectedCharacterIndex(1);
+    Dispatch(vyr::netpeer::CharAddRes(200, 19, u"Extra", 0));
+    EXPECT_EQ(Lobby()->GetCharacterCount(), 8);
+    EXPECT_EQ(Lobby()->GetCharacter(19), nullptr);
+    EXPECT_EQ(Lobby()->GetSelectedCharacterIndex(), 1);
+
+    trace = {};
+    Dispatch(vyr::netpeer::CharAddRes(201, 20, u"No", 0));
+    EXPECT_EQ(trace.states, std::vector<int>{CHAR_STAGE_STATE_MAKE_IDLE});
+    EXPECT_TRUE(trace.messages.empty());
+    EXPECT_EQ(trace.alarms.size(), 1u);
+}
+
+TEST_F(LobbyChangeTest, ADeletionWaitsItsTimeInSecondsAndARestoreClearsIt)
+{
+    AddCharacters({21, 22});
+    Lobby()->SetSelectedCharacterIndex(1);
+    Dispatch(vyr::netpeer::CharDelRes(200, 22, 86'400'000));
+    const sLOBBY_CHARACTER* deleted = Lobby()->GetCharacter(22);
+    ASSERT_NE(deleted, nullptr);
+    EXPECT_EQ(int(deleted->bReservatedDelete), 1);
+    EXPECT_FLOAT_EQ(deleted->fTime_util_Deletion, 86'400.0f);
+    EXPECT_EQ(Lobby()->GetSelectedCharacterIndex(), 0);
+    EXPECT_EQ(trace.states, std::vector<int>{CHAR_STAGE_STATE_SELECT_IDLE});
+    EXPECT_EQ(trace.messages, (std::vector<std::pair<int, float>>{{6, 0.0f}, {4, 0.0f}}));
+
+    trace = {};
+    Dispatch(vyr::netpeer::CharDelCancelRes(200, 22));
+    EXPECT_EQ(int(deleted->bReservatedDelete), 0);
+    EXPECT_EQ(float(deleted->fTime_util_Deletion), 0.0f);
+    EXPECT_EQ(trace.states, std::vector<int>{CHAR_STAGE_STATE_SELECT_IDLE});
+    EXPECT_EQ(trace.messages, (std::vector<std::pair<int, float>>{{4, 0.0f}}));
+
+    // Refusals only tell why, from the character list.
+    for (const Bytes& refused : {vyr::netpeer::CharDelRes(201, 21, 1000), vyr::netpeer::CharDelCancelRes(201, 21)}) {
+        trace = {};
+        Dispatch(refused);
+        EXPECT_EQ(trace.states, std::vector<int>{CHAR_STAGE_STATE_SELECT_IDLE});
+        EXPECT_TRUE(trace.messages.empty());
+        EXPECT_EQ(trace.alarms.size(), 1u);
+        EXPECT_EQ(int(Lobby()->GetCharacter(21)->bReservatedDelete), 0);
+    }
+}
+
+TEST_F(LobbyChangeTest, ADeletionReplyOnAnEmptyLobbySelectsNothing)
+{
+    Dispatch(vyr::netpeer::CharDelRes(200, 30, 5000));
+    EXPECT_EQ(trace.messages, (std::vector<std::pair<int, float>>{{6, 255.0f}, {4, 0.0f}}));
+}
+
+TEST_F(LobbyChangeTest, TheServerEndingTheQueueTellsWhyAndReturnsToTheListWhenChecking)
+{
+    const struct {
+        std::uint8_t reason;
+        std::vector<std::string> alarms;
+        std::vector<int> states;
+    } cases[] = {
+        {6, {"DST_CHECKING_COMMUNITY_SERVER"}, {CHAR_STAGE_STATE_SELECT_IDLE}},
+        {3, {"DST_CHECKING_GAME_SERVER"}, {CHAR_STAGE_STATE_SELECT_IDLE}},
+        {2, {"DST_CHAR_SERVER_CONNECT_FAIL"}, {}},
+        {1, {}, {}},
+        {9, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.reason));
+        trace = {};
+        Dispatch(vyr::netpeer::CharConnectWaitCancelNfy(c.reason));
+        EXPECT_EQ(trace.alarms, c.alarms);
+        EXPECT_EQ(trace.states, c.states);
+    }
+}
+
+// Every length of the four replies from nothing to well past their bodies,
+// each in a buffer of exactly that size, with a lobby to change: the short
+// ones are refused before the handler, the rest read only what is there.
+TEST_F(LobbyChangeTest, ShortRepliesAreRefusedAndLongOnesReadOnlyTheirFields)
+{
+    AddCharacters({41});
+    const struct {
+        std::uint16_t opcode;
+        std::size_t smallest;
+    } replies[] = {{3006, 224}, {3007, 12}, {3012, 8}, {3019, 3}};
+    for (const auto& r : replies) {
+        for (std::size_t length = 2; length <= r.smallest + 300; length += length < r.smallest + 2 ? 1 : 61) {
+            SCOPED_TRACE(testing::Message() << r.opcode << " of " << length);
+            trace = {};
+            Bytes body = Reply(r.opcode, 200, r.opcode == 3006 ? 42 : 41, length);
+            if (r.opcode == 3019 && length > 2)
+                body[2] = 6;
+            Dispatch(body);
+            const bool handled = !trace.states.empty();
+            EXPECT_EQ(handled, length >= r.smallest);
+            Lobby()->CancelDeleteCharacter(41);
+            while (Lobby()->GetCharacterCount() > 1)
+                Lobby()->RemoveCharacter(Lobby()->GetCharacterByIndex(1)->tSummary.charId);
+        }
     }
 }
 
