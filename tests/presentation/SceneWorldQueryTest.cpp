@@ -107,16 +107,9 @@ protected:
         ASSERT_TRUE(world.CreateWorld(kStart));
         fields = world.GetFieldManager();
         ASSERT_NE(fields, nullptr);
-        engineWorld = RpQelWorldCreate();
+        engineWorld = fields->GetWorld();
         ASSERT_NE(engineWorld, nullptr);
-        RpWorldForAllWorldSectors(
-            engineWorld,
-            [](RpWorldSector* s, void* data) {
-                static_cast<CQelWorldFieldManager*>(data)->SetWorldSector(s);
-                return s;
-            },
-            fields);
-        CQelPLGlobal::SetActiveWorld(engineWorld);
+        ASSERT_EQ(CQelPLGlobal::m_pRpWorld, engineWorld);
         manager.AddPLEntity(&world);
         // The whole world lies within the edge margin the entity keeps, so the manager is driven directly.
         fields->Update(kStart, 0.1f);
@@ -133,8 +126,6 @@ protected:
             }
             manager.RemovePLEntity(&world);
             world.Destroy();
-            if (engineWorld != nullptr)
-                RpWorldDestroy(engineWorld);
             manager.Destroy();
             CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
             destroyCamera();
