@@ -56,7 +56,7 @@
 #include "presentation/RpQelWorld.h"
 #include "presentation/RpQelWorldMaterial.h"
 #include "presentation/gbDxGenLODIdx.h"
-#include "tests/engine/SceneModelFixture.h"
+#include "tests/presentation/TerrainEngineFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
@@ -75,19 +75,12 @@ float terrainWorldPlane(float x, float z)
     return -x / 8.0f + z / 16.0f + 3.0f;
 }
 
-class TerrainWorldTest : public SceneEngine
+class TerrainWorldTest : public TerrainEngine
 {
 protected:
-    void attachPlugins() override
-    {
-        SceneEngine::attachPlugins();
-        ASSERT_TRUE(RpQelWorldAttach());
-        ASSERT_TRUE(RpQelWorldMaterialPluginAttach());
-        ASSERT_TRUE(RpQelAtomicPluginAttach());
-    }
     void SetUp() override
     {
-        SceneEngine::SetUp();
+        TerrainEngine::SetUp();
         g_sQelWorldParam = WorldHeaderWriter::Outdoor(2, 8, 4);
         CQelPLResourceManager::GetInstance()->Create();
         manager.Init();
@@ -99,7 +92,7 @@ protected:
             RpWorldDestroy(world);
         CQelPLResourceManager::GetInstance()->Destroy();
         g_sQelWorldParam = sQelWorldParam{};
-        SceneEngine::TearDown();
+        TerrainEngine::TearDown();
     }
     // A record whose first vertex lies at (0, y, 0): the engine sector with x in [-32, 0], z in [0, 32].
     std::unique_ptr<FILE, TerrainWorldFileCloser> planeRecord()

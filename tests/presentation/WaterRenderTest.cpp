@@ -19,7 +19,6 @@
 #include "engine/RwFrame.h"
 #include "engine/RwImage.h"
 #include "engine/RwRaster.h"
-#include "engine/RpQelAtomic.h"
 #include "port/bgfx/NoopLog.h"
 #include "port/device/BgfxD3D9Draw.h"
 #include "port/gpu/rwgpu.h"
@@ -37,8 +36,7 @@
 #include "presentation/QelWorldParam.h"
 #include "presentation/QelWorldSector.h"
 #include "presentation/RpQelWorld.h"
-#include "presentation/RpQelWorldMaterial.h"
-#include "tests/engine/SceneModelFixture.h"
+#include "tests/presentation/TerrainEngineFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
@@ -60,19 +58,12 @@ void waterRecordDraw(DWORD, INT, UINT, UINT vertexCount, UINT, UINT primitiveCou
                             primitiveCount});
 }
 
-class WaterRenderTest : public SceneEngine
+class WaterRenderTest : public TerrainEngine
 {
 protected:
-    void attachPlugins() override
-    {
-        SceneEngine::attachPlugins();
-        ASSERT_TRUE(RpQelWorldAttach());
-        ASSERT_TRUE(RpQelWorldMaterialPluginAttach());
-        ASSERT_TRUE(RpQelAtomicPluginAttach());
-    }
     void SetUp() override
     {
-        SceneEngine::SetUp();
+        TerrainEngine::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
@@ -121,7 +112,7 @@ protected:
             CQelPLResourceManager::GetInstance()->Destroy();
             g_sQelWorldParam = sQelWorldParam{};
         }
-        SceneEngine::TearDown();
+        TerrainEngine::TearDown();
     }
     void writeFrame(const std::string& type, int frame, std::uint8_t red)
     {

@@ -191,12 +191,15 @@ TEST_F(StateTest, ARandomWalkGoesItsDistanceOnTheLevelAndIsShownAtOnce)
     const RwV3d at{10, 5, -3};
     mob.SetPosition(&at);
     Recorder moves({&g_EventSobMove});
+    // The message's record lives only while it is delivered: keep a copy.
+    SQelEventSobMove copy{};
+    moves.onMessage = [&](RWS::CMsg& msg) { copy = *static_cast<const SQelEventSobMove*>(msg.pData); };
     EXPECT_FALSE(Logic_RandomMove(nullptr, 4.0f));
     EXPECT_FALSE(Logic_RandomMove(&mob, 0.0f));
     EXPECT_TRUE(moves.got.empty());
     ASSERT_TRUE(Logic_RandomMove(&mob, 4.0f));
     ASSERT_EQ(moves.got.size(), 1u);
-    const auto* move = static_cast<SQelEventSobMove*>(moves.got[0].data);
+    const SQelEventSobMove* move = &copy;
     EXPECT_EQ(move->hSerialId, 40u);
     EXPECT_EQ(move->vCurrLoc.x, 10.0f);
     EXPECT_EQ(move->vDest.y, 5.0f);

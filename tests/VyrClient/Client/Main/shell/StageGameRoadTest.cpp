@@ -347,15 +347,18 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
     for (int n = 0; n < 19; ++n)
         EXPECT_GE(game->GetDebugPrint(n), 0) << n;
 
-    // Developer command 0 builds the dialogs anew; other commands do nothing.
+    // Developer command 0 builds the dialogs anew; other commands do nothing. The new group may
+    // take the old one's address, so the old one is marked destroyed: only a new one is created.
     const CGameGuiGroup* before = game->GetGuiGroup();
     for (std::int32_t command : {1, 0}) {
+        game->GetGuiGroup()->Destroy();
         RWS::CMsg msg(g_EventDebug_for_Developer, &command);
         RWS::_SendMsg(msg);
-        EXPECT_EQ(game->GetGuiGroup() == before, command != 0) << command;
+        ASSERT_NE(game->GetGuiGroup(), nullptr) << command;
+        EXPECT_EQ(game->GetGuiGroup()->IsCreated(), command == 0) << command;
+        if (command != 0)
+            EXPECT_EQ(game->GetGuiGroup(), before);
     }
-    ASSERT_NE(game->GetGuiGroup(), nullptr);
-    EXPECT_TRUE(game->GetGuiGroup()->IsCreated());
 
     const int line = game->GetDebugPrint(0);
     CVyrEventGenerator::StageDelete("Game");
