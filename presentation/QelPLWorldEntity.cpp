@@ -44,7 +44,6 @@ bool CQelPLWorldEntity::CreateWorld(const RwV3d& vPos)
         m_pQelWorldFieldManger = std::make_unique<CQelWorldFieldManager>();
     CQelPLWorldState::eActiveWorldType = g_sQelWorldParam.WorldType == 1 ? AW_RWWORLD : AW_HEIGHTFIELD;
     m_pQelWorldFieldManger->Init(nullptr, vPos);
-    m_pQelWorldFieldManger->LoadPVS();
     m_vPlayerPos = vPos;
     return true;
 }

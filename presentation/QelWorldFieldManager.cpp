@@ -10,12 +10,16 @@
 #include <utility>
 #include <string_view>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/QelLog.h"
 #include "core/RwsDebugStream.h"
+#include "engine/RpClump.h"
+#include "engine/RpLight.h"
 #include "engine/RpAtomic.h"
 #include "engine/RpCollisionQuery.h"
 #include "engine/RpGeometry.h"
@@ -49,6 +53,7 @@
 #include "presentation/QelPLWeatherHandler.h"
 #include "presentation/QelSpecularManager.h"
 #include "presentation/QelWorldBGMManager.h"
+#include "presentation/QelWorldFieldInfo.h"
 #include "presentation/QelPLGlobal.h"
 #include "presentation/QelPLObject.h"
 #include "presentation/QelPLResoucePackManager.h"
@@ -467,6 +472,8 @@ void CQelWorldFieldManager::UpdateCurMapName(const RwV3d& vPos)
 
 void CQelWorldFieldManager::Init(RpWorld*, const RwV3d& vPos)
 {
+    CreateRpWorld();
+    CQelWorldFieldInfo::CreateInstance();
     InitSingleInstance();
     CQelWorldSectorManager::Init();
     m_WorldScheduler.SetFieldManager(this);
@@ -493,6 +500,8 @@ void CQelWorldFieldManager::Init(RpWorld*, const RwV3d& vPos)
             QelCommonTexCoord[at] = 1.0f - static_cast<float>(j) * step;
             QelCommonTexCoord[at + 1] = 1.0f - static_cast<float>(i) * step;
         }
+    CreateSectorMap(m_pRpWorld);
+    LoadPVS();
     const int CurFieldIdx = GetFieldIdx(vPos);
     if (CurFieldIdx == -1)
         RWS_ASSERT(false, "CurFieldIdx != -1 Failed");
@@ -536,6 +545,90 @@ void CQelWorldFieldManager::Free()
     delete m_pWeatherHandler;
     m_pWeatherHandler = nullptr;
     FreeSingleInstance();
+    CQelWorldFieldInfo::DestroyInstance();
+    DestroyRpWorld();
+}
+
+bool CQelWorldFieldManager::CreateRpWorld()
+{
+    m_pRpWorld = RpQelWorldCreate();
+    if (m_pRpWorld == nullptr)
+        RWS_ASSERT(false, "World create failed.");
+    CQelPLGlobal::SetActiveWorld(m_pRpWorld);
+    return m_pRpWorld != nullptr;
+}
+
+namespace {
+
+RpLight* fieldRemoveLight(RpLight* pLight, void* pWorld)
+{
+    RpWorldRemoveLight(static_cast<RpWorld*>(pWorld), pLight);
+    return pLight;
+}
+
+RpAtomic* fieldLogLeftAtomic(RpAtomic* pAtomic, void*)
+{
+    const auto* pEntity = static_cast<const CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
+    if (pEntity == nullptr) {
+        QelLogFilePrint("Atomics still exist : RpQelAtomicGetData(NULL)");
+        return pAtomic;
+    }
+    QelLogFilePrintArgs("Atomics still exist : PTR(%u) TYPE(%u) NAME(%s)",
+                        static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(pEntity)),
+                        static_cast<unsigned>(pEntity->GetClassType()), pEntity->GetName());
+    return pAtomic;
+}
+
+RpClump* fieldRemoveClump(RpClump* pClump, void* pWorld)
+{
+    RpClumpForAllAtomics(pClump, fieldLogLeftAtomic, nullptr);
+    RpWorldRemoveClump(static_cast<RpWorld*>(pWorld), pClump);
+    return pClump;
+}
+
+bool fieldListHolds(RwLinkList& list)
+{
+    return rwLinkListGetFirstLLLink(&list) != rwLinkListGetTerminator(&list);
+}
+
+} // namespace
+
+void CQelWorldFieldManager::DestroyRpWorld()
+{
+    if (m_pRpWorld != nullptr) {
+        if (fieldListHolds(m_pRpWorld->lightList) || fieldListHolds(m_pRpWorld->directionalLightList)) {
+            QelLogFilePrint("Lights still exist in the world when world was destroyed");
+            RpWorldForAllLights(m_pRpWorld, fieldRemoveLight, m_pRpWorld);
+        }
+        if (fieldListHolds(m_pRpWorld->clumpList)) {
+            QelLogFilePrint("Clumps still exist in the world when world was destroyed");
+            RpWorldForAllClumps(m_pRpWorld, fieldRemoveClump, m_pRpWorld);
+        }
+        RpWorldDestroy(m_pRpWorld);
+        m_pRpWorld = nullptr;
+    }
+    CQelPLGlobal::SetActiveWorld(nullptr);
+}
+
+void CQelWorldFieldManager::CreateSectorMap(RpWorld* pWorld)
+{
+    if (pWorld == nullptr)
+        return;
+    RpWorldForAllWorldSectors(
+        pWorld,
+        [](RpWorldSector* pLeaf, void* pSelf) {
+            static_cast<CQelWorldFieldManager*>(pSelf)->SetWorldSector(pLeaf);
+            return pLeaf;
+        },
+        this);
+}
+
+void CQelWorldFieldManager::GetSectopMap(RpWorldSector* pWorldSector, std::vector<CQelWorldSector*>& vecOut) const
+{
+    vecOut.clear();
+    if (const sQelWorldLocals* pLocals = RpQelWorldSectorGetLocals(pWorldSector);
+        pLocals != nullptr && pLocals->pQelSector != nullptr)
+        vecOut.push_back(pLocals->pQelSector);
 }
 
 int CQelWorldFieldManager::GetFieldIdx(const RwV3d& vPos) const

@@ -64,11 +64,20 @@ public:
     CQelWorldFieldManager();
     ~CQelWorldFieldManager() override;
 
-    // The sector table and the field table of the world, the environment entities and
-    // handlers; the player's field found from `vPos`, the window not built. The world
-    // argument is not used.
+    // The engine world and its sector links, the sector and field tables, the PVS, the
+    // environment entities and handlers; the player's field found from `vPos`, the window
+    // not built. The world argument is not used.
     virtual void Init(RpWorld* pWorld, const RwV3d& vPos);
     virtual void Free();
+    RpWorld* GetWorld() const { return m_pRpWorld; }
+    // Made active even when it failed, so nothing draws a world of an earlier map.
+    virtual bool CreateRpWorld();
+    // Reports what was left in the world, takes it out, then destroys the world.
+    virtual void DestroyRpWorld();
+    // Links every leaf of the engine world to its terrain sector.
+    virtual void CreateSectorMap(RpWorld* pWorld);
+    // The terrain sector the engine sector is linked to, when there is one.
+    virtual void GetSectopMap(RpWorldSector* pWorldSector, std::vector<CQelWorldSector*>& vecOut) const;
     // The process-wide managers that live as long as the world: music, specular, field colour,
     // occluders, the world light manager and the path engine.
     virtual void InitSingleInstance();
@@ -144,6 +153,7 @@ public:
     std::unique_ptr<CQelWorldField[]> m_pFields;
     CQelWorldScheduler m_WorldScheduler;
     int m_iFreeCountTest = 0;
+    RpWorld* m_pRpWorld = nullptr;
 
     // Reads every sector's PVS record; a missing or short file gives no sector PVS data (false).
     virtual bool LoadPVS();

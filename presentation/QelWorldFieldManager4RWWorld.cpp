@@ -193,8 +193,6 @@ CQelWorldFieldManager4RWWorld::~CQelWorldFieldManager4RWWorld()
 void CQelWorldFieldManager4RWWorld::Init(RpWorld* pWorld, const RwV3d& vPos)
 {
     CQelWorldFieldManager::Init(pWorld, vPos);
-    if (CreateRpWorld())
-        CreateSectorMap(m_pRpWorld);
     m_pBlockManager = std::make_unique<CQelWorldBlockMananger>();
     m_pBlockManager->Init(g_sQelWorldParam.WorldSize, g_sQelWorldParam.WorldBlockSize);
     if (CQelWorldRpLightManager* pLights = CQelWorldRpLightManager::GetInstance())
@@ -212,7 +210,6 @@ void CQelWorldFieldManager4RWWorld::Free()
     }
     m_mapSectorMap.clear();
     m_vecRenderSector.clear();
-    DestroyRpWorld();
     CQelWorldFieldManager::Free();
 }
 
@@ -264,13 +261,9 @@ bool CQelWorldFieldManager4RWWorld::CreateRpWorld()
 
 void CQelWorldFieldManager4RWWorld::DestroyRpWorld()
 {
-    if (m_pRpWorld == nullptr)
-        return;
-    RpPVSUnhook(m_pRpWorld);
-    if (CQelPLGlobal::m_pRpWorld == m_pRpWorld)
-        CQelPLGlobal::SetActiveWorld(nullptr);
-    RpWorldDestroy(m_pRpWorld);
-    m_pRpWorld = nullptr;
+    if (m_pRpWorld != nullptr)
+        RpPVSUnhook(m_pRpWorld);
+    CQelWorldFieldManager::DestroyRpWorld();
 }
 
 void CQelWorldFieldManager4RWWorld::CreateSectorMap(RpWorld* pWorld)

@@ -35,11 +35,10 @@ public:
     // The base's tables, the BSP world and its sector map, then the block grid and its properties.
     void Init(RpWorld* pWorld, const RwV3d& vPos) override;
     void Free() override;
-    bool CreateRpWorld();
-    void DestroyRpWorld();
-    void CreateSectorMap(RpWorld* pWorld);
+    bool CreateRpWorld() override;
+    void DestroyRpWorld() override;
+    void CreateSectorMap(RpWorld* pWorld) override;
     void SetWorldSectorIndoor(RpWorldSector* pLeaf);
-    RpWorld* GetRpWorld() const { return m_pRpWorld; }
 
     bool LoadPVS() override { return true; }
     void RefreshCurSectorPVS(int) override {}
@@ -69,7 +68,7 @@ public:
     bool PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) override;
     bool GetWorldDecal(const RwV3d& vPos, const RwV3d& vSize, int iMaxVerts, int& iVertCount, float& fRadius,
                        RwV3d* pVerts, float fYOffset) const override;
-    void GetSectopMap(RpWorldSector* pLeaf, std::vector<CQelWorldSector*>& vecOut) const;
+    void GetSectopMap(RpWorldSector* pLeaf, std::vector<CQelWorldSector*>& vecOut) const override;
 
     bool SaveCurFields() { return true; }
     bool GetABlockProp(const RwV3d& vPos, sQEL_BLOCK_PROP& out) const;
@@ -95,5 +94,4 @@ private:
     // The triangles of the engine world and, for Pick, the water of the leaves along the line.
     bool PickIndoor(const RwV3d& vStart, const RwV3d& vEnd, bool bWater, sQelWorldCollisionInfo& info);
 
-    RpWorld* m_pRpWorld = nullptr;
 };

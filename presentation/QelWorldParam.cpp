@@ -7,6 +7,7 @@
 #include <vector>
 
 sQelWorldParam g_sQelWorldParam;
+CQelWorldMouse g_Mouse;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/QelWorldMouse.h"
+
 struct sQelWorldParam {
     char WorldVer[10] = {};
     char WorldSaveVer[10] = {};
@@ -44,6 +46,8 @@ struct sQelWorldParam {
 };
 
 extern sQelWorldParam g_sQelWorldParam;
+// The world mouse of the 3-D view, alive for the whole process.
+extern CQelWorldMouse g_Mouse;
 
 // Sizes of the header file by its layout.
 constexpr long kWorldHeaderSize = 250;

@@ -51,6 +51,10 @@ struct sSECTOR_WATER_ATTR {
     int iWaterType = 0;
     RpAtomic* pAtomic = nullptr;
     RwTexture* pDepthMap = nullptr;
+    // Texture transforms: the depth map's stays identity; the water texture's scales the tile
+    // and turns it about its centre.
+    float matDepthMapTex[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    float matWaterTex[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 };
 
 class CQelWorldSector : public COccluderProxy

@@ -423,6 +423,9 @@ bool RpQelWorldAttach()
 
 RpWorld* RpQelWorldCreate()
 {
+    // The world is built by streaming it through the engine: nothing to build on before it starts.
+    if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSSTARTED)
+        return nullptr;
     RtWorldImport* pImport = RtWorldImportCreate();
     if (pImport == nullptr)
         return nullptr;

@@ -1,96 +1,286 @@
-// The field window on a 16 x 16-field world: the first synchronous build
-// against a 33 ms frame, and the frames of a walk across the world (window
-// moves and the scheduler's steps), with their median and worst times and
-// the resident memory before and after the walk.
+// The terrain world of a 16 x 16-field map on the engine's no-op renderer:
+// the first update's synchronous build of the field window against a 33 ms
+// frame, and the frames of a camera path across the world (the field
+// manager's whole update, then the visible sectors drawn), with their median
+// and worst times and the resident memory after the first window, at its
+// highest on the path and at its end.
+#include <malloc.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "core/QelCoreApi.h"
+#include "engine/RpWorld.h"
+#include "engine/RpWorldObject.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwCamera.h"
+#include "engine/RwEngine.h"
+#include "engine/RwFrame.h"
+#include "engine/RwImage.h"
+#include "engine/RwRaster.h"
+#include "engine/types/RwMatrixRules.h"
+#include "engine/RpQelAtomic.h"
+#include "port/bgfx/NoopLog.h"
+#include "port/device/BgfxDevice.h"
+#include "port/gpu/rwgpu.h"
+#include "presentation/QelPLGlobal.h"
+#include "presentation/QelPLResourceManager.h"
 #include "presentation/QelWorldFieldManager.h"
 #include "presentation/QelWorldParam.h"
+#include "presentation/QelWorldSector.h"
+#include "presentation/RpQelWorld.h"
+#include "presentation/RpQelWorldMaterial.h"
 #include "tools/terrain/FieldPropertyWriter.h"
+#include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
 namespace {
+
+constexpr int kFieldsPerSide = 16;
+constexpr int kTilesPerSector = 16;
+constexpr float kFrame = 1.0f / 30.0f;
 
 double terrainResidentMb()
 {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+double terrainMs(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The engine on the no-op renderer with the terrain plug-ins, started once for the process.
+struct TerrainEngine {
+    TerrainEngine()
+    {
+        RwBgfxSetBackend(1);
+        ok = RwEngineInit(nullptr, 1, 0x400000) != 0 && RpWorldPluginAttach() && RpQelWorldAttach() &&
+             RpQelWorldMaterialPluginAttach() && RpQelAtomicPluginAttach();
+        RwEngineOpenParams params{nullptr};
+        ok = ok && RwEngineOpen(&params) == 1 && RwEngineStart() == 1 &&
+             RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite);
+        CQelPLResourceManager::GetInstance()->Create();
+    }
+    bool ok = false;
+};
+
+// The world's files: every field's properties and its four sector records, and the base texture.
 struct TerrainWorld {
     TerrainWorld()
     {
-        root = std::filesystem::temp_directory_path() / "vyr_terrain_bench";
-        g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(16, 16, 4);
+        static TerrainEngine engine;
+        ready = engine.ok;
+        root = std::filesystem::temp_directory_path() / ("vyr_terrain_bench_" + std::to_string(::getpid()));
+        g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(kFieldsPerSide, kTilesPerSector, 4);
         std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", root.string().c_str());
-        const int tiles = 32 * 32;
+        std::snprintf(g_sQelWorldParam.CurWorkingFolderName, 512, "%s", root.string().c_str());
+        std::snprintf(g_sQelWorldParam.CurDefaultTexPath, 512, "%s/texture/", root.string().c_str());
+        writeBaseTexture();
+        const int tiles = kTilesPerSector * 2 * kTilesPerSector * 2;
         const sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(tiles, true);
-        for (int f = 0; f < 256; ++f)
-            vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(root, f), prop, tiles);
+        vyr::tools::SectorRecord record;
+        record.baseTexture = "base";
+        vyr::tools::SectorRecordWriter writer(kTilesPerSector);
+        std::vector<std::uint8_t> sectors;
+        for (int i = 0; i < 4; ++i) {
+            record.heightSeed = static_cast<float>(i);
+            const std::vector<std::uint8_t> one = writer.Bytes(record);
+            sectors.insert(sectors.end(), one.begin(), one.end());
+        }
+        for (int f = 0; f < kFieldsPerSide * kFieldsPerSide; ++f) {
+            const std::filesystem::path props = vyr::tools::FieldPropertyWriter::PathOf(root, f);
+            vyr::tools::FieldPropertyWriter::Write(props, prop, tiles);
+            std::ofstream(props.parent_path() / ("wfif" + std::to_string(f)), std::ios::binary)
+                .write(reinterpret_cast<const char*>(sectors.data()), static_cast<std::streamsize>(sectors.size()));
+        }
+        // Anything a field writes back lands in the world's folder.
+        here = std::filesystem::current_path();
+        std::filesystem::current_path(root);
     }
-    ~TerrainWorld() { std::filesystem::remove_all(root); }
+    ~TerrainWorld()
+    {
+        std::filesystem::current_path(here);
+        std::filesystem::remove_all(root);
+        g_sQelWorldParam = sQelWorldParam{};
+    }
+    void writeBaseTexture()
+    {
+        std::filesystem::create_directories(root / "texture");
+        RwImage* image = RwImageCreate(64, 64, 32);
+        if (image == nullptr || RwImageAllocatePixels(image) == nullptr)
+            return;
+        std::memset(image->cpPixels, 160, static_cast<std::size_t>(image->stride) * 64);
+        RtPNGImageWrite(image, (root / "texture" / "base.png").string().c_str());
+        RwImageDestroy(image);
+    }
     RwV3d At(float column, float row) const
     {
         const float half = static_cast<float>(g_sQelWorldParam.WorldSizeHalf);
         const float size = static_cast<float>(g_sQelWorldParam.WorldFieldSize);
         return {-half + column * size, 0.0f, -half + row * size};
     }
-    std::filesystem::path root;
+    std::filesystem::path root, here;
+    bool ready = false;
+};
+
+// A camera 60 above and 80 behind the player, looking down along +z; active and in the world.
+struct TerrainCamera {
+    explicit TerrainCamera(RpWorld* pWorld) : world(pWorld)
+    {
+        camera = RwCameraCreate();
+        RwCameraSetFrame(camera, RwFrameCreate());
+        camera->frameBuffer = RwRasterCreate(640, 360, 0, rwRASTERTYPECAMERA);
+        camera->depthBuffer = RwRasterCreate(640, 360, 0, rwRASTERTYPEZBUFFER);
+        RwCameraSetFarClipPlane(camera, g_sQelWorldParam.WorldFarPlane);
+        if (world != nullptr)
+            RpWorldAddCamera(world, camera);
+        CQelPLGlobal::SetActiveCamera(camera);
+    }
+    ~TerrainCamera()
+    {
+        CQelPLGlobal::SetActiveCamera(nullptr);
+        if (world != nullptr)
+            RpWorldRemoveCamera(world, camera);
+        RwRasterDestroy(camera->frameBuffer);
+        RwRasterDestroy(camera->depthBuffer);
+        camera->frameBuffer = camera->depthBuffer = nullptr;
+        RwFrame* frame = RwCameraGetFrame(camera);
+        RwCameraSetFrame(camera, nullptr);
+        RwFrameDestroy(frame);
+        RwCameraDestroy(camera);
+    }
+    void Follow(const RwV3d& player)
+    {
+        RwFrame* frame = RwCameraGetFrame(camera);
+        const RwV3d xAxis{1, 0, 0}, at{player.x, player.y + 60.0f, player.z - 80.0f};
+        RwFrameRotate(frame, &xAxis, 35.0f, CombineReplace);
+        RwFrameTranslate(frame, &at, CombinePostConcat);
+    }
+    // The sectors the field manager found in view, drawn as the frame would.
+    void Render(CQelWorldFieldManager& fields)
+    {
+        ++RwEngineInstance->renderFrameCount;
+        if (RwCameraBeginUpdate(camera) == nullptr)
+            return;
+        for (int idx : g_vecVisibleSectors)
+            if (CQelWorldSector* pSector = fields.GetSector(idx))
+                RpQelWorldSectorRender(pSector->m_pWorldSector);
+        RwCameraEndUpdate(camera);
+        rwgpuPresent();
+        // The no-op renderer's log is the bench's, not the world's: it must not count as resident growth.
+        bgfx::noopLogClear();
+    }
+    RpWorld* world;
+    RwCamera* camera = nullptr;
 };
 
 void BM_FirstSynchronousBuild(benchmark::State& state)
 {
     TerrainWorld world;
+    if (!world.ready) {
+        state.SkipWithError("the engine did not start on the no-op renderer");
+        return;
+    }
+    const RwV3d start = world.At(8.5f, 8.5f);
     for (auto _ : state) {
         CQelWorldFieldManager fields;
-        fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
-        const auto start = std::chrono::steady_clock::now();
-        fields.UpdateFieldMap(world.At(8.5f, 8.5f));
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        fields.Init(nullptr, start);
+        TerrainCamera camera(fields.GetWorld());
+        camera.Follow(start);
+        g_SetElapsedTime(kFrame);
+        const auto begin = std::chrono::steady_clock::now();
+        fields.Update(start, kFrame);
+        const double ms = terrainMs(begin);
+        int loaded = 0;
+        for (int f = 0; f < kFieldsPerSide * kFieldsPerSide; ++f)
+            loaded += fields.IsFieldLoaded(f) ? 1 : 0;
         state.counters["build_ms"] = ms;
         state.counters["frames_of_33ms"] = ms / 33.0;
+        state.counters["fields_loaded"] = loaded;
+        std::printf("first synchronous build: %.1f ms, %.2f frames of 33 ms, %d fields\n", ms, ms / 33.0, loaded);
+        fields.SaveCurFieldsBeforeExit();
         fields.Free();
     }
 }
 BENCHMARK(BM_FirstSynchronousBuild)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_WalkAcrossTheWorld(benchmark::State& state)
+// Resident memory and the heap the program holds in use, in MB.
+struct TerrainMemory {
+    double resident = 0, inUse = 0;
+    static TerrainMemory Now() { return {terrainResidentMb(), static_cast<double>(mallinfo2().uordblks) / 1048576.0}; }
+};
+
+void BM_CameraPathAcrossTheWorld(benchmark::State& state)
 {
     TerrainWorld world;
+    if (!world.ready) {
+        state.SkipWithError("the engine did not start on the no-op renderer");
+        return;
+    }
     for (auto _ : state) {
         CQelWorldFieldManager fields;
-        fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
-        fields.UpdateFieldMap(world.At(2.5f, 2.5f));
-        const double before = terrainResidentMb();
+        const RwV3d start = world.At(2.5f, 2.5f);
+        fields.Init(nullptr, start);
+        TerrainCamera camera(fields.GetWorld());
+        camera.Follow(start);
+        g_SetElapsedTime(kFrame);
+        fields.Update(start, kFrame);
+        camera.Render(fields);
+        const TerrainMemory firstWindow = TerrainMemory::Now();
+        double highest = firstWindow.resident;
         std::vector<double> frames;
-        // A diagonal walk at 30 frames a second, a field every 60 frames.
-        for (int frame = 0; frame < 60 * 11; ++frame) {
-            const float t = 2.5f + static_cast<float>(frame) / 60.0f;
+        std::vector<TerrainMemory> passes;
+        std::size_t drawn = 0;
+        // A diagonal walk at 30 frames a second, a field every 60 frames, there and back twice: the
+        // first pass grows the working set once, the later ones show whether anything piles up.
+        constexpr int kPass = 60 * 11, kPasses = 4;
+        for (int frame = 1; frame <= kPasses * kPass; ++frame) {
+            const int round = frame % (2 * kPass);
+            const int along = round <= kPass ? round : 2 * kPass - round;
+            const float t = 2.5f + static_cast<float>(along) / 60.0f;
             const RwV3d pos = world.At(t, t);
-            const auto start = std::chrono::steady_clock::now();
-            fields.m_WorldScheduler.Scheduling(1.0f / 30.0f, pos);
-            fields.UpdateFieldMap(pos);
-            frames.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            const auto begin = std::chrono::steady_clock::now();
+            camera.Follow(pos);
+            fields.Update(pos, kFrame);
+            camera.Render(fields);
+            frames.push_back(terrainMs(begin));
+            drawn += g_vecVisibleSectors.size();
+            highest = std::max(highest, terrainResidentMb());
+            if (frame % kPass == 0)
+                passes.push_back(TerrainMemory::Now());
         }
         std::sort(frames.begin(), frames.end());
         state.counters["median_ms"] = frames[frames.size() / 2];
         state.counters["worst_ms"] = frames.back();
-        state.counters["resident_mb_after_first_window"] = before;
-        state.counters["resident_mb_after_walk"] = terrainResidentMb();
+        state.counters["sectors_drawn_per_frame"] = static_cast<double>(drawn) / static_cast<double>(frames.size());
+        state.counters["resident_mb_after_first_window"] = firstWindow.resident;
+        state.counters["resident_mb_highest_on_path"] = highest;
+        state.counters["resident_mb_after_last_pass"] = passes.back().resident;
+        std::printf("resident memory (MB): %.1f after the first window, %.1f at most;", firstWindow.resident, highest);
+        for (const TerrainMemory& m : passes)
+            std::printf(" %.1f", m.resident);
+        std::printf(" after each pass\nheap in use (MB): %.1f after the first window;", firstWindow.inUse);
+        for (const TerrainMemory& m : passes)
+            std::printf(" %.1f", m.inUse);
+        std::printf(" after each pass\n");
+        fields.SaveCurFieldsBeforeExit();
         fields.Free();
     }
 }
-BENCHMARK(BM_WalkAcrossTheWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CameraPathAcrossTheWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

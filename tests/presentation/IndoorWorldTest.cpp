@@ -98,7 +98,7 @@ protected:
     {
         std::vector<RpWorldSector*> out;
         RpWorldForAllWorldSectors(
-            fields.GetRpWorld(),
+            fields.GetWorld(),
             [](RpWorldSector* s, void* data) {
                 static_cast<std::vector<RpWorldSector*>*>(data)->push_back(s);
                 return s;
@@ -115,8 +115,8 @@ protected:
 TEST_F(IndoorWorldTest, EveryLeafMapsToTheGridSectorsUnderItsBox)
 {
     fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
-    ASSERT_NE(fields.GetRpWorld(), nullptr);
-    EXPECT_EQ(CQelPLGlobal::m_pRpWorld, fields.GetRpWorld());
+    ASSERT_NE(fields.GetWorld(), nullptr);
+    EXPECT_EQ(CQelPLGlobal::m_pRpWorld, fields.GetWorld());
     const std::vector<RpWorldSector*> leaves = Leaves();
     ASSERT_EQ(leaves.size(), 3u);
     EXPECT_EQ(fields.m_mapSectorMap.size(), 3u);
@@ -156,7 +156,7 @@ TEST_F(IndoorWorldTest, EveryLeafMapsToTheGridSectorsUnderItsBox)
 TEST_F(IndoorWorldTest, HeightsPicksAndDecalsComeFromTheWorldsTriangles)
 {
     fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
-    ASSERT_NE(fields.GetRpWorld(), nullptr);
+    ASSERT_NE(fields.GetWorld(), nullptr);
     EXPECT_FLOAT_EQ(fields.GetWorldSectorHeight(RwV3d{-58, 0, -58}), 2.0f);
     EXPECT_FLOAT_EQ(fields.GetWorldSectorHeight(RwV3d{-50, 0, -50}), 3.0f) << "the highest floor";
     EXPECT_FLOAT_EQ(fields.GetWorldSectorHeight(RwV3d{30, 0, 30}), -10.0f) << "no floor: the world's bottom";
@@ -193,7 +193,7 @@ TEST_F(IndoorWorldTest, HeightsPicksAndDecalsComeFromTheWorldsTriangles)
 TEST_F(IndoorWorldTest, WithTheCollisionSwitchAMiniIndoorShellIsHitBeforeTheFloor)
 {
     fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
-    ASSERT_NE(fields.GetRpWorld(), nullptr);
+    ASSERT_NE(fields.GetWorld(), nullptr);
     // A one-triangle roof at y = 10 over (-58, -58), owned by a mini-indoor object.
     CQelPLObject shell;
     shell.SetObjectType(QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE);
@@ -214,7 +214,7 @@ TEST_F(IndoorWorldTest, WithTheCollisionSwitchAMiniIndoorShellIsHitBeforeTheFloo
     RpAtomicSetFrame(roof, frame);
     RpClumpAddAtomic(clump, roof);
     RpQelAtomicSetData(roof, &shell);
-    RpWorldAddClump(fields.GetRpWorld(), clump);
+    RpWorldAddClump(fields.GetWorld(), clump);
     _rwFrameSyncDirty();
     RwV3d hit{};
     ASSERT_EQ(fields.Pick(RwV3d{-58, 50, -58}, RwV3d{-58, -50, -58}, hit, nullptr), 1u);
@@ -224,7 +224,7 @@ TEST_F(IndoorWorldTest, WithTheCollisionSwitchAMiniIndoorShellIsHitBeforeTheFloo
     g_bCollsionInfoUpdate = 0;
     ASSERT_EQ(picked, 1u);
     EXPECT_NEAR(hit.y, 10.0f, 1e-4f);
-    RpWorldRemoveClump(fields.GetRpWorld(), clump);
+    RpWorldRemoveClump(fields.GetWorld(), clump);
     RpClumpDestroy(clump);
 }
 
@@ -280,7 +280,7 @@ TEST_F(IndoorWorldTest, WorldsWithoutTheirFileOrWithPathsTooLongRunEmpty)
                                        std::filesystem::copy_options::overwrite_existing);
         CQelWorldFieldManager4RWWorld empty;
         empty.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
-        EXPECT_EQ(empty.GetRpWorld(), nullptr);
+        EXPECT_EQ(empty.GetWorld(), nullptr);
         EXPECT_TRUE(empty.m_mapSectorMap.empty());
         EXPECT_FLOAT_EQ(empty.GetWorldSectorHeight(RwV3d{0, 0, 0}), -999.0f);
         RwV3d hit{};

@@ -136,7 +136,15 @@ TEST_F(PropertyContainerTest, WholeLoadFilesEveryPropertyUnderItsName)
     auto* water = static_cast<CQelPLWaterProp*>(Get(4, "QelWorldWater"));
     EXPECT_FLOAT_EQ(water->m_fVersion, 1.5f);
     EXPECT_STREQ(water->m_chTexPath, "texture\\water\\");
-    EXPECT_EQ(water->m_iElementCount, 2);
+    ASSERT_EQ(water->m_vecWaterProp.size(), 2u);
+    EXPECT_EQ(water->m_vecWaterProp[0].strName, "sea");
+    EXPECT_FLOAT_EQ(water->m_vecWaterProp[0].fFPS, 10.0f);
+    EXPECT_EQ(water->m_vecWaterProp[0].iFrameCount, 4);
+    EXPECT_EQ(water->m_vecWaterProp[0].bSpecular, 1);
+    EXPECT_EQ(water->m_vecWaterProp[1].strName, "lake");
+    EXPECT_FLOAT_EQ(water->m_vecWaterProp[1].fFPS, 7.5f);
+    EXPECT_EQ(water->m_vecWaterProp[1].iFrameCount, 2);
+    EXPECT_EQ(water->m_vecWaterProp[1].bSpecular, 0);
     EXPECT_FLOAT_EQ(static_cast<CQelPLPlantProperty*>(Get(22, "PLPlant"))->m_fClipDistance, 120.5f);
     EXPECT_EQ(static_cast<CQelPLWeatherProperty*>(Get(24, "PLWeather_2"))->m_strTexPath, "texture\\weather\\lv2\\");
     EXPECT_EQ(CQelPLGuiProperty::m_strVer, 3);
@@ -168,6 +176,33 @@ TEST_F(PropertyContainerTest, AMissingFileStopsTheLoadWhereItFails)
     EXPECT_NE(Get(24, "PLWeather_1"), nullptr);
     EXPECT_EQ(Get(24, "PLWeather_2"), nullptr);
     EXPECT_EQ(Get(17, "FIELD_SOUND_BGM"), nullptr);
+}
+
+TEST_F(PropertyContainerTest, WaterTypesNeedAllFourShortAttributesAndAFrameCountInRange)
+{
+    using Type = CPropertyWriter::WaterType;
+    const std::string name31(31, 'w'), name32(32, 'w');
+    const std::vector<std::pair<Type, bool>> cases = {
+        {{"sea", "10", "4", "7"}, true},
+        {{name31, "10", "0", "0"}, true},
+        {{"sea", "10", "1024", "0"}, true},
+        {{name32, "10", "4", "0"}, false},
+        {{"sea", "10", "-1", "0"}, false},
+        {{"sea", "10", "1025", "0"}, false},
+        {{"sea", "10", "2147483648", "0"}, false},
+    };
+    packs->SetActiveTypeFlags(1007);
+    for (const auto& [type, loads] : cases) {
+        const std::string text = CPropertyWriter::WaterXml("1.5", "texture\\water\\", {type});
+        writeBytes(root / "mods/script/waterproperty.xml", Bytes(text.begin(), text.end()));
+        EXPECT_EQ(container.LoadWater(".\\script\\waterproperty.xml"), loads ? 1 : 0) << type.name << type.frame;
+        container.Destroy();
+    }
+    // An element without one of its attributes fails like a bad value.
+    const std::string text = "<object_property><header ver=\"1.5\" texpath=\"t\\\"/><object_element>"
+                             "<element name=\"sea\" fps=\"10\" frame=\"4\"/></object_element></object_property>";
+    writeBytes(root / "mods/script/waterproperty.xml", Bytes(text.begin(), text.end()));
+    EXPECT_EQ(container.LoadWater(".\\script\\waterproperty.xml"), 0);
 }
 
 TEST_F(PropertyContainerTest, WithoutThePropertyBitNoSetIsRead)

@@ -47,7 +47,7 @@
 #include "presentation/QelWorldSector.h"
 #include "presentation/RpQelWorld.h"
 #include "presentation/RpQelWorldMaterial.h"
-#include "tests/engine/SceneModelFixture.h"
+#include "tests/presentation/TerrainEngineFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/FieldPropertyWriter.h"
 #include "tools/terrain/SectorRecordWriter.h"
@@ -82,20 +82,17 @@ void expectNear(const RwV3d& a, const RwV3d& b, float eps, const char* what)
     EXPECT_NEAR(a.z, b.z, eps) << what;
 }
 
-class SceneWorldQueryTest : public SceneEngine
+class SceneWorldQueryTest : public TerrainEngine
 {
 protected:
     void attachPlugins() override
     {
-        SceneEngine::attachPlugins();
-        ASSERT_TRUE(RpQelWorldAttach());
-        ASSERT_TRUE(RpQelWorldMaterialPluginAttach());
-        ASSERT_TRUE(RpQelAtomicPluginAttach());
+        TerrainEngine::attachPlugins();
         ASSERT_TRUE(RpCollisionPluginAttach());
     }
     void SetUp() override
     {
-        SceneEngine::SetUp();
+        TerrainEngine::SetUp();
         if (IsSkipped())
             return;
         CQelPLGlobal::Init();
@@ -107,16 +104,9 @@ protected:
         ASSERT_TRUE(world.CreateWorld(kStart));
         fields = world.GetFieldManager();
         ASSERT_NE(fields, nullptr);
-        engineWorld = RpQelWorldCreate();
+        engineWorld = fields->GetWorld();
         ASSERT_NE(engineWorld, nullptr);
-        RpWorldForAllWorldSectors(
-            engineWorld,
-            [](RpWorldSector* s, void* data) {
-                static_cast<CQelWorldFieldManager*>(data)->SetWorldSector(s);
-                return s;
-            },
-            fields);
-        CQelPLGlobal::SetActiveWorld(engineWorld);
+        ASSERT_EQ(CQelPLGlobal::m_pRpWorld, engineWorld);
         manager.AddPLEntity(&world);
         // The whole world lies within the edge margin the entity keeps, so the manager is driven directly.
         fields->Update(kStart, 0.1f);
@@ -133,15 +123,13 @@ protected:
             }
             manager.RemovePLEntity(&world);
             world.Destroy();
-            if (engineWorld != nullptr)
-                RpWorldDestroy(engineWorld);
             manager.Destroy();
             CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
             destroyCamera();
             CQelPLResourceManager::GetInstance()->Destroy();
             g_sQelWorldParam = sQelWorldParam{};
         }
-        SceneEngine::TearDown();
+        TerrainEngine::TearDown();
     }
 
     // The header through its writer and reader, then field 0: four sector records on the plane and its tiles.

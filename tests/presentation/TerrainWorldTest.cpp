@@ -5,10 +5,13 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -23,7 +26,9 @@
 #include "engine/RwRaster.h"
 #include "port/bgfx/NoopLog.h"
 #include "port/gpu/rwgpu.h"
+#include "core/QelLog.h"
 #include "engine/RpClump.h"
+#include "engine/RpLight.h"
 #include "engine/RpWorldObject.h"
 #include "engine/RpQelAtomic.h"
 #include "presentation/PerformanceChecker.h"
@@ -31,6 +36,7 @@
 #include "presentation/QelPLAtomicSorterContainter.h"
 #include "presentation/QelPLRenderState.h"
 #include "presentation/QelPLGlobal.h"
+#include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelWSEField.h"
 #include "presentation/QelPLLightObject.h"
 #include "presentation/QelPLOccluder_Quad.h"
@@ -50,7 +56,7 @@
 #include "presentation/RpQelWorld.h"
 #include "presentation/RpQelWorldMaterial.h"
 #include "presentation/gbDxGenLODIdx.h"
-#include "tests/engine/SceneModelFixture.h"
+#include "tests/presentation/TerrainEngineFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
@@ -69,19 +75,12 @@ float terrainWorldPlane(float x, float z)
     return -x / 8.0f + z / 16.0f + 3.0f;
 }
 
-class TerrainWorldTest : public SceneEngine
+class TerrainWorldTest : public TerrainEngine
 {
 protected:
-    void attachPlugins() override
-    {
-        SceneEngine::attachPlugins();
-        ASSERT_TRUE(RpQelWorldAttach());
-        ASSERT_TRUE(RpQelWorldMaterialPluginAttach());
-        ASSERT_TRUE(RpQelAtomicPluginAttach());
-    }
     void SetUp() override
     {
-        SceneEngine::SetUp();
+        TerrainEngine::SetUp();
         g_sQelWorldParam = WorldHeaderWriter::Outdoor(2, 8, 4);
         CQelPLResourceManager::GetInstance()->Create();
         manager.Init();
@@ -93,7 +92,7 @@ protected:
             RpWorldDestroy(world);
         CQelPLResourceManager::GetInstance()->Destroy();
         g_sQelWorldParam = sQelWorldParam{};
-        SceneEngine::TearDown();
+        TerrainEngine::TearDown();
     }
     // A record whose first vertex lies at (0, y, 0): the engine sector with x in [-32, 0], z in [0, 32].
     std::unique_ptr<FILE, TerrainWorldFileCloser> planeRecord()
@@ -152,6 +151,69 @@ TEST_F(TerrainWorldTest, TheOutdoorWorldHasOneEngineSectorPerTerrainSector)
         EXPECT_EQ(manager.GetSectorIdx(manager.GetSector(i)->m_DatumPoint), i);
     }
     EXPECT_EQ(manager.SetWorldSector(nullptr), -1);
+}
+
+// The field manager makes its own engine world, links each leaf to its terrain sector, and
+// on Free reports and takes out what callers left in the world before destroying it.
+TEST_F(TerrainWorldTest, TheFieldManagerMakesItsWorldAndReportsWhatWasLeftInIt)
+{
+    if (IsSkipped())
+        return;
+    TempFolder tmp{"vyr_terrain_world_log_"};
+    const std::string log = (tmp.Path() / "vyrlog.txt").string();
+    char kept[sizeof g_chLogPath];
+    std::memcpy(kept, g_chLogPath, sizeof kept);
+    std::snprintf(g_chLogPath, sizeof g_chLogPath, "%s", log.c_str());
+
+    CQelWorldFieldManager fields;
+    fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
+    RpWorld* made = fields.GetWorld();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(CQelPLGlobal::m_pRpWorld, made);
+    for (int i = 0; i < 16; ++i) {
+        CQelWorldSector* sector = fields.GetSector(i);
+        ASSERT_NE(sector->m_pWorldSector, nullptr) << i;
+        EXPECT_EQ(fields.GetSectorIdx(sector->m_DatumPoint), i);
+    }
+    std::vector<CQelWorldSector*> linked{nullptr};
+    fields.GetSectopMap(fields.GetSector(5)->m_pWorldSector, linked);
+    EXPECT_TRUE(linked.empty()) << "no link before the sector loads";
+    ASSERT_EQ(RpQelWorldSectorLinkCreate(fields.GetSector(5)), 1);
+    fields.GetSectopMap(fields.GetSector(5)->m_pWorldSector, linked);
+    EXPECT_EQ(linked, std::vector<CQelWorldSector*>{fields.GetSector(5)});
+
+    RpClump* clump = RpClumpCreate();
+    RpClumpSetFrame(clump, RwFrameCreate());
+    CQelPLWorldEntity owner;
+    owner.SetName("left behind");
+    for (CQelPLEntity* data : {static_cast<CQelPLEntity*>(nullptr), static_cast<CQelPLEntity*>(&owner)}) {
+        RpAtomic* atomic = RpAtomicCreate();
+        RpAtomicSetFrame(atomic, RpClumpGetFrame(clump));
+        RpQelAtomicSetData(atomic, data);
+        RpClumpAddAtomic(clump, atomic);
+    }
+    RpWorldAddClump(made, clump);
+    RpLight* light = RpLightCreate(LightAmbient);
+    RpWorldAddLight(made, light);
+
+    fields.Free();
+    EXPECT_EQ(fields.GetWorld(), nullptr);
+    EXPECT_EQ(CQelPLGlobal::m_pRpWorld, nullptr);
+    EXPECT_EQ(RpLightGetWorld(light), nullptr);
+    EXPECT_EQ(RpClumpGetWorld(clump), nullptr);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Lights still exist in the world when world was destroyed"), std::string::npos) << text;
+    EXPECT_NE(text.find("Clumps still exist in the world when world was destroyed"), std::string::npos) << text;
+    EXPECT_NE(text.find("Atomics still exist : RpQelAtomicGetData(NULL)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Atomics still exist : PTR(" +
+                        std::to_string(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&owner))) +
+                        ") TYPE(" + std::to_string(PLENTITY_WORLD) + ") NAME(left behind)"),
+              std::string::npos)
+        << text;
+    RpClumpDestroy(clump);
+    RpLightDestroy(light);
+    std::memcpy(g_chLogPath, kept, sizeof kept);
 }
 
 TEST_F(TerrainWorldTest, HeightsFollowThePlaneOfTheMesh)
@@ -251,16 +313,9 @@ protected:
             return;
         manager.Free();
         fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
-        world = RpQelWorldCreate();
+        world = fields.GetWorld();
         ASSERT_NE(world, nullptr);
-        RpWorldForAllWorldSectors(
-            world,
-            [](RpWorldSector* s, void* data) {
-                static_cast<CQelWorldFieldManager*>(data)->SetWorldSector(s);
-                return s;
-            },
-            &fields);
-        CQelPLGlobal::SetActiveWorld(world);
+        ASSERT_EQ(CQelPLGlobal::m_pRpWorld, world);
         idx = fields.GetSectorIdx(RwV3d{-16.0f, 0.0f, 16.0f});
         auto file = planeRecord();
         fields.CreateFromFile(texInfo, idx, file.get());
@@ -281,8 +336,9 @@ protected:
         }
         if (CQelWorldField* f = fields.GetField(fieldIdx))
             f->DeleteFieldInMemory(fieldIdx);
-        CQelPLGlobal::SetActiveWorld(nullptr);
         fields.Free();
+        EXPECT_EQ(CQelPLGlobal::m_pRpWorld, nullptr);
+        world = nullptr;
         TerrainWorldTest::TearDown();
     }
     // A flat water quad over the whole sector at `height`.

@@ -152,4 +152,11 @@ TEST(WorldHeaderTest, PositionsAtTheEdgesFallInTheRightCells)
     EXPECT_EQ(WorldParam_SectorIndex(p, -half + sector, -half + 2 * sector), 2 * p.WorldSectorNum + 1);
 }
 
+// Nothing moves the world mouse: a pick from it starts at the screen's corner.
+TEST(WorldHeaderTest, TheWorldMouseStartsWithNoClick)
+{
+    EXPECT_EQ(g_Mouse.GetPosClicked()->x, 0);
+    EXPECT_EQ(g_Mouse.GetPosClicked()->y, 0);
+}
+
 } // namespace

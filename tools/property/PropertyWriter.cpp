@@ -63,10 +63,15 @@ Bytes CPropertyWriter::EffectFile(std::uint32_t version, const std::vector<std::
     return out;
 }
 
-std::string CPropertyWriter::WaterXml(const std::string& version, const std::string& texPath, int elements)
+std::string CPropertyWriter::WaterXml(const std::string& version, const std::string& texPath,
+                                      const std::vector<WaterType>& types)
 {
-    return "<object_property><header ver=\"" + version + "\" texpath=\"" + texPath + "\"/><object_element>" +
-           repeat("<element/>", elements) + "</object_element></object_property>";
+    std::string out =
+        "<object_property><header ver=\"" + version + "\" texpath=\"" + texPath + "\"/><object_element>";
+    for (const WaterType& t : types)
+        out += "<element name=\"" + t.name + "\" fps=\"" + t.fps + "\" frame=\"" + t.frame + "\" specular=\"" +
+               t.specular + "\"/>";
+    return out + "</object_element></object_property>";
 }
 
 std::string CPropertyWriter::ShoreLineXml(int single, int dual, int sequence)
@@ -109,7 +114,7 @@ std::string CPropertyWriter::SoundFieldXml(int sounds)
 std::map<std::string, std::string> CPropertyWriter::AllScripts()
 {
     return {
-        {"script/waterproperty.xml", WaterXml("1.5", "texture\\water\\", 2)},
+        {"script/waterproperty.xml", WaterXml("1.5", "texture\\water\\", {{"sea", "10", "4", "1"}, {"lake", "7.5", "2", "0"}})},
         {"script/shorelineprop.xml", ShoreLineXml(1, 1, 1)},
         {"script/guiproperty.xml", GuiXml(3, "script\\gui\\", "texture\\gui\\", {"Cursor", "Target"})},
         {"script/plantproperty.xml", PlantXml("world\\plant\\", "texture\\plant\\", "120.5", 2)},

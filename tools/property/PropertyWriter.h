@@ -24,7 +24,12 @@ public:
     static Bytes EffectFile(std::uint32_t version, const std::vector<std::string>& paths,
                             const std::vector<std::string>& effects, const std::string& word = "effect");
 
-    static std::string WaterXml(const std::string& version, const std::string& texPath, int elements);
+    // A water type's attributes as the file holds them (texts, so a test can spoil one).
+    struct WaterType {
+        std::string name, fps, frame, specular;
+    };
+    static std::string WaterXml(const std::string& version, const std::string& texPath,
+                                const std::vector<WaterType>& types);
     static std::string ShoreLineXml(int single, int dual, int sequence);
     static std::string GuiXml(int version, const std::string& scriptPath, const std::string& texPath,
                               const std::vector<std::string>& names);

@@ -359,13 +359,12 @@ TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoe
     // The old set is marked torn down: a new one may take its address.
     game->GetGuiGroup()->Destroy();
     for (std::int32_t command : {1, 0}) {
+        game->GetGuiGroup()->Destroy();
         RWS::CMsg msg(g_EventDebug_for_Developer, &command);
         RWS::_SendMsg(msg);
         ASSERT_NE(game->GetGuiGroup(), nullptr);
         EXPECT_EQ(game->GetGuiGroup()->IsCreated(), command == 0) << command;
     }
-    ASSERT_NE(game->GetGuiGroup(), nullptr);
-    EXPECT_TRUE(game->GetGuiGroup()->IsCreated());
 
     const int line = game->GetDebugPrint(0);
     CVyrEventGenerator::StageDelete("Game");
