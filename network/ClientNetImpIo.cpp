@@ -272,15 +272,16 @@ bool CClientNetImp::SendUnlocked(SConn& record)
     if (record.state != STATE_CONNECTED)
         return true;
     const int fd = record.socket;
+    // Held blocks stay within the capacity and a partly filled block in each
+    // buffer.
+    const std::uint64_t block = CNetSendBuffer::kBlockSize;
+    const auto maxBlocks = static_cast<std::size_t>((record.sendCapacity + block - 1) / block + 2);
     {
         std::lock_guard<CNetLock> send(m_pushLock);
-        // Held blocks stay within the capacity and a partly filled block in
-        // each buffer.
-        const std::uint64_t block = CNetSendBuffer::kBlockSize;
-        record.sendBuffer.MoveInto(record.ioSend,
-                                   static_cast<std::size_t>((record.sendCapacity + block - 1) / block + 2));
+        record.sendBuffer.MoveInto(record.ioSend, maxBlocks);
         record.inFlight = record.ioSend.Unsent();
-        record.inFlightHeld = record.ioSend.BytesHeld();
+        // Its spares are beyond the bound and dropped at once, below.
+        record.inFlightHeld = record.ioSend.BytesInUse();
     }
     record.ioSend.DropSpares();
     int error = 0;
@@ -302,10 +303,16 @@ bool CClientNetImp::SendUnlocked(SConn& record)
         CloseConn(record, "error de send");
         record.ioSend.Clear();
     }
-    std::lock_guard<CNetLock> send(m_pushLock);
-    record.inFlight = record.ioSend.Unsent();
-    record.inFlightHeld = record.ioSend.BytesHeld();
-    return record.UnsentBytes() == 0;
+    bool drained = false;
+    {
+        std::lock_guard<CNetLock> send(m_pushLock);
+        record.ioSend.GiveSparesTo(record.sendBuffer, maxBlocks);
+        record.inFlight = record.ioSend.Unsent();
+        record.inFlightHeld = record.ioSend.BytesInUse();
+        drained = record.UnsentBytes() == 0;
+    }
+    record.ioSend.DropSpares();
+    return drained;
 }
 
 // The receive buffer belongs to this thread: reads land in it and become

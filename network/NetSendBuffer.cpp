@@ -62,12 +62,7 @@ void CNetSendBuffer::Consume(std::size_t size)
 void CNetSendBuffer::MoveInto(CNetSendBuffer& target, std::size_t maxBlocks)
 {
     const std::size_t handed = m_blocks.size();
-    if (target.m_unsent == 0) {
-        // The usual case, the socket took everything: trade buffers whole.
-        std::swap(m_blocks, target.m_blocks);
-        std::swap(m_sentInFront, target.m_sentInFront);
-        std::swap(m_unsent, target.m_unsent);
-    } else if (m_unsent < kBlockSize / 2) {
+    if (target.m_unsent > 0 && m_unsent < kBlockSize / 2) {
         // A little behind a slow socket: copied into the target's last block.
         while (m_unsent > 0) {
             const std::span<const unsigned char> front = Front();
@@ -75,16 +70,13 @@ void CNetSendBuffer::MoveInto(CNetSendBuffer& target, std::size_t maxBlocks)
             Consume(front.size());
         }
     } else {
-        // Much behind a slow socket: the blocks move, the bytes stay.
+        // The blocks move, the bytes stay.
         if (m_sentInFront > 0) {
             const std::span<const unsigned char> front = Front();
             target.Append(front.data(), front.size());
             Consume(front.size());
         }
-        target.m_unsent += m_unsent;
-        std::move(m_blocks.begin(), m_blocks.end(), std::back_inserter(target.m_blocks));
-        m_blocks.clear();
-        m_unsent = 0;
+        MoveFullBlocksInto(target);
     }
     // The pushes to come get as many blocks as this hand-over took.
     const std::size_t inUse = m_blocks.size() + target.m_blocks.size();
@@ -95,6 +87,38 @@ void CNetSendBuffer::MoveInto(CNetSendBuffer& target, std::size_t maxBlocks)
     }
     while (m_spares.size() > want) {
         target.Keep(std::move(m_spares.back()));
+        m_spares.pop_back();
+    }
+}
+
+void CNetSendBuffer::MoveFullBlocksInto(CNetSendBuffer& target)
+{
+    // A partly filled block followed by others would hold memory for bytes
+    // that never come, once per hand-over. So an empty target takes every
+    // block; one whose last block is full takes the full blocks, and the last
+    // stays for the pushes to come; one whose last block is partly filled
+    // takes nothing until the socket has taken it.
+    std::size_t moving = m_blocks.size();
+    if (!target.m_blocks.empty()) {
+        if (target.m_blocks.back().used < kBlockSize)
+            moving = 0;
+        else if (moving > 0 && m_blocks.back().used < kBlockSize)
+            --moving;
+    }
+    const auto end = m_blocks.begin() + static_cast<std::ptrdiff_t>(moving);
+    for (auto it = m_blocks.begin(); it != end; ++it) {
+        target.m_unsent += it->used;
+        m_unsent -= it->used;
+        target.m_blocks.push_back(std::move(*it));
+    }
+    m_blocks.erase(m_blocks.begin(), end);
+}
+
+void CNetSendBuffer::GiveSparesTo(CNetSendBuffer& pushers, std::size_t maxBlocks)
+{
+    while (!m_spares.empty()
+           && pushers.m_blocks.size() + pushers.m_spares.size() + m_blocks.size() < maxBlocks) {
+        pushers.Keep(std::move(m_spares.back()));
         m_spares.pop_back();
     }
 }

@@ -56,15 +56,23 @@ public:
     // beyond `maxBlocks` held by the two together, stay in `target` for
     // DropSpares, outside the lock.
     void MoveInto(CNetSendBuffer& target, std::size_t maxBlocks);
+    // Blocks this buffer has sent go back to `pushers` at once, as far as
+    // `maxBlocks` held by the two together allows: otherwise the pushes
+    // until the next hand-over take fresh blocks while sent ones lie idle
+    // here. The rest stay for DropSpares, outside the lock.
+    void GiveSparesTo(CNetSendBuffer& pushers, std::size_t maxBlocks);
     void DropSpares() { m_spares.clear(); }
 
     std::uint64_t Unsent() const { return m_unsent; }
     std::uint64_t BytesHeld() const;
+    // Bytes of the blocks that hold unsent bytes, spares left out.
+    std::uint64_t BytesInUse() const { return m_blocks.size() * static_cast<std::uint64_t>(kBlockSize); }
 
 private:
     using Bytes = std::unique_ptr<unsigned char[]>;
 
     void AppendInBlocks(const unsigned char* data, std::size_t size);
+    void MoveFullBlocksInto(CNetSendBuffer& target);
     void Keep(Bytes bytes);
 
     struct SBlock {

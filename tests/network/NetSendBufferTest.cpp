@@ -1,5 +1,6 @@
 // The send buffer hands its bytes to the socket's buffer in order, whether
-// that buffer is empty (traded whole) or still waiting (copied behind).
+// that buffer is empty (traded whole) or still waiting (copied behind, or
+// its blocks moved behind full ones).
 #include "network/NetSendBuffer.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,14 @@ TEST(NetSendBuffer, MoveIntoKeepsTheOrderOfEveryByte)
 
         pushed.MoveInto(socket, 64);
 
+        EXPECT_EQ(pushed.Unsent() + socket.Unsent(), c.waiting - sent + c.moved);
+        // Blocks wait behind a partly filled last block until it is sent.
+        auto out = SendBufferDrain(socket);
+        pushed.MoveInto(socket, 64);
+        const auto rest = SendBufferDrain(socket);
+        out.insert(out.end(), rest.begin(), rest.end());
         EXPECT_EQ(pushed.Unsent(), 0u);
-        EXPECT_EQ(socket.Unsent(), c.waiting - sent + c.moved);
-        EXPECT_EQ(SendBufferDrain(socket), SendBufferCounting(sent, c.waiting - sent + c.moved)) << c.waiting;
+        EXPECT_EQ(out, SendBufferCounting(sent, c.waiting - sent + c.moved)) << c.waiting;
         // The emptied buffer takes pushes again.
         pushed.Append(second.data(), 1);
         EXPECT_EQ(pushed.Unsent(), 1u);
@@ -109,4 +115,56 @@ TEST(NetSendBuffer, SentBlocksComeBackForThePushesWithinTheBound)
         socket.DropSpares();
         EXPECT_EQ(pushed.BytesHeld() + socket.BytesHeld(), 2 * block) << c.blocks;
     }
+}
+
+TEST(NetSendBuffer, ASlowSocketHoldsNoPartlyFilledBlockBetweenOthers)
+{
+    // Frames of 4,016 bytes pushed in rounds while the socket takes less than
+    // was pushed: whatever the trades do, the blocks in use are the unsent
+    // bytes rounded up to blocks and three more at most (a partly sent
+    // front, a partly filled last block in each buffer), every byte arrives
+    // in order, and sent blocks that go back to the pushers keep both
+    // buffers within the bound.
+    const std::size_t block = CNetSendBuffer::kBlockSize;
+    const std::size_t maxBlocks = 40;
+    const std::size_t frame = 4016;
+    CNetSendBuffer pushed;
+    CNetSendBuffer socket;
+    std::vector<unsigned char> out;
+    std::size_t written = 0;
+    for (int round = 0; round < 400; ++round) {
+        const std::size_t frames = 1 + (round * 7) % 23;
+        for (std::size_t i = 0; i < frames && pushed.Unsent() + socket.Unsent() + frame <= 30 * block; ++i) {
+            const auto bytes = SendBufferCounting(written, frame);
+            pushed.Append(bytes.data(), bytes.size());
+            written += frame;
+        }
+        pushed.MoveInto(socket, maxBlocks);
+        socket.DropSpares();
+        const std::uint64_t unsent = pushed.Unsent() + socket.Unsent();
+        EXPECT_LE(pushed.BytesInUse() + socket.BytesInUse(), ((unsent + block - 1) / block + 3) * block)
+            << "round " << round;
+        // The socket takes a share that changes from round to round.
+        std::size_t room = (round % 50 == 49) ? 40 * block : (1 + round % 3) * block / 4;
+        while (room > 0 && socket.Unsent() > 0) {
+            const auto front = socket.Front();
+            const std::size_t take = std::min(room, front.size());
+            out.insert(out.end(), front.begin(), front.begin() + static_cast<std::ptrdiff_t>(take));
+            socket.Consume(take);
+            room -= take;
+        }
+        socket.GiveSparesTo(pushed, maxBlocks);
+        socket.DropSpares();
+        EXPECT_LE(pushed.BytesHeld() + socket.BytesInUse(),
+                  std::max<std::uint64_t>(maxBlocks * block, pushed.BytesInUse() + socket.BytesInUse()))
+            << "round " << round;
+    }
+    pushed.MoveInto(socket, maxBlocks);
+    while (socket.Unsent() > 0 || pushed.Unsent() > 0) {
+        out.insert(out.end(), socket.Front().begin(), socket.Front().end());
+        socket.Consume(socket.Front().size());
+        if (socket.Unsent() == 0)
+            pushed.MoveInto(socket, maxBlocks);
+    }
+    EXPECT_EQ(out, SendBufferCounting(0, written));
 }
