@@ -356,7 +356,12 @@ void CDialogManager::SwitchBagByIndex(int iIndex)
 {
     if (iIndex < 0 || iIndex > DIALOG_BAG_LAST - DIALOG_BAG_FIRST)
         return;
-    // Only a bag slot that holds a bag switches; the avatar's inventory will say which do.
+    // Only a bag slot that holds a bag switches.
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelInventory* inventory = avatar ? avatar->GetInventory() : nullptr;
+    if (!inventory || inventory->GetBagItem(iIndex) == INVALID_SERIAL)
+        return;
     SwitchDialog(DIALOG_BAG_FIRST + iIndex);
 }
 

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/dialogs/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/dialogs/VyrNameLogic.h"
 #include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
+#include "VyrClient/Client/Main/logic/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
@@ -64,6 +65,20 @@ CLobbyPacketGenerator* Lobby()
 void Alarm(const char* key)
 {
     CAlarmManager::GetInstance()->AlarmMessage(key);
+}
+
+// The revival item (item kind 50) from the bags, or the alarm that there is none.
+void ReviveWithTheCrescentTumo(CGamePacketGenerator* game)
+{
+    constexpr auto kCrescentTumo = static_cast<eITEM_TYPE>(50);
+    unsigned char bag = 255;
+    unsigned char slot = 255;
+    if (!Logic_FindInventoryItemByItemType(kCrescentTumo, &bag, &slot)) {
+        Alarm("DST_COMMERCIAL_HAVE_NOT_CRESCENT_TUMO");
+        return;
+    }
+    if (game)
+        game->SendCharCrescentTumoRevivalReq(Logic_ConvertBagIdxToContainerType(bag), slot);
 }
 
 // Name check: false (after the rule's alarm) when the typed name may not be sent.
@@ -396,8 +411,8 @@ void CMsgBoxManager::Answer(const SVyrEventMsgBoxResult& result)
         // Its definition gives it custom buttons only: the move to the revival stone, or the revival item.
         if (ok && game && EqualsIgnoringCase(text, L"DST_REGEN_MB_MAINWORLD_MOVE_TO_TUMOSTONE_BTN"))
             game->SendCharRevivalReq(0);
-        else if (ok) // the revival item is looked for in the inventory once the client keeps one
-            Alarm("DST_COMMERCIAL_HAVE_NOT_CRESCENT_TUMO");
+        else if (ok)
+            ReviveWithTheCrescentTumo(game);
         return;
     }
     if (key == "DST_TUTORIAL_ASK_END") {

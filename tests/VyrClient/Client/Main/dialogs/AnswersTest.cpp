@@ -110,6 +110,8 @@ TEST_F(AnswersTest, EveryAnswerKeyDrivesItsRequest)
         {"DST_REGEN_PLAYER_ZQH", 0, nullptr, 4017, 0},
         {"DST_REGEN_PLAYER_VUR", 1, nullptr, 4017, 0},
         {"DST_REGEN_PLAYER_VUR", 0, nullptr, 0, -1},
+        {"DST_REGEN_PLAYER_MAINWORLD_WITH_TUMO", 1, L"dst_regen_mb_mainworld_move_to_tumostone_btn", 4017, 0},
+        {"DST_REGEN_PLAYER_MAINWORLD_WITH_TUMO", 1, L"DST_REGEN_MB_MAINWORLD_USE_ITEM_BTN", 0, -1}, // no such item
         {"DST_TUTORIAL_ASK_END", 1, nullptr, 4003, -1},
         {"DST_QWXJ_LEAVE_QWXJ", 1, nullptr, 4286, -1},
         {"DST_FREEPVP_CHALLENGE", 1, nullptr, 4099, 1},

@@ -620,6 +620,22 @@ TEST_F(DialogManagerTest, TheMobileWindowsTakeTheirRequestsBeforeTheManager)
     EXPECT_TRUE(dialogs[53]->IsShow());
 }
 
+TEST_F(DialogManagerTest, ABagSlotSwitchesItsBagOnlyWhenItHoldsOne)
+{
+    Manager()->SwitchBagByIndex(1);
+    EXPECT_EQ(Manager()->IsBagOpen(), 0) << "no avatar, no bags";
+    dlgtest::AvatarWorld world;
+    Manager()->SwitchBagByIndex(1);
+    EXPECT_EQ(Manager()->IsBagOpen(), 0) << "an empty bag slot";
+    world.avatar->GetInventory()->SetBagItem(1, 500);
+    Manager()->SwitchBagByIndex(1);
+    EXPECT_TRUE(Manager()->IsOpenDialog(DIALOG_BAG_FIRST + 1));
+    EXPECT_FALSE(Manager()->IsOpenDialog(DIALOG_BAG_FIRST));
+    Manager()->SwitchBagByIndex(1);
+    EXPECT_EQ(Manager()->IsBagOpen(), 0);
+    world.avatar->GetInventory()->SetBagItem(1, 0xFFFFFFFF);
+}
+
 TEST_F(DialogManagerTest, TheMinimapKeyCyclesNormalMinimisedAndClosed)
 {
     Manager()->UnRegistDialog(DIALOG_MINIMAP);
