@@ -12,9 +12,12 @@ CQelSob* QelCreateItemFromProfile(void* parent, const sITEM_PROFILE& profile, st
 {
     sITEM_OPTION_SET options;
     std::memcpy(&options, profile.abyOptionSet, sizeof options);
-    // At most the name's 17 units, always ended.
+    // At most the name's 17 units, always ended; copied out of the packed
+    // record first, where they are not aligned.
+    char16_t units[sizeof(sITEM_PROFILE::awchMaker) / sizeof(char16_t)];
+    std::memcpy(units, profile.awchMaker, sizeof units);
     std::wstring maker;
-    for (char16_t unit : profile.awchMaker) {
+    for (char16_t unit : units) {
         if (unit == 0)
             break;
         maker.push_back(static_cast<wchar_t>(unit));

@@ -289,7 +289,7 @@ TEST_F(InventoryTest, TheQuestInventoryTakesAddsMovesAndDeletes)
 TEST_F(InventoryTest, TheAvatarsEndTakesItsEquipmentAndBagsAndUnlinksItsMessages)
 {
     MakeStandardAvatar();
-    EXPECT_EQ(avatar->GetCharID(), Info().sCharPf.charId);
+    EXPECT_EQ(avatar->GetCharID(), std::uint32_t{Info().sCharPf.charId});
     Recorder updates({&g_EventSobInfoUpdate});
     Add(250, kPotion, 1, 6);
     EXPECT_EQ(updates.Count(g_EventSobInfoUpdate), 1);

@@ -128,14 +128,14 @@ TEST_F(GameEntryTest, ItemAndSkillCountsAreCutToTheRecordsPresent)
     items[2] = 10;
     items[3] = 5;
     Dispatch(items);
-    EXPECT_EQ(sl.GetAvatarInfo()->wItemCount, 15);
+    EXPECT_EQ(+sl.GetAvatarInfo()->wItemCount, 15);
     items[3] = 200;
     Dispatch(items);
-    EXPECT_EQ(sl.GetAvatarInfo()->wItemCount, 15) << "200 claimed, 5 present";
+    EXPECT_EQ(+sl.GetAvatarInfo()->wItemCount, 15) << "200 claimed, 5 present";
     Bytes skills = Body(5009, 3 + 2 * 15 + 7);
     skills[2] = 90;
     Dispatch(skills);
-    EXPECT_EQ(sl.GetAvatarInfo()->bySkillCount, 2);
+    EXPECT_EQ(+sl.GetAvatarInfo()->bySkillCount, 2);
 }
 
 TEST_F(GameEntryTest, TheInformationEndEntersTheWorldAndTheWorldPausesThePump)

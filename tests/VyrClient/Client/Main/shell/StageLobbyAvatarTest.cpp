@@ -100,7 +100,7 @@ protected:
     static _SAvatarInfo& Info() { return *CQelSLGlobal::GetInstance()->GetAvatarInfo(); }
     static void ExpectItems(const std::vector<SItem>& want)
     {
-        ASSERT_EQ(Info().wItemCount, want.size());
+        ASSERT_EQ(+Info().wItemCount, want.size());
         for (std::size_t i = 0; i < want.size(); ++i) {
             const std::uint8_t* item = Info().abyItemPf[i];
             EXPECT_EQ(At<std::uint32_t>(item, 0), want[i].serial) << i;
@@ -155,7 +155,7 @@ TEST_F(LobbyAvatar, TheCreationAvatarWearsItsNewbieItemsThatHaveRecordsSlotsAndT
     rwstest::ReportCapture noNewbie;
     lobby->CreateDummyAvatar(1, 0, 0, 1, 1, 1, 1);
     EXPECT_NE(noNewbie.Text().find("Not exist Newbie table data of race : 1 and class : 0"), std::string::npos);
-    EXPECT_EQ(Info().wItemCount, 0);
+    EXPECT_EQ(+Info().wItemCount, 0);
 }
 
 TEST_F(LobbyAvatar, AShownCharacterWearsItsSummaryEquipmentAndItsOwnUniformWithoutAGuild)
