@@ -17,6 +17,17 @@
 #endif
 #endif
 
+#if defined(VYR_TEST_LEAK_CHECK)
+#include <sanitizer/lsan_interface.h>
+
+// Leaks are looked for when the tests have ended, before the exit handlers
+// run (see main): the check is not made again at exit.
+extern "C" const char* __lsan_default_options()
+{
+    return "leak_check_at_exit=0";
+}
+#endif
+
 namespace {
 
 // Mesa's software driver keeps memory until it is unloaded, and it unloads
@@ -80,5 +91,13 @@ int main(int argc, char** argv)
     KeepGlDriverLoaded();
     UseOwnDataHome();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+#if defined(VYR_TEST_LEAK_CHECK)
+    // The check stops every thread to read its stack. At exit the libraries'
+    // own threads (the GL driver's, SDL's) may be ending while it does, which
+    // crashed the checker now and then; here they are still waiting.
+    if (__lsan_do_recoverable_leak_check() != 0)
+        result = 1;
+#endif
+    return result;
 }
