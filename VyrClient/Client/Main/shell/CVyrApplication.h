@@ -22,6 +22,7 @@ class CQelGammaController;
 class CDumpCmdManager;
 class CStageManager;
 class CVyrEventHandler;
+class CQelPLEventHandler;
 class CVYRUIConfig;
 
 // Appends "CreateSubSystem failed at VyrApplication:<code>" to create_fail.txt.
@@ -65,6 +66,7 @@ private:
     bool CreateGlobalAndCore(int width, int height);
     bool CreateStagesAndRest();
     bool LoadCrowdDirection();
+    void ApplySoundVolumes();
     static void LinkConnectingBox(bool link);
     static void LinkUpperWindows(bool link);
     void UpdateClientInfo();
@@ -82,6 +84,7 @@ private:
     CVyrGlobal m_Global;
     CStageManager* m_pStageManager = nullptr;
     CVyrEventHandler* m_pEventHandler = nullptr;
+    CQelPLEventHandler* m_pPLEventHandler = nullptr;
     bool m_bGlobalCreated = false;
     std::time_t m_tLastClientInfo = 0;
     static inline std::function<std::time_t()> m_fnClientInfoClock;
