@@ -210,7 +210,6 @@ const std::vector<const char*>& CVyrApplication::MissingCreateSteps()
     // Each waits for its subsystem; it takes its place in CreateSubSystem when that lands.
     static const std::vector<const char*> steps = {
         "option storage: SetCommonApplyFunc(Logic_ApplyQelStorageUnit)",
-        "property container (548)",
         "scene manager factory (the GUI bridge stands in for the visual manager)",
         "LinkCallback_GetNPCJobName",
     };
@@ -382,6 +381,8 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
         return false;
     }
     CPetitionManager::CreateInstance();
+    if (!LoadProperties())
+        return false;
 #if VYR_HAY_MOTOR
     if (IsEngineStarted()) {
         m_pCamera = new CQelPostEffectCamera;
@@ -434,6 +435,18 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     LinkUpperWindows(true);
     CTeleportProposalManager::CreateInstance();
     return CreateStagesAndRest();
+}
+
+// A developer may read the XML property files in place of the binary sets.
+bool CVyrApplication::LoadProperties()
+{
+    const SDevMasterInfo* dev = API_GetSLDevMasterInformation();
+    const bool xml = Logic_IsDevUser() && dev && dev->iDataFileXml != 0;
+    if (xml ? m_PropertyContainer.Load() : m_PropertyContainer.LoadSerialize(0, nullptr))
+        return true;
+    RWS_ASSERT(false, "Property container load fail");
+    VyrCreateFail(548);
+    return false;
 }
 
 // The background volume option drives every channel group but the interface's.
@@ -806,6 +819,7 @@ void CVyrApplication::Destroy()
         m_pCamera = nullptr;
     }
 #endif
+    m_PropertyContainer.Destroy();
     UnLinkFileLoaders();
     UnLinkSceneManagerServices();
     if (m_bPresentation) {

@@ -10,6 +10,7 @@
 
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "engine/types/RwRGBA.h"
+#include "presentation/QelPLPropertyContainer.h"
 
 #include <ctime>
 #include <functional>
@@ -67,6 +68,7 @@ private:
     bool CreateStagesAndRest();
     bool LoadCrowdDirection();
     void ApplySoundVolumes();
+    bool LoadProperties();
     static void LinkConnectingBox(bool link);
     static void LinkUpperWindows(bool link);
     void UpdateClientInfo();
@@ -81,6 +83,7 @@ private:
     void LoadDisplayStrings(const char* texts, const char* alarms, int table);
     bool CreateGuiBridge(int width, int height);
 
+    CQelPLPropertyContainer m_PropertyContainer;
     CVyrGlobal m_Global;
     CStageManager* m_pStageManager = nullptr;
     CVyrEventHandler* m_pEventHandler = nullptr;
