@@ -201,6 +201,7 @@ CVyrApplication::~CVyrApplication()
 
 bool CVyrApplication::Create(HINSTANCE instance, int, int, int width, int height, bool fullScreen)
 {
+    Logic_LoadSystemOption();
     return CQelApplication::Create(instance, std::max(0, -width / 2), std::max(0, -height / 2), width, height,
                                    fullScreen);
 }

@@ -1,6 +1,7 @@
 // The client application's first form over the demo data, the gamma
 // controller, the screenshot add-in, the movie player and the failure file.
 #include "VyrClient/Client/Main/dialogs/worldmap/CTeleportProposalManager.h"
+#include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
 #include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
 #include "presentation/QelPLGlobal.h"
@@ -130,10 +131,14 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
 #endif
         CVyrApplication app;
         EXPECT_EQ(VyrGetInputSource()->GetListener(), CVyrInputEventListener::GetInstance());
+        // The system options saved by an earlier run are read before the start.
         GetQelStorageManager()->SetData(4001, 0.25f);
-        ASSERT_TRUE(app.Create(nullptr, 50, 50, 1024, 768, false));
+        ASSERT_TRUE(Logic_SaveSystemOption());
         GetQelStorageManager()->SetData(4001, 0.5f);
-        // The background volume option reaches its six groups only.
+        ASSERT_TRUE(app.Create(nullptr, 50, 50, 1024, 768, false));
+        EXPECT_FLOAT_EQ(GetQelStorageManager()->GetFloatData(4001), 0.25f);
+        GetQelStorageManager()->SetData(4001, 0.5f);
+        // Their background volume reaches its six groups only.
         if (CQelSoundManager::IsUsableSound()) {
             for (int group : {1, 2, 3, 8, 9, 11})
                 EXPECT_FLOAT_EQ(CQelSoundManager::GetInstance()->GetGroupVolume(group), 0.25f) << group;
