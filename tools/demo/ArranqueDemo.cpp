@@ -9,9 +9,14 @@
 #include "tools/guiscript/GuiFontTableWriter.h"
 #include "tools/guiscript/GuiLoginScreens.h"
 #include "tools/guiscript/GuiSetupFiles.h"
+#include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/property/CrowdDirectionWriter.h"
+#include "tools/property/PropertyWriter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -127,6 +132,49 @@ bool EscribirDireccionPublico(const fs::path& raiz)
     return CCrowdDirectionWriter::WriteFile((raiz / "property" / "OskaruDirection.dtf").string(), 1.3f, {cheer});
 }
 
+// The property files the start reads, under the names it asks for.
+bool EscribirPropiedades(const fs::path& raiz)
+{
+    using vyr_property::CPropertyWriter;
+    static constexpr const char* kGuiones[] = {
+        "script/waterproperty.xml",        "script/ShoreLineProp.xml",        "script/guiproperty.xml",
+        "script/PlantProperty.xml",        "script/WeatherProperty.xml",      "script/WeatherProperty_LV1.xml",
+        "script/WeatherProperty_LV2.xml",  "script/BgmSoundProperty.xml",     "script/EnvSoundProperty.xml",
+        "script/ShareSoundProperty.xml",
+    };
+    const auto textos = CPropertyWriter::AllScripts();
+    const auto escribir = [&raiz](const std::string& ruta, const auto& datos) {
+        std::ofstream f(raiz / ruta, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
+        return static_cast<bool>(f);
+    };
+    fs::create_directories(raiz / "script");
+    fs::create_directories(raiz / "Effect");
+    for (std::string ruta : kGuiones) {
+        std::string clave = ruta;
+        std::transform(clave.begin(), clave.end(), clave.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto texto = textos.find(clave);
+        if (texto == textos.end() || !escribir(ruta, texto->second))
+            return false;
+    }
+    return escribir("Effect/VisualEffect_01.eff", CPropertyWriter::EffectFile(3, {}, {})) &&
+           escribir("Effect/VisualEffect_02.eff", CPropertyWriter::EffectFile(3, {}, {}));
+}
+
+// The global GUI page: the tooltip every window shares.
+bool EscribirGuiGlobal(const fs::path& raiz)
+{
+    fs::create_directories(raiz / "gui");
+    vyr_guiscript::GuiScriptWriter frm;
+    frm.Block("tooltipbox", "tooltipcomponent").Rect(0, 0, 0, 0).Number("mousemargin_x", 10).Number(
+        "mousemargin_y", 20);
+    // It draws nothing of its own: its resource and surface pages are empty.
+    const vyr_guiscript::GuiScriptWriter vacio;
+    return frm.Write((raiz / "gui" / "GlobalGui.frm").string()) &&
+           vacio.Write((raiz / "gui" / "GlobalGui.rsr").string()) &&
+           vacio.Write((raiz / "gui" / "GlobalGui.srf").string());
+}
+
 } // namespace
 
 bool EscribirArranqueDemo(const std::string& carpeta)
@@ -136,7 +184,7 @@ bool EscribirArranqueDemo(const std::string& carpeta)
     return vyr_dialogs_tools::UIConfigWriter().Write((raiz / "script" / "UIConfig.xml").string()) &&
            EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
            vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) &&
-           EscribirDireccionPublico(raiz);
+           EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz);
 }
 
 } // namespace vyr_demo

@@ -76,6 +76,11 @@
 #include "port/input/CSdlInputSource.h"
 #include "port/input/CSdlTextInput.h"
 #include "sound/QelSoundManager.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGlobalComponent.h"
+#include "gui/CStringLocalConverter.h"
+#include "presentation/QelPLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 
 #include <SDL3/SDL.h>
 
@@ -196,6 +201,7 @@ CVyrApplication::~CVyrApplication()
 
 bool CVyrApplication::Create(HINSTANCE instance, int, int, int width, int height, bool fullScreen)
 {
+    Logic_LoadSystemOption();
     return CQelApplication::Create(instance, std::max(0, -width / 2), std::max(0, -height / 2), width, height,
                                    fullScreen);
 }
@@ -204,14 +210,9 @@ const std::vector<const char*>& CVyrApplication::MissingCreateSteps()
 {
     // Each waits for its subsystem; it takes its place in CreateSubSystem when that lands.
     static const std::vector<const char*> steps = {
-        "option storage: SetCommonApplyFunc, ApplyStorageType(1, 4096), gamma from float 2003",
-        "emblem loader hook, palette and emblem maker",
-        "presentation event handler (508), property container (548)",
+        "option storage: SetCommonApplyFunc(Logic_ApplyQelStorageUnit)",
         "scene manager factory (the GUI bridge stands in for the visual manager)",
-        "the global GUI components",
         "LinkCallback_GetNPCJobName",
-        "sound volumes from float 4001",
-        "string local converter (755)",
     };
     return steps;
 }
@@ -261,6 +262,7 @@ void CVyrApplication::ApplyUiScale(int width, int height)
 bool CVyrApplication::CreatePresentationAndPacks()
 {
     m_bPresentation = API_PLInit() != 0;
+    GetQelStorageManager()->ApplyStorageType(eQEL_STORAGE_TYPE_GRAPHIC, 4096);
     CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
     packs->LoadPackHeader();
     packs->SetActiveTypeFlags(cvyrapplication_detail::ActiveTypesOnDisk(*packs, 1007));
@@ -356,6 +358,11 @@ bool CVyrApplication::CreateGuiBridge(int width, int height)
         return false;
     }
     m_bSetupGui = true;
+    gui::CGlobalComponent* global = gui::CGlobalComponent::GetInstance();
+    global->CreateComponent("gui\\GlobalGui.rsr", "gui\\GlobalGui.srf", "gui\\GlobalGui.frm",
+                            bridge->GetResourceManager(), bridge->GetSurfaceManager(), bridge->GetComponentManager(),
+                            bridge->GetGuiManager());
+    global->SetToolTip("tooltipcomponent");
     return true;
 }
 
@@ -366,10 +373,17 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     if (!CreateGlobalAndCore(width, height))
         return false;
     m_pGammaController = new CQelGammaController;
-    m_pGammaController->Create(2.2f);
+    m_pGammaController->Create(GetQelStorageManager()->GetFloatData(2003));
     if (!CreatePresentationAndPacks() || !CreateUIConfigAndStrings())
         return false;
+    m_pPLEventHandler = new CQelPLEventHandler;
+    if (!m_pPLEventHandler->Create()) {
+        VyrCreateFail(508);
+        return false;
+    }
     CPetitionManager::CreateInstance();
+    if (!LoadProperties())
+        return false;
 #if VYR_HAY_MOTOR
     if (IsEngineStarted()) {
         m_pCamera = new CQelPostEffectCamera;
@@ -400,6 +414,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     }
     if (!LoadCrowdDirection())
         return false;
+    ApplySoundVolumes();
     gui::CHtmlDoc::LinkUserTag(&Logic_CallbackHtmlUserTag);
     gui::CHtmlBox_Generic::LinkHtmlLinkTag(&Logic_CallbackHtmlLinkTag);
     if (!CLobbyManager::CreateInstance()) {
@@ -421,6 +436,26 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     LinkUpperWindows(true);
     CTeleportProposalManager::CreateInstance();
     return CreateStagesAndRest();
+}
+
+// A developer may read the XML property files in place of the binary sets.
+bool CVyrApplication::LoadProperties()
+{
+    const SDevMasterInfo* dev = API_GetSLDevMasterInformation();
+    const bool xml = Logic_IsDevUser() && dev && dev->iDataFileXml != 0;
+    if (xml ? m_PropertyContainer.Load() : m_PropertyContainer.LoadSerialize(0, nullptr))
+        return true;
+    RWS_ASSERT(false, "Property container load fail");
+    VyrCreateFail(548);
+    return false;
+}
+
+// The background volume option drives every channel group but the interface's.
+void CVyrApplication::ApplySoundVolumes()
+{
+    const float volume = GetQelStorageManager()->GetFloatData(4001);
+    for (int group : {1, 2, 3, 8, 9, 11})
+        CQelSoundManager::GetInstance()->SetGroupVolume(group, volume);
 }
 
 // No line goes to the failure file for the direction: the assertion says which file.
@@ -503,6 +538,11 @@ bool CVyrApplication::CreateStagesAndRest()
         if (m_pInstance)
             m_pInstance->SetRenderEnable(playing ? 0 : 1);
     });
+    gui::CStringLocalConverter::CreateInstance();
+    if (!gui::CStringLocalConverter::GetInstance()) {
+        VyrCreateFail(755);
+        return false;
+    }
     CPacketTracer::CreateInstance();
     CDiscord::CreateInstance();
     LinkLifecycleServices();
@@ -725,6 +765,7 @@ std::vector<std::string> CVyrApplication::InfoLines() const
 
 void CVyrApplication::Destroy()
 {
+    gui::CStringLocalConverter::DestroyInstance();
     CDiscord::DestroyInstance();
     CPacketTracer::DeleteInstance();
     CMoviePlayer::DestoryInstance();
@@ -760,6 +801,7 @@ void CVyrApplication::Destroy()
 #if VYR_HAY_MOTOR
     cvyrapplication_detail::LinkGameCamera(false);
 #endif
+    gui::CGlobalComponent::GetInstance()->DeleteComponent();
     if (m_bGuiBridge) {
         CQelPLGuiManager::GetInstance()->Destroy();
         m_bGuiBridge = false;
@@ -778,11 +820,17 @@ void CVyrApplication::Destroy()
         m_pCamera = nullptr;
     }
 #endif
+    m_PropertyContainer.Destroy();
     UnLinkFileLoaders();
     UnLinkSceneManagerServices();
     if (m_bPresentation) {
         API_PLTerminate();
         m_bPresentation = false;
+    }
+    if (m_pPLEventHandler) {
+        m_pPLEventHandler->Destroy();
+        delete m_pPLEventHandler;
+        m_pPLEventHandler = nullptr;
     }
     if (m_bSetupGui) {
         gui::CSetupGUI::Deinit();

@@ -10,6 +10,7 @@
 
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "engine/types/RwRGBA.h"
+#include "presentation/QelPLPropertyContainer.h"
 
 #include <ctime>
 #include <functional>
@@ -22,6 +23,7 @@ class CQelGammaController;
 class CDumpCmdManager;
 class CStageManager;
 class CVyrEventHandler;
+class CQelPLEventHandler;
 class CVYRUIConfig;
 
 // Appends "CreateSubSystem failed at VyrApplication:<code>" to create_fail.txt.
@@ -65,6 +67,8 @@ private:
     bool CreateGlobalAndCore(int width, int height);
     bool CreateStagesAndRest();
     bool LoadCrowdDirection();
+    void ApplySoundVolumes();
+    bool LoadProperties();
     static void LinkConnectingBox(bool link);
     static void LinkUpperWindows(bool link);
     void UpdateClientInfo();
@@ -79,9 +83,11 @@ private:
     void LoadDisplayStrings(const char* texts, const char* alarms, int table);
     bool CreateGuiBridge(int width, int height);
 
+    CQelPLPropertyContainer m_PropertyContainer;
     CVyrGlobal m_Global;
     CStageManager* m_pStageManager = nullptr;
     CVyrEventHandler* m_pEventHandler = nullptr;
+    CQelPLEventHandler* m_pPLEventHandler = nullptr;
     bool m_bGlobalCreated = false;
     std::time_t m_tLastClientInfo = 0;
     static inline std::function<std::time_t()> m_fnClientInfoClock;

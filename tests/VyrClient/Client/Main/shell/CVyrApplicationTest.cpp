@@ -1,6 +1,7 @@
 // The client application's first form over the demo data, the gamma
 // controller, the screenshot add-in, the movie player and the failure file.
 #include "VyrClient/Client/Main/dialogs/worldmap/CTeleportProposalManager.h"
+#include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
 #include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
 #include "presentation/QelPLGlobal.h"
@@ -41,6 +42,12 @@
 #endif
 
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "gui/CGlobalComponent.h"
+#include "gui/CStringLocalConverter.h"
+#include "presentation/QelPLEventHandler.h"
+#include "presentation/QelPLPropertyContainer.h"
+#include "sound/QelSoundManager.h"
 #include "tests/core/RwsTestSupport.h"
 
 #include <SDL3/SDL.h>
@@ -124,7 +131,25 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
 #endif
         CVyrApplication app;
         EXPECT_EQ(VyrGetInputSource()->GetListener(), CVyrInputEventListener::GetInstance());
+        // The system options saved by an earlier run are read before the start.
+        GetQelStorageManager()->SetData(4001, 0.25f);
+        ASSERT_TRUE(Logic_SaveSystemOption());
+        GetQelStorageManager()->SetData(4001, 0.5f);
         ASSERT_TRUE(app.Create(nullptr, 50, 50, 1024, 768, false));
+        EXPECT_FLOAT_EQ(GetQelStorageManager()->GetFloatData(4001), 0.25f);
+        GetQelStorageManager()->SetData(4001, 0.5f);
+        // Their background volume reaches its six groups only.
+        if (CQelSoundManager::IsUsableSound()) {
+            for (int group : {1, 2, 3, 8, 9, 11})
+                EXPECT_FLOAT_EQ(CQelSoundManager::GetInstance()->GetGroupVolume(group), 0.25f) << group;
+            EXPECT_NE(CQelSoundManager::GetInstance()->GetGroupVolume(0), 0.25f);
+        }
+        const RWS::CEventId& plMessage = *Helper_GetPLEventEntries().front().pId;
+        EXPECT_NE(plMessage.GetRegisteredMsgs(), nullptr);
+        ASSERT_NE(CQelPLPropertyContainer::GetInstance(), nullptr);
+        EXPECT_NE(CQelPLPropertyContainer::GetInstance()->GetProperty(PLENTITY_WATER, "QelWorldWater"), nullptr);
+        EXPECT_NE(gui::CGlobalComponent::GetInstance()->GetToolTip(), nullptr);
+        EXPECT_NE(gui::CStringLocalConverter::GetInstance(), nullptr);
         EXPECT_NE(CLobbyManager::GetInstance(), nullptr);
         EXPECT_NE(CMoviePlayer::GetInstance(), nullptr);
         EXPECT_NE(CVYRAddinManager::GetInstance(), nullptr);
@@ -180,8 +205,34 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         EXPECT_EQ(CQelPostEffectCamera::GetInstance(), nullptr);
         EXPECT_EQ(CQelPLGlobal::m_RwCamera, nullptr);
         EXPECT_EQ(CQelSLQVTCrowdManager::m_pInstance, nullptr);
+        EXPECT_EQ(plMessage.GetRegisteredMsgs(), nullptr);
+        EXPECT_EQ(CQelPLPropertyContainer::GetInstance()->GetProperty(PLENTITY_WATER, "QelWorldWater"), nullptr);
+        EXPECT_EQ(gui::CGlobalComponent::GetInstance()->GetToolTip(), nullptr);
+        EXPECT_EQ(gui::CStringLocalConverter::GetInstance(), nullptr);
     }
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
+    EXPECT_EQ(CQelPLPropertyContainer::GetInstance(), nullptr);
+    SDL_Quit();
+}
+
+// A property file the start cannot read stops it before the camera, with its
+// line in the failure file.
+TEST_F(InFolder, AMissingPropertyFileStopsTheStartAt548)
+{
+    fs::remove(fs::path("script") / "waterproperty.xml");
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    {
+#if VYR_HAY_MOTOR
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
+        rwstest::ReportCapture reports;
+        CVyrApplication app;
+        EXPECT_FALSE(app.Create(nullptr, 50, 50, 1024, 768, false));
+        EXPECT_NE(reports.Text().find("Property container load fail"), std::string::npos);
+        EXPECT_EQ(Read("create_fail.txt"), "CreateSubSystem failed at VyrApplication:548\n");
+        EXPECT_EQ(CQelPostEffectCamera::GetInstance(), nullptr) << "nothing after the properties was made";
+        app.Destroy();
+    }
     SDL_Quit();
 }
 
