@@ -19,6 +19,12 @@
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelShareTargetMark.h"
+#include "presentation/QelPLEntity.h"
+#include "presentation/QelPLEntityFactory.h"
+#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
 
 #include <string>
 
@@ -271,6 +277,88 @@ TEST_F(HeadNameTest, ANewGuildEmblemRefreshesTheHeadName)
     RWS::_SendMsg(msg);
     EXPECT_EQ(proxy.shown.calls, 1);
     EXPECT_EQ(proxy.shown.guild, L"Ember");
+}
+
+// A scene whose effects need no property files; it counts what is still alive.
+class EffectScene : public CQelPLVisualManager
+{
+public:
+    CQelPLEntity* CreateEntity(EQelPLEntityType type, const char* name, const _SPLEntityCreateParam* param) override
+    {
+        CQelPLEntity* entity = CQelPLEntityFactory::CreateEntity(type, param);
+        if (entity && name)
+            entity->SetName(name);
+        alive += entity ? 1 : 0;
+        return entity;
+    }
+    void DeleteEntity(CQelPLEntity* entity) override
+    {
+        --alive;
+        CQelPLEntityFactory::DeleteEntity(entity);
+    }
+    int alive = 0;
+};
+
+TEST_F(HeadNameTest, AShareTargetMarkFollowsSlotAndKindAndFreesItsSlot)
+{
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    EffectScene scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    {
+        CQelSob* target = Monster(910, 1);
+        ProxyOf(target);
+        avatar->GetParty()->SetShareTargetSerial(2, 910);
+        CQelShareTargetMark mark(target);
+        EXPECT_FALSE(mark.IsShareTargeting());
+        EXPECT_EQ(mark.GetSlot(), 255);
+
+        mark.CreateShareTargetMark(2, 1);
+        ASSERT_NE(mark.GetEffect(), nullptr);
+        EXPECT_STREQ(mark.GetEffect()->GetName(), "GME_Cursor_Party_Target_03");
+        CQelPLEntity* first = mark.GetEffect();
+        mark.CreateShareTargetMark(2, 1);
+        EXPECT_EQ(mark.GetEffect(), first) << "the same slot and kind keep their effect";
+        mark.CreateShareTargetMark(4, 2);
+        ASSERT_NE(mark.GetEffect(), nullptr);
+        EXPECT_STREQ(mark.GetEffect()->GetName(), "GME_Cursor_Party_Attack_05");
+
+        mark.CreateShareTargetMark(1, 3);
+        EXPECT_EQ(mark.GetEffect(), nullptr);
+        EXPECT_EQ(mark.GetSlot(), 1);
+        EXPECT_FALSE(mark.IsShareTargeting());
+        mark.CreateShareTargetMark(1, 5);
+        EXPECT_EQ(mark.GetEffect(), nullptr);
+        EXPECT_TRUE(mark.IsShareTargeting());
+        mark.DeleteShareTargetMark();
+        EXPECT_EQ(mark.GetSlot(), 1) << "a mark without effect keeps slot and kind";
+        EXPECT_EQ(Logic_GetShareTargetSerial(2), 910u);
+
+        sltest::ReportCapture reports;
+        mark.CreateShareTargetMark(5, 0);
+        EXPECT_EQ(mark.GetEffect(), nullptr);
+        EXPECT_NE(reports.Text().find("Not Defined Share Target Slot"), std::string::npos);
+
+        mark.CreateShareTargetMark(0, 0);
+        EXPECT_STREQ(mark.GetEffect()->GetName(), "GME_Cursor_Party_Assign_01");
+        mark.DeleteShareTargetMark();
+        EXPECT_EQ(mark.GetEffect(), nullptr);
+        EXPECT_EQ(mark.GetSlot(), 255);
+        EXPECT_FALSE(mark.IsShareTargeting());
+        EXPECT_EQ(Logic_GetShareTargetSerial(2), 0xFFFFFFFFu) << "the avatar's slot of the target is freed";
+
+        CQelShareTargetMark orphan(nullptr);
+        sltest::ReportCapture orphanReports;
+        orphan.CreateShareTargetMark(0, 0);
+        EXPECT_NE(orphanReports.Text().find("m_pSobObj is NULL"), std::string::npos);
+        EXPECT_EQ(orphan.GetSlot(), 255);
+        EXPECT_EQ(scene.alive, 0) << "each replaced effect was deleted";
+        mark.CreateShareTargetMark(3, 2);
+    }
+    EXPECT_EQ(scene.alive, 0) << "the mark's end takes its effect along";
+    scene.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
 }
 
 TEST(HeadNameWithoutAvatar, NoAvatarMeansNoSharedTargetsAndNoMonsterName)
