@@ -3,11 +3,39 @@
 #pragma once
 #include "core/RwsEventHandler.h"
 
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+
 class CQelParty : public RWS::CEventHandler
 {
 public:
+    static constexpr int kShareTargetSlots = 5;
+
     void HandleEvents(RWS::CMsg& msg) override;
     int Create();
     void Destroy();
     void Update(float elapsed);
+
+    // An empty name means the avatar is in no party.
+    void SetPartyName(const wchar_t* name);
+    const wchar_t* GetPartyName() const { return m_wstrPartyName.c_str(); }
+    bool IsHaveGroup() const { return !m_wstrPartyName.empty(); }
+    std::uint32_t GetLeaderHandle() const { return m_hLeader; }
+
+    void AddMember(std::uint32_t handle) { m_setMembers.insert(handle); }
+    void ClearMember() { m_setMembers.clear(); }
+    bool IsMember(std::uint32_t handle) const { return m_setMembers.count(handle) != 0; }
+
+    // Slots outside 0-4 hold nothing and take nothing.
+    std::uint32_t GetShareTargetSerial(int slot) const;
+    void SetShareTargetSerial(int slot, std::uint32_t handle);
+
+private:
+    std::wstring m_wstrPartyName;
+    std::uint32_t m_hLeader = 0xFFFFFFFF;
+    std::set<std::uint32_t> m_setMembers;
+    std::array<std::uint32_t, kShareTargetSlots> m_ahShareTarget{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                                                                 0xFFFFFFFF};
 };

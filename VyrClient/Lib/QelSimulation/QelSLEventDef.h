@@ -615,3 +615,18 @@ struct SQelEventTolvarStateInfoNfy {
 static_assert(offsetof(SQelEventTolvarStateInfoNfy, sStateInfo) == 8);
 static_assert(offsetof(SQelEventTolvarStateInfoNfy, asMatchStateInfo) == 19);
 static_assert(offsetof(SQelEventTolvarStateInfoNfy, sJoinInfo) == 37);
+
+// A party's shared target marked in one of the five slots, and its release.
+struct SQelEventShareTargetSelect {
+    std::uint32_t hSerialId;
+    std::uint8_t byMarkSlot;
+};
+
+struct SQelEventShareTargetRelease {
+    std::uint32_t hSerialId;
+};
+
+// Set when the avatar may now change its class.
+struct SQelEventChangeClassAuthorityChanged {
+    std::int32_t bAllowed;
+};

@@ -723,6 +723,24 @@ void CQelSLEventGenerator::SobTargetUpdate(std::uint32_t serial, std::int32_t sh
     Send(g_EventSobTargetInfoUpdate, payload);
 }
 
+void CQelSLEventGenerator::ShareTargetMarking(std::uint32_t serial, std::uint8_t slot)
+{
+    SQelEventShareTargetSelect payload{serial, slot};
+    Send(g_EventShareTargetSelect, payload);
+}
+
+void CQelSLEventGenerator::ShareTargetRelease(std::uint32_t serial)
+{
+    SQelEventShareTargetRelease payload{serial};
+    Send(g_EventShareTargetRelease, payload);
+}
+
+void CQelSLEventGenerator::ChangeClassAuthorityChanged(std::int32_t allowed)
+{
+    SQelEventChangeClassAuthorityChanged payload{allowed};
+    Send(g_EventChangeClassAuthorityChangedNfy, payload);
+}
+
 void CQelSLEventGenerator::TolvarStateInfoNfy(
     std::uint16_t stateTag, std::uint32_t value, const sTOLVAR_UPDATE_STATE_INFO& state,
     std::span<const sTOLVAR_UPDATE_MATCH_STATE_INFO, SQelTolvarStateBlock::kCompetitions> matches,

@@ -208,6 +208,9 @@ public:
     static void SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value);
     static void SobSetAp(std::int32_t ap, std::int32_t maxAp);
     static void SobTargetUpdate(std::uint32_t serial, std::int32_t show);
+    static void ShareTargetMarking(std::uint32_t serial, std::uint8_t slot);
+    static void ShareTargetRelease(std::uint32_t serial);
+    static void ChangeClassAuthorityChanged(std::int32_t allowed);
     static void SobFainting(std::uint32_t serial);
     static void SobSkillInfoText(const wchar_t* text, std::uint32_t color, std::uint8_t kind);
     static void QZBRPStock();

@@ -971,6 +971,26 @@ unsigned int Logic_GetAvatarTargetHandle()
     return avatar ? avatar->GetTargetID() : 0xFFFFFFFF;
 }
 
+int Logic_isPartyShareTarget(unsigned int handle)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    // Empty slots hold the invalid handle; it names no target.
+    if (!avatar || handle == 0xFFFFFFFF)
+        return -1;
+    for (int slot = 0; slot < CQelParty::kShareTargetSlots; ++slot)
+        if (avatar->GetParty()->GetShareTargetSerial(slot) == handle)
+            return slot;
+    return -1;
+}
+
+unsigned int Logic_GetShareTargetSerial(int slot)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar ? avatar->GetParty()->GetShareTargetSerial(slot) : 0xFFFFFFFF;
+}
+
 bool Logic_SobTarget(unsigned int handle, unsigned char mode)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
@@ -989,6 +1009,12 @@ const sWORLD_INFO* Logic_GetActiveWorldInfo()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     return info ? &info->sWorldInfo : nullptr;
+}
+
+unsigned int Logic_GetActiveWorldTableId()
+{
+    const sWORLD_INFO* info = Logic_GetActiveWorldInfo();
+    return info ? info->tblidx : 0;
 }
 
 unsigned char Logic_GetActiveWorldRuleType()

@@ -53,6 +53,11 @@ bool Logic_SetDogiItemColor(CQelSobPlayer* player, unsigned char index, bool fro
 // The uniform palette index of the avatar or player with that serial: the
 // overriding index unless it is 255, else the player's own; 255 otherwise.
 unsigned char Logic_GetSobPlayerDogiColor(unsigned int handle);
+// The head name of a character, trigger or dynamic object through its proxy:
+// name, guild and title, coloured by party, free battle or monster level.
+void Logic_SetHeadNameColor(CQelSob* sob);
+// An NPC's nickname and its colour for its proxy; other objects are left alone.
+void Logic_SetNickNameColor(CQelSob* sob);
 void Logic_SetKolda(unsigned int money);
 unsigned int Logic_GetKolda();
 void Logic_SetQmxCash(unsigned int cash);
@@ -249,12 +254,18 @@ const std::string& Logic_GetLastGUISound();
 const wchar_t* Logic_GetAvatarName();
 // The serial of the avatar's current target; the invalid serial without one or without an avatar.
 unsigned int Logic_GetAvatarTargetHandle();
+// The party's shared-target slot 0-4 that holds the handle; -1 when none or without an avatar.
+int Logic_isPartyShareTarget(unsigned int handle);
+// The handle in a shared-target slot; 0xFFFFFFFF when empty or without an avatar.
+unsigned int Logic_GetShareTargetSerial(int slot);
 // Makes the handle the avatar's target (0xFFFFFFFF releases it); mode 255
 // leaves an unchanged target alone. False without an avatar.
 bool Logic_SobTarget(unsigned int handle, unsigned char mode);
 struct sWORLD_INFO;
 // The active world's information from the avatar's world record; null without the simulation.
 const sWORLD_INFO* Logic_GetActiveWorldInfo();
+// The active world's table id; 0 without the simulation.
+unsigned int Logic_GetActiveWorldTableId();
 // The active world's rule type; 0xFF without the simulation.
 unsigned char Logic_GetActiveWorldRuleType();
 // The folder name of the active world's table record; empty without one.

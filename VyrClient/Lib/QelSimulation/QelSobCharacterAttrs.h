@@ -4,6 +4,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobBattleAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
+#include <string>
+
 struct sNPC_TBLDAT;
 
 class CQelSobNpcAttr : public CQelSobBattleAttr
@@ -13,6 +15,9 @@ public:
     // The NPC's table record (the table's own), or null.
     sNPC_TBLDAT* GetNpcTbl() const { return m_pNpcTbl; }
     void SetNpcTbl(sNPC_TBLDAT* record) { m_pNpcTbl = record; }
+
+    std::wstring m_wstrNickName;
+    std::uint32_t m_uiNickNameColor = 0xFFFFFF;
 
 private:
     sNPC_TBLDAT* m_pNpcTbl = nullptr;
@@ -24,9 +29,13 @@ class CQelSobMonsterAttr : public CQelSobBattleAttr
 public:
     void SetMovePatternId(std::uint8_t id) { m_byMovePatternId = id; }
     std::uint8_t GetMovePatternId() const { return m_byMovePatternId; }
+    // The monster's record shows its name without a power-reading device.
+    void SetNameShown(bool shown) { m_bNameShown = shown; }
+    bool IsNameShown() const { return m_bNameShown; }
 
 private:
     std::uint8_t m_byMovePatternId = 0;
+    bool m_bNameShown = false;
 };
 
 class CQelSobPetAttr : public CQelSobBattleAttr

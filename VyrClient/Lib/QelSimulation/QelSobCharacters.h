@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
 #include <memory>
+#include <string>
 
 class CQelSobPlayer : public CQelSobFeelingActor
 {
@@ -28,7 +29,12 @@ public:
     void SetGuildDogiColorIndex(std::uint8_t index) { m_byGuildDogiColorIndex = index; }
     std::uint8_t GetGuildDogiColorIndex() const { return m_byGuildDogiColorIndex; }
 
+    // The guild shown under the player's name; empty without one.
+    void SetGuildName(const wchar_t* name) { m_wstrGuildName = name ? std::wstring(name).substr(0, 16) : L""; }
+    const wchar_t* GetGuildName() const { return m_wstrGuildName.c_str(); }
+
 private:
+    std::wstring m_wstrGuildName;
     CQelInventoryBase m_EquipList;
     std::uint8_t m_byDogiColorIndex = 255;
     std::uint8_t m_byGuildDogiColorIndex = 255;

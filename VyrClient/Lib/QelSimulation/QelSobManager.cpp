@@ -537,7 +537,11 @@ void CQelSobManager::SobCreateEventHandler(RWS::CMsg& msg)
     payload->pSobObj = sob;
     sob->HandleEvents(msg);
     sob->PostCreate();
+    Logic_SetHeadNameColor(sob);
+    Logic_SetNickNameColor(sob);
     AddTriggerIdMapping(static_cast<int>(payload->uiClassId), sob);
+    if (const int slot = Logic_isPartyShareTarget(serial); slot >= 0)
+        CQelSLEventGenerator::ShareTargetMarking(serial, static_cast<std::uint8_t>(slot));
     m_pCharPerfController->SobCreate(sob);
 }
 
@@ -632,6 +636,7 @@ void CQelSobManager::SobPlayerChangeGuildEmblemHandler(RWS::CMsg& msg)
     if (CQelSobProxy* proxy = sob->GetSobProxy())
         proxy->SetEmblemFactor(emblem[0], emblem[1], emblem[2], emblem[3], emblem[4], emblem[5]);
     RWS_WARNING(false, "CQelSobManager::SobPlayerChangeGuildEmblemHandler");
+    Logic_SetHeadNameColor(sob);
 }
 
 void CQelSobManager::AnimFootStepEventHandler(RWS::CMsg& msg)

@@ -51,6 +51,13 @@ public:
                                  unsigned char)
     {}
 
+    // The head name: a character's with its guild and title, or a plain name.
+    virtual void SetNameColor(const wchar_t*, unsigned int, const wchar_t*, unsigned int, const wchar_t*,
+                              unsigned int)
+    {}
+    virtual void SetNameColor(const wchar_t*, unsigned int) {}
+    virtual void SetNickNameColor(const wchar_t*, unsigned int) {}
+
     void SetSobObj(CQelSob* sob) { m_pSobObj = sob; }
     CQelSob* GetSobObj() const { return m_pSobObj; }
 

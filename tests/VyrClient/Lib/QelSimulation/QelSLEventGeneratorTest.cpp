@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,29 @@ TEST_F(GeneratorTest, ProjectileNamesAreCutToTheirRoom)
     CQelSLEventGenerator::SobProjectileCreate(9, 1, 2, 2001, 0, 0, 0, 0, nullptr, "", 0, nullptr, 0);
     EXPECT_EQ(bone, "");
     EXPECT_EQ(second, "");
+}
+
+TEST_F(GeneratorTest, SharedTargetsAndTheClassChangeRightCarryTheirValues)
+{
+    Recorder recorder(
+        {&g_EventShareTargetSelect, &g_EventShareTargetRelease, &g_EventChangeClassAuthorityChangedNfy});
+    std::vector<std::uint32_t> values;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventShareTargetSelect) {
+            const auto& p = *static_cast<SQelEventShareTargetSelect*>(msg.pData);
+            values.insert(values.end(), {p.hSerialId, p.byMarkSlot});
+        } else if (msg.Id == g_EventShareTargetRelease) {
+            values.push_back(static_cast<SQelEventShareTargetRelease*>(msg.pData)->hSerialId);
+        } else {
+            values.push_back(static_cast<std::uint32_t>(
+                static_cast<SQelEventChangeClassAuthorityChanged*>(msg.pData)->bAllowed));
+        }
+    };
+    CQelSLEventGenerator::ShareTargetMarking(77, 4);
+    CQelSLEventGenerator::ShareTargetRelease(78);
+    CQelSLEventGenerator::ChangeClassAuthorityChanged(1);
+    EXPECT_EQ(values, (std::vector<std::uint32_t>{77, 4, 78, 1}));
+    EXPECT_EQ(recorder.got.size(), 3u);
 }
 
 TEST_F(GeneratorTest, MovesOfBothKindsShareOnePayload)

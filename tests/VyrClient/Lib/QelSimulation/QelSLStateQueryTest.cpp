@@ -90,12 +90,15 @@ TEST(ActiveWorldName, TheActiveWorldsRecordNamesTheFolder)
     _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
     info->sWorldInfo.tblidx = 1;
     EXPECT_STREQ(Logic_GetActiveWorldName(), "demo");
+    EXPECT_EQ(Logic_GetActiveWorldTableId(), 1u);
     info->sWorldInfo.tblidx = 2;
     EXPECT_STREQ(Logic_GetActiveWorldName(), "");
+    EXPECT_EQ(Logic_GetActiveWorldTableId(), 2u);
     API_SLTerminate();
     RWS::CEventHandler::Close();
     CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
     EXPECT_STREQ(Logic_GetActiveWorldName(), "");
+    EXPECT_EQ(Logic_GetActiveWorldTableId(), 0u);
 }
 
 } // namespace

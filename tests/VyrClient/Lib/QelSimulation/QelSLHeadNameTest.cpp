@@ -1,0 +1,376 @@
+// Head names: which text and colours each kind of object shows, the monster
+// name that only a working power-reading device or its record reveals, and
+// the shared-target slots that mark a new object.
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include "VyrClient/Lib/QelSimulation/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/QelSobFactory.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobLifeAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobPlayerAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelShareTargetMark.h"
+#include "presentation/QelPLEntity.h"
+#include "presentation/QelPLEntityFactory.h"
+#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
+
+#include <string>
+
+namespace headnametest {
+
+struct ShownName {
+    std::wstring name;
+    unsigned int color = 0;
+    std::wstring guild;
+    unsigned int guildColor = 0;
+    std::wstring title;
+    unsigned int titleColor = 0;
+    int calls = 0;
+    int plainCalls = 0;
+};
+
+class NameProxy : public CQelSobProxy
+{
+public:
+    void SetNameColor(const wchar_t* name, unsigned int color, const wchar_t* guild, unsigned int guildColor,
+                      const wchar_t* title, unsigned int titleColor) override
+    {
+        shown = {name ? name : L"", color, guild ? guild : L"", guildColor, title ? title : L"", titleColor,
+                 shown.calls + 1, shown.plainCalls};
+    }
+    void SetNameColor(const wchar_t* name, unsigned int color) override
+    {
+        shown.name = name ? name : L"";
+        shown.color = color;
+        ++shown.plainCalls;
+    }
+    void SetNickNameColor(const wchar_t* nick, unsigned int color) override
+    {
+        nickName = nick ? nick : L"";
+        nickColor = color;
+        ++nickCalls;
+    }
+    ShownName shown;
+    std::wstring nickName;
+    unsigned int nickColor = 0;
+    int nickCalls = 0;
+};
+
+constexpr std::uint32_t kAvatar = 70;
+
+class HeadNameTest : public sltest::ObjectsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ObjectsFixture::SetUp();
+        global.GetAvatarInfo()->uiSerialID = kAvatar;
+        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, nullptr, 0));
+        ASSERT_NE(avatar, nullptr);
+        Logic_SetLevel(avatar, 10);
+    }
+    template <class Attr>
+    static Attr& AttrOf(CQelSob* sob)
+    {
+        return *dynamic_cast<Attr*>(sob->GetSobAttr());
+    }
+    static NameProxy& ProxyOf(CQelSob* sob)
+    {
+        auto* proxy = new NameProxy;
+        sob->SetSobProxy(proxy);
+        return *proxy;
+    }
+    CQelSob* Player(std::uint32_t serial)
+    {
+        return CQelSLEventGenerator::SobPlayerCreate(2, serial, {}, {0, 0, 1}, nullptr, nullptr, 0);
+    }
+    CQelSob* Monster(std::uint32_t serial, unsigned char level)
+    {
+        CQelSob* monster = CQelSLEventGenerator::SobMonsterCreate(4, serial, {}, {0, 0, 1}, nullptr, nullptr, 0);
+        AttrOf<CQelSobLifeAttr>(monster).m_wstrName = L"Grub";
+        Logic_SetLevel(monster, level);
+        return monster;
+    }
+    void WearPowerReader(std::uint8_t durability)
+    {
+        CQelSob* device = CQelSobFactory::CreateSobFactroy(7);
+        device->SetClassID(7);
+        device->SetSerialID(500);
+        manager.AddObject(7, device);
+        device->Create();
+        static_cast<CQelSobItem*>(device)->GetItemAttr()->m_byDurability = durability;
+        avatar->GetInventory()->SetEquipItem(5, 500);
+    }
+
+    CQelSLGlobal global;
+    CQelSobAvatar* avatar = nullptr;
+};
+
+TEST_F(HeadNameTest, TheAvatarShowsGuildAndTitleAndThePartyColourOnceInAParty)
+{
+    NameProxy& proxy = ProxyOf(avatar);
+    auto& attr = AttrOf<CQelSobPlayerAttr>(avatar);
+    attr.m_wstrName = L"Kael";
+    attr.SetTitleName(L"Hero");
+    avatar->GetGuild()->SetGuildName(L"Dawn");
+
+    Logic_SetHeadNameColor(avatar);
+    EXPECT_EQ(proxy.shown.name, L"Kael");
+    EXPECT_EQ(proxy.shown.color, 0x53B9FFu);
+    EXPECT_EQ(proxy.shown.guild, L"Dawn");
+    EXPECT_EQ(proxy.shown.guildColor, 0x7AF4FFu);
+    EXPECT_EQ(proxy.shown.title, L"Hero");
+    EXPECT_EQ(proxy.shown.titleColor, 0x05FF9Du);
+
+    avatar->GetParty()->SetPartyName(L"Band");
+    attr.m_byTitleHidden = 1;
+    Logic_SetHeadNameColor(avatar);
+    EXPECT_EQ(proxy.shown.color, 0xBEE751u);
+    EXPECT_EQ(proxy.shown.title, L"") << "a switched-off title is not shown even when set";
+}
+
+TEST_F(HeadNameTest, APlayersColourFollowsPartyBeforeFreeBattle)
+{
+    struct Case {
+        const char* name;
+        bool member;
+        std::uint8_t freeBattle;
+        unsigned int color;
+    };
+    const Case cases[] = {
+        {"stranger", false, 0, 0x53B9FF},
+        {"free battle", false, 1, 0x0000FF},
+        {"party member in free battle", true, 1, 0xBEE751},
+        {"party member", true, 0, 0xBEE751},
+    };
+    std::uint32_t serial = 200;
+    for (const Case& c : cases) {
+        CQelSob* player = Player(++serial);
+        NameProxy& proxy = ProxyOf(player);
+        AttrOf<CQelSobPlayerAttr>(player).m_byFreePvpZone = c.freeBattle;
+        static_cast<CQelSobPlayer*>(player)->SetGuildName(L"Dusk");
+        if (c.member)
+            avatar->GetParty()->AddMember(serial);
+        Logic_SetHeadNameColor(player);
+        EXPECT_EQ(proxy.shown.color, c.color) << c.name;
+        EXPECT_EQ(proxy.shown.guild, L"Dusk") << c.name;
+    }
+}
+
+TEST_F(HeadNameTest, AMonsterNameNeedsAWorkingDeviceOrItsRecordAndIsColouredByLevel)
+{
+    CQelSob* strong = Monster(401, 14);
+    NameProxy& proxy = ProxyOf(strong);
+    Logic_SetHeadNameColor(strong);
+    EXPECT_EQ(proxy.shown.name, L"???");
+    EXPECT_EQ(proxy.shown.color, 0x00FFFFu);
+
+    WearPowerReader(0);
+    Logic_SetHeadNameColor(strong);
+    EXPECT_EQ(proxy.shown.name, L"???") << "a worn-out device reveals nothing";
+
+    static_cast<CQelSobItem*>(manager.GetSobObject(500))->GetItemAttr()->m_byDurability = 3;
+    struct Case {
+        unsigned char level;
+        unsigned int color;
+    };
+    for (const Case c : {Case{14, 0x0000FF}, Case{13, 0x00FFFF}, Case{7, 0x00FFFF}, Case{6, 0x00FF00}}) {
+        Logic_SetLevel(strong, c.level);
+        Logic_SetHeadNameColor(strong);
+        EXPECT_EQ(proxy.shown.name, L"Grub") << int(c.level);
+        EXPECT_EQ(proxy.shown.color, c.color) << int(c.level);
+        EXPECT_EQ(proxy.shown.guild, L"");
+        EXPECT_EQ(proxy.shown.title, L"");
+    }
+
+    avatar->GetInventory()->SetEquipItem(5, 0xFFFFFFFF);
+    CQelSob* known = Monster(402, 6);
+    NameProxy& knownProxy = ProxyOf(known);
+    AttrOf<CQelSobMonsterAttr>(known).SetNameShown(true);
+    Logic_SetHeadNameColor(known);
+    EXPECT_EQ(knownProxy.shown.name, L"Grub");
+    EXPECT_EQ(knownProxy.shown.color, 0x00FF00u);
+}
+
+TEST_F(HeadNameTest, NpcsObjectsAndNicknames)
+{
+    CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, 300, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    NameProxy& npcProxy = ProxyOf(npc);
+    auto& npcAttr = AttrOf<CQelSobNpcAttr>(npc);
+    npcAttr.m_wstrName = L"Elder";
+    npcAttr.m_wstrNickName = L"Sage";
+    npcAttr.m_uiNickNameColor = 0x123456;
+    Logic_SetHeadNameColor(npc);
+    Logic_SetNickNameColor(npc);
+    EXPECT_EQ(npcProxy.shown.name, L"Elder");
+    EXPECT_EQ(npcProxy.shown.color, 0xFFFFFFu);
+    EXPECT_EQ(npcProxy.shown.guild, L"");
+    EXPECT_EQ(npcProxy.shown.guildColor, 0x7AF4FFu);
+    EXPECT_EQ(npcProxy.shown.titleColor, 0x05FF9Du);
+    EXPECT_EQ(npcProxy.nickName, L"Sage");
+    EXPECT_EQ(npcProxy.nickColor, 0x123456u);
+
+    NameProxy& avatarProxy = ProxyOf(avatar);
+    Logic_SetNickNameColor(avatar);
+    EXPECT_EQ(avatarProxy.nickCalls, 0) << "only NPCs carry nicknames";
+
+    for (std::uint32_t classId : {23u, 26u}) {
+        CQelSob* object = CQelSobFactory::CreateSobFactroy(classId);
+        object->SetClassID(classId);
+        object->SetSerialID(600 + classId);
+        manager.AddObject(static_cast<int>(classId), object);
+        object->Create();
+        NameProxy& proxy = ProxyOf(object);
+        AttrOf<CQelSobLifeAttr>(object).m_wstrName = L"Gate";
+        Logic_SetHeadNameColor(object);
+        EXPECT_EQ(proxy.shown.plainCalls, 1) << classId;
+        EXPECT_EQ(proxy.shown.calls, 0) << classId;
+        EXPECT_EQ(proxy.shown.name, L"Gate") << classId;
+        EXPECT_EQ(proxy.shown.color, 0xFFFFFFu) << classId;
+    }
+    Logic_SetHeadNameColor(nullptr);
+    Logic_SetNickNameColor(nullptr);
+}
+
+TEST_F(HeadNameTest, SharedTargetSlotsAndTheMarkOfANewObject)
+{
+    EXPECT_EQ(Logic_isPartyShareTarget(900), -1);
+    EXPECT_EQ(Logic_isPartyShareTarget(0xFFFFFFFF), -1) << "an empty slot names no target";
+    avatar->GetParty()->SetShareTargetSerial(3, 900);
+    avatar->GetParty()->SetShareTargetSerial(4, 900);
+    avatar->GetParty()->SetShareTargetSerial(7, 901); // outside the five slots
+    EXPECT_EQ(Logic_isPartyShareTarget(900), 3);
+    EXPECT_EQ(Logic_isPartyShareTarget(901), -1);
+    EXPECT_EQ(Logic_GetShareTargetSerial(3), 900u);
+    EXPECT_EQ(Logic_GetShareTargetSerial(0), 0xFFFFFFFFu);
+
+    sltest::Recorder marks({&g_EventShareTargetSelect});
+    std::vector<SQelEventShareTargetSelect> got;
+    marks.onMessage = [&](RWS::CMsg& msg) { got.push_back(*static_cast<SQelEventShareTargetSelect*>(msg.pData)); };
+    Monster(899, 1);
+    EXPECT_TRUE(got.empty());
+    Monster(900, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].hSerialId, 900u);
+    EXPECT_EQ(got[0].byMarkSlot, 3);
+}
+
+TEST_F(HeadNameTest, ANewGuildEmblemRefreshesTheHeadName)
+{
+    CQelSob* player = Player(250);
+    NameProxy& proxy = ProxyOf(player);
+    static_cast<CQelSobPlayer*>(player)->SetGuildName(L"Ember");
+    SQelEventChangeGuildEmblem emblem{250, {1, 2, 3, 4, 5, 6}};
+    RWS::CMsg msg(g_EventChangeGuildEmblem, &emblem);
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(proxy.shown.calls, 1);
+    EXPECT_EQ(proxy.shown.guild, L"Ember");
+}
+
+// A scene whose effects need no property files; it counts what is still alive.
+class EffectScene : public CQelPLVisualManager
+{
+public:
+    CQelPLEntity* CreateEntity(EQelPLEntityType type, const char* name, const _SPLEntityCreateParam* param) override
+    {
+        CQelPLEntity* entity = CQelPLEntityFactory::CreateEntity(type, param);
+        if (entity && name)
+            entity->SetName(name);
+        alive += entity ? 1 : 0;
+        return entity;
+    }
+    void DeleteEntity(CQelPLEntity* entity) override
+    {
+        --alive;
+        CQelPLEntityFactory::DeleteEntity(entity);
+    }
+    int alive = 0;
+};
+
+TEST_F(HeadNameTest, AShareTargetMarkFollowsSlotAndKindAndFreesItsSlot)
+{
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    EffectScene scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    {
+        CQelSob* target = Monster(910, 1);
+        ProxyOf(target);
+        avatar->GetParty()->SetShareTargetSerial(2, 910);
+        CQelShareTargetMark mark(target);
+        EXPECT_FALSE(mark.IsShareTargeting());
+        EXPECT_EQ(mark.GetSlot(), 255);
+
+        mark.CreateShareTargetMark(2, 1);
+        ASSERT_NE(mark.GetEffect(), nullptr);
+        EXPECT_STREQ(mark.GetEffect()->GetName(), "GME_Cursor_Party_Target_03");
+        CQelPLEntity* first = mark.GetEffect();
+        mark.CreateShareTargetMark(2, 1);
+        EXPECT_EQ(mark.GetEffect(), first) << "the same slot and kind keep their effect";
+        mark.CreateShareTargetMark(4, 2);
+        ASSERT_NE(mark.GetEffect(), nullptr);
+        EXPECT_STREQ(mark.GetEffect()->GetName(), "GME_Cursor_Party_Attack_05");
+
+        mark.CreateShareTargetMark(1, 3);
+        EXPECT_EQ(mark.GetEffect(), nullptr);
+        EXPECT_EQ(mark.GetSlot(), 1);
+        EXPECT_FALSE(mark.IsShareTargeting());
+        mark.CreateShareTargetMark(1, 5);
+        EXPECT_EQ(mark.GetEffect(), nullptr);
+        EXPECT_TRUE(mark.IsShareTargeting());
+        mark.DeleteShareTargetMark();
+        EXPECT_EQ(mark.GetSlot(), 1) << "a mark without effect keeps slot and kind";
+        EXPECT_EQ(Logic_GetShareTargetSerial(2), 910u);
+
+        sltest::ReportCapture reports;
+        mark.CreateShareTargetMark(5, 0);
+        EXPECT_EQ(mark.GetEffect(), nullptr);
+        EXPECT_NE(reports.Text().find("Not Defined Share Target Slot"), std::string::npos);
+
+        mark.CreateShareTargetMark(0, 0);
+        EXPECT_STREQ(mark.GetEffect()->GetName(), "GME_Cursor_Party_Assign_01");
+        mark.DeleteShareTargetMark();
+        EXPECT_EQ(mark.GetEffect(), nullptr);
+        EXPECT_EQ(mark.GetSlot(), 255);
+        EXPECT_FALSE(mark.IsShareTargeting());
+        EXPECT_EQ(Logic_GetShareTargetSerial(2), 0xFFFFFFFFu) << "the avatar's slot of the target is freed";
+
+        CQelShareTargetMark orphan(nullptr);
+        sltest::ReportCapture orphanReports;
+        orphan.CreateShareTargetMark(0, 0);
+        EXPECT_NE(orphanReports.Text().find("m_pSobObj is NULL"), std::string::npos);
+        EXPECT_EQ(orphan.GetSlot(), 255);
+        EXPECT_EQ(scene.alive, 0) << "each replaced effect was deleted";
+        mark.CreateShareTargetMark(3, 2);
+    }
+    EXPECT_EQ(scene.alive, 0) << "the mark's end takes its effect along";
+    scene.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
+}
+
+TEST(HeadNameWithoutAvatar, NoAvatarMeansNoSharedTargetsAndNoMonsterName)
+{
+    EXPECT_EQ(Logic_isPartyShareTarget(5), -1);
+    EXPECT_EQ(Logic_GetShareTargetSerial(0), 0xFFFFFFFFu);
+    CQelSobMonster monster;
+    monster.SetClassID(4);
+    auto* proxy = new NameProxy;
+    monster.SetSobProxy(proxy);
+    Logic_SetHeadNameColor(&monster);
+    EXPECT_EQ(proxy->shown.calls, 0);
+}
+
+} // namespace headnametest
