@@ -367,10 +367,11 @@ TEST(HeadNameWithoutAvatar, NoAvatarMeansNoSharedTargetsAndNoMonsterName)
     EXPECT_EQ(Logic_GetShareTargetSerial(0), 0xFFFFFFFFu);
     CQelSobMonster monster;
     monster.SetClassID(4);
-    auto* proxy = new NameProxy;
-    monster.SetSobProxy(proxy);
+    NameProxy proxy;
+    monster.SetSobProxy(&proxy);
     Logic_SetHeadNameColor(&monster);
-    EXPECT_EQ(proxy->shown.calls, 0);
+    EXPECT_EQ(proxy.shown.calls, 0);
+    monster.SetSobProxy(nullptr);
 }
 
 } // namespace headnametest
