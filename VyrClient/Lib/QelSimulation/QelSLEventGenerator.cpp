@@ -1,6 +1,7 @@
 // The senders of the system, network, world, camera, creation, movement and
 // battle messages.
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventSend.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
@@ -14,23 +15,12 @@
 
 namespace {
 
-template <typename T>
-void Send(RWS::CEventId& id, T& payload)
-{
-    RWS::CMsg msg(id, &payload);
-    RWS::_SendMsg(msg);
-}
+using qelsl_detail::Send;
 
 void SendPointer(RWS::CEventId& id, void* data)
 {
     RWS::CMsg msg(id, data);
     RWS::_SendMsg(msg);
-}
-
-CQelSob* FindSob(std::uint32_t serial)
-{
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    return manager ? manager->GetSobObject(serial) : nullptr;
 }
 
 template <typename T>
@@ -116,19 +106,19 @@ void CQelSLEventGenerator::CameraSmoothingMove(std::int32_t enable)
 
 void CQelSLEventGenerator::CameraShake(std::uint32_t serial, std::int32_t flag)
 {
-    SQelEventCameraShake payload{FindSob(serial), flag};
+    SQelEventCameraShake payload{CQelSobManager::Find(serial), flag};
     Send(g_EventCameraShake, payload);
 }
 
 void CQelSLEventGenerator::CameraDash(std::uint32_t serial, float speed, RwV3d dest)
 {
-    SQelEventCameraDash payload{FindSob(serial), speed, dest};
+    SQelEventCameraDash payload{CQelSobManager::Find(serial), speed, dest};
     Send(g_EventCameraDash, payload);
 }
 
 void CQelSLEventGenerator::CameraNpc(std::uint32_t serial)
 {
-    SQelEventCameraNpc payload{FindSob(serial)};
+    SQelEventCameraNpc payload{CQelSobManager::Find(serial)};
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         global->SetNpcFacingHandle(serial);
     if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
@@ -138,25 +128,25 @@ void CQelSLEventGenerator::CameraNpc(std::uint32_t serial)
 
 void CQelSLEventGenerator::CameraWGM(std::uint32_t serial)
 {
-    SQelEventCameraWGM payload{FindSob(serial)};
+    SQelEventCameraWGM payload{CQelSobManager::Find(serial)};
     Send(g_EventCameraWGM, payload);
 }
 
 void CQelSLEventGenerator::CameraTimeMachine(std::uint32_t serial)
 {
-    SQelEventCameraTimeMachine payload{FindSob(serial)};
+    SQelEventCameraTimeMachine payload{CQelSobManager::Find(serial)};
     Send(g_EventCameraTimeMachine, payload);
 }
 
 void CQelSLEventGenerator::CameraExplosion(std::uint32_t serial, std::uint32_t id)
 {
-    SQelEventCameraExplosion payload{FindSob(serial), id};
+    SQelEventCameraExplosion payload{CQelSobManager::Find(serial), id};
     Send(g_EventCameraExplosion, payload);
 }
 
 void CQelSLEventGenerator::CameraTimeMachineArrive(std::int32_t start, std::uint32_t serial)
 {
-    SQelEventCameraTimeMachineArrive payload{start, FindSob(serial)};
+    SQelEventCameraTimeMachineArrive payload{start, CQelSobManager::Find(serial)};
     Send(g_EventCameraTimeMachineArrive, payload);
 }
 

@@ -2,19 +2,13 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventSend.h"
 #include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
 #include "core/RwsMsg.h"
 
 #include <cstring>
 
 namespace {
-
-template <typename T>
-void SendItemMsg(RWS::CEventId& id, T& payload)
-{
-    RWS::CMsg msg(id, &payload);
-    RWS::_SendMsg(msg);
-}
 
 SQelEventSobItemAdd ItemRecord(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx,
                                const sITEM_OPTION_SET* options, std::uint8_t place, std::uint8_t pos,
@@ -59,7 +53,7 @@ void CQelSLEventGenerator::SobItemAdd(std::uint32_t owner, std::uint32_t item, s
 {
     auto payload = ItemRecord(owner, item, tblidx, options, place, pos, stack, rank, grade, dur, maxDur, unidentified,
                               battleAttribute, restriction, maker, durationType, start, end);
-    SendItemMsg(g_EventSobItemAdd, payload);
+    qelsl_detail::Send(g_EventSobItemAdd, payload);
 }
 
 void CQelSLEventGenerator::SobItemUpdate(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx,
@@ -71,13 +65,13 @@ void CQelSLEventGenerator::SobItemUpdate(std::uint32_t owner, std::uint32_t item
 {
     auto payload = ItemRecord(owner, item, tblidx, options, place, pos, stack, rank, grade, dur, maxDur, unidentified,
                               battleAttribute, restriction, maker, durationType, start, end);
-    SendItemMsg(g_EventSobItemUpdate, payload);
+    qelsl_detail::Send(g_EventSobItemUpdate, payload);
 }
 
 void CQelSLEventGenerator::SobItemDelete(std::uint32_t owner, std::uint32_t item, std::uint8_t place, std::uint8_t pos)
 {
     SQelEventSobItemDelete payload{owner, item, place, pos};
-    SendItemMsg(g_EventSobItemDelete, payload);
+    qelsl_detail::Send(g_EventSobItemDelete, payload);
 }
 
 void CQelSLEventGenerator::SobAvatarItemMove(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
@@ -85,7 +79,7 @@ void CQelSLEventGenerator::SobAvatarItemMove(std::uint32_t owner, std::uint32_t 
                                              std::uint8_t destPos)
 {
     SQelEventSobItemMove payload{owner, srcItem, srcPlace, srcPos, destItem, destPlace, destPos};
-    SendItemMsg(g_EventSobItemMove, payload);
+    qelsl_detail::Send(g_EventSobItemMove, payload);
 }
 
 void CQelSLEventGenerator::SobAvatarItemStackMove(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
@@ -94,14 +88,14 @@ void CQelSLEventGenerator::SobAvatarItemStackMove(std::uint32_t owner, std::uint
 {
     SQelEventSobItemStackMove payload{owner,    srcItem,   srcPlace, srcPos,   srcCount,
                                       destItem, destPlace, destPos,  destCount};
-    SendItemMsg(g_EventSobItemStackMove, payload);
+    qelsl_detail::Send(g_EventSobItemStackMove, payload);
 }
 
 void CQelSLEventGenerator::SobEquipModelChange(std::uint32_t owner, std::uint8_t slot, std::uint32_t tblidx,
                                                std::uint8_t grade, std::uint8_t attribute)
 {
     SQelEventSobEquipChange payload{owner, slot, tblidx, grade, attribute};
-    SendItemMsg(g_EventSobEquipChange, payload);
+    qelsl_detail::Send(g_EventSobEquipChange, payload);
 }
 
 void CQelSLEventGenerator::SobEquipItemDurDown(std::uint8_t* durabilities)
@@ -113,13 +107,13 @@ void CQelSLEventGenerator::SobEquipItemDurDown(std::uint8_t* durabilities)
 void CQelSLEventGenerator::SobEquipItemDurUpdate(std::uint32_t item, std::uint8_t durability)
 {
     SQelEventSobItemDurUpdate payload{item, durability};
-    SendItemMsg(g_EventSobItemDurUpdate, payload);
+    qelsl_detail::Send(g_EventSobItemDurUpdate, payload);
 }
 
 void CQelSLEventGenerator::SobItemUseAction(std::uint32_t user, std::uint32_t tblidx, std::uint8_t count, void* results)
 {
     SQelEventSobItemUseAction payload{user, tblidx, count, results};
-    SendItemMsg(g_EventSobItemUseAction, payload);
+    qelsl_detail::Send(g_EventSobItemUseAction, payload);
 }
 
 void CQelSLEventGenerator::SobItemUpgrade(std::uint8_t grade, std::uint8_t place, std::uint8_t pos,
@@ -130,26 +124,26 @@ void CQelSLEventGenerator::SobItemUpgrade(std::uint8_t grade, std::uint8_t place
     SQelEventSobItemUpgrade payload{
         grade,      place,     pos,     stonePlace, stonePos,
         stoneCount, corePlace, corePos, coreCount,  static_cast<std::uint8_t>(destroyed ? 1 : 0)};
-    SendItemMsg(g_EventSobItemUpgrade, payload);
+    qelsl_detail::Send(g_EventSobItemUpgrade, payload);
 }
 
 void CQelSLEventGenerator::SobItemChangeOptionSet(void* options, std::uint8_t place, std::uint8_t pos,
                                                   std::uint8_t kitPlace, std::uint8_t kitPos, std::uint8_t kitCount)
 {
     SQelEventSobItemChangeOptionSet payload{options, place, pos, kitPlace, kitPos, kitCount};
-    SendItemMsg(g_EventSobItemChangeOptionSet, payload);
+    qelsl_detail::Send(g_EventSobItemChangeOptionSet, payload);
 }
 
 void CQelSLEventGenerator::SobItemChangeBattleAttribute(std::uint8_t attribute, std::uint8_t place, std::uint8_t pos)
 {
     SQelEventSobItemChangeBattleAttribute payload{attribute, place, pos};
-    SendItemMsg(g_EventSobItemChangeBattleAttribute, payload);
+    qelsl_detail::Send(g_EventSobItemChangeBattleAttribute, payload);
 }
 
 void CQelSLEventGenerator::SobEquipItemUpgradeAll(std::uint8_t count, std::uint8_t* grades)
 {
     SQelEventSobEquippedItemUpgradeAll payload{count, grades};
-    SendItemMsg(g_EventSobEquippedItemUpgradeAll, payload);
+    qelsl_detail::Send(g_EventSobEquippedItemUpgradeAll, payload);
 }
 
 void CQelSLEventGenerator::SobCheckItemInOut()
@@ -161,7 +155,7 @@ void CQelSLEventGenerator::SobCheckItemInOut()
 void CQelSLEventGenerator::SobItemRestrictUpdate(std::uint8_t place, std::uint8_t pos, std::uint8_t state)
 {
     SQelEventSobItemRestrictionUpdate payload{0xFFFFFFFF, place, pos, state};
-    SendItemMsg(g_EventSobItemRestrictionUpdate, payload);
+    qelsl_detail::Send(g_EventSobItemRestrictionUpdate, payload);
 }
 
 void CQelSLEventGenerator::ItemSocketInsertBead(std::uint32_t owner, std::int32_t success, std::uint8_t place,
@@ -171,33 +165,33 @@ void CQelSLEventGenerator::ItemSocketInsertBead(std::uint32_t owner, std::int32_
 {
     SQelEventItemSocketInsertBead payload{owner, success, place,   pos,       restrict, durationType,
                                           start, end,     options, beadPlace, beadPos,  beadCount};
-    SendItemMsg(g_EventItemSocketInsertBead, payload);
+    qelsl_detail::Send(g_EventItemSocketInsertBead, payload);
 }
 
 void CQelSLEventGenerator::ItemSocketDestroyBead(std::uint32_t owner, std::uint8_t place, std::uint8_t pos,
                                                  std::uint8_t restrict, std::uint8_t durationType)
 {
     SQelEventItemSocketDestroyBead payload{owner, place, pos, restrict, durationType};
-    SendItemMsg(g_EventItemSocketDestroyBead, payload);
+    qelsl_detail::Send(g_EventItemSocketDestroyBead, payload);
 }
 
 void CQelSLEventGenerator::SobDeleteQuickSlotIcon(std::uint32_t serial)
 {
     SQelEventSobDeleteQuickSlotIcon payload{serial};
-    SendItemMsg(g_EventSobDeleteQuickSlotIcon, payload);
+    qelsl_detail::Send(g_EventSobDeleteQuickSlotIcon, payload);
 }
 
 void CQelSLEventGenerator::SobWarehouseUpdate(std::uint32_t kind, std::uint32_t npc, std::uint32_t value,
                                               std::int32_t extra)
 {
     SQelEventSobWarehouseUpdate payload{kind, npc, value, extra};
-    SendItemMsg(g_EventSobWarehouseUpdate, payload);
+    qelsl_detail::Send(g_EventSobWarehouseUpdate, payload);
 }
 
 void CQelSLEventGenerator::SobWarehouseItemCreate(std::uint8_t count, void* items)
 {
     SQelEventSobWarehouseItemCreate payload{count, items};
-    SendItemMsg(g_EventSobWarehouseItemCreate, payload);
+    qelsl_detail::Send(g_EventSobWarehouseItemCreate, payload);
 }
 
 void CQelSLEventGenerator::SobWarehouseItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx,
@@ -210,14 +204,14 @@ void CQelSLEventGenerator::SobWarehouseItemAdd(std::uint32_t owner, std::uint32_
 {
     auto payload = ItemRecord(owner, item, tblidx, options, place, pos, stack, rank, grade, dur, maxDur, unidentified,
                               battleAttribute, restriction, maker, durationType, start, end);
-    SendItemMsg(g_EventSobWarehouseItemAdd, payload);
+    qelsl_detail::Send(g_EventSobWarehouseItemAdd, payload);
 }
 
 void CQelSLEventGenerator::SobWarehouseItemDelete(std::uint32_t owner, std::uint32_t item, std::uint8_t place,
                                                   std::uint8_t pos)
 {
     SQelEventSobWarehouseItemDelete payload{owner, item, place, pos};
-    SendItemMsg(g_EventSobWarehouseItemDelete, payload);
+    qelsl_detail::Send(g_EventSobWarehouseItemDelete, payload);
 }
 
 void CQelSLEventGenerator::SobWarehouseItemMove(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
@@ -225,7 +219,7 @@ void CQelSLEventGenerator::SobWarehouseItemMove(std::uint32_t owner, std::uint32
                                                 std::uint8_t destPos)
 {
     SQelEventSobWarehouseItemMove payload{owner, srcItem, srcPlace, srcPos, destItem, destPlace, destPos};
-    SendItemMsg(g_EventSobWarehouseItemMove, payload);
+    qelsl_detail::Send(g_EventSobWarehouseItemMove, payload);
 }
 
 void CQelSLEventGenerator::SobWarehouseItemMoveStack(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
@@ -235,31 +229,31 @@ void CQelSLEventGenerator::SobWarehouseItemMoveStack(std::uint32_t owner, std::u
 {
     SQelEventSobWarehouseItemStackMove payload{owner,    srcItem,   srcPlace, srcPos,   srcCount,
                                                destItem, destPlace, destPos,  destCount};
-    SendItemMsg(g_EventSobWarehouseItemStackMove, payload);
+    qelsl_detail::Send(g_EventSobWarehouseItemStackMove, payload);
 }
 
 void CQelSLEventGenerator::SobQuestItemAdd(std::uint32_t owner, std::uint32_t tblidx, std::uint8_t pos,
                                            std::uint8_t count)
 {
     SQelEventSobQuestItemAdd payload{owner, tblidx, pos, count};
-    SendItemMsg(g_EventSobQuestItemAdd, payload);
+    qelsl_detail::Send(g_EventSobQuestItemAdd, payload);
 }
 
 void CQelSLEventGenerator::SobQuestItemDelete(std::uint32_t owner, std::uint8_t pos)
 {
     SQelEventSobQuestItemDelete payload{owner, pos};
-    SendItemMsg(g_EventSobQuestItemDelete, payload);
+    qelsl_detail::Send(g_EventSobQuestItemDelete, payload);
 }
 
 void CQelSLEventGenerator::SobAvatarQuestItemMove(std::uint32_t owner, std::uint8_t srcPos, std::uint32_t srcTblidx,
                                                   std::uint8_t destPos, std::uint32_t destTblidx)
 {
     SQelEventSobQuestItemMove payload{owner, srcPos, srcTblidx, destPos, destTblidx};
-    SendItemMsg(g_EventSobQuestItemMove, payload);
+    qelsl_detail::Send(g_EventSobQuestItemMove, payload);
 }
 
 void CQelSLEventGenerator::SobQuestItemUpdate(std::uint32_t owner, std::uint8_t pos, std::uint8_t count)
 {
     SQelEventSobQuestItemUpdate payload{owner, pos, count};
-    SendItemMsg(g_EventSobQuestItemUpdate, payload);
+    qelsl_detail::Send(g_EventSobQuestItemUpdate, payload);
 }

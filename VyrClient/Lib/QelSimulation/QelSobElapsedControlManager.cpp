@@ -14,12 +14,6 @@ namespace {
 
 constexpr float kNoDelay = 0.000001f;
 
-CQelSob* FindSob(std::uint32_t serial)
-{
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    return manager ? manager->GetSobObject(serial) : nullptr;
-}
-
 float Remaining(const CQelSobElapsedController& controller)
 {
     return std::max(controller.m_fLifeTime - controller.m_fElapsed, 0.0f);
@@ -70,7 +64,7 @@ void CQelSobElapsedControlManager::AddController(CQelSobElapsedController* contr
     controller->m_hSerialId = serial;
     controller->m_fLifeTime = lifeTime;
     controller->m_fWeight = weight;
-    if (CQelSob* registered = FindSob(serial))
+    if (CQelSob* registered = CQelSobManager::Find(serial))
         registered->SetWeightElapsedTime(registered->GetWeightElapsedTime() * weight);
     m_mmapController.emplace(serial, controller);
     if (CQelSobProxy* proxy = sob->GetSobProxy())
@@ -91,7 +85,7 @@ void CQelSobElapsedControlManager::CreateController(CQelSob* sob, CQelSob* sourc
     const std::uint32_t serial = sob->GetSerialID();
     if (m_mmapController.find(serial) == m_mmapController.end())
         sob->EnableWeightElapsedTime(1);
-    CQelSob* registered = FindSob(serial);
+    CQelSob* registered = CQelSobManager::Find(serial);
     float remainingSum = 0.0f;
     float weightSum = 0.0f;
     for (const CQelSobElapsedController& copy : copies) {
@@ -136,7 +130,7 @@ CQelSobElapsedControlManager::MapController::iterator CQelSobElapsedControlManag
     const float weight = controller->m_fWeight;
     delete controller;
     auto next = m_mmapController.erase(it);
-    CQelSob* sob = FindSob(serial);
+    CQelSob* sob = CQelSobManager::Find(serial);
     if (!sob)
         return next;
     auto [first, last] = m_mmapController.equal_range(serial);
@@ -186,7 +180,7 @@ void CQelSobElapsedControlManager::Update(float elapsed)
             ++it;
             continue;
         }
-        if (CQelSob* sob = FindSob(it->hSerialId))
+        if (CQelSob* sob = CQelSobManager::Find(it->hSerialId))
             AddController(it->pController, sob, it->fLifeTime, it->fWeight);
         else
             delete it->pController;
@@ -199,7 +193,7 @@ void CQelSobElapsedControlManager::UpdateController(float elapsed)
 {
     for (auto it = m_mmapController.begin(); it != m_mmapController.end();) {
         CQelSobElapsedController* controller = it->second;
-        CQelSob* sob = FindSob(it->first);
+        CQelSob* sob = CQelSobManager::Find(it->first);
         if (!sob) {
             delete controller;
             it = m_mmapController.erase(it);

@@ -32,6 +32,8 @@ public:
     ~CQelSobManager() override;
 
     static CQelSobManager* GetInstance() { return m_pInstance; }
+    // The object of a serial; null without one or without a manager.
+    static CQelSob* Find(std::uint32_t serial) { return m_pInstance ? m_pInstance->GetSobObject(serial) : nullptr; }
 
     int Create();
     void Destroy();

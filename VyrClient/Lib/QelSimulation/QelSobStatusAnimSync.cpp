@@ -8,14 +8,6 @@
 QEL_DEFINE_FREELIST(CQelSobStatusAnimSync)
 QEL_DEFINE_FREELIST(CQelSobStatusAnimSyncUnit)
 
-namespace {
-CQelSob* FindSob(std::uint32_t serial)
-{
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    return manager ? manager->GetSobObject(serial) : nullptr;
-}
-} // namespace
-
 CQelSobStatusAnimSync::CQelSobStatusAnimSync(std::uint32_t target, std::uint32_t syncId)
     : m_hTargetSerialId(target), m_uiSyncId(syncId)
 {}
@@ -33,7 +25,7 @@ void CQelSobStatusAnimSync::PopAnimSyncUnit()
         m_bFinish = 1;
         return;
     }
-    if (CQelSob* target = FindSob(m_hTargetSerialId))
+    if (CQelSob* target = CQelSobManager::Find(m_hTargetSerialId))
         Logic_SetLpPlusMinus(target, m_listUnit.front()->m_iValue);
     m_listUnit.pop_front();
     if (m_listUnit.empty())
@@ -64,7 +56,7 @@ void CQelSobStatusAnimSync::ApplyFinalServerSyncUnit()
 {
     if (!m_pFinalUnit)
         return;
-    if (CQelSob* target = FindSob(m_hTargetSerialId))
+    if (CQelSob* target = CQelSobManager::Find(m_hTargetSerialId))
         Logic_SetLp(target, static_cast<unsigned int>(m_pFinalUnit->m_iValue),
                     static_cast<unsigned int>(m_pFinalUnit->m_iMaxValue));
 }
