@@ -26,6 +26,16 @@ extern "C" const char* __lsan_default_options()
 {
     return "leak_check_at_exit=0";
 }
+
+// The sanitizer's record of each thread's dynamic TLS blocks goes wrong once
+// a library with TLS (the GL front library SDL loads with a GL window) is
+// unloaded: the check then reads a block at an address that is gone and
+// crashes. Unrecorded, those blocks are still found from the thread's own
+// vector and stay reachable.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace {
