@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMUtil.h"
 #include "VyrClient/Lib/QelSimulation/QelPetBuffer.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
@@ -237,7 +238,9 @@ CQelSobInfluence* CQelSobActor::CreateSobInfluence()
 
 int CQelSobActor::CanClick()
 {
-    return 0;
+    if (GetFSMLayer() && IsClickDisable())
+        return 0;
+    return Logic_CanTargetted(this) ? 1 : 0;
 }
 
 int CQelSobActor::IsAirMode()

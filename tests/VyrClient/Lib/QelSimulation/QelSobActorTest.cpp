@@ -107,4 +107,13 @@ TEST_F(ActorMessagesTest, ALivingActorsBuffsAndPetsLiveAcrossAServerChange)
     EXPECT_EQ(mob->GetBuffContainer()->GetObj(), mob);
 }
 
+// A click reaches an actor only while it can be targeted.
+TEST_F(ActorMessagesTest, AnActorIsClickableWhileItCanBeTargeted)
+{
+    CQelSobActor* mob = Monster(9);
+    EXPECT_EQ(mob->CanClick(), 1);
+    mob->SetFlags(mob->GetFlags() | (1u << 18)); // not targetable
+    EXPECT_EQ(mob->CanClick(), 0);
+}
+
 } // namespace
