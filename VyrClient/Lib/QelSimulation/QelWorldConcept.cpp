@@ -133,35 +133,54 @@ void CQelWorldConcept::AddWorldPlayConcept(EWorldPlayConcept id)
         CQelSoundEventGenerator::SendEventMusic(2);
 }
 
+// The state events a controller raises may reach handlers that add or end
+// concepts, so the list is walked by index and the controller found again.
+bool CQelWorldConcept::DeleteIfFinished(const CQelWorldConceptController* controller, bool always)
+{
+    auto it = std::find_if(m_controllers.begin(), m_controllers.end(),
+                           [controller](const auto& held) { return held.get() == controller; });
+    if (it == m_controllers.end())
+        return true;
+    if (!always && controller->GetState() != 0)
+        return false;
+    m_controllers.erase(it);
+    return true;
+}
+
 void CQelWorldConcept::RemoveWorldPlayConcept(EWorldPlayConcept id)
 {
-    for (auto it = m_controllers.begin(); it != m_controllers.end();) {
-        if ((*it)->GetConceptType() != id) {
-            ++it;
+    for (std::size_t i = 0; i < m_controllers.size();) {
+        CQelWorldConceptController* controller = m_controllers[i].get();
+        if (controller->GetConceptType() != id) {
+            ++i;
             continue;
         }
-        (*it)->ChangeState(3);
-        it = (*it)->GetState() == 0 ? m_controllers.erase(it) : it + 1;
+        controller->ChangeState(3);
+        if (!DeleteIfFinished(controller, false))
+            ++i;
     }
 }
 
 void CQelWorldConcept::DeleteGradeWorldPlayConcept(unsigned int id)
 {
-    for (auto it = m_controllers.begin(); it != m_controllers.end();) {
-        if (!IsSameGrade((*it)->GetConceptType(), id)) {
-            ++it;
+    for (std::size_t i = 0; i < m_controllers.size();) {
+        CQelWorldConceptController* controller = m_controllers[i].get();
+        if (!IsSameGrade(controller->GetConceptType(), id)) {
+            ++i;
             continue;
         }
-        (*it)->ChangeState(3);
-        it = m_controllers.erase(it);
+        controller->ChangeState(3);
+        DeleteIfFinished(controller, true);
     }
 }
 
 void CQelWorldConcept::Update(float dt)
 {
-    for (auto it = m_controllers.begin(); it != m_controllers.end();) {
-        (*it)->Update(dt);
-        it = (*it)->GetState() == 0 ? m_controllers.erase(it) : it + 1;
+    for (std::size_t i = 0; i < m_controllers.size();) {
+        CQelWorldConceptController* controller = m_controllers[i].get();
+        controller->Update(dt);
+        if (!DeleteIfFinished(controller, false))
+            ++i;
     }
 }
 

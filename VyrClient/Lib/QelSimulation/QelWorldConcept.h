@@ -103,6 +103,8 @@ public:
 private:
     static std::unique_ptr<CQelWorldConceptController> MakeController(EWorldPlayConcept id);
     void OnNightEffect(const RWS::CMsg& msg);
+    // True when the controller is no longer in the list (deleted now or before).
+    bool DeleteIfFinished(const CQelWorldConceptController* controller, bool always);
 
     static inline CQelWorldConcept* m_pInstance = nullptr;
     std::vector<std::unique_ptr<CQelWorldConceptController>> m_controllers;

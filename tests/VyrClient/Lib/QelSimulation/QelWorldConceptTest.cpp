@@ -88,6 +88,28 @@ TEST_F(WorldConceptTest, RemovalEndsAConceptAtOnceOrOnTheNextUpdateAsItsControll
     }
 }
 
+TEST_F(WorldConceptTest, HandlersOfTheStateEventsMayAddAndEndConceptsWhileTheListIsWalked)
+{
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+    concepts.AddWorldPlayConcept(WORLD_PLAY_NPC_COMMU);
+    sltest::Recorder got({&g_EventChangeWorldConceptState});
+    got.onMessage = [&](RWS::CMsg& msg) {
+        const auto* change = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);
+        if (change->eWorldConcept == WORLD_PLAY_NPC_COMMU && change->uiState == 3)
+            for (int i = 0; i < 8; ++i) // enough to move the list's storage
+                concepts.AddWorldPlayConcept(WORLD_PLAY_DIRECT);
+        if (change->eWorldConcept == WORLD_PLAY_TUTORIAL && change->uiState == 0)
+            concepts.DeleteGradeWorldPlayConcept(WORLD_CONCEPT_THIRD_GRADE);
+    };
+    concepts.RemoveWorldPlayConcept(WORLD_PLAY_NPC_COMMU);
+    EXPECT_FALSE(concepts.IsActivePlayConcept(WORLD_PLAY_NPC_COMMU));
+    EXPECT_TRUE(concepts.IsActivePlayConcept(WORLD_PLAY_DIRECT));
+    concepts.RemoveWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+    concepts.Update(0.0f);
+    EXPECT_FALSE(concepts.IsActivePlayConcept(WORLD_PLAY_TUTORIAL));
+    EXPECT_FALSE(concepts.IsActivePlayGrade(WORLD_CONCEPT_THIRD_GRADE));
+}
+
 TEST_F(WorldConceptTest, ConceptsWithoutAControllerHereAddNothing)
 {
     sltest::ReportCapture reports;
