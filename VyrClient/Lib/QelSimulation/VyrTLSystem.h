@@ -23,8 +23,6 @@ public:
     void Skip();
     bool IsSkipping() const;
 
-    CVyrTLController* GetController() { return m_pController.get(); }
-
 private:
     int m_bActive = 0;
     std::unique_ptr<CVyrTLController> m_pController;
