@@ -38,6 +38,8 @@ public:
     bool AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate) override;
 
     sWISHGEM_TBLDAT* GetWGMTbldat(std::uint8_t byType) const;
+    // The set record of a wish-item set type, as the summoning reads it.
+    sWISHGEM_TBLDAT* GetDBTbldat(std::uint8_t byType) const { return GetWGMTbldat(byType); }
     std::uint8_t GetDropItemType(std::uint32_t itemTblidx) const;
     bool GetType(std::uint32_t itemTblidx, std::uint8_t& byType, std::uint8_t& byNumber) const;
 

@@ -243,6 +243,12 @@ void API_LinkSLSessionHook(const SQelSLSessionHook& hook)
     g_sessionHook = hook;
 }
 
+void API_ResetActionMap()
+{
+    if (g_pActionMap && g_sessionHook.pfnResetActionMap)
+        g_sessionHook.pfnResetActionMap(g_pActionMap);
+}
+
 int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int loadDirect)
 {
     g_memStaus = MEMORYSTATUS{};

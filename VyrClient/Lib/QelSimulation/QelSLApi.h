@@ -48,8 +48,11 @@ struct SQelSLSessionHook {
     void (*pfnDestroy)() = nullptr;
     CInputActionMap* (*pfnCreateActionMap)() = nullptr;
     void (*pfnDestroyActionMap)(CInputActionMap*) = nullptr;
+    void (*pfnResetActionMap)(CInputActionMap*) = nullptr;
 };
 void API_LinkSLSessionHook(const SQelSLSessionHook& hook);
+// Drops every held input of the action map, when there is one.
+void API_ResetActionMap();
 
 int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int loadDirect);
 int API_SLReset();

@@ -426,6 +426,20 @@ struct SQelEventSobAttack {
 };
 static_assert(sizeof(SQelEventSobAttack) == 64);
 
+// A skill's outcome; the results are borrowed from the packet.
+struct SQelEventSobSkillAction {
+    std::uint32_t hSerialId;
+    std::uint16_t wResultCode;
+    std::uint32_t hTargetSerialId;
+    std::uint32_t uiSkillTblidx;
+    std::uint8_t byRpBonusType;
+    std::uint8_t byResultCount;
+    void* pSkillResult;
+    std::uint32_t dwReserved;
+    RwV3d vFinalLoc;
+};
+static_assert(sizeof(SQelEventSobSkillAction) == 48);
+
 struct SQelEventSobSpecialAttack {
     std::uint32_t hAttackerSerialId;
     std::uint32_t hSyncSerialId;
@@ -588,6 +602,46 @@ struct SQelEventGaugel {
 // The tutorial's lock of dialog moving (non-zero locks).
 struct SQelEventTLDisableDialogMoveOption {
     std::int32_t bDisable;
+};
+
+// The direction mark: 1 points at the position, 0 clears it (it was reached).
+struct SQelEventDirectionNfy {
+    std::int32_t iType;
+    RwV3d vLoc;
+};
+
+// A tutorial lock of one input kind (non-zero locks); the keyboard and
+// attack locks share the layout.
+struct SQelEventTLMouseInputLockUnlock {
+    std::uint32_t uiType;
+    std::int32_t bLock;
+};
+using SQelEventTLKeyboardInputLockUnlock = SQelEventTLMouseInputLockUnlock;
+using SQelEventTLAttackLockUnlock = SQelEventTLMouseInputLockUnlock;
+
+// A tutorial lock applied: the lock set (0 mouse, 1 keyboard, 2 attack), the kind and the flag.
+struct SQelEventTLNotifyLockUnlock {
+    std::uint8_t byLockType;
+    std::uint8_t byIndex;
+    std::int32_t bLock;
+};
+
+// Something the tutorial asked the player to do has happened.
+struct SQelEventTLCondition {
+    std::uint32_t uiCondType;
+    std::int32_t iParam1;
+};
+
+// Whether the tutorial's skip button may skip (non-zero allows).
+struct SQelEventTLEnableSkip {
+    std::int32_t bEnable;
+};
+
+// The wish creature's narration: its picture, its words, 0 start, 3 end.
+struct SQelEventZRXNarration {
+    const char* pImage;
+    const wchar_t* pText;
+    std::int32_t iType;
 };
 
 // An actor that reports its own selection: its serial and whether it is now

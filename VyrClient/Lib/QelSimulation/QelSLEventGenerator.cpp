@@ -155,6 +155,28 @@ void CQelSLEventGenerator::CameraFree()
     SendPointer(g_EventCameraFree, nullptr);
 }
 
+void CQelSLEventGenerator::ActionMapHalt()
+{
+    SendPointer(g_EventActionMapHalt, nullptr);
+}
+
+void CQelSLEventGenerator::ZRXNarration(const char* image, const wchar_t* text, std::int32_t type)
+{
+    SQelEventZRXNarration payload{image, text, type};
+    Send(g_EventZRXNarration, payload);
+}
+
+void CQelSLEventGenerator::ZRXScatter()
+{
+    SendPointer(g_EventZRXScatter, nullptr);
+}
+
+void CQelSLEventGenerator::TLNotifyLockUnlock(std::uint8_t lockType, std::uint8_t index, std::int32_t lock)
+{
+    SQelEventTLNotifyLockUnlock payload{lockType, index, lock};
+    Send(g_EventTLNotifyLockUnlock, payload);
+}
+
 void CQelSLEventGenerator::ESCinNarrationMode()
 {
     SendPointer(g_EventESCinNarrationMode, nullptr);

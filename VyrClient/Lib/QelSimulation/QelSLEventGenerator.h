@@ -43,6 +43,10 @@ public:
     static void CameraExplosion(std::uint32_t serial, std::uint32_t id);
     static void CameraTimeMachineArrive(std::int32_t start, std::uint32_t serial);
     static void CameraFree();
+    static void ActionMapHalt();
+    static void ZRXNarration(const char* image, const wchar_t* text, std::int32_t type);
+    static void ZRXScatter();
+    static void TLNotifyLockUnlock(std::uint8_t lockType, std::uint8_t index, std::int32_t lock);
     static void ESCinNarrationMode();
     static void UIConfigReload();
     static void OperateObjectTimeBar(bool show, std::uint32_t milliseconds);

@@ -195,6 +195,12 @@ unsigned int Logic_GetTriggerObjectId(CQelSob* sob);
 bool Logic_IsTriggerActive(CQelSob* sob);
 // True unless a running tutorial locks the keyboard input kind; a refusal is told to the player.
 bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind);
+bool Logic_CanMouseInput_in_Tutorial(unsigned int kind);
+bool Logic_CanAttack_in_Tutorial(unsigned int kind);
+// Raises the tutorial condition, only while a tutorial runs.
+void Logic_SendTutorialCondition(unsigned int type, int value);
+// The avatar's serial; 0xFFFFFFFF without an avatar.
+unsigned int Logic_GetAvatarHandle();
 
 // Items: permissions, classification, table data and small effects.
 struct sITEM_TBLDAT;

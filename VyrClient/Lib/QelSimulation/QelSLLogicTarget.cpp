@@ -2,7 +2,9 @@
 // tutorial's input gate.
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
@@ -11,6 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
+#include "core/RwsMsg.h"
 #include "shared/tables/NPCTable.h"
 
 namespace {
@@ -99,14 +102,55 @@ bool Logic_IsTriggerActive(CQelSob* sob)
     return sob && (sob->GetClassID() == 3 || sob->GetClassID() == 23);
 }
 
-bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind)
+namespace {
+
+CQelWorldConceptTutorial* RunningTutorial()
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    auto* tutorial =
-        concepts ? dynamic_cast<CQelWorldConceptTutorial*>(concepts->GetWorldConceptController(WORLD_PLAY_TUTORIAL))
-                 : nullptr;
-    if (!tutorial || tutorial->CanKeybaordInput(static_cast<ETL_KEYBOARD_INPUT_TYPE>(kind)))
-        return true;
-    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_TUTORIAL_CAN_NOT_WORK", 0);
-    return false;
+    return concepts ? dynamic_cast<CQelWorldConceptTutorial*>(concepts->GetWorldConceptController(WORLD_PLAY_TUTORIAL))
+                    : nullptr;
+}
+
+// A refusal of the tutorial is told to the player.
+bool TutorialAnswer(bool allowed)
+{
+    if (!allowed)
+        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_TUTORIAL_CAN_NOT_WORK", 0);
+    return allowed;
+}
+
+} // namespace
+
+bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind)
+{
+    CQelWorldConceptTutorial* tutorial = RunningTutorial();
+    return !tutorial || TutorialAnswer(tutorial->CanKeybaordInput(static_cast<ETL_KEYBOARD_INPUT_TYPE>(kind)));
+}
+
+bool Logic_CanMouseInput_in_Tutorial(unsigned int kind)
+{
+    CQelWorldConceptTutorial* tutorial = RunningTutorial();
+    return !tutorial || TutorialAnswer(tutorial->CanMouseInput(static_cast<ETL_MOUSE_INPUT_TYPE>(kind)));
+}
+
+bool Logic_CanAttack_in_Tutorial(unsigned int kind)
+{
+    CQelWorldConceptTutorial* tutorial = RunningTutorial();
+    return !tutorial || TutorialAnswer(tutorial->CanAttack(static_cast<ETL_ATTACK_TYPE>(kind)));
+}
+
+void Logic_SendTutorialCondition(unsigned int type, int value)
+{
+    if (!RunningTutorial())
+        return;
+    SQelEventTLCondition condition{type, value};
+    RWS::CMsg msg(g_EventTLCondition, &condition);
+    RWS::_SendMsg(msg);
+}
+
+unsigned int Logic_GetAvatarHandle()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar ? avatar->GetSerialID() : 0xFFFFFFFF;
 }

@@ -2,6 +2,8 @@
 // the running controllers, oldest first, and the questions the situations
 // decide for the whole client.
 #pragma once
+#include "core/RwsEventHandler.h"
+
 #include <memory>
 #include <vector>
 
@@ -20,8 +22,18 @@ enum EWorldPlayConcept : unsigned int {
     WORLD_CONCEPT_SECOND_GRADE = 0x20000,
     WORLD_PLAY_FREEBATTLE = 0x20000,
     WORLD_PLAY_NPC_COMMU = 0x20001,
+    WORLD_PLAY_TRADE = 0x20002,
+    WORLD_PLAY_ZRX = 0x20003,
+    WORLD_PLAY_PRIVATESHOP = 0x20004,
+    WORLD_PLAY_PRIVATESHOP_VISITOR = 0x20005,
+    WORLD_PLAY_REMOTE_BEHAVIOR = 0x20006,
+    WORLD_PLAY_MASCOTEX_SKILL = 0x20007,
     WORLD_CONCEPT_THIRD_GRADE = 0x40000,
     WORLD_PLAY_DIRECT = 0x40006,
+    WORLD_CONCEPT_FOURTH_GRADE = 0x80000,
+    WORLD_PLAY_WISHGEM_SCRAMBLE = 0x80001,
+    WORLD_CONCEPT_FIFTH_GRADE = 0x100000,
+    WORLD_PLAY_FREEPVP_ZONE = 0x100001,
 };
 
 // What the avatar is about to do, asked of every running concept.
@@ -41,19 +53,18 @@ enum EAvatarAction : unsigned int {
 class CQelSob;
 class CQelSobActor;
 class CQelWorldConceptController;
+struct RwV3d;
 
-class CQelWorldConcept
+class CQelWorldConcept : public RWS::CEventHandler
 {
 public:
     CQelWorldConcept();
-    ~CQelWorldConcept();
-    CQelWorldConcept(const CQelWorldConcept&) = delete;
-    CQelWorldConcept& operator=(const CQelWorldConcept&) = delete;
+    ~CQelWorldConcept() override;
 
     static CQelWorldConcept* GetInstance() { return m_pInstance; }
 
-    bool Create() { return true; }
-    void Destroy() {}
+    bool Create();
+    void Destroy();
     void Update(float dt);
 
     void AddWorldPlayConcept(EWorldPlayConcept id);
@@ -73,14 +84,31 @@ public:
     // False when actions are off or the first running concept refuses.
     bool IsEnableAction(EAvatarAction action, int = 0) const;
 
+    bool HasTutorialWorldConcept() const { return m_bTutorial; }
+    void SetHaveTutorialWorldConcept(bool have) { m_bTutorial = have; }
+
+    // The first refusal wins and writes its result code.
+    bool CanUseSkill(unsigned int targetSerial, unsigned int& resultCode) const;
+    // The running mode of the world alone decides (arena borders).
+    bool IsMoveableArea(CQelSobActor* actor, const RwV3d* from, const RwV3d* to) const;
+    bool IsVisiblePCInCinematic() const;
+
     // Monsters always are; pets and players only as a running fight concept decides.
     bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, unsigned int serial) const;
     bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, CQelSob* target) const;
+    CQelSobActor* FindNearEnemyFromAvatarActor(CQelSobActor* actor) const;
+
+    void HandleEvents(RWS::CMsg& msg) override;
 
 private:
     static std::unique_ptr<CQelWorldConceptController> MakeController(EWorldPlayConcept id);
+    void OnNightEffect(const RWS::CMsg& msg);
+    // True when the controller is no longer in the list (deleted now or before).
+    bool DeleteIfFinished(const CQelWorldConceptController* controller, bool always);
 
     static inline CQelWorldConcept* m_pInstance = nullptr;
     std::vector<std::unique_ptr<CQelWorldConceptController>> m_controllers;
     bool m_bActionEnable = true;
+    bool m_bWishSky = false;
+    bool m_bTutorial = false;
 };

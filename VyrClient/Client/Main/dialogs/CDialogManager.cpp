@@ -25,6 +25,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
 #include "core/RwsDebugStream.h"
 #include "gui/CComponent.h"
 #include "gui/CGUIManager.h"
@@ -323,6 +325,11 @@ void CDialogManager::EndGaugelAndDice()
 
 void CDialogManager::CloseAll()
 {
+    // A conversation or trade ends with its dialogs.
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    if (CQelWorldConceptController* activity = concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_SECOND_GRADE) : nullptr;
+        activity && (activity->GetConceptType() == WORLD_PLAY_NPC_COMMU || activity->GetConceptType() == WORLD_PLAY_TRADE))
+        activity->ChangeState(3);
     EndGaugelAndDice();
     for (int id = 0; id <= DIALOG_NPC_LAST; ++id) {
         if (IsNPCDialog(id) && IsOpenDialog(id))

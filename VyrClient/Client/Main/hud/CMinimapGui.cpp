@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "core/RwsDebugStream.h"
 
 namespace {
@@ -20,11 +21,17 @@ bool InMatchState(EWorldPlayConcept play)
     return match && (match->GetState() == 1 || match->GetState() == 2);
 }
 
-bool RankBattleHoldsTheStyle()
+// The ranked battle and a tutorial that has switched the minimap off keep its style.
+bool ModeHoldsTheStyle()
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
     CQelWorldConceptController* play = concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_FIRST_GRADE) : nullptr;
-    return play && play->GetConceptType() == WORLD_PLAY_RANK_BATTLE;
+    if (!play)
+        return false;
+    if (play->GetConceptType() == WORLD_PLAY_RANK_BATTLE)
+        return true;
+    const auto* tutorial = dynamic_cast<const CQelWorldConceptTutorial*>(play);
+    return tutorial && tutorial->IsDisableMinimap();
 }
 
 } // namespace
@@ -39,7 +46,7 @@ int CMinimapGui::SwitchDialog(bool open)
 
 void CMinimapGui::NextMapStyle()
 {
-    if (RankBattleHoldsTheStyle())
+    if (ModeHoldsTheStyle())
         return;
     if (m_byMapStyle == MAP_STYLE_NORMAL)
         Logic_PlayGUISound("System\\SYSTEM_BUTTON_CLICK.wav");

@@ -25,6 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "core/RwsDebugStream.h"
@@ -268,6 +269,9 @@ void EnterWorldConcept(const _SAvatarInfo& info)
     if (!concepts || entry == std::end(kRuleConcepts) || (rule == kRuleDojoWorld && !InScramble()))
         return;
     concepts->AddWorldPlayConcept(entry->eConcept);
+    // The tutorial world is entered in the server's game state 3.
+    if (auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(concepts->GetWorldConceptController(WORLD_PLAY_TUTORIAL)))
+        tutorial->SetVURState(3);
 }
 
 void KeepSelectedCharacterName()

@@ -31,6 +31,11 @@ void DestroyActionMap(CInputActionMap* map)
     delete map;
 }
 
+void ResetActionMap(CInputActionMap* map)
+{
+    map->Reset();
+}
+
 } // namespace vyrmoodlink_detail
 
 void Vyr_LinkMoodManager()
@@ -40,5 +45,6 @@ void Vyr_LinkMoodManager()
     hook.pfnDestroy = vyrmoodlink_detail::DestroySession;
     hook.pfnCreateActionMap = vyrmoodlink_detail::CreateActionMap;
     hook.pfnDestroyActionMap = vyrmoodlink_detail::DestroyActionMap;
+    hook.pfnResetActionMap = vyrmoodlink_detail::ResetActionMap;
     API_LinkSLSessionHook(hook);
 }

@@ -12,7 +12,6 @@
 #include "VyrClient/Client/Main/dialogs/pet/CPetStatusBarGui.h"
 #include "VyrClient/Client/Main/hud/CMinimapGui.h"
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
@@ -28,6 +27,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "core/QelCoreApi.h"
 #include "gui/CKey.h"
 #include "tests/core/RwsTestSupport.h"
@@ -663,6 +664,38 @@ TEST_F(DialogManagerTest, TheMinimapKeyCyclesNormalMinimisedAndClosed)
     EXPECT_TRUE(map->IsShow());
     EXPECT_EQ(map->GetHeight(), 183);
     Vyr_LinkUpperWindows({});
+}
+
+TEST_F(DialogManagerTest, TheMinimapKeepsItsStyleWhileTheTutorialHasSwitchedItOff)
+{
+    Manager()->UnRegistDialog(DIALOG_MINIMAP);
+    CMinimapGui* map = MakeRooted<CMinimapGui>();
+    Manager()->RegistDialog(DIALOG_MINIMAP, map, &CMinimapGui::SwitchDialog);
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+    auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(concepts.GetWorldConceptController(WORLD_PLAY_TUTORIAL));
+    ASSERT_NE(tutorial, nullptr);
+    map->NextMapStyle();
+    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
+    RWS::CMsg off(g_EventTLDisableMinimap, nullptr);
+    tutorial->HandleEvents(off);
+    map->NextMapStyle();
+    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
+}
+
+TEST_F(DialogManagerTest, ClosingAllDialogsEndsAConversationOrATradeOnly)
+{
+    const struct {
+        EWorldPlayConcept id;
+        bool ended;
+    } cases[] = {{WORLD_PLAY_NPC_COMMU, true}, {WORLD_PLAY_TRADE, true}, {WORLD_PLAY_PRIVATESHOP, false}};
+    CQelWorldConcept concepts;
+    for (const auto& c : cases) {
+        concepts.AddWorldPlayConcept(c.id);
+        Manager()->CloseAll();
+        EXPECT_EQ(concepts.GetWorldConceptController(c.id)->GetState(), c.ended ? 0 : 1) << std::hex << c.id;
+        concepts.DeleteGradeWorldPlayConcept(c.id);
+    }
 }
 
 TEST_F(DialogManagerTest, TheGuildKeyShowsTheCommunityOnItsGuildPage)

@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
@@ -450,10 +451,10 @@ TEST_F(WorldInfoTest, TheWorldsRuleEntersItsConceptAndReleasesTheObjectSounds)
             {2, WORLD_CONCEPT_FIRST_GRADE, false},
             {3, WORLD_CONCEPT_FIRST_GRADE, false},
             {1, WORLD_PLAY_RANK_BATTLE, true},
-            {5, WORLD_PLAY_PARTY_DUNGEON, true},
+            {5, WORLD_PLAY_PARTY_DUNGEON, false},
             {9, WORLD_PLAY_TOLVAR, true},
-            {12, WORLD_PLAY_ZQH, true},
-            {14, WORLD_PLAY_QWXJ, true},
+            {12, WORLD_PLAY_ZQH, false},
+            {14, WORLD_PLAY_QWXJ, false},
         };
         int released = 0;
         for (const auto& c : cases) {
@@ -466,6 +467,9 @@ TEST_F(WorldInfoTest, TheWorldsRuleEntersItsConceptAndReleasesTheObjectSounds)
             EXPECT_EQ(concepts.IsActivePlayGrade(WORLD_CONCEPT_FIRST_GRADE), !none);
             if (!none)
                 EXPECT_TRUE(concepts.IsActivePlayConcept(c.entered));
+            // The tutorial world is entered in the server's game state 3.
+            if (auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(concepts.GetWorldConceptController(c.entered)))
+                EXPECT_EQ(tutorial->GetClientState(), 4);
         }
     }
     CQelSoundManager::GetInstance()->Release();

@@ -1,0 +1,15 @@
+// The check-point watcher.
+#include "VyrClient/Lib/QelSimulation/VyrConditionCheck_CheckPoint.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "core/RwsMsg.h"
+
+void CVyrConditionCheck_CheckPoint::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != g_EventDirectionNfy || !msg.pData)
+        return;
+    if (static_cast<const SQelEventDirectionNfy*>(msg.pData)->iType == 0)
+        Logic_SendTutorialCondition(1, -1);
+}

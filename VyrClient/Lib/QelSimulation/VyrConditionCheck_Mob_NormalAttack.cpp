@@ -1,0 +1,16 @@
+// The watcher of the avatar's normal attacks on monsters.
+#include "VyrClient/Lib/QelSimulation/VyrConditionCheck_Mob_NormalAttack.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "core/RwsMsg.h"
+
+void CVyrConditionCheck_Mob_NormalAttack::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != g_EventSobAttack || !msg.pData)
+        return;
+    const auto* attack = static_cast<const SQelEventSobAttack*>(msg.pData);
+    if (attack->hAttackerSerialId == Logic_GetAvatarHandle() && IsMonster(attack->hDefenderSerialId))
+        Logic_SendTutorialCondition(12, -1);
+}

@@ -1,0 +1,16 @@
+// The watcher of the avatar's skills on monsters.
+#include "VyrClient/Lib/QelSimulation/VyrConditionCheck_Mob_SkillAttack.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "core/RwsMsg.h"
+
+void CVyrConditionCheck_Mob_SkillAttack::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != g_EventSobSkillAction || !msg.pData)
+        return;
+    const auto* skill = static_cast<const SQelEventSobSkillAction*>(msg.pData);
+    if (skill->hSerialId == Logic_GetAvatarHandle() && IsMonster(skill->hTargetSerialId))
+        Logic_SendTutorialCondition(13, -1);
+}

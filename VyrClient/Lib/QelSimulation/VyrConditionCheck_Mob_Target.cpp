@@ -1,0 +1,16 @@
+// The monster-target watcher.
+#include "VyrClient/Lib/QelSimulation/VyrConditionCheck_Mob_Target.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "core/RwsMsg.h"
+
+void CVyrConditionCheck_Mob_Target::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != g_EventSobTargetInfoUpdate || !msg.pData)
+        return;
+    const auto* target = static_cast<const SQelEventSobTargetChanged*>(msg.pData);
+    if (target->bShow && IsMonster(target->hSerialId))
+        Logic_SendTutorialCondition(11, -1);
+}

@@ -1,0 +1,29 @@
+// The tutorial timeline as the tutorial concept runs it: made when the
+// tutorial world has loaded, updated and fed events while it is active.
+#pragma once
+
+#include <memory>
+
+class CVyrTLController;
+namespace RWS {
+class CMsg;
+}
+
+class CVyrTLSystem
+{
+public:
+    CVyrTLSystem();
+    ~CVyrTLSystem();
+
+    // 1 once the timeline script is loaded; 0 leaves nothing to play.
+    int Create();
+    void SetActive(int active) { m_bActive = active; }
+    void Update(float dt);
+    void HandleEvents(RWS::CMsg& msg);
+    void Skip();
+    bool IsSkipping() const;
+
+private:
+    int m_bActive = 0;
+    std::unique_ptr<CVyrTLController> m_pController;
+};
