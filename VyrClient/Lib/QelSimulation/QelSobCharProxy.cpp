@@ -169,6 +169,10 @@ void CQelSobCharProxy::Destroy()
     delete m_pEquipProxy;
     m_pEquipProxy = nullptr;
     DeleteCharacter(m_pCharacter);
+    DeleteUIPreview(m_pUIPcStatus);
+    DeleteUIPreview(m_pUIPcDogi);
+    m_pUIStatusRotate.reset();
+    m_pUIDogiRotate.reset();
     delete m_pPrivateShopProxy;
     m_pPrivateShopProxy = nullptr;
     delete m_pPitchAngleProxy;
@@ -237,6 +241,13 @@ void CQelSobCharProxy::SobCreateEventHandler(RWS::CMsg& msg)
         return;
     const auto& create = *static_cast<const SQelEventSobCreate*>(msg.pData);
     m_pCharacter = CreatePLCharacter(0);
+    if (create.uiClassId == kCpAvatarClass && static_cast<const SQelEventSobAvatarCreate&>(create).bFlag) {
+        m_pUIPcStatus = CreateUIPreview();
+        m_pUIStatusRotate = std::make_unique<SUIRotate>();
+        CreateUIPcStatusWndCamera();
+        m_pUIPcDogi = CreateUIPreview();
+        m_pUIDogiRotate = std::make_unique<SUIRotate>();
+    }
     m_pDecorationProxy = new CQelSobCharDecorationProxy;
     if (create.uiClassId == kCpPlayerClass) {
         const auto* brief = static_cast<const std::uint8_t*>(static_cast<const SQelEventSobCharacterCreate&>(create).pBrief);
@@ -250,6 +261,12 @@ void CQelSobCharProxy::SobCreateEventHandler(RWS::CMsg& msg)
         m_pEquipProxy = new CQelSobCharEquipProxy;
         m_pEquipProxy->SetData(m_pSobObj, m_pCharacter, 0);
         m_pEquipProxy->HandleEvents(msg);
+        for (SUIPreview* preview : {m_pUIPcStatus.get(), m_pUIPcDogi.get()})
+            if (preview) {
+                preview->pEquipProxy = new CQelSobCharEquipProxy;
+                preview->pEquipProxy->SetData(m_pSobObj, preview->pCharacter, 1);
+                *preview->pEquipProxy = *m_pEquipProxy;
+            }
     }
     if (m_pCharacter && m_pCharacter->IsApplyGroundPitchAngle())
         m_pPitchAngleProxy = new CQelSobCharPitchAngleProxy;
@@ -267,6 +284,9 @@ void CQelSobCharProxy::SobEquipChangeEventHandler(RWS::CMsg& msg)
     CQelSobActor* actor = CpAsActor(m_pSobObj);
     if (m_pSobObj && m_pSobObj->GetClassID() == kCpPlayerClass && actor && Logic_IsCondition(actor, kCpHiddenCondition))
         return;
+    for (SUIPreview* preview : {m_pUIPcStatus.get(), m_pUIPcDogi.get()})
+        if (preview && preview->pEquipProxy)
+            preview->pEquipProxy->HandleEvents(msg);
     const auto* change = static_cast<const SQelEventSobEquipChange*>(msg.pData);
     if (change && change->bySlotIdx <= 1 && actor && Logic_IsTransformGreatVurevo(actor))
         return;
@@ -333,6 +353,10 @@ void CQelSobCharProxy::SobChangeAdult(RWS::CMsg& msg)
     if (m_pEquipProxy)
         m_pEquipProxy->DetachConvertClassEquipItem();
     ChangeModel(CreatePLCharacter(0), 1, 1);
+    RebuildUIPreview(m_pUIPcStatus.get());
+    if (m_pUIPcStatus)
+        CreateUIPcStatusWndCamera();
+    RebuildUIPreview(m_pUIPcDogi.get());
     SobConvertClass(msg);
     if (m_pDecorationProxy)
         m_pDecorationProxy->SobChangeAdult(m_pCharacter);
@@ -355,6 +379,113 @@ void CQelSobCharProxy::ChangeModel(CQelPLCharacter* newCharacter, int attachEqui
         m_pDecorationProxy->AttachConvertClassEquipItem(m_pCharacter);
     if (attachEquipment && m_pEquipProxy)
         m_pEquipProxy->AttachConvertClassEquipItem(m_pCharacter);
+}
+
+CQelPLCharacter* CQelSobCharProxy::CreateUIPreviewCharacter()
+{
+    CQelPLCharacter* character = CreatePLCharacter(1);
+    if (!character)
+        return nullptr;
+    character->SetVisible(0);
+    character->SetFlags(character->GetFlags() | 0x400000);
+    const RwV3d origin{0.0f, 0.0f, 0.0f};
+    character->SetPosition(&origin);
+    character->SetBaseAnimation(kCpIdleLoop, 0.0f, 1);
+    return character;
+}
+
+std::unique_ptr<CQelSobCharProxy::SUIPreview> CQelSobCharProxy::CreateUIPreview()
+{
+    auto preview = std::make_unique<SUIPreview>();
+    preview->pCharacter = CreateUIPreviewCharacter();
+    return preview;
+}
+
+void CQelSobCharProxy::DeleteUIPreview(std::unique_ptr<SUIPreview>& preview)
+{
+    if (!preview)
+        return;
+    DeleteCharacter(preview->pCharacter);
+    delete preview->pEquipProxy;
+    preview.reset();
+}
+
+void CQelSobCharProxy::RebuildUIPreview(SUIPreview* preview)
+{
+    if (!preview)
+        return;
+    if (preview->pEquipProxy)
+        preview->pEquipProxy->DetachConvertClassEquipItem();
+    DeleteCharacter(preview->pCharacter);
+    preview->pCharacter = CreateUIPreviewCharacter();
+    if (preview->pEquipProxy)
+        preview->pEquipProxy->AttachConvertClassEquipItem(preview->pCharacter);
+}
+
+// The render-texture cameras of the previews are not built: the previews keep
+// their models and turns, and their pictures are none.
+void CQelSobCharProxy::CreateUIPcStatusWndCamera() {}
+
+void CQelSobCharProxy::ChangeUIModel(CQelPLCharacter* character)
+{
+    if (!character || !m_pUIPcStatus || m_pUIPcStatus->pCharacter == character)
+        return;
+    DeleteCharacter(m_pUIPcStatus->pCharacter);
+    m_pUIPcStatus->pCharacter = character;
+}
+
+void CQelSobCharProxy::ChangeUIModel_Dogi(CQelPLCharacter* character)
+{
+    if (!character || !m_pUIPcDogi || m_pUIPcDogi->pCharacter == character)
+        return;
+    DeleteCharacter(m_pUIPcDogi->pCharacter);
+    m_pUIPcDogi->pCharacter = character;
+}
+
+RwTexture* CQelSobCharProxy::UIPcStatusWndRender()
+{
+    return nullptr;
+}
+
+RwTexture* CQelSobCharProxy::UIPcDogiWndRender()
+{
+    return nullptr;
+}
+
+RwTexture* CQelSobCharProxy::UIPcStatusBarRender()
+{
+    return nullptr;
+}
+
+void CQelSobCharProxy::SetRotate(SUIRotate* rotate, int left, int right)
+{
+    if (!rotate)
+        return;
+    rotate->bLeft = left;
+    rotate->bRight = right;
+}
+
+// One degree a frame, whatever the frame's length.
+void CQelSobCharProxy::StepRotate(SUIRotate* rotate)
+{
+    if (!rotate)
+        return;
+    if (rotate->bLeft)
+        rotate->fAngle -= 1.0f;
+    if (rotate->bRight)
+        rotate->fAngle += 1.0f;
+}
+
+void CQelSobCharProxy::PcStatusRotate(float degrees)
+{
+    if (m_pUIStatusRotate)
+        m_pUIStatusRotate->fAngle -= degrees;
+}
+
+void CQelSobCharProxy::PcDogiRotate(float degrees)
+{
+    if (m_pUIDogiRotate)
+        m_pUIDogiRotate->fAngle -= degrees;
 }
 
 void CQelSobCharProxy::SobPostEffectEventHandler(RWS::CMsg& msg)
@@ -458,6 +589,13 @@ void CQelSobCharProxy::Update(float elapsed)
     }
     if (m_pEquipProxy)
         m_pEquipProxy->Update(elapsed);
+    if (m_pUIPcStatus) {
+        if (m_pUIPcStatus->pEquipProxy)
+            m_pUIPcStatus->pEquipProxy->Update(elapsed);
+        StepRotate(m_pUIStatusRotate.get());
+    }
+    if (m_pUIPcDogi)
+        StepRotate(m_pUIDogiRotate.get());
     if (m_pDecorationProxy)
         m_pDecorationProxy->Update(elapsed);
     if (m_pPitchAngleProxy && m_pPitchAngleProxy->IsDirty())
@@ -523,6 +661,13 @@ void CQelSobCharProxy::AddWorld()
         m_pEquipProxy->AddWorld();
     if (m_pDecorationProxy)
         m_pDecorationProxy->AddWorld();
+    for (SUIPreview* preview : {m_pUIPcStatus.get(), m_pUIPcDogi.get()})
+        if (preview) {
+            if (preview->pCharacter)
+                preview->pCharacter->AddWorld();
+            if (preview->pEquipProxy)
+                preview->pEquipProxy->AddWorld();
+        }
 }
 
 void CQelSobCharProxy::RemoveWorld()
@@ -533,6 +678,13 @@ void CQelSobCharProxy::RemoveWorld()
         m_pEquipProxy->RemoveWorld();
     if (m_pCharacter)
         m_pCharacter->RemoveWorld();
+    for (SUIPreview* preview : {m_pUIPcStatus.get(), m_pUIPcDogi.get()})
+        if (preview) {
+            if (preview->pEquipProxy)
+                preview->pEquipProxy->RemoveWorld();
+            if (preview->pCharacter)
+                preview->pCharacter->RemoveWorld();
+        }
 }
 
 void CQelSobCharProxy::SetPosition(const RwV3d* pos)
@@ -654,6 +806,10 @@ void CQelSobCharProxy::SetBaseAnimation(unsigned int id, int loop, float startTi
 {
     if (!m_pCharacter)
         return;
+    const bool idle = id == 2 || id == 52 || id == 63;
+    for (SUIPreview* preview : {m_pUIPcStatus.get(), m_pUIPcDogi.get()})
+        if (idle && preview && preview->pCharacter && preview->pCharacter->GetCurBaseAnimKey() != id)
+            preview->pCharacter->SetBaseAnimation(id, 0.0f, 1);
     if (m_byAnimBlendNoneState == 1) {
         m_byAnimBlendNoneState = 2;
         m_pCharacter->SetBlend(BLEND_TWEEN, 0.0f, 0.0f);
@@ -707,6 +863,9 @@ void CQelSobCharProxy::SetEmblemFactor(unsigned char a1, unsigned char a2, unsig
         m_pDecorationProxy->SetEmblemFactor(a1, a2, a3, a4, a5, a6);
     if (m_pEquipProxy)
         m_pEquipProxy->SetEmblemFactor(a1, a2, a3, a4, a5, a6);
+    for (SUIPreview* preview : {m_pUIPcStatus.get(), m_pUIPcDogi.get()})
+        if (preview && preview->pEquipProxy)
+            preview->pEquipProxy->SetEmblemFactor(a1, a2, a3, a4, a5, a6);
 }
 
 void CQelSobCharProxy::SetDecorationProxyAlpha(unsigned char alpha)

@@ -6,12 +6,14 @@
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 
 #include <map>
+#include <memory>
 
 class CQelPLCharacter;
 class CQelSobCharEquipProxy;
 class CQelSobCharPitchAngleProxy;
 class CQelSobCharPrivateShopProxy;
 struct SEquipItem;
+struct RwTexture;
 namespace RWS {
 class CRegisteredMsgs;
 }
@@ -84,7 +86,25 @@ public:
     CQelSobCharDecorationProxy* GetDecorationProxy() override { return m_pDecorationProxy; }
 
     CQelPLCharacter* CreatePLCharacter(int uiModel);
+    void CreateUIPcStatusWndCamera();
     void ChangeModel(CQelPLCharacter* newCharacter, int attachEquipment, int deleteOld);
+    void ChangeUIModel(CQelPLCharacter* character);
+    void ChangeUIModel_Dogi(CQelPLCharacter* character);
+    // The dialogs' preview pictures; none while no render texture exists.
+    RwTexture* UIPcStatusWndRender();
+    RwTexture* UIPcDogiWndRender();
+    RwTexture* UIPcStatusBarRender();
+    void PcStatusRotateLeft() { SetRotate(m_pUIStatusRotate.get(), 1, 0); }
+    void PcStatusRotateRight() { SetRotate(m_pUIStatusRotate.get(), 0, 1); }
+    void PcStatusRotateStop() { SetRotate(m_pUIStatusRotate.get(), 0, 0); }
+    void PcStatusRotate(float degrees);
+    void PcDogiRotateLeft() { SetRotate(m_pUIDogiRotate.get(), 1, 0); }
+    void PcDogiRotateRight() { SetRotate(m_pUIDogiRotate.get(), 0, 1); }
+    void PcDogiRotateStop() { SetRotate(m_pUIDogiRotate.get(), 0, 0); }
+    void PcDogiRotate(float degrees);
+    CQelPLCharacter* GetUIPcStatusCharacter() const { return m_pUIPcStatus ? m_pUIPcStatus->pCharacter : nullptr; }
+    CQelPLCharacter* GetUIPcDogiCharacter() const { return m_pUIPcDogi ? m_pUIPcDogi->pCharacter : nullptr; }
+    float GetPcStatusRotateAngle() const { return m_pUIStatusRotate ? m_pUIStatusRotate->fAngle : 0.0f; }
     void AttachRPBonusEffect();
     void DetachRPBonusEffect();
     void CreateGuardEffect();
@@ -101,7 +121,8 @@ public:
     CQelPLCharacter* GetCharacter() const { return m_pCharacter; }
     CQelSobCharEquipProxy* GetEquipProxy() const { return m_pEquipProxy; }
     // The equipment of the preview character of the dialogs; none without previews.
-    CQelSobCharEquipProxy* GetUIEquipProxy() const { return nullptr; }
+    CQelSobCharEquipProxy* GetUIEquipProxy() const { return m_pUIPcStatus ? m_pUIPcStatus->pEquipProxy : nullptr; }
+    CQelSobCharEquipProxy* GetUIDogiEquipProxy() const { return m_pUIPcDogi ? m_pUIPcDogi->pEquipProxy : nullptr; }
     CQelSobCharPrivateShopProxy* GetPrivateShopProxy() const { return m_pPrivateShopProxy; }
     CQelSobCharPitchAngleProxy* GetPitchAngleProxy() const { return m_pPitchAngleProxy; }
     int IsResourceLoaded() const { return m_bResLoaded; }
@@ -109,6 +130,23 @@ public:
     float GetInkThicknessWeight() const { return m_fInkThicknessWeight; }
 
 private:
+    // An off-screen model of the avatar for a dialog.
+    struct SUIPreview {
+        CQelPLCharacter* pCharacter = nullptr;
+        CQelSobCharEquipProxy* pEquipProxy = nullptr;
+    };
+    struct SUIRotate {
+        int bLeft = 0;
+        int bRight = 0;
+        float fAngle = 0.0f;
+    };
+    static void SetRotate(SUIRotate* rotate, int left, int right);
+    static void StepRotate(SUIRotate* rotate);
+    std::unique_ptr<SUIPreview> CreateUIPreview();
+    void DeleteUIPreview(std::unique_ptr<SUIPreview>& preview);
+    void RebuildUIPreview(SUIPreview* preview);
+    CQelPLCharacter* CreateUIPreviewCharacter();
+
     void SobCreateEventHandler(RWS::CMsg& msg);
     void SobEquipChangeEventHandler(RWS::CMsg& msg);
     void SobGotFocusEventHandler(RWS::CMsg& msg);
@@ -146,4 +184,8 @@ private:
     int m_bColorChangeAnimEnd = 0;
     CQelSobProxySystemEffect* m_pBodyColorEffect = nullptr;
     CQelSobProxySystemEffect* m_pAddColorEffect = nullptr;
+    std::unique_ptr<SUIPreview> m_pUIPcStatus;
+    std::unique_ptr<SUIRotate> m_pUIStatusRotate;
+    std::unique_ptr<SUIPreview> m_pUIPcDogi;
+    std::unique_ptr<SUIRotate> m_pUIDogiRotate;
 };

@@ -446,4 +446,43 @@ TEST_F(CharProxyTest, APlayersEmblemComesFromItsBriefAsTypeColourPairs)
     EXPECT_FALSE(Logic_GetEmblemFactor(&factor, &bare)) << "no proxy";
 }
 
+TEST_F(CharProxyTest, TheAvatarsDialogPreviewsCopyItsIdleAndTurnADegreeAFrame)
+{
+    CQelSob* plain = CQelSLEventGenerator::SobAvatarCreate(1, 10, nullptr, 0);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(Proxy(plain)->GetUIPcStatusCharacter(), nullptr) << "no previews without the flag";
+    CQelSLEventGenerator::SobDelete(10);
+
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 11, nullptr, 1);
+    ASSERT_NE(avatar, nullptr);
+    CQelSobCharProxy* proxy = Proxy(avatar);
+    CQelPLCharacter* status = proxy->GetUIPcStatusCharacter();
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(proxy->GetUIPcDogiCharacter(), nullptr);
+    EXPECT_EQ(scene.Live(PLENTITY_CHARACTER), 3);
+    EXPECT_FALSE(status->IsVisible());
+    EXPECT_NE(status->GetFlags() & 0x400000, 0u);
+    EXPECT_EQ(status->GetCreateParam().bPcFlag, 1);
+    EXPECT_EQ(status->GetCurBaseAnimKey(), 2u);
+    EXPECT_NE(proxy->GetUIEquipProxy(), nullptr);
+
+    proxy->SetBaseAnimation(52, 1, 0.0f);
+    EXPECT_EQ(status->GetCurBaseAnimKey(), 52u);
+    proxy->SetBaseAnimation(7, 1, 0.0f);
+    EXPECT_EQ(status->GetCurBaseAnimKey(), 52u) << "only idles are copied";
+
+    proxy->PcStatusRotateLeft();
+    for (int frame = 0; frame < 3; ++frame)
+        proxy->Update(0.5f);
+    EXPECT_FLOAT_EQ(proxy->GetPcStatusRotateAngle(), -3.0f);
+    proxy->PcStatusRotateStop();
+    proxy->Update(0.5f);
+    proxy->PcStatusRotate(10.0f);
+    EXPECT_FLOAT_EQ(proxy->GetPcStatusRotateAngle(), -13.0f);
+    EXPECT_EQ(proxy->UIPcStatusWndRender(), nullptr);
+
+    CQelSLEventGenerator::SobDelete(11);
+    EXPECT_EQ(scene.Live(PLENTITY_CHARACTER), 0) << "the previews go with the avatar";
+}
+
 } // namespace
