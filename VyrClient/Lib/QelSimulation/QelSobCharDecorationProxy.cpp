@@ -487,13 +487,20 @@ void CQelSobCharDecorationProxy::CreatePLPlayerTitle(const char* effectName, con
     m_pTitleEffect->SetVisible(1);
 }
 
+CQelPLEntity* CQelSobCharDecorationProxy::CreateOwnerScaledEffect(CQelPLEntity*& effect, const char* name)
+{
+    DcDetach(m_pCharacter, effect);
+    DeleteEntity(effect);
+    effect = CreateEffectAt(name, RwV3d{0.0f, 0.0f, 0.0f}, 0);
+    CQelSobProxy* proxy = m_pSobObj ? m_pSobObj->GetSobProxy() : nullptr;
+    if (effect && proxy)
+        effect->SetScale(proxy->GetScale());
+    return effect;
+}
+
 void CQelSobCharDecorationProxy::CreateGuardEffect()
 {
-    DeleteGuardEffect();
-    m_pGuardEffect = CreateEffectAt("GME_Guard_Success", RwV3d{0.0f, 0.0f, 0.0f}, 0);
-    CQelSobProxy* proxy = m_pSobObj ? m_pSobObj->GetSobProxy() : nullptr;
-    if (m_pGuardEffect && proxy)
-        m_pGuardEffect->SetScale(proxy->GetScale());
+    CreateOwnerScaledEffect(m_pGuardEffect, "GME_Guard_Success");
 }
 
 void CQelSobCharDecorationProxy::DeleteGuardEffect()
@@ -504,11 +511,7 @@ void CQelSobCharDecorationProxy::DeleteGuardEffect()
 
 void CQelSobCharDecorationProxy::CreateRpChargeEffect()
 {
-    DeleteRpChargeEffect();
-    m_pChargeEffect = CreateEffectAt("COM_SKL_AVE_002", RwV3d{0.0f, 0.0f, 0.0f}, 0);
-    CQelSobProxy* proxy = m_pSobObj ? m_pSobObj->GetSobProxy() : nullptr;
-    if (m_pChargeEffect && proxy)
-        m_pChargeEffect->SetScale(proxy->GetScale());
+    CreateOwnerScaledEffect(m_pChargeEffect, "COM_SKL_AVE_002");
 }
 
 void CQelSobCharDecorationProxy::DeleteRpChargeEffect()

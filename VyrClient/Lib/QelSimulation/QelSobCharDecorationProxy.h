@@ -102,6 +102,8 @@ private:
     std::vector<CQelPLEntity*> DecorationSet() const;
     CQelPLEntity* CreateEffectAt(const char* name, RwV3d offset, int attachMode);
     void DeleteEntity(CQelPLEntity*& entity);
+    // Ends the effect held in the slot and makes the named one at the owner's scale.
+    CQelPLEntity* CreateOwnerScaledEffect(CQelPLEntity*& effect, const char* name);
     void EnsureTransformProxy();
     float CharacterHeight() const;
     float OwnerHeight() const;

@@ -430,20 +430,34 @@ void CQelSobCharEquipProxy::NotifyOwnerStateExit(unsigned int oldState, unsigned
         SubWeaponDeActiveEventHandler();
 }
 
+// A movable sub-weapon only tells its controller; another one comes off the
+// character, and its record is returned for what follows.
+const sITEM_TBLDAT* CQelSobCharEquipProxy::TakeOffSubWeapon(int activate)
+{
+    const sITEM_TBLDAT* record = Logic_GetItemDataFromTable(m_aEquip[kEqSubWeaponSlot].uiItemTblId);
+    if (!record)
+        return nullptr;
+    if (Logic_IsMoveableSubWeapon(const_cast<sITEM_TBLDAT*>(record))) {
+        if (m_pSubWeaponController) {
+            if (activate)
+                m_pSubWeaponController->Activate();
+            else
+                m_pSubWeaponController->Deactivate();
+        }
+        return nullptr;
+    }
+    Unregister(kEqSubWeaponSlot, record);
+    RemoveItem(kEqSubWeaponSlot);
+    return record;
+}
+
 void CQelSobCharEquipProxy::SubWeaponActiveEventHandler()
 {
     m_bSubWeaponActive = 1;
     SEquipItem& sub = m_aEquip[kEqSubWeaponSlot];
-    const sITEM_TBLDAT* record = Logic_GetItemDataFromTable(sub.uiItemTblId);
+    const sITEM_TBLDAT* record = TakeOffSubWeapon(1);
     if (!record)
         return;
-    if (Logic_IsMoveableSubWeapon(const_cast<sITEM_TBLDAT*>(record))) {
-        if (m_pSubWeaponController)
-            m_pSubWeaponController->Activate();
-        return;
-    }
-    Unregister(kEqSubWeaponSlot, record);
-    RemoveItem(kEqSubWeaponSlot);
     StorageMainWeapon();
     sub.pPLItem = MakeItem(kEqSubWeaponSlot, record, sub.byGrade, true);
     (void)Logic_IsActiveNotAttachSubWeapon(sub.uiItemTblId);
@@ -474,17 +488,10 @@ void CQelSobCharEquipProxy::SubWeaponDeActiveEventHandler()
     if (!m_bSubWeaponActive)
         return;
     m_bSubWeaponActive = 0;
-    SEquipItem& sub = m_aEquip[kEqSubWeaponSlot];
-    const sITEM_TBLDAT* record = Logic_GetItemDataFromTable(sub.uiItemTblId);
+    const sITEM_TBLDAT* record = TakeOffSubWeapon(0);
     if (!record)
         return;
-    if (Logic_IsMoveableSubWeapon(const_cast<sITEM_TBLDAT*>(record))) {
-        if (m_pSubWeaponController)
-            m_pSubWeaponController->Deactivate();
-        return;
-    }
-    Unregister(kEqSubWeaponSlot, record);
-    RemoveItem(kEqSubWeaponSlot);
+    SEquipItem& sub = m_aEquip[kEqSubWeaponSlot];
     for (std::uint8_t i = 0; i < m_byStorageCount; ++i) {
         SStorage& stored = m_aStorage[i];
         SEquipItem& equip = m_aEquip[stored.bySlot];

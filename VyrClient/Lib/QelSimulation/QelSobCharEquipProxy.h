@@ -80,6 +80,7 @@ private:
     void SubWeaponActiveEventHandler();
     void SubWeaponDeActiveEventHandler();
     void StorageMainWeapon();
+    const sITEM_TBLDAT* TakeOffSubWeapon(int activate);
     // The slot list of a creation: one id and grade per slot, and the records found.
     void DressFromSlots(const std::array<std::uint32_t, kSlotCount>& ids,
                         const std::array<std::uint8_t, kSlotCount>& grades, bool avatar);
