@@ -8,6 +8,9 @@
 
 #include "core/RwsDebugStream.h"
 #include "presentation/QelPLAttach.h"
+#include "presentation/QelPLPlayerName.h"
+#include "presentation/QelPLSceneManager.h"
+#include "presentation/QelPLSceneManagerFactory.h"
 
 namespace {
 
@@ -76,6 +79,26 @@ void Helper_AttachWorldPos(CQelPLEntity* pSource, CQelPLEntity* pTarget, RwV3d v
         pParent->AttachWorldPosAndRotate(pChild, vOffset);
     else
         pParent->AttachWorldPos(pChild, vOffset);
+}
+
+CQelPLPlayerName* Helper_CreatePlayerName(const RwV3d* pPos, unsigned int uiNameColor, const wchar_t* pwcName,
+                                          unsigned int uiGuildColor, const wchar_t* pwcGuildName,
+                                          sEmblemFactor* pEmblemFactor, unsigned int uiTitleColor,
+                                          const wchar_t* pwcTitleName)
+{
+    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    if (pScene == nullptr)
+        return nullptr;
+    SPLPlayerNameCreateParam param;
+    param.pPos = pPos;
+    param.pwcName = pwcName;
+    param.uiNameColor = uiNameColor;
+    param.pwcGuildName = pwcGuildName;
+    param.uiGuildColor = uiGuildColor;
+    param.pwcTitleName = pwcTitleName;
+    param.uiTitleColor = uiTitleColor;
+    param.pEmblemFactor = pEmblemFactor;
+    return static_cast<CQelPLPlayerName*>(pScene->CreateEntity(PLENTITY_PLAYER_NAME, nullptr, &param));
 }
 
 void Helper_AttachWorldPosHeight(CQelPLEntity* pSource, CQelPLEntity* pTarget)

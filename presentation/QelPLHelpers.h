@@ -10,12 +10,20 @@
 #include "engine/types/RwV3d.h"
 
 class CQelPLEntity;
+class CQelPLPlayerName;
+struct sEmblemFactor;
 
 // Attachments between two entities that must both be attachment entities.
 void Helper_AttachWorldPos(CQelPLEntity* pSource, CQelPLEntity* pTarget, RwV3d vOffset, int bApplyRotate);
 void Helper_AttachWorldPosHeight(CQelPLEntity* pSource, CQelPLEntity* pTarget);
 void Helper_AttachBone(CQelPLEntity* pSource, CQelPLEntity* pTarget, const char* pBoneName, RwV3d vOffset);
 void Helper_DetachPLEntity(CQelPLEntity* pSource, CQelPLEntity* pTarget);
+
+// A name plate through the scene manager, seen within 100 units; null texts are left out.
+CQelPLPlayerName* Helper_CreatePlayerName(const RwV3d* pPos, unsigned int uiNameColor, const wchar_t* pwcName,
+                                          unsigned int uiGuildColor, const wchar_t* pwcGuildName,
+                                          sEmblemFactor* pEmblemFactor, unsigned int uiTitleColor,
+                                          const wchar_t* pwcTitleName);
 
 RwV3d Helper_String2V3D(const char* pText);
 RwV2d Helper_String2V2D(const char* pText);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/types/RwV3d.h"
 #include "presentation/QelPLProperty.h"
 
 class CQelPLItemProperty : public CQelPLProperty
@@ -11,4 +12,11 @@ class CQelPLItemProperty : public CQelPLProperty
 public:
     static unsigned int m_strVer;
     static std::string m_strItemDataPath;
+
+    // The script's SLOT_TYPE (how the item is worn), ATTACH_OFFSET and TRACE_ENABLE.
+    int m_eSlotType = 0;
+    RwV3d m_vAttachOffset{0.0f, 0.0f, 0.0f};
+    int m_bTraceEnable = 0;
+    // Whether the item has animations of its own.
+    int m_bHaveAnimData = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/types/RwRGBA.h"
 #include "engine/types/RwV3d.h"
 
 enum EAnimEventType : unsigned int {
@@ -83,6 +84,28 @@ struct SEventExplosion : SEventAnim {
     int eType = 1;
 };
 
+// A screen post effect at the character (target 0) or at its target (1).
+struct SEventPostEffect : SEventAnim {
+    SEventPostEffect() { eEventID = EVENT_ANIM_POST_EFFECT; }
+    char szPostEffectName[32] = {};
+    int eTarget = 0;
+    RwV3d v3dOffset{0.0f, 0.0f, 0.0f};
+    int bCenterFixEnable = 1;
+    float fTargetHeight = 1.0f;
+    char szPCBoneName[32] = {};
+};
+
+// Body, edge and added colours: type 0 start, 1 end, 2 until the next base animation.
+struct SEventColorChange : SEventAnim {
+    SEventColorChange() { eEventID = EVENT_ANIM_COLOR_CHANGE; }
+    int eType = 0;
+    RwRGBA colorEdge{0, 0, 0, 255};
+    RwRGBA colorBody{255, 255, 255, 255};
+    RwRGBA colorAdd{0, 0, 0, 255};
+};
+
+static_assert(sizeof(SEventPostEffect) == 96);
+static_assert(sizeof(SEventColorChange) == 24);
 static_assert(sizeof(SEventVisualEffect) == 108);
 static_assert(sizeof(SEventSound) == 292);
 static_assert(sizeof(SEventAnimCinematic) == 12);

@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/QelDTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
@@ -142,6 +143,7 @@ int CreateSessionObjects(bool checked)
         return 0;
     SLLua_Setup();
     CreateGameCameraManager();
+    CQelSobCharProxy::RegisterEventHandler();
     g_pSLGlobal = new CQelSLGlobal;
     if (failed(g_pSLGlobal->Create(1)))
         return 0;

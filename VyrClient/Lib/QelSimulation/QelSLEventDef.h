@@ -684,3 +684,25 @@ struct SQelEventShareTargetRelease {
 struct SQelEventChangeClassAuthorityChanged {
     std::int32_t bAllowed;
 };
+
+// A part of an object's presentation shown or hidden (2: the life gauge).
+struct SQelEventSobProxyGUIUpdate {
+    std::uint32_t hSerialId;
+    std::uint32_t uiUpdateType;
+    std::int32_t bShow;
+};
+
+// The quest mark over an NPC: 1 start, 2 in progress, 3 clear, 4 meet; any other removes it.
+struct SQelEventQuestMark {
+    std::uint32_t hSerialId;
+    std::uint8_t byMarkType;
+    void* pQuestMarkData;
+};
+
+// A title effect on a character: the bone name first, the effect name second.
+struct SQelEventTitleEffect {
+    std::uint32_t hSerialId;
+    std::int32_t bCreate;
+    const char* pchBoneName;
+    const char* pchEffectName;
+};

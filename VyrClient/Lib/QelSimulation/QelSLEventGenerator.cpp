@@ -703,6 +703,12 @@ void CQelSLEventGenerator::SobShowNfy(std::uint32_t serial, std::int32_t show)
     Send(g_EventSobShowNfy, payload);
 }
 
+void CQelSLEventGenerator::SobProxyGUIUpdate(std::uint32_t serial, std::uint32_t part, std::int32_t show)
+{
+    SQelEventSobProxyGUIUpdate payload{serial, part, show};
+    Send(g_EventSobProxyGUIUpdate, payload);
+}
+
 void CQelSLEventGenerator::SobNpcCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx,
                                            std::uint8_t kind)
 {

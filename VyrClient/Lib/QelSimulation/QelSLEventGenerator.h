@@ -206,6 +206,7 @@ public:
 
     // Object visibility and the object-update message.
     static void SobShowNfy(std::uint32_t serial, std::int32_t show);
+    static void SobProxyGUIUpdate(std::uint32_t serial, std::uint32_t part, std::int32_t show);
     static void SobNpcCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx, std::uint8_t kind);
     static void SobTriggerObjCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx,
                                        std::uint8_t kind);

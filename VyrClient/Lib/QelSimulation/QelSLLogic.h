@@ -207,6 +207,8 @@ struct sITEM_TBLDAT;
 struct sITEM_PROFILE;
 class CQelSobItem;
 class CQelSobItemAttr;
+class CQelPLItem;
+struct sEmblemFactor;
 bool Logic_IsCanSellItem(sITEM_TBLDAT* record);
 bool Logic_IsCanSellItem(CQelSobItemAttr* attr);
 bool Logic_IsCanSellItem(sITEM_PROFILE* profile);
@@ -233,6 +235,14 @@ bool Logic_IsMoveableSubWeapon(unsigned int tableId);
 bool Logic_IsWeaponChangeSubWeapon(unsigned int tableId);
 bool Logic_IsActiveNotAttachSubWeapon(unsigned int tableId);
 sITEM_TBLDAT* Logic_GetItemDataFromTable(unsigned int tableId);
+// Whether costume-hide flags hide a presentation item, by its slot type; false for no item.
+bool Logic_IsHideCostumeItem(unsigned short hideFlags, CQelPLItem* item);
+// The state of an avatar's or player's transform proxy; 0 otherwise.
+int Logic_IsTransform(CQelSobActor* actor);
+// The uniform (slot 12) item's palette index, from the world model or the preview's equipment; 255 without one.
+unsigned char Logic_GetDogiItemColor(CQelSobPlayer* player, bool fromUiCharacter);
+// The emblem factor of the actor's decoration; false when any part is missing.
+bool Logic_GetEmblemFactor(sEmblemFactor* out, CQelSobActor* actor);
 CQelSobItemAttr* Logic_GetItemSobAttrFromSobSerial(unsigned int handle);
 sITEM_TBLDAT* Logic_GetItemDataFromSob(unsigned int handle);
 sITEM_TBLDAT* Logic_GetEquipedWeaponItemTableData(CQelSob* sob);

@@ -4,15 +4,6 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 
-bool Logic_SetDogiItemColor(CQelSobPlayer* player, unsigned char, bool, bool)
-{
-    if (!player)
-        return false;
-    // The uniform item (equipment slot 12) lives in the character proxy's
-    // equipment presentation; a proxy without one has no uniform to colour.
-    return false;
-}
-
 unsigned char Logic_GetSobPlayerDogiColor(unsigned int handle)
 {
     constexpr unsigned char kNone = 255;

@@ -55,6 +55,7 @@ void CQelSob::Destroy()
         m_pSobProxy->Destroy();
         delete m_pSobProxy;
         m_pSobProxy = nullptr;
+        m_bOwnProxy = false;
     }
 }
 
@@ -198,5 +199,16 @@ void CQelSob::SetClassName(const char* name)
 
 void CQelSob::SetSobProxy(CQelSobProxy* proxy)
 {
+    if (m_bOwnProxy && m_pSobProxy && m_pSobProxy != proxy) {
+        m_pSobProxy->Destroy();
+        delete m_pSobProxy;
+    }
+    m_bOwnProxy = false;
     m_pSobProxy = proxy;
+}
+
+void CQelSob::AdoptSobProxy(CQelSobProxy* proxy)
+{
+    SetSobProxy(proxy);
+    m_bOwnProxy = true;
 }

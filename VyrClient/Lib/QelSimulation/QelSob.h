@@ -82,6 +82,8 @@ public:
     void SetSobAttr(CQelSobAttr* attr) { m_pSobAttr = attr; }
     CQelSobProxy* GetSobProxy() const { return m_pSobProxy; }
     void SetSobProxy(CQelSobProxy* proxy);
+    // A proxy the object made for itself: a later SetSobProxy ends it.
+    void AdoptSobProxy(CQelSobProxy* proxy);
     RwV3d GetPosition() const { return m_vPos; }
     RwV3d GetDirection() const { return m_vDir; }
 
@@ -96,6 +98,7 @@ protected:
     CQelSob* m_pSobParent = nullptr;
     CQelSobAttr* m_pSobAttr = nullptr;
     CQelSobProxy* m_pSobProxy = nullptr;
+    bool m_bOwnProxy = false;
     RwV3d m_vPos{0.0f, 0.0f, 0.0f};
     RwV3d m_vDir{0.0f, 0.0f, 0.0f};
     float m_fWeightElapsedTime = 1.0f;

@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobInfluence.h"
 #include "VyrClient/Lib/QelSimulation/QelSobSyncStatus.h"
@@ -35,6 +36,8 @@ RWS::CEventId* const kProxyEvents[] = {
     &g_EventShareTargetRelease,   &g_EventOskaruMarking,       &g_EventSobEventTitleEffect, &g_EventSobTargetMarkSelect,
     &g_EventSobTargetMarkRelease, &g_EventTransform,           &g_EventMobTransform,        &g_EventTransformCandy,
     &g_EventSobSkillAction,       &g_EventSobSkillActioned,    &g_EventAnimHit,             &g_EventCinematicScale,
+    &g_EventSobConvertClass,      &g_EventSobChangeAdult,      &g_EventQuestMark,           &g_EventQuestAcceptProposal_Nfy,
+    &g_EventQuestAcceptReward_Nfy,
 };
 
 // An owned part of an actor: destroyed, deleted and forgotten.
@@ -71,6 +74,14 @@ bool IsLooksMessage(const RWS::CMsg& msg)
 std::uint32_t PayloadSerial(const RWS::CMsg& msg)
 {
     return msg.pData ? static_cast<const SQelEventSobSerial*>(msg.pData)->hSerialId : 0xFFFFFFFF;
+}
+// A character's presentation: 1 for a character that wears equipment.
+void MakeCharProxy(CQelSob& owner, unsigned int flags)
+{
+    auto* proxy = new CQelSobCharProxy;
+    proxy->SetSobObj(&owner);
+    proxy->Create(flags);
+    owner.AdoptSobProxy(proxy);
 }
 } // namespace
 
@@ -308,6 +319,13 @@ void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 4)
         if (const sCHARSTATE* state = static_cast<SQelEventSobCharacterCreate*>(msg.pData)->pCharState)
             SetServerFullState(*state);
+    // Characters other than the avatar build their presentation and take their place.
+    if (msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 5) {
+        ToProxy(msg);
+        const auto& create = *static_cast<SQelEventSobCharacterCreate*>(msg.pData);
+        SetPosition(&create.vLoc);
+        SetDirection(&create.vDir);
+    }
     CQelSobActor::HandleEvents(msg);
 }
 
@@ -439,7 +457,10 @@ void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)
 int CQelSobPlayer::Create()
 {
     m_pBeData.reset(new CQelBeCharData());
-    return CQelSobFeelingActor::Create();
+    if (!CQelSobFeelingActor::Create())
+        return 0;
+    MakeCharProxy(*this, 1);
+    return 1;
 }
 
 void CQelSobPlayer::Destroy()
@@ -454,16 +475,40 @@ CQelSobNpc::CQelSobNpc()
     m_uiFlags = SLFLAG_ADD_UPDATE;
 }
 
+int CQelSobNpc::Create()
+{
+    if (!CQelSobFeelingActor::Create())
+        return 0;
+    MakeCharProxy(*this, 0);
+    return 1;
+}
+
 CQelSobMonster::CQelSobMonster()
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
     m_uiFlags = SLFLAG_ADD_UPDATE | SLFLAG_GROUND_FLY;
 }
 
+int CQelSobMonster::Create()
+{
+    if (!CQelSobFeelingActor::Create())
+        return 0;
+    MakeCharProxy(*this, 0);
+    return 1;
+}
+
 CQelSobPet::CQelSobPet()
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
     m_uiFlags = SLFLAG_ADD_UPDATE | SLFLAG_GROUND_FLY;
+}
+
+int CQelSobPet::Create()
+{
+    if (!CQelSobFeelingActor::Create())
+        return 0;
+    MakeCharProxy(*this, 0);
+    return 1;
 }
 
 void CQelSobActor::NotifyStateEnter(std::uint32_t stateId)

@@ -305,6 +305,8 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
         m_pSobAttr->HandleEvents(msg);
     m_Inventory.HandleEvents(msg);
     m_QuestInventory.HandleEvents(msg);
+    if (m_pSobProxy)
+        m_pSobProxy->HandleEvents(msg);
     RaiseUpdate(kUpdateAvatarCreated);
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)

@@ -46,6 +46,7 @@ class CQelSobNpc : public CQelSobFeelingActor
     QEL_DECLARE_FREELIST(CQelSobNpc)
 public:
     CQelSobNpc();
+    int Create() override;
 };
 
 class CQelSobMonster : public CQelSobFeelingActor
@@ -53,6 +54,7 @@ class CQelSobMonster : public CQelSobFeelingActor
     QEL_DECLARE_FREELIST(CQelSobMonster)
 public:
     CQelSobMonster();
+    int Create() override;
 };
 
 class CQelSobPet : public CQelSobFeelingActor
@@ -60,4 +62,5 @@ class CQelSobPet : public CQelSobFeelingActor
     QEL_DECLARE_FREELIST(CQelSobPet)
 public:
     CQelSobPet();
+    int Create() override;
 };

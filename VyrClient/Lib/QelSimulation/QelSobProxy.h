@@ -1,20 +1,40 @@
 // The presentation face of a simulation object: what the object tells its
-// proxy. The base draws nothing; presentation classes override it.
+// proxy. The base draws nothing; presentation classes override it. It keeps
+// the create flags, the system flags, the alpha, the effects it made for its
+// owner and the colour effects laid over its main entity.
 #pragma once
 #include "core/RwsMsg.h"
 #include "engine/types/RwV3d.h"
 
+#include <cstdint>
+#include <list>
+#include <memory>
+
 class CQelPLEntity;
 class CQelSob;
 class CQelSobCharDecorationProxy;
+class CQelSobProxySystemEffect;
+
+// Proxy flag bits.
+enum : std::uint32_t {
+    SLPROXY_FLAG_SYSTEM_HIDDEN = 0x1,
+    SLPROXY_FLAG_GUI_LP_VISIBLE = 0x2,
+};
 
 class CQelSobProxy
 {
 public:
-    virtual ~CQelSobProxy() = default;
+    CQelSobProxy();
+    virtual ~CQelSobProxy();
+    CQelSobProxy(const CQelSobProxy&) = delete;
+    CQelSobProxy& operator=(const CQelSobProxy&) = delete;
 
-    virtual bool Create(unsigned int) { return true; }
-    virtual void Destroy() {}
+    virtual bool Create(unsigned int flags)
+    {
+        m_uiCreateFlags = flags;
+        return true;
+    }
+    virtual void Destroy();
     virtual void Update(float) {}
     virtual void SetPosition(const RwV3d*) {}
     virtual void SetDirection(const RwV3d*) {}
@@ -22,22 +42,31 @@ public:
     virtual void SetDeltaAngleY(float) {}
     virtual void SetAngleX(float) {}
     virtual void SetDeltaAngleX(float) {}
-    virtual void EnableVisible(int) {}
+    // Shows or hides the effects made for the owner.
+    virtual void EnableVisible(int visible);
     virtual void EnablePicking(int) {}
     // The name plate, marks and shadow around a character; none for other objects.
     virtual CQelSobCharDecorationProxy* GetDecorationProxy() { return nullptr; }
     virtual void HandleEvents(RWS::CMsg&) {}
     virtual void AddWorld() {}
-    virtual void SetBaseAnimation(unsigned int, float, int) {}
+    virtual void SetBaseAnimation(unsigned int, int, float) {}
     // The entity that stands for the object (the sound listener follows the avatar's); none in the base.
     virtual CQelPLEntity* GetPLMainEntity() { return nullptr; }
     // The presentation's size (nothing drawn: no size).
     virtual float GetPLEntityHeight() { return 0.0f; }
     virtual float GetPLEntityWidth() { return 0.0f; }
     virtual float GetPLEntityDepth() { return 0.0f; }
+    virtual float GetPLEntityBaseScale() { return 1.0f; }
+    virtual float GetScale() { return 1.0f; }
+    // Bone positions; the base answers the owner's position.
+    virtual RwV3d GetBonePosition(const char*);
+    virtual RwV3d GetWeaponBonePosition(const char*);
+    virtual RwV3d GetSubWeaponBonePosition(const char*);
     virtual void NotifyStateEnter(unsigned int) {}
     virtual void NotifyStateExit(unsigned int, unsigned int) {}
     virtual void RemoveWorld() {}
+    virtual void SetAlpha(unsigned char alpha) { m_byAlpha = alpha; }
+    unsigned char GetAlpha() const { return m_byAlpha; }
     // An alpha effect over the presentation (hiding a whole class); the
     // returned handle removes it again. The short form holds one weight.
     virtual void* AddVisualSystemEffectAlphaBlend(float, float, int, int) { return nullptr; }
@@ -58,9 +87,33 @@ public:
     virtual void SetNameColor(const wchar_t*, unsigned int) {}
     virtual void SetNickNameColor(const wchar_t*, unsigned int) {}
 
+    // The system switches: hidden by the system, life gauge shown.
+    virtual void EnableProxySystemVisible(int visible);
+    virtual void EnableProxySystemGUILPVisible(int visible);
+    int IsProxySystemVisible() const { return (m_uiProxyFlags & SLPROXY_FLAG_SYSTEM_HIDDEN) == 0; }
+    int IsProxySystemGUILPVisible() const { return (m_uiProxyFlags & SLPROXY_FLAG_GUI_LP_VISIBLE) != 0; }
+    unsigned int GetCreateFlags() const { return m_uiCreateFlags; }
+
+    // An effect at the owner kept by the proxy: none for no name, nor while the
+    // owner is hidden unless `ignoreVisible` is set.
+    CQelPLEntity* CreatePLChildEffect(const char* name, int ignoreVisible);
+    void DeletePLChildEffect(CQelPLEntity* effect);
+    const std::list<CQelPLEntity*>& GetChildEffects() const { return m_listChildEffect; }
+
+    // Colour effects on the main entity: multiplying ones multiply, additive ones add.
+    CQelSobProxySystemEffect* AddVisualSystemEffectColor(unsigned char r, unsigned char g, unsigned char b,
+                                                         int additive);
+    void RemoveVisualSystemEffectColor(CQelSobProxySystemEffect* effect);
+    void UpdateSystemEffectColor();
+
     void SetSobObj(CQelSob* sob) { m_pSobObj = sob; }
     CQelSob* GetSobObj() const { return m_pSobObj; }
 
 protected:
     CQelSob* m_pSobObj = nullptr;
+    unsigned int m_uiCreateFlags = 0;
+    unsigned int m_uiProxyFlags = 0;
+    unsigned char m_byAlpha = 255;
+    std::list<CQelPLEntity*> m_listChildEffect;
+    std::list<std::unique_ptr<CQelSobProxySystemEffect>> m_listSystemEffect;
 };

@@ -67,6 +67,7 @@ TEST_F(ActorMessagesTest, AReportingActorTellsItsOwnSelectionAndEveryRelease)
 TEST_F(ActorMessagesTest, AnActorWithoutPresentationIgnoresSelection)
 {
     CQelSobActor* mob = Monster(7);
+    mob->SetSobProxy(nullptr); // the monster's own presentation goes
     mob->SetFlags(mob->GetFlags() | SLFLAG_TARGET_NOTIFY);
     Recorder recorder({&g_EventSobTargetInfoUpdate});
     Deliver(mob, g_EventSobTargetSelect, 7);

@@ -62,6 +62,7 @@ protected:
     CQelSob* Monster(std::uint32_t serial, RwV3d pos)
     {
         CQelSob* sob = CQelSLEventGenerator::SobMonsterCreate(4, serial, pos, {0, 0, 1}, nullptr, nullptr, 0);
+        sob->SetSobProxy(nullptr); // flights are worked out for targets without a presentation
         sob->SetPosition(&pos);
         return sob;
     }
@@ -375,8 +376,7 @@ TEST_F(ObjectsTest, EachKindFliesItsCurveFrameByFrame)
         Monster(10, {0, 0, 0});
         CQelSob* target = Monster(20, {0, 0, 10});
         if (c.tallTarget) {
-            delete target->GetSobProxy();
-            target->SetSobProxy(new TallProxy);
+            target->SetSobProxy(new TallProxy); // ends the monster's own presentation
         }
         CQelSobProjectile* shot = Shoot(c.behavior, c.speed, c.extra);
         ASSERT_NE(shot, nullptr);

@@ -1,0 +1,117 @@
+// A scene for the character proxy's tests: it makes entities straight
+// through the factory, gives characters and items the properties the test
+// names, can refuse names, and keeps what it made and deleted.
+#pragma once
+#include "presentation/QelPLCharacter.h"
+#include "presentation/QelPLCharacterProperty.h"
+#include "presentation/QelPLEntityFactory.h"
+#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/QelPLItem.h"
+#include "presentation/QelPLItemProperty.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace proxytest {
+
+class RecordingScene : public CQelPLVisualManager
+{
+public:
+    RecordingScene()
+    {
+        m_bOwnPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+        if (CQelPLAttach::m_pAttachAttrFreeList == nullptr)
+            m_bOwnAttach = CQelPLAttach::AllocFreeList() != 0;
+        CQelPLSceneManagerFactory::ActiveSceneManager(this);
+    }
+    ~RecordingScene() override
+    {
+        for (CQelPLEntity* entity : std::vector<CQelPLEntity*>(live.begin(), live.end()))
+            DeleteEntity(entity);
+        CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+        if (m_bOwnAttach)
+            CQelPLAttach::DeAllocFreeList();
+        if (m_bOwnPools)
+            CQelPLEntityFreeList::DeAllocFreeList();
+    }
+
+    CQelPLEntity* CreateEntity(EQelPLEntityType type, const char* name, const _SPLEntityCreateParam* param) override
+    {
+        const std::string key = name ? name : "";
+        if (refused.count(key))
+            return nullptr;
+        CQelPLEntity* entity = CQelPLEntityFactory::CreateEntity(type, param);
+        if (!entity)
+            return nullptr;
+        if (type == PLENTITY_CHARACTER)
+            entity->SetProperty(&character);
+        if (type == PLENTITY_ITEM && items.count(key))
+            entity->SetProperty(&items[key]);
+        entity->Create(param);
+        entity->SetName(name);
+        made.push_back({type, key});
+        live.insert(entity);
+        return entity;
+    }
+    void DeleteEntity(CQelPLEntity* entity) override
+    {
+        if (!entity || !live.erase(entity))
+            return;
+        deleted.push_back(entity->GetName());
+        entity->Destroy();
+        CQelPLEntityFactory::DeleteEntity(entity);
+    }
+    int GetWorldHeight(const RwV3d* pos, float& height, RwV3d*, float) override
+    {
+        height = ground ? ground(*pos) : pos->y;
+        return 1;
+    }
+
+    int Count(EQelPLEntityType type, const std::string& name) const
+    {
+        return static_cast<int>(std::count_if(made.begin(), made.end(), [&](const auto& m) {
+            return m.first == type && m.second == name;
+        }));
+    }
+    // The live entity of that type and name made last; null when none lives.
+    template <typename T = CQelPLEntity>
+    T* Find(EQelPLEntityType type, const std::string& name) const
+    {
+        for (CQelPLEntity* entity : live)
+            if (entity->GetClassType() == type && name == entity->GetName())
+                return dynamic_cast<T*>(entity);
+        return nullptr;
+    }
+    int Live(EQelPLEntityType type) const
+    {
+        return static_cast<int>(
+            std::count_if(live.begin(), live.end(), [type](CQelPLEntity* e) { return e->GetClassType() == type; }));
+    }
+    // Every model and item the scene made has arrived.
+    void LoadAll()
+    {
+        static int resource;
+        for (CQelPLEntity* entity : live)
+            if (entity->GetClassType() == PLENTITY_CHARACTER || entity->GetClassType() == PLENTITY_ITEM)
+                entity->CallSchedulingResource(reinterpret_cast<CQelPLResource*>(&resource));
+    }
+
+    CQelPLCharacterProperty character;
+    std::map<std::string, CQelPLItemProperty> items;
+    std::set<std::string> refused;
+    std::vector<std::pair<EQelPLEntityType, std::string>> made;
+    std::vector<std::string> deleted;
+    std::set<CQelPLEntity*> live;
+    float (*ground)(const RwV3d&) = nullptr;
+
+private:
+    bool m_bOwnPools = false;
+    bool m_bOwnAttach = false;
+};
+
+} // namespace proxytest

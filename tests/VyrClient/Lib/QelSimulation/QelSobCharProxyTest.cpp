@@ -1,0 +1,488 @@
+// The character proxy driven through the simulation's messages: what the
+// presentation character, its decoration and its companions are told.
+#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/QelShareTargetMark.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharDecorationProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharEquipProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharPitchAngleProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharPrivateShopProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
+#include "presentation/QelPLDecal.h"
+#include "presentation/QelPLDojoContainer.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelPLEventHandler.h"
+#include "presentation/QelPLPlayerName.h"
+#include "presentation/QelTypeAnimData.h"
+#include "shared/tables/NPCTable.h"
+#include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using proxytest::RecordingScene;
+
+class CharProxyTest : public sltest::SLFixture
+{
+protected:
+    void SetUp() override
+    {
+        SLFixture::SetUp();
+        pl.Create();
+        CQelSobCharProxy::RegisterEventHandler();
+        manager.Create();
+        // A model 2 wide, 3 high and 1 deep.
+        scene.character.m_bboxAnim = RwBBox{{1.0f, 3.0f, 0.5f}, {-1.0f, 0.0f, -0.5f}};
+    }
+    void TearDown() override
+    {
+        manager.Destroy();
+        pl.Destroy();
+        SLFixture::TearDown();
+    }
+
+    CQelSob* Make(std::uint32_t classId, std::uint32_t serial, RwV3d pos = {}, const void* brief = nullptr)
+    {
+        switch (classId) {
+        case 2:
+            return CQelSLEventGenerator::SobPlayerCreate(2, serial, pos, {0, 0, 1},
+                                                         static_cast<sPC_BRIEF*>(const_cast<void*>(brief)), nullptr, 0);
+        case 3: return CQelSLEventGenerator::SobNpcCreate(3, serial, pos, {0, 0, 1}, nullptr, nullptr, 0, 0);
+        case 5: return CQelSLEventGenerator::SobPetCreate(5, serial, pos, {0, 0, 1}, 0, nullptr, nullptr);
+        default: return CQelSLEventGenerator::SobMonsterCreate(4, serial, pos, {0, 0, 1}, nullptr, nullptr, 0);
+        }
+    }
+    static CQelSobCharProxy* Proxy(CQelSob* sob) { return dynamic_cast<CQelSobCharProxy*>(sob->GetSobProxy()); }
+    static CQelPLCharacter* Character(CQelSob* sob) { return Proxy(sob)->GetCharacter(); }
+    static void Send(CQelSob* sob, RWS::CEventId& id, void* data)
+    {
+        RWS::CMsg msg(id, data);
+        sob->HandleEvents(msg);
+    }
+    static void SendAnim(CQelSob* sob, RWS::CEventId& id, void* record)
+    {
+        SQelPLEventAnimData data{sob->GetSerialID(), record};
+        Send(sob, id, &data);
+    }
+
+    RecordingScene scene;
+    CQelPLEventHandler pl;
+    CQelSobManager manager;
+};
+
+TEST_F(CharProxyTest, EveryCharacterKindBuildsItsPresentationFromItsCreation)
+{
+    struct Case {
+        std::uint32_t classId;
+        bool equipment;
+        bool monsterFlag;
+    };
+    for (const Case& c : {Case{2, true, false}, Case{3, false, false}, Case{4, false, true}, Case{5, false, false}}) {
+        const std::uint32_t serial = 100 + c.classId;
+        CQelSob* sob = Make(c.classId, serial, {4, 5, 6});
+        ASSERT_NE(sob, nullptr) << c.classId;
+        CQelSobCharProxy* proxy = Proxy(sob);
+        ASSERT_NE(proxy, nullptr) << c.classId;
+        CQelPLCharacter* character = proxy->GetCharacter();
+        ASSERT_NE(character, nullptr) << c.classId;
+        EXPECT_EQ(character->GetSerialID(), serial);
+        EXPECT_FLOAT_EQ(character->GetPosition().z, 6.0f);
+        EXPECT_EQ(character->GetCreateParam().bPcFlag, c.classId == 2 ? 1 : 0);
+        EXPECT_EQ((character->GetFlags() & 0x40000) != 0, c.monsterFlag) << c.classId;
+        EXPECT_EQ(proxy->GetPLMainEntity(), character) << "the sound listener follows this entity";
+        EXPECT_NE(proxy->GetDecorationProxy(), nullptr);
+        EXPECT_EQ(proxy->GetEquipProxy() != nullptr, c.equipment) << c.classId;
+        EXPECT_FALSE(character->IsVisible()) << "hidden while it loads";
+        if (!c.equipment) {
+            EXPECT_EQ(proxy->GetEquipItem(0), nullptr);
+            EXPECT_FLOAT_EQ(proxy->GetWeaponBonePosition("Bip01").x, 4.0f) << "the owner's position";
+        }
+    }
+    CQelSLEventGenerator::SobDelete(104);
+    EXPECT_EQ(scene.Live(PLENTITY_CHARACTER), 3) << "a deleted monster takes its character along";
+}
+
+TEST_F(CharProxyTest, AMessageOutsideTheMapChangesNothing)
+{
+    CQelSob* monster = Make(4, 40);
+    CQelPLCharacter* character = Character(monster);
+    const std::size_t made = scene.made.size();
+    SQelEventSobSerial select{40};
+    RWS::CMsg msg(g_EventSobMove, &select);
+    Proxy(monster)->HandleEvents(msg);
+    EXPECT_EQ(scene.made.size(), made);
+    EXPECT_EQ(Character(monster), character);
+}
+
+TEST_F(CharProxyTest, TheCharacterShowsWithItsNameOnlyWhenItsModelHasLoaded)
+{
+    CQelSob* npc = Make(3, 30);
+    CQelSobCharProxy* proxy = Proxy(npc);
+    CQelPLPlayerName* name = proxy->GetDecorationProxy()->GetPLPlayerName();
+    ASSERT_NE(name, nullptr);
+    npc->EnableVisible(1);
+    proxy->Update(0.1f);
+    EXPECT_FALSE(Character(npc)->IsVisible());
+    EXPECT_FALSE(proxy->IsResourceLoaded());
+    scene.LoadAll();
+    Character(npc)->SetVisible(0); // the model arrived while the proxy kept it hidden
+    proxy->Update(0.1f);
+    EXPECT_TRUE(proxy->IsResourceLoaded());
+    EXPECT_TRUE(Character(npc)->IsVisible());
+    EXPECT_TRUE(name->IsVisible(0));
+    // Hidden by the system: everything goes, and showing again follows the owner.
+    proxy->EnableProxySystemVisible(0);
+    EXPECT_FALSE(Character(npc)->IsVisible());
+    proxy->EnableProxySystemVisible(1);
+    EXPECT_TRUE(Character(npc)->IsVisible());
+}
+
+TEST_F(CharProxyTest, AHiddenPlayerStaysHiddenAndItsEquipmentChangesGoNowhere)
+{
+    CQelSob* player = Make(2, 20);
+    scene.LoadAll();
+    Proxy(player)->Update(0.1f);
+    ASSERT_TRUE(Character(player)->IsVisible());
+    sCHARSTATE_BASE state{};
+    state.qwCharCondition = 0x20;
+    static_cast<CQelSobActor*>(player)->SetServerFullState(state);
+    Proxy(player)->EnableVisible(1);
+    EXPECT_FALSE(Character(player)->IsVisible());
+    SQelEventSobEquipChange change{20, 2, 777, 0, 0};
+    Send(player, g_EventSobEquipChange, &change);
+    EXPECT_EQ(Proxy(player)->GetEquipItem(2)->uiItemTblId, 0xFFFFFFFFu);
+}
+
+TEST_F(CharProxyTest, PitchStepsOf60DegreesOrMoreAreRefused)
+{
+    CQelSob* monster = Make(4, 40);
+    CQelSobCharProxy* proxy = Proxy(monster);
+    proxy->SetDeltaAngleX(30.0f);
+    EXPECT_NEAR(Character(monster)->GetAngleX(), 30.0f, 0.01f);
+    const float before = Character(monster)->GetAngleX();
+    proxy->SetDeltaAngleX(30.0f); // 60 in all
+    EXPECT_NEAR(Character(monster)->GetAngleX(), before, 0.01f);
+    proxy->SetDeltaAngleX(-100.0f);
+    EXPECT_NEAR(Character(monster)->GetAngleX(), before, 0.01f);
+    proxy->SetDeltaAngleY(90.0f);
+    EXPECT_NEAR(Character(monster)->GetAngleY(), 90.0f, 0.01f);
+    EXPECT_NEAR(monster->GetDirection().x, std::cos(30.0f * 0.017453292f), 0.01f) << "the owner turns with it";
+}
+
+TEST_F(CharProxyTest, BlendNoneLastsOneChangeAndColourChangesEndByTheirKind)
+{
+    CQelSob* monster = Make(4, 40);
+    CQelSobCharProxy* proxy = Proxy(monster);
+    CQelPLCharacter* character = Character(monster);
+    proxy->SetAnimBlendNoneOneTime();
+    proxy->SetBaseAnimation(5, 1, 0.0f);
+    EXPECT_FLOAT_EQ(character->GetBlendTime(), 0.0f);
+    proxy->SetBaseAnimation(6, 1, 0.0f);
+    EXPECT_FLOAT_EQ(character->GetBlendTime(), 0.1f);
+    character->SetBlend(BLEND_TWEEN, 0.0f, 0.3f);
+    proxy->SetBaseAnimation(7, 0, 0.5f);
+    EXPECT_FLOAT_EQ(character->GetBlendTime(), 0.3f) << "a third change leaves the blend";
+    EXPECT_EQ(character->GetCurBaseAnimKey(), 7u);
+    EXPECT_FLOAT_EQ(character->GetBaseAnimStartTime(), 0.5f);
+
+    SEventColorChange change;
+    change.colorEdge = RwRGBA{10, 20, 30, 255};
+    change.colorBody = RwRGBA{255, 0, 255, 255};
+    change.colorAdd = RwRGBA{5, 6, 7, 255};
+    struct Case {
+        int type;
+        bool survivesAnimation;
+    };
+    for (const Case& c : {Case{2, false}, Case{0, true}}) {
+        change.eType = c.type;
+        SendAnim(monster, g_EventAnimColorChange, &change);
+        EXPECT_EQ(character->GetInkColor().red, 10) << c.type;
+        EXPECT_EQ(character->GetColor().green, 0) << c.type;
+        EXPECT_EQ(character->GetAddColor().blue, 7) << c.type;
+        proxy->SetBaseAnimation(2, 1, 0.0f);
+        EXPECT_EQ(character->GetInkColor().red, c.survivesAnimation ? 10 : 0) << c.type;
+        EXPECT_EQ(character->GetColor().green, c.survivesAnimation ? 0 : 255) << c.type;
+    }
+    change.eType = 1;
+    SendAnim(monster, g_EventAnimColorChange, &change);
+    EXPECT_EQ(character->GetInkColor().red, 0);
+    EXPECT_EQ(character->GetColor().green, 255);
+    EXPECT_EQ(character->GetAddColor().blue, 0);
+}
+
+TEST_F(CharProxyTest, FocusBrightensAnInputObjectOnceAndHighlightOffTakesItAway)
+{
+    CQelSob* monster = Make(4, 40);
+    CQelPLCharacter* character = Character(monster);
+    SQelEventSobSerial serial{40};
+    for (int i = 0; i < 2; ++i)
+        Send(monster, g_EventSobGotFocus, &serial);
+    EXPECT_EQ(character->GetAddColor().red, 40) << "one focus effect, not two";
+    Send(monster, g_EventSobLostFocus, &serial);
+    EXPECT_EQ(character->GetAddColor().red, 0);
+    Send(monster, g_EventSobGotFocus, &serial);
+    Proxy(monster)->EnableHighlight(0);
+    EXPECT_EQ(character->GetAddColor().red, 0);
+    Send(monster, g_EventSobGotFocus, &serial);
+    EXPECT_EQ(character->GetAddColor().red, 0) << "no highlight while it is off";
+}
+
+TEST_F(CharProxyTest, ANpcLifeGaugeShowsWithinFortyUnitsOfTheCamera)
+{
+    CQelGameCameraManager cameras;
+    cameras.Create();
+    CQelSob* npc = Make(3, 30, {0, 0, 0});
+    sNPC_TBLDAT record{};
+    record.dwFunc_Bit_Flag = 0x80000;
+    static_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(&record);
+    sltest::Recorder gauges({&g_EventSobProxyGUIUpdate});
+    struct Case {
+        float distance;
+        int shown;
+    };
+    for (const Case& c : {Case{39.9f, 1}, Case{40.0f, 0}, Case{10.0f, 1}}) {
+        const RwV3d at{0, 0, c.distance};
+        cameras.SetCameraPos(&at);
+        Proxy(npc)->Update(0.5f);
+        EXPECT_EQ(Proxy(npc)->IsProxySystemGUILPVisible(), c.shown) << c.distance;
+        ASSERT_FALSE(gauges.got.empty());
+        const auto* last = static_cast<SQelEventSobProxyGUIUpdate*>(gauges.got.back().data);
+        (void)last; // the payload lives only during its delivery; the count tells the switch
+    }
+    EXPECT_EQ(gauges.Count(g_EventSobProxyGUIUpdate), 3);
+    Proxy(npc)->Update(0.5f);
+    EXPECT_EQ(gauges.Count(g_EventSobProxyGUIUpdate), 3) << "no switch without a change";
+    cameras.Destroy();
+}
+
+TEST_F(CharProxyTest, APrivateShopStandReplacesTheCharacterWhileItsOwnerSells)
+{
+    CQelSob* player = Make(2, 20);
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = Proxy(player);
+    proxy->Update(0.1f);
+    ASSERT_TRUE(Character(player)->IsVisible());
+    proxy->NotifyStateEnter(43);
+    EXPECT_FALSE(Character(player)->IsVisible());
+    ASSERT_NE(proxy->GetPrivateShopProxy(), nullptr);
+    EXPECT_EQ(scene.Count(PLENTITY_OBJECT, "PC_SHOP_001"), 1);
+    EXPECT_FLOAT_EQ(proxy->GetPLEntityHeight(), 1.0f) << "a stand without a box";
+    proxy->NotifyStateExit(43, 0);
+    EXPECT_EQ(proxy->GetPrivateShopProxy(), nullptr);
+    EXPECT_EQ(scene.Find(PLENTITY_OBJECT, "PC_SHOP_001"), nullptr);
+    EXPECT_TRUE(Character(player)->IsVisible());
+    EXPECT_FLOAT_EQ(proxy->GetPLEntityHeight(), 3.0f);
+}
+
+TEST_F(CharProxyTest, QuestMessagesPlayTheirGreetingAndEffect)
+{
+    CQelSob* npc = Make(3, 30);
+    npc->EnableVisible(1);
+    SQelEventSobSerial serial{30};
+    Send(npc, g_EventQuestAcceptProposal_Nfy, &serial);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Quest_Start_Effect"), 1);
+    EXPECT_EQ(Character(npc)->GetCurBaseAnimKey(), 1511u);
+    EXPECT_EQ(Character(npc)->GetBaseAnimLoop(), 0);
+    // Without a created trigger system a reward shows nothing.
+    Send(npc, g_EventQuestAcceptReward_Nfy, &serial);
+    EXPECT_EQ(Character(npc)->GetCurBaseAnimKey(), 1511u);
+}
+
+TEST_F(CharProxyTest, TheGroundTiltsACharacterThatAsksForIt)
+{
+    scene.character.SetFlag(0x1);
+    scene.ground = [](const RwV3d& at) { return at.z; }; // a 45-degree slope up along z
+    CQelSob* monster = Make(4, 40);
+    CQelSobCharProxy* proxy = Proxy(monster);
+    ASSERT_NE(proxy->GetPitchAngleProxy(), nullptr);
+    const RwV3d at{0, 0, 0};
+    monster->SetPosition(&at);
+    EXPECT_TRUE(proxy->GetPitchAngleProxy()->IsDirty());
+    proxy->Update(0.1f);
+    EXPECT_FALSE(proxy->GetPitchAngleProxy()->IsDirty());
+    EXPECT_NEAR(Character(monster)->GetAngleX(), -45.0f, 0.1f);
+}
+
+// The decoration.
+
+TEST_F(CharProxyTest, TheShadowIsSizedByTheModelAndCappedAtTen)
+{
+    struct Case {
+        RwBBox box;
+        float size;
+    };
+    // 3 wide and 1 deep: (3 + 1) x (1 + 2/3) x 0.5; 30 by 30 is capped.
+    for (const Case& c : {Case{{{1.5f, 1, 0.5f}, {-1.5f, 0, -0.5f}}, 3.3333f}, Case{{{15, 1, 15}, {-15, 0, -15}}, 10.0f}}) {
+        scene.character.m_bboxAnim = c.box;
+        CQelSob* monster = Make(4, 40);
+        CQelSobCharDecorationProxy* decoration = Proxy(monster)->GetDecorationProxy();
+        EXPECT_NEAR(decoration->GetShadowSize(), c.size, 0.001f);
+        ASSERT_NE(decoration->GetShadowDecal(), nullptr);
+        CQelSLEventGenerator::SobDelete(40);
+    }
+    CQelSobCharDecorationProxy::m_bShadowCreate = 0;
+    CQelSob* monster = Make(4, 41);
+    EXPECT_EQ(Proxy(monster)->GetDecorationProxy()->GetShadowDecal(), nullptr);
+    EXPECT_GT(Proxy(monster)->GetDecorationProxy()->GetShadowSize(), 0.0f) << "the size is still worked out";
+    CQelSobCharDecorationProxy::m_bShadowCreate = 1;
+    CQelSobCharDecorationProxy::m_bShadowRender = 0;
+    Proxy(monster)->EnableShadowRendering(1);
+    EXPECT_EQ(Proxy(monster)->GetDecorationProxy()->GetShadowDecal(), nullptr);
+    CQelSobCharDecorationProxy::m_bShadowRender = 1;
+    Proxy(monster)->EnableShadowRendering(1);
+    EXPECT_NE(Proxy(monster)->GetDecorationProxy()->GetShadowDecal(), nullptr);
+    Proxy(monster)->EnableShadowRendering(0);
+    EXPECT_EQ(Proxy(monster)->GetDecorationProxy()->GetShadowDecal(), nullptr);
+}
+
+TEST_F(CharProxyTest, SelectionMarksFollowTheirMessages)
+{
+    CQelSob* monster = Make(4, 40);
+    CQelSobCharDecorationProxy* decoration = Proxy(monster)->GetDecorationProxy();
+    SQelEventSobSerial other{41};
+    SQelEventSobSerial self{40};
+    Send(monster, g_EventSobTargetSelect, &other);
+    EXPECT_EQ(decoration->GetTargetMark(), nullptr) << "another object's selection";
+    Send(monster, g_EventSobTargetSelect, &self);
+    ASSERT_NE(decoration->GetTargetMark(), nullptr);
+    EXPECT_NE(decoration->GetTargetRing(), nullptr);
+    Send(monster, g_EventSobAttackSelect, &self);
+    EXPECT_EQ(decoration->GetTargetMark(), nullptr);
+    EXPECT_NE(decoration->GetAttackMark(), nullptr);
+    Send(monster, g_EventSobAttackMarkRelease, &self);
+    EXPECT_EQ(decoration->GetAttackMark(), nullptr);
+    EXPECT_NE(decoration->GetTargetMark(), nullptr) << "an attack released leaves a target mark";
+    Send(monster, g_EventSobTargetSelectRelease, &other);
+    EXPECT_EQ(decoration->GetTargetMark(), nullptr) << "a release takes the marks whatever serial it names";
+    EXPECT_EQ(scene.Live(PLENTITY_EFFECT), 0);
+
+    // A shared target: selections only change its kind.
+    Send(monster, g_EventSobAttackSelect, &self);
+    SQelEventShareTargetSelect share{40, 2};
+    Send(monster, g_EventShareTargetSelect, &share);
+    ASSERT_NE(decoration->GetShareTargetMark(), nullptr);
+    EXPECT_EQ(decoration->GetShareTargetMark()->GetKind(), 2) << "it was attacked";
+    EXPECT_EQ(decoration->GetAttackMark(), nullptr);
+    Send(monster, g_EventSobTargetSelect, &self);
+    EXPECT_EQ(decoration->GetShareTargetMark()->GetKind(), 1);
+    EXPECT_EQ(decoration->GetTargetMark(), nullptr);
+    Send(monster, g_EventSobTargetSelectRelease, &self);
+    EXPECT_EQ(decoration->GetShareTargetMark()->GetKind(), 0);
+}
+
+TEST_F(CharProxyTest, QuestMarksReplaceEachOtherAndOtherTypesRemoveThem)
+{
+    CQelSob* npc = Make(3, 30);
+    CQelSobCharDecorationProxy* decoration = Proxy(npc)->GetDecorationProxy();
+    const char* names[] = {"GME_Quest_Start_Mark", "GME_Quest_Process_Mark", "GME_Quest_Clear_Mark",
+                           "GME_Quest_Meet_Mark"};
+    for (std::uint8_t type = 1; type <= 4; ++type) {
+        SQelEventQuestMark mark{30, type, nullptr};
+        Send(npc, g_EventQuestMark, &mark);
+        ASSERT_NE(decoration->GetQuestMark(), nullptr);
+        EXPECT_STREQ(decoration->GetQuestMark()->GetName(), names[type - 1]);
+        EXPECT_EQ(scene.Live(PLENTITY_EFFECT), 1);
+    }
+    for (std::uint8_t type : {std::uint8_t{0}, std::uint8_t{5}}) {
+        SQelEventQuestMark start{30, 1, nullptr};
+        Send(npc, g_EventQuestMark, &start);
+        SQelEventQuestMark mark{30, type, nullptr};
+        Send(npc, g_EventQuestMark, &mark);
+        EXPECT_EQ(decoration->GetQuestMark(), nullptr) << int(type);
+    }
+}
+
+TEST_F(CharProxyTest, TitlesAreForPlayersOnlyAndCombatEffectsComeAndGo)
+{
+    CQelSob* monster = Make(4, 40);
+    CQelSobCharDecorationProxy* decoration = Proxy(monster)->GetDecorationProxy();
+    SQelEventTitleEffect title{40, 1, "Bip01 Head", "TITLE_FX"};
+    Send(monster, g_EventSobEventTitleEffect, &title);
+    EXPECT_EQ(decoration->GetTitleEffect(), nullptr);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "TITLE_FX"), 0);
+
+    Proxy(monster)->CreateGuardEffect();
+    Proxy(monster)->CreateGuardEffect();
+    EXPECT_EQ(scene.Live(PLENTITY_EFFECT), 1) << "a new guard effect replaces the old";
+    Proxy(monster)->DeleteGuardEffect();
+    Proxy(monster)->CreateRpChargeEffect();
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "COM_SKL_AVE_002"), 1);
+    Proxy(monster)->DeleteRpChargeEffect();
+    EXPECT_EQ(scene.Live(PLENTITY_EFFECT), 0);
+    SQelEventSobSerial self{40};
+    Send(monster, g_EventSobTargetMarkSelect, &self);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "M_TPP_TUSKARON_TARGET_01"), 1);
+    Send(monster, g_EventSobTargetMarkRelease, &self);
+    EXPECT_EQ(decoration->GetMarkingMark(), nullptr);
+}
+
+TEST_F(CharProxyTest, APlayersEmblemComesFromItsBriefAsTypeColourPairs)
+{
+    std::vector<std::uint8_t> brief(268, 0);
+    std::memset(brief.data() + 110, 0xFF, 17 * 7); // no equipment
+    const std::uint8_t emblem[6] = {1, 11, 2, 12, 3, 13};
+    std::memcpy(brief.data() + 235, emblem, sizeof emblem);
+    CQelSob* player = Make(2, 20, {}, brief.data());
+    sEmblemFactor factor{};
+    ASSERT_TRUE(Logic_GetEmblemFactor(&factor, static_cast<CQelSobActor*>(player)));
+    EXPECT_EQ(factor.byTypeA, 1);
+    EXPECT_EQ(factor.byTypeB, 2);
+    EXPECT_EQ(factor.byTypeC, 3);
+    EXPECT_EQ(factor.byTypeAColor, 11);
+    EXPECT_EQ(factor.byTypeCColor, 13);
+    EXPECT_EQ(Proxy(player)->GetDecorationProxy()->GetPLPlayerName()->GetEmblemFactor(),
+              Proxy(player)->GetDecorationProxy()->GetEmblemFactor());
+    EXPECT_FALSE(Logic_GetEmblemFactor(nullptr, static_cast<CQelSobActor*>(player)));
+    CQelSobMonster bare;
+    EXPECT_FALSE(Logic_GetEmblemFactor(&factor, &bare)) << "no proxy";
+}
+
+TEST_F(CharProxyTest, TheAvatarsDialogPreviewsCopyItsIdleAndTurnADegreeAFrame)
+{
+    CQelSob* plain = CQelSLEventGenerator::SobAvatarCreate(1, 10, nullptr, 0);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(Proxy(plain)->GetUIPcStatusCharacter(), nullptr) << "no previews without the flag";
+    CQelSLEventGenerator::SobDelete(10);
+
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 11, nullptr, 1);
+    ASSERT_NE(avatar, nullptr);
+    CQelSobCharProxy* proxy = Proxy(avatar);
+    CQelPLCharacter* status = proxy->GetUIPcStatusCharacter();
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(proxy->GetUIPcDogiCharacter(), nullptr);
+    EXPECT_EQ(scene.Live(PLENTITY_CHARACTER), 3);
+    EXPECT_FALSE(status->IsVisible());
+    EXPECT_NE(status->GetFlags() & 0x400000, 0u);
+    EXPECT_EQ(status->GetCreateParam().bPcFlag, 1);
+    EXPECT_EQ(status->GetCurBaseAnimKey(), 2u);
+    EXPECT_NE(proxy->GetUIEquipProxy(), nullptr);
+
+    proxy->SetBaseAnimation(52, 1, 0.0f);
+    EXPECT_EQ(status->GetCurBaseAnimKey(), 52u);
+    proxy->SetBaseAnimation(7, 1, 0.0f);
+    EXPECT_EQ(status->GetCurBaseAnimKey(), 52u) << "only idles are copied";
+
+    proxy->PcStatusRotateLeft();
+    for (int frame = 0; frame < 3; ++frame)
+        proxy->Update(0.5f);
+    EXPECT_FLOAT_EQ(proxy->GetPcStatusRotateAngle(), -3.0f);
+    proxy->PcStatusRotateStop();
+    proxy->Update(0.5f);
+    proxy->PcStatusRotate(10.0f);
+    EXPECT_FLOAT_EQ(proxy->GetPcStatusRotateAngle(), -13.0f);
+    EXPECT_EQ(proxy->UIPcStatusWndRender(), nullptr);
+
+    CQelSLEventGenerator::SobDelete(11);
+    EXPECT_EQ(scene.Live(PLENTITY_CHARACTER), 0) << "the previews go with the avatar";
+}
+
+} // namespace
