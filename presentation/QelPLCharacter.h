@@ -4,6 +4,7 @@
 
 #include "presentation/QelPLAttach.h"
 #include <cstddef>
+#include "presentation/QelPLCharacterProperty.h"
 #include "presentation/QelPLEntityFreeList.h"
 
 class CQelPLCharacter : public CQelPLAttach
@@ -36,6 +37,20 @@ public:
         return 1;
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    // The animated model's height times the scale; 0 without a character property.
+    float GetHeight() const
+    {
+        const auto* property = dynamic_cast<const CQelPLCharacterProperty*>(m_pProperty);
+        const RwV3d* scale = GetScaleVector();
+        return property ? (property->m_bboxAnim.sup.y - property->m_bboxAnim.inf.y) * (scale ? scale->y : 1.0f) : 0.0f;
+    }
+    // The property's fade distance, or 1.5 times the height when it gives none.
+    float GetAlphaDistance() const
+    {
+        const auto* property = dynamic_cast<const CQelPLCharacterProperty*>(m_pProperty);
+        const float fade = property ? property->m_fAlphaDist : 0.0f;
+        return fade != 0.0f ? fade : GetHeight() * 1.5f;
+    }
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;

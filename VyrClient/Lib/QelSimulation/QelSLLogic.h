@@ -12,6 +12,7 @@
 class CQelSob;
 class CQelSobActor;
 class CQelSobPlayer;
+struct RwCamera;
 
 // Points and values.
 void Logic_SetLp(CQelSob* sob, unsigned int lp);
@@ -75,6 +76,8 @@ float Logic_GetDefaultFrontWalkSpeed(CQelSobActor* actor);
 float Logic_GetFrontWalkSpeed(CQelSobActor* actor);
 float Logic_GetDefaultFrontRunSpeed(CQelSobActor* actor);
 float Logic_GetFrontRunSpeed(CQelSobActor* actor);
+// Where the camera's frame stands; (1, 1, 1) for a camera without one.
+const RwV3d* Logic_GetCameraPos(const RwCamera* camera);
 float Logic_GetDefaultBackSpeed(CQelSobActor* actor);
 float Logic_GetBackSpeed(CQelSobActor* actor);
 float Logic_GetFrontFlySpeed(CQelSobActor* actor);
