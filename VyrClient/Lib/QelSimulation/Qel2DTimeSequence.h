@@ -12,7 +12,7 @@ public:
 
     void SetTime(float time) { m_fTime = time; }
     float GetTime() const { return m_fTime; }
-    void SetDistance(float first, float second) { m_sData = {first, second}; }
+    void SetDistance(float first, float second) { m_Value = {first, second}; }
     // The two values at the time, asked of the first key.
     void* GetData(float time) override;
 
@@ -20,6 +20,12 @@ public:
     static inline SData m_sCurrDist{0.0f, 0.0f};
 
 private:
+    friend class CQelTimeSequence;
+    static SData Lerp(const SData& a, const SData& b, float share)
+    {
+        return {a.fDist1 + (b.fDist1 - a.fDist1) * share, a.fDist2 + (b.fDist2 - a.fDist2) * share};
+    }
+
     float m_fTime = 0.0f;
-    SData m_sData{0.0f, 0.0f};
+    SData m_Value{0.0f, 0.0f};
 };

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/QelCameraNormalController.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraNpcController.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraShakeController.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraWishgemController.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
@@ -440,6 +441,8 @@ void CQelGameCameraManager::HandleEvents(RWS::CMsg& msg)
         ShakeEventHandler(msg);
     else if (msg.Id == g_EventCameraFree)
         FreeCameraEventHandler(msg);
+    else if (msg.Id == g_EventZRXScatter)
+        ScatterEventHandler(msg);
     if (!msg.pData)
         return;
     if (msg.Id == g_EventCameraSmoothingMove)
@@ -448,6 +451,8 @@ void CQelGameCameraManager::HandleEvents(RWS::CMsg& msg)
         DashEventHandler(msg);
     else if (msg.Id == g_EventCameraNpc)
         NpcEventHandler(msg);
+    else if (msg.Id == g_EventCameraWGM)
+        WishgemEventHandler(msg);
     else if (msg.Id == g_EventCameraExplosion)
         ExplosionEventHandler(msg);
     else if (msg.Id == g_EventCameraControlDelete)
@@ -495,6 +500,21 @@ void CQelGameCameraManager::NpcEventHandler(RWS::CMsg& msg)
     auto* controller = new CQelCameraNpcController;
     controller->SetActiveActor(npc);
     Queue(controller);
+}
+
+void CQelGameCameraManager::WishgemEventHandler(RWS::CMsg& msg)
+{
+    RWS_ASSERT(FindController(CQelCameraWishgemController::kType) == nullptr,
+               "CQelGameCameraManager::HandleEvents => pMsg.Id == g_EventCameraWGM");
+    auto* controller = new CQelCameraWishgemController;
+    controller->SetActiveActor(dynamic_cast<const CQelSobActor*>(static_cast<SQelEventCameraWGM*>(msg.pData)->pSobObj));
+    Queue(controller);
+}
+
+void CQelGameCameraManager::ScatterEventHandler(RWS::CMsg&)
+{
+    if (auto* wishgem = static_cast<CQelCameraWishgemController*>(FindController(CQelCameraWishgemController::kType)))
+        wishgem->ChangeState(CQelCameraWishgemController::WGM_SCATTER);
 }
 
 void CQelGameCameraManager::ExplosionEventHandler(RWS::CMsg& msg)

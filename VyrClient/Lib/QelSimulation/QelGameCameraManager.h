@@ -182,6 +182,8 @@ private:
     void ShakeEventHandler(RWS::CMsg& msg);
     void DashEventHandler(RWS::CMsg& msg);
     void NpcEventHandler(RWS::CMsg& msg);
+    void WishgemEventHandler(RWS::CMsg& msg);
+    void ScatterEventHandler(RWS::CMsg& msg);
     void ExplosionEventHandler(RWS::CMsg& msg);
     void ControlDeleteEventHandler(RWS::CMsg& msg);
     void FreeCameraEventHandler(RWS::CMsg& msg);

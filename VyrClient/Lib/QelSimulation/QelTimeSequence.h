@@ -20,6 +20,25 @@ public:
     CQelTimeSequence* GetNext() const { return m_pNext; }
     CQelTimeSequence* GetPrev() const { return m_pPrev; }
 
+protected:
+    // The value of a chain of Key (time, value, Lerp(a, b, share)) at a time, asked of its head.
+    template <class Key>
+    static auto Interpolate(const Key* key, float time)
+    {
+        for (auto* next = dynamic_cast<const Key*>(key->GetNext()); key->m_fTime < time && next;
+             next = dynamic_cast<const Key*>(key->GetNext()))
+            key = next;
+        if (!key->GetNext() && time >= key->m_fTime)
+            return key->m_Value;
+        const auto* prev = dynamic_cast<const Key*>(key->GetPrev());
+        const float prevTime = prev ? prev->m_fTime : 0.0f;
+        const auto prevValue = prev ? prev->m_Value : decltype(key->m_Value){};
+        const float span = key->m_fTime - prevTime;
+        // A first key at time 0 asked at 0 has no span: its own value, not 0 / 0.
+        const float share = span != 0.0f ? (time - prevTime) / span : 1.0f;
+        return Key::Lerp(prevValue, key->m_Value, share);
+    }
+
 private:
     CQelTimeSequence* m_pPrev = nullptr;
     CQelTimeSequence* m_pNext = nullptr;

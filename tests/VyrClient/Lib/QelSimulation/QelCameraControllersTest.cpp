@@ -7,7 +7,9 @@
 #include "VyrClient/Lib/QelSimulation/QelCameraDashController.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraNormalController.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraNpcController.h"
+#include "VyrClient/Lib/QelSimulation/Qel3DTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraShakeController.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraWishgemController.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
@@ -594,6 +596,73 @@ TEST_F(CameraControllers, TheScriptFillsTheExplosionLayersThroughItsHook)
     ASSERT_NE(explosion, nullptr);
     EXPECT_EQ(explosion->GetLayerCount(), 2u);
     SLLua_Release();
+}
+
+} // namespace
+
+namespace {
+
+float g_wishFov = 55.0f;
+
+TEST_F(CameraControllers, TheWishGemCameraRisesAroundTheActorHoldsScattersAndRestoresTheFov)
+{
+    API_LinkSLCameraSetFov([](const CQelCamera*, float degrees) { g_wishFov = degrees; });
+    API_LinkSLCameraGetFov([](const CQelCamera*) { return g_wishFov; });
+    Actor(509, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    CQelSLEventGenerator::CameraWGM(509);
+    auto* wishgem =
+        dynamic_cast<CQelCameraWishgemController*>(camera.FindController(CQelCameraWishgemController::kType));
+    ASSERT_NE(wishgem, nullptr);
+    EXPECT_FLOAT_EQ(g_wishFov, 45.0f);
+    EXPECT_EQ(camera.GetActiveController(), nullptr);
+    camera.Update(0.5f);
+    // right = facing x up = (-1, 0, 0): x flips, y and z stay
+    ExpectNear(camera.GetCameraPos(), {7.402f, 8.172f, 24.871f}, "the first key, twice over");
+    ExpectNear(camera.GetLookAt(), {2.176f, 6.381f, 3.98f}, "its look-at");
+    Run(13, 0.5f); // 7.0 s: the hold
+    EXPECT_EQ(wishgem->GetState(), CQelCameraWishgemController::WGM_HOLD);
+    camera.Update(0.1f);
+    ExpectNear(camera.GetCameraPos(), {13.216f, 20.192f, 77.251f}, "the hold framing");
+
+    RWS::CMsg scatter(g_EventZRXScatter, nullptr);
+    RWS::_SendMsg(scatter);
+    EXPECT_EQ(wishgem->GetState(), CQelCameraWishgemController::WGM_SCATTER);
+    EXPECT_FLOAT_EQ(g_wishFov, 60.0f);
+    camera.Update(0.15f);
+    EXPECT_NEAR(camera.GetLookAt().y, 18.0f, 1e-3f) << "halfway from 8 to 28";
+    camera.Update(1.0f);
+    EXPECT_NEAR(camera.GetLookAt().y, 28.0f, 1e-3f);
+
+    CQelSLEventGenerator::CameraControlDelete(CQelCameraWishgemController::kType);
+    EXPECT_FLOAT_EQ(g_wishFov, 55.0f) << "the field of view of before, not 60";
+    camera.Update(0.1f);
+    EXPECT_EQ(camera.FindController(CQelCameraWishgemController::kType), nullptr);
+    API_LinkSLCameraSetFov(nullptr);
+    API_LinkSLCameraGetFov(nullptr);
+}
+
+TEST(CameraTimeSequence, APointPathInterpolatesFromZeroAndHoldsItsLastKey)
+{
+    auto* first = new CQel3DTimeSequence;
+    first->SetTime(1.0f);
+    first->SetData({4.0f, 0.0f, -2.0f});
+    auto* last = new CQel3DTimeSequence;
+    last->SetTime(2.0f);
+    last->SetData({8.0f, 2.0f, -2.0f});
+    first->Add(last);
+    const float times[] = {0.5f, 1.0f, 1.5f, 3.0f};
+    const RwV3d want[] = {{2.0f, 0.0f, -1.0f}, {4.0f, 0.0f, -2.0f}, {6.0f, 1.0f, -2.0f}, {8.0f, 2.0f, -2.0f}};
+    for (int i = 0; i < 4; ++i)
+        ExpectNear(*static_cast<RwV3d*>(first->GetData(times[i])), want[i], "t " + std::to_string(times[i]));
+    auto* middle = new CQel3DTimeSequence;
+    first->Add(middle);
+    delete middle; // its neighbours join again
+    EXPECT_EQ(first->GetNext(), last);
+    EXPECT_EQ(last->GetPrev(), first);
+    delete last;
+    first->SetTime(0.0f);
+    ExpectNear(*static_cast<RwV3d*>(first->GetData(0.0f)), {4.0f, 0.0f, -2.0f}, "a key at 0 asked at 0");
+    delete first;
 }
 
 } // namespace
