@@ -3,6 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/QelCameraController.h"
 
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
@@ -45,7 +46,11 @@ float CQelCameraController::GetLookHeight(const CQelSobActor* actor) const
 {
     CQelSobProxy* proxy = actor ? actor->GetSobProxy() : nullptr;
     float height = proxy ? proxy->GetPLEntityHeight() : 0.0f;
-    height *= m_fTargetHeightRatio;
+    // A swimmer's head is near the water line: the camera looks at its full height.
+    const RwV3d position = actor ? actor->GetPosition() : RwV3d{0.0f, 0.0f, 0.0f};
+    _SWorldHeightStuff water;
+    if (!Logic_IsSwimmingActor(const_cast<CQelSobActor*>(actor), &position, water))
+        height *= m_fTargetHeightRatio;
     if (height < camcontroller_detail::kMinLookHeight)
         height = camcontroller_detail::kMinLookHeight;
     return height + m_fHeightBonus;

@@ -35,6 +35,7 @@ public:
     virtual float GetPLEntityHeight() { return 0.0f; }
     virtual float GetPLEntityWidth() { return 0.0f; }
     virtual float GetPLEntityDepth() { return 0.0f; }
+    virtual float GetPLEntityBaseScale() { return 1.0f; }
     // The character's own alpha and toon ink, the highlight, and the
     // see-through effect of a camera that comes too close.
     virtual void SetAlpha(unsigned char) {}
