@@ -225,6 +225,21 @@ TEST_F(CameraControllers, PitchClampsYawWrapsOnceAndLocksFollowTheRunningControl
     EXPECT_FLOAT_EQ(camera.GetDist(), 15.0f) << "no running controller leaves it unlocked";
 }
 
+TEST_F(CameraControllers, LookingStraightAlongTheUpReferenceKeepsLastFramesView)
+{
+    camera.Update(0.1f);
+    const RwMatrix before = frame.modelling;
+    camera.AddController(new Probe(5, CAMERA_CONTROL_PAUSE_NORMAL)); // nothing moves the points
+    camera.CheckNormalControlPause();
+    const RwV3d above{0.0f, 10.0f, 0.0f}, below{0.0f, 0.0f, 0.0f};
+    camera.SetCameraPos(&above);
+    camera.SetLookAt(&below);
+    camera.SetCollisionCheck(0);
+    camera.Update(0.1f);
+    ExpectNear(frame.modelling.pos, before.pos, "not moved");
+    ExpectNear(frame.modelling.at, before.at, "not turned");
+}
+
 TEST_F(CameraControllers, AZoomStepsFourTimesItsDeltaPerSecondUntilTheClampedTarget)
 {
     camera.ZoomInOut(30.0f);
