@@ -150,6 +150,13 @@ float CQelPLCharacter::GetHeight()
     return property ? (property->m_bboxAnim.sup.y - property->m_bboxAnim.inf.y) * m_fScale : 0.0f;
 }
 
+float CQelPLCharacter::GetAlphaDistance()
+{
+    const CQelPLCharacterProperty* property = CharProperty();
+    const float fade = property ? property->m_fAlphaDist : 0.0f;
+    return fade != 0.0f ? fade : GetHeight() * 1.5f;
+}
+
 float CQelPLCharacter::GetDepth()
 {
     const CQelPLCharacterProperty* property = CharProperty();

@@ -105,6 +105,8 @@ public:
     RwFrame* GetBoneByName(const char* pBoneName);
     float GetWidth();
     float GetHeight();
+    // The property's fade distance, or 1.5 times the height when it gives none.
+    float GetAlphaDistance();
     float GetDepth();
     float GetBaseScale() { return 1.0f; }
     int IsApplyGroundPitchAngle();

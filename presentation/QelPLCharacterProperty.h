@@ -19,4 +19,6 @@ public:
     RwBBox m_bboxAnim{};
     RwV3d m_vUICameraPos{0.0f, 1.0f, 0.5f};
     RwV3d m_vUICameraLookAt{0.0f, 1.0f, 0.0f};
+    // Nearer than this the camera sees through the character; 0 lets the character derive one.
+    float m_fAlphaDist = 0.0f;
 };

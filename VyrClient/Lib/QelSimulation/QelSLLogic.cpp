@@ -23,6 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
+#include "engine/RwCamera.h"
 #include "shared/tables/DynamicObjectTable.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
@@ -1083,4 +1084,11 @@ void Logic_SkillInfoText(const wchar_t* text, unsigned int color, unsigned char 
 {
     if (text && text[0] != L'\0')
         CQelSLEventGenerator::SobSkillInfoText(text, color, kind);
+}
+
+const RwV3d* Logic_GetCameraPos(const RwCamera* camera)
+{
+    static const RwV3d g_v3Default{1.0f, 1.0f, 1.0f};
+    RwFrame* frame = camera ? RwCameraGetFrame(camera) : nullptr;
+    return frame ? &RwFrameGetMatrix(frame)->pos : &g_v3Default;
 }

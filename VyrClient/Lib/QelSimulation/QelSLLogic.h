@@ -12,6 +12,7 @@
 class CQelSob;
 class CQelSobActor;
 class CQelSobPlayer;
+struct RwCamera;
 
 // Points and values.
 void Logic_SetLp(CQelSob* sob, unsigned int lp);
@@ -75,6 +76,20 @@ float Logic_GetDefaultFrontWalkSpeed(CQelSobActor* actor);
 float Logic_GetFrontWalkSpeed(CQelSobActor* actor);
 float Logic_GetDefaultFrontRunSpeed(CQelSobActor* actor);
 float Logic_GetFrontRunSpeed(CQelSobActor* actor);
+// Where the camera's frame stands; (1, 1, 1) for a camera without one.
+const RwV3d* Logic_GetCameraPos(const RwCamera* camera);
+
+// What a height query found: whether the water surface was chosen, the
+// height to stand at, the terrain's and the water's.
+struct _SWorldHeightStuff {
+    std::int32_t bWaterAttr = 0;
+    float fFinialHeight = 0.0f;
+    float fTerrainHeight = 0.0f;
+    float fWaterHeight = 0.0f;
+};
+// Whether an actor that respects water swims at the position: the water is
+// deeper there than its swimming depth (then it stands at water less depth).
+bool Logic_IsSwimmingActor(CQelSobActor* actor, const RwV3d* position, _SWorldHeightStuff& out);
 float Logic_GetDefaultBackSpeed(CQelSobActor* actor);
 float Logic_GetBackSpeed(CQelSobActor* actor);
 float Logic_GetFrontFlySpeed(CQelSobActor* actor);

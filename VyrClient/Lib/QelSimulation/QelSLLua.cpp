@@ -1,17 +1,36 @@
 // The simulation layer's Lua state.
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
 #include "core/RwsDebugStream.h"
 #include "shared/lua/QelLuaState.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 CQelLuaState* g_pLuaState = nullptr;
+// Kept across a rebuilt state, as the script registered it.
+char g_szExplosionCamera[128] = {};
 
 void LuaState_ErrorHandler(const char* text)
 {
     RWS_WARNING(false, (text ? text : "(null)"));
+}
+
+using ExplosionAxisFn = void (CQelGameCameraManager::*)(unsigned int, float, float, float, float, float);
+
+int AddSinExplosion(ExplosionAxisFn add)
+{
+    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    if (!g_pLuaState || !camera)
+        return 0;
+    const auto number = [](int index) { return static_cast<float>(g_pLuaState->GetNumberArgument(index, 0.0)); };
+    const auto layer = static_cast<unsigned int>(g_pLuaState->GetNumberArgument(1, 0.0));
+    (camera->*add)(layer, number(2), number(3), number(4), number(5), number(6));
+    return 0;
 }
 
 } // namespace
@@ -23,6 +42,10 @@ void SLLua_Setup()
     g_pLuaState->LinkErrorHandler(&LuaState_ErrorHandler);
     g_pLuaState->AddFunction("LuaGlue_DTAddController", &LuaGlue_DTAddController);
     g_pLuaState->AddFunction("LuaGlue_DTRemoveController", &LuaGlue_DTRemoveController);
+    g_pLuaState->AddFunction("LuaGlue_RegisterExplosionCamera", &LuaGlue_RegisterExplosionCamera);
+    g_pLuaState->AddFunction("LuaGlue_AddSinExplosionAlgorithm_XAxis", &LuaGlue_AddSinExplosionAlgorithm_XAxis);
+    g_pLuaState->AddFunction("LuaGlue_AddSinExplosionAlgorithm_YAxis", &LuaGlue_AddSinExplosionAlgorithm_YAxis);
+    g_pLuaState->AddFunction("LuaGlue_AddSinExplosionAlgorithm_ZAxis", &LuaGlue_AddSinExplosionAlgorithm_ZAxis);
 }
 
 void SLLua_Release()
@@ -44,3 +67,38 @@ void LuaExec_DirectionStep(const char* text)
 void LuaExec_SobCreate(CQelSob*) {}
 
 void LuaExec_SobDestroy(CQelSob*) {}
+
+void LuaExec_ExplosionCamera(unsigned int explosionId)
+{
+    if (!g_pLuaState || g_szExplosionCamera[0] == '\0')
+        return;
+    char call[256];
+    std::snprintf(call, sizeof call, "%s(%u)", g_szExplosionCamera, explosionId);
+    g_pLuaState->RunString(call);
+}
+
+int LuaGlue_RegisterExplosionCamera(lua_State*)
+{
+    if (!g_pLuaState)
+        return 0;
+    if (const char* name = g_pLuaState->GetStringArgument(1, nullptr)) {
+        std::strncpy(g_szExplosionCamera, name, sizeof g_szExplosionCamera - 1);
+        g_szExplosionCamera[sizeof g_szExplosionCamera - 1] = '\0';
+    }
+    return 0;
+}
+
+int LuaGlue_AddSinExplosionAlgorithm_XAxis(lua_State*)
+{
+    return AddSinExplosion(&CQelGameCameraManager::AddSinExplosionAlgorithm_XAxis);
+}
+
+int LuaGlue_AddSinExplosionAlgorithm_YAxis(lua_State*)
+{
+    return AddSinExplosion(&CQelGameCameraManager::AddSinExplosionAlgorithm_YAxis);
+}
+
+int LuaGlue_AddSinExplosionAlgorithm_ZAxis(lua_State*)
+{
+    return AddSinExplosion(&CQelGameCameraManager::AddSinExplosionAlgorithm_ZAxis);
+}

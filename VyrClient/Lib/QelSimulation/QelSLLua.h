@@ -4,6 +4,7 @@
 
 class CQelLuaState;
 class CQelSob;
+struct lua_State;
 
 // Replaces any state with a new one whose errors go to the log.
 void SLLua_Setup();
@@ -18,3 +19,12 @@ void LuaExec_DirectionStep(const char* text);
 // no hook for either, so nothing runs.
 void LuaExec_SobCreate(CQelSob* sob);
 void LuaExec_SobDestroy(CQelSob* sob);
+// The explosion camera asks the script to fill its layers: runs the
+// registered function with the explosion id; nothing before one is registered.
+void LuaExec_ExplosionCamera(unsigned int explosionId);
+// The script names its explosion camera function (at most 127 characters kept).
+int LuaGlue_RegisterExplosionCamera(lua_State* L);
+// The script adds a damped sine on one axis to a layer of the queued explosion camera.
+int LuaGlue_AddSinExplosionAlgorithm_XAxis(lua_State* L);
+int LuaGlue_AddSinExplosionAlgorithm_YAxis(lua_State* L);
+int LuaGlue_AddSinExplosionAlgorithm_ZAxis(lua_State* L);

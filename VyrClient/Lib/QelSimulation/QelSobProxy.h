@@ -62,6 +62,11 @@ public:
     virtual RwV3d GetBonePosition(const char*);
     virtual RwV3d GetWeaponBonePosition(const char*);
     virtual RwV3d GetSubWeaponBonePosition(const char*);
+    // The toon ink, the highlight, and the see-through effect of a camera
+    // that comes too close.
+    virtual void SetInkThickness(float) {}
+    virtual void EnableHighlight(int) {}
+    virtual void EnableCameraAlpha(int) {}
     virtual void NotifyStateEnter(unsigned int) {}
     virtual void NotifyStateExit(unsigned int, unsigned int) {}
     virtual void RemoveWorld() {}

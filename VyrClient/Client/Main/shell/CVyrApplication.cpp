@@ -125,10 +125,16 @@ RwCamera* MainCamera(const CQelCamera* camera)
     return const_cast<CQelCamera*>(camera)->GetMainCamera();
 }
 
+float CameraFov(const CQelCamera* camera)
+{
+    return camera->GetFov();
+}
+
 void LinkGameCamera(bool link)
 {
     API_LinkSLCameraSetFov(link ? &SetCameraFov : nullptr);
     API_LinkSLCameraMain(link ? &MainCamera : nullptr);
+    API_LinkSLCameraGetFov(link ? &CameraFov : nullptr);
 }
 } // namespace cvyrapplication_detail
 #endif

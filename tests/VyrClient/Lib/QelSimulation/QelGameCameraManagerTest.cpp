@@ -115,8 +115,9 @@ TEST_F(CameraTest, AnNpcCameraEndsWithoutItsNpc)
     Npc(73);
     CQelSLEventGenerator::CameraNpc(73);
     CQelSLEventGenerator::SobDelete(73);
-    camera.Update(0.1f); // notices the NPC is gone
     camera.Update(0.1f);
+    EXPECT_EQ(Queued(3), 1) << "the dolly runs on";
+    camera.Update(0.4f); // its end finds the NPC gone
     EXPECT_EQ(Queued(3), 0);
 }
 
@@ -136,7 +137,8 @@ TEST_F(CameraTest, EndingNpcFacingRemovesTheCameraAndTellsTheServer)
     Logic_CancelNpcFacing();
     EXPECT_EQ(sender.packets, (std::vector<std::vector<std::uint8_t>>{FacingPacket(80, 0)}));
     EXPECT_EQ(deletes.Count(g_EventCameraControlDelete), 1);
-    EXPECT_TRUE(camera.FindController(3)->IsFinish());
+    EXPECT_EQ(static_cast<CQelCameraNpcController*>(camera.FindController(3))->GetState(),
+              CQelCameraNpcController::NPC_END);
     EXPECT_EQ(global.GetNpcFacingHandle(), 0xFFFFFFFFu);
 
     camera.SetActiveCamera(kCamera);

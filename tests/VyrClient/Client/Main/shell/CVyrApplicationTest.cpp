@@ -53,6 +53,7 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cwchar>
 #include <filesystem>
@@ -174,13 +175,16 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         ASSERT_NE(gameCamera, nullptr);
         gameCamera->SetFov(60.0f);
         EXPECT_FLOAT_EQ(CQelPostEffectCamera::GetInstance()->GetFov(), 60.0f);
-        const RwV3d eye{1.0f, 2.0f, 3.0f}, target{1.0f, 2.0f, 13.0f};
-        gameCamera->SetCameraPos(&eye);
-        gameCamera->SetLookAt(&target);
+        // The normal camera places itself first (no avatar yet: around the origin), then the engine camera looks.
         gameCamera->ResetCamera();
+        const RwV3d eye = gameCamera->GetCameraPos();
+        const RwV3d target = gameCamera->GetLookAt();
         const RwMatrix* view = RwFrameGetMatrix(RwCameraGetFrame(CQelPLGlobal::m_RwCamera));
-        EXPECT_FLOAT_EQ(view->pos.z, 3.0f);
-        EXPECT_FLOAT_EQ(view->at.z, 1.0f);
+        EXPECT_FLOAT_EQ(view->pos.z, eye.z);
+        EXPECT_NEAR(eye.z, -9.848f, 1e-3f) << "ten behind at a pitch of 10";
+        const float dy = target.y - eye.y, dz = target.z - eye.z;
+        const float length = std::sqrt(dy * dy + dz * dz);
+        EXPECT_NEAR(view->at.z, dz / length, 1e-5f);
 #endif
         ASSERT_NE(app.GetGammaController(), nullptr);
         EXPECT_TRUE(app.GetGammaController()->IsCreated());
