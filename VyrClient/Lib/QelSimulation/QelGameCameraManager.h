@@ -46,6 +46,10 @@ public:
     const CQelSobActor* GetActiveActor() const { return m_pActor; }
     float GetPitch() const { return m_fPitch; }
     float GetYaw() const { return m_fYaw; }
+    void SetPitch(float degrees) { m_fPitch = degrees; }
+    void SetYaw(float degrees) { m_fYaw = degrees; }
+    void SetDist(float distance) { m_fDist = distance; }
+    float GetDist() const { return m_fDist; }
 
     void SetCameraPos(const RwV3d* pos) { m_vCameraPos = *pos; }
     const RwV3d& GetCameraPos() const { return m_vCameraPos; }
@@ -78,6 +82,7 @@ private:
     float m_fPitch = 10.0f;
     float m_fYaw = 0.0f;
     float m_fRoll = 0.0f;
+    float m_fDist = 0.0f;
     RwV3d m_vCameraPos{0.0f, 0.0f, 0.0f};
     RwV3d m_vLookAt{0.0f, 0.0f, 0.0f};
     RwV3d m_vUp{0.0f, -1.0f, 0.0f};

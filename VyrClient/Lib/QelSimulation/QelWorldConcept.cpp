@@ -4,7 +4,16 @@
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptFreePvpZone.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptPVP.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptRB.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptScramble.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
 #include "core/RwsDebugStream.h"
@@ -31,6 +40,11 @@ std::unique_ptr<CQelWorldConceptController> CQelWorldConcept::MakeController(EWo
     switch (id) {
     case WORLD_PLAY_TUTORIAL: return std::make_unique<CQelWorldConceptTutorial>();
     case WORLD_PLAY_TIME_MACHINE: return std::make_unique<CQelWorldConceptVUR>();
+    case WORLD_PLAY_RANK_BATTLE: return std::make_unique<CQelWorldConceptRB>();
+    case WORLD_PLAY_TOLVAR: return std::make_unique<CQelWorldConceptQVT>();
+    case WORLD_PLAY_DOJO_SCRAMBLE: return std::make_unique<CQelWorldConceptScramble>();
+    case WORLD_PLAY_FREEBATTLE: return std::make_unique<CQelWorldConceptPVP>();
+    case WORLD_PLAY_FREEPVP_ZONE: return std::make_unique<CQelWorldConceptFreePvpZone>();
     default: return nullptr;
     }
 }
@@ -116,10 +130,93 @@ bool CQelWorldConcept::IsEnemyTargetFromAvatarActor(CQelSobActor* actor, unsigne
     return IsEnemyTargetFromAvatarActor(actor, target);
 }
 
+namespace {
+
+constexpr std::uint32_t kConceptPlayer = 2;
+constexpr std::uint32_t kConceptMonster = 4;
+constexpr std::uint32_t kConceptPet = 5;
+constexpr unsigned int kStateFainting = 40;
+constexpr unsigned int kStateDie = 41;
+constexpr std::uint32_t kScrambleFight = 6;
+
+CQelSobAvatar* ConceptAvatar()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetSobAvatar() : nullptr;
+}
+
+bool InFreePvpZone(CQelSob* target)
+{
+    auto* actor = dynamic_cast<CQelSobActor*>(target);
+    auto* attr = dynamic_cast<CQelSobPlayerAttr*>(target->GetSobAttr());
+    const unsigned int state = Logic_GetActorStateId(actor);
+    return attr && attr->m_byFreePvpZone && state != kStateFainting && state != kStateDie;
+}
+
+} // namespace
+
+template <typename T>
+T* CQelWorldConcept::Running(EWorldPlayConcept id) const
+{
+    return static_cast<T*>(GetWorldConceptController(id));
+}
+
+bool CQelWorldConcept::IsScrambleEnemy(std::uint32_t serial) const
+{
+    auto* scramble = Running<CQelWorldConceptScramble>(WORLD_PLAY_DOJO_SCRAMBLE);
+    CQelSobAvatar* avatar = ConceptAvatar();
+    return scramble && avatar && avatar->GetDojo()->GetScramble()->uiState == kScrambleFight &&
+           scramble->GetState() == 2 && scramble->IsAttackableEnemy(serial);
+}
+
+// One fight concept judges a player or a pet's owner: the duel, the rank
+// battle, the tournament match and the dojo scramble, in that order.
+bool CQelWorldConcept::IsFightEnemy(std::uint32_t owner, std::uint32_t target) const
+{
+    if (auto* duel = Running<CQelWorldConceptPVP>(WORLD_PLAY_FREEBATTLE))
+        return duel->GetState() == 2 && duel->GetFreePvpTarget() == owner;
+    if (IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
+        CQelSobAvatar* avatar = ConceptAvatar();
+        return avatar && avatar->GetRankBattle()->IsAttackableEnemy(owner);
+    }
+    if (auto* match = Running<CQelWorldConceptQVT>(WORLD_PLAY_TOLVAR))
+        return match->GetState() == 2 && match->IsAttackableEnemy(owner);
+    if (IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE))
+        return IsScrambleEnemy(target);
+    return false;
+}
+
 bool CQelWorldConcept::IsEnemyTargetFromAvatarActor(CQelSobActor*, CQelSob* target) const
 {
-    constexpr std::uint32_t kMonster = 4;
-    // Pets and players are enemies only as a running duel, free PvP, rank
-    // battle, tournament or scramble decides; none of those runs yet.
-    return target && target->GetClassID() == kMonster;
+    if (!target)
+        return false;
+    switch (target->GetClassID()) {
+    case kConceptMonster: return true;
+    case kConceptPet:
+        return target->GetOwnerID() != 0xFFFFFFFF && IsFightEnemy(target->GetOwnerID(), target->GetSerialID());
+    case kConceptPlayer:
+        if (auto* zone = Running<CQelWorldConceptFreePvpZone>(WORLD_PLAY_FREEPVP_ZONE))
+            return zone->GetState() == 2 && InFreePvpZone(target);
+        return IsFightEnemy(target->GetSerialID(), target->GetSerialID());
+    default: return false;
+    }
+}
+
+CQelSobActor* CQelWorldConcept::FindNearEnemyFromAvatarActor(CQelSobActor* actor) const
+{
+    if (auto* zone = Running<CQelWorldConceptFreePvpZone>(WORLD_PLAY_FREEPVP_ZONE))
+        return zone->GetState() == 2 ? zone->GetNearAttackableEnemy(actor) : nullptr;
+    if (auto* duel = Running<CQelWorldConceptPVP>(WORLD_PLAY_FREEBATTLE))
+        return duel->GetState() == 2 ? dynamic_cast<CQelSobActor*>(CQelSobManager::Find(duel->GetFreePvpTarget()))
+                                     : nullptr;
+    if (IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
+        CQelSobAvatar* avatar = ConceptAvatar();
+        return avatar ? avatar->GetRankBattle()->GetNearAttackableEnemy(actor) : nullptr;
+    }
+    if (auto* match = Running<CQelWorldConceptQVT>(WORLD_PLAY_TOLVAR))
+        return match->GetState() == 2 ? match->GetNearAttackableEnemy(actor) : nullptr;
+    if (auto* scramble = Running<CQelWorldConceptScramble>(WORLD_PLAY_DOJO_SCRAMBLE))
+        return scramble->GetState() == 2 ? scramble->GetNearAttackableEnemy(actor) : nullptr;
+    // The ordinary automatic target belongs to the targeting rules.
+    return nullptr;
 }

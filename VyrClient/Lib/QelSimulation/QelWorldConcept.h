@@ -22,6 +22,7 @@ enum EWorldPlayConcept : unsigned int {
     WORLD_PLAY_NPC_COMMU = 0x20001,
     WORLD_CONCEPT_THIRD_GRADE = 0x40000,
     WORLD_PLAY_DIRECT = 0x40006,
+    WORLD_PLAY_FREEPVP_ZONE = 0x100001,
 };
 
 // What the avatar is about to do, asked of every running concept.
@@ -76,9 +77,15 @@ public:
     // Monsters always are; pets and players only as a running fight concept decides.
     bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, unsigned int serial) const;
     bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, CQelSob* target) const;
+    // The first running fight concept picks; null when none runs.
+    CQelSobActor* FindNearEnemyFromAvatarActor(CQelSobActor* actor) const;
 
 private:
     static std::unique_ptr<CQelWorldConceptController> MakeController(EWorldPlayConcept id);
+    template <typename T>
+    T* Running(EWorldPlayConcept id) const;
+    bool IsFightEnemy(unsigned int owner, unsigned int target) const;
+    bool IsScrambleEnemy(unsigned int serial) const;
 
     static inline CQelWorldConcept* m_pInstance = nullptr;
     std::vector<std::unique_ptr<CQelWorldConceptController>> m_controllers;

@@ -3,6 +3,8 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 
+struct RwV3d;
+
 class CQelWorldConceptController
 {
 public:
@@ -11,6 +13,9 @@ public:
     virtual bool IsEnableAction(EAvatarAction) { return true; }
     virtual void ChangeState(int state);
     virtual int GetState() const { return m_iState; }
+    virtual bool IsMoveableArea(CQelSobActor*, const RwV3d*, const RwV3d*) { return true; }
+    virtual bool IsVisiblePCInCinematic() { return false; }
+    virtual bool CanUseSkill(unsigned int, unsigned int&) { return true; }
 
     void SetConceptType(EWorldPlayConcept id) { m_eConceptType = id; }
     EWorldPlayConcept GetConceptType() const { return m_eConceptType; }
