@@ -88,7 +88,7 @@ void CQelRankBattle::BattleStateUpdate(const void* payload)
 {
     CQelWorldConceptRB* arena = RankBattleConcept();
     if (!arena) {
-        RWS_ASSERT(false, "CQelRankBattle : g_EventRBBattleStateUpdate, no world arena. critical error");
+        RWS_ASSERT(false, "CQelRankBattle : g_EventRBBattleStateUpdate, no world concept. critical error");
         LogAvatarState();
         return;
     }

@@ -8,6 +8,8 @@
 class CQelWorldConceptVUR : public CQelWorldConceptController
 {
 public:
+    // The server's quest state n as the client counts it: 0 stays 0, 1-10 become n + 1.
+    void SetVURState(std::uint8_t state);
     void SetVURState_from_Cleint(std::uint8_t state);
     std::uint8_t GetClientState() const { return m_byClientState; }
 
