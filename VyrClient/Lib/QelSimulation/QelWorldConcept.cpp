@@ -153,17 +153,15 @@ bool InFreePvpZone(CQelSob* target)
     return attr && attr->m_byFreePvpZone && state != kStateFainting && state != kStateDie;
 }
 
-} // namespace
-
 template <typename T>
-T* CQelWorldConcept::Running(EWorldPlayConcept id) const
+T* Running(const CQelWorldConcept& concepts, EWorldPlayConcept id)
 {
-    return static_cast<T*>(GetWorldConceptController(id));
+    return static_cast<T*>(concepts.GetWorldConceptController(id));
 }
 
-bool CQelWorldConcept::IsScrambleEnemy(std::uint32_t serial) const
+bool IsScrambleEnemy(const CQelWorldConcept& concepts, std::uint32_t serial)
 {
-    auto* scramble = Running<CQelWorldConceptScramble>(WORLD_PLAY_DOJO_SCRAMBLE);
+    auto* scramble = Running<CQelWorldConceptScramble>(concepts, WORLD_PLAY_DOJO_SCRAMBLE);
     CQelSobAvatar* avatar = ConceptAvatar();
     return scramble && avatar && avatar->GetDojo()->GetScramble()->uiState == kScrambleFight &&
            scramble->GetState() == 2 && scramble->IsAttackableEnemy(serial);
@@ -171,20 +169,22 @@ bool CQelWorldConcept::IsScrambleEnemy(std::uint32_t serial) const
 
 // One fight concept judges a player or a pet's owner: the duel, the rank
 // battle, the tournament match and the dojo scramble, in that order.
-bool CQelWorldConcept::IsFightEnemy(std::uint32_t owner, std::uint32_t target) const
+bool IsFightEnemy(const CQelWorldConcept& concepts, std::uint32_t owner, std::uint32_t target)
 {
-    if (auto* duel = Running<CQelWorldConceptPVP>(WORLD_PLAY_FREEBATTLE))
+    if (auto* duel = Running<CQelWorldConceptPVP>(concepts, WORLD_PLAY_FREEBATTLE))
         return duel->GetState() == 2 && duel->GetFreePvpTarget() == owner;
-    if (IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
+    if (concepts.IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
         CQelSobAvatar* avatar = ConceptAvatar();
         return avatar && avatar->GetRankBattle()->IsAttackableEnemy(owner);
     }
-    if (auto* match = Running<CQelWorldConceptQVT>(WORLD_PLAY_TOLVAR))
+    if (auto* match = Running<CQelWorldConceptQVT>(concepts, WORLD_PLAY_TOLVAR))
         return match->GetState() == 2 && match->IsAttackableEnemy(owner);
-    if (IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE))
-        return IsScrambleEnemy(target);
+    if (concepts.IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE))
+        return IsScrambleEnemy(concepts, target);
     return false;
 }
+
+} // namespace
 
 bool CQelWorldConcept::IsEnemyTargetFromAvatarActor(CQelSobActor*, CQelSob* target) const
 {
@@ -193,29 +193,29 @@ bool CQelWorldConcept::IsEnemyTargetFromAvatarActor(CQelSobActor*, CQelSob* targ
     switch (target->GetClassID()) {
     case kConceptMonster: return true;
     case kConceptPet:
-        return target->GetOwnerID() != 0xFFFFFFFF && IsFightEnemy(target->GetOwnerID(), target->GetSerialID());
+        return target->GetOwnerID() != 0xFFFFFFFF && IsFightEnemy(*this, target->GetOwnerID(), target->GetSerialID());
     case kConceptPlayer:
-        if (auto* zone = Running<CQelWorldConceptFreePvpZone>(WORLD_PLAY_FREEPVP_ZONE))
+        if (auto* zone = Running<CQelWorldConceptFreePvpZone>(*this, WORLD_PLAY_FREEPVP_ZONE))
             return zone->GetState() == 2 && InFreePvpZone(target);
-        return IsFightEnemy(target->GetSerialID(), target->GetSerialID());
+        return IsFightEnemy(*this, target->GetSerialID(), target->GetSerialID());
     default: return false;
     }
 }
 
 CQelSobActor* CQelWorldConcept::FindNearEnemyFromAvatarActor(CQelSobActor* actor) const
 {
-    if (auto* zone = Running<CQelWorldConceptFreePvpZone>(WORLD_PLAY_FREEPVP_ZONE))
+    if (auto* zone = Running<CQelWorldConceptFreePvpZone>(*this, WORLD_PLAY_FREEPVP_ZONE))
         return zone->GetState() == 2 ? zone->GetNearAttackableEnemy(actor) : nullptr;
-    if (auto* duel = Running<CQelWorldConceptPVP>(WORLD_PLAY_FREEBATTLE))
+    if (auto* duel = Running<CQelWorldConceptPVP>(*this, WORLD_PLAY_FREEBATTLE))
         return duel->GetState() == 2 ? dynamic_cast<CQelSobActor*>(CQelSobManager::Find(duel->GetFreePvpTarget()))
                                      : nullptr;
     if (IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
         CQelSobAvatar* avatar = ConceptAvatar();
         return avatar ? avatar->GetRankBattle()->GetNearAttackableEnemy(actor) : nullptr;
     }
-    if (auto* match = Running<CQelWorldConceptQVT>(WORLD_PLAY_TOLVAR))
+    if (auto* match = Running<CQelWorldConceptQVT>(*this, WORLD_PLAY_TOLVAR))
         return match->GetState() == 2 ? match->GetNearAttackableEnemy(actor) : nullptr;
-    if (auto* scramble = Running<CQelWorldConceptScramble>(WORLD_PLAY_DOJO_SCRAMBLE))
+    if (auto* scramble = Running<CQelWorldConceptScramble>(*this, WORLD_PLAY_DOJO_SCRAMBLE))
         return scramble->GetState() == 2 ? scramble->GetNearAttackableEnemy(actor) : nullptr;
     // The ordinary automatic target belongs to the targeting rules.
     return nullptr;

@@ -20,8 +20,17 @@ enum EWorldPlayConcept : unsigned int {
     WORLD_CONCEPT_SECOND_GRADE = 0x20000,
     WORLD_PLAY_FREEBATTLE = 0x20000,
     WORLD_PLAY_NPC_COMMU = 0x20001,
+    WORLD_PLAY_TRADE = 0x20002,
+    WORLD_PLAY_ZRX = 0x20003,
+    WORLD_PLAY_PRIVATESHOP = 0x20004,
+    WORLD_PLAY_PRIVATESHOP_VISITOR = 0x20005,
+    WORLD_PLAY_REMOTE_BEHAVIOR = 0x20006,
+    WORLD_PLAY_MASCOTEX_SKILL = 0x20007,
     WORLD_CONCEPT_THIRD_GRADE = 0x40000,
     WORLD_PLAY_DIRECT = 0x40006,
+    WORLD_CONCEPT_FOURTH_GRADE = 0x80000,
+    WORLD_PLAY_WISHGEM_SCRAMBLE = 0x80001,
+    WORLD_CONCEPT_FIFTH_GRADE = 0x100000,
     WORLD_PLAY_FREEPVP_ZONE = 0x100001,
 };
 
@@ -42,6 +51,7 @@ enum EAvatarAction : unsigned int {
 class CQelSob;
 class CQelSobActor;
 class CQelWorldConceptController;
+struct RwV3d;
 
 class CQelWorldConcept
 {
@@ -77,15 +87,10 @@ public:
     // Monsters always are; pets and players only as a running fight concept decides.
     bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, unsigned int serial) const;
     bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, CQelSob* target) const;
-    // The first running fight concept picks; null when none runs.
     CQelSobActor* FindNearEnemyFromAvatarActor(CQelSobActor* actor) const;
 
 private:
     static std::unique_ptr<CQelWorldConceptController> MakeController(EWorldPlayConcept id);
-    template <typename T>
-    T* Running(EWorldPlayConcept id) const;
-    bool IsFightEnemy(unsigned int owner, unsigned int target) const;
-    bool IsScrambleEnemy(unsigned int serial) const;
 
     static inline CQelWorldConcept* m_pInstance = nullptr;
     std::vector<std::unique_ptr<CQelWorldConceptController>> m_controllers;

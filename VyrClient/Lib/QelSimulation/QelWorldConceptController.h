@@ -3,7 +3,9 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 
-struct RwV3d;
+namespace RWS {
+class CMsg;
+}
 
 class CQelWorldConceptController
 {
@@ -13,12 +15,18 @@ public:
     virtual bool IsEnableAction(EAvatarAction) { return true; }
     virtual void ChangeState(int state);
     virtual int GetState() const { return m_iState; }
+    virtual void BeforeLoadingDirect() {}
+    virtual void AfterLoadingDirect() {}
+    virtual bool IsBeforeLoadingDirect() { return true; }
+    virtual bool IsAfterLoadingDirect() { return true; }
     virtual bool IsMoveableArea(CQelSobActor*, const RwV3d*, const RwV3d*) { return true; }
     virtual bool IsVisiblePCInCinematic() { return false; }
     virtual bool CanUseSkill(unsigned int, unsigned int&) { return true; }
+    virtual void HandleEvents(RWS::CMsg&) {}
 
     void SetConceptType(EWorldPlayConcept id) { m_eConceptType = id; }
     EWorldPlayConcept GetConceptType() const { return m_eConceptType; }
+    float GetStateTime() const { return m_fStateTime; }
 
 protected:
     float m_fStateTime = 0.0f;
