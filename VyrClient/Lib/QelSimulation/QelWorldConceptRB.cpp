@@ -3,12 +3,14 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptRB.h"
 
 #include "VyrClient/Lib/QelSimulation/QelArenaArea.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "core/RwsDebugStream.h"
+#include "shared/maths/QelMath.h"
 
 namespace {
 
@@ -56,6 +58,22 @@ void CQelWorldConceptRB::ChangeRBState(int state)
     }
     if (state == 3)
         CQelSLEventGenerator::CameraControlDelete(6);
+    if (state == 3 || state == 9)
+        CameraBehindAvatar();
+}
+
+// A stage begins with the camera behind the fighter.
+void CQelWorldConceptRB::CameraBehindAvatar()
+{
+    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    if (!camera || !avatar)
+        return;
+    const RwV3d dir = avatar->GetDirection();
+    camera->SetYaw(CQelMath::LineToAngleY(&dir));
+    camera->SetPitch(10.0f);
+    camera->SetDist(20.0f);
 }
 
 bool CQelWorldConceptRB::IsEnableAction(EAvatarAction action)

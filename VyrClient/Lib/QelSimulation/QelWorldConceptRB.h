@@ -28,6 +28,8 @@ public:
 private:
     using UpdateStep = void (CQelWorldConceptRB::*)(float);
 
+    void CameraBehindAvatar();
+
     void UpdateState_None(float) {}
     void UpdateState_Wait(float) {}
     void UpdateState_Direction(float) {}

@@ -5,6 +5,7 @@
 
 #include "VyrClient/Lib/QelSimulation/QelArenaArea.h"
 #include "VyrClient/Lib/QelSimulation/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
@@ -18,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptPVP.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptRB.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptScramble.h"
+#include "shared/maths/QelMath.h"
 #include "shared/tables/WorldTable.h"
 #include "sound/QelSoundEvent.h"
 #include "sound/QelSoundManager.h"
@@ -211,6 +213,16 @@ TEST_F(FightConceptTest, RankBattleActionsFollowTheArenaState)
     }
     state(6);
     EXPECT_EQ(arena->GetRBState(), 6) << "an unnamed state is kept as it comes";
+    {
+        // A boss stage begins with the camera behind the avatar.
+        CQelGameCameraManager camera;
+        const RwV3d east{1, 0, 0};
+        avatar->SetDirection(&east);
+        state(9);
+        EXPECT_FLOAT_EQ(camera.GetYaw(), CQelMath::LineToAngleY(&east));
+        EXPECT_FLOAT_EQ(camera.GetPitch(), 10.0f);
+        EXPECT_FLOAT_EQ(camera.GetDist(), 20.0f);
+    }
     concepts.RemoveWorldPlayConcept(WORLD_PLAY_RANK_BATTLE);
     EXPECT_EQ(concepts.GetWorldConceptController(WORLD_PLAY_RANK_BATTLE), nullptr) << "removed at once";
     sltest::ReportCapture reports;

@@ -4,6 +4,7 @@
 // may be attacked, targeted with skills and act.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
+#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
@@ -11,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/QelTTolvar.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptQVT.h"
+#include "shared/maths/QelMath.h"
 #include "sound/QelSoundEvent.h"
 #include "sound/QelSoundManager.h"
 
@@ -202,9 +204,14 @@ TEST_F(MatchTest, StateUpdatesPlayTheirMusicOnlyWithAFlag)
     recorder.onMessage = [&music](RWS::CMsg& msg) { music.push_back(*static_cast<unsigned char*>(msg.pData)); };
     CQelWorldConceptQVT* match = Enter(CQelWorldConceptQVT::MATCH_MINOR);
     music.clear();
+    CQelGameCameraManager camera;
+    const RwV3d north{0, 0, -1};
+    avatar->SetDirection(&north);
     for (std::uint8_t s : {3, 5, 6, 8, 9})
         Send(g_EventMinorMatchStateUpdate, State(s, 1));
     EXPECT_EQ(music, (std::vector<int>{20, 21, 24, 25})) << "a solo match";
+    EXPECT_FLOAT_EQ(camera.GetYaw(), CQelMath::LineToAngleY(&north)) << "the stage ready resets the camera";
+    EXPECT_FLOAT_EQ(camera.GetDist(), 20.0f);
     music.clear();
     Send(g_EventMinorMatchStateUpdate, State(3, 0));
     EXPECT_TRUE(music.empty());
