@@ -22,6 +22,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelTimer.h"
+#include "presentation/QelPLSceneManager.h"
+#include "presentation/QelPLSceneManagerFactory.h"
 #include "core/RwsDebugStream.h"
 #include "engine/RwCamera.h"
 #include "shared/tables/DynamicObjectTable.h"
@@ -1010,6 +1012,12 @@ const sWORLD_INFO* Logic_GetActiveWorldInfo()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     const _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
     return info ? &info->sWorldInfo : nullptr;
+}
+
+bool Logic_GetWorldHeight(const RwV3d* pos, float& height, RwV3d* normal)
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    return pos && scene && scene->GetWorldHeight(pos, height, normal, 1000.0f) != 0;
 }
 
 unsigned int Logic_GetActiveWorldTableId()

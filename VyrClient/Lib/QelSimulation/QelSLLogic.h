@@ -295,6 +295,8 @@ bool Logic_SobTarget(unsigned int handle, unsigned char mode);
 struct sWORLD_INFO;
 // The active world's information from the avatar's world record; null without the simulation.
 const sWORLD_INFO* Logic_GetActiveWorldInfo();
+// The ground height under a point (searched 1000 down); false without a world or ground there.
+bool Logic_GetWorldHeight(const RwV3d* pos, float& height, RwV3d* normal);
 // The active world's table id; 0 without the simulation.
 unsigned int Logic_GetActiveWorldTableId();
 // The active world's rule type; 0xFF without the simulation.

@@ -4,11 +4,49 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptQVT.h"
+#include "core/RwsDebugStream.h"
 #include "core/QelCoreApi.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TolvarTable.h"
 
 #include <cstring>
+
+namespace {
+
+// The match events, each handed to the tournament match concept's handler of the same name.
+struct SMatchEvent {
+    RWS::CEventId* pId;
+    void (CQelWorldConceptQVT::*pHandler)(const void*);
+};
+
+using QvtMatch = CQelWorldConceptQVT;
+const SMatchEvent kMatchEvents[] = {
+    {&g_EventMinorMatchStateUpdate, &QvtMatch::EventHandler_MinorMatchStateUpdate},
+    {&g_EventMinorMatchTeamInfo, &QvtMatch::EventHandler_MinorMatchTeamInfo},
+    {&g_EventMinorMatchPlayerState, &QvtMatch::EventHandler_MinorMatchPlayerState},
+    {&g_EventMinorMatchUpdateScore, &QvtMatch::EventHandler_MinorMatchUpdateScore},
+    {&g_EventMinorMatchTeamScore, &QvtMatch::EventHandler_MinorMatchTeamScore},
+    {&g_EventMinorMatchStageFinish, &QvtMatch::EventHandler_MinorMatchStageFinish},
+    {&g_EventMinorMatchMatchFinish, &QvtMatch::EventHandler_MinorMatchMatchFinish},
+    {&g_EventMajorMatchStateUpdate, &QvtMatch::EventHandler_MajorMatchStateUpdate},
+    {&g_EventMajorMatchTeamInfo, &QvtMatch::EventHandler_MajorMatchTeamInfo},
+    {&g_EventMajorMatchPlayerState, &QvtMatch::EventHandler_MajorMatchPlayerState},
+    {&g_EventMajorMatchUpdateScore, &QvtMatch::EventHandler_MajorMatchUpdateScore},
+    {&g_EventMajorMatchStageFinish, &QvtMatch::EventHandler_MajorMatchStageFinish},
+    {&g_EventMajorMatchMatchFinish, &QvtMatch::EventHandler_MajorMatchMatchFinish},
+    {&g_EventFinalMatchStateUpdate, &QvtMatch::EventHandler_FinalMatchStateUpdate},
+    {&g_EventFinalMatchTeamInfo, &QvtMatch::EventHandler_FinalMatchTeamInfo},
+    {&g_EventFinalMatchPlayerState, &QvtMatch::EventHandler_FinalMatchPlayerState},
+    {&g_EventFinalMatchUpdateScore, &QvtMatch::EventHandler_FinalMatchUpdateScore},
+    {&g_EventFinalMatchStageFinish, &QvtMatch::EventHandler_FinalMatchStageFinish},
+    {&g_EventFinalMatchMatchFinish, &QvtMatch::EventHandler_FinalMatchMatchFinish},
+};
+
+constexpr unsigned short kMatchPriority = 0x9000;
+
+} // namespace
 
 CQelTTolvar::CQelTTolvar()
 {
@@ -36,8 +74,11 @@ bool CQelTTolvar::Create()
     CTableContainer* tables = API_GetTableContainer();
     auto* table = tables ? dynamic_cast<CTolvarTable*>(tables->GetTable(CTableContainer::TABLE_TOLVAR)) : nullptr;
     m_pTableData = table ? table->GetSettings() : nullptr;
-    if (!m_bLinked)
+    if (!m_bLinked) {
         LinkMsg(g_EventUpdateTick, nullptr, 0x8000);
+        for (const SMatchEvent& event : kMatchEvents)
+            LinkMsg(*event.pId, nullptr, kMatchPriority);
+    }
     m_bLinked = true;
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
         const SQelTolvarStateBlock& block = *global->GetTolvarStateBlock();
@@ -51,8 +92,11 @@ bool CQelTTolvar::Create()
 
 void CQelTTolvar::Destroy()
 {
-    if (m_bLinked)
+    if (m_bLinked) {
         UnLinkMsg(g_EventUpdateTick);
+        for (const SMatchEvent& event : kMatchEvents)
+            UnLinkMsg(*event.pId);
+    }
     m_bLinked = false;
 }
 
@@ -62,7 +106,25 @@ void CQelTTolvar::HandleEvents(RWS::CMsg& msg)
         float elapsed = 0.0f;
         std::memcpy(&elapsed, msg.pData, sizeof elapsed);
         Tick(elapsed);
+        return;
     }
+    for (const SMatchEvent& event : kMatchEvents)
+        if (msg.Id == event.pId->GetRegisteredMsgs())
+            return PassToMatch(msg, event.pHandler, event.pId == &g_EventMinorMatchTeamScore);
+}
+
+void CQelTTolvar::PassToMatch(RWS::CMsg& msg, void (CQelWorldConceptQVT::*handler)(const void*), bool teamScore)
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    auto* match = concepts ? static_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
+                           : nullptr;
+    if (!match) {
+        RWS_ASSERT(false, (teamScore ? "CQelTTolvar::HandleEvents : must World conept is valid"
+                                     : "CQelTTolvar::HandleEvents : must World concept is valid"));
+        return;
+    }
+    if (msg.pData)
+        (match->*handler)(msg.pData);
 }
 
 void CQelTTolvar::Tick(float elapsed)

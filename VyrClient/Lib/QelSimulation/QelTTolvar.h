@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/QelTolvarInfo.h"
 #include "core/RwsEventHandler.h"
 
+class CQelWorldConceptQVT;
 struct sTOLVAR_SETTINGS;
 
 class CQelTTolvar : public RWS::CEventHandler
@@ -32,6 +33,7 @@ public:
 private:
     void Reset();
     void Tick(float elapsed);
+    void PassToMatch(RWS::CMsg& msg, void (CQelWorldConceptQVT::*handler)(const void*), bool teamScore);
 
     std::uint16_t m_wStateTag = 0xFFFF;
     sTOLVAR_UPDATE_STATE_INFO m_sStateInfo{};

@@ -4,13 +4,22 @@
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptDirect.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptFreePvpZone.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptNPCCOMMU.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptPartyDungeon.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptPrivateShop.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptPrivateShopVisitor.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptPVP.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptQWXJ.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptRB.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptScramble.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTrade.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
@@ -90,20 +99,20 @@ struct SConceptMaker {
 constexpr SConceptMaker kConceptMakers[] = {
     {WORLD_PLAY_TUTORIAL, Make<CQelWorldConceptTutorial>},
     {WORLD_PLAY_TIME_MACHINE, Make<CQelWorldConceptVUR>},
-    {WORLD_PLAY_RANK_BATTLE, nullptr},
-    {WORLD_PLAY_TOLVAR, nullptr},
+    {WORLD_PLAY_RANK_BATTLE, Make<CQelWorldConceptRB>},
+    {WORLD_PLAY_TOLVAR, Make<CQelWorldConceptQVT>},
     {WORLD_PLAY_PARTY_DUNGEON, Make<CQelWorldConceptPartyDungeon>},
     {WORLD_PLAY_ZQH, Make<CQelWorldConceptZQH>},
-    {WORLD_PLAY_DOJO_SCRAMBLE, nullptr},
+    {WORLD_PLAY_DOJO_SCRAMBLE, Make<CQelWorldConceptScramble>},
     {WORLD_PLAY_QWXJ, Make<CQelWorldConceptQWXJ>},
-    {WORLD_PLAY_FREEBATTLE, nullptr},
+    {WORLD_PLAY_FREEBATTLE, Make<CQelWorldConceptPVP>},
     {WORLD_PLAY_NPC_COMMU, Make<CQelWorldConceptNPCCOMMU>},
     {WORLD_PLAY_TRADE, Make<CQelWorldConceptTrade>},
     {WORLD_PLAY_ZRX, Make<CQelWorldConceptZRX>},
     {WORLD_PLAY_PRIVATESHOP, Make<CQelWorldConceptPrivateShop>},
     {WORLD_PLAY_PRIVATESHOP_VISITOR, Make<CQelWorldConceptPrivateShopVisitor>},
     {WORLD_PLAY_DIRECT, Make<CQelWorldConceptDirect>},
-    {WORLD_PLAY_FREEPVP_ZONE, nullptr},
+    {WORLD_PLAY_FREEPVP_ZONE, Make<CQelWorldConceptFreePvpZone>},
 };
 
 } // namespace
@@ -237,20 +246,97 @@ bool CQelWorldConcept::IsEnemyTargetFromAvatarActor(CQelSobActor* actor, unsigne
     return IsEnemyTargetFromAvatarActor(actor, target);
 }
 
-bool CQelWorldConcept::IsEnemyTargetFromAvatarActor(CQelSobActor*, CQelSob* target) const
+namespace {
+
+constexpr std::uint32_t kConceptPlayer = 2;
+constexpr std::uint32_t kConceptMonster = 4;
+constexpr std::uint32_t kConceptPet = 5;
+constexpr unsigned int kStateFainting = 40;
+constexpr unsigned int kStateDie = 41;
+constexpr std::uint32_t kScrambleFight = 6;
+
+CQelSobAvatar* ConceptAvatar()
 {
-    constexpr std::uint32_t kMonster = 4;
-    // Pets and players are enemies only as a running duel, free PvP, rank
-    // battle, tournament or scramble decides; none of those runs yet.
-    return target && target->GetClassID() == kMonster;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetSobAvatar() : nullptr;
 }
 
-// The fight concepts pick their own nearest enemy; none of them runs here yet,
-// so the ordinary automatic target stands.
-CQelSobActor* CQelWorldConcept::FindNearEnemyFromAvatarActor(CQelSobActor*) const
+bool InFreePvpZone(CQelSob* target)
 {
+    auto* actor = dynamic_cast<CQelSobActor*>(target);
+    auto* attr = dynamic_cast<CQelSobPlayerAttr*>(target->GetSobAttr());
+    const unsigned int state = Logic_GetActorStateId(actor);
+    return attr && attr->m_byFreePvpZone && state != kStateFainting && state != kStateDie;
+}
+
+template <typename T>
+T* Running(const CQelWorldConcept& concepts, EWorldPlayConcept id)
+{
+    return static_cast<T*>(concepts.GetWorldConceptController(id));
+}
+
+bool IsScrambleEnemy(const CQelWorldConcept& concepts, std::uint32_t serial)
+{
+    auto* scramble = Running<CQelWorldConceptScramble>(concepts, WORLD_PLAY_DOJO_SCRAMBLE);
+    CQelSobAvatar* avatar = ConceptAvatar();
+    return scramble && avatar && avatar->GetDojo()->GetScramble()->uiState == kScrambleFight &&
+           scramble->GetState() == 2 && scramble->IsAttackableEnemy(serial);
+}
+
+// One fight concept judges a player or a pet's owner: the duel, the rank
+// battle, the tournament match and the dojo scramble, in that order.
+bool IsFightEnemy(const CQelWorldConcept& concepts, std::uint32_t owner, std::uint32_t target)
+{
+    if (auto* duel = Running<CQelWorldConceptPVP>(concepts, WORLD_PLAY_FREEBATTLE))
+        return duel->GetState() == 2 && duel->GetFreePvpTarget() == owner;
+    if (concepts.IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
+        CQelSobAvatar* avatar = ConceptAvatar();
+        return avatar && avatar->GetRankBattle()->IsAttackableEnemy(owner);
+    }
+    if (auto* match = Running<CQelWorldConceptQVT>(concepts, WORLD_PLAY_TOLVAR))
+        return match->GetState() == 2 && match->IsAttackableEnemy(owner);
+    if (concepts.IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE))
+        return IsScrambleEnemy(concepts, target);
+    return false;
+}
+
+} // namespace
+
+bool CQelWorldConcept::IsEnemyTargetFromAvatarActor(CQelSobActor*, CQelSob* target) const
+{
+    if (!target)
+        return false;
+    switch (target->GetClassID()) {
+    case kConceptMonster: return true;
+    case kConceptPet:
+        return target->GetOwnerID() != 0xFFFFFFFF && IsFightEnemy(*this, target->GetOwnerID(), target->GetSerialID());
+    case kConceptPlayer:
+        if (auto* zone = Running<CQelWorldConceptFreePvpZone>(*this, WORLD_PLAY_FREEPVP_ZONE))
+            return zone->GetState() == 2 && InFreePvpZone(target);
+        return IsFightEnemy(*this, target->GetSerialID(), target->GetSerialID());
+    default: return false;
+    }
+}
+
+CQelSobActor* CQelWorldConcept::FindNearEnemyFromAvatarActor(CQelSobActor* actor) const
+{
+    if (auto* zone = Running<CQelWorldConceptFreePvpZone>(*this, WORLD_PLAY_FREEPVP_ZONE))
+        return zone->GetState() == 2 ? zone->GetNearAttackableEnemy(actor) : nullptr;
+    if (auto* duel = Running<CQelWorldConceptPVP>(*this, WORLD_PLAY_FREEBATTLE))
+        return duel->GetState() == 2 ? dynamic_cast<CQelSobActor*>(CQelSobManager::Find(duel->GetFreePvpTarget()))
+                                     : nullptr;
+    if (IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
+        CQelSobAvatar* avatar = ConceptAvatar();
+        return avatar ? avatar->GetRankBattle()->GetNearAttackableEnemy(actor) : nullptr;
+    }
+    if (auto* match = Running<CQelWorldConceptQVT>(*this, WORLD_PLAY_TOLVAR))
+        return match->GetState() == 2 ? match->GetNearAttackableEnemy(actor) : nullptr;
+    if (auto* scramble = Running<CQelWorldConceptScramble>(*this, WORLD_PLAY_DOJO_SCRAMBLE))
+        return scramble->GetState() == 2 ? scramble->GetNearAttackableEnemy(actor) : nullptr;
+    // The ordinary automatic target belongs to the targeting rules.
     return nullptr;
 }
+
 
 void CQelWorldConcept::OnNightEffect(const RWS::CMsg& msg)
 {

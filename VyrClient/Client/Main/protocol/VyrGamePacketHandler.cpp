@@ -25,10 +25,14 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "core/RwsDebugStream.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/WorldTable.h"
 #include "presentation/QelPLDojoContainer.h"
 #include "presentation/QelPLSceneManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
@@ -177,6 +181,7 @@ constexpr std::size_t kDojoRecords = 51;
 constexpr std::size_t kRecordTableIndex = 4;
 constexpr std::size_t kRecordRuleType = 12;
 constexpr std::size_t kRecordRuleIndex = 13;
+constexpr std::size_t kRecordTimeQuestState = 22;
 constexpr std::uint8_t kRuleDojoWorld = 3;
 // The character summary's byte that marks a character that entered before.
 constexpr std::size_t kSummaryEnteredMarker = 198;
@@ -258,6 +263,17 @@ bool InScramble()
     return state >= 5 && state <= 7;
 }
 
+// A tournament arena's world record names its match; its rule type (8-10) the match type.
+void StartMatch(CQelWorldConceptQVT& match, std::uint32_t world, std::uint8_t rule)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
+    const auto* record = worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(world)) : nullptr;
+    match.SetMatchTbl(record ? record->worldRuleTbldx : 0xFFFFFFFF);
+    match.ChangeQVTType(static_cast<std::uint8_t>(rule - 8));
+    match.ChangeState(2);
+}
+
 void EnterWorldConcept(const _SAvatarInfo& info)
 {
     const std::uint8_t rule = info.sWorldInfo.byRuleType;
@@ -269,9 +285,14 @@ void EnterWorldConcept(const _SAvatarInfo& info)
     if (!concepts || entry == std::end(kRuleConcepts) || (rule == kRuleDojoWorld && !InScramble()))
         return;
     concepts->AddWorldPlayConcept(entry->eConcept);
+    CQelWorldConceptController* entered = concepts->GetWorldConceptController(entry->eConcept);
     // The tutorial world is entered in the server's game state 3.
-    if (auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(concepts->GetWorldConceptController(WORLD_PLAY_TUTORIAL)))
-        tutorial->SetVURState(3);
+    if (entry->eConcept == WORLD_PLAY_TUTORIAL && entered)
+        static_cast<CQelWorldConceptTutorial*>(entered)->SetVURState(3);
+    else if (entry->eConcept == WORLD_PLAY_TIME_MACHINE && entered)
+        static_cast<CQelWorldConceptVUR*>(entered)->SetVURState(info.abyWorldRecord[kRecordTimeQuestState]);
+    else if (entry->eConcept == WORLD_PLAY_TOLVAR && entered)
+        StartMatch(*static_cast<CQelWorldConceptQVT*>(entered), info.sWorldInfo.tblidx, rule);
 }
 
 void KeepSelectedCharacterName()

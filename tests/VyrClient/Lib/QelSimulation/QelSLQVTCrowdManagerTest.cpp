@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdController.h"
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelCoreApi.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/lua/QelLuaState.h"
@@ -275,6 +276,18 @@ TEST_F(CrowdTest, ASinglePlayEndsAfterItsDurationAndNothingPlaysOutsideTheArena)
     EXPECT_FALSE(cheer->Update(0.5f));
     EXPECT_TRUE(cheer->Update(0.5f)) << "the elapsed time starts again";
     EXPECT_TRUE(loop->Update(100.0f));
+}
+
+TEST_F(CrowdTest, InATournamentArenaTheScriptStartsItsControllers)
+{
+    ASSERT_TRUE(LoadBytes(CCrowdDirectionWriter::Bytes(1.3f, Arena())));
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TOLVAR);
+    crowd->AddPlayController("loop");
+    crowd->AddPlayController("none such");
+    EXPECT_EQ(Playing(), (std::vector<std::string>{"loop"}));
+    crowd->RemovePlayController("loop");
+    EXPECT_TRUE(Playing().empty());
 }
 
 TEST_F(CrowdTest, NodesWithoutTheirDataCreateNothing)

@@ -663,6 +663,16 @@ TEST_F(DialogManagerTest, TheMinimapKeyCyclesNormalMinimisedAndClosed)
     EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_NORMAL);
     EXPECT_TRUE(map->IsShow());
     EXPECT_EQ(map->GetHeight(), 183);
+    {
+        // The rank battle keeps its own map style.
+        CQelWorldConcept concepts;
+        concepts.AddWorldPlayConcept(WORLD_PLAY_RANK_BATTLE);
+        Manager()->HandleDialogAction(63);
+        EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_NORMAL);
+        EXPECT_EQ(map->SwitchDialog(true), -1) << "nor does the minimap open during the battle";
+    }
+    Manager()->HandleDialogAction(63);
+    EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_MINIMIZE);
     Vyr_LinkUpperWindows({});
 }
 

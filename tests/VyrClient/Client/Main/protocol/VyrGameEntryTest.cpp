@@ -12,7 +12,9 @@
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
@@ -450,9 +452,9 @@ TEST_F(WorldInfoTest, TheWorldsRuleEntersItsConceptAndReleasesTheObjectSounds)
             {0, WORLD_CONCEPT_FIRST_GRADE, false},
             {2, WORLD_CONCEPT_FIRST_GRADE, false},
             {3, WORLD_CONCEPT_FIRST_GRADE, false},
-            {1, WORLD_PLAY_RANK_BATTLE, true},
+            {1, WORLD_PLAY_RANK_BATTLE, false},
             {5, WORLD_PLAY_PARTY_DUNGEON, false},
-            {9, WORLD_PLAY_TOLVAR, true},
+            {9, WORLD_PLAY_TOLVAR, false},
             {12, WORLD_PLAY_ZQH, false},
             {14, WORLD_PLAY_QWXJ, false},
         };
@@ -473,6 +475,29 @@ TEST_F(WorldInfoTest, TheWorldsRuleEntersItsConceptAndReleasesTheObjectSounds)
         }
     }
     CQelSoundManager::GetInstance()->Release();
+}
+
+// The time-machine quest takes the server's quest state from the world record,
+// a tournament arena its match type from the rule and starts running.
+TEST_F(WorldInfoTest, TheEnteredConceptsTakeTheirStateFromTheWorldRecord)
+{
+    CQelWorldConcept concepts;
+    GameEntryStage = "Game";
+    Bytes quest = WorldInfo(7, 6, 0, {});
+    quest[48] = 8;
+    Dispatch(quest);
+    auto* vur = static_cast<CQelWorldConceptVUR*>(concepts.GetWorldConceptController(WORLD_PLAY_TIME_MACHINE));
+    ASSERT_NE(vur, nullptr);
+    EXPECT_EQ(vur->GetClientState(), 9);
+    for (std::uint8_t rule : {8, 9, 10}) {
+        Dispatch(WorldInfo(7, rule, 0, {}));
+        auto* match = static_cast<CQelWorldConceptQVT*>(concepts.GetWorldConceptController(WORLD_PLAY_TOLVAR));
+        ASSERT_NE(match, nullptr) << int(rule);
+        EXPECT_EQ(match->GetQVTType(), rule - 8);
+        EXPECT_EQ(match->GetState(), 2);
+        EXPECT_EQ(match->GetMatchTbl(), nullptr) << "no world table here";
+    }
+    EXPECT_EQ(concepts.GetWorldConceptController(WORLD_PLAY_TIME_MACHINE), nullptr);
 }
 
 // The replies that end a wait remove the "connecting" box; the world

@@ -1,0 +1,99 @@
+// The dojo scramble concept.
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptScramble.h"
+
+#include "VyrClient/Lib/QelSimulation/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/QelNearEnemyPicker.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/QelSobGroup.h"
+#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "core/RwsDebugStream.h"
+
+#include <cwchar>
+
+namespace {
+
+constexpr std::uint32_t kScramblePlayer = 2;
+constexpr std::uint32_t kScramblePet = 5;
+constexpr std::uint32_t kScrambleFightFrom = 6;
+
+CQelSobAvatar* ScrambleAvatar()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetSobAvatar() : nullptr;
+}
+
+} // namespace
+
+void CQelWorldConceptScramble::ChangeState(int state)
+{
+    CQelWorldConceptController::ChangeState(state);
+    if (state == 1)
+        ChangeState(2);
+}
+
+bool CQelWorldConceptScramble::IsEnableAction(EAvatarAction action)
+{
+    CQelSobAvatar* avatar = ScrambleAvatar();
+    if (!avatar)
+        return false;
+    return action > E_ACTION_ATTACK || action == E_ACTION_TARGETTING ||
+           avatar->GetDojo()->GetScramble()->uiState >= kScrambleFightFrom;
+}
+
+CQelSob* CQelWorldConceptScramble::StandIn(CQelSob* sob)
+{
+    if (!sob || sob->GetClassID() != kScramblePet)
+        return sob;
+    CQelSob* owner = CQelSobManager::Find(sob->GetOwnerID());
+    if (!owner)
+        RWS_ASSERT(false, "Not exist owner player of pet of handle : " << sob->GetOwnerID());
+    return owner;
+}
+
+bool CQelWorldConceptScramble::IsEnemy(const wchar_t* guildA, const wchar_t* guildB)
+{
+    return guildA && guildB && *guildA && *guildB && std::wcscmp(guildA, guildB) != 0;
+}
+
+bool CQelWorldConceptScramble::IsAttackableEnemy(std::uint32_t serial)
+{
+    CQelSobAvatar* avatar = ScrambleAvatar();
+    if (!avatar) {
+        RWS_ASSERT(false, "Not exist avatar instance");
+        return false;
+    }
+    CQelSob* sob = StandIn(CQelSobManager::Find(serial));
+    auto* player = sob && sob->GetClassID() == kScramblePlayer ? dynamic_cast<CQelSobPlayer*>(sob) : nullptr;
+    const wchar_t* own = avatar->GetGuild()->GetGuildName();
+    return player && *own && std::wcscmp(own, player->GetGuildName()) != 0;
+}
+
+CQelSobActor* CQelWorldConceptScramble::GetNearAttackableEnemy(CQelSobActor* actor)
+{
+    CQelSobAvatar* avatar = ScrambleAvatar();
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    if (!actor || !manager)
+        return nullptr;
+    if (!avatar) {
+        RWS_ASSERT(false, "Not exist avatar instance");
+        return nullptr;
+    }
+    const wchar_t* own = avatar->GetGuild()->GetGuildName();
+    if (!*own)
+        return nullptr;
+    CQelNearEnemyPicker picker(avatar->GetPosition());
+    auto offer = [&](CQelSob* sob) {
+        auto* player = sob && sob->GetClassID() == kScramblePlayer ? dynamic_cast<CQelSobPlayer*>(sob) : nullptr;
+        if (player && std::wcscmp(own, player->GetGuildName()) != 0 && Logic_CanTargetted(player) && Logic_CanAttacked(player))
+            picker.Offer(player);
+    };
+    for (std::uint32_t classId : {kScramblePlayer, kScramblePet})
+        if (CQelSobGroup* group = manager->GetSobGroup(static_cast<int>(classId)))
+            for (auto& [serial, sob] : group->GetObjects())
+                offer(StandIn(sob));
+    return picker.GetNearest();
+}
