@@ -1,6 +1,7 @@
 // CQelSobItem: where the item lies, what it holds, and the messages that
 // change it.
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
+#include "shared/tables/ItemTable.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
@@ -156,6 +157,12 @@ bool CQelSobItem::IsGaugelItem() const
 {
     const CQelSobItemAttr* attr = GetItemAttr();
     return attr && attr->IsGaugelItem();
+}
+
+bool CQelSobItem::IsStackable() const
+{
+    const CQelSobItemAttr* attr = GetItemAttr();
+    return attr && attr->GetItemTbl() && attr->GetItemTbl()->byMax_Stack > 1;
 }
 
 void CQelSobItem::HandleEvents(RWS::CMsg& msg)

@@ -47,6 +47,8 @@ public:
     bool IsBagItem() const;
     bool IsEquipItem() const;
     bool IsGaugelItem() const;
+    // The table lets more than one lie in a slot.
+    bool IsStackable() const;
 
 private:
     void CreateEventHandler(RWS::CMsg& msg);
