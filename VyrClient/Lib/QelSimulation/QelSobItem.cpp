@@ -115,6 +115,15 @@ int CQelSobItem::FindEmptyChildSlot() const
     return -1;
 }
 
+bool CQelSobItem::FullChild() const
+{
+    if (!m_pChildSerial || m_iChildCount == 0)
+        return false;
+    if (m_iChildCount < 0)
+        return true;
+    return FindEmptyChildSlot() < 0;
+}
+
 void CQelSobItem::SetChildSerial(int index, std::uint32_t serial)
 {
     if (!m_pChildSerial) {
