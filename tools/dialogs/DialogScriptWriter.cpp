@@ -100,8 +100,16 @@ bool DialogScriptWriter::WritePetBars(const std::string& folder)
 bool DialogScriptWriter::WriteIconPopup(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.Block("surface", "srfBtnDown").Rect(0, 0, 167, 22).Number("color_red", 40).Number("color_green", 60);
-    surfaces.Block("surface", "srfBtnFocus").Rect(0, 0, 167, 22).Number("color_red", 80).Number("color_green", 90);
+    auto colour = [&](const char* name, int red, int green, int blue) {
+        surfaces.Block("surface", name)
+            .Rect(0, 0, 167, 22)
+            .Number("color_red", red)
+            .Number("color_green", green)
+            .Number("color_blue", blue)
+            .Number("color_alpha", 255);
+    };
+    colour("srfBtnDown", 40, 60, 200);
+    colour("srfBtnFocus", 80, 90, 100);
     GuiScriptWriter form;
     form.Block("dialog", "dlgMain").Rect(0, 0, 187, 42);
     return surfaces.Write(Gui(folder, "IconPopup.srf")) && form.Write(Gui(folder, "IconPopup.frm"));

@@ -13,7 +13,9 @@
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
 #include "gui/CButton.h"
@@ -154,6 +156,41 @@ TEST_F(PopupTest, EachPlaceShowsItsEntriesWithCancelLastAndTheMenuStaysOnTheScre
     CVyrEventGenerator::IconPopupShow(1, 0xFFFFFFFF, 9, 0, 10, 10);
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(menu->IsShow()) << "a place without a rule only empties the menu";
+}
+
+TEST_F(PopupTest, GuildMembersAndTargetsGetTheMenuTheirRankAndKindAllow)
+{
+    dlgtest::AvatarWorld world;
+    world.slGlobal.GetAvatarInfo()->sCharPf.charId = 1;
+    CQelGuild* guild = world.avatar->GetGuild();
+    guild->SetMasterID(1);
+    guild->AppointSecondMaster(5);
+    struct Case {
+        std::uint32_t member;
+        std::vector<int> works;
+    };
+    const Case asMaster[] = {
+        {5, {PMW_GUILD_CHANGE_MASTER, PMW_GUILD_DISAPPOINT_SECOND_MASTER, PMW_GUILD_KICK_OUT, PMW_GUILD_POST, PMW_CANCEL}},
+        {6, {PMW_GUILD_CHANGE_MASTER, PMW_GUILD_APPOINT_SECOND_MASTER, PMW_GUILD_KICK_OUT, PMW_GUILD_POST, PMW_CANCEL}},
+        {1, {}},
+    };
+    for (const Case& c : asMaster) {
+        CVyrEventGenerator::IconPopupShow(1, c.member, 32, 0, 10, 10);
+        EXPECT_EQ(Shown(), c.works) << c.member;
+    }
+    EXPECT_FALSE(menu->IsShow()) << "the avatar's own row shows nothing";
+    guild->SetMasterID(2);
+    CVyrEventGenerator::IconPopupShow(1, 6, 32, 0, 10, 10);
+    EXPECT_EQ(Shown(), (std::vector<int>{PMW_GUILD_POST, PMW_CANCEL}));
+
+    // A target that is no other player (an item here) gets no target menu.
+    CQelSobItem thing;
+    thing.SetSerialID(800);
+    world.sobs.AddObject(7, &thing);
+    CVyrEventGenerator::IconPopupShow(1, 800, 25, 0, 10, 10);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(menu->IsShow());
+    world.sobs.RemoveObject(7, &thing);
 }
 
 TEST_F(PopupTest, ABagItemsMenuFollowsStackingTheShopAndIdentification)
