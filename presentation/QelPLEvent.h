@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/RwsEventId.h"
+#include "engine/types/RwV3d.h"
 
 #define VYR_PL_EVENT(Name, Registered, Format) extern RWS::CEventId Name;
 #include "presentation/QelPLEventList.h"
@@ -87,4 +88,13 @@ using SQelPLEventCinematicFadeIn = SQelPLEventCinematicFade;
 
 struct SQelPLEventShowProfilerGui {
     int bShow;
+};
+
+// The text is borrowed for the time of the message only.
+struct SQelEventShowSpectatorBalloon {
+    RwV3d vPos;
+    const wchar_t* pText;
+    float fShowTime;
+    float fFadeTime;
+    std::uint8_t byBalloonType;
 };

@@ -175,6 +175,14 @@ bool EscribirGuiGlobal(const fs::path& raiz)
            vacio.Write((raiz / "gui" / "GlobalGui.srf").string());
 }
 
+// The game stage's popups and the balloon layer.
+bool EscribirJuego(const std::string& carpeta)
+{
+    using vyr_dialogs_tools::DialogScriptWriter;
+    return DialogScriptWriter::WriteIconPopup(carpeta) && DialogScriptWriter::WriteCalcPopup(carpeta) &&
+           DialogScriptWriter::WriteBalloon(carpeta);
+}
+
 } // namespace
 
 bool EscribirArranqueDemo(const std::string& carpeta)
@@ -184,7 +192,8 @@ bool EscribirArranqueDemo(const std::string& carpeta)
     return vyr_dialogs_tools::UIConfigWriter().Write((raiz / "script" / "UIConfig.xml").string()) &&
            EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
            vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) &&
-           EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz);
+           EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) &&
+           EscribirJuego(carpeta);
 }
 
 } // namespace vyr_demo

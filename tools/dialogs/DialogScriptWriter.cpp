@@ -97,6 +97,43 @@ bool DialogScriptWriter::WritePetBars(const std::string& folder)
            skillSurfaces.Write(Gui(folder, "PetSkillBar.srf")) && skills.Write(Gui(folder, "PetSkillBar.frm"));
 }
 
+bool DialogScriptWriter::WriteIconPopup(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    auto colour = [&](const char* name, int red, int green, int blue) {
+        surfaces.Block("surface", name)
+            .Rect(0, 0, 167, 22)
+            .Number("color_red", red)
+            .Number("color_green", green)
+            .Number("color_blue", blue)
+            .Number("color_alpha", 255);
+    };
+    colour("srfBtnDown", 40, 60, 200);
+    colour("srfBtnFocus", 80, 90, 100);
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(0, 0, 187, 42);
+    return surfaces.Write(Gui(folder, "IconPopup.srf")) && form.Write(Gui(folder, "IconPopup.frm"));
+}
+
+bool DialogScriptWriter::WriteCalcPopup(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 120, 160);
+    main.Child("staticbox", "stbPanel").Rect(10, 8, 100, 20);
+    for (int digit = 0; digit < 10; ++digit) {
+        const int cell = digit == 0 ? 10 : digit - 1;
+        main.Child("button", "btn" + std::to_string(digit)).Rect(10 + 34 * (cell % 3), 34 + 30 * (cell / 3), 30, 26);
+    }
+    main.Child("button", "btnClear").Rect(44, 124, 30, 26);
+    main.Child("button", "btnOk").Rect(78, 124, 30, 26);
+    return GuiScriptWriter().Write(Gui(folder, "CalcPopup.srf")) && form.Write(Gui(folder, "CalcPopup.frm"));
+}
+
+bool DialogScriptWriter::WriteBalloon(const std::string& folder)
+{
+    return GuiScriptWriter().Write(Gui(folder, "Balloon.srf")) && WritePlainDialog(Gui(folder, "Balloon.frm"), 1024, 768);
+}
+
 bool DialogScriptWriter::WritePlainDialog(const std::string& file, int width, int height)
 {
     GuiScriptWriter form;

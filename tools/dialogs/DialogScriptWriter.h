@@ -16,6 +16,12 @@ public:
     static bool WritePetitionSatisfaction(const std::string& folder);
     // The pet status bar and the pets' skill bar: their pages and root dialogs.
     static bool WritePetBars(const std::string& folder);
+    // The icon popup menu (187 wide) with its two button surfaces, and the amount
+    // popup (120 x 160) with its twelve buttons and its amount box.
+    static bool WriteIconPopup(const std::string& folder);
+    static bool WriteCalcPopup(const std::string& folder);
+    // The balloon layer's page: one full-screen "dlgMain".
+    static bool WriteBalloon(const std::string& folder);
     // A page of one "dlgMain" dialog of the given size.
     static bool WritePlainDialog(const std::string& file, int width, int height);
 };

@@ -23,6 +23,8 @@ public:
     const wchar_t* GetPartyName() const { return m_wstrPartyName.c_str(); }
     bool IsHaveGroup() const { return !m_wstrPartyName.empty(); }
     std::uint32_t GetLeaderHandle() const { return m_hLeader; }
+    // The party's creation and leader changes name the leader.
+    void SetLeaderHandle(std::uint32_t handle) { m_hLeader = handle; }
 
     void AddMember(std::uint32_t handle) { m_setMembers.insert(handle); }
     void ClearMember() { m_setMembers.clear(); }

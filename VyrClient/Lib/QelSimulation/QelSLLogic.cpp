@@ -21,6 +21,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
 #include "core/QelTimer.h"
 #include "presentation/QelPLSceneManager.h"
 #include "presentation/QelPLSceneManagerFactory.h"
@@ -985,6 +986,43 @@ int Logic_isPartyShareTarget(unsigned int handle)
         if (avatar->GetParty()->GetShareTargetSerial(slot) == handle)
             return slot;
     return -1;
+}
+
+bool Logic_I_am_PartyLeader()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar && avatar->GetParty()->GetLeaderHandle() == avatar->GetSerialID();
+}
+
+bool Logic_I_am_GuildLeader()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    return avatar && info && avatar->GetGuild()->IsGuildMaster(info->sCharPf.charId);
+}
+
+bool Logic_CanPartyInvite()
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    CQelWorldConceptController* play = concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_FIRST_GRADE) : nullptr;
+    if (!play || play->GetConceptType() == WORLD_PLAY_PARTY_DUNGEON ||
+        play->GetConceptType() == WORLD_PLAY_DOJO_SCRAMBLE || play->GetState() == 3)
+        return true;
+    return play->GetState() == 0;
+}
+
+bool Logic_CanRequestTrade()
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    return concepts && concepts->IsEnableAction(E_ACTION_CAN_COMMUNICATION) &&
+           !concepts->IsActivePlayConcept(WORLD_PLAY_FREEBATTLE);
+}
+
+bool Logic_CanRequestFreeBattle()
+{
+    return Logic_CanRequestTrade();
 }
 
 unsigned int Logic_GetShareTargetSerial(int slot)

@@ -287,6 +287,13 @@ const wchar_t* Logic_GetAvatarName();
 unsigned int Logic_GetAvatarTargetHandle();
 // The party's shared-target slot 0-4 that holds the handle; -1 when none or without an avatar.
 int Logic_isPartyShareTarget(unsigned int handle);
+// The avatar leads its party; its guild says it is the master.
+bool Logic_I_am_PartyLeader();
+bool Logic_I_am_GuildLeader();
+// What the world concept of the moment allows.
+bool Logic_CanPartyInvite();
+bool Logic_CanRequestTrade();
+bool Logic_CanRequestFreeBattle();
 // The handle in a shared-target slot; 0xFFFFFFFF when empty or without an avatar.
 unsigned int Logic_GetShareTargetSerial(int slot);
 // Makes the handle the avatar's target (0xFFFFFFFF releases it); mode 255

@@ -5,6 +5,8 @@
 class CQelSobIcon
 {
 public:
+    virtual ~CQelSobIcon() = default;
+    virtual bool IsUsePossible() { return false; }
     static void SetCoolingUpdateFactor(float factor) { m_fCoolingUpdateFactor = factor; }
     static float GetCoolingUpdateFactor() { return m_fCoolingUpdateFactor; }
 

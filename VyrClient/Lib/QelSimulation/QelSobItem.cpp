@@ -1,6 +1,7 @@
 // CQelSobItem: where the item lies, what it holds, and the messages that
 // change it.
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
+#include "shared/tables/ItemTable.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
@@ -114,6 +115,15 @@ int CQelSobItem::FindEmptyChildSlot() const
     return -1;
 }
 
+bool CQelSobItem::FullChild() const
+{
+    if (!m_pChildSerial || m_iChildCount == 0)
+        return false;
+    if (m_iChildCount < 0)
+        return true;
+    return FindEmptyChildSlot() < 0;
+}
+
 void CQelSobItem::SetChildSerial(int index, std::uint32_t serial)
 {
     if (!m_pChildSerial) {
@@ -156,6 +166,12 @@ bool CQelSobItem::IsGaugelItem() const
 {
     const CQelSobItemAttr* attr = GetItemAttr();
     return attr && attr->IsGaugelItem();
+}
+
+bool CQelSobItem::IsStackable() const
+{
+    const CQelSobItemAttr* attr = GetItemAttr();
+    return attr && attr->GetItemTbl() && attr->GetItemTbl()->byMax_Stack > 1;
 }
 
 void CQelSobItem::HandleEvents(RWS::CMsg& msg)

@@ -40,6 +40,8 @@ public:
     std::uint32_t GetChildSerial(int index) const;
     CQelSobItem* GetChildItem(int index) const;
     int FindEmptyChildSlot() const;
+    // A bag without a free child slot.
+    bool FullChild() const;
     void SetChildSerial(int index, std::uint32_t serial);
     void AllocateChild(int count);
 
@@ -47,6 +49,8 @@ public:
     bool IsBagItem() const;
     bool IsEquipItem() const;
     bool IsGaugelItem() const;
+    // The table lets more than one lie in a slot.
+    bool IsStackable() const;
 
 private:
     void CreateEventHandler(RWS::CMsg& msg);

@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/CPopupManager.h"
 #include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
+#include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/community/CCommunityGui.h"
 #include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
@@ -81,6 +82,8 @@ void CDialogManager::OnMode(eDialogMode eMode)
         if (CPopupManager* popups = CPopupManager::GetInstance())
             popups->AllPopupClose();
         CloseAll();
+        if (CBalloonManager* balloons = CBalloonManager::GetInstance())
+            balloons->m_uiDrawMask = 0x1001; // only what the server makes characters say
         CVyrEventGenerator::ChatGuiMode(0);
         // Keys held when the story began would go on moving or charging the avatar.
         if (CInputActionMap* actions = CInputActionMap::GetInstance())
@@ -111,6 +114,8 @@ void CDialogManager::OffMode()
     case DIALOGMODE_NARRATION: {
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->OpenDialog(CSideDialogManager::SDIALOG_QUEST_INDICATOR, 1);
+        if (CBalloonManager* balloons = CBalloonManager::GetInstance())
+            balloons->m_uiDrawMask = CBalloonManager::BALLOON_TYPE_ALL;
         // Replayed in order; a request the replay itself queues again is not lost.
         std::list<sDialogRequest> queued;
         queued.swap(m_listRequestedOpenDialog);

@@ -1,7 +1,8 @@
 // A dialog whose creation fails is destroyed at once; what was made before it
-// stays registered for Destroy.
+// stays registered for Destroy. The balloon manager comes first and goes last.
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiGroup.h"
 
+#include "VyrClient/Client/Main/dialogs/CQelPLBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLCinematicObject.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLProfilerGui.h"
@@ -37,6 +38,8 @@ void UnregisterAndDestroy(Dialog*& dialog)
 int CQelPLGuiGroup::Create()
 {
     using cqelplguigroup_detail::CreateAndRegister;
+    // Its result is not asked: the group stands without balloons.
+    CQelPLBalloonManager::CreateInstance();
     if (!CreateAndRegister(m_pSceneChanger, "SceneChange"))
         return 0;
     if (!CreateAndRegister(m_pProfiler, "ProfilerGui"))
@@ -50,4 +53,5 @@ void CQelPLGuiGroup::Destroy()
     cqelplguigroup_detail::UnregisterAndDestroy(m_pSceneChanger);
     cqelplguigroup_detail::UnregisterAndDestroy(m_pProfiler);
     CQelPLCinematicObject::DeleteInstance();
+    CQelPLBalloonManager::DeleteInstance();
 }

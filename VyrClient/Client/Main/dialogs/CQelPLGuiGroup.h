@@ -1,6 +1,6 @@
-// The presentation layer's own dialogs: the full-screen fade and the profiler
-// window, registered with the GUI bridge from the game GUI group's creation to
-// its destruction.
+// The presentation layer's own dialogs: the world-point balloons, the full-screen
+// fade and the profiler window, registered with the GUI bridge from the game
+// GUI group's creation to its destruction.
 #pragma once
 
 class CQelPLSceneChangerGui;

@@ -1,25 +1,121 @@
-// The move rules read the inventory, the warehouses and the trade cart at the
-// moment of the drop; until those exist on the client every move is refused
-// the way a pair of places without a rule is.
+// The pair of places picks the rule. Pairs whose rules wait on the client's
+// bags and equipment moves, and the guild warehouse's item moves, are refused
+// the way a pair without a rule is.
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 
-#include <string>
-
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
+#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 
 namespace {
 
-std::string ItemMoveRule(EPlace, EPlace)
+constexpr const char* kThere = "DST_ITEM_CAN_NOT_MOVE_THERE";
+
+std::string FromQuestBag(std::uint8_t srcSlot, EPlace destPlace, std::uint8_t destSlot)
 {
-    return "DST_ITEM_CAN_NOT_MOVE_THERE";
+    if (destPlace != PLACE_QUEST_BAG)
+        return kThere;
+    if (srcSlot == destSlot) {
+        CVyrItemMoveLink::IconMoveEnd();
+        return {};
+    }
+    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) { return game.SendQuestItemMoveReq(srcSlot, destSlot); });
+}
+
+std::string FromSubBagKolda(EPlace destPlace, std::uint32_t destParentSerial, std::uint32_t count)
+{
+    switch (destPlace) {
+    case PLACE_WAREHOUSE_KOLDA: return Logic_ItemMoveSubProcSubBagKoldaToWarehouseKolda(destParentSerial, count);
+    case PLACE_GUILD_WAREHOUSE_KOLDA:
+        return Logic_ItemMoveSubProcSubBagKoldaToGuildWarehouseKolda(destParentSerial, count);
+    case PLACE_TRADECART_KOLDA: return Logic_ItemMoveSubProcSubBagKoldaToTradeCartKolda(destParentSerial, count);
+    case PLACE_MAILSYSTEM_KOLDA: return Logic_ItemMoveSubProcSubBagKoldaToMailSystemKolda(count);
+    default: return kThere;
+    }
+}
+
+std::uint32_t GuildWarehouseNPC()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar ? avatar->GetGuildWarehouse()->GetNPCHandle() : CVyrItemMoveLink::kNone;
+}
+
+std::string ToSubBagKolda(EPlace srcPlace, std::uint32_t count)
+{
+    switch (srcPlace) {
+    case PLACE_WAREHOUSE_KOLDA:
+        return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+            return game.SendBankKolda(CVyrItemMoveLink::CommonWarehouseNPC(), count, false);
+        });
+    case PLACE_GUILD_WAREHOUSE_KOLDA:
+        return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+            return game.SendGuildWarehouseKoldaReq(GuildWarehouseNPC(), count, 0);
+        });
+    case PLACE_TRADECART_KOLDA: return Logic_ItemMoveSubProcTradeCartKoldaToSubBagKolda(count);
+    case PLACE_MAILSYSTEM_KOLDA: {
+        // The attached money is held as a negative adjustment: taking it back shrinks it.
+        if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
+            SAdjustKoldaInfo* adjust = global->GetAdjustKoldaInfo();
+            adjust->SetAdjustKolda(2, adjust->GetAdjustKolda(2) + static_cast<int>(count));
+        }
+        CVyrItemMoveLink::IconMoveEnd();
+        return {};
+    }
+    default: return kThere;
+    }
+}
+
+std::string ToOrFromWarehouse(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t srcSlot, EPlace destPlace,
+                              std::uint32_t destParentSerial, std::uint8_t destSlot, std::uint32_t count)
+{
+    if (destPlace == PLACE_WAREHOUSE) {
+        switch (srcPlace) {
+        case PLACE_EQUIP: return Logic_ItemMoveSubProcEquipToWarehouse(srcSerial, srcSlot, destParentSerial, destSlot);
+        case PLACE_GAUGEL: return Logic_ItemMoveSubProcEquipToWarehouse(srcSerial, 5, destParentSerial, destSlot);
+        case PLACE_BAGSLOT:
+            return Logic_ItemMoveSubProcBagSlotToWarehouse(srcSerial, srcSlot, destParentSerial, destSlot);
+        case PLACE_BAGCHILD:
+            return Logic_ItemMoveSubProcBagChildToWarehouse(srcSerial, srcSlot, destParentSerial, destSlot, count);
+        case PLACE_WAREHOUSE:
+            return Logic_ItemMoveSubProcWarehouseToWarehouse(srcSerial, srcSlot, srcPlace, destParentSerial,
+                                                              destSlot, count);
+        default: return kThere;
+        }
+    }
+    switch (destPlace) {
+    case PLACE_BAGSLOT: return Logic_ItemMoveSubProcWarehouseToBagSlot(srcSerial, srcSlot, destSlot, count);
+    case PLACE_BAGCHILD:
+        return Logic_ItemMoveSubProcWarehouseToBagChild(srcSerial, srcSlot, srcPlace, destParentSerial, destSlot,
+                                                         count);
+    default: return kThere;
+    }
+}
+
+std::string ItemMoveRule(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t srcSlot, EPlace destPlace,
+                         std::uint32_t destParentSerial, std::uint8_t destSlot, std::uint32_t count)
+{
+    if (srcPlace == PLACE_QUEST_BAG)
+        return FromQuestBag(srcSlot, destPlace, destSlot);
+    if (srcPlace == PLACE_SUBBAG_KOLDA)
+        return FromSubBagKolda(destPlace, destParentSerial, count);
+    if (destPlace == PLACE_SUBBAG_KOLDA)
+        return ToSubBagKolda(srcPlace, count);
+    if (srcPlace == PLACE_WAREHOUSE || destPlace == PLACE_WAREHOUSE)
+        return ToOrFromWarehouse(srcSerial, srcPlace, srcSlot, destPlace, destParentSerial, destSlot, count);
+    return kThere;
 }
 
 } // namespace
 
-bool Logic_ItemMoveProc(std::uint32_t, EPlace srcPlace, std::uint8_t, EPlace destPlace, std::uint32_t, std::uint8_t,
-                        std::uint32_t)
+bool Logic_ItemMoveProc(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t srcSlot, EPlace destPlace,
+                        std::uint32_t destParentSerial, std::uint8_t destSlot, std::uint32_t count)
 {
-    const std::string key = ItemMoveRule(srcPlace, destPlace);
+    const std::string key = ItemMoveRule(srcSerial, srcPlace, srcSlot, destPlace, destParentSerial, destSlot, count);
     if (key.empty())
         return true;
     CVyrAlarmLink::KeyAlarm(key, 0);

@@ -2,9 +2,37 @@
 // game server. The inventory changes only with the server's reply.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "VyrClient/Client/Main/logic/EPlace.h"
 
 // True when the move was asked for or needed nothing; false after the refusal was shown.
 bool Logic_ItemMoveProc(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t srcSlot, EPlace destPlace,
                         std::uint32_t destParentSerial, std::uint8_t destSlot, std::uint32_t count);
+
+// Whether moving count of the source onto the destination (or an empty slot:
+// the invalid serial) is a stack move rather than a plain one.
+bool Logic_IsStackMovable(std::uint32_t srcSerial, std::uint32_t destSerial, std::uint32_t count);
+
+// The sub-procedures answer the key of their refusal, empty when the request
+// went out or nothing was needed.
+std::string Logic_ItemMoveSubProcEquipToWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                  std::uint32_t destWarehouseSerial, std::uint8_t destSlot);
+std::string Logic_ItemMoveSubProcBagSlotToWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                    std::uint32_t destWarehouseSerial, std::uint8_t destSlot);
+std::string Logic_ItemMoveSubProcBagChildToWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                     std::uint32_t destWarehouseSerial, std::uint8_t destSlot,
+                                                     std::uint32_t count);
+std::string Logic_ItemMoveSubProcWarehouseToBagSlot(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                    std::uint8_t destBagSlot, std::uint32_t count);
+std::string Logic_ItemMoveSubProcWarehouseToBagChild(std::uint32_t srcSerial, std::uint8_t srcSlot, EPlace,
+                                                     std::uint32_t destBagSerial, std::uint8_t destSlot,
+                                                     std::uint32_t count);
+std::string Logic_ItemMoveSubProcWarehouseToWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot, EPlace,
+                                                      std::uint32_t destWarehouseSerial, std::uint8_t destSlot,
+                                                      std::uint32_t count);
+std::string Logic_ItemMoveSubProcSubBagKoldaToWarehouseKolda(std::uint32_t npcHandle, std::uint32_t amount);
+std::string Logic_ItemMoveSubProcSubBagKoldaToGuildWarehouseKolda(std::uint32_t npcHandle, std::uint32_t amount);
+std::string Logic_ItemMoveSubProcSubBagKoldaToTradeCartKolda(std::uint32_t partnerSerial, std::uint32_t amount);
+std::string Logic_ItemMoveSubProcSubBagKoldaToMailSystemKolda(std::uint32_t amount);
+std::string Logic_ItemMoveSubProcTradeCartKoldaToSubBagKolda(std::uint32_t amount);

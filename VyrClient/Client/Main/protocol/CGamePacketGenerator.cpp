@@ -332,15 +332,25 @@ bool CGamePacketGenerator::SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t s
     return SendLocked(packet, UG_ITEM_MOVE_REQ, 5102);
 }
 
-bool CGamePacketGenerator::SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
-                                        std::uint8_t destPlace, std::uint8_t destPos)
+namespace {
+// NPC handle, then the two positions and, for a stack, the count.
+template <std::size_t N>
+void PutWarehouseMove(std::uint8_t (&packet)[N], std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+                      std::uint8_t destPlace, std::uint8_t destPos)
 {
-    std::uint8_t packet[10] = {};
     PutAt(packet, 2, npcHandle);
     packet[6] = srcPlace;
     packet[7] = srcPos;
     packet[8] = destPlace;
     packet[9] = destPos;
+}
+} // namespace
+
+bool CGamePacketGenerator::SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+                                        std::uint8_t destPlace, std::uint8_t destPos)
+{
+    std::uint8_t packet[10] = {};
+    PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
     return SendLocked(packet, UG_BANK_MOVE_REQ, 5179);
 }
 
@@ -348,12 +358,80 @@ bool CGamePacketGenerator::SendGuildWarehouseMoveReq(std::uint32_t npcHandle, st
                                                      std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos)
 {
     std::uint8_t packet[10] = {};
-    PutAt(packet, 2, npcHandle);
-    packet[6] = srcPlace;
-    packet[7] = srcPos;
-    packet[8] = destPlace;
-    packet[9] = destPos;
+    PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
     return SendLocked(packet, UG_GUILD_BANK_MOVE_REQ, 5508);
+}
+
+bool CGamePacketGenerator::SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
+                                                std::uint8_t destPos, std::uint8_t count)
+{
+    std::uint8_t packet[7] = {0, 0, srcPlace, srcPos, destPlace, destPos, count};
+    return SendLocked(packet, UG_ITEM_MOVE_STACK_REQ, 5099);
+}
+
+bool CGamePacketGenerator::SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+                                             std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count)
+{
+    std::uint8_t packet[11] = {};
+    PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
+    packet[10] = count;
+    return SendLocked(packet, UG_BANK_MOVE_STACK_REQ, 5180);
+}
+
+bool CGamePacketGenerator::SendGuildWarehouseMoveStackReq(std::uint32_t npcHandle, std::uint8_t srcPlace,
+                                                          std::uint8_t srcPos, std::uint8_t destPlace,
+                                                          std::uint8_t destPos, std::uint8_t count)
+{
+    std::uint8_t packet[11] = {};
+    PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
+    packet[10] = count;
+    return SendLocked(packet, UG_GUILD_BANK_MOVE_STACK_REQ, 5509);
+}
+
+bool CGamePacketGenerator::SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot)
+{
+    std::uint8_t packet[4] = {0, 0, srcSlot, destSlot};
+    return SendLocked(packet, UG_QUEST_ITEM_MOVE_REQ, 5165);
+}
+
+bool CGamePacketGenerator::SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit)
+{
+    std::uint8_t packet[11] = {};
+    PutAt(packet, 2, npcHandle);
+    PutAt(packet, 6, amount);
+    packet[10] = deposit ? 1 : 0;
+    return SendLocked(packet, UG_BANK_KOLDA_REQ, 5184);
+}
+
+bool CGamePacketGenerator::SendGuildWarehouseKoldaReq(std::uint32_t npcHandle, std::uint32_t amount, int deposit)
+{
+    std::uint8_t packet[11] = {};
+    PutAt(packet, 2, npcHandle);
+    PutAt(packet, 6, amount);
+    packet[10] = deposit ? 1 : 0;
+    return SendLocked(packet, UG_GUILD_BANK_KOLDA_REQ, 5513);
+}
+
+bool CGamePacketGenerator::SendTradeKoldaUpdateReq(std::uint32_t targetHandle, std::uint32_t amount)
+{
+    std::uint8_t packet[10] = {};
+    PutAt(packet, 2, targetHandle);
+    PutAt(packet, 6, amount);
+    return SendLocked(packet, UG_TRADE_KOLDA_UPDATE_REQ, 5235);
+}
+
+bool CGamePacketGenerator::SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle)
+{
+    std::uint8_t packet[7] = {0, 0, slot};
+    PutAt(packet, 3, targetHandle);
+    return SendBody(packet, UG_PARTY_SHARETARGET_REQ);
+}
+
+bool CGamePacketGenerator::SendPCInfoView(std::uint32_t targetHandle)
+{
+    std::uint8_t packet[6] = {};
+    PutAt(packet, 2, targetHandle);
+    return SendBody(packet, UG_GAUGEL_EQUIP_CHECK_REQ);
 }
 
 bool CGamePacketGenerator::SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second,

@@ -57,6 +57,19 @@ public:
                       std::uint8_t destPos);
     bool SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                                    std::uint8_t destPlace, std::uint8_t destPos);
+    bool SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos,
+                              std::uint8_t count);
+    bool SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
+                           std::uint8_t destPos, std::uint8_t count);
+    bool SendGuildWarehouseMoveStackReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+                                        std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count);
+    bool SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot);
+    bool SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit);
+    bool SendGuildWarehouseKoldaReq(std::uint32_t npcHandle, std::uint32_t amount, int deposit);
+    // The amount is the new total offered.
+    bool SendTradeKoldaUpdateReq(std::uint32_t targetHandle, std::uint32_t amount);
+    bool SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle);
+    bool SendPCInfoView(std::uint32_t targetHandle);
     bool SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second, std::uint8_t third);
     bool SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos);
     bool SendCashItemMoveReq(std::uint64_t itemId);

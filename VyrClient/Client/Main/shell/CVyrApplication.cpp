@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
+#include "VyrClient/Client/Main/dialogs/VyrItemMoveDialogsLink.h"
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
@@ -440,6 +441,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     CMsgBoxManager::CreateInstance();
     LinkConnectingBox(true);
     LinkUpperWindows(true);
+    Vyr_LinkItemMoveDialogs(true);
     CTeleportProposalManager::CreateInstance();
     return CreateStagesAndRest();
 }
@@ -786,6 +788,7 @@ void CVyrApplication::Destroy()
         m_pStageManager = nullptr;
     }
     CTeleportProposalManager::DeleteInstance();
+    Vyr_LinkItemMoveDialogs(false);
     LinkUpperWindows(false);
     LinkConnectingBox(false);
     CMsgBoxManager::DeleteInstance();

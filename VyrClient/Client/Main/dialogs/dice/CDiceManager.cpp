@@ -8,8 +8,11 @@ CDiceManager* CDiceManager::m_pInstance = nullptr;
 
 bool CDiceManager::CreateInstance()
 {
-    if (!m_pInstance)
-        m_pInstance = new CDiceManager();
+    if (m_pInstance)
+        return true;
+    m_pInstance = new CDiceManager();
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        dialogs->RegistDialog(DIALOG_DICE_MANAGER, m_pInstance, &CDiceManager::SwitchDialog);
     return true;
 }
 

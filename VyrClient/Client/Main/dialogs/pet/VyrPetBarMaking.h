@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "gui/CComponent.h"
+#include "gui/CGUIManager.h"
 
 namespace cpetbars_detail {
 

@@ -10,6 +10,10 @@
 #include "shared/tables/ChattingFilterTable.h"
 #include "VyrClient/Client/Main/dialogs/CFilterManager.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/dialogs/CMsgBoxGui.h"
+#include "VyrClient/Client/Main/dialogs/EIconPopupWork.h"
+#include "VyrClient/Client/Main/dialogs/community/CCommunityGui.h"
+#include "VyrClient/Lib/QelSimulation/QelGuild.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionGui.h"
 #include "gui/CComboBox.h"
 #include "gui/CListBox.h"
@@ -580,6 +584,41 @@ TEST_F(AnswersTest, SatisfactionSendsTheLastChosenRating)
     EXPECT_FALSE(form->IsShow());
     CDialogManager::GetInstance()->UnRegistDialog(DIALOG_PETITION_SATISFACTION);
     CDialogManager::DestoryInstance();
+}
+
+} // namespace
+
+namespace {
+
+// The guild page asks about the member of the popup; choosing another member
+// before the answer does not change whom the answer is about.
+TEST_F(AnswersTest, TheGuildPagesQuestionSendsTheMemberItWasAskedAbout)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    CDisplayParser parser =
+        LoadTexts({{"DST_GUILD_KICK_OUT", L"Expel %s?"}, {"DST_MSG_BTN_OK", L"OK"}, {"DST_MSG_BTN_CANCEL", L"No"}});
+    ASSERT_TRUE(LoadAlarms(parser, {{"DST_GUILD_KICK_OUT", 1, 0, 0, 0, 0, 0,
+                                     {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}}}));
+    dlgtest::AvatarWorld world;
+    CQelGuild* guild = world.avatar->GetGuild();
+    ASSERT_TRUE(guild->AddMember(0x01020304, {0, L"Rin"}));
+    ASSERT_TRUE(guild->AddMember(0x0A, {0, L"Ada"}));
+    CCommunityGui community;
+    CVyrEventGenerator::IconPopupResult(0x01020304, 32, 0, PMW_GUILD_KICK_OUT);
+    EXPECT_EQ(community.GetGuildSelectedID(), 0x01020304u);
+    CMsgBoxGui* box = CMsgBoxManager::GetInstance()->GetMsgBox("DST_GUILD_KICK_OUT");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetText(), L"Expel Rin?");
+    CVyrEventGenerator::IconPopupResult(0x0A, 32, 0, PMW_GUILD_POST);
+    CVyrEventGenerator::IconPopupResult(0x0A, 31, 0, PMW_GUILD_KICK_OUT); // another place: not the guild's
+    EXPECT_EQ(community.GetGuildSelectedID(), 0x0Au);
+    EXPECT_EQ(CMsgBoxManager::GetInstance()->GetNormalBoxes().size(), 1u);
+    sender.packets.clear();
+    box->OnClickedOk();
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.Opcode(0), 6014);
+    EXPECT_EQ(std::vector<std::uint8_t>(sender.packets[0].begin() + 2, sender.packets[0].end()),
+              (std::vector<std::uint8_t>{4, 3, 2, 1}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
 #include "VyrClient/Client/Main/dialogs/community/CCommunityGui.h"
 #include "VyrClient/Client/Main/dialogs/dice/CDiceManager.h"
+#include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
 #include "VyrClient/Client/Main/dialogs/pet/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/dialogs/pet/CPetStatusBarGui.h"
@@ -771,16 +772,21 @@ TEST_F(DialogManagerTest, TheChatPlacesItsOutputOnALayoutResetAndClosingItEndsTh
     Manager()->UnRegistDialog(DIALOG_CHAT);
 }
 
-TEST_F(DialogManagerTest, TheNarrationHidesTheInformationWindow)
+TEST_F(DialogManagerTest, TheNarrationHidesTheInformationWindowAndAllButTheServersBalloons)
 {
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    ASSERT_TRUE(CBalloonManager::CreateInstance());
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     info->ShowInfoWindow(1, 5, 10, 10, nullptr, DIALOG_STATUS);
     EXPECT_EQ(info->GetRequestGui(), DIALOG_STATUS);
+    EXPECT_EQ(CBalloonManager::GetInstance()->m_uiDrawMask, 0xFFFFu);
     Manager()->OnMode(CDialogManager::DIALOGMODE_NARRATION);
     EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_NOTSHOW);
     EXPECT_EQ(info->GetRequestGui(), 255);
+    EXPECT_EQ(CBalloonManager::GetInstance()->m_uiDrawMask, 0x1001u);
     Manager()->OffMode();
+    EXPECT_EQ(CBalloonManager::GetInstance()->m_uiDrawMask, 0xFFFFu);
+    CBalloonManager::DeleteInstance();
     CInfoWndManager::DeleteInstance();
 }
 

@@ -39,6 +39,9 @@
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CServerSelectGui.h"
+#include "VyrClient/Client/Main/dialogs/CIconPopupGui.h"
+#include "VyrClient/Client/Main/dialogs/CPopupManager.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "gui/CKey.h"
 #include "gui/CScrollBar.h"
@@ -285,6 +288,38 @@ TEST_F(DialogScreenTest, TheBackboardIsBlackAtAlpha150)
     // White under black at 150 of 255: 255 x 105 / 255.
     EXPECT_TRUE(Near(Rgb(512, 384), {105, 105, 105}, 3));
     EXPECT_TRUE(Near(Rgb(1, 1), {105, 105, 105}, 3));
+}
+
+// The bag's menu opened at (100, 100): its rows of 23 pixels from (147, 147),
+// the pressed entry drawn with its surface, the other rows and the rest of the
+// screen left as they were.
+TEST_F(DialogScreenTest, TheIconMenuLaysItsEntriesOutInRowsBesideThePoint)
+{
+    using vyr_dialogs_tools::DialogScriptWriter;
+    ASSERT_TRUE(DialogScriptWriter::WriteIconPopup(".") && DialogScriptWriter::WriteCalcPopup("."));
+    LoadTexts({{"DST_POPUPMENU_HELP", L"Help"},
+               {"DST_POPUPMENU_ITEM_SORT", L"Sort"},
+               {"DST_MULTIDIALOG_MENU_SMITH_DISASSEMBLE", L"Take apart"},
+               {"DST_POPUPMENU_CANCEL", L"Cancel"}});
+    ASSERT_TRUE(CPopupManager::CreateInstance());
+    CIconPopupGui* menu = CPopupManager::GetInstance()->GetIconPopup();
+    CVyrEventGenerator::IconPopupShow(1, 0xFFFFFFFF, 37, 0, 100, 100);
+    ASSERT_EQ(menu->GetCount(), 4);
+    menu->GetItem(PMW_ITEM_SORT)->GetButton()->SetDown(true);
+    Frame({0, 0, 0, 255}, "dialogs_icon_menu.png");
+    const std::array<int, 3> pressed{40, 60, 200};
+    for (int row = 0; row < 4; ++row) {
+        const int y = 147 + 23 * row + 2; // above the label
+        EXPECT_EQ(Near(Rgb(150, y), pressed), row == 1) << "row " << row;
+    }
+    // The pressed entry covers (147, 170) to (314, 192) and no more.
+    EXPECT_TRUE(Near(Rgb(147, 170), pressed));
+    EXPECT_TRUE(Near(Rgb(313, 191), pressed));
+    EXPECT_FALSE(Near(Rgb(146, 180), pressed));
+    EXPECT_FALSE(Near(Rgb(314, 180), pressed));
+    EXPECT_FALSE(Near(Rgb(150, 169), pressed));
+    EXPECT_FALSE(Near(Rgb(150, 192), pressed));
+    CPopupManager::DeleteInstance();
 }
 
 // Twelve farms, the second selected, then one row scrolled: the selection bar

@@ -1,5 +1,10 @@
 // The backboard, number display, name notice, object click marker, icon drag,
 // placement functions and the cursor rules.
+#include "VyrClient/Client/Main/dialogs/VyrItemMoveDialogsLink.h"
+#include "VyrClient/Client/Main/dialogs/tradecart/CTradeCart.h"
+#include "VyrClient/Client/Main/dialogs/warehouse/CWarehouseBarGui.h"
+#include "VyrClient/Client/Main/dialogs/warehouse/CWarehouseCommonGui.h"
+#include "VyrClient/Client/Main/logic/CVyrItemMoveLink.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/CBackboardGui.h"
@@ -481,6 +486,35 @@ TEST_F(SmallDialogsTest, OnlyChatLinesNamingTheAvatarRaiseTheBanner)
         sobs.RemoveAllObject();
     }
     sobs.Destroy();
+}
+
+// The move rules find the open warehouse and trade windows by their ids.
+TEST_F(SmallDialogsTest, TheMoveRulesSeeTheOpenWarehouseAndTradeWindows)
+{
+    Vyr_LinkItemMoveDialogs(true);
+    std::uint32_t partner = 0;
+    EXPECT_EQ(CVyrItemMoveLink::WarehouseNPC(), CVyrItemMoveLink::kNone) << "no dialog manager";
+    EXPECT_FALSE(CVyrItemMoveLink::TradePartner(&partner));
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CWarehouseBarGui bar;
+    CWarehouseCommonGui common;
+    CTradeCart cart;
+    bar.SetNPCSerial(0x77);
+    common.SetNPCHandle(0x78);
+    cart.SetTargetSerial(0x99);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(DIALOG_WAREHOUSEBAR, &bar, &CWarehouseBarGui::SwitchDialog);
+    dialogs->RegistDialog(DIALOG_WAREHOUSE_COMMON, &common, &CWarehouseCommonGui::SwitchDialog);
+    dialogs->RegistDialog(DIALOG_TRADECART, &cart, &CTradeCart::SwitchDialog);
+    EXPECT_EQ(CVyrItemMoveLink::WarehouseNPC(), 0x77u);
+    EXPECT_EQ(CVyrItemMoveLink::CommonWarehouseNPC(), 0x78u);
+    EXPECT_FALSE(CVyrItemMoveLink::TradePartner(&partner)) << "a shop's cart is no trade";
+    dialogs->UnRegistDialog(DIALOG_TRADECART);
+    dialogs->RegistDialog(DIALOG_PC_TRADECART, &cart, &CTradeCart::SwitchDialog);
+    EXPECT_TRUE(CVyrItemMoveLink::TradePartner(&partner));
+    EXPECT_EQ(partner, 0x99u);
+    CDialogManager::DestoryInstance();
+    Vyr_LinkItemMoveDialogs(false);
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+// Past the 30th drawn balloon the frame stops: the rest wait unupdated and the
+// order stays unsorted, so the cost of a frame has a bound.
+#include "VyrClient/Client/Main/dialogs/CQelPLBalloonManager.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/CSpectatorBalloonGui.h"
+#include "engine/RwCamera.h"
+#include "gui/CGUIManager.h"
+#include "gui/CStaticBox.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelPLGlobal.h"
+
+CQelPLBalloonManager* CQelPLBalloonManager::m_pInstance = nullptr;
+gui::CStaticBox* CQelPLBalloonManager::m_pTestText = nullptr;
+
+CQelPLBalloonManager::~CQelPLBalloonManager() = default;
+
+int CQelPLBalloonManager::CreateInstance()
+{
+    if (m_pInstance)
+        return 1;
+    auto* manager = new CQelPLBalloonManager();
+    m_pInstance = manager;
+    if (!manager->CQelPLGui::Create("", "gui\\Balloon.srf", "gui\\Balloon.frm"))
+        return 0;
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    bridge->AddGui(manager);
+    manager->CreateComponents(bridge->GetGuiManager());
+    manager->m_pRoot = manager->GetComponent("dlgMain");
+    if (!manager->m_pRoot)
+        return 0;
+    manager->m_pRoot->Show(true);
+    manager->m_pRoot->Enable(false);
+    manager->m_pRoot->SetPriority(200);
+    m_pTestText =
+        new gui::CStaticBox(CRectangle(400, 300, 611, 370), manager->m_pRoot, bridge->GetSurfaceManager(), 4, 0);
+    char font[] = "Default";
+    m_pTestText->CreateFontStd(font, 95, 0);
+    m_pTestText->Enable(false);
+    m_pTestText->Show(false);
+    bridge->AddUpdateFunc(manager);
+    manager->m_slotPaint = manager->m_pRoot->SigPaint().Connect(manager, &CQelPLBalloonManager::OnPaint);
+    manager->LinkMsg(g_EventShowSpectatorBalloon, nullptr, 0x8000);
+    manager->LinkMsg(g_EventHideAllSpectatorBalloon, nullptr, 0x8000);
+    manager->m_bLinked = true;
+    return 1;
+}
+
+void CQelPLBalloonManager::DeleteInstance()
+{
+    CQelPLBalloonManager* manager = m_pInstance;
+    if (!manager)
+        return;
+    for (CQelPLBalloonGui* balloon : manager->m_listBalloon)
+        delete balloon;
+    manager->m_listBalloon.clear();
+    manager->m_iDrawCount = 0;
+    delete m_pTestText;
+    m_pTestText = nullptr;
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    bridge->RemoveUpdateFunc(manager);
+    manager->m_slotPaint = gui::CSlot();
+    if (manager->m_bLinked) {
+        manager->UnLinkMsg(g_EventShowSpectatorBalloon);
+        manager->UnLinkMsg(g_EventHideAllSpectatorBalloon);
+    }
+    manager->DestroyComponents();
+    manager->Destroy();
+    bridge->RemoveGui(manager);
+    delete manager;
+    m_pInstance = nullptr;
+}
+
+int CQelPLBalloonManager::Compare(const void* a, const void* b)
+{
+    const float da = static_cast<const SDrawEntry*>(a)->fDistance;
+    const float db = static_cast<const SDrawEntry*>(b)->fDistance;
+    if (da == db)
+        return 0;
+    return da < db ? 1 : -1;
+}
+
+float CQelPLBalloonManager::DistanceFromCamera(CQelPLBalloonGui* balloon) const
+{
+    const RwCamera* camera = CQelPLGlobal::m_RwCamera;
+    if (!camera)
+        return 0.0f;
+    const RwV3d& eye = camera->viewMatrix.pos;
+    const RwV3d* at = balloon->GetPosition();
+    const float dx = at->x - eye.x, dy = at->y - eye.y, dz = at->z - eye.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+void CQelPLBalloonManager::Update(float fElapsed)
+{
+    m_iDrawCount = 0;
+    if (m_listBalloon.empty())
+        return;
+    for (SDrawEntry& entry : m_aDraw)
+        entry = SDrawEntry{};
+    for (auto it = m_listBalloon.begin(); it != m_listBalloon.end();) {
+        if (m_iDrawCount == kMaxDraw)
+            return;
+        CQelPLBalloonGui* balloon = *it;
+        const int result = balloon->Update(fElapsed);
+        if (result == 2) {
+            delete balloon;
+            it = m_listBalloon.erase(it);
+            continue;
+        }
+        if (result == 0 && (static_cast<std::uint32_t>(balloon->GetTypeFlags()) & m_uiVisibleMask)) {
+            m_aDraw[m_iDrawCount] = SDrawEntry{balloon, DistanceFromCamera(balloon)};
+            ++m_iDrawCount;
+        }
+        ++it;
+    }
+    std::qsort(m_aDraw, static_cast<size_t>(m_iDrawCount), sizeof(SDrawEntry), &CQelPLBalloonManager::Compare);
+}
+
+void CQelPLBalloonManager::OnPaint()
+{
+    for (int i = 0; i < m_iDrawCount; ++i)
+        m_aDraw[i].pBalloon->Paint();
+}
+
+void CQelPLBalloonManager::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventShowSpectatorBalloon.GetRegisteredMsgs()) {
+        auto* show = static_cast<SQelEventShowSpectatorBalloon*>(msg.pData);
+        m_listBalloon.push_back(new CSpectatorBalloonGui(show->vPos, show->pText, show->fShowTime, show->fFadeTime,
+                                                         0x2004, show->byBalloonType));
+    } else if (msg.Id == g_EventHideAllSpectatorBalloon.GetRegisteredMsgs()) {
+        for (CQelPLBalloonGui* balloon : m_listBalloon)
+            balloon->FadeoutMessage();
+    }
+}

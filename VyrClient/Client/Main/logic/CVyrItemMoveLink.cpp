@@ -1,0 +1,37 @@
+// One set of hooks, replaced whole.
+#include "VyrClient/Client/Main/logic/CVyrItemMoveLink.h"
+
+namespace {
+CVyrItemMoveLink::SHooks g_hooks;
+}
+
+void CVyrItemMoveLink::Link(const SHooks& hooks)
+{
+    g_hooks = hooks;
+}
+
+void CVyrItemMoveLink::UnLink()
+{
+    g_hooks = SHooks{};
+}
+
+void CVyrItemMoveLink::IconMoveEnd()
+{
+    if (g_hooks.pIconMoveEnd)
+        g_hooks.pIconMoveEnd();
+}
+
+std::uint32_t CVyrItemMoveLink::WarehouseNPC()
+{
+    return g_hooks.pWarehouseNPC ? g_hooks.pWarehouseNPC() : kNone;
+}
+
+std::uint32_t CVyrItemMoveLink::CommonWarehouseNPC()
+{
+    return g_hooks.pCommonWarehouseNPC ? g_hooks.pCommonWarehouseNPC() : kNone;
+}
+
+bool CVyrItemMoveLink::TradePartner(std::uint32_t* partner)
+{
+    return g_hooks.pTradePartner && g_hooks.pTradePartner(partner);
+}

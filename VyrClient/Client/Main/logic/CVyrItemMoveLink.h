@@ -1,0 +1,27 @@
+// What the move rules need of the dialogs above them: the icon in flight and
+// the NPCs and partner of the windows that are open. The application links them
+// at start-up; without a link there is no open window and no icon to end.
+#pragma once
+#include <cstdint>
+
+class CVyrItemMoveLink
+{
+public:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+    struct SHooks {
+        void (*pIconMoveEnd)() = nullptr;
+        std::uint32_t (*pWarehouseNPC)() = nullptr;       // the warehouse bar's NPC
+        std::uint32_t (*pCommonWarehouseNPC)() = nullptr; // the common warehouse page's NPC
+        // True with the partner while the cart of a trade between players is open.
+        bool (*pTradePartner)(std::uint32_t* partner) = nullptr;
+    };
+
+    static void Link(const SHooks& hooks);
+    static void UnLink();
+
+    static void IconMoveEnd();
+    static std::uint32_t WarehouseNPC();
+    static std::uint32_t CommonWarehouseNPC();
+    static bool TradePartner(std::uint32_t* partner);
+};

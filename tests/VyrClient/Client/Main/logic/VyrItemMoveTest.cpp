@@ -1,0 +1,192 @@
+// Drops on and from the warehouse and the money places, seen as the requests
+// they send and the refusals they show, over written item tables.
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/logic/VyrItemMove.h"
+#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+
+namespace {
+
+using namespace invtest;
+using Bytes = std::vector<std::uint8_t>;
+
+std::vector<std::string> g_keys;
+int g_iconEnds = 0;
+bool g_tradeOpen = false;
+
+class MoveSender : public CQelNetSender
+{
+public:
+    bool SendPacket(int size, void* data) override
+    {
+        const auto* b = static_cast<const std::uint8_t*>(data);
+        packets.emplace_back(b, b + size);
+        return true;
+    }
+    std::vector<Bytes> packets;
+};
+
+class ItemMoveTest : public InventoryFixture
+{
+protected:
+    void SetUp() override
+    {
+        InventoryFixture::SetUp();
+        Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+        Listed(101, kBag8, CONTAINER_TYPE_BAGSLOT, 1);
+        Listed(200, kPotion, 1, 3, 10);
+        Listed(201, kNoCommon, 1, 4);
+        MakeAvatar();
+        sITEM_PROFILE list[] = {Profile(500, kBag8, CONTAINER_TYPE_BANKSLOT, 0),
+                                Profile(503, kBag8, CONTAINER_TYPE_BANKSLOT, 3), Profile(600, kPotion, 8, 5, 4)};
+        CQelSLEventGenerator::SobWarehouseItemCreate(static_cast<std::uint8_t>(std::size(list)), list);
+        global.SetGamePacketGenerator(&game);
+        CVyrAlarmLink::SHooks alarms;
+        alarms.pKeyAlarm = [](const std::string& key, int) { g_keys.push_back(key); };
+        CVyrAlarmLink::Link(alarms);
+        CVyrItemMoveLink::SHooks hooks;
+        hooks.pIconMoveEnd = [] { ++g_iconEnds; };
+        hooks.pWarehouseNPC = [] { return std::uint32_t(0x77); };
+        hooks.pCommonWarehouseNPC = [] { return std::uint32_t(0x78); };
+        hooks.pTradePartner = [](std::uint32_t* partner) {
+            *partner = 0x99;
+            return g_tradeOpen;
+        };
+        CVyrItemMoveLink::Link(hooks);
+        g_keys.clear();
+        g_iconEnds = 0;
+        g_tradeOpen = false;
+    }
+    void TearDown() override
+    {
+        CVyrItemMoveLink::UnLink();
+        CVyrAlarmLink::UnLink();
+        global.SetGamePacketGenerator(nullptr);
+        InventoryFixture::TearDown();
+    }
+    // The drop's request, or none; the packet locks are cleared after each.
+    Bytes Drop(std::uint32_t serial, EPlace from, std::uint8_t fromSlot, EPlace to, std::uint32_t toParent,
+               std::uint8_t toSlot, std::uint32_t count)
+    {
+        sender.packets.clear();
+        Logic_ItemMoveProc(serial, from, fromSlot, to, toParent, toSlot, count);
+        Unlock();
+        EXPECT_LE(sender.packets.size(), 1u);
+        return sender.packets.empty() ? Bytes{} : sender.packets[0];
+    }
+    static void Unlock()
+    {
+        for (int reply : {5099, 5102, 5165, 5179, 5180, 5184, 5235})
+            API_GetSLPacketLockManager()->Unlock(reply);
+    }
+    static int Adjust(int index) { return CQelSLGlobal::GetInstance()->GetAdjustKoldaInfo()->GetAdjustKolda(index); }
+    static void SetAdjust(int index, int value)
+    {
+        CQelSLGlobal::GetInstance()->GetAdjustKoldaInfo()->SetAdjustKolda(index, value);
+    }
+
+    CVyrGlobal global;
+    MoveSender sender;
+    CGamePacketGenerator game{&sender};
+};
+
+TEST_F(ItemMoveTest, ItemsGoIntoAndOutOfTheWarehouseAsPlainOrStackMoves)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t serial;
+        EPlace from;
+        std::uint8_t fromSlot;
+        EPlace to;
+        std::uint32_t toParent;
+        std::uint8_t toSlot;
+        std::uint32_t count;
+        Bytes sent;      // empty: nothing sent
+        const char* key; // the refusal shown, or null
+    };
+    const Case cases[] = {
+        {"a whole stack in", 200, PLACE_BAGCHILD, 3, PLACE_WAREHOUSE, 500, 0, 10,
+         {0xF0, 0x0F, 0x77, 0, 0, 0, 1, 3, 8, 0}, nullptr},
+        {"part of a stack in", 200, PLACE_BAGCHILD, 3, PLACE_WAREHOUSE, 500, 0, 3,
+         {0xF1, 0x0F, 0x77, 0, 0, 0, 1, 3, 8, 0, 3}, nullptr},
+        {"not for the common warehouse", 201, PLACE_BAGCHILD, 4, PLACE_WAREHOUSE, 503, 0, 1, {},
+         "DST_ITEM_CAN_NOT_SAVE_COMMON_WAREHOUSE"},
+        {"but for the others", 201, PLACE_BAGCHILD, 4, PLACE_WAREHOUSE, 500, 1, 1,
+         {0xF0, 0x0F, 0x77, 0, 0, 0, 1, 4, 8, 1}, nullptr},
+        {"back on its own slot", 600, PLACE_WAREHOUSE, 5, PLACE_WAREHOUSE, 500, 5, 4, {}, nullptr},
+        {"into a bag slot", 600, PLACE_WAREHOUSE, 5, PLACE_BAGCHILD, 100, 6, 4,
+         {0xF0, 0x0F, 0x77, 0, 0, 0, 8, 5, 1, 6}, nullptr},
+        {"onto a bag: its first free slot", 600, PLACE_WAREHOUSE, 5, PLACE_BAGSLOT, 0xFFFFFFFF, 0, 4,
+         {0xF0, 0x0F, 0x77, 0, 0, 0, 8, 5, 1, 0}, nullptr},
+        {"onto an empty bag slot", 600, PLACE_WAREHOUSE, 5, PLACE_BAGSLOT, 0xFFFFFFFF, 3, 4, {},
+         "DST_ITEM_CAN_NOT_MOVE_TO_BAGSLOT_NOT_BAG"},
+        {"an empty bag in", 101, PLACE_BAGSLOT, 1, PLACE_WAREHOUSE, 500, 2, 1,
+         {0xF0, 0x0F, 0x77, 0, 0, 0, 0, 1, 8, 2}, nullptr},
+        {"a bag with things in it", 100, PLACE_BAGSLOT, 0, PLACE_WAREHOUSE, 500, 2, 1, {},
+         "DST_ITEM_CAN_NOT_MOVE_NOT_EMPTY_BAG"},
+        {"into the guild warehouse", 600, PLACE_WAREHOUSE, 5, PLACE_GUILD_WAREHOUSE, 0, 0, 4, {},
+         "DST_ITEM_CAN_NOT_MOVE_THERE"},
+    };
+    for (const Case& c : cases) {
+        g_keys.clear();
+        EXPECT_EQ(Drop(c.serial, c.from, c.fromSlot, c.to, c.toParent, c.toSlot, c.count), c.sent) << c.what;
+        EXPECT_EQ(g_keys, c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{}) << c.what;
+    }
+    EXPECT_EQ(g_iconEnds, 1) << "only the drop on its own slot ends the drag";
+}
+
+TEST_F(ItemMoveTest, MoneyMovesSendTheirTotalsAndTheMailKeepsItsOwn)
+{
+    EXPECT_EQ(Drop(0xFFFFFFFF, PLACE_SUBBAG_KOLDA, 0, PLACE_WAREHOUSE_KOLDA, 0x77, 0, 500),
+              (Bytes{0xF3, 0x0F, 0x77, 0, 0, 0, 0xF4, 1, 0, 0, 1}));
+    EXPECT_EQ(Drop(0xFFFFFFFF, PLACE_WAREHOUSE_KOLDA, 0, PLACE_SUBBAG_KOLDA, 0xFFFFFFFF, 0, 300),
+              (Bytes{0xF3, 0x0F, 0x78, 0, 0, 0, 0x2C, 1, 0, 0, 0}))
+        << "taken out at the common page's NPC";
+    SetAdjust(0, -200);
+    EXPECT_EQ(Drop(0xFFFFFFFF, PLACE_SUBBAG_KOLDA, 0, PLACE_TRADECART_KOLDA, 0x99, 0, 500),
+              (Bytes{0x0C, 0x10, 0x99, 0, 0, 0, 0xBC, 2, 0, 0}))
+        << "500 more on 200 offered is 700";
+    EXPECT_TRUE(Drop(0xFFFFFFFF, PLACE_TRADECART_KOLDA, 0, PLACE_SUBBAG_KOLDA, 0xFFFFFFFF, 0, 100).empty());
+    EXPECT_EQ(g_keys, std::vector<std::string>{"DST_KOLDA_CAN_NOT_MOVE_TO_TRADECART_NOT_VALID"});
+    g_tradeOpen = true;
+    SetAdjust(0, -700);
+    EXPECT_EQ(Drop(0xFFFFFFFF, PLACE_TRADECART_KOLDA, 0, PLACE_SUBBAG_KOLDA, 0xFFFFFFFF, 0, 100),
+              (Bytes{0x0C, 0x10, 0x99, 0, 0, 0, 0x58, 2, 0, 0}));
+    g_keys.clear();
+    EXPECT_TRUE(Drop(0xFFFFFFFF, PLACE_TRADECART_KOLDA, 0, PLACE_SUBBAG_KOLDA, 0xFFFFFFFF, 0, 800).empty())
+        << "more than is offered would wrap the total";
+    EXPECT_EQ(g_keys.size(), 1u);
+
+    SetAdjust(2, -50);
+    EXPECT_TRUE(Drop(0xFFFFFFFF, PLACE_SUBBAG_KOLDA, 0, PLACE_MAILSYSTEM_KOLDA, 0, 0, 300).empty());
+    EXPECT_EQ(Adjust(2), -350);
+    EXPECT_TRUE(Drop(0xFFFFFFFF, PLACE_MAILSYSTEM_KOLDA, 0, PLACE_SUBBAG_KOLDA, 0, 0, 300).empty());
+    EXPECT_EQ(Adjust(2), -50);
+    EXPECT_EQ(g_iconEnds, 2);
+}
+
+TEST_F(ItemMoveTest, AHeldReplyHoldsTheDropBackQuietlyAndAFailedSendIsShown)
+{
+    sender.packets.clear();
+    g_keys.clear();
+    EXPECT_TRUE(Logic_ItemMoveProc(200, PLACE_BAGCHILD, 3, PLACE_WAREHOUSE, 500, 0, 10));
+    EXPECT_TRUE(Logic_ItemMoveProc(200, PLACE_BAGCHILD, 3, PLACE_WAREHOUSE, 500, 0, 10));
+    EXPECT_EQ(sender.packets.size(), 1u) << "the second waits for the reply";
+    EXPECT_TRUE(g_keys.empty());
+    Unlock();
+
+    EXPECT_EQ(Drop(0, PLACE_QUEST_BAG, 2, PLACE_QUEST_BAG, 0, 7, 1), (Bytes{0xFD, 0x0F, 2, 7}));
+    EXPECT_TRUE(Drop(0, PLACE_QUEST_BAG, 2, PLACE_QUEST_BAG, 0, 2, 1).empty());
+    EXPECT_EQ(g_iconEnds, 1);
+
+    global.SetGamePacketGenerator(nullptr);
+    EXPECT_FALSE(Logic_ItemMoveProc(0xFFFFFFFF, PLACE_SUBBAG_KOLDA, 0, PLACE_WAREHOUSE_KOLDA, 0x77, 0, 5));
+    EXPECT_EQ(g_keys, std::vector<std::string>{"DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND"});
+}
+
+} // namespace
