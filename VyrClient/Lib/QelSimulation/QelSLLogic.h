@@ -193,6 +193,10 @@ unsigned int Logic_GetNPCTriggerId(CQelSob* sob);
 unsigned int Logic_GetTriggerObjectId(CQelSob* sob);
 // NPCs and trigger objects take part in triggers.
 bool Logic_IsTriggerActive(CQelSob* sob);
+// The client names NPC jobs from its language files; the simulation asks through this link (null without one).
+using QelNPCJobNameFn = const wchar_t* (*)(unsigned char job);
+void LinkCallback_GetNPCJobName(QelNPCJobNameFn callback);
+const wchar_t* Logic_GetSLNPCJobName(unsigned char job);
 // True unless a running tutorial locks the keyboard input kind; a refusal is told to the player.
 bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind);
 

@@ -88,6 +88,20 @@ unsigned int Logic_GetNPCTriggerId(CQelSob* sob)
     return record ? record->tblidx : 0xFFFFFFFF;
 }
 
+namespace {
+QelNPCJobNameFn g_pfnNPCJobName = nullptr;
+} // namespace
+
+void LinkCallback_GetNPCJobName(QelNPCJobNameFn callback)
+{
+    g_pfnNPCJobName = callback;
+}
+
+const wchar_t* Logic_GetSLNPCJobName(unsigned char job)
+{
+    return g_pfnNPCJobName ? g_pfnNPCJobName(job) : nullptr;
+}
+
 unsigned int Logic_GetTriggerObjectId(CQelSob* sob)
 {
     const auto* attr = sob ? dynamic_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr()) : nullptr;
