@@ -27,19 +27,28 @@ constexpr int kTilesPorSector = 16;
 // tiles are wide enough that the playable area (all but 513 units at each edge) holds the start at 0, 0.
 constexpr int kTamanoTile = 16;
 
-std::vector<std::uint8_t> SectoresPlanos(int vertices)
+// A field's four sectors, in the order its file holds them: along x, then along z. The first vertex
+// of a sector record is its corner of largest x and smallest z.
+std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
 {
     vyr::tools::SectorRecordWriter writer(kTilesPorSector);
     vyr::tools::SectorRecord sector;
     sector.baseTexture = "base";
     std::vector<std::uint8_t> uno = writer.Bytes(sector);
-    const std::size_t celdas = static_cast<std::size_t>(vertices) * vertices;
-    std::memset(&uno[writer.Offsets().at("heights")], 0, 12 + 4 * celdas);
-    std::memset(&uno[writer.Offsets().at("colours")], 0xFF, 4 * celdas);
-    std::vector<std::uint8_t> campo;
-    for (int i = 0; i < 4; ++i)
-        campo.insert(campo.end(), uno.begin(), uno.end());
-    return campo;
+    const std::size_t vertices = static_cast<std::size_t>(mundo.WorldSectorVertNum) * mundo.WorldSectorVertNum;
+    const std::size_t alturas = writer.Offsets().at("heights");
+    std::memset(&uno[alturas], 0, 12 + 4 * vertices);
+    std::memset(&uno[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
+    const float x0 = static_cast<float>(-mundo.WorldSizeHalf + (campo % mundo.WorldFieldNum) * mundo.WorldFieldSize);
+    const float z0 = static_cast<float>(-mundo.WorldSizeHalf + (campo / mundo.WorldFieldNum) * mundo.WorldFieldSize);
+    const float lado = static_cast<float>(mundo.WorldSectorSize);
+    std::vector<std::uint8_t> campoBytes;
+    for (int i = 0; i < 4; ++i) {
+        const float esquina[3] = {x0 + lado * static_cast<float>(i % 2 + 1), 0.0f, z0 + lado * static_cast<float>(i / 2)};
+        std::memcpy(&uno[alturas], esquina, sizeof esquina);
+        campoBytes.insert(campoBytes.end(), uno.begin(), uno.end());
+    }
+    return campoBytes;
 }
 
 bool EscribirTexturaBase(const fs::path& carpeta)
@@ -63,8 +72,8 @@ bool EscribirMundoDemo(const std::string& carpeta)
         return false;
     const int tiles = kTilesPorSector * 2 * kTilesPorSector * 2;
     const sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(tiles, true);
-    const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera.WorldSectorVertNum);
     for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
+        const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
         const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);
         if (!vyr::tools::FieldPropertyWriter::Write(ruta, propiedades, tiles))
             return false;
