@@ -37,6 +37,11 @@ public:
     }
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
 
+    // Every character's outline: non-zero draws none.
+    static void SetSkipEdge(int bSkip) { m_SkipAdge = bSkip; }
+    static int GetSkipEdge() { return m_SkipAdge; }
+    static inline int m_SkipAdge = 0;
+
 private:
     const CQelPLProperty* m_pProperty = nullptr;
 };

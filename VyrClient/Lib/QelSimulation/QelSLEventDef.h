@@ -665,3 +665,20 @@ struct SQelEventBroadMsgBegNfy {
     std::uint8_t byMsgType = 0;
     std::vector<sBROAD_MSG_DATA> defMsgDataList;
 };
+
+// A chat display option: its kind and two values.
+struct SQelEventGameChatOption {
+    std::uint8_t byType;
+    std::uint8_t byData1;
+    std::uint8_t byData2;
+};
+
+// The quick-slot rows shown: the second and the third row's options.
+struct SQelEventQuickSlotGuiMode {
+    std::int32_t bExpand1;
+    std::int32_t bExpand2;
+};
+
+struct SQelEventQuickSlotLockMode {
+    std::int32_t bLock;
+};

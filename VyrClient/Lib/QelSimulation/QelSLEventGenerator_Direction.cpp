@@ -1,4 +1,5 @@
-// The senders a scripted direction uses: animations and narration balloons.
+// The senders a scripted direction uses (animations and narration balloons)
+// and those of the stored display options.
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventSend.h"
 
@@ -26,6 +27,24 @@ std::wstring QuestText(CTableContainer* tables, std::uint32_t index)
 }
 
 } // namespace qelsl_direction_detail
+
+void CQelSLEventGenerator::GameChatOption(std::uint8_t type, std::uint8_t data1, std::uint8_t data2)
+{
+    SQelEventGameChatOption payload{type, data1, data2};
+    qelsl_detail::Send(g_EventGameChatOption, payload);
+}
+
+void CQelSLEventGenerator::QuickSlotGuiMode(std::int32_t expand1, std::int32_t expand2)
+{
+    SQelEventQuickSlotGuiMode payload{expand1, expand2};
+    qelsl_detail::Send(g_EventQuickSlotGuiMode, payload);
+}
+
+void CQelSLEventGenerator::QuickSlotLockMode(std::int32_t lock)
+{
+    SQelEventQuickSlotLockMode payload{lock};
+    qelsl_detail::Send(g_EventQuickSlotLockMode, payload);
+}
 
 void CQelSLEventGenerator::SobAnimPlay(std::uint32_t serial, std::uint32_t animId, std::int32_t flag, float time)
 {

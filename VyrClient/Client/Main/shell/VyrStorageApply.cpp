@@ -10,6 +10,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageUnit.h"
+#include "presentation/QelInstanceEffect.h"
+#include "presentation/QelPLCharacter.h"
 #include "presentation/QelPLGlobal.h"
 #include "presentation/QelPLOptionManager.h"
 #include "sound/QelSoundManager.h"
@@ -19,6 +21,28 @@
 namespace vyrstorageapply_detail {
 
 constexpr unsigned int kDetail = 0x1, kShadowWindowChat = 0x10, kModeSound = 0x100, kTexture = 0x1000;
+
+struct SEffectDetail {
+    float fLowSpec;
+    int bMesh, bDecal;
+};
+
+SEffectDetail EffectDetail(int level)
+{
+    static constexpr SEffectDetail kTable[] = {{0.1f, 0, 0}, {0.4f, 1, 0}, {0.7f, 1, 0}, {1.0f, 1, 1}};
+    return kTable[static_cast<unsigned int>(level) < 4 ? level : 3];
+}
+
+void ApplyEffectDetail(int level)
+{
+    const SEffectDetail detail = EffectDetail(level);
+    if (CQelInstanceEffect::m_fLowSpecRatio != detail.fLowSpec)
+        CQelInstanceEffect::m_fLowSpecRatio = detail.fLowSpec;
+    if (CQelInstanceEffect::m_bRenderMeshSystem != detail.bMesh)
+        CQelInstanceEffect::m_bRenderMeshSystem = detail.bMesh;
+    if (CQelInstanceEffect::m_bRenderDecalSystem != detail.bDecal)
+        CQelInstanceEffect::m_bRenderDecalSystem = detail.bDecal;
+}
 
 float ViewDistance(int level)
 {
@@ -37,6 +61,8 @@ void ApplyTextureQuality(const CQelStorageUnit& unit)
 void ApplyDetail(const CQelStorageUnit& unit)
 {
     CQelPostEffectCamera::SetPostEffectFilters(unit.GetBoolData(2018) ? 1 : 0);
+    CQelPLCharacter::SetSkipEdge(unit.GetBoolData(2019) ? 0 : 1);
+    ApplyEffectDetail(unit.GetIntData(2015));
     CQelPLOptionManager* options = CQelPLOptionManager::g_pOptionManager;
     if (!options)
         return;
@@ -98,6 +124,31 @@ void ApplySound(const CQelStorageUnit& unit)
     for (int group : {4, 5, 6, 7})
         sound->SetGroupVolume(group, unit.GetFloatData(4002));
     sound->SetGroupVolume(8, unit.GetFloatData(4003));
+    CQelSLEventGenerator::GameChatOption(14, static_cast<std::uint8_t>(unit.GetFloatData(4000) * 100.0f), 0);
+}
+
+std::uint8_t Flag(const CQelStorageUnit& unit, unsigned int key)
+{
+    return unit.GetBoolData(key) ? 1 : 0;
+}
+
+// The chat windows' channel filters, in the channels' order: normal, whisper,
+// party, party search, guild, trade, shout, system.
+void ApplyChat(const CQelStorageUnit& unit)
+{
+    static constexpr std::uint8_t kChannels[] = {5, 6, 7, 11, 8, 9, 10, 12};
+    static constexpr unsigned int kKeys[3][8] = {{7005, 7006, 7007, 7019, 7008, 7009, 7010, 7011},
+                                                 {7012, 7013, 7014, 7020, 7015, 7016, 7017, 7018},
+                                                 {7021, 7022, 7023, 7028, 7024, 7025, 7026, 7027}};
+    CQelSLEventGenerator::GameChatOption(0, Flag(unit, 7000), 0);
+    CQelSLEventGenerator::GameChatOption(1, Flag(unit, 7001), 0);
+    CQelSLEventGenerator::GameChatOption(3, Flag(unit, 7003), 1);
+    CQelSLEventGenerator::GameChatOption(3, Flag(unit, 7029), 2);
+    CQelSLEventGenerator::GameChatOption(4, static_cast<std::uint8_t>(unit.GetIntData(7004) & 0xFF), 0);
+    for (std::uint8_t window = 0; window < 3; ++window)
+        for (int channel = 0; channel < 8; ++channel)
+            CQelSLEventGenerator::GameChatOption(kChannels[channel], window, Flag(unit, kKeys[window][channel]));
+    CQelSLEventGenerator::GameChatOption(13, 13, 0);
 }
 
 void ApplyEtc(const CQelStorageUnit& unit, unsigned int flags)
@@ -128,6 +179,16 @@ bool Logic_ApplyQelStorageUnit(CQelStorageUnit* unit, unsigned int flags)
             CQelPLGlobal::m_bRenderGaugel = unit->GetBoolData(5002) ? 1 : 0;
         break;
     case eQEL_STORAGE_TYPE_ETC: ApplyEtc(*unit, flags); break;
+    case eQEL_STORAGE_TYPE_CHAT:
+        if (flags & kShadowWindowChat)
+            ApplyChat(*unit);
+        break;
+    case eQEL_STORAGE_TYPE_CHARACTER:
+        if (flags & kModeSound) {
+            CQelSLEventGenerator::QuickSlotGuiMode(unit->GetBoolData(8000) ? 1 : 0, unit->GetBoolData(8001) ? 1 : 0);
+            CQelSLEventGenerator::QuickSlotLockMode(unit->GetBoolData(8002) ? 1 : 0);
+        }
+        break;
     case eQEL_STORAGE_TYPE_CHARACTER_GAUGEL:
         if (flags & kModeSound)
             CQelSLEventGenerator::GaugelEvent(0, 1, unit->GetBoolData(9010) ? 1 : 0, 0, 0, 0, 0, 0, 0);
