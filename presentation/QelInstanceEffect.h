@@ -33,6 +33,11 @@ public:
     }
     void Destroy() override {}
     int Render() override { return 1; }
+
+    // The effect detail option: the share of particles kept and whether mesh and decal systems draw.
+    static inline float m_fLowSpecRatio = 0.5f;
+    static inline int m_bRenderMeshSystem = 1;
+    static inline int m_bRenderDecalSystem = 1;
     int SetProperty(const CQelPLProperty* pProperty) override
     {
         m_pProperty = pProperty;

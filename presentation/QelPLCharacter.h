@@ -127,6 +127,11 @@ public:
     std::int32_t IsAdult() const { return m_sParam.bIsAdult; }
     const SPLCharacterCreateParam& GetCreateParam() const { return m_sParam; }
 
+    // Every character's outline: non-zero draws none.
+    static void SetSkipEdge(int bSkip) { m_SkipAdge = bSkip; }
+    static int GetSkipEdge() { return m_SkipAdge; }
+    static inline int m_SkipAdge = 0;
+
 private:
     const CQelPLProperty* m_pProperty = nullptr;
     const CQelPLCharacterProperty* CharProperty() const;

@@ -1,6 +1,7 @@
 // Start-up files of the demo data, made with the project's writers; the fonts
 // are the system's DejaVu faces, copied under font/.
 #include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/MundoDemo.h"
 
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/LanguageFileWriter.h"
@@ -193,7 +194,7 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
            vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) &&
            EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) &&
-           EscribirJuego(carpeta);
+           EscribirJuego(carpeta) && EscribirMundoDemo(carpeta);
 }
 
 } // namespace vyr_demo

@@ -200,7 +200,6 @@ private:
     float m_fPitch = 10.0f;
     float m_fYaw = 0.0f;
     float m_fRoll = 0.0f;
-    float m_fDist = 0.0f;
     RwV3d m_vCameraPos{0.0f, 0.0f, 0.0f};
     RwV3d m_vLookAt{0.0f, 0.0f, 0.0f};
     RwV3d m_vUp{0.0f, -1.0f, 0.0f};

@@ -5,6 +5,20 @@
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "shared/io/QelSerializer.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "core/RwsDebugStream.h"
+#include "core/RwsMsg.h"
+#include "presentation/QelPLEvent.h"
+#include "presentation/QelPLSceneManager.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "shared/tables/QuestNarrationTable.h"
+#include "shared/tables/TableContainer.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 bool CQelSLCENodeReferee::ReadIds(CQelSerializer& in, std::vector<std::uint32_t>& ids)
 {
@@ -73,8 +87,81 @@ void CQelSLCENodeReferee::Create()
         return;
     m_pReferee->EnableVisible(1);
     m_pReferee->SetPosition(&m_vSpot);
+    const float heading = m_fHeading * 0.017453292f;
+    const RwV3d dir{std::sin(heading), 0.0f, std::cos(heading)};
+    m_pReferee->SetDirection(&dir);
     m_uiCurAnimation = 0;
     m_bAnimationRunning = false;
+    m_vLastFollow = m_vSpot;
+    SetNextAnim();
+    SetNextNarration();
+    if (m_pReferee && m_iMoveType == 2)
+        CQelSLEventGenerator::SobDestMove(m_pReferee->GetSerialID(), 0, m_pReferee->GetPosition(), m_vDest, 0, 0,
+                                          nullptr);
+}
+
+bool CQelSLCENodeReferee::SetNextAnim()
+{
+    if (!m_pReferee || m_vecAnimation.empty() || !m_pReferee->GetSobProxy())
+        return false;
+    switch (m_iAnimationOrder) {
+    case 2:
+        if (m_bAnimationRunning)
+            m_uiCurAnimation = (m_uiCurAnimation + 1) % m_vecAnimation.size();
+        else if (m_uiCurAnimation >= m_vecAnimation.size())
+            m_uiCurAnimation = 0;
+        break;
+    case 1:
+        if (m_bAnimationRunning)
+            ++m_uiCurAnimation;
+        if (m_uiCurAnimation >= m_vecAnimation.size()) {
+            m_bAnimationRunning = false;
+            return false;
+        }
+        break;
+    case 0: m_uiCurAnimation = static_cast<std::size_t>(std::rand()) % m_vecAnimation.size(); break;
+    default: RWS_ASSERT(false, "Invalid animation play type"); return false;
+    }
+    CQelSLEventGenerator::SobAnimPlay(m_pReferee->GetSerialID(), m_vecAnimation[m_uiCurAnimation], 0, 0.0f);
+    m_bAnimationRunning = true;
+    return true;
+}
+
+void CQelSLCENodeReferee::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != g_EventAnimEnd || !msg.pData || !m_pReferee)
+        return;
+    std::uint32_t serial = 0;
+    std::memcpy(&serial, msg.pData, sizeof serial);
+    if (serial == m_pReferee->GetSerialID())
+        SetNextAnim();
+}
+
+void CQelSLCENodeReferee::SetNextNarration()
+{
+    if (m_vecNarration.empty())
+        return;
+    switch (m_iNarrationOrder) {
+    case 1:
+        if (m_byCurNarration != 255 && m_byCurNarration + 1u >= m_vecNarration.size())
+            return;
+        m_byCurNarration = m_byCurNarration == 255 ? 0 : static_cast<std::uint8_t>(m_byCurNarration + 1);
+        break;
+    case 0: m_byCurNarration = static_cast<std::uint8_t>(static_cast<std::size_t>(std::rand()) % m_vecNarration.size()); break;
+    default: RWS_ASSERT(false, "Invalid narration play type"); return;
+    }
+    const std::uint32_t id = m_vecNarration[m_byCurNarration];
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* narrations = tables ? tables->GetTable(CTableContainer::TABLE_QUEST_NARRATION) : nullptr;
+    const auto* record = narrations ? static_cast<const sQUEST_NARRATION_TBLDAT*>(narrations->FindData(id)) : nullptr;
+    if (!record) {
+        RWS_ASSERT(false, "Not exist quest narration table data of index : " << id);
+        m_pReferee = nullptr;
+        return;
+    }
+    m_fNarrationLength = static_cast<float>(record->byNumber) * static_cast<float>(record->byTime);
+    m_fNarrationTimer = 0.0f;
+    CQelSLEventGenerator::BroadMsgNfy_MiniNarration(id);
 }
 
 void CQelSLCENodeReferee::Destory()
@@ -90,5 +177,61 @@ void CQelSLCENodeReferee::Destory()
 bool CQelSLCENodeReferee::Update(float dt)
 {
     CQelSLCENode::Update(dt);
-    return m_pReferee != nullptr;
+    if (!m_pReferee)
+        return false;
+    Move(dt);
+    if (m_vecNarration.empty())
+        return true;
+    if (m_byCurNarration != 255) {
+        m_fNarrationTimer += dt;
+        if (m_fNarrationTimer < m_fNarrationLength)
+            return true;
+    }
+    SetNextNarration();
+    return true;
+}
+
+void CQelSLCENodeReferee::Move(float dt)
+{
+    if (m_iMoveType == 2) {
+        RwV3d pos = m_pReferee->GetPosition();
+        float height = pos.y;
+        const RwV3d from{pos.x, pos.y + 1.5f, pos.z};
+        if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+            scene && scene->GetWorldHeight(&from, height, nullptr, 1000.0f)) {
+            pos.y = height;
+            m_pReferee->SetPosition(&pos);
+        }
+    } else if (m_iMoveType == 1) {
+        FollowAvatar(dt);
+    }
+}
+
+// Sideways along the arena's x, behind the avatar, once every two seconds.
+void CQelSLCENodeReferee::FollowAvatar(float dt)
+{
+    m_fFollowTimer += dt;
+    if (m_fFollowTimer <= 2.0f)
+        return;
+    CQelSob* avatar = CQelSLGlobal::GetInstance() ? CQelSLGlobal::GetInstance()->GetSobAvatar() : nullptr;
+    if (!avatar)
+        return;
+    const RwV3d target{avatar->GetPosition().x, 0.0f, m_pReferee->GetPosition().z};
+    if (target.x == m_vLastFollow.x) {
+        m_fFollowTimer = 0.0f;
+        return;
+    }
+    RwV3d pos = m_pReferee->GetPosition();
+    const float dx = target.x - pos.x, dz = target.z - pos.z;
+    const float distance = std::sqrt(dx * dx + dz * dz);
+    const float step = m_fMoveSpeed * dt;
+    if (distance <= step || distance <= 0.0f) {
+        pos.x = target.x;
+        pos.z = target.z;
+    } else {
+        pos.x += dx / distance * step;
+        pos.z += dz / distance * step;
+    }
+    m_pReferee->SetPosition(&pos);
+    m_vLastFollow = pos;
 }

@@ -21,6 +21,10 @@ public:
     bool Load(CQelSerializer& in) override;
     void Save(CQelSerializer& out) const override;
     void SetPosition(const RwV3d&) override {}
+    // An animation end of the referee starts its next animation.
+    void HandleEvents(RWS::CMsg& msg) override;
+    bool SetNextAnim();
+    void SetNextNarration();
 
     std::int32_t GetNarrationOrder() const { return m_iNarrationOrder; }
     const std::vector<std::uint32_t>& GetNarrations() const { return m_vecNarration; }
@@ -33,8 +37,14 @@ public:
     const RwV3d& GetDestination() const { return m_vDest; }
     CQelSob* GetReferee() const { return m_pReferee; }
 
+    std::uint8_t GetCurNarration() const { return m_byCurNarration; }
+    std::size_t GetCurAnimation() const { return m_uiCurAnimation; }
+    bool IsAnimationRunning() const { return m_bAnimationRunning; }
+
 private:
     static bool ReadIds(CQelSerializer& in, std::vector<std::uint32_t>& ids);
+    void Move(float dt);
+    void FollowAvatar(float dt);
 
     std::int32_t m_iNarrationOrder = 0;
     std::vector<std::uint32_t> m_vecNarration;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 class CQelSob;
 class CQelSobActor;
@@ -705,4 +706,55 @@ struct SQelEventTitleEffect {
     std::int32_t bCreate;
     const char* pchBoneName;
     const char* pchEffectName;
+};
+
+// An object plays one animation.
+struct SQelEventSobAnimPlay {
+    std::uint32_t hSerialId;
+    std::uint32_t uiAnimId;
+    std::int32_t bFlag;
+    float fTime;
+};
+
+using eBROAD_MSG_UI_DIR_TYPE = std::uint32_t;
+using eBROAD_MSG_UI_SHOWHIDE_DIR_TYPE = std::uint32_t;
+using eBROAD_MSG_UI_BALLOON_SHAPE_TYPE = std::uint32_t;
+using eBROAD_MSG_UI_SPEECH_DIR_TYPE = std::uint32_t;
+using eBROAD_MSG_OWNER_CONDITION = std::uint32_t;
+using eBROAD_MSG_OWNER_TYPE = std::uint32_t;
+
+// One broadcast balloon or notice and the owner it is shown for.
+struct sBROAD_MSG_DATA {
+    eBROAD_MSG_UI_DIR_TYPE eUIDirType = 0;
+    eBROAD_MSG_UI_SHOWHIDE_DIR_TYPE eUIShowHideType = 0;
+    eBROAD_MSG_UI_BALLOON_SHAPE_TYPE eUIBalloonShapeType = 0;
+    eBROAD_MSG_UI_SPEECH_DIR_TYPE eUISpeechDirType = 0;
+    eBROAD_MSG_OWNER_CONDITION eOwnerCondition = 0;
+    eBROAD_MSG_OWNER_TYPE eOwnerType = 0;
+    std::uint32_t uiOwnerTblIdx = 0;
+    std::wstring wstrSpeech;
+    float fDisplayTime = 0.0f;
+};
+
+// Source kinds: 0 a trigger action, 1 an emergency notice, 2 a mini narration.
+struct SQelEventBroadMsgBegNfy {
+    std::uint8_t byMsgType = 0;
+    std::vector<sBROAD_MSG_DATA> defMsgDataList;
+};
+
+// A chat display option: its kind and two values.
+struct SQelEventGameChatOption {
+    std::uint8_t byType;
+    std::uint8_t byData1;
+    std::uint8_t byData2;
+};
+
+// The quick-slot rows shown: the second and the third row's options.
+struct SQelEventQuickSlotGuiMode {
+    std::int32_t bExpand1;
+    std::int32_t bExpand2;
+};
+
+struct SQelEventQuickSlotLockMode {
+    std::int32_t bLock;
 };

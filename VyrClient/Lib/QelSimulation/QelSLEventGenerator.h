@@ -232,4 +232,10 @@ public:
 
     // Dialog moving: 0 default positions, 1 moving allowed, 2 moving off.
     static void DialogEvent(std::int32_t kind);
+    static void GameChatOption(std::uint8_t type, std::uint8_t data1, std::uint8_t data2);
+    static void QuickSlotGuiMode(std::int32_t expand1, std::int32_t expand2);
+    static void QuickSlotLockMode(std::int32_t lock);
+    static void SobAnimPlay(std::uint32_t serial, std::uint32_t animId, std::int32_t flag, float time);
+    // The quest narration record's steps as balloons; nothing for a missing or disabled record.
+    static void BroadMsgNfy_MiniNarration(std::uint32_t narration);
 };

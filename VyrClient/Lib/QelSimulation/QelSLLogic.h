@@ -208,6 +208,15 @@ unsigned int Logic_GetNPCTriggerId(CQelSob* sob);
 unsigned int Logic_GetTriggerObjectId(CQelSob* sob);
 // NPCs and trigger objects take part in triggers.
 bool Logic_IsTriggerActive(CQelSob* sob);
+struct sNPC_BRIEF;
+struct sCHARSTATE;
+// An NPC the client makes itself: its brief from the NPC table, a spawn state at a place.
+void Logic_MakeNPCBrief(sNPC_BRIEF* brief, unsigned int tableId);
+void Logic_MakeNPCSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction);
+// The client names NPC jobs from its language files; the simulation asks through this link (null without one).
+using QelNPCJobNameFn = const wchar_t* (*)(unsigned char job);
+void LinkCallback_GetNPCJobName(QelNPCJobNameFn callback);
+const wchar_t* Logic_GetSLNPCJobName(unsigned char job);
 // True unless a running tutorial locks the keyboard input kind; a refusal is told to the player.
 bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind);
 bool Logic_CanMouseInput_in_Tutorial(unsigned int kind);

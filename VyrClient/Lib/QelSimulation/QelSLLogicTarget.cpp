@@ -15,6 +15,11 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "core/RwsMsg.h"
 #include "shared/tables/NPCTable.h"
+#include "VyrClient/Lib/QelSimulation/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "core/RwsDebugStream.h"
+#include "shared/rules/VyrCharState.h"
+#include "shared/tables/TableContainer.h"
 
 namespace {
 
@@ -89,6 +94,60 @@ unsigned int Logic_GetNPCTriggerId(CQelSob* sob)
     const auto* attr = sob ? dynamic_cast<CQelSobNpcAttr*>(sob->GetSobAttr()) : nullptr;
     const sNPC_TBLDAT* record = attr ? attr->GetNpcTbl() : nullptr;
     return record ? record->tblidx : 0xFFFFFFFF;
+}
+
+void Logic_MakeNPCBrief(sNPC_BRIEF* brief, unsigned int tableId)
+{
+    if (!brief)
+        return;
+    *brief = sNPC_BRIEF{};
+    brief->tblidx = tableId;
+    brief->fSkillAnimationSpeedModifier = 100.0f;
+    brief->dwNickName = 0xFFFFFFFF;
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* npcs = tables ? tables->GetTable(CTableContainer::TABLE_NPC) : nullptr;
+    const auto* record = npcs ? static_cast<const sNPC_TBLDAT*>(npcs->FindData(tableId)) : nullptr;
+    if (!record) {
+        RWS_ASSERT(false, "npc table error( " << tableId << " ) ");
+        return;
+    }
+    brief->dwCurLP = brief->dwMaxLP = record->dwBasic_LP;
+    brief->wCurEP = brief->wMaxEP = record->wBasic_EP;
+    brief->fLastWalkingSpeed = record->fWalk_Speed;
+    for (float& speed : brief->fLastRunningSpeed)
+        speed = record->fRun_Speed;
+    brief->wAttackSpeedRate = record->wAttackSpeedRate;
+}
+
+void Logic_MakeNPCSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction)
+{
+    if (!state)
+        return;
+    sCHARSTATE_BASE& base = state->sCharStateBase;
+    base.byStateID = 0;
+    base.dwStateTime = 0;
+    base.qwCharCondition = 0;
+    base.sAspectState[0] = 255;
+    base.wMode = static_cast<std::uint16_t>(base.wMode & ~1u);
+    base.vCurLoc[0] = position.x, base.vCurLoc[1] = position.y, base.vCurLoc[2] = position.z;
+    base.vCurDir[0] = direction.x, base.vCurDir[1] = direction.y, base.vCurDir[2] = direction.z;
+    base.byAirState = 0;
+    state->abyCharStateDetail[0] = 0;
+    state->abyCharStateDetail[1] = static_cast<std::uint8_t>((state->abyCharStateDetail[1] & ~3u) | 1u);
+}
+
+namespace {
+QelNPCJobNameFn g_pfnNPCJobName = nullptr;
+} // namespace
+
+void LinkCallback_GetNPCJobName(QelNPCJobNameFn callback)
+{
+    g_pfnNPCJobName = callback;
+}
+
+const wchar_t* Logic_GetSLNPCJobName(unsigned char job)
+{
+    return g_pfnNPCJobName ? g_pfnNPCJobName(job) : nullptr;
 }
 
 unsigned int Logic_GetTriggerObjectId(CQelSob* sob)

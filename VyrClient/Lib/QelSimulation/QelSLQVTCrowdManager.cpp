@@ -9,6 +9,10 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdController.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobFactory.h"
+#include "shared/rules/VyrCharState.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"
@@ -17,6 +21,7 @@
 #include "shared/lua/QelLuaState.h"
 
 #include <cstdio>
+#include <memory>
 #include <cstring>
 
 CQelSLQVTCrowdManager* CQelSLQVTCrowdManager::m_pInstance = nullptr;
@@ -232,8 +237,21 @@ EQVTCrowdStepType CQelSLQVTCrowdManager::MatchStateStep(EMatch match, unsigned c
 
 CQelSob* CQelSLQVTCrowdManager::CreateSobRefree()
 {
-    // The referee is an NPC the client makes itself; until its brief can be
-    // made here there is none and the referee nodes stand still.
+    // The referee is an NPC the client makes itself, under a serial of its own.
+    static constexpr unsigned int kRefereeNpc = 3188101;
+    static constexpr std::uint32_t kStateStanding = 2;
+    if (m_pRefree)
+        return m_pRefree;
+    const RwV3d pos{0.0f, 0.0f, 0.0f}, dir{0.0f, 0.0f, 1.0f};
+    sNPC_BRIEF brief{};
+    Logic_MakeNPCBrief(&brief, kRefereeNpc);
+    auto state = std::make_unique<sCHARSTATE>();
+    Logic_MakeNPCSpawnState(state.get(), pos, dir);
+    state->sCharStateBase.byStateID = kStateStanding;
+    m_pRefree = CQelSLEventGenerator::SobNpcCreate(3, CQelSobFactory::AcquireSerailId(), pos, dir, &brief,
+                                                   state.get(), 0, 1);
+    if (m_pRefree)
+        m_pRefree->SetFlags(m_pRefree->GetFlags() & ~0x800u);
     return m_pRefree;
 }
 

@@ -60,6 +60,11 @@ public:
     int GetClientWidth() const { return m_iScreenWidth; }
     int GetClientHeight() const { return m_iScreenHeight; }
     int IsFullScreen() const { return m_bFullScreen; }
+    int GetModeWidth() const { return m_iModeWidth; }
+    int GetModeHeight() const { return m_iModeHeight; }
+    int GetBitDepth() const { return m_iBitDepth; }
+    std::uint8_t GetShowFps() const { return m_byShowFPS; }
+    void SetShowFps(std::uint8_t show) { m_byShowFPS = show; }
     float GetFps() const { return m_fFps; }
     void SetQuit(int quit) { m_bQuit = quit; }
 

@@ -10,6 +10,8 @@
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrDisplayNames.h"
+#include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
@@ -34,6 +36,8 @@
 #include "presentation/QelPLPalette.h"
 #include "presentation/QelPLResoucePackManager.h"
 #include "presentation/QelPLSceneLinks.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
 #include "sound/QelSoundLogic.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
@@ -94,6 +98,7 @@
 #include "engine/RwEngine.h"
 #include "engine/RwRaster.h"
 #include "engine/types/RwRGBA.h"
+#include "port/device/BgfxD3D9Programs.h"
 #include "port/gpu/rwgpu.h"
 #include <stb_image_write.h>
 #endif
@@ -216,11 +221,7 @@ bool CVyrApplication::Create(HINSTANCE instance, int, int, int width, int height
 const std::vector<const char*>& CVyrApplication::MissingCreateSteps()
 {
     // Each waits for its subsystem; it takes its place in CreateSubSystem when that lands.
-    static const std::vector<const char*> steps = {
-        "option storage: SetCommonApplyFunc(Logic_ApplyQelStorageUnit)",
-        "scene manager factory (the GUI bridge stands in for the visual manager)",
-        "LinkCallback_GetNPCJobName",
-    };
+    static const std::vector<const char*> steps;
     return steps;
 }
 
@@ -276,14 +277,20 @@ bool CVyrApplication::CreatePresentationAndPacks()
     LinkFileLoaders(packs->GetActiveTypeFlags());
     CQelPLPalette::CreateInstance();
     CQelPLEmblemMaker::CreateInstance();
-    LinkSceneSound();
+    LinkSceneServices();
     return true;
 }
 
-void CVyrApplication::LinkSceneSound()
+void CVyrApplication::LinkSceneServices()
 {
-    // The application drives the GUI bridge itself: the scene manager's GUI entries stay unlinked.
+    // The GUI is drawn through its bridge, which the visual manager makes, updates and draws.
     SQelPLSceneLinks links;
+    links.pfnGuiCreate = [](int width, int height) { return CQelPLGuiManager::GetInstance()->Create(width, height); };
+    links.pfnGuiDestroy = [] { CQelPLGuiManager::GetInstance()->Destroy(); };
+    links.pfnGuiUpdate = [](float elapsed) { CQelPLGuiManager::GetInstance()->Update(elapsed); };
+    links.pfnGuiUpdateBeforeCamera = [](float elapsed) { CQelPLGuiManager::GetInstance()->UpdateBeforeCamera(elapsed); };
+    links.pfnGuiRender = [] { CQelPLGuiManager::GetInstance()->Render(); };
+    links.pfnGuiPostRender = [] { CQelPLGuiManager::GetInstance()->PostRender(); };
     links.pfnSetListenerPosition = [](float x, float y, float z) {
         CQelSoundManager::GetInstance()->SetListenerPosition(x, y, z);
     };
@@ -348,14 +355,29 @@ void CVyrApplication::LoadDisplayStrings(const char* texts, const char* alarms, 
     CAlarmManager::GetInstance()->ParseData(parser, alarms, table);
 }
 
-bool CVyrApplication::CreateGuiBridge(int width, int height)
+bool CVyrApplication::CreateVisualManager()
 {
-    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
-    if (!bridge->Create(width, height)) {
+    m_pVisualManager = new CQelPLVisualManager;
+    if (!m_pVisualManager->Create()) {
         VyrCreateFail(584);
         return false;
     }
-    m_bGuiBridge = true;
+    CQelPLSceneManagerFactory::ActiveSceneManager(m_pVisualManager);
+    return true;
+}
+
+void CVyrApplication::DestroyVisualManager()
+{
+    if (!m_pVisualManager)
+        return;
+    m_pVisualManager->Destroy();
+    delete m_pVisualManager;
+    m_pVisualManager = nullptr;
+}
+
+bool CVyrApplication::SetupGui(int width, int height)
+{
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
     if (!gui::CSetupGUI::Init(
             GetHWnd(), width, height, bridge->GetGuiManager(), const_cast<char*>(".\\gui\\Font\\GuiFont.def"),
             const_cast<char*>(".\\script\\metatag.htm"), const_cast<char*>(".\\gui\\Font\\FlashFont.def"),
@@ -381,6 +403,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
         return false;
     m_pGammaController = new CQelGammaController;
     m_pGammaController->Create(GetQelStorageManager()->GetFloatData(2003));
+    GetQelStorageManager()->SetCommonApplyFunc(&Logic_ApplyQelStorageUnit);
     if (!CreatePresentationAndPacks() || !CreateUIConfigAndStrings())
         return false;
     m_pPLEventHandler = new CQelPLEventHandler;
@@ -407,7 +430,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
         }
     }
 #endif
-    if (!CreateGuiBridge(m_Global.m_iClientWidth, m_Global.m_iClientHeight))
+    if (!CreateVisualManager() || !SetupGui(m_Global.m_iClientWidth, m_Global.m_iClientHeight))
         return false;
     // A failed start leaves the manager unusable: the client runs silent.
     CQelSoundManager::GetInstance()->Init(".\\sound\\", 1.0f, 1.0f, 1.0f, 0.5f);
@@ -415,6 +438,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
 #if VYR_HAY_MOTOR
     cvyrapplication_detail::LinkGameCamera(true);
 #endif
+    LinkCallback_GetNPCJobName(&Logic_GetNPCJobName);
     if (!API_SLInit(0, m_pCamera, 1, 1)) {
         VyrCreateFail(627);
         return false;
@@ -642,9 +666,9 @@ bool CVyrApplication::Update(float, float elapsedTime)
         std::unique_lock<std::recursive_mutex> lock;
         if (std::recursive_mutex* m = CQelLoadingController::GetInstance().GetMutex())
             lock = std::unique_lock<std::recursive_mutex>(*m);
-        if (m_bGuiBridge) {
-            CQelPLGuiManager::GetInstance()->UpdateBeforeCamera(dt);
-            CQelPLGuiManager::GetInstance()->Update(dt);
+        if (m_pVisualManager) {
+            m_pVisualManager->UpdateBeforeCamera(dt);
+            m_pVisualManager->Update(dt);
         } else {
             // The GUI timer list's pass, which the GUI bridge's update runs.
             CEventTimer::KeepAlive();
@@ -693,9 +717,13 @@ void CVyrApplication::RenderFrame(float dt)
     if (!GetRenderEnable() || !m_pCamera->CameraClear(&clear, 3))
         return;
     if (m_pCamera->PostCameraBeginUpdate(dt)) {
-        if (!IsMinimizedApp() && m_bGuiBridge)
-            CQelPLGuiManager::GetInstance()->Render();
+        if (!IsMinimizedApp() && m_pVisualManager)
+            m_pVisualManager->Render();
+        _rwD3D9SetVertexShader(0);
+        _rwD3D9SetPixelShader(0);
         m_pCamera->PostCameraEndUpdate();
+    } else {
+        CQelPLGuiManager::GetInstance()->Update(dt);
     }
     m_pCamera->UpdatePostEffectFilter();
     m_pCamera->UpdateHeatHaze(dt);
@@ -703,8 +731,8 @@ void CVyrApplication::RenderFrame(float dt)
     if (m_pCamera->MainCameraBeginUpdate(dt)) {
         // The 2-D pass.
         if (!IsMinimizedApp()) {
-            if (m_bGuiBridge)
-                CQelPLGuiManager::GetInstance()->PostRender();
+            if (m_pVisualManager)
+                m_pVisualManager->PostRender();
             DisplayInfo();
         }
         m_pCamera->MainCameraEndUpdate();
@@ -807,14 +835,12 @@ void CVyrApplication::Destroy()
     CLobbyManager::DestoryInstance();
     CQelSLQVTCrowdManager::DeleteInstance();
     API_SLTerminate();
+    LinkCallback_GetNPCJobName(nullptr);
 #if VYR_HAY_MOTOR
     cvyrapplication_detail::LinkGameCamera(false);
 #endif
     gui::CGlobalComponent::GetInstance()->DeleteComponent();
-    if (m_bGuiBridge) {
-        CQelPLGuiManager::GetInstance()->Destroy();
-        m_bGuiBridge = false;
-    }
+    DestroyVisualManager();
 #if VYR_HAY_MOTOR
     if (m_pCharset) {
         RtCharsetClose();

@@ -24,6 +24,7 @@ class CDumpCmdManager;
 class CStageManager;
 class CVyrEventHandler;
 class CQelPLEventHandler;
+class CQelPLVisualManager;
 class CVYRUIConfig;
 
 // Appends "CreateSubSystem failed at VyrApplication:<code>" to create_fail.txt.
@@ -57,6 +58,7 @@ public:
     // Whole seconds since the epoch; tests replace it.
     static void SetClientInfoClock(std::function<std::time_t()> clock) { m_fnClientInfoClock = std::move(clock); }
     CQelPostEffectCamera* GetMainCamera() const { return m_pCamera; }
+    CQelPLVisualManager* GetVisualManager() const { return m_pVisualManager; }
     // The rows of the information display, printed top right in the 2-D pass.
     std::vector<std::string> InfoLines() const;
     void DisplayInfo();
@@ -77,11 +79,13 @@ private:
     bool CreatePresentationAndPacks();
     void LinkFileLoaders(unsigned int activeTypes);
     void UnLinkFileLoaders();
-    // The scene manager reaches the sound manager through these links.
-    static void LinkSceneSound();
+    // The scene manager reaches the GUI bridge and the sound manager through these links.
+    static void LinkSceneServices();
+    bool CreateVisualManager();
+    void DestroyVisualManager();
     bool CreateUIConfigAndStrings();
     void LoadDisplayStrings(const char* texts, const char* alarms, int table);
-    bool CreateGuiBridge(int width, int height);
+    bool SetupGui(int width, int height);
 
     CQelPLPropertyContainer m_PropertyContainer;
     CVyrGlobal m_Global;
@@ -93,13 +97,13 @@ private:
     static inline std::function<std::time_t()> m_fnClientInfoClock;
     CQelGammaController* m_pGammaController = nullptr;
     CQelPostEffectCamera* m_pCamera = nullptr;
+    CQelPLVisualManager* m_pVisualManager = nullptr;
     void RenderFrame(float dt);
     bool CaptureEngineFrame(const std::string& png);
     CDumpCmdManager* m_pDumpCmdManager = nullptr;
     bool m_bEventFramework = false;
     bool m_bCore = false;
     bool m_bPresentation = false;
-    bool m_bGuiBridge = false;
     bool m_bSetupGui = false;
     std::unique_ptr<CVYRUIConfig> m_pUIConfig;
     std::uint64_t m_uiUpdates = 0;

@@ -3,6 +3,7 @@
 
 #include "tests/core/RwsTestSupport.h"
 #include "VyrClient/Client/Main/logic/VyrTimeText.h"
+#include "VyrClient/Client/Main/dialogs/VyrDisplayNames.h"
 
 namespace {
 
@@ -97,6 +98,32 @@ TEST_F(DisplayStringTest, DurationsTakeTheirUnitWordsFromTheLanguageFile)
     };
     for (const Case& c : cases)
         EXPECT_STREQ(Logic_GetTimeString(c.seconds), c.text) << c.seconds;
+}
+
+// NPC jobs name their keys, several jobs share one; the gacha master has a
+// fixed text and jobs past the table have none.
+TEST_F(DisplayStringTest, NpcJobsAreNamedByTheirKeys)
+{
+    auto* m = CDisplayStringManager::GetInstance();
+    m->AddString(0, "DST_JOB_WEAPON_MERCHANT", L"Armero");
+    m->AddString(0, "DST_JOB_LORVASHI_MERCHANT", L"Lorvashi");
+    m->AddString(0, "DST_JOB_GAMBLE_MERCHANT", L"Azar");
+    m->AddString(0, "DST_JOB_MASCOTEX_GAMBLE_MERCHANT", L"Mascotas");
+    const std::pair<unsigned char, const wchar_t*> cases[] = {
+        {0, L"Armero"}, {36, L"Lorvashi"}, {60, L"Lorvashi"}, {61, L"Lorvashi"}, {38, L"Azar"},
+        {62, L"Azar"},  {56, L"Mascotas"}, {200, L"Maestro Gacha"},
+    };
+    for (const auto& [job, text] : cases)
+        EXPECT_STREQ(Logic_GetNPCJobName(job), text) << int(job);
+    EXPECT_STREQ(Logic_GetNPCJobName(1), L"String not found") << "a key the language files lack";
+    rwstest::ReportCapture reports;
+    EXPECT_EQ(Logic_GetNPCJobName(45), nullptr);
+    EXPECT_EQ(reports.Text(), "") << "job 45 has no name and says nothing";
+    for (unsigned char job : {63, 199, 201, 255}) {
+        EXPECT_EQ(Logic_GetNPCJobName(job), nullptr) << int(job);
+        EXPECT_NE(reports.Text().find("Not exist NPC job name of NPC job index : " + std::to_string(job)),
+                  std::string::npos);
+    }
 }
 
 } // namespace

@@ -46,6 +46,10 @@
 #include "gui/CGlobalComponent.h"
 #include "gui/CStringLocalConverter.h"
 #include "presentation/QelPLEventHandler.h"
+#include "presentation/QelPLOptionManager.h"
+#include "presentation/QelPLSceneManagerFactory.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "presentation/QelPLPropertyContainer.h"
 #include "sound/QelSoundManager.h"
 #include "tests/core/RwsTestSupport.h"
@@ -155,6 +159,20 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         EXPECT_NE(CMoviePlayer::GetInstance(), nullptr);
         EXPECT_NE(CVYRAddinManager::GetInstance(), nullptr);
         EXPECT_NE(CTeleportProposalManager::GetInstance(), nullptr);
+        // The visual manager is the scene manager; the GUI it makes and drives is the bridge's.
+        ASSERT_NE(app.GetVisualManager(), nullptr);
+        EXPECT_EQ(CQelPLSceneManagerFactory::GetInstance(), app.GetVisualManager());
+        EXPECT_NE(CQelPLGuiManager::GetInstance()->GetGuiManager(), nullptr);
+        EXPECT_TRUE(CVyrApplication::MissingCreateSteps().empty());
+        // The simulation names NPC jobs through the client's texts.
+        EXPECT_STREQ(Logic_GetSLNPCJobName(200), L"Maestro Gacha");
+        // Every option section applies through the client's function: the texture level here.
+        const unsigned int quality = CQelPLOptionManager::GetTextureQuality();
+        GetQelStorageManager()->SetData(2017, 0);
+        EXPECT_TRUE(GetQelStorageManager()->ApplyStorageType(eQEL_STORAGE_TYPE_GRAPHIC, 0x1000));
+        EXPECT_EQ(CQelPLOptionManager::GetTextureQuality(), 2u);
+        GetQelStorageManager()->SetData(2017, 2);
+        CQelPLOptionManager::SetTextureQuality(quality);
         // The arena's crowd direction from the demo data.
         ASSERT_NE(CQelSLQVTCrowdManager::m_pInstance, nullptr);
         EXPECT_NE(CQelSLQVTCrowdManager::m_pInstance->FindController("Crowd_Cheer"), nullptr);
@@ -213,6 +231,9 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         EXPECT_EQ(CQelPLPropertyContainer::GetInstance()->GetProperty(PLENTITY_WATER, "QelWorldWater"), nullptr);
         EXPECT_EQ(gui::CGlobalComponent::GetInstance()->GetToolTip(), nullptr);
         EXPECT_EQ(gui::CStringLocalConverter::GetInstance(), nullptr);
+        EXPECT_EQ(CQelPLSceneManagerFactory::GetInstance(), nullptr);
+        EXPECT_EQ(CQelPLGuiManager::GetInstance()->GetGuiManager(), nullptr);
+        EXPECT_EQ(Logic_GetSLNPCJobName(200), nullptr);
     }
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
     EXPECT_EQ(CQelPLPropertyContainer::GetInstance(), nullptr);

@@ -6,6 +6,7 @@
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"
 #include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/MundoDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/ScriptedPeer.h"
@@ -382,9 +383,10 @@ struct ProcesoPng {
 } // namespace
 
 // The demo's script against the demo servers: real input events through the
-// real screens from the login to the game's loading screen, each stage change
-// in the log and one PNG per screen (the 1024 x 768 offscreen window).
-TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginToTheLoadingScreen)
+// real screens from the login to the game's loading screen and into the demo
+// world, each stage change in the log and one PNG per screen (the 1024 x 768
+// offscreen window).
+TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 {
 #if !VYR_HAY_MOTOR
     GTEST_SKIP() << "the screens need the engine";
@@ -395,7 +397,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginToTheLoadingScreen)
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              std::string("guion=") + VYR_GUION_DEMO});
-    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_carga.png");
+    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_juego.png");
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
@@ -407,7 +409,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginToTheLoadingScreen)
          {"VYR guion " VYR_GUION_DEMO ": ", "VYR stage crear LogIn", "VYR login estado=4", "VYR login estado=6",
           "VYR login estado=8", "VYR stage borrar LogIn", "VYR stage crear Character", "VYR personaje estado=4",
           "VYR personaje estado=14", "VYR personaje estado=20", "VYR personaje estado=21", "VYR stage crear Game",
-          "VYR carga estado=1"}) {
+          "VYR carga estado=1", "VYR carga: en juego"}) {
         at = s.find(linea, at);
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }
@@ -425,7 +427,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginToTheLoadingScreen)
     using Rgb = std::array<int, 3>;
     const ProcesoPng login(dir + "/captura_login.png");
     ASSERT_EQ(login.w, 1024) << "captura_login.png";
-    EXPECT_EQ(login.At(680, 307), (Rgb{255, 255, 255})) << "the account box";
+    // The 2-D pass blends by vertex alpha: a surface shows its own colour under translucent layers.
+    EXPECT_EQ(login.At(680, 307), (Rgb{240, 240, 240})) << "the account box";
     EXPECT_EQ(login.At(680, 507), (Rgb{255, 140, 20})) << "the login button";
     const ProcesoPng servidores(dir + "/captura_servidores.png");
     ASSERT_EQ(servidores.w, 1024) << "captura_servidores.png";
@@ -433,14 +436,23 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginToTheLoadingScreen)
     EXPECT_GT(servidores.Claros(340, 285, 700, 355, {150, 150, 150}), 100) << "three farm rows";
     const ProcesoPng personajes(dir + "/captura_personajes.png");
     ASSERT_EQ(personajes.w, 1024) << "captura_personajes.png";
-    EXPECT_EQ(personajes.At(600, 220), (Rgb{80, 50, 10})) << "the first card, selected";
-    EXPECT_EQ(personajes.At(700, 420), (Rgb{20, 24, 40})) << "the third card";
+    EXPECT_EQ(personajes.At(600, 220), (Rgb{74, 47, 12})) << "the first card, selected";
+    EXPECT_EQ(personajes.At(700, 420), (Rgb{16, 19, 31})) << "the third card";
     EXPECT_EQ(personajes.At(511, 701), (Rgb{255, 140, 20})) << "Play";
     const ProcesoPng carga(dir + "/captura_carga.png");
     ASSERT_EQ(carga.w, 1024) << "captura_carga.png";
     EXPECT_GT(carga.Claros(540, 705, 640, 722, {200, 200, 200}), 30) << "\"Cargando...\"";
     EXPECT_GT(carga.Claros(30, 625, 130, 650, {200, 120, 0}), 30) << "the tip's title";
     EXPECT_EQ(carga.At(300, 300), (Rgb{0, 0, 0}));
+    EXPECT_EQ(s.find("invalid world resource version"), std::string::npos) << "the demo world's header is read";
+    // The first frame in the world: the flat ground in its base colour below the horizon, the sky
+    // (the clear colour) above it.
+    const ProcesoPng juego(dir + "/captura_juego.png");
+    ASSERT_EQ(juego.w, 1024) << "captura_juego.png";
+    const Rgb suelo{vyr_demo::kColorTerreno[0], vyr_demo::kColorTerreno[1], vyr_demo::kColorTerreno[2]};
+    for (const auto& [x, y] : {std::pair{20, 740}, std::pair{512, 650}, std::pair{1000, 600}})
+        EXPECT_EQ(juego.At(x, y), suelo) << "the ground at " << x << ", " << y;
+    EXPECT_EQ(juego.At(300, 300), (Rgb{0, 0, 0})) << "above the horizon";
 }
 
 TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)

@@ -1,0 +1,88 @@
+// The world files are made with the terrain writers; the sectors are flat at
+// height 0 and lit white, so the ground shows the base texture's own colour.
+#include "tools/demo/MundoDemo.h"
+
+#include "tools/terrain/FieldPropertyWriter.h"
+#include "tools/terrain/SectorRecordWriter.h"
+#include "tools/terrain/WorldHeaderWriter.h"
+
+// File-local, so it never clashes with another copy in the same program.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace vyr_demo {
+
+namespace {
+
+constexpr int kTilesPorSector = 16;
+// The engine world halves the map down to single sectors, so the side is a power of two sectors; the
+// tiles are wide enough that the playable area (all but 513 units at each edge) holds the start at 0, 0.
+constexpr int kTamanoTile = 16;
+
+// A field's four sectors, in the order its file holds them: along x, then along z. The first vertex
+// of a sector record is its corner of largest x and smallest z.
+std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
+{
+    vyr::tools::SectorRecordWriter writer(kTilesPorSector);
+    vyr::tools::SectorRecord sector;
+    sector.baseTexture = "base";
+    std::vector<std::uint8_t> uno = writer.Bytes(sector);
+    const std::size_t vertices = static_cast<std::size_t>(mundo.WorldSectorVertNum) * mundo.WorldSectorVertNum;
+    const std::size_t alturas = writer.Offsets().at("heights");
+    std::memset(&uno[alturas], 0, 12 + 4 * vertices);
+    std::memset(&uno[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
+    const float x0 = static_cast<float>(-mundo.WorldSizeHalf + (campo % mundo.WorldFieldNum) * mundo.WorldFieldSize);
+    const float z0 = static_cast<float>(-mundo.WorldSizeHalf + (campo / mundo.WorldFieldNum) * mundo.WorldFieldSize);
+    const float lado = static_cast<float>(mundo.WorldSectorSize);
+    std::vector<std::uint8_t> campoBytes;
+    for (int i = 0; i < 4; ++i) {
+        const float esquina[3] = {x0 + lado * static_cast<float>(i % 2 + 1), 0.0f, z0 + lado * static_cast<float>(i / 2)};
+        std::memcpy(&uno[alturas], esquina, sizeof esquina);
+        campoBytes.insert(campoBytes.end(), uno.begin(), uno.end());
+    }
+    return campoBytes;
+}
+
+bool EscribirTexturaBase(const fs::path& carpeta)
+{
+    constexpr int kLado = 8;
+    std::vector<unsigned char> rgba;
+    for (int i = 0; i < kLado * kLado; ++i)
+        rgba.insert(rgba.end(), {kColorTerreno[0], kColorTerreno[1], kColorTerreno[2], 255});
+    fs::create_directories(carpeta);
+    return stbi_write_png((carpeta / "base.png").string().c_str(), kLado, kLado, 4, rgba.data(), kLado * 4) != 0;
+}
+
+} // namespace
+
+bool EscribirMundoDemo(const std::string& carpeta)
+{
+    const fs::path mundo = fs::path(carpeta) / "world" / "demo";
+    fs::create_directories(mundo);
+    const sQelWorldParam cabecera = vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesPorSector, kTamanoTile);
+    if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera))
+        return false;
+    const int tiles = kTilesPorSector * 2 * kTilesPorSector * 2;
+    const sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(tiles, true);
+    for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
+        const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
+        const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);
+        if (!vyr::tools::FieldPropertyWriter::Write(ruta, propiedades, tiles))
+            return false;
+        std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(campo)), std::ios::binary);
+        f.write(reinterpret_cast<const char*>(sectores.data()), static_cast<std::streamsize>(sectores.size()));
+        if (!f)
+            return false;
+    }
+    return EscribirTexturaBase(fs::path(carpeta) / "texture" / "verav");
+}
+
+} // namespace vyr_demo

@@ -1,0 +1,15 @@
+// The demo's one world, "demo": a flat outdoor map of a few fields.
+#pragma once
+
+#include <string>
+
+namespace vyr_demo {
+
+// The world header, every field's properties and sectors, and the terrain's base texture.
+bool EscribirMundoDemo(const std::string& carpeta);
+
+// Its size and colour, which a test of the drawn world looks for.
+inline constexpr int kCamposPorLado = 4;
+inline constexpr unsigned char kColorTerreno[3] = {60, 170, 60};
+
+} // namespace vyr_demo
