@@ -1,0 +1,6 @@
+#include "VyrShared/VyrTrigger/VyrTSEntityFactory.h"
+
+void CVyrTSEntityFactory::RegisterEntityType()
+{
+    CQelTSEntityFactory::RegisterEntityType();
+}
