@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+class CQelTSCont;
+class CQelTSGroup;
+class CVyrTSActETimerS;
+
 enum eEVENT_GEN_TYPE : std::uint32_t {
     eEVENT_GEN_TYPE_CLICK_NPC = 0,
     eEVENT_GEN_TYPE_CLICK_OBJECT = 1,
@@ -106,4 +110,22 @@ struct SRB_DATA {
 
 struct SMobTargetInfo {
     std::uint32_t hTarget = 0xFFFFFFFF;
+};
+
+// A running exception timer, keyed by its start action's container and action ids.
+struct sEXCEPTION_TIMER {
+    std::uint8_t tcId = 255;
+    std::uint8_t taId = 255;
+    std::uint32_t uiLastUpdateTime = 0;
+    // 0xFFFFFFFF: a one-shot timer that has fired.
+    std::uint32_t uiRemainTime = 0;
+    CVyrTSActETimerS* pAct = nullptr;
+};
+
+// A running exception group: where it stands and how many client-side
+// actions it still waits for.
+struct sEXCEPTION_GROUP {
+    CQelTSGroup* pGroup = nullptr;
+    CQelTSCont* pCurCont = nullptr;
+    std::int32_t nActRef = 0;
 };

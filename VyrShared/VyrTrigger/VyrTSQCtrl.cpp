@@ -28,11 +28,6 @@ CQelTSCont* MainLineCont(CQelTSTrigger* trigger, std::uint8_t id)
     CQelTSGroup* group = trigger ? trigger->GetGroup(0) : nullptr;
     return group ? group->GetChildCont(id) : nullptr;
 }
-
-int TriggerId(CQelTSTrigger* trigger)
-{
-    return trigger ? trigger->GetID() : 0xFFFF;
-}
 } // namespace
 
 void CVyrTSQCtrl::MoveTSP(CQelTSCont* from, CQelTSCont* to, bool record)
@@ -64,6 +59,11 @@ void CVyrTSQCtrl::LoadQuestProgressInfo_V0(const sPROGRESS_QUEST_INFO::uDATA& da
     m_pCurProgressCont = MainLineCont(GetTrigger(), info.tcQuestInfo);
     m_pPrevProgressCont = MainLineCont(GetTrigger(), info.tcPreQuestInfo);
     SetCurCont(m_pCurProgressCont);
+    // The stored remaining times count again from now.
+    for (const sEXCEPTION_TIMER_DB_DATA& timer : info.sETSlot) {
+        if (timer.tcId != 255 && timer.taId != 255)
+            AttachExceptionTimer(timer.tcId, timer.taId, GetCurTime(), timer.uiRemainTime);
+    }
     for (int slot = 0; slot < eQJV_ID_MAX; ++slot)
         SetQJV(static_cast<eQJV_ID>(slot), info.sQJV[slot]);
     SetSToCEvtDBData(info.sSToCEvtData, false);
@@ -86,7 +86,7 @@ void CVyrTSQCtrl::SetSToCEvtDBData(const sSTOC_EVT_DB_DATA& data, bool withoutCo
         m_sSToCEvtBlock = MakeEmptySToCEvtBlock();
         return;
     }
-    const int tid = TriggerId(GetTrigger());
+    const int tid = TriggerId();
     if (HasSToCEvt())
         CQelTSLog::Log("Must be invalid tc and ta id. Info[%d, %d, %d]. [%s]", tid, data.tcId, data.taId,
                        QelTSLocation().c_str());
@@ -135,7 +135,7 @@ void CVyrTSQCtrl::ApplyServerCounters(const sSTOC_EVT_DB_DATA& data)
             copy.sVisitSlot[slot].bCompleted = data.m_aUserData[slot] != 0 ? 1 : 0;
         return;
     default:
-        CQelTSLog::Log("The SToC Evt data type invalid. Info[%d, %d]. [%s]", TriggerId(GetTrigger()),
+        CQelTSLog::Log("The SToC Evt data type invalid. Info[%d, %d]. [%s]", TriggerId(),
                        static_cast<int>(m_eSToCEvtDataType), QelTSLocation().c_str());
         UnbindSToCEvt();
         return;

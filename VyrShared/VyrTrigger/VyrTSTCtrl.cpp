@@ -1,9 +1,13 @@
 #include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
 
 #include "QelLib/Shared/QelTrigger/QelTSCont.h"
+#include "QelLib/Shared/QelTrigger/QelTSGroup.h"
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "QelLib/Shared/QelTrigger/QelTSTrigger.h"
+#include "VyrShared/VyrTrigger/VyrTSActETimerS.h"
+#include "VyrShared/VyrTrigger/VyrTSContGAct.h"
+#include "VyrShared/VyrTrigger/VyrTSContGCond.h"
 #include "VyrShared/VyrTrigger/VyrTSTAgency.h"
 #include "VyrShared/VyrTrigger/VyrTSTRecv.h"
 #include "VyrShared/VyrTrigger/VyrTSTRunParam.h"
@@ -16,21 +20,27 @@ CVyrTSTCtrl::CVyrTSTCtrl()
     m_arQJV.fill(0xFFFFFFFF);
 }
 
-void CVyrTSTCtrl::EnterErrorState(const char* location)
+void CVyrTSTCtrl::SetErrorState()
 {
     m_uiCurState |= eTS_PROG_STATE_ERROR;
     ChangeTSState(eTS_PROG_STATE_ERROR);
-    CQelTSLog::Log("Not implemented. [%s]", location);
 }
 
 void CVyrTSTCtrl::Update()
 {
-    EnterErrorState(QelTSLocation().c_str());
+    SetErrorState();
+    CQelTSLog::Log("Not implemented. [%s]", QelTSLocation().c_str());
 }
 
 void CVyrTSTCtrl::UpdateTSStep()
 {
-    EnterErrorState(QelTSLocation().c_str());
+    SetErrorState();
+    CQelTSLog::Log("Not implemented. [%s]", QelTSLocation().c_str());
+}
+
+int CVyrTSTCtrl::TriggerId() const
+{
+    return GetTrigger() ? GetTrigger()->GetID() : 0xFFFF;
 }
 
 std::uint32_t CVyrTSTCtrl::GetCurTime()
@@ -234,4 +244,154 @@ void CVyrTSTCtrl::AddContSyncQueue(std::uint8_t containerId, std::uint8_t action
 void CVyrTSTCtrl::DelContSyncQueue(std::uint8_t containerId, std::uint8_t actionId)
 {
     m_setContSyncQueue.erase(SyncKey(containerId, actionId));
+}
+
+void CVyrTSTCtrl::AttachExceptionTimer(std::uint8_t containerId, std::uint8_t actionId, std::uint32_t lastUpdateTime,
+                                       std::uint32_t remainTime)
+{
+    CQelTSGroup* group = GetTrigger() ? GetTrigger()->GetGroup(0) : nullptr;
+    CQelTSCont* cont = group ? group->GetChildCont(containerId) : nullptr;
+    CQelTSEntity* entity = cont ? cont->FindChildEntity(actionId) : nullptr;
+    if (!entity) {
+        CQelTSLog::Log("Can not attach the exception timer. Info[%d, %d, %d]. [%s]", TriggerId(), containerId,
+                       actionId, QelTSLocation().c_str());
+        return;
+    }
+    if (!entity->IsDerivedClass("CVyrTSActETimerS")) {
+        CQelTSLog::Log("Attach delete only the exception timer. Info[%d, %d, %d, %s]. [%s]", TriggerId(), containerId,
+                       actionId, entity->GetClassName(), QelTSLocation().c_str());
+        return;
+    }
+    m_mapExceptionTimer[containerId + 256u * actionId] =
+        sEXCEPTION_TIMER{containerId, actionId, lastUpdateTime, remainTime, static_cast<CVyrTSActETimerS*>(entity)};
+}
+
+void CVyrTSTCtrl::DetachExceptionTimer(std::uint8_t containerId, std::uint8_t actionId)
+{
+    m_mapExceptionTimer.erase(containerId + 256u * actionId);
+}
+
+void CVyrTSTCtrl::FireExceptionTimer(const sEXCEPTION_TIMER& timer)
+{
+    const std::uint8_t groupId = timer.pAct->GetTGId();
+    if (IfInterestingDoExceptionGroup(groupId))
+        AttachUpdateExceptionGroup(groupId);
+}
+
+void CVyrTSTCtrl::UpdateExceptionTimer()
+{
+    if (m_uiCurState & (eTS_PROG_STATE_FAILED | eTS_PROG_STATE_ERROR))
+        return;
+    for (auto& [key, timer] : m_mapExceptionTimer) {
+        const std::uint32_t now = GetCurTime();
+        const std::uint32_t elapsed = now - timer.uiLastUpdateTime;
+        timer.uiLastUpdateTime = now;
+        const bool oneShot = timer.pAct->GetTimerSort() == 0;
+        if (oneShot && timer.uiRemainTime == 0xFFFFFFFF)
+            continue;
+        if (timer.uiRemainTime > elapsed) {
+            timer.uiRemainTime -= elapsed;
+            continue;
+        }
+        FireExceptionTimer(timer);
+        // A repeating timer starts a full period again; the overshoot is dropped.
+        timer.uiRemainTime = oneShot ? 0xFFFFFFFF : timer.pAct->GetTime();
+    }
+    UpdateExceptionGroup();
+}
+
+const sEXCEPTION_TIMER* CVyrTSTCtrl::GetTimeLimitInfo() const
+{
+    for (const auto& [key, timer] : m_mapExceptionTimer) {
+        if (timer.pAct->GetTimerSort() == 0)
+            return &timer;
+    }
+    return nullptr;
+}
+
+void CVyrTSTCtrl::AttachUpdateExceptionGroup(std::uint8_t groupId)
+{
+    if (m_mapExceptionGroup.count(groupId))
+        return;
+    CQelTSGroup* group = GetTrigger() ? GetTrigger()->GetGroup(groupId) : nullptr;
+    if (!group) {
+        SetErrorState();
+        CQelTSLog::Log("Can not find TG id. Info[%d, %d], [%s]", TriggerId(), groupId, QelTSLocation().c_str());
+        return;
+    }
+    CQelTSCont* first = group->GetChildCont(0);
+    if (!first) {
+        SetErrorState();
+        CQelTSLog::Log("Can not find TC id. Info[%d, %d, %d], [%s]", TriggerId(), groupId, 0, QelTSLocation().c_str());
+        return;
+    }
+    m_mapExceptionGroup[groupId] = sEXCEPTION_GROUP{group, first, 0};
+}
+
+void CVyrTSTCtrl::UpdateExceptionGroup()
+{
+    for (auto it = m_mapExceptionGroup.begin(); it != m_mapExceptionGroup.end();) {
+        sEXCEPTION_GROUP& group = it->second;
+        if (!group.pCurCont) {
+            AutoDetachedUpdateExceptionGroup(group.pGroup);
+            it = m_mapExceptionGroup.erase(it);
+            continue;
+        }
+        if (group.nActRef < 1)
+            StepExceptionGroup(it->first, group);
+        ++it;
+    }
+}
+
+void CVyrTSTCtrl::StepExceptionGroup(std::uint8_t groupId, sEXCEPTION_GROUP& group)
+{
+    CQelTSCont* cont = group.pCurCont;
+    const std::uint32_t type = cont->GetEntityType();
+    sTRUN_PARAM param(this, m_pParent);
+    CVyrTSTRecv* recv = m_pParent ? m_pParent->GetRecv() : nullptr;
+    std::uint8_t next = 0;
+    unsigned int result = 0;
+    if ((type == VYRTS_CONT_TYPE_START || type == VYRTS_CONT_TYPE_GCOND) && cont->IsDerivedClass("CVyrTSContGCond")) {
+        result = cont->RunAll(recv, &param);
+        const auto* condition = static_cast<CVyrTSContGCond*>(cont);
+        next = result == 0 ? condition->GetYesLinkID() : condition->GetNoLinkID();
+    } else if (type == VYRTS_CONT_TYPE_GACT && cont->IsDerivedClass("CVyrTSContGAct")) {
+        sTS_KEY key;
+        key.tID = static_cast<std::uint16_t>(TriggerId());
+        key.tgID = groupId;
+        key.tcID = cont->GetID();
+        BeginExceptionAction(key);
+        result = cont->RunAll(recv, &param);
+        EndExceptionAction(key);
+        next = static_cast<CVyrTSContGAct*>(cont)->GetNextLinkID();
+    } else if (type == VYRTS_CONT_TYPE_END) {
+        group.pCurCont = nullptr;
+        return;
+    } else {
+        SetErrorState();
+        CQelTSLog::Log("Not supported container type. Info[%d,%d]. [%s]", TriggerId(), groupId,
+                       QelTSLocation().c_str());
+        return;
+    }
+    if (result & QELTS_VISIT_ERROR) {
+        SetErrorState();
+        CQelTSLog::Log("TS exception progress is failed. Info[%d,%d,%d]. [%s]", TriggerId(), groupId, cont->GetID(),
+                       QelTSLocation().c_str());
+        return;
+    }
+    group.pCurCont = group.pGroup->GetChildCont(next);
+}
+
+void CVyrTSTCtrl::AddUpdateExceptionGroupActRef(std::uint8_t groupId)
+{
+    auto it = m_mapExceptionGroup.find(groupId);
+    if (it != m_mapExceptionGroup.end())
+        ++it->second.nActRef;
+}
+
+void CVyrTSTCtrl::ReleaseUpdateExceptionGroupActRef(std::uint8_t groupId)
+{
+    auto it = m_mapExceptionGroup.find(groupId);
+    if (it != m_mapExceptionGroup.end())
+        --it->second.nActRef;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -30,6 +31,13 @@ public:
     virtual void UpdateTimeWait();
     virtual void MoveTSP(CQelTSCont* from, CQelTSCont* to, bool record);
     virtual void ChangeTSState(std::uint32_t changed) {}
+    virtual void AttachUpdateExceptionGroup(std::uint8_t groupId);
+    virtual void UpdateExceptionGroup();
+    virtual void AutoDetachedUpdateExceptionGroup(CQelTSGroup* group) {}
+    virtual void BeginExceptionAction(const sTS_KEY& key) {}
+    virtual void EndExceptionAction(const sTS_KEY& key) {}
+    virtual void AddUpdateExceptionGroupActRef(std::uint8_t groupId);
+    virtual void ReleaseUpdateExceptionGroupActRef(std::uint8_t groupId);
 
     void SetParent(CVyrTSTAgency* agency) { m_pParent = agency; }
     CVyrTSTAgency* GetParent() const { return m_pParent; }
@@ -98,13 +106,25 @@ public:
     void DelContSyncQueue(std::uint8_t containerId, std::uint8_t actionId);
     bool IsContSyncQueueEmpty() const { return m_setContSyncQueue.empty(); }
 
+    void AttachExceptionTimer(std::uint8_t containerId, std::uint8_t actionId, std::uint32_t lastUpdateTime,
+                              std::uint32_t remainTime);
+    void DetachExceptionTimer(std::uint8_t containerId, std::uint8_t actionId);
+    // Counts the timers down and fires them, then advances the exception groups.
+    void UpdateExceptionTimer();
+    // The first timer that is a time limit, or none.
+    const sEXCEPTION_TIMER* GetTimeLimitInfo() const;
+    const std::map<std::uint32_t, sEXCEPTION_TIMER>& GetExceptionTimers() const { return m_mapExceptionTimer; }
+    const std::map<std::uint8_t, sEXCEPTION_GROUP>& GetExceptionGroups() const { return m_mapExceptionGroup; }
+
     void SetQJV(eQJV_ID id, std::uint32_t value) { m_arQJV[id] = value; }
     std::uint32_t GetQJV(eQJV_ID id) const { return m_arQJV[id]; }
 
 protected:
     void SetCurCont(CQelTSCont* cont) { m_pCurCont = cont; }
-    // Error bit, its report and the log line.
-    void EnterErrorState(const char* location);
+    // The error bit and its report.
+    void SetErrorState();
+    // The bound trigger's id for messages; 0xFFFF without one.
+    int TriggerId() const;
 
 private:
     static std::uint16_t SyncKey(std::uint8_t containerId, std::uint8_t actionId)
@@ -117,10 +137,14 @@ private:
     bool CanProgressWith(eEVENT_GEN_TYPE type, FILL fill);
     bool CanProgressWithId(eEVENT_GEN_TYPE type, std::uint32_t id);
     bool CanProgressWithout(eEVENT_GEN_TYPE type);
+    void FireExceptionTimer(const sEXCEPTION_TIMER& timer);
+    // Runs the group's current container once and moves it along its link.
+    void StepExceptionGroup(std::uint8_t groupId, sEXCEPTION_GROUP& group);
 
     CVyrTSTAgency* m_pParent = nullptr;
     std::uint32_t m_uiCurState = 0;
     CQelTSCont* m_pCurCont = nullptr;
+    std::map<std::uint32_t, sEXCEPTION_TIMER> m_mapExceptionTimer;
     std::array<std::uint32_t, eQJV_ID_MAX> m_arQJV;
     std::set<std::uint16_t> m_setContSyncQueue;
     std::uint32_t m_uiWaitDuration = 0;
@@ -136,4 +160,5 @@ private:
     sCOL_RGN_DATA m_sColRgn;
     std::uint32_t m_uiRBData = 0;
     std::uint32_t m_uiMobTarget = 0xFFFFFFFF;
+    std::map<std::uint8_t, sEXCEPTION_GROUP> m_mapExceptionGroup;
 };
