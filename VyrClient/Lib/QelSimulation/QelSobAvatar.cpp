@@ -206,8 +206,26 @@ void CQelSobAvatar::ReloadTS()
         CreateTSAgency();
 }
 
+void CQelSobAvatar::UpdateTSAgency()
+{
+    const unsigned int world = Logic_GetActiveWorldTableId();
+    if (m_pQuestAgency) {
+        m_pQuestAgency->UT_UpdateAvatarPos(world, m_vPos.x, m_vPos.z);
+        m_pQuestAgency->Update();
+    }
+    if (m_pTriggerAgency) {
+        m_pTriggerAgency->UT_UpdateAvatarPos(world, m_vPos.x, m_vPos.z);
+        m_pTriggerAgency->Update();
+    }
+    if (m_pObjectAgency)
+        m_pObjectAgency->Update();
+}
+
 void CQelSobAvatar::HandleAgencyEvents(RWS::CMsg& msg)
 {
+    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    if (!triggers || !triggers->IsCreated())
+        return;
     if (m_pQuestAgency)
         m_pQuestAgency->HandleEvents(msg);
     if (m_pTriggerAgency)
@@ -345,17 +363,10 @@ void CQelSobAvatar::Update(float elapsed)
     CQelSobPlayer::Update(elapsed);
     if (CQelClock* clock = API_GetGameClock())
         clock->Update(GameClockTick());
-    const unsigned int world = Logic_GetActiveWorldTableId();
-    if (m_pQuestAgency) {
-        m_pQuestAgency->UT_UpdateAvatarPos(world, m_vPos.x, m_vPos.z);
-        m_pQuestAgency->Update();
-    }
-    if (m_pTriggerAgency) {
-        m_pTriggerAgency->UT_UpdateAvatarPos(world, m_vPos.x, m_vPos.z);
-        m_pTriggerAgency->Update();
-    }
-    if (m_pObjectAgency)
-        m_pObjectAgency->Update();
+    // The agencies belong to the trigger system; they are used only while it stands.
+    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    if (triggers && triggers->IsCreated())
+        UpdateTSAgency();
     m_Inventory.CoolTimeUpdate(elapsed);
     m_Party.Update(elapsed);
     m_VUR.Update(elapsed);

@@ -82,6 +82,7 @@ private:
     void RaiseUpdate(std::uint32_t updateType, std::uint32_t value = 0);
     void CreateTSAgency();
     void ReloadTS();
+    void UpdateTSAgency();
     void HandleAgencyEvents(RWS::CMsg& msg);
 
     std::uint32_t m_uiCharId = 0xFFFFFFFF;
