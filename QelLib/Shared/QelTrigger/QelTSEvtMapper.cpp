@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "QelLib/Shared/QelTrigger/QelTSMemInput.h"
@@ -101,20 +100,19 @@ bool CQelTSEvtMapper::Save(const char* path)
     FILE* raw = nullptr;
     if (qel_fopen_s(&raw, path, "wb") != 0 || !raw)
         return false;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(raw, &std::fclose);
-    WriteValue(raw, static_cast<int32_t>(m_mapTSList.size()));
+    // A short write (a full disk) is a failure, not a saved table.
+    bool ok = WriteValue(raw, static_cast<int32_t>(m_mapTSList.size()));
     for (const auto& [key, names] : m_mapTSList) {
-        WriteValue(raw, static_cast<uint32_t>(key));
-        WriteValue(raw, static_cast<int32_t>(names.size()));
+        ok = ok && WriteValue(raw, static_cast<uint32_t>(key)) && WriteValue(raw, static_cast<int32_t>(names.size()));
         for (const auto& [name, ids] : names) {
-            WriteValue(raw, static_cast<int32_t>(name.size()));
-            std::fwrite(name.data(), 1, name.size(), raw);
-            WriteValue(raw, static_cast<int32_t>(ids.size()));
+            ok = ok && WriteValue(raw, static_cast<int32_t>(name.size())) &&
+                 std::fwrite(name.data(), 1, name.size(), raw) == name.size() &&
+                 WriteValue(raw, static_cast<int32_t>(ids.size()));
             for (unsigned short id : ids)
-                WriteValue(raw, static_cast<uint16_t>(id));
+                ok = ok && WriteValue(raw, static_cast<uint16_t>(id));
         }
     }
-    return true;
+    return std::fclose(raw) == 0 && ok;
 }
 
 bool CQelTSEvtMapper::AddBuildData(const std::string& name, const TRIGGER_MAP& triggers, void* data, void* extra)

@@ -28,6 +28,7 @@ public:
     virtual bool Load(const char* path);
     // False with an empty table on the first read that does not fit.
     virtual bool Load(const void* buffer, int size);
+    // False when the file cannot be opened or a write fails.
     virtual bool Save(const char* path);
     virtual bool AddBuildData(const std::string& name, const TRIGGER_MAP& triggers, void* data, void* extra);
     virtual bool DelBuildData(const std::string& name);

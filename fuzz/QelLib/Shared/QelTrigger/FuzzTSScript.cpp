@@ -11,12 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static CQelTSEntityFactory* factory = [] {
-        std::freopen("/dev/null", "w", stdout);
-        auto* made = new CQelTSEntityFactory;
-        made->RegisterEntityType();
-        return made;
-    }();
+    // The parser's messages would drown the fuzzer's own output.
+    static const bool quiet = std::freopen("/dev/null", "w", stdout) != nullptr;
+    (void)quiet;
+    static CQelTSEntityFactory s_factory;
+    if (s_factory.GetTypes().empty())
+        s_factory.RegisterEntityType();
+    CQelTSEntityFactory* factory = &s_factory;
     // A copy exactly as long as the input, so a read past it is caught.
     std::vector<char> text(data, data + size);
     CQelTSScrStream stream(factory, "fuzz.t", text.empty() ? nullptr : text.data(), static_cast<int>(text.size()));

@@ -2,6 +2,8 @@
 // buffers whose counts and lengths do not fit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "QelLib/Shared/QelTrigger/QelTSEvtMapper.h"
 #include "QelLib/Shared/QelTrigger/QelTSMemInput.h"
 #include "tests/support/TempFolder.h"
@@ -55,6 +57,11 @@ TEST(TSEvtMapper, SavesInKeyOrderAndLoadsBackEqual)
     // A missing file keeps the table.
     EXPECT_FALSE(loaded.Load("none.bin"));
     EXPECT_EQ(loaded.GetTable().size(), 2u);
+
+    // A folder that is not there, and a device that takes no byte.
+    EXPECT_FALSE(mapper.Save("nowhere\\map.bin"));
+    if (std::filesystem::exists("/dev/full"))
+        EXPECT_FALSE(mapper.Save("/dev/full"));
 }
 
 TEST(TSEvtMapper, BuffersThatDoNotFitFailEmpty)
