@@ -7,8 +7,13 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/VyrTSCObjAgency.h"
+#include "VyrClient/Lib/QelSimulation/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/VyrTSCTAgency.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/QelPLEvent.h"
 
@@ -155,9 +160,79 @@ void CheckRange(const RwV3d& v)
 }
 } // namespace
 
-CQelSobAvatar::CQelSobAvatar() = default;
+CQelSobAvatar::CQelSobAvatar()
+{
+    CreateTSAgency();
+}
 
-CQelSobAvatar::~CQelSobAvatar() = default;
+CQelSobAvatar::~CQelSobAvatar()
+{
+    DeleteTSAgency();
+}
+
+void CQelSobAvatar::CreateTSAgency()
+{
+    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    if (!triggers || !triggers->IsCreated())
+        return;
+    m_pQuestAgency = triggers->CreateAgency_Quest();
+    m_pTriggerAgency = triggers->CreateAgency_Trigger();
+    m_pObjectAgency = triggers->CreateAgency_Object();
+}
+
+void CQelSobAvatar::DeleteTSAgency()
+{
+    if (CVyrTSCMain* triggers = CVyrTSCMain::GetInstance()) {
+        triggers->DeleteAgency_Quest();
+        triggers->DeleteAgency_Trigger();
+        triggers->DeleteAgency_Object();
+    }
+    m_pQuestAgency = nullptr;
+    m_pTriggerAgency = nullptr;
+    m_pObjectAgency = nullptr;
+}
+
+void CQelSobAvatar::ReloadTS()
+{
+    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    if (!triggers)
+        return;
+    // Deleting the main deletes the agencies it made.
+    triggers->Delete();
+    m_pQuestAgency = nullptr;
+    m_pTriggerAgency = nullptr;
+    m_pObjectAgency = nullptr;
+    if (triggers->Create())
+        CreateTSAgency();
+}
+
+void CQelSobAvatar::UpdateTSAgency()
+{
+    const unsigned int world = Logic_GetActiveWorldTableId();
+    if (m_pQuestAgency) {
+        m_pQuestAgency->UT_UpdateAvatarPos(world, m_vPos.x, m_vPos.z);
+        m_pQuestAgency->Update();
+    }
+    if (m_pTriggerAgency) {
+        m_pTriggerAgency->UT_UpdateAvatarPos(world, m_vPos.x, m_vPos.z);
+        m_pTriggerAgency->Update();
+    }
+    if (m_pObjectAgency)
+        m_pObjectAgency->Update();
+}
+
+void CQelSobAvatar::HandleAgencyEvents(RWS::CMsg& msg)
+{
+    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    if (!triggers || !triggers->IsCreated())
+        return;
+    if (m_pQuestAgency)
+        m_pQuestAgency->HandleEvents(msg);
+    if (m_pTriggerAgency)
+        m_pTriggerAgency->HandleEvents(msg);
+    if (m_pObjectAgency)
+        m_pObjectAgency->HandleEvents(msg);
+}
 
 int CQelSobAvatar::Create()
 {
@@ -288,6 +363,10 @@ void CQelSobAvatar::Update(float elapsed)
     CQelSobPlayer::Update(elapsed);
     if (CQelClock* clock = API_GetGameClock())
         clock->Update(GameClockTick());
+    // The agencies belong to the trigger system; they are used only while it stands.
+    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    if (triggers && triggers->IsCreated())
+        UpdateTSAgency();
     m_Inventory.CoolTimeUpdate(elapsed);
     m_Party.Update(elapsed);
     m_VUR.Update(elapsed);
@@ -307,6 +386,7 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
     m_QuestInventory.HandleEvents(msg);
     if (m_pSobProxy)
         m_pSobProxy->HandleEvents(msg);
+    HandleAgencyEvents(msg);
     RaiseUpdate(kUpdateAvatarCreated);
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)
@@ -426,6 +506,14 @@ void CQelSobAvatar::HandleEvents(RWS::CMsg& msg)
     }
     if (msg.Id == g_EventSobCreate) {
         SobCreateEventHandler(msg);
+        return;
+    }
+    if (msg.Id == g_EventGameServerChannelChanged) {
+        DeleteTSAgency();
+        return;
+    }
+    if (msg.Id == g_EventReloadTS) {
+        ReloadTS();
         return;
     }
     if (RouteToContents(msg))

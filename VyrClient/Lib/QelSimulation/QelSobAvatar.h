@@ -70,12 +70,20 @@ public:
     CQelDojo* GetDojo() { return &m_Dojo; }
     CQelTTolvar* GetTolvar() { return &m_Tolvar; }
     CVyrTSCQAgency* GetQuestAgency() const { return m_pQuestAgency; }
+    CVyrTSCTAgency* GetTriggerAgency() const { return m_pTriggerAgency; }
+    CVyrTSCObjAgency* GetObjectAgency() const { return m_pObjectAgency; }
+    // The trigger system deletes the three agencies; the avatar forgets them.
+    void DeleteTSAgency();
 
 private:
     void SobCreateEventHandler(RWS::CMsg& msg);
     // True when one of the avatar's own members took the message.
     bool RouteToContents(RWS::CMsg& msg);
     void RaiseUpdate(std::uint32_t updateType, std::uint32_t value = 0);
+    void CreateTSAgency();
+    void ReloadTS();
+    void UpdateTSAgency();
+    void HandleAgencyEvents(RWS::CMsg& msg);
 
     std::uint32_t m_uiCharId = 0xFFFFFFFF;
     std::int32_t m_bContentsCreated = 0;

@@ -1,35 +1,86 @@
 // The client's trigger system: the quest, player-trigger and object-trigger
-// archives, their event mappers and the agencies that run them for the
-// player's character. One instance; made on the game loading thread.
+// archives, their receivers and the agencies that run them for the player's
+// character. One instance; made on the game loading thread.
 #pragma once
+
+#include <memory>
 #include <string>
 
-class CVyrTSCMain
+#include "VyrShared/VyrTrigger/VyrTSMain.h"
+
+class CQelUnzip;
+class CVyrTSCObjAgency;
+class CVyrTSCQAgency;
+class CVyrTSCQRecv;
+class CVyrTSCTAgency;
+class CVyrTSCTRecv;
+class CVyrTSTRecv;
+
+class CVyrTSCMain : public CVyrTSMain
 {
 public:
+    static const CQelTSRTTI s_RTTI;
+
     CVyrTSCMain();
-    virtual ~CVyrTSCMain();
-    CVyrTSCMain(const CVyrTSCMain&) = delete;
-    CVyrTSCMain& operator=(const CVyrTSCMain&) = delete;
+    ~CVyrTSCMain() override;
 
     // The registered instance or null. Usable only once IsCreated is true.
     static CVyrTSCMain* GetInstance() { return s_pInstance; }
 
+    const CQelTSRTTI* GetRTTI() const override { return &s_RTTI; }
     // True when every loading step succeeded; a failure leaves it deleted.
-    virtual bool Create();
+    bool Create() override;
     // Tears everything down; the object can be created again.
-    virtual void Delete();
+    void Delete() override;
+    bool LoadLog() override;
+    bool LoadFactories() override;
+    bool LoadScripts() override;
+    void UnloadAllScripts() override;
+    bool LoadRecv() override;
+    void UnloadRecv() override;
+
     bool IsCreated() const { return m_bCreated; }
     // The event-mapper file was there at Create: scripts are parsed on first use.
     bool IsLazyLoading() const { return m_bLazyLoading; }
 
+    // Each makes its agency again; null, with a log line, on failure.
+    CVyrTSCQAgency* CreateAgency_Quest();
+    CVyrTSCTAgency* CreateAgency_Trigger();
+    CVyrTSCObjAgency* CreateAgency_Object();
+    void DeleteAgency_Quest();
+    void DeleteAgency_Trigger();
+    void DeleteAgency_Object();
+
+    // The parsed quest or player trigger, parsed first in lazy loading.
+    CQelTSTrigger* FindQuestFromTS(unsigned short tid);
+    CQelTSTrigger* FindTriggerFromTS(unsigned short tid);
+    TRIGGER_MAP& GetObjectTriggers() { return m_mapObjTrigger; }
+
 private:
-    bool LoadScripts();
+    // An object of the UI factory under that name, kept only when it is of that class.
+    CQelTSUIObject* MakeUIObject(const char* typeName);
+    template <class AGENCY>
+    AGENCY* MakeAgency(AGENCY*& slot, const char* typeName, CVyrTSTRecv* recv);
+    template <class OBJECT>
+    void DeleteUIObject(OBJECT*& object);
+    bool LoadArchive(const std::string& path, CQelUnzip& reader, TRIGGER_MAP& triggers);
+    CQelTSTrigger* FindFromTS(unsigned short tid, CQelUnzip* reader, TRIGGER_MAP& triggers);
 
     static inline CVyrTSCMain* s_pInstance = nullptr;
     bool m_bCreated = false;
     std::string m_strQuestPath;
     std::string m_strPCTriggerPath;
     std::string m_strObjTriggerPath;
+    CVyrTSCQAgency* m_pQuestAgency = nullptr;
+    CVyrTSCTAgency* m_pTriggerAgency = nullptr;
+    CVyrTSCObjAgency* m_pObjectAgency = nullptr;
     bool m_bLazyLoading = false;
+    std::unique_ptr<CQelUnzip> m_pQuestUnzip;
+    TRIGGER_MAP m_mapQuest;
+    std::unique_ptr<CQelUnzip> m_pPCTriggerUnzip;
+    TRIGGER_MAP m_mapPCTrigger;
+    std::unique_ptr<CQelUnzip> m_pObjTriggerUnzip;
+    TRIGGER_MAP m_mapObjTrigger;
+    CVyrTSCQRecv* m_pQuestRecv = nullptr;
+    CVyrTSCTRecv* m_pTriggerRecv = nullptr;
 };

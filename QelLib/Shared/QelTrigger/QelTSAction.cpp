@@ -1,0 +1,17 @@
+#include "QelLib/Shared/QelTrigger/QelTSAction.h"
+
+#include "QelLib/Shared/QelTrigger/QelTSScrFormat.h"
+
+constinit const CQelTSRTTI CQelTSAction::s_RTTI("CQelTSAction", &CQelTSEntity::s_RTTI);
+
+void CQelTSAction::ApplyScriptDataForScript(const CQelTSScrProperty& properties)
+{
+    int value = 0;
+    if (QelTSReadInt(properties, "taid", value))
+        m_byActionId = static_cast<unsigned char>(value);
+}
+
+void CQelTSAction::TakeScriptDataForScript(CQelTSScrProperty& properties)
+{
+    QelTSWriteInt(properties, "taid", m_byActionId);
+}

@@ -1,0 +1,124 @@
+#include "QelLib/Shared/QelTrigger/QelTSCont.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "QelLib/Shared/QelTrigger/QelTSAction.h"
+#include "QelLib/Shared/QelTrigger/QelTSLocation.h"
+#include "QelLib/Shared/QelTrigger/QelTSRecv.h"
+#include "QelLib/Shared/QelTrigger/QelTSScrFormat.h"
+#include "QelLib/Shared/QelTrigger/QelTSScrProperty.h"
+
+constinit const CQelTSRTTI CQelTSCont::s_RTTI("CQelTSCont", &CQelTSEntity::s_RTTI);
+
+CQelTSScrObject* CQelTSCont::BeginChildForScript()
+{
+    m_nCursor = 0;
+    return NextChildForScript();
+}
+
+CQelTSScrObject* CQelTSCont::NextChildForScript()
+{
+    return m_nCursor < m_vecChildren.size() ? m_vecChildren[m_nCursor++] : nullptr;
+}
+
+void CQelTSCont::AttachChildForScript(CQelTSScrObject* child)
+{
+    if (!child) {
+        std::printf("Can not attach the script object. ParamInfo[%s]. [%s]", "NULL", QelTSLocation().c_str());
+        return;
+    }
+    if (!child->IsDerivedClass("CQelTSEntity")) {
+        std::printf("Can not do type cast from CQelTSScrObject to CQelTSEntity. ParamInfo[%s]. [%s]",
+                    child->GetClassName(), QelTSLocation().c_str());
+        return;
+    }
+    m_vecChildren.push_back(static_cast<CQelTSEntity*>(child));
+}
+
+void CQelTSCont::ApplyScriptDataForScript(const CQelTSScrProperty& properties)
+{
+    int value = 0;
+    if (QelTSReadInt(properties, "cid", value))
+        m_byID = static_cast<unsigned char>(value);
+    if (properties.Has("prelnk"))
+        ParsePrevLinks(properties.GetValue("prelnk"));
+}
+
+void CQelTSCont::TakeScriptDataForScript(CQelTSScrProperty& properties)
+{
+    QelTSWriteInt(properties, "cid", m_byID);
+    if (m_vecPrevLink.empty())
+        return;
+    std::string links;
+    for (unsigned char id : m_vecPrevLink)
+        links += std::to_string(id) + ";";
+    properties.SetValue("prelnk", links);
+}
+
+void CQelTSCont::MakeAllObjectList(std::vector<CQelTSScrObject*>& list)
+{
+    list.push_back(this);
+    for (CQelTSEntity* child : m_vecChildren)
+        child->MakeAllObjectList(list);
+}
+
+unsigned int CQelTSCont::SearchAll(CQelTSRecv* recv, void* param)
+{
+    if (!recv)
+        return QELTS_VISIT_ERROR;
+    unsigned int result = recv->Search(this, param);
+    for (CQelTSEntity* child : m_vecChildren)
+        result |= child->SearchSelf(recv, param);
+    return result;
+}
+
+unsigned int CQelTSCont::RunAll(CQelTSRecv* recv, void* param)
+{
+    unsigned int result = QELTS_VISIT_PASS;
+    for (CQelTSEntity* child : m_vecChildren)
+        result |= child->RunSelf(recv, param);
+    return result;
+}
+
+CQelTSEntity* CQelTSCont::FindChildEntity(unsigned char actionId) const
+{
+    if (actionId == QELTS_INVALID_ID)
+        return nullptr;
+    for (CQelTSEntity* child : m_vecChildren) {
+        if (child->IsDerivedClass("CQelTSAction") && static_cast<CQelTSAction*>(child)->GetActionId() == actionId)
+            return child;
+    }
+    return nullptr;
+}
+
+CQelTSEntity* CQelTSCont::GetEventEntity() const
+{
+    for (CQelTSEntity* child : m_vecChildren) {
+        if (QelTSIsEventType(child->GetEntityType()))
+            return child;
+    }
+    return nullptr;
+}
+
+bool CQelTSCont::ParsePrevLinks(const std::string& text)
+{
+    std::string number;
+    for (char c : text) {
+        if (c == ' ')
+            continue;
+        if (c >= '0' && c <= '9') {
+            number += c;
+        } else if (c == ';') {
+            m_vecPrevLink.push_back(static_cast<unsigned char>(std::atoi(number.c_str())));
+            number.clear();
+        } else {
+            m_vecPrevLink.clear();
+            std::printf("The link info must have to be NUMERIC");
+            return false;
+        }
+    }
+    if (!number.empty())
+        m_vecPrevLink.push_back(static_cast<unsigned char>(std::atoi(number.c_str())));
+    return true;
+}

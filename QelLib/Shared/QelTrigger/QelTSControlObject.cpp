@@ -1,0 +1,3 @@
+#include "QelLib/Shared/QelTrigger/QelTSControlObject.h"
+
+constinit const CQelTSRTTI CQelTSControlObject::s_RTTI("CQelTSControlObject", nullptr);

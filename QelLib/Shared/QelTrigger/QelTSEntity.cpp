@@ -1,0 +1,28 @@
+#include "QelLib/Shared/QelTrigger/QelTSEntity.h"
+
+#include <cstdio>
+
+#include "QelLib/Shared/QelTrigger/QelTSLocation.h"
+#include "QelLib/Shared/QelTrigger/QelTSRecv.h"
+
+constinit const CQelTSRTTI CQelTSEntity::s_RTTI("CQelTSEntity", &CQelTSScrObject::s_RTTI);
+
+void CQelTSEntity::SetParentForScript(CQelTSScrObject* parent)
+{
+    if (!parent || !parent->IsDerivedClass("CQelTSEntity")) {
+        std::printf("Can not do type cast from CQelTSScrObject to CQelTSEntity. ParamInfo [%s]. [%s]",
+                    parent ? parent->GetClassName() : "NULL", QelTSLocation().c_str());
+        return;
+    }
+    m_pParent = parent;
+}
+
+unsigned int CQelTSEntity::SearchSelf(CQelTSRecv* recv, void* param)
+{
+    return recv ? recv->Search(this, param) : QELTS_VISIT_ERROR;
+}
+
+unsigned int CQelTSEntity::RunSelf(CQelTSRecv* recv, void* param)
+{
+    return recv ? recv->Run(this, param) : QELTS_VISIT_ERROR;
+}

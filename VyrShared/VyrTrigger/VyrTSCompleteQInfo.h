@@ -1,0 +1,21 @@
+// The cleared-quest record: one bit per quest id, bit id % 8 of byte id / 8.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
+
+class CVyrTSCompleteQInfo
+{
+public:
+    static constexpr unsigned int MAX_QUEST_ID = 14000;
+
+    CVyrTSCompleteQInfo() { m_arInfo.fill(0); }
+
+    void SetCompletedQInfo(const sCOMPLETE_QUEST_INFO& info);
+    const std::array<std::uint8_t, sizeof(sCOMPLETE_QUEST_INFO)>& GetBytes() const { return m_arInfo; }
+
+private:
+    std::array<std::uint8_t, sizeof(sCOMPLETE_QUEST_INFO)> m_arInfo;
+};

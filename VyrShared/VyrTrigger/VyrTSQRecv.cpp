@@ -1,0 +1,3 @@
+#include "VyrShared/VyrTrigger/VyrTSQRecv.h"
+
+constinit const CQelTSRTTI CVyrTSQRecv::s_RTTI("CVyrTSQRecv", &CVyrTSTRecv::s_RTTI);

@@ -1,0 +1,112 @@
+// The quest records the game server keeps and the server-to-client event
+// data a quest copies from its action. Server records are packed.
+#pragma once
+
+#include <cstdint>
+
+// The objective kinds of a server-to-client event.
+enum eSTOC_EVT_DATA_TYPE : std::uint32_t {
+    eSTOC_EVT_DATA_TYPE_MOB_KILL_CNT = 0,
+    eSTOC_EVT_DATA_TYPE_MOB_KILL_ITEM_CNT = 1,
+    eSTOC_EVT_DATA_TYPE_DELIVERY_ITEM = 2,
+    eSTOC_EVT_DATA_TYPE_OBJECT_ITEM = 3,
+    eSTOC_EVT_DATA_TYPE_PUBLIC_MOB_ITEM_CNT = 4,
+    eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT = 5,
+    eSTOC_EVT_DATA_TYPE_VISIT = 6,
+    eSTOC_EVT_DATA_TYPE_INVALID = 0xFFFFFFFF,
+};
+
+constexpr int STOC_EVT_DATA_SLOTS = 3;
+
+union uSTOC_EVT_DATA {
+    // Kinds 0 to 3.
+    struct sCOUNT_SLOT {
+        std::uint32_t uiIndex;
+        std::uint32_t nCount;
+        std::uint32_t nCurCount;
+    } sCountSlot[STOC_EVT_DATA_SLOTS];
+    // Kind 4.
+    struct sPUBLIC_ITEM {
+        std::uint32_t uiItemIdx;
+        std::uint32_t uiSourceIdx;
+        float fRate;
+        std::uint32_t nCount;
+        std::uint32_t nCurCount;
+    } sPublicItem;
+    // Kind 5.
+    struct sCUSTOM_EVT {
+        std::uint32_t uiQTextIdx;
+        std::uint32_t uiIndex;
+        std::uint32_t nCount;
+        std::uint32_t nCurCount;
+    } sCustomEvt;
+    // Kind 6.
+    struct sVISIT_SLOT {
+        std::uint8_t bCompleted;
+        std::uint8_t byObjType;
+        std::uint32_t uiWorldIdx;
+        std::uint32_t uiTargetIdx;
+        std::uint32_t uiQTextIdx;
+        std::uint32_t uiData;
+        std::uint32_t uiItemIdx;
+    } sVisitSlot[STOC_EVT_DATA_SLOTS];
+};
+
+// The action's event data block: copied as one.
+struct sSTOC_EVT_BLOCK {
+    uSTOC_EVT_DATA uData;
+    std::uint32_t uiCondType;
+    std::uint32_t uiCondData0;
+    std::uint32_t uiCondData1;
+    std::uint32_t uiSubCondType;
+    std::uint32_t uiSubCondData0;
+};
+
+// Every byte of the union and of the condition fields 0xFF, the sub-condition 0.
+sSTOC_EVT_BLOCK MakeEmptySToCEvtBlock();
+
+#pragma pack(push, 1)
+struct sCOMPLETE_QUEST_INFO {
+    std::uint8_t abyQCInfo[1750];
+};
+
+struct sSTOC_EVT_DB_DATA {
+    std::uint8_t tcId;
+    std::uint8_t taId;
+    std::uint32_t m_aUserData[4];
+};
+
+struct sEXCEPTION_TIMER_DB_DATA {
+    std::uint8_t tcId;
+    std::uint8_t taId;
+    std::uint32_t uiRemainTime;
+};
+
+struct sPROGRESS_QUEST_INFO {
+    struct sPROGRESS_QUEST_INFO_V0 {
+        std::uint16_t wQState;
+        std::uint8_t tcQuestInfo;
+        std::uint8_t tcPreQuestInfo;
+        sEXCEPTION_TIMER_DB_DATA sETSlot[4];
+        std::uint32_t sQJV[8];
+        sSTOC_EVT_DB_DATA sSToCEvtData;
+        std::uint8_t tgExcCGroup;
+        std::uint8_t tcRegQInfo;
+        std::uint8_t taRegQInfo;
+    };
+    union uDATA {
+        sPROGRESS_QUEST_INFO_V0 sQInfoV0;
+        std::uint8_t abyRaw[81];
+    };
+
+    std::uint8_t byVer;
+    std::uint16_t tId;
+    std::uint8_t byReserved;
+    uDATA uData;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(sCOMPLETE_QUEST_INFO) == 1750);
+static_assert(sizeof(sSTOC_EVT_DB_DATA) == 18);
+static_assert(sizeof(sPROGRESS_QUEST_INFO::sPROGRESS_QUEST_INFO_V0) == 81);
+static_assert(sizeof(sPROGRESS_QUEST_INFO) == 85);

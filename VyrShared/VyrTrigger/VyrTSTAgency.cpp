@@ -1,0 +1,69 @@
+#include "VyrShared/VyrTrigger/VyrTSTAgency.h"
+
+#include "QelLib/Shared/QelTrigger/QelTSLocation.h"
+#include "QelLib/Shared/QelTrigger/QelTSLog.h"
+#include "VyrShared/VyrTrigger/VyrTSCtrlFactory.h"
+#include "VyrShared/VyrTrigger/VyrTSMain.h"
+#include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
+
+constinit const CQelTSRTTI CVyrTSTAgency::s_RTTI("CVyrTSTAgency", &CQelTSAgency::s_RTTI);
+
+void CVyrTSTAgency::Update()
+{
+    for (auto it = m_mapProgress.begin(); it != m_mapProgress.end();) {
+        CVyrTSTCtrl* ctrl = it->second;
+        if (ctrl && (ctrl->GetCurState() & eTS_PROG_STATE_FINISHED)) {
+            DeleteController(ctrl);
+            it = m_mapProgress.erase(it);
+            continue;
+        }
+        if (ctrl)
+            ctrl->Update();
+        ++it;
+    }
+}
+
+CVyrTSTCtrl* CVyrTSTAgency::MakeTriggerController(CQelTSTrigger* trigger)
+{
+    return MakeController("CVyrTSTCtrl", trigger);
+}
+
+CVyrTSTCtrl* CVyrTSTAgency::MakeController(const char* typeName, CQelTSTrigger* trigger)
+{
+    CVyrTSCtrlFactory* factory = m_pParent ? m_pParent->GetControlFactory() : nullptr;
+    if (!factory)
+        return nullptr;
+    CQelTSControlObject* object = factory->CreateObj(typeName);
+    if (!object)
+        return nullptr;
+    if (!object->IsDerivedClass("CVyrTSTCtrl")) {
+        CQelTSLog::Log("Can not do type cast from CQelTSControlObject to CVyrTSTCtrl. Info[%s]. [%s]",
+                       object->GetClassName(), QelTSLocation().c_str());
+        factory->DeleteObj(object);
+        return nullptr;
+    }
+    auto* ctrl = static_cast<CVyrTSTCtrl*>(object);
+    ctrl->SetTrigger(trigger);
+    ctrl->SetParent(this);
+    return ctrl;
+}
+
+CVyrTSTCtrl* CVyrTSTAgency::FindProgressTrigger(unsigned short tid) const
+{
+    auto it = m_mapProgress.find(tid);
+    return it == m_mapProgress.end() ? nullptr : it->second;
+}
+
+void CVyrTSTAgency::DeleteAllControllers()
+{
+    for (auto& [tid, ctrl] : m_mapProgress)
+        DeleteController(ctrl);
+    m_mapProgress.clear();
+}
+
+void CVyrTSTAgency::DeleteController(CVyrTSTCtrl* ctrl)
+{
+    CQelTSControlObject* object = ctrl;
+    if (m_pParent && m_pParent->GetControlFactory())
+        m_pParent->GetControlFactory()->DeleteObj(object);
+}

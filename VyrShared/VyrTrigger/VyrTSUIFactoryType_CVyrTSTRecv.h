@@ -1,0 +1,12 @@
+// Makes trigger receivers.
+#pragma once
+
+#include "QelLib/Shared/QelTrigger/QelTSUIFactoryType.h"
+#include "VyrShared/VyrTrigger/VyrTSTRecv.h"
+
+class CVyrTSUIFactoryType_CVyrTSTRecv : public CQelTSUIFactoryType
+{
+public:
+    CQelTSUIObject* CreateObj() override { return new CVyrTSTRecv; }
+    const char* GetKeyword() const override { return CVyrTSTRecv::s_RTTI.GetClassName(); }
+};

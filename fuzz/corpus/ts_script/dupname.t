@@ -1,0 +1,1 @@
+CQelTSGroup CQelTSGroup000 { } CQelTSGroup { } // dup

@@ -1,0 +1,1 @@
+CQelTSTrigger { CQelTSGroup { gid = 1; }

@@ -1,0 +1,1 @@
+CQelTSTrigger { tid = "unterminated
