@@ -460,6 +460,11 @@ struct SQelEventSobHit {
 };
 static_assert(sizeof(SQelEventSobHit) == 304);
 
+struct SQelEventSobStateTransition {
+    std::uint32_t hSerialId;
+    std::uint32_t uiTransState;
+};
+
 // The state queries: the sender clears the answers, the actor's state agent fills them.
 struct SQelEventSobGetState {
     std::uint32_t hSerialId;

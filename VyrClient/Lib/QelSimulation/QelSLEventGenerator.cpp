@@ -669,6 +669,12 @@ void CQelSLEventGenerator::SobHit(std::uint32_t serial, const SHitStuff* hit)
     Send(g_EventSobHit, payload);
 }
 
+void CQelSLEventGenerator::SobStateTransition(std::uint32_t serial, std::uint32_t stateId)
+{
+    SQelEventSobStateTransition payload{serial, stateId};
+    Send(g_EventSobStateTransition, payload);
+}
+
 void CQelSLEventGenerator::SobAutoAttackMode(std::uint32_t serial, std::int32_t on)
 {
     SQelEventSobAttackMode payload{serial, on};

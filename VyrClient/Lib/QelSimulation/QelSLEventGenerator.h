@@ -198,6 +198,7 @@ public:
     static void SobBattleNotification(std::uint32_t serial);
     static void SobAttacked(std::uint32_t target, std::uint32_t attacker);
     static void SobHit(std::uint32_t serial, const SHitStuff* hit);
+    static void SobStateTransition(std::uint32_t serial, std::uint32_t stateId);
     static void SobAutoAttackMode(std::uint32_t serial, std::int32_t on);
 
     // Object visibility and the object-update message.

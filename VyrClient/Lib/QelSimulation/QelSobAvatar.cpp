@@ -2,6 +2,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 
 #include "VyrClient/Lib/QelSimulation/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMCharActLayer.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMController.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
@@ -158,6 +160,14 @@ void CheckRange(const RwV3d& v)
 CQelSobAvatar::CQelSobAvatar() = default;
 
 CQelSobAvatar::~CQelSobAvatar() = default;
+
+CQelFSMLayer* CQelSobAvatar::CreateFSM()
+{
+    auto* layer = new CQelFSMCharActLayer;
+    layer->SetActor(this);
+    layer->Create(FSMCONTROLLER_PLAYER);
+    return layer;
+}
 
 int CQelSobAvatar::Create()
 {
