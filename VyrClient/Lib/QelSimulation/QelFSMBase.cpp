@@ -54,16 +54,20 @@ CQelFSMStateBase* CQelFSMBase::Transition(CQelSobActor* actor, CQelFSMStateBase*
     RWS_ASSERT(current, "Failed PRE-condition: pOldState");
     if (!current)
         return nullptr;
+    CQelFSMStateBase* prototype = nextId != 0 ? Find(nextId) : nullptr;
+    if (!prototype)
+        prototype = Find(kFallbackStateId);
+    // An actor is never left without a state: with nothing to go to it stays.
+    RWS_ASSERT(prototype, "pNewState Failed");
+    if (!prototype)
+        return current;
     current->SetNextStateId(nextId);
     current->Exit();
     if (actor)
         actor->NotifyStateExit(current->GetStateId(), nextId);
     current->DestroyStateFactory(current);
 
-    CQelFSMStateBase* prototype = nextId != 0 ? Find(nextId) : nullptr;
-    if (!prototype)
-        prototype = Find(kFallbackStateId);
-    CQelFSMStateBase* state = prototype ? prototype->CreateStateFactory() : nullptr;
+    CQelFSMStateBase* state = prototype->CreateStateFactory();
     RWS_ASSERT(state, "pNewState Failed");
     if (!state)
         return nullptr;

@@ -19,7 +19,8 @@ public:
     virtual int Create() { return 1; }
     virtual void Destroy();
     // The actor's next state, made from its prototype; the current one is
-    // exited and destroyed. An unknown or zero id lands in the fallback.
+    // exited and destroyed. An unknown or zero id lands in the fallback;
+    // without that either, the current state is kept.
     virtual CQelFSMStateBase* Transition(CQelSobActor* actor, CQelFSMStateBase* current, std::uint32_t nextId);
 
     bool Register(CQelFSMStateBase* prototype);

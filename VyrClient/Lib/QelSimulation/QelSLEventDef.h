@@ -460,6 +460,26 @@ struct SQelEventSobHit {
 };
 static_assert(sizeof(SQelEventSobHit) == 304);
 
+struct SQelEventSobCooling {
+    std::uint32_t hSerialId;
+    std::int32_t bStartOrEnd;
+};
+static_assert(sizeof(SQelEventSobCooling) == 8);
+
+// An item use the action side turns into its request; the casting time,
+// in whole seconds, comes last.
+struct SQelEventActionMapItemUse {
+    std::uint32_t hOwnerSerialId;
+    std::uint32_t hTargetSerialId;
+    std::uint8_t byPlace;
+    std::uint8_t byPos;
+    std::uint32_t uiExtraValue;
+    std::uint8_t byExtraPlace;
+    std::uint8_t byExtraPos;
+    std::uint8_t byCastTime;
+};
+static_assert(sizeof(SQelEventActionMapItemUse) == 20);
+
 struct SQelEventSobStateTransition {
     std::uint32_t hSerialId;
     std::uint32_t uiTransState;

@@ -675,6 +675,20 @@ void CQelSLEventGenerator::SobStateTransition(std::uint32_t serial, std::uint32_
     Send(g_EventSobStateTransition, payload);
 }
 
+void CQelSLEventGenerator::SobCooling(std::uint32_t serial, std::int32_t start)
+{
+    SQelEventSobCooling payload{serial, start};
+    Send(g_EventSobCooling, payload);
+}
+
+void CQelSLEventGenerator::ActionMapItemUse(std::uint32_t owner, std::uint32_t target, std::uint8_t place,
+                                            std::uint8_t pos, std::uint8_t castTime, std::uint32_t extra,
+                                            std::uint8_t extraPlace, std::uint8_t extraPos)
+{
+    SQelEventActionMapItemUse payload{owner, target, place, pos, extra, extraPlace, extraPos, castTime};
+    Send(g_EventActionMapItemUse, payload);
+}
+
 void CQelSLEventGenerator::SobAutoAttackMode(std::uint32_t serial, std::int32_t on)
 {
     SQelEventSobAttackMode payload{serial, on};

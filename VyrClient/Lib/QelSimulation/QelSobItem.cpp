@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItemIcon.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 
@@ -46,10 +47,38 @@ std::uint32_t PlaceOfType(std::uint8_t type)
 }
 } // namespace
 
+CQelSobItem::CQelSobItem() : m_pIcon(std::make_unique<CQelSobItemIcon>())
+{
+    m_pIcon->SetSobObj(this);
+}
+
+CQelSobItem::~CQelSobItem() = default;
+
 int CQelSobItem::Create()
 {
     SetClassName("Sob_SlotItem");
-    return CQelSob::Create();
+    if (!CQelSob::Create())
+        return 0;
+    if (m_pIcon) {
+        m_pIcon->Create();
+        m_pIcon->PostCreate();
+    }
+    return 1;
+}
+
+CQelSobIcon* CQelSobItem::GetIcon() const
+{
+    return m_pIcon.get();
+}
+
+int CQelSobItem::IsUsePossible() const
+{
+    return m_pIcon ? m_pIcon->IsUsePossible() : 0;
+}
+
+int CQelSobItem::IsStackable() const
+{
+    return m_pIcon ? m_pIcon->IsStackable() : 0;
 }
 
 void CQelSobItem::Destroy()
@@ -74,6 +103,10 @@ void CQelSobItem::Destroy()
     m_pChildSerial.reset();
     m_hParentSerial = kNoItem;
     m_iChildCount = 0;
+    if (m_pIcon) {
+        m_pIcon->Destroy();
+        m_pIcon.reset();
+    }
     CQelSob::Destroy();
 }
 
@@ -81,6 +114,8 @@ void CQelSobItem::Update(float elapsed)
 {
     if (CQelSobItemAttr* attr = GetItemAttr())
         attr->Update(elapsed);
+    if (m_pIcon)
+        m_pIcon->Update(elapsed);
 }
 
 CQelSobItem* CQelSobItem::GetParentItem() const
@@ -162,6 +197,9 @@ void CQelSobItem::HandleEvents(RWS::CMsg& msg)
 {
     if (!msg.Id || !msg.pData)
         return;
+    // The icon sees an update and a restriction before the attribute changes.
+    if (m_pIcon && (msg.Id == g_EventSobItemUpdate || msg.Id == g_EventSobItemRestrictionUpdate))
+        m_pIcon->HandleEvents(msg);
     if (msg.Id == g_EventSobCreate)
         CreateEventHandler(msg);
     else if (msg.Id == g_EventSobItemMove || msg.Id == g_EventSobWarehouseItemMove)
@@ -180,6 +218,8 @@ void CQelSobItem::HandleEvents(RWS::CMsg& msg)
         InsertBeadEventHandler(msg);
     else if (msg.Id == g_EventItemSocketDestroyBead)
         DestroyBeadEventHandler(msg);
+    if (m_pIcon && msg.Id != g_EventSobItemUpdate && msg.Id != g_EventSobItemRestrictionUpdate)
+        m_pIcon->HandleEvents(msg);
 }
 
 void CQelSobItem::CreateEventHandler(RWS::CMsg& msg)

@@ -5,6 +5,7 @@
 
 #include "VyrClient/Lib/QelSimulation/QelBehaviorCharPush.h"
 #include "VyrClient/Lib/QelSimulation/QelBehaviorCharShock.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMBase.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMCharAct.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMCharActLayer.h"
@@ -251,6 +252,22 @@ TEST_F(CharActLayerTest, AFinishedStateGivesWayAndOnlyTheLatestQueuedMessageIsRe
     EXPECT_FALSE(actor->Layer()->GetFSMAgent()->IsQueuingEventExist());
     EXPECT_EQ(CQelEventQueue::GetInstance()->GetQueuedCount(), 1) << "posted, not delivered during the update";
     actor->Destroy();
+}
+
+TEST(FSMBaseTest, ASecondPrototypeIsRefusedAndWithNothingToGoToTheStateStays)
+{
+    CQelFSMBase machine;
+    EXPECT_TRUE(machine.Register(new LoggingState(7)));
+    EXPECT_FALSE(machine.Register(new LoggingState(7)));
+    CQelFSMStateBase* first = machine.CreateState(nullptr, 7);
+    ASSERT_NE(first, nullptr);
+    g_log.clear();
+    CQelFSMStateBase* after = machine.Transition(nullptr, first, 42);
+    EXPECT_EQ(after, first) << "no state 42 and no idle state: the actor keeps what it has";
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_EQ(machine.CreateState(nullptr, 5), nullptr);
+    delete after;
+    machine.Destroy();
 }
 
 } // namespace
