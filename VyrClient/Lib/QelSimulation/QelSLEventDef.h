@@ -480,6 +480,19 @@ struct SQelEventActionMapItemUse {
 };
 static_assert(sizeof(SQelEventActionMapItemUse) == 20);
 
+struct SQelEventActionMapQZBUse {
+    std::uint32_t hOwnerSerialId;
+    std::uint32_t hTargetSerialId;
+    std::uint32_t hQZBSkillSerialId;
+    float fUseRange;
+    std::uint8_t bySlot;
+};
+static_assert(sizeof(SQelEventActionMapQZBUse) == 20);
+
+struct SQelEventActionMapSocialUse {
+    std::uint32_t uiTblidx;
+};
+
 struct SQelEventSobStateTransition {
     std::uint32_t hSerialId;
     std::uint32_t uiTransState;

@@ -681,6 +681,44 @@ void CQelSLEventGenerator::SobCooling(std::uint32_t serial, std::int32_t start)
     Send(g_EventSobCooling, payload);
 }
 
+void CQelSLEventGenerator::ActionMapQZBUse(std::uint32_t owner, std::uint32_t target, std::uint32_t skill,
+                                           float range, std::uint8_t slot)
+{
+    SQelEventActionMapQZBUse payload{owner, target, skill, range, slot};
+    Send(g_EventActionMapQZBUse, payload);
+}
+
+void CQelSLEventGenerator::ActionMapSocialUse(std::uint32_t tblidx)
+{
+    SQelEventActionMapSocialUse payload{tblidx};
+    Send(g_EventActionMapSocialUse, payload);
+}
+
+void CQelSLEventGenerator::ActionMapDice()
+{
+    SendPointer(g_EventActionMapDice, nullptr);
+}
+
+void CQelSLEventGenerator::ActionFuncBasicAttack()
+{
+    SendPointer(g_EventActionFuncBasicAttack, nullptr);
+}
+
+void CQelSLEventGenerator::ActionFuncAssist()
+{
+    SendPointer(g_EventActionFuncAssist, nullptr);
+}
+
+void CQelSLEventGenerator::ActionFuncGetItem()
+{
+    SendPointer(g_EventActionFuncGetItem, nullptr);
+}
+
+void CQelSLEventGenerator::ActionFuncSitAndStand()
+{
+    SendPointer(g_EventActionFuncSitAndStand, nullptr);
+}
+
 void CQelSLEventGenerator::ActionMapItemUse(std::uint32_t owner, std::uint32_t target, std::uint8_t place,
                                             std::uint8_t pos, std::uint8_t castTime, std::uint32_t extra,
                                             std::uint8_t extraPlace, std::uint8_t extraPos)

@@ -200,6 +200,14 @@ public:
     static void SobHit(std::uint32_t serial, const SHitStuff* hit);
     static void SobStateTransition(std::uint32_t serial, std::uint32_t stateId);
     static void SobCooling(std::uint32_t serial, std::int32_t start);
+    static void ActionMapQZBUse(std::uint32_t owner, std::uint32_t target, std::uint32_t skill, float range,
+                                std::uint8_t slot);
+    static void ActionMapSocialUse(std::uint32_t tblidx);
+    static void ActionMapDice();
+    static void ActionFuncBasicAttack();
+    static void ActionFuncAssist();
+    static void ActionFuncGetItem();
+    static void ActionFuncSitAndStand();
     static void ActionMapItemUse(std::uint32_t owner, std::uint32_t target, std::uint8_t place, std::uint8_t pos,
                                  std::uint8_t castTime, std::uint32_t extra, std::uint8_t extraPlace,
                                  std::uint8_t extraPos);

@@ -3,11 +3,22 @@
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
+#include <memory>
+
+class CQelSobBuffIcon;
+
 class CQelSobBuff : public CQelSob
 {
     QEL_DECLARE_FREELIST(CQelSobBuff)
 public:
+    CQelSobBuff();
+    ~CQelSobBuff() override;
+
+    int Create() override;
+    void Destroy() override;
+    void Update(float elapsed) override;
     void HandleEvents(RWS::CMsg& msg) override;
+    CQelSobIcon* GetIcon() const override;
 
     std::uint8_t GetBuffIndex() const { return m_byBuffIndex; }
     std::uint8_t GetSourceType() const { return m_bySourceType; }
@@ -18,4 +29,5 @@ private:
     std::uint8_t m_bySourceType = 255;
     std::uint32_t m_uiSourceTblidx = 0xFFFFFFFF;
     void CreateEventHandler(RWS::CMsg& msg);
+    std::unique_ptr<CQelSobBuffIcon> m_pIcon;
 };

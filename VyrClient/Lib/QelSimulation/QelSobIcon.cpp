@@ -81,12 +81,16 @@ void CQelSobIcon::SetIconState(std::uint8_t state, float maxCoolingTime, float c
     SetIconState(state, coolingTime);
 }
 
+CQelSobAvatar* CQelSobIcon::Avatar()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetSobAvatar() : nullptr;
+}
+
 // Cooling is frozen, not lost, while the avatar's state holds cool times.
 bool CQelSobIcon::AdvanceCooling(float elapsed)
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobActor* avatar = global ? global->GetSobAvatar() : nullptr;
-    if (m_byIconState != ICON_STATE_COOLING || !Logic_IsCoolTimeUpdate(avatar))
+    if (m_byIconState != ICON_STATE_COOLING || !Logic_IsCoolTimeUpdate(Avatar()))
         return false;
     m_fCoolingTime = std::fma(elapsed, m_fCoolingUpdateFactor, m_fCoolingTime);
     return m_fCoolingTime >= m_fMaxCoolingTime;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CQelSobAvatar;
 namespace gui {
 class CTexture;
 }
@@ -48,6 +49,7 @@ public:
     static float GetCoolingUpdateFactor() { return m_fCoolingUpdateFactor; }
 
 protected:
+    static CQelSobAvatar* Avatar();
     // Adds the cooling of one frame; true when it has just completed.
     bool AdvanceCooling(float elapsed);
     void AddOwnerUpdate();

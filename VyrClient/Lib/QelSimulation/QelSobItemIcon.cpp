@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobItemIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/QelInventory.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
@@ -13,7 +13,6 @@
 #include "core/RwsDebugStream.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/tables/ItemTable.h"
-#include "shared/tables/TableContainer.h"
 #include "shared/tables/UseItemTable.h"
 
 QEL_DEFINE_FREELIST(CQelSobItemIcon)
@@ -25,23 +24,9 @@ constexpr std::uint16_t kCantUseNow = 708;
 const char* const kUnidentifiedPicture = "i_ucap.png";
 const char* const kLockedPicture = "i_lot_blu.png";
 
-template <typename Record>
-Record* FindRecord(CTableContainer::eTABLE type, std::uint32_t tblidx)
-{
-    CTableContainer* tables = tblidx == kNone ? nullptr : API_GetTableContainer();
-    CTable* table = tables ? tables->GetTable(type) : nullptr;
-    return table ? static_cast<Record*>(table->FindData(tblidx)) : nullptr;
-}
-
-CQelSobAvatar* Avatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
 sUSE_ITEM_TBLDAT* UseRecordOf(const sITEM_TBLDAT* item)
 {
-    return item ? FindRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, item->dwUse_Item_Tblidx) : nullptr;
+    return item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, item->dwUse_Item_Tblidx) : nullptr;
 }
 } // namespace
 
@@ -120,7 +105,7 @@ void CQelSobItemIcon::UpdateEventHandler(RWS::CMsg& msg)
     CQelSobItem* item = Item();
     if (!item || !item->GetItemAttr() || !item->GetItemAttr()->IsNeedToIdentify() || update.bNeedToIdentify)
         return;
-    const auto* record = FindRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, update.uiItemTblidx);
+    const auto* record = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, update.uiItemTblidx);
     CreateImage(record ? record->szIcon_Name : "");
 }
 

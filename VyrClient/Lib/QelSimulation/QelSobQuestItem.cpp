@@ -1,11 +1,50 @@
 // CQelSobQuestItem: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItem.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSobQuestItemIcon.h"
+
 #include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
 
 QEL_DEFINE_FREELIST(CQelSobQuestItem)
+
+CQelSobQuestItem::CQelSobQuestItem() : m_pIcon(std::make_unique<CQelSobQuestItemIcon>())
+{
+    m_pIcon->SetSobObj(this);
+}
+
+CQelSobQuestItem::~CQelSobQuestItem() = default;
+
+int CQelSobQuestItem::Create()
+{
+    SetClassName("Sob_SlotQuestItem");
+    if (!CQelSob::Create())
+        return 0;
+    m_pIcon->Create();
+    m_pIcon->PostCreate();
+    return 1;
+}
+
+void CQelSobQuestItem::Destroy()
+{
+    if (m_pIcon) {
+        m_pIcon->Destroy();
+        m_pIcon.reset();
+    }
+    CQelSob::Destroy();
+}
+
+void CQelSobQuestItem::Update(float elapsed)
+{
+    if (m_pIcon)
+        m_pIcon->Update(elapsed);
+}
+
+CQelSobIcon* CQelSobQuestItem::GetIcon() const
+{
+    return m_pIcon.get();
+}
 
 void CQelSobQuestItem::HandleEvents(RWS::CMsg& msg)
 {
@@ -26,4 +65,5 @@ void CQelSobQuestItem::CreateEventHandler(RWS::CMsg& msg)
         attr->m_uiTblidx = create.uiTblidx;
         attr->m_byCount = create.byCount;
     }
+    m_pIcon->HandleEvents(msg);
 }

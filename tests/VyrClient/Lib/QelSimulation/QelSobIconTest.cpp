@@ -9,8 +9,12 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActionSkillIcon.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemIcon.h"
+#include "VyrClient/Lib/QelSimulation/QelSobQZBSkillIcon.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -173,6 +177,118 @@ TEST_F(IconTest, AnItemIconIsDraggableStacksByItsRecordAndRefusesToBeUsedWhileCo
     EXPECT_EQ(uses.size(), 1u);
     EXPECT_EQ(keys, (std::vector<std::string>{"GAME_ITEM_NOT_READY_TO_BE_USED"}));
     EXPECT_FALSE(static_cast<CQelSobItemIcon*>(IconOf(201))->Use(0xFFFFFFFF));
+}
+
+// A target whose hurtability the test sets.
+class Target : public CQelSob
+{
+public:
+    int CanHurted() override { return hurtable; }
+    int hurtable = 1;
+};
+
+class SkillIconTest : public IconTest
+{
+protected:
+    void WriteMoreTables(const std::filesystem::path& data) override
+    {
+        using vyr_tables::CTableWriter;
+        using vyr_tables::FindTableSchema;
+        const vyr_tables::TableData qzb{{"Tblidx", "Icon_Name", "Need_EP", "Cool_Time", "Skill_Tblidx_1"},
+                                        {{"60", "q.png", "10", "20", "4294967295"}}};
+        ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_qzb_set_data").string(),
+                                                *FindTableSchema("CQZBSetTable"), qzb, kTableKey));
+        // Action type 2 is a social action; the others act by their ETC type.
+        const vyr_tables::TableData actions{{"Tblidx", "Action_Type", "Icon_Name", "ETC_Action_Type"},
+                                            {{"70", "2", "a.png", "0"},
+                                             {"71", "1", "a.png", "2"},
+                                             {"72", "1", "a.png", "3"},
+                                             {"73", "1", "a.png", "6"}}};
+        ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_action_data").string(),
+                                                *FindTableSchema("CActionTable"), actions, kTableKey));
+    }
+};
+
+TEST_F(SkillIconTest, AComboResumesTheServersCoolingAndChecksItsTargetEnergyAndRpInOrder)
+{
+    MakeAvatar();
+    PutAvatarIn(3);
+    CQelSob* combo = CQelSLEventGenerator::SobQZBSkillCreate(kAvatar, 13, 0xFFFFFFFF, 60, 1, 5000);
+    ASSERT_NE(combo, nullptr);
+    CQelSobIcon* icon = combo->GetIcon();
+    EXPECT_EQ(icon->GetIconState(), ICON_STATE_COOLING);
+    EXPECT_FLOAT_EQ(icon->GetCoolingTime(), 15.0f) << "20 s of cooling with 5 s left";
+    EXPECT_FLOAT_EQ(icon->GetMaxCoolingTime(), 20.0f);
+    EXPECT_TRUE(icon->IsDragAndDropPossible());
+
+    Target target;
+    target.SetSerialID(900);
+    CQelSobManager::GetInstance()->AddObject(4, &target);
+    Recorder said({&g_EventSysMsg, &g_EventActionMapQZBUse});
+    std::vector<std::string> keys;
+    std::vector<SQelEventActionMapQZBUse> uses;
+    said.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSysMsg)
+            keys.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+        else
+            uses.push_back(*static_cast<const SQelEventActionMapQZBUse*>(msg.pData));
+    };
+    EXPECT_FALSE(icon->Use(900));
+    icon->SetIconState(ICON_STATE_USEABLE, 0.0f);
+    EXPECT_FALSE(icon->Use(kAvatar));
+    EXPECT_FALSE(icon->Use(901));
+    target.hurtable = 0;
+    EXPECT_FALSE(icon->Use(900));
+    target.hurtable = 1;
+    EXPECT_FALSE(icon->Use(900));
+    Logic_SetEp(avatar, 10, 100);
+    EXPECT_FALSE(icon->Use(900));
+    Logic_SetRpStock(avatar, 1);
+    EXPECT_TRUE(icon->Use(900));
+    EXPECT_EQ(keys, (std::vector<std::string>{"GAME_SKILL_NOT_READY_TO_BE_CAST", "GAME_SKILL_INVALID_TARGET_APPOINTED",
+                                              "GAME_SKILL_NO_TARGET_APPOINTED", "GAME_CHAR_IS_WRONG_STATE",
+                                              "GAME_SKILL_NOT_ENOUGH_EP", "GAME_SKILL_NOT_ENOUGH_RP_BALL"}));
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].hOwnerSerialId, kAvatar);
+    EXPECT_EQ(uses[0].hTargetSerialId, 900u);
+    EXPECT_EQ(uses[0].hQZBSkillSerialId, combo->GetSerialID());
+    EXPECT_EQ(uses[0].bySlot, 1);
+    CQelSobManager::GetInstance()->RemoveObject(4, &target);
+}
+
+TEST_F(SkillIconTest, AnActionIconIsReadyCoolsForThreeSecondsAndRaisesItsAction)
+{
+    MakeAvatar();
+    PutAvatarIn(3);
+    Recorder said({&g_EventActionMapSocialUse, &g_EventActionMapDice, &g_EventActionFuncBasicAttack,
+                   &g_EventActionFuncSitAndStand, &g_EventSysMsg});
+    struct Case {
+        std::uint32_t tblidx;
+        RWS::CEventId* raised;
+    };
+    const Case cases[] = {{70, &g_EventActionMapSocialUse},
+                          {71, &g_EventActionMapDice},
+                          {72, &g_EventActionFuncBasicAttack},
+                          {73, &g_EventActionFuncSitAndStand}};
+    std::uint32_t serial = 0x9100000;
+    for (const Case& c : cases) {
+        CQelSob* action = CQelSLEventGenerator::SobActionSkillCreate(14, ++serial, c.tblidx, 0);
+        ASSERT_NE(action, nullptr);
+        CQelSobIcon* icon = action->GetIcon();
+        EXPECT_EQ(icon->GetIconState(), ICON_STATE_USEABLE);
+        EXPECT_EQ(icon->GetMaxCoolingTime(), CQelSobActionSkillIcon::kCoolingTime);
+        said.got.clear();
+        EXPECT_TRUE(icon->Use(0xFFFFFFFF)) << c.tblidx;
+        ASSERT_EQ(said.got.size(), 1u) << c.tblidx;
+        EXPECT_EQ(said.got[0].id, c.raised->GetRegisteredMsgs()) << c.tblidx;
+
+        icon->SetIconState(ICON_STATE_COOLING, 0.0f);
+        said.got.clear();
+        EXPECT_FALSE(icon->Use(0xFFFFFFFF));
+        EXPECT_EQ(said.Count(g_EventSysMsg), 1) << "not ready while it cools";
+        CQelSobManager::GetInstance()->Update(3.0f);
+        EXPECT_EQ(icon->GetIconState(), ICON_STATE_USEABLE);
+    }
 }
 
 } // namespace
