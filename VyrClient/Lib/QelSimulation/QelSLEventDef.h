@@ -493,6 +493,18 @@ struct SQelEventActionMapSocialUse {
     std::uint32_t uiTblidx;
 };
 
+struct sPRIVATESHOP_SHOP_DATA;
+
+// A private shop's change: the event (0 created, 1 exited, 2 opened, 3
+// closed), its state, whether it is the avatar's own, and the shop, whose
+// first 32 bits are its owner's serial.
+struct SQelEventPrivateShopState {
+    std::uint32_t uiEventType;
+    std::uint32_t uiPrivateShopState;
+    std::int32_t bIsAvatarShop;
+    const sPRIVATESHOP_SHOP_DATA* pPrivateShopData;
+};
+
 struct SQelEventSobStateTransition {
     std::uint32_t hSerialId;
     std::uint32_t uiTransState;
