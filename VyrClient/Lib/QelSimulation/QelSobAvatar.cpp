@@ -218,6 +218,7 @@ int CQelSobAvatar::CreateContents()
     m_BlackList.Create();
     m_Tolvar.Create();
     m_QuiboMix.Create();
+    m_Dojo.Create();
     m_bContentsCreated = 1;
     return 1;
 }
@@ -240,6 +241,7 @@ void CQelSobAvatar::DestroyContents()
     m_BlackList.Destroy();
     m_Tolvar.Destroy();
     m_QuiboMix.Destroy();
+    m_Dojo.Destroy();
     m_bContentsCreated = 0;
 }
 
