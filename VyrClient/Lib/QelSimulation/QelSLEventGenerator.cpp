@@ -675,6 +675,13 @@ void CQelSLEventGenerator::SobStateTransition(std::uint32_t serial, std::uint32_
     Send(g_EventSobStateTransition, payload);
 }
 
+void CQelSLEventGenerator::SobEventTitleEffect(std::uint32_t serial, std::int32_t on, const char* bone,
+                                               const char* effect)
+{
+    SQelEventTitleEffect payload{serial, on, bone, effect};
+    Send(g_EventSobEventTitleEffect, payload);
+}
+
 void CQelSLEventGenerator::SobCooling(std::uint32_t serial, std::int32_t start)
 {
     SQelEventSobCooling payload{serial, start};

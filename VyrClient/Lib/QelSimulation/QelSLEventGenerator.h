@@ -200,6 +200,7 @@ public:
     static void SobHit(std::uint32_t serial, const SHitStuff* hit);
     static void SobStateTransition(std::uint32_t serial, std::uint32_t stateId);
     static void SobCooling(std::uint32_t serial, std::int32_t start);
+    static void SobEventTitleEffect(std::uint32_t serial, std::int32_t on, const char* bone, const char* effect);
     static void ActionMapQZBUse(std::uint32_t owner, std::uint32_t target, std::uint32_t skill, float range,
                                 std::uint8_t slot);
     static void ActionMapSocialUse(std::uint32_t tblidx);

@@ -327,6 +327,10 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
     const RwV3d dir{state.vCurDir[0], state.vCurDir[1], state.vCurDir[2]};
     SetPosition(&pos);
     SetDirection(&dir);
+    CQelSobActor::HandleEvents(msg);
+    SetActorStateFlag(0);
+    const _SAvatarInfo& info = *global->GetAvatarInfo();
+    SetCharTitle(info.byCharTitleFlag != 0, info.uiCurrentCharTitle);
 }
 
 bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)
