@@ -12,41 +12,13 @@
 
 QEL_DEFINE_FREELIST(CQelSobActionSkill)
 
-CQelSobActionSkill::CQelSobActionSkill() : m_pIcon(std::make_unique<CQelSobActionSkillIcon>())
-{
-    m_pIcon->SetSobObj(this);
-}
+CQelSobActionSkill::CQelSobActionSkill() : CQelSobIconOwner(std::make_unique<CQelSobActionSkillIcon>()) {}
 
 CQelSobActionSkill::~CQelSobActionSkill() = default;
 
 int CQelSobActionSkill::Create()
 {
-    SetClassName("Sob_SlotActionSkill");
-    if (!CQelSob::Create())
-        return 0;
-    m_pIcon->Create();
-    m_pIcon->PostCreate();
-    return 1;
-}
-
-void CQelSobActionSkill::Destroy()
-{
-    if (m_pIcon) {
-        m_pIcon->Destroy();
-        m_pIcon.reset();
-    }
-    CQelSob::Destroy();
-}
-
-void CQelSobActionSkill::Update(float elapsed)
-{
-    if (m_pIcon)
-        m_pIcon->Update(elapsed);
-}
-
-CQelSobIcon* CQelSobActionSkill::GetIcon() const
-{
-    return m_pIcon.get();
+    return CreateNamed("Sob_SlotActionSkill");
 }
 
 void CQelSobActionSkill::HandleEvents(RWS::CMsg& msg)

@@ -8,41 +8,13 @@
 
 QEL_DEFINE_FREELIST(CQelSobBuff)
 
-CQelSobBuff::CQelSobBuff() : m_pIcon(std::make_unique<CQelSobBuffIcon>())
-{
-    m_pIcon->SetSobObj(this);
-}
+CQelSobBuff::CQelSobBuff() : CQelSobIconOwner(std::make_unique<CQelSobBuffIcon>()) {}
 
 CQelSobBuff::~CQelSobBuff() = default;
 
 int CQelSobBuff::Create()
 {
-    SetClassName("Sob_SlotBuff");
-    if (!CQelSob::Create())
-        return 0;
-    m_pIcon->Create();
-    m_pIcon->PostCreate();
-    return 1;
-}
-
-void CQelSobBuff::Destroy()
-{
-    if (m_pIcon) {
-        m_pIcon->Destroy();
-        m_pIcon.reset();
-    }
-    CQelSob::Destroy();
-}
-
-void CQelSobBuff::Update(float elapsed)
-{
-    if (m_pIcon)
-        m_pIcon->Update(elapsed);
-}
-
-CQelSobIcon* CQelSobBuff::GetIcon() const
-{
-    return m_pIcon.get();
+    return CreateNamed("Sob_SlotBuff");
 }
 
 void CQelSobBuff::HandleEvents(RWS::CMsg& msg)

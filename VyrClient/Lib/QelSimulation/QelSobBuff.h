@@ -1,13 +1,9 @@
 // One buff on a living actor, kept by the actor's buff container.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
-#include <memory>
-
-class CQelSobBuffIcon;
-
-class CQelSobBuff : public CQelSob
+class CQelSobBuff : public CQelSobIconOwner
 {
     QEL_DECLARE_FREELIST(CQelSobBuff)
 public:
@@ -15,10 +11,7 @@ public:
     ~CQelSobBuff() override;
 
     int Create() override;
-    void Destroy() override;
-    void Update(float elapsed) override;
     void HandleEvents(RWS::CMsg& msg) override;
-    CQelSobIcon* GetIcon() const override;
 
     std::uint8_t GetBuffIndex() const { return m_byBuffIndex; }
     std::uint8_t GetSourceType() const { return m_bySourceType; }
@@ -29,5 +22,4 @@ private:
     std::uint8_t m_bySourceType = 255;
     std::uint32_t m_uiSourceTblidx = 0xFFFFFFFF;
     void CreateEventHandler(RWS::CMsg& msg);
-    std::unique_ptr<CQelSobBuffIcon> m_pIcon;
 };

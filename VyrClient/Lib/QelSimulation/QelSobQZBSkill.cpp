@@ -12,41 +12,13 @@
 
 QEL_DEFINE_FREELIST(CQelSobQZBSkill)
 
-CQelSobQZBSkill::CQelSobQZBSkill() : m_pIcon(std::make_unique<CQelSobQZBSkillIcon>())
-{
-    m_pIcon->SetSobObj(this);
-}
+CQelSobQZBSkill::CQelSobQZBSkill() : CQelSobIconOwner(std::make_unique<CQelSobQZBSkillIcon>()) {}
 
 CQelSobQZBSkill::~CQelSobQZBSkill() = default;
 
 int CQelSobQZBSkill::Create()
 {
-    SetClassName("Sob_SlotQZBSkill");
-    if (!CQelSob::Create())
-        return 0;
-    m_pIcon->Create();
-    m_pIcon->PostCreate();
-    return 1;
-}
-
-void CQelSobQZBSkill::Destroy()
-{
-    if (m_pIcon) {
-        m_pIcon->Destroy();
-        m_pIcon.reset();
-    }
-    CQelSob::Destroy();
-}
-
-void CQelSobQZBSkill::Update(float elapsed)
-{
-    if (m_pIcon)
-        m_pIcon->Update(elapsed);
-}
-
-CQelSobIcon* CQelSobQZBSkill::GetIcon() const
-{
-    return m_pIcon.get();
+    return CreateNamed("Sob_SlotQZBSkill");
 }
 
 void CQelSobQZBSkill::HandleEvents(RWS::CMsg& msg)

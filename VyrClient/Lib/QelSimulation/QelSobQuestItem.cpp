@@ -9,41 +9,13 @@
 
 QEL_DEFINE_FREELIST(CQelSobQuestItem)
 
-CQelSobQuestItem::CQelSobQuestItem() : m_pIcon(std::make_unique<CQelSobQuestItemIcon>())
-{
-    m_pIcon->SetSobObj(this);
-}
+CQelSobQuestItem::CQelSobQuestItem() : CQelSobIconOwner(std::make_unique<CQelSobQuestItemIcon>()) {}
 
 CQelSobQuestItem::~CQelSobQuestItem() = default;
 
 int CQelSobQuestItem::Create()
 {
-    SetClassName("Sob_SlotQuestItem");
-    if (!CQelSob::Create())
-        return 0;
-    m_pIcon->Create();
-    m_pIcon->PostCreate();
-    return 1;
-}
-
-void CQelSobQuestItem::Destroy()
-{
-    if (m_pIcon) {
-        m_pIcon->Destroy();
-        m_pIcon.reset();
-    }
-    CQelSob::Destroy();
-}
-
-void CQelSobQuestItem::Update(float elapsed)
-{
-    if (m_pIcon)
-        m_pIcon->Update(elapsed);
-}
-
-CQelSobIcon* CQelSobQuestItem::GetIcon() const
-{
-    return m_pIcon.get();
+    return CreateNamed("Sob_SlotQuestItem");
 }
 
 void CQelSobQuestItem::HandleEvents(RWS::CMsg& msg)
