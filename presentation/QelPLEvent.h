@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/RwsEventId.h"
 #include "engine/types/RwV3d.h"
@@ -30,6 +31,20 @@ struct SQelPLEventSerial {
 struct SQelPLEventVUR {
     std::uint32_t uiSerialId;
     std::int32_t bIn;
+};
+
+class CQelPLObject;
+
+// A sector's placed objects that carry the trigger flag, as the sector is
+// loaded (0) or torn down (1).
+enum : std::uint32_t {
+    TRI_DOODADS_CREATE = 0,
+    TRI_DOODADS_DELETE = 1,
+};
+
+struct sQEL_EVENT_TRI_DOODADS {
+    std::uint32_t uiEventType;
+    std::vector<CQelPLObject*> vecDoodads;
 };
 
 struct SQelPLEventEventObject {

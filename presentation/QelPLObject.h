@@ -104,6 +104,9 @@ public:
     void SetPlayAnimTime(float fTime) { m_fPlayAnimTime = fTime; }
     float GetPlayAnimTime() const { return m_fPlayAnimTime; }
 
+    // The object's id in its world's object table.
+    std::uint32_t GetObjectSerialID() const { return m_uiObjectSerialID; }
+    void SetObjectSerialID(std::uint32_t uiId) { m_uiObjectSerialID = uiId; }
     unsigned int GetObjectType() const { return m_uiObjectType; }
     void SetObjectType(unsigned int uiType) { m_uiObjectType = uiType; }
     // The mini-indoor close and open shells carry field properties of their own.

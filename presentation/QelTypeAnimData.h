@@ -106,7 +106,14 @@ struct SEventColorChange : SEventAnim {
 
 static_assert(sizeof(SEventPostEffect) == 96);
 static_assert(sizeof(SEventColorChange) == 24);
+// A direction cue of an animation; kind 0 shakes the camera.
+struct SEventDirect : SEventAnim {
+    SEventDirect() { eEventID = EVENT_ANIM_DIRECT; }
+    std::int32_t eType = 0;
+};
+
 static_assert(sizeof(SEventVisualEffect) == 108);
+static_assert(sizeof(SEventDirect) == 12);
 static_assert(sizeof(SEventSound) == 292);
 static_assert(sizeof(SEventAnimCinematic) == 12);
 static_assert(sizeof(SEventAlpha) == 32);

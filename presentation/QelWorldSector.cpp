@@ -13,6 +13,7 @@
 #include "presentation/QelInstanceEffect.h"
 #include "presentation/QelPLDecalVolume.h"
 #include "presentation/QelPLDojo.h"
+#include "presentation/QelPLEvent.h"
 #include "presentation/QelPLEventGenerator.h"
 #include "presentation/RpQelWorldMaterial.h"
 #include "presentation/QelPLGameProperty.h"
@@ -176,13 +177,12 @@ void CQelWorldSector::MaterialDestructor(int)
 {
     DestroyOccluderProxy();
     if (!m_vecQelPLEntityOrnament.empty()) {
-        std::vector<CQelPLObject*> triggers;
-        triggers.reserve(10);
+        sQEL_EVENT_TRI_DOODADS triggers{TRI_DOODADS_DELETE, {}};
         for (CQelPLObject* pObject : m_vecQelPLEntityOrnament)
             if (pObject != nullptr && (pObject->GetFlags() & QEL_PLEFLAG_TRIGGER) != 0)
-                triggers.push_back(pObject);
+                triggers.vecDoodads.push_back(pObject);
         // Listeners drop their references before the objects go.
-        if (!triggers.empty())
+        if (!triggers.vecDoodads.empty())
             CQelPLEventGenerator::OnTriDoodadsEvent(&triggers);
     }
     sectorDeleteAll(m_vecQelPLEntityOrnament);

@@ -15,6 +15,7 @@
 #include "presentation/QelInstanceEffect.h"
 #include "presentation/QelPLDecalVolume.h"
 #include "presentation/QelPLDojo.h"
+#include "presentation/QelPLEvent.h"
 #include "presentation/QelPLEventGenerator.h"
 #include "presentation/QelPLGameProperty.h"
 #include "presentation/QelPLHeatHazeObject.h"
@@ -508,14 +509,14 @@ int CQelWorldSectorInfo::SectorObjectLoadFromFile(FILE* pFile, CQelWorldSector* 
     const long end = BlockEnd(pFile, pSector, iWorldType);
     if (end < 0)
         return 0;
-    std::vector<CQelPLObject*> triggers;
+    sQEL_EVENT_TRI_DOODADS triggers{TRI_DOODADS_CREATE, {}};
     entityForCount(pFile, [&] {
         CQelPLObject* pObject = ObjectLoadFromFile(pFile, iWorldType);
         entityAppend(pSector->m_vecQelPLEntityOrnament, pObject);
         if (pObject != nullptr && (pObject->GetFlags() & QEL_PLEFLAG_TRIGGER) != 0)
-            triggers.push_back(pObject);
+            triggers.vecDoodads.push_back(pObject);
     });
-    if (!triggers.empty())
+    if (!triggers.vecDoodads.empty())
         CQelPLEventGenerator::OnTriDoodadsEvent(&triggers);
     return entityEndsAt(pFile, end);
 }

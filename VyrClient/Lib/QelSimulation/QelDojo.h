@@ -1,32 +1,84 @@
-// What the client knows of the dojo scramble: the avatar's scramble record,
-// read by the answers and the dojo views.
+// What the client knows of the guild dojos and of the dojo scramble: one
+// record per known dojo, the two scramble teams and the avatar's scramble
+// record, read by the answers and the dojo views.
 #pragma once
 #include "core/RwsEventHandler.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+
+#pragma pack(push, 1)
+// A dojo as the server describes it in the world entry and its notices.
+struct sVYR_DOJO_BRIEF {
+    std::uint32_t guildId;
+    std::uint32_t dojoTblidx;
+    std::uint8_t byLevel;
+    std::uint8_t abyEmblem[6]; // three type bytes, then three colour bytes
+};
+#pragma pack(pop)
+static_assert(sizeof(sVYR_DOJO_BRIEF) == 15);
+
+struct sQelDojoInfo {
+    std::uint32_t uiDojoTblidx = 0xFFFFFFFF;
+    std::uint32_t uiGuildId = 0xFFFFFFFF;
+    std::uint8_t byLevel = 0;
+    std::uint8_t abyEmblem[6] = {};
+};
+
+struct sQelScrambleTeam {
+    std::uint32_t uiGuildId = 0xFFFFFFFF;
+    std::uint8_t byFirstCount = 0;
+    std::uint8_t bySecondCount = 0;
+    std::uint32_t uiFirstScore = 0;
+    std::uint32_t uiSecondScore = 0;
+    wchar_t wszGuildName[17] = {};
+    std::uint8_t abyEmblem[6] = {255, 255, 255, 0, 0, 0};
+};
+
+struct sQelScrambleSeal {
+    std::uint8_t byOwner = 0; // 0 none, 1 team 0, 2 team 1
+    std::uint8_t abyPos[8] = {};
+};
 
 struct sQelScrambleInfo {
     std::uint32_t uiState = 0;
     std::uint32_t uiAvatarTeam = 3;
     std::uint32_t uiScrambleDojo = 0xFFFFFFFF;
     std::uint8_t byTeleportProposalIndex = 255; // not 255 while a dojo teleport is offered
+    std::map<std::uint32_t, sQelScrambleSeal> mapSeal;
     float fTimeLeft = 0.0f;
 };
 
 class CQelDojo : public RWS::CEventHandler
 {
 public:
-    CQelDojo() = default;
-    ~CQelDojo() override = default;
+    static constexpr int kTeamCount = 2;
+
+    CQelDojo();
+    ~CQelDojo() override;
     // It links no message itself: the avatar hands it the dojo events.
     void HandleEvents(RWS::CMsg&) override {}
 
-    void ClearScrambleInfo() { m_sScramble = sQelScrambleInfo{}; }
+    // A record for every dojo of the avatar information.
+    int Create();
+    void Destroy();
+    // Replaces any record of the same dojo; null for no brief.
+    sQelDojoInfo* CreateDojo(const sVYR_DOJO_BRIEF* brief);
+    void ClearDojo(std::uint32_t dojoTblidx);
+    sQelDojoInfo* GetDojoInfo(std::uint32_t dojoTblidx);
+    // Team 0 or 1, null while absent.
+    sQelScrambleTeam* GetTeam(int team);
+
+    void ClearScrambleInfo();
     // Never null.
     sQelScrambleInfo* GetScramble() { return &m_sScramble; }
     // The time left is counted down, never below zero.
     void Update(float elapsed);
 
 private:
+    std::map<std::uint32_t, std::unique_ptr<sQelDojoInfo>> m_mapDojo;
+    std::array<std::unique_ptr<sQelScrambleTeam>, kTeamCount> m_apTeam;
     sQelScrambleInfo m_sScramble;
 };

@@ -1,8 +1,10 @@
 // The state agent of a character: the answers about the actor's mode that
-// the rule functions ask, and the agent flag word (bit 6 direct mode, bit 7
-// auto-run) they read and write.
+// the rule functions ask, the agent flag word (bit 6 direct mode, bit 7
+// auto-run) they read and write, and the state that follows one that ends
+// without naming its successor.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/QelFSMAgent.h"
+#include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
 #include <cstdint>
 
@@ -13,6 +15,7 @@ enum : std::uint16_t {
 
 class CQelFSMCharActAgent : public CQelFSMAgent
 {
+    QEL_DECLARE_FREELIST(CQelFSMCharActAgent)
 public:
     using CQelFSMAgent::CQelFSMAgent;
 
@@ -23,8 +26,10 @@ public:
     virtual int IsAttackDisallow() { return m_bAttackDisallow; }
     virtual int IsDie() { return 0; }
 
-    // Answers the state, fighting-mode and air-mode queries for its actor.
-    void HandleEvents(RWS::CMsg& msg) override;
+    // After the controller: the state, fighting-mode and air-mode queries
+    // are answered here, and a state transition becomes the pending state.
+    int HandleEvents(RWS::CMsg& msg) override;
+    std::uint32_t AcquireNextState(std::uint32_t currentId) override;
 
     void SetFightingMode(int on) { m_bFightingMode = on; }
     void SetAirMode(int on) { m_bAirMode = on; }
@@ -33,6 +38,8 @@ public:
 
     std::uint16_t GetAgentFlags() const { return m_wAgentFlags; }
     void SetAgentFlags(std::uint16_t flags) { m_wAgentFlags = flags; }
+    int IsStandingReceived() const { return m_bStandingReceived; }
+    void SetStandingReceived(int received) { m_bStandingReceived = received; }
 
 private:
     std::uint16_t m_wAgentFlags = 0;
@@ -40,4 +47,5 @@ private:
     std::int32_t m_bAirMode = 0;
     std::int32_t m_bClickDisable = 0;
     std::int32_t m_bAttackDisallow = 0;
+    std::int32_t m_bStandingReceived = 0;
 };

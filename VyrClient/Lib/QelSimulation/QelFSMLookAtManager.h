@@ -1,25 +1,26 @@
 // The holder of the state machines that every actor's layer shares. One
-// instance at a time; so far it is made and ended with the layer and holds
-// no machine yet.
+// instance at a time, made when the simulation starts.
 #pragma once
+#include <memory>
+
+class CQelFSMCharAct;
 
 class CQelFSMLookAtManager
 {
 public:
-    CQelFSMLookAtManager() { m_pInstance = this; }
-    ~CQelFSMLookAtManager()
-    {
-        if (m_pInstance == this)
-            m_pInstance = nullptr;
-    }
+    CQelFSMLookAtManager();
+    ~CQelFSMLookAtManager();
     CQelFSMLookAtManager(const CQelFSMLookAtManager&) = delete;
     CQelFSMLookAtManager& operator=(const CQelFSMLookAtManager&) = delete;
 
     static CQelFSMLookAtManager* GetInstance() { return m_pInstance; }
 
-    bool Create() { return true; }
-    void Destroy() {}
+    bool Create();
+    void Destroy();
+
+    CQelFSMCharAct* GetCharAct() const { return m_pCharAct.get(); }
 
 private:
     static inline CQelFSMLookAtManager* m_pInstance = nullptr;
+    std::unique_ptr<CQelFSMCharAct> m_pCharAct;
 };

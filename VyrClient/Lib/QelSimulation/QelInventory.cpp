@@ -9,10 +9,12 @@
 #include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsDebugStream.h"
+#include "shared/tables/ItemTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/UseItemTable.h"
 
@@ -506,6 +508,22 @@ void CQelInventory::ItemUseActionEventHandler(RWS::CMsg& msg)
         return;
     }
     SetItemCooltimeInfo(record->dwCool_Time_Bit_Flag, static_cast<float>(record->dwCool_Time));
+    for (int slot = 0; slot < kBagSlots; ++slot)
+        if (CQelSobItem* bag = GetBagObject(slot))
+            for (int i = 0; i < bag->GetChildCount(); ++i)
+                CoolWithItsGroup(bag->GetChildItem(i));
+}
+
+// Every bag item of a cooling group cools with it; equipment does not.
+void CQelInventory::CoolWithItsGroup(CQelSobItem* item)
+{
+    CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
+    if (!attr || attr->IsNeedToIdentify() || !attr->GetItemTbl() || !item->GetIcon())
+        return;
+    const sUSE_ITEM_TBLDAT* use = UseItemRecord(attr->GetItemTbl()->dwUse_Item_Tblidx);
+    const SItemCoolTimeInfo* entry = use ? GetFirstItemCooltimeInfo(use->dwCool_Time_Bit_Flag) : nullptr;
+    if (entry && entry->fCoolTime != 0.0f)
+        item->GetIcon()->SetIconState(ICON_STATE_COOLING, entry->fCoolTime, entry->fCurrentTime);
 }
 
 void CQelInventory::ItemUpgradeEventHandler(RWS::CMsg& msg)

@@ -43,6 +43,7 @@ public:
 
 private:
     CQelSobItem* GetBagObject(int slot) const;
+    void CoolWithItsGroup(CQelSobItem* item);
     bool IsPlaceInRange(std::uint8_t type, std::uint8_t pos) const;
     // The content of bag type (1-5) at pos, or null with the assertion.
     CQelSobItem* GetBagChild(std::uint8_t type, std::uint8_t pos, const char* what) const;

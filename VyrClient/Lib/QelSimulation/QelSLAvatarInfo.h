@@ -131,5 +131,9 @@ struct _SAvatarInfo {
     std::uint8_t abyPrevWorldRecord[VYR_WORLD_RECORD_SIZE];
     std::uint8_t byDojoCount;
     std::uint8_t abyDojo[VYR_MAX_COUNT_DOJO][VYR_DOJO_RECORD_SIZE];
+    // The title the avatar shows (0 or all bits set: none) and the flag kept
+    // right after it, which hides the title's effect.
+    std::uint32_t uiCurrentCharTitle;
+    std::uint8_t byCharTitleFlag;
 };
 #pragma pack(pop)

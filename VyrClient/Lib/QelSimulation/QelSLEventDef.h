@@ -475,6 +475,65 @@ struct SQelEventSobHit {
 };
 static_assert(sizeof(SQelEventSobHit) == 304);
 
+struct SQelEventSobCooling {
+    std::uint32_t hSerialId;
+    std::int32_t bStartOrEnd;
+};
+static_assert(sizeof(SQelEventSobCooling) == 8);
+
+// An item use the action side turns into its request; the casting time,
+// in whole seconds, comes last.
+struct SQelEventActionMapItemUse {
+    std::uint32_t hOwnerSerialId;
+    std::uint32_t hTargetSerialId;
+    std::uint8_t byPlace;
+    std::uint8_t byPos;
+    std::uint32_t uiExtraValue;
+    std::uint8_t byExtraPlace;
+    std::uint8_t byExtraPos;
+    std::uint8_t byCastTime;
+};
+static_assert(sizeof(SQelEventActionMapItemUse) == 20);
+
+struct SQelEventActionMapQZBUse {
+    std::uint32_t hOwnerSerialId;
+    std::uint32_t hTargetSerialId;
+    std::uint32_t hQZBSkillSerialId;
+    float fUseRange;
+    std::uint8_t bySlot;
+};
+static_assert(sizeof(SQelEventActionMapQZBUse) == 20);
+
+struct SQelEventActionMapSocialUse {
+    std::uint32_t uiTblidx;
+};
+
+struct sPRIVATESHOP_SHOP_DATA;
+
+// A private shop's change: the event (0 created, 1 exited, 2 opened, 3
+// closed), its state, whether it is the avatar's own, and the shop, whose
+// first 32 bits are its owner's serial.
+struct SQelEventPrivateShopState {
+    std::uint32_t uiEventType;
+    std::uint32_t uiPrivateShopState;
+    std::int32_t bIsAvatarShop;
+    const sPRIVATESHOP_SHOP_DATA* pPrivateShopData;
+};
+
+// A title's effect on a character: the bone name, then the effect name;
+// both borrowed for the delivery, null when the effect goes.
+struct SQelEventTitleEffect {
+    std::uint32_t hSerialId;
+    std::int32_t bOn;
+    const char* pszBoneName;
+    const char* pszEffectName;
+};
+
+struct SQelEventSobStateTransition {
+    std::uint32_t hSerialId;
+    std::uint32_t uiTransState;
+};
+
 // The state queries: the sender clears the answers, the actor's state agent fills them.
 struct SQelEventSobGetState {
     std::uint32_t hSerialId;

@@ -691,6 +691,71 @@ void CQelSLEventGenerator::SobHit(std::uint32_t serial, const SHitStuff* hit)
     Send(g_EventSobHit, payload);
 }
 
+void CQelSLEventGenerator::SobStateTransition(std::uint32_t serial, std::uint32_t stateId)
+{
+    SQelEventSobStateTransition payload{serial, stateId};
+    Send(g_EventSobStateTransition, payload);
+}
+
+void CQelSLEventGenerator::SobEventTitleEffect(std::uint32_t serial, std::int32_t on, const char* bone,
+                                               const char* effect)
+{
+    SQelEventTitleEffect payload{serial, on, bone, effect};
+    Send(g_EventSobEventTitleEffect, payload);
+}
+
+void CQelSLEventGenerator::SobCooling(std::uint32_t serial, std::int32_t start)
+{
+    SQelEventSobCooling payload{serial, start};
+    Send(g_EventSobCooling, payload);
+}
+
+void CQelSLEventGenerator::ActionMapQZBUse(std::uint32_t owner, std::uint32_t target, std::uint32_t skill,
+                                           float range, std::uint8_t slot)
+{
+    SQelEventActionMapQZBUse payload{owner, target, skill, range, slot};
+    Send(g_EventActionMapQZBUse, payload);
+}
+
+void CQelSLEventGenerator::ActionMapSocialUse(std::uint32_t tblidx)
+{
+    SQelEventActionMapSocialUse payload{tblidx};
+    Send(g_EventActionMapSocialUse, payload);
+}
+
+void CQelSLEventGenerator::ActionMapDice()
+{
+    SendPointer(g_EventActionMapDice, nullptr);
+}
+
+void CQelSLEventGenerator::ActionFuncBasicAttack()
+{
+    SendPointer(g_EventActionFuncBasicAttack, nullptr);
+}
+
+void CQelSLEventGenerator::ActionFuncAssist()
+{
+    SendPointer(g_EventActionFuncAssist, nullptr);
+}
+
+void CQelSLEventGenerator::ActionFuncGetItem()
+{
+    SendPointer(g_EventActionFuncGetItem, nullptr);
+}
+
+void CQelSLEventGenerator::ActionFuncSitAndStand()
+{
+    SendPointer(g_EventActionFuncSitAndStand, nullptr);
+}
+
+void CQelSLEventGenerator::ActionMapItemUse(std::uint32_t owner, std::uint32_t target, std::uint8_t place,
+                                            std::uint8_t pos, std::uint8_t castTime, std::uint32_t extra,
+                                            std::uint8_t extraPlace, std::uint8_t extraPos)
+{
+    SQelEventActionMapItemUse payload{owner, target, place, pos, extra, extraPlace, extraPos, castTime};
+    Send(g_EventActionMapItemUse, payload);
+}
+
 void CQelSLEventGenerator::SobAutoAttackMode(std::uint32_t serial, std::int32_t on)
 {
     SQelEventSobAttackMode payload{serial, on};

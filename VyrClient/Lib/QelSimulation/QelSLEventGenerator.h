@@ -202,6 +202,20 @@ public:
     static void SobBattleNotification(std::uint32_t serial);
     static void SobAttacked(std::uint32_t target, std::uint32_t attacker);
     static void SobHit(std::uint32_t serial, const SHitStuff* hit);
+    static void SobStateTransition(std::uint32_t serial, std::uint32_t stateId);
+    static void SobCooling(std::uint32_t serial, std::int32_t start);
+    static void SobEventTitleEffect(std::uint32_t serial, std::int32_t on, const char* bone, const char* effect);
+    static void ActionMapQZBUse(std::uint32_t owner, std::uint32_t target, std::uint32_t skill, float range,
+                                std::uint8_t slot);
+    static void ActionMapSocialUse(std::uint32_t tblidx);
+    static void ActionMapDice();
+    static void ActionFuncBasicAttack();
+    static void ActionFuncAssist();
+    static void ActionFuncGetItem();
+    static void ActionFuncSitAndStand();
+    static void ActionMapItemUse(std::uint32_t owner, std::uint32_t target, std::uint8_t place, std::uint8_t pos,
+                                 std::uint8_t castTime, std::uint32_t extra, std::uint8_t extraPlace,
+                                 std::uint8_t extraPos);
     static void SobAutoAttackMode(std::uint32_t serial, std::int32_t on);
 
     // Object visibility and the object-update message.

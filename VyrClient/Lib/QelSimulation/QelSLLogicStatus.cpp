@@ -4,6 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobBattleAttr.h"
 #include "shared/rules/QelAvatar.h"
 
@@ -90,6 +91,19 @@ void ApplyRecord(const sAVATAR_ATTRIBUTE& record, CQelSobBattleAttr& attr)
         attr.m_fAttackAnimSpeed = 1000.0f / attr.m_wAttackSpeedRate;
 }
 
+// Where the avatar-only values lie in the record: five words from here.
+constexpr std::size_t kAvatarOnlyOffset = 36;
+
+void FillAvatarOnly(sAVATAR_ATTRIBUTE& record, const CQelSobAvatarAttr& attr)
+{
+    std::memcpy(record.abyData + kAvatarOnlyOffset, attr.m_awAvatarOnlyStatus, sizeof attr.m_awAvatarOnlyStatus);
+}
+
+void ApplyAvatarOnly(const sAVATAR_ATTRIBUTE& record, CQelSobAvatarAttr& attr)
+{
+    std::memcpy(attr.m_awAvatarOnlyStatus, record.abyData + kAvatarOnlyOffset, sizeof attr.m_awAvatarOnlyStatus);
+}
+
 } // namespace
 
 void Logic_SetStatus(CQelSob* sob, unsigned char count, const unsigned char* data, std::size_t length)
@@ -102,11 +116,16 @@ void Logic_SetStatus(CQelSob* sob, unsigned char count, const unsigned char* dat
     auto* attr = dynamic_cast<CQelSobBattleAttr*>(sob->GetSobAttr());
     if (!attr)
         return;
+    auto* avatarAttr = classId == 1 ? dynamic_cast<CQelSobAvatarAttr*>(attr) : nullptr;
     sAVATAR_ATTRIBUTE record{};
     FillRecord(record, *attr);
+    if (avatarAttr)
+        FillAvatarOnly(record, *avatarAttr);
     if (!CQelAvatar::UpdateAvatarAttribute(count, data, length, &record))
         return;
     ApplyRecord(record, *attr);
+    if (avatarAttr)
+        ApplyAvatarOnly(record, *avatarAttr);
     if (classId == 1)
         CQelSLEventGenerator::SobUpdate(sob->GetSerialID(), kUpdateStatus, 0);
 }

@@ -1,12 +1,16 @@
 // An action (emote or command) skill of the avatar.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
-class CQelSobActionSkill : public CQelSob
+class CQelSobActionSkill : public CQelSobIconOwner
 {
     QEL_DECLARE_FREELIST(CQelSobActionSkill)
 public:
+    CQelSobActionSkill();
+    ~CQelSobActionSkill() override;
+
+    int Create() override;
     void HandleEvents(RWS::CMsg& msg) override;
 
     std::uint8_t GetSlotIdx() const { return m_bySlot; }

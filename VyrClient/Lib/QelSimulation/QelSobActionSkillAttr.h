@@ -5,9 +5,12 @@
 
 #include <cstdint>
 
+struct sACTION_TBLDAT;
+
 class CQelSobActionSkillAttr : public CQelSobAttr
 {
     QEL_DECLARE_FREELIST(CQelSobActionSkillAttr)
 public:
     std::uint32_t m_uiTblidx = 0xFFFFFFFF;
+    sACTION_TBLDAT* m_pActionTbl = nullptr;
 };

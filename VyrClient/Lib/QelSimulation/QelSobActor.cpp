@@ -16,10 +16,18 @@
 #include "VyrClient/Lib/QelSimulation/QelSobSyncStatus.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobMoveableAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/QelSLTableRecord.h"
+#include "core/RwsDebugStream.h"
+#include "shared/tables/CharTitleTable.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
+#include "shared/text/QelStringConvert.h"
 #include "presentation/QelPLEvent.h"
 
 #include <algorithm>
+#include <memory>
 
 QEL_DEFINE_FREELIST(CQelSobInfluence)
 QEL_DEFINE_FREELIST(CQelSobPlayer)
@@ -461,6 +469,48 @@ int CQelSobPlayer::Create()
         return 0;
     MakeCharProxy(*this, 1);
     return 1;
+}
+
+namespace {
+constexpr int kCharTitleTexts = 27;
+
+// A name of the title table as the presentation takes it.
+using Utf8 = std::unique_ptr<char[], void (*)(char*)>;
+Utf8 ToUtf8(const char16_t* text)
+{
+    return Utf8(Qel_WC2MB(text), Qel_CleanUpHeapString);
+}
+} // namespace
+
+void CQelSobPlayer::SetCharTitle(bool hidden, std::uint32_t titleId)
+{
+    auto* attr = dynamic_cast<CQelSobPlayerAttr*>(m_pSobAttr);
+    if (attr) {
+        attr->SetTitleName(nullptr);
+        attr->m_byTitleHidden = hidden ? 1 : 0;
+    }
+    if (titleId != 0 && titleId != 0xFFFFFFFF) {
+        const auto* record = SLFindTableRecord<sCHARTITLE_TBLDAT>(CTableContainer::TABLE_CHAR_TITLE, titleId);
+        if (!record) {
+            RWS_WARNING(false, "chartitle: " << titleId << " could not be found");
+            return;
+        }
+        CTableContainer* tables = API_GetTableContainer();
+        CTextAllTable* texts = tables ? tables->GetTextAllTable() : nullptr;
+        CTextTable* names = texts ? texts->GetTextTable(kCharTitleTexts) : nullptr;
+        std::wstring name;
+        if (attr && names && names->GetText(record->dwName, &name))
+            attr->SetTitleName(name.c_str());
+        if (record->wszBone_Name[0] != 0 && record->wszEffect_Name[0] != 0) {
+            if (hidden)
+                return;
+            const Utf8 bone = ToUtf8(record->wszBone_Name);
+            const Utf8 effect = ToUtf8(record->wszEffect_Name);
+            CQelSLEventGenerator::SobEventTitleEffect(m_hSerialId, 1, bone.get(), effect.get());
+            return;
+        }
+    }
+    CQelSLEventGenerator::SobEventTitleEffect(m_hSerialId, 0, nullptr, nullptr);
 }
 
 void CQelSobPlayer::Destroy()

@@ -2,6 +2,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 
 #include "VyrClient/Lib/QelSimulation/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMCharActLayer.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMController.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
@@ -234,6 +236,14 @@ void CQelSobAvatar::HandleAgencyEvents(RWS::CMsg& msg)
         m_pObjectAgency->HandleEvents(msg);
 }
 
+CQelFSMLayer* CQelSobAvatar::CreateFSM()
+{
+    auto* layer = new CQelFSMCharActLayer;
+    layer->SetActor(this);
+    layer->Create(FSMCONTROLLER_PLAYER);
+    return layer;
+}
+
 int CQelSobAvatar::Create()
 {
     if (!CQelSobPlayer::Create())
@@ -283,6 +293,7 @@ int CQelSobAvatar::CreateContents()
     m_BlackList.Create();
     m_Tolvar.Create();
     m_QuiboMix.Create();
+    m_Dojo.Create();
     m_bContentsCreated = 1;
     return 1;
 }
@@ -305,6 +316,7 @@ void CQelSobAvatar::DestroyContents()
     m_BlackList.Destroy();
     m_Tolvar.Destroy();
     m_QuiboMix.Destroy();
+    m_Dojo.Destroy();
     m_bContentsCreated = 0;
 }
 
@@ -397,6 +409,10 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
     const RwV3d dir{state.vCurDir[0], state.vCurDir[1], state.vCurDir[2]};
     SetPosition(&pos);
     SetDirection(&dir);
+    CQelSobActor::HandleEvents(msg);
+    SetActorStateFlag(0);
+    const _SAvatarInfo& info = *global->GetAvatarInfo();
+    SetCharTitle(info.byCharTitleFlag != 0, info.uiCurrentCharTitle);
 }
 
 bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)

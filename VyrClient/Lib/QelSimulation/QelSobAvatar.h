@@ -42,6 +42,8 @@ public:
     void SetPosition(const RwV3d* pos) override;
     void SetDirection(const RwV3d* dir) override;
     void Update(float elapsed) override;
+    // The player's input drives the avatar's states.
+    CQelFSMLayer* CreateFSM() override;
     std::uint32_t GetCharID() override { return m_uiCharId; }
 
     int CreateContents();

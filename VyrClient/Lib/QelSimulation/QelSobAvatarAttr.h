@@ -19,6 +19,9 @@ public:
     std::uint32_t m_uiTrevikPoint = 0;
     std::uint32_t m_uiZinTor = 0;
     std::uint32_t m_uiQmxCash = 0;
+    // The five status values (ids 16 to 20) that only the own avatar keeps.
+    static constexpr int kAvatarOnlyStatusCount = 5;
+    std::uint16_t m_awAvatarOnlyStatus[kAvatarOnlyStatusCount] = {};
     std::string m_strAvatarText;
 
 private:

@@ -1,10 +1,21 @@
 // CQelSobBuff: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/QelSobBuff.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSobBuffIcon.h"
+
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 
 QEL_DEFINE_FREELIST(CQelSobBuff)
+
+CQelSobBuff::CQelSobBuff() : CQelSobIconOwner(std::make_unique<CQelSobBuffIcon>()) {}
+
+CQelSobBuff::~CQelSobBuff() = default;
+
+int CQelSobBuff::Create()
+{
+    return CreateNamed("Sob_SlotBuff");
+}
 
 void CQelSobBuff::HandleEvents(RWS::CMsg& msg)
 {
@@ -19,4 +30,5 @@ void CQelSobBuff::CreateEventHandler(RWS::CMsg& msg)
     m_byBuffIndex = create.byBuffIndex;
     m_bySourceType = create.bySourceType;
     m_uiSourceTblidx = create.uiSourceTblidx;
+    m_pIcon->HandleEvents(msg);
 }

@@ -1,12 +1,16 @@
 // One buff on a living actor, kept by the actor's buff container.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
-class CQelSobBuff : public CQelSob
+class CQelSobBuff : public CQelSobIconOwner
 {
     QEL_DECLARE_FREELIST(CQelSobBuff)
 public:
+    CQelSobBuff();
+    ~CQelSobBuff() override;
+
+    int Create() override;
     void HandleEvents(RWS::CMsg& msg) override;
 
     std::uint8_t GetBuffIndex() const { return m_byBuffIndex; }

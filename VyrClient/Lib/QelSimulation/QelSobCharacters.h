@@ -19,6 +19,9 @@ public:
     void Destroy() override;
     CQelBeCharData* GetBehaviorData() override { return m_pBeData.get(); }
     virtual std::uint32_t GetCharID() { return 0xFFFFFFFF; }
+    // The title's name and effect from the title table; 0 and all bits set
+    // are no title. A hidden title keeps its name but shows no effect.
+    void SetCharTitle(bool hidden, std::uint32_t titleId);
     // The look of another player's equipment (the avatar keeps its inventory instead).
     const CQelInventoryBase* GetInventoryBase() const { return &m_EquipList; }
 

@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelSobItemIcon.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 
@@ -47,10 +48,38 @@ std::uint32_t PlaceOfType(std::uint8_t type)
 }
 } // namespace
 
+CQelSobItem::CQelSobItem() : m_pIcon(std::make_unique<CQelSobItemIcon>())
+{
+    m_pIcon->SetSobObj(this);
+}
+
+CQelSobItem::~CQelSobItem() = default;
+
 int CQelSobItem::Create()
 {
     SetClassName("Sob_SlotItem");
-    return CQelSob::Create();
+    if (!CQelSob::Create())
+        return 0;
+    if (m_pIcon) {
+        m_pIcon->Create();
+        m_pIcon->PostCreate();
+    }
+    return 1;
+}
+
+CQelSobIcon* CQelSobItem::GetIcon() const
+{
+    return m_pIcon.get();
+}
+
+int CQelSobItem::IsUsePossible() const
+{
+    return m_pIcon ? m_pIcon->IsUsePossible() : 0;
+}
+
+int CQelSobItem::IsStackable() const
+{
+    return m_pIcon ? m_pIcon->IsStackable() : 0;
 }
 
 void CQelSobItem::Destroy()
@@ -75,6 +104,10 @@ void CQelSobItem::Destroy()
     m_pChildSerial.reset();
     m_hParentSerial = kNoItem;
     m_iChildCount = 0;
+    if (m_pIcon) {
+        m_pIcon->Destroy();
+        m_pIcon.reset();
+    }
     CQelSob::Destroy();
 }
 
@@ -82,6 +115,8 @@ void CQelSobItem::Update(float elapsed)
 {
     if (CQelSobItemAttr* attr = GetItemAttr())
         attr->Update(elapsed);
+    if (m_pIcon)
+        m_pIcon->Update(elapsed);
 }
 
 CQelSobItem* CQelSobItem::GetParentItem() const
@@ -168,16 +203,13 @@ bool CQelSobItem::IsGaugelItem() const
     return attr && attr->IsGaugelItem();
 }
 
-bool CQelSobItem::IsStackable() const
-{
-    const CQelSobItemAttr* attr = GetItemAttr();
-    return attr && attr->GetItemTbl() && attr->GetItemTbl()->byMax_Stack > 1;
-}
-
 void CQelSobItem::HandleEvents(RWS::CMsg& msg)
 {
     if (!msg.Id || !msg.pData)
         return;
+    // The icon sees an update and a restriction before the attribute changes.
+    if (m_pIcon && (msg.Id == g_EventSobItemUpdate || msg.Id == g_EventSobItemRestrictionUpdate))
+        m_pIcon->HandleEvents(msg);
     if (msg.Id == g_EventSobCreate)
         CreateEventHandler(msg);
     else if (msg.Id == g_EventSobItemMove || msg.Id == g_EventSobWarehouseItemMove)
@@ -196,6 +228,8 @@ void CQelSobItem::HandleEvents(RWS::CMsg& msg)
         InsertBeadEventHandler(msg);
     else if (msg.Id == g_EventItemSocketDestroyBead)
         DestroyBeadEventHandler(msg);
+    if (m_pIcon && msg.Id != g_EventSobItemUpdate && msg.Id != g_EventSobItemRestrictionUpdate)
+        m_pIcon->HandleEvents(msg);
 }
 
 void CQelSobItem::CreateEventHandler(RWS::CMsg& msg)

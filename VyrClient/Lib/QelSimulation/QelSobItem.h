@@ -8,6 +8,7 @@
 #include <memory>
 
 class CQelSobItemAttr;
+class CQelSobItemIcon;
 
 class CQelSobItem : public CQelSob
 {
@@ -23,10 +24,14 @@ public:
         PLACE_WAREHOUSE = 6,
     };
 
+    CQelSobItem();
+    ~CQelSobItem() override;
+
     int Create() override;
     void Destroy() override;
     void Update(float elapsed) override;
     void HandleEvents(RWS::CMsg& msg) override;
+    CQelSobIcon* GetIcon() const override;
 
     std::uint32_t GetItemPlace() const { return m_uiPlace; }
     std::uint32_t GetItemSlotIdx() const { return m_uiSlot; }
@@ -49,8 +54,9 @@ public:
     bool IsBagItem() const;
     bool IsEquipItem() const;
     bool IsGaugelItem() const;
+    int IsUsePossible() const;
     // The table lets more than one lie in a slot.
-    bool IsStackable() const;
+    int IsStackable() const;
 
 private:
     void CreateEventHandler(RWS::CMsg& msg);
@@ -66,4 +72,5 @@ private:
     std::uint32_t m_uiSlot = 0xFFFFFFFF;
     int m_iChildCount = 0;
     std::unique_ptr<std::uint32_t[]> m_pChildSerial;
+    std::unique_ptr<CQelSobItemIcon> m_pIcon;
 };

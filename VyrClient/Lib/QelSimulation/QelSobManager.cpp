@@ -21,7 +21,14 @@
 #include "core/QelCoreApi.h"
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
+#include "presentation/QelPLEntity.h"
 #include "presentation/QelPLEvent.h"
+#include "presentation/QelPLObject.h"
+#include "shared/rules/VyrSmallRules.h"
+#include "shared/tables/ObjectTable.h"
+#include "shared/tables/TableContainer.h"
 #include "presentation/QelTypeAnimData.h"
 
 #include <cmath>
@@ -223,6 +230,11 @@ int CQelSobManager::Create()
     link(g_EventExplosion, &CQelSobManager::ExplosionEventHandler);
     link(g_EventAnimPostEffect, &CQelSobManager::AnimPostEffectEventHandler);
     link(g_EventShowPlayerName, &CQelSobManager::ShowPlayerNameEventHandler);
+    link(g_EventAnimDirect, &CQelSobManager::AnimDirectEventHandler);
+    link(g_EventTriDoodads, &CQelSobManager::TriDoodadsEventHandler);
+    link(g_EventPrivateShopState, &CQelSobManager::PrivateShopStateEventHandler);
+    link(g_EventCreateEventObject, &CQelSobManager::CreateEventObjectEventHandler);
+    link(g_EventThreadLoadingComplete, &CQelSobManager::ThreadLoadingCompleteEventHandler);
     return 1;
 }
 
@@ -680,6 +692,87 @@ void CQelSobManager::ExplosionEventHandler(RWS::CMsg& msg)
     const auto& payload = *static_cast<SQelPLEventAnimData*>(msg.pData);
     if (const auto* explosion = static_cast<const SEventExplosion*>(payload.pData))
         CQelSLEventGenerator::CameraExplosion(payload.uiSerialId, static_cast<std::uint32_t>(explosion->eType));
+}
+
+void CQelSobManager::AnimDirectEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto& payload = *static_cast<SQelPLEventAnimData*>(msg.pData);
+    const auto* direct = static_cast<const SEventDirect*>(payload.pData);
+    if (direct && direct->eType == 0)
+        CQelSLEventGenerator::CameraShake(payload.uiSerialId, 1);
+}
+
+// A sector's trigger objects come and go with the sector.
+void CQelSobManager::TriDoodadsEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto& doodads = *static_cast<sQEL_EVENT_TRI_DOODADS*>(msg.pData);
+    if (doodads.uiEventType == TRI_DOODADS_DELETE) {
+        for (CQelPLObject* doodad : doodads.vecDoodads)
+            if (doodad)
+                CQelSLEventGenerator::SobDelete(doodad->GetSerialID());
+        return;
+    }
+    if (doodads.uiEventType != TRI_DOODADS_CREATE)
+        return;
+    const sWORLD_INFO* world = Logic_GetActiveWorldInfo();
+    CTableContainer* tables = API_GetTableContainer();
+    CObjectTable* objects = world && tables ? tables->GetObjectTable(world->tblidx) : nullptr;
+    if (!objects)
+        return;
+    for (CQelPLObject* doodad : doodads.vecDoodads) {
+        const auto* record = doodad ? static_cast<sOBJECT_TBLDAT*>(objects->FindData(doodad->GetObjectSerialID())) : nullptr;
+        if (!record)
+            continue;
+        CQelSLEventGenerator::SobTriggerObject(23, MakeTriggerObjectHandle(world->hTriggerObjectOffset, record->dwSequence),
+                                               record->tblidx, doodad->GetPosition(), doodad);
+    }
+}
+
+void CQelSobManager::PrivateShopStateEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto& state = *static_cast<const SQelEventPrivateShopState*>(msg.pData);
+    CQelSob* target = nullptr;
+    if (state.bIsAvatarShop) {
+        CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+        target = global ? global->GetSobAvatar() : nullptr;
+    } else if (state.pPrivateShopData) {
+        std::uint32_t owner = 0xFFFFFFFF;
+        std::memcpy(&owner, state.pPrivateShopData, sizeof owner);
+        target = owner == 0xFFFFFFFF ? nullptr : GetSobObject(owner);
+    }
+    if (target)
+        target->HandleEvents(msg);
+}
+
+void CQelSobManager::CreateEventObjectEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    const auto& event = *static_cast<const SQelPLEventEventObject*>(msg.pData);
+    if (event.bCreate) {
+        CQelSLEventGenerator::SobEventObjectCreate(24, 0xFFFFFFFF, event.pData);
+        return;
+    }
+    if (const auto* entity = static_cast<const CQelPLEntity*>(event.pData))
+        CQelSLEventGenerator::SobDelete(entity->GetSerialID());
+}
+
+// A trigger object's presentation may load after it was turned: turn it again.
+void CQelSobManager::ThreadLoadingCompleteEventHandler(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    CQelSob* sob = GetSobObject(static_cast<const SQelPLEventSerial*>(msg.pData)->uiSerialId);
+    if (!sob || sob->GetClassID() != 23 || !sob->GetSobProxy())
+        return;
+    const RwV3d dir = sob->GetSobProxy()->GetDirection();
+    sob->SetDirection(&dir);
 }
 
 void CQelSobManager::AnimPostEffectEventHandler(RWS::CMsg& msg)

@@ -90,6 +90,11 @@ private:
     void ExplosionEventHandler(RWS::CMsg& msg);
     void AnimPostEffectEventHandler(RWS::CMsg& msg);
     void ShowPlayerNameEventHandler(RWS::CMsg& msg);
+    void AnimDirectEventHandler(RWS::CMsg& msg);
+    void TriDoodadsEventHandler(RWS::CMsg& msg);
+    void PrivateShopStateEventHandler(RWS::CMsg& msg);
+    void CreateEventObjectEventHandler(RWS::CMsg& msg);
+    void ThreadLoadingCompleteEventHandler(RWS::CMsg& msg);
     // The object whose serial heads the payload.
     CQelSob* PayloadSob(const RWS::CMsg& msg) const;
 

@@ -38,6 +38,7 @@ public:
     virtual void Update(float) {}
     virtual void SetPosition(const RwV3d*) {}
     virtual void SetDirection(const RwV3d*) {}
+    virtual RwV3d GetDirection() { return {0.0f, 0.0f, 0.0f}; }
     virtual void SetAngleY(float) {}
     virtual void SetDeltaAngleY(float) {}
     virtual void SetAngleX(float) {}

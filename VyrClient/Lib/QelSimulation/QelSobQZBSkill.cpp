@@ -1,11 +1,25 @@
 // CQelSobQZBSkill: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/QelSobQZBSkill.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSobQZBSkillIcon.h"
+
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/QelSobQZBSkillAttr.h"
+#include "core/RwsDebugStream.h"
+#include "shared/tables/QZBSetTable.h"
 
 QEL_DEFINE_FREELIST(CQelSobQZBSkill)
+
+CQelSobQZBSkill::CQelSobQZBSkill() : CQelSobIconOwner(std::make_unique<CQelSobQZBSkillIcon>()) {}
+
+CQelSobQZBSkill::~CQelSobQZBSkill() = default;
+
+int CQelSobQZBSkill::Create()
+{
+    return CreateNamed("Sob_SlotQZBSkill");
+}
 
 void CQelSobQZBSkill::HandleEvents(RWS::CMsg& msg)
 {
@@ -20,6 +34,10 @@ void CQelSobQZBSkill::CreateEventHandler(RWS::CMsg& msg)
     auto* attr = dynamic_cast<CQelSobQZBSkillAttr*>(m_pSobAttr);
     m_hOwnerSerialId = create.hOwnerSerialId;
     m_bySlot = create.bySlot;
-    if (attr)
+    if (attr) {
         attr->m_uiTblidx = create.uiTblidx;
+        attr->m_pQZBSetTbl = SLFindTableRecord<sQZB_SET_TBLDAT>(CTableContainer::TABLE_QZB_SET, create.uiTblidx);
+        RWS_ASSERT(attr->m_pQZBSetTbl, "QZBSkill table is null (" << create.uiTblidx << ")");
+    }
+    m_pIcon->HandleEvents(msg);
 }

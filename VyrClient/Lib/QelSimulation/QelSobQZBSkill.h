@@ -1,12 +1,16 @@
 // A combo (QZB) skill of the avatar.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
-class CQelSobQZBSkill : public CQelSob
+class CQelSobQZBSkill : public CQelSobIconOwner
 {
     QEL_DECLARE_FREELIST(CQelSobQZBSkill)
 public:
+    CQelSobQZBSkill();
+    ~CQelSobQZBSkill() override;
+
+    int Create() override;
     void HandleEvents(RWS::CMsg& msg) override;
 
     std::uint8_t GetSlotIdx() const { return m_bySlot; }

@@ -1,11 +1,22 @@
 // CQelSobQuestItem: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItem.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSobQuestItemIcon.h"
+
 #include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
 
 QEL_DEFINE_FREELIST(CQelSobQuestItem)
+
+CQelSobQuestItem::CQelSobQuestItem() : CQelSobIconOwner(std::make_unique<CQelSobQuestItemIcon>()) {}
+
+CQelSobQuestItem::~CQelSobQuestItem() = default;
+
+int CQelSobQuestItem::Create()
+{
+    return CreateNamed("Sob_SlotQuestItem");
+}
 
 void CQelSobQuestItem::HandleEvents(RWS::CMsg& msg)
 {
@@ -26,4 +37,5 @@ void CQelSobQuestItem::CreateEventHandler(RWS::CMsg& msg)
         attr->m_uiTblidx = create.uiTblidx;
         attr->m_byCount = create.byCount;
     }
+    m_pIcon->HandleEvents(msg);
 }

@@ -1,12 +1,16 @@
 // A quest item in the avatar's quest inventory.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 
-class CQelSobQuestItem : public CQelSob
+class CQelSobQuestItem : public CQelSobIconOwner
 {
     QEL_DECLARE_FREELIST(CQelSobQuestItem)
 public:
+    CQelSobQuestItem();
+    ~CQelSobQuestItem() override;
+
+    int Create() override;
     void HandleEvents(RWS::CMsg& msg) override;
 
     std::uint8_t GetQuestItemSlotIdx() const { return m_bySlot; }

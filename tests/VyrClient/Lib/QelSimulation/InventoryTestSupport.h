@@ -98,6 +98,7 @@ protected:
     {
         std::filesystem::create_directories(tmp.Path() / "data");
         WriteItemTables(tmp.Path() / "data");
+        WriteMoreTables(tmp.Path() / "data");
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
         RWS::CEventHandler::Open(0, 0);
         ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
@@ -111,6 +112,9 @@ protected:
         RWS::CEventHandler::Close();
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
     }
+
+    // A fixture's own tables, written over the item tables.
+    virtual void WriteMoreTables(const std::filesystem::path&) {}
 
     static _SAvatarInfo& Info() { return *CQelSLGlobal::GetInstance()->GetAvatarInfo(); }
 

@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobBattleAttr.h"
@@ -411,6 +412,25 @@ TEST_F(LogicTest, AStatusBlockReachesTheCharacterValuesItNames)
     Logic_SetStatus(mob, 40, block.data(), block.size());
     EXPECT_EQ(mobAttr->m_wStr, 0);
     EXPECT_EQ(updates.Count(g_EventSobInfoUpdate), 2);
+}
+
+TEST_F(LogicTest, TheAvatarKeepsItsOwnStatusValuesAcrossUpdates)
+{
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 20;
+    sCHARSTATE state{};
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 20, &state, 0);
+    auto* attr = static_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr());
+    // 18 attributes: id 17 (the second avatar-only value) = 77, id 20 out of reach.
+    const std::array<unsigned char, 5> own = {0, 0, 0x02, 77, 0};
+    Logic_SetStatus(avatar, 18, own.data(), own.size());
+    EXPECT_EQ(attr->m_awAvatarOnlyStatus[1], 77);
+    // A later block without it keeps it: the record starts from what the avatar has.
+    const std::array<unsigned char, 5> str = {0x01, 0, 0, 12, 0};
+    Logic_SetStatus(avatar, 18, str.data(), str.size());
+    EXPECT_EQ(attr->m_wStr, 12);
+    EXPECT_EQ(attr->m_awAvatarOnlyStatus[1], 77);
+    EXPECT_EQ(attr->m_awAvatarOnlyStatus[0], 0);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "presentation/QelPLEvent.h"
 #include "presentation/QelPLEventGenerator.h"
 #include "presentation/QelPLEventHandler.h"
+#include "presentation/QelPLObject.h"
 #include "presentation/QelTypeAnimData.h"
 #include "shared/tables/NPCTable.h"
 
@@ -625,6 +626,85 @@ TEST_F(PresentationEventsTest, AnExplosionShakesTheCamera)
     CQelPLEventGenerator::AnimEventExplosion(30, &explosion);
     EXPECT_EQ(camera.Count(g_EventCameraExplosion), 1);
     EXPECT_EQ(kind, 3u);
+}
+
+TEST_F(PresentationEventsTest, ADirectionCueOfKindZeroShakesTheCameraForItsObject)
+{
+    std::vector<const RWS::CRegisteredMsgs*> got;
+    Listener* mob = Add(4, 40, got);
+    Recorder camera({&g_EventCameraShake});
+    std::vector<CQelSob*> shaken;
+    camera.onMessage = [&](RWS::CMsg& msg) { shaken.push_back(static_cast<SQelEventCameraShake*>(msg.pData)->pSobObj); };
+    SEventDirect direct;
+    CQelPLEventGenerator::AnimEventDirect(40, &direct);
+    direct.eType = 1;
+    CQelPLEventGenerator::AnimEventDirect(40, &direct);
+    CQelPLEventGenerator::AnimEventDirect(40, nullptr);
+    EXPECT_EQ(shaken, (std::vector<CQelSob*>{mob}));
+}
+
+TEST_F(PresentationEventsTest, EventObjectsComeAndGoWithTheirSceneObjects)
+{
+    CQelPLObject scene;
+    CQelPLEventGenerator::CreateEventObject(1, &scene);
+    ASSERT_EQ(manager.GetSobObjectCount(24), 1);
+    const std::uint32_t serial = manager.GetSobGroup(24)->Begin()->first;
+    EXPECT_NE(serial, 0xFFFFFFFFu) << "the object takes a client serial";
+    scene.SetSerialID(serial);
+    CQelPLEventGenerator::CreateEventObject(0, nullptr);
+    EXPECT_EQ(manager.GetSobObjectCount(24), 1);
+    CQelPLEventGenerator::CreateEventObject(0, &scene);
+    EXPECT_EQ(manager.GetSobObjectCount(24), 0);
+}
+
+// A proxy whose entity was turned while it loaded.
+class TurnedProxy : public CQelSobProxy
+{
+public:
+    RwV3d GetDirection() override { return {0.0f, 0.0f, 1.0f}; }
+};
+
+TEST_F(PresentationEventsTest, ATriggerObjectTakesItsDirectionAgainOnceLoaded)
+{
+    std::vector<const RWS::CRegisteredMsgs*> got;
+    Listener* trigger = Add(23, 50, got);
+    trigger->SetSobProxy(new TurnedProxy);
+    Listener* mob = Add(4, 51, got);
+    mob->SetSobProxy(new TurnedProxy);
+    CQelPLEventGenerator::CreateEventThreadLoading(50);
+    CQelPLEventGenerator::CreateEventThreadLoading(51);
+    CQelPLEventGenerator::CreateEventThreadLoading(52);
+    EXPECT_EQ(trigger->GetDirection().z, 1.0f);
+    EXPECT_EQ(mob->GetDirection().z, 0.0f) << "only trigger objects";
+}
+
+TEST_F(PresentationEventsTest, APrivateShopsChangeReachesItsOwnerAndASectorsEndDeletesItsTriggerObjects)
+{
+    std::vector<const RWS::CRegisteredMsgs*> got;
+    Add(2, 60, got);
+    const std::uint32_t shop[4] = {60, 0, 0, 0};
+    SQelEventPrivateShopState state{2, 1, 0, reinterpret_cast<const sPRIVATESHOP_SHOP_DATA*>(shop)};
+    RWS::CMsg msg(g_EventPrivateShopState, &state);
+    RWS::_SendMsg(msg);
+    state.bIsAvatarShop = 1; // no avatar here: nobody
+    RWS::_SendMsg(msg);
+    state.bIsAvatarShop = 0;
+    state.pPrivateShopData = nullptr;
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(got, (std::vector<const RWS::CRegisteredMsgs*>{g_EventPrivateShopState.GetRegisteredMsgs()}));
+
+    got.clear();
+    Add(23, 70, got);
+    Add(23, 71, got);
+    CQelPLObject first, second;
+    first.SetSerialID(70);
+    second.SetSerialID(71);
+    sQEL_EVENT_TRI_DOODADS doodads{TRI_DOODADS_DELETE, {&first, nullptr, &second}};
+    CQelPLEventGenerator::OnTriDoodadsEvent(&doodads);
+    EXPECT_EQ(manager.GetSobObjectCount(23), 0);
+    doodads.uiEventType = TRI_DOODADS_CREATE;
+    CQelPLEventGenerator::OnTriDoodadsEvent(&doodads);
+    EXPECT_EQ(manager.GetSobObjectCount(23), 0) << "without an active world there is no object table";
 }
 
 } // namespace
