@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "presentation/QelPLEvent.h"

@@ -522,13 +522,6 @@ struct SQelEventPrivateShopState {
 
 // A title's effect on a character: the bone name, then the effect name;
 // both borrowed for the delivery, null when the effect goes.
-struct SQelEventTitleEffect {
-    std::uint32_t hSerialId;
-    std::int32_t bOn;
-    const char* pszBoneName;
-    const char* pszEffectName;
-};
-
 struct SQelEventSobStateTransition {
     std::uint32_t hSerialId;
     std::uint32_t uiTransState;

@@ -44,8 +44,8 @@ protected:
         m_recorder = std::make_unique<Recorder>(std::vector<RWS::CEventId*>{&g_EventSobEventTitleEffect});
         m_recorder->onMessage = [this](RWS::CMsg& msg) {
             const auto* title = static_cast<const SQelEventTitleEffect*>(msg.pData);
-            shown.push_back(Shown{title->hSerialId, title->bOn, title->pszBoneName ? title->pszBoneName : "",
-                                  title->pszEffectName ? title->pszEffectName : ""});
+            shown.push_back(Shown{title->hSerialId, title->bCreate, title->pchBoneName ? title->pchBoneName : "",
+                                  title->pchEffectName ? title->pchEffectName : ""});
         };
     }
 
