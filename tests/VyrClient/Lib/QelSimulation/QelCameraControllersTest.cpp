@@ -134,7 +134,6 @@ protected:
     {
         auto* actor = dynamic_cast<CQelSobActor*>(
             CQelSLEventGenerator::SobNpcCreate(3, serial, pos, dir, nullptr, nullptr, 0, 0));
-        delete actor->GetSobProxy();
         proxy = new CameraProxy(height, 1.0f, fade);
         actor->SetSobProxy(proxy);
         actor->SetPosition(&pos);
@@ -517,14 +516,12 @@ TEST_F(CameraControllers, ObjectsNearTheLensTurnSeeThroughEveryFifthOfASecond)
     auto* nearMonster = dynamic_cast<CQelSobActor*>(
         CQelSLEventGenerator::SobMonsterCreate(4, 600, {1.0f, 0.0f, 0.0f}, {0, 0, 1}, nullptr, nullptr, 0));
     auto* nearProxy = new CameraProxy(2.0f, 1.0f, 0.0f); // fades within 1.5 x 2 = 3
-    delete nearMonster->GetSobProxy();
     nearMonster->SetSobProxy(nearProxy);
     const RwV3d nearPos{1.0f, 0.0f, 0.0f};
     nearMonster->SetPosition(&nearPos);
     auto* farMonster = dynamic_cast<CQelSobActor*>(
         CQelSLEventGenerator::SobMonsterCreate(4, 601, {9.0f, 0.0f, 0.0f}, {0, 0, 1}, nullptr, nullptr, 0));
     auto* farProxy = new CameraProxy(2.0f, 1.0f, 0.0f);
-    delete farMonster->GetSobProxy();
     farMonster->SetSobProxy(farProxy);
     const RwV3d farPos{9.0f, 0.0f, 0.0f};
     farMonster->SetPosition(&farPos);

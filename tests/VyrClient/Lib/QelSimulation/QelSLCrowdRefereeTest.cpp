@@ -123,9 +123,10 @@ TEST_F(RefereeTest, WithoutAPresentationOrAValidOrderNothingPlays)
     CQelSLCENodeReferee* node = LoadReferee(2, {11});
     ASSERT_NE(node, nullptr);
     Played();
+    CQelSLQVTCrowdManager::GetInstance()->GetRefreeActor()->SetSobProxy(nullptr);
     node->Create();
     EXPECT_NE(node->GetReferee(), nullptr);
-    EXPECT_TRUE(played.empty()) << "the referee has no presentation yet";
+    EXPECT_TRUE(played.empty()) << "the referee has no presentation";
     EXPECT_FALSE(node->SetNextAnim());
     CQelSLQVTCrowdManager::DeleteInstance();
 

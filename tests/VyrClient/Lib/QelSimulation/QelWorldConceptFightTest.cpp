@@ -216,6 +216,7 @@ TEST_F(FightConceptTest, RankBattleActionsFollowTheArenaState)
     {
         // A boss stage begins with the camera behind the avatar.
         CQelGameCameraManager camera;
+        camera.Create(); // the standing controller leaves the angles free
         const RwV3d east{1, 0, 0};
         avatar->SetDirection(&east);
         state(9);

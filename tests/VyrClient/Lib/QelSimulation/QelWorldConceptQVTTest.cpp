@@ -205,6 +205,7 @@ TEST_F(MatchTest, StateUpdatesPlayTheirMusicOnlyWithAFlag)
     CQelWorldConceptQVT* match = Enter(CQelWorldConceptQVT::MATCH_MINOR);
     music.clear();
     CQelGameCameraManager camera;
+    camera.Create(); // the standing controller leaves the angles free
     const RwV3d north{0, 0, -1};
     avatar->SetDirection(&north);
     for (std::uint8_t s : {3, 5, 6, 8, 9})
