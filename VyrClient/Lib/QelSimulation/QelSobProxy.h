@@ -35,6 +35,7 @@ public:
     virtual float GetPLEntityHeight() { return 0.0f; }
     virtual float GetPLEntityWidth() { return 0.0f; }
     virtual float GetPLEntityDepth() { return 0.0f; }
+    virtual unsigned int GetBaseAnimationKey() { return 0; }
     virtual float GetPLEntityBaseScale() { return 1.0f; }
     // The character's own alpha and toon ink, the highlight, and the
     // see-through effect of a camera that comes too close.
@@ -59,8 +60,7 @@ public:
     {}
 
     // The head name: a character's with its guild and title, or a plain name.
-    virtual void SetNameColor(const wchar_t*, unsigned int, const wchar_t*, unsigned int, const wchar_t*,
-                              unsigned int)
+    virtual void SetNameColor(const wchar_t*, unsigned int, const wchar_t*, unsigned int, const wchar_t*, unsigned int)
     {}
     virtual void SetNameColor(const wchar_t*, unsigned int) {}
     virtual void SetNickNameColor(const wchar_t*, unsigned int) {}
