@@ -60,7 +60,8 @@ public:
     {}
 
     // The head name: a character's with its guild and title, or a plain name.
-    virtual void SetNameColor(const wchar_t*, unsigned int, const wchar_t*, unsigned int, const wchar_t*, unsigned int)
+    virtual void SetNameColor(const wchar_t*, unsigned int, const wchar_t*, unsigned int, const wchar_t*,
+                              unsigned int)
     {}
     virtual void SetNameColor(const wchar_t*, unsigned int) {}
     virtual void SetNickNameColor(const wchar_t*, unsigned int) {}
