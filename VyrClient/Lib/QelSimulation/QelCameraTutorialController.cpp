@@ -141,6 +141,8 @@ void CQelCameraTutorialController::PlaceCamera()
 
 void CQelCameraTutorialController::UpdateYaw(float elapsed)
 {
+    if (!m_pActor)
+        return;
     const RwV3d view = camtutorial_detail::Flat(camtutorial_detail::ViewDirection());
     const RwV3d toTarget = camtutorial_detail::Flat(m_vTargetPos - m_pActor->GetPosition());
     RwV3d e = toTarget - view;

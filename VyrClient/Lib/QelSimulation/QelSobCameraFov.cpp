@@ -5,10 +5,13 @@
 
 void CQelSobCameraFov::Enter()
 {
-    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance()) {
+    if (CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance())
         m_fCurrFov = manager->GetFov();
+    // No time to move in: the target at once, not an endless rate.
+    if (m_fDuration > 0.0f)
         m_fRate = (m_fTargetFov - m_fCurrFov) / m_fDuration;
-    }
+    else
+        m_fCurrFov = m_fTargetFov;
     CQelSobCameraNode::Enter();
 }
 

@@ -47,6 +47,9 @@ void CQelSobCameraRotate::Enter()
     m_fCurrPitch = CQelMath::LineToAngleX(&view);
     m_fCurrYaw = CQelMath::LineToAngleY(&view);
     m_fCurrRoll = manager->GetRoll();
+    // Without a rotate time the first update takes the target: no rate needed.
+    if (m_fRotateTime <= 0.0f)
+        return;
     if (m_byAxis == AXIS_X)
         m_fPitchRate = (m_fTargetPitch - m_fCurrPitch) / m_fRotateTime;
     else if (m_byAxis == AXIS_Y)

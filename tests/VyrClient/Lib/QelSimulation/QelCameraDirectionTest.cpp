@@ -179,6 +179,9 @@ TEST_F(CameraDirection, AFieldOfViewStepIsNotClampedAndTheControllerPutsTheOldOn
     camera.AddDTSoftCurrentFov(70.0f, 1.0f, nullptr);
     Run(4, 0.3f);
     EXPECT_NEAR(g_fov, 72.0f, 1e-3f) << "past the target by one frame's rate, and kept";
+    camera.AddDTSoftCurrentFov(40.0f, 0.0f, nullptr);
+    Run(1, 0.1f);
+    EXPECT_FLOAT_EQ(g_fov, 40.0f) << "no duration: the target at once";
 }
 
 TEST_F(CameraDirection, AnActorDistanceStepPlacesTheCameraOnceAndFollowsWithTheLook)
