@@ -474,4 +474,24 @@ TEST_F(CameraDirection, TheTutorialCameraEndsAtOnceOnAnUnknownTargetAndTurnsTowa
     EXPECT_NEAR(camera.GetYaw(), 90.0f, 1.0f);
 }
 
+TEST_F(CameraDirection, WithAFirstPersonCameraQueuedTheTutorialTurnGoesIntoItsAngles)
+{
+    CQelSobActor* avatar = Actor(760, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    LookAlong({0.0f, 0.0f, 1.0f});
+    auto* fps = new CQelCameraFPSController;
+    fps->SetActiveActor(avatar);
+    camera.AddController(fps);
+    auto* tutorial = new CQelCameraTutorialController;
+    tutorial->SetActiveActor(avatar);
+    RwV3d place{10.0f, 0.0f, 0.0f};
+    tutorial->SetData(CQelCameraTutorialController::TARGET_PLACE, 0, place);
+    camera.AddController(tutorial);
+    camera.CheckNormalControlPause();
+    const float yaw = camera.GetYaw();
+    Run(1, 0.1f);
+    EXPECT_NEAR(fps->GetYaw(), tutorial->GetCurrYaw(), 1e-3f) << "the step went into the first-person yaw";
+    EXPECT_GT(fps->GetYaw(), 0.0f);
+    EXPECT_FLOAT_EQ(camera.GetYaw(), yaw) << "the manager's yaw is left alone";
+}
+
 } // namespace camdirection_test
