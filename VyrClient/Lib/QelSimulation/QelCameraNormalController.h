@@ -21,6 +21,8 @@ public:
     };
 
     CQelCameraNormalController() : CQelCameraController(kType, 0) {}
+    // For cameras that orbit another actor in the same way.
+    CQelCameraNormalController(std::uint8_t type, std::uint8_t flags) : CQelCameraController(type, flags) {}
 
     void Update(float elapsed) override;
     // 0 stops smoothing; 1 glides back from the current camera position.

@@ -2,11 +2,22 @@
 // the controller stack and the camera messages it serves.
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 
+#include "VyrClient/Lib/QelSimulation/QelCameraBusController.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraDTController.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraDashController.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraFPSController.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraKnockDownMatrixController.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraNormalController.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraNpcController.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraObserver.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraShakeController.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraTimeMachineArriveController.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraTimeMachineController.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraTutorialController.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraWishgemController.h"
+#include "VyrClient/Lib/QelSimulation/QelFreeCameraController.h"
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
@@ -95,6 +106,7 @@ CQelGameCameraManager::~CQelGameCameraManager()
     // Nothing is left when Destroy ran; a manager never created owns nothing either.
     DeleteQueue();
     delete m_pNormalController;
+    delete m_pFreeController;
 }
 
 int CQelGameCameraManager::Create()
@@ -102,6 +114,8 @@ int CQelGameCameraManager::Create()
     m_iStandingMode = 0;
     delete m_pNormalController;
     m_pNormalController = new CQelCameraNormalController;
+    delete m_pFreeController;
+    m_pFreeController = new CQelFreeCameraController;
     m_pActiveController = m_pNormalController;
     for (RWS::CEventId* id : cammanager_detail::kLinkedEvents)
         LinkMsg(*id, nullptr, cammanager_detail::kCameraPriority);
@@ -115,6 +129,8 @@ void CQelGameCameraManager::Destroy()
     DeleteQueue();
     delete m_pNormalController;
     m_pNormalController = nullptr;
+    delete m_pFreeController;
+    m_pFreeController = nullptr;
     m_pActiveController = nullptr;
 }
 
@@ -212,8 +228,9 @@ void CQelGameCameraManager::CheckNormalControlPause()
 
 CQelCameraController* CQelGameCameraManager::StandingController() const
 {
-    // The free camera of mode 1 is not part of this build: no standing controller then.
-    return m_iStandingMode == 0 ? m_pNormalController : nullptr;
+    if (m_iStandingMode == 0)
+        return m_pNormalController;
+    return m_iStandingMode == 1 ? m_pFreeController : nullptr;
 }
 
 bool CQelGameCameraManager::IsUnlocked(std::uint8_t lockBit) const
@@ -249,15 +266,21 @@ void CQelGameCameraManager::SetYaw(float yaw)
         m_fYaw = cammanager_detail::WrapYaw(yaw);
 }
 
-// Under a lock the first-person camera would take the turn; it is not part of this build.
+// Under a lock the first-person camera takes the turn.
 void CQelGameCameraManager::AddPitch(float delta)
 {
-    SetPitch(m_fPitch + delta);
+    if (IsUnlocked(CAMERA_CONTROL_LOCK_ROTATE))
+        SetPitch(m_fPitch + delta);
+    else if (auto* fps = static_cast<CQelCameraFPSController*>(FindController(CQelCameraFPSController::kType)))
+        fps->AddPitch(delta);
 }
 
 void CQelGameCameraManager::AddYaw(float delta)
 {
-    SetYaw(m_fYaw + delta);
+    if (IsUnlocked(CAMERA_CONTROL_LOCK_ROTATE))
+        SetYaw(m_fYaw + delta);
+    else if (auto* fps = static_cast<CQelCameraFPSController*>(FindController(CQelCameraFPSController::kType)))
+        fps->AddYaw(delta);
 }
 
 void CQelGameCameraManager::ZoomInOut(float delta)
@@ -319,6 +342,8 @@ void CQelGameCameraManager::SetActiveActor(const CQelSobActor* actor)
     }
     if (m_pNormalController)
         m_pNormalController->SetActiveActor(actor);
+    if (m_pFreeController)
+        m_pFreeController->SetActiveActor(actor);
     for (CQelCameraController* controller : m_listController)
         controller->SetActiveActor(actor);
 }
@@ -439,6 +464,10 @@ void CQelGameCameraManager::HandleEvents(RWS::CMsg& msg)
         return;
     if (msg.Id == g_EventCameraShake)
         ShakeEventHandler(msg);
+    else if (msg.Id == g_EventCameraDTClear)
+        DTClearEventHandler();
+    else if (msg.Id == g_EventKeyboardMove || msg.Id == g_EventKeyboardMoveStop)
+        KeyboardEventHandler(msg);
     else if (msg.Id == g_EventCameraFree)
         FreeCameraEventHandler(msg);
     else if (msg.Id == g_EventZRXScatter)
@@ -457,6 +486,20 @@ void CQelGameCameraManager::HandleEvents(RWS::CMsg& msg)
         ExplosionEventHandler(msg);
     else if (msg.Id == g_EventCameraControlDelete)
         ControlDeleteEventHandler(msg);
+    else if (msg.Id == g_EventCameraTimeMachine)
+        TimeMachineEventHandler(msg);
+    else if (msg.Id == g_EventCameraTimeMachineArrive)
+        TimeMachineArriveEventHandler(msg);
+    else if (msg.Id == g_EventCameraKnockDownMatrix)
+        KnockDownEventHandler(msg);
+    else if (msg.Id == g_EventCameraFPS)
+        FPSEventHandler(msg);
+    else if (msg.Id == g_EventCameraBus)
+        BusEventHandler(msg);
+    else if (msg.Id == g_EventTLPlayCamera)
+        TutorialEventHandler(msg);
+    else if (msg.Id == g_EventCameraObserver)
+        ObserverEventHandler(msg);
 }
 
 void CQelGameCameraManager::ShakeEventHandler(RWS::CMsg&)
@@ -538,5 +581,245 @@ void CQelGameCameraManager::ControlDeleteEventHandler(RWS::CMsg& msg)
         return;
     }
     ExitControllers(type);
+    CheckNormalControlPause();
+}
+
+namespace cammanager_detail {
+
+const CQelSobActor* AvatarActor()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetSobAvatar() : nullptr;
+}
+
+} // namespace cammanager_detail
+
+void CQelGameCameraManager::DTClearEventHandler()
+{
+    if (!FindController(CQelCameraDTController::kType))
+        return;
+    ExitControllers(CQelCameraDTController::kType);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::TimeMachineEventHandler(RWS::CMsg& msg)
+{
+    if (FindController(CQelCameraTimeMachineController::kType))
+        return;
+    auto* controller = new CQelCameraTimeMachineController;
+    controller->SetActiveActor(
+        dynamic_cast<const CQelSobActor*>(static_cast<SQelEventCameraTimeMachine*>(msg.pData)->pSobObj));
+    Queue(controller);
+}
+
+void CQelGameCameraManager::TimeMachineArriveEventHandler(RWS::CMsg& msg)
+{
+    const auto* arrive = static_cast<SQelEventCameraTimeMachineArrive*>(msg.pData);
+    auto* queued = static_cast<CQelCameraTimeMachineArriveController*>(
+        FindController(CQelCameraTimeMachineArriveController::kType));
+    if (!arrive->bStart) {
+        if (queued)
+            queued->End();
+        return;
+    }
+    if (queued)
+        return;
+    auto* controller = new CQelCameraTimeMachineArriveController;
+    controller->SetActiveActor(dynamic_cast<const CQelSobActor*>(arrive->pSobObj));
+    controller->Start();
+    Queue(controller);
+}
+
+void CQelGameCameraManager::KnockDownEventHandler(RWS::CMsg& msg)
+{
+    if (FindController(CQelCameraKnockDownMatrixController::kType))
+        return;
+    const auto* knockDown = static_cast<SQelEventCameraKnockDownMatrix*>(msg.pData);
+    auto* controller = new CQelCameraKnockDownMatrixController;
+    controller->SetActiveActor(dynamic_cast<const CQelSobActor*>(knockDown->pSobObj));
+    controller->SetData(knockDown->fLifeTime);
+    Queue(controller);
+}
+
+void CQelGameCameraManager::FPSEventHandler(RWS::CMsg& msg)
+{
+    if (FindController(CQelCameraFPSController::kType))
+        return;
+    auto* fps = static_cast<SQelEventCameraFPS*>(msg.pData);
+    auto* controller = new CQelCameraFPSController;
+    controller->SetActiveActor(cammanager_detail::AvatarActor());
+    controller->SetLookAtDir(fps->vCurrLookAt, fps->vTargetLookAt);
+    Queue(controller);
+}
+
+void CQelGameCameraManager::BusEventHandler(RWS::CMsg& msg)
+{
+    auto* controller = new CQelCameraBusController;
+    controller->SetActiveActor(static_cast<SQelEventCameraBus*>(msg.pData)->pBus);
+    Queue(controller);
+}
+
+void CQelGameCameraManager::TutorialEventHandler(RWS::CMsg& msg)
+{
+    if (FindController(CQelCameraTutorialController::kType))
+        return;
+    auto* tutorial = static_cast<SQelEventTLPlayCamera*>(msg.pData);
+    auto* controller = new CQelCameraTutorialController;
+    controller->SetActiveActor(cammanager_detail::AvatarActor());
+    controller->SetData(tutorial->uiType, tutorial->uiTblIdx, tutorial->vLoc);
+    Queue(controller);
+}
+
+void CQelGameCameraManager::ObserverEventHandler(RWS::CMsg& msg)
+{
+    const auto* observer = static_cast<SQelEventCameraObserver*>(msg.pData);
+    auto* queued = static_cast<CQelCameraObserver*>(FindController(CQelCameraObserver::kType));
+    if (!queued) {
+        queued = new CQelCameraObserver;
+        AddController(queued);
+    }
+    CheckNormalControlPause();
+    queued->SetIndex(observer->iType, observer->iIndex);
+}
+
+void CQelGameCameraManager::KeyboardEventHandler(RWS::CMsg& msg)
+{
+    if (auto* fps = static_cast<CQelCameraFPSController*>(FindController(CQelCameraFPSController::kType)))
+        fps->HandleEvents(msg);
+}
+
+int CQelGameCameraManager::IsActiveFreeCamera() const
+{
+    return m_pActiveController && m_pActiveController == m_pFreeController ? 1 : 0;
+}
+
+void CQelGameCameraManager::FreeCameraMove(unsigned int direction, float speed)
+{
+    if (IsActiveFreeCamera())
+        m_pFreeController->Move(direction, speed == 0.0f ? CQelFreeCameraController::m_fMoveSpeed : speed);
+}
+
+float CQelGameCameraManager::FreeCameraGetMoveSpeed() const
+{
+    return CQelFreeCameraController::m_fMoveSpeed;
+}
+
+void CQelGameCameraManager::FreeCameraSetMoveSpeed(float speed)
+{
+    CQelFreeCameraController::m_fMoveSpeed = speed;
+}
+
+CQelCameraDTController* CQelGameCameraManager::DTTarget(bool preferObserver)
+{
+    if (preferObserver)
+        if (auto* observer = static_cast<CQelCameraObserver*>(FindController(CQelCameraObserver::kType)))
+            return observer;
+    if (auto* direction = static_cast<CQelCameraDTController*>(FindController(CQelCameraDTController::kType)))
+        return direction;
+    auto* direction = new CQelCameraDTController;
+    direction->SetAttributeRestore(m_bDTAttributeRestore);
+    AddController(direction);
+    return direction;
+}
+
+void CQelGameCameraManager::AddDTSoftActorDistNode(unsigned int actor, float heightFactor, float pitch, float yawOffset,
+                                                   float distance, float lifeTime, RwV3d lookAt, void* echo)
+{
+    DTTarget(false)->AddDTSoftActorDistNode(actor, heightFactor, pitch, yawOffset, distance, lifeTime, lookAt,
+                                            m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSoftActorDynamicLookAtDistNode(unsigned int actor, float heightFactor, float pitch,
+                                                                float yawOffset, float distance, float lifeTime,
+                                                                void* echo)
+{
+    DTTarget(false)->AddDTSoftActorDynamicLookAtDistNode(actor, heightFactor, pitch, yawOffset, distance, lifeTime,
+                                                         m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, void* echo)
+{
+    DTTarget(false)->AddDTSoftCurrentRotateX(target, rotateTime, lifeTime, m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, void* echo)
+{
+    DTTarget(false)->AddDTSoftCurrentRotateY(target, rotateTime, lifeTime, m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, void* echo)
+{
+    DTTarget(false)->AddDTSoftCurrentRotateZ(target, rotateTime, lifeTime, m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSoftCurrentFov(float targetFov, float duration, void* echo)
+{
+    DTTarget(false)->AddDTSoftCurrentFov(targetFov, duration, m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSoftPauseNode(float pauseTime, int hold, void* echo)
+{
+    DTTarget(false)->AddDTSoftPauseNode(pauseTime, hold, m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline,
+                                                void* echo)
+{
+    DTTarget(true)->AddSplineSelfNode(position, pitch, yaw, roll, spline, m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, void* echo)
+{
+    DTTarget(false)->AddSplineSelfNodeBeginActorRef(actor, spline, m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, void* echo)
+{
+    DTTarget(false)->AddSplineSelfNodeActorRef(actor, spline, m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSplineCurrentDynamicLookAtNode(unsigned int lookActor, float heightFactor,
+                                                                const char* spline, float minTime, void* echo)
+{
+    DTTarget(false)->AddDTSplineCurrentDynamicLookAtNode(lookActor, heightFactor, spline, minTime, m_bDTNodeAttach,
+                                                         echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSplineActorPositionDynamicLookAtNode(unsigned int originActor, unsigned int lookActor,
+                                                                      float heightFactor, const char* spline,
+                                                                      float minTime, void* echo)
+{
+    DTTarget(true)->AddDTSplineActorPositionDynamicLookAtNode(originActor, lookActor, heightFactor, spline, minTime,
+                                                              m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSplineActorPositionDyncmicLookAtCenterNode(unsigned int originActor,
+                                                                            unsigned int lookActor, float heightFactor,
+                                                                            const char* spline, float minTime,
+                                                                            void* echo)
+{
+    DTTarget(true)->AddDTSplineActorPositionDynamicLookAtCenterNode(originActor, lookActor, heightFactor, spline,
+                                                                    minTime, m_bDTNodeAttach, echo);
+    CheckNormalControlPause();
+}
+
+void CQelGameCameraManager::AddDTSplinePositionDynamicLookAtNode(RwV3d position, float yaw, unsigned int lookActor,
+                                                                 float heightFactor, const char* spline, float minTime,
+                                                                 void* echo)
+{
+    DTTarget(true)->AddDTSplinePositionDynamicLookAtNode(position, yaw, lookActor, heightFactor, spline, minTime,
+                                                         m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }

@@ -13,6 +13,8 @@
 class CQelCamera;
 class CQelCameraController;
 class CQelCameraNormalController;
+class CQelCameraDTController;
+class CQelFreeCameraController;
 class CQelSobActor;
 struct RwCamera;
 
@@ -103,6 +105,8 @@ public:
     void SetRoll(float roll) { m_fRoll = roll; }
     void AddPitch(float delta);
     void AddYaw(float delta);
+    void SetMinDist(float dist) { m_fMinDist = dist; }
+    void SetMaxDist(float dist) { m_fMaxDist = dist; }
     float GetDist() const { return m_fDist; }
     float GetMinDist() const { return m_fMinDist; }
     float GetMaxDist() const { return m_fMaxDist; }
@@ -155,6 +159,36 @@ public:
     CQelCameraNormalController* GetNormalController() const { return m_pNormalController; }
     int GetStandingMode() const { return m_iStandingMode; }
 
+    int IsActiveFreeCamera() const;
+    // Only while the free camera is active; speed 0 takes the free camera's own.
+    void FreeCameraMove(unsigned int direction, float speed);
+    float FreeCameraGetMoveSpeed() const;
+    void FreeCameraSetMoveSpeed(float speed);
+    CQelFreeCameraController* GetFreeController() const { return m_pFreeController; }
+
+    // Camera steps for the scripted camera; some go to a queued observer first.
+    void AddDTSoftActorDistNode(unsigned int actor, float heightFactor, float pitch, float yawOffset, float distance,
+                                float lifeTime, RwV3d lookAt, void* echo);
+    void AddDTSoftActorDynamicLookAtDistNode(unsigned int actor, float heightFactor, float pitch, float yawOffset,
+                                             float distance, float lifeTime, void* echo);
+    void AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, void* echo);
+    void AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, void* echo);
+    void AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, void* echo);
+    void AddDTSoftCurrentFov(float targetFov, float duration, void* echo);
+    void AddDTSoftPauseNode(float pauseTime, int hold, void* echo);
+    void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline, void* echo);
+    void AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, void* echo);
+    void AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, void* echo);
+    void AddDTSplineCurrentDynamicLookAtNode(unsigned int lookActor, float heightFactor, const char* spline,
+                                             float minTime, void* echo);
+    void AddDTSplineActorPositionDynamicLookAtNode(unsigned int originActor, unsigned int lookActor, float heightFactor,
+                                                   const char* spline, float minTime, void* echo);
+    void AddDTSplineActorPositionDyncmicLookAtCenterNode(unsigned int originActor, unsigned int lookActor,
+                                                         float heightFactor, const char* spline, float minTime,
+                                                         void* echo);
+    void AddDTSplinePositionDynamicLookAtNode(RwV3d position, float yaw, unsigned int lookActor, float heightFactor,
+                                              const char* spline, float minTime, void* echo);
+
     void AddSinExplosionAlgorithm_XAxis(unsigned int layer, float duration, float frequency, float phase,
                                         float amplitude, float decay);
     void AddSinExplosionAlgorithm_YAxis(unsigned int layer, float duration, float frequency, float phase,
@@ -187,6 +221,17 @@ private:
     void ExplosionEventHandler(RWS::CMsg& msg);
     void ControlDeleteEventHandler(RWS::CMsg& msg);
     void FreeCameraEventHandler(RWS::CMsg& msg);
+    void DTClearEventHandler();
+    void TimeMachineEventHandler(RWS::CMsg& msg);
+    void TimeMachineArriveEventHandler(RWS::CMsg& msg);
+    void KnockDownEventHandler(RWS::CMsg& msg);
+    void FPSEventHandler(RWS::CMsg& msg);
+    void BusEventHandler(RWS::CMsg& msg);
+    void TutorialEventHandler(RWS::CMsg& msg);
+    void ObserverEventHandler(RWS::CMsg& msg);
+    void KeyboardEventHandler(RWS::CMsg& msg);
+    // The queued direction controller, or a queued observer first when asked; one is made when none is.
+    CQelCameraDTController* DTTarget(bool preferObserver);
     void MoveSmoothing(int enable);
 
     static inline CQelGameCameraManager* m_pInstance = nullptr;
@@ -209,6 +254,7 @@ private:
     const CQelSobActor* m_pActor = nullptr;
     std::int32_t m_iStandingMode = 0; // 0 normal, 1 free camera
     CQelCameraNormalController* m_pNormalController = nullptr;
+    CQelFreeCameraController* m_pFreeController = nullptr;
     CQelCameraController* m_pActiveController = nullptr;
     std::list<CQelCameraController*> m_listController;
     std::int32_t m_bDTNodeAttach = 0;

@@ -133,6 +133,33 @@ struct SQelEventCameraControlDelete {
     std::uint8_t byControllerType;
 };
 
+struct SQelEventCameraKnockDownMatrix {
+    CQelSob* pSobObj;
+    float fLifeTime;
+};
+
+struct SQelEventCameraFPS {
+    RwV3d vCurrLookAt;
+    RwV3d vTargetLookAt;
+};
+
+// The tutorial's camera target: a monster (0) or NPC (1) by table index, or a place (2).
+struct SQelEventTLPlayCamera {
+    std::uint32_t uiType;
+    std::uint32_t uiTblIdx;
+    RwV3d vLoc;
+};
+
+struct SQelEventCameraObserver {
+    std::int32_t iType;
+    std::int32_t iIndex;
+};
+
+// The keyboard's movement code.
+struct SQelEventKeyboardMove {
+    std::uint8_t byMoveFlags;
+};
+
 struct SQelEventNightEffect {
     std::int32_t bOn;
 };

@@ -14,6 +14,24 @@ namespace {
 CQelLuaState* g_pLuaState = nullptr;
 // Kept across a rebuilt state, as the script registered it.
 char g_szExplosionCamera[128] = {};
+char g_szObserverCamera[128] = {};
+
+void RegisterName(char (&name)[128])
+{
+    if (const char* given = g_pLuaState->GetStringArgument(1, nullptr)) {
+        std::strncpy(name, given, sizeof name - 1);
+        name[sizeof name - 1] = '\0';
+    }
+}
+
+void RunRegistered(const char* name, unsigned int value)
+{
+    if (!g_pLuaState || name[0] == '\0')
+        return;
+    char call[256];
+    std::snprintf(call, sizeof call, "%s(%u)", name, value);
+    g_pLuaState->RunString(call);
+}
 
 void LuaState_ErrorHandler(const char* text)
 {
@@ -43,6 +61,7 @@ void SLLua_Setup()
     g_pLuaState->AddFunction("LuaGlue_DTAddController", &LuaGlue_DTAddController);
     g_pLuaState->AddFunction("LuaGlue_DTRemoveController", &LuaGlue_DTRemoveController);
     g_pLuaState->AddFunction("LuaGlue_RegisterExplosionCamera", &LuaGlue_RegisterExplosionCamera);
+    g_pLuaState->AddFunction("LuaGlue_RegisterObserverCamera", &LuaGlue_RegisterObserverCamera);
     g_pLuaState->AddFunction("LuaGlue_AddSinExplosionAlgorithm_XAxis", &LuaGlue_AddSinExplosionAlgorithm_XAxis);
     g_pLuaState->AddFunction("LuaGlue_AddSinExplosionAlgorithm_YAxis", &LuaGlue_AddSinExplosionAlgorithm_YAxis);
     g_pLuaState->AddFunction("LuaGlue_AddSinExplosionAlgorithm_ZAxis", &LuaGlue_AddSinExplosionAlgorithm_ZAxis);
@@ -70,21 +89,25 @@ void LuaExec_SobDestroy(CQelSob*) {}
 
 void LuaExec_ExplosionCamera(unsigned int explosionId)
 {
-    if (!g_pLuaState || g_szExplosionCamera[0] == '\0')
-        return;
-    char call[256];
-    std::snprintf(call, sizeof call, "%s(%u)", g_szExplosionCamera, explosionId);
-    g_pLuaState->RunString(call);
+    RunRegistered(g_szExplosionCamera, explosionId);
+}
+
+void LuaExec_ObserverCamera(unsigned int index)
+{
+    RunRegistered(g_szObserverCamera, index);
 }
 
 int LuaGlue_RegisterExplosionCamera(lua_State*)
 {
-    if (!g_pLuaState)
-        return 0;
-    if (const char* name = g_pLuaState->GetStringArgument(1, nullptr)) {
-        std::strncpy(g_szExplosionCamera, name, sizeof g_szExplosionCamera - 1);
-        g_szExplosionCamera[sizeof g_szExplosionCamera - 1] = '\0';
-    }
+    if (g_pLuaState)
+        RegisterName(g_szExplosionCamera);
+    return 0;
+}
+
+int LuaGlue_RegisterObserverCamera(lua_State*)
+{
+    if (g_pLuaState)
+        RegisterName(g_szObserverCamera);
     return 0;
 }
 

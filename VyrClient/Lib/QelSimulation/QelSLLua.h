@@ -24,6 +24,10 @@ void LuaExec_SobDestroy(CQelSob* sob);
 void LuaExec_ExplosionCamera(unsigned int explosionId);
 // The script names its explosion camera function (at most 127 characters kept).
 int LuaGlue_RegisterExplosionCamera(lua_State* L);
+// The observer camera picks a scripted move by number: runs the registered
+// function with it; nothing before one is registered.
+void LuaExec_ObserverCamera(unsigned int index);
+int LuaGlue_RegisterObserverCamera(lua_State* L);
 // The script adds a damped sine on one axis to a layer of the queued explosion camera.
 int LuaGlue_AddSinExplosionAlgorithm_XAxis(lua_State* L);
 int LuaGlue_AddSinExplosionAlgorithm_YAxis(lua_State* L);

@@ -32,10 +32,14 @@ public:
     // The monster's record shows its name without a power-reading device.
     void SetNameShown(bool shown) { m_bNameShown = shown; }
     bool IsNameShown() const { return m_bNameShown; }
+    // The index of the monster's table record.
+    void SetMobTblIdx(std::uint32_t index) { m_uiMobTblIdx = index; }
+    std::uint32_t GetMobTblIdx() const { return m_uiMobTblIdx; }
 
 private:
     std::uint8_t m_byMovePatternId = 0;
     bool m_bNameShown = false;
+    std::uint32_t m_uiMobTblIdx = 0xFFFFFFFF;
 };
 
 class CQelSobPetAttr : public CQelSobBattleAttr

@@ -57,6 +57,7 @@ public:
     virtual float GetPLEntityHeight() { return 0.0f; }
     virtual float GetPLEntityWidth() { return 0.0f; }
     virtual float GetPLEntityDepth() { return 0.0f; }
+    virtual unsigned int GetBaseAnimationKey() { return 0; }
     virtual float GetPLEntityBaseScale() { return 1.0f; }
     virtual float GetScale() { return 1.0f; }
     // Bone positions; the base answers the owner's position.

@@ -68,6 +68,7 @@
 #include "VyrClient/Client/Main/shell/CVYRAddinManager.h"
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "VyrClient/Lib/QelSimulation/QelCameraKnockDownMatrixController.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
@@ -136,11 +137,17 @@ float CameraFov(const CQelCamera* camera)
     return camera->GetFov();
 }
 
+void CameraBlur(const CQelCamera* camera, int enable, float fadeTime)
+{
+    const_cast<CQelCamera*>(camera)->SetEnableBlur(enable, fadeTime);
+}
+
 void LinkGameCamera(bool link)
 {
     API_LinkSLCameraSetFov(link ? &SetCameraFov : nullptr);
     API_LinkSLCameraMain(link ? &MainCamera : nullptr);
     API_LinkSLCameraGetFov(link ? &CameraFov : nullptr);
+    API_LinkSLCameraEnableBlur(link ? &CameraBlur : nullptr);
 }
 } // namespace cvyrapplication_detail
 #endif
