@@ -98,7 +98,6 @@ protected:
     {
         auto* actor = dynamic_cast<CQelSobActor*>(
             CQelSLEventGenerator::SobNpcCreate(3, serial, pos, dir, nullptr, nullptr, 0, 0));
-        delete actor->GetSobProxy();
         actor->SetSobProxy(new DirectionProxy(height, 1.0f, 1.0f, anim));
         actor->SetPosition(&pos);
         actor->SetDirection(&dir);

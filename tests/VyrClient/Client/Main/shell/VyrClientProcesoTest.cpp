@@ -452,7 +452,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const Rgb suelo{vyr_demo::kColorTerreno[0], vyr_demo::kColorTerreno[1], vyr_demo::kColorTerreno[2]};
     for (const auto& [x, y] : {std::pair{20, 740}, std::pair{512, 650}, std::pair{1000, 600}})
         EXPECT_EQ(juego.At(x, y), suelo) << "the ground at " << x << ", " << y;
-    EXPECT_EQ(juego.At(300, 300), (Rgb{0, 0, 0})) << "above the horizon";
+    // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
+    EXPECT_EQ(juego.At(100, 100), (Rgb{0, 0, 0})) << "above the horizon";
+    EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
 }
 
 TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
