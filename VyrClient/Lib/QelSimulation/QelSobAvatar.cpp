@@ -396,9 +396,9 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
         m_pSobAttr->HandleEvents(msg);
     m_Inventory.HandleEvents(msg);
     m_QuestInventory.HandleEvents(msg);
+    HandleAgencyEvents(msg);
     if (m_pSobProxy)
         m_pSobProxy->HandleEvents(msg);
-    HandleAgencyEvents(msg);
     RaiseUpdate(kUpdateAvatarCreated);
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)

@@ -47,9 +47,15 @@ protected:
         action.SetActionId(4);
         tree.Attach(1, &action);
     }
-    void TearDown() override { main.Delete(); }
+    // The controllers go back to the factory that made them, before it goes.
+    void TearDown() override
+    {
+        agency.DeleteAllControllers();
+        main.Delete();
+    }
 
     struct CAgency : CVyrTSQAgency {
+        using CVyrTSQAgency::DeleteAllControllers;
         ~CAgency() override { DeleteAllControllers(); }
         using CVyrTSQAgency::DeleteController;
     };

@@ -35,9 +35,15 @@ protected:
         ctrl->MoveTSP(nullptr, tree.Cont(0), false);
         agency.AttachProgressTrigger(1, ctrl);
     }
-    void TearDown() override { main.Delete(); }
+    // The controllers go back to the factory that made them, before it goes.
+    void TearDown() override
+    {
+        agency.DeleteAllControllers();
+        main.Delete();
+    }
 
     struct CAgency : CVyrTSTAgency {
+        using CVyrTSTAgency::DeleteAllControllers;
         ~CAgency() override { DeleteAllControllers(); }
     };
 
@@ -53,7 +59,12 @@ struct CWrongTypeFactory : CVyrTSCtrlFactory {
     struct CType : CQelTSControlFactoryType_CQelTSController {
         const char* GetKeyword() const override { return "CVyrTSTCtrl"; }
     };
-    void RegisterCtrlType() override { RegisterType(std::make_unique<CType>()); }
+    // The plain controller's own type too, so what is given back finds its way home.
+    void RegisterCtrlType() override
+    {
+        RegisterType(std::make_unique<CType>());
+        RegisterType(std::make_unique<CQelTSControlFactoryType_CQelTSController>());
+    }
 };
 
 } // namespace
