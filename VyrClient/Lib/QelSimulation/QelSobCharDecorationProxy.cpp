@@ -589,12 +589,9 @@ void CQelSobCharDecorationProxy::SetVisible(int visible)
             entity->SetVisible(visible);
 }
 
-void CQelSobCharDecorationProxy::SetScale(float scale)
+// The selection marks are sized by the character, so a new size or model makes them again.
+void CQelSobCharDecorationProxy::RemakeSelectionMarks()
 {
-    if (m_pPlayerName && m_pCharacter) {
-        Helper_DetachPLEntity(m_pCharacter, m_pPlayerName);
-        Helper_AttachWorldPos(m_pCharacter, m_pPlayerName, RwV3d{0.0f, CharacterHeight() + 0.5f, 0.0f}, 0);
-    }
     if (m_pTargetMark) {
         DeletePLTargetMark();
         CreatePLTargetMark();
@@ -603,6 +600,15 @@ void CQelSobCharDecorationProxy::SetScale(float scale)
         DeletePLAttackMark();
         CreatePLAttackMark();
     }
+}
+
+void CQelSobCharDecorationProxy::SetScale(float scale)
+{
+    if (m_pPlayerName && m_pCharacter) {
+        Helper_DetachPLEntity(m_pCharacter, m_pPlayerName);
+        Helper_AttachWorldPos(m_pCharacter, m_pPlayerName, RwV3d{0.0f, CharacterHeight() + 0.5f, 0.0f}, 0);
+    }
+    RemakeSelectionMarks();
     if (m_pShadowDecal)
         m_pShadowDecal->SetScale(m_fShadowSize * scale);
 }
@@ -655,14 +661,7 @@ void CQelSobCharDecorationProxy::AttachConvertClassEquipItem(CQelPLCharacter* ch
         Helper_AttachWorldPosHeight(m_pCharacter, m_pShadowDecal);
     if (m_pPlayerName)
         Helper_AttachWorldPos(m_pCharacter, m_pPlayerName, RwV3d{0.0f, CharacterHeight() + 0.5f, 0.0f}, 0);
-    if (m_pTargetMark) {
-        DeletePLTargetMark();
-        CreatePLTargetMark();
-    }
-    if (m_pAttackMark) {
-        DeletePLAttackMark();
-        CreatePLAttackMark();
-    }
+    RemakeSelectionMarks();
     if (m_pQuestMark)
         Helper_AttachWorldPos(m_pCharacter, m_pQuestMark, RwV3d{0.0f, CharacterHeight() + 1.0f, 0.0f}, 0);
     if (m_pTransformProxy)

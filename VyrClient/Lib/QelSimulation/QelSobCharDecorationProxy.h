@@ -47,6 +47,7 @@ public:
     void DeletePLTargetMark();
     void CreatePLAttackMark();
     void DeletePLAttackMark();
+    void RemakeSelectionMarks();
     void CreateTargetMarkingMark();
     void DeleteTargetMarkingMark();
     void CreatePLQuestMark(const char* effectName);
