@@ -9,14 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-CQelSob* Find(std::uint32_t serial)
-{
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    return manager ? manager->GetSobObject(serial) : nullptr;
-}
-} // namespace
-
 CQelSobProjectile* CQelBehaviorProjectile::Projectile() const
 {
     return static_cast<CQelSobProjectile*>(m_pActor);
@@ -24,12 +16,12 @@ CQelSobProjectile* CQelBehaviorProjectile::Projectile() const
 
 CQelSob* CQelBehaviorProjectile::Target() const
 {
-    return m_pActor ? Find(m_pActor->GetTargetID()) : nullptr;
+    return m_pActor ? CQelSobManager::Find(m_pActor->GetTargetID()) : nullptr;
 }
 
 CQelSob* CQelBehaviorProjectile::Source() const
 {
-    return m_pActor ? Find(m_pActor->GetOwnerID()) : nullptr;
+    return m_pActor ? CQelSobManager::Find(m_pActor->GetOwnerID()) : nullptr;
 }
 
 float CQelBehaviorProjectile::ReadTargetHeight() const

@@ -50,6 +50,12 @@ public:
     std::list<SPassiveEffect>& GetPassiveEffects() { return m_listPassiveEffect; }
 
     CQelSobAvatar* GetSobAvatar();
+    // The avatar of the running simulation, or null before it stands.
+    static CQelSobAvatar* FindAvatar()
+    {
+        CQelSLGlobal* global = GetInstance();
+        return global ? global->GetSobAvatar() : nullptr;
+    }
     void ResetSobAvatar()
     {
         m_pSobAvatar = nullptr;

@@ -32,18 +32,6 @@ bool IsAvatarOrPlayer(const CQelSob* sob)
     return sob && (sob->GetClassID() == 1 || sob->GetClassID() == 2);
 }
 
-CQelSob* StateObject(std::uint32_t serial)
-{
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    return manager ? manager->GetSobObject(serial) : nullptr;
-}
-
-CQelSobAvatar* StateAvatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
 std::uint32_t EffectCode(CSystemEffectTable* effects, std::uint32_t effectId)
 {
     return effects ? effects->GetEffectCodeWithTblidx(effectId) : kNoSerial;
@@ -118,7 +106,7 @@ bool Logic_IsDirectMode(CQelSobActor* actor)
     if (!actor)
         return false;
     CQelSobActor* driver = actor;
-    if (auto* vehicle = dynamic_cast<CQelSobActor*>(StateObject(actor->GetVehicleID())))
+    if (auto* vehicle = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(actor->GetVehicleID())))
         driver = vehicle;
     CQelFSMCharActAgent* agent = driver->GetCharActAgent();
     return agent && (agent->GetAgentFlags() & FSMAGENTFLAG_DIRECT_MODE) != 0;
@@ -126,7 +114,7 @@ bool Logic_IsDirectMode(CQelSobActor* actor)
 
 bool Logic_IsClickDisable()
 {
-    CQelSobAvatar* avatar = StateAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelFSMCharActAgent* agent = avatar ? avatar->GetCharActAgent() : nullptr;
     return agent && agent->IsClickDisable();
 }
@@ -145,11 +133,11 @@ bool Logic_IsAirMode(CQelSobActor* actor)
 
 void Logic_SetAutoRun(int on)
 {
-    CQelSobActor* target = StateAvatar();
+    CQelSobActor* target = CQelSLGlobal::FindAvatar();
     if (!target)
         return;
     if (IsAvatarOrPlayer(target) && target->GetServerFullState()->sAspectState[0] == kAspectVehicle) {
-        target = dynamic_cast<CQelSobActor*>(StateObject(target->GetVehicleID()));
+        target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(target->GetVehicleID()));
         if (!target)
             return;
     }
@@ -205,7 +193,7 @@ bool Logic_IsStrongCastSkill(unsigned int skillId)
 
 bool Logic_IsSkillUseAfterAttack(unsigned int handle)
 {
-    auto* skill = dynamic_cast<CQelSobSkill*>(StateObject(handle));
+    auto* skill = dynamic_cast<CQelSobSkill*>(CQelSobManager::Find(handle));
     auto* attr = skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
     if (!attr)
         return false;
@@ -215,7 +203,7 @@ bool Logic_IsSkillUseAfterAttack(unsigned int handle)
 
 bool Logic_IsMasterSkill(unsigned int handle)
 {
-    auto* skill = dynamic_cast<CQelSobSkill*>(StateObject(handle));
+    auto* skill = dynamic_cast<CQelSobSkill*>(CQelSobManager::Find(handle));
     auto* attr = skill ? dynamic_cast<CQelSobSkillAttr*>(skill->GetSobAttr()) : nullptr;
     return attr && attr->IsMasterSkill();
 }
@@ -241,7 +229,7 @@ bool Logic_IsNotFollowMoveSkill(CQelSobActor* actor, unsigned char slot)
 
 void Logic_SetSkillExp(unsigned int slot, unsigned short exp)
 {
-    CQelSobAvatar* avatar = StateAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar)
         return;
     CQelSobSkillAttr* attr = AvatarSkillAttr(avatar, slot);

@@ -24,12 +24,6 @@ constexpr unsigned int kTitleColor = 0x05FF9D;
 constexpr int kMonsterLevelMargin = 3;
 constexpr int kPowerReaderEquipSlot = 5;
 
-CQelSobAvatar* HeadNameAvatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
 const wchar_t* ShownTitle(const CQelSobPlayerAttr& attr)
 {
     if ((attr.m_byTitleHidden & 1) || attr.m_wstrTitleName.empty())
@@ -57,7 +51,7 @@ void ShowPlayerName(CQelSobPlayer& player, CQelSobProxy& proxy)
     auto* attr = dynamic_cast<CQelSobPlayerAttr*>(player.GetSobAttr());
     if (!attr)
         return;
-    CQelSobAvatar* avatar = HeadNameAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     unsigned int color = kPlayerNameColor;
     if (avatar && avatar->GetParty()->IsMember(player.GetSerialID()))
         color = kPartyNameColor;
@@ -84,7 +78,7 @@ unsigned int MonsterLevelColor(int monsterLevel, int avatarLevel)
 
 void ShowMonsterName(CQelSob& monster, CQelSobProxy& proxy)
 {
-    CQelSobAvatar* avatar = HeadNameAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     auto* attr = dynamic_cast<CQelSobMonsterAttr*>(monster.GetSobAttr());
     if (!avatar || !attr)
         return;

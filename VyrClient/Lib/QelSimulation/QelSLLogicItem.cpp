@@ -59,22 +59,10 @@ R* RecordOf(CTableContainer::eTABLE type, std::uint32_t tblidx)
     return table ? static_cast<R*>(table->FindData(tblidx)) : nullptr;
 }
 
-CQelSobAvatar* ItemRulesAvatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
-CQelSob* ItemRulesSob(std::uint32_t handle)
-{
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    return manager ? manager->GetSobObject(handle) : nullptr;
-}
-
 CQelSobItem* AvatarEquipItem(int slot)
 {
-    CQelSobAvatar* avatar = ItemRulesAvatar();
-    return avatar ? dynamic_cast<CQelSobItem*>(ItemRulesSob(avatar->GetInventory()->GetEquipItem(slot))) : nullptr;
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    return avatar ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(avatar->GetInventory()->GetEquipItem(slot))) : nullptr;
 }
 
 bool ProfileUnidentified(const sITEM_PROFILE& profile)
@@ -289,13 +277,13 @@ sITEM_TBLDAT* Logic_GetItemDataFromTable(unsigned int tableId)
 
 CQelSobItemAttr* Logic_GetItemSobAttrFromSobSerial(unsigned int handle)
 {
-    CQelSob* sob = ItemRulesSob(handle);
+    CQelSob* sob = CQelSobManager::Find(handle);
     return sob ? dynamic_cast<CQelSobItemAttr*>(sob->GetSobAttr()) : nullptr;
 }
 
 sITEM_TBLDAT* Logic_GetItemDataFromSob(unsigned int handle)
 {
-    CQelSob* sob = ItemRulesSob(handle);
+    CQelSob* sob = CQelSobManager::Find(handle);
     if (!sob)
         return nullptr;
     auto* attr = dynamic_cast<CQelSobItemAttr*>(sob->GetSobAttr());
@@ -322,7 +310,7 @@ sITEM_TBLDAT* Logic_GetEquipedWeaponItemTableData(CQelSob* sob)
     }
     if (sob->GetClassID() == kAvatarClass) {
         auto* avatar = dynamic_cast<CQelSobAvatar*>(sob);
-        CQelSob* weapon = avatar ? ItemRulesSob(avatar->GetInventory()->GetEquipItem(kMainWeaponSlot)) : nullptr;
+        CQelSob* weapon = avatar ? CQelSobManager::Find(avatar->GetInventory()->GetEquipItem(kMainWeaponSlot)) : nullptr;
         auto* attr = weapon ? dynamic_cast<CQelSobItemAttr*>(weapon->GetSobAttr()) : nullptr;
         return attr ? attr->GetItemTbl() : nullptr;
     }

@@ -11,12 +11,6 @@
 namespace {
 constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
 
-CQelSobAvatar* SearchAvatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
 // The bag object of a handle; a handle without object is reported.
 CQelSobItem* SearchBag(std::uint32_t handle)
 {
@@ -38,7 +32,7 @@ int FirstEmptyChild(const CQelSobItem& bag)
 
 unsigned int Logic_GetCountEmptySlotofBag()
 {
-    CQelSobAvatar* avatar = SearchAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar) {
         RWS_ASSERT(false, "Logic_GetCountEmptySlotofBag : avatar must be present");
         return 0;
@@ -57,7 +51,7 @@ unsigned int Logic_GetCountEmptySlotofBag()
 
 void Logic_GetFirstEmptySlot_of_Bag(unsigned int& bagPlace, unsigned int& bagHandle, unsigned int& slot)
 {
-    CQelSobAvatar* avatar = SearchAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar)
         return;
     for (int place = 0; place < CQelInventory::kBagSlots; ++place) {
@@ -76,7 +70,7 @@ void Logic_GetFirstEmptySlot_of_Bag(unsigned int& bagPlace, unsigned int& bagHan
 
 void Logic_GetFirstEmptySlot_of_Warehouse(unsigned char& place, unsigned int& bagHandle, unsigned char& slot)
 {
-    CQelSobAvatar* avatar = SearchAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar)
         return;
     for (unsigned char i = 0; i < CQelWarehouse::kWarehouseSlots; ++i) {
@@ -97,7 +91,7 @@ void Logic_GetFirstEmptySlot_of_Warehouse(unsigned char& place, unsigned int& ba
 
 bool Logic_FindWarehouseItem(unsigned int itemHandle, unsigned char& place, unsigned char& slot)
 {
-    CQelSobAvatar* avatar = SearchAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar)
         return false;
     for (unsigned char i = 0; i < CQelWarehouse::kWarehouseSlots; ++i) {

@@ -574,11 +574,6 @@ std::uint32_t PayloadWord(const RWS::CMsg& msg, int index)
     return value;
 }
 
-CQelSobAvatar* TheAvatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
 } // namespace
 
 void CQelSobManager::CreateWorldEventHandler(RWS::CMsg& msg)
@@ -586,7 +581,7 @@ void CQelSobManager::CreateWorldEventHandler(RWS::CMsg& msg)
     if (!msg.pData)
         return;
     if (static_cast<SQelEventCreateWorld*>(msg.pData)->bCreate) {
-        if (CQelSobAvatar* avatar = TheAvatar(); avatar && avatar->GetSobProxy())
+        if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar(); avatar && avatar->GetSobProxy())
             avatar->GetSobProxy()->AddWorld();
         return;
     }
@@ -600,7 +595,7 @@ void CQelSobManager::SobCondAvatarOwnedHandler(RWS::CMsg& msg)
     if (!msg.pData)
         return;
     CQelSob* sob = GetSobObject(PayloadWord(msg, 1));
-    CQelSobAvatar* avatar = TheAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!sob || !avatar)
         return;
     // Only the avatar and what it owns are driven by these conditions.
@@ -614,7 +609,7 @@ void CQelSobManager::ShareTargetReleaseEventHandler(RWS::CMsg& msg)
         return;
     if (CQelSob* sob = GetSobObject(PayloadWord(msg, 0)))
         sob->HandleEvents(msg);
-    if (CQelSobAvatar* avatar = TheAvatar())
+    if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar())
         avatar->SetTargetID(INVALID_SERIAL_ID);
 }
 
@@ -623,7 +618,7 @@ void CQelSobManager::ChangeCharNameEventHandler(RWS::CMsg& msg)
     if (!msg.pData)
         return;
     const std::uint32_t charId = PayloadWord(msg, 0);
-    if (CQelSobAvatar* avatar = TheAvatar()) {
+    if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar()) {
         avatar->HandleEvents(msg);
         if (avatar->GetCharID() == charId)
             return;
@@ -681,7 +676,7 @@ void CQelSobManager::AnimVUREventHandler(RWS::CMsg& msg)
     if (!msg.pData)
         return;
     const auto& payload = *static_cast<SQelPLEventVUR*>(msg.pData);
-    if (payload.bIn != 0 && Logic_IsVURBoarding(TheAvatar()))
+    if (payload.bIn != 0 && Logic_IsVURBoarding(CQelSLGlobal::FindAvatar()))
         CQelSLEventGenerator::CameraTimeMachine(payload.uiSerialId);
 }
 

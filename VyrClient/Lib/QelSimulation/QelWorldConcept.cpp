@@ -255,12 +255,6 @@ constexpr unsigned int kStateFainting = 40;
 constexpr unsigned int kStateDie = 41;
 constexpr std::uint32_t kScrambleFight = 6;
 
-CQelSobAvatar* ConceptAvatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
 bool InFreePvpZone(CQelSob* target)
 {
     auto* actor = dynamic_cast<CQelSobActor*>(target);
@@ -278,7 +272,7 @@ T* Running(const CQelWorldConcept& concepts, EWorldPlayConcept id)
 bool IsScrambleEnemy(const CQelWorldConcept& concepts, std::uint32_t serial)
 {
     auto* scramble = Running<CQelWorldConceptScramble>(concepts, WORLD_PLAY_DOJO_SCRAMBLE);
-    CQelSobAvatar* avatar = ConceptAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     return scramble && avatar && avatar->GetDojo()->GetScramble()->uiState == kScrambleFight &&
            scramble->GetState() == 2 && scramble->IsAttackableEnemy(serial);
 }
@@ -290,7 +284,7 @@ bool IsFightEnemy(const CQelWorldConcept& concepts, std::uint32_t owner, std::ui
     if (auto* duel = Running<CQelWorldConceptPVP>(concepts, WORLD_PLAY_FREEBATTLE))
         return duel->GetState() == 2 && duel->GetFreePvpTarget() == owner;
     if (concepts.IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
-        CQelSobAvatar* avatar = ConceptAvatar();
+        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
         return avatar && avatar->GetRankBattle()->IsAttackableEnemy(owner);
     }
     if (auto* match = Running<CQelWorldConceptQVT>(concepts, WORLD_PLAY_TOLVAR))
@@ -326,7 +320,7 @@ CQelSobActor* CQelWorldConcept::FindNearEnemyFromAvatarActor(CQelSobActor* actor
         return duel->GetState() == 2 ? dynamic_cast<CQelSobActor*>(CQelSobManager::Find(duel->GetFreePvpTarget()))
                                      : nullptr;
     if (IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
-        CQelSobAvatar* avatar = ConceptAvatar();
+        CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
         return avatar ? avatar->GetRankBattle()->GetNearAttackableEnemy(actor) : nullptr;
     }
     if (auto* match = Running<CQelWorldConceptQVT>(*this, WORLD_PLAY_TOLVAR))

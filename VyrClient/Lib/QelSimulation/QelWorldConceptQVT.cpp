@@ -57,15 +57,9 @@ T QvtRead(std::span<const std::uint8_t> bytes, std::size_t at)
     return value;
 }
 
-CQelSobAvatar* MatchAvatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
 std::uint32_t MatchAvatarSerial()
 {
-    if (CQelSobAvatar* avatar = MatchAvatar())
+    if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar())
         return avatar->GetSerialID();
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     return global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
@@ -456,7 +450,7 @@ bool CQelWorldConceptQVT::IsMoveableArea(CQelSobActor* actor, const RwV3d* from,
 void CQelWorldConceptQVT::ResetCamera()
 {
     CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
-    CQelSobAvatar* avatar = MatchAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!camera)
         return;
     camera->ResetCamera();
@@ -483,7 +477,7 @@ void CQelWorldConceptQVT::FaceLocationOfMember(bool final)
 {
     CTableContainer* tables = API_GetTableContainer();
     auto* table = tables ? dynamic_cast<CTolvarTable*>(tables->GetTable(CTableContainer::TABLE_TOLVAR)) : nullptr;
-    CQelSobAvatar* avatar = MatchAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const stTTolvarMember* member = avatar ? FindMember(avatar->GetSerialID()) : nullptr;
     CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
     if (!table || !member || !camera)

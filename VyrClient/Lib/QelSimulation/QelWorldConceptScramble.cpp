@@ -20,12 +20,6 @@ constexpr std::uint32_t kScramblePlayer = 2;
 constexpr std::uint32_t kScramblePet = 5;
 constexpr std::uint32_t kScrambleFightFrom = 6;
 
-CQelSobAvatar* ScrambleAvatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
 } // namespace
 
 void CQelWorldConceptScramble::ChangeState(int state)
@@ -37,7 +31,7 @@ void CQelWorldConceptScramble::ChangeState(int state)
 
 bool CQelWorldConceptScramble::IsEnableAction(EAvatarAction action)
 {
-    CQelSobAvatar* avatar = ScrambleAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar)
         return false;
     return action > E_ACTION_ATTACK || action == E_ACTION_TARGETTING ||
@@ -61,7 +55,7 @@ bool CQelWorldConceptScramble::IsEnemy(const wchar_t* guildA, const wchar_t* gui
 
 bool CQelWorldConceptScramble::IsAttackableEnemy(std::uint32_t serial)
 {
-    CQelSobAvatar* avatar = ScrambleAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar) {
         RWS_ASSERT(false, "Not exist avatar instance");
         return false;
@@ -74,7 +68,7 @@ bool CQelWorldConceptScramble::IsAttackableEnemy(std::uint32_t serial)
 
 CQelSobActor* CQelWorldConceptScramble::GetNearAttackableEnemy(CQelSobActor* actor)
 {
-    CQelSobAvatar* avatar = ScrambleAvatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     CQelSobManager* manager = CQelSobManager::GetInstance();
     if (!actor || !manager)
         return nullptr;

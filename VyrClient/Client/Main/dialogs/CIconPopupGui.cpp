@@ -97,12 +97,6 @@ constexpr const char* kWorkKeys[PMW_COUNT] = {
 
 constexpr int kRowHeight = 23;
 
-CQelSobAvatar* Avatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
 std::uint32_t AvatarCharId()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
@@ -350,7 +344,7 @@ void CIconPopupGui::FillItemInBag()
 void CIconPopupGui::FillTargetMenu()
 {
     CQelSob* sob = CQelSobManager::Find(m_uiSerial);
-    CQelSobAvatar* avatar = Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!sob || !avatar || sob->GetClassID() != 2)
         return;
     CQelParty* party = avatar->GetParty();
@@ -384,7 +378,7 @@ void CIconPopupGui::FillTargetMenu()
 
 void CIconPopupGui::FillShareTargetMenu()
 {
-    CQelSobAvatar* avatar = Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar || avatar->GetParty()->GetLeaderHandle() != avatar->GetSerialID())
         return;
     for (int slot = 0; slot < CQelParty::kShareTargetSlots; ++slot) {
@@ -395,7 +389,7 @@ void CIconPopupGui::FillShareTargetMenu()
 
 void CIconPopupGui::FillPartyMenu()
 {
-    CQelSobAvatar* avatar = Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const bool inParty = avatar && avatar->GetParty()->IsHaveGroup();
     if (!inParty)
         Add(PMW_PARTY_CREATE);
@@ -407,7 +401,7 @@ void CIconPopupGui::FillPartyMenu()
 
 void CIconPopupGui::FillPartyMember()
 {
-    CQelSobAvatar* avatar = Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar || avatar->GetParty()->GetLeaderHandle() != avatar->GetSerialID())
         return;
     Add(PMW_PARTY_LEADER_CHANGE);
@@ -417,7 +411,7 @@ void CIconPopupGui::FillPartyMember()
 
 void CIconPopupGui::FillGuildMember()
 {
-    CQelSobAvatar* avatar = Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar || m_uiSerial == AvatarCharId())
         return;
     if (Logic_I_am_GuildLeader()) {

@@ -27,12 +27,6 @@ constexpr const char* kNotBag = "DST_ITEM_CAN_NOT_MOVE_TO_BAGSLOT_NOT_BAG";
 constexpr const char* kNotEmptyBag = "DST_ITEM_CAN_NOT_MOVE_NOT_EMPTY_BAG";
 constexpr const char* kInvalid = "DST_ITEM_CAN_NOT_MOVE_THERE";
 
-CQelSobAvatar* Avatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetSobAvatar() : nullptr;
-}
-
 CQelSobItem* Item(std::uint32_t serial)
 {
     return serial == kNoItem ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
@@ -52,14 +46,14 @@ bool Expired(CQelSobItem* item)
 // The warehouse bag's container: its slot among the four, past the bags.
 std::uint8_t WarehouseContainer(std::uint32_t warehouseSerial)
 {
-    CQelSobAvatar* avatar = Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const unsigned char slot = avatar ? avatar->GetWarehouse()->FindWarehouseSlot(warehouseSerial) : 255;
     return slot < CQelWarehouse::kWarehouseSlots ? std::uint8_t(CONTAINER_TYPE_BANK_FIRST + slot) : kNoContainer;
 }
 
 std::uint8_t BagContainer(CQelSobItem* bag)
 {
-    CQelSobAvatar* avatar = Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar || !bag)
         return kNoContainer;
     for (int i = 0; i < CQelInventory::kBagSlots; ++i)
@@ -200,7 +194,7 @@ std::string Logic_ItemMoveSubProcWarehouseToBagSlot(std::uint32_t srcSerial, std
                                                     std::uint8_t destBagSlot, std::uint32_t count)
 {
     CQelSobItem* item = SourceOrAssert(srcSerial);
-    CQelSobAvatar* avatar = Avatar();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!item || !avatar || destBagSlot >= CQelInventory::kBagSlots)
         return kInvalid;
     CQelSobItem* bag = Item(avatar->GetInventory()->GetBagItem(destBagSlot));
