@@ -22,6 +22,19 @@ target_compile_options(vyr_warnings INTERFACE
 if(VYR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizer build exists to run the tests: -O1 keeps ASan's stacks exact
+  # and compiles in far less time than -O2, and line tables are all a report
+  # needs to name file and line.
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  endforeach()
+endif()
+
+# lld links the large test programs in two thirds of the time of ld.bfd.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VYR_HAS_LLD)
+if(VYR_HAS_LLD AND NOT VYR_FUZZ)
+  add_link_options(-fuse-ld=lld)
 endif()
 
 # The fuzz build instruments every library the targets link, not only the
@@ -158,14 +171,26 @@ function(vyr_executable)
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} vyr_warnings)
 endfunction()
 
-# vyr_test(NAME name [DEPS target...] [TIMEOUT seconds])
-# One GoogleTest program of the folder's .cpp files; each test case runs as
-# its own CTest test, headless.
+# vyr_test(NAME name [DEPS target...] [TIMEOUT seconds] [SHARDS n] [COST seconds] [OWN pattern...])
+# One GoogleTest program of the folder's .cpp files, headless. Its cases run in
+# one process, or in SHARDS processes that split them (gtest's own sharding),
+# so the cost of a case is its own and not a program's start. Each OWN pattern
+# (a gtest filter) names cases that need a process of their own and runs as
+# an entry of its own; the other entries leave them out. TIMEOUT is per entry;
+# COST, the program's rough run time, lets CTest start the longest entries
+# first on a fresh tree, before it has times of its own.
 function(vyr_test)
-  cmake_parse_arguments(A "" "NAME;TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;TIMEOUT;SHARDS;COST" "DEPS;OWN" ${ARGN})
   if(NOT A_TIMEOUT)
-    set(A_TIMEOUT 120)
+    set(A_TIMEOUT 900)
   endif()
+  if(NOT A_SHARDS)
+    set(A_SHARDS 1)
+  endif()
+  if(NOT A_COST)
+    set(A_COST 1)
+  endif()
+  math(EXPR shard_cost "${A_COST} / ${A_SHARDS}")
   _vyr_sources(srcs)
   if(NOT srcs)
     return()
@@ -191,19 +216,49 @@ function(vyr_test)
     # A fixture in an anonymous namespace is no fault in a batch file.
     target_compile_options(${A_NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
-  include(GoogleTest)
-  gtest_discover_tests(${A_NAME}
-    DISCOVERY_MODE PRE_TEST
-    # Listing a sanitizer build's tests on a loaded machine can take longer than the 5 s default.
-    DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT ${A_TIMEOUT})
+  # Brief output: a passing case prints nothing, a failing one its name,
+  # place and message, and the summary names every failed case.
+  set(env ${VYR_TEST_ENV} GTEST_BRIEF=1 GTEST_COLOR=no)
+  set(rest "")
+  foreach(own ${A_OWN})
+    string(REGEX REPLACE "[^A-Za-z0-9_.]" "" label "${own}")
+    add_test(NAME ${A_NAME}.${label} COMMAND ${A_NAME} --gtest_filter=${own}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${A_NAME}.${label} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}")
+    string(APPEND rest ":${own}")
+  endforeach()
+  set(filter "")
+  if(rest)
+    string(SUBSTRING "${rest}" 1 -1 rest)
+    set(filter --gtest_filter=-${rest})
+  endif()
+  foreach(i RANGE 1 ${A_SHARDS})
+    set(entry ${A_NAME})
+    set(shard_env ${env})
+    if(A_SHARDS GREATER 1)
+      math(EXPR index "${i} - 1")
+      set(entry ${A_NAME}.${i}of${A_SHARDS})
+      list(APPEND shard_env GTEST_TOTAL_SHARDS=${A_SHARDS} GTEST_SHARD_INDEX=${index})
+    endif()
+    add_test(NAME ${entry} COMMAND ${A_NAME} ${filter} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${entry} PROPERTIES TIMEOUT ${A_TIMEOUT} COST ${shard_cost} ENVIRONMENT "${shard_env}")
+  endforeach()
 endfunction()
 
-# vyr_bench(NAME name SOURCES file... [DEPS target...]): built, never run by the tests.
+# vyr_bench(NAME name SOURCES file... [DEPS target...]): not in the default
+# build; the `benches` target builds them all (scripts/bench builds and runs
+# them, scripts/test builds them so they cannot rot).
+if(NOT TARGET benches)
+  add_custom_target(benches)
+endif()
 function(vyr_bench)
   cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS" ${ARGN})
-  add_executable(${A_NAME} ${A_SOURCES})
+  add_executable(${A_NAME} EXCLUDE_FROM_ALL ${A_SOURCES})
+  add_dependencies(benches ${A_NAME})
+  # In the sanitizer tree they are only compiled, never run: the cheapest build.
+  if(VYR_SANITIZE)
+    target_compile_options(${A_NAME} PRIVATE -O0 -g0)
+  endif()
   target_include_directories(${A_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} benchmark::benchmark vyr_warnings)
   target_compile_definitions(${A_NAME} PRIVATE VYR_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VYR_BUILD_DIR="${CMAKE_BINARY_DIR}")
@@ -219,7 +274,12 @@ function(vyr_fuzz)
     add_executable(${target} ${A_SOURCES})
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   else()
-    add_executable(${target} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+    if(NOT TARGET vyr_fuzz_replay)
+      add_library(vyr_fuzz_replay STATIC ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+      target_link_libraries(vyr_fuzz_replay PRIVATE vyr_warnings)
+    endif()
+    add_executable(${target} ${A_SOURCES})
+    target_link_libraries(${target} PRIVATE vyr_fuzz_replay)
     set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${A_NAME})
     add_test(NAME fuzz_replay.${A_NAME} COMMAND ${target} ${corpus})
     set_tests_properties(fuzz_replay.${A_NAME} PROPERTIES TIMEOUT 120 ENVIRONMENT "${VYR_TEST_ENV}")

@@ -11,4 +11,12 @@
 #define MA_NO_GENERATION
 #define MA_NO_ENCODING
 
+// Only the Linux back ends the sound system asks for, and the null output:
+// the rest is code no run here can reach, and a third of the compile.
+#define MA_ENABLE_ONLY_SPECIFIC_BACKENDS
+#define MA_ENABLE_PULSEAUDIO
+#define MA_ENABLE_ALSA
+#define MA_ENABLE_JACK
+#define MA_ENABLE_NULL
+
 #include <miniaudio.h>

@@ -1,11 +1,14 @@
 // Entry point of every test program: headless unless the caller chose
 // otherwise, so a test binary run by hand behaves as it does under ctest.
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 #endif
 
 #if defined(VYR_TEST_LEAK_CHECK)
+#include <sanitizer/common_interface_defs.h>
 #include <sanitizer/lsan_interface.h>
 
 // Leaks are looked for when the tests have ended, before the exit handlers
@@ -91,6 +95,49 @@ void UseOwnDataHome()
     });
 }
 
+// A program runs all its cases in one process with brief output, so a case
+// that crashes it (a sanitizer report, a signal) would go unnamed: the name of
+// the running case is kept where a dying process can still write it.
+char g_runningCase[512];
+
+void SayRunningCase()
+{
+    if (!g_runningCase[0])
+        return;
+    static const char head[] = "\n*** the process ended inside test case ";
+    [[maybe_unused]] ssize_t w = write(STDERR_FILENO, head, sizeof head - 1);
+    w = write(STDERR_FILENO, g_runningCase, std::strlen(g_runningCase));
+    w = write(STDERR_FILENO, "\n", 1);
+}
+
+void OnFatalSignal(int signal)
+{
+    SayRunningCase();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+class RunningCaseListener : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo& info) override
+    {
+        std::string name = std::string(info.test_suite_name()) + "." + info.name();
+        std::strncpy(g_runningCase, name.c_str(), sizeof g_runningCase - 1);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { g_runningCase[0] = 0; }
+};
+
+void NameTheCaseThatDies()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RunningCaseListener);
+#if defined(VYR_TEST_LEAK_CHECK)
+    __sanitizer_set_death_callback(SayRunningCase);
+#else
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(signal, OnFatalSignal);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,6 +148,7 @@ int main(int argc, char** argv)
     KeepGlDriverLoaded();
     UseOwnDataHome();
     ::testing::InitGoogleTest(&argc, argv);
+    NameTheCaseThatDies();
     int result = RUN_ALL_TESTS();
 #if defined(VYR_TEST_LEAK_CHECK)
     // The check stops every thread to read its stack. At exit the libraries'

@@ -417,11 +417,15 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
     };
     const uint32_t kFondo = 0xFF0000FF;
     RwGpuVertexFormat f = formato2d();
+    // One device for every case: each case sets every state the last one may
+    // have left (the stage after its own disabled, alpha test and fog on or off).
     for (const CasoCascada& c : casos) {
-        rwgpuShutdown();
-        RwGpuPlatform p{3, m_window, nullptr, RWGPU_BACKEND_GL};
-        ASSERT_EQ(rwgpuInit(&p, 64, 64), 1);
-        rwgpuSetState(0, 0, 10, 1);
+        rwgpuSetState(0, 0, 7, c.alphaFunc ? 1 : 0);
+        rwgpuSetState(0, 0, 23, c.niebla ? 1 : 0);
+        if (c.etapas.size() < 2) {
+            rwgpuSetState(1, unsigned(c.etapas.size()), 0, 1);
+            rwgpuSetState(1, unsigned(c.etapas.size()), 4, 1);
+        }
         uint32_t texel =
             ((c.textura >> 16) & 0xFF) | (c.textura & 0xFF00) | ((c.textura & 0xFF) << 16) | (c.textura & 0xFF000000);
         RwGpuTextureDesc d{1, 1, 1, RWGPU_FORMAT_RGBA8, 0};
@@ -454,6 +458,7 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
         std::vector<V2d> v = quad(0, 0, 64, 64, c.diffuse, 0.5f);
         ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << c.nombre;
         uint32_t got = pixel(leerVentana(), 32, 32);
+        rwgpuTextureDestroy(t);
         bool descartado;
         Rgba want = referencia(c, descartado);
         if (descartado) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "VyrTestPaths.h"
 #include "tests/support/TempFolder.h"
@@ -61,23 +62,41 @@ void Append(const fs::path& file, const std::string& text)
     out << text;
 }
 
-// The library list and the sources of every library tree, copied so that
-// faults can be planted without touching the real tree.
+// The library list and the sources of every library tree, copied once so
+// that faults can be planted without touching the real tree. The check runs
+// twice for the whole suite: on the copy as it stands, then with every fault
+// below planted at once; each case reads what it expects from those outputs.
 class ScratchTree : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        m_manifest = fs::path(VYR_BUILD_DIR) / "generated" / "vyr_layers.txt";
-        ASSERT_TRUE(fs::exists(m_manifest)) << m_manifest;
-        m_copy = m_scratch.Path() / "tree";
+        s_manifest = fs::path(VYR_BUILD_DIR) / "generated" / "vyr_layers.txt";
+        if (!fs::exists(s_manifest))
+            return;
+        s_scratch = std::make_unique<TempFolder>("vyr_layercheck_", TempFolder::Stay);
+        s_copy = s_scratch->Path() / "tree";
         for (const char* top : {"port", "core", "shared", "network", "engine", "presentation", "gui", "sound", "QelLib",
                                 "VyrShared", "VyrClient", "tools"}) {
             const fs::path from = fs::path(VYR_SOURCE_DIR) / top;
             if (fs::exists(from))
-                CopySources(from, m_copy / top);
+                CopySources(from, s_copy / top);
         }
+        s_clean = Check();
+
+        const fs::path timer = s_copy / "core" / "QelTimer.h";
+        const std::string before = ReadText(timer);
+        s_upwardLine = std::count(before.begin(), before.end(), '\n') + 1;
+        Append(timer, "#include \"VyrClient/Client/Main/shell/VyrBoot.h\"\n");
+        Append(s_copy / "shared" / "text" / "VyrText.cpp", "#include \"shared/crypto/Sha256.h\"\n");
+        Append(s_copy / "shared" / "crypto" / "Sha256.cpp", "#include \"shared/text/VyrText.h\"\n");
+        Append(s_copy / "core" / "QelTimer.cpp", "#include <unistd.h>\n");
+        Append(s_copy / "network" / "ClientNetImp.cpp", "#include <sys/mman.h>\n");
+        s_planted = Check();
     }
+    static void TearDownTestSuite() { s_scratch.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(fs::exists(s_manifest)) << s_manifest; }
 
     static void CopySources(const fs::path& from, const fs::path& to)
     {
@@ -93,68 +112,71 @@ protected:
         }
     }
 
-    Outcome Check() const
+    static Outcome Check()
     {
-        return RunCommand(Quote(VYR_LAYERCHECK_EXE) + " " + Quote(m_manifest.string()) + " " + Quote(m_copy.string()) +
+        return RunCommand(Quote(VYR_LAYERCHECK_EXE) + " " + Quote(s_manifest.string()) + " " + Quote(s_copy.string()) +
                           " --nm " + Quote(VYR_NM) + " --remap " + Quote(VYR_SOURCE_DIR) + " " +
-                          Quote(m_copy.string()));
+                          Quote(s_copy.string()));
     }
 
-    TempFolder m_scratch{"vyr_layercheck_", TempFolder::Stay};
-    fs::path m_manifest;
-    fs::path m_copy;
+    // The lines of the planted run's output that name a file.
+    static std::vector<std::string> LinesNaming(const std::string& file)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(s_planted.output);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(file) != std::string::npos)
+                lines.push_back(line);
+        }
+        return lines;
+    }
+
+    static inline std::unique_ptr<TempFolder> s_scratch;
+    static inline fs::path s_manifest;
+    static inline fs::path s_copy;
+    static inline Outcome s_clean;
+    static inline Outcome s_planted;
+    static inline long s_upwardLine = 0;
 };
 
 TEST_F(ScratchTree, TheTreeAsItStandsPasses)
 {
-    const Outcome out = Check();
-    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_EQ(s_clean.status, 0) << s_clean.output;
 }
 
 TEST_F(ScratchTree, AnUpwardIncludeFailsWithItsFileAndLine)
 {
-    const fs::path file = m_copy / "core" / "QelTimer.h";
-    ASSERT_TRUE(fs::exists(file));
-    const std::string before = ReadText(file);
-    const long line = std::count(before.begin(), before.end(), '\n') + 1;
-    Append(file, "#include \"VyrClient/Client/Main/shell/VyrBoot.h\"\n");
-
-    const Outcome out = Check();
-    EXPECT_EQ(out.status, 1) << out.output;
-    EXPECT_NE(out.output.find("core/QelTimer.h:" + std::to_string(line) +
-                              ": core (layer 10) includes "
-                              "VyrClient/Client/Main/shell/VyrBoot.h of vyrclient_shell"),
+    EXPECT_EQ(s_planted.status, 1) << s_planted.output;
+    EXPECT_NE(s_planted.output.find("core/QelTimer.h:" + std::to_string(s_upwardLine) +
+                                    ": core (layer 10) includes "
+                                    "VyrClient/Client/Main/shell/VyrBoot.h of vyrclient_shell"),
               std::string::npos)
-        << out.output;
+        << s_planted.output;
 }
 
 TEST_F(ScratchTree, ACycleBetweenLibrariesOfOneLayerFails)
 {
-    Append(m_copy / "shared" / "text" / "VyrText.cpp", "#include \"shared/crypto/Sha256.h\"\n");
-    Append(m_copy / "shared" / "crypto" / "Sha256.cpp", "#include \"shared/text/VyrText.h\"\n");
-
-    const Outcome out = Check();
-    EXPECT_EQ(out.status, 1) << out.output;
-    EXPECT_NE(out.output.find("cycle between libraries"), std::string::npos) << out.output;
-    EXPECT_NE(out.output.find("shared_text -> shared_crypto (shared/text/VyrText.cpp:"), std::string::npos)
-        << out.output;
-    EXPECT_NE(out.output.find("shared_crypto -> shared_text (shared/crypto/Sha256.cpp:"), std::string::npos)
-        << out.output;
-    EXPECT_EQ(out.output.find("a higher layer"), std::string::npos) << out.output;
+    const std::string& out = s_planted.output;
+    EXPECT_EQ(s_planted.status, 1) << out;
+    EXPECT_NE(out.find("cycle between libraries"), std::string::npos) << out;
+    EXPECT_NE(out.find("shared_text -> shared_crypto (shared/text/VyrText.cpp:"), std::string::npos) << out;
+    EXPECT_NE(out.find("shared_crypto -> shared_text (shared/crypto/Sha256.cpp:"), std::string::npos) << out;
+    // Libraries of one layer may use each other: only the cycle is a fault.
+    for (const char* file : {"shared/text/VyrText.cpp", "shared/crypto/Sha256.cpp"}) {
+        for (const std::string& line : LinesNaming(file))
+            EXPECT_EQ(line.find("a higher layer"), std::string::npos) << line;
+    }
 }
 
 TEST_F(ScratchTree, APlatformHeaderOutsidePortFails)
 {
-    Append(m_copy / "core" / "QelTimer.cpp", "#include <unistd.h>\n");
-    Append(m_copy / "network" / "ClientNetImp.cpp", "#include <sys/mman.h>\n");
-
-    const Outcome out = Check();
-    EXPECT_EQ(out.status, 1) << out.output;
-    EXPECT_NE(out.output.find("core/QelTimer.cpp:"), std::string::npos) << out.output;
-    EXPECT_NE(out.output.find("platform header <unistd.h> outside port/"), std::string::npos) << out.output;
+    const std::string& out = s_planted.output;
+    EXPECT_EQ(s_planted.status, 1) << out;
+    EXPECT_NE(out.find("core/QelTimer.cpp:"), std::string::npos) << out;
+    EXPECT_NE(out.find("platform header <unistd.h> outside port/"), std::string::npos) << out;
     // The transport keeps its sockets, and nothing more of the platform.
-    EXPECT_NE(out.output.find("platform header <sys/mman.h> outside port/"), std::string::npos) << out.output;
-    EXPECT_EQ(out.output.find("<sys/socket.h>"), std::string::npos) << out.output;
+    EXPECT_NE(out.find("platform header <sys/mman.h> outside port/"), std::string::npos) << out;
+    EXPECT_EQ(out.find("<sys/socket.h>"), std::string::npos) << out;
 }
 
 // Two archives built here: the lower one calls into the higher one.

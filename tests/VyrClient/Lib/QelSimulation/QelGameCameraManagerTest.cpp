@@ -180,6 +180,8 @@ float g_fov = 0.0f;
 
 TEST_F(CameraTest, TheFieldOfViewReachesTheEngineCameraThroughItsLink)
 {
+    g_fovCamera = nullptr;
+    g_fov = 0.0f;
     API_LinkSLCameraSetFov([](const CQelCamera* c, float degrees) {
         g_fovCamera = c;
         g_fov = degrees;
@@ -247,6 +249,7 @@ TEST_F(CameraTest, TheActiveActorSetsTheAnglesAndReachesEveryController)
 
 TEST_F(CameraTest, AResetRunsEveryControllerThenAsksForTheEngineCameraOnlyWhenThereIsOne)
 {
+    g_mainAskedFor = nullptr;
     std::vector<std::string> calls;
     camera.AddController(new ActorProbe(calls));
     API_LinkSLCameraMain([](const CQelCamera* c) -> RwCamera* {

@@ -11,18 +11,7 @@ namespace {
 
 using vyr::netpeer::Bytes;
 
-class CapturingSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        sent.emplace_back(bytes, bytes + size);
-        return accept;
-    }
-    std::vector<Bytes> sent;
-    bool accept = true;
-};
+using prottest::CapturingSender;
 
 const char* g_stage = nullptr;
 const char* ActiveStage()

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
 #include "core/QelCoreApi.h"
 #include "core/QelEventQueue.h"
 #include "core/SQelEventStageData.h"
@@ -37,6 +38,20 @@ inline Bytes Body(std::uint16_t opcode, std::size_t size = 2)
     std::memcpy(body.data(), &opcode, sizeof opcode);
     return body;
 }
+
+// A sender that keeps every packet it is handed and answers `accept`.
+class CapturingSender : public CQelNetSender
+{
+public:
+    bool SendPacket(int size, void* data) override
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        sent.emplace_back(bytes, bytes + size);
+        return accept;
+    }
+    std::vector<Bytes> sent;
+    bool accept = true;
+};
 
 // A lobby manager with one farm selected and, in its lobby, a character with
 // that id at that index selected; the test destroys the manager.

@@ -27,24 +27,9 @@ namespace {
 
 using vyr::netpeer::Bytes;
 
-class CapturingSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        sent.emplace_back(bytes, bytes + size);
-        return true;
-    }
-    std::vector<Bytes> sent;
-};
+using prottest::CapturingSender;
 
-Bytes Body(std::uint16_t opcode, std::size_t size)
-{
-    Bytes body(size, 0);
-    std::memcpy(body.data(), &opcode, 2);
-    return body;
-}
+using prottest::Body;
 
 class GameEntryTest : public prottest::ProtocolFixture
 {

@@ -17,17 +17,7 @@ namespace {
 
 using vyr::netpeer::Bytes;
 
-class CapturingSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        sent.emplace_back(bytes, bytes + size);
-        return true;
-    }
-    std::vector<Bytes> sent;
-};
+using prottest::CapturingSender;
 
 TEST(LobbyRequestTest, LoginCarriesTheWholeBinaryKey)
 {

@@ -13,17 +13,7 @@ namespace {
 using vyr::netpeer::Bytes;
 
 // Keeps what it is asked to send.
-class CapturingSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        sent.emplace_back(bytes, bytes + size);
-        return true;
-    }
-    std::vector<Bytes> sent;
-};
+using prottest::CapturingSender;
 
 void PutU16(Bytes& out, std::uint16_t v)
 {

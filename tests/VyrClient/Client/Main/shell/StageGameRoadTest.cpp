@@ -133,7 +133,9 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
 
     // The game server lets the character in; the world information starts the game stage.
     ASSERT_TRUE(gameConn->SendBody(GameEnterRes(500, chatPeer.Host(), chatPeer.Port(), 1000)));
-    auto chatConn = chatPeer.Accept(30000);
+    // The client opens the chat server on a frame of its own: accept while frames run.
+    std::unique_ptr<PeerConnection> chatConn;
+    ASSERT_TRUE(FramesUntil([&] { return (chatConn = chatPeer.Accept(0)) != nullptr; }));
     ASSERT_TRUE(gameConn->SendBodies({GameAvatarCharInfo(0x42, 60), GameAvatarInfoEnd()}));
     for (request = Next(*gameConn); request && request->name != "UG_ENTER_WORLD"; request = Next(*gameConn)) {
     }
