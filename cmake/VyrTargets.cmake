@@ -88,7 +88,18 @@ endfunction()
 # are libraries of their own (a CMakeLists.txt of their own, or the DIR of a
 # library declared before this one).
 function(_vyr_tree_sources root out)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.c)
+  _vyr_tree_files(${root} kept *.cpp *.c)
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
+# The files of a library's tree that match the patterns, without the trees of
+# other libraries below it.
+function(_vyr_tree_files root out)
+  set(globs)
+  foreach(pattern ${ARGN})
+    list(APPEND globs ${root}/${pattern})
+  endforeach()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${globs})
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${root}/*/CMakeLists.txt)
   get_property(claimed GLOBAL PROPERTY VYR_LIBRARY_ROOTS)
   set(others)
@@ -158,9 +169,42 @@ function(vyr_library)
     target_include_directories(${A_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${A_NAME} INTERFACE ${A_PUBLIC} ${A_DEPS})
   endif()
+  _vyr_header_check(${A_NAME} ${root} "${A_PUBLIC};${A_DEPS}")
   set_property(TARGET ${A_NAME} PROPERTY VYR_LAYER ${A_LAYER})
   set_property(TARGET ${A_NAME} PROPERTY VYR_ROOT ${root})
   set_property(GLOBAL APPEND PROPERTY VYR_LIBRARIES ${A_NAME})
+endfunction()
+
+# Every header of a library compiled alone, one unit each, with the library's
+# own dependencies: a header that needs another include first fails here.
+# Not in the default build: `cmake --build … --target header_check`
+# (scripts/test --full).
+if(NOT TARGET header_check)
+  add_custom_target(header_check)
+endif()
+function(_vyr_header_check lib root deps)
+  _vyr_tree_files(${root} headers *.h)
+  if(NOT headers)
+    return()
+  endif()
+  set(units)
+  foreach(h ${headers})
+    # A registry list (rows for a macro the includer defines) is not a header of its own.
+    file(STRINGS ${h} once REGEX "^#pragma once" LIMIT_COUNT 1)
+    if(NOT once)
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
+    set(unit ${CMAKE_BINARY_DIR}/header_check/${rel}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${rel}\"\n")
+    list(APPEND units ${unit})
+  endforeach()
+  add_library(${lib}_headers OBJECT EXCLUDE_FROM_ALL ${units})
+  set_target_properties(${lib}_headers PROPERTIES UNITY_BUILD OFF)
+  target_include_directories(${lib}_headers PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${lib}_headers PRIVATE ${lib} ${deps})
+  target_compile_options(${lib}_headers PRIVATE -O0 -g0 -Wno-unused-function -Wno-unused-variable -Wno-unused-const-variable)
+  add_dependencies(header_check ${lib}_headers)
 endfunction()
 
 # vyr_executable(NAME name SOURCES file... [DEPS target...])

@@ -11,6 +11,7 @@ class CKey;
 
 namespace gui {
 class CComboBox;
+class CComponent;
 class CComponentOptions;
 
 class CComboBox_Generic

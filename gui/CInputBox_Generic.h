@@ -20,6 +20,7 @@ class CKey;
 struct CPos;
 
 namespace gui {
+class CComponent;
 class CComponentOptions;
 class CGuiFont;
 class CInputBox;

@@ -17,6 +17,7 @@ class CKey;
 struct CPos;
 
 namespace gui {
+class CComponent;
 class CListBox;
 class CGuiFont;
 class CTexture;

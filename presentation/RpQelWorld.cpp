@@ -38,6 +38,7 @@
 #include "presentation/QelWorldSectorInfo.h"
 #include "presentation/QelPLObject.h"
 #include "presentation/QelPLWorldState.h"
+#include "presentation/QelWorldSectorManager.h"
 
 RwPluginOffset QelWorldLocalOffset;
 RwPluginOffset QelWorldFrameOffset;

@@ -9,6 +9,7 @@
 #include "engine/RwError.h"
 #include "engine/RwRaster.h"
 #include "port/gpu/rwgpu.h"
+#include <cstddef>
 
 namespace bgfxrasteraccess_detail {
 

@@ -8,6 +8,7 @@
 #include "engine/RwError.h"
 #include "engine/RwRaster.h"
 #include "port/gpu/rwgpu.h"
+#include <cstddef>
 
 namespace bgfxrasterlock_detail {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shared/io/QelSerializer.h"
+#include "shared/tables/Table.h"
 
 template <class T>
 T* CTable::AllocConvention(const char16_t* sheet, std::uint32_t codePage)

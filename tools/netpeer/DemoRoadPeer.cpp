@@ -2,6 +2,7 @@
 #include "tools/netpeer/DemoRoadPeer.h"
 
 #include "tools/netpeer/RoadPackets.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 #include <ctime>
 
@@ -173,11 +174,11 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
     if (name == "UG_GAME_ENTER_REQ")
         return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
-                GameAvatarCharInfo(0x42, 60), GameAvatarInfoEnd()};
+                AvatarCharInfo({.handle = 0x42, .stateDetailBytes = 9}), AvatarInfoEnd()};
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     if (name == "UG_ENTER_WORLD")
-        return {GameAvatarWorldInfo(kDemoWorld)};
+        return {AvatarWorldInfo(kDemoWorld)};
     return {};
 }
 

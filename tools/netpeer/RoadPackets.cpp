@@ -313,36 +313,6 @@ Bytes ChatEnterRes(std::uint16_t result)
     return out;
 }
 
-Bytes GameAvatarCharInfo(std::uint32_t handle, std::uint16_t stateLength)
-{
-    Bytes out;
-    U16(out, 5007);
-    U32(out, handle);
-    U8(out, 0);
-    Fixed(out, {}, 417);
-    U16(out, stateLength);
-    Fixed(out, {}, stateLength);
-    return out;
-}
-
-Bytes GameAvatarInfoEnd()
-{
-    Bytes out;
-    U16(out, 5001);
-    return out;
-}
-
-Bytes GameAvatarWorldInfo(std::uint32_t worldTblidx)
-{
-    Bytes out;
-    U16(out, 5005);
-    Fixed(out, {}, 48);
-    U8(out, 0); // no dojo records
-    for (int i = 0; i < 4; ++i)
-        out[30 + i] = static_cast<unsigned char>(worldTblidx >> (8 * i));
-    return out;
-}
-
 Bytes GameEnterWorldComplete()
 {
     Bytes out;

@@ -58,10 +58,6 @@ Bytes CharSelectRes(std::uint16_t result, const Bytes& key16, const std::string&
 Bytes GameEnterRes(std::uint16_t result, const std::string& chatAddress, std::uint16_t chatPort, std::int64_t time);
 Bytes AuthKeyCommunityServerRes(std::uint16_t result, const Bytes& key16);
 Bytes ChatEnterRes(std::uint16_t result);
-Bytes GameAvatarCharInfo(std::uint32_t handle, std::uint16_t stateLength);
-Bytes GameAvatarInfoEnd();
-// 5005: position, direction, the world record (table index at 30), no dojos.
-Bytes GameAvatarWorldInfo(std::uint32_t worldTblidx = 0);
 Bytes GameEnterWorldComplete();
 
 } // namespace vyr::netpeer

@@ -42,7 +42,7 @@ constexpr std::size_t kStateBase = 51;
 Bytes AvatarCharInfo(const AvatarDescription& a)
 {
     const std::size_t stateSize = kStateBase + a.stateDetailBytes;
-    Bytes b = WithOpcode(5008, kProfileAt + kProfileSize + 2 + stateSize);
+    Bytes b = WithOpcode(5007, kProfileAt + kProfileSize + 2 + stateSize);
     PutU32(b, 2, a.handle);
     const std::size_t p = kProfileAt;
     PutU32(b, p + 0, a.pcTblidx);
@@ -70,7 +70,7 @@ Bytes AvatarCharInfo(const AvatarDescription& a)
 
 Bytes AvatarItemInfo(std::uint8_t start, std::uint8_t records, int claimedCount)
 {
-    Bytes b = WithOpcode(5009, 4 + std::size_t{records} * 124);
+    Bytes b = WithOpcode(5008, 4 + std::size_t{records} * 124);
     b[2] = start;
     b[3] = static_cast<unsigned char>(claimedCount < 0 ? records : claimedCount);
     for (std::size_t i = 0; i < records; ++i)
@@ -80,23 +80,24 @@ Bytes AvatarItemInfo(std::uint8_t start, std::uint8_t records, int claimedCount)
 
 Bytes AvatarSkillInfo(std::uint8_t records, int claimedCount)
 {
-    Bytes b = WithOpcode(5010, 3 + std::size_t{records} * 15);
+    Bytes b = WithOpcode(5009, 3 + std::size_t{records} * 15);
     b[2] = static_cast<unsigned char>(claimedCount < 0 ? records : claimedCount);
     return b;
 }
 
-Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint32_t triggerOffset, std::uint8_t rule)
+Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uint32_t ruleIndex)
 {
-    Bytes b = WithOpcode(5013, 11);
-    PutU32(b, 2, worldTblidx);
-    PutU32(b, 6, triggerOffset);
-    b[10] = rule;
+    constexpr std::size_t kRecord = 26;
+    Bytes b = WithOpcode(5005, 51);
+    PutU32(b, kRecord + 4, worldTblidx);
+    b[kRecord + 12] = ruleType;
+    PutU32(b, kRecord + 13, ruleIndex);
     return b;
 }
 
 Bytes AvatarInfoEnd()
 {
-    return WithOpcode(5018, 2);
+    return WithOpcode(5001, 2);
 }
 
 } // namespace vyr::netpeer

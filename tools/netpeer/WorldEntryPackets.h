@@ -1,11 +1,13 @@
 // The game server's world-entry replies as the scripted peer sends them,
 // written byte by byte from the wire layout (little-endian, packed):
-//   GU_AVATAR_CHAR_INFO 5008: opcode, u32 avatar handle, u8 0, 417-byte
+//   GU_AVATAR_CHAR_INFO 5007: opcode, u32 avatar handle, u8 0, 417-byte
 //     profile, u16 state size, the state (51-byte base, then its detail);
-//   GU_AVATAR_ITEM_INFO 5009: opcode, u8 start, u8 count, 124-byte records;
-//   GU_AVATAR_SKILL_INFO 5010: opcode, u8 count, 15-byte records;
-//   GU_AVATAR_WORLD_INFO 5013: opcode, u32 world id, u32 trigger offset, u8 rule;
-//   GU_AVATAR_INFO_END 5018: opcode.
+//   GU_AVATAR_ITEM_INFO 5008: opcode, u8 start, u8 count, 124-byte records;
+//   GU_AVATAR_SKILL_INFO 5009: opcode, u8 count, 15-byte records;
+//   GU_AVATAR_WORLD_INFO 5005: opcode, three f32 position, three f32
+//     direction, the 24-byte world record (u32 table index at 4, u8 rule
+//     type at 12, u32 rule index at 13), u8 dojo count (none here);
+//   GU_AVATAR_INFO_END 5001: opcode.
 // Profile offsets: 0 u32 PC table id, 4 u8 adult, 5 name (17 UTF-16 units),
 // 39 u32 character id, 48 u8 level, 49 u32 LP, 53 max LP, 57 EP, 61 max EP,
 // 65 i32 AP, 69 max AP, 73 max RP, 77 exp, 81 max exp, 85 money, 89 skill
@@ -42,7 +44,7 @@ Bytes AvatarCharInfo(const AvatarDescription& avatar);
 // `claimedCount` overrides the count byte (a server that lies about it).
 Bytes AvatarItemInfo(std::uint8_t start, std::uint8_t records, int claimedCount = -1);
 Bytes AvatarSkillInfo(std::uint8_t records, int claimedCount = -1);
-Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint32_t triggerOffset, std::uint8_t rule);
+Bytes AvatarWorldInfo(std::uint32_t worldTblidx = 0, std::uint8_t ruleType = 0, std::uint32_t ruleIndex = 0);
 Bytes AvatarInfoEnd();
 
 } // namespace vyr::netpeer

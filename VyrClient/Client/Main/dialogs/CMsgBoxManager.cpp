@@ -14,6 +14,7 @@
 #include "presentation/QelPLEvent.h"
 
 #include <cstring>
+#include <algorithm>
 
 CMsgBoxManager* CMsgBoxManager::m_pInstance = nullptr;
 

@@ -11,6 +11,7 @@
 #include "core/RwsDebugStream.h"
 #include "gui/CComponent.h"
 #include "gui/CDialog.h"
+#include "gui/CGUIManager.h"
 
 CSideDialogManager* CSideDialogManager::m_pInstance = nullptr;
 

@@ -1,10 +1,10 @@
-// Arbitrary received bodies through the opcode dispatch with the world-entry
-// handlers registered and the layer's globals and object manager alive. The
+// Arbitrary received bodies through the opcode dispatch with the client's
+// avatar character, item and skill handlers registered and the layer's globals and object manager alive. The
 // input is a run of bodies, each a 16-bit length and that many bytes, each
 // handed over in a buffer of exactly its size; at the end the avatar block's
 // counts must lie within their room.
 #include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfoPacket.h"
+#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
@@ -29,7 +29,10 @@ struct Layer {
         RWS::CEventHandler::Open(0, 0);
         registry.Create();
         manager.Create();
-        CQelPacketHandler::Register(Helper_GetAvatarInfoPacketHandlers());
+        for (const SQelPacketHandlerEntry& row : Vyr_GetPacketHandlerTable()) {
+            if (row.wOpCode >= 5007 && row.wOpCode <= 5009)
+                CQelPacketHandler::Register(std::span<const SQelPacketHandlerEntry>(&row, 1));
+        }
     }
     CQelSLEventHandler registry;
     CQelSobManager manager;

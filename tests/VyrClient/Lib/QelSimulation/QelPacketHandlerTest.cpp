@@ -1,9 +1,9 @@
 // The opcode dispatch: bodies outside their opcode's bounds never reach the
 // handler, every body with an opcode is announced once after its handler.
+#include "tests/VyrClient/Lib/QelSimulation/ProtocolRows.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfoPacket.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -154,58 +154,18 @@ TEST_F(DispatchTest, AnOpcodeWithoutFunctionIsReportedAndStillAnnounced)
     EXPECT_EQ(recorder.Count(g_EventNotifyReceivePacket), 1);
 }
 
-// The world-entry handlers with bodies that lie about what they hold.
+// The client's world-entry handlers with bodies whose counts lie: a count is
+// held to the records present and to the room they fill.
 class AvatarInfoBodies : public DispatchTest
 {
 protected:
     void SetUp() override
     {
         DispatchTest::SetUp();
-        CQelPacketHandler::Register(Helper_GetAvatarInfoPacketHandlers());
+        sltest::RegisterProtocolRows({5007, 5008, 5009});
     }
     CQelSLGlobal global;
 };
-
-TEST_F(AvatarInfoBodies, TruncatedAndOversizedBodiesChangeNothing)
-{
-    vyr::netpeer::AvatarDescription avatar;
-    avatar.handle = 77;
-    const Bytes charInfo = vyr::netpeer::AvatarCharInfo(avatar);
-    Bytes stateTooLong = charInfo;
-    stateTooLong[7 + 417] = 0xFF; // claims a state far longer than the body
-    stateTooLong[7 + 418] = 0x00;
-    Bytes withTail = vyr::netpeer::AvatarCharInfo(avatar);
-    withTail.resize(withTail.size() + sizeof(sCHARSTATE));
-    struct Case {
-        const char* what;
-        Bytes body;
-    };
-    const Case cases[] = {
-        {"character info cut in the profile", Bytes(charInfo.begin(), charInfo.begin() + 100)},
-        {"character info cut in the state", Bytes(charInfo.begin(), charInfo.end() - 1)},
-        {"character info claiming a longer state", stateTooLong},
-        {"character info beyond its largest state", withTail},
-        {"item info without its count", Bytes(charInfo.begin(), charInfo.begin() + 3)},
-        {"world info cut", Bytes{0x95, 0x13, 1, 2, 3}},
-        {"world info with a tail",
-         [] {
-             Bytes b = vyr::netpeer::AvatarWorldInfo(1, 2, 3);
-             b.push_back(0);
-             return b;
-         }()},
-        {"info end with a tail", Bytes{0x9A, 0x13, 0}},
-    };
-    for (const Case& c : cases) {
-        ReportCapture reports;
-        Bytes body = c.body;
-        if (std::string(c.what).rfind("item", 0) == 0)
-            body[0] = 0x91, body[1] = 0x13;
-        Dispatch(body);
-        EXPECT_EQ(+global.GetAvatarInfo()->uiSerialID, 0u) << c.what;
-        EXPECT_EQ(+global.GetAvatarInfo()->sWorldInfo.tblidx, 0u) << c.what;
-        EXPECT_NE(reports.Text().find("["), std::string::npos) << c.what;
-    }
-}
 
 TEST_F(AvatarInfoBodies, CountsAreHeldToTheBytesAndToTheRoom)
 {
@@ -216,12 +176,12 @@ TEST_F(AvatarInfoBodies, CountsAreHeldToTheBytesAndToTheRoom)
         int skills;
     };
     const Case cases[] = {
-        {"three items claimed, two sent", vyr::netpeer::AvatarItemInfo(0, 2, 3), 0, 0},
+        {"three items claimed, two sent", vyr::netpeer::AvatarItemInfo(0, 2, 3), 2, 0},
         {"two items", vyr::netpeer::AvatarItemInfo(0, 2), 2, 0},
         {"items from 160, eight sent: six fit", vyr::netpeer::AvatarItemInfo(160, 8), 166, 0},
         {"items starting beyond the room", vyr::netpeer::AvatarItemInfo(200, 1), 0, 0},
         {"sixty-one skills: sixty fit", vyr::netpeer::AvatarSkillInfo(61), 0, 60},
-        {"skills claimed beyond the bytes", vyr::netpeer::AvatarSkillInfo(1, 9), 0, 0},
+        {"nine skills claimed, one sent", vyr::netpeer::AvatarSkillInfo(1, 9), 0, 1},
     };
     for (const Case& c : cases) {
         CQelSLGlobal::GetInstance()->GetAvatarInfo()->wItemCount = 0;

@@ -10,7 +10,6 @@
 #include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfoPacket.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
@@ -20,6 +19,7 @@
 #include "core/RwsEventHandler.h"
 #include "presentation/QelPLResoucePackManager.h"
 #include "shared/tables/TableContainer.h"
+#include "tests/VyrClient/Lib/QelSimulation/ProtocolRows.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/shared/tables/TableTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -85,7 +85,8 @@ protected:
         RWS::CEventHandler::Open(0, 0);
         table_test::ReportSink tableReports;
         ASSERT_EQ(API_SLInit(0, nullptr, 1, 1), 1) << (tableReports.Reports().empty() ? "" : tableReports.Reports()[0]);
-        CQelPacketHandler::Register(Helper_GetAvatarInfoPacketHandlers());
+        // The client's own handlers of the avatar's character, items and skills.
+        sltest::RegisterProtocolRows({5007, 5008, 5009});
         CQelPacketHandler::Register(kItemMoveReply, ItemMoveReply);
         StartNet();
         conn = ConnectTo(peer, handle);
@@ -146,19 +147,20 @@ TEST_F(WorldEntryLoopback, TheWorldEntryRepliesMakeTheAvatar)
         vyr::netpeer::AvatarItemInfo(0, 30), // a frame holds at most 32 item records
         vyr::netpeer::AvatarItemInfo(30, 10),
         vyr::netpeer::AvatarSkillInfo(5),
-        vyr::netpeer::AvatarWorldInfo(1, 0x100000, 2),
         vyr::netpeer::MakeBody(5999, 1, 12), // no handler here
-        vyr::netpeer::AvatarInfoEnd(),
     };
     ASSERT_TRUE(conn->SendBodies(replies));
     ASSERT_TRUE(PumpUntilReceived(static_cast<int>(replies.size())));
 
-    EXPECT_EQ(announced, (std::vector<std::uint16_t>{5008, 5009, 5009, 5010, 5013, 5999, 5018}));
+    EXPECT_EQ(announced, (std::vector<std::uint16_t>{5007, 5008, 5008, 5009, 5999}));
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     EXPECT_EQ(+global->GetAvatarInfo()->wItemCount, 40);
     EXPECT_EQ(+global->GetAvatarInfo()->bySkillCount, 5);
-    EXPECT_EQ(+global->GetAvatarInfo()->sWorldInfo.tblidx, 1u);
 
+    // The game stage makes the avatar from what the replies filled in.
+    _SAvatarInfo* info = global->GetAvatarInfo();
+    CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 0);
+    global->ResetSobAvatar();
     CQelSobAvatar* sob = global->GetSobAvatar();
     ASSERT_NE(sob, nullptr);
     EXPECT_EQ(sob->GetSerialID(), 0x2A0017u);
@@ -250,8 +252,10 @@ TEST_F(WorldEntryLoopback, AResetRemakesTheSessionAndKeepsTablesAndConnection)
     ASSERT_NE(CQelGameCameraManager::GetInstance(), nullptr);
     CQelSLEventGenerator::CameraNpc(5); // queued on this session's camera
     API_GetSLPacketLockManager()->Lock(kItemMoveReply);
-    ASSERT_TRUE(conn->SendBodies({vyr::netpeer::AvatarCharInfo({}), vyr::netpeer::AvatarInfoEnd()}));
-    ASSERT_TRUE(PumpUntilReceived(2));
+    ASSERT_TRUE(conn->SendBody(vyr::netpeer::AvatarCharInfo({})));
+    ASSERT_TRUE(PumpUntilReceived(1));
+    _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
+    CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 0);
     EXPECT_EQ(manager->GetObjectCount(), 1);
 
     EXPECT_EQ(API_SLReset(), 1);

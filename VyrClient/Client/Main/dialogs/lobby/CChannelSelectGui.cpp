@@ -22,6 +22,8 @@
 #include "gui/CComponent.h"
 #include "gui/CScrollBar.h"
 #include "gui/CStaticBox.h"
+#include "gui/CGUIManager.h"
+#include "gui/CProgressBar.h"
 
 namespace {
 

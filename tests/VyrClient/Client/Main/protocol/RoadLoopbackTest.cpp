@@ -14,6 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
 #include "tools/netpeer/RoadPackets.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 namespace {
 
@@ -132,13 +133,13 @@ TEST_F(RoadTest, FromLoginToTheWorld)
 
     // The avatar's information, its end, and the world.
     prottest::StageRequests stages;
-    ASSERT_TRUE(gameConn->SendBodies({GameAvatarCharInfo(0x42, 60), GameAvatarInfoEnd()}));
+    ASSERT_TRUE(gameConn->SendBodies({AvatarCharInfo({.handle = 0x42, .stateDetailBytes = 9}), AvatarInfoEnd()}));
     request = Next(*gameConn);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->name, "UG_ENTER_WORLD");
     EXPECT_EQ(sl.GetAvatarInfo()->uiSerialID, 0x42u);
     global.m_uiServerMove = 1;
-    ASSERT_TRUE(gameConn->SendBodies({GameAvatarWorldInfo(), GameEnterWorldComplete()}));
+    ASSERT_TRUE(gameConn->SendBodies({AvatarWorldInfo(), GameEnterWorldComplete()}));
     ASSERT_TRUE(PumpUntil([&] {
         RunQueue();
         return !stages.got.empty();

@@ -32,6 +32,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 #include "tools/netpeer/ScriptedPeer.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -136,11 +137,11 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     // The client opens the chat server on a frame of its own: accept while frames run.
     std::unique_ptr<PeerConnection> chatConn;
     ASSERT_TRUE(FramesUntil([&] { return (chatConn = chatPeer.Accept(0)) != nullptr; }));
-    ASSERT_TRUE(gameConn->SendBodies({GameAvatarCharInfo(0x42, 60), GameAvatarInfoEnd()}));
+    ASSERT_TRUE(gameConn->SendBodies({AvatarCharInfo({.handle = 0x42, .stateDetailBytes = 9}), AvatarInfoEnd()}));
     for (request = Next(*gameConn); request && request->name != "UG_ENTER_WORLD"; request = Next(*gameConn)) {
     }
     ASSERT_TRUE(request);
-    ASSERT_TRUE(gameConn->SendBody(GameAvatarWorldInfo()));
+    ASSERT_TRUE(gameConn->SendBody(AvatarWorldInfo()));
     ASSERT_TRUE(FramesUntil([&] { return ActiveName() == "Game"; }));
     EXPECT_EQ(CCharStageState::GetInstance(), nullptr);
     EXPECT_NE(std::find(log->character.begin(), log->character.end(), CHAR_STAGE_STATE_STATE_END),
