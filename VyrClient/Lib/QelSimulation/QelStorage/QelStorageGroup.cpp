@@ -1,7 +1,9 @@
 // The text form of a group: section lines and "name = value;" statements.
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroup.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageTextSerializer.h"
@@ -119,6 +121,32 @@ eQEL_STORAGE_TYPE CQelStorageGroup::SectionOf(const std::string& token) const
     return found;
 }
 
+namespace {
+
+// A value the loader's tokenizer would split or drop (a blank, an operator
+// such as the minus of "-1" or "1e-05", a remark, a quote, or nothing at all)
+// is written as a quoted string with its quotes doubled; plain words and
+// numbers stay as they always were.
+std::string ValueAsWritten(const std::string& value)
+{
+    static constexpr std::string_view kBreaks = ",=();{}<+-*/>\"#";
+    const bool plain = !value.empty() && value.find("//") == std::string::npos &&
+                       std::none_of(value.begin(), value.end(), [](char c) {
+                           return static_cast<unsigned char>(c) <= ' ' || kBreaks.find(c) != std::string_view::npos;
+                       });
+    if (plain)
+        return value;
+    std::string quoted = "\"";
+    for (char c : value) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+} // namespace
+
 bool CQelStorageGroup::Load(CQelStorageSerializer* serializer)
 {
     if (!serializer || serializer->GetStorageSerializerType() != eQEL_STORAGE_SERIALIZER_TEXT)
@@ -135,15 +163,20 @@ bool CQelStorageGroup::Load(CQelStorageSerializer* serializer)
     std::string name;
     std::string value;
     const CQelStorageMTContainer* table = CQelStorageMTContainer::GetInstance();
+    // The end is where no token is left: an empty quoted value is a token.
+    auto next = [&tokenizer](std::string& token) {
+        int pos = -1;
+        token = tokenizer.PeekNextToken(&pos);
+        return pos >= 0;
+    };
     for (;;) {
-        std::string token = tokenizer.PeekNextToken();
-        if (token.empty())
+        std::string token;
+        if (!next(token))
             return true;
-        if (const eQEL_STORAGE_TYPE next = SectionOf(token); next != eQEL_STORAGE_TYPE_INVALID) {
-            section = next;
+        if (const eQEL_STORAGE_TYPE next_section = SectionOf(token); next_section != eQEL_STORAGE_TYPE_INVALID) {
+            section = next_section;
             expect = Expect::Key;
-            token = tokenizer.PeekNextToken();
-            if (token.empty())
+            if (!next(token))
                 return true;
         }
         const bool punctuation = token == "=" || token == ";";
@@ -193,7 +226,7 @@ bool CQelStorageGroup::Save(CQelStorageSerializer* serializer)
             const char* name = table->GetString(key);
             if (!name)
                 continue;
-            text.Append(name).Append(" = ").Append(stored).Append(";\n");
+            text.Append(name).Append(" = ").Append(ValueAsWritten(stored)).Append(";\n");
         }
     }
     return true;

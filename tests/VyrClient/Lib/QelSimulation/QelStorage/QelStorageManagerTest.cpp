@@ -130,6 +130,58 @@ TEST_F(StorageTest, TextGroupsComeBackFromTheirFiles)
     EXPECT_TRUE(store.GetBoolData(9000));
 }
 
+// A value the file's tokenizer would split (a minus, an exponent, a blank, a
+// quote, a remark) or an empty one comes back whole, and so does every line
+// after it.
+TEST_F(StorageTest, EveryKindOfValueSurvivesASaveAndALoad)
+{
+    CQelStorageManager& store = StorageStore();
+    const eQEL_STORAGE_GROUP_TYPE groups[] = {eQEL_STORAGE_GROUP_SYSTEM, eQEL_STORAGE_GROUP_GAMEINFO,
+                                              eQEL_STORAGE_GROUP_ACCOUNT, eQEL_STORAGE_GROUP_CHARACTER};
+    // Every text group saved, and the files' text together.
+    auto saveAll = [&](const std::string& prefix) {
+        std::string all;
+        for (auto group : groups) {
+            const std::string file = prefix + std::to_string(group) + ".txt";
+            EXPECT_TRUE(store.Save(group, file.c_str()));
+            all += TempFolder::Read(m_folder.File(file));
+        }
+        return all;
+    };
+    const char* const texts[] = {"two words", "", "-", "say \"hi\"", "a#b", "x//y", "1+1=2;", "(a,b)", "tab\there"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(store.SetData(2006, -1));
+        ASSERT_TRUE(store.SetData(4000, 1e-05f));
+        ASSERT_TRUE(store.SetData(10001, -70000));
+        ASSERT_TRUE(store.SetData(1000, text));
+        ASSERT_TRUE(store.SetData(7029, true));
+        ASSERT_TRUE(store.SetData(9000, true));
+        saveAll("Options");
+        store.SetData(2006, 5);
+        store.SetData(4000, 0.5f);
+        store.SetData(10001, 3);
+        store.SetData(1000, "other");
+        store.SetData(7029, false);
+        store.SetData(9000, false);
+        for (auto group : groups)
+            ASSERT_TRUE(store.Load(group, ("Options" + std::to_string(group) + ".txt").c_str()));
+        EXPECT_EQ(store.GetIntData(2006), -1);
+        EXPECT_FLOAT_EQ(store.GetFloatData(4000), 1e-05f);
+        EXPECT_EQ(store.GetIntData(10001), -70000);
+        EXPECT_EQ(store.GetStringData(1000), text);
+        EXPECT_TRUE(store.GetBoolData(7029));
+        EXPECT_TRUE(store.GetBoolData(9000));
+    }
+    // Plain numbers and words keep the file's old form.
+    ASSERT_TRUE(store.SetData(10001, 12));
+    const std::string plain = saveAll("Plain");
+    EXPECT_NE(plain.find(" = 12;\n"), std::string::npos) << plain;
+    ASSERT_TRUE(store.SetData(10001, -3));
+    const std::string negative = saveAll("Negative");
+    EXPECT_NE(negative.find(" = \"-3\";\n"), std::string::npos) << negative;
+}
+
 TEST_F(StorageTest, TextLoadRules)
 {
     CQelStorageManager& store = StorageStore();
@@ -143,8 +195,8 @@ TEST_F(StorageTest, TextLoadRules)
     } cases[] = {
         {"no blanks", eQEL_STORAGE_GROUP_SYSTEM, "[SOUND]\nMAIN_VOLUME=0.3;BACK_VOLUME=0.2;", true, 4001, "0.2"},
         {"quoted value", eQEL_STORAGE_GROUP_SYSTEM, "[SOUND]\nMAIN_VOLUME = \"0.7\";\n", true, 4000, "0.7"},
-        {"quoted empty ends the load", eQEL_STORAGE_GROUP_SYSTEM,
-         "[SOUND]\nMAIN_VOLUME = 0.4;\nBACK_VOLUME = \"\";\nENV_VOLUME = 0.1;\n", true, 4003, "1.0"},
+        {"a quoted empty value keeps the lines after it", eQEL_STORAGE_GROUP_SYSTEM,
+         "[SOUND]\nMAIN_VOLUME = 0.4;\nBACK_VOLUME = \"\";\nENV_VOLUME = 0.1;\n", true, 4003, "0.1"},
         {"statement before any section", eQEL_STORAGE_GROUP_SYSTEM, "MAIN_VOLUME = 0.4;\n[SOUND]\n", false, 4000,
          "1.0"},
         {"negative number breaks", eQEL_STORAGE_GROUP_SYSTEM, "[GRAPHIC]\nFPS = 30;\nPRESET = -1;\nOBJECT_RANGE = 1;\n",
