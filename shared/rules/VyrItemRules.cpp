@@ -1,7 +1,9 @@
 // The item and economy rules; constants and order of operations match the servers'.
 #include "shared/rules/VyrItemRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 std::uint32_t Vyr_GetRepairPay(std::uint32_t price, std::uint8_t maxDurability, std::uint8_t durability)
@@ -101,16 +103,18 @@ bool CanChangeOption(std::uint8_t equipType, std::uint8_t rank, std::uint8_t res
 
 std::uint32_t Vyr_GetChargeItemBattleAttributeChange(std::uint8_t rank, std::uint8_t level)
 {
-    std::uint32_t cost = 15000;
+    // The fee doubles every ten levels: from level 201 it no longer fits 32
+    // bits, and the highest fee stands in for it rather than a wrapped one.
+    std::uint64_t cost = 15000;
     if (level >= 21) {
         std::uint32_t q = (level - 1u) / 10u;
         if (q < 2)
             q = 2;
-        cost = 15000u << (q - 1);
+        cost = std::uint64_t{15000} << (q - 1);
     }
     if (level >= 11 && rank > 3)
         cost *= 2;
-    return cost;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(cost, UINT32_MAX));
 }
 
 std::uint32_t Vyr_GetRequiredKoldaForNpcSkillInit(std::uint8_t level)

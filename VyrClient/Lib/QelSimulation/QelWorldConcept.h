@@ -77,7 +77,8 @@ public:
     bool IsActivePlayGrade(unsigned int id) const { return FindGradeExtController(id) != nullptr; }
     // True when the grade and the concept share a set bit.
     static bool IsGrade(unsigned int grade, EWorldPlayConcept id) { return (grade & id) != 0; }
-    static bool IsSameGrade(unsigned int a, unsigned int b) { return (a ^ b) < 16; }
+    // The grade is the bits above the low 16 that number the concepts in it.
+    static bool IsSameGrade(unsigned int a, unsigned int b) { return (a >> 16) == (b >> 16); }
 
     void EnableAction(bool enable) { m_bActionEnable = enable; }
     bool IsActionEnabled() const { return m_bActionEnable; }

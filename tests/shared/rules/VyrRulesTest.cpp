@@ -106,6 +106,11 @@ TEST(VyrItemRules, CategoryWorthSealingAndCosts)
     EXPECT_EQ(Vyr_GetChargeItemBattleAttributeChange(3, 25), 30000u);
     EXPECT_EQ(Vyr_GetChargeItemBattleAttributeChange(5, 35), 120000u);
     EXPECT_EQ(Vyr_GetChargeItemBattleAttributeChange(1, 41), 120000u);
+    // The largest fee that fits, then the highest fee for every level past it.
+    EXPECT_EQ(Vyr_GetChargeItemBattleAttributeChange(1, 200), 15000u << 18);
+    EXPECT_EQ(Vyr_GetChargeItemBattleAttributeChange(1, 201), 0xFFFFFFFFu);
+    EXPECT_EQ(Vyr_GetChargeItemBattleAttributeChange(5, 200), 0xFFFFFFFFu);
+    EXPECT_EQ(Vyr_GetChargeItemBattleAttributeChange(5, 255), 0xFFFFFFFFu);
     EXPECT_EQ(Vyr_GetRequiredKoldaForNpcSkillInit(10), 5075u);
     EXPECT_EQ(Vyr_GetRequiredKoldaForNpcSkillInit(1), 350u);
     EXPECT_EQ(Vyr_GetRequiredKoldaForNpcSkillInit(0), 0xFFFFFFFFu - 174u);

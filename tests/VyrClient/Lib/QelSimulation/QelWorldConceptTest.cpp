@@ -110,6 +110,24 @@ TEST_F(WorldConceptTest, HandlersOfTheStateEventsMayAddAndEndConceptsWhileTheLis
     EXPECT_FALSE(concepts.IsActivePlayGrade(WORLD_CONCEPT_THIRD_GRADE));
 }
 
+TEST(WorldConceptGrade, AConceptIsOfItsGradeWhateverItsNumberInIt)
+{
+    const struct {
+        unsigned int a, b;
+        bool same;
+    } cases[] = {
+        {WORLD_PLAY_JXQ, WORLD_CONCEPT_FIRST_GRADE, true}, // 0x10010: a number past 15 in its grade
+        {WORLD_PLAY_QWXJ, WORLD_PLAY_TUTORIAL, true},
+        {WORLD_PLAY_MASCOTEX_SKILL, WORLD_CONCEPT_SECOND_GRADE, true},
+        {WORLD_PLAY_TUTORIAL, WORLD_PLAY_NPC_COMMU, false},
+        {WORLD_PLAY_DIRECT, WORLD_PLAY_ZQH, false},
+        {WORLD_PLAY_FREEPVP_ZONE, WORLD_CONCEPT_FIFTH_GRADE, true},
+        {WORLD_PLAY_WISHGEM_SCRAMBLE, WORLD_CONCEPT_FIFTH_GRADE, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CQelWorldConcept::IsSameGrade(c.a, c.b), c.same) << std::hex << c.a << " " << c.b;
+}
+
 TEST_F(WorldConceptTest, ConceptsWithoutAControllerHereAddNothing)
 {
     sltest::ReportCapture reports;
