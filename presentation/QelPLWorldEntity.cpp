@@ -45,11 +45,15 @@ bool CQelPLWorldEntity::CreateWorld(const RwV3d& vPos)
     CQelPLWorldState::eActiveWorldType = g_sQelWorldParam.WorldType == 1 ? AW_RWWORLD : AW_HEIGHTFIELD;
     m_pQelWorldFieldManger->Init(nullptr, vPos);
     m_vPlayerPos = vPos;
+    // The loading thread builds the fields while the main thread updates the
+    // scene: only a finished field manager is handed over.
+    m_pReadyFields.store(m_pQelWorldFieldManger.get(), std::memory_order_release);
     return true;
 }
 
 void CQelPLWorldEntity::Destroy()
 {
+    m_pReadyFields.store(nullptr, std::memory_order_release);
     if (m_pQelWorldFieldManger) {
         m_pQelWorldFieldManger->SaveCurFieldsBeforeExit();
         m_pQelWorldFieldManger->Free();
@@ -69,7 +73,8 @@ bool CQelPLWorldEntity::IsAvailablePos(const RwV3d& vPos)
 int CQelPLWorldEntity::Update(float fElapsed)
 {
     CQelPLAttach::Update(fElapsed);
-    if (!m_pQelWorldFieldManger)
+    CQelWorldFieldManager* ready = Fields();
+    if (!ready)
         return 1;
     const RwV3d& p = m_vPlayerPos;
     if (!IsAvailablePos(p)) {
@@ -82,7 +87,7 @@ int CQelPLWorldEntity::Update(float fElapsed)
         RWS_ASSERT(false, "unavailable camera pos.");
         return 1;
     }
-    CQelWorldFieldManager& fields = *m_pQelWorldFieldManger;
+    CQelWorldFieldManager& fields = *ready;
     fields.Update(p, fElapsed);
     CQelPLWorldState::Update(p);
     return 1;
@@ -90,38 +95,45 @@ int CQelPLWorldEntity::Update(float fElapsed)
 
 RpAtomic* CQelPLWorldEntity::GetAtomic(const RwV3d& vPos) const
 {
-    return m_pQelWorldFieldManger ? m_pQelWorldFieldManger->GetAtomic(vPos) : nullptr;
+    CQelWorldFieldManager* fields = Fields();
+    return fields ? fields->GetAtomic(vPos) : nullptr;
 }
 
 bool CQelPLWorldEntity::SetPortalPosition(const RwV3d& vPos, int moveCamera)
 {
     CQelPLWorldState::InitSpace();
-    return m_pQelWorldFieldManger == nullptr || m_pQelWorldFieldManger->SetPortalPosition(vPos, moveCamera);
+    CQelWorldFieldManager* fields = Fields();
+    return fields == nullptr || fields->SetPortalPosition(vPos, moveCamera);
 }
 
 float CQelPLWorldEntity::GetWorldSectorHeight(const RwV3d& vPos) const
 {
-    return m_pQelWorldFieldManger ? m_pQelWorldFieldManger->GetWorldSectorHeight(vPos) : -999.0f;
+    CQelWorldFieldManager* fields = Fields();
+    return fields ? fields->GetWorldSectorHeight(vPos) : -999.0f;
 }
 
 bool CQelPLWorldEntity::PickTerrain(int iX, int iY, RwV3d& vOut) const
 {
-    return m_pQelWorldFieldManger && m_pQelWorldFieldManger->PickTerrain(iX, iY, vOut);
+    CQelWorldFieldManager* fields = Fields();
+    return fields && fields->PickTerrain(iX, iY, vOut);
 }
 
 bool CQelPLWorldEntity::PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const
 {
-    return m_pQelWorldFieldManger && m_pQelWorldFieldManger->PickTerrain(vStart, vEnd, vOut);
+    CQelWorldFieldManager* fields = Fields();
+    return fields && fields->PickTerrain(vStart, vEnd, vOut);
 }
 
 unsigned int CQelPLWorldEntity::Pick(int iX, int iY, RwV3d& vOut) const
 {
-    return m_pQelWorldFieldManger ? m_pQelWorldFieldManger->Pick(iX, iY, vOut, nullptr) : 0u;
+    CQelWorldFieldManager* fields = Fields();
+    return fields ? fields->Pick(iX, iY, vOut, nullptr) : 0u;
 }
 
 unsigned int CQelPLWorldEntity::Pick(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const
 {
-    return m_pQelWorldFieldManger ? m_pQelWorldFieldManger->Pick(vStart, vEnd, vOut, nullptr) : 0u;
+    CQelWorldFieldManager* fields = Fields();
+    return fields ? fields->Pick(vStart, vEnd, vOut, nullptr) : 0u;
 }
 
 unsigned int CQelPLWorldEntity::PickTerrainAndWater(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut) const
@@ -131,7 +143,8 @@ unsigned int CQelPLWorldEntity::PickTerrainAndWater(const RwV3d& vStart, const R
 
 bool CQelPLWorldEntity::GetWorldReady() const
 {
-    return m_pQelWorldFieldManger && m_pQelWorldFieldManger->m_DatumDir != -1;
+    CQelWorldFieldManager* fields = Fields();
+    return fields && fields->m_DatumDir != -1;
 }
 
 bool CQelPLWorldEntity::GetPlayerPosition(RwV3d& vOut) const
@@ -152,25 +165,27 @@ bool CQelPLWorldEntity::SetDNEffect(int iLevel)
 
 int CQelPLWorldEntity::GetActiveWorldType() const
 {
-    if (!m_pQelWorldFieldManger)
+    const CQelWorldFieldManager* fields = Fields();
+    if (!fields)
         return AW_NONE;
-    return dynamic_cast<const CQelWorldFieldManager4RWWorld*>(m_pQelWorldFieldManger.get()) != nullptr ? AW_RWWORLD
+    return dynamic_cast<const CQelWorldFieldManager4RWWorld*>(fields) != nullptr ? AW_RWWORLD
                                                                                                        : AW_HEIGHTFIELD;
 }
 
 int CQelPLWorldEntity::GetWorldFieldIdx(const RwV3d& vPos, RwV3d& vOrigin) const
 {
-    const CQelWorldField* pField =
-        m_pQelWorldFieldManger ? m_pQelWorldFieldManger->GetField(m_pQelWorldFieldManger->GetFieldIdx(vPos)) : nullptr;
+    const CQelWorldFieldManager* fields = Fields();
+    const int index = fields ? fields->GetFieldIdx(vPos) : -1;
+    const CQelWorldField* pField = fields ? fields->GetField(index) : nullptr;
     vOrigin = pField != nullptr ? pField->GetOrigin() : RwV3d{0.0f, 0.0f, 0.0f};
-    return pField != nullptr ? m_pQelWorldFieldManger->GetFieldIdx(vPos) : -1;
+    return pField != nullptr ? index : -1;
 }
 
 int CQelPLWorldEntity::GetMapNameCode(const RwV3d& vPos) const
 {
     RwV3d origin{};
     const int index = GetWorldFieldIdx(vPos, origin);
-    const CQelWorldField* pField = index >= 0 ? m_pQelWorldFieldManger->GetField(index) : nullptr;
+    const CQelWorldField* pField = index >= 0 ? Fields()->GetField(index) : nullptr;
     const sQEL_FIELD_PROP* pProp = pField != nullptr ? pField->GetProp() : nullptr;
     auto isNull = [](std::string_view name) {
         constexpr std::string_view kNull = "null";
@@ -188,24 +203,25 @@ int CQelPLWorldEntity::GetMapNameCode(const RwV3d& vPos) const
 
 void CQelPLWorldEntity::OnDjinnSkyAppearence(int bAppear)
 {
-    if (m_pQelWorldFieldManger)
-        m_pQelWorldFieldManger->OnDjinnSkyAppearence(bAppear);
+    if (CQelWorldFieldManager* fields = Fields())
+        fields->OnDjinnSkyAppearence(bAppear);
 }
 
 void CQelPLWorldEntity::SetVisiblePlanet(int bVisible)
 {
-    if (m_pQelWorldFieldManger)
-        m_pQelWorldFieldManger->SetVisiblePlanet(bVisible);
+    if (CQelWorldFieldManager* fields = Fields())
+        fields->SetVisiblePlanet(bVisible);
 }
 
 float CQelPLWorldEntity::GetMonoFactor() const
 {
-    return m_pQelWorldFieldManger ? m_pQelWorldFieldManger->GetMonoFactor() : 2.4f;
+    CQelWorldFieldManager* fields = Fields();
+    return fields ? fields->GetMonoFactor() : 2.4f;
 }
 
 void CQelPLWorldEntity::RenderWater(CQelWorldSector* pSector, RxD3D9InstanceData* pInstance,
                                     RxD3D9ResEntryHeader* pHeader)
 {
-    if (m_pQelWorldFieldManger)
-        m_pQelWorldFieldManger->RenderWater(pSector, pInstance, pHeader);
+    if (CQelWorldFieldManager* fields = Fields())
+        fields->RenderWater(pSector, pInstance, pHeader);
 }

@@ -3,6 +3,7 @@
 // world queries through it; the terrain itself is drawn by the world layer.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -67,9 +68,15 @@ public:
     // Within 513 units inside the world's value range on x and z, bounds included.
     static bool IsAvailablePos(const RwV3d& vPos);
 
-    CQelWorldFieldManager* GetFieldManager() const { return m_pQelWorldFieldManger.get(); }
+    // Null until CreateWorld has finished building it.
+    CQelWorldFieldManager* GetFieldManager() const { return Fields(); }
 
 private:
+    CQelWorldFieldManager* Fields() const { return m_pReadyFields.load(std::memory_order_acquire); }
+
+    // Owned here, built on the loading thread; the main thread reaches it
+    // only through m_pReadyFields, set once it is whole.
     std::unique_ptr<CQelWorldFieldManager> m_pQelWorldFieldManger;
+    std::atomic<CQelWorldFieldManager*> m_pReadyFields{nullptr};
     RwV3d m_vPlayerPos{0.0f, 0.0f, 0.0f};
 };

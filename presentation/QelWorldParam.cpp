@@ -127,6 +127,10 @@ bool IsWorldParamConsistent(const sQelWorldParam& p)
         return false;
     if (p.WorldType != 0 && p.WorldType != 1)
         return false;
+    // An outdoor world is cut into its sectors by halving its side: a side of
+    // sectors that is not a power of two never reaches a whole sector.
+    if (p.WorldType == 0 && (sectors & (sectors - 1)) != 0)
+        return false;
     // The block manager of indoor worlds divides the world by its block size.
     if (p.WorldType == 1 && (p.WorldBlockSize <= 0 || p.WorldBlockNum <= 0))
         return false;

@@ -92,7 +92,8 @@ int32_t QelWorldImportTerminationBuildCB(RtWorldImportBuildSector* pSector, RtWo
 {
     const float size = static_cast<float>(g_sQelWorldParam.WorldSectorSize);
     const RwBBox& box = pSector->boundingBox;
-    return box.sup.x - box.inf.x == size && box.sup.z - box.inf.z == size;
+    // At or below a sector's size: a side that halves past it must end too.
+    return box.sup.x - box.inf.x <= size && box.sup.z - box.inf.z <= size;
 }
 
 float QelWorldImportPartitionBuildCB(RtWorldImportBuildSector* pSector, RtWorldImportBuildStatus*,

@@ -1,7 +1,9 @@
 // The world entity: the field manager built around the start position, the
 // first update loading the window, positions too near the edge ignored, the
 // map-name code of the field underfoot, and everything unloaded at the end.
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,30 @@ protected:
     }
     TempFolder tmp{"vyr_world_entity_"};
 };
+
+// The loading thread builds the world while the main thread keeps updating
+// the scene: the entity shows no field manager until it is whole, so the
+// updates meanwhile do nothing and the first one after loads the window.
+TEST_F(WorldEntityTest, UpdatesDuringTheBuildOnAnotherThreadSeeNoHalfBuiltWorld)
+{
+    CQelPLWorldEntity world;
+    std::atomic<bool> built{false};
+    std::thread loading([&] {
+        world.CreateWorld(RwV3d{10, 0, 10});
+        built = true;
+    });
+    int updates = 0;
+    while (!built) {
+        EXPECT_EQ(world.Update(0.01f), 1);
+        if (CQelWorldFieldManager* fields = world.GetFieldManager())
+            EXPECT_NE(fields->GetField(8 * 16 + 8), nullptr) << "handed over before its fields";
+        ++updates;
+    }
+    loading.join();
+    ASSERT_NE(world.GetFieldManager(), nullptr);
+    world.Update(0.1f);
+    EXPECT_TRUE(world.GetWorldReady()) << updates << " updates ran during the build";
+}
 
 TEST_F(WorldEntityTest, TheFirstUpdateLoadsTheFieldsAroundThePlayer)
 {

@@ -111,21 +111,23 @@ TEST(WorldHeaderTest, HeadersThatDoNotHoldTogetherLeaveTheRecordAlone)
         {"far plane not a number", [](sQelWorldParam& p) { p.WorldFarPlane = std::nanf(""); }},
         {"more vertices than 16-bit indices",
          [](sQelWorldParam& p) { p = WorldHeaderWriter::Outdoor(1, 256, 1); }},
+        // Six sectors a side halve to three, then to one and a half: never one.
+        {"outdoor side not a power of two", [](sQelWorldParam& p) { p = WorldHeaderWriter::Outdoor(3); }},
     };
-    const sQelWorldParam before = WorldHeaderWriter::Outdoor(3);
+    const sQelWorldParam before = WorldHeaderWriter::Outdoor(5);
     for (const Case& c : cases) {
         sQelWorldParam bad = WorldHeaderWriter::Outdoor(16);
         c.spoil(bad);
         const std::vector<std::uint8_t> bytes = WorldHeaderWriter::Bytes(bad);
         sQelWorldParam read = before;
         EXPECT_FALSE(LoadWorldStateFromBytes(&read, bytes.data(), bytes.size())) << c.what;
-        EXPECT_EQ(read.WorldFieldNum, 3) << c.what;
+        EXPECT_EQ(read.WorldFieldNum, 5) << c.what;
     }
     const std::vector<std::uint8_t> good = WorldHeaderWriter::Bytes(WorldHeaderWriter::Outdoor(16));
     for (std::size_t cut : {std::size_t{0}, std::size_t{9}, std::size_t{100}, std::size_t{249}}) {
         sQelWorldParam read = before;
         EXPECT_FALSE(LoadWorldStateFromBytes(&read, good.data(), cut)) << cut;
-        EXPECT_EQ(read.WorldFieldNum, 3) << cut;
+        EXPECT_EQ(read.WorldFieldNum, 5) << cut;
     }
     sQelWorldParam unterminated = WorldHeaderWriter::Outdoor(16);
     std::vector<std::uint8_t> bytes = WorldHeaderWriter::Bytes(unterminated);

@@ -152,23 +152,32 @@ void SetFrameAutoUpdate(bool on)
 constexpr const char* kWorldVersion = "1.4";
 
 // The world header from the terrain pack when one holds it, else the loose file.
-void LoadWorldHeader(const std::string& header)
+// False, with the reason, when the header cannot be read or does not describe
+// a world this client can build.
+bool LoadWorldHeader(const std::string& header)
 {
     _SPackResFileData entry;
     FILE* file = nullptr;
+    std::string path = "." + header;
     if (CQelPLResoucePackManager::GetInstance()->LoadTerrain(header.c_str(), &entry)) {
+        path = entry.strPath;
         file = qel_fopen(entry.strPath.c_str(), "rb");
         if (file && std::fseek(file, static_cast<long>(entry.uiOffset), SEEK_SET) != 0) {
             std::fclose(file);
             file = nullptr;
         }
     } else {
-        file = qel_fopen(("." + header).c_str(), "rb");
+        file = qel_fopen(path.c_str(), "rb");
     }
-    if (!file)
-        return;
-    LoadFileWorldState(&g_sQelWorldParam, file);
+    if (!file) {
+        RWS_ASSERT(false, "world header " << path << " cannot be opened");
+        return false;
+    }
+    const bool read = LoadFileWorldState(&g_sQelWorldParam, file);
     std::fclose(file);
+    if (!read)
+        RWS_ASSERT(false, "world header " << path << " is cut short or does not describe a world that can be built");
+    return read;
 }
 
 } // namespace cgamestage_detail
@@ -740,7 +749,8 @@ void CGameStage::CreateWorld(const RwV3d& pos)
                   (here + "\\texture\\verav\\").c_str());
     std::snprintf(g_sQelWorldParam.WorldProjectFolderName, sizeof g_sQelWorldParam.WorldProjectFolderName, "%s",
                   (here + "\\world\\" + name).c_str());
-    cgamestage_detail::LoadWorldHeader("\\world\\" + name + "\\#######.gwp");
+    if (!cgamestage_detail::LoadWorldHeader("\\world\\" + name + "\\#######.gwp"))
+        return;
     if (std::strcmp(g_sQelWorldParam.WorldVer, cgamestage_detail::kWorldVersion) != 0)
         RWS_ASSERT(false, "invalid world resource version. world(" << g_sQelWorldParam.WorldProjectFolderName
                                                                     << ") support_version("
@@ -751,8 +761,10 @@ void CGameStage::CreateWorld(const RwV3d& pos)
     if (!scene)
         return;
     m_pWorldEntity = dynamic_cast<CQelPLWorldEntity*>(scene->CreateEntity(PLENTITY_WORLD, "QelWorld", nullptr));
-    if (m_pWorldEntity)
-        m_pWorldEntity->CreateWorld(pos);
+    if (m_pWorldEntity && !m_pWorldEntity->CreateWorld(pos)) {
+        RWS_ASSERT(false, "world " << name << " could not be built");
+        DeleteWorldEntity();
+    }
 }
 
 void CGameStage::DeleteWorldEntity()
