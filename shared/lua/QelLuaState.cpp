@@ -1,17 +1,30 @@
-// The Lua state wrapper. Scripts come with the downloaded data, so every way
-// in (RunScript, RunString, load, loadfile, dofile, require) takes Lua text
-// only: precompiled bytecode is refused, never run.
+// The Lua state wrapper. Scripts come with the downloaded data, so the state
+// they run in is confined: the base, string, table, math and utf8 libraries
+// and the clock functions of os only; text chunks only (bytecode is refused,
+// never run); files only from the script folder; and each call from C has an
+// instruction budget and the whole state a memory cap, so a runaway script
+// ends with an error instead of taking the client with it.
 #include "shared/lua/QelLuaState.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include <lua.hpp>
 
 namespace qelluastate_detail {
 
 constexpr size_t kMensajeMax = 2048;
+constexpr int kPasoDelGancho = 1000;
+// Lua's pattern matcher backtracks in C, where the hook never runs: a find
+// whose worst case passes this many steps is refused before it starts.
+constexpr double kPasosDePatronMax = 1e9;
+constexpr const char* kSoloTexto = "t";
+constexpr const char* kClaveCargados = "vyr.loaded";
 
 const char* MensajeDeError(lua_State* L)
 {
@@ -19,16 +32,10 @@ const char* MensajeDeError(lua_State* L)
     return m ? m : "(error object is not a string)";
 }
 
-void Quitar(lua_State* L, const char* tabla, const char* campo)
+CQelLuaState* EstadoDe(lua_State* L)
 {
-    if (lua_getglobal(L, tabla) == LUA_TTABLE) {
-        lua_pushnil(L);
-        lua_setfield(L, -2, campo);
-    }
-    lua_pop(L, 1);
+    return *static_cast<CQelLuaState**>(lua_getextraspace(L));
 }
-
-constexpr const char* kSoloTexto = "t";
 
 // load(chunk [, chunkname [, mode [, env]]]) with the mode held to text; the
 // original load is upvalue 1. An env given (even nil) is passed on, an absent
@@ -47,62 +54,221 @@ int LoadTexto(lua_State* L)
     return lua_gettop(L) - 4;
 }
 
-// loadfile([filename [, mode [, env]]]), text only in the same way.
-int LoadfileTexto(lua_State* L)
+constexpr size_t kRutaMax = 4096;
+
+// The script-folder file a script names, copied to a buffer: Lua's errors
+// jump past C++ destructors, so no string may be alive when one is raised.
+bool Resolver(lua_State* L, const char* nombre, char (&ruta)[kRutaMax])
 {
-    const bool conEntorno = lua_gettop(L) >= 3;
-    lua_settop(L, 3);
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_pushvalue(L, 1);
-    lua_pushstring(L, kSoloTexto);
-    if (conEntorno)
-        lua_pushvalue(L, 3);
-    lua_call(L, conEntorno ? 3 : 2, LUA_MULTRET);
-    return lua_gettop(L) - 3;
+    std::string resuelta;
+    if (!EstadoDe(L)->ResolveScriptPath(nombre, resuelta) || resuelta.size() >= kRutaMax)
+        return false;
+    std::memcpy(ruta, resuelta.c_str(), resuelta.size() + 1);
+    return true;
 }
 
-int DofileTexto(lua_State* L)
+// loadfile(filename [, mode [, env]]): nil and the message on failure, as
+// Lua's own does.
+int LoadfileConfinado(lua_State* L)
 {
-    const char* nombre = luaL_optstring(L, 1, nullptr);
+    const char* nombre = luaL_checkstring(L, 1);
+    const bool conEntorno = lua_gettop(L) >= 3;
+    char ruta[kRutaMax];
+    if (!Resolver(L, nombre, ruta)) {
+        lua_pushnil(L);
+        lua_pushfstring(L, "cannot open %s: not a file of the script folder", nombre);
+        return 2;
+    }
+    if (luaL_loadfilex(L, ruta, kSoloTexto) != LUA_OK) {
+        lua_pushnil(L);
+        lua_insert(L, -2);
+        return 2;
+    }
+    if (conEntorno) {
+        lua_pushvalue(L, 3);
+        if (!lua_setupvalue(L, -2, 1))
+            lua_pop(L, 1);
+    }
+    return 1;
+}
+
+int DofileConfinado(lua_State* L)
+{
+    const char* nombre = luaL_checkstring(L, 1);
     lua_settop(L, 1);
-    if (luaL_loadfilex(L, nombre, kSoloTexto) != LUA_OK)
+    char ruta[kRutaMax];
+    if (!Resolver(L, nombre, ruta))
+        return luaL_error(L, "cannot open %s: not a file of the script folder", nombre);
+    if (luaL_loadfilex(L, ruta, kSoloTexto) != LUA_OK)
         return lua_error(L);
     lua_call(L, 0, LUA_MULTRET);
     return lua_gettop(L) - 1;
 }
 
-// require's Lua-file searcher over package.path, loading text only; the
-// package table is upvalue 1.
-int BuscadorLuaTexto(lua_State* L)
+bool EsRegular(const char* ruta)
 {
-    const char* modulo = luaL_checkstring(L, 1);
-    lua_getfield(L, lua_upvalueindex(1), "searchpath");
-    lua_pushstring(L, modulo);
-    lua_getfield(L, lua_upvalueindex(1), "path");
-    lua_call(L, 2, 2);
-    if (lua_isnil(L, -2))
-        return 1; // searchpath's message of the places tried
-    lua_pop(L, 1);
-    const char* archivo = lua_tostring(L, -1);
-    if (luaL_loadfilex(L, archivo, kSoloTexto) != LUA_OK)
-        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", modulo, archivo, lua_tostring(L, -1));
-    lua_pushstring(L, archivo);
-    return 2;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(ruta, ec);
 }
 
-void CambiarPorTexto(lua_State* L, const char* nombre, lua_CFunction f)
+// require(name): a dotted module name, found as name/with/slashes.lua in the
+// script folder and run once.
+int RequireConfinado(lua_State* L)
 {
-    lua_getglobal(L, nombre);
-    lua_pushcclosure(L, f, 1);
+    const char* modulo = luaL_checkstring(L, 1);
+    lua_settop(L, 1);
+    lua_getfield(L, LUA_REGISTRYINDEX, kClaveCargados);
+    if (lua_getfield(L, 2, modulo) != LUA_TNIL)
+        return 1;
+    lua_pop(L, 1);
+    char archivo[kRutaMax];
+    size_t n = 0;
+    for (const char* p = modulo; *p; ++p) {
+        const char c = *p;
+        const bool valido = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                            (c == '.' && p != modulo && p[1] != '\0' && p[1] != '.');
+        if (!valido || n + 5 >= kRutaMax)
+            return luaL_error(L, "module '%s' not found: not a module name", modulo);
+        archivo[n++] = c == '.' ? '/' : c;
+    }
+    if (n == 0)
+        return luaL_error(L, "module '' not found: not a module name");
+    std::memcpy(archivo + n, ".lua", 5);
+    char ruta[kRutaMax];
+    if (!Resolver(L, archivo, ruta) || !EsRegular(ruta))
+        return luaL_error(L, "module '%s' not found: no file '%s' in the script folder", modulo, archivo);
+    if (luaL_loadfilex(L, ruta, kSoloTexto) != LUA_OK)
+        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", modulo, archivo, lua_tostring(L, -1));
+    lua_pushstring(L, modulo);
+    lua_call(L, 1, 1);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushboolean(L, 1);
+    }
+    lua_pushvalue(L, -1);
+    lua_setfield(L, 2, modulo);
+    return 1;
+}
+
+// string.rep of nothing loops in C as many times as asked: give back the
+// empty string at once. Anything else is bounded by the memory cap.
+int RepAcotado(lua_State* L)
+{
+    size_t largo = 0, largoSep = 0;
+    luaL_checklstring(L, 1, &largo);
+    luaL_checkinteger(L, 2);
+    luaL_optlstring(L, 3, "", &largoSep);
+    if (largo + largoSep == 0) {
+        lua_pushliteral(L, "");
+        return 1;
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+// The worst case of Lua's matcher grows as the subject's length to the power
+// of the pattern's repetitions (* + -), one more for gsub and gmatch, which
+// try every position.
+int PatronAcotado(lua_State* L)
+{
+    size_t largo = 0, largoPatron = 0;
+    luaL_checklstring(L, 1, &largo);
+    const char* patron = luaL_checklstring(L, 2, &largoPatron);
+    const bool llano = lua_toboolean(L, 4) && lua_tointeger(L, lua_upvalueindex(3)) != 0;
+    int repeticiones = static_cast<int>(lua_tointeger(L, lua_upvalueindex(2)));
+    for (size_t i = 0; i < largoPatron; ++i) {
+        if (patron[i] == '%') {
+            ++i;
+            continue;
+        }
+        if (patron[i] == '*' || patron[i] == '+' || patron[i] == '-')
+            ++repeticiones;
+    }
+    double pasos = 1.0;
+    for (int i = 0; i < repeticiones && pasos <= kPasosDePatronMax; ++i)
+        pasos *= static_cast<double>(largo) + 1.0;
+    if (pasos > kPasosDePatronMax && !llano)
+        return luaL_error(L, "pattern too costly for a subject of %d bytes", static_cast<int>(largo));
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// Puts f in place of string[campo], the original as upvalue 1; a matcher also
+// gets its extra repetitions (2) and whether a fourth argument means plain (3).
+void EnvolverCadena(lua_State* L, const char* campo, lua_CFunction f, int extra = -1, bool llanoPosible = false)
+{
+    lua_getglobal(L, LUA_STRLIBNAME);
+    lua_getfield(L, -1, campo);
+    int arriba = 1;
+    if (extra >= 0) {
+        lua_pushinteger(L, extra);
+        lua_pushinteger(L, llanoPosible ? 1 : 0);
+        arriba = 3;
+    }
+    lua_pushcclosure(L, f, arriba);
+    lua_setfield(L, -2, campo);
+    lua_pop(L, 1);
+}
+
+// setmetatable refusing __gc: a finalizer runs at any allocation, also where
+// no call is under way and no budget holds, so scripts get none.
+int SetmetatableSinFinalizador(lua_State* L)
+{
+    if (lua_type(L, 2) == LUA_TTABLE && lua_getfield(L, 2, "__gc") != LUA_TNIL)
+        return luaL_error(L, "finalizers (__gc) are not available to scripts");
+    lua_settop(L, 2);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+void SetGlobalFunction(lua_State* L, const char* nombre, lua_CFunction f)
+{
+    lua_pushcfunction(L, f);
     lua_setglobal(L, nombre);
 }
 
 } // namespace qelluastate_detail
 
-CQelLuaState::CQelLuaState() : m_pLuaState(luaL_newstate())
+void* CQelLuaState::Asignar(void* ud, void* ptr, size_t osize, size_t nsize)
 {
-    luaL_openlibs(m_pLuaState);
-    Restringir();
+    auto* estado = static_cast<CQelLuaState*>(ud);
+    const size_t antes = ptr ? osize : 0;
+    if (nsize == 0) {
+        std::free(ptr);
+        estado->m_memoria -= antes;
+        return nullptr;
+    }
+    if (nsize > antes && estado->m_memoria - antes + nsize > estado->m_memoriaMax)
+        return nullptr; // Lua raises "not enough memory"
+    void* nuevo = std::realloc(ptr, nsize);
+    if (nuevo)
+        estado->m_memoria = estado->m_memoria - antes + nsize;
+    return nuevo;
+}
+
+void CQelLuaState::Contar(lua_State* L, lua_Debug*)
+{
+    CQelLuaState* estado = qelluastate_detail::EstadoDe(L);
+    estado->m_instrucciones -= qelluastate_detail::kPasoDelGancho;
+    if (estado->m_instrucciones > 0)
+        return;
+    // From now on every instruction fails, so a pcall in a loop cannot keep
+    // the call alive.
+    lua_sethook(L, &CQelLuaState::Contar, LUA_MASKCOUNT, 1);
+    luaL_error(L, "script stopped: it ran past its budget of %d instructions", estado->m_instruccionesMax);
+}
+
+CQelLuaState::CQelLuaState()
+{
+    m_pLuaState = lua_newstate(&CQelLuaState::Asignar, this);
+    if (m_pLuaState)
+        Restringir();
 }
 
 CQelLuaState::~CQelLuaState()
@@ -113,30 +279,95 @@ CQelLuaState::~CQelLuaState()
 
 void CQelLuaState::Restringir()
 {
+    using namespace qelluastate_detail;
     lua_State* L = m_pLuaState;
-    qelluastate_detail::Quitar(L, "os", "execute");
-    qelluastate_detail::Quitar(L, "io", "popen");
-    qelluastate_detail::Quitar(L, "package", "loadlib");
-    // require keeps the preload and Lua-file searchers and loses the two C-library ones.
-    if (lua_getglobal(L, "package") == LUA_TTABLE) {
-        lua_pushstring(L, "");
-        lua_setfield(L, -2, "cpath");
-        if (lua_getfield(L, -1, "searchers") == LUA_TTABLE) {
-            for (lua_Integer i = luaL_len(L, -1); i > 2; --i) {
-                lua_pushnil(L);
-                lua_seti(L, -2, i);
-            }
-            lua_pushvalue(L, -2);
-            lua_pushcclosure(L, qelluastate_detail::BuscadorLuaTexto, 1);
-            lua_seti(L, -2, 2);
-        }
+    *static_cast<CQelLuaState**>(lua_getextraspace(L)) = this;
+    lua_newtable(L);
+    lua_setfield(L, LUA_REGISTRYINDEX, kClaveCargados);
+
+    static constexpr luaL_Reg kLibrerias[] = {{"_G", luaopen_base},           {LUA_STRLIBNAME, luaopen_string},
+                                              {LUA_TABLIBNAME, luaopen_table}, {LUA_MATHLIBNAME, luaopen_math},
+                                              {LUA_UTF8LIBNAME, luaopen_utf8}};
+    for (const luaL_Reg& lib : kLibrerias) {
+        luaL_requiref(L, lib.name, lib.func, 1);
         lua_pop(L, 1);
     }
+    // os keeps only its clock: time, clock and date.
+    luaopen_os(L);
+    lua_newtable(L);
+    for (const char* campo : {"time", "clock", "date"}) {
+        lua_getfield(L, -2, campo);
+        lua_setfield(L, -2, campo);
+    }
+    lua_setglobal(L, "os");
     lua_pop(L, 1);
-    qelluastate_detail::CambiarPorTexto(L, "load", qelluastate_detail::LoadTexto);
-    qelluastate_detail::CambiarPorTexto(L, "loadfile", qelluastate_detail::LoadfileTexto);
-    lua_pushcfunction(L, qelluastate_detail::DofileTexto);
-    lua_setglobal(L, "dofile");
+
+    lua_getglobal(L, "load");
+    lua_pushcclosure(L, LoadTexto, 1);
+    lua_setglobal(L, "load");
+    lua_getglobal(L, "setmetatable");
+    lua_pushcclosure(L, SetmetatableSinFinalizador, 1);
+    lua_setglobal(L, "setmetatable");
+    SetGlobalFunction(L, "loadfile", LoadfileConfinado);
+    SetGlobalFunction(L, "dofile", DofileConfinado);
+    SetGlobalFunction(L, "require", RequireConfinado);
+    EnvolverCadena(L, "rep", RepAcotado);
+    EnvolverCadena(L, "find", PatronAcotado, 0, true);
+    EnvolverCadena(L, "match", PatronAcotado, 0);
+    EnvolverCadena(L, "gmatch", PatronAcotado, 1);
+    EnvolverCadena(L, "gsub", PatronAcotado, 1);
+}
+
+void CQelLuaState::SetScriptFolder(const char* folder)
+{
+    m_carpeta.clear();
+    std::error_code ec;
+    if (folder && *folder) {
+        const std::filesystem::path canonica = std::filesystem::weakly_canonical(folder, ec);
+        if (!ec)
+            m_carpeta = canonica.string();
+    }
+}
+
+bool CQelLuaState::ResolveScriptPath(const char* name, std::string& path) const
+{
+    namespace fs = std::filesystem;
+    if (m_carpeta.empty() || !name || !*name || std::strlen(name) > 1024)
+        return false;
+    const fs::path relativa(name);
+    if (relativa.is_absolute() || relativa.has_root_name())
+        return false;
+    for (const fs::path& parte : relativa)
+        if (parte == "..")
+            return false;
+    std::error_code ec;
+    // A link that leads out of the folder is out of the folder.
+    const fs::path real = fs::weakly_canonical(fs::path(m_carpeta) / relativa, ec);
+    if (ec)
+        return false;
+    const std::string texto = real.string();
+    if (texto.size() <= m_carpeta.size() || texto.compare(0, m_carpeta.size(), m_carpeta) != 0 ||
+        texto[m_carpeta.size()] != '/')
+        return false;
+    path = texto;
+    return true;
+}
+
+void CQelLuaState::SetLimits(int instructionsPerCall, size_t memoryBytes)
+{
+    m_instruccionesMax = instructionsPerCall;
+    m_memoriaMax = memoryBytes;
+}
+
+int CQelLuaState::LlamarConPresupuesto(int argumentos, int resultados)
+{
+    m_instrucciones = m_instruccionesMax;
+    lua_sethook(m_pLuaState, &CQelLuaState::Contar, LUA_MASKCOUNT, qelluastate_detail::kPasoDelGancho);
+    const int r = lua_pcall(m_pLuaState, argumentos, resultados, 0);
+    lua_sethook(m_pLuaState, nullptr, 0, 0);
+    // A script may stop the collector for its own call, not for the state.
+    lua_gc(m_pLuaState, LUA_GCRESTART, 0);
+    return r;
 }
 
 void CQelLuaState::Avisar(const char* mensaje)
@@ -148,33 +379,34 @@ void CQelLuaState::Avisar(const char* mensaje)
 bool CQelLuaState::RunScript(const char* path)
 {
     lua_State* L = m_pLuaState;
-    if (luaL_loadfilex(L, path, qelluastate_detail::kSoloTexto) != LUA_OK ||
-        lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
+    const int base = lua_gettop(L);
+    const bool hecho = luaL_loadfilex(L, path, qelluastate_detail::kSoloTexto) == LUA_OK &&
+                       LlamarConPresupuesto(0, 0) == LUA_OK;
+    if (!hecho)
         Avisar(qelluastate_detail::MensajeDeError(L));
-        return false;
-    }
-    return true;
+    lua_settop(L, base);
+    return hecho;
 }
 
 bool CQelLuaState::RunString(const char* text)
 {
     lua_State* L = m_pLuaState;
+    const int base = lua_gettop(L);
     char mensaje[qelluastate_detail::kMensajeMax];
     if (!text)
         text = "";
-    if (luaL_loadbufferx(L, text, std::strlen(text), nullptr, qelluastate_detail::kSoloTexto) != LUA_OK) {
-        std::snprintf(mensaje, sizeof mensaje, "RunString(luaL_loadbuffer) Error - Error Message:%s",
+    const char* fase = nullptr;
+    if (luaL_loadbufferx(L, text, std::strlen(text), nullptr, qelluastate_detail::kSoloTexto) != LUA_OK)
+        fase = "luaL_loadbuffer";
+    else if (LlamarConPresupuesto(0, 0) != LUA_OK)
+        fase = "lua_pcall";
+    if (fase) {
+        std::snprintf(mensaje, sizeof mensaje, "RunString(%s) Error - Error Message:%s", fase,
                       qelluastate_detail::MensajeDeError(L));
         Avisar(mensaje);
-        return false;
     }
-    if (lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
-        std::snprintf(mensaje, sizeof mensaje, "RunString(lua_pcall) Error - Error Message:%s",
-                      qelluastate_detail::MensajeDeError(L));
-        Avisar(mensaje);
-        return false;
-    }
-    return true;
+    lua_settop(L, base);
+    return !fase;
 }
 
 bool CQelLuaState::CallFunction(const char* name)
@@ -191,7 +423,7 @@ bool CQelLuaState::CallFunction(const char* name)
         Avisar(mensaje);
         return false;
     }
-    if (lua_pcall(L, 0, 0, 0) != LUA_OK) {
+    if (LlamarConPresupuesto(0, 0) != LUA_OK) {
         std::snprintf(mensaje, sizeof mensaje, "CallFunction(lua_pcall) Error - Error Message:%s",
                       qelluastate_detail::MensajeDeError(L));
         lua_pop(L, 1);

@@ -1,12 +1,16 @@
 // One Lua 5.3 interpreter state: run a script file or a string, register C
 // functions as globals, read call arguments with defaults, push numbers, and
 // route error messages to callbacks. Scripts come with the downloaded data,
-// so the state has no way to start programs or load native code.
+// so the state is confined: no files but the script folder's, no programs,
+// no native code or bytecode, and a budget of instructions and memory.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 struct lua_State;
+struct lua_Debug;
 
 class CQelLuaState
 {
@@ -33,14 +37,34 @@ public:
 
     void LinkErrorHandler(ErrorHandler handler);
 
+    // The folder dofile, loadfile and require read from; none at first, so
+    // scripts read no files until one is given.
+    void SetScriptFolder(const char* folder);
+    // The file a script names, when it lies inside the script folder.
+    bool ResolveScriptPath(const char* name, std::string& path) const;
+    // Instructions one RunScript, RunString or CallFunction may run, and the
+    // bytes the whole state may hold.
+    void SetLimits(int instructionsPerCall, size_t memoryBytes);
+
+    static constexpr int kDefaultInstructionsPerCall = 50'000'000;
+    static constexpr size_t kDefaultMemoryBytes = size_t(64) << 20;
+
     // True for a Lua identifier that is not a reserved word: the only form a
     // name taken from data may have before it is put into a RunString text.
     static bool IsIdentifier(const char* name);
 
 private:
+    static void* Asignar(void* ud, void* ptr, size_t osize, size_t nsize);
+    static void Contar(lua_State* L, lua_Debug* ar);
     void Avisar(const char* mensaje);
     void Restringir();
+    int LlamarConPresupuesto(int argumentos, int resultados);
 
+    size_t m_memoria = 0;
+    size_t m_memoriaMax = kDefaultMemoryBytes;
+    int m_instruccionesMax = kDefaultInstructionsPerCall;
+    int m_instrucciones = 0;
+    std::string m_carpeta;
     lua_State* m_pLuaState = nullptr;
     std::vector<ErrorHandler> m_errorHandlers;
 };

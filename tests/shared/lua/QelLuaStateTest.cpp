@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <lua.hpp>
@@ -117,21 +118,58 @@ TEST_F(CQelLuaStateTest, RunsScriptsAndRegisteredFunctions)
     EXPECT_NE(g_mensajes[0].find("number expected"), std::string::npos) << g_mensajes[0];
 }
 
-TEST_F(CQelLuaStateTest, NoProgramsAndNoNativeCode)
+TEST_F(CQelLuaStateTest, OnlyTheConfinedLibrariesAreThere)
 {
-    EXPECT_EQ(Evaluar("os.execute"), "nil");
-    EXPECT_EQ(Evaluar("io.popen"), "nil");
-    EXPECT_EQ(Evaluar("package.loadlib"), "nil");
-    EXPECT_EQ(Evaluar("package.cpath"), "");
-    EXPECT_EQ(Evaluar("#package.searchers"), "2");
-    EXPECT_EQ(Evaluar("pcall(require, 'lpeg')"), "false");
-    EXPECT_EQ(Evaluar("pcall(require, 'os')"), "true") << "loaded modules still resolve";
+    for (const char* ausente : {"io", "debug", "package", "coroutine", "os.execute", "os.exit", "os.remove",
+                                "os.rename", "os.getenv", "os.tmpname"})
+        EXPECT_EQ(Evaluar(ausente), "nil") << ausente;
+    EXPECT_EQ(Evaluar("pcall(require, 'os')"), "false") << "no module comes from outside the script folder";
     // The standard libraries the scripts use are all there.
     EXPECT_EQ(Evaluar("string.format('%03d', 7)"), "007");
     EXPECT_EQ(Evaluar("math.floor(2.5)"), "2");
     EXPECT_EQ(Evaluar("table.concat({1, 2}, ',')"), "1,2");
-    EXPECT_EQ(Evaluar("type(os.time())"), "number");
-    EXPECT_EQ(Evaluar("type(io.open)"), "function");
+    EXPECT_EQ(Evaluar("utf8.char(0x41, 0x42)"), "AB");
+    EXPECT_EQ(Evaluar("type(os.time()) .. type(os.clock()) .. type(os.date('%Y'))"), "numbernumberstring");
+    EXPECT_EQ(Evaluar("('a-b'):find('-', 1, true)"), "2");
+    EXPECT_EQ(Evaluar("('  x  '):match('^%s*(.-)%s*$')"), "x");
+    EXPECT_EQ(Evaluar("select(2, ('a,b,c'):gsub(',', ';'))"), "2");
+    EXPECT_EQ(Evaluar("getmetatable(setmetatable({}, {__index = {k = 1}})).__index.k"), "1");
+}
+
+// Scripts read files of the script folder only: relative names, nothing
+// through "..", an absolute path or a link that leads out.
+TEST_F(CQelLuaStateTest, ScriptFilesComeFromTheScriptFolderOnly)
+{
+    namespace fs = std::filesystem;
+    TempFolder tmp{"vyr_luadir_", TempFolder::Stay};
+    const fs::path carpeta = tmp.Path() / "script";
+    fs::create_directories(carpeta / "sub");
+    TempFolder::Write(carpeta / "sub" / "mod.lua", "cargas = (cargas or 0) + 1\nreturn 7\n");
+    TempFolder::Write(tmp.Path() / "fuera.lua", "fuera = true\nreturn 1\n");
+    fs::create_symlink(tmp.Path() / "fuera.lua", carpeta / "enlace.lua");
+
+    EXPECT_EQ(Evaluar("pcall(dofile, 'sub/mod.lua')"), "false") << "no folder given, no files";
+    m_lua.SetScriptFolder(carpeta.c_str());
+    EXPECT_EQ(Evaluar("dofile('sub/mod.lua')"), "7");
+    EXPECT_EQ(Evaluar("loadfile('sub/mod.lua')()"), "7");
+    EXPECT_EQ(Evaluar("require('sub.mod') + require('sub.mod')"), "14");
+    EXPECT_EQ(Evaluar("cargas"), "3") << "require runs a module once";
+    EXPECT_EQ(Evaluar("loadfile('sub/mod.lua', 't', {})()"), "7") << "the environment argument still applies";
+
+    const std::string fuera = (tmp.Path() / "fuera.lua").string();
+    for (const std::string& nombre :
+         {std::string("../fuera.lua"), fuera, std::string("sub/../../fuera.lua"), std::string("enlace.lua"),
+          std::string("/etc/passwd"), std::string("")}) {
+        EXPECT_EQ(Evaluar("select(2, pcall(dofile, '" + nombre + "')):find('not a file of the script folder', 1, true) ~= nil"),
+                  "true")
+            << nombre;
+        EXPECT_EQ(Evaluar("loadfile('" + nombre + "')"), "nil") << nombre;
+    }
+    for (const char* modulo : {"..fuera", "sub..mod", "/etc/passwd", ".mod", "mod.", "enlace"})
+        EXPECT_EQ(Evaluar(std::string("pcall(require, '") + modulo + "')"), "false") << modulo;
+    EXPECT_EQ(Evaluar("pcall(dofile)"), "false") << "no reading of standard input";
+    EXPECT_EQ(Evaluar("pcall(dofile, 'sub')"), "false") << "a folder is no script";
+    EXPECT_EQ(Evaluar("fuera"), "nil");
 }
 
 // Bytecode from the data is refused on every way in, with Lua's own message;
@@ -146,6 +184,7 @@ TEST_F(CQelLuaStateTest, BytecodeIsNeverRun)
     const std::string luac = "luac5.3 -o '" + bytecode.string() + "' '" + (dir / "modulo.lua").string() + "'";
     ASSERT_EQ(std::system(luac.c_str()), 0);
     fs::copy_file(bytecode, dir / "binario.lua");
+    m_lua.SetScriptFolder(dir.c_str());
 
     m_lua.LinkErrorHandler(&ManejadorA);
     g_mensajes.clear();
@@ -157,26 +196,103 @@ TEST_F(CQelLuaStateTest, BytecodeIsNeverRun)
     ASSERT_EQ(g_mensajes.size(), 1u);
     EXPECT_NE(g_mensajes[0].find("binary chunk"), std::string::npos) << g_mensajes[0];
 
-    const std::string b = "'" + bytecode.string() + "'";
     EXPECT_EQ(Evaluar("select(2, load(string.dump(function() ejecutado = true end)))"),
               "attempt to load a binary chunk (mode is 't')");
     EXPECT_EQ(Evaluar("load(string.dump(function() end), 'x', 'b')"), "nil")
         << "an asked-for binary mode is held to text";
     EXPECT_EQ(Evaluar("load(string.dump(function() end), 'x', 'bt')"), "nil");
-    EXPECT_EQ(Evaluar("loadfile(" + b + ")"), "nil");
-    EXPECT_EQ(Evaluar("loadfile(" + b + ", 'b')"), "nil");
-    EXPECT_EQ(Evaluar("pcall(dofile, " + b + ")"), "false");
-    m_lua.RunString(("package.path = '" + (dir / "?.lua").string() + "'").c_str());
+    EXPECT_EQ(Evaluar("loadfile('compilado.luac')"), "nil");
+    EXPECT_EQ(Evaluar("loadfile('compilado.luac', 'b')"), "nil");
+    EXPECT_EQ(Evaluar("pcall(dofile, 'compilado.luac')"), "false");
     EXPECT_EQ(Evaluar("select(2, pcall(require, 'binario')):find('binary chunk', 1, true) ~= nil"), "true");
     EXPECT_EQ(Evaluar("ejecutado"), "nil") << "no bytecode ran";
 
     EXPECT_EQ(Evaluar("load('return 1 + 1')()"), "2");
     EXPECT_EQ(Evaluar("load('return x', 'c', 'b', {x = 5})()"), "5") << "the environment argument still applies";
-    EXPECT_EQ(Evaluar("load(coroutine.wrap(function() coroutine.yield('return ') coroutine.yield('9') end))()"), "9");
-    EXPECT_EQ(Evaluar("loadfile('" + (dir / "modulo.lua").string() + "', 't', {})()"), "42");
-    EXPECT_EQ(Evaluar("dofile('" + (dir / "modulo.lua").string() + "')"), "42");
+    EXPECT_EQ(Evaluar("load((function() local p = {'return ', '9'} local i = 0 "
+                      "return function() i = i + 1 return p[i] end end)())()"),
+              "9");
+    EXPECT_EQ(Evaluar("dofile('modulo.lua')"), "42");
     EXPECT_EQ(Evaluar("require('modulo')"), "42");
-    EXPECT_EQ(Evaluar("select(2, pcall(require, 'ninguno')):find('no file', 1, true) ~= nil"), "true");
+    EXPECT_EQ(Evaluar("select(2, pcall(require, 'ninguno')):find('not found', 1, true) ~= nil"), "true");
+}
+
+// Scripts written to harm the client: each is refused or ended with an error
+// that reaches the handlers, no file outside is touched, and the state runs
+// the next script as before.
+TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
+{
+    namespace fs = std::filesystem;
+    TempFolder tmp{"vyr_luahostil_", TempFolder::Stay};
+    const fs::path testigo = tmp.Path() / "testigo.txt";
+    TempFolder::Write(testigo, "intacto");
+    fs::create_directories(tmp.Path() / "script");
+    m_lua.SetScriptFolder((tmp.Path() / "script").c_str());
+    m_lua.SetLimits(2'000'000, size_t(16) << 20);
+    const std::string t = "'" + testigo.string() + "'";
+    struct Caso
+    {
+        std::string script;
+        // Part of the error ("a|b" for either), or nullptr when the script may
+        // also end normally.
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"io.open(" + t + ", 'w'):write('x')", "global 'io'"},
+        {"io.lines(" + t + ")", "global 'io'"},
+        {"os.remove(" + t + ")", "field 'remove'"},
+        {"os.rename(" + t + ", " + t + " .. '.b')", "field 'rename'"},
+        {"os.exit(3)", "field 'exit'"},
+        {"os.execute('rm -f ' .. " + t + ")", "field 'execute'"},
+        {"os.getenv('HOME')", "field 'getenv'"},
+        {"debug.getupvalue(load, 1)", "global 'debug'"},
+        {"package.loadlib('libc.so.6', 'system')", "global 'package'"},
+        {"dofile(" + t + ")", "not a file of the script folder"},
+        {"assert(loadfile('../testigo.txt'))", "not a file of the script folder"},
+        {"require('io')", "not found"},
+        {"dofile()", "bad argument"},
+        {"load(string.dump(function() end))()", "attempt to call a nil value"},
+        {"assert(load('\\27Lua\\83\\0'))", "binary chunk"},
+        {"coroutine.wrap(function() end)()", "global 'coroutine'"},
+        {"while true do end", "budget"},
+        {"repeat until false", "budget"},
+        {"local function f() return f() end f()", "budget"},
+        {"local function f() f() end f()", "stack overflow|not enough memory"},
+        {"while true do pcall(function() while true do end end) end", "budget"},
+        {"while true do pcall(error) end", "budget"},
+        {"local s = 'x' while true do s = s .. s end", "not enough memory"},
+        {"collectgarbage('stop') local t = {} for i = 1, 1e8 do t[i] = {} end", nullptr},
+        {"string.rep('x', 1 << 40)", nullptr},
+        {"string.rep('ab', 1 << 62)", "too large"},
+        {"string.rep('', 1 << 50) string.rep('', 1 << 50, '')", nullptr},
+        {"string.find(string.rep('a', 5000), string.rep('a*', 20) .. 'b')", "pattern too costly"},
+        {"for _ in string.gmatch(string.rep('a', 100000), '.-.-b') do end", "pattern too costly"},
+        {"string.gsub(string.rep('a', 100000), 'a-a-a-b', '')", "pattern too costly"},
+        {"setmetatable({}, {__gc = function() while true do end end}) collectgarbage()", "finalizers"},
+        {"table.sort({3, 1, 2, 5, 4}, function() while true do end end)", "budget"},
+        {"tostring(setmetatable({}, {__tostring = function() while true do end end}))", "budget"},
+        {"os.date('%Ez')", "invalid conversion specifier"},
+        {std::string(300000, '('), "too many"},
+    };
+    m_lua.LinkErrorHandler(&ManejadorA);
+    for (const Caso& c : casos) {
+        g_mensajes.clear();
+        const bool hecho = m_lua.RunString(c.script.c_str());
+        const std::string visto = g_mensajes.empty() ? "" : g_mensajes[0];
+        if (c.mensaje) {
+            EXPECT_FALSE(hecho) << c.script.substr(0, 80);
+            const std::string_view esperado = c.mensaje;
+            const size_t barra = esperado.find('|');
+            const bool visto1 = visto.find(esperado.substr(0, barra)) != std::string::npos;
+            const bool visto2 = barra != std::string_view::npos && visto.find(esperado.substr(barra + 1)) != std::string::npos;
+            EXPECT_TRUE(visto1 || visto2) << c.script.substr(0, 80) << " gave " << visto;
+        }
+        g_mensajes.clear();
+        EXPECT_TRUE(m_lua.RunString("vivo = 1 + 1 assert(#string.rep('z', 1000) == 1000)"))
+            << "after " << c.script.substr(0, 80) << ": " << (g_mensajes.empty() ? "" : g_mensajes[0]);
+    }
+    EXPECT_EQ(TempFolder::Read(testigo), "intacto");
+    EXPECT_FALSE(fs::exists(testigo.string() + ".b"));
 }
 
 TEST(CQelLuaStateNames, OnlyIdentifiersMayComeFromData)

@@ -1,0 +1,1 @@
+dofile('../../etc/passwd') require('os') print(debug.getupvalue(load, 1))
