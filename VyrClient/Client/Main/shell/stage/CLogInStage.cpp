@@ -188,7 +188,15 @@ void CLogInStage::EnterIdle()
         return;
     m_bPendingLogin = false;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
-    if (!global || !global->IsAcceptGameContract())
+    if (!global)
+        return;
+    // The typed password lives only until the request is built, sent or not.
+    struct Olvido
+    {
+        CVyrGlobal* global;
+        ~Olvido() { global->WipePassword(); }
+    } olvido{global};
+    if (!global->IsAcceptGameContract())
         return;
     const unsigned char* mac = GetSystemMacAddress();
     if (!mac) {
@@ -196,8 +204,12 @@ void CLogInStage::EnterIdle()
         CQelSLEventGenerator::SysMsg(text, 2);
         return;
     }
-    if (CLoginPacketGenerator* login = global->GetLoginPacketGenerator())
-        login->SendLonInReq(global->m_wchUserId, global->m_wchPassword, 1, 20, mac);
+    CLoginPacketGenerator* login = global->GetLoginPacketGenerator();
+    if (!login || !login->SendLonInReq(global->m_wchUserId, global->m_wchPassword, 1, 20, mac)) {
+        // No reply can come to a request that never left: the player may try again from here.
+        Vyr_StageAlarm("DST_ACCOUNT_SERVER_CONNECT_FAIL");
+        return;
+    }
     m_pState->ChangeState(LOGIN_STATE_LOGIN_REQ);
 }
 

@@ -221,10 +221,12 @@ TEST_F(LoginRoad, TheTermsOfUseGateTheLogin)
     } cases[] = {{"cancelled", 0, false}, {"accepted", 1, true}};
     for (const auto& c : cases) {
         global.SetGameContract(c.accept);
+        std::wcscpy(global.m_wchPassword, L"password");
         Machine()->ChangeState(LOGIN_STATE_CONTRACT);
         Machine()->ChangeState(LOGIN_STATE_IDLE);
         EXPECT_EQ(State(), c.sends ? LOGIN_STATE_LOGIN_REQ : LOGIN_STATE_IDLE) << c.what;
         EXPECT_FALSE(static_cast<CLogInStage*>(Active())->IsPendingLogin()) << c.what;
+        EXPECT_EQ(global.m_wchPassword[0], L'\0') << c.what << ": the password is gone once the request is built";
         Machine()->ChangeState(LOGIN_STATE_IDLE); // entering idle again sends nothing more
     }
     auto first = Next(*loginConn);
@@ -237,6 +239,29 @@ TEST_F(LoginRoad, TheTermsOfUseGateTheLogin)
             ++more;
     }
     EXPECT_EQ(more, 0) << "one login for one acceptance";
+}
+
+// A login request that cannot be sent does not wait for a reply: the stage
+// stays where the player can try again, says so, and keeps no password.
+TEST_F(LoginRoad, ALoginThatCannotBeSentShowsTheConnectionAlarm)
+{
+    ScriptedPeer loginPeer;
+    auto loginConn = UpToIdle(loginPeer);
+    ASSERT_TRUE(loginConn);
+    global.LoadingContractInfo();
+    global.SetGameContract(1);
+    CLoginPacketGenerator unconnected(nullptr);
+    CLoginPacketGenerator* connected = global.GetLoginPacketGenerator();
+    global.SetLoginPacketGenerator(&unconnected);
+    std::wcscpy(global.m_wchPassword, L"password");
+    const size_t alarmsBefore = log->alarms.size();
+    Machine()->ChangeState(LOGIN_STATE_CONTRACT);
+    Machine()->ChangeState(LOGIN_STATE_IDLE);
+    global.SetLoginPacketGenerator(connected);
+    EXPECT_EQ(State(), LOGIN_STATE_IDLE);
+    ASSERT_GT(log->alarms.size(), alarmsBefore);
+    EXPECT_NE(log->alarms.back().find("DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos) << log->alarms.back();
+    EXPECT_EQ(global.m_wchPassword[0], L'\0');
 }
 
 } // namespace
