@@ -137,10 +137,15 @@ std::uint32_t AskedNpc(const sMsgBoxData* data)
     return data ? data->hNPCHandle : 0xFFFFFFFF;
 }
 
+// A request held by its lock is already on its way; only a failed one is told.
+void SendChecked(ESendResult result)
+{
+    if (result == ESendResult::Failed)
+        Alarm("DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND");
+}
 void SendChecked(bool sent)
 {
-    if (!sent)
-        Alarm("DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND");
+    SendChecked(sent ? ESendResult::Sent : ESendResult::Failed);
 }
 
 sMsgVyrItemInfo ItemView(const sMsgBoxData* data)
@@ -264,8 +269,8 @@ bool AnswerGuildOrDojo(std::string_view key, bool ok, const sMsgBoxData* data, c
     } else if (key == "DST_GUILD_CHANGE_GUILD_NAME") {
         const sMsgVyrItemInfo item = ItemView(data);
         if (ok && NameAccepted(text, 2, 16, "DST_GUILD_NAME_RULE") && game)
-            game->SendGuildChangeNameReq(text, static_cast<std::uint8_t>(item.nPlaceIdx),
-                                         static_cast<std::uint8_t>(item.nSlotIdx));
+            SendChecked(game->SendGuildChangeNameReq(text, static_cast<std::uint8_t>(item.nPlaceIdx),
+                                                     static_cast<std::uint8_t>(item.nSlotIdx)));
         else if (!ok)
             EndNpcTalk();
     } else if (key == "DST_DOJO_SCRAMBLE_ASK_TELEPORT") {

@@ -8,12 +8,22 @@
 
 namespace vyr_itemmove {
 
+inline ESendResult Outcome(ESendResult result)
+{
+    return result;
+}
+inline ESendResult Outcome(bool sent)
+{
+    return sent ? ESendResult::Sent : ESendResult::Failed;
+}
+
 template <class Send>
 std::string Sent(Send send)
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
-    return game && send(*game) ? std::string() : std::string("DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND");
+    const ESendResult result = game ? Outcome(send(*game)) : ESendResult::Failed;
+    return result != ESendResult::Failed ? std::string() : std::string("DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND");
 }
 
 } // namespace vyr_itemmove

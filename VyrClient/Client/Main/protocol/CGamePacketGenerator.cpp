@@ -249,11 +249,11 @@ bool CGamePacketGenerator::SendPortalReq(std::uint32_t npcHandle, std::uint8_t p
     return SendBody(packet, UG_PORTAL_REQ);
 }
 
-bool CGamePacketGenerator::SendWarFogUpdateReq(std::uint32_t warFogIndex)
+ESendResult CGamePacketGenerator::SendWarFogUpdateReq(std::uint32_t warFogIndex)
 {
     std::uint8_t packet[6] = {};
     PutAt(packet, 2, warFogIndex);
-    return SendLocked(packet, UG_WAR_FOG_UPDATE_REQ, 5500, false);
+    return SendLocked(packet, UG_WAR_FOG_UPDATE_REQ, 5500);
 }
 
 bool CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex)
@@ -315,17 +315,19 @@ bool CGamePacketGenerator::SendClientInfoNfy(bool flag)
 }
 
 template <std::size_t N>
-bool CGamePacketGenerator::SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply, bool whileLocked)
+ESendResult CGamePacketGenerator::SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply)
 {
     CQelPacketLockManager* locks = API_GetSLPacketLockManager();
     if (locks && locks->IsLock(reply))
-        return whileLocked;
+        return ESendResult::Held;
+    if (!SendBody(packet, opcode))
+        return ESendResult::Failed;
     if (locks)
         locks->Lock(reply);
-    return SendBody(packet, opcode);
+    return ESendResult::Sent;
 }
 
-bool CGamePacketGenerator::SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
+ESendResult CGamePacketGenerator::SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
                                            std::uint8_t destPos)
 {
     std::uint8_t packet[6] = {0, 0, srcPlace, srcPos, destPlace, destPos};
@@ -346,7 +348,7 @@ void PutWarehouseMove(std::uint8_t (&packet)[N], std::uint32_t npcHandle, std::u
 }
 } // namespace
 
-bool CGamePacketGenerator::SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+ESendResult CGamePacketGenerator::SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                                         std::uint8_t destPlace, std::uint8_t destPos)
 {
     std::uint8_t packet[10] = {};
@@ -354,7 +356,7 @@ bool CGamePacketGenerator::SendBankMove(std::uint32_t npcHandle, std::uint8_t sr
     return SendLocked(packet, UG_BANK_MOVE_REQ, 5179);
 }
 
-bool CGamePacketGenerator::SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace,
+ESendResult CGamePacketGenerator::SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace,
                                                      std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos)
 {
     std::uint8_t packet[10] = {};
@@ -362,14 +364,14 @@ bool CGamePacketGenerator::SendGuildWarehouseMoveReq(std::uint32_t npcHandle, st
     return SendLocked(packet, UG_GUILD_BANK_MOVE_REQ, 5508);
 }
 
-bool CGamePacketGenerator::SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
+ESendResult CGamePacketGenerator::SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
                                                 std::uint8_t destPos, std::uint8_t count)
 {
     std::uint8_t packet[7] = {0, 0, srcPlace, srcPos, destPlace, destPos, count};
     return SendLocked(packet, UG_ITEM_MOVE_STACK_REQ, 5099);
 }
 
-bool CGamePacketGenerator::SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+ESendResult CGamePacketGenerator::SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                                              std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count)
 {
     std::uint8_t packet[11] = {};
@@ -378,7 +380,7 @@ bool CGamePacketGenerator::SendBankMoveStack(std::uint32_t npcHandle, std::uint8
     return SendLocked(packet, UG_BANK_MOVE_STACK_REQ, 5180);
 }
 
-bool CGamePacketGenerator::SendGuildWarehouseMoveStackReq(std::uint32_t npcHandle, std::uint8_t srcPlace,
+ESendResult CGamePacketGenerator::SendGuildWarehouseMoveStackReq(std::uint32_t npcHandle, std::uint8_t srcPlace,
                                                           std::uint8_t srcPos, std::uint8_t destPlace,
                                                           std::uint8_t destPos, std::uint8_t count)
 {
@@ -388,13 +390,13 @@ bool CGamePacketGenerator::SendGuildWarehouseMoveStackReq(std::uint32_t npcHandl
     return SendLocked(packet, UG_GUILD_BANK_MOVE_STACK_REQ, 5509);
 }
 
-bool CGamePacketGenerator::SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot)
+ESendResult CGamePacketGenerator::SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot)
 {
     std::uint8_t packet[4] = {0, 0, srcSlot, destSlot};
     return SendLocked(packet, UG_QUEST_ITEM_MOVE_REQ, 5165);
 }
 
-bool CGamePacketGenerator::SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit)
+ESendResult CGamePacketGenerator::SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit)
 {
     std::uint8_t packet[11] = {};
     PutAt(packet, 2, npcHandle);
@@ -403,7 +405,7 @@ bool CGamePacketGenerator::SendBankKolda(std::uint32_t npcHandle, std::uint32_t 
     return SendLocked(packet, UG_BANK_KOLDA_REQ, 5184);
 }
 
-bool CGamePacketGenerator::SendGuildWarehouseKoldaReq(std::uint32_t npcHandle, std::uint32_t amount, int deposit)
+ESendResult CGamePacketGenerator::SendGuildWarehouseKoldaReq(std::uint32_t npcHandle, std::uint32_t amount, int deposit)
 {
     std::uint8_t packet[11] = {};
     PutAt(packet, 2, npcHandle);
@@ -412,7 +414,7 @@ bool CGamePacketGenerator::SendGuildWarehouseKoldaReq(std::uint32_t npcHandle, s
     return SendLocked(packet, UG_GUILD_BANK_KOLDA_REQ, 5513);
 }
 
-bool CGamePacketGenerator::SendTradeKoldaUpdateReq(std::uint32_t targetHandle, std::uint32_t amount)
+ESendResult CGamePacketGenerator::SendTradeKoldaUpdateReq(std::uint32_t targetHandle, std::uint32_t amount)
 {
     std::uint8_t packet[10] = {};
     PutAt(packet, 2, targetHandle);
@@ -434,7 +436,7 @@ bool CGamePacketGenerator::SendPCInfoView(std::uint32_t targetHandle)
     return SendBody(packet, UG_GAUGEL_EQUIP_CHECK_REQ);
 }
 
-bool CGamePacketGenerator::SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second,
+ESendResult CGamePacketGenerator::SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second,
                                                std::uint8_t third)
 {
     std::uint8_t packet[9] = {};
@@ -445,7 +447,7 @@ bool CGamePacketGenerator::SendItemExchangeReq(std::uint32_t handle, std::uint8_
     return SendLocked(packet, UG_ITEM_EXCHANGE_REQ, 5634);
 }
 
-bool CGamePacketGenerator::SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos)
+ESendResult CGamePacketGenerator::SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos)
 {
     std::uint8_t packet[38] = {};
     char16_t units[17] = {};

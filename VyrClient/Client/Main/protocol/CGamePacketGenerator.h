@@ -46,32 +46,32 @@ public:
     bool SendDojo_ScrambleReq(std::uint32_t npcHandle);
     bool SendDojo_ScrambleResponseReq(bool accept);
     bool SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex);
-    bool SendWarFogUpdateReq(std::uint32_t warFogIndex);
+    ESendResult SendWarFogUpdateReq(std::uint32_t warFogIndex);
     bool SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex);
     bool SendSkillInitReq(std::uint32_t npcHandle);
     bool SendSkillResetPlusReq(std::uint8_t bag, std::uint8_t slot);
     bool SendItemSealExtractReq(std::uint8_t bag, std::uint8_t slot);
     bool SendItemSocketDestroyBeadReq(std::uint8_t bag, std::uint8_t slot);
-    bool SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos);
-    bool SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
+    ESendResult SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos);
+    ESendResult SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
                       std::uint8_t destPos);
-    bool SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+    ESendResult SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                                    std::uint8_t destPlace, std::uint8_t destPos);
-    bool SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos,
+    ESendResult SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos,
                               std::uint8_t count);
-    bool SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
+    ESendResult SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
                            std::uint8_t destPos, std::uint8_t count);
-    bool SendGuildWarehouseMoveStackReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
+    ESendResult SendGuildWarehouseMoveStackReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                                         std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count);
-    bool SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot);
-    bool SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit);
-    bool SendGuildWarehouseKoldaReq(std::uint32_t npcHandle, std::uint32_t amount, int deposit);
+    ESendResult SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot);
+    ESendResult SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit);
+    ESendResult SendGuildWarehouseKoldaReq(std::uint32_t npcHandle, std::uint32_t amount, int deposit);
     // The amount is the new total offered.
-    bool SendTradeKoldaUpdateReq(std::uint32_t targetHandle, std::uint32_t amount);
+    ESendResult SendTradeKoldaUpdateReq(std::uint32_t targetHandle, std::uint32_t amount);
     bool SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle);
     bool SendPCInfoView(std::uint32_t targetHandle);
-    bool SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second, std::uint8_t third);
-    bool SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos);
+    ESendResult SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second, std::uint8_t third);
+    ESendResult SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos);
     bool SendCashItemMoveReq(std::uint64_t itemId);
     bool SendCashItemUseReq(std::uint64_t itemId);
     // 4325: the application time, the flag and a zero word.
@@ -82,7 +82,8 @@ private:
     bool SendOpcode(std::uint16_t opcode);
     template <std::size_t N>
     bool SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode);
-    // Sent only while no earlier request waits for the same reply; a held lock answers `whileLocked`.
+    // Sent only while no earlier request waits for the same reply; the lock is
+    // taken once the request has left, so a failed send holds nothing back.
     template <std::size_t N>
-    bool SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply, bool whileLocked = true);
+    ESendResult SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply);
 };

@@ -31,7 +31,7 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
 {
     struct RequestCase {
         const char* name;
-        std::function<bool(CGamePacketGenerator&)> send;
+        std::function<ESendResult(CGamePacketGenerator&)> send;
         std::vector<std::uint8_t> bytes;
     };
     const RequestCase cases[] = {
@@ -41,7 +41,7 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
     for (const RequestCase& c : cases) {
         GamePacketRecordingSender sender;
         CGamePacketGenerator generator(&sender);
-        EXPECT_TRUE(c.send(generator)) << c.name;
+        EXPECT_EQ(c.send(generator), ESendResult::Sent) << c.name;
         ASSERT_EQ(sender.packets.size(), 1u) << c.name;
         EXPECT_EQ(sender.packets[0], c.bytes) << c.name;
     }
@@ -50,7 +50,7 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
 TEST(GamePacketGeneratorTest, NoSenderSendsNothingAndSaysSo)
 {
     CGamePacketGenerator generator(nullptr);
-    EXPECT_FALSE(generator.SendWarFogUpdateReq(1));
+    EXPECT_EQ(generator.SendWarFogUpdateReq(1), ESendResult::Failed);
 }
 
 class GamePacketLockTest : public prottest::ProtocolFixture
@@ -77,24 +77,38 @@ TEST_F(GamePacketLockTest, ASecondWarFogRequestWaitsForTheReplyOrTheTimeOut)
 {
     GamePacketRecordingSender sender;
     CGamePacketGenerator generator(&sender);
-    EXPECT_TRUE(generator.SendWarFogUpdateReq(1));
-    EXPECT_FALSE(generator.SendWarFogUpdateReq(2));
+    EXPECT_EQ(generator.SendWarFogUpdateReq(1), ESendResult::Sent);
+    EXPECT_EQ(generator.SendWarFogUpdateReq(2), ESendResult::Held);
     EXPECT_EQ(sender.packets.size(), 1u);
 
     vyr::netpeer::Bytes reply = prottest::Body(5500, 8);
     reply[2] = 0xF4; // 500
     reply[3] = 0x01;
     CQelPacketHandler::DetectPacketHeader(reply.data(), static_cast<int>(reply.size()));
-    EXPECT_TRUE(generator.SendWarFogUpdateReq(3));
+    EXPECT_EQ(generator.SendWarFogUpdateReq(3), ESendResult::Sent);
     EXPECT_EQ(sender.packets.size(), 2u);
 
-    EXPECT_FALSE(generator.SendWarFogUpdateReq(4));
+    EXPECT_EQ(generator.SendWarFogUpdateReq(4), ESendResult::Held);
     locks.Update(9.5f);
-    EXPECT_FALSE(generator.SendWarFogUpdateReq(5));
+    EXPECT_EQ(generator.SendWarFogUpdateReq(5), ESendResult::Held);
     locks.Update(0.5f);
-    EXPECT_TRUE(generator.SendWarFogUpdateReq(6));
+    EXPECT_EQ(generator.SendWarFogUpdateReq(6), ESendResult::Sent);
     ASSERT_EQ(sender.packets.size(), 3u);
     EXPECT_EQ(sender.packets[2][2], 6);
+}
+
+// A request that could not leave takes no lock: the next one is sent.
+TEST_F(GamePacketLockTest, AFailedRequestHoldsNothingBack)
+{
+    CGamePacketGenerator unconnected(nullptr);
+    EXPECT_EQ(unconnected.SendWarFogUpdateReq(1), ESendResult::Failed);
+    EXPECT_EQ(unconnected.SendItemMoveReq(1, 2, 3, 4), ESendResult::Failed);
+    GamePacketRecordingSender sender;
+    CGamePacketGenerator generator(&sender);
+    EXPECT_EQ(generator.SendWarFogUpdateReq(2), ESendResult::Sent);
+    EXPECT_EQ(generator.SendItemMoveReq(1, 2, 3, 4), ESendResult::Sent);
+    EXPECT_EQ(generator.SendItemMoveReq(1, 2, 3, 5), ESendResult::Held) << "the first move still waits for its reply";
+    EXPECT_EQ(sender.packets.size(), 2u);
 }
 
 } // namespace
