@@ -37,8 +37,13 @@ void EscribirUtf8(std::string& destino, unsigned v)
     } else if (v < 0x800) {
         destino += static_cast<char>(0xC0 | (v >> 6));
         destino += static_cast<char>(0x80 | (v & 0x3F));
-    } else {
+    } else if (v < 0x10000) {
         destino += static_cast<char>(0xE0 | (v >> 12));
+        destino += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+        destino += static_cast<char>(0x80 | (v & 0x3F));
+    } else {
+        destino += static_cast<char>(0xF0 | (v >> 18));
+        destino += static_cast<char>(0x80 | ((v >> 12) & 0x3F));
         destino += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
         destino += static_cast<char>(0x80 | (v & 0x3F));
     }
@@ -221,6 +226,20 @@ void Lector::RecorrerObjeto(const std::function<void(const std::string&)>& cada)
     }
 }
 
+unsigned Lector::CuatroHex()
+{
+    if (texto.size() - pos < 4)
+        Falla("\\u truncado");
+    unsigned v = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int h = lector_detail::ValorHex(texto[pos++]);
+        if (h < 0)
+            Falla("\\u invalido");
+        v = v * 16 + unsigned(h);
+    }
+    return v;
+}
+
 std::string Lector::Cadena()
 {
     if (Fin() || texto[pos] != '"')
@@ -247,14 +266,18 @@ std::string Lector::Cadena()
         case 'r': s += '\r'; break;
         case 't': s += '\t'; break;
         case 'u': {
-            if (texto.size() - pos < 4)
-                Falla("\\u truncado");
-            unsigned v = 0;
-            for (int i = 0; i < 4; ++i) {
-                const int h = lector_detail::ValorHex(texto[pos++]);
-                if (h < 0)
-                    Falla("\\u invalido");
-                v = v * 16 + unsigned(h);
+            unsigned v = CuatroHex();
+            // A pair of escaped surrogates is one code point; a lone one is no character.
+            if (v >= 0xD800 && v < 0xDC00) {
+                if (texto.size() - pos < 2 || texto[pos] != '\\' || texto[pos + 1] != 'u')
+                    Falla("\\u sustituto suelto");
+                pos += 2;
+                const unsigned bajo = CuatroHex();
+                if (bajo < 0xDC00 || bajo >= 0xE000)
+                    Falla("\\u sustituto suelto");
+                v = 0x10000 + ((v - 0xD800) << 10) + (bajo - 0xDC00);
+            } else if (v >= 0xDC00 && v < 0xE000) {
+                Falla("\\u sustituto suelto");
             }
             lector_detail::EscribirUtf8(s, v);
             break;

@@ -31,6 +31,8 @@ public:
 
 private:
     void SaltarBlancos();
+    // The four hex digits after a \u.
+    unsigned CuatroHex();
     bool Fin() const { return pos >= texto.size(); }
     Json Numero();
     Json Lista();

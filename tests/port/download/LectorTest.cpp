@@ -59,6 +59,10 @@ TEST(Lector, ErroresConMotivoYPosicion)
         {"\"ab\\", "JSON: escape truncado en 4"},
         {"\"\\u12", "JSON: \\u truncado en 3"},
         {"\"\\u12g4\"", "JSON: \\u invalido en 6"},
+        {"\"\\uD83D\"", "JSON: \\u sustituto suelto en 7"},
+        {"\"\\uD83Dx\"", "JSON: \\u sustituto suelto en 7"},
+        {"\"\\uD83D\\u0041\"", "JSON: \\u sustituto suelto en 13"},
+        {"\"\\uDE00\"", "JSON: \\u sustituto suelto en 7"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(ErrorDe(c.texto), c.error) << c.texto;
@@ -124,7 +128,8 @@ TEST(Lector, EscapesYBytesCrudos)
 {
     EXPECT_EQ(Leer("\"\\u00e9\"").texto, "\xC3\xA9");
     EXPECT_EQ(Leer("\"\\u20ac\"").texto, "\xE2\x82\xAC");
-    EXPECT_EQ(Leer("\"\\uD83D\\uDE00\"").texto, "\xED\xA0\xBD\xED\xB8\x80");
+    EXPECT_EQ(Leer("\"\\uD83D\\uDE00.txt\"").texto, "\xF0\x9F\x98\x80.txt") << "a surrogate pair is one code point";
+    EXPECT_EQ(Leer("\"\\udbff\\udfff\"").texto, "\xF4\x8F\xBF\xBF");
     EXPECT_EQ(Leer("\"\\u0000\"").texto, std::string(1, '\0'));
     EXPECT_EQ(Leer("\"\\q\\\"\\\\\\/\\x\"").texto, "q\"\\/x");
     EXPECT_EQ(Leer("\"\\b\\f\\n\\r\\t\"").texto, "\b\f\n\r\t");

@@ -45,6 +45,11 @@ TEST(Manifiesto, Validos)
     EXPECT_EQ(m.archivos[1].ruta, "con espacio/\xC3\xB1"
                                   "and\xC3\xBA.dat");
 
+    // Python's json.dump writes a character past the BMP as an escaped surrogate pair.
+    ASSERT_TRUE(vyr::LeerManifiesto(Manifiesto(Entrada("\\ud83d\\ude00.txt")), m, &error)) << error;
+    EXPECT_EQ(m.archivos[0].ruta, "\xF0\x9F\x98\x80.txt");
+    EXPECT_FALSE(vyr::LeerManifiesto(Manifiesto(Entrada("\\ud83d.txt")), m, &error)) << "a lone surrogate is no name";
+
     // The first "version" wins; unknown members are ignored.
     ASSERT_TRUE(
         vyr::LeerManifiesto("{\"version\":\"a\",\"version\":\"b\",\"x\":null,\"total\":0,\"archivos\":[]}", m, &error));
