@@ -1,8 +1,10 @@
 // libcurl requests for the download. Peers are verified; redirects are
 // followed, but never from https to http.
 #include "port/download/RedIos.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -39,6 +41,25 @@ bool EmpiezaSinMayusculas(const char* texto, size_t largo, const char* prefijo)
     return true;
 }
 
+// A Retry-After's delta-seconds or HTTP date, as seconds from now; -1 when
+// it is neither.
+int32_t SegundosDeEspera(const char* valor)
+{
+    while (*valor == ' ' || *valor == '\t')
+        ++valor;
+    if (*valor >= '0' && *valor <= '9') {
+        long long segundos = 0;
+        for (; *valor >= '0' && *valor <= '9'; ++valor)
+            segundos = std::min(segundos * 10 + (*valor - '0'), 86400LL);
+        return static_cast<int32_t>(segundos);
+    }
+    const time_t cuando = curl_getdate(valor, nullptr);
+    if (cuando == -1)
+        return -1;
+    const long long resta = static_cast<long long>(cuando) - static_cast<long long>(std::time(nullptr));
+    return static_cast<int32_t>(std::clamp(resta, 0LL, 86400LL));
+}
+
 size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario)
 {
     auto* p = static_cast<VyrPeticion*>(usuario);
@@ -51,6 +72,9 @@ size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario)
         const size_t espacio = linea.find(' ');
         p->cab->codigo = espacio == std::string::npos ? 0 : std::atoi(linea.c_str() + espacio + 1);
         p->cab->etag = p->etagInicial;
+        p->cab->reintentarTras = -1;
+    } else if (EmpiezaSinMayusculas(linea.data(), linea.size(), "retry-after:")) {
+        p->cab->reintentarTras = SegundosDeEspera(linea.c_str() + 12);
     } else if (EmpiezaSinMayusculas(linea.data(), linea.size(), "etag:")) {
         size_t i = 5;
         while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t'))

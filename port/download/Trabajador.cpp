@@ -1,7 +1,7 @@
 // One worker of the transfer and the per-file transfer: resume from the
 // partial file, range request, digest while writing, verify, move into place.
 // 503 and 429 are passing overloads: they are retried with the same pauses as
-// a broken connection.
+// a broken connection, or after the pause the server asks for, up to a minute.
 #include "port/download/Trabajador.h"
 #include "port/download/ArchivosEstado.h"
 #include "port/download/ErrorDescarga.h"
@@ -22,6 +22,7 @@ namespace vyr {
 namespace trabajador_detail {
 
 constexpr size_t kTrozoReanudar = 1048576;
+constexpr int32_t kEsperaPedidaMaxima = 60000;
 
 using Archivo = qelshared::Archivo;
 
@@ -201,7 +202,9 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     Registrar(op, "corte en " + archivo.ruta + " a " + std::to_string(escritos) + "/" +
                                       std::to_string(archivo.tamano) + ", reintento " + std::to_string(intento) + ": " +
                                       razon);
-                    Esperar(op, std::min(intento * 1000, 5000));
+                    const bool pedida = EsSobrecarga(cab.codigo) && cab.reintentarTras >= 0;
+                    Esperar(op, pedida ? std::min(cab.reintentarTras * 1000, kEsperaPedidaMaxima)
+                                       : std::min(intento * 1000, 5000));
                     continue;
                 }
                 if (razon.empty())

@@ -213,7 +213,9 @@ void ServidorFallos::Atender(int c)
 
     if (conFalla && regla.falla == Falla::Codigo) {
         const std::string cuerpo = "fallo " + std::to_string(regla.codigo) + "\n";
-        responder(regla.codigo, "", cuerpo, int64_t(cuerpo.size()));
+        const std::string extra =
+            regla.reintentarTras.empty() ? std::string() : "Retry-After: " + regla.reintentarTras + "\r\n";
+        responder(regla.codigo, extra, cuerpo, int64_t(cuerpo.size()));
     } else if (conFalla && regla.falla == Falla::Redirigir) {
         responder(302, "Location: " + regla.destino + "\r\n", "", 0);
     } else if (!existe) {

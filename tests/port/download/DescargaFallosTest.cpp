@@ -120,6 +120,26 @@ TEST_F(DescargaFallos, SobrecargaSeReintentaConPausas)
     EXPECT_EQ(PeticionesDe("sub/dos.bin").size(), 3u);
 }
 
+// The pause a 429 or 503 asks for is kept, in seconds or as a date, up to a
+// minute; the attempts still bound the run.
+TEST_F(DescargaFallos, LaPausaPedidaSeRespeta)
+{
+    const struct {
+        const char* valor;
+        int32_t espera;
+    } casos[] = {{"7", 7000}, {"100000", 60000}, {"Wed, 21 Oct 2015 07:28:00 GMT", 0}, {"pronto", 1000}};
+    for (const auto& caso : casos) {
+        fs::remove_all(datos);
+        servidor.Limpiar();
+        auto regla = Regla("sub/tres.bin", Falla::Codigo, 1, 0, 429);
+        regla.reintentarTras = caso.valor;
+        servidor.Agregar(regla);
+        Corrida c = Correr(red, Opciones());
+        ASSERT_TRUE(c.resultado.ok) << caso.valor << ": " << c.Todo();
+        EXPECT_EQ(c.esperas, (std::vector<int32_t>{caso.espera})) << caso.valor;
+    }
+}
+
 TEST_F(DescargaFallos, BytesErroneosNuncaSeAceptan)
 {
     servidor.Agregar(Regla("uno.bin", Falla::BytesMalos, 1, 123456));
