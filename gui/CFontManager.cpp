@@ -391,17 +391,12 @@ bool RegisterFreeTypeFont(ftfont::Library& library, const std::string& fileName,
         return false;
     std::string name = fileName;
     std::replace(name.begin(), name.end(), '\\', '/');
-    // A name from the font table never climbs out of the folders it is looked up in.
-    if (name.empty() || ("/" + name + "/").find("/../") != std::string::npos)
+    // A name from the font table never climbs out of the font folder nor
+    // names a file elsewhere on the machine.
+    const bool absolute = !name.empty() && (name[0] == '/' || (name.size() > 1 && name[1] == ':'));
+    if (name.empty() || absolute || ("/" + name + "/").find("/../") != std::string::npos)
         return false;
-    std::vector<std::string> candidates{"./font/" + name};
-    if (!name.empty() && (name[0] == '/' || (name.size() > 1 && name[1] == ':')))
-        candidates.push_back(name);
-    else {
-        candidates.push_back("font/" + name);
-        candidates.push_back("./font/" + name);
-    }
-    for (const std::string& path : candidates) {
+    for (const std::string& path : {"./font/" + name, "font/" + name}) {
         std::vector<std::string> names = library.RegisterFontFile(path);
         if (!names.empty()) {
             familyNames = std::move(names);

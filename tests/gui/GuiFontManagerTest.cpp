@@ -192,13 +192,17 @@ TEST_F(GuiTexelCopy, ShadowFallsOffsetByTheValue)
 } // namespace
 
 namespace {
-TEST_F(GuiFontFolder, FileNamesThatClimbOutOfTheFontFoldersAreRefused)
+TEST_F(GuiFontFolder, FileNamesOutsideTheFontFolderAreRefused)
 {
     std::filesystem::create_directories("font/sub");
     std::filesystem::create_symlink(std::string(gui_test::kDejaVuDir) + "DejaVuSans.ttf", "outside.ttf");
     std::vector<std::string> names;
     EXPECT_FALSE(gui::RegisterFreeTypeFont(manager->GetLibrary(), "../outside.ttf", names));
     EXPECT_FALSE(gui::RegisterFreeTypeFont(manager->GetLibrary(), "sub\\..\\..\\outside.ttf", names));
+    const std::string absolute = std::filesystem::absolute("outside.ttf").string();
+    for (const std::string& elsewhere :
+         {absolute, std::string(gui_test::kDejaVuDir) + "DejaVuSans.ttf", "C:" + absolute, "\\" + absolute})
+        EXPECT_FALSE(gui::RegisterFreeTypeFont(manager->GetLibrary(), elsewhere, names)) << elsewhere;
     EXPECT_TRUE(names.empty());
     std::filesystem::create_symlink(std::string(gui_test::kDejaVuDir) + "DejaVuSans.ttf", "font/sub/inside..ttf");
     EXPECT_TRUE(gui::RegisterFreeTypeFont(manager->GetLibrary(), "sub/inside..ttf", names));
