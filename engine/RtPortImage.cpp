@@ -1,8 +1,9 @@
-// PNG and BMP readers and writers over stb. The decoder reads through
-// callbacks that serve the signature bytes already checked, then the file,
-// while following the PNG chunk chain so that a file cut before the end of
-// its IEND chunk can be told apart from a whole one.
+// PNG and BMP readers and writers over stb. A PNG is read whole and checked
+// (chunk checksums, the pixel stream, palette indexes, the end) before it is
+// decoded; a BMP is decoded through callbacks that serve the signature bytes
+// already checked, then the file.
 #include "engine/RtPortImage.h"
+#include "engine/RtPngCheck.h"
 
 #include <cstring>
 #include <vector>
@@ -48,53 +49,11 @@ struct Source {
     uint8_t head[64] = {};
     uint32_t headLength = 0;
     uint64_t delivered = 0;
-    // The PNG chunk walk.
-    bool walking = false;
-    uint64_t nextChunk = 8;
-    uint8_t chunkHeader[8] = {};
-    uint64_t iendEnd = 0;
-
-    void follow(const uint8_t* data, uint32_t length)
-    {
-        uint64_t at = delivered;
-        const uint64_t end = delivered + length;
-        while (walking && at < end) {
-            if (at < nextChunk) {
-                at = nextChunk < end ? nextChunk : end;
-                continue;
-            }
-            const uint64_t headerEnd = nextChunk + 8;
-            while (at < end && at < headerEnd) {
-                chunkHeader[at - nextChunk] = data[at - delivered];
-                ++at;
-            }
-            if (at == headerEnd)
-                readChunkHeader();
-        }
-    }
-
-    void readChunkHeader()
-    {
-        const uint32_t length =
-            static_cast<uint32_t>(chunkHeader[0]) << 24 | chunkHeader[1] << 16 | chunkHeader[2] << 8 | chunkHeader[3];
-        const uint64_t next = nextChunk + length + 12;
-        if ((length & 0x80000000u) || next > 0xFFFFFFFFull) {
-            walking = false;
-            return;
-        }
-        if (std::memcmp(chunkHeader + 4, "IEND", 4) == 0) {
-            iendEnd = next;
-            walking = false;
-            return;
-        }
-        nextChunk = next;
-    }
 
     void account(const uint8_t* data, uint32_t length)
     {
         for (uint32_t i = 0; i < length && headLength < sizeof head; ++i)
             head[headLength++] = data[i];
-        follow(data, length);
         delivered += length;
     }
 
@@ -142,32 +101,6 @@ int stbEof(void* user)
 }
 
 uint64_t fileSize(RtFile* file);
-
-// A PNG's pixel data is inflated into a buffer sized from its header before
-// anything is decoded. Deflate packs at most about 1032 bytes into one, so a
-// header asking for more than the file could hold is refused rather than
-// allowed to make a buffer of gigabytes from a few bytes.
-bool plausiblePng(Source& source)
-{
-    constexpr uint32_t kIhdr = 25; // length, type, 13 bytes of fields, CRC
-    uint8_t* ihdr = source.signature + source.signatureLength;
-    if (RwFread(ihdr, 1, kIhdr, source.file) != kIhdr)
-        return false;
-    source.signatureLength += kIhdr;
-    if (std::memcmp(ihdr + 4, "IHDR", 4) != 0)
-        return false;
-    auto be32 = [](const uint8_t* p) { return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; };
-    const uint64_t width = be32(ihdr + 8);
-    const uint64_t height = be32(ihdr + 12);
-    const uint32_t depth = ihdr[16];
-    const uint32_t channels[7] = {1, 0, 3, 1, 2, 0, 4};
-    const uint32_t colour = ihdr[17] < 7 ? channels[ihdr[17]] : 0;
-    if (colour == 0)
-        return false;
-    const uint64_t raw = height * (1 + (width * colour * depth + 7) / 8);
-    const uint64_t size = fileSize(source.file);
-    return size == 0 || raw <= size * 1040 + 65536;
-}
 
 // The file's size, or 0 when the file layer cannot tell; the position is kept.
 uint64_t fileSize(RtFile* file)
@@ -221,6 +154,27 @@ void stbWrite(void* context, void* data, int size)
         RwFclose(sink->file);
         sink->file = nullptr;
     }
+}
+
+// The rest of a PNG after its signature, checked whole, then decoded. The
+// file layer may not seek (packs), so it is read to its end.
+RwImage* readSoundPng(Source& source)
+{
+    constexpr size_t kMaxFile = size_t(1) << 28;
+    std::vector<uint8_t> bytes(source.signature, source.signature + source.signatureLength);
+    std::vector<uint8_t> piece(65536);
+    size_t n = 0;
+    while (bytes.size() <= kMaxFile && (n = RwFread(piece.data(), 1, piece.size(), source.file)) > 0)
+        bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<ptrdiff_t>(n));
+    RwFclose(source.file);
+    if (bytes.size() > kMaxFile || !RtPngIsSound(bytes.data(), bytes.size()))
+        return nullptr;
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* rgba = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    RwImage* image = rgba ? imageFromRgba(rgba, width, height) : nullptr;
+    if (rgba)
+        stbi_image_free(rgba);
+    return image;
 }
 
 } // namespace rtportimage_detail
@@ -280,9 +234,9 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
         return nullptr;
     }
     source.signatureLength = signatureLength;
-    source.walking = endCheck;
-    if ((endCheck && !rtportimage_detail::plausiblePng(source)) ||
-        (headerCheck && !rtportimage_detail::plausibleHeader(source, headerCheck))) {
+    if (endCheck)
+        return rtportimage_detail::readSoundPng(source);
+    if (headerCheck && !rtportimage_detail::plausibleHeader(source, headerCheck)) {
         RwFclose(source.file);
         return nullptr;
     }
@@ -292,12 +246,6 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
     int width = 0, height = 0, channels = 0;
     stbi_uc* rgba = stbi_load_from_callbacks(&callbacks, &source, &width, &height, &channels, 4);
     bool accepted = rgba != nullptr;
-    if (accepted && endCheck) {
-        uint8_t rest[16];
-        while (source.iendEnd != 0 && source.delivered < source.iendEnd && source.read(rest, sizeof rest) > 0) {
-        }
-        accepted = source.iendEnd != 0 && source.delivered >= source.iendEnd;
-    }
     RwFclose(source.file);
     if (accepted && headerCheck)
         accepted = headerCheck(source.head, source.headLength, source.delivered);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <sstream>
 
@@ -19,6 +20,7 @@
 #include <stb_image.h>
 
 #include "core/RwsDebugStream.h"
+#include "engine/RtPngCheck.h"
 #include "gui/CQelFlasherManager.h"
 #include "port/basics/QelFile.h"
 
@@ -369,6 +371,10 @@ const uint8_t* CQelFlasher::GetPixels(int& width, int& height, uint32_t& version
             }
         }
         if (!found)
+            return nullptr;
+        static constexpr uint8_t kPng[4] = {0x89, 'P', 'N', 'G'};
+        // A cut or damaged PNG frame is no frame, not a part of one.
+        if (bytes.size() >= 4 && std::memcmp(bytes.data(), kPng, 4) == 0 && !RtPngIsSound(bytes.data(), bytes.size()))
             return nullptr;
         int w = 0, h = 0, channels = 0;
         stbi_uc* decoded = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);

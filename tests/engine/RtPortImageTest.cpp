@@ -1,6 +1,6 @@
 // PNG and BMP files: every colour type and depth ImageMagick writes reads to
-// the pixels ImageMagick reports; truncated and foreign files are refused;
-// the writers choose the right BMP depth and palette entries.
+// the pixels ImageMagick reports; truncated, damaged and foreign files are
+// refused; the writers choose the right BMP depth and palette entries.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +11,8 @@
 #include "tests/engine/EngineStartedFixture.h"
 #include "tests/engine/ImageMagick.h"
 #include "tests/support/TempFolder.h"
+
+#include <zlib.h>
 
 namespace {
 
@@ -64,6 +66,7 @@ const FileCase kFileCases[] = {
     {"p8.png", "-alpha off -colors 200 -define png:color-type=3 -define png:bit-depth=8", 0},
     {"ptrns.png", "-colors 16 -define png:color-type=3 -define png:bit-depth=8", 0},
     {"adam7.png", "-interlace PNG -define png:color-type=6 -define png:bit-depth=8", 0},
+    {"adam7p4.png", "-alpha off -interlace PNG -colors 16 -define png:color-type=3 -define png:bit-depth=4", 0},
     {"b1.bmp", "-alpha off -monochrome BMP3:", 0},
     {"b4.bmp", "-alpha off -colors 12 -type Palette -compress None BMP3:", 0},
     {"b8.bmp", "-alpha off -colors 200 -type Palette -compress None BMP3:", 0},
@@ -145,6 +148,151 @@ TEST_F(ImageFiles, APngCutShortOfItsEndIsRefusedAndTrailingBytesAreNot)
     EXPECT_EQ(RtPNGImageRead(hugePath.c_str()), nullptr);
     EXPECT_EQ(RtPNGImageRead(folder.File("absent.png").c_str()), nullptr);
     EXPECT_EQ(RtPNGImageRead(nullptr), nullptr);
+}
+
+// PNG chunks by hand: the damaged variants of a real file keep every CRC
+// right but the one they mean to break.
+struct Chunk {
+    size_t at; // of its length field
+    uint32_t length;
+    std::string type;
+};
+
+uint32_t be32(const std::string& b, size_t at)
+{
+    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
+           uint8_t(b[at + 3]);
+}
+
+void putBe32(std::string& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + size_t(i)] = char(v >> (24 - 8 * i));
+}
+
+std::vector<Chunk> chunksOf(const std::string& b)
+{
+    std::vector<Chunk> out;
+    for (size_t at = 8; at + 12 <= b.size();) {
+        const uint32_t length = be32(b, at);
+        out.push_back({at, length, b.substr(at + 4, 4)});
+        at += 12 + length;
+    }
+    return out;
+}
+
+void fixCrc(std::string& b, const Chunk& c)
+{
+    const auto* p = reinterpret_cast<const Bytef*>(b.data() + c.at + 4);
+    putBe32(b, c.at + 8 + c.length, uint32_t(crc32(crc32(0, Z_NULL, 0), p, c.length + 4)));
+}
+
+std::string chunkBytes(const std::string& type, const std::string& body)
+{
+    std::string b(4, '\0');
+    putBe32(b, 0, uint32_t(body.size()));
+    b += type + body + std::string(4, '\0');
+    fixCrc(b, {0, uint32_t(body.size()), type});
+    return b;
+}
+
+// A palette image made by hand: `entries` colours, one row of 8-bit indexes.
+std::string paletteImage(int entries, const std::string& indexes)
+{
+    std::string ihdr(13, '\0');
+    putBe32(ihdr, 0, uint32_t(indexes.size()));
+    putBe32(ihdr, 4, 1);
+    ihdr[8] = 8;
+    ihdr[9] = 3;
+    const std::string raw = std::string(1, '\0') + indexes;
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::string packed(packedSize, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+             uLong(raw.size()));
+    packed.resize(packedSize);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunkBytes("IHDR", ihdr) +
+           chunkBytes("PLTE", std::string(size_t(entries) * 3, '\x40')) + chunkBytes("IDAT", packed) +
+           chunkBytes("IEND", "");
+}
+
+TEST_F(ImageFiles, DamagedPngsAreRefusedWhereTheDecoderWouldNotSee)
+{
+    const std::string path = folder.File("p8i.png");
+    ASSERT_TRUE(imageMagick(source + " -alpha off -colors 200 -define png:color-type=3 -define png:bit-depth=8 " + path));
+    const std::string whole = readFileBytes(path);
+    const std::vector<Chunk> chunks = chunksOf(whole);
+    auto find = [&](const char* type) {
+        for (const Chunk& c : chunks)
+            if (c.type == type)
+                return c;
+        ADD_FAILURE() << "no " << type;
+        return chunks.front();
+    };
+    const Chunk ihdr = find("IHDR"), idat = find("IDAT"), plte = find("PLTE");
+    struct Variant {
+        std::string name;
+        std::string bytes;
+    };
+    std::vector<Variant> variants;
+    for (const Chunk& c : chunks) {
+        std::string b = whole;
+        b[c.at + 8 + c.length] ^= 0x01;
+        variants.push_back({"crc of " + c.type, b});
+    }
+    {
+        std::string b = whole; // the zlib stream's Adler-32, its chunk's CRC made right
+        b[idat.at + 8 + idat.length - 1] ^= 0x01;
+        fixCrc(b, idat);
+        variants.push_back({"adler-32", b});
+    }
+    {
+        std::string b = whole;
+        b[idat.at + 8 + idat.length / 2] ^= 0x10;
+        fixCrc(b, idat);
+        variants.push_back({"a pixel-data bit", b});
+    }
+    const struct {
+        const char* name;
+        size_t offset;
+        char value;
+    } fields[] = {{"colour type 1", 9, 1}, {"colour type 9", 9, 9}, {"bit depth 0", 8, 0},
+                  {"bit depth 3", 8, 3},   {"bit depth 99", 8, 99}, {"interlace 2", 12, 2}};
+    for (const auto& f : fields) {
+        std::string b = whole;
+        b[ihdr.at + 8 + f.offset] = f.value;
+        fixCrc(b, ihdr);
+        variants.push_back({f.name, b});
+    }
+    variants.push_back({"no image data", whole.substr(0, idat.at) + whole.substr(idat.at + 12 + idat.length)});
+    variants.push_back({"no palette", whole.substr(0, plte.at) + whole.substr(plte.at + 12 + plte.length)});
+    variants.push_back({"image data twice", whole.substr(0, idat.at + 12 + idat.length) +
+                                                 whole.substr(idat.at, 12 + idat.length) +
+                                                 whole.substr(idat.at + 12 + idat.length)});
+    for (size_t cut : {size_t(33), idat.at + 10, idat.at + 12 + idat.length - 1})
+        variants.push_back({"cut at " + std::to_string(cut), whole.substr(0, cut)});
+    for (const char* signature : {"\x89PNG\r\n\x1a\r", "\x89PNG\n\n\x1a\n", "\x89PNG\r\r\n\x1a\n"}) {
+        std::string b = whole;
+        b.replace(0, 8, signature);
+        variants.push_back({"signature", b});
+    }
+    variants.push_back({"index past a short palette", paletteImage(2, std::string("\x00\x01\x05", 3))});
+
+    const std::string damaged = folder.File("damaged.png");
+    writeFileBytes(damaged, whole);
+    RwImage* sound = RtPNGImageRead(damaged.c_str());
+    ASSERT_NE(sound, nullptr) << "the undamaged file reads";
+    RwImageDestroy(sound);
+    writeFileBytes(damaged, paletteImage(6, std::string("\x00\x01\x05", 3)));
+    sound = RtPNGImageRead(damaged.c_str());
+    ASSERT_NE(sound, nullptr) << "the same indexes within a longer palette read";
+    RwImageDestroy(sound);
+    for (const Variant& v : variants) {
+        writeFileBytes(damaged, v.bytes);
+        RwImage* image = RtPNGImageRead(damaged.c_str());
+        EXPECT_EQ(image, nullptr) << v.name;
+        if (image)
+            RwImageDestroy(image);
+    }
 }
 
 TEST_F(ImageFiles, ABmpWhosePixelsRunPastTheFileIsRefused)

@@ -3,6 +3,9 @@
 // component's drawing rectangle.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,6 +211,22 @@ TEST_F(GuiFlashPlayer, MissingMoviesDoNotLoad)
     wide.AddImage(1, 2, 3);
     Write("wide", wide.Map({0}));
     ASSERT_TRUE(player.Create("wide", 1));
+    EXPECT_EQ(player.GetPixels(w, h, v), nullptr);
+    // A damaged frame is no frame: here the pixel data's checksum, which the
+    // decoder alone never looks at.
+    FlashMovieWriter damaged(8, 4, 10.0f);
+    damaged.AddImage(1, 2, 3);
+    Write("cut", damaged.Map({0}));
+    const std::filesystem::path frame = "flash_cuadros/cut/c0000.png";
+    ASSERT_TRUE(std::filesystem::exists(frame));
+    {
+        std::fstream bytes(frame, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekg(-13, std::ios::end); // the last byte of the CRC before IEND
+        const char last = char(bytes.get());
+        bytes.seekp(-13, std::ios::end);
+        bytes.put(char(last ^ 1));
+    }
+    ASSERT_TRUE(player.Create("cut", 1));
     EXPECT_EQ(player.GetPixels(w, h, v), nullptr);
 }
 
