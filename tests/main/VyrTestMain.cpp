@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/MesaDriver.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define VYR_TEST_LEAK_CHECK 1
 #elif defined(__has_feature)
@@ -31,15 +33,6 @@ extern "C" const char* __lsan_default_options()
     return "leak_check_at_exit=0";
 }
 
-// The sanitizer's record of each thread's dynamic TLS blocks goes wrong once
-// a library with TLS (the GL front library SDL loads with a GL window) is
-// unloaded: the check then reads a block at an address that is gone and
-// crashes. Unrecorded, those blocks are still found from the thread's own
-// vector and stay reachable.
-extern "C" const char* __asan_default_options()
-{
-    return "intercept_tls_get_addr=0";
-}
 #endif
 
 namespace {
@@ -60,20 +53,8 @@ void KeepGlDriverLoaded()
 {
 #if defined(VYR_TEST_LEAK_CHECK)
     dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NODELETE);
-    void* egl = dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
-    if (!egl)
-        return;
-    std::string drivers;
-    if (const char* path = std::getenv("LIBGL_DRIVERS_PATH"); path && *path) {
-        drivers = std::string(path).substr(0, std::string(path).find(':'));
-    } else {
-        link_map* map = nullptr;
-        if (dlinfo(egl, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name)
-            return;
-        drivers = map->l_name;
-        drivers = drivers.substr(0, drivers.rfind('/')) + "/dri";
-    }
-    dlopen((drivers + "/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE);
+    if (const std::string driver = MesaSoftwareDriverPath(); !driver.empty())
+        dlopen(driver.c_str(), RTLD_LAZY | RTLD_NODELETE);
 #endif
 }
 

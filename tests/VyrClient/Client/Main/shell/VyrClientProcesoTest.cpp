@@ -10,6 +10,7 @@
 #include "tools/demo/TablasDemo.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/ScriptedPeer.h"
+#include "tests/support/MesaDriver.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -84,11 +85,16 @@ protected:
         ::unsetenv("VYR_DATOS_URL");
         ::unsetenv("VYR_CAPTURAS");
         // The client process unloads Mesa's driver before a sanitizer build's
-        // leak check runs, which then reports the driver's own blocks; the
-        // in-process tests check our code for leaks.
+        // leak check runs, which would then report the driver's blocks with no
+        // library to name: preloaded, the driver stays, and the child's own
+        // leaks are reported (preloading puts it before the sanitizer's runtime).
         const char* asan = std::getenv("ASAN_OPTIONS");
         const std::string asanOptions = asan ? asan : "";
-        ::setenv("ASAN_OPTIONS", (asanOptions + (asanOptions.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+        ::setenv("ASAN_OPTIONS",
+                 (asanOptions + (asanOptions.empty() ? "" : ":") + "detect_leaks=1:verify_asan_link_order=0").c_str(),
+                 1);
+        const std::string driver = MesaSoftwareDriverPath();
+        ::setenv("LD_PRELOAD", ("libEGL_mesa.so.0" + (driver.empty() ? "" : " " + driver)).c_str(), 1);
     }
     void TearDown() override
     {
@@ -96,9 +102,9 @@ protected:
         fs::remove_all(dir);
     }
 
-    ProcesoEntornoGuardado entorno{"SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",   "VYR_DOCUMENTOS",
-                                   "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS", "VYR_DATOS_URL",
-                                   "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS"};
+    ProcesoEntornoGuardado entorno{"LD_PRELOAD",     "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
+                                   "VYR_DOCUMENTOS", "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS",
+                                   "VYR_DATOS_URL",  "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS"};
     std::string Datos() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`.
     void EscribirTablas(std::string_view omitida = {})
