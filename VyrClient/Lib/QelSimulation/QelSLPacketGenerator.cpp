@@ -28,32 +28,29 @@ CQelPacketLockManager* CQelSLPacketGenerator::Locks() const
     return m_pLocks ? m_pLocks : API_GetSLPacketLockManager();
 }
 
-bool CQelSLPacketGenerator::TakeReplyLock(int replyOpcode) const
+// The reply's lock is taken once the request has left, so a failed send
+// holds nothing back.
+bool CQelSLPacketGenerator::SendLockedPacket(void* packet, int size, int replyOpcode)
 {
     CQelPacketLockManager* locks = Locks();
-    if (!locks)
-        return true;
-    if (locks->IsLock(replyOpcode))
+    if (!m_pNetSender || (locks && locks->IsLock(replyOpcode)) || !m_pNetSender->SendPacket(size, packet))
         return false;
-    locks->Lock(replyOpcode);
+    if (locks)
+        locks->Lock(replyOpcode);
     return true;
 }
 
 bool CQelSLPacketGenerator::SendRideOnBus(std::uint32_t bus)
 {
-    if (!m_pNetSender || !TakeReplyLock(kGURideOnBusRes))
-        return false;
     std::uint8_t packet[6] = {};
     std::memcpy(packet, &kUGRideOnBusReq, 2);
     std::memcpy(packet + 2, &bus, 4);
-    return m_pNetSender->SendPacket(sizeof packet, packet);
+    return SendLockedPacket(packet, sizeof packet, kGURideOnBusRes);
 }
 
 bool CQelSLPacketGenerator::SendLockedOpcode(std::uint16_t opcode, int replyOpcode)
 {
-    if (!m_pNetSender || !TakeReplyLock(replyOpcode))
-        return false;
-    return m_pNetSender->SendPacket(sizeof opcode, &opcode);
+    return SendLockedPacket(&opcode, sizeof opcode, replyOpcode);
 }
 
 bool CQelSLPacketGenerator::SendRideOffBus()

@@ -33,7 +33,7 @@ public:
 private:
     CQelPacketLockManager* Locks() const;
     // False when the reply is still awaited; otherwise locks it.
-    bool TakeReplyLock(int replyOpcode) const;
+    bool SendLockedPacket(void* packet, int size, int replyOpcode);
     bool SendLockedOpcode(std::uint16_t opcode, int replyOpcode);
     // A notice that is its opcode alone and waits for no reply.
     bool SendOpcode(std::uint16_t opcode);

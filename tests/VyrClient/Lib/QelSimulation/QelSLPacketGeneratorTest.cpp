@@ -59,6 +59,21 @@ TEST(QelSLPacketGeneratorTest, NoSenderSendsNothingAndTakesNoLock)
     EXPECT_FALSE(locks.IsLock(5522));
 }
 
+// A sender that refuses (the connection is gone): the request did not leave,
+// so no reply is awaited and the next request may go.
+TEST(QelSLPacketGeneratorTest, ARefusedSendTakesNoLock)
+{
+    struct RefusingSender : CQelNetSender {
+        bool SendPacket(int, void*) override { return false; }
+    } refusing;
+    CQelPacketLockManager locks;
+    CQelSLPacketGenerator generator(&refusing, &locks);
+    EXPECT_FALSE(generator.SendRideOnBus(1));
+    EXPECT_FALSE(generator.SendRideOffBus());
+    EXPECT_FALSE(locks.IsLock(5522));
+    EXPECT_FALSE(locks.IsLock(5523));
+}
+
 TEST(QelSLPacketGeneratorTest, TheReadinessNoticesAreTheirOpcodesAndWaitForNoReply)
 {
     struct Case {
