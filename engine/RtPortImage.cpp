@@ -5,6 +5,7 @@
 #include "engine/RtPortImage.h"
 #include "engine/RtPngCheck.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -156,16 +157,57 @@ void stbWrite(void* context, void* data, int size)
     }
 }
 
+// The bytes left in the file, after those already read.
+void readRest(Source& source, std::vector<uint8_t>& bytes, size_t limit)
+{
+    std::vector<uint8_t> piece(65536);
+    size_t n = 0;
+    while (bytes.size() <= limit && (n = RwFread(piece.data(), 1, piece.size(), source.file)) > 0)
+        bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<ptrdiff_t>(n));
+}
+
+// An OS/2 BMP with a palette, rewritten with a Windows header and a palette
+// of every entry its depth can index: the decoder finds an OS/2 palette at
+// the wrong place and leaves its table unset, so pixels came out of
+// uninitialised memory. Entries the file lacks are black. Empty when the
+// palette would overlap the headers.
+std::vector<uint8_t> windowsFromOs2(const std::vector<uint8_t>& os2)
+{
+    constexpr uint32_t kOs2Headers = 14 + 12;
+    const uint32_t offset = u32le(os2.data() + 10);
+    const uint32_t bits = u16le(os2.data() + 24);
+    if (offset < kOs2Headers || offset > os2.size() || bits > 8)
+        return {};
+    const uint32_t entries = 1u << bits;
+    const uint32_t given = std::min(entries, (offset - kOs2Headers) / 3);
+    std::vector<uint8_t> out(14 + 40 + size_t(entries) * 4, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    out[0] = 'B';
+    out[1] = 'M';
+    put32(2, uint32_t(out.size() + os2.size() - offset));
+    put32(10, uint32_t(out.size()));
+    put32(14, 40);
+    put32(18, u16le(os2.data() + 18));
+    put32(22, u16le(os2.data() + 20));
+    out[26] = 1;
+    out[28] = uint8_t(bits);
+    put32(46, entries);
+    for (uint32_t i = 0; i < given; ++i)
+        std::memcpy(&out[54 + size_t(i) * 4], &os2[kOs2Headers + size_t(i) * 3], 3);
+    out.insert(out.end(), os2.begin() + offset, os2.end());
+    return out;
+}
+
 // The rest of a PNG after its signature, checked whole, then decoded. The
 // file layer may not seek (packs), so it is read to its end.
 RwImage* readSoundPng(Source& source)
 {
     constexpr size_t kMaxFile = size_t(1) << 28;
     std::vector<uint8_t> bytes(source.signature, source.signature + source.signatureLength);
-    std::vector<uint8_t> piece(65536);
-    size_t n = 0;
-    while (bytes.size() <= kMaxFile && (n = RwFread(piece.data(), 1, piece.size(), source.file)) > 0)
-        bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<ptrdiff_t>(n));
+    readRest(source, bytes, kMaxFile);
     RwFclose(source.file);
     if (bytes.size() > kMaxFile || !RtPngIsSound(bytes.data(), bytes.size()))
         return nullptr;
@@ -241,10 +283,25 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
         return nullptr;
     }
 
-    const stbi_io_callbacks callbacks{&rtportimage_detail::stbRead, &rtportimage_detail::stbSkip,
-                                      &rtportimage_detail::stbEof};
     int width = 0, height = 0, channels = 0;
-    stbi_uc* rgba = stbi_load_from_callbacks(&callbacks, &source, &width, &height, &channels, 4);
+    stbi_uc* rgba = nullptr;
+    if (headerCheck && source.signatureLength >= 26 && rtportimage_detail::u32le(source.signature + 14) == 12 &&
+        rtportimage_detail::u16le(source.signature + 24) <= 8) {
+        // The header check above has bounded the file by its pixels.
+        std::vector<uint8_t> os2(source.signature, source.signature + source.signatureLength);
+        rtportimage_detail::readRest(source, os2, size_t(1) << 28);
+        for (uint32_t i = 0; i < source.signatureLength && source.headLength < sizeof source.head; ++i)
+            source.head[source.headLength++] = source.signature[i];
+        source.delivered = os2.size();
+        const std::vector<uint8_t> windows = rtportimage_detail::windowsFromOs2(os2);
+        if (!windows.empty())
+            rgba = stbi_load_from_memory(windows.data(), static_cast<int>(windows.size()), &width, &height, &channels,
+                                         4);
+    } else {
+        const stbi_io_callbacks callbacks{&rtportimage_detail::stbRead, &rtportimage_detail::stbSkip,
+                                          &rtportimage_detail::stbEof};
+        rgba = stbi_load_from_callbacks(&callbacks, &source, &width, &height, &channels, 4);
+    }
     bool accepted = rgba != nullptr;
     RwFclose(source.file);
     if (accepted && headerCheck)
