@@ -126,11 +126,14 @@ bool IndexesInPalette(const Header& h, std::vector<uint8_t>& raw, uint32_t entri
 class Inflater
 {
 public:
-    explicit Inflater(size_t expected) : m_raw(expected)
+    // One byte more than the header asks for: a stream that fills it holds
+    // too many pixels, while one that ends exactly is never cut off before
+    // its checksum.
+    explicit Inflater(size_t expected) : m_raw(expected + 1), m_expected(expected)
     {
         m_ok = inflateInit(&m_z) == Z_OK;
         m_z.next_out = m_raw.data();
-        m_z.avail_out = static_cast<uInt>(expected);
+        m_z.avail_out = static_cast<uInt>(expected + 1);
     }
     ~Inflater() { inflateEnd(&m_z); }
     Inflater(const Inflater&) = delete;
@@ -149,19 +152,20 @@ public:
             const int r = inflate(&m_z, Z_NO_FLUSH);
             if (r == Z_STREAM_END) {
                 m_ended = true;
-                return m_ok = m_z.avail_in == 0;
+                return m_ok = m_z.avail_in == 0 && m_z.avail_out > 0;
             }
             if (r != Z_OK || m_z.avail_out == 0)
                 return m_ok = false; // damage, or more pixels than the header asks for
         }
         return true;
     }
-    bool Whole() const { return m_ok && m_ended && m_z.avail_out == 0; }
+    bool Whole() const { return m_ok && m_ended && m_z.total_out == m_expected; }
     std::vector<uint8_t>& Raw() { return m_raw; }
 
 private:
     z_stream m_z{};
     std::vector<uint8_t> m_raw;
+    size_t m_expected;
     bool m_ok = false;
     bool m_ended = false;
 };

@@ -279,6 +279,12 @@ TEST_F(ImageFiles, DamagedPngsAreRefusedWhereTheDecoderWouldNotSee)
         variants.push_back({"signature", b});
     }
     variants.push_back({"index past a short palette", paletteImage(2, std::string("\x00\x01\x05", 3))});
+    {
+        std::string b = paletteImage(6, std::string("\x00\x01\x05", 3)); // one pixel more than the header's 2
+        b[8 + 8 + 3] = 2;
+        fixCrc(b, chunksOf(b).front());
+        variants.push_back({"more pixel data than the header asks for", b});
+    }
 
     const std::string damaged = folder.File("damaged.png");
     writeFileBytes(damaged, whole);
