@@ -290,9 +290,7 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
         // The header check above has bounded the file by its pixels.
         std::vector<uint8_t> os2(source.signature, source.signature + source.signatureLength);
         rtportimage_detail::readRest(source, os2, size_t(1) << 28);
-        for (uint32_t i = 0; i < source.signatureLength && source.headLength < sizeof source.head; ++i)
-            source.head[source.headLength++] = source.signature[i];
-        source.delivered = os2.size();
+        source.account(os2.data(), static_cast<uint32_t>(os2.size()));
         const std::vector<uint8_t> windows = rtportimage_detail::windowsFromOs2(os2);
         if (!windows.empty())
             rgba = stbi_load_from_memory(windows.data(), static_cast<int>(windows.size()), &width, &height, &channels,

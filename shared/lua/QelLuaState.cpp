@@ -366,7 +366,9 @@ int CQelLuaState::LlamarConPresupuesto(int argumentos, int resultados)
     const int r = lua_pcall(m_pLuaState, argumentos, resultados, 0);
     lua_sethook(m_pLuaState, nullptr, 0, 0);
     // A script may stop the collector for its own call, not for the state.
-    lua_gc(m_pLuaState, LUA_GCRESTART, 0);
+    // Restarting a running collector would move its next step forward.
+    if (!lua_gc(m_pLuaState, LUA_GCISRUNNING, 0))
+        lua_gc(m_pLuaState, LUA_GCRESTART, 0);
     return r;
 }
 

@@ -1,6 +1,8 @@
 // Base of every request builder: holds the net sender its requests leave by.
 #pragma once
 
+#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+
 class CQelNetSender;
 
 // What became of a request: it left, it was held back because an earlier one
@@ -12,6 +14,11 @@ enum class ESendResult
     Failed,
 };
 
+inline ESendResult SendResultOf(bool sent)
+{
+    return sent ? ESendResult::Sent : ESendResult::Failed;
+}
+
 class CQelPacketGenerator
 {
 public:
@@ -21,5 +28,19 @@ public:
     CQelNetSender* GetNetSender() const { return m_pNetSender; }
 
 protected:
+    // Sends only while no earlier request waits for the same reply; the lock
+    // is taken once the request has left, so a failed send holds nothing back.
+    template <class Send>
+    static ESendResult SendUnderLock(CQelPacketLockManager* locks, int reply, Send send)
+    {
+        if (locks && locks->IsLock(reply))
+            return ESendResult::Held;
+        if (!send())
+            return ESendResult::Failed;
+        if (locks)
+            locks->Lock(reply);
+        return ESendResult::Sent;
+    }
+
     CQelNetSender* m_pNetSender;
 };

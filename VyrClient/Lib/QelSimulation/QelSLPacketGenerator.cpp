@@ -28,16 +28,10 @@ CQelPacketLockManager* CQelSLPacketGenerator::Locks() const
     return m_pLocks ? m_pLocks : API_GetSLPacketLockManager();
 }
 
-// The reply's lock is taken once the request has left, so a failed send
-// holds nothing back.
 bool CQelSLPacketGenerator::SendLockedPacket(void* packet, int size, int replyOpcode)
 {
-    CQelPacketLockManager* locks = Locks();
-    if (!m_pNetSender || (locks && locks->IsLock(replyOpcode)) || !m_pNetSender->SendPacket(size, packet))
-        return false;
-    if (locks)
-        locks->Lock(replyOpcode);
-    return true;
+    return SendUnderLock(Locks(), replyOpcode, [&] { return m_pNetSender && m_pNetSender->SendPacket(size, packet); }) ==
+           ESendResult::Sent;
 }
 
 bool CQelSLPacketGenerator::SendRideOnBus(std::uint32_t bus)

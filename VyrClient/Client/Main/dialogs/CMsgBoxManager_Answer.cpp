@@ -145,7 +145,7 @@ void SendChecked(ESendResult result)
 }
 void SendChecked(bool sent)
 {
-    SendChecked(sent ? ESendResult::Sent : ESendResult::Failed);
+    SendChecked(SendResultOf(sent));
 }
 
 sMsgVyrItemInfo ItemView(const sMsgBoxData* data)

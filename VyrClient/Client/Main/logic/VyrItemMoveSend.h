@@ -14,7 +14,7 @@ inline ESendResult Outcome(ESendResult result)
 }
 inline ESendResult Outcome(bool sent)
 {
-    return sent ? ESendResult::Sent : ESendResult::Failed;
+    return SendResultOf(sent);
 }
 
 template <class Send>

@@ -317,14 +317,7 @@ bool CGamePacketGenerator::SendClientInfoNfy(bool flag)
 template <std::size_t N>
 ESendResult CGamePacketGenerator::SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply)
 {
-    CQelPacketLockManager* locks = API_GetSLPacketLockManager();
-    if (locks && locks->IsLock(reply))
-        return ESendResult::Held;
-    if (!SendBody(packet, opcode))
-        return ESendResult::Failed;
-    if (locks)
-        locks->Lock(reply);
-    return ESendResult::Sent;
+    return SendUnderLock(API_GetSLPacketLockManager(), reply, [&] { return SendBody(packet, opcode); });
 }
 
 ESendResult CGamePacketGenerator::SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,

@@ -82,8 +82,6 @@ private:
     bool SendOpcode(std::uint16_t opcode);
     template <std::size_t N>
     bool SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode);
-    // Sent only while no earlier request waits for the same reply; the lock is
-    // taken once the request has left, so a failed send holds nothing back.
     template <std::size_t N>
     ESendResult SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply);
 };
