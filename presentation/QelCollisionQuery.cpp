@@ -12,10 +12,10 @@
 #include "engine/RpQelAtomic.h"
 #include "engine/RwFrame.h"
 #include "engine/RwVectorOps.h"
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLGlobal.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLWorldEntity.h"
 
 _SCameraInterParam g_CameraInterParam;

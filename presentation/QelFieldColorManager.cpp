@@ -2,8 +2,8 @@
 #include "presentation/QelFieldColorManager.h"
 
 #include "core/RwsMsg.h"
-#include "presentation/QelFieldProp.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelFieldProp.h"
+#include "presentation/core/QelPLEvent.h"
 
 CQelFieldColorManager::~CQelFieldColorManager()
 {

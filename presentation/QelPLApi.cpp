@@ -3,15 +3,16 @@
 #include "presentation/QelPLApi.h"
 
 #include "engine/RwTexture.h"
-#include "presentation/QelDefaultItemTable.h"
-#include "presentation/QelEffectSystemFreeList.h"
-#include "presentation/QelPLAttach.h"
-#include "presentation/QelPLEmblemMaker.h"
-#include "presentation/QelPLEntityFreeList.h"
-#include "presentation/QelPLGlobal.h"
-#include "presentation/QelPLPalette.h"
-#include "presentation/QelPLResourceManager.h"
-#include "presentation/QelResourceScheduleManager.h"
+#include "presentation/character/QelDefaultItemTable.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/core/QelPLAttach.h"
+#include "presentation/character/QelPLEmblemMaker.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/QelPLOptionManager.h"
+#include "presentation/character/QelPLPalette.h"
+#include "presentation/core/QelPLResourceManager.h"
+#include "presentation/core/QelResourceScheduleManager.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ RwTexDictionary* apiDestroyDictionary(RwTexDictionary* pDictionary, void*)
 int API_PLInit()
 {
     CQelPLGlobal::Init();
+    CQelPLOptionManager::CreateInstance();
     if (!CQelPLEntityFreeList::AllocFreeList())
         return 0;
     CQelPLAttach::AllocFreeList();
@@ -60,6 +62,7 @@ int API_PLTerminate()
     CQelResourceScheduleManager::DeAllocFreeList();
     CQelPLEntityFreeList::DeAllocFreeList();
     CQelPLAttach::DeAllocFreeList();
+    CQelPLOptionManager::DestroyInstance();
     CQelPLGlobal::Terminate();
     RwTexDictionaryForAllTexDictionaries(&apiDestroyDictionary, nullptr);
     return 1;

@@ -2,8 +2,8 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLAttach.h"
-#include "presentation/QelPLPlaced.h"
+#include "presentation/core/QelPLAttach.h"
+#include "presentation/core/QelPLPlaced.h"
 
 struct _SPLDojoCreateParam : public _SPLEntityCreateParam {
     static constexpr int kLevels = 8;

@@ -2,7 +2,7 @@
 // parameter pick the class; pooled classes take their memory from the pools.
 #pragma once
 
-#include "presentation/QelPLEntityType.h"
+#include "presentation/core/QelPLEntityType.h"
 
 class CQelPLEntity;
 struct _SPLEntityCreateParam;

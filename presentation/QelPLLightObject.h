@@ -4,8 +4,8 @@
 
 #include "engine/RpLight.h"
 #include "presentation/QelWorldLightColor.h"
-#include "presentation/QelPLAttach.h"
-#include "presentation/QelPLPlaced.h"
+#include "presentation/core/QelPLAttach.h"
+#include "presentation/core/QelPLPlaced.h"
 
 struct _SPLLightObjectCreateParam : public _SPLEntityCreateParam {
     int iLightType = 0;

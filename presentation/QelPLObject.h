@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "presentation/QelPLAttach.h"
-#include "presentation/QelPLEntityFreeList.h"
-#include "presentation/QelPLPlaced.h"
+#include "presentation/core/QelPLAttach.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLPlaced.h"
 #include "presentation/QelPLWorldEntity.h"
 
 struct RpWorldSector;

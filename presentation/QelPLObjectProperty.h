@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "presentation/QelPLProperty.h"
+#include "presentation/core/QelPLProperty.h"
 
 class CQelPLObjectProperty : public CQelPLProperty
 {

@@ -2,8 +2,8 @@
 // and the place the sector puts it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLPlaced.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLPlaced.h"
 
 class CQelPLOccluder_Base : public CQelPLPlaced<CQelPLEntity>
 {

@@ -6,10 +6,10 @@
 
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
-#include "presentation/QelPLGlobal.h"
-#include "presentation/QelRecordReader.h"
-#include "presentation/QelRecordWriter.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelRecordReader.h"
+#include "presentation/core/QelRecordWriter.h"
+#include "presentation/core/QelWorldParam.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/RwTexture.h"
-#include "presentation/QelPLSceneManagerFactory.h"
-#include "presentation/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManager.h"
 #include "presentation/QelPLWeatherHandler.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelWorldFieldManager.h"

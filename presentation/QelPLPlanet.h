@@ -2,9 +2,9 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
+#include "presentation/core/QelPLEntity.h"
 #include <cstddef>
-#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLEntityFreeList.h"
 
 class CQelPLPlanet : public CQelPLEntity
 {

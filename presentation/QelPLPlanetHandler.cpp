@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/RwsMsg.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 CQelPLPlanetHandler::CQelPLPlanetHandler()
 {

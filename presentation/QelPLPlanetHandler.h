@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/RwsEventHandler.h"
-#include "presentation/QelFieldProp.h"
+#include "presentation/core/QelFieldProp.h"
 
 class CQelPLPlanetHandler : public RWS::CEventHandler
 {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "presentation/QelPLProperty.h"
+#include "presentation/core/QelPLProperty.h"
 
 class CQelPLPlantProperty : public CQelPLProperty
 {

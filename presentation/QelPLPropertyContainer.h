@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "presentation/QelPLEntityType.h"
+#include "presentation/core/QelPLEntityType.h"
 
 class CQelPLProperty;
 class CQelFileSerializer;

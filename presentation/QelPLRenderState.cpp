@@ -19,10 +19,10 @@
 #include "engine/RwFrame.h"
 #include "port/device/BgfxDeviceLights.h"
 #include "presentation/QelPLAtomicSorterContainter.h"
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLGlobal.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelWorldSector.h"
 #include "presentation/QelWorldFieldManager4RWWorld.h"
 #include "presentation/QelPLWorldEntity.h"
@@ -31,7 +31,7 @@
 #include "presentation/QelPLPlant.h"
 #include "presentation/RpQelWorld.h"
 #include "presentation/QelPLOptionManager.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 
 namespace {
 

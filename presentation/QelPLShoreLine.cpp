@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "presentation/QelRecordReader.h"
-#include "presentation/QelRecordWriter.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelRecordReader.h"
+#include "presentation/core/QelRecordWriter.h"
+#include "presentation/core/QelWorldParam.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/QelPLEntity.h"
+#include "presentation/core/QelPLEntity.h"
 
 // One vertex of the shore line strip as the record holds it.
 struct sQEL_SHORELINE_VERTEX {

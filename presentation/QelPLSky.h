@@ -2,7 +2,7 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLEntity.h"
+#include "presentation/core/QelPLEntity.h"
 
 class CQelPLSky : public CQelPLEntity
 {

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string>
 
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLEntityFreeList.h"
-#include "presentation/QelPLPlaced.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLPlaced.h"
 
 struct _SPLSoundBGMCreateParam : public _SPLEntityCreateParam {
     float fRadius = 0.0f;

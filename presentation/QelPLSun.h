@@ -2,9 +2,9 @@
 // what the scene manager needs of it.
 #pragma once
 
-#include "presentation/QelPLAttach.h"
+#include "presentation/core/QelPLAttach.h"
 #include <cstddef>
-#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLEntityFreeList.h"
 
 class CQelPLSun : public CQelPLAttach
 {

@@ -3,7 +3,7 @@
 // walk over the layers in ascending order, the world's layer by its sectors.
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/QelWorldFieldManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 
 #include <cmath>
 #include <vector>
@@ -19,23 +19,23 @@
 #include "engine/RpWorldObject.h"
 #include "presentation/QelCollisionQuery.h"
 #include "presentation/QelDNController.h"
-#include "presentation/QelPLEntity.h"
+#include "presentation/core/QelPLEntity.h"
 #include "presentation/QelPLEntityFactory.h"
-#include "presentation/QelPLGlobal.h"
-#include "presentation/QelPLEventGenerator.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/QelPLObject.h"
 #include "presentation/QelPLObjectProperty.h"
 #include "presentation/QelPLOptionManager.h"
 #include "presentation/QelPLPropertyContainer.h"
 #include "presentation/QelPLRenderState.h"
-#include "presentation/QelPLResourceManager.h"
-#include "presentation/QelPLSceneLinks.h"
+#include "presentation/core/QelPLResourceManager.h"
+#include "presentation/core/QelPLSceneLinks.h"
 #include "presentation/QelPLSky.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelPicking.h"
 #include "shared/maths/QelMath.h"
 #include "presentation/QelWorldObjVisionAnalyzer.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 
 namespace {
 

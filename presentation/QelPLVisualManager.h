@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "presentation/QelPLAtomicSorterContainter.h"
-#include "presentation/QelPLDistanceFilterGroup.h"
+#include "presentation/core/QelPLDistanceFilterGroup.h"
 #include "presentation/QelPLDojoContainer.h"
 #include "presentation/QelPLRenderGroup.h"
-#include "presentation/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManager.h"
 
 struct RwLine;
 struct _SWorldIntersect;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "presentation/QelPLEntity.h"
+#include "presentation/core/QelPLEntity.h"
 
 class CQelWorldSector;
 struct sSECTOR_WATER_ATTR;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/QelPLProperty.h"
+#include "presentation/core/QelPLProperty.h"
 
 // One water type: its textures are "<name><frame>" in the folder "<texture path><name>\".
 struct sWATER_PROP {

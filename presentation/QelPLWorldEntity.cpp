@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "core/RwsDebugStream.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLWorldState.h"
 #include "presentation/QelWorldFieldManager.h"
 #include "presentation/QelWorldFieldManager4RWWorld.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 
 CQelPLWorldEntity::CQelPLWorldEntity()
 {

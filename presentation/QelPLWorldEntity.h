@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "presentation/QelPLAttach.h"
-#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLAttach.h"
+#include "presentation/core/QelPLEntityFreeList.h"
 
 class CQelWorldFieldManager;
 class CQelWorldSector;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/types/RwRGBA.h"
-#include "presentation/QelPLEntity.h"
+#include "presentation/core/QelPLEntity.h"
 
 struct _SPLWorldLightCreateParam : public _SPLEntityCreateParam {
     // The fourth byte is carried, not used.

@@ -5,8 +5,8 @@
 #include "engine/RpLight.h"
 #include "presentation/QelWorldLightColor.h"
 
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLPlaced.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLPlaced.h"
 #include "presentation/QelPLWorldLightParam.h"
 
 class CQelPLWorldLight_Box : public CQelPLPlaced<CQelPLEntity>

@@ -14,10 +14,10 @@
 #include "engine/RwCamera.h"
 #include "engine/RwRaster.h"
 #include "engine/types/RwSphere.h"
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLObject.h"
-#include "presentation/QelPLProperty.h"
+#include "presentation/core/QelPLProperty.h"
 
 unsigned short CQelPicking::s_ID = 0;
 float CQelPicking::s_fMinDist = 0.0f;

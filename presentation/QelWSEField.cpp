@@ -8,7 +8,7 @@
 #include "presentation/QelWSESector.h"
 #include "presentation/QelWorldField.h"
 #include "presentation/QelWorldFieldManager.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "presentation/QelWorldSectorInfo.h"
 
 namespace {

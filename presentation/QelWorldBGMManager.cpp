@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/RwsMsg.h"
-#include "presentation/QelFieldProp.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelFieldProp.h"
+#include "presentation/core/QelPLEvent.h"
 
 CQelWorldBGMManager* g_pQelWorldBGMManager = nullptr;
 

@@ -14,11 +14,11 @@
 #include "engine/RpCollisionQuery.h"
 #include "engine/RpWorld.h"
 #include "port/basics/QelFile.h"
-#include "presentation/QelPLEventGenerator.h"
-#include "presentation/QelPLGlobal.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLEventGenerator.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/QelWorldFieldInfo.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "shared/maths/QelMath.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/types/RwBBox.h"
-#include "presentation/QelFieldProp.h"
+#include "presentation/core/QelFieldProp.h"
 
 // The field window's direction of its last move: 0 to 7 a neighbour, 8 built, 9 being rebuilt.
 enum eQEL_WORLD_DIR : int {

@@ -8,9 +8,9 @@
 
 #include "core/RwsDebugStream.h"
 #include "port/basics/QelFile.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/QelWorldFieldInfo.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 
 namespace {
 

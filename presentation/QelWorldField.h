@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/types/RwV3d.h"
-#include "presentation/QelFieldProp.h"
+#include "presentation/core/QelFieldProp.h"
 
 struct sCUR_FIELD_TEX_ENTRY {
     char strName[36] = {};

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "presentation/QelFieldProp.h"
+#include "presentation/core/QelFieldProp.h"
 
 CQelWorldFieldInfo* CQelWorldFieldInfo::s_pInstance = nullptr;
 

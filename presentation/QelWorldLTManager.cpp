@@ -7,7 +7,7 @@
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
 #include "port/basics/VyrFindFile.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 
 int CQelWorldLTManager::SaveLightmap(RwTexture* pTexture, const char* pName)
 {

@@ -1,7 +1,7 @@
 // CQelWorldPathEngineManager: one per world, made by the field manager.
 #include "presentation/QelWorldPathEngineManager.h"
 
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 
 CQelWorldPathEngineManager* CQelWorldPathEngineManager::s_pInstance = nullptr;
 

@@ -8,8 +8,8 @@
 #include "core/RwsDebugStream.h"
 #include "engine/RpLight.h"
 #include "engine/RpWorldObject.h"
-#include "presentation/QelPLEvent.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelWorldRpLightProxy.h"
 
 CQelWorldRpLightManager* CQelWorldRpLightManager::g_pQelWorldRpLightManager = nullptr;

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "presentation/QelPLObject.h"
-#include "presentation/QelRecordReader.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelRecordReader.h"
+#include "presentation/core/QelWorldParam.h"
 
 CQelWorldSectorInfo* CQelWorldSectorInfo::s_pInstance = nullptr;
 int CQelWorldSectorInfo::s_bTrueFlag = 1;

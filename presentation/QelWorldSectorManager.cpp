@@ -7,11 +7,11 @@
 #include "core/RwsDebugStream.h"
 #include "engine/RpWorldSector.h"
 #include "presentation/RpQelWorld.h"
-#include "presentation/QelPLEventGenerator.h"
+#include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/gbDxGenLODIdx.h"
 #include "presentation/QelPLObject.h"
 #include "presentation/QelPLObjectProperty.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "presentation/QelWorldSector.h"
 #include "presentation/QelWorldSectorInfo.h"
 

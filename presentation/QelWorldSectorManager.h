@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/types/RwV3d.h"
-#include "presentation/FileController.h"
-#include "presentation/FileMem.h"
+#include "presentation/core/FileController.h"
+#include "presentation/core/FileMem.h"
 
 #include <cstdio>
 

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "core/RwsDebugStream.h"
-#include "presentation/QelInstanceEffect.h"
+#include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/QelPLObject.h"
 #include "presentation/QelPLShoreLine.h"
-#include "presentation/QelPLWorldDecal.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/effects/QelPLWorldDecal.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelWorldSector.h"
 #include "presentation/QelWorldSectorManager.h"
 

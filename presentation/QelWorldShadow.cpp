@@ -8,7 +8,7 @@
 #include "engine/RwMatrixOps.h"
 #include "engine/RwTexture.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLGlobal.h"
 
 CQelWorldShadow::~CQelWorldShadow()
 {

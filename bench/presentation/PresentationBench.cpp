@@ -12,9 +12,9 @@
 
 #include "engine/RwEngine.h"
 #include "presentation/QelPLEntityFactory.h"
-#include "presentation/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/QelPLObject.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/engine/EngineDevice.h"
 #include "tools/pack/PackWriter.h"
 

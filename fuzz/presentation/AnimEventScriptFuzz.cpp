@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "presentation/QelPLXMLScriptHelper.h"
-#include "presentation/QelTypeAnimData.h"
+#include "presentation/core/QelPLXMLScriptHelper.h"
+#include "presentation/core/QelTypeAnimData.h"
 
 namespace {
 

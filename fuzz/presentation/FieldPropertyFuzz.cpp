@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/FuzzScratch.h"
-#include "presentation/QelFieldProp.h"
+#include "presentation/core/QelFieldProp.h"
 #include "presentation/QelWorldFieldInfo.h"
 #include "tools/terrain/FieldPropertyWriter.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "presentation/QelPLResourcePack.h"
+#include "presentation/core/QelPLResourcePack.h"
 
 namespace {
 

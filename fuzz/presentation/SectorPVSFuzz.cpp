@@ -7,7 +7,7 @@
 
 #include "fuzz/FuzzScratch.h"
 #include "presentation/QelWorldFieldManager.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "presentation/QelWorldSector.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "fuzz/FuzzScratch.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "presentation/QelWorldSectorInfo.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 

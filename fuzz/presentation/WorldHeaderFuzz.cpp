@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

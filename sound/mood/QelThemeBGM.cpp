@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/maths/QelMath.h"
 #include "shared/xml/QelXMLDoc.h"
 #include "sound/QelSoundEvent.h"

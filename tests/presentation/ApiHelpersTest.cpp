@@ -11,8 +11,8 @@
 #include "engine/RpMaterial.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
-#include "presentation/QelPLApiHelpers.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLApiHelpers.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "tests/presentation/ResourceManagerFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/RpAtomic.h"
 #include "engine/RwFrame.h"
 #include "presentation/QelPLAtomicSorterContainter.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "tests/engine/SceneModelFixture.h"
 

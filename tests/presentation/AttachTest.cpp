@@ -8,9 +8,9 @@
 
 #include "engine/RwMatrixOps.h"
 #include "engine/RwVectorOps.h"
-#include "presentation/QelPLAttach.h"
-#include "presentation/QelPLGlobal.h"
-#include "presentation/QelPLHelpers.h"
+#include "presentation/core/QelPLAttach.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLHelpers.h"
 #include "tests/engine/EngineStartedFixture.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "core/RwsEventHandler.h"
 #include "core/RwsRegisteredMsgs.h"
-#include "presentation/QelPLEvent.h"
-#include "presentation/QelPLEventHandler.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventHandler.h"
 #include "presentation/QelWorldBlockMananger.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/BlockPropertyWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"

@@ -9,7 +9,7 @@
 #include "engine/RwImage.h"
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
-#include "presentation/QelPLDamageBox.h"
+#include "presentation/effects/QelPLDamageBox.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/engine/EngineStartedFixture.h"
 

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelElapsedControllerGroup.h"
-#include "presentation/QelPLAccelController.h"
-#include "presentation/QelPLDistanceFilterGroup.h"
-#include "presentation/QelPLEntityBlendController.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelElapsedControllerGroup.h"
+#include "presentation/core/QelPLAccelController.h"
+#include "presentation/core/QelPLDistanceFilterGroup.h"
+#include "presentation/core/QelPLEntityBlendController.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLObject.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/memory/RwFreeList.h"
-#include "presentation/QelElapsedControllerGroup.h"
-#include "presentation/QelPLEntity.h"
+#include "presentation/core/QelElapsedControllerGroup.h"
+#include "presentation/core/QelPLEntity.h"
 #include "presentation/QelPLEntityFactory.h"
-#include "presentation/QelPLEntityFreeList.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLWater.h"
 #include "engine/RwEngine.h"
 #include "tests/engine/EngineDevice.h"

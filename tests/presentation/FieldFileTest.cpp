@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/QelWorldField.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "tests/presentation/PackTestKey.h"
 #include "tests/support/TempFolder.h"
 #include "tools/pack/PackWriter.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/QelWorldFieldManager.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/WorldHeaderWriter.h"

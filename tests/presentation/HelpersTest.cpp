@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelPLHelpers.h"
+#include "presentation/core/QelPLHelpers.h"
 
 namespace {
 

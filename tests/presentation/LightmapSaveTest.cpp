@@ -11,7 +11,7 @@
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
 #include "presentation/QelWorldLTManager.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "tests/engine/SceneModelFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 // The linked-item transform list: its XML file, the later of two records
 // winning, neutral entries, case-blind type names and a load ended half-way.
-#include "presentation/LinkItemTrasformList.h"
+#include "presentation/character/LinkItemTrasformList.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
 

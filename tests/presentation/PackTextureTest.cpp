@@ -13,7 +13,7 @@
 #include "engine/RwImage.h"
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/engine/EngineStartedFixture.h"
 #include "tests/engine/ImageMagick.h"
 #include "tests/support/TempFolder.h"

@@ -9,9 +9,9 @@
 
 #include "core/RwsEventHandler.h"
 #include "core/RwsRegisteredMsgs.h"
-#include "presentation/QelPLEvent.h"
-#include "presentation/QelPLEventGenerator.h"
-#include "presentation/QelPLEventHandler.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventGenerator.h"
+#include "presentation/core/QelPLEventHandler.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
 #include "presentation/QelPLAtomicSorterContainter.h"
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLOptionManager.h"
 #include "presentation/QelPLRenderState.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "tests/engine/EngineStartedFixture.h"
 
 namespace {

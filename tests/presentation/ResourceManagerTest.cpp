@@ -9,8 +9,8 @@
 
 #include "engine/RpClump.h"
 #include "engine/RpWorld.h"
-#include "presentation/QelPLDummyWorld.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLDummyWorld.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "engine/RwTexture.h"
 #include "tests/presentation/ResourceManagerFixture.h"
 

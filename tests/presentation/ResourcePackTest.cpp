@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/presentation/PackTestKey.h"
-#include "presentation/QelPLResoucePackManager.h"
-#include "presentation/TablePackLoad.h"
+#include "presentation/core/QelPLResoucePackManager.h"
+#include "presentation/core/TablePackLoad.h"
 #include "shared/io/QelFileSerializer.h"
 #include "tests/support/TempFolder.h"
 #include "tools/pack/PackWriter.h"

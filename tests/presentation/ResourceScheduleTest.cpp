@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/QelTimer.h"
-#include "presentation/QelResourceScheduleCharUnit.h"
+#include "presentation/core/QelResourceScheduleCharUnit.h"
 #include "tests/presentation/ResourceManagerFixture.h"
 
 namespace {

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelInstanceEffect.h"
+#include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/gbDxGenLODIdx.h"
 #include "presentation/QelPLObject.h"
 #include "presentation/QelPLObjectProperty.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "presentation/QelWorldSector.h"
 #include "presentation/QelWorldSectorManager.h"
 #include "tools/terrain/WorldHeaderWriter.h"

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelWorldFieldManager.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "presentation/QelWorldSector.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/PVSWriter.h"

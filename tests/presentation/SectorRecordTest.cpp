@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "presentation/QelWorldSectorInfo.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"

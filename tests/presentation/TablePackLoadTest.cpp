@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelPLResoucePackManager.h"
-#include "presentation/TablePackLoad.h"
+#include "presentation/core/QelPLResoucePackManager.h"
+#include "presentation/core/TablePackLoad.h"
 #include "shared/rules/QelBitFlagManager.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/tables/TableContainer.h"

@@ -13,7 +13,7 @@
 #include "engine/RpMaterial.h"
 #include "engine/RpUVAnim.h"
 #include "engine/memory/RwSList.h"
-#include "presentation/QelPLUVAnim.h"
+#include "presentation/core/QelPLUVAnim.h"
 #include "tests/presentation/ResourceManagerFixture.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelWorldFieldManager.h"
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "tests/support/TempFolder.h"
 #include "tools/terrain/FieldPropertyWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
 namespace {

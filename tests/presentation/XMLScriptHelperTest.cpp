@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/QelPLXMLScriptHelper.h"
-#include "presentation/QelTypeAnimData.h"
+#include "presentation/core/QelPLXMLScriptHelper.h"
+#include "presentation/core/QelTypeAnimData.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "presentation/QelFieldProp.h"
+#include "presentation/core/QelFieldProp.h"
 
 namespace vyr::tools {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "presentation/QelWorldParam.h"
+#include "presentation/core/QelWorldParam.h"
 
 namespace vyr::tools {
 

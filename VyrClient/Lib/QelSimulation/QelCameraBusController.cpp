@@ -5,8 +5,8 @@
 #include "VyrClient/Lib/QelSimulation/QelCameraVector.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/maths/QelMath.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "VyrClient/Lib/QelSimulation/QelCameraVector.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
-#include "presentation/QelPLHelpers.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLHelpers.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/maths/QelMath.h"
 #include "shared/xml/QelXMLDoc.h"
 

@@ -3,7 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/Qel3DTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
-#include "presentation/QelPLEventGenerator.h"
+#include "presentation/core/QelPLEventGenerator.h"
 
 CQelCameraTimeMachineController::CQelCameraTimeMachineController()
     : CQelCameraFromArtData(kType, CAMERA_CONTROL_PAUSE_NORMAL)

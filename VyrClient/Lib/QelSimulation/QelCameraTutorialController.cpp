@@ -11,8 +11,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/maths/QelMath.h"
 
 #include <cmath>

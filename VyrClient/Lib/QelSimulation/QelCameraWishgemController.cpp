@@ -3,8 +3,8 @@
 
 #include "VyrClient/Lib/QelSimulation/Qel3DTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 
 namespace camwishgem_detail {
 

@@ -27,7 +27,7 @@
 #include "core/RwsDebugStream.h"
 #include "engine/RwCamera.h"
 #include "port/basics/VyrFindFile.h"
-#include "presentation/QelPLApiHelpers.h"
+#include "presentation/core/QelPLApiHelpers.h"
 #include "shared/maths/QelMath.h"
 
 #include <cmath>

@@ -10,9 +10,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "engine/RwCamera.h"
-#include "presentation/QelPLCharacter.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPicking.h"
 #include "shared/maths/QelMath.h"
 

@@ -23,8 +23,8 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/VyrTSCMain.h"
 #include "core/RwsDebugStream.h"
-#include "presentation/QelPLDamageBox.h"
-#include "presentation/QelPLHelpers.h"
+#include "presentation/effects/QelPLDamageBox.h"
+#include "presentation/core/QelPLHelpers.h"
 #include "shared/xml/QelXMLDoc.h"
 #include "shared/tables/TableContainer.h"
 

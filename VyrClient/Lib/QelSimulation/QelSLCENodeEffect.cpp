@@ -3,9 +3,9 @@
 
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/io/QelSerializer.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
-#include "presentation/QelPLEvent.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/tables/QuestNarrationTable.h"
 #include "shared/tables/TableContainer.h"
 

@@ -9,8 +9,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharProxyTransform.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "presentation/QelPLDojoContainer.h"
-#include "presentation/QelPLItem.h"
-#include "presentation/QelPLPalette.h"
+#include "presentation/character/QelPLItem.h"
+#include "presentation/character/QelPLPalette.h"
 
 namespace {
 constexpr std::uint8_t kLpDogiSlot = 12;

@@ -4,8 +4,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobSocialAttr.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLWorldEntity.h"
 
 namespace slworldheight_detail {

@@ -16,7 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/lua/QelLuaState.h"
 

@@ -1,7 +1,7 @@
 // Which game data tables the client loads, under which names, from where.
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 
-#include "presentation/TablePackLoad.h"
+#include "presentation/core/TablePackLoad.h"
 #include "shared/rules/QelBitFlagManager.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TableFileNameList.h"

@@ -7,10 +7,10 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLHelpers.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLHelpers.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 
 #include <string>
 

@@ -24,7 +24,7 @@
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
 #include "shared/text/QelStringConvert.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include <algorithm>
 #include <memory>

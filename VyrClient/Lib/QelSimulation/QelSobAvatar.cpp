@@ -17,7 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/VyrTSCTAgency.h"
 #include "core/RwsDebugStream.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include <chrono>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
-#include "presentation/QelPLEventGenerator.h"
+#include "presentation/core/QelPLEventGenerator.h"
 
 CQelSobCameraNode::~CQelSobCameraNode()
 {

@@ -3,9 +3,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharPitchAngleProxy.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
-#include "presentation/QelPLCharacter.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/maths/QelMath.h"
 
 #include <cmath>

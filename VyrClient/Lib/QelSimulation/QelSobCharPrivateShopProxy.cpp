@@ -4,9 +4,9 @@
 
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "presentation/QelPLObject.h"
-#include "presentation/QelPLResourceManager.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLResourceManager.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/maths/QelMath.h"
 
 CQelSobCharPrivateShopProxy::~CQelSobCharPrivateShopProxy()

@@ -23,13 +23,13 @@
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLEvent.h"
 #include "presentation/QelPLObject.h"
 #include "shared/rules/VyrSmallRules.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
-#include "presentation/QelTypeAnimData.h"
+#include "presentation/core/QelTypeAnimData.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSubWeaponController.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
-#include "presentation/QelPLCharacter.h"
-#include "presentation/QelPLItem.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/character/QelPLItem.h"
 #include "shared/maths/QelMath.h"
 
 CQelSubWeaponController::CQelSubWeaponController(CQelSob* owner, CQelPLCharacter* character, CQelPLItem* item,

@@ -29,9 +29,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "sound/QelSoundEventGenerator.h"
 
 #include <algorithm>

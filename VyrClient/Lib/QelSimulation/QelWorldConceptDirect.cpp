@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLOptionManager.h"
 
 #include <array>

@@ -6,9 +6,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsDebugStream.h"
-#include "presentation/QelPLEntity.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "sound/QelSoundEventGenerator.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "shared/tables/CharTableData.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/TableContainer.h"

@@ -2,7 +2,7 @@
 // an avatar walking past themed objects and music ranges, world concepts,
 // world entry and the server's music orders.
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/rules/PacketGUSound.h"
 #include "shared/tables/WorldTable.h"
 #include "sound/QelBGMPlayList.h"

@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/CDisplayParser.h"
 #include "core/RwsDebugStream.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/text/QelTokenizer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "gui/CComponent.h"
 #include "gui/CGUIManager.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 CBackboardGui::CBackboardGui(const char* name) : CQelPLGui(name) {}
 

@@ -30,7 +30,7 @@
 #include "core/RwsDebugStream.h"
 #include "gui/CComponent.h"
 #include "gui/CGUIManager.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 CDialogManager* CDialogManager::m_pInstance = nullptr;
 

@@ -11,7 +11,7 @@
 #include "engine/RwVectorOps.h"
 #include "engine/types/RwSphere.h"
 #include "gui/CPos.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLGlobal.h"
 
 CGuiFunctor* CGuiFunctor::GetInstance()
 {

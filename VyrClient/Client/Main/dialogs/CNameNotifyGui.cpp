@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "gui/CGUIManager.h"
 #include "gui/CStaticBox.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 namespace {
 

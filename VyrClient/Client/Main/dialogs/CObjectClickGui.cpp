@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
-#include "presentation/QelPLPlayerName.h"
+#include "presentation/character/QelPLPlayerName.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
 #include "gui/CGUIManager.h"
 #include "gui/CPos.h"

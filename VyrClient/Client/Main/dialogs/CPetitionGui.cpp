@@ -23,7 +23,7 @@
 #include "gui/CListBox.h"
 #include "gui/CStaticBox.h"
 #include "gui/CSurfaceManager.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 #include "shared/rules/VyrSmallRules.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/RwCamera.h"
 #include "gui/CGUIManager.h"
 #include "gui/CStaticBox.h"
-#include "presentation/QelPLEvent.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLGlobal.h"
 
 CQelPLBalloonManager* CQelPLBalloonManager::m_pInstance = nullptr;
 gui::CStaticBox* CQelPLBalloonManager::m_pTestText = nullptr;

@@ -11,7 +11,7 @@
 #include "gui/CScrollBar.h"
 #include "gui/CStaticBox.h"
 #include "gui/CSurface.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include "gui/CDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGuiRenderer.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 CQelPLSceneChangerGui::CQelPLSceneChangerGui(const char* name) : CQelPLGui(name) {}
 

@@ -11,7 +11,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CStaticBox.h"
 #include "gui/GuiUtility.h"
-#include "presentation/QelPLApiHelpers.h"
+#include "presentation/core/QelPLApiHelpers.h"
 
 CSpectatorBalloonGui::CSpectatorBalloonGui(RwV3d& vPos, const wchar_t* pText, float fShowTime, float fFadeTime,
                                            int iTypeFlags, unsigned char byType)

@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/QelCameraController.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 
 namespace {
 

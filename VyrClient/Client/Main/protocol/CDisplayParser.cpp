@@ -1,7 +1,7 @@
 // The language file parser: a key token, "=", and a value on the line of the "=".
 #include "VyrClient/Client/Main/protocol/CDisplayParser.h"
 
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/text/QelTokenizerW.h"
 
 namespace {

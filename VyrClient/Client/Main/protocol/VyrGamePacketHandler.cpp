@@ -34,8 +34,8 @@
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
 #include "presentation/QelPLDojoContainer.h"
-#include "presentation/QelPLSceneManager.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "network/QelClientNet.h"
 #include "sound/QelSoundEventGenerator.h"
 

@@ -10,9 +10,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageUnit.h"
-#include "presentation/QelInstanceEffect.h"
-#include "presentation/QelPLCharacter.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLOptionManager.h"
 #include "sound/QelSoundManager.h"
 

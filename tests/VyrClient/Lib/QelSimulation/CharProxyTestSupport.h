@@ -2,13 +2,13 @@
 // through the factory, gives characters and items the properties the test
 // names, can refuse names, and keeps what it made and deleted.
 #pragma once
-#include "presentation/QelPLCharacter.h"
-#include "presentation/QelPLCharacterProperty.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/character/QelPLCharacterProperty.h"
 #include "presentation/QelPLEntityFactory.h"
-#include "presentation/QelPLEntityFreeList.h"
-#include "presentation/QelPLItem.h"
-#include "presentation/QelPLItemProperty.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/character/QelPLItem.h"
+#include "presentation/character/QelPLItemProperty.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 
 #include <algorithm>

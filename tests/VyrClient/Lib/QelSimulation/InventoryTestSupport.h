@@ -9,7 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/rules/VyrCombatRules.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TablasDemo.h"

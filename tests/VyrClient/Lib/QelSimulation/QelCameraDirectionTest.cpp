@@ -23,8 +23,8 @@
 #include "engine/RwCamera.h"
 #include "engine/RwMatrixOps.h"
 #include "core/RwsMsg.h"
-#include "presentation/QelPLEvent.h"
-#include "presentation/QelPLEventHandler.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventHandler.h"
 #include "shared/maths/QelMath.h"
 
 #include <cmath>

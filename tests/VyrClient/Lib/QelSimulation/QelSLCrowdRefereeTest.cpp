@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 #include "shared/io/QelFileSerializer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/property/CrowdDirectionWriter.h"

@@ -20,10 +20,10 @@
 #include "VyrClient/Lib/QelSimulation/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelShareTargetMark.h"
-#include "presentation/QelPLEntity.h"
+#include "presentation/core/QelPLEntity.h"
 #include "presentation/QelPLEntityFactory.h"
-#include "presentation/QelPLEntityFreeList.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 
 #include <string>

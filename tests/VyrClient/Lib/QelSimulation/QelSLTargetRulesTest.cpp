@@ -18,9 +18,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelTTolvar.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
-#include "presentation/QelPLEntityFreeList.h"
-#include "presentation/QelPLPlayerName.h"
-#include "presentation/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/character/QelPLPlayerName.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "shared/tables/NPCTable.h"
 

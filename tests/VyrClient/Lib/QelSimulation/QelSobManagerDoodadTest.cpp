@@ -3,9 +3,9 @@
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
-#include "presentation/QelPLEvent.h"
-#include "presentation/QelPLEventGenerator.h"
-#include "presentation/QelPLEventHandler.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventGenerator.h"
+#include "presentation/core/QelPLEventHandler.h"
 #include "presentation/QelPLObject.h"
 #include "shared/rules/VyrSmallRules.h"
 

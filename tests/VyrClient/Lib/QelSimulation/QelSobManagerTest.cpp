@@ -24,11 +24,11 @@
 #include "core/QelCoreApi.h"
 #include "core/QelDumpTarget.h"
 #include "core/QelTimer.h"
-#include "presentation/QelPLEvent.h"
-#include "presentation/QelPLEventGenerator.h"
-#include "presentation/QelPLEventHandler.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventGenerator.h"
+#include "presentation/core/QelPLEventHandler.h"
 #include "presentation/QelPLObject.h"
-#include "presentation/QelTypeAnimData.h"
+#include "presentation/core/QelTypeAnimData.h"
 #include "shared/tables/NPCTable.h"
 
 #include <cstring>

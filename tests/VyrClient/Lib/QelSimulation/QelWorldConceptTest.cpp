@@ -19,7 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptZRX.h"
 #include "VyrClient/Lib/QelSimulation/VyrTLController.h"
 #include "VyrClient/Lib/QelSimulation/VyrTLSyncGroup.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLOptionManager.h"
 
 #include <string>

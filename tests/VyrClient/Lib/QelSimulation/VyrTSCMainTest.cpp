@@ -15,7 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/VyrTSCTAgency.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/trigger/TSArchiveWriter.h"

@@ -17,7 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsEventHandler.h"
-#include "presentation/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/ProtocolRows.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"

@@ -25,7 +25,7 @@
 #include "gui/CPos.h"
 #include "gui/CStaticBox.h"
 #include "gui/CSurfaceManager.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include <algorithm>
 #include <cstdint>

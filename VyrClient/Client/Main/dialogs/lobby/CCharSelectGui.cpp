@@ -37,7 +37,7 @@
 #include "gui/CPanel.h"
 #include "gui/CPos.h"
 #include "gui/CStaticBox.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 #include "shared/text/VyrText.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "gui/CScrollBar.h"
 #include "gui/CStaticBox.h"
 #include "gui/CSurfaceManager.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "gui/CPos.h"
 #include "gui/CScrollBar.h"
 #include "gui/CStaticBox.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 #include "shared/text/VyrMarcaAurelon.h"
 
 #include <algorithm>

@@ -30,7 +30,7 @@
 #include "gui/CSurface.h"
 #include "gui/CSurfaceManager.h"
 #include "gui/CTextureManager.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 #include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TextAllTable.h"

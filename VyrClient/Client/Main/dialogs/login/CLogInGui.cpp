@@ -29,7 +29,7 @@
 #include "gui/CSurface.h"
 #include "gui/CSurfaceManager.h"
 #include "gui/CTextureManager.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 #include "sound/QelSoundEventGenerator.h"
 
 #include <cstdio>

@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
 #include "core/RwsDebugStream.h"
-#include "presentation/QelPLEntityAlphaWeightBlend.h"
+#include "presentation/core/QelPLEntityAlphaWeightBlend.h"
 #include "shared/lua/QelLuaState.h"
 #include "shared/tables/DirectionLinkTable.h"
 #include "shared/tables/DungeonTable.h"

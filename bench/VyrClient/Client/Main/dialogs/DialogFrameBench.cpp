@@ -22,7 +22,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGuiRenderer.h"
 #include "gui/GuiComponentTypes.h"
-#include "presentation/QelPLEventHandler.h"
+#include "presentation/core/QelPLEventHandler.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "gui/CGuiRenderer.h"
 #include "gui/GuiComponentTypes.h"
 #include "port/device/BgfxDevice.h"
-#include "presentation/QelPLEventHandler.h"
+#include "presentation/core/QelPLEventHandler.h"
 #include "tools/demo/ArranqueDemo.h"
 
 namespace {

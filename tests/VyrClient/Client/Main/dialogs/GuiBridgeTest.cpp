@@ -4,7 +4,7 @@
 #include "VyrClient/Client/Main/dialogs/CSurfaceGui.h"
 #include "VyrClient/Client/Main/dialogs/CWindowby3.h"
 #include "gui/CDialog.h"
-#include "presentation/QelPLGuiProperty.h"
+#include "presentation/core/QelPLGuiProperty.h"
 #include "shared/xml/QelXMLDoc.h"
 #include "tests/gui/GuiEngineFixture.h"
 #include "gui/CGuiRenderer.h"

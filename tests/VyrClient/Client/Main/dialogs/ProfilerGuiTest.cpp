@@ -7,7 +7,7 @@
 #include "gui/CKey.h"
 #include "gui/CScrollBar.h"
 #include "gui/CStaticBox.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include <deque>
 #include <string>

@@ -6,9 +6,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsMsg.h"
-#include "presentation/QelInstanceEffect.h"
-#include "presentation/QelPLCharacter.h"
-#include "presentation/QelPLGlobal.h"
+#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLOptionManager.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "gui/CPanel.h"
 #include "gui/CStaticBox.h"
-#include "presentation/QelPLEvent.h"
+#include "presentation/core/QelPLEvent.h"
 
 #include <cstdlib>
 #include <filesystem>

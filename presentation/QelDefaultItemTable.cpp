@@ -1,8 +1,0 @@
-// The default looks table singleton.
-#include "presentation/QelDefaultItemTable.h"
-
-CQelDefaultItemTable* CQelDefaultItemTable::GetInstance()
-{
-    static CQelDefaultItemTable s_table;
-    return &s_table;
-}

@@ -1,5 +1,0 @@
-// CQelPLCharacterProperty: the class-wide header of its serialized set.
-#include "presentation/QelPLCharacterProperty.h"
-
-unsigned int CQelPLCharacterProperty::m_strVer = 0;
-std::string CQelPLCharacterProperty::m_strCharacterDataPath;

@@ -1,0 +1,60 @@
+// Character and item scheduling: requests in arrival order, a batch of the
+// small character budget every interval.
+#include "presentation/core/QelResourceScheduleCharUnit.h"
+
+#include "presentation/core/QelResourceScheduleManager.h"
+
+CQelResourceScheduleCharUnit::~CQelResourceScheduleCharUnit()
+{
+    for (const auto& [pEntity, pNode] : m_listNode)
+        CQelResourceScheduleManager::FreeNode(pNode);
+}
+
+float CQelResourceScheduleCharUnit::RunBatch(float fBudget)
+{
+    float fTotal = 0.0f;
+    while (!m_listNode.empty() && fTotal <= fBudget) {
+        auto [pEntity, pNode] = m_listNode.front();
+        m_listNode.pop_front();
+        fTotal += ServeRequest(pEntity, pNode);
+    }
+    return fTotal;
+}
+
+void CQelResourceScheduleCharUnit::Update(float fElapsed)
+{
+    m_fAccumulator += fElapsed;
+    if (m_fAccumulator > m_fInterval) {
+        m_fAccumulator = 0.0f;
+        if (!m_listNode.empty())
+            m_fInterval = NextInterval(RunBatch(g_fLoadCharacterSeamlessTime), 0.07f, g_fCharScheduleTime);
+    }
+    UpdateDeleteScheduling(fElapsed);
+}
+
+void CQelResourceScheduleCharUnit::AddSchedulingNode(CQelPLEntity* pEntity, SResourceScheduleNode* pNode)
+{
+    m_listNode.emplace_back(pEntity, pNode);
+}
+
+void CQelResourceScheduleCharUnit::UnLoadScheduling(CQelPLEntity* pEntity, CQelPLResource* pResource)
+{
+    if (pResource != nullptr) {
+        m_listDelete.push_back(pResource);
+        return;
+    }
+    // Every request of the entity goes: a destroyed entity must never be called back.
+    for (auto it = m_listNode.begin(); it != m_listNode.end();) {
+        if (it->first == pEntity) {
+            CQelResourceScheduleManager::FreeNode(it->second);
+            it = m_listNode.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool CQelResourceScheduleCharUnit::IsEmptyLoadScheduling()
+{
+    return m_listNode.empty();
+}

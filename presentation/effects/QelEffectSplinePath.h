@@ -1,0 +1,15 @@
+// CQelEffectSplinePath: a spline path of the effect files, by name. The data after the name belongs to the effect
+// layer.
+#pragma once
+
+#include <cstdio>
+
+#include "presentation/core/QelPLProperty.h"
+
+class CQelEffectSplinePath : public CQelPLProperty
+{
+public:
+    explicit CQelEffectSplinePath(const char* pName) { m_strName = pName ? pName : ""; }
+    // Reads the data that follows the name in an open effect file.
+    bool Load(FILE* pFile);
+};

@@ -1,0 +1,38 @@
+// CQelPLBloom: the bloom pass. Its drawing belongs to the layer that owns it; this is
+// what the scene manager needs of it.
+#pragma once
+
+#include "presentation/core/QelPLEntity.h"
+
+class CQelPLBloom : public CQelPLEntity
+{
+public:
+    CQelPLBloom()
+    {
+        m_uiClassType = PLENTITY_BLOOM;
+        m_uiLayer = 1;
+        m_uiFlags = 0x40;
+    }
+
+    int Create(const _SPLEntityCreateParam* pParam) override
+    {
+        (void)pParam;
+        return 1;
+    }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty* pProperty) override
+    {
+        m_pProperty = pProperty;
+        return 1;
+    }
+    const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    // The bloom's current monochrome factor; 2.4 is the neutral bloom of a field.
+    float GetMonoFactor() const { return m_fMonoFactor; }
+
+protected:
+    float m_fMonoFactor = 2.4f;
+
+private:
+    const CQelPLProperty* m_pProperty = nullptr;
+};
