@@ -1,7 +1,7 @@
 // Range music.
 #include "sound/mood/QelRangeBGM.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"

@@ -2,8 +2,8 @@
 // reaches the file system.
 #include "sound/mood/QelSoundMoodManager.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"

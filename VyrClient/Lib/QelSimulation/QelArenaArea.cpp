@@ -1,7 +1,7 @@
 // Arena and stage rectangles.
 #include "VyrClient/Lib/QelSimulation/QelArenaArea.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"

@@ -3,7 +3,7 @@
 // record (whose casting times the casting bar reads) and the last hit; the
 // movement and attack records join with the states that use them.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
 #include "engine/types/RwV3d.h"
 

@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/QelCameraTimeMachineArriveController.h"
 
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwVectorOps.h"

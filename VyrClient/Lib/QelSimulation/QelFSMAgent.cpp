@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/QelFSMController.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMEventQueue.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsRegisteredMsgs.h"

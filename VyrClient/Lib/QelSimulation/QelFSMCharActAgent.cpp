@@ -3,8 +3,8 @@
 #include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
 
 #include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActAgent)

@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/QelFSMServerController.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMSummonPetController.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActLayer)

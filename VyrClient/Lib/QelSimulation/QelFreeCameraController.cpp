@@ -5,7 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/QelCameraAngles.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraVector.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "engine/RwVectorOps.h"
 #include "shared/maths/QelMath.h"

@@ -1,8 +1,8 @@
 // CQelInventoryBase: the equipment table ids from a player's creation.
 #include "VyrClient/Lib/QelSimulation/QelInventoryBase.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 // The item object of a profile.
 #include "VyrClient/Lib/QelSimulation/QelItemProfile.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 
 #include "VyrClient/Lib/QelSimulation/QelInventory.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"

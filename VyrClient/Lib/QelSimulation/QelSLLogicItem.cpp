@@ -2,10 +2,10 @@
 // is, its table data, and the small effects the client applies itself.
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"

@@ -2,7 +2,7 @@
 // place of an item in the warehouse.
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"

@@ -2,7 +2,7 @@
 // through the shared attribute record.
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobBattleAttr.h"

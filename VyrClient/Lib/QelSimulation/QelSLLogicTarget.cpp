@@ -2,10 +2,10 @@
 // tutorial's input gate.
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
@@ -16,7 +16,7 @@
 #include "core/RwsMsg.h"
 #include "shared/tables/NPCTable.h"
 #include "VyrClient/Lib/QelSimulation/QelNpcBrief.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/tables/TableContainer.h"

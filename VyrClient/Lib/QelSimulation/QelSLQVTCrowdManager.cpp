@@ -3,9 +3,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLCENode.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdController.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"

@@ -1,5 +1,5 @@
 // Which game data tables the client loads, under which names, from where.
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 
 #include "presentation/core/TablePackLoad.h"
 #include "shared/rules/QelBitFlagManager.h"
@@ -8,7 +8,6 @@
 
 #include <iterator>
 
-extern CTableContainer* g_pTableContainer;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // CQelShareTargetMark: the shared-target effect's life above its object.
 #include "VyrClient/Lib/QelSimulation/QelShareTargetMark.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"

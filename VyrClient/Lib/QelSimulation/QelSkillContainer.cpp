@@ -1,7 +1,7 @@
 // CQelSkillContainer: the slots and their objects.
 #include "VyrClient/Lib/QelSimulation/QelSkillContainer.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"

@@ -1,7 +1,7 @@
 // The simulation object base.
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttrFactory.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttr.h"

@@ -3,9 +3,9 @@
 
 #include "VyrClient/Lib/QelSimulation/QelSobActionSkillIcon.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActionSkillAttr.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ActionTable.h"

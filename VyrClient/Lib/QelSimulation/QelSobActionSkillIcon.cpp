@@ -1,8 +1,8 @@
 // The action skill icon's use rules.
 #include "VyrClient/Lib/QelSimulation/QelSobActionSkillIcon.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActionSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"

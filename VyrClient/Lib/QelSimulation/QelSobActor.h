@@ -2,7 +2,7 @@
 // its short-lived sync-status children, the last attacker, and a per-class
 // map of the messages its proxy must see.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 
 #include <map>

@@ -2,9 +2,9 @@
 // attribute's fill from the world-entry information.
 #include "VyrClient/Lib/QelSimulation/QelSobAttrFactory.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActionSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobBuffAttr.h"

@@ -1,10 +1,10 @@
 // The buff icon's picture and timer.
 #include "VyrClient/Lib/QelSimulation/QelSobBuffIcon.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/SkillTable.h"

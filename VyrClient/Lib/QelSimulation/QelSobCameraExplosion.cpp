@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCameraExplosion.h"
 
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "engine/RwCamera.h"

@@ -4,7 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/QelDTContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "core/RwsDebugStream.h"
 #include "shared/maths/QelMath.h"
 

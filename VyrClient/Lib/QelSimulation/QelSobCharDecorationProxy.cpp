@@ -2,8 +2,8 @@
 // character, and the messages that make and take them.
 #include "VyrClient/Lib/QelSimulation/QelSobCharDecorationProxy.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelShareTargetMark.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"

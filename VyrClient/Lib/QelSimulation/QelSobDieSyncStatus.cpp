@@ -1,7 +1,7 @@
 // The die sync status.
 #include "VyrClient/Lib/QelSimulation/QelSobDieSyncStatus.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 
 QEL_DEFINE_FREELIST(CQelSobDieSyncStatus)

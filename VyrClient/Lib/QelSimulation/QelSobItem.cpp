@@ -3,9 +3,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "shared/tables/ItemTable.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemIcon.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"

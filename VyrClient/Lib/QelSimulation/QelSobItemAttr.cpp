@@ -1,10 +1,10 @@
 // CQelSobItemAttr: the item's record and values from its creation and updates.
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/TableContainer.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 
 #include <cstdint>
 #include <cstring>

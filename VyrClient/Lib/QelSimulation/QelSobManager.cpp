@@ -2,11 +2,11 @@
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 
 #include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/QelFrameSkipScheduler.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
@@ -21,8 +21,8 @@
 #include "core/QelCoreApi.h"
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/QelPLObject.h"
@@ -193,6 +193,13 @@ CQelSobManager::CQelSobManager()
 {
     RWS_ASSERT(m_pInstance == nullptr, "Simulaiton object manager instance is not NULL");
     m_pInstance = this;
+    CQelSLGlobal::LinkAvatarFinder(&FindAvatar);
+}
+
+CQelSobAvatar* CQelSobManager::FindAvatar(std::uint32_t serial)
+{
+    CQelSob* sob = Find(serial);
+    return sob && sob->GetClassID() == 1 ? static_cast<CQelSobAvatar*>(sob) : nullptr;
 }
 
 CQelSobManager::~CQelSobManager()

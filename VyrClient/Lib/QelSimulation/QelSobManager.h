@@ -12,6 +12,7 @@
 
 class CQelFrameSkipScheduler;
 class CQelSob;
+class CQelSobAvatar;
 class CQelSobCharPerfController;
 class CQelSobGroup;
 class CQelSobStatusAnimSyncManager;
@@ -34,6 +35,8 @@ public:
     static CQelSobManager* GetInstance() { return m_pInstance; }
     // The object of a serial; null without one or without a manager.
     static CQelSob* Find(std::uint32_t serial) { return m_pInstance ? m_pInstance->GetSobObject(serial) : nullptr; }
+    // The avatar by its serial, or null when that serial is no avatar.
+    static CQelSobAvatar* FindAvatar(std::uint32_t serial);
 
     int Create();
     void Destroy();

@@ -8,8 +8,8 @@
 #include "VyrClient/Lib/QelSimulation/QelBehaviorProjSteal.h"
 #include "VyrClient/Lib/QelSimulation/QelBehaviorProjTuvelo.h"
 #include "VyrClient/Lib/QelSimulation/QelBehaviorProjVorlanex.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 

@@ -3,8 +3,8 @@
 
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItemIcon.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
 
 QEL_DEFINE_FREELIST(CQelSobQuestItem)

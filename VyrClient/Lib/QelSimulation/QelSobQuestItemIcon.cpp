@@ -1,9 +1,9 @@
 // The quest item icon's picture.
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItemIcon.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "shared/tables/QuestItemTable.h"
 
 QEL_DEFINE_FREELIST(CQelSobQuestItemIcon)

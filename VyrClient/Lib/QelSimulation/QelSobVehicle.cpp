@@ -1,8 +1,8 @@
 // CQelSobVehicle: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/QelSobVehicle.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobVehicleAttr.h"
 
 QEL_DEFINE_FREELIST(CQelSobVehicle)

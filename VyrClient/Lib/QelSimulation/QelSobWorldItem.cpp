@@ -1,8 +1,8 @@
 // CQelSobWorldItem: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/QelSobWorldItem.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 
 QEL_DEFINE_FREELIST(CQelSobWorldItem)
 

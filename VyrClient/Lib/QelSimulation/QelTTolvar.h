@@ -3,7 +3,7 @@
 // from the simulation globals when the avatar is made and counted down
 // every second.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelTolvarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 #include "core/RwsEventHandler.h"
 
 class CQelWorldConceptQVT;

@@ -1,7 +1,7 @@
 // The world play concepts.
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
@@ -25,8 +25,8 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptZQH.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptZRX.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "presentation/core/QelPLEntity.h"

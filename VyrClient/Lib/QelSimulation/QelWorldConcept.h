@@ -2,39 +2,11 @@
 // the running controllers, oldest first, and the questions the situations
 // decide for the whole client.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "core/RwsEventHandler.h"
 
 #include <memory>
 #include <vector>
-
-// A concept's grade is its id without the low four bits.
-enum EWorldPlayConcept : unsigned int {
-    WORLD_CONCEPT_FIRST_GRADE = 0x10000,
-    WORLD_PLAY_TUTORIAL = 0x10001,
-    WORLD_PLAY_TIME_MACHINE = 0x10002,
-    WORLD_PLAY_RANK_BATTLE = 0x10003,
-    WORLD_PLAY_TOLVAR = 0x10004,
-    WORLD_PLAY_PARTY_DUNGEON = 0x10005,
-    WORLD_PLAY_ZQH = 0x10006,
-    WORLD_PLAY_DOJO_SCRAMBLE = 0x10007,
-    WORLD_PLAY_QWXJ = 0x10009,
-    WORLD_PLAY_JXQ = 0x10010,
-    WORLD_CONCEPT_SECOND_GRADE = 0x20000,
-    WORLD_PLAY_FREEBATTLE = 0x20000,
-    WORLD_PLAY_NPC_COMMU = 0x20001,
-    WORLD_PLAY_TRADE = 0x20002,
-    WORLD_PLAY_ZRX = 0x20003,
-    WORLD_PLAY_PRIVATESHOP = 0x20004,
-    WORLD_PLAY_PRIVATESHOP_VISITOR = 0x20005,
-    WORLD_PLAY_REMOTE_BEHAVIOR = 0x20006,
-    WORLD_PLAY_MASCOTEX_SKILL = 0x20007,
-    WORLD_CONCEPT_THIRD_GRADE = 0x40000,
-    WORLD_PLAY_DIRECT = 0x40006,
-    WORLD_CONCEPT_FOURTH_GRADE = 0x80000,
-    WORLD_PLAY_WISHGEM_SCRAMBLE = 0x80001,
-    WORLD_CONCEPT_FIFTH_GRADE = 0x100000,
-    WORLD_PLAY_FREEPVP_ZONE = 0x100001,
-};
 
 // What the avatar is about to do, asked of every running concept.
 enum EAvatarAction : unsigned int {

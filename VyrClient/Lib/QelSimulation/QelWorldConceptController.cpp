@@ -1,7 +1,7 @@
 // The controller base.
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 
 void CQelWorldConceptController::Update(float)
 {

@@ -1,8 +1,8 @@
 // The direction concept; on its end the draw distances go back to the options.
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptDirect.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLOptionManager.h"

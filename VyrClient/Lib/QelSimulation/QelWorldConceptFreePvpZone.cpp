@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptFreePvpZone.h"
 
 #include "VyrClient/Lib/QelSimulation/QelNearEnemyPicker.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"

@@ -1,7 +1,7 @@
 // The NPC conversation concept ends the moment it is removed.
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptNPCCOMMU.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 
 void CQelWorldConceptNPCCOMMU::ChangeState(int state)
 {

@@ -1,10 +1,10 @@
 // The dojo scramble concept.
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptScramble.h"
 
-#include "VyrClient/Lib/QelSimulation/QelDojo.h"
-#include "VyrClient/Lib/QelSimulation/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/QelNearEnemyPicker.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"

@@ -1,8 +1,8 @@
 // The tutorial concept.
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/VyrTLSystem.h"
 #include "core/QelLog.h"

@@ -1,8 +1,8 @@
 // The time-machine quest concept; it ends the arrival camera when it goes.
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "core/RwsDebugStream.h"
 
 CQelWorldConceptVUR::~CQelWorldConceptVUR()

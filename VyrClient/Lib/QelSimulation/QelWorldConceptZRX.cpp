@@ -1,8 +1,8 @@
 // The wish creature's summoning scene.
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptZRX.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "presentation/core/QelPLGlobal.h"

@@ -1,8 +1,8 @@
 // The watcher of the avatar's skills on monsters.
 #include "VyrClient/Lib/QelSimulation/VyrConditionCheck_Mob_SkillAttack.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "core/RwsMsg.h"
 

@@ -1,9 +1,9 @@
 // The tutorial's input locks and watchers.
 #include "VyrClient/Lib/QelSimulation/VyrTLConditionCheck.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/VyrConditionCheck_CheckPoint.h"
 #include "VyrClient/Lib/QelSimulation/VyrConditionCheck_Mob_NormalAttack.h"
 #include "VyrClient/Lib/QelSimulation/VyrConditionCheck_Mob_SkillAttack.h"

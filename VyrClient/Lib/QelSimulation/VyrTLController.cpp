@@ -1,8 +1,8 @@
 // The tutorial timeline's cursor.
 #include "VyrClient/Lib/QelSimulation/VyrTLController.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/VyrTLSyncGroup.h"
 #include "core/RwsMsg.h"
 

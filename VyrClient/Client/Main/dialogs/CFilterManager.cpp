@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/VyrSmallRules.h"
 #include "shared/tables/ChattingFilterTable.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"

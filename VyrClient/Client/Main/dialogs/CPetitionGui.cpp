@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/protocol/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CPetitionManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "gui/CButton.h"

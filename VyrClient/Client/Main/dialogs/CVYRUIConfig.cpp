@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "VyrClient/Lib/QelSimulation/QelCameraController.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cwchar>
 #include <iterator>
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/logic/CActionMap.h"
-#include "VyrClient/Lib/QelSimulation/QelShortcutData.h"
+#include "VyrClient/Lib/QelSimulation/core/QelShortcutData.h"
 
 // A key code being composed: the key in the low byte, its modifiers above.
 struct _uQelKey {

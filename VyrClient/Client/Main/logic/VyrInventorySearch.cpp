@@ -1,7 +1,7 @@
 // Searches over the avatar's bags.
 #include "VyrClient/Client/Main/logic/VyrInventorySearch.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"

@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelGuildWarehouse.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "VyrClient/Client/Main/protocol/VyrOpcodes.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 
 #include <cstring>
 #include <cwchar>

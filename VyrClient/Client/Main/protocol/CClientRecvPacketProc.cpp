@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/protocol/CClientRecvPacketProc.h"
 
 #include "VyrClient/Client/Main/protocol/CPacketProc.h"
-#include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 
 int CClientRecvPacketProc::RecvPacketProcess(void* body, int length)
 {

@@ -2,10 +2,10 @@
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 
 #include "VyrClient/Client/Main/protocol/VyrOpcodes.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/QelShortcutData.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelShortcutData.h"
 #include "core/QelTimer.h"
 
 #include <algorithm>

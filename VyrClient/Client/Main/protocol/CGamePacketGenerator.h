@@ -1,7 +1,7 @@
 // The game server's request builder. Each Send builds its packed body and
 // sends it through the game net sender.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketGenerator.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The character server's request builder. No request of this server takes a
 // packet lock.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketGenerator.h"
 
 #include <cstdint>
 

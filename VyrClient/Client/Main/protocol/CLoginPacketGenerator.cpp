@@ -4,7 +4,7 @@
 #include "VyrClient/Client/Main/protocol/VyrLoginPackets.h"
 #include "VyrClient/Client/Main/protocol/VyrOpcodes.h"
 #include "VyrClient/Client/Main/protocol/VyrWireText.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // The login server's request builder.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketGenerator.h"
 
 #include <cstdint>
 

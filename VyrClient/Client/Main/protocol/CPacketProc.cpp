@@ -4,7 +4,7 @@
 #include "VyrClient/Client/Main/protocol/CClientRecvPacketProc.h"
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 

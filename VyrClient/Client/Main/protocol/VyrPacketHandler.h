@@ -3,7 +3,7 @@
 // body outside the line's sizes, and a handler checks its own counts against
 // the bytes present.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 
 #include <cstdint>
 #include <span>

@@ -1,8 +1,8 @@
 // The result alarm of the replies and the link to the "connecting" box.
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 
-#include "VyrClient/Lib/QelSimulation/QelResultCode.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "core/RwsDebugStream.h"
 
 #include <string>

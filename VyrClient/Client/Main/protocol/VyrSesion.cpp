@@ -6,7 +6,7 @@
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/VyrWireText.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "port/basics/RegistroSistema.h"
 #include "port/basics/VyrCarpetas.h"
 #include "port/basics/VyrReemplazoArchivo.h"

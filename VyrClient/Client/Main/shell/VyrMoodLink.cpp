@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/shell/VyrMoodLink.h"
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "sound/mood/QelSoundMoodManager.h"
 
 namespace vyrmoodlink_detail {

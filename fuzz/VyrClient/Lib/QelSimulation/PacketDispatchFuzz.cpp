@@ -3,10 +3,10 @@
 // input is a run of bodies, each a 16-bit length and that many bytes, each
 // handed over in a buffer of exactly its size; at the end the avatar block's
 // counts must lie within their room.
-#include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsEventHandler.h"
 

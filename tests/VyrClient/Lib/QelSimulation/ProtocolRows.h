@@ -2,7 +2,7 @@
 // the simulation is driven by the handlers and numbers the client runs.
 #pragma once
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 
 #include <algorithm>
 #include <initializer_list>

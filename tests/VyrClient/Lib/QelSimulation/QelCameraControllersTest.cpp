@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/QelCameraShakeController.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraWishgemController.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCameraExplosion.h"

@@ -2,8 +2,8 @@
 // BMP under ./ScreenShot and its name told; without a camera, or without a
 // main camera, nothing is written or told.
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwCamera.h"
 #include "engine/RwImage.h"

@@ -1,8 +1,8 @@
 // The dojo records: made from the world entry's briefs, replaced by a brief
 // of the same dojo, cleared one by one or all at once.
-#include "VyrClient/Lib/QelSimulation/QelDojo.h"
-#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 
 #include <gtest/gtest.h>
 

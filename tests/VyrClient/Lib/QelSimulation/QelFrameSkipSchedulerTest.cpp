@@ -1,6 +1,6 @@
 // The frame-skip scheduler: handles in groups of 30, the budget by frame
 // rate, the round-robin pick, and handles given back.
-#include "VyrClient/Lib/QelSimulation/QelFrameSkipScheduler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "tests/VyrClient/Lib/QelSimulation/ProtocolRows.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 // The packet locks: groups shared between reply opcodes, release by reply or
 // by time-out on the caller's clock, and the individual locks.
-#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "tests/core/RwsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Result-code names: each band's edges, the unnamed slots and the codes
 // outside every band.
-#include "VyrClient/Lib/QelSimulation/QelResultCode.h"
+#include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The arena's referee: the NPC the crowd manager makes for it and the
 // animations and narrations its node plays.
 #include "VyrClient/Lib/QelSimulation/QelSLCENodeReferee.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdController.h"
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"

@@ -2,9 +2,9 @@
 // while the first one's reply is awaited.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 
 #include <gtest/gtest.h>
 

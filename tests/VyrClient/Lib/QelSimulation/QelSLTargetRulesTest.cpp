@@ -5,9 +5,9 @@
 
 #include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"

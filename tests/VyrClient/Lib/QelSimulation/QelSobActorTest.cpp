@@ -3,10 +3,10 @@
 // living actors.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelBuffContainer.h"
-#include "VyrClient/Lib/QelSimulation/QelPetBuffer.h"
+#include "VyrClient/Lib/QelSimulation/state/QelPetBuffer.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobFeelingActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"

@@ -1,9 +1,9 @@
 // What a player wears, through the simulation's messages: slots from the
 // creation brief, equipment changes, costumes hiding what lies beneath, the
 // sub-weapon, and the uniform colour. Item tables come from the table writer.
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharEquipProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharProxy.h"

@@ -1,7 +1,7 @@
 // The character proxy driven through the simulation's messages: what the
 // presentation character, its decoration and its companions are told.
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelShareTargetMark.h"

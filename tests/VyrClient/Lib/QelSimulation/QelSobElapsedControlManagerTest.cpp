@@ -1,7 +1,7 @@
 // Elapsed-time control: controllers multiply into an object's weight, count
 // their lifetime in the object's own time, wait out their delay, and let go
 // of objects that are gone; a caller's stale controller changes nothing.
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobElapsedControlManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobElapsedController.h"

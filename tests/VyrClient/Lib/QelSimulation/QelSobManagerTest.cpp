@@ -3,8 +3,8 @@
 // serial the server names twice.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttrFactory.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
@@ -14,7 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobLifeAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
-#include "VyrClient/Lib/QelSimulation/QelFrameSkipScheduler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharDecorationProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"

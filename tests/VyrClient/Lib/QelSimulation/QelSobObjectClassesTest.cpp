@@ -5,7 +5,7 @@
 
 #include "VyrClient/Lib/QelSimulation/QelBehaviorProjMultiVorlanex.h"
 #include "VyrClient/Lib/QelSimulation/QelBehaviorProjSkorvene.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActionSkill.h"
 #include "VyrClient/Lib/QelSimulation/QelSobBuff.h"
 #include "VyrClient/Lib/QelSimulation/QelSobDynamicObject.h"

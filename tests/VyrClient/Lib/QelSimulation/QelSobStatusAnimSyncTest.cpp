@@ -1,7 +1,7 @@
 // Status-animation synchronisation: a target's gauge drops blow by blow and
 // ends on the server's value; sync statuses hold a faint back until the
 // gauge reads 0 or the attack's animation has run out.
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttackSyncStatus.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"

@@ -5,8 +5,8 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelTTolvar.h"
@@ -360,7 +360,7 @@ TEST_F(MatchTest, EnemiesSkillTargetsAndActionsFollowTheFightersStates)
 
 } // namespace
 
-#include "VyrClient/Lib/QelSimulation/QelVariableDataReader.h"
+#include "VyrClient/Lib/QelSimulation/core/QelVariableDataReader.h"
 
 namespace {
 

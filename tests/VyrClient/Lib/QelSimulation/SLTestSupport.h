@@ -2,9 +2,9 @@
 // with every simulation message registered, a handler that records what it
 // is sent, and capture of the debug stream's reports.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsRegisteredMsgs.h"

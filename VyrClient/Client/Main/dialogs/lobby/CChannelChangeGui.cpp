@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/dialogs/lobby/VyrChannelRows.h"
 #include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "gui/CButton.h"
 #include "gui/CScrollBar.h"
 #include "gui/CStaticBox.h"

@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
 #include "gui/CComponent.h"

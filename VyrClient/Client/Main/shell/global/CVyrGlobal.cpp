@@ -2,7 +2,7 @@
 // terms of use.
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 #include "port/basics/QelFile.h"

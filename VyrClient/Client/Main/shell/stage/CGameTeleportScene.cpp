@@ -3,8 +3,8 @@
 
 #include "VyrClient/Client/Main/shell/stage/CLoadingDialogLink.h"
 #include "VyrClient/Lib/QelSimulation/QelDTCinematicManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"

@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "core/QelLog.h"
 
 namespace vyrstagealarm_detail {

@@ -16,7 +16,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "core/RwsEventHandler.h"
 #include "engine/RwEngine.h"
 #include "gui/CGUIManager.h"

@@ -14,7 +14,7 @@
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/protocol/CDisplayParser.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "core/RwsEventHandler.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwEngine.h"

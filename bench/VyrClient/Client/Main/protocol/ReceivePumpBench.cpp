@@ -6,7 +6,7 @@
 #include "VyrClient/Client/Main/protocol/CClientRecvPacketProc.h"
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsEventHandler.h"
 

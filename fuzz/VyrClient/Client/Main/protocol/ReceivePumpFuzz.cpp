@@ -12,8 +12,8 @@
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsEventHandler.h"
 

@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "gui/CStaticBox.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 

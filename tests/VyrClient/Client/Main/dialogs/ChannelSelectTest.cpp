@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "gui/CKey.h"
 #include "gui/CScrollBar.h"
 #include "tools/dialogs/LobbyScriptWriter.h"

@@ -14,7 +14,7 @@
 #include "VyrClient/Client/Main/dialogs/lobby/CRaceExplainGui.h"
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "gui/CButton.h"
 #include "gui/CInputBox.h"
 #include "gui/CKey.h"

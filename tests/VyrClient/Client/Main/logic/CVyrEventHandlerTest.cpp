@@ -10,12 +10,12 @@
 #include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
@@ -40,7 +40,7 @@ TEST(ClientEventTableTest, EveryIdHasItsOwnNameBesideTheSimulationOnes)
     ASSERT_EQ(count, 142u);
     std::set<std::string> names;
 #define VYR_SL_EVENT(Name, Registered, Format) names.insert(Registered);
-#include "VyrClient/Lib/QelSimulation/QelSLEventList.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventList.h"
 #undef VYR_SL_EVENT
     for (std::size_t i = 0; i < count; ++i)
         EXPECT_TRUE(names.insert(table[i].pName).second) << table[i].pName;

@@ -5,9 +5,9 @@
 
 #include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
 #include "VyrClient/Client/Main/logic/VyrLogicText.h"
-#include "VyrClient/Lib/QelSimulation/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobSocialAttr.h"

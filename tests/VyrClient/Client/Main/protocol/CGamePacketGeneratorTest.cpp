@@ -2,8 +2,8 @@
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 
 namespace {
 

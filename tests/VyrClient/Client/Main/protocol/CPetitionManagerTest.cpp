@@ -5,7 +5,7 @@
 
 #include "VyrClient/Client/Main/protocol/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CPetitionManager.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // music and plays the ordered piece as server music (BGM type 7); short or
 // unterminated bodies are dropped.
 #include "VyrClient/Client/Main/protocol/PacketHandlerGUSound.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/QelCoreApi.h"
 #include "shared/rules/PacketGUSound.h"
 #include "sound/QelBGMGroup.h"

@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "core/QelCoreApi.h"
 #include "core/QelEventQueue.h"
 #include "core/SQelEventStageData.h"

@@ -10,9 +10,9 @@
 #include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/VyrSesion.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 

@@ -6,7 +6,7 @@
 #include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/VyrLoginPackets.h"
 #include "VyrClient/Client/Main/protocol/VyrWireText.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/VyrSesion.h"
-#include "VyrClient/Lib/QelSimulation/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "tests/support/TempFolder.h"
 
 #include <sys/stat.h>

@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <algorithm>

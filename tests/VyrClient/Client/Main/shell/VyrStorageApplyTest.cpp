@@ -1,9 +1,9 @@
 // Stored options reaching the running game, section by section and by flag.
 #include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageUnit.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventDef.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventHandler.h"
-#include "VyrClient/Lib/QelSimulation/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsMsg.h"
 #include "presentation/effects/QelInstanceEffect.h"

@@ -24,7 +24,7 @@
 #include "tools/guiscript/GuiLoginScreens.h"
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
-#include "VyrClient/Lib/QelSimulation/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 
 #include <filesystem>
 #include <fstream>

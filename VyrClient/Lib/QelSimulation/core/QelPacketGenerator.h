@@ -1,0 +1,46 @@
+// Base of every request builder: holds the net sender its requests leave by.
+#pragma once
+
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+
+class CQelNetSender;
+
+// What became of a request: it left, it was held back because an earlier one
+// of its lock group still waits for its reply, or it could not be sent.
+enum class ESendResult
+{
+    Sent,
+    Held,
+    Failed,
+};
+
+inline ESendResult SendResultOf(bool sent)
+{
+    return sent ? ESendResult::Sent : ESendResult::Failed;
+}
+
+class CQelPacketGenerator
+{
+public:
+    explicit CQelPacketGenerator(CQelNetSender* sender) : m_pNetSender(sender) {}
+    virtual ~CQelPacketGenerator() = default;
+
+    CQelNetSender* GetNetSender() const { return m_pNetSender; }
+
+protected:
+    // Sends only while no earlier request waits for the same reply; the lock
+    // is taken once the request has left, so a failed send holds nothing back.
+    template <class Send>
+    static ESendResult SendUnderLock(CQelPacketLockManager* locks, int reply, Send send)
+    {
+        if (locks && locks->IsLock(reply))
+            return ESendResult::Held;
+        if (!send())
+            return ESendResult::Failed;
+        if (locks)
+            locks->Lock(reply);
+        return ESendResult::Sent;
+    }
+
+    CQelNetSender* m_pNetSender;
+};

@@ -1,0 +1,78 @@
+// The simulation layer's process-wide objects, made and ended by
+// QelSLApiInit.cpp, and the game clock.
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelClock.h"
+
+#include <algorithm>
+
+CTableContainer* g_pTableContainer = nullptr;
+CQelDTContainer* g_pDTContainer = nullptr;
+CQelNetSender* g_pNetSender = nullptr;
+CQelSLPacketGenerator* g_pSLPacketGenerator = nullptr;
+CQelPacketLockManager* g_pPacketLocker = nullptr;
+CQelClock* g_pGameClock = nullptr;
+
+unsigned int g_uiSystemMouseClickInterval = 0;
+float g_fCurMouseClickInterval = 0.0f;
+
+CTableContainer* API_GetTableContainer()
+{
+    return g_pTableContainer;
+}
+
+CQelNetSender* API_GetSLNetSender()
+{
+    return g_pNetSender;
+}
+
+CQelSLPacketGenerator* API_GetSLPacketGenerator()
+{
+    return g_pSLPacketGenerator;
+}
+
+CQelPacketLockManager* API_GetSLPacketLockManager()
+{
+    return g_pPacketLocker;
+}
+
+CQelClock* API_GetGameClock()
+{
+    return g_pGameClock;
+}
+
+CQelDTContainer* API_GetDTContainter()
+{
+    return g_pDTContainer;
+}
+
+void API_InitDoubleClickInterval()
+{
+    g_uiSystemMouseClickInterval = 500;
+    g_fCurMouseClickInterval = 1.0f / 7.0f;
+}
+
+void API_SetDoubleClickInterval(float interval)
+{
+    g_fCurMouseClickInterval = std::clamp(interval, 0.0f, 1.0f);
+}
+
+void API_DestroyDoubleClickInterval() {}
+
+void CQelClock::SetPause_AvatarTime(bool pause, std::uint32_t time)
+{
+    if (pause) {
+        m_uiAccumulate += m_uiCurTime - m_uiBaseTime;
+        m_uiBaseTime = m_uiCurTime;
+        m_bPause = true;
+    } else {
+        m_uiBaseTime = m_uiCurTime = time;
+        m_bPause = false;
+    }
+}
+
+void CQelClock::Update(std::uint32_t time)
+{
+    if (!m_bPause)
+        m_uiCurTime = time;
+}

@@ -1,0 +1,839 @@
+// Payload structures of the simulation messages raised by the system, network,
+// world, camera, creation, movement and battle senders. Each is laid out with
+// natural alignment; where the event queue copies a payload, its size is
+// pinned below so that a change of layout cannot slip by.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelShortcutData.h"
+#include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "engine/types/RwV3d.h"
+#include "shared/text/SVyrFormatArg.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class CQelSob;
+class CQelSobActor;
+struct sCHARSTATE;
+struct sPC_BRIEF;
+struct sMOB_BRIEF;
+struct sNPC_BRIEF;
+
+constexpr std::uint32_t INVALID_SERIAL_ID = 0xFFFFFFFF;
+
+struct SQelEventSysMsg {
+    std::uint32_t hSerialId;
+    std::string strMsg; // owned copy of the display-string key
+    std::int32_t iTable;
+};
+
+struct SQelEventSysStringMsg {
+    std::uint32_t uiKind;
+    const wchar_t* pwszText;
+};
+
+// A side notice: title and text (valid during the delivery), shown for fLifeTime seconds.
+struct SQelEventTumoNotify {
+    const wchar_t* pwszTitle;
+    const wchar_t* pwszText;
+    std::int32_t iKind;
+    float fLifeTime;
+};
+
+// The arguments travel typed, so the text of a key never decides how they are read.
+struct SQelEventFormatSysMsg {
+    std::uint32_t hSerialId;
+    std::string strMsg;
+    std::int32_t iTable;
+    std::span<const SVyrFormatArg> args; // the sender's own, valid during the delivery
+};
+
+struct SQelEventFormatSysStringMsg {
+    const wchar_t* pwszFormat;
+    std::span<const SVyrFormatArg> args;
+};
+
+struct SQelEventNetSendError {
+    void* pNetSender;
+};
+
+struct SQelEventWorldChange {
+    std::int32_t bWorldChange;
+};
+
+struct SQelEventCreateWorld {
+    std::int32_t bCreate;
+};
+
+// A play concept of the world has changed state (1 entered, 3 ended).
+struct SQelEventChangeWorldConceptState {
+    EWorldPlayConcept eWorldConcept;
+    std::uint32_t uiState;
+};
+static_assert(sizeof(SQelEventChangeWorldConceptState) == 8);
+
+// A world concept's client state.
+struct SQelEventVURServerState {
+    EWorldPlayConcept eWorldConcept;
+    std::uint32_t uiState;
+};
+
+struct SQelEventCameraSmoothingMove {
+    std::int32_t bEnable;
+};
+
+struct SQelEventCameraShake {
+    CQelSob* pSobObj;
+    std::int32_t bFlag;
+};
+static_assert(sizeof(SQelEventCameraShake) == 16);
+
+struct SQelEventCameraDash {
+    CQelSob* pSobObj;
+    float fSpeed;
+    RwV3d vDest;
+};
+
+struct SQelEventCameraNpc {
+    CQelSob* pSobObj;
+};
+using SQelEventCameraWGM = SQelEventCameraNpc;
+using SQelEventCameraTimeMachine = SQelEventCameraNpc;
+
+struct SQelEventCameraExplosion {
+    CQelSob* pSobObj;
+    std::uint32_t uiExplosionId;
+};
+
+struct SQelEventCameraTimeMachineArrive {
+    std::int32_t bStart;
+    CQelSob* pSobObj;
+};
+
+// Shown (1) or hidden, and the operating time in milliseconds.
+struct SQelEventOperateObjectTimeBar {
+    std::uint8_t bShow;
+    std::uint32_t uiTime;
+};
+
+// On, and the skill whose mode it is (when leaving, the one that was on).
+struct SQelEventSkillSelectMode {
+    bool bOn;
+    std::uint32_t hSkillSerial;
+};
+
+struct SQelEventCameraBus {
+    CQelSobActor* pBus;
+};
+
+struct SQelEventCameraControlDelete {
+    std::uint8_t byControllerType;
+};
+
+struct SQelEventCameraKnockDownMatrix {
+    CQelSob* pSobObj;
+    float fLifeTime;
+};
+
+struct SQelEventCameraFPS {
+    RwV3d vCurrLookAt;
+    RwV3d vTargetLookAt;
+};
+
+// The tutorial's camera target: a monster (0) or NPC (1) by table index, or a place (2).
+struct SQelEventTLPlayCamera {
+    std::uint32_t uiType;
+    std::uint32_t uiTblIdx;
+    RwV3d vLoc;
+};
+
+struct SQelEventCameraObserver {
+    std::int32_t iType;
+    std::int32_t iIndex;
+};
+
+// The keyboard's movement code.
+struct SQelEventKeyboardMove {
+    std::uint8_t byMoveFlags;
+};
+
+struct SQelEventNightEffect {
+    std::int32_t bOn;
+};
+
+// The part common to every creation payload (all the event queue keeps).
+struct SQelEventSobCreate {
+    std::uint32_t hSerialId;
+    std::uint32_t uiClassId;
+    CQelSob* pSobObj; // written by the object manager during the delivery
+};
+static_assert(sizeof(SQelEventSobCreate) == 16);
+static_assert(offsetof(SQelEventSobCreate, pSobObj) == 8);
+
+struct SQelEventSobAvatarCreate : SQelEventSobCreate {
+    sCHARSTATE* pCharState;
+    std::int32_t bFlag;
+};
+
+// Players, monsters and NPCs share the form; the brief is the server's record.
+struct SQelEventSobCharacterCreate : SQelEventSobCreate {
+    sCHARSTATE* pCharState;
+    RwV3d vLoc;
+    RwV3d vDir;
+    const void* pBrief;
+    std::int32_t bFlag;
+    std::int32_t bFlag2; // NPCs only
+};
+using SQelEventSobPlayerCreate = SQelEventSobCharacterCreate;
+using SQelEventSobMonsterCreate = SQelEventSobCharacterCreate;
+using SQelEventSobNpcCreate = SQelEventSobCharacterCreate;
+
+struct SQelEventSobPetCreate : SQelEventSobCreate {
+    sCHARSTATE* pCharState;
+    RwV3d vLoc;
+    RwV3d vDir;
+    std::int32_t bOwnerAvatar; // the avatar's own summon
+    void* uPetData;            // one pointer-sized value
+};
+
+struct SQelEventSobWorldItemCreate : SQelEventSobCreate {
+    RwV3d vLoc;
+    std::int32_t iDropKind; // 5 an item, 6 money
+    void* pBrief;
+    void* pSecond;
+    void* pThird;
+};
+
+struct SQelEventSobQuestItemCreate : SQelEventSobCreate {
+    std::uint32_t uiTblidx;
+    std::uint8_t byPos;
+    std::uint8_t byCount;
+};
+
+struct SQelEventSobProjectileCreate : SQelEventSobCreate {
+    static constexpr std::size_t kBoneNameRoom = 32;
+    static constexpr std::size_t kSecondNameRoom = 40;
+    std::uint32_t hShooterSerialId;
+    std::uint32_t hTargetSerialId;
+    std::uint32_t uiBehavior;
+    std::uint8_t byStartKind;
+    float fValue;
+    std::int32_t iValue;
+    std::int32_t bMultiUsesSecondName;
+    char chBoneName[kBoneNameRoom];
+    char chSecondName[kSecondNameRoom];
+    float fTargetHeight;
+    void* pExtraData;
+    float fValue2;
+};
+
+struct SQelEventSobSkillCreate : SQelEventSobCreate {
+    std::uint32_t hOwnerSerialId;
+    std::uint32_t uiTblidx;
+    std::uint8_t bySlot;
+    std::uint8_t byRpBonusType; // 255 none
+    std::int32_t iValue;
+    std::int32_t iValue2;
+    std::uint32_t uiValue3;
+};
+
+struct SQelEventSobQZBSkillCreate : SQelEventSobCreate {
+    std::uint32_t hOwnerSerialId;
+    std::uint32_t uiTblidx;
+    std::uint8_t bySlot;
+    std::uint32_t uiRemainCoolTime; // milliseconds
+};
+
+struct SQelEventSobActionSkillCreate : SQelEventSobCreate {
+    std::uint32_t uiTblidx;
+    std::uint8_t bySlot;
+};
+
+#pragma pack(push, 1)
+// The item option set, copied whole; its last 12 bytes are two pairs of a
+// 16-bit and a 32-bit value.
+struct sITEM_OPTION_SET {
+    std::uint8_t abyOption[44];
+    std::uint16_t wRandomOptionType1;
+    std::uint32_t dwRandomOptionValue1;
+    std::uint16_t wRandomOptionType2;
+    std::uint32_t dwRandomOptionValue2;
+};
+#pragma pack(pop)
+static_assert(sizeof(sITEM_OPTION_SET) == 56);
+
+struct SQelEventSobItemCreate : SQelEventSobCreate {
+    void* pParentSobObj; // the bag item that holds it, null for none
+    std::uint32_t uiTblidx;
+    sITEM_OPTION_SET sOptionSet;
+    std::uint8_t byPlace;
+    std::uint8_t bySlot;
+    std::uint8_t byStackCount;
+    std::uint8_t byRank;
+    std::uint8_t byGrade;
+    std::uint8_t byDurability;
+    std::int32_t bNeedToIdentify;
+    std::int32_t iValue;
+    std::int32_t iBattleAttribute;
+    std::uint8_t byRestrictState;
+    const wchar_t* pwszMaker;
+    std::uint8_t byDurationType;
+    std::int64_t nUseStartTime;
+    std::int64_t nUseEndTime;
+};
+
+#pragma pack(push, 1)
+// The buff packets' parameter block, copied whole.
+struct sVYR_BUFF_PARAMETER {
+    std::uint8_t abyData[46];
+};
+#pragma pack(pop)
+static_assert(sizeof(sVYR_BUFF_PARAMETER) == 46);
+
+struct SQelEventSobBuffCreate : SQelEventSobCreate {
+    std::uint8_t byBuffIndex;
+    std::uint8_t bySourceType;
+    std::uint32_t uiSourceTblidx;
+    std::uint32_t uiRemainTime;
+    std::uint32_t uiKeepTime;
+    sVYR_BUFF_PARAMETER sParameter;
+    std::uint8_t bFlag;
+};
+
+struct SQelEventSobTriggerObjectCreate : SQelEventSobCreate {
+    std::uint32_t uiTblidx;
+    RwV3d vLoc;
+    void* pRecord;
+};
+
+struct SQelEventSobEventObjectCreate : SQelEventSobCreate {
+    void* pData;
+};
+
+struct SQelEventSobVehicleCreate : SQelEventSobCreate {
+    sCHARSTATE* pCharState;
+    RwV3d vLoc;
+    RwV3d vDir;
+    std::uint32_t uiVehicleTblidx;
+    std::int32_t bDriverChild;
+    std::int32_t bFlag;
+};
+
+struct SQelEventSobDynamicObjectCreate : SQelEventSobCreate {
+    std::uint8_t byType;
+    std::uint32_t uiTblidx;
+    RwV3d vLoc;
+    std::uint8_t byState;
+    std::uint32_t hOwnerSerialId;
+};
+
+struct SQelEventSobDelete {
+    std::uint32_t hSerialId;
+};
+static_assert(sizeof(SQelEventSobDelete) == 4);
+
+struct SQelEventSobSummonPetSpawnSync {
+    std::uint32_t hSerialId;
+    std::uint32_t hPetSerialId;
+};
+
+struct SQelEventSobMove {
+    std::uint32_t hSerialId;
+    std::uint32_t uiMoveType; // 0 a direction move, 1 a destination move
+    RwV3d vCurrLoc;
+    RwV3d vDest;
+    RwV3d vDir;
+    std::uint8_t byMoveFlags;
+    std::uint8_t byFormFlag;
+    std::uint32_t uiTimeStamp;
+    std::uint8_t byPathNodeNum;
+    RwV3d* pPathNode;
+};
+static_assert(sizeof(SQelEventSobMove) == 64);
+
+struct SQelEventSobSecondDestMove {
+    std::uint32_t hSerialId;
+    std::uint8_t byFormFlag;
+    RwV3d vCurrLoc;
+    RwV3d vDest;
+    RwV3d vSecondDest;
+    std::uint32_t uiTimeStamp;
+};
+static_assert(sizeof(SQelEventSobSecondDestMove) == 48);
+
+struct SQelEventSobSplineMove {
+    std::uint32_t hSerialId;
+    std::int32_t iValue1;
+    std::int32_t iValue2;
+    char* pSplineName;
+    RwV3d vStartPos;
+};
+
+struct SQelEventSobMoveStop {
+    std::uint32_t hSerialId;
+    RwV3d vLoc;
+    RwV3d vDir;
+};
+static_assert(sizeof(SQelEventSobMoveStop) == 28);
+
+struct SQelEventSobDirectionFloat {
+    std::uint32_t hSerialId;
+    std::uint8_t byMoveDirection;
+};
+
+struct SQelEventSobDash {
+    std::uint32_t hSerialId;
+    RwV3d vDest;
+    std::uint8_t byMoveDirection;
+    std::uint32_t uiTimeStamp;
+};
+
+struct SQelEventSobFollowMove {
+    std::uint32_t hSerialId;
+    std::uint32_t hTargetSerialId;
+    std::uint8_t byFormFlag;
+    RwV3d vCurrLoc;
+    float fFollowRange;
+    std::uint8_t byReason;
+    std::uint32_t uiTimeStamp;
+};
+static_assert(sizeof(SQelEventSobFollowMove) == 36);
+
+// Kept by the event queue but raised by no sender.
+struct SQelEventSobAdjustMove {
+    std::uint32_t hSerialId;
+    RwV3d vAdjustLoc;
+    RwV3d vAdjustDir;
+};
+static_assert(sizeof(SQelEventSobAdjustMove) == 28);
+
+struct SQelEventSobAttackFollow {
+    std::uint32_t hSerialId;
+    std::uint32_t hDefSerialId;
+};
+static_assert(sizeof(SQelEventSobAttackFollow) == 8);
+
+struct SQelEventSobStanding {
+    std::uint32_t hSerialId;
+    RwV3d vLoc;
+    RwV3d vDir;
+};
+
+struct SQelEventSobFightingMode {
+    std::uint32_t hSerialId;
+    std::int32_t bFightingMode;
+};
+
+#pragma pack(push, 1)
+struct sVYR_LP_EP_RECOVERED {
+    std::uint8_t bIsLpRecoveredWhenHit;
+    std::uint32_t dwLpRecovered;
+    std::uint8_t bIsEpRecoveredWhenHit;
+    std::uint32_t dwEpRecovered;
+};
+#pragma pack(pop)
+static_assert(sizeof(sVYR_LP_EP_RECOVERED) == 10);
+
+struct SQelEventSobAttack {
+    std::uint32_t hAttackerSerialId;
+    std::uint32_t hSyncSerialId;
+    std::uint32_t hDefenderSerialId;
+    std::uint8_t byAttackResult;
+    std::int32_t bChainAttack;
+    std::uint8_t byAttackSeq;
+    std::uint8_t byBlocking;
+    std::uint32_t uiDamage;
+    std::uint32_t uiAbsorbedDamage;
+    std::uint32_t uiReflectedDamage;
+    sVYR_LP_EP_RECOVERED lpEpRecovered;
+    RwV3d vPushDir;
+    std::uint32_t uiSyncEventId;
+};
+static_assert(sizeof(SQelEventSobAttack) == 64);
+
+// A skill's outcome; the results are borrowed from the packet.
+struct SQelEventSobSkillAction {
+    std::uint32_t hSerialId;
+    std::uint16_t wResultCode;
+    std::uint32_t hTargetSerialId;
+    std::uint32_t uiSkillTblidx;
+    std::uint8_t byRpBonusType;
+    std::uint8_t byResultCount;
+    void* pSkillResult;
+    std::uint32_t dwReserved;
+    RwV3d vFinalLoc;
+};
+static_assert(sizeof(SQelEventSobSkillAction) == 48);
+
+struct SQelEventSobSpecialAttack {
+    std::uint32_t hAttackerSerialId;
+    std::uint32_t hSyncSerialId;
+    std::uint32_t hDefenderSerialId;
+    std::uint8_t byAttackType;
+    std::uint8_t bySourceType;
+    std::uint32_t uiSourceTblIdx;
+    std::uint8_t byAttackResult;
+    std::uint32_t uiDamage;
+};
+static_assert(sizeof(SQelEventSobSpecialAttack) == 28);
+
+struct SQelEventSobBattleNotification {
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventSobAttacked {
+    std::uint32_t hDefenderSerialId;
+    std::uint32_t hAttackerSerialId;
+};
+
+// The hit description of the battle behaviours: copied whole into the hit
+// message; its fields belong to the behaviours that read it.
+struct alignas(8) SHitStuff {
+    std::uint8_t abyData[296];
+};
+static_assert(sizeof(SHitStuff) == 296);
+
+struct SQelEventSobHit {
+    std::uint32_t hDefenderSerialId;
+    SHitStuff sHitStuff;
+};
+static_assert(sizeof(SQelEventSobHit) == 304);
+
+struct SQelEventSobCooling {
+    std::uint32_t hSerialId;
+    std::int32_t bStartOrEnd;
+};
+static_assert(sizeof(SQelEventSobCooling) == 8);
+
+// An item use the action side turns into its request; the casting time,
+// in whole seconds, comes last.
+struct SQelEventActionMapItemUse {
+    std::uint32_t hOwnerSerialId;
+    std::uint32_t hTargetSerialId;
+    std::uint8_t byPlace;
+    std::uint8_t byPos;
+    std::uint32_t uiExtraValue;
+    std::uint8_t byExtraPlace;
+    std::uint8_t byExtraPos;
+    std::uint8_t byCastTime;
+};
+static_assert(sizeof(SQelEventActionMapItemUse) == 20);
+
+struct SQelEventActionMapQZBUse {
+    std::uint32_t hOwnerSerialId;
+    std::uint32_t hTargetSerialId;
+    std::uint32_t hQZBSkillSerialId;
+    float fUseRange;
+    std::uint8_t bySlot;
+};
+static_assert(sizeof(SQelEventActionMapQZBUse) == 20);
+
+struct SQelEventActionMapSocialUse {
+    std::uint32_t uiTblidx;
+};
+
+struct sPRIVATESHOP_SHOP_DATA;
+
+// A private shop's change: the event (0 created, 1 exited, 2 opened, 3
+// closed), its state, whether it is the avatar's own, and the shop, whose
+// first 32 bits are its owner's serial.
+struct SQelEventPrivateShopState {
+    std::uint32_t uiEventType;
+    std::uint32_t uiPrivateShopState;
+    std::int32_t bIsAvatarShop;
+    const sPRIVATESHOP_SHOP_DATA* pPrivateShopData;
+};
+
+// A title's effect on a character: the bone name, then the effect name;
+// both borrowed for the delivery, null when the effect goes.
+struct SQelEventSobStateTransition {
+    std::uint32_t hSerialId;
+    std::uint32_t uiTransState;
+};
+
+// The state queries: the sender clears the answers, the actor's state agent fills them.
+struct SQelEventSobGetState {
+    std::uint32_t hSerialId;
+    std::uint8_t byServerState;
+    std::uint8_t byClientState;
+    const char* pStateName;
+};
+
+struct SQelEventSobGetFightingMode {
+    std::uint32_t hSerialId;
+    std::uint8_t byFightingMode;
+};
+
+struct SQelEventSobGetAirMode {
+    std::uint32_t hSerialId;
+    std::uint8_t byAirMode;
+};
+
+struct SQelEventSobAttackMode {
+    std::uint32_t hSerialId;
+    std::int32_t bAttackMode;
+};
+static_assert(sizeof(SQelEventSobAttackMode) == 8);
+
+struct SQelEventSobJump {
+    std::uint32_t hSerialId;
+    std::uint8_t byMoveDirection;
+    RwV3d vDir;
+    RwV3d vJumpDir;
+};
+static_assert(sizeof(SQelEventSobJump) == 32);
+
+struct SQelEventSobJumpDirection {
+    std::uint32_t hSerialId;
+    RwV3d vJumpDir;
+    std::uint32_t uiTimeStamp;
+};
+
+struct SQelEventSobJumpEnd {
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventSobSit {
+    std::uint32_t hSerialId;
+    std::int32_t bSitDown;
+};
+static_assert(sizeof(SQelEventSobSit) == 8);
+
+struct SQelEventSobShowNfy {
+    std::uint32_t hSerialId;
+    std::int32_t bShow;
+};
+
+// The object-update message's payload (raised by the avatar and the globals).
+struct SQelEventSobInfoUpdate {
+    std::uint32_t hSerialId;
+    std::uint32_t uiUpdateType;
+    std::uint32_t uiParam1;
+};
+static_assert(sizeof(SQelEventSobInfoUpdate) == 12);
+
+struct SQelEventSobFainting {
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventChangeGuildEmblem {
+    std::uint32_t hSerialId;
+    std::uint8_t abyEmblem[6]; // type A, colour A, type B, colour B, type C, colour C
+};
+
+// A conversation asked of an NPC or a trigger object: its serial, the flag,
+// its table record's index (0xFFFFFFFF without one) and the kind.
+struct SQelEventSobNpcCommunity {
+    std::uint32_t hSerialId;
+    std::int32_t bShow;
+    std::uint32_t uiTblIdx;
+    std::uint8_t byKind;
+};
+static_assert(sizeof(SQelEventSobNpcCommunity) == 16);
+
+struct SQelEventSobTriggerObjCommunity : SQelEventSobNpcCommunity {};
+
+// The payload head of every message the object manager forwards by serial.
+struct SQelEventSobSerial {
+    std::uint32_t hSerialId;
+};
+
+// The bindings the game server keeps: a count, then that many records.
+struct SQelEventActionMapLoadInfo {
+    std::uint8_t byCount;
+    sSHORTCUT_DATA asData[QEL_MAX_SHORTCUT_RECORDS];
+};
+
+struct SQelEventActionMapUpdateRes {
+    std::int32_t bSuccess;
+};
+
+struct SQelEventActionMapClientNotify {
+    std::uint8_t byType;
+    std::uint16_t wParam1;
+    std::uint16_t wParam2;
+};
+
+// The text and its colour for the skill information line; the text is borrowed.
+struct SQelEventSobSkillInfoText {
+    std::uint8_t byMsgType;
+    std::uint32_t uiColor;
+    const wchar_t* pwcText;
+};
+
+// What the dialogs do about being moved: 0 default positions, 1 moving
+// allowed, 2 moving off.
+struct SQelEventDialogMove {
+    std::int32_t iType;
+};
+
+// The power-reading device: kind 0 a device change (the serial is then a sub-kind),
+// 1-3 measurements, 5 every dialog closing for the avatar, 6 the equipment check.
+struct SQelEventGaugel {
+    std::int32_t iType;
+    std::uint32_t hSerialId;
+    std::int32_t iValue[7];
+    void* pData;
+};
+
+// The tutorial's lock of dialog moving (non-zero locks).
+struct SQelEventTLDisableDialogMoveOption {
+    std::int32_t bDisable;
+};
+
+// The direction mark: 1 points at the position, 0 clears it (it was reached).
+struct SQelEventDirectionNfy {
+    std::int32_t iType;
+    RwV3d vLoc;
+};
+
+// A tutorial lock of one input kind (non-zero locks); the keyboard and
+// attack locks share the layout.
+struct SQelEventTLMouseInputLockUnlock {
+    std::uint32_t uiType;
+    std::int32_t bLock;
+};
+using SQelEventTLKeyboardInputLockUnlock = SQelEventTLMouseInputLockUnlock;
+using SQelEventTLAttackLockUnlock = SQelEventTLMouseInputLockUnlock;
+
+// A tutorial lock applied: the lock set (0 mouse, 1 keyboard, 2 attack), the kind and the flag.
+struct SQelEventTLNotifyLockUnlock {
+    std::uint8_t byLockType;
+    std::uint8_t byIndex;
+    std::int32_t bLock;
+};
+
+// Something the tutorial asked the player to do has happened.
+struct SQelEventTLCondition {
+    std::uint32_t uiCondType;
+    std::int32_t iParam1;
+};
+
+// Whether the tutorial's skip button may skip (non-zero allows).
+struct SQelEventTLEnableSkip {
+    std::int32_t bEnable;
+};
+
+// The wish creature's narration: its picture, its words, 0 start, 3 end.
+struct SQelEventZRXNarration {
+    const char* pImage;
+    const wchar_t* pText;
+    std::int32_t iType;
+};
+
+// An actor that reports its own selection: its serial and whether it is now
+// selected. The message registers this structure under its format name.
+struct SQelEventSobTargetChanged {
+    std::uint32_t hSerialId;
+    std::int32_t bShow;
+};
+static_assert(sizeof(SQelEventSobTargetChanged) == 8);
+
+// Action points and their maximum, in thousandths of a point.
+struct SQelEventSetAp {
+    std::int32_t iAp;
+    std::int32_t iMaxAp;
+};
+
+// The tournament state the game server sends at world entry.
+struct SQelEventTolvarStateInfoNfy {
+    std::uint16_t wStateTag;
+    std::uint32_t dwValue;
+    sTOLVAR_UPDATE_STATE_INFO sStateInfo;
+    sTOLVAR_UPDATE_MATCH_STATE_INFO asMatchStateInfo[SQelTolvarStateBlock::kCompetitions];
+    sTOLVAR_JOIN_INFO sJoinInfo;
+};
+static_assert(offsetof(SQelEventTolvarStateInfoNfy, sStateInfo) == 8);
+static_assert(offsetof(SQelEventTolvarStateInfoNfy, asMatchStateInfo) == 19);
+static_assert(offsetof(SQelEventTolvarStateInfoNfy, sJoinInfo) == 37);
+
+// A party's shared target marked in one of the five slots, and its release.
+struct SQelEventShareTargetSelect {
+    std::uint32_t hSerialId;
+    std::uint8_t byMarkSlot;
+};
+
+struct SQelEventShareTargetRelease {
+    std::uint32_t hSerialId;
+};
+
+// Set when the avatar may now change its class.
+struct SQelEventChangeClassAuthorityChanged {
+    std::int32_t bAllowed;
+};
+
+// A part of an object's presentation shown or hidden (2: the life gauge).
+struct SQelEventSobProxyGUIUpdate {
+    std::uint32_t hSerialId;
+    std::uint32_t uiUpdateType;
+    std::int32_t bShow;
+};
+
+// The quest mark over an NPC: 1 start, 2 in progress, 3 clear, 4 meet; any other removes it.
+struct SQelEventQuestMark {
+    std::uint32_t hSerialId;
+    std::uint8_t byMarkType;
+    void* pQuestMarkData;
+};
+
+// A title effect on a character: the bone name first, the effect name second.
+struct SQelEventTitleEffect {
+    std::uint32_t hSerialId;
+    std::int32_t bCreate;
+    const char* pchBoneName;
+    const char* pchEffectName;
+};
+
+// An object plays one animation.
+struct SQelEventSobAnimPlay {
+    std::uint32_t hSerialId;
+    std::uint32_t uiAnimId;
+    std::int32_t bFlag;
+    float fTime;
+};
+
+using eBROAD_MSG_UI_DIR_TYPE = std::uint32_t;
+using eBROAD_MSG_UI_SHOWHIDE_DIR_TYPE = std::uint32_t;
+using eBROAD_MSG_UI_BALLOON_SHAPE_TYPE = std::uint32_t;
+using eBROAD_MSG_UI_SPEECH_DIR_TYPE = std::uint32_t;
+using eBROAD_MSG_OWNER_CONDITION = std::uint32_t;
+using eBROAD_MSG_OWNER_TYPE = std::uint32_t;
+
+// One broadcast balloon or notice and the owner it is shown for.
+struct sBROAD_MSG_DATA {
+    eBROAD_MSG_UI_DIR_TYPE eUIDirType = 0;
+    eBROAD_MSG_UI_SHOWHIDE_DIR_TYPE eUIShowHideType = 0;
+    eBROAD_MSG_UI_BALLOON_SHAPE_TYPE eUIBalloonShapeType = 0;
+    eBROAD_MSG_UI_SPEECH_DIR_TYPE eUISpeechDirType = 0;
+    eBROAD_MSG_OWNER_CONDITION eOwnerCondition = 0;
+    eBROAD_MSG_OWNER_TYPE eOwnerType = 0;
+    std::uint32_t uiOwnerTblIdx = 0;
+    std::wstring wstrSpeech;
+    float fDisplayTime = 0.0f;
+};
+
+// Source kinds: 0 a trigger action, 1 an emergency notice, 2 a mini narration.
+struct SQelEventBroadMsgBegNfy {
+    std::uint8_t byMsgType = 0;
+    std::vector<sBROAD_MSG_DATA> defMsgDataList;
+};
+
+// A chat display option: its kind and two values.
+struct SQelEventGameChatOption {
+    std::uint8_t byType;
+    std::uint8_t byData1;
+    std::uint8_t byData2;
+};
+
+// The quick-slot rows shown: the second and the third row's options.
+struct SQelEventQuickSlotGuiMode {
+    std::int32_t bExpand1;
+    std::int32_t bExpand2;
+};
+
+struct SQelEventQuickSlotLockMode {
+    std::int32_t bLock;
+};

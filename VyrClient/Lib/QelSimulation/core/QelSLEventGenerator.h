@@ -1,0 +1,255 @@
+// The one place simulation messages are raised: a static sender per message
+// kind, which fills the payload on its own stack and delivers it at once
+// (pointer fields are borrowed for the delivery only).
+#pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+class CQelSob;
+class CQelSobActor;
+
+class CQelSLEventGenerator
+{
+public:
+    // System messages, network notifications, world and camera.
+    static void SysMsg(std::uint32_t serial, const char* key, std::int32_t table);
+    static void SysMsg(wchar_t* text, std::uint32_t kind);
+    static void TumoNotify(const wchar_t* title, const wchar_t* text, std::int32_t kind, float seconds);
+    template <class... A>
+    static void FormatSysMsg(std::uint32_t serial, const char* key, std::int32_t table, const A&... args)
+    {
+        const std::array<SVyrFormatArg, sizeof...(A)> list{SVyrFormatArg(args)...};
+        FormatSysMsgArgs(serial, key, table, list);
+    }
+    static void FormatSysMsgArgs(std::uint32_t serial, const char* key, std::int32_t table,
+                                 std::span<const SVyrFormatArg> args);
+    static void NetSendError(void* sender);
+    static void NotifySendPacket(void* packet);
+    static void NotifyReceivePacket(void* packet);
+    static void WorldChange(std::int32_t changed);
+    static void CreateWorld(std::int32_t flag);
+    static void ChangeWorldConceptState(EWorldPlayConcept worldConcept, std::uint32_t state);
+    static void VURCleintState(EWorldPlayConcept worldConcept, std::uint32_t state);
+    static void CameraSmoothingMove(std::int32_t enable);
+    static void CameraShake(std::uint32_t serial, std::int32_t flag);
+    static void CameraDash(std::uint32_t serial, float speed, RwV3d dest);
+    static void CameraNpc(std::uint32_t serial);
+    static void CameraWGM(std::uint32_t serial);
+    static void CameraTimeMachine(std::uint32_t serial);
+    static void CameraExplosion(std::uint32_t serial, std::uint32_t id);
+    static void CameraTimeMachineArrive(std::int32_t start, std::uint32_t serial);
+    static void CameraFree();
+    static void ActionMapHalt();
+    static void ZRXNarration(const char* image, const wchar_t* text, std::int32_t type);
+    static void ZRXScatter();
+    static void TLNotifyLockUnlock(std::uint8_t lockType, std::uint8_t index, std::int32_t lock);
+    static void ESCinNarrationMode();
+    static void UIConfigReload();
+    static void OperateObjectTimeBar(bool show, std::uint32_t milliseconds);
+    // The payload is the released serial (its one handler clears itself whatever the serial).
+    static void CommuTargetRelease(std::uint32_t serial);
+    // Leaving passes false and the invalid serial: the listeners hear which skill's mode ended.
+    static void ActionSkillSelectMode(bool on, std::uint32_t skillSerial);
+    // The screenshot just written, by its file name.
+    static void ActionScreenShot(const std::string& fileName);
+    static void CameraBus(CQelSobActor* bus);
+    static void CameraControlDelete(std::uint8_t type);
+    static void NightEffect(std::int32_t on);
+    static void GameServerChannelChanged();
+    static void GameServerChangeOut();
+    static void CharReady();
+
+    // Creation and deletion.
+    static CQelSob* SobAvatarCreate(std::uint32_t classId, std::uint32_t serial, sCHARSTATE* state, std::int32_t flag);
+    static CQelSob* SobPlayerCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir, sPC_BRIEF* brief,
+                                    sCHARSTATE* state, std::int32_t flag);
+    static CQelSob* SobMonsterCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir,
+                                     sMOB_BRIEF* brief, sCHARSTATE* state, std::int32_t flag);
+    static CQelSob* SobNpcCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir, sNPC_BRIEF* brief,
+                                 sCHARSTATE* state, std::int32_t flag, std::int32_t flag2);
+    static CQelSob* SobPetCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, RwV3d dir, std::int32_t own,
+                                 void* data, sCHARSTATE* state);
+    static CQelSob* SobWorldItemCreate(std::uint32_t classId, std::uint32_t serial, RwV3d pos, std::int32_t dropKind,
+                                       void* brief, void* second, void* third);
+    static CQelSob* SobSlotItemCreate(void* parent, std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx,
+                                      sITEM_OPTION_SET& options, std::uint8_t place, std::uint8_t slot,
+                                      std::uint8_t stack, std::uint8_t rank, std::uint8_t grade,
+                                      std::uint8_t durability, std::int32_t unidentified, std::int32_t value,
+                                      std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
+                                      std::uint8_t durationType, std::int64_t start, std::int64_t end);
+    static CQelSob* SobQuestItemCreate(std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx,
+                                       std::uint8_t pos, std::uint8_t count);
+    static CQelSob* SobProjectileCreate(std::uint32_t classId, std::uint32_t shooter, std::uint32_t target,
+                                        std::uint32_t behavior, std::uint8_t startKind, float value,
+                                        std::int32_t value2, std::int32_t multi, const char* name1, const char* name2,
+                                        float targetHeight, void* extra, float value3);
+    static CQelSob* SobSkillCreate(std::uint32_t owner, std::uint32_t classId, std::uint32_t serial,
+                                   std::uint32_t tblidx, std::uint8_t slot, std::uint8_t rpBonus, std::int32_t value,
+                                   std::int32_t value2, std::uint32_t value3);
+    static CQelSob* SobQZBSkillCreate(std::uint32_t owner, std::uint8_t classId, std::uint32_t serial,
+                                      std::uint32_t tblidx, std::uint8_t slot, std::uint32_t coolTime);
+    static CQelSob* SobActionSkillCreate(std::uint8_t classId, std::uint32_t serial, std::uint32_t tblidx,
+                                         std::uint8_t slot);
+    static CQelSob* SobBuffCreate(std::uint32_t classId, std::uint32_t serial, std::uint8_t index, std::uint8_t source,
+                                  std::uint32_t sourceTblidx, std::uint32_t remain, std::uint32_t keep,
+                                  sVYR_BUFF_PARAMETER* params, bool flag);
+    static CQelSob* SobTriggerObject(std::uint32_t classId, std::uint32_t serial, std::uint32_t tblidx, RwV3d pos,
+                                     void* record);
+    static CQelSob* SobEventObjectCreate(std::uint32_t classId, std::uint32_t serial, void* record);
+    static CQelSob* SobVehicleCreate(std::uint32_t classId, sCHARSTATE* state, const RwV3d& pos, const RwV3d& dir,
+                                     std::uint32_t vehicleTblidx, std::int32_t child, std::int32_t flag);
+    static CQelSob* SobDynamicObject(std::uint32_t owner, std::uint32_t classId, std::uint32_t serial,
+                                     std::uint8_t type, std::uint32_t tblidx, RwV3d pos, std::uint8_t state);
+    static void SobDelete(std::uint32_t serial);
+    static void SobDeletePostMsg(std::uint32_t serial);
+    // Queries: the answers stay 0 when no actor of that serial answers; the name is not read.
+    static void SobGetState(std::uint32_t serial, std::uint8_t& serverState, std::uint8_t& clientState, char* name);
+    static void SobGetFightingMode(std::uint32_t serial, std::int32_t& result);
+    static void SobGetAirMode(std::uint32_t serial, std::int32_t& result);
+    static void SobSummonPetSpawnSync(std::uint32_t owner, std::uint32_t pet);
+
+    // Items, the warehouse and quest items (payloads in QelSLItemEventDef.h).
+    static void SobItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx, sITEM_OPTION_SET* options,
+                           std::uint8_t place, std::uint8_t pos, std::uint8_t stack, std::uint8_t rank,
+                           std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur, std::int32_t unidentified,
+                           std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
+                           std::uint8_t durationType, std::int64_t start, std::int64_t end);
+    static void SobItemUpdate(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx, sITEM_OPTION_SET* options,
+                              std::uint8_t place, std::uint8_t pos, std::uint8_t stack, std::uint8_t rank,
+                              std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur, std::int32_t unidentified,
+                              std::uint8_t battleAttribute, std::uint8_t restriction, const wchar_t* maker,
+                              std::uint8_t durationType, std::int64_t start, std::int64_t end);
+    static void SobItemDelete(std::uint32_t owner, std::uint32_t item, std::uint8_t place, std::uint8_t pos);
+    static void SobAvatarItemMove(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
+                                  std::uint8_t srcPos, std::uint32_t destItem, std::uint8_t destPlace,
+                                  std::uint8_t destPos);
+    static void SobAvatarItemStackMove(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
+                                       std::uint8_t srcPos, std::uint8_t srcCount, std::uint32_t destItem,
+                                       std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t destCount);
+    static void SobEquipModelChange(std::uint32_t owner, std::uint8_t slot, std::uint32_t tblidx, std::uint8_t grade,
+                                    std::uint8_t attribute);
+    // The payload is the caller's own array of 17 durabilities.
+    static void SobEquipItemDurDown(std::uint8_t* durabilities);
+    static void SobEquipItemDurUpdate(std::uint32_t item, std::uint8_t durability);
+    static void SobItemUseAction(std::uint32_t user, std::uint32_t tblidx, std::uint8_t count, void* results);
+    static void SobItemUpgrade(std::uint8_t grade, std::uint8_t place, std::uint8_t pos, std::uint8_t stonePlace,
+                               std::uint8_t stonePos, std::uint8_t stoneCount, std::uint8_t corePlace,
+                               std::uint8_t corePos, std::uint8_t coreCount, bool destroyed);
+    static void SobItemChangeOptionSet(void* options, std::uint8_t place, std::uint8_t pos, std::uint8_t kitPlace,
+                                       std::uint8_t kitPos, std::uint8_t kitCount);
+    static void SobItemChangeBattleAttribute(std::uint8_t attribute, std::uint8_t place, std::uint8_t pos);
+    static void SobEquipItemUpgradeAll(std::uint8_t count, std::uint8_t* grades);
+    static void SobCheckItemInOut();
+    static void SobItemRestrictUpdate(std::uint8_t place, std::uint8_t pos, std::uint8_t state);
+    static void ItemSocketInsertBead(std::uint32_t owner, std::int32_t success, std::uint8_t place, std::uint8_t pos,
+                                     std::uint8_t restrict, std::uint8_t durationType, std::int64_t start,
+                                     std::int64_t end, void* options, std::uint8_t beadPlace, std::uint8_t beadPos,
+                                     std::uint8_t beadCount);
+    static void ItemSocketDestroyBead(std::uint32_t owner, std::uint8_t place, std::uint8_t pos, std::uint8_t restrict,
+                                      std::uint8_t durationType);
+    static void SobDeleteQuickSlotIcon(std::uint32_t serial);
+    static void SobWarehouseUpdate(std::uint32_t kind, std::uint32_t npc, std::uint32_t value, std::int32_t extra);
+    static void SobWarehouseItemCreate(std::uint8_t count, void* items);
+    static void SobWarehouseItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx,
+                                    sITEM_OPTION_SET* options, std::uint8_t place, std::uint8_t pos, std::uint8_t stack,
+                                    std::uint8_t rank, std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur,
+                                    std::int32_t unidentified, std::uint8_t battleAttribute, std::uint8_t restriction,
+                                    const wchar_t* maker, std::uint8_t durationType, std::int64_t start,
+                                    std::int64_t end);
+    static void SobWarehouseItemDelete(std::uint32_t owner, std::uint32_t item, std::uint8_t place, std::uint8_t pos);
+    static void SobWarehouseItemMove(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
+                                     std::uint8_t srcPos, std::uint32_t destItem, std::uint8_t destPlace,
+                                     std::uint8_t destPos);
+    static void SobWarehouseItemMoveStack(std::uint32_t owner, std::uint32_t srcItem, std::uint8_t srcPlace,
+                                          std::uint8_t srcPos, std::uint8_t srcCount, std::uint32_t destItem,
+                                          std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t destCount);
+    static void SobQuestItemAdd(std::uint32_t owner, std::uint32_t tblidx, std::uint8_t pos, std::uint8_t count);
+    static void SobQuestItemDelete(std::uint32_t owner, std::uint8_t pos);
+    static void SobAvatarQuestItemMove(std::uint32_t owner, std::uint8_t srcPos, std::uint32_t srcTblidx,
+                                       std::uint8_t destPos, std::uint32_t destTblidx);
+    static void SobQuestItemUpdate(std::uint32_t owner, std::uint8_t pos, std::uint8_t count);
+
+    // Movement, standing, attack, hit, jump and sit.
+    static void SobMove(std::uint32_t serial, std::uint8_t moveFlags, std::uint8_t form, RwV3d pos, RwV3d dir,
+                        std::uint32_t time);
+    static void SobDestMove(std::uint32_t serial, std::uint8_t form, RwV3d pos, RwV3d dest, std::uint32_t time,
+                            std::uint8_t nodeCount, RwV3d* nodes);
+    static void SobSecondDestMove(std::uint32_t serial, std::uint8_t form, RwV3d pos, RwV3d dest, RwV3d secondDest,
+                                  std::uint32_t time);
+    static void SobSplineMove(std::uint32_t serial, std::int32_t value1, std::int32_t value2, char* name, RwV3d pos);
+    static void SobMoveStop(std::uint32_t serial, RwV3d pos, RwV3d dir, std::uint32_t time);
+    static void SobDirectionFloat(std::uint32_t serial, std::uint8_t code);
+    static void SobDash(std::uint32_t serial, RwV3d dest, std::uint8_t moveFlags, std::uint32_t time);
+    static void SobFollowMove(std::uint32_t serial, std::uint32_t target, std::uint8_t form, RwV3d pos, float range,
+                              std::uint8_t reason, std::uint32_t time);
+    static void SobStanding(std::uint32_t serial, RwV3d pos, RwV3d dir);
+    static void SobJump(std::uint32_t serial, std::uint8_t moveFlags, RwV3d dir, RwV3d jumpDir);
+    static void SobJumpDirection(std::uint32_t serial, RwV3d dir, std::uint32_t time);
+    static void SobJumpEnd(std::uint32_t serial);
+    static void SobSit(std::uint32_t serial, std::int32_t sit);
+    static void SobFightingMode(std::uint32_t serial, std::int32_t on);
+    static void SobAttack(std::uint32_t attacker, std::uint32_t syncSerial, std::uint32_t target, std::int32_t flagBit,
+                          std::uint8_t flagRest, std::uint8_t seq, std::uint8_t blocking, std::uint32_t damage,
+                          std::uint32_t absorbed, std::uint32_t reflected, sVYR_LP_EP_RECOVERED& lpEp,
+                          std::uint32_t last);
+    static void SobSpecialAttack(std::uint32_t attacker, std::uint32_t syncSerial, std::uint32_t target,
+                                 std::uint8_t type, std::uint8_t source, std::uint32_t sourceTblidx,
+                                 std::uint8_t result, std::uint32_t damage);
+    static void SobBattleNotification(std::uint32_t serial);
+    static void SobAttacked(std::uint32_t target, std::uint32_t attacker);
+    static void SobHit(std::uint32_t serial, const SHitStuff* hit);
+    static void SobStateTransition(std::uint32_t serial, std::uint32_t stateId);
+    static void SobCooling(std::uint32_t serial, std::int32_t start);
+    static void SobEventTitleEffect(std::uint32_t serial, std::int32_t on, const char* bone, const char* effect);
+    static void ActionMapQZBUse(std::uint32_t owner, std::uint32_t target, std::uint32_t skill, float range,
+                                std::uint8_t slot);
+    static void ActionMapSocialUse(std::uint32_t tblidx);
+    static void ActionMapDice();
+    static void ActionFuncBasicAttack();
+    static void ActionFuncAssist();
+    static void ActionFuncGetItem();
+    static void ActionFuncSitAndStand();
+    static void ActionMapItemUse(std::uint32_t owner, std::uint32_t target, std::uint8_t place, std::uint8_t pos,
+                                 std::uint8_t castTime, std::uint32_t extra, std::uint8_t extraPlace,
+                                 std::uint8_t extraPos);
+    static void SobAutoAttackMode(std::uint32_t serial, std::int32_t on);
+
+    // Object visibility and the object-update message.
+    static void SobShowNfy(std::uint32_t serial, std::int32_t show);
+    static void SobProxyGUIUpdate(std::uint32_t serial, std::uint32_t part, std::int32_t show);
+    static void SobNpcCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx, std::uint8_t kind);
+    static void SobTriggerObjCommunity(std::uint32_t serial, std::int32_t show, std::uint32_t tblidx,
+                                       std::uint8_t kind);
+    static void SobUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t value);
+    static void SobSetAp(std::int32_t ap, std::int32_t maxAp);
+    static void SobTargetUpdate(std::uint32_t serial, std::int32_t show);
+    static void ShareTargetMarking(std::uint32_t serial, std::uint8_t slot);
+    static void ShareTargetRelease(std::uint32_t serial);
+    static void ChangeClassAuthorityChanged(std::int32_t allowed);
+    static void SobFainting(std::uint32_t serial);
+    static void SobSkillInfoText(const wchar_t* text, std::uint32_t color, std::uint8_t kind);
+    static void QZBRPStock();
+    static void ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2);
+
+    // Tournament.
+    static void TolvarStateInfoNfy(std::uint16_t stateTag, std::uint32_t value,
+                                   const sTOLVAR_UPDATE_STATE_INFO& state,
+                                   std::span<const sTOLVAR_UPDATE_MATCH_STATE_INFO, SQelTolvarStateBlock::kCompetitions> matches,
+                                   const sTOLVAR_JOIN_INFO& join);
+    static void GaugelEvent(std::int32_t kind, std::uint32_t serial, std::int32_t value1, std::int32_t value2,
+                            std::int32_t value3, std::int32_t value4, std::int32_t value5, std::int32_t value6,
+                            std::int32_t value7);
+
+    // Dialog moving: 0 default positions, 1 moving allowed, 2 moving off.
+    static void DialogEvent(std::int32_t kind);
+    static void GameChatOption(std::uint8_t type, std::uint8_t data1, std::uint8_t data2);
+    static void QuickSlotGuiMode(std::int32_t expand1, std::int32_t expand2);
+    static void QuickSlotLockMode(std::int32_t lock);
+    static void SobAnimPlay(std::uint32_t serial, std::uint32_t animId, std::int32_t flag, float time);
+    // The quest narration record's steps as balloons; nothing for a missing or disabled record.
+    static void BroadMsgNfy_MiniNarration(std::uint32_t narration);
+};

@@ -1,0 +1,85 @@
+// The senders a scripted direction uses (animations and narration balloons)
+// and those of the stored display options.
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "shared/tables/QuestNarrationTable.h"
+#include "shared/tables/QuestTextDataTable.h"
+#include "shared/tables/TableContainer.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace qelsl_direction_detail {
+
+std::uint32_t ByteOrZero(std::uint8_t value)
+{
+    return value == 255 ? 0 : value;
+}
+
+std::wstring QuestText(CTableContainer* tables, std::uint32_t index)
+{
+    CTable* texts = tables ? tables->GetTable(CTableContainer::TABLE_QUEST_TEXT_DATA) : nullptr;
+    const auto* text = texts ? static_cast<const sQUEST_TEXT_DATA_TBLDAT*>(texts->FindData(index)) : nullptr;
+    return text ? text->wstrText : std::wstring();
+}
+
+} // namespace qelsl_direction_detail
+
+void CQelSLEventGenerator::GameChatOption(std::uint8_t type, std::uint8_t data1, std::uint8_t data2)
+{
+    SQelEventGameChatOption payload{type, data1, data2};
+    qelsl_detail::Send(g_EventGameChatOption, payload);
+}
+
+void CQelSLEventGenerator::QuickSlotGuiMode(std::int32_t expand1, std::int32_t expand2)
+{
+    SQelEventQuickSlotGuiMode payload{expand1, expand2};
+    qelsl_detail::Send(g_EventQuickSlotGuiMode, payload);
+}
+
+void CQelSLEventGenerator::QuickSlotLockMode(std::int32_t lock)
+{
+    SQelEventQuickSlotLockMode payload{lock};
+    qelsl_detail::Send(g_EventQuickSlotLockMode, payload);
+}
+
+void CQelSLEventGenerator::SobAnimPlay(std::uint32_t serial, std::uint32_t animId, std::int32_t flag, float time)
+{
+    SQelEventSobAnimPlay payload{serial, animId, flag, time};
+    qelsl_detail::Send(g_EventSobAnimPlay, payload);
+}
+
+void CQelSLEventGenerator::BroadMsgNfy_MiniNarration(std::uint32_t narration)
+{
+    using namespace qelsl_direction_detail;
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* narrations = tables ? tables->GetTable(CTableContainer::TABLE_QUEST_NARRATION) : nullptr;
+    const auto* record =
+        narrations ? static_cast<const sQUEST_NARRATION_TBLDAT*>(narrations->FindData(narration)) : nullptr;
+    if (!record || !record->bType)
+        return;
+    const float time =
+        record->byTime == 255 ? std::numeric_limits<float>::max() : static_cast<float>(record->byTime);
+    SQelEventBroadMsgBegNfy payload;
+    payload.byMsgType = 2;
+    // The count comes from the data: never past the record's steps.
+    const int steps = std::min<int>(record->byNumber, sQUEST_NARRATION_TBLDAT::kSteps);
+    for (int i = 0; i < steps; ++i) {
+        const sQUEST_NARRATION_DATASET& step = record->asDataSet[i];
+        sBROAD_MSG_DATA message;
+        message.eUIDirType = ByteOrZero(step.byUIDirection);
+        message.eUIShowHideType = ByteOrZero(step.byUIShowHideDirection);
+        message.eUIBalloonShapeType = ByteOrZero(step.byUiType);
+        message.eUISpeechDirType = ByteOrZero(step.byDirection);
+        message.eOwnerCondition = ByteOrZero(step.byCondition);
+        message.eOwnerType = ByteOrZero(step.byOwnerType);
+        message.uiOwnerTblIdx = step.dwOwner;
+        message.wstrSpeech = QuestText(tables, step.dwDialog);
+        message.fDisplayTime = time;
+        payload.defMsgDataList.push_back(std::move(message));
+    }
+    qelsl_detail::Send(g_EventBroadMsgBegNfy, payload);
+}

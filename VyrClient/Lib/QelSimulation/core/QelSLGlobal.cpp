@@ -1,0 +1,188 @@
+// The simulation globals and the checked copies of the avatar information.
+#include "VyrClient/Lib/QelSimulation/QelSLGlobal.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLEventGenerator.h"
+#include "core/RwsDebugStream.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+CQelSLGlobal* CQelSLGlobal::m_pInstance = nullptr;
+CQelSLGlobal::AvatarFinder CQelSLGlobal::m_pfnFindAvatar = nullptr;
+bool CQelSLGlobal::m_bSelectSkillMode = false;
+std::uint32_t CQelSLGlobal::m_hSelectSkillModeHandle = 0xFFFFFFFF;
+
+CQelSLGlobal::CQelSLGlobal() : m_pAvatarInfo(std::make_unique<_SAvatarInfo>())
+{
+    RWS_ASSERT(m_pInstance == nullptr, "Failed PRE-condition: m_pInstance == 0");
+    m_pInstance = this;
+    std::memset(m_pAvatarInfo.get(), 0, sizeof(_SAvatarInfo));
+    // No entry until the server says otherwise.
+    m_sTolvarState.sJoinInfo.byJoinKind = 0xFF;
+    m_sTolvarState.sJoinInfo.byJoinState = 0xFF;
+    m_sTolvarState.sJoinInfo.byJoinResult = 0xFF;
+}
+
+bool CQelSLGlobal::SetTolvarStateInfo(std::span<const std::uint8_t> body)
+{
+    // Offsets from the opcode: the state at 7, the two competitions at 18 and 27, the entry at 36.
+    constexpr std::size_t kState = 7, kMatch = 18, kJoin = 36;
+    if (body.size() < kJoin + sizeof(sTOLVAR_JOIN_INFO))
+        return false;
+    std::memcpy(&m_sTolvarState.sStateInfo, body.data() + kState, sizeof m_sTolvarState.sStateInfo);
+    std::memcpy(m_sTolvarState.asMatchStateInfo, body.data() + kMatch, sizeof m_sTolvarState.asMatchStateInfo);
+    std::memcpy(&m_sTolvarState.sJoinInfo, body.data() + kJoin, sizeof m_sTolvarState.sJoinInfo);
+    return true;
+}
+
+CQelSLGlobal::~CQelSLGlobal()
+{
+    if (m_pInstance == this)
+        m_pInstance = nullptr;
+}
+
+CQelSobAvatar* CQelSLGlobal::GetSobAvatar()
+{
+    if (m_pSobAvatar || m_bAvatarLooked)
+        return m_pSobAvatar;
+    m_pSobAvatar = m_pfnFindAvatar ? m_pfnFindAvatar(m_pAvatarInfo->uiSerialID) : nullptr;
+    m_bAvatarLooked = true;
+    return m_pSobAvatar;
+}
+
+bool CQelSLGlobal::SetAvatarCharInfo(std::uint32_t serial, std::span<const std::uint8_t> profile,
+                                     std::span<const std::uint8_t> charState)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    if (profile.size() != sizeof(sPC_PROFILE) || charState.size() < sizeof(sCHARSTATE_BASE)) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : profile " << profile.size() << ", state "
+                                                                       << charState.size() << " bytes");
+        return false;
+    }
+    info.uiSerialID = serial;
+    std::memcpy(&info.sCharPf, profile.data(), sizeof(sPC_PROFILE));
+    std::memcpy(&info.sCharState.sCharStateBase, charState.data(), sizeof(sCHARSTATE_BASE));
+    std::size_t extension = charState.size() - sizeof(sCHARSTATE_BASE);
+    if (extension > sCHARSTATE::kDetailRoom) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarCharInfo : state detail of " << extension << " bytes cut to "
+                                                                               << sCHARSTATE::kDetailRoom);
+        extension = sCHARSTATE::kDetailRoom;
+    }
+    std::memcpy(info.sCharState.abyCharStateDetail, charState.data() + sizeof(sCHARSTATE_BASE), extension);
+    ResetSobAvatar();
+    return true;
+}
+
+bool CQelSLGlobal::SetAvatarItemInfo(std::uint32_t start, std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    if (records.size() < std::size_t{count} * VYR_ITEM_PROFILE_SIZE) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarItemInfo : " << count << " items in " << records.size() << " bytes");
+        return false;
+    }
+    if (start >= VYR_MAX_COUNT_AVATAR_ITEM) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarItemInfo : start " << start << " beyond the room");
+        return false;
+    }
+    const std::uint32_t room = static_cast<std::uint32_t>(VYR_MAX_COUNT_AVATAR_ITEM) - start;
+    if (count > room) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarItemInfo : " << count << " items cut to " << room);
+        count = room;
+    }
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    std::memcpy(info.abyItemPf[start], records.data(), std::size_t{count} * VYR_ITEM_PROFILE_SIZE);
+    info.wItemCount = static_cast<std::uint16_t>(start + count);
+    return true;
+}
+
+template <std::size_t Room, std::size_t Size>
+bool CQelSLGlobal::CopyCounted(const char* what, std::uint32_t count, std::span<const std::uint8_t> records,
+                               std::uint8_t& countField, std::uint8_t (&array)[Room][Size])
+{
+    static_assert(Room <= 255, "the count is one byte");
+    if (records.size() < std::size_t{count} * Size) {
+        RWS_ASSERT(false, "CQelSLGlobal::" << what << " : " << count << " records in " << records.size() << " bytes");
+        return false;
+    }
+    if (count > Room) {
+        RWS_ASSERT(false, "CQelSLGlobal::" << what << " : " << count << " records cut to " << Room);
+        count = Room;
+    }
+    if (count)
+        std::memcpy(array, records.data(), std::size_t{count} * Size);
+    countField = static_cast<std::uint8_t>(count);
+    return true;
+}
+
+bool CQelSLGlobal::SetAvatarSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    return CopyCounted("SetAvatarSkillInfo", count, records, info.bySkillCount, info.abySkillInfo);
+}
+
+bool CQelSLGlobal::SetAvatarQuickSlotInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    if (!CopyCounted("SetAvatarQuickSlotInfo", count, records, info.byQuickSlotInfoCount, info.abyQuickSlotInfo))
+        return false;
+    info.bSetQuickSlotInfo = 1;
+    return true;
+}
+
+bool CQelSLGlobal::SetAvatarQZBSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    return CopyCounted("SetAvatarQZBSkillInfo", count, records, info.byQZBSkillCount, info.abyQZBSkillInfo);
+}
+
+bool CQelSLGlobal::SetAvatarBuffInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    return CopyCounted("SetAvatarBuffInfo", count, records, info.byBuffCount, info.abyBuffInfo);
+}
+
+bool CQelSLGlobal::SetAvatarQuestProgressInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    return CopyCounted("SetAvatarQuestProgressInfo", count, records, info.byQuestProgressCount, info.abyQuestProgress);
+}
+
+bool CQelSLGlobal::SetAvatarQuestInventoryInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    _SAvatarInfo& info = *m_pAvatarInfo;
+    return CopyCounted("SetAvatarQuestInventoryInfo", count, records, info.byQuestInventoryCount,
+                       info.abyQuestInventory);
+}
+
+bool CQelSLGlobal::SetAvatarWorldInfo(std::span<const std::uint8_t> record)
+{
+    // The index, trigger offset and rule type are required; the rule index follows when sent.
+    constexpr std::size_t kRequired = offsetof(sWORLD_INFO, dwRuleIndex);
+    if (record.size() < kRequired) {
+        RWS_ASSERT(false, "CQelSLGlobal::SetAvatarWorldInfo : " << record.size() << " bytes");
+        return false;
+    }
+    std::memcpy(&m_pAvatarInfo->sWorldInfo, record.data(), std::min(record.size(), sizeof(sWORLD_INFO)));
+    return true;
+}
+
+void SAdjustKoldaInfo::SetAdjustKolda(int index, int amount)
+{
+    if (index < 0 || index >= kSlots) {
+        RWS_ASSERT(false, "SAdjustKolda::SetAdjustKolda : Invalid Adjust Type");
+        return;
+    }
+    aiAdjustKolda[index] = amount;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (global && global->GetSobAvatar())
+        CQelSLEventGenerator::SobUpdate(global->GetAvatarInfo()->uiSerialID, 0x1000, 0);
+}
+
+int SAdjustKoldaInfo::GetAdjustKolda(int index) const
+{
+    if (index < 0 || index >= kSlots) {
+        RWS_ASSERT(false, "SAdjustKolda::GetAdjustKolda : Invalid Adjust Type");
+        return 0;
+    }
+    return aiAdjustKolda[index];
+}

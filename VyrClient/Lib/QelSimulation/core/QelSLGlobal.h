@@ -1,0 +1,122 @@
+// The simulation layer's shared session state: the avatar information of the
+// world entry, the held-back money, the passive effects, the server time
+// offset, the NPC the avatar faces and a cached avatar pointer. Re-made for
+// every game session. The Set... copies take bytes from packets: each checks
+// its counts against the bytes present and against the room in the block.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <span>
+
+class CQelSobAvatar;
+
+struct SAdjustKoldaInfo {
+    static constexpr int kSlots = 4;
+    void SetAdjustKolda(int index, int amount);
+    int GetAdjustKolda(int index) const;
+    std::int32_t aiAdjustKolda[kSlots] = {};
+};
+
+struct SPassiveEffect {
+    std::uint32_t uiSkillIndex;
+    std::uint8_t byValue;
+    std::uint8_t abyEffect[16];
+    std::uint8_t byValue2;
+};
+
+class CQelSLGlobal
+{
+public:
+    CQelSLGlobal();
+    ~CQelSLGlobal();
+    CQelSLGlobal(const CQelSLGlobal&) = delete;
+    CQelSLGlobal& operator=(const CQelSLGlobal&) = delete;
+
+    static CQelSLGlobal* GetInstance() { return m_pInstance; }
+
+    int Create(int) { return 1; }
+    void Destroy() {}
+
+    _SAvatarInfo* GetAvatarInfo() { return m_pAvatarInfo.get(); }
+    SAdjustKoldaInfo* GetAdjustKoldaInfo() { return &m_sAdjustKolda; }
+    const SQelTolvarStateBlock* GetTolvarStateBlock() const { return &m_sTolvarState; }
+    // The tournament state notice, opcode first: false, and nothing kept,
+    // when it is shorter than the records it carries.
+    bool SetTolvarStateInfo(std::span<const std::uint8_t> body);
+    std::list<SPassiveEffect>& GetPassiveEffects() { return m_listPassiveEffect; }
+
+    CQelSobAvatar* GetSobAvatar();
+    // The object layer says how an avatar is found by its serial: it sits
+    // above these globals, which only hold the pointer it gives.
+    using AvatarFinder = CQelSobAvatar* (*)(std::uint32_t serial);
+    static void LinkAvatarFinder(AvatarFinder finder) { m_pfnFindAvatar = finder; }
+    // The avatar of the running simulation, or null before it stands.
+    static CQelSobAvatar* FindAvatar()
+    {
+        CQelSLGlobal* global = GetInstance();
+        return global ? global->GetSobAvatar() : nullptr;
+    }
+    void ResetSobAvatar()
+    {
+        m_pSobAvatar = nullptr;
+        m_bAvatarLooked = false;
+    }
+
+    std::int64_t GetServerTimeOffset() const { return m_iServerTimeOffset; }
+    void SetServerTimeOffset(std::int64_t offset) { m_iServerTimeOffset = offset; }
+    std::uint32_t GetNpcFacingHandle() const { return m_hNpcFacing; }
+    void SetNpcFacingHandle(std::uint32_t serial) { m_hNpcFacing = serial; }
+    std::int32_t IsWorldPosFromAvatar() const { return m_bWorldPosFromAvatar; }
+    void SetWorldPosFromAvatar(std::int32_t flag) { m_bWorldPosFromAvatar = flag; }
+
+    // Copies of the world-entry packets. False when the bytes cannot hold what
+    // they claim; nothing is then copied. Counts beyond the room are cut to it.
+    bool SetAvatarCharInfo(std::uint32_t serial, std::span<const std::uint8_t> profile,
+                           std::span<const std::uint8_t> charState);
+    bool SetAvatarItemInfo(std::uint32_t start, std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarWorldInfo(std::span<const std::uint8_t> record);
+    // Also marks the quick slots as received.
+    bool SetAvatarQuickSlotInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarQZBSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarBuffInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarQuestProgressInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    bool SetAvatarQuestInventoryInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+
+    // The avatar's rage points and stock, whichever actor asks.
+    std::uint16_t GetCurRp() const { return m_wCurRp; }
+    void SetCurRp(std::uint16_t rp) { m_wCurRp = rp; }
+    std::uint8_t GetRpStock() const { return m_byRpStock; }
+    void SetRpStock(std::uint8_t stock) { m_byRpStock = stock; }
+
+    static bool IsSkillSelectMode() { return m_bSelectSkillMode; }
+    static std::uint32_t GetSkillSelectModeHandle() { return m_hSelectSkillModeHandle; }
+    static bool m_bSelectSkillMode;
+    static std::uint32_t m_hSelectSkillModeHandle;
+
+private:
+    // Copies `count` records of the array's record size into the array and
+    // sets its count: false when the bytes hold fewer; cut to the array's room.
+    template <std::size_t Room, std::size_t Size>
+    static bool CopyCounted(const char* what, std::uint32_t count, std::span<const std::uint8_t> records,
+                            std::uint8_t& countField, std::uint8_t (&array)[Room][Size]);
+
+    static CQelSLGlobal* m_pInstance;
+    static AvatarFinder m_pfnFindAvatar;
+
+    std::unique_ptr<_SAvatarInfo> m_pAvatarInfo;
+    SQelTolvarStateBlock m_sTolvarState{};
+    SAdjustKoldaInfo m_sAdjustKolda;
+    std::list<SPassiveEffect> m_listPassiveEffect;
+    CQelSobAvatar* m_pSobAvatar = nullptr;
+    bool m_bAvatarLooked = false;
+    std::int32_t m_bWorldPosFromAvatar = 1;
+    std::int64_t m_iServerTimeOffset = 0;
+    std::uint32_t m_hNpcFacing = 0xFFFFFFFF;
+    std::uint16_t m_wCurRp = 0;
+    std::uint8_t m_byRpStock = 0;
+};

@@ -1,0 +1,227 @@
+// Payloads of the item, warehouse and quest-item messages, and the item
+// profile record the server sends for every item the avatar holds.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 1)
+// One item as the server describes it (124 bytes).
+struct sITEM_PROFILE {
+    std::uint32_t handle;
+    std::uint32_t tblidx;
+    std::uint8_t byPlace; // the wire container type
+    std::uint8_t byPos;
+    std::uint8_t byStackcount;
+    std::uint8_t byRank;
+    std::uint8_t byCurDur;
+    std::uint8_t bNeedToIdentify; // bit 0: not yet identified
+    std::uint8_t byGrade;
+    std::uint8_t byBattleAttribute;
+    std::uint8_t byRestrictState;
+    char16_t awchMaker[17];
+    std::uint8_t abyOptionSet[56];
+    std::uint8_t byDurationType;
+    std::int64_t nUseStartTime;
+    std::int64_t nUseEndTime;
+};
+#pragma pack(pop)
+static_assert(sizeof(sITEM_PROFILE) == 124);
+static_assert(offsetof(sITEM_PROFILE, bNeedToIdentify) == 13);
+static_assert(offsetof(sITEM_PROFILE, abyOptionSet) == 51);
+static_assert(offsetof(sITEM_PROFILE, byDurationType) == 107);
+
+// Wire container types of the item messages.
+enum : std::uint8_t {
+    CONTAINER_TYPE_BAGSLOT = 0,
+    CONTAINER_TYPE_BAG_FIRST = 1,
+    CONTAINER_TYPE_BAG_LAST = 5,
+    CONTAINER_TYPE_EQUIP = 6,
+    CONTAINER_TYPE_BANKSLOT = 7,
+    CONTAINER_TYPE_BANK_FIRST = 8,
+    CONTAINER_TYPE_BANK_LAST = 11,
+};
+
+struct SQelEventSobItemAdd {
+    std::uint32_t hSerialId; // the owner
+    std::uint32_t hItemSerialId;
+    std::uint32_t uiItemTblidx;
+    sITEM_OPTION_SET sOptionSet;
+    std::uint8_t byPlace;
+    std::uint8_t byPos;
+    std::uint8_t byStackCount;
+    std::uint8_t byRank;
+    std::uint8_t byGrade;
+    std::uint8_t byDur;
+    std::uint8_t byMaxDur;
+    std::int32_t bNeedToIdentify;
+    std::uint8_t byBattleAttribute;
+    std::uint8_t byRestrictState;
+    const wchar_t* pwcMakerName;
+    std::uint8_t byDurationType;
+    std::int64_t nUseStartTime;
+    std::int64_t nUseEndTime;
+};
+using SQelEventSobItemUpdate = SQelEventSobItemAdd;
+using SQelEventSobWarehouseItemAdd = SQelEventSobItemAdd;
+
+struct SQelEventSobItemDelete {
+    std::uint32_t hSerialId;
+    std::uint32_t hItemSerialId;
+    std::uint8_t byPlace;
+    std::uint8_t byPos;
+};
+using SQelEventSobWarehouseItemDelete = SQelEventSobItemDelete;
+
+struct SQelEventSobItemMove {
+    std::uint32_t hSerialId;
+    std::uint32_t hSrcSerial;
+    std::uint8_t bySrcPlace;
+    std::uint8_t bySrcPos;
+    std::uint32_t hDestSerial; // the item already at the destination, or none
+    std::uint8_t byDestPlace;
+    std::uint8_t byDestPos;
+};
+using SQelEventSobWarehouseItemMove = SQelEventSobItemMove;
+
+struct SQelEventSobItemStackMove {
+    std::uint32_t hSerialId;
+    std::uint32_t hSrcSerial;
+    std::uint8_t bySrcPlace;
+    std::uint8_t bySrcPos;
+    std::uint8_t bySrcStackCount;
+    std::uint32_t hDestSerial;
+    std::uint8_t byDestPlace;
+    std::uint8_t byDestPos;
+    std::uint8_t byDestStackCount;
+};
+using SQelEventSobWarehouseItemStackMove = SQelEventSobItemStackMove;
+
+struct SQelEventSobEquipChange {
+    std::uint32_t hSerialId;
+    std::uint8_t bySlotIdx;
+    std::uint32_t uiTblidx; // none takes the model off
+    std::uint8_t byGrade;
+    std::uint8_t byBattleAttribute;
+};
+
+// The durability-down payload is the sender's own array of one byte per equipment slot.
+constexpr std::size_t QEL_EQUIP_SLOT_COUNT = 17;
+
+struct SQelEventSobItemDurUpdate {
+    std::uint32_t hItemSerialId;
+    std::uint8_t byDur;
+};
+
+struct SQelEventSobItemUseAction {
+    std::uint32_t hSerialId;
+    std::uint32_t uiItemTblidx;
+    std::uint8_t byResultCount;
+    void* pResults; // borrowed
+};
+
+struct SQelEventSobItemUpgrade {
+    std::uint8_t byGrade;
+    std::uint8_t byItemPlace;
+    std::uint8_t byItemPos;
+    std::uint8_t byStonePlace;
+    std::uint8_t byStonePos;
+    std::uint8_t byStoneStack;
+    std::uint8_t byCorePlace; // 255 none
+    std::uint8_t byCorePos;
+    std::uint8_t byCoreStack;
+    std::uint8_t bItemDestroyed;
+};
+
+struct SQelEventSobItemChangeOptionSet {
+    void* pOptionSet; // borrowed, 56 bytes
+    std::uint8_t byItemPlace;
+    std::uint8_t byItemPos;
+    std::uint8_t byKitPlace;
+    std::uint8_t byKitPos;
+    std::uint8_t byKitRemainStack;
+};
+
+struct SQelEventSobItemChangeBattleAttribute {
+    std::uint8_t byBattleAttribute;
+    std::uint8_t byItemPlace;
+    std::uint8_t byItemPos;
+};
+
+struct SQelEventSobEquippedItemUpgradeAll {
+    std::uint8_t byCount;
+    std::uint8_t* pGrades; // borrowed, byCount bytes
+};
+
+struct SQelEventSobItemRestrictionUpdate {
+    std::uint32_t hSerialId; // not set by the sender
+    std::uint8_t byPlace;
+    std::uint8_t byPos;
+    std::uint8_t byRestrictState;
+};
+
+struct SQelEventItemSocketInsertBead {
+    std::uint32_t hSerialId;
+    std::int32_t bSuccess;
+    std::uint8_t byPlace;
+    std::uint8_t byPos;
+    std::uint8_t byRestrictState;
+    std::uint8_t byDurationType;
+    std::int64_t nUseStartTime;
+    std::int64_t nUseEndTime;
+    void* pRandomOption; // borrowed, at least 12 bytes
+    std::uint8_t byBeadPlace;
+    std::uint8_t byBeadPos;
+    std::uint8_t byBeadRemainStack;
+};
+
+struct SQelEventItemSocketDestroyBead {
+    std::uint32_t hSerialId;
+    std::uint8_t byPlace;
+    std::uint8_t byPos;
+    std::uint8_t byRestrictState;
+    std::uint8_t byDurationType;
+};
+
+struct SQelEventSobDeleteQuickSlotIcon {
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventSobWarehouseUpdate {
+    std::uint32_t uiMessageType;
+    std::uint32_t hNPCSerial;
+    std::uint32_t uiValue;
+    std::int32_t iValue2;
+};
+
+struct SQelEventSobWarehouseItemCreate {
+    std::uint8_t byItemCount;
+    void* pItems; // borrowed item profiles
+};
+
+struct SQelEventSobQuestItemAdd {
+    std::uint32_t hSerialId;
+    std::uint32_t uiTblidx;
+    std::uint8_t byPos;
+    std::uint8_t byCount;
+};
+
+struct SQelEventSobQuestItemDelete {
+    std::uint32_t hSerialId;
+    std::uint8_t byPos;
+};
+
+struct SQelEventSobQuestItemMove {
+    std::uint32_t hSerialId;
+    std::uint8_t bySrcPos;
+    std::uint32_t uiSrcTblidx;
+    std::uint8_t byDestPos;
+    std::uint32_t uiDestTblidx;
+};
+
+struct SQelEventSobQuestItemUpdate {
+    std::uint32_t hSerialId;
+    std::uint8_t byPos;
+    std::uint8_t byCount;
+};
