@@ -36,6 +36,9 @@
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
 #include "shared/rules/QelMoveDestination.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,6 +17,7 @@
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/TableContainer.h"
+#include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsDebugStream.h"
+#include "VyrClient/Lib/QelSimulation/QelWarehouse.h"
 
 namespace {
 constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;

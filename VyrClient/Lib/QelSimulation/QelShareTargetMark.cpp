@@ -11,6 +11,7 @@
 #include "presentation/core/QelPLHelpers.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 
 #include <string>
 

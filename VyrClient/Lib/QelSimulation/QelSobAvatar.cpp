@@ -1,6 +1,25 @@
 // The avatar object.
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 
+
+#include "VyrClient/Lib/QelSimulation/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/QelWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/QelQuestInventory.h"
+#include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
+#include "VyrClient/Lib/QelSimulation/state/QelPrivateShop.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
+#include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
+#include "VyrClient/Lib/QelSimulation/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/QelTTolvar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMCharActLayer.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMController.h"
@@ -163,6 +182,24 @@ void CheckRange(const RwV3d& v)
 } // namespace
 
 CQelSobAvatar::CQelSobAvatar()
+    : m_pInventory(std::make_unique<CQelInventory>()),
+      m_pWarehouse(std::make_unique<CQelWarehouse>()),
+      m_pQuestInventory(std::make_unique<CQelQuestInventory>()),
+      m_pSkillContainer(std::make_unique<CQelAvatarSkillContainer>()),
+      m_pParty(std::make_unique<CQelParty>()),
+      m_pGuild(std::make_unique<CQelGuild>()),
+      m_pOtherParam(std::make_unique<CQelOtherParam>()),
+      m_pPrivateShop(std::make_unique<CQelPrivateShop>()),
+      m_pVUR(std::make_unique<CQelVUR>()),
+      m_pQWXJ(std::make_unique<CQelQWXJ>()),
+      m_pMailSystem(std::make_unique<CQelMailSystem>()),
+      m_pRankBattle(std::make_unique<CQelRankBattle>()),
+      m_pFriendList(std::make_unique<CQelSLFriendList>()),
+      m_pBlackList(std::make_unique<CQelSLBlackList>()),
+      m_pGuildWarehouse(std::make_unique<CQelGuildWarehouse>()),
+      m_pTolvar(std::make_unique<CQelTTolvar>()),
+      m_pQuiboMix(std::make_unique<CQelSLQuiboMix>()),
+      m_pDojo(std::make_unique<CQelDojo>())
 {
     CreateTSAgency();
 }
@@ -276,47 +313,47 @@ void CQelSobAvatar::DestroyEvent()
 
 int CQelSobAvatar::CreateContents()
 {
-    if (!m_SkillContainer.Create())
+    if (!m_pSkillContainer->Create())
         return 0;
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         m_uiCharId = global->GetAvatarInfo()->sCharPf.charId;
-    m_Party.Create();
-    m_Guild.Create();
-    m_GuildWarehouse.Create();
-    m_OtherParam.Create();
-    m_PrivateShop.Create();
-    m_VUR.Create();
-    m_QWXJ.Create();
-    m_MailSystem.Create();
-    m_RankBattle.Create();
-    m_FriendList.Create();
-    m_BlackList.Create();
-    m_Tolvar.Create();
-    m_QuiboMix.Create();
-    m_Dojo.Create();
+    m_pParty->Create();
+    m_pGuild->Create();
+    m_pGuildWarehouse->Create();
+    m_pOtherParam->Create();
+    m_pPrivateShop->Create();
+    m_pVUR->Create();
+    m_pQWXJ->Create();
+    m_pMailSystem->Create();
+    m_pRankBattle->Create();
+    m_pFriendList->Create();
+    m_pBlackList->Create();
+    m_pTolvar->Create();
+    m_pQuiboMix->Create();
+    m_pDojo->Create();
     m_bContentsCreated = 1;
     return 1;
 }
 
 void CQelSobAvatar::DestroyContents()
 {
-    m_SkillContainer.Destroy();
-    m_Inventory.Destroy();
-    m_Warehouse.Destroy();
-    m_Party.Destroy();
-    m_Guild.Destroy();
-    m_GuildWarehouse.Destroy();
-    m_OtherParam.Destroy();
-    m_PrivateShop.Destroy();
-    m_VUR.Destroy();
-    m_QWXJ.Destroy();
-    m_MailSystem.Destroy();
-    m_RankBattle.Destroy();
-    m_FriendList.Destroy();
-    m_BlackList.Destroy();
-    m_Tolvar.Destroy();
-    m_QuiboMix.Destroy();
-    m_Dojo.Destroy();
+    m_pSkillContainer->Destroy();
+    m_pInventory->Destroy();
+    m_pWarehouse->Destroy();
+    m_pParty->Destroy();
+    m_pGuild->Destroy();
+    m_pGuildWarehouse->Destroy();
+    m_pOtherParam->Destroy();
+    m_pPrivateShop->Destroy();
+    m_pVUR->Destroy();
+    m_pQWXJ->Destroy();
+    m_pMailSystem->Destroy();
+    m_pRankBattle->Destroy();
+    m_pFriendList->Destroy();
+    m_pBlackList->Destroy();
+    m_pTolvar->Destroy();
+    m_pQuiboMix->Destroy();
+    m_pDojo->Destroy();
     m_bContentsCreated = 0;
 }
 
@@ -379,10 +416,10 @@ void CQelSobAvatar::Update(float elapsed)
     CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
     if (triggers && triggers->IsCreated())
         UpdateTSAgency();
-    m_Inventory.CoolTimeUpdate(elapsed);
-    m_Party.Update(elapsed);
-    m_VUR.Update(elapsed);
-    m_Dojo.Update(elapsed);
+    m_pInventory->CoolTimeUpdate(elapsed);
+    m_pParty->Update(elapsed);
+    m_pVUR->Update(elapsed);
+    m_pDojo->Update(elapsed);
 }
 
 void CQelSobAvatar::RaiseUpdate(std::uint32_t updateType, std::uint32_t value)
@@ -394,8 +431,8 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
 {
     if (m_pSobAttr)
         m_pSobAttr->HandleEvents(msg);
-    m_Inventory.HandleEvents(msg);
-    m_QuestInventory.HandleEvents(msg);
+    m_pInventory->HandleEvents(msg);
+    m_pQuestInventory->HandleEvents(msg);
     HandleAgencyEvents(msg);
     if (m_pSobProxy)
         m_pSobProxy->HandleEvents(msg);
@@ -421,93 +458,93 @@ bool CQelSobAvatar::RouteToContents(RWS::CMsg& msg)
                       &g_EventSobItemStackMove, &g_EventSobItemUpdate, &g_EventSobItemDurUpdate, &g_EventSobItemUpgrade,
                       &g_EventSobEquippedItemUpgradeAll, &g_EventSobItemChangeBattleAttribute})) {
         CQelSobPlayer::HandleEvents(msg);
-        m_Inventory.HandleEvents(msg);
+        m_pInventory->HandleEvents(msg);
         RaiseUpdate(kUpdateItems);
     } else if (IsOneOf(msg, {&g_EventSobItemChangeOptionSet, &g_EventSobItemRestrictionUpdate})) {
-        m_Inventory.HandleEvents(msg);
+        m_pInventory->HandleEvents(msg);
         RaiseUpdate(kUpdateItems);
     } else if (IsOneOf(msg, {&g_EventItemSocketInsertBead, &g_EventItemSocketDestroyBead})) {
-        m_Inventory.HandleEvents(msg);
+        m_pInventory->HandleEvents(msg);
     } else if (msg.Id == g_EventSobWarehouseUpdate) {
-        m_Warehouse.HandleEvents(msg);
+        m_pWarehouse->HandleEvents(msg);
         if (const auto* update = static_cast<const std::uint32_t*>(msg.pData))
             CQelSLEventGenerator::SobUpdate(update[1], kUpdateBank, update[0]);
     } else if (IsOneOf(msg,
                        {&g_EventSobWarehouseItemCreate, &g_EventSobWarehouseItemAdd, &g_EventSobWarehouseItemDelete,
                         &g_EventSobWarehouseItemMove, &g_EventSobWarehouseItemStackMove})) {
-        m_Warehouse.HandleEvents(msg);
+        m_pWarehouse->HandleEvents(msg);
         RaiseUpdate(kUpdateItems);
     } else if (IsOneOf(msg, {&g_EventSobQuestItemAdd, &g_EventSobQuestItemDelete, &g_EventSobQuestItemMove,
                              &g_EventSobQuestItemUpdate})) {
-        m_QuestInventory.HandleEvents(msg);
+        m_pQuestInventory->HandleEvents(msg);
         RaiseUpdate(kUpdateQuestItems);
     } else if (msg.Id == g_EventSobSkillAdd || msg.Id == g_EventSobSkillUpgrade || msg.Id == g_EventSobQZBSkillAdd ||
                msg.Id == g_EventRpBonusSetupRes) {
-        m_SkillContainer.HandleEvents(msg);
+        m_pSkillContainer->HandleEvents(msg);
         const std::uint32_t type = msg.Id == g_EventSobSkillAdd       ? 0x20
                                    : msg.Id == g_EventSobSkillUpgrade ? 0x40
                                    : msg.Id == g_EventSobQZBSkillAdd  ? 0x2000
                                                                       : 0x8000;
         RaiseUpdate(type, SkillSlotByte(msg));
     } else if (msg.Id == g_EventSkillInit) {
-        m_SkillContainer.HandleEvents(msg);
+        m_pSkillContainer->HandleEvents(msg);
         RaiseUpdate(kUpdateSkillInit);
     } else if (IsOneOf(msg, {&g_EventSobSkillAction, &g_EventSobQZBSkillAction})) {
-        m_SkillContainer.HandleEvents(msg);
+        m_pSkillContainer->HandleEvents(msg);
         CQelSobPlayer::HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventSobSocialActionCooling, &g_EventSetSkillPassiveEffect})) {
-        m_SkillContainer.HandleEvents(msg);
+        m_pSkillContainer->HandleEvents(msg);
     } else if (msg.Id == g_EventSobItemUseAction) {
-        m_Inventory.HandleEvents(msg);
+        m_pInventory->HandleEvents(msg);
         CQelSobPlayer::HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventQuestAcceptProposal_Nfy, &g_EventQuestAcceptReward_Nfy})) {
         if (m_pSobProxy)
             m_pSobProxy->HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventSLGuild, &NPEI_IS_MAPNAME_CHANGE})) {
-        m_Guild.HandleEvents(msg);
+        m_pGuild->HandleEvents(msg);
     } else if (msg.Id == g_EventChangeGuildName) {
-        m_Guild.HandleEvents(msg);
+        m_pGuild->HandleEvents(msg);
         CQelSobPlayer::HandleEvents(msg);
     } else if (msg.Id == g_EventChangeCharName) {
-        m_Guild.HandleEvents(msg);
-        m_FriendList.HandleEvents(msg);
-        m_Party.HandleEvents(msg);
+        m_pGuild->HandleEvents(msg);
+        m_pFriendList->HandleEvents(msg);
+        m_pParty->HandleEvents(msg);
         CQelSobPlayer::HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventGuildWarehouse, &g_EventGuildWarehouseItemInfo, &g_EventGuildWarehouseItemMove,
                              &g_EventGuildWarehouseItemStackMove})) {
-        m_GuildWarehouse.HandleEvents(msg);
+        m_pGuildWarehouse->HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventHelpHint, &g_EventBind, &g_EventRegisterQuestPosMark,
                              &g_EventUnregisterQuestPosMark, &g_EventShowQuestPosMark, &g_EventBusMove})) {
-        m_OtherParam.HandleEvents(msg);
+        m_pOtherParam->HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventSobFakeBuffAdd, &g_EventSobFakeBuffDrop, &g_EventSobFakeBuffRefreshAll,
                              &g_EventSobFakeBuffActivate})) {
-        m_Party.HandleEvents(msg);
+        m_pParty->HandleEvents(msg);
     } else if (msg.Id == g_EventPrivateShopState) {
-        m_PrivateShop.HandleEvents(msg);
+        m_pPrivateShop->HandleEvents(msg);
         CQelSobPlayer::HandleEvents(msg);
     } else if (IsOneOf(msg,
                        {&g_EventPrivateShopStateVisitor, &g_EventPrivateShopItem, &g_EventPrivateShopItemDataInfo,
                         &g_EventPrivateShopItemSelect, &g_EventPrivateShopItemState, &g_EventPrivateShopItemBuying})) {
-        m_PrivateShop.HandleEvents(msg);
+        m_pPrivateShop->HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventVUR, &g_EventVURCleintState})) {
-        m_VUR.HandleEvents(msg);
+        m_pVUR->HandleEvents(msg);
         CQelSobPlayer::HandleEvents(msg);
     } else if (msg.Id == g_EventChangeWorldConceptState) {
-        m_VUR.HandleEvents(msg);
-        m_QWXJ.HandleEvents(msg);
+        m_pVUR->HandleEvents(msg);
+        m_pQWXJ->HandleEvents(msg);
     } else if (msg.Id == g_EventBattleDungeonStateUpdate) {
-        m_QWXJ.HandleEvents(msg);
+        m_pQWXJ->HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventMailStart, &g_EventMailLoadInfo, &g_EventMailLoadData, &g_EventMailSend,
                              &g_EventMailRead, &g_EventMailDel, &g_EventMailMultiDelRes, &g_EventMailReturn,
                              &g_EventMailItemReceive, &g_EventMailReload, &g_EventMailReloadNfy, &g_EventMailLoad,
                              &g_EventMailLock, &g_EventCharAway, &g_EventMailCloseNfy})) {
-        m_MailSystem.HandleEvents(msg);
+        m_pMailSystem->HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventWorldChange, &g_EventDirectionNfy})) {
         CQelSLEventGenerator::CameraControlDelete(kCameraControlAvatar);
         if (m_pSobProxy)
             m_pSobProxy->HandleEvents(msg);
     } else if (IsOneOf(msg, {&g_EventDojo, &g_EventDojoState, &g_EventScrambleDefaultInfo})) {
-        m_Dojo.HandleEvents(msg);
+        m_pDojo->HandleEvents(msg);
     } else {
         return false;
     }

@@ -2,27 +2,28 @@
 // has, takes its values from the world-entry information and keeps its own
 // target selection.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
-#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
-#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
-#include "VyrClient/Lib/QelSimulation/QelGuildWarehouse.h"
-#include "VyrClient/Lib/QelSimulation/QelInventory.h"
-#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
-#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
-#include "VyrClient/Lib/QelSimulation/state/QelPrivateShop.h"
-#include "VyrClient/Lib/QelSimulation/QelQuestInventory.h"
-#include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
-#include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
-#include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
-#include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
-#include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
-#include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
-#include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
+#include <memory>
 #include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPool.h"
-#include "VyrClient/Lib/QelSimulation/QelTTolvar.h"
-#include "VyrClient/Lib/QelSimulation/QelWarehouse.h"
 
+class CQelAvatarSkillContainer;
+class CQelDojo;
+class CQelGuild;
+class CQelGuildWarehouse;
+class CQelInventory;
+class CQelMailSystem;
+class CQelOtherParam;
+class CQelParty;
+class CQelPrivateShop;
+class CQelQWXJ;
+class CQelQuestInventory;
+class CQelRankBattle;
+class CQelSLBlackList;
+class CQelSLFriendList;
+class CQelSLQuiboMix;
+class CQelTTolvar;
+class CQelVUR;
+class CQelWarehouse;
 class CVyrTSCQAgency;
 class CVyrTSCTAgency;
 class CVyrTSCObjAgency;
@@ -53,24 +54,24 @@ public:
     void CreateEventA();
     void DestroyEvent();
 
-    CQelInventory* GetInventory() { return &m_Inventory; }
-    CQelWarehouse* GetWarehouse() { return &m_Warehouse; }
-    CQelQuestInventory* GetQuestInventory() { return &m_QuestInventory; }
-    CQelAvatarSkillContainer* GetSkillContainer() { return &m_SkillContainer; }
-    CQelParty* GetParty() { return &m_Party; }
-    CQelGuild* GetGuild() { return &m_Guild; }
-    CQelOtherParam* GetOtherParam() { return &m_OtherParam; }
-    CQelPrivateShop* GetPrivateShop() { return &m_PrivateShop; }
-    CQelVUR* GetVUR() { return &m_VUR; }
-    CQelQWXJ* GetQWXJ() { return &m_QWXJ; }
-    CQelMailSystem* GetMailSystem() { return &m_MailSystem; }
-    CQelRankBattle* GetRankBattle() { return &m_RankBattle; }
-    CQelSLFriendList* GetFriendList() { return &m_FriendList; }
-    CQelSLBlackList* GetBlackList() { return &m_BlackList; }
-    CQelGuildWarehouse* GetGuildWarehouse() { return &m_GuildWarehouse; }
-    CQelSLQuiboMix* GetQuiboMix() { return &m_QuiboMix; }
-    CQelDojo* GetDojo() { return &m_Dojo; }
-    CQelTTolvar* GetTolvar() { return &m_Tolvar; }
+    CQelInventory* GetInventory() { return m_pInventory.get(); }
+    CQelWarehouse* GetWarehouse() { return m_pWarehouse.get(); }
+    CQelQuestInventory* GetQuestInventory() { return m_pQuestInventory.get(); }
+    CQelAvatarSkillContainer* GetSkillContainer() { return m_pSkillContainer.get(); }
+    CQelParty* GetParty() { return m_pParty.get(); }
+    CQelGuild* GetGuild() { return m_pGuild.get(); }
+    CQelOtherParam* GetOtherParam() { return m_pOtherParam.get(); }
+    CQelPrivateShop* GetPrivateShop() { return m_pPrivateShop.get(); }
+    CQelVUR* GetVUR() { return m_pVUR.get(); }
+    CQelQWXJ* GetQWXJ() { return m_pQWXJ.get(); }
+    CQelMailSystem* GetMailSystem() { return m_pMailSystem.get(); }
+    CQelRankBattle* GetRankBattle() { return m_pRankBattle.get(); }
+    CQelSLFriendList* GetFriendList() { return m_pFriendList.get(); }
+    CQelSLBlackList* GetBlackList() { return m_pBlackList.get(); }
+    CQelGuildWarehouse* GetGuildWarehouse() { return m_pGuildWarehouse.get(); }
+    CQelSLQuiboMix* GetQuiboMix() { return m_pQuiboMix.get(); }
+    CQelDojo* GetDojo() { return m_pDojo.get(); }
+    CQelTTolvar* GetTolvar() { return m_pTolvar.get(); }
     CVyrTSCQAgency* GetQuestAgency() const { return m_pQuestAgency; }
     CVyrTSCTAgency* GetTriggerAgency() const { return m_pTriggerAgency; }
     CVyrTSCObjAgency* GetObjectAgency() const { return m_pObjectAgency; }
@@ -93,22 +94,23 @@ private:
     CVyrTSCQAgency* m_pQuestAgency = nullptr;
     CVyrTSCTAgency* m_pTriggerAgency = nullptr;
     CVyrTSCObjAgency* m_pObjectAgency = nullptr;
-    CQelInventory m_Inventory;
-    CQelWarehouse m_Warehouse;
-    CQelQuestInventory m_QuestInventory;
-    CQelAvatarSkillContainer m_SkillContainer;
-    CQelParty m_Party;
-    CQelGuild m_Guild;
-    CQelOtherParam m_OtherParam;
-    CQelPrivateShop m_PrivateShop;
-    CQelVUR m_VUR;
-    CQelQWXJ m_QWXJ;
-    CQelMailSystem m_MailSystem;
-    CQelRankBattle m_RankBattle;
-    CQelSLFriendList m_FriendList;
-    CQelSLBlackList m_BlackList;
-    CQelGuildWarehouse m_GuildWarehouse;
-    CQelTTolvar m_Tolvar;
-    CQelSLQuiboMix m_QuiboMix;
-    CQelDojo m_Dojo;
+    // The records live apart so that the avatar's users include only those they use.
+    std::unique_ptr<CQelInventory> m_pInventory;
+    std::unique_ptr<CQelWarehouse> m_pWarehouse;
+    std::unique_ptr<CQelQuestInventory> m_pQuestInventory;
+    std::unique_ptr<CQelAvatarSkillContainer> m_pSkillContainer;
+    std::unique_ptr<CQelParty> m_pParty;
+    std::unique_ptr<CQelGuild> m_pGuild;
+    std::unique_ptr<CQelOtherParam> m_pOtherParam;
+    std::unique_ptr<CQelPrivateShop> m_pPrivateShop;
+    std::unique_ptr<CQelVUR> m_pVUR;
+    std::unique_ptr<CQelQWXJ> m_pQWXJ;
+    std::unique_ptr<CQelMailSystem> m_pMailSystem;
+    std::unique_ptr<CQelRankBattle> m_pRankBattle;
+    std::unique_ptr<CQelSLFriendList> m_pFriendList;
+    std::unique_ptr<CQelSLBlackList> m_pBlackList;
+    std::unique_ptr<CQelGuildWarehouse> m_pGuildWarehouse;
+    std::unique_ptr<CQelTTolvar> m_pTolvar;
+    std::unique_ptr<CQelSLQuiboMix> m_pQuiboMix;
+    std::unique_ptr<CQelDojo> m_pDojo;
 };

@@ -33,6 +33,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "sound/QelSoundEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 
 #include <algorithm>
 

@@ -31,6 +31,7 @@
 #include "gui/CComponent.h"
 #include "gui/CGUIManager.h"
 #include "presentation/core/QelPLEvent.h"
+#include "VyrClient/Lib/QelSimulation/QelInventory.h"
 
 CDialogManager* CDialogManager::m_pInstance = nullptr;
 

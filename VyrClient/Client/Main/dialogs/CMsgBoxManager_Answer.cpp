@@ -31,6 +31,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 
 #include <cwctype>
 

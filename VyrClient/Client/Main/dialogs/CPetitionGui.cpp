@@ -15,7 +15,6 @@
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "gui/CButton.h"
 #include "gui/CComboBox.h"
 #include "gui/CGUIManager.h"

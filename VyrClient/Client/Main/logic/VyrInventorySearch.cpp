@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
+#include "VyrClient/Lib/QelSimulation/QelInventory.h"
 
 unsigned char Logic_ConvertBagIdxToContainerType(unsigned char bagIdx)
 {

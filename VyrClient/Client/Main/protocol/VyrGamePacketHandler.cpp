@@ -38,6 +38,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "network/QelClientNet.h"
 #include "sound/QelSoundEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 
 #include <algorithm>
 #include <chrono>

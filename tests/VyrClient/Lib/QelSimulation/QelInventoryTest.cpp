@@ -6,6 +6,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/QelQuestInventory.h"
 
 #include <algorithm>
 #include <vector>

@@ -25,6 +25,8 @@
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 
 #include <string>
 

@@ -18,6 +18,7 @@
 #include "tools/demo/TablasDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
+#include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
 
 #include <filesystem>
 #include <string>

@@ -29,7 +29,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
@@ -37,6 +36,7 @@
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "gui/CButton.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 
 #include <algorithm>
 #include <cstring>

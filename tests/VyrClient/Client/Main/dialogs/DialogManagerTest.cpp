@@ -22,7 +22,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
@@ -33,6 +32,7 @@
 #include "core/QelCoreApi.h"
 #include "gui/CKey.h"
 #include "tests/core/RwsTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/QelInventory.h"
 
 // The simulation's lock manager, made by its session start-up, which these tests do not run.
 extern CQelPacketLockManager* g_pPacketLocker;
