@@ -1,6 +1,7 @@
 // The part of an actor's state layer that decides for it: the player's
 // input, the server's orders or a pet's own mind, chosen by its id.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelSobActionLayer.h"
 #include "core/RwsMsg.h"
 
 #include <cstdint>
@@ -8,13 +9,6 @@
 class CQelDumpTarget;
 class CQelFSMAgent;
 class CQelSobActor;
-
-enum : std::uint32_t {
-    FSMCONTROLLER_PLAYER = 1,
-    FSMCONTROLLER_PLAYER_SYNC = 2,
-    FSMCONTROLLER_SERVER = 4,
-    FSMCONTROLLER_SUMMON_PET = 8,
-};
 
 class CQelFSMController
 {

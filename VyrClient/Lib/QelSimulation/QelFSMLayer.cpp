@@ -2,8 +2,10 @@
 #include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
 
 #include "VyrClient/Lib/QelSimulation/QelFSMAgent.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMBase.h"
 #include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/QelFSMUtil.h"
 #include "core/QelDumpTarget.h"
 
 CQelFSMLayer::CQelFSMLayer() = default;
@@ -136,4 +138,60 @@ void CQelFSMLayer::SetCurrState(std::unique_ptr<CQelFSMStateBase> state)
 {
     DestroyCurrState();
     m_pCurrState = std::move(state);
+}
+
+CQelFSMCharActAgent* CQelFSMLayer::GetCharActAgent() const
+{
+    return dynamic_cast<CQelFSMCharActAgent*>(m_pAgent.get());
+}
+
+int CQelFSMLayer::CanMoveState() const
+{
+    return FSMUtil_CanMoveState(GetCurrState());
+}
+
+int CQelFSMLayer::CanAttackState() const
+{
+    return FSMUtil_CanAttackState(GetCurrState());
+}
+
+int CQelFSMLayer::CanHurtState() const
+{
+    return FSMUtil_CanHurtState(GetCurrState());
+}
+
+int CQelFSMLayer::IsAttackDisallow() const
+{
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsAttackDisallow() : 0;
+}
+
+int CQelFSMLayer::IsAirMode() const
+{
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsAirMode() : 0;
+}
+
+int CQelFSMLayer::IsFightingMode() const
+{
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsFightingMode() : 0;
+}
+
+int CQelFSMLayer::IsClickDisable() const
+{
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsClickDisable() : 0;
+}
+
+int CQelFSMLayer::IsClientUIDisable() const
+{
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsClientUIDisable() : 0;
+}
+
+int CQelFSMLayer::IsDie() const
+{
+    CQelFSMCharActAgent* agent = GetCharActAgent();
+    return agent ? agent->IsDie() : 0;
 }

@@ -2,6 +2,7 @@
 // to the machine its states come from, and drives both every frame and for
 // every message that reaches the actor.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelSobActionLayer.h"
 #include "core/RwsMsg.h"
 
 #include <cstdint>
@@ -13,18 +14,18 @@ class CQelFSMBase;
 class CQelFSMStateBase;
 class CQelSobActor;
 
-class CQelFSMLayer
+class CQelFSMLayer : public CQelSobActionLayer
 {
 public:
     CQelFSMLayer();
-    virtual ~CQelFSMLayer();
+    ~CQelFSMLayer() override;
     CQelFSMLayer(const CQelFSMLayer&) = delete;
     CQelFSMLayer& operator=(const CQelFSMLayer&) = delete;
 
     virtual int Create(unsigned int controllerKind);
-    virtual void Destroy();
-    virtual void Update(float elapsed);
-    virtual int HandleEvents(RWS::CMsg& msg);
+    void Destroy() override;
+    void Update(float elapsed) override;
+    int HandleEvents(RWS::CMsg& msg) override;
     virtual void Dump(CQelDumpTarget& target);
     virtual void NotifyUpdateChangeState(std::uint32_t oldId, std::uint32_t newId);
     virtual void NotifyEvents(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId, std::uint32_t newId);
@@ -35,7 +36,17 @@ public:
     void SetFSMAgent(std::unique_ptr<CQelFSMAgent> agent);
     CQelFSMBase* GetFSM() const { return m_pFSM; }
     void SetFSM(CQelFSMBase* fsm) { m_pFSM = fsm; }
-    CQelFSMStateBase* GetCurrState() const { return m_pCurrState.get(); }
+    CQelFSMStateBase* GetCurrState() const override { return m_pCurrState.get(); }
+    CQelFSMCharActAgent* GetCharActAgent() const override;
+    int CanMoveState() const override;
+    int CanAttackState() const override;
+    int CanHurtState() const override;
+    int IsAttackDisallow() const override;
+    int IsAirMode() const override;
+    int IsFightingMode() const override;
+    int IsClickDisable() const override;
+    int IsClientUIDisable() const override;
+    int IsDie() const override;
     void SetCurrState(std::unique_ptr<CQelFSMStateBase> state);
     unsigned int GetControllerKind() const { return m_uiControllerKind; }
 

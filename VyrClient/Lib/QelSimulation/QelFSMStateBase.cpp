@@ -71,7 +71,7 @@ void CQelFSMStateBase::UpdateBehavior()
 
 CQelFSMAgent* CQelFSMStateBase::GetFSMAgent() const
 {
-    CQelFSMLayer* layer = m_pActor ? m_pActor->GetFSMLayer() : nullptr;
+    CQelFSMLayer* layer = m_pActor ? static_cast<CQelFSMLayer*>(m_pActor->GetFSMLayer()) : nullptr;
     return layer ? layer->GetFSMAgent() : nullptr;
 }
 

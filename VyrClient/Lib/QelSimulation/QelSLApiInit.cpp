@@ -2,6 +2,8 @@
 // per-session ones re-made for every game session.
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSLActionLink.h"
+
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 #include "VyrClient/Lib/QelSimulation/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/QelDTContainer.h"
@@ -247,6 +249,7 @@ int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod
 {
     g_memStaus = MEMORYSTATUS{};
     Logic_CalcLimitMemory(g_memStaus.dwTotalPhys);
+    API_LinkSLActions();
     g_pSLEventHander = new CQelSLEventHandler;
     g_pSLEventHander->Create();
     if (!CreateTableContainer(tableLoadMethod)) {

@@ -2,9 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 
 #include "VyrClient/Lib/QelSimulation/QelBuffContainer.h"
-#include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
-#include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
-#include "VyrClient/Lib/QelSimulation/QelFSMUtil.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/state/QelPetBuffer.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -118,7 +116,7 @@ void CQelSobActor::HandleEvents(RWS::CMsg& msg)
 
 CQelFSMCharActAgent* CQelSobActor::GetCharActAgent() const
 {
-    return m_pFSMLayer ? dynamic_cast<CQelFSMCharActAgent*>(m_pFSMLayer->GetFSMAgent()) : nullptr;
+    return m_pFSMLayer ? m_pFSMLayer->GetCharActAgent() : nullptr;
 }
 
 CQelFSMStateBase* CQelSobActor::GetCurrentState() const
@@ -229,23 +227,22 @@ void CQelSobActor::RemoveSob(CQelSob* sob)
 
 int CQelSobActor::CanMove()
 {
-    return m_pFSMLayer && FSMUtil_CanMoveState(GetCurrentState());
+    return m_pFSMLayer && m_pFSMLayer->CanMoveState();
 }
 
 int CQelSobActor::CanAttack()
 {
-    return m_pFSMLayer && FSMUtil_CanAttackState(GetCurrentState());
+    return m_pFSMLayer && m_pFSMLayer->CanAttackState();
 }
 
 int CQelSobActor::CanHurted()
 {
-    CQelFSMCharActAgent* agent = GetCharActAgent();
-    if (!m_pFSMLayer || (agent && agent->IsAttackDisallow()))
+    if (!m_pFSMLayer || m_pFSMLayer->IsAttackDisallow())
         return 0;
-    return FSMUtil_CanHurtState(GetCurrentState());
+    return m_pFSMLayer->CanHurtState();
 }
 
-CQelFSMLayer* CQelSobActor::CreateFSM()
+CQelSobActionLayer* CQelSobActor::CreateFSM()
 {
     return nullptr;
 }
@@ -264,32 +261,27 @@ int CQelSobActor::CanClick()
 
 int CQelSobActor::IsAirMode()
 {
-    CQelFSMCharActAgent* agent = GetCharActAgent();
-    return agent ? agent->IsAirMode() : 0;
+    return m_pFSMLayer ? m_pFSMLayer->IsAirMode() : 0;
 }
 
 int CQelSobActor::IsFightingMode()
 {
-    CQelFSMCharActAgent* agent = GetCharActAgent();
-    return agent ? agent->IsFightingMode() : 0;
+    return m_pFSMLayer ? m_pFSMLayer->IsFightingMode() : 0;
 }
 
 int CQelSobActor::IsClickDisable()
 {
-    CQelFSMCharActAgent* agent = GetCharActAgent();
-    return agent ? agent->IsClickDisable() : 0;
+    return m_pFSMLayer ? m_pFSMLayer->IsClickDisable() : 0;
 }
 
 int CQelSobActor::IsClientUIDisable()
 {
-    CQelFSMCharActAgent* agent = GetCharActAgent();
-    return agent ? agent->IsClientUIDisable() : 0;
+    return m_pFSMLayer ? m_pFSMLayer->IsClientUIDisable() : 0;
 }
 
 int CQelSobActor::IsDie()
 {
-    CQelFSMCharActAgent* agent = GetCharActAgent();
-    return agent ? agent->IsDie() : 0;
+    return m_pFSMLayer ? m_pFSMLayer->IsDie() : 0;
 }
 
 CQelBeCharData* CQelSobActor::GetBehaviorData()

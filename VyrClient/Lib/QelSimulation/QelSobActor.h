@@ -9,8 +9,8 @@
 
 class CQelBeCharData;
 class CQelFSMCharActAgent;
-class CQelFSMLayer;
 class CQelFSMStateBase;
+class CQelSobActionLayer;
 class CQelSobInfluence;
 
 // Attribute kind flags of an actor.
@@ -39,7 +39,8 @@ public:
     int CanAttack() override;
     int CanHurted() override;
 
-    virtual CQelFSMLayer* CreateFSM();
+    // The actor's state layer; the action layer makes the real ones.
+    virtual CQelSobActionLayer* CreateFSM();
     virtual CQelSobInfluence* CreateSobInfluence();
     virtual int CanClick();
     virtual int IsAirMode();
@@ -52,7 +53,7 @@ public:
 
     std::uint32_t GetAttrKindFlags() const { return m_uiAttrKindFlags; }
     void SetAttrKindFlags(std::uint32_t flags) { m_uiAttrKindFlags = flags; }
-    CQelFSMLayer* GetFSMLayer() const { return m_pFSMLayer; }
+    CQelSobActionLayer* GetFSMLayer() const { return m_pFSMLayer; }
     // The layer's character agent and current state; null without them.
     CQelFSMCharActAgent* GetCharActAgent() const;
     CQelFSMStateBase* GetCurrentState() const;
@@ -87,7 +88,7 @@ protected:
     void DropInfluence();
 
     std::uint32_t m_uiAttrKindFlags = 0;
-    CQelFSMLayer* m_pFSMLayer = nullptr;
+    CQelSobActionLayer* m_pFSMLayer = nullptr;
     CQelSobInfluence* m_pSobInfluence = nullptr;
     std::uint32_t m_uiActorStateFlag = 0;
     std::uint32_t m_hFinialHurtSerialId = 0xFFFFFFFF;

@@ -21,8 +21,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
-#include "VyrClient/Lib/QelSimulation/QelFSMCharActLayer.h"
-#include "VyrClient/Lib/QelSimulation/QelFSMController.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -273,12 +272,10 @@ void CQelSobAvatar::HandleAgencyEvents(RWS::CMsg& msg)
         m_pObjectAgency->HandleEvents(msg);
 }
 
-CQelFSMLayer* CQelSobAvatar::CreateFSM()
+CQelSobActionLayer* CQelSobAvatar::CreateFSM()
 {
-    auto* layer = new CQelFSMCharActLayer;
-    layer->SetActor(this);
-    layer->Create(FSMCONTROLLER_PLAYER);
-    return layer;
+    const SQelSobActionLink& actions = API_GetSobActions();
+    return actions.pfnCreateCharLayer ? actions.pfnCreateCharLayer(this, FSMCONTROLLER_PLAYER) : nullptr;
 }
 
 int CQelSobAvatar::Create()

@@ -44,7 +44,7 @@ public:
     void SetDirection(const RwV3d* dir) override;
     void Update(float elapsed) override;
     // The player's input drives the avatar's states.
-    CQelFSMLayer* CreateFSM() override;
+    CQelSobActionLayer* CreateFSM() override;
     std::uint32_t GetCharID() override { return m_uiCharId; }
 
     int CreateContents();

@@ -1,7 +1,7 @@
 // The object manager.
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 
-#include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -210,7 +210,8 @@ CQelSobManager::~CQelSobManager()
 
 int CQelSobManager::Create()
 {
-    CQelFSMStateBase::Terminate(0);
+    if (const auto setEnding = API_GetSobActions().pfnSetStatesEnding)
+        setEnding(0);
     LinkMsg(g_EventUpdateTick, nullptr, kTickPriority);
     m_vecLinked.push_back(&g_EventUpdateTick);
     m_mapHandler[g_EventUpdateTick.GetRegisteredMsgs()] = &CQelSobManager::UpdateTickEventHandler;
@@ -247,7 +248,8 @@ int CQelSobManager::Create()
 
 void CQelSobManager::Destroy()
 {
-    CQelFSMStateBase::Terminate(1);
+    if (const auto setEnding = API_GetSobActions().pfnSetStatesEnding)
+        setEnding(1);
     m_mapHandler.clear();
     for (RWS::CEventId* id : m_vecLinked)
         UnLinkMsg(*id);

@@ -143,7 +143,7 @@ TEST_F(CharActLayerTest, EachControllerIdGivesItsControllerAndTheAvatarTakesTheP
     odd->Destroy();
 
     CQelSobAvatar avatar;
-    std::unique_ptr<CQelFSMLayer> layer(avatar.CreateFSM());
+    std::unique_ptr<CQelFSMLayer> layer(static_cast<CQelFSMLayer*>(avatar.CreateFSM()));
     ASSERT_NE(dynamic_cast<CQelFSMCharActLayer*>(layer.get()), nullptr);
     EXPECT_EQ(layer->GetActor(), &avatar);
     EXPECT_EQ(layer->GetFSMAgent()->GetController()->GetControllerId(), FSMCONTROLLER_PLAYER);

@@ -50,7 +50,7 @@ public:
         auto state = std::make_unique<CQelFSMStateBase>();
         state->SetStateId(id);
         state->SetFlags(flags);
-        this->m_pFSMLayer->SetCurrState(std::move(state));
+        static_cast<CQelFSMLayer*>(this->m_pFSMLayer)->SetCurrState(std::move(state));
     }
     CQelFSMCharActAgent* Agent() { return this->GetCharActAgent(); }
 };

@@ -27,7 +27,7 @@ public:
     {
         SetClassID(4);
         m_pFSMLayer = new CQelFSMLayer;
-        m_pFSMLayer->SetFSMAgent(std::make_unique<CQelFSMCharActAgent>(this));
+        static_cast<CQelFSMLayer*>(m_pFSMLayer)->SetFSMAgent(std::make_unique<CQelFSMCharActAgent>(this));
     }
     ~Answering() override
     {
@@ -35,7 +35,7 @@ public:
         delete m_pFSMLayer;
     }
     CQelFSMCharActAgent* Agent() { return GetCharActAgent(); }
-    CQelFSMLayer* Layer() { return m_pFSMLayer; }
+    CQelFSMLayer* Layer() { return static_cast<CQelFSMLayer*>(m_pFSMLayer); }
 };
 
 class StateQueryTest : public sltest::ObjectsFixture

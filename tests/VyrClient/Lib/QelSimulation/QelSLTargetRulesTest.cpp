@@ -54,7 +54,7 @@ public:
         if (!withLayer)
             return;
         m_pFSMLayer = new CQelFSMLayer;
-        m_pFSMLayer->SetFSMAgent(std::make_unique<CQelFSMCharActAgent>(this));
+        static_cast<CQelFSMLayer*>(m_pFSMLayer)->SetFSMAgent(std::make_unique<CQelFSMCharActAgent>(this));
     }
     ~Layered() override
     {

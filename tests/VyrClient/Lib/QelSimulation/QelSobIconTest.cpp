@@ -59,7 +59,7 @@ protected:
     {
         auto state = std::make_unique<Lasting>();
         state->SetStateId(stateId);
-        avatar->GetFSMLayer()->SetCurrState(std::move(state));
+        static_cast<CQelFSMLayer*>(avatar->GetFSMLayer())->SetCurrState(std::move(state));
     }
 
     static CQelSobIcon* IconOf(std::uint32_t serial) { return Item(serial)->GetIcon(); }

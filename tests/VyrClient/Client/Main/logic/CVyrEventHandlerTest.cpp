@@ -809,7 +809,7 @@ public:
     {
         auto state = std::make_unique<CQelFSMStateBase>();
         state->SetStateId(stateId);
-        m_pFSMLayer->SetCurrState(std::move(state));
+        static_cast<CQelFSMLayer*>(m_pFSMLayer)->SetCurrState(std::move(state));
         GetBehaviorData()->sCtrlStuff.uExtra.sRide.hTargetSerialId = carrier;
     }
 };
