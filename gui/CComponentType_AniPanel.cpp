@@ -1,7 +1,7 @@
 // The option schema and factory of "anipanel" blocks.
 #include "gui/CComponentType_AniPanel.h"
 
-#include "gui/CAniPanel.h"
+#include "gui/widgets/CAniPanel.h"
 
 namespace gui {
 CComponentType_AniPanel::CComponentType_AniPanel()

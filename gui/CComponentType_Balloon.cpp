@@ -1,7 +1,7 @@
 // The option schema and factory of "balloonbox" blocks.
 #include "gui/CComponentType_Balloon.h"
 
-#include "gui/CBalloon.h"
+#include "gui/widgets/CBalloon.h"
 
 namespace gui {
 CComponentType_Balloon::CComponentType_Balloon()

@@ -1,7 +1,7 @@
 // The option schema and factory of "button" blocks.
 #include "gui/CComponentType_Button.h"
 
-#include "gui/CButton.h"
+#include "gui/widgets/CButton.h"
 
 namespace gui {
 CComponentType_Button::CComponentType_Button()

@@ -1,7 +1,7 @@
 // The option schema and factory of "combobox" blocks.
 #include "gui/CComponentType_ComboBox.h"
 
-#include "gui/CComboBox.h"
+#include "gui/widgets/CComboBox.h"
 
 namespace gui {
 CComponentType_ComboBox::CComponentType_ComboBox()

@@ -1,7 +1,7 @@
 // The options every component type accepts.
 #pragma once
 
-#include "gui/CComponentType.h"
+#include "gui/core/CComponentType.h"
 
 namespace gui {
 class CComponentType_Component : public CComponentType

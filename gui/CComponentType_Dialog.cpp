@@ -1,7 +1,7 @@
 // The option schema and factory of "dialog" blocks.
 #include "gui/CComponentType_Dialog.h"
 
-#include "gui/CDialog.h"
+#include "gui/widgets/CDialog.h"
 
 namespace gui {
 CComponentType_Dialog::CComponentType_Dialog()

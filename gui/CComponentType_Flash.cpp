@@ -1,7 +1,7 @@
 // The option schema and factory of "flash" blocks.
 #include "gui/CComponentType_Flash.h"
 
-#include "gui/CFlash.h"
+#include "gui/widgets/CFlash.h"
 
 namespace gui {
 CComponentType_Flash::CComponentType_Flash()

@@ -1,7 +1,7 @@
 // The option schema and factory of "frame" blocks.
 #include "gui/CComponentType_Frame.h"
 
-#include "gui/CFrame.h"
+#include "gui/widgets/CFrame.h"
 
 namespace gui {
 CComponentType_Frame::CComponentType_Frame()

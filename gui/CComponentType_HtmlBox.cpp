@@ -1,7 +1,7 @@
 // The option schema and factory of "htmlbox" blocks.
 #include "gui/CComponentType_HtmlBox.h"
 
-#include "gui/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox.h"
 
 namespace gui {
 CComponentType_HtmlBox::CComponentType_HtmlBox()

@@ -1,7 +1,7 @@
 // The option schema and factory of "hypertextbox" blocks.
 #include "gui/CComponentType_HyperTextBox.h"
 
-#include "gui/CHyperTextBox.h"
+#include "gui/richtext/CHyperTextBox.h"
 
 namespace gui {
 CComponentType_HyperTextBox::CComponentType_HyperTextBox()

@@ -1,7 +1,7 @@
 // The option schema and factory of "inputbox" and "flashime" blocks.
 #include "gui/CComponentType_InputBox.h"
 
-#include "gui/CInputBox.h"
+#include "gui/widgets/CInputBox.h"
 
 namespace gui {
 CComponentType_InputBox::CComponentType_InputBox()

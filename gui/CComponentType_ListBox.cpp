@@ -1,7 +1,7 @@
 // The option schema and factory of "listbox" blocks.
 #include "gui/CComponentType_ListBox.h"
 
-#include "gui/CListBox.h"
+#include "gui/widgets/CListBox.h"
 
 namespace gui {
 CComponentType_ListBox::CComponentType_ListBox()

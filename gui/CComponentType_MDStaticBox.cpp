@@ -1,7 +1,7 @@
 // The option schema and factory of "mdstaticbox" blocks.
 #include "gui/CComponentType_MDStaticBox.h"
 
-#include "gui/CMDStaticBox.h"
+#include "gui/widgets/CMDStaticBox.h"
 
 namespace gui {
 CComponentType_MDStaticBox::CComponentType_MDStaticBox()

@@ -1,7 +1,7 @@
 // The option schema and factory of "outputbox" blocks.
 #include "gui/CComponentType_OutputBox.h"
 
-#include "gui/COutputBox.h"
+#include "gui/widgets/COutputBox.h"
 
 namespace gui {
 CComponentType_OutputBox::CComponentType_OutputBox()

@@ -1,7 +1,7 @@
 // The option schema and factory of "panel" blocks.
 #include "gui/CComponentType_Panel.h"
 
-#include "gui/CPanel.h"
+#include "gui/widgets/CPanel.h"
 
 namespace gui {
 CComponentType_Panel::CComponentType_Panel()

@@ -1,7 +1,7 @@
 // The option schema and factory of "particlebox" blocks.
 #include "gui/CComponentType_ParticleBox.h"
 
-#include "gui/CParticleBox.h"
+#include "gui/widgets/CParticleBox.h"
 
 namespace gui {
 CComponentType_ParticleBox::CComponentType_ParticleBox() = default;

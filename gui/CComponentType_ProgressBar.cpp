@@ -1,7 +1,7 @@
 // The option schema and factory of "progressbar" blocks.
 #include "gui/CComponentType_ProgressBar.h"
 
-#include "gui/CProgressBar.h"
+#include "gui/widgets/CProgressBar.h"
 
 namespace gui {
 CComponentType_ProgressBar::CComponentType_ProgressBar()

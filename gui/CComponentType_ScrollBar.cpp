@@ -1,7 +1,7 @@
 // The option schema and factory of "scrollbar" blocks.
 #include "gui/CComponentType_ScrollBar.h"
 
-#include "gui/CScrollBar.h"
+#include "gui/widgets/CScrollBar.h"
 
 namespace gui {
 CComponentType_ScrollBar::CComponentType_ScrollBar()

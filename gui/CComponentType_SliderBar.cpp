@@ -1,7 +1,7 @@
 // The option schema and factory of "sliderbar" blocks.
 #include "gui/CComponentType_SliderBar.h"
 
-#include "gui/CSliderBar.h"
+#include "gui/widgets/CSliderBar.h"
 
 namespace gui {
 CComponentType_SliderBar::CComponentType_SliderBar()

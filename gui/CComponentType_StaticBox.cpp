@@ -1,7 +1,7 @@
 // The option schema and factory of "staticbox" blocks.
 #include "gui/CComponentType_StaticBox.h"
 
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CStaticBox.h"
 
 namespace gui {
 CComponentType_StaticBox::CComponentType_StaticBox()

@@ -1,7 +1,7 @@
 // The option schema and factory of "tabbutton" blocks.
 #include "gui/CComponentType_TabButton.h"
 
-#include "gui/CTabButton.h"
+#include "gui/widgets/CTabButton.h"
 
 namespace gui {
 CComponentType_TabButton::CComponentType_TabButton()

@@ -1,7 +1,7 @@
 // The option schema and factory of "tooltipbox" blocks.
 #include "gui/CComponentType_ToolTip.h"
 
-#include "gui/CToolTip.h"
+#include "gui/widgets/CToolTip.h"
 
 namespace gui {
 CComponentType_ToolTip::CComponentType_ToolTip()

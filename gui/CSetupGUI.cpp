@@ -1,13 +1,13 @@
 // GUI start-up in its fixed order; the component types come from their one list.
 #include "gui/CSetupGUI.h"
 
-#include "gui/CFlash_Generic.h"
-#include "gui/CFontManager.h"
-#include "gui/CGUIManager.h"
-#include "gui/CHtmlMetaTagContainter.h"
-#include "gui/CInputBox_Generic.h"
-#include "gui/CParticleDoc.h"
-#include "gui/EscalaUi.h"
+#include "gui/widgets/CFlash_Generic.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/richtext/CHtmlMetaTagContainter.h"
+#include "gui/widgets/CInputBox_Generic.h"
+#include "gui/widgets/CParticleDoc.h"
+#include "gui/core/EscalaUi.h"
 #include "gui/GuiComponentTypes.h"
 
 namespace gui {

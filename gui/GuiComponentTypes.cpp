@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "gui/CComponentManager.h"
+#include "gui/core/CComponentManager.h"
 #include "gui/CComponentType_AniPanel.h"
 #include "gui/CComponentType_Balloon.h"
 #include "gui/CComponentType_Button.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/RwEngine.h"
-#include "gui/CComponent.h"
-#include "gui/CComponentManager.h"
-#include "gui/CGUIManager.h"
-#include "gui/CGuiRenderer.h"
-#include "gui/CResourceManager.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CComponentManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/GuiComponentTypes.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 

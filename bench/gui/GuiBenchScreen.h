@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/RwEngine.h"
-#include "gui/CComponent.h"
-#include "gui/CFontManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CFontManager.h"
 #include "port/device/BgfxDevice.h"
 #include "tools/guiscript/GuiFontTableWriter.h"
 

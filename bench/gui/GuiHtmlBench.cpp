@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/RwEngine.h"
-#include "gui/CComponent.h"
-#include "gui/CFontManager.h"
-#include "gui/CHtmlBox.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CFontManager.h"
+#include "gui/richtext/CHtmlBox.h"
 #include "port/device/BgfxDevice.h"
 #include "tools/guiscript/GuiFontTableWriter.h"
 #include "tools/guiscript/HtmlMarkupWriter.h"

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "engine/RwEngine.h"
-#include "gui/CComponent.h"
-#include "gui/CFlash.h"
-#include "gui/CGuiRenderer.h"
+#include "gui/core/CComponent.h"
+#include "gui/widgets/CFlash.h"
+#include "gui/core/CGuiRenderer.h"
 #include "port/device/BgfxDevice.h"
 #include "tools/guiscript/FlashMovieWriter.h"
 

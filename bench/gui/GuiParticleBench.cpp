@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <new>
 
-#include "gui/CGuiRenderer.h"
-#include "gui/CParticleEmitter.h"
-#include "gui/CParticleSystem.h"
-#include "gui/CResourceManager.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/widgets/CParticleEmitter.h"
+#include "gui/widgets/CParticleSystem.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "engine/RwEngine.h"
-#include "gui/CComponentManager.h"
-#include "gui/CComponentTokenizer.h"
-#include "gui/CGUIManager.h"
+#include "gui/core/CComponentManager.h"
+#include "gui/core/CComponentTokenizer.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/GuiComponentTypes.h"
 #include "port/device/BgfxDevice.h"
 

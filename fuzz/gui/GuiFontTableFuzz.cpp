@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "gui/CComponentTokenizer.h"
-#include "gui/CFontManager.h"
+#include "gui/core/CComponentTokenizer.h"
+#include "gui/core/CFontManager.h"
 
 namespace {
 const std::uint8_t* g_data;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "gui/CHyperTextBuilder.h"
+#include "gui/core/CHyperTextBuilder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "gui/CHtmlDoc.h"
-#include "gui/CHtmlMetaTagContainter.h"
-#include "gui/CHtmlTokenizer.h"
+#include "gui/richtext/CHtmlDoc.h"
+#include "gui/richtext/CHtmlMetaTagContainter.h"
+#include "gui/richtext/CHtmlTokenizer.h"
 
 namespace {
 const std::uint8_t* g_data;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "gui/CQelFlasher.h"
+#include "gui/widgets/CQelFlasher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "gui/CComponent.h"
-#include "gui/CComponentTokenizer.h"
-#include "gui/CParticleBox.h"
-#include "gui/CParticleDoc.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CComponentTokenizer.h"
+#include "gui/widgets/CParticleBox.h"
+#include "gui/widgets/CParticleDoc.h"
 
 namespace {
 const std::uint8_t* g_data;

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "gui/CComponentTokenizer.h"
-#include "gui/CGUIFileParser.h"
-#include "gui/CResourceFileParser.h"
-#include "gui/CSurfaceFileParser.h"
+#include "gui/core/CComponentTokenizer.h"
+#include "gui/core/CGUIFileParser.h"
+#include "gui/core/CResourceFileParser.h"
+#include "gui/core/CSurfaceFileParser.h"
 #include "gui/GuiComponentTypes.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "GuiEngineFixture.h"
-#include "gui/CBalloon.h"
-#include "gui/CDynamicOutline.h"
-#include "gui/CFontManager.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CBalloon.h"
+#include "gui/widgets/CDynamicOutline.h"
+#include "gui/core/CFontManager.h"
+#include "gui/widgets/CStaticBox.h"
 #include "tests/gui/GuiFontFixture.h"
 
 namespace {

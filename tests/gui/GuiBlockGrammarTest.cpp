@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
-#include "gui/CComponentManager.h"
-#include "gui/CGUIFileParser.h"
-#include "gui/CResourceFileParser.h"
-#include "gui/CSurfaceFileParser.h"
+#include "gui/core/CComponentManager.h"
+#include "gui/core/CGUIFileParser.h"
+#include "gui/core/CResourceFileParser.h"
+#include "gui/core/CSurfaceFileParser.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/CButton.h"
-#include "gui/CGUIManager.h"
-#include "gui/CKey.h"
+#include "gui/widgets/CButton.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
 #include "sound/QelChannelGroup.h"
 #include "sound/QelSoundGlobal.h"
 #include "sound/QelSoundManager.h"

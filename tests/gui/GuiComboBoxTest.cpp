@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "gui/CButton.h"
-#include "gui/CComboBox.h"
-#include "gui/CGUIManager.h"
-#include "gui/CKey.h"
-#include "gui/CListBox.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CComboBox.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CListBox.h"
+#include "gui/widgets/CStaticBox.h"
 
 namespace {
 struct ComboLog {

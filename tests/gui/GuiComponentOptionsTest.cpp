@@ -1,7 +1,7 @@
 // Option sets: ordered values per name and the boolean reading.
 #include <gtest/gtest.h>
 
-#include "gui/CComponentOptions.h"
+#include "gui/core/CComponentOptions.h"
 
 TEST(GuiComponentOptions, RepeatedNamesKeepTheirOrder)
 {

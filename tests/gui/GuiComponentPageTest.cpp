@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
-#include "gui/CComponent.h"
-#include "gui/CComponentManager.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CComponentManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 

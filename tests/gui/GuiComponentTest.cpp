@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/CComponent.h"
-#include "gui/CGUIManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
 
 namespace {
 

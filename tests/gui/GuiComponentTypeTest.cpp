@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "gui/CComponent.h"
-#include "gui/CComponentManager.h"
-#include "gui/CComponentType.h"
-#include "gui/CGUIFileParser.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CComponentManager.h"
+#include "gui/core/CComponentType.h"
+#include "gui/core/CGUIFileParser.h"
 
 TEST(GuiComponentTypes, TwentyTwoNamesAndTheirSchemaSizes)
 {

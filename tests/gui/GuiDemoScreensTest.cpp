@@ -10,11 +10,11 @@
 
 #include "GuiEngineFixture.h"
 #include "GuiTestSupport.h"
-#include "gui/CComponentManager.h"
-#include "gui/CGUIFileParser.h"
-#include "gui/CResourceManager.h"
-#include "gui/CSurfaceManager.h"
-#include "gui/CTexture.h"
+#include "gui/core/CComponentManager.h"
+#include "gui/core/CGUIFileParser.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/core/CTexture.h"
 #include "tools/guiscript/GuiDemoScreens.h"
 #include "tools/guiscript/GuiTexturePageWriter.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
-#include "gui/CDialog.h"
-#include "gui/CDynamicOutline.h"
-#include "gui/CEventTimer.h"
-#include "gui/CGUIManager.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CDynamicOutline.h"
+#include "gui/core/CEventTimer.h"
+#include "gui/core/CGUIManager.h"
 
 namespace {
 uint32_t g_dialogTestNow = 0;

@@ -2,9 +2,9 @@
 // rectangle, the balloon tail's overhang and moves.
 #include <gtest/gtest.h>
 
-#include "gui/CComponent.h"
-#include "gui/CComponentOptions.h"
-#include "gui/CDynamicOutline.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CComponentOptions.h"
+#include "gui/widgets/CDynamicOutline.h"
 
 namespace {
 gui::CSurface Piece(int w, int h)

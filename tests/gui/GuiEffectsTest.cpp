@@ -1,8 +1,8 @@
 // The flicker pulse and the radar sweep: their timing, values and drawn triangles.
 #include <gtest/gtest.h>
 
-#include "gui/CFlickerEffect.h"
-#include "gui/CRadarEffect.h"
+#include "gui/widgets/CFlickerEffect.h"
+#include "gui/widgets/CRadarEffect.h"
 
 namespace {
 gui::CSurface EffectsSprite(int left, int top, int width, int height)

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "GuiTestSupport.h"
-#include "gui/EscalaUi.h"
+#include "gui/core/EscalaUi.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

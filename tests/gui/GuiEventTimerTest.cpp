@@ -2,7 +2,7 @@
 // at the next tick, and handles that name one timer only.
 #include <gtest/gtest.h>
 
-#include "gui/CEventTimer.h"
+#include "gui/core/CEventTimer.h"
 
 namespace {
 

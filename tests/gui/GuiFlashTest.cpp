@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "GuiEngineFixture.h"
-#include "gui/CFlash.h"
-#include "gui/CFlash_Generic.h"
-#include "gui/CHtmlBox.h"
-#include "gui/CHtmlBox_Generic.h"
-#include "gui/CHtml_FlashItem.h"
-#include "gui/CRowHtml_Item.h"
-#include "gui/CQelFlasher.h"
-#include "gui/CQelFlasherManager.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CFlash.h"
+#include "gui/widgets/CFlash_Generic.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox_Generic.h"
+#include "gui/richtext/CHtml_FlashItem.h"
+#include "gui/richtext/CRowHtml_Item.h"
+#include "gui/widgets/CQelFlasher.h"
+#include "gui/widgets/CQelFlasherManager.h"
+#include "gui/widgets/CStaticBox.h"
 #include "tools/guiscript/FlashMovieWriter.h"
 
 namespace {

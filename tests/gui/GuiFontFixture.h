@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/CFontManager.h"
+#include "gui/core/CFontManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiFontTableWriter.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gui/CFontManager.h"
+#include "gui/core/CFontManager.h"
 #include "tests/gui/GuiFontFixture.h"
 
 namespace {

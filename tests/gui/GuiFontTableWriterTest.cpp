@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/CComponentTokenizer.h"
+#include "gui/core/CComponentTokenizer.h"
 #include "tools/guiscript/GuiFontTableWriter.h"
 
 TEST(GuiFontTableWriter, EntriesTokenizeBack)

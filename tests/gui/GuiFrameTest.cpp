@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "GuiTestSupport.h"
-#include "gui/CAniPanel.h"
-#include "gui/CEventTimer.h"
-#include "gui/CFrame.h"
-#include "gui/CResourceManager.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/widgets/CAniPanel.h"
+#include "gui/core/CEventTimer.h"
+#include "gui/widgets/CFrame.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "GuiEngineFixture.h"
-#include "gui/CFontManager.h"
-#include "gui/CGuiFont.h"
-#include "gui/CHtmlBox.h"
-#include "gui/CHtmlBox_Generic.h"
-#include "gui/CHtml_LinkItem.h"
-#include "gui/CHtml_StringItem.h"
-#include "gui/CRowHtml_Item.h"
-#include "gui/CScrollBar.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox_Generic.h"
+#include "gui/richtext/CHtml_LinkItem.h"
+#include "gui/richtext/CHtml_StringItem.h"
+#include "gui/richtext/CRowHtml_Item.h"
+#include "gui/widgets/CScrollBar.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tools/guiscript/HtmlMarkupWriter.h"
 

@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "gui/CHtmlDoc.h"
-#include "gui/CHtmlMetaTagContainter.h"
-#include "gui/CHtmlTokenizer.h"
-#include "gui/CHtml_LinkItem.h"
-#include "gui/CHtml_NewLineItem.h"
-#include "gui/CHtml_PictureItem.h"
-#include "gui/CHtml_StringItem.h"
-#include "gui/HtmlTextCodec.h"
+#include "gui/richtext/CHtmlDoc.h"
+#include "gui/richtext/CHtmlMetaTagContainter.h"
+#include "gui/richtext/CHtmlTokenizer.h"
+#include "gui/richtext/CHtml_LinkItem.h"
+#include "gui/richtext/CHtml_NewLineItem.h"
+#include "gui/richtext/CHtml_PictureItem.h"
+#include "gui/richtext/CHtml_StringItem.h"
+#include "gui/richtext/HtmlTextCodec.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/HtmlMarkupWriter.h"
 

@@ -10,12 +10,12 @@
 #include <stb_image_write.h>
 
 #include "GuiHeadlessScreen.h"
-#include "gui/CFontManager.h"
-#include "gui/CGUIManager.h"
-#include "gui/CGuiRenderer.h"
-#include "gui/CHtmlBox.h"
-#include "gui/CHtmlBox_Generic.h"
-#include "gui/CRowHtml_Item.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox_Generic.h"
+#include "gui/richtext/CRowHtml_Item.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/HtmlMarkupWriter.h"

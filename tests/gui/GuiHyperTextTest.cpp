@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "gui/CAttrNode.h"
-#include "gui/CColorNode.h"
-#include "gui/CHyperTextBox.h"
-#include "gui/CHyperTextBox_Generic.h"
-#include "gui/CHyperTextBuilder.h"
-#include "gui/CLinkNode.h"
-#include "gui/CResourceManager.h"
-#include "gui/CScrollBar.h"
-#include "gui/CSentenceNode.h"
-#include "gui/CTextNode.h"
+#include "gui/core/CAttrNode.h"
+#include "gui/core/CColorNode.h"
+#include "gui/richtext/CHyperTextBox.h"
+#include "gui/richtext/CHyperTextBox_Generic.h"
+#include "gui/core/CHyperTextBuilder.h"
+#include "gui/core/CLinkNode.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/core/CSentenceNode.h"
+#include "gui/core/CTextNode.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/HyperTextWriter.h"
 

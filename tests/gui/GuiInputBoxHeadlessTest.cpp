@@ -16,12 +16,12 @@
 #include <stb_image_write.h>
 
 #include "GuiHeadlessScreen.h"
-#include "gui/CEventTimer.h"
-#include "gui/CFontManager.h"
-#include "gui/CGUIManager.h"
-#include "gui/CGuiFont.h"
-#include "gui/CGuiRenderer.h"
-#include "gui/CInputBox.h"
+#include "gui/core/CEventTimer.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/widgets/CInputBox.h"
 #include "port/input/CSdlTextInput.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/TempFolder.h"

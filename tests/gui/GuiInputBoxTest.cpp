@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "GuiEngineFixture.h"
-#include "gui/CEventTimer.h"
-#include "gui/CFontManager.h"
-#include "gui/CGUIManager.h"
-#include "gui/CGuiFont.h"
-#include "gui/CInputBox.h"
-#include "gui/CInputBoxLineInfo.h"
-#include "gui/CScrollBar.h"
+#include "gui/core/CEventTimer.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/widgets/CInputBox.h"
+#include "gui/widgets/CInputBoxLineInfo.h"
+#include "gui/widgets/CScrollBar.h"
 #include "port/input/CSdlTextInput.h"
 #include "tests/gui/GuiFontFixture.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "GuiEngineFixture.h"
-#include "gui/CComponentOptions.h"
-#include "gui/CFontManager.h"
-#include "gui/CGuiFont.h"
-#include "gui/CKey.h"
-#include "gui/CListBox.h"
-#include "gui/CScrollBar.h"
+#include "gui/core/CComponentOptions.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CListBox.h"
+#include "gui/widgets/CScrollBar.h"
 #include "tests/gui/GuiFontFixture.h"
 
 namespace {

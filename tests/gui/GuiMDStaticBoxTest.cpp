@@ -7,10 +7,10 @@
 #include <string>
 
 #include "GuiEngineFixture.h"
-#include "gui/CFontManager.h"
-#include "gui/CGuiFont.h"
-#include "gui/CMDStaticBox.h"
-#include "gui/CMDStaticBox_Item.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/widgets/CMDStaticBox.h"
+#include "gui/widgets/CMDStaticBox_Item.h"
 #include "tests/gui/GuiFontFixture.h"
 
 namespace {

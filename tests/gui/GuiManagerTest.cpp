@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
-#include "gui/CGUIManager.h"
-#include "gui/CMouse.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CMouse.h"
 
 namespace {
 

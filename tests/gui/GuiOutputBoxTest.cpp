@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "GuiEngineFixture.h"
-#include "gui/CFontManager.h"
-#include "gui/CGuiFont.h"
-#include "gui/COutputBox.h"
-#include "gui/CScrollBar.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/widgets/COutputBox.h"
+#include "gui/widgets/CScrollBar.h"
 #include "tests/gui/GuiFontFixture.h"
 
 namespace {

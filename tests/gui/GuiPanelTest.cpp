@@ -1,7 +1,7 @@
 // The panel: surfaces follow the panel, keep their order and take its colour and alpha.
 #include <gtest/gtest.h>
 
-#include "gui/CPanel.h"
+#include "gui/widgets/CPanel.h"
 
 namespace {
 gui::CSurface Sprite(int left, int top, uint8_t alpha)

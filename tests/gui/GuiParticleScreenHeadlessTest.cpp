@@ -10,12 +10,12 @@
 #include <stb_image_write.h>
 
 #include "GuiHeadlessScreen.h"
-#include "gui/CGUIManager.h"
-#include "gui/CGuiRenderer.h"
-#include "gui/CParticleBox.h"
-#include "gui/CParticleDoc.h"
-#include "gui/CResourceManager.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/widgets/CParticleBox.h"
+#include "gui/widgets/CParticleDoc.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/guiscript/ParticleScriptWriter.h"

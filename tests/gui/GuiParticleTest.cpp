@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "gui/CBoxEmitter.h"
-#include "gui/CComponentTokenizer.h"
-#include "gui/CParticleBox.h"
-#include "gui/CParticleBox_Generic.h"
-#include "gui/CParticleDoc.h"
-#include "gui/CParticleEmitter.h"
-#include "gui/CParticlePath.h"
-#include "gui/CParticleSystem.h"
+#include "gui/widgets/CBoxEmitter.h"
+#include "gui/core/CComponentTokenizer.h"
+#include "gui/widgets/CParticleBox.h"
+#include "gui/widgets/CParticleBox_Generic.h"
+#include "gui/widgets/CParticleDoc.h"
+#include "gui/widgets/CParticleEmitter.h"
+#include "gui/widgets/CParticlePath.h"
+#include "gui/widgets/CParticleSystem.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/ParticleScriptWriter.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "gui/CComponentOptions.h"
-#include "gui/CProgressBar.h"
+#include "gui/core/CComponentOptions.h"
+#include "gui/widgets/CProgressBar.h"
 
 namespace {
 gui::CSurface Strip(int left, int width)

@@ -1,7 +1,7 @@
 // Rectangle and point arithmetic.
 #include <gtest/gtest.h>
 
-#include "gui/CRectangle.h"
+#include "gui/core/CRectangle.h"
 
 TEST(GuiRectangle, InvertedRectangleHasWidthButContainsNothing)
 {

@@ -2,7 +2,7 @@
 // headless, checked by its pixels.
 #include "GuiHeadlessScreen.h"
 #include "GuiTestSupport.h"
-#include "gui/CGuiRenderer.h"
+#include "gui/core/CGuiRenderer.h"
 
 TEST_F(HeadlessScreen, QuadAtUiScaleTwoCoversItsScaledPixels)
 {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "GuiTestSupport.h"
-#include "gui/CGuiRenderer.h"
+#include "gui/core/CGuiRenderer.h"
 
 namespace {
 

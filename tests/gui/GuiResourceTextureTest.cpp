@@ -5,10 +5,10 @@
 
 #include "GuiEngineFixture.h"
 #include "engine/RwTexture.h"
-#include "gui/CResourceManager.h"
-#include "gui/CSurfaceManager.h"
-#include "gui/CTexture.h"
-#include "gui/CTextureManager.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/core/CTexture.h"
+#include "gui/core/CTextureManager.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace {

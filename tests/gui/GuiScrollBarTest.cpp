@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "gui/CButton.h"
-#include "gui/CComponentOptions.h"
-#include "gui/CGUIManager.h"
-#include "gui/CKey.h"
-#include "gui/CScrollBar.h"
+#include "gui/widgets/CButton.h"
+#include "gui/core/CComponentOptions.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CScrollBar.h"
 
 namespace {
 struct ValueLog {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/CSignal.h"
+#include "gui/core/CSignal.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/CGUIManager.h"
-#include "gui/CKey.h"
-#include "gui/CSliderBar.h"
-#include "gui/CSliderBar_Generic.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CSliderBar.h"
+#include "gui/widgets/CSliderBar_Generic.h"
 
 namespace {
 struct SliderLog {

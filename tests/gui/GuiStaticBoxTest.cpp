@@ -5,11 +5,11 @@
 #include <string>
 
 #include "GuiEngineFixture.h"
-#include "gui/CComponentOptions.h"
-#include "gui/CFontManager.h"
-#include "gui/CGuiFont.h"
-#include "gui/CStaticBox.h"
-#include "gui/CTexture.h"
+#include "gui/core/CComponentOptions.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/CTexture.h"
 #include "tests/gui/GuiFontFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
-#include "gui/CResourceManager.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 

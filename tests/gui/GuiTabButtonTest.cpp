@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "GuiEngineFixture.h"
-#include "gui/CFontManager.h"
-#include "gui/CGUIManager.h"
-#include "gui/CKey.h"
-#include "gui/CStaticBox.h"
-#include "gui/CTabButton.h"
-#include "gui/CTabButton_Item.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CTabButton.h"
+#include "gui/widgets/CTabButton_Item.h"
 #include "sound/QelChannelGroup.h"
 #include "sound/QelSoundGlobal.h"
 #include "sound/QelSoundManager.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/RwEngine.h"
-#include "gui/CGuiRenderer.h"
+#include "gui/core/CGuiRenderer.h"
 #include "gui/GuiComponentTypes.h"
-#include "gui/EscalaUi.h"
+#include "gui/core/EscalaUi.h"
 
 // Every 2-D primitive drawn while it lives, with its vertices.
 class RecordingDevice

@@ -11,12 +11,12 @@
 #include <stb_image_write.h>
 
 #include "GuiHeadlessScreen.h"
-#include "gui/CFontManager.h"
-#include "gui/CGUIManager.h"
-#include "gui/CGuiFont.h"
-#include "gui/CGuiRenderer.h"
-#include "gui/CProgressBar.h"
-#include "gui/CStaticBox.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CStaticBox.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -13,7 +13,7 @@
 #include "engine/RwImage.h"
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
-#include "gui/CTextureManager.h"
+#include "gui/core/CTextureManager.h"
 #include "port/device/BgfxDevice.h"
 #include "tests/support/TempFolder.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
-#include "gui/CComponentTokenizer.h"
-#include "gui/CComponentTokenizerW.h"
+#include "gui/core/CComponentTokenizer.h"
+#include "gui/core/CComponentTokenizerW.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

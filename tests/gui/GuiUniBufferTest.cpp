@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gui/CUniBuffer.h"
+#include "gui/core/CUniBuffer.h"
 #include "tests/gui/GuiFontFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <cwchar>
 
-#include "gui/CStringLocalConverter.h"
-#include "gui/GuiUtility.h"
+#include "gui/core/CStringLocalConverter.h"
+#include "gui/core/GuiUtility.h"
 
 namespace {
 TEST(GuiUtility, RandomHexAndInterpolation)
@@ -98,7 +98,7 @@ TEST(GuiUtility, StringConverterPassesTextThrough)
 }
 } // namespace
 
-#include "gui/CGlobalComponent.h"
+#include "gui/core/CGlobalComponent.h"
 
 namespace {
 TEST(GuiGlobalComponent, WithoutAPageThereIsNoTooltip)

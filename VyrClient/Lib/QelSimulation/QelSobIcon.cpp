@@ -7,7 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
-#include "gui/CTextureManager.h"
+#include "gui/core/CTextureManager.h"
 
 #include <cmath>
 #include <string>

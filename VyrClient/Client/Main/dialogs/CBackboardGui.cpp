@@ -5,8 +5,8 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "gui/CComponent.h"
-#include "gui/CGUIManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
 #include "presentation/core/QelPLEvent.h"
 
 CBackboardGui::CBackboardGui(const char* name) : CQelPLGui(name) {}

@@ -14,10 +14,10 @@
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "core/RwsMsg.h"
-#include "gui/CButton.h"
-#include "gui/CGUIManager.h"
-#include "gui/CKey.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CButton.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CStaticBox.h"
 
 namespace {
 constexpr int kDelete = 0x2E;

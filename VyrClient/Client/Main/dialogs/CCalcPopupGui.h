@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "VyrClient/Client/Main/dialogs/CPopupGui.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 class CInputDevice;
 class CKey;

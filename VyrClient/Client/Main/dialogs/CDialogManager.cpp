@@ -28,8 +28,8 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
 #include "core/RwsDebugStream.h"
-#include "gui/CComponent.h"
-#include "gui/CGUIManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
 #include "presentation/core/QelPLEvent.h"
 #include "VyrClient/Lib/QelSimulation/QelInventory.h"
 

@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 namespace gui {
 class CGUIManager;

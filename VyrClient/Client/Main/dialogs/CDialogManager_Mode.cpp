@@ -24,7 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
-#include "gui/CKey.h"
+#include "gui/core/CKey.h"
 
 namespace {
 

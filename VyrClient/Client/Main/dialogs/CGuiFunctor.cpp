@@ -10,7 +10,7 @@
 #include "engine/RwFrame.h"
 #include "engine/RwVectorOps.h"
 #include "engine/types/RwSphere.h"
-#include "gui/CPos.h"
+#include "gui/core/CPos.h"
 #include "presentation/core/QelPLGlobal.h"
 
 CGuiFunctor* CGuiFunctor::GetInstance()

@@ -15,9 +15,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "gui/CGUIManager.h"
-#include "gui/CKey.h"
-#include "gui/CMouse.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CMouse.h"
 
 CIconMoveManager* CIconMoveManager::m_pInstance = nullptr;
 

@@ -6,7 +6,7 @@
 
 #include "VyrClient/Client/Main/dialogs/CIconPopupItem.h"
 #include "VyrClient/Client/Main/dialogs/CPopupGui.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 class CInputDevice;
 class CKey;

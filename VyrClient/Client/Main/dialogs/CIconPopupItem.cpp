@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
-#include "gui/CButton.h"
+#include "gui/widgets/CButton.h"
 
 namespace {
 

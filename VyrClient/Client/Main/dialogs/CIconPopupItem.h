@@ -1,7 +1,7 @@
 // One entry of the icon popup menu: its button and the work it stands for.
 #pragma once
 #include "VyrClient/Client/Main/dialogs/EIconPopupWork.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 class CIconPopupGui;
 namespace gui {

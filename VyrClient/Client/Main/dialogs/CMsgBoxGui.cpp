@@ -14,14 +14,14 @@
 #include "VyrClient/Client/Main/logic/VyrTimeText.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "gui/CButton.h"
-#include "gui/CComponent.h"
-#include "gui/CGUIManager.h"
-#include "gui/CHtmlBox.h"
-#include "gui/CInputBox.h"
-#include "gui/CStaticBox.h"
-#include "gui/CSurface.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/widgets/CInputBox.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/CSurface.h"
+#include "gui/core/CSurfaceManager.h"
 
 namespace {
 

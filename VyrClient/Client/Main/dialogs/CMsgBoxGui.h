@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CSurfaceGui.h"
 #include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 namespace gui {
 class CButton;

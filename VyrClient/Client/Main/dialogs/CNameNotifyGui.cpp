@@ -7,8 +7,8 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "gui/CGUIManager.h"
-#include "gui/CStaticBox.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "presentation/character/QelPLPlayerName.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
-#include "gui/CGUIManager.h"
-#include "gui/CPos.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CPos.h"
+#include "gui/core/CSurfaceManager.h"
 #include "sound/QelSoundManager.h"
 
 CObjectClickGui::CObjectClickGui(const char* name) : CQelPLGui(name) {}

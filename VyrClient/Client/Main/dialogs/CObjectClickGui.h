@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 class CObjectClickGui : public CQelPLGui, public RWS::CEventHandler
 {

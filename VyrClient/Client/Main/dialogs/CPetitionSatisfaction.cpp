@@ -8,9 +8,9 @@
 #include "VyrClient/Client/Main/protocol/CChatPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CPetitionManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "gui/CButton.h"
-#include "gui/CGUIManager.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CButton.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CStaticBox.h"
 
 namespace {
 

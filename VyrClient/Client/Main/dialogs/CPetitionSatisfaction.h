@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 namespace gui {
 class CButton;

@@ -8,8 +8,8 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CSpectatorBalloonGui.h"
 #include "engine/RwCamera.h"
-#include "gui/CGUIManager.h"
-#include "gui/CStaticBox.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLGlobal.h"
 

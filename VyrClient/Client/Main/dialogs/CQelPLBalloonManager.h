@@ -6,7 +6,7 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 class CQelPLBalloonGui;
 namespace gui {

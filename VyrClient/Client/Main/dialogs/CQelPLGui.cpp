@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "gui/CComponentManager.h"
-#include "gui/CDialog.h"
-#include "gui/CResourceManager.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/core/CComponentManager.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "shared/io/QelSerializer.h"
 
 CQelPLGui::CQelPLGui() : m_strName("BLANK") {}

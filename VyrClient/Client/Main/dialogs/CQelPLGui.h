@@ -5,7 +5,7 @@
 #include <list>
 #include <string>
 
-#include "gui/CRectangle.h"
+#include "gui/core/CRectangle.h"
 
 namespace gui {
 class CComponent;

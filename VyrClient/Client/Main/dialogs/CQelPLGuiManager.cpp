@@ -7,12 +7,12 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiGroup.h"
-#include "gui/CComponentManager.h"
-#include "gui/CEventTimer.h"
-#include "gui/CGUIManager.h"
-#include "gui/CGuiRenderer.h"
-#include "gui/CResourceManager.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/core/CComponentManager.h"
+#include "gui/core/CEventTimer.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
 
 void (*CQelPLGuiManager::s_pfnOverlay)() = nullptr;
 void (*CQelPLGuiManager::s_pfnOverlayFinal)() = nullptr;

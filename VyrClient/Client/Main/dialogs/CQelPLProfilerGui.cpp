@@ -4,13 +4,13 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "core/QelProfile.h"
-#include "gui/CButton.h"
-#include "gui/CDialog.h"
-#include "gui/CGUIManager.h"
-#include "gui/CKey.h"
-#include "gui/CScrollBar.h"
-#include "gui/CStaticBox.h"
-#include "gui/CSurface.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/CSurface.h"
 #include "presentation/core/QelPLEvent.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLProfilerItem.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 #include <memory>
 #include <vector>

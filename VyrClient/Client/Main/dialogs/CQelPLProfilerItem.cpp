@@ -2,9 +2,9 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLProfilerItem.h"
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "gui/CDialog.h"
-#include "gui/CStaticBox.h"
-#include "gui/CSurface.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/CSurface.h"
 
 #include <cstdio>
 #include <cstring>

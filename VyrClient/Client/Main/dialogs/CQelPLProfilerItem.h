@@ -1,7 +1,7 @@
 // One row of the profiler dialog: a row dialog with the node's name and its
 // four figures; and the figures of one profile node.
 #pragma once
-#include "gui/CRectangle.h"
+#include "gui/core/CRectangle.h"
 
 namespace gui {
 class CComponent;

@@ -3,9 +3,9 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLSceneChangerGui.h"
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "gui/CDialog.h"
-#include "gui/CGUIManager.h"
-#include "gui/CGuiRenderer.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CGuiRenderer.h"
 #include "presentation/core/QelPLEvent.h"
 
 CQelPLSceneChangerGui::CQelPLSceneChangerGui(const char* name) : CQelPLGui(name) {}

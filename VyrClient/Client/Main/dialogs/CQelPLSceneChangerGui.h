@@ -3,8 +3,8 @@
 #pragma once
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CSlot.h"
-#include "gui/CSurface.h"
+#include "gui/core/CSlot.h"
+#include "gui/core/CSurface.h"
 
 #include <cstdint>
 

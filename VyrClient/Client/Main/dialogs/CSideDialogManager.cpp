@@ -9,9 +9,9 @@
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
-#include "gui/CComponent.h"
-#include "gui/CDialog.h"
-#include "gui/CGUIManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/core/CGUIManager.h"
 
 CSideDialogManager* CSideDialogManager::m_pInstance = nullptr;
 

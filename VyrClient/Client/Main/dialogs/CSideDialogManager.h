@@ -7,7 +7,7 @@
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 class CSideDialogManager : public CQelPLGui, public RWS::CEventHandler
 {

@@ -7,10 +7,10 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "gui/CFlash.h"
-#include "gui/CGUIManager.h"
-#include "gui/CStaticBox.h"
-#include "gui/GuiUtility.h"
+#include "gui/widgets/CFlash.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/GuiUtility.h"
 #include "presentation/core/QelPLApiHelpers.h"
 
 CSpectatorBalloonGui::CSpectatorBalloonGui(RwV3d& vPos, const wchar_t* pText, float fShowTime, float fFadeTime,

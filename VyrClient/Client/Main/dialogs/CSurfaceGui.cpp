@@ -2,9 +2,9 @@
 // lent by a page or a caller never is.
 #include "VyrClient/Client/Main/dialogs/CSurfaceGui.h"
 
-#include "gui/CGuiRenderer.h"
-#include "gui/CSurface.h"
-#include "gui/CTextureManager.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/core/CSurface.h"
+#include "gui/core/CTextureManager.h"
 
 CSurfaceGui::~CSurfaceGui()
 {

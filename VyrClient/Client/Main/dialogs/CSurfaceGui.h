@@ -1,8 +1,8 @@
 // One drawable quad a dialog paints itself: colour, alpha, rotation, clipping
 // and placement relative to a parent. Not a component: it takes no input.
 #pragma once
-#include "gui/CRectangle.h"
-#include "gui/PlaneSnapShot.h"
+#include "gui/core/CRectangle.h"
+#include "gui/core/PlaneSnapShot.h"
 
 namespace gui {
 class CSurface;

@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
-#include "gui/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox.h"
 #include "shared/tables/ScriptLinkTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TextAllTable.h"

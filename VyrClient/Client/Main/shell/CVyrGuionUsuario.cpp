@@ -3,7 +3,7 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "gui/CComponent.h"
+#include "gui/core/CComponent.h"
 
 #include <SDL3/SDL.h>
 

@@ -5,7 +5,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "gui/CGUIManager.h"
+#include "gui/core/CGUIManager.h"
 
 namespace cvyrinputeventlistener_detail {
 

@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/dice/CDiceManager.h"
 #include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
-#include "gui/CGUIManager.h"
+#include "gui/core/CGUIManager.h"
 
 bool CGameGuiGroup::Create()
 {

@@ -3,7 +3,7 @@
 // singletons live exactly as long as the set; each in-game dialog joins it as
 // it lands.
 #pragma once
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 class CGameGuiGroup
 {

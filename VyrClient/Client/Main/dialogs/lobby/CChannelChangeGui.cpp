@@ -7,15 +7,15 @@
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "gui/CGUIManager.h"
-#include "gui/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CComponent.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrChannelRows.h"
 #include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "gui/CButton.h"
-#include "gui/CScrollBar.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
 
 namespace {
 

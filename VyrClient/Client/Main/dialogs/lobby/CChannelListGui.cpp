@@ -8,14 +8,14 @@
 #include "VyrClient/Client/Main/dialogs/lobby/VyrChannelRows.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "core/RwsDebugStream.h"
-#include "gui/CButton.h"
-#include "gui/CComponent.h"
-#include "gui/CGUIManager.h"
-#include "gui/CKey.h"
-#include "gui/CPos.h"
-#include "gui/CProgressBar.h"
-#include "gui/CScrollBar.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CButton.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
+#include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
 
 CChannelListGui::CChannelListGui(const char* name, const SRowLayout& layout) : CQelPLGui(name), m_layout(layout) {}
 

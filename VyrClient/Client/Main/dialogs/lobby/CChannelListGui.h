@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/dialogs/CSurfaceGui.h"
 #include "VyrClient/Client/Main/shell/global/VyrCharServerStructs.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 namespace gui {
 class CButton;

@@ -18,12 +18,12 @@
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
-#include "gui/CButton.h"
-#include "gui/CComponent.h"
-#include "gui/CScrollBar.h"
-#include "gui/CStaticBox.h"
-#include "gui/CGUIManager.h"
-#include "gui/CProgressBar.h"
+#include "gui/widgets/CButton.h"
+#include "gui/core/CComponent.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CProgressBar.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "core/RwsDebugStream.h"
-#include "gui/CComponent.h"
-#include "gui/CGUIManager.h"
-#include "gui/CHtmlBox.h"
-#include "gui/CStaticBox.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/CSurfaceManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/dialogs/CSurfaceGui.h"
 #include "VyrClient/Client/Main/dialogs/CWindowby3.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 namespace gui {
 class CHtmlBox;

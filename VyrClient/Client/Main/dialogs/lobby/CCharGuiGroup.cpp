@@ -6,7 +6,7 @@
 #include "VyrClient/Client/Main/dialogs/lobby/CCharCreateGuiGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CCharSelectGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CServerSelectGui.h"
-#include "gui/CResourceManager.h"
+#include "gui/core/CResourceManager.h"
 
 namespace {
 

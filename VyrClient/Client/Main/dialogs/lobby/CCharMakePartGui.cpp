@@ -16,11 +16,11 @@
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "core/RwsDebugStream.h"
-#include "gui/CButton.h"
-#include "gui/CComponent.h"
-#include "gui/CGUIManager.h"
-#include "gui/CStaticBox.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/CSurfaceManager.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrChannelRecord.h"
-#include "gui/CComponent.h"
-#include "gui/CPos.h"
-#include "gui/CProgressBar.h"
-#include "gui/CStaticBox.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CPos.h"
+#include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/CSurfaceManager.h"
 
 namespace vyr_channel {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "VyrClient/Client/Main/shell/global/VyrCharServerStructs.h"
-#include "gui/CRectangle.h"
-#include "gui/CSurface.h"
+#include "gui/core/CRectangle.h"
+#include "gui/core/CSurface.h"
 
 namespace gui {
 class CComponent;

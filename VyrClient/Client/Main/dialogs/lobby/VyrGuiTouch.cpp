@@ -2,10 +2,10 @@
 #include "VyrClient/Client/Main/dialogs/lobby/VyrGuiTouch.h"
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "gui/CButton.h"
-#include "gui/CPanel.h"
-#include "gui/CStaticBox.h"
-#include "gui/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/core/CSurfaceManager.h"
 
 #include <algorithm>
 #include <cstdlib>

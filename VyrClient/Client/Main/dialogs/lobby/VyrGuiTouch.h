@@ -2,7 +2,7 @@
 // a panel placed with its images stretched to the new size.
 #pragma once
 
-#include "gui/CSurface.h"
+#include "gui/core/CSurface.h"
 
 #include <string>
 

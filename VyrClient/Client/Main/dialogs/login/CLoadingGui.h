@@ -5,7 +5,7 @@
 #pragma once
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CSlot.h"
+#include "gui/core/CSlot.h"
 
 #include <string>
 #include <vector>

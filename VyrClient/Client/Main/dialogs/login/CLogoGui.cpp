@@ -8,8 +8,8 @@
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
 #include "VyrClient/Client/Main/shell/CMoviePlayer.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
-#include "gui/CDialog.h"
-#include "gui/CGUIManager.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/core/CGUIManager.h"
 
 CLogoGui::CLogoGui(const char* name) : CQelPLGui(name) {}
 

@@ -2,8 +2,8 @@
 #pragma once
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "gui/CComponent.h"
-#include "gui/CGUIManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
 
 namespace cpetbars_detail {
 

@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
-#include "gui/CGUIManager.h"
+#include "gui/core/CGUIManager.h"
 #include "sound/QelSoundEventGenerator.h"
 #include "sound/QelSoundManager.h"
 

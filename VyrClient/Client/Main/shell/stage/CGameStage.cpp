@@ -37,7 +37,7 @@
 #include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"
-#include "gui/CInputBox.h"
+#include "gui/widgets/CInputBox.h"
 #include "VyrClient/Lib/QelSimulation/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
 #include "port/basics/QelFile.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CEventTimer.h"
+#include "gui/core/CEventTimer.h"
 
 enum EGameStageState : int {
     GAME_STAGE_STATE_NONE = 0,

@@ -24,7 +24,7 @@
 #include "core/QelCoreApi.h"
 #include "presentation/core/QelPLApiHelpers.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "gui/CEventTimer.h"
+#include "gui/core/CEventTimer.h"
 #include "sound/QelSoundEventGenerator.h"
 
 #include "core/RwsDebugStream.h"

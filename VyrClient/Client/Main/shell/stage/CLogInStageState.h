@@ -4,7 +4,7 @@
 #pragma once
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CEventTimer.h"
+#include "gui/core/CEventTimer.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 
 namespace {

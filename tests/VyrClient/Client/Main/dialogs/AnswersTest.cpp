@@ -15,8 +15,8 @@
 #include "VyrClient/Client/Main/dialogs/community/CCommunityGui.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionGui.h"
-#include "gui/CComboBox.h"
-#include "gui/CListBox.h"
+#include "gui/widgets/CComboBox.h"
+#include "gui/widgets/CListBox.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionSatisfaction.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/CChatPacketGenerator.h"
@@ -35,7 +35,7 @@
 #include "shared/tables/NPCTable.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "tools/dialogs/DialogScriptWriter.h"
-#include "gui/CButton.h"
+#include "gui/widgets/CButton.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 
 #include <algorithm>

@@ -11,9 +11,9 @@
 #include "VyrClient/Client/Main/dialogs/lobby/CChannelChangeGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrChannelRecord.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
-#include "gui/CKey.h"
-#include "gui/CScrollBar.h"
-#include "gui/CStaticBox.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 

@@ -12,8 +12,8 @@
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "gui/CKey.h"
-#include "gui/CScrollBar.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CScrollBar.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "VyrClient/Client/Main/dialogs/lobby/CCharSelecterGui.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
-#include "gui/CButton.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 

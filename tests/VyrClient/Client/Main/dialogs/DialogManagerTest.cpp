@@ -30,7 +30,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "core/QelCoreApi.h"
-#include "gui/CKey.h"
+#include "gui/core/CKey.h"
 #include "tests/core/RwsTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/QelInventory.h"
 

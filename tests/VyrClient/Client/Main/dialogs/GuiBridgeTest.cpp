@@ -3,15 +3,15 @@
 
 #include "VyrClient/Client/Main/dialogs/CSurfaceGui.h"
 #include "VyrClient/Client/Main/dialogs/CWindowby3.h"
-#include "gui/CDialog.h"
+#include "gui/widgets/CDialog.h"
 #include "presentation/core/QelPLGuiProperty.h"
 #include "shared/xml/QelXMLDoc.h"
 #include "tests/gui/GuiEngineFixture.h"
-#include "gui/CGuiRenderer.h"
-#include "gui/CSurface.h"
-#include "gui/CSurfaceManager.h"
-#include "gui/CTexture.h"
-#include "gui/CTextureManager.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/core/CSurface.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/core/CTexture.h"
+#include "gui/core/CTextureManager.h"
 #include "shared/io/QelSerializer.h"
 
 #include <cstring>

@@ -18,9 +18,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
-#include "gui/CButton.h"
-#include "gui/CKey.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CButton.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 

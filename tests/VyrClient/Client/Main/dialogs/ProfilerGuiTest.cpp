@@ -4,9 +4,9 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLProfilerGui.h"
 #include "core/QelProfile.h"
-#include "gui/CKey.h"
-#include "gui/CScrollBar.h"
-#include "gui/CStaticBox.h"
+#include "gui/core/CKey.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
 
 #include <deque>

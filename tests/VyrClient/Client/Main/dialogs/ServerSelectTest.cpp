@@ -11,10 +11,10 @@
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "gui/CKey.h"
-#include "gui/CPos.h"
-#include "gui/CScrollBar.h"
-#include "gui/CStaticBox.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 
 namespace {

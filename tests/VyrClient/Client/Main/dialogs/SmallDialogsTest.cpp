@@ -30,11 +30,11 @@
 #include "VyrClient/Client/Main/dialogs/CNumberGui.h"
 #include "VyrClient/Client/Main/dialogs/CObjectClickGui.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "gui/CKey.h"
-#include "gui/CPos.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
 
 #include <cmath>
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 
 namespace {

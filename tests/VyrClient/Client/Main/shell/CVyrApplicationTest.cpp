@@ -43,8 +43,8 @@
 
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
-#include "gui/CGlobalComponent.h"
-#include "gui/CStringLocalConverter.h"
+#include "gui/core/CGlobalComponent.h"
+#include "gui/core/CStringLocalConverter.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/QelPLOptionManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"

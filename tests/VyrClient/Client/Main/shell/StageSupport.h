@@ -22,7 +22,7 @@
 #include "core/QelCoreApi.h"
 #include "core/QelStage.h"
 #include "core/RwsEventHandler.h"
-#include "gui/CEventTimer.h"
+#include "gui/core/CEventTimer.h"
 #include "network/QelClientNet.h"
 #include "tests/network/NetTestFixture.h"
 #include "tests/support/TempFolder.h"

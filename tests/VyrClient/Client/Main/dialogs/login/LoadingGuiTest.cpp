@@ -8,8 +8,8 @@
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/ILoadingDialog.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
-#include "gui/CPanel.h"
-#include "gui/CStaticBox.h"
+#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
 
 #include <cstdlib>

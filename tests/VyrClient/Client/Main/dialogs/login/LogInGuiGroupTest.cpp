@@ -6,7 +6,7 @@
 #include "VyrClient/Client/Main/VyrScreensLink.h"
 #include "VyrClient/Client/Main/dialogs/login/CContractGui.h"
 #include "VyrClient/Client/Main/dialogs/login/CLogInGuiGroup.h"
-#include "gui/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox.h"
 #include "VyrClient/Client/Main/dialogs/login/CLogoGui.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"

@@ -1,9 +1,0 @@
-// Schema lookups of the component types.
-#include "gui/CComponentType.h"
-
-namespace gui {
-bool CComponentType::HasOption(const std::string& name) const
-{
-    return m_stlOptionType.count(name) != 0;
-}
-} // namespace gui

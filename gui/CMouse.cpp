@@ -1,5 +1,0 @@
-// Storage of the last mouse position.
-#include "gui/CMouse.h"
-
-int CMouse::m_nX = 0;
-int CMouse::m_nY = 0;

@@ -1,0 +1,76 @@
+// Option sets: an ordered multimap of text values.
+#include "gui/core/CComponentOptions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+namespace gui {
+namespace {
+const std::string kEmpty;
+
+// Script arithmetic writes numbers as "1.00"; any number but zero is true.
+bool ReadsAsNonZeroNumber(const std::string& text, bool& isNumber)
+{
+    isNumber = false;
+    if (text.empty())
+        return false;
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    if (end == begin || *end != '\0')
+        return false;
+    isNumber = true;
+    return value != 0.0;
+}
+} // namespace
+
+void CComponentOptions::AddOption(const std::string& name, const std::string& value)
+{
+    m_stlOptions.emplace_hint(m_stlOptions.upper_bound(name), name, value);
+}
+
+void CComponentOptions::AddOption(const char* name, int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%d", value);
+    AddOption(std::string(name ? name : ""), std::string(text));
+}
+
+bool CComponentOptions::Exists(const std::string& name) const
+{
+    return m_stlOptions.find(name) != m_stlOptions.end();
+}
+
+int CComponentOptions::GetCount(const std::string& name) const
+{
+    return int(m_stlOptions.count(name));
+}
+
+const std::string& CComponentOptions::GetValue(const std::string& name, int index) const
+{
+    if (index < 0)
+        return kEmpty;
+    auto range = m_stlOptions.equal_range(name);
+    for (auto it = range.first; it != range.second; ++it, --index)
+        if (index == 0)
+            return it->second;
+    return kEmpty;
+}
+
+bool CComponentOptions::GetValueAsBool(const std::string& name, int index) const
+{
+    const std::string& value = GetValue(name, index);
+    if (value == "yes" || value == "true" || value == "on" || value == "1")
+        return true;
+    if (value == "no" || value == "false" || value == "off" || value == "0")
+        return false;
+    bool isNumber = false;
+    return ReadsAsNonZeroNumber(value, isNumber);
+}
+
+void CComponentOptions::RemoveOption(const std::string& name)
+{
+    m_stlOptions.erase(name);
+}
+} // namespace gui

@@ -1,0 +1,61 @@
+// Rectangle arithmetic of the interface.
+#include "gui/core/CRectangle.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+// Script sizes reach the full 32-bit range: the span is taken in 64 bits and held to it.
+int32_t RectangleSpan(int32_t from, int32_t to)
+{
+    return int32_t(std::min<int64_t>(std::abs(int64_t(to) - int64_t(from)), INT32_MAX));
+}
+} // namespace
+
+int32_t CRectangle::GetWidth() const
+{
+    return RectangleSpan(left, right);
+}
+
+int32_t CRectangle::GetHeight() const
+{
+    return RectangleSpan(top, bottom);
+}
+
+bool CRectangle::PtInRect(int32_t x, int32_t y) const
+{
+    return left <= x && x < right && top <= y && y < bottom;
+}
+
+void CRectangle::GetCenterPosition(int* x, int* y) const
+{
+    if (x)
+        *x = int(float(left + right) * 0.5f + 0.5f);
+    if (y)
+        *y = int(float(top + bottom) * 0.5f + 0.5f);
+}
+
+void CRectangle::Offset(int32_t dx, int32_t dy)
+{
+    left += dx;
+    right += dx;
+    top += dy;
+    bottom += dy;
+}
+
+bool CRectangle::operator==(const RECT* other) const
+{
+    return other && left == other->left && top == other->top && right == other->right && bottom == other->bottom;
+}
+
+CRectangle& CRectangle::operator-(const RECT* other)
+{
+    if (other) {
+        left -= other->left;
+        top -= other->top;
+        right -= other->right;
+        bottom -= other->bottom;
+    }
+    return *this;
+}

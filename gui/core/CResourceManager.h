@@ -1,0 +1,36 @@
+// Keeps the loaded resource scripts as reference-counted pages and answers,
+// for a page and a texture page name, the texture.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gui/core/CHyperTextBuilder.h"
+
+namespace gui {
+class CResourceManager_Generic;
+class CTextNode;
+class CTexture;
+
+class CResourceManager
+{
+public:
+    CResourceManager();
+    virtual ~CResourceManager();
+    CResourceManager(const CResourceManager&) = delete;
+    CResourceManager& operator=(const CResourceManager&) = delete;
+
+    bool AddPage(const std::string& file);
+    void RemovePage(const std::string& file);
+    CTexture* GetTextureHandle(const std::string& page, const std::string& name);
+    CTexture* CreatureTexture(const std::string& file);
+    static CTextNode* GetHyperText(const std::string& name);
+
+    static CHyperTextBuilder m_HypertextBuilder;
+
+    size_t GetPageCount() const;
+
+private:
+    std::shared_ptr<CResourceManager_Generic> m_pImpl;
+};
+} // namespace gui

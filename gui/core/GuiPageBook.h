@@ -1,0 +1,64 @@
+// Pages counted by file name (owning) and found by short name; the resource
+// and surface managers keep their pages this way.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "gui/core/GuiPageName.h"
+
+namespace gui {
+template <class Page>
+class GuiPageBook
+{
+public:
+    // A file already added is counted again instead of loaded twice.
+    void AddPage(const std::string& file)
+    {
+        auto it = m_stlPage.find(file);
+        if (it != m_stlPage.end()) {
+            ++it->second->m_nRef;
+            return;
+        }
+        auto page = std::make_unique<Page>(file);
+        m_stlShortPage.emplace(GuiPageShortName(file), page.get());
+        m_stlPage.emplace(file, std::move(page));
+    }
+
+    // The page goes with its last reference.
+    void RemovePage(const std::string& file)
+    {
+        auto it = m_stlPage.find(file);
+        if (it == m_stlPage.end())
+            return;
+        Page* page = it->second.get();
+        const int before = page->m_nRef;
+        if (page->m_nRef > 0)
+            --page->m_nRef;
+        if (before >= 2)
+            return;
+        // Another page may hold the short name; only our own entry goes.
+        auto shortIt = m_stlShortPage.find(GuiPageShortName(file));
+        if (shortIt != m_stlShortPage.end() && shortIt->second == page)
+            m_stlShortPage.erase(shortIt);
+        m_stlPage.erase(it);
+    }
+
+    Page* FindByShortName(const std::string& page) const
+    {
+        auto it = m_stlShortPage.find(GuiPageShortName(page));
+        return it == m_stlShortPage.end() ? nullptr : it->second;
+    }
+
+    void Clear()
+    {
+        m_stlShortPage.clear();
+        m_stlPage.clear();
+    }
+
+    std::map<std::string, std::unique_ptr<Page>> m_stlPage;
+    std::map<std::string, Page*> m_stlShortPage;
+};
+} // namespace gui

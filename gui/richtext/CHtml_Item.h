@@ -1,0 +1,69 @@
+// One laid-out element of a mark-up text: position, size, kind, alignment and
+// float; the html box places items into rows and draws them.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "gui/core/CRectangle.h"
+
+namespace gui {
+class CComponent;
+class CTexture;
+
+class CHtml_Item
+{
+public:
+    enum EKind : uint8_t {
+        KIND_NEWLINE = 1,
+        KIND_STRING = 2,
+        KIND_PICTURE = 3,
+        KIND_LINK = 4,
+        KIND_FLASH = 5,
+        KIND_BACKPIC = 6,
+    };
+    enum EFloat { FLOAT_NONE = 0, FLOAT_LEFT = 1, FLOAT_RIGHT = 2, FLOAT_CENTER = 4 };
+
+    CHtml_Item(CComponent* owner, uint8_t kind) : m_pOwner(owner), m_uKind(kind) {}
+    virtual ~CHtml_Item() = default;
+    CHtml_Item(const CHtml_Item&) = delete;
+    CHtml_Item& operator=(const CHtml_Item&) = delete;
+
+    virtual void SetPositionX(int x) { m_nX = x; }
+    virtual void SetPositionY(int y) { m_nY = y; }
+    virtual void SetPosition(int x, int y)
+    {
+        m_nX = x;
+        m_nY = y;
+    }
+    virtual void Update(float) {}
+    virtual void ResetItemDisposition() {}
+    // Places what fits into the row's free room; returns what is still to place.
+    virtual CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int lineSpace,
+                                        int bounded, int& full)
+    {
+        return nullptr;
+    }
+    virtual void ItemLineBottomSorting(int bottom) {}
+    virtual void OnBackPaint(CRectangle const& screen) {}
+    virtual void OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture) {}
+    virtual void OnPaint(CRectangle const& screen) {}
+
+    unsigned int GetAlign() const { return m_uAlign; }
+    uint8_t GetKind() const { return m_uKind; }
+    bool IsFloating() const { return m_nFloat != FLOAT_NONE; }
+
+    int m_nX = 0;
+    int m_nY = 0;
+    int m_nCX = 0;
+    int m_nCY = 0;
+    CComponent* m_pOwner;
+    uint8_t m_uKind;
+    unsigned int m_uAlign = 0x84;
+    int m_nFloat = FLOAT_NONE;
+};
+
+// Names for the font and texture managers: each character's low byte, at most 127.
+std::string NarrowHtmlName(const std::wstring& name);
+} // namespace gui

@@ -1,0 +1,23 @@
+// A line break of a mark-up text: ends the row, and gives an empty row the
+// height of its font.
+#pragma once
+
+#include <string>
+
+#include "gui/richtext/CHtml_Item.h"
+
+namespace gui {
+class CHtml_NewLineItem : public CHtml_Item
+{
+public:
+    explicit CHtml_NewLineItem(CComponent* owner) : CHtml_Item(owner, KIND_NEWLINE) {}
+
+    void SetFont(wchar_t const* face, int size, int attributes);
+    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int lineSpace,
+                                int bounded, int& full) override;
+
+    std::wstring m_strFace = L"Default";
+    int m_nSize = 90;
+    int m_nAttributes = 0;
+};
+} // namespace gui

@@ -1,0 +1,180 @@
+// Text runs broken at blanks into pieces that fit the room of a row.
+#include "gui/richtext/CHtml_StringItem.h"
+
+#include <algorithm>
+
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/core/CUniBuffer.h"
+
+namespace gui {
+CHtml_StringItem::CHtml_StringItem(CComponent* owner, uint8_t kind) : CHtml_Item(owner, kind) {}
+
+CHtml_StringItem::~CHtml_StringItem()
+{
+    if (m_pFont)
+        g_FontMgr.DeleteGuiFont(m_pFont);
+}
+
+void CHtml_StringItem::TakeFont(int height)
+{
+    CGuiFont* font = g_FontMgr.CreateGuiFont(NarrowHtmlName(m_strFace), height, uint32_t(m_nAttributes));
+    if (m_pFont)
+        g_FontMgr.DeleteGuiFont(m_pFont);
+    m_pFont = font;
+    if (!m_pText)
+        m_pText = std::make_unique<CUniBuffer>(0);
+    m_pText->SetFont(m_pFont);
+    m_pText->SetSizeCalcEnable();
+}
+
+void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const* face, int size, int attributes,
+                               float ratio, unsigned int colour, unsigned int backgroundColour, unsigned int alignment)
+{
+    m_nX = x;
+    m_nY = y;
+    m_strFace = face ? face : L"Default";
+    m_nSize = size;
+    m_nAttributes = attributes;
+    m_fRatio = ratio;
+    m_uColor = colour;
+    m_uBackColor = backgroundColour;
+    m_uAlign = alignment;
+    TakeFont(int(float(size) * ratio));
+    m_pText->SetText(text ? text : L"");
+    m_nLength = m_pText->GetTextSize();
+    const SIZE measured = m_pFont ? m_pFont->GetTextWSize(m_pText->GetBuffer(), m_nLength) : SIZE{0, 0};
+    m_nCX = measured.cx;
+    m_nCY = measured.cy;
+}
+
+void CHtml_StringItem::SetText(wchar_t const* text, int x, int y, wchar_t const* face, int size, int attributes,
+                               unsigned int colour, unsigned int backgroundColour, unsigned int alignment)
+{
+    SetText(text, x, y, face, size, attributes, 1.0f, colour, backgroundColour, alignment);
+}
+
+std::wstring CHtml_StringItem::GetText() const
+{
+    return m_pText ? std::wstring(m_pText->GetBuffer(), size_t(m_nLength)) : std::wstring();
+}
+
+void CHtml_StringItem::SetFontRatio(float ratio)
+{
+    const std::wstring text = GetText();
+    m_fRatio = ratio;
+    TakeFont(int(float(m_nSize) * ratio));
+    m_pText->SetText(text.c_str());
+    const SIZE measured = m_pFont ? m_pFont->GetTextWSize(text.c_str(), m_nLength) : SIZE{0, 0};
+    m_nCX = measured.cx;
+    m_nCY = measured.cy;
+}
+
+int CHtml_StringItem::CharX(int i) const
+{
+    const int* positions = m_pText ? m_pText->GetCPtoXSizeBuffer() : nullptr;
+    const uint16_t* widths = m_pText ? m_pText->GetSizeBuffer() : nullptr;
+    if (!positions || !widths || m_nLength == 0)
+        return 0;
+    if (i < m_nLength)
+        return positions[i];
+    return positions[m_nLength - 1] + widths[m_nLength - 1];
+}
+
+void CHtml_StringItem::GetItemRect(std::list<CRectangle>& out) const
+{
+    const uint16_t* widths = m_pText ? m_pText->GetSizeBuffer() : nullptr;
+    for (int i = 0; i < m_nLength; ++i)
+        out.emplace_back(0, m_nY, widths ? int(widths[i]) : 0, m_nCY);
+}
+
+void CHtml_StringItem::CopyStyleInto(CHtml_StringItem& piece, int first, int count, int x, int y) const
+{
+    const std::wstring text = GetText().substr(size_t(first), size_t(count));
+    piece.m_nFloat = m_nFloat;
+    piece.SetText(text.c_str(), x, y, m_strFace.c_str(), m_nSize, m_nAttributes, m_fRatio, m_uColor, m_uBackColor,
+                  m_uAlign);
+}
+
+CHtml_StringItem* CHtml_StringItem::MakePiece(int first, int count, int x, int y) const
+{
+    auto* piece = new CHtml_StringItem(m_pOwner);
+    CopyStyleInto(*piece, first, count, x, y);
+    return piece;
+}
+
+CHtml_Item* CHtml_StringItem::ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int,
+                                              int bounded, int& full)
+{
+    full = 0;
+    if (m_nProgress >= m_nLength)
+        return nullptr;
+    if (bounded && cursor.top + m_nCY > area.bottom) {
+        full = 1;
+        return this;
+    }
+    const std::wstring text = GetText();
+    const int x0 = CharX(m_nProgress);
+    const int rel = cursor.left - area.left;
+    const int room = area.GetWidth();
+    const int last = std::min(m_nLength, m_nProgress + kMaxPiece);
+    int i = m_nProgress;
+    while (i < last && rel + CharX(i + 1) - x0 <= room)
+        ++i;
+    if (i == m_nLength) {
+        out.push_back(MakePiece(m_nProgress, m_nLength - m_nProgress, cursor.left, cursor.top));
+        cursor.left += CharX(m_nLength) - x0;
+        cursor.bottom = std::max(cursor.bottom, cursor.top + m_nCY);
+        m_nProgress = m_nLength;
+        return nullptr;
+    }
+    int b = i;
+    int n = i;
+    if (text[size_t(i)] == L' ') {
+        n = i + 1;
+    } else {
+        int p = i - 1;
+        while (p >= m_nProgress && text[size_t(p)] != L' ')
+            --p;
+        if (p >= m_nProgress) {
+            b = p;
+            n = p + 1;
+        } else if (rel > 0) {
+            full = 1;
+            return this;
+        } else if (i == m_nProgress) {
+            // A character wider than an empty row still takes it, or the layout would never end.
+            b = n = i + 1;
+        }
+    }
+    if (b == m_nProgress) {
+        if (n != i)
+            m_nProgress = n;
+    } else {
+        out.push_back(MakePiece(m_nProgress, b - m_nProgress, cursor.left, cursor.top));
+        cursor.bottom = std::max(cursor.bottom, cursor.top + m_nCY);
+        m_nProgress = n;
+    }
+    full = 1;
+    return this;
+}
+
+void CHtml_StringItem::OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture)
+{
+    const int top = y + m_nY;
+    if (!texture || !m_pFont || top + m_nCY < 0 || top >= clip.bottom)
+        return;
+    m_pFont->TextOutW(m_pText->GetBuffer(), 0, 0);
+    CRectangle source(0, 0, m_nCX, m_nCY);
+    CRectangle destination(x + m_nX, top, x + m_nX + m_nCX, top + m_nCY);
+    if (top < 0) {
+        source.top = -top;
+        destination.top = 0;
+    }
+    if (destination.bottom > clip.bottom) {
+        source.bottom -= destination.bottom - clip.bottom;
+        destination.bottom = clip.bottom;
+    }
+    g_FontMgr.BitmapToTexture(texture, source, destination, m_uColor, 0, 0, 0, false, 0);
+}
+} // namespace gui

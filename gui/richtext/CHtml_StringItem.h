@@ -1,0 +1,56 @@
+// A run of styled text: measured once in its font, handed out in pieces that
+// fit the rows, and drawn into the html box's text texture.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gui/richtext/CHtml_Item.h"
+
+namespace gui {
+class CGuiFont;
+class CUniBuffer;
+
+class CHtml_StringItem : public CHtml_Item
+{
+public:
+    static constexpr int kMaxPiece = 1023;
+
+    explicit CHtml_StringItem(CComponent* owner) : CHtml_StringItem(owner, KIND_STRING) {}
+    ~CHtml_StringItem() override;
+
+    void SetText(wchar_t const* text, int x, int y, wchar_t const* face, int size, int attributes, float ratio,
+                 unsigned int colour, unsigned int backgroundColour, unsigned int alignment);
+    void SetText(wchar_t const* text, int x, int y, wchar_t const* face, int size, int attributes, unsigned int colour,
+                 unsigned int backgroundColour, unsigned int alignment);
+    std::wstring GetText() const;
+    void SetFontRatio(float ratio);
+    void GetItemRect(std::list<CRectangle>& out) const;
+
+    void ResetItemDisposition() override { m_nProgress = 0; }
+    CHtml_Item* ItemDisposition(CRectangle& cursor, CRectangle area, std::list<CHtml_Item*>& out, int lineSpace,
+                                int bounded, int& full) override;
+    void ItemLineBottomSorting(int bottom) override { m_nY = bottom - m_nCY; }
+    void OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture) override;
+
+    int m_nProgress = 0;
+    int m_nLength = 0;
+    std::unique_ptr<CUniBuffer> m_pText;
+    std::wstring m_strFace = L"Default";
+    int m_nSize = 90;
+    int m_nAttributes = 0;
+    float m_fRatio = 1.0f;
+    unsigned int m_uColor = 0xffffff;
+    unsigned int m_uBackColor = 0;
+    CGuiFont* m_pFont = nullptr;
+
+protected:
+    CHtml_StringItem(CComponent* owner, uint8_t kind);
+    // The left edge of character i in this item's font (i up to the length).
+    int CharX(int i) const;
+    // A new item of the same kind and style holding count characters from first.
+    virtual CHtml_StringItem* MakePiece(int first, int count, int x, int y) const;
+    void CopyStyleInto(CHtml_StringItem& piece, int first, int count, int x, int y) const;
+    void TakeFont(int height);
+};
+} // namespace gui

@@ -1,0 +1,80 @@
+// Rows take items until full; a floating item opens sub-rows beside it.
+#include "gui/richtext/CRowHtml_Item.h"
+
+#include <algorithm>
+
+#include "gui/richtext/CHtml_Item.h"
+
+namespace gui {
+CRowHtml_Item::CRowHtml_Item(int index, int lineSpace, const CRectangle& area, int bounded)
+    : m_nIndex(index), m_nLineSpace(lineSpace), m_nBounded(bounded), m_rtArea(area),
+      m_rtRow(area.left, area.top, area.right, area.top), m_rtCursor(m_rtRow)
+{}
+
+CRowHtml_Item::~CRowHtml_Item()
+{
+    for (CHtml_Item* item : m_Items)
+        delete item;
+    for (CRowHtml_Item* row : m_SubRows)
+        delete row;
+}
+
+CHtml_Item* CRowHtml_Item::ItemDisposition(CHtml_Item* item, int lineSpace)
+{
+    if (m_nFull)
+        return item;
+    if (!m_SubRows.empty()) {
+        CRowHtml_Item* last = m_SubRows.back();
+        CHtml_Item* rest = last->ItemDisposition(item, lineSpace);
+        if (!last->m_nFull)
+            return rest;
+        if (last->m_Items.empty()) {
+            m_rtRow.bottom = std::max(m_rtRow.bottom, m_rtCursor.bottom);
+            m_nFull = 1;
+            return rest;
+        }
+        const CRectangle area(m_rtCursor.left, last->m_rtRow.bottom + lineSpace, m_rtCursor.right, m_rtCursor.bottom);
+        m_SubRows.push_back(new CRowHtml_Item(m_nIndex, lineSpace, area, 1));
+        return rest;
+    }
+    m_nFloat |= item->m_nFloat;
+    CHtml_Item* rest = item->ItemDisposition(m_rtCursor, m_rtArea, m_Items, lineSpace, m_nBounded, m_nFull);
+    m_rtRow.bottom = std::max(m_rtRow.bottom, m_rtCursor.bottom);
+    if (m_nFull)
+        return rest;
+    if (m_nFloat)
+        m_SubRows.push_back(new CRowHtml_Item(m_nIndex, lineSpace, m_rtCursor, 1));
+    return rest;
+}
+
+void CRowHtml_Item::OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture, unsigned int textStyle)
+{
+    int free = m_rtArea.GetWidth();
+    int inlineSum = 0;
+    for (const CHtml_Item* item : m_Items) {
+        if (item->IsFloating())
+            free -= item->m_nCX;
+        else
+            inlineSum += item->m_nCX;
+    }
+    const unsigned int align = m_Items.empty() ? textStyle : m_Items.back()->GetAlign();
+    free -= (m_SubRows.empty() ? 0 : m_rtCursor.GetWidth()) + inlineSum;
+    int offset = 0;
+    if (align & 8)
+        offset = free > 0 ? free / 2 : 0;
+    else if ((align & 16) && free > 2)
+        offset = free - 2;
+    for (CHtml_Item* item : m_Items)
+        item->OnPrePaint(item->IsFloating() ? x : x + offset, y, clip, texture);
+    for (CRowHtml_Item* row : m_SubRows)
+        row->OnPrePaint(x, y, clip, texture, textStyle);
+}
+
+void CRowHtml_Item::OnPaint(CRectangle const& screen)
+{
+    for (CHtml_Item* item : m_Items)
+        item->OnPaint(screen);
+    for (CRowHtml_Item* row : m_SubRows)
+        row->OnPaint(screen);
+}
+} // namespace gui

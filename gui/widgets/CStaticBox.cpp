@@ -1,0 +1,730 @@
+// Static box: options, layout into lines, rendering into its texture and drawing.
+#include "gui/widgets/CStaticBox.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+#include "gui/core/CComponentOptions.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/core/CGuiRenderer.h"
+#include "gui/widgets/CStaticBox_Generic.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/core/CTexture.h"
+#include "gui/core/CTextureManager.h"
+#include "gui/core/GuiUtility.h"
+#include "port/font/Utf8To32.h"
+
+namespace gui {
+namespace {
+int ReadNumber(const CComponentOptions& options, const char* key, int absent)
+{
+    return options.Exists(key) ? std::atoi(options.GetValue(key, 0).c_str()) : absent;
+}
+
+uint32_t ReadColor(const CComponentOptions& options, const char* prefix, int absent)
+{
+    const std::string p = prefix;
+    const uint32_t r = uint32_t(ReadNumber(options, (p + "_red").c_str(), absent)) & 0xFF;
+    const uint32_t g = uint32_t(ReadNumber(options, (p + "_green").c_str(), absent)) & 0xFF;
+    const uint32_t b = uint32_t(ReadNumber(options, (p + "_blue").c_str(), absent)) & 0xFF;
+    return r | (g << 8) | (b << 16);
+}
+
+std::wstring WideFromUtf8(const char* text, size_t limit)
+{
+    const std::u32string decoded = ftfont::Utf8To32(text, -1);
+    std::wstring wide(decoded.begin(), decoded.end());
+    if (wide.size() > limit - 1)
+        wide.resize(limit - 1);
+    return wide;
+}
+
+bool IsLineFeed(const wchar_t* text, int i, int length)
+{
+    return i < length - 1 && text[i] == L'\\' && text[i + 1] == L'n';
+}
+} // namespace
+
+CStaticBox_Generic::CStaticBox_Generic(CStaticBox* owner, unsigned int style, int dynamic)
+    : m_pOwner(owner), m_uiStyle(style), m_nDynamic(dynamic)
+{
+    m_nMaxWidth = owner->GetWidth();
+    m_nMaxHeight = owner->GetHeight();
+    m_TextSurface.m_DrawShot.rtRect = CRectangle();
+    m_TextSurface.m_BaseShot = m_TextSurface.m_DrawShot;
+    m_Text.SetSizeCalcEnable();
+    m_slotSetOptions = owner->SigSetOptions().Connect(this, &CStaticBox_Generic::SetOptions);
+    m_slotMove = owner->SigMove().Connect(this, &CStaticBox_Generic::OnMove);
+    m_slotResize = owner->SigResize().Connect(this, &CStaticBox_Generic::OnResize);
+    m_slotSetAlpha = owner->SigSetAlpha().Connect(this, &CStaticBox_Generic::OnSetAlpha);
+    m_slotSetColor = owner->SigSetColor().Connect(this, &CStaticBox_Generic::OnSetColor);
+    SetTextSurface(owner->GetScreenRect());
+}
+
+CStaticBox_Generic::~CStaticBox_Generic()
+{
+    m_Lines.clear();
+    if (m_pTexture)
+        g_TextureMgr.DeleteTexture(m_pTexture);
+    if (m_pFont)
+        g_FontMgr.DeleteGuiFont(m_pFont);
+}
+
+void CStaticBox_Generic::UpdateEffectMetrics()
+{
+    if (m_nEffectMode == 1) {
+        m_uEffectOffset = 0;
+        m_uEffectExtra = uint8_t(m_nEffectValue);
+    } else if (m_nEffectMode == 2) {
+        const int v = (m_nEffectValue >= 0 && m_nEffectValue <= 2) ? m_nEffectValue : 3;
+        m_uEffectOffset = uint8_t(v + 1);
+        m_uEffectExtra = uint8_t(2 * (v + 1));
+    } else
+        m_uEffectOffset = m_uEffectExtra = 0;
+}
+
+void CStaticBox_Generic::SetOptions(const CComponentOptions& options)
+{
+    static const struct {
+        const char* keyword;
+        unsigned int bit;
+    } kStyles[] = {{"left", 0x04}, {"center", 0x08},         {"right", 0x10},
+                   {"up", 0x20},   {"verticalcenter", 0x40}, {"down", 0x80}};
+    for (int i = 0; i < options.GetCount("text_style"); ++i)
+        for (const auto& style : kStyles)
+            if (options.GetValue("text_style", i) == style.keyword)
+                m_uiStyle |= style.bit;
+    m_nLineSpace = ReadNumber(options, "linespace", m_nLineSpace);
+    m_nMarginX = ReadNumber(options, "margin_x", m_nMarginX);
+    m_nMarginY = ReadNumber(options, "margin_y", m_nMarginY);
+    m_TextColor = ReadColor(options, "text_color", 255);
+    m_BkColor = ReadColor(options, "text_bkcolor", 0);
+    if (options.Exists("text_bk_mode"))
+        m_nBkMode = options.GetValueAsBool("text_bk_mode", 0) ? 1 : 0;
+    m_EffectColor = ReadColor(options, "text_effectcolor", 0);
+    if (options.Exists("text_effect_mode")) {
+        const std::string& mode = options.GetValue("text_effect_mode", 0);
+        if (mode == "shadow" || mode == "outline") {
+            m_nEffectMode = mode == "shadow" ? 1 : 2;
+            m_nEffectValue = 1;
+            UpdateEffectMetrics();
+        }
+    }
+    if (options.Exists("text_effect_value")) {
+        m_nEffectValue = ReadNumber(options, "text_effect_value", 0);
+        UpdateEffectMetrics();
+    }
+    if (options.Exists("dynamic")) {
+        m_nDynamic = options.GetValueAsBool("dynamic", 0) ? 1 : 0;
+        m_nMaxWidth = m_pOwner->GetWidth();
+        m_nMaxHeight = m_pOwner->GetHeight();
+        m_nMaxWidth = ReadNumber(options, "max_cx", m_nMaxWidth);
+        m_nMaxHeight = ReadNumber(options, "max_cy", m_nMaxHeight);
+        m_nMinWidth = ReadNumber(options, "min_cx", m_nMinWidth);
+        m_nMinHeight = ReadNumber(options, "min_cy", m_nMinHeight);
+    }
+    if (options.Exists("font_name"))
+        m_strFontName = options.GetValue("font_name", 0);
+    m_nFontHeight = ReadNumber(options, "font_height", m_nFontHeight);
+    for (int i = 0; i < options.GetCount("font_attribute"); ++i)
+        m_nFontAttribute |= std::atoi(options.GetValue("font_attribute", i).c_str());
+    CreateFont();
+}
+
+void CStaticBox_Generic::CreateFont()
+{
+    if (m_pFont)
+        g_FontMgr.DeleteGuiFont(m_pFont);
+    m_pFont = g_FontMgr.CreateGuiFont(m_strFontName, m_nFontHeight, uint32_t(m_nFontAttribute));
+    if (!m_pFont) {
+        m_Text.SetFont(nullptr);
+        return;
+    }
+    SetTextSurface(m_pOwner->GetScreenRect());
+    m_Text.SetFont(m_pFont);
+}
+
+void CStaticBox_Generic::PlaceTextSurface(const CRectangle& rect)
+{
+    if (!m_pTexture)
+        return;
+    const int left = rect.left + m_nMarginX - m_uEffectOffset;
+    const int top = rect.top + m_nMarginY - m_uEffectOffset;
+    m_TextSurface.m_DrawShot.rtRect =
+        CRectangle(left, top, left + m_pTexture->GetWidth(), top + m_pTexture->GetHeight());
+}
+
+void CStaticBox_Generic::SetTextSurface(const CRectangle& rect)
+{
+    if (rect.GetWidth() == 0 || rect.GetHeight() == 0)
+        return;
+    int needW = (m_nDynamic ? m_nMaxWidth : rect.GetWidth()) - 2 * m_nMarginX + m_uEffectExtra + 7;
+    int needH = (m_nDynamic ? m_nMaxHeight : rect.GetHeight()) - 2 * m_nMarginY + m_uEffectExtra;
+    needW = needW < 0 ? 1 : needW;
+    needH = needH < 0 ? 1 : needH;
+    const int classW = CTextureManager::GetSortSize(needW);
+    const int classH = CTextureManager::GetSortSize(needH);
+    if (classW != m_nTextureWidthClass || classH != m_nTextureHeightClass || !m_pTexture) {
+        m_nTextureWidthClass = classW;
+        m_nTextureHeightClass = classH;
+        if (m_pTexture)
+            g_TextureMgr.DeleteTexture(m_pTexture);
+        m_pTexture = g_TextureMgr.CreateTexture(needW, needH);
+        PlaneSnapShot& shot = m_TextSurface.m_DrawShot;
+        shot.uRed = shot.uGreen = shot.uBlue = 255;
+        shot.uAlpha = m_uTextAlpha;
+        shot.uvLeft = shot.uvTop = 0.0f;
+        shot.uvRight = shot.uvBottom = 1.0f;
+        m_TextSurface.m_pTexture = m_pTexture;
+    }
+    PlaceTextSurface(rect);
+}
+
+int CStaticBox_Generic::AvailWidth() const
+{
+    return m_pOwner->GetWidth() - 2 * m_nMarginX;
+}
+int CStaticBox_Generic::AvailHeight() const
+{
+    return m_pOwner->GetHeight() - 2 * m_nMarginY;
+}
+
+int CStaticBox_Generic::Block(int lines) const
+{
+    if (lines <= 0 || !m_pFont)
+        return 0;
+    return lines * m_pFont->GetHeight() + m_pFont->GetInternal() + (lines - 1) * m_nLineSpace;
+}
+
+int CStaticBox_Generic::X(int index) const
+{
+    int x = 0;
+    m_Text.CPtoX(index, 0, &x);
+    return x;
+}
+
+void CStaticBox_Generic::ReleaseLines()
+{
+    for (auto& line : m_Lines)
+        m_SpareLines.push_back(std::move(line));
+    m_Lines.clear();
+}
+
+void CStaticBox_Generic::AppendLine(int from, int to, bool ellipsis)
+{
+    std::unique_ptr<CUniBuffer> line;
+    if (m_SpareLines.empty()) {
+        line = std::make_unique<CUniBuffer>();
+        line->SetSizeCalcEnable();
+    } else {
+        line = std::move(m_SpareLines.back());
+        m_SpareLines.pop_back();
+        line->SetText(L"");
+    }
+    line->SetFont(m_pFont);
+    std::wstring text(m_Text.GetBuffer() + from, m_Text.GetBuffer() + std::max(from, to));
+    if (ellipsis)
+        text += L"...";
+    line->SetText(text.c_str());
+    m_Lines.push_back(std::move(line));
+}
+
+void CStaticBox_Generic::StringDetect()
+{
+    const int length = m_Text.GetTextSize();
+    if (!m_pOwner || !m_pFont || length == 0)
+        return;
+    const wchar_t* text = m_Text.GetBuffer();
+    const int availW = AvailWidth();
+    const int availH = AvailHeight();
+    int s = 0;
+    int sx = 0;
+    int i = 0;
+    while (i < length) {
+        const bool lineFeed = IsLineFeed(text, i, length);
+        const bool wrap = !lineFeed && X(i + 1) - sx > availW;
+        if (!lineFeed && !wrap) {
+            ++i;
+            continue;
+        }
+        if (Block(int(m_Lines.size()) + 2) > availH) {
+            // The last line that fits ends in "...".
+            const int ellipsisWidth = m_pFont->GetTextWSize(L"...", 3).cx;
+            int k = i;
+            auto room = [&](int at) { return availW - (X(at) - sx); };
+            if (room(k) < ellipsisWidth)
+                while (k > s && room(k) <= ellipsisWidth)
+                    --k;
+            AppendLine(s, k, true);
+            return;
+        }
+        int e = i;
+        if (wrap && text[i] == L'.' && i < length - 1)
+            e = i + 1;
+        AppendLine(s, e, false);
+        if (lineFeed) {
+            s = i + 2;
+            sx = i + 2 < length ? X(i + 2) : sx;
+            i += 2;
+        } else {
+            // The next line starts where its first character does: x(e), which is past
+            // the kept period when there is one.
+            s = e;
+            sx = X(e);
+            i = e + 1;
+        }
+    }
+    if (s < length)
+        AppendLine(s, length, false);
+}
+
+void CStaticBox_Generic::AdjustRectToString()
+{
+    if (!m_pFont)
+        return;
+    const int length = m_Text.GetTextSize();
+    const wchar_t* text = m_Text.GetBuffer();
+    const int availW = m_nMaxWidth - 2 * m_nMarginX;
+    int lines = 1;
+    int widest = 0;
+    int sx = 0;
+    for (int i = 0; i < length;) {
+        if (IsLineFeed(text, i, length)) {
+            ++lines;
+            sx = X(i + 2);
+            i += 2;
+            continue;
+        }
+        if (X(i + 1) - sx > availW) {
+            ++lines;
+            sx = X(i);
+        }
+        widest = std::max(widest, X(i + 1) - sx);
+        ++i;
+    }
+    int height = std::min(Block(lines), m_nMaxHeight - 2 * m_nMarginY);
+    height = std::max(height, m_nMinHeight - 2 * m_nMarginY);
+    const int width = std::max(widest, m_nMinWidth - 2 * m_nMarginX);
+    m_pOwner->SetSize(width + 2 * m_nMarginX, height + 2 * m_nMarginY);
+}
+
+int CStaticBox_Generic::GetStartX(int w) const
+{
+    const int availW = AvailWidth();
+    if ((m_uiStyle & 0x04) || !(m_uiStyle & (0x08 | 0x10)))
+        return m_uEffectOffset;
+    if (m_uiStyle & 0x08)
+        return availW >= w ? m_uEffectOffset + (availW - w) / 2 : m_uEffectOffset;
+    return availW >= w ? m_uEffectOffset + availW - w : m_uEffectOffset;
+}
+
+int CStaticBox_Generic::GetStartY(int n, int j) const
+{
+    if (n == 0 || j >= n || !m_pFont)
+        return -1;
+    const int F = m_pFont->GetHeight();
+    const int I = m_pFont->GetInternal();
+    const int availH = AvailHeight();
+    const int yj = j * (F + m_nLineSpace);
+    const int freeSpace = availH - Block(n);
+    const int top = yj + I <= availH - F ? I + m_uEffectOffset + yj : -1;
+    if (m_uiStyle & 0x20)
+        return top;
+    if (m_uiStyle & 0x80)
+        return freeSpace >= 0 ? freeSpace + m_uEffectOffset + yj : top;
+    if (freeSpace >= -1)
+        return freeSpace / 2 + m_uEffectOffset + yj;
+    return yj + I <= availH - F ? I + m_uEffectOffset + yj : 0;
+}
+
+void CStaticBox_Generic::DrawItem()
+{
+    if (!m_pTexture)
+        return;
+    if (!m_pFont) {
+        m_pTexture->FillClear();
+        return;
+    }
+    // One lock for the clear and every line: each unlock uploads the whole texture.
+    CFontManager::TexelTarget target;
+    target.bits = m_pTexture->LockWrite();
+    if (!target.bits)
+        return;
+    target.width = m_pTexture->GetWidth();
+    target.height = m_pTexture->GetHeight();
+    target.stride = m_pTexture->GetStride();
+    for (int y = 0; y < target.height; ++y)
+        std::memset(reinterpret_cast<unsigned char*>(target.bits) + size_t(y) * size_t(target.stride), 0,
+                    size_t(target.width) * 2);
+    const int n = int(m_Lines.size());
+    for (int j = 0; j < n; ++j) {
+        const CRectangle covered = m_pFont->TextOutW(m_Lines[size_t(j)]->GetBuffer(), 0, 0);
+        int w = 0;
+        m_Lines[size_t(j)]->CPtoX(m_Lines[size_t(j)]->GetTextSize(), 0, &w);
+        const int x = GetStartX(w);
+        const int y = GetStartY(n, j);
+        if (x < 0 || y < 0)
+            continue;
+        g_FontMgr.BitmapToTexels(target, CRectangle(0, 0, covered.GetWidth(), covered.GetHeight()),
+                                 CRectangle(x, y, x + covered.GetWidth(), y + covered.GetHeight()), m_TextColor,
+                                 m_nEffectMode, m_EffectColor, m_nEffectValue, m_nBkMode != 0, m_BkColor);
+    }
+    m_pTexture->UnLock();
+}
+
+void CStaticBox_Generic::SetText(const wchar_t* text)
+{
+    ReleaseLines();
+    m_Text.SetText(text ? text : L"");
+    if (m_nDynamic)
+        AdjustRectToString();
+    StringDetect();
+    DrawItem();
+}
+
+void CStaticBox_Generic::AddText(const wchar_t* text)
+{
+    std::wstring joined = m_Text.GetBuffer();
+    joined += text ? text : L"";
+    SetText(joined.c_str());
+}
+
+void CStaticBox_Generic::Clear()
+{
+    ReleaseLines();
+    m_Text.Clear();
+    if (m_pTexture)
+        m_pTexture->FillClear();
+}
+
+void CStaticBox_Generic::Redraw()
+{
+    ReleaseLines();
+    StringDetect();
+    DrawItem();
+}
+
+void CStaticBox_Generic::OnMove(int, int)
+{
+    if (m_pOwner && m_pTexture && m_pFont)
+        PlaceTextSurface(m_pOwner->GetScreenRect());
+}
+
+void CStaticBox_Generic::OnResize(int, int)
+{
+    if (m_nDynamic || !m_pOwner || !m_pTexture || !m_pFont)
+        return;
+    SetTextSurface(m_pOwner->GetScreenRect());
+    Redraw();
+}
+
+void CStaticBox_Generic::OnSetAlpha(unsigned char alpha)
+{
+    for (CSurface& s : m_Surfaces)
+        s.m_DrawShot.uAlpha = alpha;
+    m_TextSurface.m_DrawShot.uAlpha = alpha;
+    m_uTextAlpha = alpha;
+}
+
+void CStaticBox_Generic::OnSetColor(unsigned char red, unsigned char green, unsigned char blue)
+{
+    auto tint = [&](PlaneSnapShot& shot) {
+        shot.uRed = red;
+        shot.uGreen = green;
+        shot.uBlue = blue;
+    };
+    for (CSurface& s : m_Surfaces)
+        tint(s.m_DrawShot);
+    tint(m_TextSurface.m_DrawShot);
+}
+
+int CStaticBox_Generic::GetFitWidthToString() const
+{
+    const int length = m_Text.GetTextSize();
+    const wchar_t* text = m_Text.GetBuffer();
+    int widest = 0;
+    int sx = 0;
+    for (int i = 0; i < length;) {
+        if (IsLineFeed(text, i, length)) {
+            sx = X(i + 2);
+            i += 2;
+            continue;
+        }
+        widest = std::max(widest, X(i + 1) - sx);
+        ++i;
+    }
+    return widest + 2 * m_nMarginX;
+}
+
+// ---- public class
+
+CStaticBox::CStaticBox(CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style, int dynamicSize)
+    : CComponent(parent, surfaceMgr), m_pImpl(std::make_unique<CStaticBox_Generic>(this, style, dynamicSize))
+{
+    m_slotSetOptions = SigSetOptions().Connect(this, &CStaticBox::OnSetOptions);
+    m_slotPaint = SigPaint().Connect(this, &CStaticBox::OnPaint);
+    m_slotMove = SigMove().Connect(this, &CStaticBox::OnMove);
+}
+
+CStaticBox::CStaticBox(const CRectangle& rect, CComponent* parent, CSurfaceManager* surfaceMgr, unsigned int style,
+                       int dynamicSize)
+    : CStaticBox(parent, surfaceMgr, style, dynamicSize)
+{
+    SetPosition(rect);
+    m_pImpl->m_nMaxWidth = GetWidth();
+    m_pImpl->m_nMaxHeight = GetHeight();
+    m_pImpl->CreateFont();
+}
+
+CStaticBox::~CStaticBox()
+{
+    m_pImpl.reset();
+}
+
+unsigned int CStaticBox::GetStyle() const
+{
+    return m_pImpl->m_uiStyle;
+}
+int CStaticBox::GetDynamicSize() const
+{
+    return m_pImpl->m_nDynamic;
+}
+
+void CStaticBox::OnSetOptions(const CComponentOptions& options)
+{
+    if (options.Exists("surface_file") && GetSurfaceManager()) {
+        const std::string& page = options.GetValue("surface_file", 0);
+        for (int i = 0; i < options.GetCount("surface"); ++i)
+            AddSurface(GetSurfaceManager()->GetSurface(page, options.GetValue("surface", i)));
+    }
+    if (options.Exists("text"))
+        SetText(options.GetValue("text", 0).c_str());
+}
+
+void CStaticBox::OnPaint()
+{
+    CRectangle clip = GetClippingRect();
+    CRectangle* clipping = IsClipped() ? &clip : nullptr;
+    for (CSurface& s : m_pImpl->m_Surfaces)
+        g_GuiRenderer.RenderQueue(&s.m_DrawShot, s.m_pTexture, GetRenderTop(), s.m_fZRotation, clipping);
+    if (m_pImpl->m_pTexture)
+        g_GuiRenderer.RenderQueue(&m_pImpl->m_TextSurface.m_DrawShot, m_pImpl->m_pTexture, GetRenderTop(), 0.0f,
+                                  clipping);
+}
+
+void CStaticBox::OnMove(int, int)
+{
+    ResizeSurface();
+}
+
+void CStaticBox::SetText(const wchar_t* text)
+{
+    m_pImpl->SetText(text);
+}
+void CStaticBox::SetText(const char* text)
+{
+    SetText(WideFromUtf8(text ? text : "", 1024).c_str());
+}
+void CStaticBox::SetText(int value)
+{
+    SetText(std::to_string(value).c_str());
+}
+void CStaticBox::SetText(unsigned int value)
+{
+    SetText(std::to_string(value).c_str());
+}
+void CStaticBox::AddText(const wchar_t* text)
+{
+    m_pImpl->AddText(text);
+}
+void CStaticBox::AddText(const char* text)
+{
+    AddText(WideFromUtf8(text ? text : "", 1024).c_str());
+}
+
+void CStaticBox::Format(const char* format, ...)
+{
+    char buffer[1024] = {};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
+    va_end(args);
+    SetText(buffer);
+}
+
+void CStaticBox::Format(const wchar_t* format, ...)
+{
+    wchar_t buffer[1024] = {};
+    const std::wstring wide = ToWideFormat(format ? format : L"");
+    va_list args;
+    va_start(args, format);
+    std::vswprintf(buffer, 1024, wide.c_str(), args);
+    va_end(args);
+    SetText(buffer);
+}
+
+std::wstring CStaticBox::GetText() const
+{
+    return m_pImpl->m_Text.GetBuffer();
+}
+void CStaticBox::Clear()
+{
+    m_pImpl->Clear();
+}
+void CStaticBox::Redraw()
+{
+    m_pImpl->Redraw();
+}
+
+void CStaticBox::SetTextColor(unsigned int color, int redraw)
+{
+    m_pImpl->m_TextColor = color;
+    if (redraw)
+        m_pImpl->DrawItem();
+}
+
+void CStaticBox::SetBkColor(unsigned int color, int redraw)
+{
+    m_pImpl->m_BkColor = color;
+    if (redraw)
+        m_pImpl->DrawItem();
+}
+
+void CStaticBox::SetEffectColor(unsigned int color, int redraw)
+{
+    m_pImpl->m_EffectColor = color;
+    if (redraw)
+        m_pImpl->DrawItem();
+}
+
+void CStaticBox::SetTextStyle(unsigned int flags, int redraw)
+{
+    m_pImpl->m_uiStyle = flags;
+    if (redraw)
+        m_pImpl->DrawItem();
+}
+
+void CStaticBox::SetLineSpace(int space, int redraw)
+{
+    m_pImpl->m_nLineSpace = space;
+    if (redraw)
+        m_pImpl->DrawItem();
+}
+
+void CStaticBox::SetMargin(int x, int y, int redraw)
+{
+    m_pImpl->m_nMarginX = x;
+    m_pImpl->m_nMarginY = y;
+    m_pImpl->PlaceTextSurface(GetScreenRect());
+    if (redraw)
+        m_pImpl->DrawItem();
+}
+
+void CStaticBox::SetEffectMode(int mode, int redraw)
+{
+    m_pImpl->m_nEffectMode = mode;
+    m_pImpl->UpdateEffectMetrics();
+    m_pImpl->SetTextSurface(GetScreenRect());
+    if (redraw)
+        m_pImpl->DrawItem();
+}
+
+void CStaticBox::SetEffectValue(int value, int redraw)
+{
+    m_pImpl->m_nEffectValue = value;
+    m_pImpl->UpdateEffectMetrics();
+    m_pImpl->SetTextSurface(GetScreenRect());
+    if (redraw)
+        m_pImpl->DrawItem();
+}
+
+void CStaticBox::SetTextAlphaByRatio(unsigned char ratio, int redraw)
+{
+    m_pImpl->m_TextSurface.m_DrawShot.uAlpha = uint8_t(float(m_pImpl->m_uTextAlpha) / 255.0f * float(ratio));
+    if (redraw)
+        m_pImpl->DrawItem();
+}
+
+void CStaticBox::SetDynamicMinSize(int cx, int cy)
+{
+    if (m_pImpl->m_nDynamic && cx < m_pImpl->m_nMaxWidth && cy < m_pImpl->m_nMaxHeight) {
+        m_pImpl->m_nMinWidth = cx;
+        m_pImpl->m_nMinHeight = cy;
+    }
+}
+
+void CStaticBox::CreateFontStd(char* name, int height, int attribute)
+{
+    m_pImpl->m_strFontName = name ? name : "";
+    m_pImpl->m_nFontHeight = height;
+    m_pImpl->m_nFontAttribute = attribute;
+    m_pImpl->CreateFont();
+}
+
+int CStaticBox::GetFitWidthToString() const
+{
+    return m_pImpl->GetFitWidthToString();
+}
+int CStaticBox::GetLineCount() const
+{
+    return int(m_pImpl->m_Lines.size());
+}
+std::list<CSurface>& CStaticBox::GetSurface()
+{
+    return m_pImpl->m_Surfaces;
+}
+
+void CStaticBox::AddSurface(CSurface surface)
+{
+    const CRectangle screen = GetScreenRect();
+    const CRectangle own = surface.m_BaseShot.rtRect;
+    surface.m_DrawShot.rtRect =
+        CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
+    m_pImpl->m_Surfaces.push_back(surface);
+}
+
+void CStaticBox::ResizeSurface()
+{
+    const CRectangle screen = GetScreenRect();
+    for (CSurface& s : m_pImpl->m_Surfaces) {
+        const CRectangle own = s.m_BaseShot.rtRect;
+        s.m_DrawShot.rtRect =
+            CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
+    }
+}
+
+std::wstring CStaticBox::GetLine(int index) const
+{
+    if (index < 0 || index >= GetLineCount())
+        return {};
+    return m_pImpl->m_Lines[size_t(index)]->GetBuffer();
+}
+
+CPos CStaticBox::GetLinePosition(int index) const
+{
+    if (index < 0 || index >= GetLineCount())
+        return CPos(-1, -1);
+    int w = 0;
+    const CUniBuffer& line = *m_pImpl->m_Lines[size_t(index)];
+    line.CPtoX(line.GetTextSize(), 0, &w);
+    return CPos(m_pImpl->GetStartX(w), m_pImpl->GetStartY(GetLineCount(), index));
+}
+
+const CSurface& CStaticBox::GetTextSurface() const
+{
+    return m_pImpl->m_TextSurface;
+}
+CTexture* CStaticBox::GetTexture() const
+{
+    return m_pImpl->m_pTexture;
+}
+CGuiFont* CStaticBox::GetFont() const
+{
+    return m_pImpl->m_pFont;
+}
+} // namespace gui

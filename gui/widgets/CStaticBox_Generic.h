@@ -1,0 +1,93 @@
+// The static box's state: text, font, colours, effect, layout into lines and the
+// texture the lines are rendered into once per change.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/core/CRectangle.h"
+#include "gui/core/CSlot.h"
+#include "gui/core/CSurface.h"
+#include "gui/core/CUniBuffer.h"
+
+namespace gui {
+class CStaticBox;
+class CGuiFont;
+class CTexture;
+class CComponentOptions;
+
+class CStaticBox_Generic
+{
+public:
+    CStaticBox_Generic(CStaticBox* owner, unsigned int style, int dynamic);
+    ~CStaticBox_Generic();
+    CStaticBox_Generic(const CStaticBox_Generic&) = delete;
+    CStaticBox_Generic& operator=(const CStaticBox_Generic&) = delete;
+
+    void SetOptions(const CComponentOptions& options);
+    void OnMove(int x, int y);
+    void OnResize(int width, int height);
+    void OnSetAlpha(unsigned char alpha);
+    void OnSetColor(unsigned char red, unsigned char green, unsigned char blue);
+
+    void SetText(const wchar_t* text);
+    void AddText(const wchar_t* text);
+    void Clear();
+    void Redraw();
+    void CreateFont();
+    void SetTextSurface(const CRectangle& rect);
+    void PlaceTextSurface(const CRectangle& rect);
+    void UpdateEffectMetrics();
+    void AdjustRectToString();
+    void StringDetect();
+    void DrawItem();
+    int GetStartX(int lineWidth) const;
+    int GetStartY(int count, int line) const;
+    int GetFitWidthToString() const;
+    int Block(int lines) const;
+    int AvailWidth() const;
+    int AvailHeight() const;
+
+    CStaticBox* m_pOwner;
+    std::list<CSurface> m_Surfaces;
+    CSurface m_TextSurface;
+    CGuiFont* m_pFont = nullptr;
+    unsigned int m_uiStyle;
+    uint32_t m_TextColor = 0xFFFFFF;
+    int m_nBkMode = 0;
+    uint32_t m_BkColor = 0;
+    int m_nEffectMode = 0;
+    uint32_t m_EffectColor = 0;
+    int m_nEffectValue = 0;
+    std::string m_strFontName = "Default";
+    int m_nFontHeight = 90;
+    int m_nFontAttribute = 0;
+    int m_nDynamic;
+    int m_nMaxWidth = 0;
+    int m_nMaxHeight = 0;
+    int m_nMinWidth = 0;
+    int m_nMinHeight = 0;
+    int m_nTextureWidthClass = 0;
+    int m_nTextureHeightClass = 0;
+    int m_nMarginX = 0;
+    int m_nMarginY = 0;
+    int m_nLineSpace = 5;
+    uint8_t m_uTextAlpha = 255;
+    uint8_t m_uEffectOffset = 0;
+    uint8_t m_uEffectExtra = 0;
+    std::vector<std::unique_ptr<CUniBuffer>> m_Lines;
+    // Line buffers of earlier layouts, kept so a new layout need not allocate.
+    std::vector<std::unique_ptr<CUniBuffer>> m_SpareLines;
+    CUniBuffer m_Text;
+    CTexture* m_pTexture = nullptr;
+    CSlot m_slotSetOptions, m_slotMove, m_slotResize, m_slotSetAlpha, m_slotSetColor;
+
+private:
+    void ReleaseLines();
+    void AppendLine(int from, int to, bool ellipsis);
+    int X(int index) const;
+};
+} // namespace gui
