@@ -3,6 +3,7 @@
 // follows the NPC; the other characters are hidden meanwhile and the world
 // collision stays off.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelGameCameraControl.h"
 #include "VyrClient/Lib/QelSimulation/QelCameraController.h"
 
 class CQel2DTimeSequence;
@@ -13,7 +14,7 @@ inline constexpr std::uint32_t SLFLAG_CAMERA_NOT_FADE = 0x2000000;
 class CQelCameraNpcController : public CQelCameraController
 {
 public:
-    static constexpr std::uint8_t kType = 3;
+    static constexpr std::uint8_t kType = CQelGameCameraControl::kNpcControllerType;
 
     enum : std::int32_t { NPC_IDLE, NPC_START, NPC_LOOP, NPC_END };
 

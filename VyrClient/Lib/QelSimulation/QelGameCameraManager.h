@@ -4,6 +4,7 @@
 // world collision and distance interpolation applied after them, and the
 // screenshots. One instance at a time.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelGameCameraControl.h"
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"
 
@@ -27,7 +28,7 @@ void API_LinkSLCameraSetFov(QelCameraSetFovFn setFov);
 void API_LinkSLCameraGetFov(QelCameraGetFovFn getFov);
 void API_LinkSLCameraMain(QelCameraMainFn mainCamera);
 
-class CQelGameCameraManager : public RWS::CEventHandler
+class CQelGameCameraManager : public RWS::CEventHandler, public CQelGameCameraControl
 {
 public:
     // Keeps the camera's distance from the look-at point smooth when the
@@ -99,9 +100,9 @@ public:
     const CQelSobActor* GetActiveActor() const { return m_pActor; }
 
     // Distance, pitch and yaw apply only while a running controller leaves them unlocked.
-    void SetDist(float dist);
-    void SetPitch(float pitch);
-    void SetYaw(float yaw);
+    void SetDist(float dist) override;
+    void SetPitch(float pitch) override;
+    void SetYaw(float yaw) override;
     void SetRoll(float roll) { m_fRoll = roll; }
     void AddPitch(float delta);
     void AddYaw(float delta);
@@ -118,7 +119,7 @@ public:
     void SetHeightRatioBonus(float value);
 
     void SetCameraPos(const RwV3d* pos) { m_vCameraPos = *pos; }
-    const RwV3d& GetCameraPos() const { return m_vCameraPos; }
+    const RwV3d& GetCameraPos() const override { return m_vCameraPos; }
     void SetLookAt(const RwV3d* lookAt) { m_vLookAt = *lookAt; }
     const RwV3d& GetLookAt() const { return m_vLookAt; }
     // The engine camera frame's view direction; zero without one.
@@ -135,7 +136,7 @@ public:
     void UserCameraControlEnable(int enable);
     // After a teleport: every controller resets, then the engine camera looks
     // from the camera position at the look-at point.
-    void ResetCamera();
+    void ResetCamera() override;
     void SetCollisionCheck(int check) { m_bCollisionCheck = check; }
     int IsCollisionCheck() const { return m_bCollisionCheck; }
     void SetDTNodeAttach(int attach) { m_bDTNodeAttach = attach; }
@@ -153,6 +154,7 @@ public:
     // Enter, then appended at the back (the manager owns it).
     void AddController(CQelCameraController* controller);
     CQelCameraController* FindController(std::uint8_t type) const;
+    bool HasController(std::uint8_t type) const override { return FindController(type) != nullptr; }
     // The standing controller runs unless a queued controller pauses it.
     void CheckNormalControlPause();
     CQelCameraController* GetActiveController() const { return m_pActiveController; }

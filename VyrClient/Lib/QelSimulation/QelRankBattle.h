@@ -2,6 +2,7 @@
 // and the arena state it passes on to the rank-battle world concept.
 // The avatar creates it with its contents and destroys it with them.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelSobAvatarLink.h"
 #include "core/RwsEventHandler.h"
 
 #include <cstdint>
@@ -10,9 +11,11 @@
 
 class CQelSobActor;
 
-class CQelRankBattle : public RWS::CEventHandler
+class CQelRankBattle : public RWS::CEventHandler, public CQelSobAvatarPart
 {
 public:
+    void CreatePart() override { Create(); }
+    void DestroyPart() override { Destroy(); }
     struct stRankBattleMember {
         enum : std::uint8_t { STATE_ATTACKABLE = 2, STATE_SKIPPED = 6 };
         std::uint32_t hHandle = 0xFFFFFFFF;

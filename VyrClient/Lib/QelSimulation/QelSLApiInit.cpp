@@ -3,6 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLActionLink.h"
+#include "VyrClient/Lib/QelSimulation/QelSLAvatarPartsLink.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 #include "VyrClient/Lib/QelSimulation/QelDTCinematicManager.h"
@@ -23,6 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/QelTriggerSyncManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelVirtualNetSender.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/VyrTSCMain.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/effects/QelPLDamageBox.h"
@@ -44,8 +46,6 @@ CQelCamera* g_pCamera = nullptr;
 CQelSLGlobal* g_pSLGlobal = nullptr;
 CQelWorldConcept* g_pWorldConcept = nullptr;
 CQelDTCinematicManager* g_pDTCinematicManager = nullptr;
-SDevMasterInfo* g_pDevMasterInfo = nullptr;
-CInputActionMap* g_pActionMap = nullptr;
 MEMORYSTATUS g_memStaus{};
 
 
@@ -83,7 +83,6 @@ void DestroyAndNull(T*& object)
     DeleteAndNull(object);
 }
 
-SQelSLSessionHook g_sessionHook;
 
 void CreateGameCameraManager()
 {
@@ -96,26 +95,26 @@ void CreateGameCameraManager()
 // stands where the mood manager is made and ended.
 void CreateSessionHook()
 {
-    if (g_sessionHook.pfnCreate)
-        g_sessionHook.pfnCreate();
+    if (API_GetSLSessionHook().pfnCreate)
+        API_GetSLSessionHook().pfnCreate();
 }
 
 void DestroySessionHook()
 {
-    if (g_sessionHook.pfnDestroy)
-        g_sessionHook.pfnDestroy();
+    if (API_GetSLSessionHook().pfnDestroy)
+        API_GetSLSessionHook().pfnDestroy();
 }
 
 void CreateActionMap()
 {
-    if (g_sessionHook.pfnCreateActionMap)
-        g_pActionMap = g_sessionHook.pfnCreateActionMap();
+    if (API_GetSLSessionHook().pfnCreateActionMap)
+        g_pActionMap = API_GetSLSessionHook().pfnCreateActionMap();
 }
 
 void DestroyActionMap()
 {
-    if (g_pActionMap && g_sessionHook.pfnDestroyActionMap)
-        g_sessionHook.pfnDestroyActionMap(g_pActionMap);
+    if (g_pActionMap && API_GetSLSessionHook().pfnDestroyActionMap)
+        API_GetSLSessionHook().pfnDestroyActionMap(g_pActionMap);
     g_pActionMap = nullptr;
 }
 
@@ -229,27 +228,14 @@ int API_LoadSLDevMasterInformation(const char* path)
     return 0;
 }
 
-SDevMasterInfo* API_GetSLDevMasterInformation()
-{
-    return g_pDevMasterInfo;
-}
-
-void API_LinkSLSessionHook(const SQelSLSessionHook& hook)
-{
-    g_sessionHook = hook;
-}
-
-void API_ResetActionMap()
-{
-    if (g_pActionMap && g_sessionHook.pfnResetActionMap)
-        g_sessionHook.pfnResetActionMap(g_pActionMap);
-}
 
 int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int loadDirect)
 {
     g_memStaus = MEMORYSTATUS{};
     Logic_CalcLimitMemory(g_memStaus.dwTotalPhys);
     API_LinkSLActions();
+    API_LinkSLAvatarParts();
+    CQelWorldConceptTutorial::LinkMaker();
     g_pSLEventHander = new CQelSLEventHandler;
     g_pSLEventHander->Create();
     if (!CreateTableContainer(tableLoadMethod)) {

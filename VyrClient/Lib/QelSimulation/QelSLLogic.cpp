@@ -3,9 +3,8 @@
 #include "sound/QelSoundManager.h"
 
 #include "VyrClient/Lib/QelSimulation/QelBeCharData.h"
-#include "VyrClient/Lib/QelSimulation/QelCameraNpcController.h"
-#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraControl.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -20,8 +19,6 @@
 #include "VyrClient/Lib/QelSimulation/QelSobDynamicObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
 #include "core/QelTimer.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -1006,28 +1003,6 @@ bool Logic_I_am_GuildLeader()
     return avatar && info && avatar->GetGuild()->IsGuildMaster(info->sCharPf.charId);
 }
 
-bool Logic_CanPartyInvite()
-{
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    CQelWorldConceptController* play = concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_FIRST_GRADE) : nullptr;
-    if (!play || play->GetConceptType() == WORLD_PLAY_PARTY_DUNGEON ||
-        play->GetConceptType() == WORLD_PLAY_DOJO_SCRAMBLE || play->GetState() == 3)
-        return true;
-    return play->GetState() == 0;
-}
-
-bool Logic_CanRequestTrade()
-{
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts && concepts->IsEnableAction(E_ACTION_CAN_COMMUNICATION) &&
-           !concepts->IsActivePlayConcept(WORLD_PLAY_FREEBATTLE);
-}
-
-bool Logic_CanRequestFreeBattle()
-{
-    return Logic_CanRequestTrade();
-}
-
 unsigned int Logic_GetShareTargetSerial(int slot)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
@@ -1080,21 +1055,6 @@ const char* Logic_GetActiveWorldName()
     CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
     const auto* world = info && worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(info->tblidx)) : nullptr;
     return world ? world->szName : "";
-}
-
-void Logic_CancelNpcFacing()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
-    if (camera && camera->FindController(CQelCameraNpcController::kType)) {
-        if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
-            generator->SendCharTargetFacing(global ? global->GetNpcFacingHandle() : 0xFFFFFFFF, false);
-        CQelSLEventGenerator::CameraControlDelete(CQelCameraNpcController::kType);
-    }
-    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
-        concepts->RemoveWorldPlayConcept(WORLD_PLAY_NPC_COMMU);
-    if (global)
-        global->SetNpcFacingHandle(0xFFFFFFFF);
 }
 
 const wchar_t* Logic_GetAvatarName()

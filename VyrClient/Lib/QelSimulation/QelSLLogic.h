@@ -192,8 +192,6 @@ float Logic_GetQuestNpcDistanceFromAvatar(CQelSob* sob);
 bool Logic_CanAttacked(CQelSobActor* actor);
 // False for null, while condition 6 holds or when the object refuses targeting.
 bool Logic_CanTargetted(CQelSobActor* actor);
-// The running world concepts' answer for the avatar; false without an avatar.
-bool Logic_IsEnemyTargetFromAvatarActor(unsigned int handle);
 // Object flag bits 16 and 17: a talk partner, an operable trigger object.
 bool Logic_IsCommunityActor(CQelSobActor* actor);
 bool Logic_IsOperationTriggerActor(CQelSobActor* actor);
@@ -217,12 +215,6 @@ void Logic_MakeNPCSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction)
 using QelNPCJobNameFn = const wchar_t* (*)(unsigned char job);
 void LinkCallback_GetNPCJobName(QelNPCJobNameFn callback);
 const wchar_t* Logic_GetSLNPCJobName(unsigned char job);
-// True unless a running tutorial locks the keyboard input kind; a refusal is told to the player.
-bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind);
-bool Logic_CanMouseInput_in_Tutorial(unsigned int kind);
-bool Logic_CanAttack_in_Tutorial(unsigned int kind);
-// Raises the tutorial condition, only while a tutorial runs.
-void Logic_SendTutorialCondition(unsigned int type, int value);
 // The avatar's serial; 0xFFFFFFFF without an avatar.
 unsigned int Logic_GetAvatarHandle();
 
@@ -299,10 +291,6 @@ int Logic_isPartyShareTarget(unsigned int handle);
 // The avatar leads its party; its guild says it is the master.
 bool Logic_I_am_PartyLeader();
 bool Logic_I_am_GuildLeader();
-// What the world concept of the moment allows.
-bool Logic_CanPartyInvite();
-bool Logic_CanRequestTrade();
-bool Logic_CanRequestFreeBattle();
 // The handle in a shared-target slot; 0xFFFFFFFF when empty or without an avatar.
 unsigned int Logic_GetShareTargetSerial(int slot);
 // Makes the handle the avatar's target (0xFFFFFFFF releases it); mode 255
@@ -324,7 +312,6 @@ const char* Logic_GetActiveWorldName();
 // `length` bytes of `data`) to the avatar, a player or a pet. A block that
 // does not hold what it announces changes nothing.
 void Logic_SetStatus(CQelSob* sob, unsigned char count, const unsigned char* data, std::size_t length);
-void Logic_CancelNpcFacing();
 // Whether the avatar may fly by its passive skill (the flag the life gauge sets).
 bool Logic_IsPassiveAirPossible();
 // The avatar's choice of rage points opens: against a player, or at the sand bag.

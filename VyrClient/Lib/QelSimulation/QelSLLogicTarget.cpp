@@ -11,8 +11,6 @@
 #include "VyrClient/Lib/QelSimulation/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobTriggerObjectAttr.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "core/RwsMsg.h"
 #include "shared/tables/NPCTable.h"
 #include "VyrClient/Lib/QelSimulation/QelNpcBrief.h"
@@ -61,14 +59,6 @@ bool Logic_CanTargetted(CQelSobActor* actor)
     if (actor->GetFSMLayer() && Logic_IsCondition(actor, kNotTargetable))
         return false;
     return !(actor->GetFlags() & kUntargetableFlag);
-}
-
-bool Logic_IsEnemyTargetFromAvatarActor(unsigned int handle)
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return avatar && concepts && concepts->IsEnemyTargetFromAvatarActor(avatar, handle);
 }
 
 bool Logic_InFollowRange(CQelSobActor* a, CQelSobActor* b, float range)
@@ -159,52 +149,6 @@ unsigned int Logic_GetTriggerObjectId(CQelSob* sob)
 bool Logic_IsTriggerActive(CQelSob* sob)
 {
     return sob && (sob->GetClassID() == 3 || sob->GetClassID() == 23);
-}
-
-namespace {
-
-CQelWorldConceptTutorial* RunningTutorial()
-{
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    return concepts ? dynamic_cast<CQelWorldConceptTutorial*>(concepts->GetWorldConceptController(WORLD_PLAY_TUTORIAL))
-                    : nullptr;
-}
-
-// A refusal of the tutorial is told to the player.
-bool TutorialAnswer(bool allowed)
-{
-    if (!allowed)
-        CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_TUTORIAL_CAN_NOT_WORK", 0);
-    return allowed;
-}
-
-} // namespace
-
-bool Logic_CanKeybaordInput_in_Tutorial(unsigned int kind)
-{
-    CQelWorldConceptTutorial* tutorial = RunningTutorial();
-    return !tutorial || TutorialAnswer(tutorial->CanKeybaordInput(static_cast<ETL_KEYBOARD_INPUT_TYPE>(kind)));
-}
-
-bool Logic_CanMouseInput_in_Tutorial(unsigned int kind)
-{
-    CQelWorldConceptTutorial* tutorial = RunningTutorial();
-    return !tutorial || TutorialAnswer(tutorial->CanMouseInput(static_cast<ETL_MOUSE_INPUT_TYPE>(kind)));
-}
-
-bool Logic_CanAttack_in_Tutorial(unsigned int kind)
-{
-    CQelWorldConceptTutorial* tutorial = RunningTutorial();
-    return !tutorial || TutorialAnswer(tutorial->CanAttack(static_cast<ETL_ATTACK_TYPE>(kind)));
-}
-
-void Logic_SendTutorialCondition(unsigned int type, int value)
-{
-    if (!RunningTutorial())
-        return;
-    SQelEventTLCondition condition{type, value};
-    RWS::CMsg msg(g_EventTLCondition, &condition);
-    RWS::_SendMsg(msg);
 }
 
 unsigned int Logic_GetAvatarHandle()

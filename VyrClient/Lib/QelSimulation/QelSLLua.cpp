@@ -1,6 +1,7 @@
 // The simulation layer's Lua state.
 #include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 
+#include "VyrClient/Lib/QelSimulation/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
 #include "core/RwsDebugStream.h"
@@ -56,6 +57,7 @@ int AddSinExplosion(ExplosionAxisFn add)
 void SLLua_Setup()
 {
     SLLua_Release();
+    CQelSob::LinkScriptHooks(&LuaExec_SobCreate, &LuaExec_SobDestroy);
     g_pLuaState = new CQelLuaState;
     g_pLuaState->LinkErrorHandler(&LuaState_ErrorHandler);
     g_pLuaState->AddFunction("LuaGlue_DTAddController", &LuaGlue_DTAddController);

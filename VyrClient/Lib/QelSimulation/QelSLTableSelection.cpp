@@ -1,5 +1,7 @@
 // Which game data tables the client loads, under which names, from where.
-#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/QelSLTableSelection.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 
 #include "presentation/core/TablePackLoad.h"
 #include "shared/rules/QelBitFlagManager.h"

@@ -2,7 +2,6 @@
 #include "VyrClient/Lib/QelSimulation/QelSob.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttrFactory.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
@@ -32,14 +31,14 @@ int CQelSob::Create()
 
 void CQelSob::PostCreate()
 {
-    if (m_uiFlags & SLFLAG_LUA_INTERLOCKING)
-        LuaExec_SobCreate(this);
+    if ((m_uiFlags & SLFLAG_LUA_INTERLOCKING) && m_pfnScriptCreated)
+        m_pfnScriptCreated(this);
 }
 
 void CQelSob::Destroy()
 {
-    if (m_uiFlags & SLFLAG_LUA_INTERLOCKING)
-        LuaExec_SobDestroy(this);
+    if ((m_uiFlags & SLFLAG_LUA_INTERLOCKING) && m_pfnScriptDestroyed)
+        m_pfnScriptDestroyed(this);
     if (m_hVehicleSerialId != 0xFFFFFFFF) {
         // A rider that disappears takes its vehicle with it.
         CQelSobManager* manager = CQelSobManager::GetInstance();

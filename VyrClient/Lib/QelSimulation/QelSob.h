@@ -33,6 +33,15 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
     virtual int Create();
     virtual void PostCreate();
+
+    // The simulation's script host, above the objects, runs a script when a
+    // Lua-linked object comes and goes; it links its two entry points here.
+    using ScriptHook = void (*)(CQelSob* sob);
+    static void LinkScriptHooks(ScriptHook created, ScriptHook destroyed)
+    {
+        m_pfnScriptCreated = created;
+        m_pfnScriptDestroyed = destroyed;
+    }
     virtual void Destroy();
     virtual void ServerChangeOut();
     virtual void ServerChangeIn();
@@ -86,6 +95,10 @@ public:
     void AdoptSobProxy(CQelSobProxy* proxy);
     RwV3d GetPosition() const { return m_vPos; }
     RwV3d GetDirection() const { return m_vDir; }
+
+private:
+    static inline ScriptHook m_pfnScriptCreated = nullptr;
+    static inline ScriptHook m_pfnScriptDestroyed = nullptr;
 
 protected:
     std::uint32_t m_uiClassId = 0xFFFFFFFF;

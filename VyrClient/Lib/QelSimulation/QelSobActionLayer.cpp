@@ -2,15 +2,15 @@
 #include "VyrClient/Lib/QelSimulation/QelSobActionLayer.h"
 
 namespace {
-SQelSobActionLink g_link;
+SQelSobActionLink g_actionLink;
 }
 
 void API_LinkSobActions(const SQelSobActionLink& link)
 {
-    g_link = link;
+    g_actionLink = link;
 }
 
 const SQelSobActionLink& API_GetSobActions()
 {
-    return g_link;
+    return g_actionLink;
 }

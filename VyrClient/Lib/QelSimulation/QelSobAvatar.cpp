@@ -13,15 +13,14 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
-#include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
 #include "VyrClient/Lib/QelSimulation/QelGuildWarehouse.h"
-#include "VyrClient/Lib/QelSimulation/QelTTolvar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 #include "VyrClient/Lib/QelSimulation/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatarLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -30,10 +29,6 @@
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
-#include "VyrClient/Lib/QelSimulation/VyrTSCMain.h"
-#include "VyrClient/Lib/QelSimulation/VyrTSCObjAgency.h"
-#include "VyrClient/Lib/QelSimulation/VyrTSCQAgency.h"
-#include "VyrClient/Lib/QelSimulation/VyrTSCTAgency.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 
@@ -192,14 +187,17 @@ CQelSobAvatar::CQelSobAvatar()
       m_pVUR(std::make_unique<CQelVUR>()),
       m_pQWXJ(std::make_unique<CQelQWXJ>()),
       m_pMailSystem(std::make_unique<CQelMailSystem>()),
-      m_pRankBattle(std::make_unique<CQelRankBattle>()),
       m_pFriendList(std::make_unique<CQelSLFriendList>()),
       m_pBlackList(std::make_unique<CQelSLBlackList>()),
       m_pGuildWarehouse(std::make_unique<CQelGuildWarehouse>()),
-      m_pTolvar(std::make_unique<CQelTTolvar>()),
       m_pQuiboMix(std::make_unique<CQelSLQuiboMix>()),
       m_pDojo(std::make_unique<CQelDojo>())
 {
+    const SQelSobAvatarLink& parts = API_GetSobAvatarLink();
+    if (parts.pfnMakeRankBattle)
+        m_pRankBattlePart.reset(parts.pfnMakeRankBattle(m_pRankBattle));
+    if (parts.pfnMakeTolvar)
+        m_pTolvarPart.reset(parts.pfnMakeTolvar(m_pTolvar));
     CreateTSAgency();
 }
 
@@ -210,66 +208,27 @@ CQelSobAvatar::~CQelSobAvatar()
 
 void CQelSobAvatar::CreateTSAgency()
 {
-    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
-    if (!triggers || !triggers->IsCreated())
-        return;
-    m_pQuestAgency = triggers->CreateAgency_Quest();
-    m_pTriggerAgency = triggers->CreateAgency_Trigger();
-    m_pObjectAgency = triggers->CreateAgency_Object();
+    if (const auto create = API_GetSobAvatarLink().pfnCreateAgencies)
+        create(*this);
 }
 
 void CQelSobAvatar::DeleteTSAgency()
 {
-    if (CVyrTSCMain* triggers = CVyrTSCMain::GetInstance()) {
-        triggers->DeleteAgency_Quest();
-        triggers->DeleteAgency_Trigger();
-        triggers->DeleteAgency_Object();
-    }
-    m_pQuestAgency = nullptr;
-    m_pTriggerAgency = nullptr;
-    m_pObjectAgency = nullptr;
+    if (const auto remove = API_GetSobAvatarLink().pfnDeleteAgencies)
+        remove();
+    SetTSAgency(nullptr, nullptr, nullptr);
 }
 
 void CQelSobAvatar::ReloadTS()
 {
-    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
-    if (!triggers)
+    const auto reload = API_GetSobAvatarLink().pfnReloadTriggers;
+    if (!reload)
         return;
-    // Deleting the main deletes the agencies it made.
-    triggers->Delete();
-    m_pQuestAgency = nullptr;
-    m_pTriggerAgency = nullptr;
-    m_pObjectAgency = nullptr;
-    if (triggers->Create())
+    // Deleting the trigger system deletes the agencies it made.
+    const bool again = reload();
+    SetTSAgency(nullptr, nullptr, nullptr);
+    if (again)
         CreateTSAgency();
-}
-
-void CQelSobAvatar::UpdateTSAgency()
-{
-    const unsigned int world = Logic_GetActiveWorldTableId();
-    if (m_pQuestAgency) {
-        m_pQuestAgency->UT_UpdateAvatarPos(world, m_vPos.x, m_vPos.z);
-        m_pQuestAgency->Update();
-    }
-    if (m_pTriggerAgency) {
-        m_pTriggerAgency->UT_UpdateAvatarPos(world, m_vPos.x, m_vPos.z);
-        m_pTriggerAgency->Update();
-    }
-    if (m_pObjectAgency)
-        m_pObjectAgency->Update();
-}
-
-void CQelSobAvatar::HandleAgencyEvents(RWS::CMsg& msg)
-{
-    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
-    if (!triggers || !triggers->IsCreated())
-        return;
-    if (m_pQuestAgency)
-        m_pQuestAgency->HandleEvents(msg);
-    if (m_pTriggerAgency)
-        m_pTriggerAgency->HandleEvents(msg);
-    if (m_pObjectAgency)
-        m_pObjectAgency->HandleEvents(msg);
 }
 
 CQelSobActionLayer* CQelSobAvatar::CreateFSM()
@@ -322,10 +281,12 @@ int CQelSobAvatar::CreateContents()
     m_pVUR->Create();
     m_pQWXJ->Create();
     m_pMailSystem->Create();
-    m_pRankBattle->Create();
+    if (m_pRankBattlePart)
+        m_pRankBattlePart->CreatePart();
     m_pFriendList->Create();
     m_pBlackList->Create();
-    m_pTolvar->Create();
+    if (m_pTolvarPart)
+        m_pTolvarPart->CreatePart();
     m_pQuiboMix->Create();
     m_pDojo->Create();
     m_bContentsCreated = 1;
@@ -345,10 +306,12 @@ void CQelSobAvatar::DestroyContents()
     m_pVUR->Destroy();
     m_pQWXJ->Destroy();
     m_pMailSystem->Destroy();
-    m_pRankBattle->Destroy();
+    if (m_pRankBattlePart)
+        m_pRankBattlePart->DestroyPart();
     m_pFriendList->Destroy();
     m_pBlackList->Destroy();
-    m_pTolvar->Destroy();
+    if (m_pTolvarPart)
+        m_pTolvarPart->DestroyPart();
     m_pQuiboMix->Destroy();
     m_pDojo->Destroy();
     m_bContentsCreated = 0;
@@ -410,9 +373,9 @@ void CQelSobAvatar::Update(float elapsed)
     if (CQelClock* clock = API_GetGameClock())
         clock->Update(GameClockTick());
     // The agencies belong to the trigger system; they are used only while it stands.
-    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
-    if (triggers && triggers->IsCreated())
-        UpdateTSAgency();
+    const SQelSobAvatarLink& parts = API_GetSobAvatarLink();
+    if (parts.pfnTriggersCreated && parts.pfnTriggersCreated() && parts.pfnUpdateAgencies)
+        parts.pfnUpdateAgencies(*this, Logic_GetActiveWorldTableId());
     m_pInventory->CoolTimeUpdate(elapsed);
     m_pParty->Update(elapsed);
     m_pVUR->Update(elapsed);
@@ -430,7 +393,8 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
         m_pSobAttr->HandleEvents(msg);
     m_pInventory->HandleEvents(msg);
     m_pQuestInventory->HandleEvents(msg);
-    HandleAgencyEvents(msg);
+    if (const auto handle = API_GetSobAvatarLink().pfnHandleAgencyEvents)
+        handle(*this, msg);
     if (m_pSobProxy)
         m_pSobProxy->HandleEvents(msg);
     RaiseUpdate(kUpdateAvatarCreated);

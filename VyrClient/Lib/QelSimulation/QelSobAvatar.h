@@ -21,6 +21,7 @@ class CQelRankBattle;
 class CQelSLBlackList;
 class CQelSLFriendList;
 class CQelSLQuiboMix;
+class CQelSobAvatarPart;
 class CQelTTolvar;
 class CQelVUR;
 class CQelWarehouse;
@@ -65,18 +66,25 @@ public:
     CQelVUR* GetVUR() { return m_pVUR.get(); }
     CQelQWXJ* GetQWXJ() { return m_pQWXJ.get(); }
     CQelMailSystem* GetMailSystem() { return m_pMailSystem.get(); }
-    CQelRankBattle* GetRankBattle() { return m_pRankBattle.get(); }
+    CQelRankBattle* GetRankBattle() { return m_pRankBattle; }
     CQelSLFriendList* GetFriendList() { return m_pFriendList.get(); }
     CQelSLBlackList* GetBlackList() { return m_pBlackList.get(); }
     CQelGuildWarehouse* GetGuildWarehouse() { return m_pGuildWarehouse.get(); }
     CQelSLQuiboMix* GetQuiboMix() { return m_pQuiboMix.get(); }
     CQelDojo* GetDojo() { return m_pDojo.get(); }
-    CQelTTolvar* GetTolvar() { return m_pTolvar.get(); }
+    CQelTTolvar* GetTolvar() { return m_pTolvar; }
     CVyrTSCQAgency* GetQuestAgency() const { return m_pQuestAgency; }
     CVyrTSCTAgency* GetTriggerAgency() const { return m_pTriggerAgency; }
     CVyrTSCObjAgency* GetObjectAgency() const { return m_pObjectAgency; }
     // The trigger system deletes the three agencies; the avatar forgets them.
     void DeleteTSAgency();
+    // The agencies the trigger system made for the avatar.
+    void SetTSAgency(CVyrTSCQAgency* quest, CVyrTSCTAgency* trigger, CVyrTSCObjAgency* object)
+    {
+        m_pQuestAgency = quest;
+        m_pTriggerAgency = trigger;
+        m_pObjectAgency = object;
+    }
 
 private:
     void SobCreateEventHandler(RWS::CMsg& msg);
@@ -85,8 +93,6 @@ private:
     void RaiseUpdate(std::uint32_t updateType, std::uint32_t value = 0);
     void CreateTSAgency();
     void ReloadTS();
-    void UpdateTSAgency();
-    void HandleAgencyEvents(RWS::CMsg& msg);
 
     std::uint32_t m_uiCharId = 0xFFFFFFFF;
     std::int32_t m_bContentsCreated = 0;
@@ -106,11 +112,13 @@ private:
     std::unique_ptr<CQelVUR> m_pVUR;
     std::unique_ptr<CQelQWXJ> m_pQWXJ;
     std::unique_ptr<CQelMailSystem> m_pMailSystem;
-    std::unique_ptr<CQelRankBattle> m_pRankBattle;
+    CQelRankBattle* m_pRankBattle = nullptr;
+    std::unique_ptr<CQelSobAvatarPart> m_pRankBattlePart;
     std::unique_ptr<CQelSLFriendList> m_pFriendList;
     std::unique_ptr<CQelSLBlackList> m_pBlackList;
     std::unique_ptr<CQelGuildWarehouse> m_pGuildWarehouse;
-    std::unique_ptr<CQelTTolvar> m_pTolvar;
+    CQelTTolvar* m_pTolvar = nullptr;
+    std::unique_ptr<CQelSobAvatarPart> m_pTolvarPart;
     std::unique_ptr<CQelSLQuiboMix> m_pQuiboMix;
     std::unique_ptr<CQelDojo> m_pDojo;
 };

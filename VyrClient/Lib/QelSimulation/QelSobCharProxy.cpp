@@ -2,7 +2,7 @@
 // message map that drives them.
 #include "VyrClient/Lib/QelSimulation/QelSobCharProxy.h"
 
-#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraControl.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -20,7 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelSobProxySystemEffect.h"
-#include "VyrClient/Lib/QelSimulation/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/QelSobAvatarLink.h"
 #include "core/RwsDebugStream.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
@@ -312,10 +312,10 @@ void CQelSobCharProxy::SobQuestAcceptProposalNfy(RWS::CMsg&)
 
 void CQelSobCharProxy::SobQuestAcceptRewardNfy(RWS::CMsg&)
 {
-    CVyrTSCMain* triggers = CVyrTSCMain::GetInstance();
+    const auto triggersCreated = API_GetSobAvatarLink().pfnTriggersCreated;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    if (!triggers || !triggers->IsCreated() || !avatar || !avatar->GetQuestAgency())
+    if (!triggersCreated || !triggersCreated() || !avatar || !avatar->GetQuestAgency())
         return;
     // The clear effect by grade needs the agency's progress lookup, which the
     // client trigger system does not offer yet: the greeting plays alone.
@@ -552,7 +552,7 @@ void CQelSobCharProxy::UpdateInkThickness()
 
 void CQelSobCharProxy::UpdateLifeGauge()
 {
-    CQelGameCameraManager* cameras = CQelGameCameraManager::GetInstance();
+    CQelGameCameraControl* cameras = CQelGameCameraControl::GetInstance();
     if (!cameras || !HasNpcLifeGauge())
         return;
     const bool near = CpDistance(cameras->GetCameraPos(), m_pSobObj->GetPosition()) < kCpLifeGaugeRange;

@@ -3,15 +3,18 @@
 // from the simulation globals when the avatar is made and counted down
 // every second.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/QelSobAvatarLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 #include "core/RwsEventHandler.h"
 
 class CQelWorldConceptQVT;
 struct sTOLVAR_SETTINGS;
 
-class CQelTTolvar : public RWS::CEventHandler
+class CQelTTolvar : public RWS::CEventHandler, public CQelSobAvatarPart
 {
 public:
+    void CreatePart() override { Create(); }
+    void DestroyPart() override { Destroy(); }
     CQelTTolvar();
     ~CQelTTolvar() override;
     CQelTTolvar(const CQelTTolvar&) = delete;

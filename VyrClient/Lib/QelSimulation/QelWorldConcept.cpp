@@ -21,7 +21,6 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptRB.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptScramble.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTrade.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptZQH.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptZRX.h"
@@ -98,7 +97,7 @@ struct SConceptMaker {
 // The concepts that have a controller; a row without a maker is known but
 // creates nothing yet.
 constexpr SConceptMaker kConceptMakers[] = {
-    {WORLD_PLAY_TUTORIAL, Make<CQelWorldConceptTutorial>},
+    {WORLD_PLAY_TUTORIAL, nullptr},
     {WORLD_PLAY_TIME_MACHINE, Make<CQelWorldConceptVUR>},
     {WORLD_PLAY_RANK_BATTLE, Make<CQelWorldConceptRB>},
     {WORLD_PLAY_TOLVAR, Make<CQelWorldConceptQVT>},
@@ -120,6 +119,8 @@ constexpr SConceptMaker kConceptMakers[] = {
 
 std::unique_ptr<CQelWorldConceptController> CQelWorldConcept::MakeController(EWorldPlayConcept id)
 {
+    if (id == WORLD_PLAY_TUTORIAL)
+        return m_pfnMakeTutorial ? m_pfnMakeTutorial() : nullptr;
     for (const SConceptMaker& row : kConceptMakers)
         if (row.id == id)
             return row.make ? row.make() : nullptr;

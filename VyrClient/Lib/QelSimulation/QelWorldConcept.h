@@ -34,6 +34,10 @@ public:
     ~CQelWorldConcept() override;
 
     static CQelWorldConcept* GetInstance() { return m_pInstance; }
+    // The tutorial belongs to the client triggers above the concepts, which
+    // link its maker (CQelWorldConceptTutorial::LinkMaker); unlinked, none is made.
+    using ControllerMaker = std::unique_ptr<CQelWorldConceptController> (*)();
+    static void LinkTutorialMaker(ControllerMaker make) { m_pfnMakeTutorial = make; }
 
     bool Create();
     void Destroy();
@@ -80,6 +84,7 @@ private:
     bool DeleteIfFinished(const CQelWorldConceptController* controller, bool always);
 
     static inline CQelWorldConcept* m_pInstance = nullptr;
+    static inline ControllerMaker m_pfnMakeTutorial = nullptr;
     std::vector<std::unique_ptr<CQelWorldConceptController>> m_controllers;
     bool m_bActionEnable = true;
     bool m_bWishSky = false;

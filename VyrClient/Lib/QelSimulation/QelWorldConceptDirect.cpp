@@ -1,7 +1,7 @@
 // The direction concept; on its end the draw distances go back to the options.
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptDirect.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "presentation/core/QelPLGlobal.h"

@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptQVT.h"
 
 #include "VyrClient/Lib/QelSimulation/QelArenaArea.h"
-#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraControl.h"
 #include "VyrClient/Lib/QelSimulation/QelJinglePlay.h"
 #include "VyrClient/Lib/QelSimulation/QelNearEnemyPicker.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -449,7 +449,7 @@ bool CQelWorldConceptQVT::IsMoveableArea(CQelSobActor* actor, const RwV3d* from,
 
 void CQelWorldConceptQVT::ResetCamera()
 {
-    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance();
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!camera)
         return;
@@ -479,7 +479,7 @@ void CQelWorldConceptQVT::FaceLocationOfMember(bool final)
     auto* table = tables ? dynamic_cast<CTolvarTable*>(tables->GetTable(CTableContainer::TABLE_TOLVAR)) : nullptr;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const stTTolvarMember* member = avatar ? FindMember(avatar->GetSerialID()) : nullptr;
-    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance();
     if (!table || !member || !camera)
         return;
     const std::size_t entry = member->bySlot + (member->pTeam->wTeamIndex != kBlueTeam ? 5u : 0u);

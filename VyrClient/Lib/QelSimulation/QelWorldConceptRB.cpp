@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptRB.h"
 
 #include "VyrClient/Lib/QelSimulation/QelArenaArea.h"
-#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/QelGameCameraControl.h"
 #include "VyrClient/Lib/QelSimulation/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -65,7 +65,7 @@ void CQelWorldConceptRB::ChangeRBState(int state)
 // A stage begins with the camera behind the fighter.
 void CQelWorldConceptRB::CameraBehindAvatar()
 {
-    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance();
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
     if (!camera || !avatar)

@@ -1,6 +1,8 @@
 // The tutorial concept.
 #include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 
+#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
@@ -8,12 +10,19 @@
 #include "core/QelLog.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicTutorial.h"
 
 namespace {
 
 constexpr unsigned int kPickMouseKind = 51;
 
 } // namespace
+
+void CQelWorldConceptTutorial::LinkMaker()
+{
+    CQelWorldConcept::LinkTutorialMaker(
+        []() -> std::unique_ptr<CQelWorldConceptController> { return std::make_unique<CQelWorldConceptTutorial>(); });
+}
 
 CQelWorldConceptTutorial::CQelWorldConceptTutorial()
 {

@@ -16,6 +16,8 @@ class CQelWorldConceptTutorial : public CQelWorldConceptController
 public:
     CQelWorldConceptTutorial();
     ~CQelWorldConceptTutorial() override;
+    // Lets the world concepts make the tutorial.
+    static void LinkMaker();
 
     void Update(float dt) override;
     bool IsEnableAction(EAvatarAction action) override;

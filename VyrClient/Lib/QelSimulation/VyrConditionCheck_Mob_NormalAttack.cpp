@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
 #include "core/RwsMsg.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicTutorial.h"
 
 void CVyrConditionCheck_Mob_NormalAttack::HandleEvents(RWS::CMsg& msg)
 {

@@ -4,6 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicTutorial.h"
 
 #include <cmath>
 

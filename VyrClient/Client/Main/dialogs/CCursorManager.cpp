@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "core/RwsDebugStream.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicConcept.h"
 
 CCursorManager* CCursorManager::GetInstance()
 {

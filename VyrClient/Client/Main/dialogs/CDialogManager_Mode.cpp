@@ -25,6 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CKey.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicTutorial.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "gui/core/CSurfaceManager.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicConcept.h"
 
 namespace {
 

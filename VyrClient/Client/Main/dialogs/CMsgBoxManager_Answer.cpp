@@ -32,6 +32,7 @@
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicConcept.h"
 
 #include <cwctype>
 

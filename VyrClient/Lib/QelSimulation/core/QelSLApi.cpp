@@ -13,6 +13,13 @@ CQelSLPacketGenerator* g_pSLPacketGenerator = nullptr;
 CQelPacketLockManager* g_pPacketLocker = nullptr;
 CQelClock* g_pGameClock = nullptr;
 
+SDevMasterInfo* g_pDevMasterInfo = nullptr;
+CInputActionMap* g_pActionMap = nullptr;
+
+namespace {
+SQelSLSessionHook g_sessionHook;
+}
+
 unsigned int g_uiSystemMouseClickInterval = 0;
 float g_fCurMouseClickInterval = 0.0f;
 
@@ -75,4 +82,25 @@ void CQelClock::Update(std::uint32_t time)
 {
     if (!m_bPause)
         m_uiCurTime = time;
+}
+
+SDevMasterInfo* API_GetSLDevMasterInformation()
+{
+    return g_pDevMasterInfo;
+}
+
+void API_LinkSLSessionHook(const SQelSLSessionHook& hook)
+{
+    g_sessionHook = hook;
+}
+
+void API_ResetActionMap()
+{
+    if (g_pActionMap && g_sessionHook.pfnResetActionMap)
+        g_sessionHook.pfnResetActionMap(g_pActionMap);
+}
+
+const SQelSLSessionHook& API_GetSLSessionHook()
+{
+    return g_sessionHook;
 }

@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/QelSobManager.h"
 #include "shared/maths/QelMath.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicConcept.h"
 
 #include <cstring>
 #include <string>

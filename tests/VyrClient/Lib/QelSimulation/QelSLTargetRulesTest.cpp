@@ -23,6 +23,8 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "shared/tables/NPCTable.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicTutorial.h"
 
 #include <memory>
 #include <vector>

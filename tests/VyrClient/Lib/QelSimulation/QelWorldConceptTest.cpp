@@ -21,6 +21,7 @@
 #include "VyrClient/Lib/QelSimulation/VyrTLSyncGroup.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLOptionManager.h"
+#include "VyrClient/Lib/QelSimulation/QelSLLogicTutorial.h"
 
 #include <string>
 #include <vector>

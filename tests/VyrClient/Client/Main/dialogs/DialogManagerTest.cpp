@@ -445,6 +445,7 @@ TEST_F(DialogManagerTest, EscapeWithNoDialogAsksToEndTheTutorialThenReleasesTheT
     rwstest::ReportCapture reports;
     {
         CQelWorldConcept concepts;
+        CQelWorldConceptTutorial::LinkMaker();
         concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
         Manager()->ProcessESC();
         EXPECT_NE(reports.Text().find("DST_TUTORIAL_ASK_END"), std::string::npos);
@@ -667,6 +668,7 @@ TEST_F(DialogManagerTest, TheMinimapKeyCyclesNormalMinimisedAndClosed)
     {
         // The rank battle keeps its own map style.
         CQelWorldConcept concepts;
+        CQelWorldConceptTutorial::LinkMaker();
         concepts.AddWorldPlayConcept(WORLD_PLAY_RANK_BATTLE);
         Manager()->HandleDialogAction(63);
         EXPECT_EQ(map->GetMapStyle(), CMinimapGui::MAP_STYLE_NORMAL);
@@ -683,6 +685,7 @@ TEST_F(DialogManagerTest, TheMinimapKeepsItsStyleWhileTheTutorialHasSwitchedItOf
     CMinimapGui* map = MakeRooted<CMinimapGui>();
     Manager()->RegistDialog(DIALOG_MINIMAP, map, &CMinimapGui::SwitchDialog);
     CQelWorldConcept concepts;
+    CQelWorldConceptTutorial::LinkMaker();
     concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
     auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(concepts.GetWorldConceptController(WORLD_PLAY_TUTORIAL));
     ASSERT_NE(tutorial, nullptr);
@@ -701,6 +704,7 @@ TEST_F(DialogManagerTest, ClosingAllDialogsEndsAConversationOrATradeOnly)
         bool ended;
     } cases[] = {{WORLD_PLAY_NPC_COMMU, true}, {WORLD_PLAY_TRADE, true}, {WORLD_PLAY_PRIVATESHOP, false}};
     CQelWorldConcept concepts;
+    CQelWorldConceptTutorial::LinkMaker();
     for (const auto& c : cases) {
         concepts.AddWorldPlayConcept(c.id);
         Manager()->CloseAll();

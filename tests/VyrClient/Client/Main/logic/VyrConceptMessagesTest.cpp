@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
 #include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
 #include "tests/core/RwsTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST_F(ConceptMessagesTest, TheActiveConceptOfAGradeNamesItsRefusal)
 {
     EXPECT_EQ(Logic_GetWarnningWorldConceptActionMessageIndex(0x10000), "") << "no world concept object";
     CQelWorldConcept concepts;
+    CQelWorldConceptTutorial::LinkMaker();
     Logic_WarnningWorldConceptActionMessage(0x10000);
     EXPECT_TRUE(Heard().empty()) << "nothing active";
     concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);

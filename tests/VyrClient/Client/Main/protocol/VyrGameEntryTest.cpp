@@ -426,6 +426,7 @@ TEST_F(WorldInfoTest, TheWorldsRuleEntersItsConceptAndReleasesTheObjectSounds)
     {
         sltest::Recorder sounds({&g_EventSoundReleaseObjectGroup});
         CQelWorldConcept concepts;
+        CQelWorldConceptTutorial::LinkMaker();
         GameEntryStage = "Game";
         const struct {
             std::uint8_t rule;
@@ -467,6 +468,7 @@ TEST_F(WorldInfoTest, TheWorldsRuleEntersItsConceptAndReleasesTheObjectSounds)
 TEST_F(WorldInfoTest, TheEnteredConceptsTakeTheirStateFromTheWorldRecord)
 {
     CQelWorldConcept concepts;
+    CQelWorldConceptTutorial::LinkMaker();
     GameEntryStage = "Game";
     Bytes quest = WorldInfo(7, 6, 0, {});
     quest[48] = 8;

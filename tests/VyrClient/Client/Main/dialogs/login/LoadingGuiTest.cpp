@@ -17,6 +17,7 @@
 #include <fstream>
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiLoginScreens.h"
+#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
 
 #include <utility>
 #include <vector>
@@ -182,6 +183,7 @@ TEST_F(LoadingGuiTest, TheScreensMovieEndsLeadTheLoadingSceneToItsEnd)
         for (const char* movie : c.movies)
             WriteEndingMovie(movie);
         CQelWorldConcept concepts;
+        CQelWorldConceptTutorial::LinkMaker();
         if (c.tutorial)
             concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
         CGameLoadingScene scene;
