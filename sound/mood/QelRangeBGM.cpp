@@ -2,7 +2,7 @@
 #include "sound/mood/QelRangeBGM.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "shared/maths/QelMath.h"

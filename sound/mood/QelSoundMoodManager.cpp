@@ -4,7 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"

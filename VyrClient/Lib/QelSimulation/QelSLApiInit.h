@@ -2,7 +2,7 @@
 // objects it makes are reached through QelSLApi.h.
 #pragma once
 
-#include "VyrClient/Lib/QelSimulation/QelSLTableSelection.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLTableSelection.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "port/basics/VyrWindowsTypes.h"
 

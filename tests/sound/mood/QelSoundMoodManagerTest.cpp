@@ -1,7 +1,7 @@
 // Mood music scenarios over fake time: the theme script read from a fixture,
 // an avatar walking past themed objects and music ranges, world concepts,
 // world entry and the server's music orders.
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/rules/PacketGUSound.h"
 #include "shared/tables/WorldTable.h"

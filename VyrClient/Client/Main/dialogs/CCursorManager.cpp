@@ -5,13 +5,13 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 
 CCursorManager* CCursorManager::GetInstance()
 {

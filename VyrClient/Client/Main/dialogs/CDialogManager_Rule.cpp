@@ -5,7 +5,7 @@
 
 #include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
 
 namespace {

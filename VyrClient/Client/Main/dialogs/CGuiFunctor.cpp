@@ -5,7 +5,7 @@
 
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwVectorOps.h"

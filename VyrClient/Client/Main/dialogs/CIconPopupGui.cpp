@@ -11,12 +11,12 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/QelSobIcon.h"
-#include "VyrClient/Lib/QelSimulation/QelSobItem.h"
-#include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
-#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "gui/widgets/CButton.h"
@@ -25,7 +25,7 @@
 #include "gui/core/CSurfaceManager.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 
 namespace {
 

@@ -26,13 +26,13 @@
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 
 #include <cwctype>
 

@@ -14,7 +14,7 @@
 #include "VyrClient/Client/Main/protocol/CPetitionManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CComboBox.h"
 #include "gui/core/CGUIManager.h"

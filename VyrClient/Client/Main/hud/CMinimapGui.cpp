@@ -3,10 +3,10 @@
 #include "VyrClient/Client/Main/hud/CMinimapGui.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "core/RwsDebugStream.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Drives the player's avatar from the game's input while the avatar exists.
 // Its camera and input rules join with the game camera manager.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 
 class CAvatarController
 {

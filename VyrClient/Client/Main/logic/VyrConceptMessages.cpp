@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "core/RwsDebugStream.h"
 
 namespace {

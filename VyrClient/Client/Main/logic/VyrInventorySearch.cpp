@@ -2,13 +2,13 @@
 #include "VyrClient/Client/Main/logic/VyrInventorySearch.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/QelSobItem.h"
-#include "VyrClient/Lib/QelSimulation/QelSobItemAttr.h"
-#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
-#include "VyrClient/Lib/QelSimulation/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
 
 unsigned char Logic_ConvertBagIdxToContainerType(unsigned char bagIdx)
 {

@@ -3,8 +3,8 @@
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
 
 #include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
-#include "VyrClient/Lib/QelSimulation/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 
 bool Logic_ItemDeleteProc(sMsgVyrItemInfo* item, int*)

@@ -7,9 +7,9 @@
 #include "VyrClient/Client/Main/logic/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The game camera's screenshot: the main camera's frame buffer written as a
 // BMP under ./ScreenShot and its name told; without a camera, or without a
 // main camera, nothing is written or told.
-#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "engine/RtPortImage.h"

@@ -2,16 +2,16 @@
 // remove, the end of NPC facing, the field of view and the data-update flag.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/QelCameraNpcController.h"
-#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraNpcController.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "shared/maths/QelMath.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 
 #include <cstring>
 #include <string>

@@ -3,11 +3,11 @@
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/QelSobQuestItem.h"
-#include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
-#include "VyrClient/Lib/QelSimulation/QelInventory.h"
-#include "VyrClient/Lib/QelSimulation/QelQuestInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelQuestInventory.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,12 +1,12 @@
 // The arena's referee: the NPC the crowd manager makes for it and the
 // animations and narrations its node plays.
-#include "VyrClient/Lib/QelSimulation/QelSLCENodeReferee.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLCENodeReferee.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdController.h"
-#include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdController.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "presentation/core/QelPLEvent.h"
 #include "shared/io/QelFileSerializer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"

@@ -4,18 +4,18 @@
 // its mouse-move request.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/QelFSMCharActAgent.h"
-#include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
-#include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
-#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
 #include "shared/rules/QelCompress.h"
 
 #include <cmath>

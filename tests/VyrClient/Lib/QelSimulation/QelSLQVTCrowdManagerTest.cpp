@@ -1,13 +1,13 @@
 // The tournament crowd direction: its file in every version, the step table
 // the match states and combat events pick from, and the controllers the
 // direction script starts.
-#include "VyrClient/Lib/QelSimulation/QelSLCENodeEffect.h"
-#include "VyrClient/Lib/QelSimulation/QelSLCENodeReferee.h"
-#include "VyrClient/Lib/QelSimulation/QelSLCENodeSound.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLua.h"
-#include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdController.h"
-#include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLCENodeEffect.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLCENodeReferee.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLCENodeSound.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdController.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "core/QelCoreApi.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/lua/QelLuaState.h"

@@ -7,18 +7,18 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobSkillAttr.h"
 #include "presentation/core/QelPLHelpers.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
-#include "VyrClient/Lib/QelSimulation/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
 
 #include <filesystem>
 #include <string>

@@ -5,11 +5,11 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelBuffContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
 #include "VyrClient/Lib/QelSimulation/state/QelPetBuffer.h"
-#include "VyrClient/Lib/QelSimulation/QelSobActor.h"
-#include "VyrClient/Lib/QelSimulation/QelSobFeelingActor.h"
-#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobFeelingActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 
 #include <utility>
 #include <vector>

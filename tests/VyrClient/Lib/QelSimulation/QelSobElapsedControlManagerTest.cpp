@@ -2,10 +2,10 @@
 // their lifetime in the object's own time, wait out their delay, and let go
 // of objects that are gone; a caller's stale controller changes nothing.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/QelSobElapsedControlManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSobElapsedController.h"
-#include "VyrClient/Lib/QelSimulation/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobElapsedControlManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobElapsedController.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <cmath>

@@ -3,16 +3,16 @@
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/QelFSMLayer.h"
-#include "VyrClient/Lib/QelSimulation/QelFSMStateBase.h"
-#include "VyrClient/Lib/QelSimulation/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/QelSobIcon.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/QelSobActionSkillIcon.h"
-#include "VyrClient/Lib/QelSimulation/QelSobItemIcon.h"
-#include "VyrClient/Lib/QelSimulation/QelSobQZBSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActionSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItemIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobQZBSkillIcon.h"
 
 #include <filesystem>
 #include <memory>

@@ -2,7 +2,7 @@
 // world, each under the handle its place in the world's object table gives.
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 
-#include "VyrClient/Lib/QelSimulation/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelPLEventHandler.h"

@@ -2,14 +2,14 @@
 // ends on the server's value; sync statuses hold a faint back until the
 // gauge reads 0 or the attack's animation has run out.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAttackSyncStatus.h"
-#include "VyrClient/Lib/QelSimulation/QelSobCharacters.h"
-#include "VyrClient/Lib/QelSimulation/QelSobDieSyncStatus.h"
-#include "VyrClient/Lib/QelSimulation/QelSobFactory.h"
-#include "VyrClient/Lib/QelSimulation/QelSobStatusAnimSync.h"
-#include "VyrClient/Lib/QelSimulation/QelSobStatusAnimSyncContainer.h"
-#include "VyrClient/Lib/QelSimulation/QelSobStatusAnimSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAttackSyncStatus.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobDieSyncStatus.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobFactory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSync.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncManager.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace animsynctest {

@@ -1,7 +1,7 @@
 // The client trigger system: its one instance and its creation from the
 // enciphered archives (whole or lazily), its receivers, and the agencies the
 // avatar makes, updates and lets go.
-#include "VyrClient/Lib/QelSimulation/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSobAvatar.h"
-#include "VyrClient/Lib/QelSimulation/VyrTSCQAgency.h"
-#include "VyrClient/Lib/QelSimulation/VyrTSCTAgency.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TablasDemo.h"

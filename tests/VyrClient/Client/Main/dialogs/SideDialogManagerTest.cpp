@@ -5,7 +5,7 @@
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
-#include "VyrClient/Lib/QelSimulation/QelCameraController.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
 #include "tools/dialogs/UIConfigWriter.h"
 
 namespace {

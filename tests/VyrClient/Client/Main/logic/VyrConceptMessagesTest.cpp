@@ -6,9 +6,9 @@
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "tests/core/RwsTestSupport.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "network/QelClientNet.h"
 #if VYR_HAY_MOTOR
-#include "VyrClient/Lib/QelSimulation/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
@@ -41,7 +41,7 @@
 #undef STB_IMAGE_IMPLEMENTATION
 #endif
 
-#include "VyrClient/Lib/QelSimulation/QelSLQVTCrowdManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "gui/core/CGlobalComponent.h"
 #include "gui/core/CStringLocalConverter.h"
@@ -49,7 +49,7 @@
 #include "presentation/QelPLOptionManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "presentation/QelPLPropertyContainer.h"
 #include "sound/QelSoundManager.h"
 #include "tests/core/RwsTestSupport.h"

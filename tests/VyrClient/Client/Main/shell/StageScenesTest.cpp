@@ -6,13 +6,13 @@
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
 #include "VyrClient/Client/Main/shell/stage/CLoadingDialogLink.h"
-#include "VyrClient/Lib/QelSimulation/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/QelSLLua.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptVUR.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
 #include "shared/lua/QelLuaState.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/login/CLoadingGui.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/ILoadingDialog.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
@@ -17,7 +17,7 @@
 #include <fstream>
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiLoginScreens.h"
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptTutorial.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 
 #include <utility>
 #include <vector>

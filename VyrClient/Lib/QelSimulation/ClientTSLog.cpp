@@ -1,8 +1,0 @@
-#include "VyrClient/Lib/QelSimulation/ClientTSLog.h"
-
-#include "core/RwsDebugStream.h"
-
-void CClientTSLog::OnLogEvent(const char* line)
-{
-    RWS_WARNING(false, (line ? line : "NULL"));
-}

@@ -1,8 +1,0 @@
-// The avatar's learned skills. What it has so far: the skill slots of its
-// base; the creation from the world-entry information and the skill messages
-// come with it later.
-#pragma once
-#include "VyrClient/Lib/QelSimulation/QelSkillContainer.h"
-
-class CQelAvatarSkillContainer : public CQelSkillContainer
-{};

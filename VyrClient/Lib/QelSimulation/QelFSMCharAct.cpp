@@ -1,9 +1,0 @@
-// The character machine's prototypes.
-#include "VyrClient/Lib/QelSimulation/QelFSMCharAct.h"
-
-QEL_DEFINE_FREELIST(CQelFSMCharAct)
-
-int CQelFSMCharAct::Create()
-{
-    return CQelFSMBase::Create();
-}

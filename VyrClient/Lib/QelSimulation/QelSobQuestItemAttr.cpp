@@ -1,4 +1,0 @@
-// The class pool of CQelSobQuestItemAttr.
-#include "VyrClient/Lib/QelSimulation/QelSobQuestItemAttr.h"
-
-QEL_DEFINE_FREELIST(CQelSobQuestItemAttr)

@@ -1,7 +1,0 @@
-// The concept of the ZQH dungeon world: it only marks the mode, every action stays allowed.
-#pragma once
-#include "VyrClient/Lib/QelSimulation/QelWorldConceptController.h"
-
-class CQelWorldConceptZQH : public CQelWorldConceptController
-{
-};

@@ -1,9 +1,0 @@
-#include "VyrClient/Lib/QelSimulation/VyrTSCObjAgency.h"
-
-constinit const CQelTSRTTI CVyrTSCObjAgency::s_RTTI("CVyrTSCObjAgency", &CVyrTSTAgency::s_RTTI);
-
-CVyrTSCObjAgency::~CVyrTSCObjAgency()
-{
-    DeleteAllControllers();
-}
-

@@ -1,3 +1,0 @@
-#include "VyrClient/Lib/QelSimulation/VyrTSCQRecv.h"
-
-constinit const CQelTSRTTI CVyrTSCQRecv::s_RTTI("CVyrTSCQRecv", &CVyrTSQRecv::s_RTTI);

@@ -1,3 +1,0 @@
-#include "VyrClient/Lib/QelSimulation/VyrTSCTRecv.h"
-
-constinit const CQelTSRTTI CVyrTSCTRecv::s_RTTI("CVyrTSCTRecv", &CVyrTSTRecv::s_RTTI);

@@ -1,0 +1,46 @@
+// CQelBehaviorProjBall: its flight.
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjBall.h"
+
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+
+QEL_DEFINE_FREELIST(CQelBehaviorProjBall)
+
+CQelBehaviorProjBall::CQelBehaviorProjBall()
+{
+    SetBehaviorIdentity(2000, "Behavior_ProjBall");
+}
+
+CQelBehaviorBase* CQelBehaviorProjBall::CreateBehaviorFactory()
+{
+    return new CQelBehaviorProjBall;
+}
+
+void CQelBehaviorProjBall::DestroyBehaviorFactory(CQelBehaviorBase* behavior)
+{
+    delete behavior;
+}
+
+void CQelBehaviorProjBall::Enter()
+{
+    m_fTargetHeight = ReadTargetHeight();
+}
+
+void CQelBehaviorProjBall::Update(float elapsed)
+{
+    CQelSob* target = Target();
+    if (!target) {
+        m_bFinish = 1;
+        return;
+    }
+    const RwV3d aim = AimPoint(*target, m_fTargetHeight);
+    const SHoming step = HomingStep(aim, elapsed, 1.0f);
+    if (!IsArrived(step.vPos, step.vDir, aim)) {
+        Place(step.vPos, &step.vDir);
+        return;
+    }
+    Place(aim);
+    m_bFinish = 1;
+}

@@ -1,0 +1,51 @@
+// The state agent of a character: the answers about the actor's mode that
+// the rule functions ask, the agent flag word (bit 6 direct mode, bit 7
+// auto-run) they read and write, and the state that follows one that ends
+// without naming its successor.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+#include <cstdint>
+
+enum : std::uint16_t {
+    FSMAGENTFLAG_DIRECT_MODE = 0x40,
+    FSMAGENTFLAG_AUTO_RUN = 0x80,
+};
+
+class CQelFSMCharActAgent : public CQelFSMAgent
+{
+    QEL_DECLARE_FREELIST(CQelFSMCharActAgent)
+public:
+    using CQelFSMAgent::CQelFSMAgent;
+
+    virtual int IsFightingMode() { return m_bFightingMode; }
+    virtual int IsAirMode() { return m_bAirMode; }
+    virtual int IsClickDisable() { return m_bClickDisable; }
+    virtual int IsClientUIDisable() { return 0; }
+    virtual int IsAttackDisallow() { return m_bAttackDisallow; }
+    virtual int IsDie() { return 0; }
+
+    // After the controller: the state, fighting-mode and air-mode queries
+    // are answered here, and a state transition becomes the pending state.
+    int HandleEvents(RWS::CMsg& msg) override;
+    std::uint32_t AcquireNextState(std::uint32_t currentId) override;
+
+    void SetFightingMode(int on) { m_bFightingMode = on; }
+    void SetAirMode(int on) { m_bAirMode = on; }
+    void SetClickDisable(int on) { m_bClickDisable = on; }
+    void SetAttackDisallow(int on) { m_bAttackDisallow = on; }
+
+    std::uint16_t GetAgentFlags() const { return m_wAgentFlags; }
+    void SetAgentFlags(std::uint16_t flags) { m_wAgentFlags = flags; }
+    int IsStandingReceived() const { return m_bStandingReceived; }
+    void SetStandingReceived(int received) { m_bStandingReceived = received; }
+
+private:
+    std::uint16_t m_wAgentFlags = 0;
+    std::int32_t m_bFightingMode = 0;
+    std::int32_t m_bAirMode = 0;
+    std::int32_t m_bClickDisable = 0;
+    std::int32_t m_bAttackDisallow = 0;
+    std::int32_t m_bStandingReceived = 0;
+};

@@ -1,0 +1,102 @@
+// The action layer's factories for the objects.
+#include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
+
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjBall.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjBeam.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjMultiVorlanex.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjSkorvene.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjSteal.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjTuvelo.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjVorlanex.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActLayer.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+
+#include <cstdint>
+#include <cstring>
+#include <list>
+
+namespace {
+
+// The launch data of the behaviours that take some (borrowed, the caller's layout).
+struct SVorlanexLaunch {
+    std::int32_t bAngle;
+    float fAngleX;
+    float fAngleY;
+};
+struct SSkorveneLaunch {
+    RwV3d vOffset;
+    float fDelay;
+};
+// The multi-piece shot's: a 32-bit count, then that many (x, y) angle pairs.
+std::list<_SVorlanexPieceSutff> ReadPieces(const void* data, const char* effectName)
+{
+    std::list<_SVorlanexPieceSutff> pieces;
+    std::uint32_t count = 0;
+    std::memcpy(&count, data, sizeof count);
+    const auto* pairs = static_cast<const std::uint8_t*>(data) + sizeof count;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        float angles[2];
+        std::memcpy(angles, pairs + i * sizeof angles, sizeof angles);
+        pieces.push_back({angles[0], angles[1], effectName});
+    }
+    return pieces;
+}
+
+CQelSobActionLayer* CreateCharLayer(CQelSobActor* actor, unsigned int controllerKind)
+{
+    auto* layer = new CQelFSMCharActLayer;
+    layer->SetActor(actor);
+    layer->Create(controllerKind);
+    return layer;
+}
+
+CQelBehaviorProjectile* CreateProjectileBehavior(const SQelEventSobProjectileCreate& create)
+{
+    switch (create.uiBehavior) {
+    case PROJECTILE_BEHAVIOR_BALL: return new CQelBehaviorProjBall;
+    case PROJECTILE_BEHAVIOR_BEAM: return new CQelBehaviorProjBeam;
+    case PROJECTILE_BEHAVIOR_VORLANEX: {
+        auto* behavior = new CQelBehaviorProjVorlanex;
+        if (const auto* launch = static_cast<const SVorlanexLaunch*>(create.pExtraData); launch && launch->bAngle)
+            behavior->SetAngle(launch->fAngleX, launch->fAngleY);
+        return behavior;
+    }
+    case PROJECTILE_BEHAVIOR_SKORVENE: {
+        auto* behavior = new CQelBehaviorProjSkorvene;
+        if (const auto* launch = static_cast<const SSkorveneLaunch*>(create.pExtraData)) {
+            behavior->SetCreateTargetOffset(launch->vOffset);
+            behavior->SetDelayTime(launch->fDelay);
+        }
+        return behavior;
+    }
+    case PROJECTILE_BEHAVIOR_MULTI_VORLANEX: {
+        auto* behavior = new CQelBehaviorProjMultiVorlanex;
+        if (create.pExtraData)
+            behavior->SetPieceStuff(
+                ReadPieces(create.pExtraData, create.bMultiUsesSecondName ? create.chSecondName : ""));
+        return behavior;
+    }
+    case PROJECTILE_BEHAVIOR_TUVELO: return new CQelBehaviorProjTuvelo;
+    case PROJECTILE_BEHAVIOR_STEAL: return new CQelBehaviorProjSteal;
+    default: return nullptr;
+    }
+}
+
+void SetStatesEnding(int ending)
+{
+    CQelFSMStateBase::Terminate(ending);
+}
+
+} // namespace
+
+void API_LinkSLActions()
+{
+    SQelSobActionLink link;
+    link.pfnCreateCharLayer = &CreateCharLayer;
+    link.pfnCreateProjectileBehavior = &CreateProjectileBehavior;
+    link.pfnSetStatesEnding = &SetStatesEnding;
+    API_LinkSobActions(link);
+}

@@ -1,0 +1,271 @@
+// The director of the game camera: the camera parameters every controller
+// reads, the engine camera it drives, the standing controller and the queue
+// of temporary controllers that the simulation's camera messages create, the
+// world collision and distance interpolation applied after them, and the
+// screenshots. One instance at a time.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/objects/QelGameCameraControl.h"
+#include "core/RwsEventHandler.h"
+#include "engine/types/RwV3d.h"
+
+#include <cstdint>
+#include <list>
+
+class CQelCamera;
+class CQelCameraController;
+class CQelCameraNormalController;
+class CQelCameraDTController;
+class CQelFreeCameraController;
+class CQelSobActor;
+struct RwCamera;
+
+// The engine camera belongs to the application above this layer: it links
+// how a field of view reaches that camera and which engine camera it wraps.
+using QelCameraSetFovFn = void (*)(const CQelCamera* camera, float degrees);
+using QelCameraGetFovFn = float (*)(const CQelCamera* camera);
+using QelCameraMainFn = RwCamera* (*)(const CQelCamera* camera);
+void API_LinkSLCameraSetFov(QelCameraSetFovFn setFov);
+void API_LinkSLCameraGetFov(QelCameraGetFovFn getFov);
+void API_LinkSLCameraMain(QelCameraMainFn mainCamera);
+
+class CQelGameCameraManager : public RWS::CEventHandler, public CQelGameCameraControl
+{
+public:
+    // Keeps the camera's distance from the look-at point smooth when the
+    // world pushes the camera in and lets it out again.
+    class CCAMInterpolation
+    {
+    public:
+        enum EState : std::int32_t { STATE_FRONT, STATE_BACK, STATE_IDLE };
+        using Handler = void (CCAMInterpolation::*)(float elapsed, RwV3d& position, RwV3d& lookAt);
+
+        void OnMoveFrontToFront(float elapsed, RwV3d& position, RwV3d& lookAt);
+        void OnMoveIdleToFront(float elapsed, RwV3d& position, RwV3d& lookAt);
+        void OnMoveBack(float elapsed, RwV3d& position, RwV3d& lookAt);
+        void OnMoveIdle(float elapsed, RwV3d& position, RwV3d& lookAt);
+        // The row of the current state, the collision or the clear column.
+        void OnCollision(float elapsed, RwV3d& position, RwV3d& lookAt);
+        void OnClear(float elapsed, RwV3d& position, RwV3d& lookAt);
+        void Update(float elapsed, RwV3d& position, RwV3d& lookAt);
+        void Interpolation(float elapsed, RwV3d& position, RwV3d& lookAt, float speed);
+        // Distances of this and the previous frame, before the handler runs.
+        void SetDistances(float current);
+
+        void SetRadius(float radius) { m_fRadius = radius; }
+        std::int32_t GetState() const { return m_iState; }
+        float GetInterpDist() const { return m_fInterpDist; }
+        float GetTargetDist() const { return m_fTargetDist; }
+
+    private:
+        static constexpr int kColumnCollision = 0;
+        static constexpr int kColumnClear = 1;
+        static constexpr int kColumnIdle = 2;
+
+        float m_fRadius = 0.0f;
+        Handler m_aTransition[3][3] = {
+            {&CCAMInterpolation::OnMoveFrontToFront, &CCAMInterpolation::OnMoveBack, &CCAMInterpolation::OnMoveIdle},
+            {&CCAMInterpolation::OnMoveIdleToFront, &CCAMInterpolation::OnMoveBack, &CCAMInterpolation::OnMoveIdle},
+            {&CCAMInterpolation::OnMoveIdleToFront, &CCAMInterpolation::OnMoveBack, &CCAMInterpolation::OnMoveIdle},
+        };
+        std::int32_t m_iState = STATE_IDLE;
+        float m_fPrevDist = 10.0f;
+        float m_fCurrDist = 10.0f;
+        float m_fInterpDist = 10.0f;
+        float m_fTargetDist = 10.0f;
+    };
+
+    CQelGameCameraManager();
+    ~CQelGameCameraManager() override;
+    CQelGameCameraManager(const CQelGameCameraManager&) = delete;
+    CQelGameCameraManager& operator=(const CQelGameCameraManager&) = delete;
+
+    // The registered instance or null; it never makes one.
+    static CQelGameCameraManager* GetInstance() { return m_pInstance; }
+
+    int Create();
+    void Destroy();
+    void HandleEvents(RWS::CMsg& msg) override;
+    // The frame step: controllers, removal, collision, then the engine camera.
+    void Update(float elapsed);
+
+    void SetActiveCamera(const CQelCamera* camera) { m_pCamera = camera; }
+    const CQelCamera* GetActiveCamera() const { return m_pCamera; }
+    // The engine camera the application's camera wraps, or null.
+    RwCamera* GetMainCamera() const;
+    void SetFov(float degrees);
+    float GetFov() const;
+
+    // Pitch 10, roll 0 and the yaw of the actor's heading; every controller follows the actor.
+    void SetActiveActor(const CQelSobActor* actor);
+    const CQelSobActor* GetActiveActor() const { return m_pActor; }
+
+    // Distance, pitch and yaw apply only while a running controller leaves them unlocked.
+    void SetDist(float dist) override;
+    void SetPitch(float pitch) override;
+    void SetYaw(float yaw) override;
+    void SetRoll(float roll) { m_fRoll = roll; }
+    void AddPitch(float delta);
+    void AddYaw(float delta);
+    void SetMinDist(float dist) { m_fMinDist = dist; }
+    void SetMaxDist(float dist) { m_fMaxDist = dist; }
+    float GetDist() const { return m_fDist; }
+    float GetMinDist() const { return m_fMinDist; }
+    float GetMaxDist() const { return m_fMaxDist; }
+    float GetPitch() const { return m_fPitch; }
+    float GetYaw() const { return m_fYaw; }
+    float GetRoll() const { return m_fRoll; }
+    // A positive change moves the camera away from the look-at point.
+    void ZoomInOut(float delta);
+    void SetHeightRatioBonus(float value);
+
+    void SetCameraPos(const RwV3d* pos) { m_vCameraPos = *pos; }
+    const RwV3d& GetCameraPos() const override { return m_vCameraPos; }
+    void SetLookAt(const RwV3d* lookAt) { m_vLookAt = *lookAt; }
+    const RwV3d& GetLookAt() const { return m_vLookAt; }
+    // The engine camera frame's view direction; zero without one.
+    RwV3d GetCameraDir() const;
+    // One frame's shift of the camera and of the look-at (shakes, explosions).
+    void AddCameraPosOffset(const RwV3d& offset);
+    void AddLookAtOffset(const RwV3d& offset);
+    const RwV3d& GetCameraPosOffset() const { return m_vPosOffset; }
+    const RwV3d& GetLookAtOffset() const { return m_vLookAtOffset; }
+
+    // With 0 the controllers stop smoothing, and the next standing controller snaps.
+    void EnableUpdateData(int enable);
+    int IsEnableUpdateData() const { return m_bEnableUpdateData; }
+    void UserCameraControlEnable(int enable);
+    // After a teleport: every controller resets, then the engine camera looks
+    // from the camera position at the look-at point.
+    void ResetCamera() override;
+    void SetCollisionCheck(int check) { m_bCollisionCheck = check; }
+    int IsCollisionCheck() const { return m_bCollisionCheck; }
+    void SetDTNodeAttach(int attach) { m_bDTNodeAttach = attach; }
+    void SetDTAttributeRestore(int restore) { m_bDTAttributeRestore = restore; }
+    void FinishLock() { m_bFinishLock = 1; }
+    void FinishUnLock() { m_bFinishLock = 0; }
+    int IsFinishLock() const { return m_bFinishLock; }
+    // The cinematic clears it while it plays.
+    void SetObjectFadeCheck(int check) { m_bObjFadeCheck = check; }
+
+    // Writes the main camera's picture as "./ScreenShot/<local time>.bmp" and
+    // tells its name; nothing without a camera.
+    void SetCaptureScreenShot();
+
+    // Enter, then appended at the back (the manager owns it).
+    void AddController(CQelCameraController* controller);
+    CQelCameraController* FindController(std::uint8_t type) const;
+    bool HasController(std::uint8_t type) const override { return FindController(type) != nullptr; }
+    // The standing controller runs unless a queued controller pauses it.
+    void CheckNormalControlPause();
+    CQelCameraController* GetActiveController() const { return m_pActiveController; }
+    CQelCameraNormalController* GetNormalController() const { return m_pNormalController; }
+    int GetStandingMode() const { return m_iStandingMode; }
+
+    int IsActiveFreeCamera() const;
+    // Only while the free camera is active; speed 0 takes the free camera's own.
+    void FreeCameraMove(unsigned int direction, float speed);
+    float FreeCameraGetMoveSpeed() const;
+    void FreeCameraSetMoveSpeed(float speed);
+    CQelFreeCameraController* GetFreeController() const { return m_pFreeController; }
+
+    // Camera steps for the scripted camera; some go to a queued observer first.
+    void AddDTSoftActorDistNode(unsigned int actor, float heightFactor, float pitch, float yawOffset, float distance,
+                                float lifeTime, RwV3d lookAt, void* echo);
+    void AddDTSoftActorDynamicLookAtDistNode(unsigned int actor, float heightFactor, float pitch, float yawOffset,
+                                             float distance, float lifeTime, void* echo);
+    void AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, void* echo);
+    void AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, void* echo);
+    void AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, void* echo);
+    void AddDTSoftCurrentFov(float targetFov, float duration, void* echo);
+    void AddDTSoftPauseNode(float pauseTime, int hold, void* echo);
+    void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline, void* echo);
+    void AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, void* echo);
+    void AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, void* echo);
+    void AddDTSplineCurrentDynamicLookAtNode(unsigned int lookActor, float heightFactor, const char* spline,
+                                             float minTime, void* echo);
+    void AddDTSplineActorPositionDynamicLookAtNode(unsigned int originActor, unsigned int lookActor, float heightFactor,
+                                                   const char* spline, float minTime, void* echo);
+    void AddDTSplineActorPositionDyncmicLookAtCenterNode(unsigned int originActor, unsigned int lookActor,
+                                                         float heightFactor, const char* spline, float minTime,
+                                                         void* echo);
+    void AddDTSplinePositionDynamicLookAtNode(RwV3d position, float yaw, unsigned int lookActor, float heightFactor,
+                                              const char* spline, float minTime, void* echo);
+
+    void AddSinExplosionAlgorithm_XAxis(unsigned int layer, float duration, float frequency, float phase,
+                                        float amplitude, float decay);
+    void AddSinExplosionAlgorithm_YAxis(unsigned int layer, float duration, float frequency, float phase,
+                                        float amplitude, float decay);
+    void AddSinExplosionAlgorithm_ZAxis(unsigned int layer, float duration, float frequency, float phase,
+                                        float amplitude, float decay);
+
+    // Makes monsters, players, NPCs and pets too near the lens see-through.
+    void CollisionObj();
+    // Pulls the position towards the look-at until a camera of that radius
+    // clears terrain and water; 1 when the sampling pass moved it.
+    static int UpdateCameraForWorld(RwV3d& position, RwV3d& lookAt, float radius);
+    const CCAMInterpolation& GetInterpolation() const { return m_CamInterpolation; }
+
+private:
+    void DeleteQueue();
+    void CollisionStep(RwCamera* engine, float elapsed, RwV3d& position, RwV3d& lookAt, int interpolate);
+    void UpdateAvatarFade(const RwV3d& position, const RwV3d& lookAt);
+    void OrientEngineCamera(RwCamera* engine, const RwV3d& position, const RwV3d& lookAt);
+    bool IsUnlocked(std::uint8_t lockBit) const;
+    CQelCameraController* StandingController() const;
+    void Queue(CQelCameraController* controller);
+    void ExitControllers(std::uint8_t type);
+
+    void ShakeEventHandler(RWS::CMsg& msg);
+    void DashEventHandler(RWS::CMsg& msg);
+    void NpcEventHandler(RWS::CMsg& msg);
+    void WishgemEventHandler(RWS::CMsg& msg);
+    void ScatterEventHandler(RWS::CMsg& msg);
+    void ExplosionEventHandler(RWS::CMsg& msg);
+    void ControlDeleteEventHandler(RWS::CMsg& msg);
+    void FreeCameraEventHandler(RWS::CMsg& msg);
+    void DTClearEventHandler();
+    void TimeMachineEventHandler(RWS::CMsg& msg);
+    void TimeMachineArriveEventHandler(RWS::CMsg& msg);
+    void KnockDownEventHandler(RWS::CMsg& msg);
+    void FPSEventHandler(RWS::CMsg& msg);
+    void BusEventHandler(RWS::CMsg& msg);
+    void TutorialEventHandler(RWS::CMsg& msg);
+    void ObserverEventHandler(RWS::CMsg& msg);
+    void KeyboardEventHandler(RWS::CMsg& msg);
+    // The queued direction controller, or a queued observer first when asked; one is made when none is.
+    CQelCameraDTController* DTTarget(bool preferObserver);
+    void MoveSmoothing(int enable);
+
+    static inline CQelGameCameraManager* m_pInstance = nullptr;
+
+    const CQelCamera* m_pCamera = nullptr;
+    float m_fMinDist = 3.5f;
+    float m_fMaxDist = 20.0f;
+    float m_fDist = 10.0f;
+    float m_fMinPitch = -89.0f;
+    float m_fMaxPitch = 75.0f;
+    float m_fPitch = 10.0f;
+    float m_fYaw = 0.0f;
+    float m_fRoll = 0.0f;
+    RwV3d m_vCameraPos{0.0f, 0.0f, 0.0f};
+    RwV3d m_vLookAt{0.0f, 0.0f, 0.0f};
+    RwV3d m_vUp{0.0f, -1.0f, 0.0f};
+    RwV3d m_vPosOffset{0.0f, 0.0f, 0.0f};
+    RwV3d m_vLookAtOffset{0.0f, 0.0f, 0.0f};
+    std::int32_t m_bAvatarFaded = 0;
+    const CQelSobActor* m_pActor = nullptr;
+    std::int32_t m_iStandingMode = 0; // 0 normal, 1 free camera
+    CQelCameraNormalController* m_pNormalController = nullptr;
+    CQelFreeCameraController* m_pFreeController = nullptr;
+    CQelCameraController* m_pActiveController = nullptr;
+    std::list<CQelCameraController*> m_listController;
+    std::int32_t m_bDTNodeAttach = 0;
+    std::int32_t m_bDTAttributeRestore = 1;
+    std::int32_t m_bCollisionCheck = 1;
+    std::int32_t m_bInterpolation = 1;
+    std::int32_t m_bFinishLock = 0;
+    std::int32_t m_bEnableUpdateData = 1;
+    float m_fObjCheckTime = 0.0f;
+    std::int32_t m_bObjFadeCheck = 1;
+    CCAMInterpolation m_CamInterpolation;
+};

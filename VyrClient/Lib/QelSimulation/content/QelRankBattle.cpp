@@ -1,0 +1,174 @@
+// CQelRankBattle: the teams of a rank battle and its arena state.
+#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+
+#include "VyrClient/Lib/QelSimulation/content/QelJinglePlay.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNearEnemyPicker.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptRB.h"
+#include "core/RwsDebugStream.h"
+#include "sound/QelSoundEventGenerator.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr unsigned short kRbPriority = 0x9000;
+constexpr std::size_t kRbMemberEntry = 6;
+
+RWS::CEventId* const kRbLinked[] = {&g_EventRBBattleStateUpdate, &g_EventRBBattleTeamInfo,
+                                  &g_EventRBBattlePlayerState};
+
+template <typename T>
+T RbRead(const void* payload, std::size_t at)
+{
+    T value{};
+    std::memcpy(&value, static_cast<const std::uint8_t*>(payload) + at, sizeof value);
+    return value;
+}
+
+CQelWorldConceptRB* RankBattleConcept()
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    return concepts ? static_cast<CQelWorldConceptRB*>(concepts->GetWorldConceptController(WORLD_PLAY_RANK_BATTLE))
+                    : nullptr;
+}
+
+} // namespace
+
+CQelRankBattle::~CQelRankBattle()
+{
+    Destroy();
+}
+
+int CQelRankBattle::Create()
+{
+    if (!m_bLinked)
+        for (RWS::CEventId* id : kRbLinked)
+            LinkMsg(*id, nullptr, kRbPriority);
+    m_bLinked = true;
+    return 1;
+}
+
+void CQelRankBattle::Destroy()
+{
+    if (m_bLinked)
+        for (RWS::CEventId* id : kRbLinked)
+            UnLinkMsg(*id);
+    m_bLinked = false;
+}
+
+void CQelRankBattle::HandleEvents(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventRBBattleStateUpdate.GetRegisteredMsgs())
+        BattleStateUpdate(msg.pData);
+    else if (msg.Id == g_EventRBBattleTeamInfo.GetRegisteredMsgs())
+        BattleTeamInfo(msg.pData);
+    else if (msg.Id == g_EventRBBattlePlayerState.GetRegisteredMsgs())
+        BattlePlayerState(msg.pData);
+}
+
+void CQelRankBattle::LogAvatarState() const
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    RWS_ASSERT(false, "AvatarServerState = " << unsigned(Logic_GetServerState(avatar))
+                                              << " , AvatarClientState = " << Logic_GetActorStateId(avatar));
+}
+
+// u8 arena state, u8 value.
+void CQelRankBattle::BattleStateUpdate(const void* payload)
+{
+    CQelWorldConceptRB* arena = RankBattleConcept();
+    if (!arena) {
+        RWS_ASSERT(false, "CQelRankBattle : g_EventRBBattleStateUpdate, no world concept. critical error");
+        LogAvatarState();
+        return;
+    }
+    const std::uint8_t state = RbRead<std::uint8_t>(payload, 0);
+    arena->ChangeRBState(state);
+    if (state == 5) {
+        QelPlayMatchJingle("BGM\\JINGLE_PVP_END.ogg");
+        CQelSoundEventGenerator::SendEventMusic(IsPartyBattle() ? 8 : 6);
+    } else if (state == 3) {
+        CQelSoundEventGenerator::SendEventMusic(IsPartyBattle() ? 7 : 5);
+    }
+}
+
+// u16, u16, u8 member count, then 6-byte entries: u32 handle, u8 team number (1 or 2), u8 state.
+void CQelRankBattle::BattleTeamInfo(const void* payload)
+{
+    const std::uint8_t count = RbRead<std::uint8_t>(payload, 4);
+    const auto* entries = static_cast<const std::uint8_t*>(payload) + 5;
+    m_mapMyTeam.clear();
+    m_mapEnemyTeam.clear();
+    m_bMyTeamIsTeam1 = 0;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    const std::uint32_t avatar = global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
+    for (std::size_t i = 0; i < count; ++i)
+        if (RbRead<std::uint32_t>(entries, i * kRbMemberEntry) == avatar && entries[i * kRbMemberEntry + 4] == 1)
+            m_bMyTeamIsTeam1 = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t* entry = entries + i * kRbMemberEntry;
+        const std::uint8_t team = entry[4];
+        if (team != 1 && team != 2) {
+            RWS_ASSERT(false, "CQelRankBattle::HandleEvent : Wrong Team Info");
+            continue;
+        }
+        MapMember& side = (team == 1) == (m_bMyTeamIsTeam1 == 1) ? m_mapMyTeam : m_mapEnemyTeam;
+        stRankBattleMember& member = side[RbRead<std::uint32_t>(entry, 0)];
+        member = stRankBattleMember{RbRead<std::uint32_t>(entry, 0), entry[5], 0xFF, L""};
+    }
+}
+
+// u32 handle, u8 state.
+void CQelRankBattle::BattlePlayerState(const void* payload)
+{
+    const std::uint32_t handle = RbRead<std::uint32_t>(payload, 0);
+    for (MapMember* team : {&m_mapMyTeam, &m_mapEnemyTeam}) {
+        if (auto it = team->find(handle); it != team->end()) {
+            it->second.byState = RbRead<std::uint8_t>(payload, 4);
+            return;
+        }
+    }
+    const CQelWorldConceptRB* arena = RankBattleConcept();
+    RWS_ASSERT(false, "g_EventRBBattlePlayerStaet : Invalid MemberData in State ["
+                          << (arena ? static_cast<unsigned int>(arena->GetRBState()) : 0xFFFFFFFFu) << "]");
+    LogAvatarState();
+}
+
+const CQelRankBattle::stRankBattleMember* CQelRankBattle::FindMemberData(std::uint32_t handle) const
+{
+    for (const MapMember* team : {&m_mapMyTeam, &m_mapEnemyTeam})
+        if (auto it = team->find(handle); it != team->end())
+            return &it->second;
+    return nullptr;
+}
+
+bool CQelRankBattle::IsAttackableEnemy(std::uint32_t handle) const
+{
+    auto it = m_mapEnemyTeam.find(handle);
+    return it != m_mapEnemyTeam.end() && it->second.byState == stRankBattleMember::STATE_ATTACKABLE;
+}
+
+CQelSobActor* CQelRankBattle::GetNearAttackableEnemy(CQelSobActor* from) const
+{
+    if (!from)
+        return nullptr;
+    CQelNearEnemyPicker picker(from->GetPosition());
+    for (const auto& [handle, member] : m_mapEnemyTeam) {
+        if (member.byState != stRankBattleMember::STATE_ATTACKABLE)
+            continue;
+        auto* enemy = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(handle));
+        if (enemy && Logic_CanTargetted(enemy) && Logic_CanAttacked(enemy))
+            picker.Offer(enemy);
+    }
+    return picker.GetNearest();
+}

@@ -1,0 +1,17 @@
+// The controller base.
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+void CQelWorldConceptController::Update(float)
+{
+    if (m_iState == 3)
+        ChangeState(0);
+}
+
+void CQelWorldConceptController::ChangeState(int state)
+{
+    m_fStateTime = 0.0f;
+    m_iState = state;
+    CQelSLEventGenerator::ChangeWorldConceptState(m_eConceptType, static_cast<unsigned int>(state));
+}

@@ -1,0 +1,64 @@
+// The free PvP zone concept.
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptFreePvpZone.h"
+
+#include "VyrClient/Lib/QelSimulation/objects/QelNearEnemyPicker.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "core/RwsDebugStream.h"
+
+namespace {
+constexpr float kZoneTransitionSeconds = 2.0f;
+constexpr int kZonePlayer = 2;
+constexpr int kZonePet = 5;
+} // namespace
+
+void CQelWorldConceptFreePvpZone::Update(float dt)
+{
+    if (m_iState != 1 && m_iState != 3)
+        return;
+    m_fStateTime += dt;
+    if (m_fStateTime >= kZoneTransitionSeconds)
+        ChangeState(m_iState == 1 ? 2 : 0);
+}
+
+CQelSobActor* CQelWorldConceptFreePvpZone::GetNearAttackableEnemy(CQelSobActor* actor)
+{
+    if (!actor)
+        return nullptr;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    if (!avatar) {
+        RWS_ASSERT(false, "Not exist avatar instance");
+        return nullptr;
+    }
+    if (!manager || !concepts)
+        return nullptr;
+    CQelNearEnemyPicker picker(avatar->GetPosition());
+    auto offer = [&](CQelSob* sob) {
+        auto* player = dynamic_cast<CQelSobActor*>(sob);
+        if (!player || player->IsDie() || !Logic_CanTargetted(player) || !Logic_CanAttacked(player) ||
+            !concepts->IsEnemyTargetFromAvatarActor(actor, player))
+            return;
+        picker.Offer(player);
+    };
+    if (CQelSobGroup* players = manager->GetSobGroup(kZonePlayer))
+        for (auto& [serial, sob] : players->GetObjects())
+            offer(sob);
+    if (CQelSobGroup* pets = manager->GetSobGroup(kZonePet)) {
+        for (auto& [serial, pet] : pets->GetObjects()) {
+            CQelSob* owner = manager->GetSobObject(pet->GetOwnerID());
+            if (!owner) {
+                RWS_ASSERT(false, "Not exist owner player of pet of handle : " << pet->GetOwnerID());
+                continue;
+            }
+            offer(owner);
+        }
+    }
+    return picker.GetNearest();
+}

@@ -1,0 +1,13 @@
+// The NPC conversation concept ends the moment it is removed.
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptNPCCOMMU.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+void CQelWorldConceptNPCCOMMU::ChangeState(int state)
+{
+    CQelWorldConceptController::ChangeState(state);
+    if (state == 1)
+        CQelSLEventGenerator::ActionMapHalt();
+    else if (state == 3)
+        CQelWorldConceptController::ChangeState(0);
+}

@@ -1,0 +1,9 @@
+// The trade concept ends the moment it is removed.
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptTrade.h"
+
+void CQelWorldConceptTrade::ChangeState(int state)
+{
+    CQelWorldConceptController::ChangeState(state);
+    if (state == 3)
+        CQelWorldConceptController::ChangeState(0);
+}

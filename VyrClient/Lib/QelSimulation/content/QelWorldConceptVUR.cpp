@@ -1,0 +1,39 @@
+// The time-machine quest concept; it ends the arrival camera when it goes.
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "core/RwsDebugStream.h"
+
+CQelWorldConceptVUR::~CQelWorldConceptVUR()
+{
+    CQelSLEventGenerator::CameraTimeMachineArrive(0, 0xFFFFFFFF);
+}
+
+void CQelWorldConceptVUR::SetVURState(eTIMEQUEST_GAME_STATE state)
+{
+    if (state <= 10)
+        m_byClientState = state == 0 ? 0 : static_cast<std::uint8_t>(state + 1);
+    else
+        RWS_ASSERT(false, "Can not treat server vur state : " << int(state));
+    NotifyVURStateUpdate();
+}
+
+void CQelWorldConceptVUR::SetVURState_from_Cleint(std::uint8_t state)
+{
+    m_byClientState = state;
+    NotifyVURStateUpdate();
+}
+
+void CQelWorldConceptVUR::NotifyVURStateUpdate()
+{
+    CQelSLEventGenerator::VURCleintState(WORLD_PLAY_TIME_MACHINE, m_byClientState);
+    if (m_byClientState == 4) {
+        CQelSLEventGenerator::CameraTimeMachineArrive(0, 0xFFFFFFFF);
+    } else if (m_byClientState == 1) {
+        CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+        // The arrival camera looks at the quest's time machine, which the
+        // avatar's quest record does not name yet.
+        RWS_ASSERT(global && global->GetSobAvatar(), "Not exist avatar instance");
+    }
+}

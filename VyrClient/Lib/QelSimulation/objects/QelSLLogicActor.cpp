@@ -1,0 +1,61 @@
+// Rule functions over an actor that need no more of its action machine than
+// the state layer shows the objects: the state's id and flags, the target,
+// the cool-time and boarding rules, the skill records.
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "shared/tables/SkillTable.h"
+#include "shared/tables/TableContainer.h"
+
+namespace {
+
+constexpr unsigned int kNoSerial = 0xFFFFFFFF;
+constexpr std::uint8_t kServerStateDirectPlay = 28;
+
+bool IsAvatarOrPlayer(const CQelSob* sob)
+{
+    return sob && (sob->GetClassID() == 1 || sob->GetClassID() == 2);
+}
+
+} // namespace
+
+unsigned int Logic_GetActorStateId(CQelSobActor* actor)
+{
+    CQelSobActionLayer* layer = actor ? actor->GetFSMLayer() : nullptr;
+    return layer ? layer->GetCurrStateId() : 0;
+}
+
+unsigned int Logic_GetActorStateFlags(CQelSobActor* actor)
+{
+    CQelSobActionLayer* layer = actor ? actor->GetFSMLayer() : nullptr;
+    return layer ? layer->GetCurrStateFlags() : 0;
+}
+
+unsigned int Logic_GetActorTargetSerialId(CQelSobActor* actor)
+{
+    return IsAvatarOrPlayer(actor) ? actor->GetTargetID() : kNoSerial;
+}
+
+sSKILL_TBLDAT* Logic_GetSkillDataFromTable(unsigned int skillId)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* skills = tables ? tables->GetTable(CTableContainer::TABLE_SKILL) : nullptr;
+    return skills ? static_cast<sSKILL_TBLDAT*>(skills->FindData(skillId)) : nullptr;
+}
+
+bool Logic_IsCoolTimeUpdate(CQelSobActor* actor)
+{
+    if (!actor || !actor->GetCurrentState())
+        return false;
+    const unsigned int id = Logic_GetActorStateId(actor);
+    return id != 2 && id != 42 && id != 45;
+}
+
+bool Logic_IsVURBoarding(CQelSobActor* actor)
+{
+    if (!IsAvatarOrPlayer(actor) || Logic_GetServerState(actor) != kServerStateDirectPlay)
+        return false;
+    return actor->GetDirectPlayKind() <= 2;
+}

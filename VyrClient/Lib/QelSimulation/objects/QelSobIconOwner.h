@@ -1,0 +1,23 @@
+// A slot object that owns its icon: the icon is made with the object,
+// created after it, updated with it and destroyed before it.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+
+#include <memory>
+
+class CQelSobIconOwner : public CQelSob
+{
+public:
+    ~CQelSobIconOwner() override;
+
+    void Destroy() override;
+    void Update(float elapsed) override;
+    CQelSobIcon* GetIcon() const override;
+
+protected:
+    explicit CQelSobIconOwner(std::unique_ptr<CQelSobIcon> icon);
+    // Names the object, creates it and then its icon; 0 when the object fails.
+    int CreateNamed(const char* className);
+
+    std::unique_ptr<CQelSobIcon> m_pIcon;
+};

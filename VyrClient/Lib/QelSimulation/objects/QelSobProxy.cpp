@@ -1,0 +1,133 @@
+// The proxy base: its flags, the effects it made for its owner and the
+// colour effects over its main entity.
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxySystemEffect.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+
+#include <algorithm>
+
+CQelSobProxy::CQelSobProxy() = default;
+
+CQelSobProxy::~CQelSobProxy() = default;
+
+void CQelSobProxy::Destroy()
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    for (CQelPLEntity* effect : m_listChildEffect)
+        if (scene)
+            scene->DeleteEntity(effect);
+    m_listChildEffect.clear();
+    m_listSystemEffect.clear();
+}
+
+void CQelSobProxy::EnableVisible(int visible)
+{
+    for (CQelPLEntity* effect : m_listChildEffect)
+        effect->SetVisible(visible);
+}
+
+RwV3d CQelSobProxy::GetBonePosition(const char*)
+{
+    return m_pSobObj ? m_pSobObj->GetPosition() : RwV3d{0.0f, 0.0f, 0.0f};
+}
+
+RwV3d CQelSobProxy::GetWeaponBonePosition(const char* bone)
+{
+    return CQelSobProxy::GetBonePosition(bone);
+}
+
+RwV3d CQelSobProxy::GetSubWeaponBonePosition(const char* bone)
+{
+    return CQelSobProxy::GetBonePosition(bone);
+}
+
+void CQelSobProxy::EnableProxySystemVisible(int visible)
+{
+    if (visible)
+        m_uiProxyFlags &= ~SLPROXY_FLAG_SYSTEM_HIDDEN;
+    else
+        m_uiProxyFlags |= SLPROXY_FLAG_SYSTEM_HIDDEN;
+}
+
+void CQelSobProxy::EnableProxySystemGUILPVisible(int visible)
+{
+    if (visible)
+        m_uiProxyFlags |= SLPROXY_FLAG_GUI_LP_VISIBLE;
+    else
+        m_uiProxyFlags &= ~SLPROXY_FLAG_GUI_LP_VISIBLE;
+}
+
+CQelPLEntity* CQelSobProxy::CreatePLChildEffect(const char* name, int ignoreVisible)
+{
+    if (!name || name[0] == '\0' || !m_pSobObj)
+        return nullptr;
+    if (!ignoreVisible && !m_pSobObj->IsVisible())
+        return nullptr;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!scene)
+        return nullptr;
+    const RwV3d pos = m_pSobObj->GetPosition();
+    _SPLEntityCreateParam param;
+    param.pPos = &pos;
+    CQelPLEntity* effect = scene->CreateEntity(PLENTITY_EFFECT, name, &param);
+    if (!effect)
+        return nullptr;
+    const RwV3d dir = m_pSobObj->GetDirection();
+    effect->SetDirection(&dir);
+    effect->SetSerialID(m_pSobObj->GetSerialID());
+    if (!effect->IsAutoDelete())
+        m_listChildEffect.push_back(effect);
+    return effect;
+}
+
+void CQelSobProxy::DeletePLChildEffect(CQelPLEntity* effect)
+{
+    auto it = std::find(m_listChildEffect.begin(), m_listChildEffect.end(), effect);
+    if (it == m_listChildEffect.end())
+        return;
+    m_listChildEffect.erase(it);
+    if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+        scene->DeleteEntity(effect);
+}
+
+CQelSobProxySystemEffect* CQelSobProxy::AddVisualSystemEffectColor(unsigned char r, unsigned char g,
+                                                                   unsigned char b, int additive)
+{
+    m_listSystemEffect.push_back(std::make_unique<CQelSobProxySystemEffect>(r, g, b, additive));
+    CQelSobProxySystemEffect* effect = m_listSystemEffect.back().get();
+    UpdateSystemEffectColor();
+    return effect;
+}
+
+void CQelSobProxy::RemoveVisualSystemEffectColor(CQelSobProxySystemEffect* effect)
+{
+    const auto count = std::erase_if(m_listSystemEffect, [effect](const auto& held) { return held.get() == effect; });
+    if (count)
+        UpdateSystemEffectColor();
+}
+
+void CQelSobProxy::UpdateSystemEffectColor()
+{
+    CQelPLEntity* entity = GetPLMainEntity();
+    if (!entity)
+        return;
+    float mul[3] = {1.0f, 1.0f, 1.0f};
+    int add[3] = {0, 0, 0};
+    for (const auto& effect : m_listSystemEffect) {
+        const unsigned char rgb[3] = {effect->GetRed(), effect->GetGreen(), effect->GetBlue()};
+        for (int i = 0; i < 3; ++i) {
+            if (effect->IsAdditive())
+                add[i] = std::min(255, add[i] + rgb[i]);
+            else
+                mul[i] *= static_cast<float>(rgb[i]) / 255.0f;
+        }
+    }
+    auto byte = [](float v) { return static_cast<unsigned char>(v * 255.0f + 0.5f); };
+    entity->SetColor(byte(mul[0]), byte(mul[1]), byte(mul[2]));
+    entity->SetAddColor(static_cast<unsigned char>(add[0]), static_cast<unsigned char>(add[1]),
+                        static_cast<unsigned char>(add[2]));
+}

@@ -1,0 +1,140 @@
+// The tournament state of the avatar.
+#include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "core/RwsDebugStream.h"
+#include "core/QelCoreApi.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TolvarTable.h"
+
+#include <cstring>
+
+namespace {
+
+// The match events, each handed to the tournament match concept's handler of the same name.
+struct SMatchEvent {
+    RWS::CEventId* pId;
+    void (CQelWorldConceptQVT::*pHandler)(const void*);
+};
+
+using QvtMatch = CQelWorldConceptQVT;
+const SMatchEvent kMatchEvents[] = {
+    {&g_EventMinorMatchStateUpdate, &QvtMatch::EventHandler_MinorMatchStateUpdate},
+    {&g_EventMinorMatchTeamInfo, &QvtMatch::EventHandler_MinorMatchTeamInfo},
+    {&g_EventMinorMatchPlayerState, &QvtMatch::EventHandler_MinorMatchPlayerState},
+    {&g_EventMinorMatchUpdateScore, &QvtMatch::EventHandler_MinorMatchUpdateScore},
+    {&g_EventMinorMatchTeamScore, &QvtMatch::EventHandler_MinorMatchTeamScore},
+    {&g_EventMinorMatchStageFinish, &QvtMatch::EventHandler_MinorMatchStageFinish},
+    {&g_EventMinorMatchMatchFinish, &QvtMatch::EventHandler_MinorMatchMatchFinish},
+    {&g_EventMajorMatchStateUpdate, &QvtMatch::EventHandler_MajorMatchStateUpdate},
+    {&g_EventMajorMatchTeamInfo, &QvtMatch::EventHandler_MajorMatchTeamInfo},
+    {&g_EventMajorMatchPlayerState, &QvtMatch::EventHandler_MajorMatchPlayerState},
+    {&g_EventMajorMatchUpdateScore, &QvtMatch::EventHandler_MajorMatchUpdateScore},
+    {&g_EventMajorMatchStageFinish, &QvtMatch::EventHandler_MajorMatchStageFinish},
+    {&g_EventMajorMatchMatchFinish, &QvtMatch::EventHandler_MajorMatchMatchFinish},
+    {&g_EventFinalMatchStateUpdate, &QvtMatch::EventHandler_FinalMatchStateUpdate},
+    {&g_EventFinalMatchTeamInfo, &QvtMatch::EventHandler_FinalMatchTeamInfo},
+    {&g_EventFinalMatchPlayerState, &QvtMatch::EventHandler_FinalMatchPlayerState},
+    {&g_EventFinalMatchUpdateScore, &QvtMatch::EventHandler_FinalMatchUpdateScore},
+    {&g_EventFinalMatchStageFinish, &QvtMatch::EventHandler_FinalMatchStageFinish},
+    {&g_EventFinalMatchMatchFinish, &QvtMatch::EventHandler_FinalMatchMatchFinish},
+};
+
+constexpr unsigned short kMatchPriority = 0x9000;
+
+} // namespace
+
+CQelTTolvar::CQelTTolvar()
+{
+    Reset();
+}
+
+CQelTTolvar::~CQelTTolvar()
+{
+    Destroy();
+}
+
+void CQelTTolvar::Reset()
+{
+    m_wStateTag = 0xFFFF;
+    m_sStateInfo = {};
+    std::memset(m_asMatchStateInfo, 0, sizeof m_asMatchStateInfo);
+    m_sJoinInfo = {};
+    m_sJoinInfo.byJoinKind = m_sJoinInfo.byJoinState = m_sJoinInfo.byJoinResult = 0xFF;
+    m_pTableData = nullptr;
+    m_fSecond = 0.0f;
+}
+
+bool CQelTTolvar::Create()
+{
+    CTableContainer* tables = API_GetTableContainer();
+    auto* table = tables ? dynamic_cast<CTolvarTable*>(tables->GetTable(CTableContainer::TABLE_TOLVAR)) : nullptr;
+    m_pTableData = table ? table->GetSettings() : nullptr;
+    if (!m_bLinked) {
+        LinkMsg(g_EventUpdateTick, nullptr, 0x8000);
+        for (const SMatchEvent& event : kMatchEvents)
+            LinkMsg(*event.pId, nullptr, kMatchPriority);
+    }
+    m_bLinked = true;
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance()) {
+        const SQelTolvarStateBlock& block = *global->GetTolvarStateBlock();
+        m_sStateInfo = block.sStateInfo;
+        m_wStateTag = block.sStateInfo.wStateTag;
+        std::memcpy(m_asMatchStateInfo, block.asMatchStateInfo, sizeof m_asMatchStateInfo);
+        m_sJoinInfo = block.sJoinInfo;
+    }
+    return true;
+}
+
+void CQelTTolvar::Destroy()
+{
+    if (m_bLinked) {
+        UnLinkMsg(g_EventUpdateTick);
+        for (const SMatchEvent& event : kMatchEvents)
+            UnLinkMsg(*event.pId);
+    }
+    m_bLinked = false;
+}
+
+void CQelTTolvar::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventUpdateTick.GetRegisteredMsgs() && msg.pData) {
+        float elapsed = 0.0f;
+        std::memcpy(&elapsed, msg.pData, sizeof elapsed);
+        Tick(elapsed);
+        return;
+    }
+    for (const SMatchEvent& event : kMatchEvents)
+        if (msg.Id == event.pId->GetRegisteredMsgs())
+            return PassToMatch(msg, event.pHandler, event.pId == &g_EventMinorMatchTeamScore);
+}
+
+void CQelTTolvar::PassToMatch(RWS::CMsg& msg, void (CQelWorldConceptQVT::*handler)(const void*), bool teamScore)
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    auto* match = concepts ? static_cast<CQelWorldConceptQVT*>(concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
+                           : nullptr;
+    if (!match) {
+        RWS_ASSERT(false, (teamScore ? "CQelTTolvar::HandleEvents : must World conept is valid"
+                                     : "CQelTTolvar::HandleEvents : must World concept is valid"));
+        return;
+    }
+    if (msg.pData)
+        (match->*handler)(msg.pData);
+}
+
+void CQelTTolvar::Tick(float elapsed)
+{
+    m_fSecond += elapsed;
+    // At most one second a tick: the count-downs follow the server's seconds, not the frame rate.
+    if (m_fSecond < 1.0f)
+        return;
+    m_fSecond -= 1.0f;
+    --m_sStateInfo.nCountDown;
+    for (sTOLVAR_UPDATE_MATCH_STATE_INFO& match : m_asMatchStateInfo)
+        --match.nCountDown;
+}

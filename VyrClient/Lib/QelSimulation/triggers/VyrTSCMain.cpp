@@ -1,0 +1,202 @@
+// CVyrTSCMain: its one instance, the archive paths, the load sequence, the
+// receivers and the avatar's agencies.
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+
+#include "QelLib/Shared/QelTrigger/QelTSLocation.h"
+#include "QelLib/Shared/QelTrigger/QelTSLog.h"
+#include "VyrClient/Lib/QelSimulation/triggers/ClientTSLog.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCObjAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQRecv.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTRecv.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCUIFactory.h"
+#include "VyrShared/VyrTrigger/VyrTSCtrlFactory.h"
+#include "VyrShared/VyrTrigger/VyrTSEntityFactory.h"
+#include "core/RwsDebugStream.h"
+#include "port/basics/QelFile.h"
+#include "shared/io/QelUnzip.h"
+
+constinit const CQelTSRTTI CVyrTSCMain::s_RTTI("CVyrTSCMain", &CVyrTSMain::s_RTTI);
+
+namespace {
+constexpr const char* kEventMapperFile = ".\\ts\\evt.e";
+}
+
+CVyrTSCMain::CVyrTSCMain()
+{
+    RWS_ASSERT(s_pInstance == nullptr, "CVyrTSCMain::CVyrTSCMain");
+    s_pInstance = this;
+}
+
+CVyrTSCMain::~CVyrTSCMain()
+{
+    Delete();
+    RWS_ASSERT(s_pInstance != nullptr, "CVyrTSCMain::~CVyrTSCMain");
+    if (s_pInstance == this)
+        s_pInstance = nullptr;
+}
+
+bool CVyrTSCMain::Create()
+{
+    m_strQuestPath = ".\\ts\\quest.e";
+    m_strPCTriggerPath = ".\\ts\\pctrigger.e";
+    m_strObjTriggerPath = ".\\ts\\objtrigger.e";
+    FILE* mappers = nullptr;
+    m_bLazyLoading = qel_fopen_s(&mappers, kEventMapperFile, "rb") == 0;
+    if (mappers)
+        std::fclose(mappers);
+    m_pQuestUnzip = std::make_unique<CQelUnzip>();
+    m_pPCTriggerUnzip = std::make_unique<CQelUnzip>();
+    m_pObjTriggerUnzip = std::make_unique<CQelUnzip>();
+    if (!CVyrTSMain::Create())
+        return false;
+    m_bCreated = true;
+    return true;
+}
+
+void CVyrTSCMain::Delete()
+{
+    DeleteAgency_Quest();
+    DeleteAgency_Trigger();
+    DeleteAgency_Object();
+    CVyrTSMain::Delete();
+    m_pQuestUnzip.reset();
+    m_pPCTriggerUnzip.reset();
+    m_pObjTriggerUnzip.reset();
+    m_bCreated = false;
+}
+
+bool CVyrTSCMain::LoadLog()
+{
+    SetLog(std::make_unique<CClientTSLog>());
+    return true;
+}
+
+bool CVyrTSCMain::LoadFactories()
+{
+    SetFactories(std::make_unique<CVyrTSEntityFactory>(), std::make_unique<CVyrTSCtrlFactory>(),
+                 std::make_unique<CVyrTSCUIFactory>());
+    return true;
+}
+
+bool CVyrTSCMain::LoadArchive(const std::string& path, CQelUnzip& reader, TRIGGER_MAP& triggers)
+{
+    return m_bLazyLoading ? LoadTSCryptoData_UnZip(path, reader) : LoadTSCryptoData(path, triggers);
+}
+
+bool CVyrTSCMain::LoadScripts()
+{
+    UnloadAllScripts();
+    return LoadArchive(m_strQuestPath, *m_pQuestUnzip, m_mapQuest) &&
+           LoadArchive(m_strPCTriggerPath, *m_pPCTriggerUnzip, m_mapPCTrigger) &&
+           LoadArchive(m_strObjTriggerPath, *m_pObjTriggerUnzip, m_mapObjTrigger);
+}
+
+void CVyrTSCMain::UnloadAllScripts()
+{
+    DeleteTriggers(m_mapQuest);
+    DeleteTriggers(m_mapPCTrigger);
+    DeleteTriggers(m_mapObjTrigger);
+}
+
+CQelTSUIObject* CVyrTSCMain::MakeUIObject(const char* typeName)
+{
+    CQelTSUIObject* object = GetUIFactory() ? GetUIFactory()->CreateObj(typeName) : nullptr;
+    if (object && object->IsDerivedClass(typeName))
+        return object;
+    CQelTSLog::Log("Can not type cast from CQelTSUIObject to %s. Info[%s]. [%s]", typeName,
+                   object ? object->GetClassName() : "NULL", QelTSLocation().c_str());
+    if (object)
+        GetUIFactory()->DeleteObj(object);
+    return nullptr;
+}
+
+template <class OBJECT>
+void CVyrTSCMain::DeleteUIObject(OBJECT*& object)
+{
+    if (!object || !GetUIFactory())
+        return;
+    CQelTSUIObject* ui = object;
+    GetUIFactory()->DeleteObj(ui);
+    object = nullptr;
+}
+
+bool CVyrTSCMain::LoadRecv()
+{
+    UnloadRecv();
+    m_pQuestRecv = static_cast<CVyrTSCQRecv*>(MakeUIObject("CVyrTSCQRecv"));
+    if (!m_pQuestRecv)
+        return false;
+    m_pTriggerRecv = static_cast<CVyrTSCTRecv*>(MakeUIObject("CVyrTSCTRecv"));
+    return m_pTriggerRecv != nullptr;
+}
+
+void CVyrTSCMain::UnloadRecv()
+{
+    DeleteUIObject(m_pTriggerRecv);
+    DeleteUIObject(m_pQuestRecv);
+}
+
+template <class AGENCY>
+AGENCY* CVyrTSCMain::MakeAgency(AGENCY*& slot, const char* typeName, CVyrTSTRecv* recv)
+{
+    DeleteUIObject(slot);
+    slot = static_cast<AGENCY*>(MakeUIObject(typeName));
+    if (slot) {
+        slot->SetParent(this);
+        slot->SetRecv(recv);
+    }
+    return slot;
+}
+
+CVyrTSCQAgency* CVyrTSCMain::CreateAgency_Quest()
+{
+    return MakeAgency(m_pQuestAgency, "CVyrTSCQAgency", m_pQuestRecv);
+}
+
+CVyrTSCTAgency* CVyrTSCMain::CreateAgency_Trigger()
+{
+    return MakeAgency(m_pTriggerAgency, "CVyrTSCTAgency", m_pTriggerRecv);
+}
+
+CVyrTSCObjAgency* CVyrTSCMain::CreateAgency_Object()
+{
+    return MakeAgency(m_pObjectAgency, "CVyrTSCObjAgency", nullptr);
+}
+
+void CVyrTSCMain::DeleteAgency_Quest()
+{
+    DeleteUIObject(m_pQuestAgency);
+}
+
+void CVyrTSCMain::DeleteAgency_Trigger()
+{
+    DeleteUIObject(m_pTriggerAgency);
+}
+
+void CVyrTSCMain::DeleteAgency_Object()
+{
+    DeleteUIObject(m_pObjectAgency);
+}
+
+CQelTSTrigger* CVyrTSCMain::FindFromTS(unsigned short tid, CQelUnzip* reader, TRIGGER_MAP& triggers)
+{
+    auto it = triggers.find(tid);
+    if (it != triggers.end())
+        return it->second;
+    if (!m_bLazyLoading || !reader || !LoadTriggerObjectFromUnZip(tid, *reader, triggers))
+        return nullptr;
+    it = triggers.find(tid);
+    return it == triggers.end() ? nullptr : it->second;
+}
+
+CQelTSTrigger* CVyrTSCMain::FindQuestFromTS(unsigned short tid)
+{
+    return FindFromTS(tid, m_pQuestUnzip.get(), m_mapQuest);
+}
+
+CQelTSTrigger* CVyrTSCMain::FindTriggerFromTS(unsigned short tid)
+{
+    return FindFromTS(tid, m_pPCTriggerUnzip.get(), m_mapPCTrigger);
+}

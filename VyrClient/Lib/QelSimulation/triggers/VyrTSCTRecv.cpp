@@ -1,0 +1,3 @@
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTRecv.h"
+
+constinit const CQelTSRTTI CVyrTSCTRecv::s_RTTI("CVyrTSCTRecv", &CVyrTSTRecv::s_RTTI);
