@@ -16,6 +16,7 @@
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/UseItemTable.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
 
 #include <algorithm>
 
