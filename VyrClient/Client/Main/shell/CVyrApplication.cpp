@@ -91,7 +91,7 @@
 #include <SDL3/SDL.h>
 
 #if VYR_HAY_MOTOR
-#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
+#include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/dialogs/worldmap/CTeleportProposalManager.h"
 #include "VyrClient/Client/Main/mobile/MobileHud.h"
 #include "core/RsCharsetPrint.h"
@@ -119,35 +119,6 @@ std::uint32_t Empaquetar(const RwRGBA& c)
     std::uint32_t v = 0;
     std::memcpy(&v, &c, sizeof v);
     return v;
-}
-
-// The simulation's game camera reaches the application's camera through these.
-void SetCameraFov(const CQelCamera* camera, float degrees)
-{
-    const_cast<CQelCamera*>(camera)->SetCalcFov(degrees);
-}
-
-RwCamera* MainCamera(const CQelCamera* camera)
-{
-    return const_cast<CQelCamera*>(camera)->GetMainCamera();
-}
-
-float CameraFov(const CQelCamera* camera)
-{
-    return camera->GetFov();
-}
-
-void CameraBlur(const CQelCamera* camera, int enable, float fadeTime)
-{
-    const_cast<CQelCamera*>(camera)->SetEnableBlur(enable, fadeTime);
-}
-
-void LinkGameCamera(bool link)
-{
-    API_LinkSLCameraSetFov(link ? &SetCameraFov : nullptr);
-    API_LinkSLCameraMain(link ? &MainCamera : nullptr);
-    API_LinkSLCameraGetFov(link ? &CameraFov : nullptr);
-    API_LinkSLCameraEnableBlur(link ? &CameraBlur : nullptr);
 }
 } // namespace cvyrapplication_detail
 #endif
@@ -442,9 +413,6 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     // A failed start leaves the manager unusable: the client runs silent.
     CQelSoundManager::GetInstance()->Init(".\\sound\\", 1.0f, 1.0f, 1.0f, 0.5f);
     Vyr_LinkMoodManager();
-#if VYR_HAY_MOTOR
-    cvyrapplication_detail::LinkGameCamera(true);
-#endif
     LinkCallback_GetNPCJobName(&Logic_GetNPCJobName);
     if (!API_SLInit(0, m_pCamera, 1, 1)) {
         VyrCreateFail(627);
@@ -843,9 +811,6 @@ void CVyrApplication::Destroy()
     CQelSLQVTCrowdManager::DeleteInstance();
     API_SLTerminate();
     LinkCallback_GetNPCJobName(nullptr);
-#if VYR_HAY_MOTOR
-    cvyrapplication_detail::LinkGameCamera(false);
-#endif
     gui::CGlobalComponent::GetInstance()->DeleteComponent();
     DestroyVisualManager();
 #if VYR_HAY_MOTOR

@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 
 #include "VyrClient/Client/Main/shell/CQelApplication.h"
-#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
+#include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"

@@ -7,12 +7,12 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "presentation/core/CQelCamera.h"
 #include "shared/maths/QelMath.h"
 #include "sound/QelSoundEventGenerator.h"
 
 namespace camknockdown_detail {
 
-QelCameraBlurFn g_pfnEnableBlur = nullptr;
 constexpr float kBlurFade = 0.3f;
 constexpr float kBlurTime = 0.5f;
 constexpr float kLookDistance = 100.0f;
@@ -24,11 +24,6 @@ const CQelSobActor* Find(std::uint32_t serial)
 
 } // namespace camknockdown_detail
 
-void API_LinkSLCameraEnableBlur(QelCameraBlurFn enableBlur)
-{
-    camknockdown_detail::g_pfnEnableBlur = enableBlur;
-}
-
 CQelCameraKnockDownMatrixController::~CQelCameraKnockDownMatrixController()
 {
     EnableBlur(0, 0.0f);
@@ -39,8 +34,8 @@ CQelCameraKnockDownMatrixController::~CQelCameraKnockDownMatrixController()
 void CQelCameraKnockDownMatrixController::EnableBlur(int enable, float fadeTime)
 {
     CQelGameCameraManager* manager = CQelGameCameraManager::GetInstance();
-    if (manager && manager->GetActiveCamera() && camknockdown_detail::g_pfnEnableBlur)
-        camknockdown_detail::g_pfnEnableBlur(manager->GetActiveCamera(), enable, fadeTime);
+    if (manager && manager->GetActiveCamera())
+        manager->GetActiveCamera()->SetEnableBlur(enable, fadeTime);
 }
 
 RwV3d CQelCameraKnockDownMatrixController::LookTarget(const CQelSobActor& actor) const

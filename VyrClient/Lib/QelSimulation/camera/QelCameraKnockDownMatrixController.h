@@ -3,12 +3,6 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
 
-class CQelCamera;
-
-// The blur belongs to the application's camera, above this layer.
-using QelCameraBlurFn = void (*)(const CQelCamera* camera, int enable, float fadeTime);
-void API_LinkSLCameraEnableBlur(QelCameraBlurFn enableBlur);
-
 class CQelCameraKnockDownMatrixController : public CQelCameraController
 {
 public:

@@ -1,6 +1,7 @@
 // CQelGameCameraManager: its life, the camera parameters and their locks,
 // the controller stack and the camera messages it serves.
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "presentation/core/CQelCamera.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraBusController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraDTController.h"
@@ -40,10 +41,6 @@ constexpr unsigned short kCameraPriority = 0x8000;
 constexpr std::uint8_t kFreeCameraType = 7;
 constexpr float kObjectCheckPeriod = 0.2f;
 
-QelCameraSetFovFn g_pfnSetFov = nullptr;
-QelCameraGetFovFn g_pfnGetFov = nullptr;
-QelCameraMainFn g_pfnMainCamera = nullptr;
-
 RWS::CEventId* const kLinkedEvents[] = {
     &g_EventCameraSmoothingMove,
     &g_EventCameraShake,
@@ -77,21 +74,6 @@ float WrapYaw(float yaw)
 }
 
 } // namespace cammanager_detail
-
-void API_LinkSLCameraSetFov(QelCameraSetFovFn setFov)
-{
-    cammanager_detail::g_pfnSetFov = setFov;
-}
-
-void API_LinkSLCameraGetFov(QelCameraGetFovFn getFov)
-{
-    cammanager_detail::g_pfnGetFov = getFov;
-}
-
-void API_LinkSLCameraMain(QelCameraMainFn mainCamera)
-{
-    cammanager_detail::g_pfnMainCamera = mainCamera;
-}
 
 CQelGameCameraManager::CQelGameCameraManager()
 {
@@ -143,7 +125,7 @@ void CQelGameCameraManager::DeleteQueue()
 
 RwCamera* CQelGameCameraManager::GetMainCamera() const
 {
-    return m_pCamera && cammanager_detail::g_pfnMainCamera ? cammanager_detail::g_pfnMainCamera(m_pCamera) : nullptr;
+    return m_pCamera ? m_pCamera->GetMainCamera() : nullptr;
 }
 
 void CQelGameCameraManager::Update(float elapsed)
@@ -304,13 +286,12 @@ void CQelGameCameraManager::SetFov(float degrees)
         RWS_ASSERT(false, "CQelGameCameraManager::SetFov => camera instance is invalid");
         return;
     }
-    if (cammanager_detail::g_pfnSetFov)
-        cammanager_detail::g_pfnSetFov(m_pCamera, degrees);
+    m_pCamera->SetCalcFov(degrees);
 }
 
 float CQelGameCameraManager::GetFov() const
 {
-    return m_pCamera && cammanager_detail::g_pfnGetFov ? cammanager_detail::g_pfnGetFov(m_pCamera) : 0.0f;
+    return m_pCamera ? m_pCamera->GetFov() : 0.0f;
 }
 
 RwV3d CQelGameCameraManager::GetCameraDir() const

@@ -19,15 +19,6 @@ class CQelFreeCameraController;
 class CQelSobActor;
 struct RwCamera;
 
-// The engine camera belongs to the application above this layer: it links
-// how a field of view reaches that camera and which engine camera it wraps.
-using QelCameraSetFovFn = void (*)(const CQelCamera* camera, float degrees);
-using QelCameraGetFovFn = float (*)(const CQelCamera* camera);
-using QelCameraMainFn = RwCamera* (*)(const CQelCamera* camera);
-void API_LinkSLCameraSetFov(QelCameraSetFovFn setFov);
-void API_LinkSLCameraGetFov(QelCameraGetFovFn getFov);
-void API_LinkSLCameraMain(QelCameraMainFn mainCamera);
-
 class CQelGameCameraManager : public RWS::CEventHandler, public CQelGameCameraControl
 {
 public:
@@ -88,8 +79,8 @@ public:
     // The frame step: controllers, removal, collision, then the engine camera.
     void Update(float elapsed);
 
-    void SetActiveCamera(const CQelCamera* camera) { m_pCamera = camera; }
-    const CQelCamera* GetActiveCamera() const { return m_pCamera; }
+    void SetActiveCamera(CQelCamera* camera) { m_pCamera = camera; }
+    CQelCamera* GetActiveCamera() const { return m_pCamera; }
     // The engine camera the application's camera wraps, or null.
     RwCamera* GetMainCamera() const;
     void SetFov(float degrees);
@@ -238,7 +229,7 @@ private:
 
     static inline CQelGameCameraManager* m_pInstance = nullptr;
 
-    const CQelCamera* m_pCamera = nullptr;
+    CQelCamera* m_pCamera = nullptr;
     float m_fMinDist = 3.5f;
     float m_fMaxDist = 20.0f;
     float m_fDist = 10.0f;

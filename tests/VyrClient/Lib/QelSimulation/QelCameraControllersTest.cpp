@@ -3,6 +3,7 @@
 // normal camera, shake, dash and NPC cameras, the world collision and the
 // distance interpolation, the fades, and the explosion layers.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/RecordingCamera.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraDashController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraNormalController.h"
@@ -95,8 +96,6 @@ public:
     void End() { Finish(); }
 };
 
-RwCamera* g_engine = nullptr;
-
 void ExpectNear(const RwV3d& got, const RwV3d& want, const std::string& what)
 {
     EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
@@ -115,16 +114,14 @@ protected:
         frame.object.syncFlags = rwFRAMEPRIVATEHIERARCHYSYNC; // already dirty: no engine list needed
         rwMatrixSetIdentity(&frame.modelling);
         engine.object.object.parent = &frame;
-        g_engine = &engine;
-        API_LinkSLCameraMain([](const CQelCamera*) { return g_engine; });
+        application.SetMain(&engine);
         camera.Create();
-        camera.SetActiveCamera(reinterpret_cast<const CQelCamera*>(&engine));
+        camera.SetActiveCamera(&application);
         CQelCameraShakeController::ResetShakeFactor();
     }
     void TearDown() override
     {
         camera.Destroy();
-        API_LinkSLCameraMain(nullptr);
         if (sceneSet)
             CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
         sobs.Destroy();
@@ -150,6 +147,7 @@ protected:
     CQelSobManager sobs;
     RwFrame frame{};
     RwCamera engine{};
+    RecordingCamera application;
     CQelGameCameraManager camera;
     CameraProxy* proxy = nullptr;
     bool sceneSet = false;
@@ -614,18 +612,15 @@ TEST_F(CameraControllers, TheScriptFillsTheExplosionLayersThroughItsHook)
 
 namespace {
 
-float g_wishFov = 55.0f;
-
 TEST_F(CameraControllers, TheWishGemCameraRisesAroundTheActorHoldsScattersAndRestoresTheFov)
 {
-    API_LinkSLCameraSetFov([](const CQelCamera*, float degrees) { g_wishFov = degrees; });
-    API_LinkSLCameraGetFov([](const CQelCamera*) { return g_wishFov; });
+    application.SetCalcFov(55.0f);
     Actor(509, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
     CQelSLEventGenerator::CameraWGM(509);
     auto* wishgem =
         dynamic_cast<CQelCameraWishgemController*>(camera.FindController(CQelCameraWishgemController::kType));
     ASSERT_NE(wishgem, nullptr);
-    EXPECT_FLOAT_EQ(g_wishFov, 45.0f);
+    EXPECT_FLOAT_EQ(application.GetFov(), 45.0f);
     EXPECT_EQ(camera.GetActiveController(), nullptr);
     camera.Update(0.5f);
     // right = facing x up = (-1, 0, 0): x flips, y and z stay
@@ -639,18 +634,16 @@ TEST_F(CameraControllers, TheWishGemCameraRisesAroundTheActorHoldsScattersAndRes
     RWS::CMsg scatter(g_EventZRXScatter, nullptr);
     RWS::_SendMsg(scatter);
     EXPECT_EQ(wishgem->GetState(), CQelCameraWishgemController::WGM_SCATTER);
-    EXPECT_FLOAT_EQ(g_wishFov, 60.0f);
+    EXPECT_FLOAT_EQ(application.GetFov(), 60.0f);
     camera.Update(0.15f);
     EXPECT_NEAR(camera.GetLookAt().y, 18.0f, 1e-3f) << "halfway from 8 to 28";
     camera.Update(1.0f);
     EXPECT_NEAR(camera.GetLookAt().y, 28.0f, 1e-3f);
 
     CQelSLEventGenerator::CameraControlDelete(CQelCameraWishgemController::kType);
-    EXPECT_FLOAT_EQ(g_wishFov, 55.0f) << "the field of view of before, not 60";
+    EXPECT_FLOAT_EQ(application.GetFov(), 55.0f) << "the field of view of before, not 60";
     camera.Update(0.1f);
     EXPECT_EQ(camera.FindController(CQelCameraWishgemController::kType), nullptr);
-    API_LinkSLCameraSetFov(nullptr);
-    API_LinkSLCameraGetFov(nullptr);
 }
 
 TEST(CameraTimeSequence, APointPathInterpolatesFromZeroAndHoldsItsLastKey)

@@ -2,6 +2,7 @@
 // and their queue, the free and observer cameras, the time-machine,
 // arrival and knock-down cameras, first person, bus and tutorial.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/RecordingCamera.h"
 #include "tests/support/TempFolder.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraAngles.h"
@@ -50,9 +51,6 @@ private:
     unsigned int m_animation;
 };
 
-float g_fov = 60.0f;
-RwCamera* g_engine = nullptr;
-std::vector<std::pair<int, float>> g_blur;
 
 void ExpectNear(const RwV3d& got, const RwV3d& want, const std::string& what, float tolerance = 1e-3f)
 {
@@ -73,23 +71,14 @@ protected:
         frame.object.syncFlags = rwFRAMEPRIVATEHIERARCHYSYNC;
         rwMatrixSetIdentity(&frame.modelling);
         engine.object.object.parent = &frame;
-        g_engine = &engine;
-        g_fov = 60.0f;
-        g_blur.clear();
-        API_LinkSLCameraMain([](const CQelCamera*) { return g_engine; });
-        API_LinkSLCameraSetFov([](const CQelCamera*, float degrees) { g_fov = degrees; });
-        API_LinkSLCameraGetFov([](const CQelCamera*) { return g_fov; });
-        API_LinkSLCameraEnableBlur([](const CQelCamera*, int on, float fade) { g_blur.emplace_back(on, fade); });
+        application.SetMain(&engine);
+        application.SetCalcFov(60.0f);
         camera.Create();
-        camera.SetActiveCamera(reinterpret_cast<const CQelCamera*>(&engine));
+        camera.SetActiveCamera(&application);
     }
     void TearDown() override
     {
         camera.Destroy();
-        API_LinkSLCameraMain(nullptr);
-        API_LinkSLCameraSetFov(nullptr);
-        API_LinkSLCameraGetFov(nullptr);
-        API_LinkSLCameraEnableBlur(nullptr);
         sobs.Destroy();
         presentationEvents.Destroy();
         SLFixture::TearDown();
@@ -124,6 +113,7 @@ protected:
     CQelSobManager sobs;
     RwFrame frame{};
     RwCamera engine{};
+    RecordingCamera application;
     CQelGameCameraManager camera;
 };
 
@@ -169,18 +159,18 @@ TEST_F(CameraDirection, AFieldOfViewStepIsNotClampedAndTheControllerPutsTheOldOn
 {
     camera.AddDTSoftCurrentFov(70.0f, 1.0f, nullptr);
     Run(3, 0.3f);
-    EXPECT_NEAR(g_fov, 69.0f, 1e-3f);
+    EXPECT_NEAR(application.GetFov(), 69.0f, 1e-3f);
     Run(1, 0.3f); // finishes with the controller: the saved 60 comes back
     EXPECT_EQ(Direction(), nullptr);
-    EXPECT_NEAR(g_fov, 60.0f, 1e-3f);
+    EXPECT_NEAR(application.GetFov(), 60.0f, 1e-3f);
 
     camera.SetDTAttributeRestore(0);
     camera.AddDTSoftCurrentFov(70.0f, 1.0f, nullptr);
     Run(4, 0.3f);
-    EXPECT_NEAR(g_fov, 72.0f, 1e-3f) << "past the target by one frame's rate, and kept";
+    EXPECT_NEAR(application.GetFov(), 72.0f, 1e-3f) << "past the target by one frame's rate, and kept";
     camera.AddDTSoftCurrentFov(40.0f, 0.0f, nullptr);
     Run(1, 0.1f);
-    EXPECT_FLOAT_EQ(g_fov, 40.0f) << "no duration: the target at once";
+    EXPECT_FLOAT_EQ(application.GetFov(), 40.0f) << "no duration: the target at once";
 }
 
 TEST_F(CameraDirection, AnActorDistanceStepPlacesTheCameraOnceAndFollowsWithTheLook)
@@ -350,14 +340,14 @@ TEST_F(CameraDirection, TheTimeMachineFliesItsKeysAroundTheActorAndRestsOnTheLas
 
 TEST_F(CameraDirection, AnArrivalEndedBeforeItShowedRestoresTheDefaultFieldOfView)
 {
-    g_fov = 45.0f;
+    application.SetCalcFov(45.0f);
     SQelEventCameraTimeMachineArrive start{1, nullptr};
     Send(g_EventCameraTimeMachineArrive, &start);
     Run(2, 0.1f); // no avatar: it never shows
     SQelEventCameraTimeMachineArrive end{0, nullptr};
     Send(g_EventCameraTimeMachineArrive, &end);
     Run(1, 0.1f);
-    EXPECT_NEAR(g_fov, 60.0f, 1e-3f);
+    EXPECT_NEAR(application.GetFov(), 60.0f, 1e-3f);
     Run(1, 0.1f);
     EXPECT_EQ(camera.FindController(CQelCameraTimeMachineArriveController::kType), nullptr);
 }
@@ -374,9 +364,9 @@ TEST_F(CameraDirection, TheKnockDownCameraSnapsToItsMinimumDistanceAndBlursForHa
     ExpectNear(camera.GetCameraPos(), {0.0f, 0.9f, 4.0f}, "out to the minimum distance");
     ExpectNear(camera.GetLookAt(), {0.0f, 0.9f, -96.0f}, "looking at the actor");
     Run(5, 0.1f);
-    EXPECT_EQ(g_blur, (std::vector<std::pair<int, float>>{{1, 0.3f}}));
+    EXPECT_EQ(application.blurs, (std::vector<std::pair<int, float>>{{1, 0.3f}}));
     Run(1, 0.1f);
-    EXPECT_EQ(g_blur.back(), (std::pair<int, float>{0, 0.0f}));
+    EXPECT_EQ(application.blurs.back(), (std::pair<int, float>{0, 0.0f}));
     Run(3, 0.1f); // the life time of 1 s runs out
     EXPECT_EQ(camera.FindController(CQelCameraKnockDownMatrixController::kType), nullptr);
     EXPECT_EQ(camera.IsCollisionCheck(), 1);
@@ -426,7 +416,7 @@ TEST_F(CameraDirection, TheBusCameraSwingsBehindTheBusIgnoringDragsWhileItStarts
     camera.SetActiveActor(bus);
     SQelEventCameraBus event{bus};
     Send(g_EventCameraBus, &event);
-    EXPECT_EQ(g_fov, 75.0f);
+    EXPECT_EQ(application.GetFov(), 75.0f);
     EXPECT_FLOAT_EQ(camera.GetMinDist(), 20.0f);
     camera.UserCameraControlEnable(1);
     auto* first = static_cast<CQelCameraBusController*>(camera.FindController(CQelCameraBusController::kType));
@@ -443,7 +433,7 @@ TEST_F(CameraDirection, TheBusCameraSwingsBehindTheBusIgnoringDragsWhileItStarts
     CQelSLEventGenerator::CameraControlDelete(CQelCameraBusController::kType);
     Run(1, 0.1f);
     EXPECT_FLOAT_EQ(camera.GetMinDist(), 3.5f);
-    EXPECT_EQ(g_fov, 60.0f);
+    EXPECT_EQ(application.GetFov(), 60.0f);
     EXPECT_EQ(camera.FindController(CQelCameraBusController::kType), nullptr);
 }
 

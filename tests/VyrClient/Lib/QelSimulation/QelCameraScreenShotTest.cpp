@@ -10,6 +10,7 @@
 #include "engine/RwRaster.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/engine/EngineStartedFixture.h"
+#include "tests/support/RecordingCamera.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstring>
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace {
-
-RwCamera* g_shotMain = nullptr;
 
 class ScreenShotTest : public EngineStarted
 {
@@ -34,13 +33,10 @@ protected:
         RWS::CEventHandler::Open(0, 0);
         registry.Create();
         camera.Create();
-        API_LinkSLCameraMain([](const CQelCamera*) { return g_shotMain; });
     }
     void TearDown() override
     {
         if (started) {
-            API_LinkSLCameraMain(nullptr);
-            g_shotMain = nullptr;
             camera.Destroy();
             registry.Destroy();
             RWS::CEventHandler::Close();
@@ -61,6 +57,7 @@ protected:
 
     TempFolder folder{"vyr_shot_"};
     CQelSLEventHandler registry;
+    RecordingCamera application;
     CQelGameCameraManager camera;
 };
 
@@ -69,7 +66,7 @@ TEST_F(ScreenShotTest, TheMainCamerasPictureIsWrittenUnderItsTimeAndTold)
     EXPECT_TRUE(Shoot().empty());
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ScreenShot")) << "no camera: nothing at all";
 
-    camera.SetActiveCamera(reinterpret_cast<const CQelCamera*>(&camera));
+    camera.SetActiveCamera(&application);
     EXPECT_TRUE(Shoot().empty()) << "no main camera: nothing written or told";
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "ScreenShot"));
 
@@ -83,7 +80,7 @@ TEST_F(ScreenShotTest, TheMainCamerasPictureIsWrittenUnderItsTimeAndTold)
         std::memcpy(texels + 4 * i, texel, 4);
     }
     RwRasterUnlock(main.frameBuffer);
-    g_shotMain = &main;
+    application.SetMain(&main);
     const std::vector<std::string> names = Shoot();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(std::regex_match(names[0], std::regex(R"(\./ScreenShot/\d{4}-\d\d-\d\d-\d\d-\d\d-\d\d\.bmp)")))

@@ -1,6 +1,7 @@
 // The game camera manager: the NPC camera that the camera messages queue and
 // remove, the end of NPC facing, the field of view and the data-update flag.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/RecordingCamera.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraNpcController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
@@ -25,8 +26,9 @@ using sltest::Recorder;
 using sltest::RecordingSender;
 using sltest::ReportCapture;
 
-// A stand-in engine camera: the manager only keeps and hands on the pointer.
-const CQelCamera* const kCamera = reinterpret_cast<const CQelCamera*>(&kCamera);
+// Stands for the application's camera.
+RecordingCamera g_standIn;
+CQelCamera* const kCamera = &g_standIn;
 
 class CameraTest : public sltest::SLFixture
 {
@@ -176,29 +178,21 @@ TEST_F(CameraTest, SwitchingDataUpdatesOffStopsTheSmoothing)
     EXPECT_EQ(calls, (std::vector<int>{0, 1}));
 }
 
-const CQelCamera* g_fovCamera = nullptr;
-float g_fov = 0.0f;
-
-TEST_F(CameraTest, TheFieldOfViewReachesTheEngineCameraThroughItsLink)
+TEST_F(CameraTest, TheFieldOfViewReachesTheApplicationsCamera)
 {
-    g_fovCamera = nullptr;
-    g_fov = 0.0f;
-    API_LinkSLCameraSetFov([](const CQelCamera* c, float degrees) {
-        g_fovCamera = c;
-        g_fov = degrees;
-    });
+    g_standIn.fovs.clear();
     {
         ReportCapture reports;
         camera.SetFov(60.0f);
         EXPECT_NE(reports.Text().find("CQelGameCameraManager::SetFov => camera instance is invalid"),
                   std::string::npos);
-        EXPECT_EQ(g_fovCamera, nullptr);
+        EXPECT_TRUE(g_standIn.fovs.empty());
+        EXPECT_FLOAT_EQ(camera.GetFov(), 0.0f);
     }
     camera.SetActiveCamera(kCamera);
     camera.SetFov(55.0f);
-    EXPECT_EQ(g_fovCamera, kCamera);
-    EXPECT_FLOAT_EQ(g_fov, 55.0f);
-    API_LinkSLCameraSetFov(nullptr);
+    EXPECT_EQ(g_standIn.fovs, std::vector<float>{55.0f});
+    EXPECT_FLOAT_EQ(camera.GetFov(), 55.0f);
 }
 
 TEST(CameraInstance, OneManagerIsRegisteredAtATime)
@@ -228,8 +222,6 @@ private:
     std::vector<std::string>& m_calls;
 };
 
-const CQelCamera* g_mainAskedFor = nullptr;
-
 } // namespace
 
 TEST_F(CameraTest, TheActiveActorSetsTheAnglesAndReachesEveryController)
@@ -250,18 +242,13 @@ TEST_F(CameraTest, TheActiveActorSetsTheAnglesAndReachesEveryController)
 
 TEST_F(CameraTest, AResetRunsEveryControllerThenAsksForTheEngineCameraOnlyWhenThereIsOne)
 {
-    g_mainAskedFor = nullptr;
+    g_standIn.mainAsked = 0;
     std::vector<std::string> calls;
     camera.AddController(new ActorProbe(calls));
-    API_LinkSLCameraMain([](const CQelCamera* c) -> RwCamera* {
-        g_mainAskedFor = c;
-        return nullptr;
-    });
     camera.ResetCamera();
-    EXPECT_EQ(g_mainAskedFor, nullptr);
+    EXPECT_EQ(g_standIn.mainAsked, 0);
     camera.SetActiveCamera(kCamera);
     camera.ResetCamera();
-    EXPECT_EQ(g_mainAskedFor, kCamera);
+    EXPECT_EQ(g_standIn.mainAsked, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"reset", "reset"}));
-    API_LinkSLCameraMain(nullptr);
 }

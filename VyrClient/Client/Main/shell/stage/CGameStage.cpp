@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 #include "VyrClient/Client/Main/protocol/CPacketProc.h"
-#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
+#include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"

@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
-#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
+#include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"

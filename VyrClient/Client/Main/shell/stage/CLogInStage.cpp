@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
 #include "VyrClient/Client/Main/shell/CQelApplication.h"
-#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
+#include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CStageGuiGroupLink.h"

@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "core/QelCoreApi.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/support/RecordingCamera.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +53,7 @@ struct ActionCalls {
 };
 
 // The screenshots asked of the game camera: each asks for its main camera.
-int g_screenShots = 0;
-RwCamera* InputActionMapScreenShot(const CQelCamera*)
-{
-    ++g_screenShots;
-    return nullptr;
-}
+RecordingCamera g_shotCamera;
 
 class InputActionMapTest : public sltest::SLFixture
 {
@@ -74,15 +70,13 @@ protected:
         map.LinkSkillQuickSlotUp(&calls, &ActionCalls::SlotUp);
         map.LinkGameExit(&calls, &ActionCalls::Exit);
         map.LinkTabKey(&calls, &ActionCalls::Tab);
-        camera.SetActiveCamera(reinterpret_cast<const CQelCamera*>(&camera));
-        API_LinkSLCameraMain(&InputActionMapScreenShot);
-        g_screenShots = 0;
+        camera.SetActiveCamera(&g_shotCamera);
+        g_shotCamera.mainAsked = 0;
         global.SetGamePacketGenerator(&generator);
     }
     void TearDown() override
     {
         global.SetGamePacketGenerator(nullptr);
-        API_LinkSLCameraMain(nullptr);
         map.Destroy();
         RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
         SLFixture::TearDown();
@@ -194,11 +188,11 @@ TEST_F(InputActionMapTest, IgnoredKeysAreSwallowedAsTheirCountSays)
 TEST_F(InputActionMapTest, ScreenShotKeyAndExitWorkAsTheStateSays)
 {
     Up(44); // no key-down recorded: the screenshot still runs
-    EXPECT_EQ(g_screenShots, 1);
+    EXPECT_EQ(g_shotCamera.mainAsked, 1);
     EXPECT_TRUE(std::filesystem::is_directory(shots.Path() / "ScreenShot"));
     map.SetActive(0);
     Up(44);
-    EXPECT_EQ(g_screenShots, 2);
+    EXPECT_EQ(g_shotCamera.mainAsked, 2);
     Down(9);
     EXPECT_EQ(calls.log, (std::vector<std::string>{"tab"}));
     Down(27);

@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/dialogs/worldmap/CTeleportProposalManager.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
-#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
+#include "presentation/effects/CQelPostEffectCamera.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/CMoviePlayer.h"

@@ -14,6 +14,7 @@
 #include "presentation/character/LinkItemTrasformList.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/core/RwsTestSupport.h"
+#include "tests/support/RecordingCamera.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
@@ -59,14 +60,13 @@ T At(const void* base, std::size_t offset)
     return value;
 }
 
-// The field-of-view calls that reach the application's camera.
+// Stands for the application's camera: keeps the fields of view it is given.
+RecordingCamera g_camera;
+
 std::vector<float>& Fovs()
 {
-    static std::vector<float> fovs;
-    return fovs;
+    return g_camera.fovs;
 }
-
-const CQelCamera* const kCamera = reinterpret_cast<const CQelCamera*>(&kCamera);
 
 struct SItem {
     std::uint32_t serial, id;
@@ -84,8 +84,7 @@ protected:
         StageFixture::SetUp();
         ASSERT_EQ(CreateTableContainer(1), 1);
         Fovs().clear();
-        API_LinkSLCameraSetFov([](const CQelCamera*, float degrees) { Fovs().push_back(degrees); });
-        CQelGameCameraManager::GetInstance()->SetActiveCamera(kCamera);
+        CQelGameCameraManager::GetInstance()->SetActiveCamera(&g_camera);
         global.m_byLastServerFarm = 255;
         StartStage("Character");
         lobby = dynamic_cast<CLobbyStage*>(Active());
@@ -93,7 +92,6 @@ protected:
     }
     void TearDown() override
     {
-        API_LinkSLCameraSetFov(nullptr);
         StageFixture::TearDown();
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
     }

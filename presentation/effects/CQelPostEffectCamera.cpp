@@ -1,5 +1,5 @@
 // The post-effect camera over the main camera.
-#include "VyrClient/Client/Main/shell/CQelPostEffectCamera.h"
+#include "presentation/effects/CQelPostEffectCamera.h"
 
 CQelPostEffectCamera::CQelPostEffectCamera()
 {

@@ -1,5 +1,5 @@
 // Main camera over the engine: creation, resize and field of view.
-#include "VyrClient/Client/Main/shell/CQelCamera.h"
+#include "presentation/core/CQelCamera.h"
 #include "core/RwsDebugStream.h"
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"

@@ -38,10 +38,16 @@ public:
     virtual bool GetEnableBlur() { return false; }
     virtual RwCamera* GetMainCamera() { return m_pCamera; }
 
+    // Virtual so that a camera with more render targets keeps them all at
+    // one field of view when the game camera sets it.
+    virtual void SetCalcFov(float fov) { SetCalcFov(m_pCamera, fov); }
+
     void SetCameraResize(RwCamera* camera, RwRect* rect);
     void SetCalcFov(RwCamera* camera, float fov);
-    void SetCalcFov(float fov) { SetCalcFov(m_pCamera, fov); }
     float GetFov() const { return m_fFov; }
+
+protected:
+    float m_fFov = 45.0f;
 
 private:
     RwCamera* BeginUpdate();
@@ -50,7 +56,6 @@ private:
 
     RwCamera* m_pCamera = nullptr;
     float m_fTanHalf = 0.0f;
-    float m_fFov = 45.0f;
 };
 
 struct RwSphere;

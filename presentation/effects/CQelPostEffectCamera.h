@@ -2,7 +2,7 @@
 // exist the scene is drawn straight through the base camera; the camera keeps
 // the screen size and the mask of active filters that stages and options set.
 #pragma once
-#include "VyrClient/Client/Main/shell/CQelCamera.h"
+#include "presentation/core/CQelCamera.h"
 
 #include <cstdint>
 

@@ -1,6 +1,5 @@
 // Sphere tests against a camera's frustum planes and a far plane.
-#if VYR_HAY_MOTOR
-#include "VyrClient/Client/Main/shell/CQelCamera.h"
+#include "presentation/core/CQelCamera.h"
 #include "engine/RwCamera.h"
 
 #include <gtest/gtest.h>
@@ -46,4 +45,3 @@ TEST(CQelCamera, SphereAgainstFrustumAndPlane)
 }
 
 } // namespace
-#endif
