@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobSkill.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/SystemEffectTable.h"

@@ -4,8 +4,8 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatarAttr.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobBattleAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBattleAttr.h"
 #include "shared/rules/QelAvatar.h"
 
 #include <cstring>

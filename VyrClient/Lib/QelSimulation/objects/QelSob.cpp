@@ -2,8 +2,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAttrFactory.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttrFactory.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "core/QelDumpTarget.h"

@@ -1,12 +1,12 @@
 // CQelSobActionSkill: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActionSkill.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActionSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobActionSkillIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActionSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ActionTable.h"
 

@@ -1,7 +1,7 @@
 // CQelSobBuff: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobBuff.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobBuffIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobBuffIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"

@@ -1,6 +1,6 @@
 // One buff on a living actor, kept by the actor's buff container.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/objects/QelSobIconOwner.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
 class CQelSobBuff : public CQelSobIconOwner

@@ -1,12 +1,12 @@
 // CQelSobQZBSkill: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobQZBSkill.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobQZBSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobQZBSkillIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobQZBSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQZBSkillAttr.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/QZBSetTable.h"
 

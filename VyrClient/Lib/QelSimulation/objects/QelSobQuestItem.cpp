@@ -1,11 +1,11 @@
 // CQelSobQuestItem: its pool and what it reads of its creation.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
 
-#include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItemIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobQuestItemIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 
 QEL_DEFINE_FREELIST(CQelSobQuestItem)
 

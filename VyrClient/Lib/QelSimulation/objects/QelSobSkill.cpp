@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 
 QEL_DEFINE_FREELIST(CQelSobSkill)
 

@@ -5,7 +5,7 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelQuestInventory.h"
 

@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "presentation/core/QelPLHelpers.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/support/TempFolder.h"

@@ -8,7 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharEquipProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobSocialAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSubWeaponController.h"
 #include "core/RwsEventHandler.h"
 #include "presentation/core/QelPLEvent.h"

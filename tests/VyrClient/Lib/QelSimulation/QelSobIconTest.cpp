@@ -8,11 +8,11 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActionSkillIcon.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobItemIcon.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobQZBSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobActionSkillIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobItemIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobQZBSkillIcon.h"
 
 #include <filesystem>
 #include <memory>

@@ -13,7 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobPlayerAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptFreePvpZone.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptPVP.h"

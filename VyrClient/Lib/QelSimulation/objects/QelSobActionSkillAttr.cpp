@@ -1,4 +1,0 @@
-// The class pool of CQelSobActionSkillAttr.
-#include "VyrClient/Lib/QelSimulation/objects/QelSobActionSkillAttr.h"
-
-QEL_DEFINE_FREELIST(CQelSobActionSkillAttr)

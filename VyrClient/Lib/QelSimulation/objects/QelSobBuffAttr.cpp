@@ -1,4 +1,0 @@
-// The class pool of CQelSobBuffAttr.
-#include "VyrClient/Lib/QelSimulation/objects/QelSobBuffAttr.h"
-
-QEL_DEFINE_FREELIST(CQelSobBuffAttr)

@@ -1,4 +1,0 @@
-// The class pool of CQelSobQZBSkillAttr.
-#include "VyrClient/Lib/QelSimulation/objects/QelSobQZBSkillAttr.h"
-
-QEL_DEFINE_FREELIST(CQelSobQZBSkillAttr)

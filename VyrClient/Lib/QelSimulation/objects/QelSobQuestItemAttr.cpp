@@ -1,4 +1,0 @@
-// The class pool of CQelSobQuestItemAttr.
-#include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItemAttr.h"
-
-QEL_DEFINE_FREELIST(CQelSobQuestItemAttr)

@@ -1,0 +1,173 @@
+// The attribute factory, the character attributes' pools and the avatar
+// attribute's fill from the world-entry information.
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAttrFactory.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBuffAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobDynamicObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobProjectileAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQZBSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobVehicleAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobWorldItemAttr.h"
+#include "shared/tables/PCTable.h"
+#include "shared/tables/TableContainer.h"
+
+#include <cstring>
+
+QEL_DEFINE_FREELIST(CQelSobPlayerAttr)
+QEL_DEFINE_FREELIST(CQelSobAvatarAttr)
+QEL_DEFINE_FREELIST(CQelSobNpcAttr)
+QEL_DEFINE_FREELIST(CQelSobMonsterAttr)
+QEL_DEFINE_FREELIST(CQelSobPetAttr)
+
+CQelSobAttr* CQelSobAttrFactory::CreateSobAttrFactory(std::uint32_t classId)
+{
+    switch (classId) {
+    case 1: return new CQelSobAvatarAttr;
+    case 2: return new CQelSobPlayerAttr;
+    case 3: return new CQelSobNpcAttr;
+    case 4: return new CQelSobMonsterAttr;
+    case 5: return new CQelSobPetAttr;
+    case 6: return new CQelSobWorldItemAttr;
+    case 7: return new CQelSobItemAttr;
+    case 8: return new CQelSobQuestItemAttr;
+    case 9: return new CQelSobProjectileAttr;
+    case 11: return new CQelSobBuffAttr;
+    case 12: return new CQelSobSkillAttr;
+    case 13: return new CQelSobQZBSkillAttr;
+    case 14: return new CQelSobActionSkillAttr;
+    case 23: return new CQelSobTriggerObjectAttr;
+    case 25: return new CQelSobVehicleAttr;
+    case 26: return new CQelSobDynamicObjectAttr;
+    default: return nullptr;
+    }
+}
+
+void CQelSobAttrFactory::DeleteSobAttrFactory(CQelSobAttr* attr)
+{
+    delete attr;
+}
+
+namespace {
+
+constexpr std::uint32_t kAvatarNameColor = 0x53B9FF;
+
+// UTF-16 up to the first NUL (or the end of the field) as wide text.
+std::wstring WidenName(const char16_t* units, std::size_t count)
+{
+    std::wstring out;
+    for (std::size_t i = 0; i < count && units[i] != 0; ++i) {
+        std::uint32_t c = units[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        out.push_back(static_cast<wchar_t>(c));
+    }
+    return out;
+}
+
+} // namespace
+
+int CQelSobAvatarAttr::Create()
+{
+    m_uiClassId = 1;
+    return 1;
+}
+
+void CQelSobAvatarAttr::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != nullptr && msg.Id == g_EventSobCreate)
+        FillFromAvatarInfo();
+    else
+        CQelSobPlayerAttr::HandleEvents(msg);
+}
+
+void CQelSobAvatarAttr::FillFromAvatarInfo()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!global)
+        return;
+    sPC_PROFILE profile;
+    std::memcpy(&profile, &global->GetAvatarInfo()->sCharPf, sizeof profile);
+    CTableContainer* tables = API_GetTableContainer();
+    CPCTable* pcTable = tables ? tables->GetPcTable() : nullptr;
+    auto* record = pcTable ? static_cast<sPC_TBLDAT*>(pcTable->FindData(profile.tblidx)) : nullptr;
+
+    m_byLevel = profile.byLevel;
+    m_uiLp = profile.dwCurLP;
+    m_uiMaxLp = profile.dwMaxLP;
+    m_uiEp = profile.dwCurEP;
+    m_uiMaxEp = profile.dwMaxEP;
+    m_iAp = profile.iCurAP;
+    m_iMaxAp = profile.iMaxAP;
+    m_uiMaxRp = profile.dwMaxRP;
+
+    m_pPcTbl = record;
+    m_bAdult = profile.bIsAdult;
+    char16_t name[std::size(profile.awchName)]; // the packed field may sit on any byte
+    std::memcpy(name, profile.awchName, sizeof name);
+    m_wstrName = WidenName(name, std::size(name));
+    m_uiNameColor = kAvatarNameColor;
+    m_uiReputation = profile.dwReputation;
+
+    m_uiExp = profile.dwExp;
+    m_uiMaxExp = profile.dwMaxExp;
+    m_uiKolda = profile.dwKolda;
+    m_uiSp = profile.dwSpPoint;
+    m_uiTrevikPoint = profile.dwTrevikPoint;
+    m_uiZinTor = profile.dwZinTor;
+    m_uiQmxCash = profile.dwQmxCash;
+
+    m_wStr = profile.wStr;
+    m_wCon = profile.wCon;
+    m_wFoc = profile.wFoc;
+    m_wDex = profile.wDex;
+    m_wSol = profile.wSol;
+    m_wEng = profile.wEng;
+    m_wAttackSpeedRate = profile.wAttackSpeedRate;
+    m_wPhysicalOffence = profile.wPhysicalOffence;
+    m_wPhysicalDefence = profile.wPhysicalDefence;
+    m_wEnergyOffence = profile.wEnergyOffence;
+    m_wEnergyDefence = profile.wEnergyDefence;
+    m_fAttackRange = profile.fAttackRange;
+    m_fCastingTimeChangePercent = profile.fCastingTimeChangePercent;
+    m_fCoolingTimeChangePercent = profile.fCoolTimeChangePercent;
+    m_fKeepingTimeChangePercent = profile.fKeepTimeChangePercent;
+    m_fDotValueChangePercent = profile.fDotValueChangePercent;
+    m_fDotTimeChangeAbsolute = profile.fDotTimeChangeAbsolute;
+    m_fRequiredEpChangePercent = profile.fRequiredEpChangePercent;
+    if (m_wAttackSpeedRate != 0)
+        m_fAttackAnimSpeed = 1000.0f / m_wAttackSpeedRate;
+    m_fWalkSpeed = profile.fWalkSpeed;
+    m_fRunSpeed = profile.fRunSpeed;
+    m_fFlySpeed = profile.fFlySpeed;
+    m_fFlyDashSpeed = profile.fFlyDashSpeed;
+    m_fFlyAccelSpeed = profile.fFlyAccelSpeed;
+
+    if (!record)
+        return;
+    m_fPcValue = record->fScale;
+    m_strModelName = m_bAdult ? record->szModel_Adult : record->szModel_Child;
+    m_byRace = record->byRace;
+    m_uiClassFlag = record->dwClass_Bit_Flag;
+    m_byClass = record->byClass;
+    m_byGender = record->byGender;
+    const float run = m_bAdult ? record->fAdult_Run_Speed : record->fChild_Run_Speed;
+    const float origin = m_bAdult ? record->fAdult_Run_Speed_Origin : record->fChild_Run_Speed_Origin;
+    m_fDefaultRunSpeed = run;
+    // A record without an origin speed leaves the animation at its own pace.
+    if (origin > 0.0f)
+        SetRunAnimSpeed(run / origin);
+}

@@ -1,0 +1,48 @@
+// The attributes of the server's other characters: NPCs, monsters and pets
+// keep life, movement and combat values only.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBattleAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+#include <string>
+
+struct sNPC_TBLDAT;
+
+class CQelSobNpcAttr : public CQelSobBattleAttr
+{
+    QEL_DECLARE_FREELIST(CQelSobNpcAttr)
+public:
+    // The NPC's table record (the table's own), or null.
+    sNPC_TBLDAT* GetNpcTbl() const { return m_pNpcTbl; }
+    void SetNpcTbl(sNPC_TBLDAT* record) { m_pNpcTbl = record; }
+
+    std::wstring m_wstrNickName;
+    std::uint32_t m_uiNickNameColor = 0xFFFFFF;
+
+private:
+    sNPC_TBLDAT* m_pNpcTbl = nullptr;
+};
+
+class CQelSobMonsterAttr : public CQelSobBattleAttr
+{
+    QEL_DECLARE_FREELIST(CQelSobMonsterAttr)
+public:
+    void SetMovePatternId(std::uint8_t id) { m_byMovePatternId = id; }
+    std::uint8_t GetMovePatternId() const { return m_byMovePatternId; }
+    // The monster's record shows its name without a power-reading device.
+    void SetNameShown(bool shown) { m_bNameShown = shown; }
+    bool IsNameShown() const { return m_bNameShown; }
+    // The index of the monster's table record.
+    void SetMobTblIdx(std::uint32_t index) { m_uiMobTblIdx = index; }
+    std::uint32_t GetMobTblIdx() const { return m_uiMobTblIdx; }
+
+private:
+    std::uint8_t m_byMovePatternId = 0;
+    bool m_bNameShown = false;
+    std::uint32_t m_uiMobTblIdx = 0xFFFFFFFF;
+};
+
+class CQelSobPetAttr : public CQelSobBattleAttr
+{
+    QEL_DECLARE_FREELIST(CQelSobPetAttr)
+};

@@ -1,0 +1,27 @@
+// A player's values: its PC table record on top of the social values.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
+
+#include <string>
+
+struct sPC_TBLDAT;
+
+class CQelSobPlayerAttr : public CQelSobSocialAttr
+{
+    QEL_DECLARE_FREELIST(CQelSobPlayerAttr)
+public:
+    sPC_TBLDAT* m_pPcTbl = nullptr;
+    // 1 while the player stands in a free-battle area.
+    std::uint8_t m_byFreePvpZone = 0;
+    // Bit 0 switches the title off.
+    std::uint8_t m_byTitleHidden = 0;
+    std::wstring m_wstrTitleName;
+
+    void SetTitleName(const wchar_t* name)
+    {
+        m_wstrTitleName.clear();
+        if (name)
+            m_wstrTitleName = name;
+    }
+};

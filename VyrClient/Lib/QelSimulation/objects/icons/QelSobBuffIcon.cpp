@@ -1,0 +1,65 @@
+// The buff icon's picture and timer.
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobBuffIcon.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "core/RwsDebugStream.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/SkillTable.h"
+#include "shared/tables/UseItemTable.h"
+
+#include <cstring>
+
+QEL_DEFINE_FREELIST(CQelSobBuffIcon)
+
+namespace {
+constexpr std::uint8_t kItemBuff = 1;
+constexpr std::uint8_t kParameterTimed = 4;
+
+std::uint32_t ParameterWord(const sVYR_BUFF_PARAMETER& parameter, std::size_t offset)
+{
+    std::uint32_t value;
+    std::memcpy(&value, parameter.abyData + offset, sizeof value);
+    return value;
+}
+} // namespace
+
+void CQelSobBuffIcon::HandleEvents(RWS::CMsg& msg)
+{
+    if (!msg.Id || !msg.pData)
+        return;
+    if (msg.Id == g_EventSobCreate)
+        CreateEventHandler(msg);
+}
+
+// The icon goes on where the server's buff stands; without a remaining
+// time it has no timer.
+void CQelSobBuffIcon::CreateEventHandler(RWS::CMsg& msg)
+{
+    const auto& create = *static_cast<const SQelEventSobBuffCreate*>(msg.pData);
+    float maximum = 0.0f;
+    std::uint32_t remaining = create.uiRemainTime;
+    if (create.bySourceType == kItemBuff) {
+        const sITEM_TBLDAT* item = Logic_GetItemDataFromTable(create.uiSourceTblidx);
+        CreateImage(item ? item->szIcon_Name : "");
+        if (create.sParameter.abyData[0] == kParameterTimed) {
+            maximum = ParameterWord(create.sParameter, 28) / 1000.0f;
+            remaining = ParameterWord(create.sParameter, 5);
+        } else {
+            const std::uint32_t useId = item ? item->dwUse_Item_Tblidx : 0xFFFFFFFF;
+            const auto* use = SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, useId);
+            RWS_ASSERT(use, "UseItemTbl Index" << useId << "is Invalid");
+            maximum = use ? static_cast<float>(use->dwKeep_Time) : 0.0f;
+        }
+    } else {
+        const sSKILL_TBLDAT* skill = Logic_GetSkillDataFromTable(create.uiSourceTblidx);
+        CreateImage(skill ? skill->szIcon_Name : "");
+        maximum = create.uiKeepTime / 1000.0f;
+    }
+    if (remaining != 0)
+        SetIconState(ICON_STATE_COOLING, maximum, maximum - remaining / 1000.0f);
+    else
+        m_fMaxCoolingTime = maximum;
+}
