@@ -29,6 +29,7 @@
 #include "gui/core/CSurface.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/core/CTextureManager.h"
+#include "port/basics/VyrSalida.h"
 #include "presentation/core/QelPLEvent.h"
 #include "sound/QelSoundEventGenerator.h"
 
@@ -500,6 +501,12 @@ void CLogInGui::OnPaint()
 {
     m_surInputBack.Render();
     m_surUnderLine.Render();
+}
+
+// A button that says "exit" ends the client, as closing the window does.
+void CLogInGui::ClickedExitButton(gui::CComponent*)
+{
+    VyrSalida_Pedir(0);
 }
 
 void CLogInGui::ClickedCreditButton(gui::CComponent*)

@@ -38,7 +38,7 @@ public:
     void ClickedCinemaButton(gui::CComponent* component);
     void ClickedCreditButton(gui::CComponent* component);
     void ClickedNewAccountButton(gui::CComponent* component) {}
-    void ClickedExitButton(gui::CComponent* component) {}
+    void ClickedExitButton(gui::CComponent* component);
     void OnCreditPaintEnd(gui::CComponent* component);
     int KeyboardDownHandler(unsigned long key);
     int CallBackMoviePlayStop();

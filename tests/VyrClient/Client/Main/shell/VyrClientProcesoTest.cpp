@@ -463,6 +463,24 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
 }
 
+TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    EscribirTablas();
+    const std::string guion = dir + "/salir.txt";
+    std::ofstream(guion) << "esperar VYR login estado=4\ncuadros 5\nclic LogInGui ExitButton\n";
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "guion=" + guion});
+    // Nothing else ends this run: without the button it would go on.
+    if (!EsperarTexto("VYR salida resultado"))
+        cliente.Senal(SIGKILL);
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    EXPECT_NE(Salida().find("clic LogInGui ExitButton"), std::string::npos) << Salida();
+}
+
 TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
 {
     const std::string guion = dir + "/guion.txt";
