@@ -709,6 +709,7 @@ void CVyrApplication::RenderFrame(float dt)
             if (m_pVisualManager)
                 m_pVisualManager->PostRender();
             DisplayInfo();
+            DisplayFps();
         }
         m_pCamera->MainCameraEndUpdate();
     }
@@ -745,10 +746,11 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
 #endif
 }
 
+// The developer overlay: a player never sees it.
 void CVyrApplication::DisplayInfo()
 {
 #if VYR_HAY_MOTOR
-    if (!m_pCharset)
+    if (!m_pCharset || !Logic_IsDevUser() || !m_Global.m_bDevDisplay)
         return;
     // Screen-space quads: no culling in the 2-D pass.
     if (RwEngineInstance && RwEngineInstance->device.renderStateSet)
@@ -756,6 +758,18 @@ void CVyrApplication::DisplayInfo()
     const std::vector<std::string> lines = InfoLines();
     for (size_t i = 0; i < lines.size(); ++i)
         RsCharsetPrint(m_pCharset, lines[i].c_str(), 0, static_cast<int>(i), rsPRINTPOSTOPRIGHT);
+#endif
+}
+
+// The frame rate the graphic options ask to see.
+void CVyrApplication::DisplayFps()
+{
+#if VYR_HAY_MOTOR
+    if (!m_pCharset || GetShowFps() != 1)
+        return;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "FPS: %4.2f", m_fFps);
+    RsCharsetPrint(m_pCharset, buffer, -22, 0, rsPRINTPOSTOPRIGHT);
 #endif
 }
 

@@ -62,6 +62,7 @@ public:
     // The rows of the information display, printed top right in the 2-D pass.
     std::vector<std::string> InfoLines() const;
     void DisplayInfo();
+    void DisplayFps();
     RwRaster* GetCharset() const { return m_pCharset; }
     std::uint64_t GetUpdateCount() const { return m_uiUpdates; }
 

@@ -461,6 +461,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
     EXPECT_EQ(juego.At(100, 100), (Rgb{0, 0, 0})) << "above the horizon";
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
+    EXPECT_EQ(juego.Claros(0, 0, 1024, 200, {40, 40, 40}), 0) << "no developer overlay for a player";
 }
 
 TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
