@@ -98,11 +98,27 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_MSG_BTN_CANCEL", L"Cancelar"},
         {"DST_TODAT_TIP", L"Consejo"},
         {"DST_TUTORIAL_ASK_BEGIN", L"\u00BFEmpezar por el tutorial?"},
+        {"DST_ACCOUNT_SERVER_CONNECT_FAIL", L"No se puede conectar con el servidor de cuentas."},
+        {"DST_CHAR_SERVER_CONNECT_FAIL", L"No se puede conectar con el servidor de personajes."},
+        {"DST_GAME_SERVER_CONNECT_FAIL", L"No se puede conectar con el servidor de juego."},
+        {"DST_SERVER_DISCONNECT", L"Se ha perdido la conexi\u00F3n con el servidor."},
+        {"DST_CHAT_SERVER_DISCONNECT", L"Se ha perdido la conexi\u00F3n con el chat."},
+        {"DST_INPUT_YOUR_ID", L"Escribe tu cuenta."},
+        {"DST_INPUT_YOUR_PASSWORD", L"Escribe tu clave."},
+        {"DST_LOBBY_MUST_CHOICE_SERVER", L"Elige primero un servidor."},
+        {"DST_LOBBY_MUST_CHOICE_CHAR", L"Elige primero un personaje."},
+        {"DST_LOBBY_MUST_CHOICE_CHANNEL", L"Elige primero un canal."},
     };
-    // The question Play asks before entering the game, with its two answers.
-    const std::vector<vyr_dialogs_tools::AlarmRecord> alarmas = {
+    // The question Play asks before entering the game, with its two answers;
+    // every failure the screens can meet, in a box the player closes.
+    std::vector<vyr_dialogs_tools::AlarmRecord> alarmas = {
         {"DST_TUTORIAL_ASK_BEGIN", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}},
     };
+    for (const char* fallo : {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL",
+                              "DST_GAME_SERVER_CONNECT_FAIL", "DST_SERVER_DISCONNECT", "DST_CHAT_SERVER_DISCONNECT",
+                              "DST_INPUT_YOUR_ID", "DST_INPUT_YOUR_PASSWORD", "DST_LOBBY_MUST_CHOICE_SERVER",
+                              "DST_LOBBY_MUST_CHOICE_CHAR", "DST_LOBBY_MUST_CHOICE_CHANNEL"})
+        alarmas.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textos) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
            LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), {}) &&

@@ -58,6 +58,8 @@ int main(int argc, char** argv)
     ::setenv("VYR_DOCUMENTOS", (carpeta + "/documentos").c_str(), 1);
     ::setenv("VYR_BUNDLE", bundle.c_str(), 1);
     ::setenv("VYR_PREF_DIR", (carpeta + "/prefs").c_str(), 1);
+    // The saved session of an earlier run would pre-fill the login.
+    ::setenv("VYR_SESION_DIR", (carpeta + "/sesion").c_str(), 1);
     vyr_pruebas::Proceso proceso;
     if (!proceso.Iniciar(args)) {
         std::fprintf(stderr, "vyrdemo: no se pudo iniciar %s\n", cliente.c_str());

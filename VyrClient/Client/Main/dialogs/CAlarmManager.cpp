@@ -90,7 +90,7 @@ void CAlarmManager::AlarmMessage(std::string key, int type, sMsgBoxData* data, f
 {
     const wchar_t* text = LookUp(key, type);
     if (!text) {
-        RWS_WARNING(false, "Couldnt find text for key: " << key);
+        ShowWithoutText(key, data, time);
         return;
     }
     const std::wstring copy = text; // the box may change the tables' neighbours while it shows
@@ -101,8 +101,11 @@ void CAlarmManager::Format(std::string& key, int type, float time, sMsgBoxData* 
                            std::span<const SVyrFormatArg> args, int update)
 {
     const wchar_t* format = LookUp(key, type);
-    if (!format)
+    if (!format) {
+        if (!update)
+            ShowWithoutText(key, data, time);
         return;
+    }
     std::wstring plain;
     std::wstring markup;
     const bool ok = VyrFormatText(format, args, plain);
@@ -182,6 +185,16 @@ void CAlarmManager::AlarmProcess(const wchar_t* text, std::string& key, int type
                                        data, &item.listButtons, item.iAllowDuplicate, update);
 }
 
+// Data without the text must not hide a failure: the key stands for its text
+// in a plain box, and the log names the key once.
+void CAlarmManager::ShowWithoutText(const std::string& key, sMsgBoxData* data, float time)
+{
+    if (m_setWithoutText.insert(key).second)
+        RWS_WARNING(false, "Couldnt find text for key: " << key);
+    const std::wstring shown(key.begin(), key.end());
+    CVyrEventGenerator::MsgBoxShow(key.c_str(), shown.c_str(), 0, 0, time, data, nullptr, 0, 0);
+}
+
 void CAlarmManager::ResetRepeatCheck()
 {
     m_strLastKey.clear();
@@ -200,6 +213,7 @@ void CAlarmManager::Clear()
 {
     m_mapSync.clear();
     m_mapClient.clear();
+    m_setWithoutText.clear();
     ResetRepeatCheck();
 }
 

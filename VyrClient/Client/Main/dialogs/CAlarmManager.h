@@ -3,6 +3,7 @@
 #pragma once
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,10 +99,12 @@ private:
     bool IsRepeated(const std::string& key, int type);
     void Format(std::string& key, int type, float time, sMsgBoxData* data, std::span<const SVyrFormatArg> args,
                 int update);
+    void ShowWithoutText(const std::string& key, sMsgBoxData* data, float time);
 
     std::map<std::string, sALARMITEM> m_mapSync;
     std::map<std::string, sALARMITEM> m_mapClient;
     int m_iLastType = -1;
     std::string m_strLastKey;
     int m_iRepeatCount = 0;
+    std::set<std::string> m_setWithoutText;
 };

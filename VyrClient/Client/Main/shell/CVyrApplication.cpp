@@ -120,6 +120,13 @@ std::uint32_t Empaquetar(const RwRGBA& c)
     std::memcpy(&v, &c, sizeof v);
     return v;
 }
+
+// Screen-space quads: no culling in the 2-D pass.
+void NoCulling()
+{
+    if (RwEngineInstance && RwEngineInstance->device.renderStateSet)
+        RwEngineInstance->device.renderStateSet(20, reinterpret_cast<void*>(std::uintptr_t(1)));
+}
 } // namespace cvyrapplication_detail
 #endif
 
@@ -752,9 +759,7 @@ void CVyrApplication::DisplayInfo()
 #if VYR_HAY_MOTOR
     if (!m_pCharset || !Logic_IsDevUser() || !m_Global.m_bDevDisplay)
         return;
-    // Screen-space quads: no culling in the 2-D pass.
-    if (RwEngineInstance && RwEngineInstance->device.renderStateSet)
-        RwEngineInstance->device.renderStateSet(20, reinterpret_cast<void*>(std::uintptr_t(1)));
+    cvyrapplication_detail::NoCulling();
     const std::vector<std::string> lines = InfoLines();
     for (size_t i = 0; i < lines.size(); ++i)
         RsCharsetPrint(m_pCharset, lines[i].c_str(), 0, static_cast<int>(i), rsPRINTPOSTOPRIGHT);
@@ -767,6 +772,7 @@ void CVyrApplication::DisplayFps()
 #if VYR_HAY_MOTOR
     if (!m_pCharset || GetShowFps() != 1)
         return;
+    cvyrapplication_detail::NoCulling();
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "FPS: %4.2f", m_fFps);
     RsCharsetPrint(m_pCharset, buffer, -22, 0, rsPRINTPOSTOPRIGHT);

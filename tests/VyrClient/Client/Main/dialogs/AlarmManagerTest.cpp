@@ -161,10 +161,29 @@ TEST_F(AlarmManagerTest, FormattedTextsAreCheckedAndEscapedForTheBox)
     // Arguments that do not fit the text show it as it stands.
     CAlarmManager::GetInstance()->FormattedAlarmMessage("DST_Y", 0, nullptr, 3, L"Ana");
     EXPECT_EQ(shown.system, std::vector<std::wstring>{L"hello %s, you have %d"});
-    shown = {};
-    // A missing text shows and logs nothing for the formatted calls.
-    CAlarmManager::GetInstance()->FormattedAlarmMessage("DST_NONE", 0, nullptr, 1);
+}
+
+TEST_F(AlarmManagerTest, AKeyWithoutTextShowsItselfInAPlainBoxAndIsLoggedOnce)
+{
+    Load({{"DST_X", 5, 0, 0, 0, 0, 0, {}}});
+    rwstest::ReportCapture reports;
+    CAlarmManager* alarms = CAlarmManager::GetInstance();
+    alarms->AlarmMessage("DST_ACCOUNT_SERVER_CONNECT_FAIL");
+    alarms->AlarmMessage("DST_ACCOUNT_SERVER_CONNECT_FAIL");
+    alarms->FormattedAlarmMessage("DST_NONE", 0, nullptr, 1);
+    ASSERT_EQ(shown.boxes.size(), 3u);
+    EXPECT_EQ(shown.boxes[0].key, "DST_ACCOUNT_SERVER_CONNECT_FAIL");
+    EXPECT_EQ(shown.boxes[0].text, L"DST_ACCOUNT_SERVER_CONNECT_FAIL");
+    EXPECT_EQ(shown.boxes[0].popup, 0);
+    EXPECT_TRUE(shown.boxes[0].buttons.empty());
+    EXPECT_EQ(shown.boxes[2].text, L"DST_NONE");
     EXPECT_TRUE(shown.system.empty());
+    const std::string log = reports.Text();
+    const std::string line = "Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL";
+    const auto first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once";
+    EXPECT_NE(log.find("Couldnt find text for key: DST_NONE"), std::string::npos);
 }
 
 TEST_F(AlarmManagerTest, UpdatesReachOnlyBoxDefinitionsAndTimesReplace)

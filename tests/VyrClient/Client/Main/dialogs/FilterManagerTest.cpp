@@ -14,6 +14,7 @@
 #include "shared/tables/ChattingFilterTable.h"
 #include "shared/tables/TextAllTable.h"
 #include "shared/xml/QelXMLDoc.h"
+#include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/tables/TableWriter.h"
 
@@ -115,6 +116,7 @@ TEST_F(FilterManagerTest, CharacterNamesAreCheckedByLengthAndFilter)
         {L"Go ku", "DST_LOBBY_CAN_NOT_USE_THE_WORD"},
     };
     for (const auto& c : cases) {
+        CAlarmManager::GetInstance()->Clear(); // a key without text is logged once: once per case here
         rwstest::ReportCapture reports;
         EXPECT_EQ(Logic_IsUsableCharacterName_with_WarningMessage(c.name), c.alarm == nullptr);
         if (c.alarm)

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
@@ -17,6 +18,7 @@
 #include "port/download/ArchivosEstado.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
+#include "tools/netpeer/ScriptedPeer.h"
 #include "VyrClient/Client/Main/VyrScreensLink.h"
 #if VYR_HAY_MOTOR
 #include "VyrTestPaths.h"
@@ -118,6 +120,10 @@ std::vector<unsigned char> AppGuiCaptureLoginScreen(const std::string& png)
     ::setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
     ::setenv("VYR_CAPTURA", png.c_str(), 1);
+    // A login server that listens: a refused one would put its alarm over the screen.
+    vyr::netpeer::ScriptedPeer peer;
+    EXPECT_TRUE(peer.Ok());
+    CVyrGlobal::SetLoginServer("127.0.0.1", peer.Port());
     Vyr_LinkScreens();
     {
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
@@ -133,6 +139,7 @@ std::vector<unsigned char> AppGuiCaptureLoginScreen(const std::string& png)
         app.Destroy();
     }
     Vyr_UnLinkScreens();
+    CVyrGlobal::SetLoginServer("", 0);
     int w = 0, h = 0, n = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &n, 4);
     std::vector<unsigned char> rgba;

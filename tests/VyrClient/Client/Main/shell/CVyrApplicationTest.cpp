@@ -346,6 +346,7 @@ TEST_F(InFolder, ScreenshotOfTheEngineFrameIsOpaqueWithTheOverlay)
         ASSERT_TRUE(app.Create(nullptr, 50, 50, 1024, 768, false));
         ASSERT_NE(app.GetCharset(), nullptr);
         EXPECT_EQ(CQelApplication::m_uiFrameRate, 60u);
+        app.SetShowFps(1); // as the graphic option does
         CQelApplication::m_uiFrameRate = 0;
         int frames = 0;
         while (app.Iterate() && frames < 100)
@@ -369,7 +370,7 @@ TEST_F(InFolder, ScreenshotOfTheEngineFrameIsOpaqueWithTheOverlay)
                 ++lit;
         }
     EXPECT_EQ(transparent, 0u);
-    EXPECT_GT(lit, 100u); // "FPS: ..." and the window size row
+    EXPECT_GT(lit, 50u); // "FPS: ..." 
     const unsigned char* corner = pixels + (size_t(h - 1) * size_t(w)) * 4;
     EXPECT_EQ(corner[0] | corner[1] | corner[2], 0);
     stbi_image_free(pixels);

@@ -388,6 +388,27 @@ struct ProcesoPng {
 
 } // namespace
 
+// A login server that is not there: the screen says so in a box the player
+// closes, in the data's own words.
+TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    EscribirTablas();
+    ::setenv("VYR_SALIR_TRAS_MS", "5000", 1);
+    const std::string png = dir + "/cerrado.png";
+    ::setenv("VYR_CAPTURA", png.c_str(), 1);
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    ::unsetenv("VYR_CAPTURA");
+    EXPECT_EQ(Salida().find("Couldnt find text for key"), std::string::npos) << Salida();
+    const ProcesoPng shot(png);
+    ASSERT_EQ(shot.w, 1024) << Salida();
+    EXPECT_GT(shot.Claros(255, 305, 730, 365, {230, 230, 230}), 400) << "the alarm's two lines of text";
+    EXPECT_EQ(shot.At(400, 430), (std::array<int, 3>{237, 131, 21})) << "its Aceptar button";
+}
+
 // The demo's script against the demo servers: real input events through the
 // real screens from the login to the game's loading screen and into the demo
 // world, each stage change in the log and one PNG per screen (the 1024 x 768
