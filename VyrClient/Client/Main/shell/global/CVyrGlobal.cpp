@@ -6,17 +6,36 @@
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 #include "port/basics/QelFile.h"
+#include "port/download/ArchivosEstado.h"
 #include "shared/xml/IXMLDOMNode.h"
 #include "shared/xml/QelXMLDoc.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 
 CVyrGlobal* CVyrGlobal::m_pInstance = nullptr;
 
 namespace cvyrglobal_detail {
+
+constexpr const char* kConfigOptions = "ConfigOptions.local.xml";
+
+// A configuration that cannot be read would stop every start: it is kept
+// aside for whoever wants to see it, and the default takes its place.
+bool SetAsideConfigOptions()
+{
+    const std::string damaged = std::string(kConfigOptions) + ".roto";
+    std::error_code error;
+    std::filesystem::rename(kConfigOptions, damaged, error);
+    if (error)
+        return false;
+    if (!vyr::EscribirTextoSeguro(kConfigOptions, vyr::ContenidoConfigPorDefecto()))
+        return false;
+    RWS_WARNING(false, kConfigOptions << " could not be read: kept as " << damaged << ", the default written");
+    return true;
+}
 
 constexpr std::uint32_t kCandidateValueLimit = 1000000000u;
 constexpr int kAttributeBuffer = 1024;
@@ -162,7 +181,8 @@ bool CVyrGlobal::Create(void*)
     }
     m_pNet = net.release();
     m_bOwnNet = true;
-    if (!LoadConfigOptions("ConfigOptions.local.xml")) {
+    if (!LoadConfigOptions(cvyrglobal_detail::kConfigOptions) &&
+        !(cvyrglobal_detail::SetAsideConfigOptions() && LoadConfigOptions(cvyrglobal_detail::kConfigOptions))) {
         RWS_ASSERT(false, "Fail load ConfigOptions.local.xml");
         return false;
     }

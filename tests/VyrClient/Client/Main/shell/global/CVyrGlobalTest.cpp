@@ -3,6 +3,9 @@
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/global/CVyrExtraErrorReport.h"
 
+#include "port/download/AjustesDescarga.h"
+#include "port/download/ArchivosEstado.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +99,23 @@ TEST(CVyrGlobalConfig, CreateFailsWithoutTheFileAndNamesIt)
     EXPECT_EQ(global.GetConfigData().dwPort, 7);
     global.Destroy();
     EXPECT_EQ(global.GetNetwork(), nullptr);
+}
+
+TEST(CVyrGlobalConfig, AFileThatCannotBeReadIsSetAsideForTheDefault)
+{
+    TempFolder folder("vyr_global_");
+    const std::string cut = "<?xml version=\"1.0\"?>\n<config_options>\n\t<op ver=\"0.1\" ip=\"1";
+    TempFolder::Write(folder.File("ConfigOptions.local.xml"), cut);
+    CVyrGlobal global;
+    rwstest::ReportCapture reports;
+    EXPECT_TRUE(global.Create(nullptr));
+    EXPECT_EQ(global.GetConfigData().strAddr, vyr::HostServidorPorDefecto());
+    EXPECT_EQ(TempFolder::Read(folder.File("ConfigOptions.local.xml.roto")), cut) << "kept as it was";
+    EXPECT_EQ(TempFolder::Read(folder.File("ConfigOptions.local.xml")), vyr::ContenidoConfigPorDefecto());
+    EXPECT_NE(reports.Text().find("ConfigOptions.local.xml could not be read: kept as ConfigOptions.local.xml.roto"),
+              std::string::npos)
+        << reports.Text();
+    global.Destroy();
 }
 
 TEST(CVyrGlobalCandidates, PopTakesTheLastBelowTheLimit)
