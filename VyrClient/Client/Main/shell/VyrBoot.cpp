@@ -176,7 +176,10 @@ const char* vyrTextoDeAyuda()
            "Variables de entorno:\n"
            "  VYR_DOCUMENTOS       carpeta Documentos (por defecto $XDG_DATA_HOME/vyr o ~/.local/share/vyr)\n"
            "  VYR_BUNDLE           carpeta de recursos con los shaders (por defecto bundle/ junto al programa)\n"
-           "  VYR_PREF_DIR         carpeta de preferencias (por defecto $XDG_CONFIG_HOME/vyr)\n"
+           "  VYR_PREF_DIR         carpeta de preferencias (por defecto $XDG_DATA_HOME/VYR/AURELON)\n"
+           "  VYR_SESION_DIR       carpeta de la sesión guardada (por defecto $XDG_DATA_HOME/vyr/vyr)\n"
+           "  VYR_GRAFICOS_INI     archivo de gráficos con la escala de la interfaz (por defecto graficos.ini)\n"
+           "  VYR_UI_ESCALA        escala de la interfaz, sobre la del archivo de gráficos\n"
            "  VYR_DATOS_URL        dirección del servidor de datos\n"
            "  VYR_SERVIDOR_HOST, VYR_SERVIDOR_PUERTO  servidor de login de una configuración nueva (127.0.0.1:20200)\n"
            "  VYR_INFORMES_HOST, VYR_INFORMES_PUERTO  servidor de informes de una configuración nueva "
@@ -190,7 +193,8 @@ const char* vyrTextoDeAyuda()
            "  SDL_AUDIO_DRIVER     dummy para correr sin sonido\n"
            "  FMODSHIM_OUTPUT      null para la salida de sonido nula\n"
            "\n"
-           "El registro va a la salida de errores y a vyrlog.txt en la carpeta de datos.\n"
+           "El registro del cliente va a la salida de errores y a vyrlog.txt en la carpeta de datos;\n"
+           "las líneas [ASSERT] y [WARNING] del motor van a la salida estándar.\n"
            "F11 o Alt+Intro: pantalla completa o ventana. Cerrar la ventana, Ctrl-C o SIGTERM: salir.\n";
 }
 

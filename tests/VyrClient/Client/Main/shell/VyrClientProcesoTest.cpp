@@ -161,6 +161,7 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     const std::string s = Salida();
     for (const char* nombre : {"datos=", "sin_descarga=1", "--help", "VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR",
                                "VYR_DATOS_URL", "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA", "VYR_CAPTURAS",
+                               "VYR_SESION_DIR", "VYR_GRAFICOS_INI", "VYR_UI_ESCALA",
                                "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
     EXPECT_FALSE(fs::exists(Datos())) << "--help starts nothing";
