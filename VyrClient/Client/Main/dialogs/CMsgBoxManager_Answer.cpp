@@ -391,11 +391,18 @@ void CMsgBoxManager::Answer(const SVyrEventMsgBoxResult& result)
     const wchar_t* text = data ? data->pwcText : nullptr;
     CGamePacketGenerator* game = Game();
 
-    if (key == "DST_SERVER_DISCONNECT" || key == "DST_LOBBY_NO_RELPY_SERVER")
-        return; // the return to the login stage belongs to the application above this layer
-    if (key == "DST_GAME_EXIT") {
+    if (key == "DST_SERVER_DISCONNECT") {
         if (ok)
+            Vyr_ReturnToLogin();
+        return;
+    }
+    if (key == "DST_LOBBY_NO_RELPY_SERVER")
+        return;
+    if (key == "DST_GAME_EXIT") {
+        if (ok) {
             VyrSesion_Olvidar();
+            Vyr_ReturnToLogin();
+        }
         return;
     }
     if (key == "DST_CHAR_SERVER_EXIT") {

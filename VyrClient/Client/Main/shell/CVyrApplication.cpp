@@ -446,6 +446,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     CVyrAlarmLink::Link(cvyrapplication_detail::AlarmHooks());
     CMsgBoxManager::CreateInstance();
     LinkConnectingBox(true);
+    Vyr_LinkReturnToLogin(&VyrCicloVida_VolverALogin);
     LinkUpperWindows(true);
     Vyr_LinkItemMoveDialogs(true);
     CTeleportProposalManager::CreateInstance();
@@ -814,6 +815,7 @@ void CVyrApplication::Destroy()
     Vyr_LinkItemMoveDialogs(false);
     LinkUpperWindows(false);
     LinkConnectingBox(false);
+    Vyr_LinkReturnToLogin(nullptr);
     CMsgBoxManager::DeleteInstance();
     if (m_bGlobalCreated) {
         m_Global.SetUIConfig(nullptr);

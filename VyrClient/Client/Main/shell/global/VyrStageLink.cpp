@@ -6,7 +6,19 @@ SVyrStageStateLink g_login;
 SVyrStageStateLink g_char;
 SVyrStageStateLink g_game;
 const char* (*g_activeStage)() = nullptr;
+void (*g_returnToLogin)() = nullptr;
 } // namespace vyrstagelink_detail
+
+void Vyr_LinkReturnToLogin(void (*returnToLogin)())
+{
+    vyrstagelink_detail::g_returnToLogin = returnToLogin;
+}
+
+void Vyr_ReturnToLogin()
+{
+    if (vyrstagelink_detail::g_returnToLogin)
+        vyrstagelink_detail::g_returnToLogin();
+}
 
 void Vyr_LinkLogInStageState(const SVyrStageStateLink& link)
 {

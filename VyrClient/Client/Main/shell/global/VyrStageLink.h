@@ -71,6 +71,11 @@ void Vyr_LinkGameStageState(const SVyrStageStateLink& link);
 // The name of the active stage, or null (set by the shell's stage manager).
 void Vyr_LinkActiveStageName(const char* (*source)());
 
+// The way back to the login stage after a lost connection (the shell's life
+// cycle links it); nothing happens while it is not linked.
+void Vyr_LinkReturnToLogin(void (*returnToLogin)());
+void Vyr_ReturnToLogin();
+
 // Nothing happens, and -1 is the state, while the machine does not exist.
 void Vyr_LogInStageChangeState(int state);
 int Vyr_LogInStageCurrentState();

@@ -435,6 +435,31 @@ TEST_F(AnswersTest, TheOptionRestructureAnswerAsksForItsConfirmation)
     EXPECT_TRUE(sender.packets.empty());
 }
 
+int g_returnsToLogin = 0;
+
+TEST_F(AnswersTest, ALostConnectionAndTheGamesExitLeadBackToTheLogin)
+{
+    g_returnsToLogin = 0;
+    Vyr_LinkReturnToLogin([] { ++g_returnsToLogin; });
+    struct Case {
+        const char* key;
+        int result;
+        int returns;
+    } const cases[] = {
+        {"DST_SERVER_DISCONNECT", 0, 0},
+        {"DST_SERVER_DISCONNECT", 1, 1},
+        {"DST_GAME_EXIT", 0, 1},
+        {"DST_GAME_EXIT", 1, 2},
+        {"DST_LOBBY_NO_RELPY_SERVER", 1, 2},
+    };
+    for (const Case& c : cases) {
+        CVyrEventGenerator::MsgBoxResult(c.result, c.key, nullptr);
+        EXPECT_EQ(g_returnsToLogin, c.returns) << c.key << " " << c.result;
+    }
+    Vyr_LinkReturnToLogin(nullptr);
+    EXPECT_TRUE(sender.packets.empty());
+}
+
 TEST_F(AnswersTest, ACancelledDropReEnablesTheItemsIcon)
 {
     sltest::Recorder icons({&g_EventEnableItemIcon});
