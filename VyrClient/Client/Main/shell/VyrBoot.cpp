@@ -74,12 +74,21 @@ SDL_LogOutputFunction g_logPorDefecto = nullptr;
 std::vector<std::string> g_logPendiente;
 constexpr size_t kLogPendienteMaximo = 1000;
 
+// The last errors, for the box that tells a player why the start failed.
+std::vector<std::string> g_ultimosErrores;
+constexpr size_t kErroresEnAviso = 4;
+
 void SalidaDelLog(void* datos, int categoria, SDL_LogPriority prioridad, const char* mensaje)
 {
     if (g_logPorDefecto)
         g_logPorDefecto(datos, categoria, prioridad, mensaje);
     if (!mensaje)
         return;
+    if (prioridad >= SDL_LOG_PRIORITY_ERROR) {
+        if (g_ultimosErrores.size() == kErroresEnAviso)
+            g_ultimosErrores.erase(g_ultimosErrores.begin());
+        g_ultimosErrores.emplace_back(mensaje);
+    }
     if (g_logEnCarpeta)
         QelLogFilePrint(mensaje);
     else if (g_logPendiente.size() < kLogPendienteMaximo)
@@ -100,7 +109,25 @@ void InstalarLog()
         g_logPorDefecto = SDL_GetDefaultLogOutputFunction();
     g_logEnCarpeta = false;
     g_logPendiente.clear();
+    g_ultimosErrores.clear();
     SDL_SetLogOutputFunction(SalidaDelLog, nullptr);
+}
+
+// A start that cannot go on says why in a window as well as in the log: a
+// player started from a desktop sees no terminal. Without a display (the
+// offscreen and dummy drivers, tests, services) the log alone says it.
+void AvisarFalloDeArranque()
+{
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEO_DRIVER);
+    const bool sinPantalla = (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) ||
+                             (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
+    if (sinPantalla)
+        return;
+    std::string texto = "VYR no puede arrancar.\n";
+    for (const std::string& error : g_ultimosErrores)
+        texto += "\n" + error;
+    texto += "\n\nEl registro completo está en vyrlog.txt y create_fail.txt, en la carpeta de datos.";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VYR", texto.c_str(), nullptr);
 }
 
 // A start-up step without which nothing can be drawn: said in the log and in
@@ -335,7 +362,19 @@ void vyrErrorTabla(const char* mensaje, void*)
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR TABLA: %s", mensaje ? mensaje : "(null)");
 }
 
+namespace vyrboot_detail {
+SDL_AppResult Iniciar(void** appstate, int argc, char* argv[]);
+} // namespace vyrboot_detail
+
 extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
+{
+    const SDL_AppResult r = vyrboot_detail::Iniciar(appstate, argc, argv);
+    if (r == SDL_APP_FAILURE)
+        vyrboot_detail::AvisarFalloDeArranque();
+    return r;
+}
+
+SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
 {
     using namespace vyrboot_detail;
     auto* estado = new SVyrEstadoApp;
@@ -453,7 +492,18 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
     estado->app = new CVyrApplication;
     estado->app->Init();
     if (!estado->app->Create(nullptr, 0, 0, 1024, 768, false)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR CVyrApplication::Create fallo");
+        // The step that failed is the last line of create_fail.txt.
+        std::string paso;
+        if (FILE* f = qel_fopen("create_fail.txt", "r")) {
+            char linea[256];
+            while (std::fgets(linea, sizeof linea, f))
+                paso = linea;
+            std::fclose(f);
+        }
+        while (!paso.empty() && (paso.back() == '\n' || paso.back() == '\r'))
+            paso.pop_back();
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR CVyrApplication::Create fallo%s%s", paso.empty() ? "" : ": ",
+                     paso.c_str());
         return SDL_APP_FAILURE;
     }
     SDL_Log("VYR cliente iniciado, cwd=%s", carpeta.c_str());

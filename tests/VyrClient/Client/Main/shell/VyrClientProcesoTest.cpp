@@ -318,7 +318,9 @@ TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
         EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + caso.clase + ")"),
                   std::string::npos)
             << s;
-        EXPECT_NE(s.find("VYR CVyrApplication::Create fallo"), std::string::npos) << s;
+        EXPECT_NE(s.find("VYR CVyrApplication::Create fallo: CreateSubSystem failed at VyrApplication:627"),
+                  std::string::npos)
+            << s;
         EXPECT_EQ(s.find("VYR cliente iniciado"), std::string::npos) << s;
     }
 }
