@@ -48,6 +48,14 @@ unsigned FlagsWindows(SDL_MouseButtonFlags estado)
     return f;
 }
 
+// Pixels per point of the event's window; 1 for an event without one.
+float PixelDensity(const SDL_Event* e)
+{
+    SDL_Window* window = SDL_GetWindowFromEvent(e);
+    const float d = window ? SDL_GetWindowPixelDensity(window) : 0.0f;
+    return d > 0.0f ? d : 1.0f;
+}
+
 } // namespace csdlinputsource_detail
 
 bool CSdlInputSource::ProcessEvent(const void* sdl_event)
@@ -58,6 +66,9 @@ bool CSdlInputSource::ProcessEvent(const void* sdl_event)
     if (m_Gamepad.ProcessEvent(sdl_event))
         return true;
     const auto* e = static_cast<const SDL_Event*>(sdl_event);
+    // SDL gives window points; the frame and the layout are in the window's pixels.
+    const float d = PixelDensity(e);
+    const auto px = [d](float v) { return static_cast<int>(v * d); };
     switch (e->type) {
     case SDL_EVENT_KEY_DOWN:
     case SDL_EVENT_KEY_UP: {
@@ -76,26 +87,23 @@ bool CSdlInputSource::ProcessEvent(const void* sdl_event)
         g_vyrCursorPos.x += static_cast<int>(SDL_lroundf(e->motion.xrel));
         g_vyrCursorPos.y += static_cast<int>(SDL_lroundf(e->motion.yrel));
         if (m_pListener)
-            m_pListener->OnMouseMove(static_cast<int>(e->motion.x), static_cast<int>(e->motion.y),
-                                     FlagsWindows(e->motion.state));
+            m_pListener->OnMouseMove(px(e->motion.x), px(e->motion.y), FlagsWindows(e->motion.state));
         return true;
     case SDL_EVENT_MOUSE_BUTTON_DOWN:
         if (m_pListener)
-            m_pListener->OnMouseDown(static_cast<int>(e->button.x), static_cast<int>(e->button.y),
-                                     BotonWindows(e->button.button),
+            m_pListener->OnMouseDown(px(e->button.x), px(e->button.y), BotonWindows(e->button.button),
                                      e->button.clicks >= 2 && e->button.clicks % 2 == 0);
         return true;
     case SDL_EVENT_MOUSE_BUTTON_UP:
         if (m_pListener)
-            m_pListener->OnMouseUp(static_cast<int>(e->button.x), static_cast<int>(e->button.y),
-                                   BotonWindows(e->button.button));
+            m_pListener->OnMouseUp(px(e->button.x), px(e->button.y), BotonWindows(e->button.button));
         return true;
     case SDL_EVENT_MOUSE_WHEEL: {
         float delta = e->wheel.y * 120.0f;
         if (e->wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
             delta = -delta;
         if (m_pListener)
-            m_pListener->OnMouseWheel(static_cast<int>(e->wheel.mouse_x), static_cast<int>(e->wheel.mouse_y),
+            m_pListener->OnMouseWheel(px(e->wheel.mouse_x), px(e->wheel.mouse_y),
                                       static_cast<short>(static_cast<int>(delta)));
         return true;
     }

@@ -211,10 +211,19 @@ bool CQelApplication::Resize(int, int, int, int)
     int top = 0, left = 0, bottom = 0, right = 0;
     if (!SDL_GetWindowBordersSize(m_pSdlWindow, &top, &left, &bottom, &right))
         top = left = bottom = right = 0;
-    m_iScreenWidth = w;
-    m_iScreenHeight = h;
     m_iWindowWidth = w + left + right;
     m_iWindowHeight = h + top + bottom;
+    // One size for the frame, the layout and the clicks: the window's pixels.
+    int pw = w, ph = h;
+    if (!SDL_GetWindowSizeInPixels(m_pSdlWindow, &pw, &ph) || pw < 1 || ph < 1) {
+        pw = w;
+        ph = h;
+    }
+    m_iScreenWidth = pw;
+    m_iScreenHeight = ph;
+#if VYR_HAY_MOTOR
+    RwBgfxSetDisplaySize(pw, ph);
+#endif
     return true;
 }
 

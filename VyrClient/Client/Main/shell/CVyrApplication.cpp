@@ -32,6 +32,7 @@
 #include "gui/core/EscalaUi.h"
 #include "presentation/QelPLApi.h"
 #include "presentation/character/QelPLEmblemMaker.h"
+#include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/character/QelPLPalette.h"
 #include "presentation/core/QelPLResoucePackManager.h"
@@ -913,6 +914,7 @@ bool CVyrApplication::Resize(int width, int height, int flag, int flag2)
     ApplyUiScale(width, height);
     if (m_bSetupGui)
         gui::CSetupGUI::Resize(width, height, 0);
+    CQelPLEventGenerator::Resize(width, height, flag2);
     return true;
 }
 
@@ -969,6 +971,12 @@ bool CVyrApplication::HandleSdlEvent(const void* event)
             ToggleFullMode();
             return true;
         }
+    }
+    // A window made larger or smaller: the frame and the layout follow it.
+    if (const auto* e = static_cast<const SDL_Event*>(event); e && e->type == SDL_EVENT_WINDOW_PIXEL_SIZE_CHANGED &&
+                                                              e->window.data1 > 0 && e->window.data2 > 0) {
+        Resize(e->window.data1, e->window.data2, 1, 0);
+        return true;
     }
     if (ITextInput* text = VyrGetTextInput())
         if (text->ProcessEvent(event))

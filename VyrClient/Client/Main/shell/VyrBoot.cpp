@@ -155,16 +155,6 @@ void SelectRenderer()
     SDL_Log("VYR renderer=opengl");
 }
 
-void SetDisplaySize(int w, int h)
-{
-#if VYR_HAY_DISPOSITIVO
-    RwBgfxSetDisplaySize(w, h);
-#else
-    (void)w;
-    (void)h;
-#endif
-}
-
 } // namespace vyrboot_detail
 
 std::string vyrDatosQueFaltan(const std::string& carpeta)
@@ -463,12 +453,10 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR ni el sonido nulo arranca: %s", SDL_GetError());
     }
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    if (const SDL_DisplayMode* modo = SDL_GetCurrentDisplayMode(SDL_GetPrimaryDisplay())) {
-        int w = 0, h = 0;
-        vyrTamanoRender(modo->w, modo->h, &w, &h);
-        SetDisplaySize(w, h);
-        SDL_Log("VYR pantalla %dx%d", w, h);
-    }
+    // The frame is drawn at the window's size (the application sets it as the
+    // window opens and changes); the monitor's size is only said.
+    if (const SDL_DisplayMode* modo = SDL_GetCurrentDisplayMode(SDL_GetPrimaryDisplay()))
+        SDL_Log("VYR pantalla %dx%d", modo->w, modo->h);
     // What the lifecycle reaches of the layers that exist so far.
     std::string host;
     int puerto = 0;

@@ -104,7 +104,8 @@ protected:
 
     ProcesoEntornoGuardado entorno{"LD_PRELOAD",     "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
                                    "VYR_DOCUMENTOS", "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS",
-                                   "VYR_DATOS_URL",  "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS"};
+                                   "VYR_DATOS_URL",  "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
+                                   "DISPLAY"};
     std::string Datos() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`.
     void EscribirTablas(std::string_view omitida = {})
@@ -410,6 +411,62 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
     ASSERT_EQ(shot.w, 1024) << Salida();
     EXPECT_GT(shot.Claros(255, 305, 730, 365, {230, 230, 230}), 400) << "the alarm's two lines of text";
     EXPECT_EQ(shot.At(400, 430), (std::array<int, 3>{237, 131, 21})) << "its Aceptar button";
+}
+
+// A real window on an X server: made larger, the login screen is laid out
+// again at the new size (not stretched), and a click on the exit button where
+// it is now drawn ends the client.
+TEST_F(VyrClientProceso, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    if (vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") != 0)
+        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
+    const std::string pantalla = ":" + std::to_string(100 + ::getpid() % 400);
+    vyr_pruebas::Proceso xvfb;
+    ASSERT_TRUE(xvfb.Iniciar({"/usr/bin/Xvfb", pantalla, "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+                             "/dev/null", dir + "/xvfb.txt"));
+    const std::string x = "DISPLAY=" + pantalla + " ";
+    bool arriba = false;
+    for (int i = 0; i < 200 && !arriba; ++i) {
+        arriba = vyr_pruebas::Ejecutar(x + "xdotool getdisplaygeometry") == 0;
+        if (!arriba)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(arriba) << Leer(dir + "/xvfb.txt");
+    ::setenv("DISPLAY", pantalla.c_str(), 1);
+    ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    EscribirTablas();
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
+    ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
+    ASSERT_EQ(vyr_pruebas::Ejecutar(x + "xdotool search --sync --name Vyr windowsize %@ 1280 800"), 0);
+    // The exit button of the 1280 x 800 layout, drawn in its grey.
+    const std::string png = dir + "/ventana.png";
+    const std::array<int, 3> gris{90, 90, 110};
+    bool recolocada = false;
+    for (int i = 0; i < 200 && !recolocada; ++i) {
+        vyr_pruebas::Ejecutar(x + "import -window root " + png);
+        const ProcesoPng shot(png);
+        recolocada = shot.w == 1280 && shot.At(1164, 699) == gris && shot.At(1130, 690) == gris;
+        if (!recolocada)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(recolocada) << "the exit button at its 1280 x 800 place; " << png;
+    const ProcesoPng shot(png);
+    if (shot.w == 1280) {
+        EXPECT_GT(shot.Claros(680, 291, 1160, 355, {230, 230, 230}), 20000) << "the account box, 480 wide";
+        EXPECT_GT(shot.Claros(1220, 784, 1278, 798, {150, 150, 150}), 20) << "the version at the bottom right";
+    }
+    vyr_pruebas::Ejecutar(x + "xdotool mousemove 1164 699 click 1");
+    if (!EsperarTexto("VYR salida resultado"))
+        cliente.Senal(SIGKILL);
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    xvfb.Senal(SIGTERM);
+    xvfb.Esperar();
 }
 
 // The demo's script against the demo servers: real input events through the
