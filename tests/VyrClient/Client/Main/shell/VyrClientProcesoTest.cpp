@@ -349,6 +349,20 @@ TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
 #endif
 }
 
+TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the bundle holds the GPU layer's shaders";
+#endif
+    EscribirTablas();
+    ::unsetenv("VYR_BUNDLE");
+    ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
+    Iniciar({"sin_descarga=1"});
+    EXPECT_EQ(Terminar(), 0) << Salida();
+    EXPECT_EQ(Salida().find("sin rutas del sandbox"), std::string::npos) << Salida();
+    EXPECT_NE(Salida().find("VYR cliente iniciado"), std::string::npos) << Salida();
+}
+
 TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
 {
     EscribirTablas();
