@@ -395,8 +395,10 @@ void CGameStage::HandleEvents(RWS::CMsg& msg)
         if (msg.pData)
             EventProcWorldChange(*static_cast<const std::int32_t*>(msg.pData));
     } else if (msg.Id == g_EventGameServerConnect) {
-        if (msg.pData && static_cast<const SVyrServerConnect*>(msg.pData)->byConnectType == VYR_CONNECT_DISCONNECT)
+        if (msg.pData && static_cast<const SVyrServerConnect*>(msg.pData)->byConnectType == VYR_CONNECT_DISCONNECT) {
+            SDL_Log("VYR juego: conexion perdida");
             Vyr_StageAlarm("DST_SERVER_DISCONNECT");
+        }
     } else if (msg.Id == g_EventDebug_for_Developer) {
         if (msg.pData && *static_cast<const std::int32_t*>(msg.pData) == 0)
             ResetGui();

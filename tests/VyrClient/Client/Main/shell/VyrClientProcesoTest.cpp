@@ -577,6 +577,39 @@ TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
     EXPECT_NE(Salida().find("clic LogInGui ExitButton"), std::string::npos) << Salida();
 }
 
+// The game server goes away under the player: the box says so, and its
+// Aceptar leads back to the login screen.
+TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    EscribirTablas();
+    std::string guion = Leer(VYR_GUION_DEMO);
+    guion += "esperar VYR juego: conexion perdida\ncuadros 5\nclic 511 451\n";
+    std::ofstream(dir + "/perdida.txt") << guion;
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+             "guion=" + dir + "/perdida.txt"});
+    ASSERT_TRUE(EsperarTexto("VYR carga: en juego")) << Salida();
+    peer.Stop();
+    ASSERT_TRUE(EsperarTexto("VYR volver_a_login stage=Game")) << Salida();
+    // The login screen made again, after the way back.
+    const auto otraVez = [&] {
+        const std::string t = Salida();
+        return t.rfind("VYR stage LogIn creada") > t.find("VYR volver_a_login");
+    };
+    for (int i = 0; i < 3000 && !otraVez() && cliente.Vivo(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(otraVez()) << Salida();
+    cliente.Senal(SIGTERM);
+    Terminar();
+    const std::string s = Salida();
+    EXPECT_EQ(s.find("Couldnt find text for key: DST_SERVER_DISCONNECT"), std::string::npos) << "the box has its text";
+}
+
 TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
 {
     const std::string guion = dir + "/guion.txt";
