@@ -398,7 +398,8 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
             SDL_Log("VYR salida pedida durante la descarga");
             return SDL_APP_SUCCESS;
         }
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s y sin red: no se puede jugar",
+        // The cause (the network, the server or the disk) is the download's last line above.
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: no se puede jugar",
                      carpeta.c_str());
         return SDL_APP_FAILURE;
     }
