@@ -115,6 +115,31 @@ protected:
     }
     std::string Salida() const { return Leer(dir + "/salida.txt"); }
 
+    // A real X server for the window tests, with the tools that drive and read it.
+    static bool HayServidorX()
+    {
+        return vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") == 0;
+    }
+    // Starts Xvfb at 1280 x 800 and points the client at it; its display, or "" when it does not come up.
+    std::string ArrancarServidorX(vyr_pruebas::Proceso& xvfb)
+    {
+        const std::string pantalla = ":" + std::to_string(100 + ::getpid() % 400);
+        if (!xvfb.Iniciar({"/usr/bin/Xvfb", pantalla, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, "/dev/null",
+                          dir + "/xvfb.txt"))
+            return std::string();
+        bool arriba = false;
+        for (int i = 0; i < 200 && !arriba; ++i) {
+            arriba = vyr_pruebas::Ejecutar("DISPLAY=" + pantalla + " xdotool getdisplaygeometry") == 0;
+            if (!arriba)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!arriba)
+            return std::string();
+        ::setenv("DISPLAY", pantalla.c_str(), 1);
+        ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
+        return pantalla;
+    }
+
     // Started with standard input at its end, as from a service or a script.
     void Iniciar(const std::vector<std::string>& argumentos = {})
     {
@@ -435,22 +460,12 @@ TEST_F(VyrClientProceso, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
 #if !VYR_HAY_MOTOR
     GTEST_SKIP() << "the screens need the engine";
 #endif
-    if (vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") != 0)
+    if (!HayServidorX())
         GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
-    const std::string pantalla = ":" + std::to_string(100 + ::getpid() % 400);
     vyr_pruebas::Proceso xvfb;
-    ASSERT_TRUE(xvfb.Iniciar({"/usr/bin/Xvfb", pantalla, "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
-                             "/dev/null", dir + "/xvfb.txt"));
+    const std::string pantalla = ArrancarServidorX(xvfb);
+    ASSERT_FALSE(pantalla.empty()) << Leer(dir + "/xvfb.txt");
     const std::string x = "DISPLAY=" + pantalla + " ";
-    bool arriba = false;
-    for (int i = 0; i < 200 && !arriba; ++i) {
-        arriba = vyr_pruebas::Ejecutar(x + "xdotool getdisplaygeometry") == 0;
-        if (!arriba)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ASSERT_TRUE(arriba) << Leer(dir + "/xvfb.txt");
-    ::setenv("DISPLAY", pantalla.c_str(), 1);
-    ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
@@ -479,6 +494,41 @@ TEST_F(VyrClientProceso, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
     if (!EsperarTexto("VYR salida resultado"))
         cliente.Senal(SIGKILL);
     EXPECT_EQ(Terminar(), 0) << Salida();
+    xvfb.Senal(SIGTERM);
+    xvfb.Esperar();
+}
+
+// On a desktop a start that cannot go on says why in a window: the box names
+// the missing table and where the whole log is.
+TEST_F(VyrClientProceso, AStartThatCannotGoOnShowsWhyInAWindow)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the start needs the engine";
+#endif
+    if (!HayServidorX())
+        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
+    vyr_pruebas::Proceso xvfb;
+    const std::string pantalla = ArrancarServidorX(xvfb);
+    ASSERT_FALSE(pantalla.empty()) << Leer(dir + "/xvfb.txt");
+    EscribirTablas("Table_Item_Data");
+    Iniciar({"sin_descarga=1"});
+    ASSERT_TRUE(EsperarTexto("VYR CVyrApplication::Create fallo")) << Salida();
+    // SDL's own box, drawn by its X11 driver: its dark grey face and its lighter OK button.
+    const std::string png = dir + "/aviso.png";
+    bool visto = false;
+    for (int i = 0; i < 200 && !visto; ++i) {
+        vyr_pruebas::Ejecutar("DISPLAY=" + pantalla + " import -window root " + png);
+        const ProcesoPng shot(png);
+        visto = shot.w == 1280 && shot.At(400, 220) == (std::array<int, 3>{56, 54, 53}) &&
+                shot.At(638, 356) == (std::array<int, 3>{105, 102, 99});
+        if (!visto)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(visto) << png;
+    EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
+    cliente.Senal(SIGKILL);
+    Terminar();
+    EXPECT_NE(Salida().find("VYR TABLA: InitializeTable() failed.(Table : CItemTable)"), std::string::npos);
     xvfb.Senal(SIGTERM);
     xvfb.Esperar();
 }
