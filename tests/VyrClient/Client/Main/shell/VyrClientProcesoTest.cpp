@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -114,31 +115,6 @@ protected:
         ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(Datos()));
     }
     std::string Salida() const { return Leer(dir + "/salida.txt"); }
-
-    // A real X server for the window tests, with the tools that drive and read it.
-    static bool HayServidorX()
-    {
-        return vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") == 0;
-    }
-    // Starts Xvfb at 1280 x 800 and points the client at it; its display, or "" when it does not come up.
-    std::string ArrancarServidorX(vyr_pruebas::Proceso& xvfb)
-    {
-        const std::string pantalla = ":" + std::to_string(100 + ::getpid() % 400);
-        if (!xvfb.Iniciar({"/usr/bin/Xvfb", pantalla, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, "/dev/null",
-                          dir + "/xvfb.txt"))
-            return std::string();
-        bool arriba = false;
-        for (int i = 0; i < 200 && !arriba; ++i) {
-            arriba = vyr_pruebas::Ejecutar("DISPLAY=" + pantalla + " xdotool getdisplaygeometry") == 0;
-            if (!arriba)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        if (!arriba)
-            return std::string();
-        ::setenv("DISPLAY", pantalla.c_str(), 1);
-        ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
-        return pantalla;
-    }
 
     // Started with standard input at its end, as from a service or a script.
     void Iniciar(const std::vector<std::string>& argumentos = {})
@@ -452,85 +428,103 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
     EXPECT_EQ(shot.At(400, 430), (std::array<int, 3>{237, 131, 21})) << "its Aceptar button";
 }
 
+// The client in a real window on an X server (Xvfb at 1280 x 800), driven
+// with xdotool and read back with ImageMagick's import.
+class VyrClientVentana : public VyrClientProceso
+{
+protected:
+    void SetUp() override
+    {
+        VyrClientProceso::SetUp();
+#if !VYR_HAY_MOTOR
+        GTEST_SKIP() << "the screens need the engine";
+#endif
+        if (vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") != 0)
+            GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
+        pantalla = ":" + std::to_string(100 + ::getpid() % 400);
+        ASSERT_TRUE(xvfb.Iniciar({"/usr/bin/Xvfb", pantalla, "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+                                 "/dev/null", dir + "/xvfb.txt"));
+        bool arriba = false;
+        for (int i = 0; i < 200 && !arriba; ++i) {
+            arriba = X("xdotool getdisplaygeometry") == 0;
+            if (!arriba)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(arriba) << Leer(dir + "/xvfb.txt");
+        ::setenv("DISPLAY", pantalla.c_str(), 1);
+        ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
+    }
+    void TearDown() override
+    {
+        if (xvfb.Pid() > 0) {
+            xvfb.Senal(SIGTERM);
+            xvfb.Esperar();
+        }
+        VyrClientProceso::TearDown();
+    }
+    int X(const std::string& orden) { return vyr_pruebas::Ejecutar("DISPLAY=" + pantalla + " " + orden); }
+    // Captures the screen until `listo` holds of it (a guard of 10 s, not a measure); the last capture.
+    ProcesoPng EsperarPantalla(const std::function<bool(const ProcesoPng&)>& listo)
+    {
+        const std::string png = dir + "/pantalla.png";
+        for (int i = 0; i < 200; ++i) {
+            X("import -window root " + png);
+            ProcesoPng shot(png);
+            if (shot.w == 1280 && listo(shot))
+                return shot;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return ProcesoPng(png);
+    }
+
+    std::string pantalla;
+    vyr_pruebas::Proceso xvfb;
+};
+
 // A real window on an X server: made larger, the login screen is laid out
 // again at the new size (not stretched), and a click on the exit button where
 // it is now drawn ends the client.
-TEST_F(VyrClientProceso, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
+TEST_F(VyrClientVentana, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
 {
-#if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the screens need the engine";
-#endif
-    if (!HayServidorX())
-        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
-    vyr_pruebas::Proceso xvfb;
-    const std::string pantalla = ArrancarServidorX(xvfb);
-    ASSERT_FALSE(pantalla.empty()) << Leer(dir + "/xvfb.txt");
-    const std::string x = "DISPLAY=" + pantalla + " ";
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
     ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
-    ASSERT_EQ(vyr_pruebas::Ejecutar(x + "xdotool search --sync --name Vyr windowsize %@ 1280 800"), 0);
+    ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize %@ 1280 800"), 0);
     // The exit button of the 1280 x 800 layout, drawn in its grey.
-    const std::string png = dir + "/ventana.png";
     const std::array<int, 3> gris{90, 90, 110};
-    bool recolocada = false;
-    for (int i = 0; i < 200 && !recolocada; ++i) {
-        vyr_pruebas::Ejecutar(x + "import -window root " + png);
-        const ProcesoPng shot(png);
-        recolocada = shot.w == 1280 && shot.At(1164, 699) == gris && shot.At(1130, 690) == gris;
-        if (!recolocada)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(recolocada) << "the exit button at its 1280 x 800 place; " << png;
-    const ProcesoPng shot(png);
-    if (shot.w == 1280) {
-        EXPECT_GT(shot.Claros(680, 291, 1160, 355, {230, 230, 230}), 20000) << "the account box, 480 wide";
-        EXPECT_GT(shot.Claros(1220, 784, 1278, 798, {150, 150, 150}), 20) << "the version at the bottom right";
-    }
-    vyr_pruebas::Ejecutar(x + "xdotool mousemove 1164 699 click 1");
+    const ProcesoPng shot = EsperarPantalla(
+        [&](const ProcesoPng& p) { return p.At(1164, 699) == gris && p.At(1130, 690) == gris; });
+    ASSERT_EQ(shot.w, 1280);
+    EXPECT_EQ(shot.At(1164, 699), gris) << "the exit button at its 1280 x 800 place";
+    EXPECT_GT(shot.Claros(680, 291, 1160, 355, {230, 230, 230}), 20000) << "the account box, 480 wide";
+    EXPECT_GT(shot.Claros(1220, 784, 1278, 798, {150, 150, 150}), 20) << "the version at the bottom right";
+    X("xdotool mousemove 1164 699 click 1");
     if (!EsperarTexto("VYR salida resultado"))
         cliente.Senal(SIGKILL);
     EXPECT_EQ(Terminar(), 0) << Salida();
-    xvfb.Senal(SIGTERM);
-    xvfb.Esperar();
 }
 
 // On a desktop a start that cannot go on says why in a window: the box names
 // the missing table and where the whole log is.
-TEST_F(VyrClientProceso, AStartThatCannotGoOnShowsWhyInAWindow)
+TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
 {
-#if !VYR_HAY_MOTOR
-    GTEST_SKIP() << "the start needs the engine";
-#endif
-    if (!HayServidorX())
-        GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick's import";
-    vyr_pruebas::Proceso xvfb;
-    const std::string pantalla = ArrancarServidorX(xvfb);
-    ASSERT_FALSE(pantalla.empty()) << Leer(dir + "/xvfb.txt");
     EscribirTablas("Table_Item_Data");
     Iniciar({"sin_descarga=1"});
     ASSERT_TRUE(EsperarTexto("VYR CVyrApplication::Create fallo")) << Salida();
     // SDL's own box, drawn by its X11 driver: its dark grey face and its lighter OK button.
-    const std::string png = dir + "/aviso.png";
-    bool visto = false;
-    for (int i = 0; i < 200 && !visto; ++i) {
-        vyr_pruebas::Ejecutar("DISPLAY=" + pantalla + " import -window root " + png);
-        const ProcesoPng shot(png);
-        visto = shot.w == 1280 && shot.At(400, 220) == (std::array<int, 3>{56, 54, 53}) &&
-                shot.At(638, 356) == (std::array<int, 3>{105, 102, 99});
-        if (!visto)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(visto) << png;
+    const std::array<int, 3> cara{56, 54, 53}, boton{105, 102, 99};
+    const ProcesoPng shot =
+        EsperarPantalla([&](const ProcesoPng& p) { return p.At(400, 220) == cara && p.At(638, 356) == boton; });
+    ASSERT_EQ(shot.w, 1280);
+    EXPECT_EQ(shot.At(400, 220), cara);
+    EXPECT_EQ(shot.At(638, 356), boton);
     EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
     cliente.Senal(SIGKILL);
     Terminar();
     EXPECT_NE(Salida().find("VYR TABLA: InitializeTable() failed.(Table : CItemTable)"), std::string::npos);
-    xvfb.Senal(SIGTERM);
-    xvfb.Esperar();
 }
 
 // The demo's script against the demo servers: real input events through the
