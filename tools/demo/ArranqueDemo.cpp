@@ -149,6 +149,16 @@ bool EscribirIdioma(const fs::path& carpeta)
         {"DST_CONTRACT_PLEASE_READ", L"Lee las condiciones antes de jugar."},
         {"DST_CONTRACT_ACCEPT", L"Acepto"},
         {"DST_CONTRACT_NOT_ACCEPT", L"No acepto"},
+        {"DST_HUMAN", L"Humano"},
+        {"DST_VUREVO", L"Vurevo"},
+        {"DST_GUMERI", L"Gumeri"},
+        {"DST_HUMAN_FIGHTER", L"Luchador"},
+        {"DST_HUMAN_MYSTIC", L"M\u00EDstico"},
+        {"DST_ENGINEER", L"Ingeniero"},
+        {"DST_VUREVO_FIGHTER", L"Guerrero"},
+        {"DST_VUREVO_MYSTIC", L"Sabio"},
+        {"DST_MIGHTY_GUMERI", L"Gumeri fuerte"},
+        {"DST_WONDER_GUMERI", L"Gumeri prodigio"},
     };
     // The question Play asks before entering the game, with its two answers;
     // every failure the screens can meet, in a box the player closes.

@@ -51,7 +51,7 @@ std::vector<Bytes> FarmList()
 std::vector<Bytes> Characters(std::uint8_t farm)
 {
     return {CharServerChannelInfo(farm, {{1, 100, 20}, {2, 100, 50}, {3, 20, 10}}),
-            CharInfo({101, 102, 103}, 0, {u"Kael", u"Liria", u"Orun"}), CharResult(3010, kCharOk)};
+            CharInfo({101, 102, 103}, 0, {u"Kael", u"Liria", u"Orun"}, {12, 7, 3}), CharResult(3010, kCharOk)};
 }
 
 } // namespace

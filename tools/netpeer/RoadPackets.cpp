@@ -180,7 +180,8 @@ Bytes CharServerChannelInfo(std::uint8_t farm, const std::vector<ChannelLoad>& c
     return out;
 }
 
-Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race, const std::vector<std::u16string>& names)
+Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race, const std::vector<std::u16string>& names,
+               const std::vector<std::uint8_t>& levels)
 {
     Bytes out;
     U16(out, 3009);
@@ -195,6 +196,7 @@ Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race, con
         Text16(summary, n < names.size() ? names[n] : std::u16string(), 17);
         summary.resize(220, 0);
         summary[38] = race;
+        summary[46] = n < levels.size() ? levels[n] : 0;
         out.insert(out.end(), summary.begin(), summary.end());
     }
     return out;

@@ -43,9 +43,9 @@ struct ChannelLoad {
 };
 // 3002: one 119-byte record per channel (farm, id, status 0 at 2, capacity at 4, load at 8).
 Bytes CharServerChannelInfo(std::uint8_t farm, const std::vector<ChannelLoad>& channels);
-// 3009: no deletion waits, then one 220-byte summary per id (id at 0, name at 4, race at 38).
+// 3009: no deletion waits, then one 220-byte summary per id (id at 0, name at 4, race at 38, level at 46).
 Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race,
-               const std::vector<std::u16string>& names = {});
+               const std::vector<std::u16string>& names = {}, const std::vector<std::uint8_t>& levels = {});
 // 3006: the new character's 220-byte summary (id at 0, name at 4, race at 38).
 Bytes CharAddRes(std::uint16_t result, std::uint32_t charId, const std::u16string& name, std::uint8_t race);
 // 3007: the deletion waits that many milliseconds.

@@ -5,7 +5,7 @@
 
 // The money with thousands separators.
 std::wstring Logic_FormatKold(unsigned int amount);
-// No class-name table exists yet: the class shows as its number.
+// The class's display name; "Not exist class name" for a code past the table.
 std::wstring Logic_GetClassName(unsigned char cls);
-// No race-name table exists yet either: the three races by their own names.
+// The race's display name; empty for a race past the three.
 std::wstring Logic_GetPlayerRaceName(unsigned char race);

@@ -248,6 +248,7 @@ TEST_F(CharMakePartTest, TheScreenClearsTheNameAndDragsThePreview)
 TEST_F(CharMakePartTest, TheWizardWalksItsFourStepsOverThePicker)
 {
     global->m_iClientHeight = 720;
+    LoadTexts({{"DST_VUREVO", L"Vurevo"}});
     Allow(1u << 1);
     EXPECT_EQ(screen->GetStep(), 0);
     EXPECT_EQ(screen->GetOptionCount(), 1);
@@ -303,7 +304,9 @@ TEST_F(CharMakePartTest, AShortScreenKeepsTheWizardEightPixelsDown)
 TEST_F(CharMakePartTest, TheExplanationPanelsFollowTheMakeMessage)
 {
     LoadTexts({{"DST_LOBBY_GUMERI_EXPLAIN", L"Los gumeri[br]son fuertes"},
-               {"DST_LOBBY_WONDER_GUMERI", L"Maravilla"}});
+               {"DST_LOBBY_WONDER_GUMERI", L"Maravilla"},
+               {"DST_GUMERI", L"Gumeri"},
+               {"DST_FALCON_OLVRO", L"Olvro halc\u00F3n"}});
     Allow(1u << 2);
     picker->MovilElegir(1, 1);
     ASSERT_NE(screen->GetRaceExplain(), nullptr);
@@ -315,7 +318,7 @@ TEST_F(CharMakePartTest, TheExplanationPanelsFollowTheMakeMessage)
     rwstest::ReportCapture reports;
     screen->GetClassExplain()->HandleEvents(msg);
     EXPECT_NE(reports.Text().find("CClassExplainGui::HandleEvents Not defined: 9"), std::string::npos);
-    EXPECT_EQ(screen->GetClassExplain()->GetDescription(), L"Clase 9");
+    EXPECT_EQ(screen->GetClassExplain()->GetDescription(), L"Olvro halc\u00F3n") << "class 9's name";
 }
 
 } // namespace

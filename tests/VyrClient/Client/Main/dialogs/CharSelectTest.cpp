@@ -154,11 +154,12 @@ TEST_F(CharSelectTest, TheCardsFollowTheCharacterCount)
     EXPECT_FALSE(dialog->GetDeleteButton()->IsVisible());
     EXPECT_TRUE(dialog->GetLogOutButton()->IsVisible());
 
+    LoadTexts({{"DST_HUMAN_FIGHTER", L"Luchador"}});
     const std::vector<CharSelectRecord> seven(7, CharSelectRecord{u"Kael", 12});
     Characters(seven, 0);
     EXPECT_EQ(dialog->GetCardCount(), 8);
     EXPECT_EQ(Card(7), L"+  Crear personaje");
-    EXPECT_EQ(dialog->GetCardLine(0)->GetText(), L"Nivel 12 - Clase 0");
+    EXPECT_EQ(dialog->GetCardLine(0)->GetText(), L"Nivel 12 - Luchador");
     EXPECT_TRUE(dialog->GetHighlight()->IsVisible());
 
     global->m_iClientHeight = 720;
@@ -214,6 +215,7 @@ TEST_F(CharSelectTest, PlayRefusesWithTheRightAlarmAndStopsThere)
 
 TEST_F(CharSelectTest, TheDeleteBoxAsksForTheOwnCodeAndKeepsTheNameOutOfTheMarkup)
 {
+    LoadTexts({{"DST_HUMAN_FIGHTER", L"Luchador"}});
     Characters({{u"Ka[br]el"}, {u"Mira", 3, true}}, 0);
     EXPECT_EQ(DeleteLabel(), L"Borrar");
     dialog->OnClickBorrarMovil(nullptr);
@@ -225,7 +227,7 @@ TEST_F(CharSelectTest, TheDeleteBoxAsksForTheOwnCodeAndKeepsTheNameOutOfTheMarku
 
     dialog->OnClickTarjetaMovil(dialog->GetCard(1));
     EXPECT_EQ(DeleteLabel(), L"Recuperar");
-    EXPECT_EQ(dialog->GetCardLine(1)->GetText(), L"Nivel 3 - Clase 0 (por borrar)");
+    EXPECT_EQ(dialog->GetCardLine(1)->GetText(), L"Nivel 3 - Luchador (por borrar)");
     dialog->OnClickBorrarMovil(nullptr);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].first, "DST_LOBBY_RECOVERY_CHAR");

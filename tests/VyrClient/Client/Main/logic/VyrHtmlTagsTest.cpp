@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
+#include "VyrClient/Client/Main/logic/VyrTimeText.h"
 #include "VyrClient/Client/Main/logic/VyrLogicText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -47,6 +48,12 @@ class VyrHtmlAvatarTags : public sltest::SLFixture
 
 TEST_F(VyrHtmlAvatarTags, TheClassTagNamesTheAvatarsClassAndTheRaceTagTheIdsRace)
 {
+    // Every display key reads as itself.
+    Logic_LinkDisplayText([](const char* key) -> const wchar_t* {
+        static std::wstring text;
+        text.assign(key, key + std::strlen(key));
+        return text.c_str();
+    });
     CQelSobManager sobs;
     sobs.Create();
     CQelSLGlobal global;
@@ -82,6 +89,7 @@ TEST_F(VyrHtmlAvatarTags, TheClassTagNamesTheAvatarsClassAndTheRaceTagTheIdsRace
     }
     sobs.RemoveAllObject();
     sobs.Destroy();
+    Logic_LinkDisplayText(nullptr);
 }
 
 TEST(VyrHtmlTags, LinksWithoutTheirBoxOrTableDoNothing)
