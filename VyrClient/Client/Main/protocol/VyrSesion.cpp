@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/VyrWireText.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "port/basics/RegistroSistema.h"
 #include "port/basics/VyrCarpetas.h"
@@ -196,6 +197,8 @@ bool VyrSesion_IntentarToken()
     estado.bIntento = true;
     estado.uiReintentoMs = 0;
     Registro("VYR sesion: login con token (intento %d)", estado.iReintentos + 1);
+    // Waiting for the reply like a password login: the connecting box, then the time-out.
+    Vyr_LogInStageChangeState(LOGIN_STATE_LOGIN_REQ);
     return true;
 }
 

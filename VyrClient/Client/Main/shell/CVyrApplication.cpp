@@ -630,6 +630,7 @@ void CVyrApplication::LinkLifecycleServices()
     services.estadoLogin = [] { return Vyr_LogInStageCurrentState(); };
     services.cambiarEstadoLogin = [](int state) { Vyr_LogInStageChangeState(state); };
     services.intentarToken = [] { VyrSesion_IntentarToken(); };
+    services.reintentoVencido = [] { return VyrSesion_ReintentoVencido(); };
     VyrCicloVida_SetServicios(services);
 }
 

@@ -19,7 +19,6 @@ std::atomic<bool> g_socketsCerrados{false};
 std::atomic<SDL_TimerID> g_timerCierre{0};
 std::atomic<SDL_TimerID> g_timerInfo{0};
 std::atomic<std::uint32_t> g_entradaFondo{0};
-std::atomic<std::uint64_t> g_reintentoSesion{0};
 std::atomic<std::uint64_t> g_frames{0};
 std::atomic<std::uint64_t> g_generacion{0};
 std::mutex g_mtx;
@@ -256,8 +255,7 @@ void VyrCicloVida_Update()
     using namespace vyrciclovida_detail;
     if (g_suspendido.load())
         return;
-    const std::uint64_t reintento = g_reintentoSesion.load();
-    if (reintento != 0 && Ahora() >= reintento) {
+    if (g_servicios.reintentoVencido && g_servicios.reintentoVencido()) {
         std::string etapa;
         if (EtapaActiva(etapa) && etapa == "LogIn" && EstadoLogin() == LOGIN_STATE_IDLE && g_servicios.intentarToken)
             g_servicios.intentarToken();
@@ -290,11 +288,6 @@ void VyrCicloVida_VolverALogin()
 {
     vyrciclovida_detail::CerrarConexiones();
     vyrciclovida_detail::g_volverALogin.store(true);
-}
-
-void VyrCicloVida_SetReintentoSesion(std::uint64_t ms)
-{
-    vyrciclovida_detail::g_reintentoSesion.store(ms);
 }
 
 std::uint64_t VyrCicloVida_Frames()

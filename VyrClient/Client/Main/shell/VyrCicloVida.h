@@ -34,6 +34,7 @@ struct SVyrCicloVidaServicios {
     std::function<int()> estadoLogin;
     std::function<void(int)> cambiarEstadoLogin;
     std::function<void()> intentarToken;
+    std::function<bool()> reintentoVencido; // the saved session's retry time has passed
 };
 
 void VyrCicloVida_SetServicios(const SVyrCicloVidaServicios& servicios);
@@ -44,6 +45,4 @@ void VyrCicloVida_Shutdown();
 bool VyrCicloVida_Suspendido();
 void VyrCicloVida_Update();
 void VyrCicloVida_VolverALogin();
-// When the saved-session login should be tried again (SDL milliseconds, 0 never).
-void VyrCicloVida_SetReintentoSesion(std::uint64_t ms);
 std::uint64_t VyrCicloVida_Frames();

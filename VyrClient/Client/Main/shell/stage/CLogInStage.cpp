@@ -30,9 +30,21 @@ std::uint8_t FirstByte(const RWS::CMsg& msg)
     return msg.pData ? *static_cast<const std::uint8_t*>(msg.pData) : 0xFF;
 }
 
+void CloseRecord(_SConnectRecord& record)
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    CQelClientNet* net = global ? global->GetNetwork() : nullptr;
+    if (net && record.hSocket != _SConnectRecord::kNoHandle)
+        net->Disconnect(record.hSocket);
+    record.hSocket = _SConnectRecord::kNoHandle;
+    record.byConnected = 0;
+}
+
 // Starts an asynchronous connection into `record`; a refused start counts as a failed connection.
 bool ConnectRecord(_SConnectRecord& record, const char* host, unsigned short port)
 {
+    // A road started again replaces its connection: the old one must not stay open beside it.
+    CloseRecord(record);
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     CQelClientNet* net = global ? global->GetNetwork() : nullptr;
     unsigned long handle = _SConnectRecord::kNoHandle;
@@ -177,6 +189,8 @@ void CLogInStage::EnterServerConnect()
         return;
     const SConfigData& config = global->GetConfigData();
     _SConnectRecord& record = global->GetConnectData().sAuthCon;
+    // A new road has its own character server to reach.
+    cloginstage_detail::CloseRecord(global->GetConnectData().sCharCon);
     SDL_Log("VYR login: conectando a %s:%d", config.strAddr.c_str(), config.dwPort);
     if (!cloginstage_detail::ConnectRecord(record, config.strAddr.c_str(), static_cast<unsigned short>(config.dwPort)))
         CVyrEventGenerator::LogInServerConnect(VYR_CONNECT_FAIL);

@@ -6,14 +6,17 @@
 
 #include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/VyrSesion.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "tests/support/TempFolder.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 
 namespace {
@@ -150,6 +153,10 @@ TEST_F(LoginRoad, ASecondRoadAfterTheCharacterLoginTimesOutLogsInAgain)
     auto charConn2 = charPeer.Accept(30000);
     ASSERT_TRUE(charConn2);
     EXPECT_EQ(CharLogins(*charConn2, 300), 1) << "the second road sends its own login";
+    // One connection per server: the first road's are closed, the second's stay.
+    EXPECT_TRUE(loginConn->WaitClosed(5000));
+    EXPECT_TRUE(charConn->WaitClosed(5000));
+    EXPECT_FALSE(charConn2->WaitClosed(50));
 }
 
 TEST_F(LoginRoad, TimeOutsEndInTheirStatesWithTheirAlarms)
@@ -262,6 +269,83 @@ TEST_F(LoginRoad, ALoginThatCannotBeSentShowsTheConnectionAlarm)
     ASSERT_GT(log->alarms.size(), alarmsBefore);
     EXPECT_NE(log->alarms.back().find("DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos) << log->alarms.back();
     EXPECT_EQ(global.m_wchPassword[0], L'\0');
+}
+
+std::uint64_t g_sessionNow = 0;
+std::uint64_t SessionClock()
+{
+    return g_sessionNow;
+}
+
+// The saved-session login waits for its reply like a password login, and an
+// account still connected is tried again once its wait has passed.
+TEST_F(LoginRoad, ATokenLoginWaitsForItsReplyAndIsRetriedWhileTheAccountIsStillConnected)
+{
+    TempFolder folder("vyr_sesion_road_");
+    ::setenv("VYR_SESION_DIR", folder.Path().c_str(), 1);
+    VyrSesion_SetReloj(&SessionClock);
+    VyrSesion_Reiniciar();
+    g_sessionNow = 1000;
+    struct Restore
+    {
+        ~Restore()
+        {
+            VyrSesion_SetReloj(nullptr);
+            VyrSesion_Reiniciar();
+            ::unsetenv("VYR_SESION_DIR");
+        }
+    } restore;
+    std::wcscpy(global.m_wchUserId, L"jugador");
+    Bytes token(40, 0);
+    token[0] = 0xEB;
+    token[1] = 0x03;
+    token[2] = 100;
+    VyrSesion_TokenRes(token.data());
+    ASSERT_TRUE(VyrSesion_Usuario(nullptr, 0));
+
+    ScriptedPeer loginPeer;
+    auto loginConn = UpToIdle(loginPeer);
+    ASSERT_TRUE(loginConn);
+    // Each token request on the wire, by opcode and size.
+    auto tokenRequests = [&] {
+        int count = 0;
+        for (int i = 0; i < 20; ++i) {
+            Frame();
+            if (auto frame = loginConn->ReadData(5); frame && frame->Opcode() == 103) {
+                EXPECT_EQ(frame->body.size(), 88u);
+                ++count;
+            }
+        }
+        return count;
+    };
+
+    // No reply: the connecting box, then the time-out's alarm after 180 s and idle again.
+    ASSERT_TRUE(VyrSesion_IntentarToken());
+    EXPECT_EQ(State(), LOGIN_STATE_LOGIN_REQ);
+    EXPECT_EQ(tokenRequests(), 1);
+    Frame(1.5f, false);
+    Frame(1.6f, false);
+    EXPECT_EQ(log->Count("DST_SERVER_CONNECTING"), 1);
+    AdvanceTimers(180000);
+    EXPECT_EQ(log->Count("AUTH_AUTHKEY_FAIL@1"), 1);
+    EXPECT_EQ(State(), LOGIN_STATE_IDLE);
+
+    // Still connected (109): no alarm, no request before the one-second wait, one after it.
+    VyrSesion_Reiniciar();
+    ASSERT_TRUE(VyrSesion_IntentarToken());
+    EXPECT_EQ(tokenRequests(), 1);
+    const size_t alarmsBefore = log->alarms.size();
+    ASSERT_TRUE(loginConn->SendBody(LoginRes(109, u"jugador", kRoadCharKey, 77, 0, {})));
+    ASSERT_TRUE(FramesUntil([&] { return State() == LOGIN_STATE_IDLE; }));
+    EXPECT_EQ(log->alarms.size(), alarmsBefore);
+    g_sessionNow += 999;
+    EXPECT_FALSE(VyrSesion_ReintentoVencido());
+    EXPECT_FALSE(VyrSesion_IntentarToken());
+    g_sessionNow += 1;
+    ASSERT_TRUE(VyrSesion_ReintentoVencido());
+    ASSERT_TRUE(VyrSesion_IntentarToken());
+    EXPECT_EQ(State(), LOGIN_STATE_LOGIN_REQ);
+    EXPECT_EQ(tokenRequests(), 1);
 }
 
 } // namespace

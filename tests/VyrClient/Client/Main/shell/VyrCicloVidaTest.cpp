@@ -59,6 +59,8 @@ protected:
         };
         s.estadoLogin = [this] { return loginState; };
         s.cambiarEstadoLogin = [this](int st) { loginState = st; };
+        s.intentarToken = [this] { ++tokenTries; };
+        s.reintentoVencido = [this] { return retryDue; };
         VyrCicloVida_SetServicios(s);
         VyrCicloVida_Init();
         log.clear();
@@ -94,6 +96,8 @@ protected:
     int infos = 0;
     unsigned floor = 0;
     int loginState = -1;
+    int tokenTries = 0;
+    bool retryDue = false;
     std::string stage = "Game";
     std::map<SDL_TimerID, Timer> timers;
     SDL_TimerID nextId = 0;
@@ -240,6 +244,27 @@ TEST(LifecycleInit, TextureFloorFromMemory)
         VyrCicloVida_Shutdown();
     }
     VyrCicloVida_SetServicios({});
+}
+
+// The saved-session login is tried again from the frame update, and only
+// where a login can start: the login stage, idle.
+TEST_F(Lifecycle, ASessionRetryDueIsTriedOnlyInTheIdleLoginStage)
+{
+    struct Case {
+        const char* stage;
+        int state;
+        bool due;
+        int tries;
+    } cases[] = {
+        {"LogIn", 4, true, 1}, {"LogIn", 4, false, 0}, {"LogIn", 6, true, 0}, {"Character", 4, true, 0}};
+    for (const auto& c : cases) {
+        stage = c.stage;
+        loginState = c.state;
+        retryDue = c.due;
+        tokenTries = 0;
+        VyrCicloVida_Update();
+        EXPECT_EQ(tokenTries, c.tries) << c.stage << " " << c.state << " " << c.due;
+    }
 }
 
 } // namespace
