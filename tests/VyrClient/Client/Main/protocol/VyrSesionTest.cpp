@@ -135,6 +135,30 @@ TEST_F(SesionTest, AnAccountStillConnectedIsRetriedAfterOneThenTwoSeconds)
     EXPECT_TRUE(VyrSesion_IntentarToken());
 }
 
+TEST_F(SesionTest, TheSeventhStillConnectedAnswerIsShownAndTheCountStartsAgain)
+{
+    SaveToken();
+    sltest::Recorder alarms({&g_EventSysMsg});
+    for (int delay : {1, 2, 3, 4, 5, 5}) {
+        ASSERT_TRUE(VyrSesion_IntentarToken()) << delay;
+        Dispatch(LoginReply(110));
+        g_now += static_cast<std::uint64_t>(delay) * 1000u - 1;
+        EXPECT_FALSE(VyrSesion_ReintentoVencido()) << delay;
+        g_now += 1;
+        EXPECT_TRUE(VyrSesion_ReintentoVencido()) << delay;
+    }
+    EXPECT_EQ(alarms.Count(g_EventSysMsg), 0);
+    ASSERT_TRUE(VyrSesion_IntentarToken());
+    Dispatch(LoginReply(110));
+    EXPECT_EQ(alarms.Count(g_EventSysMsg), 1);
+    EXPECT_FALSE(VyrSesion_ReintentoVencido());
+    // Counted from the start again: the next still-connected answer waits one second.
+    ASSERT_TRUE(VyrSesion_IntentarToken());
+    Dispatch(LoginReply(110));
+    g_now += 1000;
+    EXPECT_TRUE(VyrSesion_ReintentoVencido());
+}
+
 TEST_F(SesionTest, ARejectedTokenRemovesTheFile)
 {
     SaveToken();
