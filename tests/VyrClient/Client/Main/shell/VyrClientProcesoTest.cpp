@@ -82,6 +82,8 @@ protected:
         ::setenv("VYR_DOCUMENTOS", (dir + "/docs").c_str(), 1);
         ::setenv("VYR_BUNDLE", VYR_BUNDLE_GENERADO, 1);
         ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
+        // Each case its own saved session: one case's login is not the next one's token.
+        ::setenv("VYR_SESION_DIR", (dir + "/sesion").c_str(), 1);
         ::unsetenv("VYR_SALIR_TRAS_MS");
         ::unsetenv("VYR_DATOS_URL");
         ::unsetenv("VYR_CAPTURAS");
@@ -106,7 +108,7 @@ protected:
     ProcesoEntornoGuardado entorno{"LD_PRELOAD",     "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
                                    "VYR_DOCUMENTOS", "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS",
                                    "VYR_DATOS_URL",  "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
-                                   "DISPLAY"};
+                                   "DISPLAY",        "VYR_SESION_DIR"};
     std::string Datos() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`.
     void EscribirTablas(std::string_view omitida = {})
@@ -601,6 +603,44 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(juego.At(100, 100), (Rgb{0, 0, 0})) << "above the horizon";
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
     EXPECT_EQ(juego.Claros(0, 0, 1024, 200, {40, 40, 40}), 0) << "no developer overlay for a player";
+}
+
+// A password login keeps the server's token; the next start offers it, and
+// the login button then logs in by the token, without a password.
+TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    EscribirTablas();
+    const std::string servidor = "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
+    Iniciar({"sin_descarga=1", servidor, std::string("guion=") + VYR_GUION_DEMO});
+    const bool guardado = EsperarTexto("VYR sesion: token guardado=1");
+    cliente.Senal(SIGTERM);
+    Terminar();
+    ASSERT_TRUE(guardado) << Salida();
+
+    const std::string guion = dir + "/token.txt";
+    std::ofstream(guion) << "esperar VYR login estado=4\ncuadros 5\nclic 680 507\n";
+    Iniciar({"sin_descarga=1", servidor, "guion=" + guion});
+    const bool entro = EsperarTexto("VYR stage crear Character");
+    cliente.Senal(SIGTERM);
+    Terminar();
+    peer.Stop();
+    ASSERT_TRUE(entro) << Salida();
+    const std::string s = Salida();
+    std::size_t at = 0;
+    for (const char* linea : {"VYR sesion: login con token (intento 1)", "VYR login estado=6", "VYR login estado=8",
+                              "VYR stage crear Character"}) {
+        at = s.find(linea, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
+    }
+    const std::vector<std::string> pedidos = peer.Requests();
+    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_LOGIN_REQ"), 1) << "the password only the first time";
+    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_LOGIN_SESSION_TOKEN_REQ"), 1);
+    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_SESSION_TOKEN_REQ"), 2) << "a new token each login";
 }
 
 TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
