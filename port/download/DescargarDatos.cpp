@@ -78,6 +78,7 @@ bool EscribirFinal(const OpcionesDescarga& op, const std::string& ruta, const st
 void FalloFinal(ResultadoDescarga& res, const std::string& ruta)
 {
     res.ok = false;
+    res.errorLocal = true; // the disk's fault: another attempt writes no better
     res.error = "No se pudo guardar el estado de los datos descargados.\nno se pudo escribir " + ruta;
 }
 
@@ -245,6 +246,14 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         Registrar(op, "DESCARGA_OK version=" + m.version + " bytes=" + std::to_string(faltan));
     }
     FinalizarDescarga(op, rutas, m, pedido.cuerpo, etagNuevo, res);
+    if (!res.ok && !hayPendientes) {
+        // Every file already matches the manifest: a folder that cannot be written still plays.
+        Registrar(op, "datos completos " + m.version + " en una carpeta donde no se puede escribir: se juega con ellos");
+        Emitir(op, "Datos listos", "", 1000);
+        res.ok = true;
+        res.errorLocal = false;
+        res.error.clear();
+    }
 }
 
 bool NoReservado(unsigned char c)

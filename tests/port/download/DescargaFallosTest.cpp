@@ -375,6 +375,34 @@ TEST_F(DescargaFallos, CarpetaLlenaOSoloLectura)
     }
 }
 
+// Complete data in a folder that can no longer be written plays as it is;
+// without an ETag the server answers the manifest in full, so the engine
+// checks every file and then cannot save the state it would rewrite.
+TEST_F(DescargaFallos, DatosCompletosEnUnaCarpetaDeSoloLecturaSeJuegan)
+{
+    if (!Montar(datos, "size=4m"))
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    struct Fin
+    {
+        std::string carpeta;
+        ~Fin() { Desmontar(carpeta); }
+    } fin{datos};
+    ASSERT_TRUE(Correr(red, Opciones()).resultado.ok);
+    fs::remove(datos + "/datos_etag.txt");
+    ASSERT_EQ(vyr_pruebas::Ejecutar("mount -o remount,ro '" + datos + "' 2>/dev/null"), 0);
+    servidor.Limpiar();
+    Corrida c = Correr(red, Opciones());
+    EXPECT_TRUE(c.resultado.ok) << c.Todo();
+    EXPECT_TRUE(c.Registro("se juega con ellos")) << c.Todo();
+    EXPECT_TRUE(PeticionesDe("uno.bin").empty());
+
+    // Data that is not complete still fails, as the disk's fault and not the network's.
+    vyr_pruebas::EscribirConjunto(raiz, {{"uno.bin", 300001, 9, false}}, "f2");
+    c = Correr(red, Opciones());
+    EXPECT_FALSE(c.resultado.ok);
+    EXPECT_TRUE(c.resultado.errorLocal) << c.Todo();
+}
+
 TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranElArchivo)
 {
     servidor.Agregar(Regla("uno.bin", Falla::Detener, -1, 0));
