@@ -54,6 +54,13 @@ void CComponentManager::DestroyComponents(unsigned long& handle)
         page->DestroyComponents();
 }
 
+bool CComponentManager::IsPageRead(unsigned long handle) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_pImpl->m_Mutex);
+    const CComponentPage* page = handle ? m_pImpl->Find(handle) : nullptr;
+    return page && !page->HasReadError();
+}
+
 CComponent* CComponentManager::GetComponent(unsigned long handle, const std::string& name) const
 {
     std::lock_guard<std::recursive_mutex> lock(m_pImpl->m_Mutex);

@@ -25,6 +25,8 @@ public:
     bool CreateComponents(unsigned long handle, CComponent* parent, CSurfaceManager* surfaceMgr);
     void DestroyComponents(unsigned long& handle);
     CComponent* GetComponent(unsigned long handle, const std::string& name) const;
+    // Whether the page's file was read whole; an unknown handle was not.
+    bool IsPageRead(unsigned long handle) const;
     static CComponent* CreateComponent(const std::string& type, CComponent* parent, CSurfaceManager* surfaceMgr);
 
     static std::map<std::string, CComponentType*> m_stlCompType;

@@ -15,6 +15,13 @@ CComponentPage::CComponentPage(const std::string& file) : m_strFile(file)
 
 CComponentPage::~CComponentPage() = default;
 
+bool CComponentPage::HasReadError() const
+{
+    std::string error;
+    m_pParser->ReadError(error);
+    return !error.empty();
+}
+
 void CComponentPage::Parse()
 {
     m_pParser = std::make_unique<CGUIFileParser>(m_strFile);

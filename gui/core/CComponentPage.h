@@ -20,6 +20,8 @@ public:
     CComponentPage& operator=(const CComponentPage&) = delete;
 
     bool IsCreate() const { return m_bCreate; }
+    // The file was cut short or malformed: its widgets are not all there.
+    bool HasReadError() const;
     bool CreateComponents(CComponent* parent, CSurfaceManager* surfaceMgr);
     void DestroyComponents();
     CComponent* GetComponent(const std::string& name) const;

@@ -21,25 +21,34 @@ CQelPLGui::~CQelPLGui()
     CQelPLGuiManager::GetInstance()->RemoveUpdateBeforeFuncWithoutRefCheck(this);
 }
 
+void CQelPLGui::Failed(bool failed, const std::string& path)
+{
+    if (!failed)
+        return;
+    m_bPageFailed = true;
+    CQelPLGuiManager::GetInstance()->NoteFailedPage(path);
+}
+
 void CQelPLGui::AddResPage(const std::string& path)
 {
     auto* m = CQelPLGuiManager::GetInstance()->GetResourceManager();
-    m_bPageFailed |= !m || !m->AddPage(path);
+    Failed(!m || !m->AddPage(path), path);
     m_strResPage = path;
 }
 
 void CQelPLGui::AddSurPage(const std::string& path)
 {
     auto* m = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
-    m_bPageFailed |= !m || !m->AddPage(path);
+    Failed(!m || !m->AddPage(path), path);
     m_strSurPage = path;
 }
 
 void CQelPLGui::AddCompPage(const std::string& path)
 {
-    if (auto* m = CQelPLGuiManager::GetInstance()->GetComponentManager())
+    auto* m = CQelPLGuiManager::GetInstance()->GetComponentManager();
+    if (m)
         m_hCompPage = m->AddPage(path);
-    m_bPageFailed |= m_hCompPage == 0;
+    Failed(!m || !m->IsPageRead(m_hCompPage), path);
     m_strCompPage = path;
 }
 

@@ -80,4 +80,7 @@ protected:
     std::list<gui::CDialog*> m_listLinked;
     int m_bMovable = 0;
     bool m_bPageFailed = false;
+
+private:
+    void Failed(bool failed, const std::string& path);
 };

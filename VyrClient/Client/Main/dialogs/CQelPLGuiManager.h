@@ -54,6 +54,10 @@ public:
     int GetUpdateCount(CQelPLGui* pGui) const;
     bool IsUpdateRemovePending(CQelPLGui* pGui) const { return m_mapRemoveUpdate.count(pGui) != 0; }
 
+    // The last GUI page that would not load, named in the failure a player sees.
+    void NoteFailedPage(const std::string& path) { m_strFailedPage = path; }
+    const std::string& GetLastFailedPage() const { return m_strFailedPage; }
+
     static void (*s_pfnOverlay)();
     static void (*s_pfnOverlayFinal)();
 
@@ -65,6 +69,7 @@ private:
     static void ApplyPending(CountMap& list, CountMap& pending);
 
     std::map<std::string, CQelPLGui*> m_mapGui;
+    std::string m_strFailedPage;
     CountMap m_mapUpdate;
     CountMap m_mapRemoveUpdate;
     CountMap m_mapUpdateBefore;

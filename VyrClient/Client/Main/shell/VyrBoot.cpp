@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "core/QelLog.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrSalida.h"
@@ -116,14 +117,14 @@ void InstalarLog()
 // A start that cannot go on says why in a window as well as in the log: a
 // player started from a desktop sees no terminal. Without a display (the
 // offscreen and dummy drivers, tests, services) the log alone says it.
-void AvisarFalloDeArranque()
+void AvisarFalloDeArranque(const char* titulo)
 {
     const char* driver = SDL_GetHint(SDL_HINT_VIDEO_DRIVER);
     const bool sinPantalla = (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) ||
                              (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
     if (sinPantalla)
         return;
-    std::string texto = "VYR no puede arrancar.\n";
+    std::string texto = std::string(titulo) + "\n";
     for (const std::string& error : g_ultimosErrores)
         texto += "\n" + error;
     texto += "\n\nEl registro completo está en vyrlog.txt y create_fail.txt, en la carpeta de datos.";
@@ -360,7 +361,7 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
 {
     const SDL_AppResult r = vyrboot_detail::Iniciar(appstate, argc, argv);
     if (r == SDL_APP_FAILURE)
-        vyrboot_detail::AvisarFalloDeArranque();
+        vyrboot_detail::AvisarFalloDeArranque("VYR no puede arrancar.");
     return r;
 }
 
@@ -495,6 +496,7 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
                      paso.c_str());
         return SDL_APP_FAILURE;
     }
+    estado->creada = true;
     SDL_Log("VYR cliente iniciado, cwd=%s", carpeta.c_str());
     return SDL_APP_CONTINUE;
 }
@@ -510,6 +512,10 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
     if (estado->guion)
         estado->guion->Avanzar();
     const bool sigue = estado->app->Iterate();
+    if (CStageManager::StageFailed()) {
+        vyrboot_detail::AvisarFalloDeArranque("VYR no puede seguir.");
+        return SDL_APP_FAILURE;
+    }
     if (VyrCicloVida_Suspendido())
         return SDL_APP_CONTINUE;
     if (++estado->frames % 60 == 0)
@@ -537,7 +543,8 @@ extern "C" void SDL_AppQuit(void* appstate, SDL_AppResult result)
         return;
     VyrCicloVida_Shutdown();
     if (estado->app) {
-        if (result == SDL_APP_SUCCESS)
+        // A client that was made is taken down in order, however its run ended.
+        if (result == SDL_APP_SUCCESS || estado->creada)
             estado->app->Destroy();
         delete estado->app;
     }

@@ -16,6 +16,7 @@ struct SVyrEstadoApp {
     // guion=<file>: the scripted user of a headless run, stepped once per frame.
     CVyrGuionUsuario* guion = nullptr;
     std::uint64_t frames = 0;
+    bool creada = false; // CVyrApplication::Create succeeded
 };
 
 extern "C" {

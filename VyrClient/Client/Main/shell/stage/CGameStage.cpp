@@ -36,6 +36,7 @@
 #include "core/CGameLoadingThread.h"
 #include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
+#include "core/QelLoadingController.h"
 #include "core/RwsDebugStream.h"
 #include "gui/widgets/CInputBox.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelDTCinematicManager.h"
@@ -58,6 +59,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <mutex>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -261,7 +263,13 @@ void CGameStage::PreMutiThreadLoading()
 void CGameStage::MutiThreadLoading()
 {
     // On the loading thread: the world and the client triggers join here.
-    CreateGuiGroup();
+    {
+        // The dialogs join the GUI tree that the frame loop paints under this lock: never while it paints.
+        std::unique_lock<std::recursive_mutex> lock;
+        if (std::recursive_mutex* m = CQelLoadingController::GetInstance().GetMutex())
+            lock = std::unique_lock<std::recursive_mutex>(*m);
+        CreateGuiGroup();
+    }
     // No avatar yet: the position held by the simulation global.
     CreateWorld(GetUpdateWorldPosition());
     if (m_pfnLoadingWork)

@@ -1,6 +1,7 @@
 // The client's stage table.
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/protocol/CPetitionManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
@@ -49,11 +50,22 @@ CQelStage* CStageManager::CreateStage(const char* name)
 void CStageManager::HandleEvents(RWS::CMsg& msg)
 {
     const auto* data = static_cast<const SQelEventStageData*>(msg.pData);
+    std::string name;
     if (data && (msg.Id == g_EventCreateStage || msg.Id == g_EventDeleteStage)) {
-        const std::string name(data->chStageName, strnlen(data->chStageName, SQelEventStageData::MAX_STAGE_NAME));
+        name.assign(data->chStageName, strnlen(data->chStageName, SQelEventStageData::MAX_STAGE_NAME));
         SDL_Log("VYR stage %s %s", msg.Id == g_EventCreateStage ? "crear" : "borrar", name.c_str());
     }
     CQelStageManager::HandleEvents(msg);
+    if (!data || msg.Id != g_EventCreateStage)
+        return;
+    const char* active = ActiveStageName();
+    if (active && name == active)
+        return;
+    const CQelPLGuiManager* gui = CQelPLGuiManager::GetInstance();
+    const std::string page = gui ? gui->GetLastFailedPage() : std::string();
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR la pantalla %s no se pudo crear%s%s", name.c_str(),
+                 page.empty() ? "" : ": falta o está dañado ", page.c_str());
+    m_bStageFailed = true;
 }
 
 bool CStageManager::Create()

@@ -17,7 +17,10 @@ public:
 
     // The active stage's name, or null; what lower layers are linked to.
     static const char* ActiveStageName();
+    // A stage asked for that could not be made: the player would face a screen that never comes.
+    static bool StageFailed() { return m_pInstance && m_pInstance->m_bStageFailed; }
 
 private:
+    bool m_bStageFailed = false;
     static CStageManager* m_pInstance;
 };

@@ -694,6 +694,25 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
     EXPECT_EQ(s.find("Couldnt find text for key: DST_SERVER_DISCONNECT"), std::string::npos) << "the box has its text";
 }
 
+// A screen file cut short would leave the player before a black window for
+// good: the client names the file, says it cannot go on, and ends with 1.
+TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    EscribirTablas();
+    const std::string frm = Datos() + "/gui/Login.frm";
+    ASSERT_TRUE(fs::exists(frm));
+    fs::resize_file(frm, fs::file_size(frm) / 2);
+    ::setenv("VYR_SALIR_TRAS_MS", "60000", 1); // a guard: without the fault handled the run would wait here
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:1"});
+    EXPECT_EQ(Terminar(), 1) << Salida();
+    EXPECT_NE(Salida().find("VYR la pantalla LogIn no se pudo crear: falta o está dañado gui\\Login.frm"),
+              std::string::npos)
+        << Salida();
+}
+
 TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
 {
     const std::string guion = dir + "/guion.txt";
