@@ -73,10 +73,7 @@ CGamePacketGenerator* Game()
 
 void CloseConnection(CVyrGlobal& global, _SConnectRecord& record, CQelNetSender* sender)
 {
-    if (record.hSocket != _SConnectRecord::kNoHandle && global.GetNetwork())
-        global.GetNetwork()->Disconnect(record.hSocket);
-    record.byConnected = 0;
-    record.hSocket = _SConnectRecord::kNoHandle;
+    global.CloseConnection(record);
     sender->SetData(_SConnectRecord::kNoHandle, nullptr, 0);
 }
 

@@ -409,10 +409,7 @@ void PacketHandler_CSCharExitRes(void* data, int length)
     _SConnectRecord& record = global->GetConnectData().sCharCon;
     if (record.byConnected != 1)
         return;
-    record.byConnected = 0;
-    if (global->GetNetwork())
-        global->GetNetwork()->Disconnect(record.hSocket);
-    record.hSocket = _SConnectRecord::kNoHandle;
+    global->CloseConnection(record);
     if (CLobbyManager* manager = CLobbyManager::GetInstance()) {
         manager->SetWaitServerInfo(1);
         manager->SetWaitCharacterInfo(1);

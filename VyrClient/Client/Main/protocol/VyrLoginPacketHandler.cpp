@@ -88,9 +88,6 @@ void PacketHandler_LSLoginDisconnectRes(void* data, int length)
     _SConnectRecord& record = global->GetConnectData().sAuthCon;
     if (record.byConnected != 1)
         return;
-    record.byConnected = 0;
-    if (global->GetNetwork())
-        global->GetNetwork()->Disconnect(record.hSocket);
-    record.hSocket = _SConnectRecord::kNoHandle;
+    global->CloseConnection(record);
     CVyrEventGenerator::LoginEvent(1, 0.0f, 0);
 }

@@ -596,13 +596,8 @@ void CVyrApplication::LinkLifecycleServices()
             return 0;
         _SConnectData& connect = global->GetConnectData();
         int closed = 0;
-        for (_SConnectRecord* record : {&connect.sChatCon, &connect.sGameCon, &connect.sCharCon, &connect.sAuthCon}) {
-            if (record->hSocket == _SConnectRecord::kNoHandle)
-                continue;
-            closed += global->GetNetwork()->Disconnect(record->hSocket) ? 1 : 0;
-            record->byConnected = 0;
-            record->hSocket = _SConnectRecord::kNoHandle;
-        }
+        for (_SConnectRecord* record : {&connect.sChatCon, &connect.sGameCon, &connect.sCharCon, &connect.sAuthCon})
+            closed += global->CloseConnection(*record) ? 1 : 0;
         return closed;
     };
     services.enviarClientInfo = [] {

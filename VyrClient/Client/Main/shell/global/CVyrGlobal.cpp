@@ -331,6 +331,14 @@ void CVyrGlobal::CallbackNetSendPacket(void*)
     // The dump-command manager's send hook is empty on this platform.
 }
 
+bool CVyrGlobal::CloseConnection(_SConnectRecord& record)
+{
+    const bool closed = m_pNet && record.hSocket != _SConnectRecord::kNoHandle && m_pNet->Disconnect(record.hSocket);
+    record.byConnected = 0;
+    record.hSocket = _SConnectRecord::kNoHandle;
+    return closed;
+}
+
 void CVyrGlobal::WipePassword()
 {
     volatile wchar_t* p = m_wchPassword;

@@ -119,6 +119,8 @@ public:
     _SConnectData& GetConnectData() { return m_sConnectData; }
     CQelClientNet* GetNetwork() const { return m_pNet; }
     void SetNetwork(CQelClientNet* net) { m_pNet = net; }
+    // Closes the record's connection, if it holds one, and marks it unconnected; true when a socket was closed.
+    bool CloseConnection(_SConnectRecord& record);
 
     CQelNetSender* GetLoginNetSender() const { return m_pLoginSender.get(); }
     CQelNetSender* GetLobbyNetSender() const { return m_pLobbySender.get(); }

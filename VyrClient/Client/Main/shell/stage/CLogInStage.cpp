@@ -30,22 +30,13 @@ std::uint8_t FirstByte(const RWS::CMsg& msg)
     return msg.pData ? *static_cast<const std::uint8_t*>(msg.pData) : 0xFF;
 }
 
-void CloseRecord(_SConnectRecord& record)
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    CQelClientNet* net = global ? global->GetNetwork() : nullptr;
-    if (net && record.hSocket != _SConnectRecord::kNoHandle)
-        net->Disconnect(record.hSocket);
-    record.hSocket = _SConnectRecord::kNoHandle;
-    record.byConnected = 0;
-}
-
 // Starts an asynchronous connection into `record`; a refused start counts as a failed connection.
 bool ConnectRecord(_SConnectRecord& record, const char* host, unsigned short port)
 {
-    // A road started again replaces its connection: the old one must not stay open beside it.
-    CloseRecord(record);
     CVyrGlobal* global = CVyrGlobal::GetInstance();
+    // A road started again replaces its connection: the old one must not stay open beside it.
+    if (global)
+        global->CloseConnection(record);
     CQelClientNet* net = global ? global->GetNetwork() : nullptr;
     unsigned long handle = _SConnectRecord::kNoHandle;
     if (!net || !net->Connect(host, port, &handle, true, NETCLIENT_ENCODE_NONE, 0, 0)) {
@@ -190,7 +181,7 @@ void CLogInStage::EnterServerConnect()
     const SConfigData& config = global->GetConfigData();
     _SConnectRecord& record = global->GetConnectData().sAuthCon;
     // A new road has its own character server to reach.
-    cloginstage_detail::CloseRecord(global->GetConnectData().sCharCon);
+    global->CloseConnection(global->GetConnectData().sCharCon);
     SDL_Log("VYR login: conectando a %s:%d", config.strAddr.c_str(), config.dwPort);
     if (!cloginstage_detail::ConnectRecord(record, config.strAddr.c_str(), static_cast<unsigned short>(config.dwPort)))
         CVyrEventGenerator::LogInServerConnect(VYR_CONNECT_FAIL);

@@ -55,13 +55,17 @@ void CStageManager::HandleEvents(RWS::CMsg& msg)
         name.assign(data->chStageName, strnlen(data->chStageName, SQelEventStageData::MAX_STAGE_NAME));
         SDL_Log("VYR stage %s %s", msg.Id == g_EventCreateStage ? "crear" : "borrar", name.c_str());
     }
+    CQelPLGuiManager* gui = CQelPLGuiManager::GetInstance();
+    const bool create = data && msg.Id == g_EventCreateStage;
+    // Only a page of this stage may be blamed for its failure.
+    if (create && gui)
+        gui->NoteFailedPage(std::string());
     CQelStageManager::HandleEvents(msg);
-    if (!data || msg.Id != g_EventCreateStage)
+    if (!create)
         return;
     const char* active = ActiveStageName();
     if (active && name == active)
         return;
-    const CQelPLGuiManager* gui = CQelPLGuiManager::GetInstance();
     const std::string page = gui ? gui->GetLastFailedPage() : std::string();
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR la pantalla %s no se pudo crear%s%s", name.c_str(),
                  page.empty() ? "" : ": falta o está dañado ", page.c_str());
