@@ -68,3 +68,26 @@ private:
     T* m_pObject;
     Callback m_pCallback;
 };
+
+// One untyped pointer: a member function of an object taking void*.
+class CQelCallbackVPParam1
+{
+public:
+    virtual ~CQelCallbackVPParam1() = default;
+    virtual int Call(void* data) = 0;
+};
+
+template <class T>
+class CQelCallbackVPWidget1 : public CQelCallbackVPParam1
+{
+public:
+    typedef int (T::*Callback)(void*);
+
+    CQelCallbackVPWidget1(T* object, Callback callback) : m_pObject(object), m_pCallback(callback) {}
+
+    int Call(void* data) override { return (m_pObject->*m_pCallback)(data); }
+
+private:
+    T* m_pObject;
+    Callback m_pCallback;
+};

@@ -8,17 +8,12 @@
 #include <cstdint>
 #include <vector>
 #include "engine/types/RwRGBA.h"
+#include "presentation/core/QelAnimLayer.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 
 class CQelPLCharacterProperty;
 class CQelPLItem;
 class CQelPLResource;
-
-// 0: both channels advance while blending; 1: the poses hold while the weight moves.
-enum EBlendType : std::int32_t {
-    BLEND_MIX = 0,
-    BLEND_TWEEN = 1,
-};
 
 struct SPLCharacterCreateParam : public _SPLEntityCreateParam {
     std::uint32_t uiSerialId = 0xFFFFFFFFu;

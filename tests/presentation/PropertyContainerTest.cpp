@@ -23,6 +23,7 @@
 #include "presentation/effects/QelResourceEffect.h"
 #include "tests/support/TempFolder.h"
 #include "tools/pack/PackWriter.h"
+#include "tools/property/ModelRecordWriter.h"
 #include "tools/property/PropertyWriter.h"
 
 namespace {
@@ -51,6 +52,18 @@ std::vector<Bytes> names(std::initializer_list<const char*> list)
     return out;
 }
 
+// Character records carry the whole model description.
+std::vector<Bytes> characters(std::initializer_list<const char*> list)
+{
+    std::vector<Bytes> out;
+    for (const char* name : list) {
+        vyr_property::CharacterRecord record;
+        record.name = name;
+        out.push_back(vyr_property::CModelRecordWriter::Character(record));
+    }
+    return out;
+}
+
 class PropertyContainerTest : public ::testing::Test
 {
 protected:
@@ -66,7 +79,7 @@ protected:
                    CPropertyWriter::EffectFile(3, {"spiral", "line"}, {"fire", "ice"}, "EFFECT"));
         sets = {
             {".\\property\\characterproperty.rdf",
-             CPropertyWriter::PropertySet(7, "character\\", names({"human", "elf"}))},
+             CPropertyWriter::PropertySet(7, "character\\", characters({"human", "elf"}))},
             {".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(8, "object\\", names({"tree"}))},
             {".\\property\\itemproperty.rdf",
              CPropertyWriter::PropertySet(9, "item\\", names({"sword", "axe", "cup"}))},
@@ -221,7 +234,7 @@ TEST_F(PropertyContainerTest, SetsThatAreMissingOrDoNotReadWholeFailTheLoad)
         {"count beyond the bytes", CPropertyWriter::PropertySet(7, "character\\", {})},
         {"name without terminator",
          [] {
-             Bytes b = CPropertyWriter::PropertySet(7, "c\\", names({"human"}));
+             Bytes b = CPropertyWriter::PropertySet(7, "c\\", characters({"human"}));
              b.pop_back();
              return b;
          }()},

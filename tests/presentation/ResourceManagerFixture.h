@@ -48,6 +48,7 @@ protected:
         obj.Add(".\\object\\notaclump.dff", writer.Animation(animation));
         obj.Add(".\\object\\empty.dff", std::vector<std::uint8_t>{});
         obj.Add(".\\world\\town.bsp", writer.World(resourceTwoSectorWorld()));
+        addToPack(obj);
         ASSERT_TRUE(obj.Write(root / "pack_local", "obj.pak", "obj", packtest::kTestKey));
         packs->LoadPackHeader();
         packs->SetActiveTypeFlags(1007);
@@ -73,6 +74,8 @@ protected:
         }
         SceneEngine::TearDown();
     }
+    // A fixture's own files for the object pack.
+    virtual void addToPack(vyr_pack::CPackWriter&) {}
     // Two one-triangle sectors split at x = 1.
     static vyr::tools::StreamWorld resourceTwoSectorWorld()
     {

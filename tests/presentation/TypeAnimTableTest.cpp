@@ -1,0 +1,263 @@
+// Animation tables and character records: bytes made by the layout writer
+// read into the records, save back to the same bytes, and cut or odd tables
+// are refused rather than read as other fields.
+#include <algorithm>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "presentation/character/QelPLCharacterProperty.h"
+#include "presentation/core/QelTypeAnimTable.h"
+#include "shared/io/QelSerializer.h"
+#include "tools/property/ModelRecordWriter.h"
+
+namespace {
+
+using vyr_property::AnimEvent;
+using vyr_property::AnimRecord;
+using vyr_property::Bytes;
+using vyr_property::CModelRecordWriter;
+using vyr_property::HitEvent;
+
+void fill(CQelSerializer& s, const Bytes& bytes)
+{
+    s.In(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+Bytes bytesOf(CQelSerializer& s)
+{
+    Bytes out(static_cast<std::size_t>(s.GetDataSize()));
+    s.Out(out.data(), static_cast<int>(out.size()));
+    return out;
+}
+
+// A walk with a foot step and a sound, an attack with two hits and a trace.
+std::vector<AnimRecord> sampleRecords()
+{
+    AnimEvent step = CModelRecordWriter::Fixed(5, 0.25f, 16);
+    CModelRecordWriter::PutU32(step.body, 8, 3);
+    AnimEvent sound = CModelRecordWriter::Fixed(4, 0.5f, 292);
+    CModelRecordWriter::PutText(sound.body, 8, "step.wav");
+    AnimEvent trace = CModelRecordWriter::Fixed(8, 0.1f, 176);
+    CModelRecordWriter::PutText(trace.body, 24, "Bip01 R Hand");
+    HitEvent plain;
+    plain.time = 0.4f;
+    plain.damage = 60;
+    plain.bone = "Bip01 R Hand";
+    HitEvent shaking;
+    shaking.time = 0.7f;
+    shaking.damage = 40;
+    shaking.cameraShake = 1;
+    shaking.shakeFactor = 3.5f;
+    shaking.shakeMaxHeight = 1.25f;
+    shaking.projectileKind = 2004;
+    shaking.directions = {{1.0f, 0.0f}, {0.0f, -1.0f}};
+    return {
+        {"walk.anm", 15, 1.2f, 0, {step, sound}},
+        {"idle.anm", 2, 0.0f, 1, {}},
+        {"attack.anm", 1000, 0.9f, 0, {trace, CModelRecordWriter::Hit(plain), CModelRecordWriter::Hit(shaking)}},
+    };
+}
+
+} // namespace
+
+TEST(TypeAnimTable, WrittenTablesReadIntoTheirRecordsAndSaveBackToTheSameBytes)
+{
+    std::vector<AnimRecord> records = sampleRecords();
+    // The file keeps records in ascending id order, so the writer's must be too for a byte match.
+    std::sort(records.begin(), records.end(), [](const AnimRecord& a, const AnimRecord& b) { return a.id < b.id; });
+    const Bytes written = CModelRecordWriter::AnimTable("anim\\human\\", records);
+    CQelSerializer in;
+    fill(in, written);
+    CQelTypeAnimTable table;
+    ASSERT_TRUE(table.LoadSerialize(in));
+    EXPECT_TRUE(in.IsEmpty());
+    EXPECT_EQ(table.GetAnimPath(), "anim\\human\\");
+    ASSERT_EQ(table.GetTypeAnimMap().size(), 3u);
+    EXPECT_STREQ(table.GetFileName(15), "walk.anm");
+    EXPECT_EQ(table.GetFileName(16), nullptr);
+    EXPECT_EQ(table.Get(16), nullptr);
+    EXPECT_EQ(table.GetTypeAnimMap().size(), 3u);
+    const STypeAnimData* walk = table.Get(15);
+    EXPECT_EQ(walk->uiAnimKey, 15u);
+    EXPECT_FLOAT_EQ(walk->fPlayTime, 1.2f);
+    ASSERT_EQ(walk->vecAnimEvent.size(), 2u);
+    EXPECT_EQ(static_cast<const SEventFootStep*>(walk->vecAnimEvent[0])->eFootStepType, 3);
+    EXPECT_STREQ(static_cast<const SEventSound*>(walk->vecAnimEvent[1])->chSoundName, "step.wav");
+    EXPECT_EQ(table.Get(2)->flagAnim, 1u);
+    EXPECT_TRUE(table.Get(2)->vecAnimEvent.empty());
+    const STypeAnimData* attack = table.Get(1000);
+    ASSERT_EQ(attack->vecAnimEvent.size(), 3u);
+    EXPECT_STREQ(static_cast<const SEventTrace*>(attack->vecAnimEvent[0])->strStartBoneName, "Bip01 R Hand");
+    const auto* plain = static_cast<const SEventAnimHit*>(attack->vecAnimEvent[1]);
+    EXPECT_EQ(plain->uiDamage, 60u);
+    EXPECT_STREQ(plain->chBoneName, "Bip01 R Hand");
+    // Without a shake the file holds no factor and height; they keep their defaults.
+    EXPECT_FLOAT_EQ(plain->fCameraShakeFactor, 8.0f);
+    EXPECT_FLOAT_EQ(plain->fCameraShakeMaxHeight, 2.0f);
+    const auto* shaking = static_cast<const SEventAnimHit*>(attack->vecAnimEvent[2]);
+    EXPECT_FLOAT_EQ(shaking->fCameraShakeFactor, 3.5f);
+    ASSERT_EQ(shaking->vecMultiDir.size(), 2u);
+    EXPECT_FLOAT_EQ(shaking->vecMultiDir[1][1], -1.0f);
+
+    CQelSerializer out;
+    table.SaveSerialize(out);
+    EXPECT_EQ(bytesOf(out), written);
+}
+
+TEST(TypeAnimTable, AMultiShotHitWithoutDirectionsStoresOnlyItsCount)
+{
+    HitEvent hit;
+    hit.projectileKind = 2004;
+    const AnimEvent none = CModelRecordWriter::Hit(hit);
+    hit.projectileKind = 2000;
+    EXPECT_EQ(none.body.size(), CModelRecordWriter::Hit(hit).body.size() + 4);
+    CQelSerializer in;
+    fill(in, CModelRecordWriter::AnimTable("", {{"a.anm", 1, 0, 0, {none}}}));
+    CQelTypeAnimTable table;
+    ASSERT_TRUE(table.LoadSerialize(in));
+    EXPECT_TRUE(static_cast<const SEventAnimHit*>(table.Get(1)->vecAnimEvent[0])->vecMultiDir.empty());
+}
+
+TEST(TypeAnimTable, CutOddOrOversizedTablesAreRefused)
+{
+    const Bytes good = CModelRecordWriter::AnimTable("p\\", sampleRecords());
+    struct Case {
+        const char* label;
+        Bytes bytes;
+    };
+    std::vector<Case> cases;
+    for (std::size_t cut : {good.size() - 1, good.size() / 2, std::size_t{5}})
+        cases.push_back({"cut short", Bytes(good.begin(), good.begin() + static_cast<long>(cut))});
+    {
+        // An id the table does not know: its body must not be read as the next event.
+        AnimEvent odd = CModelRecordWriter::Fixed(23, 0.0f, 12);
+        cases.push_back({"unknown id", CModelRecordWriter::AnimTable("", {{"a.anm", 1, 0, 0, {odd}}})});
+    }
+    {
+        Bytes huge = CModelRecordWriter::AnimTable("", {{"a.anm", 1, 0, 0, {}}});
+        huge[huge.size() - 4] = 0xFF; // event count
+        cases.push_back({"event count beyond the bytes", huge});
+    }
+    {
+        Bytes huge = CModelRecordWriter::AnimTable("", {});
+        huge[huge.size() - 1] = 0x7F; // record count
+        cases.push_back({"record count beyond the bytes", huge});
+    }
+    {
+        HitEvent hit;
+        hit.projectileKind = 2004;
+        hit.directions = {{1, 1}};
+        AnimEvent e = CModelRecordWriter::Hit(hit);
+        CModelRecordWriter::PutU32(e.body, e.body.size() - 12, 0x80000000u); // a negative count
+        cases.push_back({"negative direction count", CModelRecordWriter::AnimTable("", {{"a.anm", 1, 0, 0, {e}}})});
+    }
+    for (const Case& c : cases) {
+        CQelSerializer in;
+        fill(in, c.bytes);
+        CQelTypeAnimTable table;
+        EXPECT_FALSE(table.LoadSerialize(in)) << c.label;
+    }
+}
+
+TEST(TypeAnimTable, TheDispatchedIdHoldsAndFixedNamesEndInsideTheirArrays)
+{
+    // A 12-byte cue whose image claims to be a stretch stays a 12-byte cue.
+    AnimEvent cue = CModelRecordWriter::Fixed(15, 0.3f, 12);
+    CModelRecordWriter::PutU32(cue.body, 4, 17);
+    AnimEvent effect = CModelRecordWriter::Fixed(3, 0.1f, 108);
+    std::memset(&effect.body[8], 'x', 32);
+    std::memset(&effect.body[44], 'y', 32);
+    CQelSerializer in;
+    fill(in, CModelRecordWriter::AnimTable("", {{"a.anm", 1, 0, 0, {cue, effect}}}));
+    CQelTypeAnimTable table;
+    ASSERT_TRUE(table.LoadSerialize(in));
+    const STypeAnimData* record = table.Get(1);
+    ASSERT_EQ(record->vecAnimEvent.size(), 2u);
+    EXPECT_EQ(record->vecAnimEvent[0]->eEventID, 15u);
+    const auto* visual = static_cast<const SEventVisualEffect*>(record->vecAnimEvent[1]);
+    EXPECT_EQ(std::strlen(visual->chEffectName), 31u);
+    EXPECT_EQ(std::strlen(visual->chBoneName), 31u);
+}
+
+TEST(CharacterProperty, ARecordReadsWholeAndSavesBackToTheSameBytes)
+{
+    vyr_property::CharacterRecord r;
+    r.name = "human_m";
+    r.flag = 1;
+    r.texturePath = "texture\\character\\";
+    r.meshFile = "human_m.dff";
+    r.meshPath = "character\\";
+    r.alphaDist = 2.5f;
+    r.linkEffects = {CModelRecordWriter::LinkEffect("aura", "Bip01 Head", true)};
+    r.animPath = "anim\\";
+    r.animations = {{"idle.anm", 2, 0, 0, {}}};
+    r.boneScale = 1;
+    r.boneCount = 2;
+    r.bones = {{1.5f, 0.5f, {1, 2, 3}}, {2.0f, 1.0f, {}}};
+    r.baseScale = 1;
+    r.baseScaleVector = {1.2f, 1.2f, 1.2f};
+    r.bbox = {0.5f, 1.8f, 0.4f, -0.5f, 0.0f, -0.4f};
+    r.opaque = {Bytes(28, 7)};
+    r.walkSpeed = 1.3f;
+    r.runSpeed = 2.1f;
+    const Bytes written = CModelRecordWriter::Character(r);
+    CQelSerializer in;
+    fill(in, written);
+    CQelPLCharacterProperty property;
+    ASSERT_TRUE(property.LoadSerialize(in));
+    EXPECT_EQ(property.GetName(), "human_m");
+    EXPECT_EQ(property.GetFlag(), 1u);
+    EXPECT_EQ(property.m_strMeshPath + property.m_strMeshFileName, "character\\human_m.dff");
+    ASSERT_EQ(property.m_vecLinkEffect.size(), 1u);
+    EXPECT_STREQ(property.m_vecLinkEffect[0]->chBoneName, "Bip01 Head");
+    EXPECT_NE(property.m_TypeAnimTable.Get(2), nullptr);
+    EXPECT_EQ(property.m_TypeBoneData.nBoneCount, 2);
+    EXPECT_FLOAT_EQ(property.m_TypeBoneData.BoneScale[0].fLength, 1.5f);
+    EXPECT_FLOAT_EQ(property.m_TypeBoneData.BoneScale[2].fLength, 1.0f);
+    EXPECT_FLOAT_EQ(property.m_TypeBoneData.vBaseScale.x, 1.2f);
+    EXPECT_FLOAT_EQ(property.m_bboxAnim.sup.y, 1.8f);
+    EXPECT_FLOAT_EQ(property.m_bboxAnim.inf.x, -0.5f);
+    EXPECT_FLOAT_EQ(property.m_fWalkAnimSpeed, 1.3f);
+    EXPECT_FLOAT_EQ(property.m_fRunAnimSpeed, 2.1f);
+    CQelSerializer out;
+    property.SaveSerialize(out);
+    EXPECT_EQ(bytesOf(out), written);
+}
+
+TEST(CharacterProperty, UnsetScaleFlagsStoreNoEntriesButKeepTheCount)
+{
+    vyr_property::CharacterRecord r;
+    r.name = "plain";
+    r.boneCount = 5;
+    CQelSerializer in;
+    fill(in, CModelRecordWriter::Character(r));
+    CQelPLCharacterProperty property;
+    ASSERT_TRUE(property.LoadSerialize(in));
+    EXPECT_TRUE(in.IsEmpty());
+    EXPECT_EQ(property.m_TypeBoneData.nBoneCount, 5);
+    EXPECT_FLOAT_EQ(property.m_TypeBoneData.BoneScale[0].fWidth, 1.0f);
+    EXPECT_FLOAT_EQ(property.m_TypeBoneData.vBaseScale.z, 1.0f);
+    EXPECT_TRUE(property.m_vecLinkEffect.empty());
+    EXPECT_FLOAT_EQ(property.m_vUICameraPos.z, 0.5f);
+}
+
+TEST(CharacterProperty, CutRecordsAndMoreThanNinetyBonesAreRefused)
+{
+    vyr_property::CharacterRecord r;
+    r.name = "plain";
+    const Bytes whole = CModelRecordWriter::Character(r);
+    for (std::size_t cut : {whole.size() - 1, std::size_t{40}}) {
+        CQelSerializer in;
+        fill(in, Bytes(whole.begin(), whole.begin() + static_cast<long>(cut)));
+        CQelPLCharacterProperty property;
+        EXPECT_FALSE(property.LoadSerialize(in)) << cut;
+    }
+    r.boneScale = 1;
+    r.boneCount = 91;
+    r.bones.resize(91);
+    CQelSerializer in;
+    fill(in, CModelRecordWriter::Character(r));
+    CQelPLCharacterProperty property;
+    EXPECT_FALSE(property.LoadSerialize(in));
+}
