@@ -1,31 +1,74 @@
-// The presentation character: what it keeps until its model arrives, and
-// what the simulation reads back from it.
+// The presentation character: its creation over several frames, its frame,
+// its base animation and the per-frame update that thins work out by
+// distance.
 #include "presentation/character/QelPLCharacter.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "core/QelCallback.h"
 #include "core/RwsDebugStream.h"
+#include "engine/RpAtomic.h"
+#include "engine/RpClump.h"
+#include "engine/RpGeometry.h"
+#include "engine/RpHAnim.h"
+#include "engine/RpMaterial.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RpQelMaterialExt.h"
+#include "engine/RpToon.h"
+#include "engine/RpWorldObject.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/RwMatrixOps.h"
 #include "presentation/character/QelPLCharacterProperty.h"
+#include "presentation/character/QelPLMaterialExtWrapper.h"
+#include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLResource.h"
+#include "presentation/core/QelPLResourceManager.h"
+#include "shared/maths/QelMath.h"
 
-int CQelPLCharacter::Create(const _SPLEntityCreateParam* pParam)
+namespace {
+
+constexpr const char* kTexturePaths = "Texture\\character\\;Texture\\item\\";
+constexpr unsigned int kIdleAnim = 2;
+constexpr unsigned int kWalkAnim = 15;
+constexpr unsigned int kRunAnim = 16;
+constexpr unsigned int kDialogPreviewFlag = 0x400000;
+
+RwMatrix* matrixOf(RpHAnimHierarchy* pHierarchy, int i)
 {
-    if (pParam == nullptr) {
-        RWS_ASSERT(false, "NULL Param");
-        return 0;
-    }
-    m_sParam = *static_cast<const SPLCharacterCreateParam*>(pParam);
-    m_sParam.pPos = nullptr;
-    if (pParam->pPos)
-        m_vPos = *pParam->pPos;
-    SetSerialID(m_sParam.uiSerialId);
-    if (CQelPLGlobal::m_pRpWorld == nullptr)
-        RWS_ASSERT(false, "CQelPLGlobal::m_pRpWorld Failed");
-    return 1;
+    return &pHierarchy->pMatrixArray[i];
 }
 
-int CQelPLCharacter::SetProperty(const CQelPLProperty* pProperty)
+} // namespace
+
+CQelPLCharacter::CQelPLCharacter()
+{
+    m_uiClassType = PLENTITY_CHARACTER;
+    m_uiLayer = 4;
+    m_uiFlags = 0x88;
+    m_vecAtomicList.reserve(10);
+}
+
+CQelPLCharacter::~CQelPLCharacter()
+{
+    if (m_pResourceClump != nullptr || m_bCreated)
+        Destroy();
+}
+
+const CQelPLCharacterProperty* CQelPLCharacter::CharProperty() const
+{
+    return dynamic_cast<const CQelPLCharacterProperty*>(m_pProperty);
+}
+
+RpClump* CQelPLCharacter::GetClump() const
+{
+    return m_pResourceClump != nullptr ? static_cast<RpClump*>(m_pResourceClump->GetData()) : nullptr;
+}
+
+int CQelPLCharacter::SetThreadSafeProperty(const CQelPLProperty* pProperty)
 {
     if (pProperty == nullptr) {
         RWS_ASSERT(false, "pData Failed");
@@ -35,9 +78,47 @@ int CQelPLCharacter::SetProperty(const CQelPLProperty* pProperty)
     return 1;
 }
 
-const CQelPLCharacterProperty* CQelPLCharacter::CharProperty() const
+int CQelPLCharacter::SetProperty(const CQelPLProperty* pProperty)
 {
-    return dynamic_cast<const CQelPLCharacterProperty*>(m_pProperty);
+    return SetThreadSafeProperty(pProperty);
+}
+
+int CQelPLCharacter::Create(const _SPLEntityCreateParam* pParam)
+{
+    // Without a world the character could never show: report it as the failure it is.
+    if (CQelPLGlobal::m_pRpWorld == nullptr) {
+        RWS_ASSERT(false, "CQelPLGlobal::m_pRpWorld Failed");
+        return 0;
+    }
+    if (pParam == nullptr) {
+        RWS_ASSERT(false, "NULL Param");
+        return 0;
+    }
+    m_sParam = *static_cast<const SPLCharacterCreateParam*>(pParam);
+    m_sParam.pPos = nullptr;
+    if (pParam->pPos)
+        m_vPos = *pParam->pPos;
+    SetSerialID(m_sParam.uiSerialId);
+    if (const CQelPLCharacterProperty* pProperty = CharProperty()) {
+        m_pTypeBoneData = &pProperty->m_TypeBoneData;
+        if (m_sParam.bPcFlag && (m_sParam.uiRace == 1 || m_sParam.uiRace == 2)) {
+            m_pOwnBoneData = std::make_unique<STypeBoneData>(pProperty->m_TypeBoneData);
+            m_pTypeBoneData = m_pOwnBoneData.get();
+        }
+    }
+    return CreateScheduling(pParam);
+}
+
+int CQelPLCharacter::CreateScheduling(const _SPLEntityCreateParam* pParam)
+{
+    const CQelPLCharacterProperty* pProperty = CharProperty();
+    if (pParam == nullptr || pProperty == nullptr) {
+        RWS_ASSERT(false, "NULL Param");
+        return 0;
+    }
+    const std::string path = pProperty->m_strMeshPath + pProperty->m_strMeshFileName;
+    CQelPLResourceManager::GetInstance()->LoadSchedulingClump(path.c_str(), kTexturePaths, this);
+    return 1;
 }
 
 void CQelPLCharacter::CallSchedulingResource(CQelPLResource* pResource)
@@ -46,33 +127,271 @@ void CQelPLCharacter::CallSchedulingResource(CQelPLResource* pResource)
         RWS_ASSERT(false, "m_pResourceClump Failed");
         return;
     }
+    m_pResourceClump = pResource;
+    CreateThreadSafe();
+}
+
+void CQelPLCharacter::CreateThreadSafe()
+{
+    RpClump* pClump = GetClump();
+    const CQelPLCharacterProperty* pProperty = CharProperty();
+    m_pBaseHierarchy = pClump != nullptr ? Helper_GetHierarchyClump(pClump) : nullptr;
+    if (m_pBaseHierarchy == nullptr || pProperty == nullptr) {
+        RWS_ASSERT(false, "m_pBaseHierarchy Failed");
+        return;
+    }
+    // The table marks its records loaded; that is run-time state, not the description.
+    m_InstanceAnimTable.Create(const_cast<CQelTypeAnimTable*>(&pProperty->m_TypeAnimTable));
+    if (m_uiCurAnimKey == kIdleAnim)
+        m_bAnimLoop = 1;
+    if (!CreateAnim(m_uiCurAnimKey, m_fAnimStart, m_bAnimLoop))
+        return;
+
+    CQelPLResourceManager* pManager = CQelPLResourceManager::GetInstance();
+    m_pToonTexture = pManager->LoadTexture("smooth.png", "texture/toon/");
+    m_ToonData.pToonInk = RpToonInkCreate();
+    RpToonInkSetOverallThickness(m_ToonData.pToonInk, m_fInkThickness);
+    RpToonInkSetColor(m_ToonData.pToonInk, m_sInkColor);
+    RpToonInkSetName(m_ToonData.pToonInk, "silhouette");
+    m_ToonData.pToonPaint = RpToonPaintCreate();
+    RpToonPaintSetGradientTexture(m_ToonData.pToonPaint, m_pToonTexture);
+    Helper_SetToonClump(pClump, &m_ToonData);
+    Helper_GetBoneList(pClump, m_mapFrame);
+
+    m_BaseAnimLayer.SetCallBack(new CQelCallbackVPWidget1<CQelPLCharacter>(this, &CQelPLCharacter::CallBackBaseAnim));
+    m_nNodeCount = m_pBaseHierarchy->numNodes;
+    RpQelClumpSetData(pClump, this);
+    UpdateCharacterAtomicList();
+    for (SEntityAtomicData* pData : m_vecAtomicList) {
+        RpQelAtomicSetRenderCallBack(pData->pData, pData->pData->renderCallBack);
+        pData->pData->renderCallBack = &CQelPLCharacter::RenderCallBack;
+        RpQelAtomicSetData(pData->pData, this);
+    }
     m_bCreated = 1;
+
+    m_bAnimUpdate = 1;
+    RebuildFrame();
+    SetColor(m_sColor.red, m_sColor.green, m_sColor.blue);
+    SetAlpha(m_byAlpha);
+    SetWeightAlpha(GetWeightAlpha());
+    SetSerialID(m_sParam.uiSerialId);
     SetVisible(m_bVisible);
+    AddWorld();
+}
+
+int CQelPLCharacter::CreateAnim(unsigned int uiAnimKey, float fStartTime, int bLoop)
+{
+    if (m_pResourceClump == nullptr) {
+        RWS_ASSERT(false, "m_pResourceClump != __null Failed");
+        return 0;
+    }
+    SInstanceAnimData* pData = m_InstanceAnimTable.Get(uiAnimKey);
+    if (pData == nullptr) {
+        RWS_WARNING(false, "Find not animation : ModelName(" << m_pProperty->GetName() << "), AnimID(" << uiAnimKey
+                                                             << ")");
+        return 0;
+    }
+    auto* pAnim = static_cast<RtAnimAnimation*>(pData->pResource->GetData());
+    if (pAnim == nullptr)
+        return 0;
+    // The time waited for the model counts as played: a fraction of a loop, or the end of a single play.
+    if (m_fPendingElapsed > 0.0f && pAnim->duration > 0.0f) {
+        fStartTime += m_fPendingElapsed / pAnim->duration;
+        fStartTime = bLoop ? std::fmod(fStartTime, 1.0f) : std::min(fStartTime, 1.0f);
+        m_fPendingElapsed = 0.0f;
+    }
+    RtAnimInterpolatorSetCurrentAnim(m_pBaseHierarchy->currentAnim, pAnim);
+    RpClump* pClump = GetClump();
+    Helper_SetHierarchyClumpSkin(pClump, m_pBaseHierarchy);
+    m_pBaseHierarchy->flags |= rpHANIMHIERARCHYUPDATEMODELLINGMATRICES | rpHANIMHIERARCHYUPDATELTMS;
+    RpHAnimHierarchyAttach(m_pBaseHierarchy);
+    RpHAnimHierarchyUpdateMatrices(m_pBaseHierarchy);
+    if (!m_BaseAnimLayer.Create(m_pBaseHierarchy))
+        return 0;
+    m_BaseAnimLayer.SetBlend(m_eBlendType, 0.0f, m_fBlendTime);
+    m_BaseAnimLayer.SetAllAnimation(pData, fStartTime, bLoop);
+    m_uiCurAnimKey = uiAnimKey;
+    m_fAnimStart = fStartTime;
+    return 1;
+}
+
+void CQelPLCharacter::Destroy()
+{
+    RemoveWorld();
+    for (SEntityAtomicData* pData : m_vecAtomicList)
+        if (pData->pData != nullptr && pData->pData->renderCallBack == &CQelPLCharacter::RenderCallBack) {
+            pData->pData->renderCallBack = RpQelAtomicGetRenderCallBack(pData->pData);
+            RpQelAtomicSetData(pData->pData, nullptr);
+        }
+    if (m_ToonData.pToonPaint != nullptr)
+        RpToonPaintDestroy(m_ToonData.pToonPaint);
+    if (m_ToonData.pToonInk != nullptr)
+        RpToonInkDestroy(m_ToonData.pToonInk);
+    m_ToonData = SToonData{};
+    CQelPLResourceManager* pManager = CQelPLResourceManager::GetInstance();
+    if (m_pToonTexture != nullptr)
+        pManager->UnLoadTexture(m_pToonTexture);
+    m_pToonTexture = nullptr;
+    m_mapFrame.clear();
+    m_BaseAnimLayer.Destroy();
+    m_InstanceAnimTable.Destroy();
+    Helper_DestroyAllAtomics(m_vecAtomicList);
+    // The hierarchy lives in the clump's frames and goes with them.
+    m_pBaseHierarchy = nullptr;
+    pManager->UnLoadScheduling(this, m_pResourceClump);
+    m_pResourceClump = nullptr;
+    m_bCreated = 0;
+}
+
+void CQelPLCharacter::AddWorld()
+{
+    RpClump* pClump = GetClump();
+    if (pClump != nullptr && CQelPLGlobal::m_pRpWorld != nullptr && RpClumpGetWorld(pClump) == nullptr)
+        RpWorldAddClump(CQelPLGlobal::m_pRpWorld, pClump);
+}
+
+void CQelPLCharacter::RemoveWorld()
+{
+    RpClump* pClump = GetClump();
+    if (pClump != nullptr && RpClumpGetWorld(pClump) != nullptr)
+        RpWorldRemoveClump(RpClumpGetWorld(pClump), pClump);
+}
+
+int CQelPLCharacter::IsExistWorld() const
+{
+    RpClump* pClump = GetClump();
+    return pClump != nullptr && RpClumpGetWorld(pClump) != nullptr ? 1 : 0;
+}
+
+void CQelPLCharacter::UpdateCharacterAtomicList()
+{
+    Helper_DestroyAllAtomics(m_vecAtomicList);
+    Helper_SetClumpAllAtomics(GetClump(), &m_vecAtomicList, false);
+}
+
+void CQelPLCharacter::UpdateMaterialSkinInfo()
+{
+    for (SEntityAtomicData* pData : m_vecAtomicList)
+        Helper_SetAtomicAllMaterialSkinInfo(pData->pData);
+}
+
+RwFrame* CQelPLCharacter::GetFrame()
+{
+    RpClump* pClump = GetClump();
+    return pClump != nullptr ? RpClumpGetFrame(pClump) : nullptr;
+}
+
+void CQelPLCharacter::RebuildFrame()
+{
+    if (!m_bCreated)
+        return;
+    RwFrame* pFrame = GetFrame();
+    if (pFrame == nullptr) {
+        RWS_ASSERT(false, "m_pResourceClump Failed");
+        return;
+    }
+    RwFrameRotate(pFrame, &CQelPLGlobal::m_vXAxisV3, m_fAngleX, CombineReplace);
+    RwFrameRotate(pFrame, &CQelPLGlobal::m_vYAxisV3, m_fAngleY, CombinePostConcat);
+    if (m_pTypeBoneData != nullptr) {
+        if (m_pTypeBoneData->bBaseScale)
+            RwFrameScale(pFrame, &m_pTypeBoneData->vBaseScale, CombinePostConcat);
+        RwFrameScale(pFrame, &m_vScale, CombinePostConcat);
+        if (m_pTypeBoneData->bBoneScale)
+            RwFrameTranslate(pFrame, &m_pTypeBoneData->vPosOffset, CombinePostConcat);
+    } else {
+        RwFrameScale(pFrame, &m_vScale, CombinePostConcat);
+    }
+    RwFrameTranslate(pFrame, &m_vPos, CombinePostConcat);
+    RwFrameUpdateObjects(pFrame);
 }
 
 void CQelPLCharacter::SetPosition(const RwV3d* pPos)
 {
-    if (pPos)
-        m_vPos = *pPos;
+    if (pPos == nullptr)
+        return;
+    m_vPos = *pPos;
+    RebuildFrame();
+}
+
+RwV3d CQelPLCharacter::GetPosition()
+{
+    RwFrame* pFrame = m_bCreated ? GetFrame() : nullptr;
+    return pFrame != nullptr ? RwFrameGetMatrix(pFrame)->pos : m_vPos;
+}
+
+void CQelPLCharacter::SetAngleX(float fAngle)
+{
+    m_fAngleX = fAngle;
+    RebuildFrame();
+}
+
+void CQelPLCharacter::SetAngleY(float fAngle)
+{
+    m_fAngleY = fAngle;
+    RebuildFrame();
+}
+
+void CQelPLCharacter::SetScale(float fScale)
+{
+    m_vScale = RwV3d{fScale, fScale, fScale};
+    RebuildFrame();
 }
 
 void CQelPLCharacter::SetDirection(const RwV3d* pDir)
 {
     if (pDir == nullptr || !m_bCreated)
         return;
-    const float length = std::sqrt(pDir->x * pDir->x + pDir->y * pDir->y + pDir->z * pDir->z);
-    if (length <= 0.0f)
-        return;
-    m_fAngleY += std::atan2(pDir->x, pDir->z) * 57.295776f;
-    m_fAngleX += std::asin(-pDir->y / length) * 57.295776f;
+    float fPitch = 0.0f;
+    float fYaw = 0.0f;
+    CQelMath::LineToAngleXY(pDir, fPitch, fYaw);
+    m_fAngleX += fPitch;
+    m_fAngleY += fYaw;
+    RebuildFrame();
 }
 
 RwV3d CQelPLCharacter::GetDirection()
 {
+    if (RwFrame* pFrame = m_bCreated ? GetFrame() : nullptr)
+        return RwFrameGetMatrix(pFrame)->at;
     constexpr float kDegToRad = 0.017453292f;
     const float pitch = m_fAngleX * kDegToRad;
     const float yaw = m_fAngleY * kDegToRad;
     return RwV3d{std::cos(pitch) * std::sin(yaw), -std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+}
+
+RwV3d CQelPLCharacter::GetUp()
+{
+    RwFrame* pFrame = m_bCreated ? GetFrame() : nullptr;
+    return pFrame != nullptr ? RwFrameGetMatrix(pFrame)->up : RwV3d{0.0f, 1.0f, 0.0f};
+}
+
+RwV3d CQelPLCharacter::GetRight()
+{
+    RwFrame* pFrame = m_bCreated ? GetFrame() : nullptr;
+    return pFrame != nullptr ? RwFrameGetMatrix(pFrame)->right : RwV3d{1.0f, 0.0f, 0.0f};
+}
+
+void CQelPLCharacter::SetMatrix(RwMatrix& matrix)
+{
+    RwFrame* pFrame = GetFrame();
+    if (pFrame == nullptr)
+        return;
+    RwMatrix* pOut = RwFrameGetMatrix(pFrame);
+    pOut->right = matrix.right;
+    pOut->up = matrix.up;
+    pOut->at = matrix.at;
+    pOut->pos = RwV3d{0.0f, 0.0f, 0.0f};
+    const float fBase = GetBaseScale();
+    const RwV3d vBase{fBase, fBase, fBase};
+    RwFrameScale(pFrame, &vBase, CombinePostConcat);
+    RwFrameTranslate(pFrame, &matrix.pos, CombinePostConcat);
+    RwFrameUpdateObjects(pFrame);
+}
+
+RwMatrix& CQelPLCharacter::GetMatrix()
+{
+    RwFrame* pFrame = GetFrame();
+    return pFrame != nullptr ? *RwFrameGetMatrix(pFrame) : CQelPLGlobal::m_matIden;
 }
 
 void CQelPLCharacter::SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
@@ -85,15 +404,36 @@ void CQelPLCharacter::SetAddColor(unsigned char byRed, unsigned char byGreen, un
     m_sAddColor = RwRGBA{byRed, byGreen, byBlue, 255};
 }
 
+void CQelPLCharacter::SetSkinColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
+{
+    m_sSkinColor = RwRGBA{byRed, byGreen, byBlue, 255};
+}
+
+void CQelPLCharacter::SetHeadColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
+{
+    m_sHeadColor = RwRGBA{byRed, byGreen, byBlue, 255};
+}
+
+// Kept before the model exists, so the ink is made with them.
 void CQelPLCharacter::SetInkColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
 {
     m_sInkColor = RwRGBA{byRed, byGreen, byBlue, 255};
+    if (m_ToonData.pToonInk != nullptr)
+        RpToonInkSetColor(m_ToonData.pToonInk, m_sInkColor);
+}
+
+void CQelPLCharacter::SetInkThickness(float fThickness)
+{
+    m_fInkThickness = fThickness;
+    if (m_ToonData.pToonInk != nullptr)
+        RpToonInkSetOverallThickness(m_ToonData.pToonInk, fThickness);
 }
 
 void CQelPLCharacter::SetVisible(int bVisible)
 {
     m_bVisible = bVisible;
-    CQelPLAttach::SetVisible(bVisible);
+    if (m_bCreated)
+        CQelPLAttach::SetVisible(bVisible);
 }
 
 int CQelPLCharacter::IsVisible(unsigned int uiCullFlags)
@@ -103,51 +443,317 @@ int CQelPLCharacter::IsVisible(unsigned int uiCullFlags)
 
 bool CQelPLCharacter::SetBaseAnimation(unsigned int uiAnimKey, float fStartTime, int bLoop)
 {
+    if (!m_bCreated) {
+        m_uiCurAnimKey = uiAnimKey;
+        m_fAnimStart = 0.0f;
+        m_fPendingElapsed = 0.0f;
+        m_bAnimLoop = bLoop;
+        return false;
+    }
+    SInstanceAnimData* pData = m_InstanceAnimTable.Get(uiAnimKey);
+    if (pData == nullptr) {
+        RWS_WARNING(false, "Find not animation : ModelName(" << m_pProperty->GetName() << "), AnimID(" << uiAnimKey
+                                                             << ")");
+        pData = m_InstanceAnimTable.Get(kIdleAnim);
+        if (pData == nullptr)
+            return false;
+    }
+    if (pData->pResource == nullptr)
+        return false;
     m_uiCurAnimKey = uiAnimKey;
     m_fAnimStart = fStartTime;
-    // The idle loop always loops.
-    m_bAnimLoop = uiAnimKey == 2 && !m_bCreated ? 1 : bLoop;
-    m_bAnimEnd = 0;
+    m_bAnimLoop = bLoop;
+    m_BaseAnimLayer.SetAnimation(pData, fStartTime, bLoop, 1);
     return true;
+}
+
+int CQelPLCharacter::GetBaseCurrentAnimEnd() const
+{
+    return m_bCreated ? m_BaseAnimLayer.GetCurrentAnimEnd() : 0;
+}
+
+float CQelPLCharacter::GetBaseCurrentAnimTime() const
+{
+    return m_bCreated ? m_BaseAnimLayer.GetCurrentAnimTime() : 0.0f;
+}
+
+float CQelPLCharacter::GetBaseDurationAnimTime() const
+{
+    return m_bCreated ? m_BaseAnimLayer.GetDurationAnimTime() : 0.0f;
+}
+
+void CQelPLCharacter::SetBaseCurrentAnimTime(float fTime)
+{
+    if (m_bCreated)
+        m_BaseAnimLayer.SetCurrentAnimTime(fTime);
+}
+
+float CQelPLCharacter::GetDurationAnimTime(unsigned int uiAnimKey)
+{
+    if (!m_bCreated)
+        return 0.0f;
+    SInstanceAnimData* pData = m_InstanceAnimTable.Get(uiAnimKey);
+    if (pData == nullptr)
+        return 0.0f;
+    if (pData->pResource == nullptr) {
+        RWS_ASSERT(false, "pInstanceAnimData->pResource Failed");
+        return 0.0f;
+    }
+    return static_cast<RtAnimAnimation*>(pData->pResource->GetData())->duration;
 }
 
 int CQelPLCharacter::SetBlend(EBlendType eType, float fStartWeight, float fBlendTime)
 {
-    (void)fStartWeight;
     m_eBlendType = eType;
     m_fBlendTime = fBlendTime;
-    return 1;
+    return m_BaseAnimLayer.SetBlend(eType, fStartWeight, fBlendTime);
 }
 
 int CQelPLCharacter::IsExistAnim(unsigned int uiAnimKey)
 {
-    (void)uiAnimKey;
-    // The animations are the property's table; no table, no animation.
-    return 0;
+    const CQelPLCharacterProperty* pProperty = CharProperty();
+    return pProperty != nullptr && pProperty->m_TypeAnimTable.Get(uiAnimKey) != nullptr ? 1 : 0;
+}
+
+void CQelPLCharacter::OnAfterAnimEventRun()
+{
+    ++m_uiAfterAnimEventRuns;
+    if (m_bCreated)
+        m_BaseAnimLayer.OnAfterAnimEventRun();
+}
+
+int CQelPLCharacter::CallBackBaseAnim(void* pData)
+{
+    auto* pEvent = static_cast<SEventAnim*>(pData);
+    const std::uint32_t serial = GetSerialID();
+    switch (pEvent->eEventID) {
+    case EVENT_ANIM_END: {
+        const unsigned int uiKey = static_cast<SEventAnimEnd*>(pEvent)->uiAnimKey;
+        if (m_uiCurAnimKey == 1)
+            SetBaseAnimation(kIdleAnim, 0.0f, 1);
+        CQelPLEventGenerator::AnimEnd(serial, uiKey, 0xFFFFFFFFu);
+        break;
+    }
+    case EVENT_ANIM_HIT: CQelPLEventGenerator::AnimHit(serial, pEvent); break;
+    case EVENT_ANIM_FOOT_STEP: CQelPLEventGenerator::AnimFootStep(serial, pEvent); break;
+    case EVENT_ANIM_WEIGHT_TIME: CQelPLEventGenerator::AnimWeightTime(serial, pEvent); break;
+    case EVENT_ANIM_SUB_WEAPON: {
+        const int action = static_cast<SEventSubWeapon*>(pEvent)->eSubWeaponActiveFlag;
+        if (action == 0)
+            CQelPLEventGenerator::AnimEventSubWeaponActive(serial);
+        else if (action == 1)
+            CQelPLEventGenerator::AnimEventSubWeaponDeActive(serial);
+        break;
+    }
+    case EVENT_ANIM_POST_EFFECT: CQelPLEventGenerator::AnimEventPostEffect(serial, pEvent); break;
+    case EVENT_ANIM_SUMMON_PET: CQelPLEventGenerator::AnimEventSummonActive(serial); break;
+    case EVENT_ANIM_ALPHA:
+        if (static_cast<SEventAlpha*>(pEvent)->eAlphaEventType != 1)
+            CQelPLEventGenerator::AnimEventAlpha(serial, pEvent);
+        break;
+    case EVENT_ANIM_EXPLOSION: CQelPLEventGenerator::AnimEventExplosion(serial, pEvent); break;
+    case EVENT_ANIM_DIRECT: CQelPLEventGenerator::AnimEventDirect(serial, pEvent); break;
+    case EVENT_ANIM_COLOR_CHANGE: CQelPLEventGenerator::AnimEventColorChange(serial, pEvent); break;
+    case EVENT_ANIM_STRETCH: CQelPLEventGenerator::AnimEventStretch(serial, pEvent); break;
+    case EVENT_ANIM_TRIGGER: CQelPLEventGenerator::AnimEventTrigger(serial, pEvent); break;
+    case EVENT_ANIM_SKILL_CANCEL: CQelPLEventGenerator::AnimEventSkillCancel(serial); break;
+    default: break;
+    }
+    return 1;
+}
+
+int CQelPLCharacter::Update(float fElapsed)
+{
+    if (fElapsed == 0.0f)
+        return 1;
+    m_fMaxExtent = std::max({GetWidth(), GetHeight(), GetDepth()});
+    if (!IsVisible(0xFFFFFFFFu) && CQelPLGlobal::m_bCharacterUpdateVisible)
+        return 1;
+    if (!m_bCreated) {
+        m_fPendingElapsed += fElapsed;
+        return 1;
+    }
+    float fDistance = 0.0f;
+    if (CQelPLGlobal::m_RwCamera != nullptr) {
+        const RwV3d camera = RwFrameGetLTM(RwCameraGetFrame(CQelPLGlobal::m_RwCamera))->pos;
+        const RwV3d at = GetPosition();
+        const float dx = at.x - camera.x, dy = at.y - camera.y, dz = at.z - camera.z;
+        fDistance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
+    const bool bPreview = (GetFlags() & kDialogPreviewFlag) != 0;
+    m_bSimpleMaterial = fDistance > 70.0f && m_fMaxExtent < 4.0f && !bPreview ? 1 : 0;
+    m_fAnimUpdateInterval = 0.001f;
+    if (m_SkipAnimUpdate && !bPreview) {
+        if (GetCullFlags() == 0)
+            m_fAnimUpdateInterval = fDistance * (m_fMaxExtent <= 4.0f ? 0.2f : 0.1f) / 200.0f;
+        else
+            m_fAnimUpdateInterval = 1.0f;
+    }
+    m_fAnimElapsed += fElapsed;
+    const bool bScale = m_pTypeBoneData != nullptr && m_pTypeBoneData->bBoneScale;
+    if (m_fAnimElapsed <= m_fAnimUpdateInterval) {
+        if (m_sParam.bPcFlag) {
+            m_BaseAnimLayer.SetCurrentAnimTime(m_BaseAnimLayer.GetCurrentAnimTime());
+            if (bScale)
+                UpdatePreBoneScale();
+            UpdateHierarchyMatrices();
+            if (bScale)
+                UpdatePostBoneScale();
+        } else {
+            UpdateHierarchyMatrices();
+        }
+    } else {
+        if (!m_bAnimUpdate) {
+            m_BaseAnimLayer.SetCurrentAnimTime(m_BaseAnimLayer.GetCurrentAnimTime());
+        } else {
+            float fSpeed = m_fAnimSpeed;
+            if (const CQelPLCharacterProperty* pProperty = CharProperty()) {
+                if (m_uiCurAnimKey == kWalkAnim)
+                    fSpeed *= pProperty->m_fWalkAnimSpeed;
+                else if (m_uiCurAnimKey == kRunAnim)
+                    fSpeed *= pProperty->m_fRunAnimSpeed;
+            }
+            m_BaseAnimLayer.Update(m_fAnimElapsed * fSpeed);
+        }
+        if (bScale)
+            UpdatePreBoneScale();
+        UpdateHierarchyMatrices();
+        if (bScale)
+            UpdatePostBoneScale();
+        m_fAnimElapsed = 0.0f;
+    }
+    return CQelPLAttach::Update(fElapsed);
+}
+
+void CQelPLCharacter::UpdateHierarchyMatrices()
+{
+    if (m_pBaseHierarchy != nullptr)
+        RpHAnimHierarchyUpdateMatrices(m_pBaseHierarchy);
+}
+
+void CQelPLCharacter::UpdatePreBoneScale()
+{
+    RpHAnimHierarchy* pHierarchy = m_pBaseHierarchy;
+    if (pHierarchy == nullptr || m_pTypeBoneData == nullptr || pHierarchy->numNodes < 2)
+        return;
+    // Nodes past the bone array have no entry of their own.
+    const int nodes = std::min(pHierarchy->numNodes, kMaxBoneScale);
+    int stack[kMaxBoneScale];
+    int depth = 0;
+    int parent = 0;
+    for (int i = 1; i < nodes; ++i) {
+        const STypeBoneEntry& entry = m_pTypeBoneData->BoneScale[parent];
+        auto* pFrame = static_cast<RpHAnimInterpFrame*>(rtANIMGETINTERPFRAME(pHierarchy->currentAnim, i));
+        pFrame->t.x *= entry.fLength;
+        pFrame->t.y *= entry.fWidth;
+        pFrame->t.z *= entry.fWidth;
+        const std::int32_t flags = pHierarchy->pNodeInfo[i].flags;
+        if ((flags & rpHANIMPUSHPARENTMATRIX) && depth < kMaxBoneScale)
+            stack[depth++] = parent;
+        if (flags & rpHANIMPOPPARENTMATRIX)
+            parent = depth > 0 ? stack[--depth] : 0;
+        else
+            parent = i;
+    }
+}
+
+void CQelPLCharacter::UpdatePostBoneScale()
+{
+    RpHAnimHierarchy* pHierarchy = m_pBaseHierarchy;
+    if (pHierarchy == nullptr || m_pTypeBoneData == nullptr || pHierarchy->pMatrixArray == nullptr)
+        return;
+    const int nodes = std::min(pHierarchy->numNodes, kMaxBoneScale);
+    for (int i = 0; i < nodes; ++i) {
+        const STypeBoneEntry& entry = m_pTypeBoneData->BoneScale[i];
+        const RwV3d scale{entry.fLength, entry.fWidth, entry.fWidth};
+        RwMatrixScale(matrixOf(pHierarchy, i), &scale, CombinePreConcat);
+    }
+}
+
+int CQelPLCharacter::IsCullingTestAllAtomic()
+{
+    const CQelPLCharacterProperty* pProperty = CharProperty();
+    const STypeAnimData* pRecord = pProperty != nullptr ? pProperty->m_TypeAnimTable.Get(m_uiCurAnimKey) : nullptr;
+    return pRecord == nullptr || (pRecord->flagAnim & 0x1) ? 1 : 0;
+}
+
+RwSphere* CQelPLCharacter::GetBoundingSphere()
+{
+    const RwV3d at = GetPosition();
+    m_BSphere.center = RwV3d{at.x, at.y + m_fMaxExtent * 0.5f, at.z};
+    m_BSphere.radius = m_fMaxExtent * 0.5f;
+    return &m_BSphere;
+}
+
+int CQelPLCharacter::CullingTest(RwCamera* pCamera, unsigned short uiFrame)
+{
+    if (uiFrame != m_uiCullTestFrame) {
+        unsigned int uiFlags = 0;
+        if (CQelPLEntity::CullingTest(pCamera, uiFrame) == 0) {
+            if (!m_bCreated || m_vecAtomicList.empty()) {
+                uiFlags = 2;
+            } else if (IsCullingTestAllAtomic()) {
+                bool bAnyInside = false;
+                for (SEntityAtomicData* pData : m_vecAtomicList) {
+                    const bool bColl = (RpQelAtomicGetFlag(pData->pData) & 0x2000) && !CQelPLGlobal::m_bCollObjVisible;
+                    if (!bColl && pCamera != nullptr &&
+                        RwCameraFrustumTestSphere(pCamera, RpAtomicGetWorldBoundingSphere(pData->pData)) != 0) {
+                        bAnyInside = true;
+                        break;
+                    }
+                }
+                uiFlags = bAnyInside ? 0 : 2;
+            } else if (pCamera != nullptr && RwCameraFrustumTestSphere(pCamera, GetBoundingSphere()) == 0) {
+                uiFlags = 2;
+            }
+        }
+        SetCullFlags(GetCullFlags() | uiFlags);
+    }
+    return IsVisible(0xFFFFFFFFu) ? 0 : 1;
 }
 
 RwMatrix* CQelPLCharacter::GetBoneMatrix(const char* pBoneName)
 {
-    (void)pBoneName;
-    return nullptr; // no bones before the model
+    RwFrame* pFrame = GetBoneByName(pBoneName);
+    return pFrame != nullptr ? RwFrameGetLTM(pFrame) : nullptr;
 }
 
 RwFrame* CQelPLCharacter::GetBoneByName(const char* pBoneName)
 {
-    (void)pBoneName;
-    return nullptr;
+    if (!m_bCreated || pBoneName == nullptr)
+        return nullptr;
+    const auto found = m_mapFrame.find(pBoneName);
+    return found != m_mapFrame.end() ? found->second : nullptr;
+}
+
+int CQelPLCharacter::GetBoneIndex(const char* pBoneName)
+{
+    if (m_pBaseHierarchy == nullptr || pBoneName == nullptr)
+        return -1;
+    for (int i = 0; i < m_pBaseHierarchy->numNodes; ++i) {
+        const char* pName = Helper_BoneName(m_pBaseHierarchy->pNodeInfo[i].pFrame);
+        if (pName != nullptr && std::strcmp(pName, pBoneName) == 0)
+            return i;
+    }
+    return -1;
 }
 
 float CQelPLCharacter::GetWidth()
 {
     const CQelPLCharacterProperty* property = CharProperty();
-    return property ? (property->m_bboxAnim.sup.x - property->m_bboxAnim.inf.x) * m_fScale : 0.0f;
+    return property ? (property->m_bboxAnim.sup.x - property->m_bboxAnim.inf.x) * m_vScale.x : 0.0f;
 }
 
 float CQelPLCharacter::GetHeight()
 {
     const CQelPLCharacterProperty* property = CharProperty();
-    return property ? (property->m_bboxAnim.sup.y - property->m_bboxAnim.inf.y) * m_fScale : 0.0f;
+    return property ? (property->m_bboxAnim.sup.y - property->m_bboxAnim.inf.y) * m_vScale.y : 0.0f;
+}
+
+float CQelPLCharacter::GetDepth()
+{
+    const CQelPLCharacterProperty* property = CharProperty();
+    return property ? (property->m_bboxAnim.sup.z - property->m_bboxAnim.inf.z) * m_vScale.z : 0.0f;
 }
 
 float CQelPLCharacter::GetAlphaDistance()
@@ -157,10 +763,9 @@ float CQelPLCharacter::GetAlphaDistance()
     return fade != 0.0f ? fade : GetHeight() * 1.5f;
 }
 
-float CQelPLCharacter::GetDepth()
+float CQelPLCharacter::GetBaseScale()
 {
-    const CQelPLCharacterProperty* property = CharProperty();
-    return property ? (property->m_bboxAnim.sup.z - property->m_bboxAnim.inf.z) * m_fScale : 0.0f;
+    return m_pTypeBoneData != nullptr ? m_pTypeBoneData->vBaseScale.x : 1.0f;
 }
 
 int CQelPLCharacter::IsApplyGroundPitchAngle()
@@ -181,4 +786,41 @@ int CQelPLCharacter::SetRemoveEquipItem(CQelPLItem* pItem, unsigned int uiSlotFl
     (void)uiSlotFlags;
     std::erase_if(m_vecEquip, [pItem](const SEquipRecord& record) { return record.pItem == pItem; });
     return 1;
+}
+
+RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
+{
+    auto* pOwner = static_cast<CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
+    auto* pCharacter = pOwner != nullptr && pOwner->GetClassType() == PLENTITY_CHARACTER
+                           ? static_cast<CQelPLCharacter*>(pOwner)
+                           : nullptr;
+    if (pCharacter == nullptr)
+        return pAtomic;
+    RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
+    const unsigned int uiAlpha = pCharacter->m_byAlpha * RpQelAtomicGetAlpha(pAtomic) / 255u;
+    for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i) {
+        RpMaterial* pMaterial = RpGeometryGetMaterial(pGeometry, i);
+        std::uint32_t flags = QelMatExtGetFlag(pMaterial) & ~(0x200u | 0x1000u);
+        if (pCharacter->m_bSimpleMaterial)
+            flags |= 0x200u;
+        if (pCharacter->m_bPetrify)
+            flags |= 0x1000u;
+        QelMatExtSetFlag(pMaterial, flags);
+        RwRGBA colour = pCharacter->m_sColor;
+        colour.alpha = static_cast<std::uint8_t>(uiAlpha);
+        if (flags & 0x1u) {
+            colour = pCharacter->m_sSkinColor;
+            colour.alpha = pCharacter->m_byAlpha;
+        }
+        pMaterial->color = colour;
+        RpQelMaterialExtSetAddColor(pMaterial, pCharacter->m_sAddColor.red, pCharacter->m_sAddColor.green,
+                                    pCharacter->m_sAddColor.blue);
+    }
+    RpQelAtomicRenderCallBack pfnOwn = RpQelAtomicGetRenderCallBack(pAtomic);
+    if (!m_SkipAdge) {
+        Helper_SetToonAtomicRender(pAtomic, &pCharacter->m_ToonData);
+        if (pfnOwn != nullptr && !(RpQelAtomicGetFlag(pAtomic) & 0x40000))
+            return pfnOwn(pAtomic);
+    }
+    return AtomicDefaultRenderCallBack(pAtomic);
 }

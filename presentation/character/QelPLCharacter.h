@@ -1,19 +1,32 @@
-// CQelPLCharacter: a character model. Its drawing belongs to the layer that owns it; this is
-// what the scene manager and the simulation's character proxy need of it. Until its model
-// arrives the character only keeps what it is told.
+// CQelPLCharacter: an animated character model: players, NPCs, monsters and
+// dialog previews. It loads its clump through the resource manager, plays its
+// property's animations on the clump's skin hierarchy, scales its bones and
+// thins out its updates by distance. Until its model arrives it only keeps
+// what it is told, and applies it when the model comes.
 #pragma once
 
-#include "presentation/core/QelPLAttach.h"
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
+
 #include "engine/types/RwRGBA.h"
+#include "engine/types/RwSphere.h"
 #include "presentation/core/QelAnimLayer.h"
+#include "presentation/core/QelInstanceAnimTable.h"
+#include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLRenderHelpers.h"
 
 class CQelPLCharacterProperty;
 class CQelPLItem;
 class CQelPLResource;
+struct RpClump;
+struct RpHAnimHierarchy;
+struct RwTexture;
+struct STypeBoneData;
 
 struct SPLCharacterCreateParam : public _SPLEntityCreateParam {
     std::uint32_t uiSerialId = 0xFFFFFFFFu;
@@ -32,12 +45,8 @@ struct SPLCharacterCreateParam : public _SPLEntityCreateParam {
 class CQelPLCharacter : public CQelPLAttach
 {
 public:
-    CQelPLCharacter()
-    {
-        m_uiClassType = PLENTITY_CHARACTER;
-        m_uiLayer = 4;
-        m_uiFlags = 0x88;
-    }
+    CQelPLCharacter();
+    ~CQelPLCharacter() override;
 
     // Entries of the pool of key PLENTITY_CHARACTER; a larger (derived) object gets none.
     static void* operator new(std::size_t size) noexcept
@@ -46,32 +55,50 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_CHARACTER, pObj); }
 
+    // Stores the parameters and schedules the model; without a world nothing is built (and 0 is returned).
     int Create(const _SPLEntityCreateParam* pParam) override;
-    void Destroy() override {}
+    void Destroy() override;
+    int Update(float fElapsed) override;
+    int CullingTest(RwCamera* pCamera, unsigned short uiFrame) override;
     int Render() override { return 1; }
     int SetProperty(const CQelPLProperty* pProperty) override;
+    int SetThreadSafeProperty(const CQelPLProperty* pProperty);
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
-    // The model has arrived: what was kept is applied.
+    void AddWorld() override;
+    void RemoveWorld() override;
+    int IsExistWorld() const;
+    // The model has arrived: the character is built and what was kept is applied.
     void CallSchedulingResource(CQelPLResource* pResource) override;
     int IsSchedulingLoadingComplete() override { return m_bCreated; }
+    int CreateScheduling(const _SPLEntityCreateParam* pParam);
+    void CreateThreadSafe();
+    int CreateAnim(unsigned int uiAnimKey, float fStartTime, int bLoop);
 
     void SetPosition(const RwV3d* pPos) override;
-    RwV3d GetPosition() override { return m_vPos; }
+    RwV3d GetPosition() override;
     void SetDirection(const RwV3d* pDir) override;
     RwV3d GetDirection() override;
-    void SetAngleX(float fAngle) { m_fAngleX = fAngle; }
-    void SetAngleY(float fAngle) { m_fAngleY = fAngle; }
+    RwV3d GetUp();
+    RwV3d GetRight();
+    void SetMatrix(RwMatrix& matrix) override;
+    RwMatrix& GetMatrix() override;
+    void SetAngleX(float fAngle);
+    void SetAngleY(float fAngle);
     float GetAngleX() const { return m_fAngleX; }
     float GetAngleY() const { return m_fAngleY; }
-    void SetScale(float fScale) override { m_fScale = fScale; }
-    float GetScale() override { return m_fScale; }
+    void SetScale(float fScale) override;
+    float GetScale() override { return m_vScale.x; }
+    const RwV3d* GetScaleVector() const override { return &m_vScale; }
+    RwSphere* GetBoundingSphere() override;
     void SetAlpha(unsigned char byAlpha) override { m_byAlpha = byAlpha; }
     unsigned char GetAlpha() const { return m_byAlpha; }
     void SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override;
     void SetAddColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override;
     RwRGBA GetColor() const { return m_sColor; }
     RwRGBA GetAddColor() const { return m_sAddColor; }
-    void SetInkThickness(float fThickness) { m_fInkThickness = fThickness; }
+    void SetSkinColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue);
+    void SetHeadColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue);
+    void SetInkThickness(float fThickness);
     float GetInkThickness() const { return m_fInkThickness; }
     void SetInkColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue);
     RwRGBA GetInkColor() const { return m_sInkColor; }
@@ -80,31 +107,50 @@ public:
     int IsVisible(unsigned int uiCullFlags = 0) override;
     void SetPetrifyMaterial(int bOn) { m_bPetrify = bOn; }
     int IsPetrifyMaterial() const { return m_bPetrify; }
+    int IsSimpleMaterial() const { return m_bSimpleMaterial; }
 
     bool SetBaseAnimation(unsigned int uiAnimKey, float fStartTime = 0.0f, int bLoop = 1);
     unsigned int GetCurBaseAnimKey() const { return m_uiCurAnimKey; }
     int GetBaseAnimLoop() const { return m_bAnimLoop; }
     float GetBaseAnimStartTime() const { return m_fAnimStart; }
-    int GetBaseCurrentAnimEnd() const { return m_bAnimEnd; }
+    int GetBaseCurrentAnimEnd() const;
+    float GetBaseCurrentAnimTime() const;
+    float GetBaseDurationAnimTime() const;
+    void SetBaseCurrentAnimTime(float fTime);
+    float GetDurationAnimTime(unsigned int uiAnimKey);
     int SetBlend(EBlendType eType, float fStartWeight, float fBlendTime);
     float GetBlendTime() const { return m_fBlendTime; }
     EBlendType GetBlendType() const { return m_eBlendType; }
     int IsExistAnim(unsigned int uiAnimKey);
     void SetAnimSpeed(float fSpeed) { m_fAnimSpeed = fSpeed; }
     float GetAnimSpeed() const { return m_fAnimSpeed; }
-    // Fires the rest of the current animation's events at once.
-    void OnAfterAnimEventRun() { ++m_uiAfterAnimEventRuns; }
+    void SetAnimUpdate(int bUpdate) { m_bAnimUpdate = bUpdate; }
+    // Fires the rest of the current animation's events at once (a cancelled skill keeps its hits).
+    void OnAfterAnimEventRun();
     unsigned int GetAfterAnimEventRuns() const { return m_uiAfterAnimEventRuns; }
+    // The base animation's events arrive here.
+    int CallBackBaseAnim(void* pData);
 
     RwMatrix* GetBoneMatrix(const char* pBoneName) override;
+    RwFrame* GetFrame() override;
     RwFrame* GetBoneByName(const char* pBoneName);
+    // The index of the hierarchy node carrying that bone; -1 when none does.
+    int GetBoneIndex(const char* pBoneName);
+    RpClump* GetClump() const;
+    RpHAnimHierarchy* GetBaseHierarchy() const { return m_pBaseHierarchy; }
+    const std::vector<SEntityAtomicData*>& GetAtomicList() const { return m_vecAtomicList; }
     float GetWidth();
     float GetHeight();
     // The property's fade distance, or 1.5 times the height when it gives none.
     float GetAlphaDistance();
     float GetDepth();
-    float GetBaseScale() { return 1.0f; }
+    float GetBaseScale();
     int IsApplyGroundPitchAngle();
+    int IsCullingTestAllAtomic();
+    void UpdatePreBoneScale();
+    void UpdatePostBoneScale();
+    void UpdateCharacterAtomicList();
+    void UpdateMaterialSkinInfo();
 
     // Equipment: 0xFFFFFFFF registers a plain item, any other mask a costume that hides those body parts.
     int SetChangeEquipItem(CQelPLItem* pItem, int bAttach, unsigned int uiSlotFlags);
@@ -122,35 +168,73 @@ public:
     std::int32_t IsAdult() const { return m_sParam.bIsAdult; }
     const SPLCharacterCreateParam& GetCreateParam() const { return m_sParam; }
 
+    // The atomics' render callback: the character's looks go into the materials, then the atomic's own draws.
+    static RpAtomic* RenderCallBack(RpAtomic* pAtomic);
+
     // Every character's outline: non-zero draws none.
     static void SetSkipEdge(int bSkip) { m_SkipAdge = bSkip; }
     static int GetSkipEdge() { return m_SkipAdge; }
+    static void SetSkipAnimUpdate(int bSkip) { m_SkipAnimUpdate = bSkip; }
+    static void SetSkipSimpleMaterial(int bSkip) { m_SkipSimpleMaterial = bSkip; }
+    static int GetSkipSimpleMaterial() { return m_SkipSimpleMaterial; }
     static inline int m_SkipAdge = 0;
+    static inline int m_SkipAnimUpdate = 0;
+    static inline int m_SkipSimpleMaterial = 0;
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
     const CQelPLCharacterProperty* CharProperty() const;
+    // The clump's frame built again from the angles, scales and position.
+    void RebuildFrame();
+    void UpdateHierarchyMatrices();
+
+    const CQelPLProperty* m_pProperty = nullptr;
+    CQelPLResource* m_pResourceClump = nullptr;
+    std::vector<SEntityAtomicData*> m_vecAtomicList;
+    RpHAnimHierarchy* m_pBaseHierarchy = nullptr;
+    int m_nNodeCount = 0;
+    std::map<std::string, RwFrame*> m_mapFrame;
+    const STypeBoneData* m_pTypeBoneData = nullptr;
+    // Players of the two other races scale their own bones.
+    std::unique_ptr<STypeBoneData> m_pOwnBoneData;
 
     SPLCharacterCreateParam m_sParam;
-    int m_bCreated = 0;
     int m_bVisible = 1;
-    RwV3d m_vPos{0.0f, 0.0f, 0.0f};
-    float m_fAngleX = 0.0f;
-    float m_fAngleY = 0.0f;
-    float m_fScale = 1.0f;
-    unsigned char m_byAlpha = 255;
-    RwRGBA m_sColor{255, 255, 255, 255};
-    RwRGBA m_sAddColor{0, 0, 0, 255};
-    RwRGBA m_sInkColor{0, 0, 0, 255};
-    float m_fInkThickness = 1.7f;
-    int m_bPetrify = 0;
+    int m_bCreated = 0;
     unsigned int m_uiCurAnimKey = 2;
     float m_fAnimStart = 0.0f;
     int m_bAnimLoop = 0;
-    int m_bAnimEnd = 0;
+    // Seconds waited for the model; the pending animation starts that far in.
+    float m_fPendingElapsed = 0.0f;
+
+    RwV3d m_vPos{0.0f, 0.0f, 0.0f};
+    RwV3d m_vScale{1.0f, 1.0f, 1.0f};
+    float m_fAngleX = 0.0f;
+    float m_fAngleY = 0.0f;
+
+    CQelAnimLayer m_BaseAnimLayer;
+    CQelInstanceAnimTable m_InstanceAnimTable;
+    int m_bAnimUpdate = 0;
+    float m_fAnimSpeed = 1.0f;
+    float m_fAnimElapsed = 0.0f;
+    float m_fAnimUpdateInterval = 0.001f;
     EBlendType m_eBlendType = BLEND_TWEEN;
     float m_fBlendTime = 0.1f;
-    float m_fAnimSpeed = 1.0f;
     unsigned int m_uiAfterAnimEventRuns = 0;
+
+    float m_fMaxExtent = 1.0f;
+    RwSphere m_BSphere{};
+
+    RwRGBA m_sHeadColor{255, 255, 255, 255};
+    RwRGBA m_sSkinColor{255, 255, 255, 255};
+    RwRGBA m_sColor{255, 255, 255, 255};
+    unsigned char m_byAlpha = 255;
+    RwRGBA m_sAddColor{0, 0, 0, 255};
+    RwRGBA m_sInkColor{0, 0, 0, 255};
+    float m_fInkThickness = 1.7f;
+    SToonData m_ToonData;
+    RwTexture* m_pToonTexture = nullptr;
+    int m_bSimpleMaterial = 0;
+    int m_bPetrify = 0;
+
     std::vector<SEquipRecord> m_vecEquip;
 };

@@ -20,11 +20,16 @@
 #include "engine/RtAnim.h"
 #include "presentation/RpQelWorld.h"
 #include "presentation/RpQelWorldMaterial.h"
+#include "presentation/character/QelPLMaterialExtWrapper.h"
 
 namespace {
 bool AttachedWorld()
 {
     return RpQelWorldAttach();
+}
+bool AttachedMaterialExt()
+{
+    return QelMatExtPluginAttach() != 0;
 }
 bool AttachedWorldMaterial()
 {
@@ -36,15 +41,15 @@ bool Attached()
     return Attach() != 0;
 }
 
-// The material extension of the character and item layer (`QelMatExtPluginAttach`)
-// joins between the atomic and the world plug-ins when that layer exists.
+// The character and item layer's material extension joins between the atomic and the world plug-ins.
 constexpr bool (*kPlugins[])() = {
     Attached<RpWorldPluginAttach>,   Attached<RpPVSPluginAttach>,     Attached<RpCollisionPluginAttach>,
     Attached<RtAnimInitialize>,      Attached<RpLtMapPluginAttach>,   Attached<RpHAnimPluginAttach>,
     Attached<RpSkinPluginAttach>,    Attached<RpToonPluginAttach>,    Attached<RpUserDataPluginAttach>,
     Attached<RpIdPluginAttach>,      Attached<RpMatFXPluginAttach>,   Attached<RpUVAnimPluginAttach>,
     Attached<RpPTankPluginAttach>,   Attached<RpPrtStdPluginAttach>,  Attached<RpPrtAdvPluginAttach>,
-    Attached<RpQelAtomicPluginAttach>, AttachedWorld,                 AttachedWorldMaterial,
+    Attached<RpQelAtomicPluginAttach>, AttachedMaterialExt,           AttachedWorld,
+    AttachedWorldMaterial,
 };
 } // namespace
 

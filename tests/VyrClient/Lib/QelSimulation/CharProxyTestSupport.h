@@ -1,6 +1,7 @@
 // A scene for the character proxy's tests: it makes entities straight
 // through the factory, gives characters and items the properties the test
-// names, can refuse names, and keeps what it made and deleted.
+// names, can refuse names, and keeps what it made and deleted. Characters
+// are the real figure, loaded over frames until the test lets them arrive.
 #pragma once
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/character/QelPLCharacterProperty.h"
@@ -10,6 +11,8 @@
 #include "presentation/character/QelPLItemProperty.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
+#include "presentation/core/QelResourceScheduleManager.h"
+#include "tests/presentation/FigureWorld.h"
 
 #include <algorithm>
 #include <map>
@@ -21,9 +24,14 @@ namespace proxytest {
 
 class RecordingScene : public CQelPLVisualManager
 {
+    // First, so the engine outlives every entity.
+    FigureWorld figure;
+
 public:
     RecordingScene()
     {
+        m_bOwnSchedule = CQelResourceScheduleManager::AllocFreeList();
+        CQelPLResourceManager::GetInstance()->m_bLoadScheduling = 1;
         m_bOwnPools = CQelPLEntityFreeList::AllocFreeList() != 0;
         if (CQelPLAttach::m_pAttachAttrFreeList == nullptr)
             m_bOwnAttach = CQelPLAttach::AllocFreeList() != 0;
@@ -34,6 +42,9 @@ public:
         for (CQelPLEntity* entity : std::vector<CQelPLEntity*>(live.begin(), live.end()))
             DeleteEntity(entity);
         CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+        CQelPLResourceManager::GetInstance()->m_bLoadScheduling = 0;
+        if (m_bOwnSchedule)
+            CQelResourceScheduleManager::DeAllocFreeList();
         if (m_bOwnAttach)
             CQelPLAttach::DeAllocFreeList();
         if (m_bOwnPools)
@@ -97,11 +108,21 @@ public:
     {
         static int resource;
         for (CQelPLEntity* entity : live)
-            if (entity->GetClassType() == PLENTITY_CHARACTER || entity->GetClassType() == PLENTITY_ITEM)
+            if (entity->GetClassType() == PLENTITY_ITEM)
                 entity->CallSchedulingResource(reinterpret_cast<CQelPLResource*>(&resource));
+        CQelPLResourceManager* manager = CQelPLResourceManager::GetInstance();
+        for (int i = 0; i < 400 && !CharactersLoaded(); ++i)
+            manager->Update(0.05f);
+        EXPECT_TRUE(CharactersLoaded());
+    }
+    bool CharactersLoaded() const
+    {
+        return std::all_of(live.begin(), live.end(), [](CQelPLEntity* e) {
+            return e->GetClassType() != PLENTITY_CHARACTER || e->IsSchedulingLoadingComplete();
+        });
     }
 
-    CQelPLCharacterProperty character;
+    CQelPLCharacterProperty& character = figure.property;
     std::map<std::string, CQelPLItemProperty> items;
     std::set<std::string> refused;
     std::vector<std::pair<EQelPLEntityType, std::string>> made;
@@ -111,6 +132,7 @@ public:
 
 private:
     bool m_bOwnPools = false;
+    bool m_bOwnSchedule = false;
     bool m_bOwnAttach = false;
 };
 

@@ -74,6 +74,7 @@ protected:
         std::filesystem::create_directories(tmp.Path() / "data");
         WriteEquipTables(tmp.Path() / "data");
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
+        FigureWorld::WriteModel(tmp.Path());
         RWS::CEventHandler::Open(0, 0);
         pl.Create();
         ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);

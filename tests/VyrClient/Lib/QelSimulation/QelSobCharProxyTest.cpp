@@ -192,7 +192,7 @@ TEST_F(CharProxyTest, BlendNoneLastsOneChangeAndColourChangesEndByTheirKind)
     proxy->SetBaseAnimation(7, 0, 0.5f);
     EXPECT_FLOAT_EQ(character->GetBlendTime(), 0.3f) << "a third change leaves the blend";
     EXPECT_EQ(character->GetCurBaseAnimKey(), 7u);
-    EXPECT_FLOAT_EQ(character->GetBaseAnimStartTime(), 0.5f);
+    EXPECT_FLOAT_EQ(character->GetBaseAnimStartTime(), 0.0f) << "before its model, a change starts from the beginning";
 
     SEventColorChange change;
     change.colorEdge = RwRGBA{10, 20, 30, 255};

@@ -1,0 +1,174 @@
+// The presentation character on the stream writer's figure: it loads its
+// model into the world, finds its bones, plays and changes animations by
+// its property's speeds, keeps what it was told before the model came, and
+// leaves nothing behind.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/RpClump.h"
+#include "engine/RpHAnim.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelResourceScheduleManager.h"
+#include "tests/presentation/FigureWorld.h"
+
+namespace {
+
+class CharacterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!world.Started())
+            GTEST_SKIP() << "the engine's device driver is not built";
+        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
+        ASSERT_TRUE(CQelPLAttach::AllocFreeList());
+    }
+    void TearDown() override
+    {
+        for (CQelPLCharacter* c : made) {
+            c->Destroy();
+            delete c;
+        }
+        if (camera != nullptr) {
+            RwFrame* frame = RwCameraGetFrame(camera);
+            RwCameraSetFrame(camera, nullptr);
+            RwFrameDestroy(frame);
+            RwCameraDestroy(camera);
+            CQelPLGlobal::m_RwCamera = nullptr;
+        }
+        if (!world.Started())
+            return;
+        EXPECT_EQ(manager->CountOf(CQelPLResourceManager::kTypeClump, true), 0u);
+        EXPECT_EQ(manager->CountOf(CQelPLResourceManager::kTypeAnimation, false), 0u);
+        CQelPLAttach::DeAllocFreeList();
+        CQelPLEntityFreeList::DeAllocFreeList();
+    }
+    CQelPLCharacter* make(RwV3d at = {1.0f, 0.0f, 2.0f}, int player = 0)
+    {
+        auto* c = new CQelPLCharacter;
+        made.push_back(c);
+        c->SetProperty(&world.property);
+        SPLCharacterCreateParam param;
+        param.pPos = &at;
+        param.bPcFlag = player;
+        param.uiSerialId = 77;
+        EXPECT_EQ(c->Create(&param), 1);
+        return c;
+    }
+    void placeCamera(RwV3d at)
+    {
+        camera = RwCameraCreate();
+        RwFrame* frame = RwFrameCreate();
+        RwCameraSetFrame(camera, frame);
+        RwFrameTranslate(frame, &at, CombineReplace);
+        CQelPLGlobal::m_RwCamera = camera;
+    }
+    static RwV3d bonePos(CQelPLCharacter* c, const char* bone) { return c->GetBoneMatrix(bone)->pos; }
+
+    FigureWorld world;
+    CQelPLResourceManager* manager = CQelPLResourceManager::GetInstance();
+    std::vector<CQelPLCharacter*> made;
+    RwCamera* camera = nullptr;
+};
+
+} // namespace
+
+TEST_F(CharacterTest, AModelLoadsIntoTheWorldWithItsBonesAndIdle)
+{
+    CQelPLCharacter* c = make();
+    ASSERT_EQ(c->IsSchedulingLoadingComplete(), 1);
+    EXPECT_EQ(c->IsExistWorld(), 1);
+    EXPECT_EQ(c->GetCurBaseAnimKey(), 2u);
+    EXPECT_EQ(c->GetBaseAnimLoop(), 1) << "the idle always loops";
+    EXPECT_NE(c->GetBoneByName("Bip01 Head"), nullptr);
+    EXPECT_EQ(c->GetBoneByName("Bip01 Tail"), nullptr);
+    EXPECT_EQ(c->GetBoneIndex("Bip01 Head"), 4);
+    EXPECT_EQ(c->GetBoneIndex("Bip01 Tail"), -1);
+    EXPECT_EQ(c->GetAtomicList().size(), 1u);
+    c->Update(0.016f);
+    // The head stands at the figure's neck height over the character's position.
+    const RwV3d head = bonePos(c, "Bip01 Head");
+    EXPECT_NEAR(head.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(head.y, 1.65f, 0.05f);
+    EXPECT_NEAR(head.z, 2.0f, 1e-3f);
+    c->Destroy();
+    EXPECT_EQ(c->IsExistWorld(), 0);
+}
+
+TEST_F(CharacterTest, WithoutAWorldNothingIsBuiltAndTheFailureIsReported)
+{
+    CQelPLGlobal::m_pRpWorld = nullptr;
+    auto* c = new CQelPLCharacter;
+    made.push_back(c);
+    c->SetProperty(&world.property);
+    SPLCharacterCreateParam param;
+    EXPECT_EQ(c->Create(&param), 0);
+    EXPECT_EQ(c->IsSchedulingLoadingComplete(), 0);
+    CQelPLGlobal::m_pRpWorld = world.World();
+}
+
+TEST_F(CharacterTest, TheWalkPlaysAtThePropertysWalkSpeedAndMovesTheLegs)
+{
+    world.property.m_fWalkAnimSpeed = 2.0f;
+    CQelPLCharacter* c = make();
+    c->SetBlend(BLEND_TWEEN, 0.0f, 0.0f);
+    ASSERT_TRUE(c->SetBaseAnimation(15, 0.0f, 1));
+    c->Update(0.01f);
+    const RwV3d before = bonePos(c, "Bip01 L Foot");
+    c->Update(0.1f);
+    EXPECT_NEAR(c->GetBaseCurrentAnimTime(), 0.22f, 1e-3f);
+    const RwV3d after = bonePos(c, "Bip01 L Foot");
+    EXPECT_GT(std::fabs(after.z - before.z), 0.05f) << "the leg swings";
+    // An animation the table lacks plays the idle, under the asked id.
+    EXPECT_TRUE(c->SetBaseAnimation(555, 0.0f, 1));
+    EXPECT_EQ(c->GetCurBaseAnimKey(), 555u);
+    EXPECT_FLOAT_EQ(c->GetBaseDurationAnimTime(), 2.0f);
+}
+
+TEST_F(CharacterTest, WhatIsToldBeforeTheModelComesIsAppliedWhenItDoes)
+{
+    ASSERT_TRUE(CQelResourceScheduleManager::AllocFreeList());
+    manager->m_bLoadScheduling = 1;
+    CQelPLCharacter* c = make({3.0f, 0.0f, 0.0f});
+    EXPECT_EQ(c->IsSchedulingLoadingComplete(), 0);
+    c->SetScale(2.0f);
+    c->SetAngleY(90.0f);
+    c->SetBaseAnimation(15, 0.0f, 1);
+    c->SetVisible(0);
+    // Three seconds waited: the walk (one second) starts at its own fraction, not three times over.
+    for (int i = 0; i < 30; ++i)
+        c->Update(0.1f);
+    for (int i = 0; i < 200 && !c->IsSchedulingLoadingComplete(); ++i)
+        manager->Update(0.05f);
+    manager->m_bLoadScheduling = 0;
+    ASSERT_EQ(c->IsSchedulingLoadingComplete(), 1);
+    EXPECT_EQ(c->GetCurBaseAnimKey(), 15u);
+    EXPECT_LE(c->GetBaseCurrentAnimTime(), 1.0f);
+    EXPECT_FALSE(c->IsVisible(0));
+    c->Update(0.016f);
+    const RwV3d head = bonePos(c, "Bip01 Head");
+    EXPECT_NEAR(head.y, 3.3f, 0.1f) << "scaled twice";
+    // Turned a quarter about y: the model's x axis now points along -z.
+    EXPECT_NEAR(c->GetRight().z, -2.0f, 1e-3f);
+    c->Destroy();
+    CQelResourceScheduleManager::DeAllocFreeList();
+}
+
+TEST_F(CharacterTest, SmallFarCharactersDrawWithTheSimpleMaterial)
+{
+    CQelPLCharacter* c = make({0.0f, 0.0f, 0.0f});
+    placeCamera({0.0f, 0.0f, 70.0f});
+    c->Update(0.016f);
+    EXPECT_EQ(c->IsSimpleMaterial(), 0);
+    const RwV3d farther{0.0f, 0.0f, 71.0f};
+    RwFrameTranslate(RwCameraGetFrame(camera), &farther, CombineReplace);
+    c->Update(0.016f);
+    EXPECT_EQ(c->IsSimpleMaterial(), 1);
+    c->SetFlags(c->GetFlags() | 0x400000);
+    c->Update(0.016f);
+    EXPECT_EQ(c->IsSimpleMaterial(), 0) << "a dialog preview never";
+}

@@ -1,0 +1,110 @@
+// An engine on the no-op device with every plug-in the characters use, a
+// one-sector world, and the stream writer's skinned figure with its four
+// animations as loose mod files; a character property naming them. For the
+// tests of characters and of what drives them.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/RpHAnim.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RpSkin.h"
+#include "engine/RpToon.h"
+#include "engine/RpUserData.h"
+#include "engine/RpWorld.h"
+#include "engine/RtAnim.h"
+#include "engine/RwEngine.h"
+#include "presentation/character/QelPLCharacterProperty.h"
+#include "presentation/character/QelPLMaterialExtWrapper.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResourceManager.h"
+#include "tests/engine/EngineDevice.h"
+#include "tests/support/TempFolder.h"
+#include "tools/engine/FigureModelWriter.h"
+
+class FigureWorld
+{
+public:
+    FigureWorld()
+    {
+        if (!installEngineDevice())
+            return;
+        m_bStarted = RwEngineInit(nullptr, 1, 0x800000) != 0 && RtAnimInitialize() && RpWorldPluginAttach() &&
+                     RpHAnimPluginAttach() && RpSkinPluginAttach() && RpToonPluginAttach() &&
+                     RpUserDataPluginAttach() && RpQelAtomicPluginAttach() && QelMatExtPluginAttach();
+        RwEngineOpenParams params{nullptr};
+        m_bStarted = m_bStarted && RwEngineOpen(&params) == 1 && RwEngineStart() == 1;
+        if (!m_bStarted) {
+            ADD_FAILURE() << "the engine did not start";
+            return;
+        }
+        const RwBBox box{{64.0f, 64.0f, 64.0f}, {-64.0f, -64.0f, -64.0f}};
+        m_pWorld = RpWorldCreate(&box);
+        CQelPLGlobal::m_pRpWorld = m_pWorld;
+        WriteModel(m_root.Path());
+        packs->SetRootFolder(m_root.Path().string());
+        packs->SetActiveTypeFlags(1007);
+        CQelPLResourceManager::GetInstance()->Create();
+
+        property.SetName("figure");
+        property.m_strMeshPath = "character\\";
+        property.m_strMeshFileName = "figure.dff";
+        property.m_TypeAnimTable.SetAnimPath("character\\anim\\");
+        using vyr::tools::FigureModelWriter;
+        for (unsigned int id : {FigureModelWriter::kIdle, FigureModelWriter::kWalk, FigureModelWriter::kRun,
+                                FigureModelWriter::kAttack}) {
+            auto* record = new STypeAnimData;
+            record->strAnimName = "figure_" + std::to_string(id) + ".anm";
+            property.m_TypeAnimTable.Add(id, record);
+        }
+        property.m_bboxAnim = RwBBox{{0.4f, vyr::tools::FigureModelWriter::kHeight, 0.15f}, {-0.4f, 0.0f, -0.15f}};
+    }
+    ~FigureWorld()
+    {
+        if (!m_bStarted)
+            return;
+        CQelPLResourceManager::GetInstance()->Destroy();
+        CQelPLResourceManager::GetInstance()->Create();
+        packs->SetActiveTypeFlags(0);
+        packs->SetRootFolder(".");
+        CQelPLGlobal::m_pRpWorld = nullptr;
+        if (m_pWorld != nullptr)
+            RpWorldDestroy(m_pWorld);
+        RwEngineStop();
+        RwEngineClose();
+        RwEngineTerm();
+        _rwDeviceSetEntry(nullptr);
+    }
+    bool Started() const { return m_bStarted; }
+    // The figure's files as mods of a data folder, for a test that reads its data from another root.
+    static void WriteModel(const std::filesystem::path& root)
+    {
+        using vyr::tools::FigureModelWriter;
+        write(root, "character/figure.dff", FigureModelWriter::Clump());
+        for (unsigned int id : {FigureModelWriter::kIdle, FigureModelWriter::kWalk, FigureModelWriter::kRun,
+                                FigureModelWriter::kAttack})
+            write(root, "character/anim/figure_" + std::to_string(id) + ".anm", FigureModelWriter::Animation(id));
+    }
+    RpWorld* World() const { return m_pWorld; }
+
+    CQelPLCharacterProperty property;
+
+private:
+    static void write(const std::filesystem::path& root, const std::string& name, const vyr::tools::Bytes& bytes)
+    {
+        const std::filesystem::path path = root / "mods" / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    TempFolder m_root{"vyr_figure_", TempFolder::Stay};
+    CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
+    bool m_bStarted = false;
+    RpWorld* m_pWorld = nullptr;
+};

@@ -1,0 +1,261 @@
+// FigureModelWriter: bones as frames below the clump's root, the hierarchy
+// on the first bone; each limb a box whose vertices follow one bone.
+#include "tools/engine/FigureModelWriter.h"
+
+#include <cmath>
+
+namespace vyr::tools {
+
+namespace {
+
+struct Bone {
+    const char* name;
+    int parent;
+    std::array<float, 3> offset; // from the parent, in the bind pose
+    int part;                    // 0 skin, 1 top, 2 legs; -1 no box
+    std::array<float, 3> half;   // the box's half sizes
+};
+
+// Depth first, as the hierarchy lists its nodes.
+constexpr Bone kBones[] = {
+    {"Bip01", -1, {0, 0, 0}, -1, {}},
+    {"Bip01 Pelvis", 0, {0, 0.9f, 0}, 2, {0.16f, 0.08f, 0.1f}},
+    {"Bip01 Spine", 1, {0, 0.1f, 0}, 1, {0.18f, 0.22f, 0.11f}},
+    {"Bip01 Neck", 2, {0, 0.45f, 0}, 0, {0.05f, 0.05f, 0.05f}},
+    {"Bip01 Head", 3, {0, 0.2f, 0}, 0, {0.12f, 0.13f, 0.12f}},
+    {"Bip01 L UpperArm", 2, {0.24f, 0.4f, 0}, 1, {0.06f, 0.15f, 0.06f}},
+    {"Bip01 L Forearm", 5, {0, -0.3f, 0}, 0, {0.05f, 0.13f, 0.05f}},
+    {"Bip01 L Hand", 6, {0, -0.26f, 0}, 0, {0.05f, 0.06f, 0.04f}},
+    {"Bip01 R UpperArm", 2, {-0.24f, 0.4f, 0}, 1, {0.06f, 0.15f, 0.06f}},
+    {"Bip01 R Forearm", 8, {0, -0.3f, 0}, 0, {0.05f, 0.13f, 0.05f}},
+    {"Bip01 R Hand", 9, {0, -0.26f, 0}, 0, {0.05f, 0.06f, 0.04f}},
+    {"Bip01 L Thigh", 1, {0.1f, 0, 0}, 2, {0.08f, 0.21f, 0.08f}},
+    {"Bip01 L Calf", 11, {0, -0.44f, 0}, 2, {0.07f, 0.2f, 0.07f}},
+    {"Bip01 L Foot", 12, {0, -0.42f, 0}, 2, {0.07f, 0.04f, 0.12f}},
+    {"Bip01 R Thigh", 1, {-0.1f, 0, 0}, 2, {0.08f, 0.21f, 0.08f}},
+    {"Bip01 R Calf", 14, {0, -0.44f, 0}, 2, {0.07f, 0.2f, 0.07f}},
+    {"Bip01 R Foot", 15, {0, -0.42f, 0}, 2, {0.07f, 0.04f, 0.12f}},
+};
+constexpr int kBoneCount = static_cast<int>(sizeof kBones / sizeof kBones[0]);
+
+std::array<float, 3> bindPosition(int bone)
+{
+    std::array<float, 3> at{0, 0, 0};
+    for (int b = bone; b >= 0; b = kBones[b].parent)
+        for (int i = 0; i < 3; ++i)
+            at[i] += kBones[b].offset[i];
+    return at;
+}
+
+bool hasChildren(int bone)
+{
+    for (const Bone& b : kBones)
+        if (b.parent == bone)
+            return true;
+    return false;
+}
+
+bool hasLaterSibling(int bone)
+{
+    for (int b = bone + 1; b < kBoneCount; ++b)
+        if (kBones[b].parent == kBones[bone].parent)
+            return true;
+    return false;
+}
+
+// The box of a limb hangs from its joint towards its child (the head, pelvis and feet sit on theirs).
+std::array<float, 3> boxCentre(int bone)
+{
+    std::array<float, 3> c = bindPosition(bone);
+    const std::string name = kBones[bone].name;
+    if (name.find("Arm") != std::string::npos || name.find("Forearm") != std::string::npos ||
+        name.find("Thigh") != std::string::npos || name.find("Calf") != std::string::npos)
+        c[1] -= kBones[bone].half[1];
+    else if (name.find("Spine") != std::string::npos || name.find("Head") != std::string::npos)
+        c[1] += kBones[bone].half[1];
+    else if (name.find("Hand") != std::string::npos)
+        c[1] -= kBones[bone].half[1];
+    else if (name.find("Foot") != std::string::npos)
+        c[2] += kBones[bone].half[2] * 0.5f;
+    return c;
+}
+
+StreamExtension nameData(const std::string& name, int arrays)
+{
+    std::vector<StreamUserDataArray> data;
+    StreamUserDataArray n;
+    n.name = "name";
+    n.format = 3;
+    n.strings = {name};
+    data.push_back(n);
+    for (int i = 1; i < arrays; ++i) {
+        StreamUserDataArray extra;
+        extra.name = "type";
+        extra.format = 1;
+        extra.ints = {0};
+        data.push_back(extra);
+    }
+    return StreamExtensions::UserData(data);
+}
+
+std::array<float, 4> rotationX(float degrees)
+{
+    const float half = degrees * 3.14159265f / 360.0f;
+    return {std::sin(half), 0, 0, std::cos(half)};
+}
+
+// A bone's swing about x at each of the animation's keys (degrees).
+using Swing = float (*)(int bone, float phase);
+
+Bytes animationOf(float duration, int keys, Swing swing, float bob)
+{
+    StreamAnimation a;
+    a.duration = duration;
+    for (int k = 0; k < keys; ++k) {
+        const float phase = static_cast<float>(k) / static_cast<float>(keys - 1);
+        for (int b = 0; b < kBoneCount; ++b) {
+            StreamBoneKeyFrame f;
+            f.time = duration * phase;
+            f.rotation = rotationX(swing(b, phase));
+            f.translation = kBones[b].offset;
+            if (b == 1)
+                f.translation[1] -= bob * std::sin(phase * 6.2831853f * 2.0f) * std::sin(phase * 6.2831853f * 2.0f);
+            f.previous = k == 0 ? -1 : (k - 1) * kBoneCount + b;
+            a.keyFrames.push_back(f);
+        }
+    }
+    return EngineStreamWriter().Animation(a);
+}
+
+float sideOf(int bone)
+{
+    const std::string name = kBones[bone].name;
+    return name.find(" L ") != std::string::npos ? 1.0f : (name.find(" R ") != std::string::npos ? -1.0f : 0.0f);
+}
+
+bool isThigh(int b)
+{
+    return std::string(kBones[b].name).find("Thigh") != std::string::npos;
+}
+
+bool isUpperArm(int b)
+{
+    return std::string(kBones[b].name).find("UpperArm") != std::string::npos;
+}
+
+} // namespace
+
+const std::vector<std::string>& FigureModelWriter::BoneNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Bone& b : kBones)
+            out.emplace_back(b.name);
+        return out;
+    }();
+    return names;
+}
+
+Bytes FigureModelWriter::Clump(const FigureLook& look)
+{
+    StreamClump c;
+    c.frames.resize(1 + kBoneCount);
+    std::vector<StreamHAnimNode> nodes;
+    for (int b = 0; b < kBoneCount; ++b) {
+        const int32_t flags = (hasChildren(b) ? 0 : 1) | (hasLaterSibling(b) ? 2 : 0);
+        nodes.push_back({b, b, flags});
+    }
+    for (int b = 0; b < kBoneCount; ++b) {
+        StreamFrame& f = c.frames[1 + b];
+        f.parent = kBones[b].parent + 1;
+        f.matrix[9] = kBones[b].offset[0];
+        f.matrix[10] = kBones[b].offset[1];
+        f.matrix[11] = kBones[b].offset[2];
+        f.extensions.push_back(b == 0 ? StreamExtensions::HAnim(b, nodes, 0) : StreamExtensions::HAnim(b));
+        f.extensions.push_back(nameData(kBones[b].name, 1));
+    }
+
+    StreamGeometry g;
+    g.flags = 0x02 | 0x08 | 0x40; // positions, prelit, modulated by the material colour
+    StreamMorphTarget mt;
+    StreamSkin skin;
+    skin.numBones = static_cast<uint8_t>(kBoneCount);
+    skin.maxWeights = 1;
+    const std::array<std::array<uint8_t, 4>, 3> colours = {look.skin, look.top, look.legs};
+    for (int b = 0; b < kBoneCount; ++b) {
+        if (kBones[b].part < 0)
+            continue;
+        const std::array<float, 3> centre = boxCentre(b);
+        const std::array<float, 3> h = kBones[b].half;
+        const auto base = static_cast<uint16_t>(mt.positions.size());
+        for (int v = 0; v < 8; ++v) {
+            mt.positions.push_back({centre[0] + (v & 1 ? h[0] : -h[0]), centre[1] + (v & 2 ? h[1] : -h[1]),
+                                    centre[2] + (v & 4 ? h[2] : -h[2])});
+            // The underside darker, so the box reads as solid without lights.
+            std::array<uint8_t, 4> colour = colours[static_cast<size_t>(kBones[b].part)];
+            if (!(v & 2))
+                for (int i = 0; i < 3; ++i)
+                    colour[static_cast<size_t>(i)] = static_cast<uint8_t>(colour[static_cast<size_t>(i)] * 3 / 4);
+            g.prelit.push_back(colour);
+            skin.indices.push_back({static_cast<uint8_t>(b), 0, 0, 0});
+            skin.weights.push_back({1, 0, 0, 0});
+        }
+        static constexpr uint16_t kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                                  {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+        const auto material = static_cast<uint16_t>(kBones[b].part);
+        for (const auto& q : kFaces) {
+            g.triangles.push_back({static_cast<uint16_t>(base + q[0]), static_cast<uint16_t>(base + q[1]),
+                                   static_cast<uint16_t>(base + q[2]), material});
+            g.triangles.push_back({static_cast<uint16_t>(base + q[0]), static_cast<uint16_t>(base + q[2]),
+                                   static_cast<uint16_t>(base + q[3]), material});
+        }
+    }
+    for (int b = 0; b < kBoneCount; ++b) {
+        const std::array<float, 3> at = bindPosition(b);
+        skin.matrices.push_back({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -at[0], -at[1], -at[2], 1});
+        skin.usedBones.push_back(static_cast<uint8_t>(b));
+    }
+    g.numVertices = static_cast<uint32_t>(mt.positions.size());
+    mt.sphere = {0, kHeight * 0.5f, 0, kHeight * 0.6f};
+    g.morphTargets = {mt};
+    static constexpr const char* kMaterialNames[] = {"skin_body", "cloth_top", "dogi_pants"};
+    for (const char* name : kMaterialNames) {
+        StreamMaterial m;
+        m.extensions.push_back(nameData(name, 1));
+        g.materials.push_back(m);
+        g.materialEntries.push_back(-1);
+    }
+    g.extensions = {StreamExtensions::Skin(skin), nameData("body", 2)};
+    c.geometries = {g};
+    StreamAtomic atom;
+    atom.frameIndex = 0;
+    atom.geometryIndex = 0;
+    c.atomics = {atom};
+    return EngineStreamWriter().Clump(c);
+}
+
+Bytes FigureModelWriter::Animation(uint32_t id)
+{
+    switch (id) {
+    case kIdle:
+        return animationOf(2.0f, 5, [](int b, float p) { return isUpperArm(b) ? 4.0f * std::sin(p * 6.2831853f) : 0.0f; },
+                           0.02f);
+    case kWalk:
+        return animationOf(1.0f, 9, [](int b, float p) {
+            const float s = std::sin(p * 6.2831853f);
+            return isThigh(b) ? 28.0f * s * sideOf(b) : isUpperArm(b) ? -22.0f * s * sideOf(b) : 0.0f;
+        }, 0.03f);
+    case kRun:
+        return animationOf(0.6f, 9, [](int b, float p) {
+            const float s = std::sin(p * 6.2831853f);
+            return isThigh(b) ? 45.0f * s * sideOf(b) : isUpperArm(b) ? -40.0f * s * sideOf(b) : 0.0f;
+        }, 0.06f);
+    case kAttack:
+        return animationOf(0.8f, 5, [](int b, float p) {
+            return std::string(kBones[b].name) == "Bip01 R UpperArm" ? -100.0f * std::sin(p * 3.14159265f) : 0.0f;
+        }, 0.0f);
+    default: return {};
+    }
+}
+
+} // namespace vyr::tools

@@ -1,0 +1,37 @@
+// A small skinned figure for fixtures and the demo: a 17-bone biped named by
+// frame user data, one box per limb skinned to its bone with prelit colours,
+// named materials, and bone animations for idle, walk, run and one attack.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/engine/EngineStreamWriter.h"
+
+namespace vyr::tools {
+
+struct FigureLook {
+    std::array<uint8_t, 4> skin{230, 185, 150, 255};
+    std::array<uint8_t, 4> top{60, 90, 210, 255};
+    std::array<uint8_t, 4> legs{45, 45, 70, 255};
+};
+
+class FigureModelWriter
+{
+public:
+    static constexpr uint32_t kIdle = 2;
+    static constexpr uint32_t kWalk = 15;
+    static constexpr uint32_t kRun = 16;
+    static constexpr uint32_t kAttack = 1000;
+    static constexpr float kHeight = 1.75f;
+
+    static Bytes Clump(const FigureLook& look = {});
+    // The bone animation of one of the four ids above; empty for another.
+    static Bytes Animation(uint32_t id);
+    static const std::vector<std::string>& BoneNames();
+};
+
+} // namespace vyr::tools
