@@ -140,11 +140,7 @@ struct TerrainWorld {
 struct TerrainCamera {
     explicit TerrainCamera(RpWorld* pWorld) : world(pWorld)
     {
-        camera = RwCameraCreate();
-        RwCameraSetFrame(camera, RwFrameCreate());
-        camera->frameBuffer = RwRasterCreate(640, 360, 0, rwRASTERTYPECAMERA);
-        camera->depthBuffer = RwRasterCreate(640, 360, 0, rwRASTERTYPEZBUFFER);
-        RwCameraSetFarClipPlane(camera, g_sQelWorldParam.WorldFarPlane);
+        camera = createRasterCamera(640, 360, g_sQelWorldParam.WorldFarPlane);
         if (world != nullptr)
             RpWorldAddCamera(world, camera);
         CQelPLGlobal::SetActiveCamera(camera);
@@ -154,13 +150,7 @@ struct TerrainCamera {
         CQelPLGlobal::SetActiveCamera(nullptr);
         if (world != nullptr)
             RpWorldRemoveCamera(world, camera);
-        RwRasterDestroy(camera->frameBuffer);
-        RwRasterDestroy(camera->depthBuffer);
-        camera->frameBuffer = camera->depthBuffer = nullptr;
-        RwFrame* frame = RwCameraGetFrame(camera);
-        RwCameraSetFrame(camera, nullptr);
-        RwFrameDestroy(frame);
-        RwCameraDestroy(camera);
+        destroyRasterCamera(camera);
     }
     void Follow(const RwV3d& player)
     {

@@ -26,18 +26,30 @@
 #include "tests/engine/EngineDevice.h"
 #include "tests/support/TempFolder.h"
 #include "tools/engine/FigureModelWriter.h"
+#if VYR_ENGINE_TEST_DEVICE
+#include "port/device/BgfxDevice.h"
+#include "port/gpu/rwgpu.h"
+#endif
 
 class FigureWorld
 {
 public:
-    FigureWorld()
+    // With a window the engine draws on OpenGL into it; without, on the no-op device.
+    explicit FigureWorld(void* pWindow = nullptr)
     {
-        if (!installEngineDevice())
+#if VYR_ENGINE_TEST_DEVICE
+        if (pWindow != nullptr)
+            RwBgfxSetBackend(RWGPU_BACKEND_GL);
+        else if (!installEngineDevice())
             return;
+#else
+        if (pWindow != nullptr || !installEngineDevice())
+            return;
+#endif
         m_bStarted = RwEngineInit(nullptr, 1, 0x800000) != 0 && RtAnimInitialize() && RpWorldPluginAttach() &&
                      RpHAnimPluginAttach() && RpSkinPluginAttach() && RpToonPluginAttach() &&
                      RpUserDataPluginAttach() && RpQelAtomicPluginAttach() && QelMatExtPluginAttach();
-        RwEngineOpenParams params{nullptr};
+        RwEngineOpenParams params{pWindow};
         m_bStarted = m_bStarted && RwEngineOpen(&params) == 1 && RwEngineStart() == 1;
         if (!m_bStarted) {
             ADD_FAILURE() << "the engine did not start";

@@ -11,7 +11,6 @@
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include "VyrTestPaths.h"
 #include "engine/RpWorld.h"
@@ -30,6 +29,8 @@
 #include "presentation/QelWorldSectorManager.h"
 #include "presentation/RpQelWorld.h"
 #include "presentation/RpQelWorldMaterial.h"
+#include "tests/engine/RasterCamera.h"
+#include "tests/support/BgraPng.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
@@ -77,12 +78,8 @@ protected:
         ASSERT_EQ(RwEngineOpen(&params), 1);
         ASSERT_EQ(RwEngineStart(), 1);
         m_started = true;
-        m_camera = RwCameraCreate();
-        m_frame = RwFrameCreate();
-        RwCameraSetFrame(m_camera, m_frame);
-        m_camera->frameBuffer = RwRasterCreate(kWidth, kHeight, 0, rwRASTERTYPECAMERA);
-        m_camera->depthBuffer = RwRasterCreate(kWidth, kHeight, 0, rwRASTERTYPEZBUFFER);
-        RwCameraSetFarClipPlane(m_camera, 300.0f);
+        m_camera = createRasterCamera(kWidth, kHeight, 300.0f);
+        m_frame = RwCameraGetFrame(m_camera);
         g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(2, 8, 4);
         CQelPLResourceManager::GetInstance()->Create();
         m_sectors.Init();
@@ -109,12 +106,7 @@ protected:
             RpWorldDestroy(m_world);
         CQelPLResourceManager::GetInstance()->Destroy();
         g_sQelWorldParam = sQelWorldParam{};
-        RwRasterDestroy(m_camera->frameBuffer);
-        RwRasterDestroy(m_camera->depthBuffer);
-        m_camera->frameBuffer = m_camera->depthBuffer = nullptr;
-        RwCameraSetFrame(m_camera, nullptr);
-        RwCameraDestroy(m_camera);
-        RwFrameDestroy(m_frame);
+        destroyRasterCamera(m_camera);
         RwEngineStop();
         RwEngineClose();
         RwEngineTerm();
@@ -160,14 +152,7 @@ protected:
     }
     void writePng(const char* path) const
     {
-        std::vector<std::uint8_t> rgba(m_pixels.size());
-        for (std::size_t i = 0; i < m_pixels.size(); i += 4) {
-            rgba[i] = m_pixels[i + 2];
-            rgba[i + 1] = m_pixels[i + 1];
-            rgba[i + 2] = m_pixels[i];
-            rgba[i + 3] = 255;
-        }
-        stbi_write_png(path, kWidth, kHeight, 4, rgba.data(), kWidth * 4);
+        writeBgraPng(path, m_pixels, kWidth, kHeight);
     }
 
     SDL_Window* m_window = nullptr;

@@ -2,6 +2,7 @@
 // are the system's DejaVu faces, copied under font/.
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/MundoDemo.h"
+#include "tools/demo/PersonajeDemo.h"
 
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/LanguageFileWriter.h"
@@ -262,7 +263,7 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
            vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) &&
            EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) &&
-           EscribirJuego(carpeta) && EscribirMundoDemo(carpeta);
+           EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) && EscribirPersonajeDemo(carpeta);
 }
 
 } // namespace vyr_demo

@@ -58,10 +58,15 @@ bool EscribirTexturaBase(const fs::path& carpeta)
     for (int i = 0; i < kLado * kLado; ++i)
         rgba.insert(rgba.end(), {kColorTerreno[0], kColorTerreno[1], kColorTerreno[2], 255});
     fs::create_directories(carpeta);
-    return stbi_write_png((carpeta / "base.png").string().c_str(), kLado, kLado, 4, rgba.data(), kLado * 4) != 0;
+    return EscribirPngDemo((carpeta / "base.png").string(), kLado, kLado, rgba.data());
 }
 
 } // namespace
+
+bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba)
+{
+    return stbi_write_png(ruta.c_str(), ancho, alto, 4, rgba, ancho * 4) != 0;
+}
 
 bool EscribirMundoDemo(const std::string& carpeta)
 {

@@ -8,6 +8,9 @@ namespace vyr_demo {
 // The world header, every field's properties and sectors, and the terrain's base texture.
 bool EscribirMundoDemo(const std::string& carpeta);
 
+// An RGBA image as a PNG file; the demo's writers share the one encoder.
+bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba);
+
 // Its size and colour, which a test of the drawn world looks for.
 inline constexpr int kCamposPorLado = 4;
 inline constexpr unsigned char kColorTerreno[3] = {60, 170, 60};

@@ -174,7 +174,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
     if (name == "UG_GAME_ENTER_REQ")
         return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
-                AvatarCharInfo({.handle = 0x42, .stateDetailBytes = 9}), AvatarInfoEnd()};
+                AvatarCharInfo({.handle = 0x42, .pcTblidx = 1, .adult = true, .name = u"Demo", .stateDetailBytes = 9}), AvatarInfoEnd()};
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     if (name == "UG_ENTER_WORLD")

@@ -84,7 +84,9 @@ std::string glslRwvs(uint32_t d)
           << "    vec3 ps = vec3(0.0);\n    vec3 ns = vec3(0.0);\n";
         for (uint32_t i = 0; i < weights; ++i) {
             s << "    {\n        int b = hueso + 3 * int(a_indices[" << i << "]);\n"
-              << "        float w = a_weight[" << i << "];\n"
+              // One weight a vertex is stored without weights: the bone takes it whole.
+              << (weights == 1 ? std::string("        float w = 1.0;\n")
+                               : "        float w = a_weight[" + std::to_string(i) + "];\n")
               << "        ps += w * vec3(dot(p, u_c[b]), dot(p, u_c[b + 1]), dot(p, u_c[b + 2]));\n"
               << "        ns += w * vec3(dot(n, u_c[b].xyz), dot(n, u_c[b + 1].xyz), dot(n, u_c[b + 2].xyz));\n"
               << "    }\n";

@@ -265,6 +265,9 @@ TEST_F(InFolder, AMissingPropertyFileStopsTheStartAt548)
 // after the simulation, with the file's name and no line in the failure file.
 TEST_F(InFolder, AMissingOrCutDirectionFileStopsTheStart)
 {
+    // The loose folder is read only while no property pack stands in for it.
+    for (const char* pack : {"prop.pak", "prop0.pak"})
+        fs::remove(fs::path("pack_local") / pack);
     for (bool cut : {false, true}) {
         SCOPED_TRACE(cut);
         const fs::path file = fs::path("property") / "OskaruDirection.dtf";

@@ -7,6 +7,7 @@
 #include "tools/download/ServidorFallos.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/MundoDemo.h"
+#include "tools/demo/PersonajeDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/ScriptedPeer.h"
@@ -403,6 +404,20 @@ struct ProcesoPng {
             }
         return n;
     }
+    // Pixels of a box within `tolerancia` of a colour in each channel.
+    int Cerca(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto c = At(x, y);
+                bool cerca = true;
+                for (std::size_t i = 0; i < 3; ++i)
+                    cerca = cerca && std::abs(c[i] - color[i]) <= tolerancia;
+                n += cerca ? 1 : 0;
+            }
+        return n;
+    }
     int w = 0, h = 0;
     std::vector<unsigned char> rgb;
 };
@@ -603,6 +618,16 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(juego.At(100, 100), (Rgb{0, 0, 0})) << "above the horizon";
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
     EXPECT_EQ(juego.Claros(0, 0, 1024, 200, {40, 40, 40}), 0) << "no developer overlay for a player";
+    // The avatar stands in the middle of the view in the demo figure's colours: its head above its
+    // shirt, its trousers down to the ground, the ground either side of its feet.
+    const auto& look = vyr_demo::kAspectoDemo;
+    EXPECT_GT(juego.Cerca(490, 300, 535, 360, look.skin, 40), 200) << "the avatar's head";
+    EXPECT_GT(juego.Cerca(480, 360, 545, 410, look.top, 40), 800) << "its shirt";
+    EXPECT_GT(juego.Cerca(490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
+    EXPECT_EQ(juego.Cerca(0, 300, 440, 768, look.top, 40) + juego.Cerca(590, 300, 1024, 768, look.top, 40), 0);
+    for (const auto& [x, y] : {std::pair{362, 490}, std::pair{662, 490}, std::pair{512, 520}})
+        EXPECT_EQ(juego.At(x, y), suelo) << "the ground beside the avatar at " << x << ", " << y;
+    EXPECT_EQ(s.find("Find not animation"), std::string::npos) << "the avatar plays its own animations";
 }
 
 // A password login keeps the server's token; the next start offers it, and

@@ -1,0 +1,163 @@
+// The figure drawn as a character on the OpenGL renderer without a display:
+// its own render callback draws the skinned model in its idle pose, read back
+// and written as character_screen.png; the walk moves its legs on screen.
+#if VYR_ENGINE_TEST_DEVICE
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include <SDL3/SDL.h>
+#include <gtest/gtest.h>
+
+#include "VyrTestPaths.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/RwRaster.h"
+#include "port/device/BgfxD3D9States.h"
+#include "port/device/BgfxSkin.h"
+
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "tests/engine/RasterCamera.h"
+#include "tests/presentation/FigureWorld.h"
+#include "tests/support/BgraPng.h"
+
+namespace {
+
+constexpr int kSide = 160;
+
+struct Window {
+    Window()
+    {
+        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
+        setenv("RWGPU_RWVS_DIR", VYR_BUILD_DIR "/bundle/rwvs_ffp", 1);
+        if (!SDL_InitSubSystem(SDL_INIT_VIDEO))
+            return;
+        RwBgfxSetDisplaySize(kSide, kSide);
+        window = SDL_CreateWindow("figure", kSide, kSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    }
+    ~Window()
+    {
+        if (window != nullptr)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* window = nullptr;
+};
+
+class CharacterScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (screen.window == nullptr)
+            GTEST_SKIP() << "no video";
+        ASSERT_TRUE(world->Started());
+        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
+        ASSERT_TRUE(CQelPLAttach::AllocFreeList());
+        camera = createRasterCamera(kSide, kSide, 50.0f);
+        // In front of the figure at its middle, looking at it along +z.
+        const RwV3d at{0, 0.9f, -1.6f};
+        RwFrameTranslate(RwCameraGetFrame(camera), &at, CombineReplace);
+        CQelPLGlobal::m_RwCamera = camera;
+        character = new CQelPLCharacter;
+        character->SetProperty(&world->property);
+        const RwV3d origin{0, 0, 0};
+        SPLCharacterCreateParam param;
+        param.pPos = &origin;
+        ASSERT_EQ(character->Create(&param), 1);
+        ASSERT_EQ(character->IsSchedulingLoadingComplete(), 1);
+    }
+    void TearDown() override
+    {
+        if (character != nullptr) {
+            character->Destroy();
+            delete character;
+        }
+        if (camera != nullptr) {
+            destroyRasterCamera(camera);
+            CQelPLGlobal::m_RwCamera = nullptr;
+            CQelPLAttach::DeAllocFreeList();
+            CQelPLEntityFreeList::DeAllocFreeList();
+        }
+    }
+    void draw(const char* png)
+    {
+        const RwRGBA background{0, 0, 60, 255};
+        RwCameraClear(camera, const_cast<RwRGBA*>(&background), rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
+        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+        BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1))); // no culling
+        const BgfxSkinDraws before = BgfxSkinDrawCounts();
+        for (SEntityAtomicData* atomic : character->GetAtomicList()) {
+            atomic->pData->renderCallBack(atomic->pData);
+        }
+        const BgfxSkinDraws after = BgfxSkinDrawCounts();
+        EXPECT_GT(after.gpu, before.gpu) << "the skinning program draws the figure";
+        RwCameraEndUpdate(camera);
+        pixels.assign(std::size_t(kSide) * kSide * 4, 0);
+        const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
+        RwCameraShowRaster(camera, nullptr, 0);
+        ASSERT_EQ(rwgpuReadbackWait(id), 1);
+        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/") + png).c_str(), pixels, kSide, kSide);
+    }
+    std::array<int, 3> at(int x, int y) const
+    {
+        const std::uint8_t* p = &pixels[(std::size_t(y) * kSide + std::size_t(x)) * 4];
+        return {p[2], p[1], p[0]};
+    }
+    // Pixels of the figure: anything but the dark blue background.
+    int covered(int x0, int y0, int x1, int y1) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += at(x, y) != std::array<int, 3>{0, 0, 60} ? 1 : 0;
+        return n;
+    }
+
+    Window screen;
+    std::unique_ptr<FigureWorld> world = std::make_unique<FigureWorld>(screen.window);
+    RwCamera* camera = nullptr;
+    CQelPLCharacter* character = nullptr;
+    std::vector<std::uint8_t> pixels;
+};
+
+} // namespace
+
+TEST_F(CharacterScreen, TheFigureStandsInItsIdleAndWalks)
+{
+    character->Update(0.016f);
+    draw("character_screen.png");
+    EXPECT_GT(covered(0, 0, kSide, kSide), kSide * kSide / 20) << "the figure covers part of the view";
+    EXPECT_EQ(covered(0, 0, 30, kSide) + covered(kSide - 30, 0, kSide, kSide), 0) << "and not its sides";
+    // Its shirt above the middle, its skin at the head, its trousers below.
+    const vyr::tools::FigureLook look;
+    auto near = [](std::array<int, 3> got, std::array<std::uint8_t, 4> want) {
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(got[static_cast<std::size_t>(i)] - want[static_cast<std::size_t>(i)]) > 8)
+                return false;
+        return true;
+    };
+    int shirt = 0, skin = 0, legs = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            shirt += near(at(x, y), look.top) && y < kSide / 2 ? 1 : 0;
+            skin += near(at(x, y), look.skin) && y < kSide / 3 ? 1 : 0;
+            legs += near(at(x, y), look.legs) && y > kSide / 2 ? 1 : 0;
+        }
+    EXPECT_GT(shirt, 40);
+    EXPECT_GT(skin, 10);
+    EXPECT_GT(legs, 100);
+
+    character->SetBlend(BLEND_TWEEN, 0.0f, 0.0f);
+    ASSERT_TRUE(character->SetBaseAnimation(15, 0.25f, 1));
+    character->Update(0.016f);
+    const std::vector<std::uint8_t> idle = pixels;
+    draw("character_screen_walk.png");
+    int differing = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        differing += pixels[i] != idle[i] || pixels[i + 1] != idle[i + 1] ? 1 : 0;
+    EXPECT_GT(differing, 100) << "the stride changes the picture";
+}
+#endif
