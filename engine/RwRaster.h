@@ -38,6 +38,8 @@ enum RwRasterType : int32_t {
 };
 
 enum RwRasterFormat : int32_t {
+    rwRASTERFORMAT8888 = 0x0500,
+    rwRASTERFORMAT888 = 0x0600,
     rwRASTERFORMATAUTOMIPMAP = 0x1000,
     rwRASTERFORMATPAL8 = 0x2000,
     rwRASTERFORMATPAL4 = 0x4000,

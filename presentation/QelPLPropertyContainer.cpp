@@ -44,19 +44,9 @@ public:
     bool Open(const char* pFileName)
     {
         m_doc.Create();
-        CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
-        if (packs->GetActiveTypeFlags() & kScriptFlag) {
-            void* data = nullptr;
-            int size = 0;
-            packs->LoadScript(pFileName, &data, &size);
-            std::unique_ptr<char[]> bytes(static_cast<char*>(data));
-            // A file the pack does not hold fails its loader.
-            if (bytes == nullptr)
-                return false;
-            std::string text(bytes.get(), static_cast<std::size_t>(size));
-            return m_doc.LoadXML(text.c_str());
-        }
-        return pFileName != nullptr && m_doc.Load(pFileName);
+        // A file the pack does not hold fails its loader.
+        bool missing = false;
+        return CQelPLResoucePackManager::GetInstance()->LoadScriptDocument(pFileName, m_doc, &missing) && !missing;
     }
     ~CPropertyDocument() { m_doc.Destroy(); }
 
@@ -79,21 +69,7 @@ public:
     // Hands every node of the path to the step in document order; false at the first refusal.
     bool ForEach(const char* pPath, const std::function<int(IXMLDOMNode*)>& step)
     {
-        IXMLDOMNodeList* list = m_doc.SelectNodeList(pPath);
-        if (list == nullptr)
-            return true;
-        long count = 0;
-        list->get_length(&count);
-        bool ok = true;
-        for (long i = 0; ok && i < count; ++i) {
-            IXMLDOMNode* node = nullptr;
-            if (list->get_item(i, &node) < 0 || node == nullptr)
-                continue;
-            ok = step(node) != 0;
-            node->Release();
-        }
-        list->Release();
-        return ok;
+        return VyrXmlForEachNode(m_doc.SelectNodeList(pPath), [&](IXMLDOMNode* node) { return step(node) != 0; });
     }
 
 private:

@@ -37,6 +37,7 @@
 #include "presentation/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/QelWorldSector.h"
+#include "tests/engine/RasterCamera.h"
 #include "presentation/RpQelWorld.h"
 #include "presentation/RpQelWorldMaterial.h"
 #include "tools/terrain/FieldPropertyWriter.h"

@@ -2,6 +2,7 @@
 #include "presentation/character/LinkItemTrasformList.h"
 
 #include "core/RwsDebugStream.h"
+#include "presentation/character/QelDefaultItemTable.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/xml/IXMLDOMNode.h"
 #include "shared/xml/IXMLDOMNodeList.h"
@@ -15,43 +16,6 @@
 namespace {
 
 constexpr const char* kFile = ".\\script\\LinkItemTrasformList.xml";
-
-constexpr const char* kTypeNames[RACE_GENDER_CLASS_TYPE_COUNT] = {
-    "HUMAN_ADULT_MALE_FIGHTER",   "HUMAN_ADULT_MALE_MYSTIC",    "HUMAN_ADULT_MALE_ENGINEER",
-    "HUMAN_CHILD_MALE_FIGHTER",   "HUMAN_CHILD_MALE_MYSTIC",    "HUMAN_CHILD_MALE_ENGINEER",
-    "HUMAN_ADULT_FEMALE_FIGHTER", "HUMAN_ADULT_FEMALE_MYSTIC",  "HUMAN_ADULT_FEMALE_ENGINEER",
-    "HUMAN_CHILD_FEMALE_FIGHTER", "HUMAN_CHILD_FEMALE_MYSTIC",  "HUMAN_CHILD_FEMALE_ENGINEER",
-    "VUREVO_ADULT_FIGHTER",       "VUREVO_ADULT_MYSTIC",        "VUREVO_CHILD_FIGHTER",
-    "VUREVO_CHILD_MYSTIC",        "GUMERI_ADULT_MALE_MIGHTY",   "GUMERI_ADULT_MALE_WONDER",
-    "GUMERI_CHILD_MALE_MIGHTY",   "GUMERI_CHILD_MALE_WONDER",   "GUMERI_ADULT_FEMALE_MIGHTY",
-    "GUMERI_ADULT_FEMALE_WONDER", "GUMERI_CHILD_FEMALE_MIGHTY", "GUMERI_CHILD_FEMALE_WONDER",
-};
-
-// Every node of the list, released after the step; false when the step ends the walk.
-template <class Step>
-bool ForEachNode(IXMLDOMNodeList* list, Step step)
-{
-    long count = 0;
-    list->get_length(&count);
-    bool go = true;
-    for (long i = 0; go && i < count; ++i) {
-        IXMLDOMNode* node = nullptr;
-        if (list->get_item(i, &node) < 0 || !node)
-            continue;
-        go = step(node);
-        node->Release();
-    }
-    list->Release();
-    return go;
-}
-
-bool SameIgnoringCase(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
-            return false;
-    return *a == *b;
-}
 
 IXMLDOMNodeList* Children(IXMLDOMNode* node, const wchar_t* name)
 {
@@ -81,10 +45,7 @@ CLinkItemTrasformList::~CLinkItemTrasformList()
 
 eRACE_GENDER_CLASS_TYPE CLinkItemTrasformList::TypeFromName(const char* name)
 {
-    for (int i = 0; name && i < RACE_GENDER_CLASS_TYPE_COUNT; ++i)
-        if (SameIgnoringCase(name, kTypeNames[i]))
-            return static_cast<eRACE_GENDER_CLASS_TYPE>(i);
-    return RACE_GENDER_CLASS_TYPE_INVALID;
+    return CQelDefaultItemTable::CharTypeFromName(name);
 }
 
 sLINK_ITEM_TRASFORM* CLinkItemTrasformList::Get(std::string& name, eRACE_GENDER_CLASS_TYPE type)
@@ -134,13 +95,13 @@ void CLinkItemTrasformList::Create()
                 transforms->Release();
             RWS_ASSERT(false, "CLinkItemTrasformList::Create(), pItemPropertyNodeList == NULL");
         } else {
-            ForEachNode(transforms, [&](IXMLDOMNode* transform) {
+            VyrXmlForEachNode(transforms, [&](IXMLDOMNode* transform) {
                 IXMLDOMNodeList* prefixes = Children(transform, L"LINK_MESH_PREFIX");
                 if (!prefixes) {
                     RWS_ASSERT(false, "CLinkItemTrasformList::Create(), pLMPNodeList == NULL");
                     return false;
                 }
-                return ForEachNode(prefixes, [&](IXMLDOMNode* prefix) { return LoadPrefix(doc, prefix); });
+                return VyrXmlForEachNode(prefixes, [&](IXMLDOMNode* prefix) { return LoadPrefix(doc, prefix); });
             });
         }
     }
@@ -149,22 +110,8 @@ void CLinkItemTrasformList::Create()
 
 bool CLinkItemTrasformList::LoadDocument(CQelXMLDoc& doc)
 {
-    CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
-    bool loaded = true;
-    if (packs && (packs->GetActiveTypeFlags() & (1u << CQelPLResoucePackManager::PACK_SCRIPT))) {
-        void* data = nullptr;
-        int size = 0;
-        packs->LoadScript(kFile, &data, &size);
-        const std::unique_ptr<char[]> bytes(static_cast<char*>(data));
-        // Without the file in the pack nothing is parsed: the node selection reports it.
-        if (bytes && size > 0) {
-            std::vector<char> text(bytes.get(), bytes.get() + size);
-            text.push_back('\0');
-            loaded = doc.LoadXML(text.data());
-        }
-    } else {
-        loaded = doc.Load(kFile);
-    }
+    // Without the file in the pack nothing is parsed: the node selection reports it.
+    const bool loaded = CQelPLResoucePackManager::GetInstance()->LoadScriptDocument(kFile, doc);
     if (!loaded)
         RWS_ASSERT(false, "CLinkItemTrasformList::Create(), !XMLDoc.Load(dLINK_ITEM_TRANSFORM_LIST_XML_FILE_PATH)");
     return loaded;
@@ -182,7 +129,7 @@ bool CLinkItemTrasformList::LoadPrefix(CQelXMLDoc& doc, IXMLDOMNode* prefix)
     if (!datas)
         return true;
     const std::string name(key);
-    return ForEachNode(datas, [&](IXMLDOMNode* data) { return LoadData(doc, name, data); });
+    return VyrXmlForEachNode(datas, [&](IXMLDOMNode* data) { return LoadData(doc, name, data); });
 }
 
 bool CLinkItemTrasformList::LoadData(CQelXMLDoc& doc, const std::string& key, IXMLDOMNode* data)

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "port/basics/QelFile.h"
+#include "shared/xml/QelXMLDoc.h"
 
 namespace {
 
@@ -343,6 +344,25 @@ bool CQelPLResoucePackManager::LoadScript(const char* pPath, void** ppBuffer, in
     std::uint32_t size = 0;
     const bool found = LoadBytes(PACK_SCRIPT, true, pPath, ppBuffer, &size);
     return loadInto(found, size, pSize);
+}
+
+bool CQelPLResoucePackManager::LoadScriptDocument(const char* pPath, CQelXMLDoc& doc, bool* pMissing)
+{
+    if (pMissing != nullptr)
+        *pMissing = false;
+    if (!(m_uiActiveTypeFlags & kActiveScript))
+        return pPath != nullptr && doc.Load(pPath);
+    void* data = nullptr;
+    int size = 0;
+    LoadScript(pPath, &data, &size);
+    const std::unique_ptr<char[]> bytes(static_cast<char*>(data));
+    if (bytes == nullptr) {
+        if (pMissing != nullptr)
+            *pMissing = true;
+        return true;
+    }
+    const std::string text(bytes.get(), static_cast<std::size_t>(size));
+    return doc.LoadXML(text.c_str());
 }
 
 bool CQelPLResoucePackManager::LoadProperty(const char* pPath, void** ppBuffer, int* pSize)

@@ -11,6 +11,7 @@
 #include "presentation/core/QelPLResourcePack.h"
 
 struct RwTexture;
+class CQelXMLDoc;
 
 // Where a located game file lies: the file to open, where the entry starts and its size.
 struct _SPackResFileData {
@@ -65,6 +66,11 @@ public:
     bool LoadSound(const char* pPath, void** ppBuffer, int* pSize);
     bool LoadLanguage(const char* pPath, void** ppBuffer, int* pSize);
     bool LoadScript(const char* pPath, void** ppBuffer, int* pSize);
+    // Parses a script XML file into the document: from the script pack when the
+    // packs serve scripts, else from the loose file. A script the pack lacks
+    // leaves the document empty and sets *pMissing; false only when parsing
+    // (or, loose, opening) fails.
+    bool LoadScriptDocument(const char* pPath, CQelXMLDoc& doc, bool* pMissing = nullptr);
     bool LoadProperty(const char* pPath, void** ppBuffer, int* pSize);
     // Also reads the loose table files of the root folder when no pack or
     // override holds the table (the demo data keeps its tables loose).
