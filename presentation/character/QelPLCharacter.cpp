@@ -2,6 +2,7 @@
 // its base animation and the per-frame update that thins work out by
 // distance.
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/character/QelPLCharacterParser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,19 @@
 #include "shared/maths/QelMath.h"
 
 namespace {
+
+// Names the animation by its keyword where the parser knows one.
+void ReportMissingAnimation(const std::string& model, unsigned int uiAnimKey)
+{
+    const std::string* name = CQelPLCharacterParser::GetInstance()->FindString(
+        uiAnimKey, {CQelPLCharacterParser::KEYWORD_CHARACTER, CQelPLCharacterParser::KEYWORD_CHARACTER_REDUCED,
+                    CQelPLCharacterParser::KEYWORD_CHARACTER_REDUCED_2});
+    if (name != nullptr)
+        RWS_WARNING(false, "Find not animation: ModelName: " << model << " AnimName: " << *name
+                                                              << " AnimID: " << uiAnimKey);
+    else
+        RWS_WARNING(false, "Find not animation : ModelName(" << model << "), AnimID(" << uiAnimKey << ")");
+}
 
 constexpr const char* kTexturePaths = "Texture\\character\\;Texture\\item\\";
 constexpr unsigned int kIdleAnim = 2;
@@ -187,8 +201,7 @@ int CQelPLCharacter::CreateAnim(unsigned int uiAnimKey, float fStartTime, int bL
     }
     SInstanceAnimData* pData = m_InstanceAnimTable.Get(uiAnimKey);
     if (pData == nullptr) {
-        RWS_WARNING(false, "Find not animation : ModelName(" << m_pProperty->GetName() << "), AnimID(" << uiAnimKey
-                                                             << ")");
+        ReportMissingAnimation(m_pProperty->GetName(), uiAnimKey);
         return 0;
     }
     auto* pAnim = static_cast<RtAnimAnimation*>(pData->pResource->GetData());
@@ -452,8 +465,7 @@ bool CQelPLCharacter::SetBaseAnimation(unsigned int uiAnimKey, float fStartTime,
     }
     SInstanceAnimData* pData = m_InstanceAnimTable.Get(uiAnimKey);
     if (pData == nullptr) {
-        RWS_WARNING(false, "Find not animation : ModelName(" << m_pProperty->GetName() << "), AnimID(" << uiAnimKey
-                                                             << ")");
+        ReportMissingAnimation(m_pProperty->GetName(), uiAnimKey);
         pData = m_InstanceAnimTable.Get(kIdleAnim);
         if (pData == nullptr)
             return false;

@@ -2,6 +2,9 @@
 // fixed parts as raw blocks.
 #include "presentation/character/QelPLCharacterProperty.h"
 
+#include "core/QelLog.h"
+#include "core/RwsDebugStream.h"
+#include "presentation/character/QelCharacterXMLScript.h"
 #include "shared/io/QelSerializer.h"
 #include "shared/io/QelSerializerReader.h"
 
@@ -25,6 +28,30 @@ void writeVec(CQelSerializer& s, const RwV3d& v)
 }
 
 } // namespace
+
+int CQelPLCharacterProperty::Load(CQelXMLDoc* pDoc, IXMLDOMNode* pNode)
+{
+    RWS_ASSERT(pDoc != nullptr, "Failed PRE-condition: pDoc");
+    RWS_ASSERT(pNode != nullptr, "Failed PRE-condition: pNode");
+    if (pDoc == nullptr || pNode == nullptr)
+        return 0;
+    char name[256] = {};
+    if (!pDoc->GetTextWithAttributeName(pNode, "NAME", name, sizeof name))
+        return 0;
+    const std::string path = (m_strCharacterDataPath + name).substr(0, 255);
+    m_TypeAnimTable.Destroy();
+    CQelCharacterXMLScript script;
+    if (script.LoadCharacterScript(path.c_str(), this))
+        return 1;
+    QelLogFilePrintArgs("[ModelTool] %s Load Fail", path.c_str());
+    RWS_ASSERT(false, "[ModelTool] " << path << " Load Fail");
+    return 0;
+}
+
+int CQelPLCharacterProperty::Save(CQelXMLDoc*, IXMLDOMNode*)
+{
+    return 1;
+}
 
 CQelPLCharacterProperty::~CQelPLCharacterProperty()
 {

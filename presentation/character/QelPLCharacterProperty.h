@@ -43,6 +43,10 @@ public:
     CQelPLCharacterProperty& operator=(const CQelPLCharacterProperty&) = delete;
     ~CQelPLCharacterProperty() override;
 
+    // Fills the property from the model script the node names (attribute
+    // "NAME", under m_strCharacterDataPath); 0 when it cannot be read.
+    int Load(CQelXMLDoc* pDoc, IXMLDOMNode* pNode) override;
+    int Save(CQelXMLDoc* pDoc, IXMLDOMNode* pNode) override;
     void SaveSerialize(CQelSerializer& serializer) override;
     // False when the record is cut short, holds more than 90 bones or an unknown event kind.
     bool LoadSerialize(CQelSerializer& serializer) override;
