@@ -16,30 +16,12 @@
 
 namespace {
 
+using Script = CQelPLXMLScriptHelper;
+
 const std::string kHeader = "MODEL_SCRIPT/HEADER/";
 const std::string kLinkEffect = "MODEL_SCRIPT/LINK_EFFECT/";
 const std::string kBoneData = "MODEL_SCRIPT/BONE_DATA/";
 const std::string kAnimTable = "MODEL_SCRIPT/ANIM_TABLE";
-
-int Int(const std::optional<std::string>& text)
-{
-    return text ? std::atoi(text->c_str()) : 0;
-}
-
-float Real(const std::optional<std::string>& text)
-{
-    return text ? static_cast<float>(std::atof(text->c_str())) : 0.0f;
-}
-
-// Copies into a fixed name field, keeping what fits with its NUL.
-template <std::size_t N>
-void CopyName(char (&field)[N], const std::optional<std::string>& text)
-{
-    const std::string value = text.value_or(std::string());
-    const std::size_t n = std::min(value.size(), N - 1);
-    std::memcpy(field, value.data(), n);
-    field[n] = '\0';
-}
 
 // The first count ';'-separated parts, each cut to width characters, joined again.
 std::string CutParts(const std::string& text, int count, std::size_t width)
@@ -67,24 +49,6 @@ CQelCharacterXMLScript::~CQelCharacterXMLScript()
     Destroy();
 }
 
-std::optional<std::string> CQelCharacterXMLScript::Text(const std::string& path, int limit)
-{
-    std::string buffer(static_cast<std::size_t>(limit), '\0');
-    if (!GetDataWithXPath(path.c_str(), buffer.data(), limit))
-        return std::nullopt;
-    buffer.resize(std::strlen(buffer.c_str()));
-    return buffer;
-}
-
-std::optional<std::string> CQelCharacterXMLScript::Attribute(IXMLDOMNode* node, const char* name, int limit)
-{
-    std::string buffer(static_cast<std::size_t>(limit), '\0');
-    if (!GetTextWithAttributeName(node, name, buffer.data(), limit))
-        return std::nullopt;
-    buffer.resize(std::strlen(buffer.c_str()));
-    return buffer;
-}
-
 bool CQelCharacterXMLScript::LoadCharacterScript(const char* path, CQelPLCharacterProperty* property)
 {
     if (property == nullptr || path == nullptr)
@@ -101,18 +65,19 @@ bool CQelCharacterXMLScript::LoadCharacterScript(const char* path, CQelPLCharact
 
 void CQelCharacterXMLScript::LoadHeader(CQelPLCharacterProperty* property)
 {
-    CQelPLCharacterProperty::m_strVer = static_cast<unsigned int>(Int(Text(kHeader + "VERSION", 256)));
-    property->SetName(Text(kHeader + "NAME", 256).value_or(""));
-    property->m_strMeshPath = Text(kHeader + "MESH_FILE_PATH", 256).value_or("");
-    property->m_strMeshFileName = Text(kHeader + "MESH_FILE_NAME", 256).value_or("");
-    property->m_strTexturePath = Text(kHeader + "TEXTURE_PATH", 256).value_or("");
-    property->m_TypeAnimTable.SetAnimPath(Text(kHeader + "ANIM_PATH", 256).value_or(""));
-    property->m_strSoundPath = Text(kHeader + "SOUND_PATH", 256).value_or("");
-    property->SetFlag(static_cast<unsigned int>(Int(Text(kHeader + "FLAG", 32))));
-    property->m_fAlphaDist = Real(Text(kHeader + "ALPHA_DIST", 32));
+    CQelPLCharacterProperty::m_strVer =
+        static_cast<unsigned int>(Script::Int(Script::Text(*this, kHeader + "VERSION", 256)));
+    property->SetName(Script::Text(*this, kHeader + "NAME", 256).value_or(""));
+    property->m_strMeshPath = Script::Text(*this, kHeader + "MESH_FILE_PATH", 256).value_or("");
+    property->m_strMeshFileName = Script::Text(*this, kHeader + "MESH_FILE_NAME", 256).value_or("");
+    property->m_strTexturePath = Script::Text(*this, kHeader + "TEXTURE_PATH", 256).value_or("");
+    property->m_TypeAnimTable.SetAnimPath(Script::Text(*this, kHeader + "ANIM_PATH", 256).value_or(""));
+    property->m_strSoundPath = Script::Text(*this, kHeader + "SOUND_PATH", 256).value_or("");
+    property->SetFlag(static_cast<unsigned int>(Script::Int(Script::Text(*this, kHeader + "FLAG", 32))));
+    property->m_fAlphaDist = Script::Real(Script::Text(*this, kHeader + "ALPHA_DIST", 32));
 
     // Width;height;depth: the model stands on y = 0, centred on x and z.
-    const std::string box = Text(kHeader + "ANIM_BBOX", 256).value_or("");
+    const std::string box = Script::Text(*this, kHeader + "ANIM_BBOX", 256).value_or("");
     if (std::count(box.begin(), box.end(), ';') == 2) {
         const RwV3d size = Helper_String2V3D(CutParts(box, 3, 7).c_str());
         property->m_bboxAnim.sup = RwV3d{size.x / 2.0f, size.y, size.z / 2.0f};
@@ -124,10 +89,11 @@ void CQelCharacterXMLScript::LoadLinkEffect(CQelPLCharacterProperty* property)
 {
     VyrXmlForEachNode(SelectNodeList((kLinkEffect + "EFFECT").c_str()), [&](IXMLDOMNode* node) {
         auto* effect = new SEventLinkEffect();
-        CopyName(effect->chEffectName, Attribute(node, "NAME", 32));
-        CopyName(effect->chBoneName, Attribute(node, "BONE", 32));
-        effect->bAttachBone = Int(Attribute(node, "ATTACH_BONE", 4));
-        effect->vOffsetPos = Helper_String2V3D(CutParts(Attribute(node, "OFFSET_POS", 32).value_or(""), 3, 9).c_str());
+        Script::CopyName(effect->chEffectName, Script::Attribute(*this, node, "NAME", 32));
+        Script::CopyName(effect->chBoneName, Script::Attribute(*this, node, "BONE", 32));
+        effect->bAttachBone = Script::Int(Script::Attribute(*this, node, "ATTACH_BONE", 4));
+        effect->vOffsetPos =
+            Helper_String2V3D(CutParts(Script::Attribute(*this, node, "OFFSET_POS", 32).value_or(""), 3, 9).c_str());
         property->m_vecLinkEffect.push_back(effect);
         return true;
     });
@@ -136,50 +102,51 @@ void CQelCharacterXMLScript::LoadLinkEffect(CQelPLCharacterProperty* property)
 bool CQelCharacterXMLScript::LoadBoneData(CQelPLCharacterProperty* property)
 {
     STypeBoneData& bones = property->m_TypeBoneData;
-    const int count = Int(Text(kBoneData + "BONE_COUNT", 256));
+    const int count = Script::Int(Script::Text(*this, kBoneData + "BONE_COUNT", 256));
     // The bone table holds kMaxBoneScale entries; a model past it is refused, not cut.
     if (count < 0 || count > kMaxBoneScale) {
         RWS_ASSERT(false, "BONE_COUNT " << count << " is more than the " << kMaxBoneScale << " bones a model holds");
         return false;
     }
     bones.nBoneCount = count;
-    bones.bBoneScale = Int(Text(kBoneData + "ENABLE_BONE_SCALE", 256));
-    bones.bBaseScale = Int(Text(kBoneData + "ENABLE_BASE_SCALE", 256));
-    const float offset = Real(Text(kBoneData + "POS_OFFSET", 256));
+    bones.bBoneScale = Script::Int(Script::Text(*this, kBoneData + "ENABLE_BONE_SCALE", 256));
+    bones.bBaseScale = Script::Int(Script::Text(*this, kBoneData + "ENABLE_BASE_SCALE", 256));
+    const float offset = Script::Real(Script::Text(*this, kBoneData + "POS_OFFSET", 256));
     bones.vPosOffset = RwV3d{offset, offset, offset};
-    const std::optional<std::string> baseText = Text(kBoneData + "BASE_SCALE", 256);
+    const std::optional<std::string> baseText = Script::Text(*this, kBoneData + "BASE_SCALE", 256);
     // Without an element the model keeps its own size; the flag decides whether it is applied.
-    const float base = baseText ? Real(baseText) : 1.0f;
+    const float base = baseText ? Script::Real(baseText) : 1.0f;
     bones.vBaseScale = RwV3d{base, base, base};
     if (!bones.bBoneScale)
         return true;
     int index = 0;
-    return VyrXmlForEachNode(SelectNodeList((kBoneData + "BONE_SCALE_DATA/BONE_SCALE").c_str()), [&](IXMLDOMNode* node) {
-        if (index >= kMaxBoneScale) {
-            RWS_ASSERT(false, "more than " << kMaxBoneScale << " BONE_SCALE entries");
-            return false;
-        }
-        bones.BoneScale[index].fLength = Real(Attribute(node, "LENGTH", 8));
-        bones.BoneScale[index].fWidth = Real(Attribute(node, "WIDTH", 8));
-        ++index;
-        return true;
-    });
+    return VyrXmlForEachNode(
+        SelectNodeList((kBoneData + "BONE_SCALE_DATA/BONE_SCALE").c_str()), [&](IXMLDOMNode* node) {
+            if (index >= kMaxBoneScale) {
+                RWS_ASSERT(false, "more than " << kMaxBoneScale << " BONE_SCALE entries");
+                return false;
+            }
+            bones.BoneScale[index].fLength = Script::Real(Script::Attribute(*this, node, "LENGTH", 8));
+            bones.BoneScale[index].fWidth = Script::Real(Script::Attribute(*this, node, "WIDTH", 8));
+            ++index;
+            return true;
+        });
 }
 
 void CQelCharacterXMLScript::LoadAnimTable(CQelPLCharacterProperty* property)
 {
     if (IXMLDOMNode* table = SelectSingleNode(kAnimTable.c_str())) {
-        if (const auto walk = Attribute(table, "WALK", 8))
-            property->m_fWalkAnimSpeed = Real(walk);
-        if (const auto run = Attribute(table, "RUN", 8))
-            property->m_fRunAnimSpeed = Real(run);
+        if (const auto walk = Script::Attribute(*this, table, "WALK", 8))
+            property->m_fWalkAnimSpeed = Script::Real(walk);
+        if (const auto run = Script::Attribute(*this, table, "RUN", 8))
+            property->m_fRunAnimSpeed = Script::Real(run);
         table->Release();
     }
     const CQelPLCharacterParser* parser = CQelPLCharacterParser::GetInstance();
     VyrXmlForEachNode(SelectNodeList((kAnimTable + "/ANIM_DATA").c_str()), [&](IXMLDOMNode* node) {
         auto* data = new STypeAnimData();
         m_pHelper->LoadAnimData(node, data);
-        data->uiAnimKey = parser->FindKey(Attribute(node, "KEY", 128).value_or(""),
+        data->uiAnimKey = parser->FindKey(Script::Attribute(*this, node, "KEY", 128).value_or(""),
                                           {CQelPLCharacterParser::KEYWORD_CHARACTER,
                                            CQelPLCharacterParser::KEYWORD_CHARACTER_REDUCED_2,
                                            CQelPLCharacterParser::KEYWORD_CHARACTER_REDUCED});
@@ -203,7 +170,7 @@ void CQelCharacterXMLScript::LoadAnimEvents(IXMLDOMNode* animData, STypeAnimData
 
 SEventAnim* CQelCharacterXMLScript::LoadAnimEvent(IXMLDOMNode* node)
 {
-    const unsigned int kind = static_cast<unsigned int>(Int(Attribute(node, "ID", 8)));
+    const unsigned int kind = static_cast<unsigned int>(Script::Int(Script::Attribute(*this, node, "ID", 8)));
     switch (kind) {
     case EVENT_ANIM_HIT:
     case EVENT_ANIM_VISUAL_EFFECT:
@@ -225,34 +192,34 @@ SEventAnim* CQelCharacterXMLScript::LoadAnimEvent(IXMLDOMNode* node)
     SEventAnim* event = CreateEventAnim(kind);
     if (event == nullptr)
         return nullptr;
-    event->fTime = Real(Attribute(node, "TIME", 8));
+    event->fTime = Script::Real(Script::Attribute(*this, node, "TIME", 8));
 
     // Each attribute of the kinds below is assigned only when present.
     const auto readInt = [&](const char* name, int limit, int& field) {
-        if (const auto text = Attribute(node, name, limit))
-            field = Int(text);
+        if (const auto text = Script::Attribute(*this, node, name, limit))
+            field = Script::Int(text);
     };
     const auto readReal = [&](const char* name, int limit, float& field) {
-        if (const auto text = Attribute(node, name, limit))
-            field = Real(text);
+        if (const auto text = Script::Attribute(*this, node, name, limit))
+            field = Script::Real(text);
     };
     const auto readVector = [&](const char* name, int limit, RwV3d& field) {
-        if (const auto text = Attribute(node, name, limit))
+        if (const auto text = Script::Attribute(*this, node, name, limit))
             field = Helper_String2V3D(text->c_str());
     };
     const auto readColour = [&](const char* name, int limit, RwRGBA& field) {
-        if (const auto text = Attribute(node, name, limit))
+        if (const auto text = Script::Attribute(*this, node, name, limit))
             field = Helper_String2RGBA(text->c_str());
     };
     // Names longer than their field keep its first 31 characters.
-    const auto readCutName = [&](const char* name, int limit, char (&field)[32]) {
-        if (const auto text = Attribute(node, name, limit))
-            CopyName(field, text);
+    const auto readCutName = [&](const char* name, int limit, char(&field)[32]) {
+        if (const auto text = Script::Attribute(*this, node, name, limit))
+            Script::CopyName(field, text);
     };
     // Names read straight into their field: longer ones leave it as it was.
-    const auto readWholeName = [&](const char* name, char (&field)[32]) {
-        if (const auto text = Attribute(node, name, 32))
-            CopyName(field, text);
+    const auto readWholeName = [&](const char* name, char(&field)[32]) {
+        if (const auto text = Script::Attribute(*this, node, name, 32))
+            Script::CopyName(field, text);
     };
 
     switch (kind) {
@@ -268,8 +235,8 @@ SEventAnim* CQelCharacterXMLScript::LoadAnimEvent(IXMLDOMNode* node)
     }
     case EVENT_ANIM_WEIGHT_TIME: {
         auto* weight = static_cast<SEventWeightTime*>(event);
-        weight->fLifeTime = Real(Attribute(node, "LIFE", 8));
-        weight->fWeightValue = Real(Attribute(node, "WEIGHT", 8));
+        weight->fLifeTime = Script::Real(Script::Attribute(*this, node, "LIFE", 8));
+        weight->fWeightValue = Script::Real(Script::Attribute(*this, node, "WEIGHT", 8));
         break;
     }
     case EVENT_ANIM_TRACE_EFFECT: {
@@ -278,22 +245,12 @@ SEventAnim* CQelCharacterXMLScript::LoadAnimEvent(IXMLDOMNode* node)
         readReal("EDGE_LIFE", 256, trace->fEdgeLifeTime);
         readInt("ATTACH_TYPE", 256, trace->eAttachType);
         readInt("TRACE_KIND", 256, trace->eTraceKind);
-        readCutName("START_BONE", 256, trace->strStartBoneName);
-        readCutName("END_BONE", 256, trace->strEndBoneName);
-        readCutName("TEXTURE", 256, trace->strTexture);
-        readVector("START_OFFSET", 256, trace->v3dStartBoneOffset);
-        readVector("END_OFFSET", 256, trace->v3dEndBoneOffset);
-        readReal("EDGE_GAP", 256, trace->fEdgeGap);
-        readInt("SPLINE_COUNT", 256, trace->nSplinePointCount);
-        readInt("MAX_EDGE", 256, trace->nMaxEdgeCount);
-        readReal("MAX_LENGTH", 256, trace->fMaxLength);
-        readInt("SRC_BLEND", 256, trace->eSrcBlend);
-        readInt("DEST_BLEND", 256, trace->eDestBlend);
-        readColour("START_COLOR", 256, trace->colStartColor);
-        readColour("END_COLOR", 256, trace->colEndColor);
+        m_pHelper->LoadTraceLook(node, trace);
         break;
     }
-    case EVENT_ANIM_SUB_WEAPON: readInt("ACTIVE", 256, static_cast<SEventSubWeapon*>(event)->eSubWeaponActiveFlag); break;
+    case EVENT_ANIM_SUB_WEAPON:
+        readInt("ACTIVE", 256, static_cast<SEventSubWeapon*>(event)->eSubWeaponActiveFlag);
+        break;
     case EVENT_ANIM_POST_EFFECT: {
         auto* post = static_cast<SEventPostEffect*>(event);
         // The name's field holds 31 characters: a longer name counts as missing.
@@ -335,50 +292,51 @@ SEventAnim* CQelCharacterXMLScript::LoadAnimEvent(IXMLDOMNode* node)
 
 void CQelCharacterXMLScript::LoadHitEvent(IXMLDOMNode* node, SEventAnimHit* hit)
 {
-    hit->uiDamage = static_cast<unsigned int>(Int(Attribute(node, "DAMAGE", 8)));
-    hit->bPowerEffect = Int(Attribute(node, "POWER", 8));
-    hit->eAttackType = Int(Attribute(node, "TYPE", 8));
-    hit->eTargetBehavior = Int(Attribute(node, "BEHAVIOR", 8));
-    hit->bKB2Push = Int(Attribute(node, "KB2PUSH", 8));
-    hit->eHandType = Int(Attribute(node, "HAND", 8));
-    hit->uiProjectileEffectType = Int(Attribute(node, "EFFECT", 8));
-    hit->nProjectileShotType = Int(Attribute(node, "SHOT", 8));
-    hit->nSubWeaponFlag = Int(Attribute(node, "SUB_WEAPON_BONE", 8));
+    hit->uiDamage = static_cast<unsigned int>(Script::Int(Script::Attribute(*this, node, "DAMAGE", 8)));
+    hit->bPowerEffect = Script::Int(Script::Attribute(*this, node, "POWER", 8));
+    hit->eAttackType = Script::Int(Script::Attribute(*this, node, "TYPE", 8));
+    hit->eTargetBehavior = Script::Int(Script::Attribute(*this, node, "BEHAVIOR", 8));
+    hit->bKB2Push = Script::Int(Script::Attribute(*this, node, "KB2PUSH", 8));
+    hit->eHandType = Script::Int(Script::Attribute(*this, node, "HAND", 8));
+    hit->uiProjectileEffectType = Script::Int(Script::Attribute(*this, node, "EFFECT", 8));
+    hit->nProjectileShotType = Script::Int(Script::Attribute(*this, node, "SHOT", 8));
+    hit->nSubWeaponFlag = Script::Int(Script::Attribute(*this, node, "SUB_WEAPON_BONE", 8));
     // The bone's field holds 31 characters: a longer name counts as missing.
-    CopyName(hit->chBoneName, Attribute(node, "BONE", 32));
-    CopyName(hit->chProjectileEffectName, Attribute(node, "PROJ_NAME", 32));
-    if (const auto speed = Attribute(node, "PROJ_SPEED", 8))
-        hit->fProjectileSpeed = Real(speed);
-    hit->bTargetAttach = Int(Attribute(node, "TARGET_ATTACH_BONE", 8));
-    hit->fTargetHeight = Real(Attribute(node, "TARGET_HEIGHT", 8));
-    CopyName(hit->chTargetEffectName, Attribute(node, "TARGET_EFFECT", 32));
-    hit->eTargetEffectType = Int(Attribute(node, "TARGET_EFFECT_TYPE", 8));
-    CopyName(hit->chSubTargetEffect, Attribute(node, "SUBTARGET_EFFECT", 32));
-    CopyName(hit->chTargetSoundName, Attribute(node, "TARGET_SOUND", 32));
-    hit->eSoundType = Int(Attribute(node, "SOUND_TYPE", 8));
-    hit->bHitSoundEcho = Int(Attribute(node, "HIT_SOUND_ECHO", 8));
-    hit->bCameraShake = Int(Attribute(node, "SHAKE", 8));
+    Script::CopyName(hit->chBoneName, Script::Attribute(*this, node, "BONE", 32));
+    Script::CopyName(hit->chProjectileEffectName, Script::Attribute(*this, node, "PROJ_NAME", 32));
+    if (const auto speed = Script::Attribute(*this, node, "PROJ_SPEED", 8))
+        hit->fProjectileSpeed = Script::Real(speed);
+    hit->bTargetAttach = Script::Int(Script::Attribute(*this, node, "TARGET_ATTACH_BONE", 8));
+    hit->fTargetHeight = Script::Real(Script::Attribute(*this, node, "TARGET_HEIGHT", 8));
+    Script::CopyName(hit->chTargetEffectName, Script::Attribute(*this, node, "TARGET_EFFECT", 32));
+    hit->eTargetEffectType = Script::Int(Script::Attribute(*this, node, "TARGET_EFFECT_TYPE", 8));
+    Script::CopyName(hit->chSubTargetEffect, Script::Attribute(*this, node, "SUBTARGET_EFFECT", 32));
+    Script::CopyName(hit->chTargetSoundName, Script::Attribute(*this, node, "TARGET_SOUND", 32));
+    hit->eSoundType = Script::Int(Script::Attribute(*this, node, "SOUND_TYPE", 8));
+    hit->bHitSoundEcho = Script::Int(Script::Attribute(*this, node, "HIT_SOUND_ECHO", 8));
+    hit->bCameraShake = Script::Int(Script::Attribute(*this, node, "SHAKE", 8));
     if (hit->bCameraShake) {
-        if (const auto factor = Attribute(node, "SHAKE_FACTOR", 8))
-            hit->fCameraShakeFactor = Real(factor);
-        if (const auto height = Attribute(node, "SHAKE_MAX_HEIGHT", 8))
-            hit->fCameraShakeMaxHeight = Real(height);
+        if (const auto factor = Script::Attribute(*this, node, "SHAKE_FACTOR", 8))
+            hit->fCameraShakeFactor = Script::Real(factor);
+        if (const auto height = Script::Attribute(*this, node, "SHAKE_MAX_HEIGHT", 8))
+            hit->fCameraShakeMaxHeight = Script::Real(height);
     }
-    CopyName(hit->chWordEffect, Attribute(node, "WORD_EFFECT", 32));
+    Script::CopyName(hit->chWordEffect, Script::Attribute(*this, node, "WORD_EFFECT", 32));
 
     if (hit->eAttackType != 1)
         return;
     switch (hit->uiProjectileEffectType) {
     case 2002: {
-        hit->bApplyAngle = Int(Attribute(node, "VORLANEX_APPLY_ANGLE", 8));
-        const RwV2d dir = Helper_String2V2D(Attribute(node, "VORLANIEX_DIR", 32).value_or("").c_str());
+        hit->bApplyAngle = Script::Int(Script::Attribute(*this, node, "VORLANEX_APPLY_ANGLE", 8));
+        const RwV2d dir = Helper_String2V2D(Script::Attribute(*this, node, "VORLANIEX_DIR", 32).value_or("").c_str());
         hit->v2dAngle = {dir.x, dir.y};
         break;
     }
     case 2003:
-        hit->vTargetOffset = Helper_String2V3D(Attribute(node, "PELDAX_OFFSET", 32).value_or("").c_str());
-        hit->fWaitTime = Real(Attribute(node, "PELDAX_WAIT_TIME", 32));
-        hit->fSpeed = Real(Attribute(node, "PELDAX_SPEED", 32));
+        hit->vTargetOffset =
+            Helper_String2V3D(Script::Attribute(*this, node, "PELDAX_OFFSET", 32).value_or("").c_str());
+        hit->fWaitTime = Script::Real(Script::Attribute(*this, node, "PELDAX_WAIT_TIME", 32));
+        hit->fSpeed = Script::Real(Script::Attribute(*this, node, "PELDAX_SPEED", 32));
         break;
     case 2004: {
         IXMLDOMNodeList* dirs = nullptr;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "shared/xml/QelXMLDoc.h"
@@ -34,11 +33,6 @@ private:
     void LoadAnimEvents(IXMLDOMNode* animData, STypeAnimData* data);
     SEventAnim* LoadAnimEvent(IXMLDOMNode* event);
     void LoadHitEvent(IXMLDOMNode* node, SEventAnimHit* hit);
-
-    // The text of the single element at the path, or of the attribute, when
-    // it has at most limit - 1 characters.
-    std::optional<std::string> Text(const std::string& path, int limit);
-    std::optional<std::string> Attribute(IXMLDOMNode* node, const char* name, int limit);
 
     std::unique_ptr<CQelPLXMLScriptHelper> m_pHelper;
 };

@@ -211,9 +211,8 @@ eRACE_GENDER_CLASS_TYPE CQelDefaultItemTable::GetCharType(unsigned int charClass
         bool anyGender;
     };
     static constexpr SRow kRows[7] = {
-        {{0, 3, 6, 9}, false},     {{1, 4, 7, 10}, false},    {{2, 5, 8, 11}, false},
-        {{12, 14, 12, 14}, true},  {{13, 15, 13, 15}, true},  {{16, 18, 20, 22}, false},
-        {{17, 19, 21, 23}, false},
+        {{0, 3, 6, 9}, false},    {{1, 4, 7, 10}, false},    {{2, 5, 8, 11}, false},    {{12, 14, 12, 14}, true},
+        {{13, 15, 13, 15}, true}, {{16, 18, 20, 22}, false}, {{17, 19, 21, 23}, false},
     };
     if (charClass > 20)
         return RACE_GENDER_CLASS_TYPE_INVALID;
@@ -331,8 +330,8 @@ bool CQelDefaultItemTable::AddFaceMultiTextureName(unsigned int type, unsigned i
     return Add3(m_mapFaceMultiTextureName, type, face, colour, name, "AddFaceMultiTextureName");
 }
 
-bool CQelDefaultItemTable::AddSuperSolvanFaceMultiTextureName(unsigned int type, unsigned int face,
-                                                              unsigned int colour, const char* name)
+bool CQelDefaultItemTable::AddSuperSolvanFaceMultiTextureName(unsigned int type, unsigned int face, unsigned int colour,
+                                                              const char* name)
 {
     return Add3(m_mapSuperSolvanFaceMultiTextureName, type, face, colour, name, "AddSuperSolvanFaceMultiTextureName");
 }
@@ -348,8 +347,8 @@ bool CQelDefaultItemTable::AddBodyKeyName(unsigned int type, unsigned int body, 
     return Add3(m_mapBodyKeyName, type, body, slot, name, "AddBodyKeyName");
 }
 
-bool CQelDefaultItemTable::AddSkinColor(unsigned int type, unsigned int index, std::uint8_t red,
-                                        std::uint8_t green, std::uint8_t blue)
+bool CQelDefaultItemTable::AddSkinColor(unsigned int type, unsigned int index, std::uint8_t red, std::uint8_t green,
+                                        std::uint8_t blue)
 {
     if (!Add2(m_mapSkinColor, type, index, SDefaultItemColor{red, green, blue}, "AddSkinColor"))
         return false;
@@ -367,8 +366,8 @@ bool CQelDefaultItemTable::AddSkinColor(unsigned int type, unsigned int index, s
     return true;
 }
 
-bool CQelDefaultItemTable::AddHeadColor(unsigned int type, unsigned int index, std::uint8_t red,
-                                        std::uint8_t green, std::uint8_t blue)
+bool CQelDefaultItemTable::AddHeadColor(unsigned int type, unsigned int index, std::uint8_t red, std::uint8_t green,
+                                        std::uint8_t blue)
 {
     return Add2(m_mapHeadColor, type, index, SDefaultItemColor{red, green, blue}, "AddHeadColor");
 }
@@ -489,8 +488,8 @@ bool CQelDefaultItemTable::LoadCharacterType(CQelXMLDoc& doc, IXMLDOMNode* chara
             return true;
         };
     };
-    using ColorAdder = bool (CQelDefaultItemTable::*)(unsigned int, unsigned int, std::uint8_t, std::uint8_t,
-                                                      std::uint8_t);
+    using ColorAdder =
+        bool (CQelDefaultItemTable::*)(unsigned int, unsigned int, std::uint8_t, std::uint8_t, std::uint8_t);
     const auto colours = [&](ColorAdder add) {
         return [this, &doc, type, add](IXMLDOMNode* data) {
             static constexpr const char* kNames[] = {"TYPE", "RED", "GREEN", "BLUE"};
@@ -539,8 +538,8 @@ bool CQelDefaultItemTable::LoadCharacterType(CQelXMLDoc& doc, IXMLDOMNode* chara
     };
 
     return section(L"FACE_MESH", keyNames(&CQelDefaultItemTable::AddFaceKeyName)) &&
-           section(L"FACE_BASE_TEXTURE", textures(&CQelDefaultItemTable::AddFaceBaseTextureName,
-                                                  "scirpt/DefaultItemList.xml error")) &&
+           section(L"FACE_BASE_TEXTURE",
+                   textures(&CQelDefaultItemTable::AddFaceBaseTextureName, "scirpt/DefaultItemList.xml error")) &&
            section(L"FACE_MULTI_TEXTURE", textures(&CQelDefaultItemTable::AddFaceMultiTextureName, kError)) &&
            section(L"FACE_MULTI_TEXTURE_SUPER_SOLVAN",
                    textures(&CQelDefaultItemTable::AddSuperSolvanFaceMultiTextureName, kError)) &&
@@ -549,6 +548,5 @@ bool CQelDefaultItemTable::LoadCharacterType(CQelXMLDoc& doc, IXMLDOMNode* chara
            section(L"HEAD_MESH_SUPER_SOLVAN", keyNames(&CQelDefaultItemTable::AddSuperSolvanHeadKeyName)) &&
            section(L"HEAD_BASE_TEXTURE", textures(&CQelDefaultItemTable::AddHeadBaseTextureName, kError)) &&
            section(L"BODY_MESH", body) && section(L"SKIN_COLOR", colours(&CQelDefaultItemTable::AddSkinColor)) &&
-           section(L"HEAD_COLOR", colours(&CQelDefaultItemTable::AddHeadColor)) &&
-           section(L"GAUGEL_TRANSFORM", gaugel);
+           section(L"HEAD_COLOR", colours(&CQelDefaultItemTable::AddHeadColor)) && section(L"GAUGEL_TRANSFORM", gaugel);
 }

@@ -98,10 +98,8 @@ public:
     bool AddFaceAniMultiTextureName(unsigned int type, unsigned int face, unsigned int colour, const char* name);
     bool AddBodyKeyName(unsigned int type, unsigned int body, unsigned int slot, const char* name);
     // Also makes the colour's 2 by 2 skin texture when none exists yet.
-    bool AddSkinColor(unsigned int type, unsigned int index, std::uint8_t red, std::uint8_t green,
-                      std::uint8_t blue);
-    bool AddHeadColor(unsigned int type, unsigned int index, std::uint8_t red, std::uint8_t green,
-                      std::uint8_t blue);
+    bool AddSkinColor(unsigned int type, unsigned int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+    bool AddHeadColor(unsigned int type, unsigned int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     bool AddGaugelAttachInfo(eRACE_GENDER_CLASS_TYPE charType, const SGaugelAttachInfo& info);
 
     std::size_t GetSkinTexCount() const { return m_mapSkinTex.size(); }

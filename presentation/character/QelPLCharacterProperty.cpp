@@ -31,14 +31,9 @@ void writeVec(CQelSerializer& s, const RwV3d& v)
 
 int CQelPLCharacterProperty::Load(CQelXMLDoc* pDoc, IXMLDOMNode* pNode)
 {
-    RWS_ASSERT(pDoc != nullptr, "Failed PRE-condition: pDoc");
-    RWS_ASSERT(pNode != nullptr, "Failed PRE-condition: pNode");
-    if (pDoc == nullptr || pNode == nullptr)
+    std::string path;
+    if (!ScriptPathOf(pDoc, pNode, m_strCharacterDataPath, path))
         return 0;
-    char name[256] = {};
-    if (!pDoc->GetTextWithAttributeName(pNode, "NAME", name, sizeof name))
-        return 0;
-    const std::string path = (m_strCharacterDataPath + name).substr(0, 255);
     m_TypeAnimTable.Destroy();
     CQelCharacterXMLScript script;
     if (script.LoadCharacterScript(path.c_str(), this))
@@ -72,18 +67,7 @@ bool CQelPLCharacterProperty::LoadSerialize(CQelSerializer& serializer)
     m_strMeshFileName = r.String();
     m_strMeshPath = r.String();
     m_fAlphaDist = r.F32();
-    const std::uint32_t links = r.Count(sizeof(SEventLinkEffect));
-    for (std::uint32_t i = 0; r.Ok() && i < links; ++i) {
-        auto* pLink = new SEventLinkEffect;
-        if (!r.Bytes(pLink, sizeof(SEventLinkEffect))) {
-            delete pLink;
-            break;
-        }
-        pLink->eEventID = EVENT_ANIM_LINK_EFFECT;
-        pLink->chEffectName[31] = '\0';
-        pLink->chBoneName[31] = '\0';
-        m_vecLinkEffect.push_back(pLink);
-    }
+    LoadLinkEffects(r, m_vecLinkEffect);
     if (!r.Ok() || !m_TypeAnimTable.LoadSerialize(serializer))
         return false;
     STypeBoneData& bones = m_TypeBoneData;
@@ -117,9 +101,8 @@ void CQelPLCharacterProperty::SaveSerialize(CQelSerializer& s)
 {
     CQelPLProperty::SaveSerialize(s);
     s << m_uiFlag << m_strTexturePath.c_str() << m_strSoundPath.c_str() << m_strMeshFileName.c_str()
-      << m_strMeshPath.c_str() << m_fAlphaDist << static_cast<unsigned int>(m_vecLinkEffect.size());
-    for (const SEventLinkEffect* pLink : m_vecLinkEffect)
-        s.In(pLink, sizeof(SEventLinkEffect));
+      << m_strMeshPath.c_str() << m_fAlphaDist;
+    SaveLinkEffects(s, m_vecLinkEffect);
     m_TypeAnimTable.SaveSerialize(s);
     const STypeBoneData& bones = m_TypeBoneData;
     s << bones.bBoneScale << bones.bBaseScale << bones.nBoneCount;

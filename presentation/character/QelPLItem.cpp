@@ -59,7 +59,7 @@ int CQelPLItem::SetAnimation(unsigned int uiAnimKey, float, int)
 int CQelPLItem::IsHaveAnimData() const
 {
     const CQelPLItemProperty* property = ItemProperty();
-    return property && property->m_bHaveAnimData ? 1 : 0;
+    return property && !property->m_TypeAnimTable.GetTypeAnimMap().empty() ? 1 : 0;
 }
 
 void CQelPLItem::SetVisible(int bVisible)

@@ -27,6 +27,11 @@ public:
     void SetName(const std::string& strName) { m_strName = strName; }
 
 protected:
+    // The path of the script a property list node names: the folder and the
+    // node's "NAME" (up to 255 bytes), cut to 255 characters; false (the
+    // missing argument reported) without a document, node or name.
+    static bool ScriptPathOf(CQelXMLDoc* pDoc, IXMLDOMNode* pNode, const std::string& folder, std::string& path);
+
     std::string m_strName;
     unsigned int m_uiFlag = 0;
 };

@@ -246,3 +246,67 @@ int CQelPLXMLScriptHelper::LoadAnimData(IXMLDOMNode* pNode, STypeAnimData* pData
         pData->flagAnim = static_cast<unsigned int>(std::atoi(szBuf));
     return 1;
 }
+
+int CQelPLXMLScriptHelper::LoadTraceLook(IXMLDOMNode* pNode, SEventTrace* pEvent)
+{
+    if (pNode == nullptr || pEvent == nullptr)
+        return 0;
+    char text[256];
+    const auto read = [&](const char* pName) { return GetTextWithAttributeName(pNode, pName, text, sizeof text); };
+    if (read("START_BONE"))
+        CopyText(pEvent->strStartBoneName, text);
+    if (read("END_BONE"))
+        CopyText(pEvent->strEndBoneName, text);
+    if (read("TEXTURE"))
+        CopyText(pEvent->strTexture, text);
+    if (read("START_OFFSET"))
+        pEvent->v3dStartBoneOffset = Helper_String2V3D(text);
+    if (read("END_OFFSET"))
+        pEvent->v3dEndBoneOffset = Helper_String2V3D(text);
+    if (read("EDGE_GAP"))
+        pEvent->fEdgeGap = ReadReal(text);
+    if (read("SPLINE_COUNT"))
+        pEvent->nSplinePointCount = std::atoi(text);
+    if (read("MAX_EDGE"))
+        pEvent->nMaxEdgeCount = std::atoi(text);
+    if (read("MAX_LENGTH"))
+        pEvent->fMaxLength = ReadReal(text);
+    if (read("SRC_BLEND"))
+        pEvent->eSrcBlend = std::atoi(text);
+    if (read("DEST_BLEND"))
+        pEvent->eDestBlend = std::atoi(text);
+    if (read("START_COLOR"))
+        pEvent->colStartColor = Helper_String2RGBA(text);
+    if (read("END_COLOR"))
+        pEvent->colEndColor = Helper_String2RGBA(text);
+    return 1;
+}
+
+std::optional<std::string> CQelPLXMLScriptHelper::Text(CQelXMLDoc& doc, const std::string& path, int limit)
+{
+    std::string buffer(static_cast<std::size_t>(limit), '\0');
+    if (!doc.GetDataWithXPath(path.c_str(), buffer.data(), limit))
+        return std::nullopt;
+    buffer.resize(std::strlen(buffer.c_str()));
+    return buffer;
+}
+
+std::optional<std::string> CQelPLXMLScriptHelper::Attribute(CQelXMLDoc& doc, IXMLDOMNode* node, const char* name,
+                                                            int limit)
+{
+    std::string buffer(static_cast<std::size_t>(limit), '\0');
+    if (!doc.GetTextWithAttributeName(node, name, buffer.data(), limit))
+        return std::nullopt;
+    buffer.resize(std::strlen(buffer.c_str()));
+    return buffer;
+}
+
+int CQelPLXMLScriptHelper::Int(const std::optional<std::string>& text)
+{
+    return text ? std::atoi(text->c_str()) : 0;
+}
+
+float CQelPLXMLScriptHelper::Real(const std::optional<std::string>& text)
+{
+    return text ? ReadReal(text->c_str()) : 0.0f;
+}

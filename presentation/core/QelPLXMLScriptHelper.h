@@ -3,6 +3,11 @@
 // The scripts walk their documents and pick the function by the event id.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
 #include "shared/xml/QelXMLDoc.h"
 
 struct RwV3d;
@@ -10,6 +15,7 @@ struct SEventAnimCinematic;
 struct SEventAlpha;
 struct SEventExplosion;
 struct SEventSound;
+struct SEventTrace;
 struct SEventVisualEffect;
 struct STypeAnimData;
 
@@ -35,6 +41,9 @@ public:
     int LoadSoundEvent(IXMLDOMNode* pNode, SEventSound* pEvent);
     int SaveEffectEvent(IXMLDOMElement* pElem, const SEventVisualEffect* pEvent);
     int LoadEffectEvent(IXMLDOMNode* pNode, SEventVisualEffect* pEvent);
+    // A weapon trail's look: bones, texture, offsets, edges, blends and
+    // colours, each attribute (of up to 255 characters) only when present.
+    int LoadTraceLook(IXMLDOMNode* pNode, SEventTrace* pEvent);
     int SaveAnimData(IXMLDOMElement* pElem, const STypeAnimData* pData);
     int LoadAnimData(IXMLDOMNode* pNode, STypeAnimData* pData);
 
@@ -43,6 +52,23 @@ public:
     void SaveAttribute(IXMLDOMElement* pElem, const wchar_t* pName, float fValue);
     void SaveAttribute(IXMLDOMElement* pElem, const wchar_t* pName, const RwV3d& vValue);
     void SaveAttribute(IXMLDOMElement* pElem, const wchar_t* pName, const char* pValue);
+
+    // The text of the single element at the path, or of the attribute, when
+    // it fits limit - 1 characters; otherwise nothing, as if it were absent.
+    static std::optional<std::string> Text(CQelXMLDoc& doc, const std::string& path, int limit);
+    static std::optional<std::string> Attribute(CQelXMLDoc& doc, IXMLDOMNode* node, const char* name, int limit);
+    // Leading decimal numbers; an absent text reads 0.
+    static int Int(const std::optional<std::string>& text);
+    static float Real(const std::optional<std::string>& text);
+    // Into a fixed name field, keeping what fits with its NUL; absent gives an empty name.
+    template <std::size_t N>
+    static void CopyName(char (&field)[N], const std::optional<std::string>& text)
+    {
+        const std::size_t n = text ? std::min(text->size(), N - 1) : 0;
+        if (n > 0)
+            std::memcpy(field, text->data(), n);
+        field[n] = '\0';
+    }
 
 private:
     // The attribute's text into szBuf; false when it is missing or longer than 127 characters.

@@ -19,7 +19,7 @@ struct SEventKind {
 template <class T>
 constexpr SEventKind kind(unsigned int id, int size)
 {
-    return {id, size, [] () -> SEventAnim* { return new T; }, [](SEventAnim* p) { delete static_cast<T*>(p); }};
+    return {id, size, []() -> SEventAnim* { return new T; }, [](SEventAnim* p) { delete static_cast<T*>(p); }};
 }
 
 constexpr SEventKind kKinds[] = {
@@ -63,6 +63,30 @@ void readName(CQelSerializerReader& r, char (&name)[32])
 }
 
 } // namespace
+
+void LoadLinkEffects(CQelSerializerReader& r, std::vector<SEventLinkEffect*>& links)
+{
+    const std::uint32_t count = r.Count(sizeof(SEventLinkEffect));
+    for (std::uint32_t i = 0; r.Ok() && i < count; ++i) {
+        auto* pLink = new SEventLinkEffect;
+        if (!r.Bytes(pLink, sizeof(SEventLinkEffect))) {
+            delete pLink;
+            return;
+        }
+        pLink->fTime = 0.0f;
+        pLink->eEventID = EVENT_ANIM_LINK_EFFECT;
+        pLink->chEffectName[31] = '\0';
+        pLink->chBoneName[31] = '\0';
+        links.push_back(pLink);
+    }
+}
+
+void SaveLinkEffects(CQelSerializer& s, const std::vector<SEventLinkEffect*>& links)
+{
+    s << static_cast<unsigned int>(links.size());
+    for (const SEventLinkEffect* pLink : links)
+        s.In(pLink, sizeof(SEventLinkEffect));
+}
 
 SEventAnim* CreateEventAnim(unsigned int eEventID)
 {

@@ -13,6 +13,7 @@
 #include "engine/types/RwV3d.h"
 
 class CQelSerializer;
+class CQelSerializerReader;
 
 enum EAnimEventType : unsigned int {
     EVENT_ANIM_END = 1,
@@ -260,6 +261,10 @@ static_assert(sizeof(SEventExplosion) == 12);
 // another id; the byte size of a fixed kind (3 to 19), 0 otherwise; and the
 // release of a record made here.
 SEventAnim* CreateEventAnim(unsigned int eEventID);
+// A count and that many 88-byte link-effect records, appended to the list
+// (names terminated, kind set); a cut record clears the reader's state.
+void LoadLinkEffects(CQelSerializerReader& reader, std::vector<SEventLinkEffect*>& links);
+void SaveLinkEffects(CQelSerializer& serializer, const std::vector<SEventLinkEffect*>& links);
 int GetEventAnimSize(unsigned int eEventID);
 void DeleteEventAnim(SEventAnim* pEvent);
 

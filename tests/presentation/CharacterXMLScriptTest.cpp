@@ -188,7 +188,8 @@ TEST(CharacterXMLScript, AFullDocumentFillsEveryRecord)
     ASSERT_NE(trace, nullptr);
     EXPECT_FLOAT_EQ(trace->fLifeTime, 2.0f);
     EXPECT_FLOAT_EQ(trace->fEdgeLifeTime, 0.3f);
-    EXPECT_EQ(std::string(trace->strStartBoneName), std::string("Bip01 R Hand and a name longer than a field holds", 31));
+    EXPECT_EQ(std::string(trace->strStartBoneName),
+              std::string("Bip01 R Hand and a name longer than a field holds", 31));
     EXPECT_EQ(trace->colStartColor.alpha, 40);
     EXPECT_EQ(trace->colEndColor.alpha, 0);
     const auto* sub = EventAt<SEventSubWeapon>(attack, 7, EVENT_ANIM_SUB_WEAPON);
@@ -262,7 +263,8 @@ TEST(CharacterXMLScript, BoundsAndFailures)
     for (int i = 0; i < 91; ++i)
         scales += "<BONE_SCALE LENGTH=\"2\" WIDTH=\"2\"/>";
     Write("scales.xml", "<MODEL_SCRIPT><BONE_DATA><BONE_COUNT>90</BONE_COUNT><ENABLE_BONE_SCALE>1</ENABLE_BONE_SCALE>"
-                        "<BONE_SCALE_DATA>" + scales + "</BONE_SCALE_DATA></BONE_DATA></MODEL_SCRIPT>");
+                        "<BONE_SCALE_DATA>" +
+                            scales + "</BONE_SCALE_DATA></BONE_DATA></MODEL_SCRIPT>");
     CQelPLCharacterProperty scaled;
     EXPECT_FALSE(CQelCharacterXMLScript().LoadCharacterScript("scales.xml", &scaled));
     EXPECT_NE(reports.Text().find("more than 90 BONE_SCALE entries"), std::string::npos);

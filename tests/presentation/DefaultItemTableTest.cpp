@@ -177,7 +177,9 @@ TEST_F(DefaultItemTableTest, AMissingAttributeOrFileAndTheTeardown)
 
     std::string longName(64, 'k');
     EXPECT_FALSE(Load(("<DEFAULT_ITEM_PROPERTY><CHARACTER_TYPE TYPE=\"HUMAN_CHILD_MALE\"><HEAD_MESH><DATA TYPE=\"1\" "
-                       "KEY_NAME=\"" + longName + "\"/></HEAD_MESH></CHARACTER_TYPE></DEFAULT_ITEM_PROPERTY>").c_str()));
+                       "KEY_NAME=\"" +
+                       longName + "\"/></HEAD_MESH></CHARACTER_TYPE></DEFAULT_ITEM_PROPERTY>")
+                          .c_str()));
     EXPECT_EQ(table->GetHeadKeyName(CLASS_GENDER_HUMAN_CHILD_MALE, 1), nullptr) << "a value past its room fails";
 
     EXPECT_FALSE(Load(R"(<DEFAULT_ITEM_PROPERTY><CHARACTER_TYPE TYPE="HUMAN_CHILD_MALE">
@@ -205,7 +207,7 @@ TEST(DefaultItemKinds, ClassGenderAndCharacterTypes)
         int adult;
         unsigned want;
     } const kinds[] = {
-        {0, 0, 1, 1}, {0, 1, 1, 2}, {0, 0, 0, 3}, {0, 7, 0, 4}, {1, 0, 1, 5},
+        {0, 0, 1, 1}, {0, 1, 1, 2}, {0, 0, 0, 3}, {0, 7, 0, 4},  {1, 0, 1, 5},
         {1, 1, 1, 5}, {1, 1, 0, 6}, {2, 0, 1, 7}, {2, 1, 0, 10}, {3, 0, 1, 0},
     };
     for (const auto& k : kinds)
@@ -217,9 +219,8 @@ TEST(DefaultItemKinds, ClassGenderAndCharacterTypes)
         int adult;
         int want;
     } const types[] = {
-        {0, 0, 1, 0},   {8, 0, 0, 3},   {7, 1, 1, 6},   {9, 1, 1, 7},   {12, 1, 0, 11}, {3, 0, 1, 12},
-        {13, 2, 0, 14}, {16, 1, 1, 13}, {5, 2, 1, 25},  {17, 0, 0, 18}, {6, 1, 1, 21},  {20, 1, 0, 23},
-        {21, 0, 1, 25}, {0, 2, 1, 25},
+        {0, 0, 1, 0},   {8, 0, 0, 3},  {7, 1, 1, 6},   {9, 1, 1, 7},  {12, 1, 0, 11}, {3, 0, 1, 12},  {13, 2, 0, 14},
+        {16, 1, 1, 13}, {5, 2, 1, 25}, {17, 0, 0, 18}, {6, 1, 1, 21}, {20, 1, 0, 23}, {21, 0, 1, 25}, {0, 2, 1, 25},
     };
     for (const auto& t : types)
         EXPECT_EQ(CQelDefaultItemTable::GetCharType(t.charClass, t.gender, t.adult), t.want)

@@ -64,6 +64,17 @@ std::vector<Bytes> characters(std::initializer_list<const char*> list)
     return out;
 }
 
+std::vector<Bytes> items(std::initializer_list<const char*> list)
+{
+    std::vector<Bytes> out;
+    for (const char* name : list) {
+        vyr_property::ItemRecord record;
+        record.name = name;
+        out.push_back(vyr_property::CModelRecordWriter::Item(record));
+    }
+    return out;
+}
+
 class PropertyContainerTest : public ::testing::Test
 {
 protected:
@@ -82,7 +93,7 @@ protected:
              CPropertyWriter::PropertySet(7, "character\\", characters({"human", "elf"}))},
             {".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(8, "object\\", names({"tree"}))},
             {".\\property\\itemproperty.rdf",
-             CPropertyWriter::PropertySet(9, "item\\", names({"sword", "axe", "cup"}))},
+             CPropertyWriter::PropertySet(9, "item\\", items({"sword", "axe", "cup"}))},
         };
     }
     void TearDown() override
@@ -196,12 +207,9 @@ TEST_F(PropertyContainerTest, WaterTypesNeedAllFourShortAttributesAndAFrameCount
     using Type = CPropertyWriter::WaterType;
     const std::string name31(31, 'w'), name32(32, 'w');
     const std::vector<std::pair<Type, bool>> cases = {
-        {{"sea", "10", "4", "7"}, true},
-        {{name31, "10", "0", "0"}, true},
-        {{"sea", "10", "1024", "0"}, true},
-        {{name32, "10", "4", "0"}, false},
-        {{"sea", "10", "-1", "0"}, false},
-        {{"sea", "10", "1025", "0"}, false},
+        {{"sea", "10", "4", "7"}, true},           {{name31, "10", "0", "0"}, true},
+        {{"sea", "10", "1024", "0"}, true},        {{name32, "10", "4", "0"}, false},
+        {{"sea", "10", "-1", "0"}, false},         {{"sea", "10", "1025", "0"}, false},
         {{"sea", "10", "2147483648", "0"}, false},
     };
     packs->SetActiveTypeFlags(1007);
@@ -271,7 +279,7 @@ TEST_F(PropertyContainerTest, SavedSetsReadBackToTheSameProperties)
         EXPECT_EQ(written.size(), bytes.size()) << file;
         bytes = written;
     }
-    EXPECT_EQ(sets[2].second, CPropertyWriter::PropertySet(9, "item\\", names({"axe", "cup", "sword"})));
+    EXPECT_EQ(sets[2].second, CPropertyWriter::PropertySet(9, "item\\", items({"axe", "cup", "sword"})));
     container.Destroy();
     WriteSets();
     ASSERT_EQ(container.Load(), 1);

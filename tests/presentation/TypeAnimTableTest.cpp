@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/character/QelPLCharacterProperty.h"
+#include "presentation/character/QelPLItemProperty.h"
 #include "presentation/core/QelTypeAnimTable.h"
 #include "shared/io/QelSerializer.h"
 #include "tools/property/ModelRecordWriter.h"
@@ -57,6 +58,80 @@ std::vector<AnimRecord> sampleRecords()
         {"idle.anm", 2, 0.0f, 1, {}},
         {"attack.anm", 1000, 0.9f, 0, {trace, CModelRecordWriter::Hit(plain), CModelRecordWriter::Hit(shaking)}},
     };
+}
+
+TEST(ItemProperty, TheRecordReadsWholeAndWritesTheSameBytes)
+{
+    vyr_property::ItemRecord r;
+    r.name = "sword_01";
+    r.flag = 4;
+    r.linkEffects = {CModelRecordWriter::LinkEffect("glow", "Bip01 R Hand", true)};
+    r.meshPath = "item\\";
+    r.meshFile = "sword_01.dff";
+    r.attachType = 1;
+    r.slotType = 20;
+    r.animations = {{"sword_attack.anm", 2, 0.5f, 0, {}}};
+    r.attachOffset = {0.5f, 0.0f, -0.25f};
+    r.traceEnable = 1;
+    r.upgradeBone1 = "Dummy_Up";
+    r.upgradeOffset2 = {0, 1, 0};
+    r.upgradeEffects[15] = "fx_upgrade_15_with_a_name_past_its_field";
+    const Bytes written = CModelRecordWriter::Item(r);
+    CQelSerializer in;
+    fill(in, written);
+    CQelPLItemProperty property;
+    ASSERT_TRUE(property.LoadSerialize(in));
+    EXPECT_TRUE(in.IsEmpty());
+    EXPECT_EQ(property.GetName(), "sword_01");
+    EXPECT_EQ(property.GetFlag(), 4u);
+    ASSERT_EQ(property.m_vecLinkEffect.size(), 1u);
+    EXPECT_EQ(property.m_vecLinkEffect[0]->eEventID, EVENT_ANIM_LINK_EFFECT);
+    EXPECT_EQ(property.m_vecLinkEffect[0]->bAttachBone, 1);
+    EXPECT_FLOAT_EQ(property.m_eventTrace.fEdgeGap, 0.03f);
+    EXPECT_EQ(property.m_eventTrace.nSplinePointCount, 10);
+    EXPECT_EQ(property.m_eventTrace.colEndColor.alpha, 0);
+    EXPECT_EQ(property.m_eventTrace.colEndColor.red, 255);
+    EXPECT_EQ(property.m_strMeshPath + property.m_strMeshFileName, "item\\sword_01.dff");
+    EXPECT_EQ(property.m_eResType, 1);
+    EXPECT_EQ(property.m_eSlotType, 20);
+    ASSERT_NE(property.m_TypeAnimTable.Get(2), nullptr);
+    EXPECT_EQ(property.m_TypeAnimTable.Get(2)->strAnimName, "sword_attack.anm");
+    EXPECT_FLOAT_EQ(property.m_vAttachOffset.z, -0.25f);
+    EXPECT_EQ(property.m_bTraceEnable, 1);
+    EXPECT_STREQ(property.m_UpgradeEffect.szBone1, "Dummy_Up");
+    EXPECT_FLOAT_EQ(property.m_UpgradeEffect.vOffset2.y, 1.0f);
+    EXPECT_EQ(std::string(property.m_UpgradeEffect.szEffectName[15]), r.upgradeEffects[15].substr(0, 31));
+    CQelSerializer out;
+    property.SaveSerialize(out);
+    EXPECT_EQ(bytesOf(out), written);
+
+    for (std::size_t cut : {written.size() - 1, std::size_t{12}, written.size() - 601}) {
+        CQelSerializer part;
+        fill(part, Bytes(written.begin(), written.begin() + static_cast<long>(cut)));
+        CQelPLItemProperty cutProperty;
+        EXPECT_FALSE(cutProperty.LoadSerialize(part)) << cut;
+    }
+}
+
+TEST(ItemProperty, NamesInTheRawRecordsAreTerminated)
+{
+    vyr_property::ItemRecord r;
+    r.name = "raw";
+    Bytes trace = CModelRecordWriter::DefaultTrace();
+    std::fill(trace.begin() + 24, trace.begin() + 120, static_cast<std::uint8_t>('x'));
+    r.trace = trace;
+    Bytes written = CModelRecordWriter::Item(r);
+    // Every byte of the upgrade record's names is a letter: no NUL anywhere.
+    std::fill(written.end() - 600, written.end() - 568, static_cast<std::uint8_t>('y'));
+    std::fill(written.end() - 512, written.end(), static_cast<std::uint8_t>('z'));
+    CQelSerializer in;
+    fill(in, written);
+    CQelPLItemProperty property;
+    ASSERT_TRUE(property.LoadSerialize(in));
+    EXPECT_EQ(std::strlen(property.m_eventTrace.strStartBoneName), 31u);
+    EXPECT_EQ(std::strlen(property.m_eventTrace.strTexture), 31u);
+    EXPECT_EQ(std::strlen(property.m_UpgradeEffect.szBone1), 31u);
+    EXPECT_EQ(std::strlen(property.m_UpgradeEffect.szEffectName[15]), 31u);
 }
 
 } // namespace

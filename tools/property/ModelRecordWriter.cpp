@@ -81,18 +81,18 @@ AnimEvent CModelRecordWriter::Hit(const HitEvent& hit)
     u32(b, 0); // shot
     u32(b, 0); // sub-weapon bone
     name32(b, hit.bone);
-    name32(b, "");  // projectile name
-    f32(b, 10.0f);  // projectile speed
-    u32(b, 0);      // attach to the target's bone
-    f32(b, 1.0f);   // target height
-    name32(b, "");  // target effect
-    u32(b, 0);      // its type
-    name32(b, "");  // sub-target effect
-    name32(b, "");  // target sound
-    u32(b, 7);      // sound type
-    u32(b, 0);      // echo
+    name32(b, ""); // projectile name
+    f32(b, 10.0f); // projectile speed
+    u32(b, 0);     // attach to the target's bone
+    f32(b, 1.0f);  // target height
+    name32(b, ""); // target effect
+    u32(b, 0);     // its type
+    name32(b, ""); // sub-target effect
+    name32(b, ""); // target sound
+    u32(b, 7);     // sound type
+    u32(b, 0);     // echo
     u32(b, static_cast<std::uint32_t>(hit.cameraShake));
-    name32(b, "");  // word effect
+    name32(b, ""); // word effect
     if (hit.projectileKind == 2004) {
         u32(b, static_cast<std::uint32_t>(hit.directions.size()));
         for (const auto& d : hit.directions) {
@@ -181,6 +181,56 @@ Bytes CModelRecordWriter::Character(const CharacterRecord& r)
         f32(out, v);
     f32(out, r.walkSpeed);
     f32(out, r.runSpeed);
+    return out;
+}
+
+} // namespace vyr_property
+
+namespace vyr_property {
+
+Bytes CModelRecordWriter::DefaultTrace()
+{
+    AnimEvent e = Fixed(8, 0.0f, 176);
+    PutF32(e.body, 8, 1.0f);    // life
+    PutF32(e.body, 12, 0.3f);   // edge life
+    PutF32(e.body, 144, 0.03f); // edge gap
+    PutU32(e.body, 148, 10);    // spline points
+    PutU32(e.body, 152, 500);   // edges
+    PutF32(e.body, 156, 1.0f);  // length
+    PutU32(e.body, 160, 5);     // source blend
+    PutU32(e.body, 164, 2);     // destination blend
+    PutU32(e.body, 168, 0xFFFFFFFFu);
+    PutU32(e.body, 172, 0x00FFFFFFu);
+    return e.body;
+}
+
+Bytes CModelRecordWriter::Item(const ItemRecord& r)
+{
+    Bytes out;
+    text(out, r.name);
+    u32(out, r.flag);
+    u32(out, static_cast<std::uint32_t>(r.linkEffects.size()));
+    for (const Bytes& link : r.linkEffects)
+        append(out, link);
+    append(out, r.trace.empty() ? DefaultTrace() : r.trace);
+    text(out, r.meshPath);
+    text(out, r.meshFile);
+    u32(out, static_cast<std::uint32_t>(r.attachType));
+    u32(out, static_cast<std::uint32_t>(r.slotType));
+    append(out, AnimTable(r.animPath, r.animations));
+    for (float v : r.attachOffset)
+        f32(out, v);
+    u32(out, static_cast<std::uint32_t>(r.traceEnable));
+    Bytes upgrade(600, 0);
+    PutText(upgrade, 0, r.upgradeBone1.substr(0, 31));
+    PutText(upgrade, 44, r.upgradeBone2.substr(0, 31));
+    for (int i = 0; i < 3; ++i) {
+        PutF32(upgrade, 32 + 4 * static_cast<std::size_t>(i), r.upgradeOffset1[static_cast<std::size_t>(i)]);
+        PutF32(upgrade, 76 + 4 * static_cast<std::size_t>(i), r.upgradeOffset2[static_cast<std::size_t>(i)]);
+    }
+    for (std::size_t i = 0; i < 16; ++i)
+        PutText(upgrade, 88 + 32 * i, r.upgradeEffects[i].substr(0, 31));
+    append(out, upgrade);
     return out;
 }
 

@@ -60,11 +60,28 @@ struct CharacterRecord {
     std::vector<BoneEntry> bones; // written when boneScale is set
     std::array<float, 3> baseScaleVector{1, 1, 1};
     std::array<float, 6> bbox{0, 0, 0, 0, 0, 0}; // upper x, y, z, lower x, y, z
-    std::vector<Bytes> opaque; // 28 bytes each
+    std::vector<Bytes> opaque;                   // 28 bytes each
     std::array<float, 3> uiCameraPos{0, 1, 0.5f};
     std::array<float, 3> uiCameraLookAt{0, 1, 0};
     float walkSpeed = 1.0f;
     float runSpeed = 1.0f;
+};
+
+struct ItemRecord {
+    std::string name;
+    std::uint32_t flag = 0;
+    std::vector<Bytes> linkEffects; // 88 bytes each
+    Bytes trace;                    // 176 bytes; empty writes the defaults
+    std::string meshPath, meshFile;
+    std::int32_t attachType = 0;
+    std::int32_t slotType = 0;
+    std::string animPath;
+    std::vector<AnimRecord> animations;
+    std::array<float, 3> attachOffset{0, 0, 0};
+    std::int32_t traceEnable = 0;
+    std::string upgradeBone1, upgradeBone2;
+    std::array<float, 3> upgradeOffset1{0, 0, 0}, upgradeOffset2{0, 0, 0};
+    std::array<std::string, 16> upgradeEffects;
 };
 
 class CModelRecordWriter
@@ -79,6 +96,9 @@ public:
 
     static Bytes AnimTable(const std::string& path, const std::vector<AnimRecord>& records);
     static Bytes Character(const CharacterRecord& record);
+    static Bytes Item(const ItemRecord& record);
+    // A trace record with the item defaults: trail times, edges, blends and colours.
+    static Bytes DefaultTrace();
     // A link-effect record: effect on a bone at an offset.
     static Bytes LinkEffect(const std::string& effect, const std::string& bone, bool attachBone);
 };
