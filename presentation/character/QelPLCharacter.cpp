@@ -23,6 +23,7 @@
 #include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
 #include "presentation/character/QelPLCharacterProperty.h"
+#include "presentation/character/QelPLItem.h"
 #include "presentation/character/QelPLMaterialExtWrapper.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -39,8 +40,8 @@ void ReportMissingAnimation(const std::string& model, unsigned int uiAnimKey)
         uiAnimKey, {CQelPLCharacterParser::KEYWORD_CHARACTER, CQelPLCharacterParser::KEYWORD_CHARACTER_REDUCED,
                     CQelPLCharacterParser::KEYWORD_CHARACTER_REDUCED_2});
     if (name != nullptr)
-        RWS_WARNING(false, "Find not animation: ModelName: " << model << " AnimName: " << *name
-                                                              << " AnimID: " << uiAnimKey);
+        RWS_WARNING(false,
+                    "Find not animation: ModelName: " << model << " AnimName: " << *name << " AnimID: " << uiAnimKey);
     else
         RWS_WARNING(false, "Find not animation : ModelName(" << model << "), AnimID(" << uiAnimKey << ")");
 }
@@ -803,11 +804,17 @@ int CQelPLCharacter::SetRemoveEquipItem(CQelPLItem* pItem, unsigned int uiSlotFl
 RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
 {
     auto* pOwner = static_cast<CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
-    auto* pCharacter = pOwner != nullptr && pOwner->GetClassType() == PLENTITY_CHARACTER
-                           ? static_cast<CQelPLCharacter*>(pOwner)
-                           : nullptr;
-    if (pCharacter == nullptr)
-        return pAtomic;
+    // An item's atomic draws with its wearer's looks; an item nobody wears draws as it is.
+    const CQelPLItem* pItem =
+        pOwner != nullptr && pOwner->GetClassType() == PLENTITY_ITEM ? static_cast<CQelPLItem*>(pOwner) : nullptr;
+    CQelPLCharacter* pCharacter = pItem != nullptr ? pItem->GetOwner()
+                                  : pOwner != nullptr && pOwner->GetClassType() == PLENTITY_CHARACTER
+                                      ? static_cast<CQelPLCharacter*>(pOwner)
+                                      : nullptr;
+    if (pCharacter == nullptr) {
+        RpQelAtomicRenderCallBack pfnOwn = pItem != nullptr ? RpQelAtomicGetRenderCallBack(pAtomic) : nullptr;
+        return pfnOwn != nullptr ? pfnOwn(pAtomic) : pItem != nullptr ? AtomicDefaultRenderCallBack(pAtomic) : pAtomic;
+    }
     RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
     const unsigned int uiAlpha = pCharacter->m_byAlpha * RpQelAtomicGetAlpha(pAtomic) / 255u;
     for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i) {

@@ -105,6 +105,8 @@ public:
     void SetVisible(int bVisible) override;
     // Whether the character shows (before its model arrives: what it was told).
     int IsVisible(unsigned int uiCullFlags = 0) override;
+    // Ink and paint the character's items share once worn.
+    const SToonData* GetToonData() const { return &m_ToonData; }
     void SetPetrifyMaterial(int bOn) { m_bPetrify = bOn; }
     int IsPetrifyMaterial() const { return m_bPetrify; }
     int IsSimpleMaterial() const { return m_bSimpleMaterial; }

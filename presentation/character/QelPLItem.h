@@ -1,15 +1,31 @@
-// CQelPLItem: an item model. Its drawing belongs to the layer that owns it; this is
-// what the scene manager and the simulation's equipment proxy need of it.
+// CQelPLItem: an item model: a weapon, armour, a head or face part, a costume
+// or an item on the ground. It loads its clump through the resource manager,
+// plays its own animations and is worn by a character in one of two ways: a
+// skinned item moves its atomics into the wearer's clump and binds them to
+// its skeleton; a bone-attached item stays a clump of its own on one bone.
 #pragma once
 
-#include "presentation/core/QelPLAttach.h"
 #include <cstddef>
 #include <cstdint>
-#include "engine/types/RwRGBA.h"
-#include "presentation/core/QelPLEntityFreeList.h"
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/types/RwRGBA.h"
+#include "presentation/core/QelAnimLayer.h"
+#include "presentation/core/QelInstanceAnimTable.h"
+#include "presentation/core/QelPLAttach.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLRenderHelpers.h"
+
+class CQelPLCharacter;
 class CQelPLItemProperty;
 class CQelPLResource;
+struct RpAtomic;
+struct RpClump;
+struct RpHAnimHierarchy;
+struct RwTexture;
 
 // An item's creation: the upgrade grade on top of the base record.
 struct SPLItemCreateParam : public _SPLEntityCreateParam {
@@ -19,12 +35,11 @@ struct SPLItemCreateParam : public _SPLEntityCreateParam {
 class CQelPLItem : public CQelPLAttach
 {
 public:
-    CQelPLItem()
-    {
-        m_uiClassType = PLENTITY_ITEM;
-        m_uiLayer = 4;
-        m_uiFlags = 0x89;
-    }
+    static constexpr unsigned int kIdleAnim = 1;   // "ITEM_IDLE"
+    static constexpr unsigned int kAttackAnim = 2; // "ITEM_ATTACK"
+
+    CQelPLItem();
+    ~CQelPLItem() override;
 
     // Entries of the pool of key PLENTITY_ITEM; a larger (derived) object gets none.
     static void* operator new(std::size_t size) noexcept
@@ -34,14 +49,24 @@ public:
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_ITEM, pObj); }
 
     int Create(const _SPLEntityCreateParam* pParam) override;
-    void Destroy() override {}
+    int CreateScheduling(const _SPLEntityCreateParam* pParam);
+    void Destroy() override;
+    int Update(float fElapsed) override;
+    int CullingTest(RwCamera* pCamera, unsigned short uiFrame) override;
     int Render() override { return 1; }
     int SetProperty(const CQelPLProperty* pProperty) override;
+    int SetThreadSafeProperty(const CQelPLProperty* pProperty);
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
+    CQelPLResource* GetResource() const { return m_pResourceClump; }
+    RpClump* GetClump() const;
     // The model has arrived.
     void CallSchedulingResource(CQelPLResource* pResource) override;
     int IsSchedulingLoadingComplete() override { return m_bLoadComplete; }
+    void AddWorld() override;
+    void RemoveWorld() override;
 
+    // The property's attach type: 0 skinned, another value on a bone.
+    int GetResType() const;
     // The property's slot type (0 without one) and attach offset.
     int GetSlotType() const { return m_eSlotType; }
     RwV3d GetAttachOffset() const;
@@ -49,31 +74,85 @@ public:
     void SetTraceEnable(int bEnable) { m_bTraceEnable = bEnable; }
     int IsTraceEnable() const { return m_bTraceEnable; }
 
+    // Plays an item animation (kept until the model arrives); the last two arguments are not used.
     int SetAnimation(unsigned int uiAnimKey, float fStartTime = 0.0f, int bLoop = 1);
     unsigned int GetCurrentAnimKey() const { return m_uiCurAnimKey; }
     int IsHaveAnimData() const;
-    void SetMatrix(RwMatrix& matrix) override { m_matWorld = matrix; }
+    // The animation layer's events: the end of the attack goes back to idle.
+    int CallBackBaseAnim(void* pEvent);
+
+    void SetPosition(const RwV3d* pPos) override;
+    void SetMatrix(RwMatrix& matrix) override;
     RwMatrix& GetMatrix() override { return m_matWorld; }
+    RwFrame* GetFrame() override;
+    RwFrame* GetBoneByName(const char* pBoneName);
+    RwMatrix* GetBoneMatrix(const char* pBoneName) override;
+
+    // Wearing: the owner and the mode (0 only takes the owner's looks); applied at once when the owner is loaded.
+    void SetChangeEquip(CQelPLCharacter* pOwner, int bAttach);
+    void SetApplyEquipData();
+    void SetRemoveEquip();
+    void SetApplyEquipDataOwner(RpAtomic* pAtomic, CQelPLCharacter* pOwner);
+    CQelPLCharacter* GetOwner() const { return m_pOwner; }
+    int IsApplied() const { return m_bApplied; }
+    const std::vector<SEntityAtomicData*>& GetAtomicList() const { return m_vecAtomicList; }
+    const std::map<std::string, RwFrame*>& GetBoneList() const { return m_mapFrame; }
 
     void SetVisible(int bVisible) override;
     int IsVisible(unsigned int uiCullFlags = 0) override;
-    void SetAlpha(unsigned char byAlpha) override { m_sColor.alpha = byAlpha; }
+    void SetAlpha(unsigned char byAlpha) override;
+    void SetWeightAlpha(float fWeightAlpha) override;
+    int IsTranslucent() const { return m_bTranslucent; }
     void SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override;
+    void SetAddColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override;
     RwRGBA GetColor() const { return m_sColor; }
+    RwRGBA GetAddColor() const { return m_sAddColor; }
     void SetDogiEditedColor(RwRGBA& color) { m_sDogiColor = RwRGBA{color.red, color.green, color.blue, 255}; }
     RwRGBA GetDogiEditedColor() const { return m_sDogiColor; }
+    SToonData* GetToonData() { return &m_ToonData; }
+
+    // Material switches the character's drawing puts around each item atomic.
+    void SetPetrify(int bOn) { m_bPetrify = bOn; }
+    void SetSimpleMaterial(int bOn) { m_bSimpleMaterial = bOn; }
+    void CreatePetrifyMaterial();
+    void RestorePetrifyMaterial();
+    void CreateSimpleMaterial();
+    void RestoreSimpleMaterial();
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
     const CQelPLItemProperty* ItemProperty() const;
+    int CreateThreadSafe();
+    int CreateAnimData(unsigned int uiAnimKey);
+    void SetMaterialFlag(std::uint32_t uiFlag, bool bOn);
+    void ReleaseToon();
+    // The key of the linked-item transform list: the mesh file name up to its second underscore.
+    std::string TransformKey() const;
 
+    const CQelPLProperty* m_pProperty = nullptr;
+    CQelPLResource* m_pResourceClump = nullptr;
     RwMatrix m_matWorld{};
+    std::map<std::string, RwFrame*> m_mapFrame;
+    std::vector<SEntityAtomicData*> m_vecAtomicList;
+    CQelPLCharacter* m_pOwner = nullptr;
+    int m_bEquipRequest = 0;
+    int m_bAttach = 0;
     int m_bVisible = 1;
+    int m_bApplied = 0;
     int m_bLoadComplete = 0;
+    unsigned int m_uiPendingAnimKey = 0;
     int m_eSlotType = 0;
-    int m_bTraceEnable = 0;
-    unsigned int m_uiCurAnimKey = 0;
-    int m_iUpgradeGrade = 0;
     RwRGBA m_sColor{255, 255, 255, 255};
+    RwRGBA m_sAddColor{0, 0, 0, 255};
+    int m_bTranslucent = 0;
+    SToonData m_ToonData;
+    int m_bTraceEnable = 0;
+    RpHAnimHierarchy* m_pHierarchy = nullptr;
+    std::unique_ptr<CQelAnimLayer> m_pAnimLayer;
+    std::unique_ptr<CQelInstanceAnimTable> m_pInstanceAnimTable;
+    unsigned int m_uiCurAnimKey = 0;
+    int m_bAnimPlaying = 0;
+    int m_iUpgradeGrade = 0;
     RwRGBA m_sDogiColor{255, 255, 255, 255};
+    int m_bSimpleMaterial = 0;
+    int m_bPetrify = 0;
 };

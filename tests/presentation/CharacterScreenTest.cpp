@@ -22,6 +22,8 @@
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/support/BgraPng.h"
+#include "presentation/character/QelPLItem.h"
+#include "presentation/character/QelPLItemProperty.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ protected:
             CQelPLEntityFreeList::DeAllocFreeList();
         }
     }
-    void draw(const char* png)
+    void draw(const char* png, const std::vector<SEntityAtomicData*>& extra = {})
     {
         const RwRGBA background{0, 0, 60, 255};
         RwCameraClear(camera, const_cast<RwRGBA*>(&background), rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
@@ -92,6 +94,8 @@ protected:
         for (SEntityAtomicData* atomic : character->GetAtomicList()) {
             atomic->pData->renderCallBack(atomic->pData);
         }
+        for (SEntityAtomicData* atomic : extra)
+            atomic->pData->renderCallBack(atomic->pData);
         const BgfxSkinDraws after = BgfxSkinDrawCounts();
         EXPECT_GT(after.gpu, before.gpu) << "the skinning program draws the figure";
         RwCameraEndUpdate(camera);
@@ -159,5 +163,49 @@ TEST_F(CharacterScreen, TheFigureStandsInItsIdleAndWalks)
     for (std::size_t i = 0; i < pixels.size(); i += 4)
         differing += pixels[i] != idle[i] || pixels[i + 1] != idle[i + 1] ? 1 : 0;
     EXPECT_GT(differing, 100) << "the stride changes the picture";
+}
+TEST_F(CharacterScreen, AWornJacketAndHatAreDrawnOnTheFigure)
+{
+    using vyr::tools::FigureModelWriter;
+    const std::array<std::uint8_t, 4> red{220, 20, 20, 255}, green{20, 200, 40, 255};
+    FigureWorld::write(world->Root(), "item/jacket.dff", FigureModelWriter::Jacket(red));
+    FigureWorld::write(world->Root(), "item/hat.dff", FigureModelWriter::Hat(green));
+    CQelPLItemProperty jacket, hat;
+    jacket.m_strMeshPath = hat.m_strMeshPath = "item\\";
+    jacket.m_strMeshFileName = "jacket.dff";
+    hat.m_strMeshFileName = "hat.dff";
+    hat.m_eResType = 1;
+    hat.m_eSlotType = 1;
+    CQelPLItem* items[2] = {new CQelPLItem, new CQelPLItem};
+    items[0]->SetProperty(&jacket);
+    items[1]->SetProperty(&hat);
+    SPLItemCreateParam param;
+    for (CQelPLItem* item : items) {
+        ASSERT_EQ(item->Create(&param), 1);
+        item->SetChangeEquip(character, 1);
+        EXPECT_EQ(item->IsApplied(), 1);
+    }
+    character->Update(0.016f);
+    draw("character_screen_dressed.png", items[1]->GetAtomicList());
+    auto count = [&](std::array<std::uint8_t, 4> want, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const std::array<int, 3> got = at(x, y);
+                bool same = true;
+                for (int i = 0; i < 3; ++i)
+                    same = same && std::abs(got[std::size_t(i)] - want[std::size_t(i)]) <= 60;
+                n += same ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(count(red, kSide / 6, kSide / 2), 40) << "the jacket covers the chest";
+    EXPECT_EQ(count(red, kSide * 2 / 3, kSide), 0) << "and not the legs";
+    EXPECT_GT(count(green, 0, kSide / 4), 10) << "the hat sits above the head";
+    for (CQelPLItem* item : items) {
+        item->Destroy();
+        delete item;
+    }
+    EXPECT_EQ(character->GetAtomicList().size(), 1u);
 }
 #endif

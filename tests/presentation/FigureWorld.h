@@ -92,21 +92,28 @@ public:
         RwEngineTerm();
         _rwDeviceSetEntry(nullptr);
     }
-    bool Started() const { return m_bStarted; }
+    bool Started() const
+    {
+        return m_bStarted;
+    }
     // The figure's files as mods of a data folder, for a test that reads its data from another root.
     static void WriteModel(const std::filesystem::path& root)
     {
         using vyr::tools::FigureModelWriter;
         write(root, "character/figure.dff", FigureModelWriter::Clump());
-        for (unsigned int id : {FigureModelWriter::kIdle, FigureModelWriter::kWalk, FigureModelWriter::kRun,
-                                FigureModelWriter::kAttack})
+        for (unsigned int id :
+             {FigureModelWriter::kIdle, FigureModelWriter::kWalk, FigureModelWriter::kRun, FigureModelWriter::kAttack})
             write(root, "character/anim/figure_" + std::to_string(id) + ".anm", FigureModelWriter::Animation(id));
     }
-    RpWorld* World() const { return m_pWorld; }
-
-    CQelPLCharacterProperty property;
-
-private:
+    RpWorld* World() const
+    {
+        return m_pWorld;
+    }
+    const std::filesystem::path& Root() const
+    {
+        return m_root.Path();
+    }
+    // A game file as a mod of the data folder.
     static void write(const std::filesystem::path& root, const std::string& name, const vyr::tools::Bytes& bytes)
     {
         const std::filesystem::path path = root / "mods" / name;
@@ -115,6 +122,9 @@ private:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
+    CQelPLCharacterProperty property;
+
+private:
     TempFolder m_root{"vyr_figure_", TempFolder::Stay};
     CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
     bool m_bStarted = false;

@@ -143,20 +143,9 @@ bool isUpperArm(int b)
     return std::string(kBones[b].name).find("UpperArm") != std::string::npos;
 }
 
-} // namespace
-
-const std::vector<std::string>& FigureModelWriter::BoneNames()
-{
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const Bone& b : kBones)
-            out.emplace_back(b.name);
-        return out;
-    }();
-    return names;
-}
-
-Bytes FigureModelWriter::Clump(const FigureLook& look)
+// The skeleton with boxes skinned to its bones: every limb, or one bone's box
+// grown by `grow` on the frame of the root bone (a skinned item).
+Bytes skinnedClump(const FigureLook& look, int onlyBone, float grow)
 {
     StreamClump c;
     c.frames.resize(1 + kBoneCount);
@@ -183,16 +172,18 @@ Bytes FigureModelWriter::Clump(const FigureLook& look)
     skin.maxWeights = 1;
     const std::array<std::array<uint8_t, 4>, 3> colours = {look.skin, look.top, look.legs};
     for (int b = 0; b < kBoneCount; ++b) {
-        if (kBones[b].part < 0)
+        if (kBones[b].part < 0 || (onlyBone >= 0 && b != onlyBone))
             continue;
         const std::array<float, 3> centre = boxCentre(b);
-        const std::array<float, 3> h = kBones[b].half;
+        std::array<float, 3> h = kBones[b].half;
+        for (float& v : h)
+            v *= grow;
         const auto base = static_cast<uint16_t>(mt.positions.size());
         for (int v = 0; v < 8; ++v) {
             mt.positions.push_back({centre[0] + (v & 1 ? h[0] : -h[0]), centre[1] + (v & 2 ? h[1] : -h[1]),
                                     centre[2] + (v & 4 ? h[2] : -h[2])});
             // The underside darker, so the box reads as solid without lights.
-            std::array<uint8_t, 4> colour = colours[static_cast<size_t>(kBones[b].part)];
+            std::array<uint8_t, 4> colour = onlyBone >= 0 ? look.top : colours[static_cast<size_t>(kBones[b].part)];
             if (!(v & 2))
                 for (int i = 0; i < 3; ++i)
                     colour[static_cast<size_t>(i)] = static_cast<uint8_t>(colour[static_cast<size_t>(i)] * 3 / 4);
@@ -202,7 +193,7 @@ Bytes FigureModelWriter::Clump(const FigureLook& look)
         }
         static constexpr uint16_t kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
                                                   {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-        const auto material = static_cast<uint16_t>(kBones[b].part);
+        const auto material = static_cast<uint16_t>(onlyBone >= 0 ? 1 : kBones[b].part);
         for (const auto& q : kFaces) {
             g.triangles.push_back({static_cast<uint16_t>(base + q[0]), static_cast<uint16_t>(base + q[1]),
                                    static_cast<uint16_t>(base + q[2]), material});
@@ -216,7 +207,7 @@ Bytes FigureModelWriter::Clump(const FigureLook& look)
         skin.usedBones.push_back(static_cast<uint8_t>(b));
     }
     g.numVertices = static_cast<uint32_t>(mt.positions.size());
-    mt.sphere = {0, kHeight * 0.5f, 0, kHeight * 0.6f};
+    mt.sphere = {0, FigureModelWriter::kHeight * 0.5f, 0, FigureModelWriter::kHeight * 0.6f};
     g.morphTargets = {mt};
     static constexpr const char* kMaterialNames[] = {"skin_body", "cloth_top", "dogi_pants"};
     for (const char* name : kMaterialNames) {
@@ -226,6 +217,67 @@ Bytes FigureModelWriter::Clump(const FigureLook& look)
         g.materialEntries.push_back(-1);
     }
     g.extensions = {StreamExtensions::Skin(skin), nameData("body", 2)};
+    c.geometries = {g};
+    StreamAtomic atom;
+    atom.frameIndex = onlyBone >= 0 ? 1 : 0;
+    atom.geometryIndex = 0;
+    c.atomics = {atom};
+    return EngineStreamWriter().Clump(c);
+}
+
+} // namespace
+
+const std::vector<std::string>& FigureModelWriter::BoneNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Bone& b : kBones)
+            out.emplace_back(b.name);
+        return out;
+    }();
+    return names;
+}
+
+Bytes FigureModelWriter::Clump(const FigureLook& look)
+{
+    return skinnedClump(look, -1, 1.0f);
+}
+
+Bytes FigureModelWriter::Jacket(std::array<uint8_t, 4> colour)
+{
+    FigureLook look;
+    look.top = colour;
+    return skinnedClump(look, 2, 1.15f);
+}
+
+Bytes FigureModelWriter::Hat(std::array<uint8_t, 4> colour)
+{
+    StreamClump c;
+    c.frames.resize(1);
+    StreamGeometry g;
+    g.flags = 0x02 | 0x08 | 0x40;
+    StreamMorphTarget mt;
+    static constexpr float kHalf[3] = {0.15f, 0.06f, 0.15f};
+    for (int v = 0; v < 8; ++v) {
+        // Sits on the head bone's joint, over the head's box.
+        mt.positions.push_back(
+            {v & 1 ? kHalf[0] : -kHalf[0], 0.3f + (v & 2 ? kHalf[1] : -kHalf[1]), v & 4 ? kHalf[2] : -kHalf[2]});
+        g.prelit.push_back(colour);
+    }
+    static constexpr uint16_t kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                              {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& q : kFaces) {
+        g.triangles.push_back({q[0], q[1], q[2], 0});
+        g.triangles.push_back({q[0], q[2], q[3], 0});
+    }
+    g.numVertices = 8;
+    mt.sphere = {0, 0.3f, 0, 0.25f};
+    g.morphTargets = {mt};
+    StreamMaterial m;
+    m.extensions.push_back(nameData("hat", 1));
+    g.materials.push_back(m);
+    g.materialEntries.push_back(-1);
+    g.extensions = {nameData("hat", 2)};
     c.geometries = {g};
     StreamAtomic atom;
     atom.frameIndex = 0;
@@ -238,22 +290,31 @@ Bytes FigureModelWriter::Animation(uint32_t id)
 {
     switch (id) {
     case kIdle:
-        return animationOf(2.0f, 5, [](int b, float p) { return isUpperArm(b) ? 4.0f * std::sin(p * 6.2831853f) : 0.0f; },
-                           0.02f);
+        return animationOf(
+            2.0f, 5, [](int b, float p) { return isUpperArm(b) ? 4.0f * std::sin(p * 6.2831853f) : 0.0f; }, 0.02f);
     case kWalk:
-        return animationOf(1.0f, 9, [](int b, float p) {
-            const float s = std::sin(p * 6.2831853f);
-            return isThigh(b) ? 28.0f * s * sideOf(b) : isUpperArm(b) ? -22.0f * s * sideOf(b) : 0.0f;
-        }, 0.03f);
+        return animationOf(
+            1.0f, 9,
+            [](int b, float p) {
+                const float s = std::sin(p * 6.2831853f);
+                return isThigh(b) ? 28.0f * s * sideOf(b) : isUpperArm(b) ? -22.0f * s * sideOf(b) : 0.0f;
+            },
+            0.03f);
     case kRun:
-        return animationOf(0.6f, 9, [](int b, float p) {
-            const float s = std::sin(p * 6.2831853f);
-            return isThigh(b) ? 45.0f * s * sideOf(b) : isUpperArm(b) ? -40.0f * s * sideOf(b) : 0.0f;
-        }, 0.06f);
+        return animationOf(
+            0.6f, 9,
+            [](int b, float p) {
+                const float s = std::sin(p * 6.2831853f);
+                return isThigh(b) ? 45.0f * s * sideOf(b) : isUpperArm(b) ? -40.0f * s * sideOf(b) : 0.0f;
+            },
+            0.06f);
     case kAttack:
-        return animationOf(0.8f, 5, [](int b, float p) {
-            return std::string(kBones[b].name) == "Bip01 R UpperArm" ? -100.0f * std::sin(p * 3.14159265f) : 0.0f;
-        }, 0.0f);
+        return animationOf(
+            0.8f, 5,
+            [](int b, float p) {
+                return std::string(kBones[b].name) == "Bip01 R UpperArm" ? -100.0f * std::sin(p * 3.14159265f) : 0.0f;
+            },
+            0.0f);
     default: return {};
     }
 }

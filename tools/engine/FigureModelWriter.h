@@ -29,6 +29,10 @@ public:
     static constexpr float kHeight = 1.75f;
 
     static Bytes Clump(const FigureLook& look = {});
+    // A skinned jacket: the figure's skeleton with one box round the spine, its atomic on the root bone.
+    static Bytes Jacket(std::array<uint8_t, 4> colour);
+    // A hat for the head bone: one box on the clump's own frame.
+    static Bytes Hat(std::array<uint8_t, 4> colour);
     // The bone animation of one of the four ids above; empty for another.
     static Bytes Animation(uint32_t id);
     static const std::vector<std::string>& BoneNames();

@@ -1,7 +1,8 @@
 // A scene for the character proxy's tests: it makes entities straight
 // through the factory, gives characters and items the properties the test
 // names, can refuse names, and keeps what it made and deleted. Characters
-// are the real figure, loaded over frames until the test lets them arrive.
+// are the real figure and items a hat on its head bone, loaded over frames
+// until the test lets them arrive.
 #pragma once
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/character/QelPLCharacterProperty.h"
@@ -36,6 +37,7 @@ public:
         if (CQelPLAttach::m_pAttachAttrFreeList == nullptr)
             m_bOwnAttach = CQelPLAttach::AllocFreeList() != 0;
         CQelPLSceneManagerFactory::ActiveSceneManager(this);
+        FigureWorld::write(figure.Root(), "item/hat.dff", vyr::tools::FigureModelWriter::Hat({200, 30, 30, 255}));
     }
     ~RecordingScene() override
     {
@@ -61,8 +63,15 @@ public:
             return nullptr;
         if (type == PLENTITY_CHARACTER)
             entity->SetProperty(&character);
-        if (type == PLENTITY_ITEM && items.count(key))
-            entity->SetProperty(&items[key]);
+        if (type == PLENTITY_ITEM && items.count(key)) {
+            CQelPLItemProperty& item = items[key];
+            if (item.m_strMeshFileName.empty()) {
+                item.m_strMeshPath = "item\\";
+                item.m_strMeshFileName = "hat.dff";
+                item.m_eResType = 1;
+            }
+            entity->SetProperty(&item);
+        }
         entity->Create(param);
         entity->SetName(name);
         made.push_back({type, key});
@@ -85,9 +94,8 @@ public:
 
     int Count(EQelPLEntityType type, const std::string& name) const
     {
-        return static_cast<int>(std::count_if(made.begin(), made.end(), [&](const auto& m) {
-            return m.first == type && m.second == name;
-        }));
+        return static_cast<int>(std::count_if(made.begin(), made.end(),
+                                              [&](const auto& m) { return m.first == type && m.second == name; }));
     }
     // The live entity of that type and name made last; null when none lives.
     template <typename T = CQelPLEntity>
@@ -106,19 +114,16 @@ public:
     // Every model and item the scene made has arrived.
     void LoadAll()
     {
-        static int resource;
-        for (CQelPLEntity* entity : live)
-            if (entity->GetClassType() == PLENTITY_ITEM)
-                entity->CallSchedulingResource(reinterpret_cast<CQelPLResource*>(&resource));
         CQelPLResourceManager* manager = CQelPLResourceManager::GetInstance();
-        for (int i = 0; i < 400 && !CharactersLoaded(); ++i)
+        for (int i = 0; i < 400 && !ModelsLoaded(); ++i)
             manager->Update(0.05f);
-        EXPECT_TRUE(CharactersLoaded());
+        EXPECT_TRUE(ModelsLoaded());
     }
-    bool CharactersLoaded() const
+    bool ModelsLoaded() const
     {
         return std::all_of(live.begin(), live.end(), [](CQelPLEntity* e) {
-            return e->GetClassType() != PLENTITY_CHARACTER || e->IsSchedulingLoadingComplete();
+            return (e->GetClassType() != PLENTITY_CHARACTER && e->GetClassType() != PLENTITY_ITEM) ||
+                   e->IsSchedulingLoadingComplete();
         });
     }
 

@@ -1,0 +1,194 @@
+// Presentation items on the figure: a hat hung on the head bone, a skinned
+// jacket moved into the wearer's clump and back, translucency, the wearer's
+// toon data, and an item nobody wears.
+#include "presentation/character/QelPLItem.h"
+
+#include "engine/RpAtomic.h"
+#include "engine/RpClump.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RpSkin.h"
+#include "engine/RwFrame.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/character/QelPLItemProperty.h"
+#include "tests/core/RwsTestSupport.h"
+#include "tests/presentation/FigureWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vyr::tools::FigureModelWriter;
+
+class ItemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!world.Started())
+            GTEST_SKIP() << "the engine's device driver is not built";
+        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
+        ASSERT_TRUE(CQelPLAttach::AllocFreeList());
+        FigureWorld::write(world.Root(), "item/hat.dff", FigureModelWriter::Hat({200, 30, 30, 255}));
+        FigureWorld::write(world.Root(), "item/jacket.dff", FigureModelWriter::Jacket({200, 30, 30, 255}));
+        hat.SetName("hat");
+        hat.m_strMeshPath = "item\\";
+        hat.m_strMeshFileName = "hat.dff";
+        hat.m_eResType = 1;
+        hat.m_eSlotType = 1;
+        jacket.SetName("jacket");
+        jacket.m_strMeshPath = "item\\";
+        jacket.m_strMeshFileName = "jacket.dff";
+        jacket.m_eResType = 0;
+        jacket.m_eSlotType = 4;
+    }
+    void TearDown() override
+    {
+        for (CQelPLItem* item : items) {
+            item->Destroy();
+            delete item;
+        }
+        if (owner != nullptr) {
+            owner->Destroy();
+            delete owner;
+        }
+        if (!world.Started())
+            return;
+        EXPECT_EQ(manager->CountOf(CQelPLResourceManager::kTypeClump, true), 0u);
+        CQelPLAttach::DeAllocFreeList();
+        CQelPLEntityFreeList::DeAllocFreeList();
+    }
+    CQelPLCharacter* makeOwner()
+    {
+        owner = new CQelPLCharacter;
+        owner->SetProperty(&world.property);
+        SPLCharacterCreateParam param;
+        RwV3d at{1.0f, 0.0f, 2.0f};
+        param.pPos = &at;
+        param.uiSerialId = 41;
+        EXPECT_EQ(owner->Create(&param), 1);
+        return owner;
+    }
+    CQelPLItem* makeItem(const CQelPLItemProperty& property)
+    {
+        auto* item = new CQelPLItem;
+        items.push_back(item);
+        item->SetProperty(&property);
+        SPLItemCreateParam param;
+        EXPECT_EQ(item->Create(&param), 1);
+        return item;
+    }
+    static RwV3d worldPos(RwFrame* frame) { return RwFrameGetLTM(frame)->pos; }
+
+    FigureWorld world;
+    CQelPLResourceManager* manager = CQelPLResourceManager::GetInstance();
+    CQelPLItemProperty hat, jacket;
+    CQelPLCharacter* owner = nullptr;
+    std::vector<CQelPLItem*> items;
+};
+
+TEST_F(ItemTest, AHatHangsOnTheHeadBoneAndComesOffAgain)
+{
+    CQelPLCharacter* c = makeOwner();
+    CQelPLItem* item = makeItem(hat);
+    ASSERT_EQ(item->IsSchedulingLoadingComplete(), 1);
+    RpClump* clump = item->GetClump();
+    ASSERT_NE(clump, nullptr);
+    EXPECT_NE(RpClumpGetWorld(clump), nullptr) << "a bone-attached item joins the world itself";
+    EXPECT_EQ(item->GetAtomicList().size(), 1u);
+
+    item->SetChangeEquip(c, 1);
+    EXPECT_EQ(item->IsApplied(), 1);
+    EXPECT_EQ(item->GetSerialID(), 41u) << "the item answers for its wearer";
+    EXPECT_EQ(item->GetToonData()->pToonInk, c->GetToonData()->pToonInk) << "it takes the wearer's outline";
+    c->Update(0.1f);
+    const RwV3d head = c->GetBoneMatrix("Bip01 Head")->pos;
+    const RwV3d on = worldPos(item->GetFrame());
+    EXPECT_NEAR(on.x, head.x, 1e-3f);
+    EXPECT_NEAR(on.y, head.y, 1e-3f);
+    EXPECT_NEAR(on.z, head.z, 1e-3f);
+    ASSERT_EQ(c->GetAttachAttrList().size(), 1u);
+
+    item->SetRemoveEquip();
+    EXPECT_EQ(item->IsApplied(), 0);
+    EXPECT_EQ(item->GetOwner(), nullptr);
+    EXPECT_TRUE(c->GetAttachAttrList().empty());
+    EXPECT_EQ(RpClumpGetWorld(clump), nullptr);
+}
+
+TEST_F(ItemTest, ASkinnedJacketMovesIntoTheWearersClumpAndBack)
+{
+    CQelPLCharacter* c = makeOwner();
+    CQelPLItem* item = makeItem(jacket);
+    ASSERT_EQ(item->IsSchedulingLoadingComplete(), 1);
+    EXPECT_EQ(RpClumpGetWorld(item->GetClump()), nullptr) << "a skinned item never joins the world by itself";
+    ASSERT_EQ(item->GetAtomicList().size(), 1u);
+    RpAtomic* atomic = item->GetAtomicList()[0]->pData;
+    EXPECT_EQ(item->GetAtomicList()[0]->bClone, 1);
+    RwFrame* own = item->GetAtomicList()[0]->pFrame;
+    ASSERT_NE(own, nullptr);
+    RpClump* body = c->GetClump();
+    EXPECT_EQ(RpClumpGetNumAtomics(body), 1);
+
+    item->SetChangeEquip(c, 1);
+    ASSERT_EQ(item->IsApplied(), 1);
+    EXPECT_EQ(RpClumpGetNumAtomics(body), 2);
+    EXPECT_EQ(RpAtomicGetFrame(atomic), c->GetBoneByName("Bip01"));
+    EXPECT_EQ(RpSkinAtomicGetHAnimHierarchy(atomic), c->GetBaseHierarchy());
+    EXPECT_EQ(c->IsExistWorld(), 1);
+    EXPECT_EQ(item->GetBoneByName("Bip01 Spine"), c->GetBoneByName("Bip01 Spine")) << "its bones are the wearer's";
+    EXPECT_EQ(c->GetAtomicList().size(), 2u);
+
+    item->SetRemoveEquip();
+    EXPECT_EQ(RpClumpGetNumAtomics(body), 1);
+    EXPECT_EQ(RpAtomicGetFrame(atomic), own) << "back on the item's own bone";
+    EXPECT_EQ(RpSkinAtomicGetHAnimHierarchy(atomic), nullptr);
+    EXPECT_EQ(c->GetAtomicList().size(), 1u);
+    EXPECT_EQ(c->IsExistWorld(), 1);
+
+    // Worn again and then destroyed: the wearer gets its own clump back.
+    item->SetChangeEquip(c, 1);
+    EXPECT_EQ(RpClumpGetNumAtomics(body), 2);
+    item->Destroy();
+    EXPECT_EQ(RpClumpGetNumAtomics(body), 1);
+}
+
+TEST_F(ItemTest, TranslucencyFollowsAlphaAndWeight)
+{
+    CQelPLItem* item = makeItem(hat);
+    RpAtomic* atomic = item->GetAtomicList()[0]->pData;
+    item->SetWeightAlpha(0.5f);
+    EXPECT_EQ(item->IsTranslucent(), 1);
+    EXPECT_NE(RpQelAtomicGetFlag(atomic) & 0x10000u, 0u);
+    item->SetWeightAlpha(1.0f);
+    EXPECT_EQ(RpQelAtomicGetFlag(atomic) & 0x10000u, 0u);
+    item->SetAlpha(128);
+    EXPECT_NE(RpQelAtomicGetFlag(atomic) & 0x10000u, 0u);
+    item->SetAlpha(255);
+    EXPECT_EQ(item->IsTranslucent(), 0);
+}
+
+TEST_F(ItemTest, AnUnattachedSlotStillTakesTheWearersLooksAndAMissingPropertyIsReported)
+{
+    CQelPLCharacter* c = makeOwner();
+    hat.m_eSlotType = 7;
+    CQelPLItem* item = makeItem(hat);
+    item->SetChangeEquip(c, 1);
+    EXPECT_EQ(item->IsApplied(), 1);
+    EXPECT_TRUE(c->GetAttachAttrList().empty()) << "slot 7 hangs on no bone";
+    EXPECT_EQ(item->GetToonData()->pToonPaint, c->GetToonData()->pToonPaint);
+    item->SetRemoveEquip();
+
+    rwstest::ReportCapture reports;
+    CQelPLItem bare;
+    EXPECT_EQ(bare.SetProperty(nullptr), 0);
+    EXPECT_EQ(bare.CreateScheduling(nullptr), 0);
+    EXPECT_EQ(bare.IsSchedulingLoadingComplete(), 1) << "nothing will come: a wearer must not wait for it";
+    bare.SetChangeEquip(c, 1);
+    EXPECT_EQ(bare.IsApplied(), 0);
+    bare.CallSchedulingResource(nullptr);
+    bare.Destroy();
+    EXPECT_NE(reports.Text().find("CQelPLItem::CreateScheduling - Property is null."), std::string::npos);
+    EXPECT_NE(reports.Text().find("pData Failed"), std::string::npos);
+}
+
+} // namespace
