@@ -23,6 +23,7 @@
 #include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
 #include "presentation/character/QelPLCharacterProperty.h"
+#include "presentation/character/QelPLEquipItem.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/character/QelPLMaterialExtWrapper.h"
 #include "presentation/core/QelPLEventGenerator.h"
@@ -109,11 +110,18 @@ int CQelPLCharacter::Create(const _SPLEntityCreateParam* pParam)
         RWS_ASSERT(false, "NULL Param");
         return 0;
     }
+    m_pEquipItem = std::make_unique<CQelPLEquipItem>();
+    m_pEquipItem->SetOwner(this);
     m_sParam = *static_cast<const SPLCharacterCreateParam*>(pParam);
     m_sParam.pPos = nullptr;
     if (pParam->pPos)
         m_vPos = *pParam->pPos;
     SetSerialID(m_sParam.uiSerialId);
+    // A player's body is its equipment: the default pieces of its kind, then what it wears.
+    if (m_sParam.bPcFlag)
+        m_pEquipItem->Create(m_sParam.uiClass, m_sParam.uiRace, m_sParam.uiGender, m_sParam.uiHeadType,
+                             m_sParam.uiFaceType, m_sParam.uiSkinColorType, m_sParam.uiHeadColorType,
+                             m_sParam.bIsAdult);
     if (const CQelPLCharacterProperty* pProperty = CharProperty()) {
         m_pTypeBoneData = &pProperty->m_TypeBoneData;
         if (m_sParam.bPcFlag && (m_sParam.uiRace == 1 || m_sParam.uiRace == 2)) {
@@ -155,6 +163,8 @@ void CQelPLCharacter::CreateThreadSafe()
         RWS_ASSERT(false, "m_pBaseHierarchy Failed");
         return;
     }
+    if (m_sParam.bPcFlag)
+        Helper_RemoveClumpAllAtomics(pClump);
     // The table marks its records loaded; that is run-time state, not the description.
     m_InstanceAnimTable.Create(const_cast<CQelTypeAnimTable*>(&pProperty->m_TypeAnimTable));
     if (m_uiCurAnimKey == kIdleAnim)
@@ -232,6 +242,9 @@ int CQelPLCharacter::CreateAnim(unsigned int uiAnimKey, float fStartTime, int bL
 void CQelPLCharacter::Destroy()
 {
     RemoveWorld();
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->Destroy();
+    m_pEquipItem.reset();
     for (SEntityAtomicData* pData : m_vecAtomicList)
         if (pData->pData != nullptr && pData->pData->renderCallBack == &CQelPLCharacter::RenderCallBack) {
             pData->pData->renderCallBack = RpQelAtomicGetRenderCallBack(pData->pData);
@@ -579,6 +592,8 @@ int CQelPLCharacter::Update(float fElapsed)
 {
     if (fElapsed == 0.0f)
         return 1;
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->Update(fElapsed);
     m_fMaxExtent = std::max({GetWidth(), GetHeight(), GetDepth()});
     if (!IsVisible(0xFFFFFFFFu) && CQelPLGlobal::m_bCharacterUpdateVisible)
         return 1;
@@ -788,16 +803,25 @@ int CQelPLCharacter::IsApplyGroundPitchAngle()
 
 int CQelPLCharacter::SetChangeEquipItem(CQelPLItem* pItem, int bAttach, unsigned int uiSlotFlags)
 {
-    if (pItem == nullptr)
+    if (pItem == nullptr || m_pEquipItem == nullptr)
         return 0;
     m_vecEquip.push_back(SEquipRecord{pItem, bAttach, uiSlotFlags});
+    if (uiSlotFlags == 0xFFFFFFFFu)
+        m_pEquipItem->AddItem(pItem, bAttach);
+    else
+        m_pEquipItem->AddCItem(pItem, bAttach, uiSlotFlags);
     return 1;
 }
 
 int CQelPLCharacter::SetRemoveEquipItem(CQelPLItem* pItem, unsigned int uiSlotFlags)
 {
-    (void)uiSlotFlags;
     std::erase_if(m_vecEquip, [pItem](const SEquipRecord& record) { return record.pItem == pItem; });
+    if (m_pEquipItem == nullptr)
+        return 0;
+    if (uiSlotFlags == 0xFFFFFFFFu)
+        m_pEquipItem->RemoveItem(pItem);
+    else
+        m_pEquipItem->RemoveCItem(pItem, uiSlotFlags);
     return 1;
 }
 

@@ -21,6 +21,7 @@
 #include "presentation/core/QelPLRenderHelpers.h"
 
 class CQelPLCharacterProperty;
+class CQelPLEquipItem;
 class CQelPLItem;
 class CQelPLResource;
 struct RpClump;
@@ -98,6 +99,8 @@ public:
     RwRGBA GetAddColor() const { return m_sAddColor; }
     void SetSkinColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue);
     void SetHeadColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue);
+    RwRGBA GetSkinColor() const { return m_sSkinColor; }
+    RwRGBA GetHeadColor() const { return m_sHeadColor; }
     void SetInkThickness(float fThickness);
     float GetInkThickness() const { return m_fInkThickness; }
     void SetInkColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue);
@@ -164,6 +167,7 @@ public:
         unsigned int uiSlotFlags;
     };
     const std::vector<SEquipRecord>& GetEquipRecords() const { return m_vecEquip; }
+    CQelPLEquipItem* GetEquipItem() const { return m_pEquipItem.get(); }
 
     std::uint32_t GetClass() const { return m_sParam.uiClass; }
     std::uint32_t GetGender() const { return m_sParam.uiGender; }
@@ -239,4 +243,5 @@ private:
     int m_bPetrify = 0;
 
     std::vector<SEquipRecord> m_vecEquip;
+    std::unique_ptr<CQelPLEquipItem> m_pEquipItem;
 };

@@ -13,6 +13,7 @@
 #include "engine/RpWorldObject.h"
 #include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
+#include "engine/RwTexture.h"
 #include "presentation/character/LinkItemTrasformList.h"
 #include "presentation/character/QelDefaultItemTable.h"
 #include "presentation/character/QelPLCharacter.h"
@@ -183,6 +184,8 @@ void CQelPLItem::Destroy()
     m_pHierarchy = nullptr;
     m_bAnimPlaying = 0;
     ReleaseToon();
+    SetBaseTexture(nullptr);
+    SetMultiTexture(nullptr);
     CQelPLResourceManager::GetInstance()->UnLoadScheduling(this, m_pResourceClump);
     m_pResourceClump = nullptr;
     m_bLoadComplete = 0;
@@ -552,6 +555,29 @@ void CQelPLItem::SetColor(unsigned char byRed, unsigned char byGreen, unsigned c
 void CQelPLItem::SetAddColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
 {
     m_sAddColor = RwRGBA{byRed, byGreen, byBlue, 255};
+}
+
+namespace {
+
+void KeepTexture(RwTexture*& pHeld, RwTexture* pTexture)
+{
+    if (pHeld == pTexture)
+        return;
+    if (pHeld != nullptr)
+        CQelPLResourceManager::GetInstance()->UnLoadTexture(pHeld);
+    pHeld = pTexture != nullptr ? RwTextureAddRef(pTexture) : nullptr;
+}
+
+} // namespace
+
+void CQelPLItem::SetBaseTexture(RwTexture* pTexture)
+{
+    KeepTexture(m_pBaseTexture, pTexture);
+}
+
+void CQelPLItem::SetMultiTexture(RwTexture* pTexture)
+{
+    KeepTexture(m_pMultiTexture, pTexture);
 }
 
 void CQelPLItem::SetMaterialFlag(std::uint32_t uiFlag, bool bOn)

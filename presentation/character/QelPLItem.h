@@ -110,6 +110,11 @@ public:
     void SetDogiEditedColor(RwRGBA& color) { m_sDogiColor = RwRGBA{color.red, color.green, color.blue, 255}; }
     RwRGBA GetDogiEditedColor() const { return m_sDogiColor; }
     SToonData* GetToonData() { return &m_ToonData; }
+    // Each keeps one reference on its texture and gives back the one it held.
+    void SetBaseTexture(RwTexture* pTexture);
+    void SetMultiTexture(RwTexture* pTexture);
+    RwTexture* GetBaseTexture() const { return m_pBaseTexture; }
+    RwTexture* GetMultiTexture() const { return m_pMultiTexture; }
 
     // Material switches the character's drawing puts around each item atomic.
     void SetPetrify(int bOn) { m_bPetrify = bOn; }
@@ -144,6 +149,8 @@ private:
     RwRGBA m_sColor{255, 255, 255, 255};
     RwRGBA m_sAddColor{0, 0, 0, 255};
     int m_bTranslucent = 0;
+    RwTexture* m_pBaseTexture = nullptr;
+    RwTexture* m_pMultiTexture = nullptr;
     SToonData m_ToonData;
     int m_bTraceEnable = 0;
     RpHAnimHierarchy* m_pHierarchy = nullptr;

@@ -64,6 +64,50 @@ std::vector<std::uint8_t> RegistroPersonaje(const char* nombre)
     return CModelRecordWriter::Character(r);
 }
 
+// A player's body is its default pieces: one per slot, the same for every kind.
+struct Pieza {
+    const char* nombre;
+    vyr::tools::FigurePiece pieza;
+    int ranura;
+};
+constexpr Pieza kPiezas[] = {
+    {"pieza_cabeza", vyr::tools::FigurePiece::Head, 1},     {"pieza_cara", vyr::tools::FigurePiece::Face, 2},
+    {"pieza_chaqueta", vyr::tools::FigurePiece::Jacket, 3}, {"pieza_pantalon", vyr::tools::FigurePiece::Pants, 4},
+    {"pieza_botas", vyr::tools::FigurePiece::Boots, 5},
+};
+
+std::vector<std::uint8_t> RegistroPieza(const Pieza& p)
+{
+    vyr_property::ItemRecord r;
+    r.name = p.nombre;
+    r.meshPath = "item\\";
+    r.meshFile = std::string(p.nombre) + ".dff";
+    r.attachType = 0; // skinned on the wearer's skeleton
+    r.slotType = p.ranura;
+    return vyr_property::CModelRecordWriter::Item(r);
+}
+
+std::string ListaPiezas()
+{
+    static constexpr const char* kTipos[] = {
+        "HUMAN_ADULT_MALE", "HUMAN_ADULT_FEMALE", "HUMAN_CHILD_MALE",    "HUMAN_CHILD_FEMALE", "VUREVO_ADULT",
+        "VUREVO_CHILD",     "GUMERI_ADULT_MALE",  "GUMERI_ADULT_FEMALE", "GUMERI_CHILD_MALE",  "GUMERI_CHILD_FEMALE"};
+    std::string xml = "<?xml version=\"1.0\"?>\n<DEFAULT_ITEM_PROPERTY>\n";
+    for (const char* tipo : kTipos)
+        xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo +
+               "\">\n"
+               "    <FACE_MESH><DATA TYPE=\"1\" KEY_NAME=\"pieza_cara\"/></FACE_MESH>\n"
+               "    <HEAD_MESH><DATA TYPE=\"1\" KEY_NAME=\"pieza_cabeza\"/></HEAD_MESH>\n"
+               "    <BODY_MESH>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_JACKET\" KEY_NAME=\"pieza_chaqueta\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_PANTS\" KEY_NAME=\"pieza_pantalon\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_BOOTS\" KEY_NAME=\"pieza_botas\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_TWO_HAND\" KEY_NAME=\"\"/>\n"
+               "    </BODY_MESH>\n"
+               "  </CHARACTER_TYPE>\n";
+    return xml + "</DEFAULT_ITEM_PROPERTY>\n";
+}
+
 // A light-to-dark ramp, the toon shading's gradient.
 bool EscribirDegradado(const fs::path& ruta)
 {
@@ -89,6 +133,16 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
             return false;
     if (!EscribirDegradado(raiz / "texture" / "toon" / "smooth.png"))
         return false;
+    std::vector<std::vector<std::uint8_t>> piezas;
+    for (const Pieza& p : kPiezas) {
+        if (!Escribir(raiz / "item" / (std::string(p.nombre) + ".dff"),
+                      FigureModelWriter::Piece(p.pieza, kAspectoDemo)))
+            return false;
+        piezas.push_back(RegistroPieza(p));
+    }
+    const std::string lista = ListaPiezas();
+    if (!Escribir(raiz / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
+        return false;
     using vyr_property::CPropertyWriter;
     vyr_pack::CPackWriter pack;
     // Once the pack exists the client reads the property folder only from it: what lies loose there goes in too.
@@ -100,8 +154,10 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
             pack.Add(".\\property\\" + e.path().filename().string(),
                      std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), {}));
         }
-    pack.Add(".\\property\\characterproperty.rdf", CPropertyWriter::PropertySet(1, "character\\", {RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model")}));
-    pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", {}));
+    pack.Add(".\\property\\characterproperty.rdf",
+             CPropertyWriter::PropertySet(1, "character\\",
+                                          {RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model")}));
+    pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
     pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", {}));
     return pack.Write(raiz / "pack_local", "prop.pak", "prop", CQelPLResourcePack::GetPackHeaderKey());
 }

@@ -2,6 +2,7 @@
 // on the first bone; each limb a box whose vertices follow one bone.
 #include "tools/engine/FigureModelWriter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vyr::tools {
@@ -143,9 +144,38 @@ bool isUpperArm(int b)
     return std::string(kBones[b].name).find("UpperArm") != std::string::npos;
 }
 
-// The skeleton with boxes skinned to its bones: every limb, or one bone's box
-// grown by `grow` on the frame of the root bone (a skinned item).
-Bytes skinnedClump(const FigureLook& look, int onlyBone, float grow)
+// One box skinned to one bone, in the bind pose.
+struct Box {
+    int bone;
+    std::array<float, 3> centre;
+    std::array<float, 3> half;
+    std::array<uint8_t, 4> colour;
+    uint16_t material; // 0 skin, 1 top, 2 legs
+};
+
+// The limb boxes of the bones `keep` accepts, in their part's colour.
+std::vector<Box> limbBoxes(const FigureLook& look, bool (*keep)(int bone))
+{
+    const std::array<std::array<uint8_t, 4>, 3> colours = {look.skin, look.top, look.legs};
+    std::vector<Box> boxes;
+    for (int b = 0; b < kBoneCount; ++b)
+        if (kBones[b].part >= 0 && keep(b))
+            boxes.push_back({b, boxCentre(b), kBones[b].half, colours[static_cast<size_t>(kBones[b].part)],
+                             static_cast<uint16_t>(kBones[b].part)});
+    return boxes;
+}
+
+int boneNamed(const char* name)
+{
+    for (int b = 0; b < kBoneCount; ++b)
+        if (std::string(kBones[b].name) == name)
+            return b;
+    return -1;
+}
+
+// The skeleton with the boxes skinned to its bones; the atomic on the clump's
+// frame (a model) or on the root bone's (a skinned item).
+Bytes skinnedClump(const std::vector<Box>& boxes, int atomicFrame)
 {
     StreamClump c;
     c.frames.resize(1 + kBoneCount);
@@ -170,35 +200,28 @@ Bytes skinnedClump(const FigureLook& look, int onlyBone, float grow)
     StreamSkin skin;
     skin.numBones = static_cast<uint8_t>(kBoneCount);
     skin.maxWeights = 1;
-    const std::array<std::array<uint8_t, 4>, 3> colours = {look.skin, look.top, look.legs};
-    for (int b = 0; b < kBoneCount; ++b) {
-        if (kBones[b].part < 0 || (onlyBone >= 0 && b != onlyBone))
-            continue;
-        const std::array<float, 3> centre = boxCentre(b);
-        std::array<float, 3> h = kBones[b].half;
-        for (float& v : h)
-            v *= grow;
+    for (const Box& box : boxes) {
         const auto base = static_cast<uint16_t>(mt.positions.size());
         for (int v = 0; v < 8; ++v) {
-            mt.positions.push_back({centre[0] + (v & 1 ? h[0] : -h[0]), centre[1] + (v & 2 ? h[1] : -h[1]),
-                                    centre[2] + (v & 4 ? h[2] : -h[2])});
+            mt.positions.push_back({box.centre[0] + (v & 1 ? box.half[0] : -box.half[0]),
+                                    box.centre[1] + (v & 2 ? box.half[1] : -box.half[1]),
+                                    box.centre[2] + (v & 4 ? box.half[2] : -box.half[2])});
             // The underside darker, so the box reads as solid without lights.
-            std::array<uint8_t, 4> colour = onlyBone >= 0 ? look.top : colours[static_cast<size_t>(kBones[b].part)];
+            std::array<uint8_t, 4> colour = box.colour;
             if (!(v & 2))
                 for (int i = 0; i < 3; ++i)
                     colour[static_cast<size_t>(i)] = static_cast<uint8_t>(colour[static_cast<size_t>(i)] * 3 / 4);
             g.prelit.push_back(colour);
-            skin.indices.push_back({static_cast<uint8_t>(b), 0, 0, 0});
+            skin.indices.push_back({static_cast<uint8_t>(box.bone), 0, 0, 0});
             skin.weights.push_back({1, 0, 0, 0});
         }
         static constexpr uint16_t kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
                                                   {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-        const auto material = static_cast<uint16_t>(onlyBone >= 0 ? 1 : kBones[b].part);
         for (const auto& q : kFaces) {
             g.triangles.push_back({static_cast<uint16_t>(base + q[0]), static_cast<uint16_t>(base + q[1]),
-                                   static_cast<uint16_t>(base + q[2]), material});
+                                   static_cast<uint16_t>(base + q[2]), box.material});
             g.triangles.push_back({static_cast<uint16_t>(base + q[0]), static_cast<uint16_t>(base + q[2]),
-                                   static_cast<uint16_t>(base + q[3]), material});
+                                   static_cast<uint16_t>(base + q[3]), box.material});
         }
     }
     for (int b = 0; b < kBoneCount; ++b) {
@@ -219,10 +242,16 @@ Bytes skinnedClump(const FigureLook& look, int onlyBone, float grow)
     g.extensions = {StreamExtensions::Skin(skin), nameData("body", 2)};
     c.geometries = {g};
     StreamAtomic atom;
-    atom.frameIndex = onlyBone >= 0 ? 1 : 0;
+    atom.frameIndex = atomicFrame;
     atom.geometryIndex = 0;
     c.atomics = {atom};
     return EngineStreamWriter().Clump(c);
+}
+
+bool nameHas(int bone, std::initializer_list<const char*> parts)
+{
+    const std::string name = kBones[bone].name;
+    return std::any_of(parts.begin(), parts.end(), [&](const char* p) { return name.find(p) != std::string::npos; });
 }
 
 } // namespace
@@ -240,14 +269,43 @@ const std::vector<std::string>& FigureModelWriter::BoneNames()
 
 Bytes FigureModelWriter::Clump(const FigureLook& look)
 {
-    return skinnedClump(look, -1, 1.0f);
+    return skinnedClump(limbBoxes(look, [](int) { return true; }), 0);
 }
 
 Bytes FigureModelWriter::Jacket(std::array<uint8_t, 4> colour)
 {
-    FigureLook look;
-    look.top = colour;
-    return skinnedClump(look, 2, 1.15f);
+    const int spine = boneNamed("Bip01 Spine");
+    std::array<float, 3> half = kBones[spine].half;
+    for (float& v : half)
+        v *= 1.15f;
+    return skinnedClump({{spine, boxCentre(spine), half, colour, 1}}, 1);
+}
+
+Bytes FigureModelWriter::Piece(FigurePiece piece, const FigureLook& look)
+{
+    switch (piece) {
+    case FigurePiece::Head: return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Neck", "Head"}); }), 1);
+    case FigurePiece::Face: {
+        // Two eyes on the front of the head's box.
+        const int head = boneNamed("Bip01 Head");
+        const std::array<float, 3> centre = boxCentre(head);
+        const float front = centre[2] + kBones[head].half[2] + 0.01f;
+        std::vector<Box> eyes;
+        for (float side : {-1.0f, 1.0f})
+            eyes.push_back({head,
+                            {centre[0] + side * 0.045f, centre[1] + 0.03f, front},
+                            {0.02f, 0.015f, 0.01f},
+                            {30, 30, 40, 255},
+                            0});
+        return skinnedClump(eyes, 1);
+    }
+    case FigurePiece::Jacket:
+        return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Spine", "Arm", "Forearm", "Hand"}); }), 1);
+    case FigurePiece::Pants:
+        return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Pelvis", "Thigh", "Calf"}); }), 1);
+    case FigurePiece::Boots: return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Foot"}); }), 1);
+    }
+    return {};
 }
 
 Bytes FigureModelWriter::Hat(std::array<uint8_t, 4> colour)

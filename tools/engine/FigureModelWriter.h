@@ -19,6 +19,9 @@ struct FigureLook {
     std::array<uint8_t, 4> legs{45, 45, 70, 255};
 };
 
+// The default pieces a player's body is made of; together they are the whole figure.
+enum class FigurePiece { Head, Face, Jacket, Pants, Boots };
+
 class FigureModelWriter
 {
 public:
@@ -31,6 +34,8 @@ public:
     static Bytes Clump(const FigureLook& look = {});
     // A skinned jacket: the figure's skeleton with one box round the spine, its atomic on the root bone.
     static Bytes Jacket(std::array<uint8_t, 4> colour);
+    // One default piece: the figure's skeleton with that piece's limbs (the face: two eyes), on the root bone.
+    static Bytes Piece(FigurePiece piece, const FigureLook& look = {});
     // A hat for the head bone: one box on the clump's own frame.
     static Bytes Hat(std::array<uint8_t, 4> colour);
     // The bone animation of one of the four ids above; empty for another.
