@@ -4,15 +4,7 @@
 #include <cstdint>
 #include <map>
 
-// The three emblem layers, then their three colours.
-struct sEmblemFactor {
-    std::uint8_t byTypeA;
-    std::uint8_t byTypeB;
-    std::uint8_t byTypeC;
-    std::uint8_t byTypeAColor;
-    std::uint8_t byTypeBColor;
-    std::uint8_t byTypeCColor;
-};
+#include "presentation/character/QelPLEmblemFactor.h"
 
 struct SQelPLDojoProp {
     int iLevel = 1;

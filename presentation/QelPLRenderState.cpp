@@ -644,39 +644,6 @@ void EndBlurEffect()
     S(0, ALPHAARG1, DIFFUSE);
 }
 
-void BeginQelAtomicTwoSideState()
-{
-    E(E_CULLMODE, 1);
-}
-
-void EndQelAtomicTwoSideState()
-{
-    E(E_CULLMODE, 2);
-}
-
-void BeginQelAotmicAlphaTestState()
-{
-    E(E_ALPHAREF, 0xD0);
-    E(E_ALPHAFUNC, 7);
-}
-
-void BeginQelAotmicAlphaTestStateShadow()
-{
-    E(E_ALPHAREF, 0x70);
-    E(E_ALPHAFUNC, 7);
-}
-
-void EndQelAtomicAlphaTestState()
-{
-    E(E_ALPHAREF, 0);
-    E(E_ALPHAFUNC, 5);
-}
-
-void UpdateAlphaState(int bAlpha)
-{
-    E(E_VERTEXALPHA, bAlpha ? 1 : 0);
-}
-
 void SetWaterRenderStateBegin(unsigned int uiColor)
 {
     SaveLight();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/RwBase.h"
+#include "presentation/core/QelPLAtomicRenderState.h"
 
 struct RwCamera;
 
@@ -82,12 +83,6 @@ void BeginPostEffectState(int bTex);
 void EndPostEffectState(int bTex);
 void BeginBlurEffect();
 void EndBlurEffect();
-void BeginQelAtomicTwoSideState();
-void EndQelAtomicTwoSideState();
-void BeginQelAotmicAlphaTestState();
-void BeginQelAotmicAlphaTestStateShadow();
-void EndQelAtomicAlphaTestState();
-void UpdateAlphaState(int bAlpha);
 void SetWaterRenderStateBegin(unsigned int uiColor);
 void SetWaterRenderStateEnd();
 void BeginLensFlareState();

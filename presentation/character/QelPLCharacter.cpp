@@ -23,6 +23,7 @@
 #include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
 #include "presentation/character/QelPLCharacterProperty.h"
+#include "presentation/core/QelPLAtomicRenderState.h"
 #include "presentation/character/QelPLEquipItem.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/character/QelPLMaterialExtWrapper.h"
@@ -421,14 +422,33 @@ RwMatrix& CQelPLCharacter::GetMatrix()
     return pFrame != nullptr ? *RwFrameGetMatrix(pFrame) : CQelPLGlobal::m_matIden;
 }
 
+// The equipment's pieces follow the character's looks once it stands.
+void CQelPLCharacter::SetAlpha(unsigned char byAlpha)
+{
+    m_byAlpha = byAlpha;
+    if (m_bCreated && m_pEquipItem != nullptr)
+        m_pEquipItem->SetDefItemAlpha(byAlpha);
+}
+
 void CQelPLCharacter::SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
 {
     m_sColor = RwRGBA{byRed, byGreen, byBlue, 255};
+    if (m_bCreated && m_pEquipItem != nullptr)
+        m_pEquipItem->SetDefItemColor(byRed, byGreen, byBlue);
 }
 
 void CQelPLCharacter::SetAddColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
 {
     m_sAddColor = RwRGBA{byRed, byGreen, byBlue, 255};
+    if (m_bCreated && m_pEquipItem != nullptr)
+        m_pEquipItem->SetDefItemAddColor(byRed, byGreen, byBlue);
+}
+
+void CQelPLCharacter::SetPetrifyMaterial(int bOn)
+{
+    m_bPetrify = bOn;
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->SetPetrifyMaterial(bOn);
 }
 
 void CQelPLCharacter::SetSkinColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)
@@ -459,8 +479,11 @@ void CQelPLCharacter::SetInkThickness(float fThickness)
 void CQelPLCharacter::SetVisible(int bVisible)
 {
     m_bVisible = bVisible;
-    if (m_bCreated)
-        CQelPLAttach::SetVisible(bVisible);
+    if (!m_bCreated)
+        return;
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->SetDefItemVisible(bVisible);
+    CQelPLAttach::SetVisible(bVisible);
 }
 
 int CQelPLCharacter::IsVisible(unsigned int uiCullFlags)
@@ -866,4 +889,36 @@ RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
             return pfnOwn(pAtomic);
     }
     return AtomicDefaultRenderCallBack(pAtomic);
+}
+
+RpAtomic* CQelPLCharacter::RenderToTextureAtomic(RpAtomic* pAtomic, void*)
+{
+    if (pAtomic == nullptr || pAtomic->renderCallBack == nullptr)
+        return pAtomic;
+    const std::uint32_t flags = RpQelAtomicGetFlag(pAtomic);
+    if (flags & 0x20u)
+        BeginQelAotmicAlphaTestState();
+    if (flags & 0x10u)
+        BeginQelAtomicTwoSideState();
+    if (flags & 0x40u)
+        UpdateAlphaState(1);
+    pAtomic->renderCallBack(pAtomic);
+    if (flags & 0x40u)
+        UpdateAlphaState(0);
+    if (flags & 0x10u)
+        EndQelAtomicTwoSideState();
+    if (flags & 0x20u)
+        EndQelAtomicAlphaTestState();
+    return pAtomic;
+}
+
+int CQelPLCharacter::RenderToTexture()
+{
+    RpClump* pClump = GetClump();
+    if (!m_bCreated || pClump == nullptr)
+        return 0;
+    RpClumpForAllAtomics(pClump, &CQelPLCharacter::RenderToTextureAtomic, nullptr);
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->RenderToTexture();
+    return 1;
 }

@@ -62,6 +62,10 @@ public:
     int Update(float fElapsed) override;
     int CullingTest(RwCamera* pCamera, unsigned short uiFrame) override;
     int Render() override { return 1; }
+    // Draws the model and its bone-attached items into the current camera; 0 before the model exists.
+    int RenderToTexture() override;
+    // One atomic through its render callback, in the states its client flags ask for.
+    static RpAtomic* RenderToTextureAtomic(RpAtomic* pAtomic, void* pData);
     int SetProperty(const CQelPLProperty* pProperty) override;
     int SetThreadSafeProperty(const CQelPLProperty* pProperty);
     const CQelPLProperty* GetProperty() const { return m_pProperty; }
@@ -91,7 +95,7 @@ public:
     float GetScale() override { return m_vScale.x; }
     const RwV3d* GetScaleVector() const override { return &m_vScale; }
     RwSphere* GetBoundingSphere() override;
-    void SetAlpha(unsigned char byAlpha) override { m_byAlpha = byAlpha; }
+    void SetAlpha(unsigned char byAlpha) override;
     unsigned char GetAlpha() const { return m_byAlpha; }
     void SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override;
     void SetAddColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override;
@@ -110,7 +114,7 @@ public:
     int IsVisible(unsigned int uiCullFlags = 0) override;
     // Ink and paint the character's items share once worn.
     const SToonData* GetToonData() const { return &m_ToonData; }
-    void SetPetrifyMaterial(int bOn) { m_bPetrify = bOn; }
+    void SetPetrifyMaterial(int bOn);
     int IsPetrifyMaterial() const { return m_bPetrify; }
     int IsSimpleMaterial() const { return m_bSimpleMaterial; }
 

@@ -616,3 +616,12 @@ void CQelPLItem::RestoreSimpleMaterial()
     SetMaterialFlag(kSimpleMaterialFlag, false);
     m_bSimpleMaterial = 0;
 }
+
+int CQelPLItem::RenderToTexture()
+{
+    RpClump* pClump = GetClump();
+    if (pClump == nullptr)
+        return 0;
+    RpClumpForAllAtomics(pClump, &CQelPLCharacter::RenderToTextureAtomic, nullptr);
+    return 1;
+}

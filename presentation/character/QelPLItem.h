@@ -54,6 +54,7 @@ public:
     int Update(float fElapsed) override;
     int CullingTest(RwCamera* pCamera, unsigned short uiFrame) override;
     int Render() override { return 1; }
+    int RenderToTexture() override;
     int SetProperty(const CQelPLProperty* pProperty) override;
     int SetThreadSafeProperty(const CQelPLProperty* pProperty);
     const CQelPLProperty* GetProperty() const { return m_pProperty; }

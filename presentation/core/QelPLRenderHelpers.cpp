@@ -209,7 +209,7 @@ void Helper_SetAtomicAllMaterialSkinInfo(RpAtomic* pAtomic)
             add = 0x2;
         else {
             static constexpr std::pair<const char*, std::uint32_t> kNamed[] = {
-                {"dogi_belt", 0x8},    {"dogi_emblem", 0x100},     {"dogi_pants", 0x800},
+                {"dogi_belt", 0x8},     {"dogi_emblem", 0x100},     {"dogi_pants", 0x800},
                 {"dogi_skirt", 0x2000}, {"Costume_Emblem", 0x4000},
             };
             for (const auto& [named, flag] : kNamed)
@@ -247,5 +247,42 @@ void Helper_ClumpCalcBoundingSphere(RpClump* pClump, RwSphere* pSphere)
         const float dx = at.x - pSphere->center.x, dy = at.y - pSphere->center.y, dz = at.z - pSphere->center.z;
         const float reach = std::sqrt(dx * dx + dy * dy + dz * dz) + pAtomic->boundingSphere.radius;
         pSphere->radius = std::max(pSphere->radius, reach);
+    });
+}
+
+namespace {
+
+constexpr std::uint32_t kGlowStage = 0x40;
+constexpr std::uint32_t kGlowCapable = 0x80;
+
+template <class F>
+void forAllMaterials(RpClump* pClump, F&& step)
+{
+    if (pClump == nullptr)
+        return;
+    forAllAtomics(pClump, [&step](RpAtomic* pAtomic) {
+        RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
+        for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i)
+            step(RpGeometryGetMaterial(pGeometry, i));
+    });
+}
+
+} // namespace
+
+void Helper_ResetClumpAllAtomicsEMUV(RpClump* pClump)
+{
+    forAllMaterials(pClump, [](RpMaterial* pMaterial) {
+        RpQelMaterialExtSetFlag(pMaterial, RpQelMaterialExtGetFlag(pMaterial) & ~kGlowStage);
+    });
+}
+
+void Helper_SetClumpAllAtomicsEMUV(RpClump* pClump, RwTexture* pTexture, RwMatrix* pMatrix, int bEnable)
+{
+    forAllMaterials(pClump, [=](RpMaterial* pMaterial) {
+        RpQelMaterialExtSetUVTexture(pMaterial, pTexture);
+        RpQelMaterialExtSetUVTransform(pMaterial, pMatrix);
+        const std::uint32_t flags = RpQelMaterialExtGetFlag(pMaterial);
+        if (flags & kGlowCapable)
+            RpQelMaterialExtSetFlag(pMaterial, bEnable ? flags | kGlowStage : flags & ~kGlowStage);
     });
 }

@@ -11,6 +11,7 @@
 
 struct RpAtomic;
 struct RpClump;
+struct RwTexture;
 struct RpHAnimHierarchy;
 struct RpToonInk;
 struct RpToonPaint;
@@ -43,3 +44,7 @@ const char* Helper_AtomicName(RpAtomic* pAtomic);
 // Frames without user data are skipped with everything below them; false when no bone was found.
 bool Helper_GetBoneList(RpClump* pClump, std::map<std::string, RwFrame*>& mapFrame);
 void Helper_ClumpCalcBoundingSphere(RpClump* pClump, RwSphere* pSphere);
+// Glow stage off on every material of the clump.
+void Helper_ResetClumpAllAtomicsEMUV(RpClump* pClump);
+// The glow texture and its UV transform on every material; glow-capable ones switched on or off.
+void Helper_SetClumpAllAtomicsEMUV(RpClump* pClump, RwTexture* pTexture, RwMatrix* pMatrix, int bEnable);

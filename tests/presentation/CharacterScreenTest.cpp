@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <SDL3/SDL.h>
@@ -14,13 +15,16 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxSkin.h"
 
+#include "presentation/character/QelPLCameraRenderTexture.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/FigureWorld.h"
+#include "tests/presentation/OffscreenGlWindow.h"
 #include "tests/support/BgraPng.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/character/QelPLItemProperty.h"
@@ -28,25 +32,6 @@
 namespace {
 
 constexpr int kSide = 160;
-
-struct Window {
-    Window()
-    {
-        setenv("RWGPU_FFP_PS_DIR", VYR_BUILD_DIR "/bundle", 1);
-        setenv("RWGPU_RWVS_DIR", VYR_BUILD_DIR "/bundle/rwvs_ffp", 1);
-        if (!SDL_InitSubSystem(SDL_INIT_VIDEO))
-            return;
-        RwBgfxSetDisplaySize(kSide, kSide);
-        window = SDL_CreateWindow("figure", kSide, kSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    }
-    ~Window()
-    {
-        if (window != nullptr)
-            SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    SDL_Window* window = nullptr;
-};
 
 class CharacterScreen : public ::testing::Test
 {
@@ -120,7 +105,7 @@ protected:
         return n;
     }
 
-    Window screen;
+    OffscreenGlWindow screen{kSide, "figure"};
     std::unique_ptr<FigureWorld> world = std::make_unique<FigureWorld>(screen.window);
     RwCamera* camera = nullptr;
     CQelPLCharacter* character = nullptr;
@@ -207,5 +192,39 @@ TEST_F(CharacterScreen, AWornJacketAndHatAreDrawnOnTheFigure)
         delete item;
     }
     EXPECT_EQ(character->GetAtomicList().size(), 1u);
+}
+TEST_F(CharacterScreen, APreviewCameraShowsTheCharacterOnceItsModelExists)
+{
+    CQelPLCameraRenderTexture preview;
+    ASSERT_TRUE(preview.Create(128, 128, 386, 512, 45.0f, 0));
+    const RwV3d eye{0.0f, 1.0f, -3.0f}, target{0.0f, 0.9f, 0.0f};
+    preview.SetCameraPosition(&eye, &target);
+    auto shown = [&](const char* png) {
+        RwRaster* raster = RwTextureGetRaster(preview.GetTexture());
+        std::vector<std::uint8_t> bgra(std::size_t(128) * 128 * 4);
+        const std::uint8_t* texels = RwRasterLock(raster, 0, rwRASTERLOCKREAD);
+        EXPECT_NE(texels, nullptr);
+        int drawn = 0;
+        for (int y = 0; texels != nullptr && y < 128; ++y) {
+            std::memcpy(&bgra[std::size_t(y) * 128 * 4], texels + y * raster->stride, 128 * 4);
+            for (int x = 0; x < 128; ++x)
+                drawn += texels[y * raster->stride + x * 4 + 3] != 0 ? 1 : 0;
+        }
+        RwRasterUnlock(raster);
+        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/") + png).c_str(), bgra, 128, 128);
+        return drawn;
+    };
+    CQelPLCharacter unloaded;
+    EXPECT_EQ(unloaded.RenderToTexture(), 0);
+    preview.RenderTexture(&unloaded);
+    EXPECT_EQ(shown("character_preview_empty.png"), 0) << "cleared, nothing drawn";
+
+    character->Update(0.016f);
+    BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1)));
+    preview.RenderTexture(character);
+    const int drawn = shown("character_preview.png");
+    EXPECT_GT(drawn, 128 * 128 / 30) << "the figure fills part of the preview";
+    EXPECT_LT(drawn, 128 * 128 / 2);
+    preview.Destroy();
 }
 #endif

@@ -1,0 +1,83 @@
+// The shared clump helpers on the figure: materials classified by name, and
+// the glow stage that only glow-capable materials switch.
+#include "presentation/core/QelPLRenderHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/RpAtomic.h"
+#include "engine/RpClump.h"
+#include "engine/RpGeometry.h"
+#include "engine/RpMaterial.h"
+#include "engine/RpQelMaterialExt.h"
+#include "engine/RwMatrixOps.h"
+#include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
+#include "engine/RwStream.h"
+#include "tests/presentation/FigureWorld.h"
+
+namespace {
+
+RpClump* readFigureClump(const vyr::tools::Bytes& bytes)
+{
+    std::vector<uint8_t> copy = bytes;
+    RwMemory memory{copy.data(), static_cast<uint32_t>(copy.size())};
+    RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
+    if (stream == nullptr)
+        return nullptr;
+    RpClump* clump = RwStreamFindChunk(stream, rwID_CLUMP, nullptr, nullptr) ? RpClumpStreamRead(stream) : nullptr;
+    RwStreamClose(stream, &memory);
+    return clump;
+}
+
+TEST(RenderHelpers, OnlyGlowCapableMaterialsTakeTheGlowStage)
+{
+    FigureWorld world;
+    if (!world.Started())
+        GTEST_SKIP() << "the engine's device driver is not built";
+    RpClump* clump = readFigureClump(vyr::tools::FigureModelWriter::Clump());
+    ASSERT_NE(clump, nullptr);
+    std::vector<RpAtomic*> atomics;
+    RpClumpForAllAtomics(
+        clump,
+        [](RpAtomic* atomic, void* out) {
+            static_cast<std::vector<RpAtomic*>*>(out)->push_back(atomic);
+            return atomic;
+        },
+        &atomics);
+    ASSERT_EQ(atomics.size(), 1u);
+    Helper_SetAtomicAllMaterialSkinInfo(atomics[0]);
+    RpGeometry* geometry = RpAtomicGetGeometry(atomics[0]);
+    ASSERT_EQ(RpGeometryGetNumMaterials(geometry), 3);
+    RpMaterial* skin = RpGeometryGetMaterial(geometry, 0);
+    RpMaterial* top = RpGeometryGetMaterial(geometry, 1);
+    RpMaterial* pants = RpGeometryGetMaterial(geometry, 2);
+    EXPECT_EQ(RpQelMaterialExtGetFlag(skin), 0x1u);
+    EXPECT_EQ(RpQelMaterialExtGetFlag(top), 0x80u) << "an unknown name is glow-capable";
+    EXPECT_EQ(RpQelMaterialExtGetFlag(pants), 0x800u);
+
+    RwMatrix uv;
+    rwMatrixSetIdentity(&uv);
+    RwTexture* glow = RwTextureCreate(RwRasterCreate(2, 2, 0, rwRASTERTYPETEXTURE | rwRASTERFORMAT8888));
+    ASSERT_NE(glow, nullptr);
+    Helper_SetClumpAllAtomicsEMUV(clump, glow, &uv, 1);
+    // 0x10: the engine marks a material with a UV texture and transform as UV-animated.
+    EXPECT_EQ(RpQelMaterialExtGetFlag(top), 0xD0u);
+    EXPECT_EQ(RpQelMaterialExtGetFlag(skin), 0x11u) << "skin never glows";
+    for (RpMaterial* material : {skin, top, pants}) {
+        EXPECT_EQ(RpQelMaterialExtGetUVTexture(material), glow);
+        EXPECT_EQ(RpQelMaterialExtGetUVTransform(material), &uv);
+    }
+    Helper_SetClumpAllAtomicsEMUV(clump, glow, &uv, 0);
+    EXPECT_EQ(RpQelMaterialExtGetFlag(top), 0x90u);
+    Helper_SetClumpAllAtomicsEMUV(clump, glow, &uv, 1);
+    Helper_ResetClumpAllAtomicsEMUV(clump);
+    EXPECT_EQ(RpQelMaterialExtGetFlag(top), 0x90u);
+    EXPECT_EQ(glow->refCount, 4) << "each material holds the glow texture";
+    RpClumpDestroy(clump);
+    EXPECT_EQ(glow->refCount, 1);
+    RwTextureDestroy(glow);
+}
+
+} // namespace
