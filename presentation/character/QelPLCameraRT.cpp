@@ -13,6 +13,9 @@
 bool CQelPLCameraRT::Create(int iWidth, int iHeight)
 {
     Destroy();
+    // Cameras come from the started engine's pools.
+    if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSSTARTED)
+        return false;
     m_iWidth = iWidth;
     m_iHeight = iHeight;
     m_pCamera = RwCameraCreate();

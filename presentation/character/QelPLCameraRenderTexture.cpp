@@ -18,6 +18,9 @@ bool CQelPLCameraRenderTexture::Create(int iWidth, int iHeight, int iAspectWidth
                                        int bAddToWorld)
 {
     Destroy();
+    // Cameras come from the started engine's pools.
+    if (RwEngineInstance == nullptr || RwEngineInstance->state != rwENGINESTATUSSTARTED)
+        return false;
     m_pCamera = RwCameraCreate();
     if (m_pCamera == nullptr)
         return false;

@@ -24,7 +24,9 @@
 #include "core/RwsDebugStream.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
+#include "engine/RwMatrixOps.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/character/QelPLCharacterProperty.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLHelpers.h"
@@ -57,11 +59,16 @@ constexpr std::size_t kCpBriefEmblemOffset = 235;
 
 // Messages that only the decoration acts on.
 RWS::CEventId* const kCpDecorationEvents[] = {
-    &g_EventSobFainting,       &g_EventSobTargetSelect,     &g_EventSobAttackSelect,    &g_EventSobTargetSelectRelease,
-    &g_EventSobAttackMarkRelease, &g_EventQuestMark,       &g_EventDirectionNfy,       &g_EventVURCleintState,
-    &g_EventWorldChange,       &g_EventShareTargetSelect,   &g_EventShareTargetRelease, &g_EventOskaruMarking,
-    &g_EventSobEventTitleEffect, &g_EventSobTargetMarkSelect, &g_EventSobTargetMarkRelease, &g_EventTransform,
-    &g_EventMobTransform,      &g_EventTransformCandy,      &g_EventSobSkillAction,     &g_EventAnimHit,
+    &g_EventSobFainting,          &g_EventSobTargetSelect,
+    &g_EventSobAttackSelect,      &g_EventSobTargetSelectRelease,
+    &g_EventSobAttackMarkRelease, &g_EventQuestMark,
+    &g_EventDirectionNfy,         &g_EventVURCleintState,
+    &g_EventWorldChange,          &g_EventShareTargetSelect,
+    &g_EventShareTargetRelease,   &g_EventOskaruMarking,
+    &g_EventSobEventTitleEffect,  &g_EventSobTargetMarkSelect,
+    &g_EventSobTargetMarkRelease, &g_EventTransform,
+    &g_EventMobTransform,         &g_EventTransformCandy,
+    &g_EventSobSkillAction,       &g_EventAnimHit,
     &g_EventCinematicScale,
 };
 
@@ -170,6 +177,7 @@ void CQelSobCharProxy::Destroy()
     m_pEquipProxy = nullptr;
     DeleteCharacter(m_pCharacter);
     DeleteUIPreview(m_pUIPcStatus);
+    m_pUIPcStatusBar.reset();
     DeleteUIPreview(m_pUIPcDogi);
     m_pUIStatusRotate.reset();
     m_pUIDogiRotate.reset();
@@ -207,10 +215,11 @@ CQelPLCharacter* CQelSobCharProxy::CreatePLCharacter(int uiModel)
         model = life->m_strModelName.c_str();
     }
     param.bIsUIChar = uiModel;
-    auto* character =
-        static_cast<CQelPLCharacter*>(scene->CreateEntity(PLENTITY_CHARACTER, model && *model ? model : nullptr, &param));
+    auto* character = static_cast<CQelPLCharacter*>(
+        scene->CreateEntity(PLENTITY_CHARACTER, model && *model ? model : nullptr, &param));
     if (!character) {
-        RWS_ASSERT(false, "CreatePLCharacter " << "Character proxy is NULL  : " << (model && *model ? model : "NULL"));
+        RWS_ASSERT(false, "CreatePLCharacter "
+                              << "Character proxy is NULL  : " << (model && *model ? model : "NULL"));
         return nullptr;
     }
     character->SetSerialID(m_pSobObj->GetSerialID());
@@ -247,10 +256,12 @@ void CQelSobCharProxy::SobCreateEventHandler(RWS::CMsg& msg)
         CreateUIPcStatusWndCamera();
         m_pUIPcDogi = CreateUIPreview();
         m_pUIDogiRotate = std::make_unique<SUIRotate>();
+        m_pUIPcDogi->pRenderTexture = CreateUIPreviewTexture(m_pUIPcDogi->pCharacter);
     }
     m_pDecorationProxy = new CQelSobCharDecorationProxy;
     if (create.uiClassId == kCpPlayerClass) {
-        const auto* brief = static_cast<const std::uint8_t*>(static_cast<const SQelEventSobCharacterCreate&>(create).pBrief);
+        const auto* brief =
+            static_cast<const std::uint8_t*>(static_cast<const SQelEventSobCharacterCreate&>(create).pBrief);
         if (brief) {
             const std::uint8_t* e = brief + kCpBriefEmblemOffset;
             SetEmblemFactor(e[0], e[1], e[2], e[3], e[4], e[5]);
@@ -357,6 +368,8 @@ void CQelSobCharProxy::SobChangeAdult(RWS::CMsg& msg)
     if (m_pUIPcStatus)
         CreateUIPcStatusWndCamera();
     RebuildUIPreview(m_pUIPcDogi.get());
+    if (m_pUIPcDogi)
+        m_pUIPcDogi->pRenderTexture = CreateUIPreviewTexture(m_pUIPcDogi->pCharacter);
     SobConvertClass(msg);
     if (m_pDecorationProxy)
         m_pDecorationProxy->SobChangeAdult(m_pCharacter);
@@ -416,15 +429,46 @@ void CQelSobCharProxy::RebuildUIPreview(SUIPreview* preview)
         return;
     if (preview->pEquipProxy)
         preview->pEquipProxy->DetachConvertClassEquipItem();
+    preview->pRenderTexture.reset();
     DeleteCharacter(preview->pCharacter);
     preview->pCharacter = CreateUIPreviewCharacter();
     if (preview->pEquipProxy)
         preview->pEquipProxy->AttachConvertClassEquipItem(preview->pCharacter);
 }
 
-// The render-texture cameras of the previews are not built: the previews keep
-// their models and turns, and their pictures are none.
-void CQelSobCharProxy::CreateUIPcStatusWndCamera() {}
+std::unique_ptr<CQelPLCameraRenderTexture> CQelSobCharProxy::CreateUIPreviewTexture(CQelPLCharacter* character)
+{
+    auto texture = std::make_unique<CQelPLCameraRenderTexture>();
+    if (!texture->Create(512, 512, 386, 512, 45.0f, 0))
+        return nullptr;
+    if (character) {
+        const RwV3d p = character->GetPosition();
+        const float h = character->GetHeight();
+        const RwV3d eye{p.x, p.y + h * 0.5f, p.z + h};
+        const RwV3d target{p.x, p.y + h * 0.5f, p.z};
+        texture->SetCameraPosition(&eye, &target);
+    }
+    return texture;
+}
+
+void CQelSobCharProxy::AimUIStatusBar()
+{
+    CQelPLCharacter* character = m_pUIPcStatus ? m_pUIPcStatus->pCharacter : nullptr;
+    const auto* property = character ? dynamic_cast<const CQelPLCharacterProperty*>(character->GetProperty()) : nullptr;
+    if (m_pUIPcStatusBar && property)
+        m_pUIPcStatusBar->SetCameraPosition(&property->m_vUICameraPos, &property->m_vUICameraLookAt);
+}
+
+void CQelSobCharProxy::CreateUIPcStatusWndCamera()
+{
+    if (!m_pUIPcStatus)
+        return;
+    m_pUIPcStatus->pRenderTexture = CreateUIPreviewTexture(m_pUIPcStatus->pCharacter);
+    m_pUIPcStatusBar = std::make_unique<CQelPLCameraRenderTexture>();
+    if (!m_pUIPcStatusBar->Create(128, 128, 128, 128, 45.0f, 0))
+        m_pUIPcStatusBar.reset();
+    AimUIStatusBar();
+}
 
 void CQelSobCharProxy::ChangeUIModel(CQelPLCharacter* character)
 {
@@ -432,6 +476,7 @@ void CQelSobCharProxy::ChangeUIModel(CQelPLCharacter* character)
         return;
     DeleteCharacter(m_pUIPcStatus->pCharacter);
     m_pUIPcStatus->pCharacter = character;
+    AimUIStatusBar();
 }
 
 void CQelSobCharProxy::ChangeUIModel_Dogi(CQelPLCharacter* character)
@@ -442,19 +487,43 @@ void CQelSobCharProxy::ChangeUIModel_Dogi(CQelPLCharacter* character)
     m_pUIPcDogi->pCharacter = character;
 }
 
+// The camera turns about the preview's upright axis for the dialog's rotation, and back afterwards.
+RwTexture* CQelSobCharProxy::RenderUIPreview(SUIPreview* preview, const SUIRotate* rotate)
+{
+    if (!preview || !preview->pRenderTexture)
+        return nullptr;
+    CQelPLCameraRenderTexture* texture = preview->pRenderTexture.get();
+    RwFrame* frame = texture->GetCamera() ? RwCameraGetFrame(texture->GetCamera()) : nullptr;
+    if (frame) {
+        const RwMatrix saved = *RwFrameGetMatrix(frame);
+        const RwV3d up{0.0f, 1.0f, 0.0f};
+        RwMatrixRotate(RwFrameGetMatrix(frame), &up, rotate ? rotate->fAngle : 0.0f, 2);
+        RwMatrixUpdate(RwFrameGetMatrix(frame));
+        RwFrameUpdateObjects(frame);
+        texture->RenderTexture(preview->pCharacter);
+        *RwFrameGetMatrix(frame) = saved;
+        RwMatrixUpdate(RwFrameGetMatrix(frame));
+        RwFrameUpdateObjects(frame);
+    }
+    return texture->GetTexture();
+}
+
 RwTexture* CQelSobCharProxy::UIPcStatusWndRender()
 {
-    return nullptr;
+    return RenderUIPreview(m_pUIPcStatus.get(), m_pUIStatusRotate.get());
 }
 
 RwTexture* CQelSobCharProxy::UIPcDogiWndRender()
 {
-    return nullptr;
+    return RenderUIPreview(m_pUIPcDogi.get(), m_pUIDogiRotate.get());
 }
 
 RwTexture* CQelSobCharProxy::UIPcStatusBarRender()
 {
-    return nullptr;
+    if (!m_pUIPcStatusBar)
+        return nullptr;
+    m_pUIPcStatusBar->RenderTexture(m_pUIPcStatus ? m_pUIPcStatus->pCharacter : nullptr);
+    return m_pUIPcStatusBar->GetTexture();
 }
 
 void CQelSobCharProxy::SetRotate(SUIRotate* rotate, int left, int right)
@@ -529,7 +598,8 @@ void CQelSobCharProxy::SobColorChangeEventHandler(RWS::CMsg& msg)
     SetInkColor(change->colorEdge.red, change->colorEdge.green, change->colorEdge.blue);
     m_pBodyColorEffect =
         AddVisualSystemEffectColor(change->colorBody.red, change->colorBody.green, change->colorBody.blue, 0);
-    m_pAddColorEffect = AddVisualSystemEffectColor(change->colorAdd.red, change->colorAdd.green, change->colorAdd.blue, 1);
+    m_pAddColorEffect =
+        AddVisualSystemEffectColor(change->colorAdd.red, change->colorAdd.green, change->colorAdd.blue, 1);
     m_bColorChangeAnimEnd = change->eType == 2 ? 1 : 0;
 }
 
@@ -899,8 +969,7 @@ RwV3d CQelSobCharProxy::GetWeaponBonePosition(const char* bone)
 
 RwV3d CQelSobCharProxy::GetSubWeaponBonePosition(const char* bone)
 {
-    return m_pEquipProxy ? m_pEquipProxy->GetSubWeaponBonePosition(bone)
-                         : CQelSobProxy::GetSubWeaponBonePosition(bone);
+    return m_pEquipProxy ? m_pEquipProxy->GetSubWeaponBonePosition(bone) : CQelSobProxy::GetSubWeaponBonePosition(bone);
 }
 
 float CQelSobCharProxy::GetPLEntityWidth()

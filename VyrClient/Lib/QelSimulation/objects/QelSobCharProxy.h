@@ -4,6 +4,7 @@
 // through its owner and are dispatched by one map shared by all of them.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "presentation/character/QelPLCameraRenderTexture.h"
 
 #include <map>
 #include <memory>
@@ -81,8 +82,8 @@ public:
     void DeleteElapsedController() override;
     virtual void SetFocus();
     virtual void ReleaseFocus();
-    void SetNameColor(const wchar_t* name, unsigned int nameColour, const wchar_t* guildName,
-                      unsigned int guildColour, const wchar_t* titleName, unsigned int titleColour) override;
+    void SetNameColor(const wchar_t* name, unsigned int nameColour, const wchar_t* guildName, unsigned int guildColour,
+                      const wchar_t* titleName, unsigned int titleColour) override;
     CQelSobCharDecorationProxy* GetDecorationProxy() override { return m_pDecorationProxy; }
 
     CQelPLCharacter* CreatePLCharacter(int uiModel);
@@ -104,6 +105,11 @@ public:
     void PcDogiRotate(float degrees);
     CQelPLCharacter* GetUIPcStatusCharacter() const { return m_pUIPcStatus ? m_pUIPcStatus->pCharacter : nullptr; }
     CQelPLCharacter* GetUIPcDogiCharacter() const { return m_pUIPcDogi ? m_pUIPcDogi->pCharacter : nullptr; }
+    CQelPLCameraRenderTexture* GetUIPcStatusTexture() const
+    {
+        return m_pUIPcStatus ? m_pUIPcStatus->pRenderTexture.get() : nullptr;
+    }
+    CQelPLCameraRenderTexture* GetUIPcStatusBarTexture() const { return m_pUIPcStatusBar.get(); }
     float GetPcStatusRotateAngle() const { return m_pUIStatusRotate ? m_pUIStatusRotate->fAngle : 0.0f; }
     void AttachRPBonusEffect();
     void DetachRPBonusEffect();
@@ -134,6 +140,7 @@ private:
     struct SUIPreview {
         CQelPLCharacter* pCharacter = nullptr;
         CQelSobCharEquipProxy* pEquipProxy = nullptr;
+        std::unique_ptr<CQelPLCameraRenderTexture> pRenderTexture;
     };
     struct SUIRotate {
         int bLeft = 0;
@@ -145,6 +152,10 @@ private:
     std::unique_ptr<SUIPreview> CreateUIPreview();
     void DeleteUIPreview(std::unique_ptr<SUIPreview>& preview);
     void RebuildUIPreview(SUIPreview* preview);
+    // The 512-pixel preview texture, aimed at the middle of the preview's model from one height in front.
+    static std::unique_ptr<CQelPLCameraRenderTexture> CreateUIPreviewTexture(CQelPLCharacter* character);
+    void AimUIStatusBar();
+    static RwTexture* RenderUIPreview(SUIPreview* preview, const SUIRotate* rotate);
     CQelPLCharacter* CreateUIPreviewCharacter();
 
     void SobCreateEventHandler(RWS::CMsg& msg);
@@ -186,6 +197,7 @@ private:
     CQelSobProxySystemEffect* m_pAddColorEffect = nullptr;
     std::unique_ptr<SUIPreview> m_pUIPcStatus;
     std::unique_ptr<SUIRotate> m_pUIStatusRotate;
+    std::unique_ptr<CQelPLCameraRenderTexture> m_pUIPcStatusBar;
     std::unique_ptr<SUIPreview> m_pUIPcDogi;
     std::unique_ptr<SUIRotate> m_pUIDogiRotate;
 };

@@ -13,6 +13,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobMoveableAttr.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
 #include "presentation/effects/QelPLDecal.h"
 #include "presentation/QelPLDojoContainer.h"
 #include "presentation/core/QelPLEvent.h"
@@ -321,7 +323,8 @@ TEST_F(CharProxyTest, TheShadowIsSizedByTheModelAndCappedAtTen)
         float size;
     };
     // 3 wide and 1 deep: (3 + 1) x (1 + 2/3) x 0.5; 30 by 30 is capped.
-    for (const Case& c : {Case{{{1.5f, 1, 0.5f}, {-1.5f, 0, -0.5f}}, 3.3333f}, Case{{{15, 1, 15}, {-15, 0, -15}}, 10.0f}}) {
+    for (const Case& c :
+         {Case{{{1.5f, 1, 0.5f}, {-1.5f, 0, -0.5f}}, 3.3333f}, Case{{{15, 1, 15}, {-15, 0, -15}}, 10.0f}}) {
         scene.character.m_bboxAnim = c.box;
         CQelSob* monster = Make(4, 40);
         CQelSobCharDecorationProxy* decoration = Proxy(monster)->GetDecorationProxy();
@@ -479,7 +482,21 @@ TEST_F(CharProxyTest, TheAvatarsDialogPreviewsCopyItsIdleAndTurnADegreeAFrame)
     proxy->Update(0.5f);
     proxy->PcStatusRotate(10.0f);
     EXPECT_FLOAT_EQ(proxy->GetPcStatusRotateAngle(), -13.0f);
-    EXPECT_EQ(proxy->UIPcStatusWndRender(), nullptr);
+
+    // The status texture looks at the middle of the model from one model height in front, and turns only while it
+    // draws.
+    CQelPLCameraRenderTexture* texture = proxy->GetUIPcStatusTexture();
+    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(proxy->GetUIPcStatusBarTexture(), nullptr);
+    RwFrame* eye = RwCameraGetFrame(texture->GetCamera());
+    const float h = status->GetHeight();
+    EXPECT_NEAR(RwFrameGetMatrix(eye)->pos.y, h * 0.5f, 1e-4f);
+    EXPECT_NEAR(RwFrameGetMatrix(eye)->pos.z, h, 1e-4f);
+    EXPECT_NEAR(RwFrameGetMatrix(eye)->at.z, -1.0f, 1e-4f);
+    EXPECT_EQ(proxy->UIPcStatusWndRender(), texture->GetTexture());
+    EXPECT_NEAR(RwFrameGetMatrix(eye)->pos.z, h, 1e-4f) << "the turn is put back";
+    EXPECT_EQ(proxy->UIPcStatusBarRender(), proxy->GetUIPcStatusBarTexture()->GetTexture());
+    EXPECT_NE(proxy->UIPcDogiWndRender(), nullptr);
 
     CQelSLEventGenerator::SobDelete(11);
     EXPECT_EQ(scene.Live(PLENTITY_CHARACTER), 0) << "the previews go with the avatar";
