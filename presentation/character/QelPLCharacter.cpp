@@ -852,7 +852,7 @@ RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
 {
     auto* pOwner = static_cast<CQelPLEntity*>(RpQelAtomicGetData(pAtomic));
     // An item's atomic draws with its wearer's looks; an item nobody wears draws as it is.
-    const CQelPLItem* pItem =
+    CQelPLItem* pItem =
         pOwner != nullptr && pOwner->GetClassType() == PLENTITY_ITEM ? static_cast<CQelPLItem*>(pOwner) : nullptr;
     CQelPLCharacter* pCharacter = pItem != nullptr ? pItem->GetOwner()
                                   : pOwner != nullptr && pOwner->GetClassType() == PLENTITY_CHARACTER
@@ -862,6 +862,9 @@ RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
         RpQelAtomicRenderCallBack pfnOwn = pItem != nullptr ? RpQelAtomicGetRenderCallBack(pAtomic) : nullptr;
         return pfnOwn != nullptr ? pfnOwn(pAtomic) : pItem != nullptr ? AtomicDefaultRenderCallBack(pAtomic) : pAtomic;
     }
+    // An upgraded item glows only while it draws.
+    if (pItem != nullptr)
+        pItem->SetEMUVController(1);
     RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
     const unsigned int uiAlpha = pCharacter->m_byAlpha * RpQelAtomicGetAlpha(pAtomic) / 255u;
     for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i) {
@@ -883,12 +886,13 @@ RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
                                     pCharacter->m_sAddColor.blue);
     }
     RpQelAtomicRenderCallBack pfnOwn = RpQelAtomicGetRenderCallBack(pAtomic);
-    if (!m_SkipAdge) {
+    if (!m_SkipAdge)
         Helper_SetToonAtomicRender(pAtomic, &pCharacter->m_ToonData);
-        if (pfnOwn != nullptr && !(RpQelAtomicGetFlag(pAtomic) & 0x40000))
-            return pfnOwn(pAtomic);
-    }
-    return AtomicDefaultRenderCallBack(pAtomic);
+    const bool own = !m_SkipAdge && pfnOwn != nullptr && !(RpQelAtomicGetFlag(pAtomic) & 0x40000);
+    RpAtomic* pDrawn = own ? pfnOwn(pAtomic) : AtomicDefaultRenderCallBack(pAtomic);
+    if (pItem != nullptr)
+        pItem->SetEMUVController(0);
+    return pDrawn;
 }
 
 RpAtomic* CQelPLCharacter::RenderToTextureAtomic(RpAtomic* pAtomic, void*)

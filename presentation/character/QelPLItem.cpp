@@ -1,5 +1,6 @@
 // The presentation item: its model, its animations, and how a character wears it.
 #include "presentation/character/QelPLItem.h"
+#include "presentation/character/QelPLItemEMUVController.h"
 
 #include "core/QelCallback.h"
 #include "core/RwsDebugStream.h"
@@ -152,6 +153,8 @@ int CQelPLItem::CreateThreadSafe()
             pAtomic->renderCallBack = &CQelPLCharacter::RenderCallBack;
         }
     }
+    if (m_iUpgradeGrade > 2)
+        CQelPLItemEMUVController::SetActiveController(m_pEMUVController, m_iUpgradeGrade);
     m_bLoadComplete = 1;
     AddWorld();
     SetVisible(m_bVisible);
@@ -183,6 +186,8 @@ void CQelPLItem::Destroy()
     m_pInstanceAnimTable.reset();
     m_pHierarchy = nullptr;
     m_bAnimPlaying = 0;
+    delete m_pEMUVController;
+    m_pEMUVController = nullptr;
     ReleaseToon();
     SetBaseTexture(nullptr);
     SetMultiTexture(nullptr);
@@ -243,6 +248,8 @@ int CQelPLItem::Update(float fElapsed)
         if (m_pHierarchy != nullptr)
             RpHAnimHierarchyUpdateMatrices(m_pHierarchy);
     }
+    if (m_pEMUVController != nullptr)
+        m_pEMUVController->Update(fElapsed);
     return 1;
 }
 
@@ -624,4 +631,18 @@ int CQelPLItem::RenderToTexture()
         return 0;
     RpClumpForAllAtomics(pClump, &CQelPLCharacter::RenderToTextureAtomic, nullptr);
     return 1;
+}
+
+// On the atomics the item draws: a worn skinned item's clones are not in its own clump.
+void CQelPLItem::SetEMUVController(int bOn)
+{
+    for (SEntityAtomicData* pData : m_vecAtomicList) {
+        if (pData->pData == nullptr)
+            continue;
+        if (!bOn)
+            Helper_ResetAtomicAllMaterialsEMUV(pData->pData);
+        else if (m_pEMUVController != nullptr)
+            Helper_SetAtomicAllMaterialsEMUV(pData->pData, m_pEMUVController->GetTexture(),
+                                             m_pEMUVController->GetMatrix(), m_pEMUVController->IsOn());
+    }
 }

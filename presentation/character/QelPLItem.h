@@ -20,6 +20,7 @@
 #include "presentation/core/QelPLRenderHelpers.h"
 
 class CQelPLCharacter;
+class CQelPLItemEMUVController;
 class CQelPLItemProperty;
 class CQelPLResource;
 struct RpAtomic;
@@ -72,6 +73,10 @@ public:
     int GetSlotType() const { return m_eSlotType; }
     RwV3d GetAttachOffset() const;
     int GetUpgradeGrade() const { return m_iUpgradeGrade; }
+    // 0 takes the glow off every atomic the item draws; otherwise the glow controller's texture, matrix and state go
+    // on.
+    void SetEMUVController(int bOn);
+    CQelPLItemEMUVController* GetEMUVController() const { return m_pEMUVController; }
     void SetTraceEnable(int bEnable) { m_bTraceEnable = bEnable; }
     int IsTraceEnable() const { return m_bTraceEnable; }
 
@@ -160,6 +165,7 @@ private:
     unsigned int m_uiCurAnimKey = 0;
     int m_bAnimPlaying = 0;
     int m_iUpgradeGrade = 0;
+    CQelPLItemEMUVController* m_pEMUVController = nullptr;
     RwRGBA m_sDogiColor{255, 255, 255, 255};
     int m_bSimpleMaterial = 0;
     int m_bPetrify = 0;

@@ -256,33 +256,42 @@ constexpr std::uint32_t kGlowStage = 0x40;
 constexpr std::uint32_t kGlowCapable = 0x80;
 
 template <class F>
-void forAllMaterials(RpClump* pClump, F&& step)
+void forAllMaterials(RpAtomic* pAtomic, F&& step)
 {
-    if (pClump == nullptr)
-        return;
-    forAllAtomics(pClump, [&step](RpAtomic* pAtomic) {
-        RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
-        for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i)
-            step(RpGeometryGetMaterial(pGeometry, i));
-    });
+    RpGeometry* pGeometry = pAtomic != nullptr ? RpAtomicGetGeometry(pAtomic) : nullptr;
+    for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i)
+        step(RpGeometryGetMaterial(pGeometry, i));
 }
 
 } // namespace
 
-void Helper_ResetClumpAllAtomicsEMUV(RpClump* pClump)
+void Helper_ResetAtomicAllMaterialsEMUV(RpAtomic* pAtomic)
 {
-    forAllMaterials(pClump, [](RpMaterial* pMaterial) {
+    forAllMaterials(pAtomic, [](RpMaterial* pMaterial) {
         RpQelMaterialExtSetFlag(pMaterial, RpQelMaterialExtGetFlag(pMaterial) & ~kGlowStage);
     });
 }
 
-void Helper_SetClumpAllAtomicsEMUV(RpClump* pClump, RwTexture* pTexture, RwMatrix* pMatrix, int bEnable)
+void Helper_SetAtomicAllMaterialsEMUV(RpAtomic* pAtomic, RwTexture* pTexture, RwMatrix* pMatrix, int bEnable)
 {
-    forAllMaterials(pClump, [=](RpMaterial* pMaterial) {
+    forAllMaterials(pAtomic, [=](RpMaterial* pMaterial) {
         RpQelMaterialExtSetUVTexture(pMaterial, pTexture);
         RpQelMaterialExtSetUVTransform(pMaterial, pMatrix);
         const std::uint32_t flags = RpQelMaterialExtGetFlag(pMaterial);
         if (flags & kGlowCapable)
             RpQelMaterialExtSetFlag(pMaterial, bEnable ? flags | kGlowStage : flags & ~kGlowStage);
     });
+}
+
+void Helper_ResetClumpAllAtomicsEMUV(RpClump* pClump)
+{
+    if (pClump != nullptr)
+        forAllAtomics(pClump, [](RpAtomic* pAtomic) { Helper_ResetAtomicAllMaterialsEMUV(pAtomic); });
+}
+
+void Helper_SetClumpAllAtomicsEMUV(RpClump* pClump, RwTexture* pTexture, RwMatrix* pMatrix, int bEnable)
+{
+    if (pClump != nullptr)
+        forAllAtomics(
+            pClump, [=](RpAtomic* pAtomic) { Helper_SetAtomicAllMaterialsEMUV(pAtomic, pTexture, pMatrix, bEnable); });
 }

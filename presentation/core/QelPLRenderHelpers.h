@@ -48,3 +48,6 @@ void Helper_ClumpCalcBoundingSphere(RpClump* pClump, RwSphere* pSphere);
 void Helper_ResetClumpAllAtomicsEMUV(RpClump* pClump);
 // The glow texture and its UV transform on every material; glow-capable ones switched on or off.
 void Helper_SetClumpAllAtomicsEMUV(RpClump* pClump, RwTexture* pTexture, RwMatrix* pMatrix, int bEnable);
+// The same for one atomic: a worn skinned item's atomics sit in its wearer's clump.
+void Helper_ResetAtomicAllMaterialsEMUV(RpAtomic* pAtomic);
+void Helper_SetAtomicAllMaterialsEMUV(RpAtomic* pAtomic, RwTexture* pTexture, RwMatrix* pMatrix, int bEnable);

@@ -9,7 +9,12 @@
 #include "engine/RpSkin.h"
 #include "engine/RwFrame.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/character/QelPLItemEMUVController.h"
+#include "presentation/character/QelPLItemEMUV_Upgrade04Lvl.h"
 #include "presentation/character/QelPLItemProperty.h"
+#include "engine/RpGeometry.h"
+#include "engine/RpMaterial.h"
+#include "engine/RpQelMaterialExt.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/presentation/FigureWorld.h"
 
@@ -189,6 +194,83 @@ TEST_F(ItemTest, AnUnattachedSlotStillTakesTheWearersLooksAndAMissingPropertyIsR
     bare.Destroy();
     EXPECT_NE(reports.Text().find("CQelPLItem::CreateScheduling - Property is null."), std::string::npos);
     EXPECT_NE(reports.Text().find("pData Failed"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ItemGlow, TheGradeChoosesTheKind)
+{
+    const struct {
+        int grade;
+        int steps; // 0: no glow
+    } grades[] = {{5, 0}, {6, 2}, {10, 2}, {11, 8}, {15, 8}, {16, 0}};
+    for (const auto& g : grades) {
+        CQelPLItemEMUVController* glow = nullptr;
+        CQelPLItemEMUVController::SetActiveController(glow, g.grade);
+        EXPECT_EQ(glow != nullptr, g.steps != 0) << "grade " << g.grade;
+        if (glow == nullptr)
+            continue;
+        EXPECT_EQ(glow->GetGrade(), g.grade);
+        EXPECT_NE(dynamic_cast<CQelPLItemEMUV_Upgrade04Lvl*>(glow) != nullptr, g.steps == 2);
+        CQelPLItemEMUVController::SetActiveController(glow, 1);
+        EXPECT_EQ(glow, nullptr) << "the old controller goes";
+    }
+}
+
+TEST(ItemGlow, ASweepScrollsFromTheStartThenRests)
+{
+    CQelPLItemEMUVController* glow = nullptr;
+    CQelPLItemEMUVController::SetActiveController(glow, 7);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_FLOAT_EQ(glow->GetMatrix()->right.x, 0.5f);
+    EXPECT_FLOAT_EQ(glow->GetMatrix()->up.y, -0.5f);
+    for (int frame = 0; frame < 5; ++frame)
+        glow->Update(0.1f);
+    EXPECT_EQ(glow->IsOn(), 1);
+    EXPECT_NEAR(glow->GetMatrix()->pos.y, 0.5f + 1.5f, 1e-4f) << "3 units a second for half a second";
+    glow->Update(0.1f);
+    EXPECT_EQ(glow->IsOn(), 0) << "past the sweep it rests";
+    const float rested = glow->GetMatrix()->pos.y;
+    glow->Update(3.9f);
+    EXPECT_FLOAT_EQ(glow->GetMatrix()->pos.y, rested);
+    EXPECT_EQ(glow->GetStep(), 1);
+    glow->Update(100.0f);
+    EXPECT_EQ(glow->GetStep(), 0) << "a long frame moves one step only";
+    EXPECT_NEAR(glow->GetMatrix()->pos.y, 0.5f + 300.0f, 1e-2f) << "the sweep restarts from the start matrix";
+    delete glow;
+}
+
+TEST_F(ItemTest, AnUpgradedItemGlowsOnlyWhileItDraws)
+{
+    CQelPLCharacter* c = makeOwner();
+    auto* item = new CQelPLItem;
+    items.push_back(item);
+    item->SetProperty(&jacket);
+    SPLItemCreateParam param;
+    param.byUpgrade = 12;
+    ASSERT_EQ(item->Create(&param), 1);
+    ASSERT_NE(item->GetEMUVController(), nullptr);
+    item->SetChangeEquip(c, 1);
+    RpAtomic* atomic = item->GetAtomicList()[0]->pData;
+    RpMaterial* top = RpGeometryGetMaterial(RpAtomicGetGeometry(atomic), 1);
+    ASSERT_NE(RpQelMaterialExtGetFlag(top) & 0x80u, 0u) << "the top is glow-capable";
+
+    item->Update(0.1f);
+    item->SetEMUVController(1);
+    EXPECT_NE(RpQelMaterialExtGetFlag(top) & 0x40u, 0u) << "the first step sweeps";
+    EXPECT_EQ(RpQelMaterialExtGetUVTransform(top), item->GetEMUVController()->GetMatrix());
+    item->SetEMUVController(0);
+    EXPECT_EQ(RpQelMaterialExtGetFlag(top) & 0x40u, 0u);
+
+    // Drawn through its wearer, the glow is on during the draw and off after it.
+    atomic->renderCallBack(atomic);
+    EXPECT_EQ(RpQelMaterialExtGetFlag(top) & 0x40u, 0u);
+    item->Update(0.15f);
+    item->SetEMUVController(1);
+    EXPECT_EQ(RpQelMaterialExtGetFlag(top) & 0x40u, 0u) << "resting";
+    item->SetEMUVController(0);
 }
 
 } // namespace
