@@ -43,6 +43,8 @@ public:
     bool Update(float appTime, float elapsedTime) override;
     void SetApplicationMinMax(tagMINMAXINFO* limits) override;
     void SetGammaRamp(float gamma) override;
+    // The next frame written as a PNG ("VYR captura <png>" in the log); false without an engine.
+    bool CaptureEngineFrame(const std::string& png);
     bool Resize(int width, int height, int flag, int flag2) override;
     void SetRenderEnable(int enable) override;
     LRESULT PreTranslateMessage(HWND window, unsigned int message, WPARAM wParam, LPARAM lParam) override;
@@ -100,7 +102,6 @@ private:
     CQelPostEffectCamera* m_pCamera = nullptr;
     CQelPLVisualManager* m_pVisualManager = nullptr;
     void RenderFrame(float dt);
-    bool CaptureEngineFrame(const std::string& png);
     CDumpCmdManager* m_pDumpCmdManager = nullptr;
     bool m_bEventFramework = false;
     bool m_bCore = false;

@@ -1,6 +1,8 @@
 // The scripted user's steps, run frame by frame from the SDL iteration.
 #include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
 
+#include <cstdlib>
+
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "gui/core/CComponent.h"
@@ -131,7 +133,10 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
         const bool bien = (paso.orden == "esperar" && !paso.resto.empty()) ||
                           (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
                           (paso.orden == "clic" && args.size() == 2) ||
-                          (paso.orden == "texto" && !paso.resto.empty()) || (paso.orden == "tecla" && args.size() == 1);
+                          (paso.orden == "texto" && !paso.resto.empty()) ||
+                          (paso.orden == "tecla" && args.size() == 1) ||
+                          (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
+                          (paso.orden == "captura" && args.size() == 1);
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
             m_Pasos.clear();
@@ -210,6 +215,22 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
     }
     if (paso.orden == "clic")
         return Clic(paso);
+    if (paso.orden == "pausa") {
+        int ms = 0;
+        Entero(paso.resto, &ms);
+        if (m_uiPausaHasta == 0)
+            m_uiPausaHasta = SDL_GetTicks() + static_cast<std::uint64_t>(ms);
+        if (SDL_GetTicks() < m_uiPausaHasta)
+            return false;
+        m_uiPausaHasta = 0;
+        return true;
+    }
+    if (paso.orden == "captura") {
+        const char* carpeta = std::getenv("VYR_CAPTURAS");
+        const bool suelto = paso.resto.find('/') == std::string::npos;
+        m_strCaptura = suelto && carpeta && *carpeta ? std::string(carpeta) + "/" + paso.resto : paso.resto;
+        return true;
+    }
     SDL_Log("VYR guion %s:%d %s %s", m_strNombre.c_str(), paso.linea, paso.orden.c_str(), paso.resto.c_str());
     if (paso.orden == "texto") {
         SDL_Event e{};
@@ -277,4 +298,11 @@ void CVyrGuionUsuario::Fallo(const SPaso& paso, const std::string& razon)
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion %s:%d: %s; el guion se detiene", m_strNombre.c_str(),
                  paso.linea, razon.c_str());
     m_iPaso = m_Pasos.size();
+}
+
+std::string CVyrGuionUsuario::TomarCaptura()
+{
+    std::string png;
+    png.swap(m_strCaptura);
+    return png;
 }

@@ -9,11 +9,14 @@
 //   clic <dialog> <component> left click at the centre of a widget on screen
 //   texto <text>              typed text
 //   tecla <key>               a key pressed and released (SDL key names: Tab, Return, Escape)
+//   pausa <ms>                let that much time pass
+//   captura <file.png>        the next frame as a PNG (a bare name goes to VYR_CAPTURAS)
 #pragma once
 
 #include <SDL3/SDL_log.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -46,6 +49,8 @@ public:
     void Avanzar();
     bool Terminado() const { return m_iPaso >= m_Pasos.size(); }
     std::size_t PasoActual() const { return m_iPaso; }
+    // The PNG a "captura" step asked for since the last call, or empty.
+    std::string TomarCaptura();
 
 private:
     static void SalidaDelLog(void* datos, int categoria, SDL_LogPriority prioridad, const char* mensaje);
@@ -61,6 +66,8 @@ private:
     std::string m_strError;
     std::size_t m_iPaso = 0;
     int m_iCuadrosEsperados = -1;
+    std::uint64_t m_uiPausaHasta = 0;
+    std::string m_strCaptura;
     bool m_bSoltarPendiente = false;
     float m_fSoltarX = 0, m_fSoltarY = 0;
     bool m_bEsperaAnunciada = false;

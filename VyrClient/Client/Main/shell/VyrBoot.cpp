@@ -400,8 +400,7 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
             return SDL_APP_SUCCESS;
         }
         // The cause (the network, the server or the disk) is the download's last line above.
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: no se puede jugar",
-                     carpeta.c_str());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: no se puede jugar", carpeta.c_str());
         return SDL_APP_FAILURE;
     }
     if (Terminar())
@@ -512,6 +511,9 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
     if (estado->guion)
         estado->guion->Avanzar();
     const bool sigue = estado->app->Iterate();
+    if (estado->guion)
+        if (const std::string png = estado->guion->TomarCaptura(); !png.empty())
+            estado->app->CaptureEngineFrame(png);
     if (CStageManager::StageFailed()) {
         vyrboot_detail::AvisarFalloDeArranque("VYR no puede seguir.");
         return SDL_APP_FAILURE;

@@ -164,10 +164,10 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     Iniciar({"--help"});
     EXPECT_EQ(Terminar(), 0);
     const std::string s = Salida();
-    for (const char* nombre : {"datos=", "sin_descarga=1", "--help", "VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR",
-                               "VYR_DATOS_URL", "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA", "VYR_CAPTURAS",
-                               "VYR_SESION_DIR", "VYR_GRAFICOS_INI", "VYR_UI_ESCALA",
-                               "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt"})
+    for (const char* nombre :
+         {"datos=", "sin_descarga=1", "--help", "VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR", "VYR_DATOS_URL",
+          "VYR_RED_LIMITADA", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA", "VYR_CAPTURAS", "VYR_SESION_DIR", "VYR_GRAFICOS_INI",
+          "VYR_UI_ESCALA", "guion=", "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT", "vyrlog.txt"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
     EXPECT_FALSE(fs::exists(Datos())) << "--help starts nothing";
 }
@@ -479,7 +479,10 @@ protected:
         }
         VyrClientProceso::TearDown();
     }
-    int X(const std::string& orden) { return vyr_pruebas::Ejecutar("DISPLAY=" + pantalla + " " + orden); }
+    int X(const std::string& orden)
+    {
+        return vyr_pruebas::Ejecutar("DISPLAY=" + pantalla + " " + orden);
+    }
     // Captures the screen until `listo` holds of it (a guard of 10 s, not a measure); the last capture.
     ProcesoPng EsperarPantalla(const std::function<bool(const ProcesoPng&)>& listo)
     {
@@ -512,8 +515,8 @@ TEST_F(VyrClientVentana, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize %@ 1280 800"), 0);
     // The exit button of the 1280 x 800 layout, drawn in its grey.
     const std::array<int, 3> gris{90, 90, 110};
-    const ProcesoPng shot = EsperarPantalla(
-        [&](const ProcesoPng& p) { return p.At(1164, 699) == gris && p.At(1130, 690) == gris; });
+    const ProcesoPng shot =
+        EsperarPantalla([&](const ProcesoPng& p) { return p.At(1164, 699) == gris && p.At(1130, 690) == gris; });
     ASSERT_EQ(shot.w, 1280);
     EXPECT_EQ(shot.At(1164, 699), gris) << "the exit button at its 1280 x 800 place";
     EXPECT_GT(shot.Claros(680, 291, 1160, 355, {230, 230, 230}), 20000) << "the account box, 480 wide";
@@ -557,9 +560,12 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    // The demo's road, then a second picture of the world half a second after the first.
+    std::ofstream(dir + "/camino.txt") << Leer(VYR_GUION_DEMO)
+                                       << "esperar captura_juego.png\npausa 500\ncaptura captura_juego_2.png\n";
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-             std::string("guion=") + VYR_GUION_DEMO});
-    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_juego.png");
+             "guion=" + dir + "/camino.txt"});
+    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_juego_2.png");
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
@@ -568,7 +574,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const std::string s = Salida();
     std::size_t at = 0;
     for (const char* linea :
-         {"VYR guion " VYR_GUION_DEMO ": ", "VYR stage crear LogIn", "VYR login estado=4", "VYR login estado=6",
+         {"VYR guion ", "VYR stage crear LogIn", "VYR login estado=4", "VYR login estado=6",
           "VYR login estado=8", "VYR stage borrar LogIn", "VYR stage crear Character", "VYR personaje estado=4",
           "VYR personaje estado=14", "VYR personaje estado=20", "VYR personaje estado=21", "VYR stage crear Game",
           "VYR carga estado=1", "VYR carga: en juego"}) {
@@ -628,6 +634,19 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     for (const auto& [x, y] : {std::pair{362, 490}, std::pair{662, 490}, std::pair{512, 520}})
         EXPECT_EQ(juego.At(x, y), suelo) << "the ground beside the avatar at " << x << ", " << y;
     EXPECT_EQ(s.find("Find not animation"), std::string::npos) << "the avatar plays its own animations";
+    // Half a second later the idle has moved the figure within its box, and nothing else.
+    const ProcesoPng despues(dir + "/captura_juego_2.png");
+    ASSERT_EQ(despues.w, 1024) << "captura_juego_2.png";
+    int movidos = 0, fuera = 0;
+    for (int y = 250; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const bool enCaja = x >= 470 && x < 555 && y >= 290 && y < 510;
+            const bool distinto = juego.At(x, y) != despues.At(x, y);
+            movidos += enCaja && distinto ? 1 : 0;
+            fuera += !enCaja && distinto ? 1 : 0;
+        }
+    EXPECT_GT(movidos, 10) << "the avatar's idle moves it";
+    EXPECT_EQ(fuera, 0) << "the ground stays still";
 }
 
 // A password login keeps the server's token; the next start offers it, and
@@ -663,7 +682,8 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }
     const std::vector<std::string> pedidos = peer.Requests();
-    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_LOGIN_REQ"), 1) << "the password only the first time";
+    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_LOGIN_REQ"), 1)
+        << "the password only the first time";
     EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_LOGIN_SESSION_TOKEN_REQ"), 1);
     EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_SESSION_TOKEN_REQ"), 2) << "a new token each login";
 }
