@@ -211,6 +211,8 @@ int CQelPLCharacter::CreateAnim(unsigned int uiAnimKey, float fStartTime, int bL
         RWS_ASSERT(false, "m_pResourceClump != __null Failed");
         return 0;
     }
+    if (uiAnimKey != m_uiCurAnimKey)
+        ClearAnimBound();
     SInstanceAnimData* pData = m_InstanceAnimTable.Get(uiAnimKey);
     if (pData == nullptr) {
         ReportMissingAnimation(m_pProperty->GetName(), uiAnimKey);
@@ -243,6 +245,7 @@ int CQelPLCharacter::CreateAnim(unsigned int uiAnimKey, float fStartTime, int bL
 void CQelPLCharacter::Destroy()
 {
     RemoveWorld();
+    ClearAnimBound();
     if (m_pEquipItem != nullptr)
         m_pEquipItem->Destroy();
     m_pEquipItem.reset();
@@ -500,6 +503,8 @@ bool CQelPLCharacter::SetBaseAnimation(unsigned int uiAnimKey, float fStartTime,
         m_bAnimLoop = bLoop;
         return false;
     }
+    if (uiAnimKey != m_uiCurAnimKey)
+        ClearAnimBound();
     SInstanceAnimData* pData = m_InstanceAnimTable.Get(uiAnimKey);
     if (pData == nullptr) {
         ReportMissingAnimation(m_pProperty->GetName(), uiAnimKey);
@@ -569,46 +574,6 @@ void CQelPLCharacter::OnAfterAnimEventRun()
     ++m_uiAfterAnimEventRuns;
     if (m_bCreated)
         m_BaseAnimLayer.OnAfterAnimEventRun();
-}
-
-int CQelPLCharacter::CallBackBaseAnim(void* pData)
-{
-    auto* pEvent = static_cast<SEventAnim*>(pData);
-    const std::uint32_t serial = GetSerialID();
-    switch (pEvent->eEventID) {
-    case EVENT_ANIM_END: {
-        const unsigned int uiKey = static_cast<SEventAnimEnd*>(pEvent)->uiAnimKey;
-        if (m_uiCurAnimKey == 1)
-            SetBaseAnimation(kIdleAnim, 0.0f, 1);
-        CQelPLEventGenerator::AnimEnd(serial, uiKey, 0xFFFFFFFFu);
-        break;
-    }
-    case EVENT_ANIM_HIT: CQelPLEventGenerator::AnimHit(serial, pEvent); break;
-    case EVENT_ANIM_FOOT_STEP: CQelPLEventGenerator::AnimFootStep(serial, pEvent); break;
-    case EVENT_ANIM_WEIGHT_TIME: CQelPLEventGenerator::AnimWeightTime(serial, pEvent); break;
-    case EVENT_ANIM_SUB_WEAPON: {
-        const int action = static_cast<SEventSubWeapon*>(pEvent)->eSubWeaponActiveFlag;
-        if (action == 0)
-            CQelPLEventGenerator::AnimEventSubWeaponActive(serial);
-        else if (action == 1)
-            CQelPLEventGenerator::AnimEventSubWeaponDeActive(serial);
-        break;
-    }
-    case EVENT_ANIM_POST_EFFECT: CQelPLEventGenerator::AnimEventPostEffect(serial, pEvent); break;
-    case EVENT_ANIM_SUMMON_PET: CQelPLEventGenerator::AnimEventSummonActive(serial); break;
-    case EVENT_ANIM_ALPHA:
-        if (static_cast<SEventAlpha*>(pEvent)->eAlphaEventType != 1)
-            CQelPLEventGenerator::AnimEventAlpha(serial, pEvent);
-        break;
-    case EVENT_ANIM_EXPLOSION: CQelPLEventGenerator::AnimEventExplosion(serial, pEvent); break;
-    case EVENT_ANIM_DIRECT: CQelPLEventGenerator::AnimEventDirect(serial, pEvent); break;
-    case EVENT_ANIM_COLOR_CHANGE: CQelPLEventGenerator::AnimEventColorChange(serial, pEvent); break;
-    case EVENT_ANIM_STRETCH: CQelPLEventGenerator::AnimEventStretch(serial, pEvent); break;
-    case EVENT_ANIM_TRIGGER: CQelPLEventGenerator::AnimEventTrigger(serial, pEvent); break;
-    case EVENT_ANIM_SKILL_CANCEL: CQelPLEventGenerator::AnimEventSkillCancel(serial); break;
-    default: break;
-    }
-    return 1;
 }
 
 int CQelPLCharacter::Update(float fElapsed)

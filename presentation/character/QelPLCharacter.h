@@ -19,6 +19,7 @@
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLRenderHelpers.h"
+#include "presentation/core/QelTypeAnimData.h"
 
 class CQelPLCharacterProperty;
 class CQelPLEquipItem;
@@ -139,6 +140,24 @@ public:
     unsigned int GetAfterAnimEventRuns() const { return m_uiAfterAnimEventRuns; }
     // The base animation's events arrive here.
     int CallBackBaseAnim(void* pData);
+    virtual void OnEventAnimEnd(SEventAnimEnd* pEvent);
+    virtual void OnEventHit(SEventAnimHit* pEvent);
+    virtual void OnEventVisualEffect(SEventVisualEffect* pEvent);
+    virtual void OnEventVisualSound(SEventSound* pEvent);
+    virtual void OnEventFootStep(SEventFootStep* pEvent);
+    virtual void OnEventWeightTime(SEventWeightTime* pEvent);
+    virtual void OnEventTraceEffect(SEventTrace* pEvent);
+    virtual void OnEventSubWeapon(SEventSubWeapon* pEvent);
+    virtual void OnEventPostEffect(SEventPostEffect* pEvent);
+    virtual void OnEventSummonPet(SEventSummonPet* pEvent);
+    virtual void OnEventAlphaFade(SEventAlpha* pEvent);
+    virtual void OnEventDirect(SEventDirect* pEvent);
+    virtual void OnEventColorChange(SEventColorChange* pEvent);
+    virtual void OnEventStretch(SEventStretch* pEvent);
+    virtual void OnEventTrigger(SEventTrigger* pEvent);
+    virtual void OnEventSkillCancel(SEventSkillCancel* pEvent);
+    // The looping sounds the current base animation's events started.
+    const std::vector<unsigned int>& GetLoopSounds() const { return m_vecLoopSound; }
 
     RwMatrix* GetBoneMatrix(const char* pBoneName) override;
     RwFrame* GetFrame() override;
@@ -247,5 +266,8 @@ private:
     int m_bPetrify = 0;
 
     std::vector<SEquipRecord> m_vecEquip;
+    std::vector<unsigned int> m_vecLoopSound;
+    // Stops what the base animation's events started, when another animation takes over.
+    void ClearAnimBound();
     std::unique_ptr<CQelPLEquipItem> m_pEquipItem;
 };

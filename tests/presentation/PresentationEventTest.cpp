@@ -9,6 +9,9 @@
 
 #include "core/RwsEventHandler.h"
 #include "core/RwsRegisteredMsgs.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "tests/presentation/FigureWorld.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelPLEventHandler.h"
@@ -108,6 +111,86 @@ TEST_F(PresentationEventTest, NothingArrivesAfterDestroy)
     ASSERT_EQ(handler.Create(), 1);
     for (const SQelPLEventEntry& entry : Helper_GetPLEventEntries())
         listener.LinkMsg(*entry.pId, entry.pszFormat, 0);
+}
+
+} // namespace
+
+namespace {
+
+// What reaches the simulation from one animation event of a character of a race.
+std::vector<RWS::CRegisteredMsgs*> Delivered(CListener& listener, FigureWorld& world, SEventAnim* event,
+                                             unsigned int race)
+{
+    CQelPLCharacter character;
+    character.SetProperty(&world.property);
+    SPLCharacterCreateParam param;
+    param.uiRace = race;
+    character.Create(&param);
+    listener.ids.clear();
+    character.CallBackBaseAnim(event);
+    character.Destroy();
+    return listener.ids;
+}
+
+// The engine starts before the messages are linked and stops after they are gone.
+class CharacterEventTest : public PresentationEventTest
+{
+protected:
+    FigureWorld world;
+};
+
+TEST_F(CharacterEventTest, ACharacterHandsEachAnimationEventToItsHandler)
+{
+    if (!world.Started())
+        GTEST_SKIP() << "the engine's device driver is not built";
+    ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
+    ASSERT_TRUE(CQelPLAttach::AllocFreeList());
+    using Ids = std::vector<RWS::CRegisteredMsgs*>;
+    SEventAnimHit hit;
+    SEventExplosion blast;
+    SEventStretch stretch;
+    SEventSubWeapon on, off, other;
+    on.eSubWeaponActiveFlag = 0;
+    off.eSubWeaponActiveFlag = 1;
+    other.eSubWeaponActiveFlag = 2;
+    SEventAlpha whole, parts;
+    parts.eAlphaEventType = 1;
+    SEventSkillCancel cancel;
+    const struct {
+        SEventAnim* event;
+        unsigned int race;
+        Ids expected;
+    } cases[] = {
+        {&hit, 0, {g_EventAnimHit.GetRegisteredMsgs()}},
+        {&blast, 0, {}}, // the placed objects' event
+        {&stretch, 0, {}},
+        {&stretch, 2, {}},
+        {&stretch, 1, {g_EventAnimStretch.GetRegisteredMsgs()}},
+        {&on, 0, {g_EventSubWeaponActive.GetRegisteredMsgs()}},
+        {&off, 0, {g_EventSubWeaponDeActive.GetRegisteredMsgs()}},
+        {&other, 0, {}},
+        {&whole, 0, {g_EventAlpha.GetRegisteredMsgs()}},
+        {&parts, 0, {}}, // faded on the model itself
+        {&cancel, 0, {g_EventAnimSkillCancel.GetRegisteredMsgs()}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Delivered(listener, world, c.event, c.race), c.expected)
+            << "event " << c.event->eEventID << ", race " << c.race;
+
+    CQelPLCharacter character;
+    character.SetProperty(&world.property);
+    SPLCharacterCreateParam param;
+    character.Create(&param);
+    character.SetBaseAnimation(1, 0.0f, 0);
+    SEventAnimEnd end;
+    end.uiAnimKey = 1;
+    listener.ids.clear();
+    character.CallBackBaseAnim(&end);
+    EXPECT_EQ(character.GetCurBaseAnimKey(), 2u) << "the end of 1 goes back to the idle";
+    EXPECT_EQ(listener.ids, (Ids{g_EventAnimEnd.GetRegisteredMsgs()}));
+    character.Destroy();
+    CQelPLAttach::DeAllocFreeList();
+    CQelPLEntityFreeList::DeAllocFreeList();
 }
 
 } // namespace

@@ -1,0 +1,189 @@
+// The character's animation events: sounds and fades of its own, the rest
+// handed to the simulation through the presentation event generator.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "engine/RpQelAtomic.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLEntityBlendController.h"
+#include "presentation/core/QelPLEventGenerator.h"
+#include "sound/QelSoundManager.h"
+
+namespace {
+
+constexpr unsigned int kIdleAnimation = 2;
+constexpr unsigned int kNoSound = 0xFFFFFFFFu;
+
+float RandomUnit()
+{
+    return static_cast<float>(std::rand()) / 2147483648.0f;
+}
+
+} // namespace
+
+int CQelPLCharacter::CallBackBaseAnim(void* pData)
+{
+    auto* pEvent = static_cast<SEventAnim*>(pData);
+    switch (pEvent->eEventID) {
+    case EVENT_ANIM_END: OnEventAnimEnd(static_cast<SEventAnimEnd*>(pEvent)); break;
+    case EVENT_ANIM_HIT: OnEventHit(static_cast<SEventAnimHit*>(pEvent)); break;
+    case EVENT_ANIM_VISUAL_EFFECT: OnEventVisualEffect(static_cast<SEventVisualEffect*>(pEvent)); break;
+    case EVENT_ANIM_VISUAL_SOUND: OnEventVisualSound(static_cast<SEventSound*>(pEvent)); break;
+    case EVENT_ANIM_FOOT_STEP: OnEventFootStep(static_cast<SEventFootStep*>(pEvent)); break;
+    case EVENT_ANIM_WEIGHT_TIME: OnEventWeightTime(static_cast<SEventWeightTime*>(pEvent)); break;
+    case EVENT_ANIM_TRACE_EFFECT: OnEventTraceEffect(static_cast<SEventTrace*>(pEvent)); break;
+    case EVENT_ANIM_SUB_WEAPON: OnEventSubWeapon(static_cast<SEventSubWeapon*>(pEvent)); break;
+    case EVENT_ANIM_POST_EFFECT: OnEventPostEffect(static_cast<SEventPostEffect*>(pEvent)); break;
+    case EVENT_ANIM_SUMMON_PET: OnEventSummonPet(static_cast<SEventSummonPet*>(pEvent)); break;
+    case EVENT_ANIM_ALPHA: OnEventAlphaFade(static_cast<SEventAlpha*>(pEvent)); break;
+    case EVENT_ANIM_DIRECT: OnEventDirect(static_cast<SEventDirect*>(pEvent)); break;
+    case EVENT_ANIM_COLOR_CHANGE: OnEventColorChange(static_cast<SEventColorChange*>(pEvent)); break;
+    case EVENT_ANIM_STRETCH:
+        // Only the Vurevo stretch their arms.
+        if (m_sParam.uiRace == 1)
+            OnEventStretch(static_cast<SEventStretch*>(pEvent));
+        break;
+    case EVENT_ANIM_TRIGGER: OnEventTrigger(static_cast<SEventTrigger*>(pEvent)); break;
+    case EVENT_ANIM_SKILL_CANCEL: OnEventSkillCancel(static_cast<SEventSkillCancel*>(pEvent)); break;
+    default: break; // link effects, cinematic cues and explosions are the placed objects'
+    }
+    return 1;
+}
+
+void CQelPLCharacter::OnEventAnimEnd(SEventAnimEnd* pEvent)
+{
+    // A single play of 1 always goes back to the idle.
+    if (m_uiCurAnimKey == 1)
+        SetBaseAnimation(kIdleAnimation, 0.0f, 1);
+    CQelPLEventGenerator::AnimEnd(GetSerialID(), pEvent->uiAnimKey, 0xFFFFFFFFu);
+}
+
+void CQelPLCharacter::OnEventHit(SEventAnimHit* pEvent)
+{
+    CQelPLEventGenerator::AnimHit(GetSerialID(), pEvent);
+}
+
+// Effects at bones need the effect entities, which do not draw yet: nothing is made.
+void CQelPLCharacter::OnEventVisualEffect(SEventVisualEffect*) {}
+
+void CQelPLCharacter::OnEventVisualSound(SEventSound* pEvent)
+{
+    if (std::strlen(pEvent->chSoundName) < 2)
+        return;
+    if (pEvent->bLoop)
+        for (unsigned int uiHandle : m_vecLoopSound)
+            if (const char* pPlaying = CQelSoundManager::GetInstance()->GetSoundName(uiHandle);
+                pPlaying != nullptr && strcasecmp(pPlaying, pEvent->chSoundName) == 0)
+                return;
+    const char* const names[4] = {pEvent->chSoundName, pEvent->chSoundName2, pEvent->chSoundName3,
+                                  pEvent->chSoundName4};
+    const int count = names[3][0] ? 4 : names[2][0] ? 3 : names[1][0] ? 2 : 1;
+    const char* pFile = count == 1 ? names[0] : names[std::rand() % count];
+    const float lo = std::min(pEvent->fSoundPitchMin, pEvent->fSoundPitchMax);
+    const float pitch = pEvent->fSoundPitchMin != pEvent->fSoundPitchMax
+                            ? lo + RandomUnit() * std::abs(pEvent->fSoundPitchMax - lo)
+                            : lo;
+    const RwV3d at = GetPosition();
+    sQelSoundPlayParameta request;
+    request.hHandle = kNoSound;
+    request.iChannelGroup = pEvent->eSoundType;
+    request.pcFileName = pFile;
+    request.eBGM_Type = 1;
+    request.byFlag = 0;
+    request.bLoop = static_cast<std::uint8_t>(pEvent->bLoop ? 1 : 0);
+    request.fVolume = pEvent->fSoundVolume * 0.01f;
+    request.fSecondFactor = pitch;
+    request.fXPos = at.x;
+    request.fYPos = at.y;
+    request.fZPos = at.z;
+    request.fMinDistance = pEvent->fSoundDist;
+    request.fMaxDistance = pEvent->fSoundDecayDist;
+    if (CQelSoundManager::GetInstance()->Play(&request) == 0 && pEvent->bLoop && request.hHandle != kNoSound)
+        m_vecLoopSound.push_back(request.hHandle);
+}
+
+void CQelPLCharacter::OnEventFootStep(SEventFootStep* pEvent)
+{
+    CQelPLEventGenerator::AnimFootStep(GetSerialID(), pEvent);
+}
+
+void CQelPLCharacter::OnEventWeightTime(SEventWeightTime* pEvent)
+{
+    CQelPLEventGenerator::AnimWeightTime(GetSerialID(), pEvent);
+}
+
+// Trails need the trace system of the effects, not built yet: nothing is drawn.
+void CQelPLCharacter::OnEventTraceEffect(SEventTrace*) {}
+
+void CQelPLCharacter::OnEventSubWeapon(SEventSubWeapon* pEvent)
+{
+    if (pEvent->eSubWeaponActiveFlag == 0)
+        CQelPLEventGenerator::AnimEventSubWeaponActive(GetSerialID());
+    else if (pEvent->eSubWeaponActiveFlag == 1)
+        CQelPLEventGenerator::AnimEventSubWeaponDeActive(GetSerialID());
+}
+
+void CQelPLCharacter::OnEventPostEffect(SEventPostEffect* pEvent)
+{
+    CQelPLEventGenerator::AnimEventPostEffect(GetSerialID(), pEvent);
+}
+
+void CQelPLCharacter::OnEventSummonPet(SEventSummonPet*)
+{
+    CQelPLEventGenerator::AnimEventSummonActive(GetSerialID());
+}
+
+void CQelPLCharacter::OnEventAlphaFade(SEventAlpha* pEvent)
+{
+    if (pEvent->eAlphaEventType != 1) {
+        CQelPLEventGenerator::AnimEventAlpha(GetSerialID(), pEvent);
+        return;
+    }
+    // The mask has room for the first 32 atomics only.
+    for (std::size_t i = 0; i < m_vecAtomicList.size() && i < 32; ++i) {
+        if (!(pEvent->bfAtomicList & (1u << i)) || m_vecAtomicList[i]->pData == nullptr)
+            continue;
+        RpAtomic* pAtomic = m_vecAtomicList[i]->pData;
+        RpQelAtomicSetFlag(pAtomic, RpQelAtomicGetFlag(pAtomic) | 0x10000u);
+        if (const char* pName = Helper_AtomicName(pAtomic))
+            GetAlphaBlendController()->AddAtomicAlpha(pName, static_cast<float>(pEvent->nStartAlpha) / 255.0f,
+                                                      static_cast<float>(pEvent->nDestAlpha) / 255.0f,
+                                                      pEvent->fFadeTime, pEvent->fLifeTime, 0);
+    }
+}
+
+void CQelPLCharacter::OnEventDirect(SEventDirect* pEvent)
+{
+    CQelPLEventGenerator::AnimEventDirect(GetSerialID(), pEvent);
+}
+
+void CQelPLCharacter::OnEventColorChange(SEventColorChange* pEvent)
+{
+    CQelPLEventGenerator::AnimEventColorChange(GetSerialID(), pEvent);
+}
+
+void CQelPLCharacter::OnEventStretch(SEventStretch* pEvent)
+{
+    CQelPLEventGenerator::AnimEventStretch(GetSerialID(), pEvent);
+}
+
+void CQelPLCharacter::OnEventTrigger(SEventTrigger* pEvent)
+{
+    CQelPLEventGenerator::AnimEventTrigger(GetSerialID(), pEvent);
+}
+
+void CQelPLCharacter::OnEventSkillCancel(SEventSkillCancel*)
+{
+    CQelPLEventGenerator::AnimEventSkillCancel(GetSerialID());
+}
+
+void CQelPLCharacter::ClearAnimBound()
+{
+    for (unsigned int& uiHandle : m_vecLoopSound)
+        CQelSoundManager::GetInstance()->Stop(uiHandle);
+    m_vecLoopSound.clear();
+}
