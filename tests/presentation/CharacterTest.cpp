@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+
 #include "engine/RpClump.h"
 #include "engine/RpHAnim.h"
 #include "engine/RwCamera.h"
@@ -14,6 +17,10 @@
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelResourceScheduleManager.h"
 #include "tests/presentation/FigureWorld.h"
+#include "core/RwsEventHandler.h"
+#include "sound/QelSoundManager.h"
+#include "tests/support/TempFolder.h"
+#include "tools/audio/WaveWriter.h"
 
 namespace {
 
@@ -172,3 +179,68 @@ TEST_F(CharacterTest, SmallFarCharactersDrawWithTheSimpleMaterial)
     c->Update(0.016f);
     EXPECT_EQ(c->IsSimpleMaterial(), 0) << "a dialog preview never";
 }
+
+namespace {
+
+// Sound events on the figure, with a sound manager on the silent output.
+class CharacterSoundTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!world.Started())
+            GTEST_SKIP() << "the engine's device driver is not built";
+        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
+        ASSERT_TRUE(CQelPLAttach::AllocFreeList());
+        std::filesystem::create_directories("sound/effect");
+        vyrtools::WaveSpec spec;
+        spec.frames = 48000;
+        ASSERT_TRUE(vyrtools::WriteWave("sound/effect/step.wav", spec));
+        // The manager registers its messages with the event system.
+        RWS::CEventHandler::Open(0, 0);
+        ASSERT_TRUE(CQelSoundManager::GetInstance()->Init("sound\\"));
+        character.SetProperty(&world.property);
+        SPLCharacterCreateParam param;
+        ASSERT_EQ(character.Create(&param), 1);
+        ASSERT_EQ(character.IsSchedulingLoadingComplete(), 1);
+    }
+    void TearDown() override
+    {
+        if (!world.Started())
+            return;
+        character.Destroy();
+        CQelSoundManager::GetInstance()->Release();
+        RWS::CEventHandler::Close();
+        CQelPLAttach::DeAllocFreeList();
+        CQelPLEntityFreeList::DeAllocFreeList();
+    }
+    static SEventSound Loop(const char* file)
+    {
+        SEventSound sound;
+        std::strcpy(sound.chSoundName, file);
+        sound.bLoop = 1;
+        return sound;
+    }
+
+    FigureWorld world;
+    TempFolder folder{"vyr_character_sound_"};
+    CQelPLCharacter character;
+};
+
+TEST_F(CharacterSoundTest, ALoopingSoundPlaysOncePerFileUntilTheAnimationChanges)
+{
+    SEventSound first = Loop("effect\\step.wav"), again = Loop("EFFECT\\STEP.WAV"), tiny = Loop("x");
+    character.CallBackBaseAnim(&first);
+    ASSERT_EQ(character.GetLoopSounds().size(), 1u) << "the loop is kept to be stopped";
+    character.CallBackBaseAnim(&again);
+    character.CallBackBaseAnim(&tiny);
+    EXPECT_EQ(character.GetLoopSounds().size(), 1u)
+        << "the same file in any case, or a one-letter name, starts nothing";
+
+    EXPECT_TRUE(character.SetBaseAnimation(2, 0.0f, 1));
+    EXPECT_EQ(character.GetLoopSounds().size(), 1u) << "the animation already playing keeps its sounds";
+    EXPECT_TRUE(character.SetBaseAnimation(15, 0.0f, 1));
+    EXPECT_TRUE(character.GetLoopSounds().empty()) << "another animation stops them";
+}
+
+} // namespace
