@@ -429,8 +429,55 @@ RwMatrix& CQelPLCharacter::GetMatrix()
 void CQelPLCharacter::SetAlpha(unsigned char byAlpha)
 {
     m_byAlpha = byAlpha;
-    if (m_bCreated && m_pEquipItem != nullptr)
+    if (!m_bCreated)
+        return;
+    if (m_pEquipItem != nullptr)
         m_pEquipItem->SetDefItemAlpha(byAlpha);
+    if (SwitchRunTimeAlpha())
+        SetDXT1AlphaCheck(byAlpha != 0);
+}
+
+void CQelPLCharacter::SetWeightAlpha(float fWeightAlpha)
+{
+    CQelPLAttach::SetWeightAlpha(fWeightAlpha);
+    if (!m_bCreated)
+        return;
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->SetDefItemWeightAlpha(fWeightAlpha);
+    SwitchRunTimeAlpha();
+}
+
+bool CQelPLCharacter::SwitchRunTimeAlpha()
+{
+    if (m_sParam.bPcFlag)
+        return false;
+    const bool bFaded = m_byAlpha != 255 || GetWeightAlpha() < 1.0f;
+    if (bFaded == (m_bRunTimeAlpha != 0))
+        return false;
+    m_bRunTimeAlpha = bFaded ? 1 : 0;
+    SetApplyRunTimeAlpha(m_bRunTimeAlpha);
+    return true;
+}
+
+void CQelPLCharacter::SetApplyRunTimeAlpha(int bApply)
+{
+    for (SEntityAtomicData* pData : m_vecAtomicList)
+        if (pData->pData != nullptr) {
+            const std::uint32_t flags = RpQelAtomicGetFlag(pData->pData);
+            RpQelAtomicSetFlag(pData->pData, bApply ? flags | 0x10000u : flags & ~0x10000u);
+        }
+}
+
+void CQelPLCharacter::SetDXT1AlphaCheck(int bCheck)
+{
+    for (SEntityAtomicData* pData : m_vecAtomicList) {
+        RpGeometry* pGeometry = pData->pData != nullptr ? RpAtomicGetGeometry(pData->pData) : nullptr;
+        for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i) {
+            RpMaterial* pMaterial = RpGeometryGetMaterial(pGeometry, i);
+            const std::uint32_t flags = RpQelMaterialExtGetFlag(pMaterial);
+            RpQelMaterialExtSetFlag(pMaterial, bCheck ? flags | 0x400u : flags & ~0x400u);
+        }
+    }
 }
 
 void CQelPLCharacter::SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue)

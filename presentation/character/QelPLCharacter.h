@@ -97,6 +97,12 @@ public:
     const RwV3d* GetScaleVector() const override { return &m_vScale; }
     RwSphere* GetBoundingSphere() override;
     void SetAlpha(unsigned char byAlpha) override;
+    void SetWeightAlpha(float fWeightAlpha) override;
+    // Atomic flag 0x10000 on every atomic: drawn with the translucent ones.
+    void SetApplyRunTimeAlpha(int bApply);
+    // Material flag 0x400 on every material: the base texture's alpha is checked.
+    void SetDXT1AlphaCheck(int bCheck);
+    int IsRunTimeAlpha() const { return m_bRunTimeAlpha; }
     unsigned char GetAlpha() const { return m_byAlpha; }
     void SetColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override;
     void SetAddColor(unsigned char byRed, unsigned char byGreen, unsigned char byBlue) override;
@@ -267,6 +273,9 @@ private:
 
     std::vector<SEquipRecord> m_vecEquip;
     std::vector<unsigned int> m_vecLoopSound;
+    int m_bRunTimeAlpha = 0;
+    // A non-player switches to translucent drawing while faded; true when it switched.
+    bool SwitchRunTimeAlpha();
     // Stops what the base animation's events started, when another animation takes over.
     void ClearAnimBound();
     std::unique_ptr<CQelPLEquipItem> m_pEquipItem;

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/RpAtomic.h"
+#include "engine/RpGeometry.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RpQelMaterialExt.h"
 #include "engine/RpClump.h"
 #include "engine/RpHAnim.h"
 #include "engine/RwCamera.h"
@@ -179,6 +183,38 @@ TEST_F(CharacterTest, SmallFarCharactersDrawWithTheSimpleMaterial)
     c->Update(0.016f);
     EXPECT_EQ(c->IsSimpleMaterial(), 0) << "a dialog preview never";
 }
+
+namespace {
+
+TEST_F(CharacterTest, AFadedMonsterDrawsWithTheTranslucentOnesAndAPlayerNever)
+{
+    CQelPLCharacter* monster = make();
+    CQelPLCharacter* player = make({3.0f, 0.0f, 2.0f}, 1);
+    RpAtomic* atomic = monster->GetAtomicList()[0]->pData;
+    RpMaterial* material = RpGeometryGetMaterial(RpAtomicGetGeometry(atomic), 0);
+    const auto translucent = [](RpAtomic* a) { return (RpQelAtomicGetFlag(a) & 0x10000u) != 0; };
+    const auto checked = [&] { return (RpQelMaterialExtGetFlag(material) & 0x400u) != 0; };
+
+    monster->SetAlpha(128);
+    EXPECT_TRUE(translucent(atomic));
+    EXPECT_TRUE(checked());
+    monster->SetAlpha(255);
+    EXPECT_FALSE(translucent(atomic));
+    EXPECT_TRUE(checked()) << "the check follows the alpha at each switch: 255 is not 0";
+    monster->SetAlpha(0);
+    EXPECT_TRUE(translucent(atomic));
+    EXPECT_FALSE(checked());
+    monster->SetAlpha(255);
+    monster->SetWeightAlpha(0.5f);
+    EXPECT_TRUE(translucent(atomic)) << "a weight below 1 fades it too";
+    monster->SetWeightAlpha(1.0f);
+    EXPECT_FALSE(translucent(atomic));
+
+    player->SetAlpha(128);
+    EXPECT_EQ(player->IsRunTimeAlpha(), 0) << "a player's pieces fade themselves";
+}
+
+} // namespace
 
 namespace {
 
