@@ -4,6 +4,7 @@
 
 #include "engine/RwTexture.h"
 #include "presentation/character/QelDefaultItemTable.h"
+#include "presentation/character/QelPLCharMeshRenderPipe.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/character/QelPLEmblemMaker.h"
@@ -55,6 +56,7 @@ int API_PLEffectCreate()
 int API_PLTerminate()
 {
     CQelDefaultItemTable::GetInstance()->Destroy();
+    CQelPLCharMeshRenderPipe::DestroyAllTextures();
     CQelPLPalette::DestoryInstance();
     CQelPLEmblemMaker::DestoryInstance();
     CQelPLResourceManager::GetInstance()->Destroy();

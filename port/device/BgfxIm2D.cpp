@@ -39,7 +39,7 @@ int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const 
     BgfxSetImmediateStage0(raster != nullptr);
     const RwGpuVertexFormat f = BgfxIm2DFormat();
     int32_t ox = 0, oy = 0;
-    bool offset = BgfxCurrentCameraOffset(ox, oy);
+    BgfxCurrentCameraOffset(ox, oy); // zero when the camera has no offset
     // Direct3D 9 puts pixel centres on whole screen coordinates; the GPU
     // layer's screen-space path puts them half a pixel on, with or without
     // the transform-and-light programs. Just under half a pixel keeps edges

@@ -31,23 +31,33 @@ RpMeshHeader*& currentMeshes()
     return h;
 }
 
-void drawMeshRecord(void* header, const void* mesh, uint32_t flags)
+const RxD3D9InstanceData* meshInstance(void* header, const void* mesh)
 {
     auto* h = static_cast<RxD3D9ResEntryHeader*>(header);
     RpMeshHeader* meshes = currentMeshes();
     if (!h || !meshes || !mesh)
-        return;
+        return nullptr;
     const auto index = uint32_t(static_cast<const RpMesh*>(mesh) - rpMeshHeaderGetMeshes(meshes));
-    if (index >= h->numMeshes)
-        return;
-    const RxD3D9InstanceData& d = BgfxResEntryMeshes(h)[index];
-    if ((flags & (rpTOONRENDERTEXTURED | rpTOONRENDERTEXTURED2)) && d.material && d.material->texture)
-        RwD3D9SetTexture(d.material->texture, 0);
+    return index < h->numMeshes ? &BgfxResEntryMeshes(h)[index] : nullptr;
+}
+
+void drawInstance(const RxD3D9ResEntryHeader* h, const RxD3D9InstanceData& d)
+{
     _rwD3D9SetVertexShader(d.vertexShader);
     if (h->indexBuffer)
         _rwD3D9DrawIndexedPrimitive(h->primType, INT(d.baseIndex), 0, d.numVertices, d.startIndex, d.numPrimitives);
     else
         _rwD3D9DrawPrimitive(h->primType, d.baseIndex, d.numPrimitives);
+}
+
+void drawMeshRecord(void* header, const void* mesh, uint32_t flags)
+{
+    const RxD3D9InstanceData* d = meshInstance(header, mesh);
+    if (!d)
+        return;
+    if ((flags & (rpTOONRENDERTEXTURED | rpTOONRENDERTEXTURED2)) && d->material && d->material->texture)
+        RwD3D9SetTexture(d->material->texture, 0);
+    drawInstance(static_cast<RxD3D9ResEntryHeader*>(header), *d);
 }
 
 void toonRender(RwResEntry* entry, void* object, uint8_t type, uint32_t flags)
@@ -133,6 +143,12 @@ int32_t BgfxAtomicInstancedVertices(RpAtomic* atomic, RwV3d* positions, RwV3d* n
     }
     _rwBgfxBufferUnlock(s.vertexBuffer);
     return 1;
+}
+
+void BgfxToonDrawMesh(void* resEntryHeader, const void* meshRecord)
+{
+    if (const RxD3D9InstanceData* d = meshInstance(resEntryHeader, meshRecord))
+        drawInstance(static_cast<RxD3D9ResEntryHeader*>(resEntryHeader), *d);
 }
 
 } // extern "C"

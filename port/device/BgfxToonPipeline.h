@@ -21,5 +21,8 @@ RxPipeline* BgfxToonWorldSectorPipelineCreate(void);
 // them and `normals` is given) of an atomic's instanced vertex buffer; 0
 // when the atomic has no entry or the buffer cannot be read.
 int32_t BgfxAtomicInstancedVertices(RpAtomic* atomic, RwV3d* positions, RwV3d* normals, int32_t count);
+// Draws one mesh record of the object the toon body is drawing, with the
+// stages and textures as they stand (the material render callbacks' draw).
+void BgfxToonDrawMesh(void* resEntryHeader, const void* meshRecord);
 
 } // extern "C"

@@ -25,7 +25,8 @@ bool CQelPLCameraRT::Create(int iWidth, int iHeight)
     RwCameraSetNearClipPlane(m_pCamera, 0.001f);
     RwCameraSetFarClipPlane(m_pCamera, 10.0f);
     RwFrame* pFrame = RwFrameCreate();
-    RwRaster* pRaster = RwRasterCreate(iWidth, iHeight, 0, rwRASTERTYPECAMERATEXTURE | rwRASTERFORMAT8888);
+    RwRaster* pRaster =
+        RwRasterCreate(iWidth, iHeight, 0, int32_t{rwRASTERTYPECAMERATEXTURE} | int32_t{rwRASTERFORMAT8888});
     m_pTexture = pRaster != nullptr ? RwTextureCreate(pRaster) : nullptr;
     if (pFrame == nullptr || m_pTexture == nullptr) {
         if (pFrame != nullptr)

@@ -25,7 +25,8 @@ bool CQelPLCameraRenderTexture::Create(int iWidth, int iHeight, int iAspectWidth
     if (m_pCamera == nullptr)
         return false;
     RwFrame* pFrame = RwFrameCreate();
-    RwRaster* pImage = RwRasterCreate(iWidth, iHeight, 0, rwRASTERTYPECAMERATEXTURE | rwRASTERFORMAT8888);
+    RwRaster* pImage =
+        RwRasterCreate(iWidth, iHeight, 0, int32_t{rwRASTERTYPECAMERATEXTURE} | int32_t{rwRASTERFORMAT8888});
     RwRaster* pDepth = RwRasterCreate(iWidth, iHeight, 0, rwRASTERTYPEZBUFFER);
     m_pTexture = pImage != nullptr ? RwTextureCreate(pImage) : nullptr;
     if (pFrame != nullptr)

@@ -22,6 +22,10 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
+#include "port/device/BgfxD3D9Transforms.h"
+#include "presentation/character/QelPLCharMeshRenderPipe00.h"
+#include "presentation/character/QelPLCharMeshRenderPipe01.h"
+#include "presentation/character/QelPLCharMeshRenderPipeFarAway.h"
 #include "presentation/character/QelPLCharacterProperty.h"
 #include "presentation/core/QelPLAtomicRenderState.h"
 #include "presentation/character/QelPLEquipItem.h"
@@ -34,6 +38,9 @@
 #include "shared/maths/QelMath.h"
 
 namespace {
+
+// Byte offset of the device's simultaneous-texture count in its capability record.
+constexpr std::uint32_t kCapsMaxSimultaneousTextures = 152;
 
 // Names the animation by its keyword where the parser knows one.
 void ReportMissingAnimation(const std::string& model, unsigned int uiAnimKey)
@@ -887,13 +894,16 @@ RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
         if (pCharacter->m_bPetrify)
             flags |= 0x1000u;
         QelMatExtSetFlag(pMaterial, flags);
+        RpQelMaterialSetRenderCB(pMaterial, &CQelPLCharacter::fpRenderCB);
         RwRGBA colour = pCharacter->m_sColor;
         colour.alpha = static_cast<std::uint8_t>(uiAlpha);
-        if (flags & 0x1u) {
-            colour = pCharacter->m_sSkinColor;
-            colour.alpha = pCharacter->m_byAlpha;
-        }
         pMaterial->color = colour;
+        // The pipes tint skin by the extension's colour times the material's.
+        if (flags & 0x1u) {
+            RwRGBA skin = pCharacter->m_sSkinColor;
+            skin.alpha = pCharacter->m_byAlpha;
+            RpQelMaterialExtSetSkinColor(pMaterial, &skin);
+        }
         RpQelMaterialExtSetAddColor(pMaterial, pCharacter->m_sAddColor.red, pCharacter->m_sAddColor.green,
                                     pCharacter->m_sAddColor.blue);
     }
@@ -905,6 +915,22 @@ RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
     if (pItem != nullptr)
         pItem->SetEMUVController(0);
     return pDrawn;
+}
+
+void* CQelPLCharacter::fpRenderCB(void* pParam)
+{
+    auto* pRender = static_cast<SMaterialRenderParam*>(pParam);
+    if (pRender == nullptr || pRender->material == nullptr)
+        return pParam;
+    CQelPLCharMeshRenderPipe* pPipe = nullptr;
+    if (!m_SkipSimpleMaterial && (QelMatExtGetFlag(pRender->material) & 0x200u))
+        pPipe = CQelPLCharMeshRenderPipeFarAway::GetInstance();
+    else if (BgfxD3D9CapsField(kCapsMaxSimultaneousTextures) > 4)
+        pPipe = CQelPLCharMeshRenderPipe01::GetInstance();
+    else
+        pPipe = CQelPLCharMeshRenderPipe00::GetInstance();
+    pPipe->Execute(pParam);
+    return pParam;
 }
 
 RpAtomic* CQelPLCharacter::RenderToTextureAtomic(RpAtomic* pAtomic, void*)

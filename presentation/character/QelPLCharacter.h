@@ -205,6 +205,8 @@ public:
 
     // The atomics' render callback: the character's looks go into the materials, then the atomic's own draws.
     static RpAtomic* RenderCallBack(RpAtomic* pAtomic);
+    // The material render callback: hands the mesh to the pipe its material and the device call for.
+    static void* fpRenderCB(void* pParam);
 
     // Every character's outline: non-zero draws none.
     static void SetSkipEdge(int bSkip) { m_SkipAdge = bSkip; }

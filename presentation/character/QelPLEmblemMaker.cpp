@@ -260,8 +260,8 @@ RwTexture* CQelPLEmblemMaker::CopyToTexture(RwTexture* pTexture)
         return nullptr;
     RwTexture* pCopy = nullptr;
     if (RwImageAllocatePixels(pImage) != nullptr && RwImageSetFromRaster(pImage, pSource) != nullptr) {
-        RwRaster* pRaster =
-            RwRasterCreate(pSource->width, pSource->height, pImage->depth, rwRASTERTYPETEXTURE | rwRASTERFORMAT8888);
+        RwRaster* pRaster = RwRasterCreate(pSource->width, pSource->height, pImage->depth,
+                                           int32_t{rwRASTERTYPETEXTURE} | int32_t{rwRASTERFORMAT8888});
         if (pRaster != nullptr && RwRasterSetFromImage(pRaster, pImage) != nullptr)
             pCopy = RwTextureCreate(pRaster);
         if (pCopy == nullptr && pRaster != nullptr)

@@ -457,6 +457,39 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         conSombra.push_back(sombra);
         dobles.push_back(conSombra);
     }
+    // The character mesh pipes: base texture, ramp, material colour and the cases' extra stages, each
+    // case of the full and the reduced pipe, the far-away silhouette and the highlight pass.
+    constexpr uint32_t TEMP = 5;
+    const FfpEtapa base = etapa(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
+    const FfpEtapa baseSinAlpha = etapa(2, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
+    const FfpEtapa rampa = etapa(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT);
+    const FfpEtapa factor = etapa(4, TFACTOR, CURRENT, 4, TFACTOR, CURRENT);
+    const FfpEtapa mezcla = etapa(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
+    const FfpEtapa uniforme = etapa(4, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
+    const FfpEtapa mascara = etapa(13, CURRENT, TEXTURE, 1, TEXTURE, CURRENT);
+    const FfpEtapa suma = etapa(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
+    FfpEtapa guardar = etapa(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
+    guardar.resultTemp = true;
+    const FfpEtapa brillo = etapa(18, TEMP, TEXTURE, 1, TEXTURE, CURRENT);
+    const FfpEtapa piel = etapa(4, TEXTURE, CURRENT, 4, TFACTOR, CURRENT);
+    const std::vector<std::vector<FfpEtapa>> personajes = {
+        {base, rampa, factor},
+        {base, piel, mezcla, rampa, factor},
+        {base, piel, mezcla, guardar, brillo, rampa, factor},
+        {baseSinAlpha, uniforme, mezcla, mascara, rampa, factor},
+        {baseSinAlpha, uniforme, mascara, rampa, factor},
+        {base, rampa, suma, factor},
+        {base, rampa},
+        {base, etapa(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT), mezcla, rampa},
+        {baseSinAlpha, factor, mezcla, rampa},
+        {baseSinAlpha, factor, rampa},
+        {base, rampa, suma},
+        {baseSinAlpha, rampa},
+        {etapa(2, TFACTOR, CURRENT, 1, TEXTURE, CURRENT)},
+        {etapa(5, TFACTOR, TEXTURE, 2, TEXTURE, CURRENT)},
+        {etapa(4, TEXTURE, CURRENT, 2, DIFFUSE, CURRENT)},
+    };
+    dobles.insert(dobles.end(), personajes.begin(), personajes.end());
     auto expandir = [](const std::vector<std::vector<FfpEtapa>>& bases, std::vector<FfpConfig>& out) {
         for (const auto& etapas : bases)
             for (uint32_t alpha = 0; alpha <= 7; ++alpha)
