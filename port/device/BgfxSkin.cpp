@@ -26,6 +26,8 @@
 #include "port/device/BgfxD3D9Draw.h"
 #include "port/device/BgfxD3D9Programs.h"
 #include "port/device/BgfxD3D9RenderCallback.h"
+#include "port/device/BgfxToonPipeline.h"
+#include "engine/RpToon.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxD3D9Transforms.h"
 #include "port/device/BgfxTnl.h"
@@ -43,6 +45,7 @@ constexpr uint8_t kSkinUsagePosition = 0, kUsageWeights = 1, kUsageIndices = 2, 
                   kSkinUsageTexCoord = 5, kSkinUsageColour = 10;
 constexpr DWORD kSkinRsLighting = 137;
 constexpr uint32_t kSkinFlagTextured = 0x04, kSkinFlagPrelit = 0x08, kSkinFlagTextured2 = 0x80;
+constexpr int32_t kSkinTypeToon = 3; // the skin type of toon-shaded skinned atomics
 constexpr int32_t kHierarchyLocalSpace = 0x4000;
 constexpr uint32_t kFailuresPrinted = 4;
 
@@ -283,9 +286,39 @@ bool buildPalette(RpAtomic* atomic, const RpSkin& sk, const RpSkinPlan& plan, Rp
     return skinPaleta(&sk, &plan, hierarchy->pMatrixArray, hierarchy->numNodes, frame ? &inverse : nullptr, palette());
 }
 
+// The skinned atomic whose toon body is being drawn, for its meshes' draws.
+struct SkinToon {
+    const RpGeometry* geometry = nullptr;
+    const RpSkin* skin = nullptr;
+    const RpSkinPlan* plan = nullptr;
+    bool gpuAllowed = false;
+};
+
+SkinToon& skinToon()
+{
+    static SkinToon t;
+    return t;
+}
+
 } // namespace bgfxskin_detail
 
 using namespace bgfxskin_detail;
+
+void SkinToonMesh(void* header, const RxD3D9InstanceData* d)
+{
+    auto* h = static_cast<RxD3D9ResEntryHeader*>(header);
+    const SkinToon& t = skinToon();
+    if (!h || !d || !t.plan)
+        return;
+    if (t.gpuAllowed && ArmarGpu(*h, *t.plan, palette())) {
+        drawGpu(*h, *d);
+        ++skin().draws.gpu;
+        return;
+    }
+    const auto index = uint32_t(d - BgfxResEntryMeshes(h));
+    if (t.geometry->mesh && index < t.geometry->mesh->numMeshes)
+        drawCpu(*h, *t.geometry, *t.skin, *t.plan, rpMeshHeaderGetMeshes(t.geometry->mesh)[index]);
+}
 
 bool ArmarGpu(const RxD3D9ResEntryHeader& h, const RpSkinPlan& plan, const RwMatrix* pal)
 {
@@ -411,6 +444,14 @@ void SkinRender(RwResEntry* entry, void* object, uint8_t type, uint32_t flags)
         _rwD3D9SetIndices(h->indexBuffer);
     _rwD3D9SetStreams(&h->vertexStream[0], int32_t(h->useOffsets));
     _rwD3D9SetVertexDeclaration(h->vertexDeclaration);
+    // The toon skin type draws its body the toon way, each mesh skinned.
+    if (RpSkinAtomicGetType(atomic) == kSkinTypeToon && RpToonGeometryGetToonGeo(g) != nullptr) {
+        skinToon() = {g, sk, plan, plan->paletteSize <= rpSKINGPUMAXBONES};
+        BgfxToonRenderBody(h, atomic, flags, &SkinToonMesh);
+        skinToon() = {};
+        rwgpuSetProgram(0, 0);
+        return;
+    }
     DWORD lighting = 0;
     RwD3D9GetRenderState(kSkinRsLighting, &lighting);
     if (!lighting && !(flags & kSkinFlagPrelit)) {

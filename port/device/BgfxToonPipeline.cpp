@@ -41,8 +41,19 @@ const RxD3D9InstanceData* meshInstance(void* header, const void* mesh)
     return index < h->numMeshes ? &BgfxResEntryMeshes(h)[index] : nullptr;
 }
 
-void drawInstance(const RxD3D9ResEntryHeader* h, const RxD3D9InstanceData& d)
+// The drawer of the pipeline whose callback lent its object to the toon body; none for toon atomics.
+BgfxToonMeshDrawer& currentDrawer()
 {
+    static BgfxToonMeshDrawer draw = nullptr;
+    return draw;
+}
+
+void drawInstance(RxD3D9ResEntryHeader* h, const RxD3D9InstanceData& d)
+{
+    if (BgfxToonMeshDrawer draw = currentDrawer()) {
+        draw(h, &d);
+        return;
+    }
     _rwD3D9SetVertexShader(d.vertexShader);
     if (h->indexBuffer)
         _rwD3D9DrawIndexedPrimitive(h->primType, INT(d.baseIndex), 0, d.numVertices, d.startIndex, d.numPrimitives);
@@ -149,6 +160,20 @@ void BgfxToonDrawMesh(void* resEntryHeader, const void* meshRecord)
 {
     if (const RxD3D9InstanceData* d = meshInstance(resEntryHeader, meshRecord))
         drawInstance(static_cast<RxD3D9ResEntryHeader*>(resEntryHeader), *d);
+}
+
+void BgfxToonRenderBody(void* resEntryHeader, RpAtomic* atomic, uint32_t flags, BgfxToonMeshDrawer draw)
+{
+    if (!atomic || !atomic->geometry)
+        return;
+    RpMeshHeader* meshes = currentMeshes();
+    BgfxToonMeshDrawer drawer = currentDrawer();
+    currentMeshes() = atomic->geometry->mesh;
+    currentDrawer() = draw;
+    _rpToonSetMeshDrawCallBack(&drawMeshRecord);
+    _rpToonD3D9RenderCallback(resEntryHeader, atomic, 1, flags);
+    currentMeshes() = meshes;
+    currentDrawer() = drawer;
 }
 
 } // extern "C"

@@ -10,6 +10,10 @@
 struct RxPipeline;
 struct RpAtomic;
 struct RwV3d;
+struct RxD3D9InstanceData;
+
+// Draws one instanced mesh of the entry with the pipeline's own vertex program.
+using BgfxToonMeshDrawer = void (*)(void* resEntryHeader, const RxD3D9InstanceData* mesh);
 
 extern "C" {
 
@@ -24,5 +28,9 @@ int32_t BgfxAtomicInstancedVertices(RpAtomic* atomic, RwV3d* positions, RwV3d* n
 // Draws one mesh record of the object the toon body is drawing, with the
 // stages and textures as they stand (the material render callbacks' draw).
 void BgfxToonDrawMesh(void* resEntryHeader, const void* meshRecord);
+// Draws an atomic's toon body (its meshes in its paint's mode, through the
+// materials' render callbacks) from another pipeline's render callback, whose
+// buffers are bound; each mesh drawn by `draw`, as skinning draws it.
+void BgfxToonRenderBody(void* resEntryHeader, RpAtomic* atomic, uint32_t flags, BgfxToonMeshDrawer draw);
 
 } // extern "C"

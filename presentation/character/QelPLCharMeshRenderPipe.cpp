@@ -176,7 +176,8 @@ void CQelPLCharMeshRenderPipe::GetRenderCase(void* pParam)
     RwRGBA opaque = skin;
     opaque.alpha = 255;
     m_pSkinTexture = CQelDefaultItemTable::GetInstance()->GetSkinTex(Argb(opaque));
-    if (m_pSkinTexture == nullptr)
+    // Once per colour: the mesh is drawn every frame.
+    if (m_pSkinTexture == nullptr && m_setReportedSkin.insert(Argb(opaque)).second)
         RWS_ASSERT(false, "m_pSkinTexture Failed");
 }
 

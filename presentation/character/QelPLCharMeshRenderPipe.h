@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "engine/RpToon.h"
 
@@ -116,6 +117,7 @@ protected:
     RwRGBA* m_pMaterialColor = nullptr;
     RwTexture* m_pEnvMapTexture = nullptr;
     int m_bPetrify = 0;
+    std::set<std::uint32_t> m_setReportedSkin;
 
 private:
     void ApplyStage(std::uint32_t uiStage, const SCharMeshPipeStage& stage);

@@ -153,7 +153,8 @@ TEST_F(CharacterScreen, AWornJacketAndHatAreDrawnOnTheFigure)
 {
     using vyr::tools::FigureModelWriter;
     const std::array<std::uint8_t, 4> red{220, 20, 20, 255}, green{20, 200, 40, 255};
-    FigureWorld::write(world->Root(), "item/jacket.dff", FigureModelWriter::Jacket(red));
+    FigureWorld::write(world->Root(), "item/jacket.dff", FigureModelWriter::Jacket(red, FigureWorld::ToonLook()));
+    FigureWorld::WriteTextures(world->Root(), {red});
     FigureWorld::write(world->Root(), "item/hat.dff", FigureModelWriter::Hat(green));
     CQelPLItemProperty jacket, hat;
     jacket.m_strMeshPath = hat.m_strMeshPath = "item\\";

@@ -17,6 +17,8 @@
 #include "engine/RpUserData.h"
 #include "engine/RpWorld.h"
 #include "engine/RtAnim.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
 #include "engine/RwEngine.h"
 #include "presentation/character/QelPLCharacterProperty.h"
 #include "presentation/character/QelPLMaterialExtWrapper.h"
@@ -24,6 +26,7 @@
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "tests/engine/EngineDevice.h"
+#include "tests/support/BgraPng.h"
 #include "tests/support/TempFolder.h"
 #include "tools/engine/FigureModelWriter.h"
 #if VYR_ENGINE_TEST_DEVICE
@@ -55,6 +58,7 @@ public:
             ADD_FAILURE() << "the engine did not start";
             return;
         }
+        RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite);
         const RwBBox box{{64.0f, 64.0f, 64.0f}, {-64.0f, -64.0f, -64.0f}};
         m_pWorld = RpWorldCreate(&box);
         CQelPLGlobal::m_pRpWorld = m_pWorld;
@@ -100,10 +104,37 @@ public:
     static void WriteModel(const std::filesystem::path& root)
     {
         using vyr::tools::FigureModelWriter;
-        write(root, "character/figure.dff", FigureModelWriter::Clump());
+        write(root, "character/figure.dff", FigureModelWriter::Clump(ToonLook()));
+        WriteTextures(root, FigureModelWriter::Colours(ToonLook()));
+        // A white ramp: the toon shading keeps the textures' colours.
+        std::filesystem::create_directories(root / "texture/toon");
+        writeBgraPng((root / "texture/toon/smooth.png").string().c_str(), std::vector<std::uint8_t>(2 * 2 * 4, 255), 2,
+                     2);
         for (unsigned int id :
              {FigureModelWriter::kIdle, FigureModelWriter::kWalk, FigureModelWriter::kRun, FigureModelWriter::kAttack})
             write(root, "character/anim/figure_" + std::to_string(id) + ".anm", FigureModelWriter::Animation(id));
+    }
+    // The figure toon-shaded, as the character pipes draw it.
+    static vyr::tools::FigureLook ToonLook()
+    {
+        vyr::tools::FigureLook look;
+        look.toon = true;
+        return look;
+    }
+    // Solid textures of the colours the figure's materials name, where characters and items look for them.
+    static void WriteTextures(const std::filesystem::path& root,
+                              const std::vector<std::array<std::uint8_t, 4>>& colours)
+    {
+        for (const auto& colour : colours) {
+            std::vector<std::uint8_t> bgra;
+            for (int i = 0; i < 4; ++i)
+                bgra.insert(bgra.end(), {colour[2], colour[1], colour[0], 255});
+            const std::string name = vyr::tools::FigureModelWriter::TextureName(colour) + ".png";
+            for (const char* folder : {"Texture/character", "Texture/Item"}) {
+                std::filesystem::create_directories(root / folder);
+                writeBgraPng((root / folder / name).string().c_str(), bgra, 2, 2);
+            }
+        }
     }
     RpWorld* World() const
     {
@@ -125,7 +156,8 @@ public:
     CQelPLCharacterProperty property;
 
 private:
-    TempFolder m_root{"vyr_figure_", TempFolder::Stay};
+    // The current folder while it lives: the model's textures are read from there, as the client reads them.
+    TempFolder m_root{"vyr_figure_", TempFolder::Enter};
     CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
     bool m_bStarted = false;
     RpWorld* m_pWorld = nullptr;

@@ -36,7 +36,9 @@ TEST(RenderHelpers, OnlyGlowCapableMaterialsTakeTheGlowStage)
     FigureWorld world;
     if (!world.Started())
         GTEST_SKIP() << "the engine's device driver is not built";
-    RpClump* clump = readFigureClump(vyr::tools::FigureModelWriter::Clump());
+    vyr::tools::FigureLook look;
+    look.materials = {"skin_body", "cloth_top", "dogi_pants", "eyes"};
+    RpClump* clump = readFigureClump(vyr::tools::FigureModelWriter::Clump(look));
     ASSERT_NE(clump, nullptr);
     std::vector<RpAtomic*> atomics;
     RpClumpForAllAtomics(
@@ -49,7 +51,7 @@ TEST(RenderHelpers, OnlyGlowCapableMaterialsTakeTheGlowStage)
     ASSERT_EQ(atomics.size(), 1u);
     Helper_SetAtomicAllMaterialSkinInfo(atomics[0]);
     RpGeometry* geometry = RpAtomicGetGeometry(atomics[0]);
-    ASSERT_EQ(RpGeometryGetNumMaterials(geometry), 3);
+    ASSERT_EQ(RpGeometryGetNumMaterials(geometry), 4);
     RpMaterial* skin = RpGeometryGetMaterial(geometry, 0);
     RpMaterial* top = RpGeometryGetMaterial(geometry, 1);
     RpMaterial* pants = RpGeometryGetMaterial(geometry, 2);
@@ -74,7 +76,7 @@ TEST(RenderHelpers, OnlyGlowCapableMaterialsTakeTheGlowStage)
     Helper_SetClumpAllAtomicsEMUV(clump, glow, &uv, 1);
     Helper_ResetClumpAllAtomicsEMUV(clump);
     EXPECT_EQ(RpQelMaterialExtGetFlag(top), 0x90u);
-    EXPECT_EQ(glow->refCount, 4) << "each material holds the glow texture";
+    EXPECT_EQ(glow->refCount, 5) << "each of the four materials holds the glow texture";
     RpClumpDestroy(clump);
     EXPECT_EQ(glow->refCount, 1);
     RwTextureDestroy(glow);

@@ -3,6 +3,7 @@
 #include "tools/engine/EngineStreamWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace vyr::tools {
@@ -825,6 +826,38 @@ StreamExtension StreamExtensions::MatFXEnabled()
     StreamExtension e{0x120, {}};
     put32(e.payload, 1);
     return e;
+}
+
+StreamExtension StreamExtensions::Toon(const StreamGeometry& g)
+{
+    const StreamMorphTarget& mt = g.morphTargets.at(0);
+    Bytes p;
+    put32(p, 0xABCD0002u);
+    put32(p, g.numVertices);
+    put32(p, static_cast<uint32_t>(g.triangles.size()));
+    for (const StreamTriangle& t : g.triangles)
+        for (uint16_t v : {t.v0, t.v1, t.v2})
+            p.insert(p.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
+    for (uint32_t v = 0; v < g.numVertices; ++v)
+        putFloat(p, 1.0f);
+    put32(p, 0); // edges
+    put32(p, 0); // crease edges
+    for (const StreamTriangle& t : g.triangles) {
+        const auto& a = mt.positions[t.v0];
+        const auto& b = mt.positions[t.v1];
+        const auto& c = mt.positions[t.v2];
+        const float u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, w[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        float n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        for (float& x : n)
+            putFloat(p, length > 0.0f ? x / length : 0.0f);
+    }
+    for (const auto& n : mt.normals)
+        for (float x : n)
+            putFloat(p, x);
+    put32(p, 2); // the silhouette and crease ink slots, unnamed
+    p.insert(p.end(), 2 * 32 + 32, 0);
+    return {0x12E, p};
 }
 
 StreamExtension StreamExtensions::Skin(const StreamSkin& skin)

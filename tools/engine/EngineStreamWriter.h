@@ -218,6 +218,9 @@ struct StreamExtensions {
     static StreamExtension QelMaterial(const StreamTexture& texture);             // 0x1FC
     static StreamExtension RightToRender(uint32_t pluginId, uint32_t pluginData); // 0x1F
     static StreamExtension Skin(const StreamSkin& skin);                          // 0x116
+    // A geometry's toon data: its triangles, unit ink widths, two unnamed ink slots and no
+    // edges, so it is toon-shaded and unlined. Needs its first morph target.
+    static StreamExtension Toon(const StreamGeometry& geometry); // 0x12E
     // A material's effects value and its two effect slots.
     static StreamExtension MatFX(int32_t effects, const StreamMatFXSlot& slot0, const StreamMatFXSlot& slot1); // 0x120
     static StreamExtension MatFXEnabled();

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 
 namespace vyr::tools {
 
@@ -150,7 +153,7 @@ struct Box {
     std::array<float, 3> centre;
     std::array<float, 3> half;
     std::array<uint8_t, 4> colour;
-    uint16_t material; // 0 skin, 1 top, 2 legs
+    uint16_t material; // 0 skin, 1 top, 2 legs, 3 eyes
 };
 
 // The limb boxes of the bones `keep` accepts, in their part's colour.
@@ -165,6 +168,8 @@ std::vector<Box> limbBoxes(const FigureLook& look, bool (*keep)(int bone))
     return boxes;
 }
 
+constexpr std::array<uint8_t, 4> kEyes{30, 30, 40, 255};
+
 int boneNamed(const char* name)
 {
     for (int b = 0; b < kBoneCount; ++b)
@@ -175,7 +180,7 @@ int boneNamed(const char* name)
 
 // The skeleton with the boxes skinned to its bones; the atomic on the clump's
 // frame (a model) or on the root bone's (a skinned item).
-Bytes skinnedClump(const std::vector<Box>& boxes, int atomicFrame)
+Bytes skinnedClump(const std::vector<Box>& boxes, int atomicFrame, const FigureLook& look)
 {
     StreamClump c;
     c.frames.resize(1 + kBoneCount);
@@ -195,7 +200,10 @@ Bytes skinnedClump(const std::vector<Box>& boxes, int atomicFrame)
     }
 
     StreamGeometry g;
-    g.flags = 0x02 | 0x08 | 0x40; // positions, prelit, modulated by the material colour
+    // Positions, prelit colours, modulated by the material colour; toon: one texture set, normals, lit.
+    g.flags = 0x02 | 0x08 | 0x40 | (look.toon ? 0x04 | 0x10 | 0x20 : 0);
+    if (look.toon)
+        g.texCoordSets.resize(1);
     StreamMorphTarget mt;
     StreamSkin skin;
     skin.numBones = static_cast<uint8_t>(kBoneCount);
@@ -212,6 +220,11 @@ Bytes skinnedClump(const std::vector<Box>& boxes, int atomicFrame)
                 for (int i = 0; i < 3; ++i)
                     colour[static_cast<size_t>(i)] = static_cast<uint8_t>(colour[static_cast<size_t>(i)] * 3 / 4);
             g.prelit.push_back(colour);
+            if (look.toon) {
+                const float n[3] = {v & 1 ? 1.0f : -1.0f, v & 2 ? 1.0f : -1.0f, v & 4 ? 1.0f : -1.0f};
+                mt.normals.push_back({n[0] * 0.57735f, n[1] * 0.57735f, n[2] * 0.57735f});
+                g.texCoordSets[0].push_back({0.5f, 0.5f});
+            }
             skin.indices.push_back({static_cast<uint8_t>(box.bone), 0, 0, 0});
             skin.weights.push_back({1, 0, 0, 0});
         }
@@ -232,14 +245,25 @@ Bytes skinnedClump(const std::vector<Box>& boxes, int atomicFrame)
     g.numVertices = static_cast<uint32_t>(mt.positions.size());
     mt.sphere = {0, FigureModelWriter::kHeight * 0.5f, 0, FigureModelWriter::kHeight * 0.6f};
     g.morphTargets = {mt};
-    static constexpr const char* kMaterialNames[] = {"skin_body", "cloth_top", "dogi_pants"};
-    for (const char* name : kMaterialNames) {
+    // Each part's colour is its material's texture, as the toon pipes draw it.
+    std::array<std::array<uint8_t, 4>, 4> colours{};
+    std::array<bool, 4> used{};
+    for (const Box& box : boxes) {
+        colours[box.material] = box.colour;
+        used[box.material] = true;
+    }
+    const auto& names = look.materials;
+    for (size_t i = 0; i < names.size(); ++i) {
         StreamMaterial m;
-        m.extensions.push_back(nameData(name, 1));
+        m.textured = look.toon && used[i];
+        m.texture.name = FigureModelWriter::TextureName(colours[i]);
+        m.extensions.push_back(nameData(names[i], 1));
         g.materials.push_back(m);
         g.materialEntries.push_back(-1);
     }
     g.extensions = {StreamExtensions::Skin(skin), nameData("body", 2)};
+    if (look.toon)
+        g.extensions.push_back(StreamExtensions::Toon(g));
     c.geometries = {g};
     StreamAtomic atom;
     atom.frameIndex = atomicFrame;
@@ -256,6 +280,18 @@ bool nameHas(int bone, std::initializer_list<const char*> parts)
 
 } // namespace
 
+std::string FigureModelWriter::TextureName(std::array<uint8_t, 4> colour)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "figure_%02x%02x%02x", colour[0], colour[1], colour[2]);
+    return name;
+}
+
+std::vector<std::array<uint8_t, 4>> FigureModelWriter::Colours(const FigureLook& look)
+{
+    return {look.skin, look.top, look.legs, kEyes};
+}
+
 const std::vector<std::string>& FigureModelWriter::BoneNames()
 {
     static const std::vector<std::string> names = [] {
@@ -269,22 +305,23 @@ const std::vector<std::string>& FigureModelWriter::BoneNames()
 
 Bytes FigureModelWriter::Clump(const FigureLook& look)
 {
-    return skinnedClump(limbBoxes(look, [](int) { return true; }), 0);
+    return skinnedClump(limbBoxes(look, [](int) { return true; }), 0, look);
 }
 
-Bytes FigureModelWriter::Jacket(std::array<uint8_t, 4> colour)
+Bytes FigureModelWriter::Jacket(std::array<uint8_t, 4> colour, const FigureLook& look)
 {
     const int spine = boneNamed("Bip01 Spine");
     std::array<float, 3> half = kBones[spine].half;
     for (float& v : half)
         v *= 1.15f;
-    return skinnedClump({{spine, boxCentre(spine), half, colour, 1}}, 1);
+    return skinnedClump({{spine, boxCentre(spine), half, colour, 1}}, 1, look);
 }
 
 Bytes FigureModelWriter::Piece(FigurePiece piece, const FigureLook& look)
 {
     switch (piece) {
-    case FigurePiece::Head: return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Neck", "Head"}); }), 1);
+    case FigurePiece::Head:
+        return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Neck", "Head"}); }), 1, look);
     case FigurePiece::Face: {
         // Two eyes on the front of the head's box.
         const int head = boneNamed("Bip01 Head");
@@ -292,18 +329,19 @@ Bytes FigureModelWriter::Piece(FigurePiece piece, const FigureLook& look)
         const float front = centre[2] + kBones[head].half[2] + 0.01f;
         std::vector<Box> eyes;
         for (float side : {-1.0f, 1.0f})
-            eyes.push_back({head,
-                            {centre[0] + side * 0.045f, centre[1] + 0.03f, front},
-                            {0.02f, 0.015f, 0.01f},
-                            {30, 30, 40, 255},
-                            0});
-        return skinnedClump(eyes, 1);
+            eyes.push_back(
+                {head, {centre[0] + side * 0.045f, centre[1] + 0.03f, front}, {0.02f, 0.015f, 0.01f}, kEyes, 3});
+        return skinnedClump(eyes, 1, look);
     }
     case FigurePiece::Jacket:
-        return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Spine", "Arm", "Forearm", "Hand"}); }), 1);
+        return skinnedClump(limbBoxes(look,
+                                      [](int b) {
+                                          return nameHas(b, {"Spine", "Arm", "Forearm", "Hand"});
+                                      }),
+                            1, look);
     case FigurePiece::Pants:
-        return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Pelvis", "Thigh", "Calf"}); }), 1);
-    case FigurePiece::Boots: return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Foot"}); }), 1);
+        return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Pelvis", "Thigh", "Calf"}); }), 1, look);
+    case FigurePiece::Boots: return skinnedClump(limbBoxes(look, [](int b) { return nameHas(b, {"Foot"}); }), 1, look);
     }
     return {};
 }

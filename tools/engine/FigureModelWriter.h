@@ -1,6 +1,6 @@
 // A small skinned figure for fixtures and the demo: a 17-bone biped named by
 // frame user data, one box per limb skinned to its bone with prelit colours,
-// named materials, and bone animations for idle, walk, run and one attack.
+// named materials textured by colour, toon data, and bone animations for idle, walk, run and one attack.
 #pragma once
 
 #include <array>
@@ -17,6 +17,10 @@ struct FigureLook {
     std::array<uint8_t, 4> skin{230, 185, 150, 255};
     std::array<uint8_t, 4> top{60, 90, 210, 255};
     std::array<uint8_t, 4> legs{45, 45, 70, 255};
+    // The material names of skin, top, legs and eyes; the names decide how characters colour them.
+    std::array<const char*, 4> materials{"skin_body", "cloth_top", "cloth_pants", "eyes"};
+    // Toon-shaded: normals, lit, the colours as textures and toon data, for the toon pipes; else prelit only.
+    bool toon = false;
 };
 
 // The default pieces a player's body is made of; together they are the whole figure.
@@ -33,7 +37,7 @@ public:
 
     static Bytes Clump(const FigureLook& look = {});
     // A skinned jacket: the figure's skeleton with one box round the spine, its atomic on the root bone.
-    static Bytes Jacket(std::array<uint8_t, 4> colour);
+    static Bytes Jacket(std::array<uint8_t, 4> colour, const FigureLook& look = {});
     // One default piece: the figure's skeleton with that piece's limbs (the face: two eyes), on the root bone.
     static Bytes Piece(FigurePiece piece, const FigureLook& look = {});
     // A hat for the head bone: one box on the clump's own frame.
@@ -41,6 +45,10 @@ public:
     // The bone animation of one of the four ids above; empty for another.
     static Bytes Animation(uint32_t id);
     static const std::vector<std::string>& BoneNames();
+    // The texture (without extension) that gives a part of that colour its colour.
+    static std::string TextureName(std::array<uint8_t, 4> colour);
+    // The colours of a look's textures: skin, top, legs and eyes.
+    static std::vector<std::array<uint8_t, 4>> Colours(const FigureLook& look);
 };
 
 } // namespace vyr::tools

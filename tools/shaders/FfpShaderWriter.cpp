@@ -419,6 +419,7 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         {etapa(2, DIFFUSE, CURRENT, 2, DIFFUSE, CURRENT)},
         {etapa(2, TFACTOR, CURRENT, 2, TFACTOR, CURRENT)}, // texture factor
         {etapa(4, TEXTURE, TFACTOR, 4, TEXTURE, TFACTOR)},
+        {etapa(4, TEXTURE, TFACTOR, 4, TEXTURE, DIFFUSE)}, // the toon body's flat paint on a texture
         {etapa(7, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // add
         {etapa(5, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // modulate 2x
         {etapa(4, TEXTURE, DIFFUSE, 2, TEXTURE, CURRENT)},
