@@ -30,6 +30,7 @@
 #include "presentation/core/QelPLAtomicRenderState.h"
 #include "presentation/character/QelPLEquipItem.h"
 #include "presentation/character/QelPLItem.h"
+#include "presentation/character/QelPLLinkEffect.h"
 #include "presentation/character/QelPLMaterialExtWrapper.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -201,6 +202,10 @@ void CQelPLCharacter::CreateThreadSafe()
         RpQelAtomicSetData(pData->pData, this);
     }
     m_bCreated = 1;
+    m_pLinkEffect = std::make_unique<CQelPLLinkEffect>();
+    if (const CQelPLCharacterProperty* pProperty = CharProperty())
+        for (SEventLinkEffect* pRecord : pProperty->m_vecLinkEffect)
+            m_pLinkEffect->AttachLinkEffect(this, pRecord);
 
     m_bAnimUpdate = 1;
     RebuildFrame();
@@ -253,6 +258,7 @@ void CQelPLCharacter::Destroy()
 {
     RemoveWorld();
     ClearAnimBound();
+    m_pLinkEffect.reset();
     if (m_pEquipItem != nullptr)
         m_pEquipItem->Destroy();
     m_pEquipItem.reset();

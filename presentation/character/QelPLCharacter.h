@@ -23,6 +23,7 @@
 
 class CQelPLCharacterProperty;
 class CQelPLEquipItem;
+class CQelPLLinkEffect;
 class CQelPLItem;
 class CQelPLResource;
 struct RpClump;
@@ -204,6 +205,7 @@ public:
     const SPLCharacterCreateParam& GetCreateParam() const { return m_sParam; }
 
     // The atomics' render callback: the character's looks go into the materials, then the atomic's own draws.
+    CQelPLLinkEffect* GetLinkEffect() const { return m_pLinkEffect.get(); }
     static RpAtomic* RenderCallBack(RpAtomic* pAtomic);
     // The material render callback: hands the mesh to the pipe its material and the device call for.
     static void* fpRenderCB(void* pParam);
@@ -281,4 +283,5 @@ private:
     // Stops what the base animation's events started, when another animation takes over.
     void ClearAnimBound();
     std::unique_ptr<CQelPLEquipItem> m_pEquipItem;
+    std::unique_ptr<CQelPLLinkEffect> m_pLinkEffect;
 };

@@ -1,5 +1,6 @@
 // The presentation item: its model, its animations, and how a character wears it.
 #include "presentation/character/QelPLItem.h"
+#include "presentation/character/QelPLLinkEffect.h"
 #include "presentation/character/QelPLItemEMUVController.h"
 
 #include "core/QelCallback.h"
@@ -156,6 +157,10 @@ int CQelPLItem::CreateThreadSafe()
     if (m_iUpgradeGrade > 2)
         CQelPLItemEMUVController::SetActiveController(m_pEMUVController, m_iUpgradeGrade);
     m_bLoadComplete = 1;
+    m_pLinkEffect = std::make_unique<CQelPLLinkEffect>();
+    if (const CQelPLItemProperty* pProperty = ItemProperty())
+        for (SEventLinkEffect* pRecord : pProperty->m_vecLinkEffect)
+            m_pLinkEffect->AttachLinkEffect(this, pRecord);
     AddWorld();
     SetVisible(m_bVisible);
     if (m_uiPendingAnimKey != 0)
@@ -167,6 +172,7 @@ int CQelPLItem::CreateThreadSafe()
 
 void CQelPLItem::Destroy()
 {
+    m_pLinkEffect.reset();
     RemoveWorld();
     if (CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance())
         pScene->RemoveUpdate(this);

@@ -21,6 +21,7 @@
 
 class CQelPLCharacter;
 class CQelPLItemEMUVController;
+class CQelPLLinkEffect;
 class CQelPLItemProperty;
 class CQelPLResource;
 struct RpAtomic;
@@ -161,6 +162,7 @@ private:
     int m_bTraceEnable = 0;
     RpHAnimHierarchy* m_pHierarchy = nullptr;
     std::unique_ptr<CQelAnimLayer> m_pAnimLayer;
+    std::unique_ptr<CQelPLLinkEffect> m_pLinkEffect;
     std::unique_ptr<CQelInstanceAnimTable> m_pInstanceAnimTable;
     unsigned int m_uiCurAnimKey = 0;
     int m_bAnimPlaying = 0;
