@@ -105,7 +105,7 @@ void setStagesForMode(uint32_t mode, uint32_t previous)
         disableStage1();
 }
 
-void litLoop(const RxD3D9ResEntryHeader& h, uint32_t flags, bool lighting)
+void litLoop(const RxD3D9ResEntryHeader& h, uint32_t flags, bool lighting, const BgfxD3D9MeshDrawing& drawing)
 {
     const RxD3D9InstanceData* d = BgfxResEntryMeshes(const_cast<RxD3D9ResEntryHeader*>(&h));
     bool vertexAlpha = _rwD3D9RenderStateIsVertexAlphaEnable() != 0;
@@ -126,7 +126,7 @@ void litLoop(const RxD3D9ResEntryHeader& h, uint32_t flags, bool lighting)
             mode = 2;
         }
         if ((flags & (kFlagTextured | kFlagTextured2)) && m && m->texture) {
-            RwD3D9SetTexture(m->texture, 0);
+            RwD3D9SetTexture(drawing.overrideTexture ? drawing.overrideTexture : m->texture, 0);
             mode += 1;
         } else {
             RwD3D9SetTexture(nullptr, 0);
@@ -134,7 +134,11 @@ void litLoop(const RxD3D9ResEntryHeader& h, uint32_t flags, bool lighting)
         if (mode != previous)
             setStagesForMode(mode, previous);
         previous = mode;
+        if (drawing.stage0EveryMesh)
+            stage(0, kOpModulate, kArgTexture, kArgDiffuse, kOpModulate, kArgTexture, kArgDiffuse);
         draw(h, d[i]);
+        if (drawing.afterDraw)
+            drawing.afterDraw(&h, &d[i], drawing.data);
     }
     if (previous == 3)
         disableStage1();
@@ -148,7 +152,7 @@ bool hasAlphaFormat(const RwTexture* t)
     return code == 1 || code == 3 || code == 5;
 }
 
-void unlitLoop(const RxD3D9ResEntryHeader& h, uint32_t flags)
+void unlitLoop(const RxD3D9ResEntryHeader& h, uint32_t flags, int32_t cutOut)
 {
     const DWORD dither = d3dState(kRsDither), shade = d3dState(kRsShadeMode);
     _rwD3D9RenderStateVertexAlphaEnable(0);
@@ -166,7 +170,8 @@ void unlitLoop(const RxD3D9ResEntryHeader& h, uint32_t flags)
     bool wasTextured = false;
     for (uint32_t i = 0; i < h.numMeshes; ++i) {
         const RwTexture* t = d[i].material ? d[i].material->texture : nullptr;
-        if ((flags & (kFlagTextured | kFlagTextured2)) && hasAlphaFormat(t)) {
+        const bool keeps = cutOut < 0 ? hasAlphaFormat(t) : cutOut != 0 && t != nullptr;
+        if ((flags & (kFlagTextured | kFlagTextured2)) && keeps) {
             RwD3D9SetTexture(const_cast<RwTexture*>(t), 0);
             if (!wasTextured)
                 RwD3D9SetTextureStageState(0, 4, kOpModulate);
@@ -275,6 +280,13 @@ int32_t _rwD3D9RenderStateIsVertexAlphaEnable(void)
 
 void _rxD3D9DefaultRenderCallback(RwResEntry* entry, void* object, uint8_t type, uint32_t flags)
 {
+    const BgfxD3D9MeshDrawing plain;
+    _rxD3D9RenderMeshes(entry, object, type, flags, &plain);
+}
+
+void _rxD3D9RenderMeshes(RwResEntry* entry, void* object, uint8_t type, uint32_t flags,
+                         const BgfxD3D9MeshDrawing* drawing)
+{
     RxD3D9ResEntryHeader* h = BgfxResEntryHeader(entry);
     _rwD3D9SetPixelShader(0);
     _rwD3D9EnableClippingIfNeeded(object, type);
@@ -284,9 +296,15 @@ void _rxD3D9DefaultRenderCallback(RwResEntry* entry, void* object, uint8_t type,
     _rwD3D9SetVertexDeclaration(h->vertexDeclaration);
     const bool lighting = d3dState(kRsLightingOn) != 0;
     if (lighting || (flags & kFlagPrelit))
-        litLoop(*h, flags, lighting);
+        litLoop(*h, flags, lighting, *drawing);
     else
-        unlitLoop(*h, flags);
+        unlitLoop(*h, flags, drawing->cutOut);
+}
+
+void _rxD3D9DrawMesh(const RxD3D9ResEntryHeader* header, const RxD3D9InstanceData* mesh)
+{
+    if (header && mesh)
+        draw(*header, *mesh);
 }
 
 } // extern "C"

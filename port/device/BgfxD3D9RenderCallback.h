@@ -5,12 +5,34 @@
 #include <cstdint>
 
 struct RwResEntry;
+struct RwTexture;
 struct RxD3D9VertexStream;
+struct RxD3D9ResEntryHeader;
+struct RxD3D9InstanceData;
+
+// What another layer's all-in-one render callback changes in the default drawing.
+struct BgfxD3D9MeshDrawing {
+    // Bound instead of every material's texture.
+    RwTexture* overrideTexture = nullptr;
+    // Drawn neither lit nor prelit: 1 every textured mesh keeps its texture's cut-out alpha, 0 none,
+    // -1 those whose texture has an alpha format.
+    int32_t cutOut = -1;
+    // Stage 0 modulates texture and vertex colour before every mesh, not only on a change of mode.
+    bool stage0EveryMesh = false;
+    // Called after each lit or prelit mesh is drawn.
+    void (*afterDraw)(const RxD3D9ResEntryHeader* header, const RxD3D9InstanceData* mesh, void* data) = nullptr;
+    void* data = nullptr;
+};
 
 extern "C" {
 
 void _rwD3D9AtomicDefaultLightingCallback(void* atomic);
 void _rxD3D9DefaultRenderCallback(RwResEntry* entry, void* object, uint8_t type, uint32_t flags);
+// The default render callback with another layer's changes.
+void _rxD3D9RenderMeshes(RwResEntry* entry, void* object, uint8_t type, uint32_t flags,
+                         const BgfxD3D9MeshDrawing* drawing);
+// One mesh drawn with its vertex shader and the bound state.
+void _rxD3D9DrawMesh(const RxD3D9ResEntryHeader* header, const RxD3D9InstanceData* mesh);
 void _rwD3D9EnableClippingIfNeeded(void* object, uint8_t type);
 void _rwD3D9SetStreams(const RxD3D9VertexStream* stream, int32_t useOffsets);
 void _rwD3D9RenderStateVertexAlphaEnable(int32_t on);

@@ -152,6 +152,7 @@ int CQelPLItem::CreateThreadSafe()
         if (m_eSlotType == 0) {
             RpQelAtomicSetRenderCallBack(pAtomic, pAtomic->renderCallBack);
             pAtomic->renderCallBack = &CQelPLCharacter::RenderCallBack;
+            QelMatExtSetPipeline(pAtomic);
         }
     }
     if (m_iUpgradeGrade > 2)

@@ -1,21 +1,171 @@
 // QelMatExtPluginAttach: the plug-in has no data of its own; its open and
-// close bracket the engine's life.
+// close bracket the life of the material-extension pipeline, which items and
+// placed objects draw with: the default drawing plus a texture override and
+// an additive colour pass.
 #include "presentation/character/QelPLMaterialExtWrapper.h"
 
+#include "core/RwsDebugStream.h"
+#include "engine/RpAtomic.h"
+#include "engine/RpMaterial.h"
+#include "engine/RpQelAtomic.h"
 #include "engine/RpQelMaterialExt.h"
 #include "engine/RwEngine.h"
+#include "engine/RxPipeline.h"
+#include "port/device/BgfxAtomicAllInOne.h"
+#include "port/device/BgfxD3D9Device.h"
+#include "port/device/BgfxD3D9RenderCallback.h"
+#include "port/device/BgfxD3D9ResEntry.h"
+#include "port/device/BgfxD3D9States.h"
+#include "port/device/BgfxD3D9Transforms.h"
+#include "presentation/core/QelPLGlobal.h"
+
+RxPipeline* g_sQelMatExtAtomicPipe = nullptr;
 
 namespace {
+
 constexpr std::uint32_t kQelMatExtPluginId = 508;
+constexpr std::uint32_t kQelMatExtPipelineId = 252;
+constexpr std::uint32_t kAtomicAlphaTest = 0x20, kAtomicAlphaBlend = 0x40, kAtomicTextureOverride = 0x100000;
+constexpr std::uint32_t kMaterialAddColor = 0x4;
+// Direct3D 9 render and stage states, operations and arguments; engine render states.
+enum : std::uint32_t {
+    kZWriteEnable = 14,
+    kTextureFactor = 60,
+    kColorOp = 1,
+    kColorArg1 = 2,
+    kColorArg2 = 3,
+    kAlphaOp = 4,
+    kAlphaArg1 = 5,
+    kAlphaArg2 = 6,
+    kDisable = 1,
+    kSelectArg1 = 2,
+    kModulate = 4,
+    kModulate2X = 5,
+    kCurrent = 1,
+    kTexture = 2,
+    kFactor = 3,
+};
+enum : std::int32_t { kEngineZWrite = 8, kEngineSrcBlend = 10, kEngineDestBlend = 11 };
+constexpr std::intptr_t kBlendOne = 2;
+
+std::uint32_t EngineState(std::int32_t state)
+{
+    std::uint32_t value = 0;
+    if (RwEngineInstance != nullptr && RwEngineInstance->device.renderStateGet != nullptr)
+        RwEngineInstance->device.renderStateGet(state, &value);
+    return value;
+}
+
+void SetEngineState(std::int32_t state, std::uintptr_t value)
+{
+    if (RwEngineInstance != nullptr && RwEngineInstance->device.renderStateSet != nullptr)
+        RwEngineInstance->device.renderStateSet(state, reinterpret_cast<void*>(value));
+}
+
+// A material asking for it is drawn once more, adding its colour twice over its texture, without depth writes.
+void AddColorPass(const RxD3D9ResEntryHeader* pHeader, const RxD3D9InstanceData* pMesh, void*)
+{
+    RpMaterial* pMaterial = pMesh->material;
+    if (pMaterial == nullptr || !(RpQelMaterialExtGetFlag(pMaterial) & kMaterialAddColor))
+        return;
+    RwD3D9SetTexture(pMaterial->texture, 0);
+    const RwRGBA* pAdd = RpQelMaterialExtGetAddColor(pMaterial);
+    const std::uint32_t add = pAdd != nullptr ? std::uint32_t(pAdd->alpha) << 24 | std::uint32_t(pAdd->red) << 16 |
+                                                    std::uint32_t(pAdd->green) << 8 | pAdd->blue
+                                              : 0;
+    RwD3D9SetRenderState(kTextureFactor, add);
+    const std::uint32_t src = EngineState(kEngineSrcBlend), dest = EngineState(kEngineDestBlend);
+    const std::uint32_t zWrite = EngineState(kEngineZWrite);
+    RwD3D9SetRenderState(kZWriteEnable, 0);
+    _rwD3D9RenderStateVertexAlphaEnable(1);
+    SetEngineState(kEngineSrcBlend, kBlendOne);
+    SetEngineState(kEngineDestBlend, kBlendOne);
+    RwD3D9SetTextureStageState(0, kColorOp, kModulate2X);
+    RwD3D9SetTextureStageState(0, kColorArg1, kFactor);
+    RwD3D9SetTextureStageState(0, kColorArg2, kTexture);
+    RwD3D9SetTextureStageState(0, kAlphaOp, kSelectArg1);
+    RwD3D9SetTextureStageState(0, kAlphaArg1, kTexture);
+    RwD3D9SetTextureStageState(0, kAlphaArg2, kCurrent);
+    RwD3D9SetTextureStageState(1, kColorOp, kDisable);
+    RwD3D9SetTextureStageState(1, kAlphaOp, kDisable);
+    _rxD3D9DrawMesh(pHeader, pMesh);
+    _rwD3D9RenderStateVertexAlphaEnable(0);
+    SetEngineState(kEngineSrcBlend, src);
+    SetEngineState(kEngineDestBlend, dest);
+    SetEngineState(kEngineZWrite, zWrite);
+}
+
 } // namespace
+
+void QelMatExtRenderCallback(RwResEntry* pEntry, void* pObject, std::uint8_t type, std::uint32_t flags)
+{
+    auto* pAtomic = static_cast<RpAtomic*>(pObject);
+    const std::uint32_t atomicFlags = pAtomic != nullptr ? RpQelAtomicGetFlag(pAtomic) : 0;
+    BgfxD3D9MeshDrawing drawing;
+    if (atomicFlags & kAtomicTextureOverride)
+        drawing.overrideTexture = RpQelAtomicGetUserDat4RwTex(pAtomic);
+    drawing.cutOut = (atomicFlags & (kAtomicAlphaTest | kAtomicAlphaBlend)) ? 1 : 0;
+    drawing.stage0EveryMesh = true;
+    drawing.afterDraw = &AddColorPass;
+    _rxD3D9RenderMeshes(pEntry, pObject, type, flags, &drawing);
+    RwD3D9SetTexture(nullptr, 0);
+    RwD3D9SetTexture(nullptr, 1);
+    RwD3D9SetTransform(16, &CQelPLGlobal::m_mD3D9IdentityMatrix[0][0]);
+    RwD3D9SetTransform(17, &CQelPLGlobal::m_mD3D9IdentityMatrix[0][0]);
+    RwD3D9SetTextureStageState(0, kColorOp, kModulate);
+    RwD3D9SetTextureStageState(0, kColorArg1, kTexture);
+    RwD3D9SetTextureStageState(0, kColorArg2, kCurrent);
+    RwD3D9SetTextureStageState(0, kAlphaOp, kSelectArg1);
+    RwD3D9SetTextureStageState(0, kAlphaArg1, kTexture);
+    RwD3D9SetTextureStageState(0, kAlphaArg2, kCurrent);
+}
+
+void QelMatExtPipelineCreate()
+{
+    RxPipeline* pPipe = RxPipelineCreate();
+    std::uint32_t first = 0;
+    if (pPipe != nullptr)
+        pPipe->pluginId = kQelMatExtPipelineId;
+    if (pPipe == nullptr || !RxPipelineLock(pPipe) ||
+        !RxLockedPipeAddFragment(pPipe, &first, RxNodeDefinitionGetD3D9AtomicAllInOne(), nullptr) ||
+        !RxLockedPipeUnlock(pPipe)) {
+        if (pPipe != nullptr)
+            RxPipelineDestroy(pPipe);
+        g_sQelMatExtAtomicPipe = nullptr;
+        RWS_ASSERT(false, "__null != g_sQelMatExtAtomicPipe Failed");
+        return;
+    }
+    g_sQelMatExtAtomicPipe = pPipe;
+    RxNodeDefinition* pDefinition = RxNodeDefinitionGetD3D9AtomicAllInOne();
+    if (pDefinition == nullptr) {
+        RWS_ASSERT(false, "__null != instanceNode Failed");
+        return;
+    }
+    RxPipelineNode* pNode = RxPipelineFindNodeByName(pPipe, pDefinition->name, nullptr, nullptr);
+    if (pNode == nullptr) {
+        RWS_ASSERT(false, "__null != node Failed");
+        return;
+    }
+    RxD3D9AllInOneSetRenderCallBack(pNode, &QelMatExtRenderCallback);
+}
 
 void* QelMatExtOpen(void* pInstance, std::int32_t, std::int32_t)
 {
+    if (pInstance == nullptr) {
+        RWS_ASSERT(false, "instance Failed");
+        return pInstance;
+    }
+    QelMatExtPipelineCreate();
     return pInstance;
 }
 
 void* QelMatExtClose(void* pInstance, std::int32_t, std::int32_t)
 {
+    if (pInstance == nullptr)
+        RWS_ASSERT(false, "instance Failed");
+    if (g_sQelMatExtAtomicPipe != nullptr)
+        RxPipelineDestroy(g_sQelMatExtAtomicPipe);
+    g_sQelMatExtAtomicPipe = nullptr;
     return pInstance;
 }
 
@@ -24,6 +174,25 @@ int QelMatExtPluginAttach()
     if (RwEngineRegisterPlugin(0, kQelMatExtPluginId, &QelMatExtOpen, &QelMatExtClose) < 0)
         return 0;
     return RpQelMatFxPluginAttach();
+}
+
+void QelMatExtSetPipeline(RpAtomic* pAtomic)
+{
+    if (pAtomic == nullptr) {
+        RWS_ASSERT(false, "pAtomic Failed");
+        return;
+    }
+    if (g_sQelMatExtAtomicPipe == nullptr) {
+        RWS_ASSERT(false, "g_sQelMatExtAtomicPipe Failed");
+        return;
+    }
+    pAtomic->pipeline = g_sQelMatExtAtomicPipe;
+}
+
+void QelMatExtSetMultiTexture(RpMaterial* pMaterial, RwTexture* pTexture)
+{
+    if (pMaterial != nullptr)
+        RpQelMaterialExtSetTexture(pMaterial, pTexture);
 }
 
 std::uint32_t QelMatExtGetFlag(RpMaterial* pMaterial)

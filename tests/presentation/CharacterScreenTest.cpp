@@ -159,6 +159,7 @@ TEST_F(CharacterScreen, AWornJacketAndHatAreDrawnOnTheFigure)
     CQelPLItemProperty jacket, hat;
     jacket.m_strMeshPath = hat.m_strMeshPath = "item\\";
     jacket.m_strMeshFileName = "jacket.dff";
+    jacket.m_eSlotType = 4;
     hat.m_strMeshFileName = "hat.dff";
     hat.m_eResType = 1;
     hat.m_eSlotType = 1;

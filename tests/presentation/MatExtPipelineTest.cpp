@@ -1,0 +1,219 @@
+// A square facing the camera drawn through the material-extension pipeline
+// on the OpenGL renderer without a display: prelit, with an override
+// texture, with the additive colour pass, and as the black silhouette with
+// and without its texture's cut-out. Each is written as matext_<case>.png
+// and checked by its pixels and the states it leaves.
+#if VYR_ENGINE_TEST_DEVICE
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VyrTestPaths.h"
+#include "engine/RpAtomic.h"
+#include "engine/RpGeometry.h"
+#include "engine/RpMaterial.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RpQelMaterialExt.h"
+#include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
+#include "port/device/BgfxD3D9States.h"
+#include "port/gpu/RwGpuStates.h"
+#include "port/gpu/rwgpu.h"
+#include "presentation/character/QelPLMaterialExtWrapper.h"
+#include "tests/engine/RasterCamera.h"
+#include "tests/presentation/FigureWorld.h"
+#include "tests/presentation/OffscreenGlWindow.h"
+#include "tests/support/BgraPng.h"
+
+namespace {
+
+constexpr int kMatExtSide = 64;
+using MatExtRgb = std::array<int, 3>;
+using MatExtTexel = std::array<std::uint8_t, 4>; // red, green, blue, alpha
+
+// A 4 by 4 texture, top two rows `top`, bottom two `bottom`, sampled nearest.
+RwTexture* TwoRows(MatExtTexel top, MatExtTexel bottom)
+{
+    RwRaster* raster = RwRasterCreate(4, 4, 32, int32_t{rwRASTERTYPETEXTURE} | int32_t{rwRASTERFORMAT8888});
+    std::uint8_t* texels = RwRasterLock(raster, 0, rwRASTERLOCKWRITE);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const MatExtTexel& c = y < 2 ? top : bottom;
+            std::uint8_t* p = texels + y * raster->stride + x * 4;
+            p[0] = c[2], p[1] = c[1], p[2] = c[0], p[3] = c[3];
+        }
+    RwRasterUnlock(raster);
+    RwTexture* texture = RwTextureCreate(raster);
+    RwTextureSetFilterMode(texture, rwFILTERNEAREST);
+    return texture;
+}
+
+class MatExtScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (screen.window == nullptr)
+            GTEST_SKIP() << "no video";
+        ASSERT_TRUE(world->Started());
+        ASSERT_NE(g_sQelMatExtAtomicPipe, nullptr) << "the engine opened the plug-in";
+        camera = createRasterCamera(kMatExtSide, kMatExtSide, 50.0f);
+        const RwV3d back{0, 0, -1.6f};
+        RwFrameTranslate(RwCameraGetFrame(camera), &back, CombineReplace);
+        material = RpMaterialCreate();
+        frame = RwFrameCreate();
+    }
+    void TearDown() override
+    {
+        if (camera == nullptr)
+            return;
+        RpMaterialSetTexture(material, nullptr);
+        if (atomic != nullptr) {
+            RpAtomicSetFrame(atomic, nullptr);
+            RpAtomicDestroy(atomic);
+        }
+        for (RwTexture* texture : textures)
+            RwTextureDestroy(texture);
+        RwFrameDestroy(frame);
+        RpMaterialDestroy(material);
+        destroyRasterCamera(camera);
+    }
+    RwTexture* Keep(RwTexture* texture)
+    {
+        textures.push_back(texture);
+        return texture;
+    }
+    // The square, textured; prelit white when asked; never lit.
+    void MakeAtomic(bool prelit)
+    {
+        const std::uint32_t flags = GeometryPositions | GeometryTextured | (prelit ? GeometryPrelit : 0u);
+        RpGeometry* geometry = RpGeometryCreate(4, 2, flags);
+        RpMorphTarget* target = RpGeometryGetMorphTarget(geometry, 0);
+        const RwV3d corners[4] = {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}};
+        const RwTexCoords uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int v = 0; v < 4; ++v) {
+            target->verts[v] = corners[v];
+            geometry->texCoords[0][v] = uv[v];
+            if (prelit)
+                geometry->preLitLum[v] = RwRGBA{255, 255, 255, 255};
+        }
+        RpGeometryTriangleSetVertexIndices(geometry, &geometry->triangles[0], 0, 1, 2);
+        RpGeometryTriangleSetVertexIndices(geometry, &geometry->triangles[1], 0, 2, 3);
+        for (int t = 0; t < 2; ++t)
+            RpGeometryTriangleSetMaterial(geometry, &geometry->triangles[t], material);
+        ASSERT_EQ(RpGeometryUnlock(geometry), geometry);
+        atomic = RpAtomicCreate();
+        RpAtomicSetGeometry(atomic, geometry, 0);
+        RpGeometryDestroy(geometry);
+        RpAtomicSetFrame(atomic, frame);
+        QelMatExtSetPipeline(atomic);
+        ASSERT_EQ(atomic->pipeline, g_sQelMatExtAtomicPipe);
+    }
+    // Draws the square over a dark blue background and reads it back.
+    void Draw(const std::string& name)
+    {
+        const RwRGBA background{0, 0, 60, 255};
+        RwCameraClear(camera, const_cast<RwRGBA*>(&background), rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
+        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+        BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1))); // no culling
+        BgfxSetRenderState(8, reinterpret_cast<void*>(std::uintptr_t(1)));
+        BgfxSetRenderState(10, reinterpret_cast<void*>(std::uintptr_t(5)));
+        BgfxSetRenderState(11, reinterpret_cast<void*>(std::uintptr_t(6)));
+        atomic->renderCallBack(atomic);
+        std::uint32_t src = 0, dest = 0, zWrite = 0;
+        BgfxGetRenderState(10, &src);
+        BgfxGetRenderState(11, &dest);
+        BgfxGetRenderState(8, &zWrite);
+        EXPECT_EQ(src, 5u) << name << ": the source blend is back";
+        EXPECT_EQ(dest, 6u) << name << ": the destination blend is back";
+        EXPECT_EQ(zWrite, 1u) << name << ": depth writes are back";
+        const RwGpuShadow* shadow = rwgpuGetShadow();
+        EXPECT_EQ(shadow->texture[0], 0u) << name << ": stage 0 is unbound";
+        EXPECT_EQ(shadow->texture[1], 0u) << name << ": stage 1 is unbound";
+        EXPECT_EQ(shadow->stage[0][RWGPU_TSS_COLOROP], unsigned{RWGPU_TOP_MODULATE}) << name;
+        EXPECT_EQ(shadow->stage[1][RWGPU_TSS_COLOROP], unsigned{RWGPU_TOP_DISABLE}) << name;
+        RwCameraEndUpdate(camera);
+        pixels.assign(std::size_t(kMatExtSide) * kMatExtSide * 4, 0);
+        const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
+        RwCameraShowRaster(camera, nullptr, 0);
+        ASSERT_EQ(rwgpuReadbackWait(id), 1);
+        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/matext_") + name + ".png").c_str(), pixels,
+                     kMatExtSide, kMatExtSide);
+    }
+    MatExtRgb At(int x, int y) const
+    {
+        const std::uint8_t* p = &pixels[(std::size_t(y) * kMatExtSide + std::size_t(x)) * 4];
+        return {p[2], p[1], p[0]};
+    }
+    MatExtRgb Upper() const { return At(kMatExtSide / 2, kMatExtSide / 2 - kMatExtSide / 8); }
+    MatExtRgb Lower() const { return At(kMatExtSide / 2, kMatExtSide / 2 + kMatExtSide / 8); }
+
+    OffscreenGlWindow screen{kMatExtSide, "matext"};
+    std::unique_ptr<FigureWorld> world = std::make_unique<FigureWorld>(screen.window);
+    RwCamera* camera = nullptr;
+    RpMaterial* material = nullptr;
+    RpAtomic* atomic = nullptr;
+    RwFrame* frame = nullptr;
+    std::vector<RwTexture*> textures;
+    std::vector<std::uint8_t> pixels;
+};
+
+::testing::AssertionResult Close(const MatExtRgb& got, const MatExtRgb& want)
+{
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(got[c] - want[c]) > 3)
+            return ::testing::AssertionFailure() << "(" << got[0] << "," << got[1] << "," << got[2] << ") is not ("
+                                                 << want[0] << "," << want[1] << "," << want[2] << ")";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(MatExtScreen, APrelitWhiteMaterialShowsItsTextureAndAnOverrideReplacesIt)
+{
+    RpMaterialSetTexture(material, Keep(TwoRows({200, 100, 50, 255}, {20, 40, 160, 255})));
+    MakeAtomic(true);
+    Draw("prelit");
+    EXPECT_TRUE(Close(Upper(), {200, 100, 50}));
+    EXPECT_TRUE(Close(Lower(), {20, 40, 160}));
+    EXPECT_TRUE(Close(At(2, 2), {0, 0, 60})) << "only the square is drawn";
+
+    RpQelAtomicSetUserDat4RwTex(atomic, Keep(TwoRows({0, 220, 0, 255}, {0, 220, 0, 255})));
+    RpQelAtomicSetFlag(atomic, 0x100000);
+    Draw("override");
+    EXPECT_TRUE(Close(Upper(), {0, 220, 0})) << "the atomic's texture replaces the material's";
+    EXPECT_TRUE(Close(Lower(), {0, 220, 0}));
+}
+
+TEST_F(MatExtScreen, TheAddColourPassAddsTwiceTheColourTimesTheTextureWithoutDepthWrites)
+{
+    RpMaterialSetTexture(material, Keep(TwoRows({100, 100, 100, 255}, {100, 100, 100, 255})));
+    RpQelMaterialExtSetAddColor(material, 128, 0, 64);
+    QelMatExtSetFlag(material, 0x4);
+    MakeAtomic(true);
+    Draw("add_colour");
+    // 100 + 2 * 100 * 128 / 255 in red, 100 in green, 100 + 2 * 100 * 64 / 255 in blue.
+    EXPECT_TRUE(Close(Upper(), {200, 100, 150}));
+    QelMatExtSetFlag(material, 0);
+    Draw("no_add_colour");
+    EXPECT_TRUE(Close(Upper(), {100, 100, 100})) << "without the flag the mesh is drawn once";
+}
+
+TEST_F(MatExtScreen, AnUnlitAtomicIsBlackAndAlphaFlaggedAtomicsKeepTheirTexturesCutOut)
+{
+    RpMaterialSetTexture(material, Keep(TwoRows({255, 255, 255, 0}, {255, 255, 255, 255})));
+    MakeAtomic(false);
+    Draw("black");
+    EXPECT_TRUE(Close(Upper(), {0, 0, 0})) << "without an alpha flag the texture's alpha is not used";
+    EXPECT_TRUE(Close(Lower(), {0, 0, 0}));
+    for (std::uint32_t flag : {0x20u, 0x40u}) {
+        RpQelAtomicSetFlag(atomic, flag);
+        Draw("black_cut_out");
+        EXPECT_TRUE(Close(Upper(), {0, 0, 60})) << "flag " << flag << ": the transparent rows are cut out";
+        EXPECT_TRUE(Close(Lower(), {0, 0, 0})) << "flag " << flag;
+    }
+}
+
+} // namespace
+#endif
