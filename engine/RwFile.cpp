@@ -2,9 +2,12 @@
 #include "engine/RwFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "port/basics/QelFile.h"
 
 namespace rwfile_detail {
 RtFileSystem* installed = nullptr;
@@ -174,7 +177,11 @@ FILE* _rwPosixFopen(const char* path, const char* mode)
     char converted[kLimit];
     for (size_t i = 0; i <= n; ++i)
         converted[i] = (path[i] == '\\') ? '/' : path[i];
-    return std::fopen(converted, mode);
+    FILE* f = std::fopen(converted, mode);
+    // Data names come in the letter case of a case-blind file system: a missing one is looked up ignoring it.
+    if (f == nullptr && errno == ENOENT && mode[0] == 'r')
+        f = qel_fopen(converted, mode);
+    return f;
 }
 
 int32_t _rwpathisabsolute(const char* path)

@@ -258,7 +258,7 @@ TEST_F(Images, FormatRegistryKeepsOneEntryPerExtension)
     EXPECT_STREQ(found, ".png") << "the newest format's lower-case form comes first";
     found = RwImageFindFileType("up");
     ASSERT_NE(found, nullptr);
-    EXPECT_STREQ(found, ".BMP");
+    EXPECT_STRCASEEQ(found, ".bmp") << "an extension in other letters is found";
     EXPECT_EQ(RwImageFindFileType("none"), nullptr);
 
     // Long extensions are cut to 18 characters.

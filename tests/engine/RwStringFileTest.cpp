@@ -94,6 +94,24 @@ TEST_F(EngineFileLayer, WindowsPathsOpenWithSlashes)
     RwFclose(f);
 }
 
+TEST_F(EngineFileLayer, ANameInAnotherLetterCaseIsFoundForReadingOnly)
+{
+    std::filesystem::create_directories(dir / "Texture" / "Item");
+    write("Texture/Item/figure.png", "png");
+    const std::string asked = (dir / "texture\\item\\FIGURE.png").string();
+    EXPECT_EQ(RwFexist(asked.c_str()), 1);
+    RtFile* f = RwFopen(asked.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char bytes[4] = {};
+    EXPECT_EQ(RwFread(bytes, 1, 3, f), 3u);
+    EXPECT_STREQ(bytes, "png");
+    RwFclose(f);
+    EXPECT_EQ(RwFexist((dir / "texture/item/other.png").string().c_str()), 0);
+    // A write is never sent to another spelling.
+    f = RwFopen((dir / "texture/new.bin").string().c_str(), "wb");
+    EXPECT_EQ(f, nullptr) << "no folder of that exact name to write in";
+}
+
 TEST_F(EngineFileLayer, AppendAndWrite)
 {
     const std::string path = (dir / "out.bin").string();

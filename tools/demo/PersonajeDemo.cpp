@@ -114,11 +114,27 @@ bool EscribirDegradado(const fs::path& ruta)
     constexpr int kAncho = 32;
     std::vector<unsigned char> rgba;
     for (int x = 0; x < kAncho; ++x) {
-        const auto v = static_cast<unsigned char>(x < kAncho / 2 ? 160 : 255);
+        const auto v = static_cast<unsigned char>(x < kAncho / 2 ? kSombraDemo : 255);
         rgba.insert(rgba.end(), {v, v, v, 255});
     }
     fs::create_directories(ruta.parent_path());
     return EscribirPngDemo(ruta.string(), kAncho, 1, rgba.data());
+}
+
+// Solid textures of the figure's colours, in the folders characters and items name first.
+bool EscribirTexturas(const fs::path& raiz)
+{
+    for (const auto& c : FigureModelWriter::Colours(kAspectoDemo)) {
+        const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
+                                              c[0], c[1], c[2], 255, c[0], c[1], c[2], 255};
+        for (const char* carpeta : {"Texture/character", "Texture/Item"}) {
+            fs::create_directories(raiz / carpeta);
+            const fs::path ruta = raiz / carpeta / (FigureModelWriter::TextureName(c) + ".png");
+            if (!EscribirPngDemo(ruta.string(), 2, 2, rgba.data()))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -131,7 +147,7 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
     for (unsigned int id : kAnimaciones)
         if (!Escribir(raiz / "character" / "anim" / ArchivoDe(id), FigureModelWriter::Animation(id)))
             return false;
-    if (!EscribirDegradado(raiz / "texture" / "toon" / "smooth.png"))
+    if (!EscribirDegradado(raiz / "texture" / "toon" / "smooth.png") || !EscribirTexturas(raiz))
         return false;
     std::vector<std::vector<std::uint8_t>> piezas;
     for (const Pieza& p : kPiezas) {

@@ -13,6 +13,9 @@ bool EscribirPersonajeDemo(const std::string& carpeta);
 
 // What a test of the drawn avatar looks for.
 inline constexpr const char* kModeloDemo = "adult_model";
-inline constexpr vyr::tools::FigureLook kAspectoDemo{};
+// Toon-shaded, its colours as textures.
+inline constexpr vyr::tools::FigureLook kAspectoDemo{.toon = true};
+// The toon ramp's shaded half, where the light does not reach.
+inline constexpr unsigned char kSombraDemo = 160;
 
 } // namespace vyr_demo

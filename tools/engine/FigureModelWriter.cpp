@@ -102,16 +102,19 @@ StreamExtension nameData(const std::string& name, int arrays)
     return StreamExtensions::UserData(data);
 }
 
-std::array<float, 4> rotationX(float degrees)
+// A turn about the x axis (forward and back) or the z axis (out to the side).
+std::array<float, 4> rotationAbout(int axis, float degrees)
 {
     const float half = degrees * 3.14159265f / 360.0f;
-    return {std::sin(half), 0, 0, std::cos(half)};
+    return axis == 2 ? std::array<float, 4>{0, 0, std::sin(half), std::cos(half)}
+                     : std::array<float, 4>{std::sin(half), 0, 0, std::cos(half)};
 }
 
-// A bone's swing about x at each of the animation's keys (degrees).
+// A bone's swing at each of the animation's keys (degrees).
 using Swing = float (*)(int bone, float phase);
 
-Bytes animationOf(float duration, int keys, Swing swing, float bob)
+// The hips sink `bob` `bobs` times a cycle; bones turn by their swing about `axis`.
+Bytes animationOf(float duration, int keys, Swing swing, float bob, int axis = 0, float bobs = 4.0f)
 {
     StreamAnimation a;
     a.duration = duration;
@@ -120,10 +123,11 @@ Bytes animationOf(float duration, int keys, Swing swing, float bob)
         for (int b = 0; b < kBoneCount; ++b) {
             StreamBoneKeyFrame f;
             f.time = duration * phase;
-            f.rotation = rotationX(swing(b, phase));
+            f.rotation = rotationAbout(axis, swing(b, phase));
             f.translation = kBones[b].offset;
+            const float sink = std::sin(phase * 3.14159265f * bobs);
             if (b == 1)
-                f.translation[1] -= bob * std::sin(phase * 6.2831853f * 2.0f) * std::sin(phase * 6.2831853f * 2.0f);
+                f.translation[1] -= bob * sink * sink;
             f.previous = k == 0 ? -1 : (k - 1) * kBoneCount + b;
             a.keyFrames.push_back(f);
         }
@@ -386,8 +390,11 @@ Bytes FigureModelWriter::Animation(uint32_t id)
 {
     switch (id) {
     case kIdle:
+        // Breathing: the arms sway out and back once and the hips sink once, out of step with each
+        // other, so that no two moments half a cycle apart look the same.
         return animationOf(
-            2.0f, 5, [](int b, float p) { return isUpperArm(b) ? 4.0f * std::sin(p * 6.2831853f) : 0.0f; }, 0.02f);
+            2.0f, 9, [](int b, float p) { return isUpperArm(b) ? 4.0f * std::sin(p * 6.2831853f) * sideOf(b) : 0.0f; },
+            0.02f, 2, 1.0f);
     case kWalk:
         return animationOf(
             1.0f, 9,

@@ -574,10 +574,10 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const std::string s = Salida();
     std::size_t at = 0;
     for (const char* linea :
-         {"VYR guion ", "VYR stage crear LogIn", "VYR login estado=4", "VYR login estado=6",
-          "VYR login estado=8", "VYR stage borrar LogIn", "VYR stage crear Character", "VYR personaje estado=4",
-          "VYR personaje estado=14", "VYR personaje estado=20", "VYR personaje estado=21", "VYR stage crear Game",
-          "VYR carga estado=1", "VYR carga: en juego"}) {
+         {"VYR guion ", "VYR stage crear LogIn", "VYR login estado=4", "VYR login estado=6", "VYR login estado=8",
+          "VYR stage borrar LogIn", "VYR stage crear Character", "VYR personaje estado=4", "VYR personaje estado=14",
+          "VYR personaje estado=20", "VYR personaje estado=21", "VYR stage crear Game", "VYR carga estado=1",
+          "VYR carga: en juego"}) {
         at = s.find(linea, at);
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }
@@ -624,13 +624,21 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(juego.At(100, 100), (Rgb{0, 0, 0})) << "above the horizon";
     EXPECT_EQ(juego.At(300, 300), suelo) << "below the horizon";
     EXPECT_EQ(juego.Claros(0, 0, 1024, 200, {40, 40, 40}), 0) << "no developer overlay for a player";
-    // The avatar stands in the middle of the view in the demo figure's colours: its head above its
-    // shirt, its trousers down to the ground, the ground either side of its feet.
+    // The avatar stands in the middle of the view in the demo figure's colours, toon-shaded by the
+    // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
+    // ground either side of its feet.
     const auto& look = vyr_demo::kAspectoDemo;
-    EXPECT_GT(juego.Cerca(490, 300, 535, 360, look.skin, 40), 200) << "the avatar's head";
-    EXPECT_GT(juego.Cerca(480, 360, 545, 410, look.top, 40), 800) << "its shirt";
-    EXPECT_GT(juego.Cerca(490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
-    EXPECT_EQ(juego.Cerca(0, 300, 440, 768, look.top, 40) + juego.Cerca(590, 300, 1024, 768, look.top, 40), 0);
+    auto tono = [&juego](int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) {
+        std::array<std::uint8_t, 4> sombra = color;
+        for (std::size_t i = 0; i < 3; ++i)
+            sombra[i] = static_cast<std::uint8_t>(color[i] * vyr_demo::kSombraDemo / 255);
+        return std::max(juego.Cerca(x0, y0, x1, y1, color, tolerancia),
+                        juego.Cerca(x0, y0, x1, y1, sombra, tolerancia));
+    };
+    EXPECT_GT(tono(490, 300, 535, 360, look.skin, 40), 200) << "the avatar's head";
+    EXPECT_GT(tono(480, 360, 545, 410, look.top, 40), 800) << "its shirt";
+    EXPECT_GT(tono(490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
+    EXPECT_EQ(tono(0, 300, 440, 768, look.top, 40) + tono(590, 300, 1024, 768, look.top, 40), 0);
     for (const auto& [x, y] : {std::pair{362, 490}, std::pair{662, 490}, std::pair{512, 520}})
         EXPECT_EQ(juego.At(x, y), suelo) << "the ground beside the avatar at " << x << ", " << y;
     EXPECT_EQ(s.find("Find not animation"), std::string::npos) << "the avatar plays its own animations";
