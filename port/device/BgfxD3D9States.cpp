@@ -379,6 +379,12 @@ int32_t BgfxGetRenderState(int32_t state, void* out)
 void RwD3D9SetRenderState(DWORD state, DWORD value)
 {
     BrwInit();
+    // Most calls repeat the value in force: nothing would change, so nothing is dispatched.
+    if (const D3D9Tables& c = tablas();
+        state < 210 && c.renderMap[state] != -2 &&
+        (c.renderMap[state] == -1 ? c.renderShadow[state] == value
+                                  : rwgpuGetShadow()->render[c.renderMap[state]] == value))
+        return;
     if (_rwBgfxD3D9DispatchSetRenderState(state, value))
         return;
     D3D9Tables& t = tablas();
@@ -413,6 +419,9 @@ void RwD3D9GetRenderState(DWORD state, void* out)
 void RwD3D9SetTextureStageState(DWORD stage, DWORD state, DWORD value)
 {
     BrwInit();
+    if (const D3D9Tables& c = tablas(); stage <= 7 && state <= 32 && c.stageMap[state] >= 0 &&
+                                        rwgpuGetShadow()->stage[stage][c.stageMap[state]] == value)
+        return;
     if (_rwBgfxD3D9DispatchSetTextureStageState(stage, state, value))
         return;
     D3D9Tables& t = tablas();

@@ -84,8 +84,19 @@ bool CQelFileSerializer::LoadFile(const char* path, bool decipher, const char* k
         return false;
     qelshared::Archivo f(crudo);
     long largo = qelfileserializer_detail::LargoArchivo(f.get());
-    if (largo <= 0)
+    if (largo <= 0 || largo > 0x7FFFFFFF)
         return false;
+    if (!decipher) {
+        // Plain files go straight into the buffer, without a copy on the way.
+        Refresh();
+        if (!CheckInBuffer(int(largo)))
+            return false;
+        // A short read would leave zeros standing for file content.
+        if (std::fread(m_buffer.get(), 1, size_t(largo), f.get()) != size_t(largo))
+            return false;
+        IncrementEndPointer(int(largo));
+        return true;
+    }
     std::vector<char> bytes(static_cast<size_t>(largo));
     // A short read would leave zeros standing for file content.
     if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())

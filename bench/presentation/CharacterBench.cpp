@@ -1,0 +1,263 @@
+// Characters on the no-op device: the frame of 200 skinned figures (update,
+// culling test and material set-up) with the allocations it makes, the bone
+// scaling of one figure, the load of 1,000 animation tables of 80 animations
+// with 5 events each against reading their bytes, and one render or stage
+// state call of the mesh pipes.
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/types/RwMatrixRules.h"
+#include "port/device/BgfxD3D9States.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLAttach.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelTypeAnimTable.h"
+#include "shared/io/QelFileSerializer.h"
+#include "tests/engine/RasterCamera.h"
+#include "tests/presentation/FigureWorld.h"
+#include "tools/property/ModelRecordWriter.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+constexpr int kFigures = 200;
+
+// The engine, the figure's files and 200 figures standing in a grid in front of the camera.
+struct SCrowd {
+    SCrowd()
+    {
+        if (!world.Started())
+            return;
+        CQelPLEntityFreeList::AllocFreeList();
+        CQelPLAttach::AllocFreeList();
+        camera = createRasterCamera(640, 480, 300.0f);
+        const RwV3d at{0, 1.0f, -20.0f};
+        RwFrameTranslate(RwCameraGetFrame(camera), &at, CombineReplace);
+        CQelPLGlobal::m_RwCamera = camera;
+        world.property.m_TypeBoneData.bBoneScale = 1;
+        for (int i = 0; i < kFigures; ++i) {
+            auto* character = new CQelPLCharacter;
+            character->SetProperty(&world.property);
+            const RwV3d position{static_cast<float>(i % 20) * 2.0f - 19.0f, 0, static_cast<float>(i / 20) * 3.0f};
+            SPLCharacterCreateParam param;
+            param.pPos = &position;
+            if (character->Create(&param) != 1) {
+                delete character;
+                continue;
+            }
+            character->SetBaseAnimation(
+                i % 2 == 0 ? vyr::tools::FigureModelWriter::kIdle : vyr::tools::FigureModelWriter::kWalk, 0.0f, 1);
+            characters.push_back(character);
+        }
+    }
+    ~SCrowd()
+    {
+        for (CQelPLCharacter* character : characters) {
+            character->Destroy();
+            delete character;
+        }
+        if (camera != nullptr) {
+            CQelPLGlobal::m_RwCamera = nullptr;
+            destroyRasterCamera(camera);
+            CQelPLAttach::DeAllocFreeList();
+            CQelPLEntityFreeList::DeAllocFreeList();
+        }
+    }
+    FigureWorld world;
+    RwCamera* camera = nullptr;
+    std::vector<CQelPLCharacter*> characters;
+};
+
+SCrowd& crowd()
+{
+    static SCrowd c;
+    return c;
+}
+
+void BM_FrameOf200Characters(benchmark::State& state)
+{
+    SCrowd& c = crowd();
+    if (c.characters.size() != kFigures) {
+        state.SkipWithError("the figures were not made");
+        return;
+    }
+    unsigned short frame = 0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = g_allocations.load(std::memory_order_relaxed);
+        ++frame;
+        for (CQelPLCharacter* character : c.characters) {
+            character->Update(1.0f / 60.0f);
+            benchmark::DoNotOptimize(character->CullingTest(c.camera, frame));
+            character->UpdateMaterialSkinInfo();
+        }
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FrameOf200Characters)->Unit(benchmark::kMillisecond);
+
+void BM_BoneScalingOfOneFigure(benchmark::State& state)
+{
+    SCrowd& c = crowd();
+    if (c.characters.empty()) {
+        state.SkipWithError("no figure");
+        return;
+    }
+    CQelPLCharacter* character = c.characters.front();
+    for (auto _ : state) {
+        character->UpdatePreBoneScale();
+        character->UpdatePostBoneScale();
+    }
+}
+BENCHMARK(BM_BoneScalingOfOneFigure)->Unit(benchmark::kMicrosecond);
+
+// 1,000 tables of 80 animations with 5 events each (a foot step, a sound, a trace and two hits), one file.
+struct STables {
+    STables()
+    {
+        using vyr_property::AnimEvent;
+        using vyr_property::CModelRecordWriter;
+        AnimEvent step = CModelRecordWriter::Fixed(5, 0.25f, 16);
+        CModelRecordWriter::PutU32(step.body, 8, 3);
+        AnimEvent sound = CModelRecordWriter::Fixed(4, 0.5f, 292);
+        CModelRecordWriter::PutText(sound.body, 8, "step.wav");
+        AnimEvent trace = CModelRecordWriter::Fixed(8, 0.1f, 176);
+        CModelRecordWriter::PutText(trace.body, 24, "Bip01 R Hand");
+        vyr_property::HitEvent hit;
+        hit.time = 0.4f;
+        hit.damage = 60;
+        hit.bone = "Bip01 R Hand";
+        const AnimEvent hitEvent = CModelRecordWriter::Hit(hit);
+        std::vector<vyr_property::AnimRecord> records;
+        for (std::uint32_t id = 0; id < 80; ++id)
+            records.push_back(
+                {"anim_" + std::to_string(id) + ".anm", 1000 + id, 1.0f, 0, {step, sound, trace, hitEvent, hitEvent}});
+        const vyr_property::Bytes one = CModelRecordWriter::AnimTable("anim\\figure\\", records);
+        tableSize = one.size();
+        path = std::filesystem::temp_directory_path() / ("vyr_anim_tables_" + std::to_string(::getpid()) + ".bin");
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < kTables; ++i)
+            out.write(reinterpret_cast<const char*>(one.data()), static_cast<std::streamsize>(one.size()));
+    }
+    ~STables() { std::filesystem::remove(path); }
+    std::vector<std::uint8_t> Read() const
+    {
+        std::vector<std::uint8_t> bytes(tableSize * kTables);
+        if (FILE* f = std::fopen(path.c_str(), "rb")) {
+            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+            std::fclose(f);
+        }
+        return bytes;
+    }
+    static constexpr int kTables = 1000;
+    std::size_t tableSize = 0;
+    std::filesystem::path path;
+};
+
+STables& tables()
+{
+    static STables t;
+    return t;
+}
+
+void BM_AnimTablesFread(benchmark::State& state)
+{
+    const STables& t = tables();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(t.Read());
+}
+BENCHMARK(BM_AnimTablesFread)->Unit(benchmark::kMillisecond);
+
+void BM_AnimTablesLoad(benchmark::State& state)
+{
+    const STables& t = tables();
+    for (auto _ : state) {
+        CQelFileSerializer in;
+        if (!in.LoadFile(t.path.c_str(), false, nullptr)) {
+            state.SkipWithError("the file did not load");
+            return;
+        }
+        for (int i = 0; i < STables::kTables; ++i) {
+            CQelTypeAnimTable table;
+            if (!table.LoadSerialize(in)) {
+                state.SkipWithError("a table did not load");
+                return;
+            }
+            benchmark::DoNotOptimize(table.GetTypeAnimMap().size());
+        }
+    }
+}
+BENCHMARK(BM_AnimTablesLoad)->Unit(benchmark::kMillisecond);
+
+// The pipes set a stage state, a render state or a texture factor per call; most repeat the cached value.
+void BM_PipeStateCall(benchmark::State& state)
+{
+    if (crowd().camera == nullptr) {
+        state.SkipWithError("no engine");
+        return;
+    }
+    std::uint32_t i = 0;
+    for (auto _ : state) {
+        RwD3D9SetTextureStageState(1, 1, (i & 8) != 0 ? 4 : 1);
+        RwD3D9SetRenderState(60, 0xFF000000u | (i & 0xF0));
+        ++i;
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 2);
+}
+BENCHMARK(BM_PipeStateCall);
+
+// Every call a new value: the state reaches the GPU layer's shadow each time.
+void BM_PipeStateCallChanging(benchmark::State& state)
+{
+    if (crowd().camera == nullptr) {
+        state.SkipWithError("no engine");
+        return;
+    }
+    std::uint32_t i = 0;
+    for (auto _ : state) {
+        RwD3D9SetTextureStageState(1, 1, (i & 1) != 0 ? 4 : 1);
+        RwD3D9SetRenderState(60, 0xFF000000u | i);
+        ++i;
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 2);
+}
+BENCHMARK(BM_PipeStateCallChanging);
+
+} // namespace
+
+BENCHMARK_MAIN();
