@@ -87,6 +87,8 @@ TEST_F(ClientNetSend, RefusedPushesAreLoggedAtMostOnceASecond)
     unsigned long handle = 0;
     auto conn = ConnectTo(peer, handle);
     ASSERT_TRUE(conn);
+    // Neither the one-second window nor a keep-alive (refused too when the buffer is full) may pass unasked.
+    clock.Freeze();
     Bytes body = MakeBody(0x2000, 0, 4000);
     while (net.PushPacket(handle, body.data(), 4000)) {
     }

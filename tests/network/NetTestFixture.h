@@ -28,16 +28,32 @@ class FakeClock
 public:
     NetClock Clock() const
     {
-        auto offset = m_offset;
-        return [offset] { return std::chrono::steady_clock::now() + std::chrono::nanoseconds(offset->load()); };
+        auto state = m_state;
+        return [state] {
+            const long long frozen = state->frozenAt.load();
+            const auto base = frozen >= 0 ? std::chrono::steady_clock::time_point(std::chrono::nanoseconds(frozen))
+                                          : std::chrono::steady_clock::now();
+            return base + std::chrono::nanoseconds(state->offset.load());
+        };
     }
     void Advance(std::chrono::milliseconds by)
     {
-        m_offset->fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(by).count());
+        m_state->offset.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(by).count());
+    }
+    // From now on only Advance moves the time: a slow machine crosses no interval by itself.
+    void Freeze()
+    {
+        m_state->frozenAt.store(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
     }
 
 private:
-    std::shared_ptr<std::atomic<long long>> m_offset = std::make_shared<std::atomic<long long>>(0);
+    struct State {
+        std::atomic<long long> offset{0};
+        std::atomic<long long> frozenAt{-1};
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 // What happened, in delivery order: "packet", "event", "log".

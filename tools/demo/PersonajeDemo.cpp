@@ -104,6 +104,8 @@ std::string ListaPiezas()
                "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_BOOTS\" KEY_NAME=\"pieza_botas\"/>\n"
                "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_TWO_HAND\" KEY_NAME=\"\"/>\n"
                "    </BODY_MESH>\n"
+               // White skin: the figure's own skin texture shows as it is.
+               "    <SKIN_COLOR><DATA TYPE=\"1\" RED=\"255\" GREEN=\"255\" BLUE=\"255\"/></SKIN_COLOR>\n"
                "  </CHARACTER_TYPE>\n";
     return xml + "</DEFAULT_ITEM_PROPERTY>\n";
 }

@@ -1,0 +1,8 @@
+-- projectile kinds
+OUTSIDE = 3
+BEGIN_ENERGY_TYPE = 0
+PRJ_A = 7
+PRJ_B = 9
+PRJ_WORD = "x"
+END_ENERGY_TYPE = 0
+AFTER = 4
