@@ -10,6 +10,8 @@
 
 #include "core/QelCallback.h"
 #include "core/RwsDebugStream.h"
+#include "engine/RtQuat.h"
+#include "engine/types/RwMatrixRules.h"
 #include "engine/RpAtomic.h"
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
@@ -581,6 +583,29 @@ bool CQelPLCharacter::SetBaseAnimation(unsigned int uiAnimKey, float fStartTime,
     return true;
 }
 
+SPLBaseAnimPlayInfo* CQelPLCharacter::GetBaseAnimPlayInfo()
+{
+    if (!m_bCreated)
+        return nullptr;
+    SInstanceAnimData* pData = m_InstanceAnimTable.Get(m_uiCurAnimKey);
+    if (pData == nullptr || pData->pTypeAnimData == nullptr)
+        return nullptr;
+    m_sBaseAnimPlayInfo.uiAnimKey = m_uiCurAnimKey;
+    m_sBaseAnimPlayInfo.vecAnimHit.clear();
+    for (SEventAnim* pEvent : pData->pTypeAnimData->vecAnimEvent)
+        if (pEvent != nullptr && pEvent->eEventID == EVENT_ANIM_HIT)
+            m_sBaseAnimPlayInfo.vecAnimHit.push_back(static_cast<SEventAnimHit*>(pEvent));
+    return &m_sBaseAnimPlayInfo;
+}
+
+void CQelPLCharacter::SetSBoneStretchTargetPos(const RwV3d& vTarget, const char* pBone)
+{
+    m_vStretchTarget = vTarget;
+    const std::size_t length = pBone != nullptr ? strnlen(pBone, sizeof m_chStretchBoneName - 1) : 0;
+    std::memcpy(m_chStretchBoneName, pBone != nullptr ? pBone : "", length);
+    m_chStretchBoneName[length] = '\0';
+}
+
 int CQelPLCharacter::GetBaseCurrentAnimEnd() const
 {
     return m_bCreated ? m_BaseAnimLayer.GetCurrentAnimEnd() : 0;
@@ -714,6 +739,9 @@ void CQelPLCharacter::UpdatePreBoneScale()
         return;
     // Nodes past the bone array have no entry of their own.
     const int nodes = std::min(pHierarchy->numNodes, kMaxBoneScale);
+    const int stretchBone = StretchBoneIndex();
+    const float stretchDegrees = stretchBone >= 0 ? StretchAngle() * 57.295776f : 0.0f;
+    const RwV3d zAxis{0.0f, 0.0f, 1.0f};
     int stack[kMaxBoneScale];
     int depth = 0;
     int parent = 0;
@@ -723,6 +751,8 @@ void CQelPLCharacter::UpdatePreBoneScale()
         pFrame->t.x *= entry.fLength;
         pFrame->t.y *= entry.fWidth;
         pFrame->t.z *= entry.fWidth;
+        if (parent == stretchBone)
+            RtQuatRotate(&pFrame->q, &zAxis, stretchDegrees, CombinePreConcat);
         const std::int32_t flags = pHierarchy->pNodeInfo[i].flags;
         if ((flags & rpHANIMPUSHPARENTMATRIX) && depth < kMaxBoneScale)
             stack[depth++] = parent;
@@ -731,6 +761,39 @@ void CQelPLCharacter::UpdatePreBoneScale()
         else
             parent = i;
     }
+}
+
+int CQelPLCharacter::StretchBoneIndex()
+{
+    const bool atOrigin = m_vStretchTarget.x == 0.0f && m_vStretchTarget.y == 0.0f && m_vStretchTarget.z == 0.0f;
+    if (m_chStretchBoneName[0] == '\0' || atOrigin)
+        return -1;
+    return GetBoneIndex(m_chStretchBoneName);
+}
+
+// The turn from the horizontal towards the target, seen from the stretch bone's height above the
+// character; its sign by the side the bone is on.
+float CQelPLCharacter::StretchAngle()
+{
+    const RwMatrix* pBone = GetBoneMatrix(m_chStretchBoneName);
+    if (pBone == nullptr)
+        return 0.0f;
+    const RwV3d& d = m_vPos;
+    const RwV3d& t = m_vStretchTarget;
+    const RwV3d c{d.x, pBone->pos.y, d.z};
+    auto unit = [](RwV3d v) {
+        const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        return length > 0.0f ? RwV3d{v.x / length, v.y / length, v.z / length} : RwV3d{0.0f, 0.0f, 0.0f};
+    };
+    const RwV3d a = unit(RwV3d{t.x - d.x, 0.0f, t.z - d.z});
+    const RwV3d b = unit(RwV3d{t.x - c.x, t.y - c.y, t.z - c.z});
+    const float angle = std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0f, 1.0f));
+    const bool targetAbove = c.y <= t.y;
+    if (std::strstr(m_chStretchBoneName, " L ") != nullptr)
+        return targetAbove ? angle : -angle;
+    if (std::strstr(m_chStretchBoneName, " R ") != nullptr)
+        return targetAbove ? -angle : angle;
+    return 0.0f;
 }
 
 void CQelPLCharacter::UpdatePostBoneScale()

@@ -45,6 +45,12 @@ struct SPLCharacterCreateParam : public _SPLEntityCreateParam {
     std::int32_t bIsAdult = 0;
 };
 
+// The current base animation and its hits in event order, which a normal attack plays through.
+struct SPLBaseAnimPlayInfo {
+    unsigned int uiAnimKey = 0;
+    std::vector<SEventAnimHit*> vecAnimHit;
+};
+
 class CQelPLCharacter : public CQelPLAttach
 {
 public:
@@ -135,6 +141,10 @@ public:
     float GetBaseDurationAnimTime() const;
     void SetBaseCurrentAnimTime(float fTime);
     float GetDurationAnimTime(unsigned int uiAnimKey);
+    // Null before creation or when the current animation is unknown.
+    SPLBaseAnimPlayInfo* GetBaseAnimPlayInfo();
+    // A stretch attack turns the bone below `pBone` towards `vTarget`; an empty name ends it.
+    void SetSBoneStretchTargetPos(const RwV3d& vTarget, const char* pBone);
     int SetBlend(EBlendType eType, float fStartWeight, float fBlendTime);
     float GetBlendTime() const { return m_fBlendTime; }
     EBlendType GetBlendType() const { return m_eBlendType; }
@@ -184,6 +194,8 @@ public:
     int IsCullingTestAllAtomic();
     void UpdatePreBoneScale();
     void UpdatePostBoneScale();
+    int StretchBoneIndex();
+    float StretchAngle();
     void UpdateCharacterAtomicList();
     void UpdateMaterialSkinInfo();
 
@@ -252,6 +264,9 @@ private:
 
     CQelAnimLayer m_BaseAnimLayer;
     CQelInstanceAnimTable m_InstanceAnimTable;
+    SPLBaseAnimPlayInfo m_sBaseAnimPlayInfo;
+    RwV3d m_vStretchTarget{0.0f, 0.0f, 0.0f};
+    char m_chStretchBoneName[32] = {};
     int m_bAnimUpdate = 0;
     float m_fAnimSpeed = 1.0f;
     float m_fAnimElapsed = 0.0f;

@@ -280,3 +280,61 @@ TEST_F(CharacterSoundTest, ALoopingSoundPlaysOncePerFileUntilTheAnimationChanges
 }
 
 } // namespace
+
+TEST_F(CharacterTest, TheBaseAnimationsHitsAreListedInEventOrder)
+{
+    auto* first = new SEventAnimHit;
+    first->fTime = 0.2f;
+    auto* second = new SEventAnimHit;
+    second->fTime = 0.5f;
+    STypeAnimData* attack = world.property.m_TypeAnimTable.Get(vyr::tools::FigureModelWriter::kAttack);
+    ASSERT_NE(attack, nullptr);
+    attack->vecAnimEvent = {first, new SEventFootStep, second};
+    CQelPLCharacter waiting;
+    EXPECT_EQ(waiting.GetBaseAnimPlayInfo(), nullptr) << "nothing before the model exists";
+
+    CQelPLCharacter* c = make();
+    ASSERT_TRUE(c->SetBaseAnimation(vyr::tools::FigureModelWriter::kAttack, 0.0f, 0));
+    SPLBaseAnimPlayInfo* info = c->GetBaseAnimPlayInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->uiAnimKey, vyr::tools::FigureModelWriter::kAttack);
+    EXPECT_EQ(info->vecAnimHit, (std::vector<SEventAnimHit*>{first, second}));
+    ASSERT_TRUE(c->SetBaseAnimation(vyr::tools::FigureModelWriter::kIdle, 0.0f, 1));
+    info = c->GetBaseAnimPlayInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->vecAnimHit.empty()) << "the list is rebuilt for the idle, which has none";
+    c->SetBaseAnimation(555, 0.0f, 1);
+    EXPECT_EQ(c->GetBaseAnimPlayInfo(), nullptr) << "an animation the table lacks has no record";
+}
+
+TEST_F(CharacterTest, AStretchTurnsTheBoneBelowTheNamedOneTowardsTheTarget)
+{
+    world.property.m_TypeBoneData.bBoneScale = 1;
+    CQelPLCharacter* plain = make({1.0f, 0.0f, 2.0f}, 1);
+    CQelPLCharacter* stretched = make({1.0f, 0.0f, 2.0f}, 1);
+    for (CQelPLCharacter* c : {plain, stretched})
+        c->SetAnimUpdate(0);
+    auto update = [&] {
+        for (CQelPLCharacter* c : {plain, stretched})
+            c->Update(0.01f);
+    };
+    auto moved = [&](const char* bone) {
+        const RwV3d a = bonePos(plain, bone), b = bonePos(stretched, bone);
+        return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+    };
+    update();
+    // Out to the left and above the shoulder: the forearm turns up about its z axis by about 22 degrees.
+    stretched->SetSBoneStretchTargetPos({5.0f, 3.0f, 2.0f}, "Bip01 L UpperArm");
+    update();
+    EXPECT_GT(moved("Bip01 L Hand"), 0.05f) << "the forearm turned";
+    EXPECT_LT(moved("Bip01 L Forearm"), 1e-4f) << "the named bone itself stays";
+    EXPECT_LT(moved("Bip01 R Hand"), 1e-4f);
+    // A bone on neither side is not turned; no name ends the stretch.
+    stretched->SetSBoneStretchTargetPos({5.0f, 3.0f, 2.0f}, "Bip01 Spine");
+    update();
+    EXPECT_LT(moved("Bip01 Head"), 1e-4f);
+    EXPECT_LT(moved("Bip01 L Hand"), 1e-4f);
+    stretched->SetSBoneStretchTargetPos({5.0f, 3.0f, 2.0f}, "");
+    update();
+    EXPECT_LT(moved("Bip01 L Hand"), 1e-4f);
+}
