@@ -1,6 +1,7 @@
 // Message delivery to 1, 10 and 100 linked handlers and posted messages
 // through the delayed queue, with heap allocations per operation counted by a
 // replaced global operator new and by counting engine memory functions.
+#include "bench/AllocationCount.h"
 #include "core/QelCoreApi.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsEventHandler.h"
@@ -20,7 +21,6 @@
 
 namespace corebench_detail {
 
-std::atomic<long long> g_newCalls{0};
 std::atomic<long long> g_engineAllocs{0};
 
 void* CountingAllocate(std::size_t size, std::uint32_t)
@@ -42,7 +42,7 @@ const RwMemoryFunctions kCounting = {CountingAllocate, std::free, CountingReallo
 
 long long Allocations()
 {
-    return g_newCalls.load() + g_engineAllocs.load();
+    return vyr_bench::g_allocations.load() + g_engineAllocs.load();
 }
 
 class CountingHandler : public RWS::CEventHandler
@@ -92,26 +92,6 @@ public:
 };
 
 } // namespace corebench_detail
-
-// GCC pairs the replaced operators with malloc/free only once it sees both.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    ++corebench_detail::g_newCalls;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 

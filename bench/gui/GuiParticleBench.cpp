@@ -5,37 +5,15 @@
 
 #include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "bench/AllocationCount.h"
 #include "gui/core/CGuiRenderer.h"
 #include "gui/widgets/CParticleEmitter.h"
 #include "gui/widgets/CParticleSystem.h"
 #include "gui/core/CResourceManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "tools/guiscript/GuiScriptWriter.h"
-
-namespace {
-std::atomic<long> g_ParticleBenchAllocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++g_ParticleBenchAllocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 void BM_ThousandLiveParticles(benchmark::State& state)
@@ -66,10 +44,10 @@ void BM_ThousandLiveParticles(benchmark::State& state)
         long allocations = 0;
         for (auto _ : state) {
             const size_t before = system.GetParticles().size();
-            const long counted = g_ParticleBenchAllocations.load();
+            const long counted = vyr_bench::g_allocations.load();
             const float accumulator = system.GetEmitter()->m_fAccumulator;
             system.Update(1.0f / 60.0f);
-            allocations += g_ParticleBenchAllocations.load() - counted;
+            allocations += vyr_bench::g_allocations.load() - counted;
             births += long(accumulator + 1000.0f / 60.0f);
             gui::g_GuiRenderer.ResetRender();
             system.Render();

@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCount.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/types/RwMatrixRules.h"
@@ -30,26 +31,6 @@
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tools/property/ModelRecordWriter.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -117,14 +98,14 @@ void BM_FrameOf200Characters(benchmark::State& state)
     unsigned short frame = 0;
     long long allocations = 0;
     for (auto _ : state) {
-        const long long before = g_allocations.load(std::memory_order_relaxed);
+        const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
         ++frame;
         for (CQelPLCharacter* character : c.characters) {
             character->Update(1.0f / 60.0f);
             benchmark::DoNotOptimize(character->CullingTest(c.camera, frame));
             character->UpdateMaterialSkinInfo();
         }
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += vyr_bench::g_allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());

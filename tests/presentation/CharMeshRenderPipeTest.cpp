@@ -34,29 +34,19 @@
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/presentation/OffscreenGlWindow.h"
+#include "tests/presentation/SquareScreen.h"
 #include "tests/support/BgraPng.h"
 
 namespace {
 
 constexpr int kPipeSide = 96;
-using Rgb = std::array<int, 3>;
-using Texel = std::array<std::uint8_t, 4>; // red, green, blue, alpha
+using square_screen::Near;
+using square_screen::Rgb;
+using square_screen::Texel;
 
-// A 4 by 4 texture whose top two rows are `top` and bottom two `bottom`, sampled nearest.
 RwTexture* Halves(Texel top, Texel bottom)
 {
-    RwRaster* raster = RwRasterCreate(4, 4, 32, int32_t{rwRASTERTYPETEXTURE} | int32_t{rwRASTERFORMAT8888});
-    std::uint8_t* texels = RwRasterLock(raster, 0, rwRASTERLOCKWRITE);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            const Texel& c = y < 2 ? top : bottom;
-            std::uint8_t* p = texels + y * raster->stride + x * 4;
-            p[0] = c[2], p[1] = c[1], p[2] = c[0], p[3] = c[3];
-        }
-    RwRasterUnlock(raster);
-    RwTexture* texture = RwTextureCreate(raster);
-    RwTextureSetFilterMode(texture, rwFILTERNEAREST);
-    return texture;
+    return square_screen::TwoRows(top, bottom);
 }
 
 RwTexture* Solid(Texel colour)
@@ -167,19 +157,10 @@ protected:
             EXPECT_EQ(shadow->stage[n][RWGPU_TSS_TEXCOORDINDEX], n) << name;
             EXPECT_EQ(shadow->stage[n][RWGPU_TSS_RESULTARG], 1u) << name;
         }
-        RwCameraEndUpdate(camera);
-        pixels.assign(std::size_t(kPipeSide) * kPipeSide * 4, 0);
-        const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
-        RwCameraShowRaster(camera, nullptr, 0);
-        ASSERT_EQ(rwgpuReadbackWait(id), 1);
-        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/pipe_") + name + ".png").c_str(), pixels,
-                     kPipeSide, kPipeSide);
+        square_screen::ReadBack(camera, kPipeSide, pixels,
+                                std::string(VYR_BUILD_DIR "/tests/presentation/pipe_") + name + ".png");
     }
-    Rgb At(int x, int y) const
-    {
-        const std::uint8_t* p = &pixels[(std::size_t(y) * kPipeSide + std::size_t(x)) * 4];
-        return {p[2], p[1], p[0]};
-    }
+    Rgb At(int x, int y) const { return square_screen::At(pixels, kPipeSide, x, y); }
     // The square's upper and lower halves (texture rows 0-1 and 2-3), a little in from the middle.
     Rgb Upper() const { return At(kPipeSide / 2, kPipeSide / 2 - kPipeSide / 8); }
     Rgb Lower() const { return At(kPipeSide / 2, kPipeSide / 2 + kPipeSide / 8); }
@@ -205,16 +186,6 @@ protected:
     std::vector<RwTexture*> textures;
     std::vector<std::uint8_t> pixels;
 };
-
-// Channels within 3 of each other (the renderer's rounding).
-::testing::AssertionResult Near(const Rgb& got, const Rgb& want)
-{
-    for (int c = 0; c < 3; ++c)
-        if (std::abs(got[c] - want[c]) > 3)
-            return ::testing::AssertionFailure() << "(" << got[0] << "," << got[1] << "," << got[2] << ") is not ("
-                                                 << want[0] << "," << want[1] << "," << want[2] << ")";
-    return ::testing::AssertionSuccess();
-}
 
 TEST_F(CharMeshPipeScreen, APlainMaterialIsItsTextureTimesTheRampAndItsColour)
 {

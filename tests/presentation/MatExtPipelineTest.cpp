@@ -26,30 +26,15 @@
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/presentation/OffscreenGlWindow.h"
+#include "tests/presentation/SquareScreen.h"
 #include "tests/support/BgraPng.h"
 
 namespace {
 
 constexpr int kMatExtSide = 64;
-using MatExtRgb = std::array<int, 3>;
-using MatExtTexel = std::array<std::uint8_t, 4>; // red, green, blue, alpha
-
-// A 4 by 4 texture, top two rows `top`, bottom two `bottom`, sampled nearest.
-RwTexture* TwoRows(MatExtTexel top, MatExtTexel bottom)
-{
-    RwRaster* raster = RwRasterCreate(4, 4, 32, int32_t{rwRASTERTYPETEXTURE} | int32_t{rwRASTERFORMAT8888});
-    std::uint8_t* texels = RwRasterLock(raster, 0, rwRASTERLOCKWRITE);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            const MatExtTexel& c = y < 2 ? top : bottom;
-            std::uint8_t* p = texels + y * raster->stride + x * 4;
-            p[0] = c[2], p[1] = c[1], p[2] = c[0], p[3] = c[3];
-        }
-    RwRasterUnlock(raster);
-    RwTexture* texture = RwTextureCreate(raster);
-    RwTextureSetFilterMode(texture, rwFILTERNEAREST);
-    return texture;
-}
+using square_screen::Near;
+using square_screen::Rgb;
+using square_screen::TwoRows;
 
 class MatExtScreen : public ::testing::Test
 {
@@ -135,21 +120,12 @@ protected:
         EXPECT_EQ(shadow->texture[1], 0u) << name << ": stage 1 is unbound";
         EXPECT_EQ(shadow->stage[0][RWGPU_TSS_COLOROP], unsigned{RWGPU_TOP_MODULATE}) << name;
         EXPECT_EQ(shadow->stage[1][RWGPU_TSS_COLOROP], unsigned{RWGPU_TOP_DISABLE}) << name;
-        RwCameraEndUpdate(camera);
-        pixels.assign(std::size_t(kMatExtSide) * kMatExtSide * 4, 0);
-        const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
-        RwCameraShowRaster(camera, nullptr, 0);
-        ASSERT_EQ(rwgpuReadbackWait(id), 1);
-        writeBgraPng((std::string(VYR_BUILD_DIR "/tests/presentation/matext_") + name + ".png").c_str(), pixels,
-                     kMatExtSide, kMatExtSide);
+        square_screen::ReadBack(camera, kMatExtSide, pixels,
+                                std::string(VYR_BUILD_DIR "/tests/presentation/matext_") + name + ".png");
     }
-    MatExtRgb At(int x, int y) const
-    {
-        const std::uint8_t* p = &pixels[(std::size_t(y) * kMatExtSide + std::size_t(x)) * 4];
-        return {p[2], p[1], p[0]};
-    }
-    MatExtRgb Upper() const { return At(kMatExtSide / 2, kMatExtSide / 2 - kMatExtSide / 8); }
-    MatExtRgb Lower() const { return At(kMatExtSide / 2, kMatExtSide / 2 + kMatExtSide / 8); }
+    Rgb At(int x, int y) const { return square_screen::At(pixels, kMatExtSide, x, y); }
+    Rgb Upper() const { return At(kMatExtSide / 2, kMatExtSide / 2 - kMatExtSide / 8); }
+    Rgb Lower() const { return At(kMatExtSide / 2, kMatExtSide / 2 + kMatExtSide / 8); }
 
     OffscreenGlWindow screen{kMatExtSide, "matext"};
     std::unique_ptr<FigureWorld> world = std::make_unique<FigureWorld>(screen.window);
@@ -161,29 +137,20 @@ protected:
     std::vector<std::uint8_t> pixels;
 };
 
-::testing::AssertionResult Close(const MatExtRgb& got, const MatExtRgb& want)
-{
-    for (int c = 0; c < 3; ++c)
-        if (std::abs(got[c] - want[c]) > 3)
-            return ::testing::AssertionFailure() << "(" << got[0] << "," << got[1] << "," << got[2] << ") is not ("
-                                                 << want[0] << "," << want[1] << "," << want[2] << ")";
-    return ::testing::AssertionSuccess();
-}
-
 TEST_F(MatExtScreen, APrelitWhiteMaterialShowsItsTextureAndAnOverrideReplacesIt)
 {
     RpMaterialSetTexture(material, Keep(TwoRows({200, 100, 50, 255}, {20, 40, 160, 255})));
     MakeAtomic(true);
     Draw("prelit");
-    EXPECT_TRUE(Close(Upper(), {200, 100, 50}));
-    EXPECT_TRUE(Close(Lower(), {20, 40, 160}));
-    EXPECT_TRUE(Close(At(2, 2), {0, 0, 60})) << "only the square is drawn";
+    EXPECT_TRUE(Near(Upper(), {200, 100, 50}));
+    EXPECT_TRUE(Near(Lower(), {20, 40, 160}));
+    EXPECT_TRUE(Near(At(2, 2), {0, 0, 60})) << "only the square is drawn";
 
     RpQelAtomicSetUserDat4RwTex(atomic, Keep(TwoRows({0, 220, 0, 255}, {0, 220, 0, 255})));
     RpQelAtomicSetFlag(atomic, 0x100000);
     Draw("override");
-    EXPECT_TRUE(Close(Upper(), {0, 220, 0})) << "the atomic's texture replaces the material's";
-    EXPECT_TRUE(Close(Lower(), {0, 220, 0}));
+    EXPECT_TRUE(Near(Upper(), {0, 220, 0})) << "the atomic's texture replaces the material's";
+    EXPECT_TRUE(Near(Lower(), {0, 220, 0}));
 }
 
 TEST_F(MatExtScreen, TheAddColourPassAddsTwiceTheColourTimesTheTextureWithoutDepthWrites)
@@ -194,10 +161,10 @@ TEST_F(MatExtScreen, TheAddColourPassAddsTwiceTheColourTimesTheTextureWithoutDep
     MakeAtomic(true);
     Draw("add_colour");
     // 100 + 2 * 100 * 128 / 255 in red, 100 in green, 100 + 2 * 100 * 64 / 255 in blue.
-    EXPECT_TRUE(Close(Upper(), {200, 100, 150}));
+    EXPECT_TRUE(Near(Upper(), {200, 100, 150}));
     QelMatExtSetFlag(material, 0);
     Draw("no_add_colour");
-    EXPECT_TRUE(Close(Upper(), {100, 100, 100})) << "without the flag the mesh is drawn once";
+    EXPECT_TRUE(Near(Upper(), {100, 100, 100})) << "without the flag the mesh is drawn once";
 }
 
 TEST_F(MatExtScreen, AnUnlitAtomicIsBlackAndAlphaFlaggedAtomicsKeepTheirTexturesCutOut)
@@ -205,13 +172,13 @@ TEST_F(MatExtScreen, AnUnlitAtomicIsBlackAndAlphaFlaggedAtomicsKeepTheirTextures
     RpMaterialSetTexture(material, Keep(TwoRows({255, 255, 255, 0}, {255, 255, 255, 255})));
     MakeAtomic(false);
     Draw("black");
-    EXPECT_TRUE(Close(Upper(), {0, 0, 0})) << "without an alpha flag the texture's alpha is not used";
-    EXPECT_TRUE(Close(Lower(), {0, 0, 0}));
+    EXPECT_TRUE(Near(Upper(), {0, 0, 0})) << "without an alpha flag the texture's alpha is not used";
+    EXPECT_TRUE(Near(Lower(), {0, 0, 0}));
     for (std::uint32_t flag : {0x20u, 0x40u}) {
         RpQelAtomicSetFlag(atomic, flag);
         Draw("black_cut_out");
-        EXPECT_TRUE(Close(Upper(), {0, 0, 60})) << "flag " << flag << ": the transparent rows are cut out";
-        EXPECT_TRUE(Close(Lower(), {0, 0, 0})) << "flag " << flag;
+        EXPECT_TRUE(Near(Upper(), {0, 0, 60})) << "flag " << flag << ": the transparent rows are cut out";
+        EXPECT_TRUE(Near(Lower(), {0, 0, 0})) << "flag " << flag;
     }
 }
 

@@ -3,6 +3,7 @@
 // registered. Goal: under 2 ms a frame and no allocation per packet (the
 // "allocs/packet" counter).
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
+#include "bench/AllocationCount.h"
 #include "VyrClient/Client/Main/protocol/CClientRecvPacketProc.h"
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
@@ -12,31 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -67,12 +45,12 @@ void BM_FrameOfPackets(benchmark::State& state)
         receiver.RecvPacketProcess(body.data(), static_cast<int>(body.size()));
     long long allocations = 0;
     for (auto _ : state) {
-        const long long before = g_allocations.load();
+        const long long before = vyr_bench::g_allocations.load();
         for (int i = 0; i < kPacketsPerFrame; ++i) {
             auto& body = bodies[i % bodies.size()];
             receiver.RecvPacketProcess(body.data(), static_cast<int>(body.size()));
         }
-        allocations += g_allocations.load() - before;
+        allocations += vyr_bench::g_allocations.load() - before;
     }
     state.counters["allocs/packet"] =
         static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kPacketsPerFrame);

@@ -1,0 +1,69 @@
+// What the tests that draw one textured square through a render path share:
+// small two-row textures, reading the picture back into a PNG, and comparing
+// colours within the renderer's rounding.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/RwCamera.h"
+#include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
+#include "port/gpu/rwgpu.h"
+#include "tests/support/BgraPng.h"
+
+namespace square_screen {
+
+using Rgb = std::array<int, 3>;
+using Texel = std::array<std::uint8_t, 4>; // red, green, blue, alpha
+
+// A 4 by 4 texture whose top two rows are `top` and bottom two `bottom`, sampled nearest.
+inline RwTexture* TwoRows(Texel top, Texel bottom)
+{
+    RwRaster* raster = RwRasterCreate(4, 4, 32, int32_t{rwRASTERTYPETEXTURE} | int32_t{rwRASTERFORMAT8888});
+    std::uint8_t* texels = RwRasterLock(raster, 0, rwRASTERLOCKWRITE);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const Texel& c = y < 2 ? top : bottom;
+            std::uint8_t* p = texels + y * raster->stride + x * 4;
+            p[0] = c[2], p[1] = c[1], p[2] = c[0], p[3] = c[3];
+        }
+    RwRasterUnlock(raster);
+    RwTexture* texture = RwTextureCreate(raster);
+    RwTextureSetFilterMode(texture, rwFILTERNEAREST);
+    return texture;
+}
+
+// Ends the camera's update, reads the back buffer into `pixels` (BGRA) and writes it as `png`.
+inline void ReadBack(RwCamera* camera, int side, std::vector<std::uint8_t>& pixels, const std::string& png)
+{
+    RwCameraEndUpdate(camera);
+    pixels.assign(std::size_t(side) * std::size_t(side) * 4, 0);
+    const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
+    RwCameraShowRaster(camera, nullptr, 0);
+    ASSERT_EQ(rwgpuReadbackWait(id), 1);
+    writeBgraPng(png.c_str(), pixels, side, side);
+}
+
+inline Rgb At(const std::vector<std::uint8_t>& pixels, int side, int x, int y)
+{
+    const std::uint8_t* p = &pixels[(std::size_t(y) * std::size_t(side) + std::size_t(x)) * 4];
+    return {p[2], p[1], p[0]};
+}
+
+// Channels within 3 of each other (the renderer's rounding).
+inline ::testing::AssertionResult Near(const Rgb& got, const Rgb& want)
+{
+    for (std::size_t c = 0; c < 3; ++c)
+        if (std::abs(got[c] - want[c]) > 3)
+            return ::testing::AssertionFailure() << "(" << got[0] << "," << got[1] << "," << got[2] << ") is not ("
+                                                 << want[0] << "," << want[1] << "," << want[2] << ")";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace square_screen
