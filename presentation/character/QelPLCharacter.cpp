@@ -44,6 +44,11 @@ namespace {
 
 // Byte offset of the device's simultaneous-texture count in its capability record.
 constexpr std::uint32_t kCapsMaxSimultaneousTextures = 152;
+// The gauge item, drawn only while gauges are.
+constexpr int kGaugelSlot = 8;
+// Material-extension flags that choose how an item's material is coloured.
+constexpr std::uint32_t kSkinMaterial = 0x1, kHairMaterial = 0x2, kBeltMaterial = 0x8, kEmblemMaterial = 0x100,
+                        kUniformMaterial = 0x800, kUniformMaterial2 = 0x2000;
 
 // Names the animation by its keyword where the parser knows one.
 void ReportMissingAnimation(const std::string& model, unsigned int uiAnimKey)
@@ -950,9 +955,8 @@ RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
         RpQelAtomicRenderCallBack pfnOwn = pItem != nullptr ? RpQelAtomicGetRenderCallBack(pAtomic) : nullptr;
         return pfnOwn != nullptr ? pfnOwn(pAtomic) : pItem != nullptr ? AtomicDefaultRenderCallBack(pAtomic) : pAtomic;
     }
-    // An upgraded item glows only while it draws.
     if (pItem != nullptr)
-        pItem->SetEMUVController(1);
+        return RenderItemAtomic(pAtomic, pItem, pCharacter);
     RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
     const unsigned int uiAlpha = pCharacter->m_byAlpha * RpQelAtomicGetAlpha(pAtomic) / 255u;
     for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i) {
@@ -976,13 +980,69 @@ RpAtomic* CQelPLCharacter::RenderCallBack(RpAtomic* pAtomic)
         RpQelMaterialExtSetAddColor(pMaterial, pCharacter->m_sAddColor.red, pCharacter->m_sAddColor.green,
                                     pCharacter->m_sAddColor.blue);
     }
+    return DrawToonAtomic(pAtomic, &pCharacter->m_ToonData);
+}
+
+RpAtomic* CQelPLCharacter::DrawToonAtomic(RpAtomic* pAtomic, SToonData* pToonData)
+{
     RpQelAtomicRenderCallBack pfnOwn = RpQelAtomicGetRenderCallBack(pAtomic);
     if (!m_SkipAdge)
-        Helper_SetToonAtomicRender(pAtomic, &pCharacter->m_ToonData);
+        Helper_SetToonAtomicRender(pAtomic, pToonData);
     const bool own = !m_SkipAdge && pfnOwn != nullptr && !(RpQelAtomicGetFlag(pAtomic) & 0x40000);
-    RpAtomic* pDrawn = own ? pfnOwn(pAtomic) : AtomicDefaultRenderCallBack(pAtomic);
-    if (pItem != nullptr)
-        pItem->SetEMUVController(0);
+    return own ? pfnOwn(pAtomic) : AtomicDefaultRenderCallBack(pAtomic);
+}
+
+// An equipment item's atomic: its own colours, textures and uniform colour, the wearer's skin, hair
+// colour and alpha, its glow and its simple and petrify materials only while it draws.
+RpAtomic* CQelPLCharacter::RenderItemAtomic(RpAtomic* pAtomic, CQelPLItem* pItem, CQelPLCharacter* pOwner)
+{
+    if (pItem->GetSlotType() == kGaugelSlot && !CQelPLGlobal::m_bRenderGaugel)
+        return pAtomic;
+    pItem->SetEMUVController(1);
+    pItem->CreateSimpleMaterial();
+    pItem->CreatePetrifyMaterial();
+    const RwRGBA item = pItem->GetColor();
+    const RwRGBA uniform = pItem->GetDogiEditedColor();
+    // A device of four textures or fewer draws without the item colour.
+    const bool bItemColour = BgfxD3D9CapsField(kCapsMaxSimultaneousTextures) >= 5;
+    const bool bPetrified = pOwner->m_bPetrify != 0;
+    const float fWeight = std::clamp(pItem->GetWeightAlpha(), 0.0f, 1.0f);
+    RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
+    for (int i = 0; pGeometry != nullptr && i < RpGeometryGetNumMaterials(pGeometry); ++i) {
+        RpMaterial* pMaterial = RpGeometryGetMaterial(pGeometry, i);
+        const std::uint32_t flags = QelMatExtGetFlag(pMaterial);
+        RpQelMaterialSetRenderCB(pMaterial, &CQelPLCharacter::fpRenderCB);
+        if (RwTexture* pBase = pItem->GetBaseTexture(); pBase != nullptr && pMaterial->texture != pBase)
+            RpMaterialSetTexture(pMaterial, pBase);
+        if ((flags & (kEmblemMaterial | kUniformMaterial | kUniformMaterial2)) && !bPetrified)
+            RpQelMaterialExtSetDogiColor(pMaterial, &uniform);
+        float colour[4] = {bItemColour ? item.red / 255.0f : 1.0f, bItemColour ? item.green / 255.0f : 1.0f,
+                           bItemColour ? item.blue / 255.0f : 1.0f, item.alpha / 255.0f};
+        if (flags & kSkinMaterial) {
+            RwRGBA skin = pOwner->m_sSkinColor;
+            skin.alpha = pOwner->m_byAlpha;
+            RpQelMaterialExtSetSkinColor(pMaterial, &skin);
+            colour[3] = pOwner->m_byAlpha / 255.0f;
+        } else if ((flags & kHairMaterial) && !bPetrified) {
+            colour[0] *= pOwner->m_sHeadColor.red / 255.0f;
+            colour[1] *= pOwner->m_sHeadColor.green / 255.0f;
+            colour[2] *= pOwner->m_sHeadColor.blue / 255.0f;
+        } else if (!(flags & kBeltMaterial)) {
+            colour[3] = pOwner->m_byAlpha / 255.0f;
+        }
+        pMaterial->color = RwRGBA{static_cast<std::uint8_t>(colour[0] * 255.0f + 0.5f),
+                                  static_cast<std::uint8_t>(colour[1] * 255.0f + 0.5f),
+                                  static_cast<std::uint8_t>(colour[2] * 255.0f + 0.5f),
+                                  static_cast<std::uint8_t>(colour[3] * fWeight * 255.0f + 0.5f)};
+        RpQelMaterialExtSetAddColor(pMaterial, pOwner->m_sAddColor.red, pOwner->m_sAddColor.green,
+                                    pOwner->m_sAddColor.blue);
+    }
+    if (pItem->GetMultiTexture() != nullptr && pGeometry != nullptr && RpGeometryGetNumMaterials(pGeometry) > 0)
+        QelMatExtSetMultiTexture(RpGeometryGetMaterial(pGeometry, 0), pItem->GetMultiTexture());
+    RpAtomic* pDrawn = DrawToonAtomic(pAtomic, pItem->GetToonData());
+    pItem->SetEMUVController(0);
+    pItem->RestoreSimpleMaterial();
+    pItem->RestorePetrifyMaterial();
     return pDrawn;
 }
 

@@ -194,6 +194,8 @@ public:
     int IsCullingTestAllAtomic();
     void UpdatePreBoneScale();
     void UpdatePostBoneScale();
+    static RpAtomic* DrawToonAtomic(RpAtomic* pAtomic, SToonData* pToonData);
+    static RpAtomic* RenderItemAtomic(RpAtomic* pAtomic, CQelPLItem* pItem, CQelPLCharacter* pOwner);
     int StretchBoneIndex();
     float StretchAngle();
     void UpdateCharacterAtomicList();

@@ -12,6 +12,8 @@
 #include "presentation/character/QelPLItemEMUVController.h"
 #include "presentation/character/QelPLItemEMUV_Upgrade04Lvl.h"
 #include "presentation/character/QelPLItemProperty.h"
+#include "presentation/character/QelPLMaterialExtWrapper.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpMaterial.h"
 #include "engine/RpQelMaterialExt.h"
@@ -194,6 +196,60 @@ TEST_F(ItemTest, AnUnattachedSlotStillTakesTheWearersLooksAndAMissingPropertyIsR
     bare.Destroy();
     EXPECT_NE(reports.Text().find("CQelPLItem::CreateScheduling - Property is null."), std::string::npos);
     EXPECT_NE(reports.Text().find("pData Failed"), std::string::npos);
+}
+
+TEST_F(ItemTest, AWornItemDrawsInItsOwnColoursWithTheWearersHairColourAndAlpha)
+{
+    CQelPLCharacter* c = makeOwner();
+    CQelPLItem* item = makeItem(hat);
+    item->SetChangeEquip(c, 1);
+    ASSERT_EQ(item->IsApplied(), 1);
+    RpAtomic* atomic = item->GetAtomicList()[0]->pData;
+    RpMaterial* material = RpGeometryGetMaterial(RpAtomicGetGeometry(atomic), 0);
+    c->SetHeadColor(100, 150, 200);
+    c->SetAddColor(1, 2, 3);
+    item->SetColor(200, 100, 50);
+    item->SetWeightAlpha(0.5f);
+    RwRGBA uniform{10, 20, 30, 0};
+    item->SetDogiEditedColor(uniform);
+    auto draw = [&](std::uint32_t flags) {
+        QelMatExtSetFlag(material, flags);
+        material->color = RwRGBA{1, 1, 1, 1};
+        atomic->renderCallBack(atomic);
+        return material->color;
+    };
+    auto same = [](RwRGBA a, RwRGBA b) {
+        return a.red == b.red && a.green == b.green && a.blue == b.blue && a.alpha == b.alpha;
+    };
+    // Hair: the item colour times the wearer's head colour, at the item's alpha times its weight.
+    EXPECT_TRUE(same(draw(0x2), RwRGBA{78, 59, 39, 128}));
+    const RwRGBA* add = RpQelMaterialExtGetAddColor(material);
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->blue, 3) << "the wearer's added colour";
+    // A uniform material takes the item's uniform colour, unless the wearer is petrified.
+    draw(0x800);
+    EXPECT_EQ(RpQelMaterialExtGetDogiColor(material)->green, 20);
+    item->SetDogiEditedColor(uniform = RwRGBA{40, 50, 60, 0});
+    c->SetPetrifyMaterial(1);
+    draw(0x800);
+    EXPECT_EQ(RpQelMaterialExtGetDogiColor(material)->green, 20) << "petrified, the uniform keeps its colour";
+    EXPECT_EQ(QelMatExtGetFlag(material) & 0x1000u, 0u) << "the petrify material is only there while it draws";
+    c->SetPetrifyMaterial(0);
+    // The gauge item stays undrawn while gauges are hidden.
+    hat.m_eSlotType = 8;
+    CQelPLItem* gauge = makeItem(hat);
+    gauge->SetChangeEquip(c, 1);
+    RpAtomic* gaugeAtomic = gauge->GetAtomicList()[0]->pData;
+    RpMaterial* gaugeMaterial = RpGeometryGetMaterial(RpAtomicGetGeometry(gaugeAtomic), 0);
+    const int shown = CQelPLGlobal::m_bRenderGaugel;
+    CQelPLGlobal::m_bRenderGaugel = 0;
+    gaugeMaterial->color = RwRGBA{1, 1, 1, 1};
+    gaugeAtomic->renderCallBack(gaugeAtomic);
+    EXPECT_TRUE(same(gaugeMaterial->color, RwRGBA{1, 1, 1, 1}));
+    CQelPLGlobal::m_bRenderGaugel = 1;
+    gaugeAtomic->renderCallBack(gaugeAtomic);
+    EXPECT_FALSE(same(gaugeMaterial->color, RwRGBA{1, 1, 1, 1}));
+    CQelPLGlobal::m_bRenderGaugel = shown;
 }
 
 } // namespace
