@@ -1,0 +1,83 @@
+#include "VyrClient/Lib/QelSimulation/core/QelDistTimeSequence.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Builds the chain of (time, distance) keys and deletes it when done.
+struct DistChain {
+    explicit DistChain(std::initializer_list<std::pair<float, float>> keys)
+    {
+        CQelDistTimeSequence* tail = nullptr;
+        for (auto [time, distance] : keys) {
+            auto* key = new CQelDistTimeSequence;
+            key->SetTime(time);
+            key->SetDistance(distance);
+            if (tail)
+                tail->Add(key);
+            else
+                head = key;
+            tail = key;
+        }
+    }
+    ~DistChain()
+    {
+        while (head) {
+            auto* next = static_cast<CQelDistTimeSequence*>(head->GetNext());
+            delete head;
+            head = next;
+        }
+    }
+    float At(float time) { return *static_cast<float*>(head->GetData(time)); }
+    float Between(float from, float to) { return *static_cast<float*>(head->GetDeltaData(from, to)); }
+
+    CQelDistTimeSequence* head = nullptr;
+};
+
+TEST(DistTimeSequence, ADistanceRisesFromZeroThroughItsKeysAndHoldsTheLast)
+{
+    DistChain chain{{0.1f, 0.8f}, {0.2f, 0.9f}, {0.3f, 1.0f}};
+    const struct {
+        float time, distance;
+    } cases[] = {{0.05f, 0.4f}, {0.15f, 0.85f}, {0.3f, 1.0f}, {0.5f, 1.0f}};
+    for (auto c : cases)
+        EXPECT_NEAR(chain.At(c.time), c.distance, 1e-5f) << "at " << c.time;
+
+    DistChain single{{1.0f, 4.0f}};
+    EXPECT_NEAR(single.At(0.5f), 2.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(single.At(1.0f), 4.0f);
+    EXPECT_FLOAT_EQ(single.At(7.0f), 4.0f);
+}
+
+TEST(DistTimeSequence, TheDistanceBetweenTwoTimesStopsAtTheLastKey)
+{
+    DistChain chain{{0.1f, 0.8f}, {0.2f, 0.9f}, {0.3f, 1.0f}};
+    const struct {
+        float from, to, delta;
+        int keysPassed;
+    } cases[] = {
+        {0.05f, 0.15f, 0.45f, 1}, // across the first key
+        {0.25f, 0.4f, 0.05f, 0},  // the end past the last key
+        {0.35f, 0.5f, 0.0f, 0},   // wholly after it
+    };
+    for (auto c : cases) {
+        EXPECT_NEAR(chain.Between(c.from, c.to), c.delta, 1e-5f) << c.from << " to " << c.to;
+        EXPECT_EQ(CQelDistTimeSequence::m_iOldTimeNode, c.keysPassed) << c.from << " to " << c.to;
+        EXPECT_EQ(CQelDistTimeSequence::m_bCalcOld, 1);
+    }
+    chain.Between(0.15f, 0.2f);
+    EXPECT_NEAR(CQelDistTimeSequence::m_fOldDist, 0.05f, 1e-5f) << "0.85 is 0.05 past the first key's 0.8";
+}
+
+TEST(DistTimeSequence, DestroyingAMiddleKeyJoinsItsNeighbours)
+{
+    DistChain chain{{0.1f, 0.8f}, {0.2f, 0.9f}, {0.3f, 1.0f}};
+    auto* middle = chain.head->GetNext();
+    auto* last = middle->GetNext();
+    delete middle;
+    EXPECT_EQ(chain.head->GetNext(), last);
+    EXPECT_EQ(last->GetPrev(), chain.head);
+    EXPECT_NEAR(chain.At(0.2f), 0.9f, 1e-5f) << "now halfway from 0.8 at 0.1 to 1.0 at 0.3";
+}
+
+} // namespace
