@@ -5,13 +5,70 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "core/RwsDebugStream.h"
+#include "shared/rules/VyrCharState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 QEL_DEFINE_FREELIST(CQelFSMCharActAgent)
 
 namespace {
 constexpr std::uint32_t kIdle = 3;
 constexpr std::uint32_t kFightingIdle = 19;
+constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
+constexpr std::uint32_t kAvatarClass = 1;
+
+// The detail part of a record, read as the server packs it.
+class Detail
+{
+public:
+    explicit Detail(const sCHARSTATE& state) : m_pBytes(state.abyCharStateDetail) {}
+    std::uint8_t Byte(std::size_t at) const { return m_pBytes[at]; }
+    std::uint32_t Word(std::size_t at) const
+    {
+        std::uint32_t value;
+        std::memcpy(&value, m_pBytes + at, sizeof value);
+        return value;
+    }
+    float Float(std::size_t at) const
+    {
+        float value;
+        std::memcpy(&value, m_pBytes + at, sizeof value);
+        return value;
+    }
+    RwV3d Vector(std::size_t at) const { return {Float(at), Float(at + 4), Float(at + 8)}; }
+
+private:
+    const std::uint8_t* m_pBytes;
+};
+
+// Directions with a turn come from the server folded onto the four plain ones.
+std::uint8_t FoldMoveDirection(std::uint8_t direction)
+{
+    switch (direction) {
+    case 21:
+    case 22: return 3;
+    case 23:
+    case 24: return 4;
+    case 25:
+    case 26: return 1;
+    case 27:
+    case 28: return 2;
+    default: return direction;
+    }
+}
+
+RwV3d Normalised(RwV3d v)
+{
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 0.0f ? RwV3d{v.x / length, v.y / length, v.z / length} : v;
+}
 } // namespace
 
 int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
@@ -37,6 +94,12 @@ int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
         static_cast<SQelEventSobGetAirMode*>(msg.pData)->byAirMode = static_cast<std::uint8_t>(IsAirMode());
         return FSM_RESULT_BLOCK;
     }
+    if (msg.Id == g_EventSobCreate) {
+        // Every character's creation payload carries its state record after the common part.
+        const sCHARSTATE* record = static_cast<const SQelEventSobAvatarCreate*>(msg.pData)->pCharState;
+        ServerStateCreateAnalysis(record);
+        return FSM_RESULT_TRANSITION;
+    }
     if (msg.Id == g_EventSobStateTransition) {
         m_uiNextStateId = static_cast<const SQelEventSobStateTransition*>(msg.pData)->uiTransState;
         return FSM_RESULT_TRANSITION;
@@ -48,29 +111,231 @@ std::uint32_t CQelFSMCharActAgent::AcquireNextState(std::uint32_t currentId)
 {
     const bool fighting = IsFightingMode() != 0;
     switch (currentId) {
-    case 0:
-        return 1;
+    case 0: return 1;
     case 2:
     case 10:
     case 14:
     case 15:
     case 57:
-    case 58:
-        return kIdle;
-    case 8:
-        return (m_wAgentFlags & FSMAGENTFLAG_AUTO_RUN) ? 4 : kIdle;
-    case 18:
-        return kFightingIdle;
+    case 58: return kIdle;
+    case 8: return (m_wAgentFlags & FSMAGENTFLAG_AUTO_RUN) ? 4 : kIdle;
+    case 18: return kFightingIdle;
     case 19:
-    case 21:
-        return fighting ? 18 : kIdle;
-    case 28:
-        return 30;
-    case 32:
-        return kFightingIdle;
-    case 34:
-        return 35;
-    default:
-        return fighting ? kFightingIdle : kIdle;
+    case 21: return fighting ? 18 : kIdle;
+    case 28: return 30;
+    case 32: return kFightingIdle;
+    case 34: return 35;
+    default: return fighting ? kFightingIdle : kIdle;
     }
+}
+
+void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
+{
+    m_uiNextStateId = 0;
+    if (!record || !m_pActor)
+        return;
+    const sCHARSTATE_BASE& base = record->sCharStateBase;
+    const Detail detail(*record);
+    m_wAgentFlags &= static_cast<std::uint16_t>(~FSMAGENTFLAG_SITTING);
+    m_wAgentFlags = static_cast<std::uint16_t>((m_wAgentFlags & ~FSMAGENTFLAG_AIR_MODE) |
+                                               ((base.byAirState & 1) ? FSMAGENTFLAG_AIR_MODE : 0));
+    m_bAirMode = (base.byAirState & 1) != 0;
+    m_bFightingMode = (base.wMode & 1) != 0;
+    const RwV3d pos{base.vCurLoc[0], base.vCurLoc[1], base.vCurLoc[2]};
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    auto move = [&]() -> SMoveStuff& { return data->sMoveStuff; };
+    const std::uint32_t classId = m_pActor->GetClassID();
+
+    std::uint32_t next = 0;
+    switch (base.byStateID) {
+    case 0:
+        next = 1;
+        if (data)
+            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+        break;
+    case 1:
+        next = 45;
+        if (data)
+            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+        break;
+    case 2:
+    case 5: // camping has no client state of its own: the actor stands
+    case 6:
+    case 10:
+    case 13:
+    case 17: next = kIdle; break;
+    case 3:
+        next = 13;
+        m_wAgentFlags |= FSMAGENTFLAG_SITTING;
+        break;
+    case 4: next = 41; break;
+    case 7:
+        next = 4;
+        if (data) {
+            SMoveStuff& m = move();
+            m.byType = QEL_MOVE_TYPE_DIRECTION;
+            m.byForm = m_bAirMode ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
+            m.byPace = detail.Byte(0);
+            m.byMoveFlags = FoldMoveDirection(detail.Byte(1));
+            if (m.byMoveFlags == 0) {
+                RWS_WARNING(false, "pMoving->byMoveDirection == QEL_MOVE_NONE. ClassID: " << classId);
+                m.byMoveFlags = 1;
+            }
+            m.vCurrLoc = pos;
+            m.ResetFollow();
+        }
+        break;
+    case 8: {
+        const std::uint8_t count = detail.Byte(14);
+        if (count == 0) {
+            RWS_WARNING(false, "A dest location counter must be one more. ClassID: " << classId);
+            next = kIdle;
+            break;
+        }
+        if (count > kMaxPathNodes) {
+            RWS_WARNING(false, "A dest location counter must be less equal than VYR_MAX_NEXT_DEST_LOC_COUNT. ClassID: "
+                                   << classId);
+            next = kIdle;
+            break;
+        }
+        next = 4;
+        if (data) {
+            SMoveStuff& m = move();
+            m.ResetFollow();
+            m.byType = QEL_MOVE_TYPE_DESTINATION;
+            m.byForm = Logic_IsBus(m_pActor) ? QEL_MOVE_FORM_BUS
+                       : m_bAirMode          ? QEL_MOVE_FORM_FLYING
+                                             : QEL_MOVE_FORM_GROUND;
+            m.vCurrLoc = pos;
+            m.byPace = detail.Byte(0);
+            m.byPathNodeNum = count;
+            for (int i = 0; i < count; ++i)
+                m.arrPathNode[i] = detail.Vector(15 + 12 * static_cast<std::size_t>(i));
+            m.vDest = m.arrPathNode[0];
+            m.vSecondDest = detail.Byte(1) == 1 ? detail.Vector(2) : m.vDest;
+        }
+        break;
+    }
+    case 9: {
+        const std::uint8_t reason = detail.Byte(8);
+        next = reason == 2 ? 28 : reason == 1 ? 18 : 17;
+        if (data) {
+            SMoveStuff& m = move();
+            m.ResetFollow();
+            m.byType = QEL_MOVE_TYPE_FOLLOW;
+            m.byForm = m_bAirMode ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
+            m.byPace = detail.Byte(9);
+            m.hFollowSerialId = detail.Word(0);
+            m.fFollowRange = detail.Float(4);
+            data->sCtrlStuff.hTargetSerialId = m.hFollowSerialId;
+            data->sCtrlStuff.fTargetRange = m.fFollowRange;
+        }
+        break;
+    }
+    case 11:
+        next = 7;
+        if (data) {
+            SMoveStuff& m = move();
+            m.ResetFollow();
+            m.byType = QEL_MOVE_TYPE_DASH;
+            m.byForm = m_bAirMode ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
+            m.byPace = m_bAirMode ? QEL_MOVE_PACE_AIR_DASH : QEL_MOVE_PACE_DASH;
+            m.byMoveFlags = detail.Byte(0);
+            m.vDest = detail.Vector(1);
+            const RwV3d d = Normalised({m.vDest.x - pos.x, 0.0f, m.vDest.z - pos.z});
+            m.vDir = d;
+            // The dash direction's cross product with the world's up axis is its right side.
+            const RwV3d right{-d.z, 0.0f, d.x};
+            RwV3d facing = m.byMoveFlags == 1   ? d
+                           : m.byMoveFlags == 2 ? RwV3d{-d.x, -d.y, -d.z}
+                           : m.byMoveFlags == 3 ? right
+                                                : RwV3d{-right.x, -right.y, -right.z};
+            m_pActor->SetDirection(&facing);
+            data->sCtrlStuff.hTargetSerialId = kNoSerial;
+        }
+        break;
+    case 12:
+        next = detail.Byte(0) == 1 && classId == kAvatarClass ? 1 : 42;
+        if (data)
+            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+        break;
+    case 14: next = 23; break;
+    case 15: next = 29; break;
+    case 16:
+    case 19: {
+        next = base.byStateID == 16 ? 31 : 39;
+        if (data) {
+            SSkillStuff& skill = data->sSkillStuff;
+            skill = SSkillStuff{};
+            skill.uiSkillTblId = detail.Word(0);
+            skill.hTargetSerialId = detail.Word(4);
+            const float total = static_cast<float>(detail.Word(8)) / 1000.0f;
+            const float elapsed = (static_cast<float>(detail.Word(8)) - static_cast<float>(detail.Word(12))) / 1000.0f;
+            skill.fMaxCastingTime = total;
+            skill.fCurrCastingTime = std::min(elapsed, total);
+        }
+        break;
+    }
+    case 18:
+        if (data)
+            data->sSkillStuff.uiSkillTblId = detail.Word(0);
+        // The kept effect's state follows the creation at once.
+        next = 56;
+        break;
+    case 20:
+        next = 25;
+        if (data)
+            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+        break;
+    case 21: next = 26; break;
+    case 22: next = 27; break;
+    case 23: next = 36; break;
+    case 24: next = 37; break;
+    case 25: next = 10; break;
+    case 26: next = 11; break;
+    case 27: next = 43; break;
+    case 28: next = 44; break;
+    case 29: next = 16; break;
+    case 30:
+        next = 49;
+        if (data)
+            data->sCtrlStuff.uExtra.sRide.hTargetSerialId = detail.Word(0);
+        m_pActor->EnableVisible(0);
+        break;
+    case 31: {
+        next = kIdle;
+        const RwV3d dir = detail.Vector(0);
+        m_pActor->SetDirection(&dir);
+        break;
+    }
+    case 32:
+        next = 57;
+        if (data) {
+            SMoveStuff& m = move();
+            m.byType = QEL_MOVE_TYPE_AIR_JUMP;
+            m.byForm = QEL_MOVE_FORM_FLYING;
+            m.byPace = QEL_MOVE_PACE_AIR_DASH;
+            m.byMoveFlags = detail.Byte(0);
+            m.vCurrLoc = pos;
+            m.hFollowSerialId = kNoSerial;
+        }
+        break;
+    case 33:
+        next = 58;
+        if (data) {
+            SMoveStuff& m = move();
+            m.byType = QEL_MOVE_TYPE_DIRECTION;
+            m.byForm = QEL_MOVE_FORM_FLYING;
+            m.byPace = detail.Byte(0);
+            m.byMoveFlags = detail.Byte(1);
+            m.vCurrLoc = pos;
+            m.hFollowSerialId = kNoSerial;
+        }
+        break;
+    default: RWS_ASSERT(false, "CQelFSMCharActAgent::ServerStateCreateAnalysis => not process server state"); break;
+    }
+    m_uiNextStateId = next;
+    m_byServerState = base.byStateID;
+    m_vServerPos = pos;
+    m_vServerDir = {base.vCurDir[0], base.vCurDir[1], base.vCurDir[2]};
 }

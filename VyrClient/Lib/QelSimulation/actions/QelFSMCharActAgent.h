@@ -5,13 +5,18 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+#include "engine/types/RwV3d.h"
 
 #include <cstdint>
 
 enum : std::uint16_t {
+    FSMAGENTFLAG_SITTING = 0x1,
     FSMAGENTFLAG_DIRECT_MODE = 0x40,
     FSMAGENTFLAG_AUTO_RUN = 0x80,
+    FSMAGENTFLAG_AIR_MODE = 0x2000,
 };
+
+struct sCHARSTATE;
 
 class CQelFSMCharActAgent : public CQelFSMAgent
 {
@@ -30,6 +35,10 @@ public:
     // are answered here, and a state transition becomes the pending state.
     int HandleEvents(RWS::CMsg& msg) override;
     std::uint32_t AcquireNextState(std::uint32_t currentId) override;
+    // The first client state of a new actor from the server's record, and
+    // the orders that state starts with; none for a record it cannot use.
+    virtual void ServerStateCreateAnalysis(const sCHARSTATE* state);
+    std::uint8_t GetServerState() const { return m_byServerState; }
 
     void SetFightingMode(int on) { m_bFightingMode = on; }
     void SetAirMode(int on) { m_bAirMode = on; }
@@ -48,4 +57,7 @@ private:
     std::int32_t m_bClickDisable = 0;
     std::int32_t m_bAttackDisallow = 0;
     std::int32_t m_bStandingReceived = 0;
+    std::uint8_t m_byServerState = 0;
+    RwV3d m_vServerPos{};
+    RwV3d m_vServerDir{};
 };

@@ -84,7 +84,7 @@ int CQelFSMLayer::HandleEvents(RWS::CMsg& msg)
             const std::uint32_t oldId = m_pCurrState->GetStateId();
             ChangeState(pending);
             NotifyEvents(msg, FSM_RESULT_TRANSITION, oldId, m_pCurrState ? m_pCurrState->GetStateId() : pending);
-        } else if (m_pFSM) {
+        } else if (m_pFSM && pending != 0) {
             // The first state sees the message that made it before it is entered.
             m_pCurrState.reset(m_pFSM->CreateState(m_pActor, pending));
             if (m_pCurrState) {

@@ -158,6 +158,59 @@ struct SQelEventCameraObserver {
 // The keyboard's movement code.
 struct SQelEventKeyboardMove {
     std::uint8_t byMoveFlags;
+    std::int32_t bAvatarAngleChange; // the move turns the avatar to the angle
+    float fAvatarAngleY;
+};
+static_assert(sizeof(SQelEventKeyboardMove) == 12);
+
+struct SQelEventTerrainClick {
+    RwV3d vPickPos;
+    std::int32_t bServerSend;
+};
+static_assert(sizeof(SQelEventTerrainClick) == 16);
+
+struct SQelEventActionMapJump {
+    std::uint32_t uiMoveFlags;
+};
+
+// Charging and blocking: their start (1) or end (0).
+struct SQelEventActionMapCharging {
+    std::int32_t bStartOrEnd;
+};
+using SQelEventActionMapBlocking = SQelEventActionMapCharging;
+
+// The receiving state clears the success flag to refuse the turn.
+struct SQelEventInputChangeHeading {
+    std::int32_t bSuccess;
+    std::int32_t bSmoothBalance;
+    float fDeltaAngleY;
+    std::uint8_t bSetAngleX;
+    float fDeltaAngleX;
+};
+
+struct SQelEventSobTargetSelect {
+    std::uint32_t hSerialId;
+    std::int32_t bSuccess;
+    std::int32_t bSelectFlag;
+};
+static_assert(sizeof(SQelEventSobTargetSelect) == 12);
+
+struct SQelEventSobAttackSelect {
+    std::uint32_t hSerialId;
+    CQelSob* pSobObj;
+};
+static_assert(sizeof(SQelEventSobAttackSelect) == 16);
+
+// Confusion and terror: on or over, whose, and at whom (or from whom).
+struct SQelEventCondConfused {
+    std::int32_t bAffect;
+    std::uint32_t hSubject;
+    std::uint32_t hTargetSerialId;
+};
+using SQelEventCondTerror = SQelEventCondConfused;
+
+struct SQelEventSobTransfromSequela {
+    std::uint32_t hSerialId;
 };
 
 struct SQelEventNightEffect {

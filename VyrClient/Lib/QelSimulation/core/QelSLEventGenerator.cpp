@@ -644,6 +644,72 @@ void CQelSLEventGenerator::SobHit(std::uint32_t serial, const SHitStuff* hit)
     Send(g_EventSobHit, payload);
 }
 
+void CQelSLEventGenerator::ActionMapJump(std::uint32_t moveFlags)
+{
+    SQelEventActionMapJump payload{moveFlags};
+    Send(g_EventActionMapJump, payload);
+}
+
+void CQelSLEventGenerator::ActionMapSitAndStand()
+{
+    SendPointer(g_EventActionMapSitAndStand, nullptr);
+}
+
+void CQelSLEventGenerator::ActionMapCharging(std::int32_t on)
+{
+    SQelEventActionMapCharging payload{on};
+    Send(g_EventActionMapCharging, payload);
+}
+
+void CQelSLEventGenerator::ActionMapBlocking(std::int32_t on)
+{
+    SQelEventActionMapBlocking payload{on};
+    Send(g_EventActionMapBlocking, payload);
+}
+
+void CQelSLEventGenerator::TerrainClick(RwV3d pos, std::int32_t flag)
+{
+    SQelEventTerrainClick payload{pos, flag};
+    Send(g_EventTerrainClick, payload);
+}
+
+void CQelSLEventGenerator::KeyboardMove(std::uint8_t moveFlags, std::int32_t turning, float angle)
+{
+    SQelEventKeyboardMove payload{moveFlags, turning, angle};
+    Send(g_EventKeyboardMove, payload);
+}
+
+void CQelSLEventGenerator::KeyboardMoveStop()
+{
+    SendPointer(g_EventKeyboardMoveStop, nullptr);
+}
+
+void CQelSLEventGenerator::InputChagneHeading(std::int32_t mode, float heading, bool flag, float delta,
+                                              std::int32_t& result)
+{
+    SQelEventInputChangeHeading payload{1, mode, heading, static_cast<std::uint8_t>(flag ? 1 : 0), -delta};
+    Send(g_EventInputChangeHeading, payload);
+    result = payload.bSuccess;
+}
+
+void CQelSLEventGenerator::SobCondConfused(std::int32_t on, std::uint32_t serial, std::uint32_t target)
+{
+    SQelEventCondConfused payload{on, serial, target};
+    Send(g_EventSobCondConfused, payload);
+}
+
+void CQelSLEventGenerator::SobCondTerror(std::int32_t on, std::uint32_t serial, std::uint32_t attacker)
+{
+    SQelEventCondTerror payload{on, serial, attacker};
+    Send(g_EventSobCondTerror, payload);
+}
+
+void CQelSLEventGenerator::SobTransformSequela(std::uint32_t serial)
+{
+    SQelEventSobTransfromSequela payload{serial};
+    Send(g_EventSobTransformSequela, payload);
+}
+
 void CQelSLEventGenerator::SobStateTransition(std::uint32_t serial, std::uint32_t stateId)
 {
     SQelEventSobStateTransition payload{serial, stateId};
@@ -663,8 +729,8 @@ void CQelSLEventGenerator::SobCooling(std::uint32_t serial, std::int32_t start)
     Send(g_EventSobCooling, payload);
 }
 
-void CQelSLEventGenerator::ActionMapQZBUse(std::uint32_t owner, std::uint32_t target, std::uint32_t skill,
-                                           float range, std::uint8_t slot)
+void CQelSLEventGenerator::ActionMapQZBUse(std::uint32_t owner, std::uint32_t target, std::uint32_t skill, float range,
+                                           std::uint8_t slot)
 {
     SQelEventActionMapQZBUse payload{owner, target, skill, range, slot};
     Send(g_EventActionMapQZBUse, payload);

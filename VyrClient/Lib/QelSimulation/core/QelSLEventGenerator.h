@@ -44,6 +44,19 @@ public:
     static void CameraTimeMachineArrive(std::int32_t start, std::uint32_t serial);
     static void CameraFree();
     static void ActionMapHalt();
+    // The player's input, for the avatar's state machine.
+    static void ActionMapJump(std::uint32_t moveFlags);
+    static void ActionMapSitAndStand();
+    static void ActionMapCharging(std::int32_t on);
+    static void ActionMapBlocking(std::int32_t on);
+    static void TerrainClick(RwV3d pos, std::int32_t flag);
+    static void KeyboardMove(std::uint8_t moveFlags, std::int32_t turning, float angle);
+    static void KeyboardMoveStop();
+    // Whether the avatar's state took the turn comes back in `result`.
+    static void InputChagneHeading(std::int32_t mode, float heading, bool flag, float delta, std::int32_t& result);
+    static void SobCondConfused(std::int32_t on, std::uint32_t serial, std::uint32_t target);
+    static void SobCondTerror(std::int32_t on, std::uint32_t serial, std::uint32_t attacker);
+    static void SobTransformSequela(std::uint32_t serial);
     static void ZRXNarration(const char* image, const wchar_t* text, std::int32_t type);
     static void ZRXScatter();
     static void TLNotifyLockUnlock(std::uint8_t lockType, std::uint8_t index, std::int32_t lock);
@@ -236,10 +249,10 @@ public:
     static void ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2);
 
     // Tournament.
-    static void TolvarStateInfoNfy(std::uint16_t stateTag, std::uint32_t value,
-                                   const sTOLVAR_UPDATE_STATE_INFO& state,
-                                   std::span<const sTOLVAR_UPDATE_MATCH_STATE_INFO, SQelTolvarStateBlock::kCompetitions> matches,
-                                   const sTOLVAR_JOIN_INFO& join);
+    static void
+    TolvarStateInfoNfy(std::uint16_t stateTag, std::uint32_t value, const sTOLVAR_UPDATE_STATE_INFO& state,
+                       std::span<const sTOLVAR_UPDATE_MATCH_STATE_INFO, SQelTolvarStateBlock::kCompetitions> matches,
+                       const sTOLVAR_JOIN_INFO& join);
     static void GaugelEvent(std::int32_t kind, std::uint32_t serial, std::int32_t value1, std::int32_t value2,
                             std::int32_t value3, std::int32_t value4, std::int32_t value5, std::int32_t value6,
                             std::int32_t value7);

@@ -20,6 +20,7 @@ constexpr std::uint16_t kUGVehicleEndReq = 4187;
 constexpr int kGUVehicleEndRes = 5406;
 constexpr std::uint16_t kUGLoadingCompleteNfy = 4042;
 constexpr std::uint16_t kUGCharSpawnReady = 4024;
+constexpr std::uint16_t kUGCharReady = 4025;
 
 } // namespace
 
@@ -30,8 +31,8 @@ CQelPacketLockManager* CQelSLPacketGenerator::Locks() const
 
 bool CQelSLPacketGenerator::SendLockedPacket(void* packet, int size, int replyOpcode)
 {
-    return SendUnderLock(Locks(), replyOpcode, [&] { return m_pNetSender && m_pNetSender->SendPacket(size, packet); }) ==
-           ESendResult::Sent;
+    return SendUnderLock(Locks(), replyOpcode,
+                         [&] { return m_pNetSender && m_pNetSender->SendPacket(size, packet); }) == ESendResult::Sent;
 }
 
 bool CQelSLPacketGenerator::SendRideOnBus(std::uint32_t bus)
@@ -85,6 +86,16 @@ bool CQelSLPacketGenerator::SendLoadingCompleteNfy()
 bool CQelSLPacketGenerator::SendCharSpawnReady()
 {
     return SendOpcode(kUGCharSpawnReady);
+}
+
+bool CQelSLPacketGenerator::SendCharReady(std::uint8_t value)
+{
+    if (!m_pNetSender)
+        return false;
+    std::uint8_t packet[3] = {};
+    std::memcpy(packet, &kUGCharReady, 2);
+    packet[2] = value;
+    return m_pNetSender->SendPacket(sizeof packet, packet);
 }
 
 bool CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool facing)

@@ -27,6 +27,8 @@ public:
     bool SendLoadingCompleteNfy();
     // The avatar may now be shown to the others (after the loading-complete notice).
     bool SendCharSpawnReady();
+    // The avatar has appeared: its spawn is over.
+    bool SendCharReady(std::uint8_t value);
     // Whether the avatar now faces the target (an NPC it talks to) or not.
     bool SendCharTargetFacing(std::uint32_t target, bool facing);
 

@@ -1,7 +1,8 @@
 // The orders an actor's current state carries out, shared by its agent, its
-// states and its behaviours. Kept so far: the control record, the skill
-// record (whose casting times the casting bar reads) and the last hit; the
-// movement and attack records join with the states that use them.
+// states and its behaviours: the control record, the move request and the
+// jump record, the skill record (whose casting times the casting bar reads)
+// and the last hit; the attack and combo records join with the states that
+// use them.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -16,12 +17,79 @@ struct SCtrlStuff {
     std::uint32_t hTargetSerialId;
     float fTargetRange;
     union {
+        // The server's state detail byte (spawn, despawn, teleport or stun kind).
+        std::uint8_t byStateDetail;
         // Riding a bus or a vehicle: the serial of what carries the actor.
         struct {
             std::uint32_t hTargetSerialId;
         } sRide;
+        // A heading change: degrees of yaw, and of pitch when the flag is set.
+        struct {
+            float fDeltaAngleY;
+            std::uint32_t bPitch;
+            float fDeltaAngleX;
+        } sHeading;
     } uExtra;
     std::uint32_t hExtraSerialId;
+};
+
+// Move types, forms and paces of a move request.
+enum : std::uint8_t {
+    QEL_MOVE_TYPE_NONE = 0,
+    QEL_MOVE_TYPE_DIRECTION = 1,
+    QEL_MOVE_TYPE_DESTINATION = 2,
+    QEL_MOVE_TYPE_FOLLOW = 3,
+    QEL_MOVE_TYPE_DASH = 4,
+    QEL_MOVE_TYPE_AIR_JUMP = 6,
+    QEL_MOVE_FORM_GROUND = 0,
+    QEL_MOVE_FORM_SWIMMING = 1,
+    QEL_MOVE_FORM_FLYING = 2,
+    QEL_MOVE_FORM_SPLINE = 3,
+    QEL_MOVE_FORM_BUS = 4,
+    QEL_MOVE_PACE_RUN = 1,
+    QEL_MOVE_PACE_FLY = 3,
+    QEL_MOVE_PACE_AIR_DASH = 4,
+    QEL_MOVE_PACE_AIR_ACCEL = 5,
+    QEL_MOVE_PACE_JUMP = 7,
+    QEL_MOVE_PACE_DASH = 8,
+};
+
+inline constexpr int kMaxPathNodes = 20;
+
+// The move request a state's move behaviour carries out; the behaviours
+// write back whether the move was blocked (bit 0) or must fall (bit 1).
+struct SMoveStuff {
+    std::uint8_t byType = QEL_MOVE_TYPE_NONE;
+    std::uint8_t byForm = QEL_MOVE_FORM_GROUND;
+    std::uint8_t byPace = 0;
+    std::uint8_t byMoveFlags = 0; // the direction key
+    RwV3d vCurrLoc{};
+    RwV3d vDir{};
+    RwV3d vDest{};
+    RwV3d vSecondDest{};
+    float fFollowRange = 0.0f;
+    std::uint32_t hFollowSerialId = 0xFFFFFFFF;
+    std::uint8_t byPathNodeNum = 0;
+    RwV3d arrPathNode[kMaxPathNodes]{};
+    std::uint8_t byMoveResult = 0;
+    std::uint32_t bSplineGroundCheck = 0;
+    std::uint32_t bSplineRunMove = 0;
+    char chSplineName[32] = {};
+
+    // A new move follows nothing, has no path and no outcome yet.
+    void ResetFollow()
+    {
+        hFollowSerialId = 0xFFFFFFFF;
+        byPathNodeNum = 0;
+        byMoveResult = 0;
+    }
+};
+
+// The jump record: where the jump goes and how far it has got (0 none,
+// 1 take-off, 2 in the air, 3-6 the landings).
+struct SJumpStuff {
+    RwV3d vJumpDir{};
+    std::int32_t eJumpState = 0;
 };
 
 struct SSkillStuff {
@@ -71,6 +139,8 @@ public:
     CQelBeCharData() { std::memset(sHitStuff.abyData + 8, 0xFF, 8); }
 
     SCtrlStuff sCtrlStuff{};
+    SMoveStuff sMoveStuff;
+    SJumpStuff sJumpStuff;
     SSkillStuff sSkillStuff;
     SHitStuff sHitStuff{};
 };

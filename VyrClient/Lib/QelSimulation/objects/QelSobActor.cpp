@@ -38,11 +38,26 @@ constexpr std::uint32_t kSyncStatusClass = 15;
 
 // The messages every actor's proxy must see as they are.
 RWS::CEventId* const kProxyEvents[] = {
-    &g_EventSobAttackMarkRelease, &g_EventSobGotFocus,         &g_EventSobLostFocus,        &g_EventShareTargetSelect,
-    &g_EventShareTargetRelease,   &g_EventOskaruMarking,       &g_EventSobEventTitleEffect, &g_EventSobTargetMarkSelect,
-    &g_EventSobTargetMarkRelease, &g_EventTransform,           &g_EventMobTransform,        &g_EventTransformCandy,
-    &g_EventSobSkillAction,       &g_EventSobSkillActioned,    &g_EventAnimHit,             &g_EventCinematicScale,
-    &g_EventSobConvertClass,      &g_EventSobChangeAdult,      &g_EventQuestMark,           &g_EventQuestAcceptProposal_Nfy,
+    &g_EventSobAttackMarkRelease,
+    &g_EventSobGotFocus,
+    &g_EventSobLostFocus,
+    &g_EventShareTargetSelect,
+    &g_EventShareTargetRelease,
+    &g_EventOskaruMarking,
+    &g_EventSobEventTitleEffect,
+    &g_EventSobTargetMarkSelect,
+    &g_EventSobTargetMarkRelease,
+    &g_EventTransform,
+    &g_EventMobTransform,
+    &g_EventTransformCandy,
+    &g_EventSobSkillAction,
+    &g_EventSobSkillActioned,
+    &g_EventAnimHit,
+    &g_EventCinematicScale,
+    &g_EventSobConvertClass,
+    &g_EventSobChangeAdult,
+    &g_EventQuestMark,
+    &g_EventQuestAcceptProposal_Nfy,
     &g_EventQuestAcceptReward_Nfy,
 };
 
@@ -347,6 +362,7 @@ void CQelSobFeelingActor::DropBuffsAndPets()
 
 int CQelSobFeelingActor::Create()
 {
+    m_pBeData = std::make_unique<CQelBeCharData>();
     if (!MakeBuffsAndPets())
         return 0;
     return CQelSobActor::Create();
@@ -356,6 +372,13 @@ void CQelSobFeelingActor::Destroy()
 {
     DropBuffsAndPets();
     CQelSobActor::Destroy();
+    m_pBeData.reset();
+}
+
+CQelSobActionLayer* CQelSobFeelingActor::CreateFSM()
+{
+    const SQelSobActionLink& actions = API_GetSobActions();
+    return actions.pfnCreateCharLayer ? actions.pfnCreateCharLayer(this, FSMCONTROLLER_SERVER) : nullptr;
 }
 
 void CQelSobFeelingActor::ServerChangeOut()
@@ -454,9 +477,14 @@ void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)
     CQelSobFeelingActor::HandleEvents(msg);
 }
 
+CQelSobActionLayer* CQelSobPlayer::CreateFSM()
+{
+    const SQelSobActionLink& actions = API_GetSobActions();
+    return actions.pfnCreateCharLayer ? actions.pfnCreateCharLayer(this, FSMCONTROLLER_PLAYER_SYNC) : nullptr;
+}
+
 int CQelSobPlayer::Create()
 {
-    m_pBeData.reset(new CQelBeCharData());
     if (!CQelSobFeelingActor::Create())
         return 0;
     MakeCharProxy(*this, 1);
@@ -507,7 +535,6 @@ void CQelSobPlayer::SetCharTitle(bool hidden, std::uint32_t titleId)
 
 void CQelSobPlayer::Destroy()
 {
-    m_pBeData.reset();
     CQelSobFeelingActor::Destroy();
 }
 

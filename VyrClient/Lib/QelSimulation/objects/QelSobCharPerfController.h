@@ -5,6 +5,7 @@
 #include <map>
 
 class CQelSob;
+class CQelSobProxySystemEffect;
 
 class CQelSobCharPerfController
 {
@@ -32,7 +33,7 @@ public:
 private:
     struct SCharEntry {
         CQelSob* pSobObj;
-        void* pFadeEffect; // the proxy's, null while shown
+        CQelSobProxySystemEffect* pFadeEffect; // the proxy's, null while shown
     };
 
     static void Show(SCharEntry& entry);

@@ -63,8 +63,8 @@ public:
     void SetNickNameColor(const wchar_t* name, unsigned int colour) override;
     void SetEmblemFactor(unsigned char a1, unsigned char a2, unsigned char a3, unsigned char a4, unsigned char a5,
                          unsigned char a6) override;
-    virtual void SetDecorationProxyAlpha(unsigned char alpha);
-    virtual void EnableDecorationProxyVisible(int visible);
+    void SetDecorationProxyAlpha(unsigned char alpha) override;
+    void EnableDecorationProxyVisible(int visible) override;
     CQelPLEntity* GetPLMainEntity() override;
     RwV3d GetBonePosition(const char* bone) override;
     RwV3d GetWeaponBonePosition(const char* bone) override;

@@ -17,7 +17,7 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
     int Create() override;
     void Destroy() override;
-    CQelBeCharData* GetBehaviorData() override { return m_pBeData.get(); }
+    CQelSobActionLayer* CreateFSM() override;
     virtual std::uint32_t GetCharID() { return 0xFFFFFFFF; }
     // The title's name and effect from the title table; 0 and all bits set
     // are no title. A hidden title keeps its name but shows no effect.
@@ -41,7 +41,6 @@ private:
     CQelInventoryBase m_EquipList;
     std::uint8_t m_byDogiColorIndex = 255;
     std::uint8_t m_byGuildDogiColorIndex = 255;
-    std::unique_ptr<CQelBeCharData> m_pBeData;
 };
 
 class CQelSobNpc : public CQelSobFeelingActor

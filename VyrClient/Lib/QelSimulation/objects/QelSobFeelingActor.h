@@ -1,6 +1,10 @@
-// A living actor: a buff container and a pet buffer beside the actor's parts.
+// A living character: a buff container, a pet buffer and the orders of its
+// states beside the actor's parts. Its state layer takes the server's
+// controller; players and the avatar choose their own.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+
+#include <memory>
 
 class CQelBuffContainer;
 class CQelPetBuffer;
@@ -15,6 +19,8 @@ public:
     void ServerChangeIn() override;
     void SetPosition(const RwV3d* pos) override;
     CQelSobInfluence* CreateSobInfluence() override;
+    CQelSobActionLayer* CreateFSM() override;
+    CQelBeCharData* GetBehaviorData() override { return m_pBeData.get(); }
 
     virtual CQelBuffContainer* GetBuffContainer() { return m_pBuffContainer; }
     virtual CQelPetBuffer* GetPetBuffer() { return m_pPetBuffer; }
@@ -26,4 +32,5 @@ protected:
 
     CQelBuffContainer* m_pBuffContainer = nullptr;
     CQelPetBuffer* m_pPetBuffer = nullptr;
+    std::unique_ptr<CQelBeCharData> m_pBeData;
 };

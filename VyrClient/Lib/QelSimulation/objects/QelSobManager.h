@@ -15,6 +15,7 @@ class CQelSob;
 class CQelSobAvatar;
 class CQelSobCharPerfController;
 class CQelSobGroup;
+class CQelSobProxySystemEffect;
 class CQelSobStatusAnimSyncManager;
 class CQelSobWorldItem;
 
@@ -112,7 +113,7 @@ private:
     std::map<std::uint32_t, std::uint32_t> m_mapObjectTrigger;
     std::map<const void*, Handler> m_mapHandler;
     std::vector<RWS::CEventId*> m_vecLinked;
-    std::map<std::uint32_t, void*> m_aVisibleFilter[SOB_GROUP_VISIBLE_FILTER_COUNT];
+    std::map<std::uint32_t, CQelSobProxySystemEffect*> m_aVisibleFilter[SOB_GROUP_VISIBLE_FILTER_COUNT];
     std::unique_ptr<CQelSobStatusAnimSyncManager> m_pStatusAnimSyncManager;
     std::unique_ptr<CQelSobCharPerfController> m_pCharPerfController;
     std::unique_ptr<CQelFrameSkipScheduler> m_pFrameSkipScheduler;

@@ -4,6 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxySystemEffect.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxySystemEffectAlphaBlend.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -94,8 +95,139 @@ void CQelSobProxy::DeletePLChildEffect(CQelPLEntity* effect)
         scene->DeleteEntity(effect);
 }
 
-CQelSobProxySystemEffect* CQelSobProxy::AddVisualSystemEffectColor(unsigned char r, unsigned char g,
-                                                                   unsigned char b, int additive)
+CQelPLEntity* CQelSobProxy::CreatePLEffect(const char* name, const RwV3d* pos, int ignoreVisible)
+{
+    if (!name || name[0] == '\0' || !m_pSobObj)
+        return nullptr;
+    if (!ignoreVisible && !m_pSobObj->IsVisible())
+        return nullptr;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!scene)
+        return nullptr;
+    const RwV3d at = pos ? *pos : m_pSobObj->GetPosition();
+    _SPLEntityCreateParam param;
+    param.pPos = &at;
+    CQelPLEntity* effect = scene->CreateEntity(PLENTITY_EFFECT, name, &param);
+    if (!effect)
+        return nullptr;
+    effect->SetSerialID(m_pSobObj->GetSerialID());
+    effect->SetScale(GetScale());
+    return effect;
+}
+
+void CQelSobProxy::Update(float elapsed)
+{
+    if (m_listSystemEffect.empty())
+        return;
+    bool alphaChanged = false;
+    bool colorChanged = false;
+    for (auto it = m_listSystemEffect.begin(); it != m_listSystemEffect.end();) {
+        CQelSobProxySystemEffect* effect = it->get();
+        const bool alpha = effect->GetType() == SYSTEM_EFFECT_ALPHA_BLEND;
+        bool changed;
+        if (effect->IsFinish()) {
+            changed = true;
+            effect->Exit();
+            it = m_listSystemEffect.erase(it);
+        } else {
+            effect->Update(elapsed);
+            changed = effect->IsCalcWeightValue() != 0;
+            ++it;
+        }
+        (alpha ? alphaChanged : colorChanged) |= changed;
+    }
+    if (colorChanged)
+        UpdateSystemEffectColor();
+    if (alphaChanged)
+        UpdateSystemEffectAlpha();
+}
+
+CQelSobProxySystemEffect* CQelSobProxy::AddVisualSystemEffectAlphaBlend(float weight, float lifeTime, int loop,
+                                                                        int exceptDecoration)
+{
+    auto effect = std::make_unique<CQelSobProxySystemEffectAlphaBlend>();
+    effect->SetData(weight, lifeTime, loop, exceptDecoration);
+    effect->Enter();
+    m_listSystemEffect.push_back(std::move(effect));
+    return m_listSystemEffect.back().get();
+}
+
+CQelSobProxySystemEffect* CQelSobProxy::AddVisualSystemEffectAlphaBlend(float startWeight, float endWeight,
+                                                                        float blendTime, float lifeTime, int loop,
+                                                                        int exceptDecoration)
+{
+    auto effect = std::make_unique<CQelSobProxySystemEffectAlphaBlend>();
+    effect->SetData(startWeight, endWeight, blendTime, lifeTime, loop, exceptDecoration);
+    effect->Enter();
+    m_listSystemEffect.push_back(std::move(effect));
+    return m_listSystemEffect.back().get();
+}
+
+bool CQelSobProxy::IsExitSystemEffect(const CQelSobProxySystemEffect* effect) const
+{
+    return effect && std::any_of(m_listSystemEffect.begin(), m_listSystemEffect.end(),
+                                 [effect](const auto& held) { return held.get() == effect; });
+}
+
+void CQelSobProxy::RemoveVisualSystemEffectAlpha(CQelSobProxySystemEffect* effect)
+{
+    auto it = std::find_if(m_listSystemEffect.begin(), m_listSystemEffect.end(),
+                           [effect](const auto& held) { return held.get() == effect; });
+    if (!effect || it == m_listSystemEffect.end())
+        return;
+    const unsigned int type = effect->GetType();
+    effect->Exit();
+    m_listSystemEffect.erase(it);
+    if (type != SYSTEM_EFFECT_ALPHA_BLEND)
+        return;
+    if (std::any_of(m_listSystemEffect.begin(), m_listSystemEffect.end(),
+                    [](const auto& held) { return held->GetType() == SYSTEM_EFFECT_ALPHA_BLEND; }))
+        return;
+    RestoreAlpha();
+}
+
+void CQelSobProxy::RestoreAlpha()
+{
+    SetAlpha(255);
+    SetInkThickness(1.2f);
+    if (m_pSobObj && !m_pSobObj->IsVisible())
+        m_pSobObj->EnableVisible(1);
+}
+
+void CQelSobProxy::UpdateSystemEffectAlpha()
+{
+    float product = 1.0f;
+    int count = 0;
+    bool exceptDecoration = false;
+    for (const auto& effect : m_listSystemEffect) {
+        if (effect->GetType() != SYSTEM_EFFECT_ALPHA_BLEND)
+            continue;
+        const auto* blend = static_cast<const CQelSobProxySystemEffectAlphaBlend*>(effect.get());
+        product *= blend->GetWeightValue();
+        exceptDecoration = exceptDecoration || blend->IsExceptDecorationProxy();
+        ++count;
+    }
+    if (count == 0)
+        return;
+    SetInkThickness(product < 1.0f ? 0.0f : 1.2f);
+    if (product <= 0.0f) {
+        if (m_pSobObj && m_pSobObj->IsVisible()) {
+            SetAlpha(0);
+            m_pSobObj->EnableVisible(0);
+        }
+    } else {
+        SetAlpha(static_cast<unsigned char>(product * 255.0f));
+        if (m_pSobObj && !m_pSobObj->IsVisible())
+            m_pSobObj->EnableVisible(1);
+    }
+    if (exceptDecoration) {
+        SetDecorationProxyAlpha(product <= 0.0f ? 255 : 125);
+        EnableDecorationProxyVisible(1);
+    }
+}
+
+CQelSobProxySystemEffect* CQelSobProxy::AddVisualSystemEffectColor(unsigned char r, unsigned char g, unsigned char b,
+                                                                   int additive)
 {
     m_listSystemEffect.push_back(std::make_unique<CQelSobProxySystemEffect>(r, g, b, additive));
     CQelSobProxySystemEffect* effect = m_listSystemEffect.back().get();
@@ -118,6 +250,8 @@ void CQelSobProxy::UpdateSystemEffectColor()
     float mul[3] = {1.0f, 1.0f, 1.0f};
     int add[3] = {0, 0, 0};
     for (const auto& effect : m_listSystemEffect) {
+        if (effect->GetType() != SYSTEM_EFFECT_COLOR)
+            continue;
         const unsigned char rgb[3] = {effect->GetRed(), effect->GetGreen(), effect->GetBlue()};
         for (int i = 0; i < 3; ++i) {
             if (effect->IsAdditive())

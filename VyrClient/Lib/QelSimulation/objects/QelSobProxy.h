@@ -35,7 +35,8 @@ public:
         return true;
     }
     virtual void Destroy();
-    virtual void Update(float) {}
+    // Runs the system effects: finished ones go, the alpha and colour follow the rest.
+    virtual void Update(float elapsed);
     virtual void SetPosition(const RwV3d*) {}
     virtual void SetDirection(const RwV3d*) {}
     virtual RwV3d GetDirection() { return {0.0f, 0.0f, 0.0f}; }
@@ -74,11 +75,21 @@ public:
     virtual void RemoveWorld() {}
     virtual void SetAlpha(unsigned char alpha) { m_byAlpha = alpha; }
     unsigned char GetAlpha() const { return m_byAlpha; }
-    // An alpha effect over the presentation (hiding a whole class); the
-    // returned handle removes it again. The short form holds one weight.
-    virtual void* AddVisualSystemEffectAlphaBlend(float, float, int, int) { return nullptr; }
-    virtual void* AddVisualSystemEffectAlphaBlend(float, float, float, float, int, int) { return nullptr; }
-    virtual void RemoveVisualSystemEffectAlpha(void*) {}
+    // An alpha weight over the presentation (a fade, hiding a whole class),
+    // shown from the next update; the returned handle removes it again and
+    // is tested with IsExitSystemEffect, since a finished effect is deleted.
+    // The short form holds one weight for its life time.
+    virtual CQelSobProxySystemEffect* AddVisualSystemEffectAlphaBlend(float weight, float lifeTime, int loop,
+                                                                      int exceptDecoration);
+    virtual CQelSobProxySystemEffect* AddVisualSystemEffectAlphaBlend(float startWeight, float endWeight,
+                                                                      float blendTime, float lifeTime, int loop,
+                                                                      int exceptDecoration);
+    virtual void RemoveVisualSystemEffectAlpha(CQelSobProxySystemEffect* effect);
+    bool IsExitSystemEffect(const CQelSobProxySystemEffect* effect) const;
+    // The alpha weights' product into the alpha, the outline and the owner's visibility.
+    void UpdateSystemEffectAlpha();
+    virtual void SetDecorationProxyAlpha(unsigned char) {}
+    virtual void EnableDecorationProxyVisible(int) {}
     // The presentation's effects run at the object's own pace while set.
     virtual void CreateElapsedController(float, float) {}
     virtual void DeleteElapsedController() {}
@@ -88,8 +99,7 @@ public:
     {}
 
     // The head name: a character's with its guild and title, or a plain name.
-    virtual void SetNameColor(const wchar_t*, unsigned int, const wchar_t*, unsigned int, const wchar_t*,
-                              unsigned int)
+    virtual void SetNameColor(const wchar_t*, unsigned int, const wchar_t*, unsigned int, const wchar_t*, unsigned int)
     {}
     virtual void SetNameColor(const wchar_t*, unsigned int) {}
     virtual void SetNickNameColor(const wchar_t*, unsigned int) {}
@@ -104,6 +114,8 @@ public:
     // An effect at the owner kept by the proxy: none for no name, nor while the
     // owner is hidden unless `ignoreVisible` is set.
     CQelPLEntity* CreatePLChildEffect(const char* name, int ignoreVisible);
+    // An effect at the position (the owner's without one) that the proxy does not keep.
+    CQelPLEntity* CreatePLEffect(const char* name, const RwV3d* pos, int ignoreVisible);
     void DeletePLChildEffect(CQelPLEntity* effect);
     const std::list<CQelPLEntity*>& GetChildEffects() const { return m_listChildEffect; }
 
@@ -117,6 +129,9 @@ public:
     CQelSob* GetSobObj() const { return m_pSobObj; }
 
 protected:
+    // No alpha blend left: full alpha, the outline back, the owner shown.
+    void RestoreAlpha();
+
     CQelSob* m_pSobObj = nullptr;
     unsigned int m_uiCreateFlags = 0;
     unsigned int m_uiProxyFlags = 0;

@@ -12,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMController.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -83,16 +84,18 @@ protected:
     void SetUp() override
     {
         ObjectsFixture::SetUp();
+        API_LinkSLActions();
         CQelEventQueue::Create();
         looks.Create();
-        looks.GetCharAct()->Register(new LoggingState(3));
-        looks.GetCharAct()->Register(new LoggingState(7));
+        machine.Register(new LoggingState(3));
+        machine.Register(new LoggingState(7));
         attacker.SetSerialID(500);
         manager.AddObject(2, &attacker);
         g_log.clear();
     }
     void TearDown() override
     {
+        machine.Destroy();
         manager.RemoveObject(2, &attacker);
         looks.Destroy();
         CQelEventQueue::Destroy();
@@ -105,6 +108,9 @@ protected:
         auto actor = std::make_unique<Character>(controller);
         actor->SetSerialID(600);
         actor->Create();
+        madeOnSharedMachine = actor->Layer()->GetFSM() == looks.GetCharAct();
+        // The logging states stand in for the character machine's own.
+        actor->Layer()->SetFSM(&machine);
         return actor;
     }
 
@@ -121,6 +127,8 @@ protected:
     }
 
     CQelFSMLookAtManager looks;
+    CQelFSMBase machine;
+    bool madeOnSharedMachine = false;
     CQelSobPlayer attacker;
 };
 
@@ -133,7 +141,7 @@ TEST_F(CharActLayerTest, EachControllerIdGivesItsControllerAndTheAvatarTakesTheP
         EXPECT_EQ(controller->GetControllerId(), id);
         EXPECT_EQ(controller->GetActor(), actor.get());
         EXPECT_EQ(controller->GetAgent(), actor->Layer()->GetFSMAgent());
-        EXPECT_EQ(actor->Layer()->GetFSM(), looks.GetCharAct());
+        EXPECT_TRUE(madeOnSharedMachine);
         actor->Destroy();
     }
     auto odd = Make(3);
@@ -157,9 +165,9 @@ TEST_F(CharActLayerTest, AHitStartsTheReactionsItsWordAsksFor)
         bool shock, push;
     };
     const Case cases[] = {
-        {0, 0, 0, true, false},     {0, 1, 0, true, true},      {3, 0, 0, true, false}, {4, 1, 0, true, true},
-        {1, 0, 0, false, false},    {2, 1, 0, false, false},    {5, 0, 0, false, false}, {0, 2, 0, false, false},
-        {0, 3, 0, false, false},    {0, 1, 0x100, false, true}, {0, 0, 0x100, false, false},
+        {0, 0, 0, true, false},  {0, 1, 0, true, true},      {3, 0, 0, true, false},      {4, 1, 0, true, true},
+        {1, 0, 0, false, false}, {2, 1, 0, false, false},    {5, 0, 0, false, false},     {0, 2, 0, false, false},
+        {0, 3, 0, false, false}, {0, 1, 0x100, false, true}, {0, 0, 0x100, false, false},
     };
     for (const Case& c : cases) {
         auto actor = Make(4);
@@ -171,7 +179,8 @@ TEST_F(CharActLayerTest, AHitStartsTheReactionsItsWordAsksFor)
         EXPECT_EQ(actor->Layer()->GetShock() != nullptr, c.shock) << c.result << "/" << c.target << "/" << c.flags;
         EXPECT_EQ(actor->Layer()->GetPush() != nullptr, c.push) << c.result << "/" << c.target << "/" << c.flags;
         EXPECT_EQ(agent->IsStandingReceived(), c.push ? 0 : 1);
-        EXPECT_EQ(std::memcmp(actor->GetBehaviorData()->sHitStuff.abyData, hit.sHitStuff.abyData, sizeof hit.sHitStuff), 0)
+        EXPECT_EQ(std::memcmp(actor->GetBehaviorData()->sHitStuff.abyData, hit.sHitStuff.abyData, sizeof hit.sHitStuff),
+                  0)
             << "every hit is kept for the hurt side";
         actor->Destroy();
     }

@@ -321,8 +321,9 @@ TEST_F(AvatarMessagesTest, TheAvatarHearsItsOwnMessagesAndRoutesThemToItsMembers
         RWS::CMsg msg(id, payload);
         RWS::_SendMsg(msg);
     };
+    SQelEventSobTargetSelect select{55, 1, 1};
+    send(g_EventSobTargetSelect, &select);
     SQelEventSobSerial target{55};
-    send(g_EventSobTargetSelect, &target);
     EXPECT_EQ(avatar->GetTargetID(), 55u);
     send(g_EventSobTargetSelectRelease, &target);
     EXPECT_EQ(avatar->GetTargetID(), 0xFFFFFFFFu);

@@ -35,8 +35,9 @@ protected:
     }
     static void Deliver(CQelSobActor* actor, RWS::CEventId& id, std::uint32_t serial)
     {
-        SQelEventSobSerial payload{serial};
-        RWS::CMsg msg(id, &payload);
+        // Room for the longest of these payloads, the serial first.
+        std::uint32_t payload[4] = {serial, 1, 0, 0};
+        RWS::CMsg msg(id, payload);
         actor->HandleEvents(msg);
     }
 };

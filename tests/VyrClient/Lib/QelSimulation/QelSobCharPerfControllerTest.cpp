@@ -19,19 +19,21 @@ int g_iFades = 0;
 class FadeProxy : public CQelSobProxy
 {
 public:
-    void* AddVisualSystemEffectAlphaBlend(float weight, float lifeTime, int loop, int exceptDecoration) override
+    CQelSobProxySystemEffect* AddVisualSystemEffectAlphaBlend(float weight, float lifeTime, int loop,
+                                                              int exceptDecoration) override
     {
         ++alive;
         ++g_iFades;
         args = {weight, lifeTime, static_cast<float>(loop), static_cast<float>(exceptDecoration)};
-        return this;
+        return CQelSobProxy::AddVisualSystemEffectAlphaBlend(weight, lifeTime, loop, exceptDecoration);
     }
-    void RemoveVisualSystemEffectAlpha(void* effect) override
+    void RemoveVisualSystemEffectAlpha(CQelSobProxySystemEffect* effect) override
     {
-        if (effect != this)
+        if (!IsExitSystemEffect(effect))
             return;
         --alive;
         --g_iFades;
+        CQelSobProxy::RemoveVisualSystemEffectAlpha(effect);
     }
     int alive = 0;
     std::vector<float> args;

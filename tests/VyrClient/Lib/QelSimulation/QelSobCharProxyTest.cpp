@@ -353,12 +353,15 @@ TEST_F(CharProxyTest, SelectionMarksFollowTheirMessages)
     CQelSobCharDecorationProxy* decoration = Proxy(monster)->GetDecorationProxy();
     SQelEventSobSerial other{41};
     SQelEventSobSerial self{40};
-    Send(monster, g_EventSobTargetSelect, &other);
+    SQelEventSobTargetSelect selectOther{41, 1, 1};
+    SQelEventSobTargetSelect selectSelf{40, 1, 1};
+    SQelEventSobAttackSelect attackSelf{40, monster};
+    Send(monster, g_EventSobTargetSelect, &selectOther);
     EXPECT_EQ(decoration->GetTargetMark(), nullptr) << "another object's selection";
-    Send(monster, g_EventSobTargetSelect, &self);
+    Send(monster, g_EventSobTargetSelect, &selectSelf);
     ASSERT_NE(decoration->GetTargetMark(), nullptr);
     EXPECT_NE(decoration->GetTargetRing(), nullptr);
-    Send(monster, g_EventSobAttackSelect, &self);
+    Send(monster, g_EventSobAttackSelect, &attackSelf);
     EXPECT_EQ(decoration->GetTargetMark(), nullptr);
     EXPECT_NE(decoration->GetAttackMark(), nullptr);
     Send(monster, g_EventSobAttackMarkRelease, &self);
@@ -369,13 +372,13 @@ TEST_F(CharProxyTest, SelectionMarksFollowTheirMessages)
     EXPECT_EQ(scene.Live(PLENTITY_EFFECT), 0);
 
     // A shared target: selections only change its kind.
-    Send(monster, g_EventSobAttackSelect, &self);
+    Send(monster, g_EventSobAttackSelect, &attackSelf);
     SQelEventShareTargetSelect share{40, 2};
     Send(monster, g_EventShareTargetSelect, &share);
     ASSERT_NE(decoration->GetShareTargetMark(), nullptr);
     EXPECT_EQ(decoration->GetShareTargetMark()->GetKind(), 2) << "it was attacked";
     EXPECT_EQ(decoration->GetAttackMark(), nullptr);
-    Send(monster, g_EventSobTargetSelect, &self);
+    Send(monster, g_EventSobTargetSelect, &selectSelf);
     EXPECT_EQ(decoration->GetShareTargetMark()->GetKind(), 1);
     EXPECT_EQ(decoration->GetTargetMark(), nullptr);
     Send(monster, g_EventSobTargetSelectRelease, &self);

@@ -270,24 +270,26 @@ public:
 class AlphaProxy : public CQelSobProxy
 {
 public:
-    void* AddVisualSystemEffectAlphaBlend(float weight, float lifeTime, int loop, int exceptDecoration) override
+    CQelSobProxySystemEffect* AddVisualSystemEffectAlphaBlend(float weight, float lifeTime, int loop,
+                                                              int exceptDecoration) override
     {
         ++alive;
         lastArgs = {weight, lifeTime, static_cast<float>(loop), static_cast<float>(exceptDecoration)};
-        return this;
+        return CQelSobProxy::AddVisualSystemEffectAlphaBlend(weight, lifeTime, loop, exceptDecoration);
     }
-    void* AddVisualSystemEffectAlphaBlend(float start, float end, float blendTime, float lifeTime, int loop,
-                                          int exceptDecoration) override
+    CQelSobProxySystemEffect* AddVisualSystemEffectAlphaBlend(float start, float end, float blendTime, float lifeTime,
+                                                              int loop, int exceptDecoration) override
     {
         ++alive;
         fullArgs = {start, end, blendTime, lifeTime, static_cast<float>(loop), static_cast<float>(exceptDecoration)};
-        return this;
+        return CQelSobProxy::AddVisualSystemEffectAlphaBlend(start, end, blendTime, lifeTime, loop, exceptDecoration);
     }
     std::vector<float> fullArgs;
-    void RemoveVisualSystemEffectAlpha(void* effect) override
+    void RemoveVisualSystemEffectAlpha(CQelSobProxySystemEffect* effect) override
     {
-        if (effect == this)
+        if (IsExitSystemEffect(effect))
             --alive;
+        CQelSobProxy::RemoveVisualSystemEffectAlpha(effect);
     }
     static int alive;
     static std::vector<float> lastArgs;
@@ -634,7 +636,9 @@ TEST_F(PresentationEventsTest, ADirectionCueOfKindZeroShakesTheCameraForItsObjec
     Listener* mob = Add(4, 40, got);
     Recorder camera({&g_EventCameraShake});
     std::vector<CQelSob*> shaken;
-    camera.onMessage = [&](RWS::CMsg& msg) { shaken.push_back(static_cast<SQelEventCameraShake*>(msg.pData)->pSobObj); };
+    camera.onMessage = [&](RWS::CMsg& msg) {
+        shaken.push_back(static_cast<SQelEventCameraShake*>(msg.pData)->pSobObj);
+    };
     SEventDirect direct;
     CQelPLEventGenerator::AnimEventDirect(40, &direct);
     direct.eType = 1;

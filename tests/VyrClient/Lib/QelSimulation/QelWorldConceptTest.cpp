@@ -370,21 +370,13 @@ TEST_F(WorldConceptTest, TheTimelineEntersTheNextGroupTheFrameAfterOneFinishesAn
     EXPECT_EQ(log.size(), 6u);
 }
 
-// Counts the hiding effects of the objects it stands for.
-class HidingProxy : public CQelSobProxy
-{
-public:
-    void* AddVisualSystemEffectAlphaBlend(float, float, int, int) override { return this; }
-    void RemoveVisualSystemEffectAlpha(void*) override {}
-};
-
 TEST_F(WorldConceptTest, TheShopVisitorHidesTheAvatarAndVehiclesUntilItEnds)
 {
     for (auto [classId, serial] : {std::pair{1u, 10u}, std::pair{25u, 11u}, std::pair{4u, 12u}}) {
         auto* sob = new CQelSob;
         sob->SetClassID(classId);
         sob->SetSerialID(serial);
-        sob->SetSobProxy(new HidingProxy);
+        sob->SetSobProxy(new CQelSobProxy);
         manager.AddObject(static_cast<int>(classId), sob);
     }
     const auto shopFilter = CQelSobManager::SOB_GROUP_VISIBLE_FILTER_PRIVATESHOP;

@@ -560,12 +560,14 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-    // The demo's road, then a second picture of the world half a second after the first.
+    // The demo's road, then a second picture of the world half a second after the first, and a
+    // third once the avatar's spawn is over.
     std::ofstream(dir + "/camino.txt") << Leer(VYR_GUION_DEMO)
-                                       << "esperar captura_juego.png\npausa 500\ncaptura captura_juego_2.png\n";
+                                       << "esperar captura_juego.png\npausa 500\ncaptura captura_juego_2.png\n"
+                                          "pausa 2500\ncaptura captura_juego_3.png\n";
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/camino.txt"});
-    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_juego_2.png");
+    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_juego_3.png");
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
@@ -581,12 +583,18 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         at = s.find(linea, at);
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }
+    // The avatar is made hidden while the world loads, appears, then stands.
+    at = 0;
+    for (const char* linea : {"avatar state State_Create", "avatar state State_Spawn", "avatar state State_Idle"}) {
+        at = s.find(linea, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
+    }
     const std::vector<std::string> pedidos = peer.Requests();
     at = 0;
-    for (const char* pedido :
-         {"login UA_LOGIN_REQ", "personajes UC_LOGIN_REQ", "personajes UC_CHARACTER_SERVERLIST_REQ",
-          "personajes UC_CHARACTER_LOAD_REQ", "personajes UC_CONNECT_WAIT_CHECK_REQ",
-          "personajes UC_CHARACTER_SELECT_REQ", "juego UG_GAME_ENTER_REQ", "juego UG_ENTER_WORLD"}) {
+    for (const char* pedido : {"login UA_LOGIN_REQ", "personajes UC_LOGIN_REQ",
+                               "personajes UC_CHARACTER_SERVERLIST_REQ", "personajes UC_CHARACTER_LOAD_REQ",
+                               "personajes UC_CONNECT_WAIT_CHECK_REQ", "personajes UC_CHARACTER_SELECT_REQ",
+                               "juego UG_GAME_ENTER_REQ", "juego UG_ENTER_WORLD", "juego opcode 4025"}) {
         const auto it = std::find(pedidos.begin() + static_cast<std::ptrdiff_t>(at), pedidos.end(), pedido);
         ASSERT_NE(it, pedidos.end()) << "in order: " << pedido;
         at = static_cast<std::size_t>(it - pedidos.begin());

@@ -1,0 +1,118 @@
+// The spawn: its kind, its fade and its end.
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSpawn.h"
+
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "presentation/character/QelCharacterAnimId.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/character/QelPLCharacter.h"
+
+QEL_DEFINE_FREELIST(CQelBehaviorCharSpawn)
+
+namespace {
+constexpr std::uint32_t kPlayerClass = 2;
+constexpr std::uint32_t kPetClass = 5;
+constexpr std::uint8_t kHiddenKind = 8;
+constexpr std::uint16_t kTransparentMode = 0x200;
+} // namespace
+
+CQelBehaviorCharSpawn::CQelBehaviorCharSpawn()
+{
+    SetBehaviorIdentity(kBehaviorId, "BehaviorCharSpawn");
+}
+
+bool CQelBehaviorCharSpawn::IsPet() const
+{
+    return m_pActor->GetClassID() == kPetClass;
+}
+
+void CQelBehaviorCharSpawn::Enter()
+{
+    const CQelBeCharData* data = m_pActor->GetBehaviorData();
+    const std::uint8_t kind = data ? data->sCtrlStuff.uExtra.byStateDetail : 0;
+    m_bySpawnMode = kind == kHiddenKind ? 2 : kind > 2 ? 1 : 0;
+
+    RwV3d pos = m_pActor->GetPosition();
+    float height = pos.y;
+    if (Logic_GetWorldHeight(&pos, height, nullptr) && !m_pActor->IsAirMode())
+        pos.y = height;
+    m_pActor->SetPosition(&pos);
+
+    if (m_bySpawnMode == 2) {
+        m_pActor->EnableVisible(0);
+        CQelBehaviorBase::Enter();
+        return;
+    }
+    SetNormalSpawnAnim(m_bySpawnMode == 0 ? 2.0f : 0.2f);
+    const CQelFSMCharActAgent* agent = m_pActor->GetCharActAgent();
+    const bool transparent =
+        m_pActor->GetClassID() == kPlayerClass && agent && (agent->GetAgentFlags() & kTransparentMode);
+    if (!IsPet() && !m_bSpawnAnimExist && !transparent)
+        if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+            proxy->CreatePLEffect(m_bySpawnMode == 0 ? "GME_Spawn1" : "GME_Spawn2", nullptr, 1);
+    CQelBehaviorBase::Enter();
+}
+
+void CQelBehaviorCharSpawn::SetNormalSpawnAnim(float fadeTime)
+{
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    if (!proxy)
+        return;
+    if (IsPet()) {
+        proxy->SetBaseAnimation(NML_SPAWN, 0, 0.0f);
+        m_fFadeTime = 1.0f;
+        m_pFadeEffect = proxy->AddVisualSystemEffectAlphaBlend(0.0f, 1.0f, 1.0f, 1.0f, 0, 0);
+        return;
+    }
+    auto* character = dynamic_cast<CQelPLCharacter*>(proxy->GetPLMainEntity());
+    m_bSpawnAnimExist = character && character->IsExistAnim(NML_SPAWN);
+    if (m_bSpawnAnimExist) {
+        proxy->SetBaseAnimation(NML_SPAWN, 0, 0.0f);
+    } else {
+        const unsigned int idle = Logic_IsEquipedStaffWeapon(Logic_GetEquipedWeaponItemTableData(m_pActor))
+                                      ? NML_STAFF_IDLE_LOOP
+                                      : NML_IDLE_LOOP;
+        if (proxy->GetBaseAnimationKey() != idle)
+            proxy->SetBaseAnimation(idle, 1, 0.0f);
+    }
+    m_pFadeEffect = proxy->AddVisualSystemEffectAlphaBlend(0.0f, 1.0f, fadeTime, fadeTime, 0, 0);
+}
+
+void CQelBehaviorCharSpawn::Update(float elapsed)
+{
+    if (m_bySpawnMode == 2) {
+        SetFinish(1);
+        return;
+    }
+    if (!m_bShown) {
+        m_pActor->EnableVisible(1);
+        m_bShown = 1;
+    }
+    if (m_bSpawnAnimExist)
+        return;
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    if (proxy && proxy->IsExitSystemEffect(m_pFadeEffect)) {
+        m_fFadeElapsed += elapsed;
+        return;
+    }
+    SetFinish(1);
+}
+
+void CQelBehaviorCharSpawn::Exit()
+{
+    m_pActor->EnableVisible(m_bySpawnMode == 2 ? 0 : 1);
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
+        proxy->SetAlpha(255);
+        proxy->SetInkThickness(1.7f);
+    }
+}
+
+int CQelBehaviorCharSpawn::HandleEvents(RWS::CMsg& msg)
+{
+    if (m_bSpawnAnimExist && msg.Id == g_EventAnimEnd)
+        SetFinish(1);
+    return 1;
+}

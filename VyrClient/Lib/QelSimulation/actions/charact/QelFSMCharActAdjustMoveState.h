@@ -1,0 +1,12 @@
+// The character state State_AdjustMove: short adjusting move to a destination.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+class CQelFSMCharActAdjustMoveState : public CQelFSMCharActStateBase
+{
+    QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActAdjustMoveState, 50)
+public:
+    CQelFSMCharActAdjustMoveState();
+    CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActAdjustMoveState; }
+};

@@ -1,0 +1,276 @@
+// The translations of simulation messages into a character's move requests.
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
+
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "core/RwsDebugStream.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
+// A standing state: a jump without a direction key stays where it is.
+constexpr std::uint32_t kStandingJumpFlag = 0x1000;
+
+RwV3d Normalised(RwV3d v)
+{
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (length <= 0.0f)
+        return v;
+    return {v.x / length, v.y / length, v.z / length};
+}
+
+// A move on the ground, or in the air for an actor in air mode.
+void SetFormByAirMode(CQelSobActor* actor, SMoveStuff& move)
+{
+    const bool air = actor->IsAirMode() != 0;
+    move.byForm = air ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
+    move.byPace = air ? QEL_MOVE_PACE_FLY : QEL_MOVE_PACE_RUN;
+}
+
+} // namespace
+
+void FSMEvent_CharActActionMapJump(CQelSobActor* actor, std::uint32_t moveFlags, const CQelFSMStateBase* state)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    data->sJumpStuff = {{1.0f, 0.0f, 0.0f}, 0};
+    move.byType = QEL_MOVE_TYPE_DIRECTION;
+    move.byForm = QEL_MOVE_FORM_GROUND;
+    move.byPace = QEL_MOVE_PACE_JUMP;
+    auto key = static_cast<std::uint8_t>(moveFlags);
+    if (key == 0)
+        key = state && (state->GetFlags() & kStandingJumpFlag) ? 0 : 1;
+    else if (key >= 13 && key <= 14)
+        key = static_cast<std::uint8_t>(key + 12);
+    else if (key >= 15 && key <= 16)
+        key = static_cast<std::uint8_t>(key + 12);
+    else if (key >= 17 && key <= 20)
+        key = static_cast<std::uint8_t>(key + 4);
+    move.byMoveFlags = key;
+    data->sJumpStuff.vJumpDir = actor->GetDirection();
+}
+
+void FSMEvent_CharActTerrainClick(CQelSobActor* actor, const SQelEventTerrainClick* click)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_DESTINATION;
+    move.hFollowSerialId = kNoSerial;
+    move.vDest = click->vPickPos;
+    if (actor->IsAirMode()) {
+        move.byForm = QEL_MOVE_FORM_FLYING;
+        move.byPace = QEL_MOVE_PACE_FLY;
+        move.byMoveFlags = 1;
+        const RwV3d pos = actor->GetPosition();
+        move.vDir = Normalised({move.vDest.x - pos.x, move.vDest.y - pos.y, move.vDest.z - pos.z});
+        actor->SetDirection(&move.vDir);
+    } else {
+        move.byForm = QEL_MOVE_FORM_GROUND;
+        move.byPace = QEL_MOVE_PACE_RUN;
+    }
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+void FSMEvent_CharActKeyboardMove(CQelSobActor* actor, const SQelEventKeyboardMove* keys)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_DIRECTION;
+    move.hFollowSerialId = kNoSerial;
+    SetFormByAirMode(actor, move);
+    move.byMoveFlags = keys->byMoveFlags;
+    move.vDir = actor->GetDirection();
+    if (keys->bAvatarAngleChange)
+        actor->SetAngleY(keys->fAvatarAngleY);
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+void FSMEvent_CharActKeyboardMoveStop(CQelSobActor* actor)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    data->sMoveStuff.byType = QEL_MOVE_TYPE_NONE;
+    data->sMoveStuff.ResetFollow();
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+void FSMEvent_CharActInputChangeHeading(CQelSobActor* actor, const SQelEventInputChangeHeading* heading)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    auto& turn = data->sCtrlStuff.uExtra.sHeading;
+    turn.fDeltaAngleY = heading->fDeltaAngleY;
+    turn.bPitch = heading->bSetAngleX;
+    turn.fDeltaAngleX = heading->fDeltaAngleX;
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+void FSMEvent_CharActSobMove(CQelSobActor* actor, const SQelEventSobMove* server)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    if (server->uiMoveType == 1) {
+        move.byType = QEL_MOVE_TYPE_DESTINATION;
+        move.vDest = server->vDest;
+    } else {
+        move.byType = QEL_MOVE_TYPE_DIRECTION;
+        move.byMoveFlags = server->byMoveFlags;
+        move.vDir = server->vDir;
+        actor->SetDirection(&move.vDir);
+    }
+    move.vCurrLoc = server->vCurrLoc;
+    move.byPace = server->byFormFlag;
+    move.byForm = move.byPace == QEL_MOVE_PACE_FLY ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
+    const int nodes = server->pPathNode ? std::min<int>(server->byPathNodeNum, kMaxPathNodes) : 0;
+    std::copy_n(server->pPathNode, nodes, move.arrPathNode);
+    move.byPathNodeNum = static_cast<std::uint8_t>(nodes);
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+void FSMEvent_CharActSobSecondDestMove(CQelSobActor* actor, const SQelEventSobSecondDestMove* server)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_NONE;
+    move.ResetFollow();
+    move.vCurrLoc = server->vCurrLoc;
+    move.vDest = server->vDest;
+    move.vSecondDest = server->vSecondDest;
+    move.byForm = Logic_IsBus(actor) ? QEL_MOVE_FORM_BUS : QEL_MOVE_FORM_GROUND;
+    move.byPace = server->byFormFlag;
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+void FSMEvent_CharActSobDash(CQelSobActor* actor, const SQelEventSobDash* dash)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    move.byType = QEL_MOVE_TYPE_DASH;
+    move.byPace = QEL_MOVE_PACE_RUN;
+    move.byMoveFlags = dash->byMoveDirection;
+    const RwV3d pos = actor->GetPosition();
+    const RwV3d d = Normalised({dash->vDest.x - pos.x, 0.0f, dash->vDest.z - pos.z});
+    move.vDir = d;
+    move.vDest = dash->vDest;
+    RwV3d facing;
+    switch (dash->byMoveDirection) {
+    case 1: facing = d; break;
+    case 2: facing = {-d.x, -d.y, -d.z}; break;
+    case 3: facing = {-d.z, 0.0f, d.x}; break;
+    default: facing = {d.z, 0.0f, -d.x}; break;
+    }
+    actor->SetDirection(&facing);
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+void FSMEvent_CharActSobFollowMove(CQelSobActor* actor, const SQelEventSobFollowMove* follow)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    move.byType = QEL_MOVE_TYPE_FOLLOW;
+    move.byForm = actor->IsAirMode() ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
+    move.byPace = follow->byFormFlag;
+    move.hFollowSerialId = follow->hTargetSerialId;
+    move.fFollowRange = follow->fFollowRange;
+    move.vCurrLoc = follow->vCurrLoc;
+    data->sCtrlStuff.hTargetSerialId = follow->hTargetSerialId;
+    data->sCtrlStuff.fTargetRange = follow->fFollowRange;
+}
+
+void FSMEvent_CharActSobMoveStop(CQelSobActor* actor, const SQelEventSobMoveStop* stop)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_NONE;
+    move.vDest = stop->vLoc;
+    move.vDir = stop->vDir;
+    move.byPathNodeNum = 0;
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+void FSMEvent_CharActJump(CQelSobActor* actor, const SQelEventSobJump* jump)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    data->sJumpStuff.vJumpDir = jump->vJumpDir;
+    move.byType = QEL_MOVE_TYPE_DIRECTION;
+    move.byPace = QEL_MOVE_PACE_JUMP;
+    move.byMoveFlags = jump->byMoveDirection;
+    actor->SetDirection(&jump->vDir);
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+void FSMEvent_CharActSit(CQelSobActor* actor)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    data->sMoveStuff.byType = QEL_MOVE_TYPE_NONE;
+    data->sMoveStuff.ResetFollow();
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+void FSMEvent_CharActFainting(CQelSobActor* actor)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    data->sCtrlStuff.uiCtrlWord = 0;
+    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+}
+
+std::uint8_t JumpKeyMapping(std::uint8_t currentKey, std::uint8_t pressedKey)
+{
+    // Turning keys: 11 and the odd codes up to 27 turn left, 12 and the even ones up to 28 right.
+    const bool odd = pressedKey >= 11 && pressedKey <= 27 && pressedKey % 2 == 1;
+    const bool even = pressedKey >= 12 && pressedKey <= 28 && pressedKey % 2 == 0;
+    auto turned = [&](std::uint8_t base, std::uint8_t first, std::uint8_t single, std::uint8_t jump) -> std::uint8_t {
+        if (pressedKey == 11 || pressedKey == single || pressedKey == jump)
+            return first;
+        if (pressedKey == 12 || pressedKey == single + 1 || pressedKey == jump + 1)
+            return static_cast<std::uint8_t>(first + 1);
+        return base;
+    };
+    switch (currentKey) {
+    case 0:
+    case 11:
+    case 12: return odd ? 11 : even ? 12 : 0;
+    case 1:
+    case 25:
+    case 26: return turned(1, 25, 13, 25);
+    case 2:
+    case 27:
+    case 28: return turned(2, 27, 15, 27);
+    case 3:
+    case 21:
+    case 22: return turned(3, 21, 17, 21);
+    case 4:
+    case 23:
+    case 24: return turned(4, 23, 19, 23);
+    default: RWS_WARNING(false, "Unknown byCurrKey: " << static_cast<int>(currentKey)); return pressedKey;
+    }
+}
+
+std::uint8_t JumpKeyStopMapping(std::uint8_t key)
+{
+    switch (key) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: return key;
+    case 21:
+    case 22: return 3;
+    case 23:
+    case 24: return 4;
+    case 25:
+    case 26: return 1;
+    case 27:
+    case 28: return 2;
+    default: return 0;
+    }
+}

@@ -1,0 +1,44 @@
+// A character standing: the state every other one falls back to. It lands
+// an actor that entered it above the ground (falling, then slipping, then
+// standing), plays the idle loop of the equipped weapon and, now and then,
+// one of the idle variations.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+enum : std::uint8_t {
+    STATE_IDLE_TOPDOWN = 0,
+    STATE_IDLE_SLIPPING = 1,
+    STATE_IDLE_LOOP = 2,
+    STATE_IDLE_NONE = 255,
+};
+
+class CQelFSMCharActIdleState : public CQelFSMCharActStateBase
+{
+    QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActIdleState, 50)
+public:
+    CQelFSMCharActIdleState();
+    CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActIdleState; }
+    void Enter() override;
+    void Update(float elapsed) override;
+    int HandleEvents(RWS::CMsg& msg) override;
+
+    // 0 the idle loop, 1 and 2 the variations.
+    virtual void SetAnim(std::uint8_t kind);
+    virtual void ChangeIdleState(std::uint8_t idleState);
+
+    std::uint8_t GetIdleState() const { return m_byIdleState; }
+    float GetIdleInterval() const { return m_fIdleInterval; }
+
+protected:
+    bool CheckSwimming();
+    void UpdateTopDown(float elapsed);
+    void UpdateSlipping(float elapsed);
+    void UpdateLoop(float elapsed);
+
+    std::int32_t m_bSwimming = 0;
+    std::uint8_t m_byIdleState = STATE_IDLE_NONE;
+    float m_fFallSpeed = 0.0f;
+    float m_fIdleTime = 0.0f;
+    float m_fIdleInterval;
+};

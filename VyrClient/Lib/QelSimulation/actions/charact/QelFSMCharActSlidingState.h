@@ -1,0 +1,12 @@
+// The character state State_Sliding: pushed back sliding.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+class CQelFSMCharActSlidingState : public CQelFSMCharActStateBase
+{
+    QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActSlidingState, 10)
+public:
+    CQelFSMCharActSlidingState();
+    CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActSlidingState; }
+};

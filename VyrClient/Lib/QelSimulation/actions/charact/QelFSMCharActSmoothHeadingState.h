@@ -1,0 +1,12 @@
+// The character state State_SmoothHeading: turning smoothly to a new heading.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+class CQelFSMCharActSmoothHeadingState : public CQelFSMCharActStateBase
+{
+    QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActSmoothHeadingState, 10)
+public:
+    CQelFSMCharActSmoothHeadingState();
+    CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActSmoothHeadingState; }
+};

@@ -1,0 +1,37 @@
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSpawnState.h"
+
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSpawn.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+
+QEL_DEFINE_FREELIST(CQelFSMCharActSpawnState)
+
+namespace {
+// The avatar's object flag: its ready notice is due when it has appeared.
+constexpr std::uint32_t kAvatarFlag = 0x4000;
+} // namespace
+
+CQelFSMCharActSpawnState::CQelFSMCharActSpawnState()
+{
+    SetStateId(CHARACT_STATE_SPAWN);
+    SetStateName("State_Spawn");
+    SetFlags(0x07007fff);
+}
+
+void CQelFSMCharActSpawnState::Enter()
+{
+    CQelFSMCharActStateBase::Enter();
+    AddBehavior(new CQelBehaviorCharSpawn);
+}
+
+void CQelFSMCharActSpawnState::Exit()
+{
+    if (m_pActor->GetFlags() & kAvatarFlag) {
+        if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+            generator->SendCharReady(m_pActor->GetAvatarType());
+        CQelSLEventGenerator::CharReady();
+    }
+    CQelFSMCharActStateBase::Exit();
+}

@@ -1,0 +1,628 @@
+// The character states' default reactions to the simulation's messages.
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
+
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLEvent.h"
+
+#include <array>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+using Proc = int (CQelFSMCharActStateBase::*)(RWS::CMsg&);
+
+// One row a message: a pointer to a virtual procedure runs the most derived override.
+const std::array<std::pair<RWS::CEventId*, Proc>, 56>& DispatchTable()
+{
+    using S = CQelFSMCharActStateBase;
+    static const std::array<std::pair<RWS::CEventId*, Proc>, 56> table{{
+        {&g_EventActionMapSitAndStand, &S::EventProcActionSitAndStand},
+        {&g_EventActionMapJump, &S::EventProcActionMapJump},
+        {&g_EventActionMapAirJump, &S::EventProcActionMapAirJump},
+        {&g_EventActionMapSkillUse, &S::EventProcActionMapSkillUse},
+        {&g_EventActionMapQZBUse, &S::EventProcActionMapQZBUse},
+        {&g_EventActionMapItemUse, &S::EventProcActionMapItemUse},
+        {&g_EventActionMapSocialUse, &S::EventProcActionMapSocialUse},
+        {&g_EventActionMapPrivateShopOpen, &S::EventProcActionMapPrivateShopOpen},
+        {&g_EventActionMapCharging, &S::EventProcActionMapCharging},
+        {&g_EventActionMapBlocking, &S::EventProcActionMapBlocking},
+        {&g_EventActionMapAutoFollow, &S::EventProcActionMapAutoFollow},
+        {&g_EventTerrainClick, &S::EventProcInputTerrainClick},
+        {&g_EventKeyboardMove, &S::EventProcInputKeyboardMove},
+        {&g_EventKeyboardMoveStop, &S::EventProcInputKeyboardMoveStop},
+        {&g_EventKeyboardDashMove, &S::EventProcInputKeyboardDashMove},
+        {&g_EventMouseDashMove, &S::EventProcInputMouseDashMove},
+        {&g_EventAirDashMove, &S::EventProcInputAirDashMove},
+        {&g_EventAirAccelMove, &S::EventProcInputAirAccelMove},
+        {&g_EventInputChangeHeading, &S::EventProcInputChangeHeading},
+        {&g_EventSobTargetSelect, &S::EventProcSobTargetSelect},
+        {&g_EventSobAttackSelect, &S::EventProcSobAttackSelect},
+        {&g_EventSobMove, &S::EventProcSobMove},
+        {&g_EventSobSecondDestMove, &S::EventProcSobSecondDestMove},
+        {&g_EventSobSplineMove, &S::EventProcSobSplineMove},
+        {&g_EventSobDash, &S::EventProcSobDash},
+        {&g_EventSobFollowMove, &S::EventProcSobFollowMove},
+        {&g_EventSobMoveStop, &S::EventProcSobMoveStop},
+        {&g_EventSobAttack, &S::EventProcSobAttack},
+        {&g_EventSobSpecialAttack, &S::EventProcSobSpecialAttack},
+        {&g_EventSobAttacked, &S::EventProcSobAttacked},
+        {&g_EventSobHit, &S::EventProcSobHit},
+        {&g_EventSobSit, &S::EventProcSobSit},
+        {&g_EventSobJump, &S::EventProcSobJump},
+        {&g_EventSobAirJump, &S::EventProcSobAirJump},
+        {&g_EventSobAirAccel, &S::EventProcSobAirAccel},
+        {&g_EventSobJumpDirection, &S::EventProcSobJumpDirection},
+        {&g_EventSobJumpEnd, &S::EventProcSobJumpEnd},
+        {&g_EventSobDirectPlay, &S::EventProcSobDirectPlay},
+        {&g_EventSobAnimPlay, &S::EventProcSobAnimPlay},
+        {&g_EventSobPrivateShop, &S::EventProcSobPrivateShop},
+        {&g_EventPrivateShopState, &S::EventProcSobPrivateShopState},
+        {&g_EventSobPushingNfy, &S::EventProcSobPushingNfy},
+        {&g_EventSobSkillCancel, &S::EventProcSobSkillCancel},
+        {&g_EventSobSkillCasting, &S::EventProcSobSkillCasting},
+        {&g_EventSobSkillAction, &S::EventProcSobSkillAction},
+        {&g_EventSobSkillActioned, &S::EventProcSobSkillActioned},
+        {&g_EventSobQZBSkillAction, &S::EventProcSobQZBSkillAction},
+        {&g_EventSobSocialAction, &S::EventProcSobSocialAction},
+        {&g_EventSobItemCancel, &S::EventProcSobItemCancel},
+        {&g_EventSobItemCasting, &S::EventProcSobItemCasting},
+        {&g_EventSobFainting, &S::EventProcSobFainting},
+        {&g_EventWeightTime, &S::EventProcSobWeightTime},
+        {&g_EventSobTransformSequela, &S::EventSobTransformSequela},
+        {&g_EventAfterEffectRemainTimeNfy, &S::EventProcAfterEffectRemainTime},
+        {&g_EventSobCondConfused, &S::EventProcCondConfused},
+        {&g_EventSobCondTerror, &S::EventProcCondTerror},
+    }};
+    return table;
+}
+
+// Flag bits the default procedures test.
+enum : int {
+    kNoMove = 0,
+    kNoAttack = 1,
+    kNoHurt = 2,
+    kNoJump = 3,
+    kNoSkill = 4,
+    kNoSocial = 5,
+    kNoSit = 6,
+    kNoTurn = 7,
+    kNoHitReaction = 9,
+    kNoTarget = 10,
+    kInputLocked = 13,
+    kNoSitDown = 24,
+    kNoStandUp = 25,
+    kKeepTarget = 26,
+};
+
+constexpr std::uint8_t kServerStateQZB = 23;
+constexpr std::uint32_t kAvatarClass = 1;
+
+template <typename T>
+const T* Payload(const RWS::CMsg& msg)
+{
+    return static_cast<const T*>(msg.pData);
+}
+
+void WrongState(CQelSobActor* actor)
+{
+    CQelSLEventGenerator::SysMsg(actor ? actor->GetSerialID() : 0xFFFFFFFF, "GAME_CHAR_IS_WRONG_STATE", 0);
+}
+
+} // namespace
+
+int CQelFSMCharActStateBase::HandleEvents(RWS::CMsg& msg)
+{
+    CQelFSMStateBase::HandleEvents(msg);
+    if (!msg.Id)
+        return FSM_RESULT_PASS;
+    for (const auto& [id, proc] : DispatchTable())
+        if (msg.Id == *id)
+            return (this->*proc)(msg);
+    return FSM_RESULT_PASS;
+}
+
+void CQelFSMCharActStateBase::Enter()
+{
+    CQelFSMStateBase::Enter();
+    if (!m_pActor || m_pActor->GetClassID() != kAvatarClass)
+        return;
+    RWS::debug_ostream& out = RWS::cdbg();
+    std::lock_guard<std::recursive_mutex> lock(out.GetBuffer().GetMutex());
+    out << "avatar state " << m_chName << std::endl << std::flush;
+}
+
+int CQelFSMCharActStateBase::ChangeTo(std::uint32_t nextId)
+{
+    Finish();
+    SetNextStateId(nextId);
+    return FSM_RESULT_TRANSITION;
+}
+
+int CQelFSMCharActStateBase::ChangeToMoveForm()
+{
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    _SWorldHeightStuff height;
+    const RwV3d pos = m_pActor->GetPosition();
+    if (Logic_IsSwimmingActor(m_pActor, &pos, height)) {
+        data->sMoveStuff.byForm = QEL_MOVE_FORM_SWIMMING;
+        return ChangeTo(CHARACT_STATE_SWIMMING);
+    }
+    data->sMoveStuff.byForm = m_pActor->IsAirMode() ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
+    return ChangeTo(CHARACT_STATE_MOVE);
+}
+
+int CQelFSMCharActStateBase::EventProcActionSitAndStand(RWS::CMsg&)
+{
+    return HasFlag(kNoSit) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcActionMapJump(RWS::CMsg& msg)
+{
+    if (HasFlag(kNoJump) || HasFlag(kInputLocked))
+        return FSM_RESULT_BLOCK;
+    const auto* jump = Payload<SQelEventActionMapJump>(msg);
+    FSMEvent_CharActActionMapJump(m_pActor, jump ? jump->uiMoveFlags : 0, this);
+    return ChangeTo(CHARACT_STATE_JUMP);
+}
+
+int CQelFSMCharActStateBase::EventProcActionMapAirJump(RWS::CMsg& msg)
+{
+    if (HasFlag(kInputLocked))
+        return FSM_RESULT_BLOCK;
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    data->sJumpStuff.vJumpDir = {1.0f, 0.0f, 0.0f};
+    move.byType = QEL_MOVE_TYPE_AIR_JUMP;
+    move.byForm = QEL_MOVE_FORM_FLYING;
+    move.byPace = QEL_MOVE_PACE_AIR_DASH;
+    if (const auto* jump = Payload<SQelEventActionMapJump>(msg))
+        move.byMoveFlags = static_cast<std::uint8_t>(jump->uiMoveFlags);
+    return ChangeTo(CHARACT_STATE_AIRJUMP);
+}
+
+int CQelFSMCharActStateBase::EventProcActionMapSkillUse(RWS::CMsg&)
+{
+    if (HasFlag(kNoSkill) || HasFlag(kInputLocked)) {
+        WrongState(m_pActor);
+        return FSM_RESULT_BLOCK;
+    }
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcActionMapQZBUse(RWS::CMsg&)
+{
+    if (HasFlag(kNoSkill) || HasFlag(kInputLocked)) {
+        WrongState(m_pActor);
+        return FSM_RESULT_BLOCK;
+    }
+    return ChangeTo(CHARACT_STATE_QZBFOLLOW);
+}
+
+int CQelFSMCharActStateBase::EventProcActionMapItemUse(RWS::CMsg& msg)
+{
+    if (HasFlag(kInputLocked)) {
+        WrongState(m_pActor);
+        return FSM_RESULT_BLOCK;
+    }
+    const auto* use = Payload<SQelEventActionMapItemUse>(msg);
+    if (!use || use->byCastTime == 0)
+        return FSM_RESULT_PASS;
+    return ChangeTo(CHARACT_STATE_ITEMREADY);
+}
+
+int CQelFSMCharActStateBase::EventProcActionMapSocialUse(RWS::CMsg&)
+{
+    if (HasFlag(kNoSocial) || HasFlag(kInputLocked)) {
+        WrongState(m_pActor);
+        return FSM_RESULT_BLOCK;
+    }
+    return ChangeTo(CHARACT_STATE_SOCIALACTION);
+}
+
+int CQelFSMCharActStateBase::EventProcActionMapPrivateShopOpen(RWS::CMsg&)
+{
+    if (HasFlag(kNoSocial) || HasFlag(kInputLocked)) {
+        WrongState(m_pActor);
+        return FSM_RESULT_BLOCK;
+    }
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcActionMapCharging(RWS::CMsg& msg)
+{
+    const auto* charging = Payload<SQelEventActionMapCharging>(msg);
+    if (HasFlag(kNoSkill) || HasFlag(kInputLocked) || !charging || !charging->bStartOrEnd)
+        return FSM_RESULT_BLOCK;
+    return ChangeTo(CHARACT_STATE_CHARGING);
+}
+
+int CQelFSMCharActStateBase::EventProcActionMapBlocking(RWS::CMsg& msg)
+{
+    const auto* blocking = Payload<SQelEventActionMapBlocking>(msg);
+    if (HasFlag(kNoSkill) || HasFlag(kInputLocked) || !blocking || !blocking->bStartOrEnd)
+        return FSM_RESULT_BLOCK;
+    return ChangeTo(CHARACT_STATE_BLOCKING);
+}
+
+int CQelFSMCharActStateBase::EventProcActionMapAutoFollow(RWS::CMsg&)
+{
+    return HasFlag(kNoMove) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcInputTerrainClick(RWS::CMsg& msg)
+{
+    if (HasFlag(kNoMove) || HasFlag(kInputLocked) || !msg.pData)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActTerrainClick(m_pActor, Payload<SQelEventTerrainClick>(msg));
+    if (m_uiStateId == CHARACT_STATE_MOVE || m_uiStateId == CHARACT_STATE_SWIMMING) {
+        UpdateBehavior();
+        return FSM_RESULT_PASS;
+    }
+    return ChangeToMoveForm();
+}
+
+int CQelFSMCharActStateBase::EventProcInputKeyboardMove(RWS::CMsg& msg)
+{
+    if (HasFlag(kNoMove) || HasFlag(kInputLocked) || !msg.pData)
+        return FSM_RESULT_BLOCK;
+    const auto* keys = Payload<SQelEventKeyboardMove>(msg);
+    const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+    // The same key again only turns the actor: the move goes on.
+    if (m_uiStateId == CHARACT_STATE_MOVE && move.byType == QEL_MOVE_TYPE_DIRECTION &&
+        move.byMoveFlags == keys->byMoveFlags) {
+        if (keys->bAvatarAngleChange)
+            m_pActor->SetAngleY(keys->fAvatarAngleY);
+        return FSM_RESULT_BLOCK;
+    }
+    FSMEvent_CharActKeyboardMove(m_pActor, keys);
+    if (m_uiStateId == CHARACT_STATE_MOVE || m_uiStateId == CHARACT_STATE_SWIMMING) {
+        UpdateBehavior();
+        return FSM_RESULT_PASS;
+    }
+    return ChangeToMoveForm();
+}
+
+int CQelFSMCharActStateBase::EventProcInputKeyboardMoveStop(RWS::CMsg&)
+{
+    if (HasFlag(kNoMove))
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActKeyboardMoveStop(m_pActor);
+    return ChangeTo(CHARACT_STATE_IDLE);
+}
+
+int CQelFSMCharActStateBase::EventProcInputKeyboardDashMove(RWS::CMsg&)
+{
+    return HasFlag(kNoMove) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : ChangeTo(CHARACT_STATE_DASH);
+}
+
+int CQelFSMCharActStateBase::EventProcInputMouseDashMove(RWS::CMsg&)
+{
+    return HasFlag(kNoMove) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : ChangeTo(CHARACT_STATE_DASH);
+}
+
+int CQelFSMCharActStateBase::EventProcInputAirDashMove(RWS::CMsg&)
+{
+    return HasFlag(kNoMove) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcInputAirAccelMove(RWS::CMsg&)
+{
+    return HasFlag(kNoMove) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcInputChangeHeading(RWS::CMsg& msg)
+{
+    auto* heading = static_cast<SQelEventInputChangeHeading*>(msg.pData);
+    if (!heading)
+        return FSM_RESULT_BLOCK;
+    if (HasFlag(kNoTurn) || HasFlag(kInputLocked)) {
+        heading->bSuccess = 0;
+        return FSM_RESULT_BLOCK;
+    }
+    if (heading->bSmoothBalance) {
+        FSMEvent_CharActInputChangeHeading(m_pActor, heading);
+        return ChangeTo(CHARACT_STATE_SMOOTHHEADING);
+    }
+    m_pActor->SetDeltaAngleY(heading->fDeltaAngleY);
+    if (heading->bSetAngleX == 1)
+        m_pActor->SetDeltaAngleX(heading->fDeltaAngleX);
+    return FSM_RESULT_BLOCK;
+}
+
+int CQelFSMCharActStateBase::EventProcSobTargetSelect(RWS::CMsg& msg)
+{
+    const auto* select = Payload<SQelEventSobTargetSelect>(msg);
+    if (!select || select->hSerialId == m_pActor->GetSerialID() || !select->bSelectFlag || HasFlag(kNoMove) ||
+        HasFlag(kNoTarget))
+        return FSM_RESULT_BLOCK;
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcSobAttackSelect(RWS::CMsg& msg)
+{
+    if (HasFlag(kNoTarget))
+        return FSM_RESULT_BLOCK;
+    const auto* select = Payload<SQelEventSobAttackSelect>(msg);
+    if (!select || !select->pSobObj) {
+        RWS_ASSERT(false, "SobTargetActor Is NULL!");
+        return FSM_RESULT_BLOCK;
+    }
+    const CQelBeCharData* data = m_pActor->GetBehaviorData();
+    if (select->hSerialId == m_pActor->GetSerialID() ||
+        (select->hSerialId == data->sCtrlStuff.hTargetSerialId && HasFlag(kKeepTarget)))
+        return FSM_RESULT_BLOCK;
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcSobMove(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActSobMove(m_pActor, Payload<SQelEventSobMove>(msg));
+    return ChangeTo(CHARACT_STATE_MOVE);
+}
+
+int CQelFSMCharActStateBase::EventProcSobSecondDestMove(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActSobSecondDestMove(m_pActor, Payload<SQelEventSobSecondDestMove>(msg));
+    return ChangeTo(CHARACT_STATE_MOVE);
+}
+
+int CQelFSMCharActStateBase::EventProcSobSplineMove(RWS::CMsg& msg)
+{
+    const auto* spline = Payload<SQelEventSobSplineMove>(msg);
+    if (!spline)
+        return FSM_RESULT_BLOCK;
+    SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_NONE;
+    move.byForm = QEL_MOVE_FORM_SPLINE;
+    move.ResetFollow();
+    move.bSplineGroundCheck = static_cast<std::uint32_t>(spline->iValue1);
+    move.bSplineRunMove = static_cast<std::uint32_t>(spline->iValue2);
+    move.chSplineName[0] = '\0';
+    if (spline->pSplineName) {
+        std::size_t i = 0;
+        for (; i + 1 < sizeof move.chSplineName && spline->pSplineName[i]; ++i)
+            move.chSplineName[i] = spline->pSplineName[i];
+        move.chSplineName[i] = '\0';
+    }
+    move.vCurrLoc = spline->vStartPos;
+    m_pActor->GetBehaviorData()->sCtrlStuff.hTargetSerialId = 0xFFFFFFFF;
+    return ChangeTo(CHARACT_STATE_MOVE);
+}
+
+int CQelFSMCharActStateBase::EventProcSobDash(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActSobDash(m_pActor, Payload<SQelEventSobDash>(msg));
+    return ChangeTo(CHARACT_STATE_DASH);
+}
+
+int CQelFSMCharActStateBase::EventProcSobFollowMove(RWS::CMsg& msg)
+{
+    const auto* follow = Payload<SQelEventSobFollowMove>(msg);
+    if (HasFlag(kNoMove) || !follow)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActSobFollowMove(m_pActor, follow);
+    switch (follow->byReason) {
+    case 1: return ChangeTo(CHARACT_STATE_FIGHTINGFOLLOW);
+    case 2: return ChangeTo(CHARACT_STATE_SKILLFOLLOW);
+    default: return ChangeTo(CHARACT_STATE_FOLLOW);
+    }
+}
+
+int CQelFSMCharActStateBase::EventProcSobMoveStop(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActSobMoveStop(m_pActor, Payload<SQelEventSobMoveStop>(msg));
+    return ChangeTo(CHARACT_STATE_ADJUSTMOVE);
+}
+
+int CQelFSMCharActStateBase::EventProcSobAttack(RWS::CMsg& msg)
+{
+    const auto* attack = Payload<SQelEventSobAttack>(msg);
+    if (HasFlag(kNoAttack) || !attack)
+        return FSM_RESULT_BLOCK;
+    m_pActor->GetBehaviorData()->sCtrlStuff.hTargetSerialId = attack->hDefenderSerialId;
+    return ChangeTo(CHARACT_STATE_FIGHTING);
+}
+
+int CQelFSMCharActStateBase::EventProcSobSpecialAttack(RWS::CMsg&)
+{
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcSobAttacked(RWS::CMsg& msg)
+{
+    if (const auto* attacked = Payload<SQelEventSobAttacked>(msg))
+        m_pActor->SetFinialHurtSerialId(attacked->hAttackerSerialId);
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcSobHit(RWS::CMsg& msg)
+{
+    const auto* hit = Payload<SQelEventSobHit>(msg);
+    if (!hit)
+        return FSM_RESULT_BLOCK;
+    m_pActor->GetBehaviorData()->sHitStuff = hit->sHitStuff;
+    const std::uint32_t result = HitResult(hit->sHitStuff);
+    if (result == 5 || result == 6 || result == 7 || HasFlag(kNoHitReaction) ||
+        m_pActor->GetServerFullState()->byStateID == kServerStateQZB)
+        return FSM_RESULT_BLOCK;
+    switch (HitTargetBehavior(hit->sHitStuff)) {
+    case 2: return ChangeTo(CHARACT_STATE_KNOCKDOWN);
+    case 3: return ChangeTo(CHARACT_STATE_SLIDING);
+    default: return HasFlag(kNoHurt) ? FSM_RESULT_BLOCK : ChangeTo(CHARACT_STATE_HURT);
+    }
+}
+
+int CQelFSMCharActStateBase::EventProcSobSit(RWS::CMsg& msg)
+{
+    const auto* sit = Payload<SQelEventSobSit>(msg);
+    if (HasFlag(kNoSit) || !sit)
+        return FSM_RESULT_BLOCK;
+    if (sit->bSitDown ? HasFlag(kNoSitDown) : HasFlag(kNoStandUp))
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActSit(m_pActor);
+    return ChangeTo(sit->bSitDown ? CHARACT_STATE_SITDOWN : CHARACT_STATE_STANDUP);
+}
+
+int CQelFSMCharActStateBase::EventProcSobJump(RWS::CMsg& msg)
+{
+    if (HasFlag(kNoJump) || !msg.pData)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActJump(m_pActor, Payload<SQelEventSobJump>(msg));
+    return ChangeTo(CHARACT_STATE_JUMP);
+}
+
+int CQelFSMCharActStateBase::EventProcSobAirJump(RWS::CMsg&)
+{
+    return ChangeTo(CHARACT_STATE_AIRJUMP);
+}
+
+int CQelFSMCharActStateBase::EventProcSobAirAccel(RWS::CMsg&)
+{
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcSobJumpDirection(RWS::CMsg& msg)
+{
+    if (const auto* direction = Payload<SQelEventSobJumpDirection>(msg))
+        m_pActor->GetBehaviorData()->sJumpStuff = {direction->vJumpDir, 0};
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcSobJumpEnd(RWS::CMsg&)
+{
+    return FSM_RESULT_BLOCK;
+}
+
+int CQelFSMCharActStateBase::EventProcSobDirectPlay(RWS::CMsg&)
+{
+    SetNextStateId(CHARACT_STATE_DIRECTION);
+    return FSM_RESULT_TRANSITION;
+}
+
+int CQelFSMCharActStateBase::EventProcSobAnimPlay(RWS::CMsg&)
+{
+    SetNextStateId(CHARACT_STATE_DIRECTION);
+    return FSM_RESULT_TRANSITION;
+}
+
+int CQelFSMCharActStateBase::EventProcSobPrivateShop(RWS::CMsg&)
+{
+    return ChangeTo(CHARACT_STATE_PRIVATESHOP);
+}
+
+int CQelFSMCharActStateBase::EventProcSobPrivateShopState(RWS::CMsg&)
+{
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcSobPushingNfy(RWS::CMsg&)
+{
+    return FSM_RESULT_PASS;
+}
+
+// The next state stays as set before: normally none, and the agent chooses.
+int CQelFSMCharActStateBase::EventProcSobSkillCancel(RWS::CMsg&)
+{
+    Finish();
+    return FSM_RESULT_TRANSITION;
+}
+
+int CQelFSMCharActStateBase::EventProcSobSkillCasting(RWS::CMsg&)
+{
+    return ChangeTo(CHARACT_STATE_SKILLCASTING);
+}
+
+int CQelFSMCharActStateBase::EventProcSobSkillAction(RWS::CMsg&)
+{
+    if (m_uiStateId == CHARACT_STATE_DESPAWN)
+        return FSM_RESULT_BLOCK;
+    return ChangeTo(CHARACT_STATE_SKILLACTION);
+}
+
+int CQelFSMCharActStateBase::EventProcSobSkillActioned(RWS::CMsg&)
+{
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcSobQZBSkillAction(RWS::CMsg&)
+{
+    return ChangeTo(CHARACT_STATE_QZB);
+}
+
+int CQelFSMCharActStateBase::EventProcSobSocialAction(RWS::CMsg&)
+{
+    return ChangeTo(CHARACT_STATE_SOCIALACTION);
+}
+
+int CQelFSMCharActStateBase::EventProcSobItemCancel(RWS::CMsg&)
+{
+    Finish();
+    return FSM_RESULT_TRANSITION;
+}
+
+int CQelFSMCharActStateBase::EventProcSobItemCasting(RWS::CMsg&)
+{
+    return ChangeTo(CHARACT_STATE_ITEMCASTING);
+}
+
+int CQelFSMCharActStateBase::EventProcSobFainting(RWS::CMsg&)
+{
+    FSMEvent_CharActFainting(m_pActor);
+    return ChangeTo(CHARACT_STATE_FAINTING);
+}
+
+int CQelFSMCharActStateBase::EventProcSobWeightTime(RWS::CMsg&)
+{
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventSobTransformSequela(RWS::CMsg&)
+{
+    if (m_pActor->GetClassID() != 1)
+        return FSM_RESULT_BLOCK;
+    return ChangeTo(CHARACT_STATE_SEQUELA);
+}
+
+int CQelFSMCharActStateBase::EventProcAfterEffectRemainTime(RWS::CMsg&)
+{
+    return FSM_RESULT_PASS;
+}
+
+// A condition that is over, or that names no target, ends the state at its next update.
+int CQelFSMCharActStateBase::EventProcCondConfused(RWS::CMsg& msg)
+{
+    const auto* confused = Payload<SQelEventCondConfused>(msg);
+    if (!confused || confused->hSubject != m_pActor->GetSerialID())
+        return FSM_RESULT_BLOCK;
+    if (!confused->bAffect || confused->hTargetSerialId == 0xFFFFFFFF)
+        Finish();
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMCharActStateBase::EventProcCondTerror(RWS::CMsg& msg)
+{
+    const auto* terror = Payload<SQelEventCondTerror>(msg);
+    if (!terror || terror->hSubject != m_pActor->GetSerialID())
+        return FSM_RESULT_BLOCK;
+    if (!terror->bAffect)
+        Finish();
+    return FSM_RESULT_PASS;
+}

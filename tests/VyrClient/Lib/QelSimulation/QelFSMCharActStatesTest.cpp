@@ -1,0 +1,347 @@
+// The character machine's states: the registry, the first states of a new
+// character from its server state, its creation, spawn and idle, and the
+// base reactions every state shares.
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharAct.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "presentation/core/QelPLEventHandler.h"
+#include "shared/rules/VyrCharState.h"
+#include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using proxytest::RecordingScene;
+
+struct Row {
+    std::uint32_t id;
+    const char* name;
+    std::uint32_t flags;
+};
+
+const Row kStates[] = {
+    {1, "State_Create", 0x07007fff},
+    {2, "State_Spawn", 0x07007fff},
+    {3, "State_Idle", 0x02001000},
+    {4, "State_Move", 0x02000024},
+    {5, "State_Swimming", 0x00001c7e},
+    {6, "State_AdjustMove", 0x00000004},
+    {7, "State_Dash", 0x040004ff},
+    {8, "State_Jump", 0x0000447f},
+    {9, "State_Falling", 0x000004ff},
+    {10, "State_Charging", 0x040004ff},
+    {11, "State_Blocking", 0x040004ff},
+    {12, "State_SitDown", 0x010000a8},
+    {13, "State_Sit", 0x010000a8},
+    {14, "State_StandUp", 0x020000a8},
+    {15, "State_SmoothHeading", 0x00001020},
+    {16, "State_TriggerOperate", 0x00001078},
+    {17, "State_Follow", 0x06000024},
+    {18, "State_FightingFollow", 0x06000024},
+    {19, "State_FightingPose", 0x02001020},
+    {20, "State_Fighting", 0x0600016c},
+    {21, "State_FightingShrink", 0x06001020},
+    {22, "State_Hurt", 0x02000028},
+    {23, "State_KnockDown", 0x050005f9},
+    {24, "State_Sliding", 0x060005fd},
+    {25, "State_Stun", 0x060005ff},
+    {26, "State_Sleep", 0x060005ff},
+    {27, "State_Paralyze", 0x060005ef},
+    {28, "State_SkillFollow", 0x02000024},
+    {29, "State_SkillFocus", 0x16000034},
+    {30, "State_SkillReady", 0x16001030},
+    {31, "State_SkillCasting", 0x16001034},
+    {32, "State_SkillAction", 0x160000fd},
+    {33, "State_SocialAction", 0x020010a0},
+    {34, "State_QZBFollow", 0x06000024},
+    {35, "State_QZBReady", 0x060000fd},
+    {36, "State_QZB", 0x020000fd},
+    {37, "State_QZBSandbag", 0x060000fd},
+    {38, "State_ItemReady", 0x06001030},
+    {39, "State_ItemCasting", 0x06001034},
+    {40, "State_Fainting", 0x07003fff},
+    {41, "State_Die", 0x07007fff},
+    {42, "State_Teleport", 0x07007fff},
+    {43, "State_PrivateShop", 0x070077ff},
+    {44, "State_Direction", 0x07007fff},
+    {45, "State_Despawn", 0x07007fff},
+    {46, "State_Leaving", 0x07007fff},
+    {49, "State_OnBus", 0x07007fff},
+    {50, "State_OnVehicle", 0x07007fff},
+    {51, "State_Turning", 0x07007fff},
+    {52, "State_Sequela", 0x070077ff},
+    {53, "State_Spin_Attack", 0x070077fe},
+    {54, "State_Pushing", 0x07007fff},
+    {55, "State_RideOnOff", 0x07007fff},
+    {56, "State_KeepingEffect", 0x02001000},
+    {57, "State_AirJump", 0x0000447e},
+    {58, "State_AirAccel", 0x0400047e},
+    {59, "State_Rolling_Attack", 0x070077fe},
+};
+
+class CharStatesTest : public sltest::SLFixture
+{
+protected:
+    void SetUp() override
+    {
+        SLFixture::SetUp();
+        API_LinkSLActions();
+        pl.Create();
+        CQelSobCharProxy::RegisterEventHandler();
+        manager.Create();
+        machines.Create();
+        scene.ground = [](const RwV3d&) { return 2.0f; };
+    }
+    void TearDown() override
+    {
+        manager.Destroy();
+        machines.Destroy();
+        pl.Destroy();
+        SLFixture::TearDown();
+    }
+
+    // A monster made as the server announces it, in the server state given.
+    CQelSobActor* Make(std::uint8_t serverState, RwV3d pos = {0.0f, 2.0f, 0.0f},
+                       const std::vector<std::uint8_t>& detail = {})
+    {
+        auto state = std::make_unique<sCHARSTATE>();
+        std::memset(state.get(), 0, sizeof(sCHARSTATE));
+        state->sCharStateBase.byStateID = serverState;
+        if (!detail.empty())
+            std::memcpy(state->abyCharStateDetail, detail.data(), detail.size());
+        CQelSob* sob = CQelSLEventGenerator::SobMonsterCreate(4, ++serial, pos, {0, 0, 1}, nullptr, state.get(), 0);
+        return static_cast<CQelSobActor*>(sob);
+    }
+    static std::uint32_t StateId(CQelSobActor* actor)
+    {
+        const CQelFSMStateBase* state = actor->GetCurrentState();
+        return state ? state->GetStateId() : 0;
+    }
+    static void Run(CQelSobActor* actor, int frames, float dt)
+    {
+        for (int i = 0; i < frames; ++i)
+            actor->Update(dt);
+    }
+    static int Send(CQelSobActor* actor, RWS::CEventId& id, void* data)
+    {
+        RWS::CMsg msg(id, data);
+        return actor->GetFSMLayer()->HandleEvents(msg);
+    }
+
+    RecordingScene scene;
+    CQelPLEventHandler pl;
+    CQelSobManager manager;
+    CQelFSMLookAtManager machines;
+    std::uint32_t serial = 700;
+};
+
+TEST_F(CharStatesTest, TheMachineHoldsEveryStateOfTheTableAndUnknownIdsLandInIdle)
+{
+    CQelFSMCharAct* machine = machines.GetCharAct();
+    ASSERT_NE(machine, nullptr);
+    for (const Row& row : kStates) {
+        const CQelFSMStateBase* prototype = machine->Find(row.id);
+        ASSERT_NE(prototype, nullptr) << row.id;
+        EXPECT_STREQ(prototype->GetStateName(), row.name) << row.id;
+        EXPECT_EQ(prototype->GetFlags(), row.flags) << row.name;
+    }
+    for (std::uint32_t unused : {0u, 47u, 48u, 60u})
+        EXPECT_EQ(machine->Find(unused), nullptr) << unused;
+
+    CQelSobActor* actor = Make(2);
+    ASSERT_EQ(StateId(actor), 3u);
+    for (std::uint32_t next : {47u, 48u, 60u, 4u}) {
+        SQelEventSobStateTransition to{actor->GetSerialID(), next};
+        Send(actor, g_EventSobStateTransition, &to);
+        EXPECT_EQ(StateId(actor), next == 4u ? 4u : 3u) << next;
+    }
+}
+
+TEST_F(CharStatesTest, ANewStateStartsWithItsClassFlagsWhateverTheLastOneOfItsPoolChanged)
+{
+    CQelFSMCharAct* machine = machines.GetCharAct();
+    for (std::uint32_t id : {3u, 7u, 52u}) {
+        CQelFSMStateBase* first = machine->Find(id)->CreateStateFactory();
+        const std::uint32_t flags = first->GetFlags();
+        first->SetFlags(0);
+        first->DestroyStateFactory(first);
+        CQelFSMStateBase* second = machine->Find(id)->CreateStateFactory();
+        EXPECT_EQ(second->GetFlags(), flags) << id;
+        second->DestroyStateFactory(second);
+    }
+    // The after-effect of a transformation stands like Idle, with Idle's own fields.
+    auto* sequela = dynamic_cast<CQelFSMCharActIdleState*>(machine->Find(52));
+    ASSERT_NE(sequela, nullptr);
+    EXPECT_EQ(sequela->GetIdleState(), STATE_IDLE_NONE);
+    EXPECT_GE(sequela->GetIdleInterval(), 10.0f);
+    EXPECT_LT(sequela->GetIdleInterval(), 20.0f);
+}
+
+TEST_F(CharStatesTest, EachServerStateGivesANewCharacterItsFirstState)
+{
+    // Server state -> first client state; a destination move without destinations stands.
+    const std::pair<std::uint8_t, std::uint32_t> cases[] = {
+        {0, 1},   {1, 45},  {2, 3},   {3, 13},  {4, 41},  {5, 3},   {6, 3},   {7, 4},   {8, 3},
+        {9, 17},  {10, 3},  {11, 7},  {12, 42}, {13, 3},  {14, 23}, {15, 29}, {16, 31}, {17, 3},
+        {18, 56}, {19, 39}, {20, 25}, {21, 26}, {22, 27}, {23, 36}, {24, 37}, {25, 10}, {26, 11},
+        {27, 43}, {28, 44}, {29, 16}, {30, 49}, {31, 3},  {32, 57}, {33, 58},
+    };
+    for (auto [server, first] : cases) {
+        CQelSobActor* actor = Make(server);
+        EXPECT_EQ(StateId(actor), first) << "server state " << int{server};
+    }
+    EXPECT_EQ(StateId(Make(34)), 0u) << "an unknown server state makes no state";
+
+    // A move in direction 26 (forward, turning) runs forward; a follow for a skill closes in to skill range.
+    CQelSobActor* mover = Make(7, {0, 2, 0}, {1, 26});
+    const SMoveStuff& move = mover->GetBehaviorData()->sMoveStuff;
+    EXPECT_EQ(move.byType, QEL_MOVE_TYPE_DIRECTION);
+    EXPECT_EQ(move.byMoveFlags, 1);
+    EXPECT_EQ(move.byPace, 1);
+    std::vector<std::uint8_t> follow(10, 0);
+    const std::uint32_t target = 900;
+    std::memcpy(follow.data(), &target, 4);
+    follow[8] = 2;
+    CQelSobActor* follower = Make(9, {0, 2, 0}, follow);
+    EXPECT_EQ(StateId(follower), 28u);
+    EXPECT_EQ(follower->GetBehaviorData()->sMoveStuff.hFollowSerialId, 900u);
+}
+
+TEST_F(CharStatesTest, ANewCharacterIsHiddenUntilTheGroundIsKnownThenFadesInAndStands)
+{
+    CQelSobActor* actor = Make(0, {0.0f, 5.0f, 0.0f});
+    CQelSobProxy* proxy = actor->GetSobProxy();
+    ASSERT_EQ(StateId(actor), 1u);
+    EXPECT_FALSE(actor->IsVisible()) << "hidden while created";
+    Run(actor, 1, 0.1f);
+    EXPECT_EQ(StateId(actor), 1u) << "one measure of the ground is not enough";
+    Run(actor, 1, 0.1f);
+    ASSERT_EQ(StateId(actor), 2u);
+    EXPECT_FLOAT_EQ(actor->GetPosition().y, 2.0f) << "put on the ground";
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Spawn1"), 1);
+    Run(actor, 9, 0.1f); // with the frame it began on, 1.0 s of the 2.0 s fade
+    EXPECT_TRUE(actor->IsVisible());
+    EXPECT_NEAR(proxy->GetAlpha(), 127, 3) << "half blended";
+    Run(actor, 12, 0.1f);
+    EXPECT_EQ(StateId(actor), 3u) << "the spawn is over";
+    EXPECT_EQ(proxy->GetAlpha(), 255);
+
+    // A short spawn fades in 0.2 s with its own effect; a hidden one shows nothing.
+    CQelSobActor* quick = Make(0, {0, 2, 0}, {3});
+    Run(quick, 2, 0.1f);
+    ASSERT_EQ(StateId(quick), 2u);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Spawn2"), 1);
+    Run(quick, 3, 0.1f);
+    EXPECT_EQ(StateId(quick), 3u);
+    CQelSobActor* hidden = Make(0, {0, 2, 0}, {8});
+    Run(hidden, 3, 0.1f);
+    EXPECT_EQ(StateId(hidden), 3u);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Spawn1"), 1) << "no effect for the hidden spawn";
+}
+
+TEST_F(CharStatesTest, AnActorEnteringIdleAboveTheGroundSlipsOrFallsOntoIt)
+{
+    for (auto [height, idleState] : {std::pair{0.05f, STATE_IDLE_SLIPPING}, std::pair{0.2f, STATE_IDLE_TOPDOWN}}) {
+        CQelSobActor* actor = Make(6, {0.0f, 2.0f + height, 0.0f});
+        actor->SetFlags(actor->GetFlags() | 0x800); // lands on the ground it stands over
+        SQelEventSobStateTransition again{actor->GetSerialID(), 3};
+        Send(actor, g_EventSobStateTransition, &again);
+        auto* idle = dynamic_cast<CQelFSMCharActIdleState*>(actor->GetCurrentState());
+        ASSERT_NE(idle, nullptr);
+        EXPECT_EQ(idle->GetIdleState(), idleState) << height;
+        // Moves that come while falling wait for the landing.
+        SQelEventKeyboardMove keys{1, 0, 0.0f};
+        const int result = Send(actor, g_EventKeyboardMove, &keys);
+        EXPECT_EQ(result, idleState == STATE_IDLE_TOPDOWN ? FSM_RESULT_QUEUE : FSM_RESULT_TRANSITION) << height;
+    }
+    CQelSobActor* faller = Make(6, {0.0f, 2.2f, 0.0f});
+    faller->SetFlags(faller->GetFlags() | 0x800);
+    SQelEventSobStateTransition again{faller->GetSerialID(), 3};
+    Send(faller, g_EventSobStateTransition, &again);
+    // Gravity 11: 0.2 units take about 0.19 s, whatever the frame.
+    Run(faller, 10, 0.01f);
+    EXPECT_GT(faller->GetPosition().y, 2.0f);
+    Run(faller, 15, 0.01f);
+    EXPECT_FLOAT_EQ(faller->GetPosition().y, 2.0f);
+    auto* idle = dynamic_cast<CQelFSMCharActIdleState*>(faller->GetCurrentState());
+    ASSERT_NE(idle, nullptr);
+    EXPECT_NE(idle->GetIdleState(), STATE_IDLE_TOPDOWN);
+}
+
+TEST_F(CharStatesTest, TheBaseReactionsLetThroughStopOrChangeByTheStatesFlags)
+{
+    CQelSobActor* actor = Make(2);
+    ASSERT_EQ(StateId(actor), 3u);
+    SQelEventSobSerial nothing{actor->GetSerialID()};
+    EXPECT_EQ(Send(actor, g_EventSobGotFocus, &nothing), FSM_RESULT_PASS) << "a message no procedure takes";
+
+    SQelEventKeyboardMove forward{1, 0, 0.0f};
+    EXPECT_EQ(Send(actor, g_EventKeyboardMove, &forward), FSM_RESULT_TRANSITION);
+    ASSERT_EQ(StateId(actor), 4u);
+    // The same key again while moving by keyboard only turns the actor.
+    SQelEventKeyboardMove turn{1, 1, 90.0f};
+    EXPECT_EQ(Send(actor, g_EventKeyboardMove, &turn), FSM_RESULT_BLOCK);
+    EXPECT_EQ(StateId(actor), 4u);
+    EXPECT_NEAR(actor->GetDirection().x, 1.0f, 1e-4f);
+    // A click while moving changes the goal in place.
+    SQelEventTerrainClick click{{5.0f, 2.0f, 5.0f}, 1};
+    EXPECT_EQ(Send(actor, g_EventTerrainClick, &click), FSM_RESULT_PASS);
+    EXPECT_EQ(StateId(actor), 4u);
+    EXPECT_EQ(actor->GetBehaviorData()->sMoveStuff.byType, QEL_MOVE_TYPE_DESTINATION);
+    EXPECT_FLOAT_EQ(actor->GetBehaviorData()->sMoveStuff.vDest.z, 5.0f);
+    EXPECT_EQ(Send(actor, g_EventKeyboardMoveStop, nullptr), FSM_RESULT_TRANSITION);
+    EXPECT_EQ(StateId(actor), 3u);
+
+    // Heading: refused where turning is locked, at once otherwise.
+    SQelEventInputChangeHeading heading{1, 0, 45.0f, 0, 0.0f};
+    EXPECT_EQ(Send(actor, g_EventInputChangeHeading, &heading), FSM_RESULT_BLOCK);
+    EXPECT_EQ(heading.bSuccess, 1);
+    SQelEventSobStateTransition toDie{actor->GetSerialID(), 41};
+    Send(actor, g_EventSobStateTransition, &toDie);
+    heading.bSuccess = 1;
+    EXPECT_EQ(Send(actor, g_EventInputChangeHeading, &heading), FSM_RESULT_BLOCK);
+    EXPECT_EQ(heading.bSuccess, 0) << "no turning while dead";
+    EXPECT_EQ(Send(actor, g_EventKeyboardMove, &forward), FSM_RESULT_BLOCK);
+
+    // Skill cancel hands the next state to the agent: Die lands in Idle (the agent's default).
+    EXPECT_EQ(Send(actor, g_EventSobSkillCancel, &nothing), FSM_RESULT_TRANSITION);
+    EXPECT_EQ(StateId(actor), 3u);
+    // Sitting down, then standing up.
+    SQelEventSobSit sit{actor->GetSerialID(), 1};
+    EXPECT_EQ(Send(actor, g_EventSobSit, &sit), FSM_RESULT_TRANSITION);
+    EXPECT_EQ(StateId(actor), 12u);
+    EXPECT_EQ(Send(actor, g_EventSobSit, &sit), FSM_RESULT_BLOCK) << "already sitting down";
+    sit.bSitDown = 0;
+    EXPECT_EQ(Send(actor, g_EventSobSit, &sit), FSM_RESULT_TRANSITION);
+    EXPECT_EQ(StateId(actor), 14u);
+}
+
+TEST_F(CharStatesTest, AHitInTheComboStateNeverChangesTheState)
+{
+    CQelSobActor* actor = Make(23);
+    ASSERT_EQ(StateId(actor), 36u);
+    SQelEventSobStateTransition toIdle{actor->GetSerialID(), 3};
+    Send(actor, g_EventSobStateTransition, &toIdle);
+    SQelEventSobHit hit{};
+    hit.hDefenderSerialId = actor->GetSerialID();
+    const std::uint64_t word = std::uint64_t{2} << 6; // a knock-down
+    std::memcpy(hit.sHitStuff.abyData, &word, sizeof word);
+    EXPECT_EQ(Send(actor, g_EventSobHit, &hit), FSM_RESULT_BLOCK);
+    EXPECT_EQ(StateId(actor), 3u);
+
+    CQelSobActor* standing = Make(2);
+    EXPECT_EQ(Send(standing, g_EventSobHit, &hit), FSM_RESULT_TRANSITION);
+    EXPECT_EQ(StateId(standing), 23u);
+}
+
+} // namespace
