@@ -56,7 +56,7 @@ public:
     virtual int IsExistBaseAnimation(unsigned int id);
     virtual unsigned int GetBaseAnimationKey();
     virtual int IsBaseAnimationEnd();
-    virtual void SetAnimSpeed(float speed);
+    void SetAnimSpeed(float speed) override;
     virtual float GetAnimSpeed();
     virtual void SetAnimBlendNoneOneTime() { m_byAnimBlendNoneState = 1; }
     using CQelSobProxy::SetNameColor;

@@ -52,6 +52,7 @@ public:
     virtual void HandleEvents(RWS::CMsg&) {}
     virtual void AddWorld() {}
     virtual void SetBaseAnimation(unsigned int, int, float) {}
+    virtual void SetAnimSpeed(float) {}
     // The entity that stands for the object (the sound listener follows the avatar's); none in the base.
     virtual CQelPLEntity* GetPLMainEntity() { return nullptr; }
     // The presentation's size (nothing drawn: no size).

@@ -9,15 +9,20 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "shared/rules/VyrCharState.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrTestPaths.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <stb_image_write.h>
 
 namespace {
 
@@ -127,10 +132,11 @@ protected:
         const CQelFSMStateBase* state = actor->GetCurrentState();
         return state ? state->GetStateId() : 0;
     }
-    static void Run(CQelSobActor* actor, int frames, float dt)
+    // Frames as the object manager runs them, its frame-skip scheduler first.
+    void Run(CQelSobActor*, int frames, float dt)
     {
         for (int i = 0; i < frames; ++i)
-            actor->Update(dt);
+            manager.Update(dt);
     }
     static int Send(CQelSobActor* actor, RWS::CEventId& id, void* data)
     {
@@ -342,6 +348,101 @@ TEST_F(CharStatesTest, AHitInTheComboStateNeverChangesTheState)
     CQelSobActor* standing = Make(2);
     EXPECT_EQ(Send(standing, g_EventSobHit, &hit), FSM_RESULT_TRANSITION);
     EXPECT_EQ(StateId(standing), 23u);
+}
+
+// Ground moves: a server move to a destination, along path nodes, by keys.
+class GroundMoveTest : public CharStatesTest
+{
+protected:
+    static SQelEventSobMove DestMove(CQelSobActor* actor, RwV3d dest, std::vector<RwV3d>* nodes = nullptr)
+    {
+        SQelEventSobMove move{};
+        move.hSerialId = actor->GetSerialID();
+        move.uiMoveType = 1;
+        move.vCurrLoc = actor->GetPosition();
+        move.vDest = dest;
+        move.byFormFlag = QEL_MOVE_PACE_RUN;
+        if (nodes) {
+            move.byPathNodeNum = static_cast<std::uint8_t>(nodes->size());
+            move.pPathNode = nodes->data();
+        }
+        return move;
+    }
+    static float Flat(RwV3d a, RwV3d b) { return std::hypot(a.x - b.x, a.z - b.z); }
+};
+
+TEST_F(GroundMoveTest, ADestinationCloserThanAStepEndsTheMoveWithoutMoving)
+{
+    CQelSobActor* actor = Make(2);
+    SQelEventSobMove move = DestMove(actor, {0.03f, 2.0f, 0.0f});
+    EXPECT_EQ(Send(actor, g_EventSobMove, &move), FSM_RESULT_TRANSITION);
+    EXPECT_EQ(StateId(actor), 4u);
+    Run(actor, 1, 0.1f);
+    EXPECT_EQ(StateId(actor), 3u) << "done at once: back to standing";
+    EXPECT_FLOAT_EQ(actor->GetPosition().x, 0.0f);
+}
+
+TEST_F(GroundMoveTest, APathVisitsEachNodeInTurnAndEndsOnTheLast)
+{
+    CQelSobActor* actor = Make(2);
+    std::vector<RwV3d> nodes{{3.0f, 2.0f, 0.0f}, {3.0f, 2.0f, 4.0f}, {-1.0f, 2.0f, 4.0f}};
+    SQelEventSobMove move = DestMove(actor, nodes.back(), &nodes);
+    Send(actor, g_EventSobMove, &move);
+    std::vector<RwV3d> walk{actor->GetPosition()};
+    std::size_t next = 0;
+    for (int frame = 0; frame < 200 && StateId(actor) == 4u; ++frame) {
+        Run(actor, 1, 1.0f / 30.0f);
+        const RwV3d pos = actor->GetPosition();
+        walk.push_back(pos);
+        if (next < nodes.size() && Flat(pos, nodes[next]) < 1e-4f)
+            ++next;
+        EXPECT_FLOAT_EQ(pos.y, 2.0f) << "on the ground";
+    }
+    EXPECT_EQ(next, nodes.size()) << "every node was stood on, in order";
+    EXPECT_EQ(StateId(actor), 3u);
+    EXPECT_LT(Flat(actor->GetPosition(), nodes.back()), 1e-4f) << "on the last node, not short of it";
+    // The walk, drawn from above: one dot a frame.
+    std::vector<std::uint8_t> image(128 * 128 * 3, 255);
+    for (const RwV3d& p : walk) {
+        const int x = static_cast<int>(64 + p.x * 12), y = static_cast<int>(64 - p.z * 12);
+        if (x >= 0 && x < 128 && y >= 0 && y < 128)
+            image[(y * 128 + x) * 3] = image[(y * 128 + x) * 3 + 1] = 0;
+    }
+    const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/ground_move_path.png";
+    EXPECT_NE(stbi_write_png(path.c_str(), 128, 128, 3, image.data(), 128 * 3), 0);
+}
+
+TEST_F(GroundMoveTest, KeysMoveAtRunSpeedOverTimeWhateverTheFramesAndALongFrameMovesAsAShortOne)
+{
+    CQelSobActor* actor = Make(2);
+    const float speed = Logic_GetFrontRunSpeed(actor);
+    SQelEventKeyboardMove forward{1, 0, 0.0f};
+    Send(actor, g_EventKeyboardMove, &forward);
+    ASSERT_EQ(StateId(actor), 4u);
+    Run(actor, 60, 1.0f / 60.0f);
+    EXPECT_NEAR(actor->GetPosition().z, speed * 1.0f, 1e-3f) << "whole milliseconds alone fall 4% short";
+    const float before = actor->GetPosition().z;
+    Run(actor, 1, 1.0f);
+    EXPECT_NEAR(actor->GetPosition().z - before, speed * 0.2f, 1e-3f) << "a frame counts for 0.2 s at most";
+}
+
+TEST_F(GroundMoveTest, AServerPositionTenAwayIsMadeUpInASecondAndAHundredAwayNotAtAll)
+{
+    for (auto [offset, madeUp] : {std::pair{10.0f, 10.0f}, std::pair{100.0f, 0.0f}}) {
+        CQelSobActor* actor = Make(2);
+        const float speed = Logic_GetFrontRunSpeed(actor);
+        SQelEventSobMove move{};
+        move.hSerialId = actor->GetSerialID();
+        move.uiMoveType = 0;
+        move.vCurrLoc = {offset, 2.0f, 0.0f};
+        move.vDir = {0.0f, 0.0f, 1.0f};
+        move.byMoveFlags = 1;
+        move.byFormFlag = QEL_MOVE_PACE_RUN;
+        Send(actor, g_EventSobMove, &move);
+        Run(actor, 5, 0.2f);
+        EXPECT_NEAR(actor->GetPosition().x, madeUp, 1e-3f) << offset;
+        EXPECT_NEAR(actor->GetPosition().z, speed, 1e-3f) << offset;
+    }
 }
 
 } // namespace

@@ -1,10 +1,105 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActMoveState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
+#include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+
 QEL_DEFINE_FREELIST(CQelFSMCharActMoveState)
+
+namespace {
+constexpr std::uint32_t kLocalControlFlag = 0x4000;
+constexpr std::uint32_t kCameraFollowsFlag = 0x200;
+constexpr std::uint8_t kLeftGroundResult = 0x2;
+
+CQelFrameSkipScheduler* Scheduler()
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    return manager ? manager->GetFrameSkipScheduler() : nullptr;
+}
+} // namespace
 
 CQelFSMCharActMoveState::CQelFSMCharActMoveState()
 {
-    SetStateId(4);
+    SetStateId(CHARACT_STATE_MOVE);
     SetStateName("State_Move");
     SetFlags(0x02000024);
+}
+
+CQelFSMCharActMoveState::~CQelFSMCharActMoveState()
+{
+    if (m_iFrameSkipHandle != CQelFrameSkipScheduler::kNoHandle)
+        if (CQelFrameSkipScheduler* scheduler = Scheduler())
+            scheduler->RemoveFrameSkip(m_iFrameSkipHandle);
+}
+
+void CQelFSMCharActMoveState::Enter()
+{
+    CQelFSMCharActStateBase::Enter();
+    if (!(m_pActor->GetFlags() & kLocalControlFlag))
+        if (CQelFrameSkipScheduler* scheduler = Scheduler())
+            m_iFrameSkipHandle = scheduler->AddScheduler();
+    const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+    // Flying, spline and bus moves have behaviours of their own; without one the state ends at once.
+    if (move.byForm != QEL_MOVE_FORM_GROUND)
+        return;
+    AddBehavior(new CQelBehaviorCharGroundMove);
+    if ((m_pActor->GetFlags() & kCameraFollowsFlag) && move.byType >= QEL_MOVE_TYPE_DIRECTION &&
+        move.byType <= QEL_MOVE_TYPE_FOLLOW)
+        CQelSLEventGenerator::CameraSmoothingMove(1);
+}
+
+void CQelFSMCharActMoveState::Exit()
+{
+    if (m_pActor->GetFlags() & kCameraFollowsFlag)
+        CQelSLEventGenerator::CameraSmoothingMove(0);
+    CQelFSMCharActStateBase::Exit();
+}
+
+void CQelFSMCharActMoveState::Update(float elapsed)
+{
+    m_fPendingTime += elapsed;
+    if (m_iFrameSkipHandle != CQelFrameSkipScheduler::kNoHandle)
+        if (CQelFrameSkipScheduler* scheduler = Scheduler(); scheduler && scheduler->IsFrameSkip(m_iFrameSkipHandle))
+            return;
+    CQelFSMCharActStateBase::Update(m_fPendingTime);
+    m_fPendingTime = 0.0f;
+    SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+    if (IsFinish()) {
+        if (move.byMoveResult & kLeftGroundResult)
+            SetNextStateId(CHARACT_STATE_FALLING);
+        return;
+    }
+    if (move.byType < QEL_MOVE_TYPE_DIRECTION || move.byType > QEL_MOVE_TYPE_FOLLOW)
+        return;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    RwV3d pos = m_pActor->GetPosition();
+    _SWorldHeightStuff height;
+    if (scene && scene->GetWorldWaterHeight(pos) > -9998.0f && Logic_IsSwimmingActor(m_pActor, &pos, height)) {
+        move.byForm = QEL_MOVE_FORM_SWIMMING;
+        Finish();
+        SetNextStateId(CHARACT_STATE_SWIMMING);
+    }
+}
+
+int CQelFSMCharActMoveState::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventActionMapHalt) {
+        Finish();
+        SetNextStateId(CHARACT_STATE_IDLE);
+        return CQelFSMCharActStateBase::HandleEvents(msg);
+    }
+    if (msg.Id == g_EventSobSecondDestMove && msg.pData && Logic_IsBus(m_pActor)) {
+        FSMEvent_CharActSobSecondDestMove(m_pActor, static_cast<const SQelEventSobSecondDestMove*>(msg.pData));
+        return CQelFSMStateBase::HandleEvents(msg);
+    }
+    return CQelFSMCharActStateBase::HandleEvents(msg);
 }

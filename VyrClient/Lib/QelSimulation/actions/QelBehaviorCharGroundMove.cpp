@@ -1,0 +1,382 @@
+// One frame of a move on the ground, by the kind of request.
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "presentation/character/QelCharacterAnimId.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/rules/QelMoveDestination.h"
+
+#include <algorithm>
+#include <cmath>
+
+QEL_DEFINE_FREELIST(CQelBehaviorCharGroundMove)
+
+namespace {
+
+// The avatar's object flag: its position is its own, never corrected by the server's.
+constexpr std::uint32_t kOwnPositionFlag = 0x4000;
+
+float Flat(RwV3d a, RwV3d b)
+{
+    const float dx = b.x - a.x;
+    const float dz = b.z - a.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+float Length(RwV3d v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+RwV3d FlatDirection(RwV3d from, RwV3d to)
+{
+    const float length = Flat(from, to);
+    return length > 0.0f ? RwV3d{(to.x - from.x) / length, 0.0f, (to.z - from.z) / length} : RwV3d{0, 0, 0};
+}
+
+bool HasStaff(CQelSobActor* actor)
+{
+    return Logic_IsEquipedStaffWeapon(Logic_GetEquipedWeaponItemTableData(actor));
+}
+
+bool IsIdleAnim(unsigned int anim)
+{
+    switch (anim) {
+    case NML_IDLE_LOOP:
+    case NML_IDLE_01:
+    case NML_IDLE_02:
+    case NML_STAFF_IDLE_LOOP:
+    case NML_STAFF_IDLE_01:
+    case NML_STAFF_IDLE_02:
+    case NML_DGUN_IDLE_LOOP:
+    case NML_DGUN_IDLE_01:
+    case NML_DGUN_IDLE_02:
+    case TRANS_IDLE: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+CQelBehaviorCharGroundMove::CQelBehaviorCharGroundMove()
+{
+    SetBehaviorIdentity(kBehaviorId, "Behavior_GroundMove");
+}
+
+void CQelBehaviorCharGroundMove::Enter()
+{
+    if (const CQelBeCharData* data = m_pActor->GetBehaviorData())
+        m_sMoveStuff = data->sMoveStuff;
+    const RwV3d pos = m_pActor->GetPosition();
+    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW && IsInFollowMoveRound()) {
+        SetFinish(1);
+        return;
+    }
+    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DESTINATION && Flat(pos, m_sMoveStuff.vDest) < kArriveDistance) {
+        SetFinish(1);
+        return;
+    }
+    const int nodes = std::min<int>(m_sMoveStuff.byPathNodeNum, kMaxPathNodes);
+    for (int i = 0; i < nodes; ++i)
+        AddPathNode(m_sMoveStuff.arrPathNode[i]);
+    if (nodes > 0)
+        m_sMoveStuff.vDest = m_sMoveStuff.arrPathNode[0];
+    SetTransform();
+    m_fDefaultWalkSpeed = Logic_GetDefaultFrontWalkSpeed(m_pActor);
+    m_fDefaultRunSpeed = Logic_GetDefaultFrontRunSpeed(m_pActor);
+    if (!(m_pActor->GetFlags() & kOwnPositionFlag))
+        StartCorrection(m_sMoveStuff.vCurrLoc);
+    SetAnim(m_sMoveStuff.byMoveFlags);
+    SetIdle2RunAnim();
+    CQelBehaviorCharMove::Enter();
+}
+
+void CQelBehaviorCharGroundMove::UpdateData()
+{
+    if (const CQelBeCharData* data = m_pActor->GetBehaviorData())
+        m_sMoveStuff = data->sMoveStuff;
+    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DESTINATION) {
+        m_listPathNode.clear();
+        SetTransform();
+    }
+    SetAnim(m_sMoveStuff.byMoveFlags);
+}
+
+void CQelBehaviorCharGroundMove::SetTransform()
+{
+    m_vProgressPos = m_pActor->GetPosition();
+    RwV3d goal;
+    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW) {
+        CQelSobManager* manager = CQelSobManager::GetInstance();
+        CQelSob* target = manager ? manager->GetSobObject(m_sMoveStuff.hFollowSerialId) : nullptr;
+        if (!target)
+            return;
+        goal = target->GetPosition();
+    } else if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DESTINATION) {
+        goal = m_sMoveStuff.vDest;
+    } else {
+        return;
+    }
+    const RwV3d dir = FlatDirection(m_pActor->GetPosition(), goal);
+    if (Length(dir) > 0.0f)
+        m_pActor->SetDirection(&dir);
+}
+
+void CQelBehaviorCharGroundMove::StartCorrection(RwV3d serverPos)
+{
+    const RwV3d pos = m_pActor->GetPosition();
+    const float distance = Flat(pos, serverPos);
+    m_vCorrectionDir = FlatDirection(pos, serverPos);
+    m_fCorrectionDist = distance >= kCorrectionLimit ? 0.0f : distance;
+    m_fCorrectedDist = 0.0f;
+    m_fCorrectionStep = 0.0f;
+    m_bCorrection = 1;
+}
+
+RwV3d CQelBehaviorCharGroundMove::CorrectionStep() const
+{
+    if (!m_bCorrection)
+        return {0.0f, 0.0f, 0.0f};
+    return {m_vCorrectionDir.x * m_fCorrectionStep, 0.0f, m_vCorrectionDir.z * m_fCorrectionStep};
+}
+
+RwV3d CQelBehaviorCharGroundMove::OnGround(RwV3d pos) const
+{
+    float height = pos.y;
+    if (Logic_GetWorldHeight(&pos, height, nullptr))
+        pos.y = height;
+    return pos;
+}
+
+void CQelBehaviorCharGroundMove::Update(float elapsed)
+{
+    if (IsFinish())
+        return;
+    const float dt = std::min(elapsed, kMaxFrameTime);
+    if (!m_bRunStartDone) {
+        if (m_fRunStartTime < kRunStartDelay) {
+            m_fRunStartTime += dt;
+            return;
+        }
+        m_bRunStartDone = 1;
+        m_fRunStartTime = 0.0f;
+    }
+    if (m_bCorrection) {
+        if (m_fCorrectedDist != m_fCorrectionDist) {
+            m_fCorrectionStep = std::min(dt * m_fCorrectionDist, m_fCorrectionDist - m_fCorrectedDist);
+            m_fCorrectedDist += m_fCorrectionStep;
+        } else {
+            m_bCorrection = 0;
+            m_fCorrectionStep = 0.0f;
+        }
+    }
+    int done;
+    switch (m_sMoveStuff.byType) {
+    case QEL_MOVE_TYPE_DIRECTION: done = UpdateDirectionMove(dt); break;
+    case QEL_MOVE_TYPE_DESTINATION: done = UpdateLocationMove(dt); break;
+    case QEL_MOVE_TYPE_FOLLOW:
+        done = Logic_IsTransformSpinAttack(m_pActor) || Logic_IsTransformRollingAttack(m_pActor) ? 0
+                                                                                                 : UpdateTargetMove(dt);
+        break;
+    default: done = 1; break;
+    }
+    UpdateAnimSpeed();
+    if (done && !Logic_IsTransformSpinAttack(m_pActor) && !Logic_IsTransformRollingAttack(m_pActor))
+        SetFinish(1);
+}
+
+void CQelBehaviorCharGroundMove::LimitPositionChangeCheck(float elapsed)
+{
+    m_fProgressTime += elapsed;
+    if (m_byProgressFrames < 255)
+        ++m_byProgressFrames;
+    if (m_fProgressTime < kProgressPeriod)
+        return;
+    const RwV3d pos = m_pActor->GetPosition();
+    const RwV3d moved{pos.x - m_vProgressPos.x, pos.y - m_vProgressPos.y, pos.z - m_vProgressPos.z};
+    if (m_byProgressFrames >= 3 && Length(moved) <= kProgressMinDistance)
+        SetFinish(1);
+    else
+        m_vProgressPos = pos;
+    m_fProgressTime -= kProgressPeriod;
+    m_byProgressFrames = 0;
+}
+
+int CQelBehaviorCharGroundMove::UpdateDirectionMove(float elapsed)
+{
+    const std::uint8_t key = m_sMoveStuff.byMoveFlags;
+    const bool turning = key == 11 || key == 12;
+    const float speed = Logic_GetFrontRunSpeed(m_pActor);
+    m_fAnimSpeedRatio = turning || m_fDefaultRunSpeed <= 0.0f ? 1.0f : speed / m_fDefaultRunSpeed;
+    // The step takes whole milliseconds; the rest is carried, so that the distance over time is exact.
+    const float ms = elapsed * 1000.0f + m_fMsCarry;
+    const auto whole = static_cast<std::uint32_t>(ms);
+    m_fMsCarry = ms - static_cast<float>(whole);
+    const RwV3d heading = m_pActor->GetDirection();
+    const RwV3d pos = m_pActor->GetPosition();
+    CQelVector newHeading, destination;
+    QelGetDestination_Keyboard(heading.x, heading.y, heading.z, speed, pos.x, pos.y, pos.z, key, whole, 1.0f,
+                               &newHeading, &destination);
+    RwV3d next{destination.x, pos.y, destination.z};
+    RwV3d dir{newHeading.x, 0.0f, newHeading.z};
+    if (!turning) {
+        const RwV3d correction = CorrectionStep();
+        next.x += correction.x;
+        next.z += correction.z;
+    }
+    next = OnGround(next);
+    m_pActor->SetPosition(&next);
+    if (Length(dir) > 0.0f)
+        m_pActor->SetDirection(&dir);
+    if (!turning)
+        LimitPositionChangeCheck(elapsed);
+    return 0;
+}
+
+float CQelBehaviorCharGroundMove::PaceSpeed()
+{
+    if (Logic_IsActorWalkMove(m_pActor, m_sMoveStuff.byPace)) {
+        const float speed = Logic_GetFrontWalkSpeed(m_pActor);
+        m_fAnimSpeedRatio = m_fDefaultWalkSpeed > 0.0f ? speed / m_fDefaultWalkSpeed : 1.0f;
+        return speed;
+    }
+    const float speed = Logic_GetFrontRunSpeed(m_pActor);
+    m_fAnimSpeedRatio = m_fDefaultRunSpeed > 0.0f ? speed / m_fDefaultRunSpeed : 1.0f;
+    return speed;
+}
+
+int CQelBehaviorCharGroundMove::UpdateLocationMove(float elapsed)
+{
+    const float speed = PaceSpeed();
+    const RwV3d pos = m_pActor->GetPosition();
+    const float distance = Flat(pos, m_sMoveStuff.vDest);
+    const RwV3d dir = FlatDirection(pos, m_sMoveStuff.vDest);
+    const RwV3d correction = CorrectionStep();
+    const RwV3d step{dir.x * elapsed * speed + correction.x, 0.0f, dir.z * elapsed * speed + correction.z};
+    if (distance > Length(step)) {
+        const RwV3d next = OnGround({pos.x + step.x, pos.y, pos.z + step.z});
+        m_pActor->SetDirection(&dir);
+        m_pActor->SetPosition(&next);
+        return 0;
+    }
+    // Arrived: the actor stands on the node itself, so no leg of the path comes up short.
+    const RwV3d there = OnGround({m_sMoveStuff.vDest.x, pos.y, m_sMoveStuff.vDest.z});
+    m_pActor->SetPosition(&there);
+    RwV3d node;
+    if (!PopPathNode(node))
+        return 1;
+    m_sMoveStuff.vDest = node;
+    return 0;
+}
+
+bool CQelBehaviorCharGroundMove::IsInFollowMoveRound() const
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* target = manager ? manager->GetSobObject(m_sMoveStuff.hFollowSerialId) : nullptr;
+    if (!target)
+        return true;
+    const RwV3d pos = m_pActor->GetPosition();
+    const RwV3d at = target->GetPosition();
+    const float distance = Length({at.x - pos.x, at.y - pos.y, at.z - pos.z});
+    return distance <= m_sMoveStuff.fFollowRange || Flat(pos, at) <= m_sMoveStuff.fFollowRange / 2.0f;
+}
+
+int CQelBehaviorCharGroundMove::UpdateTargetMove(float elapsed)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* target = manager ? manager->GetSobObject(m_sMoveStuff.hFollowSerialId) : nullptr;
+    if (!target)
+        return 1;
+    const RwV3d pos = m_pActor->GetPosition();
+    const RwV3d at = target->GetPosition();
+    const float distance = Length({at.x - pos.x, at.y - pos.y, at.z - pos.z});
+    const RwV3d dir = FlatDirection(pos, at);
+    if (Length(dir) > 0.0f)
+        m_pActor->SetDirection(&dir);
+    const float speed = PaceSpeed();
+    const float step = elapsed * speed;
+    const float range = m_sMoveStuff.fFollowRange;
+    if (distance < range || distance < range + step) {
+        const RwV3d stop = OnGround({at.x - dir.x * range, pos.y, at.z - dir.z * range});
+        m_pActor->SetPosition(&stop);
+        return 1;
+    }
+    const RwV3d next = OnGround({pos.x + dir.x * step, pos.y, pos.z + dir.z * step});
+    m_pActor->SetPosition(&next);
+    return 0;
+}
+
+void CQelBehaviorCharGroundMove::SetAnim(std::uint8_t key)
+{
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    if (!proxy)
+        return;
+    const bool giant = Logic_IsTransformGreatVurevo(m_pActor);
+    const bool spinning = Logic_IsTransformSpinAttack(m_pActor) || Logic_IsTransformRollingAttack(m_pActor);
+    const bool staff = HasStaff(m_pActor);
+    auto forward = [&] {
+        return giant ? TRANS_RUN_FRONT : spinning ? TRANS_IDLE : staff ? NML_STAFF_FRONT_RUN : RUN_FRONT;
+    };
+    unsigned int anim = 0;
+    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DIRECTION) {
+        switch (key) {
+        case 1:
+        case 13:
+        case 14: anim = forward(); break;
+        case 2:
+        case 15:
+        case 16: anim = giant ? TRANS_RUN_BACK : spinning ? TRANS_IDLE : staff ? NML_STAFF_BACK_RUN : RUN_BACK; break;
+        case 3:
+        case 17:
+        case 18: anim = giant ? TRANS_RUN_FRONT : spinning ? TRANS_IDLE : SIDE_STEP_LEFT; break;
+        case 4:
+        case 19:
+        case 20: anim = giant ? TRANS_RUN_FRONT : spinning ? TRANS_IDLE : SIDE_STEP_RIGHT; break;
+        case 11: anim = staff ? NML_STAFF_LEFT_TURN : TURN_LEFT; break;
+        case 12: anim = staff ? NML_STAFF_RIGHT_TURN : TURN_RIGHT; break;
+        default: return;
+        }
+    } else if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DESTINATION || m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW) {
+        anim = Logic_IsActorWalkMove(m_pActor, m_sMoveStuff.byPace) ? WALK_FRONT : forward();
+    } else {
+        return;
+    }
+    if (proxy->GetBaseAnimationKey() != anim)
+        proxy->SetBaseAnimation(anim, 1, 0.0f);
+}
+
+// The avatar starting to run from standing plays its run start first, and waits for it a moment.
+void CQelBehaviorCharGroundMove::SetIdle2RunAnim()
+{
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    if (!proxy || m_pActor->GetClassID() != 1 || Logic_IsTransformSpinAttack(m_pActor) ||
+        Logic_IsTransformRollingAttack(m_pActor))
+        return;
+    if (!IsIdleAnim(proxy->GetBaseAnimationKey()))
+        return;
+    const bool running = m_sMoveStuff.byMoveFlags == 1 || m_sMoveStuff.byType == QEL_MOVE_TYPE_DESTINATION ||
+                         m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW;
+    if (!running)
+        return;
+    proxy->SetBaseAnimation(HasStaff(m_pActor) ? NML_STAFF_IDLE_RUN_FRONT : IDLE_RUN_FRONT, 0, 0.0f);
+    m_bRunStartDone = 0;
+}
+
+int CQelBehaviorCharGroundMove::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventAnimEnd && msg.pData) {
+        const auto* end = static_cast<const SQelEventAnimEnd*>(msg.pData);
+        if (end->uiAnimKey == IDLE_RUN_FRONT || end->uiAnimKey == NML_STAFF_IDLE_RUN_FRONT) {
+            SetAnim(m_sMoveStuff.byMoveFlags);
+            m_bRunStartDone = 1;
+        }
+    } else if (msg.Id == g_EventSobEquipChange && m_sMoveStuff.byType >= QEL_MOVE_TYPE_DIRECTION &&
+               m_sMoveStuff.byType <= QEL_MOVE_TYPE_FOLLOW) {
+        SetAnim(m_sMoveStuff.byMoveFlags);
+    }
+    return CQelBehaviorCharMove::HandleEvents(msg);
+}

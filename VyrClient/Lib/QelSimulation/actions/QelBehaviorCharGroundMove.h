@@ -1,0 +1,64 @@
+// A character moving over the terrain for one request: steered by the
+// keys, to a destination along its path nodes, or after a target until it
+// is in range. Each frame takes the next position from the actor's speed,
+// sets it on the ground, turns the actor and plays the running animation;
+// a server position away from the actor's is made up over one second.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharMove.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+class CQelBehaviorCharGroundMove : public CQelBehaviorCharMove
+{
+    QEL_DECLARE_FREELIST(CQelBehaviorCharGroundMove)
+public:
+    static constexpr std::uint32_t kBehaviorId = 1001;
+    // Frames longer than this move as this.
+    static constexpr float kMaxFrameTime = 0.2f;
+    static constexpr float kRunStartDelay = 1.0f / 15.0f;
+    static constexpr float kCorrectionLimit = 100.0f;
+    static constexpr float kArriveDistance = 0.05f;
+    static constexpr float kProgressPeriod = 0.5f;
+    static constexpr float kProgressMinDistance = 0.2f;
+
+    CQelBehaviorCharGroundMove();
+
+    CQelBehaviorBase* CreateBehaviorFactory() override { return new CQelBehaviorCharGroundMove; }
+    void DestroyBehaviorFactory(CQelBehaviorBase* behavior) override { delete behavior; }
+    void Enter() override;
+    void Update(float elapsed) override;
+    int HandleEvents(RWS::CMsg& msg) override;
+    void UpdateData() override;
+
+    bool IsInFollowMoveRound() const;
+
+private:
+    void SetTransform();
+    void SetAnim(std::uint8_t directionKey);
+    void SetIdle2RunAnim();
+    void StartCorrection(RwV3d serverPos);
+    void LimitPositionChangeCheck(float elapsed);
+    // Each answers whether the move is done.
+    int UpdateDirectionMove(float elapsed);
+    int UpdateLocationMove(float elapsed);
+    int UpdateTargetMove(float elapsed);
+    RwV3d OnGround(RwV3d pos) const;
+    float PaceSpeed();
+    RwV3d CorrectionStep() const;
+
+    SMoveStuff m_sMoveStuff;
+    float m_fDefaultWalkSpeed = 0.0f;
+    float m_fDefaultRunSpeed = 0.0f;
+    float m_fProgressTime = 0.0f;
+    std::uint8_t m_byProgressFrames = 0;
+    RwV3d m_vProgressPos{};
+    std::int32_t m_bCorrection = 0;
+    RwV3d m_vCorrectionDir{};
+    float m_fCorrectionDist = 0.0f;
+    float m_fCorrectedDist = 0.0f;
+    float m_fCorrectionStep = 0.0f;
+    std::int32_t m_bRunStartDone = 1;
+    float m_fRunStartTime = 0.0f;
+    // The part of a millisecond the keyboard step could not take, kept for the next frame.
+    float m_fMsCarry = 0.0f;
+};

@@ -1,0 +1,50 @@
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharMove.h"
+
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+
+void CQelBehaviorCharMove::UpdateAnimSpeed()
+{
+    if (m_fAnimSpeedRatio < 0.0f)
+        m_fAnimSpeedRatio = 1.0f;
+    const CQelBeCharData* data = m_pActor->GetBehaviorData();
+    const std::uint8_t pace = data ? data->sMoveStuff.byPace : 0;
+    float speed;
+    if (pace == QEL_MOVE_PACE_DASH)
+        speed = Logic_GetDashAnimSpeed(m_pActor);
+    else if (Logic_IsActorWalkMove(m_pActor, pace))
+        speed = 1.0f;
+    else
+        speed = m_fAnimSpeedRatio * Logic_GetRunAnimSpeed(m_pActor);
+    if (speed < 0.0f)
+        speed = 1.0f;
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+        proxy->SetAnimSpeed(speed);
+}
+
+float CQelBehaviorCharMove::GetMoveSpeed(std::uint8_t directionKey)
+{
+    if (directionKey == 2 || directionKey == 15 || directionKey == 16)
+        return Logic_GetBackSpeed(m_pActor);
+    return Logic_GetFrontRunSpeed(m_pActor);
+}
+
+bool CQelBehaviorCharMove::PopPathNode(RwV3d& node)
+{
+    if (m_listPathNode.empty())
+        return false;
+    node = m_listPathNode.front();
+    m_listPathNode.pop_front();
+    return true;
+}
+
+bool CQelBehaviorCharMove::IsMoveSyncSend() const
+{
+    const CQelBeCharData* data = m_pActor->GetBehaviorData();
+    if (m_pActor->GetClassID() != 1 || !data)
+        return false;
+    const SMoveStuff& move = data->sMoveStuff;
+    return move.byType == QEL_MOVE_TYPE_DIRECTION && move.byMoveFlags != 11 && move.byMoveFlags != 12;
+}
