@@ -21,7 +21,6 @@ QEL_DEFINE_FREELIST(CQelFSMCharActAgent)
 namespace {
 constexpr std::uint32_t kIdle = 3;
 constexpr std::uint32_t kFightingIdle = 19;
-constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 constexpr std::uint32_t kAvatarClass = 1;
 
 // The detail part of a record, read as the server packs it.
@@ -251,7 +250,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
                            : m.byMoveFlags == 3 ? right
                                                 : RwV3d{-right.x, -right.y, -right.z};
             m_pActor->SetDirection(&facing);
-            data->sCtrlStuff.hTargetSerialId = kNoSerial;
+            data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
         }
         break;
     case 12:
@@ -317,7 +316,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
             m.byPace = QEL_MOVE_PACE_AIR_DASH;
             m.byMoveFlags = detail.Byte(0);
             m.vCurrLoc = pos;
-            m.hFollowSerialId = kNoSerial;
+            m.hFollowSerialId = INVALID_SERIAL_ID;
         }
         break;
     case 33:
@@ -329,7 +328,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
             m.byPace = detail.Byte(0);
             m.byMoveFlags = detail.Byte(1);
             m.vCurrLoc = pos;
-            m.hFollowSerialId = kNoSerial;
+            m.hFollowSerialId = INVALID_SERIAL_ID;
         }
         break;
     default: RWS_ASSERT(false, "CQelFSMCharActAgent::ServerStateCreateAnalysis => not process server state"); break;

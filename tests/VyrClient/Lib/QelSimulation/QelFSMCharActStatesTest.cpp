@@ -12,6 +12,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "presentation/character/QelCharacterAnimId.h"
+#include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "shared/rules/VyrCharState.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
@@ -443,6 +445,80 @@ TEST_F(GroundMoveTest, AServerPositionTenAwayIsMadeUpInASecondAndAHundredAwayNot
         EXPECT_NEAR(actor->GetPosition().x, madeUp, 1e-3f) << offset;
         EXPECT_NEAR(actor->GetPosition().z, speed, 1e-3f) << offset;
     }
+}
+
+float Yaw(const CQelSobActor* actor)
+{
+    const RwV3d dir = actor->GetDirection();
+    return std::atan2(dir.x, dir.z) * 180.0f / 3.14159265f;
+}
+
+TEST_F(CharStatesTest, ASmoothTurnTakesAllBeyondSixtyDegreesAtOnceAndTheRestAtItsSpeed)
+{
+    CQelSobActor* actor = Make(2);
+    const float start = Yaw(actor);
+    SQelEventInputChangeHeading turn{1, 1, 150.0f, 0, 0.0f};
+    EXPECT_EQ(Send(actor, g_EventInputChangeHeading, &turn), FSM_RESULT_TRANSITION);
+    ASSERT_EQ(StateId(actor), 15u);
+    EXPECT_NEAR(std::abs(Yaw(actor) - start), 90.0f, 0.01f) << "the excess at once";
+    EXPECT_EQ(actor->GetSobProxy()->GetBaseAnimationKey(), unsigned{TURN_RIGHT});
+    Run(actor, 1, 0.25f);
+    EXPECT_NEAR(std::abs(Yaw(actor) - start), 120.0f, 0.01f) << "60 degrees left at 120 a second";
+    Run(actor, 1, 0.25f);
+    EXPECT_NEAR(std::abs(Yaw(actor) - start), 150.0f, 0.01f);
+    Run(actor, 1, 0.1f);
+    EXPECT_EQ(StateId(actor), 3u) << "turned: the agent's choice";
+
+    // A small turn goes at the least speed, without an animation.
+    const float before = Yaw(actor);
+    const unsigned int standing = actor->GetSobProxy()->GetBaseAnimationKey();
+    SQelEventInputChangeHeading small{1, 1, 2.0f, 0, 0.0f};
+    Send(actor, g_EventInputChangeHeading, &small);
+    EXPECT_EQ(actor->GetSobProxy()->GetBaseAnimationKey(), standing);
+    Run(actor, 1, 0.05f);
+    EXPECT_NEAR(std::abs(Yaw(actor) - before), 1.0f, 0.01f) << "20 degrees a second";
+}
+
+TEST_F(CharStatesTest, ATurnWithAPitchEndsOnlyWhenBothAnglesAreTurned)
+{
+    CQelSobActor* actor = Make(2);
+    // 4 degrees of yaw take 0.2 s at 20 a second, 40 of pitch 0.5 s at 80 a second.
+    SQelEventInputChangeHeading turn{1, 1, 4.0f, 1, 40.0f};
+    Send(actor, g_EventInputChangeHeading, &turn);
+    ASSERT_EQ(StateId(actor), 15u);
+    Run(actor, 3, 0.1f);
+    EXPECT_EQ(StateId(actor), 15u) << "the pitch is still turning";
+    Run(actor, 3, 0.1f);
+    EXPECT_EQ(StateId(actor), 3u);
+}
+
+TEST_F(CharStatesTest, SittingDownEndsSeatedAndNeitherTheSitKeyNorChargingInterrupts)
+{
+    CQelSobActor* actor = Make(2);
+    SQelEventSobSit sit{actor->GetSerialID(), 1};
+    Send(actor, g_EventSobSit, &sit);
+    ASSERT_EQ(StateId(actor), 12u);
+    SQelEventActionMapCharging charge{1};
+    for (std::uint32_t state : {12u, 13u}) {
+        EXPECT_EQ(Send(actor, g_EventActionMapCharging, &charge), FSM_RESULT_BLOCK) << state;
+        EXPECT_EQ(StateId(actor), state);
+        if (state == 12u) {
+            EXPECT_EQ(Send(actor, g_EventActionMapSitAndStand, nullptr), FSM_RESULT_BLOCK);
+            SQelEventAnimEnd end{actor->GetSerialID(), SIT_DOWN, 0};
+            Send(actor, g_EventAnimEnd, &end);
+            Run(actor, 1, 0.1f);
+        }
+    }
+    ASSERT_EQ(StateId(actor), 13u) << "seated";
+    EXPECT_EQ(Send(actor, g_EventActionMapSitAndStand, nullptr), FSM_RESULT_PASS) << "the controller may ask to stand";
+    sit.bSitDown = 0;
+    Send(actor, g_EventSobSit, &sit);
+    ASSERT_EQ(StateId(actor), 14u);
+    EXPECT_EQ(Send(actor, g_EventActionMapCharging, &charge), FSM_RESULT_BLOCK);
+    SQelEventAnimEnd end{actor->GetSerialID(), SIT_UP, 0};
+    Send(actor, g_EventAnimEnd, &end);
+    Run(actor, 1, 0.1f);
+    EXPECT_EQ(StateId(actor), 3u);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 // A standing state: a jump without a direction key stays where it is.
 constexpr std::uint32_t kStandingJumpFlag = 0x1000;
 
@@ -62,7 +61,7 @@ void FSMEvent_CharActTerrainClick(CQelSobActor* actor, const SQelEventTerrainCli
     CQelBeCharData* data = actor->GetBehaviorData();
     SMoveStuff& move = data->sMoveStuff;
     move.byType = QEL_MOVE_TYPE_DESTINATION;
-    move.hFollowSerialId = kNoSerial;
+    move.hFollowSerialId = INVALID_SERIAL_ID;
     move.vDest = click->vPickPos;
     if (actor->IsAirMode()) {
         move.byForm = QEL_MOVE_FORM_FLYING;
@@ -75,7 +74,7 @@ void FSMEvent_CharActTerrainClick(CQelSobActor* actor, const SQelEventTerrainCli
         move.byForm = QEL_MOVE_FORM_GROUND;
         move.byPace = QEL_MOVE_PACE_RUN;
     }
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 void FSMEvent_CharActKeyboardMove(CQelSobActor* actor, const SQelEventKeyboardMove* keys)
@@ -83,13 +82,13 @@ void FSMEvent_CharActKeyboardMove(CQelSobActor* actor, const SQelEventKeyboardMo
     CQelBeCharData* data = actor->GetBehaviorData();
     SMoveStuff& move = data->sMoveStuff;
     move.byType = QEL_MOVE_TYPE_DIRECTION;
-    move.hFollowSerialId = kNoSerial;
+    move.hFollowSerialId = INVALID_SERIAL_ID;
     SetFormByAirMode(actor, move);
     move.byMoveFlags = keys->byMoveFlags;
     move.vDir = actor->GetDirection();
     if (keys->bAvatarAngleChange)
         actor->SetAngleY(keys->fAvatarAngleY);
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 void FSMEvent_CharActKeyboardMoveStop(CQelSobActor* actor)
@@ -97,7 +96,7 @@ void FSMEvent_CharActKeyboardMoveStop(CQelSobActor* actor)
     CQelBeCharData* data = actor->GetBehaviorData();
     data->sMoveStuff.byType = QEL_MOVE_TYPE_NONE;
     data->sMoveStuff.ResetFollow();
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 void FSMEvent_CharActInputChangeHeading(CQelSobActor* actor, const SQelEventInputChangeHeading* heading)
@@ -107,7 +106,7 @@ void FSMEvent_CharActInputChangeHeading(CQelSobActor* actor, const SQelEventInpu
     turn.fDeltaAngleY = heading->fDeltaAngleY;
     turn.bPitch = heading->bSetAngleX;
     turn.fDeltaAngleX = heading->fDeltaAngleX;
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 void FSMEvent_CharActSobMove(CQelSobActor* actor, const SQelEventSobMove* server)
@@ -130,7 +129,7 @@ void FSMEvent_CharActSobMove(CQelSobActor* actor, const SQelEventSobMove* server
     const int nodes = server->pPathNode ? std::min<int>(server->byPathNodeNum, kMaxPathNodes) : 0;
     std::copy_n(server->pPathNode, nodes, move.arrPathNode);
     move.byPathNodeNum = static_cast<std::uint8_t>(nodes);
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 void FSMEvent_CharActSobSecondDestMove(CQelSobActor* actor, const SQelEventSobSecondDestMove* server)
@@ -144,7 +143,7 @@ void FSMEvent_CharActSobSecondDestMove(CQelSobActor* actor, const SQelEventSobSe
     move.vSecondDest = server->vSecondDest;
     move.byForm = Logic_IsBus(actor) ? QEL_MOVE_FORM_BUS : QEL_MOVE_FORM_GROUND;
     move.byPace = server->byFormFlag;
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 void FSMEvent_CharActSobDash(CQelSobActor* actor, const SQelEventSobDash* dash)
@@ -167,7 +166,7 @@ void FSMEvent_CharActSobDash(CQelSobActor* actor, const SQelEventSobDash* dash)
     default: facing = {d.z, 0.0f, -d.x}; break;
     }
     actor->SetDirection(&facing);
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 void FSMEvent_CharActSobFollowMove(CQelSobActor* actor, const SQelEventSobFollowMove* follow)
@@ -193,7 +192,7 @@ void FSMEvent_CharActSobMoveStop(CQelSobActor* actor, const SQelEventSobMoveStop
     move.vDest = stop->vLoc;
     move.vDir = stop->vDir;
     move.byPathNodeNum = 0;
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 void FSMEvent_CharActJump(CQelSobActor* actor, const SQelEventSobJump* jump)
@@ -206,7 +205,7 @@ void FSMEvent_CharActJump(CQelSobActor* actor, const SQelEventSobJump* jump)
     move.byPace = QEL_MOVE_PACE_JUMP;
     move.byMoveFlags = jump->byMoveDirection;
     actor->SetDirection(&jump->vDir);
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 void FSMEvent_CharActSit(CQelSobActor* actor)
@@ -214,14 +213,14 @@ void FSMEvent_CharActSit(CQelSobActor* actor)
     CQelBeCharData* data = actor->GetBehaviorData();
     data->sMoveStuff.byType = QEL_MOVE_TYPE_NONE;
     data->sMoveStuff.ResetFollow();
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 void FSMEvent_CharActFainting(CQelSobActor* actor)
 {
     CQelBeCharData* data = actor->GetBehaviorData();
     data->sCtrlStuff.uiCtrlWord = 0;
-    data->sCtrlStuff.hTargetSerialId = kNoSerial;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
 std::uint8_t JumpKeyMapping(std::uint8_t currentKey, std::uint8_t pressedKey)

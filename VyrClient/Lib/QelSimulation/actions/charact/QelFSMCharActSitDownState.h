@@ -1,4 +1,4 @@
-// The character state State_SitDown: lowering to the ground to sit.
+// A character lowering itself to sit; seated once its animation ends.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +9,7 @@ class CQelFSMCharActSitDownState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActSitDownState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActSitDownState; }
+    void Enter() override;
+    void Update(float elapsed) override;
+    int HandleEvents(RWS::CMsg& msg) override;
 };

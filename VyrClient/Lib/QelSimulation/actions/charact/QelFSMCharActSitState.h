@@ -1,4 +1,4 @@
-// The character state State_Sit: seated.
+// A seated character, until an order stands it up or moves it.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +9,7 @@ class CQelFSMCharActSitState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActSitState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActSitState; }
+    void Enter() override;
+    void Update(float elapsed) override;
+    int HandleEvents(RWS::CMsg& msg) override;
 };

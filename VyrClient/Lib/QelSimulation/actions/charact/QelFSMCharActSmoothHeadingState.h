@@ -1,4 +1,4 @@
-// The character state State_SmoothHeading: turning smoothly to a new heading.
+// A character turning smoothly to a new heading; a further turn retargets it.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +9,6 @@ class CQelFSMCharActSmoothHeadingState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActSmoothHeadingState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActSmoothHeadingState; }
+    void Enter() override;
+    int HandleEvents(RWS::CMsg& msg) override;
 };

@@ -1,4 +1,4 @@
-// The character state State_StandUp: standing up.
+// A seated character standing up; the agent chooses what follows.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +9,7 @@ class CQelFSMCharActStandUpState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActStandUpState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActStandUpState; }
+    void Enter() override;
+    void Update(float elapsed) override;
+    int HandleEvents(RWS::CMsg& msg) override;
 };
