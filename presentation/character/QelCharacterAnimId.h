@@ -34,6 +34,7 @@ enum : unsigned int {
     SIDE_STEP_LEFT = 79,
     SIDE_STEP_RIGHT = 80,
     FLYING_IDLE_LOOP = 90,
+    BTL_DEF_BLOCK_DEF = 504,
     BTL_DEF_DODGE = 507,
     BTL_STAFF_DODGE = 546,
     GAMBLE_IDLE = 1500,

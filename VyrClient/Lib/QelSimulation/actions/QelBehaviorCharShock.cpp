@@ -1,26 +1,59 @@
-// The shock's time and its attacker.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharShock.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/core/QelDistTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 
-#include <algorithm>
+#include <cmath>
 
 QEL_DEFINE_FREELIST(CQelBehaviorCharShock)
+
+namespace {
+
+constexpr std::pair<float, float> kShockKeys[] = {{0.0333333f, 0.2f}, {0.0833333f, -0.2f}, {0.1f, 0.0f}};
+constexpr std::uint32_t kShockKeepsHeightFlag = 1u << 14;
+constexpr std::uint32_t kFaintingStateId = 40;
+
+} // namespace
 
 CQelBehaviorCharShock::CQelBehaviorCharShock()
 {
     SetBehaviorIdentity(1011, "Behavior_Shock");
 }
 
+CQelBehaviorCharShock::~CQelBehaviorCharShock()
+{
+    DestroyCurve();
+}
+
+void CQelBehaviorCharShock::DestroyCurve()
+{
+    CQelDistTimeSequence::DestroyChain(m_pCurve);
+    m_pCurve = nullptr;
+}
+
 void CQelBehaviorCharShock::Start()
 {
     m_fElapsedTime = 0.0f;
-    CQelBeCharData* data = m_pActor ? m_pActor->GetBehaviorData() : nullptr;
+    const CQelBeCharData* data = m_pActor ? m_pActor->GetBehaviorData() : nullptr;
     CQelSobManager* manager = CQelSobManager::GetInstance();
-    if (!data || !manager || !manager->GetSobObject(HitAttackerSerial(data->sHitStuff)))
+    CQelSob* attacker = data && manager ? manager->GetSobObject(data->sHitStuff.hAttackerSerialId) : nullptr;
+    if (!attacker) {
         m_bFinish = 1;
+        return;
+    }
+    m_bFinish = 0;
+    const RwV3d pos = m_pActor->GetPosition();
+    const RwV3d from = attacker->GetPosition();
+    RwV3d dir{pos.x - from.x, 0.0f, pos.z - from.z};
+    const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+    m_vShockDir = length > 0.0f ? RwV3d{dir.x / length, 0.0f, dir.z / length} : RwV3d{};
+    m_vBasePos = pos;
+    if (!m_pCurve)
+        m_pCurve = CQelDistTimeSequence::CreateChain(kShockKeys);
 }
 
 void CQelBehaviorCharShock::Enter()
@@ -29,19 +62,42 @@ void CQelBehaviorCharShock::Enter()
     CQelBehaviorBase::Enter();
 }
 
+void CQelBehaviorCharShock::Shake(float to)
+{
+    const float delta = *static_cast<float*>(m_pCurve->GetDeltaData(m_fElapsedTime, to));
+    m_fElapsedTime = to;
+    RwV3d pos = m_pActor->GetPosition();
+    pos.x += m_vShockDir.x * delta;
+    pos.z += m_vShockDir.z * delta;
+    const CQelFSMStateBase* state = m_pActor->GetCurrentState();
+    const bool keepsHeight = state && (state->GetFlags() & kShockKeepsHeightFlag);
+    float height = pos.y;
+    if ((!keepsHeight || state->GetStateId() == kFaintingStateId) && Logic_GetWorldHeight(&pos, height, nullptr))
+        pos.y = height;
+    m_pActor->SetPosition(&pos);
+}
+
 void CQelBehaviorCharShock::Update(float elapsed)
 {
     if (m_bFinish)
         return;
-    m_fElapsedTime += elapsed;
-    if (m_fElapsedTime >= kDuration) {
-        m_fElapsedTime = kDuration;
+    float to = m_fElapsedTime + elapsed;
+    if (!m_pCurve || to >= kDuration) {
+        to = kDuration;
         m_bFinish = 1;
     }
+    if (m_pCurve)
+        Shake(to);
 }
 
 void CQelBehaviorCharShock::UpdateData()
 {
-    m_bFinish = 0;
+    if (m_pCurve && !m_bFinish)
+        Shake(kDuration);
     Start();
+}
+
+void CQelBehaviorCharShock::Exit()
+{
+    DestroyCurve();
 }

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
@@ -59,12 +60,17 @@ CQelWorldConcept::CQelWorldConcept()
     if (m_pInstance)
         RWS_ASSERT(false, "CQelWorldConcept::CQelWorldConcept");
     m_pInstance = this;
+    Logic_LinkMoveableAreaRule([](CQelSobActor* actor, const RwV3d* from, const RwV3d* to) {
+        return !m_pInstance || m_pInstance->IsMoveableArea(actor, from, to);
+    });
 }
 
 CQelWorldConcept::~CQelWorldConcept()
 {
-    if (m_pInstance == this)
+    if (m_pInstance == this) {
         m_pInstance = nullptr;
+        Logic_LinkMoveableAreaRule(nullptr);
+    }
     m_controllers.clear();
 }
 

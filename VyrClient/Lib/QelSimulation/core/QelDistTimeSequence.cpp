@@ -34,3 +34,29 @@ void* CQelDistTimeSequence::GetDeltaData(float fromTime, float toTime)
     m_fDeltaDist = end - start;
     return &m_fDeltaDist;
 }
+
+CQelDistTimeSequence* CQelDistTimeSequence::CreateChain(std::span<const std::pair<float, float>> keys)
+{
+    CQelDistTimeSequence* head = nullptr;
+    CQelDistTimeSequence* tail = nullptr;
+    for (auto [time, distance] : keys) {
+        auto* key = new CQelDistTimeSequence;
+        key->m_fTime = time;
+        key->m_Value = distance;
+        if (tail)
+            tail->Add(key);
+        else
+            head = key;
+        tail = key;
+    }
+    return head;
+}
+
+void CQelDistTimeSequence::DestroyChain(CQelDistTimeSequence* head)
+{
+    while (head) {
+        auto* next = static_cast<CQelDistTimeSequence*>(head->GetNext());
+        delete head;
+        head = next;
+    }
+}

@@ -3,6 +3,9 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelTimeSequence.h"
 
+#include <span>
+#include <utility>
+
 class CQelDistTimeSequence : public CQelTimeSequence
 {
 public:
@@ -14,6 +17,10 @@ public:
     void* GetData(float time) override;
     // The distance gone from `fromTime` to `toTime`, asked of the first key; none once past the last key.
     void* GetDeltaData(float fromTime, float toTime) override;
+
+    // A chain of (time, distance) keys in order, and its deletion from its first key.
+    static CQelDistTimeSequence* CreateChain(std::span<const std::pair<float, float>> keys);
+    static void DestroyChain(CQelDistTimeSequence* head);
 
     // Shared by all keys: read them before the next call.
     static inline float m_fCurrDist = 0.0f;

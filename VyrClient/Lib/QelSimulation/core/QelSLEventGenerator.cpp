@@ -644,6 +644,12 @@ void CQelSLEventGenerator::SobHit(std::uint32_t serial, const SHitStuff* hit)
     Send(g_EventSobHit, payload);
 }
 
+void CQelSLEventGenerator::TSColTriggerObject(std::uint32_t serial)
+{
+    SQelEventTSColTriggerObject payload{serial};
+    Send(g_EventTSColTriggerObject, payload);
+}
+
 void CQelSLEventGenerator::ActionMapJump(std::uint32_t moveFlags)
 {
     SQelEventActionMapJump payload{moveFlags};

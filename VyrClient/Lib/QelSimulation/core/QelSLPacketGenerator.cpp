@@ -21,6 +21,9 @@ constexpr int kGUVehicleEndRes = 5406;
 constexpr std::uint16_t kUGLoadingCompleteNfy = 4042;
 constexpr std::uint16_t kUGCharSpawnReady = 4024;
 constexpr std::uint16_t kUGCharReady = 4025;
+constexpr std::uint16_t kUGCharLocAfterKnockdownNfy = 4224;
+constexpr std::uint16_t kUGCharLocAfterSlidingNfy = 4225;
+constexpr std::uint16_t kUGCharLocAfterPushNfy = 4226;
 
 } // namespace
 
@@ -107,4 +110,34 @@ bool CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool faci
     std::memcpy(packet + 2, &target, 4);
     packet[6] = facing ? 1 : 0;
     return m_pNetSender->SendPacket(sizeof packet, packet);
+}
+
+bool CQelSLPacketGenerator::SendLocationAndDirection(std::uint16_t opcode, const RwV3d& loc, const RwV3d& dir)
+{
+    if (!m_pNetSender)
+        return false;
+    std::uint8_t packet[20] = {};
+    std::memcpy(packet, &opcode, 2);
+    _compressedLocation where{};
+    _compressedDirection facing{};
+    QelLocationCompress(&where, loc.x, loc.y, loc.z);
+    QelDirectionCompress(&facing, dir.x, dir.y, dir.z);
+    std::memcpy(packet + 2, &where, sizeof where);
+    std::memcpy(packet + 14, &facing, sizeof facing);
+    return m_pNetSender->SendPacket(sizeof packet, packet);
+}
+
+bool CQelSLPacketGenerator::SendCharLocAfterKnockdownNfy(const RwV3d& loc, const RwV3d& dir)
+{
+    return SendLocationAndDirection(kUGCharLocAfterKnockdownNfy, loc, dir);
+}
+
+bool CQelSLPacketGenerator::SendCharLocAfterSlidingNfy(const RwV3d& loc, const RwV3d& dir)
+{
+    return SendLocationAndDirection(kUGCharLocAfterSlidingNfy, loc, dir);
+}
+
+bool CQelSLPacketGenerator::SendCharLocAfterPushNfy(const RwV3d& loc, const RwV3d& dir)
+{
+    return SendLocationAndDirection(kUGCharLocAfterPushNfy, loc, dir);
 }

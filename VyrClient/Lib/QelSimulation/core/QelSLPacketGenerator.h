@@ -31,6 +31,10 @@ public:
     bool SendCharReady(std::uint8_t value);
     // Whether the avatar now faces the target (an NPC it talks to) or not.
     bool SendCharTargetFacing(std::uint32_t target, bool facing);
+    // Where the avatar came to rest after a knock-down, a sliding or a push.
+    bool SendCharLocAfterKnockdownNfy(const RwV3d& loc, const RwV3d& dir);
+    bool SendCharLocAfterSlidingNfy(const RwV3d& loc, const RwV3d& dir);
+    bool SendCharLocAfterPushNfy(const RwV3d& loc, const RwV3d& dir);
 
 private:
     CQelPacketLockManager* Locks() const;
@@ -39,6 +43,7 @@ private:
     bool SendLockedOpcode(std::uint16_t opcode, int replyOpcode);
     // A notice that is its opcode alone and waits for no reply.
     bool SendOpcode(std::uint16_t opcode);
+    bool SendLocationAndDirection(std::uint16_t opcode, const RwV3d& loc, const RwV3d& dir);
 
     CQelPacketLockManager* m_pLocks;
 };

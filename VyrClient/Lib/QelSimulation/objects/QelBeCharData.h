@@ -104,30 +104,14 @@ struct SSkillStuff {
     RwV3d vFinalLoc{};
 };
 
-// The hit record's head: the hit word (bits 0-3 the result, bits 6-9 what
-// the target does), then the attacker's and the target's serials.
-inline std::uint64_t HitWord(const SHitStuff& hit)
-{
-    std::uint64_t word;
-    std::memcpy(&word, hit.abyData, sizeof word);
-    return word;
-}
-
-inline std::uint32_t HitAttackerSerial(const SHitStuff& hit)
-{
-    std::uint32_t serial;
-    std::memcpy(&serial, hit.abyData + 8, sizeof serial);
-    return serial;
-}
-
 inline std::uint32_t HitResult(const SHitStuff& hit)
 {
-    return static_cast<std::uint32_t>(HitWord(hit) & 0xF);
+    return static_cast<std::uint32_t>(hit.uiHitWord & 0xF);
 }
 
 inline std::uint32_t HitTargetBehavior(const SHitStuff& hit)
 {
-    return static_cast<std::uint32_t>((HitWord(hit) >> 6) & 0xF);
+    return static_cast<std::uint32_t>((hit.uiHitWord >> 6) & 0xF);
 }
 
 // Value-initialised from its pool: the control record starts zero-filled,
@@ -136,8 +120,6 @@ class CQelBeCharData
 {
     QEL_DECLARE_FREELIST(CQelBeCharData)
 public:
-    CQelBeCharData() { std::memset(sHitStuff.abyData + 8, 0xFF, 8); }
-
     SCtrlStuff sCtrlStuff{};
     SMoveStuff sMoveStuff;
     SJumpStuff sJumpStuff;

@@ -72,9 +72,8 @@ private:
 SQelEventSobHit Hit(std::uint32_t result, std::uint32_t targetBehavior, std::uint32_t attacker)
 {
     SQelEventSobHit hit{};
-    const std::uint64_t word = result | (std::uint64_t{targetBehavior} << 6);
-    std::memcpy(hit.sHitStuff.abyData, &word, sizeof word);
-    std::memcpy(hit.sHitStuff.abyData + 8, &attacker, sizeof attacker);
+    hit.sHitStuff.uiHitWord = result | (std::uint64_t{targetBehavior} << 6);
+    hit.sHitStuff.hAttackerSerialId = attacker;
     return hit;
 }
 
@@ -179,9 +178,9 @@ TEST_F(CharActLayerTest, AHitStartsTheReactionsItsWordAsksFor)
         EXPECT_EQ(actor->Layer()->GetShock() != nullptr, c.shock) << c.result << "/" << c.target << "/" << c.flags;
         EXPECT_EQ(actor->Layer()->GetPush() != nullptr, c.push) << c.result << "/" << c.target << "/" << c.flags;
         EXPECT_EQ(agent->IsStandingReceived(), c.push ? 0 : 1);
-        EXPECT_EQ(std::memcmp(actor->GetBehaviorData()->sHitStuff.abyData, hit.sHitStuff.abyData, sizeof hit.sHitStuff),
-                  0)
+        EXPECT_EQ(actor->GetBehaviorData()->sHitStuff.uiHitWord, hit.sHitStuff.uiHitWord)
             << "every hit is kept for the hurt side";
+        EXPECT_EQ(actor->GetBehaviorData()->sHitStuff.hAttackerSerialId, hit.sHitStuff.hAttackerSerialId);
         actor->Destroy();
     }
 }

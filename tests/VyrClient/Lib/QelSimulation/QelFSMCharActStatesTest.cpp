@@ -3,11 +3,15 @@
 // base reactions every state shares.
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharAct.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActLayer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
@@ -15,6 +19,7 @@
 #include "presentation/character/QelCharacterAnimId.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
+#include "shared/rules/QelCompress.h"
 #include "shared/rules/VyrCharState.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
@@ -342,8 +347,7 @@ TEST_F(CharStatesTest, AHitInTheComboStateNeverChangesTheState)
     Send(actor, g_EventSobStateTransition, &toIdle);
     SQelEventSobHit hit{};
     hit.hDefenderSerialId = actor->GetSerialID();
-    const std::uint64_t word = std::uint64_t{2} << 6; // a knock-down
-    std::memcpy(hit.sHitStuff.abyData, &word, sizeof word);
+    hit.sHitStuff.uiHitWord = std::uint64_t{2} << 6; // a knock-down
     EXPECT_EQ(Send(actor, g_EventSobHit, &hit), FSM_RESULT_BLOCK);
     EXPECT_EQ(StateId(actor), 3u);
 
@@ -519,6 +523,133 @@ TEST_F(CharStatesTest, SittingDownEndsSeatedAndNeitherTheSitKeyNorChargingInterr
     Send(actor, g_EventAnimEnd, &end);
     Run(actor, 1, 0.1f);
     EXPECT_EQ(StateId(actor), 3u);
+}
+
+// Hit reactions: the push, the shock and the sliding on their distance curves.
+class HitReactionTest : public CharStatesTest
+{
+protected:
+    static SQelEventSobHit Hit(CQelSobActor* target, std::uint32_t behavior, RwV3d push,
+                               std::uint32_t attacker = INVALID_SERIAL_ID)
+    {
+        SQelEventSobHit hit{};
+        hit.hDefenderSerialId = target->GetSerialID();
+        hit.sHitStuff.uiHitWord = std::uint64_t{behavior} << 6;
+        hit.sHitStuff.hAttackerSerialId = attacker;
+        hit.sHitStuff.vPushDir = push;
+        return hit;
+    }
+    static CQelFSMCharActLayer* Layer(CQelSobActor* actor)
+    {
+        return static_cast<CQelFSMCharActLayer*>(actor->GetFSMLayer());
+    }
+};
+
+TEST_F(HitReactionTest, APushFollowsItsCurveAndAFurtherPushRestartsItTowardsTheSumOfBoth)
+{
+    CQelSobActor* actor = Make(2);
+    SQelEventSobHit push = Hit(actor, 1, {2.0f, 0.0f, 0.0f});
+    Send(actor, g_EventSobHit, &push);
+    ASSERT_NE(Layer(actor)->GetPush(), nullptr);
+    const struct {
+        float distance;
+        bool running;
+    } steps[] = {{5.0f / 3.0f, true}, {11.0f / 6.0f, true}, {2.0f, false}};
+    for (auto step : steps) {
+        Layer(actor)->Update(0.1f);
+        EXPECT_NEAR(actor->GetPosition().x, step.distance, 1e-4f);
+        EXPECT_FLOAT_EQ(actor->GetPosition().y, 2.0f) << "kept on the ground";
+        EXPECT_EQ(Layer(actor)->GetPush() != nullptr, step.running);
+    }
+
+    // Pushed again a tenth of a second into a second push: 4 units from where that one began.
+    Send(actor, g_EventSobHit, &push);
+    Layer(actor)->Update(0.1f);
+    Send(actor, g_EventSobHit, &push);
+    for (int i = 0; i < 3; ++i)
+        Layer(actor)->Update(0.1f);
+    EXPECT_NEAR(actor->GetPosition().x, 6.0f, 1e-4f);
+    EXPECT_EQ(Layer(actor)->GetPush(), nullptr);
+}
+
+TEST_F(HitReactionTest, AShockJoltsAwayFromTheAttackerAndBackOrNotAtAllWhenTheAttackerHasLeft)
+{
+    CQelSobActor* attacker = Make(2, {-5.0f, 2.0f, 0.0f});
+    CQelSobActor* actor = Make(2);
+    SQelEventSobHit hit = Hit(actor, 0, {}, attacker->GetSerialID());
+    Send(actor, g_EventSobHit, &hit);
+    ASSERT_NE(Layer(actor)->GetShock(), nullptr);
+    const float times[] = {0.0333333f, 0.0833333f, 0.1f};
+    const float offsets[] = {0.2f, -0.2f, 0.0f};
+    float now = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        Layer(actor)->Update(times[i] - now);
+        now = times[i];
+        EXPECT_NEAR(actor->GetPosition().x, offsets[i], 1e-4f) << "at " << now;
+        EXPECT_NEAR(actor->GetPosition().z, 0.0f, 1e-6f);
+    }
+    EXPECT_EQ(Layer(actor)->GetShock(), nullptr);
+
+    SQelEventSobHit orphan = Hit(actor, 0, {}, 9999);
+    Send(actor, g_EventSobHit, &orphan);
+    Layer(actor)->Update(0.05f);
+    EXPECT_FLOAT_EQ(actor->GetPosition().x, 0.0f);
+    EXPECT_EQ(Layer(actor)->GetShock(), nullptr);
+}
+
+TEST_F(HitReactionTest, ASlidingHitSlidesFourUnitsWhileGuardingThenHoldsHalfASecond)
+{
+    CQelSobActor* actor = Make(2);
+    SQelEventSobHit hit = Hit(actor, 3, {0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(Send(actor, g_EventSobHit, &hit), FSM_RESULT_TRANSITION);
+    ASSERT_EQ(StateId(actor), 24u);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Target_Sliding"), 1);
+    SQelEventSobMove move{};
+    move.hSerialId = actor->GetSerialID();
+    EXPECT_EQ(Send(actor, g_EventSobMove, &move), FSM_RESULT_QUEUE) << "moves wait for the slide";
+    float last = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        Layer(actor)->Update(0.0667f);
+        EXPECT_GT(actor->GetPosition().z, last) << "frame " << i;
+        last = actor->GetPosition().z;
+    }
+    EXPECT_NEAR(actor->GetPosition().z, 4.0f, 1e-3f);
+    Layer(actor)->Update(0.01f); // past the slide's end whatever the frames' rounding
+    for (int i = 0; i < 4; ++i)
+        Layer(actor)->Update(0.1f);
+    EXPECT_EQ(StateId(actor), 24u) << "holding";
+    EXPECT_NEAR(actor->GetPosition().z, 4.0f, 1e-3f);
+    Layer(actor)->Update(0.11f);
+    EXPECT_NE(StateId(actor), 24u) << "the slide is over";
+}
+
+TEST_F(HitReactionTest, TheAvatarTellsTheServerWhereAPushLeftItEvenWhenNothingBlockedIt)
+{
+    CQelSLGlobal global;
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator(&sender);
+    g_pSLPacketGenerator = &generator;
+    global.GetAvatarInfo()->uiSerialID = 90;
+    auto* avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, 90, nullptr, 0));
+    ASSERT_NE(avatar, nullptr);
+    const RwV3d start{10.0f, 2.0f, 0.0f};
+    avatar->SetPosition(&start);
+    SQelEventSobHit push = Hit(avatar, 1, {0.0f, 0.0f, -3.0f});
+    Send(avatar, g_EventSobHit, &push);
+    for (int i = 0; i < 3; ++i)
+        Layer(avatar)->Update(0.1f);
+    g_pSLPacketGenerator = nullptr;
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t>& packet = sender.packets[0];
+    ASSERT_EQ(packet.size(), 20u);
+    EXPECT_EQ(packet[0] | packet[1] << 8, 4226);
+    _compressedLocation where{};
+    std::memcpy(&where, packet.data() + 2, sizeof where);
+    float x = 0, y = 0, z = 0;
+    QelLocationDecompress(&where, &x, &y, &z);
+    EXPECT_NEAR(x, 10.0f, 0.01f);
+    EXPECT_NEAR(z, -3.0f, 0.01f);
+    avatar->Destroy();
 }
 
 } // namespace

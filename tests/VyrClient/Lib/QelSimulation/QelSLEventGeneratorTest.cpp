@@ -94,7 +94,7 @@ TEST_F(GeneratorTest, AttackFlagsLandWithTheUpperBitsFirstAndHitsAreCopied)
         if (msg.Id == g_EventSobAttack)
             attack = *static_cast<SQelEventSobAttack*>(msg.pData);
         else
-            firstHitByte = static_cast<SQelEventSobHit*>(msg.pData)->sHitStuff.abyData[0];
+            firstHitByte = static_cast<std::uint8_t>(static_cast<SQelEventSobHit*>(msg.pData)->sHitStuff.uiHitWord);
     };
     sVYR_LP_EP_RECOVERED lpEp{1, 30, 0, 0};
     CQelSLEventGenerator::SobAttack(1, 1, 2, 1, 5, 0, 0, 100, 0, 0, lpEp, 9);
@@ -104,7 +104,7 @@ TEST_F(GeneratorTest, AttackFlagsLandWithTheUpperBitsFirstAndHitsAreCopied)
     EXPECT_FLOAT_EQ(attack.vPushDir.x + attack.vPushDir.y + attack.vPushDir.z, 0.0f);
     {
         SHitStuff hit{};
-        hit.abyData[0] = 42;
+        hit.uiHitWord = 42;
         CQelSLEventGenerator::SobHit(2, &hit);
     }
     EXPECT_EQ(firstHitByte, 42);

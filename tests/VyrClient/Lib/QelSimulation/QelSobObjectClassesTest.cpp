@@ -190,7 +190,7 @@ TEST_F(ObjectsTest, ABallFliesToItsTargetDeliversItsHitsOnceAndIsDeleted)
     EXPECT_EQ(ball->GetCurrentBehavior()->GetBehaviorId(), 2000u);
     EXPECT_STREQ(ball->GetCurrentBehavior()->GetBehaviorName(), "Behavior_ProjBall");
     SHitStuff hit{};
-    hit.abyData[0] = 3;
+    hit.uiHitWord = 3;
     ball->AddHit(hit);
     ball->AddHit(hit);
     const std::uint32_t serial = ball->GetSerialID();

@@ -195,6 +195,16 @@ void FSMEvent_CharActSobMoveStop(CQelSobActor* actor, const SQelEventSobMoveStop
     data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
+void FSMEvent_CharActStanding(CQelSobActor* actor, const SQelEventSobStanding* standing)
+{
+    SMoveStuff& move = actor->GetBehaviorData()->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_DESTINATION;
+    move.ResetFollow();
+    SetFormByAirMode(actor, move);
+    move.vDest = standing->vLoc;
+    move.vDir = standing->vDir;
+}
+
 void FSMEvent_CharActJump(CQelSobActor* actor, const SQelEventSobJump* jump)
 {
     CQelBeCharData* data = actor->GetBehaviorData();

@@ -9,6 +9,7 @@ class CQelSobActor;
 struct SQelEventInputChangeHeading;
 struct SQelEventKeyboardMove;
 struct SQelEventSobFollowMove;
+struct SQelEventSobStanding;
 struct SQelEventSobJump;
 struct SQelEventSobMove;
 struct SQelEventSobMoveStop;
@@ -26,6 +27,7 @@ void FSMEvent_CharActSobSecondDestMove(CQelSobActor* actor, const SQelEventSobSe
 void FSMEvent_CharActSobDash(CQelSobActor* actor, const SQelEventSobDash* dash);
 void FSMEvent_CharActSobFollowMove(CQelSobActor* actor, const SQelEventSobFollowMove* follow);
 void FSMEvent_CharActSobMoveStop(CQelSobActor* actor, const SQelEventSobMoveStop* stop);
+void FSMEvent_CharActStanding(CQelSobActor* actor, const SQelEventSobStanding* standing);
 void FSMEvent_CharActJump(CQelSobActor* actor, const SQelEventSobJump* jump);
 void FSMEvent_CharActSit(CQelSobActor* actor);
 void FSMEvent_CharActFainting(CQelSobActor* actor);

@@ -1,4 +1,5 @@
-// The character state State_Sliding: pushed back sliding.
+// The character state State_Sliding: pushed back sliding along the ground;
+// moves wait until the slide is over, fainting comes after it.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +10,6 @@ class CQelFSMCharActSlidingState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActSlidingState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActSlidingState; }
+    void Enter() override;
+    int HandleEvents(RWS::CMsg& msg) override;
 };

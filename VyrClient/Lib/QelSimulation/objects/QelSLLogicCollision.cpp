@@ -1,0 +1,346 @@
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RwVectorOps.h"
+#include "presentation/QelCollisionQuery.h"
+#include "presentation/QelPLWorldEntity.h"
+#include "presentation/QelPicking.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "shared/rules/VyrCharState.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+_SCharCollisionBrief g_sColliBrief{};
+
+namespace slcollision_detail {
+
+constexpr float kCharMargin = 0.3f;
+constexpr float kStopGap = 0.5f;
+constexpr std::uint32_t kTriggerObjectClass = 23;
+constexpr unsigned int kNoWalkAttr = 0x10;
+constexpr int kIndoorWorld = 1;
+const RwV3d kUp{0.0f, 1.0f, 0.0f};
+
+MoveableAreaRule g_pfnMoveableArea = nullptr;
+
+RwV3d Unit(RwV3d v)
+{
+    const float length = std::sqrt(rwV3dDot(v, v));
+    return length > 0.0f ? rwV3dScale(v, 1.0f / length) : RwV3d{0.0f, 0.0f, 0.0f};
+}
+
+RwV3d Flat(RwV3d v)
+{
+    return {v.x, 0.0f, v.z};
+}
+
+float FlatDistance(const RwV3d& a, const RwV3d& b)
+{
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// The sine of the slope whose ground has this normal.
+float SlopeSine(const RwV3d& normal)
+{
+    const RwV3d side = Unit(rwV3dCross(normal, kUp));
+    return Unit(rwV3dScale(rwV3dCross(normal, side), -1.0f)).y;
+}
+
+// The giant form stands so tall that the ray-height floor would pass over obstacles.
+bool IsGiantForm(CQelSobActor* actor)
+{
+    const std::uint32_t classId = actor->GetClassID();
+    if (classId != 1 && classId != 2)
+        return false;
+    const auto* social = dynamic_cast<const CQelSobSocialAttr*>(actor->GetSobAttr());
+    return social && social->m_byRace == 1 && actor->GetServerFullState()->sAspectState[0] == ASPECTSTATE_GREAT_VUREVO;
+}
+
+bool IsIndoorWorld(CQelPLSceneManager* scene)
+{
+    return scene && scene->GetActiveWorldType() == kIndoorWorld;
+}
+
+// The three rays ahead at ray height and the one straight up.
+void MakeRays(CQelSobActor* actor, _SCharCollisionBrief& b, RwLine* rays)
+{
+    const RwV3d& c = b.vCurrPos;
+    const float floor = IsGiantForm(actor) ? 0.0f : 0.9f;
+    const float y0 = c.y + std::max(0.3f * b.fHeight, floor);
+    const RwV3d reach = rwV3dScale(b.vDir, b.fRayLen);
+    const RwV3d side = rwV3dScale(b.vSide, b.fHalfWidth);
+    const RwV3d centre{c.x, y0, c.z};
+    const RwV3d starts[3] = {centre, rwV3dSub(centre, side), rwV3dAdd(centre, side)};
+    for (int i = 0; i < 3; ++i)
+        rays[i] = {starts[i], rwV3dAdd(starts[i], reach)};
+    rays[3] = {centre, {centre.x, centre.y + 0.7f * b.fHeight, centre.z}};
+}
+
+// Aims at the destination and lists the objects in the mover's box.
+bool Survey(CQelSobActor* actor, _SCharCollisionBrief& b, float speed, float elapsed, RwLine* rays,
+            _SWorldCharIntersectionInfo& info)
+{
+    b.vDir = Unit(Flat(rwV3dSub(b.vDestPos, b.vCurrPos)));
+    b.vSide = Unit(rwV3dCross(b.vDir, kUp));
+    b.fRayLen = speed * elapsed + b.fHalfDepth;
+    const RwV3d& c = b.vCurrPos;
+    const RwV3d corners[2] = {
+        {c.x + b.vSide.x * b.fHalfWidth, c.y, c.z + b.vDir.z * b.fHalfDepth},
+        {c.x - b.vSide.x * b.fHalfWidth, c.y + b.fHeight, c.z - b.vDir.z * b.fHalfDepth},
+    };
+    RwBBox box{};
+    RwBBoxCalculate(&box, corners, 2);
+    Collision_WorldIntersectionCharacter(box, info);
+    MakeRays(actor, b, rays);
+    return info.byAtomicCount > 0 || IsIndoorWorld(CQelPLSceneManagerFactory::GetInstance());
+}
+
+void ReportTriggerObject(CQelSobActor* actor, const CQelPLEntity* entity)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    if (actor->GetClassID() != 1 || !entity || !manager)
+        return;
+    const CQelSob* object = manager->GetSobObject(entity->GetSerialID());
+    if (object && object->GetClassID() == kTriggerObjectClass)
+        CQelSLEventGenerator::TSColTriggerObject(entity->GetSerialID());
+}
+
+// Nothing close enough stops short of the obstacle: the mover is at it.
+bool AtObstacle(const _SCharCollisionBrief& b)
+{
+    return FlatDistance(b.vAdjustPos, b.vCurrPos) <= b.fHalfDepth + kStopGap;
+}
+
+} // namespace slcollision_detail
+
+void Logic_LinkMoveableAreaRule(MoveableAreaRule rule)
+{
+    slcollision_detail::g_pfnMoveableArea = rule;
+}
+
+int Logic_CharacterCollisionEx(CQelSobActor* actor, const RwV3d* destination, float speed, RwV3d& outPosition,
+                               int& outStop, float elapsed, int topRay)
+{
+    // No world yet: nothing to run into.
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!actor || !scene || !scene->IsWorldReady())
+        return 0;
+    _SCharCollisionBrief& b = g_sColliBrief;
+    if (destination) {
+        CQelSobProxy* proxy = actor->GetSobProxy();
+        b.fWidth = (proxy ? proxy->GetPLEntityWidth() : 0.0f) + slcollision_detail::kCharMargin;
+        b.fHeight = proxy ? proxy->GetPLEntityHeight() : 0.0f;
+        b.fDepth = (proxy ? proxy->GetPLEntityDepth() : 0.0f) + slcollision_detail::kCharMargin;
+        b.fHalfWidth = b.fWidth * 0.5f;
+        b.fHalfHeight = b.fHeight * 0.5f;
+        b.fHalfDepth = b.fDepth * 0.5f;
+        b.vCurrPos = actor->GetPosition();
+        b.vDestPos = *destination;
+        b.bSlide = 0;
+        b.bStop = 0;
+        b.pHitEntity = nullptr;
+    }
+    int result = Logic_CharacterCollisionBegin(actor, speed, elapsed, topRay);
+    if (result == 0)
+        return 0;
+    if (result == 1 && b.bSlide) {
+        Logic_CharacterCollisionRecusive(actor, speed, elapsed);
+        result = b.bTopRayHit ? 3 : 1;
+    }
+    outStop = b.bStop;
+    outPosition = b.vResultPos;
+    return result;
+}
+
+int Logic_CharacterCollisionBegin(CQelSobActor* actor, float speed, float elapsed, int topRay)
+{
+    using namespace slcollision_detail;
+    _SCharCollisionBrief& b = g_sColliBrief;
+    RwLine rays[4];
+    _SWorldCharIntersectionInfo info{};
+    if (Survey(actor, b, speed, elapsed, rays, info) &&
+        Logic_GetCharacterCollisionAtomicNormal(rays, info, b, topRay)) {
+        ReportTriggerObject(actor, b.pHitEntity);
+        if (!Logic_IsCharacterCollisionMove(actor, 1, b, speed, topRay)) {
+            b.vResultPos = {b.vCurrPos.x, b.vDestPos.y, b.vCurrPos.z};
+            b.bStop = 1;
+        } else {
+            Logic_CharacterCollisionPositinAdjust(b);
+            if (!AtObstacle(b)) {
+                b.vResultPos = b.vAdjustPos;
+            } else if (IsGiantForm(actor)) {
+                b.vResultPos = b.vCurrPos;
+                b.bSlide = 0;
+            } else {
+                Logic_GetCharacterCollisionNewPosition(b, speed, elapsed);
+                b.vResultPos = b.vDestPos;
+                b.bSlide = 1;
+            }
+            b.vResultPos.y = b.vDestPos.y;
+        }
+        return b.bTopRayHit ? 3 : 1;
+    }
+    if (Logic_IsCharacterCollisionMove(actor, 0, b, speed, topRay))
+        return 0;
+    b.vResultPos = b.vCurrPos;
+    b.bStop = 1;
+    return 2;
+}
+
+int Logic_CharacterCollisionRecusive(CQelSobActor* actor, float speed, float elapsed)
+{
+    using namespace slcollision_detail;
+    _SCharCollisionBrief& b = g_sColliBrief;
+    RwLine rays[4];
+    _SWorldCharIntersectionInfo info{};
+    if (!Survey(actor, b, speed, elapsed, rays, info) || !Logic_GetCharacterCollisionAtomicNormal(rays, info, b, 0))
+        return 0;
+    Logic_CharacterCollisionPositinAdjust(b);
+    if (AtObstacle(b))
+        b.bStop = 1;
+    b.vResultPos = {b.vAdjustPos.x, b.vDestPos.y, b.vAdjustPos.z};
+    return 1;
+}
+
+bool Logic_GetCharacterCollisionAtomicNormal(const RwLine* rays, const _SWorldCharIntersectionInfo& info,
+                                             _SCharCollisionBrief& b, int topRay)
+{
+    b.bTopRayHit = 0;
+    const bool indoor = slcollision_detail::IsIndoorWorld(CQelPLSceneManagerFactory::GetInstance());
+    float best = FLT_MAX;
+    bool any = false;
+    auto take = [&](const _SWorldCharIntersectionData& data, CQelPLEntity* entity, int ray) {
+        any = true;
+        if (data.fMinDist >= best)
+            return;
+        best = data.fMinDist;
+        b.fHitDist = data.fMinDist;
+        b.vHitPos = data.vCollPos;
+        b.vHitNormal = data.vNormal;
+        b.pHitEntity = entity;
+        b.bTopRayHit = ray == 3 ? 1 : 0;
+    };
+    const int rayCount = topRay ? 4 : 3;
+    for (int ray = 0; ray < rayCount; ++ray) {
+        RwLine line = rays[ray];
+        _SWorldCharIntersectionData data{};
+        if (indoor && Collision_WorldIntersectionWorldSector(line, data))
+            take(data, nullptr, ray);
+        for (int i = 0; i < info.byAtomicCount; ++i) {
+            if (Collision_WorldIntersectionCharacterData(line, info.apAtomic[i], data))
+                take(data, static_cast<CQelPLEntity*>(RpQelAtomicGetData(info.apAtomic[i])), ray);
+        }
+    }
+    return any;
+}
+
+bool Logic_IsCharacterCollisionMove(CQelSobActor* actor, int afterHit, _SCharCollisionBrief& b, float speed, int topRay)
+{
+    using namespace slcollision_detail;
+    if (!CQelPLWorldEntity::IsAvailablePos(b.vDestPos))
+        return false;
+    if (!g_bColliSlantCheck)
+        return true;
+    if (g_pfnMoveableArea && !g_pfnMoveableArea(actor, &b.vCurrPos, &b.vDestPos))
+        return false;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!scene)
+        return true;
+    if (scene->GetWorldAttribute(b.vDestPos) & kNoWalkAttr)
+        return false;
+    if (afterHit && (!b.pHitEntity || b.pHitEntity->GetClassType() != PLENTITY_WORLD))
+        return true;
+    RwV3d curr = b.vCurrPos;
+    if (topRay) {
+        float terrain = curr.y;
+        if (scene->GetWorldHeight(&curr, terrain, nullptr, 1000.0f))
+            curr.y = terrain;
+        curr.y = std::max(curr.y, scene->GetWorldWaterHeight(curr));
+    }
+    RwV3d dest = b.vDestPos;
+    RwV3d normal{0.0f, 1.0f, 0.0f};
+    float destHeight = dest.y;
+    if (!scene->GetWorldHeight(&dest, destHeight, &normal, 1000.0f))
+        return true;
+    if (scene->GetWorldWaterHeight(dest) > destHeight || CQelPLGlobal::m_pWHEntity)
+        return true;
+    if (destHeight < curr.y)
+        return true;
+    dest.y = destHeight;
+    const RwV3d rise = rwV3dSub(dest, curr);
+    if (std::sqrt(rwV3dDot(rise, rise)) >= speed / 1.5f)
+        return false;
+    if (SlopeSine(normal) < g_fCharColliAngle)
+        return true;
+    // Steep ground ahead: blocked only where the terrain itself stands in the way.
+    const float reach = FlatDistance(dest, curr) + 1.5f;
+    if (reach - 1.5f < 0.01f)
+        return false;
+    RwV3d start = curr;
+    RwV3d end = rwV3dAdd(curr, rwV3dScale(Unit(Flat(rise)), reach));
+    _SWorldPickInfo pick{};
+    return !scene->PickTerrian(start, end, pick);
+}
+
+void Logic_CharacterCollisionPositinAdjust(_SCharCollisionBrief& b)
+{
+    // The segment ahead meets the plane through the hit that faces the mover.
+    const RwV3d from{b.vCurrPos.x, b.vCurrPos.y + 0.3f * b.fHeight, b.vCurrPos.z};
+    const RwV3d cut = rwV3dAdd(from, rwV3dScale(b.vDir, rwV3dDot(rwV3dSub(b.vHitPos, from), b.vDir)));
+    const RwV3d offset = rwV3dSub(cut, b.vCurrPos);
+    const float room = std::sqrt(rwV3dDot(offset, offset)) - b.fHalfDepth - slcollision_detail::kStopGap;
+    b.vAdjustPos = b.vCurrPos;
+    b.vAdjustPos.y = cut.y;
+    if (room > 0.0f) {
+        b.vAdjustPos.x += b.vDir.x * room;
+        b.vAdjustPos.z += b.vDir.z * room;
+    }
+}
+
+void Logic_GetCharacterCollisionNewPosition(_SCharCollisionBrief& b, float speed, float elapsed)
+{
+    using namespace slcollision_detail;
+    const RwV3d n = Unit(Flat(b.vHitNormal));
+    const RwV3d t = Unit(rwV3dCross(n, kUp));
+    const RwV3d a1 = Unit(rwV3dAdd(t, n));
+    const RwV3d a2 = Unit(rwV3dSub(n, t));
+    const RwV3d along = std::fabs(rwV3dDot(a1, b.vDir)) < std::fabs(rwV3dDot(a2, b.vDir)) ? t : rwV3dScale(t, -1.0f);
+    const float factor = std::min(1.0f - std::fabs(rwV3dDot(n, b.vDir)) + 0.2f, 1.0f);
+    const float length = std::min(elapsed, 1.0f) * factor * speed;
+    b.vDestPos.x = b.vCurrPos.x + along.x * length;
+    b.vDestPos.z = b.vCurrPos.z + along.z * length;
+}
+
+bool Logic_CharacterSlipping(CQelSobActor* actor, RwV3d& outPosition, float elapsed)
+{
+    using namespace slcollision_detail;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!actor || !g_SlippingCheck || !scene)
+        return false;
+    const RwV3d pos = actor->GetPosition();
+    RwV3d normal{0.0f, 1.0f, 0.0f};
+    float height = pos.y;
+    if (!scene->GetWorldHeight(&pos, height, &normal, 1000.0f))
+        return false;
+    const float slope = SlopeSine(normal);
+    if (slope < g_fCharSlippingAngle)
+        return false;
+    const RwV3d downhill = Unit(Flat(normal));
+    const float step = std::min(elapsed, 0.1f) * (slope + 1.0f) * (slope + 1.0f);
+    outPosition = rwV3dAdd(pos, rwV3dScale(downhill, step));
+    outPosition.y = pos.y;
+    if (scene->GetWorldAttribute(outPosition) & kNoWalkAttr)
+        return false;
+    outPosition.y = height;
+    return true;
+}
