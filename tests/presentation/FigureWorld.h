@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/RpCollision.h"
 #include "engine/RpHAnim.h"
 #include "engine/RpQelAtomic.h"
 #include "engine/RpSkin.h"
@@ -51,7 +52,8 @@ public:
 #endif
         m_bStarted = RwEngineInit(nullptr, 1, 0x800000) != 0 && RtAnimInitialize() && RpWorldPluginAttach() &&
                      RpHAnimPluginAttach() && RpSkinPluginAttach() && RpToonPluginAttach() &&
-                     RpUserDataPluginAttach() && RpQelAtomicPluginAttach() && QelMatExtPluginAttach();
+                     RpUserDataPluginAttach() && RpQelAtomicPluginAttach() && QelMatExtPluginAttach() &&
+                     RpCollisionPluginAttach();
         RwEngineOpenParams params{pWindow};
         m_bStarted = m_bStarted && RwEngineOpen(&params) == 1 && RwEngineStart() == 1;
         if (!m_bStarted) {

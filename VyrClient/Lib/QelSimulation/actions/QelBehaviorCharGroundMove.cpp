@@ -3,6 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The avatar's object flag: its position is its own, never corrected by the server's.
 constexpr std::uint32_t kOwnPositionFlag = 0x4000;
+constexpr std::uint8_t kBlockedResult = 1;
+constexpr std::uint8_t kStuckLimit = 2;
 
 float Flat(RwV3d a, RwV3d b)
 {
@@ -206,6 +209,29 @@ void CQelBehaviorCharGroundMove::LimitPositionChangeCheck(float elapsed)
     m_byProgressFrames = 0;
 }
 
+int CQelBehaviorCharGroundMove::Collide(RwV3d& next, float speed, float elapsed)
+{
+    if (!(m_pActor->GetFlags() & SLFLAG_CHAR_COLLISION))
+        return 0;
+    RwV3d corrected = next;
+    int refused = 0;
+    const int result = Logic_CharacterCollisionEx(m_pActor, &next, speed, corrected, refused, elapsed, 0);
+    if (result == 0)
+        return 0;
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    if (result == 1) {
+        m_byStuckCount = refused ? m_byStuckCount + 1 : 0;
+        corrected = OnGround(corrected);
+    }
+    if (result == 2 || m_byStuckCount > kStuckLimit) {
+        if (data)
+            data->sMoveStuff.byMoveResult |= kBlockedResult;
+        return -1;
+    }
+    next = corrected;
+    return 1;
+}
+
 int CQelBehaviorCharGroundMove::UpdateDirectionMove(float elapsed)
 {
     const std::uint8_t key = m_sMoveStuff.byMoveFlags;
@@ -229,6 +255,8 @@ int CQelBehaviorCharGroundMove::UpdateDirectionMove(float elapsed)
         next.z += correction.z;
     }
     next = OnGround(next);
+    if (!turning && Collide(next, speed, elapsed) < 0)
+        return 1;
     m_pActor->SetPosition(&next);
     if (Length(dir) > 0.0f)
         m_pActor->SetDirection(&dir);
@@ -258,9 +286,14 @@ int CQelBehaviorCharGroundMove::UpdateLocationMove(float elapsed)
     const RwV3d correction = CorrectionStep();
     const RwV3d step{dir.x * elapsed * speed + correction.x, 0.0f, dir.z * elapsed * speed + correction.z};
     if (distance > Length(step)) {
-        const RwV3d next = OnGround({pos.x + step.x, pos.y, pos.z + step.z});
+        RwV3d next = OnGround({pos.x + step.x, pos.y, pos.z + step.z});
+        const int touched = Collide(next, speed, elapsed);
+        if (touched < 0)
+            return 1;
         m_pActor->SetDirection(&dir);
         m_pActor->SetPosition(&next);
+        if (touched)
+            LimitPositionChangeCheck(elapsed);
         return 0;
     }
     // Arrived: the actor stands on the node itself, so no leg of the path comes up short.

@@ -43,6 +43,9 @@ private:
     int UpdateLocationMove(float elapsed);
     int UpdateTargetMove(float elapsed);
     RwV3d OnGround(RwV3d pos) const;
+    // The world's say on this frame's step for actors that collide: 0 free,
+    // 1 touched (the step corrected), -1 blocked (the move is done).
+    int Collide(RwV3d& next, float speed, float elapsed);
     float PaceSpeed();
     RwV3d CorrectionStep() const;
 
@@ -61,4 +64,6 @@ private:
     float m_fRunStartTime = 0.0f;
     // The part of a millisecond the keyboard step could not take, kept for the next frame.
     float m_fMsCarry = 0.0f;
+    // Frames in a row the collision refused the step.
+    std::uint8_t m_byStuckCount = 0;
 };

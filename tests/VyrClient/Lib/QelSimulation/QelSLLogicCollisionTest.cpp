@@ -1,0 +1,230 @@
+// The collision rules of a moving character against a real engine world: a
+// wall panel it stops short of or slides along, ground too steep or too
+// high to climb, and the slip down a steep slope.
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "engine/RpAtomic.h"
+#include "engine/RpClump.h"
+#include "engine/RpGeometry.h"
+#include "engine/RpQelAtomic.h"
+#include "engine/RpWorld.h"
+#include "engine/RpWorldObject.h"
+#include "engine/RwFrame.h"
+#include "presentation/QelPLObject.h"
+#include "presentation/QelPicking.h"
+#include "presentation/core/QelWorldParam.h"
+#include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The recording scene with a world that is ready, ground of the test's
+// choosing and a terrain probe that hits when the test says so.
+class GroundScene : public proxytest::RecordingScene
+{
+public:
+    int IsWorldReady() override { return 1; }
+    int GetActiveWorldType() override { return 0; }
+    unsigned int GetWorldAttribute(RwV3d) override { return 0; }
+    float GetWorldWaterHeight(RwV3d) override { return -1000.0f; }
+    int PickTerrian(RwV3d&, RwV3d&, _SWorldPickInfo&) override { return terrainAhead ? 1 : 0; }
+    int GetWorldHeight(const RwV3d* pos, float& height, RwV3d* normal, float) override
+    {
+        height = slope ? std::max(0.0f, (pos->z - 1.0f) * std::tan(slope)) : 0.0f;
+        if (normal)
+            *normal = pos->z > 1.0f || flatSlope ? RwV3d{0.0f, std::cos(slope), -std::sin(slope)} : RwV3d{0, 1, 0};
+        return 1;
+    }
+
+    float slope = 0.0f;     // radians, rising towards +z beyond z = 1
+    bool flatSlope = false; // the slope's normal everywhere, for the slip
+    bool terrainAhead = false;
+};
+
+class CharacterCollisionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = g_sQelWorldParam;
+        g_sQelWorldParam.WorldValueMin = -10000;
+        g_sQelWorldParam.WorldValueMax = 10000;
+    }
+    void TearDown() override
+    {
+        for (RpClump* clump : clumps) {
+            RpWorldRemoveClump(CQelPLGlobal::m_pRpWorld, clump);
+            RpClumpDestroy(clump);
+        }
+        g_sQelWorldParam = saved;
+    }
+    // A collision object's square wall of half-size 3 across z = `z`, facing -z.
+    void Wall(float z)
+    {
+        CQelPLObject& owner = owners.emplace_back();
+        owner.SetFlags(owner.GetFlags() | QEL_PLEFLAG_COLLISION);
+        RpClump* clump = RpClumpCreate();
+        RwFrame* frame = RwFrameCreate();
+        RpClumpSetFrame(clump, frame);
+        RpAtomic* atomic = RpAtomicCreate();
+        RpGeometry* g = RpGeometryCreate(4, 2, GeometryPositions);
+        RwV3d* p = g->morphTarget[0].verts;
+        p[0] = {-3, -2, z};
+        p[1] = {-3, 4, z};
+        p[2] = {3, -2, z};
+        p[3] = {3, 4, z};
+        RpGeometryTriangleSetVertexIndices(g, &g->triangles[0], 0, 1, 2);
+        RpGeometryTriangleSetVertexIndices(g, &g->triangles[1], 2, 1, 3);
+        g->morphTarget[0].boundingSphere = RwSphere{{0, 1, z}, 4.3f};
+        RpAtomicSetGeometry(atomic, g, 0);
+        RpGeometryDestroy(g);
+        atomic->object.object.objectFlags |= AtomicCollisionTest;
+        RpAtomicSetFrame(atomic, frame);
+        RpClumpAddAtomic(clump, atomic);
+        RpQelAtomicSetData(atomic, &owner);
+        RpQelAtomicSetFlag(atomic, 0x1000);
+        RpWorldAddClump(CQelPLGlobal::m_pRpWorld, clump);
+        clumps.push_back(clump);
+        _rwFrameSyncDirty();
+    }
+    struct Outcome {
+        int result;
+        RwV3d pos;
+        int stop;
+    };
+    // One frame of half a second towards `dest` at `speed` from `from`.
+    Outcome Move(RwV3d from, RwV3d dest, float speed)
+    {
+        actor.SetPosition(&from);
+        Outcome out{0, {-99, -99, -99}, -1};
+        out.result = Logic_CharacterCollisionEx(&actor, &dest, speed, out.pos, out.stop, 0.5f, 0);
+        return out;
+    }
+
+    GroundScene scene;
+    CQelSobActor actor;
+    sQelWorldParam saved{};
+    std::deque<CQelPLObject> owners;
+    std::vector<RpClump*> clumps;
+};
+
+TEST_F(CharacterCollisionTest, AWallStopsTheMoverHalfItsDepthAndHalfAUnitShortOrItSlidesAlongIt)
+{
+    ASSERT_TRUE(CQelPLGlobal::m_pRpWorld);
+    Wall(5.0f);
+    // A step of 5 units through the wall; a mover without a proxy is 0.3
+    // deep with its margin, so it stops 0.65 short.
+    Outcome straight = Move({0, 0, 2}, {0, 0, 7}, 10.0f);
+    EXPECT_EQ(straight.result, 1);
+    EXPECT_EQ(straight.stop, 0);
+    EXPECT_NEAR(straight.pos.z, 4.35f, 1e-3f);
+    EXPECT_NEAR(straight.pos.x, 0.0f, 1e-4f);
+
+    // At the wall, heading 30 degrees off it: along the wall to +x, as far as
+    // the motion's share along it allows.
+    const float angle = 30.0f * 3.14159265f / 180.0f;
+    Outcome slide = Move({0, 0, 4.35f}, {5 * std::sin(angle), 0, 4.35f + 5 * std::cos(angle)}, 10.0f);
+    EXPECT_EQ(slide.result, 1);
+    EXPECT_NEAR(slide.pos.z, 4.35f, 1e-3f);
+    EXPECT_NEAR(slide.pos.x, 0.5f * (1.0f - std::cos(angle) + 0.2f) * 10.0f, 1e-3f);
+
+    // Away from the wall nothing is in the way.
+    Outcome away = Move({0, 0, 4.35f}, {0, 0, -0.65f}, 10.0f);
+    EXPECT_EQ(away.result, 0);
+    EXPECT_EQ(away.stop, -1) << "a free move leaves the outputs alone";
+}
+
+TEST_F(CharacterCollisionTest, SteepGroundBlocksWhereTheTerrainStandsInTheWayAndAHighStepNever)
+{
+    const float deg = 3.14159265f / 180.0f;
+    const struct {
+        float slope;
+        bool terrainAhead;
+        float speed;
+        int result;
+    } cases[] = {
+        {60 * deg, true, 10.0f, 2},  // too steep, the terrain in the way
+        {60 * deg, false, 10.0f, 0}, // too steep but nothing ahead: a ledge, not a wall
+        {40 * deg, true, 10.0f, 0},  // climbable
+        {40 * deg, false, 0.5f, 2},  // a step at least speed / 1.5 high
+    };
+    for (auto c : cases) {
+        scene.slope = c.slope;
+        scene.terrainAhead = c.terrainAhead;
+        Outcome out = Move({0, 0, 0}, {0, 0, 1.5f}, c.speed);
+        EXPECT_EQ(out.result, c.result) << c.slope / deg << " degrees, speed " << c.speed;
+        if (c.result == 2) {
+            EXPECT_EQ(out.stop, 1);
+            EXPECT_FLOAT_EQ(out.pos.z, 0.0f) << "blocked where it stands";
+        }
+    }
+}
+
+TEST_F(CharacterCollisionTest, ACharacterSlipsDownSlopesSteeperThanThirtyDegrees)
+{
+    scene.flatSlope = true;
+    scene.slope = std::asin(0.6f);
+    const RwV3d at{0, 0, 0};
+    actor.SetPosition(&at);
+    RwV3d out{};
+    ASSERT_TRUE(Logic_CharacterSlipping(&actor, out, 0.5f));
+    EXPECT_NEAR(out.z, -0.1f * 1.6f * 1.6f, 1e-4f) << "downhill, a tenth of a second at most";
+    EXPECT_NEAR(out.x, 0.0f, 1e-5f);
+
+    scene.slope = std::asin(0.4f);
+    EXPECT_FALSE(Logic_CharacterSlipping(&actor, out, 0.1f));
+}
+
+// A character that collides, with its orders, outside any object manager.
+class Walker : public CQelSobActor
+{
+public:
+    Walker() { SetFlags(GetFlags() | SLFLAG_CHAR_COLLISION); }
+    CQelBeCharData* GetBehaviorData() override { return &data; }
+    CQelBeCharData data;
+};
+
+TEST_F(CharacterCollisionTest, ACharacterRunningAtAWallNeverPassesItStoppingHeadOnAndSlidingRoundItAtAnAngle)
+{
+    Wall(5.0f);
+    const struct {
+        RwV3d dest;
+        bool arrives;
+    } cases[] = {{{0.0f, 0.0f, 10.0f}, false}, {{6.0f, 0.0f, 10.0f}, true}};
+    for (auto c : cases) {
+        Walker walker;
+        const RwV3d start{0.0f, 0.0f, 2.0f};
+        walker.SetPosition(&start);
+        SMoveStuff& order = walker.data.sMoveStuff;
+        order.byType = QEL_MOVE_TYPE_DESTINATION;
+        order.byPace = QEL_MOVE_PACE_RUN;
+        order.vDest = c.dest;
+        CQelBehaviorCharGroundMove move;
+        move.SetActor(&walker);
+        move.Enter();
+        for (int frame = 0; frame < 200 && !move.IsFinish(); ++frame) {
+            move.Update(0.1f);
+            const RwV3d at = walker.GetPosition();
+            if (std::fabs(at.x) < 3.0f)
+                ASSERT_LT(at.z, 5.0f - 0.15f) << "into the wall at frame " << frame << " towards x " << c.dest.x;
+        }
+        EXPECT_TRUE(move.IsFinish()) << c.dest.x;
+        const RwV3d end = walker.GetPosition();
+        if (c.arrives) {
+            EXPECT_NEAR(end.x, c.dest.x, 0.05f);
+            EXPECT_NEAR(end.z, c.dest.z, 0.05f);
+        } else {
+            EXPECT_GT(end.z, 4.0f) << "stopped at the wall, gone no further";
+        }
+    }
+}
+
+} // namespace
