@@ -73,8 +73,7 @@ void CQelBehaviorCharPush::Move(float frameTime)
 {
     const float value = *static_cast<float*>(m_pCurve->GetData(m_fElapsedTime));
     const float step = (value - m_fPrevValue) * m_fScale;
-    if (MoveAlongCurve(m_pActor, m_vPushDir, step, frameTime, PushToGround(m_pActor)))
-        SendRestingPlace(m_pActor);
+    MoveAlongCurve(m_pActor, m_vPushDir, step, frameTime, PushToGround(m_pActor));
     m_fPrevValue = value;
 }
 

@@ -2,6 +2,9 @@
 // wall panel it stops short of or slides along, ground too steep or too
 // high to climb, and the slip down a steep slope.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharPush.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
@@ -16,6 +19,7 @@
 #include "presentation/QelPicking.h"
 #include "presentation/core/QelWorldParam.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +229,31 @@ TEST_F(CharacterCollisionTest, ACharacterRunningAtAWallNeverPassesItStoppingHead
             EXPECT_GT(end.z, 4.0f) << "stopped at the wall, gone no further";
         }
     }
+}
+
+TEST_F(CharacterCollisionTest, AnAvatarPushedIntoAWallStopsThereAndTellsTheServerOnce)
+{
+    Wall(5.0f);
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator(&sender);
+    g_pSLPacketGenerator = &generator;
+    Walker avatar;
+    avatar.SetClassID(1);
+    const RwV3d start{0.0f, 0.0f, 4.0f};
+    avatar.SetPosition(&start);
+    avatar.data.sHitStuff.vPushDir = {0.0f, 0.0f, 3.0f};
+    CQelBehaviorCharPush push;
+    push.SetActor(&avatar);
+    push.Enter();
+    for (int frame = 0; frame < 80 && !push.IsFinish(); ++frame)
+        push.Update(0.3f / 72);
+    push.Exit();
+    g_pSLPacketGenerator = nullptr;
+    EXPECT_TRUE(push.IsFinish());
+    EXPECT_LT(avatar.GetPosition().z, 5.0f) << "held by the wall, 3 units short of the push";
+    EXPECT_GT(avatar.GetPosition().z, 4.5f);
+    ASSERT_EQ(sender.packets.size(), 1u) << "one notice, not one per blocked frame";
+    EXPECT_EQ(sender.packets[0][0] | sender.packets[0][1] << 8, 4226);
 }
 
 } // namespace
