@@ -601,6 +601,12 @@ struct SQelEventSobHit {
 };
 static_assert(sizeof(SQelEventSobHit) == 304);
 
+// A monster's move pattern, out of battle: its present unit.
+struct SQelEventSobMovePatternSync {
+    std::uint32_t hSerialId;
+    std::uint8_t byPatternId;
+};
+
 // The trigger object the avatar (or its vehicle) began to collide with.
 struct SQelEventTSColTriggerObject {
     std::uint32_t hSerialId;

@@ -650,6 +650,12 @@ void CQelSLEventGenerator::TSColTriggerObject(std::uint32_t serial)
     Send(g_EventTSColTriggerObject, payload);
 }
 
+void CQelSLEventGenerator::SobMovePatternSync(std::uint32_t serial, std::uint8_t pattern)
+{
+    SQelEventSobMovePatternSync payload{serial, pattern};
+    Send(g_EventSobMovePatternSync, payload);
+}
+
 void CQelSLEventGenerator::ActionMapJump(std::uint32_t moveFlags)
 {
     SQelEventActionMapJump payload{moveFlags};

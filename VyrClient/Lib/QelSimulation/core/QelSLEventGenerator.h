@@ -216,6 +216,7 @@ public:
     static void SobAttacked(std::uint32_t target, std::uint32_t attacker);
     static void SobHit(std::uint32_t serial, const SHitStuff* hit);
     static void TSColTriggerObject(std::uint32_t serial);
+    static void SobMovePatternSync(std::uint32_t serial, std::uint8_t pattern);
     static void SobStateTransition(std::uint32_t serial, std::uint32_t stateId);
     static void SobCooling(std::uint32_t serial, std::int32_t start);
     static void SobEventTitleEffect(std::uint32_t serial, std::int32_t on, const char* bone, const char* effect);

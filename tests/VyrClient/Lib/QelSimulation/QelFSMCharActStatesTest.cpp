@@ -1,6 +1,7 @@
 // The character machine's states: the registry, the first states of a new
 // character from its server state, its creation, spawn and idle, and the
 // base reactions every state shares.
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharIdlePattern.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharAct.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActLayer.h"
@@ -16,6 +17,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "shared/tables/MobMovePatternTable.h"
 #include "presentation/character/QelCharacterAnimId.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
@@ -523,6 +526,46 @@ TEST_F(CharStatesTest, SittingDownEndsSeatedAndNeitherTheSitKeyNorChargingInterr
     Send(actor, g_EventAnimEnd, &end);
     Run(actor, 1, 0.1f);
     EXPECT_EQ(StateId(actor), 3u);
+}
+
+TEST_F(CharStatesTest, AMonsterIdlesByItsMovePatternOnceTheServerSetsItsUnit)
+{
+    CQelSobActor* monster = Make(2);
+    ASSERT_EQ(StateId(monster), 3u);
+    auto* idle = dynamic_cast<CQelFSMCharActIdleState*>(monster->GetCurrentState());
+    ASSERT_NE(idle, nullptr);
+    CQelBehaviorCharIdlePattern* pattern = idle->GetIdlePattern();
+    ASSERT_NE(pattern, nullptr) << "monsters follow a move pattern";
+    sMOVE_PATTERN_TBLDAT record{};
+    const std::uint8_t codes[] = {1, 3, 2, 255};
+    std::memcpy(record.abyPattern, codes, sizeof codes);
+    auto* attr = dynamic_cast<CQelSobMonsterAttr*>(monster->GetSobAttr());
+    ASSERT_NE(attr, nullptr);
+    attr->SetMovePatternTbl(&record);
+    CQelSobProxy* proxy = monster->GetSobProxy();
+    auto update = [&](float dt) { monster->GetFSMLayer()->Update(dt); };
+
+    update(60.0f);
+    EXPECT_EQ(proxy->GetBaseAnimationKey(), unsigned{NML_IDLE_LOOP}) << "no unit before the server's";
+    SQelEventSobMovePatternSync sync{monster->GetSerialID(), 0};
+    Send(monster, g_EventSobMovePatternSync, &sync);
+    EXPECT_FLOAT_EQ(pattern->GetWaitTime(), 0.5f);
+    update(0.4f);
+    EXPECT_EQ(proxy->GetBaseAnimationKey(), unsigned{NML_IDLE_LOOP});
+    update(0.2f);
+    EXPECT_EQ(proxy->GetBaseAnimationKey(), unsigned{NML_IDLE_01});
+    update(30.0f);
+    EXPECT_EQ(pattern->GetUnitState(), CQelBehaviorCharIdlePattern::UNIT_GESTURE_1) << "a gesture waits for its end";
+    SQelEventAnimEnd end{monster->GetSerialID(), NML_IDLE_01, 0};
+    Send(monster, g_EventAnimEnd, &end);
+    EXPECT_EQ(proxy->GetBaseAnimationKey(), unsigned{NML_IDLE_LOOP});
+    EXPECT_FLOAT_EQ(pattern->GetWaitTime(), 1.0f);
+    update(1.1f);
+    EXPECT_EQ(attr->GetMovePatternId(), 2) << "the end code does not advance";
+    EXPECT_FLOAT_EQ(pattern->GetWaitTime(), 10000.0f);
+
+    Logic_GetMovePatternSync(monster->GetSerialID(), 200);
+    EXPECT_EQ(attr->GetMovePatternId(), 2) << "a unit beyond the record is refused";
 }
 
 // Hit reactions: the push, the shock and the sliding on their distance curves.

@@ -1,10 +1,12 @@
 // Standing: landing on the ground, the idle loop and its variations.
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharIdlePattern.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "presentation/character/QelCharacterAnimId.h"
@@ -25,6 +27,8 @@ constexpr std::uint32_t kSwimmingFlags = 0x1CFE;
 // How high above the ground an actor still slips instead of falling.
 constexpr float kSlipHeight = 0.1f;
 constexpr float kGravity = 11.0f;
+// A slip that would drop the actor this far is a fall.
+constexpr float kSlipDrop = 0.3f;
 
 float RandomFraction()
 {
@@ -51,12 +55,18 @@ CQelFSMCharActIdleState::CQelFSMCharActIdleState() : m_fIdleInterval(10.0f + 10.
     SetFlags(kIdleLoopFlags);
 }
 
+CQelFSMCharActIdleState::~CQelFSMCharActIdleState() = default;
+
 void CQelFSMCharActIdleState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
     if (CQelBeCharData* data = m_pActor->GetBehaviorData()) {
         data->sMoveStuff.byType = QEL_MOVE_TYPE_NONE;
         data->sMoveStuff.byMoveFlags = 0;
+    }
+    if (Logic_IsMovePatternApply(m_pActor)) {
+        m_pIdlePattern = std::make_unique<CQelBehaviorCharIdlePattern>();
+        m_pIdlePattern->SetActor(m_pActor);
     }
     if (CheckSwimming())
         return;
@@ -113,10 +123,16 @@ void CQelFSMCharActIdleState::ChangeIdleState(std::uint8_t idleState)
     }
 }
 
+void CQelFSMCharActIdleState::Exit()
+{
+    m_pIdlePattern.reset();
+    CQelFSMCharActStateBase::Exit();
+}
+
 void CQelFSMCharActIdleState::SetAnim(std::uint8_t kind)
 {
     CQelSobProxy* proxy = m_pActor->GetSobProxy();
-    if (!proxy)
+    if (!proxy || m_pIdlePattern)
         return;
     if (Logic_IsTransformGreatVurevo(m_pActor)) {
         proxy->SetBaseAnimation(TRANS_IDLE, 1, 0.0f);
@@ -166,15 +182,29 @@ void CQelFSMCharActIdleState::UpdateTopDown(float elapsed)
     m_pActor->SetPosition(&pos);
 }
 
-// The slope rule joins with the world rules; until then an actor that has
-// landed stands.
-void CQelFSMCharActIdleState::UpdateSlipping(float)
+// Ground too steep to stand on lets the actor slide down until it holds.
+void CQelFSMCharActIdleState::UpdateSlipping(float elapsed)
 {
-    ChangeIdleState(STATE_IDLE_LOOP);
+    RwV3d next{};
+    if (!Logic_CharacterSlipping(m_pActor, next, elapsed)) {
+        ChangeIdleState(STATE_IDLE_LOOP);
+        return;
+    }
+    if (m_pActor->GetPosition().y - next.y >= kSlipDrop) {
+        RWS_WARNING(false, "GO IDLE 3");
+        ChangeIdleState(STATE_IDLE_TOPDOWN);
+        return;
+    }
+    CheckSwimming();
+    m_pActor->SetPosition(&next);
 }
 
 void CQelFSMCharActIdleState::UpdateLoop(float elapsed)
 {
+    if (m_pIdlePattern) {
+        m_pIdlePattern->Update(elapsed);
+        return;
+    }
     m_fIdleTime += elapsed;
     if (m_fIdleTime < m_fIdleInterval)
         return;
@@ -198,8 +228,17 @@ int CQelFSMCharActIdleState::HandleEvents(RWS::CMsg& msg)
     }
     if (msg.Id == g_EventAnimEnd) {
         const auto* end = static_cast<const SQelEventAnimEnd*>(msg.pData);
-        if (end && IsVariation(end->uiAnimKey))
-            SetAnim(0);
+        if (end && IsVariation(end->uiAnimKey)) {
+            if (m_pIdlePattern)
+                m_pIdlePattern->NextUnit();
+            else
+                SetAnim(0);
+        }
+        return CQelFSMCharActStateBase::HandleEvents(msg);
+    }
+    if (msg.Id == g_EventSobMovePatternSync) {
+        if (m_pIdlePattern)
+            m_pIdlePattern->SyncUnit();
         return CQelFSMCharActStateBase::HandleEvents(msg);
     }
     if (msg.Id == g_EventKeyboardMoveStop) {

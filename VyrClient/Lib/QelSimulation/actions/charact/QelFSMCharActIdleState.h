@@ -1,10 +1,14 @@
 // A character standing: the state every other one falls back to. It lands
 // an actor that entered it above the ground (falling, then slipping, then
 // standing), plays the idle loop of the equipped weapon and, now and then,
-// one of the idle variations.
+// one of the idle variations, or a monster's move pattern.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+#include <memory>
+
+class CQelBehaviorCharIdlePattern;
 
 enum : std::uint8_t {
     STATE_IDLE_TOPDOWN = 0,
@@ -18,8 +22,10 @@ class CQelFSMCharActIdleState : public CQelFSMCharActStateBase
     QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActIdleState, 50)
 public:
     CQelFSMCharActIdleState();
+    ~CQelFSMCharActIdleState() override;
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActIdleState; }
     void Enter() override;
+    void Exit() override;
     void Update(float elapsed) override;
     int HandleEvents(RWS::CMsg& msg) override;
 
@@ -29,6 +35,7 @@ public:
 
     std::uint8_t GetIdleState() const { return m_byIdleState; }
     float GetIdleInterval() const { return m_fIdleInterval; }
+    CQelBehaviorCharIdlePattern* GetIdlePattern() const { return m_pIdlePattern.get(); }
 
 protected:
     bool CheckSwimming();
@@ -41,4 +48,6 @@ protected:
     float m_fFallSpeed = 0.0f;
     float m_fIdleTime = 0.0f;
     float m_fIdleInterval;
+    // Monsters with a move pattern idle by it instead of the random variations.
+    std::unique_ptr<CQelBehaviorCharIdlePattern> m_pIdlePattern;
 };

@@ -6,6 +6,7 @@
 
 #include <string>
 
+struct sMOVE_PATTERN_TBLDAT;
 struct sNPC_TBLDAT;
 
 class CQelSobNpcAttr : public CQelSobBattleAttr
@@ -29,6 +30,9 @@ class CQelSobMonsterAttr : public CQelSobBattleAttr
 public:
     void SetMovePatternId(std::uint8_t id) { m_byMovePatternId = id; }
     std::uint8_t GetMovePatternId() const { return m_byMovePatternId; }
+    // The monster's move-pattern record (the table's own), or null.
+    sMOVE_PATTERN_TBLDAT* GetMovePatternTbl() const { return m_pMovePatternTbl; }
+    void SetMovePatternTbl(sMOVE_PATTERN_TBLDAT* record) { m_pMovePatternTbl = record; }
     // The monster's record shows its name without a power-reading device.
     void SetNameShown(bool shown) { m_bNameShown = shown; }
     bool IsNameShown() const { return m_bNameShown; }
@@ -38,6 +42,7 @@ public:
 
 private:
     std::uint8_t m_byMovePatternId = 0;
+    sMOVE_PATTERN_TBLDAT* m_pMovePatternTbl = nullptr;
     bool m_bNameShown = false;
     std::uint32_t m_uiMobTblIdx = 0xFFFFFFFF;
 };
