@@ -2,28 +2,23 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketBody.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "shared/rules/QelCompress.h"
-
-#include <cstring>
 
 namespace {
 
 constexpr std::uint16_t kUGRideOnBusReq = 4157;
-constexpr std::uint16_t kUGCharDestMove = 4027;
-constexpr std::uint16_t kUGCharTargetFacing = 4022;
 constexpr int kGURideOnBusRes = 5522;
 constexpr std::uint16_t kUGRideOffBusReq = 4158;
 constexpr int kGURideOffBusRes = 5523;
 constexpr std::uint16_t kUGVehicleEndReq = 4187;
 constexpr int kGUVehicleEndRes = 5406;
-constexpr std::uint16_t kUGLoadingCompleteNfy = 4042;
-constexpr std::uint16_t kUGCharSpawnReady = 4024;
-constexpr std::uint16_t kUGCharReady = 4025;
-constexpr std::uint16_t kUGCharLocAfterKnockdownNfy = 4224;
-constexpr std::uint16_t kUGCharLocAfterSlidingNfy = 4225;
-constexpr std::uint16_t kUGCharLocAfterPushNfy = 4226;
+
+std::uint8_t Flag(int value)
+{
+    return value ? 1 : 0;
+}
 
 } // namespace
 
@@ -32,112 +27,284 @@ CQelPacketLockManager* CQelSLPacketGenerator::Locks() const
     return m_pLocks ? m_pLocks : API_GetSLPacketLockManager();
 }
 
-bool CQelSLPacketGenerator::SendLockedPacket(void* packet, int size, int replyOpcode)
+bool CQelSLPacketGenerator::Send(CQelPacketBody& body)
 {
-    return SendUnderLock(Locks(), replyOpcode,
-                         [&] { return m_pNetSender && m_pNetSender->SendPacket(size, packet); }) == ESendResult::Sent;
+    return m_pNetSender && m_pNetSender->SendPacket(body.Size(), body.Data());
 }
 
-bool CQelSLPacketGenerator::SendRideOnBus(std::uint32_t bus)
+bool CQelSLPacketGenerator::SendLocked(CQelPacketBody& body, int replyOpcode)
 {
-    std::uint8_t packet[6] = {};
-    std::memcpy(packet, &kUGRideOnBusReq, 2);
-    std::memcpy(packet + 2, &bus, 4);
-    return SendLockedPacket(packet, sizeof packet, kGURideOnBusRes);
-}
-
-bool CQelSLPacketGenerator::SendLockedOpcode(std::uint16_t opcode, int replyOpcode)
-{
-    return SendLockedPacket(&opcode, sizeof opcode, replyOpcode);
-}
-
-bool CQelSLPacketGenerator::SendRideOffBus()
-{
-    return SendLockedOpcode(kUGRideOffBusReq, kGURideOffBusRes);
-}
-
-bool CQelSLPacketGenerator::SendVehicle_EndReq()
-{
-    return SendLockedOpcode(kUGVehicleEndReq, kGUVehicleEndRes);
-}
-
-bool CQelSLPacketGenerator::SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType)
-{
-    if (!m_pNetSender)
-        return false;
-    std::uint8_t packet[31] = {};
-    std::memcpy(packet, &kUGCharDestMove, 2);
-    packet[2] = avatarType;
-    _compressedLocation from{}, to{};
-    QelLocationCompress(&from, loc.x, loc.y, loc.z);
-    QelLocationCompress(&to, dest.x, dest.y, dest.z);
-    std::memcpy(packet + 3, &from, sizeof from);
-    std::memcpy(packet + 15, &to, sizeof to);
-    return m_pNetSender->SendPacket(sizeof packet, packet);
+    return SendUnderLock(Locks(), replyOpcode, [&] { return Send(body); }) == ESendResult::Sent;
 }
 
 bool CQelSLPacketGenerator::SendOpcode(std::uint16_t opcode)
 {
-    return m_pNetSender && m_pNetSender->SendPacket(sizeof opcode, &opcode);
+    CQelPacketBody body(opcode, 2);
+    return Send(body);
 }
 
-bool CQelSLPacketGenerator::SendLoadingCompleteNfy()
+bool CQelSLPacketGenerator::SendByte(std::uint16_t opcode, std::uint8_t value)
 {
-    return SendOpcode(kUGLoadingCompleteNfy);
-}
-
-bool CQelSLPacketGenerator::SendCharSpawnReady()
-{
-    return SendOpcode(kUGCharSpawnReady);
-}
-
-bool CQelSLPacketGenerator::SendCharReady(std::uint8_t value)
-{
-    if (!m_pNetSender)
-        return false;
-    std::uint8_t packet[3] = {};
-    std::memcpy(packet, &kUGCharReady, 2);
-    packet[2] = value;
-    return m_pNetSender->SendPacket(sizeof packet, packet);
-}
-
-bool CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool facing)
-{
-    if (!m_pNetSender)
-        return false;
-    std::uint8_t packet[7] = {};
-    std::memcpy(packet, &kUGCharTargetFacing, 2);
-    std::memcpy(packet + 2, &target, 4);
-    packet[6] = facing ? 1 : 0;
-    return m_pNetSender->SendPacket(sizeof packet, packet);
+    CQelPacketBody body(opcode, 3);
+    return Send(body.Put(2, value));
 }
 
 bool CQelSLPacketGenerator::SendLocationAndDirection(std::uint16_t opcode, const RwV3d& loc, const RwV3d& dir)
 {
-    if (!m_pNetSender)
-        return false;
-    std::uint8_t packet[20] = {};
-    std::memcpy(packet, &opcode, 2);
-    _compressedLocation where{};
-    _compressedDirection facing{};
-    QelLocationCompress(&where, loc.x, loc.y, loc.z);
-    QelDirectionCompress(&facing, dir.x, dir.y, dir.z);
-    std::memcpy(packet + 2, &where, sizeof where);
-    std::memcpy(packet + 14, &facing, sizeof facing);
-    return m_pNetSender->SendPacket(sizeof packet, packet);
+    CQelPacketBody body(opcode, 20);
+    return Send(body.PutLocation(2, loc).PutDirection(14, dir));
+}
+
+bool CQelSLPacketGenerator::SendLocationDirectionKey(std::uint16_t opcode, const RwV3d& loc, const RwV3d& dir,
+                                                     std::uint8_t key, bool flat)
+{
+    CQelPacketBody body(opcode, 21);
+    body.PutLocation(2, loc);
+    if (flat)
+        body.PutFlatDirection(14, dir);
+    else
+        body.PutDirection(14, dir);
+    return Send(body.Put(20, key));
+}
+
+bool CQelSLPacketGenerator::SendRideOnBus(std::uint32_t bus)
+{
+    CQelPacketBody body(kUGRideOnBusReq, 6);
+    return SendLocked(body.Put(2, bus), kGURideOnBusRes);
+}
+
+bool CQelSLPacketGenerator::SendRideOffBus()
+{
+    CQelPacketBody body(kUGRideOffBusReq, 2);
+    return SendLocked(body, kGURideOffBusRes);
+}
+
+bool CQelSLPacketGenerator::SendVehicle_EndReq()
+{
+    CQelPacketBody body(kUGVehicleEndReq, 2);
+    return SendLocked(body, kGUVehicleEndRes);
+}
+
+bool CQelSLPacketGenerator::SendKeyboardDashMove(RwV3d loc, RwV3d dir, std::uint8_t key)
+{
+    CQelPacketBody body(4004, 25);
+    return Send(body.PutLocation(2, loc).PutFlatDirection(14, dir).Put(20, key));
+}
+
+bool CQelSLPacketGenerator::SendMouseDashMove(RwV3d dest)
+{
+    CQelPacketBody body(4005, 14);
+    return Send(body.PutLocation(2, dest));
+}
+
+bool CQelSLPacketGenerator::SendJump(std::uint8_t key, RwV3d loc, RwV3d dir)
+{
+    CQelPacketBody body(4006, 25);
+    return Send(body.PutLocation(2, loc).PutDirection(14, dir).Put(20, key));
+}
+
+bool CQelSLPacketGenerator::SendJumpEnd()
+{
+    CQelPacketBody body(4007, 6);
+    return Send(body);
+}
+
+bool CQelSLPacketGenerator::SendFalling(int moving, RwV3d loc, RwV3d dir, std::uint8_t key)
+{
+    CQelPacketBody body(4008, 22);
+    return Send(body.Put(2, Flag(moving)).PutLocation(3, loc).PutFlatDirection(15, dir).Put(21, key));
+}
+
+bool CQelSLPacketGenerator::SendSitAndStand(int sit)
+{
+    return SendByte(4009, Flag(sit));
+}
+
+bool CQelSLPacketGenerator::SendCharToggleFighting(int on, std::uint8_t actorByte)
+{
+    CQelPacketBody body(4010, 4);
+    return Send(body.Put(2, actorByte).Put(3, Flag(on)));
+}
+
+bool CQelSLPacketGenerator::SendCharAttackBegin(std::uint8_t step, std::uint8_t actorByte)
+{
+    CQelPacketBody body(4011, 4);
+    return Send(body.Put(2, actorByte).Put(3, step));
+}
+
+bool CQelSLPacketGenerator::SendCharAttackEnd(std::uint8_t step, std::uint8_t actorByte)
+{
+    CQelPacketBody body(4012, 4);
+    return Send(body.Put(2, actorByte).Put(3, step));
+}
+
+bool CQelSLPacketGenerator::SendCharging()
+{
+    return SendByte(4013, 1);
+}
+
+bool CQelSLPacketGenerator::SendChargingEnd()
+{
+    return SendByte(4013, 0);
+}
+
+bool CQelSLPacketGenerator::SendBlocking()
+{
+    return SendByte(4014, 1);
+}
+
+bool CQelSLPacketGenerator::SendBlockingEnd()
+{
+    return SendByte(4014, 0);
+}
+
+bool CQelSLPacketGenerator::SendCharTeleportReq()
+{
+    return SendOpcode(4015);
+}
+
+bool CQelSLPacketGenerator::SendCharBindReq(std::uint32_t bindObject)
+{
+    CQelPacketBody body(4016, 6);
+    return Send(body.Put(2, bindObject));
+}
+
+bool CQelSLPacketGenerator::SendCharTargetSelect(std::uint32_t target)
+{
+    CQelPacketBody body(4020, 7);
+    return Send(body.Put(3, target));
+}
+
+bool CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool facing)
+{
+    CQelPacketBody body(4022, 7);
+    return Send(body.Put(2, target).Put(6, Flag(facing)));
+}
+
+bool CQelSLPacketGenerator::SendCharSpawnReady()
+{
+    return SendOpcode(4024);
+}
+
+bool CQelSLPacketGenerator::SendCharReady(std::uint8_t value)
+{
+    return SendByte(4025, value);
+}
+
+bool CQelSLPacketGenerator::SendKeyboardMove(RwV3d loc, RwV3d dir, std::uint8_t key, std::uint8_t actorByte)
+{
+    CQelPacketBody body(4026, 26);
+    return Send(body.Put(2, actorByte).PutLocation(3, loc).PutFlatDirection(15, dir).Put(21, key));
+}
+
+bool CQelSLPacketGenerator::SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType)
+{
+    CQelPacketBody body(4027, 31);
+    return Send(body.Put(2, avatarType).PutLocation(3, loc).PutLocation(15, dest));
+}
+
+bool CQelSLPacketGenerator::SendChangeHeading(RwV3d dir)
+{
+    CQelPacketBody body(4028, 8);
+    return Send(body.PutDirection(2, dir));
+}
+
+bool CQelSLPacketGenerator::SendChangePosition(RwV3d loc, RwV3d dir)
+{
+    return SendLocationAndDirection(4033, loc, dir);
+}
+
+bool CQelSLPacketGenerator::SendChangeDirectionFloating(std::uint8_t key, RwV3d dir)
+{
+    CQelPacketBody body(4035, 9);
+    return Send(body.PutFlatDirection(2, dir).Put(8, key));
+}
+
+bool CQelSLPacketGenerator::SendCharFollowMove(std::uint32_t target, float range, std::uint8_t reason,
+                                               std::uint8_t actorByte)
+{
+    CQelPacketBody body(4036, 16);
+    return Send(body.Put(6, actorByte).Put(7, target).Put(11, range).Put(15, reason));
+}
+
+bool CQelSLPacketGenerator::SendLoadingCompleteNfy()
+{
+    return SendOpcode(4042);
+}
+
+bool CQelSLPacketGenerator::SendVehicleDirectPlayCancelNfy()
+{
+    return SendOpcode(4186);
+}
+
+bool CQelSLPacketGenerator::SendVehicleStuntNfy()
+{
+    return SendOpcode(4188);
+}
+
+bool CQelSLPacketGenerator::SendVehicle_EngineFuelRemoveNfy()
+{
+    return SendOpcode(4189);
+}
+
+bool CQelSLPacketGenerator::SendCharSkillCastingCanceledNfy(std::uint16_t reason)
+{
+    CQelPacketBody body(4218, 4);
+    return Send(body.Put(2, reason));
 }
 
 bool CQelSLPacketGenerator::SendCharLocAfterKnockdownNfy(const RwV3d& loc, const RwV3d& dir)
 {
-    return SendLocationAndDirection(kUGCharLocAfterKnockdownNfy, loc, dir);
+    return SendLocationAndDirection(4224, loc, dir);
 }
 
 bool CQelSLPacketGenerator::SendCharLocAfterSlidingNfy(const RwV3d& loc, const RwV3d& dir)
 {
-    return SendLocationAndDirection(kUGCharLocAfterSlidingNfy, loc, dir);
+    return SendLocationAndDirection(4225, loc, dir);
 }
 
 bool CQelSLPacketGenerator::SendCharLocAfterPushNfy(const RwV3d& loc, const RwV3d& dir)
 {
-    return SendLocationAndDirection(kUGCharLocAfterPushNfy, loc, dir);
+    return SendLocationAndDirection(4226, loc, dir);
+}
+
+bool CQelSLPacketGenerator::SendCharDirectPlayCancel()
+{
+    return SendOpcode(4241);
+}
+
+bool CQelSLPacketGenerator::SendCharDirectPlayAck()
+{
+    return SendOpcode(4242);
+}
+
+bool CQelSLPacketGenerator::SendKeyboardAirMove(RwV3d loc, RwV3d dir, std::uint8_t key)
+{
+    return SendLocationDirectionKey(4306, loc, dir, key, false);
+}
+
+bool CQelSLPacketGenerator::SendAirJump(std::uint8_t key, RwV3d loc, RwV3d dir)
+{
+    return SendLocationDirectionKey(4307, loc, dir, key, false);
+}
+
+bool CQelSLPacketGenerator::SendAirDashMove(RwV3d loc, RwV3d dir, std::uint8_t key)
+{
+    return SendLocationDirectionKey(4308, loc, dir, key, false);
+}
+
+bool CQelSLPacketGenerator::SendAirAccelMove(RwV3d loc, RwV3d dir, std::uint8_t key)
+{
+    return SendLocationDirectionKey(4309, loc, dir, key, false);
+}
+
+bool CQelSLPacketGenerator::SendAirFalling(RwV3d loc, RwV3d dir, std::uint8_t key)
+{
+    return SendLocationDirectionKey(4310, loc, dir, key, true);
+}
+
+bool CQelSLPacketGenerator::SendAirEnd(RwV3d loc, RwV3d dir)
+{
+    CQelPacketBody body(4311, 20);
+    return Send(body.PutLocation(2, loc).PutFlatDirection(14, dir));
 }

@@ -1,5 +1,7 @@
 // The simulation's own request builder; its sender is bound to the game
-// connection together with the game sender.
+// connection together with the game sender. Each returns whether the
+// request was handed to the transport; the locked ones send nothing while
+// their reply is still awaited.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelPacketGenerator.h"
 
@@ -7,6 +9,7 @@
 
 #include <cstdint>
 
+class CQelPacketBody;
 class CQelPacketLockManager;
 
 class CQelSLPacketGenerator : public CQelPacketGenerator
@@ -17,33 +20,76 @@ public:
         : CQelPacketGenerator(sender), m_pLocks(locks)
     {}
 
-    // Locked until the bus reply comes: a second ride request sends nothing.
-    bool SendRideOnBus(std::uint32_t bus);
-    bool SendRideOffBus();
-    bool SendVehicle_EndReq();
+    // Movement: `key` is the avatar's movement key state, `actorByte` whom the request moves.
+    bool SendKeyboardDashMove(RwV3d loc, RwV3d dir, std::uint8_t key);
+    bool SendMouseDashMove(RwV3d dest);
+    bool SendJump(std::uint8_t key, RwV3d loc, RwV3d dir);
+    bool SendJumpEnd();
+    bool SendFalling(int moving, RwV3d loc, RwV3d dir, std::uint8_t key);
+    bool SendKeyboardMove(RwV3d loc, RwV3d dir, std::uint8_t key, std::uint8_t actorByte);
     // A move to a destination clicked (or picked) for the actor.
     bool SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType);
+    bool SendChangeHeading(RwV3d dir);
+    bool SendChangePosition(RwV3d loc, RwV3d dir);
+    bool SendChangeDirectionFloating(std::uint8_t key, RwV3d dir);
+    bool SendCharFollowMove(std::uint32_t target, float range, std::uint8_t reason, std::uint8_t actorByte);
+    bool SendKeyboardAirMove(RwV3d loc, RwV3d dir, std::uint8_t key);
+    bool SendAirJump(std::uint8_t key, RwV3d loc, RwV3d dir);
+    bool SendAirDashMove(RwV3d loc, RwV3d dir, std::uint8_t key);
+    bool SendAirAccelMove(RwV3d loc, RwV3d dir, std::uint8_t key);
+    bool SendAirFalling(RwV3d loc, RwV3d dir, std::uint8_t key);
+    bool SendAirEnd(RwV3d loc, RwV3d dir);
+    // Where the avatar came to rest after a knock-down, a sliding or a push.
+    bool SendCharLocAfterKnockdownNfy(const RwV3d& loc, const RwV3d& dir);
+    bool SendCharLocAfterSlidingNfy(const RwV3d& loc, const RwV3d& dir);
+    bool SendCharLocAfterPushNfy(const RwV3d& loc, const RwV3d& dir);
+
+    // Stances and fighting.
+    bool SendSitAndStand(int sit);
+    bool SendCharToggleFighting(int on, std::uint8_t actorByte);
+    bool SendCharAttackBegin(std::uint8_t step, std::uint8_t actorByte);
+    bool SendCharAttackEnd(std::uint8_t step, std::uint8_t actorByte);
+    bool SendCharging();
+    bool SendChargingEnd();
+    bool SendBlocking();
+    bool SendBlockingEnd();
+    bool SendCharSkillCastingCanceledNfy(std::uint16_t reason);
+    bool SendCharTargetSelect(std::uint32_t target);
+    // Whether the avatar now faces the target (an NPC it talks to) or not.
+    bool SendCharTargetFacing(std::uint32_t target, bool facing);
+
+    // World entry, teleports and binding.
     // The world around the avatar has loaded (game entry and teleports).
     bool SendLoadingCompleteNfy();
     // The avatar may now be shown to the others (after the loading-complete notice).
     bool SendCharSpawnReady();
     // The avatar has appeared: its spawn is over.
     bool SendCharReady(std::uint8_t value);
-    // Whether the avatar now faces the target (an NPC it talks to) or not.
-    bool SendCharTargetFacing(std::uint32_t target, bool facing);
-    // Where the avatar came to rest after a knock-down, a sliding or a push.
-    bool SendCharLocAfterKnockdownNfy(const RwV3d& loc, const RwV3d& dir);
-    bool SendCharLocAfterSlidingNfy(const RwV3d& loc, const RwV3d& dir);
-    bool SendCharLocAfterPushNfy(const RwV3d& loc, const RwV3d& dir);
+    bool SendCharTeleportReq();
+    bool SendCharBindReq(std::uint32_t bindObject);
+    bool SendCharDirectPlayCancel();
+    bool SendCharDirectPlayAck();
+
+    // Buses and vehicles.
+    // Locked until the bus reply comes: a second ride request sends nothing.
+    bool SendRideOnBus(std::uint32_t bus);
+    bool SendRideOffBus();
+    bool SendVehicle_EndReq();
+    bool SendVehicleDirectPlayCancelNfy();
+    bool SendVehicleStuntNfy();
+    bool SendVehicle_EngineFuelRemoveNfy();
 
 private:
     CQelPacketLockManager* Locks() const;
+    bool Send(CQelPacketBody& body);
     // False when the reply is still awaited; otherwise locks it.
-    bool SendLockedPacket(void* packet, int size, int replyOpcode);
-    bool SendLockedOpcode(std::uint16_t opcode, int replyOpcode);
+    bool SendLocked(CQelPacketBody& body, int replyOpcode);
     // A notice that is its opcode alone and waits for no reply.
     bool SendOpcode(std::uint16_t opcode);
+    bool SendByte(std::uint16_t opcode, std::uint8_t value);
     bool SendLocationAndDirection(std::uint16_t opcode, const RwV3d& loc, const RwV3d& dir);
+    bool SendLocationDirectionKey(std::uint16_t opcode, const RwV3d& loc, const RwV3d& dir, std::uint8_t key,
+                                  bool flat);
 
     CQelPacketLockManager* m_pLocks;
 };

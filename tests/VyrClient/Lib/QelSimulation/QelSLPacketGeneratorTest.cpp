@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/rules/QelCompress.h"
+
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -92,6 +96,124 @@ TEST(QelSLPacketGeneratorTest, TheReadinessNoticesAreTheirOpcodesAndWaitForNoRep
         CQelSLPacketGenerator unsent(nullptr, &locks);
         EXPECT_FALSE((unsent.*c.send)());
     }
+}
+
+std::uint16_t U16(const std::vector<std::uint8_t>& b, int at)
+{
+    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+
+RwV3d LocationAt(const std::vector<std::uint8_t>& b, int at)
+{
+    _compressedLocation where{};
+    std::memcpy(&where, b.data() + at, sizeof where);
+    RwV3d v{};
+    QelLocationDecompress(&where, &v.x, &v.y, &v.z);
+    return v;
+}
+
+std::vector<std::int16_t> DirectionAt(const std::vector<std::uint8_t>& b, int at)
+{
+    _compressedDirection d{};
+    std::memcpy(&d, b.data() + at, sizeof d);
+    return {d.x, d.y, d.z};
+}
+
+// Every movement and stance request: its opcode, its size, and where its
+// location, direction and key land; "flat" directions lose their height.
+TEST(QelSLPacketGeneratorTest, MovementAndStanceRequestsCarryTheirFieldsAtTheirOffsets)
+{
+    const RwV3d loc{12.5f, -3.25f, 40.0f};
+    const RwV3d dir{1.0f, 2.0f, 2.0f};
+    const RwV3d unit{0.6f, 0.0f, 0.8f};
+    using G = CQelSLPacketGenerator;
+    struct Row {
+        std::function<bool(G&)> send;
+        std::uint16_t opcode;
+        std::size_t size;
+        int locAt, dirAt, keyAt; // -1: none
+        bool flat;
+    } rows[] = {
+        {[&](G& g) { return g.SendKeyboardDashMove(loc, dir, 3); }, 4004, 25, 2, 14, 20, true},
+        {[&](G& g) { return g.SendMouseDashMove(loc); }, 4005, 14, 2, -1, -1, false},
+        {[&](G& g) { return g.SendJump(3, loc, unit); }, 4006, 25, 2, 14, 20, false},
+        {[&](G& g) { return g.SendJumpEnd(); }, 4007, 6, -1, -1, -1, false},
+        {[&](G& g) { return g.SendFalling(5, loc, dir, 3); }, 4008, 22, 3, 15, 21, true},
+        {[&](G& g) { return g.SendKeyboardMove(loc, dir, 3, 9); }, 4026, 26, 3, 15, 21, true},
+        {[&](G& g) { return g.SendMouseMove(loc, loc, 9); }, 4027, 31, 3, -1, -1, false},
+        {[&](G& g) { return g.SendChangeHeading(unit); }, 4028, 8, -1, 2, -1, false},
+        {[&](G& g) { return g.SendChangePosition(loc, unit); }, 4033, 20, 2, 14, -1, false},
+        {[&](G& g) { return g.SendChangeDirectionFloating(3, dir); }, 4035, 9, -1, 2, 8, true},
+        {[&](G& g) { return g.SendKeyboardAirMove(loc, unit, 3); }, 4306, 21, 2, 14, 20, false},
+        {[&](G& g) { return g.SendAirJump(3, loc, unit); }, 4307, 21, 2, 14, 20, false},
+        {[&](G& g) { return g.SendAirDashMove(loc, unit, 3); }, 4308, 21, 2, 14, 20, false},
+        {[&](G& g) { return g.SendAirAccelMove(loc, unit, 3); }, 4309, 21, 2, 14, 20, false},
+        {[&](G& g) { return g.SendAirFalling(loc, dir, 3); }, 4310, 21, 2, 14, 20, true},
+        {[&](G& g) { return g.SendAirEnd(loc, dir); }, 4311, 20, 2, 14, -1, true},
+        {[&](G& g) { return g.SendCharLocAfterKnockdownNfy(loc, unit); }, 4224, 20, 2, 14, -1, false},
+        {[&](G& g) { return g.SendCharLocAfterSlidingNfy(loc, unit); }, 4225, 20, 2, 14, -1, false},
+        {[&](G& g) { return g.SendCharLocAfterPushNfy(loc, unit); }, 4226, 20, 2, 14, -1, false},
+        {[&](G& g) { return g.SendSitAndStand(7); }, 4009, 3, -1, -1, -1, false},
+        {[&](G& g) { return g.SendCharging(); }, 4013, 3, -1, -1, -1, false},
+        {[&](G& g) { return g.SendBlockingEnd(); }, 4014, 3, -1, -1, -1, false},
+        {[&](G& g) { return g.SendCharTeleportReq(); }, 4015, 2, -1, -1, -1, false},
+        {[&](G& g) { return g.SendCharDirectPlayAck(); }, 4242, 2, -1, -1, -1, false},
+    };
+    for (const Row& row : rows) {
+        SLPacketRecordingSender sender;
+        G generator(&sender);
+        ASSERT_TRUE(row.send(generator)) << row.opcode;
+        ASSERT_EQ(sender.packets.size(), 1u) << row.opcode;
+        const std::vector<std::uint8_t>& b = sender.packets[0];
+        ASSERT_EQ(b.size(), row.size) << row.opcode;
+        EXPECT_EQ(U16(b, 0), row.opcode);
+        if (row.locAt >= 0) {
+            const RwV3d at = LocationAt(b, row.locAt);
+            EXPECT_NEAR(at.x, loc.x, 0.01f) << row.opcode;
+            EXPECT_NEAR(at.y, loc.y, 0.01f) << row.opcode;
+            EXPECT_NEAR(at.z, loc.z, 0.01f) << row.opcode;
+        }
+        if (row.dirAt >= 0) {
+            // (1, 2, 2) on the ground is (1, 0, 2) / sqrt 5.
+            const std::vector<std::int16_t> expected =
+                row.flat ? std::vector<std::int16_t>{4472, 0, 8944} : std::vector<std::int16_t>{6000, 0, 8000};
+            const std::vector<std::int16_t> got = DirectionAt(b, row.dirAt);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(got[i], expected[i], 1) << row.opcode << " axis " << i;
+        }
+        if (row.keyAt >= 0)
+            EXPECT_EQ(b[row.keyAt], 3) << row.opcode;
+    }
+}
+
+TEST(QelSLPacketGeneratorTest, FlagsAndActorBytesLandWhereTheServerReadsThem)
+{
+    SLPacketRecordingSender sender;
+    CQelSLPacketGenerator g(&sender);
+    g.SendFalling(5, {}, {0, 0, 1}, 3);
+    g.SendSitAndStand(7);
+    g.SendCharToggleFighting(2, 9);
+    g.SendCharAttackBegin(4, 9);
+    g.SendChargingEnd();
+    g.SendCharTargetSelect(0x01020304);
+    g.SendCharFollowMove(0x0A0B0C0D, 2.5f, 3, 9);
+    g.SendKeyboardMove({}, {0, 1, 0}, 0, 9); // straight up: no ground direction at all
+    ASSERT_EQ(sender.packets.size(), 8u);
+    EXPECT_EQ(sender.packets[0][2], 1) << "moving is a flag";
+    EXPECT_EQ(sender.packets[1][2], 1) << "sitting is a flag";
+    EXPECT_EQ(sender.packets[2], (std::vector<std::uint8_t>{0xAA, 0x0F, 9, 1}));
+    EXPECT_EQ(sender.packets[3], (std::vector<std::uint8_t>{0xAB, 0x0F, 9, 4}));
+    EXPECT_EQ(sender.packets[4], (std::vector<std::uint8_t>{0xAD, 0x0F, 0}));
+    EXPECT_EQ(sender.packets[5], (std::vector<std::uint8_t>{0xB4, 0x0F, 0, 4, 3, 2, 1}));
+    const std::vector<std::uint8_t>& follow = sender.packets[6];
+    ASSERT_EQ(follow.size(), 16u);
+    EXPECT_EQ(std::vector<std::uint8_t>(follow.begin() + 2, follow.begin() + 6), std::vector<std::uint8_t>(4, 0));
+    EXPECT_EQ(follow[6], 9);
+    float range = 0;
+    std::memcpy(&range, follow.data() + 11, 4);
+    EXPECT_FLOAT_EQ(range, 2.5f);
+    EXPECT_EQ(follow[15], 3);
+    EXPECT_EQ(DirectionAt(sender.packets[7], 15), (std::vector<std::int16_t>{0, 0, 0}));
 }
 
 } // namespace
