@@ -13,6 +13,11 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 
 #include <cstdint>
 #include <cstring>
@@ -92,8 +97,41 @@ void SetStatesEnding(int ending)
 
 } // namespace
 
+namespace {
+
+constexpr std::uint32_t kVehicleClass = 25;
+
+bool AvatarInDirectMode()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    return avatar && Logic_IsDirectMode(avatar);
+}
+
+// A vehicle is selected through the one who drives it.
+std::uint32_t SelectionSerial(std::uint32_t serial)
+{
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSob* object = manager ? manager->GetSobObject(serial) : nullptr;
+    return object && object->GetClassID() == kVehicleClass ? object->GetOwnerID() : serial;
+}
+
+CQelSob* TargetForAttack(std::uint32_t serial)
+{
+    Logic_SobTarget(serial, 0);
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    return manager ? manager->GetSobObject(serial) : nullptr;
+}
+
+} // namespace
+
 void API_LinkSLActions()
 {
+    CQelSLEventGenerator::SInputLink input;
+    input.pfnAvatarInDirectMode = &AvatarInDirectMode;
+    input.pfnSelectionSerial = &SelectionSerial;
+    input.pfnTargetForAttack = &TargetForAttack;
+    CQelSLEventGenerator::LinkInput(input);
     SQelSobActionLink link;
     link.pfnCreateCharLayer = &CreateCharLayer;
     link.pfnCreateProjectileBehavior = &CreateProjectileBehavior;

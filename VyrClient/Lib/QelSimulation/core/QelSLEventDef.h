@@ -155,6 +155,28 @@ struct SQelEventCameraObserver {
     std::int32_t iIndex;
 };
 
+struct SQelEventKeyboardDashMove {
+    std::uint32_t uiMoveFlags;
+};
+
+// The float comes first, as the state machines read it.
+struct SQelEventMouseDashMove {
+    float fLimit;
+    RwV3d vDest;
+};
+
+struct SQelEventAirDashMove {
+    std::int32_t bHasDest;
+    RwV3d vDest;
+    std::uint32_t uiMoveFlags;
+    std::int32_t bFlag;
+};
+
+struct SQelEventAirAccelMove {
+    std::uint8_t byMoveFlags;
+    std::int32_t bFlag;
+};
+
 // The keyboard's movement code.
 struct SQelEventKeyboardMove {
     std::uint8_t byMoveFlags;

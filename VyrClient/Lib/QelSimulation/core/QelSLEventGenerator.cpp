@@ -685,15 +685,105 @@ void CQelSLEventGenerator::TerrainClick(RwV3d pos, std::int32_t flag)
     Send(g_EventTerrainClick, payload);
 }
 
+namespace {
+
+CQelSLEventGenerator::SInputLink g_sInputLink;
+
+bool AvatarInDirectMode()
+{
+    return g_sInputLink.pfnAvatarInDirectMode && g_sInputLink.pfnAvatarInDirectMode();
+}
+
+std::uint32_t SelectionSerial(std::uint32_t serial)
+{
+    return g_sInputLink.pfnSelectionSerial ? g_sInputLink.pfnSelectionSerial(serial) : serial;
+}
+
+} // namespace
+
+void CQelSLEventGenerator::LinkInput(const SInputLink& link)
+{
+    g_sInputLink = link;
+}
+
 void CQelSLEventGenerator::KeyboardMove(std::uint8_t moveFlags, std::int32_t turning, float angle)
 {
+    if (AvatarInDirectMode())
+        return;
     SQelEventKeyboardMove payload{moveFlags, turning, angle};
     Send(g_EventKeyboardMove, payload);
 }
 
 void CQelSLEventGenerator::KeyboardMoveStop()
 {
+    if (AvatarInDirectMode())
+        return;
     SendPointer(g_EventKeyboardMoveStop, nullptr);
+}
+
+void CQelSLEventGenerator::KeyboardDashMove(std::uint32_t moveFlags)
+{
+    SQelEventKeyboardDashMove payload{moveFlags};
+    Send(g_EventKeyboardDashMove, payload);
+}
+
+void CQelSLEventGenerator::MouseDashMove(RwV3d dest, float limit)
+{
+    SQelEventMouseDashMove payload{limit, dest};
+    Send(g_EventMouseDashMove, payload);
+}
+
+void CQelSLEventGenerator::AirDashMove(std::int32_t hasDest, const RwV3d* dest, std::uint32_t moveFlags,
+                                       std::int32_t flag)
+{
+    SQelEventAirDashMove payload{hasDest, {0.0f, 0.0f, 0.0f}, moveFlags, flag};
+    if (hasDest && dest)
+        payload.vDest = *dest;
+    Send(g_EventAirDashMove, payload);
+}
+
+void CQelSLEventGenerator::AirAccelMove(std::uint8_t moveFlags, std::int32_t flag)
+{
+    SQelEventAirAccelMove payload{moveFlags, flag};
+    Send(g_EventAirAccelMove, payload);
+}
+
+std::int32_t CQelSLEventGenerator::SobTargetSelect(std::uint32_t serial, std::int32_t flag)
+{
+    SQelEventSobTargetSelect payload{SelectionSerial(serial), 1, flag};
+    Send(g_EventSobTargetSelect, payload);
+    return payload.bSuccess;
+}
+
+void CQelSLEventGenerator::SobTargetSelectRelease(std::uint32_t serial)
+{
+    SQelEventSobSerial payload{SelectionSerial(serial)};
+    Send(g_EventSobTargetSelectRelease, payload);
+}
+
+void CQelSLEventGenerator::SobAttackMarkRelease(std::uint32_t serial)
+{
+    SQelEventSobSerial payload{serial};
+    Send(g_EventSobAttackMarkRelease, payload);
+}
+
+void CQelSLEventGenerator::SobAttackSelect(std::uint32_t serial)
+{
+    CQelSob* object = g_sInputLink.pfnTargetForAttack ? g_sInputLink.pfnTargetForAttack(serial) : nullptr;
+    SQelEventSobAttackSelect payload{serial, object};
+    Send(g_EventSobAttackSelect, payload);
+}
+
+void CQelSLEventGenerator::SobGotFocus(std::uint32_t serial)
+{
+    SQelEventSobSerial payload{serial};
+    Send(g_EventSobGotFocus, payload);
+}
+
+void CQelSLEventGenerator::SobLostFocus(std::uint32_t serial)
+{
+    SQelEventSobSerial payload{serial};
+    Send(g_EventSobLostFocus, payload);
 }
 
 void CQelSLEventGenerator::InputChagneHeading(std::int32_t mode, float heading, bool flag, float delta,

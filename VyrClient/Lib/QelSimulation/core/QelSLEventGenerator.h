@@ -50,8 +50,31 @@ public:
     static void ActionMapCharging(std::int32_t on);
     static void ActionMapBlocking(std::int32_t on);
     static void TerrainClick(RwV3d pos, std::int32_t flag);
+    // Neither is raised while the avatar is in direct mode.
     static void KeyboardMove(std::uint8_t moveFlags, std::int32_t turning, float angle);
     static void KeyboardMoveStop();
+    static void KeyboardDashMove(std::uint32_t moveFlags);
+    static void MouseDashMove(RwV3d dest, float limit);
+    // Without a destination the payload's is zero and `dest` is not read.
+    static void AirDashMove(std::int32_t hasDest, const RwV3d* dest, std::uint32_t moveFlags, std::int32_t flag);
+    static void AirAccelMove(std::uint8_t moveFlags, std::int32_t flag);
+    // A vehicle is selected through its driver; answers whether a receiver accepted.
+    static std::int32_t SobTargetSelect(std::uint32_t serial, std::int32_t flag);
+    static void SobTargetSelectRelease(std::uint32_t serial);
+    static void SobAttackMarkRelease(std::uint32_t serial);
+    // The object becomes the avatar's target first.
+    static void SobAttackSelect(std::uint32_t serial);
+    static void SobGotFocus(std::uint32_t serial);
+    static void SobLostFocus(std::uint32_t serial);
+    // What only the object layers know, linked in when they start.
+    struct SInputLink {
+        bool (*pfnAvatarInDirectMode)() = nullptr;
+        // The serial a selection goes to (a vehicle's driver for a vehicle).
+        std::uint32_t (*pfnSelectionSerial)(std::uint32_t serial) = nullptr;
+        // Makes the serial the avatar's target; the object, or null.
+        CQelSob* (*pfnTargetForAttack)(std::uint32_t serial) = nullptr;
+    };
+    static void LinkInput(const SInputLink& link);
     // Whether the avatar's state took the turn comes back in `result`.
     static void InputChagneHeading(std::int32_t mode, float heading, bool flag, float delta, std::int32_t& result);
     static void SobCondConfused(std::int32_t on, std::uint32_t serial, std::uint32_t target);

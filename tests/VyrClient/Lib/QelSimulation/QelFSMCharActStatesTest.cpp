@@ -568,6 +568,45 @@ TEST_F(CharStatesTest, AMonsterIdlesByItsMovePatternOnceTheServerSetsItsUnit)
     EXPECT_EQ(attr->GetMovePatternId(), 2) << "a unit beyond the record is refused";
 }
 
+TEST_F(CharStatesTest, TheKeysMoveTheAvatarOnlyOutOfDirectModeAndSelectionsReportTheirReceivers)
+{
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 91;
+    auto* avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, 91, nullptr, 0));
+    ASSERT_NE(avatar, nullptr);
+    sltest::Recorder input({&g_EventKeyboardMove, &g_EventKeyboardMoveStop, &g_EventAirDashMove,
+                            &g_EventSobTargetSelect});
+    CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f);
+    CQelSLEventGenerator::KeyboardMoveStop();
+    EXPECT_EQ(input.Count(g_EventKeyboardMove), 1);
+    EXPECT_EQ(input.Count(g_EventKeyboardMoveStop), 1);
+    CQelFSMCharActAgent* agent = avatar->GetCharActAgent();
+    ASSERT_NE(agent, nullptr);
+    agent->SetAgentFlags(agent->GetAgentFlags() | FSMAGENTFLAG_DIRECT_MODE);
+    CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f);
+    CQelSLEventGenerator::KeyboardMoveStop();
+    EXPECT_EQ(input.Count(g_EventKeyboardMove), 1) << "a cinematic holds the keys";
+    EXPECT_EQ(input.Count(g_EventKeyboardMoveStop), 1);
+
+    SQelEventAirDashMove dash{};
+    SQelEventSobTargetSelect select{};
+    input.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventAirDashMove)
+            dash = *static_cast<SQelEventAirDashMove*>(msg.pData);
+        if (msg.Id == g_EventSobTargetSelect) {
+            auto* payload = static_cast<SQelEventSobTargetSelect*>(msg.pData);
+            select = *payload;
+            payload->bSuccess = 0;
+        }
+    };
+    CQelSLEventGenerator::AirDashMove(0, nullptr, 14, 0);
+    EXPECT_EQ(dash.uiMoveFlags, 14u);
+    EXPECT_EQ(dash.vDest.x + dash.vDest.y + dash.vDest.z, 0.0f) << "no destination, none read";
+    EXPECT_EQ(CQelSLEventGenerator::SobTargetSelect(4242, 1), 0) << "the receiver refused";
+    EXPECT_EQ(select.hSerialId, 4242u) << "a serial without an object passes as it is";
+    avatar->Destroy();
+}
+
 // Hit reactions: the push, the shock and the sliding on their distance curves.
 class HitReactionTest : public CharStatesTest
 {
