@@ -1,5 +1,6 @@
 // The client application object in its first form: the creation steps whose
 // subsystems exist, in the table's order, and the per-frame order of work.
+#include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
@@ -187,6 +188,7 @@ CVyrApplication::CVyrApplication()
         m_iSalirTrasMs = std::atoll(ms);
     if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
         m_strCaptura = png;
+    m_fCuadroFijo = VyrCuadroFijo_Leer();
     if (IInputSource* source = VyrGetInputSource())
         source->SetListener(CVyrInputEventListener::GetInstance());
 }
@@ -631,7 +633,7 @@ void CVyrApplication::LinkLifecycleServices()
 
 bool CVyrApplication::Update(float, float elapsedTime)
 {
-    const float dt = elapsedTime;
+    const float dt = m_fCuadroFijo > 0.0f ? m_fCuadroFijo : elapsedTime;
     VyrCicloVida_Update();
     if (VyrCicloVida_Suspendido())
         return true;

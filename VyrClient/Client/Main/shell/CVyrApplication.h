@@ -116,6 +116,8 @@ private:
     // the PNG of its last frame.
     std::int64_t m_iSalirTrasMs = -1;
     std::string m_strCaptura;
+    // Headless runs may fix the frame time (VYR_CUADRO_MS); 0 runs on the clock.
+    float m_fCuadroFijo = 0.0f;
     bool m_bCapturaPedida = false;
     // VYR_CAPTURAS: one PNG per screen, at the frame where it is entered.
     CVyrCapturaPantallas m_CapturaPantallas;

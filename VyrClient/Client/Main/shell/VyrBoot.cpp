@@ -206,6 +206,7 @@ const char* vyrTextoDeAyuda()
            "  VYR_SALIR_TRAS_MS    termina tras tantos milisegundos, en cualquier fase\n"
            "  VYR_CAPTURA          PNG donde se guarda el último cuadro al terminar por VYR_SALIR_TRAS_MS\n"
            "  VYR_CAPTURAS         carpeta donde cada pantalla deja captura_<pantalla>.png al entrar en ella\n"
+           "  VYR_CUADRO_MS        tiempo fijo de cuadro en milisegundos (corridas sin pantalla)\n"
            "  VYR_GAMEPAD_INI      archivo de configuración del mando\n"
            "  SDL_VIDEO_DRIVER     offscreen para correr sin pantalla\n"
            "  SDL_AUDIO_DRIVER     dummy para correr sin sonido\n"

@@ -109,7 +109,7 @@ protected:
     ProcesoEntornoGuardado entorno{"LD_PRELOAD",     "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
                                    "VYR_DOCUMENTOS", "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS",
                                    "VYR_DATOS_URL",  "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
-                                   "DISPLAY",        "VYR_SESION_DIR"};
+                                   "DISPLAY",        "VYR_SESION_DIR",   "VYR_CUADRO_MS"};
     std::string Datos() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`.
     void EscribirTablas(std::string_view omitida = {})

@@ -1,0 +1,6 @@
+// A fixed frame time for headless runs, so that fades and moves land on
+// exact frames whatever the machine's speed: VYR_CUADRO_MS milliseconds.
+#pragma once
+
+// The fixed frame time in seconds; 0 when unset or not a positive number.
+float VyrCuadroFijo_Leer();
