@@ -607,6 +607,33 @@ TEST_F(CharStatesTest, TheKeysMoveTheAvatarOnlyOutOfDirectModeAndSelectionsRepor
     avatar->Destroy();
 }
 
+TEST_F(CharStatesTest, AKeyHeldForASecondRunsTheAvatarItsRunSpeedForwardAndItsReleaseStandsIt)
+{
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 92;
+    auto* avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, 92, nullptr, 0));
+    ASSERT_NE(avatar, nullptr);
+    const RwV3d start{3.0f, 2.0f, 4.0f};
+    const RwV3d north{0.0f, 0.0f, 1.0f};
+    avatar->SetPosition(&start);
+    avatar->SetDirection(&north);
+    SQelEventSobStateTransition toIdle{avatar->GetSerialID(), CHARACT_STATE_IDLE};
+    Send(avatar, g_EventSobStateTransition, &toIdle);
+    avatar->GetFSMLayer()->Update(0.0f);
+    ASSERT_EQ(StateId(avatar), unsigned{CHARACT_STATE_IDLE});
+
+    CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f); // forward
+    ASSERT_EQ(StateId(avatar), unsigned{CHARACT_STATE_MOVE});
+    for (int frame = 0; frame < 60; ++frame)
+        avatar->GetFSMLayer()->Update(1.0f / 60.0f);
+    const RwV3d at = avatar->GetPosition();
+    EXPECT_NEAR(at.z - start.z, Logic_GetFrontRunSpeed(avatar), 0.02f);
+    EXPECT_NEAR(at.x, start.x, 1e-3f);
+    CQelSLEventGenerator::KeyboardMoveStop();
+    EXPECT_EQ(StateId(avatar), unsigned{CHARACT_STATE_IDLE});
+    avatar->Destroy();
+}
+
 // Hit reactions: the push, the shock and the sliding on their distance curves.
 class HitReactionTest : public CharStatesTest
 {
