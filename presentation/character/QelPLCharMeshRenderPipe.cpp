@@ -15,50 +15,19 @@
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxD3D9Transforms.h"
 #include "port/device/BgfxToonPipeline.h"
+#include "presentation/character/QelD3D9States.h"
 #include "presentation/character/QelDefaultItemTable.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResourceManager.h"
 
 namespace {
 
-// Direct3D 9 render and texture-stage state numbers.
-enum : std::uint32_t {
-    kZWriteEnable = 14,
-    kTextureFactor = 60,
-    kColorOp = 1,
-    kColorArg1 = 2,
-    kColorArg2 = 3,
-    kAlphaOp = 4,
-    kAlphaArg1 = 5,
-    kAlphaArg2 = 6,
-    kTexCoordIndex = 11,
-    kTextureTransformFlags = 24,
-    kResultArg = 28,
-    kTexture0Transform = 16,
-    kCount2 = 2,
-};
-// Engine render states.
-enum : std::int32_t { kEngineZWrite = 8, kEngineSrcBlend = 10, kEngineDestBlend = 11, kEngineVertexAlpha = 12 };
-constexpr std::intptr_t kBlendOne = 2;
+using namespace qeld3d9;
 constexpr std::uint32_t kMaterialSkin = 0x1, kMaterialAddColor = 0x4, kMaterialEMUV = 0x40, kMaterialDogiEmblem = 0x100,
                         kMaterialAlphaCheck = 0x400, kMaterialDogiA = 0x800, kMaterialPetrify = 0x1000,
                         kMaterialDogiB = 0x2000;
 constexpr std::uint32_t kGeometrySecondCoords = 0x80;
 constexpr int kStages = 7;
-
-std::intptr_t GetEngineState(std::int32_t state)
-{
-    std::uint32_t value = 0;
-    if (RwEngineInstance != nullptr && RwEngineInstance->device.renderStateGet != nullptr)
-        RwEngineInstance->device.renderStateGet(state, &value);
-    return static_cast<std::intptr_t>(value);
-}
-
-void SetEngineState(std::int32_t state, std::intptr_t value)
-{
-    if (RwEngineInstance != nullptr && RwEngineInstance->device.renderStateSet != nullptr)
-        RwEngineInstance->device.renderStateSet(state, reinterpret_cast<void*>(value));
-}
 
 std::uint32_t Argb(const RwRGBA& c)
 {
@@ -254,6 +223,19 @@ void CQelPLCharMeshRenderPipe::DrawCase(const SCharMeshPipeStage* pStages, int n
 void CQelPLCharMeshRenderPipe::DrawMesh()
 {
     BgfxToonDrawMesh(m_sParam.resEntryHeader, m_sParam.meshRecord);
+}
+
+void CQelPLCharMeshRenderPipe::Execute(void* pParam)
+{
+    switch (BeginCase(pParam)) {
+    case CASE_PETRIFY: RenderPetrify(); break;
+    case CASE_VEST: RenderGumeriWithVest(); break;
+    case CASE_DOGI_EMBLEM: RenderCHARWithDogiEmblem(); break;
+    case CASE_DOGI: RenderCHARWithDogi(); break;
+    case CASE_ENVMAP: RenderCHARNMVWithSEM(); break;
+    case CASE_PLAIN: RenderCHARPlayers(); break;
+    }
+    EndCase();
 }
 
 CQelPLCharMeshRenderPipe::ERenderCase CQelPLCharMeshRenderPipe::BeginCase(void* pParam)

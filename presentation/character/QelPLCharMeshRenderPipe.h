@@ -40,7 +40,8 @@ public:
     CQelPLCharMeshRenderPipe(const CQelPLCharMeshRenderPipe&) = delete;
     CQelPLCharMeshRenderPipe& operator=(const CQelPLCharMeshRenderPipe&) = delete;
 
-    virtual void Execute(void* pParam) = 0;
+    // Analyses the mesh and draws it by its case; a pipe that has no cases draws its own way.
+    virtual void Execute(void* pParam);
     virtual void GetRenderCase(void* pParam);
     virtual void RenderCharTgtSelecting(RwTexture* pBaseTexture);
     // The 2 by 2 texture of the colour with alpha 255, made once and cached.
@@ -73,6 +74,13 @@ protected:
     static SCharMeshPipeStage FactorStage();
 
     enum ERenderCase { CASE_PETRIFY, CASE_VEST, CASE_DOGI_EMBLEM, CASE_DOGI, CASE_ENVMAP, CASE_PLAIN };
+    // The cases, each on the stages of its pipe.
+    virtual void RenderPetrify() {}
+    virtual void RenderGumeriWithVest() {}
+    virtual void RenderCHARWithDogiEmblem() {}
+    virtual void RenderCHARWithDogi() {}
+    virtual void RenderCHARNMVWithSEM() {}
+    virtual void RenderCHARPlayers() {}
     // Analyses the mesh, saves the engine states and says which case draws it.
     ERenderCase BeginCase(void* pParam);
     // The reset, the highlight and the restored states after the case.

@@ -8,15 +8,13 @@ class CQelPLCharMeshRenderPipe00 : public CQelPLCharMeshRenderPipe
 public:
     static CQelPLCharMeshRenderPipe00* GetInstance();
 
-    void Execute(void* pParam) override;
-
 private:
     CQelPLCharMeshRenderPipe00() = default;
 
-    void RenderPetrify();
-    void RenderGumeriWithVest();
-    void RenderCHARWithDogiEmblem();
-    void RenderCHARWithDogi();
-    void RenderCHARNMVWithSEM();
-    void RenderCHARPlayers();
+    void RenderPetrify() override;
+    void RenderGumeriWithVest() override;
+    void RenderCHARWithDogiEmblem() override;
+    void RenderCHARWithDogi() override;
+    void RenderCHARNMVWithSEM() override;
+    void RenderCHARPlayers() override;
 };

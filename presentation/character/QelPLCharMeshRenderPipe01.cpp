@@ -14,19 +14,6 @@ CQelPLCharMeshRenderPipe01* CQelPLCharMeshRenderPipe01::GetInstance()
     return pPipe;
 }
 
-void CQelPLCharMeshRenderPipe01::Execute(void* pParam)
-{
-    switch (BeginCase(pParam)) {
-    case CASE_PETRIFY: RenderPetrify(); break;
-    case CASE_VEST: RenderGumeriWithVest(); break;
-    case CASE_DOGI_EMBLEM: RenderCHARWithDogiEmblem(); break;
-    case CASE_DOGI: RenderCHARWithDogi(); break;
-    case CASE_ENVMAP: RenderCHARNMVWithSEM(); break;
-    case CASE_PLAIN: RenderCHARPlayers(); break;
-    }
-    EndCase();
-}
-
 void CQelPLCharMeshRenderPipe01::RenderPetrify()
 {
     const S stages[] = {

@@ -17,6 +17,7 @@
 #include "port/device/BgfxD3D9ResEntry.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxD3D9Transforms.h"
+#include "presentation/character/QelD3D9States.h"
 #include "presentation/core/QelPLGlobal.h"
 
 RxPipeline* g_sQelMatExtAtomicPipe = nullptr;
@@ -27,16 +28,9 @@ constexpr std::uint32_t kQelMatExtPluginId = 508;
 constexpr std::uint32_t kQelMatExtPipelineId = 252;
 constexpr std::uint32_t kAtomicAlphaTest = 0x20, kAtomicAlphaBlend = 0x40, kAtomicTextureOverride = 0x100000;
 constexpr std::uint32_t kMaterialAddColor = 0x4;
-// Direct3D 9 render and stage states, operations and arguments; engine render states.
+using namespace qeld3d9;
+// Direct3D 9 stage operations and arguments.
 enum : std::uint32_t {
-    kZWriteEnable = 14,
-    kTextureFactor = 60,
-    kColorOp = 1,
-    kColorArg1 = 2,
-    kColorArg2 = 3,
-    kAlphaOp = 4,
-    kAlphaArg1 = 5,
-    kAlphaArg2 = 6,
     kDisable = 1,
     kSelectArg1 = 2,
     kModulate = 4,
@@ -45,22 +39,6 @@ enum : std::uint32_t {
     kTexture = 2,
     kFactor = 3,
 };
-enum : std::int32_t { kEngineZWrite = 8, kEngineSrcBlend = 10, kEngineDestBlend = 11 };
-constexpr std::intptr_t kBlendOne = 2;
-
-std::uint32_t EngineState(std::int32_t state)
-{
-    std::uint32_t value = 0;
-    if (RwEngineInstance != nullptr && RwEngineInstance->device.renderStateGet != nullptr)
-        RwEngineInstance->device.renderStateGet(state, &value);
-    return value;
-}
-
-void SetEngineState(std::int32_t state, std::uintptr_t value)
-{
-    if (RwEngineInstance != nullptr && RwEngineInstance->device.renderStateSet != nullptr)
-        RwEngineInstance->device.renderStateSet(state, reinterpret_cast<void*>(value));
-}
 
 // A material asking for it is drawn once more, adding its colour twice over its texture, without depth writes.
 void AddColorPass(const RxD3D9ResEntryHeader* pHeader, const RxD3D9InstanceData* pMesh, void*)
@@ -74,8 +52,8 @@ void AddColorPass(const RxD3D9ResEntryHeader* pHeader, const RxD3D9InstanceData*
                                                     std::uint32_t(pAdd->green) << 8 | pAdd->blue
                                               : 0;
     RwD3D9SetRenderState(kTextureFactor, add);
-    const std::uint32_t src = EngineState(kEngineSrcBlend), dest = EngineState(kEngineDestBlend);
-    const std::uint32_t zWrite = EngineState(kEngineZWrite);
+    const std::uint32_t src = GetEngineState(kEngineSrcBlend), dest = GetEngineState(kEngineDestBlend);
+    const std::intptr_t zWrite = GetEngineState(kEngineZWrite);
     RwD3D9SetRenderState(kZWriteEnable, 0);
     _rwD3D9RenderStateVertexAlphaEnable(1);
     SetEngineState(kEngineSrcBlend, kBlendOne);

@@ -3,6 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -46,22 +47,6 @@ public:
 private:
     const std::uint8_t* m_pBytes;
 };
-
-// Directions with a turn come from the server folded onto the four plain ones.
-std::uint8_t FoldMoveDirection(std::uint8_t direction)
-{
-    switch (direction) {
-    case 21:
-    case 22: return 3;
-    case 23:
-    case 24: return 4;
-    case 25:
-    case 26: return 1;
-    case 27:
-    case 28: return 2;
-    default: return direction;
-    }
-}
 
 RwV3d Normalised(RwV3d v)
 {

@@ -62,7 +62,9 @@ void CQelSobProxy::EnableProxySystemGUILPVisible(int visible)
         m_uiProxyFlags &= ~SLPROXY_FLAG_GUI_LP_VISIBLE;
 }
 
-CQelPLEntity* CQelSobProxy::CreatePLChildEffect(const char* name, int ignoreVisible)
+// An effect of the owner's, at the position: none for no name, nor while
+// the owner is hidden unless `ignoreVisible` is set.
+CQelPLEntity* CQelSobProxy::CreateOwnEffect(const char* name, const RwV3d& pos, int ignoreVisible)
 {
     if (!name || name[0] == '\0' || !m_pSobObj)
         return nullptr;
@@ -71,15 +73,21 @@ CQelPLEntity* CQelSobProxy::CreatePLChildEffect(const char* name, int ignoreVisi
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     if (!scene)
         return nullptr;
-    const RwV3d pos = m_pSobObj->GetPosition();
     _SPLEntityCreateParam param;
     param.pPos = &pos;
     CQelPLEntity* effect = scene->CreateEntity(PLENTITY_EFFECT, name, &param);
+    if (effect)
+        effect->SetSerialID(m_pSobObj->GetSerialID());
+    return effect;
+}
+
+CQelPLEntity* CQelSobProxy::CreatePLChildEffect(const char* name, int ignoreVisible)
+{
+    CQelPLEntity* effect = m_pSobObj ? CreateOwnEffect(name, m_pSobObj->GetPosition(), ignoreVisible) : nullptr;
     if (!effect)
         return nullptr;
     const RwV3d dir = m_pSobObj->GetDirection();
     effect->SetDirection(&dir);
-    effect->SetSerialID(m_pSobObj->GetSerialID());
     if (!effect->IsAutoDelete())
         m_listChildEffect.push_back(effect);
     return effect;
@@ -97,21 +105,11 @@ void CQelSobProxy::DeletePLChildEffect(CQelPLEntity* effect)
 
 CQelPLEntity* CQelSobProxy::CreatePLEffect(const char* name, const RwV3d* pos, int ignoreVisible)
 {
-    if (!name || name[0] == '\0' || !m_pSobObj)
+    if (!m_pSobObj)
         return nullptr;
-    if (!ignoreVisible && !m_pSobObj->IsVisible())
-        return nullptr;
-    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
-    if (!scene)
-        return nullptr;
-    const RwV3d at = pos ? *pos : m_pSobObj->GetPosition();
-    _SPLEntityCreateParam param;
-    param.pPos = &at;
-    CQelPLEntity* effect = scene->CreateEntity(PLENTITY_EFFECT, name, &param);
-    if (!effect)
-        return nullptr;
-    effect->SetSerialID(m_pSobObj->GetSerialID());
-    effect->SetScale(GetScale());
+    CQelPLEntity* effect = CreateOwnEffect(name, pos ? *pos : m_pSobObj->GetPosition(), ignoreVisible);
+    if (effect)
+        effect->SetScale(GetScale());
     return effect;
 }
 

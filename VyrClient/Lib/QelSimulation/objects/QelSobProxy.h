@@ -130,6 +130,7 @@ public:
     CQelSob* GetSobObj() const { return m_pSobObj; }
 
 protected:
+    CQelPLEntity* CreateOwnEffect(const char* name, const RwV3d& pos, int ignoreVisible);
     // No alpha blend left: full alpha, the outline back, the owner shown.
     void RestoreAlpha();
 

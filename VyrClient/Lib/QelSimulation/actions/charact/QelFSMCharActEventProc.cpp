@@ -265,13 +265,9 @@ std::uint8_t JumpKeyMapping(std::uint8_t currentKey, std::uint8_t pressedKey)
     }
 }
 
-std::uint8_t JumpKeyStopMapping(std::uint8_t key)
+std::uint8_t FoldMoveDirection(std::uint8_t direction)
 {
-    switch (key) {
-    case 1:
-    case 2:
-    case 3:
-    case 4: return key;
+    switch (direction) {
     case 21:
     case 22: return 3;
     case 23:
@@ -280,6 +276,12 @@ std::uint8_t JumpKeyStopMapping(std::uint8_t key)
     case 26: return 1;
     case 27:
     case 28: return 2;
-    default: return 0;
+    default: return direction;
     }
+}
+
+std::uint8_t JumpKeyStopMapping(std::uint8_t key)
+{
+    const std::uint8_t plain = FoldMoveDirection(key);
+    return plain >= 1 && plain <= 4 ? plain : 0;
 }

@@ -35,3 +35,5 @@ void FSMEvent_CharActFainting(CQelSobActor* actor);
 // The jump key while a jump is under way and a key is pressed, and when the turning stops.
 std::uint8_t JumpKeyMapping(std::uint8_t currentKey, std::uint8_t pressedKey);
 std::uint8_t JumpKeyStopMapping(std::uint8_t key);
+// Directions with a turn folded onto the four plain ones; others unchanged.
+std::uint8_t FoldMoveDirection(std::uint8_t direction);
