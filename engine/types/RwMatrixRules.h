@@ -4,6 +4,7 @@
 // The engine's matrix functions and the shared maths helpers both use them.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -38,6 +39,12 @@ inline RwV3d rwV3dScale(const RwV3d& a, float s)
 inline float rwV3dDot(const RwV3d& a, const RwV3d& b)
 {
     return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+// The vector at unit length; a zero vector stays zero.
+inline RwV3d rwV3dUnit(const RwV3d& v)
+{
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 0.0f ? RwV3d{v.x / length, v.y / length, v.z / length} : v;
 }
 inline RwV3d rwV3dCross(const RwV3d& a, const RwV3d& b)
 {

@@ -6,8 +6,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "engine/types/RwMatrixRules.h"
 
-#include <cmath>
 
 QEL_DEFINE_FREELIST(CQelBehaviorCharShock)
 
@@ -48,9 +48,7 @@ void CQelBehaviorCharShock::Start()
     m_bFinish = 0;
     const RwV3d pos = m_pActor->GetPosition();
     const RwV3d from = attacker->GetPosition();
-    RwV3d dir{pos.x - from.x, 0.0f, pos.z - from.z};
-    const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
-    m_vShockDir = length > 0.0f ? RwV3d{dir.x / length, 0.0f, dir.z / length} : RwV3d{};
+    m_vShockDir = rwV3dUnit({pos.x - from.x, 0.0f, pos.z - from.z});
     m_vBasePos = pos;
     if (!m_pCurve)
         m_pCurve = CQelDistTimeSequence::CreateChain(kShockKeys);

@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "engine/types/RwMatrixRules.h"
 #include "presentation/character/QelCharacterAnimId.h"
 
 #include <cmath>
@@ -107,10 +108,7 @@ void CQelBehaviorCharSliding::UpdateData()
     if (!attacker)
         return;
     const RwV3d from = attacker->GetPosition();
-    RwV3d away{m_vDest.x - from.x, 0.0f, m_vDest.z - from.z};
-    const float awayLength = std::sqrt(away.x * away.x + away.z * away.z);
-    if (awayLength > 0.0f)
-        away = {away.x / awayLength, 0.0f, away.z / awayLength};
+    const RwV3d away = rwV3dUnit({m_vDest.x - from.x, 0.0f, m_vDest.z - from.z});
     const RwV3d end{m_vDest.x + kSlideDistance * away.x, 0.0f, m_vDest.z + kSlideDistance * away.z};
     const RwV3d pos = m_pActor->GetPosition();
     RwV3d dir{end.x - pos.x, 0.0f, end.z - pos.z};

@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "core/RwsDebugStream.h"
+#include "engine/types/RwMatrixRules.h"
 #include "shared/rules/VyrCharState.h"
 
 #include <algorithm>
@@ -48,11 +49,6 @@ private:
     const std::uint8_t* m_pBytes;
 };
 
-RwV3d Normalised(RwV3d v)
-{
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return length > 0.0f ? RwV3d{v.x / length, v.y / length, v.z / length} : v;
-}
 } // namespace
 
 int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
@@ -226,7 +222,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
             m.byPace = m_bAirMode ? QEL_MOVE_PACE_AIR_DASH : QEL_MOVE_PACE_DASH;
             m.byMoveFlags = detail.Byte(0);
             m.vDest = detail.Vector(1);
-            const RwV3d d = Normalised({m.vDest.x - pos.x, 0.0f, m.vDest.z - pos.z});
+            const RwV3d d = rwV3dUnit({m.vDest.x - pos.x, 0.0f, m.vDest.z - pos.z});
             m.vDir = d;
             // The dash direction's cross product with the world's up axis is its right side.
             const RwV3d right{-d.z, 0.0f, d.x};

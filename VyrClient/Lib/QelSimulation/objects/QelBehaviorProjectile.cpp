@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "engine/types/RwMatrixRules.h"
 #include "shared/maths/QelMath.h"
 
 #include <cmath>
@@ -39,8 +40,7 @@ RwV3d CQelBehaviorProjectile::AimPoint(const CQelSob& target, float targetHeight
 
 RwV3d CQelBehaviorProjectile::Normalised(const RwV3d& v)
 {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return length > 0.0f ? RwV3d{v.x / length, v.y / length, v.z / length} : v;
+    return rwV3dUnit(v);
 }
 
 CQelBehaviorProjectile::SHoming CQelBehaviorProjectile::HomingStep(const RwV3d& aim, float elapsed, float weight) const

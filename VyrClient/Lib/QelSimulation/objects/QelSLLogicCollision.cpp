@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
 #include "engine/RpQelAtomic.h"
 #include "engine/RwVectorOps.h"
+#include "engine/types/RwMatrixRules.h"
 #include "presentation/QelCollisionQuery.h"
 #include "presentation/QelPLWorldEntity.h"
 #include "presentation/QelPicking.h"
@@ -33,11 +34,6 @@ const RwV3d kUp{0.0f, 1.0f, 0.0f};
 
 MoveableAreaRule g_pfnMoveableArea = nullptr;
 
-RwV3d Unit(RwV3d v)
-{
-    const float length = std::sqrt(rwV3dDot(v, v));
-    return length > 0.0f ? rwV3dScale(v, 1.0f / length) : RwV3d{0.0f, 0.0f, 0.0f};
-}
 
 RwV3d Flat(RwV3d v)
 {
@@ -52,8 +48,8 @@ float FlatDistance(const RwV3d& a, const RwV3d& b)
 // The sine of the slope whose ground has this normal.
 float SlopeSine(const RwV3d& normal)
 {
-    const RwV3d side = Unit(rwV3dCross(normal, kUp));
-    return Unit(rwV3dScale(rwV3dCross(normal, side), -1.0f)).y;
+    const RwV3d side = rwV3dUnit(rwV3dCross(normal, kUp));
+    return rwV3dUnit(rwV3dScale(rwV3dCross(normal, side), -1.0f)).y;
 }
 
 // The giant form stands so tall that the ray-height floor would pass over obstacles.
@@ -90,8 +86,8 @@ void MakeRays(CQelSobActor* actor, _SCharCollisionBrief& b, RwLine* rays)
 bool Survey(CQelSobActor* actor, _SCharCollisionBrief& b, float speed, float elapsed, RwLine* rays,
             _SWorldCharIntersectionInfo& info)
 {
-    b.vDir = Unit(Flat(rwV3dSub(b.vDestPos, b.vCurrPos)));
-    b.vSide = Unit(rwV3dCross(b.vDir, kUp));
+    b.vDir = rwV3dUnit(Flat(rwV3dSub(b.vDestPos, b.vCurrPos)));
+    b.vSide = rwV3dUnit(rwV3dCross(b.vDir, kUp));
     b.fRayLen = speed * elapsed + b.fHalfDepth;
     const RwV3d& c = b.vCurrPos;
     const RwV3d corners[2] = {
@@ -287,7 +283,7 @@ bool Logic_IsCharacterCollisionMove(CQelSobActor* actor, int afterHit, _SCharCol
     if (reach - 1.5f < 0.01f)
         return false;
     RwV3d start = curr;
-    RwV3d end = rwV3dAdd(curr, rwV3dScale(Unit(Flat(rise)), reach));
+    RwV3d end = rwV3dAdd(curr, rwV3dScale(rwV3dUnit(Flat(rise)), reach));
     _SWorldPickInfo pick{};
     return !scene->PickTerrian(start, end, pick);
 }
@@ -310,10 +306,10 @@ void Logic_CharacterCollisionPositinAdjust(_SCharCollisionBrief& b)
 void Logic_GetCharacterCollisionNewPosition(_SCharCollisionBrief& b, float speed, float elapsed)
 {
     using namespace slcollision_detail;
-    const RwV3d n = Unit(Flat(b.vHitNormal));
-    const RwV3d t = Unit(rwV3dCross(n, kUp));
-    const RwV3d a1 = Unit(rwV3dAdd(t, n));
-    const RwV3d a2 = Unit(rwV3dSub(n, t));
+    const RwV3d n = rwV3dUnit(Flat(b.vHitNormal));
+    const RwV3d t = rwV3dUnit(rwV3dCross(n, kUp));
+    const RwV3d a1 = rwV3dUnit(rwV3dAdd(t, n));
+    const RwV3d a2 = rwV3dUnit(rwV3dSub(n, t));
     const RwV3d along = std::fabs(rwV3dDot(a1, b.vDir)) < std::fabs(rwV3dDot(a2, b.vDir)) ? t : rwV3dScale(t, -1.0f);
     const float factor = std::min(1.0f - std::fabs(rwV3dDot(n, b.vDir)) + 0.2f, 1.0f);
     const float length = std::min(elapsed, 1.0f) * factor * speed;
@@ -335,7 +331,7 @@ bool Logic_CharacterSlipping(CQelSobActor* actor, RwV3d& outPosition, float elap
     const float slope = SlopeSine(normal);
     if (slope < g_fCharSlippingAngle)
         return false;
-    const RwV3d downhill = Unit(Flat(normal));
+    const RwV3d downhill = rwV3dUnit(Flat(normal));
     const float step = std::min(elapsed, 0.1f) * (slope + 1.0f) * (slope + 1.0f);
     outPosition = rwV3dAdd(pos, rwV3dScale(downhill, step));
     outPosition.y = pos.y;

@@ -4,16 +4,12 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "engine/types/RwMatrixRules.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-RwV3d Unit(const RwV3d& v)
-{
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return length > 0.0f ? RwV3d{v.x / length, v.y / length, v.z / length} : v;
-}
 
 CQelSob* TargetOf(const CQelSobProjectile* projectile)
 {
@@ -52,9 +48,9 @@ void CVorlanexPiece::Update(float elapsed)
     }
     RwV3d aim = target->GetPosition();
     aim.y += m_pProjectile->GetHitTargetHeight() * m_fTargetHeight;
-    const RwV3d toward = Unit(RwV3d{aim.x - m_vPos.x, aim.y - m_vPos.y, aim.z - m_vPos.z});
+    const RwV3d toward = rwV3dUnit(RwV3d{aim.x - m_vPos.x, aim.y - m_vPos.y, aim.z - m_vPos.z});
     const float turn = elapsed * m_fSpeed * m_fTurnFactor / 50.0f;
-    const RwV3d dir = Unit(RwV3d{m_vDir.x + toward.x * turn, m_vDir.y + toward.y * turn, m_vDir.z + toward.z * turn});
+    const RwV3d dir = rwV3dUnit(RwV3d{m_vDir.x + toward.x * turn, m_vDir.y + toward.y * turn, m_vDir.z + toward.z * turn});
     const float step = m_fSpeed * elapsed;
     const RwV3d next{m_vPos.x + dir.x * step, m_vPos.y + dir.y * step, m_vPos.z + dir.z * step};
     const float ahead = (next.x - aim.x) * dir.x + (next.y - aim.y) * dir.y + (next.z - aim.z) * dir.z;

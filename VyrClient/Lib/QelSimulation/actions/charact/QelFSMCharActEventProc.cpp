@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "core/RwsDebugStream.h"
+#include "engine/types/RwMatrixRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,14 +16,6 @@ namespace {
 
 // A standing state: a jump without a direction key stays where it is.
 constexpr std::uint32_t kStandingJumpFlag = 0x1000;
-
-RwV3d Normalised(RwV3d v)
-{
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (length <= 0.0f)
-        return v;
-    return {v.x / length, v.y / length, v.z / length};
-}
 
 // A move on the ground, or in the air for an actor in air mode.
 void SetFormByAirMode(CQelSobActor* actor, SMoveStuff& move)
@@ -68,7 +61,7 @@ void FSMEvent_CharActTerrainClick(CQelSobActor* actor, const SQelEventTerrainCli
         move.byPace = QEL_MOVE_PACE_FLY;
         move.byMoveFlags = 1;
         const RwV3d pos = actor->GetPosition();
-        move.vDir = Normalised({move.vDest.x - pos.x, move.vDest.y - pos.y, move.vDest.z - pos.z});
+        move.vDir = rwV3dUnit({move.vDest.x - pos.x, move.vDest.y - pos.y, move.vDest.z - pos.z});
         actor->SetDirection(&move.vDir);
     } else {
         move.byForm = QEL_MOVE_FORM_GROUND;
@@ -155,7 +148,7 @@ void FSMEvent_CharActSobDash(CQelSobActor* actor, const SQelEventSobDash* dash)
     move.byPace = QEL_MOVE_PACE_RUN;
     move.byMoveFlags = dash->byMoveDirection;
     const RwV3d pos = actor->GetPosition();
-    const RwV3d d = Normalised({dash->vDest.x - pos.x, 0.0f, dash->vDest.z - pos.z});
+    const RwV3d d = rwV3dUnit({dash->vDest.x - pos.x, 0.0f, dash->vDest.z - pos.z});
     move.vDir = d;
     move.vDest = dash->vDest;
     RwV3d facing;

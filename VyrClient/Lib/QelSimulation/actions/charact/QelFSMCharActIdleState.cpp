@@ -1,7 +1,6 @@
 // Standing: landing on the ground, the idle loop and its variations.
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 
-#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharIdlePattern.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
@@ -65,8 +64,8 @@ void CQelFSMCharActIdleState::Enter()
         data->sMoveStuff.byMoveFlags = 0;
     }
     if (Logic_IsMovePatternApply(m_pActor)) {
-        m_pIdlePattern = std::make_unique<CQelBehaviorCharIdlePattern>();
-        m_pIdlePattern->SetActor(m_pActor);
+        m_IdlePattern.emplace();
+        m_IdlePattern->SetActor(m_pActor);
     }
     if (CheckSwimming())
         return;
@@ -125,14 +124,14 @@ void CQelFSMCharActIdleState::ChangeIdleState(std::uint8_t idleState)
 
 void CQelFSMCharActIdleState::Exit()
 {
-    m_pIdlePattern.reset();
+    m_IdlePattern.reset();
     CQelFSMCharActStateBase::Exit();
 }
 
 void CQelFSMCharActIdleState::SetAnim(std::uint8_t kind)
 {
     CQelSobProxy* proxy = m_pActor->GetSobProxy();
-    if (!proxy || m_pIdlePattern)
+    if (!proxy || m_IdlePattern)
         return;
     if (Logic_IsTransformGreatVurevo(m_pActor)) {
         proxy->SetBaseAnimation(TRANS_IDLE, 1, 0.0f);
@@ -201,8 +200,8 @@ void CQelFSMCharActIdleState::UpdateSlipping(float elapsed)
 
 void CQelFSMCharActIdleState::UpdateLoop(float elapsed)
 {
-    if (m_pIdlePattern) {
-        m_pIdlePattern->Update(elapsed);
+    if (m_IdlePattern) {
+        m_IdlePattern->Update(elapsed);
         return;
     }
     m_fIdleTime += elapsed;
@@ -229,16 +228,16 @@ int CQelFSMCharActIdleState::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventAnimEnd) {
         const auto* end = static_cast<const SQelEventAnimEnd*>(msg.pData);
         if (end && IsVariation(end->uiAnimKey)) {
-            if (m_pIdlePattern)
-                m_pIdlePattern->NextUnit();
+            if (m_IdlePattern)
+                m_IdlePattern->NextUnit();
             else
                 SetAnim(0);
         }
         return CQelFSMCharActStateBase::HandleEvents(msg);
     }
     if (msg.Id == g_EventSobMovePatternSync) {
-        if (m_pIdlePattern)
-            m_pIdlePattern->SyncUnit();
+        if (m_IdlePattern)
+            m_IdlePattern->SyncUnit();
         return CQelFSMCharActStateBase::HandleEvents(msg);
     }
     if (msg.Id == g_EventKeyboardMoveStop) {

@@ -6,9 +6,9 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
-#include <memory>
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharIdlePattern.h"
 
-class CQelBehaviorCharIdlePattern;
+#include <optional>
 
 enum : std::uint8_t {
     STATE_IDLE_TOPDOWN = 0,
@@ -35,7 +35,7 @@ public:
 
     std::uint8_t GetIdleState() const { return m_byIdleState; }
     float GetIdleInterval() const { return m_fIdleInterval; }
-    CQelBehaviorCharIdlePattern* GetIdlePattern() const { return m_pIdlePattern.get(); }
+    CQelBehaviorCharIdlePattern* GetIdlePattern() { return m_IdlePattern ? &*m_IdlePattern : nullptr; }
 
 protected:
     bool CheckSwimming();
@@ -48,6 +48,7 @@ protected:
     float m_fFallSpeed = 0.0f;
     float m_fIdleTime = 0.0f;
     float m_fIdleInterval;
-    // Monsters with a move pattern idle by it instead of the random variations.
-    std::unique_ptr<CQelBehaviorCharIdlePattern> m_pIdlePattern;
+    // Monsters with a move pattern idle by it instead of the random variations;
+    // held in place, so that entering Idle allocates nothing.
+    std::optional<CQelBehaviorCharIdlePattern> m_IdlePattern;
 };
