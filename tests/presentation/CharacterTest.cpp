@@ -18,7 +18,6 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "presentation/character/QelPLCharacter.h"
-#include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelResourceScheduleManager.h"
 #include "tests/presentation/FigureWorld.h"
 #include "core/RwsEventHandler.h"
@@ -28,16 +27,9 @@
 
 namespace {
 
-class CharacterTest : public ::testing::Test
+class CharacterTest : public FigureWorldTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!world.Started())
-            GTEST_SKIP() << "the engine's device driver is not built";
-        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
-        ASSERT_TRUE(CQelPLAttach::AllocFreeList());
-    }
     void TearDown() override
     {
         for (CQelPLCharacter* c : made) {
@@ -55,8 +47,7 @@ protected:
             return;
         EXPECT_EQ(manager->CountOf(CQelPLResourceManager::kTypeClump, true), 0u);
         EXPECT_EQ(manager->CountOf(CQelPLResourceManager::kTypeAnimation, false), 0u);
-        CQelPLAttach::DeAllocFreeList();
-        CQelPLEntityFreeList::DeAllocFreeList();
+        FigureWorldTest::TearDown();
     }
     CQelPLCharacter* make(RwV3d at = {1.0f, 0.0f, 2.0f}, int player = 0)
     {
@@ -80,7 +71,6 @@ protected:
     }
     static RwV3d bonePos(CQelPLCharacter* c, const char* bone) { return c->GetBoneMatrix(bone)->pos; }
 
-    FigureWorld world;
     CQelPLResourceManager* manager = CQelPLResourceManager::GetInstance();
     std::vector<CQelPLCharacter*> made;
     RwCamera* camera = nullptr;
@@ -219,15 +209,14 @@ TEST_F(CharacterTest, AFadedMonsterDrawsWithTheTranslucentOnesAndAPlayerNever)
 namespace {
 
 // Sound events on the figure, with a sound manager on the silent output.
-class CharacterSoundTest : public ::testing::Test
+class CharacterSoundTest : public FigureWorldTest
 {
 protected:
     void SetUp() override
     {
-        if (!world.Started())
-            GTEST_SKIP() << "the engine's device driver is not built";
-        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
-        ASSERT_TRUE(CQelPLAttach::AllocFreeList());
+        FigureWorldTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         std::filesystem::create_directories("sound/effect");
         vyrtools::WaveSpec spec;
         spec.frames = 48000;
@@ -247,8 +236,7 @@ protected:
         character.Destroy();
         CQelSoundManager::GetInstance()->Release();
         RWS::CEventHandler::Close();
-        CQelPLAttach::DeAllocFreeList();
-        CQelPLEntityFreeList::DeAllocFreeList();
+        FigureWorldTest::TearDown();
     }
     static SEventSound Loop(const char* file)
     {
@@ -258,7 +246,6 @@ protected:
         return sound;
     }
 
-    FigureWorld world;
     TempFolder folder{"vyr_character_sound_"};
     CQelPLCharacter character;
 };

@@ -11,7 +11,6 @@
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/character/QelPLItem.h"
 #include "presentation/character/QelPLItemProperty.h"
-#include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/presentation/FigureWorld.h"
@@ -89,15 +88,14 @@ public:
     std::set<CQelPLEntity*> live;
 };
 
-class EquipItemTest : public ::testing::Test
+class EquipItemTest : public FigureWorldTest
 {
 protected:
     void SetUp() override
     {
-        if (!world.Started())
-            GTEST_SKIP() << "the engine's device driver is not built";
-        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
-        ASSERT_TRUE(CQelPLAttach::AllocFreeList());
+        FigureWorldTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         FigureWorld::write(world.Root(), "script/defaultitemlist.xml",
                            vyr::tools::Bytes(kEquipDefaultsXml, kEquipDefaultsXml + std::strlen(kEquipDefaultsXml)));
         CQelDefaultItemTable::GetInstance()->Destroy();
@@ -139,8 +137,7 @@ protected:
         if (!world.Started())
             return;
         CQelDefaultItemTable::GetInstance()->Destroy();
-        CQelPLAttach::DeAllocFreeList();
-        CQelPLEntityFreeList::DeAllocFreeList();
+        FigureWorldTest::TearDown();
     }
     CQelPLCharacter* makePlayer()
     {
@@ -165,7 +162,6 @@ protected:
     }
     int bodyAtomics() const { return RpClumpGetNumAtomics(owner->GetClump()); }
 
-    FigureWorld world;
     std::unique_ptr<EquipScene> scene = std::make_unique<EquipScene>();
     CQelPLCharacter* owner = nullptr;
 };

@@ -23,6 +23,8 @@
 #include "engine/RwEngine.h"
 #include "presentation/character/QelPLCharacterProperty.h"
 #include "presentation/character/QelPLMaterialExtWrapper.h"
+#include "presentation/core/QelPLAttach.h"
+#include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/core/QelPLResourceManager.h"
@@ -163,4 +165,27 @@ private:
     CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
     bool m_bStarted = false;
     RpWorld* m_pWorld = nullptr;
+};
+
+// A test on the figure world with the free lists characters take their entities
+// and attachments from. A derived SetUp returns when this one skipped or failed.
+class FigureWorldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!world.Started())
+            GTEST_SKIP() << "the engine's device driver is not built";
+        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
+        ASSERT_TRUE(CQelPLAttach::AllocFreeList());
+    }
+    void TearDown() override
+    {
+        if (!world.Started())
+            return;
+        CQelPLAttach::DeAllocFreeList();
+        CQelPLEntityFreeList::DeAllocFreeList();
+    }
+
+    FigureWorld world;
 };

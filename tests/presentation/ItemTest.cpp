@@ -26,15 +26,14 @@ namespace {
 
 using vyr::tools::FigureModelWriter;
 
-class ItemTest : public ::testing::Test
+class ItemTest : public FigureWorldTest
 {
 protected:
     void SetUp() override
     {
-        if (!world.Started())
-            GTEST_SKIP() << "the engine's device driver is not built";
-        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
-        ASSERT_TRUE(CQelPLAttach::AllocFreeList());
+        FigureWorldTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         FigureWorld::write(world.Root(), "item/hat.dff", FigureModelWriter::Hat({200, 30, 30, 255}));
         FigureWorld::write(world.Root(), "item/jacket.dff", FigureModelWriter::Jacket({200, 30, 30, 255}));
         hat.SetName("hat");
@@ -61,8 +60,7 @@ protected:
         if (!world.Started())
             return;
         EXPECT_EQ(manager->CountOf(CQelPLResourceManager::kTypeClump, true), 0u);
-        CQelPLAttach::DeAllocFreeList();
-        CQelPLEntityFreeList::DeAllocFreeList();
+        FigureWorldTest::TearDown();
     }
     CQelPLCharacter* makeOwner()
     {
@@ -86,7 +84,6 @@ protected:
     }
     static RwV3d worldPos(RwFrame* frame) { return RwFrameGetLTM(frame)->pos; }
 
-    FigureWorld world;
     CQelPLResourceManager* manager = CQelPLResourceManager::GetInstance();
     CQelPLItemProperty hat, jacket;
     CQelPLCharacter* owner = nullptr;

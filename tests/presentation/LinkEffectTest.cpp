@@ -10,7 +10,6 @@
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/character/QelPLLinkEffect.h"
-#include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "tests/presentation/FigureWorld.h"
@@ -27,15 +26,14 @@ SEventLinkEffect Link(const char* effect, const char* bone, int attachBone)
     return record;
 }
 
-class LinkEffects : public ::testing::Test
+class LinkEffects : public FigureWorldTest
 {
 protected:
     void SetUp() override
     {
-        if (!world.Started())
-            GTEST_SKIP() << "the engine's device driver is not built";
-        ASSERT_TRUE(CQelPLEntityFreeList::AllocFreeList());
-        ASSERT_TRUE(CQelPLAttach::AllocFreeList());
+        FigureWorldTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         CQelPLSceneManagerFactory::ActiveSceneManager(&manager);
         auto* glow = new CQelResourceEffect("blade_glow");
         container.AddProp(PLENTITY_EFFECT, glow);
@@ -48,8 +46,7 @@ protected:
         manager.Destroy();
         CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
         container.Destroy();
-        CQelPLAttach::DeAllocFreeList();
-        CQelPLEntityFreeList::DeAllocFreeList();
+        FigureWorldTest::TearDown();
     }
     CQelPLCharacter* MakeCharacter()
     {
@@ -71,7 +68,6 @@ protected:
         character = nullptr;
     }
 
-    FigureWorld world;
     CQelPLVisualManager manager;
     CQelPLPropertyContainer container;
     CQelPLCharacter* character = nullptr;

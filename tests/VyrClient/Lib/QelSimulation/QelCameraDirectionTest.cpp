@@ -394,7 +394,8 @@ TEST_F(CameraDirection, TheFirstPersonCameraGlidesToTheEyesAndTurnsTwoDegreesAnU
         ExpectNear(camera.GetCameraPos(), {0.0f, 2.5f + c.eyeY / 2.0f, -5.0f}, "half way");
         Run(1, 0.1f);
         ExpectNear(camera.GetCameraPos(), fps->GetEye(), "at the eyes");
-        SQelEventKeyboardMove turn{11};
+        SQelEventKeyboardMove turn{};
+        turn.byMoveFlags = 11;
         Send(g_EventKeyboardMove, &turn);
         Run(3, 0.5f);
         EXPECT_FLOAT_EQ(fps->GetYaw(), 6.0f);

@@ -217,8 +217,9 @@ TEST_F(CharacterCollisionTest, ACharacterRunningAtAWallNeverPassesItStoppingHead
         for (int frame = 0; frame < 200 && !move.IsFinish(); ++frame) {
             move.Update(0.1f);
             const RwV3d at = walker.GetPosition();
-            if (std::fabs(at.x) < 3.0f)
+            if (std::fabs(at.x) < 3.0f) {
                 ASSERT_LT(at.z, 5.0f - 0.15f) << "into the wall at frame " << frame << " towards x " << c.dest.x;
+            }
         }
         EXPECT_TRUE(move.IsFinish()) << c.dest.x;
         const RwV3d end = walker.GetPosition();

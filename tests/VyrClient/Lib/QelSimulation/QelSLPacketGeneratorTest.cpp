@@ -181,8 +181,9 @@ TEST(QelSLPacketGeneratorTest, MovementAndStanceRequestsCarryTheirFieldsAtTheirO
             for (int i = 0; i < 3; ++i)
                 EXPECT_NEAR(got[i], expected[i], 1) << row.opcode << " axis " << i;
         }
-        if (row.keyAt >= 0)
+        if (row.keyAt >= 0) {
             EXPECT_EQ(b[row.keyAt], 3) << row.opcode;
+        }
     }
 }
 
