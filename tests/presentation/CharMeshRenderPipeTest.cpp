@@ -135,19 +135,11 @@ protected:
     // Draws the square over a dark blue background and reads it back.
     void Draw(const std::string& name)
     {
-        const RwRGBA background{0, 0, 60, 255};
-        RwCameraClear(camera, const_cast<RwRGBA*>(&background), rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
-        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
-        BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1))); // no culling
-        BgfxSetRenderState(10, reinterpret_cast<void*>(std::uintptr_t(5)));
-        BgfxSetRenderState(11, reinterpret_cast<void*>(std::uintptr_t(6)));
-        atomic->renderCallBack(atomic);
-        std::uint32_t src = 0, dest = 0, vertexAlpha = 9;
-        BgfxGetRenderState(10, &src);
-        BgfxGetRenderState(11, &dest);
+        square_screen::DrawOverBlue(camera, atomic, name);
+        if (HasFatalFailure())
+            return;
+        std::uint32_t vertexAlpha = 9;
         BgfxGetRenderState(12, &vertexAlpha);
-        EXPECT_EQ(src, 5u) << name << ": the source blend is back";
-        EXPECT_EQ(dest, 6u) << name << ": the destination blend is back";
         EXPECT_EQ(vertexAlpha, 0u) << name;
         const RwGpuShadow* shadow = rwgpuGetShadow();
         for (unsigned n = 1; n <= 6; ++n) {

@@ -100,20 +100,12 @@ protected:
     // Draws the square over a dark blue background and reads it back.
     void Draw(const std::string& name)
     {
-        const RwRGBA background{0, 0, 60, 255};
-        RwCameraClear(camera, const_cast<RwRGBA*>(&background), rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
-        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
-        BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1))); // no culling
         BgfxSetRenderState(8, reinterpret_cast<void*>(std::uintptr_t(1)));
-        BgfxSetRenderState(10, reinterpret_cast<void*>(std::uintptr_t(5)));
-        BgfxSetRenderState(11, reinterpret_cast<void*>(std::uintptr_t(6)));
-        atomic->renderCallBack(atomic);
-        std::uint32_t src = 0, dest = 0, zWrite = 0;
-        BgfxGetRenderState(10, &src);
-        BgfxGetRenderState(11, &dest);
+        square_screen::DrawOverBlue(camera, atomic, name);
+        if (HasFatalFailure())
+            return;
+        std::uint32_t zWrite = 0;
         BgfxGetRenderState(8, &zWrite);
-        EXPECT_EQ(src, 5u) << name << ": the source blend is back";
-        EXPECT_EQ(dest, 6u) << name << ": the destination blend is back";
         EXPECT_EQ(zWrite, 1u) << name << ": depth writes are back";
         const RwGpuShadow* shadow = rwgpuGetShadow();
         EXPECT_EQ(shadow->texture[0], 0u) << name << ": stage 0 is unbound";

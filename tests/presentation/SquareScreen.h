@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/RpAtomic.h"
 #include "engine/RwCamera.h"
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
+#include "port/device/BgfxD3D9States.h"
 #include "port/gpu/rwgpu.h"
 #include "tests/support/BgraPng.h"
 
@@ -37,6 +39,25 @@ inline RwTexture* TwoRows(Texel top, Texel bottom)
     RwTexture* texture = RwTextureCreate(raster);
     RwTextureSetFilterMode(texture, rwFILTERNEAREST);
     return texture;
+}
+
+// Draws `atomic` over a dark blue background, culling off and the blend at
+// source alpha over inverse, and checks the render path gave that blend back.
+// The camera's update stays open for ReadBack.
+inline void DrawOverBlue(RwCamera* camera, RpAtomic* atomic, const std::string& name)
+{
+    const RwRGBA background{0, 0, 60, 255};
+    RwCameraClear(camera, const_cast<RwRGBA*>(&background), rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
+    ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+    BgfxSetRenderState(20, reinterpret_cast<void*>(std::uintptr_t(1))); // no culling
+    BgfxSetRenderState(10, reinterpret_cast<void*>(std::uintptr_t(5)));
+    BgfxSetRenderState(11, reinterpret_cast<void*>(std::uintptr_t(6)));
+    atomic->renderCallBack(atomic);
+    std::uint32_t src = 0, dest = 0;
+    BgfxGetRenderState(10, &src);
+    BgfxGetRenderState(11, &dest);
+    EXPECT_EQ(src, 5u) << name << ": the source blend is back";
+    EXPECT_EQ(dest, 6u) << name << ": the destination blend is back";
 }
 
 // Ends the camera's update, reads the back buffer into `pixels` (BGRA) and writes it as `png`.

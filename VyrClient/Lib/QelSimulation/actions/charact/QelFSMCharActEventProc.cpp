@@ -211,12 +211,10 @@ void FSMEvent_CharActJump(CQelSobActor* actor, const SQelEventSobJump* jump)
     data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
+// Sitting down ends the move and drops the target as letting go of the keys does.
 void FSMEvent_CharActSit(CQelSobActor* actor)
 {
-    CQelBeCharData* data = actor->GetBehaviorData();
-    data->sMoveStuff.byType = QEL_MOVE_TYPE_NONE;
-    data->sMoveStuff.ResetFollow();
-    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
+    FSMEvent_CharActKeyboardMoveStop(actor);
 }
 
 void FSMEvent_CharActFainting(CQelSobActor* actor)
