@@ -23,7 +23,7 @@
 namespace {
 
 using namespace qeld3d9;
-constexpr std::uint32_t kMaterialSkin = 0x1, kMaterialAddColor = 0x4, kMaterialEMUV = 0x40, kMaterialDogiEmblem = 0x100,
+constexpr std::uint32_t kMaterialSkin = 0x1, kMaterialEMUV = 0x40, kMaterialDogiEmblem = 0x100,
                         kMaterialAlphaCheck = 0x400, kMaterialDogiA = 0x800, kMaterialPetrify = 0x1000,
                         kMaterialDogiB = 0x2000;
 constexpr std::uint32_t kGeometrySecondCoords = 0x80;
@@ -342,6 +342,6 @@ void CQelPLCharMeshRenderPipe::DrawAddColorPass(RwTexture* pTexture)
 
 void CQelPLCharMeshRenderPipe::RenderCharTgtSelecting(RwTexture* pBaseTexture)
 {
-    if (MaterialFlags() & kMaterialAddColor)
+    if (MaterialFlags() & rpQELMATEXTADDCOLOR)
         DrawAddColorPass(m_bPetrify ? m_pPetrify : pBaseTexture);
 }

@@ -24,10 +24,8 @@ RxPipeline* g_sQelMatExtAtomicPipe = nullptr;
 
 namespace {
 
-constexpr std::uint32_t kQelMatExtPluginId = 508;
 constexpr std::uint32_t kQelMatExtPipelineId = 252;
 constexpr std::uint32_t kAtomicAlphaTest = 0x20, kAtomicAlphaBlend = 0x40, kAtomicTextureOverride = 0x100000;
-constexpr std::uint32_t kMaterialAddColor = 0x4;
 using namespace qeld3d9;
 // Direct3D 9 stage operations and arguments.
 enum : std::uint32_t {
@@ -44,7 +42,7 @@ enum : std::uint32_t {
 void AddColorPass(const RxD3D9ResEntryHeader* pHeader, const RxD3D9InstanceData* pMesh, void*)
 {
     RpMaterial* pMaterial = pMesh->material;
-    if (pMaterial == nullptr || !(RpQelMaterialExtGetFlag(pMaterial) & kMaterialAddColor))
+    if (pMaterial == nullptr || !(RpQelMaterialExtGetFlag(pMaterial) & rpQELMATEXTADDCOLOR))
         return;
     RwD3D9SetTexture(pMaterial->texture, 0);
     const RwRGBA* pAdd = RpQelMaterialExtGetAddColor(pMaterial);
@@ -149,7 +147,7 @@ void* QelMatExtClose(void* pInstance, std::int32_t, std::int32_t)
 
 int QelMatExtPluginAttach()
 {
-    if (RwEngineRegisterPlugin(0, kQelMatExtPluginId, &QelMatExtOpen, &QelMatExtClose) < 0)
+    if (RwEngineRegisterPlugin(0, rwID_QELMATERIALEXT, &QelMatExtOpen, &QelMatExtClose) < 0)
         return 0;
     return RpQelMatFxPluginAttach();
 }
