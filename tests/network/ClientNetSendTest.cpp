@@ -83,22 +83,25 @@ TEST_F(ClientNetSend, SendCapacityHoldsAgainstAPeerThatStopsReading)
 
 TEST_F(ClientNetSend, RefusedPushesAreLoggedAtMostOnceASecond)
 {
+    // Neither the one-second window nor a keep-alive (refused too when the buffer
+    // is full) may pass unasked: frozen before the I/O thread starts its interval.
+    clock.Freeze();
     StartNet();
     unsigned long handle = 0;
     auto conn = ConnectTo(peer, handle);
     ASSERT_TRUE(conn);
-    // Neither the one-second window nor a keep-alive (refused too when the buffer is full) may pass unasked.
-    clock.Freeze();
     Bytes body = MakeBody(0x2000, 0, 4000);
     while (net.PushPacket(handle, body.data(), 4000)) {
     }
     // The I/O thread may still drain into the kernel, so some of these can be
-    // accepted: count the refusals rather than assume them.
+    // accepted, on a loaded machine all of a fixed number: count the refusals
+    // until there are enough rather than assume them.
     int refused = 0;
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < 100000 && refused < 500; ++i)
         refused += net.PushPacket(handle, body.data(), 4000) ? 0 : 1;
+    ASSERT_EQ(refused, 500);
     net.NetMsgProc(0, 0);
-    EXPECT_EQ(LogCount(), 1) << "one line, not one per refused call";
+    EXPECT_EQ(LogCount(), 1) << "one line, not one per refused call\n" << Logs();
     EXPECT_TRUE(HasLog("PushPacket: buffer de envio lleno"));
     clock.Advance(std::chrono::milliseconds(1500));
     while (net.PushPacket(handle, body.data(), 4000)) {
@@ -106,7 +109,8 @@ TEST_F(ClientNetSend, RefusedPushesAreLoggedAtMostOnceASecond)
     net.NetMsgProc(0, 0);
     EXPECT_EQ(LogCount(), 2);
     EXPECT_TRUE(HasLog("PushPacket: buffer de envio lleno (" + std::to_string(refused) +
-                       " rechazos mas desde la linea anterior)"));
+                       " rechazos mas desde la linea anterior)"))
+        << Logs();
 }
 
 TEST_F(ClientNetSend, KeepAlivesGoToEveryConnectionOncePerInterval)

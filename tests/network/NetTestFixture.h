@@ -138,6 +138,15 @@ protected:
                 return true;
         return false;
     }
+    // Every log line so far, one per line, for a failure message.
+    std::string Logs() const
+    {
+        std::string all;
+        for (const Happening& h : timeline)
+            if (h.kind == "log")
+                all += h.text + "\n";
+        return all;
+    }
     int LogCount() const
     {
         int n = 0;
