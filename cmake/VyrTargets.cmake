@@ -28,6 +28,12 @@ if(VYR_SANITIZE)
   foreach(lang C CXX)
     set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
   endforeach()
+  # About a hundred programs link most of the tree each: without position
+  # independence (no dynamic relocations), unused sections and uncompressed
+  # line tables they take 40 % less disk, which a shared CI disk has run out of.
+  add_compile_options(-ffunction-sections -fdata-sections)
+  set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -no-pie -Wl,--gc-sections -Wl,--compress-debug-sections=zlib")
+  set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 endif()
 
 # lld links the large test programs in two thirds of the time of ld.bfd.
