@@ -1,23 +1,95 @@
-// Drives the player's avatar from the game's input while the avatar exists.
-// Its camera and input rules join with the game camera manager.
+// Turns the player's keys and mouse into the avatar's moves while the game
+// runs: keyboard moves and dashes, auto-run, jumps and flight, sitting,
+// charging and blocking, camera drags and the wheel, the heading told to the
+// server while the mouse turns the avatar.
 #pragma once
-#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "core/RwsEventHandler.h"
 
-class CAvatarController
+#include <cstdint>
+
+class CQelSobActor;
+
+class CAvatarController : public RWS::CEventHandler
 {
 public:
-    void Create() { m_bCreated = true; }
-    void Destroy() { m_bCreated = false; }
-    // The game camera follows the avatar once a frame.
-    void Update(float elapsed)
-    {
-        if (!m_bCreated)
-            return;
-        if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
-            camera->Update(elapsed);
-    }
+    CAvatarController() = default;
+    ~CAvatarController() override;
+    CAvatarController(const CAvatarController&) = delete;
+    CAvatarController& operator=(const CAvatarController&) = delete;
+
+    bool Create();
+    void Destroy();
+    void Update(float elapsed);
+    void HandleEvents(RWS::CMsg& msg) override;
     bool IsCreated() const { return m_bCreated; }
 
+    // For the touch HUD.
+    static std::uint8_t MovilMoveFlags();
+    static void MovilSoltarVertical();
+
+    // Straight movement with the right button held: the flags the keys give
+    // then, and the avatar's angle for them from the camera's yaw.
+    static std::uint8_t StraightMoveFlags(std::uint32_t flags);
+    static float CalcAvatarStraightRotate(std::uint32_t flags, float cameraYaw);
+
+    std::uint8_t GetMoveFlags() const { return m_byMoveFlags; }
+    bool IsAutoRun() const { return m_bAutoRun != 0; }
+    bool IsRightDrag() const { return m_bRightDrag != 0; }
+    bool IsMouseTurning() const { return m_bMouseTurning != 0; }
+
+    // Action-map callbacks.
+    int ActionMapKeyboardMove(unsigned int moveFlags);
+    int ActionMapKeyboardDashMove(unsigned int direction);
+    int ActionMapAutoRun();
+    int ActionMapJump(unsigned int moveFlags);
+    int ActionMapCharging(unsigned int on);
+    int ActionMapBlocking(unsigned int on);
+    int ActionMapSitAndStand(unsigned int down);
+
+    // Input-handler callbacks: the records of the input handler.
+    int MouseWheelHandler(unsigned long record);
+    int MouseDownHandler(unsigned long record);
+    int MouseUpHandler(unsigned long record);
+    int KeyboardDownHandler(unsigned long record);
+    int KeyboardUpHandler(unsigned long record);
+
 private:
+    bool ActionAllowed(unsigned int action) const;
+    void StopAutoRun();
+    void SendHeading();
+    void MoveStopIfFlying();
+    void UpdateHeading(float elapsed);
+    void UpdateCameraFollowFlag();
+    void UpdateDrag(int x, int y);
+    void UpdateAutoRun(float elapsed);
+    void ResetInput();
+
     bool m_bCreated = false;
+    std::uint8_t m_byMoveFlags = 0;
+    std::int32_t m_bAutoRun = 0;
+    std::uint8_t m_bMouseRun = 0;
+    std::uint32_t m_uiCameraFollow = 0;
+    std::uint8_t m_bLeftDown = 0, m_bRightDown = 0;
+    std::uint32_t m_bLeftDrag = 0, m_bRightDrag = 0;
+    std::int32_t m_iLeftX = 0, m_iLeftY = 0, m_iRightX = 0, m_iRightY = 0;
+    std::int32_t m_iLeftDragX = 0, m_iLeftDragY = 0, m_iRightDragX = 0, m_iRightDragY = 0;
+    std::uint32_t m_bMouseTurning = 0;
+    std::int32_t m_bAutoRunTurning = 0;
+    float m_fHeadingTime = 0.0f;
+    float m_fHeadingCheckTime = 0.0f;
+    float m_fYawSum = 0.0f, m_fPitchSum = 0.0f;
+    std::uint8_t m_bAirPitching = 0, m_bPitchUp = 0;
+    std::uint8_t m_bSwallowWheel = 0;
+    std::int32_t m_iCursorX = 0, m_iCursorY = 0;
+
+    void* m_pWheelHandle = nullptr;
+    void* m_pMouseDownHandle = nullptr;
+    void* m_pMouseUpHandle = nullptr;
+    void* m_pMouseMoveHandle = nullptr;
+    void* m_pKeyDownHandle = nullptr;
+    void* m_pKeyUpHandle = nullptr;
+
+    static CAvatarController* s_pMovilCtrl;
+
+    int MouseMoveHandler(unsigned long record);
 };

@@ -49,6 +49,7 @@ public:
     void UnLinkSitAndStand() { UnLink(m_pCallSitAndStand); }
     template <class T>
     void LinkAutoRun(T* o, int (T::*f)()) { Link0(m_pCallAutoRun, "m_pCallAutoRun == 0", o, f); }
+    void UnLinkAutoRun() { UnLink(m_pCallAutoRun); }
     template <class T>
     void LinkSkillQuickSlotDown(T* o, int (T::*f)(unsigned int)) { Link1(m_pCallSkillQuickSlotDown, "m_pCallSkillQuickSlotDown == 0", o, f); }
     void UnLinkSkillQuickSlotDown() { UnLink(m_pCallSkillQuickSlotDown); }

@@ -134,7 +134,8 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
                           (paso.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
                           (paso.orden == "clic" && args.size() == 2) ||
                           (paso.orden == "texto" && !paso.resto.empty()) ||
-                          (paso.orden == "tecla" && args.size() == 1) ||
+                          ((paso.orden == "tecla" || paso.orden == "pulsar" || paso.orden == "soltar") &&
+                           args.size() == 1) ||
                           (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
                           (paso.orden == "captura" && args.size() == 1);
         if (!bien) {
@@ -247,8 +248,10 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         Fallo(paso, "tecla desconocida");
         return false;
     }
-    PonerTecla(SDL_EVENT_KEY_DOWN, tecla);
-    PonerTecla(SDL_EVENT_KEY_UP, tecla);
+    if (paso.orden != "soltar")
+        PonerTecla(SDL_EVENT_KEY_DOWN, tecla);
+    if (paso.orden != "pulsar")
+        PonerTecla(SDL_EVENT_KEY_UP, tecla);
     return true;
 }
 

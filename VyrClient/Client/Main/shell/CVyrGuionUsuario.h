@@ -9,6 +9,7 @@
 //   clic <dialog> <component> left click at the centre of a widget on screen
 //   texto <text>              typed text
 //   tecla <key>               a key pressed and released (SDL key names: Tab, Return, Escape)
+//   pulsar <key>, soltar <key> a key pressed and held, and its release
 //   pausa <ms>                let that much time pass
 //   captura <file.png>        the next frame as a PNG (a bare name goes to VYR_CAPTURAS)
 #pragma once

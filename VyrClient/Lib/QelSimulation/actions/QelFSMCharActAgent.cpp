@@ -54,6 +54,10 @@ private:
 int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
 {
     const int result = CQelFSMAgent::HandleEvents(msg);
+    // The server's new state is kept whether or not the controller let it through.
+    if (msg.Id == g_EventSobServerUpdateState && msg.pData)
+        if (const sCHARSTATE* state = static_cast<const SQelEventSobServerUpdateState*>(msg.pData)->pState)
+            m_byServerState = state->sCharStateBase.byStateID;
     if (result != FSM_RESULT_PASS || !msg.pData || !m_pActor)
         return result;
     if (msg.Id == g_EventSobGetState) {

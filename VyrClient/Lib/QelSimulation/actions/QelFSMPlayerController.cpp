@@ -1,4 +1,965 @@
-// The controller's pool.
+// The avatar's controller: the pre-checks of the player's input and of the
+// server's state updates, the requests sent once a state has acted, the
+// attack-begin timing and the auto-follow.
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMPlayerController.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
+#include "VyrClient/Lib/QelSimulation/core/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "core/RwsDebugStream.h"
+#include "shared/rules/VyrCharState.h"
+
+#include <cmath>
+#include <cstring>
+
 QEL_DEFINE_FREELIST(CQelFSMPlayerController)
+
+namespace qelfsmplayercontroller_detail {
+
+constexpr std::uint32_t kPlayerControllerAvatarClass = 1;
+constexpr std::uint32_t kNoTarget = 0xFFFFFFFF;
+constexpr std::uint32_t kFightingPose = 19;
+constexpr std::uint32_t kFightingShrink = 21;
+constexpr std::uint32_t kFaintInfoUpdate = 0x800;
+
+
+enum : std::uint8_t {
+    kFollowChase = 0,
+    kFollowFighting = 1,
+    kFollowSkill = 2,
+};
+
+enum : std::uint8_t {
+    SRV_SPAWNING = 0,
+    SRV_DESPAWNING = 1,
+    SRV_STANDING = 2,
+    SRV_SITTING = 3,
+    SRV_FAINTING = 4,
+    SRV_LEAVING = 6,
+    SRV_FALLING = 10,
+    SRV_TELEPORTING = 12,
+    SRV_SLIDING = 13,
+    SRV_KNOCKDOWN = 14,
+    SRV_FOCUSING = 15,
+    SRV_CASTING = 16,
+    SRV_KEEPING_EFFECT = 18,
+    SRV_CASTING_ITEM = 19,
+    SRV_STUNNED = 20,
+    SRV_SLEEPING = 21,
+    SRV_PARALYZED = 22,
+    SRV_QZB = 23,
+    SRV_SANDBAG = 24,
+    SRV_CHARGING = 25,
+    SRV_GUARD = 26,
+    SRV_PRIVATESHOP = 27,
+    SRV_DIRECT_PLAY = 28,
+    SRV_OPERATING = 29,
+    SRV_RIDEON = 30,
+    SRV_AIR_DASH_ACCEL = 33,
+};
+
+bool Passed(std::uint32_t result)
+{
+    return result == FSM_RESULT_PASS || result == FSM_RESULT_TRANSITION;
+}
+
+CQelSLPacketGenerator* Generator()
+{
+    return API_GetSLPacketGenerator();
+}
+
+float GroundDistance(const RwV3d& a, const RwV3d& b)
+{
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+float Distance(const RwV3d& a, const RwV3d& b)
+{
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+CQelSobActor* FindActor(std::uint32_t serial)
+{
+    return dynamic_cast<CQelSobActor*>(CQelSobManager::Find(serial));
+}
+
+std::uint8_t AvatarType()
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    return avatar ? avatar->GetAvatarType() : 0;
+}
+
+template <typename T>
+const T* Payload(const RWS::CMsg& msg)
+{
+    return static_cast<const T*>(msg.pData);
+}
+
+} // namespace qelfsmplayercontroller_detail
+
+using namespace qelfsmplayercontroller_detail;
+
+// ---- attack-begin synchronisation ----
+
+void CQelFSMSyncMsgAttackBegin::SendEnd(CQelSobActor* actor)
+{
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendCharAttackEnd(m_byKind, actor ? actor->GetAvatarType() : AvatarType());
+}
+
+void CQelFSMSyncMsgAttackBegin::SetTargetSerialId(std::uint32_t serial)
+{
+    if (serial != m_hTargetSerialId) {
+        m_bAttacking = 0;
+        SendEnd(nullptr);
+    }
+    m_hTargetSerialId = serial;
+}
+
+void CQelFSMSyncMsgAttackBegin::Update(CQelSobActor* actor, float elapsed)
+{
+    if (m_hTargetSerialId == kNoTarget) {
+        if (m_bAttacking) {
+            m_bAttacking = 0;
+            SendEnd(actor);
+        }
+        return;
+    }
+    m_fTime += elapsed;
+    if ((!m_bAttacking && m_fTime < 0.03f) || (m_bAttacking && m_fTime < 1.0f))
+        return;
+    if (!Logic_IsEnemyTarget(actor, m_hTargetSerialId)) {
+        if (m_bAttacking) {
+            SendEnd(actor);
+            m_bAttacking = 0;
+        }
+        return;
+    }
+    CQelSobActor* target = FindActor(m_hTargetSerialId);
+    if (!target) {
+        SendEnd(actor);
+        m_hTargetSerialId = kNoTarget;
+        m_bAttacking = 0;
+        m_fTime = 0.0f;
+        return;
+    }
+    const float distance = GroundDistance(target->GetPosition(), actor->GetPosition());
+    const float range = Logic_GetAttackRange(actor, m_hTargetSerialId);
+    CQelFSMCharActAgent* agent = actor->GetCharActAgent();
+    const bool fighting = agent && agent->IsFightingMode();
+    if (!m_bAttacking) {
+        if (fighting && distance - 0.1f <= range && Logic_GetActorStateId(target) != CHARACT_STATE_DIE) {
+            m_bAttacking = 1;
+            if (CQelSLPacketGenerator* generator = Generator())
+                generator->SendCharAttackBegin(m_byKind, actor->GetAvatarType());
+        }
+    } else if (distance > 1.3f * range || !fighting) {
+        m_bAttacking = 0;
+        SendEnd(actor);
+    }
+    m_fTime = 0.0f;
+}
+
+// ---- auto-follow ----
+
+void CQelFSMAutoFollowCmdAI::Update(float elapsed)
+{
+    m_fTime += elapsed;
+    if (m_fTime < 0.3f)
+        return;
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    CQelSobActor* target = data ? FindActor(data->sCtrlStuff.hTargetSerialId) : nullptr;
+    if (!target) {
+        m_bFinish = 1;
+        return;
+    }
+    if (!m_bFollowing)
+        UpdateIdle(target);
+    else if (Logic_GetActorStateId(m_pActor) == CHARACT_STATE_IDLE)
+        m_bFollowing = 0;
+    m_fTime = 0.0f;
+}
+
+void CQelFSMAutoFollowCmdAI::UpdateIdle(CQelSobActor* target)
+{
+    const float range = m_pActor->GetBehaviorData()->sCtrlStuff.fTargetRange;
+    if (Distance(target->GetPosition(), m_pActor->GetPosition()) <= 1.5f * range)
+        return;
+    CQelSLEventGenerator::SobFollowMove(m_pActor->GetSerialID(), target->GetSerialID(), 1, m_pActor->GetPosition(),
+                                        range, kFollowChase, 0);
+    m_bFollowing = 1;
+}
+
+// ---- the controller ----
+
+CQelFSMPlayerController::CQelFSMPlayerController()
+    : CQelFSMController(FSMCONTROLLER_PLAYER), m_pAttackBegin(std::make_unique<CQelFSMSyncMsgAttackBegin>(0))
+{
+}
+
+CQelFSMPlayerController::~CQelFSMPlayerController() = default;
+
+CQelFSMCharActAgent* CQelFSMPlayerController::CharAgent() const
+{
+    return dynamic_cast<CQelFSMCharActAgent*>(m_pAgent);
+}
+
+bool CQelFSMPlayerController::IsLocked() const
+{
+    CQelFSMCharActAgent* agent = CharAgent();
+    return agent && (agent->GetAgentFlags() & FSMAGENTFLAG_DIRECT_MODE);
+}
+
+void CQelFSMPlayerController::FightingOff()
+{
+    CQelFSMCharActAgent* agent = CharAgent();
+    if (!agent || !agent->IsFightingMode())
+        return;
+    agent->SetFightingMode(0);
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendCharToggleFighting(0, m_pActor->GetAvatarType());
+}
+
+void CQelFSMPlayerController::FightingOn()
+{
+    CQelFSMCharActAgent* agent = CharAgent();
+    if (!agent || agent->IsFightingMode())
+        return;
+    agent->SetFightingMode(1);
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendCharToggleFighting(1, m_pActor->GetAvatarType());
+}
+
+void CQelFSMPlayerController::ClearSitting()
+{
+    if (CQelFSMCharActAgent* agent = CharAgent())
+        agent->SetAgentFlags(agent->GetAgentFlags() & ~FSMAGENTFLAG_SITTING);
+}
+
+void CQelFSMPlayerController::SitOff()
+{
+    CQelFSMCharActAgent* agent = CharAgent();
+    if (!agent || !(agent->GetAgentFlags() & FSMAGENTFLAG_SITTING))
+        return;
+    ClearSitting();
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendSitAndStand(0);
+}
+
+void CQelFSMPlayerController::SendFollow(std::uint8_t reason)
+{
+    const SCtrlStuff& ctrl = m_pActor->GetBehaviorData()->sCtrlStuff;
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendCharFollowMove(ctrl.hTargetSerialId, ctrl.fTargetRange, reason, m_pActor->GetAvatarType());
+}
+
+void CQelFSMPlayerController::QueueKeyboardMove()
+{
+    SQelEventKeyboardMove move{m_byMoveFlags, 0, 0.0f};
+    RWS::CMsg msg(g_EventKeyboardMove, &move);
+    m_pAgent->AddEvent(msg);
+}
+
+void CQelFSMPlayerController::SendMoveStop()
+{
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendKeyboardMove(m_pActor->GetPosition(), m_pActor->GetDirection(), 0, m_pActor->GetAvatarType());
+}
+
+void CQelFSMPlayerController::Update(float elapsed)
+{
+    if (m_pCommandAI) {
+        m_pCommandAI->Update(elapsed);
+        if (m_pCommandAI && m_pCommandAI->IsFinish())
+            m_pCommandAI.reset();
+    }
+    if (m_pActor)
+        m_pAttackBegin->Update(m_pActor, elapsed);
+    UpdateFollowCheck(elapsed);
+}
+
+int CQelFSMPlayerController::HandleEvents(RWS::CMsg& msg)
+{
+    using Handler = int (CQelFSMPlayerController::*)(RWS::CMsg&);
+    static const std::pair<RWS::CEventId*, Handler> kHandlers[] = {
+        {&g_EventSobCreate, &CQelFSMPlayerController::SobCreateEventHandler},
+        {&g_EventSobServerUpdateState, &CQelFSMPlayerController::SobServerUpdateStateEventHandler},
+        {&g_EventActionMapHalt, &CQelFSMPlayerController::ActionMapHaltEventHandler},
+        {&g_EventActionMapSitAndStand, &CQelFSMPlayerController::ActionMapSitAndStandEventHandler},
+        {&g_EventActionMapJump, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventActionMapAirJump, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventActionMapSkillUse, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventActionMapQZBUse, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventActionMapItemUse, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventActionMapSocialUse, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventActionMapPrivateShopOpen, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventActionMapCharging, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventAirDashMove, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventAirAccelMove, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventInputChangeHeading, &CQelFSMPlayerController::ActionMapLockedEventHandler},
+        {&g_EventActionMapAutoFollow, &CQelFSMPlayerController::ActionMapAutoFollowEventHandler},
+        {&g_EventTerrainClick, &CQelFSMPlayerController::TerrainClickEventHandler},
+        {&g_EventKeyboardMove, &CQelFSMPlayerController::KeyboardMoveEventHandler},
+        {&g_EventKeyboardMoveStop, &CQelFSMPlayerController::KeyboardMoveStopEventHandler},
+        {&g_EventMouseDashMove, &CQelFSMPlayerController::DashMoveEventHandler},
+        {&g_EventKeyboardDashMove, &CQelFSMPlayerController::DashMoveEventHandler},
+        {&g_EventSobTargetSelect, &CQelFSMPlayerController::SobTargetSelectEventHandler},
+        {&g_EventSobAttackSelect, &CQelFSMPlayerController::SobAttackSelectEventHandler},
+        {&g_EventSobSendAttackEnd, &CQelFSMPlayerController::SobSendAttackEndHandler},
+        {&g_EventSobFainting, &CQelFSMPlayerController::SobFaintingEventHandler},
+    };
+    if (!msg.Id || !m_pActor)
+        return FSM_RESULT_PASS;
+    for (const auto& [id, handler] : kHandlers)
+        if (msg.Id == *id)
+            return (this->*handler)(msg);
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::SobCreateEventHandler(RWS::CMsg&)
+{
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::SobServerUpdateStateEventHandler(RWS::CMsg& msg)
+{
+    return ServerStateUpdateAnalysis(msg);
+}
+
+int CQelFSMPlayerController::ActionMapHaltEventHandler(RWS::CMsg&)
+{
+    m_pCommandAI.reset();
+    return FSM_RESULT_CLEAR_QUEUE;
+}
+
+int CQelFSMPlayerController::ActionMapSitAndStandEventHandler(RWS::CMsg&)
+{
+    m_pCommandAI.reset();
+    if (IsLocked())
+        return FSM_RESULT_BLOCK;
+    FightingOff();
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::ActionMapLockedEventHandler(RWS::CMsg&)
+{
+    m_pCommandAI.reset();
+    return IsLocked() ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::ActionMapAutoFollowEventHandler(RWS::CMsg& msg)
+{
+    if (IsLocked() || !msg.pData)
+        return FSM_RESULT_BLOCK;
+    const std::uint32_t serial = *Payload<std::uint32_t>(msg);
+    CQelSob* target = CQelSobManager::Find(serial);
+    if (!target || target == m_pActor || !(target->GetFlags() & SLFLAG_FOLLOW_TARGET))
+        return FSM_RESULT_BLOCK;
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::TerrainClickEventHandler(RWS::CMsg&)
+{
+    m_pCommandAI.reset();
+    if (IsLocked())
+        return FSM_RESULT_BLOCK;
+    FightingOff();
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::KeyboardMoveEventHandler(RWS::CMsg& msg)
+{
+    m_pCommandAI.reset();
+    if (IsLocked())
+        return FSM_RESULT_BLOCK;
+    FightingOff();
+    if (msg.pData)
+        m_byMoveFlags = Payload<SQelEventKeyboardMove>(msg)->byMoveFlags;
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::KeyboardMoveStopEventHandler(RWS::CMsg&)
+{
+    m_pCommandAI.reset();
+    m_byMoveFlags = 0;
+    return IsLocked() ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::DashMoveEventHandler(RWS::CMsg&)
+{
+    m_pCommandAI.reset();
+    FightingOff();
+    return IsLocked() ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::SobTargetSelectEventHandler(RWS::CMsg&)
+{
+    if (m_pActor->GetClassID() != kPlayerControllerAvatarClass)
+        return FSM_RESULT_PASS;
+    m_pCommandAI.reset();
+    m_pActor->GetBehaviorData()->sCtrlStuff.hTargetSerialId = kNoTarget;
+    FightingOff();
+    const std::uint32_t state = m_pAgent->GetCurrentStateId();
+    if (state == CHARACT_STATE_FOLLOW || state == CHARACT_STATE_FIGHTINGFOLLOW)
+        CQelSLEventGenerator::SobStateTransition(m_pActor->GetSerialID(), CHARACT_STATE_IDLE);
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::SobAttackSelectEventHandler(RWS::CMsg& msg)
+{
+    m_pCommandAI.reset();
+    if (!msg.pData || Payload<SQelEventSobAttackSelect>(msg)->hSerialId != m_pActor->GetSerialID())
+        return FSM_RESULT_PASS;
+    m_pActor->GetBehaviorData()->sCtrlStuff.hTargetSerialId = kNoTarget;
+    FightingOff();
+    const std::uint32_t state = m_pAgent->GetCurrentStateId();
+    if (state == CHARACT_STATE_FOLLOW || state == CHARACT_STATE_FIGHTINGFOLLOW)
+        CQelSLEventGenerator::SobStateTransition(m_pActor->GetSerialID(), CHARACT_STATE_IDLE);
+    return FSM_RESULT_BLOCK;
+}
+
+int CQelFSMPlayerController::SobSendAttackEndHandler(RWS::CMsg&)
+{
+    m_pAttackBegin->SetAttacking(0);
+    return FSM_RESULT_BLOCK;
+}
+
+int CQelFSMPlayerController::SobFaintingEventHandler(RWS::CMsg&)
+{
+    m_pCommandAI.reset();
+    m_pAttackBegin->SetAttacking(0);
+    if (m_pActor->GetClassID() == kPlayerControllerAvatarClass)
+        CQelSLEventGenerator::SobInfoUpdate(m_pActor->GetSerialID(), kFaintInfoUpdate, 0);
+    return FSM_RESULT_PASS;
+}
+
+int CQelFSMPlayerController::ServerStateUpdateAnalysis(RWS::CMsg& msg)
+{
+    const auto* update = Payload<SQelEventSobServerUpdateState>(msg);
+    CQelFSMCharActAgent* agent = CharAgent();
+    if (!update || !update->pState || !agent)
+        return FSM_RESULT_BLOCK;
+    const sCHARSTATE_BASE& state = update->pState->sCharStateBase;
+    const std::uint8_t next = state.byStateID;
+    const std::uint8_t previous = agent->GetServerState();
+
+    if (m_pActor->GetClassID() == kPlayerControllerAvatarClass)
+        if (CQelClock* clock = API_GetGameClock()) {
+            const std::uint32_t now = CQelClock::Tick();
+            if (next == SRV_SPAWNING || next == SRV_TELEPORTING)
+                clock->SetPause_AvatarTime(true, now);
+            else if (clock->IsPause())
+                clock->SetPause_AvatarTime(false, now);
+        }
+
+    switch (next) {
+    case SRV_SPAWNING:
+        if (m_pActor->IsAirMode())
+            m_pActor->SetAngleX(0.0f);
+        return update->pState->abyCharStateDetail[0] == 1 ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+    case SRV_DESPAWNING:
+    case SRV_LEAVING:
+    case SRV_KEEPING_EFFECT:
+    case SRV_PARALYZED:
+    case SRV_RIDEON:
+    case SRV_SITTING:
+    case SRV_FAINTING:
+    case SRV_FALLING:
+    case SRV_TELEPORTING:
+    case SRV_KNOCKDOWN:
+    case SRV_FOCUSING:
+    case SRV_CASTING:
+    case SRV_CASTING_ITEM:
+    case SRV_STUNNED:
+    case SRV_SLEEPING:
+    case SRV_QZB:
+    case SRV_SANDBAG:
+    case SRV_PRIVATESHOP:
+    case SRV_DIRECT_PLAY: return FSM_RESULT_PASS;
+    case SRV_GUARD: CQelSLEventGenerator::BlockingNfy(1, 0); return FSM_RESULT_BLOCK;
+    case SRV_OPERATING: {
+        std::uint32_t duration = 0;
+        std::memcpy(&duration, update->pState->abyCharStateDetail, sizeof duration);
+        CQelSLEventGenerator::OperateObjectTimeBar(true, duration);
+        return FSM_RESULT_PASS;
+    }
+    case SRV_AIR_DASH_ACCEL: {
+        const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+        const bool keeps = previous == SRV_AIR_DASH_ACCEL && move.byPace == QEL_MOVE_PACE_AIR_DASH &&
+                           update->pState->abyCharStateDetail[0] == 5;
+        return keeps ? FSM_RESULT_PASS : FSM_RESULT_BLOCK;
+    }
+    case SRV_STANDING: break;
+    default: return FSM_RESULT_BLOCK;
+    }
+
+    switch (previous) {
+    case SRV_SITTING: CQelSLEventGenerator::SobSit(m_pActor->GetSerialID(), 0); return FSM_RESULT_BLOCK;
+    case SRV_SLIDING:
+    case SRV_KNOCKDOWN:
+    case SRV_KEEPING_EFFECT:
+    case SRV_STUNNED:
+    case SRV_SLEEPING:
+    case SRV_PARALYZED:
+    case SRV_SANDBAG:
+    case SRV_CHARGING:
+    case SRV_GUARD:
+    case SRV_PRIVATESHOP:
+    case SRV_OPERATING:
+        CQelSLEventGenerator::SobStanding(m_pActor->GetSerialID(), m_pActor->GetPosition(), m_pActor->GetDirection());
+        return FSM_RESULT_BLOCK;
+    case SRV_TELEPORTING:
+        CQelSLEventGenerator::SobStateTransition(m_pActor->GetSerialID(), CHARACT_STATE_CREATE);
+        return FSM_RESULT_BLOCK;
+    case SRV_DIRECT_PLAY:
+    case SRV_RIDEON: return FSM_RESULT_PASS;
+    case SRV_FALLING:
+        if (m_pActor->IsAirMode()) {
+            agent->SetAgentFlags(agent->GetAgentFlags() & ~FSMAGENTFLAG_AIR_MODE);
+            agent->SetAirMode(0);
+            m_pActor->SetAngleX(0.0f);
+            if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+                proxy->SetBaseAnimation(Logic_GetIdleAnimationID(m_pActor), 1, 0.0f);
+        }
+        return FSM_RESULT_BLOCK;
+    default: return FSM_RESULT_BLOCK;
+    }
+}
+
+void CQelFSMPlayerController::NotifyUpdateChangeState(std::uint32_t oldId, std::uint32_t newId)
+{
+    NotifyOldUpdateStateProc(oldId, newId);
+    NotifyNextUpdateStateProc(oldId, newId);
+    NotifyUpdateStateAttackRangeCheck(oldId, newId);
+}
+
+void CQelFSMPlayerController::NotifyOldUpdateStateProc(std::uint32_t oldId, std::uint32_t newId)
+{
+    CQelSLPacketGenerator* generator = Generator();
+    if (!generator)
+        return;
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    const RwV3d pos = m_pActor->GetPosition(), dir = m_pActor->GetDirection();
+    switch (oldId) {
+    case CHARACT_STATE_MOVE:
+    case CHARACT_STATE_DASH:
+    case CHARACT_STATE_FOLLOW:
+    case CHARACT_STATE_FIGHTINGFOLLOW:
+    case CHARACT_STATE_SKILLFOLLOW:
+        if (newId != CHARACT_STATE_SWIMMING && newId != CHARACT_STATE_FALLING)
+            SendMoveStop();
+        if (oldId == CHARACT_STATE_FOLLOW && data) {
+            const SCtrlStuff& ctrl = data->sCtrlStuff;
+            CQelSobActor* target = FindActor(ctrl.hTargetSerialId);
+            if (target && Logic_IsCommunityActor(target) && Logic_CanActorCommunity(m_pActor, target, ctrl.fTargetRange))
+                Logic_BeginActorCommunity(m_pActor, target);
+        }
+        break;
+    case CHARACT_STATE_JUMP: {
+        SMoveStuff& move = data->sMoveStuff;
+        move.byType = QEL_MOVE_TYPE_NONE;
+        move.byForm = QEL_MOVE_FORM_GROUND;
+        move.byPace = 0;
+        move.byMoveFlags = 0;
+        move.ResetFollow();
+        generator->SendJumpEnd();
+        CQelFSMCharActAgent* agent = CharAgent();
+        if (agent && (agent->GetAgentFlags() & FSMAGENTFLAG_AUTO_RUN)) {
+            move.byType = QEL_MOVE_TYPE_DIRECTION;
+            move.byForm = QEL_MOVE_FORM_GROUND;
+            move.byPace = QEL_MOVE_PACE_RUN;
+            move.byMoveFlags = 1;
+            generator->SendKeyboardMove(pos, dir, 1, m_pActor->GetAvatarType());
+        }
+        break;
+    }
+    case CHARACT_STATE_FALLING:
+        if (m_pActor->IsAirMode())
+            generator->SendAirEnd(pos, dir);
+        else
+            generator->SendFalling(0, pos, dir, 1);
+        break;
+    case CHARACT_STATE_CHARGING:
+        if (CQelFSMCharActAgent* agent = CharAgent(); agent && (agent->GetAgentFlags() & FSMAGENTFLAG_CHARGING)) {
+            agent->SetAgentFlags(agent->GetAgentFlags() & ~FSMAGENTFLAG_CHARGING);
+            generator->SendChargingEnd();
+        }
+        break;
+    case CHARACT_STATE_TRIGGEROPERATE: CQelSLEventGenerator::OperateObjectTimeBar(false, 0); break;
+    case kFightingPose: FightingOff(); break;
+    case CHARACT_STATE_SKILLACTION: generator->SendChangePosition(pos, dir); break;
+    default: break;
+    }
+}
+
+void CQelFSMPlayerController::NotifyNextUpdateStateProc(std::uint32_t oldId, std::uint32_t newId)
+{
+    CQelSLPacketGenerator* generator = Generator();
+    switch (newId) {
+    case CHARACT_STATE_SPAWN: m_pAttackBegin->SetAttacking(0); break;
+    case CHARACT_STATE_IDLE:
+        if (oldId == kFightingPose || oldId == kFightingShrink)
+            FightingOff();
+        else if (oldId == CHARACT_STATE_SITDOWN || oldId == CHARACT_STATE_SIT)
+            SitOff();
+        break;
+    case CHARACT_STATE_FALLING:
+        if (!generator)
+            break;
+        if (m_pActor->IsAirMode()) {
+            generator->SendAirFalling(m_pActor->GetPosition(), m_pActor->GetDirection(), 0);
+        } else {
+            const std::uint8_t key = m_pActor->GetBehaviorData()->sMoveStuff.byMoveFlags;
+            generator->SendFalling(1, m_pActor->GetPosition(), m_pActor->GetDirection(),
+                                   key >= 1 && key <= 28 ? key : 1);
+        }
+        break;
+    case CHARACT_STATE_FOLLOW: SendFollow(kFollowChase); break;
+    case CHARACT_STATE_FIGHTINGFOLLOW:
+        FightingOn();
+        SendFollow(kFollowFighting);
+        break;
+    case CHARACT_STATE_HURT: SitOff(); break;
+    case CHARACT_STATE_SKILLFOLLOW: SendFollow(kFollowSkill); break;
+    default: break; // skill and combo requests join with their builders
+    }
+}
+
+void CQelFSMPlayerController::NotifyUpdateStateAttackRangeCheck(std::uint32_t, std::uint32_t newId)
+{
+    if (newId == kFightingPose || newId == kFightingShrink || newId == CHARACT_STATE_HURT) {
+        m_bRangeCheck = 1;
+        m_fRangeCheckTime = 0.0f;
+    } else {
+        m_bRangeCheck = 0;
+    }
+}
+
+void CQelFSMPlayerController::NotifyEvents(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                           std::uint32_t newId)
+{
+    if (!msg.Id || !m_pActor)
+        return;
+    if (result == FSM_RESULT_TRANSITION) {
+        NotifyUpdateStateAttackRangeCheck(oldId, newId);
+        if (oldId == CHARACT_STATE_TRIGGEROPERATE)
+            CQelSLEventGenerator::OperateObjectTimeBar(false, 0);
+    }
+    if (msg.Id == g_EventActionMapJump)
+        NotifyActionMapJumpEventHandler(msg, result);
+    else if (msg.Id == g_EventActionMapAirJump)
+        NotifyActionMapAirJumpEventHandler(msg, result);
+    else if (msg.Id == g_EventActionMapCharging)
+        NotifyActionMapChargingEventHandler(msg, result);
+    else if (msg.Id == g_EventActionMapBlocking)
+        NotifyActionMapBlockingEventHandler(msg, result);
+    else if (msg.Id == g_EventActionMapSitAndStand)
+        NotifyActionMapSitAndDownEventHandler(msg, result);
+    else if (msg.Id == g_EventActionMapAutoFollow)
+        NotifyActionMapAutoFollowEventHandler(msg, result);
+    else if (msg.Id == g_EventInputChangeHeading)
+        NotifyInputChangeHeadingEventHandler(msg, result, oldId);
+    else if (msg.Id == g_EventSobSkillCancel)
+        NotifySobSkillCancelEventHandler(msg, result, newId);
+    else if (msg.Id == g_EventTerrainClick)
+        NotifyTerrainClickEventHandler(msg, result);
+    else if (msg.Id == g_EventKeyboardMove)
+        NotifyKeyboardMoveEventHandler(msg, result, oldId);
+    else if (msg.Id == g_EventKeyboardMoveStop)
+        NotifyKeyboardMoveStopEventHandler(msg, result, oldId);
+    else if (msg.Id == g_EventMouseDashMove)
+        NotifyMouseDashMoveEventHandler(msg, result);
+    else if (msg.Id == g_EventKeyboardDashMove)
+        NotifyKeyboardDashMoveEventHandler(msg, result);
+    else if (msg.Id == g_EventAirDashMove)
+        NotifyAirDashMoveEventHandler(msg, result);
+    else if (msg.Id == g_EventAirAccelMove)
+        NotifyAirAccelMoveEventHandler(msg, result);
+    else if (msg.Id == g_EventSobTargetSelect)
+        NotifySobTargetSelectEventHandler(msg, result, newId);
+    else if (msg.Id == g_EventSobAttackSelect)
+        NotifySobAttackSelectEventHandler(msg, result, newId);
+    else if (msg.Id == g_EventSobFollowMove)
+        NotifySobFollowMoveEventHandler(msg, result, newId);
+    else if (msg.Id == g_EventSobHit || msg.Id == g_EventSobSpecialAttack)
+        NotifySobHitEventHandler(msg, result);
+}
+
+void CQelFSMPlayerController::NotifyActionMapJumpEventHandler(RWS::CMsg& msg, std::uint32_t result)
+{
+    if (!Passed(result))
+        return;
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendJump(m_pActor->GetBehaviorData()->sMoveStuff.byMoveFlags, m_pActor->GetPosition(),
+                            m_pActor->GetDirection());
+    if (msg.pData && Payload<SQelEventActionMapJump>(msg)->uiMoveFlags != 0)
+        QueueKeyboardMove();
+}
+
+void CQelFSMPlayerController::NotifyActionMapAirJumpEventHandler(RWS::CMsg& msg, std::uint32_t result)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendAirJump(static_cast<std::uint8_t>(Payload<SQelEventActionMapJump>(msg)->uiMoveFlags),
+                               m_pActor->GetPosition(), m_pActor->GetDirection());
+}
+
+void CQelFSMPlayerController::NotifyActionMapChargingEventHandler(RWS::CMsg& msg, std::uint32_t result)
+{
+    CQelFSMCharActAgent* agent = CharAgent();
+    CQelSLPacketGenerator* generator = Generator();
+    if (!Passed(result) || !msg.pData || !agent || !generator)
+        return;
+    if (Payload<SQelEventActionMapCharging>(msg)->bStartOrEnd == 0) {
+        agent->SetAgentFlags(agent->GetAgentFlags() & ~FSMAGENTFLAG_CHARGING);
+        generator->SendChargingEnd();
+        return;
+    }
+    SitOff();
+    FightingOff();
+    agent->SetAgentFlags(agent->GetAgentFlags() | FSMAGENTFLAG_CHARGING);
+    generator->SendCharging();
+}
+
+void CQelFSMPlayerController::NotifyActionMapBlockingEventHandler(RWS::CMsg& msg, std::uint32_t result)
+{
+    CQelSLPacketGenerator* generator = Generator();
+    if (!Passed(result) || !msg.pData || !generator)
+        return;
+    if (Payload<SQelEventActionMapBlocking>(msg)->bStartOrEnd == 0) {
+        generator->SendBlockingEnd();
+        return;
+    }
+    ClearSitting();
+    generator->SendBlocking();
+}
+
+void CQelFSMPlayerController::NotifyActionMapSitAndDownEventHandler(RWS::CMsg&, std::uint32_t result)
+{
+    CQelFSMCharActAgent* agent = CharAgent();
+    if (!Passed(result) || !agent)
+        return;
+    const std::uint16_t flags = agent->GetAgentFlags() ^ FSMAGENTFLAG_SITTING;
+    agent->SetAgentFlags(flags);
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendSitAndStand((flags & FSMAGENTFLAG_SITTING) ? 1 : 0);
+}
+
+void CQelFSMPlayerController::NotifyActionMapAutoFollowEventHandler(RWS::CMsg&, std::uint32_t result)
+{
+    if (result != FSM_RESULT_TRANSITION)
+        return;
+    m_pCommandAI = std::make_unique<CQelFSMAutoFollowCmdAI>(m_pActor);
+    SendFollow(kFollowChase);
+}
+
+void CQelFSMPlayerController::NotifyInputChangeHeadingEventHandler(RWS::CMsg&, std::uint32_t result,
+                                                                   std::uint32_t oldId)
+{
+    if (!Passed(result))
+        return;
+    if (oldId != CHARACT_STATE_MOVE && oldId != CHARACT_STATE_FOLLOW && oldId != CHARACT_STATE_FIGHTINGFOLLOW &&
+        oldId != CHARACT_STATE_SKILLFOLLOW)
+        return;
+    FightingOff();
+    RWS_WARNING(false, "CQelFSMPlayerController::NotifyInputChangeHeadingEventHandler");
+    SendMoveStop();
+}
+
+void CQelFSMPlayerController::NotifySobSkillCancelEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t newId)
+{
+    if (!Passed(result) || newId != CHARACT_STATE_SKILLFOLLOW)
+        return;
+    if (auto* proxy = dynamic_cast<CQelSobCharProxy*>(m_pActor->GetSobProxy()))
+        proxy->DetachRPBonusEffect();
+    SendFollow(kFollowSkill);
+}
+
+void CQelFSMPlayerController::NotifyTerrainClickEventHandler(RWS::CMsg& msg, std::uint32_t result)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    ClearSitting();
+    const auto* click = Payload<SQelEventTerrainClick>(msg);
+    CQelSLPacketGenerator* generator = Generator();
+    if (!click->bServerSend || !generator)
+        return;
+    if (m_pActor->IsAirMode())
+        generator->SendKeyboardAirMove(m_pActor->GetPosition(), m_pActor->GetDirection(),
+                                       m_pActor->GetBehaviorData()->sMoveStuff.byMoveFlags);
+    else
+        generator->SendMouseMove(m_pActor->GetPosition(), click->vPickPos, m_pActor->GetAvatarType());
+}
+
+void CQelFSMPlayerController::NotifyKeyboardMoveEventHandler(RWS::CMsg& msg, std::uint32_t result,
+                                                             std::uint32_t oldId)
+{
+    CQelSLPacketGenerator* generator = Generator();
+    if (result == FSM_RESULT_BLOCK || !msg.pData || !generator)
+        return;
+    ClearSitting();
+    if (oldId == CHARACT_STATE_DASH || oldId == CHARACT_STATE_FALLING)
+        return;
+    const RwV3d pos = m_pActor->GetPosition(), dir = m_pActor->GetDirection();
+    if (oldId == CHARACT_STATE_JUMP) {
+        const std::uint8_t key = m_pActor->GetBehaviorData()->sMoveStuff.byMoveFlags;
+        if (key != 0)
+            generator->SendChangeDirectionFloating(key, dir);
+        return;
+    }
+    const std::uint8_t flags = Payload<SQelEventKeyboardMove>(msg)->byMoveFlags;
+    if (m_pActor->IsAirMode())
+        generator->SendKeyboardAirMove(pos, dir, flags);
+    else
+        generator->SendKeyboardMove(pos, dir, flags, m_pActor->GetAvatarType());
+}
+
+void CQelFSMPlayerController::NotifyKeyboardMoveStopEventHandler(RWS::CMsg&, std::uint32_t result,
+                                                                 std::uint32_t oldId)
+{
+    CQelSLPacketGenerator* generator = Generator();
+    if (result == FSM_RESULT_BLOCK || !generator)
+        return;
+    const RwV3d pos = m_pActor->GetPosition(), dir = m_pActor->GetDirection();
+    if (oldId == CHARACT_STATE_JUMP || oldId == CHARACT_STATE_FALLING) {
+        generator->SendChangeDirectionFloating(m_pActor->GetBehaviorData()->sMoveStuff.byMoveFlags, dir);
+        return;
+    }
+    if (m_pActor->IsAirMode())
+        generator->SendKeyboardAirMove(pos, dir, 0);
+    else
+        generator->SendKeyboardMove(pos, dir, 0, m_pActor->GetAvatarType());
+}
+
+void CQelFSMPlayerController::NotifyMouseDashMoveEventHandler(RWS::CMsg&, std::uint32_t result)
+{
+    if (!Passed(result))
+        return;
+    const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendMouseDashMove(move.vDest);
+    if (move.byMoveFlags != 0)
+        QueueKeyboardMove();
+}
+
+void CQelFSMPlayerController::NotifyKeyboardDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    const auto direction = static_cast<std::uint8_t>(Payload<SQelEventKeyboardDashMove>(msg)->uiMoveFlags);
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendKeyboardDashMove(m_pActor->GetPosition(), m_pActor->GetDirection(), direction);
+    if (direction != 0)
+        QueueKeyboardMove();
+}
+
+void CQelFSMPlayerController::NotifyAirDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendAirDashMove(m_pActor->GetPosition(), m_pActor->GetDirection(),
+                                   static_cast<std::uint8_t>(Payload<SQelEventAirDashMove>(msg)->uiMoveFlags));
+}
+
+void CQelFSMPlayerController::NotifyAirAccelMoveEventHandler(RWS::CMsg& msg, std::uint32_t result)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendAirAccelMove(m_pActor->GetPosition(), m_pActor->GetDirection(),
+                                    Payload<SQelEventAirAccelMove>(msg)->byMoveFlags);
+}
+
+void CQelFSMPlayerController::NotifySobTargetSelectEventHandler(RWS::CMsg& msg, std::uint32_t result,
+                                                                std::uint32_t newId)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    if (newId == CHARACT_STATE_FOLLOW) {
+        m_pAttackBegin->SetTargetSerialId(Payload<SQelEventSobTargetSelect>(msg)->hSerialId);
+        SendFollow(kFollowChase);
+    } else {
+        m_pAttackBegin->SetTargetSerialId(kNoTarget);
+    }
+}
+
+void CQelFSMPlayerController::NotifySobAttackSelectEventHandler(RWS::CMsg& msg, std::uint32_t result,
+                                                                std::uint32_t newId)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    const std::uint32_t serial = Payload<SQelEventSobAttackSelect>(msg)->hSerialId;
+    if (newId == CHARACT_STATE_FOLLOW) {
+        m_pAttackBegin->SetTargetSerialId(serial);
+        SendFollow(kFollowChase);
+    } else if (newId == CHARACT_STATE_FIGHTINGFOLLOW) {
+        m_pAttackBegin->SetTargetSerialId(serial);
+        FightingOn();
+    } else {
+        m_pAttackBegin->SetTargetSerialId(kNoTarget);
+    }
+}
+
+void CQelFSMPlayerController::NotifySobFollowMoveEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t newId)
+{
+    if (!Passed(result))
+        return;
+    if (newId == CHARACT_STATE_FIGHTINGFOLLOW) {
+        FightingOn();
+        SendFollow(kFollowFighting);
+    } else if (newId == CHARACT_STATE_FOLLOW) {
+        FightingOff();
+        SendFollow(kFollowChase);
+    }
+}
+
+void CQelFSMPlayerController::NotifySobHitEventHandler(RWS::CMsg&, std::uint32_t result)
+{
+    m_pCommandAI.reset();
+    if (Passed(result))
+        SitOff();
+}
+
+// Re-sends the fighting follow only once the target has got beyond reach:
+// re-sending whenever range and distance differ would loop every tenth of a
+// second beside a target that is not being attacked.
+void CQelFSMPlayerController::UpdateFollowCheck(float elapsed)
+{
+    if (m_pAttackBegin->IsAttacking() || !m_bRangeCheck || !m_pActor)
+        return;
+    m_fRangeCheckTime += elapsed;
+    if (m_fRangeCheckTime < 0.1f)
+        return;
+    m_fRangeCheckTime = 0.0f;
+    CQelFSMCharActAgent* agent = CharAgent();
+    if (!agent || !agent->IsFightingMode())
+        return;
+    SCtrlStuff& ctrl = m_pActor->GetBehaviorData()->sCtrlStuff;
+    CQelSobActor* target = FindActor(ctrl.hTargetSerialId);
+    if (!target)
+        return;
+    ctrl.fTargetRange = Logic_GetAttackRange(m_pActor, ctrl.hTargetSerialId);
+    const float distance = Distance(target->GetPosition(), m_pActor->GetPosition());
+    if (distance < ctrl.fTargetRange + 0.1f)
+        return;
+    CQelSLEventGenerator::SobStateTransition(m_pActor->GetSerialID(), CHARACT_STATE_FIGHTINGFOLLOW);
+    FightingOn();
+    SendFollow(kFollowFighting);
+}

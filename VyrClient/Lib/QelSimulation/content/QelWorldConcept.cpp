@@ -63,6 +63,9 @@ CQelWorldConcept::CQelWorldConcept()
     Logic_LinkMoveableAreaRule([](CQelSobActor* actor, const RwV3d* from, const RwV3d* to) {
         return !m_pInstance || m_pInstance->IsMoveableArea(actor, from, to);
     });
+    Logic_LinkEnemyTargetRule([](CQelSobActor* actor, unsigned int serial) {
+        return m_pInstance && m_pInstance->IsEnemyTargetFromAvatarActor(actor, serial);
+    });
 }
 
 CQelWorldConcept::~CQelWorldConcept()
@@ -70,6 +73,7 @@ CQelWorldConcept::~CQelWorldConcept()
     if (m_pInstance == this) {
         m_pInstance = nullptr;
         Logic_LinkMoveableAreaRule(nullptr);
+        Logic_LinkEnemyTargetRule(nullptr);
     }
     m_controllers.clear();
 }

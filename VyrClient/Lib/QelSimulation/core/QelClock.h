@@ -5,6 +5,10 @@
 class CQelClock
 {
 public:
+    // Milliseconds since the process started, plus an hour, so that the game
+    // clock never starts at zero.
+    static std::uint32_t Tick();
+
     void SetPause_AvatarTime(bool pause, std::uint32_t time);
     void Update(std::uint32_t time);
     std::uint32_t GetAvatarTime() const { return m_uiCurTime + m_uiAccumulate - m_uiBaseTime; }

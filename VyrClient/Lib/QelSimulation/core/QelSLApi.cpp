@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 
 #include <algorithm>
+#include <chrono>
 
 CTableContainer* g_pTableContainer = nullptr;
 CQelDTContainer* g_pDTContainer = nullptr;
@@ -65,6 +66,13 @@ void API_SetDoubleClickInterval(float interval)
 }
 
 void API_DestroyDoubleClickInterval() {}
+
+std::uint32_t CQelClock::Tick()
+{
+    static const auto start = std::chrono::steady_clock::now();
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    return static_cast<std::uint32_t>(since.count()) + 3600000u;
+}
 
 void CQelClock::SetPause_AvatarTime(bool pause, std::uint32_t time)
 {

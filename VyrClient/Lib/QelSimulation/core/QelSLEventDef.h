@@ -747,6 +747,18 @@ struct SQelEventSobInfoUpdate {
 };
 static_assert(sizeof(SQelEventSobInfoUpdate) == 12);
 
+// A state record of the object as the server sends it.
+struct SQelEventSobServerUpdateState {
+    std::uint32_t hSerialId;
+    sCHARSTATE* pState;
+};
+
+// Blocking: its mode on or off, and the cool time the server gave.
+struct SQelEventBlockingNfy {
+    std::int32_t bStartOrEnd;
+    std::uint32_t uiCoolTime;
+};
+
 struct SQelEventSobFainting {
     std::uint32_t hSerialId;
 };

@@ -581,6 +581,24 @@ void CQelSLEventGenerator::SobJumpEnd(std::uint32_t serial)
     Send(g_EventSobJumpEnd, payload);
 }
 
+void CQelSLEventGenerator::SobServerUpdateState(std::uint32_t serial, sCHARSTATE* state)
+{
+    SQelEventSobServerUpdateState payload{serial, state};
+    Send(g_EventSobServerUpdateState, payload);
+}
+
+void CQelSLEventGenerator::SobInfoUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t param)
+{
+    SQelEventSobInfoUpdate payload{serial, updateType, param};
+    Send(g_EventSobInfoUpdate, payload);
+}
+
+void CQelSLEventGenerator::BlockingNfy(std::int32_t startOrEnd, std::uint32_t coolTime)
+{
+    SQelEventBlockingNfy payload{startOrEnd, coolTime};
+    Send(g_EventBlockingNfy, payload);
+}
+
 void CQelSLEventGenerator::SobSit(std::uint32_t serial, std::int32_t sit)
 {
     SQelEventSobSit payload{serial, sit};
@@ -719,6 +737,12 @@ void CQelSLEventGenerator::KeyboardMoveStop()
     if (AvatarInDirectMode())
         return;
     SendPointer(g_EventKeyboardMoveStop, nullptr);
+}
+
+void CQelSLEventGenerator::InputChangeHeading(float deltaYaw, std::uint8_t setPitch, float deltaPitch)
+{
+    SQelEventInputChangeHeading payload{1, 0, deltaYaw, setPitch, deltaPitch};
+    Send(g_EventInputChangeHeading, payload);
 }
 
 void CQelSLEventGenerator::KeyboardDashMove(std::uint32_t moveFlags)

@@ -53,6 +53,8 @@ public:
     // Neither is raised while the avatar is in direct mode.
     static void KeyboardMove(std::uint8_t moveFlags, std::int32_t turning, float angle);
     static void KeyboardMoveStop();
+    // The mouse turns the avatar by these degrees (the pitch only in flight).
+    static void InputChangeHeading(float deltaYaw, std::uint8_t setPitch, float deltaPitch);
     static void KeyboardDashMove(std::uint32_t moveFlags);
     static void MouseDashMove(RwV3d dest, float limit);
     // Without a destination the payload's is zero and `dest` is not read.
@@ -226,6 +228,9 @@ public:
     static void SobJump(std::uint32_t serial, std::uint8_t moveFlags, RwV3d dir, RwV3d jumpDir);
     static void SobJumpDirection(std::uint32_t serial, RwV3d dir, std::uint32_t time);
     static void SobJumpEnd(std::uint32_t serial);
+    static void SobServerUpdateState(std::uint32_t serial, sCHARSTATE* state);
+    static void SobInfoUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t param);
+    static void BlockingNfy(std::int32_t startOrEnd, std::uint32_t coolTime);
     static void SobSit(std::uint32_t serial, std::int32_t sit);
     static void SobFightingMode(std::uint32_t serial, std::int32_t on);
     static void SobAttack(std::uint32_t attacker, std::uint32_t syncSerial, std::uint32_t target, std::int32_t flagBit,

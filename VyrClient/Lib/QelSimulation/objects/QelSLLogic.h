@@ -195,6 +195,15 @@ bool Logic_CanTargetted(CQelSobActor* actor);
 // Object flag bits 16 and 17: a talk partner, an operable trigger object.
 bool Logic_IsCommunityActor(CQelSobActor* actor);
 bool Logic_IsOperationTriggerActor(CQelSobActor* actor);
+// False when either is null or `a` is a vehicle; else within `range`, or less than 1 beyond it.
+bool Logic_CanActorCommunity(CQelSobActor* a, CQelSobActor* b, float range);
+// The conversation with an NPC or the operation of a trigger object begins.
+void Logic_BeginActorCommunity(CQelSobActor* avatar, CQelSobActor* target);
+// The world's play rules say who is whose enemy; they answer here (false
+// while no rule is linked).
+using EnemyTargetRule = bool (*)(CQelSobActor* actor, unsigned int serial);
+void Logic_LinkEnemyTargetRule(EnemyTargetRule rule);
+bool Logic_IsEnemyTarget(CQelSobActor* actor, unsigned int serial);
 // Both exist and lie within `range` of each other (3-D).
 bool Logic_InFollowRange(CQelSobActor* a, CQelSobActor* b, float range);
 bool Logic_InFollowRange(CQelSobActor* actor, const RwV3d& position, float range);

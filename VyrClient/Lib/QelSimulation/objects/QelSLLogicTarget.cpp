@@ -15,6 +15,7 @@
 #include "shared/tables/NPCTable.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include <cmath>
 #include "core/RwsDebugStream.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/tables/TableContainer.h"
@@ -43,6 +44,45 @@ bool Logic_IsOperationTriggerActor(CQelSobActor* actor)
 {
     constexpr std::uint32_t kOperationTriggerFlag = 1u << 17;
     return actor && (actor->GetFlags() & kOperationTriggerFlag) != 0;
+}
+
+bool Logic_CanActorCommunity(CQelSobActor* a, CQelSobActor* b, float range)
+{
+    constexpr std::uint32_t kVehicleClass = 25;
+    if (!a || !b || a->GetClassID() == kVehicleClass)
+        return false;
+    const float distance = Distance(a->GetPosition(), b->GetPosition());
+    return distance <= range || std::fabs(distance - range) < 1.0f;
+}
+
+void Logic_BeginActorCommunity(CQelSobActor* avatar, CQelSobActor* target)
+{
+    constexpr std::uint32_t kNpcClass = 3, kTriggerObjectClass = 23;
+    if (!avatar || !target)
+        return;
+    const std::uint32_t serial = target->GetSerialID();
+    if (target->GetClassID() == kNpcClass) {
+        const auto* attr = dynamic_cast<CQelSobNpcAttr*>(target->GetSobAttr());
+        CQelSLEventGenerator::SobNpcCommunity(serial, 1, attr && attr->GetNpcTbl() ? attr->GetNpcTbl()->tblidx : 0xFFFFFFFF,
+                                              0);
+    } else if (target->GetClassID() == kTriggerObjectClass) {
+        const auto* attr = dynamic_cast<CQelSobTriggerObjectAttr*>(target->GetSobAttr());
+        CQelSLEventGenerator::SobTriggerObjCommunity(serial, 1, attr ? attr->m_uiTblidx : 0xFFFFFFFF, 1);
+    }
+}
+
+namespace {
+EnemyTargetRule g_pfnEnemyTarget = nullptr;
+} // namespace
+
+void Logic_LinkEnemyTargetRule(EnemyTargetRule rule)
+{
+    g_pfnEnemyTarget = rule;
+}
+
+bool Logic_IsEnemyTarget(CQelSobActor* actor, unsigned int serial)
+{
+    return g_pfnEnemyTarget && g_pfnEnemyTarget(actor, serial);
 }
 
 bool Logic_CanAttacked(CQelSobActor* actor)

@@ -24,6 +24,8 @@ enum : std::uint32_t {
     SLFLAG_WEIGHT_ELAPSED_TIME = 0x1000,
     SLFLAG_TARGET_NOTIFY = 0x8000,
     SLFLAG_FALL_FROM_LEDGE = 0x400000,
+    // Players may be followed.
+    SLFLAG_FOLLOW_TARGET = 0x800000,
 };
 
 class CQelSob : public RWS::CEventHandler

@@ -466,7 +466,7 @@ void CQelSobInfluence::RemoveSob(CQelSob* sob)
 CQelSobPlayer::CQelSobPlayer()
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE | SLATTR_PLAYER;
-    m_uiFlags = SLFLAG_ADD_UPDATE | SLFLAG_CHAR_COLLISION | SLFLAG_FALL_FROM_LEDGE;
+    m_uiFlags = SLFLAG_ADD_UPDATE | SLFLAG_CHAR_COLLISION | SLFLAG_FALL_FROM_LEDGE | SLFLAG_FOLLOW_TARGET;
 }
 
 void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)

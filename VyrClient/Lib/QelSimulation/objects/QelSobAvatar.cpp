@@ -32,7 +32,6 @@
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 
-#include <chrono>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -356,22 +355,11 @@ void CQelSobAvatar::SetDirection(const RwV3d* dir)
     CQelSobPlayer::SetDirection(dir);
 }
 
-namespace {
-// Milliseconds since the process started, plus an hour, so that the game
-// clock never starts at zero.
-std::uint32_t GameClockTick()
-{
-    static const auto start = std::chrono::steady_clock::now();
-    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    return static_cast<std::uint32_t>(since.count()) + 3600000u;
-}
-} // namespace
-
 void CQelSobAvatar::Update(float elapsed)
 {
     CQelSobPlayer::Update(elapsed);
     if (CQelClock* clock = API_GetGameClock())
-        clock->Update(GameClockTick());
+        clock->Update(CQelClock::Tick());
     // The agencies belong to the trigger system; they are used only while it stands.
     const SQelSobAvatarLink& parts = API_GetSobAvatarLink();
     if (parts.pfnTriggersCreated && parts.pfnTriggersCreated() && parts.pfnUpdateAgencies)

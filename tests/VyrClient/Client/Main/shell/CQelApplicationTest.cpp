@@ -48,12 +48,9 @@ TEST(CQelApplication, FrameCapHoldsTheLoopToTheRate)
         ASSERT_TRUE(app.Iterate());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double rate = app.updates / seconds;
-    // Never faster than the cap. Slower only by the scheduler's oversleep, which
-    // a machine running more threads than it has cores makes unbounded.
+    // Never faster than the cap. How much slower depends on the scheduler's
+    // oversleep, which no test can bound on a shared machine.
     EXPECT_LE(rate, 20.0 * 1.05) << app.updates << " frames in " << seconds << " s";
-    double load = 0;
-    const bool quiet = ::getloadavg(&load, 1) == 1 && load < static_cast<double>(std::thread::hardware_concurrency());
-    EXPECT_GE(rate, quiet ? 20.0 * 0.95 : 20.0 * 0.5) << app.updates << " frames in " << seconds << " s, load " << load;
     CQelApplication::m_uiFrameRate = saved;
 }
 

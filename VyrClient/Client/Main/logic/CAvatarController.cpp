@@ -1,0 +1,637 @@
+// The avatar's controller: action-map callbacks, mouse and wheel, the frame
+// step and the messages that reset it.
+#include "VyrClient/Client/Main/logic/CAvatarController.h"
+
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "shared/rules/QelMoveDestination.h"
+
+#include <cmath>
+#include <cstdlib>
+
+CAvatarController* CAvatarController::s_pMovilCtrl = nullptr;
+
+namespace cavatarcontroller_detail {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kHeadingCheckSeconds = 0.3f;
+constexpr float kHeadingForceSeconds = 5.0f;
+constexpr float kHeadingThresholdDegrees = 10.0f;
+constexpr std::uint8_t kFlyUp = 5, kFlyDown = 10, kTurnLeft = 11, kTurnRight = 12;
+
+// States in which no key moves the avatar: sliding, skill action, fainting,
+// dying, teleporting, direction.
+bool MoveRefused(unsigned int state)
+{
+    return state == 24 || state == 32 || state == 40 || state == 41 || state == 42 || state == 44;
+}
+
+// States in which a right drag never turns the avatar.
+bool TurnRefused(unsigned int state)
+{
+    switch (state) {
+    case 7: case 12: case 13: case 20: case 26: case 27: case 31: case 32: case 33: case 40: case 41: case 57:
+        return true;
+    default: return false;
+    }
+}
+
+CQelSobAvatar* Avatar()
+{
+    return CQelSLGlobal::FindAvatar();
+}
+
+CQelGameCameraManager* Camera()
+{
+    return CQelGameCameraManager::GetInstance();
+}
+
+unsigned int AvatarState()
+{
+    CQelSobAvatar* avatar = Avatar();
+    return avatar ? Logic_GetActorStateId(avatar) : 0;
+}
+
+bool Flying()
+{
+    CQelSobAvatar* avatar = Avatar();
+    return avatar && Logic_IsAirMode(avatar);
+}
+
+float HeadingDegrees(const RwV3d& dir)
+{
+    return std::atan2(dir.x, dir.z) * 180.0f / kPi;
+}
+
+} // namespace cavatarcontroller_detail
+
+using namespace cavatarcontroller_detail;
+
+CAvatarController::~CAvatarController()
+{
+    if (m_bCreated)
+        Destroy();
+}
+
+bool CAvatarController::Create()
+{
+    if (m_bCreated)
+        return true;
+    CInputHandler* input = CInputHandler::GetInstance();
+    m_pWheelHandle = input->LinkMouseWheel(this, &CAvatarController::MouseWheelHandler);
+    m_pMouseDownHandle = input->LinkMouseDown(this, &CAvatarController::MouseDownHandler);
+    m_pMouseUpHandle = input->LinkMouseUp(this, &CAvatarController::MouseUpHandler);
+    m_pMouseMoveHandle = input->LinkMouseMove(this, &CAvatarController::MouseMoveHandler);
+    m_pKeyDownHandle = input->LinkKeyDown(this, &CAvatarController::KeyboardDownHandler);
+    m_pKeyUpHandle = input->LinkKeyUp(this, &CAvatarController::KeyboardUpHandler);
+    if (CInputActionMap* actions = CInputActionMap::GetInstance()) {
+        actions->LinkKeyboardMove(this, &CAvatarController::ActionMapKeyboardMove);
+        actions->LinkKeyboardDashMove(this, &CAvatarController::ActionMapKeyboardDashMove);
+        actions->LinkAutoRun(this, &CAvatarController::ActionMapAutoRun);
+        actions->LinkJump(this, &CAvatarController::ActionMapJump);
+        actions->LinkCharging(this, &CAvatarController::ActionMapCharging);
+        actions->LinkBlocking(this, &CAvatarController::ActionMapBlocking);
+        actions->LinkSitAndStand(this, &CAvatarController::ActionMapSitAndStand);
+    }
+    LinkMsg(g_EventSobDelete, nullptr, 0x8000);
+    LinkMsg(g_EventWorldChange, nullptr, 0x8000);
+    m_byMoveFlags = 0;
+    m_bAutoRun = 0;
+    s_pMovilCtrl = this;
+    m_bCreated = true;
+    return true;
+}
+
+void CAvatarController::Destroy()
+{
+    if (!m_bCreated)
+        return;
+    if (s_pMovilCtrl == this)
+        s_pMovilCtrl = nullptr;
+    CInputHandler* input = CInputHandler::GetInstance();
+    input->UnLinkMouseWheel(m_pWheelHandle);
+    input->UnLinkMouseDown(m_pMouseDownHandle);
+    input->UnLinkMouseUp(m_pMouseUpHandle);
+    input->UnLinkMouseMove(m_pMouseMoveHandle);
+    input->UnLinkKeyDown(m_pKeyDownHandle);
+    input->UnLinkKeyUp(m_pKeyUpHandle);
+    m_pWheelHandle = m_pMouseDownHandle = m_pMouseUpHandle = m_pMouseMoveHandle = nullptr;
+    m_pKeyDownHandle = m_pKeyUpHandle = nullptr;
+    if (CInputActionMap* actions = CInputActionMap::GetInstance()) {
+        actions->UnLinkKeyboardMove();
+        actions->UnLinkKeyboardDashMove();
+        actions->UnLinkAutoRun();
+        actions->UnLinkJump();
+        actions->UnLinkCharging();
+        actions->UnLinkBlocking();
+        actions->UnLinkSitAndStand();
+    }
+    UnLinkMsg(g_EventSobDelete);
+    UnLinkMsg(g_EventWorldChange);
+    m_bCreated = false;
+}
+
+std::uint8_t CAvatarController::MovilMoveFlags()
+{
+    return s_pMovilCtrl ? s_pMovilCtrl->m_byMoveFlags : 0;
+}
+
+void CAvatarController::MovilSoltarVertical()
+{
+    CAvatarController* self = s_pMovilCtrl;
+    if (!self)
+        return;
+    self->m_bAirPitching = 0;
+    if (self->m_byMoveFlags == kFlyUp || self->m_byMoveFlags == kFlyDown) {
+        self->m_byMoveFlags = 0;
+        if (Flying() && AvatarState() != 9)
+            CQelSLEventGenerator::KeyboardMoveStop();
+    }
+}
+
+std::uint8_t CAvatarController::StraightMoveFlags(std::uint32_t flags)
+{
+    static constexpr std::uint8_t kTable[21] = {0, 1, 2, 3, 4, 1, 1, 1, 1, 1, 1, 3, 4, 1, 1, 2, 2, 3, 3, 4, 4};
+    return flags > 20 ? 1 : kTable[flags];
+}
+
+float CAvatarController::CalcAvatarStraightRotate(std::uint32_t flags, float cameraYaw)
+{
+    if (flags == 13 || flags == 16)
+        return cameraYaw + 45.0f;
+    if (flags == 14 || flags == 15)
+        return cameraYaw - 45.0f;
+    return cameraYaw;
+}
+
+bool CAvatarController::ActionAllowed(unsigned int action) const
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    return !concepts || concepts->IsEnableAction(static_cast<EAvatarAction>(action));
+}
+
+void CAvatarController::StopAutoRun()
+{
+    if (m_bAutoRun)
+        Logic_SetAutoRun(0);
+    m_bMouseRun = 0;
+    m_bAutoRun = 0;
+}
+
+void CAvatarController::SendHeading()
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator(); avatar && generator)
+        generator->SendChangeHeading(avatar->GetDirection());
+}
+
+int CAvatarController::ActionMapKeyboardMove(unsigned int moveFlags)
+{
+    CQelSobAvatar* avatar = Avatar();
+
+    if (!avatar || Logic_IsDirectMode(avatar) || !ActionAllowed(E_ACTION_MOVE) || MoveRefused(AvatarState()))
+        return 1;
+    const auto flags = static_cast<std::uint8_t>(moveFlags);
+    if (CQelGameCameraManager* camera = Camera(); camera && camera->GetFreeController() &&
+                                                   camera->GetActiveController() ==
+                                                       reinterpret_cast<CQelCameraController*>(camera->GetFreeController()))
+        return 1;
+    if (m_bAutoRun) {
+        if (m_bMouseRun)
+            return 1;
+        if (flags == 0 || flags == kTurnLeft || flags == kTurnRight) {
+            if ((flags == kTurnLeft || flags == kTurnRight) && flags != m_byMoveFlags && !Logic_IsVehicleDriver(avatar)) {
+                SendHeading();
+                m_bAutoRunTurning = 1;
+                m_fHeadingTime = 0.0f;
+            }
+            if (flags == 0)
+                m_bAutoRunTurning = 0;
+            m_byMoveFlags = flags;
+            return 1;
+        }
+        StopAutoRun();
+        m_bAutoRunTurning = 0;
+    }
+    const std::uint8_t before = m_byMoveFlags;
+    m_byMoveFlags = flags;
+    if (flags != 0) {
+        if (Logic_IsVehicleDriver(avatar)) {
+            const std::uint8_t turn = flags == 3 ? kTurnLeft : flags == 4 ? kTurnRight : flags;
+            CQelSLEventGenerator::KeyboardMove(turn, 0, 0.0f);
+        } else if (m_bRightDrag) {
+            const std::uint8_t straight = StraightMoveFlags(flags);
+            const float yaw = Camera() ? Camera()->GetYaw() : 0.0f;
+            CQelSLEventGenerator::KeyboardMove(straight, 1, CalcAvatarStraightRotate(flags, yaw));
+            if (straight == before)
+                SendHeading();
+            m_byMoveFlags = straight;
+        } else {
+            CQelSLEventGenerator::KeyboardMove(flags, 0, 0.0f);
+        }
+    } else {
+        CQelSLEventGenerator::KeyboardMoveStop();
+    }
+    if (m_byMoveFlags != before && !Logic_IsVehicleDriver(avatar) && !m_bRightDrag)
+        UpdateCameraFollowFlag();
+    return 1;
+}
+
+int CAvatarController::ActionMapKeyboardDashMove(unsigned int direction)
+{
+    CQelSobAvatar* avatar = Avatar();
+    const unsigned int state = AvatarState();
+    if (!avatar || !ActionAllowed(E_ACTION_MOVE) || state == 7 || state == 57 || state == 58)
+        return 1;
+    if (Flying()) {
+        if (direction == 1) {
+            CQelSLEventGenerator::AirDashMove(0, nullptr, 1, 0);
+            StopAutoRun();
+        }
+        return 1;
+    }
+    if (direction >= 1 && direction <= 4) {
+        CQelSLEventGenerator::KeyboardDashMove(direction);
+        StopAutoRun();
+    }
+    return 1;
+}
+
+int CAvatarController::ActionMapAutoRun()
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !ActionAllowed(E_ACTION_MOVE) || m_byMoveFlags != 0 || Logic_IsDirectMode(avatar) ||
+        MoveRefused(AvatarState()))
+        return 1;
+    if (CQelGameCameraManager* camera = Camera())
+        avatar->SetAngleY(camera->GetYaw());
+    CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f);
+    if (!m_bAutoRun)
+        Logic_SetAutoRun(1);
+    m_bAutoRun = 1;
+    return 1;
+}
+
+int CAvatarController::ActionMapJump(unsigned int moveFlags)
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !ActionAllowed(E_ACTION_MOVE) || Logic_IsTransformGreatVurevo(avatar) ||
+        Logic_IsTransformSpinAttack(avatar) || Logic_IsTransformRollingAttack(avatar))
+        return 1;
+    if (Logic_IsVehicleDriver(avatar)) {
+        if (moveFlags != 255)
+            if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+                generator->SendVehicleStuntNfy();
+        return 1;
+    }
+    m_bAutoRunTurning = 0;
+    const unsigned int state = AvatarState();
+    if (moveFlags == 255) {
+        m_bAirPitching = 0;
+        if (Flying() && m_byMoveFlags == kFlyUp) {
+            m_byMoveFlags = 0;
+            CQelSLEventGenerator::KeyboardMoveStop();
+        }
+        return 1;
+    }
+    if (state == 8)
+        return 1; // taking off from a jump joins with the air jump
+    if (Flying()) {
+        m_bPitchUp = 1;
+        if (state == 58 || state == 7 || m_byMoveFlags != 0) {
+            m_bAirPitching = 1;
+        } else {
+            m_byMoveFlags = kFlyUp;
+            CQelSLEventGenerator::KeyboardMove(kFlyUp, 0, 0.0f);
+        }
+        return 1;
+    }
+    CQelSLEventGenerator::ActionMapJump(m_bRightDrag ? StraightMoveFlags(moveFlags) : moveFlags);
+    return 1;
+}
+
+int CAvatarController::ActionMapSitAndStand(unsigned int down)
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !ActionAllowed(E_ACTION_MOVE) || Logic_IsVehicleDriver(avatar))
+        return 1;
+    if (Flying()) {
+        if (!down) {
+            if (m_byMoveFlags == kFlyDown) {
+                m_byMoveFlags = 0;
+                if (AvatarState() != 9)
+                    CQelSLEventGenerator::KeyboardMoveStop();
+            }
+            m_bAirPitching = 0;
+        } else if (AvatarState() == 58 || AvatarState() == 7 || m_byMoveFlags != 0) {
+            m_bAirPitching = 1;
+            m_bPitchUp = 0;
+        } else {
+            m_byMoveFlags = kFlyDown;
+            CQelSLEventGenerator::KeyboardMove(kFlyDown, 0, 0.0f);
+        }
+    } else if (!down) {
+        m_byMoveFlags = 0;
+        m_bAirPitching = 0;
+    } else {
+        CQelSLEventGenerator::ActionMapSitAndStand();
+    }
+    if (down)
+        m_bPitchUp = 0;
+    return 1;
+}
+
+int CAvatarController::ActionMapCharging(unsigned int on)
+{
+    if (on && !ActionAllowed(E_ACTION_CHARGING))
+        return 1;
+    CQelSLEventGenerator::ActionMapCharging(on ? 1 : 0);
+    return 1;
+}
+
+int CAvatarController::ActionMapBlocking(unsigned int on)
+{
+    if (on && !ActionAllowed(E_ACTION_CHARGING))
+        return 1;
+    CQelSLEventGenerator::ActionMapBlocking(on ? 1 : 0);
+    return 1;
+}
+
+int CAvatarController::MouseWheelHandler(unsigned long record)
+{
+    const auto* mouse = reinterpret_cast<const SMouseData*>(record);
+    if (!ActionAllowed(E_ACTION_CAMERA_CONTROL))
+        return 1;
+    if (m_bSwallowWheel) {
+        m_bSwallowWheel = 0;
+        return 1;
+    }
+    if (CQelGameCameraManager* camera = Camera())
+        camera->ZoomInOut(-static_cast<float>(mouse->zDelta) * 0.03f);
+    return 1;
+}
+
+int CAvatarController::MouseMoveHandler(unsigned long record)
+{
+    const auto* mouse = reinterpret_cast<const SMouseData*>(record);
+    m_iCursorX = mouse->iPosX;
+    m_iCursorY = mouse->iPosY;
+    return 1;
+}
+
+int CAvatarController::MouseDownHandler(unsigned long record)
+{
+    const auto* mouse = reinterpret_cast<const SMouseData*>(record);
+    m_iCursorX = mouse->iPosX;
+    m_iCursorY = mouse->iPosY;
+    const bool right = mouse->chBtnType == 2;
+    if (mouse->bDblClick) {
+        m_bMouseTurning = 0;
+        if (right) {
+            m_bRightDown = 1;
+            m_bRightDrag = 0;
+        } else {
+            m_bLeftDown = 1;
+            m_bLeftDrag = 0;
+        }
+        if (m_bMouseRun) {
+            StopAutoRun();
+            m_bMouseRun = 0;
+        }
+        return 1;
+    }
+    if (right) {
+        m_bRightDown = 1;
+        m_iRightX = mouse->iPosX;
+        m_iRightY = mouse->iPosY;
+        m_iRightDragX = m_iRightDragY = 0;
+    } else {
+        m_bLeftDown = 1;
+        m_iLeftX = mouse->iPosX;
+        m_iLeftY = mouse->iPosY;
+        m_iLeftDragX = m_iLeftDragY = 0;
+    }
+    if (m_byMoveFlags != 0 && right && !Flying())
+        CQelSLEventGenerator::KeyboardMove(m_byMoveFlags, 0, 0.0f);
+    else if (ActionAllowed(E_ACTION_CAMERA_CONTROL))
+        UpdateCameraFollowFlag();
+    return 1;
+}
+
+int CAvatarController::MouseUpHandler(unsigned long record)
+{
+    const auto* mouse = reinterpret_cast<const SMouseData*>(record);
+    CQelGameCameraManager* camera = Camera();
+    if (mouse->chBtnType == 2) {
+        m_bRightDown = 0;
+        if (!m_bMouseRun) {
+            m_bMouseTurning = 0;
+            m_bRightDrag = 0;
+            m_fHeadingCheckTime = 0.0f;
+            if (camera)
+                camera->UserCameraControlEnable(0);
+        }
+    } else {
+        m_bLeftDown = 0;
+        if (camera)
+            camera->UserCameraControlEnable(0);
+        if (!m_bMouseRun)
+            m_bLeftDrag = 0;
+    }
+    if (m_bMouseRun) {
+        StopAutoRun();
+        m_bMouseRun = 0;
+        CQelSLEventGenerator::KeyboardMoveStop();
+    }
+    if (m_byMoveFlags != 0 && mouse->chBtnType == 2 && !Flying())
+        CQelSLEventGenerator::KeyboardMove(m_byMoveFlags, 0, 0.0f);
+    return 1;
+}
+
+int CAvatarController::KeyboardDownHandler(unsigned long)
+{
+    return 1;
+}
+
+int CAvatarController::KeyboardUpHandler(unsigned long)
+{
+    return 1;
+}
+
+void CAvatarController::UpdateCameraFollowFlag()
+{
+    const bool moving = (m_byMoveFlags != 0) != (m_bAutoRun != 0);
+    m_uiCameraFollow = moving && !m_bLeftDown && !m_bRightDrag ? 1 : 0;
+}
+
+void CAvatarController::UpdateHeading(float elapsed)
+{
+    if (!ActionAllowed(E_ACTION_CHANGE_HEADING))
+        return;
+    if (m_bMouseTurning) {
+        m_fHeadingTime += elapsed;
+        m_fHeadingCheckTime += elapsed;
+        if (m_fHeadingCheckTime >= kHeadingCheckSeconds) {
+            if (std::fabs(m_fYawSum) > kHeadingThresholdDegrees || std::fabs(m_fPitchSum) > kHeadingThresholdDegrees) {
+                SendHeading();
+                m_fYawSum = m_fPitchSum = 0.0f;
+                m_fHeadingTime = 0.0f;
+            }
+            m_fHeadingCheckTime = 0.0f;
+        }
+        if (m_fHeadingTime >= kHeadingForceSeconds) {
+            SendHeading();
+            m_fYawSum = m_fPitchSum = 0.0f;
+            m_fHeadingTime = 0.0f;
+        }
+    } else if (m_bAutoRunTurning) {
+        m_fHeadingTime += elapsed;
+        if (m_fHeadingTime >= kHeadingCheckSeconds) {
+            if (CQelSobAvatar* avatar = Avatar(); avatar && !Logic_IsVehicleDriver(avatar))
+                SendHeading();
+            m_fHeadingTime = 0.0f;
+        }
+    }
+}
+
+// A step that reports the same point as the last one ends the drag.
+void CAvatarController::UpdateDrag(int x, int y)
+{
+    CQelGameCameraManager* camera = Camera();
+    if (!camera)
+        return;
+    if (m_bRightDown) {
+        if (!m_bRightDrag) {
+            m_iRightX = x;
+            m_iRightY = y;
+            m_bRightDrag = 1;
+            camera->UserCameraControlEnable(1);
+            return;
+        }
+        const int dx = m_iRightX - x, dy = m_iRightY - y;
+        if (dx == 0 && dy == 0)
+            return;
+        CQelSobAvatar* avatar = Avatar();
+        bool turns = ActionAllowed(E_ACTION_CHANGE_HEADING) && avatar && !Logic_IsVehicleDriver(avatar);
+        if (!ActionAllowed(E_ACTION_CHANGE_HEADING))
+            StopAutoRun();
+        if (!avatar || TurnRefused(AvatarState()) || !ActionAllowed(E_ACTION_MOVE) || Logic_IsDirectMode(avatar))
+            turns = false;
+        m_iRightDragX += std::abs(dx);
+        m_iRightDragY += std::abs(dy);
+        if (turns && dx != 0) {
+            if (!m_bMouseTurning) {
+                m_bMouseTurning = 1;
+                m_fHeadingTime = m_fHeadingCheckTime = 0.0f;
+                m_fYawSum = m_fPitchSum = 0.0f;
+                avatar->SetAngleY(camera->GetYaw());
+                if (Flying() && std::fabs(camera->GetPitch()) <= 60.0f) {
+                    avatar->SetAngleX(camera->GetPitch());
+                    m_fPitchSum += dy * 0.5f;
+                }
+                SendHeading();
+            }
+            m_fYawSum += dx * 0.5f;
+            CQelSLEventGenerator::InputChangeHeading(dx * 0.5f, Flying() ? 1 : 0, dy * 0.5f);
+        }
+        camera->AddYaw(dx * 0.5f);
+        camera->AddPitch(dy * -0.5f);
+        m_iRightX = x;
+        m_iRightY = y;
+    } else if (m_bLeftDown && ActionAllowed(E_ACTION_CAMERA_CONTROL)) {
+        if (!m_bLeftDrag) {
+            m_iLeftX = x;
+            m_iLeftY = y;
+            m_bLeftDrag = 1;
+            camera->UserCameraControlEnable(1);
+            return;
+        }
+        const int dx = m_iLeftX - x, dy = m_iLeftY - y;
+        m_iLeftDragX += std::abs(dx);
+        m_iLeftDragY += std::abs(dy);
+        camera->AddYaw(dx * 0.5f);
+        camera->AddPitch(dy * -0.5f);
+        m_iLeftX = x;
+        m_iLeftY = y;
+    }
+}
+
+void CAvatarController::UpdateAutoRun(float elapsed)
+{
+    if (!m_bAutoRun)
+        return;
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar)
+        return;
+    const unsigned int state = Logic_GetActorStateId(avatar);
+    if (state != 4 && state != 5) { // only a move or a swim carries an auto-run on
+        StopAutoRun();
+        m_bMouseRun = 1;
+        return;
+    }
+    const RwV3d dir = avatar->GetDirection(), pos = avatar->GetPosition();
+    CQelVector newHeading, destination;
+    QelGetDestination_Keyboard(dir.x, dir.y, dir.z, Logic_GetFrontRunSpeed(avatar), pos.x, pos.y, pos.z,
+                               m_byMoveFlags ? m_byMoveFlags : 1, static_cast<std::uint32_t>(elapsed * 1000.0f), 1.0f,
+                               &newHeading, &destination);
+    const RwV3d heading{newHeading.x, newHeading.y, newHeading.z};
+    if (heading.x != 0.0f || heading.z != 0.0f)
+        avatar->SetDirection(&heading);
+    if ((m_byMoveFlags == kTurnLeft || m_byMoveFlags == kTurnRight) && Camera())
+        Camera()->SetYaw(HeadingDegrees(heading));
+}
+
+void CAvatarController::Update(float elapsed)
+{
+    if (!m_bCreated)
+        return;
+    UpdateHeading(elapsed);
+    if (m_bAirPitching && Flying())
+        if (CQelSobAvatar* avatar = Avatar())
+            avatar->SetDeltaAngleX(m_bPitchUp ? -0.8f * 60.0f * elapsed : 0.8f * 60.0f * elapsed);
+    if (ActionAllowed(E_ACTION_CAMERA_CONTROL) && m_uiCameraFollow != 2)
+        UpdateCameraFollowFlag();
+    if (m_bRightDown || m_bLeftDown)
+        UpdateDrag(m_iCursorX, m_iCursorY);
+    UpdateAutoRun(elapsed);
+    if (CQelGameCameraManager* camera = Camera())
+        camera->Update(elapsed);
+}
+
+void CAvatarController::ResetInput()
+{
+    m_byMoveFlags = 0;
+    m_bLeftDrag = m_bRightDrag = 0;
+    m_bMouseTurning = 0;
+    m_bAutoRunTurning = 0;
+    m_bAutoRun = 0;
+    m_bMouseRun = 0;
+    m_iLeftDragX = m_iLeftDragY = m_iRightDragX = m_iRightDragY = 0;
+    m_fHeadingTime = m_fHeadingCheckTime = 0.0f;
+    m_fYawSum = m_fPitchSum = 0.0f;
+    m_bAirPitching = 0;
+}
+
+void CAvatarController::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventWorldChange) {
+        ResetInput();
+        return;
+    }
+    if (msg.Id == g_EventSobDelete && msg.pData) {
+        const std::uint32_t serial = *static_cast<const std::uint32_t*>(msg.pData);
+        CQelSobAvatar* avatar = Avatar();
+        if (avatar && Logic_GetActorTargetSerialId(avatar) == serial)
+            Logic_SobTarget(0xFFFFFFFF, 255);
+    }
+}

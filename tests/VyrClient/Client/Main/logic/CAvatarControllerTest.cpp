@@ -1,0 +1,92 @@
+// The avatar's controller: the straight movement of a right drag, and its
+// links taken and freed with its life.
+#include "VyrClient/Client/Main/logic/CAvatarController.h"
+
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "core/QelCoreApi.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(AvatarControllerStraightMove, TheKeysOfARightDragMoveStraightAlongTheCamera)
+{
+    const std::uint8_t expected[21] = {0, 1, 2, 3, 4, 1, 1, 1, 1, 1, 1, 3, 4, 1, 1, 2, 2, 3, 3, 4, 4};
+    for (std::uint32_t flags = 0; flags <= 20; ++flags)
+        EXPECT_EQ(CAvatarController::StraightMoveFlags(flags), expected[flags]) << flags;
+    EXPECT_EQ(CAvatarController::StraightMoveFlags(21), 1);
+    EXPECT_EQ(CAvatarController::StraightMoveFlags(200), 1);
+    const struct {
+        std::uint32_t flags;
+        float angle;
+    } angles[] = {{1, 30.0f}, {13, 75.0f}, {16, 75.0f}, {14, -15.0f}, {15, -15.0f}, {3, 30.0f}};
+    for (const auto& row : angles)
+        EXPECT_FLOAT_EQ(CAvatarController::CalcAvatarStraightRotate(row.flags, 30.0f), row.angle) << row.flags;
+}
+
+struct AutoRunCalls {
+    int count = 0;
+    int AutoRun() { return ++count; }
+};
+
+class AvatarControllerTest : public sltest::SLFixture
+{
+protected:
+    void SetUp() override
+    {
+        SLFixture::SetUp();
+        RWS::CEventHandler::RegisterMsg(g_EventUpdateTick, "g_EventUpdateTickStr", "float");
+        map.Create();
+    }
+    void TearDown() override
+    {
+        map.Destroy();
+        RWS::CEventHandler::UnRegisterMsg(g_EventUpdateTick);
+        SLFixture::TearDown();
+    }
+    CInputActionMap map;
+};
+
+TEST_F(AvatarControllerTest, ADestroyedControllerLeavesNoCallbackBehind)
+{
+    {
+        CAvatarController controller;
+        ASSERT_TRUE(controller.Create());
+        EXPECT_EQ(CAvatarController::MovilMoveFlags(), 0);
+        controller.Destroy();
+    }
+    // The slots are free again: a new owner links them without complaint and
+    // the keys reach it, not the controller that is gone.
+    AutoRunCalls calls;
+    map.LinkAutoRun(&calls, &AutoRunCalls::AutoRun);
+    map.InjectAction(6, 1); // the auto-run action, called on its release
+    map.InjectAction(6, 0);
+    CInputHandler::GetInstance()->MouseWheelHandler(0, 120, 10, 10);
+    CInputHandler::GetInstance()->KeyDownHandler('W', 1);
+    CInputHandler::GetInstance()->KeyUpHandler('W', 1);
+    EXPECT_EQ(calls.count, 1);
+    map.UnLinkAutoRun();
+}
+
+TEST_F(AvatarControllerTest, AWorldChangeForgetsTheHeldKeysSoTheirReleaseRaisesNothingStale)
+{
+    CAvatarController controller;
+    ASSERT_TRUE(controller.Create());
+    sltest::Recorder raised({&g_EventKeyboardMove, &g_EventKeyboardMoveStop});
+    SQelEventWorldChange change{};
+    RWS::CMsg msg(g_EventWorldChange, &change);
+    controller.HandleEvents(msg);
+    EXPECT_EQ(controller.GetMoveFlags(), 0);
+    EXPECT_FALSE(controller.IsAutoRun());
+    EXPECT_FALSE(controller.IsRightDrag());
+    EXPECT_TRUE(raised.got.empty()) << "without an avatar no key moves anything";
+    controller.Destroy();
+}
+
+} // namespace

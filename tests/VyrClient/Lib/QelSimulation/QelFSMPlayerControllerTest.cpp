@@ -1,0 +1,233 @@
+// The avatar's controller: what reaches the avatar's states, what the server
+// hears once they have acted, the server's state updates it lets through,
+// and the attack-begin timing.
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMPlayerController.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
+#include "VyrClient/Lib/QelSimulation/core/QelClock.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "shared/rules/QelCompress.h"
+#include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+std::uint16_t Opcode(const std::vector<std::uint8_t>& packet)
+{
+    return static_cast<std::uint16_t>(packet[0] | packet[1] << 8);
+}
+
+class PlayerControllerTest : public charstates::CharStatesTest
+{
+protected:
+    void SetUp() override
+    {
+        CharStatesTest::SetUp();
+        global.emplace();
+        g_pSLPacketGenerator = &generator;
+        global->GetAvatarInfo()->uiSerialID = 91;
+        global->GetAvatarInfo()->sCharPf.fRunSpeed = 7.0f;
+        avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, 91, nullptr, 0));
+        ASSERT_NE(avatar, nullptr);
+        avatar->SetPosition(&start);
+        const RwV3d north{0.0f, 0.0f, 1.0f};
+        avatar->SetDirection(&north);
+        SQelEventSobStateTransition toIdle{avatar->GetSerialID(), CHARACT_STATE_IDLE};
+        Send(avatar, g_EventSobStateTransition, &toIdle);
+        avatar->GetFSMLayer()->Update(0.0f);
+        ASSERT_EQ(StateId(avatar), unsigned{CHARACT_STATE_IDLE});
+        controller = dynamic_cast<CQelFSMPlayerController*>(avatar->GetCharActAgent()->GetController());
+        ASSERT_NE(controller, nullptr);
+        sender.packets.clear();
+    }
+    void TearDown() override
+    {
+        avatar->Destroy();
+        g_pSLPacketGenerator = nullptr;
+        global.reset();
+        CharStatesTest::TearDown();
+    }
+    std::vector<std::uint16_t> Opcodes() const
+    {
+        std::vector<std::uint16_t> opcodes;
+        for (const auto& packet : sender.packets)
+            opcodes.push_back(Opcode(packet));
+        return opcodes;
+    }
+    void Lock(bool on)
+    {
+        CQelFSMCharActAgent* agent = avatar->GetCharActAgent();
+        const std::uint16_t flags = agent->GetAgentFlags();
+        agent->SetAgentFlags(on ? flags | FSMAGENTFLAG_DIRECT_MODE : flags & ~FSMAGENTFLAG_DIRECT_MODE);
+    }
+    int ServerState(std::uint8_t state, std::uint8_t detail = 0)
+    {
+        sCHARSTATE record{};
+        record.sCharStateBase.byStateID = state;
+        record.abyCharStateDetail[0] = detail;
+        SQelEventSobServerUpdateState update{avatar->GetSerialID(), &record};
+        RWS::CMsg msg(g_EventSobServerUpdateState, &update);
+        // The agent asks the controller and keeps the new state whatever it answers.
+        return avatar->GetCharActAgent()->HandleEvents(msg);
+    }
+
+    // Made after the fixture's tables, as the game makes it.
+    std::optional<CQelSLGlobal> global;
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator{&sender};
+    CQelSobActor* avatar = nullptr;
+    CQelFSMPlayerController* controller = nullptr;
+    const RwV3d start{3.0f, 2.0f, 4.0f};
+};
+
+TEST_F(PlayerControllerTest, AKeyboardMoveAndItsStopEachTellTheServerWhereTheAvatarIsAndWhichKeyIsHeld)
+{
+    CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f);
+    ASSERT_EQ(StateId(avatar), unsigned{CHARACT_STATE_MOVE});
+    for (int frame = 0; frame < 60; ++frame)
+        avatar->GetFSMLayer()->Update(1.0f / 60.0f);
+    EXPECT_EQ(sender.packets.size(), 1u);
+    CQelSLEventGenerator::KeyboardMoveStop();
+    ASSERT_EQ(Opcodes(), (std::vector<std::uint16_t>{4026, 4026}));
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<std::uint8_t>& packet = sender.packets[i];
+        ASSERT_EQ(packet.size(), 26u);
+        EXPECT_EQ(packet[21], i == 0 ? 1 : 0) << "the key held";
+        _compressedLocation where{};
+        std::memcpy(&where, packet.data() + 3, sizeof where);
+        float x = 0, y = 0, z = 0;
+        QelLocationDecompress(&where, &x, &y, &z);
+        EXPECT_NEAR(x, start.x, 0.01f);
+        EXPECT_NEAR(z, i == 0 ? start.z : start.z + Logic_GetFrontRunSpeed(avatar), 0.05f);
+    }
+    EXPECT_EQ(controller->GetRememberedMoveFlags(), 0);
+}
+
+TEST_F(PlayerControllerTest, WhileTheInputIsLockedMovesAreHeldBackButTheBlockingKeyPassesAndAStopStillForgetsTheKey)
+{
+    CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f);
+    EXPECT_EQ(controller->GetRememberedMoveFlags(), 1);
+    avatar->GetCharActAgent()->SetFightingMode(1);
+    Lock(true);
+    sender.packets.clear();
+    const struct {
+        RWS::CEventId* id;
+        int expected;
+    } rows[] = {
+        {&g_EventKeyboardMove, FSM_RESULT_BLOCK},   {&g_EventActionMapJump, FSM_RESULT_BLOCK},
+        {&g_EventTerrainClick, FSM_RESULT_BLOCK},   {&g_EventInputChangeHeading, FSM_RESULT_BLOCK},
+        {&g_EventAirDashMove, FSM_RESULT_BLOCK},    {&g_EventActionMapBlocking, FSM_RESULT_PASS},
+        {&g_EventKeyboardDashMove, FSM_RESULT_BLOCK}, {&g_EventKeyboardMoveStop, FSM_RESULT_BLOCK},
+        {&g_EventActionMapHalt, FSM_RESULT_CLEAR_QUEUE},
+    };
+    std::uint8_t payload[64] = {};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        RWS::CMsg msg(*rows[i].id, payload);
+        EXPECT_EQ(controller->HandleEvents(msg), rows[i].expected) << "row " << i;
+    }
+    EXPECT_EQ(avatar->GetCharActAgent()->IsFightingMode(), 0) << "a dash ends the fighting mode even when locked";
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{4010})) << "the fighting mode's end is told";
+    EXPECT_EQ(controller->GetRememberedMoveFlags(), 0);
+}
+
+TEST_F(PlayerControllerTest, TheServersStateUpdatesOfTheAvatarPassOnlyWhereTheClientCannotForeseeThem)
+{
+    sltest::Recorder raised({&g_EventSobSit, &g_EventSobStanding, &g_EventSobStateTransition, &g_EventBlockingNfy});
+    struct Row {
+        std::uint8_t previous, next, detail;
+        int result;
+        RWS::CEventId* raises;
+    };
+    const Row rows[] = {
+        {7, 0, 1, FSM_RESULT_BLOCK, nullptr},   // spawning after a teleport of type 1
+        {7, 0, 0, FSM_RESULT_PASS, nullptr},    // any other spawning
+        {2, 3, 0, FSM_RESULT_PASS, nullptr},    // sitting
+        {3, 2, 0, FSM_RESULT_BLOCK, &g_EventSobSit},
+        {25, 2, 0, FSM_RESULT_BLOCK, &g_EventSobStanding},
+        {12, 2, 0, FSM_RESULT_BLOCK, &g_EventSobStateTransition},
+        {28, 2, 0, FSM_RESULT_PASS, nullptr},   // direct play over
+        {7, 2, 0, FSM_RESULT_BLOCK, nullptr},   // a move the client made itself
+        {2, 26, 0, FSM_RESULT_BLOCK, &g_EventBlockingNfy},
+        {2, 7, 0, FSM_RESULT_BLOCK, nullptr},   // moving
+        {2, 99, 0, FSM_RESULT_BLOCK, nullptr},  // unknown
+    };
+    for (const Row& row : rows) {
+        ServerState(row.previous);
+        raised.got.clear();
+        EXPECT_EQ(ServerState(row.next, row.detail), row.result) << int{row.previous} << " -> " << int{row.next};
+        EXPECT_EQ(raised.got.size(), row.raises ? 1u : 0u) << int{row.previous} << " -> " << int{row.next};
+        if (row.raises && !raised.got.empty())
+            EXPECT_EQ(raised.Count(*row.raises), 1);
+    }
+    CQelClock clock;
+    g_pGameClock = &clock;
+    ServerState(12);
+    EXPECT_TRUE(clock.IsPause()) << "teleporting pauses the avatar's clock";
+    ServerState(2);
+    EXPECT_FALSE(clock.IsPause());
+    g_pGameClock = nullptr;
+}
+
+TEST_F(PlayerControllerTest, AJumpThatEndsInAutoRunTellsTheLandingAndThenARunForward)
+{
+    CQelFSMCharActAgent* agent = avatar->GetCharActAgent();
+    for (const bool autoRun : {false, true}) {
+        agent->SetAgentFlags(autoRun ? agent->GetAgentFlags() | FSMAGENTFLAG_AUTO_RUN
+                                     : agent->GetAgentFlags() & ~FSMAGENTFLAG_AUTO_RUN);
+        sender.packets.clear();
+        controller->NotifyUpdateChangeState(CHARACT_STATE_JUMP, CHARACT_STATE_IDLE);
+        const std::vector<std::uint16_t> expected =
+            autoRun ? std::vector<std::uint16_t>{4007, 4026} : std::vector<std::uint16_t>{4007};
+        EXPECT_EQ(Opcodes(), expected) << autoRun;
+        if (autoRun)
+            EXPECT_EQ(sender.packets[1][21], 1) << "forward";
+    }
+}
+
+TEST_F(PlayerControllerTest, TheAttackBeginsWithinReachAndEndsOnlyWellBeyondIt)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int) { return true; });
+    CQelSobActor* monster = Make(2, {start.x, start.y, start.z + 1.0f});
+    const float range = Logic_GetAttackRange(avatar, monster->GetSerialID());
+    avatar->GetCharActAgent()->SetFightingMode(1);
+    CQelFSMSyncMsgAttackBegin& sync = controller->GetAttackBegin();
+    sync.SetTargetSerialId(monster->GetSerialID());
+    sender.packets.clear();
+    auto place = [&](float distance) {
+        const RwV3d at{start.x, start.y + 5.0f, start.z + distance}; // height does not count
+        monster->SetPosition(&at);
+    };
+
+    place(range + 0.2f);
+    sync.Update(avatar, 0.05f);
+    EXPECT_FALSE(sync.IsAttacking()) << "beyond reach + 0.1";
+    place(range + 0.05f);
+    sync.Update(avatar, 0.02f);
+    EXPECT_FALSE(sync.IsAttacking()) << "not checked before 0.03 s";
+    sync.Update(avatar, 0.02f);
+    EXPECT_TRUE(sync.IsAttacking());
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{4011}));
+
+    place(1.25f * range);
+    sync.Update(avatar, 1.0f);
+    EXPECT_TRUE(sync.IsAttacking()) << "within 1.3 x reach it goes on";
+    place(1.35f * range);
+    sync.Update(avatar, 0.5f);
+    EXPECT_TRUE(sync.IsAttacking()) << "an attack is checked once a second";
+    sync.Update(avatar, 0.5f);
+    EXPECT_FALSE(sync.IsAttacking());
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{4011, 4012}));
+    Logic_LinkEnemyTargetRule(nullptr);
+    monster->Destroy();
+}
+
+} // namespace
