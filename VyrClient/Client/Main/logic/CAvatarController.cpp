@@ -40,8 +40,18 @@ bool MoveRefused(unsigned int state)
 bool TurnRefused(unsigned int state)
 {
     switch (state) {
-    case 7: case 12: case 13: case 20: case 26: case 27: case 31: case 32: case 33: case 40: case 41: case 57:
-        return true;
+    case 7:
+    case 12:
+    case 13:
+    case 20:
+    case 26:
+    case 27:
+    case 31:
+    case 32:
+    case 33:
+    case 40:
+    case 41:
+    case 57: return true;
     default: return false;
     }
 }
@@ -202,15 +212,16 @@ int CAvatarController::ActionMapKeyboardMove(unsigned int moveFlags)
     if (!avatar || Logic_IsDirectMode(avatar) || !ActionAllowed(E_ACTION_MOVE) || MoveRefused(AvatarState()))
         return 1;
     const auto flags = static_cast<std::uint8_t>(moveFlags);
-    if (CQelGameCameraManager* camera = Camera(); camera && camera->GetFreeController() &&
-                                                   camera->GetActiveController() ==
-                                                       reinterpret_cast<CQelCameraController*>(camera->GetFreeController()))
+    if (CQelGameCameraManager* camera = Camera();
+        camera && camera->GetFreeController() &&
+        camera->GetActiveController() == reinterpret_cast<CQelCameraController*>(camera->GetFreeController()))
         return 1;
     if (m_bAutoRun) {
         if (m_bMouseRun)
             return 1;
         if (flags == 0 || flags == kTurnLeft || flags == kTurnRight) {
-            if ((flags == kTurnLeft || flags == kTurnRight) && flags != m_byMoveFlags && !Logic_IsVehicleDriver(avatar)) {
+            if ((flags == kTurnLeft || flags == kTurnRight) && flags != m_byMoveFlags &&
+                !Logic_IsVehicleDriver(avatar)) {
                 SendHeading();
                 m_bAutoRunTurning = 1;
                 m_fHeadingTime = 0.0f;
@@ -510,14 +521,19 @@ void CAvatarController::UpdateDrag(int x, int y)
     CQelGameCameraManager* camera = Camera();
     if (!camera)
         return;
+    // The first step of a drag only marks where it starts and hands the camera to the user.
+    auto begins = [&](std::uint32_t& drag, std::int32_t& px, std::int32_t& py) {
+        if (drag)
+            return false;
+        px = x;
+        py = y;
+        drag = 1;
+        camera->UserCameraControlEnable(1);
+        return true;
+    };
     if (m_bRightDown) {
-        if (!m_bRightDrag) {
-            m_iRightX = x;
-            m_iRightY = y;
-            m_bRightDrag = 1;
-            camera->UserCameraControlEnable(1);
+        if (begins(m_bRightDrag, m_iRightX, m_iRightY))
             return;
-        }
         const int dx = m_iRightX - x, dy = m_iRightY - y;
         if (dx == 0 && dy == 0)
             return;
@@ -549,13 +565,8 @@ void CAvatarController::UpdateDrag(int x, int y)
         m_iRightX = x;
         m_iRightY = y;
     } else if (m_bLeftDown && ActionAllowed(E_ACTION_CAMERA_CONTROL)) {
-        if (!m_bLeftDrag) {
-            m_iLeftX = x;
-            m_iLeftY = y;
-            m_bLeftDrag = 1;
-            camera->UserCameraControlEnable(1);
+        if (begins(m_bLeftDrag, m_iLeftX, m_iLeftY))
             return;
-        }
         const int dx = m_iLeftX - x, dy = m_iLeftY - y;
         m_iLeftDragX += std::abs(dx);
         m_iLeftDragY += std::abs(dy);

@@ -35,7 +35,6 @@ constexpr std::uint32_t kFightingPose = 19;
 constexpr std::uint32_t kFightingShrink = 21;
 constexpr std::uint32_t kFaintInfoUpdate = 0x800;
 
-
 enum : std::uint8_t {
     kFollowChase = 0,
     kFollowFighting = 1,
@@ -209,8 +208,7 @@ void CQelFSMAutoFollowCmdAI::UpdateIdle(CQelSobActor* target)
 
 CQelFSMPlayerController::CQelFSMPlayerController()
     : CQelFSMController(FSMCONTROLLER_PLAYER), m_pAttackBegin(std::make_unique<CQelFSMSyncMsgAttackBegin>(0))
-{
-}
+{}
 
 CQelFSMPlayerController::~CQelFSMPlayerController() = default;
 
@@ -566,7 +564,8 @@ void CQelFSMPlayerController::NotifyOldUpdateStateProc(std::uint32_t oldId, std:
         if (oldId == CHARACT_STATE_FOLLOW && data) {
             const SCtrlStuff& ctrl = data->sCtrlStuff;
             CQelSobActor* target = FindActor(ctrl.hTargetSerialId);
-            if (target && Logic_IsCommunityActor(target) && Logic_CanActorCommunity(m_pActor, target, ctrl.fTargetRange))
+            if (target && Logic_IsCommunityActor(target) &&
+                Logic_CanActorCommunity(m_pActor, target, ctrl.fTargetRange))
                 Logic_BeginActorCommunity(m_pActor, target);
         }
         break;
@@ -660,47 +659,38 @@ void CQelFSMPlayerController::NotifyEvents(RWS::CMsg& msg, std::uint32_t result,
         if (oldId == CHARACT_STATE_TRIGGEROPERATE)
             CQelSLEventGenerator::OperateObjectTimeBar(false, 0);
     }
-    if (msg.Id == g_EventActionMapJump)
-        NotifyActionMapJumpEventHandler(msg, result);
-    else if (msg.Id == g_EventActionMapAirJump)
-        NotifyActionMapAirJumpEventHandler(msg, result);
-    else if (msg.Id == g_EventActionMapCharging)
-        NotifyActionMapChargingEventHandler(msg, result);
-    else if (msg.Id == g_EventActionMapBlocking)
-        NotifyActionMapBlockingEventHandler(msg, result);
-    else if (msg.Id == g_EventActionMapSitAndStand)
-        NotifyActionMapSitAndDownEventHandler(msg, result);
-    else if (msg.Id == g_EventActionMapAutoFollow)
-        NotifyActionMapAutoFollowEventHandler(msg, result);
-    else if (msg.Id == g_EventInputChangeHeading)
-        NotifyInputChangeHeadingEventHandler(msg, result, oldId);
-    else if (msg.Id == g_EventSobSkillCancel)
-        NotifySobSkillCancelEventHandler(msg, result, newId);
-    else if (msg.Id == g_EventTerrainClick)
-        NotifyTerrainClickEventHandler(msg, result);
-    else if (msg.Id == g_EventKeyboardMove)
-        NotifyKeyboardMoveEventHandler(msg, result, oldId);
-    else if (msg.Id == g_EventKeyboardMoveStop)
-        NotifyKeyboardMoveStopEventHandler(msg, result, oldId);
-    else if (msg.Id == g_EventMouseDashMove)
-        NotifyMouseDashMoveEventHandler(msg, result);
-    else if (msg.Id == g_EventKeyboardDashMove)
-        NotifyKeyboardDashMoveEventHandler(msg, result);
-    else if (msg.Id == g_EventAirDashMove)
-        NotifyAirDashMoveEventHandler(msg, result);
-    else if (msg.Id == g_EventAirAccelMove)
-        NotifyAirAccelMoveEventHandler(msg, result);
-    else if (msg.Id == g_EventSobTargetSelect)
-        NotifySobTargetSelectEventHandler(msg, result, newId);
-    else if (msg.Id == g_EventSobAttackSelect)
-        NotifySobAttackSelectEventHandler(msg, result, newId);
-    else if (msg.Id == g_EventSobFollowMove)
-        NotifySobFollowMoveEventHandler(msg, result, newId);
-    else if (msg.Id == g_EventSobHit || msg.Id == g_EventSobSpecialAttack)
-        NotifySobHitEventHandler(msg, result);
+    using Notify = void (CQelFSMPlayerController::*)(RWS::CMsg&, std::uint32_t, std::uint32_t, std::uint32_t);
+    static const std::pair<RWS::CEventId*, Notify> kNotifies[] = {
+        {&g_EventActionMapJump, &CQelFSMPlayerController::NotifyActionMapJumpEventHandler},
+        {&g_EventActionMapAirJump, &CQelFSMPlayerController::NotifyActionMapAirJumpEventHandler},
+        {&g_EventActionMapCharging, &CQelFSMPlayerController::NotifyActionMapChargingEventHandler},
+        {&g_EventActionMapBlocking, &CQelFSMPlayerController::NotifyActionMapBlockingEventHandler},
+        {&g_EventActionMapSitAndStand, &CQelFSMPlayerController::NotifyActionMapSitAndDownEventHandler},
+        {&g_EventActionMapAutoFollow, &CQelFSMPlayerController::NotifyActionMapAutoFollowEventHandler},
+        {&g_EventInputChangeHeading, &CQelFSMPlayerController::NotifyInputChangeHeadingEventHandler},
+        {&g_EventSobSkillCancel, &CQelFSMPlayerController::NotifySobSkillCancelEventHandler},
+        {&g_EventTerrainClick, &CQelFSMPlayerController::NotifyTerrainClickEventHandler},
+        {&g_EventKeyboardMove, &CQelFSMPlayerController::NotifyKeyboardMoveEventHandler},
+        {&g_EventKeyboardMoveStop, &CQelFSMPlayerController::NotifyKeyboardMoveStopEventHandler},
+        {&g_EventMouseDashMove, &CQelFSMPlayerController::NotifyMouseDashMoveEventHandler},
+        {&g_EventKeyboardDashMove, &CQelFSMPlayerController::NotifyKeyboardDashMoveEventHandler},
+        {&g_EventAirDashMove, &CQelFSMPlayerController::NotifyAirDashMoveEventHandler},
+        {&g_EventAirAccelMove, &CQelFSMPlayerController::NotifyAirAccelMoveEventHandler},
+        {&g_EventSobTargetSelect, &CQelFSMPlayerController::NotifySobTargetSelectEventHandler},
+        {&g_EventSobAttackSelect, &CQelFSMPlayerController::NotifySobAttackSelectEventHandler},
+        {&g_EventSobFollowMove, &CQelFSMPlayerController::NotifySobFollowMoveEventHandler},
+        {&g_EventSobHit, &CQelFSMPlayerController::NotifySobHitEventHandler},
+        {&g_EventSobSpecialAttack, &CQelFSMPlayerController::NotifySobHitEventHandler},
+    };
+    for (const auto& [id, notify] : kNotifies)
+        if (msg.Id == *id) {
+            (this->*notify)(msg, result, oldId, newId);
+            return;
+        }
 }
 
-void CQelFSMPlayerController::NotifyActionMapJumpEventHandler(RWS::CMsg& msg, std::uint32_t result)
+void CQelFSMPlayerController::NotifyActionMapJumpEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                              std::uint32_t)
 {
     if (!Passed(result))
         return;
@@ -711,7 +701,8 @@ void CQelFSMPlayerController::NotifyActionMapJumpEventHandler(RWS::CMsg& msg, st
         QueueKeyboardMove();
 }
 
-void CQelFSMPlayerController::NotifyActionMapAirJumpEventHandler(RWS::CMsg& msg, std::uint32_t result)
+void CQelFSMPlayerController::NotifyActionMapAirJumpEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                                 std::uint32_t)
 {
     if (!Passed(result) || !msg.pData)
         return;
@@ -720,7 +711,8 @@ void CQelFSMPlayerController::NotifyActionMapAirJumpEventHandler(RWS::CMsg& msg,
                                m_pActor->GetPosition(), m_pActor->GetDirection());
 }
 
-void CQelFSMPlayerController::NotifyActionMapChargingEventHandler(RWS::CMsg& msg, std::uint32_t result)
+void CQelFSMPlayerController::NotifyActionMapChargingEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                                  std::uint32_t)
 {
     CQelFSMCharActAgent* agent = CharAgent();
     CQelSLPacketGenerator* generator = Generator();
@@ -737,7 +729,8 @@ void CQelFSMPlayerController::NotifyActionMapChargingEventHandler(RWS::CMsg& msg
     generator->SendCharging();
 }
 
-void CQelFSMPlayerController::NotifyActionMapBlockingEventHandler(RWS::CMsg& msg, std::uint32_t result)
+void CQelFSMPlayerController::NotifyActionMapBlockingEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                                  std::uint32_t)
 {
     CQelSLPacketGenerator* generator = Generator();
     if (!Passed(result) || !msg.pData || !generator)
@@ -750,7 +743,8 @@ void CQelFSMPlayerController::NotifyActionMapBlockingEventHandler(RWS::CMsg& msg
     generator->SendBlocking();
 }
 
-void CQelFSMPlayerController::NotifyActionMapSitAndDownEventHandler(RWS::CMsg&, std::uint32_t result)
+void CQelFSMPlayerController::NotifyActionMapSitAndDownEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t,
+                                                                    std::uint32_t)
 {
     CQelFSMCharActAgent* agent = CharAgent();
     if (!Passed(result) || !agent)
@@ -761,7 +755,8 @@ void CQelFSMPlayerController::NotifyActionMapSitAndDownEventHandler(RWS::CMsg&, 
         generator->SendSitAndStand((flags & FSMAGENTFLAG_SITTING) ? 1 : 0);
 }
 
-void CQelFSMPlayerController::NotifyActionMapAutoFollowEventHandler(RWS::CMsg&, std::uint32_t result)
+void CQelFSMPlayerController::NotifyActionMapAutoFollowEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t,
+                                                                    std::uint32_t)
 {
     if (result != FSM_RESULT_TRANSITION)
         return;
@@ -770,7 +765,7 @@ void CQelFSMPlayerController::NotifyActionMapAutoFollowEventHandler(RWS::CMsg&, 
 }
 
 void CQelFSMPlayerController::NotifyInputChangeHeadingEventHandler(RWS::CMsg&, std::uint32_t result,
-                                                                   std::uint32_t oldId)
+                                                                   std::uint32_t oldId, std::uint32_t)
 {
     if (!Passed(result))
         return;
@@ -782,7 +777,8 @@ void CQelFSMPlayerController::NotifyInputChangeHeadingEventHandler(RWS::CMsg&, s
     SendMoveStop();
 }
 
-void CQelFSMPlayerController::NotifySobSkillCancelEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t newId)
+void CQelFSMPlayerController::NotifySobSkillCancelEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t,
+                                                               std::uint32_t newId)
 {
     if (!Passed(result) || newId != CHARACT_STATE_SKILLFOLLOW)
         return;
@@ -791,7 +787,8 @@ void CQelFSMPlayerController::NotifySobSkillCancelEventHandler(RWS::CMsg&, std::
     SendFollow(kFollowSkill);
 }
 
-void CQelFSMPlayerController::NotifyTerrainClickEventHandler(RWS::CMsg& msg, std::uint32_t result)
+void CQelFSMPlayerController::NotifyTerrainClickEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                             std::uint32_t)
 {
     if (!Passed(result) || !msg.pData)
         return;
@@ -807,8 +804,8 @@ void CQelFSMPlayerController::NotifyTerrainClickEventHandler(RWS::CMsg& msg, std
         generator->SendMouseMove(m_pActor->GetPosition(), click->vPickPos, m_pActor->GetAvatarType());
 }
 
-void CQelFSMPlayerController::NotifyKeyboardMoveEventHandler(RWS::CMsg& msg, std::uint32_t result,
-                                                             std::uint32_t oldId)
+void CQelFSMPlayerController::NotifyKeyboardMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                             std::uint32_t)
 {
     CQelSLPacketGenerator* generator = Generator();
     if (result == FSM_RESULT_BLOCK || !msg.pData || !generator)
@@ -830,8 +827,8 @@ void CQelFSMPlayerController::NotifyKeyboardMoveEventHandler(RWS::CMsg& msg, std
         generator->SendKeyboardMove(pos, dir, flags, m_pActor->GetAvatarType());
 }
 
-void CQelFSMPlayerController::NotifyKeyboardMoveStopEventHandler(RWS::CMsg&, std::uint32_t result,
-                                                                 std::uint32_t oldId)
+void CQelFSMPlayerController::NotifyKeyboardMoveStopEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t oldId,
+                                                                 std::uint32_t)
 {
     CQelSLPacketGenerator* generator = Generator();
     if (result == FSM_RESULT_BLOCK || !generator)
@@ -847,7 +844,8 @@ void CQelFSMPlayerController::NotifyKeyboardMoveStopEventHandler(RWS::CMsg&, std
         generator->SendKeyboardMove(pos, dir, 0, m_pActor->GetAvatarType());
 }
 
-void CQelFSMPlayerController::NotifyMouseDashMoveEventHandler(RWS::CMsg&, std::uint32_t result)
+void CQelFSMPlayerController::NotifyMouseDashMoveEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t,
+                                                              std::uint32_t)
 {
     if (!Passed(result))
         return;
@@ -858,7 +856,8 @@ void CQelFSMPlayerController::NotifyMouseDashMoveEventHandler(RWS::CMsg&, std::u
         QueueKeyboardMove();
 }
 
-void CQelFSMPlayerController::NotifyKeyboardDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result)
+void CQelFSMPlayerController::NotifyKeyboardDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                                 std::uint32_t)
 {
     if (!Passed(result) || !msg.pData)
         return;
@@ -869,7 +868,8 @@ void CQelFSMPlayerController::NotifyKeyboardDashMoveEventHandler(RWS::CMsg& msg,
         QueueKeyboardMove();
 }
 
-void CQelFSMPlayerController::NotifyAirDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result)
+void CQelFSMPlayerController::NotifyAirDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                            std::uint32_t)
 {
     if (!Passed(result) || !msg.pData)
         return;
@@ -878,7 +878,8 @@ void CQelFSMPlayerController::NotifyAirDashMoveEventHandler(RWS::CMsg& msg, std:
                                    static_cast<std::uint8_t>(Payload<SQelEventAirDashMove>(msg)->uiMoveFlags));
 }
 
-void CQelFSMPlayerController::NotifyAirAccelMoveEventHandler(RWS::CMsg& msg, std::uint32_t result)
+void CQelFSMPlayerController::NotifyAirAccelMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
+                                                             std::uint32_t)
 {
     if (!Passed(result) || !msg.pData)
         return;
@@ -887,7 +888,7 @@ void CQelFSMPlayerController::NotifyAirAccelMoveEventHandler(RWS::CMsg& msg, std
                                     Payload<SQelEventAirAccelMove>(msg)->byMoveFlags);
 }
 
-void CQelFSMPlayerController::NotifySobTargetSelectEventHandler(RWS::CMsg& msg, std::uint32_t result,
+void CQelFSMPlayerController::NotifySobTargetSelectEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
                                                                 std::uint32_t newId)
 {
     if (!Passed(result) || !msg.pData)
@@ -900,7 +901,7 @@ void CQelFSMPlayerController::NotifySobTargetSelectEventHandler(RWS::CMsg& msg, 
     }
 }
 
-void CQelFSMPlayerController::NotifySobAttackSelectEventHandler(RWS::CMsg& msg, std::uint32_t result,
+void CQelFSMPlayerController::NotifySobAttackSelectEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t,
                                                                 std::uint32_t newId)
 {
     if (!Passed(result) || !msg.pData)
@@ -917,7 +918,8 @@ void CQelFSMPlayerController::NotifySobAttackSelectEventHandler(RWS::CMsg& msg, 
     }
 }
 
-void CQelFSMPlayerController::NotifySobFollowMoveEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t newId)
+void CQelFSMPlayerController::NotifySobFollowMoveEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t,
+                                                              std::uint32_t newId)
 {
     if (!Passed(result))
         return;
@@ -930,7 +932,7 @@ void CQelFSMPlayerController::NotifySobFollowMoveEventHandler(RWS::CMsg&, std::u
     }
 }
 
-void CQelFSMPlayerController::NotifySobHitEventHandler(RWS::CMsg&, std::uint32_t result)
+void CQelFSMPlayerController::NotifySobHitEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t, std::uint32_t)
 {
     m_pCommandAI.reset();
     if (Passed(result))

@@ -101,25 +101,45 @@ protected:
     virtual void NotifyNextUpdateStateProc(std::uint32_t oldId, std::uint32_t newId);
     virtual void NotifyUpdateStateAttackRangeCheck(std::uint32_t oldId, std::uint32_t newId);
 
-    virtual void NotifyActionMapJumpEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifyActionMapAirJumpEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifyActionMapChargingEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifyActionMapBlockingEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifyActionMapSitAndDownEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifyActionMapAutoFollowEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifyInputChangeHeadingEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId);
-    virtual void NotifySobSkillCancelEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t newId);
-    virtual void NotifyTerrainClickEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifyKeyboardMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId);
-    virtual void NotifyKeyboardMoveStopEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId);
-    virtual void NotifyMouseDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifyKeyboardDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifyAirDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifyAirAccelMoveEventHandler(RWS::CMsg& msg, std::uint32_t result);
-    virtual void NotifySobTargetSelectEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t newId);
-    virtual void NotifySobAttackSelectEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t newId);
-    virtual void NotifySobFollowMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t newId);
-    virtual void NotifySobHitEventHandler(RWS::CMsg& msg, std::uint32_t result);
+    // After the state has acted: the message, the state's answer, the states before and after.
+    virtual void NotifyActionMapJumpEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                 std::uint32_t newId);
+    virtual void NotifyActionMapAirJumpEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                    std::uint32_t newId);
+    virtual void NotifyActionMapChargingEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                     std::uint32_t newId);
+    virtual void NotifyActionMapBlockingEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                     std::uint32_t newId);
+    virtual void NotifyActionMapSitAndDownEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                       std::uint32_t newId);
+    virtual void NotifyActionMapAutoFollowEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                       std::uint32_t newId);
+    virtual void NotifyInputChangeHeadingEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                      std::uint32_t newId);
+    virtual void NotifySobSkillCancelEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                  std::uint32_t newId);
+    virtual void NotifyTerrainClickEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                std::uint32_t newId);
+    virtual void NotifyKeyboardMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                std::uint32_t newId);
+    virtual void NotifyKeyboardMoveStopEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                    std::uint32_t newId);
+    virtual void NotifyMouseDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                 std::uint32_t newId);
+    virtual void NotifyKeyboardDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                    std::uint32_t newId);
+    virtual void NotifyAirDashMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                               std::uint32_t newId);
+    virtual void NotifyAirAccelMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                std::uint32_t newId);
+    virtual void NotifySobTargetSelectEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                   std::uint32_t newId);
+    virtual void NotifySobAttackSelectEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                   std::uint32_t newId);
+    virtual void NotifySobFollowMoveEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                 std::uint32_t newId);
+    virtual void NotifySobHitEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                          std::uint32_t newId);
 
     CQelFSMCharActAgent* CharAgent() const;
     bool IsLocked() const;
