@@ -27,6 +27,7 @@ constexpr float kPi = 3.14159265f;
 constexpr float kHeadingCheckSeconds = 0.3f;
 constexpr float kHeadingForceSeconds = 5.0f;
 constexpr float kHeadingThresholdDegrees = 10.0f;
+constexpr float kCameraFollowDegreesPerSecond = 180.0f;
 constexpr std::uint8_t kFlyUp = 5, kFlyDown = 10, kTurnLeft = 11, kTurnRight = 12;
 
 // States in which no key moves the avatar: sliding, skill action, fainting,
@@ -81,6 +82,17 @@ bool Flying()
 float HeadingDegrees(const RwV3d& dir)
 {
     return std::atan2(dir.x, dir.z) * 180.0f / kPi;
+}
+
+// The difference from `from` to `to` along the shorter way, in (-180, 180].
+float ShorterWay(float from, float to)
+{
+    float d = std::fmod(to - from, 360.0f);
+    if (d > 180.0f)
+        d -= 360.0f;
+    else if (d <= -180.0f)
+        d += 360.0f;
+    return d;
 }
 
 } // namespace cavatarcontroller_detail
@@ -602,6 +614,24 @@ void CAvatarController::UpdateAutoRun(float elapsed)
         Camera()->SetYaw(HeadingDegrees(heading));
 }
 
+// Turns the camera behind the avatar's back along the shorter way.
+void CAvatarController::UpdateCameraFollow(float elapsed)
+{
+    CQelGameCameraManager* camera = Camera();
+    CQelSobAvatar* avatar = Avatar();
+    if (m_uiCameraFollow != 1 || !camera || !avatar || !ActionAllowed(E_ACTION_CAMERA_CONTROL) ||
+        Logic_GetActorStateId(avatar) == 7)
+        return;
+    const float remaining = ShorterWay(camera->GetYaw(), HeadingDegrees(avatar->GetDirection()));
+    const float step = kCameraFollowDegreesPerSecond * elapsed;
+    if (std::fabs(remaining) <= step) {
+        camera->SetYaw(camera->GetYaw() + remaining);
+        m_uiCameraFollow = 2;
+    } else {
+        camera->AddYaw(remaining > 0 ? step : -step);
+    }
+}
+
 void CAvatarController::Update(float elapsed)
 {
     if (!m_bCreated)
@@ -615,6 +645,7 @@ void CAvatarController::Update(float elapsed)
     if (m_bRightDown || m_bLeftDown)
         UpdateDrag(m_iCursorX, m_iCursorY);
     UpdateAutoRun(elapsed);
+    UpdateCameraFollow(elapsed);
     if (CQelGameCameraManager* camera = Camera())
         camera->Update(elapsed);
 }

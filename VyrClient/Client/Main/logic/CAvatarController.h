@@ -1,7 +1,8 @@
 // Turns the player's keys and mouse into the avatar's moves while the game
 // runs: keyboard moves and dashes, auto-run, jumps and flight, sitting,
 // charging and blocking, camera drags and the wheel, the heading told to the
-// server while the mouse turns the avatar.
+// server while the mouse turns the avatar, and the camera kept behind a
+// moving avatar.
 #pragma once
 #include "core/RwsEventHandler.h"
 
@@ -62,6 +63,7 @@ private:
     void UpdateCameraFollowFlag();
     void UpdateDrag(int x, int y);
     void UpdateAutoRun(float elapsed);
+    void UpdateCameraFollow(float elapsed);
     void ResetInput();
 
     bool m_bCreated = false;
