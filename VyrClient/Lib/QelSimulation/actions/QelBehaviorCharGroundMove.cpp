@@ -18,8 +18,6 @@ QEL_DEFINE_FREELIST(CQelBehaviorCharGroundMove)
 
 namespace {
 
-// The avatar's object flag: its position is its own, never corrected by the server's.
-constexpr std::uint32_t kOwnPositionFlag = 0x4000;
 constexpr std::uint8_t kBlockedResult = 1;
 constexpr std::uint8_t kStuckLimit = 2;
 
@@ -91,7 +89,7 @@ void CQelBehaviorCharGroundMove::Enter()
     SetTransform();
     m_fDefaultWalkSpeed = Logic_GetDefaultFrontWalkSpeed(m_pActor);
     m_fDefaultRunSpeed = Logic_GetDefaultFrontRunSpeed(m_pActor);
-    if (!(m_pActor->GetFlags() & kOwnPositionFlag))
+    if (!(m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
         StartCorrection(m_sMoveStuff.vCurrLoc);
     SetAnim(m_sMoveStuff.byMoveFlags);
     SetIdle2RunAnim();

@@ -22,6 +22,8 @@ enum : std::uint32_t {
     SLFLAG_GROUND_FLY = 0x400,
     SLFLAG_CHAR_COLLISION = 0x800,
     SLFLAG_WEIGHT_ELAPSED_TIME = 0x1000,
+    // The client moves it itself: the avatar and its own pet.
+    SLFLAG_CLIENT_CONTROLLED = 0x4000,
     SLFLAG_TARGET_NOTIFY = 0x8000,
     SLFLAG_FALL_FROM_LEDGE = 0x400000,
     // Players may be followed.

@@ -16,7 +16,6 @@
 QEL_DEFINE_FREELIST(CQelFSMCharActMoveState)
 
 namespace {
-constexpr std::uint32_t kLocalControlFlag = 0x4000;
 constexpr std::uint32_t kCameraFollowsFlag = 0x200;
 constexpr std::uint8_t kLeftGroundResult = 0x2;
 
@@ -44,7 +43,7 @@ CQelFSMCharActMoveState::~CQelFSMCharActMoveState()
 void CQelFSMCharActMoveState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
-    if (!(m_pActor->GetFlags() & kLocalControlFlag))
+    if (!(m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
         if (CQelFrameSkipScheduler* scheduler = Scheduler())
             m_iFrameSkipHandle = scheduler->AddScheduler();
     const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;

@@ -8,11 +8,6 @@
 
 QEL_DEFINE_FREELIST(CQelFSMCharActSpawnState)
 
-namespace {
-// The avatar's object flag: its ready notice is due when it has appeared.
-constexpr std::uint32_t kAvatarFlag = 0x4000;
-} // namespace
-
 CQelFSMCharActSpawnState::CQelFSMCharActSpawnState()
 {
     SetStateId(CHARACT_STATE_SPAWN);
@@ -28,7 +23,7 @@ void CQelFSMCharActSpawnState::Enter()
 
 void CQelFSMCharActSpawnState::Exit()
 {
-    if (m_pActor->GetFlags() & kAvatarFlag) {
+    if (m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED) {
         if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
             generator->SendCharReady(m_pActor->GetAvatarType());
         CQelSLEventGenerator::CharReady();
