@@ -138,7 +138,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
 {
     const std::optional<ParsedRequest> request = ParseRoadRequest(body);
     if (!request) {
-        Note(server, "opcode " + std::to_string(body.size() >= 2 ? body[0] | (body[1] << 8) : 0));
+        const int opcode = body.size() >= 2 ? body[0] | (body[1] << 8) : 0;
+        Note(server, "opcode " + std::to_string(opcode));
+        // Once the avatar stands in the world another player comes into view
+        // five units ahead of it, facing it.
+        if (opcode == 4025)
+            return {PlayerCreate({.handle = 0x51, .position = {0, 0, 5}, .direction = {0, 0, -1}}, 1, u"Bea", 8.0f)};
         return {};
     }
     Note(server, request->name);

@@ -100,4 +100,73 @@ Bytes AvatarInfoEnd()
     return WithOpcode(5001, 2);
 }
 
+namespace {
+
+constexpr std::size_t kPcBrief = 268, kMobBrief = 53;
+
+// The standing state's base: its id, its position at 26 and direction at 38.
+void PutState(Bytes& b, std::size_t at, const ObjectPlacement& o)
+{
+    b[at] = o.state;
+    for (int i = 0; i < 3; ++i) {
+        PutF32(b, at + 26 + 4 * i, o.position[i]);
+        PutF32(b, at + 38 + 4 * i, o.direction[i]);
+    }
+}
+
+Bytes ObjectCreate(const ObjectPlacement& o, std::uint8_t kind, std::size_t briefSize)
+{
+    Bytes b = WithOpcode(5016, 7 + briefSize + kStateBase);
+    PutU32(b, 2, o.handle);
+    b[6] = kind;
+    PutState(b, 7 + briefSize, o);
+    return b;
+}
+
+} // namespace
+
+Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std::u16string& name, float runSpeed)
+{
+    Bytes b = ObjectCreate(at, 0, kPcBrief);
+    constexpr std::size_t brief = 7;
+    PutU32(b, brief + 4, pcTblidx);
+    b[brief + 8] = 1; // adult
+    for (std::size_t i = 0; i < name.size() && i < 16; ++i)
+        PutU16(b, brief + 9 + 2 * i, static_cast<std::uint16_t>(name[i]));
+    PutU32(b, brief + 81, 100);
+    PutU32(b, brief + 85, 100);
+    b[brief + 93] = 1;
+    PutF32(b, brief + 94, runSpeed);
+    for (std::size_t slot = 0; slot < 17; ++slot)
+        PutU32(b, brief + 110 + 7 * slot, 0xFFFFFFFF);
+    return b;
+}
+
+Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float runSpeed)
+{
+    Bytes b = ObjectCreate(at, 2, kMobBrief);
+    constexpr std::size_t brief = 7;
+    PutU32(b, brief, mobTblidx);
+    PutU32(b, brief + 4, 100);
+    PutU32(b, brief + 10, 100);
+    PutF32(b, brief + 16, runSpeed);
+    PutF32(b, brief + 20, runSpeed);
+    return b;
+}
+
+Bytes ObjectDestroy(std::uint32_t handle)
+{
+    Bytes b = WithOpcode(5017, 6);
+    PutU32(b, 2, handle);
+    return b;
+}
+
+Bytes CharUpdateState(const ObjectPlacement& at)
+{
+    Bytes b = WithOpcode(5134, 6 + kStateBase);
+    PutU32(b, 2, at.handle);
+    PutState(b, 6, at);
+    return b;
+}
+
 } // namespace vyr::netpeer

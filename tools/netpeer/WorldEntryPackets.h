@@ -47,4 +47,23 @@ Bytes AvatarSkillInfo(std::uint8_t records, int claimedCount = -1);
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx = 0, std::uint8_t ruleType = 0, std::uint32_t ruleIndex = 0);
 Bytes AvatarInfoEnd();
 
+// Objects in the world: where one stands and the server state it is in.
+struct ObjectPlacement {
+    std::uint32_t handle = 0;
+    float position[3] = {0, 0, 0};
+    float direction[3] = {0, 0, 1};
+    std::uint8_t state = 2; // standing
+};
+// GU_OBJECT_CREATE 5016: opcode, u32 handle, u8 kind, the brief, the state.
+// A player's brief (kind 0) is 268 bytes: u32 PC table id at 4, u8 adult at 8,
+// name at 9, LP at 81 and 85, level at 93, f32 run speed at 94. A monster's
+// (kind 2) is 53: u32 monster table id at 0, LP at 4 and 10, f32 walk and run
+// speeds at 16 and 20.
+Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std::u16string& name, float runSpeed);
+Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float runSpeed);
+// GU_OBJECT_DESTROY 5017: opcode, u32 handle.
+Bytes ObjectDestroy(std::uint32_t handle);
+// GU_CHAR_UPDATE_STATE 5134: opcode, u32 handle, the state.
+Bytes CharUpdateState(const ObjectPlacement& at);
+
 } // namespace vyr::netpeer

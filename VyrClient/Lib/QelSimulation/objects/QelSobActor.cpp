@@ -335,10 +335,18 @@ void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
         if (const sCHARSTATE* state = static_cast<SQelEventSobCharacterCreate*>(msg.pData)->pCharState)
             SetServerFullState(*state);
     // Characters other than the avatar build their presentation and take their place.
+    // The values first, so that the presentation knows the model; then the
+    // place, on the ground beneath the server's point.
     if (msg.Id == g_EventSobCreate && msg.pData && m_uiClassId >= 2 && m_uiClassId <= 5) {
+        if (m_pSobAttr)
+            m_pSobAttr->HandleEvents(msg);
         ToProxy(msg);
         const auto& create = *static_cast<SQelEventSobCharacterCreate*>(msg.pData);
-        SetPosition(&create.vLoc);
+        RwV3d at = create.vLoc;
+        float height = at.y;
+        if (Logic_GetWorldHeight(&at, height, nullptr))
+            at.y = height;
+        SetPosition(&at);
         SetDirection(&create.vDir);
     }
     CQelSobActor::HandleEvents(msg);

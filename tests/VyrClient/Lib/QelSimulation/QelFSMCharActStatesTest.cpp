@@ -214,7 +214,10 @@ TEST_F(CharStatesTest, ANewCharacterIsHiddenUntilTheGroundIsKnownThenFadesInAndS
 TEST_F(CharStatesTest, AnActorEnteringIdleAboveTheGroundSlipsOrFallsOntoIt)
 {
     for (auto [height, idleState] : {std::pair{0.05f, STATE_IDLE_SLIPPING}, std::pair{0.2f, STATE_IDLE_TOPDOWN}}) {
-        CQelSobActor* actor = Make(6, {0.0f, 2.0f + height, 0.0f});
+        // A new actor stands on the ground; this one is lifted off it.
+        CQelSobActor* actor = Make(6);
+        const RwV3d above{0.0f, 2.0f + height, 0.0f};
+        actor->SetPosition(&above);
         actor->SetFlags(actor->GetFlags() | 0x800); // lands on the ground it stands over
         SQelEventSobStateTransition again{actor->GetSerialID(), 3};
         Send(actor, g_EventSobStateTransition, &again);
@@ -226,7 +229,9 @@ TEST_F(CharStatesTest, AnActorEnteringIdleAboveTheGroundSlipsOrFallsOntoIt)
         const int result = Send(actor, g_EventKeyboardMove, &keys);
         EXPECT_EQ(result, idleState == STATE_IDLE_TOPDOWN ? FSM_RESULT_QUEUE : FSM_RESULT_TRANSITION) << height;
     }
-    CQelSobActor* faller = Make(6, {0.0f, 2.2f, 0.0f});
+    CQelSobActor* faller = Make(6);
+    const RwV3d above{0.0f, 2.2f, 0.0f};
+    faller->SetPosition(&above);
     faller->SetFlags(faller->GetFlags() | 0x800);
     SQelEventSobStateTransition again{faller->GetSerialID(), 3};
     Send(faller, g_EventSobStateTransition, &again);

@@ -13,6 +13,9 @@ class CQelSobNpcAttr : public CQelSobBattleAttr
 {
     QEL_DECLARE_FREELIST(CQelSobNpcAttr)
 public:
+    // A creation message fills the values from the NPC's brief and record.
+    void HandleEvents(RWS::CMsg& msg) override;
+
     // The NPC's table record (the table's own), or null.
     sNPC_TBLDAT* GetNpcTbl() const { return m_pNpcTbl; }
     void SetNpcTbl(sNPC_TBLDAT* record) { m_pNpcTbl = record; }
@@ -28,6 +31,11 @@ class CQelSobMonsterAttr : public CQelSobBattleAttr
 {
     QEL_DECLARE_FREELIST(CQelSobMonsterAttr)
 public:
+    // A creation message fills the values from the monster's brief and record.
+    void HandleEvents(RWS::CMsg& msg) override;
+    // The monster carries a wish-collectible item.
+    bool IsHaveWishgem() const { return m_bHaveWishgem != 0; }
+
     void SetMovePatternId(std::uint8_t id) { m_byMovePatternId = id; }
     std::uint8_t GetMovePatternId() const { return m_byMovePatternId; }
     // The monster's move-pattern record (the table's own), or null.
@@ -45,6 +53,7 @@ private:
     sMOVE_PATTERN_TBLDAT* m_pMovePatternTbl = nullptr;
     bool m_bNameShown = false;
     std::uint32_t m_uiMobTblIdx = 0xFFFFFFFF;
+    std::uint8_t m_bHaveWishgem = 0;
 };
 
 class CQelSobPetAttr : public CQelSobBattleAttr

@@ -11,6 +11,9 @@ class CQelSobPlayerAttr : public CQelSobSocialAttr
 {
     QEL_DECLARE_FREELIST(CQelSobPlayerAttr)
 public:
+    // A creation message fills the values from the player's brief and PC record.
+    void HandleEvents(RWS::CMsg& msg) override;
+
     sPC_TBLDAT* m_pPcTbl = nullptr;
     // 1 while the player stands in a free-battle area.
     std::uint8_t m_byFreePvpZone = 0;

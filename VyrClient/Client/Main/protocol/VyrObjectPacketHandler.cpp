@@ -1,0 +1,258 @@
+// The game server's object and movement notices: objects that come into the
+// avatar's view and leave it, and the heading, jumps, follows, fighting mode,
+// targets and state updates of every object. The handlers create and move
+// nothing themselves: they raise the simulation's messages, on which the
+// object manager and the objects' state machines act. A record that does not
+// fit the body is refused.
+#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/VyrPacketRead.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "shared/rules/QelCompress.h"
+#include "shared/rules/VyrCharState.h"
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+namespace vyrobjectpackethandler_detail {
+
+constexpr std::uint32_t kAvatarClass = 1, kPlayerClass = 2, kNpcClass = 3, kMonsterClass = 4, kPetClass = 5;
+constexpr std::uint32_t kWorldItemClass = 6, kDynamicObjectClass = 26;
+constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
+constexpr std::uint8_t kCharStateFainting = 4;
+// sCHARSTATE's position and direction lie at these offsets of the record.
+constexpr std::size_t kStateLoc = 26, kStateDir = 38;
+
+// A record of T at `offset` of the body, or nothing when the body is shorter.
+template <typename T>
+std::optional<T> Record(const void* data, int length, std::size_t offset)
+{
+    if (length < 0 || offset + sizeof(T) > static_cast<std::size_t>(length))
+        return std::nullopt;
+    T value;
+    std::memcpy(&value, static_cast<const std::uint8_t*>(data) + offset, sizeof value);
+    return value;
+}
+
+RwV3d Vector(const void* data, std::size_t offset)
+{
+    return {Vyr_Read<float>(data, offset), Vyr_Read<float>(data, offset + 4), Vyr_Read<float>(data, offset + 8)};
+}
+
+RwV3d Direction(const void* data, std::size_t offset)
+{
+    _compressedDirection packed = Vyr_Read<_compressedDirection>(data, offset);
+    RwV3d dir{};
+    QelDirectionDecompress(&packed, &dir.x, &dir.y, &dir.z);
+    return dir;
+}
+
+// The state record at `offset`, whole within the body, with its position and direction.
+struct SState {
+    sCHARSTATE record;
+    RwV3d pos;
+    RwV3d dir;
+};
+
+std::optional<SState> StateAt(const void* data, int length, std::size_t offset)
+{
+    if (length < 0 || offset >= static_cast<std::size_t>(length))
+        return std::nullopt;
+    SState state{};
+    const auto* source = reinterpret_cast<const sCHARSTATE*>(static_cast<const std::uint8_t*>(data) + offset);
+    if (!CopyCharState(&state.record, source, static_cast<std::size_t>(length) - offset))
+        return std::nullopt;
+    state.pos = Vector(data, offset + kStateLoc);
+    state.dir = Vector(data, offset + kStateDir);
+    return state;
+}
+
+std::uint32_t AvatarHandle()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global && global->GetAvatarInfo() ? global->GetAvatarInfo()->uiSerialID : kNoHandle;
+}
+
+void Refused(const char* handler, std::uint32_t handle)
+{
+    RWS_WARNING(false, handler << " => the record of handle( " << handle << " ) does not fit its packet");
+}
+
+bool InFloatRange(const RwV3d& v)
+{
+    constexpr float kMax = 3.4028235e38f;
+    for (float f : {v.x, v.y, v.z})
+        if (!(f >= -kMax && f <= kMax))
+            return false;
+    return true;
+}
+
+} // namespace vyrobjectpackethandler_detail
+
+using namespace vyrobjectpackethandler_detail;
+
+void PacketHandler_GSObjectCreate(void* data, int length)
+{
+    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
+    const std::uint8_t kind = Vyr_Read<std::uint8_t>(data, 6);
+    switch (kind) {
+    case 0: { // a player
+        auto brief = Record<sPC_BRIEF>(data, length, 7);
+        auto state = StateAt(data, length, 7 + sizeof(sPC_BRIEF));
+        if (!brief || !state)
+            return Refused("PacketHandler_GSObjectCreate", handle);
+        CQelSLEventGenerator::SobPlayerCreate(kPlayerClass, handle, state->pos, state->dir, &*brief, &state->record, 0);
+        return;
+    }
+    case 1: { // an NPC
+        auto brief = Record<sNPC_BRIEF>(data, length, 7);
+        auto state = StateAt(data, length, 7 + sizeof(sNPC_BRIEF));
+        if (!brief || !state)
+            return Refused("PacketHandler_GSObjectCreate", handle);
+        CQelSLEventGenerator::SobNpcCreate(kNpcClass, handle, state->pos, state->dir, &*brief, &state->record, 1, 0);
+        return;
+    }
+    case 2: { // a monster
+        auto brief = Record<sMOB_BRIEF>(data, length, 7);
+        auto state = StateAt(data, length, 7 + sizeof(sMOB_BRIEF));
+        if (!brief || !state)
+            return Refused("PacketHandler_GSObjectCreate", handle);
+        CQelSLEventGenerator::SobMonsterCreate(kMonsterClass, handle, state->pos, state->dir, &*brief, &state->record,
+                                               0);
+        return;
+    }
+    case 5: { // dropped money
+        auto money = Record<std::array<std::uint8_t, 17>>(data, length, 7);
+        if (!money)
+            return Refused("PacketHandler_GSObjectCreate", handle);
+        CQelSLEventGenerator::SobWorldItemCreate(kWorldItemClass, handle, Vector(data, 11), 5, money->data(),
+                                                 money->data() + 4, nullptr);
+        return;
+    }
+    case 8: { // a dynamic object
+        if (!Record<std::array<std::uint8_t, 22>>(data, length, 7))
+            return Refused("PacketHandler_GSObjectCreate", handle);
+        CQelSLEventGenerator::SobDynamicObject(Vyr_Read<std::uint32_t>(data, 12), kDynamicObjectClass, handle,
+                                               Vyr_Read<std::uint8_t>(data, 7), Vyr_Read<std::uint32_t>(data, 8),
+                                               Vector(data, 17), Vyr_Read<std::uint8_t>(data, 16));
+        return;
+    }
+    default: return; // pets and dropped items join with their objects; other kinds are not the client's
+    }
+}
+
+void PacketHandler_GSObjectDestroy(void* data, int)
+{
+    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
+    if (handle == Logic_GetAvatarTargetHandle())
+        Logic_SobTarget(kNoHandle, 255);
+    if (handle == AvatarHandle())
+        return;
+    CQelSob* sob = CQelSobManager::Find(handle);
+    if (sob && sob->GetClassID() == kPetClass && sob->GetOwnerID() == AvatarHandle())
+        CVyrEventGenerator::SummonPet(0, handle);
+    CVyrEventGenerator::CharObjDelete(handle);
+    CQelSLEventGenerator::SobDelete(handle);
+}
+
+// Other objects move by their state updates; these notices carry nothing the client uses.
+void PacketHandler_GSCharMove(void*, int) {}
+void PacketHandler_GSCharDestMove(void*, int) {}
+
+void PacketHandler_GSCharFollowMove(void* data, int)
+{
+    const std::uint32_t mover = Vyr_Read<std::uint32_t>(data, 6);
+    CQelSob* sob = CQelSobManager::Find(mover);
+    if (!sob || (sob->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
+        return;
+    CQelSLEventGenerator::SobFollowMove(mover, Vyr_Read<std::uint32_t>(data, 10), Vyr_Read<std::uint8_t>(data, 19),
+                                        RwV3d{0.0f, 0.0f, 0.0f}, Vyr_Read<float>(data, 14),
+                                        Vyr_Read<std::uint8_t>(data, 18), Vyr_Read<std::uint32_t>(data, 2));
+}
+
+void PacketHandler_GSCharChangeHeading(void* data, int)
+{
+    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
+    CQelSob* sob = CQelSobManager::Find(handle);
+    if (!sob) {
+        RWS_WARNING(false, "CGamePacketHandler::CharChangeHeading => handle( " << handle << " ) is invalid");
+        return;
+    }
+    const RwV3d dir = Direction(data, 6);
+    sob->SetDirection(&dir);
+}
+
+void PacketHandler_GSCharDirectionFloat(void* data, int)
+{
+    CQelSLEventGenerator::SobDirectionFloat(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6));
+}
+
+void PacketHandler_GSCharNonBattleMovePatternSync(void* data, int)
+{
+    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
+    const std::uint8_t unit = Vyr_Read<std::uint8_t>(data, 6);
+    Logic_GetMovePatternSync(handle, unit);
+    CQelSLEventGenerator::SobMovePatternSync(handle, unit);
+}
+
+void PacketHandler_GSCharFightingMode(void* data, int)
+{
+    CQelSLEventGenerator::SobFightingMode(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 6));
+}
+
+void PacketHandler_GSCharJump(void* data, int)
+{
+    CQelSLEventGenerator::SobJump(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint8_t>(data, 18),
+                                  Direction(data, 6), Direction(data, 12));
+}
+
+void PacketHandler_GSCharJumpDirection(void* data, int)
+{
+    CQelSLEventGenerator::SobJumpDirection(Vyr_Read<std::uint32_t>(data, 2), Direction(data, 6), 0);
+}
+
+void PacketHandler_GSCharJumpEnd(void* data, int)
+{
+    CQelSLEventGenerator::SobJumpEnd(Vyr_Read<std::uint32_t>(data, 2));
+}
+
+void PacketHandler_GSCharUpdateState(void* data, int length)
+{
+    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
+    CQelSob* sob = CQelSobManager::Find(handle);
+    if (!sob)
+        return;
+    auto state = StateAt(data, length, 6);
+    if (!state)
+        return Refused("PacketHandler_GSCharUpdateState", handle);
+    if (!InFloatRange(state->pos) || !InFloatRange(state->dir))
+        RWS_WARNING(false, "PacketHandler_GSCharUpdateState => handle( " << handle << " ) has a value out of range");
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    RwV3d pos = state->pos;
+    if (scene && !scene->GetAvailablePos(pos)) {
+        RWS_WARNING(false, "unavailable avatar position. x : " << pos.x << " y : " << pos.y << " z : " << pos.z);
+        return;
+    }
+    const std::uint32_t classId = sob->GetClassID();
+    if (state->record.sCharStateBase.byStateID == kCharStateFainting && classId != kAvatarClass &&
+        classId != kPlayerClass && handle == Logic_GetAvatarTargetHandle())
+        Logic_SobTarget(kNoHandle, 255);
+    CQelSLEventGenerator::SobServerUpdateState(handle, &state->record);
+}
+
+void PacketHandler_GSCharTargetLostNfy(void* data, int)
+{
+    CQelSLEventGenerator::SobTargetUpdate(Vyr_Read<std::uint32_t>(data, 2), 0);
+}

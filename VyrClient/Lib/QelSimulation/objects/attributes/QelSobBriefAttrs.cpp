@@ -1,0 +1,155 @@
+// Other players', monsters' and NPCs' values from the brief the server sends
+// when they come into view, and from their table records.
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
+#include "core/RwsDebugStream.h"
+#include "shared/tables/MobTable.h"
+#include "shared/tables/NPCTable.h"
+#include "shared/tables/PCTable.h"
+#include "shared/tables/TableContainer.h"
+
+#include <cstring>
+#include <string>
+
+namespace qelsobbriefattrs_detail {
+
+// The brief of a creation message, copied out: it may sit on any byte.
+template <typename Brief>
+bool BriefOf(const RWS::CMsg& msg, Brief& brief)
+{
+    if (msg.Id != g_EventSobCreate || !msg.pData)
+        return false;
+    const void* source = static_cast<const SQelEventSobCharacterCreate*>(msg.pData)->pBrief;
+    if (!source)
+        return false;
+    std::memcpy(&brief, source, sizeof brief);
+    return true;
+}
+
+// A name of N units at `field`, which in a packed record may sit on an odd byte.
+template <std::size_t N>
+std::wstring Widen(const void* field)
+{
+    char16_t units[N];
+    std::memcpy(units, field, sizeof units);
+    std::wstring out;
+    for (std::size_t i = 0; i < N && units[i] != 0; ++i)
+        out.push_back(static_cast<wchar_t>(units[i]));
+    return out;
+}
+
+template <typename Record>
+Record* Find(CTable* table, std::uint32_t index)
+{
+    return table ? static_cast<Record*>(table->FindData(index)) : nullptr;
+}
+
+CTableContainer* Tables()
+{
+    return API_GetTableContainer();
+}
+
+// The values a monster's and an NPC's brief share.
+template <typename Brief>
+void FillBotValues(CQelSobBattleAttr& attr, const Brief& brief, float walk, float run)
+{
+    attr.m_uiLp = brief.dwCurLP;
+    attr.m_uiMaxLp = brief.dwMaxLP;
+    attr.m_fDefaultWalkSpeed = attr.m_fWalkSpeed = walk;
+    attr.m_fDefaultRunSpeed = attr.m_fRunSpeed = run;
+    attr.m_wAttackSpeedRate = brief.wAttackSpeedRate;
+    if (brief.wAttackSpeedRate != 0)
+        attr.m_fAttackAnimSpeed = 1000.0f / brief.wAttackSpeedRate;
+}
+
+void FillBotRecord(CQelSobBattleAttr& attr, const sBOT_TBLDAT& record)
+{
+    attr.m_byLevel = record.byLevel;
+    attr.m_strModelName = record.szModel;
+    attr.m_fScale = record.fScale > 0.0f ? record.fScale : 1.0f;
+    if (record.fRun_Speed_Origin > 0.0f)
+        attr.SetRunAnimSpeed(record.fRun_Speed / record.fRun_Speed_Origin);
+    const std::wstring name = Widen<sizeof record.wszNameText / sizeof(char16_t)>(&record.wszNameText);
+    if (!name.empty())
+        attr.m_wstrName = name;
+}
+
+} // namespace qelsobbriefattrs_detail
+
+using namespace qelsobbriefattrs_detail;
+
+void CQelSobPlayerAttr::HandleEvents(RWS::CMsg& msg)
+{
+    sPC_BRIEF brief;
+    if (!BriefOf(msg, brief))
+        return;
+    m_byLevel = brief.byLevel;
+    m_uiLp = brief.dwCurLP;
+    m_uiMaxLp = brief.dwMaxLP;
+    m_uiEp = brief.wCurEP;
+    m_uiMaxEp = brief.wMaxEP;
+    m_wstrName = Widen<sizeof brief.awchName / sizeof(char16_t)>(reinterpret_cast<const char*>(&brief) +
+                                                                 offsetof(sPC_BRIEF, awchName));
+    m_fRunSpeed = brief.fSpeed;
+    m_fFlySpeed = brief.fFlySpeed;
+    m_fFlyDashSpeed = brief.fFlyDashSpeed;
+    m_fFlyAccelSpeed = brief.fFlyAccelSpeed;
+    m_wAttackSpeedRate = brief.wAttackSpeedRate;
+    if (brief.wAttackSpeedRate != 0)
+        m_fAttackAnimSpeed = 1000.0f / brief.wAttackSpeedRate;
+    m_bAdult = brief.bIsAdult;
+    CTableContainer* tables = Tables();
+    auto* record = Find<sPC_TBLDAT>(tables ? tables->GetPcTable() : nullptr, brief.tblidx);
+    m_pPcTbl = record;
+    if (!record)
+        return;
+    m_strModelName = m_bAdult ? record->szModel_Adult : record->szModel_Child;
+    m_byRace = record->byRace;
+    m_byClass = record->byClass;
+    m_byGender = record->byGender;
+    const float run = m_bAdult ? record->fAdult_Run_Speed : record->fChild_Run_Speed;
+    const float origin = m_bAdult ? record->fAdult_Run_Speed_Origin : record->fChild_Run_Speed_Origin;
+    m_fDefaultRunSpeed = run;
+    if (origin > 0.0f)
+        SetRunAnimSpeed(run / origin);
+}
+
+void CQelSobMonsterAttr::HandleEvents(RWS::CMsg& msg)
+{
+    sMOB_BRIEF brief;
+    if (!BriefOf(msg, brief))
+        return;
+    FillBotValues(*this, brief, brief.fLastWalkingSpeed, brief.fLastRunningSpeed);
+    m_uiEp = brief.wCurEP;
+    m_uiMaxEp = brief.wMaxEP;
+    m_bHaveWishgem = brief.bHaveWishgem;
+    m_uiMobTblIdx = brief.tblidx;
+    CTableContainer* tables = Tables();
+    if (const auto* record = Find<sMOB_TBLDAT>(tables ? tables->GetMobTable() : nullptr, brief.tblidx)) {
+        FillBotRecord(*this, *record);
+        m_uiNameColor = 0x00FFFF;
+    }
+}
+
+void CQelSobNpcAttr::HandleEvents(RWS::CMsg& msg)
+{
+    sNPC_BRIEF brief;
+    if (!BriefOf(msg, brief))
+        return;
+    FillBotValues(*this, brief, brief.fLastWalkingSpeed, brief.fLastRunningSpeed[0]);
+    CTableContainer* tables = Tables();
+    auto* record = Find<sNPC_TBLDAT>(tables ? tables->GetNpcTable() : nullptr, brief.tblidx);
+    if (!record) {
+        RWS_ASSERT(false, "NPC Table is Not Exist. ID - " << brief.tblidx);
+        return;
+    }
+    SetNpcTbl(record);
+    FillBotRecord(*this, *record);
+    m_uiNameColor = 0xFFFFFF;
+}

@@ -1,0 +1,106 @@
+// The object notices: what comes into view is announced to the simulation
+// with its brief, state, place and heading; what leaves it is deleted, but
+// never the avatar; cut records and kinds the client does not know create
+// nothing; a state update reaches only objects that exist.
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "shared/rules/VyrCharState.h"
+#include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+#include "tools/netpeer/WorldEntryPackets.h"
+
+#include <memory>
+
+namespace {
+
+using vyr::netpeer::Bytes;
+using vyr::netpeer::ObjectPlacement;
+
+class ObjectPacketTest : public prottest::ProtocolFixture
+{
+protected:
+    static void Dispatch(const Bytes& body)
+    {
+        std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
+        std::memcpy(exact.get(), body.data(), body.size());
+        CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
+    }
+    CQelSLGlobal sl;
+};
+
+TEST_F(ObjectPacketTest, APlayerAndAMonsterComeIntoViewWithTheirBriefsPlacesAndHeadings)
+{
+    struct Seen {
+        std::uint32_t classId, serial;
+        RwV3d pos, dir;
+        std::uint32_t briefTblidx;
+        std::uint8_t state;
+    };
+    std::vector<Seen> seen;
+    sltest::Recorder created({&g_EventSobCreate});
+    created.onMessage = [&](RWS::CMsg& msg) {
+        const auto& create = *static_cast<const SQelEventSobCharacterCreate*>(msg.pData);
+        std::uint32_t tblidx = 0;
+        std::memcpy(&tblidx, static_cast<const std::uint8_t*>(create.pBrief) + (create.uiClassId == 2 ? 4 : 0),
+                    sizeof tblidx);
+        seen.push_back({create.uiClassId, create.hSerialId, create.vLoc, create.vDir, tblidx,
+                        create.pCharState->sCharStateBase.byStateID});
+    };
+    const ObjectPlacement player{.handle = 0x51, .position = {5, 1, 3}, .direction = {1, 0, 0}};
+    const ObjectPlacement monster{.handle = 0x52, .position = {-2, 0, 8}, .direction = {0, 0, -1}};
+    Dispatch(vyr::netpeer::PlayerCreate(player, 7, u"Bea", 8.0f));
+    Dispatch(vyr::netpeer::MonsterCreate(monster, 1001, 4.0f));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].classId, 2u);
+    EXPECT_EQ(seen[0].serial, 0x51u);
+    EXPECT_EQ(seen[0].briefTblidx, 7u);
+    EXPECT_FLOAT_EQ(seen[0].pos.x, 5.0f);
+    EXPECT_FLOAT_EQ(seen[0].pos.z, 3.0f);
+    EXPECT_FLOAT_EQ(seen[0].dir.x, 1.0f);
+    EXPECT_EQ(seen[0].state, 2);
+    EXPECT_EQ(seen[1].classId, 4u);
+    EXPECT_EQ(seen[1].briefTblidx, 1001u);
+    EXPECT_FLOAT_EQ(seen[1].pos.z, 8.0f);
+    EXPECT_FLOAT_EQ(seen[1].dir.z, -1.0f);
+}
+
+TEST_F(ObjectPacketTest, CutRecordsAndUnknownKindsCreateNothing)
+{
+    sltest::Recorder created({&g_EventSobCreate});
+    Bytes whole = vyr::netpeer::PlayerCreate({.handle = 0x61}, 7, u"Cut", 8.0f);
+    for (std::size_t size : {std::size_t{7}, std::size_t{7 + 268}, whole.size() - 1}) {
+        Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+        Dispatch(cut);
+    }
+    for (std::uint8_t kind : {std::uint8_t{4}, std::uint8_t{7}, std::uint8_t{99}}) {
+        Bytes other = whole;
+        other[6] = kind;
+        Dispatch(other);
+    }
+    EXPECT_TRUE(created.got.empty());
+}
+
+TEST_F(ObjectPacketTest, WhatLeavesTheViewIsDeletedButNeverTheAvatar)
+{
+    sl.GetAvatarInfo()->uiSerialID = 0x42;
+    std::vector<std::uint32_t> deletedSerials;
+    sltest::Recorder deleted({&g_EventSobDelete});
+    deleted.onMessage = [&](RWS::CMsg& msg) { deletedSerials.push_back(*static_cast<const std::uint32_t*>(msg.pData)); };
+    Dispatch(vyr::netpeer::ObjectDestroy(0x42));
+    EXPECT_TRUE(deletedSerials.empty()) << "the avatar's own handle";
+    Dispatch(vyr::netpeer::ObjectDestroy(0x51));
+    EXPECT_EQ(deletedSerials, (std::vector<std::uint32_t>{0x51}));
+}
+
+TEST_F(ObjectPacketTest, AStateUpdateOfAnObjectThatDoesNotExistRaisesNothing)
+{
+    sltest::Recorder updated({&g_EventSobServerUpdateState});
+    Dispatch(vyr::netpeer::CharUpdateState({.handle = 0x77, .state = 7}));
+    EXPECT_TRUE(updated.got.empty());
+}
+
+} // namespace
