@@ -98,6 +98,16 @@ std::vector<std::string> DemoRoadPeer::Requests() const
     return m_requests;
 }
 
+std::vector<Bytes> DemoRoadPeer::GameBodies(std::uint16_t opcode) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Bytes> bodies;
+    for (const Bytes& body : m_gameBodies)
+        if (body.size() >= 2 && (body[0] | body[1] << 8) == opcode)
+            bodies.push_back(body);
+    return bodies;
+}
+
 void DemoRoadPeer::Note(Server server, const std::string& request)
 {
     const std::string line = std::string(ServerName(server)) + " " + request;
@@ -139,11 +149,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     const std::optional<ParsedRequest> request = ParseRoadRequest(body);
     if (!request) {
         const int opcode = body.size() >= 2 ? body[0] | (body[1] << 8) : 0;
+        if (server == Game) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_gameBodies.push_back(body);
+        }
         Note(server, "opcode " + std::to_string(opcode));
         // Once the avatar stands in the world another player comes into view
-        // five units ahead of it, facing it.
+        // twelve units ahead of it, facing it.
         if (opcode == 4025)
-            return {PlayerCreate({.handle = 0x51, .position = {0, 0, 5}, .direction = {0, 0, -1}}, 1, u"Bea", 8.0f)};
+            return {PlayerCreate({.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}}, 1, u"Bea", 8.0f)};
         return {};
     }
     Note(server, request->name);
@@ -179,7 +193,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
     if (name == "UG_GAME_ENTER_REQ")
         return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
-                AvatarCharInfo({.handle = 0x42, .pcTblidx = 1, .adult = true, .name = u"Demo", .stateDetailBytes = 9}), AvatarInfoEnd()};
+                AvatarCharInfo({.handle = 0x42, .pcTblidx = 1, .adult = true, .name = u"Demo", .runSpeed = 8.0f, .stateDetailBytes = 9}), AvatarInfoEnd()};
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     if (name == "UG_ENTER_WORLD")

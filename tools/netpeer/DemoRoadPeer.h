@@ -35,6 +35,8 @@ public:
 
     // "<server> <request name>" per request read, in order (keep-alives aside).
     std::vector<std::string> Requests() const;
+    // The bodies of the requests of that opcode the game server read, in order.
+    std::vector<Bytes> GameBodies(std::uint16_t opcode) const;
     // Called with each of those lines as it is read (from the servers' threads).
     void SetRequestObserver(std::function<void(const std::string&)> observer) { m_observer = std::move(observer); }
 
@@ -51,6 +53,7 @@ private:
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requests;
+    std::vector<Bytes> m_gameBodies;
     std::function<void(const std::string&)> m_observer;
     std::uint32_t m_nextCharId = 104; // after the demo's three characters
 };

@@ -11,6 +11,7 @@
 #include "tools/demo/TablasDemo.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/ScriptedPeer.h"
+#include "shared/rules/QelCompress.h"
 #include "tests/support/MesaDriver.h"
 
 #include <gtest/gtest.h>
@@ -562,7 +563,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     // The demo's road, then a second picture of the world half a second after the first, and a
     // third once the avatar's spawn is over.
-    std::ofstream(dir + "/camino.txt") << Leer(VYR_GUION_DEMO)
+    const std::string demo = Leer(VYR_GUION_DEMO);
+    std::ofstream(dir + "/camino.txt") << demo.substr(0, demo.find("# In the world"))
                                        << "esperar captura_juego.png\npausa 500\ncaptura captura_juego_2.png\n"
                                           "pausa 2500\ncaptura captura_juego_3.png\n";
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
@@ -663,6 +665,62 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         }
     EXPECT_GT(movidos, 10) << "the avatar's idle moves it";
     EXPECT_EQ(fuera, 0) << "the ground stays still";
+}
+
+// In the world the scripted user holds W for 60 frames of a fixed 16 ms: the
+// server hears the key pressed where the avatar appeared and its release a
+// run speed's worth further on; meanwhile another player has come into view
+// ahead of the avatar.
+TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysAndTheServerHearsEachMove)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the world needs the engine";
+#endif
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    EscribirTablas();
+    ProcesoEntornoGuardado guardado({"VYR_CUADRO_MS"});
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    std::ofstream(dir + "/pasos.txt") << Leer(VYR_GUION_DEMO) << "cuadros 5\ncaptura captura_pasos.png\n";
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+             "guion=" + dir + "/pasos.txt"});
+    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_pasos.png");
+    cliente.Senal(SIGTERM);
+    Terminar();
+    peer.Stop();
+    ASSERT_TRUE(llego) << Salida();
+
+    const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4026);
+    ASSERT_GE(moves.size(), 2u);
+    auto where = [](const vyr::netpeer::Bytes& body) {
+        _compressedLocation packed{};
+        std::memcpy(&packed, body.data() + 3, sizeof packed);
+        std::array<float, 3> at{};
+        QelLocationDecompress(&packed, &at[0], &at[1], &at[2]);
+        return at;
+    };
+    for (const auto& body : moves)
+        ASSERT_EQ(body.size(), 26u);
+    EXPECT_EQ(moves[0][21], 1) << "forward";
+    EXPECT_NEAR(where(moves[0])[0], 0.0f, 0.05f);
+    EXPECT_NEAR(where(moves[0])[2], 0.0f, 0.05f) << "where the avatar appeared";
+    EXPECT_EQ(moves[1][21], 0) << "the release";
+    // 8 units a second for 60 frames of 16 ms, within one frame's step.
+    EXPECT_NEAR(where(moves[1])[2], 8.0f * 0.96f, 8.0f * 0.016f + 0.05f);
+    EXPECT_NEAR(where(moves[1])[0], 0.0f, 0.05f);
+
+    // The other player stands farther ahead, facing the avatar: its shirt shows above the
+    // avatar's head, where the avatar itself has none.
+    const ProcesoPng pasos(dir + "/captura_pasos.png");
+    ASSERT_EQ(pasos.w, 1024) << "captura_pasos.png";
+    const auto& look = vyr_demo::kAspectoDemo;
+    std::array<std::uint8_t, 4> sombra = look.top;
+    for (std::size_t i = 0; i < 3; ++i)
+        sombra[i] = static_cast<std::uint8_t>(look.top[i] * vyr_demo::kSombraDemo / 255);
+    const int camisa =
+        std::max(pasos.Cerca(440, 200, 585, 355, look.top, 40), pasos.Cerca(440, 200, 585, 355, sombra, 40));
+    EXPECT_GT(camisa, 50) << "the other player's shirt";
 }
 
 // A password login keeps the server's token; the next start offers it, and
