@@ -29,8 +29,10 @@ bool Escribir(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
     return static_cast<bool>(f);
 }
 
-constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle, FigureModelWriter::kWalk, FigureModelWriter::kRun,
-                                         FigureModelWriter::kAttack};
+constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,          FigureModelWriter::kWalk,
+                                         FigureModelWriter::kRun,           FigureModelWriter::kAttack,
+                                         FigureModelWriter::kJumpStart,     FigureModelWriter::kJumpHover,
+                                         FigureModelWriter::kJumpLandingShort, FigureModelWriter::kJumpLandingLong};
 
 std::string ArchivoDe(unsigned int id)
 {

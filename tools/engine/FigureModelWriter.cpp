@@ -418,6 +418,24 @@ Bytes FigureModelWriter::Animation(uint32_t id)
                 return std::string(kBones[b].name) == "Bip01 R UpperArm" ? -100.0f * std::sin(p * 3.14159265f) : 0.0f;
             },
             0.0f);
+    case kJumpStart:
+    case kJumpLandingShort:
+    case kJumpLandingLong: {
+        // A knee bend down and up, the arms swung back: short for the take-off and the running landing.
+        const float duration = id == kJumpLandingLong ? 0.4f : 0.2f;
+        return animationOf(
+            duration, 5,
+            [](int b, float p) {
+                const float bend = std::sin(p * 3.14159265f);
+                return isThigh(b) ? -30.0f * bend : isUpperArm(b) ? 25.0f * bend * sideOf(b) : 0.0f;
+            },
+            0.15f, 0, 1.0f);
+    }
+    case kJumpHover:
+        // The arms held out, the legs drawn up a little.
+        return animationOf(
+            0.5f, 5, [](int b, float) { return isThigh(b) ? -20.0f : isUpperArm(b) ? 35.0f * sideOf(b) : 0.0f; },
+            0.0f);
     default: return {};
     }
 }

@@ -33,6 +33,11 @@ public:
     static constexpr uint32_t kWalk = 15;
     static constexpr uint32_t kRun = 16;
     static constexpr uint32_t kAttack = 1000;
+    // The jump: take-off, hover (looping), short and long landing.
+    static constexpr uint32_t kJumpStart = 11;
+    static constexpr uint32_t kJumpHover = 12;
+    static constexpr uint32_t kJumpLandingShort = 13;
+    static constexpr uint32_t kJumpLandingLong = 14;
     static constexpr float kHeight = 1.75f;
 
     static Bytes Clump(const FigureLook& look = {});

@@ -945,26 +945,40 @@ std::string& LastGuiSound()
 }
 } // namespace
 
-unsigned int Logic_PlayGUISound(const char* file)
+namespace {
+unsigned int PlaySound(int channelGroup, const char* file, const RwV3d& at)
 {
-    LastGuiSound() = file ? file : "";
     CQelSoundManager* sounds = CQelSoundManager::GetInstance();
     if (!file || !*file || !sounds)
         return INVALID_SOUND_HANDLE;
     sQelSoundPlayParameta request;
     request.hHandle = INVALID_SOUND_HANDLE;
-    request.iChannelGroup = CHANNEL_GROUP_UI_SOUND;
+    request.iChannelGroup = channelGroup;
     request.pcFileName = file;
     request.eBGM_Type = 1;
     request.byFlag = 0;
     request.bLoop = 0;
     request.fVolume = 1.0f;
     request.fSecondFactor = 1.0f;
-    request.fXPos = request.fYPos = request.fZPos = 0.0f;
+    request.fXPos = at.x;
+    request.fYPos = at.y;
+    request.fZPos = at.z;
     request.fMinDistance = 10.0f;
     request.fMaxDistance = 50.0f;
     sounds->Play(&request);
     return request.hHandle;
+}
+} // namespace
+
+unsigned int Logic_PlayGUISound(const char* file)
+{
+    LastGuiSound() = file ? file : "";
+    return PlaySound(CHANNEL_GROUP_UI_SOUND, file, RwV3d{0.0f, 0.0f, 0.0f});
+}
+
+unsigned int Logic_PlayEffectSound(const char* file, const RwV3d& at)
+{
+    return PlaySound(CHANNEL_GROUP_EFFECT_SOUND, file, at);
 }
 
 const std::string& Logic_GetLastGUISound()

@@ -289,6 +289,8 @@ bool Logic_FindWarehouseItem(unsigned int itemHandle, unsigned char& place, unsi
 // Plays an interface sound by its path below the sound folder and answers its
 // handle; nothing (the invalid handle) without a sound manager.
 unsigned int Logic_PlayGUISound(const char* file);
+// A sound of the world at `at` (the effect group, heard from 10 to 50 units).
+unsigned int Logic_PlayEffectSound(const char* file, const RwV3d& at);
 // The file of the last interface sound asked for (empty before any).
 const std::string& Logic_GetLastGUISound();
 // The avatar's name, empty without an avatar.

@@ -189,6 +189,12 @@ void CQelSobCharProxy::Destroy()
     CQelSobProxy::Destroy();
 }
 
+void CQelSobCharProxy::SetAnimBlend(int type, float startWeight, float time)
+{
+    if (m_pCharacter)
+        m_pCharacter->SetBlend(static_cast<EBlendType>(type), startWeight, time);
+}
+
 CQelPLCharacter* CQelSobCharProxy::CreatePLCharacter(int uiModel)
 {
     CQelPLSceneManager* scene = CpScene();

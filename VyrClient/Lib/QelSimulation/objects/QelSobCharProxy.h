@@ -53,6 +53,7 @@ public:
     virtual void SetInkThickness(float thickness);
     virtual void SetInkColor(unsigned char r, unsigned char g, unsigned char b);
     void SetBaseAnimation(unsigned int id, int loop, float startTime) override;
+    void SetAnimBlend(int type, float startWeight, float time) override;
     virtual int IsExistBaseAnimation(unsigned int id);
     virtual unsigned int GetBaseAnimationKey();
     virtual int IsBaseAnimationEnd();

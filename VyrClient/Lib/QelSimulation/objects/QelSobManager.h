@@ -36,6 +36,11 @@ public:
     static CQelSobManager* GetInstance() { return m_pInstance; }
     // The object of a serial; null without one or without a manager.
     static CQelSob* Find(std::uint32_t serial) { return m_pInstance ? m_pInstance->GetSobObject(serial) : nullptr; }
+    // The frame-skip scheduler of the object manager, or none without one.
+    static CQelFrameSkipScheduler* FindFrameSkipScheduler()
+    {
+        return m_pInstance ? m_pInstance->GetFrameSkipScheduler() : nullptr;
+    }
     // The avatar by its serial, or null when that serial is no avatar.
     static CQelSobAvatar* FindAvatar(std::uint32_t serial);
 

@@ -52,6 +52,8 @@ public:
     virtual void HandleEvents(RWS::CMsg&) {}
     virtual void AddWorld() {}
     virtual void SetBaseAnimation(unsigned int, int, float) {}
+    // How the next animation blends in: its kind, start weight and time.
+    virtual void SetAnimBlend(int, float, float) {}
     virtual void SetAnimSpeed(float) {}
     // The entity that stands for the object (the sound listener follows the avatar's); none in the base.
     virtual CQelPLEntity* GetPLMainEntity() { return nullptr; }

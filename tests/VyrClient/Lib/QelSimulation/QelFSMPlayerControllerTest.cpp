@@ -18,6 +18,11 @@
 
 #include <cstring>
 #include <optional>
+#include <stb_image_write.h>
+
+#include "VyrTestPaths.h"
+#include "presentation/core/QelPLEvent.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharJump.h"
 
 namespace {
 
@@ -228,6 +233,52 @@ TEST_F(PlayerControllerTest, TheAttackBeginsWithinReachAndEndsOnlyWellBeyondIt)
     EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{4011, 4012}));
     Logic_LinkEnemyTargetRule(nullptr);
     monster->Destroy();
+}
+
+TEST_F(PlayerControllerTest, AJumpOnFlatGroundRisesSixEleventhsOfASecondToItsTopAndTellsTheServerItsTakeOffAndLanding)
+{
+    CQelSLEventGenerator::ActionMapJump(0);
+    ASSERT_EQ(StateId(avatar), unsigned{CHARACT_STATE_JUMP});
+    ASSERT_EQ(Opcodes(), (std::vector<std::uint16_t>{4006}));
+    EXPECT_EQ(sender.packets[0].size(), 25u);
+    SQelEventAnimEnd takeOffEnd{avatar->GetSerialID(), 11, 0};
+    constexpr float dt = 1.0f / 240.0f;
+    float top = start.y, topTime = 0.0f, time = 0.0f;
+    std::vector<float> heights;
+    for (int frame = 0; frame < 480 && StateId(avatar) == CHARACT_STATE_JUMP; ++frame) {
+        avatar->GetFSMLayer()->Update(dt);
+        time += dt;
+        if (frame == 20) // the take-off animation ends in the air
+            Send(avatar, g_EventAnimEnd, &takeOffEnd);
+        const float y = avatar->GetPosition().y;
+        heights.push_back(y);
+        if (y > top) {
+            top = y;
+            topTime = time;
+        }
+        if (avatar->GetBehaviorData()->sJumpStuff.eJumpState == CQelBehaviorCharJump::PHASE_STAND_LANDING &&
+            y <= start.y) {
+            SQelEventAnimEnd landed{avatar->GetSerialID(), 14, 0};
+            Send(avatar, g_EventAnimEnd, &landed);
+            avatar->GetFSMLayer()->Update(dt);
+        }
+    }
+    EXPECT_NEAR(top - start.y, 36.0f / 22.0f, 0.02f);
+    EXPECT_NEAR(topTime, 6.0f / 11.0f, 2 * dt);
+    EXPECT_NE(StateId(avatar), unsigned{CHARACT_STATE_JUMP}) << "landed";
+    EXPECT_FLOAT_EQ(avatar->GetPosition().y, start.y);
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{4006, 4007}));
+
+    // The arc, height against time, for a person to look at.
+    constexpr int w = 240, h = 120;
+    std::vector<std::uint8_t> image(w * h * 3, 255);
+    for (std::size_t i = 0; i < heights.size() && i < w; ++i) {
+        const int y = h - 1 - static_cast<int>((heights[i] - start.y) / 2.0f * (h - 1));
+        if (y >= 0 && y < h)
+            std::memset(&image[(y * w + static_cast<int>(i)) * 3], 0, 3);
+    }
+    const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/jump_arc.png";
+    EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
 }
 
 } // namespace

@@ -1,10 +1,106 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActJumpState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharJump.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+
 QEL_DEFINE_FREELIST(CQelFSMCharActJumpState)
+
+namespace qelfsmcharactjumpstate_detail {
+
+constexpr std::uint32_t kPlayerClass = 2;
+constexpr std::uint32_t kNoJumpFlag = 1u << 3;
+
+
+} // namespace qelfsmcharactjumpstate_detail
+
+using namespace qelfsmcharactjumpstate_detail;
 
 CQelFSMCharActJumpState::CQelFSMCharActJumpState()
 {
-    SetStateId(8);
+    SetStateId(CHARACT_STATE_JUMP);
     SetStateName("State_Jump");
     SetFlags(0x0000447f);
+}
+
+CQelFSMCharActJumpState::~CQelFSMCharActJumpState()
+{
+    if (m_iFrameSkipHandle != CQelFrameSkipScheduler::kNoHandle)
+        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler())
+            scheduler->RemoveFrameSkip(m_iFrameSkipHandle);
+}
+
+void CQelFSMCharActJumpState::Enter()
+{
+    CQelFSMCharActStateBase::Enter();
+    if (!(m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
+        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler())
+            m_iFrameSkipHandle = scheduler->AddScheduler();
+    AddBehavior(new CQelBehaviorCharJump);
+    m_bJumpEnded = 0;
+    // Another player's next jump from the server may start the state again.
+    if (m_pActor->GetClassID() == qelfsmcharactjumpstate_detail::kPlayerClass)
+        SetFlags(GetFlags() & ~qelfsmcharactjumpstate_detail::kNoJumpFlag);
+}
+
+void CQelFSMCharActJumpState::Update(float elapsed)
+{
+    m_fPendingTime += elapsed;
+    if (m_iFrameSkipHandle != CQelFrameSkipScheduler::kNoHandle)
+        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler(); scheduler && scheduler->IsFrameSkip(m_iFrameSkipHandle))
+            return;
+    CQelFSMCharActStateBase::Update(m_fPendingTime);
+    m_fPendingTime = 0.0f;
+}
+
+int CQelFSMCharActJumpState::HandleEvents(RWS::CMsg& msg)
+{
+    SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+    if (msg.Id == g_EventKeyboardMove && msg.pData) {
+        move.byMoveFlags = JumpKeyMapping(move.byMoveFlags, static_cast<SQelEventKeyboardMove*>(msg.pData)->byMoveFlags);
+        return FSM_RESULT_QUEUE;
+    }
+    if (msg.Id == g_EventKeyboardMoveStop) {
+        if (move.byMoveFlags != 0)
+            move.byMoveFlags = JumpKeyStopMapping(move.byMoveFlags);
+        return FSM_RESULT_QUEUE;
+    }
+    if (msg.Id == g_EventSobMove) {
+        move.byType = QEL_MOVE_TYPE_NONE;
+        move.byForm = QEL_MOVE_FORM_GROUND;
+        move.byPace = 0;
+        move.byMoveFlags = 0;
+        move.ResetFollow();
+        if (m_bJumpEnded)
+            return FSM_RESULT_QUEUE;
+        const auto* order = static_cast<const SQelEventSobMove*>(msg.pData);
+        if (order && order->uiMoveType == 0) {
+            move.byType = QEL_MOVE_TYPE_DIRECTION;
+            move.byForm = m_pActor->IsAirMode() ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
+            move.byPace = order->byFormFlag;
+            move.byMoveFlags = order->byMoveFlags;
+        }
+        return FSM_RESULT_BLOCK;
+    }
+    if (msg.Id == g_EventSobMoveStop)
+        return m_bJumpEnded ? FSM_RESULT_QUEUE : FSM_RESULT_BLOCK;
+    if (msg.Id == g_EventInputChangeHeading && msg.pData) {
+        auto* heading = static_cast<SQelEventInputChangeHeading*>(msg.pData);
+        if (heading->bSmoothBalance)
+            return FSM_RESULT_BLOCK;
+        m_pActor->SetDeltaAngleY(heading->fDeltaAngleY);
+        if (heading->bSetAngleX == 1)
+            m_pActor->SetDeltaAngleX(heading->fDeltaAngleX);
+        return FSM_RESULT_BLOCK;
+    }
+    if (msg.Id == g_EventSobJumpEnd) {
+        m_bJumpEnded = 1;
+        return FSM_RESULT_BLOCK;
+    }
+    // Dashes, hits, skills and the rest: the base handling, which sends a dash to Dash.
+    return CQelFSMCharActStateBase::HandleEvents(msg);
 }

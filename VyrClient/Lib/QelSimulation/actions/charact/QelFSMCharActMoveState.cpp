@@ -19,11 +19,6 @@ namespace {
 constexpr std::uint32_t kCameraFollowsFlag = 0x200;
 constexpr std::uint8_t kLeftGroundResult = 0x2;
 
-CQelFrameSkipScheduler* Scheduler()
-{
-    CQelSobManager* manager = CQelSobManager::GetInstance();
-    return manager ? manager->GetFrameSkipScheduler() : nullptr;
-}
 } // namespace
 
 CQelFSMCharActMoveState::CQelFSMCharActMoveState()
@@ -36,7 +31,7 @@ CQelFSMCharActMoveState::CQelFSMCharActMoveState()
 CQelFSMCharActMoveState::~CQelFSMCharActMoveState()
 {
     if (m_iFrameSkipHandle != CQelFrameSkipScheduler::kNoHandle)
-        if (CQelFrameSkipScheduler* scheduler = Scheduler())
+        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler())
             scheduler->RemoveFrameSkip(m_iFrameSkipHandle);
 }
 
@@ -44,7 +39,7 @@ void CQelFSMCharActMoveState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
     if (!(m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
-        if (CQelFrameSkipScheduler* scheduler = Scheduler())
+        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler())
             m_iFrameSkipHandle = scheduler->AddScheduler();
     const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
     // Flying, spline and bus moves have behaviours of their own; without one the state ends at once.
@@ -67,7 +62,7 @@ void CQelFSMCharActMoveState::Update(float elapsed)
 {
     m_fPendingTime += elapsed;
     if (m_iFrameSkipHandle != CQelFrameSkipScheduler::kNoHandle)
-        if (CQelFrameSkipScheduler* scheduler = Scheduler(); scheduler && scheduler->IsFrameSkip(m_iFrameSkipHandle))
+        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler(); scheduler && scheduler->IsFrameSkip(m_iFrameSkipHandle))
             return;
     CQelFSMCharActStateBase::Update(m_fPendingTime);
     m_fPendingTime = 0.0f;

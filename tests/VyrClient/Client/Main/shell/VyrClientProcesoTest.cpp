@@ -669,8 +669,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 
 // In the world the scripted user holds W for 60 frames of a fixed 16 ms: the
 // server hears the key pressed where the avatar appeared and its release a
-// run speed's worth further on; meanwhile another player has come into view
-// ahead of the avatar.
+// run speed's worth further on, then the jump's take-off and landing;
+// meanwhile another player has come into view ahead of the avatar.
 TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysAndTheServerHearsEachMove)
 {
 #if !VYR_HAY_MOTOR
@@ -693,9 +693,10 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysAndTheServerHearsEachMove)
 
     const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4026);
     ASSERT_GE(moves.size(), 2u);
-    auto where = [](const vyr::netpeer::Bytes& body) {
+    // A 4026 carries its location at byte 3, a 4006 at byte 2.
+    auto where = [](const vyr::netpeer::Bytes& body, std::size_t offset = 3) {
         _compressedLocation packed{};
-        std::memcpy(&packed, body.data() + 3, sizeof packed);
+        std::memcpy(&packed, body.data() + offset, sizeof packed);
         std::array<float, 3> at{};
         QelLocationDecompress(&packed, &at[0], &at[1], &at[2]);
         return at;
@@ -709,6 +710,14 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysAndTheServerHearsEachMove)
     // 8 units a second for 60 frames of 16 ms, within one frame's step.
     EXPECT_NEAR(where(moves[1])[2], 8.0f * 0.96f, 8.0f * 0.016f + 0.05f);
     EXPECT_NEAR(where(moves[1])[0], 0.0f, 0.05f);
+    // Then a jump: its take-off where the walk ended, and its landing.
+    const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
+    ASSERT_EQ(jumps.size(), 1u);
+    EXPECT_EQ(jumps[0].size(), 25u);
+    EXPECT_NEAR(where(jumps[0], 2)[2], where(moves[1])[2], 0.05f);
+    const std::vector<vyr::netpeer::Bytes> landings = peer.GameBodies(4007);
+    ASSERT_EQ(landings.size(), 1u);
+    EXPECT_EQ(landings[0].size(), 6u);
 
     // The other player stands farther ahead, facing the avatar: its shirt shows above the
     // avatar's head, where the avatar itself has none.

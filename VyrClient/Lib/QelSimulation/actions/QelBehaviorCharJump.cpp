@@ -1,0 +1,300 @@
+// The jump's phases frame by frame.
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharJump.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "presentation/core/QelPLEvent.h"
+#include "shared/maths/QelVector.h"
+#include "shared/rules/QelMoveDestination.h"
+
+#include <algorithm>
+
+QEL_DEFINE_FREELIST(CQelBehaviorCharJump)
+
+namespace qelbehaviorcharjump_detail {
+
+constexpr std::uint32_t kPlayerClass = 2;
+constexpr std::uint32_t kCollisionFlag = 1u << 11;
+constexpr unsigned int kAnimJumpStart = 11, kAnimJumpHover = 12, kAnimLandingShort = 13, kAnimLandingLong = 14;
+constexpr int kBlendTween = 1;
+constexpr float kWaterSinkBrake = 5.0f * CQelBehaviorCharJump::kGravity;
+constexpr float kWaterRise = 0.2f * CQelBehaviorCharJump::kGravity;
+constexpr float kWaterDrift = 0.3f;
+constexpr int kCollisionAbove = 3, kCollisionTouched = 1;
+
+// Another player's turning keys in their jump forms.
+std::uint8_t PlayerJumpKey(std::uint8_t key)
+{
+    if (key >= 13 && key <= 16)
+        return static_cast<std::uint8_t>(key + 12);
+    if (key >= 17 && key <= 20)
+        return static_cast<std::uint8_t>(key + 4);
+    return key;
+}
+
+} // namespace qelbehaviorcharjump_detail
+
+namespace jd = qelbehaviorcharjump_detail;
+
+CQelBehaviorCharJump::CQelBehaviorCharJump()
+{
+    SetBehaviorIdentity(kBehaviorId, "Behavior_Jump");
+}
+
+CQelBehaviorCharJump::~CQelBehaviorCharJump() = default;
+
+void CQelBehaviorCharJump::Animate(unsigned int key, float blendTime)
+{
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
+        proxy->SetAnimBlend(jd::kBlendTween, 0.0f, blendTime);
+        proxy->SetBaseAnimation(key, key == jd::kAnimJumpHover ? 1 : 0, 0.0f);
+    }
+}
+
+void CQelBehaviorCharJump::Enter()
+{
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+        proxy->SetBaseAnimation(jd::kAnimJumpStart, 0, 0.0f);
+    m_fVerticalSpeed = m_pActor->GetClassID() == jd::kPlayerClass ? kPlayerTakeOffSpeed : kTakeOffSpeed;
+    Logic_PlayEffectSound("GENERAL_JUMP_KICK.wav", m_pActor->GetPosition());
+    SetPhase(m_pActor->GetBehaviorData()->sJumpStuff, PHASE_TAKE_OFF);
+    CQelBehaviorCharMove::Enter();
+}
+
+void CQelBehaviorCharJump::Exit()
+{
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+        proxy->SetAnimBlend(jd::kBlendTween, 0.0f, 0.1f);
+    CQelBehaviorCharMove::Exit();
+    m_pActor->GetBehaviorData()->sJumpStuff.eJumpState = 0;
+}
+
+void CQelBehaviorCharJump::SetPhase(SJumpStuff& jump, std::uint8_t phase)
+{
+    m_byPhase = phase;
+    jump.eJumpState = phase;
+}
+
+float CQelBehaviorCharJump::StandHeight(const RwV3d& position)
+{
+    float ground = position.y;
+    Logic_GetWorldHeight(&position, ground, nullptr);
+    m_sHeight = _SWorldHeightStuff{};
+    m_sHeight.fTerrainHeight = m_sHeight.fFinialHeight = ground;
+    _SWorldHeightStuff water;
+    if (Logic_IsSwimmingActor(m_pActor, &position, water) || water.bWaterAttr) {
+        m_sHeight.bWaterAttr = water.bWaterAttr && water.fWaterHeight > ground;
+        m_sHeight.fWaterHeight = water.fWaterHeight;
+    }
+    return ground;
+}
+
+void CQelBehaviorCharJump::Update(float elapsed)
+{
+    const float dt = std::min(elapsed, kMaxFrameTime);
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    SJumpStuff& jump = data->sJumpStuff;
+    switch (m_byPhase) {
+    case PHASE_TAKE_OFF: UpdateJumpStart(move, jump, dt); break;
+    case PHASE_IN_AIR: UpdateJumpLoop(move, jump, dt); break;
+    case PHASE_STAND_LANDING: UpdateJumpStandLanding(move, jump, dt); break;
+    case PHASE_MOVE_LANDING: UpdateJumpMoveLanding(move, jump, dt); break;
+    case PHASE_WATER_LANDING: UpdateJumpWaterLanding(move, jump, dt); break;
+    default: break;
+    }
+}
+
+void CQelBehaviorCharJump::UpdatePositionMove(SMoveStuff& move, SJumpStuff& jump, RwV3d& position, int vertical,
+                                              float dt, float speedFactor)
+{
+    const float before = position.y;
+    const bool rising = m_fVerticalSpeed > 0.0f;
+    if (vertical) {
+        position.y += std::min(m_fVerticalSpeed * dt, kMaxRisePerFrame);
+        m_fVerticalSpeed -= kGravity * dt;
+    }
+    const bool collides = (m_pActor->GetFlags() & jd::kCollisionFlag) != 0;
+    if (move.byMoveFlags != 0) {
+        if (m_pActor->GetClassID() == jd::kPlayerClass)
+            move.byMoveFlags = jd::PlayerJumpKey(move.byMoveFlags);
+        const float speed = Logic_GetFrontRunSpeed(m_pActor) * speedFactor;
+        const RwV3d heading = m_pActor->GetDirection();
+        const float ms = dt * 1000.0f + m_fMsCarry;
+        const auto whole = static_cast<std::uint32_t>(ms);
+        m_fMsCarry = ms - static_cast<float>(whole);
+        CQelVector newHeading, destination;
+        QelGetDestination_Jump(heading.x, heading.y, heading.z, speed, position.x, position.y, position.z,
+                               jump.vJumpDir.x, jump.vJumpDir.z, move.byMoveFlags, whole, 1.0f, &newHeading,
+                               &destination);
+        RwV3d flat{newHeading.x, 0.0f, newHeading.z};
+        if (flat.x != 0.0f || flat.z != 0.0f)
+            m_pActor->SetDirection(&flat);
+        if (m_bNoSteering)
+            return;
+        position.x = destination.x;
+        position.z = destination.z;
+        if (collides) {
+            RwV3d corrected = position;
+            int refused = 0;
+            const int result = Logic_CharacterCollisionEx(m_pActor, &position, speed, corrected, refused, dt, 1);
+            position.x = corrected.x;
+            position.z = corrected.z;
+            if (result == jd::kCollisionAbove && rising) {
+                position.y = before;
+                m_fVerticalSpeed = 0.0f;
+                m_byStuckCount = 0;
+            } else if (result == jd::kCollisionTouched) {
+                m_byStuckCount = refused ? static_cast<std::uint8_t>(m_byStuckCount + 1) : 0;
+            }
+        }
+        return;
+    }
+    if (rising && collides) {
+        RwV3d corrected = position;
+        int refused = 0;
+        const int result = Logic_CharacterCollisionEx(m_pActor, &position, m_fVerticalSpeed, corrected, refused, dt, 1);
+        if (result == jd::kCollisionAbove) {
+            m_fVerticalSpeed = 0.0f;
+            position.y = before;
+        } else {
+            m_bNoSteering = 1;
+        }
+    }
+}
+
+void CQelBehaviorCharJump::UpdateJumpStart(SMoveStuff& move, SJumpStuff& jump, float dt)
+{
+    RwV3d pos = m_pActor->GetPosition();
+    UpdatePositionMove(move, jump, pos, 1, dt, 1.0f);
+    const float stand = StandHeight(pos);
+    if (pos.y <= stand) {
+        Animate(jd::kAnimLandingShort, 0.1f);
+        SetPhase(jump, PHASE_LANDED_AT_TAKE_OFF);
+        pos.y = stand;
+    }
+    m_pActor->SetPosition(&pos);
+}
+
+void CQelBehaviorCharJump::StartFlight()
+{
+    Animate(jd::kAnimJumpHover, 0.0f);
+    SetPhase(m_pActor->GetBehaviorData()->sJumpStuff, PHASE_IN_AIR);
+}
+
+void CQelBehaviorCharJump::UpdateJumpLoop(SMoveStuff& move, SJumpStuff& jump, float dt)
+{
+    RwV3d pos = m_pActor->GetPosition();
+    UpdatePositionMove(move, jump, pos, 1, dt, 1.0f);
+    const float stand = StandHeight(pos);
+    const bool nearGround = pos.y <= stand + kLandingMargin;
+    if (nearGround || m_byStuckCount > 2) {
+        _SWorldHeightStuff swim;
+        if (Logic_IsSwimmingActor(m_pActor, &pos, swim)) {
+            const RwV3d splash{pos.x, swim.fWaterHeight, pos.z};
+            if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+                proxy->CreatePLEffect("GME_SWIM_JUMP", &splash, 0);
+            m_bLandingEffect = 1;
+            SetPhase(jump, PHASE_WATER_LANDING);
+        } else if (move.byMoveFlags != 0) {
+            Animate(jd::kAnimLandingShort, 0.0f);
+            SetPhase(jump, PHASE_MOVE_LANDING);
+        } else {
+            Animate(jd::kAnimLandingLong, 0.1f);
+            SetPhase(jump, PHASE_STAND_LANDING);
+        }
+    }
+    pos.y = std::max(pos.y, stand);
+    m_pActor->SetPosition(&pos);
+}
+
+void CQelBehaviorCharJump::LandingEffects(bool noSplash)
+{
+    const RwV3d pos = m_pActor->GetPosition();
+    if (!m_bLandingEffect && m_sHeight.bWaterAttr) {
+        const RwV3d splash{pos.x, m_sHeight.fWaterHeight, pos.z};
+        if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+            proxy->CreatePLEffect("GME_SWIM_JUMP", &splash, 0);
+        m_bLandingEffect = 1;
+    }
+    if (!m_bLandingEffect && noSplash && !m_sHeight.bWaterAttr) {
+        Logic_PlayEffectSound("GENERAL_JUMP_LANDING.wav", pos);
+        if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+            proxy->CreatePLEffect("GME_Smoke_JumpLanding", &pos, 0);
+        m_bLandingEffect = 1;
+    }
+}
+
+void CQelBehaviorCharJump::UpdateJumpStandLanding(SMoveStuff& move, SJumpStuff& jump, float dt)
+{
+    if (m_bLanded)
+        return;
+    RwV3d pos = m_pActor->GetPosition();
+    UpdatePositionMove(move, jump, pos, 1, dt, 1.0f);
+    const float stand = StandHeight(pos);
+    const bool onGround = pos.y <= stand;
+    if (onGround) {
+        pos.y = stand;
+        m_bLanded = 1;
+    }
+    m_pActor->SetPosition(&pos);
+    LandingEffects(onGround);
+}
+
+void CQelBehaviorCharJump::UpdateJumpMoveLanding(SMoveStuff& move, SJumpStuff& jump, float dt)
+{
+    RwV3d pos = m_pActor->GetPosition();
+    UpdatePositionMove(move, jump, pos, 1, dt, 1.0f);
+    const float stand = StandHeight(pos);
+    const bool onGround = pos.y <= stand;
+    if (onGround)
+        pos.y = stand;
+    m_pActor->SetPosition(&pos);
+    LandingEffects(onGround);
+}
+
+// Sinks against a brake, drifting slowly with the key, then rises back to the swimming height.
+void CQelBehaviorCharJump::UpdateJumpWaterLanding(SMoveStuff& move, SJumpStuff& jump, float dt)
+{
+    RwV3d pos = m_pActor->GetPosition();
+    pos.y += m_fVerticalSpeed * dt;
+    const float ground = StandHeight(pos);
+    if (m_fVerticalSpeed < 0.0f) {
+        if (ground < pos.y && move.byMoveFlags != 0) {
+            const RwV3d heading = m_pActor->GetDirection();
+            CQelVector newHeading, destination;
+            QelGetDestination_Jump(heading.x, heading.y, heading.z, jd::kWaterDrift * Logic_GetFrontRunSpeed(m_pActor),
+                                   pos.x, pos.y, pos.z, jump.vJumpDir.x, jump.vJumpDir.z, move.byMoveFlags,
+                                   static_cast<std::uint32_t>(dt * 1000.0f), 1.0f, &newHeading, &destination);
+            RwV3d flat{newHeading.x, 0.0f, newHeading.z};
+            if (flat.x != 0.0f || flat.z != 0.0f)
+                m_pActor->SetDirection(&flat);
+            pos.x = destination.x;
+            pos.z = destination.z;
+        }
+        m_fVerticalSpeed += jd::kWaterSinkBrake * dt;
+    } else {
+        m_fVerticalSpeed += jd::kWaterRise * dt;
+    }
+    pos.y = std::max(pos.y, ground);
+    _SWorldHeightStuff swim;
+    if (m_fVerticalSpeed >= 0.0f && Logic_IsSwimmingActor(m_pActor, &pos, swim) && swim.fFinialHeight <= pos.y) {
+        pos.y = swim.fFinialHeight;
+        SetFinish(1);
+    }
+    m_pActor->SetPosition(&pos);
+}
+
+int CQelBehaviorCharJump::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventAnimEnd) {
+        if (m_byPhase == PHASE_STAND_LANDING || m_byPhase == PHASE_MOVE_LANDING ||
+            m_byPhase == PHASE_LANDED_AT_TAKE_OFF)
+            SetFinish(1);
+        else if (m_byPhase == PHASE_TAKE_OFF)
+            StartFlight();
+    }
+    return CQelBehaviorCharMove::HandleEvents(msg);
+}
