@@ -54,10 +54,17 @@ private:
 int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
 {
     const int result = CQelFSMAgent::HandleEvents(msg);
-    // The server's new state is kept whether or not the controller let it through.
-    if (msg.Id == g_EventSobServerUpdateState && msg.pData)
-        if (const sCHARSTATE* state = static_cast<const SQelEventSobServerUpdateState*>(msg.pData)->pState)
-            m_byServerState = state->sCharStateBase.byStateID;
+    // The server's new state is kept whether or not the controller let it
+    // through; what it lets through becomes the actor's orders.
+    if (msg.Id == g_EventSobServerUpdateState && msg.pData) {
+        const sCHARSTATE* state = static_cast<const SQelEventSobServerUpdateState*>(msg.pData)->pState;
+        if (!state)
+            return FSM_RESULT_BLOCK;
+        if (result == FSM_RESULT_PASS && m_pActor)
+            ServerStateUpdateAnalysis(*state);
+        m_byServerState = state->sCharStateBase.byStateID;
+        return FSM_RESULT_BLOCK;
+    }
     if (result != FSM_RESULT_PASS || !msg.pData || !m_pActor)
         return result;
     if (msg.Id == g_EventSobGetState) {
@@ -111,6 +118,143 @@ std::uint32_t CQelFSMCharActAgent::AcquireNextState(std::uint32_t currentId)
     case 34: return 35;
     default: return fighting ? kFightingIdle : kIdle;
     }
+}
+
+void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
+{
+    const sCHARSTATE_BASE& base = record.sCharStateBase;
+    const Detail detail(record);
+    const std::uint32_t serial = m_pActor->GetSerialID();
+    const RwV3d pos{base.vCurLoc[0], base.vCurLoc[1], base.vCurLoc[2]};
+    const RwV3d dir{base.vCurDir[0], base.vCurDir[1], base.vCurDir[2]};
+    const std::uint32_t time = base.dwStateTime;
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    m_bStandingReceived = 0;
+    auto to = [serial](std::uint32_t state) { CQelSLEventGenerator::SobStateTransition(serial, state); };
+    switch (base.byStateID) {
+    case 0:
+        m_pActor->SetPosition(&pos);
+        m_pActor->SetDirection(&dir);
+        m_bAirMode = (base.byAirState & 1) != 0;
+        if (data)
+            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+        to(CHARACT_STATE_SPAWN);
+        break;
+    case 1:
+        if (data)
+            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+        to(CHARACT_STATE_DESPAWN);
+        break;
+    case 2: ServerStateStanding(pos, dir); break;
+    case 3:
+        m_wAgentFlags |= FSMAGENTFLAG_SITTING;
+        CQelSLEventGenerator::SobSit(serial, 1);
+        break;
+    case 6: to(46); break;
+    case 7: {
+        std::uint8_t key = FoldMoveDirection(detail.Byte(1));
+        if (key == 0) {
+            RWS_WARNING(false, "pMoving->byMoveDirection == QEL_MOVE_NONE. ClassID: " << m_pActor->GetClassID());
+            key = 1;
+        }
+        CQelSLEventGenerator::SobMove(serial, key, base.byAirState == 1 ? QEL_MOVE_PACE_FLY : QEL_MOVE_PACE_RUN, pos,
+                                      dir, time);
+        break;
+    }
+    case 8: {
+        const std::uint8_t count = detail.Byte(14);
+        if (count == 0 || count > kMaxPathNodes) {
+            const char* why = count == 0 ? "A dest location counter must be one more."
+                                         : "A dest location counter must be less equal than "
+                                           "VYR_MAX_NEXT_DEST_LOC_COUNT.";
+            RWS_WARNING(false, why);
+            to(kIdle);
+            break;
+        }
+        RwV3d nodes[kMaxPathNodes];
+        for (int i = 0; i < count; ++i)
+            nodes[i] = detail.Vector(15 + 12 * static_cast<std::size_t>(i));
+        if (Logic_IsBus(m_pActor))
+            CQelSLEventGenerator::SobSecondDestMove(serial, detail.Byte(0), pos, nodes[0],
+                                                    detail.Byte(1) == 1 ? detail.Vector(2) : nodes[0], time);
+        else
+            CQelSLEventGenerator::SobDestMove(serial, detail.Byte(0), pos, nodes[0], 0, count, nodes);
+        break;
+    }
+    case 9:
+        CQelSLEventGenerator::SobFollowMove(serial, detail.Word(0), detail.Byte(9), pos, detail.Float(4),
+                                            detail.Byte(8), time);
+        break;
+    case 10:
+        if (m_uiCurrentStateId != CHARACT_STATE_FALLING) {
+            if (data)
+                data->sMoveStuff.byMoveResult |= 0x2;
+            to(CHARACT_STATE_FALLING);
+        }
+        break;
+    case 11: CQelSLEventGenerator::SobDash(serial, detail.Vector(1), detail.Byte(0), time); break;
+    case 12:
+        if (data)
+            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+        if (detail.Byte(0) != 1)
+            to(42);
+        break;
+    case 13:
+        if (m_uiCurrentStateId == CHARACT_STATE_MOVE || m_uiCurrentStateId == CHARACT_STATE_ADJUSTMOVE ||
+            m_uiCurrentStateId == CHARACT_STATE_FOLLOW || m_uiCurrentStateId == CHARACT_STATE_FIGHTINGFOLLOW ||
+            m_uiCurrentStateId == CHARACT_STATE_SKILLFOLLOW || m_uiCurrentStateId == CHARACT_STATE_QZBFOLLOW)
+            to(kIdle);
+        break;
+    case 14: to(CHARACT_STATE_KNOCKDOWN); break;
+    case 15: to(29); break;
+    case 20:
+        if (data)
+            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+        to(25);
+        break;
+    case 21: to(26); break;
+    case 22: to(27); break;
+    case 24: to(37); break;
+    case 25: to(CHARACT_STATE_CHARGING); break;
+    case 26: to(CHARACT_STATE_BLOCKING); break;
+    case 31: to(51); break;
+    default: break; // casting, skills, shops, direction, operation, rides and air moves join with their states
+    }
+    m_vServerPos = pos;
+    m_vServerDir = dir;
+    m_bFightingMode = (base.wMode & 1) != 0;
+    m_bAirMode = (base.byAirState & 1) != 0;
+}
+
+void CQelFSMCharActAgent::ServerStateStanding(const RwV3d& pos, const RwV3d& dir)
+{
+    const std::uint32_t serial = m_pActor->GetSerialID();
+    switch (m_byServerState) {
+    case 2:
+    case 7:
+    case 8:
+    case 9:
+    case 32:
+    case 33: CQelSLEventGenerator::SobMoveStop(serial, pos, dir, 0); break;
+    case 3: CQelSLEventGenerator::SobSit(serial, 0); break;
+    case 10:
+        m_pActor->SetAngleX(0.0f);
+        m_bAirMode = 0;
+        m_wAgentFlags &= static_cast<std::uint16_t>(~FSMAGENTFLAG_AIR_MODE);
+        break;
+    case 11:
+    case 16: break;
+    case 12: CQelSLEventGenerator::SobStateTransition(serial, CHARACT_STATE_CREATE); break;
+    case 13:
+    case 14:
+    case 17:
+    case 18: CQelSLEventGenerator::SobStanding(serial, pos, dir); break;
+    default:
+        if (m_byServerState >= 20 && m_byServerState <= 31)
+            CQelSLEventGenerator::SobStanding(serial, pos, dir);
+        break;
+    }
+    m_bStandingReceived = 1;
 }
 
 void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)

@@ -39,6 +39,8 @@ public:
     // The first client state of a new actor from the server's record, and
     // the orders that state starts with; none for a record it cannot use.
     virtual void ServerStateCreateAnalysis(const sCHARSTATE* state);
+    // A server state update the controller let through becomes the orders it stands for.
+    virtual void ServerStateUpdateAnalysis(const sCHARSTATE& state);
     std::uint8_t GetServerState() const { return m_byServerState; }
 
     void SetFightingMode(int on) { m_bFightingMode = on; }
@@ -52,6 +54,8 @@ public:
     void SetStandingReceived(int received) { m_bStandingReceived = received; }
 
 private:
+    void ServerStateStanding(const RwV3d& pos, const RwV3d& dir);
+
     std::uint16_t m_wAgentFlags = 0;
     std::int32_t m_bFightingMode = 0;
     std::int32_t m_bAirMode = 0;

@@ -713,3 +713,52 @@ TEST_F(HitReactionTest, TheAvatarTellsTheServerWhereAPushLeftItEvenWhenNothingBl
 }
 
 } // namespace
+
+namespace {
+
+// A server update of the monster's state, with its detail bytes.
+void UpdateState(CQelSobActor* actor, std::uint8_t stateId, RwV3d pos, const std::vector<std::uint8_t>& detail = {})
+{
+    auto state = std::make_unique<sCHARSTATE>();
+    std::memset(state.get(), 0, sizeof(sCHARSTATE));
+    state->sCharStateBase.byStateID = stateId;
+    state->sCharStateBase.vCurLoc[0] = pos.x;
+    state->sCharStateBase.vCurLoc[1] = pos.y;
+    state->sCharStateBase.vCurLoc[2] = pos.z;
+    state->sCharStateBase.vCurDir[2] = 1.0f;
+    if (!detail.empty())
+        std::memcpy(state->abyCharStateDetail, detail.data(), detail.size());
+    SQelEventSobServerUpdateState update{actor->GetSerialID(), state.get()};
+    RWS::CMsg msg(g_EventSobServerUpdateState, &update);
+    actor->HandleEvents(msg);
+}
+
+TEST_F(CharStatesTest, AServerDestinationMoveWalksAMonsterToItsPointAndTheServersStandingStopsIt)
+{
+    CQelSobActor* monster = Make(2);
+    Run(monster, 30, 0.1f);
+    ASSERT_EQ(StateId(monster), 3u);
+    // Destination move: pace 1 at byte 0, one node at byte 15 after the count at 14.
+    std::vector<std::uint8_t> detail(27, 0);
+    detail[0] = 1;
+    detail[14] = 1;
+    const float dest[3] = {4.0f, 2.0f, 0.0f};
+    std::memcpy(&detail[15], dest, sizeof dest);
+    UpdateState(monster, 8, monster->GetPosition(), detail);
+    EXPECT_EQ(StateId(monster), 4u) << "moving";
+    Run(monster, 40, 0.1f);
+    EXPECT_NEAR(monster->GetPosition().x, 4.0f, 0.1f);
+    EXPECT_EQ(StateId(monster), 3u) << "arrived and standing";
+
+    // A direction move (its key at byte 1), stopped by the server's standing.
+    std::vector<std::uint8_t> moving(2, 0);
+    moving[1] = 1;
+    UpdateState(monster, 7, monster->GetPosition(), moving);
+    EXPECT_EQ(StateId(monster), 4u);
+    Run(monster, 5, 0.1f);
+    UpdateState(monster, 2, monster->GetPosition());
+    Run(monster, 10, 0.1f); // its place made up to the server's, if need be
+    EXPECT_EQ(StateId(monster), 3u) << "the standing after a move stops it";
+}
+
+} // namespace

@@ -74,6 +74,8 @@ protected:
         const std::uint16_t flags = agent->GetAgentFlags();
         agent->SetAgentFlags(on ? flags | FSMAGENTFLAG_DIRECT_MODE : flags & ~FSMAGENTFLAG_DIRECT_MODE);
     }
+    // The controller's answer to a server state; the agent then keeps the
+    // state as the previous one for the next update.
     int ServerState(std::uint8_t state, std::uint8_t detail = 0)
     {
         sCHARSTATE record{};
@@ -81,8 +83,15 @@ protected:
         record.abyCharStateDetail[0] = detail;
         SQelEventSobServerUpdateState update{avatar->GetSerialID(), &record};
         RWS::CMsg msg(g_EventSobServerUpdateState, &update);
-        // The agent asks the controller and keeps the new state whatever it answers.
-        return avatar->GetCharActAgent()->HandleEvents(msg);
+        return controller->HandleEvents(msg);
+    }
+    void PreviousServerState(std::uint8_t state)
+    {
+        sCHARSTATE record{};
+        record.sCharStateBase.byStateID = state;
+        SQelEventSobServerUpdateState update{avatar->GetSerialID(), &record};
+        RWS::CMsg msg(g_EventSobServerUpdateState, &update);
+        avatar->GetCharActAgent()->HandleEvents(msg);
     }
 
     // Made after the fixture's tables, as the game makes it.
@@ -166,7 +175,7 @@ TEST_F(PlayerControllerTest, TheServersStateUpdatesOfTheAvatarPassOnlyWhereTheCl
         {2, 99, 0, FSM_RESULT_BLOCK, nullptr},  // unknown
     };
     for (const Row& row : rows) {
-        ServerState(row.previous);
+        PreviousServerState(row.previous);
         raised.got.clear();
         EXPECT_EQ(ServerState(row.next, row.detail), row.result) << int{row.previous} << " -> " << int{row.next};
         EXPECT_EQ(raised.got.size(), row.raises ? 1u : 0u) << int{row.previous} << " -> " << int{row.next};
@@ -175,9 +184,9 @@ TEST_F(PlayerControllerTest, TheServersStateUpdatesOfTheAvatarPassOnlyWhereTheCl
     }
     CQelClock clock;
     g_pGameClock = &clock;
-    ServerState(12);
+    PreviousServerState(12);
     EXPECT_TRUE(clock.IsPause()) << "teleporting pauses the avatar's clock";
-    ServerState(2);
+    PreviousServerState(2);
     EXPECT_FALSE(clock.IsPause());
     g_pGameClock = nullptr;
 }

@@ -71,6 +71,7 @@
 
 namespace cgamestage_detail {
 
+
 constexpr unsigned short kPriority = 0x8000;
 
 void RunLoading(CGameStage* stage)
@@ -455,6 +456,14 @@ void CGameStage::EventProcUpdateTick(float elapsed)
     if (!m_pAvatar)
         return;
     m_AvatarController.Update(elapsed);
+    // The first time the entered avatar stands it takes orders: a scripted user waits for this.
+    if (m_bEntered && !m_bAvatarStoodLogged) {
+        CQelSobActor* avatar = cgamestage_detail::Actor(m_pAvatar);
+        if (avatar && Logic_GetActorStateId(avatar) == kAvatarIdleState) {
+            m_bAvatarStoodLogged = true;
+            SDL_Log("VYR juego: avatar listo");
+        }
+    }
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->Update(elapsed);
     if (CDialogManager* dialogs = CDialogManager::GetInstance())

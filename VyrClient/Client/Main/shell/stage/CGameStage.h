@@ -116,6 +116,8 @@ private:
     std::int32_t m_bLoadSchedulingPending = 1;
     std::int32_t m_bWorldReady = 0;
     bool m_bEntered = false;
+    bool m_bAvatarStoodLogged = false;
+    static constexpr unsigned int kAvatarIdleState = 3;
     std::int32_t m_bCommunityReadyPending = 0;
     std::int32_t m_bWorldChanged = 0;
     // A world change that arrived while the loading thread still builds the world.

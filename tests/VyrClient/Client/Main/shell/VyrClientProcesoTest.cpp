@@ -40,6 +40,13 @@ std::string Leer(const fs::path& p)
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
+// The demo script's road into the world, without what it then does there.
+std::string CaminoDemo()
+{
+    const std::string demo = Leer(VYR_GUION_DEMO);
+    return demo.substr(0, demo.find("# In the world"));
+}
+
 // The variables a test sets, as they were before it: put back after it, so
 // the headless drivers the program was started with stay for the next test.
 class ProcesoEntornoGuardado
@@ -563,9 +570,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     // The demo's road, then a second picture of the world half a second after the first, and a
     // third once the avatar's spawn is over.
-    const std::string demo = Leer(VYR_GUION_DEMO);
-    std::ofstream(dir + "/camino.txt") << demo.substr(0, demo.find("# In the world"))
-                                       << "esperar captura_juego.png\npausa 500\ncaptura captura_juego_2.png\n"
+    std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\npausa 500\ncaptura captura_juego_2.png\n"
                                           "pausa 2500\ncaptura captura_juego_3.png\n";
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/camino.txt"});
@@ -799,7 +804,7 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
-    std::string guion = Leer(VYR_GUION_DEMO);
+    std::string guion = CaminoDemo();
     guion += "esperar VYR juego: conexion perdida\ncuadros 5\nclic 511 451\n";
     std::ofstream(dir + "/perdida.txt") << guion;
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
