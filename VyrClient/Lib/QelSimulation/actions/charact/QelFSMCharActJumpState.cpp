@@ -4,7 +4,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 
@@ -27,19 +26,12 @@ CQelFSMCharActJumpState::CQelFSMCharActJumpState()
     SetFlags(0x0000447f);
 }
 
-CQelFSMCharActJumpState::~CQelFSMCharActJumpState()
-{
-    if (m_iFrameSkipHandle != CQelFrameSkipScheduler::kNoHandle)
-        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler())
-            scheduler->RemoveFrameSkip(m_iFrameSkipHandle);
-}
+CQelFSMCharActJumpState::~CQelFSMCharActJumpState() = default;
 
 void CQelFSMCharActJumpState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
-    if (!(m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
-        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler())
-            m_iFrameSkipHandle = scheduler->AddScheduler();
+    m_FrameSkip.Take(m_pActor);
     AddBehavior(new CQelBehaviorCharJump);
     m_bJumpEnded = 0;
     // Another player's next jump from the server may start the state again.
@@ -49,12 +41,10 @@ void CQelFSMCharActJumpState::Enter()
 
 void CQelFSMCharActJumpState::Update(float elapsed)
 {
-    m_fPendingTime += elapsed;
-    if (m_iFrameSkipHandle != CQelFrameSkipScheduler::kNoHandle)
-        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler(); scheduler && scheduler->IsFrameSkip(m_iFrameSkipHandle))
-            return;
-    CQelFSMCharActStateBase::Update(m_fPendingTime);
-    m_fPendingTime = 0.0f;
+    float time = 0.0f;
+    if (!m_FrameSkip.Due(elapsed, time))
+        return;
+    CQelFSMCharActStateBase::Update(time);
 }
 
 int CQelFSMCharActJumpState::HandleEvents(RWS::CMsg& msg)

@@ -2,6 +2,7 @@
 // steer it and wait for the landing, a dash cuts it short, and the server's
 // moves wait for its jump end.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMFrameSkip.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
@@ -20,7 +21,5 @@ public:
 
 private:
     std::int32_t m_bJumpEnded = 0;
-    int m_iFrameSkipHandle = -1;
-    // Time of skipped frames, given to the behaviours with the next frame that runs.
-    float m_fPendingTime = 0.0f;
+    CQelFSMFrameSkip m_FrameSkip;
 };

@@ -2,7 +2,6 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
-#include "VyrClient/Lib/QelSimulation/core/QelFrameSkipScheduler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -28,19 +27,12 @@ CQelFSMCharActMoveState::CQelFSMCharActMoveState()
     SetFlags(0x02000024);
 }
 
-CQelFSMCharActMoveState::~CQelFSMCharActMoveState()
-{
-    if (m_iFrameSkipHandle != CQelFrameSkipScheduler::kNoHandle)
-        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler())
-            scheduler->RemoveFrameSkip(m_iFrameSkipHandle);
-}
+CQelFSMCharActMoveState::~CQelFSMCharActMoveState() = default;
 
 void CQelFSMCharActMoveState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
-    if (!(m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
-        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler())
-            m_iFrameSkipHandle = scheduler->AddScheduler();
+    m_FrameSkip.Take(m_pActor);
     const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
     // Flying, spline and bus moves have behaviours of their own; without one the state ends at once.
     if (move.byForm != QEL_MOVE_FORM_GROUND)
@@ -60,12 +52,10 @@ void CQelFSMCharActMoveState::Exit()
 
 void CQelFSMCharActMoveState::Update(float elapsed)
 {
-    m_fPendingTime += elapsed;
-    if (m_iFrameSkipHandle != CQelFrameSkipScheduler::kNoHandle)
-        if (CQelFrameSkipScheduler* scheduler = CQelSobManager::FindFrameSkipScheduler(); scheduler && scheduler->IsFrameSkip(m_iFrameSkipHandle))
-            return;
-    CQelFSMCharActStateBase::Update(m_fPendingTime);
-    m_fPendingTime = 0.0f;
+    float time = 0.0f;
+    if (!m_FrameSkip.Due(elapsed, time))
+        return;
+    CQelFSMCharActStateBase::Update(time);
     SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
     if (IsFinish()) {
         if (move.byMoveResult & kLeftGroundResult)

@@ -2,6 +2,7 @@
 // move behaviour of its form carries the request out; the state ends with
 // it, in water, or on a halt.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMFrameSkip.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
@@ -18,7 +19,5 @@ public:
     int HandleEvents(RWS::CMsg& msg) override;
 
 private:
-    int m_iFrameSkipHandle = -1;
-    // Time of skipped frames, given to the behaviours with the next frame that runs.
-    float m_fPendingTime = 0.0f;
+    CQelFSMFrameSkip m_FrameSkip;
 };

@@ -159,15 +159,6 @@ void CQelSobAvatarAttr::FillFromAvatarInfo()
     if (!record)
         return;
     m_fPcValue = record->fScale;
-    m_strModelName = m_bAdult ? record->szModel_Adult : record->szModel_Child;
-    m_byRace = record->byRace;
     m_uiClassFlag = record->dwClass_Bit_Flag;
-    m_byClass = record->byClass;
-    m_byGender = record->byGender;
-    const float run = m_bAdult ? record->fAdult_Run_Speed : record->fChild_Run_Speed;
-    const float origin = m_bAdult ? record->fAdult_Run_Speed_Origin : record->fChild_Run_Speed_Origin;
-    m_fDefaultRunSpeed = run;
-    // A record without an origin speed leaves the animation at its own pace.
-    if (origin > 0.0f)
-        SetRunAnimSpeed(run / origin);
+    FillFromPcRecord(*record);
 }

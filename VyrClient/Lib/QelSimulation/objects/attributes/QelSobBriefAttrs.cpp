@@ -107,15 +107,20 @@ void CQelSobPlayerAttr::HandleEvents(RWS::CMsg& msg)
     CTableContainer* tables = Tables();
     auto* record = Find<sPC_TBLDAT>(tables ? tables->GetPcTable() : nullptr, brief.tblidx);
     m_pPcTbl = record;
-    if (!record)
-        return;
-    m_strModelName = m_bAdult ? record->szModel_Adult : record->szModel_Child;
-    m_byRace = record->byRace;
-    m_byClass = record->byClass;
-    m_byGender = record->byGender;
-    const float run = m_bAdult ? record->fAdult_Run_Speed : record->fChild_Run_Speed;
-    const float origin = m_bAdult ? record->fAdult_Run_Speed_Origin : record->fChild_Run_Speed_Origin;
+    if (record)
+        FillFromPcRecord(*record);
+}
+
+void CQelSobPlayerAttr::FillFromPcRecord(const sPC_TBLDAT& record)
+{
+    m_strModelName = m_bAdult ? record.szModel_Adult : record.szModel_Child;
+    m_byRace = record.byRace;
+    m_byClass = record.byClass;
+    m_byGender = record.byGender;
+    const float run = m_bAdult ? record.fAdult_Run_Speed : record.fChild_Run_Speed;
+    const float origin = m_bAdult ? record.fAdult_Run_Speed_Origin : record.fChild_Run_Speed_Origin;
     m_fDefaultRunSpeed = run;
+    // A record without an origin speed leaves the animation at its own pace.
     if (origin > 0.0f)
         SetRunAnimSpeed(run / origin);
 }

@@ -13,6 +13,8 @@ class CQelSobPlayerAttr : public CQelSobSocialAttr
 public:
     // A creation message fills the values from the player's brief and PC record.
     void HandleEvents(RWS::CMsg& msg) override;
+    // The model, race, class, gender and run speeds of the player's PC record.
+    void FillFromPcRecord(const sPC_TBLDAT& record);
 
     sPC_TBLDAT* m_pPcTbl = nullptr;
     // 1 while the player stands in a free-battle area.
