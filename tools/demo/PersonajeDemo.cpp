@@ -32,7 +32,9 @@ bool Escribir(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
 constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,          FigureModelWriter::kWalk,
                                          FigureModelWriter::kRun,           FigureModelWriter::kAttack,
                                          FigureModelWriter::kJumpStart,     FigureModelWriter::kJumpHover,
-                                         FigureModelWriter::kJumpLandingShort, FigureModelWriter::kJumpLandingLong};
+                                         FigureModelWriter::kJumpLandingShort, FigureModelWriter::kJumpLandingLong,
+                                         FigureModelWriter::kFainting,      FigureModelWriter::kFightPose,
+                                         FigureModelWriter::kFightPoseEnd};
 
 std::string ArchivoDe(unsigned int id)
 {

@@ -93,6 +93,9 @@ TableData FilasDe(std::string_view clase)
         return {{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                  "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},
                 {{"1", "0", "0", "0", "1", "child_model", "adult_model", "5", "6", "6.4", "8", "1"}}};
+    if (clase == "CMobTable")
+        return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range"},
+                {{"1", "1", "Grul", "adult_model", "1", "1", "1"}}};
     return {{"Tblidx"}, {}};
 }
 

@@ -436,6 +436,18 @@ Bytes FigureModelWriter::Animation(uint32_t id)
         return animationOf(
             0.5f, 5, [](int b, float) { return isThigh(b) ? -20.0f : isUpperArm(b) ? 35.0f * sideOf(b) : 0.0f; },
             0.0f);
+    case kFainting:
+        // The knees give way and the arms drop forward, and the body stays down.
+        return animationOf(
+            1.0f, 5,
+            [](int b, float p) { return isThigh(b) ? -80.0f * p : isUpperArm(b) ? -50.0f * p * sideOf(b) : 0.0f; },
+            0.0f);
+    case kFightPose:
+        // Fists up.
+        return animationOf(1.0f, 5, [](int b, float) { return isUpperArm(b) ? -45.0f : 0.0f; }, 0.0f);
+    case kFightPoseEnd:
+        // The stance's end lowers them again.
+        return animationOf(0.3f, 5, [](int b, float p) { return isUpperArm(b) ? -45.0f * (1.0f - p) : 0.0f; }, 0.0f);
     default: return {};
     }
 }

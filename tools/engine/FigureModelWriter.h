@@ -38,6 +38,10 @@ public:
     static constexpr uint32_t kJumpHover = 12;
     static constexpr uint32_t kJumpLandingShort = 13;
     static constexpr uint32_t kJumpLandingLong = 14;
+    // The collapse, the battle stance (looping) and the stance's end.
+    static constexpr uint32_t kFainting = 33;
+    static constexpr uint32_t kFightPose = 500;
+    static constexpr uint32_t kFightPoseEnd = 503;
     static constexpr float kHeight = 1.75f;
 
     static Bytes Clump(const FigureLook& look = {});

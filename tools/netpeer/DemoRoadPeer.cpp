@@ -14,6 +14,9 @@ constexpr std::uint32_t kAccount = 77;
 constexpr std::uint8_t kNoLastFarm = 255; // the player picks a farm from the list
 constexpr std::uint32_t kEveryFunction = 0b1111;
 constexpr std::uint32_t kDemoWorld = 1; // the demo data's one world
+constexpr std::uint32_t kDemoAvatar = 0x42;
+// The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
+constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .direction = {0, 0, -1}};
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 
@@ -129,10 +132,39 @@ void DemoRoadPeer::Serve(Server server)
     }
 }
 
+void DemoRoadPeer::Schedule(double seconds, Bytes body)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto delay = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
+    m_pending.push_back({std::chrono::steady_clock::now() + delay, std::move(body)});
+}
+
+std::vector<Bytes> DemoRoadPeer::DueNotices()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<Bytes> due;
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->due > now) {
+            ++it;
+            continue;
+        }
+        due.push_back(std::move(it->body));
+        it = m_pending.erase(it);
+    }
+    return due;
+}
+
 void DemoRoadPeer::ServeConnection(Server server, PeerConnection& connection)
 {
     while (!m_stop) {
-        std::optional<PeerFrame> frame = connection.ReadData(100);
+        std::optional<PeerFrame> frame = connection.ReadData(50);
+        if (server == Game) {
+            const std::vector<Bytes> due = DueNotices();
+            if (!due.empty() && !connection.SendBodies(due))
+                return;
+        }
         if (!frame) {
             if (connection.LastFault() == PeerFault::Timeout)
                 continue;
@@ -155,9 +187,21 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         }
         Note(server, "opcode " + std::to_string(opcode));
         // Once the avatar stands in the world another player comes into view
-        // twelve units ahead of it, facing it.
+        // twelve units ahead of it, facing it, and a monster to its right.
         if (opcode == 4025)
-            return {PlayerCreate({.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}}, 1, u"Bea", 8.0f)};
+            return {PlayerCreate({.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}}, 1, u"Bea", 8.0f),
+                    MonsterCreate(kDemoMonster, 1, 4.0f)};
+        // The avatar's attack: three blows a second apart, and the monster faints after
+        // the last one and leaves six seconds later.
+        if (opcode == 4010 && !m_bFightStarted.exchange(true)) {
+            for (std::uint32_t blow = 0; blow < 3; ++blow)
+                Schedule(0.3 + blow, CharActionAttack({.attacker = kDemoAvatar, .target = kDemoMonster.handle,
+                                                       .syncId = blow + 1, .damage = 40}));
+            ObjectPlacement fainted = kDemoMonster;
+            fainted.state = 4;
+            Schedule(2.6, CharUpdateState(fainted, 1));
+            Schedule(8.6, ObjectDestroy(kDemoMonster.handle));
+        }
         return {};
     }
     Note(server, request->name);
@@ -193,7 +237,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
     if (name == "UG_GAME_ENTER_REQ")
         return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
-                AvatarCharInfo({.handle = 0x42, .pcTblidx = 1, .adult = true, .name = u"Demo", .runSpeed = 8.0f, .stateDetailBytes = 9}), AvatarInfoEnd()};
+                AvatarCharInfo({.handle = kDemoAvatar, .pcTblidx = 1, .adult = true, .name = u"Demo", .runSpeed = 8.0f, .attackRange = 2.0f,
+                                .stateDetailBytes = 9}), AvatarInfoEnd()};
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     if (name == "UG_ENTER_WORLD")

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -47,13 +48,23 @@ private:
     void ServeConnection(Server server, PeerConnection& connection);
     std::vector<Bytes> Answer(Server server, const Bytes& body);
     void Note(Server server, const std::string& request);
+    // The game server's notices that come on their own, some time after the request that started them.
+    void Schedule(double seconds, Bytes body);
+    std::vector<Bytes> DueNotices();
+
+    struct Pending {
+        std::chrono::steady_clock::time_point due;
+        Bytes body;
+    };
 
     std::array<std::unique_ptr<ScriptedPeer>, kServers> m_peers;
     std::vector<std::thread> m_threads;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_bFightStarted{false}; // the demo monster is fought once
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requests;
     std::vector<Bytes> m_gameBodies;
+    std::vector<Pending> m_pending;
     std::function<void(const std::string&)> m_observer;
     std::uint32_t m_nextCharId = 104; // after the demo's three characters
 };

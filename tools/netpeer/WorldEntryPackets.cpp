@@ -57,6 +57,7 @@ Bytes AvatarCharInfo(const AvatarDescription& a)
     PutU32(b, p + 61, a.maxEp);
     PutU32(b, p + 85, a.money);
     PutU16(b, p + 121, a.attackSpeedRate);
+    PutF32(b, p + 131, a.attackRange);
     PutF32(b, p + 159, a.walkSpeed);
     PutF32(b, p + 163, a.runSpeed);
     const std::size_t s = p + kProfileSize;
@@ -161,11 +162,24 @@ Bytes ObjectDestroy(std::uint32_t handle)
     return b;
 }
 
-Bytes CharUpdateState(const ObjectPlacement& at)
+Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes)
 {
-    Bytes b = WithOpcode(5134, 6 + kStateBase);
+    Bytes b = WithOpcode(5134, 6 + kStateBase + detailBytes);
     PutU32(b, 2, at.handle);
     PutState(b, 6, at);
+    return b;
+}
+
+Bytes CharActionAttack(const AttackBlow& blow)
+{
+    Bytes b = WithOpcode(5060, 53);
+    PutU32(b, 2, blow.attacker);
+    PutU32(b, 6, blow.target);
+    PutU32(b, 10, blow.syncId);
+    b[14] = static_cast<std::uint8_t>(blow.result << 1);
+    PutU32(b, 15, blow.damage);
+    b[19] = blow.sequence;
+    b[24] = blow.guardKind;
     return b;
 }
 

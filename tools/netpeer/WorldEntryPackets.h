@@ -35,6 +35,7 @@ struct AvatarDescription {
     std::uint32_t money = 0;
     std::uint16_t attackSpeedRate = 0;
     float walkSpeed = 0, runSpeed = 0;
+    float attackRange = 0;
     float position[3] = {0, 0, 0};
     float direction[3] = {0, 0, 1};
     std::uint16_t stateDetailBytes = 0; // appended after the 51-byte base
@@ -64,6 +65,21 @@ Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float ru
 // GU_OBJECT_DESTROY 5017: opcode, u32 handle.
 Bytes ObjectDestroy(std::uint32_t handle);
 // GU_CHAR_UPDATE_STATE 5134: opcode, u32 handle, the state.
-Bytes CharUpdateState(const ObjectPlacement& at);
+// `detailBytes` follow the state's common part (fainting has one).
+Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes = 0);
+// GU_CHAR_ACTION_ATTACK 5060 (53 bytes): attacker, u32 target at 6, u32 sync
+// id at 10, u8 at 14 (bit 0 chained, bits 1-7 result), u32 damage at 15, u8
+// sequence at 19, f32 reflected at 20, u8 guard kind at 24, the LP and EP
+// recovery record at 37.
+struct AttackBlow {
+    std::uint32_t attacker = 0;
+    std::uint32_t target = 0;
+    std::uint32_t syncId = 0xFFFFFFFF;
+    std::uint8_t result = 0;
+    std::uint32_t damage = 0;
+    std::uint8_t sequence = 0;
+    std::uint8_t guardKind = 255;
+};
+Bytes CharActionAttack(const AttackBlow& blow);
 
 } // namespace vyr::netpeer

@@ -14,6 +14,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "presentation/QelPicking.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/rules/QelMoveDestination.h"
 
 #include <cmath>
@@ -29,6 +34,13 @@ constexpr float kHeadingForceSeconds = 5.0f;
 constexpr float kHeadingThresholdDegrees = 10.0f;
 constexpr float kCameraFollowDegreesPerSecond = 180.0f;
 constexpr std::uint8_t kFlyUp = 5, kFlyDown = 10, kTurnLeft = 11, kTurnRight = 12;
+constexpr float kPickGroundLimit = 300.0f, kPickObjectLimit = 100.0f;
+// A click after a drag longer than this (pixels, either way) is no click.
+constexpr int kLeftClickSlack = 19, kRightClickSlack = 9;
+constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
+constexpr std::uint32_t kClickThroughFlag = 0x40000;
+constexpr int kLeftClick = 1;
+constexpr std::uint32_t kVehicleClass = 25;
 
 // States in which no key moves the avatar: sliding, skill action, fainting,
 // dying, teleporting, direction.
@@ -455,7 +467,13 @@ int CAvatarController::MouseUpHandler(unsigned long record)
 {
     const auto* mouse = reinterpret_cast<const SMouseData*>(record);
     CQelGameCameraManager* camera = Camera();
-    if (mouse->chBtnType == 2) {
+    const bool right = mouse->chBtnType == 2;
+    // The drag so far decides whether this release is a click.
+    const bool leftClick = !right && !m_bMouseRun && !m_bRightDown && std::abs(m_iLeftDragX) <= kLeftClickSlack &&
+                           std::abs(m_iLeftDragY) <= kLeftClickSlack;
+    const bool rightClick = right && !m_bMouseRun && !m_uiCameraFollow && !m_bLeftDown &&
+                            std::abs(m_iRightDragX) <= kRightClickSlack && std::abs(m_iRightDragY) <= kRightClickSlack;
+    if (right) {
         m_bRightDown = 0;
         if (!m_bMouseRun) {
             m_bMouseTurning = 0;
@@ -476,9 +494,83 @@ int CAvatarController::MouseUpHandler(unsigned long record)
         m_bMouseRun = 0;
         CQelSLEventGenerator::KeyboardMoveStop();
     }
-    if (m_byMoveFlags != 0 && mouse->chBtnType == 2 && !Flying())
+    if (m_byMoveFlags != 0 && right && !Flying())
         CQelSLEventGenerator::KeyboardMove(m_byMoveFlags, 0, 0.0f);
+    CQelSobAvatar* avatar = Avatar();
+    const bool clicking = (ActionAllowed(E_ACTION_PICK_WORLD) || ActionAllowed(E_ACTION_PICK_OBJECT)) &&
+                          !(avatar && Logic_IsDirectMode(avatar));
+    if (!clicking || (!leftClick && !rightClick))
+        return 1;
+    _SWorldPickInfo pick;
+    if (!PickWorld(mouse->iPosX, mouse->iPosY, pick))
+        return 1;
+    const unsigned int serial = pick.pPLEntity->GetSerialID();
+    const bool ground = pick.pPLEntity->GetClassType() == PLENTITY_WORLD;
+    if (leftClick && !Logic_IsClickDisable()) {
+        CQelSob* sob = ground || serial == kNoSerial ? nullptr : CQelSobManager::Find(serial);
+        if (!sob || (sob->GetFlags() & kClickThroughFlag))
+            PickPLWorld(pick);
+        else
+            PickPLObject(pick, kLeftClick, mouse->iPosX, mouse->iPosY);
+    } else if (rightClick && !ground) {
+        PickPLObject(pick, 3, serial == kNoSerial ? mouse->iPosX : 0, serial == kNoSerial ? mouse->iPosY : 0);
+    }
     return 1;
+}
+
+bool CAvatarController::PickWorld(int x, int y, _SWorldPickInfo& pick) const
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    return scene && scene->PickWorld(x, y, pick, kPickGroundLimit, kPickObjectLimit) && pick.pPLEntity;
+}
+
+void CAvatarController::PickPLWorld(_SWorldPickInfo& pick)
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !ActionAllowed(E_ACTION_PICK_WORLD) || !avatar->CanMove())
+        return;
+    StopAutoRun();
+    CQelSLEventGenerator::TerrainClick(pick.vPickPos, 0);
+    CQelSLEventGenerator::SobAttackMarkRelease(Logic_GetAvatarTargetHandle());
+}
+
+void CAvatarController::PickPLObject(_SWorldPickInfo& pick, int kind, int, int)
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !ActionAllowed(E_ACTION_PICK_OBJECT) || Logic_IsDirectMode(avatar))
+        return;
+    const unsigned int state = AvatarState();
+    if (state == 40 || state == 41 || !pick.pPLEntity)
+        return;
+    auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(pick.pPLEntity->GetSerialID()));
+    if (!target)
+        return;
+    if (target->GetClassID() == kVehicleClass)
+        if (auto* driver = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(target->GetOwnerID())))
+            target = driver;
+    const unsigned int serial = target->GetSerialID();
+    if (kind == kLeftClick && serial != Logic_GetAvatarTargetHandle()) {
+        Logic_SobTarget(serial, 255);
+        return;
+    }
+    if (Logic_IsEnemyTarget(avatar, serial)) {
+        if (!ActionAllowed(E_ACTION_ATTACK) || Logic_IsVehicleDriver(avatar) || !target->CanHurted())
+            return;
+        if (m_byMoveFlags != 0)
+            CQelSLEventGenerator::KeyboardMoveStop();
+        CQelSLEventGenerator::SobAttackSelect(serial);
+        return;
+    }
+    if (Logic_IsCommunityActor(target)) {
+        if (!Logic_CanActorCommunity(avatar, target, Logic_GetCommunityRange(target))) {
+            Logic_SobTarget(serial, 1);
+            return;
+        }
+        Logic_SobTarget(serial, 255);
+        Logic_BeginActorCommunity(avatar, target);
+        return;
+    }
+    Logic_SobTarget(serial, 255);
 }
 
 int CAvatarController::KeyboardDownHandler(unsigned long)

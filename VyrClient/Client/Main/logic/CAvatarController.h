@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CQelSobActor;
+struct _SWorldPickInfo;
 
 class CAvatarController : public RWS::CEventHandler
 {
@@ -54,8 +55,15 @@ public:
     int KeyboardDownHandler(unsigned long record);
     int KeyboardUpHandler(unsigned long record);
 
+    // Picks: a click on the ground moves the avatar there; a click on an
+    // object targets it, attacks it, talks to it.
+    void PickPLWorld(_SWorldPickInfo& pick);
+    void PickPLObject(_SWorldPickInfo& pick, int kind, int x, int y);
+
 private:
     bool ActionAllowed(unsigned int action) const;
+    // What lies under the screen point within the ground and object limits; false for nothing.
+    bool PickWorld(int x, int y, _SWorldPickInfo& pick) const;
     void StopAutoRun();
     void SendHeading();
     void MoveStopIfFlying();

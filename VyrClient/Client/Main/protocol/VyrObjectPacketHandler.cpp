@@ -15,6 +15,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLSceneManager.h"
@@ -255,4 +257,62 @@ void PacketHandler_GSCharUpdateState(void* data, int length)
 void PacketHandler_GSCharTargetLostNfy(void* data, int)
 {
     CQelSLEventGenerator::SobTargetUpdate(Vyr_Read<std::uint32_t>(data, 2), 0);
+}
+
+void PacketHandler_GSCharTargetChanged(void* data, int)
+{
+    CQelSLEventGenerator::SobTargetChanged(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6));
+}
+
+void PacketHandler_GSCharActionAttack(void* data, int length)
+{
+    const std::uint32_t attacker = Vyr_Read<std::uint32_t>(data, 2);
+    const std::uint32_t target = Vyr_Read<std::uint32_t>(data, 6);
+    auto recovered = Record<sVYR_LP_EP_RECOVERED>(data, length, 37);
+    if (!recovered)
+        return Refused("PacketHandler_GSCharActionAttack", attacker);
+    const std::uint8_t flags = Vyr_Read<std::uint8_t>(data, 14);
+    const float reflected = Vyr_Read<float>(data, 20);
+    CQelSLEventGenerator::SobAttack(attacker, attacker, target, flags & 1, static_cast<std::uint8_t>(flags >> 1),
+                                    Vyr_Read<std::uint8_t>(data, 19), Vyr_Read<std::uint8_t>(data, 24),
+                                    Vyr_Read<std::uint32_t>(data, 15), 0,
+                                    reflected > 0.0f ? static_cast<std::uint32_t>(reflected) : 0, *recovered,
+                                    Vyr_Read<std::uint32_t>(data, 10));
+    CQelSLEventGenerator::SobAttacked(target, attacker);
+}
+
+void PacketHandler_GSCharSpecialAttack(void* data, int)
+{
+    const std::uint32_t attacker = Vyr_Read<std::uint32_t>(data, 2);
+    const std::uint32_t target = Vyr_Read<std::uint32_t>(data, 6);
+    CQelSLEventGenerator::SobSpecialAttack(attacker, attacker, target, Vyr_Read<std::uint8_t>(data, 10),
+                                           Vyr_Read<std::uint8_t>(data, 11), Vyr_Read<std::uint32_t>(data, 12),
+                                           Vyr_Read<std::uint8_t>(data, 16), Vyr_Read<std::uint32_t>(data, 17));
+    CQelSLEventGenerator::SobAttacked(target, attacker);
+}
+
+void PacketHandler_GSCharBlockingCoolTimeNfy(void* data, int)
+{
+    CQelSLEventGenerator::BlockingNfy(0, Vyr_Read<std::uint32_t>(data, 2));
+}
+
+void PacketHandler_GSCharGuardCrush(void* data, int)
+{
+    CQelSLEventGenerator::SobGuardCrush(Vyr_Read<std::uint32_t>(data, 2));
+}
+
+void PacketHandler_GSCharSocialAction(void* data, int)
+{
+    CQelSLEventGenerator::SobSocialAction(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 6));
+}
+
+// The server proposes a target: the avatar takes it only when it may attack it.
+void PacketHandler_GSCrossFireRes(void* data, int)
+{
+    const std::uint32_t handle = Vyr_Read<std::uint32_t>(data, 2);
+    CQelSob* sob = CQelSobManager::Find(handle);
+    CQelSobActor* avatar = CQelSLGlobal::FindAvatar();
+    if (!sob || !avatar || !Logic_IsEnemyTarget(avatar, handle) || !sob->CanHurted())
+        return;
+    Logic_SobTarget(handle, 255);
 }

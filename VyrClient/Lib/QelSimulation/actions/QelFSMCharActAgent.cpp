@@ -1,6 +1,7 @@
 // The character state agent's answers to the state queries and its choice
 // of the next state.
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobDieSyncStatus.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
@@ -149,6 +150,11 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
     case 3:
         m_wAgentFlags |= FSMAGENTFLAG_SITTING;
         CQelSLEventGenerator::SobSit(serial, 1);
+        break;
+    case 4:
+        // The faint shows once the blows already on their way have landed.
+        if (m_byServerState != 4)
+            m_pActor->AddSob(new CQelSobDieSyncStatus);
         break;
     case 6: to(46); break;
     case 7: {

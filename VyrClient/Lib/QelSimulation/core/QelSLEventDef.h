@@ -904,6 +904,31 @@ struct SQelEventShareTargetRelease {
     std::uint32_t hSerialId;
 };
 
+// A monster's fainting is over: who dealt the last blow.
+struct SQelEventMobDie {
+    std::uint32_t hSerialId;
+};
+
+// The avatar starts chasing its target: an attack under way stops.
+struct SQelEventSobSendAttackEnd {
+    std::uint32_t hSerialId;
+};
+
+// An actor's new target.
+struct SQelEventSobTargetInfoUpdate {
+    std::uint32_t hSerialId;
+    std::uint32_t hTargetSerialId;
+};
+
+struct SQelEventSobSocialAction {
+    std::uint32_t hSerialId;
+    std::uint32_t uiTblIdx;
+};
+
+struct SQelEventSobGuardCrush {
+    std::uint32_t hSerialId;
+};
+
 // Set when the avatar may now change its class.
 struct SQelEventChangeClassAuthorityChanged {
     std::int32_t bAllowed;

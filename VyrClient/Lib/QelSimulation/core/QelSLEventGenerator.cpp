@@ -907,6 +907,36 @@ void CQelSLEventGenerator::SobAutoAttackMode(std::uint32_t serial, std::int32_t 
     Send(g_EventSobAttackMode, payload);
 }
 
+void CQelSLEventGenerator::SobSendAttackEnd(std::uint32_t serial)
+{
+    SQelEventSobSendAttackEnd payload{serial};
+    Send(g_EventSobSendAttackEnd, payload);
+}
+
+void CQelSLEventGenerator::MobDie(std::uint32_t lastAttacker)
+{
+    SQelEventMobDie payload{lastAttacker};
+    Send(g_EventMobDie, payload);
+}
+
+void CQelSLEventGenerator::SobGuardCrush(std::uint32_t serial)
+{
+    SQelEventSobGuardCrush payload{serial};
+    Send(g_EventSobGuardCrush, payload);
+}
+
+void CQelSLEventGenerator::SobTargetChanged(std::uint32_t serial, std::uint32_t target)
+{
+    SQelEventSobTargetInfoUpdate payload{serial, target};
+    Send(g_EventSobTargetChanged, payload);
+}
+
+void CQelSLEventGenerator::SobSocialAction(std::uint32_t serial, std::uint32_t tblidx)
+{
+    SQelEventSobSocialAction payload{serial, tblidx};
+    Send(g_EventSobSocialAction, payload);
+}
+
 void CQelSLEventGenerator::SobShowNfy(std::uint32_t serial, std::int32_t show)
 {
     SQelEventSobShowNfy payload{serial, show};

@@ -260,6 +260,11 @@ public:
                                  std::uint8_t castTime, std::uint32_t extra, std::uint8_t extraPlace,
                                  std::uint8_t extraPos);
     static void SobAutoAttackMode(std::uint32_t serial, std::int32_t on);
+    static void SobSendAttackEnd(std::uint32_t serial);
+    static void MobDie(std::uint32_t lastAttacker);
+    static void SobGuardCrush(std::uint32_t serial);
+    static void SobTargetChanged(std::uint32_t serial, std::uint32_t target);
+    static void SobSocialAction(std::uint32_t serial, std::uint32_t tblidx);
 
     // Object visibility and the object-update message.
     static void SobShowNfy(std::uint32_t serial, std::int32_t show);

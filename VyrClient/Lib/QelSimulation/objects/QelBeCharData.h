@@ -114,6 +114,46 @@ inline std::uint32_t HitTargetBehavior(const SHitStuff& hit)
     return static_cast<std::uint32_t>((hit.uiHitWord >> 6) & 0xF);
 }
 
+// What one attack does to one target, as the server decided it. The result
+// word: bits 0-3 result, 10-13 attack kind (0 plain, else skill or combo),
+// 14 critical, 15 chained, 21-28 guard kind (255 none).
+struct SAttackStuff {
+    std::uint64_t uiResultWord = 0;
+    std::uint32_t hAttackerSerialId = INVALID_SERIAL_ID;
+    std::uint32_t hDefenderSerialId = INVALID_SERIAL_ID;
+    std::uint8_t byAttackSequence = 0;
+    SAttackDamageStuff sDamage;
+    std::uint32_t uiSkillTblId = 0;
+    RwV3d vPushDir{};
+    std::int32_t bAnimSpeedApply = 0;
+    std::uint32_t uiExtraValue = INVALID_SERIAL_ID; // the HP sync unit's id
+    RwV3d vFinalLoc{};
+};
+
+inline constexpr int kMaxAttackStuff = 32;
+
+// The attacks a fighting, skill or combo state plays: one per target.
+struct CQelAttackData {
+    std::uint8_t byAttackStuffCount = 0;
+    std::uint8_t bySkillActionFlag = 0;
+    SAttackStuff sAttackStuff[kMaxAttackStuff];
+};
+
+inline std::uint32_t AttackResult(const SAttackStuff& attack)
+{
+    return static_cast<std::uint32_t>(attack.uiResultWord & 0xF);
+}
+
+inline std::uint32_t AttackKind(const SAttackStuff& attack)
+{
+    return static_cast<std::uint32_t>((attack.uiResultWord >> 10) & 0xF);
+}
+
+inline std::uint32_t AttackGuardKind(const SAttackStuff& attack)
+{
+    return static_cast<std::uint32_t>((attack.uiResultWord >> 21) & 0xFF);
+}
+
 // Value-initialised from its pool: the control record starts zero-filled,
 // the hit names no attacker and no target.
 class CQelBeCharData
@@ -125,4 +165,5 @@ public:
     SJumpStuff sJumpStuff;
     SSkillStuff sSkillStuff;
     SHitStuff sHitStuff{};
+    CQelAttackData sAttackData;
 };

@@ -1,5 +1,6 @@
 // The rule functions over the objects' attributes and the globals.
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncManager.h"
 #include "sound/QelSoundManager.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
@@ -1032,12 +1033,22 @@ bool Logic_SobTarget(unsigned int handle, unsigned char mode)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
-    if (!avatar)
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSobStatusAnimSyncManager* sync = manager ? manager->GetStatusAnimSyncManager() : nullptr;
+    if (!avatar || !sync)
         return false;
-    if (mode == 255 && avatar->GetTargetID() == handle)
+    const unsigned int old = avatar->GetTargetID();
+    if (old != INVALID_SERIAL_ID && old != handle) {
+        CQelSLEventGenerator::SobTargetSelectRelease(old);
+        sync->RemoveAnimSyncTarget(old);
+    }
+    if (mode == 255 && old == handle)
         return true;
-    // The target events, the status-animation sync and the target request join with their senders.
+    sync->AddAnimSyncTarget(handle);
     avatar->SetTargetID(handle);
+    CQelSLEventGenerator::SobTargetSelect(handle, mode == 1);
+    if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+        generator->SendCharTargetSelect(handle);
     return true;
 }
 

@@ -19,6 +19,8 @@ enum : std::uint32_t {
     SLFLAG_NOT_INPUT = 0x4,
     SLFLAG_NOT_VISIBLE = 0x8,
     SLFLAG_LUA_INTERLOCKING = 0x40,
+    // Its blows shake the camera: the avatar.
+    SLFLAG_CAMERA_SHAKE = 0x200,
     SLFLAG_GROUND_FLY = 0x400,
     SLFLAG_CHAR_COLLISION = 0x800,
     SLFLAG_WEIGHT_ELAPSED_TIME = 0x1000,

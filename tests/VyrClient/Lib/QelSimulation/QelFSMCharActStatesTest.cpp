@@ -280,7 +280,12 @@ TEST_F(CharStatesTest, TheBaseReactionsLetThroughStopOrChangeByTheStatesFlags)
     EXPECT_EQ(heading.bSuccess, 0) << "no turning while dead";
     EXPECT_EQ(Send(actor, g_EventKeyboardMove, &forward), FSM_RESULT_BLOCK);
 
-    // Skill cancel hands the next state to the agent: Die lands in Idle (the agent's default).
+    // The dead ignore a skill's cancel; the server's next state moves them on. Elsewhere
+    // a skill cancel hands the next state to the agent: Idle, its default.
+    EXPECT_EQ(Send(actor, g_EventSobSkillCancel, &nothing), FSM_RESULT_BLOCK);
+    EXPECT_EQ(StateId(actor), 41u);
+    SQelEventSobStateTransition toIdle{actor->GetSerialID(), 3};
+    Send(actor, g_EventSobStateTransition, &toIdle);
     EXPECT_EQ(Send(actor, g_EventSobSkillCancel, &nothing), FSM_RESULT_TRANSITION);
     EXPECT_EQ(StateId(actor), 3u);
     // Sitting down, then standing up.

@@ -5,8 +5,13 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
+#include "shared/tables/SkillTable.h"
+#include "shared/tables/SystemEffectTable.h"
+#include "shared/tables/TableContainer.h"
 #include "engine/types/RwMatrixRules.h"
 
 #include <algorithm>
@@ -222,6 +227,125 @@ void FSMEvent_CharActFainting(CQelSobActor* actor)
     CQelBeCharData* data = actor->GetBehaviorData();
     data->sCtrlStuff.uiCtrlWord = 0;
     data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
+}
+
+namespace {
+
+CQelSobActor* ActorOf(std::uint32_t serial)
+{
+    return dynamic_cast<CQelSobActor*>(CQelSobManager::Find(serial));
+}
+
+// The kind of the skill's first system effect, or nothing when either table lacks it.
+int FirstEffectKind(std::uint32_t skillId)
+{
+    const sSKILL_TBLDAT* skill = Logic_GetSkillDataFromTable(skillId);
+    CTableContainer* tables = API_GetTableContainer();
+    if (!skill || !tables)
+        return -1;
+    auto* effects = static_cast<CSystemEffectTable*>(tables->GetTable(CTableContainer::TABLE_SYSTEM_EFFECT));
+    const auto* effect = effects ? static_cast<const sSYSTEM_EFFECT_TBLDAT*>(effects->FindData(skill->dwSkill_Effect_1))
+                                 : nullptr;
+    return effect ? effect->byEffect_Type : -1;
+}
+
+// Follow the selected object: to its talk range when one can talk to it, else to attack range.
+void FollowSelected(CQelSobActor* actor, std::uint32_t serial, bool airMode)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    move.byType = QEL_MOVE_TYPE_FOLLOW;
+    if (airMode)
+        SetFormByAirMode(actor, move);
+    else {
+        move.byForm = QEL_MOVE_FORM_GROUND;
+        move.byPace = QEL_MOVE_PACE_RUN;
+    }
+    move.hFollowSerialId = serial;
+    CQelSobActor* target = ActorOf(serial);
+    const float range = target && Logic_IsCommunityActor(target) ? Logic_GetCommunityRange(target)
+                                                                 : Logic_GetAttackRange(actor, serial);
+    move.fFollowRange = range;
+    data->sCtrlStuff.hTargetSerialId = serial;
+    data->sCtrlStuff.fTargetRange = range;
+}
+
+} // namespace
+
+void FSMEvent_CharActSobTargetSelect(CQelSobActor* actor, const SQelEventSobTargetSelect* select)
+{
+    FollowSelected(actor, select->hSerialId, true);
+}
+
+void FSMEvent_CharActSobAttackSelect(CQelSobActor* actor, const SQelEventSobAttackSelect* select)
+{
+    FollowSelected(actor, select->hSerialId, false);
+}
+
+void FillAttackStuff(SAttackStuff& record, std::uint32_t attacker, std::uint32_t defender, std::uint8_t serverResult,
+                     bool chained, std::uint8_t sequence, std::uint8_t guardKind, const SAttackDamageStuff& damage,
+                     const RwV3d& pushDir, std::uint8_t attackKind, std::int32_t attackFlag, std::uint32_t skillId,
+                     std::uint32_t extraValue, const RwV3d& finalLoc)
+{
+    record = SAttackStuff{};
+    std::uint64_t result = 0;
+    bool keepExtra = true;
+    switch (serverResult) {
+    case 0: result = 0; break;
+    case 1: result = 0 | (1ull << 14); break;
+    case 2: result = 2; keepExtra = false; break;
+    case 3: result = 9; break;
+    case 4: result = 1; break;
+    case 6: result = 3; break;
+    case 7: result = 4; break;
+    case 8: result = 8; keepExtra = false; break;
+    default: break;
+    }
+    if (attackKind == 1 && serverResult != 3 && serverResult != 6 && serverResult != 7 && serverResult != 8) {
+        const int kind = FirstEffectKind(skillId);
+        if (kind == 2 || kind == 3)
+            result = (result & ~0xFull) | 5;
+        else if (kind >= 4 && kind <= 7) {
+            result = (result & ~0xFull) | 6;
+            keepExtra = false;
+        }
+    }
+    result |= static_cast<std::uint64_t>(chained ? 1 : 0) << 15;
+    result |= static_cast<std::uint64_t>(attackKind & 0xF) << 10;
+    result |= static_cast<std::uint64_t>(guardKind) << 21;
+    record.uiResultWord = result;
+    record.hAttackerSerialId = attacker;
+    record.hDefenderSerialId = defender;
+    record.byAttackSequence = sequence;
+    record.sDamage = damage;
+    record.vPushDir = pushDir;
+    record.vFinalLoc = finalLoc;
+    record.bAnimSpeedApply = attackFlag;
+    record.uiSkillTblId = skillId;
+    if (keepExtra)
+        record.uiExtraValue = extraValue;
+}
+
+void FSMEvent_CharActAttack(CQelSobActor* actor, const SQelEventSobAttack* attack)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    data->sCtrlStuff.hTargetSerialId = attack->hDefenderSerialId;
+    CQelAttackData& attacks = data->sAttackData;
+    attacks.byAttackStuffCount = 1;
+    attacks.bySkillActionFlag = 0;
+    SAttackDamageStuff damage{};
+    damage.iDamage = static_cast<std::int32_t>(attack->uiDamage);
+    damage.iSecondAmount = static_cast<std::int32_t>(attack->uiAbsorbedDamage);
+    damage.iThirdAmount = static_cast<std::int32_t>(attack->uiReflectedDamage);
+    damage.bLpRestored = attack->lpEpRecovered.bIsLpRecoveredWhenHit;
+    damage.iLpRestored = static_cast<std::int32_t>(attack->lpEpRecovered.dwLpRecovered);
+    damage.bEpRestored = attack->lpEpRecovered.bIsEpRecoveredWhenHit;
+    damage.iEpRestored = static_cast<std::int32_t>(attack->lpEpRecovered.dwEpRecovered);
+    const RwV3d pos = actor->GetPosition();
+    FillAttackStuff(attacks.sAttackStuff[0], attack->hAttackerSerialId, attack->hDefenderSerialId,
+                    attack->byAttackResult, attack->bChainAttack != 0, attack->byAttackSeq, attack->byBlocking, damage,
+                    attack->vPushDir, 0, 1, 0, attack->uiSyncEventId, pos);
 }
 
 std::uint8_t JumpKeyMapping(std::uint8_t currentKey, std::uint8_t pressedKey)

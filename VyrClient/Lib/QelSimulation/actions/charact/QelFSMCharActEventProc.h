@@ -10,6 +10,12 @@ struct SQelEventInputChangeHeading;
 struct SQelEventKeyboardMove;
 struct SQelEventSobFollowMove;
 struct SQelEventSobStanding;
+struct SQelEventSobAttack;
+struct SQelEventSobTargetSelect;
+struct SQelEventSobAttackSelect;
+struct SAttackStuff;
+struct SAttackDamageStuff;
+struct RwV3d;
 struct SQelEventSobJump;
 struct SQelEventSobMove;
 struct SQelEventSobMoveStop;
@@ -31,6 +37,17 @@ void FSMEvent_CharActStanding(CQelSobActor* actor, const SQelEventSobStanding* s
 void FSMEvent_CharActJump(CQelSobActor* actor, const SQelEventSobJump* jump);
 void FSMEvent_CharActSit(CQelSobActor* actor);
 void FSMEvent_CharActFainting(CQelSobActor* actor);
+void FSMEvent_CharActSobTargetSelect(CQelSobActor* actor, const SQelEventSobTargetSelect* select);
+void FSMEvent_CharActSobAttackSelect(CQelSobActor* actor, const SQelEventSobAttackSelect* select);
+// A server attack: the control target becomes the defender and attack record 0 holds the blow.
+void FSMEvent_CharActAttack(CQelSobActor* actor, const SQelEventSobAttack* attack);
+
+// One attack record from the server's outcome; a skill whose first effect
+// heals shows as healing.
+void FillAttackStuff(SAttackStuff& record, std::uint32_t attacker, std::uint32_t defender, std::uint8_t serverResult,
+                     bool chained, std::uint8_t sequence, std::uint8_t guardKind, const SAttackDamageStuff& damage,
+                     const RwV3d& pushDir, std::uint8_t attackKind, std::int32_t attackFlag, std::uint32_t skillId,
+                     std::uint32_t extraValue, const RwV3d& finalLoc);
 
 // The jump key while a jump is under way and a key is pressed, and when the turning stops.
 std::uint8_t JumpKeyMapping(std::uint8_t currentKey, std::uint8_t pressedKey);

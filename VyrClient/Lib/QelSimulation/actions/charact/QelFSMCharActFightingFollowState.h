@@ -1,4 +1,5 @@
 // The character state State_FightingFollow: closing in on an attack target.
+// The avatar tells the server it chases, and is in attack mode while it does.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +10,10 @@ class CQelFSMCharActFightingFollowState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActFightingFollowState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActFightingFollowState; }
+    void Enter() override;
+    void Update(float elapsed) override;
+    void Exit() override;
+
+private:
+    std::uint8_t m_byForm = 0;
 };

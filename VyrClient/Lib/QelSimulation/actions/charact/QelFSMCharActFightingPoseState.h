@@ -1,4 +1,5 @@
-// The character state State_FightingPose: battle stance.
+// The character state State_FightingPose: the battle stance between blows,
+// held while the target lives and stays an enemy, tested once a second.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +10,13 @@ class CQelFSMCharActFightingPoseState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActFightingPoseState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActFightingPoseState; }
+    void Enter() override;
+    void Update(float elapsed) override;
+    int HandleEvents(RWS::CMsg& msg) override;
+
+    void SetPose2IdleAnim();
+
+private:
+    float m_fTime = 0.0f;
+    std::int32_t m_bPoseEnd = 0;
 };

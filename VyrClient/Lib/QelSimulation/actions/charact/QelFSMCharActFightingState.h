@@ -1,4 +1,5 @@
-// The character state State_Fighting: attacking.
+// The character state State_Fighting: one attack the server reported, played by
+// the normal attack behaviour; a knock-down or sliding hit breaks it off.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +10,7 @@ class CQelFSMCharActFightingState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActFightingState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActFightingState; }
+    void Enter() override;
+    void Exit() override;
+    int HandleEvents(RWS::CMsg& msg) override;
 };

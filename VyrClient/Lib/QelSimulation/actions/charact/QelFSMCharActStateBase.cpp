@@ -1,6 +1,7 @@
 // The character states' default reactions to the simulation's messages.
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -9,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 
@@ -158,6 +160,47 @@ int CQelFSMCharActStateBase::ChangeToMoveForm()
     }
     data->sMoveStuff.byForm = m_pActor->IsAirMode() ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
     return ChangeTo(CHARACT_STATE_MOVE);
+}
+
+void CQelFSMCharActStateBase::AddFollowMove(std::uint8_t form)
+{
+    if (form == QEL_MOVE_FORM_GROUND)
+        AddBehavior(new CQelBehaviorCharGroundMove);
+}
+
+void CQelFSMCharActStateBase::UpdateFollowForm(std::uint8_t& form)
+{
+    const RwV3d pos = m_pActor->GetPosition();
+    _SWorldHeightStuff height;
+    const bool swimming = Logic_IsSwimmingActor(m_pActor, &pos, height);
+    if (swimming == (form == QEL_MOVE_FORM_SWIMMING))
+        return;
+    RemoveAllBehavior();
+    form = swimming ? QEL_MOVE_FORM_SWIMMING : QEL_MOVE_FORM_GROUND;
+    m_pActor->GetBehaviorData()->sMoveStuff.byForm = form;
+    AddFollowMove(form);
+}
+
+void CQelFSMCharActStateBase::StandOnGround()
+{
+    RwV3d pos = m_pActor->GetPosition();
+    float height = pos.y;
+    if (Logic_GetWorldHeight(&pos, height, nullptr)) {
+        pos.y = height;
+        m_pActor->SetPosition(&pos);
+    }
+}
+
+bool CQelFSMCharActStateBase::FightOver() const
+{
+    const std::uint32_t serial = m_pActor->GetBehaviorData()->sCtrlStuff.hTargetSerialId;
+    auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(serial));
+    if (!target || target->IsDie())
+        return true;
+    const CQelFSMStateBase* state = target->GetCurrentState();
+    if (!state || state->GetStateId() == CHARACT_STATE_FAINTING || state->GetStateId() == CHARACT_STATE_DIE)
+        return true;
+    return m_pActor->GetClassID() == kAvatarClass && !Logic_IsEnemyTarget(m_pActor, serial);
 }
 
 int CQelFSMCharActStateBase::EventProcActionSitAndStand(RWS::CMsg&)
@@ -345,7 +388,13 @@ int CQelFSMCharActStateBase::EventProcSobTargetSelect(RWS::CMsg& msg)
     if (!select || select->hSerialId == m_pActor->GetSerialID() || !select->bSelectFlag || HasFlag(kNoMove) ||
         HasFlag(kNoTarget))
         return FSM_RESULT_BLOCK;
-    return FSM_RESULT_PASS;
+    auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(select->hSerialId));
+    if (!target || !Logic_IsCommunityActor(target))
+        return FSM_RESULT_PASS;
+    FSMEvent_CharActSobTargetSelect(m_pActor, select);
+    if (Logic_InFollowRange(m_pActor, target, Logic_GetCommunityRange(target)))
+        return FSM_RESULT_BLOCK;
+    return ChangeTo(CHARACT_STATE_FOLLOW);
 }
 
 int CQelFSMCharActStateBase::EventProcSobAttackSelect(RWS::CMsg& msg)
@@ -361,7 +410,9 @@ int CQelFSMCharActStateBase::EventProcSobAttackSelect(RWS::CMsg& msg)
     if (select->hSerialId == m_pActor->GetSerialID() ||
         (select->hSerialId == data->sCtrlStuff.hTargetSerialId && HasFlag(kKeepTarget)))
         return FSM_RESULT_BLOCK;
-    return FSM_RESULT_PASS;
+    FSMEvent_CharActSobAttackSelect(m_pActor, select);
+    auto* target = dynamic_cast<CQelSobActor*>(select->pSobObj);
+    return ChangeTo(target && Logic_IsCommunityActor(target) ? CHARACT_STATE_FOLLOW : CHARACT_STATE_FIGHTINGFOLLOW);
 }
 
 int CQelFSMCharActStateBase::EventProcSobMove(RWS::CMsg& msg)
@@ -437,7 +488,7 @@ int CQelFSMCharActStateBase::EventProcSobAttack(RWS::CMsg& msg)
     const auto* attack = Payload<SQelEventSobAttack>(msg);
     if (HasFlag(kNoAttack) || !attack)
         return FSM_RESULT_BLOCK;
-    m_pActor->GetBehaviorData()->sCtrlStuff.hTargetSerialId = attack->hDefenderSerialId;
+    FSMEvent_CharActAttack(m_pActor, attack);
     return ChangeTo(CHARACT_STATE_FIGHTING);
 }
 

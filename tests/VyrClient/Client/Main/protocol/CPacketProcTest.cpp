@@ -55,7 +55,7 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(game->SendBody(Body(5002)));
     ASSERT_TRUE(chat->SendBody(Body(7006)));
     ASSERT_TRUE(character->SendBody(Body(5015)));
-    ASSERT_TRUE(login->SendBody(Body(5028)));
+    ASSERT_TRUE(login->SendBody(Body(5052)));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
     // All four may arrive in one pass or over several: each pass keeps the order.
     std::vector<std::uint16_t> got = Opcodes();
@@ -73,26 +73,26 @@ TEST_F(PumpTest, PausedPoppingKeepsTheRestQueuedInOrder)
     ASSERT_TRUE(login);
     // The first packet switches popping off, as the world information does.
     static std::uint16_t pauseAt = 0;
-    pauseAt = 5028;
+    pauseAt = 5052;
     Vyr_SetStubPacketObserver([](std::uint16_t opcode, int length) {
         StubLog::Record(opcode, length);
         if (opcode == pauseAt)
             CPacketProc::GetInstance()->ActivePop(0);
     });
-    ASSERT_TRUE(login->SendBodies({Body(5028), Body(3020), Body(5032)}));
+    ASSERT_TRUE(login->SendBodies({Body(5052), Body(3020), Body(5046)}));
     ASSERT_TRUE(PumpUntil([] { return !StubLog::Got().empty(); }));
     for (int i = 0; i < 50; ++i)
         CPacketProc::GetInstance()->RecvPacketProc();
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5028}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5052}));
 
     // A client-made packet waits too, and is replayed first when popping resumes.
     auto data = Virtual(5043);
     SendVirtual(data);
     EXPECT_EQ(CPacketProc::GetInstance()->GetVirtualPacketCount(), 1u);
     CPacketProc::GetInstance()->ActivePop(1);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5028, 5043}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5052, 5043}));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5028, 5043, 3020, 5032}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5052, 5043, 3020, 5046}));
 }
 
 TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)
@@ -232,9 +232,9 @@ TEST_F(VirtualPacketTest, QueuedWhileOffAndReplayedInPostingOrder)
     SendVirtual(second);
     EXPECT_TRUE(StubLog::Got().empty());
     CPacketProc::GetInstance()->ActivePop(1);
-    auto third = Virtual(5028);
+    auto third = Virtual(5052);
     SendVirtual(third);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5002, 5015, 5028}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5002, 5015, 5052}));
 }
 
 TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)

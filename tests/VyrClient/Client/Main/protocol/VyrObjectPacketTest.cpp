@@ -104,3 +104,38 @@ TEST_F(ObjectPacketTest, AStateUpdateOfAnObjectThatDoesNotExistRaisesNothing)
 }
 
 } // namespace
+
+// A blow the server reports reaches the attacker as its attack, with the
+// result from the flag byte's upper bits and the sync id, then the defender
+// as attacked; a body cut before the recovery record raises nothing.
+TEST_F(ObjectPacketTest, AnAttackNoticeBecomesTheAttackersBlowAndTheDefendersHurt)
+{
+    std::vector<SQelEventSobAttack> attacks;
+    std::vector<SQelEventSobAttacked> attacked;
+    sltest::Recorder recorder({&g_EventSobAttack, &g_EventSobAttacked});
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSobAttack)
+            attacks.push_back(*static_cast<const SQelEventSobAttack*>(msg.pData));
+        else
+            attacked.push_back(*static_cast<const SQelEventSobAttacked*>(msg.pData));
+    };
+    Bytes blow = vyr::netpeer::CharActionAttack(
+        {.attacker = 0x42, .target = 0x61, .syncId = 5, .result = 4, .damage = 40, .sequence = 2, .guardKind = 1});
+    blow[14] |= 1; // chained
+    Dispatch(blow);
+    ASSERT_EQ(attacks.size(), 1u);
+    EXPECT_EQ(attacks[0].hAttackerSerialId, 0x42u);
+    EXPECT_EQ(attacks[0].hDefenderSerialId, 0x61u);
+    EXPECT_EQ(attacks[0].byAttackResult, 4);
+    EXPECT_EQ(attacks[0].bChainAttack, 1);
+    EXPECT_EQ(attacks[0].byAttackSeq, 2);
+    EXPECT_EQ(attacks[0].byBlocking, 1);
+    EXPECT_EQ(attacks[0].uiDamage, 40u);
+    EXPECT_EQ(attacks[0].uiSyncEventId, 5u);
+    ASSERT_EQ(attacked.size(), 1u);
+    EXPECT_EQ(attacked[0].hDefenderSerialId, 0x61u);
+    EXPECT_EQ(attacked[0].hAttackerSerialId, 0x42u);
+
+    Dispatch(Bytes(blow.begin(), blow.begin() + 46));
+    EXPECT_EQ(attacks.size(), 1u) << "a cut body is refused";
+}

@@ -676,7 +676,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 // server hears the key pressed where the avatar appeared and its release a
 // run speed's worth further on, then the jump's take-off and landing;
 // meanwhile another player has come into view ahead of the avatar.
-TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysAndTheServerHearsEachMove)
+TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
 {
 #if !VYR_HAY_MOTOR
     GTEST_SKIP() << "the world needs the engine";
@@ -724,17 +724,36 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysAndTheServerHearsEachMove)
     ASSERT_EQ(landings.size(), 1u);
     EXPECT_EQ(landings[0].size(), 6u);
 
-    // The other player stands farther ahead, facing the avatar: its shirt shows above the
-    // avatar's head, where the avatar itself has none.
-    const ProcesoPng pasos(dir + "/captura_pasos.png");
-    ASSERT_EQ(pasos.w, 1024) << "captura_pasos.png";
+    // After the jump the other player stands farther ahead, facing the avatar: its shirt
+    // shows above the avatar's head, where the avatar itself has none. The monster stands
+    // to the left; a click on it targets it, a second one attacks it.
+    const ProcesoPng monstruo(dir + "/captura_monstruo.png");
+    ASSERT_EQ(monstruo.w, 1024) << "captura_monstruo.png";
     const auto& look = vyr_demo::kAspectoDemo;
     std::array<std::uint8_t, 4> sombra = look.top;
     for (std::size_t i = 0; i < 3; ++i)
         sombra[i] = static_cast<std::uint8_t>(look.top[i] * vyr_demo::kSombraDemo / 255);
-    const int camisa =
-        std::max(pasos.Cerca(440, 200, 585, 355, look.top, 40), pasos.Cerca(440, 200, 585, 355, sombra, 40));
-    EXPECT_GT(camisa, 50) << "the other player's shirt";
+    const auto camisa = [&](int x0, int y0, int x1, int y1) {
+        return std::max(monstruo.Cerca(x0, y0, x1, y1, look.top, 40), monstruo.Cerca(x0, y0, x1, y1, sombra, 40));
+    };
+    EXPECT_GT(camisa(440, 200, 585, 355), 50) << "the other player's shirt";
+    EXPECT_GT(camisa(280, 290, 350, 430), 50) << "the monster's shirt";
+    const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
+    ASSERT_GE(targets.size(), 1u);
+    EXPECT_EQ(targets[0].size(), 7u);
+    std::uint32_t target = 0;
+    std::memcpy(&target, targets[0].data() + 3, sizeof target);
+    EXPECT_EQ(target, 0x61u) << "the monster";
+    // One chase to attack reach (reason 1), then the attack begins there.
+    const std::vector<vyr::netpeer::Bytes> chases = peer.GameBodies(4036);
+    ASSERT_EQ(chases.size(), 1u);
+    EXPECT_EQ(chases[0].size(), 16u);
+    std::memcpy(&target, chases[0].data() + 7, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    EXPECT_EQ(chases[0][15], 1) << "to fight";
+    const std::vector<vyr::netpeer::Bytes> begins = peer.GameBodies(4010);
+    ASSERT_GE(begins.size(), 1u);
+    EXPECT_EQ(begins[0].size(), 4u);
 }
 
 // A password login keeps the server's token; the next start offers it, and

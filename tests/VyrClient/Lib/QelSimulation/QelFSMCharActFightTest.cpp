@@ -1,0 +1,140 @@
+// The fight: a server attack becomes one blow played by the attack states,
+// its damage split over the animation's hits, and a fainting monster lies
+// down and fades.
+#include <gtest/gtest.h>
+
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharNormalAttack.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "presentation/core/QelPLEvent.h"
+#include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
+
+#include <cstdlib>
+
+namespace charstates {
+
+TEST(NormalAttackDamage, EachHitTakesAShareNearTheEvenOneAndNeverLessThanNothing)
+{
+    std::srand(7);
+    struct Case {
+        std::int32_t total;
+        std::uint8_t hits, powers;
+        int power;
+        int low, high;
+    };
+    // 100 over 4 hits, one a power hit: 20 a share, twice that for the power one,
+    // spread by at most (base/10 + 2)/2 either way; below n + p a share is 0 or 1.
+    const Case cases[] = {
+        {100, 4, 1, 0, 18, 22}, {100, 4, 1, 1, 37, 43}, {2, 4, 0, 0, 0, 1}, {0, 4, 0, 0, 0, 0}, {-5, 4, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+        for (int draw = 0; draw < 200; ++draw) {
+            SAttackDamageStuff total{};
+            total.iDamage = c.total;
+            total.iSecondAmount = c.total;
+            const SAttackDamageStuff share = CQelBehaviorCharNormalAttack::CalcDamage(total, c.hits, c.powers, c.power);
+            // The record is packed: its amounts are read by value.
+            const int first = share.iDamage, second = share.iSecondAmount, third = share.iThirdAmount;
+            ASSERT_GE(first, c.low) << c.total << " over " << int(c.hits);
+            ASSERT_LE(first, c.high) << c.total << " over " << int(c.hits);
+            ASSERT_GE(second, c.low);
+            ASSERT_EQ(third, 0) << "a zero amount shares nothing";
+        }
+}
+
+TEST(FillAttackStuff, TheServersResultsBecomeHitResultsAndADodgeCarriesNoSyncUnit)
+{
+    struct Case {
+        std::uint8_t server;
+        std::uint32_t result;
+        bool critical;
+        bool keepsSync;
+    };
+    const Case cases[] = {{0, 0, false, true}, {1, 0, true, true}, {2, 2, false, false}, {3, 9, false, true},
+                          {4, 1, false, true}, {6, 3, false, true},  {7, 4, false, true},  {8, 8, false, false}};
+    for (const Case& c : cases) {
+        SAttackStuff record;
+        SAttackDamageStuff damage{};
+        damage.iDamage = 40;
+        FillAttackStuff(record, 1, 2, c.server, true, 3, 255, damage, {0, 0, 1}, 0, 1, 0, 77, {5, 0, 5});
+        EXPECT_EQ(AttackResult(record), c.result) << "server result " << int(c.server);
+        EXPECT_EQ((record.uiResultWord >> 14) & 1, c.critical ? 1u : 0u) << int(c.server);
+        EXPECT_EQ(record.uiExtraValue, c.keepsSync ? 77u : INVALID_SERIAL_ID) << int(c.server);
+        EXPECT_EQ((record.uiResultWord >> 15) & 1, 1u) << "chained";
+        EXPECT_EQ(AttackGuardKind(record), 255u);
+        EXPECT_EQ(record.byAttackSequence, 3);
+        const int dealt = record.sDamage.iDamage;
+        EXPECT_EQ(dealt, 40);
+        EXPECT_FLOAT_EQ(record.vFinalLoc.x, 5.0f);
+    }
+}
+
+// A server attack puts the attacker into Fighting with the blow as attack
+// record 0, turned to its defender, until the attack animation ends.
+TEST_F(CharStatesTest, AServerAttackIsOneBlowAgainstItsDefender)
+{
+    CQelSobActor* attacker = Make(2, {0, 2, 0});
+    CQelSobActor* target = Make(2, {0, 2, 1.5f});
+    Run(attacker, 3, 0.1f);
+    ASSERT_EQ(StateId(attacker), CHARACT_STATE_IDLE);
+
+    SQelEventSobAttack attack{};
+    attack.hAttackerSerialId = attacker->GetSerialID();
+    attack.hDefenderSerialId = target->GetSerialID();
+    attack.byAttackResult = 1; // critical
+    attack.uiDamage = 40;
+    attack.byBlocking = 255;
+    attack.uiSyncEventId = 9;
+    EXPECT_EQ(Send(attacker, g_EventSobAttack, &attack), FSM_RESULT_TRANSITION);
+    Run(attacker, 1, 0.1f);
+    EXPECT_EQ(StateId(attacker), CHARACT_STATE_FIGHTING);
+    const CQelBeCharData* data = attacker->GetBehaviorData();
+    EXPECT_EQ(data->sCtrlStuff.hTargetSerialId, target->GetSerialID());
+    ASSERT_EQ(data->sAttackData.byAttackStuffCount, 1);
+    const SAttackStuff& blow = data->sAttackData.sAttackStuff[0];
+    EXPECT_EQ(blow.hDefenderSerialId, target->GetSerialID());
+    const int dealt = blow.sDamage.iDamage;
+    EXPECT_EQ(dealt, 40);
+    EXPECT_EQ(blow.uiExtraValue, 9u);
+    EXPECT_EQ((blow.uiResultWord >> 14) & 1, 1u);
+    EXPECT_NEAR(attacker->GetDirection().z, 1.0f, 1e-4f) << "turned to its defender";
+    Run(attacker, 3, 0.1f);
+    EXPECT_EQ(StateId(attacker), CHARACT_STATE_FIGHTING) << "until the attack animation ends";
+    SQelEventAnimEnd end{attacker->GetSerialID(), 1000, 0};
+    Send(attacker, g_EventAnimEnd, &end);
+    Run(attacker, 1, 0.1f);
+    EXPECT_NE(StateId(attacker), CHARACT_STATE_FIGHTING) << "the blow is over";
+}
+
+// Fainting lies down until its animation ends, then the body fades from 2 s
+// to 5 s: alpha 255 - 85 per second, 128 at 3.5 s, 1 at the end.
+TEST_F(CharStatesTest, AFaintingMonsterLiesDownThenFadesOut)
+{
+    CQelSobActor* monster = Make(2, {0, 2, 0});
+    Run(monster, 3, 0.1f);
+    SQelEventSobFainting fainting{monster->GetSerialID()};
+    Send(monster, g_EventSobFainting, &fainting);
+    Run(monster, 1, 0.1f);
+    ASSERT_EQ(StateId(monster), CHARACT_STATE_FAINTING);
+    Run(monster, 20, 0.1f);
+    EXPECT_EQ(StateId(monster), CHARACT_STATE_FAINTING) << "only the animation's end lets it lie dead";
+    SQelEventAnimEnd end{monster->GetSerialID(), 33, 0};
+    Send(monster, g_EventAnimEnd, &end);
+    Run(monster, 1, 0.1f);
+    ASSERT_EQ(StateId(monster), CHARACT_STATE_DIE);
+    CQelSobProxy* proxy = monster->GetSobProxy();
+    Run(monster, 19, 0.1f);
+    EXPECT_EQ(proxy->GetAlpha(), 255) << "not before two seconds";
+    Run(monster, 15, 0.1f);
+    EXPECT_NEAR(proxy->GetAlpha(), 128, 9) << "half way at 3.5 s";
+    Run(monster, 20, 0.1f);
+    EXPECT_EQ(proxy->GetAlpha(), 1) << "nearly gone at 5 s";
+    Run(monster, 10, 0.1f);
+    EXPECT_EQ(proxy->GetAlpha(), 1) << "and no further fading";
+    EXPECT_EQ(StateId(monster), CHARACT_STATE_DIE);
+}
+
+} // namespace charstates
