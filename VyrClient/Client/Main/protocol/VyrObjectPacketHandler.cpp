@@ -7,7 +7,16 @@
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
@@ -24,7 +33,9 @@
 #include "shared/rules/QelCompress.h"
 #include "shared/rules/VyrCharState.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -36,6 +47,11 @@ constexpr std::uint32_t kNoHandle = 0xFFFFFFFF;
 constexpr std::uint8_t kCharStateFainting = 4;
 // sCHARSTATE's position and direction lie at these offsets of the record.
 constexpr std::size_t kStateLoc = 26, kStateDir = 38;
+constexpr std::uint16_t kGameResultOk = 500;
+// A teleport within the world this near is walked, not a world change.
+constexpr float kTeleportWalkLimit = 100.0f;
+// The concepts a teleport ends: duels, NPC talks, trades, summonings, shops.
+constexpr unsigned int kNpcTalkGrade = 0x20000;
 
 // A record of T at `offset` of the body, or nothing when the body is shorter.
 template <typename T>
@@ -135,6 +151,26 @@ void PacketHandler_GSObjectCreate(void* data, int length)
                                                0);
         return;
     }
+    case 3: { // a pet: the avatar's own comes from the profile its information notice kept
+        constexpr std::size_t kPetBrief = 41;
+        auto brief = Record<std::array<std::uint8_t, kPetBrief>>(data, length, 7);
+        auto state = StateAt(data, length, 7 + kPetBrief);
+        if (!brief || !state)
+            return Refused("PacketHandler_GSObjectCreate", handle);
+        const std::uint32_t owner = Vyr_Read<std::uint32_t>(data, 17);
+        CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+        if (owner == AvatarHandle() && global) {
+            const std::uint32_t pet = global->GetPetSerial();
+            CQelSLEventGenerator::SobPetCreate(kPetClass, pet, state->pos, state->dir, 1, global->GetPetProfile(),
+                                               &state->record);
+            CQelSLEventGenerator::SobSummonPetSpawnSync(global->GetPetProfileOwner(), pet);
+            CVyrEventGenerator::SummonPet(1, pet);
+            return;
+        }
+        CQelSLEventGenerator::SobPetCreate(kPetClass, handle, state->pos, state->dir, 0, brief->data(), &state->record);
+        CQelSLEventGenerator::SobSummonPetSpawnSync(owner, handle);
+        return;
+    }
     case 5: { // dropped money
         auto money = Record<std::array<std::uint8_t, 17>>(data, length, 7);
         if (!money)
@@ -151,7 +187,16 @@ void PacketHandler_GSObjectCreate(void* data, int length)
                                                Vector(data, 17), Vyr_Read<std::uint8_t>(data, 16));
         return;
     }
-    default: return; // pets and dropped items join with their objects; other kinds are not the client's
+    case 6: { // a dropped item
+        constexpr std::size_t kItemRecord = 89;
+        auto item = Record<std::array<std::uint8_t, kItemRecord>>(data, length, 7);
+        if (!item)
+            return Refused("PacketHandler_GSObjectCreate", handle);
+        CQelSLEventGenerator::SobWorldItemCreate(kWorldItemClass, handle, Vector(data, 14), 6, item->data(),
+                                                 item->data() + 7, item->data() + 33);
+        return;
+    }
+    default: return; // other kinds are not the client's
     }
 }
 
@@ -315,4 +360,130 @@ void PacketHandler_GSCrossFireRes(void* data, int)
     if (!sob || !avatar || !Logic_IsEnemyTarget(avatar, handle) || !sob->CanHurted())
         return;
     Logic_SobTarget(handle, 255);
+}
+
+// The avatar's own pet: its handle and profile are kept until it comes into view.
+void PacketHandler_GSPetCharInfo(void* data, int length)
+{
+    constexpr std::size_t kFirst = 306, kSecond = 51, kTailAt = 366;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (!global)
+        return;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    const std::size_t size = static_cast<std::size_t>(length);
+    const std::uint16_t tailLength = Vyr_Read<std::uint16_t>(data, 313);
+    // The tail stops at the bytes present.
+    const std::size_t tail = tailLength > kSecond ? std::min<std::size_t>(tailLength - kSecond, size - kTailAt) : 0;
+    global->SetPetSerial(Vyr_Read<std::uint32_t>(data, 2));
+    global->SetPetProfile({bytes + 7, kFirst}, {bytes + 315, kSecond}, {bytes + kTailAt, tail});
+}
+
+void PacketHandler_GSPetCharSkillInfo(void*, int)
+{
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        global->ClearPetSkills();
+}
+
+void PacketHandler_GSPetCharInfoEnd(void*, int) {}
+
+void PacketHandler_GSPetCharDesapwnedNfy(void*, int)
+{
+    if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
+        global->SetPetSerial(kNoHandle);
+}
+
+// A teleport: the open NPC talk closes, the camera, the concepts and the keys
+// are let go; then the avatar changes server, changes world, or is put down
+// where it lands in the same world.
+void PacketHandler_GSCharTeleportRes(void* data, int)
+{
+    if (Vyr_Read<std::uint16_t>(data, 2) != kGameResultOk)
+        return;
+    if (const int dialog = Vyr_OpenNpcDialog(); dialog != 255)
+        CVyrEventGenerator::DialogEvent(0, 255, dialog, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    Logic_SobTarget(kNoHandle, 255);
+    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+        camera->EnableUpdateData(0);
+    CQelSLEventGenerator::CameraControlDelete(3);
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
+        concepts->DeleteGradeWorldPlayConcept(kNpcTalkGrade);
+    Vyr_ResetInput();
+    if (CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance(); cinematic && cinematic->IsRunning())
+        cinematic->Clear();
+    CQelSLEventGenerator::SobRevivalNotify();
+
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
+    if (Vyr_Read<std::uint8_t>(data, 33) == 1) {
+        if (game)
+            game->SendServerChangeReq();
+        return;
+    }
+    const RwV3d pos = Vector(data, 4);
+    const RwV3d dir = Vector(data, 16);
+    CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
+    _SAvatarInfo* info = sl ? sl->GetAvatarInfo() : nullptr;
+    std::uint32_t currentWorld = 0;
+    if (info) {
+        std::memcpy(info->vCurLoc, &pos, sizeof info->vCurLoc);
+        std::memcpy(info->vCurDir, &dir, sizeof info->vCurDir);
+        std::memcpy(&currentWorld, info->abyWorldRecord, sizeof currentWorld);
+    }
+    if (game)
+        game->SendEnterWorld();
+    if (Vyr_Read<std::uint32_t>(data, 34) != currentWorld) {
+        if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+            scene->SetVisiblePlanet(1);
+        return;
+    }
+    CQelSob* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar)
+        return;
+    const RwV3d at = avatar->GetPosition();
+    const float dx = pos.x - at.x, dz = pos.z - at.z;
+    if (std::sqrt(dx * dx + dz * dz) >= kTeleportWalkLimit) {
+        CQelSLEventGenerator::WorldChange(0);
+        return;
+    }
+    RwV3d landing = pos;
+    float height = pos.y;
+    if (Logic_GetWorldHeight(&landing, height, nullptr))
+        landing.y = height;
+    avatar->SetPosition(&landing);
+    if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator()) {
+        generator->SendLoadingCompleteNfy();
+        generator->SendCharSpawnReady();
+    }
+}
+
+namespace vyrobjectpackethandler_detail {
+
+// The revival question's boxes, wherever the avatar was offered to come back.
+constexpr const char* kRevivalBoxes[] = {
+    "DST_REGEN_PLAYER_MAINWORLD_WITH_TUMO", "DST_REGEN_PLAYER_MAINWORLD", "DST_REGEN_PLAYER_ZQH",
+    "DST_REGEN_PLAYER_VUR",                 "DST_REGEN_PLAYER_PARTY_DUNGEON", "DST_REGEN_PLAYER_DOJO",
+    "DST_REGEN_PLAYER_QWXJ"};
+
+void RevivalResult(std::uint16_t result, const char* context)
+{
+    if (result != kGameResultOk) {
+        Vyr_ShowResult(result, context);
+        return;
+    }
+    for (const char* box : kRevivalBoxes)
+        Vyr_DeleteMsgBox(box);
+}
+
+} // namespace vyrobjectpackethandler_detail
+
+void PacketHandler_GSCharRevivalRes(void* data, int)
+{
+    RevivalResult(Vyr_Read<std::uint16_t>(data, 2), "GU_CHAR_REVIVAL_RES");
+}
+
+void PacketHandler_GSCharCrescentTumoRevivalRes(void* data, int)
+{
+    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
+        locks->Unlock(5480);
+    RevivalResult(Vyr_Read<std::uint16_t>(data, 2), "GU_CHAR_CRESCENT_TUMO_REVIVAL_RES");
 }

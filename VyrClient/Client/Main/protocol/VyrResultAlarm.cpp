@@ -31,3 +31,29 @@ void Vyr_LinkNetConnectBoxDelete(void (*remove)())
 {
     g_pfnDeleteNetConnectBox = remove;
 }
+
+namespace {
+SVyrDialogLink g_sDialogLink;
+} // namespace
+
+void Vyr_LinkDialogs(const SVyrDialogLink& link)
+{
+    g_sDialogLink = link;
+}
+
+int Vyr_OpenNpcDialog()
+{
+    return g_sDialogLink.pfnOpenNpcDialog ? g_sDialogLink.pfnOpenNpcDialog() : 255;
+}
+
+void Vyr_DeleteMsgBox(const char* key)
+{
+    if (g_sDialogLink.pfnDeleteMsgBox)
+        g_sDialogLink.pfnDeleteMsgBox(key);
+}
+
+void Vyr_ResetInput()
+{
+    if (g_sDialogLink.pfnResetInput)
+        g_sDialogLink.pfnResetInput();
+}

@@ -9,3 +9,16 @@ void Vyr_ShowResult(std::uint16_t result, const char* context);
 // Removes the "connecting" box; nothing happens while no remover is linked.
 void Vyr_DeleteNetConnectBox();
 void Vyr_LinkNetConnectBoxDelete(void (*remove)());
+
+// What the replies ask of the dialogs and the input above them: the open NPC
+// dialog's id (255 for none), a message box removed by its key, the action
+// keys let go. Each does nothing while nothing is linked.
+struct SVyrDialogLink {
+    int (*pfnOpenNpcDialog)() = nullptr;
+    void (*pfnDeleteMsgBox)(const char* key) = nullptr;
+    void (*pfnResetInput)() = nullptr;
+};
+void Vyr_LinkDialogs(const SVyrDialogLink& link);
+int Vyr_OpenNpcDialog();
+void Vyr_DeleteMsgBox(const char* key);
+void Vyr_ResetInput();

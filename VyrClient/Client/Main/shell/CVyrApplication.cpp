@@ -13,7 +13,9 @@
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrDisplayNames.h"
 #include "VyrClient/Client/Main/shell/VyrStorageApply.h"
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
@@ -502,14 +504,30 @@ bool CVyrApplication::LoadCrowdDirection()
 }
 
 // The stages and the replies below the dialogs show and remove the "connecting"
-// box through these.
+// box, close an NPC dialog and message boxes and let the action keys go
+// through these.
 void CVyrApplication::LinkConnectingBox(bool link)
 {
     if (!link) {
         Vyr_LinkStageMsgBox(nullptr);
         Vyr_LinkNetConnectBoxDelete(nullptr);
+        Vyr_LinkDialogs({});
         return;
     }
+    SVyrDialogLink dialogs;
+    dialogs.pfnOpenNpcDialog = [] {
+        CDialogManager* manager = CDialogManager::GetInstance();
+        return manager ? manager->GetOpendNPCDIalog() : 255;
+    };
+    dialogs.pfnDeleteMsgBox = [](const char* key) {
+        if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())
+            boxes->DeleteMsgBox(key);
+    };
+    dialogs.pfnResetInput = [] {
+        if (CInputActionMap* map = CInputActionMap::GetInstance())
+            map->Reset();
+    };
+    Vyr_LinkDialogs(dialogs);
     Vyr_LinkStageMsgBox(
         [](const char* key, float seconds) { CAlarmManager::GetInstance()->AlarmMessage(key, 0, nullptr, seconds); });
     Vyr_LinkNetConnectBoxDelete([] {

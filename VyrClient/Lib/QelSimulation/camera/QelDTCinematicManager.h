@@ -20,6 +20,8 @@ public:
     void Destroy() { m_bRunning = 0; }
 
     int IsRunning() const { return m_bRunning; }
+    // Ends the scene that plays.
+    void Clear() { m_bRunning = 0; }
     void SetRunning(int running) { m_bRunning = running; }
 
 private:

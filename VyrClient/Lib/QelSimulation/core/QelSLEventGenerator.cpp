@@ -937,6 +937,11 @@ void CQelSLEventGenerator::SobSocialAction(std::uint32_t serial, std::uint32_t t
     Send(g_EventSobSocialAction, payload);
 }
 
+void CQelSLEventGenerator::SobRevivalNotify()
+{
+    SendPointer(g_EventSobRevivalNotify, nullptr);
+}
+
 void CQelSLEventGenerator::SobShowNfy(std::uint32_t serial, std::int32_t show)
 {
     SQelEventSobShowNfy payload{serial, show};

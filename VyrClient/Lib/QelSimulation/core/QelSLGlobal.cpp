@@ -186,3 +186,23 @@ int SAdjustKoldaInfo::GetAdjustKolda(int index) const
     }
     return aiAdjustKolda[index];
 }
+
+void CQelSLGlobal::SetPetProfile(std::span<const std::uint8_t> first, std::span<const std::uint8_t> second,
+                                 std::span<const std::uint8_t> tail)
+{
+    std::size_t at = 0;
+    for (std::span<const std::uint8_t> part : {first, second, tail}) {
+        const std::size_t n = std::min(part.size(), kPetProfileRoom - at);
+        std::memcpy(m_abyPetProfile + at, part.data(), n);
+        at += n;
+    }
+    m_uiPetProfileSize = at;
+}
+
+std::uint32_t CQelSLGlobal::GetPetProfileOwner() const
+{
+    std::uint32_t owner = 0xFFFFFFFF;
+    if (m_uiPetProfileSize >= 13)
+        std::memcpy(&owner, m_abyPetProfile + 9, sizeof owner);
+    return owner;
+}

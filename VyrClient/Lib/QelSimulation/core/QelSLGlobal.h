@@ -93,6 +93,20 @@ public:
     std::uint8_t GetRpStock() const { return m_byRpStock; }
     void SetRpStock(std::uint8_t stock) { m_byRpStock = stock; }
 
+    // The avatar's own summoned pet, as its information notice keeps it: the
+    // profile's three parts back to back, cut to the room.
+    static constexpr std::size_t kPetProfileRoom = 1024;
+    std::uint32_t GetPetSerial() const { return m_hPetSerial; }
+    void SetPetSerial(std::uint32_t serial) { m_hPetSerial = serial; }
+    void SetPetProfile(std::span<const std::uint8_t> first, std::span<const std::uint8_t> second,
+                       std::span<const std::uint8_t> tail);
+    std::uint8_t* GetPetProfile() { return m_abyPetProfile; }
+    std::size_t GetPetProfileSize() const { return m_uiPetProfileSize; }
+    // The owner's handle, at offset 9 of the profile.
+    std::uint32_t GetPetProfileOwner() const;
+    std::uint8_t GetPetSkillCount() const { return m_byPetSkillCount; }
+    void ClearPetSkills() { m_byPetSkillCount = 0; }
+
     static bool IsSkillSelectMode() { return m_bSelectSkillMode; }
     static std::uint32_t GetSkillSelectModeHandle() { return m_hSelectSkillModeHandle; }
     static bool m_bSelectSkillMode;
@@ -119,4 +133,8 @@ private:
     std::uint32_t m_hNpcFacing = 0xFFFFFFFF;
     std::uint16_t m_wCurRp = 0;
     std::uint8_t m_byRpStock = 0;
+    std::uint32_t m_hPetSerial = 0xFFFFFFFF;
+    std::uint8_t m_abyPetProfile[kPetProfileRoom] = {};
+    std::size_t m_uiPetProfileSize = 0;
+    std::uint8_t m_byPetSkillCount = 0;
 };

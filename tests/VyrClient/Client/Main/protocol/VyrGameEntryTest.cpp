@@ -597,4 +597,83 @@ TEST_F(GameEntryTest, TheTutorialQueueShowsTheWaitingNumber)
     EXPECT_EQ(got[0], "DST_TUTORIAL_WAITING_NUMBER 12");
 }
 
+
+// A teleport to another game server asks only for the change; a failed one
+// does nothing at all.
+TEST_F(GameEntryTest, ATeleportToAnotherServerOnlyAsksForTheChange)
+{
+    sltest::Recorder revived({&g_EventSobRevivalNotify});
+    Bytes reply = Body(5054, 38);
+    const std::uint16_t failed = 501;
+    std::memcpy(&reply[2], &failed, 2);
+    reply[33] = 1;
+    Dispatch(reply);
+    EXPECT_TRUE(gameSender.sent.empty());
+    EXPECT_TRUE(revived.got.empty()) << "a failure shows nothing";
+    const std::uint16_t ok = 500;
+    std::memcpy(&reply[2], &ok, 2);
+    Dispatch(reply);
+    ASSERT_EQ(gameSender.sent.size(), 1u);
+    EXPECT_EQ(gameSender.sent[0][0] | (gameSender.sent[0][1] << 8), 4018);
+    EXPECT_EQ(revived.got.size(), 1u);
+
+    // Within the same server the new place is kept and the avatar enters the world again.
+    reply[33] = 0;
+    const float to[3] = {30.0f, 1.0f, -4.0f};
+    std::memcpy(&reply[4], to, sizeof to);
+    gameSender.sent.clear();
+    Dispatch(reply);
+    ASSERT_EQ(gameSender.sent.size(), 1u);
+    EXPECT_EQ(gameSender.sent[0][0] | (gameSender.sent[0][1] << 8), 4041);
+    EXPECT_FLOAT_EQ(sl.GetAvatarInfo()->vCurLoc[0], 30.0f);
+    EXPECT_FLOAT_EQ(sl.GetAvatarInfo()->vCurLoc[2], -4.0f);
+}
+
+// The pet's information keeps its three parts back to back, the tail cut to
+// the bytes present; its end of summoning forgets the pet.
+TEST_F(GameEntryTest, ThePetsProfileIsKeptWithItsTailCutToTheBody)
+{
+    Bytes info = Body(5219, 366 + 10);
+    info[2] = 0x71;
+    info[7 + 9] = 0x42; // the owner, at offset 9 of the profile
+    info[315] = 0xAB;   // the 51 bytes' first
+    info[366] = 0xCD;   // the tail's first
+    const std::uint16_t claimed = 51 + 400;
+    std::memcpy(&info[313], &claimed, 2);
+    Dispatch(info);
+    EXPECT_EQ(sl.GetPetSerial(), 0x71u);
+    EXPECT_EQ(sl.GetPetProfileOwner(), 0x42u);
+    ASSERT_EQ(sl.GetPetProfileSize(), 306u + 51u + 10u) << "only the tail bytes present";
+    EXPECT_EQ(sl.GetPetProfile()[306], 0xAB);
+    EXPECT_EQ(sl.GetPetProfile()[357], 0xCD);
+    Dispatch(Body(5222));
+    EXPECT_EQ(sl.GetPetSerial(), 0xFFFFFFFFu);
+}
+
+// A refused revival says why; an accepted one closes every revival question.
+TEST_F(GameEntryTest, ARevivalClosesItsQuestionsOrSaysWhyNot)
+{
+    static std::vector<std::string> closed;
+    closed.clear();
+    SVyrDialogLink link;
+    link.pfnDeleteMsgBox = [](const char* key) { closed.emplace_back(key); };
+    Vyr_LinkDialogs(link);
+    std::vector<std::string> said;
+    sltest::Recorder messages({&g_EventSysMsg});
+    messages.onMessage = [&](RWS::CMsg& msg) { said.push_back(static_cast<SQelEventSysMsg*>(msg.pData)->strMsg); };
+    Bytes reply = Body(5053, 4);
+    const std::uint16_t failed = 501;
+    std::memcpy(&reply[2], &failed, 2);
+    Dispatch(reply);
+    EXPECT_TRUE(closed.empty());
+    EXPECT_EQ(said.size(), 1u);
+    const std::uint16_t ok = 500;
+    std::memcpy(&reply[2], &ok, 2);
+    Dispatch(reply);
+    Vyr_LinkDialogs({});
+    ASSERT_EQ(closed.size(), 7u);
+    EXPECT_EQ(closed.front(), "DST_REGEN_PLAYER_MAINWORLD_WITH_TUMO");
+    EXPECT_EQ(closed.back(), "DST_REGEN_PLAYER_QWXJ");
+}
+
 } // namespace

@@ -103,8 +103,6 @@ TEST_F(ObjectPacketTest, AStateUpdateOfAnObjectThatDoesNotExistRaisesNothing)
     EXPECT_TRUE(updated.got.empty());
 }
 
-} // namespace
-
 // A blow the server reports reaches the attacker as its attack, with the
 // result from the flag byte's upper bits and the sync id, then the defender
 // as attacked; a body cut before the recovery record raises nothing.
@@ -139,3 +137,5 @@ TEST_F(ObjectPacketTest, AnAttackNoticeBecomesTheAttackersBlowAndTheDefendersHur
     Dispatch(Bytes(blow.begin(), blow.begin() + 46));
     EXPECT_EQ(attacks.size(), 1u) << "a cut body is refused";
 }
+
+} // namespace
