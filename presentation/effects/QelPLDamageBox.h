@@ -8,6 +8,15 @@
 
 struct RwTexture;
 
+// A number's creation: where it rises from, its value and its kind (0 damage
+// on a player character, 1 damage on anything else, 2 and 3 the same for a
+// recovery).
+struct SPLDamageBoxCreateParam : _SPLEntityCreateParam {
+    RwV3d vPos{0.0f, 0.0f, 0.0f};
+    unsigned int uiValue = 0;
+    unsigned int uiKind = 0;
+};
+
 class CQelPLDamageBox : public CQelPLEntity
 {
 public:
@@ -27,9 +36,16 @@ public:
 
     int Create(const _SPLEntityCreateParam* pParam) override
     {
-        (void)pParam;
+        if (const auto* box = static_cast<const SPLDamageBoxCreateParam*>(pParam)) {
+            m_vPos = box->vPos;
+            m_uiValue = box->uiValue;
+            m_uiKind = box->uiKind;
+        }
         return 1;
     }
+    RwV3d GetPosition() override { return m_vPos; }
+    unsigned int GetValue() const { return m_uiValue; }
+    unsigned int GetKind() const { return m_uiKind; }
     void Destroy() override {}
     int Render() override { return 1; }
     int SetProperty(const CQelPLProperty* pProperty) override
@@ -49,4 +65,7 @@ public:
 
 private:
     const CQelPLProperty* m_pProperty = nullptr;
+    RwV3d m_vPos{0.0f, 0.0f, 0.0f};
+    unsigned int m_uiValue = 0;
+    unsigned int m_uiKind = 0;
 };

@@ -33,7 +33,8 @@ constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,          Figu
                                          FigureModelWriter::kRun,           FigureModelWriter::kAttack,
                                          FigureModelWriter::kJumpStart,     FigureModelWriter::kJumpHover,
                                          FigureModelWriter::kJumpLandingShort, FigureModelWriter::kJumpLandingLong,
-                                         FigureModelWriter::kFainting,      FigureModelWriter::kFightPose,
+                                         FigureModelWriter::kHurt,          FigureModelWriter::kFainting,
+                                         FigureModelWriter::kFightPose,
                                          FigureModelWriter::kFightPoseEnd};
 
 std::string ArchivoDe(unsigned int id)

@@ -436,6 +436,11 @@ Bytes FigureModelWriter::Animation(uint32_t id)
         return animationOf(
             0.5f, 5, [](int b, float) { return isThigh(b) ? -20.0f : isUpperArm(b) ? 35.0f * sideOf(b) : 0.0f; },
             0.0f);
+    case kHurt:
+        // The arms jerk up and fall back.
+        return animationOf(
+            0.4f, 5, [](int b, float p) { return isUpperArm(b) ? 40.0f * std::sin(p * 3.14159265f) * sideOf(b) : 0.0f; },
+            0.0f);
     case kFainting:
         // The knees give way and the arms drop forward, and the body stays down.
         return animationOf(

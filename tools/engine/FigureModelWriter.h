@@ -38,7 +38,8 @@ public:
     static constexpr uint32_t kJumpHover = 12;
     static constexpr uint32_t kJumpLandingShort = 13;
     static constexpr uint32_t kJumpLandingLong = 14;
-    // The collapse, the battle stance (looping) and the stance's end.
+    // The flinch of a hit; the collapse, the battle stance (looping) and the stance's end.
+    static constexpr uint32_t kHurt = 5;
     static constexpr uint32_t kFainting = 33;
     static constexpr uint32_t kFightPose = 500;
     static constexpr uint32_t kFightPoseEnd = 503;

@@ -937,6 +937,11 @@ void CQelSLEventGenerator::SobSocialAction(std::uint32_t serial, std::uint32_t t
     Send(g_EventSobSocialAction, payload);
 }
 
+void CQelSLEventGenerator::NPCCommuExit()
+{
+    SendPointer(g_EventNPCCommuExit, nullptr);
+}
+
 void CQelSLEventGenerator::SobRevivalNotify()
 {
     SendPointer(g_EventSobRevivalNotify, nullptr);

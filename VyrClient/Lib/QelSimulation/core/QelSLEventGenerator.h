@@ -266,6 +266,7 @@ public:
     static void SobTargetChanged(std::uint32_t serial, std::uint32_t target);
     static void SobSocialAction(std::uint32_t serial, std::uint32_t tblidx);
     static void SobRevivalNotify();
+    static void NPCCommuExit();
 
     // Object visibility and the object-update message.
     static void SobShowNfy(std::uint32_t serial, std::int32_t show);

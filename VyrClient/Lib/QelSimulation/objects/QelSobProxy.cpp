@@ -5,9 +5,14 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxySystemEffect.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxySystemEffectAlphaBlend.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxySystemEffectColor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxySystemEffectColorFlickering.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxySystemEffectScale.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "engine/types/RwMatrix.h"
+#include "presentation/effects/QelPLDamageBox.h"
 
 #include <algorithm>
 
@@ -117,27 +122,36 @@ void CQelSobProxy::Update(float elapsed)
 {
     if (m_listSystemEffect.empty())
         return;
-    bool alphaChanged = false;
-    bool colorChanged = false;
+    bool changed[5] = {};
     for (auto it = m_listSystemEffect.begin(); it != m_listSystemEffect.end();) {
         CQelSobProxySystemEffect* effect = it->get();
-        const bool alpha = effect->GetType() == SYSTEM_EFFECT_ALPHA_BLEND;
-        bool changed;
+        const unsigned int type = effect->GetType();
         if (effect->IsFinish()) {
-            changed = true;
+            // A finished scale keeps the scale it reached.
+            if (type != SYSTEM_EFFECT_SCALE && type < 5)
+                changed[type] = true;
             effect->Exit();
+            if (effect == m_pWorldLightEffect)
+                m_pWorldLightEffect = nullptr;
             it = m_listSystemEffect.erase(it);
-        } else {
-            effect->Update(elapsed);
-            changed = effect->IsCalcWeightValue() != 0;
-            ++it;
+            continue;
         }
-        (alpha ? alphaChanged : colorChanged) |= changed;
+        effect->Update(elapsed);
+        if (effect->IsCalcWeightValue() && type < 5)
+            changed[type] = true;
+        ++it;
     }
-    if (colorChanged)
+    if (changed[SYSTEM_EFFECT_COLOR] || changed[SYSTEM_EFFECT_COLOR_FLICKERING])
         UpdateSystemEffectColor();
-    if (alphaChanged)
+    if (changed[SYSTEM_EFFECT_ALPHA_BLEND])
         UpdateSystemEffectAlpha();
+    if (changed[SYSTEM_EFFECT_SCALE]) {
+        float scale = 1.0f;
+        for (const auto& effect : m_listSystemEffect)
+            if (effect->GetType() == SYSTEM_EFFECT_SCALE)
+                scale *= static_cast<const CQelSobProxySystemEffectScale*>(effect.get())->GetWeightValue();
+        SetScale(scale);
+    }
 }
 
 CQelSobProxySystemEffect* CQelSobProxy::AddVisualSystemEffectAlphaBlend(float weight, float lifeTime, int loop,
@@ -187,7 +201,7 @@ void CQelSobProxy::RemoveVisualSystemEffectAlpha(CQelSobProxySystemEffect* effec
 void CQelSobProxy::RestoreAlpha()
 {
     SetAlpha(255);
-    SetInkThickness(1.2f);
+    SetInkThickness(kInkThickness);
     if (m_pSobObj && !m_pSobObj->IsVisible())
         m_pSobObj->EnableVisible(1);
 }
@@ -207,7 +221,7 @@ void CQelSobProxy::UpdateSystemEffectAlpha()
     }
     if (count == 0)
         return;
-    SetInkThickness(product < 1.0f ? 0.0f : 1.2f);
+    SetInkThickness(product < 1.0f ? 0.0f : kInkThickness);
     if (product <= 0.0f) {
         if (m_pSobObj && m_pSobObj->IsVisible()) {
             SetAlpha(0);
@@ -227,17 +241,87 @@ void CQelSobProxy::UpdateSystemEffectAlpha()
 CQelSobProxySystemEffect* CQelSobProxy::AddVisualSystemEffectColor(unsigned char r, unsigned char g, unsigned char b,
                                                                    int additive)
 {
-    m_listSystemEffect.push_back(std::make_unique<CQelSobProxySystemEffect>(r, g, b, additive));
-    CQelSobProxySystemEffect* effect = m_listSystemEffect.back().get();
+    auto effect = std::make_unique<CQelSobProxySystemEffectColor>();
+    effect->SetData(r, g, b, additive);
+    effect->Enter();
+    m_listSystemEffect.push_back(std::move(effect));
     UpdateSystemEffectColor();
-    return effect;
+    return m_listSystemEffect.back().get();
+}
+
+CQelSobProxySystemEffect* CQelSobProxy::AddVisualSystemEffectColorFlickering(unsigned char r, unsigned char g,
+                                                                             unsigned char b, float halfPeriod)
+{
+    auto effect = std::make_unique<CQelSobProxySystemEffectColorFlickering>();
+    effect->SetData(r, g, b, halfPeriod);
+    effect->Enter();
+    m_listSystemEffect.push_back(std::move(effect));
+    return m_listSystemEffect.back().get();
+}
+
+CQelSobProxySystemEffect* CQelSobProxy::AddVisualSystemEffectScale(float targetScale, float duration)
+{
+    auto effect = std::make_unique<CQelSobProxySystemEffectScale>();
+    effect->SetData(GetScale(), targetScale, duration);
+    effect->Enter();
+    m_listSystemEffect.push_back(std::move(effect));
+    return m_listSystemEffect.back().get();
+}
+
+bool CQelSobProxy::TakeSystemEffect(CQelSobProxySystemEffect* effect)
+{
+    auto it = std::find_if(m_listSystemEffect.begin(), m_listSystemEffect.end(),
+                           [effect](const auto& held) { return held.get() == effect; });
+    if (!effect || it == m_listSystemEffect.end())
+        return false;
+    effect->Exit();
+    if (effect == m_pWorldLightEffect)
+        m_pWorldLightEffect = nullptr;
+    m_listSystemEffect.erase(it);
+    return true;
+}
+
+bool CQelSobProxy::HasSystemEffect(unsigned int type) const
+{
+    return std::any_of(m_listSystemEffect.begin(), m_listSystemEffect.end(),
+                       [type](const auto& held) { return held->GetType() == type; });
 }
 
 void CQelSobProxy::RemoveVisualSystemEffectColor(CQelSobProxySystemEffect* effect)
 {
-    const auto count = std::erase_if(m_listSystemEffect, [effect](const auto& held) { return held.get() == effect; });
-    if (count)
+    if (TakeSystemEffect(effect))
         UpdateSystemEffectColor();
+}
+
+void CQelSobProxy::RemoveVisualSystemEffectColorFlickering(CQelSobProxySystemEffect* effect)
+{
+    if (!TakeSystemEffect(effect) || HasSystemEffect(SYSTEM_EFFECT_COLOR_FLICKERING))
+        return;
+    if (CQelPLEntity* entity = GetPLMainEntity())
+        entity->SetColor(255, 255, 255);
+}
+
+CQelSobProxySystemEffect* CQelSobProxy::EnableWorldLight(int enable, unsigned char r, unsigned char g,
+                                                         unsigned char b)
+{
+    if (!enable) {
+        if (!m_pWorldLightEffect)
+            return nullptr;
+        TakeSystemEffect(m_pWorldLightEffect);
+        m_pWorldLightEffect = nullptr;
+        if (!HasSystemEffect(SYSTEM_EFFECT_COLOR_FLICKERING))
+            if (CQelPLEntity* entity = GetPLMainEntity())
+                entity->SetColor(255, 255, 255);
+        return nullptr;
+    }
+    if (!m_pWorldLightEffect) {
+        auto effect = std::make_unique<CQelSobProxySystemEffectColor>();
+        effect->Enter();
+        m_pWorldLightEffect = effect.get();
+        m_listSystemEffect.push_back(std::move(effect));
+    }
+    m_pWorldLightEffect->SetData(r, g, b, 0);
+    return m_pWorldLightEffect;
 }
 
 void CQelSobProxy::UpdateSystemEffectColor()
@@ -246,20 +330,48 @@ void CQelSobProxy::UpdateSystemEffectColor()
     if (!entity)
         return;
     float mul[3] = {1.0f, 1.0f, 1.0f};
-    int add[3] = {0, 0, 0};
+    float add[3] = {0.0f, 0.0f, 0.0f};
     for (const auto& effect : m_listSystemEffect) {
-        if (effect->GetType() != SYSTEM_EFFECT_COLOR)
+        const unsigned int type = effect->GetType();
+        if (type != SYSTEM_EFFECT_COLOR && type != SYSTEM_EFFECT_COLOR_FLICKERING)
             continue;
-        const unsigned char rgb[3] = {effect->GetRed(), effect->GetGreen(), effect->GetBlue()};
+        const auto* colour = static_cast<const CQelSobProxySystemEffectColor*>(effect.get());
+        float w[3];
+        colour->GetWeightValue(w[0], w[1], w[2]);
         for (int i = 0; i < 3; ++i) {
-            if (effect->IsAdditive())
-                add[i] = std::min(255, add[i] + rgb[i]);
+            if (colour->IsAdditive())
+                add[i] += w[i];
             else
-                mul[i] *= static_cast<float>(rgb[i]) / 255.0f;
+                mul[i] *= w[i];
         }
     }
-    auto byte = [](float v) { return static_cast<unsigned char>(v * 255.0f + 0.5f); };
+    auto byte = [](float v) { return static_cast<unsigned char>(std::clamp(static_cast<int>(v * 255.0f), 0, 255)); };
     entity->SetColor(byte(mul[0]), byte(mul[1]), byte(mul[2]));
-    entity->SetAddColor(static_cast<unsigned char>(add[0]), static_cast<unsigned char>(add[1]),
-                        static_cast<unsigned char>(add[2]));
+    entity->SetAddColor(byte(add[0]), byte(add[1]), byte(add[2]));
+}
+
+CQelPLEntity* CQelSobProxy::CreatePLDamageBox(RwV3d pos, unsigned int value, int recovery)
+{
+    if (!m_pSobObj || !m_pSobObj->IsVisible())
+        return nullptr;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!scene)
+        return nullptr;
+    const std::uint32_t classId = m_pSobObj->GetClassID();
+    SPLDamageBoxCreateParam param;
+    param.vPos = {pos.x, pos.y + GetPLEntityHeight() + 0.2f, pos.z};
+    param.uiValue = value;
+    param.uiKind = (recovery ? 2u : 0u) + (classId != 1 && classId != 2 ? 1u : 0u);
+    param.pPos = &param.vPos;
+    CQelPLEntity* box = scene->CreateEntity(PLENTITY_DAMAGE_BOX, "NULL", &param);
+    if (box)
+        box->SetSerialID(m_pSobObj->GetSerialID());
+    return box;
+}
+
+void CQelSobProxy::TransformPLChildEntity(const RwMatrixTag* matrix)
+{
+    RwMatrix copy = *matrix;
+    for (CQelPLEntity* effect : m_listChildEffect)
+        effect->SetMatrix(copy);
 }

@@ -14,6 +14,8 @@ class CQelPLEntity;
 class CQelSob;
 class CQelSobCharDecorationProxy;
 class CQelSobProxySystemEffect;
+class CQelSobProxySystemEffectColor;
+struct RwMatrixTag;
 
 // Proxy flag bits.
 enum : std::uint32_t {
@@ -64,6 +66,7 @@ public:
     virtual unsigned int GetBaseAnimationKey() { return 0; }
     virtual float GetPLEntityBaseScale() { return 1.0f; }
     virtual float GetScale() { return 1.0f; }
+    virtual void SetScale(float) {}
     // Bone positions; the base answers the owner's position.
     virtual RwV3d GetBonePosition(const char*);
     virtual RwV3d GetWeaponBonePosition(const char*);
@@ -127,12 +130,31 @@ public:
                                                          int additive);
     void RemoveVisualSystemEffectColor(CQelSobProxySystemEffect* effect);
     void UpdateSystemEffectColor();
+    // A colour swinging to white and back, each way over the half period, until removed.
+    CQelSobProxySystemEffect* AddVisualSystemEffectColorFlickering(unsigned char r, unsigned char g, unsigned char b,
+                                                                   float halfPeriod);
+    void RemoveVisualSystemEffectColorFlickering(CQelSobProxySystemEffect* effect);
+    // From the present scale to the target over the duration.
+    CQelSobProxySystemEffect* AddVisualSystemEffectScale(float targetScale, float duration);
+    // The world's light over the object: one colour effect, kept while on.
+    CQelSobProxySystemEffect* EnableWorldLight(int enable, unsigned char r, unsigned char g, unsigned char b);
+
+    // A rising number above the owner: damage, or a recovery; none while the owner is hidden.
+    CQelPLEntity* CreatePLDamageBox(RwV3d pos, unsigned int value, int recovery);
+    // Every kept effect takes the matrix.
+    void TransformPLChildEntity(const RwMatrixTag* matrix);
+
+    // The outline a character keeps after its fades.
+    static constexpr float kInkThickness = 1.7f;
 
     void SetSobObj(CQelSob* sob) { m_pSobObj = sob; }
     CQelSob* GetSobObj() const { return m_pSobObj; }
 
 protected:
     CQelPLEntity* CreateOwnEffect(const char* name, const RwV3d& pos, int ignoreVisible);
+    // Takes an effect out of the list after its exit; false when it is no longer there.
+    bool TakeSystemEffect(CQelSobProxySystemEffect* effect);
+    bool HasSystemEffect(unsigned int type) const;
     // No alpha blend left: full alpha, the outline back, the owner shown.
     void RestoreAlpha();
 
@@ -142,4 +164,5 @@ protected:
     unsigned char m_byAlpha = 255;
     std::list<CQelPLEntity*> m_listChildEffect;
     std::list<std::unique_ptr<CQelSobProxySystemEffect>> m_listSystemEffect;
+    CQelSobProxySystemEffectColor* m_pWorldLightEffect = nullptr;
 };

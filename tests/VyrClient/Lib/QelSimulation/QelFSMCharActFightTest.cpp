@@ -9,7 +9,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEvent.h"
+#include "presentation/effects/QelPLDamageBox.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
 #include <cstdlib>
@@ -135,6 +137,81 @@ TEST_F(CharStatesTest, AFaintingMonsterLiesDownThenFadesOut)
     Run(monster, 10, 0.1f);
     EXPECT_EQ(proxy->GetAlpha(), 1) << "and no further fading";
     EXPECT_EQ(StateId(monster), CHARACT_STATE_DIE);
+}
+
+// A plain hit flinches the monster until the animation ends and shows its
+// damage as a number of the monsters' kind above it; a dodge shows the miss
+// text and no number.
+TEST_F(CharStatesTest, AHitFlinchesTheMonsterAndShowsItsDamage)
+{
+    CQelSobActor* attacker = Make(2, {0, 2, 1.5f});
+    CQelSobActor* monster = Make(2, {0, 2, 0});
+    Run(monster, 3, 0.1f);
+    SQelEventSobHit hit{};
+    hit.hDefenderSerialId = monster->GetSerialID();
+    hit.sHitStuff.hAttackerSerialId = attacker->GetSerialID();
+    hit.sHitStuff.hTargetSerialId = monster->GetSerialID();
+    hit.sHitStuff.uiHitWord = 255ull << 21; // no guard
+    hit.sHitStuff.sDamage.iDamage = 33;
+    EXPECT_EQ(Send(monster, g_EventSobHit, &hit), FSM_RESULT_TRANSITION);
+    Run(monster, 1, 0.1f);
+    ASSERT_EQ(StateId(monster), CHARACT_STATE_HURT);
+    const auto* box = scene.Find<CQelPLDamageBox>(PLENTITY_DAMAGE_BOX, "NULL");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetValue(), 33u);
+    EXPECT_EQ(box->GetKind(), 1u) << "damage on a monster";
+    EXPECT_NEAR(monster->GetDirection().z, 1.0f, 1e-4f) << "turned to its attacker";
+    EXPECT_EQ(monster->GetFinialHurtSerialId(), attacker->GetSerialID());
+    Run(monster, 5, 0.1f);
+    EXPECT_EQ(StateId(monster), CHARACT_STATE_HURT) << "until the flinch ends";
+    SQelEventAnimEnd end{monster->GetSerialID(), 5, 0};
+    Send(monster, g_EventAnimEnd, &end);
+    Run(monster, 1, 0.1f);
+    EXPECT_NE(StateId(monster), CHARACT_STATE_HURT);
+
+    hit.sHitStuff.uiHitWord = (255ull << 21) | 2; // dodged
+    Send(monster, g_EventSobHit, &hit);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "TXT_Miss_001"), 1);
+    EXPECT_EQ(scene.Count(PLENTITY_DAMAGE_BOX, "NULL"), 1) << "no number for a miss";
+}
+
+// The system effects: alpha weights multiply, a scale ends exactly at its
+// target, and a flicker of a bright colour swings between it and white.
+TEST_F(CharStatesTest, TheProxysAlphaScaleAndFlickerFollowTheirEffects)
+{
+    CQelSobActor* monster = Make(2, {0, 2, 0});
+    Run(monster, 3, 0.1f);
+    CQelSobProxy* proxy = monster->GetSobProxy();
+    CQelSobProxySystemEffect* a = proxy->AddVisualSystemEffectAlphaBlend(0.5f, 10.0f, 0, 0);
+    proxy->AddVisualSystemEffectAlphaBlend(0.5f, 10.0f, 0, 0);
+    proxy->Update(0.1f);
+    EXPECT_EQ(proxy->GetAlpha(), 63);
+    proxy->RemoveVisualSystemEffectAlpha(a);
+    proxy->Update(0.1f);
+    EXPECT_EQ(proxy->GetAlpha(), 127);
+
+    const float start = proxy->GetScale();
+    ASSERT_FLOAT_EQ(start, 1.0f);
+    proxy->AddVisualSystemEffectScale(3.0f, 2.5f);
+    for (int i = 0; i < 5; ++i)
+        proxy->Update(0.3f);
+    EXPECT_NEAR(proxy->GetScale(), 1.0f + 2.0f * 1.5f / 2.5f, 1e-4f);
+    for (int i = 0; i < 5; ++i)
+        proxy->Update(0.3f);
+    EXPECT_FLOAT_EQ(proxy->GetScale(), 3.0f) << "exactly at the target";
+
+    auto* character = dynamic_cast<CQelPLCharacter*>(proxy->GetPLMainEntity());
+    ASSERT_NE(character, nullptr);
+    CQelSobProxySystemEffect* flicker = proxy->AddVisualSystemEffectColorFlickering(200, 100, 0, 1.0f);
+    proxy->Update(0.5f);
+    EXPECT_EQ(character->GetColor().red, 227) << "half way from 200 to white";
+    EXPECT_EQ(character->GetColor().green, 177);
+    proxy->Update(0.5f);
+    EXPECT_EQ(character->GetColor().red, 255) << "white at the half period";
+    proxy->Update(1.0f);
+    EXPECT_EQ(character->GetColor().red, 200) << "back to the colour, never below it";
+    proxy->RemoveVisualSystemEffectColorFlickering(flicker);
+    EXPECT_EQ(character->GetColor().red, 255);
 }
 
 } // namespace charstates

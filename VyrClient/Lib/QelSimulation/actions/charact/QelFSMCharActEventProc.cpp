@@ -7,6 +7,12 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/SkillTable.h"
@@ -16,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -229,7 +236,7 @@ void FSMEvent_CharActFainting(CQelSobActor* actor)
     data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
 
-namespace {
+namespace qelfsmcharacteventproc_detail {
 
 CQelSobActor* ActorOf(std::uint32_t serial)
 {
@@ -271,7 +278,155 @@ void FollowSelected(CQelSobActor* actor, std::uint32_t serial, bool airMode)
     data->sCtrlStuff.fTargetRange = range;
 }
 
-} // namespace
+constexpr std::uint32_t kHitBlock = 1, kHitDodge = 2, kHitHealing = 5, kHitNothing = 6, kHitDrain = 7,
+                        kHitImmune = 8, kHitResisted = 9;
+constexpr std::uint32_t kNoGuard = 255;
+
+
+std::uint64_t HitBits(const SHitStuff& hit, int shift, std::uint64_t mask)
+{
+    return (hit.uiHitWord >> shift) & mask;
+}
+
+// Half the entity's width towards the camera, and 0.7 of its height up.
+RwV3d InFrontOf(CQelSobActor* actor, CQelSobProxy* proxy)
+{
+    RwV3d pos = actor->GetPosition();
+    const float half = proxy->GetPLEntityWidth() * 0.5f;
+    if (RwCamera* camera = CQelPLGlobal::m_RwCamera)
+        if (RwFrame* frame = RwCameraGetFrame(camera)) {
+            const RwV3d at = RwFrameGetLTM(frame)->at;
+            pos.x -= at.x * half;
+            pos.z -= at.z * half;
+        }
+    pos.y += proxy->GetPLEntityHeight() * 0.7f;
+    return pos;
+}
+
+RwV3d Above(CQelSobActor* actor, CQelSobProxy* proxy)
+{
+    RwV3d pos = actor->GetPosition();
+    pos.y += proxy->GetPLEntityHeight();
+    return pos;
+}
+
+} // namespace qelfsmcharacteventproc_detail
+
+using namespace qelfsmcharacteventproc_detail;
+
+void FSMEvent_CharActHit(CQelSobActor* actor, const SHitStuff* hit)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    data->sHitStuff = *hit;
+    HitTargetEffectDirect(actor, hit);
+    HitResultDirect(actor, hit);
+}
+
+void HitTargetEffectDirect(CQelSobActor* actor, const SHitStuff* hit)
+{
+    CQelSobProxy* proxy = actor->GetSobProxy();
+    const std::uint32_t guard = static_cast<std::uint32_t>(HitBits(*hit, 21, 0xFF));
+    if (!proxy || (guard != kNoGuard && hit->byTargetEffectDir == 0) || !hit->bCreateHitStuffEffect ||
+        !hit->chTargetEffectKey[0])
+        return;
+    auto* chars = dynamic_cast<CQelSobCharProxy*>(proxy);
+    const float height = proxy->GetPLEntityHeight();
+    CQelPLEntity* effect = nullptr;
+    if (HitBits(*hit, 4, 0x3) != 0) {
+        if (hit->byTargetAttach && chars) {
+            effect = chars->CreatePLChildEffect(hit->chTargetEffectKey, RwV3d{0.0f, height * hit->fTargetHeight, 0.0f},
+                                                0, 1);
+        } else {
+            RwV3d pos = actor->GetPosition();
+            pos.y += height * hit->fTargetHeight;
+            effect = proxy->CreatePLEffect(hit->chTargetEffectKey, &pos, 0);
+        }
+    } else {
+        const std::uint32_t result = HitResult(*hit);
+        if (result == kHitDodge)
+            return;
+        const RwV3d pos = InFrontOf(actor, proxy);
+        if (result == kHitBlock)
+            effect = proxy->CreatePLEffect("GME_Target_Block", &pos, 0);
+        else if (hit->byTargetAttach && chars)
+            effect = chars->CreatePLChildEffect(hit->chTargetEffectKey,
+                                                RwV3d{0.0f, height * 0.7f, 0.0f}, 0, 1);
+        else
+            effect = proxy->CreatePLEffect(hit->chTargetEffectKey, &pos, 0);
+    }
+    if (!effect || (hit->byTargetEffectDir != 1 && hit->byTargetEffectDir != 2))
+        return;
+    if (CQelSobActor* attacker = ActorOf(hit->hAttackerSerialId)) {
+        const RwV3d from = attacker->GetPosition(), to = actor->GetPosition();
+        RwV3d dir{to.x - from.x, 0.0f, to.z - from.z};
+        const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+        if (length > 0.0f) {
+            dir = {dir.x / length, 0.0f, dir.z / length};
+            effect->SetDirection(&dir);
+        }
+    }
+}
+
+void HitResultDirect(CQelSobActor* actor, const SHitStuff* hit)
+{
+    CQelSobProxy* proxy = actor->GetSobProxy();
+    if (!proxy)
+        return;
+    const std::uint32_t result = HitResult(*hit);
+    const std::uint32_t guard = static_cast<std::uint32_t>(HitBits(*hit, 21, 0xFF));
+    const bool firstHit = HitBits(*hit, 16, 0xF) == 0;
+    const std::int32_t damage = hit->sDamage.iDamage;
+    const RwV3d pos = actor->GetPosition();
+    if (result == kHitHealing || result == kHitNothing || result == kHitDrain) {
+        if (result == kHitHealing)
+            proxy->CreatePLDamageBox(pos, static_cast<unsigned int>(damage), 1);
+        else if (result == kHitDrain && HitBits(*hit, 10, 0xF) != 0)
+            for (const std::int32_t drained : {hit->sDamage.iSecondAmount, hit->sDamage.iThirdAmount})
+                if (drained > 0)
+                    proxy->CreatePLDamageBox(pos, static_cast<unsigned int>(drained), 1);
+        return;
+    }
+    if (guard == kNoGuard) {
+        const RwV3d above = Above(actor, proxy);
+        const char* text = nullptr;
+        if (HitBits(*hit, 14, 1) && firstHit)
+            text = "TXT_Critical_001";
+        else if (result == kHitBlock && firstHit)
+            text = "TXT_Block_001";
+        else if (result == kHitDodge && firstHit)
+            text = "TXT_Miss_001";
+        else if (result == kHitImmune)
+            text = "GME_Mob_Immunity";
+        else if (result == kHitResisted)
+            text = "TXT_Resistance_001";
+        if (text)
+            proxy->CreatePLEffect(text, &above, 0);
+        if (HitTargetBehavior(*hit) == 2)
+            proxy->CreatePLEffect("TXT_KnockDown_001", &above, 0);
+        if (result != kHitDodge && result != kHitImmune) {
+            if (hit->bCreateHitStuffEffect && hit->chWordEffect[0])
+                proxy->CreatePLEffect(hit->chWordEffect, &above, 0);
+            proxy->CreatePLDamageBox(pos, static_cast<unsigned int>(std::max(damage, 0)), 0);
+            if (actor->IsVisible()) {
+                const char* sound = HitBits(*hit, 20, 1)     ? "GENERAL_HIT_PHYSICAL_HEAVY.wav"
+                                    : (std::rand() & 1) != 0 ? "GENERAL_HIT_PHYSICAL_2.wav"
+                                                             : "GENERAL_HIT_PHYSICAL_1.wav";
+                Logic_PlayEffectSound(sound, pos);
+            }
+        }
+    }
+    actor->SetFinialHurtSerialId(hit->hAttackerSerialId);
+    if (guard == kNoGuard)
+        return;
+    const RwV3d front = InFrontOf(actor, proxy);
+    proxy->CreatePLEffect("GME_Target_Block", &front, 0);
+    static constexpr const char* kGuardTexts[] = {"GME_Guard_Attack", "TXT_Guard_Normal", "TXT_Guard_Curse",
+                                                  "TXT_Guard_Knockdown", "TXT_Guard_QZB"};
+    if (firstHit && guard <= 4) {
+        const RwV3d above = Above(actor, proxy);
+        proxy->CreatePLEffect(kGuardTexts[guard], &above, 0);
+    }
+}
 
 void FSMEvent_CharActSobTargetSelect(CQelSobActor* actor, const SQelEventSobTargetSelect* select)
 {

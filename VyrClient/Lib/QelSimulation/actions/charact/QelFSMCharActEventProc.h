@@ -14,6 +14,7 @@ struct SQelEventSobAttack;
 struct SQelEventSobTargetSelect;
 struct SQelEventSobAttackSelect;
 struct SAttackStuff;
+struct SHitStuff;
 struct SAttackDamageStuff;
 struct RwV3d;
 struct SQelEventSobJump;
@@ -41,6 +42,13 @@ void FSMEvent_CharActSobTargetSelect(CQelSobActor* actor, const SQelEventSobTarg
 void FSMEvent_CharActSobAttackSelect(CQelSobActor* actor, const SQelEventSobAttackSelect* select);
 // A server attack: the control target becomes the defender and attack record 0 holds the blow.
 void FSMEvent_CharActAttack(CQelSobActor* actor, const SQelEventSobAttack* attack);
+
+// A hit on the actor: its record kept, then what the player sees of it.
+void FSMEvent_CharActHit(CQelSobActor* actor, const SHitStuff* hit);
+// The hit's effect on the actor, in front of it towards the camera.
+void HitTargetEffectDirect(CQelSobActor* actor, const SHitStuff* hit);
+// The hit's words, damage number and sound; the actor learns who hurt it last.
+void HitResultDirect(CQelSobActor* actor, const SHitStuff* hit);
 
 // One attack record from the server's outcome; a skill whose first effect
 // heals shows as healing.

@@ -1,10 +1,32 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActHurtState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurt.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+
 QEL_DEFINE_FREELIST(CQelFSMCharActHurtState)
 
 CQelFSMCharActHurtState::CQelFSMCharActHurtState()
 {
-    SetStateId(22);
+    SetStateId(CHARACT_STATE_HURT);
     SetStateName("State_Hurt");
     SetFlags(0x02000028);
+}
+
+// A guarded or dodged blow is not hurt again by the next plain one; a
+// knock-down or a slide has a state of its own.
+void CQelFSMCharActHurtState::Enter()
+{
+    CQelFSMCharActStateBase::Enter();
+    // The dialogs close an NPC talk only when one is open.
+    if (m_pActor->GetClassID() == 1)
+        CQelSLEventGenerator::NPCCommuExit();
+    const SHitStuff& hit = m_pActor->GetBehaviorData()->sHitStuff;
+    const std::uint32_t result = HitResult(hit);
+    if (result == 1 || result == 2)
+        SetFlags(GetFlags() | 0x4);
+    if (HitTargetBehavior(hit) >= 2)
+        return;
+    AddBehavior(new CQelBehaviorCharHurt);
 }

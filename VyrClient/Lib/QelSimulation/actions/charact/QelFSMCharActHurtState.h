@@ -1,4 +1,5 @@
-// The character state State_Hurt: hurt reaction.
+// The character state State_Hurt: the flinch of a hit, over when its
+// animation ends.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +10,5 @@ class CQelFSMCharActHurtState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActHurtState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActHurtState; }
+    void Enter() override;
 };

@@ -509,7 +509,7 @@ int CQelFSMCharActStateBase::EventProcSobHit(RWS::CMsg& msg)
     const auto* hit = Payload<SQelEventSobHit>(msg);
     if (!hit)
         return FSM_RESULT_BLOCK;
-    m_pActor->GetBehaviorData()->sHitStuff = hit->sHitStuff;
+    FSMEvent_CharActHit(m_pActor, &hit->sHitStuff);
     const std::uint32_t result = HitResult(hit->sHitStuff);
     if (result == 5 || result == 6 || result == 7 || HasFlag(kNoHitReaction) ||
         m_pActor->GetServerFullState()->byStateID == kServerStateQZB)
