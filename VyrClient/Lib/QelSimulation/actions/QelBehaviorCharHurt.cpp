@@ -10,8 +10,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "presentation/character/QelCharacterAnimId.h"
 
-#include <cmath>
-
 QEL_DEFINE_FREELIST(CQelBehaviorCharHurt)
 
 namespace qelbehaviorcharhurt_detail {
@@ -31,13 +29,7 @@ void CQelBehaviorCharHurt::Enter()
     if (!attacker) {
         m_bFinish = 1;
     } else if (!(m_pActor->GetFlags() & qelbehaviorcharhurt_detail::kKeepHeadingFlag)) {
-        const RwV3d from = m_pActor->GetPosition(), to = attacker->GetPosition();
-        RwV3d dir{to.x - from.x, 0.0f, to.z - from.z};
-        const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
-        if (length > 0.0f) {
-            dir = {dir.x / length, 0.0f, dir.z / length};
-            m_pActor->SetDirection(&dir);
-        }
+        Logic_FaceTowards(m_pActor, attacker->GetPosition());
     }
     SetAnim(hit);
     CQelBehaviorBase::Enter();

@@ -147,16 +147,8 @@ void CQelBehaviorCharNormalAttack::Enter()
             return;
         }
         m_vPushDir = first.vPushDir;
-        if (first.hDefenderSerialId != m_pActor->GetSerialID()) {
-            const RwV3d from = m_pActor->GetPosition();
-            const RwV3d to = target->GetPosition();
-            RwV3d dir{to.x - from.x, 0.0f, to.z - from.z};
-            const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
-            if (length > 0.0f) {
-                dir = {dir.x / length, 0.0f, dir.z / length};
-                m_pActor->SetDirection(&dir);
-            }
-        }
+        if (first.hDefenderSerialId != m_pActor->GetSerialID())
+            Logic_FaceTowards(m_pActor, target->GetPosition());
         SetAnim(&first);
         m_iTargetCount = count;
         for (int t = 0; t < count; ++t)

@@ -1065,6 +1065,19 @@ bool Logic_GetWorldHeight(const RwV3d* pos, float& height, RwV3d* normal)
     return pos && scene && scene->GetWorldHeight(pos, height, normal, 1000.0f) != 0;
 }
 
+void Logic_FaceTowards(CQelSob* actor, const RwV3d& point)
+{
+    if (!actor)
+        return;
+    const RwV3d from = actor->GetPosition();
+    RwV3d dir{point.x - from.x, 0.0f, point.z - from.z};
+    const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+    if (length <= 0.0f)
+        return;
+    dir = {dir.x / length, 0.0f, dir.z / length};
+    actor->SetDirection(&dir);
+}
+
 unsigned int Logic_GetActiveWorldTableId()
 {
     const sWORLD_INFO* info = Logic_GetActiveWorldInfo();

@@ -312,6 +312,8 @@ struct sWORLD_INFO;
 const sWORLD_INFO* Logic_GetActiveWorldInfo();
 // The ground height under a point (searched 1000 down); false without a world or ground there.
 bool Logic_GetWorldHeight(const RwV3d* pos, float& height, RwV3d* normal);
+// Turns the actor on the ground plane to face the point; nothing when it stands on it.
+void Logic_FaceTowards(CQelSob* actor, const RwV3d& point);
 // The active world's table id; 0 without the simulation.
 unsigned int Logic_GetActiveWorldTableId();
 // The active world's rule type; 0xFF without the simulation.
