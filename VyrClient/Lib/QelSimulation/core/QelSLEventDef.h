@@ -925,6 +925,12 @@ struct SQelEventSobSocialAction {
     std::uint32_t uiTblIdx;
 };
 
+// A stunned actor turned into candy, and back.
+struct SQelEventTransformCandy {
+    std::uint32_t hSerialId;
+    std::int32_t bTransform;
+};
+
 struct SQelEventSobGuardCrush {
     std::uint32_t hSerialId;
 };

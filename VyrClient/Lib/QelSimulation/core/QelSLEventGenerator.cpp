@@ -919,6 +919,12 @@ void CQelSLEventGenerator::MobDie(std::uint32_t lastAttacker)
     Send(g_EventMobDie, payload);
 }
 
+void CQelSLEventGenerator::SobTransformCandy(std::uint32_t serial, std::int32_t on)
+{
+    SQelEventTransformCandy payload{serial, on};
+    Send(g_EventTransformCandy, payload);
+}
+
 void CQelSLEventGenerator::SobGuardCrush(std::uint32_t serial)
 {
     SQelEventSobGuardCrush payload{serial};
@@ -935,6 +941,16 @@ void CQelSLEventGenerator::SobSocialAction(std::uint32_t serial, std::uint32_t t
 {
     SQelEventSobSocialAction payload{serial, tblidx};
     Send(g_EventSobSocialAction, payload);
+}
+
+void CQelSLEventGenerator::KnockDownNfy()
+{
+    SendPointer(g_EventKnockDownNfy, nullptr);
+}
+
+void CQelSLEventGenerator::KnockDownWakeUpNfy()
+{
+    SendPointer(g_EventKnockDownWakeUpNfy, nullptr);
 }
 
 void CQelSLEventGenerator::NPCCommuExit()

@@ -263,10 +263,14 @@ public:
     static void SobSendAttackEnd(std::uint32_t serial);
     static void MobDie(std::uint32_t lastAttacker);
     static void SobGuardCrush(std::uint32_t serial);
+    static void SobTransformCandy(std::uint32_t serial, std::int32_t on);
     static void SobTargetChanged(std::uint32_t serial, std::uint32_t target);
     static void SobSocialAction(std::uint32_t serial, std::uint32_t tblidx);
     static void SobRevivalNotify();
     static void NPCCommuExit();
+    // The avatar is knocked down, and stands up again.
+    static void KnockDownNfy();
+    static void KnockDownWakeUpNfy();
 
     // Object visibility and the object-update message.
     static void SobShowNfy(std::uint32_t serial, std::int32_t show);

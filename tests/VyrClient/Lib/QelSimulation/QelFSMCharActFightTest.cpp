@@ -14,7 +14,14 @@
 #include "presentation/effects/QelPLDamageBox.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <stb_image_write.h>
+#include <vector>
+
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
+#include "VyrTestPaths.h"
 
 namespace charstates {
 
@@ -212,6 +219,124 @@ TEST_F(CharStatesTest, TheProxysAlphaScaleAndFlickerFollowTheirEffects)
     EXPECT_EQ(character->GetColor().red, 200) << "back to the colour, never below it";
     proxy->RemoveVisualSystemEffectColorFlickering(flicker);
     EXPECT_EQ(character->GetColor().red, 255);
+}
+
+// A knock-down on flat ground: 3.9 units of flight in 0.6 s, 1.7 more of
+// slide over 0.7 s, lying until the server stands the body up; the curve,
+// distance against time, goes to a PNG.
+TEST_F(CharStatesTest, AKnockDownFliesLandsSlidesLiesAndStandsUp)
+{
+    CQelSobActor* attacker = Make(2, {0, 2, -1.5f});
+    CQelSobActor* monster = Make(2, {0, 2, 0});
+    Run(monster, 3, 0.1f);
+    SQelEventSobHit hit{};
+    hit.hDefenderSerialId = monster->GetSerialID();
+    hit.sHitStuff.hAttackerSerialId = attacker->GetSerialID();
+    hit.sHitStuff.uiHitWord = (255ull << 21) | (2ull << 6); // a knock-down, no guard
+    hit.sHitStuff.vPushDir = {0.0f, 0.0f, 1.0f};
+    EXPECT_EQ(Send(monster, g_EventSobHit, &hit), FSM_RESULT_TRANSITION);
+    Run(monster, 1, 0.0f);
+    ASSERT_EQ(StateId(monster), CHARACT_STATE_KNOCKDOWN);
+    EXPECT_NEAR(monster->GetDirection().z, -1.0f, 1e-4f) << "it faces against its fall";
+
+    constexpr float dt = 1.0f / 60.0f;
+    std::vector<float> distance;
+    float landedAt = 0.0f, landedTime = 0.0f, time = 0.0f;
+    bool landed = false;
+    for (int frame = 0; frame < 120 && monster->GetPosition().z < 10.0f; ++frame) {
+        monster->GetFSMLayer()->Update(dt);
+        time += dt;
+        distance.push_back(monster->GetPosition().z);
+        if (!landed && std::fabs(monster->GetPosition().y - 2.0f) < 1e-4f && time > 0.1f) {
+            landed = true;
+            landedAt = monster->GetPosition().z;
+            landedTime = time;
+        }
+    }
+    ASSERT_TRUE(landed);
+    EXPECT_NEAR(landedAt, 3.9f, 0.12f) << "the flight";
+    EXPECT_NEAR(landedTime, 0.6f, 2 * dt);
+    EXPECT_NEAR(monster->GetPosition().z, 3.9f + 1.7f, 0.15f) << "and the slide";
+    EXPECT_FLOAT_EQ(monster->GetPosition().y, 2.0f);
+    EXPECT_EQ(StateId(monster), CHARACT_STATE_KNOCKDOWN) << "lying";
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Target_Knockdown"), 1);
+
+    SQelEventSobStanding standing{monster->GetSerialID(), monster->GetPosition(), {0, 0, -1}};
+    Send(monster, g_EventSobStanding, &standing);
+    Run(monster, 2, dt);
+    EXPECT_EQ(StateId(monster), CHARACT_STATE_KNOCKDOWN) << "standing up";
+    SQelEventAnimEnd up{monster->GetSerialID(), 511, 0};
+    Send(monster, g_EventAnimEnd, &up);
+    Run(monster, 1, dt);
+    EXPECT_NE(StateId(monster), CHARACT_STATE_KNOCKDOWN);
+
+    constexpr int w = 240, h = 120;
+    std::vector<std::uint8_t> image(w * h * 3, 255);
+    for (std::size_t i = 0; i < distance.size() && i < w; ++i) {
+        const int y = h - 1 - static_cast<int>(distance[i] / 6.0f * (h - 1));
+        if (y >= 0 && y < h)
+            std::memset(&image[(y * w + static_cast<int>(i) * 2) * 3], 0, 3);
+    }
+    const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/knock_down.png";
+    EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
+}
+
+// Without a standing message the body stands up after 8 s lying; a fainting
+// one lying dies there without standing.
+TEST_F(CharStatesTest, AKnockedDownBodyStandsAfterEightSecondsOrDiesWhereItLies)
+{
+    CQelSobActor* monster = Make(2, {0, 2, 0});
+    Run(monster, 3, 0.1f);
+    SQelEventSobHit hit{};
+    hit.hDefenderSerialId = monster->GetSerialID();
+    hit.sHitStuff.uiHitWord = (255ull << 21) | (2ull << 6);
+    hit.sHitStuff.vPushDir = {1.0f, 0.0f, 0.0f};
+    Send(monster, g_EventSobHit, &hit);
+    Run(monster, 1, 0.0f);
+    Run(monster, 20, 0.1f); // flown and slid by 1.3 s: lying for 0.7 s
+    Run(monster, 70, 0.1f);
+    SQelEventAnimEnd up{monster->GetSerialID(), 511, 0};
+    Send(monster, g_EventAnimEnd, &up);
+    Run(monster, 1, 0.1f);
+    EXPECT_EQ(StateId(monster), CHARACT_STATE_KNOCKDOWN) << "still lying before 8 s";
+    Run(monster, 5, 0.1f);
+    Send(monster, g_EventAnimEnd, &up);
+    Run(monster, 1, 0.1f);
+    EXPECT_NE(StateId(monster), CHARACT_STATE_KNOCKDOWN) << "stood up";
+
+    Send(monster, g_EventSobHit, &hit);
+    Run(monster, 1, 0.0f);
+    Run(monster, 20, 0.1f);
+    ASSERT_EQ(StateId(monster), CHARACT_STATE_KNOCKDOWN);
+    SQelEventSobFainting fainting{monster->GetSerialID()};
+    EXPECT_EQ(Send(monster, g_EventSobFainting, &fainting), FSM_RESULT_BLOCK);
+    Run(monster, 2, 0.1f);
+    EXPECT_EQ(StateId(monster), CHARACT_STATE_DIE) << "dies on the ground, without fainting";
+}
+
+// The status states hold the actor under their effect until the server
+// stands it up; the effect goes with the state.
+TEST_F(CharStatesTest, StunSleepAndParalysisHoldTheActorUnderTheirEffects)
+{
+    struct Case {
+        std::uint8_t serverState;
+        std::uint32_t state;
+        const char* effect;
+    };
+    const Case cases[] = {{20, 25, "GME_STS_STUN"}, {21, 26, "GME_STS_SLEEP"}, {22, 27, "GME_STS_PARALYZE"}};
+    for (const Case& c : cases) {
+        CQelSobActor* actor = Make(c.serverState, {0, 2, 0}, {0});
+        Run(actor, 3, 0.1f);
+        ASSERT_EQ(StateId(actor), c.state) << c.effect;
+        ASSERT_NE(scene.Find(PLENTITY_EFFECT, c.effect), nullptr) << c.effect;
+        Run(actor, 30, 0.1f);
+        EXPECT_EQ(StateId(actor), c.state) << "held: " << c.effect;
+        SQelEventSobStanding standing{actor->GetSerialID(), actor->GetPosition(), {0, 0, 1}};
+        Send(actor, g_EventSobStanding, &standing);
+        Run(actor, 2, 0.1f);
+        EXPECT_NE(StateId(actor), c.state) << "stood up: " << c.effect;
+        EXPECT_EQ(scene.Find(PLENTITY_EFFECT, c.effect), nullptr) << "the effect went with the state";
+    }
 }
 
 } // namespace charstates

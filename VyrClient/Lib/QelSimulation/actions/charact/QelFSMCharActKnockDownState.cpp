@@ -1,10 +1,55 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActKnockDownState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+
 QEL_DEFINE_FREELIST(CQelFSMCharActKnockDownState)
 
 CQelFSMCharActKnockDownState::CQelFSMCharActKnockDownState()
 {
-    SetStateId(23);
+    SetStateId(CHARACT_STATE_KNOCKDOWN);
     SetStateName("State_KnockDown");
     SetFlags(0x050005f9);
+}
+
+void CQelFSMCharActKnockDownState::Enter()
+{
+    CQelFSMCharActStateBase::Enter();
+    if (m_pActor->GetClassID() == 1)
+        CQelSLEventGenerator::NPCCommuExit();
+    auto* knockDown = new CQelBehaviorCharKnockDown;
+    const RwV3d dir = m_bCreateKnockDown ? m_pActor->GetDirection() : m_pActor->GetBehaviorData()->sHitStuff.vPushDir;
+    knockDown->SetKnockDownDir(&dir);
+    AddBehavior(knockDown);
+    if (m_bCreateKnockDown)
+        knockDown->ChangeKnockDownState(CQelBehaviorCharKnockDown::LYING);
+}
+
+int CQelFSMCharActKnockDownState::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventSobCreate) {
+        m_bCreateKnockDown = 1;
+        return FSM_RESULT_PASS;
+    }
+    if (msg.Id == g_EventSobFainting) {
+        CQelFSMStateBase::HandleEvents(msg);
+        FSMEvent_CharActFainting(m_pActor);
+        SetNextStateId(CHARACT_STATE_DIE);
+        return FSM_RESULT_BLOCK;
+    }
+    if (msg.Id == g_EventSobHit && msg.pData) {
+        const SHitStuff& hit = static_cast<const SQelEventSobHit*>(msg.pData)->sHitStuff;
+        FSMEvent_CharActHit(m_pActor, &hit);
+        switch (HitTargetBehavior(hit)) {
+        case 2: return ChangeTo(CHARACT_STATE_KNOCKDOWN);
+        case 3: return ChangeTo(CHARACT_STATE_SLIDING);
+        default: CQelFSMStateBase::HandleEvents(msg); return FSM_RESULT_BLOCK;
+        }
+    }
+    return CQelFSMCharActStateBase::HandleEvents(msg);
 }

@@ -1,4 +1,6 @@
-// The character state State_KnockDown: knocked down.
+// The character state State_KnockDown: thrown to the ground by a hit, lying
+// until it stands up; fainting on the ground dies there, a further
+// knock-down throws it again.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +11,9 @@ class CQelFSMCharActKnockDownState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActKnockDownState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActKnockDownState; }
+    void Enter() override;
+    int HandleEvents(RWS::CMsg& msg) override;
+
+private:
+    std::int32_t m_bCreateKnockDown = 0; // the object came into view lying
 };

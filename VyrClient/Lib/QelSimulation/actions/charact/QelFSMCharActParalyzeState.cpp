@@ -1,5 +1,9 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActParalyzeState.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+
 QEL_DEFINE_FREELIST(CQelFSMCharActParalyzeState)
 
 CQelFSMCharActParalyzeState::CQelFSMCharActParalyzeState()
@@ -7,4 +11,29 @@ CQelFSMCharActParalyzeState::CQelFSMCharActParalyzeState()
     SetStateId(27);
     SetStateName("State_Paralyze");
     SetFlags(0x060005ef);
+}
+
+void CQelFSMCharActParalyzeState::Enter()
+{
+    CQelFSMCharActStateBase::Enter();
+    if (auto* proxy = dynamic_cast<CQelSobCharProxy*>(m_pActor->GetSobProxy())) {
+        m_fAnimSpeed = proxy->GetAnimSpeed();
+        proxy->SetAnimSpeed(0.0f);
+    }
+    m_Effect.Create(m_pActor, "GME_STS_PARALYZE", true, false);
+}
+
+void CQelFSMCharActParalyzeState::Exit()
+{
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+        proxy->SetAnimSpeed(m_fAnimSpeed);
+    m_Effect.Delete();
+    CQelFSMCharActStateBase::Exit();
+}
+
+int CQelFSMCharActParalyzeState::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventSobStanding)
+        Finish();
+    return CQelFSMCharActStateBase::HandleEvents(msg);
 }
