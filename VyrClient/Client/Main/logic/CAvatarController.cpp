@@ -14,7 +14,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "presentation/QelPicking.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
@@ -136,6 +139,10 @@ bool CAvatarController::Create()
         actions->LinkCharging(this, &CAvatarController::ActionMapCharging);
         actions->LinkBlocking(this, &CAvatarController::ActionMapBlocking);
         actions->LinkSitAndStand(this, &CAvatarController::ActionMapSitAndStand);
+        actions->LinkAvatarSelect(this, &CAvatarController::ActionMapAvatarSelect);
+        actions->LinkAutoTarget(this, &CAvatarController::ActionMapAutoTarget);
+        actions->LinkAutoAttack(this, &CAvatarController::ActionMapAutoAttack);
+        actions->LinkAutoFollow(this, &CAvatarController::ActionMapAutoFollow);
     }
     LinkMsg(g_EventSobDelete, nullptr, 0x8000);
     LinkMsg(g_EventWorldChange, nullptr, 0x8000);
@@ -169,6 +176,10 @@ void CAvatarController::Destroy()
         actions->UnLinkCharging();
         actions->UnLinkBlocking();
         actions->UnLinkSitAndStand();
+        actions->UnLinkAvatarSelect();
+        actions->UnLinkAutoTarget();
+        actions->UnLinkAutoAttack();
+        actions->UnLinkAutoFollow();
     }
     UnLinkMsg(g_EventSobDelete);
     UnLinkMsg(g_EventWorldChange);
@@ -399,6 +410,84 @@ int CAvatarController::ActionMapBlocking(unsigned int on)
     if (on && !ActionAllowed(E_ACTION_CHARGING))
         return 1;
     CQelSLEventGenerator::ActionMapBlocking(on ? 1 : 0);
+    return 1;
+}
+
+namespace cavatarcontroller_detail {
+
+// A state that holds the target where it is (flag 0x2000) refuses a new one.
+bool TargetLocked()
+{
+    CQelSobAvatar* avatar = Avatar();
+    const CQelFSMStateBase* state = avatar ? avatar->GetCurrentState() : nullptr;
+    return state && (state->GetFlags() & 0x2000);
+}
+
+void Alarm(const char* key)
+{
+    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key, 0);
+}
+
+} // namespace cavatarcontroller_detail
+
+int CAvatarController::ActionMapAvatarSelect()
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !ActionAllowed(E_ACTION_MOVE) || !Logic_CanKeybaordInput_in_Tutorial(2) || TargetLocked())
+        return 1;
+    Logic_SobTarget(avatar->GetSerialID(), 255);
+    return 1;
+}
+
+int CAvatarController::ActionMapAutoTarget()
+{
+    if (!Avatar() || !ActionAllowed(E_ACTION_TARGETTING) || !Logic_CanKeybaordInput_in_Tutorial(2) || TargetLocked())
+        return 1;
+    if (CQelSobActor* enemy = Logic_FindNearEnemyFromAvatarActor())
+        Logic_SobTarget(enemy->GetSerialID(), 255);
+    return 1;
+}
+
+int CAvatarController::ActionMapAutoAttack()
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !ActionAllowed(E_ACTION_ATTACK) || Logic_IsDirectMode(avatar))
+        return 1;
+    const unsigned int serial = Logic_GetAvatarTargetHandle();
+    CQelSob* target = CQelSobManager::Find(serial);
+    if (!target)
+        return 1;
+    if (!Logic_IsEnemyTarget(avatar, serial)) {
+        if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+            generator->SendCrossFireReq(serial);
+        return 1;
+    }
+    if (!target->CanHurted() || Logic_IsVehicleDriver(avatar))
+        return 1;
+    if (Logic_isEnemyTargetOcclusion(serial)) {
+        Alarm("DST_SKILL_OCCLUSION_CHECK");
+        return 1;
+    }
+    CQelSLEventGenerator::SobAttackSelect(serial);
+    return 1;
+}
+
+int CAvatarController::ActionMapAutoFollow()
+{
+    CQelSobAvatar* avatar = Avatar();
+    const unsigned int serial = Logic_GetAvatarTargetHandle();
+    CQelSob* target = CQelSobManager::Find(serial);
+    if (!avatar || !target || serial == avatar->GetSerialID() || !(target->GetFlags() & SLFLAG_FOLLOW_TARGET))
+        return 1;
+    if (Flying()) {
+        Alarm("GAME_COMMON_CANT_DO_THAT_IN_AIR_MODE_STATE");
+        return 1;
+    }
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
+        for (EWorldPlayConcept id : {WORLD_PLAY_RANK_BATTLE, WORLD_PLAY_TOLVAR, WORLD_PLAY_DOJO_SCRAMBLE})
+            if (concepts->IsActivePlayConcept(id))
+                return 1;
+    CQelSLEventGenerator::ActionMapAutoFollow(serial);
     return 1;
 }
 

@@ -47,6 +47,10 @@ public:
     int ActionMapCharging(unsigned int on);
     int ActionMapBlocking(unsigned int on);
     int ActionMapSitAndStand(unsigned int down);
+    int ActionMapAvatarSelect();
+    int ActionMapAutoTarget();
+    int ActionMapAutoAttack();
+    int ActionMapAutoFollow();
 
     // Input-handler callbacks: the records of the input handler.
     int MouseWheelHandler(unsigned long record);

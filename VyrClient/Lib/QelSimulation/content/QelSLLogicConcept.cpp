@@ -54,3 +54,14 @@ bool Logic_IsEnemyTargetFromAvatarActor(unsigned int handle)
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
     return avatar && concepts && concepts->IsEnemyTargetFromAvatarActor(avatar, handle);
 }
+
+CQelSobActor* Logic_FindNearEnemyFromAvatarActor()
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar)
+        return nullptr;
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    if (concepts && concepts->IsFightConceptRunning())
+        return concepts->FindNearEnemyFromAvatarActor(avatar);
+    return Logic_GetAutoTarget(avatar);
+}

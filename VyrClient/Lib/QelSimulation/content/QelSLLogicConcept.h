@@ -1,6 +1,8 @@
 // The object rules that ask the running world concepts.
 #pragma once
 
+class CQelSobActor;
+
 // What the world concept of the moment allows.
 bool Logic_CanPartyInvite();
 bool Logic_CanRequestTrade();
@@ -9,3 +11,5 @@ void Logic_CancelNpcFacing();
 
 // The running world concepts' answer for the avatar; false without an avatar.
 bool Logic_IsEnemyTargetFromAvatarActor(unsigned int handle);
+// The nearest enemy a fight concept offers the avatar; without one running, the automatic target.
+CQelSobActor* Logic_FindNearEnemyFromAvatarActor();

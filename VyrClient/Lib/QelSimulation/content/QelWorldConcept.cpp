@@ -324,6 +324,15 @@ bool CQelWorldConcept::IsEnemyTargetFromAvatarActor(CQelSobActor*, CQelSob* targ
     }
 }
 
+bool CQelWorldConcept::IsFightConceptRunning() const
+{
+    for (EWorldPlayConcept id : {WORLD_PLAY_FREEPVP_ZONE, WORLD_PLAY_FREEBATTLE, WORLD_PLAY_RANK_BATTLE,
+                                 WORLD_PLAY_TOLVAR, WORLD_PLAY_DOJO_SCRAMBLE})
+        if (IsActivePlayConcept(id))
+            return true;
+    return false;
+}
+
 CQelSobActor* CQelWorldConcept::FindNearEnemyFromAvatarActor(CQelSobActor* actor) const
 {
     if (auto* zone = Running<CQelWorldConceptFreePvpZone>(*this, WORLD_PLAY_FREEPVP_ZONE))

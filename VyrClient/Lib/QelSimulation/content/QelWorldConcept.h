@@ -74,6 +74,8 @@ public:
     bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, unsigned int serial) const;
     bool IsEnemyTargetFromAvatarActor(CQelSobActor* actor, CQelSob* target) const;
     CQelSobActor* FindNearEnemyFromAvatarActor(CQelSobActor* actor) const;
+    // A concept that chooses the avatar's enemies runs: a duel, a free or rank battle, a tournament, a scramble.
+    bool IsFightConceptRunning() const;
 
     void HandleEvents(RWS::CMsg& msg) override;
 

@@ -925,6 +925,17 @@ void CQelSLEventGenerator::SobTransformCandy(std::uint32_t serial, std::int32_t 
     Send(g_EventTransformCandy, payload);
 }
 
+void CQelSLEventGenerator::ActionMapAutoFollow(std::uint32_t target)
+{
+    SQelEventSobSerial payload{target};
+    Send(g_EventActionMapAutoFollow, payload);
+}
+
+void CQelSLEventGenerator::AvatarTargetStateChange()
+{
+    SendPointer(g_EventAvatarTargetStateChange, nullptr);
+}
+
 void CQelSLEventGenerator::SobGuardCrush(std::uint32_t serial)
 {
     SQelEventSobGuardCrush payload{serial};

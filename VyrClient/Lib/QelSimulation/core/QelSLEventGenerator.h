@@ -264,6 +264,9 @@ public:
     static void MobDie(std::uint32_t lastAttacker);
     static void SobGuardCrush(std::uint32_t serial);
     static void SobTransformCandy(std::uint32_t serial, std::int32_t on);
+    static void ActionMapAutoFollow(std::uint32_t target);
+    // The avatar's target, or the avatar, changed its state: the target window reads it again.
+    static void AvatarTargetStateChange();
     static void SobTargetChanged(std::uint32_t serial, std::uint32_t target);
     static void SobSocialAction(std::uint32_t serial, std::uint32_t tblidx);
     static void SobRevivalNotify();

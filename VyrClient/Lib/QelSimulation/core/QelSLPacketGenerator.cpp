@@ -175,6 +175,12 @@ bool CQelSLPacketGenerator::SendCharTargetSelect(std::uint32_t target)
     return Send(body.Put(3, target));
 }
 
+bool CQelSLPacketGenerator::SendCrossFireReq(std::uint32_t target)
+{
+    CQelPacketBody body(4153, 6);
+    return Send(body.Put(2, target));
+}
+
 bool CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool facing)
 {
     CQelPacketBody body(4022, 7);

@@ -55,6 +55,8 @@ public:
     bool SendBlockingEnd();
     bool SendCharSkillCastingCanceledNfy(std::uint16_t reason);
     bool SendCharTargetSelect(std::uint32_t target);
+    // Asks the server to let the avatar fight a target that is no enemy yet.
+    bool SendCrossFireReq(std::uint32_t target);
     // Whether the avatar now faces the target (an NPC it talks to) or not.
     bool SendCharTargetFacing(std::uint32_t target, bool facing);
 

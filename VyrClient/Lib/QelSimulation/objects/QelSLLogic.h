@@ -226,6 +226,29 @@ void LinkCallback_GetNPCJobName(QelNPCJobNameFn callback);
 const wchar_t* Logic_GetSLNPCJobName(unsigned char job);
 // The avatar's serial; 0xFFFFFFFF without an avatar.
 unsigned int Logic_GetAvatarHandle();
+CQelSobActor* Logic_GetAvatarActor();
+// The avatar's target changed its state: told when the handle is the target; always.
+void Logic_AvatarTargetStateChange(unsigned int handle);
+void Logic_AvatarStateChange();
+// World geometry between the avatar's eyes and the object's middle (within 25).
+bool Logic_isEnemyTargetOcclusion(unsigned int handle);
+// Whether the actor may fight the handle: the avatar and its own pet as the
+// world concept says, other pets never, every other actor always.
+bool Logic_IsEnemyTargetFromActor(CQelSobActor* actor, unsigned int handle);
+bool Logic_IsEnemyTagetFromPetActor(CQelSobActor* pet, unsigned int handle);
+// One candidate of the automatic target.
+struct STargetInfo {
+    CQelSobActor* pActor;
+    float fDistance;
+};
+bool TargetInfoSorter(const STargetInfo& a, const STargetInfo& b);
+// The next monster the automatic target picks: nearest first within 35,
+// seen by the camera and not hidden by the world, cycling on further calls.
+CQelSobActor* Logic_GetAutoTarget(CQelSobActor* from);
+// The first free party share slot; when all are taken, slots in turn.
+int Logic_GetShareTargetBlankSlot();
+void Logic_SetTargetMarkingID(unsigned int serial);
+unsigned int Logic_GetTargetMarkingID();
 
 // Items: permissions, classification, table data and small effects.
 struct sITEM_TBLDAT;

@@ -12,6 +12,15 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "core/RwsMsg.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "engine/RwCamera.h"
+#include "engine/types/RwLine.h"
+#include "presentation/QelPicking.h"
+#include "presentation/core/QelPLGlobal.h"
+
+#include <algorithm>
+#include <vector>
 #include "shared/tables/NPCTable.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -201,4 +210,160 @@ unsigned int Logic_GetAvatarHandle()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
     return avatar ? avatar->GetSerialID() : 0xFFFFFFFF;
+}
+
+CQelSobActor* Logic_GetAvatarActor()
+{
+    return CQelSLGlobal::FindAvatar();
+}
+
+void Logic_AvatarTargetStateChange(unsigned int handle)
+{
+    const unsigned int target = Logic_GetAvatarTargetHandle();
+    if (target != INVALID_SERIAL_ID && target == handle)
+        CQelSLEventGenerator::AvatarTargetStateChange();
+}
+
+void Logic_AvatarStateChange()
+{
+    CQelSLEventGenerator::AvatarTargetStateChange();
+}
+
+bool Logic_isEnemyTargetOcclusion(unsigned int handle)
+{
+    CQelSobActor* avatar = Logic_GetAvatarActor();
+    auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(handle));
+    if (!avatar || !target)
+        return false;
+    const float avatarHeight = avatar->GetSobProxy() ? avatar->GetSobProxy()->GetPLEntityHeight() : 0.0f;
+    const float targetHeight = target->GetSobProxy() ? target->GetSobProxy()->GetPLEntityHeight() : 0.0f;
+    RwLine line{};
+    line.start = avatar->GetPosition();
+    line.start.y += avatarHeight * 0.9f;
+    line.end = target->GetPosition();
+    line.end.y += targetHeight * 0.5f;
+    _SWorldPickInfo pick;
+    pick.fMinDist = 25.0f;
+    return Collision_WorldIntersectionObjectForTarget(line, &pick) != 0;
+}
+
+bool Logic_IsEnemyTargetFromActor(CQelSobActor* actor, unsigned int handle)
+{
+    if (!actor)
+        return false;
+    CQelSobActor* avatar = Logic_GetAvatarActor();
+    if (actor->GetClassID() == 1)
+        return Logic_IsEnemyTarget(actor, handle);
+    if (actor->GetClassID() == 5)
+        return avatar && actor->GetOwnerID() == avatar->GetSerialID() && Logic_IsEnemyTarget(avatar, handle);
+    return true;
+}
+
+bool Logic_IsEnemyTagetFromPetActor(CQelSobActor* pet, unsigned int handle)
+{
+    CQelSobActor* avatar = Logic_GetAvatarActor();
+    return pet && avatar && pet->GetClassID() == 5 && pet->GetOwnerID() == avatar->GetSerialID() &&
+           Logic_IsEnemyTarget(avatar, handle);
+}
+
+bool TargetInfoSorter(const STargetInfo& a, const STargetInfo& b)
+{
+    return a.fDistance < b.fDistance;
+}
+
+namespace qelsllogictarget_detail {
+
+// The cycle of the automatic target.
+std::size_t g_uiNextTarget = 0;
+CQelSobActor* g_pLastPick = nullptr;
+CQelSobActor* g_pLastNearest = nullptr;
+int g_iShareSlot = 0;
+unsigned int g_uiTargetMarking = INVALID_SERIAL_ID;
+
+constexpr float kAutoTargetRange = 35.0f;
+
+bool Pickable(CQelSobActor* monster)
+{
+    if (monster->IsDie())
+        return false;
+    if (monster->GetFlags() & kUntargetableFlag)
+        return false;
+    if (monster->GetFSMLayer() && (Logic_IsCondition(monster, kNotTargetable) || Logic_IsCondition(monster, kNotAttackable)))
+        return false;
+    return true;
+}
+
+bool InView(CQelSobActor* monster)
+{
+    RwCamera* camera = CQelPLGlobal::m_RwCamera;
+    if (!camera)
+        return false;
+    RwSphere sphere{monster->GetPosition(),
+                    monster->GetSobProxy() ? monster->GetSobProxy()->GetPLEntityHeight() : 0.0f};
+    return RwCameraFrustumTestSphere(camera, &sphere) != rwSPHEREOUTSIDE;
+}
+
+} // namespace qelsllogictarget_detail
+
+CQelSobActor* Logic_GetAutoTarget(CQelSobActor* from)
+{
+    namespace d = qelsllogictarget_detail;
+    if (!from)
+        return nullptr;
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    CQelSobGroup* monsters = manager ? manager->GetSobGroup(4) : nullptr;
+    std::vector<STargetInfo> candidates;
+    if (monsters)
+        for (auto& [serial, sob] : monsters->GetObjects()) {
+            auto* monster = dynamic_cast<CQelSobActor*>(sob);
+            if (!monster || !d::Pickable(monster))
+                continue;
+            const float distance = Distance(monster->GetPosition(), from->GetPosition());
+            if (distance > d::kAutoTargetRange || !d::InView(monster) || Logic_isEnemyTargetOcclusion(serial))
+                continue;
+            candidates.push_back({monster, distance});
+        }
+    if (candidates.empty()) {
+        d::g_uiNextTarget = 0;
+        d::g_pLastPick = nullptr;
+        return nullptr;
+    }
+    std::sort(candidates.begin(), candidates.end(), TargetInfoSorter);
+    if (d::g_uiNextTarget >= candidates.size())
+        d::g_uiNextTarget = 0;
+    if (candidates.front().pActor != d::g_pLastNearest) {
+        d::g_uiNextTarget = 0;
+        d::g_pLastNearest = candidates.front().pActor;
+    }
+    const std::size_t index = d::g_uiNextTarget;
+    CQelSobActor* pick = candidates[index].pActor;
+    d::g_uiNextTarget = index + 1;
+    if (pick == d::g_pLastPick)
+        d::g_uiNextTarget = index + 1 < candidates.size() ? index + 2 : 1;
+    d::g_pLastPick = pick;
+    return pick;
+}
+
+int Logic_GetShareTargetBlankSlot()
+{
+    namespace d = qelsllogictarget_detail;
+    if (CQelSobActor* avatar = Logic_GetAvatarActor()) {
+        (void)avatar;
+        for (int slot = 0; slot < 5; ++slot)
+            if (Logic_GetShareTargetSerial(slot) == INVALID_SERIAL_ID)
+                return slot;
+    }
+    const int slot = d::g_iShareSlot;
+    d::g_iShareSlot = (d::g_iShareSlot + 1) % 5;
+    return slot;
+}
+
+void Logic_SetTargetMarkingID(unsigned int serial)
+{
+    qelsllogictarget_detail::g_uiTargetMarking = serial;
+}
+
+unsigned int Logic_GetTargetMarkingID()
+{
+    return qelsllogictarget_detail::g_uiTargetMarking;
 }

@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/effects/QelPLDamageBox.h"
@@ -22,6 +23,8 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
 #include "VyrTestPaths.h"
+#include "engine/RwCamera.h"
+#include "presentation/core/QelPLGlobal.h"
 
 namespace charstates {
 
@@ -337,6 +340,32 @@ TEST_F(CharStatesTest, StunSleepAndParalysisHoldTheActorUnderTheirEffects)
         EXPECT_NE(StateId(actor), c.state) << "stood up: " << c.effect;
         EXPECT_EQ(scene.Find(PLENTITY_EFFECT, c.effect), nullptr) << "the effect went with the state";
     }
+}
+
+// The automatic target steps through the monsters in view nearest first and
+// starts again at the nearest; 35 units away is within reach, 35.01 not.
+TEST_F(CharStatesTest, TheAutomaticTargetCyclesNearestFirstWithinThirtyFive)
+{
+    RwCamera open{}; // no planes: everything is in view
+    RwCamera* before = CQelPLGlobal::m_RwCamera;
+    CQelPLGlobal::SetActiveCamera(&open);
+    CQelSobActor* from = Make(2, {0, 0, 0});
+    from->SetFlags(from->GetFlags() | (1u << 18)); // untargetable: never a candidate itself
+    CQelSobActor* near = Make(2, {0, 0, 5});
+    CQelSobActor* middle = Make(2, {0, 0, 10});
+    CQelSobActor* far = Make(2, {0, 0, 20});
+    Make(2, {0, 0, 35.01f});
+    const std::vector<CQelSobActor*> expected{near, middle, far, near, middle};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(Logic_GetAutoTarget(from), expected[i]) << "call " << i;
+    CQelSobActor* edge = Make(2, {0, 0, 35.0f});
+    std::vector<CQelSobActor*> seen;
+    for (int i = 0; i < 4; ++i)
+        seen.push_back(Logic_GetAutoTarget(from));
+    EXPECT_NE(std::find(seen.begin(), seen.end(), edge), seen.end()) << "35 units is within reach";
+    CQelSobActor* nearer = Make(2, {0, 0, 2});
+    EXPECT_EQ(Logic_GetAutoTarget(from), nearer) << "a new nearest restarts the cycle";
+    CQelPLGlobal::SetActiveCamera(before);
 }
 
 } // namespace charstates
