@@ -931,6 +931,57 @@ struct SQelEventTransformCandy {
     std::int32_t bTransform;
 };
 
+struct SQelEventSobServerUpdateCondition {
+    std::uint32_t hSerialId;
+    std::uint64_t uiCondition;
+};
+
+// The aspect record, as the state keeps it (9 bytes), right after the serial.
+struct SQelEventSobServerUpdateAspect {
+    std::uint32_t hSerialId;
+    std::uint8_t abyAspect[9];
+};
+
+struct SQelEventSobConvertClass {
+    std::uint32_t hSerialId;
+    std::uint8_t byClass;
+};
+
+// A party value: its kind, the member (0xFFFFFFFF for the whole party), the value and a second one.
+struct SQelEventPartyUpdate {
+    std::int32_t iType;
+    std::uint32_t hSerialId;
+    std::uint32_t uiValue;
+    std::int32_t iValue2;
+};
+
+struct SQelEventBind {
+    std::uint8_t byResult;
+    std::uint32_t uiValue1;
+    std::uint32_t uiValue2;
+};
+
+struct SQelEventPartySelectState {
+    std::uint32_t hSerialId;
+    std::uint8_t byState;
+};
+
+struct SQelEventPartySelectStateInit {
+    std::uint8_t byState;
+    std::uint32_t uiTime;
+    std::uint8_t bFlag;
+};
+
+struct SQelEventBattleDungeonStateUpdate {
+    std::uint8_t byState;
+    std::uint32_t uiValue[3];
+};
+
+struct SQelEventBattleDungeonLimitTime {
+    std::uint32_t uiTime;
+    std::uint8_t bStart;
+};
+
 struct SQelEventSobGuardCrush {
     std::uint32_t hSerialId;
 };

@@ -931,6 +931,88 @@ void CQelSLEventGenerator::ActionMapAutoFollow(std::uint32_t target)
     Send(g_EventActionMapAutoFollow, payload);
 }
 
+void CQelSLEventGenerator::SobServerUpdateCondition(std::uint32_t serial, std::uint64_t condition)
+{
+    SQelEventSobServerUpdateCondition payload{serial, condition};
+    Send(g_EventSobServerUpdateCondition, payload);
+}
+
+void CQelSLEventGenerator::SobServerUpdateAspect(std::uint32_t serial, const std::uint8_t (&aspect)[9])
+{
+    SQelEventSobServerUpdateAspect payload{serial, {}};
+    std::memcpy(payload.abyAspect, aspect, sizeof payload.abyAspect);
+    Send(g_EventSobServerUpdateAspect, payload);
+}
+
+void CQelSLEventGenerator::SobConvertClass(std::uint32_t serial, std::uint8_t classId)
+{
+    SQelEventSobConvertClass payload{serial, classId};
+    Send(g_EventSobConvertClass, payload);
+}
+
+void CQelSLEventGenerator::PartyUpdate(std::int32_t kind, std::uint32_t serial, std::uint32_t value,
+                                       std::int32_t second)
+{
+    SQelEventPartyUpdate payload{kind, serial, value, second};
+    Send(g_EventPartyUpdate, payload);
+}
+
+void CQelSLEventGenerator::BindEvent(std::uint8_t result, std::uint32_t value1, std::uint32_t value2)
+{
+    SQelEventBind payload{result, value1, value2};
+    Send(g_EventBind, payload);
+}
+
+void CQelSLEventGenerator::TSBindStone()
+{
+    SendPointer(g_EventTSBindStone, nullptr);
+}
+
+void CQelSLEventGenerator::EventPartySelectState(std::uint32_t serial, std::uint8_t state)
+{
+    SQelEventPartySelectState payload{serial, state};
+    Send(g_EventPartySelectState, payload);
+}
+
+void CQelSLEventGenerator::EventPartySelectStateInit(std::uint8_t state, std::uint32_t time, bool flag)
+{
+    SQelEventPartySelectStateInit payload{state, time, static_cast<std::uint8_t>(flag ? 1 : 0)};
+    Send(g_EventPartySelectStateInit, payload);
+}
+
+void CQelSLEventGenerator::SLUDEnterRes()
+{
+    SendPointer(g_EventUDEnterRes, nullptr);
+}
+
+void CQelSLEventGenerator::EventBattleDungeonStateUpdate(std::uint8_t state, std::uint32_t a, std::uint32_t b,
+                                                         std::uint32_t c)
+{
+    SQelEventBattleDungeonStateUpdate payload{state, {a, b, c}};
+    Send(g_EventBattleDungeonStateUpdate, payload);
+}
+
+void CQelSLEventGenerator::EventBattleDungeonStageClear()
+{
+    SendPointer(g_EventBattleDungeonStageClear, nullptr);
+}
+
+void CQelSLEventGenerator::EventBattleDungeonLimitTime(std::uint32_t time, bool start)
+{
+    SQelEventBattleDungeonLimitTime payload{time, static_cast<std::uint8_t>(start ? 1 : 0)};
+    Send(g_EventBattleDungeonLimitTime, payload);
+}
+
+void CQelSLEventGenerator::EventBattleDungeonFail()
+{
+    SendPointer(g_EventBattleDungeonFail, nullptr);
+}
+
+void CQelSLEventGenerator::EventBattleDungeonRewardFinish()
+{
+    SendPointer(g_EventBattleDungeonRewardFinish, nullptr);
+}
+
 void CQelSLEventGenerator::AvatarTargetStateChange()
 {
     SendPointer(g_EventAvatarTargetStateChange, nullptr);

@@ -265,6 +265,20 @@ public:
     static void SobGuardCrush(std::uint32_t serial);
     static void SobTransformCandy(std::uint32_t serial, std::int32_t on);
     static void ActionMapAutoFollow(std::uint32_t target);
+    static void SobServerUpdateCondition(std::uint32_t serial, std::uint64_t condition);
+    static void SobServerUpdateAspect(std::uint32_t serial, const std::uint8_t (&aspect)[9]);
+    static void SobConvertClass(std::uint32_t serial, std::uint8_t classId);
+    static void PartyUpdate(std::int32_t kind, std::uint32_t serial, std::uint32_t value, std::int32_t second);
+    static void BindEvent(std::uint8_t result, std::uint32_t value1, std::uint32_t value2);
+    static void TSBindStone();
+    static void EventPartySelectState(std::uint32_t serial, std::uint8_t state);
+    static void EventPartySelectStateInit(std::uint8_t state, std::uint32_t time, bool flag);
+    static void SLUDEnterRes();
+    static void EventBattleDungeonStateUpdate(std::uint8_t state, std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    static void EventBattleDungeonStageClear();
+    static void EventBattleDungeonLimitTime(std::uint32_t time, bool start);
+    static void EventBattleDungeonFail();
+    static void EventBattleDungeonRewardFinish();
     // The avatar's target, or the avatar, changed its state: the target window reads it again.
     static void AvatarTargetStateChange();
     static void SobTargetChanged(std::uint32_t serial, std::uint32_t target);

@@ -24,6 +24,7 @@ public:
     void SetCharTitle(bool hidden, std::uint32_t titleId);
     // The look of another player's equipment (the avatar keeps its inventory instead).
     const CQelInventoryBase* GetInventoryBase() const { return &m_EquipList; }
+    CQelInventoryBase* GetInventoryBase() { return &m_EquipList; }
 
     // Uniform colours, palette indices (255 none): the player's own and the
     // guild's, which wins unless it is 255.

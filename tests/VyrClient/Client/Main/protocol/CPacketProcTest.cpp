@@ -52,9 +52,9 @@ TEST_F(PumpTest, ConnectionsArePumpedLoginCharacterChatGame)
     ASSERT_TRUE(net.Connect(peer.Host(), peer.Port(), &connect.sChatCon.hSocket, true, NETCLIENT_ENCODE_NONE, 0, 0));
     auto chat = peer.Accept(30000);
     ASSERT_TRUE(game && chat);
-    ASSERT_TRUE(game->SendBody(Body(5002)));
+    ASSERT_TRUE(game->SendBody(Body(5044)));
     ASSERT_TRUE(chat->SendBody(Body(7006)));
-    ASSERT_TRUE(character->SendBody(Body(5015)));
+    ASSERT_TRUE(character->SendBody(Body(5045)));
     ASSERT_TRUE(login->SendBody(Body(5052)));
     ASSERT_TRUE(PumpUntil([] { return StubLog::Got().size() == 4; }));
     // All four may arrive in one pass or over several: each pass keeps the order.
@@ -226,15 +226,15 @@ class VirtualPacketTest : public prottest::ProtocolFixture
 TEST_F(VirtualPacketTest, QueuedWhileOffAndReplayedInPostingOrder)
 {
     CPacketProc::GetInstance()->ActivePop(0);
-    auto first = Virtual(5002);
-    auto second = Virtual(5015);
+    auto first = Virtual(5044);
+    auto second = Virtual(5045);
     SendVirtual(first);
     SendVirtual(second);
     EXPECT_TRUE(StubLog::Got().empty());
     CPacketProc::GetInstance()->ActivePop(1);
     auto third = Virtual(5052);
     SendVirtual(third);
-    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5002, 5015, 5052}));
+    EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{5044, 5045, 5052}));
 }
 
 TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)
@@ -246,7 +246,7 @@ TEST_F(VirtualPacketTest, CountsOutsideOneTransportPacketAreRefused)
     for (const auto& c : cases) {
         StubLog::Got().clear();
         // The buffer holds only what a valid count can claim.
-        auto data = Virtual(5002, c.taken ? c.count : 2);
+        auto data = Virtual(5044, c.taken ? c.count : 2);
         std::memcpy(data.data(), &c.count, sizeof c.count);
         SendVirtual(data);
         EXPECT_EQ(StubLog::Got().size(), c.taken ? 1u : 0u) << c.count;

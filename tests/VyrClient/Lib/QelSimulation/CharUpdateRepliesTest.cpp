@@ -1,0 +1,84 @@
+// The character updates: life that lands with a blow waits for the blow,
+// other life and levels are set at once; money settles what was held back.
+#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncManager.h"
+#include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
+#include "tools/netpeer/ScriptedPeer.h"
+
+#include <cstring>
+
+namespace {
+
+using vyr::netpeer::Bytes;
+
+template <typename T>
+void Put(Bytes& b, std::size_t at, T value)
+{
+    std::memcpy(b.data() + at, &value, sizeof value);
+}
+
+Bytes Body(std::uint16_t opcode, std::size_t size)
+{
+    Bytes b(size, 0);
+    Put(b, 0, opcode);
+    return b;
+}
+
+class CharUpdateTest : public charstates::CharStatesTest
+{
+protected:
+    CQelSLGlobal global;
+};
+
+TEST_F(CharUpdateTest, LifeThatLandsWithABlowWaitsForItOtherLifeIsSetAtOnce)
+{
+    CQelSobActor* monster = Make(2);
+    Run(monster, 3, 0.1f);
+    Bytes lp = Body(5126, 18);
+    Put(lp, 2, monster->GetSerialID());
+    Put(lp, 6, std::uint32_t{4});
+    Put(lp, 10, std::uint32_t{60});
+    Put(lp, 14, std::uint32_t{100});
+    PacketHandler_GSCharUpdateLp(lp.data(), static_cast<int>(lp.size()));
+    EXPECT_EQ(Logic_GetLp(monster), 60u) << "no blow on its way";
+
+    CQelSobStatusAnimSyncManager* syncs = manager.GetStatusAnimSyncManager();
+    ASSERT_NE(syncs, nullptr);
+    syncs->AddAnimSyncTarget(monster->GetSerialID());
+    Put(lp, 10, std::uint32_t{20});
+    PacketHandler_GSCharUpdateLp(lp.data(), static_cast<int>(lp.size()));
+    EXPECT_EQ(Logic_GetLp(monster), 60u) << "held until the blow lands";
+}
+
+TEST_F(CharUpdateTest, MoneySettlesWhatWasHeldBackForItsReason)
+{
+    global.GetAdjustKoldaInfo()->SetAdjustKolda(2, 50);
+    global.GetAdjustKoldaInfo()->SetAdjustKolda(1, 70);
+    Bytes money = Body(5125, 12);
+    Put(money, 6, std::uint32_t{900});
+    money[11] = 16;
+    PacketHandler_GSCharUpdateKolda(money.data(), static_cast<int>(money.size()));
+    EXPECT_EQ(global.GetAdjustKoldaInfo()->GetAdjustKolda(2), 0) << "reason 16 settles type 2";
+    EXPECT_EQ(global.GetAdjustKoldaInfo()->GetAdjustKolda(1), 70) << "and only it";
+}
+
+TEST_F(CharUpdateTest, ALevelUpdateSetsTheLevelAndShowsAChangeOnlyWhenThereIsOne)
+{
+    CQelSobActor* monster = Make(2);
+    Run(monster, 3, 0.1f);
+    Bytes level = Body(5132, 12);
+    Put(level, 2, monster->GetSerialID());
+    level[6] = 3;
+    level[7] = 3;
+    PacketHandler_GSCharUpdateLevel(level.data(), static_cast<int>(level.size()));
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Level_Up"), 0) << "no change, no effect";
+    level[7] = 4;
+    PacketHandler_GSCharUpdateLevel(level.data(), static_cast<int>(level.size()));
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Level_Up"), 1);
+}
+
+} // namespace
