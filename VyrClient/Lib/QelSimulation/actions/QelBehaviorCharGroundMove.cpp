@@ -19,6 +19,9 @@ QEL_DEFINE_FREELIST(CQelBehaviorCharGroundMove)
 namespace {
 
 constexpr std::uint8_t kBlockedResult = 1;
+constexpr std::uint8_t kLeftGroundResult = 2;
+// A drop deeper than this under the next step is a ledge to fall from.
+constexpr float kLedgeDrop = 1.0f;
 constexpr std::uint8_t kStuckLimit = 2;
 
 float Flat(RwV3d a, RwV3d b)
@@ -207,6 +210,23 @@ void CQelBehaviorCharGroundMove::LimitPositionChangeCheck(float elapsed)
     m_byProgressFrames = 0;
 }
 
+// A step whose ground lies more than 1.0 below the actor drops it from a
+// ledge: the fall begins here, along the heading, at this pace.
+bool CQelBehaviorCharGroundMove::LeavesLedge(const RwV3d& pos, const RwV3d& next, float speed)
+{
+    if (pos.y - next.y <= kLedgeDrop || !(m_pActor->GetFlags() & SLFLAG_FALL_FROM_LEDGE))
+        return false;
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    if (!data)
+        return false;
+    data->sFallingStuff.byMoveFlags = 1;
+    data->sFallingStuff.vDir = m_pActor->GetDirection();
+    data->sFallingStuff.fLandingHeight = next.y;
+    data->sFallingStuff.fFallSpeed = speed;
+    data->sMoveStuff.byMoveResult |= kLeftGroundResult;
+    return true;
+}
+
 int CQelBehaviorCharGroundMove::Collide(RwV3d& next, float speed, float elapsed)
 {
     if (!(m_pActor->GetFlags() & SLFLAG_CHAR_COLLISION))
@@ -253,6 +273,8 @@ int CQelBehaviorCharGroundMove::UpdateDirectionMove(float elapsed)
         next.z += correction.z;
     }
     next = OnGround(next);
+    if (!turning && LeavesLedge(pos, next, speed))
+        return 1;
     if (!turning && Collide(next, speed, elapsed) < 0)
         return 1;
     m_pActor->SetPosition(&next);
@@ -285,6 +307,8 @@ int CQelBehaviorCharGroundMove::UpdateLocationMove(float elapsed)
     const RwV3d step{dir.x * elapsed * speed + correction.x, 0.0f, dir.z * elapsed * speed + correction.z};
     if (distance > Length(step)) {
         RwV3d next = OnGround({pos.x + step.x, pos.y, pos.z + step.z});
+        if (LeavesLedge(pos, next, speed))
+            return 1;
         const int touched = Collide(next, speed, elapsed);
         if (touched < 0)
             return 1;

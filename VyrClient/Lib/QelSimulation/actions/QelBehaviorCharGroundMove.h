@@ -46,6 +46,7 @@ private:
     // The world's say on this frame's step for actors that collide: 0 free,
     // 1 touched (the step corrected), -1 blocked (the move is done).
     int Collide(RwV3d& next, float speed, float elapsed);
+    bool LeavesLedge(const RwV3d& pos, const RwV3d& next, float speed);
     float PaceSpeed();
     RwV3d CorrectionStep() const;
 

@@ -56,6 +56,15 @@ enum : std::uint8_t {
 
 inline constexpr int kMaxPathNodes = 20;
 
+// Where a fall begins: the move behaviours write it when the actor leaves
+// the ground, the falling behaviour reads it.
+struct SFallingStuff {
+    std::uint8_t byMoveFlags = 0; // the direction key
+    RwV3d vDir{};
+    float fLandingHeight = 0.0f;
+    float fFallSpeed = 0.0f;
+};
+
 // The move request a state's move behaviour carries out; the behaviours
 // write back whether the move was blocked (bit 0) or must fall (bit 1).
 struct SMoveStuff {
@@ -161,6 +170,7 @@ class CQelBeCharData
     QEL_DECLARE_FREELIST(CQelBeCharData)
 public:
     SCtrlStuff sCtrlStuff{};
+    SFallingStuff sFallingStuff;
     SMoveStuff sMoveStuff;
     SJumpStuff sJumpStuff;
     SSkillStuff sSkillStuff;

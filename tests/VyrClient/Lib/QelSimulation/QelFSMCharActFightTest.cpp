@@ -368,4 +368,59 @@ TEST_F(CharStatesTest, TheAutomaticTargetCyclesNearestFirstWithinThirtyFive)
     CQelPLGlobal::SetActiveCamera(before);
 }
 
+// A run towards a ledge: the next step's ground lies 2 units lower, so the
+// move writes the fall and ends. Past the edge the body falls along its
+// heading under gravity, lands below with its short landing and stands when
+// the landing ends.
+TEST_F(CharStatesTest, ARunOffALedgeFallsAndLandsBelow)
+{
+    scene.ground = [](const RwV3d& at) { return at.z > 1.0f ? 0.0f : 2.0f; };
+    CQelSobActor* runner = Make(2, {0, 2, 0});
+    runner->SetFlags(runner->GetFlags() | SLFLAG_FALL_FROM_LEDGE);
+    Run(runner, 3, 0.1f);
+    SQelEventSobMove move{};
+    move.hSerialId = runner->GetSerialID();
+    move.vCurrLoc = runner->GetPosition();
+    move.vDir = {0, 0, 1};
+    move.byMoveFlags = 1;
+    move.byFormFlag = 1;
+    Send(runner, g_EventSobMove, &move);
+    bool fell = false;
+    for (int frame = 0; frame < 120 && !fell; ++frame) {
+        Run(runner, 1, 1.0f / 60.0f);
+        fell = StateId(runner) == CHARACT_STATE_FALLING;
+    }
+    ASSERT_TRUE(fell) << "the ledge starts a fall";
+    SFallingStuff& request = runner->GetBehaviorData()->sFallingStuff;
+    EXPECT_EQ(request.byMoveFlags, 1);
+    EXPECT_FLOAT_EQ(request.fLandingHeight, 0.0f);
+    EXPECT_GT(request.fFallSpeed, 0.0f);
+    EXPECT_LE(runner->GetPosition().z, 1.0f) << "the move stopped at the edge";
+    SQelEventAnimEnd landed{runner->GetSerialID(), 13, 0};
+    Send(runner, g_EventAnimEnd, &landed); // half a step did not clear the edge: it stood again
+    Run(runner, 1, 0.1f);
+
+    const RwV3d edge{0.0f, 2.0f, 1.01f};
+    runner->SetPosition(&edge);
+    SQelEventSobStateTransition toFall{runner->GetSerialID(), CHARACT_STATE_FALLING};
+    Send(runner, g_EventSobStateTransition, &toFall);
+    float lowest = 10.0f, time = 0.0f, landedAt = -1.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        Run(runner, 1, 1.0f / 60.0f);
+        time += 1.0f / 60.0f;
+        if (landedAt < 0.0f && runner->GetPosition().y == 0.0f)
+            landedAt = time;
+        lowest = std::min(lowest, runner->GetPosition().y);
+    }
+    EXPECT_FLOAT_EQ(runner->GetPosition().y, 0.0f) << "on the ground below";
+    EXPECT_GE(lowest, 0.0f) << "never below it";
+    // Two units under 11 u/s²: about 0.6 s.
+    EXPECT_NEAR(landedAt, std::sqrt(2.0f * 2.0f / 11.0f), 0.05f);
+    EXPECT_GT(runner->GetPosition().z, 1.01f) << "along its heading";
+    EXPECT_EQ(StateId(runner), CHARACT_STATE_FALLING) << "until the landing ends";
+    Send(runner, g_EventAnimEnd, &landed);
+    Run(runner, 1, 0.1f);
+    EXPECT_NE(StateId(runner), CHARACT_STATE_FALLING);
+}
+
 } // namespace charstates

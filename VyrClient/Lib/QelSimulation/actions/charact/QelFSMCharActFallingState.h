@@ -1,4 +1,6 @@
-// The character state State_Falling: falling.
+// The character state State_Falling: a fall after a move ran off the ground.
+// Keys steer the fall and are kept to move on after the landing; the avatar's
+// own move in progress goes on after it.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +11,6 @@ class CQelFSMCharActFallingState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActFallingState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActFallingState; }
+    void Enter() override;
+    int HandleEvents(RWS::CMsg& msg) override;
 };
