@@ -423,4 +423,34 @@ TEST_F(CharStatesTest, ARunOffALedgeFallsAndLandsBelow)
     EXPECT_NE(StateId(runner), CHARACT_STATE_FALLING);
 }
 
+// Where the server says a move stopped: within two seconds of running the
+// actor runs there (1.5 s for 1.5 times its speed); farther it is put there.
+TEST_F(CharStatesTest, AMoveStopRunsTheShortWayAndSnapsTheLongOne)
+{
+    CQelSobActor* actor = Make(2, {0, 2, 0});
+    Run(actor, 3, 0.1f);
+    const float speed = Logic_GetFrontRunSpeed(actor);
+    ASSERT_GT(speed, 0.0f);
+    for (const float gaps : {1.5f, 3.0f}) {
+        const RwV3d from{0, 2, 0};
+        actor->SetPosition(&from);
+        actor->GetBehaviorData()->sMoveStuff.byMoveFlags = 1; // the move that stops ran forward
+        SQelEventSobMoveStop stop{};
+        stop.hSerialId = actor->GetSerialID();
+        stop.vLoc = {0, 2, gaps * speed};
+        stop.vDir = {0, 0, 1};
+        Send(actor, g_EventSobMoveStop, &stop);
+        Run(actor, 1, 0.0f);
+        if (gaps < 2.0f) {
+            ASSERT_EQ(StateId(actor), CHARACT_STATE_ADJUSTMOVE);
+            Run(actor, 14, 0.1f);
+            EXPECT_LT(actor->GetPosition().z, gaps * speed) << "still running at 1.4 s";
+            Run(actor, 2, 0.1f);
+        }
+        EXPECT_FLOAT_EQ(actor->GetPosition().z, gaps * speed) << gaps;
+        Run(actor, 1, 0.1f);
+        EXPECT_NE(StateId(actor), CHARACT_STATE_ADJUSTMOVE) << gaps;
+    }
+}
+
 } // namespace charstates

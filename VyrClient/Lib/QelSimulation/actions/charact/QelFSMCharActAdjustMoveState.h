@@ -1,4 +1,5 @@
-// The character state State_AdjustMove: short adjusting move to a destination.
+// The character state State_AdjustMove: the short way to where the server
+// says the actor stopped; nothing to do when it already stands there.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +10,5 @@ class CQelFSMCharActAdjustMoveState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActAdjustMoveState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActAdjustMoveState; }
+    void Enter() override;
 };
