@@ -194,9 +194,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The avatar's attack: three blows a second apart, and the monster faints after
         // the last one and leaves six seconds later.
         if (opcode == 4010 && !m_bFightStarted.exchange(true)) {
-            for (std::uint32_t blow = 0; blow < 3; ++blow)
+            // Each blow takes 40 of the monster's 100 LP; the life lands with the blow.
+            for (std::uint32_t blow = 0; blow < 3; ++blow) {
                 Schedule(0.3 + blow, CharActionAttack({.attacker = kDemoAvatar, .target = kDemoMonster.handle,
                                                        .syncId = blow + 1, .damage = 40}));
+                const std::uint32_t left = blow < 2 ? 100 - 40 * (blow + 1) : 0;
+                Schedule(0.3 + blow, CharUpdateLp(kDemoMonster.handle, blow + 1, left, 100));
+            }
             ObjectPlacement fainted = kDemoMonster;
             fainted.state = 4;
             Schedule(2.6, CharUpdateState(fainted, 1));

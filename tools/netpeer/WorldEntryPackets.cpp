@@ -183,4 +183,14 @@ Bytes CharActionAttack(const AttackBlow& blow)
     return b;
 }
 
+Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp, std::uint32_t maxLp)
+{
+    Bytes b = WithOpcode(5126, 18);
+    PutU32(b, 2, handle);
+    PutU32(b, 6, syncId);
+    PutU32(b, 10, lp);
+    PutU32(b, 14, maxLp);
+    return b;
+}
+
 } // namespace vyr::netpeer

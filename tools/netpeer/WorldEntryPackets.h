@@ -81,5 +81,7 @@ struct AttackBlow {
     std::uint8_t guardKind = 255;
 };
 Bytes CharActionAttack(const AttackBlow& blow);
+// GU_CHAR_UPDATE_LP 5126 (18 bytes): handle, u32 sync id at 6, LP at 10, maximum LP at 14.
+Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp, std::uint32_t maxLp);
 
 } // namespace vyr::netpeer
