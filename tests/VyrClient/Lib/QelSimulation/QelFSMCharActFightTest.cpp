@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSwimmingMove.h"
 #include "VyrTestPaths.h"
 #include "engine/RwCamera.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -451,6 +452,42 @@ TEST_F(CharStatesTest, AMoveStopRunsTheShortWayAndSnapsTheLongOne)
         Run(actor, 1, 0.1f);
         EXPECT_NE(StateId(actor), CHARACT_STATE_ADJUSTMOVE) << gaps;
     }
+}
+
+// In water the body moves at half its running pace and follows only to 90 %
+// of the range it keeps.
+TEST_F(CharStatesTest, SwimmingGoesAtHalfThePaceAndStopsShortOfAFollowedTarget)
+{
+    CQelSobActor* swimmer = Make(2, {0, 2, 0});
+    CQelSobActor* target = Make(2, {0, 2, 10});
+    Run(swimmer, 3, 0.1f);
+    const float run = Logic_GetFrontRunSpeed(swimmer);
+    ASSERT_GT(run, 0.0f);
+    SMoveStuff& move = swimmer->GetBehaviorData()->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_DIRECTION;
+    move.byForm = QEL_MOVE_FORM_SWIMMING;
+    move.byMoveFlags = 1;
+    CQelBehaviorCharSwimmingMove forward;
+    forward.SetActor(swimmer);
+    forward.Enter();
+    for (int i = 0; i < 60; ++i)
+        forward.Update(1.0f / 60.0f);
+    forward.Exit();
+    EXPECT_NEAR(swimmer->GetPosition().z, 0.5f * run, 0.02f) << "a second at half the pace";
+
+    const RwV3d back{0, 2, 0};
+    swimmer->SetPosition(&back);
+    move.byType = QEL_MOVE_TYPE_FOLLOW;
+    move.hFollowSerialId = target->GetSerialID();
+    move.fFollowRange = 2.0f;
+    CQelBehaviorCharSwimmingMove follow;
+    follow.SetActor(swimmer);
+    follow.Enter();
+    for (int i = 0; i < 600 && !follow.IsFinish(); ++i)
+        follow.Update(1.0f / 60.0f);
+    EXPECT_TRUE(follow.IsFinish());
+    EXPECT_NEAR(swimmer->GetPosition().z, 10.0f - 0.9f * 2.0f, 1e-3f) << "at 90 % of the range";
+    follow.Exit();
 }
 
 } // namespace charstates

@@ -1,4 +1,5 @@
-// The character state State_Swimming: moving in water.
+// The character state State_Swimming: moving in water; out of the water the
+// move goes on on foot. No dash is made in water.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +10,7 @@ class CQelFSMCharActMoveSwimming : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActMoveSwimming();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActMoveSwimming; }
+    void Enter() override;
+    void Update(float elapsed) override;
+    int HandleEvents(RWS::CMsg& msg) override;
 };

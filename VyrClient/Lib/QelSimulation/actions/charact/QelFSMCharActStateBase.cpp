@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSwimmingMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -166,6 +167,8 @@ void CQelFSMCharActStateBase::AddFollowMove(std::uint8_t form)
 {
     if (form == QEL_MOVE_FORM_GROUND)
         AddBehavior(new CQelBehaviorCharGroundMove);
+    else if (form == QEL_MOVE_FORM_SWIMMING)
+        AddBehavior(new CQelBehaviorCharSwimmingMove);
 }
 
 void CQelFSMCharActStateBase::UpdateFollowForm(std::uint8_t& form)

@@ -125,8 +125,8 @@ protected:
     int ChangeTo(std::uint32_t nextId);
     // After a terrain click or keyboard move outside the moving states: Swimming in water, else Move.
     int ChangeToMoveForm();
-    // A follow's move in the given form: the ground move on the ground; the
-    // air and swimming moves join with their behaviours.
+    // A follow's move in the given form: the ground move on the ground, the
+    // swimming move in water; the air move joins with its behaviour.
     void AddFollowMove(std::uint8_t form);
     // Into water and back onto the ground, a follow's move changes with the terrain.
     void UpdateFollowForm(std::uint8_t& form);
