@@ -119,9 +119,7 @@ void CQelBehaviorCharFalling::Update(float elapsed)
         m_byPhase = LANDED;
     }
     // The turn keys keep turning the body while it falls.
-    const float ms = elapsed * 1000.0f + m_fMsCarry;
-    const auto whole = static_cast<std::uint32_t>(ms);
-    m_fMsCarry = ms - static_cast<float>(whole);
+    const std::uint32_t whole = m_MsCarry.Take(elapsed);
     const RwV3d heading = m_pActor->GetDirection();
     CQelVector newHeading, destination;
     QelGetDestination_Jump(heading.x, heading.y, heading.z, m_fVertSpeed, next.x, next.y, next.z, m_vDir.x, m_vDir.z,

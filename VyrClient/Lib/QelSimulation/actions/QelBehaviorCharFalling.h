@@ -2,6 +2,7 @@
 // along the heading at half the pace it moved at, steered by the turn keys,
 // until it lands on the ground (its landing animation ends it) or in water.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/actions/QelMsCarry.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 #include "engine/types/RwV3d.h"
@@ -41,5 +42,5 @@ private:
     float m_fSpeed = 0.0f;
     float m_fVertSpeed = 0.0f;
     float m_fLandingHeight = 0.0f;
-    float m_fMsCarry = 0.0f;
+    CQelMsCarry m_MsCarry;
 };

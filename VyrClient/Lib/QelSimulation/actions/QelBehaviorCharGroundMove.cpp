@@ -256,10 +256,7 @@ int CQelBehaviorCharGroundMove::UpdateDirectionMove(float elapsed)
     const bool turning = key == 11 || key == 12;
     const float speed = Logic_GetFrontRunSpeed(m_pActor);
     m_fAnimSpeedRatio = turning || m_fDefaultRunSpeed <= 0.0f ? 1.0f : speed / m_fDefaultRunSpeed;
-    // The step takes whole milliseconds; the rest is carried, so that the distance over time is exact.
-    const float ms = elapsed * 1000.0f + m_fMsCarry;
-    const auto whole = static_cast<std::uint32_t>(ms);
-    m_fMsCarry = ms - static_cast<float>(whole);
+    const std::uint32_t whole = m_MsCarry.Take(elapsed);
     const RwV3d heading = m_pActor->GetDirection();
     const RwV3d pos = m_pActor->GetPosition();
     CQelVector newHeading, destination;

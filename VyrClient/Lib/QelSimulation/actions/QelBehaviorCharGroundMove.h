@@ -4,6 +4,7 @@
 // sets it on the ground, turns the actor and plays the running animation;
 // a server position away from the actor's is made up over one second.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/actions/QelMsCarry.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharMove.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -64,7 +65,7 @@ private:
     std::int32_t m_bRunStartDone = 1;
     float m_fRunStartTime = 0.0f;
     // The part of a millisecond the keyboard step could not take, kept for the next frame.
-    float m_fMsCarry = 0.0f;
+    CQelMsCarry m_MsCarry;
     // Frames in a row the collision refused the step.
     std::uint8_t m_byStuckCount = 0;
 };

@@ -122,9 +122,7 @@ void CQelBehaviorCharJump::UpdatePositionMove(SMoveStuff& move, SJumpStuff& jump
             move.byMoveFlags = jd::PlayerJumpKey(move.byMoveFlags);
         const float speed = Logic_GetFrontRunSpeed(m_pActor) * speedFactor;
         const RwV3d heading = m_pActor->GetDirection();
-        const float ms = dt * 1000.0f + m_fMsCarry;
-        const auto whole = static_cast<std::uint32_t>(ms);
-        m_fMsCarry = ms - static_cast<float>(whole);
+        const std::uint32_t whole = m_MsCarry.Take(dt);
         CQelVector newHeading, destination;
         QelGetDestination_Jump(heading.x, heading.y, heading.z, speed, position.x, position.y, position.z,
                                jump.vJumpDir.x, jump.vJumpDir.z, move.byMoveFlags, whole, 1.0f, &newHeading,

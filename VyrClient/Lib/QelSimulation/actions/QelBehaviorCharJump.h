@@ -3,6 +3,7 @@
 // landing standing, moving or into water. The phase goes into the actor's
 // jump record for the states that read it.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/actions/QelMsCarry.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharMove.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -66,5 +67,5 @@ private:
     std::uint32_t m_bLandingEffect = 0;
     std::uint32_t m_bLanded = 0;
     std::uint32_t m_bNoSteering = 0;
-    float m_fMsCarry = 0.0f;
+    CQelMsCarry m_MsCarry;
 };

@@ -115,9 +115,7 @@ int CQelBehaviorCharSwimmingMove::UpdateDirectionMove(float elapsed)
     const std::uint8_t key = m_sMoveStuff.byMoveFlags;
     const bool turning = key == 11 || key == 12;
     const float speed = Logic_GetFrontRunSpeed(m_pActor) * kSpeedFactor;
-    const float ms = elapsed * 1000.0f + m_fMsCarry;
-    const auto whole = static_cast<std::uint32_t>(ms);
-    m_fMsCarry = ms - static_cast<float>(whole);
+    const std::uint32_t whole = m_MsCarry.Take(elapsed);
     const RwV3d heading = m_pActor->GetDirection();
     const RwV3d pos = m_pActor->GetPosition();
     CQelVector newHeading, destination;

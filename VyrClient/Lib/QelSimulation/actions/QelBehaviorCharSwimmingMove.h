@@ -2,6 +2,7 @@
 // following a target, at half the run speed and at the swimming height, with
 // the swimming animations and the effects on the water's surface.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/actions/QelMsCarry.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharMove.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -48,5 +49,5 @@ private:
     std::uint8_t m_byProgressFrames = 0;
     RwV3d m_vProgressPos{};
     std::uint8_t m_byStuckCount = 0;
-    float m_fMsCarry = 0.0f;
+    CQelMsCarry m_MsCarry;
 };
