@@ -21,6 +21,7 @@
 #include <stb_image_write.h>
 #include <vector>
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharAirMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSwimmingMove.h"
 #include "VyrTestPaths.h"
@@ -488,6 +489,42 @@ TEST_F(CharStatesTest, SwimmingGoesAtHalfThePaceAndStopsShortOfAFollowedTarget)
     EXPECT_TRUE(follow.IsFinish());
     EXPECT_NEAR(swimmer->GetPosition().z, 10.0f - 0.9f * 2.0f, 1e-3f) << "at 90 % of the range";
     follow.Exit();
+}
+
+// Flying level into rising ground lands the body on it and hands it to a fall
+// at 8 u/s; the air effect hangs (0.6 x, 0.5, 0.5 z) of the heading off it.
+TEST_F(CharStatesTest, FlyingLevelIntoARisingSlopeLandsOnIt)
+{
+    scene.ground = [](const RwV3d& at) { return at.z > 2.0f ? (at.z - 2.0f) * 2.0f : 0.0f; };
+    CQelSobActor* flyer = Make(2, {0, 3, 0});
+    Run(flyer, 3, 0.1f);
+    const RwV3d high{0, 3, 0};
+    flyer->SetPosition(&high);
+    SMoveStuff& move = flyer->GetBehaviorData()->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_DIRECTION;
+    move.byForm = QEL_MOVE_FORM_FLYING;
+    move.byPace = QEL_MOVE_PACE_FLY;
+    move.byMoveFlags = 1;
+    move.byMoveResult = 0;
+    CQelBehaviorCharAirMove fly;
+    fly.SetActor(flyer);
+    fly.Enter();
+    for (int i = 0; i < 240 && !fly.IsFinish(); ++i)
+        fly.Update(1.0f / 60.0f);
+    ASSERT_TRUE(fly.IsFinish()) << "the slope stopped the flight";
+    const RwV3d at = flyer->GetPosition();
+    EXPECT_NEAR(at.y, (at.z - 2.0f) * 2.0f, 1e-3f) << "on the slope's height";
+    EXPECT_GT(at.z, 3.0f);
+    EXPECT_EQ(move.byMoveResult & 2, 2) << "the fall bit";
+    EXPECT_FLOAT_EQ(flyer->GetBehaviorData()->sFallingStuff.fFallSpeed, 8.0f);
+    fly.Exit();
+
+    const RwV3d east = CQelBehaviorCharAirMove::AirEffectOffset({1, 0, 0});
+    EXPECT_FLOAT_EQ(east.x, 0.6f);
+    EXPECT_FLOAT_EQ(east.y, 0.5f);
+    EXPECT_FLOAT_EQ(east.z, 0.0f);
+    const RwV3d north = CQelBehaviorCharAirMove::AirEffectOffset({0, 0, 1});
+    EXPECT_FLOAT_EQ(north.z, 0.5f);
 }
 
 } // namespace charstates

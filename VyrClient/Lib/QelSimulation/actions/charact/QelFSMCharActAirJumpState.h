@@ -1,5 +1,7 @@
-// The character state State_AirJump: jump in the air.
+// The character state State_AirJump: a jump started in the air, the rise of
+// the air move; keys steer it as a jump's do.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMFrameSkip.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
@@ -9,4 +11,9 @@ class CQelFSMCharActAirJumpState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActAirJumpState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActAirJumpState; }
+    void Enter() override;
+    void Update(float elapsed) override;
+
+private:
+    CQelFSMFrameSkip m_FrameSkip;
 };

@@ -1,5 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActMoveState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharAirMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -34,10 +35,13 @@ void CQelFSMCharActMoveState::Enter()
     CQelFSMCharActStateBase::Enter();
     m_FrameSkip.Take(m_pActor);
     const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
-    // Flying, spline and bus moves have behaviours of their own; without one the state ends at once.
-    if (move.byForm != QEL_MOVE_FORM_GROUND)
+    // Spline and bus moves have behaviours of their own; without one the state ends at once.
+    if (move.byForm == QEL_MOVE_FORM_GROUND)
+        AddBehavior(new CQelBehaviorCharGroundMove);
+    else if (move.byForm == QEL_MOVE_FORM_FLYING)
+        AddBehavior(new CQelBehaviorCharAirMove);
+    else
         return;
-    AddBehavior(new CQelBehaviorCharGroundMove);
     if ((m_pActor->GetFlags() & kCameraFollowsFlag) && move.byType >= QEL_MOVE_TYPE_DIRECTION &&
         move.byType <= QEL_MOVE_TYPE_FOLLOW)
         CQelSLEventGenerator::CameraSmoothingMove(1);

@@ -1,6 +1,7 @@
 // The character states' default reactions to the simulation's messages.
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharAirMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSwimmingMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
@@ -169,6 +170,8 @@ void CQelFSMCharActStateBase::AddFollowMove(std::uint8_t form)
         AddBehavior(new CQelBehaviorCharGroundMove);
     else if (form == QEL_MOVE_FORM_SWIMMING)
         AddBehavior(new CQelBehaviorCharSwimmingMove);
+    else if (form == QEL_MOVE_FORM_FLYING)
+        AddBehavior(new CQelBehaviorCharAirMove);
 }
 
 void CQelFSMCharActStateBase::UpdateFollowForm(std::uint8_t& form)

@@ -126,7 +126,7 @@ protected:
     // After a terrain click or keyboard move outside the moving states: Swimming in water, else Move.
     int ChangeToMoveForm();
     // A follow's move in the given form: the ground move on the ground, the
-    // swimming move in water; the air move joins with its behaviour.
+    // swimming move in water, the air move in flight.
     void AddFollowMove(std::uint8_t form);
     // Into water and back onto the ground, a follow's move changes with the terrain.
     void UpdateFollowForm(std::uint8_t& form);
