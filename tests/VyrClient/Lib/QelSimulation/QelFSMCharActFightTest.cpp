@@ -21,6 +21,7 @@
 #include <stb_image_write.h>
 #include <vector>
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorBusMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharAirMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSwimmingMove.h"
@@ -525,6 +526,70 @@ TEST_F(CharStatesTest, FlyingLevelIntoARisingSlopeLandsOnIt)
     EXPECT_FLOAT_EQ(east.z, 0.0f);
     const RwV3d north = CQelBehaviorCharAirMove::AirEffectOffset({0, 0, 1});
     EXPECT_FLOAT_EQ(north.z, 0.5f);
+}
+
+// A bus on a straight route through 10 and 20: on the first segment it
+// moves at 0.9, 0.8, 0.6 and 0.5 of its pace and waits at the second node;
+// a next destination within 0.5 adds no node and lets it run out. The
+// distance against time goes to a PNG.
+TEST_F(CharStatesTest, ABusSlowsTowardsItsLastKnownNodeAndWaitsThere)
+{
+    CQelSobActor* bus = Make(2, {0, 0, 0});
+    Run(bus, 3, 0.1f);
+    scene.ground = [](const RwV3d&) { return 0.0f; };
+    const float pace = Logic_GetFrontWalkSpeed(bus);
+    ASSERT_GT(pace, 0.0f);
+    SMoveStuff& move = bus->GetBehaviorData()->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_DESTINATION;
+    move.byForm = QEL_MOVE_FORM_BUS;
+    move.byPace = 0; // walking
+    move.vCurrLoc = {0, 0, 0};
+    move.vDest = {0, 0, 10};
+    move.vSecondDest = {0, 0, 20};
+    CQelBehaviorBusMove drive;
+    drive.SetActor(bus);
+    drive.Enter();
+    ASSERT_EQ(drive.GetSpline().GetNodeCount(), 3u);
+    constexpr float dt = 0.01f;
+    std::vector<float> distance;
+    struct Band {
+        float from, to, share;
+    };
+    const Band bands[] = {{0.5f, 4.5f, 0.9f}, {5.5f, 7.5f, 0.8f}, {8.5f, 9.5f, 0.6f}};
+    float last = 0.0f;
+    for (int frame = 0; frame < 6000; ++frame) {
+        drive.Update(dt);
+        const float z = bus->GetPosition().z;
+        distance.push_back(z);
+        const float moved = (z - last) / (pace * dt);
+        for (const Band& band : bands)
+            if (last > band.from && z < band.to)
+                ASSERT_NEAR(moved, band.share, 0.02f) << "at " << z;
+        last = z;
+    }
+    EXPECT_NEAR(bus->GetPosition().z, 10.0f, pace * dt) << "it waits at the last node it knows, within a step";
+
+    move.vCurrLoc = {0, 0, 10};
+    move.vDest = {0, 0, 20};
+    move.vSecondDest = {0, 0, 20.3f};
+    RWS::CMsg next(g_EventSobSecondDestMove, nullptr);
+    drive.HandleEvents(next);
+    EXPECT_EQ(drive.GetSpline().GetNodeCount(), 3u) << "a node within 0.5 is not added";
+    EXPECT_TRUE(drive.IsClosing());
+    for (int frame = 0; frame < 3000; ++frame)
+        drive.Update(dt);
+    EXPECT_NEAR(bus->GetPosition().z, 20.0f, 1e-3f) << "run out to the end";
+
+    constexpr int w = 300, h = 100;
+    std::vector<std::uint8_t> image(w * h * 3, 255);
+    for (std::size_t i = 0; i < distance.size(); i += 20) {
+        const int x = static_cast<int>(i / 20);
+        const int y = h - 1 - static_cast<int>(distance[i] / 20.0f * (h - 1));
+        if (x < w && y >= 0 && y < h)
+            std::memset(&image[(y * w + x) * 3], 0, 3);
+    }
+    const std::string path = VYR_BUILD_DIR "/tests/VyrClient/Lib/QelSimulation/bus_route.png";
+    EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
 }
 
 } // namespace charstates

@@ -1,6 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActMoveState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorBusMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharAirMove.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSplineMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -35,13 +37,14 @@ void CQelFSMCharActMoveState::Enter()
     CQelFSMCharActStateBase::Enter();
     m_FrameSkip.Take(m_pActor);
     const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
-    // Spline and bus moves have behaviours of their own; without one the state ends at once.
-    if (move.byForm == QEL_MOVE_FORM_GROUND)
-        AddBehavior(new CQelBehaviorCharGroundMove);
-    else if (move.byForm == QEL_MOVE_FORM_FLYING)
-        AddBehavior(new CQelBehaviorCharAirMove);
-    else
-        return;
+    // Swimming has a state of its own; without a behaviour the state ends at once.
+    switch (move.byForm) {
+    case QEL_MOVE_FORM_GROUND: AddBehavior(new CQelBehaviorCharGroundMove); break;
+    case QEL_MOVE_FORM_FLYING: AddBehavior(new CQelBehaviorCharAirMove); break;
+    case QEL_MOVE_FORM_SPLINE: AddBehavior(new CQelBehaviorCharSplineMove); return;
+    case QEL_MOVE_FORM_BUS: AddBehavior(new CQelBehaviorBusMove); return;
+    default: return;
+    }
     if ((m_pActor->GetFlags() & kCameraFollowsFlag) && move.byType >= QEL_MOVE_TYPE_DIRECTION &&
         move.byType <= QEL_MOVE_TYPE_FOLLOW)
         CQelSLEventGenerator::CameraSmoothingMove(1);

@@ -1,0 +1,256 @@
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorBusMove.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "presentation/character/QelCharacterAnimId.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+QEL_DEFINE_FREELIST(CQelBehaviorBusMove)
+
+namespace qelbehaviorbusmove_detail {
+
+constexpr float kEps = 0.00001f;
+// A bus that passed this many nodes forgets the ones behind the segment before its own.
+constexpr std::size_t kKeptBehind = 1;
+
+RwV3d Sub(const RwV3d& a, const RwV3d& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+RwV3d Add(const RwV3d& a, const RwV3d& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+RwV3d Scale(const RwV3d& a, float s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
+
+float Length(const RwV3d& a)
+{
+    return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+}
+
+RwV3d Unit(const RwV3d& a)
+{
+    const float length = Length(a);
+    return length > 0.0f ? Scale(a, 1.0f / length) : RwV3d{};
+}
+
+RwV3d Flat(const RwV3d& a)
+{
+    return {a.x, 0.0f, a.z};
+}
+
+} // namespace qelbehaviorbusmove_detail
+
+namespace bus = qelbehaviorbusmove_detail;
+
+void CQelBehaviorBusMove::RNS::Reset()
+{
+    m_vecNode.clear();
+    m_vecNode.reserve(255);
+    m_fTotalLength = 0.0f;
+}
+
+void CQelBehaviorBusMove::RNS::AddNodePos(const RwV3d& position)
+{
+    if (m_vecNode.empty()) {
+        m_vecNode.push_back({position, {}, 0.0f});
+        m_fTotalLength = 0.0f;
+        return;
+    }
+    const float distance = bus::Length(bus::Sub(position, m_vecNode.back().vPos));
+    if (distance <= 0.0f)
+        return;
+    m_vecNode.back().fLength = distance;
+    m_fTotalLength += distance;
+    m_vecNode.push_back({position, {}, 0.0f});
+}
+
+void CQelBehaviorBusMove::RNS::BuildSpline()
+{
+    const std::size_t n = m_vecNode.size();
+    if (n < 3)
+        return;
+    for (std::size_t i = 1; i + 1 < n; ++i)
+        m_vecNode[i].vTangent = bus::Unit(bus::Sub(bus::Unit(bus::Sub(m_vecNode[i + 1].vPos, m_vecNode[i].vPos)),
+                                                   bus::Unit(bus::Sub(m_vecNode[i - 1].vPos, m_vecNode[i].vPos))));
+    const auto end = [](const SNode& from, const SNode& to, float length, const RwV3d& neighbour) {
+        return bus::Scale(bus::Sub(bus::Scale(bus::Sub(to.vPos, from.vPos), 3.0f / length), neighbour), 0.5f);
+    };
+    m_vecNode[0].vTangent = end(m_vecNode[0], m_vecNode[1], m_vecNode[0].fLength, m_vecNode[1].vTangent);
+    m_vecNode[n - 1].vTangent = end(m_vecNode[n - 2], m_vecNode[n - 1], m_vecNode[n - 2].fLength, m_vecNode[n - 2].vTangent);
+}
+
+void CQelBehaviorBusMove::RNS::Locate(float t, std::size_t& segment, float& u) const
+{
+    const float wanted = t * m_fTotalLength;
+    float before = 0.0f;
+    segment = 0;
+    while (segment + 2 < m_vecNode.size() && before + m_vecNode[segment].fLength < wanted) {
+        before += m_vecNode[segment].fLength;
+        ++segment;
+    }
+    const float length = m_vecNode.empty() ? 0.0f : m_vecNode[segment].fLength;
+    u = length > 0.0f ? (wanted - before) / length : 0.0f;
+    if (u < bus::kEps)
+        u = 0.0f;
+    else if (u > 1.0f - bus::kEps)
+        u = 1.0f;
+}
+
+RwV3d CQelBehaviorBusMove::RNS::GetPosition(float t) const
+{
+    if (m_vecNode.size() < 3) {
+        const float big = std::numeric_limits<float>::max();
+        return {big, big, big};
+    }
+    std::size_t i = 0;
+    float u = 0.0f;
+    Locate(t, i, u);
+    const SNode& a = m_vecNode[i];
+    const SNode& b = m_vecNode[i + 1];
+    // The Hermite basis applied to (u³, u², u, 1).
+    const float u2 = u * u, u3 = u2 * u;
+    const float h0 = 2 * u3 - 3 * u2 + 1, h1 = -2 * u3 + 3 * u2, h2 = u3 - 2 * u2 + u, h3 = u3 - u2;
+    const RwV3d ta = bus::Scale(a.vTangent, a.fLength), tb = bus::Scale(b.vTangent, a.fLength);
+    return bus::Add(bus::Add(bus::Scale(a.vPos, h0), bus::Scale(b.vPos, h1)),
+                    bus::Add(bus::Scale(ta, h2), bus::Scale(tb, h3)));
+}
+
+void CQelBehaviorBusMove::RNS::DropFront(std::size_t keep)
+{
+    if (keep == 0 || keep >= m_vecNode.size())
+        return;
+    for (std::size_t i = 0; i < keep; ++i)
+        m_fTotalLength -= m_vecNode[i].fLength;
+    m_vecNode.erase(m_vecNode.begin(), m_vecNode.begin() + static_cast<std::ptrdiff_t>(keep));
+}
+
+CQelBehaviorBusMove::CQelBehaviorBusMove()
+{
+    SetBehaviorIdentity(1020, "Behavior_BusMove");
+}
+
+void CQelBehaviorBusMove::ReadRequest()
+{
+    const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+    m_uiPace = move.byPace;
+    m_vCurrLoc = {move.vCurrLoc.x, 0.0f, move.vCurrLoc.z};
+    m_vDest = {move.vDest.x, 0.0f, move.vDest.z};
+    m_vSecondDest = {move.vSecondDest.x, 0.0f, move.vSecondDest.z};
+}
+
+void CQelBehaviorBusMove::Enter()
+{
+    CQelBehaviorBase::Enter();
+    ReadRequest();
+    BuildData();
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
+        const unsigned int anim = m_bWalking ? WALK_FRONT : RUN_FRONT;
+        if (proxy->GetBaseAnimationKey() != anim)
+            proxy->SetBaseAnimation(anim, 1, 0.0f);
+    }
+}
+
+void CQelBehaviorBusMove::BuildData()
+{
+    m_bWalking = Logic_IsActorWalkMove(m_pActor, static_cast<unsigned char>(m_uiPace)) ? 1 : 0;
+    m_fSpeed = m_bWalking ? Logic_GetFrontWalkSpeed(m_pActor) : Logic_GetFrontRunSpeed(m_pActor);
+    if (m_Spline.GetNodeCount() == 0) {
+        m_Spline.Reset();
+        if (bus::Length(bus::Sub(m_vCurrLoc, m_vDest)) > 0.5f)
+            m_Spline.AddNodePos(m_vCurrLoc);
+        m_Spline.AddNodePos(m_vDest);
+        m_Spline.AddNodePos(m_vSecondDest);
+        m_vCurvePoint = m_vCurrLoc;
+        m_fTurnBlend = 0.0f;
+    } else if (bus::Length(bus::Sub(m_vSecondDest, m_vDest)) > 0.5f) {
+        // The segments already travelled are forgotten, keeping the one before the bus's own.
+        if (m_fSpeed > 0.0f && m_Spline.GetTotalLength() > 0.0f) {
+            std::size_t segment = 0;
+            float u = 0.0f;
+            m_Spline.Locate(m_fTravelled * m_fSpeed / m_Spline.GetTotalLength(), segment, u);
+            if (segment > bus::kKeptBehind) {
+                const float before = m_Spline.GetTotalLength();
+                m_Spline.DropFront(segment - bus::kKeptBehind);
+                m_fTravelled -= (before - m_Spline.GetTotalLength()) / m_fSpeed;
+            }
+        }
+        m_Spline.AddNodePos(m_vSecondDest);
+    } else {
+        m_bClosing = 1;
+    }
+    m_Spline.BuildSpline();
+}
+
+void CQelBehaviorBusMove::Update(float elapsed)
+{
+    if (m_Spline.GetNodeCount() >= 3 && m_fSpeed > 0.0f) {
+        const float whole = m_Spline.GetTotalLength() / m_fSpeed;
+        float step = 0.0f;
+        if (m_bClosing) {
+            step = elapsed * 1.35f;
+        } else {
+            std::size_t segment = 0;
+            float u = 0.0f;
+            m_Spline.Locate(whole > 0.0f ? m_fTravelled / whole : 0.0f, segment, u);
+            const std::size_t following = m_Spline.GetNodeCount() - 2 - segment;
+            if (following == 1)
+                step = elapsed * (u < 0.5f ? 0.9f : u < 0.8f ? 0.8f : u < 0.97f ? 0.6f : 0.5f);
+            else if (following >= 2)
+                step = elapsed * (u < 0.8f ? 1.2f : 1.0f);
+        }
+        m_fTravelled = std::min(m_fTravelled + step, whole);
+        m_vCurvePoint = m_Spline.GetPosition(whole > 0.0f ? m_fTravelled / whole : 0.0f);
+    }
+    RwV3d direction{}, position{};
+    UpdateActorDirPos(elapsed, direction, position);
+    m_pActor->SetDirection(&direction);
+    m_pActor->SetPosition(&position);
+}
+
+void CQelBehaviorBusMove::UpdateActorDirPos(float dt, RwV3d& direction, RwV3d& position)
+{
+    const RwV3d heading = m_pActor->GetDirection();
+    RwV3d h = bus::Flat(heading);
+    h = bus::Length(h) < bus::kEps ? heading : bus::Unit(h);
+    const RwV3d pos = m_pActor->GetPosition();
+    RwV3d d = bus::Flat(bus::Sub(m_vCurvePoint, pos));
+    d = bus::Length(d) < bus::kEps ? h : bus::Unit(d);
+    const float diff = bus::Length(bus::Sub(d, h));
+    if (diff < bus::kEps) {
+        direction = d;
+    } else {
+        m_fTurnBlend = std::clamp(m_fTurnBlend + 0.9f * dt, 0.0f, 1.0f);
+        if (diff - m_fTurnBlend * dt < bus::kEps) {
+            direction = d;
+        } else {
+            const RwV3d turned = bus::Add(h, bus::Scale(bus::Unit(bus::Sub(d, h)), m_fTurnBlend * dt));
+            direction = bus::Length(turned) < 0.0001f ? d : bus::Unit(turned);
+        }
+    }
+    // On the ground under the curve point; the slope's tilt joins with the world's slope rule.
+    position = m_vCurvePoint;
+    float height = position.y;
+    if (Logic_GetWorldHeight(&position, height, nullptr))
+        position.y = height;
+}
+
+int CQelBehaviorBusMove::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventSobSecondDestMove) {
+        ReadRequest();
+        BuildData();
+    }
+    return 1;
+}
