@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "engine/types/RwMatrixRules.h"
 #include "presentation/character/QelCharacterAnimId.h"
 
 #include <algorithm>
@@ -19,30 +20,9 @@ constexpr float kEps = 0.00001f;
 // A bus that passed this many nodes forgets the ones behind the segment before its own.
 constexpr std::size_t kKeptBehind = 1;
 
-RwV3d Sub(const RwV3d& a, const RwV3d& b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-RwV3d Add(const RwV3d& a, const RwV3d& b)
-{
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-
-RwV3d Scale(const RwV3d& a, float s)
-{
-    return {a.x * s, a.y * s, a.z * s};
-}
-
 float Length(const RwV3d& a)
 {
-    return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
-}
-
-RwV3d Unit(const RwV3d& a)
-{
-    const float length = Length(a);
-    return length > 0.0f ? Scale(a, 1.0f / length) : RwV3d{};
+    return std::sqrt(rwV3dDot(a, a));
 }
 
 RwV3d Flat(const RwV3d& a)
@@ -68,7 +48,7 @@ void CQelBehaviorBusMove::RNS::AddNodePos(const RwV3d& position)
         m_fTotalLength = 0.0f;
         return;
     }
-    const float distance = bus::Length(bus::Sub(position, m_vecNode.back().vPos));
+    const float distance = bus::Length(rwV3dSub(position, m_vecNode.back().vPos));
     if (distance <= 0.0f)
         return;
     m_vecNode.back().fLength = distance;
@@ -82,10 +62,10 @@ void CQelBehaviorBusMove::RNS::BuildSpline()
     if (n < 3)
         return;
     for (std::size_t i = 1; i + 1 < n; ++i)
-        m_vecNode[i].vTangent = bus::Unit(bus::Sub(bus::Unit(bus::Sub(m_vecNode[i + 1].vPos, m_vecNode[i].vPos)),
-                                                   bus::Unit(bus::Sub(m_vecNode[i - 1].vPos, m_vecNode[i].vPos))));
+        m_vecNode[i].vTangent = rwV3dUnit(rwV3dSub(rwV3dUnit(rwV3dSub(m_vecNode[i + 1].vPos, m_vecNode[i].vPos)),
+                                                   rwV3dUnit(rwV3dSub(m_vecNode[i - 1].vPos, m_vecNode[i].vPos))));
     const auto end = [](const SNode& from, const SNode& to, float length, const RwV3d& neighbour) {
-        return bus::Scale(bus::Sub(bus::Scale(bus::Sub(to.vPos, from.vPos), 3.0f / length), neighbour), 0.5f);
+        return rwV3dScale(rwV3dSub(rwV3dScale(rwV3dSub(to.vPos, from.vPos), 3.0f / length), neighbour), 0.5f);
     };
     m_vecNode[0].vTangent = end(m_vecNode[0], m_vecNode[1], m_vecNode[0].fLength, m_vecNode[1].vTangent);
     m_vecNode[n - 1].vTangent = end(m_vecNode[n - 2], m_vecNode[n - 1], m_vecNode[n - 2].fLength, m_vecNode[n - 2].vTangent);
@@ -122,9 +102,9 @@ RwV3d CQelBehaviorBusMove::RNS::GetPosition(float t) const
     // The Hermite basis applied to (u³, u², u, 1).
     const float u2 = u * u, u3 = u2 * u;
     const float h0 = 2 * u3 - 3 * u2 + 1, h1 = -2 * u3 + 3 * u2, h2 = u3 - 2 * u2 + u, h3 = u3 - u2;
-    const RwV3d ta = bus::Scale(a.vTangent, a.fLength), tb = bus::Scale(b.vTangent, a.fLength);
-    return bus::Add(bus::Add(bus::Scale(a.vPos, h0), bus::Scale(b.vPos, h1)),
-                    bus::Add(bus::Scale(ta, h2), bus::Scale(tb, h3)));
+    const RwV3d ta = rwV3dScale(a.vTangent, a.fLength), tb = rwV3dScale(b.vTangent, a.fLength);
+    return rwV3dAdd(rwV3dAdd(rwV3dScale(a.vPos, h0), rwV3dScale(b.vPos, h1)),
+                    rwV3dAdd(rwV3dScale(ta, h2), rwV3dScale(tb, h3)));
 }
 
 void CQelBehaviorBusMove::RNS::DropFront(std::size_t keep)
@@ -168,13 +148,13 @@ void CQelBehaviorBusMove::BuildData()
     m_fSpeed = m_bWalking ? Logic_GetFrontWalkSpeed(m_pActor) : Logic_GetFrontRunSpeed(m_pActor);
     if (m_Spline.GetNodeCount() == 0) {
         m_Spline.Reset();
-        if (bus::Length(bus::Sub(m_vCurrLoc, m_vDest)) > 0.5f)
+        if (bus::Length(rwV3dSub(m_vCurrLoc, m_vDest)) > 0.5f)
             m_Spline.AddNodePos(m_vCurrLoc);
         m_Spline.AddNodePos(m_vDest);
         m_Spline.AddNodePos(m_vSecondDest);
         m_vCurvePoint = m_vCurrLoc;
         m_fTurnBlend = 0.0f;
-    } else if (bus::Length(bus::Sub(m_vSecondDest, m_vDest)) > 0.5f) {
+    } else if (bus::Length(rwV3dSub(m_vSecondDest, m_vDest)) > 0.5f) {
         // The segments already travelled are forgotten, keeping the one before the bus's own.
         if (m_fSpeed > 0.0f && m_Spline.GetTotalLength() > 0.0f) {
             std::size_t segment = 0;
@@ -223,11 +203,11 @@ void CQelBehaviorBusMove::UpdateActorDirPos(float dt, RwV3d& direction, RwV3d& p
 {
     const RwV3d heading = m_pActor->GetDirection();
     RwV3d h = bus::Flat(heading);
-    h = bus::Length(h) < bus::kEps ? heading : bus::Unit(h);
+    h = bus::Length(h) < bus::kEps ? heading : rwV3dUnit(h);
     const RwV3d pos = m_pActor->GetPosition();
-    RwV3d d = bus::Flat(bus::Sub(m_vCurvePoint, pos));
-    d = bus::Length(d) < bus::kEps ? h : bus::Unit(d);
-    const float diff = bus::Length(bus::Sub(d, h));
+    RwV3d d = bus::Flat(rwV3dSub(m_vCurvePoint, pos));
+    d = bus::Length(d) < bus::kEps ? h : rwV3dUnit(d);
+    const float diff = bus::Length(rwV3dSub(d, h));
     if (diff < bus::kEps) {
         direction = d;
     } else {
@@ -235,8 +215,8 @@ void CQelBehaviorBusMove::UpdateActorDirPos(float dt, RwV3d& direction, RwV3d& p
         if (diff - m_fTurnBlend * dt < bus::kEps) {
             direction = d;
         } else {
-            const RwV3d turned = bus::Add(h, bus::Scale(bus::Unit(bus::Sub(d, h)), m_fTurnBlend * dt));
-            direction = bus::Length(turned) < 0.0001f ? d : bus::Unit(turned);
+            const RwV3d turned = rwV3dAdd(h, rwV3dScale(rwV3dUnit(rwV3dSub(d, h)), m_fTurnBlend * dt));
+            direction = bus::Length(turned) < 0.0001f ? d : rwV3dUnit(turned);
         }
     }
     // On the ground under the curve point; the slope's tilt joins with the world's slope rule.
