@@ -193,8 +193,16 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         break;
     case 10:
         if (m_uiCurrentStateId != CHARACT_STATE_FALLING) {
-            if (data)
+            if (data) {
                 data->sMoveStuff.byMoveResult |= 0x2;
+                // The fall the server reports: its direction key and heading, from the ground under it.
+                SFallingStuff& fall = data->sFallingStuff;
+                fall.byMoveFlags = detail.Byte(0);
+                fall.vDir = dir;
+                fall.fFallSpeed = 8.0f;
+                float ground = pos.y;
+                fall.fLandingHeight = Logic_GetWorldHeight(&pos, ground, nullptr) ? ground : pos.y;
+            }
             to(CHARACT_STATE_FALLING);
         }
         break;

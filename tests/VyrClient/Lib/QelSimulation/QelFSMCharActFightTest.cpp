@@ -592,4 +592,27 @@ TEST_F(CharStatesTest, ABusSlowsTowardsItsLastKnownNodeAndWaitsThere)
     EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
 }
 
+// A fall the server reports falls with its direction key and heading, at
+// 8 u/s, towards the ground under the reported position.
+TEST_F(CharStatesTest, AServerFallWritesWhereTheFallGoes)
+{
+    CQelSobActor* actor = Make(2, {0, 2, 0});
+    Run(actor, 3, 0.1f);
+    auto state = std::make_unique<sCHARSTATE>();
+    std::memset(state.get(), 0, sizeof(sCHARSTATE));
+    state->sCharStateBase.byStateID = 10;
+    state->sCharStateBase.vCurLoc[1] = 6.0f;
+    state->sCharStateBase.vCurDir[0] = 1.0f;
+    state->abyCharStateDetail[0] = 1;
+    SQelEventSobServerUpdateState update{actor->GetSerialID(), state.get()};
+    Send(actor, g_EventSobServerUpdateState, &update);
+    Run(actor, 1, 0.0f);
+    ASSERT_EQ(StateId(actor), CHARACT_STATE_FALLING);
+    const SFallingStuff& fall = actor->GetBehaviorData()->sFallingStuff;
+    EXPECT_EQ(fall.byMoveFlags, 1);
+    EXPECT_FLOAT_EQ(fall.vDir.x, 1.0f);
+    EXPECT_FLOAT_EQ(fall.fFallSpeed, 8.0f);
+    EXPECT_FLOAT_EQ(fall.fLandingHeight, 2.0f) << "the ground under the reported place";
+}
+
 } // namespace charstates
