@@ -9,11 +9,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsEventHandler.h"
+#include "fuzz/PacketBodies.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 
 namespace {
 
@@ -44,17 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Layer layer;
     CQelSLGlobal global;
-    std::size_t at = 0;
-    while (at + 2 <= size) {
-        std::size_t length = data[at] | (data[at + 1] << 8);
-        at += 2;
-        if (length > size - at)
-            length = size - at;
-        auto body = std::make_unique<std::uint8_t[]>(length ? length : 1);
-        std::memcpy(body.get(), data + at, length);
-        CQelPacketHandler::DetectPacketHeader(body.get(), static_cast<int>(length));
-        at += length;
-    }
+    vyr_fuzz::DispatchBodies(data, size);
     const _SAvatarInfo* info = global.GetAvatarInfo();
     Check(info->wItemCount <= VYR_MAX_COUNT_AVATAR_ITEM);
     Check(info->bySkillCount <= VYR_MAX_COUNT_AVATAR_SKILL);

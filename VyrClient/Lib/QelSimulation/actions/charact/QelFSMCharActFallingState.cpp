@@ -51,15 +51,8 @@ int CQelFSMCharActFallingState::HandleEvents(RWS::CMsg& msg)
     }
     if (msg.Id == g_EventSobMove || msg.Id == g_EventSobMoveStop)
         return FSM_RESULT_QUEUE;
-    if (msg.Id == g_EventInputChangeHeading && msg.pData) {
-        auto* heading = static_cast<SQelEventInputChangeHeading*>(msg.pData);
-        if (heading->bSmoothBalance)
-            return FSM_RESULT_BLOCK;
-        m_pActor->SetDeltaAngleY(heading->fDeltaAngleY);
-        if (heading->bSetAngleX == 1)
-            m_pActor->SetDeltaAngleX(heading->fDeltaAngleX);
-        return FSM_RESULT_BLOCK;
-    }
+    if (msg.Id == g_EventInputChangeHeading)
+        return TurnInTheAir(msg);
     if (msg.Id == g_EventSobDirectionFloat)
         return FSM_RESULT_BLOCK;
     return CQelFSMCharActStateBase::HandleEvents(msg);

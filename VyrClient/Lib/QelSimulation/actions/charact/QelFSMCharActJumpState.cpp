@@ -78,15 +78,8 @@ int CQelFSMCharActJumpState::HandleEvents(RWS::CMsg& msg)
     }
     if (msg.Id == g_EventSobMoveStop)
         return m_bJumpEnded ? FSM_RESULT_QUEUE : FSM_RESULT_BLOCK;
-    if (msg.Id == g_EventInputChangeHeading && msg.pData) {
-        auto* heading = static_cast<SQelEventInputChangeHeading*>(msg.pData);
-        if (heading->bSmoothBalance)
-            return FSM_RESULT_BLOCK;
-        m_pActor->SetDeltaAngleY(heading->fDeltaAngleY);
-        if (heading->bSetAngleX == 1)
-            m_pActor->SetDeltaAngleX(heading->fDeltaAngleX);
-        return FSM_RESULT_BLOCK;
-    }
+    if (msg.Id == g_EventInputChangeHeading)
+        return TurnInTheAir(msg);
     if (msg.Id == g_EventSobJumpEnd) {
         m_bJumpEnded = 1;
         return FSM_RESULT_BLOCK;

@@ -187,6 +187,17 @@ void CQelFSMCharActStateBase::UpdateFollowForm(std::uint8_t& form)
     AddFollowMove(form);
 }
 
+int CQelFSMCharActStateBase::TurnInTheAir(RWS::CMsg& msg)
+{
+    auto* heading = Payload<SQelEventInputChangeHeading>(msg);
+    if (!heading || heading->bSmoothBalance)
+        return FSM_RESULT_BLOCK;
+    m_pActor->SetDeltaAngleY(heading->fDeltaAngleY);
+    if (heading->bSetAngleX == 1)
+        m_pActor->SetDeltaAngleX(heading->fDeltaAngleX);
+    return FSM_RESULT_BLOCK;
+}
+
 void CQelFSMCharActStateBase::StandOnGround()
 {
     RwV3d pos = m_pActor->GetPosition();

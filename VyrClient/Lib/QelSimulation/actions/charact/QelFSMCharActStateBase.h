@@ -130,6 +130,8 @@ protected:
     void AddFollowMove(std::uint8_t form);
     // Into water and back onto the ground, a follow's move changes with the terrain.
     void UpdateFollowForm(std::uint8_t& form);
+    // A heading change in the air: a smooth turn is refused, any other applies at once; blocked.
+    int TurnInTheAir(RWS::CMsg& msg);
     // Puts the actor on the ground under it.
     void StandOnGround();
     // The target an attack state watches: gone, dead or fainting, or no longer the avatar's enemy.
