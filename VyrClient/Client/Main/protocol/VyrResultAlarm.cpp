@@ -57,3 +57,10 @@ void Vyr_ResetInput()
     if (g_sDialogLink.pfnResetInput)
         g_sDialogLink.pfnResetInput();
 }
+
+std::wstring Vyr_FormatDisplayText(const char* key, std::initializer_list<SVyrFormatArg> args)
+{
+    if (!g_sDialogLink.pfnFormatDisplayText || !key)
+        return {};
+    return g_sDialogLink.pfnFormatDisplayText(key, std::span<const SVyrFormatArg>(args.begin(), args.size()));
+}

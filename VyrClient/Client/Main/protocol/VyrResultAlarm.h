@@ -3,7 +3,12 @@
 // empty key shows nothing), and the end of the "connecting" box, whose
 // message-box manager lies above the protocol and links itself here.
 #pragma once
+#include "shared/text/SVyrFormatArg.h"
+
 #include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
 
 void Vyr_ShowResult(std::uint16_t result, const char* context);
 // Removes the "connecting" box; nothing happens while no remover is linked.
@@ -15,6 +20,7 @@ void Vyr_LinkNetConnectBoxDelete(void (*remove)());
 // keys let go. Each does nothing while nothing is linked.
 struct SVyrDialogLink {
     int (*pfnOpenNpcDialog)() = nullptr;
+    std::wstring (*pfnFormatDisplayText)(const char* key, std::span<const SVyrFormatArg> args) = nullptr;
     void (*pfnDeleteMsgBox)(const char* key) = nullptr;
     void (*pfnResetInput)() = nullptr;
 };
@@ -22,3 +28,6 @@ void Vyr_LinkDialogs(const SVyrDialogLink& link);
 int Vyr_OpenNpcDialog();
 void Vyr_DeleteMsgBox(const char* key);
 void Vyr_ResetInput();
+// The client's display text of the key with its arguments; empty while
+// nothing is linked.
+std::wstring Vyr_FormatDisplayText(const char* key, std::initializer_list<SVyrFormatArg> args);

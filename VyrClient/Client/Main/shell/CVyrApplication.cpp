@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
 #include "VyrClient/Client/Main/dialogs/VyrItemMoveDialogsLink.h"
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrTextFormat.h"
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrDisplayNames.h"
@@ -518,6 +519,11 @@ void CVyrApplication::LinkConnectingBox(bool link)
     dialogs.pfnOpenNpcDialog = [] {
         CDialogManager* manager = CDialogManager::GetInstance();
         return manager ? manager->GetOpendNPCDIalog() : 255;
+    };
+    dialogs.pfnFormatDisplayText = [](const char* key, std::span<const SVyrFormatArg> args) {
+        std::wstring text;
+        VyrFormatText(CDisplayStringManager::GetInstance()->GetString(key), args, text);
+        return text;
     };
     dialogs.pfnDeleteMsgBox = [](const char* key) {
         if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())

@@ -23,6 +23,7 @@ constexpr std::uint8_t kLeftGroundResult = 2;
 // A drop deeper than this under the next step is a ledge to fall from.
 constexpr float kLedgeDrop = 1.0f;
 constexpr std::uint8_t kStuckLimit = 2;
+constexpr unsigned int kTargetDashAnim = 35; // the dash of a skill to its target
 
 float Flat(RwV3d a, RwV3d b)
 {
@@ -76,7 +77,8 @@ void CQelBehaviorCharGroundMove::Enter()
     if (const CQelBeCharData* data = m_pActor->GetBehaviorData())
         m_sMoveStuff = data->sMoveStuff;
     const RwV3d pos = m_pActor->GetPosition();
-    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW && IsInFollowMoveRound()) {
+    if ((m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW || m_sMoveStuff.byType == QEL_MOVE_TYPE_TARGET_DASH) &&
+        IsInFollowMoveRound()) {
         SetFinish(1);
         return;
     }
@@ -114,7 +116,7 @@ void CQelBehaviorCharGroundMove::SetTransform()
 {
     m_vProgressPos = m_pActor->GetPosition();
     RwV3d goal;
-    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW) {
+    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW || m_sMoveStuff.byType == QEL_MOVE_TYPE_TARGET_DASH) {
         CQelSobManager* manager = CQelSobManager::GetInstance();
         CQelSob* target = manager ? manager->GetSobObject(m_sMoveStuff.hFollowSerialId) : nullptr;
         if (!target)
@@ -182,6 +184,7 @@ void CQelBehaviorCharGroundMove::Update(float elapsed)
     switch (m_sMoveStuff.byType) {
     case QEL_MOVE_TYPE_DIRECTION: done = UpdateDirectionMove(dt); break;
     case QEL_MOVE_TYPE_DESTINATION: done = UpdateLocationMove(dt); break;
+    case QEL_MOVE_TYPE_TARGET_DASH: done = UpdateTargetMove(dt); break;
     case QEL_MOVE_TYPE_FOLLOW:
         done = Logic_IsTransformSpinAttack(m_pActor) || Logic_IsTransformRollingAttack(m_pActor) ? 0
                                                                                                  : UpdateTargetMove(dt);
@@ -394,6 +397,8 @@ void CQelBehaviorCharGroundMove::SetAnim(std::uint8_t key)
         }
     } else if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DESTINATION || m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW) {
         anim = Logic_IsActorWalkMove(m_pActor, m_sMoveStuff.byPace) ? WALK_FRONT : forward();
+    } else if (m_sMoveStuff.byType == QEL_MOVE_TYPE_TARGET_DASH) {
+        anim = kTargetDashAnim;
     } else {
         return;
     }

@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -257,6 +258,14 @@ void CQelFSMPlayerController::SitOff()
     ClearSitting();
     if (CQelSLPacketGenerator* generator = Generator())
         generator->SendSitAndStand(0);
+}
+
+void CQelFSMPlayerController::SendSkillRequest()
+{
+    const SSkillStuff& skill = m_pActor->GetBehaviorData()->sSkillStuff;
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendCharSkillReq(m_pActor, skill.hTargetSerialId, skill.byFlag0, skill.byFlag1,
+                                    m_pActor->GetAvatarType());
 }
 
 void CQelFSMPlayerController::SendFollow(std::uint8_t reason)
@@ -635,7 +644,8 @@ void CQelFSMPlayerController::NotifyNextUpdateStateProc(std::uint32_t oldId, std
         break;
     case CHARACT_STATE_HURT: SitOff(); break;
     case CHARACT_STATE_SKILLFOLLOW: SendFollow(kFollowSkill); break;
-    default: break; // skill and combo requests join with their builders
+    case CHARACT_STATE_SKILLREADY: SendSkillRequest(); break;
+    default: break; // the combo request joins with its builder
     }
 }
 
@@ -669,6 +679,7 @@ void CQelFSMPlayerController::NotifyEvents(RWS::CMsg& msg, std::uint32_t result,
         {&g_EventActionMapAutoFollow, &CQelFSMPlayerController::NotifyActionMapAutoFollowEventHandler},
         {&g_EventInputChangeHeading, &CQelFSMPlayerController::NotifyInputChangeHeadingEventHandler},
         {&g_EventSobSkillCancel, &CQelFSMPlayerController::NotifySobSkillCancelEventHandler},
+        {&g_EventActionMapSkillUse, &CQelFSMPlayerController::NotifyActionMapSkillUseEventHandler},
         {&g_EventTerrainClick, &CQelFSMPlayerController::NotifyTerrainClickEventHandler},
         {&g_EventKeyboardMove, &CQelFSMPlayerController::NotifyKeyboardMoveEventHandler},
         {&g_EventKeyboardMoveStop, &CQelFSMPlayerController::NotifyKeyboardMoveStopEventHandler},
@@ -775,6 +786,29 @@ void CQelFSMPlayerController::NotifyInputChangeHeadingEventHandler(RWS::CMsg&, s
     FightingOff();
     RWS_WARNING(false, "CQelFSMPlayerController::NotifyInputChangeHeadingEventHandler");
     SendMoveStop();
+}
+
+void CQelFSMPlayerController::NotifyActionMapSkillUseEventHandler(RWS::CMsg& msg, std::uint32_t result,
+                                                                  std::uint32_t, std::uint32_t newId)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    const auto* use = Payload<SQelEventActionMapSkillUse>(msg);
+    if (newId == CHARACT_STATE_SKILLREADY) {
+        SitOff();
+        SendSkillRequest();
+    } else if (newId == CHARACT_STATE_SKILLFOLLOW) {
+        if (CQelSLPacketGenerator* generator = Generator())
+            generator->SendCharFollowMove(use->hTargetSerialId, use->fRange, kFollowSkill, m_pActor->GetAvatarType());
+    }
+    if (use->hTargetSerialId == m_pActor->GetSerialID())
+        return;
+    CQelFSMCharActAgent* agent = CharAgent();
+    if (agent && !agent->IsFightingMode() && Logic_IsSkillUseAfterAttack(use->hSkillSerialId)) {
+        m_pAttackBegin->SetTargetSerialId(use->hTargetSerialId);
+        FightingOn();
+        Logic_VisualAttackSelect(use->hTargetSerialId);
+    }
 }
 
 void CQelFSMPlayerController::NotifySobSkillCancelEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t,

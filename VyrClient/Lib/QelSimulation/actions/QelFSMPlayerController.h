@@ -116,6 +116,8 @@ protected:
                                                        std::uint32_t newId);
     virtual void NotifyInputChangeHeadingEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
                                                       std::uint32_t newId);
+    virtual void NotifyActionMapSkillUseEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                     std::uint32_t newId);
     virtual void NotifySobSkillCancelEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
                                                   std::uint32_t newId);
     virtual void NotifyTerrainClickEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
@@ -148,6 +150,8 @@ protected:
     void SitOff();
     void ClearSitting();
     void SendFollow(std::uint8_t reason);
+    // The skill request for the skill record: its target, slot and RP bonus.
+    void SendSkillRequest();
     // A keyboard move with the remembered flags, replayed after the next state change.
     void QueueKeyboardMove();
     void SendMoveStop();

@@ -114,16 +114,6 @@ void Logic_SetAutoRun(int on)
     agent->SetAgentFlags(flags);
 }
 
-bool Logic_IsSkillSystemEffectCode(unsigned int skillId, unsigned int code)
-{
-    const sSKILL_TBLDAT* record = Logic_GetSkillDataFromTable(skillId);
-    if (!record)
-        return false;
-    CSystemEffectTable* effects = SystemEffects();
-    return EffectCode(effects, record->dwSkill_Effect_1) == code ||
-           EffectCode(effects, record->dwSkill_Effect_2) == code;
-}
-
 unsigned int Logic_IsTransformSkill(unsigned int skillId)
 {
     const sSKILL_TBLDAT* record = Logic_GetSkillDataFromTable(skillId);

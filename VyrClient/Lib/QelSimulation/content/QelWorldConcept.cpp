@@ -66,6 +66,9 @@ CQelWorldConcept::CQelWorldConcept()
     Logic_LinkEnemyTargetRule([](CQelSobActor* actor, unsigned int serial) {
         return m_pInstance && m_pInstance->IsEnemyTargetFromAvatarActor(actor, serial);
     });
+    Logic_LinkSkillUseRule([](unsigned int target, unsigned int& resultCode) {
+        return !m_pInstance || m_pInstance->CanUseSkill(target, resultCode);
+    });
 }
 
 CQelWorldConcept::~CQelWorldConcept()
@@ -74,6 +77,7 @@ CQelWorldConcept::~CQelWorldConcept()
         m_pInstance = nullptr;
         Logic_LinkMoveableAreaRule(nullptr);
         Logic_LinkEnemyTargetRule(nullptr);
+        Logic_LinkSkillUseRule(nullptr);
     }
     m_controllers.clear();
 }

@@ -310,9 +310,9 @@ struct SQelEventSobSkillCreate : SQelEventSobCreate {
     std::uint32_t uiTblidx;
     std::uint8_t bySlot;
     std::uint8_t byRpBonusType; // 255 none
-    std::int32_t iValue;
-    std::int32_t iValue2;
-    std::uint32_t uiValue3;
+    std::int32_t bRpBonusAuto;
+    std::int32_t iExp;
+    std::uint32_t uiRemainCoolTime; // milliseconds, 0 ready
 };
 
 struct SQelEventSobQZBSkillCreate : SQelEventSobCreate {
@@ -528,20 +528,6 @@ struct SQelEventSobAttack {
     std::uint32_t uiSyncEventId;
 };
 static_assert(sizeof(SQelEventSobAttack) == 64);
-
-// A skill's outcome; the results are borrowed from the packet.
-struct SQelEventSobSkillAction {
-    std::uint32_t hSerialId;
-    std::uint16_t wResultCode;
-    std::uint32_t hTargetSerialId;
-    std::uint32_t uiSkillTblidx;
-    std::uint8_t byRpBonusType;
-    std::uint8_t byResultCount;
-    void* pSkillResult;
-    std::uint32_t dwReserved;
-    RwV3d vFinalLoc;
-};
-static_assert(sizeof(SQelEventSobSkillAction) == 48);
 
 struct SQelEventSobSpecialAttack {
     std::uint32_t hAttackerSerialId;

@@ -360,9 +360,9 @@ CQelSob* CQelSLEventGenerator::SobSkillCreate(std::uint32_t owner, std::uint32_t
     payload.uiTblidx = tblidx;
     payload.bySlot = slot;
     payload.byRpBonusType = rpBonus;
-    payload.iValue = value;
-    payload.iValue2 = value2;
-    payload.uiValue3 = value3;
+    payload.bRpBonusAuto = value;
+    payload.iExp = value2;
+    payload.uiRemainCoolTime = value3;
     return SendCreate(payload);
 }
 

@@ -11,6 +11,11 @@
 
 class CQelSob;
 class CQelSobActor;
+struct CQelAttackData;
+struct SSkillStuff;
+struct sSKILL_RESULT;
+struct sBUFF_INFO;
+struct sVYR_UPDATED_SKILL_DATA;
 
 class CQelSLEventGenerator
 {
@@ -126,8 +131,8 @@ public:
                                         std::int32_t value2, std::int32_t multi, const char* name1, const char* name2,
                                         float targetHeight, void* extra, float value3);
     static CQelSob* SobSkillCreate(std::uint32_t owner, std::uint32_t classId, std::uint32_t serial,
-                                   std::uint32_t tblidx, std::uint8_t slot, std::uint8_t rpBonus, std::int32_t value,
-                                   std::int32_t value2, std::uint32_t value3);
+                                   std::uint32_t tblidx, std::uint8_t slot, std::uint8_t rpBonus, std::int32_t rpBonusAuto,
+                                   std::int32_t exp, std::uint32_t remainCoolTime);
     static CQelSob* SobQZBSkillCreate(std::uint32_t owner, std::uint8_t classId, std::uint32_t serial,
                                       std::uint32_t tblidx, std::uint8_t slot, std::uint32_t coolTime);
     static CQelSob* SobActionSkillCreate(std::uint8_t classId, std::uint32_t serial, std::uint32_t tblidx,
@@ -305,6 +310,45 @@ public:
     static void SobSkillInfoText(const wchar_t* text, std::uint32_t color, std::uint8_t kind);
     static void QZBRPStock();
     static void ActionMapClientNotify(std::uint8_t type, std::uint16_t param1, std::uint16_t param2);
+
+    // Skills, combo skills and buffs; the pointers are borrowed.
+    static void ActionMapSkillUse(std::uint32_t owner, std::int32_t flag, std::uint32_t target, std::uint32_t skill,
+                                  float range, std::uint8_t slot, std::uint8_t rpBonusType, std::uint32_t tblidx);
+    static void SobSkillCancel(std::uint32_t serial, std::uint16_t reason);
+    static void SobSkillAffectingCancel(std::uint32_t serial);
+    static void SobSkillCasting(std::uint32_t serial, std::uint32_t target, std::uint32_t tblidx, float current,
+                                float total);
+    static void SobSkillAction(std::uint32_t serial, std::uint16_t result, std::uint32_t target, std::uint32_t tblidx,
+                               std::uint8_t rpBonusType, std::uint8_t count, const sSKILL_RESULT* results,
+                               std::uint32_t reserved, const RwV3d& pos);
+    static void SobSkillActioned(std::uint32_t target, std::uint32_t caster);
+    static void SobSkillAdd(std::uint32_t owner, std::uint8_t slot, std::uint32_t tblidx);
+    static void SobSkillUpgrade(std::uint32_t owner, std::uint8_t slot, std::uint32_t tblidx);
+    static void SobQZBSkillAdd(std::uint32_t owner, std::uint8_t slot, std::uint32_t tblidx);
+    static void SobQZBSkillAction(std::uint32_t serial, const sCHARSTATE* state);
+    static void SobSocialActionCooling(std::uint32_t tblidx);
+    static void SobSkillInit();
+    static void SobSkillSetPassiveEffect(std::uint32_t owner, std::uint8_t slot, const sVYR_UPDATED_SKILL_DATA* data);
+    static void RpBonusSetupRes(std::uint32_t tblidx, std::uint8_t slot, std::uint8_t rpBonusType,
+                                std::int32_t automatic);
+    static void SobBuffAdd(std::uint32_t serial, std::uint8_t index, std::uint8_t source, std::uint32_t tblidx,
+                           std::uint32_t remain, std::uint32_t keep, const sVYR_BUFF_PARAMETER* params);
+    static void SobBuffDrop(std::uint32_t serial, std::uint8_t index, std::uint8_t source);
+    static void SobBuffRefreshAll(std::uint32_t serial, std::uint8_t count, const sBUFF_INFO* buffs);
+    static void SobBuffActivate(std::uint32_t serial, const sBUFF_INFO* buff);
+    static void SobBuffAutoRecover(std::uint32_t serial, std::uint8_t index, std::uint32_t interval,
+                                   std::uint32_t remain);
+    static void SobFakeBuffAdd(std::uint32_t serial, std::uint8_t index, std::uint8_t source, std::uint32_t tblidx,
+                               std::uint32_t remain, std::uint32_t keep, const sVYR_BUFF_PARAMETER* params);
+    static void SobFakeBuffDrop(std::uint32_t serial, std::uint8_t index, std::uint8_t source);
+    static void SobFakeBuffRefreshAll(std::uint32_t serial, std::uint8_t count, const sBUFF_INFO* buffs);
+    static void SobFakeBuffActivate(std::uint32_t serial, const sBUFF_INFO* buff);
+    static void SobTargetMarkSelect(std::uint32_t serial);
+    static void SobTargetMarkRelease(std::uint32_t serial);
+    static void SobCastingDirect(CQelSobActor* actor, std::int32_t kind, std::int32_t start);
+    static void EnableAir(bool enable);
+    // Raised only for the avatar: the skill and the defenders of its attacks.
+    static void TSSkillUse_Skill(std::uint32_t serial, const SSkillStuff* skill, const CQelAttackData* attacks);
 
     // Tournament.
     static void

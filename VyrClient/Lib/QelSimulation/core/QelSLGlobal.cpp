@@ -129,6 +129,11 @@ bool CQelSLGlobal::SetAvatarQuickSlotInfo(std::uint32_t count, std::span<const s
     return true;
 }
 
+bool CQelSLGlobal::SetPetSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records)
+{
+    return CopyCounted("SetPetSkillInfo", count, records, m_byPetSkillCount, m_abyPetSkillInfo);
+}
+
 bool CQelSLGlobal::SetAvatarQZBSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records)
 {
     _SAvatarInfo& info = *m_pAvatarInfo;

@@ -104,8 +104,13 @@ public:
     std::size_t GetPetProfileSize() const { return m_uiPetProfileSize; }
     // The owner's handle, at offset 9 of the profile.
     std::uint32_t GetPetProfileOwner() const;
+    // The pet's skills: u32 table id and u8 slot each, at most seven.
+    static constexpr std::size_t kPetSkills = 7;
+    static constexpr std::size_t kPetSkillInfoSize = 5;
     std::uint8_t GetPetSkillCount() const { return m_byPetSkillCount; }
     void ClearPetSkills() { m_byPetSkillCount = 0; }
+    bool SetPetSkillInfo(std::uint32_t count, std::span<const std::uint8_t> records);
+    const std::uint8_t* GetPetSkillInfo(std::size_t index) const { return m_abyPetSkillInfo[index]; }
 
     static bool IsSkillSelectMode() { return m_bSelectSkillMode; }
     static std::uint32_t GetSkillSelectModeHandle() { return m_hSelectSkillModeHandle; }
@@ -137,4 +142,5 @@ private:
     std::uint8_t m_abyPetProfile[kPetProfileRoom] = {};
     std::size_t m_uiPetProfileSize = 0;
     std::uint8_t m_byPetSkillCount = 0;
+    std::uint8_t m_abyPetSkillInfo[kPetSkills][kPetSkillInfoSize] = {};
 };

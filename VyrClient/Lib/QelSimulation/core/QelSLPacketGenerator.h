@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class CQelPacketBody;
+class CQelSobActor;
 class CQelPacketLockManager;
 
 class CQelSLPacketGenerator : public CQelPacketGenerator
@@ -54,6 +55,12 @@ public:
     bool SendBlocking();
     bool SendBlockingEnd();
     bool SendCharSkillCastingCanceledNfy(std::uint16_t reason);
+    // The skill of the actor's slot on the target, with the objects it is to
+    // affect and the places it leaves caster and target; marks the request sent.
+    bool SendCharSkillReq(CQelSobActor* actor, std::uint32_t target, std::uint8_t slot, std::uint8_t rpBonus,
+                          std::uint8_t actorByte);
+    // The answer to the server's ask: the targets of the skill in use, `value` echoed.
+    bool SendCharSkillTargetList(std::uint8_t value);
     bool SendCharTargetSelect(std::uint32_t target);
     // Asks the server to let the avatar fight a target that is no enemy yet.
     bool SendCrossFireReq(std::uint32_t target);

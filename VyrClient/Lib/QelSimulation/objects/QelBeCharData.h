@@ -40,6 +40,7 @@ enum : std::uint8_t {
     QEL_MOVE_TYPE_DESTINATION = 2,
     QEL_MOVE_TYPE_FOLLOW = 3,
     QEL_MOVE_TYPE_DASH = 4,
+    QEL_MOVE_TYPE_TARGET_DASH = 5, // a skill's dash to its target
     QEL_MOVE_TYPE_AIR_JUMP = 6,
     QEL_MOVE_FORM_GROUND = 0,
     QEL_MOVE_FORM_SWIMMING = 1,

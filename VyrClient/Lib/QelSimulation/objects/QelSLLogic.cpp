@@ -1,5 +1,7 @@
 // The rule functions over the objects' attributes and the globals.
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "shared/tables/SystemEffectTable.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobStatusAnimSyncManager.h"
 #include "sound/QelSoundManager.h"
 
@@ -680,7 +682,20 @@ float Logic_GetCommunityRange(CQelSobActor* actor)
     }
 }
 
-float Logic_GetSkillUseRange(sSKILL_TBLDAT* skill)
+bool Logic_IsSkillSystemEffectCode(unsigned int skillId, unsigned int code)
+{
+    const sSKILL_TBLDAT* record = Logic_GetSkillDataFromTable(skillId);
+    if (!record)
+        return false;
+    for (std::uint32_t effectId : {record->dwSkill_Effect_1, record->dwSkill_Effect_2})
+        if (const auto* effect =
+                SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, effectId);
+            effect && effect->effectCode == code)
+            return true;
+    return false;
+}
+
+float Logic_GetSkillUseRange(const sSKILL_TBLDAT* skill)
 {
     constexpr float kDashReach = 25.0f;
     if (!skill)

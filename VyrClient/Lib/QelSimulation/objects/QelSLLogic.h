@@ -11,6 +11,7 @@
 
 class CQelSob;
 class CQelSobActor;
+class CQelPLEntity;
 class CQelSobPlayer;
 struct RwCamera;
 
@@ -118,7 +119,7 @@ float Logic_GetRadius(CQelSobActor* actor);
 float Logic_GetAttackRange(CQelSobActor* attacker, unsigned int targetHandle);
 // How near the avatar must come to talk to or use the object.
 float Logic_GetCommunityRange(CQelSobActor* actor);
-float Logic_GetSkillUseRange(sSKILL_TBLDAT* skill);
+float Logic_GetSkillUseRange(const sSKILL_TBLDAT* skill);
 // The avatar's own copy of the skill decides; 0 for other actors.
 float Logic_GetSkillApplyRange(CQelSobActor* actor, unsigned int skillTableId);
 float Logic_GetCurrentCastingTime(CQelSobActor* actor);
@@ -155,6 +156,11 @@ bool Logic_IsCastingTargetSkill(unsigned int skillId);
 bool Logic_IsStrongCastSkill(unsigned int skillId);
 bool Logic_IsSkillUseAfterAttack(unsigned int handle);
 bool Logic_IsMasterSkill(unsigned int handle);
+// The flash on a user starting a skill (of that skill object), 0.9 of its
+// height up; the special one for the last skill of an upgrade chain.
+CQelPLEntity* Logic_SkillUseVisualEffect(CQelSobActor* actor, unsigned int skill);
+// The attack-selection mark on the object, shown by its proxy alone.
+void Logic_VisualAttackSelect(unsigned int handle);
 // For the avatar only: the skill in the slot visits (effect code 62).
 bool Logic_IsNotFollowMoveSkill(CQelSobActor* actor, unsigned char slot);
 void Logic_SetSkillExp(unsigned int slot, unsigned short exp);
@@ -204,6 +210,17 @@ void Logic_BeginActorCommunity(CQelSobActor* avatar, CQelSobActor* target);
 using EnemyTargetRule = bool (*)(CQelSobActor* actor, unsigned int serial);
 void Logic_LinkEnemyTargetRule(EnemyTargetRule rule);
 bool Logic_IsEnemyTarget(CQelSobActor* actor, unsigned int serial);
+// The play rules on using a skill on a target (true while none is linked),
+// with the result code of a refusal.
+using SkillUseRule = bool (*)(unsigned int target, unsigned int& resultCode);
+void Logic_LinkSkillUseRule(SkillUseRule rule);
+bool Logic_CanUseSkillInWorld(unsigned int target, unsigned int& resultCode);
+// A running tutorial's say on the avatar's skills (true while none runs).
+using TutorialAttackRule = bool (*)(unsigned int kind);
+void Logic_LinkTutorialAttackRule(TutorialAttackRule rule);
+bool Logic_CanAttackInTutorial();
+// The handle belongs to a member of the avatar's party.
+bool Logic_IsMyPartyMember(unsigned int handle);
 // Both exist and lie within `range` of each other (3-D).
 bool Logic_InFollowRange(CQelSobActor* a, CQelSobActor* b, float range);
 bool Logic_InFollowRange(CQelSobActor* actor, const RwV3d& position, float range);

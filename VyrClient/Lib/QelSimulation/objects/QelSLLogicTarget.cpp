@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
@@ -82,6 +83,8 @@ void Logic_BeginActorCommunity(CQelSobActor* avatar, CQelSobActor* target)
 
 namespace {
 EnemyTargetRule g_pfnEnemyTarget = nullptr;
+SkillUseRule g_pfnSkillUse = nullptr;
+TutorialAttackRule g_pfnTutorialAttack = nullptr;
 } // namespace
 
 void Logic_LinkEnemyTargetRule(EnemyTargetRule rule)
@@ -92,6 +95,33 @@ void Logic_LinkEnemyTargetRule(EnemyTargetRule rule)
 bool Logic_IsEnemyTarget(CQelSobActor* actor, unsigned int serial)
 {
     return g_pfnEnemyTarget && g_pfnEnemyTarget(actor, serial);
+}
+
+void Logic_LinkSkillUseRule(SkillUseRule rule)
+{
+    g_pfnSkillUse = rule;
+}
+
+bool Logic_CanUseSkillInWorld(unsigned int target, unsigned int& resultCode)
+{
+    return !g_pfnSkillUse || g_pfnSkillUse(target, resultCode);
+}
+
+void Logic_LinkTutorialAttackRule(TutorialAttackRule rule)
+{
+    g_pfnTutorialAttack = rule;
+}
+
+bool Logic_CanAttackInTutorial()
+{
+    constexpr unsigned int kSkillAttack = 1;
+    return !g_pfnTutorialAttack || g_pfnTutorialAttack(kSkillAttack);
+}
+
+bool Logic_IsMyPartyMember(unsigned int handle)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    return avatar && avatar->GetParty() && avatar->GetParty()->IsMember(handle);
 }
 
 bool Logic_CanAttacked(CQelSobActor* actor)

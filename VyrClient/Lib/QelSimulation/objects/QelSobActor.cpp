@@ -1,5 +1,6 @@
 // Actors, feeling actors, the influence and the server's other characters.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetSkillContainer.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
@@ -574,18 +575,33 @@ int CQelSobMonster::Create()
     return 1;
 }
 
-CQelSobPet::CQelSobPet()
+CQelSobPet::CQelSobPet() : m_pSkillContainer(std::make_unique<CQelPetSkillContainer>())
 {
     m_uiAttrKindFlags = SLATTR_LIFE | SLATTR_MOVE | SLATTR_BATTLE;
     m_uiFlags = SLFLAG_ADD_UPDATE | SLFLAG_GROUND_FLY;
 }
 
+CQelSobPet::~CQelSobPet() = default;
+
 int CQelSobPet::Create()
 {
-    if (!CQelSobFeelingActor::Create())
+    if (!CQelSobFeelingActor::Create() || !m_pSkillContainer->Create())
         return 0;
     MakeCharProxy(*this, 0);
     return 1;
+}
+
+void CQelSobPet::Destroy()
+{
+    m_pSkillContainer->Destroy();
+    CQelSobFeelingActor::Destroy();
+}
+
+void CQelSobPet::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventSobCreate || msg.Id == g_EventSobSkillAction)
+        m_pSkillContainer->HandleEvents(msg);
+    CQelSobFeelingActor::HandleEvents(msg);
 }
 
 void CQelSobActor::NotifyStateEnter(std::uint32_t stateId)

@@ -1,5 +1,6 @@
 // The avatar object.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
 
 
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
@@ -381,11 +382,16 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
         m_pSobAttr->HandleEvents(msg);
     m_pInventory->HandleEvents(msg);
     m_pQuestInventory->HandleEvents(msg);
+    RaiseUpdate(kUpdateAvatarCreated);
+    m_pSkillContainer->HandleEvents(msg);
+    if (m_pBuffContainer)
+        m_pBuffContainer->HandleEvents(msg);
     if (const auto handle = API_GetSobAvatarLink().pfnHandleAgencyEvents)
         handle(*this, msg);
-    if (m_pSobProxy)
+    if (m_pSobProxy) {
         m_pSobProxy->HandleEvents(msg);
-    RaiseUpdate(kUpdateAvatarCreated);
+        m_pSobProxy->EnablePicking(0);
+    }
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)
         return;

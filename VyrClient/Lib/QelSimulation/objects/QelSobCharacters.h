@@ -6,6 +6,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobFeelingActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
+class CQelPetSkillContainer;
+
 #include <memory>
 #include <string>
 
@@ -65,5 +67,12 @@ class CQelSobPet : public CQelSobFeelingActor
     QEL_DECLARE_FREELIST(CQelSobPet)
 public:
     CQelSobPet();
+    ~CQelSobPet() override;
     int Create() override;
+    void Destroy() override;
+    void HandleEvents(RWS::CMsg& msg) override;
+    CQelPetSkillContainer* GetSkillContainer() { return m_pSkillContainer.get(); }
+
+private:
+    std::unique_ptr<CQelPetSkillContainer> m_pSkillContainer;
 };

@@ -1,30 +1,36 @@
-// CQelSobSkill: its pool and what it reads of its creation.
+// CQelSobSkill: its pool and what it hands its attribute and icon.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobSkill.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
 
 QEL_DEFINE_FREELIST(CQelSobSkill)
 
-void CQelSobSkill::HandleEvents(RWS::CMsg& msg)
+CQelSobSkill::CQelSobSkill() : CQelSobIconOwner(std::make_unique<CQelSobSkillIcon>()) {}
+
+CQelSobSkill::~CQelSobSkill() = default;
+
+int CQelSobSkill::Create()
 {
-    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData)
-        CreateEventHandler(msg);
-    CQelSob::HandleEvents(msg);
+    return CreateNamed("Sob_SlotSkill");
 }
 
-void CQelSobSkill::CreateEventHandler(RWS::CMsg& msg)
+void CQelSobSkill::HandleEvents(RWS::CMsg& msg)
 {
-    const auto& create = *static_cast<const SQelEventSobSkillCreate*>(msg.pData);
-    auto* attr = dynamic_cast<CQelSobSkillAttr*>(m_pSobAttr);
-    m_hOwnerSerialId = create.hOwnerSerialId;
-    m_bySlot = create.bySlot;
-    if (!attr)
+    if (!msg.Id || !msg.pData)
         return;
-    attr->m_uiTblidx = create.uiTblidx;
-    attr->m_byRpBonusType = create.byRpBonusType;
-    if (const sSKILL_TBLDAT* record = Logic_GetSkillDataFromTable(create.uiTblidx))
-        attr->m_sSkillTbl = *record;
+    if (msg.Id == g_EventSobCreate) {
+        const auto& create = *static_cast<const SQelEventSobSkillCreate*>(msg.pData);
+        m_hOwnerSerialId = create.hOwnerSerialId;
+        if (m_pSobAttr)
+            m_pSobAttr->HandleEvents(msg);
+        m_bySlot = create.bySlot;
+        if (m_pIcon)
+            m_pIcon->HandleEvents(msg);
+    } else if (msg.Id == g_EventSobSkillUpgrade || msg.Id == g_EventRpBonusSetupRes) {
+        if (m_pSobAttr)
+            m_pSobAttr->HandleEvents(msg);
+    }
 }

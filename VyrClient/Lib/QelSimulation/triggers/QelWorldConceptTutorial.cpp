@@ -28,6 +28,7 @@ CQelWorldConceptTutorial::CQelWorldConceptTutorial()
 {
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->SetHaveTutorialWorldConcept(true);
+    Logic_LinkTutorialAttackRule(&Logic_CanAttack_in_Tutorial);
     m_pConditionCheck = std::make_unique<CVyrTLConditionCheck>();
     if (!m_pConditionCheck->Create()) {
         QelLogFilePrint("Creating TL conditon check failed");
@@ -39,6 +40,7 @@ CQelWorldConceptTutorial::~CQelWorldConceptTutorial()
 {
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->SetHaveTutorialWorldConcept(false);
+    Logic_LinkTutorialAttackRule(nullptr);
 }
 
 void CQelWorldConceptTutorial::Update(float dt)

@@ -1,7 +1,7 @@
 // The watcher of the avatar's skills on monsters.
 #include "VyrClient/Lib/QelSimulation/triggers/VyrConditionCheck_Mob_SkillAttack.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsMsg.h"

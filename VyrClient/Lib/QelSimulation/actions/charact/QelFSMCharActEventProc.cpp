@@ -3,6 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -187,6 +189,127 @@ void FSMEvent_CharActSobFollowMove(CQelSobActor* actor, const SQelEventSobFollow
     move.vCurrLoc = follow->vCurrLoc;
     data->sCtrlStuff.hTargetSerialId = follow->hTargetSerialId;
     data->sCtrlStuff.fTargetRange = follow->fFollowRange;
+}
+
+void FSMEvent_CharActSobFightingFollowMove(CQelSobActor* actor, const SQelEventSobFollowMove* follow)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    move.byType = QEL_MOVE_TYPE_FOLLOW;
+    move.byPace = QEL_MOVE_PACE_RUN;
+    move.hFollowSerialId = follow->hTargetSerialId;
+    move.fFollowRange = follow->fFollowRange;
+    move.vCurrLoc = follow->vCurrLoc;
+    data->sCtrlStuff.hTargetSerialId = follow->hTargetSerialId;
+    data->sCtrlStuff.fTargetRange = follow->fFollowRange;
+}
+
+void FSMEvent_CharActSobSkillFollowMove(CQelSobActor* actor, const SQelEventSobFollowMove* follow)
+{
+    FSMEvent_CharActSobFightingFollowMove(actor, follow);
+    SSkillStuff& skill = actor->GetBehaviorData()->sSkillStuff;
+    skill = SSkillStuff{};
+    skill.hTargetSerialId = follow->hTargetSerialId;
+    skill.uiSkillTblId = 0;
+}
+
+void FSMEvent_CharActActionMapSkillUse(CQelSobActor* actor, const SQelEventActionMapSkillUse* use)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    const bool onSelf = use->hTargetSerialId == actor->GetSerialID();
+    if (!onSelf) {
+        SMoveStuff& move = data->sMoveStuff;
+        move.ResetFollow();
+        move.byType = QEL_MOVE_TYPE_FOLLOW;
+        move.byPace = QEL_MOVE_PACE_RUN;
+        move.hFollowSerialId = use->hTargetSerialId;
+        move.fFollowRange = use->fRange;
+        data->sCtrlStuff.hTargetSerialId = use->hTargetSerialId;
+        data->sCtrlStuff.fTargetRange = use->fRange;
+    }
+    SSkillStuff& skill = data->sSkillStuff;
+    skill = SSkillStuff{};
+    skill.hTargetSerialId = use->hTargetSerialId;
+    skill.hSkillSerialId = use->hSkillSerialId;
+    skill.byFlag0 = use->bySkillSlotIdx;
+    skill.byFlag1 = use->byRpBonusType;
+    skill.uiSkillTblId = use->uiSkillTblId;
+}
+
+void FSMEvent_CharActSkillCasting(CQelSobActor* actor, const SQelEventSobSkillCasting* casting)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SSkillStuff& skill = data->sSkillStuff;
+    skill = SSkillStuff{};
+    skill.hTargetSerialId = casting->hTargetSerialId;
+    skill.uiSkillTblId = casting->uiSkillTblId;
+    skill.fCurrCastingTime = casting->fCurrCastingTime;
+    skill.fMaxCastingTime = casting->fMaxCastingTime;
+    if (casting->hTargetSerialId != actor->GetSerialID())
+        data->sCtrlStuff.hTargetSerialId = casting->hTargetSerialId;
+}
+
+namespace {
+
+// The two effects of one skill result summed into the damage record.
+SAttackDamageStuff SkillResultDamage(const sSKILL_RESULT& result)
+{
+    SAttackDamageStuff damage{};
+    for (const sSKILL_RESULT_EFFECT& effect : result.effect) {
+        switch (effect.eResultType) {
+        case 0: damage.iDamage += static_cast<std::int32_t>(effect.fResultValue); break;
+        case 1:
+        case 2: {
+            damage.iDamage += static_cast<std::int32_t>(effect.fResultValue);
+            damage.iSecondAmount = static_cast<std::int32_t>(effect.afSide[0][0] + effect.afSide[0][1]);
+            damage.iThirdAmount = static_cast<std::int32_t>(effect.afSide[1][0] + effect.afSide[1][1]);
+            const auto restored = static_cast<std::int32_t>(result.afRestore[0] + result.afRestore[1]);
+            damage.iLpRestored = restored;
+            damage.iEpRestored = restored;
+            damage.bLpRestored = restored > 0 ? 1 : 0;
+            damage.bEpRestored = restored != 0 ? 1 : 0;
+            break;
+        }
+        case 3:
+            damage.iDamage = static_cast<std::int32_t>(effect.fResultValue);
+            damage.fDrainValue = effect.fResultValue;
+            static_assert(sizeof damage.abyDrainRecords == sizeof effect.afSide);
+            std::memcpy(damage.abyDrainRecords, effect.afSide, sizeof effect.afSide);
+            std::memcpy(&damage.fSecondDrainValue, effect.afSide, sizeof damage.fSecondDrainValue);
+            break;
+        default: break;
+        }
+    }
+    return damage;
+}
+
+} // namespace
+
+void FSMEvent_CharActSkillAction(CQelSobActor* actor, const SQelEventSobSkillAction* action)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    const std::size_t count = action->pSkillResult ? std::min<std::size_t>(action->byResultCount, kMaxAttackStuff) : 0;
+    SSkillStuff& skill = data->sSkillStuff;
+    skill = SSkillStuff{};
+    skill.hTargetSerialId = action->hTargetSerialId;
+    skill.uiSkillTblId = action->uiSkillTblidx;
+    skill.byFlag1 = action->byRpBonusType;
+    skill.vPos = action->vFinalLoc;
+    if (count > 0)
+        skill.vFinalLoc = action->pSkillResult[0].vFinalLoc;
+    CQelAttackData& attacks = data->sAttackData;
+    attacks.byAttackStuffCount = static_cast<std::uint8_t>(count);
+    attacks.bySkillActionFlag = 1;
+    for (std::size_t index = 0; index < count; ++index) {
+        const sSKILL_RESULT& result = action->pSkillResult[index];
+        const RwV3d push = rwV3dUnit(RwV3d{result.vShift});
+        FillAttackStuff(attacks.sAttackStuff[index], actor->GetSerialID(), result.hTarget, result.byAttackResult,
+                        false, 0, result.byBlockedAction, SkillResultDamage(result), push, 1, 1,
+                        action->uiSkillTblidx, action->dwReserved, result.vFinalLoc);
+    }
+    if (action->hTargetSerialId != actor->GetSerialID())
+        data->sCtrlStuff.hTargetSerialId = action->hTargetSerialId;
 }
 
 void FSMEvent_CharActSobMoveStop(CQelSobActor* actor, const SQelEventSobMoveStop* stop)

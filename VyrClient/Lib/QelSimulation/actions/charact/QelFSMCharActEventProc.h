@@ -23,6 +23,9 @@ struct SQelEventSobMoveStop;
 struct SQelEventSobSecondDestMove;
 struct SQelEventSobDash;
 struct SQelEventTerrainClick;
+struct SQelEventActionMapSkillUse;
+struct SQelEventSobSkillCasting;
+struct SQelEventSobSkillAction;
 
 void FSMEvent_CharActActionMapJump(CQelSobActor* actor, std::uint32_t moveFlags, const CQelFSMStateBase* state);
 void FSMEvent_CharActTerrainClick(CQelSobActor* actor, const SQelEventTerrainClick* click);
@@ -33,6 +36,12 @@ void FSMEvent_CharActSobMove(CQelSobActor* actor, const SQelEventSobMove* move);
 void FSMEvent_CharActSobSecondDestMove(CQelSobActor* actor, const SQelEventSobSecondDestMove* move);
 void FSMEvent_CharActSobDash(CQelSobActor* actor, const SQelEventSobDash* dash);
 void FSMEvent_CharActSobFollowMove(CQelSobActor* actor, const SQelEventSobFollowMove* follow);
+void FSMEvent_CharActSobFightingFollowMove(CQelSobActor* actor, const SQelEventSobFollowMove* follow);
+void FSMEvent_CharActSobSkillFollowMove(CQelSobActor* actor, const SQelEventSobFollowMove* follow);
+void FSMEvent_CharActActionMapSkillUse(CQelSobActor* actor, const SQelEventActionMapSkillUse* use);
+void FSMEvent_CharActSkillCasting(CQelSobActor* actor, const SQelEventSobSkillCasting* casting);
+// The results beyond the attack data's 32 records are dropped.
+void FSMEvent_CharActSkillAction(CQelSobActor* actor, const SQelEventSobSkillAction* action);
 void FSMEvent_CharActSobMoveStop(CQelSobActor* actor, const SQelEventSobMoveStop* stop);
 void FSMEvent_CharActStanding(CQelSobActor* actor, const SQelEventSobStanding* standing);
 void FSMEvent_CharActJump(CQelSobActor* actor, const SQelEventSobJump* jump);
@@ -52,6 +61,11 @@ void HitResultDirect(CQelSobActor* actor, const SHitStuff* hit);
 
 // One attack record from the server's outcome; a skill whose first effect
 // heals shows as healing.
+namespace qelfsmcharacteventproc_detail {
+// The kind of the skill's first system effect, or -1 when either table lacks it.
+int FirstEffectKind(std::uint32_t skillId);
+} // namespace qelfsmcharacteventproc_detail
+
 void FillAttackStuff(SAttackStuff& record, std::uint32_t attacker, std::uint32_t defender, std::uint8_t serverResult,
                      bool chained, std::uint8_t sequence, std::uint8_t guardKind, const SAttackDamageStuff& damage,
                      const RwV3d& pushDir, std::uint8_t attackKind, std::int32_t attackFlag, std::uint32_t skillId,

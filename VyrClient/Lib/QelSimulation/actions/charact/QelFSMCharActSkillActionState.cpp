@@ -1,10 +1,138 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSkillActionState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharNormalAttack.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorFrame.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventGenerator.h"
+#include "shared/tables/SkillTable.h"
+
 QEL_DEFINE_FREELIST(CQelFSMCharActSkillActionState)
+
+namespace ska_state_detail {
+constexpr std::uint32_t kLeavesFightingMode = 1u << 10;
+constexpr std::uint32_t kHiddenBySummon = 0x2;
+constexpr std::uint32_t kCancelableFlags = 0x02001000;
+constexpr std::uint32_t kNoMoveFlag = 0x1;
+constexpr std::uint32_t kSmokeMove = 96;
+
+void ShowPet(std::uint32_t serial)
+{
+    if (CQelSob* pet = CQelSobManager::Find(serial)) {
+        pet->SetFlags(pet->GetFlags() & ~kHiddenBySummon);
+        pet->EnableVisible(1);
+    }
+}
+} // namespace ska_state_detail
 
 CQelFSMCharActSkillActionState::CQelFSMCharActSkillActionState()
 {
-    SetStateId(32);
+    SetStateId(CHARACT_STATE_SKILLACTION);
     SetStateName("State_SkillAction");
     SetFlags(0x160000fd);
+}
+
+// The moves the special effects ask for (warps, pulls, dashes through the
+// target, transforms) are not played yet: the actor stays where it stands.
+void CQelFSMCharActSkillActionState::Enter()
+{
+    using namespace ska_state_detail;
+    CQelFSMCharActStateBase::Enter();
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    m_uiSkillId = data->sSkillStuff.uiSkillTblId;
+    const sSKILL_TBLDAT* skill = Logic_GetSkillDataFromTable(m_uiSkillId);
+    if (skill && skill->bDash_Able) {
+        SMoveStuff& move = data->sMoveStuff;
+        move.byPathNodeNum = 0;
+        move.byMoveResult = 0;
+        move.byType = QEL_MOVE_TYPE_TARGET_DASH;
+        move.byForm = QEL_MOVE_FORM_GROUND;
+        move.byPace = QEL_MOVE_PACE_DASH;
+        move.byMoveFlags = 0;
+        move.hFollowSerialId = data->sSkillStuff.hTargetSerialId;
+        move.fFollowRange = skill->fUse_Range_Max;
+        auto* frame = new CQelBehaviorFrame;
+        frame->AddChild(new CQelBehaviorCharGroundMove);
+        frame->AddChild(new CQelBehaviorCharNormalAttack);
+        AddBehavior(frame);
+    } else {
+        AddBehavior(new CQelBehaviorCharNormalAttack);
+    }
+    if (skill && (Logic_IsSkillSystemEffectCode(m_uiSkillId, kSmokeMove)))
+        RWS_WARNING(false, "[WARNING] " << "ACTIVE_SMOKE_MOVE TO DO");
+    if (skill)
+        m_pRangeEffect = CreateSkillRangeEffect(*skill);
+    if (skill && (skill->dwFunction_Bit_Flag & kLeavesFightingMode) && (m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
+        if (auto* agent = dynamic_cast<CQelFSMCharActAgent*>(GetFSMAgent()); agent && agent->IsFightingMode()) {
+            agent->SetFightingMode(0);
+            if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+                generator->SendCharToggleFighting(0, m_pActor->GetAvatarType());
+        }
+}
+
+int CQelFSMCharActSkillActionState::HandleEvents(RWS::CMsg& msg)
+{
+    using namespace ska_state_detail;
+    if (msg.Id == g_EventTerrainClick || msg.Id == g_EventKeyboardMove || msg.Id == g_EventKeyboardMoveStop ||
+        msg.Id == g_EventActionMapSitAndStand || msg.Id == g_EventSobAttackSelect) {
+        if (!m_bCancelable)
+            return FSM_RESULT_QUEUE;
+    } else if (msg.Id == g_EventActionMapSkillUse) {
+        const auto* use = static_cast<const SQelEventActionMapSkillUse*>(msg.pData);
+        if (!m_bCancelable && use && use->bySkillSlotIdx != m_pActor->GetBehaviorData()->sSkillStuff.byFlag0)
+            return FSM_RESULT_QUEUE;
+    } else if (msg.Id == g_EventSobSummonPetSpawnSync) {
+        if (const auto* sync = static_cast<const SQelEventSobSummonPetSpawnSync*>(msg.pData)) {
+            m_hSummonPet = sync->hPetSerialId;
+            if (CQelSob* pet = CQelSobManager::Find(m_hSummonPet)) {
+                pet->SetFlags(pet->GetFlags() | kHiddenBySummon);
+                pet->EnableVisible(0);
+            }
+        }
+    } else if (msg.Id == g_EventSummon) {
+        if (CQelSob* pet = CQelSobManager::Find(m_hSummonPet)) {
+            ShowPet(m_hSummonPet);
+            if (CQelSobProxy* proxy = pet->GetSobProxy())
+                proxy->SetScale(0.01f);
+        }
+        m_hSummonPet = 0xFFFFFFFF;
+    } else if (msg.Id == g_EventSobFollowMove) {
+        if (const auto* follow = static_cast<const SQelEventSobFollowMove*>(msg.pData); follow && follow->hSerialId == m_pActor->GetSerialID())
+            m_uiFlags &= ~kNoMoveFlag;
+    } else if (msg.Id == g_EventAnimSkillCancel) {
+        m_uiFlags = kCancelableFlags;
+        m_bCancelable = 1;
+    }
+    return CQelFSMCharActStateBase::HandleEvents(msg);
+}
+
+void CQelFSMCharActSkillActionState::Exit()
+{
+    if (m_hSummonPet != 0xFFFFFFFF)
+        ska_state_detail::ShowPet(m_hSummonPet);
+    if (CQelBeCharData* data = m_pActor->GetBehaviorData())
+        CQelSLEventGenerator::TSSkillUse_Skill(m_pActor->GetSerialID(), &data->sSkillStuff, &data->sAttackData);
+    if (auto* proxy = dynamic_cast<CQelSobCharProxy*>(m_pActor->GetSobProxy())) {
+        proxy->DetachRPBonusEffect();
+        CQelPLEventGenerator::AnimEventSubWeaponDeActive(m_pActor->GetSerialID());
+        proxy->SetSkillCancel();
+    } else {
+        CQelPLEventGenerator::AnimEventSubWeaponDeActive(m_pActor->GetSerialID());
+    }
+    DeleteSkillRangeEffect(m_pRangeEffect);
+    CQelFSMCharActStateBase::Exit();
 }

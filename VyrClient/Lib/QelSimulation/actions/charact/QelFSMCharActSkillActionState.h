@@ -1,7 +1,14 @@
-// The character state State_SkillAction: performing a skill.
+// The character state State_SkillAction: the skill played as the server
+// reports it, its hits shown at the animation's hit times; dashing skills
+// first run to the target. Orders given before the animation's cancel
+// point wait for the next state.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+#include <cstdint>
+
+class CQelPLEntity;
 
 class CQelFSMCharActSkillActionState : public CQelFSMCharActStateBase
 {
@@ -9,4 +16,13 @@ class CQelFSMCharActSkillActionState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActSkillActionState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActSkillActionState; }
+    void Enter() override;
+    void Exit() override;
+    int HandleEvents(RWS::CMsg& msg) override;
+
+private:
+    std::uint32_t m_hSummonPet = 0xFFFFFFFF;
+    std::int32_t m_bCancelable = 0;
+    std::uint32_t m_uiSkillId = 0;
+    CQelPLEntity* m_pRangeEffect = nullptr;
 };

@@ -1,7 +1,10 @@
-// The character state State_SkillFocus: focusing before a skill.
+// The character state State_SkillFocus: the pose of the server's focusing
+// state, with the RP bonus effect on, until the server orders another state.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+#include <cstdint>
 
 class CQelFSMCharActSkillFocusState : public CQelFSMCharActStateBase
 {
@@ -9,4 +12,6 @@ class CQelFSMCharActSkillFocusState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActSkillFocusState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActSkillFocusState; }
+    void Enter() override;
+    void Update(float) override {}
 };

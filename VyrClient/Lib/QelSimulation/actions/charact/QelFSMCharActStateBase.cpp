@@ -9,12 +9,18 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLEntityType.h"
 #include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "shared/tables/SkillTable.h"
 
 #include <array>
 #include <mutex>
@@ -198,6 +204,35 @@ int CQelFSMCharActStateBase::TurnInTheAir(RWS::CMsg& msg)
     return FSM_RESULT_BLOCK;
 }
 
+CQelPLEntity* CQelFSMCharActStateBase::CreateSkillRangeEffect(const sSKILL_TBLDAT& skill)
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (skill.byApply_Range != 1 || !scene)
+        return nullptr;
+    // Healing skills show their own circle: effect kinds 2 and 3.
+    const int kind = qelfsmcharacteventproc_detail::FirstEffectKind(skill.tblidx);
+    const bool heal = kind == 2 || kind == 3;
+    RwV3d at{};
+    if (skill.byAppoint_Target == 0)
+        at = m_pActor->GetPosition();
+    else if (skill.byAppoint_Target == 1)
+        if (CQelSob* target = CQelSobManager::Find(Logic_GetActorTargetSerialId(m_pActor)))
+            at = target->GetPosition();
+    _SPLEntityCreateParam param;
+    param.pPos = &at;
+    CQelPLEntity* effect = scene->CreateEntity(PLENTITY_EFFECT, heal ? "GME_HEAL_RANGE" : "GME_ATTACK_RANGE", &param);
+    if (effect)
+        effect->SetScale(Logic_GetSkillApplyRange(m_pActor, skill.tblidx));
+    return effect;
+}
+
+void CQelFSMCharActStateBase::DeleteSkillRangeEffect(CQelPLEntity*& effect)
+{
+    if (CQelPLSceneManager* scene = effect ? CQelPLSceneManagerFactory::GetInstance() : nullptr)
+        scene->DeleteEntity(effect);
+    effect = nullptr;
+}
+
 void CQelFSMCharActStateBase::StandOnGround()
 {
     RwV3d pos = m_pActor->GetPosition();
@@ -250,13 +285,18 @@ int CQelFSMCharActStateBase::EventProcActionMapAirJump(RWS::CMsg& msg)
     return ChangeTo(CHARACT_STATE_AIRJUMP);
 }
 
-int CQelFSMCharActStateBase::EventProcActionMapSkillUse(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcActionMapSkillUse(RWS::CMsg& msg)
 {
-    if (HasFlag(kNoSkill) || HasFlag(kInputLocked)) {
+    const auto* use = Payload<SQelEventActionMapSkillUse>(msg);
+    if (HasFlag(kNoSkill) || HasFlag(kInputLocked) || !use) {
         WrongState(m_pActor);
         return FSM_RESULT_BLOCK;
     }
-    return FSM_RESULT_PASS;
+    Logic_SkillUseVisualEffect(m_pActor, use->hSkillSerialId);
+    FSMEvent_CharActActionMapSkillUse(m_pActor, use);
+    const bool ready = Logic_IsNotFollowMoveSkill(m_pActor, use->bySkillSlotIdx) ||
+                       use->hTargetSerialId == m_pActor->GetSerialID();
+    return ChangeTo(ready ? CHARACT_STATE_SKILLREADY : CHARACT_STATE_SKILLFOLLOW);
 }
 
 int CQelFSMCharActStateBase::EventProcActionMapQZBUse(RWS::CMsg&)
@@ -484,11 +524,16 @@ int CQelFSMCharActStateBase::EventProcSobFollowMove(RWS::CMsg& msg)
     const auto* follow = Payload<SQelEventSobFollowMove>(msg);
     if (HasFlag(kNoMove) || !follow)
         return FSM_RESULT_BLOCK;
-    FSMEvent_CharActSobFollowMove(m_pActor, follow);
     switch (follow->byReason) {
-    case 1: return ChangeTo(CHARACT_STATE_FIGHTINGFOLLOW);
-    case 2: return ChangeTo(CHARACT_STATE_SKILLFOLLOW);
-    default: return ChangeTo(CHARACT_STATE_FOLLOW);
+    case 1:
+        FSMEvent_CharActSobFightingFollowMove(m_pActor, follow);
+        return ChangeTo(CHARACT_STATE_FIGHTINGFOLLOW);
+    case 2:
+        FSMEvent_CharActSobSkillFollowMove(m_pActor, follow);
+        return ChangeTo(CHARACT_STATE_SKILLFOLLOW);
+    default:
+        FSMEvent_CharActSobFollowMove(m_pActor, follow);
+        return ChangeTo(CHARACT_STATE_FOLLOW);
     }
 }
 
@@ -613,20 +658,28 @@ int CQelFSMCharActStateBase::EventProcSobSkillCancel(RWS::CMsg&)
     return FSM_RESULT_TRANSITION;
 }
 
-int CQelFSMCharActStateBase::EventProcSobSkillCasting(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobSkillCasting(RWS::CMsg& msg)
 {
+    const auto* casting = Payload<SQelEventSobSkillCasting>(msg);
+    if (!casting)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActSkillCasting(m_pActor, casting);
     return ChangeTo(CHARACT_STATE_SKILLCASTING);
 }
 
-int CQelFSMCharActStateBase::EventProcSobSkillAction(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobSkillAction(RWS::CMsg& msg)
 {
-    if (m_uiStateId == CHARACT_STATE_DESPAWN)
+    const auto* action = Payload<SQelEventSobSkillAction>(msg);
+    if (m_uiStateId == CHARACT_STATE_DESPAWN || !action)
         return FSM_RESULT_BLOCK;
+    FSMEvent_CharActSkillAction(m_pActor, action);
     return ChangeTo(CHARACT_STATE_SKILLACTION);
 }
 
-int CQelFSMCharActStateBase::EventProcSobSkillActioned(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobSkillActioned(RWS::CMsg& msg)
 {
+    if (const auto* actioned = Payload<SQelEventSobSkillActioned>(msg))
+        m_pActor->SetFinialHurtSerialId(actioned->hCasterSerialId);
     return FSM_RESULT_PASS;
 }
 

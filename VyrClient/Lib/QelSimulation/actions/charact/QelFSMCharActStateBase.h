@@ -6,6 +6,9 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 
+class CQelPLEntity;
+struct sSKILL_TBLDAT;
+
 // The character states' ids.
 enum : std::uint32_t {
     CHARACT_STATE_CREATE = 1,
@@ -134,6 +137,11 @@ protected:
     int TurnInTheAir(RWS::CMsg& msg);
     // Puts the actor on the ground under it.
     void StandOnGround();
+    // The area a skill covers, drawn while the state lasts: at the user for a
+    // skill on the user, at its target for a skill on a target; null for a
+    // skill without a shown range.
+    CQelPLEntity* CreateSkillRangeEffect(const sSKILL_TBLDAT& skill);
+    static void DeleteSkillRangeEffect(CQelPLEntity*& effect);
     // The target an attack state watches: gone, dead or fainting, or no longer the avatar's enemy.
     bool FightOver() const;
 };

@@ -306,6 +306,8 @@ TEST_F(SmallDialogsTest, APutDownAsksTheMoveRulesAndASkillResetDropsTheAvatarsSk
     RWS::CMsg reset(g_EventSkillInit, payload);
     RWS::_SendMsg(reset);
     EXPECT_TRUE(drag->IsPickedUp()) << "the carried item is no skill of the avatar";
+    EXPECT_EQ(world.avatar->GetSkillContainer()->GetSkillSlotIdx(777), -1) << "the reset empties the skill slots";
+    world.avatar->GetSkillContainer()->SetSkillSerial(3, 777);
     drag->IconMovePickUp(777, 7, 3, 1, nullptr);
     RWS::_SendMsg(reset);
     EXPECT_FALSE(drag->IsPickedUp());

@@ -1,0 +1,65 @@
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "shared/tables/ItemTable.h"
+#include "shared/tables/QZBSetTable.h"
+#include "shared/tables/SkillTable.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
+
+#include <cwchar>
+
+namespace sln_detail {
+
+enum : int {
+    kQZBNames = 2,
+    kItemNames = 3,
+    kSkillNames = 7,
+};
+
+wchar_t g_awcName[256];
+
+const wchar_t* Missing(const wchar_t* format, unsigned int id)
+{
+    std::swprintf(g_awcName, sizeof g_awcName / sizeof g_awcName[0], format, id);
+    return g_awcName;
+}
+
+// Steps shared by the three: the record, then its name's text.
+template <typename Record>
+const wchar_t* Name(CTableContainer::eTABLE table, unsigned int tblidx, std::uint32_t Record::*nameId,
+                    int category, const wchar_t* missing)
+{
+    const Record* record = SLFindTableRecord<Record>(table, tblidx);
+    if (!record)
+        return Missing(missing, tblidx);
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* texts = all ? all->GetTextTable(category) : nullptr;
+    std::wstring probe;
+    if (!texts || !texts->GetText(record->*nameId, &probe))
+        return Missing(L"Invalid Name Text Index : %u", record->*nameId);
+    return texts->GetText(record->*nameId).c_str();
+}
+
+} // namespace sln_detail
+
+const wchar_t* Logic_GetSkillName(unsigned int tblidx)
+{
+    return sln_detail::Name<sSKILL_TBLDAT>(CTableContainer::TABLE_SKILL, tblidx, &sSKILL_TBLDAT::dwSkill_Name,
+                                           sln_detail::kSkillNames, L"Invalid Skill Table Index : %u");
+}
+
+// A missing set is reported with the skills' message.
+const wchar_t* Logic_GetQZBName(unsigned int tblidx)
+{
+    return sln_detail::Name<sQZB_SET_TBLDAT>(CTableContainer::TABLE_QZB_SET, tblidx,
+                                             &sQZB_SET_TBLDAT::dwQZB_Skill_Name, sln_detail::kQZBNames,
+                                             L"Invalid Skill Table Index : %u");
+}
+
+const wchar_t* Logic_GetItemName(unsigned int tblidx)
+{
+    return sln_detail::Name<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, tblidx, &sITEM_TBLDAT::dwName,
+                                          sln_detail::kItemNames, L"Invalid Item Table Index : %u");
+}

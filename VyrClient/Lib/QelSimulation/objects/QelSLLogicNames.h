@@ -1,0 +1,8 @@
+// The display names of skills, combo skills and items, from their records'
+// name text ids in the text file. A missing record or text gives a message
+// naming the id instead; the text stays valid until the next call or reload.
+#pragma once
+
+const wchar_t* Logic_GetSkillName(unsigned int tblidx);
+const wchar_t* Logic_GetQZBName(unsigned int tblidx);
+const wchar_t* Logic_GetItemName(unsigned int tblidx);
