@@ -1,0 +1,369 @@
+// The avatar's skills from its world entry to their use: the skill, combo and
+// action slots and the passives they teach, a pet's firing rules, the icon's
+// checks before a use, the area a skill is to affect and its request.
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicSkillArea.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
+#include "presentation/core/QelPLResoucePackManager.h"
+#include "shared/rules/QelCompress.h"
+#include "tests/support/TempFolder.h"
+#include "tools/demo/TablasDemo.h"
+#include "tools/tables/TableSchema.h"
+#include "tools/tables/TableWriter.h"
+
+#include <cstring>
+#include <filesystem>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace skillstest {
+
+using sltest::Recorder;
+using vyr_tables::CTableWriter;
+using vyr_tables::FindTableSchema;
+using vyr_tables::TableData;
+
+constexpr const char* kKey = "PRUEBA_CLAVE_DE_TABLAS1";
+constexpr std::uint32_t kAvatar = 10;
+constexpr std::uint32_t kStrike = 100, kAirPassive = 200, kDashPassive = 201, kCircle = 300;
+
+void Write(const std::filesystem::path& data, const char* file, const char* schema, const TableData& rows)
+{
+    ASSERT_TRUE(CTableWriter::WriteAllForms((data / file).string(), *FindTableSchema(schema), rows, kKey));
+}
+
+// A strike on one enemy (10 s cooling, 10 EP), two passives (flying, a dash
+// costing 5 LP, 6 EP and 2 RP balls) and a circle of 5 around an enemy that
+// takes at most 3; three action skills and a pet that fires the strike.
+void WriteTables(const std::filesystem::path& data)
+{
+    ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+    Write(data, "table_system_effect_data", "CSystemEffectTable",
+          {{"Tblidx", "Name"}, {{"8", "ACTIVE_DIRECT_DAMAGE"}, {"9", "PASSIVE_AIR_MASTERY"}, {"10", "PASSIVE_DASH"}}});
+    Write(data, "table_skill_data", "CSkillTable",
+          {{"Tblidx", "Validity_Able", "Skill_Class", "Skill_Active_Type", "Appoint_Target", "Apply_Target",
+            "Apply_Target_Max", "Apply_Range", "Apply_Area_Size_1", "Skill_Effect_1", "Skill_Effect_2", "Require_LP",
+            "Require_EP", "Require_RP_Ball", "Cool_Time", "Use_Range_Max", "Transform_Use_Info_Bit_Flag",
+            "Next_Skill_Tblidx"},
+           {{"100", "1", "1", "0", "1", "1", "1", "0", "0", "8", "4294967295", "0", "10", "0", "10", "3", "1",
+             "4294967295"},
+            {"200", "1", "2", "2", "0", "0", "1", "0", "0", "8", "9", "0", "0", "0", "0", "0", "1", "4294967295"},
+            {"201", "1", "2", "2", "0", "0", "1", "0", "0", "10", "4294967295", "5", "6", "2", "0", "0", "1",
+             "4294967295"},
+            {"300", "1", "1", "0", "1", "1", "3", "1", "5", "8", "4294967295", "0", "0", "0", "5", "10", "1",
+             "4294967295"}}});
+    Write(data, "table_action_data", "CActionTable",
+          {{"Tblidx", "Validity_Able"}, {{"1", "1"}, {"2", "1"}, {"3", "1"}}});
+    Write(data, "table_npc_data", "CNPCTable",
+          {{"Tblidx", "Validity_Able", "Use_Skill_Tblidx_2", "Use_Skill_Basis_2", "Use_Skill_LP_2", "Use_Skill_Time_2",
+            "Use_Skill_Tblidx_5", "Use_Skill_Basis_5", "Use_Skill_LP_5", "Use_Skill_Time_5"},
+           {{"7000", "1", "100", "4", "50", "30", "100", "6", "60", "40"}}});
+}
+
+// Keeps copies of the skill uses and the keys of the messages the player sees.
+class UseRecorder : public RWS::CEventHandler
+{
+public:
+    UseRecorder()
+    {
+        LinkMsg(g_EventActionMapSkillUse, nullptr, 0x8000);
+        LinkMsg(g_EventSysMsg, nullptr, 0x8000);
+    }
+    ~UseRecorder() override
+    {
+        UnLinkMsg(g_EventActionMapSkillUse);
+        UnLinkMsg(g_EventSysMsg);
+    }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        if (msg.Id == g_EventActionMapSkillUse)
+            uses.push_back(*static_cast<const SQelEventActionMapSkillUse*>(msg.pData));
+        else
+            keys.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+    }
+    std::vector<SQelEventActionMapSkillUse> uses;
+    std::vector<std::string> keys;
+};
+
+void PutSkill(std::uint8_t* entry, std::uint32_t tblidx, std::uint8_t slot, std::uint32_t remainMs)
+{
+    std::memcpy(entry, &tblidx, 4);
+    std::memcpy(entry + 4, &remainMs, 4);
+    entry[12] = slot;
+    entry[13] = 255;
+}
+
+class SkillsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(tmp.Path() / "data");
+        WriteTables(tmp.Path() / "data");
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
+        RWS::CEventHandler::Open(0, 0);
+        ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
+        previousGenerator = g_pSLPacketGenerator;
+        g_pSLPacketGenerator = &generator;
+        _SAvatarInfo& info = *CQelSLGlobal::GetInstance()->GetAvatarInfo();
+        info.uiSerialID = kAvatar;
+        info.sCharPf.dwCurLP = info.sCharPf.dwMaxLP = 100;
+        info.sCharPf.dwCurEP = info.sCharPf.dwMaxEP = 50;
+        info.sCharState.sCharStateBase.byStateID = 2;
+        info.sCharState.sCharStateBase.sAspectState[0] = 255; // no aspect
+        info.bySkillCount = 3;
+        PutSkill(info.abySkillInfo[0], kStrike, 0, 4000);
+        PutSkill(info.abySkillInfo[1], kAirPassive, 1, 0);
+        PutSkill(info.abySkillInfo[2], kCircle, 2, 0);
+    }
+    void TearDown() override
+    {
+        Logic_LinkEnemyTargetRule(nullptr);
+        g_pSLPacketGenerator = previousGenerator;
+        API_SLTerminate();
+        RWS::CEventHandler::Close();
+        CQelPLResoucePackManager::GetInstance()->SetRootFolder(".");
+    }
+    void Enter()
+    {
+        sCHARSTATE state = CQelSLGlobal::GetInstance()->GetAvatarInfo()->sCharState;
+        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, &state, 0));
+        ASSERT_NE(avatar, nullptr);
+    }
+    CQelAvatarSkillContainer& Skills() { return *avatar->GetSkillContainer(); }
+    CQelSobSkillIcon* Icon(int slot)
+    {
+        CQelSob* skill = Skills().GetSkill(slot);
+        return skill ? dynamic_cast<CQelSobSkillIcon*>(skill->GetIcon()) : nullptr;
+    }
+    CQelSob* Monster(std::uint32_t serial, RwV3d at)
+    {
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 2;
+        return CQelSLEventGenerator::SobMonsterCreate(4, serial, at, {0, 0, 1}, nullptr, &state, 0);
+    }
+
+    TempFolder tmp{"vyr_sl_skills_", TempFolder::Stay};
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator{&sender};
+    CQelSLPacketGenerator* previousGenerator = nullptr;
+    CQelSobAvatar* avatar = nullptr;
+};
+
+TEST_F(SkillsTest, TheWorldEntryFillsTheSlotsAndTheCoolingResumesWhereTheServerSaysItStands)
+{
+    Recorder air({&g_EventEnableAir});
+    Enter();
+    ASSERT_NE(Skills().GetSkill(0), nullptr);
+    EXPECT_EQ(Skills().GetSkillFromTable(0)->tblidx, kStrike);
+    EXPECT_EQ(Skills().GetSkillFromTableId(kCircle), Skills().GetSkill(2));
+    EXPECT_EQ(Skills().GetSkillSlotIdx(Skills().GetSkill(2)->GetSerialID()), 2);
+    EXPECT_EQ(Skills().GetSkillSlotIdx(0x12345), -1);
+    EXPECT_EQ(Skills().GetSkill(3), nullptr);
+
+    // 4 s of the strike's 10 s cooling are left: 6 s are counted already.
+    ASSERT_NE(Icon(0), nullptr);
+    EXPECT_EQ(Icon(0)->GetIconState(), ICON_STATE_COOLING);
+    EXPECT_NEAR(Icon(0)->GetCoolingTime(), 6.0f, 1e-4f);
+    EXPECT_NEAR(Icon(0)->GetMaxCoolingTime(), 10.0f, 1e-4f);
+    EXPECT_EQ(Icon(2)->GetIconState(), ICON_STATE_USEABLE);
+
+    // One action skill per record of the action table, in its key order.
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_NE(Skills().GetActionSkill(slot), nullptr) << slot;
+    EXPECT_EQ(Skills().GetActionSkill(3), nullptr);
+    EXPECT_EQ(Skills().GetActionSkillFromTableId(2), Skills().GetActionSkill(1));
+    EXPECT_EQ(Skills().GetActionSkill(50), nullptr);
+
+    // The flying passive raised air once; learning it again raises nothing.
+    EXPECT_TRUE(Skills().IsPassiveAirMastery());
+    EXPECT_EQ(air.got.size(), 1u);
+    CQelSLEventGenerator::SobSkillAdd(kAvatar, 5, kAirPassive);
+    EXPECT_NE(Skills().GetSkill(5), nullptr);
+    EXPECT_EQ(air.got.size(), 1u);
+
+    // A learned dash passive keeps its costs.
+    CQelSLEventGenerator::SobSkillAdd(kAvatar, 6, kDashPassive);
+    EXPECT_EQ(Skills().IsPassiveDash(), 1);
+    EXPECT_EQ(Skills().GetPassiveDashLpCost(), 5u);
+    EXPECT_EQ(Skills().GetPassiveDashEpCost(), 6);
+    EXPECT_EQ(Skills().GetPassiveDashRpCost(), 2);
+
+    // A slot out of range or taken is refused and keeps what it had.
+    const std::uint32_t held = Skills().GetSkill(0)->GetSerialID();
+    CQelSLEventGenerator::SobSkillAdd(kAvatar, 0, kCircle);
+    CQelSLEventGenerator::SobSkillAdd(kAvatar, 60, kCircle);
+    EXPECT_EQ(Skills().GetSkill(0)->GetSerialID(), held);
+
+    // Bounds: an open one never matches.
+    EXPECT_TRUE(Skills().SkillExists(kStrike, kStrike));
+    EXPECT_TRUE(Skills().SkillExists(250, 350));
+    EXPECT_FALSE(Skills().SkillExists(10, 0xFFFFFFFF));
+    EXPECT_FALSE(Skills().SkillExists(400, 500));
+
+    // A skill reset empties the learned slots and keeps the action skills.
+    CQelSLEventGenerator::SobSkillInit();
+    EXPECT_EQ(Skills().GetSkill(0), nullptr);
+    EXPECT_EQ(CQelSobManager::Find(held), nullptr) << "the skill object is deleted";
+    EXPECT_NE(Skills().GetActionSkill(0), nullptr);
+}
+
+TEST_F(SkillsTest, ASkillActionCoolsItsIconAndASocialActionCoolsEveryActionIcon)
+{
+    Enter();
+    SQelEventSobSkillAction action{};
+    action.hSerialId = kAvatar;
+    action.wResultCode = 500;
+    action.uiSkillTblidx = kCircle;
+    action.byRpBonusType = 255;
+    RWS::CMsg msg(g_EventSobSkillAction, &action);
+    avatar->HandleEvents(msg);
+    EXPECT_EQ(Icon(2)->GetIconState(), ICON_STATE_COOLING);
+    EXPECT_NEAR(Icon(2)->GetMaxCoolingTime(), 5.0f, 1e-4f);
+
+    CQelSLEventGenerator::SobSocialActionCooling(2);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(Skills().GetActionSkill(slot)->GetIcon()->GetIconState(), ICON_STATE_COOLING) << slot;
+}
+
+TEST_F(SkillsTest, APetFiresTheSkillsItsRecordNamesAndTheLastUseOfASkillHolds)
+{
+    const std::uint8_t records[] = {100, 0, 0, 0, 1, 201, 0, 0, 0, 3};
+    ASSERT_TRUE(CQelSLGlobal::GetInstance()->SetPetSkillInfo(2, records));
+    std::uint8_t brief[41] = {};
+    const std::uint32_t npc = 7000;
+    std::memcpy(brief + 5, &npc, 4);
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 2;
+    auto* pet = dynamic_cast<CQelSobPet*>(CQelSLEventGenerator::SobPetCreate(5, 900, {0, 0, 0}, {0, 0, 1}, 0, brief,
+                                                                             &state));
+    ASSERT_NE(pet, nullptr);
+    CQelPetSkillContainer& skills = *pet->GetSkillContainer();
+    EXPECT_EQ(skills.GetSkillCount(), 7);
+    ASSERT_NE(skills.GetSkill(1), nullptr);
+    EXPECT_EQ(skills.GetSkill(1)->GetOwnerID(), 900u);
+    EXPECT_EQ(skills.GetSkillFromTableId(kDashPassive), skills.GetSkill(3));
+    EXPECT_EQ(skills.GetSkillUseBasis(1), 6) << "the fifth use names the strike again";
+    EXPECT_EQ(skills.GetSkillUseLp(1), 60);
+    EXPECT_EQ(skills.GetSkillUseTime(1), 40);
+    EXPECT_EQ(skills.GetSkillUseBasis(3), 255) << "a skill the record does not name keeps the defaults";
+    EXPECT_EQ(skills.GetSkillUseLp(3), 0xFFFF);
+    EXPECT_EQ(skills.GetSkillUseTime(3), 0xFFFF);
+    EXPECT_EQ(skills.GetSkillUseBasis(-1), 0);
+}
+
+TEST_F(SkillsTest, TheIconRefusesWhatTheClientCanTellAndAsksForATargetBeforeTheUseGoesOut)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Enter();
+    UseRecorder seen;
+    CQelSob* enemy = Monster(601, {0, 0, 2});
+    ASSERT_NE(enemy, nullptr);
+
+    EXPECT_EQ(Icon(0)->Use(601, 255), 0);
+    Icon(0)->SetIconState(ICON_STATE_USEABLE);
+    Logic_SetEp(avatar, 5, 50);
+    EXPECT_EQ(Icon(0)->Use(601, 255), 0);
+    Logic_SetEp(avatar, 50, 50);
+    EXPECT_EQ(seen.keys, (std::vector<std::string>{"GAME_SKILL_NOT_READY_TO_BE_CAST", "GAME_SKILL_NOT_ENOUGH_EP"}));
+
+    // A harmful skill without a target asks for one and starts the select mode.
+    seen.keys.clear();
+    EXPECT_EQ(Icon(2)->Use(0xFFFFFFFF, 255), 0);
+    EXPECT_TRUE(CQelSLGlobal::IsSkillSelectMode());
+    EXPECT_EQ(CQelSLGlobal::GetSkillSelectModeHandle(), Skills().GetSkill(2)->GetSerialID());
+    // A friend chosen in the select mode is refused, and the mode ends.
+    EXPECT_EQ(Icon(2)->Use(kAvatar, 255, 0xFFFFFFFF, 1), 0);
+    EXPECT_FALSE(CQelSLGlobal::IsSkillSelectMode());
+    EXPECT_EQ(seen.keys,
+              (std::vector<std::string>{"DST_SKILL_PLEASE_SELECT_TARGET", "GAME_SKILL_INVALID_TARGET_APPOINTED"}));
+    EXPECT_TRUE(seen.uses.empty());
+
+    EXPECT_EQ(Icon(2)->Use(601, 255), 1);
+    ASSERT_EQ(seen.uses.size(), 1u);
+    const SQelEventActionMapSkillUse& use = seen.uses[0];
+    EXPECT_EQ(use.hSerialId, kAvatar);
+    EXPECT_EQ(use.iFlag, 1);
+    EXPECT_EQ(use.hTargetSerialId, 601u);
+    EXPECT_EQ(use.hSkillSerialId, Skills().GetSkill(2)->GetSerialID());
+    EXPECT_EQ(use.bySkillSlotIdx, 2);
+    EXPECT_EQ(use.uiSkillTblId, kCircle);
+    EXPECT_FLOAT_EQ(use.fRange, 10.0f);
+}
+
+// Five enemies around the centre, at 1, 2, 3, 4 and exactly 5: the circle
+// of 5 takes the centre and the two nearest, never the one on its edge.
+TEST_F(SkillsTest, ACircleTakesTheCentreAndTheNearestUpToItsMaximum)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Enter();
+    Monster(600, {20, 0, 20});
+    for (std::uint32_t i = 1; i <= 5; ++i)
+        Monster(600 + 10 * i, {20.0f + static_cast<float>(6 - i), 0, 20});
+    std::list<unsigned int> targets;
+    Logic_GetAvatarSkillAcpplyAreaActor(600, Skills().GetSkillFromTable(2), targets);
+    EXPECT_EQ(targets, (std::list<unsigned int>{600, 650, 640}));
+
+    // Without room for more, the circle keeps the centre alone; a single-target
+    // skill names its centre even when it is no valid target.
+    sSKILL_TBLDAT one = *Skills().GetSkillFromTable(2);
+    one.byApply_Target_Max = 1;
+    targets.clear();
+    Logic_GetAvatarSkillAcpplyAreaActor(600, &one, targets);
+    EXPECT_EQ(targets, (std::list<unsigned int>{600}));
+    targets.clear();
+    Logic_GetAvatarSkillAcpplyAreaActor(kAvatar, Skills().GetSkillFromTable(0), targets);
+    EXPECT_EQ(targets, (std::list<unsigned int>{kAvatar}));
+}
+
+TEST_F(SkillsTest, TheSkillRequestCarriesTheSlotTheTargetsAndThePlaces)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Enter();
+    Monster(601, {0, 0, 2});
+    ASSERT_TRUE(API_GetSLPacketGenerator()->SendCharSkillReq(avatar, 601, 0, 255, 0));
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t>& body = sender.packets[0];
+    ASSERT_EQ(body.size(), 56u) << "one target";
+    std::uint16_t opcode;
+    std::memcpy(&opcode, body.data(), 2);
+    EXPECT_EQ(opcode, 4244);
+    EXPECT_EQ(body[3], 0) << "slot";
+    EXPECT_EQ(body[4], 255) << "no RP bonus";
+    std::uint32_t target, first;
+    std::memcpy(&target, body.data() + 5, 4);
+    std::memcpy(&first, body.data() + 52, 4);
+    EXPECT_EQ(target, 601u);
+    EXPECT_EQ(body[51], 1);
+    EXPECT_EQ(first, 601u);
+    EXPECT_TRUE(Logic_IsSkillReqFlag());
+
+    // The server's ask for the targets of the skill in use is answered in full.
+    CQelBeCharData* data = avatar->GetBehaviorData();
+    data->sSkillStuff.hTargetSerialId = 601;
+    data->sSkillStuff.uiSkillTblId = kStrike;
+    ASSERT_TRUE(API_GetSLPacketGenerator()->SendCharSkillTargetList(7));
+    const std::vector<std::uint8_t>& list = sender.packets[1];
+    ASSERT_EQ(list.size(), 132u);
+    EXPECT_EQ(list[2], 7);
+    EXPECT_EQ(list[3], 1);
+    std::memcpy(&first, list.data() + 4, 4);
+    EXPECT_EQ(first, 601u);
+}
+
+} // namespace skillstest
