@@ -3,7 +3,13 @@
 // checks before a use, the area a skill is to affect and its request.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
+#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -18,13 +24,16 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
+#include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLResoucePackManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
 #include "shared/rules/QelCompress.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <list>
@@ -364,6 +373,315 @@ TEST_F(SkillsTest, TheSkillRequestCarriesTheSlotTheTargetsAndThePlaces)
     EXPECT_EQ(list[3], 1);
     std::memcpy(&first, list.data() + 4, 4);
     EXPECT_EQ(first, 601u);
+}
+
+} // namespace skillstest
+
+namespace skillstest {
+
+class SkillPipelineTest : public SkillsTest
+{
+protected:
+    void Run(int frames, float dt = 0.1f)
+    {
+        for (int i = 0; i < frames; ++i)
+            CQelSobManager::GetInstance()->Update(dt);
+    }
+    std::uint32_t State() const
+    {
+        const CQelFSMStateBase* state = avatar->GetCurrentState();
+        return state ? state->GetStateId() : 0;
+    }
+    std::vector<std::uint16_t> Opcodes() const
+    {
+        std::vector<std::uint16_t> opcodes;
+        for (const auto& packet : sender.packets)
+            opcodes.push_back(static_cast<std::uint16_t>(packet[0] | packet[1] << 8));
+        return opcodes;
+    }
+    void Cancel(std::uint16_t reason)
+    {
+        CQelSLEventGenerator::SobSkillCancel(kAvatar, reason);
+    }
+};
+
+// In range the follow ends at once and the request goes out; a target too
+// close is followed again half a second after the cancel, any other cancel
+// ends the skill.
+TEST_F(SkillPipelineTest, TheRequestGoesOutInRangeAndOnlyTheRangeCancelsTryAgain)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Enter();
+    Monster(601, {0, 0, 2});
+    Run(5);
+    ASSERT_EQ(State(), CHARACT_STATE_IDLE);
+    Icon(0)->SetIconState(ICON_STATE_USEABLE);
+    sender.packets.clear();
+    ASSERT_EQ(Icon(0)->Use(601, 255), 1);
+    EXPECT_EQ(State(), CHARACT_STATE_SKILLFOLLOW);
+    Run(2);
+    EXPECT_EQ(State(), CHARACT_STATE_SKILLREADY);
+    const std::vector<std::uint16_t> sent = Opcodes();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 4244), 1) << "one skill request";
+    EXPECT_EQ(sender.packets.back().size(), 56u);
+
+    auto requests = [this] {
+        const std::vector<std::uint16_t> opcodes = Opcodes();
+        return std::count(opcodes.begin(), opcodes.end(), 4244);
+    };
+    Cancel(513);
+    Run(4);
+    EXPECT_EQ(State(), CHARACT_STATE_SKILLREADY) << "waits half a second";
+    EXPECT_EQ(requests(), 1);
+    Run(3);
+    EXPECT_EQ(State(), CHARACT_STATE_SKILLREADY) << "followed again, still in range";
+    EXPECT_EQ(requests(), 2) << "and asked again";
+
+    // Another cancel ends the skill: the skill made the avatar fight, so it
+    // goes after its target.
+    Cancel(651);
+    Run(1);
+    EXPECT_EQ(State(), CHARACT_STATE_FIGHTINGFOLLOW);
+    EXPECT_EQ(requests(), 2);
+}
+
+// The server's cast and action: the cast bar runs to its total, the action
+// plays one attack record per result and the actor ends on its guard.
+TEST_F(SkillPipelineTest, TheCastRunsItsBarAndTheActionPlaysOneAttackPerResult)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Enter();
+    Monster(601, {0, 0, 2});
+    Monster(602, {1, 0, 2});
+    Run(5);
+    CQelSLEventGenerator::SobSkillCasting(kAvatar, 601, kCircle, 0.0f, 1.0f);
+    Run(1);
+    ASSERT_EQ(State(), CHARACT_STATE_SKILLCASTING);
+    EXPECT_NEAR(avatar->GetDirection().z, 1.0f, 1e-3f) << "turned to the target";
+    Run(15);
+    const SSkillStuff& skill = avatar->GetBehaviorData()->sSkillStuff;
+    EXPECT_FLOAT_EQ(skill.fCurrCastingTime, 1.0f) << "capped at the total";
+    EXPECT_EQ(State(), CHARACT_STATE_SKILLCASTING) << "only the server ends a cast";
+
+    sSKILL_RESULT results[2]{};
+    results[0].hTarget = 601;
+    results[0].effect[0].eResultType = 1;
+    results[0].effect[0].fResultValue = 30.0f;
+    results[0].byBlockedAction = 255;
+    results[0].vFinalLoc = {0, 0, 2};
+    results[1].hTarget = 602;
+    results[1].effect[0].eResultType = 0;
+    results[1].effect[0].fResultValue = 12.0f;
+    results[1].effect[1].eResultType = 0;
+    results[1].effect[1].fResultValue = 3.0f;
+    results[1].byBlockedAction = 255;
+    CQelSLEventGenerator::SobSkillAction(kAvatar, 500, 601, kCircle, 255, 2, results, 0, {0, 0, 0});
+    Run(1);
+    EXPECT_EQ(State(), CHARACT_STATE_SKILLACTION);
+    const CQelAttackData& attacks = avatar->GetBehaviorData()->sAttackData;
+    ASSERT_EQ(attacks.byAttackStuffCount, 2);
+    EXPECT_EQ(attacks.bySkillActionFlag, 1);
+    EXPECT_EQ(attacks.sAttackStuff[1].hDefenderSerialId, 602u);
+    const int first = attacks.sAttackStuff[0].sDamage.iDamage, second = attacks.sAttackStuff[1].sDamage.iDamage;
+    EXPECT_EQ(first, 30);
+    EXPECT_EQ(second, 15) << "both plain effects add up";
+    EXPECT_EQ(AttackKind(attacks.sAttackStuff[0]), 1u) << "a skill's attack";
+    Run(5);
+    EXPECT_EQ(State(), CHARACT_STATE_SKILLACTION) << "until the action's animation ends";
+    SQelEventAnimEnd end{kAvatar, 0, 0};
+    RWS::CMsg ended(g_EventAnimEnd, &end);
+    avatar->GetFSMLayer()->HandleEvents(ended);
+    Run(1);
+    EXPECT_EQ(State(), 19u) << "FightingPose";
+}
+
+TEST(SkillActionRecords, AServerListLongerThanTheAttackDataIsCut)
+{
+    std::vector<sSKILL_RESULT> results(40);
+    for (std::size_t i = 0; i < results.size(); ++i)
+        results[i].hTarget = static_cast<std::uint32_t>(1000 + i);
+    SQelEventSobSkillAction action{};
+    action.hSerialId = 1;
+    action.byResultCount = 40;
+    action.pSkillResult = results.data();
+    CQelSobAvatar* none = nullptr;
+    (void)none;
+    // The translation needs an actor with behaviour data: a bare monster.
+    RWS::CEventHandler::Open(0, 0);
+    CQelSobManager manager;
+    manager.Create();
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 2;
+    auto* actor = static_cast<CQelSobActor*>(
+        CQelSLEventGenerator::SobMonsterCreate(4, 55, {0, 0, 0}, {0, 0, 1}, nullptr, &state, 0));
+    if (actor) {
+        FSMEvent_CharActSkillAction(actor, &action);
+        EXPECT_EQ(actor->GetBehaviorData()->sAttackData.byAttackStuffCount, kMaxAttackStuff);
+        EXPECT_EQ(actor->GetBehaviorData()->sAttackData.sAttackStuff[31].hDefenderSerialId, 1031u);
+    }
+    manager.Destroy();
+    RWS::CEventHandler::Close();
+}
+
+} // namespace skillstest
+
+namespace skillstest {
+
+std::vector<std::uint8_t> Body(std::uint16_t opcode, std::size_t size)
+{
+    std::vector<std::uint8_t> b(size, 0);
+    std::memcpy(b.data(), &opcode, 2);
+    return b;
+}
+
+template <typename T>
+void Put(std::vector<std::uint8_t>& b, std::size_t at, T value)
+{
+    std::memcpy(b.data() + at, &value, sizeof value);
+}
+
+// What the skill and buff messages carried, copied as they arrive.
+class SkillMessages : public RWS::CEventHandler
+{
+public:
+    SkillMessages()
+    {
+        for (RWS::CEventId* id : kIds)
+            LinkMsg(*id, nullptr, 0x9000);
+    }
+    ~SkillMessages() override
+    {
+        for (RWS::CEventId* id : kIds)
+            UnLinkMsg(*id);
+    }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        if (msg.Id == g_EventSobSkillAction) {
+            const auto& action = *static_cast<const SQelEventSobSkillAction*>(msg.pData);
+            actions.push_back(action);
+            lastTargets.clear();
+            // The results are packed: each target is read by value.
+            for (int i = 0; i < action.byResultCount; ++i) {
+                const std::uint32_t target = action.pSkillResult[i].hTarget;
+                lastTargets.push_back(target);
+            }
+        } else if (msg.Id == g_EventSobSkillCancel) {
+            cancels.push_back(*static_cast<const SQelEventSobSkillCancel*>(msg.pData));
+        } else if (msg.Id == g_EventSobBuffRefreshAll || msg.Id == g_EventSobFakeBuffRefreshAll) {
+            refreshes.push_back(static_cast<const SQelEventSobBuffRefreshAll*>(msg.pData)->byCount);
+        } else if (msg.Id == g_EventSysMsg) {
+            keys.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+        } else {
+            others.push_back(msg.Id);
+        }
+    }
+
+    std::vector<SQelEventSobSkillAction> actions;
+    std::vector<std::uint32_t> lastTargets;
+    std::vector<SQelEventSobSkillCancel> cancels;
+    std::vector<int> refreshes;
+    std::vector<std::string> keys;
+    std::vector<const RWS::CRegisteredMsgs*> others;
+
+private:
+    static inline RWS::CEventId* kIds[] = {&g_EventSobSkillAction,     &g_EventSobSkillCancel,
+                                           &g_EventSobBuffRefreshAll,  &g_EventSobFakeBuffRefreshAll,
+                                           &g_EventSysMsg,             &g_EventSobBuffAdd,
+                                           &g_EventSobFakeBuffAdd,     &g_EventSobSkillActioned};
+};
+
+std::vector<std::uint8_t> SkillAction(std::uint32_t caster, std::uint16_t result, std::uint8_t claimed,
+                                      std::size_t results)
+{
+    std::vector<std::uint8_t> b = Body(5061, 35 + 90 * results);
+    Put(b, 2, caster);
+    Put(b, 6, result);
+    Put(b, 12, kCircle);
+    Put(b, 17, std::uint32_t{601});
+    b[34] = claimed;
+    for (std::size_t i = 0; i < results; ++i)
+        Put(b, 35 + 90 * i, static_cast<std::uint32_t>(601 + i));
+    return b;
+}
+
+TEST_F(SkillsTest, ASkillActionCarriesOnlyTheResultsThatCameAndACancelForAnyOtherOutcome)
+{
+    Enter();
+    SkillMessages seen;
+    std::vector<std::uint8_t> action = SkillAction(kAvatar, 500, 5, 2);
+    PacketHandler_GSCharSkillAction(action.data(), static_cast<int>(action.size()));
+    ASSERT_EQ(seen.actions.size(), 1u);
+    EXPECT_EQ(seen.actions[0].byResultCount, 2) << "five claimed, two came";
+    EXPECT_EQ(seen.lastTargets, (std::vector<std::uint32_t>{601, 602}));
+    EXPECT_EQ(seen.others.size(), 1u) << "the one acted on learns of it";
+
+    // Another player's failure cancels its skill and tells the player nothing.
+    std::vector<std::uint8_t> failed = SkillAction(77, 513, 0, 0);
+    PacketHandler_GSCharSkillAction(failed.data(), static_cast<int>(failed.size()));
+    ASSERT_EQ(seen.cancels.size(), 1u);
+    EXPECT_EQ(seen.cancels[0].hSerialId, 77u);
+    EXPECT_EQ(seen.cancels[0].wReason, 513);
+    EXPECT_TRUE(seen.keys.empty());
+
+    // In the combo sandbag a success cancels as well.
+    sCHARSTATE_BASE sandbag = *avatar->GetServerFullState();
+    sandbag.byStateID = 37;
+    avatar->SetServerFullState(sandbag);
+    PacketHandler_GSCharSkillAction(action.data(), static_cast<int>(action.size()));
+    EXPECT_EQ(seen.actions.size(), 1u);
+    EXPECT_EQ(seen.cancels.size(), 2u);
+
+    // The avatar's own refused request: its message, the cancel and the flag cleared.
+    Logic_SetSkillReqFlag(1);
+    std::vector<std::uint8_t> refused = Body(5049, 4);
+    Put(refused, 2, std::uint16_t{513});
+    PacketHandler_GSCharSkillRes(refused.data(), 4);
+    EXPECT_FALSE(Logic_IsSkillReqFlag());
+    EXPECT_EQ(seen.cancels.size(), 3u);
+    EXPECT_EQ(seen.cancels.back().hSerialId, kAvatar);
+    EXPECT_EQ(seen.keys.size(), 1u);
+}
+
+TEST_F(SkillsTest, BuffsOfOthersReachTheirDisplaysAndARefreshTakesOnlyWhatCame)
+{
+    Enter();
+    SkillMessages seen;
+    std::vector<std::uint8_t> buff = Body(5089, 68);
+    Put(buff, 2, std::uint32_t{77});
+    buff[67] = 1;
+    PacketHandler_GSBuffRegisted(buff.data(), 68);
+    EXPECT_EQ(seen.others.size(), 2u) << "the buff and its display";
+    EXPECT_TRUE(seen.keys.empty()) << "no notice for another's buff";
+
+    seen.others.clear();
+    Put(buff, 2, kAvatar);
+    buff[67] = 0;
+    PacketHandler_GSBuffRegisted(buff.data(), 68);
+    EXPECT_EQ(seen.others.size(), 1u) << "the avatar's own buff has no second display";
+
+    std::vector<std::uint8_t> refresh = Body(5088, 7 + 61);
+    Put(refresh, 2, std::uint32_t{77});
+    refresh[6] = 9;
+    PacketHandler_GSBuffRefreshAll(refresh.data(), static_cast<int>(refresh.size()));
+    refresh[6] = 0;
+    PacketHandler_GSBuffRefreshAll(refresh.data(), static_cast<int>(refresh.size()));
+    EXPECT_EQ(seen.refreshes, (std::vector<int>{1, 1, 0, 0})) << "nine claimed, one came; then none";
+}
+
+TEST_F(SkillsTest, TheServersAskForTargetsIsAnsweredAtOnce)
+{
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
+    Enter();
+    Monster(601, {0, 0, 2});
+    avatar->GetBehaviorData()->sSkillStuff.hTargetSerialId = 601;
+    avatar->GetBehaviorData()->sSkillStuff.uiSkillTblId = kStrike;
+    std::vector<std::uint8_t> ask = Body(5070, 3);
+    ask[2] = 4;
+    PacketHandler_GSCharSkillTargetListReq(ask.data(), 3);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    EXPECT_EQ(sender.packets[0].size(), 132u);
+    EXPECT_EQ(sender.packets[0][2], 4);
 }
 
 } // namespace skillstest
