@@ -93,6 +93,17 @@ TableData FilasDe(std::string_view clase)
         return {{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                  "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed", "Scale"},
                 {{"1", "0", "0", "0", "1", "child_model", "adult_model", "5", "6", "6.4", "8", "1"}}};
+    // The avatar's one skill: a strike at its target, 6 units away at most,
+    // playing the second attack animation; ready again after 5 s.
+    if (clase == "CSkillTable")
+        return {{"Tblidx", "Validity_Able", "Skill_Name", "Skill_Class", "Skill_Active_Type", "Appoint_Target",
+                 "Apply_Target", "Apply_Target_Max", "Apply_Range", "Skill_Effect_1", "Cool_Time", "Use_Range_Max",
+                 "Transform_Use_Info_Bit_Flag", "Casting_Animation_Start", "Casting_Animation_Loop",
+                 "Action_Animation_Index", "Next_Skill_Tblidx"},
+                {{"1", "1", "1", "1", "0", "1", "1", "1", "0", "1", "5", "6", "1", "65535", "65535", "503",
+                  "4294967295"}}};
+    if (clase == "CSystemEffectTable")
+        return {{"Tblidx", "Name"}, {{"1", "ACTIVE_DIRECT_DAMAGE"}}};
     if (clase == "CMobTable")
         return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range"},
                 {{"1", "1", "Grul", "adult_model", "1", "1", "1"}}};
@@ -106,6 +117,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
     if (clase == "CTextAllTable") {
         vyr_tables::TextData textos;
         textos.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}};
+        textos.categories[7] = {{1, "Golpe de Vyr"}};
         return CTableWriter::TextToBinary(textos);
     }
     if (clase == "CCommonConfigTable")

@@ -16,6 +16,8 @@ constexpr std::uint32_t kEveryFunction = 0b1111;
 constexpr std::uint32_t kDemoWorld = 1; // the demo data's one world
 constexpr std::uint32_t kDemoAvatar = 0x42;
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
+// The avatar's one skill: a strike of the demo's skill table in slot 0.
+constexpr std::uint32_t kDemoSkill = 1;
 constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .direction = {0, 0, -1}};
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
@@ -185,12 +187,21 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             std::lock_guard<std::mutex> lock(m_mutex);
             m_gameBodies.push_back(body);
         }
-        Note(server, "opcode " + std::to_string(opcode));
+        Note(server, "opcode " + std::to_string(opcode) + " size " + std::to_string(body.size()));
         // Once the avatar stands in the world another player comes into view
         // twelve units ahead of it, facing it, and a monster to its right.
         if (opcode == 4025)
-            return {PlayerCreate({.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}}, 1, u"Bea", 8.0f),
+            return {CharUpdateState({.handle = kDemoAvatar}),
+                    PlayerCreate({.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}}, 1, u"Bea", 8.0f),
                     MonsterCreate(kDemoMonster, 1, 4.0f)};
+        // The avatar's skill strikes the monster; the server then asks for
+        // the skill's targets.
+        if (opcode == 4244) {
+            Schedule(0.1, CharSkillRes(kGameOk));
+            Schedule(0.2, CharActionSkill(kDemoAvatar, kDemoSkill, {{.target = kDemoMonster.handle, .value = 20}}));
+            Schedule(0.3, CharSkillTargetListReq(1));
+            return {};
+        }
         // The avatar's attack: three blows a second apart, and the monster faints after
         // the last one and leaves six seconds later.
         if (opcode == 4010 && !m_bFightStarted.exchange(true)) {
@@ -242,7 +253,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     if (name == "UG_GAME_ENTER_REQ")
         return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
                 AvatarCharInfo({.handle = kDemoAvatar, .pcTblidx = 1, .adult = true, .name = u"Demo", .runSpeed = 8.0f, .attackRange = 2.0f,
-                                .stateDetailBytes = 9}), AvatarInfoEnd()};
+                                .stateDetailBytes = 9}),
+                AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}), AvatarInfoEnd()};
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     if (name == "UG_ENTER_WORLD")

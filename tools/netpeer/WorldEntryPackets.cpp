@@ -36,6 +36,8 @@ Bytes WithOpcode(std::uint16_t opcode, std::size_t size)
 constexpr std::size_t kProfileAt = 7;
 constexpr std::size_t kProfileSize = 417;
 constexpr std::size_t kStateBase = 51;
+constexpr std::size_t kAspectAt = 13;
+constexpr std::uint8_t kNoAspect = 255;
 
 } // namespace
 
@@ -62,6 +64,7 @@ Bytes AvatarCharInfo(const AvatarDescription& a)
     PutF32(b, p + 163, a.runSpeed);
     const std::size_t s = p + kProfileSize;
     PutU16(b, s, static_cast<std::uint16_t>(stateSize));
+    b[s + 2 + kAspectAt] = kNoAspect;
     for (int i = 0; i < 3; ++i) {
         PutF32(b, s + 2 + 26 + 4 * i, a.position[i]);
         PutF32(b, s + 2 + 38 + 4 * i, a.direction[i]);
@@ -86,6 +89,20 @@ Bytes AvatarSkillInfo(std::uint8_t records, int claimedCount)
     return b;
 }
 
+Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills)
+{
+    constexpr std::size_t kRecord = 15;
+    Bytes b = WithOpcode(5009, 3 + skills.size() * kRecord);
+    b[2] = static_cast<unsigned char>(skills.size());
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        const std::size_t at = 3 + i * kRecord;
+        PutU32(b, at, skills[i].tblidx);
+        b[at + 12] = skills[i].slot;
+        b[at + 13] = 255; // no RP bonus
+    }
+    return b;
+}
+
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx, std::uint8_t ruleType, std::uint32_t ruleIndex)
 {
     constexpr std::size_t kRecord = 26;
@@ -105,10 +122,12 @@ namespace {
 
 constexpr std::size_t kPcBrief = 268, kMobBrief = 53;
 
-// The standing state's base: its id, its position at 26 and direction at 38.
+// The standing state's base: its id, no aspect at 13, its position at 26 and
+// direction at 38.
 void PutState(Bytes& b, std::size_t at, const ObjectPlacement& o)
 {
     b[at] = o.state;
+    b[at + kAspectAt] = kNoAspect;
     for (int i = 0; i < 3; ++i) {
         PutF32(b, at + 26 + 4 * i, o.position[i]);
         PutF32(b, at + 38 + 4 * i, o.direction[i]);
@@ -180,6 +199,41 @@ Bytes CharActionAttack(const AttackBlow& blow)
     PutU32(b, 15, blow.damage);
     b[19] = blow.sequence;
     b[24] = blow.guardKind;
+    return b;
+}
+
+Bytes CharSkillRes(std::uint16_t result)
+{
+    Bytes b = WithOpcode(5049, 4);
+    PutU16(b, 2, result);
+    return b;
+}
+
+Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vector<SkillHit>& hits)
+{
+    constexpr std::size_t kResult = 90;
+    Bytes b = WithOpcode(5061, 35 + hits.size() * kResult);
+    PutU32(b, 2, caster);
+    PutU16(b, 6, 500);
+    PutU32(b, 12, skill);
+    b[16] = 255;
+    PutU32(b, 17, hits.empty() ? 0xFFFFFFFF : hits[0].target);
+    b[34] = static_cast<unsigned char>(hits.size());
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        const std::size_t at = 35 + i * kResult;
+        PutU32(b, at, hits[i].target);
+        PutU32(b, at + 5, hits[i].kind);
+        PutF32(b, at + 9, hits[i].value);
+        PutU32(b, at + 29, 0); // the second effect adds nothing
+        b[at + 61] = 255;      // no guard
+    }
+    return b;
+}
+
+Bytes CharSkillTargetListReq(std::uint8_t value)
+{
+    Bytes b = WithOpcode(5070, 3);
+    b[2] = value;
     return b;
 }
 

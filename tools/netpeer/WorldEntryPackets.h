@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vyr::netpeer {
 
@@ -45,6 +46,12 @@ Bytes AvatarCharInfo(const AvatarDescription& avatar);
 // `claimedCount` overrides the count byte (a server that lies about it).
 Bytes AvatarItemInfo(std::uint8_t start, std::uint8_t records, int claimedCount = -1);
 Bytes AvatarSkillInfo(std::uint8_t records, int claimedCount = -1);
+// The same with learned skills: each a table id and its slot, ready to use.
+struct LearnedSkill {
+    std::uint32_t tblidx = 0;
+    std::uint8_t slot = 0;
+};
+Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills);
 Bytes AvatarWorldInfo(std::uint32_t worldTblidx = 0, std::uint8_t ruleType = 0, std::uint32_t ruleIndex = 0);
 Bytes AvatarInfoEnd();
 
@@ -81,6 +88,20 @@ struct AttackBlow {
     std::uint8_t guardKind = 255;
 };
 Bytes CharActionAttack(const AttackBlow& blow);
+// GU_CHAR_SKILL_RES 5049 (4 bytes): opcode, u16 result.
+Bytes CharSkillRes(std::uint16_t result);
+// GU_CHAR_ACTION_SKILL 5061: caster, u16 result at 6, u32 skill at 12, u8 RP
+// bonus at 16 (255 none), u32 first target at 17, the location at 22, u8
+// result count at 34 and 90 bytes a result from 35: u32 target, u8 result,
+// then the first effect's u32 kind and f32 value.
+struct SkillHit {
+    std::uint32_t target = 0;
+    std::uint32_t kind = 1;
+    float value = 0;
+};
+Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vector<SkillHit>& hits);
+// GU_CHAR_SKILL_TARGET_LIST_REQ 5070 (3 bytes): opcode, u8 echoed by the answer.
+Bytes CharSkillTargetListReq(std::uint8_t value);
 // GU_CHAR_UPDATE_LP 5126 (18 bytes): handle, u32 sync id at 6, LP at 10, maximum LP at 14.
 Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp, std::uint32_t maxLp);
 

@@ -5,6 +5,10 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
 #include "gui/core/CComponent.h"
 
 #include <SDL3/SDL.h>
@@ -137,7 +141,9 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
                           ((paso.orden == "tecla" || paso.orden == "pulsar" || paso.orden == "soltar") &&
                            args.size() == 1) ||
                           (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
-                          (paso.orden == "captura" && args.size() == 1);
+                          (paso.orden == "captura" && args.size() == 1) ||
+                          (paso.orden == "habilidad" && args.size() == 1 && Entero(args[0], &n) && n >= 1 &&
+                           n <= CQelSkillContainer::kSkillSlots);
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
             m_Pasos.clear();
@@ -233,6 +239,8 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         return true;
     }
     SDL_Log("VYR guion %s:%d %s %s", m_strNombre.c_str(), paso.linea, paso.orden.c_str(), paso.resto.c_str());
+    if (paso.orden == "habilidad")
+        return Habilidad(paso);
     if (paso.orden == "texto") {
         SDL_Event e{};
         e.type = SDL_EVENT_TEXT_INPUT;
@@ -252,6 +260,24 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         PonerTecla(SDL_EVENT_KEY_DOWN, tecla);
     if (paso.orden != "pulsar")
         PonerTecla(SDL_EVENT_KEY_UP, tecla);
+    return true;
+}
+
+// The quick slot's key uses the skill on the avatar's target; a refusal is
+// the player's message, not a fault of the script.
+bool CVyrGuionUsuario::Habilidad(const SPaso& paso)
+{
+    int ranura = 0;
+    Entero(paso.resto, &ranura);
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelSob* skill = avatar ? avatar->GetSkillContainer()->GetSkill(ranura - 1) : nullptr;
+    CQelSobIcon* icono = skill ? skill->GetIcon() : nullptr;
+    if (!icono) {
+        Fallo(paso, "no hay habilidad en esa ranura");
+        return false;
+    }
+    const int usada = icono->Use(avatar->GetTargetID(), 255);
+    SDL_Log("VYR guion habilidad %d %s", ranura, usada ? "usada" : "rechazada");
     return true;
 }
 

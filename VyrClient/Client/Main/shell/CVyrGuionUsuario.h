@@ -12,6 +12,8 @@
 //   pulsar <key>, soltar <key> a key pressed and held, and its release
 //   pausa <ms>                let that much time pass
 //   captura <file.png>        the next frame as a PNG (a bare name goes to VYR_CAPTURAS)
+//   habilidad <n>             the avatar's skill of quick slot n (1 its first skill slot),
+//                             used on its target as the slot's key does
 #pragma once
 
 #include <SDL3/SDL_log.h>
@@ -58,6 +60,7 @@ private:
     bool LineaVista(const std::string& texto);
     // False while the step waits for later frames.
     bool Ejecutar(const SPaso& paso);
+    bool Habilidad(const SPaso& paso);
     bool Clic(const SPaso& paso);
     bool PuntoDeClic(const std::string& resto, float* x, float* y) const;
     void Fallo(const SPaso& paso, const std::string& razon);

@@ -61,6 +61,8 @@ int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
         const sCHARSTATE* state = static_cast<const SQelEventSobServerUpdateState*>(msg.pData)->pState;
         if (!state)
             return FSM_RESULT_BLOCK;
+        if (m_pActor)
+            m_pActor->SetServerFullState(*state);
         if (result == FSM_RESULT_PASS && m_pActor)
             ServerStateUpdateAnalysis(*state);
         m_byServerState = state->sCharStateBase.byStateID;

@@ -602,7 +602,11 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
                                "personajes UC_CHARACTER_SERVERLIST_REQ", "personajes UC_CHARACTER_LOAD_REQ",
                                "personajes UC_CONNECT_WAIT_CHECK_REQ", "personajes UC_CHARACTER_SELECT_REQ",
                                "juego UG_GAME_ENTER_REQ", "juego UG_ENTER_WORLD", "juego opcode 4025"}) {
-        const auto it = std::find(pedidos.begin() + static_cast<std::ptrdiff_t>(at), pedidos.end(), pedido);
+        // A request without a name of its own is logged with its opcode and size.
+        const auto it = std::find_if(pedidos.begin() + static_cast<std::ptrdiff_t>(at), pedidos.end(),
+                                     [pedido](const std::string& seen) {
+                                         return seen == pedido || seen.starts_with(std::string(pedido) + " size ");
+                                     });
         ASSERT_NE(it, pedidos.end()) << "in order: " << pedido;
         at = static_cast<std::size_t>(it - pedidos.begin());
     }
@@ -744,16 +748,34 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     std::uint32_t target = 0;
     std::memcpy(&target, targets[0].data() + 3, sizeof target);
     EXPECT_EQ(target, 0x61u) << "the monster";
-    // One chase to attack reach (reason 1), then the attack begins there.
+    // The skill follows to its own range (reason 2), which it is already in;
+    // then one chase to attack reach (reason 1), and the attack begins there.
     const std::vector<vyr::netpeer::Bytes> chases = peer.GameBodies(4036);
-    ASSERT_EQ(chases.size(), 1u);
-    EXPECT_EQ(chases[0].size(), 16u);
-    std::memcpy(&target, chases[0].data() + 7, sizeof target);
+    ASSERT_EQ(chases.size(), 2u);
+    EXPECT_EQ(chases[0][15], 2) << "for the skill";
+    EXPECT_EQ(chases[1].size(), 16u);
+    std::memcpy(&target, chases[1].data() + 7, sizeof target);
     EXPECT_EQ(target, 0x61u);
-    EXPECT_EQ(chases[0][15], 1) << "to fight";
+    EXPECT_EQ(chases[1][15], 1) << "to fight";
     const std::vector<vyr::netpeer::Bytes> begins = peer.GameBodies(4010);
     ASSERT_GE(begins.size(), 1u);
     EXPECT_EQ(begins[0].size(), 4u);
+    // "habilidad 1": one skill request on the monster, with it as the one target.
+    const std::vector<vyr::netpeer::Bytes> skills = peer.GameBodies(4244);
+    ASSERT_EQ(skills.size(), 1u);
+    ASSERT_EQ(skills[0].size(), 56u);
+    EXPECT_EQ(skills[0][3], 0) << "the first skill slot";
+    std::memcpy(&target, skills[0].data() + 5, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    EXPECT_EQ(skills[0][51], 1);
+    std::memcpy(&target, skills[0].data() + 52, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    // The server's ask for the skill's targets is answered in full.
+    const std::vector<vyr::netpeer::Bytes> lists = peer.GameBodies(4044);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].size(), 132u);
+    EXPECT_EQ(lists[0][2], 1) << "the byte of the ask, echoed";
+    EXPECT_NE(Salida().find("VYR guion habilidad 1 usada"), std::string::npos);
 }
 
 // A password login keeps the server's token; the next start offers it, and
