@@ -1,5 +1,5 @@
-// Arbitrary received bodies through the object, movement, fight and update
-// notices, with the layer's globals and object manager alive and the
+// Arbitrary received bodies through the object, movement, fight, update,
+// skill and buff notices, with the layer's globals and object manager alive and the
 // objects they create kept across bodies, so that later notices find them.
 // The input is a run of bodies, each a 16-bit length and that many bytes,
 // each handed over in a buffer of exactly its size.
@@ -15,7 +15,7 @@
 
 namespace {
 
-// The notices of objects coming, going, moving, fighting and changing.
+// The notices of objects coming, going, moving, fighting, changing and using skills.
 bool Fuzzed(std::uint16_t opcode)
 {
     switch (opcode) {
@@ -23,6 +23,10 @@ bool Fuzzed(std::uint16_t opcode)
     case 5032: case 5035: case 5053: case 5054: case 5060: case 5122: case 5123: case 5124: case 5125:
     case 5126: case 5127: case 5129: case 5130: case 5132: case 5133: case 5134: case 5135: case 5219:
     case 5220: case 5222: case 5380: case 5381: case 5396: case 5517: case 5565: return true;
+    // Skills, combo skills and buffs.
+    case 5049: case 5061: case 5065: case 5070: case 5071: case 5072: case 5073: case 5074: case 5075:
+    case 5077: case 5078: case 5079: case 5080: case 5081: case 5082: case 5084: case 5088: case 5089:
+    case 5090: case 5091: case 5092: case 5372: case 5373: case 5408: case 5479: case 5495: case 5629: return true;
     default: return false;
     }
 }
