@@ -1,10 +1,12 @@
-// CQelSobBuff: its pool and what it reads of its creation.
+// CQelSobBuff: its pool, its creation and its effects.
 #include "VyrClient/Lib/QelSimulation/objects/QelSobBuff.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobBuffIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 
 QEL_DEFINE_FREELIST(CQelSobBuff)
 
@@ -17,18 +19,28 @@ int CQelSobBuff::Create()
     return CreateNamed("Sob_SlotBuff");
 }
 
-void CQelSobBuff::HandleEvents(RWS::CMsg& msg)
+void CQelSobBuff::Destroy()
 {
-    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData)
-        CreateEventHandler(msg);
-    CQelSob::HandleEvents(msg);
+    if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+        for (CQelPLEntity* effect : m_listEffect)
+            scene->DeleteEntity(effect);
+    m_listEffect.clear();
+    CQelSobIconOwner::Destroy();
 }
 
-void CQelSobBuff::CreateEventHandler(RWS::CMsg& msg)
+void CQelSobBuff::HandleEvents(RWS::CMsg& msg)
 {
-    const auto& create = *static_cast<const SQelEventSobBuffCreate*>(msg.pData);
-    m_byBuffIndex = create.byBuffIndex;
-    m_bySourceType = create.bySourceType;
-    m_uiSourceTblidx = create.uiSourceTblidx;
-    m_pIcon->HandleEvents(msg);
+    if (!msg.Id || !msg.pData)
+        return;
+    if (msg.Id == g_EventSobCreate) {
+        const auto& create = *static_cast<const SQelEventSobBuffCreate*>(msg.pData);
+        m_byBuffIndex = create.byBuffIndex;
+        m_bySourceType = create.bySourceType;
+        m_uiSourceTblidx = create.uiSourceTblidx;
+        if (m_pSobAttr)
+            m_pSobAttr->HandleEvents(msg);
+        m_pIcon->HandleEvents(msg);
+    } else if (msg.Id == g_EventSobBuffActivate || msg.Id == g_EventSobBuffAutoRecover) {
+        m_pIcon->HandleEvents(msg);
+    }
 }

@@ -1,5 +1,8 @@
 // One buff on a living actor, kept by the actor's buff container.
 #pragma once
+#include <list>
+
+class CQelPLEntity;
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIconOwner.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
@@ -11,15 +14,20 @@ public:
     ~CQelSobBuff() override;
 
     int Create() override;
+    void Destroy() override;
+    // Its creation goes to the attribute, then the icon; activation and
+    // automatic recovery to the icon only.
     void HandleEvents(RWS::CMsg& msg) override;
 
     std::uint8_t GetBuffIndex() const { return m_byBuffIndex; }
     std::uint8_t GetSourceType() const { return m_bySourceType; }
     std::uint32_t GetSourceTblidx() const { return m_uiSourceTblidx; }
+    // The buff's visual effects; deleted with it.
+    void AddEffect(CQelPLEntity* effect) { m_listEffect.push_back(effect); }
 
 private:
     std::uint8_t m_byBuffIndex = 255;
     std::uint8_t m_bySourceType = 255;
     std::uint32_t m_uiSourceTblidx = 0xFFFFFFFF;
-    void CreateEventHandler(RWS::CMsg& msg);
+    std::list<CQelPLEntity*> m_listEffect;
 };

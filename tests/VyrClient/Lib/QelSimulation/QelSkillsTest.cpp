@@ -68,14 +68,15 @@ void WriteTables(const std::filesystem::path& data)
           {{"Tblidx", "Validity_Able", "Skill_Class", "Skill_Active_Type", "Appoint_Target", "Apply_Target",
             "Apply_Target_Max", "Apply_Range", "Apply_Area_Size_1", "Skill_Effect_1", "Skill_Effect_2", "Require_LP",
             "Require_EP", "Require_RP_Ball", "Cool_Time", "Use_Range_Max", "Transform_Use_Info_Bit_Flag",
-            "Next_Skill_Tblidx"},
+            "Next_Skill_Tblidx", "Keep_Time"},
            {{"100", "1", "1", "0", "1", "1", "1", "0", "0", "8", "4294967295", "0", "10", "0", "10", "3", "1",
-             "4294967295"},
-            {"200", "1", "2", "2", "0", "0", "1", "0", "0", "8", "9", "0", "0", "0", "0", "0", "1", "4294967295"},
+             "4294967295", "20"},
+            {"200", "1", "2", "2", "0", "0", "1", "0", "0", "8", "9", "0", "0", "0", "0", "0", "1", "4294967295", "0"},
             {"201", "1", "2", "2", "0", "0", "1", "0", "0", "10", "4294967295", "5", "6", "2", "0", "0", "1",
-             "4294967295"},
+             "4294967295", "0"},
             {"300", "1", "1", "0", "1", "1", "3", "1", "5", "8", "4294967295", "0", "0", "0", "5", "10", "1",
-             "4294967295"}}});
+             "4294967295", "0"}}});
+
     Write(data, "table_action_data", "CActionTable",
           {{"Tblidx", "Validity_Able"}, {{"1", "1"}, {"2", "1"}, {"3", "1"}}});
     Write(data, "table_npc_data", "CNPCTable",
@@ -682,6 +683,132 @@ TEST_F(SkillsTest, TheServersAskForTargetsIsAnsweredAtOnce)
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.packets[0].size(), 132u);
     EXPECT_EQ(sender.packets[0][2], 4);
+}
+
+} // namespace skillstest
+
+#include "VyrClient/Lib/QelSimulation/objects/QelBuffContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobBuff.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBuffAttr.h"
+#include "VyrClient/Lib/QelSimulation/state/QelFakeBuffContainer.h"
+
+namespace skillstest {
+
+// Counts the buff updates of one object.
+class BuffUpdates : public RWS::CEventHandler
+{
+public:
+    BuffUpdates() { LinkMsg(g_EventSobInfoUpdate, nullptr, 0x8000); }
+    ~BuffUpdates() override { UnLinkMsg(g_EventSobInfoUpdate); }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        const auto& update = *static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
+        if (update.uiUpdateType == 0x400)
+            ++count;
+    }
+    int count = 0;
+};
+
+sBUFF_INFO Info(std::uint8_t index, std::uint8_t source, std::uint32_t keep, std::uint32_t remain, std::uint8_t active)
+{
+    sBUFF_INFO info{};
+    info.buffIndex = index;
+    info.sourceTblidx = kStrike;
+    info.bySourceType = source;
+    info.dwKeepTime = keep;
+    info.dwRemainTime = remain;
+    info.bActive = active;
+    return info;
+}
+
+CQelSobIcon* BuffIcon(const CQelBuffContainer& buffs, int n)
+{
+    auto it = buffs.GetBeginBuff();
+    std::advance(it, n);
+    return (*it)->GetIcon();
+}
+
+TEST_F(SkillsTest, BuffsShowHowLongTheyHaveLastedAndTheServersChangesReplaceThem)
+{
+    Monster(601, {0, 0, 2});
+    auto* monster = dynamic_cast<CQelSobFeelingActor*>(CQelSobManager::Find(601));
+    ASSERT_NE(monster, nullptr);
+    CQelBuffContainer& buffs = *monster->GetBuffContainer();
+    BuffUpdates updates;
+
+    // A skill buff of 30 s with 12 s left has lasted 18 s.
+    CQelSLEventGenerator::SobBuffAdd(601, 1, 0, kStrike, 12000, 30000, nullptr);
+    CQelSLEventGenerator::SobBuffAdd(601, 1, 1, 5001, 0, 0, nullptr);
+    ASSERT_EQ(std::distance(buffs.GetBeginBuff(), buffs.GetEndBuff()), 2);
+    EXPECT_EQ(updates.count, 2);
+    CQelSobIcon* icon = BuffIcon(buffs, 0);
+    EXPECT_EQ(icon->GetIconState(), ICON_STATE_COOLING);
+    EXPECT_NEAR(icon->GetCoolingTime(), 18.0f, 1e-4f);
+    EXPECT_NEAR(icon->GetMaxCoolingTime(), 30.0f, 1e-4f);
+    EXPECT_EQ((*buffs.GetBeginBuff())->GetOwnerID(), 601u);
+    EXPECT_EQ(static_cast<const CQelSobBuffAttr*>((*buffs.GetBeginBuff())->GetSobAttr())->GetTblIdx(), kStrike);
+
+    // An inactive activation stops the timer; an automatic recovery restarts it with its own length.
+    sBUFF_INFO off = Info(1, 0, 30000, 12000, 0);
+    CQelSLEventGenerator::SobBuffActivate(601, &off);
+    EXPECT_EQ(icon->GetIconState(), ICON_STATE_STOP);
+    CQelSLEventGenerator::SobBuffAutoRecover(601, 1, 4000, 90);
+    EXPECT_EQ(icon->GetIconState(), ICON_STATE_COOLING);
+    EXPECT_FLOAT_EQ(icon->GetCoolingTime(), 0.0f);
+    EXPECT_FLOAT_EQ(icon->GetMaxCoolingTime(), 4.0f);
+    EXPECT_EQ(updates.count, 2) << "neither raises an update";
+
+    // Two buffs of one index: the drop names its source too.
+    CQelSLEventGenerator::SobBuffDrop(601, 1, 1);
+    ASSERT_EQ(std::distance(buffs.GetBeginBuff(), buffs.GetEndBuff()), 1);
+    EXPECT_EQ((*buffs.GetBeginBuff())->GetSourceType(), 0);
+    CQelSLEventGenerator::SobBuffDrop(601, 7, 0);
+    EXPECT_EQ(updates.count, 4) << "a drop that finds nothing still tells the bars";
+
+    // A refresh replaces the list: two records, then none at all.
+    const sBUFF_INFO two[2] = {Info(2, 0, 10000, 5000, 1), Info(3, 0, 10000, 0, 1)};
+    CQelSLEventGenerator::SobBuffRefreshAll(601, 2, two);
+    ASSERT_EQ(std::distance(buffs.GetBeginBuff(), buffs.GetEndBuff()), 2);
+    EXPECT_NEAR(BuffIcon(buffs, 0)->GetCoolingTime(), 5.0f, 1e-4f);
+    EXPECT_EQ(BuffIcon(buffs, 1)->GetIconState(), ICON_STATE_NONE) << "no time left: no timer";
+    const int before = updates.count;
+    CQelSLEventGenerator::SobBuffRefreshAll(601, 0, nullptr);
+    EXPECT_EQ(buffs.GetBeginBuff(), buffs.GetEndBuff());
+    EXPECT_EQ(updates.count, before + 1);
+}
+
+TEST_F(SkillsTest, AMembersBuffRecordsRunTheirOwnTimeTowardTheirDuration)
+{
+    // The party hands each member's container the fake-buff messages.
+    CQelFakeBuffContainer member;
+    member.Create(77);
+    BuffUpdates updates;
+    auto add = [&member](std::uint32_t handle, std::uint8_t index, std::uint8_t source, std::uint32_t tblidx,
+                         std::uint32_t remain) {
+        SQelEventSobBuffAdd payload{};
+        payload.hSerialId = handle;
+        payload.byBuffIndex = index;
+        payload.bySourceType = source;
+        payload.uiSourceTblidx = tblidx;
+        payload.uiRemainTime = remain;
+        payload.bFlag = 1;
+        RWS::CMsg msg(g_EventSobFakeBuffAdd, &payload);
+        member.HandleEvents(msg);
+    };
+    // The strike's record lasts 20 s; 25 s left starts it 5 s before its beginning.
+    add(77, 1, 0, kStrike, 25000);
+    add(78, 2, 0, kStrike, 1000);
+    add(77, 3, 1, 5001, 1000);
+    ASSERT_EQ(std::distance(member.GetBeginBuff(), member.GetEndBuff()), 1) << "another's buff, an unknown item";
+    EXPECT_FLOAT_EQ(member.GetBeginBuff()->fTime, -5.0f);
+    for (int i = 0; i < 30; ++i)
+        member.Update(1.0f);
+    EXPECT_FLOAT_EQ(member.GetBeginBuff()->fTime, 20.0f) << "stops at its duration";
+    SQelEventSobBuffDrop drop{77, 1, 0};
+    RWS::CMsg dropped(g_EventSobFakeBuffDrop, &drop);
+    member.HandleEvents(dropped);
+    EXPECT_EQ(member.GetBeginBuff(), member.GetEndBuff());
+    EXPECT_EQ(updates.count, 3);
 }
 
 } // namespace skillstest

@@ -3,6 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "core/RwsDebugStream.h"
@@ -30,8 +31,46 @@ void CQelSobBuffIcon::HandleEvents(RWS::CMsg& msg)
 {
     if (!msg.Id || !msg.pData)
         return;
-    if (msg.Id == g_EventSobCreate)
+    if (msg.Id == g_EventSobCreate) {
         CreateEventHandler(msg);
+    } else if (msg.Id == g_EventSobBuffActivate) {
+        ActivateEventHandler(msg);
+    } else if (msg.Id == g_EventSobBuffAutoRecover) {
+        // The recovery's own interval, from its start.
+        const auto& recover = *static_cast<const SQelEventSobBuffAutoRecover*>(msg.pData);
+        SetIconState(ICON_STATE_COOLING, recover.uiInterval / 1000.0f, 0.0f);
+    }
+}
+
+// An inactive buff stops its timer; an active one goes on where the server's
+// buff stands, with the times a timed parameter carries itself.
+void CQelSobBuffIcon::ActivateEventHandler(RWS::CMsg& msg)
+{
+    const auto& activate = *static_cast<const SQelEventSobBuffActivate*>(msg.pData);
+    if (!activate.pBuffInfo)
+        return;
+    sBUFF_INFO info;
+    std::memcpy(&info, activate.pBuffInfo, sizeof info);
+    if (info.bActive != 1) {
+        SetIconState(ICON_STATE_STOP, 0.0f);
+        return;
+    }
+    float maximum;
+    std::uint32_t remaining;
+    if (info.sParameter.abyData[0] == kParameterTimed) {
+        maximum = ParameterWord(info.sParameter, 28) / 1000.0f;
+        remaining = ParameterWord(info.sParameter, 5);
+        if (remaining == 0)
+            return;
+    } else {
+        maximum = info.dwKeepTime / 1000.0f;
+        remaining = info.dwRemainTime;
+        if (remaining == 0) {
+            SetIconState(ICON_STATE_USEABLE, maximum, 0.0f);
+            return;
+        }
+    }
+    SetIconState(ICON_STATE_COOLING, maximum, maximum - remaining / 1000.0f);
 }
 
 // The icon goes on where the server's buff stands; without a remaining

@@ -12,4 +12,5 @@ public:
 
 private:
     void CreateEventHandler(RWS::CMsg& msg);
+    void ActivateEventHandler(RWS::CMsg& msg);
 };
