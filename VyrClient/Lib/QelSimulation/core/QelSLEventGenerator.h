@@ -347,6 +347,11 @@ public:
     static void SobTargetMarkRelease(std::uint32_t serial);
     static void SobCastingDirect(CQelSobActor* actor, std::int32_t kind, std::int32_t start);
     static void EnableAir(bool enable);
+    static void ChargingNfy(std::int32_t start);
+    // Raised only for the avatar: its dash, guard and charging, without targets.
+    static void TSSkillUse_Dash(std::uint32_t serial);
+    static void TSSkillUse_Guard(std::uint32_t serial);
+    static void TSSkillUse_Charging(std::uint32_t serial);
     // Raised only for the avatar: the skill and the defenders of its attacks.
     static void TSSkillUse_Skill(std::uint32_t serial, const SSkillStuff* skill, const CQelAttackData* attacks);
 

@@ -197,3 +197,9 @@ void CQelSLEventGenerator::EnableAir(bool enable)
     SQelEventEnableAir payload{enable};
     Send(g_EventEnableAir, payload);
 }
+
+void CQelSLEventGenerator::ChargingNfy(std::int32_t start)
+{
+    SQelEventChargingNfy payload{start};
+    Send(g_EventChargingNfy, payload);
+}

@@ -193,6 +193,10 @@ struct SQelEventTSSkillUse {
     std::uint32_t ahTargets[QEL_MAX_SKILL_RESULT];
 };
 
+struct SQelEventChargingNfy {
+    std::int32_t bStart;
+};
+
 struct SQelEventEnableAir {
     bool bEnable;
 };

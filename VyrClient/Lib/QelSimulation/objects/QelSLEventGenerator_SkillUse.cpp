@@ -19,6 +19,40 @@ void CQelSLEventGenerator::SobTargetMarkRelease(std::uint32_t serial)
     Send(g_EventSobTargetMarkRelease, payload);
 }
 
+namespace gsu_detail {
+
+// The avatar's use of a kind without targets: 0 dash, 1 guard, 2 charging.
+void SkillUseWithoutTargets(std::uint32_t serial, std::uint32_t kind)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar || avatar->GetSerialID() != serial)
+        return;
+    SQelEventTSSkillUse payload{};
+    payload.uiSkillType = kind;
+    payload.uiSkillTblIdx = 0xFFFFFFFF;
+    payload.byRpBonusType = 255;
+    for (std::uint32_t& target : payload.ahTargets)
+        target = 0xFFFFFFFF;
+    Send(g_EventTSSkillUse, payload);
+}
+
+} // namespace gsu_detail
+
+void CQelSLEventGenerator::TSSkillUse_Dash(std::uint32_t serial)
+{
+    gsu_detail::SkillUseWithoutTargets(serial, 0);
+}
+
+void CQelSLEventGenerator::TSSkillUse_Guard(std::uint32_t serial)
+{
+    gsu_detail::SkillUseWithoutTargets(serial, 1);
+}
+
+void CQelSLEventGenerator::TSSkillUse_Charging(std::uint32_t serial)
+{
+    gsu_detail::SkillUseWithoutTargets(serial, 2);
+}
+
 void CQelSLEventGenerator::TSSkillUse_Skill(std::uint32_t serial, const SSkillStuff* skill,
                                             const CQelAttackData* attacks)
 {

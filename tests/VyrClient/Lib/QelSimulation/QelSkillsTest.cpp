@@ -812,3 +812,56 @@ TEST_F(SkillsTest, AMembersBuffRecordsRunTheirOwnTimeTowardTheirDuration)
 }
 
 } // namespace skillstest
+
+namespace skillstest {
+
+// Without a drawn character no animation ends: the times alone end the stances.
+TEST_F(SkillPipelineTest, AChargeEndsTwoSecondsAfterItsFirstReleaseEvenWithoutItsEndAnimation)
+{
+    Enter();
+    Run(5);
+    auto send = [this](RWS::CEventId& id, std::int32_t start) {
+        SQelEventActionMapCharging key{start};
+        RWS::CMsg msg(id, &key);
+        return avatar->GetFSMLayer()->HandleEvents(msg);
+    };
+    send(g_EventActionMapCharging, 1);
+    Run(1);
+    ASSERT_EQ(State(), CHARACT_STATE_CHARGING);
+    EXPECT_EQ(send(g_EventActionMapCharging, 1), FSM_RESULT_BLOCK) << "a second start does nothing";
+    Run(30);
+    EXPECT_EQ(State(), CHARACT_STATE_CHARGING) << "held as long as the key is";
+    EXPECT_EQ(send(g_EventActionMapCharging, 0), FSM_RESULT_PASS);
+    EXPECT_EQ(avatar->GetCurrentState()->GetFlags(), 0x02001000u) << "orders are taken during the end";
+    Run(10);
+    send(g_EventActionMapCharging, 0);
+    Run(9);
+    EXPECT_EQ(State(), CHARACT_STATE_CHARGING) << "a second release does not start the end again";
+    Run(2);
+    EXPECT_NE(State(), CHARACT_STATE_CHARGING) << "two seconds after the first release";
+}
+
+TEST_F(SkillPipelineTest, AGuardCrushLetsHitsHurtHalfASecondLaterAndEndsWithItsAnimation)
+{
+    Enter();
+    Run(5);
+    SQelEventActionMapBlocking key{1};
+    RWS::CMsg start(g_EventActionMapBlocking, &key);
+    avatar->GetFSMLayer()->HandleEvents(start);
+    Run(1);
+    ASSERT_EQ(State(), CHARACT_STATE_BLOCKING);
+    const std::uint32_t noHurt = 0x4;
+    EXPECT_NE(avatar->GetCurrentState()->GetFlags() & noHurt, 0u) << "a hit does not hurt a guard";
+    CQelSLEventGenerator::SobGuardCrush(kAvatar);
+    Run(4);
+    EXPECT_NE(avatar->GetCurrentState()->GetFlags() & noHurt, 0u);
+    Run(2);
+    EXPECT_EQ(avatar->GetCurrentState()->GetFlags() & noHurt, 0u) << "half a second after the crush";
+    SQelEventAnimEnd end{kAvatar, 514, 0};
+    RWS::CMsg ended(g_EventAnimEnd, &end);
+    avatar->GetFSMLayer()->HandleEvents(ended);
+    Run(1);
+    EXPECT_NE(State(), CHARACT_STATE_BLOCKING);
+}
+
+} // namespace skillstest
