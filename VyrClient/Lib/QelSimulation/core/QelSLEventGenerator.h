@@ -348,6 +348,10 @@ public:
     static void SobCastingDirect(CQelSobActor* actor, std::int32_t kind, std::int32_t start);
     static void EnableAir(bool enable);
     static void ChargingNfy(std::int32_t start);
+    static void SobTransform(std::uint32_t serial, const std::uint8_t (&aspect)[9]);
+    static void SobMobTransform(std::uint32_t serial, std::uint32_t mobTblidx);
+    // The name is cut to 16 characters; a null name is empty.
+    static void CommuTargetSelect(std::uint32_t charId, std::uint32_t serial, const wchar_t* name, std::uint32_t type);
     // Raised only for the avatar: its dash, guard and charging, without targets.
     static void TSSkillUse_Dash(std::uint32_t serial);
     static void TSSkillUse_Guard(std::uint32_t serial);

@@ -5,6 +5,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 
+#include <cstring>
+
 using qelsl_detail::Send;
 
 namespace gsk_detail {
@@ -202,4 +204,26 @@ void CQelSLEventGenerator::ChargingNfy(std::int32_t start)
 {
     SQelEventChargingNfy payload{start};
     Send(g_EventChargingNfy, payload);
+}
+
+void CQelSLEventGenerator::SobTransform(std::uint32_t serial, const std::uint8_t (&aspect)[9])
+{
+    SQelEventTransform payload{serial, {}};
+    std::memcpy(payload.abyAspect, aspect, sizeof payload.abyAspect);
+    Send(g_EventTransform, payload);
+}
+
+void CQelSLEventGenerator::SobMobTransform(std::uint32_t serial, std::uint32_t mobTblidx)
+{
+    SQelEventMobTransform payload{serial, mobTblidx};
+    Send(g_EventMobTransform, payload);
+}
+
+void CQelSLEventGenerator::CommuTargetSelect(std::uint32_t charId, std::uint32_t serial, const wchar_t* name,
+                                             std::uint32_t type)
+{
+    SQelEventCommuTargetSelect payload{charId, serial, {}, type};
+    for (std::size_t i = 0; name && i < 16 && name[i] != L'\0'; ++i)
+        payload.awcName[i] = name[i];
+    Send(g_EventCommuTargetSelect, payload);
 }

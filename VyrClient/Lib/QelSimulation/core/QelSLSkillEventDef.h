@@ -193,6 +193,25 @@ struct SQelEventTSSkillUse {
     std::uint32_t ahTargets[QEL_MAX_SKILL_RESULT];
 };
 
+// A character's transformation: its aspect record as the server sends it.
+struct SQelEventTransform {
+    std::uint32_t hSerialId;
+    std::uint8_t abyAspect[9];
+};
+
+struct SQelEventMobTransform {
+    std::uint32_t hSerialId;
+    std::uint32_t uiMobTblidx;
+};
+
+// A friend (0) or party member (2) chosen as the community target.
+struct SQelEventCommuTargetSelect {
+    std::uint32_t uiCharID; // 0 for a party member
+    std::uint32_t hSerialId;
+    wchar_t awcName[17];
+    std::uint32_t eType;
+};
+
 struct SQelEventChargingNfy {
     std::int32_t bStart;
 };

@@ -865,3 +865,28 @@ TEST_F(SkillPipelineTest, AGuardCrushLetsHitsHurtHalfASecondLaterAndEndsWithItsA
 }
 
 } // namespace skillstest
+
+namespace skillstest {
+
+class CommuNames : public RWS::CEventHandler
+{
+public:
+    CommuNames() { LinkMsg(g_EventCommuTargetSelect, nullptr, 0x8000); }
+    ~CommuNames() override { UnLinkMsg(g_EventCommuTargetSelect); }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        names.emplace_back(static_cast<const SQelEventCommuTargetSelect*>(msg.pData)->awcName);
+    }
+    std::vector<std::wstring> names;
+};
+
+TEST_F(SkillsTest, ACommunityTargetsNameIsCutToSixteenCharacters)
+{
+    CommuNames seen;
+    CQelSLEventGenerator::CommuTargetSelect(0, 5, L"abcdefghijklmnopqrstuvwxyz", 2);
+    CQelSLEventGenerator::CommuTargetSelect(9, 6, L"Bea", 0);
+    CQelSLEventGenerator::CommuTargetSelect(9, 7, nullptr, 0);
+    EXPECT_EQ(seen.names, (std::vector<std::wstring>{L"abcdefghijklmnop", L"Bea", L""}));
+}
+
+} // namespace skillstest
