@@ -645,7 +645,13 @@ void CQelFSMPlayerController::NotifyNextUpdateStateProc(std::uint32_t oldId, std
     case CHARACT_STATE_HURT: SitOff(); break;
     case CHARACT_STATE_SKILLFOLLOW: SendFollow(kFollowSkill); break;
     case CHARACT_STATE_SKILLREADY: SendSkillRequest(); break;
-    default: break; // the combo request joins with its builder
+    case CHARACT_STATE_QZBREADY:
+        if (CQelSLPacketGenerator* qzb = Generator()) {
+            const SQZBStuff& combo = m_pActor->GetBehaviorData()->sQZBStuff;
+            qzb->SendCharQZBReq(combo.hTargetSerialId, combo.bySlot);
+        }
+        break;
+    default: break;
     }
 }
 

@@ -356,6 +356,7 @@ public:
     static void TSSkillUse_Dash(std::uint32_t serial);
     static void TSSkillUse_Guard(std::uint32_t serial);
     static void TSSkillUse_Charging(std::uint32_t serial);
+    static void TSSkillUse_QZB(std::uint32_t serial, std::uint32_t target, std::uint32_t combo);
     // Raised only for the avatar: the skill and the defenders of its attacks.
     static void TSSkillUse_Skill(std::uint32_t serial, const SSkillStuff* skill, const CQelAttackData* attacks);
 

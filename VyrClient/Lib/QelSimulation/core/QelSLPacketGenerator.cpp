@@ -1,6 +1,8 @@
 // The simulation's requests: opcode, then the packed little-endian body.
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 
+#include <cmath>
+
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketBody.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
@@ -251,6 +253,22 @@ bool CQelSLPacketGenerator::SendVehicleStuntNfy()
 bool CQelSLPacketGenerator::SendVehicle_EngineFuelRemoveNfy()
 {
     return SendOpcode(4189);
+}
+
+bool CQelSLPacketGenerator::SendCharQZBReq(std::uint32_t target, std::uint8_t slot)
+{
+    CQelPacketBody body(4049, 7);
+    return Send(body.Put(2, target).Put(6, slot));
+}
+
+bool CQelSLPacketGenerator::SendCharQZBForward(RwV3d loc, RwV3d dir)
+{
+    dir.y = 0.0f;
+    const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+    if (length > 0.0f)
+        dir = {dir.x / length, 0.0f, dir.z / length};
+    CQelPacketBody body(4051, 22);
+    return Send(body.Put(2, loc.x).Put(6, loc.y).Put(10, loc.z).Put(14, dir.x).Put(18, dir.z));
 }
 
 bool CQelSLPacketGenerator::SendCharSkillCastingCanceledNfy(std::uint16_t reason)

@@ -59,6 +59,9 @@ public:
     // affect and the places it leaves caster and target; marks the request sent.
     bool SendCharSkillReq(CQelSobActor* actor, std::uint32_t target, std::uint8_t slot, std::uint8_t rpBonus,
                           std::uint8_t actorByte);
+    bool SendCharQZBReq(std::uint32_t target, std::uint8_t slot);
+    // Where a combo's step left the actor, its direction on the ground.
+    bool SendCharQZBForward(RwV3d loc, RwV3d dir);
     // The answer to the server's ask: the targets of the skill in use, `value` echoed.
     bool SendCharSkillTargetList(std::uint8_t value);
     bool SendCharTargetSelect(std::uint32_t target);

@@ -114,6 +114,22 @@ struct SSkillStuff {
     RwV3d vFinalLoc{};
 };
 
+// A combo (QZB): whose it is, on whom, which set, the steps the server had
+// resolved before this client showed it, the steps to show and the server's
+// stage records (91 bytes each: step, result, damage, drains, guard, push, place).
+struct SQZBStuff {
+    static constexpr int kMaxStages = 10;
+    static constexpr int kStageSize = 91;
+    std::uint32_t hOwnerSerialId = 0xFFFFFFFF;
+    std::uint32_t hTargetSerialId = 0xFFFFFFFF;
+    std::uint32_t uiQZBSkillId = 0;
+    std::uint8_t bySlot = 0;
+    std::uint8_t bySkipCount = 0;
+    std::uint8_t byStepCount = 0;
+    std::uint8_t byStageCount = 0;
+    std::uint8_t abyStage[kMaxStages][kStageSize] = {};
+};
+
 inline std::uint32_t HitResult(const SHitStuff& hit)
 {
     return static_cast<std::uint32_t>(hit.uiHitWord & 0xF);
@@ -175,6 +191,7 @@ public:
     SMoveStuff sMoveStuff;
     SJumpStuff sJumpStuff;
     SSkillStuff sSkillStuff;
+    SQZBStuff sQZBStuff;
     SHitStuff sHitStuff{};
     CQelAttackData sAttackData;
 };

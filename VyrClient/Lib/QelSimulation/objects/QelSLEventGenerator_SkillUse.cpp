@@ -53,6 +53,21 @@ void CQelSLEventGenerator::TSSkillUse_Charging(std::uint32_t serial)
     gsu_detail::SkillUseWithoutTargets(serial, 2);
 }
 
+void CQelSLEventGenerator::TSSkillUse_QZB(std::uint32_t serial, std::uint32_t target, std::uint32_t combo)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar || avatar->GetSerialID() != serial)
+        return;
+    SQelEventTSSkillUse payload{};
+    payload.uiSkillType = 4;
+    payload.uiSkillTblIdx = combo;
+    payload.byRpBonusType = 255;
+    for (std::uint32_t& each : payload.ahTargets)
+        each = 0xFFFFFFFF;
+    payload.ahTargets[0] = target;
+    Send(g_EventTSSkillUse, payload);
+}
+
 void CQelSLEventGenerator::TSSkillUse_Skill(std::uint32_t serial, const SSkillStuff* skill,
                                             const CQelAttackData* attacks)
 {

@@ -77,6 +77,10 @@ void WriteTables(const std::filesystem::path& data)
             {"300", "1", "1", "0", "1", "1", "3", "1", "5", "8", "4294967295", "0", "0", "0", "5", "10", "1",
              "4294967295", "0"}}});
 
+    // A combo that springs up, then strikes.
+    Write(data, "table_qzb_set_data", "CQZBSetTable",
+          {{"Tblidx", "Validity_Able", "Set_Count", "QZB_Type_1", "Skill_Tblidx_1", "QZB_Type_2", "Skill_Tblidx_2"},
+           {{"50", "1", "2", "4", "4294967295", "255", "100"}}});
     Write(data, "table_action_data", "CActionTable",
           {{"Tblidx", "Validity_Able"}, {{"1", "1"}, {"2", "1"}, {"3", "1"}}});
     Write(data, "table_npc_data", "CNPCTable",
@@ -887,6 +891,108 @@ TEST_F(SkillsTest, ACommunityTargetsNameIsCutToSixteenCharacters)
     CQelSLEventGenerator::CommuTargetSelect(9, 6, L"Bea", 0);
     CQelSLEventGenerator::CommuTargetSelect(9, 7, nullptr, 0);
     EXPECT_EQ(seen.names, (std::vector<std::wstring>{L"abcdefghijklmnop", L"Bea", L""}));
+}
+
+} // namespace skillstest
+
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHomingDown.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurtTossUp.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharJumpingUp.h"
+
+namespace skillstest {
+
+// A bare character for the combo's air moves, standing at a height.
+class Flier : public CQelSobActor
+{
+public:
+    explicit Flier(float y)
+    {
+        const RwV3d at{0.0f, y, 0.0f};
+        SetPosition(&at);
+    }
+    CQelBeCharData* GetBehaviorData() override { return &data; }
+    CQelBeCharData data;
+};
+
+float RunFor(CQelBehaviorBase& behavior, float seconds, float dt)
+{
+    for (float t = 0.0f; t < seconds && !behavior.IsFinish(); t += dt)
+        behavior.Update(dt);
+    return behavior.GetActor()->GetPosition().y;
+}
+
+TEST(ComboAirMoves, RisesAndFallsFollowTheirCurvesAtAnyFrameRate)
+{
+    for (float dt : {1.0f / 30.0f, 1.0f / 240.0f}) {
+        Flier attacker(5.0f);
+        CQelBehaviorCharJumpingUp jump;
+        jump.SetActor(&attacker);
+        jump.Enter();
+        EXPECT_NEAR(RunFor(jump, 1.0f, dt), 17.0f, 1e-3f) << "12 units up, dt " << dt;
+        EXPECT_TRUE(jump.IsFinish());
+        jump.Exit();
+
+        Flier tossed(0.0f);
+        CQelBehaviorCharHurtTossUp toss;
+        toss.SetActor(&tossed);
+        toss.Enter();
+        EXPECT_NEAR(RunFor(toss, 2.0f, dt), 12.0f, 1e-3f) << "twice the curve";
+        EXPECT_FALSE(toss.IsFinish()) << "it floats until its state ends it";
+        toss.Exit();
+    }
+    // Without a world the ground is at the caller's height: a fall from 30
+    // ends its 20-unit curve and is put on the ground it finds.
+    Flier high(30.0f);
+    CQelBehaviorCharHomingDown down;
+    down.SetActor(&high);
+    down.Enter();
+    RunFor(down, 0.5f, 1.0f / 60.0f);
+    EXPECT_LT(high.GetPosition().y, 30.0f) << "no character, no falling animation: it idles down";
+    down.Exit();
+}
+
+} // namespace skillstest
+
+namespace skillstest {
+
+TEST_F(SkillPipelineTest, ACombosStepsPlayInTurnAndItComesDownBeforeItEnds)
+{
+    Enter();
+    Monster(601, {0, 0, 2});
+    Run(5);
+    sender.packets.clear();
+    sCHARSTATE combo{};
+    combo.sCharStateBase.byStateID = 23;
+    std::uint8_t* detail = combo.abyCharStateDetail;
+    const std::uint32_t target = 601, set = 50;
+    std::memcpy(detail, &target, 4);
+    std::memcpy(detail + 4, &set, 4);
+    detail[9] = 2;  // steps
+    detail[10] = 1; // stage records
+    std::uint8_t* stage = detail + 12;
+    stage[0] = 1; // the second step strikes
+    const float damage = 30.0f;
+    std::memcpy(stage + 10, &damage, 4);
+    stage[62] = 255;
+    CQelSLEventGenerator::SobQZBSkillAction(kAvatar, &combo);
+    Run(1);
+    ASSERT_EQ(State(), CHARACT_STATE_QZB);
+    Run(5);
+    EXPECT_NEAR(avatar->GetPosition().y, 12.0f, 1e-3f) << "the first step springs 12 up";
+    const CQelAttackData& attacks = avatar->GetBehaviorData()->sAttackData;
+    ASSERT_EQ(attacks.byAttackStuffCount, 1) << "the second step strikes";
+    EXPECT_EQ(attacks.sAttackStuff[0].hDefenderSerialId, 601u);
+    const int dealt = attacks.sAttackStuff[0].sDamage.iDamage;
+    EXPECT_EQ(dealt, 30);
+    SQelEventAnimEnd end{kAvatar, 0, 0};
+    RWS::CMsg ended(g_EventAnimEnd, &end);
+    avatar->GetFSMLayer()->HandleEvents(ended);
+    Run(3);
+    EXPECT_LT(avatar->GetPosition().y, 12.0f) << "a combo ending in the air comes down";
+    Run(60);
+    EXPECT_NE(State(), CHARACT_STATE_QZB);
+    const std::vector<std::uint16_t> sent = Opcodes();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 4051), 3) << "one forward a step and one once landed";
 }
 
 } // namespace skillstest

@@ -2,6 +2,7 @@
 // actor that reports its own selection raises, and the buffs and pets of
 // living actors.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -85,8 +86,13 @@ TEST_F(ActorMessagesTest, ALivingActorsBuffsAndPetsLiveAcrossAServerChange)
     mob->SetSobProxy(proxy);
     ASSERT_NE(mob->GetBuffContainer(), nullptr);
     EXPECT_EQ(mob->GetBuffContainer()->GetObj(), mob);
-    Deliver(mob, g_EventSobBuffAdd, 9);
+    SQelEventSobBuffAdd buff{};
+    buff.hSerialId = 9;
+    buff.bySourceType = 0;
+    RWS::CMsg added(g_EventSobBuffAdd, &buff);
+    mob->HandleEvents(added);
     EXPECT_EQ(proxy->seen, 0);
+    EXPECT_EQ(std::distance(mob->GetBuffContainer()->GetBeginBuff(), mob->GetBuffContainer()->GetEndBuff()), 1);
     Deliver(mob, g_EventSobFainting, 9);
     EXPECT_EQ(proxy->seen, 1);
 

@@ -238,6 +238,42 @@ void FSMEvent_CharActActionMapSkillUse(CQelSobActor* actor, const SQelEventActio
     skill.uiSkillTblId = use->uiSkillTblId;
 }
 
+void FSMEvent_CharActActionMapQZBUse(CQelSobActor* actor, const SQelEventActionMapQZBUse* use)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    move.byType = QEL_MOVE_TYPE_FOLLOW;
+    move.byPace = QEL_MOVE_PACE_RUN;
+    move.hFollowSerialId = use->hTargetSerialId;
+    move.fFollowRange = use->fUseRange;
+    SQZBStuff& combo = data->sQZBStuff;
+    combo = SQZBStuff{};
+    combo.hOwnerSerialId = actor->GetSerialID();
+    combo.hTargetSerialId = use->hTargetSerialId;
+    combo.bySlot = use->bySlot;
+    data->sCtrlStuff.hTargetSerialId = use->hTargetSerialId;
+    data->sCtrlStuff.fTargetRange = use->fUseRange;
+}
+
+// The combo's detail: target, set, the steps already resolved and to show,
+// the stage count and its records; the records beyond ten are dropped.
+void FSMEvent_CharActQZBSkillAction(CQelSobActor* actor, const sCHARSTATE* state)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    const std::uint8_t* detail = state->abyCharStateDetail;
+    SQZBStuff& combo = data->sQZBStuff;
+    combo = SQZBStuff{};
+    combo.hOwnerSerialId = actor->GetSerialID();
+    std::memcpy(&combo.hTargetSerialId, detail, 4);
+    std::memcpy(&combo.uiQZBSkillId, detail + 4, 4);
+    combo.bySkipCount = detail[8];
+    combo.byStepCount = detail[9];
+    combo.byStageCount = std::min<std::uint8_t>(detail[10], SQZBStuff::kMaxStages);
+    std::memcpy(combo.abyStage, detail + 12, std::size_t{combo.byStageCount} * SQZBStuff::kStageSize);
+    data->sCtrlStuff.hTargetSerialId = combo.hTargetSerialId;
+}
+
 void FSMEvent_CharActSkillCasting(CQelSobActor* actor, const SQelEventSobSkillCasting* casting)
 {
     CQelBeCharData* data = actor->GetBehaviorData();

@@ -24,6 +24,8 @@ struct SQelEventSobSecondDestMove;
 struct SQelEventSobDash;
 struct SQelEventTerrainClick;
 struct SQelEventActionMapSkillUse;
+struct SQelEventActionMapQZBUse;
+struct sCHARSTATE;
 struct SQelEventSobSkillCasting;
 struct SQelEventSobSkillAction;
 
@@ -39,6 +41,8 @@ void FSMEvent_CharActSobFollowMove(CQelSobActor* actor, const SQelEventSobFollow
 void FSMEvent_CharActSobFightingFollowMove(CQelSobActor* actor, const SQelEventSobFollowMove* follow);
 void FSMEvent_CharActSobSkillFollowMove(CQelSobActor* actor, const SQelEventSobFollowMove* follow);
 void FSMEvent_CharActActionMapSkillUse(CQelSobActor* actor, const SQelEventActionMapSkillUse* use);
+void FSMEvent_CharActActionMapQZBUse(CQelSobActor* actor, const SQelEventActionMapQZBUse* use);
+void FSMEvent_CharActQZBSkillAction(CQelSobActor* actor, const sCHARSTATE* state);
 void FSMEvent_CharActSkillCasting(CQelSobActor* actor, const SQelEventSobSkillCasting* casting);
 // The results beyond the attack data's 32 records are dropped.
 void FSMEvent_CharActSkillAction(CQelSobActor* actor, const SQelEventSobSkillAction* action);

@@ -1,7 +1,9 @@
-// The character state State_QZBFollow: closing in for a QZB combo skill.
+// The character state State_QZBFollow: closing in on a combo's target.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+#include <cstdint>
 
 class CQelFSMCharActQZBFollowState : public CQelFSMCharActStateBase
 {
@@ -9,4 +11,6 @@ class CQelFSMCharActQZBFollowState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActQZBFollowState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActQZBFollowState; }
+    void Enter() override;
+    int HandleEvents(RWS::CMsg& msg) override;
 };

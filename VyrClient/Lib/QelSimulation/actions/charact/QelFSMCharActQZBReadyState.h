@@ -1,7 +1,10 @@
-// The character state State_QZBReady: preparing a QZB combo.
+// The character state State_QZBReady: the battle stance in which the combo's
+// request goes out; the server's combo message then starts it.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+#include <cstdint>
 
 class CQelFSMCharActQZBReadyState : public CQelFSMCharActStateBase
 {
@@ -9,4 +12,5 @@ class CQelFSMCharActQZBReadyState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActQZBReadyState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActQZBReadyState; }
+    void Enter() override;
 };

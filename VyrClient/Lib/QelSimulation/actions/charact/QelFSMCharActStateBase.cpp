@@ -299,12 +299,14 @@ int CQelFSMCharActStateBase::EventProcActionMapSkillUse(RWS::CMsg& msg)
     return ChangeTo(ready ? CHARACT_STATE_SKILLREADY : CHARACT_STATE_SKILLFOLLOW);
 }
 
-int CQelFSMCharActStateBase::EventProcActionMapQZBUse(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcActionMapQZBUse(RWS::CMsg& msg)
 {
-    if (HasFlag(kNoSkill) || HasFlag(kInputLocked)) {
+    const auto* use = Payload<SQelEventActionMapQZBUse>(msg);
+    if (HasFlag(kNoSkill) || HasFlag(kInputLocked) || !use) {
         WrongState(m_pActor);
         return FSM_RESULT_BLOCK;
     }
+    FSMEvent_CharActActionMapQZBUse(m_pActor, use);
     return ChangeTo(CHARACT_STATE_QZBFOLLOW);
 }
 
@@ -683,8 +685,12 @@ int CQelFSMCharActStateBase::EventProcSobSkillActioned(RWS::CMsg& msg)
     return FSM_RESULT_PASS;
 }
 
-int CQelFSMCharActStateBase::EventProcSobQZBSkillAction(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobQZBSkillAction(RWS::CMsg& msg)
 {
+    const auto* action = Payload<SQelEventSobQZBSkillAction>(msg);
+    if (!action || !action->pCharState)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActQZBSkillAction(m_pActor, action->pCharState);
     return ChangeTo(CHARACT_STATE_QZB);
 }
 
