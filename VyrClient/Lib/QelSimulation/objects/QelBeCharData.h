@@ -86,6 +86,18 @@ struct SMoveStuff {
     std::uint32_t bSplineRunMove = 0;
     char chSplineName[32] = {};
 
+    // A dash to a target until within `range`: a skill's or a combo's approach.
+    void SetTargetDash(std::uint32_t target, float range, std::uint8_t form, std::uint8_t pace)
+    {
+        byPathNodeNum = 0;
+        byMoveResult = 0;
+        byType = QEL_MOVE_TYPE_TARGET_DASH;
+        byForm = form;
+        byPace = pace;
+        byMoveFlags = 0;
+        hFollowSerialId = target;
+        fFollowRange = range;
+    }
     // A new move follows nothing, has no path and no outcome yet.
     void ResetFollow()
     {

@@ -22,15 +22,6 @@ namespace qzs_detail {
 constexpr std::uint32_t kTossed = 0x2000;
 constexpr std::uint32_t kTossUpPhase = 4;
 
-void Ground(CQelSobActor* actor)
-{
-    RwV3d pos = actor->GetPosition();
-    float height = pos.y;
-    if (Logic_GetWorldHeight(&pos, height, nullptr)) {
-        pos.y = height;
-        actor->SetPosition(&pos);
-    }
-}
 } // namespace qzs_detail
 
 CQelFSMCharActQZBSandbagState::CQelFSMCharActQZBSandbagState()
@@ -42,7 +33,7 @@ CQelFSMCharActQZBSandbagState::CQelFSMCharActQZBSandbagState()
 
 void CQelFSMCharActQZBSandbagState::Enter()
 {
-    qzs_detail::Ground(m_pActor);
+    StandOnGround();
     Logic_ShowSandBagRPSelectGUI(m_pActor);
     CQelFSMCharActStateBase::Enter();
 }

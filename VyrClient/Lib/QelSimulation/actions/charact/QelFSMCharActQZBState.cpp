@@ -61,15 +61,6 @@ T Read(const std::uint8_t* bytes, std::size_t offset)
     return value;
 }
 
-void Ground(CQelSobActor* actor)
-{
-    RwV3d pos = actor->GetPosition();
-    float height = pos.y;
-    if (Logic_GetWorldHeight(&pos, height, nullptr)) {
-        pos.y = height;
-        actor->SetPosition(&pos);
-    }
-}
 
 } // namespace qzb_detail
 
@@ -83,7 +74,7 @@ CQelFSMCharActQZBState::CQelFSMCharActQZBState()
 void CQelFSMCharActQZBState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
-    qzb_detail::Ground(m_pActor);
+    StandOnGround();
     const SQZBStuff& combo = m_pActor->GetBehaviorData()->sQZBStuff;
     if (combo.bySkipCount != 0)
         EnableSimulation(1);
@@ -176,15 +167,8 @@ void CQelFSMCharActQZBState::NextStepProc()
     if (kind.skill_Tblidx == 0xFFFFFFFF) {
         switch (kind.byQZB_Type) {
         case qzb_detail::kStepMove: {
-            SMoveStuff& move = data->sMoveStuff;
-            move.byPathNodeNum = 0;
-            move.byMoveResult = 0;
-            move.byType = QEL_MOVE_TYPE_TARGET_DASH;
-            move.byForm = QEL_MOVE_FORM_FLYING;
-            move.byPace = QEL_MOVE_PACE_AIR_DASH;
-            move.byMoveFlags = 0;
-            move.hFollowSerialId = combo.hTargetSerialId;
-            move.fFollowRange = GetFirstSkillRange();
+            data->sMoveStuff.SetTargetDash(combo.hTargetSerialId, GetFirstSkillRange(), QEL_MOVE_FORM_FLYING,
+                                           QEL_MOVE_PACE_AIR_DASH);
             AddBehavior(new CQelBehaviorCharGroundMove);
             break;
         }

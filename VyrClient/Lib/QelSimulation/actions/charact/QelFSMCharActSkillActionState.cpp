@@ -56,15 +56,8 @@ void CQelFSMCharActSkillActionState::Enter()
     m_uiSkillId = data->sSkillStuff.uiSkillTblId;
     const sSKILL_TBLDAT* skill = Logic_GetSkillDataFromTable(m_uiSkillId);
     if (skill && skill->bDash_Able) {
-        SMoveStuff& move = data->sMoveStuff;
-        move.byPathNodeNum = 0;
-        move.byMoveResult = 0;
-        move.byType = QEL_MOVE_TYPE_TARGET_DASH;
-        move.byForm = QEL_MOVE_FORM_GROUND;
-        move.byPace = QEL_MOVE_PACE_DASH;
-        move.byMoveFlags = 0;
-        move.hFollowSerialId = data->sSkillStuff.hTargetSerialId;
-        move.fFollowRange = skill->fUse_Range_Max;
+        data->sMoveStuff.SetTargetDash(data->sSkillStuff.hTargetSerialId, skill->fUse_Range_Max, QEL_MOVE_FORM_GROUND,
+                                       QEL_MOVE_PACE_DASH);
         auto* frame = new CQelBehaviorFrame;
         frame->AddChild(new CQelBehaviorCharGroundMove);
         frame->AddChild(new CQelBehaviorCharNormalAttack);
