@@ -63,7 +63,10 @@ void WriteTables(const std::filesystem::path& data)
 {
     ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
     Write(data, "table_system_effect_data", "CSystemEffectTable",
-          {{"Tblidx", "Name"}, {{"8", "ACTIVE_DIRECT_DAMAGE"}, {"9", "PASSIVE_AIR_MASTERY"}, {"10", "PASSIVE_DASH"}}});
+          {{"Tblidx", "Name"}, {{"8", "ACTIVE_DIRECT_DAMAGE"},
+            {"9", "PASSIVE_AIR_MASTERY"},
+            {"10", "PASSIVE_DASH"},
+            {"11", "ACTIVE_WARP_BACK_ATTACK"}}});
     Write(data, "table_skill_data", "CSkillTable",
           {{"Tblidx", "Validity_Able", "Skill_Class", "Skill_Active_Type", "Appoint_Target", "Apply_Target",
             "Apply_Target_Max", "Apply_Range", "Apply_Area_Size_1", "Skill_Effect_1", "Skill_Effect_2", "Require_LP",
@@ -75,7 +78,9 @@ void WriteTables(const std::filesystem::path& data)
             {"201", "1", "2", "2", "0", "0", "1", "0", "0", "10", "4294967295", "5", "6", "2", "0", "0", "1",
              "4294967295", "0"},
             {"300", "1", "1", "0", "1", "1", "3", "1", "5", "8", "4294967295", "0", "0", "0", "5", "10", "1",
-             "4294967295", "0"}}});
+             "4294967295", "0"},
+            {"400", "1", "1", "0", "1", "1", "1", "0", "0", "8", "11", "0", "0", "0", "5", "10", "1", "4294967295",
+             "0"}}});
 
     // A combo that springs up, then strikes.
     Write(data, "table_qzb_set_data", "CQZBSetTable",
@@ -993,6 +998,33 @@ TEST_F(SkillPipelineTest, ACombosStepsPlayInTurnAndItComesDownBeforeItEnds)
     EXPECT_NE(State(), CHARACT_STATE_QZB);
     const std::vector<std::uint16_t> sent = Opcodes();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 4051), 3) << "one forward a step and one once landed";
+}
+
+} // namespace skillstest
+
+namespace skillstest {
+
+// A warp behind the target waits for the animation's trigger; its second
+// effect is the one that moves.
+TEST_F(SkillPipelineTest, AWarpBehindMovesItsUserAtTheTriggerFacingTheWayTheTargetFaces)
+{
+    Enter();
+    Monster(601, {0, 0, 2});
+    Run(5);
+    avatar->SetTargetID(601); // the avatar's chosen target
+    sSKILL_RESULT result{};
+    result.hTarget = 601;
+    result.byBlockedAction = 255;
+    result.vFinalLoc = {0, 0, 3};
+    CQelSLEventGenerator::SobSkillAction(kAvatar, 500, 601, 400, 255, 1, &result, 0, {0, 0, 0});
+    Run(1);
+    ASSERT_EQ(State(), CHARACT_STATE_SKILLACTION);
+    EXPECT_NEAR(avatar->GetPosition().z, 0.0f, 1e-4f) << "not before the trigger";
+    SQelPLEventAnimData trigger{kAvatar, nullptr};
+    RWS::CMsg triggered(g_EventAnimTrigger, &trigger);
+    avatar->GetFSMLayer()->HandleEvents(triggered);
+    EXPECT_NEAR(avatar->GetPosition().z, 3.0f, 1e-4f);
+    EXPECT_NEAR(avatar->GetDirection().z, 1.0f, 1e-4f) << "the monster faces +z";
 }
 
 } // namespace skillstest

@@ -1,6 +1,13 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSkillActionState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActivePull.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActiveThroughAttack.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActiveWarp.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActiveWarpBackAttack.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharTransform.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "shared/tables/SystemEffectTable.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharNormalAttack.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorFrame.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
@@ -28,7 +35,14 @@ constexpr std::uint32_t kLeavesFightingMode = 1u << 10;
 constexpr std::uint32_t kHiddenBySummon = 0x2;
 constexpr std::uint32_t kCancelableFlags = 0x02001000;
 constexpr std::uint32_t kNoMoveFlag = 0x1;
-constexpr std::uint32_t kSmokeMove = 96;
+enum : std::uint32_t {
+    kWarpBackAttack = 44,
+    kThroughAttack = 45,
+    kMonsterTransform = 83,
+    kSmokeMove = 96,
+    kPull = 223,
+    kWarpStun = 271,
+};
 
 void ShowPet(std::uint32_t serial)
 {
@@ -46,8 +60,6 @@ CQelFSMCharActSkillActionState::CQelFSMCharActSkillActionState()
     SetFlags(0x160000fd);
 }
 
-// The moves the special effects ask for (warps, pulls, dashes through the
-// target, transforms) are not played yet: the actor stays where it stands.
 void CQelFSMCharActSkillActionState::Enter()
 {
     using namespace ska_state_detail;
@@ -65,8 +77,8 @@ void CQelFSMCharActSkillActionState::Enter()
     } else {
         AddBehavior(new CQelBehaviorCharNormalAttack);
     }
-    if (skill && (Logic_IsSkillSystemEffectCode(m_uiSkillId, kSmokeMove)))
-        RWS_WARNING(false, "[WARNING] " << "ACTIVE_SMOKE_MOVE TO DO");
+    if (skill)
+        AddSpecialBehavior(*skill);
     if (skill)
         m_pRangeEffect = CreateSkillRangeEffect(*skill);
     if (skill && (skill->dwFunction_Bit_Flag & kLeavesFightingMode) && (m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
@@ -75,6 +87,53 @@ void CQelFSMCharActSkillActionState::Enter()
             if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
                 generator->SendCharToggleFighting(0, m_pActor->GetAvatarType());
         }
+}
+
+// The first of the skill's two effects that moves someone adds its behaviour.
+void CQelFSMCharActSkillActionState::AddSpecialBehavior(const sSKILL_TBLDAT& skill)
+{
+    using namespace ska_state_detail;
+    const CQelBeCharData* data = m_pActor->GetBehaviorData();
+    const SAttackStuff& first = data->sAttackData.sAttackStuff[0];
+    for (std::uint32_t effectId : {skill.dwSkill_Effect_1, skill.dwSkill_Effect_2}) {
+        const auto* effect = SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, effectId);
+        if (!effect)
+            continue;
+        switch (effect->effectCode) {
+        case kWarpBackAttack: {
+            auto* warp = new CQelBehaviorCharActiveWarpBackAttack;
+            warp->SetFinalLoc(first.vFinalLoc);
+            AddBehavior(warp);
+            return;
+        }
+        case kThroughAttack: {
+            auto* through = new CQelBehaviorCharActiveThroughAttack;
+            through->SetFinalLoc(first.vFinalLoc);
+            AddBehavior(through);
+            return;
+        }
+        case kMonsterTransform: {
+            auto* transform = new CQelBehaviorCharTransform;
+            transform->SetAnimation(skill.wAction_Animation_Index, skill.wAction_Loop_Animation_Index);
+            AddBehavior(transform);
+            return;
+        }
+        case kSmokeMove: RWS_WARNING(false, "[WARNING] " << "ACTIVE_SMOKE_MOVE TO DO"); return;
+        case kPull: {
+            auto* pull = new CQelBehaviorCharActivePull;
+            pull->SetFinalLoc(data->sSkillStuff.vFinalLoc);
+            AddBehavior(pull);
+            return;
+        }
+        case kWarpStun: {
+            auto* warp = new CQelBehaviorCharActiveWarp;
+            warp->SetFinalLoc(first.vFinalLoc);
+            AddBehavior(warp);
+            return;
+        }
+        default: break;
+        }
+    }
 }
 
 int CQelFSMCharActSkillActionState::HandleEvents(RWS::CMsg& msg)

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CQelPLEntity;
+struct sSKILL_TBLDAT;
 
 class CQelFSMCharActSkillActionState : public CQelFSMCharActStateBase
 {
@@ -21,6 +22,8 @@ public:
     int HandleEvents(RWS::CMsg& msg) override;
 
 private:
+    void AddSpecialBehavior(const sSKILL_TBLDAT& skill);
+
     std::uint32_t m_hSummonPet = 0xFFFFFFFF;
     std::int32_t m_bCancelable = 0;
     std::uint32_t m_uiSkillId = 0;

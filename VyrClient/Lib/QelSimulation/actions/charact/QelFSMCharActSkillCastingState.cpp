@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventGenerator.h"
 #include "shared/tables/SkillTable.h"
 

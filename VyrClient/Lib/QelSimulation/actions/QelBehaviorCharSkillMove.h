@@ -1,0 +1,20 @@
+// The base of the skills that move their user or target to a final place
+// when the skill's animation sends its trigger; the behaviour then ends.
+#pragma once
+#include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "engine/types/RwV3d.h"
+
+class CQelSob;
+
+class CQelBehaviorCharSkillMove : public CQelBehaviorBase
+{
+public:
+    int HandleEvents(RWS::CMsg& msg) override;
+    void SetFinalLoc(const RwV3d& loc) { m_vFinalLoc = loc; }
+
+protected:
+    // The actor's target, or null when it has left.
+    virtual void OnTrigger(CQelSob* target) = 0;
+
+    RwV3d m_vFinalLoc{};
+};
