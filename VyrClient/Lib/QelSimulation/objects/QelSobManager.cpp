@@ -796,8 +796,16 @@ CQelSob* CQelSobManager::PayloadSob(const RWS::CMsg& msg) const
     return msg.pData ? GetSobObject(PayloadWord(msg, 0)) : nullptr;
 }
 
+// The avatar links its own selection messages; forwarded too, it would
+// take each twice.
 void CQelSobManager::SobEventForwardHandler(RWS::CMsg& msg)
 {
-    if (CQelSob* sob = PayloadSob(msg))
-        sob->HandleEvents(msg);
+    CQelSob* sob = PayloadSob(msg);
+    if (!sob)
+        return;
+    const bool avatarsOwn = msg.Id == g_EventSobTargetSelect || msg.Id == g_EventSobTargetSelectRelease ||
+                            msg.Id == g_EventSobAttackSelect;
+    if (avatarsOwn && sob->GetClassID() == kAvatarClass)
+        return;
+    sob->HandleEvents(msg);
 }

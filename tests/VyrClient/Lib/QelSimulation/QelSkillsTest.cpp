@@ -1028,3 +1028,29 @@ TEST_F(SkillPipelineTest, AWarpBehindMovesItsUserAtTheTriggerFacingTheWayTheTarg
 }
 
 } // namespace skillstest
+
+namespace skillstest {
+
+class CountingProxy : public CQelSobProxy
+{
+public:
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        if (msg.Id == g_EventSobAttackSelect)
+            ++selections;
+    }
+    int selections = 0;
+};
+
+// The avatar links its own selection messages: the object manager's
+// forwarding to the selected object must not hand them to it again.
+TEST_F(SkillsTest, SelectingTheAvatarReachesItOnce)
+{
+    Enter();
+    auto* proxy = new CountingProxy;
+    avatar->SetSobProxy(proxy);
+    CQelSLEventGenerator::SobAttackSelect(kAvatar);
+    EXPECT_EQ(proxy->selections, 1);
+}
+
+} // namespace skillstest
