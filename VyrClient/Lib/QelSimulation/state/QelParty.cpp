@@ -1,11 +1,47 @@
 // CQelParty: its life with the avatar's contents, its name, members and shared targets.
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/state/QelFakeBuffContainer.h"
 #include "core/RwsDebugStream.h"
 
 #include <string_view>
 
-void CQelParty::HandleEvents(RWS::CMsg&) {}
+CQelParty::CQelParty() = default;
+CQelParty::~CQelParty() = default;
+
+// The members' fake-buff messages go to the member they name.
+void CQelParty::HandleEvents(RWS::CMsg& msg)
+{
+    const bool fakeBuff = msg.Id == g_EventSobFakeBuffAdd || msg.Id == g_EventSobFakeBuffDrop ||
+                          msg.Id == g_EventSobFakeBuffRefreshAll || msg.Id == g_EventSobFakeBuffActivate;
+    if (!fakeBuff || !msg.pData)
+        return;
+    if (auto it = m_mapFakeBuff.find(*static_cast<const std::uint32_t*>(msg.pData)); it != m_mapFakeBuff.end())
+        it->second->HandleEvents(msg);
+}
+
+void CQelParty::AddMember(std::uint32_t handle, bool avatar)
+{
+    m_setMembers.insert(handle);
+    if (avatar || m_mapFakeBuff.count(handle))
+        return;
+    auto buffs = std::make_unique<CQelFakeBuffContainer>();
+    buffs->Create(handle);
+    m_mapFakeBuff.emplace(handle, std::move(buffs));
+}
+
+void CQelParty::ClearMember()
+{
+    m_setMembers.clear();
+    m_mapFakeBuff.clear();
+}
+
+const CQelFakeBuffContainer* CQelParty::GetFakeBuffContainer(std::uint32_t handle) const
+{
+    auto it = m_mapFakeBuff.find(handle);
+    return it == m_mapFakeBuff.end() ? nullptr : it->second.get();
+}
 
 int CQelParty::Create()
 {
@@ -17,7 +53,11 @@ void CQelParty::Destroy()
     ClearMember();
 }
 
-void CQelParty::Update(float) {}
+void CQelParty::Update(float elapsed)
+{
+    for (auto& [handle, buffs] : m_mapFakeBuff)
+        buffs->Update(elapsed);
+}
 
 void CQelParty::SetPartyName(const wchar_t* name)
 {

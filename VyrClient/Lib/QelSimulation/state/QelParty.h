@@ -4,14 +4,21 @@
 #include "core/RwsEventHandler.h"
 
 #include <array>
+#include <map>
+#include <memory>
 #include <cstdint>
 #include <set>
 #include <string>
+
+class CQelFakeBuffContainer;
 
 class CQelParty : public RWS::CEventHandler
 {
 public:
     static constexpr int kShareTargetSlots = 5;
+
+    CQelParty();
+    ~CQelParty() override;
 
     void HandleEvents(RWS::CMsg& msg) override;
     int Create();
@@ -26,8 +33,11 @@ public:
     // The party's creation and leader changes name the leader.
     void SetLeaderHandle(std::uint32_t handle) { m_hLeader = handle; }
 
-    void AddMember(std::uint32_t handle) { m_setMembers.insert(handle); }
-    void ClearMember() { m_setMembers.clear(); }
+    // A member other than the avatar gets a container for its buffs.
+    void AddMember(std::uint32_t handle, bool avatar = false);
+    void ClearMember();
+    // The member's buffs, or null for the avatar and for strangers.
+    const CQelFakeBuffContainer* GetFakeBuffContainer(std::uint32_t handle) const;
     bool IsMember(std::uint32_t handle) const { return m_setMembers.count(handle) != 0; }
 
     // Slots outside 0-4 hold nothing and take nothing.
@@ -38,6 +48,7 @@ private:
     std::wstring m_wstrPartyName;
     std::uint32_t m_hLeader = 0xFFFFFFFF;
     std::set<std::uint32_t> m_setMembers;
+    std::map<std::uint32_t, std::unique_ptr<CQelFakeBuffContainer>> m_mapFakeBuff;
     std::array<std::uint32_t, kShareTargetSlots> m_ahShareTarget{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
                                                                  0xFFFFFFFF};
 };

@@ -1054,3 +1054,29 @@ TEST_F(SkillsTest, SelectingTheAvatarReachesItOnce)
 }
 
 } // namespace skillstest
+
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+
+namespace skillstest {
+
+// The party keeps a buff list for each member but the avatar, fed by the
+// fake-buff messages and run by the avatar's frames.
+TEST_F(SkillPipelineTest, APartyMembersBuffsReachItsOwnContainerAndRunWithTheFrames)
+{
+    Enter();
+    CQelParty& party = *avatar->GetParty();
+    party.AddMember(kAvatar, true);
+    party.AddMember(77);
+    EXPECT_EQ(party.GetFakeBuffContainer(kAvatar), nullptr);
+    ASSERT_NE(party.GetFakeBuffContainer(77), nullptr);
+    CQelSLEventGenerator::SobFakeBuffAdd(77, 1, 0, kStrike, 20000, 0, nullptr);
+    CQelSLEventGenerator::SobFakeBuffAdd(78, 1, 0, kStrike, 20000, 0, nullptr);
+    const CQelFakeBuffContainer& member = *party.GetFakeBuffContainer(77);
+    ASSERT_EQ(std::distance(member.GetBeginBuff(), member.GetEndBuff()), 1);
+    Run(10);
+    EXPECT_NEAR(member.GetBeginBuff()->fTime, 1.0f, 1e-3f) << "a second of the avatar's frames";
+    party.ClearMember();
+    EXPECT_EQ(party.GetFakeBuffContainer(77), nullptr);
+}
+
+} // namespace skillstest
