@@ -968,6 +968,11 @@ void CQelSLEventGenerator::TSBindStone()
     SendPointer(g_EventTSBindStone, nullptr);
 }
 
+void CQelSLEventGenerator::TSTeleport()
+{
+    SendPointer(g_EventTSTeleport, nullptr);
+}
+
 void CQelSLEventGenerator::EventPartySelectState(std::uint32_t serial, std::uint8_t state)
 {
     SQelEventPartySelectState payload{serial, state};

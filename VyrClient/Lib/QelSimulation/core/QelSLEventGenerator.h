@@ -276,6 +276,7 @@ public:
     static void PartyUpdate(std::int32_t kind, std::uint32_t serial, std::uint32_t value, std::int32_t second);
     static void BindEvent(std::uint8_t result, std::uint32_t value1, std::uint32_t value2);
     static void TSBindStone();
+    static void TSTeleport();
     static void EventPartySelectState(std::uint32_t serial, std::uint8_t state);
     static void EventPartySelectStateInit(std::uint8_t state, std::uint32_t time, bool flag);
     static void SLUDEnterRes();

@@ -1080,3 +1080,43 @@ TEST_F(SkillPipelineTest, APartyMembersBuffsReachItsOwnContainerAndRunWithTheFra
 }
 
 } // namespace skillstest
+
+namespace skillstest {
+
+sCHARSTATE ServerState(std::uint8_t id, std::uint8_t detail)
+{
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = id;
+    state.sCharStateBase.sAspectState[0] = 255;
+    state.abyCharStateDetail[0] = detail;
+    return state;
+}
+
+// The avatar's plain despawn asks once for its teleport and ignores animation
+// orders; a leaving actor stays leaving until the server says otherwise.
+TEST_F(SkillPipelineTest, ADespawnAsksOnceForTheTeleportAndALeavingActorStaysLeaving)
+{
+    Enter();
+    Run(5);
+    sender.packets.clear();
+    sCHARSTATE despawning = ServerState(1, 0);
+    CQelSLEventGenerator::SobServerUpdateState(kAvatar, &despawning);
+    Run(10);
+    EXPECT_EQ(State(), CHARACT_STATE_DESPAWN);
+    const std::vector<std::uint16_t> sent = Opcodes();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 4015), 1);
+    SQelEventSobAnimPlay play{kAvatar, 1503, 0, 0.0f};
+    RWS::CMsg played(g_EventSobAnimPlay, &play);
+    EXPECT_EQ(avatar->GetFSMLayer()->HandleEvents(played), FSM_RESULT_BLOCK);
+
+    Monster(601, {0, 0, 2});
+    auto* monster = static_cast<CQelSobActor*>(CQelSobManager::Find(601));
+    Run(5);
+    sCHARSTATE leaving = ServerState(6, 0);
+    CQelSLEventGenerator::SobServerUpdateState(601, &leaving);
+    Run(20);
+    ASSERT_NE(monster->GetCurrentState(), nullptr);
+    EXPECT_EQ(monster->GetCurrentState()->GetStateId(), 46u);
+}
+
+} // namespace skillstest

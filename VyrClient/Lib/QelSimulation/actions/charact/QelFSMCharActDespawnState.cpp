@@ -1,10 +1,146 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActDespawnState.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+
 QEL_DEFINE_FREELIST(CQelFSMCharActDespawnState)
+
+namespace dsp_detail {
+enum : std::uint8_t {
+    kModePlain = 0,
+    kModeFade = 1,
+    kModePortal = 3,
+};
+constexpr std::uint8_t kPortalKind = 5;
+constexpr std::uint32_t kAvatarClass = 1, kPlayerClass = 2;
+constexpr std::uint64_t kTransparent = 1ull << 9;
+constexpr unsigned int SOC_AGREE = 1500;
+} // namespace dsp_detail
 
 CQelFSMCharActDespawnState::CQelFSMCharActDespawnState()
 {
-    SetStateId(45);
+    SetStateId(CHARACT_STATE_DESPAWN);
     SetStateName("State_Despawn");
     SetFlags(0x07007fff);
+}
+
+CQelSobProxySystemEffect* CQelFSMCharActDespawnState::Fade(CQelSob* sob, float seconds, float lifeTime)
+{
+    CQelSobProxy* proxy = sob ? sob->GetSobProxy() : nullptr;
+    return proxy ? proxy->AddVisualSystemEffectAlphaBlend(1.0f, 0.0f, seconds, lifeTime, 0, 0) : nullptr;
+}
+
+// A transparent player leaves no trace.
+void CQelFSMCharActDespawnState::Disappear()
+{
+    const std::uint64_t condition = m_pActor->GetServerFullState()->qwCharCondition;
+    if (m_pActor->GetClassID() == dsp_detail::kPlayerClass && (condition & dsp_detail::kTransparent))
+        return;
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+        proxy->CreatePLEffect("GME_Disappear", nullptr, 1);
+}
+
+void CQelFSMCharActDespawnState::TeleportRequest()
+{
+    if (m_pActor->GetClassID() != dsp_detail::kAvatarClass)
+        return;
+    if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+        generator->SendCharTeleportReq();
+}
+
+void CQelFSMCharActDespawnState::Enter()
+{
+    using namespace dsp_detail;
+    const CQelBeCharData* data = m_pActor->GetBehaviorData();
+    switch (data->sCtrlStuff.uExtra.byStateDetail) {
+    case 0:
+    case 1:
+    case 2:
+    case 8:
+        m_byMode = kModePlain;
+        m_byStep = 0;
+        break;
+    case kPortalKind:
+        m_byMode = kModePortal;
+        if (m_pActor->GetClassID() == kAvatarClass) {
+            m_byStep = 0;
+            auto* npc = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(data->sCtrlStuff.hExtraSerialId));
+            if (CQelSobProxy* proxy = npc ? npc->GetSobProxy() : nullptr)
+                proxy->SetBaseAnimation(SOC_AGREE, 0, 0.0f);
+        } else {
+            m_pFadeEffect = Fade(m_pActor, 0.2f, 0.2f);
+            m_byStep = 1;
+            Disappear();
+        }
+        break;
+    default:
+        m_pFadeEffect = Fade(m_pActor, 0.2f, 0.2f);
+        m_byMode = kModeFade;
+        m_byStep = 0;
+        break;
+    }
+    if (m_byMode == kModeFade)
+        Disappear();
+    CQelFSMCharActStateBase::Enter();
+}
+
+void CQelFSMCharActDespawnState::Update(float)
+{
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    switch (m_byMode) {
+    case dsp_detail::kModePlain:
+        if (m_byStep == 0) {
+            TeleportRequest();
+            m_byStep = 1;
+        }
+        break;
+    case dsp_detail::kModeFade:
+        if (m_byStep == 1 || (proxy && m_pFadeEffect && proxy->IsExitSystemEffect(m_pFadeEffect)))
+            break;
+        TeleportRequest();
+        m_pFadeEffect = nullptr;
+        m_byStep = 1;
+        break;
+    case dsp_detail::kModePortal: UpdateNpcPortal(); break;
+    default: break;
+    }
+}
+
+// The portal NPC nods, both fade, and the avatar asks for its teleport.
+void CQelFSMCharActDespawnState::UpdateNpcPortal()
+{
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    auto* npc = dynamic_cast<CQelSobActor*>(
+        CQelSobManager::Find(m_pActor->GetBehaviorData()->sCtrlStuff.hExtraSerialId));
+    if (m_byStep == 0) {
+        auto* npcProxy = npc ? dynamic_cast<CQelSobCharProxy*>(npc->GetSobProxy()) : nullptr;
+        if (!npcProxy || !npcProxy->IsBaseAnimationEnd())
+            return;
+        m_pFadeEffect = Fade(m_pActor, 0.3f, 0.3f);
+        Fade(npc, 0.3f, 10.0f);
+        m_byStep = 1;
+        Disappear();
+    } else if (m_byStep == 1) {
+        if (proxy && m_pFadeEffect && proxy->IsExitSystemEffect(m_pFadeEffect))
+            return;
+        TeleportRequest();
+        m_pActor->EnableVisible(0);
+        if (npc)
+            npc->EnableVisible(0);
+        m_pFadeEffect = nullptr;
+        m_byStep = 2;
+    }
+}
+
+int CQelFSMCharActDespawnState::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventSobAnimPlay)
+        return FSM_RESULT_BLOCK;
+    return CQelFSMCharActStateBase::HandleEvents(msg);
 }

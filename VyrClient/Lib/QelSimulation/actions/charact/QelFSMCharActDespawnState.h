@@ -1,7 +1,14 @@
-// The character state State_Despawn: disappearing.
+// The character state State_Despawn: the actor disappears, at once, with a
+// short fade or through an NPC portal; the avatar then asks the server for
+// its teleport.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+#include <cstdint>
+
+class CQelSob;
+class CQelSobProxySystemEffect;
 
 class CQelFSMCharActDespawnState : public CQelFSMCharActStateBase
 {
@@ -9,4 +16,17 @@ class CQelFSMCharActDespawnState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActDespawnState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActDespawnState; }
+    void Enter() override;
+    void Update(float elapsed) override;
+    int HandleEvents(RWS::CMsg& msg) override;
+
+private:
+    void UpdateNpcPortal();
+    void TeleportRequest();
+    void Disappear();
+    CQelSobProxySystemEffect* Fade(CQelSob* sob, float seconds, float lifeTime);
+
+    std::uint8_t m_byMode = 0; // 0 plain, 1 fade, 3 portal
+    std::uint8_t m_byStep = 0;
+    CQelSobProxySystemEffect* m_pFadeEffect = nullptr;
 };

@@ -1,7 +1,10 @@
-// The character state State_Leaving: leaving the world.
+// The character state State_Leaving: an actor on its way out, held until its
+// object is removed or the server orders another state.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+
+#include <cstdint>
 
 class CQelFSMCharActLeavingState : public CQelFSMCharActStateBase
 {
@@ -9,4 +12,5 @@ class CQelFSMCharActLeavingState : public CQelFSMCharActStateBase
 public:
     CQelFSMCharActLeavingState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActLeavingState; }
+    void Update(float) override {}
 };
