@@ -110,11 +110,6 @@ const wchar_t* SourceName(std::uint8_t source, std::uint32_t tblidx)
     return source == kSourceItem ? Logic_GetItemName(tblidx) : Logic_GetSkillName(tblidx);
 }
 
-const sSYSTEM_EFFECT_TBLDAT* SystemEffect(std::uint32_t tblidx)
-{
-    return SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, tblidx);
-}
-
 bool RecoveryKind(const sSYSTEM_EFFECT_TBLDAT& effect)
 {
     return (effect.byActive_Effect_Type & ~1u) == 2;
@@ -424,7 +419,7 @@ void PacketHandler_GSEffectAffected(void* data, int)
     const auto type = Vyr_Read<std::uint8_t>(data, 14);
     const auto effectId = Vyr_Read<std::uint32_t>(data, 15);
     const auto value = Vyr_Read<float>(data, 21), gain = Vyr_Read<float>(data, 25);
-    const sSYSTEM_EFFECT_TBLDAT* effect = sk::SystemEffect(effectId);
+    const sSYSTEM_EFFECT_TBLDAT* effect = Logic_GetSystemEffectDataFromTable(effectId);
     if (!effect) {
         RWS_WARNING(false, "PacketHandler_GSEffectAffected => find not system effect table id ( " << effectId << ")");
         return;
@@ -476,7 +471,7 @@ void PacketHandler_GSAutoRecoverNfy(void* data, int)
     const auto* item = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, itemId);
     const auto* use = item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, item->dwUse_Item_Tblidx)
                            : nullptr;
-    const sSYSTEM_EFFECT_TBLDAT* effect = use ? sk::SystemEffect(use->dwSystem_Effect_1) : nullptr;
+    const sSYSTEM_EFFECT_TBLDAT* effect = use ? Logic_GetSystemEffectDataFromTable(use->dwSystem_Effect_1) : nullptr;
     if (!effect) {
         RWS_WARNING(false, "PacketHandler_GSAutoRecoverNfy => item table is null ( " << itemId << " )");
         return;

@@ -142,7 +142,7 @@ void CQelAvatarSkillContainer::DetectPassiveSkill(std::uint32_t tblidx)
         return;
     for (std::uint32_t effectId : {skill->dwSkill_Effect_1, skill->dwSkill_Effect_2}) {
         const auto* effect =
-            SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, effectId);
+            Logic_GetSystemEffectDataFromTable(effectId);
         if (!effect)
             continue;
         switch (effect->effectCode) {

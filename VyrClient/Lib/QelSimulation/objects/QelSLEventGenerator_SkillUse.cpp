@@ -21,19 +21,28 @@ void CQelSLEventGenerator::SobTargetMarkRelease(std::uint32_t serial)
 
 namespace gsu_detail {
 
-// The avatar's use of a kind without targets: 0 dash, 1 guard, 2 charging.
-void SkillUseWithoutTargets(std::uint32_t serial, std::uint32_t kind)
+// A report of the avatar's own use (0 dash, 1 guard, 2 charging, 3 skill,
+// 4 combo), its targets all unset; null for anyone else.
+bool Report(std::uint32_t serial, std::uint32_t kind, std::uint32_t tblidx, std::uint8_t rpBonus,
+            SQelEventTSSkillUse& payload)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar || avatar->GetSerialID() != serial)
-        return;
-    SQelEventTSSkillUse payload{};
+        return false;
+    payload = SQelEventTSSkillUse{};
     payload.uiSkillType = kind;
-    payload.uiSkillTblIdx = 0xFFFFFFFF;
-    payload.byRpBonusType = 255;
+    payload.uiSkillTblIdx = tblidx;
+    payload.byRpBonusType = rpBonus;
     for (std::uint32_t& target : payload.ahTargets)
         target = 0xFFFFFFFF;
-    Send(g_EventTSSkillUse, payload);
+    return true;
+}
+
+void SkillUseWithoutTargets(std::uint32_t serial, std::uint32_t kind)
+{
+    SQelEventTSSkillUse payload;
+    if (Report(serial, kind, 0xFFFFFFFF, 255, payload))
+        Send(g_EventTSSkillUse, payload);
 }
 
 } // namespace gsu_detail
@@ -55,15 +64,9 @@ void CQelSLEventGenerator::TSSkillUse_Charging(std::uint32_t serial)
 
 void CQelSLEventGenerator::TSSkillUse_QZB(std::uint32_t serial, std::uint32_t target, std::uint32_t combo)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (!avatar || avatar->GetSerialID() != serial)
+    SQelEventTSSkillUse payload;
+    if (!gsu_detail::Report(serial, 4, combo, 255, payload))
         return;
-    SQelEventTSSkillUse payload{};
-    payload.uiSkillType = 4;
-    payload.uiSkillTblIdx = combo;
-    payload.byRpBonusType = 255;
-    for (std::uint32_t& each : payload.ahTargets)
-        each = 0xFFFFFFFF;
     payload.ahTargets[0] = target;
     Send(g_EventTSSkillUse, payload);
 }
@@ -71,16 +74,11 @@ void CQelSLEventGenerator::TSSkillUse_QZB(std::uint32_t serial, std::uint32_t ta
 void CQelSLEventGenerator::TSSkillUse_Skill(std::uint32_t serial, const SSkillStuff* skill,
                                             const CQelAttackData* attacks)
 {
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (!avatar || avatar->GetSerialID() != serial || !skill || !attacks)
+    SQelEventTSSkillUse payload;
+    if (!skill || !attacks || !gsu_detail::Report(serial, 3, skill->uiSkillTblId, skill->byFlag1, payload))
         return;
-    SQelEventTSSkillUse payload{};
-    payload.uiSkillType = 3;
-    payload.uiSkillTblIdx = skill->uiSkillTblId;
-    payload.byRpBonusType = skill->byFlag1;
     payload.byTargetCount = attacks->byAttackStuffCount;
-    for (std::size_t slot = 0; slot < QEL_MAX_SKILL_RESULT; ++slot)
-        payload.ahTargets[slot] = slot < attacks->byAttackStuffCount ? attacks->sAttackStuff[slot].hDefenderSerialId
-                                                                     : 0xFFFFFFFF;
+    for (std::size_t slot = 0; slot < QEL_MAX_SKILL_RESULT && slot < attacks->byAttackStuffCount; ++slot)
+        payload.ahTargets[slot] = attacks->sAttackStuff[slot].hDefenderSerialId;
     Send(g_EventTSSkillUse, payload);
 }

@@ -689,7 +689,7 @@ bool Logic_IsSkillSystemEffectCode(unsigned int skillId, unsigned int code)
         return false;
     for (std::uint32_t effectId : {record->dwSkill_Effect_1, record->dwSkill_Effect_2})
         if (const auto* effect =
-                SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, effectId);
+                Logic_GetSystemEffectDataFromTable(effectId);
             effect && effect->effectCode == code)
             return true;
     return false;

@@ -100,6 +100,7 @@ void Logic_SetAttackAnimSpeed(CQelSobActor* actor, float speed);
 float Logic_GetAttackAnimSpeed(CQelSobActor* actor);
 float Logic_GetRunAnimSpeed(CQelSobActor* actor);
 struct sSKILL_TBLDAT;
+struct sSYSTEM_EFFECT_TBLDAT;
 // The skill animation percentage as a factor; the record does not change it.
 float Logic_GetSkillAnimSpeed(CQelSobActor* actor, sSKILL_TBLDAT* skill);
 bool Logic_IsGroundFlyActor(CQelSobActor* actor);
@@ -150,6 +151,8 @@ void Logic_SetAutoRun(int on);
 
 // Skill records and their system effects.
 sSKILL_TBLDAT* Logic_GetSkillDataFromTable(unsigned int skillId);
+// The system effect record of an id, or null.
+const sSYSTEM_EFFECT_TBLDAT* Logic_GetSystemEffectDataFromTable(unsigned int effectId);
 bool Logic_IsSkillSystemEffectCode(unsigned int skillId, unsigned int code);
 unsigned int Logic_IsTransformSkill(unsigned int skillId);
 bool Logic_IsCastingTargetSkill(unsigned int skillId);

@@ -2,6 +2,8 @@
 // the state layer shows the objects: the state's id and flags, the target,
 // the cool-time and boarding rules, the skill records.
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "shared/tables/SystemEffectTable.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
@@ -43,6 +45,11 @@ sSKILL_TBLDAT* Logic_GetSkillDataFromTable(unsigned int skillId)
     CTableContainer* tables = API_GetTableContainer();
     CTable* skills = tables ? tables->GetTable(CTableContainer::TABLE_SKILL) : nullptr;
     return skills ? static_cast<sSKILL_TBLDAT*>(skills->FindData(skillId)) : nullptr;
+}
+
+const sSYSTEM_EFFECT_TBLDAT* Logic_GetSystemEffectDataFromTable(unsigned int effectId)
+{
+    return SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, effectId);
 }
 
 bool Logic_IsCoolTimeUpdate(CQelSobActor* actor)

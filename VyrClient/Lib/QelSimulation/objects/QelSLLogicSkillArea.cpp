@@ -108,7 +108,7 @@ float GroundHeight(const RwV3d& point, float fallback)
 std::uint32_t MovingEffectCode(const sSKILL_TBLDAT& skill)
 {
     for (std::uint32_t effectId : {skill.dwSkill_Effect_1, skill.dwSkill_Effect_2}) {
-        const auto* effect = SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, effectId);
+        const auto* effect = Logic_GetSystemEffectDataFromTable(effectId);
         if (!effect)
             continue;
         switch (effect->effectCode) {

@@ -96,7 +96,7 @@ void CQelFSMCharActSkillActionState::AddSpecialBehavior(const sSKILL_TBLDAT& ski
     const CQelBeCharData* data = m_pActor->GetBehaviorData();
     const SAttackStuff& first = data->sAttackData.sAttackStuff[0];
     for (std::uint32_t effectId : {skill.dwSkill_Effect_1, skill.dwSkill_Effect_2}) {
-        const auto* effect = SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, effectId);
+        const auto* effect = Logic_GetSystemEffectDataFromTable(effectId);
         if (!effect)
             continue;
         switch (effect->effectCode) {

@@ -16,11 +16,6 @@ QEL_DEFINE_FREELIST(CQelSobBuffAttr)
 
 namespace sba_detail {
 
-const sSYSTEM_EFFECT_TBLDAT* Effect(std::uint32_t tblidx)
-{
-    return SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, tblidx);
-}
-
 float ParameterFloat(const sVYR_BUFF_PARAMETER& parameter, std::size_t offset)
 {
     float value;
@@ -56,9 +51,9 @@ void CQelSobBuffAttr::HandleEvents(RWS::CMsg& msg)
         }
         const auto* use =
             SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, m_pItemTbl->dwUse_Item_Tblidx);
-        const sSYSTEM_EFFECT_TBLDAT* effect = use ? sba_detail::Effect(use->dwSystem_Effect_1) : nullptr;
+        const sSYSTEM_EFFECT_TBLDAT* effect = use ? Logic_GetSystemEffectDataFromTable(use->dwSystem_Effect_1) : nullptr;
         if (use && !effect)
-            effect = sba_detail::Effect(use->dwSystem_Effect_2);
+            effect = Logic_GetSystemEffectDataFromTable(use->dwSystem_Effect_2);
         if (effect)
             m_bBlessing = Vyr_IsForBlessBuff(effect->byActive_Effect_Type) ? 1 : 0;
     } else if (m_byBuffType == kSkillBuff) {
@@ -66,11 +61,11 @@ void CQelSobBuffAttr::HandleEvents(RWS::CMsg& msg)
         if (!m_pSkillTbl)
             return;
         m_sSkillTbl = *m_pSkillTbl;
-        if (const sSYSTEM_EFFECT_TBLDAT* first = sba_detail::Effect(m_sSkillTbl.dwSkill_Effect_1)) {
+        if (const sSYSTEM_EFFECT_TBLDAT* first = Logic_GetSystemEffectDataFromTable(m_sSkillTbl.dwSkill_Effect_1)) {
             m_bBlessing = Vyr_IsForBlessBuff(first->byActive_Effect_Type) ? 1 : 0;
             m_sSkillTbl.dSkill_Effect_Value_1 = sba_detail::ParameterFloat(m_sParameter, 1);
         }
-        if (sba_detail::Effect(m_sSkillTbl.dwSkill_Effect_2))
+        if (Logic_GetSystemEffectDataFromTable(m_sSkillTbl.dwSkill_Effect_2))
             m_sSkillTbl.dSkill_Effect_Value_2 = sba_detail::ParameterFloat(m_sParameter, 24);
     }
 }
