@@ -20,6 +20,17 @@ bool CGamePacketGenerator::SendOpcode(std::uint16_t opcode)
     return m_pNetSender && m_pNetSender->SendPacket(sizeof opcode, &opcode);
 }
 
+bool CGamePacketGenerator::SendBytes(std::uint8_t* packet, int size, std::uint16_t opcode)
+{
+    std::memcpy(packet, &opcode, 2);
+    return m_pNetSender && m_pNetSender->SendPacket(size, packet);
+}
+
+ESendResult CGamePacketGenerator::SendLockedBytes(std::uint8_t* packet, int size, std::uint16_t opcode, int reply)
+{
+    return SendUnderLock(API_GetSLPacketLockManager(), reply, [&] { return SendBytes(packet, size, opcode); });
+}
+
 bool CGamePacketGenerator::SendGameEnterReq(std::uint32_t accountId, std::uint32_t charId, const std::uint8_t* key,
                                             bool tutorial)
 {
@@ -88,31 +99,6 @@ bool CGamePacketGenerator::SendCharKeyUpdateReq(std::uint8_t count, const sSHORT
     return m_pNetSender && m_pNetSender->SendPacket(sizeof packet, packet);
 }
 
-template <std::size_t N>
-bool CGamePacketGenerator::SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode)
-{
-    std::memcpy(packet, &opcode, 2);
-    return m_pNetSender && m_pNetSender->SendPacket(static_cast<int>(N), packet);
-}
-
-bool CGamePacketGenerator::SendCharRevivalReq(std::uint8_t type)
-{
-    std::uint8_t packet[3] = {};
-    packet[2] = type;
-    return SendBody(packet, UG_CHAR_REVIVAL_REQ);
-}
-
-bool CGamePacketGenerator::SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos)
-{
-    constexpr int kReply = 5480;
-    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager(); locks && locks->IsLock(kReply))
-        return false;
-    std::uint8_t packet[4] = {};
-    packet[2] = place;
-    packet[3] = pos;
-    return SendBody(packet, UG_CHAR_CRESCENT_TUMO_REVIVAL_REQ);
-}
-
 bool CGamePacketGenerator::SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex)
 {
     constexpr int kReply = 5377;
@@ -173,15 +159,6 @@ bool CGamePacketGenerator::SendTradeOkReq(std::uint32_t requester, std::uint8_t 
     packet[6] = accept;
     return SendBody(packet, UG_TRADE_OK_REQ);
 }
-
-namespace {
-template <std::size_t N, class T>
-void PutAt(std::uint8_t (&packet)[N], std::size_t at, T value)
-{
-    static_assert(std::is_trivially_copyable_v<T>);
-    std::memcpy(packet + at, &value, sizeof value);
-}
-} // namespace
 
 bool CGamePacketGenerator::SendGuildCreateReq(std::uint32_t npcHandle, const wchar_t* name)
 {
@@ -265,31 +242,6 @@ bool CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint8_t fir
     return SendBody(packet, UG_BANK_BUY_REQ);
 }
 
-bool CGamePacketGenerator::SendSkillInitReq(std::uint32_t npcHandle)
-{
-    std::uint8_t packet[6] = {};
-    PutAt(packet, 2, npcHandle);
-    return SendBody(packet, UG_SKILL_INIT_REQ);
-}
-
-bool CGamePacketGenerator::SendSkillResetPlusReq(std::uint8_t bag, std::uint8_t slot)
-{
-    std::uint8_t packet[4] = {0, 0, bag, slot};
-    return SendBody(packet, UG_SKILL_RESET_PLUS_REQ);
-}
-
-bool CGamePacketGenerator::SendItemSealExtractReq(std::uint8_t bag, std::uint8_t slot)
-{
-    std::uint8_t packet[4] = {0, 0, bag, slot};
-    return SendBody(packet, UG_ITEM_SEAL_EXTRACT_REQ);
-}
-
-bool CGamePacketGenerator::SendItemSocketDestroyBeadReq(std::uint8_t bag, std::uint8_t slot)
-{
-    std::uint8_t packet[4] = {0, 0, bag, slot};
-    return SendBody(packet, UG_ITEM_SOCKET_DESTROY_BEAD_REQ);
-}
-
 bool CGamePacketGenerator::SendCashItemMoveReq(std::uint64_t itemId)
 {
     std::uint8_t packet[10] = {};
@@ -314,26 +266,13 @@ bool CGamePacketGenerator::SendClientInfoNfy(bool flag)
     return m_pNetSender && m_pNetSender->SendPacket(sizeof packet, packet);
 }
 
-template <std::size_t N>
-ESendResult CGamePacketGenerator::SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply)
-{
-    return SendUnderLock(API_GetSLPacketLockManager(), reply, [&] { return SendBody(packet, opcode); });
-}
-
-ESendResult CGamePacketGenerator::SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
-                                           std::uint8_t destPos)
-{
-    std::uint8_t packet[6] = {0, 0, srcPlace, srcPos, destPlace, destPos};
-    return SendLocked(packet, UG_ITEM_MOVE_REQ, 5102);
-}
-
 namespace {
 // NPC handle, then the two positions and, for a stack, the count.
 template <std::size_t N>
 void PutWarehouseMove(std::uint8_t (&packet)[N], std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                       std::uint8_t destPlace, std::uint8_t destPos)
 {
-    PutAt(packet, 2, npcHandle);
+    std::memcpy(packet + 2, &npcHandle, sizeof npcHandle);
     packet[6] = srcPlace;
     packet[7] = srcPos;
     packet[8] = destPlace;
@@ -357,13 +296,6 @@ ESendResult CGamePacketGenerator::SendGuildWarehouseMoveReq(std::uint32_t npcHan
     return SendLocked(packet, UG_GUILD_BANK_MOVE_REQ, 5508);
 }
 
-ESendResult CGamePacketGenerator::SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
-                                                std::uint8_t destPos, std::uint8_t count)
-{
-    std::uint8_t packet[7] = {0, 0, srcPlace, srcPos, destPlace, destPos, count};
-    return SendLocked(packet, UG_ITEM_MOVE_STACK_REQ, 5099);
-}
-
 ESendResult CGamePacketGenerator::SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                                              std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count)
 {
@@ -381,12 +313,6 @@ ESendResult CGamePacketGenerator::SendGuildWarehouseMoveStackReq(std::uint32_t n
     PutWarehouseMove(packet, npcHandle, srcPlace, srcPos, destPlace, destPos);
     packet[10] = count;
     return SendLocked(packet, UG_GUILD_BANK_MOVE_STACK_REQ, 5509);
-}
-
-ESendResult CGamePacketGenerator::SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot)
-{
-    std::uint8_t packet[4] = {0, 0, srcSlot, destSlot};
-    return SendLocked(packet, UG_QUEST_ITEM_MOVE_REQ, 5165);
 }
 
 ESendResult CGamePacketGenerator::SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit)
@@ -427,17 +353,6 @@ bool CGamePacketGenerator::SendPCInfoView(std::uint32_t targetHandle)
     std::uint8_t packet[6] = {};
     PutAt(packet, 2, targetHandle);
     return SendBody(packet, UG_GAUGEL_EQUIP_CHECK_REQ);
-}
-
-ESendResult CGamePacketGenerator::SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second,
-                                               std::uint8_t third)
-{
-    std::uint8_t packet[9] = {};
-    PutAt(packet, 2, handle);
-    packet[6] = second;
-    packet[7] = first;
-    packet[8] = third;
-    return SendLocked(packet, UG_ITEM_EXCHANGE_REQ, 5634);
 }
 
 ESendResult CGamePacketGenerator::SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos)

@@ -3,7 +3,10 @@
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelPacketGenerator.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 struct sSHORTCUT_UPDATE_DATA;
 
@@ -26,10 +29,6 @@ public:
     // 4240: the key bindings that differ from the server's, in a 100-record area.
     bool SendCharKeyUpdateReq(std::uint8_t count, const sSHORTCUT_UPDATE_DATA* records);
     // Answers of the message boxes.
-    bool SendCharRevivalReq(std::uint8_t type);
-    // False while the revival reply is awaited; the request itself takes no lock.
-    bool SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos);
-    // False while the reply is awaited; sending takes its lock.
     bool SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex);
     bool SendTutorialPlayQuitReq();
     bool SendBattleDungeonLeaveReq();
@@ -48,29 +47,80 @@ public:
     bool SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex);
     ESendResult SendWarFogUpdateReq(std::uint32_t warFogIndex);
     bool SendBankBuy(std::uint32_t npcHandle, std::uint8_t first, std::uint8_t warehouseIndex);
-    bool SendSkillInitReq(std::uint32_t npcHandle);
-    bool SendSkillResetPlusReq(std::uint8_t bag, std::uint8_t slot);
-    bool SendItemSealExtractReq(std::uint8_t bag, std::uint8_t slot);
-    bool SendItemSocketDestroyBeadReq(std::uint8_t bag, std::uint8_t slot);
-    ESendResult SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos);
     ESendResult SendBankMove(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
                       std::uint8_t destPos);
     ESendResult SendGuildWarehouseMoveReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                                    std::uint8_t destPlace, std::uint8_t destPos);
-    ESendResult SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos,
-                              std::uint8_t count);
     ESendResult SendBankMoveStack(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
                            std::uint8_t destPos, std::uint8_t count);
     ESendResult SendGuildWarehouseMoveStackReq(std::uint32_t npcHandle, std::uint8_t srcPlace, std::uint8_t srcPos,
                                         std::uint8_t destPlace, std::uint8_t destPos, std::uint8_t count);
-    ESendResult SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot);
     ESendResult SendBankKolda(std::uint32_t npcHandle, std::uint32_t amount, bool deposit);
     ESendResult SendGuildWarehouseKoldaReq(std::uint32_t npcHandle, std::uint32_t amount, int deposit);
     // The amount is the new total offered.
     ESendResult SendTradeKoldaUpdateReq(std::uint32_t targetHandle, std::uint32_t amount);
+
+    // Items, quick slots, quick teleport, skills and buffs, the avatar's own
+    // state. A request held by its reply's lock sends nothing; the two that
+    // take an out flag also write 1 to it then, 0 otherwise.
+    ESendResult SendItemMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos);
+    ESendResult SendItemStackMoveReq(std::uint8_t srcPlace, std::uint8_t srcPos, std::uint8_t destPlace,
+                                     std::uint8_t destPos, std::uint8_t count);
+    ESendResult SendItemDeleteReq(std::uint8_t place, std::uint8_t pos, int* held);
+    // A third item of 255, 255: the upgrade dialog holds none.
+    ESendResult SendItemUpgradeReq(std::uint32_t npcHandle, std::uint8_t itemPlace, std::uint8_t itemPos,
+                                   std::uint8_t stonePlace, std::uint8_t stonePos, std::uint8_t thirdPlace,
+                                   std::uint8_t thirdPos);
+    // An option of 0xFFFF: none chosen.
+    bool SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t kitPlace, std::uint8_t kitPos,
+                                 std::uint16_t option);
+    ESendResult SendItemChangeBattleAttributeReq(std::uint32_t npcHandle, std::uint8_t itemPlace, std::uint8_t itemPos,
+                                                 std::uint8_t additivePlace, std::uint8_t additivePos,
+                                                 std::uint8_t attribute);
+    ESendResult SendItemSealReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t sealPlace, std::uint8_t sealPos);
+    ESendResult SendItemSealExtractReq(std::uint8_t place, std::uint8_t pos);
+    ESendResult SendItemRepair(std::uint32_t npcHandle, std::uint8_t place, std::uint8_t pos);
+    ESendResult SendItemAllRepair(std::uint32_t npcHandle);
+    ESendResult SendItemIdentification(std::uint8_t place, std::uint8_t pos);
+    // Identification at an NPC shop.
+    ESendResult SendItemIdentifyReq(std::uint32_t npcHandle, std::uint8_t place, std::uint8_t pos);
+    ESendResult SendItemDisassembleReq(std::uint8_t place, std::uint8_t pos);
+    ESendResult SendItemSocketInsertBeadReq(std::uint8_t beadPlace, std::uint8_t beadPos, std::uint8_t targetPlace,
+                                            std::uint8_t targetPos);
+    ESendResult SendItemSocketDestroyBeadReq(std::uint8_t place, std::uint8_t pos);
+    ESendResult SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second, std::uint8_t third);
+    // A known world item or money pile is marked as asked for.
+    bool SendPickUpWorldItemReq(std::uint32_t itemHandle);
+    bool SendPickUpWorldKoldaReq(std::uint32_t koldaHandle);
+    ESendResult SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot);
+    ESendResult SendQuestItemDeleteReq(std::uint8_t slot, int* held);
+    // Kind 0 item, 1 skill, 2 combo skill, 3 action skill; place and position
+    // 255 for skills. An id past the four bars of 12 is reported and sent.
+    bool SendSetIconToQuickSlot(std::uint32_t tblidx, std::uint8_t slotId, std::uint8_t kind, std::uint8_t place,
+                                std::uint8_t pos);
+    bool SendUnsetIconFromQuickSlot(std::uint8_t slotId);
+    ESendResult SendQuickTeleportLoadReq(std::uint8_t place, std::uint8_t pos);
+    ESendResult SendQuickTeleportUpdateReq(std::uint32_t itemHandle, std::uint8_t slot);
+    ESendResult SendQuickTeleportDelReq(std::uint32_t itemHandle, std::uint8_t slot);
+    ESendResult SendQuickTeleportUseReq(std::uint32_t itemHandle, std::uint8_t slot);
+    ESendResult SendSkillLearnReq(std::uint32_t skill);
+    ESendResult SendSkillLearnByItemReq(std::uint8_t place, std::uint8_t pos);
+    ESendResult SendSkillUpgradeReq(std::uint8_t skillSlot);
+    ESendResult SendSkillRpBonusSettingReq(std::uint8_t skillSlot, std::uint8_t bonusType, int automatic);
+    bool SendBuffDropReq(std::uint8_t buffIndex, std::uint8_t buffType, std::uint32_t buffTblidx);
+    ESendResult SendSkillInitReq(std::uint32_t npcHandle);
+    ESendResult SendSkillResetPlusReq(std::uint8_t place, std::uint8_t pos);
+    bool SendCharRevivalReq(std::uint8_t type);
+    // False while the revival reply is awaited; the request itself takes no lock.
+    bool SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos);
+    // The name goes out as at most 16 units.
+    ESendResult SendCharRenameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos);
+    bool SendTransformCancelReq();
+    bool SendCharKnockDownReleaseNfy();
+    ESendResult SendCharTitleSelectReq(std::uint32_t title);
+
     bool SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle);
     bool SendPCInfoView(std::uint32_t targetHandle);
-    ESendResult SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second, std::uint8_t third);
     ESendResult SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos);
     bool SendCashItemMoveReq(std::uint64_t itemId);
     bool SendCashItemUseReq(std::uint64_t itemId);
@@ -80,8 +130,26 @@ public:
 private:
     std::uint8_t m_byRequestedChannel = 255;
     bool SendOpcode(std::uint16_t opcode);
+    bool SendBytes(std::uint8_t* packet, int size, std::uint16_t opcode);
+    ESendResult SendLockedBytes(std::uint8_t* packet, int size, std::uint16_t opcode, int reply);
+    ESendResult SendPlaceLocked(std::uint16_t opcode, std::uint8_t place, std::uint8_t pos, int reply);
+    ESendResult SendQuickTeleport(std::uint16_t opcode, std::uint32_t itemHandle, std::uint8_t slot, int reply);
+    bool SendWorldPick(std::uint16_t opcode, std::uint32_t handle);
+    static ESendResult SendHeldFlagged(ESendResult result, int* held);
     template <std::size_t N>
-    bool SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode);
+    bool SendBody(std::uint8_t (&packet)[N], std::uint16_t opcode)
+    {
+        return SendBytes(packet, static_cast<int>(N), opcode);
+    }
     template <std::size_t N>
-    ESendResult SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply);
+    ESendResult SendLocked(std::uint8_t (&packet)[N], std::uint16_t opcode, int reply)
+    {
+        return SendLockedBytes(packet, static_cast<int>(N), opcode, reply);
+    }
+    template <std::size_t N, class T>
+    static void PutAt(std::uint8_t (&packet)[N], std::size_t at, T value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        std::memcpy(packet + at, &value, sizeof value);
+    }
 };

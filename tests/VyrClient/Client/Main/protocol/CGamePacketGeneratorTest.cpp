@@ -37,6 +37,60 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
     const RequestCase cases[] = {
         {"war fog update", [](CGamePacketGenerator& g) { return g.SendWarFogUpdateReq(0x01020304); },
          {0x2F, 0x10, 0x04, 0x03, 0x02, 0x01}},
+        {"item move", [](CGamePacketGenerator& g) { return g.SendItemMoveReq(6, 10, 6, 11); },
+         {0xD6, 0x0F, 6, 10, 6, 11}},
+        {"item stack move", [](CGamePacketGenerator& g) { return g.SendItemStackMoveReq(1, 2, 1, 3, 3); },
+         {0xD7, 0x0F, 1, 2, 1, 3, 3}},
+        {"item delete", [](CGamePacketGenerator& g) { int held = 7; auto r = g.SendItemDeleteReq(2, 9, &held);
+            return held == 0 ? r : ESendResult::Failed; },
+         {0xD8, 0x0F, 2, 9}},
+        {"item upgrade", [](CGamePacketGenerator& g) { return g.SendItemUpgradeReq(0x11223344, 1, 2, 3, 4, 255, 255); },
+         {0xDD, 0x0F, 0x44, 0x33, 0x22, 0x11, 1, 2, 3, 4, 255, 255}},
+        {"item change option", [](CGamePacketGenerator& g) { return SendResultOf(g.SendItemChangeOptionReq(1, 2, 3, 4, 0xFFFF)); },
+         {0xD0, 0x10, 1, 2, 3, 4, 0xFF, 0xFF}},
+        {"battle attribute", [](CGamePacketGenerator& g) { return g.SendItemChangeBattleAttributeReq(5, 1, 2, 3, 4, 9); },
+         {0xCD, 0x10, 5, 0, 0, 0, 1, 2, 9, 3, 4}},
+        {"seal", [](CGamePacketGenerator& g) { return g.SendItemSealReq(1, 2, 3, 4); }, {0xC5, 0x10, 1, 2, 3, 4}},
+        {"seal extract", [](CGamePacketGenerator& g) { return g.SendItemSealExtractReq(1, 2); }, {0xC6, 0x10, 1, 2}},
+        {"repair", [](CGamePacketGenerator& g) { return g.SendItemRepair(0x0A0B0C0D, 6, 3); },
+         {0xDB, 0x0F, 0x0D, 0x0C, 0x0B, 0x0A, 6, 3}},
+        {"repair all", [](CGamePacketGenerator& g) { return g.SendItemAllRepair(7); }, {0xD9, 0x0F, 7, 0, 0, 0}},
+        {"identify", [](CGamePacketGenerator& g) { return g.SendItemIdentification(1, 4); }, {0xDE, 0x0F, 1, 4}},
+        {"shop identify", [](CGamePacketGenerator& g) { return g.SendItemIdentifyReq(8, 1, 4); },
+         {0x40, 0x10, 8, 0, 0, 0, 1, 4}},
+        {"disassemble", [](CGamePacketGenerator& g) { return g.SendItemDisassembleReq(2, 5); }, {0x62, 0x10, 2, 5}},
+        {"insert bead", [](CGamePacketGenerator& g) { return g.SendItemSocketInsertBeadReq(1, 2, 6, 0); },
+         {0xCB, 0x10, 1, 2, 6, 0}},
+        {"destroy bead", [](CGamePacketGenerator& g) { return g.SendItemSocketDestroyBeadReq(6, 0); }, {0xCC, 0x10, 6, 0}},
+        {"pick item", [](CGamePacketGenerator& g) { return SendResultOf(g.SendPickUpWorldItemReq(0x01020304)); },
+         {0xDA, 0x0F, 0, 4, 3, 2, 1}},
+        {"pick money", [](CGamePacketGenerator& g) { return SendResultOf(g.SendPickUpWorldKoldaReq(0x01020304)); },
+         {0xDF, 0x0F, 0, 4, 3, 2, 1}},
+        {"quest item delete", [](CGamePacketGenerator& g) { return g.SendQuestItemDeleteReq(14, nullptr); },
+         {0xFE, 0x0F, 14}},
+        {"quick slot set", [](CGamePacketGenerator& g) { return SendResultOf(g.SendSetIconToQuickSlot(300, 48, 0, 2, 7)); },
+         {0x04, 0x10, 0x2C, 0x01, 0, 0, 48, 0, 2, 7}},
+        {"quick slot unset", [](CGamePacketGenerator& g) { return SendResultOf(g.SendUnsetIconFromQuickSlot(11)); },
+         {0x05, 0x10, 11}},
+        {"quick teleport load", [](CGamePacketGenerator& g) { return g.SendQuickTeleportLoadReq(1, 0); }, {0x87, 0x10, 1, 0}},
+        {"quick teleport update", [](CGamePacketGenerator& g) { return g.SendQuickTeleportUpdateReq(9, 2); },
+         {0x88, 0x10, 9, 0, 0, 0, 2}},
+        {"quick teleport delete", [](CGamePacketGenerator& g) { return g.SendQuickTeleportDelReq(9, 3); },
+         {0x89, 0x10, 9, 0, 0, 0, 3}},
+        {"quick teleport use", [](CGamePacketGenerator& g) { return g.SendQuickTeleportUseReq(9, 4); },
+         {0x8A, 0x10, 9, 0, 0, 0, 4}},
+        {"skill learn", [](CGamePacketGenerator& g) { return g.SendSkillLearnReq(0x0102); }, {0xCD, 0x0F, 2, 1, 0, 0}},
+        {"skill learn by item", [](CGamePacketGenerator& g) { return g.SendSkillLearnByItemReq(1, 3); }, {0xCE, 0x0F, 1, 3}},
+        {"skill upgrade", [](CGamePacketGenerator& g) { return g.SendSkillUpgradeReq(5); }, {0xCF, 0x0F, 5}},
+        {"rp bonus", [](CGamePacketGenerator& g) { return g.SendSkillRpBonusSettingReq(5, 2, 42); }, {0xD0, 0x0F, 5, 2, 1}},
+        {"buff drop", [](CGamePacketGenerator& g) { return SendResultOf(g.SendBuffDropReq(3, 1, 0x0A0B)); },
+         {0xD5, 0x0F, 3, 1, 0x0B, 0x0A, 0, 0}},
+        {"skill init", [](CGamePacketGenerator& g) { return g.SendSkillInitReq(4); }, {0x5E, 0x10, 4, 0, 0, 0}},
+        {"skill reset plus", [](CGamePacketGenerator& g) { return g.SendSkillResetPlusReq(1, 6); }, {0x5F, 0x10, 1, 6}},
+        {"transform cancel", [](CGamePacketGenerator& g) { return SendResultOf(g.SendTransformCancelReq()); }, {0x3F, 0x10}},
+        {"knock-down release", [](CGamePacketGenerator& g) { return SendResultOf(g.SendCharKnockDownReleaseNfy()); },
+         {0x93, 0x10}},
+        {"title select", [](CGamePacketGenerator& g) { return g.SendCharTitleSelectReq(0x0304); }, {0xBA, 0x10, 4, 3, 0, 0}},
     };
     for (const RequestCase& c : cases) {
         GamePacketRecordingSender sender;
@@ -44,6 +98,37 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         EXPECT_EQ(c.send(generator), ESendResult::Sent) << c.name;
         ASSERT_EQ(sender.packets.size(), 1u) << c.name;
         EXPECT_EQ(sender.packets[0], c.bytes) << c.name;
+    }
+}
+
+// A name of 20 characters leaves as its first 16 units and the terminator; a
+// character above U+FFFF takes two units and a surrogate code point ends it.
+TEST(GamePacketGeneratorTest, RenameSendsAtMostSixteenUnits)
+{
+    struct NameCase {
+        const wchar_t* name;
+        std::vector<char16_t> units;
+    };
+    const NameCase cases[] = {
+        {L"ABCDEFGHIJKLMNOPQRST", {u'A', u'B', u'C', u'D', u'E', u'F', u'G', u'H', u'I', u'J', u'K', u'L', u'M', u'N',
+                                   u'O', u'P'}},
+        {L"a\U0001F600b", {u'a', 0xD83D, 0xDE00, u'b'}},
+        {L"x\xD800y", {u'x'}},
+    };
+    for (const NameCase& c : cases) {
+        GamePacketRecordingSender sender;
+        CGamePacketGenerator generator(&sender);
+        EXPECT_EQ(generator.SendCharRenameReq(c.name, 1, 2), ESendResult::Sent);
+        ASSERT_EQ(sender.packets.size(), 1u);
+        const std::vector<std::uint8_t>& p = sender.packets[0];
+        ASSERT_EQ(p.size(), 38u);
+        EXPECT_EQ(p[0] | p[1] << 8, 4236);
+        EXPECT_EQ(p[2], 1);
+        EXPECT_EQ(p[3], 2);
+        std::vector<char16_t> units;
+        for (std::size_t at = 4; at + 1 < p.size() && (p[at] | p[at + 1]); at += 2)
+            units.push_back(static_cast<char16_t>(p[at] | p[at + 1] << 8));
+        EXPECT_EQ(units, c.units);
     }
 }
 
@@ -108,6 +193,34 @@ TEST_F(GamePacketLockTest, AFailedRequestHoldsNothingBack)
     EXPECT_EQ(generator.SendWarFogUpdateReq(2), ESendResult::Sent);
     EXPECT_EQ(generator.SendItemMoveReq(1, 2, 3, 4), ESendResult::Sent);
     EXPECT_EQ(generator.SendItemMoveReq(1, 2, 3, 5), ESendResult::Held) << "the first move still waits for its reply";
+    EXPECT_EQ(sender.packets.size(), 2u);
+}
+
+// While an item reply is pending, the delete request flags itself held and
+// sends nothing; the skill-point reset waits on its own group.
+TEST_F(GamePacketLockTest, HeldRequestsSendNothingAndSaySo)
+{
+    GamePacketRecordingSender sender;
+    CGamePacketGenerator generator(&sender);
+    EXPECT_EQ(generator.SendItemMoveReq(1, 0, 1, 1), ESendResult::Sent);
+    int held = 0;
+    EXPECT_EQ(generator.SendItemDeleteReq(1, 2, &held), ESendResult::Held);
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(generator.SendQuestItemDeleteReq(0, &held), ESendResult::Held);
+    EXPECT_EQ(generator.SendItemMoveReq(1, 0, 1, 2), ESendResult::Held);
+    EXPECT_EQ(generator.SendSkillInitReq(3), ESendResult::Sent) << "skills are another group";
+    EXPECT_EQ(generator.SendSkillInitReq(3), ESendResult::Held);
+    EXPECT_EQ(generator.SendSkillResetPlusReq(1, 1), ESendResult::Held) << "its groups include the skills'";
+    EXPECT_EQ(sender.packets.size(), 2u);
+    EXPECT_FALSE(generator.SendCharCrescentTumoRevivalReq(1, 1)) << "it waits on the items' group";
+}
+
+TEST_F(GamePacketLockTest, TheCrescentRevivalTakesNoLock)
+{
+    GamePacketRecordingSender sender;
+    CGamePacketGenerator generator(&sender);
+    EXPECT_TRUE(generator.SendCharCrescentTumoRevivalReq(1, 1));
+    EXPECT_TRUE(generator.SendCharCrescentTumoRevivalReq(1, 1));
     EXPECT_EQ(sender.packets.size(), 2u);
 }
 
