@@ -1,37 +1,13 @@
 // Builders of the world-entry replies.
 #include "tools/netpeer/WorldEntryPackets.h"
 
+#include "tools/netpeer/PacketBytes.h"
+
 #include <cstring>
 
 namespace vyr::netpeer {
 
 namespace {
-
-void PutU16(Bytes& b, std::size_t at, std::uint16_t v)
-{
-    b[at] = static_cast<unsigned char>(v);
-    b[at + 1] = static_cast<unsigned char>(v >> 8);
-}
-
-void PutU32(Bytes& b, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
-void PutF32(Bytes& b, std::size_t at, float v)
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    PutU32(b, at, bits);
-}
-
-Bytes WithOpcode(std::uint16_t opcode, std::size_t size)
-{
-    Bytes b(size, 0);
-    PutU16(b, 0, opcode);
-    return b;
-}
 
 constexpr std::size_t kProfileAt = 7;
 constexpr std::size_t kProfileSize = 417;

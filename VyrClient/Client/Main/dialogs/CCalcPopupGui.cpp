@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
-#include "VyrClient/Client/Main/logic/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"

@@ -1,7 +1,7 @@
 // Display strings: the first text of a key wins, a missing key reads "String not found".
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 
-#include "VyrClient/Client/Main/logic/VyrTimeText.h"
+#include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/protocol/CDisplayParser.h"
 #include "core/RwsDebugStream.h"
 #include "shared/text/VyrMarcaAurelon.h"

@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrTextFormat.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrGuiTouch.h"
-#include "VyrClient/Client/Main/logic/VyrTimeText.h"
+#include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "gui/widgets/CButton.h"

@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/dialogs/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/dialogs/VyrNameLogic.h"
 #include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
-#include "VyrClient/Client/Main/logic/VyrInventorySearch.h"
+#include "VyrClient/Client/Main/logic/items/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"

@@ -4,10 +4,11 @@
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
+#include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
 #include "VyrClient/Client/Main/dialogs/tradecart/CTradeCart.h"
 #include "VyrClient/Client/Main/dialogs/warehouse/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/dialogs/warehouse/CWarehouseCommonGui.h"
-#include "VyrClient/Client/Main/logic/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ void Vyr_LinkItemMoveDialogs(bool link)
     hooks.pIconMoveEnd = [] {
         if (CIconMoveManager* drag = CIconMoveManager::GetInstance())
             drag->IconMoveEnd();
+    };
+    hooks.pHideInfoWindow = [] {
+        if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+            info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
     };
     hooks.pWarehouseNPC = [] {
         CWarehouseBarGui* bar = Registered<CWarehouseBarGui>(DIALOG_WAREHOUSEBAR);

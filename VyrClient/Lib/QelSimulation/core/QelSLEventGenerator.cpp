@@ -1168,3 +1168,9 @@ void CQelSLEventGenerator::GaugelEvent(std::int32_t kind, std::uint32_t serial, 
     SQelEventGaugel payload{kind, serial, {value1, value2, value3, value4, value5, value6, value7}, nullptr};
     Send(g_EventGaugel, payload);
 }
+
+void CQelSLEventGenerator::GaugelEventPtr(std::int32_t kind, std::uint32_t serial, std::int32_t value, void* data)
+{
+    SQelEventGaugel payload{kind, serial, {value, 0, 0, 0, 0, 0, 0}, data};
+    Send(g_EventGaugel, payload);
+}

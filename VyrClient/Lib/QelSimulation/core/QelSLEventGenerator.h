@@ -188,6 +188,16 @@ public:
     static void SobEquipItemUpgradeAll(std::uint8_t count, std::uint8_t* grades);
     static void SobCheckItemInOut();
     static void SobItemRestrictUpdate(std::uint8_t place, std::uint8_t pos, std::uint8_t state);
+    static void SobItemCancel(std::uint32_t serial);
+    static void SobItemUseResFailed(std::uint32_t avatar);
+    // The trigger system's item reports. The use report points at the reply
+    // itself, for its handlers to read while it is delivered, and is raised
+    // only for the avatar's own use.
+    static void TSItemUse(const void* actionPacket);
+    static void TSItemGet(std::uint32_t item);
+    static void TSItemEquip(std::uint32_t tblidx);
+    static void TSItemIdentity();
+    static void TSItemUpgrade();
     static void ItemSocketInsertBead(std::uint32_t owner, std::int32_t success, std::uint8_t place, std::uint8_t pos,
                                      std::uint8_t restrict, std::uint8_t durationType, std::int64_t start,
                                      std::int64_t end, void* options, std::uint8_t beadPlace, std::uint8_t beadPos,
@@ -369,6 +379,8 @@ public:
     static void GaugelEvent(std::int32_t kind, std::uint32_t serial, std::int32_t value1, std::int32_t value2,
                             std::int32_t value3, std::int32_t value4, std::int32_t value5, std::int32_t value6,
                             std::int32_t value7);
+    // One value and the caller's data, borrowed for the delivery.
+    static void GaugelEventPtr(std::int32_t kind, std::uint32_t serial, std::int32_t value, void* data);
 
     // Dialog moving: 0 default positions, 1 moving allowed, 2 moving off.
     static void DialogEvent(std::int32_t kind);

@@ -257,3 +257,39 @@ void CQelSLEventGenerator::SobQuestItemUpdate(std::uint32_t owner, std::uint8_t 
     SQelEventSobQuestItemUpdate payload{owner, pos, count};
     qelsl_detail::Send(g_EventSobQuestItemUpdate, payload);
 }
+
+void CQelSLEventGenerator::SobItemCancel(std::uint32_t serial)
+{
+    SQelEventSobItemCancel payload{serial};
+    qelsl_detail::Send(g_EventSobItemCancel, payload);
+}
+
+void CQelSLEventGenerator::SobItemUseResFailed(std::uint32_t avatar)
+{
+    SQelEventSobItemCancel payload{avatar};
+    qelsl_detail::Send(g_EventSobItemUseResFailed, payload);
+}
+
+void CQelSLEventGenerator::TSItemGet(std::uint32_t item)
+{
+    SQelEventTSItemGet payload{item};
+    qelsl_detail::Send(g_EventTSItemGet, payload);
+}
+
+void CQelSLEventGenerator::TSItemEquip(std::uint32_t tblidx)
+{
+    SQelEventTSItemEquip payload{tblidx};
+    qelsl_detail::Send(g_EventTSItemEquip, payload);
+}
+
+void CQelSLEventGenerator::TSItemIdentity()
+{
+    RWS::CMsg msg(g_EventTSItemIdentity, nullptr);
+    RWS::_SendMsg(msg);
+}
+
+void CQelSLEventGenerator::TSItemUpgrade()
+{
+    RWS::CMsg msg(g_EventTSItemUpgrade, nullptr);
+    RWS::_SendMsg(msg);
+}

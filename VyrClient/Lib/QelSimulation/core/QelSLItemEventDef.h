@@ -35,12 +35,47 @@ static_assert(offsetof(sITEM_PROFILE, byDurationType) == 107);
 // Wire container types of the item messages.
 enum : std::uint8_t {
     CONTAINER_TYPE_BAGSLOT = 0,
-    CONTAINER_TYPE_BAG_FIRST = 1,
-    CONTAINER_TYPE_BAG_LAST = 5,
+    CONTAINER_TYPE_BAG1 = 1,
+    CONTAINER_TYPE_BAG2 = 2,
+    CONTAINER_TYPE_BAG3 = 3,
+    CONTAINER_TYPE_BAG4 = 4,
+    CONTAINER_TYPE_BAG5 = 5,
+    CONTAINER_TYPE_BAG_FIRST = CONTAINER_TYPE_BAG1,
+    CONTAINER_TYPE_BAG_LAST = CONTAINER_TYPE_BAG5,
     CONTAINER_TYPE_EQUIP = 6,
     CONTAINER_TYPE_BANKSLOT = 7,
-    CONTAINER_TYPE_BANK_FIRST = 8,
-    CONTAINER_TYPE_BANK_LAST = 11,
+    CONTAINER_TYPE_BANK1 = 8,
+    CONTAINER_TYPE_BANK2 = 9,
+    CONTAINER_TYPE_BANK3 = 10,
+    CONTAINER_TYPE_BANK4 = 11,
+    CONTAINER_TYPE_BANK_FIRST = CONTAINER_TYPE_BANK1,
+    CONTAINER_TYPE_BANK_LAST = CONTAINER_TYPE_BANK4,
+    CONTAINER_TYPE_GUILD1 = 12,
+    CONTAINER_TYPE_GUILD2 = 13,
+    CONTAINER_TYPE_GUILD3 = 14,
+    CONTAINER_TYPE_NONE = 255,
+};
+
+// The equipment slots; a slot's flag is 1 shifted left by its index.
+enum : std::uint8_t {
+    EQUIP_SLOT_TYPE_HAND = 0,
+    EQUIP_SLOT_TYPE_SUB_WEAPON = 1,
+    EQUIP_SLOT_TYPE_JACKET = 2,
+    EQUIP_SLOT_TYPE_PANTS = 3,
+    EQUIP_SLOT_TYPE_BOOTS = 4,
+    EQUIP_SLOT_TYPE_GAUGEL = 5,
+    EQUIP_SLOT_TYPE_QUEST = 6,
+    EQUIP_SLOT_TYPE_NECKLACE = 7,
+    EQUIP_SLOT_TYPE_EARRING_1 = 8,
+    EQUIP_SLOT_TYPE_EARRING_2 = 9,
+    EQUIP_SLOT_TYPE_RING_1 = 10,
+    EQUIP_SLOT_TYPE_RING_2 = 11,
+    EQUIP_SLOT_TYPE_DOGI = 12,
+    EQUIP_SLOT_TYPE_HAIR = 13,
+    EQUIP_SLOT_TYPE_ACCESSORY1 = 14,
+    EQUIP_SLOT_TYPE_ACCESSORY2 = 15,
+    EQUIP_SLOT_TYPE_ACCESSORY3 = 16,
+    EQUIP_SLOT_TYPE_COUNT = 17,
 };
 
 struct SQelEventSobItemAdd {
@@ -108,6 +143,23 @@ struct SQelEventSobEquipChange {
 
 // The durability-down payload is the sender's own array of one byte per equipment slot.
 constexpr std::size_t QEL_EQUIP_SLOT_COUNT = 17;
+
+struct SQelEventSobItemCancel {
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventTSItemUse {
+    const void* pPacket; // the item-action reply, borrowed
+};
+
+// A picked-up world item's serial, or a quest item's table index.
+struct SQelEventTSItemGet {
+    std::uint32_t uiValue;
+};
+
+struct SQelEventTSItemEquip {
+    std::uint32_t uiItemTblidx;
+};
 
 struct SQelEventSobItemDurUpdate {
     std::uint32_t hItemSerialId;

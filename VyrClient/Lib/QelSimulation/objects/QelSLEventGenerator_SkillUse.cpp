@@ -1,14 +1,18 @@
-// The skill senders that read the object layer's records: the trigger
-// system's skill-use report and the release of the marked target.
+// The senders that read the object layer's records: the trigger system's
+// skill-use and item-use reports and the release of the marked target.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+
+#include <cstdint>
+#include <cstring>
 
 using qelsl_detail::Send;
 
@@ -81,4 +85,18 @@ void CQelSLEventGenerator::TSSkillUse_Skill(std::uint32_t serial, const SSkillSt
     for (std::size_t slot = 0; slot < QEL_MAX_SKILL_RESULT && slot < attacks->byAttackStuffCount; ++slot)
         payload.ahTargets[slot] = attacks->sAttackStuff[slot].hDefenderSerialId;
     Send(g_EventTSSkillUse, payload);
+}
+
+// The user's serial follows the reply's opcode.
+void CQelSLEventGenerator::TSItemUse(const void* actionPacket)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!actionPacket || !avatar)
+        return;
+    std::uint32_t user = 0;
+    std::memcpy(&user, static_cast<const std::uint8_t*>(actionPacket) + 2, sizeof user);
+    if (user != avatar->GetSerialID())
+        return;
+    SQelEventTSItemUse payload{actionPacket};
+    Send(g_EventTSItemUse, payload);
 }

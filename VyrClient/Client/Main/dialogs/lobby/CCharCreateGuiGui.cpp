@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/dialogs/lobby/CRaceExplainGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrLobbyText.h"
-#include "VyrClient/Client/Main/logic/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"

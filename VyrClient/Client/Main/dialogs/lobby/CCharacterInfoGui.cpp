@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrTextFormat.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrLobbyText.h"
-#include "VyrClient/Client/Main/logic/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"

@@ -1,7 +1,7 @@
 // The class panel follows the make message's class byte.
 #include "VyrClient/Client/Main/dialogs/lobby/CClassExplainGui.h"
 
-#include "VyrClient/Client/Main/logic/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 
 CClassExplainGui::CClassExplainGui(const char* name)

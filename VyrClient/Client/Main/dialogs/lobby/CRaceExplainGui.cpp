@@ -1,7 +1,7 @@
 // The race panel follows the make message's race byte.
 #include "VyrClient/Client/Main/dialogs/lobby/CRaceExplainGui.h"
 
-#include "VyrClient/Client/Main/logic/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 
 CRaceExplainGui::CRaceExplainGui(const char* name)

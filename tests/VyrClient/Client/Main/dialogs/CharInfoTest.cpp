@@ -7,7 +7,7 @@
 
 #include "VyrClient/Client/Main/dialogs/lobby/CCharacterInfoGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrLobbyText.h"
-#include "VyrClient/Client/Main/logic/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/LobbyScriptWriter.h"

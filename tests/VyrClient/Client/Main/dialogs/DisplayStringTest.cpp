@@ -2,7 +2,7 @@
 #include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
 
 #include "tests/core/RwsTestSupport.h"
-#include "VyrClient/Client/Main/logic/VyrTimeText.h"
+#include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/dialogs/VyrDisplayNames.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "VyrClient/Client/Main/dialogs/tradecart/CTradeCart.h"
 #include "VyrClient/Client/Main/dialogs/warehouse/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/dialogs/warehouse/CWarehouseCommonGui.h"
-#include "VyrClient/Client/Main/logic/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/CBackboardGui.h"
@@ -19,7 +19,7 @@
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
 #include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
-#include "VyrClient/Client/Main/logic/EPlace.h"
+#include "VyrClient/Client/Main/logic/items/EPlace.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Client/Main/dialogs/CNameNotifyGui.h"

@@ -1,7 +1,7 @@
 // Drops on and from the warehouse and the money places, seen as the requests
 // they send and the refusals they show, over written item tables.
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
-#include "VyrClient/Client/Main/logic/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"

@@ -1,7 +1,7 @@
 // The money is grouped by threes from the right; class and race names come
 // from the display strings by their keys.
-#include "VyrClient/Client/Main/logic/VyrLogicText.h"
-#include "VyrClient/Client/Main/logic/VyrTimeText.h"
+#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
 #include "core/RwsDebugStream.h"
 
 #include <iterator>

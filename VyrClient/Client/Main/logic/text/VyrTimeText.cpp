@@ -1,5 +1,5 @@
 // Duration texts: the whole parts are taken toward zero, a negative time counts as none.
-#include "VyrClient/Client/Main/logic/VyrTimeText.h"
+#include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
 
 #include <string>
 

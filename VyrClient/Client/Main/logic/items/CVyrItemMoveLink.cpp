@@ -1,5 +1,5 @@
 // One set of hooks, replaced whole.
-#include "VyrClient/Client/Main/logic/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
 
 namespace {
 CVyrItemMoveLink::SHooks g_hooks;
@@ -19,6 +19,12 @@ void CVyrItemMoveLink::IconMoveEnd()
 {
     if (g_hooks.pIconMoveEnd)
         g_hooks.pIconMoveEnd();
+}
+
+void CVyrItemMoveLink::HideInfoWindow()
+{
+    if (g_hooks.pHideInfoWindow)
+        g_hooks.pHideInfoWindow();
 }
 
 std::uint32_t CVyrItemMoveLink::WarehouseNPC()

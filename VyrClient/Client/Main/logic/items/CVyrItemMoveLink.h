@@ -1,5 +1,6 @@
-// What the move rules need of the dialogs above them: the icon in flight and
-// the NPCs and partner of the windows that are open. The application links them
+// What the item rules and replies need of the dialogs above them: the icon
+// in flight, the item information window, and the NPCs and partner of the
+// windows that are open. The application links them
 // at start-up; without a link there is no open window and no icon to end.
 #pragma once
 #include <cstdint>
@@ -11,6 +12,7 @@ public:
 
     struct SHooks {
         void (*pIconMoveEnd)() = nullptr;
+        void (*pHideInfoWindow)() = nullptr;
         std::uint32_t (*pWarehouseNPC)() = nullptr;       // the warehouse bar's NPC
         std::uint32_t (*pCommonWarehouseNPC)() = nullptr; // the common warehouse page's NPC
         // True with the partner while the cart of a trade between players is open.
@@ -21,6 +23,7 @@ public:
     static void UnLink();
 
     static void IconMoveEnd();
+    static void HideInfoWindow();
     static std::uint32_t WarehouseNPC();
     static std::uint32_t CommonWarehouseNPC();
     static bool TradePartner(std::uint32_t* partner);

@@ -1,0 +1,36 @@
+// Little-endian field writers of the peer's packet builders.
+#pragma once
+#include "tools/netpeer/ScriptedPeer.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace vyr::netpeer {
+
+inline void PutU16(Bytes& b, std::size_t at, std::uint16_t v)
+{
+    b[at] = static_cast<unsigned char>(v);
+    b[at + 1] = static_cast<unsigned char>(v >> 8);
+}
+
+inline void PutU32(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+inline void PutF32(Bytes& b, std::size_t at, float v)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    PutU32(b, at, bits);
+}
+
+inline Bytes WithOpcode(std::uint16_t opcode, std::size_t size)
+{
+    Bytes b(size, 0);
+    PutU16(b, 0, opcode);
+    return b;
+}
+
+} // namespace vyr::netpeer
