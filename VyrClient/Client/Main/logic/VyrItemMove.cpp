@@ -1,6 +1,5 @@
-// The pair of places picks the rule. Pairs whose rules wait on the client's
-// bags and equipment moves, and the guild warehouse's item moves, are refused
-// the way a pair without a rule is.
+// The pair of places picks the rule. The guild warehouse's item moves are
+// refused the way a pair without a rule is.
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
@@ -9,6 +8,7 @@
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 
 namespace {
@@ -88,10 +88,55 @@ std::string ToOrFromWarehouse(std::uint32_t srcSerial, EPlace srcPlace, std::uin
         }
     }
     switch (destPlace) {
+    case PLACE_EQUIP: return Logic_ItemMoveSubProcWarehouseToEquip(srcSerial, srcSlot, destSlot);
+    case PLACE_GAUGEL: return Logic_ItemMoveSubProcWarehouseToEquip(srcSerial, srcSlot, EQUIP_SLOT_TYPE_GAUGEL);
     case PLACE_BAGSLOT: return Logic_ItemMoveSubProcWarehouseToBagSlot(srcSerial, srcSlot, destSlot, count);
     case PLACE_BAGCHILD:
         return Logic_ItemMoveSubProcWarehouseToBagChild(srcSerial, srcSlot, srcPlace, destParentSerial, destSlot,
                                                          count);
+    default: return kThere;
+    }
+}
+
+// Equipment (the power-reading device is equipment slot 5), bag slots and bags.
+std::string WithinInventory(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t srcSlot, EPlace destPlace,
+                            std::uint32_t destParentSerial, std::uint8_t destSlot, std::uint32_t count)
+{
+    if (destPlace == PLACE_GAUGEL)
+        destSlot = EQUIP_SLOT_TYPE_GAUGEL;
+    switch (srcPlace) {
+    case PLACE_GAUGEL:
+        if (destPlace == PLACE_GAUGEL) {
+            CVyrItemMoveLink::IconMoveEnd();
+            return kThere;
+        }
+        srcSlot = EQUIP_SLOT_TYPE_GAUGEL;
+        [[fallthrough]];
+    case PLACE_EQUIP:
+        switch (destPlace) {
+        case PLACE_EQUIP:
+        case PLACE_GAUGEL: return Logic_ItemMoveSubProcEquipToEquip(srcSerial, srcSlot, destSlot, count);
+        case PLACE_BAGCHILD:
+            return Logic_ItemMoveSubProcEquipToBagChild(srcSerial, srcSlot, destParentSerial, destSlot, count);
+        case PLACE_BAGSLOT: return Logic_ItemMoveSubProcEquipToBagSlot(srcSerial, srcSlot, destSlot, count);
+        default: return kThere;
+        }
+    case PLACE_BAGCHILD:
+        switch (destPlace) {
+        case PLACE_EQUIP:
+        case PLACE_GAUGEL: return Logic_ItemMoveSubProcBagChildToEquip(srcSerial, srcSlot, destSlot, count);
+        case PLACE_BAGCHILD:
+            return Logic_ItemMoveSubProcBagChildToBagChild(srcSerial, srcSlot, destParentSerial, destSlot, count);
+        case PLACE_BAGSLOT: return Logic_ItemMoveSubProcBagChildToBagSlot(srcSerial, srcSlot, destSlot, count);
+        default: return kThere;
+        }
+    case PLACE_BAGSLOT:
+        switch (destPlace) {
+        case PLACE_BAGCHILD:
+            return Logic_ItemMoveSubProcBagSlotToBagChild(srcSerial, srcSlot, destParentSerial, destSlot);
+        case PLACE_BAGSLOT: return Logic_ItemMoveSubProcBagSlotToBagSlot(srcSerial, srcSlot, destSlot);
+        default: return kThere;
+        }
     default: return kThere;
     }
 }
@@ -107,7 +152,7 @@ std::string ItemMoveRule(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t 
         return ToSubBagKolda(srcPlace, count);
     if (srcPlace == PLACE_WAREHOUSE || destPlace == PLACE_WAREHOUSE)
         return ToOrFromWarehouse(srcSerial, srcPlace, srcSlot, destPlace, destParentSerial, destSlot, count);
-    return kThere;
+    return WithinInventory(srcSerial, srcPlace, srcSlot, destPlace, destParentSerial, destSlot, count);
 }
 
 } // namespace

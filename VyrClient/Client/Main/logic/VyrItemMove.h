@@ -16,6 +16,24 @@ bool Logic_IsStackMovable(std::uint32_t srcSerial, std::uint32_t destSerial, std
 
 // The sub-procedures answer the key of their refusal, empty when the request
 // went out or nothing was needed.
+std::string Logic_ItemMoveSubProcEquipToEquip(std::uint32_t srcSerial, std::uint8_t srcSlot, std::uint8_t destSlot,
+                                              std::uint32_t count);
+std::string Logic_ItemMoveSubProcEquipToBagSlot(std::uint32_t srcSerial, std::uint8_t srcSlot, std::uint8_t destBagSlot,
+                                                std::uint32_t count);
+std::string Logic_ItemMoveSubProcEquipToBagChild(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                 std::uint32_t destBagSerial, std::uint8_t destSlot,
+                                                 std::uint32_t count);
+std::string Logic_ItemMoveSubProcBagSlotToBagSlot(std::uint32_t srcSerial, std::uint8_t srcSlot, std::uint8_t destSlot);
+std::string Logic_ItemMoveSubProcBagSlotToBagChild(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                   std::uint32_t destBagSerial, std::uint8_t destSlot);
+std::string Logic_ItemMoveSubProcBagChildToEquip(std::uint32_t srcSerial, std::uint8_t srcSlot, std::uint8_t destSlot,
+                                                 std::uint32_t count);
+std::string Logic_ItemMoveSubProcBagChildToBagSlot(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                   std::uint8_t destBagSlot, std::uint32_t count);
+std::string Logic_ItemMoveSubProcBagChildToBagChild(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                    std::uint32_t destBagSerial, std::uint8_t destSlot,
+                                                    std::uint32_t count);
+std::string Logic_ItemMoveSubProcWarehouseToEquip(std::uint32_t srcSerial, std::uint8_t srcSlot, std::uint8_t destSlot);
 std::string Logic_ItemMoveSubProcEquipToWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
                                                   std::uint32_t destWarehouseSerial, std::uint8_t destSlot);
 std::string Logic_ItemMoveSubProcBagSlotToWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,

@@ -1,12 +1,87 @@
-// The one way the move rules send: a request that could not be sent becomes
-// its refusal; one held back by its lock is not.
+// What the move rules share: the one way they send (a request that could not
+// be sent becomes its refusal; one held back by its lock is not), their keys
+// and their lookups of items and bags.
 #pragma once
 #include <string>
 
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "core/RwsDebugStream.h"
+
+#include <cstdint>
 
 namespace vyr_itemmove {
+
+constexpr std::uint32_t kNoItem = 0xFFFFFFFF;
+constexpr std::uint8_t kNoContainer = 255;
+constexpr const char* kBagExpired = "DST_ITEM_CAN_NOT_MOVE_BAG_EXPIRED_DURATION";
+constexpr const char* kBagFull = "DST_ITEM_BAG_FULL";
+constexpr const char* kNotBag = "DST_ITEM_CAN_NOT_MOVE_TO_BAGSLOT_NOT_BAG";
+constexpr const char* kNotEmptyBag = "DST_ITEM_CAN_NOT_MOVE_NOT_EMPTY_BAG";
+constexpr const char* kInvalid = "DST_ITEM_CAN_NOT_MOVE_THERE";
+inline CQelSobItem* Item(std::uint32_t serial)
+{
+    return serial == kNoItem ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+}
+
+inline CQelSobItemAttr* Attr(CQelSobItem* item)
+{
+    return item ? item->GetItemAttr() : nullptr;
+}
+
+inline bool Expired(CQelSobItem* item)
+{
+    CQelSobItemAttr* attr = Attr(item);
+    return attr && attr->IsTimeLimited() && attr->m_nRemainTime <= 0;
+}
+
+inline std::uint8_t BagContainer(CQelSobItem* bag)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar || !bag)
+        return kNoContainer;
+    for (int i = 0; i < CQelInventory::kBagSlots; ++i)
+        if (avatar->GetInventory()->GetBagItem(i) == bag->GetSerialID())
+            return std::uint8_t(CONTAINER_TYPE_BAG_FIRST + i);
+    return kNoContainer;
+}
+
+inline bool HoldsItems(CQelSobItem* bag)
+{
+    for (int i = 0; i < bag->GetChildCount(); ++i)
+        if (bag->GetChildSerial(i) != kNoItem)
+            return true;
+    return false;
+}
+
+inline std::uint32_t ChildAt(CQelSobItem* bag, std::uint8_t slot)
+{
+    return bag && slot < bag->GetChildCount() ? bag->GetChildSerial(slot) : kNoItem;
+}
+
+inline CQelSobItem* SourceOrAssert(std::uint32_t serial)
+{
+    CQelSobItem* item = Item(serial);
+    if (!Attr(item))
+        RWS_ASSERT(false, "Invalid Src Item");
+    return Attr(item) ? item : nullptr;
+}
+
+inline CQelSobItem* DestBagOrAssert(std::uint32_t serial)
+{
+    CQelSobItem* bag = Item(serial);
+    if (!bag)
+        RWS_ASSERT(false, "Invalid DestBagItem");
+    return bag;
+}
+
 
 inline ESendResult Outcome(ESendResult result)
 {

@@ -16,71 +16,26 @@
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
 
+namespace imv = vyr_itemmove;
+
 namespace {
 
-constexpr std::uint32_t kNoItem = 0xFFFFFFFF;
-constexpr std::uint8_t kNoContainer = 255;
 constexpr std::uint8_t kCommonWarehouse = 3;
-constexpr const char* kBagExpired = "DST_ITEM_CAN_NOT_MOVE_BAG_EXPIRED_DURATION";
-constexpr const char* kBagFull = "DST_ITEM_BAG_FULL";
-constexpr const char* kNotBag = "DST_ITEM_CAN_NOT_MOVE_TO_BAGSLOT_NOT_BAG";
-constexpr const char* kNotEmptyBag = "DST_ITEM_CAN_NOT_MOVE_NOT_EMPTY_BAG";
-constexpr const char* kInvalid = "DST_ITEM_CAN_NOT_MOVE_THERE";
-
-CQelSobItem* Item(std::uint32_t serial)
-{
-    return serial == kNoItem ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
-}
-
-CQelSobItemAttr* Attr(CQelSobItem* item)
-{
-    return item ? item->GetItemAttr() : nullptr;
-}
-
-bool Expired(CQelSobItem* item)
-{
-    CQelSobItemAttr* attr = Attr(item);
-    return attr && attr->IsTimeLimited() && attr->m_nRemainTime <= 0;
-}
 
 // The warehouse bag's container: its slot among the four, past the bags.
 std::uint8_t WarehouseContainer(std::uint32_t warehouseSerial)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const unsigned char slot = avatar ? avatar->GetWarehouse()->FindWarehouseSlot(warehouseSerial) : 255;
-    return slot < CQelWarehouse::kWarehouseSlots ? std::uint8_t(CONTAINER_TYPE_BANK_FIRST + slot) : kNoContainer;
-}
-
-std::uint8_t BagContainer(CQelSobItem* bag)
-{
-    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (!avatar || !bag)
-        return kNoContainer;
-    for (int i = 0; i < CQelInventory::kBagSlots; ++i)
-        if (avatar->GetInventory()->GetBagItem(i) == bag->GetSerialID())
-            return std::uint8_t(CONTAINER_TYPE_BAG_FIRST + i);
-    return kNoContainer;
-}
-
-bool HoldsItems(CQelSobItem* bag)
-{
-    for (int i = 0; i < bag->GetChildCount(); ++i)
-        if (bag->GetChildSerial(i) != kNoItem)
-            return true;
-    return false;
-}
-
-std::uint32_t ChildAt(CQelSobItem* bag, std::uint8_t slot)
-{
-    return bag && slot < bag->GetChildCount() ? bag->GetChildSerial(slot) : kNoItem;
+    return slot < CQelWarehouse::kWarehouseSlots ? std::uint8_t(CONTAINER_TYPE_BANK_FIRST + slot) : imv::kNoContainer;
 }
 
 // What may be kept in a warehouse, and in the common one (warehouse slot 3).
 std::string StorageRefusal(CQelSobItem* item, std::uint8_t destContainer)
 {
-    if (!Logic_IsCanSaveWarehouse(Attr(item)))
+    if (!Logic_IsCanSaveWarehouse(imv::Attr(item)))
         return "DST_ITEM_CAN_NOT_MOVE_TO_WAREHOUSE";
-    if (destContainer == CONTAINER_TYPE_BANK_FIRST + kCommonWarehouse && !Logic_IsCanSaveCommonWarehouse(Attr(item)))
+    if (destContainer == CONTAINER_TYPE_BANK_FIRST + kCommonWarehouse && !Logic_IsCanSaveCommonWarehouse(imv::Attr(item)))
         return "DST_ITEM_CAN_NOT_SAVE_COMMON_WAREHOUSE";
     return {};
 }
@@ -91,39 +46,23 @@ std::string BankMove(std::uint32_t srcSerial, std::uint8_t srcContainer, std::ui
 {
     const std::uint32_t npc = CVyrItemMoveLink::WarehouseNPC();
     const bool stack = Logic_IsStackMovable(srcSerial, destSerial, count);
-    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+    return imv::Sent([&](CGamePacketGenerator& game) {
         return stack ? game.SendBankMoveStack(npc, srcContainer, srcSlot, destContainer, destSlot,
                                               static_cast<std::uint8_t>(count))
                      : game.SendBankMove(npc, srcContainer, srcSlot, destContainer, destSlot);
     });
 }
 
-CQelSobItem* SourceOrAssert(std::uint32_t serial)
-{
-    CQelSobItem* item = Item(serial);
-    if (!Attr(item))
-        RWS_ASSERT(false, "Invalid Src Item");
-    return Attr(item) ? item : nullptr;
-}
-
-CQelSobItem* DestBagOrAssert(std::uint32_t serial)
-{
-    CQelSobItem* bag = Item(serial);
-    if (!bag)
-        RWS_ASSERT(false, "Invalid DestBagItem");
-    return bag;
-}
-
 } // namespace
 
 bool Logic_IsStackMovable(std::uint32_t srcSerial, std::uint32_t destSerial, std::uint32_t count)
 {
-    CQelSobItemAttr* src = Attr(Item(srcSerial));
+    CQelSobItemAttr* src = imv::Attr(imv::Item(srcSerial));
     if (count == 0 || !src || !src->GetItemTbl() || src->IsNeedToIdentify())
         return false;
-    if (destSerial == kNoItem)
+    if (destSerial == imv::kNoItem)
         return src->m_byStackCount > count;
-    CQelSobItemAttr* dest = Attr(Item(destSerial));
+    CQelSobItemAttr* dest = imv::Attr(imv::Item(destSerial));
     if (!dest || !dest->GetItemTbl() || dest->IsNeedToIdentify() || dest->GetTblIdx() != src->GetTblIdx())
         return false;
     if (dest->m_byStackCount >= dest->GetItemTbl()->byMax_Stack)
@@ -134,13 +73,13 @@ bool Logic_IsStackMovable(std::uint32_t srcSerial, std::uint32_t destSerial, std
 std::string Logic_ItemMoveSubProcEquipToWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
                                                   std::uint32_t destWarehouseSerial, std::uint8_t destSlot)
 {
-    CQelSobItem* item = SourceOrAssert(srcSerial);
+    CQelSobItem* item = imv::SourceOrAssert(srcSerial);
     const std::uint8_t dest = WarehouseContainer(destWarehouseSerial);
-    if (!item || dest == kNoContainer)
-        return kInvalid;
+    if (!item || dest == imv::kNoContainer)
+        return imv::kInvalid;
     if (std::string refusal = StorageRefusal(item, dest); !refusal.empty())
         return refusal;
-    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+    return imv::Sent([&](CGamePacketGenerator& game) {
         return game.SendBankMove(CVyrItemMoveLink::WarehouseNPC(), CONTAINER_TYPE_EQUIP, srcSlot, dest, destSlot);
     });
 }
@@ -148,15 +87,15 @@ std::string Logic_ItemMoveSubProcEquipToWarehouse(std::uint32_t srcSerial, std::
 std::string Logic_ItemMoveSubProcBagSlotToWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
                                                     std::uint32_t destWarehouseSerial, std::uint8_t destSlot)
 {
-    CQelSobItem* bag = SourceOrAssert(srcSerial);
+    CQelSobItem* bag = imv::SourceOrAssert(srcSerial);
     const std::uint8_t dest = WarehouseContainer(destWarehouseSerial);
-    if (!bag || dest == kNoContainer)
-        return kInvalid;
+    if (!bag || dest == imv::kNoContainer)
+        return imv::kInvalid;
     if (std::string refusal = StorageRefusal(bag, dest); !refusal.empty())
         return refusal;
-    if (HoldsItems(bag))
-        return kNotEmptyBag;
-    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+    if (imv::HoldsItems(bag))
+        return imv::kNotEmptyBag;
+    return imv::Sent([&](CGamePacketGenerator& game) {
         return game.SendBankMove(CVyrItemMoveLink::WarehouseNPC(), CONTAINER_TYPE_BAGSLOT, srcSlot, dest, destSlot);
     });
 }
@@ -165,55 +104,55 @@ std::string Logic_ItemMoveSubProcBagChildToWarehouse(std::uint32_t srcSerial, st
                                                      std::uint32_t destWarehouseSerial, std::uint8_t destSlot,
                                                      std::uint32_t count)
 {
-    CQelSobItem* item = SourceOrAssert(srcSerial);
+    CQelSobItem* item = imv::SourceOrAssert(srcSerial);
     const std::uint8_t dest = WarehouseContainer(destWarehouseSerial);
-    const std::uint8_t src = item ? BagContainer(item->GetParentItem()) : kNoContainer;
-    if (!item || dest == kNoContainer || src == kNoContainer)
-        return kInvalid;
+    const std::uint8_t src = item ? imv::BagContainer(item->GetParentItem()) : imv::kNoContainer;
+    if (!item || dest == imv::kNoContainer || src == imv::kNoContainer)
+        return imv::kInvalid;
     if (std::string refusal = StorageRefusal(item, dest); !refusal.empty())
         return refusal;
-    return BankMove(srcSerial, src, srcSlot, ChildAt(Item(destWarehouseSerial), destSlot), dest, destSlot, count);
+    return BankMove(srcSerial, src, srcSlot, imv::ChildAt(imv::Item(destWarehouseSerial), destSlot), dest, destSlot, count);
 }
 
 std::string Logic_ItemMoveSubProcWarehouseToBagChild(std::uint32_t srcSerial, std::uint8_t srcSlot, EPlace,
                                                      std::uint32_t destBagSerial, std::uint8_t destSlot,
                                                      std::uint32_t count)
 {
-    CQelSobItem* item = SourceOrAssert(srcSerial);
-    CQelSobItem* bag = DestBagOrAssert(destBagSerial);
-    const std::uint8_t src = item ? WarehouseContainer(item->GetParentItemSerial()) : kNoContainer;
-    const std::uint8_t dest = BagContainer(bag);
-    if (!item || !bag || src == kNoContainer || dest == kNoContainer)
-        return kInvalid;
-    if (Expired(bag))
-        return kBagExpired;
-    return BankMove(srcSerial, src, srcSlot, ChildAt(bag, destSlot), dest, destSlot, count);
+    CQelSobItem* item = imv::SourceOrAssert(srcSerial);
+    CQelSobItem* bag = imv::DestBagOrAssert(destBagSerial);
+    const std::uint8_t src = item ? WarehouseContainer(item->GetParentItemSerial()) : imv::kNoContainer;
+    const std::uint8_t dest = imv::BagContainer(bag);
+    if (!item || !bag || src == imv::kNoContainer || dest == imv::kNoContainer)
+        return imv::kInvalid;
+    if (imv::Expired(bag))
+        return imv::kBagExpired;
+    return BankMove(srcSerial, src, srcSlot, imv::ChildAt(bag, destSlot), dest, destSlot, count);
 }
 
 std::string Logic_ItemMoveSubProcWarehouseToBagSlot(std::uint32_t srcSerial, std::uint8_t srcSlot,
                                                     std::uint8_t destBagSlot, std::uint32_t count)
 {
-    CQelSobItem* item = SourceOrAssert(srcSerial);
+    CQelSobItem* item = imv::SourceOrAssert(srcSerial);
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!item || !avatar || destBagSlot >= CQelInventory::kBagSlots)
-        return kInvalid;
-    CQelSobItem* bag = Item(avatar->GetInventory()->GetBagItem(destBagSlot));
+        return imv::kInvalid;
+    CQelSobItem* bag = imv::Item(avatar->GetInventory()->GetBagItem(destBagSlot));
     if (!bag) {
         if (!item->IsBagItem())
-            return kNotBag;
+            return imv::kNotBag;
         const std::uint8_t src = WarehouseContainer(item->GetParentItemSerial());
-        if (src == kNoContainer)
-            return kInvalid;
-        return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+        if (src == imv::kNoContainer)
+            return imv::kInvalid;
+        return imv::Sent([&](CGamePacketGenerator& game) {
             return game.SendBankMove(CVyrItemMoveLink::WarehouseNPC(), src, srcSlot, CONTAINER_TYPE_BAGSLOT,
                                      destBagSlot);
         });
     }
     if (bag->FullChild())
-        return kBagFull;
+        return imv::kBagFull;
     const int slot = bag->FindEmptyChildSlot();
     if (slot < 0)
-        return kBagFull;
+        return imv::kBagFull;
     return Logic_ItemMoveSubProcWarehouseToBagChild(srcSerial, srcSlot, PLACE_WAREHOUSE, bag->GetSerialID(),
                                                     static_cast<std::uint8_t>(slot), count);
 }
@@ -222,28 +161,28 @@ std::string Logic_ItemMoveSubProcWarehouseToWarehouse(std::uint32_t srcSerial, s
                                                       std::uint32_t destWarehouseSerial, std::uint8_t destSlot,
                                                       std::uint32_t count)
 {
-    CQelSobItem* item = SourceOrAssert(srcSerial);
+    CQelSobItem* item = imv::SourceOrAssert(srcSerial);
     const std::uint8_t dest = WarehouseContainer(destWarehouseSerial);
-    const std::uint8_t src = item ? WarehouseContainer(item->GetParentItemSerial()) : kNoContainer;
-    if (!item || dest == kNoContainer || src == kNoContainer)
-        return kInvalid;
+    const std::uint8_t src = item ? WarehouseContainer(item->GetParentItemSerial()) : imv::kNoContainer;
+    if (!item || dest == imv::kNoContainer || src == imv::kNoContainer)
+        return imv::kInvalid;
     if (std::string refusal = StorageRefusal(item, dest); !refusal.empty())
         return refusal;
     if (src == dest && srcSlot == destSlot) {
         CVyrItemMoveLink::IconMoveEnd();
         return {};
     }
-    return BankMove(srcSerial, src, srcSlot, ChildAt(Item(destWarehouseSerial), destSlot), dest, destSlot, count);
+    return BankMove(srcSerial, src, srcSlot, imv::ChildAt(imv::Item(destWarehouseSerial), destSlot), dest, destSlot, count);
 }
 
 std::string Logic_ItemMoveSubProcSubBagKoldaToWarehouseKolda(std::uint32_t npcHandle, std::uint32_t amount)
 {
-    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) { return game.SendBankKolda(npcHandle, amount, true); });
+    return imv::Sent([&](CGamePacketGenerator& game) { return game.SendBankKolda(npcHandle, amount, true); });
 }
 
 std::string Logic_ItemMoveSubProcSubBagKoldaToGuildWarehouseKolda(std::uint32_t npcHandle, std::uint32_t amount)
 {
-    return vyr_itemmove::Sent(
+    return imv::Sent(
         [&](CGamePacketGenerator& game) { return game.SendGuildWarehouseKoldaReq(npcHandle, amount, 1); });
 }
 
@@ -259,8 +198,8 @@ std::int64_t OfferedInTrade()
 std::string SendTradeTotal(std::uint32_t partner, std::int64_t total)
 {
     if (total < 0 || total > 0xFFFFFFFFll)
-        return kInvalid;
-    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+        return imv::kInvalid;
+    return imv::Sent([&](CGamePacketGenerator& game) {
         return game.SendTradeKoldaUpdateReq(partner, static_cast<std::uint32_t>(total));
     });
 }

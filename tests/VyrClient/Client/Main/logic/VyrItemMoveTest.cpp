@@ -41,6 +41,10 @@ protected:
         Listed(101, kBag8, CONTAINER_TYPE_BAGSLOT, 1);
         Listed(200, kPotion, 1, 3, 10);
         Listed(201, kNoCommon, 1, 4);
+        Listed(102, kBag8, CONTAINER_TYPE_BAGSLOT, 2);
+        for (std::uint8_t slot = 0; slot < 8; ++slot)
+            Listed(400 + slot, kPotion, 3, slot);
+        Listed(300, kRing, CONTAINER_TYPE_EQUIP, 10);
         MakeAvatar();
         sITEM_PROFILE list[] = {Profile(500, kBag8, CONTAINER_TYPE_BANKSLOT, 0),
                                 Profile(503, kBag8, CONTAINER_TYPE_BANKSLOT, 3), Profile(600, kPotion, 8, 5, 4)};
@@ -94,6 +98,61 @@ protected:
     MoveSender sender;
     CGamePacketGenerator game{&sender};
 };
+
+TEST_F(ItemMoveTest, ItemsMoveBetweenTheEquipmentBagSlotsAndBags)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t serial;
+        EPlace from;
+        std::uint8_t fromSlot;
+        EPlace to;
+        std::uint32_t toParent;
+        std::uint8_t toSlot;
+        std::uint32_t count;
+        Bytes sent;      // empty: nothing sent
+        const char* key; // the refusal shown, or null
+    };
+    const Case cases[] = {
+        {"a ring to the other ring slot", 300, PLACE_EQUIP, 10, PLACE_EQUIP, 0xFFFFFFFF, 11, 1,
+         {0xD6, 0x0F, 6, 10, 6, 11}, nullptr},
+        {"a ring to an earring slot", 300, PLACE_EQUIP, 10, PLACE_EQUIP, 0xFFFFFFFF, 8, 1, {},
+         "DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"},
+        {"a ring into a bag", 300, PLACE_EQUIP, 10, PLACE_BAGCHILD, 101, 2, 1, {0xD6, 0x0F, 6, 10, 2, 2}, nullptr},
+        {"the basic bag", 100, PLACE_BAGSLOT, 0, PLACE_BAGSLOT, 0xFFFFFFFF, 3, 1, {},
+         "DST_ITEM_CAN_NOT_MOVE_BASICBAG"},
+        {"an empty bag to another bag slot", 101, PLACE_BAGSLOT, 1, PLACE_BAGSLOT, 0xFFFFFFFF, 4, 1,
+         {0xD6, 0x0F, 0, 1, 0, 4}, nullptr},
+        {"a bag into itself", 101, PLACE_BAGSLOT, 1, PLACE_BAGCHILD, 101, 0, 1, {}, "DST_ITEM_CAN_NOT_MOVE_THERE"},
+        {"3 of a stack of 10", 200, PLACE_BAGCHILD, 3, PLACE_BAGCHILD, 101, 0, 3, {0xD7, 0x0F, 1, 3, 2, 0, 3}, nullptr},
+        {"the whole stack", 200, PLACE_BAGCHILD, 3, PLACE_BAGCHILD, 101, 0, 10, {0xD6, 0x0F, 1, 3, 2, 0}, nullptr},
+        {"onto a bag with room", 200, PLACE_BAGCHILD, 3, PLACE_BAGSLOT, 0xFFFFFFFF, 1, 10, {0xD6, 0x0F, 1, 3, 2, 0},
+         nullptr},
+        {"onto a full bag", 200, PLACE_BAGCHILD, 3, PLACE_BAGSLOT, 0xFFFFFFFF, 2, 10, {}, "DST_ITEM_BAG_FULL"},
+        {"a potion worn", 200, PLACE_BAGCHILD, 3, PLACE_EQUIP, 0xFFFFFFFF, 0, 10, {},
+         "DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"},
+        {"back on its own slot", 200, PLACE_BAGCHILD, 3, PLACE_BAGCHILD, 100, 3, 10, {}, nullptr},
+        {"the device onto itself", 0xFFFFFFFF, PLACE_GAUGEL, 0, PLACE_GAUGEL, 0xFFFFFFFF, 0, 1, {},
+         "DST_ITEM_CAN_NOT_MOVE_THERE"},
+    };
+    for (const Case& c : cases) {
+        g_keys.clear();
+        EXPECT_EQ(Drop(c.serial, c.from, c.fromSlot, c.to, c.toParent, c.toSlot, c.count), c.sent) << c.what;
+        EXPECT_EQ(g_keys, c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{}) << c.what;
+    }
+    EXPECT_EQ(g_iconEnds, 2) << "the drop on its own slot and the device onto itself end the drag";
+}
+
+// A second move before the first one's reply sends and shows nothing.
+TEST_F(ItemMoveTest, AMoveWaitingForItsReplyHoldsTheNextOneQuietly)
+{
+    sender.packets.clear();
+    EXPECT_TRUE(Logic_ItemMoveProc(300, PLACE_EQUIP, 10, PLACE_EQUIP, 0xFFFFFFFF, 11, 1));
+    EXPECT_TRUE(Logic_ItemMoveProc(200, PLACE_BAGCHILD, 3, PLACE_BAGCHILD, 101, 0, 10));
+    EXPECT_EQ(sender.packets.size(), 1u);
+    EXPECT_TRUE(g_keys.empty());
+    Unlock();
+}
 
 TEST_F(ItemMoveTest, ItemsGoIntoAndOutOfTheWarehouseAsPlainOrStackMoves)
 {
