@@ -31,9 +31,32 @@ public:
     std::vector<Bytes> packets;
 };
 
+// A drop, and the request it sends (empty: none) or the refusal it shows (null: none).
+struct DropCase {
+    const char* what;
+    std::uint32_t serial;
+    EPlace from;
+    std::uint8_t fromSlot;
+    EPlace to;
+    std::uint32_t toParent;
+    std::uint8_t toSlot;
+    std::uint32_t count;
+    Bytes sent;
+    const char* key;
+};
+
 class ItemMoveTest : public InventoryFixture
 {
 protected:
+    template <std::size_t N>
+    void Expect(const DropCase (&cases)[N])
+    {
+        for (const DropCase& c : cases) {
+            g_keys.clear();
+            EXPECT_EQ(Drop(c.serial, c.from, c.fromSlot, c.to, c.toParent, c.toSlot, c.count), c.sent) << c.what;
+            EXPECT_EQ(g_keys, c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{}) << c.what;
+        }
+    }
     void SetUp() override
     {
         InventoryFixture::SetUp();
@@ -101,19 +124,7 @@ protected:
 
 TEST_F(ItemMoveTest, ItemsMoveBetweenTheEquipmentBagSlotsAndBags)
 {
-    struct Case {
-        const char* what;
-        std::uint32_t serial;
-        EPlace from;
-        std::uint8_t fromSlot;
-        EPlace to;
-        std::uint32_t toParent;
-        std::uint8_t toSlot;
-        std::uint32_t count;
-        Bytes sent;      // empty: nothing sent
-        const char* key; // the refusal shown, or null
-    };
-    const Case cases[] = {
+    const DropCase cases[] = {
         {"a ring to the other ring slot", 300, PLACE_EQUIP, 10, PLACE_EQUIP, 0xFFFFFFFF, 11, 1,
          {0xD6, 0x0F, 6, 10, 6, 11}, nullptr},
         {"a ring to an earring slot", 300, PLACE_EQUIP, 10, PLACE_EQUIP, 0xFFFFFFFF, 8, 1, {},
@@ -135,11 +146,7 @@ TEST_F(ItemMoveTest, ItemsMoveBetweenTheEquipmentBagSlotsAndBags)
         {"the device onto itself", 0xFFFFFFFF, PLACE_GAUGEL, 0, PLACE_GAUGEL, 0xFFFFFFFF, 0, 1, {},
          "DST_ITEM_CAN_NOT_MOVE_THERE"},
     };
-    for (const Case& c : cases) {
-        g_keys.clear();
-        EXPECT_EQ(Drop(c.serial, c.from, c.fromSlot, c.to, c.toParent, c.toSlot, c.count), c.sent) << c.what;
-        EXPECT_EQ(g_keys, c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{}) << c.what;
-    }
+    Expect(cases);
     EXPECT_EQ(g_iconEnds, 2) << "the drop on its own slot and the device onto itself end the drag";
 }
 
@@ -156,19 +163,7 @@ TEST_F(ItemMoveTest, AMoveWaitingForItsReplyHoldsTheNextOneQuietly)
 
 TEST_F(ItemMoveTest, ItemsGoIntoAndOutOfTheWarehouseAsPlainOrStackMoves)
 {
-    struct Case {
-        const char* what;
-        std::uint32_t serial;
-        EPlace from;
-        std::uint8_t fromSlot;
-        EPlace to;
-        std::uint32_t toParent;
-        std::uint8_t toSlot;
-        std::uint32_t count;
-        Bytes sent;      // empty: nothing sent
-        const char* key; // the refusal shown, or null
-    };
-    const Case cases[] = {
+    const DropCase cases[] = {
         {"a whole stack in", 200, PLACE_BAGCHILD, 3, PLACE_WAREHOUSE, 500, 0, 10,
          {0xF0, 0x0F, 0x77, 0, 0, 0, 1, 3, 8, 0}, nullptr},
         {"part of a stack in", 200, PLACE_BAGCHILD, 3, PLACE_WAREHOUSE, 500, 0, 3,
@@ -191,11 +186,7 @@ TEST_F(ItemMoveTest, ItemsGoIntoAndOutOfTheWarehouseAsPlainOrStackMoves)
         {"into the guild warehouse", 600, PLACE_WAREHOUSE, 5, PLACE_GUILD_WAREHOUSE, 0, 0, 4, {},
          "DST_ITEM_CAN_NOT_MOVE_THERE"},
     };
-    for (const Case& c : cases) {
-        g_keys.clear();
-        EXPECT_EQ(Drop(c.serial, c.from, c.fromSlot, c.to, c.toParent, c.toSlot, c.count), c.sent) << c.what;
-        EXPECT_EQ(g_keys, c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{}) << c.what;
-    }
+    Expect(cases);
     EXPECT_EQ(g_iconEnds, 1) << "only the drop on its own slot ends the drag";
 }
 
