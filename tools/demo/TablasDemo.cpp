@@ -102,6 +102,15 @@ TableData FilasDe(std::string_view clase)
                  "Action_Animation_Index", "Next_Skill_Tblidx"},
                 {{"1", "1", "1", "1", "0", "1", "1", "1", "0", "1", "5", "6", "1", "65535", "65535", "503",
                   "4294967295"}}};
+    // The avatar's items: the basic bag of 16, a bag of 8, a potion that
+    // stacks to 20 and a ring for either ring finger (slot flags 0xC00).
+    if (clase == "CItemTable")
+        return {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Equip_Type", "Equip_Slot_Type_Bit_Flag", "Max_Stack",
+                 "Durability", "Bag_Size"},
+                {{"1", "1", "1", "27", "255", "0", "1", "10", "16"},
+                 {"2", "1", "2", "27", "255", "0", "1", "10", "8"},
+                 {"3", "1", "3", "10", "255", "0", "20", "1", "0"},
+                 {"4", "1", "4", "2", "4", "C00", "1", "30", "0"}}};
     if (clase == "CSystemEffectTable")
         return {{"Tblidx", "Name"}, {{"1", "ACTIVE_DIRECT_DAMAGE"}}};
     if (clase == "CMobTable")
@@ -117,6 +126,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
     if (clase == "CTextAllTable") {
         vyr_tables::TextData textos;
         textos.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}};
+        textos.categories[3] = {{1, "Bolsa básica"}, {2, "Bolsa"}, {3, "Poción"}, {4, "Anillo"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};
         return CTableWriter::TextToBinary(textos);
     }

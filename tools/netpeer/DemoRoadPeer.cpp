@@ -22,6 +22,17 @@ constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 
+// The avatar's items (rows of the demo's item table): the basic bag and a
+// second bag, ten potions in the basic bag and a ring on the first ring finger.
+constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
+std::vector<ItemRecord> DemoItems()
+{
+    return {{.handle = 0x7001, .tblidx = kBasicBag, .place = 0, .pos = 0},
+            {.handle = 0x7002, .tblidx = kBag, .place = 0, .pos = 1},
+            {.handle = 0x7003, .tblidx = kPotion, .place = 1, .pos = 0, .stack = 10},
+            {.handle = 0x7004, .tblidx = kRing, .place = 6, .pos = 10}};
+}
+
 const Bytes& CharServerKey()
 {
     static const Bytes key = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88,
@@ -190,6 +201,14 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         Note(server, "opcode " + std::to_string(opcode) + " size " + std::to_string(body.size()));
         // Once the avatar stands in the world another player comes into view
         // twelve units ahead of it, facing it, and a monster to its right.
+        if (opcode == 4054 && body.size() == 6) {
+            AnswerItemMove(body);
+            return {};
+        }
+        if (opcode == 4055 && body.size() == 7) {
+            AnswerItemStackMove(body);
+            return {};
+        }
         if (opcode == 4025)
             return {CharUpdateState({.handle = kDemoAvatar}),
                     PlayerCreate({.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}}, 1, u"Bea", 8.0f),
@@ -254,12 +273,83 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
                 AvatarCharInfo({.handle = kDemoAvatar, .pcTblidx = 1, .adult = true, .name = u"Demo", .runSpeed = 8.0f, .attackRange = 2.0f,
                                 .stateDetailBytes = 9}),
-                AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}), AvatarInfoEnd()};
+                AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}), ItemProfiles(0, ItemsAtEntry()),
+                AvatarInfoEnd()};
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     if (name == "UG_ENTER_WORLD")
         return {AvatarWorldInfo(kDemoWorld)};
     return {};
+}
+
+std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_items = DemoItems();
+    return m_items;
+}
+
+ItemRecord* DemoRoadPeer::ItemAt(std::uint8_t place, std::uint8_t pos)
+{
+    for (ItemRecord& item : m_items)
+        if (item.place == place && item.pos == pos)
+            return &item;
+    return nullptr;
+}
+
+// A swap when the destination holds an item; a move from nowhere fails.
+void DemoRoadPeer::AnswerItemMove(const Bytes& body)
+{
+    ItemMove move{.srcPlace = body[2], .srcPos = body[3], .destPlace = body[4], .destPos = body[5]};
+    std::uint16_t result = kItemOk;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ItemRecord* src = ItemAt(move.srcPlace, move.srcPos);
+        ItemRecord* dest = ItemAt(move.destPlace, move.destPos);
+        if (!src) {
+            result = 501;
+        } else {
+            move.srcHandle = src->handle;
+            if (dest) {
+                move.destHandle = dest->handle;
+                dest->place = move.srcPlace;
+                dest->pos = move.srcPos;
+            }
+            src->place = move.destPlace;
+            src->pos = move.destPos;
+        }
+    }
+    Schedule(0.5, ItemMoveRes(result, move));
+}
+
+// Part of a stack goes to an empty slot as a new item, or onto a stack of the same item.
+void DemoRoadPeer::AnswerItemStackMove(const Bytes& body)
+{
+    ItemMove move{.srcPlace = body[2], .srcPos = body[3], .destPlace = body[4], .destPos = body[5]};
+    const std::uint8_t count = body[6];
+    std::uint16_t result = kItemOk;
+    std::uint8_t srcStack = 0, destStack = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ItemRecord* src = ItemAt(move.srcPlace, move.srcPos);
+        ItemRecord* dest = ItemAt(move.destPlace, move.destPos);
+        if (!src || src->stack < count || (dest && dest->tblidx != src->tblidx)) {
+            result = 501;
+        } else {
+            move.srcHandle = src->handle;
+            src->stack = static_cast<std::uint8_t>(src->stack - count);
+            srcStack = src->stack;
+            if (!dest) {
+                m_items.push_back({.handle = m_nextItemHandle++, .tblidx = src->tblidx, .place = move.destPlace,
+                                   .pos = move.destPos, .stack = 0});
+                dest = &m_items.back();
+            }
+            dest->stack = static_cast<std::uint8_t>(dest->stack + count);
+            move.destHandle = dest->handle;
+            destStack = dest->stack;
+        }
+    }
+    Schedule(0.5, ItemStackMoveRes(result, move, srcStack, destStack));
 }
 
 } // namespace vyr::netpeer

@@ -4,6 +4,7 @@
 // world's entry, so a headless client can be played through its screens.
 // The chat server only listens and reads.
 #pragma once
+#include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <array>
@@ -51,6 +52,11 @@ private:
     // The game server's notices that come on their own, some time after the request that started them.
     void Schedule(double seconds, Bytes body);
     std::vector<Bytes> DueNotices();
+    // The avatar's items move as the requests ask, and the replies come half a second later.
+    void AnswerItemMove(const Bytes& body);
+    void AnswerItemStackMove(const Bytes& body);
+    ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
+    std::vector<ItemRecord> ItemsAtEntry();
 
     struct Pending {
         std::chrono::steady_clock::time_point due;
@@ -67,6 +73,8 @@ private:
     std::vector<Pending> m_pending;
     std::function<void(const std::string&)> m_observer;
     std::uint32_t m_nextCharId = 104; // after the demo's three characters
+    std::vector<ItemRecord> m_items;   // the avatar's, as the game server keeps them
+    std::uint32_t m_nextItemHandle = 0x7100;
 };
 
 } // namespace vyr::netpeer

@@ -160,7 +160,11 @@ bool ContractPackLoad(const char* name, char** buffer, int* size)
 CVyrAlarmLink::SHooks AlarmHooks()
 {
     CVyrAlarmLink::SHooks hooks;
-    hooks.pKeyAlarm = [](const std::string& key, int type) { CAlarmManager::GetInstance()->AlarmMessage(key, type); };
+    // Each refusal of a rule also goes to the log, for a run without a screen.
+    hooks.pKeyAlarm = [](const std::string& key, int type) {
+        SDL_Log("VYR aviso %s", key.c_str());
+        CAlarmManager::GetInstance()->AlarmMessage(key, type);
+    };
     hooks.pTextAlarm = [](const wchar_t* text, unsigned int kind) {
         CAlarmManager::GetInstance()->AlarmMessage(text, kind, nullptr, 1, 0, 0.0f, nullptr, nullptr);
     };

@@ -5,7 +5,14 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
+#include "VyrClient/Client/Main/logic/items/EPlace.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobIcon.h"
@@ -143,7 +150,9 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
                           (paso.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
                           (paso.orden == "captura" && args.size() == 1) ||
                           (paso.orden == "habilidad" && args.size() == 1 && Entero(args[0], &n) && n >= 1 &&
-                           n <= CQelSkillContainer::kSkillSlots);
+                           n <= CQelSkillContainer::kSkillSlots) ||
+                          (paso.orden == "mover" && (args.size() == 4 || args.size() == 5) && Entero(args[1], &n) &&
+                           Entero(args[3], &n));
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
             m_Pasos.clear();
@@ -241,6 +250,8 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
     SDL_Log("VYR guion %s:%d %s %s", m_strNombre.c_str(), paso.linea, paso.orden.c_str(), paso.resto.c_str());
     if (paso.orden == "habilidad")
         return Habilidad(paso);
+    if (paso.orden == "mover")
+        return Mover(paso);
     if (paso.orden == "texto") {
         SDL_Event e{};
         e.type = SDL_EVENT_TEXT_INPUT;
@@ -278,6 +289,75 @@ bool CVyrGuionUsuario::Habilidad(const SPaso& paso)
     }
     const int usada = icono->Use(avatar->GetTargetID(), 255);
     SDL_Log("VYR guion habilidad %d %s", ranura, usada ? "usada" : "rechazada");
+    return true;
+}
+
+namespace vyrguion_detail {
+
+// A place word and its slot as the drag names them: the place, the parent
+// serial (the bag's for a bag's slot) and the item lying there.
+struct SLugar {
+    EPlace place = PLACE_NONE;
+    std::uint32_t parent = 0xFFFFFFFF;
+    std::uint8_t slot = 0;
+    std::uint32_t item = 0xFFFFFFFF;
+};
+
+bool Lugar(const std::string& palabra, int ranura, SLugar* lugar)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    if (!avatar || ranura < 0 || ranura > 255)
+        return false;
+    CQelInventory* inventory = avatar->GetInventory();
+    lugar->slot = static_cast<std::uint8_t>(ranura);
+    if (palabra == "equipo" && ranura < EQUIP_SLOT_TYPE_COUNT) {
+        lugar->place = PLACE_EQUIP;
+        lugar->item = inventory->GetEquipItem(ranura);
+        return true;
+    }
+    if (palabra == "ranura" && ranura < CQelInventory::kBagSlots) {
+        lugar->place = PLACE_BAGSLOT;
+        lugar->item = inventory->GetBagItem(ranura);
+        return true;
+    }
+    if (palabra.size() == 6 && palabra.rfind("bolsa", 0) == 0 && palabra[5] >= '0' && palabra[5] <= '4') {
+        lugar->place = PLACE_BAGCHILD;
+        lugar->parent = inventory->GetBagItem(palabra[5] - '0');
+        auto* bag = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(lugar->parent));
+        if (!bag)
+            return false;
+        lugar->item = bag->GetChildSerial(ranura);
+        return true;
+    }
+    return false;
+}
+
+} // namespace vyrguion_detail
+
+// The drag's own two calls: a refusal is the player's message, not a fault of the script.
+bool CVyrGuionUsuario::Mover(const SPaso& paso)
+{
+    const std::vector<std::string> args = Palabras(paso.resto);
+    int desde = 0, hasta = 0, cuenta = 0;
+    vyrguion_detail::SLugar origen, destino;
+    if (args.size() < 4 || !Entero(args[1], &desde) || !Entero(args[3], &hasta) ||
+        !vyrguion_detail::Lugar(args[0], desde, &origen) || !vyrguion_detail::Lugar(args[2], hasta, &destino)) {
+        Fallo(paso, "lugares no válidos: " + paso.resto);
+        return false;
+    }
+    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(origen.item));
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    if (!item || !drag) {
+        Fallo(paso, "no hay objeto en " + args[0] + " " + args[1]);
+        return false;
+    }
+    const CQelSobItemAttr* attr = item->GetItemAttr();
+    if (args.size() < 5 || !Entero(args[4], &cuenta))
+        cuenta = attr ? attr->m_byStackCount : 1;
+    const int recogido = drag->IconMovePickUp(origen.item, origen.place, origen.slot, static_cast<std::uint32_t>(cuenta),
+                                              nullptr);
+    const int puesto = recogido ? drag->IconMovePutDown(destino.place, destino.parent, destino.slot) : 0;
+    SDL_Log("VYR guion mover %s", puesto ? "pedido" : recogido ? "rechazado" : "retenido");
     return true;
 }
 

@@ -14,6 +14,9 @@
 //   captura <file.png>        the next frame as a PNG (a bare name goes to VYR_CAPTURAS)
 //   habilidad <n>             the avatar's skill of quick slot n (1 its first skill slot),
 //                             used on its target as the slot's key does
+//   mover <lugar> <n> <lugar> <n> [cuenta]
+//                             an item picked up and put down as a drag does; a place is
+//                             equipo, ranura (a bag slot) or bolsa0..bolsa4 (inside that bag)
 #pragma once
 
 #include <SDL3/SDL_log.h>
@@ -61,6 +64,7 @@ private:
     // False while the step waits for later frames.
     bool Ejecutar(const SPaso& paso);
     bool Habilidad(const SPaso& paso);
+    bool Mover(const SPaso& paso);
     bool Clic(const SPaso& paso);
     bool PuntoDeClic(const std::string& resto, float* x, float* y) const;
     void Fallo(const SPaso& paso, const std::string& razon);

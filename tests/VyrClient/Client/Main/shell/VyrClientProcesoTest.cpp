@@ -776,6 +776,20 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_EQ(lists[0].size(), 132u);
     EXPECT_EQ(lists[0][2], 1) << "the byte of the ask, echoed";
     EXPECT_NE(Salida().find("VYR guion habilidad 1 usada"), std::string::npos);
+
+    // The item moves: 3 of the potions as a stack move; the ring to the other
+    // ring finger; the potions asked for while the ring waited are not sent,
+    // and go once its reply came; the basic bag and an ear refuse.
+    const std::vector<vyr::netpeer::Bytes> stacks = peer.GameBodies(4055);
+    ASSERT_EQ(stacks.size(), 1u);
+    EXPECT_EQ(stacks[0], (vyr::netpeer::Bytes{0xD7, 0x0F, 1, 0, 2, 0, 3}));
+    const std::vector<vyr::netpeer::Bytes> itemMoves = peer.GameBodies(4054);
+    ASSERT_EQ(itemMoves.size(), 2u);
+    EXPECT_EQ(itemMoves[0], (vyr::netpeer::Bytes{0xD6, 0x0F, 6, 10, 6, 11}));
+    EXPECT_EQ(itemMoves[1], (vyr::netpeer::Bytes{0xD6, 0x0F, 1, 0, 2, 1}));
+    EXPECT_NE(Salida().find("VYR guion mover retenido"), std::string::npos);
+    EXPECT_NE(Salida().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_BASICBAG"), std::string::npos);
+    EXPECT_NE(Salida().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"), std::string::npos);
 }
 
 // A password login keeps the server's token; the next start offers it, and
