@@ -55,4 +55,31 @@ TEST_F(LogicText, WithoutDisplayStringsANameIsEmpty)
     EXPECT_EQ(Logic_GetClassName(0), L"");
 }
 
+// Cool-down texts round only a part of a minute upward; remaining and total
+// times never show minutes.
+TEST_F(LogicText, DurationTextsPickTheirUnitsByTheirSize)
+{
+    struct Case {
+        float seconds;
+        const wchar_t* text;
+    };
+    const Case cool[] = {
+        {0, L"0DST_TIME_SECOND"},
+        {60, L"60DST_TIME_SECOND"},
+        {61, L"2DST_TIME_MINUTE"},
+        {120, L"2DST_TIME_MINUTE"},
+        {3600, L"1DST_TIME_AN_HOUR"},
+        {3660, L"1DST_TIME_AN_HOUR 1DST_TIME_MINUTE"},
+        {86400, L"24DST_TIME_AN_HOUR"},
+        {90000, L"1DST_TIME_DAY 1DST_TIME_AN_HOUR"},
+    };
+    for (const Case& c : cool)
+        EXPECT_STREQ(Logic_GetCoolTimeString(c.seconds), c.text) << c.seconds;
+    EXPECT_STREQ(Logic_GetTimeRemainString(86400 + 3600 + 61), L"1DST_TIME_DAY 1DST_TIME_AN_HOUR");
+    EXPECT_STREQ(Logic_GetTimeRemainString(2 * 86400), L"2DST_TIME_DAY");
+    EXPECT_STREQ(Logic_GetTimeRemainString(3599), L"DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_INFO_BELOW_HOUR");
+    EXPECT_STREQ(Logic_GetTimeTotalString(7200), L"2DST_TIME_AN_HOUR");
+    EXPECT_STREQ(Logic_GetTimeTotalString(3599), L"");
+}
+
 } // namespace
