@@ -4,6 +4,9 @@
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
+#include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/logic/VyrUseProc.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -16,6 +19,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "presentation/QelPicking.h"
@@ -26,6 +31,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 CAvatarController* CAvatarController::s_pMovilCtrl = nullptr;
 
@@ -143,8 +149,10 @@ bool CAvatarController::Create()
         actions->LinkAutoTarget(this, &CAvatarController::ActionMapAutoTarget);
         actions->LinkAutoAttack(this, &CAvatarController::ActionMapAutoAttack);
         actions->LinkAutoFollow(this, &CAvatarController::ActionMapAutoFollow);
+        actions->LinkLooting(this, &CAvatarController::ActionMapLooting);
     }
     LinkMsg(g_EventSobDelete, nullptr, 0x8000);
+    LinkMsg(g_EventSobHit, nullptr, 0x8000);
     LinkMsg(g_EventWorldChange, nullptr, 0x8000);
     m_byMoveFlags = 0;
     m_bAutoRun = 0;
@@ -180,8 +188,10 @@ void CAvatarController::Destroy()
         actions->UnLinkAutoTarget();
         actions->UnLinkAutoAttack();
         actions->UnLinkAutoFollow();
+        actions->UnLinkLooting();
     }
     UnLinkMsg(g_EventSobDelete);
+    UnLinkMsg(g_EventSobHit);
     UnLinkMsg(g_EventWorldChange);
     m_bCreated = false;
 }
@@ -829,6 +839,70 @@ void CAvatarController::Update(float elapsed)
     UpdateCameraFollow(elapsed);
     if (CQelGameCameraManager* camera = Camera())
         camera->Update(elapsed);
+    UpdateAutoBattle(elapsed);
+}
+
+int CAvatarController::ActionMapLooting()
+{
+    CQelSobAvatar* avatar = Avatar();
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    if (!avatar || !manager || !ActionAllowed(E_ACTION_LOOTING) || m_fSinceLoot < 0.1f)
+        return 1;
+    m_fSinceLoot = 0.0f;
+    Logic_WorldItemLooting(manager->GetSobNearWorldItem(avatar->GetPosition()));
+    return 1;
+}
+
+// The hit's attacker becomes the target when the avatar has none (or a dead
+// one), and is attacked back from standing.
+void CAvatarController::CounterAttack(std::uint32_t attacker, std::uint32_t defender)
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar)
+        return;
+    if (attacker == avatar->GetSerialID())
+        m_fLootWindow = 10.0f;
+    if (!AutoBattle_Config().bContraataque || avatar->IsDie() || defender != avatar->GetSerialID() ||
+        !ActionAllowed(E_ACTION_TARGETTING) || !Logic_IsEnemyTargetFromAvatarActor(attacker))
+        return;
+    const std::uint32_t target = Logic_GetAvatarTargetHandle();
+    auto* current = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(target));
+    const bool deadEnemy = current && Logic_IsEnemyTargetFromAvatarActor(target) && current->IsDie();
+    if ((!current || deadEnemy) && attacker != target)
+        Logic_SobTarget(attacker, 255);
+    const unsigned int state = Logic_GetActorStateId(avatar);
+    if (Logic_GetAvatarTargetHandle() == attacker && (state == 3 || state == 19))
+        ActionMapAutoAttack();
+}
+
+void CAvatarController::UpdateAutoBattle(float elapsed)
+{
+    const SAutoBattleConfig& config = AutoBattle_Config();
+    CQelSobAvatar* avatar = Avatar();
+    m_fSinceLoot += elapsed;
+    if (!avatar || avatar->IsDie())
+        return;
+    if (m_fLootWindow > 0.0f) {
+        m_fLootWindow -= elapsed;
+        m_fLootTimer += elapsed;
+        if (config.bAutoLoot && m_fLootTimer >= 0.5f) {
+            m_fLootTimer = 0.0f;
+            ActionMapLooting();
+        }
+    }
+    m_fPotionTimer += elapsed;
+    if (!config.bAutoPocion || m_fPotionTimer < 0.5f)
+        return;
+    m_fPotionTimer = 0.0f;
+    const std::uint64_t maxLp = Logic_GetMaxLp(avatar), lp = Logic_GetLp(avatar);
+    if (maxLp == 0 || lp * 100 >= maxLp * static_cast<std::uint64_t>(config.iPocionVida))
+        return;
+    if (Logic_IsVehicleDriver(avatar) || !ActionAllowed(E_ACTION_CAN_COMMUNICATION))
+        return;
+    if (CQelSobItem* potion = AutoBattle_FindPotion(static_cast<std::uint32_t>(maxLp))) {
+        Logic_UseProc(potion->GetSerialID(), 255, 0xFFFFFFFF, false);
+        m_fPotionTimer = -1.5f;
+    }
 }
 
 void CAvatarController::ResetInput()
@@ -849,6 +923,12 @@ void CAvatarController::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventWorldChange) {
         ResetInput();
+        return;
+    }
+    if (msg.Id == g_EventSobHit && msg.pData) {
+        SQelEventSobHit hit;
+        std::memcpy(&hit, msg.pData, sizeof hit);
+        CounterAttack(hit.sHitStuff.hAttackerSerialId, hit.hDefenderSerialId);
         return;
     }
     if (msg.Id == g_EventSobDelete && msg.pData) {

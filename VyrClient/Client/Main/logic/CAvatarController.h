@@ -51,6 +51,7 @@ public:
     int ActionMapAutoTarget();
     int ActionMapAutoAttack();
     int ActionMapAutoFollow();
+    int ActionMapLooting();
 
     // Input-handler callbacks: the records of the input handler.
     int MouseWheelHandler(unsigned long record);
@@ -76,6 +77,9 @@ private:
     void UpdateDrag(int x, int y);
     void UpdateAutoRun(float elapsed);
     void UpdateCameraFollow(float elapsed);
+    // The automatic battle: the loot window after the avatar's attacks and the potion below its LP share.
+    void UpdateAutoBattle(float elapsed);
+    void CounterAttack(std::uint32_t attacker, std::uint32_t defender);
     void ResetInput();
 
     bool m_bCreated = false;
@@ -90,6 +94,8 @@ private:
     std::uint32_t m_bMouseTurning = 0;
     std::int32_t m_bAutoRunTurning = 0;
     float m_fHeadingTime = 0.0f;
+    float m_fLootWindow = 0.0f, m_fLootTimer = 0.0f, m_fPotionTimer = 0.0f;
+    float m_fSinceLoot = 1.0f;
     float m_fHeadingCheckTime = 0.0f;
     float m_fYawSum = 0.0f, m_fPitchSum = 0.0f;
     std::uint8_t m_bAirPitching = 0, m_bPitchUp = 0;
