@@ -25,6 +25,9 @@ constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // The avatar's items (rows of the demo's item table): the basic bag and a
 // second bag, ten potions in the basic bag and a ring on the first ring finger.
 constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4;
+// Three seconds after the avatar stands its life falls to 30 %: the automatic
+// battle drinks a potion, and the server gives the life back with its reply.
+constexpr std::uint32_t kDemoMaxLp = 1000, kDemoLowLp = 300;
 std::vector<ItemRecord> DemoItems()
 {
     return {{.handle = 0x7001, .tblidx = kBasicBag, .place = 0, .pos = 0},
@@ -209,6 +212,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             AnswerItemStackMove(body);
             return {};
         }
+        if (opcode == 4060 && body.size() == 161) {
+            AnswerItemUse(body);
+            return {};
+        }
+        if (opcode == 4025 && !m_bLifeDropped.exchange(true))
+            Schedule(3.0, CharUpdateLp(kDemoAvatar, 1, kDemoLowLp, kDemoMaxLp));
         if (opcode == 4025)
             return {CharUpdateState({.handle = kDemoAvatar}),
                     PlayerCreate({.handle = 0x51, .position = {0, 0, 12}, .direction = {0, 0, -1}}, 1, u"Bea", 8.0f),
@@ -271,8 +280,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return {CharSelectRes(kCharOk, GameServerKey(), Host(), Port(Game))};
     if (name == "UG_GAME_ENTER_REQ")
         return {GameEnterRes(kGameOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
-                AvatarCharInfo({.handle = kDemoAvatar, .pcTblidx = 1, .adult = true, .name = u"Demo", .runSpeed = 8.0f, .attackRange = 2.0f,
-                                .stateDetailBytes = 9}),
+                AvatarCharInfo({.handle = kDemoAvatar, .pcTblidx = 1, .adult = true, .name = u"Demo", .lp = kDemoMaxLp,
+                                .maxLp = kDemoMaxLp, .runSpeed = 8.0f, .attackRange = 2.0f, .stateDetailBytes = 9}),
                 AvatarSkillInfo({{.tblidx = kDemoSkill, .slot = 0}}), ItemProfiles(0, ItemsAtEntry()),
                 AvatarInfoEnd()};
     if (name == "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ")
@@ -295,6 +304,28 @@ ItemRecord* DemoRoadPeer::ItemAt(std::uint8_t place, std::uint8_t pos)
         if (item.place == place && item.pos == pos)
             return &item;
     return nullptr;
+}
+
+// One of the stack is spent: the reply, the stack's new count, the life back.
+void DemoRoadPeer::AnswerItemUse(const Bytes& body)
+{
+    std::uint32_t handle = kNoItemHandle, tblidx = 0;
+    std::uint8_t stack = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (ItemRecord* item = ItemAt(body[6], body[7]); item && item->stack > 0) {
+            handle = item->handle;
+            tblidx = item->tblidx;
+            stack = --item->stack;
+        }
+    }
+    if (handle == kNoItemHandle) {
+        Schedule(0.2, ItemUseRes(501, 0, body[6], body[7]));
+        return;
+    }
+    Schedule(0.2, ItemUseRes(kItemOk, tblidx, body[6], body[7]));
+    Schedule(0.25, ItemStackUpdate(handle, stack, false));
+    Schedule(0.25, CharUpdateLp(kDemoAvatar, 2, kDemoMaxLp, kDemoMaxLp));
 }
 
 // A swap when the destination holds an item; a move from nowhere fails.

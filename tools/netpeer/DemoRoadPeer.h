@@ -55,6 +55,7 @@ private:
     // The avatar's items move as the requests ask, and the replies come half a second later.
     void AnswerItemMove(const Bytes& body);
     void AnswerItemStackMove(const Bytes& body);
+    void AnswerItemUse(const Bytes& body);
     ItemRecord* ItemAt(std::uint8_t place, std::uint8_t pos);
     std::vector<ItemRecord> ItemsAtEntry();
 
@@ -67,6 +68,7 @@ private:
     std::vector<std::thread> m_threads;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_bFightStarted{false}; // the demo monster is fought once
+    std::atomic<bool> m_bLifeDropped{false};  // the avatar's life falls once
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requests;
     std::vector<Bytes> m_gameBodies;

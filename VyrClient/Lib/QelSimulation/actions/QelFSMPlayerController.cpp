@@ -686,6 +686,7 @@ void CQelFSMPlayerController::NotifyEvents(RWS::CMsg& msg, std::uint32_t result,
         {&g_EventInputChangeHeading, &CQelFSMPlayerController::NotifyInputChangeHeadingEventHandler},
         {&g_EventSobSkillCancel, &CQelFSMPlayerController::NotifySobSkillCancelEventHandler},
         {&g_EventActionMapSkillUse, &CQelFSMPlayerController::NotifyActionMapSkillUseEventHandler},
+        {&g_EventActionMapItemUse, &CQelFSMPlayerController::NotifyActionMapItemUseEventHandler},
         {&g_EventTerrainClick, &CQelFSMPlayerController::NotifyTerrainClickEventHandler},
         {&g_EventKeyboardMove, &CQelFSMPlayerController::NotifyKeyboardMoveEventHandler},
         {&g_EventKeyboardMoveStop, &CQelFSMPlayerController::NotifyKeyboardMoveStopEventHandler},
@@ -815,6 +816,17 @@ void CQelFSMPlayerController::NotifyActionMapSkillUseEventHandler(RWS::CMsg& msg
         FightingOn();
         Logic_VisualAttackSelect(use->hTargetSerialId);
     }
+}
+
+void CQelFSMPlayerController::NotifyActionMapItemUseEventHandler(RWS::CMsg& msg, std::uint32_t result,
+                                                                 std::uint32_t, std::uint32_t)
+{
+    if (!Passed(result) || !msg.pData)
+        return;
+    const auto* use = Payload<SQelEventActionMapItemUse>(msg);
+    if (CQelSLPacketGenerator* generator = Generator())
+        generator->SendCharItemUseReq(m_pActor, use->hTargetSerialId, use->byPlace, use->byPos, use->uiExtraValue,
+                                      use->byExtraPlace, use->byExtraPos);
 }
 
 void CQelFSMPlayerController::NotifySobSkillCancelEventHandler(RWS::CMsg&, std::uint32_t result, std::uint32_t,

@@ -102,6 +102,8 @@ protected:
     virtual void NotifyUpdateStateAttackRangeCheck(std::uint32_t oldId, std::uint32_t newId);
 
     // After the state has acted: the message, the state's answer, the states before and after.
+    virtual void NotifyActionMapItemUseEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
+                                                    std::uint32_t newId);
     virtual void NotifyActionMapJumpEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,
                                                  std::uint32_t newId);
     virtual void NotifyActionMapAirJumpEventHandler(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId,

@@ -64,6 +64,9 @@ public:
     bool SendCharQZBForward(RwV3d loc, RwV3d dir);
     // The answer to the server's ask: the targets of the skill in use, `value` echoed.
     bool SendCharSkillTargetList(std::uint8_t value);
+    // 4060: false, nothing sent, while the last use waits for its reply.
+    bool SendCharItemUseReq(CQelSobActor* actor, std::uint32_t target, std::uint8_t place, std::uint8_t pos,
+                            std::uint32_t extra, std::uint8_t extraPlace, std::uint8_t extraPos);
     bool SendCharTargetSelect(std::uint32_t target);
     // Asks the server to let the avatar fight a target that is no enemy yet.
     bool SendCrossFireReq(std::uint32_t target);

@@ -1,5 +1,5 @@
-// The skill requests, which read the object layer: the area search and the
-// final places of the skill in use.
+// The skill and item use requests, which read the object layer: the area
+// search, the final places of the skill in use, the user's place.
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelPacketBody.h"
@@ -61,4 +61,18 @@ bool CQelSLPacketGenerator::SendCharSkillTargetList(std::uint8_t value)
         offset += 4;
     }
     return Send(body);
+}
+
+bool CQelSLPacketGenerator::SendCharItemUseReq(CQelSobActor* actor, std::uint32_t target, std::uint8_t place,
+                                               std::uint8_t pos, std::uint32_t extra, std::uint8_t extraPlace,
+                                               std::uint8_t extraPos)
+{
+    constexpr int kItemUseRes = 5108;
+    if (!actor)
+        return false;
+    CQelPacketBody body(4060, 161);
+    body.Put(2, target).Put(6, place).Put(7, pos).Put(8, extra);
+    body.PutLocation(12, actor->GetPosition()).PutDirection(24, actor->GetDirection());
+    body.Put(30, extraPlace).Put(31, extraPos);
+    return SendLocked(body, kItemUseRes);
 }

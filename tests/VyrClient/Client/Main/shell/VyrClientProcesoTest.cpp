@@ -790,6 +790,13 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     EXPECT_NE(Salida().find("VYR guion mover retenido"), std::string::npos);
     EXPECT_NE(Salida().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_BASICBAG"), std::string::npos);
     EXPECT_NE(Salida().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"), std::string::npos);
+    // The avatar's life falls to 30 %: the automatic battle drinks one potion
+    // from the front of a bag, and none again once the server gave the life back.
+    const std::vector<vyr::netpeer::Bytes> drinks = peer.GameBodies(4060);
+    ASSERT_EQ(drinks.size(), 1u);
+    ASSERT_EQ(drinks[0].size(), 161u);
+    EXPECT_TRUE(drinks[0][6] == 1 || drinks[0][6] == 2) << "a bag";
+    EXPECT_EQ(drinks[0][7], 0);
 }
 
 // A password login keeps the server's token; the next start offers it, and

@@ -1,0 +1,61 @@
+// Using an item: an ordinary one through its icon, the special types refused
+// or taken by their own dialogs, and nothing for what is not there.
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/VyrUseProc.h"
+#include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace invtest;
+
+std::vector<std::string> g_useKeys;
+
+class UseProcTest : public InventoryFixture
+{
+protected:
+    void SetUp() override
+    {
+        InventoryFixture::SetUp();
+        Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+        Listed(200, kPotion, 1, 0, 5);
+        Listed(201, kNeverNow, 1, 1);
+        Listed(202, kOwnDialog, 1, 2);
+        MakeAvatar();
+        CVyrAlarmLink::SHooks alarms;
+        alarms.pKeyAlarm = [](const std::string& key, int) { g_useKeys.push_back(key); };
+        CVyrAlarmLink::Link(alarms);
+        g_useKeys.clear();
+    }
+    void TearDown() override
+    {
+        CVyrAlarmLink::UnLink();
+        InventoryFixture::TearDown();
+    }
+};
+
+TEST_F(UseProcTest, OrdinaryItemsGoToTheirIconAndSpecialOnesAreTakenOrRefused)
+{
+    sltest::Recorder uses({&g_EventActionMapItemUse});
+    EXPECT_FALSE(Logic_UseProc(200, 255, 0xFFFFFFFF, false)) << "the use request is in flight";
+    EXPECT_EQ(uses.Count(g_EventActionMapItemUse), 1);
+    EXPECT_FALSE(Logic_UseProc(201, 255, 0xFFFFFFFF, false));
+    EXPECT_EQ(g_useKeys, std::vector<std::string>{"GAME_ITEM_CANT_USE_NOW"});
+    EXPECT_TRUE(Logic_UseProc(202, 255, 0xFFFFFFFF, false)) << "used from its own dialog";
+    EXPECT_EQ(uses.Count(g_EventActionMapItemUse), 1);
+    EXPECT_FALSE(Logic_UseProc(999, 255, 0xFFFFFFFF, false)) << "no such object";
+    EXPECT_FALSE(Logic_UseProc(0xFFFFFFFF, 255, 0xFFFFFFFF, false));
+    EXPECT_FALSE(Logic_UseProc(100, 255, 0xFFFFFFFF, false)) << "a bag has no use";
+}
+
+TEST(UseProcModes, TheExtensionModeFollowsTheCommonPointType)
+{
+    EXPECT_EQ(Logic_ItemGetGUI_EXTEND_MODEByCommonPointType(1), 1);
+    EXPECT_EQ(Logic_ItemGetGUI_EXTEND_MODEByCommonPointType(2), 2);
+    EXPECT_EQ(Logic_ItemGetGUI_EXTEND_MODEByCommonPointType(0), 0);
+    EXPECT_EQ(Logic_ItemGetGUI_EXTEND_MODEByCommonPointType(7), 0);
+}
+
+} // namespace
