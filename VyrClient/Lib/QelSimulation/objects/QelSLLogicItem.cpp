@@ -91,17 +91,19 @@ std::uint32_t ItemEffectCode(std::uint32_t effectId)
 }
 } // namespace
 
+// A missing record or attribute allows nothing: the checks guard what the
+// player may do with an item.
 bool Logic_IsCanSellItem(sITEM_TBLDAT* record)
 {
     if (Missing(record, "Logic_IsCanSellItem, Invalid pointer sITEM_TBLDAT"))
-        return true;
+        return false;
     return (record->wFunction_Bit_Flag & kFuncNoSell) == 0 && record->byEquip_Type != kEquipTypeCostume;
 }
 
 bool Logic_IsCanSellItem(CQelSobItemAttr* attr)
 {
     if (Missing(attr, "Logic_IsCanSellItem, Invalid pointer CQelSobItemAttr"))
-        return true;
+        return false;
     if (attr->IsNeedToIdentify())
         return true;
     return Logic_IsCanSellItem(attr->GetItemTbl()) && !attr->IsTimeLimited() && attr->m_byGrade == 0;
@@ -110,7 +112,7 @@ bool Logic_IsCanSellItem(CQelSobItemAttr* attr)
 bool Logic_IsCanSellItem(sITEM_PROFILE* profile)
 {
     if (Missing(profile, "Logic_IsCanSellItem, Invalid pointer sITEM_PROFILE"))
-        return true;
+        return false;
     if (ProfileUnidentified(*profile))
         return true;
     return Logic_IsCanSellItem(ProfileRecord(*profile)) && profile->byDurationType == 0;
@@ -119,35 +121,35 @@ bool Logic_IsCanSellItem(sITEM_PROFILE* profile)
 bool Logic_IsCanDiscardItem(sITEM_TBLDAT* record)
 {
     if (Missing(record, "Logic_IsCanDiscardItem, Invalid pointer sITEM_TBLDAT"))
-        return true;
+        return false;
     return (record->wFunction_Bit_Flag & kFuncNoDiscard) == 0;
 }
 
 bool Logic_IsCanDiscardItem(CQelSobItemAttr* attr)
 {
     if (Missing(attr, "Logic_IsCanDiscardItem, Invalid pointer CQelSobItemAttr"))
-        return true;
+        return false;
     return attr->IsNeedToIdentify() || Logic_IsCanDiscardItem(attr->GetItemTbl());
 }
 
 bool Logic_IsCanDiscardItem(sITEM_PROFILE* profile)
 {
     if (Missing(profile, "Logic_IsCanDiscardItem, Invalid pointer sITEM_PROFILE"))
-        return true;
+        return false;
     return ProfileUnidentified(*profile) || Logic_IsCanDiscardItem(ProfileRecord(*profile));
 }
 
 bool Logic_IsCanUserTradeItem(sITEM_TBLDAT* record)
 {
     if (Missing(record, "Logic_IsCanUserTradeItem, Invalid pointer"))
-        return true;
+        return false;
     return (record->wFunction_Bit_Flag & kFuncNoTrade) == 0;
 }
 
 bool Logic_IsCanUserTradeItem(CQelSobItemAttr* attr)
 {
     if (Missing(attr, "Logic_IsCanUserTradeItem, Invalid pointer CQelSobItemAttr"))
-        return true;
+        return false;
     if (attr->IsNeedToIdentify() || attr->m_byRestrictState == kRestrictTradeAnyway)
         return true;
     return Logic_IsCanUserTradeItem(attr->GetItemTbl()) && !attr->IsTimeLimited() &&
@@ -176,14 +178,14 @@ bool Logic_IsCanUserAuctionItem(CQelSobItemAttr* attr)
 bool Logic_IsCanSaveWarehouse(sITEM_TBLDAT* record)
 {
     if (Missing(record, "Logic_IsCanSaveWarehouse, Invalid pointer sITEM_TBLDAT"))
-        return true;
+        return false;
     return (record->wFunction_Bit_Flag & kFuncNoWarehouse) == 0;
 }
 
 bool Logic_IsCanSaveWarehouse(CQelSobItemAttr* attr)
 {
     if (Missing(attr, "Logic_IsCanSaveWarehouse, Invalid pointer CQelSobItemAttr"))
-        return true;
+        return false;
     if (attr->IsNeedToIdentify())
         return true;
     return Logic_IsCanSaveWarehouse(attr->GetItemTbl()) && !attr->IsTimeLimited();
@@ -192,7 +194,7 @@ bool Logic_IsCanSaveWarehouse(CQelSobItemAttr* attr)
 bool Logic_IsCanSaveWarehouse(sITEM_PROFILE* profile)
 {
     if (Missing(profile, "Logic_IsCanSaveWarehouse, Invalid pointer sITEM_PROFILE"))
-        return true;
+        return false;
     if (ProfileUnidentified(*profile))
         return true;
     return Logic_IsCanSaveWarehouse(ProfileRecord(*profile)) && profile->byDurationType == 0;
@@ -201,14 +203,14 @@ bool Logic_IsCanSaveWarehouse(sITEM_PROFILE* profile)
 bool Logic_IsCanSaveCommonWarehouse(sITEM_TBLDAT* record)
 {
     if (Missing(record, "Logic_IsCanSaveCommonWarehouse, Invalid pointer sITEM_TBLDAT"))
-        return true;
+        return false;
     return (record->wFunction_Bit_Flag & kFuncNoWarehouse) == 0 && record->byItem_Type != kItemTypeNoCommonWarehouse;
 }
 
 bool Logic_IsCanSaveCommonWarehouse(CQelSobItemAttr* attr)
 {
     if (Missing(attr, "Logic_IsCanSaveCommonWarehouse, Invalid pointer CQelSobItemAttr"))
-        return true;
+        return false;
     if (attr->IsNeedToIdentify())
         return true;
     return Logic_IsCanSaveCommonWarehouse(attr->GetItemTbl()) && !attr->IsTimeLimited();
@@ -217,7 +219,7 @@ bool Logic_IsCanSaveCommonWarehouse(CQelSobItemAttr* attr)
 bool Logic_IsCanSaveCommonWarehouse(sITEM_PROFILE* profile)
 {
     if (Missing(profile, "Logic_IsCanSaveCommonWarehouse, Invalid pointer sITEM_PROFILE"))
-        return true;
+        return false;
     if (ProfileUnidentified(*profile))
         return true;
     return Logic_IsCanSaveCommonWarehouse(ProfileRecord(*profile)) && profile->byDurationType == 0;
@@ -388,10 +390,18 @@ void Logic_SetItemStack(CQelSobItem* item, unsigned char count)
         CQelSLEventGenerator::SobUpdate(avatar, kUpdateItems, 0);
         return;
     }
-    if (!item->GetParentItem())
+    // The delete names where the item really lies, so that no slot keeps its serial.
+    std::uint8_t place = kPlaceEquip;
+    if (item->GetParentItem()) {
+        place = static_cast<std::uint8_t>(item->GetParentItemSlotIdx() + 1);
+    } else {
         RWS_ASSERT(false, "SLLogic_SetItemStack : StackItem must be present in Bag");
-    CQelSLEventGenerator::SobItemDelete(avatar, item->GetSerialID(),
-                                        static_cast<std::uint8_t>(item->GetParentItemSlotIdx() + 1),
+        if (item->GetItemPlace() == CQelSobItem::PLACE_BAGSLOT)
+            place = 0;
+        else if (item->GetItemPlace() != CQelSobItem::PLACE_EQUIP)
+            return;
+    }
+    CQelSLEventGenerator::SobItemDelete(avatar, item->GetSerialID(), place,
                                         static_cast<std::uint8_t>(item->GetItemSlotIdx()));
 }
 

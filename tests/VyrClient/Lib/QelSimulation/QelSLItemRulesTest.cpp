@@ -81,11 +81,14 @@ TEST_F(ItemRulesTest, ProfilesAndMissingArgumentsHaveTheirOwnAnswers)
     EXPECT_TRUE(Logic_IsTimeLimitItem(&profile));
 
     ReportCapture reports;
-    EXPECT_TRUE(Logic_IsCanSellItem(static_cast<sITEM_TBLDAT*>(nullptr)));
-    EXPECT_TRUE(Logic_IsCanSellItem(static_cast<CQelSobItemAttr*>(nullptr)));
+    // Nothing is allowed of an item that is not there.
+    EXPECT_FALSE(Logic_IsCanSellItem(static_cast<sITEM_TBLDAT*>(nullptr)));
+    EXPECT_FALSE(Logic_IsCanSellItem(static_cast<CQelSobItemAttr*>(nullptr)));
+    EXPECT_FALSE(Logic_IsCanSaveWarehouse(static_cast<CQelSobItemAttr*>(nullptr)));
+    EXPECT_FALSE(Logic_IsCanDiscardItem(static_cast<sITEM_PROFILE*>(nullptr)));
     EXPECT_FALSE(Logic_IsCanUserTradeItem(static_cast<sITEM_PROFILE*>(nullptr)));
     EXPECT_FALSE(Logic_IsCanUserAuctionItem(nullptr));
-    EXPECT_TRUE(Logic_IsCanUserTradeItem(static_cast<sITEM_TBLDAT*>(nullptr)));
+    EXPECT_FALSE(Logic_IsCanUserTradeItem(static_cast<sITEM_TBLDAT*>(nullptr)));
     for (const char* text :
          {"Logic_IsCanSellItem, Invalid pointer sITEM_TBLDAT", "Logic_IsCanSellItem, Invalid pointer CQelSobItemAttr",
           "Logic_IsCanUserTradeItem, Invalid pointer sITEM_PROFILE",
@@ -155,7 +158,10 @@ TEST_F(ItemRulesTest, AStackCountOfZeroDeletesTheItemEvenOutsideABag)
     ReportCapture reports;
     Logic_SetItemStack(Item(2), 0);
     EXPECT_NE(reports.Text().find("SLLogic_SetItemStack : StackItem must be present in Bag"), std::string::npos);
-    EXPECT_EQ(deletes.size(), 2u);
+    ASSERT_EQ(deletes.size(), 2u);
+    EXPECT_EQ(deletes[1].byPlace, CONTAINER_TYPE_EQUIP) << "the delete names the equipment, where the item lies";
+    EXPECT_EQ(deletes[1].byPos, 0);
+    EXPECT_EQ(Item(2), nullptr);
     Logic_SetItemStack(nullptr, 0);
     EXPECT_EQ(deletes.size(), 2u);
 
