@@ -1,22 +1,77 @@
-// Only an item the simulation holds can be deleted; the client has no item
-// objects yet, so every other case refuses before anything is sent.
+// The delete request after the player confirmed dropping an item. The rules
+// refuse what may not be discarded, a sealed item and a bag or device that
+// still holds something; the warehouse's own delete waits for its builder.
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
 
+#include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
 #include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "core/RwsDebugStream.h"
+#include "VyrClient/Client/Main/logic/items/EPlace.h"
+#include "VyrClient/Client/Main/logic/items/VyrContainerPos.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
-bool Logic_ItemDeleteProc(sMsgVyrItemInfo* item, int*)
+namespace vyritemdelete_detail {
+
+constexpr std::uint8_t kSealed = 100;
+
+void Say(const char* key)
 {
-    if (!item || item->hItem == 0xFFFFFFFF)
+    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key, 0);
+}
+
+bool Send(std::uint8_t container, std::uint8_t slot, int* pending)
+{
+    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+               return game.SendItemDeleteReq(container, slot, pending);
+           }).empty();
+}
+
+// A bag or device is deleted only empty; the device says so in its own words.
+bool EmptyOrSaid(CQelSobItem* item)
+{
+    if (!vyr_itemmove::HoldsItems(item))
+        return true;
+    Say(item->IsGaugelItem() ? "GAME_GAUGEL_BODY_IS_NOT_EMPTY" : "GAME_ITEM_BAG_IS_NOT_EMPTY");
+    return false;
+}
+
+} // namespace vyritemdelete_detail
+
+bool Logic_ItemDeleteProc(sMsgVyrItemInfo* info, int* pending)
+{
+    using namespace vyritemdelete_detail;
+    if (!info || info->hItem == vyr_itemmove::kNoItem)
         return false;
-    CQelSobManager* sobs = CQelSobManager::GetInstance();
-    CQelSob* sob = sobs ? sobs->GetSobObject(item->hItem) : nullptr;
-    if (!sob) {
-        RWS_WARNING(false, "Logic_ItemDeleteProc : Item Is Null ( " << item->hItem << " )");
+    const auto slot = static_cast<std::uint8_t>(info->nSlotIdx);
+    if (info->ePlace == PLACE_QUEST_BAG)
+        return vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
+                   return game.SendQuestItemDeleteReq(slot, pending);
+               }).empty();
+    CQelSobItem* item = vyr_itemmove::Item(info->hItem);
+    if (!item) {
+        RWS_WARNING(false, "Logic_ItemDeleteProc : Item Is Null ( " << info->hItem << " )");
         return false;
     }
-    RWS_ASSERT(false, "Logic_ItemDeleteProc : not an item ( " << item->hItem << " )");
-    return false;
+    CQelSobItemAttr* attr = item->GetItemAttr();
+    if (!attr) {
+        RWS_ASSERT(false, "Logic_ItemDeleteProc : Item attribute is null ( " << info->hItem << " )");
+        return false;
+    }
+    if (!Logic_IsCanDiscardItem(attr)) {
+        Say("DST_ITEM_CAN_NOT_DELETE");
+        return false;
+    }
+    if (attr->m_byRestrictState == kSealed) {
+        Say("DST_SEALING_NOT_EXTRACT");
+        return false;
+    }
+    const auto own = static_cast<std::uint8_t>(item->GetItemSlotIdx());
+    switch (info->ePlace) {
+    case PLACE_EQUIP:
+    case PLACE_GAUGEL: return EmptyOrSaid(item) && Send(CONTAINER_TYPE_EQUIP, own, pending);
+    case PLACE_BAGCHILD:
+        return Send(Logic_ConvertBagIdxToContainerType(static_cast<std::uint8_t>(info->nPlaceIdx)), own, pending);
+    case PLACE_BAGSLOT: return EmptyOrSaid(item) && Send(CONTAINER_TYPE_BAGSLOT, own, pending);
+    default: return false;
+    }
 }

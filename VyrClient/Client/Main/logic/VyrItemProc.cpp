@@ -1,12 +1,151 @@
 // Item procedures.
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
 
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/VyrItemMove.h"
 #include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/logic/items/VyrContainerPos.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItem.h"
+#include "shared/rules/VyrItemRules.h"
+#include "shared/tables/ItemTable.h"
+
+#include <cstring>
 
 namespace vyritemproc_detail {
+
 constexpr std::int32_t kDropItem = 1;
+constexpr std::uint8_t kBeadInserted = 120;
+
+// The item in a bag's slot, with the assertions of a missing bag or child.
+CQelSobItem* ChildAt(const char* proc, std::uint8_t bagIdx, std::uint8_t slot)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelSobItem* bag = avatar && bagIdx < CQelInventory::kBagSlots
+                           ? vyr_itemmove::Item(avatar->GetInventory()->GetBagItem(bagIdx))
+                           : nullptr;
+    if (!bag) {
+        RWS_ASSERT(false, proc << ", Not exist bag of handle : " << static_cast<int>(bagIdx));
+        return nullptr;
+    }
+    CQelSobItem* item = bag->GetChildItem(slot);
+    if (!item) {
+        RWS_ASSERT(false, proc << ", Not exist child item of slot : " << static_cast<int>(slot)
+                               << " of bag index : " << static_cast<int>(bagIdx));
+        return nullptr;
+    }
+    if (!item->GetItemAttr()) {
+        RWS_ASSERT(false, proc << ", Not exist child item attribute of slot : " << static_cast<int>(slot)
+                               << " of bag index : " << static_cast<int>(bagIdx));
+        return nullptr;
+    }
+    return item;
+}
+
+template <class Send>
+bool Identify(const char* proc, std::uint8_t bagIdx, std::uint8_t slot, Send send)
+{
+    CQelSobItem* item = ChildAt(proc, bagIdx, slot);
+    if (!item)
+        return false;
+    if (!item->GetItemAttr()->IsNeedToIdentify()) {
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_IS_IDENTIFIED_ALREADY", 0);
+        return false;
+    }
+    const std::uint8_t container = Logic_ConvertBagIdxToContainerType(bagIdx);
+    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) { return send(game, container); }).empty();
+}
+
+bool SlotFits(std::uint8_t slot, std::uint32_t itemFlags, std::uint32_t occupant)
+{
+    if (!Logic_EquipSlotTypeFlagCheck(Logic_ConvertEquipSlotIdxToFlag(slot), itemFlags))
+        return false;
+    // The first earring and the first ring take an item only while empty; the second ones then.
+    return (slot != EQUIP_SLOT_TYPE_EARRING_1 && slot != EQUIP_SLOT_TYPE_RING_1) || occupant == vyr_itemmove::kNoItem;
+}
+
 } // namespace vyritemproc_detail
+
+bool Logic_ItemRepairProc(std::uint8_t container, std::uint8_t slot)
+{
+    const std::uint32_t npc = CVyrItemMoveLink::NpcShopNPC();
+    return vyr_itemmove::Sent([&](CGamePacketGenerator& game) { return game.SendItemRepair(npc, container, slot); })
+        .empty();
+}
+
+std::uint32_t Logic_AllRepairCost()
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    std::uint32_t cost = 0;
+    for (int slot = 0; avatar && slot < EQUIP_SLOT_TYPE_COUNT; ++slot) {
+        CQelSobItemAttr* attr = vyr_itemmove::Attr(vyr_itemmove::Item(avatar->GetInventory()->GetEquipItem(slot)));
+        if (attr && attr->GetItemTbl())
+            cost += Vyr_GetRepairPay(attr->GetItemTbl()->dwCost, attr->m_byMaxDurability, attr->m_byDurability);
+    }
+    return cost;
+}
+
+bool Logic_ItemIdentificationProc(std::uint8_t bagIdx, std::uint8_t slot)
+{
+    return vyritemproc_detail::Identify("Logic_ItemIdentificationProc", bagIdx, slot,
+                                        [&](CGamePacketGenerator& game, std::uint8_t container) {
+                                            return game.SendItemIdentification(container, slot);
+                                        });
+}
+
+bool Logic_ItemIdentification_in_NPCShop_Proc(std::uint8_t bagIdx, std::uint8_t slot)
+{
+    const std::uint32_t npc = Logic_GetAvatarTargetHandle();
+    return vyritemproc_detail::Identify("Logic_ItemIdentification_in_NPCShop_Proc", bagIdx, slot,
+                                        [&](CGamePacketGenerator& game, std::uint8_t container) {
+                                            return game.SendItemIdentifyReq(npc, container, slot);
+                                        });
+}
+
+bool Logic_ItemBeadDestroyProc(std::uint8_t bagIdx, std::uint8_t slot)
+{
+    CQelSobItem* item = vyritemproc_detail::ChildAt("Logic_ItemBeadDestroyProc", bagIdx, slot);
+    if (!item || item->GetItemAttr()->m_byRestrictState != vyritemproc_detail::kBeadInserted)
+        return false;
+    sMsgBoxData box;
+    sMsgVyrItemInfo info;
+    info.hItem = item->GetSerialID();
+    info.ePlace = PLACE_BAGCHILD;
+    info.nPlaceIdx = bagIdx;
+    info.nSlotIdx = slot;
+    std::memcpy(box.acKeyData, &info, sizeof info);
+    CVyrEventGenerator::MsgBoxShow("DST_ITEM_BEAD_DESTROY_CONFIR_MESSAGE", nullptr, 1, 0, 0.0f, &box, nullptr, 0, 0);
+    return true;
+}
+
+bool Logic_ItemDirectEquipProc(std::uint32_t serial, EPlace place, std::uint8_t slot)
+{
+    using namespace vyritemproc_detail;
+    CQelSobItem* item = vyr_itemmove::Item(serial);
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const sITEM_TBLDAT* record = item && item->GetItemAttr() ? item->GetItemAttr()->GetItemTbl() : nullptr;
+    if (!record || !avatar)
+        return false;
+    CQelInventory* inventory = avatar->GetInventory();
+    if (item->IsBagItem()) {
+        for (std::uint8_t bagSlot = 1; bagSlot < CQelInventory::kBagSlots; ++bagSlot)
+            if (inventory->GetBagItem(bagSlot) == vyr_itemmove::kNoItem)
+                return Logic_ItemMoveProc(serial, place, slot, PLACE_BAGSLOT, vyr_itemmove::kNoItem, bagSlot, 0);
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_TO_BAGSLOT_FULLBAGSLOT", 0);
+        return false;
+    }
+    if (!item->IsEquipItem())
+        return false;
+    for (std::uint8_t equip = 0; equip < EQUIP_SLOT_TYPE_COUNT; ++equip)
+        if (SlotFits(equip, record->dwEquip_Slot_Type_Bit_Flag, inventory->GetEquipItem(equip)))
+            return Logic_ItemMoveProc(serial, place, slot, PLACE_EQUIP, vyr_itemmove::kNoItem, equip, 0);
+    CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE", 0);
+    return false;
+}
 
 bool Logic_WorldItemLooting(CQelSob* worldItem)
 {
@@ -18,5 +157,23 @@ bool Logic_WorldItemLooting(CQelSob* worldItem)
     vyr_itemmove::Sent([&](CGamePacketGenerator& game) {
         return isItem ? game.SendPickUpWorldItemReq(serial) : game.SendPickUpWorldKoldaReq(serial);
     });
+    return true;
+}
+
+bool Logic_WorldItemPick(std::uint32_t serial)
+{
+    CQelWorldConcept* world = CQelWorldConcept::GetInstance();
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    auto* object = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(serial));
+    if ((world && !world->IsEnableAction(E_ACTION_PICK_OBJECT)) || !avatar || Logic_IsDirectMode(avatar) || !object ||
+        !object->CanClick())
+        return false;
+    const bool community = Logic_IsCommunityActor(object);
+    if (Logic_GetAvatarTargetHandle() == serial && !community)
+        return false;
+    if (!Logic_SobTarget(serial, 1))
+        return false;
+    if (community && Logic_InFollowRange(avatar, object, Logic_GetCommunityRange(object)))
+        Logic_BeginActorCommunity(avatar, object);
     return true;
 }

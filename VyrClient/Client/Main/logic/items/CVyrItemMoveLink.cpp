@@ -32,6 +32,11 @@ std::uint32_t CVyrItemMoveLink::WarehouseNPC()
     return g_hooks.pWarehouseNPC ? g_hooks.pWarehouseNPC() : kNone;
 }
 
+std::uint32_t CVyrItemMoveLink::NpcShopNPC()
+{
+    return g_hooks.pNpcShopNPC ? g_hooks.pNpcShopNPC() : kNone;
+}
+
 std::uint32_t CVyrItemMoveLink::CommonWarehouseNPC()
 {
     return g_hooks.pCommonWarehouseNPC ? g_hooks.pCommonWarehouseNPC() : kNone;

@@ -14,6 +14,7 @@ public:
         void (*pIconMoveEnd)() = nullptr;
         void (*pHideInfoWindow)() = nullptr;
         std::uint32_t (*pWarehouseNPC)() = nullptr;       // the warehouse bar's NPC
+        std::uint32_t (*pNpcShopNPC)() = nullptr;         // the open NPC shop's NPC
         std::uint32_t (*pCommonWarehouseNPC)() = nullptr; // the common warehouse page's NPC
         // True with the partner while the cart of a trade between players is open.
         bool (*pTradePartner)(std::uint32_t* partner) = nullptr;
@@ -25,6 +26,7 @@ public:
     static void IconMoveEnd();
     static void HideInfoWindow();
     static std::uint32_t WarehouseNPC();
+    static std::uint32_t NpcShopNPC();
     static std::uint32_t CommonWarehouseNPC();
     static bool TradePartner(std::uint32_t* partner);
 };

@@ -1,0 +1,130 @@
+// The item procedures seen as the requests they send and what they show:
+// identification, one-click equipping, deletion after the confirmation.
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/VyrItemDelete.h"
+#include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
+#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "shared/rules/VyrItemRules.h"
+#include "shared/tables/ItemTable.h"
+#include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+
+namespace {
+
+using namespace invtest;
+using Bytes = std::vector<std::uint8_t>;
+
+std::vector<std::string> g_procKeys;
+
+class ProcSender : public CQelNetSender
+{
+public:
+    bool SendPacket(int size, void* data) override
+    {
+        const auto* b = static_cast<const std::uint8_t*>(data);
+        packets.emplace_back(b, b + size);
+        return true;
+    }
+    std::vector<Bytes> packets;
+};
+
+class ItemProcTest : public InventoryFixture
+{
+protected:
+    void SetUp() override
+    {
+        InventoryFixture::SetUp();
+        Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+        Listed(101, kBag8, CONTAINER_TYPE_BAGSLOT, 1);
+        Listed(102, kBag8, CONTAINER_TYPE_BAGSLOT, 2);
+        Listed(200, kPotion, 1, 3, 10);
+        Listed(201, kRing, 1, 4);
+        Listed(202, kRing, 1, 5);
+        Listed(203, kSword, 2, 0);
+        Listed(300, kStaff, CONTAINER_TYPE_EQUIP, 0);
+        MakeAvatar();
+        global.SetGamePacketGenerator(&game);
+        CVyrAlarmLink::SHooks alarms;
+        alarms.pKeyAlarm = [](const std::string& key, int) { g_procKeys.push_back(key); };
+        CVyrAlarmLink::Link(alarms);
+        g_procKeys.clear();
+    }
+    void TearDown() override
+    {
+        CVyrAlarmLink::UnLink();
+        global.SetGamePacketGenerator(nullptr);
+        InventoryFixture::TearDown();
+    }
+    Bytes Last()
+    {
+        Bytes last = sender.packets.empty() ? Bytes{} : sender.packets.back();
+        sender.packets.clear();
+        for (int reply : {5096, 5098, 5102, 5099})
+            API_GetSLPacketLockManager()->Unlock(reply);
+        return last;
+    }
+
+    CVyrGlobal global;
+    ProcSender sender;
+    CGamePacketGenerator game{&sender};
+};
+
+TEST_F(ItemProcTest, OnlyAnUnidentifiedItemIsSentForIdentification)
+{
+    EXPECT_FALSE(Logic_ItemIdentificationProc(0, 3));
+    EXPECT_EQ(g_procKeys, std::vector<std::string>{"DST_ITEM_IS_IDENTIFIED_ALREADY"});
+    EXPECT_EQ(Last(), Bytes{});
+    Item(200)->GetItemAttr()->m_uiUnidentified = 1;
+    EXPECT_TRUE(Logic_ItemIdentificationProc(0, 3));
+    EXPECT_EQ(Last(), (Bytes{0xDE, 0x0F, 1, 3}));
+    EXPECT_FALSE(Logic_ItemIdentificationProc(0, 7)) << "an empty slot";
+}
+
+// Rings go to the first ring finger while it is free, then to the second; a
+// sword takes the hand even while the staff is in it.
+TEST_F(ItemProcTest, OneClickEquipsIntoTheFirstFittingSlot)
+{
+    EXPECT_TRUE(Logic_ItemDirectEquipProc(201, PLACE_BAGCHILD, 4));
+    EXPECT_EQ(Last(), (Bytes{0xD6, 0x0F, 1, 4, 6, 10}));
+    CQelSLEventGenerator::SobAvatarItemMove(kAvatar, 201, 1, 4, 0xFFFFFFFF, CONTAINER_TYPE_EQUIP, 10);
+    EXPECT_TRUE(Logic_ItemDirectEquipProc(202, PLACE_BAGCHILD, 5));
+    EXPECT_EQ(Last(), (Bytes{0xD6, 0x0F, 1, 5, 6, 11}));
+    EXPECT_TRUE(Logic_ItemDirectEquipProc(203, PLACE_BAGCHILD, 0));
+    EXPECT_EQ(Last(), (Bytes{0xD6, 0x0F, 2, 0, 6, 0}));
+    EXPECT_FALSE(Logic_ItemDirectEquipProc(200, PLACE_BAGCHILD, 3)) << "a potion is not worn";
+    EXPECT_EQ(Last(), Bytes{});
+}
+
+TEST_F(ItemProcTest, ADeleteNamesWhereTheItemLiesAndRefusesWhatMustStay)
+{
+    int pending = 7;
+    sMsgVyrItemInfo potion{200, PLACE_BAGCHILD, 0, 3};
+    EXPECT_TRUE(Logic_ItemDeleteProc(&potion, &pending));
+    EXPECT_EQ(pending, 0);
+    EXPECT_EQ(Last(), (Bytes{0xD8, 0x0F, 1, 3}));
+
+    sMsgVyrItemInfo bag{100, PLACE_BAGSLOT, -1, 0};
+    EXPECT_FALSE(Logic_ItemDeleteProc(&bag, &pending)) << "the bag holds the potion";
+    sMsgVyrItemInfo emptyBag{102, PLACE_BAGSLOT, -1, 2};
+    EXPECT_TRUE(Logic_ItemDeleteProc(&emptyBag, &pending));
+    EXPECT_EQ(Last(), (Bytes{0xD8, 0x0F, 0, 2}));
+
+    Item(200)->GetItemAttr()->m_byRestrictState = 100;
+    EXPECT_FALSE(Logic_ItemDeleteProc(&potion, &pending)) << "sealed";
+    EXPECT_EQ(Last(), Bytes{});
+    sMsgVyrItemInfo gone{999, PLACE_BAGCHILD, 0, 1};
+    EXPECT_FALSE(Logic_ItemDeleteProc(&gone, &pending));
+}
+
+TEST_F(ItemProcTest, TheRepairOfEverythingWornAddsEachItemsPay)
+{
+    const CQelSobItemAttr* staff = Item(300)->GetItemAttr();
+    EXPECT_EQ(Logic_AllRepairCost(),
+              Vyr_GetRepairPay(staff->GetItemTbl()->dwCost, staff->m_byMaxDurability, staff->m_byDurability));
+}
+
+} // namespace
