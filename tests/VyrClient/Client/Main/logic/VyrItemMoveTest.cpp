@@ -19,18 +19,6 @@ std::vector<std::string> g_keys;
 int g_iconEnds = 0;
 bool g_tradeOpen = false;
 
-class MoveSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* b = static_cast<const std::uint8_t*>(data);
-        packets.emplace_back(b, b + size);
-        return true;
-    }
-    std::vector<Bytes> packets;
-};
-
 // A drop, and the request it sends (empty: none) or the refusal it shows (null: none).
 struct DropCase {
     const char* what;
@@ -118,7 +106,7 @@ protected:
     }
 
     CVyrGlobal global;
-    MoveSender sender;
+    sltest::RecordingSender sender;
     CGamePacketGenerator game{&sender};
 };
 

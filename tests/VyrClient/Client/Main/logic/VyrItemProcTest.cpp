@@ -20,18 +20,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::vector<std::string> g_procKeys;
 
-class ProcSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* b = static_cast<const std::uint8_t*>(data);
-        packets.emplace_back(b, b + size);
-        return true;
-    }
-    std::vector<Bytes> packets;
-};
-
 class ItemProcTest : public InventoryFixture
 {
 protected:
@@ -69,7 +57,7 @@ protected:
     }
 
     CVyrGlobal global;
-    ProcSender sender;
+    sltest::RecordingSender sender;
     CGamePacketGenerator game{&sender};
 };
 
