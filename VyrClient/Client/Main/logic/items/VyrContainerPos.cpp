@@ -92,7 +92,7 @@ std::uint8_t Logic_WhichBagHasItem(std::uint32_t itemSerial)
     if (!item || !inventory)
         return CONTAINER_TYPE_NONE;
     const int bag = inventory->FindBagSlot(item->GetParentItemSerial());
-    return bag >= 0 ? static_cast<std::uint8_t>(bag + CONTAINER_TYPE_BAG1) : CONTAINER_TYPE_NONE;
+    return bag >= 0 ? static_cast<std::uint8_t>(bag + CONTAINER_TYPE_BAG1) : std::uint8_t{CONTAINER_TYPE_NONE};
 }
 
 std::uint32_t Logic_GetItemHandleFromContainerPos(std::uint8_t container, std::uint8_t slot)
