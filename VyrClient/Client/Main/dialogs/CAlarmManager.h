@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "VyrClient/Client/Main/dialogs/VyrTextFormat.h"
+#include "shared/text/VyrTextFormat.h"
 #include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
 
 class CDisplayParser;

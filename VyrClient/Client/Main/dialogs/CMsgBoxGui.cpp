@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/dialogs/VyrTextFormat.h"
+#include "shared/text/VyrTextFormat.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"

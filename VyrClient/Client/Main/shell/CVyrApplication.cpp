@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
 #include "VyrClient/Client/Main/dialogs/VyrItemMoveDialogsLink.h"
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
-#include "VyrClient/Client/Main/dialogs/VyrTextFormat.h"
+#include "shared/text/VyrTextFormat.h"
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrDisplayNames.h"

@@ -5,7 +5,7 @@
 
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/dialogs/VyrTextFormat.h"
+#include "shared/text/VyrTextFormat.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"

@@ -1,6 +1,11 @@
 // Duration texts: the whole parts are taken toward zero, a negative time counts as none.
 #include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "core/RwsDebugStream.h"
+#include "shared/text/VyrTextFormat.h"
+
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -105,4 +110,119 @@ const wchar_t* Logic_GetTimeTotalString(unsigned int seconds)
     if (hours)
         AppendPart(text, hours, "DST_TIME_AN_HOUR");
     return text.c_str();
+}
+
+const wchar_t* Logic_GetTimeStringWithMillisecond(float seconds)
+{
+    static std::wstring text;
+    text.clear();
+    float s = seconds > 0.0f ? seconds : 0.0f;
+    const auto days = static_cast<unsigned int>(s / 86400.0f);
+    if (days) {
+        AppendPart(text, days, "DST_TIME_DAY");
+        s -= static_cast<float>(days) * 86400.0f;
+    }
+    const auto hours = static_cast<unsigned int>(s / 3600.0f);
+    if (hours) {
+        AppendPart(text, hours, "DST_TIME_AN_HOUR");
+        s -= static_cast<float>(hours) * 3600.0f;
+    }
+    const auto minutes = static_cast<unsigned int>(s / 60.0f);
+    if (minutes) {
+        AppendPart(text, minutes, "DST_TIME_MINUTE");
+        s -= static_cast<float>(minutes) * 60.0f;
+    }
+    if (s <= 0.0f && (days || hours || minutes))
+        return text.c_str();
+    wchar_t number[32];
+    std::swprintf(number, std::size(number), L"%.1f", static_cast<double>(s));
+    if (!text.empty())
+        text += L' ';
+    text += number;
+    text += Logic_GetDisplayText("DST_TIME_SECOND");
+    if (text.size() > kTimeTextMax)
+        text.resize(kTimeTextMax);
+    return text.c_str();
+}
+
+void Logic_CaculDayHourMinSecond(std::uint32_t seconds, CRetCaculDayHourMinSecond* out)
+{
+    if (!out)
+        return;
+    out->uiDay = seconds / 86400;
+    out->uiHour = seconds / 3600 % 24;
+    out->uiMin = seconds / 60 % 60;
+    out->uiSec = seconds % 60;
+}
+
+void Logic_timeToDetailTime(std::int64_t time, sDetailTime& out)
+{
+    static const char* const kDays[7] = {"DST_SUNDAY",   "DST_MONDAY", "DST_TUESDAY", "DST_WEDNESDAY",
+                                         "DST_THURSDAY", "DST_FRIDAY", "DST_SATURDAY"};
+    const std::time_t t = static_cast<std::time_t>(time);
+    std::tm local{};
+    if (!localtime_r(&t, &local))
+        return;
+    out.uiYear = static_cast<std::uint32_t>(local.tm_year + 1900);
+    out.byMonth = static_cast<std::uint8_t>(local.tm_mon + 1);
+    out.byDay = static_cast<std::uint8_t>(local.tm_mday);
+    out.byHour = static_cast<std::uint8_t>(local.tm_hour);
+    out.byMinute = static_cast<std::uint8_t>(local.tm_min);
+    out.bySecond = static_cast<std::uint8_t>(local.tm_sec);
+    out.byDayOfYear = static_cast<std::uint8_t>(local.tm_yday + 1);
+    if (local.tm_wday >= 0 && local.tm_wday < 7)
+        out.strDay = Logic_GetDisplayText(kDays[local.tm_wday]);
+    else
+        RWS_ASSERT(false, "Logic_timeToDetailTime, localtime_s function return wrong value : " << local.tm_wday);
+}
+
+namespace vyrtimetext_detail {
+
+std::int64_t ServerNow()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return static_cast<std::int64_t>(std::time(nullptr)) + (global ? global->GetServerTimeOffset() : 0);
+}
+
+} // namespace vyrtimetext_detail
+
+// A duration is counted in seconds, never put through the calendar: a time
+// zone west of UTC or a year's wrap would change the answer.
+bool Logic_IsMailRemainTimeOverDay(std::time_t endTime)
+{
+    return static_cast<std::int64_t>(endTime) - vyrtimetext_detail::ServerNow() >= 86400;
+}
+
+const wchar_t* Logic_GetMailRemainTimeString(std::int64_t expiry)
+{
+    static std::wstring text;
+    const std::int64_t left = expiry - vyrtimetext_detail::ServerNow();
+    const char* key = "DST_TOLVAR_TIME_MINUTE";
+    std::int64_t value = 0;
+    if (left >= 86400) {
+        key = "DST_TOLVAR_TIME_DAY";
+        value = left / 86400;
+    } else if (left >= 3600) {
+        key = "DST_TOLVAR_TIME_HOUR";
+        value = left / 3600;
+    } else if (left > 0) {
+        value = left / 60;
+    }
+    const SVyrFormatArg args[] = {static_cast<long long>(value)};
+    VyrFormatText(Logic_GetDisplayText(key), args, text);
+    return text.c_str();
+}
+
+const wchar_t* Logic_NumToWchar(float value)
+{
+    static wchar_t text[32];
+    std::swprintf(text, std::size(text), L"%.2f", static_cast<double>(value));
+    return text;
+}
+
+const wchar_t* Logic_NumToWchar(std::uint32_t value)
+{
+    static wchar_t text[32];
+    std::swprintf(text, std::size(text), L"%u", value);
+    return text;
 }

@@ -1,6 +1,9 @@
 // Durations as text: numbers here, unit words from the display strings, which
 // live above this layer and link their lookup in.
 #pragma once
+#include <cstdint>
+#include <ctime>
+#include <string>
 
 // The text of a display-string key, or null when it has none.
 using VyrDisplayTextLookup = const wchar_t* (*)(const char* key);
@@ -21,3 +24,36 @@ const wchar_t* Logic_GetCoolTimeString(float seconds);
 const wchar_t* Logic_GetTimeRemainString(long long seconds);
 // A total time in days and hours; under an hour it is empty.
 const wchar_t* Logic_GetTimeTotalString(unsigned int seconds);
+// The same with the seconds to one decimal.
+const wchar_t* Logic_GetTimeStringWithMillisecond(float seconds);
+
+// Days, hours, minutes and seconds of a duration.
+struct CRetCaculDayHourMinSecond {
+    std::uint32_t uiDay = 0;
+    std::uint32_t uiHour = 0;
+    std::uint32_t uiMin = 0;
+    std::uint32_t uiSec = 0;
+};
+void Logic_CaculDayHourMinSecond(std::uint32_t seconds, CRetCaculDayHourMinSecond* out);
+
+// A point in time in the device's calendar.
+struct sDetailTime {
+    std::uint32_t uiYear = 0;
+    std::uint8_t byMonth = 0;
+    std::uint8_t byDay = 0;
+    std::uint8_t byHour = 0;
+    std::uint8_t byMinute = 0;
+    std::uint8_t bySecond = 0;
+    std::wstring strDay; // the weekday's name
+    std::uint8_t byDayOfYear = 0;
+};
+void Logic_timeToDetailTime(std::int64_t time, sDetailTime& out);
+
+// Whether a mail kept until endTime (server seconds) has a whole day or more left.
+bool Logic_IsMailRemainTimeOverDay(std::time_t endTime);
+// How long a mail is still kept: days, else hours, else minutes, by the
+// language file's formats.
+const wchar_t* Logic_GetMailRemainTimeString(std::int64_t expiry);
+
+const wchar_t* Logic_NumToWchar(float value);
+const wchar_t* Logic_NumToWchar(std::uint32_t value);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -80,6 +82,72 @@ TEST_F(LogicText, DurationTextsPickTheirUnitsByTheirSize)
     EXPECT_STREQ(Logic_GetTimeRemainString(3599), L"DST_COMMERCIAL_USE_TERM_LIMETED_ITEM_INFO_BELOW_HOUR");
     EXPECT_STREQ(Logic_GetTimeTotalString(7200), L"2DST_TIME_AN_HOUR");
     EXPECT_STREQ(Logic_GetTimeTotalString(3599), L"");
+}
+
+// The mail's formats as a language file has them, one integer each.
+const wchar_t* MailFormats(const char* key)
+{
+    const std::string k = key;
+    if (k == "DST_TOLVAR_TIME_DAY")
+        return L"%d d";
+    if (k == "DST_TOLVAR_TIME_HOUR")
+        return L"%d h";
+    if (k == "DST_TOLVAR_TIME_MINUTE")
+        return L"%d min";
+    return KeyAsText(key);
+}
+
+// A mail's time left is a duration: 25 hours is a day whatever the time zone,
+// 2 hours never is, and one that has passed reads as 0 minutes.
+TEST_F(LogicText, AMailsTimeLeftIsCountedInSecondsNotInTheCalendar)
+{
+    Logic_LinkDisplayText(&MailFormats);
+    const char* kept = std::getenv("TZ");
+    const std::string keptZone = kept ? kept : "";
+    const std::time_t now = std::time(nullptr);
+    for (const char* zone : {"UTC0", "PST8PDT", "JST-9"}) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        EXPECT_TRUE(Logic_IsMailRemainTimeOverDay(now + 25 * 3600)) << zone;
+        EXPECT_FALSE(Logic_IsMailRemainTimeOverDay(now + 2 * 3600)) << zone;
+        EXPECT_FALSE(Logic_IsMailRemainTimeOverDay(now - 60)) << zone;
+        EXPECT_TRUE(Logic_IsMailRemainTimeOverDay(now + 400LL * 86400)) << zone << ": more than a year";
+    }
+    if (kept)
+        ::setenv("TZ", keptZone.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+    EXPECT_STREQ(Logic_GetMailRemainTimeString(now + 25 * 3600), L"1 d");
+    EXPECT_STREQ(Logic_GetMailRemainTimeString(now + 2 * 3600 + 30), L"2 h");
+    EXPECT_STREQ(Logic_GetMailRemainTimeString(now + 30 * 60 + 30), L"30 min");
+    EXPECT_STREQ(Logic_GetMailRemainTimeString(now - 10), L"0 min");
+}
+
+TEST_F(LogicText, DurationsSplitAndNumbersRead)
+{
+    CRetCaculDayHourMinSecond split;
+    Logic_CaculDayHourMinSecond(86400 + 3600 + 60 + 1, &split);
+    EXPECT_EQ(split.uiDay, 1u);
+    EXPECT_EQ(split.uiHour, 1u);
+    EXPECT_EQ(split.uiMin, 1u);
+    EXPECT_EQ(split.uiSec, 1u);
+    EXPECT_STREQ(Logic_GetTimeStringWithMillisecond(90.5f), L"1DST_TIME_MINUTE 30.5DST_TIME_SECOND");
+    EXPECT_STREQ(Logic_GetTimeStringWithMillisecond(120.0f), L"2DST_TIME_MINUTE");
+    EXPECT_STREQ(Logic_NumToWchar(2.5f), L"2.50");
+    EXPECT_STREQ(Logic_NumToWchar(std::uint32_t{42}), L"42");
+    EXPECT_EQ(Logic_FormatKold(999), L"999");
+    EXPECT_EQ(Logic_FormatKold(1234567), L"1,234,567");
+    sDetailTime detail;
+    ::setenv("TZ", "UTC0", 1);
+    ::tzset();
+    Logic_timeToDetailTime(0, detail);
+    EXPECT_EQ(detail.uiYear, 1970u);
+    EXPECT_EQ(detail.byMonth, 1);
+    EXPECT_EQ(detail.byDayOfYear, 1);
+    EXPECT_EQ(detail.strDay, L"DST_THURSDAY");
+    ::unsetenv("TZ");
+    ::tzset();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "VyrClient/Client/Main/dialogs/VyrTextFormat.h"
+#include "shared/text/VyrTextFormat.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The checked formatter: every conversion is rebuilt with a fixed length modifier
 // for the type actually passed, so no file text ever reaches printf as a format.
-#include "VyrClient/Client/Main/dialogs/VyrTextFormat.h"
+#include "shared/text/VyrTextFormat.h"
 
 #include <cstring>
 #include <cwchar>
