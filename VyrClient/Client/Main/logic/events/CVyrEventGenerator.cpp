@@ -673,8 +673,10 @@ void CVyrEventGenerator::TolvarTournamentTeamInfo(const std::uint16_t* values, s
 // The caller's buffer is 64 units, zero-padded, so it is copied whole.
 void CVyrEventGenerator::ScriptLinkNotify(std::uint8_t type, std::uint8_t action, const wchar_t* value)
 {
+    // At most 64 units, up to the text's end: a full link still reads as a terminated text.
     SVyrEventScriptLinkNotify payload{type, action, {}};
-    std::copy_n(value, std::size(payload.wszValue), payload.wszValue);
+    for (std::size_t i = 0; value && i + 1 < std::size(payload.wszValue) && value[i]; ++i)
+        payload.wszValue[i] = value[i];
     Send(g_EventScriptLinkNotify, &payload);
 }
 

@@ -549,7 +549,7 @@ struct SVyrEventTolvarPrizeWinnerName {
 struct SVyrEventScriptLinkNotify {
     std::uint8_t byType;
     std::uint8_t byAction;
-    wchar_t wszValue[64]; // copied whole; its caller zero-pads it
+    wchar_t wszValue[65]; // up to 64 units and always a terminator
     bool operator==(const SVyrEventScriptLinkNotify&) const = default;
 };
 

@@ -450,7 +450,9 @@ std::vector<ClientEventCase> ClientEventQuestRankingAndEventCases()
     const auto now = ClientEventArrival::AtOnce;
     const auto later = ClientEventArrival::Later;
     static const std::uint16_t pair[2] = {21, 22};
-    static wchar_t link[64] = L"a link text";
+    // A link of the full 64 units still arrives as a terminated text.
+    static wchar_t link[64] = {};
+    std::wmemset(link, L'x', 64);
     static SVyrEventTeleportProposalNfy proposal{1, 2, 3, L"name"};
     static SVyrEventTeleportConfirmRes confirm{500, 1, {2, 3}};
     const auto petition = [](std::int32_t type) {
@@ -507,6 +509,7 @@ std::vector<ClientEventCase> ClientEventQuestRankingAndEventCases()
              EXPECT_EQ(p.byType, 1);
              EXPECT_EQ(p.byAction, 2);
              EXPECT_EQ(std::wmemcmp(p.wszValue, link, 64), 0);
+             EXPECT_EQ(p.wszValue[64], L'\0');
          })},
         {"DiceStart", &g_EventDiceStart, now, [] { G::DiceStart(3, kClientEventData); },
          ClientEventRecord(SVyrEventDiceStart{3, kClientEventData})},
