@@ -318,6 +318,9 @@ unsigned int Logic_GetEquipedSubWeaponItemSerial(CQelSob* sob);
 bool Logic_ExistGaugelEffect(int effectCode);
 bool Logic_IsValidGaugelEquipped(bool always);
 float Logic_GetItemSystemEffectValue(sITEM_TBLDAT* record, unsigned int effectCode);
+// Whether the rider may use the item where it stands: only a vehicle item is
+// refused, in a zone that forbids vehicles (or off any known zone).
+bool Logic_CanRideOnVehicle(unsigned int riderHandle, CQelSobItem* item);
 void Logic_SetItemStack(CQelSobItem* item, unsigned char count);
 void Logic_PlayItemPutDownSound(sITEM_TBLDAT* record, unsigned char place);
 // 90 in air mode, 52 with a staff, otherwise 2.

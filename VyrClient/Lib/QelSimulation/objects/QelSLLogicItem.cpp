@@ -16,6 +16,10 @@
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/UseItemTable.h"
+#include "shared/tables/WorldZoneTable.h"
+#include "presentation/QelPLWorldEntity.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
 
 #include <algorithm>
@@ -376,6 +380,30 @@ float Logic_GetItemSystemEffectValue(sITEM_TBLDAT* record, unsigned int effectCo
     if (ItemEffectCode(use->dwSystem_Effect_2) == effectCode)
         return static_cast<float>(use->dSystem_Effect_Value_2);
     return 0.0f;
+}
+
+bool Logic_CanRideOnVehicle(unsigned int riderHandle, CQelSobItem* item)
+{
+    constexpr std::uint32_t kVehicleEffect = 77;
+    CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
+    sITEM_TBLDAT* record = attr ? attr->GetItemTbl() : nullptr;
+    if (!record)
+        return false;
+    const auto* use = RecordOf<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, record->dwUse_Item_Tblidx);
+    if (!use || !TableOf<CSystemEffectTable>(CTableContainer::TABLE_SYSTEM_EFFECT))
+        return true;
+    if (ItemEffectCode(use->dwSystem_Effect_1) != kVehicleEffect && ItemEffectCode(use->dwSystem_Effect_2) != kVehicleEffect)
+        return true;
+    CQelSob* rider = CQelSobManager::Find(riderHandle);
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    const auto* world = scene ? dynamic_cast<const CQelPLWorldEntity*>(scene->GetWorld()) : nullptr;
+    if (!rider || !world)
+        return false;
+    const int code = world->GetMapNameCode(rider->GetPosition());
+    if (code == -1)
+        return false;
+    const auto* zone = RecordOf<sWORLD_ZONE_TBLDAT>(CTableContainer::TABLE_WORLD_ZONE, static_cast<unsigned int>(code) / 1000);
+    return zone && !zone->bForbidden_Vehicle;
 }
 
 void Logic_SetItemStack(CQelSobItem* item, unsigned char count)

@@ -148,6 +148,7 @@ TEST_F(IconTest, AnItemIconIsDraggableStacksByItsRecordAndRefusesToBeUsedWhileCo
     Listed(201, kSword, 1, 2);
     MakeAvatar();
     PutAvatarIn(3);
+    Logic_SetLp(avatar, 10, 100); // a potion heals only someone hurt
     auto* potion = static_cast<CQelSobItemIcon*>(IconOf(200));
     EXPECT_TRUE(potion->IsDragAndDropPossible());
     EXPECT_TRUE(Item(200)->IsStackable());
@@ -289,6 +290,52 @@ TEST_F(SkillIconTest, AnActionIconIsReadyCoolsForThreeSecondsAndRaisesItsAction)
         CQelSobManager::GetInstance()->Update(3.0f);
         EXPECT_EQ(icon->GetIconState(), ICON_STATE_USEABLE);
     }
+}
+
+// A potion whose two effects would both do nothing is refused, telling each
+// full gauge; one that still heals or restores something is used.
+TEST_F(IconTest, AnItemThatWouldDoNothingIsRefusedByItsFullGauges)
+{
+    Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+    Listed(200, kPotion, 1, 3, 10); // heals LP and restores EP
+    MakeAvatar();
+    PutAvatarIn(3);
+    std::vector<std::string> keys;
+    Recorder said({&g_EventSysMsg, &g_EventActionMapItemUse});
+    said.onMessage = [&](RWS::CMsg& msg) {
+        keys.push_back(msg.Id == g_EventSysMsg ? static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg : "use");
+    };
+    Logic_SetLp(avatar, 100, 100);
+    Logic_SetEp(avatar, 50, 100);
+    EXPECT_TRUE(IconOf(200)->Use(0xFFFFFFFF)) << "the EP is not full";
+    Logic_SetEp(avatar, 100, 100);
+    EXPECT_FALSE(IconOf(200)->Use(0xFFFFFFFF));
+    EXPECT_EQ(keys, (std::vector<std::string>{"use", "DST_ITEM_CAN_NOT_USE_MAX_LP", "DST_ITEM_CAN_NOT_USE_MAX_EP"}));
+}
+
+// In its last hour a time-limited item warns at once, then every ten minutes.
+TEST_F(IconTest, ATimeLimitedItemWarnsEveryTenMinutesOfItsLastHour)
+{
+    Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+    Listed(200, kPotion, 1, 3);
+    MakeAvatar();
+    CQelSobItemAttr* attr = Item(200)->GetItemAttr();
+    attr->m_byDurationType = 1;
+    attr->m_nRemainTime = 3601;
+    Recorder warned({&g_EventFormatSysMsg});
+    attr->Update(0.5f);
+    EXPECT_EQ(warned.Count(g_EventFormatSysMsg), 0) << "an hour and a second left";
+    attr->Update(1.0f);
+    EXPECT_EQ(attr->m_nRemainTime, 3600);
+    EXPECT_EQ(warned.Count(g_EventFormatSysMsg), 0) << "a whole hour left";
+    attr->Update(1.0f);
+    EXPECT_EQ(warned.Count(g_EventFormatSysMsg), 1) << "into the last hour";
+    for (int i = 0; i < 599; ++i)
+        attr->Update(1.0f);
+    EXPECT_EQ(warned.Count(g_EventFormatSysMsg), 1);
+    attr->Update(1.0f);
+    attr->Update(0.5f);
+    EXPECT_EQ(warned.Count(g_EventFormatSysMsg), 2) << "ten minutes later";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // CQelSobItemAttr: the item's record and values from its creation and updates.
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -170,6 +173,17 @@ void CQelSobItemAttr::Update(float elapsed)
             m_nRemainTime = 0;
             m_fSecondFraction = 0.0f;
             m_fWarningCountdown = 0.0f;
+            return;
         }
     }
+    // In the last hour the player is told every ten minutes, the first time at once.
+    if (m_nRemainTime > 3599)
+        return;
+    if (m_fWarningCountdown > 0.0f) {
+        m_fWarningCountdown -= elapsed;
+        return;
+    }
+    CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_COMMERCIAL_TERM_LIMITED_ITEM_WARNING_MSG", 0,
+                                       Logic_GetItemName(m_uiTblidx));
+    m_fWarningCountdown = 600.0f;
 }

@@ -11,9 +11,14 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "core/RwsDebugStream.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "shared/rules/VyrCharState.h"
+#include "shared/rules/VyrCombatRules.h"
+#include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/UseItemTable.h"
+
+#include <string_view>
 
 QEL_DEFINE_FREELIST(CQelSobItemIcon)
 
@@ -27,6 +32,23 @@ const char* const kLockedPicture = "i_lot_blu.png";
 sUSE_ITEM_TBLDAT* UseRecordOf(const sITEM_TBLDAT* item)
 {
     return item ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, item->dwUse_Item_Tblidx) : nullptr;
+}
+
+// The refusal of a gauge effect that would do nothing (its gauge is full), or
+// null when the effect does something; "" for a missing effect.
+const char* FullGauge(std::uint32_t effectId, CQelSob* avatar)
+{
+    const auto* effect = SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, effectId);
+    if (!effect)
+        return "";
+    const std::string_view name = QelGetSystemEffectString(effect->effectCode);
+    if (name == "ACTIVE_DIRECT_HEAL")
+        return Logic_GetLp(avatar) >= Logic_GetMaxLp(avatar) ? "DST_ITEM_CAN_NOT_USE_MAX_LP" : nullptr;
+    if (name == "ACTIVE_EP_UP")
+        return Logic_GetEp(avatar) >= Logic_GetMaxEp(avatar) ? "DST_ITEM_CAN_NOT_USE_MAX_EP" : nullptr;
+    if (name == "ACTIVE_RP_UP")
+        return Logic_GetRpStock(avatar) >= Logic_GetMaxRpStock(avatar) ? "DST_ITEM_CAN_NOT_USE_MAX_RP_BALL" : nullptr;
+    return nullptr;
 }
 } // namespace
 
@@ -175,11 +197,15 @@ int CQelSobItemIcon::Use(std::uint32_t targetSerial, std::uint32_t, std::uint32_
         Refuse("GAME_ITEM_NOT_FOR_USE", 1);
         return 0;
     }
+    CQelSobItem* item = Item();
+    if (!Logic_CanRideOnVehicle(item->GetOwnerID(), item)) {
+        Refuse("GAME_VEHICLE_END_BY_FORBIDDEN_ZONE", 1);
+        return 0;
+    }
     if (m_byIconState == ICON_STATE_COOLING) {
         Refuse("GAME_ITEM_NOT_READY_TO_BE_USED", 1);
         return 0;
     }
-    CQelSobItem* item = Item();
     const sITEM_TBLDAT* record = item->GetItemAttr()->GetItemTbl();
     const sUSE_ITEM_TBLDAT* use = UseRecordOf(record);
     if (!use) {
@@ -198,6 +224,16 @@ int CQelSobItemIcon::Use(std::uint32_t targetSerial, std::uint32_t, std::uint32_
         return 0;
     }
     RWS_WARNING(use->byApply_Target <= 3, "Unknown apply target type: " << int(use->byApply_Target));
+    // Refused only when neither effect would do anything; each full gauge says so.
+    CQelSob* avatar = Avatar();
+    const char* first = FullGauge(use->dwSystem_Effect_1, avatar);
+    const char* second = FullGauge(use->dwSystem_Effect_2, avatar);
+    if (first && second) {
+        for (const char* key : {first, second})
+            if (*key)
+                Refuse(key, 0);
+        return 0;
+    }
     CQelSobItem* bag = item->GetParentItem();
     if (!bag) {
         RWS_ASSERT(false, "CQelSobItemIcon::Use => item parent is null");

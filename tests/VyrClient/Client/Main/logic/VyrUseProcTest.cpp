@@ -2,6 +2,7 @@
 // or taken by their own dialogs, and nothing for what is not there.
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 
 #include <string>
@@ -24,6 +25,7 @@ protected:
         Listed(201, kNeverNow, 1, 1);
         Listed(202, kOwnDialog, 1, 2);
         MakeAvatar();
+        Logic_SetLp(avatar, 10, 100); // hurt, so that the potion heals
         CVyrAlarmLink::SHooks alarms;
         alarms.pKeyAlarm = [](const std::string& key, int) { g_useKeys.push_back(key); };
         CVyrAlarmLink::Link(alarms);
