@@ -1,7 +1,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "shared/tables/ItemRecipeTable.h"
 #include "shared/tables/ItemTable.h"
+#include "shared/tables/MapNameTextTable.h"
 #include "shared/tables/QZBSetTable.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/TextAllTable.h"
@@ -62,4 +64,21 @@ const wchar_t* Logic_GetItemName(unsigned int tblidx)
 {
     return sln_detail::Name<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, tblidx, &sITEM_TBLDAT::dwName,
                                           sln_detail::kItemNames, L"Invalid Item Table Index : %u");
+}
+
+const wchar_t* Logic_GetQuiboMixRecipeName(unsigned int tblidx)
+{
+    return sln_detail::Name<sITEM_RECIPE_TBLDAT>(CTableContainer::TABLE_ITEM_RECIPE, tblidx, &sITEM_RECIPE_TBLDAT::dwName,
+                                                 sln_detail::kItemNames, L"Invalid Item Table Index : %u");
+}
+
+bool Logic_GetAreaNameFromTblIDX(unsigned int id, std::wstring& name)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+    auto* maps = all ? dynamic_cast<CMapNameTextTable*>(all->GetTextTable(CTextAllTable::CATEGORY_MAP_NAME)) : nullptr;
+    if (maps && (maps->GetAreaName(id, &name) || maps->GetSectorName(id, &name) || maps->GetZoneName(id, &name)))
+        return true;
+    name = L"Not exist terrain name";
+    return false;
 }

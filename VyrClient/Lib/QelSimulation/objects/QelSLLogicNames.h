@@ -2,7 +2,12 @@
 // name text ids in the text file. A missing record or text gives a message
 // naming the id instead; the text stays valid until the next call or reload.
 #pragma once
+#include <string>
 
 const wchar_t* Logic_GetSkillName(unsigned int tblidx);
 const wchar_t* Logic_GetQZBName(unsigned int tblidx);
 const wchar_t* Logic_GetItemName(unsigned int tblidx);
+const wchar_t* Logic_GetQuiboMixRecipeName(unsigned int tblidx);
+// The area, else sector, else zone name of a map-name text id; false with
+// "Not exist terrain name" when none has it.
+bool Logic_GetAreaNameFromTblIDX(unsigned int id, std::wstring& name);

@@ -150,4 +150,17 @@ TEST_F(LogicText, DurationsSplitAndNumbersRead)
     ::tzset();
 }
 
+TEST_F(LogicText, CodeNamesReadTheirKeysAndCodesPastTheirTablesAreSaid)
+{
+    EXPECT_EQ(Logic_GetMobRaceName(15), L"DST_MOB_TYPE_ITEM_BOX");
+    EXPECT_EQ(Logic_GetMobRaceName(16), L"Not exist race name");
+    EXPECT_EQ(Logic_GetBattleAttributeName(5), L"DST_ITEM_ATTR_FUNNY");
+    EXPECT_EQ(Logic_GetBattleAttributeName(255), L"") << "no attribute";
+    EXPECT_EQ(Logic_GetBattleAttributeName(6), L"Not exist attribute name");
+    EXPECT_STREQ(Logic_GetItemTypeName(3), "DST_DUALDST_GUN") << "spelt as the language files spell it";
+    EXPECT_STREQ(Logic_GetItemTypeName(18), "");
+    EXPECT_EQ(Logic_GetQuiboMixSkillName(5), L"DST_ITEM_RECIPE_TYPE_SUB_WEAPON");
+    EXPECT_EQ(Logic_GetQuiboMixSkillName(6), L"Not exist class name");
+}
+
 } // namespace
