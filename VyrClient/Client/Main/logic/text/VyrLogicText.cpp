@@ -96,3 +96,108 @@ std::wstring Logic_GetBattleAttributeName(unsigned char attribute)
     }
     return Logic_GetDisplayText(kKeys[attribute]);
 }
+
+namespace vyrlogictext_detail {
+
+std::wstring Number(unsigned int value)
+{
+    return std::to_wstring(value);
+}
+
+// The key of the code in a table that may have holes (null entries).
+template <std::size_t N>
+const char* KeyOf(const char* const (&keys)[N], unsigned int code)
+{
+    return code < N ? keys[code] : nullptr;
+}
+
+} // namespace vyrlogictext_detail
+
+std::wstring Logic_GetPartyItemLootingMethod(unsigned char method)
+{
+    static const char* const kKeys[] = {
+        "DST_PARTYGUI_ITEM_LOOTING_PICKUP_PERSON", "DST_PARTYGUI_ITEM_LOOTING_IN_ORDER",
+        "DST_PARTYGUI_ITEM_LOOTING_IN_GRADE",      "DST_PARTYGUI_ITEM_LOOTING_BY_LEADER",
+        "DST_PARTYGUI_ITEM_LOOTING_BY_KOLDA",      "DST_PARTYGUI_ITEM_LOOTING_BY_DICE"};
+    const char* key = vyrlogictext_detail::KeyOf(kKeys, method);
+    return key ? std::wstring(Logic_GetDisplayText(key)) : vyrlogictext_detail::Number(method);
+}
+
+std::wstring Logic_GetPartyKoldLootingMethod(unsigned char method)
+{
+    static const char* const kKeys[] = {"DST_PARTYGUI_KOLDA_LOOTING_PICKUP_PERSON", "DST_PARTYGUI_KOLDA_LOOTING_EQUAL"};
+    const char* key = vyrlogictext_detail::KeyOf(kKeys, method);
+    return key ? std::wstring(Logic_GetDisplayText(key)) : vyrlogictext_detail::Number(method);
+}
+
+std::wstring Logic_GetGuildFunctionString(unsigned char function)
+{
+    static const char* const kNames[] = {
+        "MAX_MEMBER_20", "MAX_SECOND_MASTER_1", "NOTICE", "POST", "WAREHOUSE", "MAX_MEMBER_30",
+        "MAX_SECOND_MASTER_2", "MAX_MEMBER_40", "MAX_MEMBER_50", "MAX_SECOND_MASTER_3", "SET_EMBLEM",
+        "MAX_MEMBER_60", "MAX_MEMBER_70", "MAX_SECOND_MASTER_4", "HAVE_DOJO", "USE_DOJO_TELEPORT",
+        "MAX_MEMBER_80", "MAKE_DOGI", "CHANGE_EMBLEM", "DOJO_UPGRADE_2", "OSKARU_SEED", "MAX_MEMBER_90",
+        "DOJO_UPGRADE_3", "DOJO_QUEST_1", "DOJO_MIX_RATE_UP_1", "MAX_MEMBER_100", "DOJO_UPGRADE_4",
+        "DOJO_UPGRADE_5", "DOJO_QUEST_2", "DOJO_VEHICLE", "DOJO_UPGRADE_6", "CAN_HAVE_BOOK", "DOJO_UPGRADE_7",
+        "DOJO_MIX_RATE_UP_2"};
+    const char* name = vyrlogictext_detail::KeyOf(kNames, function);
+    if (!name) {
+        RWS_WARNING(false, "Not defined guild function : " << static_cast<int>(function));
+        return vyrlogictext_detail::Number(function);
+    }
+    return Logic_GetDisplayText((std::string("DST_MULTIDIALOG_GUILDFUNCTION_") + name).c_str());
+}
+
+std::wstring Logic_GetItemRestrictionString(unsigned char state)
+{
+    const char* key = nullptr;
+    switch (state) {
+    case 1:
+    case 2:
+    case 100:
+    case 120: key = "DST_REVERTED_GENERAL"; break;
+    case 3: key = "DST_REVERTED_ACCOUNT"; break;
+    case 4: key = "DST_REVERTED_EQUIP"; break;
+    case 5: key = "DST_REVERTED_USE"; break;
+    case 6: key = "DST_REVERTED_WISHGEM"; break;
+    case 7: key = "DST_REVERTED_BATTLE_WISHGEM"; break;
+    case 8: key = "DST_REVERTED_QUEST"; break;
+    default: RWS_WARNING(false, "Not defined restriction ID : " << static_cast<int>(state)); break;
+    }
+    return key ? std::wstring(Logic_GetDisplayText(key)) : vyrlogictext_detail::Number(state);
+}
+
+std::wstring Logic_GetItemRestrictionTypeString(unsigned char type)
+{
+    static const char* const kKeys[] = {nullptr,
+                                        "DST_REVERTED_GENERAL",
+                                        "DST_REVERTED_ACCOUNT",
+                                        "DST_REVERTED_EQUIP",
+                                        "DST_REVERTED_USE",
+                                        "DST_REVERTED_WISHGEM",
+                                        "DST_REVERTED_BATTLE_WISHGEM",
+                                        "DST_REVERTED_QUEST",
+                                        "DST_REVERTED_EQUIP",
+                                        "DST_REVERTED_GENERAL"};
+    const char* key = vyrlogictext_detail::KeyOf(kKeys, type);
+    return key ? std::wstring(Logic_GetDisplayText(key)) : vyrlogictext_detail::Number(type);
+}
+
+// Rule 15's key is shown as it stands: the language files have no text for it.
+std::wstring Logic_GetItemWorldRuleRestrictionString(unsigned char rule)
+{
+    static const char* const kKeys[] = {
+        "DST_RESTRICTION_NORMAL",       "DST_RESTRICTION_RANKBATTLE",   "DST_RESTRICTION_OSKURATOLVAR",
+        "DST_RESTRICTION_DOJO",         "DST_RESTRICTION_RAID",         "DST_RESTRICTION_HUNT",
+        "DST_RESTRICTION_TIMEQUEST",    "DST_RESTRICTION_TUTORIAL",     "DST_RESTRICTION_OSKURATOLVAR",
+        "DST_RESTRICTION_OSKURATOLVAR", "DST_RESTRICTION_OSKURATOLVAR", "DST_RESTRICTION_OSKURATOLVAR",
+        "DST_RESTRICTION_ZQH",          nullptr,                        "DST_RESTRICTION_QWXJ"};
+    if (rule == 15)
+        return L"DST_RESTRICTION_SKD";
+    const char* key = vyrlogictext_detail::KeyOf(kKeys, rule);
+    if (!key) {
+        RWS_WARNING(false, "Unknown world rule : " << static_cast<int>(rule));
+        return vyrlogictext_detail::Number(rule);
+    }
+    return Logic_GetDisplayText(key);
+}

@@ -17,3 +17,14 @@ std::wstring Logic_GetMobRaceName(unsigned char race);
 const char* Logic_GetItemTypeName(unsigned char type);
 // The battle attribute's name; empty for none (255), "Not exist attribute name" past the six.
 std::wstring Logic_GetBattleAttributeName(unsigned char attribute);
+// The party's looting methods, by their display strings; a method past
+// them reads as its number.
+std::wstring Logic_GetPartyItemLootingMethod(unsigned char method);
+std::wstring Logic_GetPartyKoldLootingMethod(unsigned char method);
+// A guild function's name; its number past the 34.
+std::wstring Logic_GetGuildFunctionString(unsigned char function);
+// An item's restriction, by its state or by its table type; the number for others.
+std::wstring Logic_GetItemRestrictionString(unsigned char state);
+std::wstring Logic_GetItemRestrictionTypeString(unsigned char type);
+// The world rule an item is restricted to; the number for an unknown one.
+std::wstring Logic_GetItemWorldRuleRestrictionString(unsigned char rule);

@@ -163,4 +163,21 @@ TEST_F(LogicText, CodeNamesReadTheirKeysAndCodesPastTheirTablesAreSaid)
     EXPECT_EQ(Logic_GetQuiboMixSkillName(6), L"Not exist class name");
 }
 
+TEST_F(LogicText, RuleTextsReadTheirKeysAndUnknownCodesTheirNumbers)
+{
+    EXPECT_EQ(Logic_GetPartyItemLootingMethod(5), L"DST_PARTYGUI_ITEM_LOOTING_BY_DICE");
+    EXPECT_EQ(Logic_GetPartyItemLootingMethod(6), L"6");
+    EXPECT_EQ(Logic_GetPartyKoldLootingMethod(1), L"DST_PARTYGUI_KOLDA_LOOTING_EQUAL");
+    EXPECT_EQ(Logic_GetGuildFunctionString(20), L"DST_MULTIDIALOG_GUILDFUNCTION_OSKARU_SEED");
+    EXPECT_EQ(Logic_GetGuildFunctionString(34), L"34");
+    EXPECT_EQ(Logic_GetItemRestrictionString(120), L"DST_REVERTED_GENERAL");
+    EXPECT_EQ(Logic_GetItemRestrictionString(0), L"0");
+    EXPECT_EQ(Logic_GetItemRestrictionTypeString(8), L"DST_REVERTED_EQUIP");
+    EXPECT_EQ(Logic_GetItemRestrictionTypeString(0), L"0");
+    EXPECT_EQ(Logic_GetItemWorldRuleRestrictionString(11), L"DST_RESTRICTION_OSKURATOLVAR");
+    EXPECT_EQ(Logic_GetItemWorldRuleRestrictionString(13), L"13");
+    EXPECT_EQ(Logic_GetItemWorldRuleRestrictionString(15), L"DST_RESTRICTION_SKD");
+    EXPECT_EQ(Logic_GetItemWorldRuleRestrictionString(16), L"16");
+}
+
 } // namespace
