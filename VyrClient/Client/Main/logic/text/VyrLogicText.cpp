@@ -201,3 +201,27 @@ std::wstring Logic_GetItemWorldRuleRestrictionString(unsigned char rule)
     }
     return Logic_GetDisplayText(key);
 }
+
+std::wstring Logic_GetItemRankName(unsigned char grade)
+{
+    static const char* const kKeys[] = {nullptr, "DST_ITEM_GRADE_NORMAL", "DST_ITEM_GRADE_SUPERIOR",
+                                        "DST_ITEM_GRADE_EXCELLENT", "DST_ITEM_GRADE_RARE", "DST_ITEM_GRADE_LEGENDARY"};
+    const char* key = vyrlogictext_detail::KeyOf(kKeys, grade);
+    if (!key) {
+        RWS_ASSERT(false, "Not defined item rank type: " << static_cast<int>(grade));
+        return std::wstring();
+    }
+    return Logic_GetDisplayText(key);
+}
+
+unsigned int Logic_GetItemRankColor(unsigned char grade)
+{
+    static const unsigned int kColors[] = {0xFEFEFE, 0xFEFEFE, 0xEABF94, 0x4BDAFF, 0x7C6AF3, 0xD279E7};
+    return grade < std::size(kColors) ? kColors[grade] : 0xFEFEFE;
+}
+
+unsigned int Logic_GetBattleAttributeColor(unsigned char attribute)
+{
+    static const unsigned int kColors[] = {0xFEFEFE, 0x50FAAC, 0xD279E7, 0x7C6AF3, 0xFF9E26, 0x4BDAFF};
+    return attribute < std::size(kColors) ? kColors[attribute] : 0xB4B4B4;
+}

@@ -28,3 +28,7 @@ std::wstring Logic_GetItemRestrictionString(unsigned char state);
 std::wstring Logic_GetItemRestrictionTypeString(unsigned char type);
 // The world rule an item is restricted to; the number for an unknown one.
 std::wstring Logic_GetItemWorldRuleRestrictionString(unsigned char rule);
+// An item grade's name and colour (0xRRGGBB), a battle attribute's colour.
+std::wstring Logic_GetItemRankName(unsigned char grade);
+unsigned int Logic_GetItemRankColor(unsigned char grade);
+unsigned int Logic_GetBattleAttributeColor(unsigned char attribute);
