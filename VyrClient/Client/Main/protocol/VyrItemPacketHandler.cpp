@@ -56,7 +56,41 @@ constexpr std::uint16_t kUpgradeDestroyed = 3;
 constexpr std::uint16_t kNoAnimation = 0xFFFF;
 constexpr int kQuestItemNames = 12;
 
-// What an item data record carries, read field by field.
+#pragma pack(push, 1)
+// The item data record of the create, replace, update and identify replies.
+struct sITEM_DATA {
+    std::uint8_t abyUnread0[8];
+    std::uint32_t itemTblidx;
+    std::uint8_t abyUnread1[4];
+    std::uint8_t byPlace;
+    std::uint8_t byPosition;
+    std::uint8_t byStackcount;
+    std::uint8_t byRank;
+    std::uint8_t byCurrentDurability;
+    std::uint8_t bNeedToIdentify;
+    std::uint8_t byGrade;
+    std::uint8_t byBattleAttribute;
+    std::uint8_t byRestrictState;
+    char16_t awchMaker[17];
+    std::uint8_t abyOptionSet[56];
+    std::uint8_t byDurationType;
+    std::int64_t nUseStartTime;
+    std::int64_t nUseEndTime;
+};
+// The item-action reply up to its results, which follow.
+struct sGU_CHAR_ACTION_ITEM {
+    std::uint16_t wOpCode;
+    std::uint32_t handle;
+    std::uint16_t wResultCode;
+    std::uint8_t abyUnread[4];
+    std::uint32_t itemTblidx;
+    std::uint8_t byResultCount;
+};
+#pragma pack(pop)
+static_assert(sizeof(sITEM_DATA) == kItemDataSize);
+static_assert(sizeof(sGU_CHAR_ACTION_ITEM) == 17);
+
+// What an item data record carries, with the maker's name as text.
 struct SItemData {
     std::uint32_t tblidx = 0;
     std::uint8_t place = 0, pos = 0, stack = 0, rank = 0, durability = 0, unidentified = 0, grade = 0,
@@ -68,23 +102,25 @@ struct SItemData {
 
 SItemData ReadItemData(const void* data, std::size_t at)
 {
-    const auto* bytes = static_cast<const std::uint8_t*>(data) + at;
+    sITEM_DATA record;
+    std::memcpy(&record, static_cast<const std::uint8_t*>(data) + at, sizeof record);
     SItemData item;
-    item.tblidx = Vyr_Read<std::uint32_t>(bytes, 8);
-    item.place = bytes[16];
-    item.pos = bytes[17];
-    item.stack = bytes[18];
-    item.rank = bytes[19];
-    item.durability = bytes[20];
-    item.unidentified = bytes[21];
-    item.grade = bytes[22];
-    item.battleAttribute = bytes[23];
-    item.restriction = bytes[24];
-    item.maker = Vyr_FromWireText(std::span<const std::uint8_t>(bytes + 25, 34));
-    std::memcpy(&item.options, bytes + 59, sizeof item.options);
-    item.durationType = bytes[115];
-    item.start = Vyr_Read<std::int64_t>(bytes, 116);
-    item.end = Vyr_Read<std::int64_t>(bytes, 124);
+    item.tblidx = record.itemTblidx;
+    item.place = record.byPlace;
+    item.pos = record.byPosition;
+    item.stack = record.byStackcount;
+    item.rank = record.byRank;
+    item.durability = record.byCurrentDurability;
+    item.unidentified = record.bNeedToIdentify;
+    item.grade = record.byGrade;
+    item.battleAttribute = record.byBattleAttribute;
+    item.restriction = record.byRestrictState;
+    item.maker = Vyr_FromWireText(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(record.awchMaker), sizeof record.awchMaker));
+    std::memcpy(&item.options, record.abyOptionSet, sizeof item.options);
+    item.durationType = record.byDurationType;
+    item.start = record.nUseStartTime;
+    item.end = record.nUseEndTime;
     return item;
 }
 
@@ -390,14 +426,14 @@ void PacketHandler_GSItemCastingDelayed(void* data, int length)
 // The results beyond the bytes that came, or beyond 32, are dropped.
 void PacketHandler_GSItemAction(void* data, int length)
 {
-    const auto user = Vyr_Read<std::uint32_t>(data, 2);
-    const auto result = Vyr_Read<std::uint16_t>(data, 6);
-    if (result != ip::kOk) {
-        ip::SystemMessage(user, result);
+    ip::sGU_CHAR_ACTION_ITEM action;
+    std::memcpy(&action, data, sizeof action);
+    const std::uint32_t user = action.handle;
+    if (action.wResultCode != ip::kOk) {
+        ip::SystemMessage(user, action.wResultCode);
         return;
     }
-    const auto* record =
-        SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, Vyr_Read<std::uint32_t>(data, 12));
+    const auto* record = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, action.itemTblidx);
     const auto* use = record ? SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM,
                                                                    record->dwUse_Item_Tblidx)
                              : nullptr;
@@ -405,7 +441,7 @@ void PacketHandler_GSItemAction(void* data, int length)
         RWS_WARNING(false, "PacketHandler_GSItemAction => use item table data not found");
     const std::size_t present = (static_cast<std::size_t>(length) - 17) / sizeof(sSKILL_RESULT);
     const auto count = static_cast<std::uint8_t>(
-        std::min<std::size_t>({Vyr_Read<std::uint8_t>(data, 16), present, QEL_MAX_SKILL_RESULT}));
+        std::min<std::size_t>({action.byResultCount, present, QEL_MAX_SKILL_RESULT}));
     auto* results = static_cast<std::uint8_t*>(data) + 17;
     CQelSLEventGenerator::SobItemUseAction(user, use ? use->tblidx : 0xFFFFFFFF, count, results);
     CQelSob* sob = CQelSobManager::Find(user);
