@@ -1,5 +1,5 @@
 // Arbitrary received bodies through the object, movement, fight, update,
-// skill and buff notices, with the layer's globals and object manager alive and the
+// skill, buff and item notices, with the layer's globals and object manager alive and the
 // objects they create kept across bodies, so that later notices find them.
 // The input is a run of bodies, each a 16-bit length and that many bytes,
 // each handed over in a buffer of exactly its size.
@@ -27,6 +27,11 @@ bool Fuzzed(std::uint16_t opcode)
     case 5049: case 5061: case 5065: case 5070: case 5071: case 5072: case 5073: case 5074: case 5075:
     case 5077: case 5078: case 5079: case 5080: case 5081: case 5082: case 5084: case 5088: case 5089:
     case 5090: case 5091: case 5092: case 5372: case 5373: case 5408: case 5479: case 5495: case 5629: return true;
+    // Items, quest items and quick teleports.
+    case 5062: case 5094: case 5095: case 5096: case 5097: case 5098: case 5099: case 5100: case 5101:
+    case 5102: case 5103: case 5104: case 5105: case 5106: case 5107: case 5108: case 5109: case 5110:
+    case 5111: case 5162: case 5163: case 5164: case 5165: case 5166: case 5177: case 5366: case 5470:
+    case 5471: case 5472: case 5473: case 5501: case 5502: case 5639: case 5640: case 5655: case 5659: return true;
     default: return false;
     }
 }
