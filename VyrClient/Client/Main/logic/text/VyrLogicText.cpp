@@ -2,9 +2,17 @@
 // from the display strings by their keys.
 #include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "core/RwsDebugStream.h"
+#include "shared/tables/SkillTable.h"
+#include "shared/tables/SystemEffectTable.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
+#include "shared/text/VyrTextFormat.h"
 
 #include <iterator>
+#include <vector>
 
 std::wstring Logic_FormatKold(unsigned int amount)
 {
@@ -224,4 +232,87 @@ unsigned int Logic_GetBattleAttributeColor(unsigned char attribute)
 {
     static const unsigned int kColors[] = {0xFEFEFE, 0x50FAAC, 0xD279E7, 0x7C6AF3, 0xFF9E26, 0x4BDAFF};
     return attribute < std::size(kColors) ? kColors[attribute] : 0xB4B4B4;
+}
+
+namespace vyrlogictext_detail {
+
+constexpr int kEffectTexts = 8;
+
+std::wstring EffectDescription(std::uint32_t textId)
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* texts = all ? all->GetTextTable(kEffectTexts) : nullptr;
+    std::wstring text;
+    if (!texts || !texts->GetText(textId, &text))
+        return L" ";
+    return text;
+}
+
+} // namespace vyrlogictext_detail
+
+bool Logic_GetSystemEffectText(unsigned int index, float value, std::wstring& text, unsigned char percent,
+                               const sSKILL_TBLDAT* skill, unsigned int* colour, int* show)
+{
+    if (index == 0xFFFFFFFF)
+        return false;
+    const auto* effect = SLFindTableRecord<sSYSTEM_EFFECT_TBLDAT>(CTableContainer::TABLE_SYSTEM_EFFECT, index);
+    if (!effect) {
+        text = L" (" + std::to_wstring(index) + L") SystemEffectError";
+        return false;
+    }
+    if (show) {
+        const unsigned char active = effect->byActive_Effect_Type;
+        if (active == 0 || active == 2 || active == 4 || active == 6) {
+            *show = 0;
+            return true;
+        }
+        *show = 1;
+    }
+    std::wstring description = vyrlogictext_detail::EffectDescription(effect->dwEffect_Info_Text);
+    const std::uint32_t code = effect->effectCode;
+    if (skill && code >= 42 && code <= 45) {
+        static const char* const kPrefixes[] = {nullptr, "DST_SYSTEMEFFECT_PHYSICAL", "DST_SYSTEMEFFECT_ENERGY",
+                                                "DST_SYSTEMEFFECT_STATE"};
+        static const unsigned int kColours[] = {0, 0x44A8FF, 0x50FAAC, 0x4BDAFF};
+        if (const char* prefix = vyrlogictext_detail::KeyOf(kPrefixes, skill->bySkill_Type)) {
+            description = Logic_GetDisplayText(prefix) + description;
+            if (colour)
+                *colour = kColours[skill->bySkill_Type];
+        }
+    }
+    const std::size_t at = description.size() < 2 ? std::wstring::npos : description.find(L"%d");
+    const bool rooted = skill && skill->dwRoot_Skill != 0xFFFFFFFF;
+    // What follows the number, or a time text in its place.
+    enum { kPlain, kPercent, kTime, kMeters } form = kPlain;
+    if (percent && effect->byActive_Effect_Type != 1)
+        form = kPercent;
+    else if (code == 27 || (code >= 144 && code <= 151))
+        form = kTime;
+    else if (code == 28 || code == 35)
+        form = rooted ? kTime : kPercent;
+    else if (code == 36)
+        form = rooted ? kPlain : kPercent;
+    else if (code == 38 || code == 39 || code == 163 || code == 264)
+        form = kMeters;
+    std::vector<SVyrFormatArg> args{SVyrFormatArg(static_cast<int>(value))};
+    if (at != std::wstring::npos) {
+        if (form == kPercent)
+            description.insert(at + 2, L"%%");
+        else if (form == kMeters) {
+            // The unit goes into the format: a percent sign in it must stay text.
+            std::wstring unit;
+            for (const wchar_t* c = Logic_GetDisplayText("DST_SYSTEMEFFECT_METER"); *c; ++c)
+                unit += *c == L'%' ? std::wstring(L"%%") : std::wstring(1, *c);
+            description.insert(at + 2, unit);
+        }
+        else if (form == kTime) {
+            description.replace(at, 2, L"%s");
+            args = {SVyrFormatArg(Logic_GetTimeString(value))};
+        }
+    }
+    std::wstring formatted;
+    VyrFormatText(description, args, formatted, SVyrFormatOptions{255});
+    text = formatted;
+    return true;
 }

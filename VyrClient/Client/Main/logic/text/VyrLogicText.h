@@ -32,3 +32,11 @@ std::wstring Logic_GetItemWorldRuleRestrictionString(unsigned char rule);
 std::wstring Logic_GetItemRankName(unsigned char grade);
 unsigned int Logic_GetItemRankColor(unsigned char grade);
 unsigned int Logic_GetBattleAttributeColor(unsigned char attribute);
+
+struct sSKILL_TBLDAT;
+// The description of a system effect with its value in it: a percentage when
+// asked, a time for the timed effects, metres for the distance ones. False
+// for no effect or a missing record; true also when the effect is not to be
+// shown (show set to 0, text untouched).
+bool Logic_GetSystemEffectText(unsigned int index, float value, std::wstring& text, unsigned char percent,
+                               const sSKILL_TBLDAT* skill, unsigned int* colour, int* show);

@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
@@ -113,6 +114,28 @@ TEST_F(ItemProcTest, TheRepairOfEverythingWornAddsEachItemsPay)
     const CQelSobItemAttr* staff = Item(300)->GetItemAttr();
     EXPECT_EQ(Logic_AllRepairCost(),
               Vyr_GetRepairPay(staff->GetItemTbl()->dwCost, staff->m_byMaxDurability, staff->m_byDurability));
+}
+
+} // namespace
+
+namespace {
+
+// The effect texts over the written tables: none for no effect, a marker for
+// a missing record, and an effect of a kind not shown is left out.
+TEST_F(ItemProcTest, SystemEffectTextsNameMissingRecordsAndLeaveOutHiddenKinds)
+{
+    std::wstring text = L"kept";
+    EXPECT_FALSE(Logic_GetSystemEffectText(0xFFFFFFFF, 5.0f, text, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(text, L"kept");
+    EXPECT_FALSE(Logic_GetSystemEffectText(999, 5.0f, text, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(text, L" (999) SystemEffectError");
+    int show = 7;
+    text = L"kept";
+    EXPECT_TRUE(Logic_GetSystemEffectText(8, 5.0f, text, 0, nullptr, nullptr, &show));
+    EXPECT_EQ(show, 0) << "an effect of active kind 0 is not shown";
+    EXPECT_EQ(text, L"kept");
+    EXPECT_TRUE(Logic_GetSystemEffectText(8, 5.0f, text, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(text, L" ") << "no description text";
 }
 
 } // namespace
