@@ -1,7 +1,6 @@
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 
-std::string QelTSLocation(std::source_location where)
+std::string QelTSLocation(const char* file, const char* function, int line)
 {
-    return std::string("[") + where.file_name() + "] [" + where.function_name() + "] [" +
-           std::to_string(where.line()) + "]";
+    return std::string("[") + file + "] [" + function + "] [" + std::to_string(line) + "]";
 }

@@ -1,8 +1,9 @@
 // The location text that ends the trigger engine's messages: the source
-// file, the function and the line, each in square brackets.
+// file, the function and the line, each in square brackets. The builtins
+// name the caller's place (std::source_location is not in every compiler here).
 #pragma once
 
-#include <source_location>
 #include <string>
 
-std::string QelTSLocation(std::source_location where = std::source_location::current());
+std::string QelTSLocation(const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+                          int line = __builtin_LINE());

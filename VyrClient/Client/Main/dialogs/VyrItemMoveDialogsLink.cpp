@@ -36,6 +36,15 @@ void Vyr_LinkItemMoveDialogs(bool link)
         if (CInfoWndManager* info = CInfoWndManager::GetInstance())
             info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
     };
+    hooks.pDraggedIcon = [](std::uint32_t* serial, std::uint32_t* place, std::uint32_t* slot) {
+        CIconMoveManager* drag = CIconMoveManager::GetInstance();
+        if (!drag || !drag->IsPickedUp())
+            return false;
+        *serial = drag->GetSrcSerial();
+        *place = drag->GetSrcPlace();
+        *slot = drag->GetSrcSlotIdx();
+        return true;
+    };
     hooks.pWarehouseNPC = [] {
         CWarehouseBarGui* bar = Registered<CWarehouseBarGui>(DIALOG_WAREHOUSEBAR);
         return bar ? bar->GetNPCSerial() : CVyrItemMoveLink::kNone;

@@ -10,7 +10,12 @@
 #include "VyrClient/Client/Main/logic/items/VyrContainerPos.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "shared/rules/VyrItemRules.h"
 #include "shared/tables/ItemTable.h"
 
@@ -122,6 +127,69 @@ bool Logic_ItemBeadDestroyProc(std::uint8_t bagIdx, std::uint8_t slot)
     return true;
 }
 
+void Logic_ItemDropConfirmProc()
+{
+    std::uint32_t serial = 0, place = 0, slot = 0;
+    if (!Logic_CanMouseInput_in_Tutorial(26)) {
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_DISCARD_NOT_STATE", 0);
+        return;
+    }
+    if (!CVyrItemMoveLink::DraggedIcon(&serial, &place, &slot)) {
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_DISCARD_NOT_PICKUP", 0);
+        return;
+    }
+    if (place == PLACE_GUILD_WAREHOUSE) {
+        CVyrAlarmLink::KeyAlarm("DST_GUILD_WAREHOUSE_CAN_NOT_DISCARD", 0);
+        return;
+    }
+    if (place != PLACE_EQUIP && place != PLACE_BAGCHILD && place != PLACE_GAUGEL && place != PLACE_BAGSLOT &&
+        place != PLACE_QUEST_BAG && place != PLACE_WAREHOUSE) {
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_MOVE_THERE", 0);
+        return;
+    }
+    CQelSob* sob = CQelSobManager::Find(serial);
+    auto* item = dynamic_cast<CQelSobItem*>(sob);
+    auto* questItem = dynamic_cast<CQelSobQuestItem*>(sob);
+    if (!item && !questItem) {
+        RWS_ASSERT(sob, "Logic_ItemDropConfirmProc : Invalid PickupIcon Serial");
+        CVyrAlarmLink::KeyAlarm("DST_ITEM_CAN_NOT_DISCARD_NOT_PICKUP", 0);
+        return;
+    }
+    sMsgVyrItemInfo info;
+    info.hItem = serial;
+    info.ePlace = static_cast<std::int32_t>(place);
+    info.nSlotIdx = static_cast<std::int32_t>(slot);
+    if (item && (place == PLACE_BAGCHILD || place == PLACE_WAREHOUSE) && item->GetParentItem())
+        info.nPlaceIdx = static_cast<std::int32_t>(item->GetParentItemSlotIdx());
+    CVyrEventGenerator::EnableItemIcon(0, info.ePlace, slot, info.nPlaceIdx);
+    sMsgBoxData box;
+    std::memcpy(box.acKeyData, &info, sizeof info);
+    const char* key = "DST_STACKITEM_CONFIRM_DROP";
+    std::wstring text;
+    if (questItem) {
+        const auto* attr = dynamic_cast<CQelSobQuestItemAttr*>(questItem->GetSobAttr());
+        text = Vyr_FormatDisplayText(key, {Logic_GetQuestItemName(attr ? attr->m_uiTblidx : 0xFFFFFFFF),
+                                           static_cast<int>(attr ? attr->m_byCount : 0)});
+    } else {
+        CQelSobItemAttr* attr = item->GetItemAttr();
+        const sITEM_TBLDAT* record = attr ? attr->GetItemTbl() : nullptr;
+        if (!attr || attr->IsNeedToIdentify()) {
+            key = "DST_ITEM_CONFIRM_DROP";
+            text = Vyr_FormatDisplayText(key, {Vyr_FormatDisplayText("DST_MAILSYSTEM_NOT_IDENTIFICATION_ITEM", {})});
+        } else if (attr->IsTimeLimited() && attr->m_nRemainTime < 1 && record && record->bCan_Renewal) {
+            key = "DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG";
+            text = Vyr_FormatDisplayText(key, {Logic_GetItemName(attr->GetTblIdx())});
+        } else if (!record || record->byMax_Stack < 2) {
+            key = "DST_ITEM_CONFIRM_DROP";
+            text = Vyr_FormatDisplayText(key, {Logic_GetItemName(attr->GetTblIdx())});
+        } else {
+            text = Vyr_FormatDisplayText(key, {Logic_GetItemName(attr->GetTblIdx()), static_cast<int>(attr->m_byStackCount)});
+        }
+    }
+    CVyrEventGenerator::MsgBoxShow(key, text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f, &box, nullptr, 0, 0);
+    CVyrItemMoveLink::IconMoveEnd();
+}
+
 bool Logic_ItemDirectEquipProc(std::uint32_t serial, EPlace place, std::uint8_t slot)
 {
     using namespace vyritemproc_detail;
@@ -150,7 +218,7 @@ bool Logic_ItemDirectEquipProc(std::uint32_t serial, EPlace place, std::uint8_t 
 bool Logic_WorldItemLooting(CQelSob* worldItem)
 {
     auto* item = dynamic_cast<CQelSobWorldItem*>(worldItem);
-    if (!item)
+    if (!item || !Logic_CanKeybaordInput_in_Tutorial(1))
         return false;
     const std::uint32_t serial = item->GetSerialID();
     const bool isItem = item->GetDropKind() == vyritemproc_detail::kDropItem;
@@ -165,8 +233,8 @@ bool Logic_WorldItemPick(std::uint32_t serial)
     CQelWorldConcept* world = CQelWorldConcept::GetInstance();
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     auto* object = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(serial));
-    if ((world && !world->IsEnableAction(E_ACTION_PICK_OBJECT)) || !avatar || Logic_IsDirectMode(avatar) || !object ||
-        !object->CanClick())
+    if ((world && !world->IsEnableAction(E_ACTION_PICK_OBJECT)) || !avatar || Logic_IsDirectMode(avatar) ||
+        !Logic_CanMouseInput_in_Tutorial(0) || !object || !object->CanClick())
         return false;
     const bool community = Logic_IsCommunityActor(object);
     if (Logic_GetAvatarTargetHandle() == serial && !community)

@@ -18,6 +18,9 @@ bool Logic_ItemIdentificationProc(std::uint8_t bagIdx, std::uint8_t slot);
 bool Logic_ItemIdentification_in_NPCShop_Proc(std::uint8_t bagIdx, std::uint8_t slot);
 // Asks before destroying the bead an item holds.
 bool Logic_ItemBeadDestroyProc(std::uint8_t bagIdx, std::uint8_t slot);
+// Asks before dropping the item being dragged out of the inventory; the box
+// carries the item and its place, and the icon waits disabled.
+void Logic_ItemDropConfirmProc();
 // Into the first free bag slot for a bag, the first fitting equipment slot otherwise.
 bool Logic_ItemDirectEquipProc(std::uint32_t serial, EPlace place, std::uint8_t slot);
 // Asks the game server for a world item or money pile; false for none.

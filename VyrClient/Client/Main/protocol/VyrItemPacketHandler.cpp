@@ -32,7 +32,6 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ItemTable.h"
-#include "shared/tables/QuestItemTable.h"
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
 #include "shared/tables/UseItemTable.h"
@@ -54,7 +53,6 @@ constexpr std::size_t kItemProfileSize = sizeof(sITEM_PROFILE);
 constexpr std::uint8_t kGambleItem = 40, kCapsuleLockItem = 34;
 constexpr std::uint16_t kUpgradeDestroyed = 3;
 constexpr std::uint16_t kNoAnimation = 0xFFFF;
-constexpr int kQuestItemNames = 12;
 
 #pragma pack(push, 1)
 // The item data record of the create, replace, update and identify replies.
@@ -192,18 +190,6 @@ void NewItemNotice(std::uint32_t handle, std::uint8_t place, std::uint8_t pos, s
 CQelSobItem* FindItem(std::uint32_t handle)
 {
     return dynamic_cast<CQelSobItem*>(CQelSobManager::Find(handle));
-}
-
-std::wstring QuestItemName(std::uint32_t tblidx)
-{
-    const auto* record = SLFindTableRecord<sQUESTITEM_TBLDAT>(CTableContainer::TABLE_QUEST_ITEM, tblidx);
-    CTableContainer* tables = API_GetTableContainer();
-    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
-    CTextTable* texts = all ? all->GetTextTable(kQuestItemNames) : nullptr;
-    std::wstring name;
-    if (record && texts)
-        texts->GetText(record->dwItem_Name, &name);
-    return name;
 }
 
 const CQelSobQuestItemAttr* QuestItemAt(std::uint8_t pos)
@@ -645,7 +631,7 @@ void PacketHandler_GSQuestItemCreate(void* data, int)
     const auto tblidx = Vyr_Read<std::uint32_t>(data, 3);
     const auto count = Vyr_Read<std::uint8_t>(data, 7);
     CQelSLEventGenerator::SobQuestItemAdd(ip::AvatarHandle(), tblidx, pos, count);
-    ip::Notice("DST_NOTIFY_GET_QUEST_ITEM", ip::QuestItemName(tblidx), static_cast<int>(count));
+    ip::Notice("DST_NOTIFY_GET_QUEST_ITEM", Logic_GetQuestItemName(tblidx), static_cast<int>(count));
     Logic_PlayGUISound("System\\SYSTEM_Quest_item_Get.wav");
 }
 
@@ -656,7 +642,7 @@ void PacketHandler_GSQuestItemUpdateNfy(void* data, int)
     const CQelSobQuestItemAttr* kept = ip::QuestItemAt(pos);
     const std::uint8_t keptCount = kept ? kept->m_byCount : 0;
     if (count > keptCount)
-        ip::Notice("DST_NOTIFY_GET_QUEST_ITEM", ip::QuestItemName(kept ? kept->m_uiTblidx : 0xFFFFFFFF),
+        ip::Notice("DST_NOTIFY_GET_QUEST_ITEM", Logic_GetQuestItemName(kept ? kept->m_uiTblidx : 0xFFFFFFFF),
                    static_cast<int>(count), static_cast<int>(keptCount));
     CQelSLEventGenerator::SobQuestItemUpdate(ip::AvatarHandle(), pos, count);
 }

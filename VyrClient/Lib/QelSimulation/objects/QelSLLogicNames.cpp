@@ -4,6 +4,7 @@
 #include "shared/tables/ItemRecipeTable.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/MapNameTextTable.h"
+#include "shared/tables/QuestItemTable.h"
 #include "shared/tables/QZBSetTable.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/TextAllTable.h"
@@ -17,6 +18,7 @@ enum : int {
     kQZBNames = 2,
     kItemNames = 3,
     kSkillNames = 7,
+    kQuestItemNames = 12,
 };
 
 wchar_t g_awcName[256];
@@ -81,4 +83,16 @@ bool Logic_GetAreaNameFromTblIDX(unsigned int id, std::wstring& name)
         return true;
     name = L"Not exist terrain name";
     return false;
+}
+
+std::wstring Logic_GetQuestItemName(unsigned int tblidx)
+{
+    const auto* record = SLFindTableRecord<sQUESTITEM_TBLDAT>(CTableContainer::TABLE_QUEST_ITEM, tblidx);
+    CTableContainer* tables = API_GetTableContainer();
+    CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
+    CTextTable* texts = all ? all->GetTextTable(sln_detail::kQuestItemNames) : nullptr;
+    std::wstring name;
+    if (record && texts)
+        texts->GetText(record->dwItem_Name, &name);
+    return name;
 }

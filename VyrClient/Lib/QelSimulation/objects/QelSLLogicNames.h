@@ -8,6 +8,8 @@ const wchar_t* Logic_GetSkillName(unsigned int tblidx);
 const wchar_t* Logic_GetQZBName(unsigned int tblidx);
 const wchar_t* Logic_GetItemName(unsigned int tblidx);
 const wchar_t* Logic_GetQuiboMixRecipeName(unsigned int tblidx);
+// A quest item's name from the quest-item name texts; empty without one.
+std::wstring Logic_GetQuestItemName(unsigned int tblidx);
 // The area, else sector, else zone name of a map-name text id; false with
 // "Not exist terrain name" when none has it.
 bool Logic_GetAreaNameFromTblIDX(unsigned int id, std::wstring& name);

@@ -27,6 +27,11 @@ void CVyrItemMoveLink::HideInfoWindow()
         g_hooks.pHideInfoWindow();
 }
 
+bool CVyrItemMoveLink::DraggedIcon(std::uint32_t* serial, std::uint32_t* place, std::uint32_t* slot)
+{
+    return g_hooks.pDraggedIcon && g_hooks.pDraggedIcon(serial, place, slot);
+}
+
 std::uint32_t CVyrItemMoveLink::WarehouseNPC()
 {
     return g_hooks.pWarehouseNPC ? g_hooks.pWarehouseNPC() : kNone;

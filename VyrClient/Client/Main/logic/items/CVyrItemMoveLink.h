@@ -13,6 +13,8 @@ public:
     struct SHooks {
         void (*pIconMoveEnd)() = nullptr;
         void (*pHideInfoWindow)() = nullptr;
+        // True with the icon's serial, place and slot while one is picked up.
+        bool (*pDraggedIcon)(std::uint32_t* serial, std::uint32_t* place, std::uint32_t* slot) = nullptr;
         std::uint32_t (*pWarehouseNPC)() = nullptr;       // the warehouse bar's NPC
         std::uint32_t (*pNpcShopNPC)() = nullptr;         // the open NPC shop's NPC
         std::uint32_t (*pCommonWarehouseNPC)() = nullptr; // the common warehouse page's NPC
@@ -25,6 +27,7 @@ public:
 
     static void IconMoveEnd();
     static void HideInfoWindow();
+    static bool DraggedIcon(std::uint32_t* serial, std::uint32_t* place, std::uint32_t* slot);
     static std::uint32_t WarehouseNPC();
     static std::uint32_t NpcShopNPC();
     static std::uint32_t CommonWarehouseNPC();

@@ -2,7 +2,11 @@
 // identification, one-click equipping, deletion after the confirmation.
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
+#include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
@@ -136,6 +140,64 @@ TEST_F(ItemProcTest, SystemEffectTextsNameMissingRecordsAndLeaveOutHiddenKinds)
     EXPECT_EQ(text, L"kept");
     EXPECT_TRUE(Logic_GetSystemEffectText(8, 5.0f, text, 0, nullptr, nullptr, nullptr));
     EXPECT_EQ(text, L" ") << "no description text";
+}
+
+} // namespace
+
+namespace {
+
+std::uint32_t g_dragSerial = 0, g_dragPlace = 0, g_dragSlot = 0;
+bool g_dragging = false;
+
+// A drop out of the inventory asks first, with a box that names the stack,
+// and refuses what is not an item being dragged or comes from the guild.
+TEST_F(ItemProcTest, ADropOutOfTheInventoryAsksFirstOrSaysWhyNot)
+{
+    CVyrEventHandler clientEvents;
+    ASSERT_TRUE(clientEvents.Create());
+    CVyrItemMoveLink::SHooks hooks;
+    hooks.pDraggedIcon = [](std::uint32_t* serial, std::uint32_t* place, std::uint32_t* slot) {
+        *serial = g_dragSerial;
+        *place = g_dragPlace;
+        *slot = g_dragSlot;
+        return g_dragging;
+    };
+    CVyrItemMoveLink::Link(hooks);
+    std::vector<std::string> boxes;
+    std::vector<sMsgVyrItemInfo> asked;
+    {
+        sltest::Recorder shown({&g_EventMsgBoxShow});
+        shown.onMessage = [&](RWS::CMsg& msg) {
+            const auto* box = static_cast<const SVyrEventMsgBoxShow*>(msg.pData);
+            boxes.emplace_back(box->pcKey);
+            sMsgVyrItemInfo info;
+            std::memcpy(&info, box->pData->acKeyData, sizeof info);
+            asked.push_back(info);
+        };
+        g_dragging = false;
+        Logic_ItemDropConfirmProc();
+        g_dragging = true;
+        g_dragSerial = 203;
+        g_dragPlace = PLACE_GUILD_WAREHOUSE;
+        Logic_ItemDropConfirmProc();
+        g_dragPlace = PLACE_BAGCHILD;
+        g_dragSlot = 3;
+        g_dragSerial = 200;
+        Logic_ItemDropConfirmProc();
+        g_dragSerial = 203;
+        g_dragSlot = 0;
+        Logic_ItemDropConfirmProc();
+    }
+    CVyrItemMoveLink::UnLink();
+    clientEvents.Destroy();
+    EXPECT_EQ(g_procKeys, (std::vector<std::string>{"DST_ITEM_CAN_NOT_DISCARD_NOT_PICKUP",
+                                                    "DST_GUILD_WAREHOUSE_CAN_NOT_DISCARD"}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"DST_STACKITEM_CONFIRM_DROP", "DST_ITEM_CONFIRM_DROP"}));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].hItem, 200u);
+    EXPECT_EQ(asked[0].nPlaceIdx, 0) << "the basic bag";
+    EXPECT_EQ(asked[0].nSlotIdx, 3);
+    EXPECT_EQ(asked[1].nPlaceIdx, 1);
 }
 
 } // namespace
