@@ -317,7 +317,9 @@ void PacketHandler_GSCharActionAttack(void* data, int length)
     if (!recovered)
         return Refused("PacketHandler_GSCharActionAttack", attacker);
     const std::uint8_t flags = Vyr_Read<std::uint8_t>(data, 14);
-    const float reflected = Vyr_Read<float>(data, 20);
+    // A reflected damage past what 32 bits hold (or not a number) is clamped, never wrapped.
+    const float read = Vyr_Read<float>(data, 20);
+    const float reflected = read > 0.0f ? std::min(read, 4294967040.0f) : 0.0f;
     CQelSLEventGenerator::SobAttack(attacker, attacker, target, flags & 1, static_cast<std::uint8_t>(flags >> 1),
                                     Vyr_Read<std::uint8_t>(data, 19), Vyr_Read<std::uint8_t>(data, 24),
                                     Vyr_Read<std::uint32_t>(data, 15), 0,
