@@ -316,3 +316,75 @@ bool Logic_GetSystemEffectText(unsigned int index, float value, std::wstring& te
     text = formatted;
     return true;
 }
+
+namespace vyrlogictext_detail {
+
+// Action number to the suffix of its "DST_OPTION_CONTROL_ACTION_" key.
+std::string ActionSuffix(unsigned int action)
+{
+    static const char* const kAvatar[] = {"AVATAR_FORWARD",  "AVATAR_BACKWARD", "AVATAR_LEFTTURN", "AVATAR_RIGHTTURN",
+                                          "AVATAR_SITDOWN",  "AVATAR_JUMP",     "AVATAR_AUTORUN",  "AVATAR_GAUGEL",
+                                          "AVATAR_CHARGE",   "AVATAR_LOOTING",  "AVATAR_BLOCKING", "AVATAR_LEFTSIDE",
+                                          "AVATAR_RIGHTSIDE", "AVATAR_FREEDOWN"};
+    static const char* const kTarget[] = {"TARGET_SELF",     "TARGET_1STPARTY", "TARGET_2NDPARTY", "TARGET_3RDPARTY",
+                                          "TARGET_4THPARTY", nullptr,           "TARGET_AUTO",     "TARGET_AUTOATK",
+                                          "TARGET_AUTOFOLLOW"};
+    static const char* const kQuickTail[] = {"QUICKSLOT_QUICKMIN", "QUICKSLOT_QUICKPLUS", "QUICKSLOT_PREV",
+                                             "QUICKSLOT_NEXT",     "QUICKSLOT_2NDCAP",    "QUICKSLOT_3RDCAP",
+                                             "QUICKSLOT_4THCAP",   "QUICKSLOT_5THCAP"};
+    static const char* const kWindow[] = {"WINDOW_PROFILE", "WINDOW_SKILL",   "WINDOW_QUEST",   "WINDOW_MINIMAP",
+                                          "WINDOW_WORLDMAP", "WINDOW_MAINCAP", "WINDOW_PARTY",  "WINDOW_GUILD",
+                                          "WINDOW_FRIEND",  "WINDOW_OPTION",  "WINDOW_HELP",    "WINDOW_MAIN",
+                                          "WINDOW_RANKBOARD", "WINDOW_QUIBOMIX", "WINDOW_MASCOT", "WINDOW_JXQ"};
+    // The quick slots' rows of ten keys (1 to 9, then 0), then minus and plus.
+    const auto quickRow = [](unsigned int i, const char* tail) {
+        if (i < 10)
+            return "QUICKSLOT_QUICK" + std::to_string((i + 1) % 10) + tail;
+        return std::string(i == 10 ? "QUICKSLOT_QUICKMIN" : "QUICKSLOT_QUICKPLUS") + tail;
+    };
+    if (action <= 13)
+        return kAvatar[action];
+    if (action >= 20 && action <= 28)
+        return kTarget[action - 20] ? kTarget[action - 20] : "";
+    if (action >= 29 && action <= 33)
+        return "TARGET_MARKING" + std::to_string(action - 28);
+    if (action >= 34 && action <= 38)
+        return "TARGET_SELECTING" + std::to_string(action - 33);
+    if (action == 39)
+        return "TARGET_AUTOPARTY";
+    if (action >= 40 && action <= 49)
+        return quickRow(action - 40, "");
+    if (action >= 50 && action <= 57)
+        return kQuickTail[action - 50];
+    if (action >= 60 && action <= 75)
+        return kWindow[action - 60];
+    if (action >= 80 && action <= 91)
+        return quickRow(action - 80, "_EX");
+    if (action >= 92 && action <= 103)
+        return quickRow(action - 92, "_EX2");
+    switch (action) {
+    case 104: return "QUICKSLOT_SUMMON_1";
+    case 105: return "QUICKSLOT_SUMMON_2";
+    case 160: return "MINIMAP_ZOOMOUT";
+    case 161: return "MINIMAP_ZOOMIN";
+    case 170: return "CHAT_PGUP";
+    case 171: return "CHAT_PGDN";
+    case 180: return "GLOBAL_CANCLE"; // spelt so in the language files
+    case 181: return "GLOBAL_SNAPSHOT";
+    case 182: return "GLOBAL_CHAT";
+    case 183: return "GLOBAL_RENDERGUI";
+    default: return "";
+    }
+}
+
+} // namespace vyrlogictext_detail
+
+std::wstring GetActionDisplayStringNum(unsigned int action)
+{
+    const std::string suffix = vyrlogictext_detail::ActionSuffix(action);
+    if (suffix.empty()) {
+        RWS_WARNING(false, "Not defined action string ID : " << action);
+        return std::to_wstring(action);
+    }
+    return Logic_GetDisplayText(("DST_OPTION_CONTROL_ACTION_" + suffix).c_str());
+}

@@ -40,3 +40,5 @@ struct sSKILL_TBLDAT;
 // shown (show set to 0, text untouched).
 bool Logic_GetSystemEffectText(unsigned int index, float value, std::wstring& text, unsigned char percent,
                                const sSKILL_TBLDAT* skill, unsigned int* colour, int* show);
+// The name of a player action a key can be bound to; its number for one without a name.
+std::wstring GetActionDisplayStringNum(unsigned int action);

@@ -180,4 +180,25 @@ TEST_F(LogicText, RuleTextsReadTheirKeysAndUnknownCodesTheirNumbers)
     EXPECT_EQ(Logic_GetItemWorldRuleRestrictionString(16), L"16");
 }
 
+TEST_F(LogicText, ActionsReadTheirKeysAndNumbersWithoutOneReadAsNumbers)
+{
+    struct Case {
+        unsigned int action;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {7, L"DST_OPTION_CONTROL_ACTION_AVATAR_GAUGEL"},
+        {25, L"25"},
+        {31, L"DST_OPTION_CONTROL_ACTION_TARGET_MARKING3"},
+        {49, L"DST_OPTION_CONTROL_ACTION_QUICKSLOT_QUICK0"},
+        {80, L"DST_OPTION_CONTROL_ACTION_QUICKSLOT_QUICK1_EX"},
+        {103, L"DST_OPTION_CONTROL_ACTION_QUICKSLOT_QUICKPLUS_EX2"},
+        {180, L"DST_OPTION_CONTROL_ACTION_GLOBAL_CANCLE"},
+        {183, L"DST_OPTION_CONTROL_ACTION_GLOBAL_RENDERGUI"},
+        {184, L"184"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetActionDisplayStringNum(c.action), c.text) << c.action;
+}
+
 } // namespace
