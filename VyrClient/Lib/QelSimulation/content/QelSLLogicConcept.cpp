@@ -20,6 +20,11 @@ bool Logic_CanPartyInvite()
     return play->GetState() == 0;
 }
 
+bool Logic_CanPartyLeave()
+{
+    return Logic_CanPartyInvite();
+}
+
 bool Logic_CanRequestTrade()
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();

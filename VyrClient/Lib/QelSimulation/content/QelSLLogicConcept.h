@@ -5,6 +5,8 @@ class CQelSobActor;
 
 // What the world concept of the moment allows.
 bool Logic_CanPartyInvite();
+// The same rule as an invitation: a running play concept may hold the party together.
+bool Logic_CanPartyLeave();
 bool Logic_CanRequestTrade();
 bool Logic_CanRequestFreeBattle();
 void Logic_CancelNpcFacing();
