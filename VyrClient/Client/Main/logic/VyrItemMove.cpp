@@ -1,5 +1,4 @@
-// The pair of places picks the rule. The guild warehouse's item moves are
-// refused the way a pair without a rule is.
+// The pair of places picks the rule.
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
@@ -141,6 +140,38 @@ std::string WithinInventory(std::uint32_t srcSerial, EPlace srcPlace, std::uint8
     }
 }
 
+// Into and out of the guild warehouse; its page comes as the parent.
+std::string ToOrFromGuildWarehouse(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t srcSlot, EPlace destPlace,
+                                   std::uint32_t destParentSerial, std::uint8_t destSlot, std::uint32_t count)
+{
+    if (destPlace == PLACE_GUILD_WAREHOUSE) {
+        switch (srcPlace) {
+        case PLACE_EQUIP:
+            return Logic_ItemMoveSubProcEquipToGuildWarehouse(srcSerial, srcSlot, destParentSerial, destSlot);
+        case PLACE_GAUGEL:
+            return Logic_ItemMoveSubProcEquipToGuildWarehouse(srcSerial, EQUIP_SLOT_TYPE_GAUGEL, destParentSerial,
+                                                              destSlot);
+        case PLACE_BAGSLOT:
+            return Logic_ItemMoveSubProcBagSlotToGuildWarehouse(srcSerial, srcSlot, destParentSerial, destSlot);
+        case PLACE_BAGCHILD:
+            return Logic_ItemMoveSubProcBagChildToGuildWarehouse(srcSerial, srcSlot, destParentSerial, destSlot,
+                                                                 count);
+        case PLACE_GUILD_WAREHOUSE:
+            return Logic_ItemMoveSubProcGuildWarehouseToGuildWarehouse(srcSerial, srcSlot, destParentSerial,
+                                                                       destSlot, count);
+        default: return kThere;
+        }
+    }
+    switch (destPlace) {
+    case PLACE_EQUIP: return Logic_ItemMoveSubProcGuildWarehouseToEquip(srcSerial, destSlot);
+    case PLACE_GAUGEL: return Logic_ItemMoveSubProcGuildWarehouseToEquip(srcSerial, EQUIP_SLOT_TYPE_GAUGEL);
+    case PLACE_BAGCHILD:
+        return Logic_ItemMoveSubProcGuildWarehouseToBagChild(srcSerial, destParentSerial, destSlot, count);
+    case PLACE_BAGSLOT: return Logic_ItemMoveSubProcGuildWarehouseToBagSlot(srcSerial, destSlot, count);
+    default: return kThere;
+    }
+}
+
 std::string ItemMoveRule(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t srcSlot, EPlace destPlace,
                          std::uint32_t destParentSerial, std::uint8_t destSlot, std::uint32_t count)
 {
@@ -150,6 +181,9 @@ std::string ItemMoveRule(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t 
         return FromSubBagKolda(destPlace, destParentSerial, count);
     if (destPlace == PLACE_SUBBAG_KOLDA)
         return ToSubBagKolda(srcPlace, count);
+    if ((srcPlace == PLACE_GUILD_WAREHOUSE || destPlace == PLACE_GUILD_WAREHOUSE) && srcPlace != PLACE_WAREHOUSE &&
+        destPlace != PLACE_WAREHOUSE)
+        return ToOrFromGuildWarehouse(srcSerial, srcPlace, srcSlot, destPlace, destParentSerial, destSlot, count);
     if (srcPlace == PLACE_WAREHOUSE || destPlace == PLACE_WAREHOUSE)
         return ToOrFromWarehouse(srcSerial, srcPlace, srcSlot, destPlace, destParentSerial, destSlot, count);
     return WithinInventory(srcSerial, srcPlace, srcSlot, destPlace, destParentSerial, destSlot, count);

@@ -14,6 +14,12 @@ bool Logic_ItemMoveProc(std::uint32_t srcSerial, EPlace srcPlace, std::uint8_t s
 // the invalid serial) is a stack move rather than a plain one.
 bool Logic_IsStackMovable(std::uint32_t srcSerial, std::uint32_t destSerial, std::uint32_t count);
 
+struct sGuildWarehouseSlot;
+// The same for the guild warehouse's slot records, into it and out of it.
+bool Logic_IsStackMovable_to_GuildWarehouse(sGuildWarehouseSlot* dest, std::uint32_t srcSerial, std::uint32_t count);
+bool Logic_IsStackMovable_from_GuildWarehouse(sGuildWarehouseSlot* src, std::uint32_t destSerial, std::uint32_t count);
+bool Logic_IsStackMovable_from_GuildWarehouse(sGuildWarehouseSlot* src, sGuildWarehouseSlot* dest, std::uint32_t count);
+
 // The sub-procedures answer the key of their refusal, empty when the request
 // went out or nothing was needed.
 std::string Logic_ItemMoveSubProcEquipToEquip(std::uint32_t srcSerial, std::uint8_t srcSlot, std::uint8_t destSlot,
@@ -34,6 +40,21 @@ std::string Logic_ItemMoveSubProcBagChildToBagChild(std::uint32_t srcSerial, std
                                                     std::uint32_t destBagSerial, std::uint8_t destSlot,
                                                     std::uint32_t count);
 std::string Logic_ItemMoveSubProcWarehouseToEquip(std::uint32_t srcSerial, std::uint8_t srcSlot, std::uint8_t destSlot);
+std::string Logic_ItemMoveSubProcEquipToGuildWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                       std::uint32_t destPage, std::uint8_t destSlot);
+std::string Logic_ItemMoveSubProcBagSlotToGuildWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                         std::uint32_t destPage, std::uint8_t destSlot);
+std::string Logic_ItemMoveSubProcBagChildToGuildWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                          std::uint32_t destPage, std::uint8_t destSlot,
+                                                          std::uint32_t count);
+std::string Logic_ItemMoveSubProcGuildWarehouseToEquip(std::uint32_t srcSerial, std::uint8_t destSlot);
+std::string Logic_ItemMoveSubProcGuildWarehouseToBagSlot(std::uint32_t srcSerial, std::uint8_t destBagSlot,
+                                                         std::uint32_t count);
+std::string Logic_ItemMoveSubProcGuildWarehouseToBagChild(std::uint32_t srcSerial, std::uint32_t destBagSerial,
+                                                          std::uint8_t destSlot, std::uint32_t count);
+std::string Logic_ItemMoveSubProcGuildWarehouseToGuildWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
+                                                                std::uint32_t destPage, std::uint8_t destSlot,
+                                                                std::uint32_t count);
 std::string Logic_ItemMoveSubProcEquipToWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,
                                                   std::uint32_t destWarehouseSerial, std::uint8_t destSlot);
 std::string Logic_ItemMoveSubProcBagSlotToWarehouse(std::uint32_t srcSerial, std::uint8_t srcSlot,

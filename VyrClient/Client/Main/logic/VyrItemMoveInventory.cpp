@@ -4,8 +4,6 @@
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 
 #include "VyrClient/Client/Main/logic/VyrItemMoveSend.h"
-#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/logic/items/VyrContainerPos.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelWarehouse.h"
@@ -63,23 +61,6 @@ bool NeedsActivation(CQelSobItem* item)
     const sITEM_TBLDAT* record = Record(item);
     return record && record->byRestrict_Type != 0 && imv::Attr(item)->m_byRestrictState == 0;
 }
-
-// The move waits for the player's yes; the box carries where it goes from and to.
-void AskActivation(std::uint32_t serial, std::uint8_t srcContainer, std::uint8_t srcSlot, std::uint8_t destSlot,
-                   bool fromWarehouse, std::uint32_t npc)
-{
-    sMsgBoxData box;
-    std::memcpy(box.acKeyData, &serial, sizeof serial);
-    box.acKeyData[4] = srcContainer;
-    box.acKeyData[5] = srcSlot;
-    box.acKeyData[6] = destSlot;
-    box.acKeyData[7] = fromWarehouse ? 1 : 0;
-    box.acKeyData[8] = 0;
-    std::memcpy(box.acKeyData + 12, &npc, sizeof npc);
-    box.hNPCHandle = npc;
-    CVyrEventGenerator::MsgBoxShow("DST_REVERTED_MB_CONFIRM_ACTIVATE", nullptr, 1, 0, 0.0f, &box, nullptr, 0, 0);
-}
-
 } // namespace vyritemmoveinventory_detail
 
 namespace inv = vyritemmoveinventory_detail;
@@ -202,7 +183,7 @@ std::string Logic_ItemMoveSubProcBagChildToEquip(std::uint32_t srcSerial, std::u
     if (Logic_IsStackMovable(srcSerial, inv::EquippedAt(destSlot), count))
         return imv::kInvalid;
     if (inv::NeedsActivation(item)) {
-        inv::AskActivation(srcSerial, container, srcSlot, destSlot, false, 0);
+        imv::AskActivation(srcSerial, container, srcSlot, destSlot, false, false, 0);
         return {};
     }
     return imv::Sent([&](CGamePacketGenerator& game) {
@@ -271,7 +252,7 @@ std::string Logic_ItemMoveSubProcWarehouseToEquip(std::uint32_t srcSerial, std::
     const auto container = static_cast<std::uint8_t>(CONTAINER_TYPE_BANK1 + slot);
     const std::uint32_t npc = CVyrItemMoveLink::WarehouseNPC();
     if (inv::NeedsActivation(item)) {
-        inv::AskActivation(srcSerial, container, srcSlot, destSlot, true, npc);
+        imv::AskActivation(srcSerial, container, srcSlot, destSlot, true, false, npc);
         return {};
     }
     return imv::Sent([&](CGamePacketGenerator& game) {

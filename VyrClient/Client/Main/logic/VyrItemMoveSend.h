@@ -13,7 +13,11 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/logic/events/VyrMsgBoxRecords.h"
 #include "core/RwsDebugStream.h"
+
+#include <cstring>
 
 #include <cstdint>
 
@@ -99,6 +103,22 @@ std::string Sent(Send send)
     CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
     const ESendResult result = game ? Outcome(send(*game)) : ESendResult::Failed;
     return result != ESendResult::Failed ? std::string() : std::string("DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND");
+}
+
+// The move waits for the player's yes; the box carries where it goes from and to.
+inline void AskActivation(std::uint32_t serial, std::uint8_t srcContainer, std::uint8_t srcSlot,
+                          std::uint8_t destSlot, bool fromWarehouse, bool fromGuildWarehouse, std::uint32_t npc)
+{
+    sMsgBoxData box;
+    std::memcpy(box.acKeyData, &serial, sizeof serial);
+    box.acKeyData[4] = srcContainer;
+    box.acKeyData[5] = srcSlot;
+    box.acKeyData[6] = destSlot;
+    box.acKeyData[7] = fromWarehouse ? 1 : 0;
+    box.acKeyData[8] = fromGuildWarehouse ? 1 : 0;
+    std::memcpy(box.acKeyData + 12, &npc, sizeof npc);
+    box.hNPCHandle = npc;
+    CVyrEventGenerator::MsgBoxShow("DST_REVERTED_MB_CONFIRM_ACTIVATE", nullptr, 1, 0, 0.0f, &box, nullptr, 0, 0);
 }
 
 } // namespace vyr_itemmove

@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 
 namespace {
@@ -96,7 +97,7 @@ protected:
     }
     static void Unlock()
     {
-        for (int reply : {5099, 5102, 5165, 5179, 5180, 5184, 5235})
+        for (int reply : {5099, 5102, 5165, 5179, 5180, 5184, 5235, 5508, 5509})
             API_GetSLPacketLockManager()->Unlock(reply);
     }
     static int Adjust(int index) { return CQelSLGlobal::GetInstance()->GetAdjustKoldaInfo()->GetAdjustKolda(index); }
@@ -136,6 +137,46 @@ TEST_F(ItemMoveTest, ItemsMoveBetweenTheEquipmentBagSlotsAndBags)
     };
     Expect(cases);
     EXPECT_EQ(g_iconEnds, 2) << "the drop on its own slot and the device onto itself end the drag";
+}
+
+// The guild warehouse, filled by the test: its NPC in every request, its
+// slot records as sources, its stack rules by the records.
+TEST_F(ItemMoveTest, ItemsGoIntoAndOutOfTheGuildWarehouseByItsRecords)
+{
+    CQelGuildWarehouse* guild = avatar->GetGuildWarehouse();
+    guild->SetNPCHandle(0x55);
+    guild->CreateGuildWarehouseItem(1, 4, 200); // a copy of the ten potions
+    guild->GetItem(1, 4)->hHandle = 700;
+    guild->CreateGuildWarehouseItem(0, 0, 300); // a copy of the ring
+    guild->GetItem(0, 0)->hHandle = 701;
+    const DropCase cases[] = {
+        {"an empty bag in", 101, PLACE_BAGSLOT, 1, PLACE_GUILD_WAREHOUSE, 2, 5, 1,
+         {0x33, 0x10, 0x55, 0, 0, 0, 0, 1, 14, 5}, nullptr},
+        {"the ring in", 300, PLACE_EQUIP, 10, PLACE_GUILD_WAREHOUSE, 0, 3, 1, {0x33, 0x10, 0x55, 0, 0, 0, 6, 10, 12, 3},
+         nullptr},
+        {"3 potions onto the guild's potions", 200, PLACE_BAGCHILD, 3, PLACE_GUILD_WAREHOUSE, 1, 4, 3,
+         {0x34, 0x10, 0x55, 0, 0, 0, 1, 3, 13, 4, 3}, nullptr},
+        {"3 of the guild's potions out", 700, PLACE_GUILD_WAREHOUSE, 4, PLACE_BAGCHILD, 101, 0, 3,
+         {0x34, 0x10, 0x55, 0, 0, 0, 13, 4, 2, 0, 3}, nullptr},
+        {"the guild's ring worn", 701, PLACE_GUILD_WAREHOUSE, 0, PLACE_EQUIP, 0xFFFFFFFF, 11, 1,
+         {0x33, 0x10, 0x55, 0, 0, 0, 12, 0, 6, 11}, nullptr},
+        {"the guild's ring on an ear", 701, PLACE_GUILD_WAREHOUSE, 0, PLACE_EQUIP, 0xFFFFFFFF, 8, 1, {},
+         "DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"},
+        {"a page to another", 700, PLACE_GUILD_WAREHOUSE, 4, PLACE_GUILD_WAREHOUSE, 2, 0, 10,
+         {0x33, 0x10, 0x55, 0, 0, 0, 13, 4, 14, 0}, nullptr},
+        {"back on its own slot", 700, PLACE_GUILD_WAREHOUSE, 4, PLACE_GUILD_WAREHOUSE, 1, 4, 10, {}, nullptr},
+        {"a non-bag onto an empty bag slot", 700, PLACE_GUILD_WAREHOUSE, 4, PLACE_BAGSLOT, 0xFFFFFFFF, 3, 10, {},
+         "DST_ITEM_CAN_NOT_MOVE_TO_BAGSLOT_NOT_BAG"},
+        {"into the warehouse from the guild", 700, PLACE_GUILD_WAREHOUSE, 4, PLACE_WAREHOUSE, 500, 0, 10, {},
+         "DST_ITEM_CAN_NOT_MOVE_THERE"},
+    };
+    Expect(cases);
+    sGuildWarehouseSlot full = *guild->GetItem(1, 4);
+    full.byStackcount = 20; // the potion's whole stack
+    EXPECT_TRUE(Logic_IsStackMovable_from_GuildWarehouse(guild->GetItem(1, 4), &full, 3)) << "3 is below 20";
+    EXPECT_FALSE(Logic_IsStackMovable_from_GuildWarehouse(guild->GetItem(1, 4), &full, 20));
+    EXPECT_FALSE(Logic_IsStackMovable_to_GuildWarehouse(guild->GetItem(1, 4), 200, 0)) << "nothing to move";
+    EXPECT_FALSE(Logic_IsStackMovable_from_GuildWarehouse(guild->GetItem(0, 0), 200, 1)) << "not the same item";
 }
 
 // A second move before the first one's reply sends and shows nothing.
