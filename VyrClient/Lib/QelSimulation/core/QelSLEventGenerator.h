@@ -207,6 +207,11 @@ public:
     static void SobDeleteQuickSlotIcon(std::uint32_t serial);
     static void SobWarehouseUpdate(std::uint32_t kind, std::uint32_t npc, std::uint32_t value, std::int32_t extra);
     static void SobWarehouseItemCreate(std::uint8_t count, void* items);
+    // The guild warehouse: its opening, money and closing (kinds 0, 1-3, 5),
+    // the contents of a page, and what it raises once it applied a change.
+    static void GuildWarehouseEvent(std::uint8_t kind, std::uint32_t param, std::uint32_t param2);
+    static void GuildWarehouseNotify(std::uint8_t kind, std::uint32_t param, std::uint32_t param2);
+    static void GuildWarehouseItemInfo(std::uint8_t place, std::uint8_t count, void* items);
     static void SobWarehouseItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx,
                                     sITEM_OPTION_SET* options, std::uint8_t place, std::uint8_t pos, std::uint8_t stack,
                                     std::uint8_t rank, std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur,

@@ -293,3 +293,21 @@ void CQelSLEventGenerator::TSItemUpgrade()
     RWS::CMsg msg(g_EventTSItemUpgrade, nullptr);
     RWS::_SendMsg(msg);
 }
+
+void CQelSLEventGenerator::GuildWarehouseEvent(std::uint8_t kind, std::uint32_t param, std::uint32_t param2)
+{
+    SQelEventGuildWarehouse payload{kind, param, param2};
+    qelsl_detail::Send(g_EventGuildWarehouse, payload);
+}
+
+void CQelSLEventGenerator::GuildWarehouseNotify(std::uint8_t kind, std::uint32_t param, std::uint32_t param2)
+{
+    SQelEventGuildWarehouseNotify payload{kind, param, param2};
+    qelsl_detail::Send(g_EventGuildWarehouseNotify, payload);
+}
+
+void CQelSLEventGenerator::GuildWarehouseItemInfo(std::uint8_t place, std::uint8_t count, void* items)
+{
+    SQelEventGuildWarehouseItemInfo payload{place, count, items};
+    qelsl_detail::Send(g_EventGuildWarehouseItemInfo, payload);
+}

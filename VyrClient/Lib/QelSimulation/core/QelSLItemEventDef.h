@@ -240,6 +240,19 @@ struct SQelEventSobDeleteQuickSlotIcon {
     std::uint32_t hSerialId;
 };
 
+struct SQelEventGuildWarehouse {
+    std::uint8_t byKind;
+    std::uint32_t uiParam;
+    std::uint32_t uiParam2;
+};
+using SQelEventGuildWarehouseNotify = SQelEventGuildWarehouse;
+
+struct SQelEventGuildWarehouseItemInfo {
+    std::uint8_t byPlace; // 12 + page
+    std::uint8_t byCount;
+    void* pData; // that many item profiles, borrowed
+};
+
 struct SQelEventSobWarehouseUpdate {
     std::uint32_t uiMessageType;
     std::uint32_t hNPCSerial;

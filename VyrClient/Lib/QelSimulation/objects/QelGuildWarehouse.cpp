@@ -1,10 +1,17 @@
 // CQelGuildWarehouse: its slot records.
 #include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "core/RwsDebugStream.h"
+#include "shared/tables/ItemTable.h"
+
+#include <cstring>
 
 namespace qelguildwarehouse_detail {
 constexpr std::uint8_t kFirstPlace = 12;
@@ -23,7 +30,69 @@ CQelGuildWarehouse::CQelGuildWarehouse()
     Clear();
 }
 
-void CQelGuildWarehouse::HandleEvents(RWS::CMsg&) {}
+void CQelGuildWarehouse::HandleEvents(RWS::CMsg& msg)
+{
+    if (!msg.pData)
+        return;
+    if (msg.Id == g_EventGuildWarehouse) {
+        SQelEventGuildWarehouse event;
+        std::memcpy(&event, msg.pData, sizeof event);
+        switch (event.byKind) {
+        case 0:
+            m_hNPCHandle = event.uiParam;
+            CQelSLEventGenerator::GuildWarehouseNotify(0, 0xFFFFFFFF, 0xFFFFFFFF);
+            break;
+        case 1:
+        case 2:
+        case 3:
+            m_uiKolda = event.byKind == 1 ? event.uiParam
+                        : event.byKind == 2 ? m_uiKolda + event.uiParam
+                                            : m_uiKolda - event.uiParam;
+            CQelSLEventGenerator::GuildWarehouseNotify(1, m_uiKolda, 0xFFFFFFFF);
+            break;
+        case 5:
+            // The dialogs hear of the closing while the contents are still there.
+            CQelSLEventGenerator::GuildWarehouseNotify(5, 0xFFFFFFFF, 0xFFFFFFFF);
+            Clear();
+            break;
+        default: break;
+        }
+    } else if (msg.Id == g_EventGuildWarehouseItemInfo) {
+        ItemInfoEventHandler(*static_cast<const SQelEventGuildWarehouseItemInfo*>(msg.pData));
+    }
+}
+
+// Each profile fills the slot at its own position; the restriction state is not touched.
+void CQelGuildWarehouse::ItemInfoEventHandler(const SQelEventGuildWarehouseItemInfo& info)
+{
+    const int page = info.byPlace - qelguildwarehouse_detail::kFirstPlace;
+    const auto* profiles = static_cast<const std::uint8_t*>(info.pData);
+    for (int i = 0; profiles && i < info.byCount; ++i) {
+        sITEM_PROFILE profile;
+        std::memcpy(&profile, profiles + std::size_t(i) * sizeof profile, sizeof profile);
+        const auto* record = SLFindTableRecord<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, profile.tblidx);
+        if (!record) {
+            RWS_ASSERT(false, "g_EventGuildWarehouseItemInfo, Not exist item table of index : " << profile.tblidx);
+            continue;
+        }
+        sGuildWarehouseSlot* slot = GetItem(static_cast<std::uint8_t>(page), profile.byPos);
+        if (!slot) {
+            RWS_ASSERT(false, "Invalid index : " << static_cast<int>(profile.byPos));
+            continue;
+        }
+        slot->hHandle = profile.handle;
+        slot->pITEM_TBLDAT = record;
+        slot->byPlace = profile.byPlace;
+        slot->byPos = profile.byPos;
+        slot->byStackcount = profile.byStackcount;
+        slot->byRank = profile.byRank;
+        slot->byCurDur = profile.byCurDur;
+        slot->bNeedToIdentify = profile.bNeedToIdentify;
+        slot->byGrade = profile.byGrade;
+        slot->byBattleAttribute = profile.byBattleAttribute;
+        std::memcpy(&slot->sOptionSet, profile.abyOptionSet, sizeof slot->sOptionSet);
+    }
+}
 
 int CQelGuildWarehouse::Create()
 {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct sITEM_TBLDAT;
+struct SQelEventGuildWarehouseItemInfo;
 
 // One slot: a copy of an item's data; empty while the handle is 0xFFFFFFFF.
 struct sGuildWarehouseSlot {
@@ -53,6 +54,8 @@ public:
     std::uint32_t GetNPCHandle() const { return m_hNPCHandle; }
 
 private:
+    void ItemInfoEventHandler(const SQelEventGuildWarehouseItemInfo& info);
+
     std::uint32_t m_hNPCHandle = 0xFFFFFFFF;
     std::uint32_t m_uiKolda = 0;
     sGuildWarehouseSlot m_aSlots[kPages][kSlots];

@@ -1,0 +1,53 @@
+// The guild warehouse as the avatar keeps it: opened at an NPC, its money,
+// a page's contents as records, and closed whole.
+#include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"
+#include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+
+#include <vector>
+
+namespace {
+
+using namespace invtest;
+
+class GuildWarehouseTest : public InventoryFixture
+{};
+
+TEST_F(GuildWarehouseTest, OpenedFilledPaidAndClosedByItsMessages)
+{
+    MakeAvatar();
+    std::vector<SQelEventGuildWarehouseNotify> told;
+    sltest::Recorder notes({&g_EventGuildWarehouseNotify});
+    notes.onMessage = [&](RWS::CMsg& msg) { told.push_back(*static_cast<SQelEventGuildWarehouseNotify*>(msg.pData)); };
+    CQelGuildWarehouse* guild = avatar->GetGuildWarehouse();
+
+    CQelSLEventGenerator::GuildWarehouseEvent(0, 0x55, 0);
+    EXPECT_EQ(guild->GetNPCHandle(), 0x55u);
+    CQelSLEventGenerator::GuildWarehouseEvent(1, 1000, 0);
+    CQelSLEventGenerator::GuildWarehouseEvent(2, 250, 0);
+    CQelSLEventGenerator::GuildWarehouseEvent(3, 50, 0);
+    EXPECT_EQ(guild->GetKolda(), 1200u);
+
+    sITEM_PROFILE page[] = {Profile(900, kPotion, 13, 4, 7), Profile(901, 99999, 13, 5), Profile(902, kRing, 13, 40)};
+    CQelSLEventGenerator::GuildWarehouseItemInfo(13, 3, page);
+    const sGuildWarehouseSlot* potion = guild->GetItem(1, 4);
+    ASSERT_NE(potion, nullptr);
+    EXPECT_EQ(potion->hHandle, 900u);
+    EXPECT_EQ(potion->byStackcount, 7);
+    ASSERT_NE(potion->pITEM_TBLDAT, nullptr);
+    EXPECT_EQ(guild->GetItem(900u), potion);
+    EXPECT_EQ(guild->GetItem(1, 5)->hHandle, 0xFFFFFFFFu) << "no such item";
+    EXPECT_EQ(guild->GetItem(902u), nullptr) << "no slot 40";
+
+    CQelSLEventGenerator::GuildWarehouseEvent(5, 0xFFFFFFFF, 0xFFFFFFFF);
+    EXPECT_EQ(guild->GetNPCHandle(), 0xFFFFFFFFu);
+    EXPECT_EQ(guild->GetKolda(), 0u);
+    EXPECT_EQ(guild->GetItem(1, 4)->hHandle, 0xFFFFFFFFu);
+    ASSERT_EQ(told.size(), 5u);
+    EXPECT_EQ(told[0].byKind, 0);
+    EXPECT_EQ(told[3].byKind, 1);
+    EXPECT_EQ(told[3].uiParam, 1200u);
+    EXPECT_EQ(told[4].byKind, 5);
+}
+
+} // namespace
