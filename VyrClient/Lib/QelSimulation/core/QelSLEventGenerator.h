@@ -212,6 +212,8 @@ public:
     static void GuildWarehouseEvent(std::uint8_t kind, std::uint32_t param, std::uint32_t param2);
     static void GuildWarehouseNotify(std::uint8_t kind, std::uint32_t param, std::uint32_t param2);
     static void GuildWarehouseItemInfo(std::uint8_t place, std::uint8_t count, void* items);
+    static void GuildWarehouseItemMove(std::uint32_t srcItem, std::uint32_t destItem, std::uint8_t srcPlace,
+                                       std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos);
     static void SobWarehouseItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx,
                                     sITEM_OPTION_SET* options, std::uint8_t place, std::uint8_t pos, std::uint8_t stack,
                                     std::uint8_t rank, std::uint8_t grade, std::uint8_t dur, std::uint8_t maxDur,

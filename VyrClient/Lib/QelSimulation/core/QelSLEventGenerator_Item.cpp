@@ -311,3 +311,10 @@ void CQelSLEventGenerator::GuildWarehouseItemInfo(std::uint8_t place, std::uint8
     SQelEventGuildWarehouseItemInfo payload{place, count, items};
     qelsl_detail::Send(g_EventGuildWarehouseItemInfo, payload);
 }
+
+void CQelSLEventGenerator::GuildWarehouseItemMove(std::uint32_t srcItem, std::uint32_t destItem, std::uint8_t srcPlace,
+                                                  std::uint8_t srcPos, std::uint8_t destPlace, std::uint8_t destPos)
+{
+    SQelEventGuildWarehouseItemMove payload{srcItem, destItem, srcPlace, srcPos, destPlace, destPos};
+    qelsl_detail::Send(g_EventGuildWarehouseItemMove, payload);
+}

@@ -253,6 +253,15 @@ struct SQelEventGuildWarehouseItemInfo {
     void* pData; // that many item profiles, borrowed
 };
 
+struct SQelEventGuildWarehouseItemMove {
+    std::uint32_t hSrcItem;
+    std::uint32_t hDestItem;
+    std::uint8_t bySrcPlace;
+    std::uint8_t bySrcPos;
+    std::uint8_t byDestPlace;
+    std::uint8_t byDestPos;
+};
+
 struct SQelEventSobWarehouseUpdate {
     std::uint32_t uiMessageType;
     std::uint32_t hNPCSerial;

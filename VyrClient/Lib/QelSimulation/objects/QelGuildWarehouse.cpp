@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelGuildWarehouse.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
@@ -59,6 +60,69 @@ void CQelGuildWarehouse::HandleEvents(RWS::CMsg& msg)
         }
     } else if (msg.Id == g_EventGuildWarehouseItemInfo) {
         ItemInfoEventHandler(*static_cast<const SQelEventGuildWarehouseItemInfo*>(msg.pData));
+    } else if (msg.Id == g_EventGuildWarehouseItemMove) {
+        SQelEventGuildWarehouseItemMove move;
+        std::memcpy(&move, msg.pData, sizeof move);
+        ItemMoveEventHandler(move);
+    }
+}
+
+void CQelGuildWarehouse::GiveBack(const sGuildWarehouseSlot& record, std::uint8_t place, std::uint8_t pos)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    const std::uint32_t avatar = global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
+    sITEM_OPTION_SET options = record.sOptionSet;
+    CQelSLEventGenerator::SobItemAdd(avatar, record.hHandle, record.pITEM_TBLDAT ? record.pITEM_TBLDAT->tblidx : 0xFFFFFFFF,
+                                     &options, place, pos, record.byStackcount, record.byRank, record.byGrade,
+                                     record.byCurDur, record.byCurDur, static_cast<std::int32_t>(record.bNeedToIdentify),
+                                     record.byBattleAttribute, record.byRestrictState, nullptr, 0, 0, 0);
+}
+
+// An item that enters loses its object, one that leaves gets a new one; a
+// swap with the avatar's slot sends that slot's item the other way.
+void CQelGuildWarehouse::ItemMoveEventHandler(const SQelEventGuildWarehouseItemMove& move)
+{
+    using qelguildwarehouse_detail::kFirstPlace;
+    const bool srcGuild = move.bySrcPlace >= kFirstPlace, destGuild = move.byDestPlace >= kFirstPlace;
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    const std::uint32_t avatar = global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
+    const auto srcPage = static_cast<std::uint8_t>(move.bySrcPlace - kFirstPlace);
+    const auto destPage = static_cast<std::uint8_t>(move.byDestPlace - kFirstPlace);
+    if (srcGuild && destGuild) {
+        sGuildWarehouseSlot* src = GetItem(srcPage, move.bySrcPos);
+        sGuildWarehouseSlot* dest = GetItem(destPage, move.byDestPos);
+        if (!src || !dest)
+            return;
+        const sGuildWarehouseSlot saved = *src;
+        SetGuildWarehouseItem(move.hDestItem, srcPage, move.bySrcPos, *dest);
+        SetGuildWarehouseItem(move.hSrcItem, destPage, move.byDestPos, saved);
+        CQelSLEventGenerator::GuildWarehouseNotify(4, srcPage, move.bySrcPos);
+        CQelSLEventGenerator::GuildWarehouseNotify(4, destPage, move.byDestPos);
+    } else if (srcGuild && move.byDestPlace <= CONTAINER_TYPE_EQUIP) {
+        sGuildWarehouseSlot* src = GetItem(srcPage, move.bySrcPos);
+        if (!src || src->hHandle == 0xFFFFFFFF) {
+            RWS_ASSERT(false, "Not exist item of Pos : " << int(move.bySrcPos) << " in Place : " << int(srcPage));
+            return;
+        }
+        const sGuildWarehouseSlot saved = *src;
+        if (move.hDestItem != 0xFFFFFFFF) {
+            CreateGuildWarehouseItem(srcPage, move.bySrcPos, move.hDestItem);
+            CQelSLEventGenerator::SobItemDelete(avatar, move.hDestItem, move.byDestPlace, move.byDestPos);
+        } else {
+            DeleteGuildWarehouseItem(srcPage, move.bySrcPos);
+        }
+        GiveBack(saved, move.byDestPlace, move.byDestPos);
+        CQelSLEventGenerator::GuildWarehouseNotify(4, srcPage, move.bySrcPos);
+    } else if (destGuild && move.bySrcPlace <= CONTAINER_TYPE_EQUIP) {
+        sGuildWarehouseSlot* dest = GetItem(destPage, move.byDestPos);
+        if (!dest)
+            return;
+        const sGuildWarehouseSlot saved = *dest;
+        CreateGuildWarehouseItem(destPage, move.byDestPos, move.hSrcItem);
+        CQelSLEventGenerator::SobItemDelete(avatar, move.hSrcItem, move.bySrcPlace, move.bySrcPos);
+        if (saved.hHandle != 0xFFFFFFFF)
+            GiveBack(saved, move.bySrcPlace, move.bySrcPos);
+        CQelSLEventGenerator::GuildWarehouseNotify(4, destPage, move.byDestPos);
     }
 }
 

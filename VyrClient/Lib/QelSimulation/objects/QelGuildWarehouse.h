@@ -10,6 +10,7 @@
 
 struct sITEM_TBLDAT;
 struct SQelEventGuildWarehouseItemInfo;
+struct SQelEventGuildWarehouseItemMove;
 
 // One slot: a copy of an item's data; empty while the handle is 0xFFFFFFFF.
 struct sGuildWarehouseSlot {
@@ -55,6 +56,9 @@ public:
 
 private:
     void ItemInfoEventHandler(const SQelEventGuildWarehouseItemInfo& info);
+    void ItemMoveEventHandler(const SQelEventGuildWarehouseItemMove& move);
+    // The record's item given back to the avatar at a place of its own.
+    static void GiveBack(const sGuildWarehouseSlot& record, std::uint8_t place, std::uint8_t pos);
 
     std::uint32_t m_hNPCHandle = 0xFFFFFFFF;
     std::uint32_t m_uiKolda = 0;

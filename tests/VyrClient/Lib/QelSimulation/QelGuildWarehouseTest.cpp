@@ -50,4 +50,29 @@ TEST_F(GuildWarehouseTest, OpenedFilledPaidAndClosedByItsMessages)
     EXPECT_EQ(told[4].byKind, 5);
 }
 
+// An item that enters the guild warehouse loses its object; one that
+// leaves it gets a new one at its place; pages swap their records.
+TEST_F(GuildWarehouseTest, MovedItemsBecomeRecordsAndRecordsBecomeItems)
+{
+    Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+    Listed(200, kPotion, 1, 3, 10);
+    MakeAvatar();
+    CQelGuildWarehouse* guild = avatar->GetGuildWarehouse();
+    CQelSLEventGenerator::GuildWarehouseItemMove(200, 0xFFFFFFFF, 1, 3, 13, 4);
+    EXPECT_EQ(Item(200), nullptr);
+    EXPECT_EQ(Item(100)->GetChildSerial(3), 0xFFFFFFFFu);
+    ASSERT_EQ(guild->GetItem(1, 4)->hHandle, 200u);
+    EXPECT_EQ(guild->GetItem(1, 4)->byStackcount, 10);
+
+    CQelSLEventGenerator::GuildWarehouseItemMove(200, 0xFFFFFFFF, 13, 4, 14, 0);
+    EXPECT_EQ(guild->GetItem(1, 4)->hHandle, 0xFFFFFFFFu);
+    EXPECT_EQ(guild->GetItem(2, 0)->hHandle, 200u);
+
+    CQelSLEventGenerator::GuildWarehouseItemMove(200, 0xFFFFFFFF, 14, 0, 1, 5);
+    EXPECT_EQ(guild->GetItem(2, 0)->hHandle, 0xFFFFFFFFu);
+    ASSERT_NE(Item(200), nullptr);
+    EXPECT_EQ(Item(100)->GetChildSerial(5), 200u);
+    EXPECT_EQ(Item(200)->GetItemAttr()->m_byStackCount, 10);
+}
+
 } // namespace
