@@ -78,12 +78,6 @@ void Energy(std::uint32_t handle, std::uint32_t ep, std::uint32_t maxEp)
         Logic_SetEp(sob, ep, maxEp);
 }
 
-void Unlock(int opcode)
-{
-    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
-        locks->Unlock(opcode);
-}
-
 } // namespace vyrcharupdatepackethandler_detail
 
 namespace cu = vyrcharupdatepackethandler_detail;
@@ -275,7 +269,7 @@ void PacketHandler_GSCharBindRes(void* data, int)
 
 void PacketHandler_GSCharRenameRes(void* data, int)
 {
-    cu::Unlock(5481);
+    Vyr_UnlockReply(5481);
     if (const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2); result != cu::kOk)
         Vyr_ShowResult(result, "GU_CHARACTER_RENAME_RES");
 }
@@ -290,7 +284,7 @@ void PacketHandler_GSPartySelectStateNfy(void* data, int)
 
 void PacketHandler_GSPartySelectStateRes(void* data, int)
 {
-    cu::Unlock(5584);
+    Vyr_UnlockReply(5584);
     const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != cu::kOk) {
         Vyr_ShowResult(result, "GU_PARTY_SELECT_STATE_RES");
@@ -307,7 +301,7 @@ void PacketHandler_GSPartySelectStateInitNfy(void* data, int)
 
 void PacketHandler_GSUltimateDungeonEnterRes(void* data, int)
 {
-    cu::Unlock(5589);
+    Vyr_UnlockReply(5589);
     const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 3);
     if (result != cu::kOk) {
         Vyr_ShowResult(result, "GU_ULTIMATE_DUNGEON_ENTER_RES");
@@ -318,14 +312,14 @@ void PacketHandler_GSUltimateDungeonEnterRes(void* data, int)
 
 void PacketHandler_GSBattleDungeonEnterRes(void* data, int)
 {
-    cu::Unlock(5600);
+    Vyr_UnlockReply(5600);
     if (const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2); result != cu::kOk)
         Vyr_ShowResult(result, "GU_BATTLE_DUNGEON_ENTER_RES");
 }
 
 void PacketHandler_GSBattleDungeonLeaveRes(void* data, int)
 {
-    cu::Unlock(5601);
+    Vyr_UnlockReply(5601);
     if (const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2); result != cu::kOk)
         Vyr_ShowResult(result, "GU_BATTLE_DUNGEON_LEAVE_RES");
 }

@@ -528,8 +528,7 @@ void Packethandler_GSAvatarWorldZoneInfo(void* data, int length)
 
 void PacketHandler_GSWarFog_UpdataRes(void* data, int length)
 {
-    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
-        locks->Unlock(5500);
+    Vyr_UnlockReply(5500);
     const std::uint16_t result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != kGameSuccess) {
         Vyr_ShowResult(result, "GU_WAR_FOG_UPDATE_RES");

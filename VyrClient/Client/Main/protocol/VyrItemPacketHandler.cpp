@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/logic/items/VyrContainerPos.h"
 #include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/protocol/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
@@ -137,12 +138,6 @@ std::uint32_t AvatarHandle()
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     return avatar ? avatar->GetSerialID() : kNoSerial;
-}
-
-void Unlock(int opcode)
-{
-    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
-        locks->Unlock(opcode);
 }
 
 void SystemMessage(std::uint32_t handle, std::uint16_t result, const char* fallback = "")
@@ -280,7 +275,7 @@ void PacketHandler_GSItemDelete(void* data, int)
 
 void PacketHandler_GSItemDeleteRes(void* data, int)
 {
-    ip::Unlock(5096);
+    Vyr_UnlockReply(5096);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result == ip::kOk)
         return;
@@ -290,7 +285,7 @@ void PacketHandler_GSItemDeleteRes(void* data, int)
 
 void PacketHandler_GSItemMoveRes(void* data, int)
 {
-    ip::Unlock(5102);
+    Vyr_UnlockReply(5102);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::SystemMessage(ip::kNoSerial, result);
@@ -306,7 +301,7 @@ void PacketHandler_GSItemMoveRes(void* data, int)
 
 void PacketHandler_GSItemStackMoveRes(void* data, int)
 {
-    ip::Unlock(5099);
+    Vyr_UnlockReply(5099);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::SystemMessage(ip::kNoSerial, result);
@@ -350,7 +345,7 @@ void PacketHandler_GSItemDurUpdate(void* data, int)
 
 void PacketHandler_GSItemRepair(void* data, int)
 {
-    ip::Unlock(5095);
+    Vyr_UnlockReply(5095);
     const auto result = Vyr_Read<std::uint16_t>(data, 6);
     if (result != ip::kOk) {
         ip::ResultAlarm(result, "GU_ITEM_REPAIR_RES");
@@ -368,7 +363,7 @@ void PacketHandler_GSItemRepair(void* data, int)
 
 void PacketHandler_GSItemRepairAll(void* data, int)
 {
-    ip::Unlock(5094);
+    Vyr_UnlockReply(5094);
     const auto result = Vyr_Read<std::uint16_t>(data, 6);
     if (result != ip::kOk) {
         ip::ResultAlarm(result, "GU_ITEM_EQUIP_REPAIR_RES");
@@ -380,7 +375,7 @@ void PacketHandler_GSItemRepairAll(void* data, int)
 
 void PacketHandler_GSItemUseRes(void* data, int)
 {
-    ip::Unlock(5108);
+    Vyr_UnlockReply(5108);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::SystemMessage(ip::AvatarHandle(), result, "GU_ITEM_USE_RES");
@@ -458,7 +453,7 @@ void PacketHandler_GSItemAction(void* data, int length)
 
 void PacketHandler_GSItemUpgradeRes(void* data, int)
 {
-    ip::Unlock(5101);
+    Vyr_UnlockReply(5101);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     const auto outcome = Vyr_Read<std::uint16_t>(data, 4);
     const auto grade = Vyr_Read<std::uint8_t>(data, 8);
@@ -501,7 +496,7 @@ void PacketHandler_GSItemChangeOptionRes(void* data, int)
 
 void Packethandler_GSItemChangeBattleAttributeRes(void* data, int)
 {
-    ip::Unlock(5655);
+    Vyr_UnlockReply(5655);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         CVyrEventGenerator::ItemChangeBattleAttributeResult(result, 0);
@@ -516,7 +511,7 @@ void Packethandler_GSItemChangeBattleAttributeRes(void* data, int)
 
 void PacketHandler_GSItemSealRes(void* data, int)
 {
-    ip::Unlock(5639);
+    Vyr_UnlockReply(5639);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::ResultAlarm(result, "GU_ITEM_SEAL_RES");
@@ -536,7 +531,7 @@ void PacketHandler_GSItemSealRes(void* data, int)
 
 void PacketHandler_GSItemSealExtractRes(void* data, int)
 {
-    ip::Unlock(5640);
+    Vyr_UnlockReply(5640);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::ResultAlarm(result, "GU_ITEM_SEAL_EXTRACT_RES");
@@ -548,7 +543,7 @@ void PacketHandler_GSItemSealExtractRes(void* data, int)
 
 void PacketHandler_GSItemIdentificationRes(void* data, int)
 {
-    ip::Unlock(5098);
+    Vyr_UnlockReply(5098);
     const auto result = Vyr_Read<std::uint16_t>(data, 6);
     if (result != ip::kOk) {
         ip::ResultAlarm(result, "GU_ITEM_IDENTIFY_RES");
@@ -588,7 +583,7 @@ void PacketHandler_GSItemLuckyDrop(void* data, int)
 
 void PacketHandler_GSWorldItemPickRes(void* data, int)
 {
-    ip::Unlock(5111);
+    Vyr_UnlockReply(5111);
     const auto result = Vyr_Read<std::uint16_t>(data, 6);
     if (result != ip::kOk) {
         ip::SystemMessage(ip::kNoSerial, result);
@@ -603,7 +598,7 @@ void PacketHandler_GSWorldItemPickRes(void* data, int)
 
 void PacketHandler_GSWorldKoldaPickRes(void* data, int)
 {
-    ip::Unlock(5110);
+    Vyr_UnlockReply(5110);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::SystemMessage(ip::kNoSerial, result);
@@ -649,7 +644,7 @@ void PacketHandler_GSQuestItemUpdateNfy(void* data, int)
 
 void PacketHandler_GSQuestItemMoveRes(void* data, int)
 {
-    ip::Unlock(5165);
+    Vyr_UnlockReply(5165);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::SystemMessage(ip::AvatarHandle(), result);
@@ -664,7 +659,7 @@ void PacketHandler_GSQuestItemMoveRes(void* data, int)
 
 void PacketHandler_GSQuestItemDeleteRes(void* data, int)
 {
-    ip::Unlock(5166);
+    Vyr_UnlockReply(5166);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result == ip::kOk)
         return;
@@ -680,7 +675,7 @@ void PacketHandler_GSQuestItemDeleteNfy(void* data, int)
 // A load names as many places as came whole in the reply, whatever its count says.
 void Packethandler_QuickTeleportLoadRes(void* data, int length)
 {
-    ip::Unlock(5470);
+    Vyr_UnlockReply(5470);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::ResultAlarm(result, "GU_QUICK_TELEPORT_LOAD_RES");
@@ -694,7 +689,7 @@ void Packethandler_QuickTeleportLoadRes(void* data, int length)
 
 void Packethandler_QuickTeleportUpdateRes(void* data, int)
 {
-    ip::Unlock(5471);
+    Vyr_UnlockReply(5471);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::ResultAlarm(result, "GU_QUICK_TELEPORT_UPDATE_RES");
@@ -706,7 +701,7 @@ void Packethandler_QuickTeleportUpdateRes(void* data, int)
 
 void Packethandler_QuickTeleportDelRes(void* data, int)
 {
-    ip::Unlock(5472);
+    Vyr_UnlockReply(5472);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::ResultAlarm(result, "GU_QUICK_TELEPORT_DEL_RES");
@@ -717,7 +712,7 @@ void Packethandler_QuickTeleportDelRes(void* data, int)
 
 void Packethandler_QuickTeleportUseRes(void* data, int)
 {
-    ip::Unlock(5473);
+    Vyr_UnlockReply(5473);
     const auto result = Vyr_Read<std::uint16_t>(data, 2);
     if (result != ip::kOk) {
         ip::ResultAlarm(result, "GU_QUICK_TELEPORT_USE_RES");

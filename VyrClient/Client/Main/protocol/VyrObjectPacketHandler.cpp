@@ -485,7 +485,6 @@ void PacketHandler_GSCharRevivalRes(void* data, int)
 
 void PacketHandler_GSCharCrescentTumoRevivalRes(void* data, int)
 {
-    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
-        locks->Unlock(5480);
+    Vyr_UnlockReply(5480);
     RevivalResult(Vyr_Read<std::uint16_t>(data, 2), "GU_CHAR_CRESCENT_TUMO_REVIVAL_RES");
 }

@@ -1,7 +1,9 @@
 // The result alarm of the replies and the link to the "connecting" box.
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "core/RwsDebugStream.h"
 
@@ -15,6 +17,12 @@ void Vyr_ShowResult(std::uint16_t result, const char* context)
         return;
     }
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key.c_str(), 1);
+}
+
+void Vyr_UnlockReply(int replyOpcode)
+{
+    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
+        locks->Unlock(replyOpcode);
 }
 
 namespace {

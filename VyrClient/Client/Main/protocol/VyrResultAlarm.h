@@ -11,6 +11,8 @@
 #include <string>
 
 void Vyr_ShowResult(std::uint16_t result, const char* context);
+// Frees the lock the reply's request took; nothing without a lock manager.
+void Vyr_UnlockReply(int replyOpcode);
 // Removes the "connecting" box; nothing happens while no remover is linked.
 void Vyr_DeleteNetConnectBox();
 void Vyr_LinkNetConnectBoxDelete(void (*remove)());

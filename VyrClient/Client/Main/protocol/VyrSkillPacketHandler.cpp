@@ -30,7 +30,6 @@
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
 #include "shared/tables/UseItemTable.h"
-#include "sound/QelSoundManager.h"
 
 #include <algorithm>
 #include <cstring>
@@ -73,12 +72,6 @@ std::uint32_t AvatarTarget()
     return avatar ? avatar->GetTargetID() : 0xFFFFFFFF;
 }
 
-void Unlock(int opcode)
-{
-    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
-        locks->Unlock(opcode);
-}
-
 void SystemMessage(std::uint16_t result)
 {
     CQelSLEventGenerator::SysMsg(AvatarHandle(), Logic_GetResultCodeString(result, "").c_str(), 1);
@@ -89,15 +82,6 @@ void LearnNotice(const wchar_t* name)
     CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_LEARN_SKILL", 0, name);
 }
 
-void PlayLearnSound()
-{
-    if (CQelSoundManager* sound = CQelSoundManager::GetInstance()) {
-        sQelSoundPlayParameta play;
-        play.iChannelGroup = CHANNEL_GROUP_UI_SOUND;
-        play.pcFileName = "System\\SYSTEM_SKILL_LEARN.wav";
-        sound->Play(&play);
-    }
-}
 
 void CombatText(const char* key, std::initializer_list<SVyrFormatArg> args, std::uint32_t color, std::uint8_t kind)
 {
@@ -236,7 +220,7 @@ void PacketHandler_GSCharSkillNotifyExp(void* data, int)
 void Packethandler_GSCharSkillLearnedNfy(void* data, int)
 {
     const auto skill = Vyr_Read<std::uint32_t>(data, 2);
-    sk::PlayLearnSound();
+    Logic_PlayGUISound("System\\SYSTEM_SKILL_LEARN.wav");
     CQelSLEventGenerator::SobSkillAdd(sk::AvatarHandle(), Vyr_Read<std::uint8_t>(data, 6), skill);
     sk::LearnNotice(Logic_GetSkillName(skill));
 }
@@ -245,27 +229,27 @@ void Packethandler_GSCharSkillLearnedNfy(void* data, int)
 // every other reply does: the display strings have no such keys.
 void PacketHandler_GSCharSkillLearnRes(void* data, int)
 {
-    sk::Unlock(5073);
+    Vyr_UnlockReply(5073);
     if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk)
         Vyr_ShowResult(result, "GU_SKILL_LEARN_RES");
 }
 
 void PacketHandler_GSCharSkillLearnByItemRes(void* data, int)
 {
-    sk::Unlock(5074);
+    Vyr_UnlockReply(5074);
     if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk)
         Vyr_ShowResult(result, "GU_SKILL_LEARN_BY_ITEM_RES");
 }
 
 void PacketHandler_GSCharSkillUpgradeRes(void* data, int)
 {
-    sk::Unlock(5080);
+    Vyr_UnlockReply(5080);
     if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk) {
         Vyr_ShowResult(result, "GU_SKILL_UPGRADE_RES");
         return;
     }
     const auto skill = Vyr_Read<std::uint32_t>(data, 4);
-    sk::PlayLearnSound();
+    Logic_PlayGUISound("System\\SYSTEM_SKILL_LEARN.wav");
     CQelSLEventGenerator::SobSkillUpgrade(sk::AvatarHandle(), Vyr_Read<std::uint8_t>(data, 8), skill);
     sk::LearnNotice(Logic_GetSkillName(skill));
 }
@@ -298,7 +282,7 @@ void PacketHandler_GSCharUpdateSP(void* data, int)
 
 void PacketHandler_GSSkillInitRes(void* data, int)
 {
-    sk::Unlock(5373);
+    Vyr_UnlockReply(5373);
     if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk)
         Vyr_ShowResult(result, "GU_SKILL_INIT_RES");
 }
@@ -310,14 +294,14 @@ void PacketHandler_GSSkillInitNfy(void*, int)
 
 void PacketHandler_GSSkillResetPlusRes(void* data, int)
 {
-    sk::Unlock(5495);
+    Vyr_UnlockReply(5495);
     if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk)
         Vyr_ShowResult(result, "GU_SKILL_RESET_PLUS_RES");
 }
 
 void PacketHandler_GUSkillRpBonusSettingRes(void* data, int)
 {
-    sk::Unlock(5078);
+    Vyr_UnlockReply(5078);
     if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != sk::kOk) {
         Vyr_ShowResult(result, "GU_SKILL_RP_BONUS_SETTING_RES");
         return;

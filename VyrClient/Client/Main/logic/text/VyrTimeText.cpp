@@ -26,6 +26,31 @@ void AppendPart(std::wstring& text, unsigned int value, const char* unitKey)
 
 } // namespace
 
+namespace vyrtimetext_detail {
+
+// Days, hours and minutes of a duration as parts, the seconds left over
+// returned; a negative time counts as none. larger: some part was written.
+float AppendLargerParts(std::wstring& text, float seconds, bool& larger)
+{
+    float s = seconds > 0.0f ? seconds : 0.0f;
+    const struct {
+        float size;
+        const char* unitKey;
+    } units[] = {{86400.0f, "DST_TIME_DAY"}, {3600.0f, "DST_TIME_AN_HOUR"}, {60.0f, "DST_TIME_MINUTE"}};
+    larger = false;
+    for (const auto& unit : units) {
+        const auto count = static_cast<unsigned int>(s / unit.size);
+        if (!count)
+            continue;
+        AppendPart(text, count, unit.unitKey);
+        s -= static_cast<float>(count) * unit.size;
+        larger = true;
+    }
+    return s;
+}
+
+} // namespace vyrtimetext_detail
+
 void Logic_LinkDisplayText(VyrDisplayTextLookup lookup)
 {
     g_pfnDisplayText = lookup;
@@ -41,23 +66,10 @@ const wchar_t* Logic_GetTimeString(float seconds)
 {
     static std::wstring text;
     text.clear();
-    float s = seconds > 0.0f ? seconds : 0.0f;
-    const auto days = static_cast<unsigned int>(s / 86400.0f);
-    if (days) {
-        AppendPart(text, days, "DST_TIME_DAY");
-        s -= static_cast<float>(days) * 86400.0f;
-    }
-    const auto hours = static_cast<unsigned int>(s / 3600.0f);
-    if (hours) {
-        AppendPart(text, hours, "DST_TIME_AN_HOUR");
-        s -= static_cast<float>(hours) * 3600.0f;
-    }
-    const auto minutes = static_cast<unsigned int>(s / 60.0f);
-    if (minutes)
-        AppendPart(text, minutes, "DST_TIME_MINUTE");
-    const auto whole = static_cast<unsigned int>(s);
-    const unsigned int rest = whole >= minutes * 60 ? whole - minutes * 60 : 0;
-    if (rest == 0 && (days || hours || minutes))
+    bool larger = false;
+    const float s = vyrtimetext_detail::AppendLargerParts(text, seconds, larger);
+    const auto rest = static_cast<unsigned int>(s);
+    if (rest == 0 && larger)
         return text.c_str();
     AppendPart(text, rest, "DST_TIME_SECOND");
     return text.c_str();
@@ -116,23 +128,9 @@ const wchar_t* Logic_GetTimeStringWithMillisecond(float seconds)
 {
     static std::wstring text;
     text.clear();
-    float s = seconds > 0.0f ? seconds : 0.0f;
-    const auto days = static_cast<unsigned int>(s / 86400.0f);
-    if (days) {
-        AppendPart(text, days, "DST_TIME_DAY");
-        s -= static_cast<float>(days) * 86400.0f;
-    }
-    const auto hours = static_cast<unsigned int>(s / 3600.0f);
-    if (hours) {
-        AppendPart(text, hours, "DST_TIME_AN_HOUR");
-        s -= static_cast<float>(hours) * 3600.0f;
-    }
-    const auto minutes = static_cast<unsigned int>(s / 60.0f);
-    if (minutes) {
-        AppendPart(text, minutes, "DST_TIME_MINUTE");
-        s -= static_cast<float>(minutes) * 60.0f;
-    }
-    if (s <= 0.0f && (days || hours || minutes))
+    bool larger = false;
+    const float s = vyrtimetext_detail::AppendLargerParts(text, seconds, larger);
+    if (s <= 0.0f && larger)
         return text.c_str();
     wchar_t number[32];
     std::swprintf(number, std::size(number), L"%.1f", static_cast<double>(s));
