@@ -1,6 +1,7 @@
 // Builders of the world-entry replies.
 #include "tools/netpeer/WorldEntryPackets.h"
 
+#include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
 #include <cstring>
@@ -48,13 +49,15 @@ Bytes AvatarCharInfo(const AvatarDescription& a)
     return b;
 }
 
+// Serials from 0x7000 + position; the count byte may claim more or fewer than come.
 Bytes AvatarItemInfo(std::uint8_t start, std::uint8_t records, int claimedCount)
 {
-    Bytes b = WithOpcode(5008, 4 + std::size_t{records} * 124);
-    b[2] = start;
-    b[3] = static_cast<unsigned char>(claimedCount < 0 ? records : claimedCount);
+    std::vector<ItemRecord> items(records);
     for (std::size_t i = 0; i < records; ++i)
-        PutU32(b, 4 + i * 124, 0x7000 + static_cast<std::uint32_t>(start + i)); // item serial
+        items[i].handle = 0x7000 + static_cast<std::uint32_t>(start + i);
+    Bytes b = ItemProfiles(start, items);
+    if (claimedCount >= 0)
+        b[3] = static_cast<unsigned char>(claimedCount);
     return b;
 }
 

@@ -2,7 +2,7 @@
 // written byte by byte from the wire layout (little-endian, packed):
 //   GU_AVATAR_CHAR_INFO 5007: opcode, u32 avatar handle, u8 0, 417-byte
 //     profile, u16 state size, the state (51-byte base, then its detail);
-//   GU_AVATAR_ITEM_INFO 5008: opcode, u8 start, u8 count, 124-byte records;
+//   GU_AVATAR_ITEM_INFO 5008: the item profiles of ItemPackets.h, serials from 0x7000;
 //   GU_AVATAR_SKILL_INFO 5009: opcode, u8 count, 15-byte records;
 //   GU_AVATAR_WORLD_INFO 5005: opcode, three f32 position, three f32
 //     direction, the 24-byte world record (u32 table index at 4, u8 rule

@@ -1,5 +1,6 @@
 // The item procedures seen as the requests they send and what they show:
-// identification, one-click equipping, deletion after the confirmation.
+// identification, one-click equipping, deletion after the confirmation, the
+// repair cost, the drop confirmation, and the system-effect texts.
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
