@@ -42,7 +42,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev ccache clang libclang-rt-14-dev
   # real tools the tests run against
   nginx-light glslang-tools imagemagick zip unzip openssl libxml2-utils lua5.3 curl
-  python3-cryptography-vectors sox sound-theme-freedesktop
+  python3-cryptography-vectors python3-scipy sox sound-theme-freedesktop
   # real fonts the text tests draw with (none is committed)
   fonts-dejavu fonts-unifont fonts-wqy-zenhei
 )

@@ -3,6 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
 #include "presentation/character/QelCharacterAnimId.h"
 
 #include <cmath>
@@ -32,9 +33,20 @@ namespace adj = qelbehaviorchargroundadjustmove_detail;
 
 void Behavior_AdjustPositionJumping(CQelSobActor* actor, const RwV3d& position)
 {
-    // A vehicle keeps its place: its slope rule decides its heading, not this.
-    if (!actor || actor->GetClassID() == adj::kVehicleClass)
+    if (!actor)
         return;
+    // A vehicle is put there fitted to the slope, at its hover.
+    if (auto* vehicle = dynamic_cast<CQelSobVehicle*>(actor); vehicle && actor->GetClassID() == adj::kVehicleClass) {
+        CQelSobProxy* proxy = vehicle->GetSobProxy();
+        const float halfDepth = proxy ? proxy->GetPLEntityDepth() * 0.5f : 0.0f;
+        RwV3d at = position;
+        RwV3d dir = vehicle->GetDirection();
+        Logic_GetWorldSlopForVehicle(vehicle, position, vehicle->GetDirection(), halfDepth, at, dir, 10.0f, 10.0f);
+        at.y += vehicle->GetRideOnHeight() / 100.0f;
+        vehicle->SetPosition(&at);
+        vehicle->SetDirection(&dir);
+        return;
+    }
     RwV3d at = position;
     if (!actor->IsAirMode())
         at.y = adj::GroundAt(position);

@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
 #include "engine/types/RwMatrixRules.h"
 #include "shared/rules/VyrCharState.h"
@@ -95,8 +96,27 @@ int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
         return FSM_RESULT_TRANSITION;
     }
     if (msg.Id == g_EventSobStateTransition) {
-        m_uiNextStateId = static_cast<const SQelEventSobStateTransition*>(msg.pData)->uiTransState;
+        constexpr std::uint32_t kOnBus = 49;
+        const std::uint32_t next = static_cast<const SQelEventSobStateTransition*>(msg.pData)->uiTransState;
+        // A passenger is not sent to Idle while the bus carries it.
+        const CQelFSMStateBase* current = m_pActor->GetCurrentState();
+        if (next == kIdle && current && current->GetStateId() == kOnBus)
+            return FSM_RESULT_BLOCK;
+        m_uiNextStateId = next;
         return FSM_RESULT_TRANSITION;
+    }
+    if (msg.Id == g_EventSobServerUpdateAspect) {
+        ServerAspectUpdateAnalysis(static_cast<const SQelEventSobServerUpdateAspect*>(msg.pData)->abyAspect, 0);
+        return FSM_RESULT_PASS;
+    }
+    if (msg.Id == g_EventSobVehicleStart) {
+        const auto& start = *static_cast<const SQelEventSobVehicleStart*>(msg.pData);
+        if (CQelBeCharData* data = m_pActor->GetBehaviorData()) {
+            data->sCtrlStuff.sVehicle.vStartPos = m_pActor->GetPosition();
+            data->sCtrlStuff.sVehicle.auiStartData[0] = start.auiData[0];
+            data->sCtrlStuff.sVehicle.auiStartData[1] = start.auiData[1];
+        }
+        return FSM_RESULT_BLOCK;
     }
     return FSM_RESULT_PASS;
 }
@@ -482,4 +502,60 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
     m_byServerState = base.byStateID;
     m_vServerPos = pos;
     m_vServerDir = {base.vCurDir[0], base.vCurDir[1], base.vCurDir[2]};
+    ServerAspectUpdateAnalysis(base.sAspectState, 1);
+}
+
+void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const std::uint8_t (&aspect)[9], int create)
+{
+    constexpr std::uint32_t kSpinAttack = 53, kRideOnOff = 55, kRollingAttack = 59;
+    const std::uint32_t classId = m_pActor ? m_pActor->GetClassID() : 0;
+    if (classId != 1 && classId != 2 && classId != 25)
+        return;
+    sCHARSTATE_BASE state = *m_pActor->GetServerFullState();
+    const std::uint8_t previous = state.sAspectState[0];
+    // The vehicle keeps it too: its hover and the state it hands back follow it.
+    std::memcpy(state.sAspectState, aspect, sizeof state.sAspectState);
+    m_pActor->SetServerFullState(state);
+    const std::uint32_t serial = m_pActor->GetSerialID();
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    auto ride = [&](bool on) {
+        if (data) {
+            data->sCtrlStuff.sVehicle.bRideOnAtAppearance = create;
+            data->sCtrlStuff.sVehicle.bRideOn = on ? 1 : 0;
+        }
+        if (create)
+            m_uiNextStateId = kRideOnOff;
+        else
+            CQelSLEventGenerator::SobStateTransition(serial, kRideOnOff);
+    };
+    auto transform = [&]() {
+        if (classId != kAvatarClass)
+            CQelSLEventGenerator::SobTransform(serial, aspect);
+    };
+    switch (aspect[0]) {
+    case ASPECTSTATE_SUPER_SOLVAN:
+    case ASPECTSTATE_PURE_GUMERI:
+        if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
+            const RwV3d at = m_pActor->GetPosition();
+            proxy->CreatePLEffect("GZQ_SKL_AVE_001", &at, 0);
+        }
+        transform();
+        break;
+    case ASPECTSTATE_GREAT_VUREVO:
+    case ASPECTSTATE_FERVAX: transform(); break;
+    case ASPECTSTATE_SPINNING_ATTACK: CQelSLEventGenerator::SobStateTransition(serial, kSpinAttack); break;
+    case ASPECTSTATE_VEHICLE: ride(true); break;
+    case ASPECTSTATE_ROLLING_ATTACK: CQelSLEventGenerator::SobStateTransition(serial, kRollingAttack); break;
+    case ASPECTSTATE_INVALID: {
+        const std::uint32_t current = m_pActor->GetCurrentState() ? m_pActor->GetCurrentState()->GetStateId() : 0;
+        if (current == kSpinAttack || current == kRollingAttack)
+            CQelSLEventGenerator::SobStateTransition(serial, kIdle);
+        else if (previous == ASPECTSTATE_VEHICLE)
+            ride(false);
+        else
+            transform();
+        break;
+    }
+    default: RWS_ASSERT(false, "[ASSERT] Aspect state is wrong. [" << static_cast<int>(aspect[0]) << "]"); break;
+    }
 }

@@ -41,6 +41,9 @@ public:
     virtual void ServerStateCreateAnalysis(const sCHARSTATE* state);
     // A server state update the controller let through becomes the orders it stands for.
     virtual void ServerStateUpdateAnalysis(const sCHARSTATE& state);
+    // The server's aspect (a form, a spin or a ride) becomes the state that
+    // shows it; at creation it only chooses the first state.
+    virtual void ServerAspectUpdateAnalysis(const std::uint8_t (&aspect)[9], int create);
     std::uint8_t GetServerState() const { return m_byServerState; }
 
     void SetFightingMode(int on) { m_bFightingMode = on; }

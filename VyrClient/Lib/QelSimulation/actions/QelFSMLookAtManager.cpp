@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharAct.h"
+#include "VyrClient/Lib/QelSimulation/actions/vehicle/QelFSMVehicleAct.h"
 
 CQelFSMLookAtManager::CQelFSMLookAtManager()
 {
@@ -19,6 +20,8 @@ bool CQelFSMLookAtManager::Create()
 {
     m_pCharAct = std::make_unique<CQelFSMCharAct>();
     m_pCharAct->Create();
+    m_pVehicleAct = std::make_unique<CQelFSMVehicleAct>();
+    m_pVehicleAct->Create();
     return true;
 }
 
@@ -27,4 +30,7 @@ void CQelFSMLookAtManager::Destroy()
     if (m_pCharAct)
         m_pCharAct->Destroy();
     m_pCharAct.reset();
+    if (m_pVehicleAct)
+        m_pVehicleAct->Destroy();
+    m_pVehicleAct.reset();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 class CQelFSMCharAct;
+class CQelFSMVehicleAct;
 
 class CQelFSMLookAtManager
 {
@@ -19,8 +20,10 @@ public:
     void Destroy();
 
     CQelFSMCharAct* GetCharAct() const { return m_pCharAct.get(); }
+    CQelFSMVehicleAct* GetVehicleAct() const { return m_pVehicleAct.get(); }
 
 private:
     static inline CQelFSMLookAtManager* m_pInstance = nullptr;
     std::unique_ptr<CQelFSMCharAct> m_pCharAct;
+    std::unique_ptr<CQelFSMVehicleAct> m_pVehicleAct;
 };

@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjVorlanex.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActLayer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/actions/vehicle/QelFSMVehicleActLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActionLayer.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -55,6 +56,14 @@ CQelSobActionLayer* CreateCharLayer(CQelSobActor* actor, unsigned int controller
     auto* layer = new CQelFSMCharActLayer;
     layer->SetActor(actor);
     layer->Create(controllerKind);
+    return layer;
+}
+
+CQelSobActionLayer* CreateVehicleLayer(CQelSobActor* vehicle, unsigned int controllerId)
+{
+    auto* layer = new CQelFSMVehicleActLayer;
+    layer->SetActor(vehicle);
+    layer->Create(controllerId);
     return layer;
 }
 
@@ -134,6 +143,7 @@ void API_LinkSLActions()
     CQelSLEventGenerator::LinkInput(input);
     SQelSobActionLink link;
     link.pfnCreateCharLayer = &CreateCharLayer;
+    link.pfnCreateVehicleLayer = &CreateVehicleLayer;
     link.pfnCreateProjectileBehavior = &CreateProjectileBehavior;
     link.pfnSetStatesEnding = &SetStatesEnding;
     API_LinkSobActions(link);

@@ -405,6 +405,45 @@ struct SQelEventSobDynamicObjectCreate : SQelEventSobCreate {
     std::uint32_t hOwnerSerialId;
 };
 
+// A rider got on (1) or off (0) a bus or a vehicle.
+struct SQelEventSobOnBus {
+    std::uint32_t hSerialId;
+    std::int32_t bRideOn;
+    std::uint32_t hBusSerialId;
+};
+
+// A bus location (kind 0), a bus gone (1) or every location reset (2); the
+// position and direction are borrowed, null unless kind 0.
+struct SQelEventBusMove {
+    std::uint8_t byMsgType;
+    std::uint32_t hBusSerialId;
+    std::uint32_t uiBusTblidx;
+    const RwV3d* pPos;
+    const RwV3d* pDir;
+};
+
+// The game server's vehicle start notice: its two values, in its order.
+struct SQelEventSobVehicleStart {
+    std::uint32_t hDriverSerialId;
+    std::uint32_t auiData[2];
+};
+
+// 0 the ride-on ended, 1 the engine started from the bag, 2 fuel inserted
+// (the fuel item), 5 the ride ended.
+struct SQelEventSobVehicleEngine {
+    std::uint32_t hSerialId;
+    std::uint8_t byMsgType;
+    std::uint32_t uiValue;
+};
+
+struct SQelEventSobVehicleStunt {
+    std::uint32_t hSerialId;
+};
+
+struct SQelEventAfterEffectRemainTimeNfy {
+    std::uint32_t uiTime;
+};
+
 struct SQelEventSobDelete {
     std::uint32_t hSerialId;
 };

@@ -587,6 +587,50 @@ void CQelSLEventGenerator::SobServerUpdateState(std::uint32_t serial, sCHARSTATE
     Send(g_EventSobServerUpdateState, payload);
 }
 
+void CQelSLEventGenerator::SobServerUpdateStatePostMsg(std::uint32_t serial, sCHARSTATE* state)
+{
+    SQelEventSobServerUpdateState payload{serial, state};
+    RWS::CMsg msg(g_EventSobServerUpdateState, &payload);
+    PostMsg(msg, &payload, sizeof payload, 0.0f);
+}
+
+void CQelSLEventGenerator::SobOnBus(std::uint32_t rider, bool on, std::uint32_t bus)
+{
+    SQelEventSobOnBus payload{rider, on ? 1 : 0, bus};
+    Send(g_EventSobOnBus, payload);
+}
+
+void CQelSLEventGenerator::BusMove(std::uint8_t kind, std::uint32_t bus, std::uint32_t route, const RwV3d* pos,
+                                   const RwV3d* dir)
+{
+    SQelEventBusMove payload{kind, bus, route, kind == 0 ? pos : nullptr, kind == 0 ? dir : nullptr};
+    Send(g_EventBusMove, payload);
+}
+
+void CQelSLEventGenerator::SobVehicleStart(std::uint32_t driver, std::uint32_t first, std::uint32_t second)
+{
+    SQelEventSobVehicleStart payload{driver, {first, second}};
+    Send(g_EventSobVehicleStart, payload);
+}
+
+void CQelSLEventGenerator::SobVehicleEngine(std::uint32_t serial, std::uint8_t kind, std::uint32_t value)
+{
+    SQelEventSobVehicleEngine payload{serial, kind, value};
+    Send(g_EventSobVehicleEngine, payload);
+}
+
+void CQelSLEventGenerator::SobVehicleStunt(std::uint32_t serial)
+{
+    SQelEventSobVehicleStunt payload{serial};
+    Send(g_EventSobVehicleStunt, payload);
+}
+
+void CQelSLEventGenerator::SobAfterEffectRemainTimeNfy(std::uint32_t time)
+{
+    SQelEventAfterEffectRemainTimeNfy payload{time};
+    Send(g_EventAfterEffectRemainTimeNfy, payload);
+}
+
 void CQelSLEventGenerator::SobInfoUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t param)
 {
     SQelEventSobInfoUpdate payload{serial, updateType, param};

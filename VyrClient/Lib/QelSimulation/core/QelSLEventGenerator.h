@@ -251,6 +251,15 @@ public:
     static void SobJumpDirection(std::uint32_t serial, RwV3d dir, std::uint32_t time);
     static void SobJumpEnd(std::uint32_t serial);
     static void SobServerUpdateState(std::uint32_t serial, sCHARSTATE* state);
+    // Delivered after the current message; the state must outlive the delivery.
+    static void SobServerUpdateStatePostMsg(std::uint32_t serial, sCHARSTATE* state);
+    static void SobOnBus(std::uint32_t rider, bool on, std::uint32_t bus);
+    static void BusMove(std::uint8_t kind, std::uint32_t bus, std::uint32_t route, const RwV3d* pos,
+                        const RwV3d* dir);
+    static void SobVehicleStart(std::uint32_t driver, std::uint32_t first, std::uint32_t second);
+    static void SobVehicleEngine(std::uint32_t serial, std::uint8_t kind, std::uint32_t value);
+    static void SobVehicleStunt(std::uint32_t serial);
+    static void SobAfterEffectRemainTimeNfy(std::uint32_t time);
     static void SobInfoUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t param);
     static void BlockingNfy(std::int32_t startOrEnd, std::uint32_t coolTime);
     static void SobSit(std::uint32_t serial, std::int32_t sit);

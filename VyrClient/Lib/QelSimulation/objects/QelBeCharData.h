@@ -31,6 +31,14 @@ struct SCtrlStuff {
         } sHeading;
     } uExtra;
     std::uint32_t hExtraSerialId;
+    // A vehicle's: copied from its driver when the vehicle is made.
+    struct {
+        // The mount was learnt while the driver appeared: no mount show.
+        std::int32_t bRideOnAtAppearance;
+        std::int32_t bRideOn;
+        RwV3d vStartPos;
+        std::uint32_t auiStartData[2];
+    } sVehicle;
 };
 
 // Move types, forms and paces of a move request.

@@ -91,6 +91,17 @@ struct _SWorldHeightStuff {
 // Whether an actor that respects water swims at the position: the water is
 // deeper there than its swimming depth (then it stands at water less depth).
 bool Logic_IsSwimmingActor(CQelSobActor* actor, const RwV3d* position, _SWorldHeightStuff& out);
+// Whether water that deep at the point makes the actor swim there.
+bool Logic_IsSwimming(CQelSobActor* actor, const RwV3d* position, float terrainHeight, float waterHeight);
+// The ground under a point and the heading tilted by the slope over `distance`
+// ahead, its climb and descent held to the limits (degrees). A character
+// samples from its head down; a vehicle takes the water surface where it is
+// higher than the ground. Nothing is written for a null actor.
+void Logic_GetWorldSlop(CQelSobActor* actor, const RwV3d& position, const RwV3d& direction, float distance,
+                        RwV3d& outPosition, RwV3d& outDirection, float upLimit, float downLimit);
+void Logic_GetWorldSlopForVehicle(CQelSobActor* vehicle, const RwV3d& position, const RwV3d& direction,
+                                  float distance, RwV3d& outPosition, RwV3d& outDirection, float upLimit,
+                                  float downLimit);
 float Logic_GetDefaultBackSpeed(CQelSobActor* actor);
 float Logic_GetBackSpeed(CQelSobActor* actor);
 float Logic_GetFrontFlySpeed(CQelSobActor* actor);

@@ -124,8 +124,11 @@ void Logic_LinkMoveableAreaRule(MoveableAreaRule rule)
     slcollision_detail::g_pfnMoveableArea = rule;
 }
 
-int Logic_CharacterCollisionEx(CQelSobActor* actor, const RwV3d* destination, float speed, RwV3d& outPosition,
-                               int& outStop, float elapsed, int topRay)
+namespace slcollision_detail {
+
+// Characters get a margin around their entity; vehicles none.
+int CollisionEx(CQelSobActor* actor, const RwV3d* destination, float speed, RwV3d& outPosition, int& outStop,
+                float elapsed, int topRay, float margin)
 {
     // No world yet: nothing to run into.
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
@@ -134,9 +137,9 @@ int Logic_CharacterCollisionEx(CQelSobActor* actor, const RwV3d* destination, fl
     _SCharCollisionBrief& b = g_sColliBrief;
     if (destination) {
         CQelSobProxy* proxy = actor->GetSobProxy();
-        b.fWidth = (proxy ? proxy->GetPLEntityWidth() : 0.0f) + slcollision_detail::kCharMargin;
+        b.fWidth = (proxy ? proxy->GetPLEntityWidth() : 0.0f) + margin;
         b.fHeight = proxy ? proxy->GetPLEntityHeight() : 0.0f;
-        b.fDepth = (proxy ? proxy->GetPLEntityDepth() : 0.0f) + slcollision_detail::kCharMargin;
+        b.fDepth = (proxy ? proxy->GetPLEntityDepth() : 0.0f) + margin;
         b.fHalfWidth = b.fWidth * 0.5f;
         b.fHalfHeight = b.fHeight * 0.5f;
         b.fHalfDepth = b.fDepth * 0.5f;
@@ -156,6 +159,25 @@ int Logic_CharacterCollisionEx(CQelSobActor* actor, const RwV3d* destination, fl
     outStop = b.bStop;
     outPosition = b.vResultPos;
     return result;
+}
+
+} // namespace slcollision_detail
+
+int Logic_CharacterCollisionEx(CQelSobActor* actor, const RwV3d* destination, float speed, RwV3d& outPosition,
+                               int& outStop, float elapsed, int topRay)
+{
+    return slcollision_detail::CollisionEx(actor, destination, speed, outPosition, outStop, elapsed, topRay,
+                                           slcollision_detail::kCharMargin);
+}
+
+int Logic_VehicleCollisionEx(CQelSobActor* vehicle, const RwV3d* destination, float speed, RwV3d& outPosition,
+                             int& outStop, float elapsed)
+{
+    if (!vehicle || !destination)
+        return 0;
+    const int result =
+        slcollision_detail::CollisionEx(vehicle, destination, speed, outPosition, outStop, elapsed, 0, 0.0f);
+    return result == 3 ? 1 : result;
 }
 
 int Logic_CharacterCollisionBegin(CQelSobActor* actor, float speed, float elapsed, int topRay)

@@ -38,6 +38,9 @@ inline constexpr float g_fCharSlippingAngle = 0.5f; // sine of the slope charact
 // corrected with the upward ray hit. A null destination reuses the last record.
 int Logic_CharacterCollisionEx(CQelSobActor* actor, const RwV3d* destination, float speed, RwV3d& outPosition,
                                int& outStop, float elapsed, int topRay);
+// The same for a vehicle, whose entity needs no margin: 0 free, 1 corrected, 2 blocked.
+int Logic_VehicleCollisionEx(CQelSobActor* vehicle, const RwV3d* destination, float speed, RwV3d& outPosition,
+                             int& outStop, float elapsed);
 int Logic_CharacterCollisionBegin(CQelSobActor* actor, float speed, float elapsed, int topRay);
 int Logic_CharacterCollisionRecusive(CQelSobActor* actor, float speed, float elapsed);
 // Rays 0-2 ahead, ray 3 upwards; true when any ray hit anything.

@@ -1,4 +1,5 @@
-// The rule functions that sample the world under a character: swimming.
+// The rule functions that sample the world under a character: swimming and
+// the slope under a character or a vehicle.
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
@@ -7,6 +8,9 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLWorldEntity.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace slworldheight_detail {
 
@@ -65,4 +69,115 @@ bool Logic_IsSwimmingActor(CQelSobActor* actor, const RwV3d* position, _SWorldHe
         return false;
     out.fFinialHeight = out.fWaterHeight - depth;
     return true;
+}
+
+bool Logic_IsSwimming(CQelSobActor* actor, const RwV3d*, float terrainHeight, float waterHeight)
+{
+    if (!actor)
+        return false;
+    const std::uint32_t flags = actor->GetFlags();
+    if (!(flags & slworldheight_detail::kFlagRespectsWater) || (flags & slworldheight_detail::kFlagTossed))
+        return false;
+    return terrainHeight + slworldheight_detail::SwimmingDepth(actor) < waterHeight;
+}
+
+namespace slworldheight_detail {
+
+constexpr float kPi = 3.1415927f;
+constexpr float kShortest = 1e-5f;
+
+float Radians(float degrees)
+{
+    return degrees * kPi / 180.0f;
+}
+
+float Terrain(CQelPLSceneManager* scene, const RwV3d& at)
+{
+    float height = at.y;
+    if (scene)
+        scene->GetWorldHeight(&at, height, nullptr, 1000.0f);
+    return height;
+}
+
+float Length(const RwV3d& v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+// The climb's sine, held within [-1, 1].
+float ClampedSine(float y)
+{
+    return std::max(-1.0f, std::min(1.0f, y));
+}
+
+} // namespace slworldheight_detail
+
+void Logic_GetWorldSlop(CQelSobActor* actor, const RwV3d& position, const RwV3d& direction, float distance,
+                        RwV3d& outPosition, RwV3d& outDirection, float upLimit, float downLimit)
+{
+    namespace d = slworldheight_detail;
+    if (!actor)
+        return;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelSobProxy* proxy = actor->GetSobProxy();
+    const float top = actor->GetPosition().y + (proxy ? proxy->GetPLEntityHeight() : 0.0f);
+    RwV3d start{position.x, top, position.z};
+    start.y = d::Terrain(scene, start);
+    RwV3d end{position.x + direction.x * distance, top, position.z + direction.z * distance};
+    end.y = d::Terrain(scene, end);
+    outPosition = start;
+    outDirection = direction;
+    RwV3d dir{end.x - start.x, end.y - start.y, end.z - start.z};
+    float length = d::Length(dir);
+    if (length < d::kShortest)
+        return;
+    dir = {dir.x / length, dir.y / length, dir.z / length};
+    const float angle = std::asin(d::ClampedSine(dir.y));
+    const float limit = angle >= 0.0f ? d::Radians(upLimit) : -d::Radians(downLimit);
+    if (std::fabs(angle) > std::fabs(limit)) {
+        dir.y = std::sin(limit) * std::sqrt(dir.x * dir.x + dir.z * dir.z) / std::cos(limit);
+        length = d::Length(dir);
+        if (length < d::kShortest)
+            return;
+        dir = {dir.x / length, dir.y / length, dir.z / length};
+    }
+    outDirection = dir;
+    const float water = scene ? scene->GetWorldWaterHeight(start) : start.y;
+    outPosition = {start.x, std::max(water, std::max(start.y, end.y)), start.z};
+}
+
+void Logic_GetWorldSlopForVehicle(CQelSobActor* vehicle, const RwV3d& position, const RwV3d& direction,
+                                  float distance, RwV3d& outPosition, RwV3d& outDirection, float upLimit,
+                                  float downLimit)
+{
+    namespace d = slworldheight_detail;
+    if (!vehicle)
+        return;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    auto surface = [scene](RwV3d at) {
+        at.y = d::Terrain(scene, at);
+        if (scene)
+            at.y = std::max(at.y, scene->GetWorldWaterHeight(at));
+        return at;
+    };
+    const RwV3d start = surface(position);
+    const RwV3d end = surface({position.x + direction.x * distance, position.y, position.z + direction.z * distance});
+    outPosition = start;
+    outDirection = direction;
+    RwV3d dir{end.x - start.x, end.y - start.y, end.z - start.z};
+    const float length = d::Length(dir);
+    if (length < d::kShortest)
+        return;
+    dir = {dir.x / length, dir.y / length, dir.z / length};
+    const float angle = std::asin(d::ClampedSine(dir.y));
+    const float up = d::Radians(upLimit);
+    const float down = d::Radians(downLimit);
+    if (angle > up || -angle > down) {
+        const float flat = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+        if (flat < 1e-4f)
+            return;
+        const float tilt = angle > up ? up : -down;
+        dir = {dir.x / flat * std::cos(tilt), std::sin(tilt), dir.z / flat * std::cos(tilt)};
+    }
+    outDirection = dir;
 }

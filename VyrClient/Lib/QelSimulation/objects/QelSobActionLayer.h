@@ -52,6 +52,8 @@ public:
 struct SQelSobActionLink {
     // The character layer of an actor under the given controller.
     CQelSobActionLayer* (*pfnCreateCharLayer)(CQelSobActor* actor, unsigned int controllerKind) = nullptr;
+    // A vehicle's layer under its controller (32 the avatar's, 64 another player's).
+    CQelSobActionLayer* (*pfnCreateVehicleLayer)(CQelSobActor* vehicle, unsigned int controllerId) = nullptr;
     // The behaviour a projectile's creation names, null for an unknown kind.
     CQelBehaviorProjectile* (*pfnCreateProjectileBehavior)(const SQelEventSobProjectileCreate& create) = nullptr;
     // While set, states refuse to start (the object manager's teardown).

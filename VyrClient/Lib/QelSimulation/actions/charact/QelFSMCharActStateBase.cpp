@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharAirMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSwimmingMove.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -14,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEntityType.h"
@@ -752,4 +754,80 @@ int CQelFSMCharActStateBase::EventProcCondTerror(RWS::CMsg& msg)
     if (!terror->bAffect)
         Finish();
     return FSM_RESULT_PASS;
+}
+
+RwV3d CQelFSMCharActStateBase::BeginRideFall()
+{
+    constexpr unsigned int kJumpHover = 12; // JUMP_HOVER
+    RwV3d at = m_pActor->GetPosition();
+    float ground = at.y;
+    if (Logic_GetWorldHeight(&at, ground, nullptr))
+        at.y = ground;
+    at.y += 2.0f;
+    m_pActor->SetPosition(&at);
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+        proxy->SetBaseAnimation(kJumpHover, 1, 0.0f);
+    return at;
+}
+
+void CQelFSMCharActStateBase::RequeueMoveAfterFall()
+{
+    const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+    CQelFSMAgent* agent = GetFSMAgent();
+    if (!agent)
+        return;
+    if (move.byType == QEL_MOVE_TYPE_DIRECTION) {
+        SQelEventKeyboardMove keys{move.byMoveFlags, 0, 0.0f};
+        RWS::CMsg msg(g_EventKeyboardMove, &keys);
+        agent->AddEvent(msg);
+    } else if (move.byType == QEL_MOVE_TYPE_DESTINATION) {
+        SQelEventTerrainClick click{move.vDest, 0};
+        RWS::CMsg msg(g_EventTerrainClick, &click);
+        agent->AddEvent(msg);
+    }
+}
+
+int CQelFSMCharActStateBase::HoldMovesWhileFalling(RWS::CMsg& msg)
+{
+    SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+    if (msg.Id == g_EventKeyboardMove && msg.pData) {
+        move.byMoveFlags = JumpKeyMapping(move.byMoveFlags, static_cast<SQelEventKeyboardMove*>(msg.pData)->byMoveFlags);
+        return FSM_RESULT_QUEUE;
+    }
+    if (msg.Id == g_EventKeyboardMoveStop) {
+        move.byType = QEL_MOVE_TYPE_NONE;
+        move.byMoveFlags = 0;
+        return FSM_RESULT_QUEUE;
+    }
+    if (msg.Id == g_EventSobMove || msg.Id == g_EventSobMoveStop)
+        return FSM_RESULT_QUEUE;
+    return FSM_RESULT_PASS;
+}
+
+bool CQelFSMCharActStateBase::RideFall(RwV3d& position, float& speed, float elapsed)
+{
+    constexpr unsigned int kLandingShort = 13; // JUMP_LANDING_SHORT
+    speed -= 11.0f * elapsed;
+    position.y += speed * elapsed;
+    float ground = position.y;
+    const bool landed = Logic_GetWorldHeight(&position, ground, nullptr) && position.y < ground;
+    if (landed) {
+        if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
+            proxy->SetAnimBlend(1, 0.0f, 0.0f);
+            proxy->SetBaseAnimation(kLandingShort, 0, 0.0f);
+        }
+        position.y = ground;
+    }
+    m_pActor->SetPosition(&position);
+    return landed;
+}
+
+void CQelFSMCharActStateBase::RideDisappearEffect()
+{
+    constexpr std::uint32_t kPlayerClass = 2;
+    constexpr std::uint64_t kTransparent = 1ull << 9;
+    if (m_pActor->GetClassID() == kPlayerClass && (m_pActor->GetServerFullState()->qwCharCondition & kTransparent))
+        return;
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+        proxy->CreatePLEffect("GME_Disappear", nullptr, 1);
 }

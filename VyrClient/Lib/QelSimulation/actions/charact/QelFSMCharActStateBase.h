@@ -5,6 +5,7 @@
 // it treats otherwise.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "engine/types/RwV3d.h"
 
 class CQelPLEntity;
 struct sSKILL_TBLDAT;
@@ -139,6 +140,18 @@ protected:
     int TurnInTheAir(RWS::CMsg& msg);
     // Puts the actor on the ground under it.
     void StandOnGround();
+    // A rider set down: placed 2 above the ground under it, hovering; the place.
+    RwV3d BeginRideFall();
+    // A rider set down from 2 above the ground: one frame of its fall. True
+    // in the frame it lands, which plays the short landing.
+    bool RideFall(RwV3d& position, float& speed, float elapsed);
+    // The move a fall interrupted, asked again so it resumes on landing.
+    void RequeueMoveAfterFall();
+    // While falling, the keys and the server's moves wait for the landing;
+    // FSM_RESULT_PASS for any other message.
+    int HoldMovesWhileFalling(RWS::CMsg& msg);
+    // "GME_Disappear" at a rider who gets on, unless another player's transparency hides it.
+    void RideDisappearEffect();
     // The area a skill covers, drawn while the state lasts: at the user for a
     // skill on the user, at its target for a skill on a target; null for a
     // skill without a shown range.

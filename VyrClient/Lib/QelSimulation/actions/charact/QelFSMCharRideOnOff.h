@@ -1,4 +1,7 @@
-// The character state State_RideOnOff: getting on or off a vehicle.
+// The character state State_RideOnOff: in the frame a player's vehicle
+// aspect begins it makes the vehicle and hands the mount over to the
+// vehicle's own machine; when the aspect ends it removes the vehicle and
+// shows the driver again.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +12,11 @@ class CQelFSMCharRideOnOff : public CQelFSMCharActStateBase
 public:
     CQelFSMCharRideOnOff();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharRideOnOff; }
+    void Enter() override;
+    void Exit() override {}
+    void Update(float) override {}
+
+private:
+    void RideOff();
+    void RideOn();
 };

@@ -1,0 +1,45 @@
+#include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBHVehicleCharThrowVehicleItem.h"
+
+#include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
+#include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLEvent.h"
+
+#include <cmath>
+
+int CQelBHVehicleCharThrowVehicleItem::Begin()
+{
+    m_bDone = 0;
+    CQelSobActor* driver = GetDriver();
+    CQelSobVehicle* vehicle = GetVehicle();
+    if (!driver || !vehicle)
+        return 0;
+    const RwV3d from = driver->GetPosition();
+    const RwV3d to = vehicle->GetPosition();
+    RwV3d dir{to.x - from.x, 0.0f, to.z - from.z};
+    const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+    if (length > 0.0001f) {
+        dir = {dir.x / length, 0.0f, dir.z / length};
+        driver->SetDirection(&dir);
+    }
+    m_fTimeLeft = kEndMargin;
+    if (auto* proxy = dynamic_cast<CQelSobCharProxy*>(driver->GetSobProxy())) {
+        proxy->SetBaseAnimation(kThrowAnim, 0, 0.0f);
+        if (CQelPLCharacter* character = proxy->GetCharacter())
+            m_fTimeLeft += character->GetDurationAnimTime(kThrowAnim);
+    }
+    return 1;
+}
+
+int CQelBHVehicleCharThrowVehicleItem::Update(float elapsed)
+{
+    m_fTimeLeft -= elapsed;
+    return m_bDone || m_fTimeLeft < 0.0f ? 0 : 1;
+}
+
+void CQelBHVehicleCharThrowVehicleItem::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id == g_EventAnimEnd && msg.pData &&
+        static_cast<const SQelEventAnimEnd*>(msg.pData)->uiAnimKey == kThrowAnim)
+        m_bDone = 1;
+}

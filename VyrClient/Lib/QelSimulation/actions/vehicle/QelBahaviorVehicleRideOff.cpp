@@ -1,0 +1,36 @@
+#include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBahaviorVehicleRideOff.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "shared/rules/VyrCharState.h"
+
+#include <cstring>
+#include <memory>
+
+QEL_DEFINE_FREELIST(CQelBahaviorVehicleRideOff)
+
+void CQelBahaviorVehicleRideOff::Enter()
+{
+    SetFinish(1);
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
+        const RwV3d at = m_pActor->GetPosition();
+        proxy->CreatePLEffect("GME_CAPSULE_SPAWN_01", &at, 0);
+    }
+    auto* driver = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(m_hDriverSerialId));
+    if (!driver)
+        return;
+    auto state = std::make_unique<sCHARSTATE>();
+    std::memset(state.get(), 0, sizeof(sCHARSTATE));
+    state->sCharStateBase = *m_pActor->GetServerFullState();
+    std::uint8_t aspect[9];
+    std::memcpy(aspect, state->sCharStateBase.sAspectState, sizeof aspect);
+    driver->SetEventHook(0);
+    CQelSLEventGenerator::SobServerUpdateAspect(m_hDriverSerialId, aspect);
+    CQelSLEventGenerator::SobServerUpdateState(m_hDriverSerialId, state.get());
+    if (driver->GetClassID() == 1)
+        CQelSLEventGenerator::SobVehicleEngine(m_hDriverSerialId, 5, 0xFFFFFFFF);
+    // The driver may be gone: its own dismount deletes only the vehicle.
+    if (auto* still = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(m_hDriverSerialId)))
+        still->SetEventHook(1);
+}

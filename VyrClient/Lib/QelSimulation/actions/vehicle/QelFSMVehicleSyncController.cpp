@@ -1,0 +1,3 @@
+#include "VyrClient/Lib/QelSimulation/actions/vehicle/QelFSMVehicleSyncController.h"
+
+QEL_DEFINE_FREELIST(CQelFSMVehicleSyncController)
