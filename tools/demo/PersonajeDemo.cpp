@@ -69,6 +69,27 @@ std::vector<std::uint8_t> RegistroPersonaje(const char* nombre)
     return CModelRecordWriter::Character(r);
 }
 
+// The vehicle's own animation keys (idle, run, start, stop, jump, turns,
+// landing) played from the figure's idle, run, walk, attack and landing.
+std::vector<std::uint8_t> RegistroVehiculo()
+{
+    using namespace vyr_property;
+    CharacterRecord r;
+    r.name = kVehiculoDemo;
+    r.meshFile = std::string(kVehiculoDemo) + ".dff";
+    r.meshPath = "character\\";
+    r.texturePath = "texture\\character\\";
+    r.animPath = "character\\anim\\";
+    const std::pair<unsigned int, unsigned int> claves[] = {
+        {1, FigureModelWriter::kIdle}, {2, FigureModelWriter::kRun},    {3, FigureModelWriter::kWalk},
+        {4, FigureModelWriter::kWalk}, {5, FigureModelWriter::kAttack}, {6, FigureModelWriter::kWalk},
+        {7, FigureModelWriter::kWalk}, {8, FigureModelWriter::kJumpLandingShort}};
+    for (const auto& [clave, figura] : claves)
+        r.animations.push_back(AnimRecord{ArchivoDe(figura), clave, 0.0f, 0, {}});
+    r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
+    return CModelRecordWriter::Character(r);
+}
+
 // A player's body is its default pieces: one per slot, the same for every kind.
 struct Pieza {
     const char* nombre;
@@ -131,7 +152,10 @@ bool EscribirDegradado(const fs::path& ruta)
 // Solid textures of the figure's colours, in the folders characters and items name first.
 bool EscribirTexturas(const fs::path& raiz)
 {
-    for (const auto& c : FigureModelWriter::Colours(kAspectoDemo)) {
+    std::vector<std::array<std::uint8_t, 4>> colores = FigureModelWriter::Colours(kAspectoDemo);
+    for (const auto& c : FigureModelWriter::Colours(kAspectoVehiculo))
+        colores.push_back(c);
+    for (const auto& c : colores) {
         const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
                                               c[0], c[1], c[2], 255, c[0], c[1], c[2], 255};
         for (const char* carpeta : {"Texture/character", "Texture/Item"}) {
@@ -150,6 +174,9 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
 {
     const fs::path raiz(carpeta);
     if (!Escribir(raiz / "character" / (std::string(kModeloDemo) + ".dff"), FigureModelWriter::Clump(kAspectoDemo)))
+        return false;
+    if (!Escribir(raiz / "character" / (std::string(kVehiculoDemo) + ".dff"),
+                  FigureModelWriter::Clump(kAspectoVehiculo)))
         return false;
     for (unsigned int id : kAnimaciones)
         if (!Escribir(raiz / "character" / "anim" / ArchivoDe(id), FigureModelWriter::Animation(id)))
@@ -179,7 +206,8 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
         }
     pack.Add(".\\property\\characterproperty.rdf",
              CPropertyWriter::PropertySet(1, "character\\",
-                                          {RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model")}));
+                                          {RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model"),
+                                           RegistroVehiculo()}));
     pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
     pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", {}));
     return pack.Write(raiz / "pack_local", "prop.pak", "prop", CQelPLResourcePack::GetPackHeaderKey());

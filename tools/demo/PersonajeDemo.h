@@ -18,4 +18,14 @@ inline constexpr vyr::tools::FigureLook kAspectoDemo{.toon = true};
 // The toon ramp's shaded half, where the light does not reach.
 inline constexpr unsigned char kSombraDemo = 160;
 
+// The demo's vehicle (row 1 of its vehicle table): the figure in red, its
+// pelvis named as a vehicle's seat, playing the figure's animations as the
+// vehicle's own (no vehicle art exists here).
+inline constexpr const char* kVehiculoDemo = "demo_bike";
+inline constexpr vyr::tools::FigureLook kAspectoVehiculo{.skin = {120, 120, 120, 255},
+                                                          .top = {210, 30, 30, 255},
+                                                          .legs = {150, 20, 20, 255},
+                                                          .toon = true,
+                                                          .pelvisName = "Bike_Dummy"};
+
 } // namespace vyr_demo

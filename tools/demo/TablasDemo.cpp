@@ -117,6 +117,10 @@ TableData FilasDe(std::string_view clase)
                 {{"1", "2", "500", "4", "5"}}};
     if (clase == "CSystemEffectTable")
         return {{"Tblidx", "Name"}, {{"1", "ACTIVE_DIRECT_DAMAGE"}, {"2", "ACTIVE_DIRECT_HEAL"}}};
+    // The vehicle the server grants at the end of the demo: hidden driver, 1.5 of hover.
+    if (clase == "CVehicleTable")
+        return {{"Tblidx", "Model_Name", "SRP_Type", "Speed", "Vehicle_Type", "Run_Height", "Personnel"},
+                {{"1", "demo_bike", "0", "8", "0", "150", "1"}}};
     if (clase == "CMobTable")
         return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range"},
                 {{"1", "1", "Grul", "adult_model", "1", "1", "1"}}};

@@ -200,7 +200,7 @@ Bytes skinnedClump(const std::vector<Box>& boxes, int atomicFrame, const FigureL
         f.matrix[10] = kBones[b].offset[1];
         f.matrix[11] = kBones[b].offset[2];
         f.extensions.push_back(b == 0 ? StreamExtensions::HAnim(b, nodes, 0) : StreamExtensions::HAnim(b));
-        f.extensions.push_back(nameData(kBones[b].name, 1));
+        f.extensions.push_back(nameData(b == 1 && look.pelvisName ? look.pelvisName : kBones[b].name, 1));
     }
 
     StreamGeometry g;

@@ -21,6 +21,8 @@ struct FigureLook {
     std::array<const char*, 4> materials{"skin_body", "cloth_top", "cloth_pants", "eyes"};
     // Toon-shaded: normals, lit, the colours as textures and toon data, for the toon pipes; else prelit only.
     bool toon = false;
+    // Another name for the pelvis bone: a figure that stands in for a vehicle names its seat so.
+    const char* pelvisName = nullptr;
 };
 
 // The default pieces a player's body is made of; together they are the whole figure.

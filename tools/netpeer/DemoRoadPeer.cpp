@@ -2,6 +2,7 @@
 #include "tools/netpeer/DemoRoadPeer.h"
 
 #include "tools/netpeer/RoadPackets.h"
+#include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
 #include <ctime>
@@ -21,6 +22,11 @@ constexpr std::uint32_t kDemoSkill = 1;
 constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .direction = {0, 0, -1}};
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
+// The demo's vehicle (row 1 of its vehicle table), granted once the fallen
+// monster has gone: a stunt 4 s after it starts and the end of the ride at 10 s.
+constexpr std::uint32_t kDemoVehicle = 1;
+constexpr double kVehicleStart = 9.5, kVehicleStunt = 4.0, kVehicleEnd = 10.0;
+constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
 
 // The avatar's items (rows of the demo's item table): the basic bag and a
 // second bag, ten potions in the basic bag and a ring on the first ring finger.
@@ -244,6 +250,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             fainted.state = 4;
             Schedule(2.6, CharUpdateState(fainted, 1));
             Schedule(8.6, ObjectDestroy(kDemoMonster.handle));
+            Schedule(kVehicleStart, VehicleStartNfy(kDemoAvatar, 0, 0));
+            Schedule(kVehicleStart, CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle));
+            Schedule(kVehicleStart + kVehicleStunt, VehicleStuntNfy(kDemoAvatar));
+            Schedule(kVehicleStart + kVehicleEnd, CharUpdateAspect(kDemoAvatar, kAspectsEnd));
         }
         return {};
     }

@@ -30,6 +30,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
@@ -464,11 +465,24 @@ void CGameStage::EventProcUpdateTick(float elapsed)
             SDL_Log("VYR juego: avatar listo");
         }
     }
+    LogRide(cgamestage_detail::Actor(m_pAvatar));
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->Update(elapsed);
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->Update(elapsed);
     UpdateDebugDisplay(elapsed);
+}
+
+// A scripted user waits for the avatar to sit on its vehicle and to leave it.
+void CGameStage::LogRide(CQelSobActor* avatar)
+{
+    const auto* vehicle =
+        avatar ? dynamic_cast<const CQelSobVehicle*>(CQelSobManager::Find(avatar->GetVehicleID())) : nullptr;
+    const bool seated = vehicle && vehicle->IsAttachDriver();
+    if (seated == m_bRidingLogged)
+        return;
+    m_bRidingLogged = seated;
+    SDL_Log(seated ? "VYR juego: vehiculo montado" : "VYR juego: vehiculo dejado");
 }
 
 void CGameStage::UpdateSoundListener()

@@ -19,6 +19,7 @@ class CGameLoadingScene;
 class CGameStageState;
 class CQelPLWorldEntity;
 class CQelSob;
+class CQelSobActor;
 class CVyrTSCMain;
 
 class CGameStage : public CQelStage, public RWS::CEventHandler
@@ -117,6 +118,8 @@ private:
     std::int32_t m_bWorldReady = 0;
     bool m_bEntered = false;
     bool m_bAvatarStoodLogged = false;
+    bool m_bRidingLogged = false;
+    void LogRide(CQelSobActor* avatar);
     static constexpr unsigned int kAvatarIdleState = 3;
     std::int32_t m_bCommunityReadyPending = 0;
     std::int32_t m_bWorldChanged = 0;

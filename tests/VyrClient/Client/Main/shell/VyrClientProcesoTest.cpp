@@ -137,9 +137,9 @@ protected:
     }
 
     // Waits (a guard against a hang, not a measure) for a text in the output.
-    bool EsperarTexto(const std::string& texto)
+    bool EsperarTexto(const std::string& texto, int segundos = 60)
     {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
         while (std::chrono::steady_clock::now() < fin) {
             if (Salida().find(texto) != std::string::npos)
                 return true;
@@ -694,7 +694,8 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     std::ofstream(dir + "/pasos.txt") << Leer(VYR_GUION_DEMO) << "cuadros 5\ncaptura captura_pasos.png\n";
     Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
              "guion=" + dir + "/pasos.txt"});
-    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_pasos.png");
+    // The whole demo, whose ride alone lasts the server's 20 s.
+    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_pasos.png", 180);
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
@@ -797,6 +798,34 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     ASSERT_EQ(drinks[0].size(), 161u);
     EXPECT_TRUE(drinks[0][6] == 1 || drinks[0][6] == 2) << "a bag";
     EXPECT_EQ(drinks[0][7], 0);
+    // The vehicle the server grants: the mount show ends with the one
+    // direct-play cancel; W held drives it forward from where it appeared,
+    // and its release stops it farther on; the avatar rides hidden on its
+    // seat, the red vehicle drawn, and stands again once the ride ends.
+    const std::vector<vyr::netpeer::Bytes> cancels = peer.GameBodies(4186);
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(cancels[0].size(), 2u);
+    ASSERT_GE(moves.size(), 4u);
+    const vyr::netpeer::Bytes& drive = moves[moves.size() - 2];
+    const vyr::netpeer::Bytes& halt = moves.back();
+    EXPECT_EQ(drive[21], 1) << "forward";
+    EXPECT_EQ(halt[21], 0) << "the release";
+    EXPECT_GT(where(halt)[2], where(drive)[2] + 4.0f) << "three seconds on a ramp towards 8 a second";
+    // The red of the vehicle and the blue of the avatar's shirt around the middle of the screen.
+    const auto colores = [&](const char* png) {
+        const ProcesoPng p(dir + "/" + png);
+        EXPECT_EQ(p.w, 1024) << png;
+        const auto& bici = vyr_demo::kAspectoVehiculo;
+        return std::pair{p.Cerca(440, 300, 585, 600, bici.top, 60) + p.Cerca(440, 300, 585, 600, bici.legs, 60),
+                         p.Cerca(440, 300, 585, 600, look.top, 40) + p.Cerca(440, 300, 585, 600, sombra, 40)};
+    };
+    EXPECT_GT(colores("captura_vehiculo.png").first, 800) << "the vehicle is drawn once the avatar sits on it";
+    const auto [rojo, azul] = colores("captura_conduccion.png");
+    EXPECT_GT(rojo, 800) << "the camera follows the vehicle";
+    EXPECT_LT(azul, 50) << "its driver rides hidden";
+    const auto [rojoAPie, azulAPie] = colores("captura_a_pie.png");
+    EXPECT_EQ(rojoAPie, 0) << "the vehicle is gone";
+    EXPECT_GT(azulAPie, 800) << "the avatar stands again";
 }
 
 // A password login keeps the server's token; the next start offers it, and

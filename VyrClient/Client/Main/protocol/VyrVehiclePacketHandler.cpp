@@ -1,0 +1,50 @@
+// The game server's vehicle notices and replies: a rider's vehicle starts,
+// a stunt, the end of a ride the avatar asked for, the fuel it put in.
+#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/protocol/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+
+namespace vyrvehiclepackets_detail {
+
+constexpr std::uint16_t kSuccess = 500;
+
+std::uint32_t AvatarSerial()
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    return global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
+}
+
+} // namespace vyrvehiclepackets_detail
+
+void PacketHandler_GUVehicleStartNfy(void* data, int)
+{
+    CQelSLEventGenerator::SobVehicleStart(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 10),
+                                          Vyr_Read<std::uint32_t>(data, 14));
+}
+
+void PacketHandler_GUVehicleEndRes(void* data, int)
+{
+    Vyr_UnlockReply(5406);
+    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != vyrvehiclepackets_detail::kSuccess)
+        Vyr_ShowResult(result, "GU_VEHICLE_END_RES");
+}
+
+void PacketHandler_GUVehicleStuntNfy(void* data, int)
+{
+    CQelSLEventGenerator::SobVehicleStunt(Vyr_Read<std::uint32_t>(data, 2));
+}
+
+void PacketHandler_GUVehicleFuelInsertRes(void* data, int)
+{
+    Vyr_UnlockReply(5633);
+    const auto result = Vyr_Read<std::uint16_t>(data, 2);
+    if (result != vyrvehiclepackets_detail::kSuccess) {
+        Vyr_ShowResult(result, "GU_VEHICLE_FUEL_INSERT_RES");
+        return;
+    }
+    CQelSLEventGenerator::SobVehicleEngine(vyrvehiclepackets_detail::AvatarSerial(), 2,
+                                           Vyr_Read<std::uint32_t>(data, 4));
+}
