@@ -1,6 +1,8 @@
 // The result alarm of the replies and the link to the "connecting" box.
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 
+#include <cstring>
+
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -17,6 +19,19 @@ void Vyr_ShowResult(std::uint16_t result, const char* context)
         return;
     }
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key.c_str(), 1);
+}
+
+bool Vyr_ReplyFailed(const void* data, int replyOpcode, const char* context)
+{
+    constexpr std::uint16_t kSuccess = 500;
+    if (replyOpcode)
+        Vyr_UnlockReply(replyOpcode);
+    std::uint16_t result = 0;
+    std::memcpy(&result, static_cast<const unsigned char*>(data) + 2, sizeof result);
+    if (result == kSuccess)
+        return false;
+    Vyr_ShowResult(result, context);
+    return true;
 }
 
 void Vyr_UnlockReply(int replyOpcode)

@@ -11,6 +11,9 @@
 #include <string>
 
 void Vyr_ShowResult(std::uint16_t result, const char* context);
+// A reply whose u16 result at byte 2 is not success: its lock freed first
+// (none for opcode 0), then its result shown; true when it failed.
+bool Vyr_ReplyFailed(const void* data, int replyOpcode, const char* context = "");
 // Frees the lock the reply's request took; nothing without a lock manager.
 void Vyr_UnlockReply(int replyOpcode);
 // Removes the "connecting" box; nothing happens while no remover is linked.

@@ -9,8 +9,6 @@
 
 namespace vyrvehiclepackets_detail {
 
-constexpr std::uint16_t kSuccess = 500;
-
 std::uint32_t AvatarSerial()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
@@ -27,9 +25,7 @@ void PacketHandler_GUVehicleStartNfy(void* data, int)
 
 void PacketHandler_GUVehicleEndRes(void* data, int)
 {
-    Vyr_UnlockReply(5406);
-    if (const auto result = Vyr_Read<std::uint16_t>(data, 2); result != vyrvehiclepackets_detail::kSuccess)
-        Vyr_ShowResult(result, "GU_VEHICLE_END_RES");
+    Vyr_ReplyFailed(data, 5406, "GU_VEHICLE_END_RES");
 }
 
 void PacketHandler_GUVehicleStuntNfy(void* data, int)
@@ -39,12 +35,8 @@ void PacketHandler_GUVehicleStuntNfy(void* data, int)
 
 void PacketHandler_GUVehicleFuelInsertRes(void* data, int)
 {
-    Vyr_UnlockReply(5633);
-    const auto result = Vyr_Read<std::uint16_t>(data, 2);
-    if (result != vyrvehiclepackets_detail::kSuccess) {
-        Vyr_ShowResult(result, "GU_VEHICLE_FUEL_INSERT_RES");
+    if (Vyr_ReplyFailed(data, 5633, "GU_VEHICLE_FUEL_INSERT_RES"))
         return;
-    }
     CQelSLEventGenerator::SobVehicleEngine(vyrvehiclepackets_detail::AvatarSerial(), 2,
                                            Vyr_Read<std::uint32_t>(data, 4));
 }

@@ -16,6 +16,8 @@ struct SSkillStuff;
 struct sSKILL_RESULT;
 struct sBUFF_INFO;
 struct sVYR_UPDATED_SKILL_DATA;
+struct sPRIVATESHOP_ITEM_DATA;
+struct sPRIVATESHOP_SHOP_DATA;
 
 class CQelSLEventGenerator
 {
@@ -260,6 +262,39 @@ public:
     static void SobVehicleEngine(std::uint32_t serial, std::uint8_t kind, std::uint32_t value);
     static void SobVehicleStunt(std::uint32_t serial);
     static void SobAfterEffectRemainTimeNfy(std::uint32_t time);
+
+    // Private shops, the rank battle and the time-machine quest (payloads in QelSLContentEventDef.h).
+    static void PrivateShopState(std::uint32_t kind, std::uint32_t state, const sPRIVATESHOP_SHOP_DATA* shop,
+                                 bool own);
+    static void PrivateShopStateVisitor(std::uint32_t kind, const sPRIVATESHOP_SHOP_DATA* shop);
+    static void PrivateShopItem(std::uint32_t kind, const sPRIVATESHOP_ITEM_DATA& item);
+    static void PrivateShopItemDataInfo(std::uint32_t owner, const sPRIVATESHOP_ITEM_DATA& item);
+    static void PrivateShopItemSelect(std::uint8_t slot, std::uint8_t state);
+    static void PrivateShopItemState(const std::uint8_t (&states)[36], std::int32_t count);
+    // Every one of the 12 records is copied; readers take the first `count`.
+    static void PrivateShopItemBuying(std::uint32_t buyer, bool own, const sPRIVATESHOP_ITEM_DATA (&items)[12],
+                                      std::uint8_t count);
+    static void RBBoardInfo(std::uint8_t mode, std::uint32_t value, std::uint8_t count, const void* arenas);
+    static void RBJoin(bool own, std::uint32_t object, std::uint32_t arena, std::uint32_t value, std::uint8_t count,
+                       const void* arenas);
+    static void RBJoinFail();
+    static void RBLeave();
+    static void RBCancled();
+    static void RBStart(std::int16_t result);
+    static void RBBattleStateUpdate(std::uint8_t state, std::uint8_t stage);
+    // The names are cut to the payload's 8 characters.
+    static void RBBattleTeamInfo(std::uint16_t first, std::uint16_t second, std::uint8_t memberCount,
+                                 const void* members, const wchar_t* ownName, const wchar_t* enemyName);
+    static void RBBattlePlayerState(std::uint32_t player, std::uint8_t state);
+    static void RBBattleKillScoreUpdate(std::uint8_t own, std::uint8_t enemy);
+    static void RBBattleStageFinish(std::uint8_t result, const void* score);
+    static void RBBattleMatchFinish(const void* result);
+    static void RBBattleEnd(std::uint8_t winner);
+    static void RBForcedEnd();
+    static void RBTotalScoreUpdate(std::uint8_t mode, const void* score);
+    static void SLTMQEnterRes();
+    static void SLTMQEvent(std::uint32_t kind, std::uint32_t first, std::uint32_t second, const void* data);
+    static void SLTMQNotify(std::uint32_t kind, std::uint32_t value);
     static void SobInfoUpdate(std::uint32_t serial, std::uint32_t updateType, std::uint32_t param);
     static void BlockingNfy(std::int32_t startOrEnd, std::uint32_t coolTime);
     static void SobSit(std::uint32_t serial, std::int32_t sit);

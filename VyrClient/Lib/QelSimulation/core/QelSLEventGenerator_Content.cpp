@@ -1,0 +1,189 @@
+// The senders of the content messages: private shops, the rank battle and
+// the time-machine quest.
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
+#include "core/RwsMsg.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace slcontentevents_detail {
+
+void Join(std::uint32_t kind)
+{
+    SQelEventRBBoardJoin payload{};
+    payload.uiKind = kind;
+    qelsl_detail::Send(g_EventRBJoin, payload);
+}
+
+void Name(wchar_t (&to)[SQelEventRBBattleTeamInfo::kNameUnits], const wchar_t* from)
+{
+    std::size_t n = 0;
+    for (; from && from[n] && n + 1 < std::size(to); ++n)
+        to[n] = from[n];
+    to[n] = L'\0';
+}
+
+} // namespace slcontentevents_detail
+
+void CQelSLEventGenerator::PrivateShopState(std::uint32_t kind, std::uint32_t state,
+                                            const sPRIVATESHOP_SHOP_DATA* shop, bool own)
+{
+    SQelEventPrivateShopState payload{kind, state, own ? 1 : 0, shop};
+    qelsl_detail::Send(g_EventPrivateShopState, payload);
+}
+
+void CQelSLEventGenerator::PrivateShopStateVisitor(std::uint32_t kind, const sPRIVATESHOP_SHOP_DATA* shop)
+{
+    SQelEventPrivateShopStateVisitor payload{kind, shop};
+    qelsl_detail::Send(g_EventPrivateShopStateVisitor, payload);
+}
+
+void CQelSLEventGenerator::PrivateShopItem(std::uint32_t kind, const sPRIVATESHOP_ITEM_DATA& item)
+{
+    SQelEventPrivateShopItem payload{kind, item};
+    qelsl_detail::Send(g_EventPrivateShopItem, payload);
+}
+
+void CQelSLEventGenerator::PrivateShopItemDataInfo(std::uint32_t owner, const sPRIVATESHOP_ITEM_DATA& item)
+{
+    SQelEventPrivateShopItemDataInfo payload{owner, item};
+    qelsl_detail::Send(g_EventPrivateShopItemDataInfo, payload);
+}
+
+void CQelSLEventGenerator::PrivateShopItemSelect(std::uint8_t slot, std::uint8_t state)
+{
+    SQelEventPrivateShopItemSelect payload{slot, state};
+    qelsl_detail::Send(g_EventPrivateShopItemSelect, payload);
+}
+
+void CQelSLEventGenerator::PrivateShopItemState(const std::uint8_t (&states)[36], std::int32_t count)
+{
+    SQelEventPrivateShopItemState payload{};
+    std::memcpy(payload.abyItemState, states, sizeof payload.abyItemState);
+    payload.iStateCount = count;
+    qelsl_detail::Send(g_EventPrivateShopItemState, payload);
+}
+
+void CQelSLEventGenerator::PrivateShopItemBuying(std::uint32_t buyer, bool own,
+                                                 const sPRIVATESHOP_ITEM_DATA (&items)[12], std::uint8_t count)
+{
+    SQelEventPrivateShopItemBuying payload{buyer, own ? 1 : 0, count, {}};
+    std::copy(std::begin(items), std::end(items), std::begin(payload.asPrivateShopItemData));
+    qelsl_detail::Send(g_EventPrivateShopItemBuying, payload);
+}
+
+void CQelSLEventGenerator::RBBoardInfo(std::uint8_t mode, std::uint32_t value, std::uint8_t count, const void* arenas)
+{
+    SQelEventRBBoardInfo payload{value, mode, count, arenas};
+    qelsl_detail::Send(g_EventRBBoardInfo, payload);
+}
+
+void CQelSLEventGenerator::RBJoin(bool own, std::uint32_t object, std::uint32_t arena, std::uint32_t value,
+                                  std::uint8_t count, const void* arenas)
+{
+    SQelEventRBBoardJoin payload{0, own ? 1 : 0, object, arena, value, count, arenas, 0};
+    qelsl_detail::Send(g_EventRBJoin, payload);
+}
+
+void CQelSLEventGenerator::RBJoinFail()
+{
+    slcontentevents_detail::Join(1);
+}
+
+void CQelSLEventGenerator::RBLeave()
+{
+    slcontentevents_detail::Join(2);
+}
+
+void CQelSLEventGenerator::RBCancled()
+{
+    slcontentevents_detail::Join(3);
+}
+
+void CQelSLEventGenerator::RBStart(std::int16_t result)
+{
+    SQelEventRBBoardJoin payload{};
+    payload.uiKind = 4;
+    payload.wStartResult = result;
+    qelsl_detail::Send(g_EventRBJoin, payload);
+}
+
+void CQelSLEventGenerator::RBBattleStateUpdate(std::uint8_t state, std::uint8_t stage)
+{
+    SQelEventRBBattleStateUpdate payload{state, stage};
+    qelsl_detail::Send(g_EventRBBattleStateUpdate, payload);
+}
+
+void CQelSLEventGenerator::RBBattleTeamInfo(std::uint16_t first, std::uint16_t second, std::uint8_t memberCount,
+                                            const void* members, const wchar_t* ownName, const wchar_t* enemyName)
+{
+    SQelEventRBBattleTeamInfo payload{first, second, memberCount, members, {}, {}};
+    slcontentevents_detail::Name(payload.wszOwnTeamName, ownName);
+    slcontentevents_detail::Name(payload.wszEnemyTeamName, enemyName);
+    qelsl_detail::Send(g_EventRBBattleTeamInfo, payload);
+}
+
+void CQelSLEventGenerator::RBBattlePlayerState(std::uint32_t player, std::uint8_t state)
+{
+    SQelEventRBBattlePlayerState payload{player, state};
+    qelsl_detail::Send(g_EventRBBattlePlayerState, payload);
+}
+
+void CQelSLEventGenerator::RBBattleKillScoreUpdate(std::uint8_t own, std::uint8_t enemy)
+{
+    SQelEventRBBattleKillScoreUpdate payload{own, enemy};
+    qelsl_detail::Send(g_EventRBBattleKillScoreUpdate, payload);
+}
+
+void CQelSLEventGenerator::RBBattleStageFinish(std::uint8_t result, const void* score)
+{
+    SQelEventRBBattleStageFinish payload{result, score};
+    qelsl_detail::Send(g_EventRBBattleStageFinish, payload);
+}
+
+void CQelSLEventGenerator::RBBattleMatchFinish(const void* result)
+{
+    SQelEventRBBattleMatchFinish payload{result};
+    qelsl_detail::Send(g_EventRBBattleMatchFinish, payload);
+}
+
+void CQelSLEventGenerator::RBBattleEnd(std::uint8_t winner)
+{
+    SQelEventRBBattleEnd payload{winner};
+    qelsl_detail::Send(g_EventRBBattleEnd, payload);
+}
+
+void CQelSLEventGenerator::RBForcedEnd()
+{
+    RWS::CMsg msg(g_EventRBForcedEnd, nullptr);
+    RWS::_SendMsg(msg);
+}
+
+void CQelSLEventGenerator::RBTotalScoreUpdate(std::uint8_t mode, const void* score)
+{
+    SQelEventRBTotalScoreUpdate payload{mode, score};
+    qelsl_detail::Send(g_EventRBTotalScoreUpdate, payload);
+}
+
+void CQelSLEventGenerator::SLTMQEnterRes()
+{
+    RWS::CMsg msg(g_EventVUREnterRes, nullptr);
+    RWS::_SendMsg(msg);
+}
+
+void CQelSLEventGenerator::SLTMQEvent(std::uint32_t kind, std::uint32_t first, std::uint32_t second, const void* data)
+{
+    SQelEventVUR payload{kind, first, second, data};
+    qelsl_detail::Send(g_EventVUR, payload);
+}
+
+void CQelSLEventGenerator::SLTMQNotify(std::uint32_t kind, std::uint32_t value)
+{
+    SQelEventVURNotify payload{kind, value};
+    qelsl_detail::Send(g_EventVURNotify, payload);
+}

@@ -1,0 +1,31 @@
+// The game server's records of a private shop, as the packets carry them
+// (packed, little-endian): one slot of the shop, and the shop itself.
+#pragma once
+
+#include <cstdint>
+
+#pragma pack(push, 1)
+struct sPRIVATESHOP_ITEM_DATA {
+    static constexpr int kItemDataBytes = 132;
+    std::uint32_t hItem = 0xFFFFFFFF; // none
+    std::uint8_t byPrivateShopInventorySlotPos = 255;
+    std::uint8_t bIsSaveItem = 0; // 1 when the slot holds an item
+    std::uint8_t abyItemData[kItemDataBytes] = {};
+    std::uint32_t dwZenny = 0;
+    std::uint8_t byItemState = 255;
+};
+static_assert(sizeof(sPRIVATESHOP_ITEM_DATA) == 143);
+
+struct sPRIVATESHOP_SHOP_DATA {
+    static constexpr int kNoticeUnits = 65;
+    std::uint32_t hOwner = 0xFFFFFFFF;
+    std::uint8_t abyDetail[16] = {};
+    std::uint8_t abySummary[68] = {};
+    char16_t awchNotice[kNoticeUnits] = {};
+};
+static_assert(sizeof(sPRIVATESHOP_SHOP_DATA) == 218);
+#pragma pack(pop)
+
+inline constexpr int kPrivateShopSlots = 12;
+// The longest notice, in bytes, a shop reply may carry.
+inline constexpr int kPrivateShopNoticeBytes = 130;

@@ -1,0 +1,201 @@
+// The private shop, rank battle, time-machine quest and vehicle replies:
+// what reaches the simulation from each, and the bytes they refuse to read.
+#include "VyrClient/Client/Main/protocol/VyrPacketRead.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+#include "tools/netpeer/VehiclePackets.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace contentpackets {
+
+using vyr::netpeer::Bytes;
+
+class ContentPacketTest : public prottest::ProtocolFixture
+{
+protected:
+    static void Dispatch(const Bytes& body)
+    {
+        std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[body.size()]);
+        std::memcpy(exact.get(), body.data(), body.size());
+        CQelPacketHandler::DetectPacketHeader(exact.get(), static_cast<int>(body.size()));
+    }
+    static void Put16(Bytes& b, std::size_t at, std::uint16_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
+    static void Put32(Bytes& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
+
+    // A full notice fills all 65 units and has no 0 unit: read within the field.
+    static std::u16string Notice(const sPRIVATESHOP_SHOP_DATA& shop)
+    {
+        const char16_t* end = std::find(std::begin(shop.awchNotice), std::end(shop.awchNotice), u'\0');
+        return std::u16string(std::begin(shop.awchNotice), end);
+    }
+
+    CQelSLGlobal sl;
+};
+
+// The own shop's creation copies a notice of up to 130 bytes and leaves a
+// longer one empty; the shop record names the avatar.
+TEST_F(ContentPacketTest, AShopNoticeLongerThan130BytesIsLeftEmpty)
+{
+    sl.GetAvatarInfo()->uiSerialID = 0x42;
+    sltest::Recorder shops({&g_EventPrivateShopState});
+    sPRIVATESHOP_SHOP_DATA seen;
+    SQelEventPrivateShopState state{};
+    shops.onMessage = [&](RWS::CMsg& msg) {
+        state = *static_cast<const SQelEventPrivateShopState*>(msg.pData);
+        seen = *state.pPrivateShopData;
+    };
+    for (int length : {130, 131}) {
+        SCOPED_TRACE(length);
+        Bytes reply = prottest::Body(5278, 93 + 131);
+        Put16(reply, 2, 500);
+        reply[24 + 1] = 7; // the summary
+        reply[92] = static_cast<std::uint8_t>(length);
+        for (int i = 0; i < 131; i += 2)
+            reply[93 + i] = 'a';
+        Dispatch(reply);
+        EXPECT_EQ(state.uiEventType, 0u);
+        EXPECT_EQ(state.bIsAvatarShop, 1);
+        EXPECT_EQ(seen.hOwner, 0x42u);
+        EXPECT_EQ(seen.abySummary[1], 7);
+        EXPECT_EQ(Notice(seen).size(), length == 130 ? 65u : 0u);
+    }
+    Bytes other = prottest::Body(5279, 74);
+    Put32(other, 2, 0x77);
+    Dispatch(other);
+    EXPECT_EQ(state.bIsAvatarShop, 0);
+    EXPECT_EQ(Notice(seen), u"Data Loading...");
+}
+
+// A purchase passes all 12 records and the count, never more than 12; a body
+// short of the whole record block is not read at all.
+TEST_F(ContentPacketTest, APurchasePassesTwelveRecordsAndItsCount)
+{
+    sltest::Recorder buys({&g_EventPrivateShopItemBuying});
+    std::vector<SQelEventPrivateShopItemBuying> seen;
+    buys.onMessage = [&](RWS::CMsg& msg) { seen.push_back(*static_cast<SQelEventPrivateShopItemBuying*>(msg.pData)); };
+    Bytes reply = prottest::Body(5288, 1721);
+    Put16(reply, 2, 500);
+    for (int slot = 0; slot < 12; ++slot)
+        reply[4 + slot * 143 + 4] = static_cast<std::uint8_t>(slot); // the record's shop slot
+    reply[1720] = 3;
+    Dispatch(reply);
+    Bytes notice = prottest::Body(5289, 1723);
+    Put32(notice, 2, 0x55);
+    notice[1722] = 200;
+    Dispatch(notice);
+    Dispatch(prottest::Body(5289, 1722));
+    ASSERT_EQ(seen.size(), 2u) << "the short notice is refused";
+    EXPECT_EQ(seen[0].byBuyerCount, 3);
+    EXPECT_EQ(seen[0].bIsBuyAvatar, 1);
+    EXPECT_EQ(seen[0].hBuyerSerialId, 0xFFFFFFFFu);
+    EXPECT_EQ(seen[0].asPrivateShopItemData[11].byPrivateShopInventorySlotPos, 11) << "all twelve are copied";
+    EXPECT_EQ(seen[1].byBuyerCount, 12) << "clamped";
+    EXPECT_EQ(seen[1].hBuyerSerialId, 0x55u);
+}
+
+TEST(VyrReadVarField, ALengthOfTwoBytesCountsItsHighByteIn128s)
+{
+    std::vector<std::uint8_t> block(200, 0);
+    block[10] = 0x85;
+    block[11] = 0x01;
+    const auto field = Vyr_ReadVarField(block, 10);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->size(), 133u);
+    EXPECT_EQ(field->data(), block.data() + 12);
+    block[0] = 5;
+    EXPECT_EQ(Vyr_ReadVarField(block, 0)->size(), 5u);
+    EXPECT_FALSE(Vyr_ReadVarField(std::span(block).first(140), 10)) << "past the block's end";
+    EXPECT_FALSE(Vyr_ReadVarField(block, 200)) << "an offset outside the block";
+    EXPECT_FALSE(Vyr_ReadVarField(std::span(block).first(11), 10)) << "a length cut in two";
+}
+
+// The team information finds its members and names in the block; a count
+// beyond the list's records and fields outside the block name nothing.
+TEST_F(ContentPacketTest, TheTeamInformationReadsOnlyWhatItsBlockHolds)
+{
+    sltest::Recorder teams({&g_EventRBBattleTeamInfo});
+    SQelEventRBBattleTeamInfo seen{};
+    teams.onMessage = [&](RWS::CMsg& msg) { seen = *static_cast<SQelEventRBBattleTeamInfo*>(msg.pData); };
+    Bytes note = prottest::Body(5265, 17 + 40);
+    Put16(note, 2, 1);
+    Put16(note, 4, 2);
+    note[6] = 9; // more members than the list holds
+    Put16(note, 7, 0);
+    Put16(note, 9, 13);
+    Put16(note, 11, 300); // the enemy's name lies outside
+    Put16(note, 15, 40);
+    note[17] = 12; // two 6-byte members
+    note[17 + 13] = 6;
+    note[17 + 14] = 'R';
+    note[17 + 16] = 'e';
+    note[17 + 18] = 'd';
+    Dispatch(note);
+    EXPECT_EQ(seen.wFirstValue, 1);
+    EXPECT_EQ(seen.byMemberCount, 2);
+    EXPECT_EQ(std::wstring(seen.wszOwnTeamName), L"Red");
+    EXPECT_EQ(std::wstring(seen.wszEnemyTeamName), L"");
+}
+
+TEST_F(ContentPacketTest, TimeQuestNoticesRaiseTheirEventsAndALeaveThatSucceededShowsNothing)
+{
+    sltest::Recorder vur({&g_EventVUR, &g_EventVURNotify, &g_EventSysMsg});
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> events;
+    int messages = 0;
+    vur.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventVUR) {
+            const auto& e = *static_cast<SQelEventVUR*>(msg.pData);
+            events.emplace_back(e.uiKind, e.uiValue2);
+        } else if (msg.Id == g_EventSysMsg) {
+            ++messages;
+        }
+    };
+    Bytes leave = prottest::Body(5200, 8);
+    Put32(leave, 2, 0xFFFFFFFF);
+    Put16(leave, 6, 500);
+    Dispatch(leave);
+    EXPECT_EQ(messages, 0);
+    Put16(leave, 6, 501);
+    Dispatch(leave);
+    EXPECT_EQ(messages, 1) << "the avatar's own failed leave";
+    Bytes reward = prottest::Body(5202, 12);
+    reward[11] = 2;
+    Dispatch(reward);
+    Bytes points = prottest::Body(5207, 4);
+    Put16(points, 2, 1234);
+    Dispatch(points);
+    EXPECT_EQ(events, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{8, 0}, {9, 1}, {4, 1234}}));
+}
+
+TEST_F(ContentPacketTest, TheVehicleNoticesReachTheRider)
+{
+    sltest::Recorder vehicles({&g_EventSobVehicleStart, &g_EventSobVehicleStunt, &g_EventSobVehicleEngine});
+    std::vector<std::uint32_t> seen;
+    vehicles.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSobVehicleStart) {
+            const auto& s = *static_cast<SQelEventSobVehicleStart*>(msg.pData);
+            seen.insert(seen.end(), {s.hDriverSerialId, s.auiData[0], s.auiData[1]});
+        } else if (msg.Id == g_EventSobVehicleStunt) {
+            seen.push_back(static_cast<SQelEventSobVehicleStunt*>(msg.pData)->hSerialId);
+        } else {
+            const auto& e = *static_cast<SQelEventSobVehicleEngine*>(msg.pData);
+            seen.insert(seen.end(), {e.byMsgType, e.uiValue});
+        }
+    };
+    Dispatch(vyr::netpeer::VehicleStartNfy(0x42, 7, 9));
+    Dispatch(vyr::netpeer::VehicleStuntNfy(0x42));
+    Bytes fuel = prottest::Body(5633, 8);
+    Put16(fuel, 2, 500);
+    Put32(fuel, 4, 321);
+    Dispatch(fuel);
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{0x42, 7, 9, 0x42, 2, 321}));
+}
+
+} // namespace contentpackets
