@@ -10,7 +10,9 @@
 #include "presentation/core/QelPLEvent.h"
 #include "shared/tables/VehicleTable.h"
 
-CQelVehicleHelper::CQelVehicleHelper() : m_mapRidingPose{{1, 5000}, {2, 5100}} {}
+#include <algorithm>
+
+CQelVehicleHelper::CQelVehicleHelper() = default;
 
 CQelVehicleHelper::~CQelVehicleHelper()
 {
@@ -52,13 +54,15 @@ void CQelVehicleHelper::Step(unsigned int step, unsigned int vehicleAnim, int lo
     CQelSobActor* driver = GetDriver();
     if (!driver || !Logic_IsVehicleDriver(driver) || m_iStuntLock)
         return;
-    if (m_pVehicleTbl)
-        if (auto row = m_mapRidingPose.find(m_pVehicleTbl->bySRP_Type); row != m_mapRidingPose.end())
-            if (auto* proxy = dynamic_cast<CQelSobCharProxy*>(driver->GetSobProxy())) {
-                if (!blend)
-                    proxy->SetAnimBlendNoneOneTime();
-                proxy->SetBaseAnimation(row->second + step, 1, 0.0f);
-            }
+    const auto row = std::find_if(kRidingPose.begin(), kRidingPose.end(), [this](const auto& r) {
+        return m_pVehicleTbl && r.first == m_pVehicleTbl->bySRP_Type;
+    });
+    if (row != kRidingPose.end())
+        if (auto* proxy = dynamic_cast<CQelSobCharProxy*>(driver->GetSobProxy())) {
+            if (!blend)
+                proxy->SetAnimBlendNoneOneTime();
+            proxy->SetBaseAnimation(row->second + step, 1, 0.0f);
+        }
     // The vehicle's proxy has no one-time blend of its own: its idle blends as usual.
     if (CQelSobVehicle* vehicle = GetVehicle())
         if (CQelSobProxy* proxy = vehicle->GetSobProxy())

@@ -7,7 +7,8 @@
 #include "core/RwsMsg.h"
 
 #include <cstdint>
-#include <map>
+#include <array>
+#include <utility>
 
 class CQelSobActor;
 class CQelSobVehicle;
@@ -55,7 +56,8 @@ private:
     // SRP row, and the vehicle's own animation.
     void Step(unsigned int step, unsigned int vehicleAnim, int loop, int blend = 1);
 
-    std::map<std::uint8_t, unsigned int> m_mapRidingPose;
+    // The first riding pose of each SRP type (one table for every helper: making one allocates nothing).
+    static constexpr std::array<std::pair<std::uint8_t, unsigned int>, 2> kRidingPose{{{1, 5000}, {2, 5100}}};
     std::uint32_t m_hDriverSerialId = 0xFFFFFFFF;
     std::uint32_t m_hVehicleSerialId = 0xFFFFFFFF;
     const sVEHICLE_TBLDAT* m_pVehicleTbl = nullptr;

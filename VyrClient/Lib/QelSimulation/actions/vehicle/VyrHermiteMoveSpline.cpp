@@ -20,67 +20,65 @@ float Distance(const RwV3d& a, const RwV3d& b)
 
 CVyrHermiteMoveSpline::CVyrHermiteMoveSpline()
     : m_matBasis{{2, -2, 1, 1}, {-3, 3, -2, -1}, {0, 0, 1, 0}, {1, 0, 0, 0}}
-{
-    m_vecNode.reserve(kReservedNodes);
-}
+{}
 
 void CVyrHermiteMoveSpline::Init()
 {
-    m_vecNode.clear();
+    m_iNodeCount = 0;
     m_fTotalLength = 0.0f;
 }
 
 void CVyrHermiteMoveSpline::AddNodePos(const RwV3d* pos)
 {
-    if (!pos)
+    if (!pos || m_iNodeCount == kReservedNodes)
         return;
-    if (m_vecNode.empty()) {
+    if (m_iNodeCount == 0) {
         m_fTotalLength = 0.0f;
     } else {
-        SNode& last = m_vecNode.back();
+        SNode& last = m_aNode[m_iNodeCount - 1];
         const float length = hermitespline_detail::Distance(last.vPos, *pos);
         if (length < hermitespline_detail::kSamePoint)
             return;
         last.fLength = length;
         m_fTotalLength += length;
     }
-    m_vecNode.push_back({*pos, {0.0f, 0.0f, 0.0f}, 0.0f});
+    m_aNode[m_iNodeCount++] = {*pos, {0.0f, 0.0f, 0.0f}, 0.0f};
 }
 
 bool CVyrHermiteMoveSpline::BuildSpline()
 {
-    const std::size_t n = m_vecNode.size();
+    const std::size_t n = static_cast<std::size_t>(m_iNodeCount);
     if (n < 3)
         return false;
     for (std::size_t i = 1; i + 1 < n; ++i) {
-        const RwV3d a = rwV3dUnit(rwV3dSub(m_vecNode[i + 1].vPos, m_vecNode[i].vPos));
-        const RwV3d b = rwV3dUnit(rwV3dSub(m_vecNode[i - 1].vPos, m_vecNode[i].vPos));
-        m_vecNode[i].vTangent = rwV3dUnit(rwV3dSub(a, b));
+        const RwV3d a = rwV3dUnit(rwV3dSub(m_aNode[i + 1].vPos, m_aNode[i].vPos));
+        const RwV3d b = rwV3dUnit(rwV3dSub(m_aNode[i - 1].vPos, m_aNode[i].vPos));
+        m_aNode[i].vTangent = rwV3dUnit(rwV3dSub(a, b));
     }
     // Natural ends: the chord's slope, less half the inner tangent.
     auto end = [](const SNode& from, const SNode& to, float length, const RwV3d& inner) {
         return rwV3dScale(rwV3dSub(rwV3dScale(rwV3dSub(to.vPos, from.vPos), 3.0f / length), inner), 0.5f);
     };
-    m_vecNode[0].vTangent = end(m_vecNode[0], m_vecNode[1], m_vecNode[0].fLength, m_vecNode[1].vTangent);
-    m_vecNode[n - 1].vTangent =
-        end(m_vecNode[n - 2], m_vecNode[n - 1], m_vecNode[n - 2].fLength, m_vecNode[n - 2].vTangent);
+    m_aNode[0].vTangent = end(m_aNode[0], m_aNode[1], m_aNode[0].fLength, m_aNode[1].vTangent);
+    m_aNode[n - 1].vTangent =
+        end(m_aNode[n - 2], m_aNode[n - 1], m_aNode[n - 2].fLength, m_aNode[n - 2].vTangent);
     return true;
 }
 
 bool CVyrHermiteMoveSpline::GetPosAndDir(float fraction, RwV3d& direction, RwV3d& position) const
 {
-    const std::size_t n = m_vecNode.size();
+    const std::size_t n = static_cast<std::size_t>(m_iNodeCount);
     if (n < 3)
         return false;
     const float target = m_fTotalLength * fraction;
     std::size_t k = 0;
     float before = 0.0f;
-    while (k < n - 2 && before + m_vecNode[k].fLength < target) {
-        before += m_vecNode[k].fLength;
+    while (k < n - 2 && before + m_aNode[k].fLength < target) {
+        before += m_aNode[k].fLength;
         ++k;
     }
-    const SNode& p0 = m_vecNode[k];
-    const SNode& p1 = m_vecNode[k + 1];
+    const SNode& p0 = m_aNode[k];
+    const SNode& p1 = m_aNode[k + 1];
     float u = (target - before) / p0.fLength;
     if (u < 0.00001f)
         u = 0.0f;

@@ -1,10 +1,11 @@
 // A smooth path through a trace of points: cubic Hermite segments with
 // tangents from the neighbours, walked by fraction of its length. Room for
-// 255 points is kept, so a trace rebuilt every frame allocates nothing.
+// 255 points lies inside the object, so neither making a path nor tracing
+// it again allocates; points beyond the 255th are dropped.
 #pragma once
 #include "engine/types/RwV3d.h"
 
-#include <vector>
+#include <array>
 
 class CVyrHermiteMoveSpline
 {
@@ -24,7 +25,7 @@ public:
     // Position and unit direction at the fraction of the length (clamped
     // to the ends); false with fewer than 3 points.
     bool GetPosAndDir(float fraction, RwV3d& direction, RwV3d& position) const;
-    int GetNodeCount() const { return static_cast<int>(m_vecNode.size()); }
+    int GetNodeCount() const { return m_iNodeCount; }
 
 private:
     struct SNode {
@@ -34,6 +35,7 @@ private:
     };
 
     float m_matBasis[4][4];
-    std::vector<SNode> m_vecNode;
+    std::array<SNode, kReservedNodes> m_aNode;
+    int m_iNodeCount = 0;
     float m_fTotalLength = 0.0f;
 };
