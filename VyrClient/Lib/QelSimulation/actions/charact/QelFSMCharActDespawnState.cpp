@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "presentation/character/QelPLCharacter.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActDespawnState)
 
@@ -21,6 +22,7 @@ constexpr std::uint8_t kPortalKind = 5;
 constexpr std::uint32_t kAvatarClass = 1, kPlayerClass = 2;
 constexpr std::uint64_t kTransparent = 1ull << 9;
 constexpr unsigned int SOC_AGREE = 1500;
+constexpr float kPortalMargin = 2.0f;
 } // namespace dsp_detail
 
 CQelFSMCharActDespawnState::CQelFSMCharActDespawnState()
@@ -90,7 +92,7 @@ void CQelFSMCharActDespawnState::Enter()
     CQelFSMCharActStateBase::Enter();
 }
 
-void CQelFSMCharActDespawnState::Update(float)
+void CQelFSMCharActDespawnState::Update(float elapsed)
 {
     CQelSobProxy* proxy = m_pActor->GetSobProxy();
     switch (m_byMode) {
@@ -107,20 +109,23 @@ void CQelFSMCharActDespawnState::Update(float)
         m_pFadeEffect = nullptr;
         m_byStep = 1;
         break;
-    case dsp_detail::kModePortal: UpdateNpcPortal(); break;
+    case dsp_detail::kModePortal: UpdateNpcPortal(elapsed); break;
     default: break;
     }
 }
 
 // The portal NPC nods, both fade, and the avatar asks for its teleport.
-void CQelFSMCharActDespawnState::UpdateNpcPortal()
+void CQelFSMCharActDespawnState::UpdateNpcPortal(float elapsed)
 {
     CQelSobProxy* proxy = m_pActor->GetSobProxy();
     auto* npc = dynamic_cast<CQelSobActor*>(
         CQelSobManager::Find(m_pActor->GetBehaviorData()->sCtrlStuff.hExtraSerialId));
     if (m_byStep == 0) {
         auto* npcProxy = npc ? dynamic_cast<CQelSobCharProxy*>(npc->GetSobProxy()) : nullptr;
-        if (!npcProxy || !npcProxy->IsBaseAnimationEnd())
+        CQelPLCharacter* nodding = npcProxy ? npcProxy->GetCharacter() : nullptr;
+        const float clip = nodding ? nodding->GetDurationAnimTime(dsp_detail::SOC_AGREE) : 0.0f;
+        m_fPortalWait += elapsed;
+        if ((!npcProxy || !npcProxy->IsBaseAnimationEnd()) && m_fPortalWait < clip + dsp_detail::kPortalMargin)
             return;
         m_pFadeEffect = Fade(m_pActor, 0.3f, 0.3f);
         Fade(npc, 0.3f, 10.0f);

@@ -21,7 +21,9 @@ public:
     int HandleEvents(RWS::CMsg& msg) override;
 
 private:
-    void UpdateNpcPortal();
+    // A nod that never comes (no portal NPC, or no nod to play) is waited for
+    // its clip and a margin at most.
+    void UpdateNpcPortal(float elapsed);
     void TeleportRequest();
     void Disappear();
     CQelSobProxySystemEffect* Fade(CQelSob* sob, float seconds, float lifeTime);
@@ -29,4 +31,5 @@ private:
     std::uint8_t m_byMode = 0; // 0 plain, 1 fade, 3 portal
     std::uint8_t m_byStep = 0;
     CQelSobProxySystemEffect* m_pFadeEffect = nullptr;
+    float m_fPortalWait = 0.0f;
 };

@@ -1,0 +1,87 @@
+// The states that end or pose an actor: despawns of each kind, a portal
+// despawn whose NPC never nods, and the turn on the spot.
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActTurning.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+#include "presentation/core/QelPLEvent.h"
+#include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
+
+#include <memory>
+
+namespace endstates {
+
+using charstates::CharStatesTest;
+
+TEST_F(CharStatesTest, EachDespawnKindLeavesAsItShould)
+{
+    struct Case {
+        std::uint8_t kind;
+        int disappear; // "GME_Disappear" effects made
+        bool hiddenAtOnce;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{5, 1, false}, Case{9, 1, false}}) {
+        SCOPED_TRACE(int{c.kind});
+        const int before = scene.Count(PLENTITY_EFFECT, "GME_Disappear");
+        CQelSobActor* monster = Make(1, {0.0f, 2.0f, 0.0f}, {c.kind});
+        ASSERT_EQ(StateId(monster), unsigned{CHARACT_STATE_DESPAWN});
+        EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Disappear") - before, c.disappear);
+        Run(monster, 30, 1.0f / 30.0f);
+        EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_DESPAWN}) << "until the server removes it";
+        if (c.kind == 5)
+            EXPECT_FALSE(monster->IsVisible()) << "the portal's fade ended, the actor is hidden";
+    }
+}
+
+// The avatar's portal despawn waits for the NPC's nod; without the NPC it
+// asks for its teleport once the nod's clip and a margin are over.
+TEST_F(CharStatesTest, APortalDespawnWithoutItsNpcStillEndsInOneTeleportRequest)
+{
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 93;
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator(&sender);
+    g_pSLPacketGenerator = &generator;
+    auto* avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, 93, nullptr, 0));
+    ASSERT_NE(avatar, nullptr);
+    avatar->GetBehaviorData()->sCtrlStuff.uExtra.byStateDetail = 5;
+    avatar->GetBehaviorData()->sCtrlStuff.hExtraSerialId = 4242; // no such NPC
+    SQelEventSobStateTransition despawn{93, CHARACT_STATE_DESPAWN};
+    Send(avatar, g_EventSobStateTransition, &despawn);
+    auto teleports = [&] {
+        int n = 0;
+        for (const auto& p : sender.packets)
+            n += p.size() == 2 && (p[0] | p[1] << 8) == 4015 ? 1 : 0;
+        return n;
+    };
+    Run(avatar, 30, 1.0f / 30.0f);
+    EXPECT_EQ(teleports(), 0) << "a second: still waiting for the nod";
+    Run(avatar, 90, 1.0f / 30.0f);
+    EXPECT_EQ(teleports(), 1);
+    EXPECT_FALSE(avatar->IsVisible());
+    g_pSLPacketGenerator = nullptr;
+    CQelSLEventGenerator::SobDelete(93);
+    global.ResetSobAvatar();
+}
+
+TEST_F(CharStatesTest, ATurnLeavesTheActorFacingTheOtherWayInIdle)
+{
+    CQelSobActor* monster = Make(2);
+    const RwV3d north{0, 0, 1};
+    monster->SetDirection(&north);
+    SQelEventSobStateTransition turn{monster->GetSerialID(), 51};
+    Send(monster, g_EventSobStateTransition, &turn);
+    ASSERT_EQ(StateId(monster), 51u);
+    EXPECT_EQ(monster->GetSobProxy()->GetBaseAnimationKey(), CQelFSMCharActTurning::kTurnAnim);
+    SQelEventSobStanding standing{monster->GetSerialID(), {0, 0, 0}, {1, 0, 0}};
+    EXPECT_EQ(Send(monster, g_EventSobStanding, &standing), FSM_RESULT_BLOCK) << "the turn is not cut short";
+    SQelEventAnimEnd end{monster->GetSerialID(), CQelFSMCharActTurning::kTurnAnim, 0};
+    Send(monster, g_EventAnimEnd, &end);
+    Run(monster, 1, 0.0f);
+    EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_IDLE});
+    EXPECT_NEAR(monster->GetDirection().z, -1.0f, 1e-5f);
+}
+
+} // namespace endstates
