@@ -1,5 +1,6 @@
 // The states that end or pose an actor: despawns of each kind, a portal
 // despawn whose NPC never nods, and the turn on the spot.
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActTurning.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -10,6 +11,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
 #include <memory>
+#include <vector>
 
 namespace endstates {
 
@@ -82,6 +84,71 @@ TEST_F(CharStatesTest, ATurnLeavesTheActorFacingTheOtherWayInIdle)
     Run(monster, 1, 0.0f);
     EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_IDLE});
     EXPECT_NEAR(monster->GetDirection().z, -1.0f, 1e-5f);
+}
+
+// The spin attack aspect: a turn key goes to the server as the combined
+// key, the end of the aspect stands the avatar and sends its stop; another
+// player's spin tells the server nothing.
+TEST_F(CharStatesTest, ASpinAttackSendsItsTurnsCombinedAndAStopWhenTheAspectEnds)
+{
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 94;
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator(&sender);
+    g_pSLPacketGenerator = &generator;
+    auto* avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, 94, nullptr, 0));
+    ASSERT_NE(avatar, nullptr);
+    SQelEventSobStateTransition toIdle{94, CHARACT_STATE_IDLE};
+    Send(avatar, g_EventSobStateTransition, &toIdle);
+    std::uint8_t aspect[9] = {4};
+    CQelSLEventGenerator::SobServerUpdateAspect(94, aspect);
+    ASSERT_EQ(StateId(avatar), 53u);
+    auto keys = [&] {
+        std::vector<int> k;
+        for (const auto& p : sender.packets)
+            if (p.size() == 26 && (p[0] | p[1] << 8) == 4026)
+                k.push_back(p[21]);
+        return k;
+    };
+    sender.packets.clear();
+    SQelEventKeyboardMove turn{11, 0, 0.0f};
+    Send(avatar, g_EventKeyboardMove, &turn);
+    EXPECT_EQ(keys(), (std::vector<int>{13}));
+    EXPECT_EQ(StateId(avatar), 53u) << "the keys steer the attack";
+    aspect[0] = 255;
+    CQelSLEventGenerator::SobServerUpdateAspect(94, aspect);
+    EXPECT_EQ(StateId(avatar), unsigned{CHARACT_STATE_IDLE});
+    EXPECT_EQ(keys(), (std::vector<int>{13, 0}));
+
+    CQelSobActor* other = Make(2);
+    SQelEventSobStateTransition spin{other->GetSerialID(), 53};
+    Send(other, g_EventSobStateTransition, &spin);
+    ASSERT_EQ(StateId(other), 53u);
+    SQelEventSobStateTransition stand{other->GetSerialID(), CHARACT_STATE_IDLE};
+    Send(other, g_EventSobStateTransition, &stand);
+    EXPECT_EQ(keys().size(), 2u) << "no stop for an actor this client does not move";
+    g_pSLPacketGenerator = nullptr;
+    CQelSLEventGenerator::SobDelete(94);
+    global.ResetSobAvatar();
+}
+
+TEST_F(CharStatesTest, ASequelaInTheAirFallsAndAnItemUsedInAnAirAccelerationWaits)
+{
+    CQelSobActor* monster = Make(2);
+    const RwV3d aloft{0.0f, 8.0f, 0.0f};
+    monster->SetPosition(&aloft);
+    SQelEventSobStateTransition sequela{monster->GetSerialID(), CHARACT_STATE_SEQUELA};
+    Send(monster, g_EventSobStateTransition, &sequela);
+    ASSERT_EQ(StateId(monster), unsigned{CHARACT_STATE_SEQUELA});
+    auto* state = dynamic_cast<CQelFSMCharActIdleState*>(monster->GetCurrentState());
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetIdleState(), STATE_IDLE_TOPDOWN) << "6 above the ground";
+    EXPECT_EQ(state->GetFlags(), 0x070077FFu);
+    SQelEventSobStateTransition accel{monster->GetSerialID(), CHARACT_STATE_AIRACCEL};
+    Send(monster, g_EventSobStateTransition, &accel);
+    ASSERT_EQ(StateId(monster), unsigned{CHARACT_STATE_AIRACCEL});
+    SQelEventActionMapItemUse use{};
+    EXPECT_EQ(Send(monster, g_EventActionMapItemUse, &use), FSM_RESULT_QUEUE);
 }
 
 } // namespace endstates
