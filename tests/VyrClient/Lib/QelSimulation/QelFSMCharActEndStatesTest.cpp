@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "presentation/core/QelPLEvent.h"
@@ -149,6 +150,35 @@ TEST_F(CharStatesTest, ASequelaInTheAirFallsAndAnItemUsedInAnAirAccelerationWait
     ASSERT_EQ(StateId(monster), unsigned{CHARACT_STATE_AIRACCEL});
     SQelEventActionMapItemUse use{};
     EXPECT_EQ(Send(monster, g_EventActionMapItemUse, &use), FSM_RESULT_QUEUE);
+}
+
+// Without the tables' records: the wait for an item's cast ends on the
+// server's refusal, a cast of an unknown item plays nothing and waits for the
+// server, and an unknown emote ends at once.
+TEST_F(CharStatesTest, ItemAndEmoteStatesWithoutTheirRecordsNeverHangTheActor)
+{
+    CQelSobActor* monster = Make(2);
+    auto to = [&](std::uint32_t id) {
+        SQelEventSobStateTransition transition{monster->GetSerialID(), id};
+        Send(monster, g_EventSobStateTransition, &transition);
+    };
+    to(CHARACT_STATE_ITEMREADY);
+    ASSERT_EQ(StateId(monster), unsigned{CHARACT_STATE_ITEMREADY});
+    SQelEventSobDelete failed{monster->GetSerialID()}; // the refusal names only its actor
+    EXPECT_EQ(Send(monster, g_EventSobItemUseResFailed, &failed), FSM_RESULT_TRANSITION);
+    EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_IDLE});
+
+    monster->GetBehaviorData()->sSkillStuff.uiSkillTblId = 777;
+    to(CHARACT_STATE_ITEMCASTING);
+    Run(monster, 10, 0.1f);
+    EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_ITEMCASTING}) << "until the server's next message";
+    SQelEventSobItemUseAction action{monster->GetSerialID(), 777, 0, nullptr};
+    Send(monster, g_EventSobItemUseAction, &action);
+    EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_IDLE});
+
+    to(CHARACT_STATE_SOCIALACTION);
+    Run(monster, 1, 0.0f);
+    EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_IDLE});
 }
 
 } // namespace endstates
