@@ -40,6 +40,14 @@ struct SQelEventPrivateShopItemBuying {
     sPRIVATESHOP_ITEM_DATA asPrivateShopItemData[kPrivateShopSlots];
 };
 
+// A shop's name plate over its owner: shown while the shop is open (state 2: it left).
+struct SQelEventPrivateShopNameTag {
+    std::uint32_t hOwnerSerialId;
+    std::int32_t iShopFlag;
+    std::uint32_t uiShopState;
+    const wchar_t* pwszShopName;
+};
+
 struct SQelEventRBBoardInfo {
     std::uint32_t uiValue;
     std::uint8_t byMode;

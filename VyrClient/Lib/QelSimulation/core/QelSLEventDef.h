@@ -1039,6 +1039,24 @@ struct SQelEventTitleEffect {
 };
 
 // An object plays one animation.
+// A direction the server or a script plays on an actor: its kind, the
+// direction's table index, a flag and a time.
+struct SQelEventSobDirectPlay {
+    std::uint32_t hSerialId;
+    std::uint8_t byDirectType;
+    std::uint32_t uiTblidx;
+    std::int32_t bFlag;
+    float fTime;
+};
+
+// A player opens its shop: the name (at most 32 characters), flag and state.
+struct SQelEventSobPrivateShop {
+    std::uint32_t hSerialId;
+    wchar_t wszName[33];
+    std::int32_t iFlag;
+    std::uint8_t byShopState;
+};
+
 struct SQelEventSobAnimPlay {
     std::uint32_t hSerialId;
     std::uint32_t uiAnimId;

@@ -267,6 +267,7 @@ public:
     static void PrivateShopState(std::uint32_t kind, std::uint32_t state, const sPRIVATESHOP_SHOP_DATA* shop,
                                  bool own);
     static void PrivateShopStateVisitor(std::uint32_t kind, const sPRIVATESHOP_SHOP_DATA* shop);
+    static void PrivateShopNameTag(std::uint32_t owner, std::int32_t flag, std::uint32_t state, const wchar_t* name);
     static void PrivateShopItem(std::uint32_t kind, const sPRIVATESHOP_ITEM_DATA& item);
     static void PrivateShopItemDataInfo(std::uint32_t owner, const sPRIVATESHOP_ITEM_DATA& item);
     static void PrivateShopItemSelect(std::uint8_t slot, std::uint8_t state);
@@ -439,6 +440,10 @@ public:
     static void QuickSlotGuiMode(std::int32_t expand1, std::int32_t expand2);
     static void QuickSlotLockMode(std::int32_t lock);
     static void SobAnimPlay(std::uint32_t serial, std::uint32_t animId, std::int32_t flag, float time);
+    static void SobDirectPlay(std::uint32_t serial, std::uint8_t kind, std::uint32_t tblidx, std::int32_t flag,
+                              float time);
+    // The name is cut to 32 characters.
+    static void SobPrivateShop(std::uint32_t serial, const wchar_t* name, std::int32_t flag, std::uint8_t state);
     // The quest narration record's steps as balloons; nothing for a missing or disabled record.
     static void BroadMsgNfy_MiniNarration(std::uint32_t narration);
 };

@@ -43,6 +43,13 @@ void CQelSLEventGenerator::PrivateShopStateVisitor(std::uint32_t kind, const sPR
     qelsl_detail::Send(g_EventPrivateShopStateVisitor, payload);
 }
 
+void CQelSLEventGenerator::PrivateShopNameTag(std::uint32_t owner, std::int32_t flag, std::uint32_t state,
+                                               const wchar_t* name)
+{
+    SQelEventPrivateShopNameTag payload{owner, flag, state, name};
+    qelsl_detail::Send(g_EventPrivateShopNameTag, payload);
+}
+
 void CQelSLEventGenerator::PrivateShopItem(std::uint32_t kind, const sPRIVATESHOP_ITEM_DATA& item)
 {
     SQelEventPrivateShopItem payload{kind, item};

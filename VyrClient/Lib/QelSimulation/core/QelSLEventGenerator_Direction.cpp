@@ -10,6 +10,7 @@
 #include "shared/tables/TableContainer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace qelsl_direction_detail {
@@ -50,6 +51,22 @@ void CQelSLEventGenerator::SobAnimPlay(std::uint32_t serial, std::uint32_t animI
 {
     SQelEventSobAnimPlay payload{serial, animId, flag, time};
     qelsl_detail::Send(g_EventSobAnimPlay, payload);
+}
+
+void CQelSLEventGenerator::SobDirectPlay(std::uint32_t serial, std::uint8_t kind, std::uint32_t tblidx,
+                                         std::int32_t flag, float time)
+{
+    SQelEventSobDirectPlay payload{serial, kind, tblidx, flag, time};
+    qelsl_detail::Send(g_EventSobDirectPlay, payload);
+}
+
+void CQelSLEventGenerator::SobPrivateShop(std::uint32_t serial, const wchar_t* name, std::int32_t flag,
+                                          std::uint8_t state)
+{
+    SQelEventSobPrivateShop payload{serial, {}, flag, state};
+    for (std::size_t i = 0; name && name[i] && i + 1 < std::size(payload.wszName); ++i)
+        payload.wszName[i] = name[i];
+    qelsl_detail::Send(g_EventSobPrivateShop, payload);
 }
 
 void CQelSLEventGenerator::BroadMsgNfy_MiniNarration(std::uint32_t narration)

@@ -23,6 +23,21 @@ struct SCtrlStuff {
         struct {
             std::uint32_t hTargetSerialId;
         } sRide;
+        // A direction to play: 0 scripted (the direction link record), 1 an animation.
+        struct {
+            std::uint32_t uiKind;
+            std::int32_t bTimed; // an animation's loop
+            float fPlayTime;
+            std::uint8_t byDirectType; // 255 for an animation
+            std::uint32_t uiTblidx;
+            std::uint32_t uiAnimId;
+        } sDirectPlay;
+        // The player's private shop: its name, flag and state.
+        struct {
+            wchar_t wszShopName[33];
+            std::uint32_t uiShopFlag;
+            std::uint8_t byShopState;
+        } sPrivateShop;
         // A heading change: degrees of yaw, and of pitch when the flag is set.
         struct {
             float fDeltaAngleY;

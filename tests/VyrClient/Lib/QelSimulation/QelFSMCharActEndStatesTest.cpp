@@ -3,6 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActTurning.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
@@ -179,6 +180,55 @@ TEST_F(CharStatesTest, ItemAndEmoteStatesWithoutTheirRecordsNeverHangTheActor)
     to(CHARACT_STATE_SOCIALACTION);
     Run(monster, 1, 0.0f);
     EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_IDLE});
+}
+
+// A shop's state change raises one name tag each time it really changes,
+// and standing up closes the tag.
+TEST_F(CharStatesTest, AShopRaisesOneNameTagPerStateChange)
+{
+    CQelSobActor* player = Make(2);
+    sltest::Recorder tags({&g_EventPrivateShopNameTag});
+    std::vector<std::uint32_t> states;
+    tags.onMessage = [&](RWS::CMsg& msg) {
+        states.push_back(static_cast<const SQelEventPrivateShopNameTag*>(msg.pData)->uiShopState);
+    };
+    SQelEventSobPrivateShop open{player->GetSerialID(), L"Tienda", 3, 0};
+    Send(player, g_EventSobPrivateShop, &open);
+    ASSERT_EQ(StateId(player), unsigned{CHARACT_STATE_PRIVATESHOP});
+    EXPECT_TRUE(player->GetFlags() & 0x10000);
+    for (std::uint32_t shopState : {1u, 1u, 0u}) {
+        SQelEventPrivateShopState change{2, shopState, 0, nullptr};
+        Send(player, g_EventPrivateShopState, &change);
+    }
+    EXPECT_EQ(states, (std::vector<std::uint32_t>{1, 0}));
+    SQelEventSobStanding up{player->GetSerialID(), player->GetPosition(), {0, 0, 1}};
+    Send(player, g_EventSobStanding, &up);
+    Run(player, 1, 0.0f);
+    EXPECT_EQ(StateId(player), unsigned{CHARACT_STATE_IDLE});
+    EXPECT_EQ(states.back(), 2u) << "the shop left";
+    EXPECT_FALSE(player->GetFlags() & 0x10000);
+}
+
+// A timed animation ends after its time even while it loops; a scripted
+// direction the server stands up fades the actor in and then stands it.
+TEST_F(CharStatesTest, DirectionsEndByTheirTimeOrAfterTheFadeThatFollowsTheServersStanding)
+{
+    CQelSobActor* monster = Make(2);
+    CQelSLEventGenerator::SobAnimPlay(monster->GetSerialID(), 2, 1, 1.5f);
+    ASSERT_EQ(StateId(monster), unsigned{CHARACT_STATE_DIRECTION});
+    Run(monster, 14, 0.1f);
+    EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_DIRECTION});
+    Run(monster, 2, 0.1f);
+    EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_IDLE});
+
+    CQelSLEventGenerator::SobDirectPlay(monster->GetSerialID(), 0, 12345, 0, 0.0f);
+    ASSERT_EQ(StateId(monster), unsigned{CHARACT_STATE_DIRECTION});
+    Run(monster, 30, 0.1f);
+    EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_DIRECTION}) << "until the server ends it";
+    SQelEventSobStanding up{monster->GetSerialID(), monster->GetPosition(), {0, 0, 1}};
+    Send(monster, g_EventSobStanding, &up);
+    Run(monster, 5, 0.1f);
+    EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_IDLE}) << "the fade-in over";
 }
 
 } // namespace endstates

@@ -16,6 +16,7 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
+#include "shared/rules/VyrPrivateShopData.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/TableContainer.h"
@@ -26,6 +27,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -719,4 +721,55 @@ std::uint8_t JumpKeyStopMapping(std::uint8_t key)
 {
     const std::uint8_t plain = FoldMoveDirection(key);
     return plain >= 1 && plain <= 4 ? plain : 0;
+}
+
+void FSMEvent_CharActDirectPlay(CQelSobActor* actor, const SQelEventSobDirectPlay* play)
+{
+    auto& direct = actor->GetBehaviorData()->sCtrlStuff.uExtra.sDirectPlay;
+    direct = {0, play->bFlag, play->fTime, play->byDirectType, play->uiTblidx, 0xFFFFFFFF};
+}
+
+void FSMEvent_CharActAnimPlay(CQelSobActor* actor, const SQelEventSobAnimPlay* play)
+{
+    auto& direct = actor->GetBehaviorData()->sCtrlStuff.uExtra.sDirectPlay;
+    direct = {1, play->bFlag, play->fTime, 255, 0xFFFFFFFF, play->uiAnimId};
+}
+
+void FSMEvent_CharActPrivateShop(CQelSobActor* actor, const SQelEventSobPrivateShop* shop)
+{
+    auto& own = actor->GetBehaviorData()->sCtrlStuff.uExtra.sPrivateShop;
+    std::size_t n = 0;
+    for (; n + 1 < std::size(own.wszShopName) && shop->wszName[n]; ++n)
+        own.wszShopName[n] = shop->wszName[n];
+    own.wszShopName[n] = L'\0';
+    own.uiShopFlag = static_cast<std::uint32_t>(shop->iFlag);
+    own.byShopState = shop->byShopState;
+}
+
+void FSMEvent_CharActPrivateShopState(CQelSobActor* actor, const SQelEventPrivateShopState* state)
+{
+    auto& own = actor->GetBehaviorData()->sCtrlStuff.uExtra.sPrivateShop;
+    own.byShopState = static_cast<std::uint8_t>(state->uiPrivateShopState);
+    if (!state->pPrivateShopData)
+        return;
+    const sPRIVATESHOP_SHOP_DATA& shop = *state->pPrivateShopData;
+    own.uiShopFlag = 0;
+    std::memcpy(&own.uiShopFlag, shop.abySummary, sizeof own.uiShopFlag);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < std::size(shop.awchNotice) && n + 1 < std::size(own.wszShopName); ++i) {
+        char32_t unit = shop.awchNotice[i];
+        if (unit == 0)
+            break;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const char32_t low = i + 1 < std::size(shop.awchNotice) ? shop.awchNotice[i + 1] : 0;
+            if (low < 0xDC00 || low > 0xDFFF)
+                break;
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+            ++i;
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            break;
+        }
+        own.wszShopName[n++] = static_cast<wchar_t>(unit);
+    }
+    own.wszShopName[n] = L'\0';
 }

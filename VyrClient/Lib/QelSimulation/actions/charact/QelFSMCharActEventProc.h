@@ -50,6 +50,15 @@ void FSMEvent_CharActSobMoveStop(CQelSobActor* actor, const SQelEventSobMoveStop
 void FSMEvent_CharActStanding(CQelSobActor* actor, const SQelEventSobStanding* standing);
 void FSMEvent_CharActJump(CQelSobActor* actor, const SQelEventSobJump* jump);
 void FSMEvent_CharActSit(CQelSobActor* actor);
+struct SQelEventSobDirectPlay;
+struct SQelEventSobAnimPlay;
+struct SQelEventSobPrivateShop;
+struct SQelEventPrivateShopState;
+void FSMEvent_CharActDirectPlay(CQelSobActor* actor, const SQelEventSobDirectPlay* play);
+void FSMEvent_CharActAnimPlay(CQelSobActor* actor, const SQelEventSobAnimPlay* play);
+void FSMEvent_CharActPrivateShop(CQelSobActor* actor, const SQelEventSobPrivateShop* shop);
+// The shop's state; with shop data also its name (UTF-16; a broken pair ends it) and flag.
+void FSMEvent_CharActPrivateShopState(CQelSobActor* actor, const SQelEventPrivateShopState* state);
 void FSMEvent_CharActFainting(CQelSobActor* actor);
 void FSMEvent_CharActSobTargetSelect(CQelSobActor* actor, const SQelEventSobTargetSelect* select);
 void FSMEvent_CharActSobAttackSelect(CQelSobActor* actor, const SQelEventSobAttackSelect* select);

@@ -58,7 +58,7 @@ void CQelFSMCharActOnBus::SetRideOn(int on, int withEffect)
     CQelSobProxy* proxy = m_pActor->GetSobProxy();
     if (on) {
         if (withEffect)
-            RideDisappearEffect();
+            ShowDisappearEffect();
         RemoveAlphaEffect();
         if (proxy)
             m_pAlphaEffect = proxy->AddVisualSystemEffectAlphaBlend(0.0f, 0.0f, 1, 0);

@@ -39,7 +39,7 @@ void CQelFSMCharActOnVehicle::Enter()
         m_hVehicleSerialId = 0xFFFFFFFF;
         return;
     }
-    RideDisappearEffect();
+    ShowDisappearEffect();
     if (m_pActor->GetClassID() == d::kAvatarClass)
         CQelSLEventGenerator::CameraBus(vehicle);
     CQelSLEventGenerator::SobOnBus(m_pActor->GetSerialID(), true, m_hVehicleSerialId);

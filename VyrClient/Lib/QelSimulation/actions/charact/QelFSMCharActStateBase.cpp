@@ -628,20 +628,24 @@ int CQelFSMCharActStateBase::EventProcSobJumpEnd(RWS::CMsg&)
     return FSM_RESULT_BLOCK;
 }
 
-int CQelFSMCharActStateBase::EventProcSobDirectPlay(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobDirectPlay(RWS::CMsg& msg)
 {
-    SetNextStateId(CHARACT_STATE_DIRECTION);
-    return FSM_RESULT_TRANSITION;
+    if (msg.pData)
+        FSMEvent_CharActDirectPlay(m_pActor, Payload<SQelEventSobDirectPlay>(msg));
+    return ChangeTo(CHARACT_STATE_DIRECTION);
 }
 
-int CQelFSMCharActStateBase::EventProcSobAnimPlay(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobAnimPlay(RWS::CMsg& msg)
 {
-    SetNextStateId(CHARACT_STATE_DIRECTION);
-    return FSM_RESULT_TRANSITION;
+    if (msg.pData)
+        FSMEvent_CharActAnimPlay(m_pActor, Payload<SQelEventSobAnimPlay>(msg));
+    return ChangeTo(CHARACT_STATE_DIRECTION);
 }
 
-int CQelFSMCharActStateBase::EventProcSobPrivateShop(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobPrivateShop(RWS::CMsg& msg)
 {
+    if (msg.pData)
+        FSMEvent_CharActPrivateShop(m_pActor, Payload<SQelEventSobPrivateShop>(msg));
     return ChangeTo(CHARACT_STATE_PRIVATESHOP);
 }
 
@@ -822,7 +826,7 @@ bool CQelFSMCharActStateBase::RideFall(RwV3d& position, float& speed, float elap
     return landed;
 }
 
-void CQelFSMCharActStateBase::RideDisappearEffect()
+void CQelFSMCharActStateBase::ShowDisappearEffect()
 {
     constexpr std::uint32_t kPlayerClass = 2;
     constexpr std::uint64_t kTransparent = 1ull << 9;

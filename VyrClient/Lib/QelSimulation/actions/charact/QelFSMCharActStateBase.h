@@ -150,8 +150,8 @@ protected:
     // While falling, the keys and the server's moves wait for the landing;
     // FSM_RESULT_PASS for any other message.
     int HoldMovesWhileFalling(RWS::CMsg& msg);
-    // "GME_Disappear" at a rider who gets on, unless another player's transparency hides it.
-    void RideDisappearEffect();
+    // "GME_Disappear" at the actor, unless another player's transparency hides it.
+    void ShowDisappearEffect();
     // The area a skill covers, drawn while the state lasts: at the user for a
     // skill on the user, at its target for a skill on a target; null for a
     // skill without a shown range.
