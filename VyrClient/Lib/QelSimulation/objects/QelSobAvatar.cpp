@@ -135,7 +135,6 @@ RWS::CEventId* const kAvatarEvents[] = {
     &g_EventChangeWorldConceptState,
     &g_EventDirectionNfy,
     &g_EventWorldChange,
-    &g_EventTransform,
     &g_EventAfterEffectRemainTimeNfy,
     &NPEI_IS_MAPNAME_CHANGE,
     &g_EventGameServerChannelChanged,
@@ -145,7 +144,7 @@ RWS::CEventId* const kAvatarEvents[] = {
     &g_EventDojoState,
     &g_EventScrambleDefaultInfo,
 };
-static_assert(std::size(kAvatarEvents) == 93);
+static_assert(std::size(kAvatarEvents) == 92);
 
 bool IsOneOf(const RWS::CMsg& msg, std::initializer_list<RWS::CEventId*> ids)
 {
