@@ -1049,6 +1049,12 @@ struct SQelEventSobDirectPlay {
     float fTime;
 };
 
+// The player's attack order for its pet: the pet, then what it attacks.
+struct SQelEventSobPetBeginAttack {
+    std::uint32_t hSerialId;
+    std::uint32_t hDefenderSerialId;
+};
+
 // A player opens its shop: the name (at most 32 characters), flag and state.
 struct SQelEventSobPrivateShop {
     std::uint32_t hSerialId;

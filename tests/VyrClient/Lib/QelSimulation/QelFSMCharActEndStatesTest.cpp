@@ -1,5 +1,6 @@
 // The states that end or pose an actor: despawns of each kind, a portal
 // despawn whose NPC never nods, and the turn on the spot.
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMSummonPetController.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActTurning.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -12,6 +13,7 @@
 #include "presentation/core/QelPLEvent.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -229,6 +231,51 @@ TEST_F(CharStatesTest, DirectionsEndByTheirTimeOrAfterTheFadeThatFollowsTheServe
     Send(monster, g_EventSobStanding, &up);
     Run(monster, 5, 0.1f);
     EXPECT_EQ(StateId(monster), unsigned{CHARACT_STATE_IDLE}) << "the fade-in over";
+}
+
+// The summoned pet's mind: put back behind its owner only from 55 away
+// (nearer it walks), and a fight given up once its owner is 49.5 away.
+TEST_F(CharStatesTest, ThePetIsPutBackOnlyFarFromItsOwnerAndLeavesAFightItsOwnerLeft)
+{
+    CQelSobActor* owner = Make(2);
+    CQelSobActor* pet = Make(2);
+    CQelSobActor* enemy = Make(2);
+    pet->SetOwnerID(owner->GetSerialID());
+    CQelFSMSummonPetController controller;
+    controller.SetActor(pet);
+    auto place = [](CQelSobActor* actor, float z) {
+        const RwV3d at{0.0f, 2.0f, z};
+        actor->SetPosition(&at);
+    };
+    for (float gap : {54.0f, 56.0f}) {
+        SCOPED_TRACE(gap);
+        place(owner, 0.0f);
+        place(pet, gap);
+        controller.GetAI().ChangeState(CQelSummonPetAI::IDLE, true);
+        controller.GetAI().Update(0.25f);
+        controller.GetAI().Update(0.0f);
+        const float now = pet->GetPosition().z;
+        if (gap < CQelSummonPetAI::kJumpDistance)
+            EXPECT_FLOAT_EQ(now, gap) << "it walks";
+        else
+            EXPECT_LT(std::fabs(now), 10.0f) << "put behind the owner";
+    }
+    for (float gap : {45.0f, 52.0f}) {
+        SCOPED_TRACE(gap);
+        place(owner, 0.0f);
+        place(pet, gap);
+        place(enemy, gap + 2.0f);
+        controller.GetAI().ChangeState(CQelSummonPetAI::IDLE, true);
+        controller.GetAI().UserCommandAttack(enemy->GetSerialID());
+        ASSERT_EQ(controller.GetAI().GetState(), unsigned{CQelSummonPetAI::BATTLE});
+        controller.GetAI().Update(0.15f);
+        controller.GetAI().Update(0.0f);
+        // Both figures' radii are well under a unit.
+        EXPECT_EQ(controller.GetAI().GetState(),
+                  gap > 51.0f ? unsigned{CQelSummonPetAI::IDLE} : unsigned{CQelSummonPetAI::BATTLE});
+    }
+    controller.GetAI().UserCommandAttack(enemy->GetSerialID());
+    EXPECT_EQ(controller.GetAI().GetTarget(), enemy->GetSerialID()) << "the same target again changes nothing";
 }
 
 } // namespace endstates

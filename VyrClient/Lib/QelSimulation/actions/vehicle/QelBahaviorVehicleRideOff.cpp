@@ -1,6 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBahaviorVehicleRideOff.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "shared/rules/VyrCharState.h"

@@ -1,5 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleFollowMove.h"
 
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 
