@@ -1049,6 +1049,22 @@ struct SQelEventSobDirectPlay {
     float fTime;
 };
 
+// Another player's jump in the air: its move direction and where it began.
+struct SQelEventSobAirJump {
+    std::uint32_t hSerialId;
+    std::uint8_t byMoveDirection;
+    RwV3d vLoc;
+};
+
+struct sDYNAMIC_OBJECT_BRIEF;
+struct sDYNAMIC_OBJECT_STATE;
+// A dynamic object's new state (the state record's first byte); both records borrowed.
+struct SQelEventDynamicObjectUpdateState {
+    std::uint32_t hSerialId;
+    const sDYNAMIC_OBJECT_BRIEF* pBrief;
+    const sDYNAMIC_OBJECT_STATE* pState;
+};
+
 // The player's attack order for its pet: the pet, then what it attacks.
 struct SQelEventSobPetBeginAttack {
     std::uint32_t hSerialId;

@@ -16,6 +16,8 @@ struct SSkillStuff;
 struct sSKILL_RESULT;
 struct sBUFF_INFO;
 struct sVYR_UPDATED_SKILL_DATA;
+struct sDYNAMIC_OBJECT_BRIEF;
+struct sDYNAMIC_OBJECT_STATE;
 struct sPRIVATESHOP_ITEM_DATA;
 struct sPRIVATESHOP_SHOP_DATA;
 
@@ -440,6 +442,9 @@ public:
     static void QuickSlotGuiMode(std::int32_t expand1, std::int32_t expand2);
     static void QuickSlotLockMode(std::int32_t lock);
     static void SobAnimPlay(std::uint32_t serial, std::uint32_t animId, std::int32_t flag, float time);
+    static void SobAirJump(std::uint32_t serial, std::uint8_t direction, const RwV3d& position);
+    static void DynamicObjectUpdateState(std::uint32_t serial, const sDYNAMIC_OBJECT_BRIEF* brief,
+                                         const sDYNAMIC_OBJECT_STATE* state);
     static void SobDirectPlay(std::uint32_t serial, std::uint8_t kind, std::uint32_t tblidx, std::int32_t flag,
                               float time);
     // The name is cut to 32 characters.

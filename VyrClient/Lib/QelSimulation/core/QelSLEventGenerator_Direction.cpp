@@ -53,6 +53,19 @@ void CQelSLEventGenerator::SobAnimPlay(std::uint32_t serial, std::uint32_t animI
     qelsl_detail::Send(g_EventSobAnimPlay, payload);
 }
 
+void CQelSLEventGenerator::SobAirJump(std::uint32_t serial, std::uint8_t direction, const RwV3d& position)
+{
+    SQelEventSobAirJump payload{serial, direction, position};
+    qelsl_detail::Send(g_EventSobAirJump, payload);
+}
+
+void CQelSLEventGenerator::DynamicObjectUpdateState(std::uint32_t serial, const sDYNAMIC_OBJECT_BRIEF* brief,
+                                                    const sDYNAMIC_OBJECT_STATE* state)
+{
+    SQelEventDynamicObjectUpdateState payload{serial, brief, state};
+    qelsl_detail::Send(g_EventDynamicObjectUpdateState, payload);
+}
+
 void CQelSLEventGenerator::SobDirectPlay(std::uint32_t serial, std::uint8_t kind, std::uint32_t tblidx,
                                          std::int32_t flag, float time)
 {
