@@ -332,8 +332,17 @@ void CQelSobManager::DeleteObject(CQelSob* sob)
     if (auto it = m_mapUpdate.find(sob->GetSerialID()); it != m_mapUpdate.end() && it->second == sob)
         m_mapUpdate.erase(it);
     RemoveObject(static_cast<int>(sob->GetClassID()), sob);
+    ForgetAvatar(sob);
     sob->Destroy();
     CQelSobFactory::DeleteSobFactory(sob);
+}
+
+// The globals keep the avatar they found: a deleted one must not stay there.
+void CQelSobManager::ForgetAvatar(const CQelSob* sob)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    if (global && sob && sob->GetClassID() == 1)
+        global->ResetSobAvatar();
 }
 
 void CQelSobManager::RemoveAllObject()
@@ -343,6 +352,7 @@ void CQelSobManager::RemoveAllObject()
     m_mapUpdate.clear();
     for (auto& [serial, sob] : objects) {
         m_pCharPerfController->SobDelete(sob);
+        ForgetAvatar(sob);
         if (CQelSobGroup* group = GetSobGroup(static_cast<int>(sob->GetClassID())))
             group->RemoveEntity(sob);
         else

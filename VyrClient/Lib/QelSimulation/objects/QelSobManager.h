@@ -83,6 +83,7 @@ public:
     void GameOptionShadowOnOff(int enable);
 
 private:
+    static void ForgetAvatar(const CQelSob* sob);
     using Handler = void (CQelSobManager::*)(RWS::CMsg&);
     void SobCreateEventHandler(RWS::CMsg& msg);
     void SobDeleteEventHandler(RWS::CMsg& msg);

@@ -69,7 +69,6 @@ TEST_F(CharStatesTest, APortalDespawnWithoutItsNpcStillEndsInOneTeleportRequest)
     EXPECT_FALSE(avatar->IsVisible());
     g_pSLPacketGenerator = nullptr;
     CQelSLEventGenerator::SobDelete(93);
-    global.ResetSobAvatar();
 }
 
 TEST_F(CharStatesTest, ATurnLeavesTheActorFacingTheOtherWayInIdle)
@@ -133,7 +132,6 @@ TEST_F(CharStatesTest, ASpinAttackSendsItsTurnsCombinedAndAStopWhenTheAspectEnds
     EXPECT_EQ(keys().size(), 2u) << "no stop for an actor this client does not move";
     g_pSLPacketGenerator = nullptr;
     CQelSLEventGenerator::SobDelete(94);
-    global.ResetSobAvatar();
 }
 
 TEST_F(CharStatesTest, ASequelaInTheAirFallsAndAnItemUsedInAnAirAccelerationWaits)

@@ -399,7 +399,7 @@ TEST_F(VehicleTest, ADropOfMoreThanTwoWhileReversingFallsAtHalfSpeed)
         }
         CQelSLEventGenerator::SobDelete(vehicle->GetSerialID());
         CQelSLEventGenerator::SobDelete(kAvatar);
-        global.ResetSobAvatar();
+        EXPECT_EQ(global.GetSobAvatar(), nullptr) << "the globals forget a deleted avatar";
     }
 }
 
@@ -456,7 +456,6 @@ TEST_F(VehicleTest, AVehicleWhoseDriverHasGoneIsDeletedWithoutTouchingTheDrivers
     const std::uint32_t serial = vehicle->GetSerialID();
     avatar->SetVehicleID(0xFFFFFFFF); // so the vehicle outlives it
     CQelSLEventGenerator::SobDelete(kAvatar); // the driver and its proxy's effects go first
-    global.ResetSobAvatar();
     EXPECT_NE(manager.GetSobObject(serial), nullptr);
     CQelSLEventGenerator::SobDelete(serial); // under ASan a second free would stop here
     EXPECT_EQ(manager.GetSobObject(serial), nullptr);
