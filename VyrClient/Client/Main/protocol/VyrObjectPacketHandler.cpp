@@ -99,8 +99,7 @@ std::optional<SState> StateAt(const void* data, int length, std::size_t offset)
 
 std::uint32_t AvatarHandle()
 {
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global && global->GetAvatarInfo() ? global->GetAvatarInfo()->uiSerialID : kNoHandle;
+    return CQelSLGlobal::FindAvatarSerial();
 }
 
 void Refused(const char* handler, std::uint32_t handle)

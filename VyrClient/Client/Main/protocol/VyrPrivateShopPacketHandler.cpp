@@ -26,12 +26,6 @@ const std::uint8_t* Bytes(const void* data)
     return static_cast<const std::uint8_t*>(data);
 }
 
-std::uint32_t Avatar()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
-}
-
 // The shop record from its parts; the notice (a byte length, then UTF-16)
 // only when it is at most 130 bytes and lies within the body.
 sPRIVATESHOP_SHOP_DATA Shop(std::uint32_t owner, const void* data, int size, int detailAt, int summaryAt,
@@ -97,7 +91,7 @@ void PacketHandler_GUPrivateShop_Create_Res(void* data, int size)
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->AddWorldPlayConcept(WORLD_PLAY_PRIVATESHOP);
     ps::SetOwnShopState(0);
-    const sPRIVATESHOP_SHOP_DATA shop = ps::Shop(ps::Avatar(), data, size, 8, 24, 93);
+    const sPRIVATESHOP_SHOP_DATA shop = ps::Shop(CQelSLGlobal::FindAvatarSerial(), data, size, 8, 24, 93);
     CQelSLEventGenerator::PrivateShopState(0, 0, &shop, true);
 }
 
@@ -115,7 +109,7 @@ void PacketHandler_GUPrivateShop_Exit_Res(void* data, int)
     ps::SetOwnShopState(2);
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->RemoveWorldPlayConcept(WORLD_PLAY_PRIVATESHOP);
-    const sPRIVATESHOP_SHOP_DATA shop = ps::Closed(ps::Avatar());
+    const sPRIVATESHOP_SHOP_DATA shop = ps::Closed(CQelSLGlobal::FindAvatarSerial());
     CQelSLEventGenerator::PrivateShopState(1, 2, &shop, true);
 }
 
@@ -124,7 +118,7 @@ void PacketHandler_GUPrivateShop_Open_Res(void* data, int size)
     if (Vyr_ReplyFailed(data, 5281))
         return;
     ps::SetOwnShopState(1);
-    const sPRIVATESHOP_SHOP_DATA shop = ps::Shop(ps::Avatar(), data, size, -1, 4, 73);
+    const sPRIVATESHOP_SHOP_DATA shop = ps::Shop(CQelSLGlobal::FindAvatarSerial(), data, size, -1, 4, 73);
     CQelSLEventGenerator::PrivateShopState(2, 1, &shop, true);
 }
 
@@ -139,7 +133,7 @@ void PacketHandler_GUPrivateShop_Close_Res(void* data, int)
     if (Vyr_ReplyFailed(data, 5283))
         return;
     ps::SetOwnShopState(0);
-    const sPRIVATESHOP_SHOP_DATA shop = ps::Closed(ps::Avatar());
+    const sPRIVATESHOP_SHOP_DATA shop = ps::Closed(CQelSLGlobal::FindAvatarSerial());
     CQelSLEventGenerator::PrivateShopState(3, 0, &shop, true);
 }
 

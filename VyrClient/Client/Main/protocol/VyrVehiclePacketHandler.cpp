@@ -7,16 +7,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 
-namespace vyrvehiclepackets_detail {
-
-std::uint32_t AvatarSerial()
-{
-    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-    return global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
-}
-
-} // namespace vyrvehiclepackets_detail
-
 void PacketHandler_GUVehicleStartNfy(void* data, int)
 {
     CQelSLEventGenerator::SobVehicleStart(Vyr_Read<std::uint32_t>(data, 2), Vyr_Read<std::uint32_t>(data, 10),
@@ -37,6 +27,6 @@ void PacketHandler_GUVehicleFuelInsertRes(void* data, int)
 {
     if (Vyr_ReplyFailed(data, 5633, "GU_VEHICLE_FUEL_INSERT_RES"))
         return;
-    CQelSLEventGenerator::SobVehicleEngine(vyrvehiclepackets_detail::AvatarSerial(), 2,
+    CQelSLEventGenerator::SobVehicleEngine(CQelSLGlobal::FindAvatarSerial(), 2,
                                            Vyr_Read<std::uint32_t>(data, 4));
 }

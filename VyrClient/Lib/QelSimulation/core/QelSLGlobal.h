@@ -60,6 +60,12 @@ public:
         CQelSLGlobal* global = GetInstance();
         return global ? global->GetSobAvatar() : nullptr;
     }
+    // The avatar's serial from its information (known before its object is made); none without the globals.
+    static std::uint32_t FindAvatarSerial()
+    {
+        CQelSLGlobal* global = GetInstance();
+        return global && global->GetAvatarInfo() ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
+    }
     void ResetSobAvatar()
     {
         m_pSobAvatar = nullptr;

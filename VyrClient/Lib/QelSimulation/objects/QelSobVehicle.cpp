@@ -13,6 +13,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobVehicleProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobVehicleAttr.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/tables/VehicleTable.h"
 
@@ -173,6 +175,18 @@ void CQelSobVehicle::PostServerUpdateState()
     std::memset(m_pPostedState.get(), 0, sizeof(sCHARSTATE));
     m_pPostedState->sCharStateBase = *GetServerFullState();
     CQelSLEventGenerator::SobServerUpdateStatePostMsg(m_hSerialId, m_pPostedState.get());
+}
+
+float CQelSobVehicle::GetStandHeight(const RwV3d& at, _SWorldHeightStuff& sample) const
+{
+    float terrain = at.y;
+    Logic_GetWorldHeight(&at, terrain, nullptr);
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    sample.fTerrainHeight = terrain;
+    sample.fWaterHeight = scene ? scene->GetWorldWaterHeight(at) : terrain;
+    sample.bWaterAttr = sample.fWaterHeight > terrain ? 1 : 0;
+    sample.fFinialHeight = std::max(terrain, sample.fWaterHeight);
+    return sample.fFinialHeight + m_fRideOnHeight / 100.0f;
 }
 
 const sVEHICLE_TBLDAT* CQelSobVehicle::GetVehicleTbl() const

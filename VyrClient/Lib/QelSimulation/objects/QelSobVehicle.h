@@ -10,6 +10,7 @@
 #include <memory>
 
 class CQelSobProxySystemEffect;
+struct _SWorldHeightStuff;
 struct sCHARSTATE;
 struct sVEHICLE_TBLDAT;
 
@@ -40,6 +41,9 @@ public:
     float GetRideOnHeight() const { return m_fRideOnHeight; }
     void SetRideOnHeight(float height) { m_fRideOnHeight = height; }
     const sVEHICLE_TBLDAT* GetVehicleTbl() const;
+    // Where the body rides over a point: the ground, or the water surface
+    // above it, plus the hover; `sample` receives what was found.
+    float GetStandHeight(const RwV3d& at, _SWorldHeightStuff& sample) const;
     // Its server state again, delivered to itself after the current message;
     // the copy it posts is its own, so it lives as long as the vehicle.
     void PostServerUpdateState();

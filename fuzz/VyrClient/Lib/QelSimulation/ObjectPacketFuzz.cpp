@@ -3,13 +3,9 @@
 // objects they create kept across bodies, so that later notices find them.
 // The input is a run of bodies, each a 16-bit length and that many bytes,
 // each handed over in a buffer of exactly its size.
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "core/RwsEventHandler.h"
 #include "fuzz/PacketBodies.h"
+#include "fuzz/VyrClient/Lib/QelSimulation/SimulationLayer.h"
 
 #include <cstdint>
 
@@ -36,25 +32,11 @@ bool Fuzzed(std::uint16_t opcode)
     }
 }
 
-struct Layer {
-    Layer()
-    {
-        RWS::CEventHandler::Open(0, 0);
-        registry.Create();
-        manager.Create();
-        for (const SQelPacketHandlerEntry& row : Vyr_GetPacketHandlerTable())
-            if (Fuzzed(row.wOpCode))
-                CQelPacketHandler::Register(std::span<const SQelPacketHandlerEntry>(&row, 1));
-    }
-    CQelSLEventHandler registry;
-    CQelSobManager manager;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static Layer layer;
+    static vyr_fuzz::SimulationLayer layer(&Fuzzed);
     CQelSLGlobal global;
     vyr_fuzz::DispatchBodies(data, size);
     layer.manager.RemoveAllObject();

@@ -3,13 +3,9 @@
 // input is a run of bodies, each a 16-bit length and that many bytes, each
 // handed over in a buffer of exactly its size; at the end the avatar block's
 // counts must lie within their room.
-#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
-#include "core/RwsEventHandler.h"
 #include "fuzz/PacketBodies.h"
+#include "fuzz/VyrClient/Lib/QelSimulation/SimulationLayer.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,26 +18,17 @@ void Check(bool condition)
         std::abort();
 }
 
-struct Layer {
-    Layer()
-    {
-        RWS::CEventHandler::Open(0, 0);
-        registry.Create();
-        manager.Create();
-        for (const SQelPacketHandlerEntry& row : Vyr_GetPacketHandlerTable()) {
-            if (row.wOpCode >= 5007 && row.wOpCode <= 5009)
-                CQelPacketHandler::Register(std::span<const SQelPacketHandlerEntry>(&row, 1));
-        }
-    }
-    CQelSLEventHandler registry;
-    CQelSobManager manager;
-};
+// The avatar's character, item and skill blocks.
+bool Fuzzed(std::uint16_t opcode)
+{
+    return opcode >= 5007 && opcode <= 5009;
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static Layer layer;
+    static vyr_fuzz::SimulationLayer layer(&Fuzzed);
     CQelSLGlobal global;
     vyr_fuzz::DispatchBodies(data, size);
     const _SAvatarInfo* info = global.GetAvatarInfo();

@@ -6,8 +6,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
 #include "presentation/core/QelPLEvent.h"
-#include "presentation/core/QelPLSceneManager.h"
-#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "shared/rules/QelMoveDestination.h"
 
 #include <algorithm>
@@ -36,14 +34,8 @@ void CQelBehaviorVehicleFalling::Exit()
 
 float CQelBehaviorVehicleFalling::GroundHeight(const RwV3d& at)
 {
-    float terrain = at.y;
-    Logic_GetWorldHeight(&at, terrain, nullptr);
-    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
-    m_sHeightStuff.fTerrainHeight = terrain;
-    m_sHeightStuff.fWaterHeight = scene ? scene->GetWorldWaterHeight(at) : terrain;
-    m_sHeightStuff.fFinialHeight = std::max(terrain, m_sHeightStuff.fWaterHeight);
     const auto* vehicle = dynamic_cast<const CQelSobVehicle*>(m_pActor);
-    return m_sHeightStuff.fFinialHeight + (vehicle ? vehicle->GetRideOnHeight() / 100.0f : 0.0f);
+    return vehicle ? vehicle->GetStandHeight(at, m_sHeightStuff) : at.y;
 }
 
 void CQelBehaviorVehicleFalling::Update(float elapsed)

@@ -8,8 +8,6 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEvent.h"
-#include "presentation/core/QelPLSceneManager.h"
-#include "presentation/core/QelPLSceneManagerFactory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +52,11 @@ CQelBehaviorVehicleMoveBase::CQelBehaviorVehicleMoveBase()
 
 CQelBehaviorVehicleMoveBase::~CQelBehaviorVehicleMoveBase()
 {
+    Release();
+}
+
+void CQelBehaviorVehicleMoveBase::Release()
+{
     m_byWaterState = 2;
     DestroyRunSmokeEffect();
     DestroyRunSprayEffect();
@@ -93,10 +96,7 @@ void CQelBehaviorVehicleMoveBase::Enter()
 
 void CQelBehaviorVehicleMoveBase::Exit()
 {
-    m_byWaterState = 2;
-    DestroyRunSmokeEffect();
-    DestroyRunSprayEffect();
-    DetachPlayer();
+    Release();
 }
 
 int CQelBehaviorVehicleMoveBase::HandleEvents(RWS::CMsg& msg)
@@ -356,16 +356,8 @@ bool CQelBehaviorVehicleMoveBase::FallCheck(RwV3d from, RwV3d to)
 
 float CQelBehaviorVehicleMoveBase::HoverHeight(RwV3d at)
 {
-    float terrain = at.y;
-    Logic_GetWorldHeight(&at, terrain, nullptr);
-    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
-    const float water = scene ? scene->GetWorldWaterHeight(at) : terrain;
-    m_sHeightStuff.fTerrainHeight = terrain;
-    m_sHeightStuff.fWaterHeight = water;
-    m_sHeightStuff.bWaterAttr = water > terrain ? 1 : 0;
-    m_sHeightStuff.fFinialHeight = std::max(terrain, water);
     CQelSobVehicle* vehicle = Vehicle();
-    return m_sHeightStuff.fFinialHeight + (vehicle ? vehicle->GetRideOnHeight() / 100.0f : 0.0f);
+    return vehicle ? vehicle->GetStandHeight(at, m_sHeightStuff) : at.y;
 }
 
 void CQelBehaviorVehicleMoveBase::CreateRunSmokeEffect()

@@ -60,6 +60,8 @@ public:
 
 protected:
     CQelSobVehicle* Vehicle() const;
+    // The water state unknown, both effects gone, the helper detached.
+    void Release();
     // The ramp restarts from standstill with the driver's run speed.
     void ResetSpeed();
     void Stop();
