@@ -21,35 +21,6 @@ RpHAnimFrameExtension* extensionOf(const void* frame)
     return reinterpret_cast<RpHAnimFrameExtension*>(const_cast<char*>(static_cast<const char*>(frame)) + frameOffset);
 }
 
-struct Weights {
-    float w1;
-    float w2;
-};
-
-// Spherical weights of two unit quaternions; the second weight is negated when
-// they lie in opposite hemispheres so the shorter arc is taken.
-Weights slerpWeights(const RtQuat& a, const RtQuat& b, float t)
-{
-    float c = a.imag.x * b.imag.x + a.imag.y * b.imag.y + a.imag.z * b.imag.z + a.real * b.real;
-    float sign = 1.0f;
-    if (c < 0.0f) {
-        c = -c;
-        sign = -1.0f;
-    }
-    if (c < 0.999f) {
-        const double theta = std::acos(double(c));
-        const float s = float(std::sin(theta));
-        return {float(std::sin((1.0 - t) * theta)) / s, sign * (float(std::sin(t * theta)) / s)};
-    }
-    return {1.0f - t, sign * t};
-}
-
-RtQuat combine(const RtQuat& a, const RtQuat& b, Weights w)
-{
-    return {{w.w1 * a.imag.x + w.w2 * b.imag.x, w.w1 * a.imag.y + w.w2 * b.imag.y, w.w1 * a.imag.z + w.w2 * b.imag.z},
-            w.w1 * a.real + w.w2 * b.real};
-}
-
 RwV3d lerp(const RwV3d& a, const RwV3d& b, float t)
 {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
@@ -419,18 +390,7 @@ void RpHAnimKeyFrameApply(void* matrix, void* voidIFrame)
 {
     auto* m = static_cast<RwMatrix*>(matrix);
     const auto* frame = static_cast<const RpHAnimInterpFrame*>(voidIFrame);
-    float x = frame->q.imag.x, y = frame->q.imag.y, z = frame->q.imag.z, w = frame->q.real;
-    const float length2 = x * x + y * y + z * z + w * w;
-    if (length2 > 0.0f) {
-        const float inverse = 1.0f / std::sqrt(length2);
-        x *= inverse;
-        y *= inverse;
-        z *= inverse;
-        w *= inverse;
-    }
-    m->right = {1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y + z * w), 2.0f * (x * z - y * w)};
-    m->up = {2.0f * (x * y - z * w), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z + x * w)};
-    m->at = {2.0f * (x * z + y * w), 2.0f * (y * z - x * w), 1.0f - 2.0f * (x * x + y * y)};
+    RtQuatConvertToMatrix(&frame->q, m);
     m->pos = frame->t;
     m->flags = rwMATRIXTYPEORTHONORMAL;
     m->pad1 = m->pad2 = 0;
@@ -446,7 +406,7 @@ void RpHAnimKeyFrameInterpolate(void* voidOut, void* voidIn1, void* voidIn2, flo
     const float span = k2->time - k1->time;
     float t = span > 0.0f ? (time - k1->time) / span : 0.0f;
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-    out->q = t == 0.0f ? k1->q : combine(k1->q, k2->q, slerpWeights(k1->q, k2->q, t));
+    out->q = t == 0.0f ? k1->q : RtQuatSlerp(k1->q, k2->q, t);
     out->t = lerp(k1->t, k2->t, t);
 }
 
@@ -456,7 +416,7 @@ void RpHAnimKeyFrameBlend(void* voidOut, void* voidIn1, void* voidIn2, float alp
     auto* out = static_cast<RpHAnimInterpFrame*>(voidOut);
     const auto* a = static_cast<const RpHAnimInterpFrame*>(voidIn1);
     const auto* b = static_cast<const RpHAnimInterpFrame*>(voidIn2);
-    const RtQuat q = combine(a->q, b->q, slerpWeights(a->q, b->q, alpha));
+    const RtQuat q = RtQuatSlerp(a->q, b->q, alpha);
     const RwV3d t = lerp(a->t, b->t, alpha);
     out->q = q;
     out->t = t;

@@ -1,4 +1,4 @@
-// Quaternion conversion and rotation (Hamilton product).
+// Quaternion conversion, rotation (Hamilton product) and interpolation.
 #include "engine/RtQuat.h"
 
 #include <cmath>
@@ -62,4 +62,39 @@ RtQuat* RtQuatRotate(RtQuat* quat, const RwV3d* axis, float angleDegrees, int32_
     default: *quat = RtQuatMultiply(r, *quat); break;
     }
     return quat;
+}
+
+void RtQuatConvertToMatrix(const RtQuat* quat, RwMatrix* m)
+{
+    float x = quat->imag.x, y = quat->imag.y, z = quat->imag.z, w = quat->real;
+    const float length2 = x * x + y * y + z * z + w * w;
+    if (length2 > 0.0f) {
+        const float inverse = 1.0f / std::sqrt(length2);
+        x *= inverse;
+        y *= inverse;
+        z *= inverse;
+        w *= inverse;
+    }
+    m->right = {1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y + z * w), 2.0f * (x * z - y * w)};
+    m->up = {2.0f * (x * y - z * w), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z + x * w)};
+    m->at = {2.0f * (x * z + y * w), 2.0f * (y * z - x * w), 1.0f - 2.0f * (x * x + y * y)};
+}
+
+RtQuat RtQuatSlerp(const RtQuat& a, const RtQuat& b, float t)
+{
+    float c = a.imag.x * b.imag.x + a.imag.y * b.imag.y + a.imag.z * b.imag.z + a.real * b.real;
+    float sign = 1.0f;
+    if (c < 0.0f) {
+        c = -c;
+        sign = -1.0f;
+    }
+    float w1 = 1.0f - t, w2 = sign * t;
+    if (c < 0.999f) {
+        const double theta = std::acos(double(c));
+        const float s = float(std::sin(theta));
+        w1 = float(std::sin((1.0 - t) * theta)) / s;
+        w2 = sign * (float(std::sin(t * theta)) / s);
+    }
+    return {{w1 * a.imag.x + w2 * b.imag.x, w1 * a.imag.y + w2 * b.imag.y, w1 * a.imag.z + w2 * b.imag.z},
+            w1 * a.real + w2 * b.real};
 }

@@ -1,4 +1,5 @@
-// Quaternions: from a rotation matrix, and rotation about an axis.
+// Quaternions: to and from a rotation matrix, rotation about an axis, and
+// spherical interpolation.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +14,7 @@ struct RtQuat {
 int32_t RtQuatConvertFromMatrix(RtQuat* quat, const RwMatrix* matrix);
 RtQuat* RtQuatRotate(RtQuat* quat, const RwV3d* axis, float angleDegrees, int32_t combine);
 RtQuat RtQuatMultiply(const RtQuat& a, const RtQuat& b);
+// The rotation part of the matrix from the normalised quaternion; pos is left.
+void RtQuatConvertToMatrix(const RtQuat* quat, RwMatrix* matrix);
+// Along the shorter arc; nearly equal quaternions blend linearly.
+RtQuat RtQuatSlerp(const RtQuat& a, const RtQuat& b, float t);

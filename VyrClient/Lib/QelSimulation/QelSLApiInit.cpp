@@ -7,7 +7,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelDTCinematicManager.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelDTContainer.h"
+#include "VyrClient/Lib/QelSimulation/direction/QelDTContainer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"

@@ -1,13 +1,15 @@
 // A camera step that flies the camera along a named direction spline,
 // placed by one of six modes, while it looks at one or two actors or where
-// the spline says. The spline player is still to come: a step whose spline
-// is not found ends at its first finish test.
+// the spline says. A step whose spline or actors are missing ends at its
+// first finish test.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/camera/QelSobCameraNode.h"
 
+#include <memory>
 #include <string>
 
 class CQelDTProp;
+class CQelDTSplineNode;
 
 class CQelSobCameraSplineNode : public CQelSobCameraNode
 {
@@ -20,6 +22,9 @@ public:
         MODE_SELF,
         MODE_SELF_ACTOR_REF,
     };
+
+    CQelSobCameraSplineNode();
+    ~CQelSobCameraSplineNode() override;
 
     void Enter() override;
     void Update(float elapsed) override;
@@ -50,7 +55,18 @@ public:
     std::uint32_t GetLookAtActor() const { return m_hLookAtActor; }
 
 private:
+    void EnterPosCameraLookAtActorMode();
+    void EnterPosActorLookAtActorMode();
+    void EnterPosActorLookAtTwoActorMode();
+    void EnterPosLookAtActorMode();
+    void EnterSelfMode();
+    void EnterSelfModeActorRef();
+    // Plays from the position, looking along the step's angles, levelled or not.
+    void PlayAlongAngles(int level);
+    void UpdateLookAtActorMode();
+
     std::string m_strSpline;
+    std::unique_ptr<CQelDTSplineNode> m_pSplinePlayer;
     const CQelDTProp* m_pProp = nullptr;
     float m_fElapsed = 0.0f;
     float m_fMinTime = 0.0f;
