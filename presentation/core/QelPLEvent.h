@@ -1,6 +1,7 @@
 // The message ids of the presentation layer and the payload records its
 // generator fills.
 #pragma once
+#include "presentation/core/QelCinematicEcho.h"
 
 #include <cstdint>
 #include <vector>
@@ -76,14 +77,14 @@ struct SQelEventCinematicFlash {
     const char* pFileName;
     std::int32_t iValue;
     float fValue;
-    void* pEchoObject;
+    SQelCinematicEcho sEcho;
     float fValue2;
     float fValue3;
     std::uint32_t uiValue;
 };
 
 struct SQelEventCinematicEcho {
-    void* pEchoObject;
+    SQelCinematicEcho sEcho;
 };
 
 struct SQelPLEventResetCinematic {

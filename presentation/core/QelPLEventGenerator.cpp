@@ -177,9 +177,9 @@ bool CQelPLEventGenerator::CinematicBalloonHide()
 }
 
 bool CQelPLEventGenerator::CinematicFlashShow(const char* pFileName, std::int32_t iValue, float fValue,
-                                              void* pEchoObject, float fValue2, float fValue3, std::uint32_t uiValue)
+                                              SQelCinematicEcho sEcho, float fValue2, float fValue3, std::uint32_t uiValue)
 {
-    SQelEventCinematicFlash record{1, pFileName, iValue, fValue, pEchoObject, fValue2, fValue3, uiValue};
+    SQelEventCinematicFlash record{1, pFileName, iValue, fValue, sEcho, fValue2, fValue3, uiValue};
     return send(g_EventCinematicFlash, &record);
 }
 
@@ -189,9 +189,9 @@ bool CQelPLEventGenerator::CinematicFlashHide()
     return send(g_EventCinematicFlash, &record);
 }
 
-bool CQelPLEventGenerator::CinematicEcho(void* pEchoObject)
+bool CQelPLEventGenerator::CinematicEcho(SQelCinematicEcho sEcho)
 {
-    SQelEventCinematicEcho record{pEchoObject};
+    SQelEventCinematicEcho record{sEcho};
     return send(g_EventCinematicEcho, &record);
 }
 

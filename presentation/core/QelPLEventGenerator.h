@@ -2,6 +2,8 @@
 // and delivers it at once; receivers copy what they keep.
 #pragma once
 
+#include "presentation/core/QelCinematicEcho.h"
+
 #include <cstdint>
 
 class CQelPLEventGenerator
@@ -39,10 +41,10 @@ public:
     static bool CinematicBalloonShow(std::uint32_t uiValue1, std::uint32_t uiValue2, std::uint8_t byValue1,
                                      std::uint8_t byValue2, std::uint8_t byValue3);
     static bool CinematicBalloonHide();
-    static bool CinematicFlashShow(const char* pFileName, std::int32_t iValue, float fValue, void* pEchoObject,
+    static bool CinematicFlashShow(const char* pFileName, std::int32_t iValue, float fValue, SQelCinematicEcho sEcho,
                                    float fValue2, float fValue3, std::uint32_t uiValue);
     static bool CinematicFlashHide();
-    static bool CinematicEcho(void* pEchoObject);
+    static bool CinematicEcho(SQelCinematicEcho sEcho);
     static bool ResetCinematic(std::uint32_t uiValue);
     static bool CinematicFadeOut(std::uint8_t byType, float fFadeTime, std::uint8_t byRed, std::uint8_t byGreen,
                                  std::uint8_t byBlue, std::uint8_t byAlpha);

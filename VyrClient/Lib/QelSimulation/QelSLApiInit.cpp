@@ -6,7 +6,9 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicServerAckNode.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "VyrClient/Lib/QelSimulation/direction/QelDTContainer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
@@ -236,6 +238,7 @@ int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod
     API_LinkSLActions();
     API_LinkSLAvatarParts();
     CQelWorldConceptTutorial::LinkMaker();
+    CQelDTCinematicServerAckNode::LinkTutorialCondition(&Logic_SendTutorialCondition);
     g_pSLEventHander = new CQelSLEventHandler;
     g_pSLEventHander->Create();
     if (!CreateTableContainer(tableLoadMethod)) {

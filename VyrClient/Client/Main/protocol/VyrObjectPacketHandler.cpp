@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/protocol/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"

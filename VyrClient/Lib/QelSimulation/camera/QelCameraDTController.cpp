@@ -17,14 +17,14 @@ namespace camdt_detail {
 constexpr std::uint32_t kNoActor = 0xFFFFFFFF;
 
 template <typename Node>
-Node* Made(void* echo)
+Node* Made(SQelCinematicEcho echo)
 {
     auto* node = new Node;
     node->SetEcho(echo);
     return node;
 }
 
-CQelSobCameraSplineNode* Spline(CQelSobCameraSplineNode::EMode mode, const char* spline, float minTime, void* echo)
+CQelSobCameraSplineNode* Spline(CQelSobCameraSplineNode::EMode mode, const char* spline, float minTime, SQelCinematicEcho echo)
 {
     auto* node = Made<CQelSobCameraSplineNode>(echo);
     node->SetMode(mode);
@@ -101,7 +101,7 @@ void CQelCameraDTController::Update(float elapsed)
 
 void CQelCameraDTController::AddDTSoftActorDistNode(std::uint32_t actor, float heightFactor, float pitch,
                                                     float yawOffset, float distance, float lifeTime, RwV3d lookAt,
-                                                    int child, void* echo)
+                                                    int child, SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Made<CQelSobCameraActorDist>(echo);
     node->SetData(actor, heightFactor, pitch, yawOffset, distance, lifeTime, 0, lookAt);
@@ -110,7 +110,7 @@ void CQelCameraDTController::AddDTSoftActorDistNode(std::uint32_t actor, float h
 
 void CQelCameraDTController::AddDTSoftActorDynamicLookAtDistNode(std::uint32_t actor, float heightFactor, float pitch,
                                                                  float yawOffset, float distance, float lifeTime,
-                                                                 int child, void* echo)
+                                                                 int child, SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Made<CQelSobCameraActorDist>(echo);
     node->SetData(actor, heightFactor, pitch, yawOffset, distance, lifeTime, 1, RwV3d{0.0f, 0.0f, 0.0f});
@@ -118,7 +118,7 @@ void CQelCameraDTController::AddDTSoftActorDynamicLookAtDistNode(std::uint32_t a
 }
 
 void CQelCameraDTController::AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, int child,
-                                                     void* echo)
+                                                     SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Made<CQelSobCameraRotate>(echo);
     node->SetAxisXData(target, rotateTime, lifeTime);
@@ -126,7 +126,7 @@ void CQelCameraDTController::AddDTSoftCurrentRotateX(float target, float rotateT
 }
 
 void CQelCameraDTController::AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, int child,
-                                                     void* echo)
+                                                     SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Made<CQelSobCameraRotate>(echo);
     node->SetAxisYData(target, rotateTime, lifeTime);
@@ -134,21 +134,21 @@ void CQelCameraDTController::AddDTSoftCurrentRotateY(float target, float rotateT
 }
 
 void CQelCameraDTController::AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, int child,
-                                                     void* echo)
+                                                     SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Made<CQelSobCameraRotate>(echo);
     node->SetAxisZData(target, rotateTime, lifeTime);
     AddListNode(node, child);
 }
 
-void CQelCameraDTController::AddDTSoftCurrentFov(float targetFov, float duration, int child, void* echo)
+void CQelCameraDTController::AddDTSoftCurrentFov(float targetFov, float duration, int child, SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Made<CQelSobCameraFov>(echo);
     node->SetData(targetFov, duration);
     AddListNode(node, child);
 }
 
-void CQelCameraDTController::AddDTSoftPauseNode(float pauseTime, int hold, int child, void* echo)
+void CQelCameraDTController::AddDTSoftPauseNode(float pauseTime, int hold, int child, SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Made<CQelSobCameraPauseNode>(echo);
     node->SetData(pauseTime, hold);
@@ -157,7 +157,7 @@ void CQelCameraDTController::AddDTSoftPauseNode(float pauseTime, int hold, int c
 
 void CQelCameraDTController::AddDTSplineCurrentDynamicLookAtNode(std::uint32_t lookActor, float heightFactor,
                                                                  const char* spline, float minTime, int child,
-                                                                 void* echo)
+                                                                 SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Spline(CQelSobCameraSplineNode::MODE_POS_CAMERA_LOOKAT_ACTOR, spline, minTime, echo);
     node->SetActors(camdt_detail::kNoActor, lookActor);
@@ -168,7 +168,7 @@ void CQelCameraDTController::AddDTSplineCurrentDynamicLookAtNode(std::uint32_t l
 void CQelCameraDTController::AddDTSplineActorPositionDynamicLookAtNode(std::uint32_t originActor,
                                                                        std::uint32_t lookActor, float heightFactor,
                                                                        const char* spline, float minTime, int child,
-                                                                       void* echo)
+                                                                       SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Spline(CQelSobCameraSplineNode::MODE_POS_ACTOR_LOOKAT_ACTOR, spline, minTime, echo);
     node->SetActors(originActor, lookActor);
@@ -179,7 +179,7 @@ void CQelCameraDTController::AddDTSplineActorPositionDynamicLookAtNode(std::uint
 void CQelCameraDTController::AddDTSplineActorPositionDynamicLookAtCenterNode(std::uint32_t originActor,
                                                                              std::uint32_t lookActor,
                                                                              float heightFactor, const char* spline,
-                                                                             float minTime, int child, void* echo)
+                                                                             float minTime, int child, SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Spline(CQelSobCameraSplineNode::MODE_POS_ACTOR_LOOKAT_TWO_ACTOR, spline, minTime, echo);
     node->SetActors(originActor, lookActor);
@@ -189,7 +189,7 @@ void CQelCameraDTController::AddDTSplineActorPositionDynamicLookAtCenterNode(std
 
 void CQelCameraDTController::AddDTSplinePositionDynamicLookAtNode(RwV3d position, float yaw, std::uint32_t lookActor,
                                                                   float heightFactor, const char* spline, float minTime,
-                                                                  int child, void* echo)
+                                                                  int child, SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Spline(CQelSobCameraSplineNode::MODE_POS_LOOKAT_ACTOR, spline, minTime, echo);
     node->SetActors(camdt_detail::kNoActor, lookActor);
@@ -199,7 +199,7 @@ void CQelCameraDTController::AddDTSplinePositionDynamicLookAtNode(RwV3d position
 }
 
 void CQelCameraDTController::AddSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline,
-                                               int child, void* echo)
+                                               int child, SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Spline(CQelSobCameraSplineNode::MODE_SELF, spline, 0.0f, echo);
     node->SetPlace(position, pitch, yaw, roll);
@@ -207,7 +207,7 @@ void CQelCameraDTController::AddSplineSelfNode(RwV3d position, float pitch, floa
 }
 
 void CQelCameraDTController::AddSplineSelfNodeBeginActorRef(std::uint32_t actor, const char* spline, int child,
-                                                            void* echo)
+                                                            SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Spline(CQelSobCameraSplineNode::MODE_SELF, spline, 0.0f, echo);
     node->SetActors(camdt_detail::kNoActor, actor);
@@ -219,7 +219,7 @@ void CQelCameraDTController::AddSplineSelfNodeBeginActorRef(std::uint32_t actor,
     AddListNode(node, child);
 }
 
-void CQelCameraDTController::AddSplineSelfNodeActorRef(std::uint32_t actor, const char* spline, int child, void* echo)
+void CQelCameraDTController::AddSplineSelfNodeActorRef(std::uint32_t actor, const char* spline, int child, SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Spline(CQelSobCameraSplineNode::MODE_SELF_ACTOR_REF, spline, 0.0f, echo);
     node->SetActors(camdt_detail::kNoActor, actor);

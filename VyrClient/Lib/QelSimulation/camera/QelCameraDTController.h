@@ -2,6 +2,7 @@
 // each with the steps attached beside it, and ends itself when the queue
 // runs dry unless the manager holds it for the next cinematic step.
 #pragma once
+#include "presentation/core/QelCinematicEcho.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
 
 #include <list>
@@ -22,28 +23,28 @@ public:
     int IsInterpCheck() override { return 0; }
 
     void AddDTSoftActorDistNode(std::uint32_t actor, float heightFactor, float pitch, float yawOffset, float distance,
-                                float lifeTime, RwV3d lookAt, int child, void* echo);
+                                float lifeTime, RwV3d lookAt, int child, SQelCinematicEcho echo);
     void AddDTSoftActorDynamicLookAtDistNode(std::uint32_t actor, float heightFactor, float pitch, float yawOffset,
-                                             float distance, float lifeTime, int child, void* echo);
-    void AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, int child, void* echo);
-    void AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, int child, void* echo);
-    void AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, int child, void* echo);
-    void AddDTSoftCurrentFov(float targetFov, float duration, int child, void* echo);
-    void AddDTSoftPauseNode(float pauseTime, int hold, int child, void* echo);
+                                             float distance, float lifeTime, int child, SQelCinematicEcho echo);
+    void AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, int child, SQelCinematicEcho echo);
+    void AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, int child, SQelCinematicEcho echo);
+    void AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, int child, SQelCinematicEcho echo);
+    void AddDTSoftCurrentFov(float targetFov, float duration, int child, SQelCinematicEcho echo);
+    void AddDTSoftPauseNode(float pauseTime, int hold, int child, SQelCinematicEcho echo);
     void AddDTSplineCurrentDynamicLookAtNode(std::uint32_t lookActor, float heightFactor, const char* spline,
-                                             float minTime, int child, void* echo);
+                                             float minTime, int child, SQelCinematicEcho echo);
     void AddDTSplineActorPositionDynamicLookAtNode(std::uint32_t originActor, std::uint32_t lookActor,
                                                    float heightFactor, const char* spline, float minTime, int child,
-                                                   void* echo);
+                                                   SQelCinematicEcho echo);
     void AddDTSplineActorPositionDynamicLookAtCenterNode(std::uint32_t originActor, std::uint32_t lookActor,
                                                          float heightFactor, const char* spline, float minTime,
-                                                         int child, void* echo);
+                                                         int child, SQelCinematicEcho echo);
     void AddDTSplinePositionDynamicLookAtNode(RwV3d position, float yaw, std::uint32_t lookActor, float heightFactor,
-                                              const char* spline, float minTime, int child, void* echo);
+                                              const char* spline, float minTime, int child, SQelCinematicEcho echo);
     void AddSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline, int child,
-                           void* echo);
-    void AddSplineSelfNodeBeginActorRef(std::uint32_t actor, const char* spline, int child, void* echo);
-    void AddSplineSelfNodeActorRef(std::uint32_t actor, const char* spline, int child, void* echo);
+                           SQelCinematicEcho echo);
+    void AddSplineSelfNodeBeginActorRef(std::uint32_t actor, const char* spline, int child, SQelCinematicEcho echo);
+    void AddSplineSelfNodeActorRef(std::uint32_t actor, const char* spline, int child, SQelCinematicEcho echo);
 
     // Plays at once on an empty queue; as a child it joins the last step.
     void AddListNode(CQelSobCameraNode* node, int child);

@@ -411,6 +411,14 @@ CQelCameraController* CQelGameCameraManager::FindController(std::uint8_t type) c
     return nullptr;
 }
 
+CQelCameraController* CQelGameCameraManager::FindLiveController(std::uint8_t type) const
+{
+    for (CQelCameraController* controller : m_listController)
+        if (controller->GetType() == type && !controller->IsFinish())
+            return controller;
+    return nullptr;
+}
+
 void CQelGameCameraManager::ExitControllers(std::uint8_t type)
 {
     for (CQelCameraController* controller : m_listController)
@@ -693,9 +701,10 @@ void CQelGameCameraManager::FreeCameraSetMoveSpeed(float speed)
 CQelCameraDTController* CQelGameCameraManager::DTTarget(bool preferObserver)
 {
     if (preferObserver)
-        if (auto* observer = static_cast<CQelCameraObserver*>(FindController(CQelCameraObserver::kType)))
+        if (auto* observer = static_cast<CQelCameraObserver*>(FindLiveController(CQelCameraObserver::kType)))
             return observer;
-    if (auto* direction = static_cast<CQelCameraDTController*>(FindController(CQelCameraDTController::kType)))
+    // A controller told to exit goes this frame; its steps would go with it.
+    if (auto* direction = static_cast<CQelCameraDTController*>(FindLiveController(CQelCameraDTController::kType)))
         return direction;
     auto* direction = new CQelCameraDTController;
     direction->SetAttributeRestore(m_bDTAttributeRestore);
@@ -704,7 +713,7 @@ CQelCameraDTController* CQelGameCameraManager::DTTarget(bool preferObserver)
 }
 
 void CQelGameCameraManager::AddDTSoftActorDistNode(unsigned int actor, float heightFactor, float pitch, float yawOffset,
-                                                   float distance, float lifeTime, RwV3d lookAt, void* echo)
+                                                   float distance, float lifeTime, RwV3d lookAt, SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSoftActorDistNode(actor, heightFactor, pitch, yawOffset, distance, lifeTime, lookAt,
                                             m_bDTNodeAttach, echo);
@@ -713,64 +722,64 @@ void CQelGameCameraManager::AddDTSoftActorDistNode(unsigned int actor, float hei
 
 void CQelGameCameraManager::AddDTSoftActorDynamicLookAtDistNode(unsigned int actor, float heightFactor, float pitch,
                                                                 float yawOffset, float distance, float lifeTime,
-                                                                void* echo)
+                                                                SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSoftActorDynamicLookAtDistNode(actor, heightFactor, pitch, yawOffset, distance, lifeTime,
                                                          m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, void* echo)
+void CQelGameCameraManager::AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSoftCurrentRotateX(target, rotateTime, lifeTime, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, void* echo)
+void CQelGameCameraManager::AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSoftCurrentRotateY(target, rotateTime, lifeTime, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, void* echo)
+void CQelGameCameraManager::AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSoftCurrentRotateZ(target, rotateTime, lifeTime, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSoftCurrentFov(float targetFov, float duration, void* echo)
+void CQelGameCameraManager::AddDTSoftCurrentFov(float targetFov, float duration, SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSoftCurrentFov(targetFov, duration, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSoftPauseNode(float pauseTime, int hold, void* echo)
+void CQelGameCameraManager::AddDTSoftPauseNode(float pauseTime, int hold, SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSoftPauseNode(pauseTime, hold, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
 void CQelGameCameraManager::AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline,
-                                                void* echo)
+                                                SQelCinematicEcho echo)
 {
     DTTarget(true)->AddSplineSelfNode(position, pitch, yaw, roll, spline, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, void* echo)
+void CQelGameCameraManager::AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, SQelCinematicEcho echo)
 {
     DTTarget(false)->AddSplineSelfNodeBeginActorRef(actor, spline, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, void* echo)
+void CQelGameCameraManager::AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, SQelCinematicEcho echo)
 {
     DTTarget(false)->AddSplineSelfNodeActorRef(actor, spline, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
 void CQelGameCameraManager::AddDTSplineCurrentDynamicLookAtNode(unsigned int lookActor, float heightFactor,
-                                                                const char* spline, float minTime, void* echo)
+                                                                const char* spline, float minTime, SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSplineCurrentDynamicLookAtNode(lookActor, heightFactor, spline, minTime, m_bDTNodeAttach,
                                                          echo);
@@ -779,7 +788,7 @@ void CQelGameCameraManager::AddDTSplineCurrentDynamicLookAtNode(unsigned int loo
 
 void CQelGameCameraManager::AddDTSplineActorPositionDynamicLookAtNode(unsigned int originActor, unsigned int lookActor,
                                                                       float heightFactor, const char* spline,
-                                                                      float minTime, void* echo)
+                                                                      float minTime, SQelCinematicEcho echo)
 {
     DTTarget(true)->AddDTSplineActorPositionDynamicLookAtNode(originActor, lookActor, heightFactor, spline, minTime,
                                                               m_bDTNodeAttach, echo);
@@ -789,7 +798,7 @@ void CQelGameCameraManager::AddDTSplineActorPositionDynamicLookAtNode(unsigned i
 void CQelGameCameraManager::AddDTSplineActorPositionDyncmicLookAtCenterNode(unsigned int originActor,
                                                                             unsigned int lookActor, float heightFactor,
                                                                             const char* spline, float minTime,
-                                                                            void* echo)
+                                                                            SQelCinematicEcho echo)
 {
     DTTarget(true)->AddDTSplineActorPositionDynamicLookAtCenterNode(originActor, lookActor, heightFactor, spline,
                                                                     minTime, m_bDTNodeAttach, echo);
@@ -798,7 +807,7 @@ void CQelGameCameraManager::AddDTSplineActorPositionDyncmicLookAtCenterNode(unsi
 
 void CQelGameCameraManager::AddDTSplinePositionDynamicLookAtNode(RwV3d position, float yaw, unsigned int lookActor,
                                                                  float heightFactor, const char* spline, float minTime,
-                                                                 void* echo)
+                                                                 SQelCinematicEcho echo)
 {
     DTTarget(true)->AddDTSplinePositionDynamicLookAtNode(position, yaw, lookActor, heightFactor, spline, minTime,
                                                          m_bDTNodeAttach, echo);

@@ -4,6 +4,7 @@
 // world collision and distance interpolation applied after them, and the
 // screenshots. One instance at a time.
 #pragma once
+#include "presentation/core/QelCinematicEcho.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelGameCameraControl.h"
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"
@@ -132,9 +133,11 @@ public:
     int IsCollisionCheck() const { return m_bCollisionCheck; }
     void SetDTNodeAttach(int attach) { m_bDTNodeAttach = attach; }
     void SetDTAttributeRestore(int restore) { m_bDTAttributeRestore = restore; }
-    void FinishLock() { m_bFinishLock = 1; }
-    void FinishUnLock() { m_bFinishLock = 0; }
-    int IsFinishLock() const { return m_bFinishLock; }
+    // Who holds the direction camera past its last step; each owner releases only its own hold.
+    enum EFinishLockOwner : std::uint32_t { FINISH_LOCK_CINEMATIC = 1u, FINISH_LOCK_QZB = 2u };
+    void FinishLock(std::uint32_t owner = FINISH_LOCK_CINEMATIC) { m_uiFinishLock |= owner; }
+    void FinishUnLock(std::uint32_t owner = FINISH_LOCK_CINEMATIC) { m_uiFinishLock &= ~owner; }
+    int IsFinishLock() const { return m_uiFinishLock != 0 ? 1 : 0; }
     // The cinematic clears it while it plays.
     void SetObjectFadeCheck(int check) { m_bObjFadeCheck = check; }
 
@@ -145,6 +148,8 @@ public:
     // Enter, then appended at the back (the manager owns it).
     void AddController(CQelCameraController* controller);
     CQelCameraController* FindController(std::uint8_t type) const;
+    // As FindController, passing over controllers already told to exit.
+    CQelCameraController* FindLiveController(std::uint8_t type) const;
     bool HasController(std::uint8_t type) const override { return FindController(type) != nullptr; }
     // The standing controller runs unless a queued controller pauses it.
     void CheckNormalControlPause();
@@ -161,26 +166,26 @@ public:
 
     // Camera steps for the scripted camera; some go to a queued observer first.
     void AddDTSoftActorDistNode(unsigned int actor, float heightFactor, float pitch, float yawOffset, float distance,
-                                float lifeTime, RwV3d lookAt, void* echo);
+                                float lifeTime, RwV3d lookAt, SQelCinematicEcho echo);
     void AddDTSoftActorDynamicLookAtDistNode(unsigned int actor, float heightFactor, float pitch, float yawOffset,
-                                             float distance, float lifeTime, void* echo);
-    void AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, void* echo);
-    void AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, void* echo);
-    void AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, void* echo);
-    void AddDTSoftCurrentFov(float targetFov, float duration, void* echo);
-    void AddDTSoftPauseNode(float pauseTime, int hold, void* echo);
-    void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline, void* echo);
-    void AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, void* echo);
-    void AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, void* echo);
+                                             float distance, float lifeTime, SQelCinematicEcho echo);
+    void AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo);
+    void AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo);
+    void AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo);
+    void AddDTSoftCurrentFov(float targetFov, float duration, SQelCinematicEcho echo);
+    void AddDTSoftPauseNode(float pauseTime, int hold, SQelCinematicEcho echo);
+    void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline, SQelCinematicEcho echo);
+    void AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, SQelCinematicEcho echo);
+    void AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, SQelCinematicEcho echo);
     void AddDTSplineCurrentDynamicLookAtNode(unsigned int lookActor, float heightFactor, const char* spline,
-                                             float minTime, void* echo);
+                                             float minTime, SQelCinematicEcho echo);
     void AddDTSplineActorPositionDynamicLookAtNode(unsigned int originActor, unsigned int lookActor, float heightFactor,
-                                                   const char* spline, float minTime, void* echo);
+                                                   const char* spline, float minTime, SQelCinematicEcho echo);
     void AddDTSplineActorPositionDyncmicLookAtCenterNode(unsigned int originActor, unsigned int lookActor,
                                                          float heightFactor, const char* spline, float minTime,
-                                                         void* echo);
+                                                         SQelCinematicEcho echo);
     void AddDTSplinePositionDynamicLookAtNode(RwV3d position, float yaw, unsigned int lookActor, float heightFactor,
-                                              const char* spline, float minTime, void* echo);
+                                              const char* spline, float minTime, SQelCinematicEcho echo);
 
     void AddSinExplosionAlgorithm_XAxis(unsigned int layer, float duration, float frequency, float phase,
                                         float amplitude, float decay);
@@ -254,7 +259,7 @@ private:
     std::int32_t m_bDTAttributeRestore = 1;
     std::int32_t m_bCollisionCheck = 1;
     std::int32_t m_bInterpolation = 1;
-    std::int32_t m_bFinishLock = 0;
+    std::uint32_t m_uiFinishLock = 0;
     std::int32_t m_bEnableUpdateData = 1;
     float m_fObjCheckTime = 0.0f;
     std::int32_t m_bObjFadeCheck = 1;

@@ -1,34 +1,67 @@
-// The simulation layer's one Lua state: the script host's functions and the
-// other parts of the client run their direction scripts in it.
+// The simulation layer's one Lua state, where "script\sl.lua" runs: at load
+// the script registers, by name, the functions the game calls at certain
+// moments (skill casting and action, combo steps, the djinn sky, the
+// explosion and observer cameras), and the hooks below call them. Other
+// parts of the client run their own script text in the same state.
 #pragma once
 
+class CQelBehaviorBase;
+class CQelFSMStateBase;
 class CQelLuaState;
 class CQelSob;
+struct SHitStuff;
 struct lua_State;
 
-// Replaces any state with a new one whose errors go to the log.
+// Replaces any state with a new one, registers the glue and runs the script.
 void SLLua_Setup();
+void SLLua_CreateState();
+void SLLua_Compile();
 void SLLua_Release();
 // The state, null while no simulation is set up.
 CQelLuaState* GetLuaState();
+void LuaState_ErrorHandler(const char* text);
 
-// Runs a direction step's call text (the crowd direction's fixed table);
-// nothing for a null text or without a state.
-void LuaExec_DirectionStep(const char* text);
-// An object finished its creation, an object is destroyed: the script keeps
-// no hook for either, so nothing runs.
+// The hooks; each does nothing without a state.
 void LuaExec_SobCreate(CQelSob* sob);
 void LuaExec_SobDestroy(CQelSob* sob);
-// The explosion camera asks the script to fill its layers: runs the
-// registered function with the explosion id; nothing before one is registered.
+void LuaExec_CharStateEnter(unsigned int serial, CQelFSMStateBase* state);
+void LuaExec_CharStateExit(unsigned int serial, CQelFSMStateBase* state);
+void LuaExec_CharBehaviorEnter(unsigned int serial, CQelBehaviorBase* behavior);
+void LuaExec_CharBehaviorExit(unsigned int serial, CQelBehaviorBase* behavior);
+void LuaExec_Attack(unsigned int attacker, unsigned int target, const SHitStuff* hit);
+void LuaExec_Hurt(unsigned int attacker, unsigned int target, const SHitStuff* hit);
+void LuaExec_SkillCastingEnter(unsigned int actor, unsigned int skill);
+void LuaExec_SkillCastingExit(unsigned int actor, unsigned int skill, unsigned int value);
+void LuaExec_SkillActionEnter(unsigned int actor, unsigned int skill);
+void LuaExec_SkillActionExit(unsigned int actor, unsigned int skill);
+void LuaExec_QZBSkillStepEnter(unsigned int actor, unsigned int skill, unsigned int value, unsigned int step);
+void LuaExec_QZBSkillStepExit(unsigned int actor, unsigned int skill, unsigned int value, unsigned int step);
+void LuaExec_QZBCameraStart(unsigned int attacker, unsigned int target, unsigned int step);
+void LuaExec_DjinnDNEnter();
 void LuaExec_ExplosionCamera(unsigned int explosionId);
-// The script names its explosion camera function (at most 127 characters kept).
-int LuaGlue_RegisterExplosionCamera(lua_State* L);
-// The observer camera picks a scripted move by number: runs the registered
-// function with it; nothing before one is registered.
 void LuaExec_ObserverCamera(unsigned int index);
+// Runs a direction step's call text; nothing for a null text.
+void LuaExec_DirectionStep(const char* text);
+
+// Script functions of the host: another script of the script folder, and
+// the registration of the script's hook functions (at most 127 characters kept).
+int LuaGlue_RunScript(lua_State* L);
+int LuaGlue_RegisterSLSetupData(lua_State* L);
+int LuaGlue_RegisterSobCreate(lua_State* L);
+int LuaGlue_RegisterSobDestroy(lua_State* L);
+int LuaGlue_RegisterCharStateEnter(lua_State* L);
+int LuaGlue_RegisterCharStateExit(lua_State* L);
+int LuaGlue_RegisterCharBehaviorEnter(lua_State* L);
+int LuaGlue_RegisterCharBehaviorExit(lua_State* L);
+int LuaGlue_RegisterAttack(lua_State* L);
+int LuaGlue_RegisterHurt(lua_State* L);
+int LuaGlue_RegisterSkillCastingEnter(lua_State* L);
+int LuaGlue_RegisterSkillCastingExit(lua_State* L);
+int LuaGlue_RegisterSkillActionEnter(lua_State* L);
+int LuaGlue_RegisterSkillActionExit(lua_State* L);
+int LuaGlue_RegisterQZBSkillStepEnter(lua_State* L);
+int LuaGlue_RegisterQZBSkillStepExit(lua_State* L);
+int LuaGlue_RegisterQZBCameraStart(lua_State* L);
+int LuaGlue_RegisterDjinnDNEnter(lua_State* L);
+int LuaGlue_RegisterExplosionCamera(lua_State* L);
 int LuaGlue_RegisterObserverCamera(lua_State* L);
-// The script adds a damped sine on one axis to a layer of the queued explosion camera.
-int LuaGlue_AddSinExplosionAlgorithm_XAxis(lua_State* L);
-int LuaGlue_AddSinExplosionAlgorithm_YAxis(lua_State* L);
-int LuaGlue_AddSinExplosionAlgorithm_ZAxis(lua_State* L);

@@ -13,9 +13,9 @@ CQelSobCameraNode::~CQelSobCameraNode()
         delete child;
     }
     m_listChild.clear();
-    if (m_pEcho) {
-        CQelPLEventGenerator::CinematicEcho(m_pEcho);
-        m_pEcho = nullptr;
+    if (m_sEcho.IsSet()) {
+        CQelPLEventGenerator::CinematicEcho(m_sEcho);
+        m_sEcho = {};
     }
 }
 

@@ -2,6 +2,7 @@
 // camera, and it may carry child steps that run beside it. A step made by a
 // cinematic tells the cinematic when it goes, finished or not.
 #pragma once
+#include "presentation/core/QelCinematicEcho.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 
 #include <list>
@@ -22,7 +23,7 @@ public:
     virtual void Enter();
     virtual void Exit() {}
 
-    void SetEcho(void* echo) { m_pEcho = echo; }
+    void SetEcho(SQelCinematicEcho echo) { m_sEcho = echo; }
     void AddChild(CQelSobCameraNode* child) { m_listChild.push_back(child); }
     bool HasChildren() const { return !m_listChild.empty(); }
 
@@ -33,6 +34,6 @@ protected:
     static RwV3d RaisedPosition(const CQelSobActor* actor, float factor);
 
 private:
-    void* m_pEcho = nullptr;
+    SQelCinematicEcho m_sEcho;
     std::list<CQelSobCameraNode*> m_listChild;
 };

@@ -1049,6 +1049,28 @@ struct SQelEventSobDirectPlay {
     float fTime;
 };
 
+// A trigger object takes a main and a sub state (a cinematic passes time 0).
+struct SQelEventTObjectUpdateState {
+    std::uint32_t hSerialId;
+    std::uint32_t uiTObjectId;
+    std::uint8_t byMainState;
+    std::uint8_t bySubState;
+    std::uint32_t uiStateTime;
+};
+
+// A cinematic scales an object to a size over a time.
+struct SQelEventSobCinematicScale {
+    std::uint32_t hSerialId;
+    float fScale;
+    float fTime;
+};
+
+// A cinematic switches a named interface command on or off (the name is borrowed).
+struct SQelEventCinematicGuiCommand {
+    const char* pcCommand;
+    std::int32_t bShow;
+};
+
 // Another player's jump in the air: its move direction and where it began.
 struct SQelEventSobAirJump {
     std::uint32_t hSerialId;

@@ -447,6 +447,10 @@ public:
                                          const sDYNAMIC_OBJECT_STATE* state);
     static void SobDirectPlay(std::uint32_t serial, std::uint8_t kind, std::uint32_t tblidx, std::int32_t flag,
                               float time);
+    static void TObjectUpdateState(std::uint32_t serial, std::uint32_t tobjectId, std::uint8_t mainState,
+                                   std::uint8_t subState, std::uint32_t time);
+    static void SobCinematicScale(std::uint32_t serial, float scale, float time);
+    static void CinematicGuiCommand(const char* command, std::int32_t show);
     // The name is cut to 32 characters.
     static void SobPrivateShop(std::uint32_t serial, const wchar_t* name, std::int32_t flag, std::uint8_t state);
     // The quest narration record's steps as balloons; nothing for a missing or disabled record.

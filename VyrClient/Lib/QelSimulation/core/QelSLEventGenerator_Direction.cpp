@@ -66,6 +66,25 @@ void CQelSLEventGenerator::DynamicObjectUpdateState(std::uint32_t serial, const 
     qelsl_detail::Send(g_EventDynamicObjectUpdateState, payload);
 }
 
+void CQelSLEventGenerator::TObjectUpdateState(std::uint32_t serial, std::uint32_t tobjectId, std::uint8_t mainState,
+                                              std::uint8_t subState, std::uint32_t time)
+{
+    SQelEventTObjectUpdateState payload{serial, tobjectId, mainState, subState, time};
+    qelsl_detail::Send(g_EventTObjectUpdateState, payload);
+}
+
+void CQelSLEventGenerator::SobCinematicScale(std::uint32_t serial, float scale, float time)
+{
+    SQelEventSobCinematicScale payload{serial, scale, time};
+    qelsl_detail::Send(g_EventCinematicScale, payload);
+}
+
+void CQelSLEventGenerator::CinematicGuiCommand(const char* command, std::int32_t show)
+{
+    SQelEventCinematicGuiCommand payload{command, show};
+    qelsl_detail::Send(g_EventCinematicGuiCommand, payload);
+}
+
 void CQelSLEventGenerator::SobDirectPlay(std::uint32_t serial, std::uint8_t kind, std::uint32_t tblidx,
                                          std::int32_t flag, float time)
 {

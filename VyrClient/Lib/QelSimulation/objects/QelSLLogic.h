@@ -246,9 +246,12 @@ unsigned int Logic_GetNPCTriggerId(CQelSob* sob);
 unsigned int Logic_GetTriggerObjectId(CQelSob* sob);
 // NPCs and trigger objects take part in triggers.
 bool Logic_IsTriggerActive(CQelSob* sob);
+struct sMOB_BRIEF;
 struct sNPC_BRIEF;
 struct sCHARSTATE;
 // An NPC the client makes itself: its brief from the NPC table, a spawn state at a place.
+void Logic_MakeMobBrief(sMOB_BRIEF* brief, unsigned int tableId);
+void Logic_MakeMobSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction);
 void Logic_MakeNPCBrief(sNPC_BRIEF* brief, unsigned int tableId);
 void Logic_MakeNPCSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction);
 // The client names NPC jobs from its language files; the simulation asks through this link (null without one).

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
@@ -19,6 +20,7 @@
 #include "engine/types/RwLine.h"
 #include "presentation/QelPicking.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "shared/tables/MobTable.h"
 
 #include <algorithm>
 #include <vector>
@@ -168,6 +170,33 @@ unsigned int Logic_GetNPCTriggerId(CQelSob* sob)
     const auto* attr = sob ? dynamic_cast<CQelSobNpcAttr*>(sob->GetSobAttr()) : nullptr;
     const sNPC_TBLDAT* record = attr ? attr->GetNpcTbl() : nullptr;
     return record ? record->tblidx : 0xFFFFFFFF;
+}
+
+void Logic_MakeMobBrief(sMOB_BRIEF* brief, unsigned int tableId)
+{
+    if (!brief)
+        return;
+    *brief = sMOB_BRIEF{};
+    brief->tblidx = tableId;
+    brief->secondTblidx = 0xFFFFFFFF;
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* mobs = tables ? tables->GetTable(CTableContainer::TABLE_MOB) : nullptr;
+    const auto* record = mobs ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(tableId)) : nullptr;
+    if (!record) {
+        RWS_ASSERT(false, "mob table error( " << tableId << " ) ");
+        return;
+    }
+    brief->dwCurLP = brief->dwMaxLP = record->dwBasic_LP;
+    brief->wCurEP = brief->wMaxEP = record->wBasic_EP;
+    brief->fLastWalkingSpeed = record->fWalk_Speed;
+    brief->fLastRunningSpeed = record->fRun_Speed;
+    brief->wAttackSpeedRate = record->wAttackSpeedRate;
+}
+
+// A monster made on the client spawns like an NPC.
+void Logic_MakeMobSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction)
+{
+    Logic_MakeNPCSpawnState(state, position, direction);
 }
 
 void Logic_MakeNPCBrief(sNPC_BRIEF* brief, unsigned int tableId)

@@ -36,8 +36,8 @@ public:
     void EnableProxySystemVisible(int visible) override;
     void NotifyStateEnter(unsigned int state) override;
     void NotifyStateExit(unsigned int oldState, unsigned int newState) override;
-    virtual CQelPLEntity* CreatePLChildEffect(const char* name, const char* bone, RwV3d offset, int flag);
-    virtual CQelPLEntity* CreatePLChildEffect(const char* name, RwV3d offset, int flag, int attachFlag);
+    CQelPLEntity* CreatePLChildEffect(const char* name, const char* bone, RwV3d offset, int flag) override;
+    CQelPLEntity* CreatePLChildEffect(const char* name, RwV3d offset, int flag, int attachFlag) override;
     void AddWorld() override;
     void RemoveWorld() override;
     void SetPosition(const RwV3d* pos) override;

@@ -120,6 +120,9 @@ public:
     // An effect at the owner kept by the proxy: none for no name, nor while the
     // owner is hidden unless `ignoreVisible` is set.
     CQelPLEntity* CreatePLChildEffect(const char* name, int ignoreVisible);
+    // On a bone, or at an offset from the owner: only characters have them.
+    virtual CQelPLEntity* CreatePLChildEffect(const char*, const char*, RwV3d, int) { return nullptr; }
+    virtual CQelPLEntity* CreatePLChildEffect(const char*, RwV3d, int, int) { return nullptr; }
     // An effect at the position (the owner's without one) that the proxy does not keep.
     CQelPLEntity* CreatePLEffect(const char* name, const RwV3d* pos, int ignoreVisible);
     void DeletePLChildEffect(CQelPLEntity* effect);

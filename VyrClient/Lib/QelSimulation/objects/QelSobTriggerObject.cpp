@@ -17,6 +17,11 @@ void CQelSobTriggerObject::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id != nullptr && msg.Id == g_EventSobCreate && msg.pData)
         CreateEventHandler(msg);
+    if (msg.Id != nullptr && msg.Id == g_EventTObjectUpdateState && msg.pData) {
+        const auto& state = *static_cast<const SQelEventTObjectUpdateState*>(msg.pData);
+        m_byMainState = state.byMainState;
+        m_bySubState = state.bySubState;
+    }
     CQelSobActor::HandleEvents(msg);
 }
 

@@ -122,7 +122,7 @@ TEST_F(CameraDirection, ARotateStepTurnsAtItsRateThenHoldsTheTargetUntilItsLifeE
     LookAlong({0.0f, 0.0f, 1.0f}); // yaw 0
     const RwV3d eye{1.0f, 2.0f, 3.0f};
     camera.SetCameraPos(&eye);
-    camera.AddDTSoftCurrentRotateY(90.0f, 1.0f, 2.0f, nullptr);
+    camera.AddDTSoftCurrentRotateY(90.0f, 1.0f, 2.0f, {});
     ASSERT_NE(Direction(), nullptr);
     EXPECT_EQ(camera.GetActiveController(), nullptr) << "the direction camera pauses the normal one";
     struct Case {
@@ -145,10 +145,10 @@ TEST_F(CameraDirection, ARotateStepTurnsAtItsRateThenHoldsTheTargetUntilItsLifeE
 TEST_F(CameraDirection, ARotateStepWithoutLifeEndsAfterOneUpdateAndRollIsSetOnTheManager)
 {
     camera.FinishLock();
-    camera.AddDTSoftCurrentRotateX(30.0f, 1.0f, 0.0f, nullptr);
+    camera.AddDTSoftCurrentRotateX(30.0f, 1.0f, 0.0f, {});
     Run(1, 0.1f);
     EXPECT_EQ(Direction()->GetNodeCount(), 0u);
-    camera.AddDTSoftCurrentRotateZ(20.0f, 1.0f, 1.0f, nullptr);
+    camera.AddDTSoftCurrentRotateZ(20.0f, 1.0f, 1.0f, {});
     Run(5, 0.1f);
     EXPECT_NEAR(camera.GetRoll(), 10.0f, 1e-3f);
     Run(5, 0.1f);
@@ -157,7 +157,7 @@ TEST_F(CameraDirection, ARotateStepWithoutLifeEndsAfterOneUpdateAndRollIsSetOnTh
 
 TEST_F(CameraDirection, AFieldOfViewStepIsNotClampedAndTheControllerPutsTheOldOneBack)
 {
-    camera.AddDTSoftCurrentFov(70.0f, 1.0f, nullptr);
+    camera.AddDTSoftCurrentFov(70.0f, 1.0f, {});
     Run(3, 0.3f);
     EXPECT_NEAR(application.GetFov(), 69.0f, 1e-3f);
     Run(1, 0.3f); // finishes with the controller: the saved 60 comes back
@@ -165,10 +165,10 @@ TEST_F(CameraDirection, AFieldOfViewStepIsNotClampedAndTheControllerPutsTheOldOn
     EXPECT_NEAR(application.GetFov(), 60.0f, 1e-3f);
 
     camera.SetDTAttributeRestore(0);
-    camera.AddDTSoftCurrentFov(70.0f, 1.0f, nullptr);
+    camera.AddDTSoftCurrentFov(70.0f, 1.0f, {});
     Run(4, 0.3f);
     EXPECT_NEAR(application.GetFov(), 72.0f, 1e-3f) << "past the target by one frame's rate, and kept";
-    camera.AddDTSoftCurrentFov(40.0f, 0.0f, nullptr);
+    camera.AddDTSoftCurrentFov(40.0f, 0.0f, {});
     Run(1, 0.1f);
     EXPECT_FLOAT_EQ(application.GetFov(), 40.0f) << "no duration: the target at once";
 }
@@ -176,7 +176,7 @@ TEST_F(CameraDirection, AFieldOfViewStepIsNotClampedAndTheControllerPutsTheOldOn
 TEST_F(CameraDirection, AnActorDistanceStepPlacesTheCameraOnceAndFollowsWithTheLook)
 {
     CQelSobActor* actor = Actor(700, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}); // heading 90
-    camera.AddDTSoftActorDynamicLookAtDistNode(700, 0.5f, 0.0f, 90.0f, 10.0f, 1.0f, nullptr);
+    camera.AddDTSoftActorDynamicLookAtDistNode(700, 0.5f, 0.0f, 90.0f, 10.0f, 1.0f, {});
     ExpectNear(camera.GetCameraPos(), RwV3d{0.0f, 1.0f, 0.0f} + qelcamera::AtOf(0.0f, 180.0f) * 10.0f, "placed");
     ExpectNear(camera.GetLookAt(), {0.0f, 1.0f, 0.0f}, "looks at half its height");
     const RwV3d moved{4.0f, 0.0f, 0.0f};
@@ -186,7 +186,7 @@ TEST_F(CameraDirection, AnActorDistanceStepPlacesTheCameraOnceAndFollowsWithTheL
     ExpectNear(camera.GetCameraPos(), qelcamera::AtOf(0.0f, 180.0f) * 10.0f + RwV3d{0.0f, 1.0f, 0.0f}, "stays");
 
     // A fixed look-at stays where it was given; a missing actor leaves the camera alone.
-    camera.AddDTSoftActorDistNode(701, 1.0f, 0.0f, 0.0f, 5.0f, 0.5f, {9.0f, 9.0f, 9.0f}, nullptr);
+    camera.AddDTSoftActorDistNode(701, 1.0f, 0.0f, 0.0f, 5.0f, 0.5f, {9.0f, 9.0f, 9.0f}, {});
     Run(10, 0.1f); // the first step ends, the second enters with no actor
     ExpectNear(camera.GetLookAt(), {4.0f, 1.0f, 0.0f}, "no actor, no move");
 }
@@ -194,39 +194,38 @@ TEST_F(CameraDirection, AnActorDistanceStepPlacesTheCameraOnceAndFollowsWithTheL
 TEST_F(CameraDirection, ChildrenJoinTheLastStepAndEveryStepTellsItsEchoEvenUnplayed)
 {
     sltest::Recorder echoes({&g_EventCinematicEcho});
-    std::vector<void*> told;
+    std::vector<std::uint32_t> told;
     echoes.onMessage = [&](RWS::CMsg& msg) {
-        told.push_back(static_cast<SQelEventCinematicEcho*>(msg.pData)->pEchoObject);
+        told.push_back(static_cast<SQelEventCinematicEcho*>(msg.pData)->sEcho.uiNode);
     };
-    int marks[4] = {};
     camera.SetDTNodeAttach(1);
-    camera.AddDTSoftPauseNode(0.2f, 0, &marks[0]); // child flag on an empty queue: a first step
-    camera.AddDTSoftPauseNode(0.5f, 0, &marks[1]); // joins the playing step
+    camera.AddDTSoftPauseNode(0.2f, 0, {1, 10}); // child flag on an empty queue: a first step
+    camera.AddDTSoftPauseNode(0.5f, 0, {1, 11}); // joins the playing step
     camera.SetDTNodeAttach(0);
-    camera.AddDTSoftPauseNode(0.1f, 1, &marks[2]); // holds
-    camera.AddDTSoftPauseNode(0.1f, 0, &marks[3]);
+    camera.AddDTSoftPauseNode(0.1f, 1, {1, 12}); // holds
+    camera.AddDTSoftPauseNode(0.1f, 0, {1, 13});
     EXPECT_EQ(Direction()->GetNodeCount(), 3u);
     Run(3, 0.1f);
-    EXPECT_EQ(told, std::vector<void*>{}) << "the step waits for its child";
+    EXPECT_EQ(told, std::vector<std::uint32_t>{}) << "the step waits for its child";
     Run(3, 0.1f);
-    EXPECT_EQ(told, (std::vector<void*>{&marks[1], &marks[0]}));
+    EXPECT_EQ(told, (std::vector<std::uint32_t>{11, 10}));
     Run(20, 0.1f);
     EXPECT_EQ(Direction()->GetNodeCount(), 2u) << "a holding pause never ends by itself";
     Send(g_EventCameraDTClear, nullptr);
     Run(1, 0.1f);
     EXPECT_EQ(Direction(), nullptr);
-    EXPECT_EQ(told, (std::vector<void*>{&marks[1], &marks[0], &marks[2], &marks[3]}));
+    EXPECT_EQ(told, (std::vector<std::uint32_t>{11, 10, 12, 13}));
 }
 
 TEST_F(CameraDirection, TheFinishLockKeepsAnEmptyDirectionCameraAndALaterStepPlaysAtOnce)
 {
     camera.FinishLock();
-    camera.AddDTSoftPauseNode(0.1f, 0, nullptr);
+    camera.AddDTSoftPauseNode(0.1f, 0, {});
     Run(5, 0.1f);
     ASSERT_NE(Direction(), nullptr);
     const RwV3d origin{0.0f, 0.0f, 0.0f};
     camera.SetCameraPos(&origin);
-    camera.AddDTSoftCurrentRotateY(0.0f, 1.0f, 1.0f, nullptr);
+    camera.AddDTSoftCurrentRotateY(0.0f, 1.0f, 1.0f, {});
     Run(1, 0.1f);
     ExpectNear(camera.GetLookAt(), {0.0f, 0.0f, 10.0f}, "played at once");
     camera.FinishUnLock();
@@ -236,7 +235,7 @@ TEST_F(CameraDirection, TheFinishLockKeepsAnEmptyDirectionCameraAndALaterStepPla
 
 TEST_F(CameraDirection, ASplineStepWithoutItsSplineEndsAtOnce)
 {
-    camera.AddDTSplineSelfNode({1.0f, 2.0f, 3.0f}, 0.0f, 0.0f, 0.0f, "missing", nullptr);
+    camera.AddDTSplineSelfNode({1.0f, 2.0f, 3.0f}, 0.0f, 0.0f, 0.0f, "missing", {});
     Run(1, 0.1f);
     EXPECT_EQ(Direction(), nullptr);
 }

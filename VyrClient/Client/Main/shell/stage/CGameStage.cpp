@@ -40,7 +40,7 @@
 #include "core/QelLoadingController.h"
 #include "core/RwsDebugStream.h"
 #include "gui/widgets/CInputBox.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrFindFile.h"

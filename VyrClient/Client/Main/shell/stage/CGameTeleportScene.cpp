@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
 
 #include "VyrClient/Client/Main/shell/stage/CLoadingDialogLink.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

@@ -6,8 +6,9 @@
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
 #include "VyrClient/Client/Main/shell/stage/CLoadingDialogLink.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -209,7 +210,16 @@ TEST_F(Scenes, TheTimeMachineTeleportWaitsForItsMovieTwentyOneFramesAndTheCinema
 {
     SetRuleType(6);
     Concepts().AddWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
-    CQelDTCinematicManager::GetInstance()->SetRunning(1);
+    // A scene that waits until it is broken off.
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->uiSerialID = 70;
+    ASSERT_NE(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0), nullptr);
+    CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance();
+    cinematic->CommandBegin(0.0f, 0.0f);
+    cinematic->CommandBeginLayer();
+    cinematic->CommnadBeginGroup();
+    cinematic->CommandPause(1000.0f);
+    cinematic->CommandEnd();
+    ASSERT_TRUE(cinematic->IsRunning());
     CGameTeleportScene scene(1);
     auto* node = dynamic_cast<CGameVURTeleportScene*>(scene.GetNode());
     ASSERT_NE(node, nullptr);
@@ -228,7 +238,8 @@ TEST_F(Scenes, TheTimeMachineTeleportWaitsForItsMovieTwentyOneFramesAndTheCinema
     EXPECT_EQ(Log().alive, 0);
     scene.Update(0.01f);
     EXPECT_FALSE(scene.IsAvatarReadySend()) << "the cinematic still plays";
-    CQelDTCinematicManager::GetInstance()->SetRunning(0);
+    cinematic->Clear();
+    cinematic->Update(0.01f);
     scene.Update(0.01f);
     scene.Update(0.01f);
     EXPECT_TRUE(scene.IsAvatarReadySend());
