@@ -335,9 +335,11 @@ void CQelDTCinematicManager::CommandBegin(float x, float z)
         camera->SetDTNodeAttach(0);
         camera->SetDTAttributeRestore(1);
         camera->SetRoll(0.0f);
-        camera->SetFov(m_fFov);
+        // The player's field of view is kept before the scene's is set, so the end gives it back.
+        if (!m_bRunning)
+            m_fFov = camera->GetFov();
+        camera->SetFov(kSceneFov);
         camera->SetObjectFadeCheck(0);
-        m_fFov = camera->GetFov();
         camera->SetDTAttributeRestore(0);
         camera->SetCollisionCheck(0);
         camera->FinishLock(CQelGameCameraManager::FINISH_LOCK_CINEMATIC);

@@ -34,6 +34,7 @@ public:
     static constexpr std::uint32_t kRefused = 0xFFFFFFFF;
     // Beyond this horizontal distance from the avatar a scene is not played.
     static constexpr float kMaxBeginDistance = 400.0f;
+    static constexpr float kSceneFov = 60.0f;
 
     CQelDTCinematicManager();
     ~CQelDTCinematicManager() override;
@@ -228,7 +229,7 @@ private:
     std::list<SLivePLEffect> m_listPLEffect;
     std::list<SLiveTriggerObject> m_listTriggerObject;
     std::list<std::string> m_listGuiCmd;
-    float m_fFov = 60.0f;
+    float m_fFov = kSceneFov; // the player's, while a scene plays
     std::int32_t m_bCameraAsync = 0;
     std::int32_t m_bSkipSimpleMaterial = 0;
     std::int32_t m_bRunning = 0;

@@ -1,0 +1,394 @@
+// The cinematic manager on a fixed tick: where a scene may begin, how its
+// layers, groups and commands follow each other, what its nodes wait for,
+// the echo of the camera work, the skip request and the clean-up.
+#include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
+
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraShakeController.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicCameraNode.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "core/QelCoreApi.h"
+#include "core/RwsMsg.h"
+#include "engine/RwCamera.h"
+#include "engine/RwMatrixOps.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLResoucePackManager.h"
+#include "shared/lua/QelLuaState.h"
+#include "tests/support/RecordingCamera.h"
+#include "tests/support/TempFolder.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace cinematic_test {
+
+constexpr std::uint32_t kAvatar = 93;
+constexpr std::uint16_t kCancel = 4241;
+constexpr std::uint16_t kAck = 4242;
+
+class Cinematic : public charstates::CharStatesTest
+{
+protected:
+    void SetUp() override
+    {
+        CharStatesTest::SetUp();
+        g_pSLPacketGenerator = &generator;
+        global.GetAvatarInfo()->uiSerialID = kAvatar;
+        avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, nullptr, 0));
+        const RwV3d at{100.0f, 0.0f, 100.0f};
+        avatar->SetPosition(&at);
+        frame.root = &frame;
+        frame.object.syncFlags = rwFRAMEPRIVATEHIERARCHYSYNC;
+        rwMatrixSetIdentity(&frame.modelling);
+        engine.object.object.parent = &frame;
+        application.SetMain(&engine);
+        application.SetCalcFov(45.0f);
+        camera.Create();
+        camera.SetActiveCamera(&application);
+        cinematic.Create();
+    }
+    void TearDown() override
+    {
+        cinematic.Destroy();
+        camera.Destroy();
+        g_pSLPacketGenerator = nullptr;
+        CharStatesTest::TearDown();
+    }
+    int Sent(std::uint16_t opcode) const
+    {
+        int n = 0;
+        for (const auto& p : sender.packets)
+            n += p.size() >= 2 && (p[0] | p[1] << 8) == opcode ? 1 : 0;
+        return n;
+    }
+    void Tick(float dt = 0.1f)
+    {
+        RWS::CMsg msg(g_EventUpdateTick, &dt);
+        cinematic.HandleEvents(msg);
+        camera.Update(dt);
+    }
+    // The ticks until the scene ends, at most `limit`.
+    int TicksToEnd(int limit = 1000)
+    {
+        int ticks = 0;
+        while (cinematic.IsRunning() && ticks < limit) {
+            Tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+    void Begin()
+    {
+        cinematic.CommandBegin(100.0f, 100.0f);
+        cinematic.CommandBeginLayer();
+        cinematic.CommnadBeginGroup();
+    }
+
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator{&sender};
+    CQelSLGlobal global;
+    CQelSobActor* avatar = nullptr;
+    RwFrame frame{};
+    RwCamera engine{};
+    RecordingCamera application;
+    CQelGameCameraManager camera;
+    CQelDTCinematicManager cinematic;
+};
+
+TEST_F(Cinematic, AScenePlaysOnlyWithin400OfTheAvatarAndARefusedOneIsAcknowledgedOnce)
+{
+    const float playerFov = camera.GetFov();
+    const auto hidden = CQelSobManager::SOB_GROUP_VISIBLE_FILTER_CINEMATIC;
+    cinematic.CommandBegin(500.0f, 100.0f);
+    EXPECT_EQ(Sent(kAck), 0) << "exactly 400.0 away";
+    cinematic.CommandEnd();
+    EXPECT_TRUE(cinematic.IsRunning());
+    EXPECT_EQ(manager.GetGroupVisibleCount(hidden), 1) << "the avatar is hidden while a scene plays";
+    EXPECT_FLOAT_EQ(camera.GetFov(), 60.0f) << "a scene plays at 60 degrees";
+    EXPECT_EQ(TicksToEnd(), 1) << "begin and end only: it ends on the next tick";
+    EXPECT_EQ(manager.GetGroupVisibleCount(hidden), 0);
+    EXPECT_FLOAT_EQ(camera.GetFov(), playerFov) << "the player's field of view comes back";
+    EXPECT_TRUE(camera.IsCollisionCheck());
+    EXPECT_FALSE(camera.IsFinishLock());
+    EXPECT_EQ(Sent(kAck), 0) << "a scene without an acknowledgement command sends none";
+
+    cinematic.CommandBegin(500.01f, 100.0f);
+    EXPECT_EQ(Sent(kAck), 1);
+    EXPECT_EQ(cinematic.CommandMobCreate(1, {}, 0.0f, 1, 0.0f), CQelDTCinematicManager::kRefused);
+    cinematic.CommandBeginLayer();
+    cinematic.CommandEnd();
+    EXPECT_FALSE(cinematic.IsRunning()) << "the rest of a refused script does nothing";
+    EXPECT_EQ(Sent(kAck), 1);
+
+    CQelSLEventGenerator::SobDelete(kAvatar);
+    cinematic.CommandBegin(100.0f, 100.0f);
+    EXPECT_EQ(Sent(kAck), 2) << "without an avatar the scene is refused and acknowledged";
+}
+
+TEST_F(Cinematic, CommandsOfAGroupFollowEachOtherAndLayersWaitForAllTheirGroups)
+{
+    std::vector<std::pair<std::string, int>> on;
+    int tick = 0;
+    sltest::Recorder gui({&g_EventCinematicGuiCommand});
+    gui.onMessage = [&](RWS::CMsg& msg) {
+        const auto* command = static_cast<const SQelEventCinematicGuiCommand*>(msg.pData);
+        if (command->bShow)
+            on.emplace_back(command->pcCommand, tick);
+    };
+    Begin();
+    cinematic.CommandPause(0.25f);
+    cinematic.CommandGuiCmd("a", 1, 0.0f); // acts as it enters
+    cinematic.CommnadEndGroup();
+    cinematic.CommnadBeginGroup();
+    cinematic.CommandPause(0.45f);
+    cinematic.CommnadEndGroup();
+    cinematic.CommandEndLayer();
+    cinematic.CommandGuiCmd("lost", 1, 0.0f); // outside a group
+    cinematic.CommandBeginLayer();
+    cinematic.CommnadBeginGroup();
+    cinematic.CommandGuiCmd("b", 1, 0.0f);
+    cinematic.CommnadEndGroup();
+    cinematic.CommandEndLayer();
+    cinematic.CommandEnd();
+    while (cinematic.IsRunning() && tick < 50) {
+        ++tick;
+        Tick();
+    }
+    EXPECT_EQ(on, (std::vector<std::pair<std::string, int>>{{"a", 3}, {"b", 5}}))
+        << "a enters on the tick the pause ends; b when the longer group of the first layer ends";
+}
+
+TEST_F(Cinematic, NodesLastTheirDelaysAndTimes)
+{
+    struct Case {
+        const char* what;
+        void (*build)(CQelDTCinematicManager&);
+        int ticks; // of 0.1 s, to the end of the scene
+    } cases[] = {
+        {"an end balloon shows 2.0 s and lingers 1.0 s",
+         [](CQelDTCinematicManager& m) { m.CommandBalloonEnd(kAvatar, 5, 0, 0, 2.0f, 0.0f); }, 30},
+        {"a begin balloon lets its group go on at once",
+         [](CQelDTCinematicManager& m) { m.CommandBalloonBegin(kAvatar, 5, 0, 0, 0.0f); }, 1},
+        {"a flash that never reports back ends 30 s after it shows",
+         [](CQelDTCinematicManager& m) { m.CommandFlash("f.swf", 0, 1.0f, 0.0f); }, 300},
+        {"a fade lasts its delay and its time",
+         [](CQelDTCinematicManager& m) { m.CommandFadeIn(2.0f, 255, 255, 255, 1.0f); }, 30},
+        {"an asynchronous camera command lets its group go on",
+         [](CQelDTCinematicManager& m) {
+             m.CommandCameraAsyncBegin();
+             m.CommandCameraSoftPause(5.0f, 0.0f);
+             m.CommandCameraAsyncEnd();
+         },
+         1},
+        {"a synchronous camera command waits for its step's echo",
+         [](CQelDTCinematicManager& m) { m.CommandCameraSoftPause(0.5f, 0.0f); }, 6},
+    };
+    for (const Case& c : cases) {
+        Begin();
+        c.build(cinematic);
+        cinematic.CommandEnd();
+        EXPECT_EQ(TicksToEnd(), c.ticks) << c.what;
+    }
+}
+
+TEST_F(Cinematic, AnEchoFromAnEndedSceneFinishesNothing)
+{
+    Begin();
+    cinematic.CommandCameraSoftPause(100.0f, 0.0f);
+    cinematic.CommandEnd();
+    Tick();
+    SQelEventCinematicEcho old{{cinematic.GetScene() - 1, 1}};
+    RWS::CMsg stale(g_EventCinematicEcho, &old);
+    cinematic.HandleEvents(stale);
+    Tick();
+    EXPECT_TRUE(cinematic.IsRunning()) << "an echo of another scene is ignored";
+    cinematic.Clear();
+    EXPECT_EQ(TicksToEnd(), 1);
+    EXPECT_FALSE(camera.IsFinishLock());
+}
+
+TEST_F(Cinematic, ClearingAPlayingSceneRemovesWhatItMadeAndAcknowledgesOnlyOnce)
+{
+    sltest::Recorder breaks({&g_EventCinematicBreak});
+    sltest::Recorder gui({&g_EventCinematicGuiCommand});
+    Begin();
+    const unsigned mob = cinematic.CommandMobCreate(1, {100.0f, 0.0f, 105.0f}, 90.0f, 0, 0.0f);
+    cinematic.CommnadEndGroup();
+    cinematic.CommnadBeginGroup();
+    cinematic.CommandGuiCmd("quest", 1, 0.0f);
+    cinematic.CommandServerAck();
+    cinematic.CommandPause(100.0f);
+    cinematic.CommandEnd();
+    CQelSob* created = CQelSobManager::Find(mob);
+    ASSERT_NE(created, nullptr);
+    EXPECT_FALSE(created->GetSobProxy()->IsProxySystemVisible()) << "made invisible from the start";
+    for (int i = 0; i < 5; ++i)
+        Tick();
+    EXPECT_EQ(Sent(kAck), 1) << "the acknowledgement command";
+    cinematic.Clear();
+    EXPECT_EQ(breaks.Count(g_EventCinematicBreak), 1);
+    EXPECT_EQ(Sent(kAck), 1) << "no second acknowledgement when the scene is broken off";
+    EXPECT_EQ(CQelSobManager::Find(mob), nullptr);
+    EXPECT_EQ(gui.Count(g_EventCinematicGuiCommand), 2) << "the command left on is switched off";
+    EXPECT_EQ(TicksToEnd(), 1);
+    cinematic.Clear();
+    EXPECT_EQ(breaks.Count(g_EventCinematicBreak), 1) << "an idle clear breaks nothing";
+}
+
+TEST_F(Cinematic, TheSkipRequestReachesTheServerOnlyWhenAllowed)
+{
+    RWS::CMsg skip(g_EventESCinNarrationMode, nullptr);
+    cinematic.SetSkippable(1);
+    cinematic.HandleEvents(skip);
+    EXPECT_EQ(Sent(kCancel), 0) << "no scene plays";
+    Begin();
+    cinematic.CommandPause(100.0f);
+    cinematic.CommandEnd();
+    cinematic.HandleEvents(skip);
+    EXPECT_EQ(Sent(kCancel), 0) << "the scene is not skippable";
+    cinematic.SetSkippable(1);
+    cinematic.HandleEvents(skip);
+    EXPECT_EQ(Sent(kCancel), 1);
+    EXPECT_TRUE(cinematic.IsRunning()) << "the server's end breaks it off, not the request";
+}
+
+TEST(CinematicCameraNode, ASplineNameIsCutTo31Characters)
+{
+    CQelDTCinematicCameraNode node;
+    node.SetDataSPlineSelf({}, 0, 0, 0, std::string(40, 's').c_str(), 0.0f, 0);
+    EXPECT_EQ(std::strlen(node.GetSplineName()), 31u);
+    node.SetDataSPlineSelf({}, 0, 0, 0, nullptr, 0.0f, 0);
+    EXPECT_STREQ(node.GetSplineName(), "");
+}
+
+} // namespace cinematic_test
+
+// ---- the simulation script ----
+
+namespace cinematic_test {
+
+class SimulationScript : public Cinematic
+{
+protected:
+    void SetUp() override
+    {
+        Cinematic::SetUp();
+        std::filesystem::create_directories("script");
+        // The scripts are loose files here, not in a pack.
+        CQelPLResoucePackManager* packs = CQelPLResoucePackManager::GetInstance();
+        packFlags = packs->GetActiveTypeFlags();
+        packs->SetActiveTypeFlags(0);
+    }
+    void TearDown() override
+    {
+        CQelPLResoucePackManager::GetInstance()->SetActiveTypeFlags(packFlags);
+        SLLua_Release();
+        CQelCameraShakeController::ResetShakeFactor();
+        Cinematic::TearDown();
+    }
+    static void Script(const std::string& file, const std::string& text) { std::ofstream("script/" + file) << text; }
+    static bool Run(const std::string& text) { return GetLuaState()->RunString(text.c_str()); }
+
+    TempFolder folder;
+    unsigned int packFlags = 0;
+};
+
+TEST_F(SimulationScript, TheSetupCallRunsOnceAndHooksCallWhatTheScriptRegistered)
+{
+    const std::string longName(200, 'n');
+    Script("sl.lua", "calls = 0\n"
+                     "function Init(n) calls = calls + 1; LuaGlue_SetCameraShakeFactor(calls, n) end\n"
+                     "LuaGlue_RegisterSLSetupData('Init')\n"
+                     "function Camera(step) LuaGlue_SetCameraShakeFactor("
+                     "LuaGlue_GetSkillAttackSerialId() * 100 + LuaGlue_GetSkillTargetSerialId(), step) end\n"
+                     "LuaGlue_RegisterQZBCameraStart('Camera')\n"
+                     "function " + longName.substr(0, 127) + "(id) LuaGlue_SetCameraShakeFactor(id, 0) end\n"
+                     "LuaGlue_RegisterExplosionCamera('" + longName + "')\n");
+    SLLua_Setup();
+    EXPECT_FLOAT_EQ(CQelCameraShakeController::m_fShakeFactor, 1.0f) << "Init ran once";
+    EXPECT_FLOAT_EQ(CQelCameraShakeController::m_fShakeMaxHeightFactor, 1.0f) << "with 1";
+    LuaExec_QZBCameraStart(10, 20, 3);
+    EXPECT_FLOAT_EQ(CQelCameraShakeController::m_fShakeFactor, 1020.0f);
+    EXPECT_FLOAT_EQ(CQelCameraShakeController::m_fShakeMaxHeightFactor, 3.0f);
+    LuaExec_ExplosionCamera(5);
+    EXPECT_FLOAT_EQ(CQelCameraShakeController::m_fShakeFactor, 5.0f) << "a long name keeps its first 127 characters";
+}
+
+TEST_F(SimulationScript, QueriesAndTheTransformStackWorkOnActorsBySerial)
+{
+    SLLua_Setup();
+    CQelSobActor* editable = Make(0, {10.0f, 0.0f, 10.0f});
+    const RwV3d north{0.0f, 0.0f, 1.0f};
+    editable->SetDirection(&north);
+    editable->SetFlags(editable->GetFlags() | 0x80);
+    CQelSobActor* fixed = Make(0, {20.0f, 0.0f, 20.0f});
+    fixed->SetFlags(fixed->GetFlags() & ~0x80u);
+    const std::string e = std::to_string(editable->GetSerialID());
+    const std::string f = std::to_string(fixed->GetSerialID());
+    const float groundY = editable->GetPosition().y;
+    const float fixedY = fixed->GetPosition().y;
+    EXPECT_TRUE(Run("local x, y, z = LuaGlue_GetActorFrontPosition(" + e + ", 0, 2)\n"
+                    "assert(x == 10 and z == 12, x .. ' ' .. z)\n"
+                    "x, y, z = LuaGlue_GetActorRightPosition(" + e + ", 0, 2)\n"
+                    "assert(math.abs(x - 12) < 1e-6 and math.abs(z - 10) < 1e-6, x .. ' ' .. z)\n"
+                    "assert(LuaGlue_IsAvatarActor(" + std::to_string(kAvatar) + ") == 1)\n"
+                    "assert(LuaGlue_IsAvatarActor(123456) == 0)\n"
+                    "assert(LuaGlue_GetActorType(123456) == 4294967295)\n"));
+    for (const std::string& serial : {e, f})
+        EXPECT_TRUE(Run("LuaGlue_ActiveActor(" + serial + ")\nLuaGlue_BeginTransform()\n"
+                        "LuaGlue_SetPosition(0, 2, 0)\nLuaGlue_EndTransform()\n"));
+    EXPECT_FLOAT_EQ(editable->GetPosition().y, groundY + 2.0f) << "an actor that may be edited is lifted";
+    EXPECT_FLOAT_EQ(fixed->GetPosition().y, fixedY);
+
+    cinematic.CommandBegin(900.0f, 900.0f);
+    EXPECT_TRUE(Run("assert(LuaGlue_AddCNMobCreate(1, 0, 0, 0, 0, 0) == 4294967295)"))
+        << "a refused scene takes no commands";
+}
+
+TEST_F(SimulationScript, AFadesDelayIsTakenAsWholeSeconds)
+{
+    SLLua_Setup();
+    int fadedAt = -1;
+    int tick = 0;
+    sltest::Recorder fades({&g_EventCinematicFadeIn});
+    fades.onMessage = [&](RWS::CMsg&) { fadedAt = tick; };
+    ASSERT_TRUE(Run("LuaGlue_BeginCinematic(100, 100) LuaGlue_BeignCinematicLayer() LuaGlue_BeignCinematicGroup()\n"
+                    "LuaGlue_AddCNFadeIn(1.0, 255, 255, 255, 2.7)\n"
+                    "LuaGlue_EndCinematicGroup() LuaGlue_EndCinematicLayer() LuaGlue_EndCinematic()"));
+    while (cinematic.IsRunning() && tick < 100) {
+        ++tick;
+        Tick();
+    }
+    EXPECT_EQ(fadedAt, 20) << "2.7 hands 2.0";
+}
+
+TEST_F(SimulationScript, TheScriptReachesNoFileOutsideItsFolderAndNoBytecode)
+{
+    std::ofstream("x.lua") << "LuaGlue_SetCameraShakeFactor(99, 99)\n";
+    Script("bien.lua", "LuaGlue_SetCameraShakeFactor(3, 3)\n");
+    Script("fuente.lua", "function Init() LuaGlue_SetCameraShakeFactor(42, 42) end LuaGlue_RegisterSLSetupData('Init')\n");
+    ASSERT_EQ(std::system("luac5.3 -o script/sl.lua script/fuente.lua"), 0);
+    SLLua_Setup();
+    EXPECT_NE(CQelCameraShakeController::m_fShakeFactor, 42.0f) << "bytecode is not run";
+    EXPECT_TRUE(Run("assert(io == nil)\nassert(os.remove == nil and os.execute == nil)"));
+    for (const char* name : {"..\\\\x.lua", "../x.lua", "\\\\x.lua", "C:x.lua"})
+        EXPECT_TRUE(Run(std::string("LuaGlue_RunScript('") + name + "')")) << name;
+    EXPECT_NE(CQelCameraShakeController::m_fShakeFactor, 99.0f);
+    EXPECT_FALSE(Run("dofile('../x.lua')"));
+    EXPECT_NE(CQelCameraShakeController::m_fShakeFactor, 99.0f);
+    EXPECT_TRUE(Run("LuaGlue_RunScript('bien.lua')"));
+    EXPECT_FLOAT_EQ(CQelCameraShakeController::m_fShakeFactor, 3.0f);
+}
+
+} // namespace cinematic_test
