@@ -2,6 +2,7 @@
 // are the system's DejaVu faces, copied under font/.
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/MundoDemo.h"
+#include "tools/demo/DireccionDemo.h"
 #include "tools/demo/PersonajeDemo.h"
 
 #include "tools/dialogs/DialogScriptWriter.h"
@@ -263,7 +264,8 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirFuentes(raiz) && EscribirIdioma(raiz) && vyr_guiscript::WriteGuiSetupFiles(carpeta) &&
            vyr_guiscript::WriteGuiLoginScreens(carpeta) && EscribirLobby(carpeta) &&
            EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) && EscribirGuiGlobal(raiz) &&
-           EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) && EscribirPersonajeDemo(carpeta);
+           EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
+           EscribirPersonajeDemo(carpeta);
 }
 
 } // namespace vyr_demo

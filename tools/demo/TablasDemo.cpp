@@ -121,9 +121,13 @@ TableData FilasDe(std::string_view clase)
     if (clase == "CVehicleTable")
         return {{"Tblidx", "Model_Name", "SRP_Type", "Speed", "Vehicle_Type", "Run_Height", "Personnel"},
                 {{"1", "demo_bike", "0", "8", "0", "150", "1"}}};
+    // The server's direction play 1 runs the script's Demo_Directo.
+    if (clase == "CDirectionLinkTable")
+        return {{"Tblidx", "Function_Name"}, {{"1", "Demo_Directo"}}};
     if (clase == "CMobTable")
-        return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range"},
-                {{"1", "1", "Grul", "adult_model", "1", "1", "1"}}};
+        return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range", "Walk_Speed_Origin",
+                 "Walk_Speed", "Run_Speed_Origin", "Run_Speed"},
+                {{"1", "1", "Grul", "adult_model", "1", "1", "1", "3", "3", "6", "6"}}};
     return {{"Tblidx"}, {}};
 }
 

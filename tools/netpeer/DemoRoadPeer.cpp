@@ -2,6 +2,7 @@
 #include "tools/netpeer/DemoRoadPeer.h"
 
 #include "tools/netpeer/RoadPackets.h"
+#include "tools/netpeer/DirectPlayPackets.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
@@ -27,6 +28,12 @@ constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 constexpr std::uint32_t kDemoVehicle = 1;
 constexpr double kVehicleStart = 9.5, kVehicleStunt = 4.0, kVehicleEnd = 10.0;
 constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
+// After the ride the server plays the demo scene (direction link 1), which
+// the player may skip; once it is acknowledged the server ends it (too
+// late: the client sends nothing more) and plays it again.
+constexpr double kSceneStart = kVehicleStart + kVehicleEnd + 3.0;
+constexpr std::uint32_t kDemoScene = 1;
+constexpr std::uint8_t kSceneSkippable = 3;
 
 // The avatar's items (rows of the demo's item table): the basic bag and a
 // second bag, ten potions in the basic bag and a ring on the first ring finger.
@@ -254,7 +261,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             Schedule(kVehicleStart, CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle));
             Schedule(kVehicleStart + kVehicleStunt, VehicleStuntNfy(kDemoAvatar));
             Schedule(kVehicleStart + kVehicleEnd, CharUpdateAspect(kDemoAvatar, kAspectsEnd));
+            Schedule(kSceneStart, CharDirectPlay(kDemoScene, kSceneSkippable));
         }
+        if (opcode == kDirectPlayAck && body.size() == 2 && ++m_iScenesAcked == 1) {
+            Schedule(0.5, CharDirectPlayEnd());
+            Schedule(2.0, CharDirectPlay(kDemoScene, kSceneSkippable));
+        }
+        // A skip is granted by ending the scene.
+        if (opcode == kDirectPlayCancel && body.size() == 2)
+            return {CharDirectPlayEnd()};
         return {};
     }
     Note(server, request->name);

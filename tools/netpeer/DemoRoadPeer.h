@@ -69,6 +69,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_bFightStarted{false}; // the demo monster is fought once
     std::atomic<bool> m_bLifeDropped{false};  // the avatar's life falls once
+    std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requests;
     std::vector<Bytes> m_gameBodies;

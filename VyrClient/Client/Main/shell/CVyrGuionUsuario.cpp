@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
 #include "VyrClient/Client/Main/logic/items/EPlace.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelInventory.h"
@@ -152,7 +153,8 @@ bool CVyrGuionUsuario::CargarTexto(const std::string& texto, const std::string& 
                           (paso.orden == "habilidad" && args.size() == 1 && Entero(args[0], &n) && n >= 1 &&
                            n <= CQelSkillContainer::kSkillSlots) ||
                           (paso.orden == "mover" && (args.size() == 4 || args.size() == 5) && Entero(args[1], &n) &&
-                           Entero(args[3], &n));
+                           Entero(args[3], &n)) ||
+                          (paso.orden == "saltar" && args.empty());
         if (!bien) {
             m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
             m_Pasos.clear();
@@ -252,6 +254,10 @@ bool CVyrGuionUsuario::Ejecutar(const SPaso& paso)
         return Habilidad(paso);
     if (paso.orden == "mover")
         return Mover(paso);
+    if (paso.orden == "saltar") {
+        CQelSLEventGenerator::ESCinNarrationMode();
+        return true;
+    }
     if (paso.orden == "texto") {
         SDL_Event e{};
         e.type = SDL_EVENT_TEXT_INPUT;

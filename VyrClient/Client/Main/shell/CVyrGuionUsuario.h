@@ -17,6 +17,7 @@
 //   mover <lugar> <n> <lugar> <n> [cuenta]
 //                             an item picked up and put down as a drag does; a place is
 //                             equipo, ranura (a bag slot) or bolsa0..bolsa4 (inside that bag)
+//   saltar                    the player's request to skip the cinematic that plays
 #pragma once
 
 #include <SDL3/SDL_log.h>

@@ -466,6 +466,7 @@ void CGameStage::EventProcUpdateTick(float elapsed)
         }
     }
     LogRide(cgamestage_detail::Actor(m_pAvatar));
+    LogCinematic();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->Update(elapsed);
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
@@ -483,6 +484,30 @@ void CGameStage::LogRide(CQelSobActor* avatar)
         return;
     m_bRidingLogged = seated;
     SDL_Log(seated ? "VYR juego: vehiculo montado" : "VYR juego: vehiculo dejado");
+}
+
+void CGameStage::LogCinematic()
+{
+    const CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance();
+    const CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    const bool running = cinematic && cinematic->IsRunning();
+    if (!camera)
+        return;
+    if (running != m_bCinematicLogged) {
+        m_bCinematicLogged = running;
+        m_iCinematicFrames = 0;
+        // The start tells the player's camera of the frame before the scene took it.
+        SDL_Log("VYR juego: cinematica %s fov=%.3f dist=%.3f", running ? "empieza" : "termina",
+                running ? m_fPlayerFov : camera->GetFov(), running ? m_fPlayerDist : camera->GetDist());
+    }
+    if (!running) {
+        m_fPlayerFov = camera->GetFov();
+        m_fPlayerDist = camera->GetDist();
+    }
+    if (running && ++m_iCinematicFrames % 30 == 0) {
+        const RwV3d& at = camera->GetCameraPos();
+        SDL_Log("VYR juego: camara cinematica %.4f %.4f %.4f", at.x, at.y, at.z);
+    }
 }
 
 void CGameStage::UpdateSoundListener()

@@ -120,6 +120,12 @@ private:
     bool m_bAvatarStoodLogged = false;
     bool m_bRidingLogged = false;
     void LogRide(CQelSobActor* avatar);
+    // ... and for the start and end of a cinematic, and where its camera is.
+    bool m_bCinematicLogged = false;
+    int m_iCinematicFrames = 0;
+    float m_fPlayerFov = 0.0f;
+    float m_fPlayerDist = 0.0f;
+    void LogCinematic();
     static constexpr unsigned int kAvatarIdleState = 3;
     std::int32_t m_bCommunityReadyPending = 0;
     std::int32_t m_bWorldChanged = 0;

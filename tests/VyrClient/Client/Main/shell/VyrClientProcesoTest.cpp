@@ -6,10 +6,12 @@
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"
 #include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/DireccionDemo.h"
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/PersonajeDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/netpeer/DemoRoadPeer.h"
+#include "tools/netpeer/DirectPlayPackets.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "shared/rules/QelCompress.h"
 #include "tests/support/MesaDriver.h"
@@ -20,6 +22,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -826,6 +829,48 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     const auto [rojoAPie, azulAPie] = colores("captura_a_pie.png");
     EXPECT_EQ(rojoAPie, 0) << "the vehicle is gone";
     EXPECT_GT(azulAPie, 800) << "the avatar stands again";
+
+    // The server's scene, twice. The first plays whole: the camera pans along
+    // the spline, the scene's monster drawn and the avatar hidden; it ends
+    // acknowledged, the player's camera back as it was. The second is
+    // skipped: one cancel, and the server's end breaks it off with its
+    // pending acknowledgement; the end after the first one sends nothing.
+    EXPECT_EQ(peer.GameBodies(vyr::netpeer::kDirectPlayAck).size(), 2u);
+    EXPECT_EQ(peer.GameBodies(vyr::netpeer::kDirectPlayCancel).size(), 1u);
+    const std::string salida = Salida();
+    int enCurva = 0;
+    for (std::size_t at = salida.find("VYR juego: camara cinematica "); at != std::string::npos;
+         at = salida.find("VYR juego: camara cinematica ", at + 1)) {
+        float x = 0, y = 0, z = 0;
+        ASSERT_EQ(std::sscanf(salida.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3);
+        EXPECT_GE(x, vyr_demo::kSplineDesdeX - 1e-3f);
+        EXPECT_LE(x, vyr_demo::kSplineHastaX + 1e-3f);
+        EXPECT_NEAR(y, vyr_demo::kSplineAltura, 1e-3f);
+        EXPECT_NEAR(z, vyr_demo::kSplineFondo, 1e-3f);
+        ++enCurva;
+    }
+    EXPECT_GE(enCurva, 3) << "the camera is on the spline while the scene plays";
+    float fovAntes = 0, distAntes = 0, fovDespues = 0, distDespues = 0;
+    const std::size_t empieza = salida.find("VYR juego: cinematica empieza fov=");
+    const std::size_t termina = salida.find("VYR juego: cinematica termina fov=");
+    ASSERT_NE(empieza, std::string::npos);
+    ASSERT_NE(termina, std::string::npos);
+    ASSERT_EQ(std::sscanf(salida.c_str() + empieza, "VYR juego: cinematica empieza fov=%f dist=%f", &fovAntes,
+                          &distAntes), 2);
+    ASSERT_EQ(std::sscanf(salida.c_str() + termina, "VYR juego: cinematica termina fov=%f dist=%f", &fovDespues,
+                          &distDespues), 2);
+    EXPECT_FLOAT_EQ(fovDespues, fovAntes);
+    EXPECT_FLOAT_EQ(distDespues, distAntes);
+    const auto [rojoEscena, azulEscena] = colores("captura_cinematica.png");
+    EXPECT_EQ(azulEscena, 0) << "the avatar is hidden in the middle of the screen";
+    // The monster still fades in: what is not ground where it walks.
+    const ProcesoPng escena(dir + "/captura_cinematica.png");
+    const auto suelo = escena.At(900, 700);
+    const std::array<std::uint8_t, 4> verde{static_cast<std::uint8_t>(suelo[0]), static_cast<std::uint8_t>(suelo[1]),
+                                            static_cast<std::uint8_t>(suelo[2]), 255};
+    const int zona = (440 - 150) * (650 - 400);
+    EXPECT_GT(zona - escena.Cerca(150, 400, 440, 650, verde, 30), 300) << "the scene's monster walks in on the left";
+    EXPECT_GT(colores("captura_tras_cinematica.png").second, 800) << "the avatar is back";
 }
 
 // A password login keeps the server's token; the next start offers it, and

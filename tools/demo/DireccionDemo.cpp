@@ -1,0 +1,72 @@
+// The demo scene: a camera pan written with the direction spline writer,
+// and the script that plays it with a monster that walks into view, a fade
+// and the acknowledgement.
+#include "tools/demo/DireccionDemo.h"
+
+#include "tools/property/DirectionSplineWriter.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vyr_demo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPuntos = 13;
+constexpr float kTiempoPorPunto = 0.3f;
+
+vyr_property::DirectionSpline Paneo()
+{
+    vyr_property::DirectionSpline s;
+    s.name = kSplineDemo;
+    s.totalTime = kTiempoPorPunto * (kPuntos - 1);
+    s.perSegment = 1;
+    s.radius = kSplineHastaX - kSplineDesdeX;
+    for (int i = 0; i < kPuntos; ++i) {
+        const float x = kSplineDesdeX + (kSplineHastaX - kSplineDesdeX) * static_cast<float>(i) / (kPuntos - 1);
+        s.controls.push_back({x, 0, 0, 0, 0, 0, kTiempoPorPunto});
+        s.curve.push_back({x, 0, 0, 0, 0, 0, 1, kTiempoPorPunto});
+    }
+    return s;
+}
+
+// The scene: the camera pans while the monster is made and walks towards
+// it; then the screen fades out and in, and the server hears the scene was played.
+constexpr const char* kScript = R"(-- The demo's direction plays.
+function Demo_Directo()
+    LuaGlue_BeginCinematic(0, 0)
+    LuaGlue_BeignCinematicLayer()
+    LuaGlue_BeignCinematicGroup()
+    LuaGlue_AddCNCameraSplineSelf(0, 4, -14, 0, 0, 0, 'Demo_Camara', 0)
+    LuaGlue_EndCinematicGroup()
+    LuaGlue_BeignCinematicGroup()
+    local monstruo = LuaGlue_AddCNMobCreate(1, 2, 0, 6, 180, 0)
+    LuaGlue_AddCNSobMove(monstruo, 0, 0, 2, 0)
+    LuaGlue_EndCinematicGroup()
+    LuaGlue_EndCinematicLayer()
+    LuaGlue_BeignCinematicLayer()
+    LuaGlue_BeignCinematicGroup()
+    LuaGlue_AddCNFadeOut(0.5, 0, 0, 0, 0)
+    LuaGlue_AddCNFadeIn(0.5, 0, 0, 0, 0)
+    LuaGlue_AddCNCinematicServerAck()
+    LuaGlue_EndCinematicGroup()
+    LuaGlue_EndCinematicLayer()
+    LuaGlue_EndCinematic()
+end
+)";
+
+} // namespace
+
+bool EscribirDireccionDemo(const std::string& carpeta)
+{
+    const fs::path raiz(carpeta);
+    fs::create_directories(raiz / "property");
+    fs::create_directories(raiz / "script");
+    std::ofstream(raiz / "script" / "sl.lua", std::ios::binary) << kScript;
+    return vyr_property::CDirectionSplineWriter::WriteFile((raiz / "property" / "direct.dsf").string(), 0, {Paneo()}) &&
+           fs::exists(raiz / "script" / "sl.lua");
+}
+
+} // namespace vyr_demo

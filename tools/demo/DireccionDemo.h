@@ -1,0 +1,17 @@
+// The demo's direction play: the camera spline of "property/direct.dsf"
+// and "script/sl.lua", whose Demo_Directo builds the scene the server asks
+// for through direction link 1.
+#pragma once
+
+#include <string>
+
+namespace vyr_demo {
+
+bool EscribirDireccionDemo(const std::string& carpeta);
+
+// The camera's spline: a pan along x, from -6 to 6, 4 units up and 14 back
+// from the world's origin, looking along +z; what a test checks the camera against.
+inline constexpr const char* kSplineDemo = "Demo_Camara";
+inline constexpr float kSplineDesdeX = -6.0f, kSplineHastaX = 6.0f, kSplineAltura = 4.0f, kSplineFondo = -14.0f;
+
+} // namespace vyr_demo
