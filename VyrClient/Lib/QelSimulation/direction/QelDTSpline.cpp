@@ -106,7 +106,14 @@ void CQelDTSpline::DeAllocate()
 bool CQelDTSpline::Load(CQelSerializer& in)
 {
     DeAllocate();
-    return CQelDTProp::Load(in) && LoadSplinePart(in);
+    if (!CQelDTProp::Load(in) || !LoadSplinePart(in))
+        return false;
+    // A count whose points never came holds none: what is kept is what the spline plays and saves.
+    m_sData.iControlPointCount = static_cast<std::int32_t>(m_vecControl.size());
+    m_iCurvePointCount = static_cast<std::int32_t>(m_vecCurve.size());
+    if (!m_vecSound.empty())
+        m_vecSound.resize(m_vecCurve.size());
+    return true;
 }
 
 bool CQelDTSpline::LoadSplinePart(CQelSerializer& in)
