@@ -9,6 +9,9 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicCameraNode.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/direction/QelDTContainer.h"
+#include "shared/io/QelSerializer.h"
+#include "tools/property/DirectionSplineWriter.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
@@ -261,6 +264,44 @@ TEST_F(Cinematic, TheSkipRequestReachesTheServerOnlyWhenAllowed)
     cinematic.HandleEvents(skip);
     EXPECT_EQ(Sent(kCancel), 1);
     EXPECT_TRUE(cinematic.IsRunning()) << "the server's end breaks it off, not the request";
+}
+
+// A scene's spline move walks the monster along the spline on the ground,
+// and the scene goes on once the monster stands idle again.
+TEST_F(Cinematic, ASplineMoveWalksTheActorOnTheGroundUntilItStandsAgain)
+{
+    CQelDTContainer container;
+    vyr_property::DirectionSpline line;
+    line.name = "camino";
+    line.perSegment = 1;
+    for (int i = 0; i < 5; ++i) {
+        line.controls.push_back({0, 0, static_cast<float>(i), 0, 0, 0, 0.25f});
+        line.curve.push_back({0, 0, static_cast<float>(i), 0, 0, 0, 1, 0.25f});
+    }
+    const std::vector<std::uint8_t> bytes = vyr_property::CDirectionSplineWriter::Bytes(0, {line});
+    CQelSerializer in;
+    in.In(bytes.data(), static_cast<int>(bytes.size()));
+    ASSERT_TRUE(container.Load(in));
+    g_pDTContainer = &container;
+    CQelSobActor* walker = Make(0, {10.0f, 0.0f, 10.0f});
+    Run(walker, 60, 0.05f); // spawned and standing
+    const RwV3d from = walker->GetPosition();
+    Begin();
+    cinematic.CommandSobSplineMove(walker->GetSerialID(), from, "camino", 0.0f);
+    cinematic.CommandEnd();
+    int ticks = 0;
+    while (cinematic.IsRunning() && ticks < 100) {
+        Tick(0.05f);
+        Run(walker, 1, 0.05f);
+        ++ticks;
+    }
+    g_pDTContainer = nullptr;
+    EXPECT_FALSE(cinematic.IsRunning());
+    EXPECT_GT(ticks, 15) << "a second of spline";
+    EXPECT_NEAR(walker->GetPosition().x, from.x, 1e-3f);
+    EXPECT_GT(walker->GetPosition().z, from.z + 2.5f);
+    EXPECT_FLOAT_EQ(walker->GetPosition().y, 2.0f) << "on the ground";
+    EXPECT_EQ(StateId(walker), 3u) << "idle again";
 }
 
 TEST(CinematicCameraNode, ASplineNameIsCutTo31Characters)
