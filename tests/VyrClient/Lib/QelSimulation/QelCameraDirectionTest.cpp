@@ -16,7 +16,9 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraTutorialController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelFreeCameraController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/direction/QelDTContainer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
@@ -26,7 +28,9 @@
 #include "core/RwsMsg.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
+#include "shared/io/QelSerializer.h"
 #include "shared/maths/QelMath.h"
+#include "tools/property/DirectionSplineWriter.h"
 
 #include <cmath>
 #include <string>
@@ -238,6 +242,39 @@ TEST_F(CameraDirection, ASplineStepWithoutItsSplineEndsAtOnce)
     camera.AddDTSplineSelfNode({1.0f, 2.0f, 3.0f}, 0.0f, 0.0f, 0.0f, "missing", {});
     Run(1, 0.1f);
     EXPECT_EQ(Direction(), nullptr);
+}
+
+// The camera rides the spline placed at the step's position and turned by
+// its yaw, looking along the turned curve; a child step keeps it until both end.
+TEST_F(CameraDirection, ASplineStepFliesTheCameraAlongItsTurnedSplineAndWaitsForItsChildren)
+{
+    vyr_property::DirectionSpline line;
+    line.name = "vuelo";
+    line.perSegment = 1;
+    for (int i = 0; i < 5; ++i) {
+        line.controls.push_back({0, 0, static_cast<float>(i), 0, 0, 0, 0.25f});
+        line.curve.push_back({0, 0, static_cast<float>(i), 0, 0, 0, 1, 0.25f});
+    }
+    const std::vector<std::uint8_t> bytes = vyr_property::CDirectionSplineWriter::Bytes(0, {line});
+    CQelSerializer in;
+    in.In(bytes.data(), static_cast<int>(bytes.size()));
+    CQelDTContainer container;
+    ASSERT_TRUE(container.Load(in));
+    g_pDTContainer = &container;
+    // Yaw 90 turns the curve's +z onto +x.
+    camera.AddDTSplineSelfNode({10.0f, 2.0f, 0.0f}, 0.0f, 90.0f, 0.0f, "vuelo", {});
+    camera.SetDTNodeAttach(1);
+    camera.AddDTSoftPauseNode(2.0f, 0, {});
+    camera.SetDTNodeAttach(0);
+    Run(5, 0.1f);
+    ExpectNear(camera.GetCameraPos(), {12.0f, 2.0f, 0.0f}, "half way along the turned curve", 1e-3f);
+    const RwV3d look = camera.GetLookAt() - camera.GetCameraPos();
+    EXPECT_GT(look.x, 999.0f) << "it looks along the curve";
+    Run(10, 0.1f);
+    EXPECT_NE(Direction(), nullptr) << "the spline is done, the child pause is not";
+    Run(6, 0.1f);
+    EXPECT_EQ(Direction(), nullptr);
+    g_pDTContainer = nullptr;
 }
 
 TEST_F(CameraDirection, TheFreeCameraMovesByItsSpeedEveryUpdateUntilStopped)
