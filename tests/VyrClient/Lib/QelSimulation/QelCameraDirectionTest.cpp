@@ -237,6 +237,30 @@ TEST_F(CameraDirection, TheFinishLockKeepsAnEmptyDirectionCameraAndALaterStepPla
     EXPECT_EQ(Direction(), nullptr);
 }
 
+// Each owner releases only its own hold; a step added while the old
+// direction camera is told to go goes to a new one, not with the old.
+TEST_F(CameraDirection, TheFinishLockIsHeldPerOwnerAndStepsSkipAControllerOnItsWayOut)
+{
+    camera.FinishLock(CQelGameCameraManager::FINISH_LOCK_CINEMATIC);
+    camera.FinishLock(CQelGameCameraManager::FINISH_LOCK_QZB);
+    camera.FinishUnLock(CQelGameCameraManager::FINISH_LOCK_QZB);
+    EXPECT_TRUE(camera.IsFinishLock()) << "a combo's end leaves the cinematic's hold";
+    camera.FinishUnLock(CQelGameCameraManager::FINISH_LOCK_CINEMATIC);
+    EXPECT_FALSE(camera.IsFinishLock());
+
+    camera.AddDTSoftPauseNode(5.0f, 0, {});
+    CQelCameraDTController* old = Direction();
+    Send(g_EventCameraDTClear, nullptr);
+    camera.AddDTSoftPauseNode(0.5f, 0, {});
+    CQelCameraDTController* fresh = static_cast<CQelCameraDTController*>(
+        camera.FindLiveController(CQelCameraDTController::kType));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(fresh->GetNodeCount(), 1u);
+    Run(1, 0.1f);
+    EXPECT_EQ(Direction(), fresh) << "the old one has gone";
+}
+
 TEST_F(CameraDirection, ASplineStepWithoutItsSplineEndsAtOnce)
 {
     camera.AddDTSplineSelfNode({1.0f, 2.0f, 3.0f}, 0.0f, 0.0f, 0.0f, "missing", {});
