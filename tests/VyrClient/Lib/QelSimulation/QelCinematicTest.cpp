@@ -23,6 +23,7 @@
 #include "engine/RwMatrixOps.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLResoucePackManager.h"
+#include "presentation/core/QelPLResourceManager.h"
 #include "shared/lua/QelLuaState.h"
 #include "tests/support/RecordingCamera.h"
 #include "tests/support/TempFolder.h"
@@ -245,8 +246,13 @@ TEST_F(Cinematic, ClearingAPlayingSceneRemovesWhatItMadeAndAcknowledgesOnlyOnce)
     EXPECT_EQ(CQelSobManager::Find(mob), nullptr);
     EXPECT_EQ(gui.Count(g_EventCinematicGuiCommand), 2) << "the command left on is switched off";
     EXPECT_EQ(TicksToEnd(), 1);
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    ASSERT_NE(resources, nullptr);
+    resources->m_bLoadScheduling = 1;
     cinematic.Clear();
     EXPECT_EQ(breaks.Count(g_EventCinematicBreak), 1) << "an idle clear breaks nothing";
+    EXPECT_EQ(resources->m_bLoadScheduling, 1) << "and gives nothing back";
+    resources->m_bLoadScheduling = 0;
 }
 
 TEST_F(Cinematic, TheSkipRequestReachesTheServerOnlyWhenAllowed)

@@ -106,7 +106,8 @@ int CQelDTCinematicManager::Create()
 void CQelDTCinematicManager::Destroy()
 {
     // A scene broken off by the layer's end still gives the player the game back.
-    if (m_bRunning) {
+    if (m_bRunning || m_bSceneHeld) {
+        m_bRunning = 0;
         Clear();
         EndScene();
     }
@@ -239,6 +240,10 @@ void CQelDTCinematicManager::Clear()
     m_pCurrLayer = m_pCurrGroup = nullptr;
     // Echoes still on their way belong to the scene that was.
     ++m_uiScene;
+    // Without a scene since the last end there is nothing to give back.
+    if (!m_bSceneHeld)
+        return;
+    m_bSceneHeld = false;
     cinematicmanager_detail::SetWorldPosFromAvatar(1);
     CQelSLEventGenerator::CameraControlDelete(cinematicmanager_detail::kDirectionCameraType);
     CQelCameraShakeController::ResetShakeFactor();
@@ -301,11 +306,6 @@ void CQelDTCinematicManager::InsertChain(CQelDTCinematicNodeChain* chain)
     m_setChain.insert(chain);
 }
 
-void CQelDTCinematicManager::Insert(CQelDTCinematicNodeChain* chain)
-{
-    InsertChain(chain);
-}
-
 // ---- structure ----
 
 void CQelDTCinematicManager::CommandBegin(float x, float z)
@@ -323,6 +323,7 @@ void CQelDTCinematicManager::CommandBegin(float x, float z)
         SendAck();
         return;
     }
+    m_bSceneHeld = true;
     if (CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance()) {
         m_bLoadScheduling = resources->m_bLoadScheduling;
         resources->m_bLoadScheduling = 0;
@@ -664,48 +665,48 @@ CQelDTCinematicNodeChain* CQelDTCinematicManager::MakeChainServerAck()
 void CQelDTCinematicManager::CommandViewShowHide(int show, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainViewShowHide(show, delay));
+        InsertChain(MakeChainViewShowHide(show, delay));
 }
 
 void CQelDTCinematicManager::CommandBalloon(unsigned speaker, unsigned text, unsigned char type, unsigned char image,
                                             float showTime, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainBalloon(speaker, text, type, image, showTime, delay));
+        InsertChain(MakeChainBalloon(speaker, text, type, image, showTime, delay));
 }
 
 void CQelDTCinematicManager::CommandBalloonBegin(unsigned speaker, unsigned text, unsigned char type,
                                                  unsigned char image, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainBalloonBegin(speaker, text, type, image, delay));
+        InsertChain(MakeChainBalloonBegin(speaker, text, type, image, delay));
 }
 
 void CQelDTCinematicManager::CommandBalloonProgress(unsigned speaker, unsigned text, unsigned char type,
                                                     unsigned char image, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainBalloonProgress(speaker, text, type, image, delay));
+        InsertChain(MakeChainBalloonProgress(speaker, text, type, image, delay));
 }
 
 void CQelDTCinematicManager::CommandBalloonEnd(unsigned speaker, unsigned text, unsigned char type,
                                                unsigned char image, float showTime, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainBalloonEnd(speaker, text, type, image, showTime, delay));
+        InsertChain(MakeChainBalloonEnd(speaker, text, type, image, showTime, delay));
 }
 
 void CQelDTCinematicManager::CommandBalloonSingle(unsigned speaker, unsigned text, unsigned char type,
                                                   unsigned char image, float showTime, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainBalloonSingle(speaker, text, type, image, showTime, delay));
+        InsertChain(MakeChainBalloonSingle(speaker, text, type, image, showTime, delay));
 }
 
 void CQelDTCinematicManager::CommandFlash(const char* file, int timeGiven, float time, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainFlash(file, timeGiven, time, delay));
+        InsertChain(MakeChainFlash(file, timeGiven, time, delay));
 }
 
 unsigned CQelDTCinematicManager::CommandMobCreate(unsigned tableIndex, RwV3d position, float angleY, int visible,
@@ -714,7 +715,7 @@ unsigned CQelDTCinematicManager::CommandMobCreate(unsigned tableIndex, RwV3d pos
     if (!m_bAccept)
         return kRefused;
     const unsigned serial = CQelSobFactory::AcquireSerailId();
-    Insert(MakeChainMobCreate(serial, tableIndex, position, angleY, visible, delay));
+    InsertChain(MakeChainMobCreate(serial, tableIndex, position, angleY, visible, delay));
     return serial;
 }
 
@@ -724,38 +725,38 @@ unsigned CQelDTCinematicManager::CommandNpcCreate(unsigned tableIndex, RwV3d pos
     if (!m_bAccept)
         return kRefused;
     const unsigned serial = CQelSobFactory::AcquireSerailId();
-    Insert(MakeChainNpcCreate(serial, tableIndex, position, angleY, visible, delay));
+    InsertChain(MakeChainNpcCreate(serial, tableIndex, position, angleY, visible, delay));
     return serial;
 }
 
 void CQelDTCinematicManager::CommandSobDelete(unsigned serial, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobDelete(serial, delay));
+        InsertChain(MakeChainSobDelete(serial, delay));
 }
 
 void CQelDTCinematicManager::CommandSobMove(unsigned serial, RwV3d destination, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobMove(serial, destination, delay));
+        InsertChain(MakeChainSobMove(serial, destination, delay));
 }
 
 void CQelDTCinematicManager::CommandSobSplineMove(unsigned serial, RwV3d position, const char* spline, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobSplineMove(serial, position, 1, 1, spline, delay));
+        InsertChain(MakeChainSobSplineMove(serial, position, 1, 1, spline, delay));
 }
 
 void CQelDTCinematicManager::CommandSobSplineWalkMove(unsigned serial, RwV3d position, const char* spline, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobSplineMove(serial, position, 1, 0, spline, delay));
+        InsertChain(MakeChainSobSplineMove(serial, position, 1, 0, spline, delay));
 }
 
 void CQelDTCinematicManager::CommandSobSplineFlyMove(unsigned serial, RwV3d position, const char* spline, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobSplineMove(serial, position, 0, 1, spline, delay));
+        InsertChain(MakeChainSobSplineMove(serial, position, 0, 1, spline, delay));
 }
 
 void CQelDTCinematicManager::CommandSobTriggerObjectState(unsigned triggerId, unsigned char mainState,
@@ -763,7 +764,7 @@ void CQelDTCinematicManager::CommandSobTriggerObjectState(unsigned triggerId, un
 {
     if (!m_bAccept)
         return;
-    Insert(MakeChainSobTriggerObjectState(triggerId, mainState, subState, delay));
+    InsertChain(MakeChainSobTriggerObjectState(triggerId, mainState, subState, delay));
     const bool listed = std::any_of(m_listTriggerObject.begin(), m_listTriggerObject.end(),
                                     [&](const SLiveTriggerObject& t) { return t.uiTriggerId == triggerId; });
     CQelSobManager* sobs = CQelSobManager::GetInstance();
@@ -779,51 +780,51 @@ void CQelDTCinematicManager::CommandSobDirectPlay(unsigned serial, unsigned dire
                                                   float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobDirectPlay(serial, directIndex, option, value, delay));
+        InsertChain(MakeChainSobDirectPlay(serial, directIndex, option, value, delay));
 }
 
 void CQelDTCinematicManager::CommandSobAnimPlay(unsigned serial, unsigned animation, int option, float value,
                                                 float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobAnimPlay(serial, animation, option, value, delay));
+        InsertChain(MakeChainSobAnimPlay(serial, animation, option, value, delay));
 }
 
 void CQelDTCinematicManager::CommandSobAnimPlayPositionSetting(unsigned serial, unsigned animation, int option,
                                                                float value, RwV3d position, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobAnimPlayPositionSetting(serial, animation, option, value, position, delay));
+        InsertChain(MakeChainSobAnimPlayPositionSetting(serial, animation, option, value, position, delay));
 }
 
 void CQelDTCinematicManager::CommandSobPositionSetting(unsigned serial, RwV3d position, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobPositionSetting(serial, position, delay));
+        InsertChain(MakeChainSobPositionSetting(serial, position, delay));
 }
 
 void CQelDTCinematicManager::CommandSobDirectSetting(unsigned serial, RwV3d direction, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobDirectSetting(serial, direction, delay));
+        InsertChain(MakeChainSobDirectSetting(serial, direction, delay));
 }
 
 void CQelDTCinematicManager::CommandSobRotateY(unsigned serial, float angle, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobDirectSetting(serial, cinematicmanager_detail::DirectionFromAngle(angle), delay));
+        InsertChain(MakeChainSobDirectSetting(serial, cinematicmanager_detail::DirectionFromAngle(angle), delay));
 }
 
 void CQelDTCinematicManager::CommandSobScale(unsigned serial, float scale, float time, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSobScale(serial, scale, time, delay));
+        InsertChain(MakeChainSobScale(serial, scale, time, delay));
 }
 
 void CQelDTCinematicManager::CommandPause(float time)
 {
     if (m_bAccept)
-        Insert(MakeChainPause(time));
+        InsertChain(MakeChainPause(time));
 }
 
 unsigned CQelDTCinematicManager::CommandVisualEffectCreate(const char* effect, unsigned owner, const char* bone,
@@ -833,11 +834,11 @@ unsigned CQelDTCinematicManager::CommandVisualEffectCreate(const char* effect, u
         return kRefused;
     const unsigned id = CQelSobFactory::AcquireSerailId();
     if (owner == kRefused)
-        Insert(MakeVisualEffectCreate(id, effect, RwV3d{0.0f, 0.0f, 0.0f}, delay));
+        InsertChain(MakeVisualEffectCreate(id, effect, RwV3d{0.0f, 0.0f, 0.0f}, delay));
     else if (bone)
-        Insert(MakeVisualEffectCreate(id, effect, owner, bone, delay));
+        InsertChain(MakeVisualEffectCreate(id, effect, owner, bone, delay));
     else
-        Insert(MakeVisualEffectCreate(id, effect, owner, RwV3d{0.0f, 0.0f, 0.0f}, delay));
+        InsertChain(MakeVisualEffectCreate(id, effect, owner, RwV3d{0.0f, 0.0f, 0.0f}, delay));
     return id;
 }
 
@@ -848,9 +849,9 @@ unsigned CQelDTCinematicManager::CommandVisualEffectCreate(const char* effect, u
         return kRefused;
     const unsigned id = CQelSobFactory::AcquireSerailId();
     if (owner == kRefused)
-        Insert(MakeVisualEffectCreate(id, effect, offset, delay));
+        InsertChain(MakeVisualEffectCreate(id, effect, offset, delay));
     else
-        Insert(MakeVisualEffectCreate(id, effect, owner, offset, delay));
+        InsertChain(MakeVisualEffectCreate(id, effect, owner, offset, delay));
     return id;
 }
 
@@ -859,7 +860,7 @@ unsigned CQelDTCinematicManager::CommandVisualEffectCreate(const char* effect, R
     if (!m_bAccept)
         return kRefused;
     const unsigned id = CQelSobFactory::AcquireSerailId();
-    Insert(MakeVisualEffectCreate(id, effect, position, delay));
+    InsertChain(MakeVisualEffectCreate(id, effect, position, delay));
     return id;
 }
 
@@ -880,13 +881,13 @@ void CQelDTCinematicManager::CommandVisualEffectDelete(unsigned id)
 void CQelDTCinematicManager::CommandCameraLockBegin()
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataLockUnLock, 1, 0.0f));
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataLockUnLock, 1, 0.0f));
 }
 
 void CQelDTCinematicManager::CommandCameraLockEnd()
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataLockUnLock, 0, 0.0f));
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataLockUnLock, 0, 0.0f));
 }
 
 void CQelDTCinematicManager::CommandCameraSoftActorDist(unsigned actor, float heightFactor, float pitch,
@@ -894,7 +895,7 @@ void CQelDTCinematicManager::CommandCameraSoftActorDist(unsigned actor, float he
                                                         float delay)
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftActorDist, actor, heightFactor, pitch, yawOffset,
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftActorDist, actor, heightFactor, pitch, yawOffset,
                          distance, lifeTime, lookAt, delay, m_bCameraAsync));
 }
 
@@ -903,7 +904,7 @@ void CQelDTCinematicManager::CommandCameraSoftActorDynamicLookAtDist(unsigned ac
                                                                      float delay)
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftActorDynamicLookAtDist, actor, heightFactor, pitch,
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftActorDynamicLookAtDist, actor, heightFactor, pitch,
                          yawOffset, distance, lifeTime, delay, m_bCameraAsync));
 }
 
@@ -911,7 +912,7 @@ void CQelDTCinematicManager::CommandCameraSoftCurrentRotateX(float target, float
                                                              float delay)
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateX, target, rotateTime, lifeTime, delay,
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateX, target, rotateTime, lifeTime, delay,
                          m_bCameraAsync));
 }
 
@@ -919,7 +920,7 @@ void CQelDTCinematicManager::CommandCameraSoftCurrentRotateY(float target, float
                                                              float delay)
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateY, target, rotateTime, lifeTime, delay,
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateY, target, rotateTime, lifeTime, delay,
                          m_bCameraAsync));
 }
 
@@ -927,28 +928,28 @@ void CQelDTCinematicManager::CommandCameraSoftCurrentRotateZ(float target, float
                                                              float delay)
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateZ, target, rotateTime, lifeTime, delay,
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateZ, target, rotateTime, lifeTime, delay,
                          m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSoftCurrentFov(float targetFov, float duration, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentFov, targetFov, duration, delay,
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentFov, targetFov, duration, delay,
                          m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSoftPause(float pauseTime, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftPause, pauseTime, 0, delay, m_bCameraAsync));
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftPause, pauseTime, 0, delay, m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSplineSelf(RwV3d position, float pitch, float yaw, float roll,
                                                      const char* spline, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataSPlineSelf, position, pitch, yaw, roll, spline, delay,
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSPlineSelf, position, pitch, yaw, roll, spline, delay,
                          m_bCameraAsync));
 }
 
@@ -956,7 +957,7 @@ void CQelDTCinematicManager::CommandCameraSplineSelfActor(unsigned actor, float 
                                                           float roll, const char* spline, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataSPlineSelfActor, actor, heightFactor, pitch, yaw, roll,
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSPlineSelfActor, actor, heightFactor, pitch, yaw, roll,
                          spline, delay, m_bCameraAsync));
 }
 
@@ -964,120 +965,120 @@ void CQelDTCinematicManager::CommandCameraSplineCurrentDynamicLookAt(unsigned lo
                                                                      const char* spline, float minTime, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChain(&CQelDTCinematicCameraNode::SetDataSplineCurrentDynamicLookAt, lookActor, heightFactor,
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSplineCurrentDynamicLookAt, lookActor, heightFactor,
                          spline, minTime, delay, m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraShake(float factor, float maxHeight, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainCameraShake(factor, maxHeight, delay));
+        InsertChain(MakeChainCameraShake(factor, maxHeight, delay));
 }
 
 void CQelDTCinematicManager::CommandCameraShakeFactor(float factor, float maxHeight)
 {
     if (m_bAccept)
-        Insert(MakeChainCameraShakeFactor(factor, maxHeight));
+        InsertChain(MakeChainCameraShakeFactor(factor, maxHeight));
 }
 
 void CQelDTCinematicManager::CommandCameraShakeFactorReset()
 {
     if (m_bAccept)
-        Insert(MakeChainCameraShakeFactorReset());
+        InsertChain(MakeChainCameraShakeFactorReset());
 }
 
 void CQelDTCinematicManager::CommandFadeIn(float time, unsigned char red, unsigned char green, unsigned char blue,
                                            float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainFadeInOut(1, time, red, green, blue, delay));
+        InsertChain(MakeChainFadeInOut(1, time, red, green, blue, delay));
 }
 
 void CQelDTCinematicManager::CommandFadeOut(float time, unsigned char red, unsigned char green, unsigned char blue,
                                             float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainFadeInOut(0, time, red, green, blue, delay));
+        InsertChain(MakeChainFadeInOut(0, time, red, green, blue, delay));
 }
 
 void CQelDTCinematicManager::CommandFadeInTVH(float time, unsigned char red, unsigned char green, unsigned char blue,
                                               float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainFadeInOutTVH(1, time, red, green, blue, delay));
+        InsertChain(MakeChainFadeInOutTVH(1, time, red, green, blue, delay));
 }
 
 void CQelDTCinematicManager::CommandFadeOutTVH(float time, unsigned char red, unsigned char green, unsigned char blue,
                                                float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainFadeInOutTVH(0, time, red, green, blue, delay));
+        InsertChain(MakeChainFadeInOutTVH(0, time, red, green, blue, delay));
 }
 
 void CQelDTCinematicManager::CommnadSound2D(const char* file, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSound2D(file, delay));
+        InsertChain(MakeChainSound2D(file, delay));
 }
 
 void CQelDTCinematicManager::CommandSound3D(const char* file, RwV3d position, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainSound3D(file, position, delay));
+        InsertChain(MakeChainSound3D(file, position, delay));
 }
 
 void CQelDTCinematicManager::CommnadSoundBGM(const char* file, int value)
 {
     if (m_bAccept)
-        Insert(MakeChainSoundBGM(file, value));
+        InsertChain(MakeChainSoundBGM(file, value));
 }
 
 void CQelDTCinematicManager::CommnadSoundBGMStop()
 {
     if (m_bAccept)
-        Insert(MakeChainSoundBGMStop());
+        InsertChain(MakeChainSoundBGMStop());
 }
 
 void CQelDTCinematicManager::CommandCharacterShadowOnOff(int on)
 {
     if (m_bAccept)
-        Insert(MakeChainCharacterShadowOnOff(on));
+        InsertChain(MakeChainCharacterShadowOnOff(on));
 }
 
 void CQelDTCinematicManager::CommandCharacterShowOnOff(unsigned serial, int show)
 {
     if (m_bAccept)
-        Insert(MakeChainCharacterShowOnOff(serial, show));
+        InsertChain(MakeChainCharacterShowOnOff(serial, show));
 }
 
 void CQelDTCinematicManager::CommandMoonOnOff(int show)
 {
     if (m_bAccept)
-        Insert(MakeChainMoonShowOnOff(show));
+        InsertChain(MakeChainMoonShowOnOff(show));
 }
 
 void CQelDTCinematicManager::CommandRainBloomLight(float first, float second)
 {
     if (m_bAccept)
-        Insert(MakeChainRainBloomLight(first, second));
+        InsertChain(MakeChainRainBloomLight(first, second));
 }
 
 void CQelDTCinematicManager::CommandRainSkyLight(float first, float second)
 {
     if (m_bAccept)
-        Insert(MakeChainRainSkyLight(first, second));
+        InsertChain(MakeChainRainSkyLight(first, second));
 }
 
 void CQelDTCinematicManager::CommandGuiCmd(const char* name, int on, float delay)
 {
     if (m_bAccept)
-        Insert(MakeChainGuiCommand(name, on, delay));
+        InsertChain(MakeChainGuiCommand(name, on, delay));
 }
 
 void CQelDTCinematicManager::CommandServerAck()
 {
     if (!m_bAccept)
         return;
-    Insert(MakeChainServerAck());
+    InsertChain(MakeChainServerAck());
     m_bServerAck = 1;
 }

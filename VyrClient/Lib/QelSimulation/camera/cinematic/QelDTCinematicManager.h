@@ -153,8 +153,6 @@ private:
     // A chain holding one node of the kind, filled by its data operation.
     template <class Node, class... Params, class... Args>
     CQelDTCinematicNodeChain* MakeChain(void (Node::*set)(Params...), Args&&... args);
-    // A command's chain into the current group, while the scene takes commands.
-    void Insert(CQelDTCinematicNodeChain* chain);
 
     CQelDTCinematicNodeChain* MakeChainViewShowHide(int show, float delay);
     CQelDTCinematicNodeChain* MakeChainBalloon(unsigned speaker, unsigned text, unsigned char type, unsigned char image,
@@ -238,5 +236,7 @@ private:
     std::int32_t m_bServerAck = 0;
     std::uint8_t m_bySkippable = 0;
     std::uint32_t m_uiScene = 1;
+    // An accepted begin put the game in the cut-scene state; Clear gives it back once.
+    bool m_bSceneHeld = false;
     bool m_bLinked = false;
 };
