@@ -68,7 +68,8 @@ std::vector<std::uint8_t> CDirectionSplineWriter::Record(const DirectionSpline& 
     return o.bytes;
 }
 
-std::vector<std::uint8_t> CDirectionSplineWriter::Bytes(std::uint32_t propKey, const std::vector<DirectionSpline>& splines)
+std::vector<std::uint8_t> CDirectionSplineWriter::Bytes(std::uint32_t propKey,
+                                                        const std::vector<DirectionSpline>& splines)
 {
     dsfwriter_detail::Out o;
     o.Tag(0).Put(1.0f);

@@ -27,8 +27,8 @@ void PacketHandler_GSCharDirectPlay(void* data, int)
         return;
     CTableContainer* tables = API_GetTableContainer();
     CTable* links = tables ? tables->GetTable(CTableContainer::TABLE_DIRECTION_LINK) : nullptr;
-    const auto* link = links ? static_cast<const sDIRECTION_LINK_TBLDAT*>(links->FindData(Vyr_Read<std::uint32_t>(data, 7)))
-                             : nullptr;
+    const auto* link =
+        links ? static_cast<const sDIRECTION_LINK_TBLDAT*>(links->FindData(Vyr_Read<std::uint32_t>(data, 7))) : nullptr;
     if (!link)
         return;
     RWS_WARNING(false, "Start directplay: " << link->szFunction_Name << "()");

@@ -24,7 +24,8 @@ Node* Made(SQelCinematicEcho echo)
     return node;
 }
 
-CQelSobCameraSplineNode* Spline(CQelSobCameraSplineNode::EMode mode, const char* spline, float minTime, SQelCinematicEcho echo)
+CQelSobCameraSplineNode* Spline(CQelSobCameraSplineNode::EMode mode, const char* spline, float minTime,
+                                SQelCinematicEcho echo)
 {
     auto* node = Made<CQelSobCameraSplineNode>(echo);
     node->SetMode(mode);
@@ -179,7 +180,8 @@ void CQelCameraDTController::AddDTSplineActorPositionDynamicLookAtNode(std::uint
 void CQelCameraDTController::AddDTSplineActorPositionDynamicLookAtCenterNode(std::uint32_t originActor,
                                                                              std::uint32_t lookActor,
                                                                              float heightFactor, const char* spline,
-                                                                             float minTime, int child, SQelCinematicEcho echo)
+                                                                             float minTime, int child,
+                                                                             SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Spline(CQelSobCameraSplineNode::MODE_POS_ACTOR_LOOKAT_TWO_ACTOR, spline, minTime, echo);
     node->SetActors(originActor, lookActor);
@@ -219,7 +221,8 @@ void CQelCameraDTController::AddSplineSelfNodeBeginActorRef(std::uint32_t actor,
     AddListNode(node, child);
 }
 
-void CQelCameraDTController::AddSplineSelfNodeActorRef(std::uint32_t actor, const char* spline, int child, SQelCinematicEcho echo)
+void CQelCameraDTController::AddSplineSelfNodeActorRef(std::uint32_t actor, const char* spline, int child,
+                                                       SQelCinematicEcho echo)
 {
     auto* node = camdt_detail::Spline(CQelSobCameraSplineNode::MODE_SELF_ACTOR_REF, spline, 0.0f, echo);
     node->SetActors(camdt_detail::kNoActor, actor);

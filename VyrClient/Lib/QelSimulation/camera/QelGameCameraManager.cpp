@@ -729,19 +729,22 @@ void CQelGameCameraManager::AddDTSoftActorDynamicLookAtDistNode(unsigned int act
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo)
+void CQelGameCameraManager::AddDTSoftCurrentRotateX(float target, float rotateTime, float lifeTime,
+                                                    SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSoftCurrentRotateX(target, rotateTime, lifeTime, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo)
+void CQelGameCameraManager::AddDTSoftCurrentRotateY(float target, float rotateTime, float lifeTime,
+                                                    SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSoftCurrentRotateY(target, rotateTime, lifeTime, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo)
+void CQelGameCameraManager::AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime,
+                                                    SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSoftCurrentRotateZ(target, rotateTime, lifeTime, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
@@ -766,7 +769,8 @@ void CQelGameCameraManager::AddDTSplineSelfNode(RwV3d position, float pitch, flo
     CheckNormalControlPause();
 }
 
-void CQelGameCameraManager::AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, SQelCinematicEcho echo)
+void CQelGameCameraManager::AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline,
+                                                          SQelCinematicEcho echo)
 {
     DTTarget(false)->AddSplineSelfNodeBeginActorRef(actor, spline, m_bDTNodeAttach, echo);
     CheckNormalControlPause();
@@ -779,7 +783,8 @@ void CQelGameCameraManager::AddDTSplineSelfNodeActor(unsigned int actor, const c
 }
 
 void CQelGameCameraManager::AddDTSplineCurrentDynamicLookAtNode(unsigned int lookActor, float heightFactor,
-                                                                const char* spline, float minTime, SQelCinematicEcho echo)
+                                                                const char* spline, float minTime,
+                                                                SQelCinematicEcho echo)
 {
     DTTarget(false)->AddDTSplineCurrentDynamicLookAtNode(lookActor, heightFactor, spline, minTime, m_bDTNodeAttach,
                                                          echo);

@@ -174,7 +174,8 @@ public:
     void AddDTSoftCurrentRotateZ(float target, float rotateTime, float lifeTime, SQelCinematicEcho echo);
     void AddDTSoftCurrentFov(float targetFov, float duration, SQelCinematicEcho echo);
     void AddDTSoftPauseNode(float pauseTime, int hold, SQelCinematicEcho echo);
-    void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline, SQelCinematicEcho echo);
+    void AddDTSplineSelfNode(RwV3d position, float pitch, float yaw, float roll, const char* spline,
+                             SQelCinematicEcho echo);
     void AddDTSplineSelfNodeBeginActor(unsigned int actor, const char* spline, SQelCinematicEcho echo);
     void AddDTSplineSelfNodeActor(unsigned int actor, const char* spline, SQelCinematicEcho echo);
     void AddDTSplineCurrentDynamicLookAtNode(unsigned int lookActor, float heightFactor, const char* spline,

@@ -104,8 +104,7 @@ void CQelLuaGlueStack::EndTransform()
 {
     m_vDir = qel_matrix::Normalize(m_vDir);
     if (m_iEditMode == EDIT_OBJECT) {
-        QelLogFilePrint(
-            "edit presentation object not setting!!! used CQelLuaGlueStack::EndTransform function");
+        QelLogFilePrint("edit presentation object not setting!!! used CQelLuaGlueStack::EndTransform function");
         return;
     }
     CQelSob* actor = GetActiveActor();

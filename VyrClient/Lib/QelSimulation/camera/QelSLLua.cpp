@@ -247,11 +247,26 @@ int LuaGlue_RunScript(lua_State*)
     return 0;
 }
 
-int LuaGlue_RegisterSLSetupData(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_SETUP); }
-int LuaGlue_RegisterSobCreate(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_SOB_CREATE); }
-int LuaGlue_RegisterSobDestroy(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_SOB_DESTROY); }
-int LuaGlue_RegisterCharStateEnter(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_CHAR_STATE_ENTER); }
-int LuaGlue_RegisterCharStateExit(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_CHAR_STATE_EXIT); }
+int LuaGlue_RegisterSLSetupData(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_SETUP);
+}
+int LuaGlue_RegisterSobCreate(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_SOB_CREATE);
+}
+int LuaGlue_RegisterSobDestroy(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_SOB_DESTROY);
+}
+int LuaGlue_RegisterCharStateEnter(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_CHAR_STATE_ENTER);
+}
+int LuaGlue_RegisterCharStateExit(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_CHAR_STATE_EXIT);
+}
 int LuaGlue_RegisterCharBehaviorEnter(lua_State*)
 {
     return sllua_detail::Register(sllua_detail::HOOK_CHAR_BEHAVIOR_ENTER);
@@ -260,8 +275,14 @@ int LuaGlue_RegisterCharBehaviorExit(lua_State*)
 {
     return sllua_detail::Register(sllua_detail::HOOK_CHAR_BEHAVIOR_EXIT);
 }
-int LuaGlue_RegisterAttack(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_ATTACK); }
-int LuaGlue_RegisterHurt(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_HURT); }
+int LuaGlue_RegisterAttack(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_ATTACK);
+}
+int LuaGlue_RegisterHurt(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_HURT);
+}
 int LuaGlue_RegisterSkillCastingEnter(lua_State*)
 {
     return sllua_detail::Register(sllua_detail::HOOK_SKILL_CASTING_ENTER);
@@ -274,10 +295,31 @@ int LuaGlue_RegisterSkillActionEnter(lua_State*)
 {
     return sllua_detail::Register(sllua_detail::HOOK_SKILL_ACTION_ENTER);
 }
-int LuaGlue_RegisterSkillActionExit(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_SKILL_ACTION_EXIT); }
-int LuaGlue_RegisterQZBSkillStepEnter(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_QZB_STEP_ENTER); }
-int LuaGlue_RegisterQZBSkillStepExit(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_QZB_STEP_EXIT); }
-int LuaGlue_RegisterQZBCameraStart(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_QZB_CAMERA_START); }
-int LuaGlue_RegisterDjinnDNEnter(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_DJINN_DN_ENTER); }
-int LuaGlue_RegisterExplosionCamera(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_EXPLOSION_CAMERA); }
-int LuaGlue_RegisterObserverCamera(lua_State*) { return sllua_detail::Register(sllua_detail::HOOK_OBSERVER_CAMERA); }
+int LuaGlue_RegisterSkillActionExit(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_SKILL_ACTION_EXIT);
+}
+int LuaGlue_RegisterQZBSkillStepEnter(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_QZB_STEP_ENTER);
+}
+int LuaGlue_RegisterQZBSkillStepExit(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_QZB_STEP_EXIT);
+}
+int LuaGlue_RegisterQZBCameraStart(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_QZB_CAMERA_START);
+}
+int LuaGlue_RegisterDjinnDNEnter(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_DJINN_DN_ENTER);
+}
+int LuaGlue_RegisterExplosionCamera(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_EXPLOSION_CAMERA);
+}
+int LuaGlue_RegisterObserverCamera(lua_State*)
+{
+    return sllua_detail::Register(sllua_detail::HOOK_OBSERVER_CAMERA);
+}

@@ -160,20 +160,44 @@ int SkillSplineCameraSelf(std::uint32_t serial, const char* message)
 
 using namespace slluaglue_detail;
 
-int LuaGlue_CreateEffect(lua_State*) { return 0; }
+int LuaGlue_CreateEffect(lua_State*)
+{
+    return 0;
+}
 int LuaGlue_CreateSound(lua_State*)
 {
     S(1);
     return 0;
 }
-int LuaGlue_CameraShake(lua_State*) { return 0; }
-int LuaGlue_CameraDirectClear(lua_State*) { return 0; }
+int LuaGlue_CameraShake(lua_State*)
+{
+    return 0;
+}
+int LuaGlue_CameraDirectClear(lua_State*)
+{
+    return 0;
+}
 
-int LuaGlue_GetActorPosition(lua_State*) { return ActorPosition("LuaGlue_GetActorPosition", 0, 0.0f); }
-int LuaGlue_GetActorFrontPosition(lua_State*) { return ActorPosition("LuaGlue_GetActorFrontPosition", 1, 1.0f); }
-int LuaGlue_GetActorBackPosition(lua_State*) { return ActorPosition("LuaGlue_GetActorBackPosition", 1, -1.0f); }
-int LuaGlue_GetActorLeftPosition(lua_State*) { return ActorPosition("LuaGlue_GetActorLeftPosition", 2, -1.0f); }
-int LuaGlue_GetActorRightPosition(lua_State*) { return ActorPosition("LuaGlue_GetActorRightPosition", 2, 1.0f); }
+int LuaGlue_GetActorPosition(lua_State*)
+{
+    return ActorPosition("LuaGlue_GetActorPosition", 0, 0.0f);
+}
+int LuaGlue_GetActorFrontPosition(lua_State*)
+{
+    return ActorPosition("LuaGlue_GetActorFrontPosition", 1, 1.0f);
+}
+int LuaGlue_GetActorBackPosition(lua_State*)
+{
+    return ActorPosition("LuaGlue_GetActorBackPosition", 1, -1.0f);
+}
+int LuaGlue_GetActorLeftPosition(lua_State*)
+{
+    return ActorPosition("LuaGlue_GetActorLeftPosition", 2, -1.0f);
+}
+int LuaGlue_GetActorRightPosition(lua_State*)
+{
+    return ActorPosition("LuaGlue_GetActorRightPosition", 2, 1.0f);
+}
 
 int LuaGlue_SetCameraShakeFactor(lua_State*)
 {
@@ -185,16 +209,26 @@ int LuaGlue_ResetCameraShakeFactor(lua_State*)
     CQelCameraShakeController::ResetShakeFactor();
     return 0;
 }
-int LuaGlue_SetCameraFov(lua_State*) { return Cam([](CQelGameCameraManager& c) { c.SetFov(F(1)); }); }
-int LuaGlue_CameraDirectChildBegin(lua_State*) { return Cam([](CQelGameCameraManager& c) { c.SetDTNodeAttach(1); }); }
-int LuaGlue_CameraDirectChildEnd(lua_State*) { return Cam([](CQelGameCameraManager& c) { c.SetDTNodeAttach(0); }); }
+int LuaGlue_SetCameraFov(lua_State*)
+{
+    return Cam([](CQelGameCameraManager& c) { c.SetFov(F(1)); });
+}
+int LuaGlue_CameraDirectChildBegin(lua_State*)
+{
+    return Cam([](CQelGameCameraManager& c) { c.SetDTNodeAttach(1); });
+}
+int LuaGlue_CameraDirectChildEnd(lua_State*)
+{
+    return Cam([](CQelGameCameraManager& c) { c.SetDTNodeAttach(0); });
+}
 int LuaGlue_AddCameraPauseNode(lua_State*)
 {
     return Cam([](CQelGameCameraManager& c) { c.AddDTSoftPauseNode(F(1), 0, {}); });
 }
 int LuaGlue_AddSkillSplineDynamicLookAtNode(lua_State*)
 {
-    return Cam([](CQelGameCameraManager& c) { c.AddDTSplineActorPositionDynamicLookAtNode(U(1), U(2), F(3), S(4), 0, {}); });
+    return Cam(
+        [](CQelGameCameraManager& c) { c.AddDTSplineActorPositionDynamicLookAtNode(U(1), U(2), F(3), S(4), 0, {}); });
 }
 int LuaGlue_AddSkillSplineDynamicLookAtCenterNode(lua_State*)
 {
@@ -299,14 +333,38 @@ int LuaGlue_AddDNNodeCurrentStart(lua_State*)
     return 0;
 }
 
-int LuaGlue_BeginCinematic(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandBegin(F(1), F(2)); }); }
-int LuaGlue_EndCinematic(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandEnd(); }); }
-int LuaGlue_BeignCinematicLayer(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandBeginLayer(); }); }
-int LuaGlue_EndCinematicLayer(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandEndLayer(); }); }
-int LuaGlue_BeignCinematicGroup(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommnadBeginGroup(); }); }
-int LuaGlue_EndCinematicGroup(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommnadEndGroup(); }); }
-int LuaGlue_BeginCinematicSibling(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandSiblingBegin(); }); }
-int LuaGlue_EndCinematicSibling(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandSiblingEnd(); }); }
+int LuaGlue_BeginCinematic(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandBegin(F(1), F(2)); });
+}
+int LuaGlue_EndCinematic(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandEnd(); });
+}
+int LuaGlue_BeignCinematicLayer(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandBeginLayer(); });
+}
+int LuaGlue_EndCinematicLayer(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandEndLayer(); });
+}
+int LuaGlue_BeignCinematicGroup(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommnadBeginGroup(); });
+}
+int LuaGlue_EndCinematicGroup(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommnadEndGroup(); });
+}
+int LuaGlue_BeginCinematicSibling(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandSiblingBegin(); });
+}
+int LuaGlue_EndCinematicSibling(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandSiblingEnd(); });
+}
 int LuaGlue_BeginCinematicCameraAsync(lua_State*)
 {
     return Cn([](CQelDTCinematicManager& m) { m.CommandCameraAsyncBegin(); });
@@ -319,9 +377,18 @@ int LuaGlue_BeginCinematicCameraLock(lua_State*)
 {
     return Cn([](CQelDTCinematicManager& m) { m.CommandCameraLockBegin(); });
 }
-int LuaGlue_EndCinematicCameraLock(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandCameraLockEnd(); }); }
-int LuaGlue_CNViewShow(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandViewShowHide(1, F(1)); }); }
-int LuaGlue_CNViewHide(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandViewShowHide(0, F(1)); }); }
+int LuaGlue_EndCinematicCameraLock(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandCameraLockEnd(); });
+}
+int LuaGlue_CNViewShow(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandViewShowHide(1, F(1)); });
+}
+int LuaGlue_CNViewHide(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandViewShowHide(0, F(1)); });
+}
 int LuaGlue_CNBalloon(lua_State*)
 {
     return Cn([](CQelDTCinematicManager& m) { m.CommandBalloon(U(1), U(2), B(3), B(4), F(5), F(6)); });
@@ -356,7 +423,10 @@ int LuaGlue_AddCNNpcCreate(lua_State*)
     CQelDTCinematicManager* m = Cinematic();
     return Push(m ? m->CommandNpcCreate(U(1), V(2), F(5), 1, F(6)) : kInvalid);
 }
-int LuaGlue_AddCNSobDelete(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandSobDelete(U(1), F(2)); }); }
+int LuaGlue_AddCNSobDelete(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandSobDelete(U(1), F(2)); });
+}
 int LuaGlue_AddCNSobMove(lua_State*)
 {
     return Cn([](CQelDTCinematicManager& m) { m.CommandSobMove(U(1), V(2), F(5)); });
@@ -406,7 +476,10 @@ int LuaGlue_AddCNCinematicScale(lua_State*)
 {
     return Cn([](CQelDTCinematicManager& m) { m.CommandSobScale(U(1), F(2), F(3), F(4)); });
 }
-int LuaGlue_AddCNPause(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandPause(F(1)); }); }
+int LuaGlue_AddCNPause(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandPause(F(1)); });
+}
 int LuaGlue_AddCNEffectActorBone(lua_State*)
 {
     CQelDTCinematicManager* m = Cinematic();
@@ -502,13 +575,22 @@ int LuaGlue_AddCNFadeOutTVH(lua_State*)
 {
     return Cn([](CQelDTCinematicManager& m) { m.CommandFadeOutTVH(F(1), B(2), B(3), B(4), WholeDelay(5)); });
 }
-int LuaGlue_AddCNSound2D(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommnadSound2D(S(1), F(2)); }); }
+int LuaGlue_AddCNSound2D(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommnadSound2D(S(1), F(2)); });
+}
 int LuaGlue_AddCNSound3D(lua_State*)
 {
     return Cn([](CQelDTCinematicManager& m) { m.CommandSound3D(S(1), V(2), F(5)); });
 }
-int LuaGlue_AddCNSoundBGM(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommnadSoundBGM(S(1), I(2)); }); }
-int LuaGlue_AddCNSoundBGMStop(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommnadSoundBGMStop(); }); }
+int LuaGlue_AddCNSoundBGM(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommnadSoundBGM(S(1), I(2)); });
+}
+int LuaGlue_AddCNSoundBGMStop(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommnadSoundBGMStop(); });
+}
 int LuaGlue_AddCNCharacterShadowOnOff(lua_State*)
 {
     return Cn([](CQelDTCinematicManager& m) { m.CommandCharacterShadowOnOff(I(1)); });
@@ -533,7 +615,10 @@ int LuaGlue_AddCNGuiCommand(lua_State*)
 {
     return Cn([](CQelDTCinematicManager& m) { m.CommandGuiCmd(S(1), I(2), F(3)); });
 }
-int LuaGlue_AddCNCinematicServerAck(lua_State*) { return Cn([](CQelDTCinematicManager& m) { m.CommandServerAck(); }); }
+int LuaGlue_AddCNCinematicServerAck(lua_State*)
+{
+    return Cn([](CQelDTCinematicManager& m) { m.CommandServerAck(); });
+}
 
 const SQelLuaGlue g_aLuaGlue[] = {
     {"LuaGlue_RunScript", &LuaGlue_RunScript},

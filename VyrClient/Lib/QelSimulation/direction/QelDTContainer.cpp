@@ -85,7 +85,8 @@ bool CQelDTContainer::Load(CQelSerializer& in)
         } else if (tag == kTagSpline) {
             auto spline = std::make_unique<CQelDTSpline>();
             if (!spline->Load(in)) {
-                RWS_ASSERT(false, "direction spline " << spline->GetName() << " is damaged; the file is read no further");
+                RWS_ASSERT(false,
+                           "direction spline " << spline->GetName() << " is damaged; the file is read no further");
                 return false;
             }
             const std::string name = spline->GetName();

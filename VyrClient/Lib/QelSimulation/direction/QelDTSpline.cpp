@@ -391,7 +391,8 @@ void CQelDTSpline::BuildCirclePoint()
         const float angle = static_cast<float>(i) / static_cast<float>(n - 1) * 360.0f;
         RwV3d pos = dtspline_detail::RotatedAboutY(m_sData.fRadius, angle);
         pos.y += m_sData.fHeight;
-        m_vecControl[static_cast<std::size_t>(i)] = {pos, {0.0f, angle, 0.0f}, m_sData.fTotalTime / static_cast<float>(n)};
+        m_vecControl[static_cast<std::size_t>(i)] = {
+            pos, {0.0f, angle, 0.0f}, m_sData.fTotalTime / static_cast<float>(n)};
     }
 }
 
@@ -432,7 +433,8 @@ void CQelDTSpline::BuildCurveRotate()
     const int perSegment = m_sData.iCurvePointPerSegment;
     std::size_t filled = 0;
     for (int s = 0; filled < m_vecCurve.size(); ++s) {
-        const RtQuat a = dtspline_detail::LevelRotation(m_vecControl[static_cast<std::size_t>(std::min(s, n - 1))].vRotate);
+        const RtQuat a =
+            dtspline_detail::LevelRotation(m_vecControl[static_cast<std::size_t>(std::min(s, n - 1))].vRotate);
         const RtQuat b =
             dtspline_detail::LevelRotation(m_vecControl[static_cast<std::size_t>(std::min(s + 1, n - 1))].vRotate);
         for (int k = 0; k < perSegment && filled < m_vecCurve.size(); ++k)

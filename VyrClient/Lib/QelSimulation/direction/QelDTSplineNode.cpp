@@ -75,8 +75,8 @@ void CQelDTSplineNode::SetData(const CQelDTProp* spline, const CQelSob* object, 
     PlaySound(0);
 }
 
-void CQelDTSplineNode::SetData(const CQelDTProp* spline, const CQelSob* object, RwV3d start, RwV3d end,
-                               RwV3d lookAt, EDirectLookAtType type)
+void CQelDTSplineNode::SetData(const CQelDTProp* spline, const CQelSob* object, RwV3d start, RwV3d end, RwV3d lookAt,
+                               EDirectLookAtType type)
 {
     using namespace dtsplinenode_detail;
     Begin(spline, object, type);

@@ -360,8 +360,11 @@ TEST_F(SimulationScript, TheSetupCallRunsOnceAndHooksCallWhatTheScriptRegistered
                      "function Camera(step) LuaGlue_SetCameraShakeFactor("
                      "LuaGlue_GetSkillAttackSerialId() * 100 + LuaGlue_GetSkillTargetSerialId(), step) end\n"
                      "LuaGlue_RegisterQZBCameraStart('Camera')\n"
-                     "function " + longName.substr(0, 127) + "(id) LuaGlue_SetCameraShakeFactor(id, 0) end\n"
-                     "LuaGlue_RegisterExplosionCamera('" + longName + "')\n");
+                     "function " +
+                         longName.substr(0, 127) +
+                         "(id) LuaGlue_SetCameraShakeFactor(id, 0) end\n"
+                         "LuaGlue_RegisterExplosionCamera('" +
+                         longName + "')\n");
     SLLua_Setup();
     EXPECT_FLOAT_EQ(CQelCameraShakeController::m_fShakeFactor, 1.0f) << "Init ran once";
     EXPECT_FLOAT_EQ(CQelCameraShakeController::m_fShakeMaxHeightFactor, 1.0f) << "with 1";
@@ -385,15 +388,21 @@ TEST_F(SimulationScript, QueriesAndTheTransformStackWorkOnActorsBySerial)
     const std::string f = std::to_string(fixed->GetSerialID());
     const float groundY = editable->GetPosition().y;
     const float fixedY = fixed->GetPosition().y;
-    EXPECT_TRUE(Run("local x, y, z = LuaGlue_GetActorFrontPosition(" + e + ", 0, 2)\n"
+    EXPECT_TRUE(Run("local x, y, z = LuaGlue_GetActorFrontPosition(" + e +
+                    ", 0, 2)\n"
                     "assert(x == 10 and z == 12, x .. ' ' .. z)\n"
-                    "x, y, z = LuaGlue_GetActorRightPosition(" + e + ", 0, 2)\n"
+                    "x, y, z = LuaGlue_GetActorRightPosition(" +
+                    e +
+                    ", 0, 2)\n"
                     "assert(math.abs(x - 12) < 1e-6 and math.abs(z - 10) < 1e-6, x .. ' ' .. z)\n"
-                    "assert(LuaGlue_IsAvatarActor(" + std::to_string(kAvatar) + ") == 1)\n"
+                    "assert(LuaGlue_IsAvatarActor(" +
+                    std::to_string(kAvatar) +
+                    ") == 1)\n"
                     "assert(LuaGlue_IsAvatarActor(123456) == 0)\n"
                     "assert(LuaGlue_GetActorType(123456) == 4294967295)\n"));
     for (const std::string& serial : {e, f})
-        EXPECT_TRUE(Run("LuaGlue_ActiveActor(" + serial + ")\nLuaGlue_BeginTransform()\n"
+        EXPECT_TRUE(Run("LuaGlue_ActiveActor(" + serial +
+                        ")\nLuaGlue_BeginTransform()\n"
                         "LuaGlue_SetPosition(0, 2, 0)\nLuaGlue_EndTransform()\n"));
     EXPECT_FLOAT_EQ(editable->GetPosition().y, groundY + 2.0f) << "an actor that may be edited is lifted";
     EXPECT_FLOAT_EQ(fixed->GetPosition().y, fixedY);
@@ -424,7 +433,8 @@ TEST_F(SimulationScript, TheScriptReachesNoFileOutsideItsFolderAndNoBytecode)
 {
     std::ofstream("x.lua") << "LuaGlue_SetCameraShakeFactor(99, 99)\n";
     Script("bien.lua", "LuaGlue_SetCameraShakeFactor(3, 3)\n");
-    Script("fuente.lua", "function Init() LuaGlue_SetCameraShakeFactor(42, 42) end LuaGlue_RegisterSLSetupData('Init')\n");
+    Script("fuente.lua",
+           "function Init() LuaGlue_SetCameraShakeFactor(42, 42) end LuaGlue_RegisterSLSetupData('Init')\n");
     ASSERT_EQ(std::system("luac5.3 -o script/sl.lua script/fuente.lua"), 0);
     SLLua_Setup();
     EXPECT_NE(CQelCameraShakeController::m_fShakeFactor, 42.0f) << "bytecode is not run";

@@ -196,7 +196,8 @@ TEST(DirectionSplineFile, WhatTheToolWritesLoadsAndSavesToTheSameBytes)
     CQelDTContainer container;
     ASSERT_TRUE(container.Load(Fill(all, file)));
     EXPECT_EQ(container.GetCount(), 2u);
-    EXPECT_EQ(static_cast<CQelDTSpline*>(container.Find("a"))->GetCurvePoints().size(), 3u) << "the later one takes the name";
+    EXPECT_EQ(static_cast<CQelDTSpline*>(container.Find("a"))->GetCurvePoints().size(), 3u)
+        << "the later one takes the name";
     EXPECT_EQ(container.Find("b"), nullptr);
     container.Destroy();
     EXPECT_EQ(container.Find("a"), nullptr);

@@ -608,8 +608,8 @@ CQelDTCinematicNodeChain* CQelDTCinematicManager::MakeChainSound2D(const char* f
 
 CQelDTCinematicNodeChain* CQelDTCinematicManager::MakeChainSound3D(const char* file, RwV3d position, float delay)
 {
-    return MakeChain(&CQelDTCinematicSoundNode::SetData, CQelDTCinematicSoundNode::kGroupEffect, file, &position,
-                     delay, 0);
+    return MakeChain(&CQelDTCinematicSoundNode::SetData, CQelDTCinematicSoundNode::kGroupEffect, file, &position, delay,
+                     0);
 }
 
 CQelDTCinematicNodeChain* CQelDTCinematicManager::MakeChainSoundBGM(const char* file, int value)
@@ -689,8 +689,8 @@ void CQelDTCinematicManager::CommandBalloonProgress(unsigned speaker, unsigned t
         InsertChain(MakeChainBalloonProgress(speaker, text, type, image, delay));
 }
 
-void CQelDTCinematicManager::CommandBalloonEnd(unsigned speaker, unsigned text, unsigned char type,
-                                               unsigned char image, float showTime, float delay)
+void CQelDTCinematicManager::CommandBalloonEnd(unsigned speaker, unsigned text, unsigned char type, unsigned char image,
+                                               float showTime, float delay)
 {
     if (m_bAccept)
         InsertChain(MakeChainBalloonEnd(speaker, text, type, image, showTime, delay));
@@ -896,7 +896,7 @@ void CQelDTCinematicManager::CommandCameraSoftActorDist(unsigned actor, float he
 {
     if (m_bAccept)
         InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftActorDist, actor, heightFactor, pitch, yawOffset,
-                         distance, lifeTime, lookAt, delay, m_bCameraAsync));
+                              distance, lifeTime, lookAt, delay, m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSoftActorDynamicLookAtDist(unsigned actor, float heightFactor, float pitch,
@@ -905,38 +905,38 @@ void CQelDTCinematicManager::CommandCameraSoftActorDynamicLookAtDist(unsigned ac
 {
     if (m_bAccept)
         InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftActorDynamicLookAtDist, actor, heightFactor, pitch,
-                         yawOffset, distance, lifeTime, delay, m_bCameraAsync));
+                              yawOffset, distance, lifeTime, delay, m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSoftCurrentRotateX(float target, float rotateTime, float lifeTime,
                                                              float delay)
 {
     if (m_bAccept)
-        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateX, target, rotateTime, lifeTime, delay,
-                         m_bCameraAsync));
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateX, target, rotateTime, lifeTime,
+                              delay, m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSoftCurrentRotateY(float target, float rotateTime, float lifeTime,
                                                              float delay)
 {
     if (m_bAccept)
-        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateY, target, rotateTime, lifeTime, delay,
-                         m_bCameraAsync));
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateY, target, rotateTime, lifeTime,
+                              delay, m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSoftCurrentRotateZ(float target, float rotateTime, float lifeTime,
                                                              float delay)
 {
     if (m_bAccept)
-        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateZ, target, rotateTime, lifeTime, delay,
-                         m_bCameraAsync));
+        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentRotateZ, target, rotateTime, lifeTime,
+                              delay, m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSoftCurrentFov(float targetFov, float duration, float delay)
 {
     if (m_bAccept)
-        InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentFov, targetFov, duration, delay,
-                         m_bCameraAsync));
+        InsertChain(
+            MakeChain(&CQelDTCinematicCameraNode::SetDataSoftCurrentFov, targetFov, duration, delay, m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSoftPause(float pauseTime, float delay)
@@ -950,7 +950,7 @@ void CQelDTCinematicManager::CommandCameraSplineSelf(RwV3d position, float pitch
 {
     if (m_bAccept)
         InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSPlineSelf, position, pitch, yaw, roll, spline, delay,
-                         m_bCameraAsync));
+                              m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSplineSelfActor(unsigned actor, float heightFactor, float pitch, float yaw,
@@ -958,7 +958,7 @@ void CQelDTCinematicManager::CommandCameraSplineSelfActor(unsigned actor, float 
 {
     if (m_bAccept)
         InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSPlineSelfActor, actor, heightFactor, pitch, yaw, roll,
-                         spline, delay, m_bCameraAsync));
+                              spline, delay, m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraSplineCurrentDynamicLookAt(unsigned lookActor, float heightFactor,
@@ -966,7 +966,7 @@ void CQelDTCinematicManager::CommandCameraSplineCurrentDynamicLookAt(unsigned lo
 {
     if (m_bAccept)
         InsertChain(MakeChain(&CQelDTCinematicCameraNode::SetDataSplineCurrentDynamicLookAt, lookActor, heightFactor,
-                         spline, minTime, delay, m_bCameraAsync));
+                              spline, minTime, delay, m_bCameraAsync));
 }
 
 void CQelDTCinematicManager::CommandCameraShake(float factor, float maxHeight, float delay)

@@ -105,8 +105,8 @@ public:
     void CommandSobTriggerObjectState(unsigned triggerId, unsigned char mainState, unsigned char subState, float delay);
     void CommandSobDirectPlay(unsigned serial, unsigned directIndex, int option, float value, float delay);
     void CommandSobAnimPlay(unsigned serial, unsigned animation, int option, float value, float delay);
-    void CommandSobAnimPlayPositionSetting(unsigned serial, unsigned animation, int option, float value,
-                                           RwV3d position, float delay);
+    void CommandSobAnimPlayPositionSetting(unsigned serial, unsigned animation, int option, float value, RwV3d position,
+                                           float delay);
     void CommandSobPositionSetting(unsigned serial, RwV3d position, float delay);
     void CommandSobDirectSetting(unsigned serial, RwV3d direction, float delay);
     void CommandSobRotateY(unsigned serial, float angle, float delay);

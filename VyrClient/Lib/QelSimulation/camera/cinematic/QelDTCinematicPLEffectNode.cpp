@@ -48,9 +48,9 @@ void CQelDTCinematicPLEffectNode::CreatePLEffect() const
     if (attached) {
         CQelSob* owner = CQelSobManager::Find(m_hOwner);
         if (CQelSobProxy* proxy = owner ? owner->GetSobProxy() : nullptr)
-            entity = m_byKind == KIND_BONE
-                         ? proxy->CreatePLChildEffect(m_strEffect.c_str(), m_strBone.c_str(), RwV3d{0.0f, 0.0f, 0.0f}, 0)
-                         : proxy->CreatePLChildEffect(m_strEffect.c_str(), m_vOffset, 0, 0);
+            entity = m_byKind == KIND_BONE ? proxy->CreatePLChildEffect(m_strEffect.c_str(), m_strBone.c_str(),
+                                                                        RwV3d{0.0f, 0.0f, 0.0f}, 0)
+                                           : proxy->CreatePLChildEffect(m_strEffect.c_str(), m_vOffset, 0, 0);
     } else if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance()) {
         entity = scene->CreateEntity(PLENTITY_EFFECT, m_strEffect.c_str(), nullptr);
         if (entity)

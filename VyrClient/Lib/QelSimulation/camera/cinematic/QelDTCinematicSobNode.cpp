@@ -210,9 +210,7 @@ void CQelDTCinematicSobNode::Start()
             CQelSLEventGenerator::TObjectUpdateState(sobs->GetObjectTriggerSerialFromId(m_uiSecondId), m_uiSecondId,
                                                      m_byMainState, m_bySubState, 0);
         break;
-    case KIND_DIRECT_PLAY:
-        CQelSLEventGenerator::SobDirectPlay(m_hSerial, 3, m_uiSecondId, m_iOption, m_fValue);
-        break;
+    case KIND_DIRECT_PLAY: CQelSLEventGenerator::SobDirectPlay(m_hSerial, 3, m_uiSecondId, m_iOption, m_fValue); break;
     case KIND_ANIM_PLAY: CQelSLEventGenerator::SobAnimPlay(m_hSerial, m_uiAnimation, m_iOption, m_fValue); break;
     case KIND_ANIM_PLAY_POSITION:
         SetPositionSetting();

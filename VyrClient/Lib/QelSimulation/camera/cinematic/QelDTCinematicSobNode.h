@@ -30,12 +30,11 @@ public:
     void SetDataSobDelete(unsigned serial, float delay);
     void SetDataSobMove(unsigned serial, RwV3d destination, float delay);
     void SetDataSobSplineMove(unsigned serial, RwV3d position, int flag1, int flag2, const char* spline, float delay);
-    void SetDataSobTriggerObjectState(unsigned triggerId, unsigned char mainState, unsigned char subState,
-                                      float delay);
+    void SetDataSobTriggerObjectState(unsigned triggerId, unsigned char mainState, unsigned char subState, float delay);
     void SetDataSobDirectPlay(unsigned serial, unsigned directIndex, int option, float value, float delay);
     void SetDataSobAnimPlay(unsigned serial, unsigned animation, int option, float value, float delay);
-    void SetDataSobAnimPlayPositionSetting(unsigned serial, unsigned animation, int option, float value,
-                                           RwV3d position, float delay);
+    void SetDataSobAnimPlayPositionSetting(unsigned serial, unsigned animation, int option, float value, RwV3d position,
+                                           float delay);
     void SetDataSobPositionSetting(unsigned serial, RwV3d position, float delay);
     void SetDataSobDirectSetting(unsigned serial, RwV3d direction, float delay);
     void SetDataSobScale(unsigned serial, float scale, float time, float delay);
