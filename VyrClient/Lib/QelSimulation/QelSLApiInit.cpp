@@ -2,6 +2,7 @@
 // per-session ones re-made for every game session.
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 
@@ -11,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "VyrClient/Lib/QelSimulation/direction/QelDTContainer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelCameraShakeController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
@@ -231,6 +233,29 @@ int API_LoadSLDevMasterInformation(const char* path)
 }
 
 
+// The action states' script hooks and the combo camera's hold, which lie above them.
+static void LinkActionScriptHooks()
+{
+    SQelActionScriptHooks hooks;
+    hooks.pfnSkillCastingEnter = &LuaExec_SkillCastingEnter;
+    hooks.pfnSkillCastingExit = &LuaExec_SkillCastingExit;
+    hooks.pfnSkillActionEnter = &LuaExec_SkillActionEnter;
+    hooks.pfnSkillActionExit = &LuaExec_SkillActionExit;
+    hooks.pfnQZBSkillStepEnter = &LuaExec_QZBSkillStepEnter;
+    hooks.pfnQZBSkillStepExit = &LuaExec_QZBSkillStepExit;
+    hooks.pfnQZBCameraStart = &LuaExec_QZBCameraStart;
+    hooks.pfnQZBCameraHold = [](int hold) {
+        if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance()) {
+            if (hold)
+                camera->FinishLock(CQelGameCameraManager::FINISH_LOCK_QZB);
+            else
+                camera->FinishUnLock(CQelGameCameraManager::FINISH_LOCK_QZB);
+        }
+    };
+    hooks.pfnResetShakeFactor = &CQelCameraShakeController::ResetShakeFactor;
+    API_LinkActionScriptHooks(hooks);
+}
+
 int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod, int loadDirect)
 {
     g_memStaus = MEMORYSTATUS{};
@@ -239,6 +264,7 @@ int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod
     API_LinkSLAvatarParts();
     CQelWorldConceptTutorial::LinkMaker();
     CQelDTCinematicServerAckNode::LinkTutorialCondition(&Logic_SendTutorialCondition);
+    LinkActionScriptHooks();
     g_pSLEventHander = new CQelSLEventHandler;
     g_pSLEventHander->Create();
     if (!CreateTableContainer(tableLoadMethod)) {

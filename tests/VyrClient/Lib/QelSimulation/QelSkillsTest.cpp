@@ -2,6 +2,7 @@
 // action slots and the passives they teach, a pet's firing rules, the icon's
 // checks before a use, the area a skill is to affect and its request.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 
 #include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
 
@@ -41,6 +42,9 @@
 #include <vector>
 
 namespace skillstest {
+
+// What the skill states tell the simulation script and the camera, in order.
+std::vector<std::string> g_comboCalls;
 
 using sltest::Recorder;
 using vyr_tables::CTableWriter;
@@ -504,6 +508,37 @@ TEST_F(SkillPipelineTest, TheCastRunsItsBarAndTheActionPlaysOneAttackPerResult)
     avatar->GetFSMLayer()->HandleEvents(ended);
     Run(1);
     EXPECT_EQ(State(), 19u) << "FightingPose";
+}
+
+// A scripted avatar tells the script of its cast and its action; a cast
+// that goes on into its action does not report its own end.
+TEST_F(SkillPipelineTest, AScriptedAvatarsCastAndActionCallTheScriptHooks)
+{
+    g_comboCalls.clear();
+    SQelActionScriptHooks hooks;
+    hooks.pfnSkillCastingEnter = [](unsigned, unsigned s) { g_comboCalls.push_back("cast " + std::to_string(s)); };
+    hooks.pfnSkillCastingExit = [](unsigned, unsigned, unsigned) { g_comboCalls.push_back("cast end"); };
+    hooks.pfnSkillActionEnter = [](unsigned, unsigned s) { g_comboCalls.push_back("action " + std::to_string(s)); };
+    hooks.pfnSkillActionExit = [](unsigned, unsigned) { g_comboCalls.push_back("action end"); };
+    API_LinkActionScriptHooks(hooks);
+    Enter();
+    avatar->SetFlags(avatar->GetFlags() | SLFLAG_LUA_INTERLOCKING);
+    Monster(601, {0, 0, 2});
+    Run(5);
+    CQelSLEventGenerator::SobSkillCasting(kAvatar, 601, kCircle, 0.0f, 1.0f);
+    Run(2);
+    sSKILL_RESULT result{};
+    result.hTarget = 601;
+    result.byBlockedAction = 255;
+    CQelSLEventGenerator::SobSkillAction(kAvatar, 500, 601, kCircle, 255, 1, &result, 0, {0, 0, 0});
+    Run(1);
+    SQelEventAnimEnd end{kAvatar, 0, 0};
+    RWS::CMsg ended(g_EventAnimEnd, &end);
+    avatar->GetFSMLayer()->HandleEvents(ended);
+    Run(1);
+    API_LinkActionScriptHooks({});
+    const std::string skill = std::to_string(kCircle);
+    EXPECT_EQ(g_comboCalls, (std::vector<std::string>{"cast " + skill, "action " + skill, "action end"}));
 }
 
 TEST(SkillActionRecords, AServerListLongerThanTheAttackDataIsCut)
@@ -998,6 +1033,61 @@ TEST_F(SkillPipelineTest, ACombosStepsPlayInTurnAndItComesDownBeforeItEnds)
     EXPECT_NE(State(), CHARACT_STATE_QZB);
     const std::vector<std::uint16_t> sent = Opcodes();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 4051), 3) << "one forward a step and one once landed";
+}
+
+
+TEST_F(SkillPipelineTest, ACombosStepsCallTheScriptAndItsCameraHoldsTheDirectionCamera)
+{
+    g_comboCalls.clear();
+    SQelActionScriptHooks hooks;
+    hooks.pfnQZBSkillStepEnter = [](unsigned a, unsigned c, unsigned s, unsigned n) {
+        g_comboCalls.push_back("enter " + std::to_string(a) + " " + std::to_string(c) + " " + std::to_string(s) +
+                               " " + std::to_string(n));
+    };
+    hooks.pfnQZBSkillStepExit = [](unsigned, unsigned, unsigned, unsigned n) {
+        g_comboCalls.push_back("exit " + std::to_string(n));
+    };
+    hooks.pfnQZBCameraStart = [](unsigned a, unsigned t, unsigned c) {
+        g_comboCalls.push_back("camera " + std::to_string(a) + " " + std::to_string(t) + " " + std::to_string(c));
+    };
+    hooks.pfnQZBCameraHold = [](int hold) { g_comboCalls.push_back(hold ? "hold" : "let go"); };
+    hooks.pfnResetShakeFactor = [] { g_comboCalls.push_back("shake reset"); };
+    API_LinkActionScriptHooks(hooks);
+    Enter();
+    Monster(601, {0, 0, 2});
+    Run(5);
+    sCHARSTATE combo{};
+    combo.sCharStateBase.byStateID = 23;
+    std::uint8_t* detail = combo.abyCharStateDetail;
+    const std::uint32_t target = 601, set = 50;
+    std::memcpy(detail, &target, 4);
+    std::memcpy(detail + 4, &set, 4);
+    detail[9] = 2;
+    detail[10] = 1;
+    std::uint8_t* stage = detail + 12;
+    stage[0] = 1;
+    stage[62] = 255;
+    CQelSLEventGenerator::SobQZBSkillAction(kAvatar, &combo);
+    Run(1);
+    ASSERT_EQ(State(), CHARACT_STATE_QZB);
+    SQelEventAnimEnd end{kAvatar, 0, 0};
+    RWS::CMsg ended(g_EventAnimEnd, &end);
+    for (int i = 0; i < 10 && State() == CHARACT_STATE_QZB; ++i) {
+        Run(6);
+        avatar->GetFSMLayer()->HandleEvents(ended);
+    }
+    Run(60);
+    API_LinkActionScriptHooks({});
+    ASSERT_GE(g_comboCalls.size(), 5u);
+    EXPECT_EQ(g_comboCalls.front().rfind("enter " + std::to_string(kAvatar) + " 50 ", 0), 0u) << g_comboCalls.front();
+    EXPECT_NE(std::find(g_comboCalls.begin(), g_comboCalls.end(), "exit 0"), g_comboCalls.end());
+    EXPECT_NE(std::find(g_comboCalls.begin(), g_comboCalls.end(), "exit 1"), g_comboCalls.end());
+    const auto hold = std::find(g_comboCalls.begin(), g_comboCalls.end(), "hold");
+    ASSERT_NE(hold, g_comboCalls.end());
+    EXPECT_EQ(*(hold + 1), "camera " + std::to_string(kAvatar) + " 601 50") << "the camera starts at its step";
+    EXPECT_EQ(std::count(g_comboCalls.begin(), g_comboCalls.end(), "hold"), 1);
+    EXPECT_EQ(g_comboCalls[g_comboCalls.size() - 2], "shake reset");
+    EXPECT_EQ(g_comboCalls.back(), "let go") << "the combo's end lets the direction camera go";
 }
 
 } // namespace skillstest

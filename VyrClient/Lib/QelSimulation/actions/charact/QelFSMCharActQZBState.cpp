@@ -1,4 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActQZBState.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHomingDown.h"
@@ -151,6 +152,10 @@ void CQelFSMCharActQZBState::NextStepProc()
 {
     CQelBeCharData* data = m_pActor->GetBehaviorData();
     const SQZBStuff& combo = data->sQZBStuff;
+    const SQelActionScriptHooks& hooks = API_GetActionScriptHooks();
+    const bool scripted = m_bScriptHooks && m_pActor->GetClassID() == 1;
+    if (scripted && m_byStep > 0 && hooks.pfnQZBSkillStepExit)
+        hooks.pfnQZBSkillStepExit(m_pActor->GetSerialID(), combo.uiQZBSkillId, m_uiStepSkill, m_byStep - 1u);
     if (m_bSimulation && m_byStep >= combo.bySkipCount)
         EnableSimulation(0);
     CQelSob* target = CQelSobManager::Find(combo.hTargetSerialId);
@@ -214,6 +219,16 @@ void CQelFSMCharActQZBState::NextStepProc()
                         guard, damage, push, 1, 1, kind.skill_Tblidx, 0xFFFFFFFF, final);
         AddBehavior(new CQelBehaviorCharNormalAttack);
     }
+    if (scripted) {
+        if (m_byStep == m_byCameraStep) {
+            if (hooks.pfnQZBCameraHold)
+                hooks.pfnQZBCameraHold(1);
+            if (hooks.pfnQZBCameraStart)
+                hooks.pfnQZBCameraStart(m_pActor->GetSerialID(), combo.hTargetSerialId, combo.uiQZBSkillId);
+        }
+        if (hooks.pfnQZBSkillStepEnter)
+            hooks.pfnQZBSkillStepEnter(m_pActor->GetSerialID(), combo.uiQZBSkillId, kind.skill_Tblidx, m_byStep);
+    }
     ++m_byStep;
 }
 
@@ -256,7 +271,12 @@ int CQelFSMCharActQZBState::HandleEvents(RWS::CMsg& msg)
 
 void CQelFSMCharActQZBState::Exit()
 {
+    const SQelActionScriptHooks& hooks = API_GetActionScriptHooks();
+    if (hooks.pfnResetShakeFactor)
+        hooks.pfnResetShakeFactor();
     CQelPLEventGenerator::AnimEventSubWeaponDeActive(m_pActor->GetSerialID());
+    if (hooks.pfnQZBCameraHold)
+        hooks.pfnQZBCameraHold(0);
     CQelSLEventGenerator::CameraControlDelete(6);
     EnableSimulation(0);
     if (const CQelBeCharData* data = m_pActor->GetBehaviorData())

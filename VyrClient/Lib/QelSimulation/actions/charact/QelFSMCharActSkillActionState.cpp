@@ -1,4 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSkillActionState.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActivePull.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharActiveThroughAttack.h"
@@ -87,6 +88,8 @@ void CQelFSMCharActSkillActionState::Enter()
             if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
                 generator->SendCharToggleFighting(0, m_pActor->GetAvatarType());
         }
+    if (const auto hook = API_GetActionScriptHooks().pfnSkillActionEnter; hook && Logic_IsScriptedAvatar(m_pActor))
+        hook(m_pActor->GetSerialID(), m_uiSkillId);
 }
 
 // The first of the skill's two effects that moves someone adds its behaviour.
@@ -176,8 +179,11 @@ void CQelFSMCharActSkillActionState::Exit()
 {
     if (m_hSummonPet != 0xFFFFFFFF)
         ska_state_detail::ShowPet(m_hSummonPet);
-    if (CQelBeCharData* data = m_pActor->GetBehaviorData())
+    if (CQelBeCharData* data = m_pActor->GetBehaviorData()) {
+        if (const auto hook = API_GetActionScriptHooks().pfnSkillActionExit; hook && Logic_IsScriptedAvatar(m_pActor))
+            hook(m_pActor->GetSerialID(), m_uiSkillId);
         CQelSLEventGenerator::TSSkillUse_Skill(m_pActor->GetSerialID(), &data->sSkillStuff, &data->sAttackData);
+    }
     if (auto* proxy = dynamic_cast<CQelSobCharProxy*>(m_pActor->GetSobProxy())) {
         proxy->DetachRPBonusEffect();
         CQelPLEventGenerator::AnimEventSubWeaponDeActive(m_pActor->GetSerialID());

@@ -1,4 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSkillCastingState.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
@@ -50,6 +51,8 @@ void CQelFSMCharActSkillCastingState::Enter()
             proxy->SetBaseAnimation(skill->wCasting_Animation_Start, 0, 0.0f);
         }
     }
+    if (const auto hook = API_GetActionScriptHooks().pfnSkillCastingEnter; hook && Logic_IsScriptedAvatar(m_pActor))
+        hook(m_pActor->GetSerialID(), record.uiSkillTblId);
     if (m_pActor->GetClassID() == kMonsterClass) {
         if (Logic_IsCastingTargetSkill(record.uiSkillTblId))
             CQelSLEventGenerator::SobTargetMarkSelect(m_pActor->GetTargetID());
@@ -101,6 +104,10 @@ void CQelFSMCharActSkillCastingState::Exit()
 {
     using namespace skc_state_detail;
     if (const CQelBeCharData* data = m_pActor->GetBehaviorData()) {
+        constexpr std::uint32_t kSkillActionState = 32;
+        if (const auto hook = API_GetActionScriptHooks().pfnSkillCastingExit;
+            hook && Logic_IsScriptedAvatar(m_pActor) && GetNextStateId() != kSkillActionState)
+            hook(m_pActor->GetSerialID(), data->sSkillStuff.uiSkillTblId, 0);
         const std::uint32_t marked = Logic_GetTargetMarkingID();
         if (marked != 0xFFFFFFFF && m_pActor->GetTargetID() == marked)
             CQelSLEventGenerator::SobTargetMarkRelease(marked);

@@ -1,0 +1,26 @@
+// What the action states call of the layers above them: the simulation
+// script's skill and combo hooks, and the combo camera's hold on the
+// direction camera. The simulation's start links them; unlinked, nothing runs.
+#pragma once
+
+class CQelSobActor;
+
+struct SQelActionScriptHooks {
+    void (*pfnSkillCastingEnter)(unsigned int actor, unsigned int skill) = nullptr;
+    void (*pfnSkillCastingExit)(unsigned int actor, unsigned int skill, unsigned int value) = nullptr;
+    void (*pfnSkillActionEnter)(unsigned int actor, unsigned int skill) = nullptr;
+    void (*pfnSkillActionExit)(unsigned int actor, unsigned int skill) = nullptr;
+    void (*pfnQZBSkillStepEnter)(unsigned int actor, unsigned int skill, unsigned int value,
+                                 unsigned int step) = nullptr;
+    void (*pfnQZBSkillStepExit)(unsigned int actor, unsigned int skill, unsigned int value,
+                                unsigned int step) = nullptr;
+    void (*pfnQZBCameraStart)(unsigned int attacker, unsigned int target, unsigned int step) = nullptr;
+    // The combo's own hold on the direction camera: 1 holds, 0 lets go.
+    void (*pfnQZBCameraHold)(int hold) = nullptr;
+    void (*pfnResetShakeFactor)() = nullptr;
+};
+
+void API_LinkActionScriptHooks(const SQelActionScriptHooks& hooks);
+const SQelActionScriptHooks& API_GetActionScriptHooks();
+// The avatar whose script flag is set: the only actor the skill hooks are called for.
+bool Logic_IsScriptedAvatar(const CQelSobActor* actor);
