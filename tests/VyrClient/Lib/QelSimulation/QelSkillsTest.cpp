@@ -995,12 +995,9 @@ TEST(ComboAirMoves, RisesAndFallsFollowTheirCurvesAtAnyFrameRate)
 
 namespace skillstest {
 
-TEST_F(SkillPipelineTest, ACombosStepsPlayInTurnAndItComesDownBeforeItEnds)
+// Combo set 50 on monster 601: two steps, the second striking for 30.
+sCHARSTATE TwoStepCombo()
 {
-    Enter();
-    Monster(601, {0, 0, 2});
-    Run(5);
-    sender.packets.clear();
     sCHARSTATE combo{};
     combo.sCharStateBase.byStateID = 23;
     std::uint8_t* detail = combo.abyCharStateDetail;
@@ -1014,6 +1011,16 @@ TEST_F(SkillPipelineTest, ACombosStepsPlayInTurnAndItComesDownBeforeItEnds)
     const float damage = 30.0f;
     std::memcpy(stage + 10, &damage, 4);
     stage[62] = 255;
+    return combo;
+}
+
+TEST_F(SkillPipelineTest, ACombosStepsPlayInTurnAndItComesDownBeforeItEnds)
+{
+    Enter();
+    Monster(601, {0, 0, 2});
+    Run(5);
+    sender.packets.clear();
+    sCHARSTATE combo = TwoStepCombo();
     CQelSLEventGenerator::SobQZBSkillAction(kAvatar, &combo);
     Run(1);
     ASSERT_EQ(State(), CHARACT_STATE_QZB);
@@ -1056,17 +1063,7 @@ TEST_F(SkillPipelineTest, ACombosStepsCallTheScriptAndItsCameraHoldsTheDirection
     Enter();
     Monster(601, {0, 0, 2});
     Run(5);
-    sCHARSTATE combo{};
-    combo.sCharStateBase.byStateID = 23;
-    std::uint8_t* detail = combo.abyCharStateDetail;
-    const std::uint32_t target = 601, set = 50;
-    std::memcpy(detail, &target, 4);
-    std::memcpy(detail + 4, &set, 4);
-    detail[9] = 2;
-    detail[10] = 1;
-    std::uint8_t* stage = detail + 12;
-    stage[0] = 1;
-    stage[62] = 255;
+    sCHARSTATE combo = TwoStepCombo();
     CQelSLEventGenerator::SobQZBSkillAction(kAvatar, &combo);
     Run(1);
     ASSERT_EQ(State(), CHARACT_STATE_QZB);
