@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -61,6 +62,8 @@ protected:
     void SetUp() override
     {
         StageFixture::SetUp();
+        // The tutorial's concept is made by the layer above the concepts, as the simulation's start links it.
+        CQelWorldConceptTutorial::LinkMaker();
         Log() = {};
         CLoadingDialogLink::Link(
             []() -> std::unique_ptr<ILoadingDialog> { return std::make_unique<RecordingDialog>(); });
