@@ -6,6 +6,8 @@
 #include "VyrClient/Lib/QelSimulation/direction/QelDTSplineNode.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "shared/io/QelSerializer.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicSoundNode.h"
+#include "sound/QelBGMGroup.h"
 #include "sound/QelChannelGroup.h"
 #include "sound/QelSoundManager.h"
 #include "tests/sound/SoundTestSupport.h"
@@ -392,6 +394,30 @@ TEST_F(DirectionSplineSounds, ALongFramePlaysEverySkippedPointsSoundInOrder)
     EXPECT_EQ(Played(), (std::vector<std::string>{"a.wav", "b.wav", "c.wav"}));
     EXPECT_EQ(node.GetCurrentIndex(), 3);
     EXPECT_EQ(sob.directions, 1);
+}
+
+// A scene's sound waits for its delay; its music plays as the cinematic's.
+TEST_F(DirectionSplineSounds, ASceneSoundWaitsForItsDelayAndItsMusicIsTheCinematics)
+{
+    Wave("BGM\\escena.wav", 2.0);
+    Wave("golpe.wav", 1.0);
+    ASSERT_TRUE(Start());
+    CQelDTCinematicSoundNode effect;
+    RwV3d at{1, 2, 3};
+    effect.SetData(CQelDTCinematicSoundNode::kGroupEffect, "golpe.wav", &at, 0.5f, 0);
+    effect.Enter();
+    effect.Update(0.3f);
+    EXPECT_TRUE(Played().empty());
+    effect.Update(0.3f);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"golpe.wav"}));
+    EXPECT_TRUE(effect.IsFinish());
+    CQelDTCinematicSoundNode music;
+    music.SetData(CQelDTCinematicSoundNode::kGroupBGM, "BGM\\escena.wav", nullptr, 0.0f, 7);
+    music.Enter();
+    music.Update(0.0f);
+    auto* bgm = static_cast<CQelBGMGroup*>(CQelSoundManager::GetInstance()->GetChannelGroup(CHANNEL_GROUP_BGM));
+    EXPECT_NE(bgm->GetCurrentHandle(), INVALID_SOUND_HANDLE);
+    EXPECT_EQ(bgm->GetCurrentType(), BGM_TYPE_CINEMATIC);
 }
 
 } // namespace dtspline_test

@@ -24,7 +24,8 @@ void CQelDTCinematicSoundNode::Update(float time)
         request.hHandle = INVALID_SOUND_HANDLE;
         request.iChannelGroup = m_byChannelGroup;
         request.pcFileName = m_strFile.c_str();
-        request.eBGM_Type = m_byChannelGroup == kGroupBGM ? 8 : 1;
+        // A scene's music is the cinematic's: it outranks the world's themes.
+        request.eBGM_Type = m_byChannelGroup == kGroupBGM ? BGM_TYPE_CINEMATIC : BGM_TYPE_LOCAL_THEME;
         request.byFlag = 0;
         request.bLoop = 0;
         request.fVolume = 1.0f;
