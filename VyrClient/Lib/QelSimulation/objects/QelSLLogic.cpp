@@ -961,8 +961,7 @@ std::string& LastGuiSound()
 }
 } // namespace
 
-namespace {
-unsigned int PlaySound(int channelGroup, const char* file, const RwV3d& at)
+unsigned int Logic_PlaySound(int channelGroup, const char* file, const RwV3d& at, int bgmType)
 {
     CQelSoundManager* sounds = CQelSoundManager::GetInstance();
     if (!file || !*file || !sounds)
@@ -971,7 +970,7 @@ unsigned int PlaySound(int channelGroup, const char* file, const RwV3d& at)
     request.hHandle = INVALID_SOUND_HANDLE;
     request.iChannelGroup = channelGroup;
     request.pcFileName = file;
-    request.eBGM_Type = 1;
+    request.eBGM_Type = bgmType;
     request.byFlag = 0;
     request.bLoop = 0;
     request.fVolume = 1.0f;
@@ -984,17 +983,16 @@ unsigned int PlaySound(int channelGroup, const char* file, const RwV3d& at)
     sounds->Play(&request);
     return request.hHandle;
 }
-} // namespace
 
 unsigned int Logic_PlayGUISound(const char* file)
 {
     LastGuiSound() = file ? file : "";
-    return PlaySound(CHANNEL_GROUP_UI_SOUND, file, RwV3d{0.0f, 0.0f, 0.0f});
+    return Logic_PlaySound(CHANNEL_GROUP_UI_SOUND, file, RwV3d{0.0f, 0.0f, 0.0f});
 }
 
 unsigned int Logic_PlayEffectSound(const char* file, const RwV3d& at)
 {
-    return PlaySound(CHANNEL_GROUP_EFFECT_SOUND, file, at);
+    return Logic_PlaySound(CHANNEL_GROUP_EFFECT_SOUND, file, at);
 }
 
 const std::string& Logic_GetLastGUISound()

@@ -348,6 +348,9 @@ bool Logic_FindWarehouseItem(unsigned int itemHandle, unsigned char& place, unsi
 
 // Plays an interface sound by its path below the sound folder and answers its
 // handle; nothing (the invalid handle) without a sound manager.
+// A sound played once at full volume, heard from 10 to 50 units; the BGM
+// type ranks music (1 a local theme).
+unsigned int Logic_PlaySound(int channelGroup, const char* file, const RwV3d& at, int bgmType = 1);
 unsigned int Logic_PlayGUISound(const char* file);
 // A sound of the world at `at` (the effect group, heard from 10 to 50 units).
 unsigned int Logic_PlayEffectSound(const char* file, const RwV3d& at);

@@ -1,6 +1,7 @@
 // The scripted and special cameras on a fixed time step: direction steps
 // and their queue, the free and observer cameras, the time-machine,
 // arrival and knock-down cameras, first person, bus and tutorial.
+#include "tests/VyrClient/Lib/QelSimulation/DirectionSplineSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/RecordingCamera.h"
 #include "tests/support/TempFolder.h"
@@ -28,9 +29,7 @@
 #include "core/RwsMsg.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
-#include "shared/io/QelSerializer.h"
 #include "shared/maths/QelMath.h"
-#include "tools/property/DirectionSplineWriter.h"
 
 #include <cmath>
 #include <string>
@@ -272,18 +271,8 @@ TEST_F(CameraDirection, ASplineStepWithoutItsSplineEndsAtOnce)
 // its yaw, looking along the turned curve; a child step keeps it until both end.
 TEST_F(CameraDirection, ASplineStepFliesTheCameraAlongItsTurnedSplineAndWaitsForItsChildren)
 {
-    vyr_property::DirectionSpline line;
-    line.name = "vuelo";
-    line.perSegment = 1;
-    for (int i = 0; i < 5; ++i) {
-        line.controls.push_back({0, 0, static_cast<float>(i), 0, 0, 0, 0.25f});
-        line.curve.push_back({0, 0, static_cast<float>(i), 0, 0, 0, 1, 0.25f});
-    }
-    const std::vector<std::uint8_t> bytes = vyr_property::CDirectionSplineWriter::Bytes(0, {line});
-    CQelSerializer in;
-    in.In(bytes.data(), static_cast<int>(bytes.size()));
     CQelDTContainer container;
-    ASSERT_TRUE(container.Load(in));
+    ASSERT_TRUE(dtsplinetest::Load(container, {dtsplinetest::Line("vuelo", 5, 0.25f)}));
     g_pDTContainer = &container;
     // Yaw 90 turns the curve's +z onto +x.
     camera.AddDTSplineSelfNode({10.0f, 2.0f, 0.0f}, 0.0f, 90.0f, 0.0f, "vuelo", {});

@@ -1,6 +1,7 @@
 // The cinematic manager on a fixed tick: where a scene may begin, how its
 // layers, groups and commands follow each other, what its nodes wait for,
 // the echo of the camera work, the skip request and the clean-up.
+#include "tests/VyrClient/Lib/QelSimulation/DirectionSplineSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraShakeController.h"
@@ -10,8 +11,6 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/direction/QelDTContainer.h"
-#include "shared/io/QelSerializer.h"
-#include "tools/property/DirectionSplineWriter.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
@@ -277,17 +276,7 @@ TEST_F(Cinematic, TheSkipRequestReachesTheServerOnlyWhenAllowed)
 TEST_F(Cinematic, ASplineMoveWalksTheActorOnTheGroundUntilItStandsAgain)
 {
     CQelDTContainer container;
-    vyr_property::DirectionSpline line;
-    line.name = "camino";
-    line.perSegment = 1;
-    for (int i = 0; i < 5; ++i) {
-        line.controls.push_back({0, 0, static_cast<float>(i), 0, 0, 0, 0.25f});
-        line.curve.push_back({0, 0, static_cast<float>(i), 0, 0, 0, 1, 0.25f});
-    }
-    const std::vector<std::uint8_t> bytes = vyr_property::CDirectionSplineWriter::Bytes(0, {line});
-    CQelSerializer in;
-    in.In(bytes.data(), static_cast<int>(bytes.size()));
-    ASSERT_TRUE(container.Load(in));
+    ASSERT_TRUE(dtsplinetest::Load(container, {dtsplinetest::Line("camino", 5, 0.25f)}));
     g_pDTContainer = &container;
     CQelSobActor* walker = Make(0, {10.0f, 0.0f, 10.0f});
     Run(walker, 60, 0.05f); // spawned and standing

@@ -10,6 +10,7 @@
 #include "sound/QelBGMGroup.h"
 #include "sound/QelChannelGroup.h"
 #include "sound/QelSoundManager.h"
+#include "tests/VyrClient/Lib/QelSimulation/DirectionSplineSupport.h"
 #include "tests/sound/SoundTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/property/DirectionSplineWriter.h"
@@ -59,20 +60,7 @@ std::vector<std::uint8_t> Saved(CQelDTSpline& spline)
     return bytes;
 }
 
-// A straight curve of n points one unit apart along +z, each lasting `time`.
-DirectionSpline Line(const std::string& name, int n, float time)
-{
-    DirectionSpline s;
-    s.name = name;
-    s.totalTime = time * static_cast<float>(n - 1);
-    s.perSegment = 1;
-    for (int i = 0; i < n; ++i) {
-        const float z = static_cast<float>(i);
-        s.controls.push_back({0, 0, z, 0, 0, 0, time});
-        s.curve.push_back({0, 0, z, 0, 0, 0, 1, time});
-    }
-    return s;
-}
+using dtsplinetest::Line;
 
 TEST(DirectionSpline, TheShapesBuildTheirControlPoints)
 {

@@ -153,8 +153,8 @@ void CQelDTCinematicManager::Update(float elapsed)
         if (!m_listLayer.empty())
             return;
     }
+    // The end sequence's clear destroys what is left of the tree.
     m_bRunning = 0;
-    DestroyRegistry();
     EndScene();
 }
 

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicSoundNode.h"
 
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "sound/QelSoundDefine.h"
-#include "sound/QelSoundManager.h"
 
 QEL_DEFINE_FREELIST(CQelDTCinematicSoundNode)
 
@@ -19,23 +19,8 @@ void CQelDTCinematicSoundNode::Update(float time)
 {
     if (!DelayPassed(m_fElapsed, time, m_fDelay))
         return;
-    if (CQelSoundManager* sounds = CQelSoundManager::GetInstance(); sounds && !m_strFile.empty()) {
-        sQelSoundPlayParameta request;
-        request.hHandle = INVALID_SOUND_HANDLE;
-        request.iChannelGroup = m_byChannelGroup;
-        request.pcFileName = m_strFile.c_str();
-        // A scene's music is the cinematic's: it outranks the world's themes.
-        request.eBGM_Type = m_byChannelGroup == kGroupBGM ? BGM_TYPE_CINEMATIC : BGM_TYPE_LOCAL_THEME;
-        request.byFlag = 0;
-        request.bLoop = 0;
-        request.fVolume = 1.0f;
-        request.fSecondFactor = 1.0f;
-        request.fXPos = m_vPos.x;
-        request.fYPos = m_vPos.y;
-        request.fZPos = m_vPos.z;
-        request.fMinDistance = 10.0f;
-        request.fMaxDistance = 50.0f;
-        sounds->Play(&request);
-    }
+    // A scene's music is the cinematic's: it outranks the world's themes.
+    Logic_PlaySound(m_byChannelGroup, m_strFile.c_str(), m_vPos,
+                    m_byChannelGroup == kGroupBGM ? BGM_TYPE_CINEMATIC : BGM_TYPE_LOCAL_THEME);
     Finish();
 }
