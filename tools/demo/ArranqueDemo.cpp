@@ -6,6 +6,7 @@
 #include "tools/demo/PersonajeDemo.h"
 
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/LanguageFileWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/dialogs/UIConfigWriter.h"
@@ -246,12 +247,10 @@ bool EscribirGuiGlobal(const fs::path& raiz)
            vacio.Write((raiz / "gui" / "GlobalGui.srf").string());
 }
 
-// The game stage's popups and the balloon layer.
+// The game stage's dialog set.
 bool EscribirJuego(const std::string& carpeta)
 {
-    using vyr_dialogs_tools::DialogScriptWriter;
-    return DialogScriptWriter::WriteIconPopup(carpeta) && DialogScriptWriter::WriteCalcPopup(carpeta) &&
-           DialogScriptWriter::WriteBalloon(carpeta);
+    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta);
 }
 
 } // namespace

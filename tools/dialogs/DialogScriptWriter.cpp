@@ -22,12 +22,7 @@ std::string Gui(const std::string& folder, const std::string& name)
 bool DialogScriptWriter::WriteMsgBox(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    surfaces.Block("surface", "srfBlackPanel")
-        .Rect(0, 0, 16, 16)
-        .Number("color_red", 0)
-        .Number("color_green", 0)
-        .Number("color_blue", 0)
-        .Number("color_alpha", 128);
+    surfaces.ColourSurface("srfBlackPanel", 16, 16, 0, 0, 0, 128);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 560, 300);
     main.Child("button", "btnOk").Rect(100, 200, 80, 30);

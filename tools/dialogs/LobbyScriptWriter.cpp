@@ -18,27 +18,17 @@ std::string LobbyGui(const std::string& folder, const std::string& name)
     return (std::filesystem::path(folder) / "gui" / name).string();
 }
 
-void LobbyColourSurface(GuiScriptWriter& page, const char* name, int width, int height, int red, int green, int blue,
-                        int alpha)
-{
-    page.Block("surface", name)
-        .Rect(0, 0, width, height)
-        .Number("color_red", red)
-        .Number("color_green", green)
-        .Number("color_blue", blue)
-        .Number("color_alpha", alpha);
-}
 
 } // namespace
 
 bool LobbyScriptWriter::WriteServerSelect(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    LobbyColourSurface(surfaces, "srfUpArrow", 10, 8, 255, 220, 120, 255);
-    LobbyColourSurface(surfaces, "srfDownArrow", 10, 8, 120, 180, 255, 255);
-    LobbyColourSurface(surfaces, "srfFocusBar", 380, 24, 80, 120, 200, 96);
-    LobbyColourSurface(surfaces, "srfSelectBar", 380, 24, 60, 160, 255, 160);
-    LobbyColourSurface(surfaces, "srfDownBar", 380, 24, 30, 90, 200, 200);
+    surfaces.ColourSurface("srfUpArrow", 10, 8, 255, 220, 120, 255);
+    surfaces.ColourSurface("srfDownArrow", 10, 8, 120, 180, 255, 255);
+    surfaces.ColourSurface("srfFocusBar", 380, 24, 80, 120, 200, 96);
+    surfaces.ColourSurface("srfSelectBar", 380, 24, 60, 160, 255, 160);
+    surfaces.ColourSurface("srfDownBar", 380, 24, 30, 90, 200, 200);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 420, 420);
     main.Child("button", "btnServer").Rect(40, 80, 150, 24);
@@ -53,11 +43,11 @@ bool LobbyScriptWriter::WriteServerSelect(const std::string& folder)
 bool LobbyScriptWriter::WriteChannelSelect(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    LobbyColourSurface(surfaces, "srfFocusBar", 200, 23, 80, 120, 200, 96);
-    LobbyColourSurface(surfaces, "srfSelectBar", 200, 23, 60, 160, 255, 160);
-    LobbyColourSurface(surfaces, "srfDownBar", 200, 23, 30, 90, 200, 200);
-    LobbyColourSurface(surfaces, "srfGauge", 68, 8, 90, 230, 90, 255);
-    LobbyColourSurface(surfaces, "srfGaugeBack", 68, 8, 40, 40, 40, 255);
+    surfaces.ColourSurface("srfFocusBar", 200, 23, 80, 120, 200, 96);
+    surfaces.ColourSurface("srfSelectBar", 200, 23, 60, 160, 255, 160);
+    surfaces.ColourSurface("srfDownBar", 200, 23, 30, 90, 200, 200);
+    surfaces.ColourSurface("srfGauge", 68, 8, 90, 230, 90, 255);
+    surfaces.ColourSurface("srfGaugeBack", 68, 8, 40, 40, 40, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 246, 380);
     main.Child("scrollbar", "scbScroll").Rect(222, 109, 14, 207);
@@ -70,11 +60,11 @@ bool LobbyScriptWriter::WriteChannelSelect(const std::string& folder)
 bool LobbyScriptWriter::WriteChannelChange(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    LobbyColourSurface(surfaces, "srfFocusBar", 200, 23, 80, 120, 200, 96);
-    LobbyColourSurface(surfaces, "srfSelectBar", 200, 23, 60, 160, 255, 160);
-    LobbyColourSurface(surfaces, "srfDownBar", 200, 23, 30, 90, 200, 200);
-    LobbyColourSurface(surfaces, "srfGauge", 110, 9, 90, 230, 90, 255);
-    LobbyColourSurface(surfaces, "srfGaugeBack", 110, 9, 40, 40, 40, 255);
+    surfaces.ColourSurface("srfFocusBar", 200, 23, 80, 120, 200, 96);
+    surfaces.ColourSurface("srfSelectBar", 200, 23, 60, 160, 255, 160);
+    surfaces.ColourSurface("srfDownBar", 200, 23, 30, 90, 200, 200);
+    surfaces.ColourSurface("srfGauge", 110, 9, 90, 230, 90, 255);
+    surfaces.ColourSurface("srfGaugeBack", 110, 9, 40, 40, 40, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 246, 380);
     main.Child("button", "ExitButton").Rect(222, 2, 16, 16);
@@ -87,10 +77,10 @@ bool LobbyScriptWriter::WriteChannelChange(const std::string& folder)
 bool LobbyScriptWriter::WriteAccount(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    LobbyColourSurface(surfaces, "srfBackgroundUp", 233, 20, 20, 30, 60, 220);
-    LobbyColourSurface(surfaces, "srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
-    LobbyColourSurface(surfaces, "srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
-    LobbyColourSurface(surfaces, "srfBar", 211, 2, 200, 170, 80, 255);
+    surfaces.ColourSurface("srfBackgroundUp", 233, 20, 20, 30, 60, 220);
+    surfaces.ColourSurface("srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
+    surfaces.ColourSurface("srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
+    surfaces.ColourSurface("srfBar", 211, 2, 200, 170, 80, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 233, 172);
     main.Child("button", "btnServerSelect").Rect(60, 125, 113, 28);
@@ -101,7 +91,7 @@ bool LobbyScriptWriter::WriteAccount(const std::string& folder)
 bool LobbyScriptWriter::WriteCharSelect(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    LobbyColourSurface(surfaces, "srfRotate", 40, 40, 90, 90, 120, 255);
+    surfaces.ColourSurface("srfRotate", 40, 40, 90, 90, 120, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
     main.Child("button", "LeftRotButton").Rect(0, 0, 40, 40);
@@ -115,21 +105,21 @@ bool LobbyScriptWriter::WriteCharSelect(const std::string& folder)
 bool LobbyScriptWriter::WriteCharSelecter(const std::string& folder)
 {
     GuiScriptWriter slots;
-    LobbyColourSurface(slots, "srfCharSlotBtnUp", 198, 54, 30, 40, 70, 230);
-    LobbyColourSurface(slots, "srfCharSlotBtnDown", 198, 54, 20, 30, 50, 230);
-    LobbyColourSurface(slots, "srfCharSlotBtnFoc", 198, 54, 50, 60, 100, 230);
-    LobbyColourSurface(slots, "srfCharReservatedDelSlotBtnUp", 198, 54, 90, 30, 30, 230);
-    LobbyColourSurface(slots, "srfCharReservatedDelSlotBtnDown", 198, 54, 70, 20, 20, 230);
-    LobbyColourSurface(slots, "srfCharReservatedDelSlotBtnFoc", 198, 54, 120, 40, 40, 230);
-    LobbyColourSurface(slots, "srfNewCharacter", 120, 30, 80, 160, 80, 255);
-    LobbyColourSurface(slots, "srfNewCharacter_Foc", 120, 30, 50, 110, 50, 255);
+    slots.ColourSurface("srfCharSlotBtnUp", 198, 54, 30, 40, 70, 230);
+    slots.ColourSurface("srfCharSlotBtnDown", 198, 54, 20, 30, 50, 230);
+    slots.ColourSurface("srfCharSlotBtnFoc", 198, 54, 50, 60, 100, 230);
+    slots.ColourSurface("srfCharReservatedDelSlotBtnUp", 198, 54, 90, 30, 30, 230);
+    slots.ColourSurface("srfCharReservatedDelSlotBtnDown", 198, 54, 70, 20, 20, 230);
+    slots.ColourSurface("srfCharReservatedDelSlotBtnFoc", 198, 54, 120, 40, 40, 230);
+    slots.ColourSurface("srfNewCharacter", 120, 30, 80, 160, 80, 255);
+    slots.ColourSurface("srfNewCharacter_Foc", 120, 30, 50, 110, 50, 255);
     const char* races[] = {"srfHuman", "srfHuman_Del", "srfVurevo", "srfVurevo_Del", "srfGumeri", "srfGumeri_Del"};
     for (int i = 0; i < 6; ++i)
-        LobbyColourSurface(slots, races[i], 24 + 2 * (i / 2), 24, 200, 180 - 60 * (i % 2), 120, 255);
+        slots.ColourSurface(races[i], 24 + 2 * (i / 2), 24, 200, 180 - 60 * (i % 2), 120, 255);
     GuiScriptWriter part;
-    LobbyColourSurface(part, "srfBackgroundUp", 233, 20, 20, 30, 60, 220);
-    LobbyColourSurface(part, "srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
-    LobbyColourSurface(part, "srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
+    part.ColourSurface("srfBackgroundUp", 233, 20, 20, 30, 60, 220);
+    part.ColourSurface("srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
+    part.ColourSurface("srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 233, 605);
     main.Child("button", "btnCharDel").Rect(20, 540, 90, 28);
@@ -141,10 +131,10 @@ bool LobbyScriptWriter::WriteCharSelecter(const std::string& folder)
 bool LobbyScriptWriter::WriteCharInfo(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    LobbyColourSurface(surfaces, "srfBackgroundUp", 233, 20, 20, 30, 60, 220);
-    LobbyColourSurface(surfaces, "srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
-    LobbyColourSurface(surfaces, "srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
-    LobbyColourSurface(surfaces, "srfBar", 211, 2, 200, 170, 80, 255);
+    surfaces.ColourSurface("srfBackgroundUp", 233, 20, 20, 30, 60, 220);
+    surfaces.ColourSurface("srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
+    surfaces.ColourSurface("srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
+    surfaces.ColourSurface("srfBar", 211, 2, 200, 170, 80, 255);
     GuiScriptWriter form;
     form.Block("dialog", "dlgMain").Rect(0, 0, 233, 298);
     return surfaces.Write(LobbyGui(folder, "CharSelect_CharInfo.srf")) &&
@@ -154,15 +144,15 @@ bool LobbyScriptWriter::WriteCharInfo(const std::string& folder)
 bool LobbyScriptWriter::WriteCharMakePart(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    LobbyColourSurface(surfaces, "srfBackgroundUp", 222, 20, 20, 30, 60, 220);
-    LobbyColourSurface(surfaces, "srfBackgroundCenter", 222, 20, 20, 30, 60, 200);
-    LobbyColourSurface(surfaces, "srfBackgroundBottom", 222, 20, 20, 30, 60, 220);
-    LobbyColourSurface(surfaces, "srfSelect", 40, 40, 255, 200, 60, 160);
+    surfaces.ColourSurface("srfBackgroundUp", 222, 20, 20, 30, 60, 220);
+    surfaces.ColourSurface("srfBackgroundCenter", 222, 20, 20, 30, 60, 200);
+    surfaces.ColourSurface("srfBackgroundBottom", 222, 20, 20, 30, 60, 220);
+    surfaces.ColourSurface("srfSelect", 40, 40, 255, 200, 60, 160);
     for (const char* side : {"Left", "Right"})
         for (const char* look : {"Up", "Down", "Dis", "Foc"})
-            LobbyColourSurface(surfaces, (std::string("srf") + side + "Btn" + look).c_str(), 20, 20, 120, 140, 200,
+            surfaces.ColourSurface((std::string("srf") + side + "Btn" + look).c_str(), 20, 20, 120, 140, 200,
                                255);
-    LobbyColourSurface(surfaces, "srfLeftRightBackground", 126, 18, 30, 40, 70, 255);
+    surfaces.ColourSurface("srfLeftRightBackground", 126, 18, 30, 40, 70, 255);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 222, 605);
     const char* races[] = {"btnHuman", "btnVurevo", "btnGumeri"};
@@ -181,7 +171,7 @@ bool LobbyScriptWriter::WriteCharMakePart(const std::string& folder)
 bool LobbyScriptWriter::WriteCharCreate(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    LobbyColourSurface(surfaces, "srfNameBack", 400, 40, 20, 30, 60, 220);
+    surfaces.ColourSurface("srfNameBack", 400, 40, 20, 30, 60, 220);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
     main.Child("button", "LeftRotButton").Rect(0, 0, 40, 40);
@@ -196,10 +186,10 @@ bool LobbyScriptWriter::WriteCharCreate(const std::string& folder)
 bool LobbyScriptWriter::WriteCharExplain(const std::string& folder)
 {
     GuiScriptWriter surfaces;
-    LobbyColourSurface(surfaces, "srfBackgroundUp", 225, 20, 20, 30, 60, 220);
-    LobbyColourSurface(surfaces, "srfBackgroundCenter", 225, 20, 20, 30, 60, 200);
-    LobbyColourSurface(surfaces, "srfBackgroundBottom", 225, 20, 20, 30, 60, 220);
-    LobbyColourSurface(surfaces, "srfNameBar", 203, 2, 200, 170, 80, 255);
+    surfaces.ColourSurface("srfBackgroundUp", 225, 20, 20, 30, 60, 220);
+    surfaces.ColourSurface("srfBackgroundCenter", 225, 20, 20, 30, 60, 200);
+    surfaces.ColourSurface("srfBackgroundBottom", 225, 20, 20, 30, 60, 220);
+    surfaces.ColourSurface("srfNameBar", 203, 2, 200, 170, 80, 255);
     bool written = surfaces.Write(LobbyGui(folder, "CharCreate_Explain.srf"));
     for (const char* page : {"CharCreate_Race.frm", "CharCreate_Class.frm"}) {
         GuiScriptWriter form;

@@ -32,6 +32,17 @@ GuiScriptBlock& GuiScriptWriter::Surface(const std::string& name, const std::str
     return block.Number("blend", 0);
 }
 
+GuiScriptBlock& GuiScriptWriter::ColourSurface(const std::string& name, long width, long height, int red, int green,
+                                               int blue, int alpha)
+{
+    return Block("surface", name)
+        .Rect(0, 0, width, height)
+        .Number("color_red", red)
+        .Number("color_green", green)
+        .Number("color_blue", blue)
+        .Number("color_alpha", alpha);
+}
+
 void GuiScriptWriter::Style(const std::string& value)
 {
     m_styles.push_back(value);

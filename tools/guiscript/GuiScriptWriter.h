@@ -27,6 +27,9 @@ public:
     };
     GuiScriptBlock& Surface(const std::string& name, const std::string& resourceFile, const std::string& resourceName,
                             long x, long y, long width, long height, Texels texels);
+    // A sprite of one colour at 0, 0 of width by height, with no texture.
+    GuiScriptBlock& ColourSurface(const std::string& name, long width, long height, int red, int green, int blue,
+                                  int alpha = 255);
     void Style(const std::string& value);
 
     // One entry as the parser records it, in the order blocks close.

@@ -70,7 +70,7 @@ enum eDialogType : std::int32_t {
 
 struct sDialogInfo {
     CQelPLGui* pDialog = nullptr;
-    CQelCallbackWidget1boolBase* pCallSwitch = nullptr;
+    CQelCallbackParam1bool* pCallSwitch = nullptr;
 };
 
 struct sDialogRequest {

@@ -1,15 +1,15 @@
 // A dialog object and its member SwitchDialog, called by the dialog managers.
 #pragma once
 
-class CQelCallbackWidget1boolBase
+class CQelCallbackParam1bool
 {
 public:
-    virtual ~CQelCallbackWidget1boolBase() = default;
+    virtual ~CQelCallbackParam1bool() = default;
     virtual int Call(bool open) = 0;
 };
 
 template <class T>
-class CQelCallbackWidget1bool : public CQelCallbackWidget1boolBase
+class CQelCallbackWidget1bool : public CQelCallbackParam1bool
 {
 public:
     CQelCallbackWidget1bool(T* object, int (T::*member)(bool)) : m_pObject(object), m_pMember(member) {}

@@ -37,7 +37,6 @@
 #include "core/CGameLoadingThread.h"
 #include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
-#include "core/QelLoadingController.h"
 #include "core/RwsDebugStream.h"
 #include "gui/widgets/CInputBox.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
@@ -60,7 +59,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <mutex>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -265,13 +263,6 @@ void CGameStage::PreMutiThreadLoading()
 void CGameStage::MutiThreadLoading()
 {
     // On the loading thread: the world and the client triggers join here.
-    {
-        // The dialogs join the GUI tree that the frame loop paints under this lock: never while it paints.
-        std::unique_lock<std::recursive_mutex> lock;
-        if (std::recursive_mutex* m = CQelLoadingController::GetInstance().GetMutex())
-            lock = std::unique_lock<std::recursive_mutex>(*m);
-        CreateGuiGroup();
-    }
     // No avatar yet: the position held by the simulation global.
     CreateWorld(GetUpdateWorldPosition());
     if (m_pfnLoadingWork)
@@ -288,8 +279,11 @@ void CGameStage::MutiThreadLoading()
 void CGameStage::CreateGuiGroup()
 {
     m_pGuiGroup = std::make_unique<CGameGuiGroup>();
-    if (!m_pGuiGroup->Create())
+    if (!m_pGuiGroup->Create()) {
+        // What the failed set made before its failure goes with it.
+        m_pGuiGroup->Destroy();
         m_pGuiGroup.reset();
+    }
 }
 
 void CGameStage::DestroyGuiGroup()
@@ -314,6 +308,8 @@ void CGameStage::ResetGui()
 void CGameStage::PostMutiThreadLoading()
 {
     m_pLoadingThread.reset();
+    // The dialogs join the GUI tree on the main thread, where input and messages reach them.
+    CreateGuiGroup();
     cgamestage_detail::SetFrameAutoUpdate(true);
     cgamestage_detail::AddCameraToWorld(true);
     if (CQelSobManager* sobs = CQelSobManager::GetInstance())

@@ -1,31 +1,84 @@
-// The in-game dialog set brings up the dialog manager and the framework's
-// singletons, and takes every one of them down again.
+// The in-game dialog set: its singletons, its creation table with ids, sides and
+// links, failures that unwind, a clean teardown, and the dialogs messages add.
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
 #include "VyrClient/Client/Main/dialogs/CPopupManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLBalloonManager.h"
+#include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/dice/CDiceManager.h"
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
+#include "VyrClient/Client/Main/dialogs/pet/CPetSkillWindowGui.h"
+#include "VyrClient/Client/Main/dialogs/pet/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/CPetitionManager.h"
+#include "gui/core/CResourceManager.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/GameScriptWriter.h"
 
 namespace {
 
-using GameGuiGroupTest = dlgtest::GuiFixture;
+using dlgtest::PlainDialog;
 
-TEST_F(GameGuiGroupTest, TheSetMakesTheFrameworksSingletonsAndEndsThemAll)
+struct FailingDialog : PlainDialog {
+    using PlainDialog::PlainDialog;
+    int Create() { return 0; }
+};
+
+// Its teardown closes dialog 28, which the set removed before it.
+struct ClosingDialog : PlainDialog {
+    using PlainDialog::PlainDialog;
+    void Destroy() override
+    {
+        if (CDialogManager* dialogs = CDialogManager::GetInstance())
+            dialogs->CloseDialog(28, 0);
+        PlainDialog::Destroy();
+    }
+};
+
+class GameGuiGroupTest : public dlgtest::GuiFixture
 {
-    using vyr_dialogs_tools::DialogScriptWriter;
-    ASSERT_TRUE(DialogScriptWriter::WriteIconPopup(".") && DialogScriptWriter::WriteCalcPopup(".") &&
-                DialogScriptWriter::WriteBalloon("."));
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetBars("."));
+    }
+    static CDialogManager* Dialogs() { return CDialogManager::GetInstance(); }
+    static void ExpectAllGone()
+    {
+        CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+        EXPECT_EQ(CDialogManager::GetInstance(), nullptr);
+        EXPECT_EQ(CSideDialogManager::GetInstance(), nullptr);
+        EXPECT_EQ(CPopupManager::GetInstance(), nullptr);
+        EXPECT_EQ(CInfoWndManager::GetInstance(), nullptr);
+        EXPECT_EQ(CIconMoveManager::GetInstance(), nullptr);
+        EXPECT_EQ(CBalloonManager::GetInstance(), nullptr);
+        EXPECT_EQ(CDiceManager::GetInstance(), nullptr);
+        EXPECT_EQ(bridge->GetPLGuiGroup(), nullptr);
+        for (const char* name : {"PopupMenu", "DropItemInfoGui", "QWXJBoardGui", "Backboard", "TradeCart"})
+            EXPECT_EQ(bridge->FindPLGui(name), nullptr) << name;
+    }
+    template <class T>
+    static void Send(RWS::CEventId& id, T payload)
+    {
+        RWS::CMsg msg(id, &payload);
+        RWS::_SendMsg(msg);
+    }
+};
+
+TEST_F(GameGuiGroupTest, TheGamesSetMakesItsSingletonsAndRowsAndEndsThemAll)
+{
     CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
     {
         CGameGuiGroup group;
-        ASSERT_TRUE(group.Create());
-        ASSERT_NE(CDialogManager::GetInstance(), nullptr);
+        ASSERT_EQ(group.Create(), 1);
+        ASSERT_NE(Dialogs(), nullptr);
         ASSERT_NE(CPopupManager::GetInstance(), nullptr);
         EXPECT_NE(CPopupManager::GetInstance()->GetIconPopup(), nullptr);
         EXPECT_NE(bridge->FindPLGui("PopupMenu"), nullptr);
@@ -34,17 +87,126 @@ TEST_F(GameGuiGroupTest, TheSetMakesTheFrameworksSingletonsAndEndsThemAll)
         EXPECT_NE(CIconMoveManager::GetInstance(), nullptr);
         EXPECT_NE(CBalloonManager::GetInstance(), nullptr);
         EXPECT_NE(CQelPLBalloonManager::GetInstance(), nullptr) << "with the presentation group";
-        EXPECT_EQ(CDialogManager::GetInstance()->GetDialog(DIALOG_DICE_MANAGER), CDiceManager::GetInstance());
+        EXPECT_EQ(Dialogs()->GetDialog(DIALOG_DICE_MANAGER), CDiceManager::GetInstance());
+        // Rows: under their ids, or in the GUI manager only.
+        EXPECT_EQ(Dialogs()->GetDialog(30), group.GetStepDialog(46));
+        EXPECT_EQ(Dialogs()->GetDialog(105), group.GetStepDialog(48));
+        EXPECT_EQ(Dialogs()->GetDialog(84), group.GetStepDialog(56));
+        ASSERT_NE(group.GetStepDialog(32), nullptr);
+        EXPECT_EQ(bridge->FindPLGui("NameNotifyGui"), group.GetStepDialog(32));
         group.Destroy();
     }
-    EXPECT_EQ(CDialogManager::GetInstance(), nullptr);
-    EXPECT_EQ(CPopupManager::GetInstance(), nullptr);
-    EXPECT_EQ(CInfoWndManager::GetInstance(), nullptr);
-    EXPECT_EQ(CIconMoveManager::GetInstance(), nullptr);
-    EXPECT_EQ(CBalloonManager::GetInstance(), nullptr);
-    EXPECT_EQ(CDiceManager::GetInstance(), nullptr);
-    EXPECT_EQ(bridge->GetPLGuiGroup(), nullptr);
-    EXPECT_EQ(bridge->FindPLGui("PopupMenu"), nullptr);
+    ExpectAllGone();
+}
+
+TEST_F(GameGuiGroupTest, RowsRegisterByTheirIdSideOrNoneAndLinkAfterTheirStep)
+{
+    using namespace std::string_view_literals;
+    const SGameGuiRow rows[] = {
+        GameGuiRow<PlainDialog>(1, "DropItemInfoGui", GAMEGUI_REGIST_ID, 28),
+        GameGuiRow<ClosingDialog>(2, "GaugelMeasure", GAMEGUI_REGIST_ID, 17),
+        GameGuiRowUnregistered<PlainDialog>(3, "SubGaugeGui", GAMEGUI_REGIST_NONE),
+        GameGuiRow<PlainDialog>(15, "NPCShop", GAMEGUI_REGIST_ID, 100),
+        GameGuiRow<PlainDialog>(16, "TradeCart", GAMEGUI_REGIST_ID, 18),
+        GameGuiRow<PlainDialog>(17, "GaugelPCInfoViewer", GAMEGUI_REGIST_SIDE, 509),
+        GameGuiRow<PlainDialog>(83, "QWXJBoardGui", GAMEGUI_REGIST_ID, 122),
+    };
+    const SGameGuiLink links[] = {{65, 15, 16}, {69, 68, 69}};
+    CGameGuiGroup group(rows, links, {});
+    ASSERT_EQ(group.Create(), 1);
+    CQelPLGuiManager* bridge = CQelPLGuiManager::GetInstance();
+    EXPECT_EQ(Dialogs()->GetDialog(28), group.GetStepDialog(1));
+    EXPECT_EQ(Dialogs()->GetDialog(122), group.GetStepDialog(83));
+    EXPECT_EQ(group.GetStepDialog(1)->GetName(), "DropItemInfoGui"sv);
+    EXPECT_EQ(bridge->FindPLGui("SubGaugeGui"), group.GetStepDialog(3));
+    // A side dialog's root rises to 400 and opens through the side manager.
+    auto* side = static_cast<PlainDialog*>(group.GetStepDialog(17));
+    EXPECT_EQ(side->GetRoot()->GetPriority(), 400);
+    CSideDialogManager::GetInstance()->OpenDialog(509, 0);
+    EXPECT_EQ(side->switches, 1);
+    // The link after step 65 is made though no row 65 exists.
+    ASSERT_EQ(group.GetStepDialog(15)->GetLinked().size(), 1u);
+    EXPECT_EQ(group.GetStepDialog(15)->GetLinked().front(), group.GetStepDialog(16)->GetRoot());
+    // Step 2's teardown closes 28 after step 1 went: its id went first, so nothing freed is reached.
+    group.Destroy();
+    ExpectAllGone();
+}
+
+TEST_F(GameGuiGroupTest, AFailedStepStopsTheSetAndItsTeardownLeavesNothing)
+{
+    for (int failing : {1, 83}) {
+        SCOPED_TRACE(failing);
+        const SGameGuiRow first = failing == 1 ? GameGuiRow<FailingDialog>(1, "DropItemInfoGui", GAMEGUI_REGIST_ID, 28)
+                                               : GameGuiRow<PlainDialog>(1, "DropItemInfoGui", GAMEGUI_REGIST_ID, 28);
+        const SGameGuiRow last = failing == 83 ? GameGuiRow<FailingDialog>(83, "QWXJBoardGui", GAMEGUI_REGIST_ID, 122)
+                                               : GameGuiRow<PlainDialog>(83, "QWXJBoardGui", GAMEGUI_REGIST_ID, 122);
+        const SGameGuiRow rows[] = {first, GameGuiRow<PlainDialog>(15, "NPCShop", GAMEGUI_REGIST_ID, 100),
+                                    GameGuiRow<PlainDialog>(16, "TradeCart", GAMEGUI_REGIST_ID, 18), last};
+        const SGameGuiLink links[] = {{65, 15, 16}};
+        CGameGuiGroup group(rows, links, {});
+        EXPECT_EQ(group.Create(), 0);
+        EXPECT_FALSE(group.IsCreated());
+        ASSERT_NE(Dialogs(), nullptr) << "the managers stay for the teardown";
+        EXPECT_EQ(Dialogs()->GetDialog(failing == 1 ? 28 : 122), nullptr);
+        EXPECT_EQ(group.GetStepDialog(failing), nullptr);
+        EXPECT_EQ(Dialogs()->GetDialog(100) != nullptr, failing == 83) << "made before the failure";
+        // Not linked: a petition start adds nothing.
+        Send(g_EventPetition, SVyrEventPetition{0});
+        EXPECT_EQ(Dialogs()->GetDialog(85), nullptr);
+        group.Destroy();
+        ExpectAllGone();
+    }
+}
+
+TEST_F(GameGuiGroupTest, TwentyResetsLeaveThePagesAsTheyWere)
+{
+    gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager();
+    const size_t before = resources->GetPageCount();
+    for (int n = 0; n < 20; ++n) {
+        CGameGuiGroup group;
+        ASSERT_EQ(group.Create(), 1) << n;
+        EXPECT_EQ(resources->GetPageCount(), before + 1) << "Game.rsr, counted once";
+        group.Destroy();
+        EXPECT_EQ(resources->GetPageCount(), before) << n;
+    }
+    ExpectAllGone();
+}
+
+TEST_F(GameGuiGroupTest, PetitionAndPetMessagesAddOpenAndRemoveTheirDialogs)
+{
+    ASSERT_TRUE(CPetitionManager::CreateInstance());
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    struct Step {
+        int kind;
+        bool petition;
+        bool satisfaction;
+    };
+    // No satisfaction asked: the end of a GM chat adds no satisfaction form; removing an absent one is harmless.
+    for (const Step& s : {Step{0, true, false}, Step{0, true, false}, Step{1, false, false}, Step{8, false, false},
+                          Step{9, false, false}, Step{1, false, false}}) {
+        SCOPED_TRACE(s.kind);
+        Send(g_EventPetition, SVyrEventPetition{s.kind});
+        EXPECT_EQ(Dialogs()->GetDialog(85) != nullptr, s.petition);
+        EXPECT_EQ(group.GetEventDialog(GAMEGUI_EVENT_PETITION) != nullptr, s.petition);
+        if (s.petition)
+            EXPECT_TRUE(Dialogs()->IsOpenDialog(85));
+        EXPECT_EQ(Dialogs()->GetDialog(43) != nullptr, s.satisfaction);
+    }
+
+    Send(g_EventSummonPet, SVyrEventSummonPet{0, 77});
+    EXPECT_EQ(Dialogs()->GetDialog(45), nullptr) << "flag 0: nothing";
+    Send(g_EventSummonPet, SVyrEventSummonPet{1, 77});
+    EXPECT_EQ(Dialogs()->GetDialog(45), CPetStatusBarGui::GetInstance());
+    EXPECT_EQ(Dialogs()->GetDialog(46), CPetSkillWindowGui::GetInstance());
+    EXPECT_TRUE(Dialogs()->IsOpenDialog(45));
+    EXPECT_TRUE(Dialogs()->IsOpenDialog(46));
+    EXPECT_EQ(CPetStatusBarGui::GetInstance()->GetPetID(), 77u);
+
+    Send(g_EventPetition, SVyrEventPetition{0});
+    group.Destroy();
+    ExpectAllGone();
+    CPetitionManager::DestroyInstance();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // states in order.
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/hud/CMapItem.h"
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
@@ -23,6 +24,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "core/QelCharsetPrint.h"
+#include "engine/RwEngine.h"
+#include "gui/GuiComponentTypes.h"
+#include "port/device/BgfxDevice.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
@@ -30,6 +34,7 @@
 #include "presentation/core/QelWorldParam.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
+#include "tools/dialogs/GameScriptWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "tools/netpeer/WorldEntryPackets.h"
@@ -233,7 +238,18 @@ class GameStageLoading : public GameRoad
 protected:
     void SetUp() override
     {
+        // The in-game dialogs need the GUI; text widgets keep their text in engine textures, so the
+        // engine runs, on the no-op renderer, around the message framework.
+        RwBgfxSetBackend(1);
+        ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
+        RwEngineOpenParams params{nullptr};
+        ASSERT_EQ(RwEngineOpen(&params), 1);
+        ASSERT_EQ(RwEngineStart(), 1);
+        engineStarted = true;
         GameRoad::SetUp();
+        gui::RegisterGuiComponentTypes();
+        CQelPLGuiManager::GetInstance()->Create(1024, 768);
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
         GameStageGate::Open() = false;
         GameStageGate::Done() = false;
         CGameStage::LinkLoadingWork(&GameStageGate::Work);
@@ -253,7 +269,16 @@ protected:
         GameStageGate::Open() = true;
         CGameStage::LinkLoadingWork(nullptr);
         GameRoad::TearDown();
+        CQelPLGuiManager::GetInstance()->Destroy();
+        gui::UnregisterGuiComponentTypes();
+        if (engineStarted) {
+            RwEngineStop();
+            RwEngineClose();
+            RwEngineTerm();
+        }
+        _rwDeviceSetEntry(nullptr);
     }
+    bool engineStarted = false;
 };
 
 TEST_F(GameStageLoading, AWorldChangeDuringTheEntryWaitsForTheLoading)
@@ -344,12 +369,16 @@ namespace {
 // What the stage holds while it lives, and what goes with it.
 TEST_F(GameStageLoading, TheStageOwnsItsDialogsMinimapAndMobileWindowsUntilItGoes)
 {
-    GameStageGate::Open() = true;
     CQelPostEffectCamera::SetPostEffectFilters(1);
     StartStage("Game");
     CGameStage* game = Game();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(CMapItem::IsCameraCreated());
+    // The dialogs are made on the main thread once the loading thread is joined, never during it.
+    for (int n = 0; n < 5; ++n)
+        Frame(0.01f);
+    EXPECT_EQ(game->GetGuiGroup(), nullptr);
+    GameStageGate::Open() = true;
     ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
     ASSERT_NE(game->GetGuiGroup(), nullptr);
     EXPECT_TRUE(game->GetGuiGroup()->IsCreated());

@@ -1,0 +1,49 @@
+// A class joins the set with its row: a step without one is skipped, so world
+// entry never depends on a dialog that is not there.
+#include "VyrClient/Client/Main/dialogs/game/GameGuiRows.h"
+
+#include "VyrClient/Client/Main/dialogs/CBackboardGui.h"
+#include "VyrClient/Client/Main/dialogs/CNameNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/CObjectClickGui.h"
+#include "VyrClient/Client/Main/dialogs/CPetitionGui.h"
+#include "VyrClient/Client/Main/dialogs/CPetitionSatisfaction.h"
+#include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/dialogs/lobby/CChannelChangeGui.h"
+
+namespace gamegui_rows_detail {
+
+constexpr SGameGuiRow kRows[] = {
+    GameGuiRowUnregistered<CNameNotifyGui>(32, "NameNotifyGui", GAMEGUI_REGIST_NONE),
+    GameGuiRow<CBackboardGui>(46, "Backboard", GAMEGUI_REGIST_ID, 30),
+    GameGuiRow<CObjectClickGui>(48, "ObjectClickGui", GAMEGUI_REGIST_ID, 105),
+    GameGuiRow<CChannelChangeGui>(56, "ChannelChangeGui", GAMEGUI_REGIST_ID, 84),
+};
+
+// Each made after its step, once both dialogs exist.
+constexpr SGameGuiLink kLinks[] = {
+    {65, 15, 16}, {65, 64, 65}, {65, 22, 23}, {65, 22, 24}, {65, 22, 25},
+    {65, 22, 26}, {69, 68, 69}, {72, 71, 72}, {78, 77, 78},
+};
+
+// The group knows each event dialog's id and manager.
+constexpr SGameGuiRow kEventRows[] = {
+    GameGuiRow<CPetitionGui>(GAMEGUI_EVENT_PETITION, "Petition", GAMEGUI_REGIST_ID),
+    GameGuiRow<CPetitionSatisfaction>(GAMEGUI_EVENT_PETITION_SATISFACTION, "PetitionSatisfaction", GAMEGUI_REGIST_ID),
+};
+
+} // namespace gamegui_rows_detail
+
+std::span<const SGameGuiRow> GameGuiRows()
+{
+    return gamegui_rows_detail::kRows;
+}
+
+std::span<const SGameGuiLink> GameGuiLinks()
+{
+    return gamegui_rows_detail::kLinks;
+}
+
+std::span<const SGameGuiRow> GameGuiEventRows()
+{
+    return gamegui_rows_detail::kEventRows;
+}
