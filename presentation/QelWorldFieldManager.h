@@ -138,6 +138,8 @@ public:
     void QueueDeleteField(int iField);
 
     int GetFieldIdx(const RwV3d& vPos) const;
+    // The map-name code last announced, -1 for none.
+    int GetCurMapNameNum() const { return m_CurMapNameNum; }
     // The origin of field b less the origin of field a; zero when either is not a field.
     RwV3d GetFieldRelativeCoord(int iFieldA, int iFieldB) const;
     virtual bool DeleteFieldThenCreateNew(int) { return true; }

@@ -57,6 +57,7 @@ bool EscribirIdioma(const fs::path& carpeta)
     fs::create_directories(idioma);
     const std::vector<std::pair<std::string, std::wstring>> textos = {
         {"DST_LOGIN_CONNECTING", L"Conectando..."},
+        {"DST_FINISHED_MONSTER", L"%s ha caído"},
         {"DST_LOGIN", L"Entrar"},
         {"DST_LOGIN_ID", L"Cuenta"},
         {"DST_LOGIN_PASSWARD", L"Clave"},

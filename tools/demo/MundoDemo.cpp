@@ -11,6 +11,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -76,7 +77,9 @@ bool EscribirMundoDemo(const std::string& carpeta)
     if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera))
         return false;
     const int tiles = kTilesPorSector * 2 * kTilesPorSector * 2;
-    const sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(tiles, true);
+    sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(tiles, true);
+    // Its name is a map-name code: the zone and sector the territory notice shows.
+    std::snprintf(propiedades.strName, sizeof propiedades.strName, "%u", kCodigoNombreMapa);
     for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
         const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
         const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);

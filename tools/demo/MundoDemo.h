@@ -5,6 +5,9 @@
 
 namespace vyr_demo {
 
+// The map-name text of the demo field.
+inline constexpr unsigned int kCodigoNombreMapa = 1001;
+
 // The world header, every field's properties and sectors, and the terrain's base texture.
 bool EscribirMundoDemo(const std::string& carpeta);
 

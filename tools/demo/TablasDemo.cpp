@@ -1,6 +1,7 @@
 // The demo's table files, built with the project's table writer from the
 // record layouts: most empty, a few rows where the start reads them.
 #include "tools/demo/TablasDemo.h"
+#include "tools/demo/MundoDemo.h"
 #include "tools/tables/TableWriter.h"
 
 #include <algorithm>
@@ -126,8 +127,9 @@ TableData FilasDe(std::string_view clase)
         return {{"Tblidx", "Function_Name"}, {{"1", "Demo_Directo"}}};
     if (clase == "CMobTable")
         return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range", "Walk_Speed_Origin",
-                 "Walk_Speed", "Run_Speed_Origin", "Run_Speed"},
-                {{"1", "1", "Grul", "adult_model", "1", "1", "1", "3", "3", "6", "6"}}};
+                 "Walk_Speed", "Run_Speed_Origin", "Run_Speed", "Name", "Grade"},
+                // A boss: its fall is announced.
+                {{"1", "1", "Grul", "adult_model", "1", "1", "1", "3", "3", "6", "6", "1", "4"}}};
     return {{"Tblidx"}, {}};
 }
 
@@ -139,7 +141,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         vyr_tables::TextData textos;
         textos.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}};
         textos.categories[3] = {{1, "Bolsa básica"}, {2, "Bolsa"}, {3, "Poción"}, {4, "Anillo"}};
+        textos.categories[5] = {{1, "Grul"}};
         textos.categories[7] = {{1, "Golpe de Vyr"}};
+        textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"}};
         return CTableWriter::TextToBinary(textos);
     }
     if (clase == "CCommonConfigTable")

@@ -51,13 +51,48 @@ bool GameScriptWriter::WriteObjectClick(const std::string& folder)
            DialogScriptWriter::WritePlainDialog(GamePage(folder, "ObjectClick.frm"), 54, 72);
 }
 
+bool GameScriptWriter::WritePublicNotify(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 600, 40);
+    main.Child("staticbox", "stbPublic")
+        .Rect(0, 0, 600, 40)
+        .Text("font_name", "Default")
+        .Number("font_height", 140)
+        .Text("text_style", "center");
+    return form.Write(GamePage(folder, "PublicNotify.frm"));
+}
+
+bool GameScriptWriter::WriteTerritoryNotify(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 600, 90);
+    main.Child("mdstaticbox", "mdbText")
+        .Rect(0, 0, 600, 90)
+        .Text("font_name", "Default")
+        .Number("font_height", 200)
+        .Text("font_name", "Default")
+        .Number("font_height", 130);
+    return form.Write(GamePage(folder, "TerritoryNotify.frm"));
+}
+
+bool GameScriptWriter::WriteResultNarration(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 800, 188);
+    main.Child("flash", "flaDirection").Rect(0, 0, 800, 188);
+    main.Child("htmlbox", "hbxMessage").Rect(141, 60, 520, 60);
+    return form.Write(GamePage(folder, "ResultNarration.frm"));
+}
+
 bool GameScriptWriter::WriteGameSet(const std::string& folder)
 {
     return WriteCommonPages(folder) && DialogScriptWriter::WriteIconPopup(folder) &&
            DialogScriptWriter::WriteCalcPopup(folder) && DialogScriptWriter::WriteBalloon(folder) &&
            DialogScriptWriter::WriteNameNotify(folder) && DialogScriptWriter::WriteBackboard(folder) &&
            WriteObjectClick(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
-           DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder);
+           DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
+           WritePublicNotify(folder) && WriteTerritoryNotify(folder);
 }
 
 } // namespace vyr_dialogs_tools

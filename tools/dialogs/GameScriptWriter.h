@@ -15,6 +15,12 @@ public:
     // and the other shared number and particle pages.
     static bool WriteCommonPages(const std::string& folder);
     static bool WriteObjectClick(const std::string& folder);
+    // The public notice (600 x 40, "stbPublic") and the territory notice
+    // (600 x 90, "mdbText" with a zone font and a sector font).
+    static bool WritePublicNotify(const std::string& folder);
+    static bool WriteTerritoryNotify(const std::string& folder);
+    // The result panel (800 x 188): its movie "flaDirection" and message "hbxMessage".
+    static bool WriteResultNarration(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

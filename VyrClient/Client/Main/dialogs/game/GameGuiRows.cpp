@@ -9,10 +9,14 @@
 #include "VyrClient/Client/Main/dialogs/CPetitionSatisfaction.h"
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CChannelChangeGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/CPublicNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/CTerritoryNotifyGui.h"
 
 namespace gamegui_rows_detail {
 
 constexpr SGameGuiRow kRows[] = {
+    GameGuiRowUnregistered<CTerritoryNotifyGui>(28, "TerritoryNotifyGui", GAMEGUI_REGIST_NONE),
+    GameGuiRowUnregistered<CPublicNotifyGui>(29, "PublicNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CNameNotifyGui>(32, "NameNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRow<CBackboardGui>(46, "Backboard", GAMEGUI_REGIST_ID, 30),
     GameGuiRow<CObjectClickGui>(48, "ObjectClickGui", GAMEGUI_REGIST_ID, 105),

@@ -48,6 +48,8 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLWorldEntity.h"
+#include "presentation/QelWorldFieldManager.h"
+#include "presentation/core/QelPLEventGenerator.h"
 #include "presentation/core/QelWorldParam.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/tables/TableContainer.h"
@@ -310,6 +312,10 @@ void CGameStage::PostMutiThreadLoading()
     m_pLoadingThread.reset();
     // The dialogs join the GUI tree on the main thread, where input and messages reach them.
     CreateGuiGroup();
+    // The world named its area while it loaded, before the dialogs listened.
+    if (CQelWorldFieldManager* fields = m_pWorldEntity ? m_pWorldEntity->GetFieldManager() : nullptr)
+        if (int area = fields->GetCurMapNameNum(); area != -1)
+            CQelPLEventGenerator::OnMapNameChange(&area);
     cgamestage_detail::SetFrameAutoUpdate(true);
     cgamestage_detail::AddCameraToWorld(true);
     if (CQelSobManager* sobs = CQelSobManager::GetInstance())

@@ -2,6 +2,7 @@
 // runs without input that end by themselves, failures that say what failed
 // (a missing game data table among them), start without sound, --help, and
 // the demo's scripted user playing through the screens against the demo servers.
+#include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"
@@ -670,6 +671,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     int movidos = 0, fuera = 0;
     for (int y = 250; y < 768; ++y)
         for (int x = 0; x < 1024; ++x) {
+            // The territory notice fades in its own box meanwhile.
+            if (x >= 212 && x < 812 && y >= 264 && y < 354 && !(x >= 470 && x < 555 && y >= 290))
+                continue;
             const bool enCaja = x >= 470 && x < 555 && y >= 290 && y < 510;
             const bool distinto = juego.At(x, y) != despues.At(x, y);
             movidos += enCaja && distinto ? 1 : 0;
@@ -871,6 +875,15 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     const int zona = (440 - 150) * (650 - 400);
     EXPECT_GT(zona - escena.Cerca(150, 400, 440, 650, verde, 30), 300) << "the scene's monster walks in on the left";
     EXPECT_GT(colores("captura_tras_cinematica.png").second, 800) << "the avatar is back";
+
+    // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
+    // rate of the height; the boss's fall is announced there in its own colour.
+    const int aviso = static_cast<int>(768.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
+    const ProcesoPng territorio(dir + "/captura_territorio.png");
+    EXPECT_GT(territorio.Claros(312, aviso, 712, aviso + 40, {150, 200, 200}), 200) << "the zone line";
+    EXPECT_EQ(territorio.Claros(312, aviso - 30, 712, aviso - 2, {150, 200, 200}), 0) << "nothing above it";
+    const ProcesoPng caido(dir + "/captura_caido.png");
+    EXPECT_GT(caido.Cerca(312, aviso, 712, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
 }
 
 // A password login keeps the server's token; the next start offers it, and

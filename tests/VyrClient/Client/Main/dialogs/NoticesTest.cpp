@@ -1,0 +1,167 @@
+// The public and territory notices: where they sit, their one-four-one second
+// fade, what restarts them and what they ignore; the result panel's message.
+#include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
+
+#include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
+#include "VyrClient/Client/Main/dialogs/notify/CPublicNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/CResultNarrationGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/CTerritoryNotifyGui.h"
+#include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/widgets/CMDStaticBox.h"
+#include "gui/widgets/CMDStaticBox_Item.h"
+#include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEventGenerator.h"
+#include "shared/rules/QelBitFlagManager.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/TableFileNameList.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+
+namespace {
+
+class NoticesTest : public dlgtest::GuiFixture
+{
+protected:
+    void SetUp() override
+    {
+        dlgtest::GuiFixture::SetUp();
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteGameSet("."));
+        ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
+        config.GetNotify()->fPublicNotify_YPosRate = 0.2f;
+        config.GetNotify()->fTerritoryNotify_YPosRate = 0.25f;
+        global->SetUIConfig(&config);
+    }
+    void TearDown() override
+    {
+        global->SetUIConfig(nullptr);
+        g_pTableContainer = nullptr;
+        tables.reset();
+        dlgtest::GuiFixture::TearDown();
+    }
+    void LoadMapNames()
+    {
+        vyr_tables::TextData texts;
+        texts.categories[10] = {{1001, "Valle;Norte;"}, {1002, "Valle;Sur;"}, {1003, "Bosque;"}};
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
+                                                        vyr_tables::CTableWriter::TextToBinary(texts)));
+        CQelBitFlagManager selection;
+        selection.Create(81);
+        selection.Set(CTableContainer::TABLE_TEXT_ALL);
+        CTableFileNameList names;
+        names.Create();
+        names.SetFileName(CTableContainer::TABLE_TEXT_ALL, "table_text_all_data");
+        tables = std::make_unique<CTableContainer>();
+        ASSERT_TRUE(tables->Create(selection, ".", &names, CTable::LOADING_METHOD_BINARY, 65001, nullptr));
+        g_pTableContainer = tables.get();
+    }
+    static void Run(CQelPLGui& dialog, float seconds)
+    {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.1f)
+            dialog.Update(0.1f);
+    }
+    CVYRUIConfig config;
+    std::unique_ptr<CTableContainer> tables;
+};
+
+TEST_F(NoticesTest, APublicNoticeSitsByItsRateFadesAndRestartsOnTheNextOne)
+{
+    CPublicNotifyGui notice("PublicNotifyGui");
+    ASSERT_EQ(notice.Create(), 1);
+    EXPECT_EQ(notice.GetPosition().left, 212);
+    EXPECT_EQ(notice.GetPosition().top, 153) << "0.2 of 768, truncated";
+    EXPECT_FALSE(notice.GetText()->IsVisible());
+
+    CVyrEventGenerator::NotifyMessage(0, L"ignorado");
+    EXPECT_EQ(notice.GetState(), NOTICE_STATE_NONE) << "only type 1 is a public notice";
+    CVyrEventGenerator::NotifyMessage(1, L"Primero");
+    EXPECT_TRUE(notice.GetText()->IsVisible());
+    notice.Update(0.5f);
+    EXPECT_EQ(notice.GetText()->GetAlpha(), 127);
+    notice.Update(0.5f);
+    EXPECT_EQ(notice.GetState(), NOTICE_STATE_SHOW);
+    EXPECT_EQ(notice.GetText()->GetAlpha(), 255);
+    notice.Update(1.0f);
+    CVyrEventGenerator::NotifyMessage(1, L"Segundo");
+    EXPECT_EQ(notice.GetState(), NOTICE_STATE_FADE_IN);
+    EXPECT_EQ(notice.GetText()->GetAlpha(), 0);
+    EXPECT_EQ(notice.GetText()->GetText(), L"Segundo");
+    Run(notice, 5.9f);
+    EXPECT_EQ(notice.GetState(), NOTICE_STATE_FADE_OUT);
+    EXPECT_TRUE(notice.GetText()->IsVisible());
+    Run(notice, 0.2f);
+    EXPECT_EQ(notice.GetState(), NOTICE_STATE_NONE) << "six seconds after the second";
+    EXPECT_FALSE(notice.GetText()->IsVisible());
+    notice.Destroy();
+}
+
+TEST_F(NoticesTest, TheTerritoryNoticeShowsZoneAndSectorOnlyWhenTheyChange)
+{
+    // Its text box lays out only with real fonts.
+    if (!gui_test::GameFontsPresent())
+        GTEST_SKIP() << "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed";
+    vyr_guiscript::GuiFontTableWriter fonts;
+    gui_test::AddGameFonts(fonts);
+    gui_test::LayOutGameFonts(fonts);
+    gui::g_FontMgr.Terminate();
+    ASSERT_TRUE(gui::g_FontMgr.Initialize("gui/Font/GuiFont.def"));
+    LoadMapNames();
+    CTerritoryNotifyGui notice("TerritoryNotifyGui");
+    ASSERT_EQ(notice.Create(), 1);
+    EXPECT_FALSE(notice.IsShow());
+    int area = 1001;
+    CQelPLEventGenerator::OnMapNameChange(&area);
+    ASSERT_TRUE(notice.IsShow());
+    ASSERT_NE(notice.GetText()->FindItem("ZoneName"), nullptr);
+    EXPECT_EQ(notice.GetText()->FindItem("ZoneName")->strText, L"Valle");
+    ASSERT_NE(notice.GetText()->FindItem("SectorName"), nullptr);
+    EXPECT_EQ(notice.GetText()->FindItem("SectorName")->strText, L"Norte");
+    EXPECT_EQ(notice.GetPosition().top, 192) << "0.25 of 768";
+    EXPECT_EQ(notice.GetPosition().left, (1024 - notice.GetWidth()) / 2);
+    Run(notice, 5.8f);
+    EXPECT_TRUE(notice.IsShow());
+    Run(notice, 0.5f);
+    EXPECT_FALSE(notice.IsShow()) << "hidden at the end of its fade-out";
+
+    CQelPLEventGenerator::OnMapNameChange(&area);
+    EXPECT_FALSE(notice.IsShow()) << "the same zone and sector show nothing";
+    area = 1002;
+    CQelPLEventGenerator::OnMapNameChange(&area);
+    EXPECT_TRUE(notice.IsShow());
+    EXPECT_EQ(notice.GetText()->FindItem("SectorName")->strText, L"Sur");
+    area = 1003;
+    CQelPLEventGenerator::OnMapNameChange(&area);
+    EXPECT_EQ(notice.GetText()->FindItem("ZoneName")->strText, L"Bosque");
+    EXPECT_EQ(notice.GetText()->FindItem("SectorName"), nullptr) << "a zone without a sector: one line";
+    area = 4444;
+    CQelPLEventGenerator::OnMapNameChange(&area);
+    EXPECT_EQ(notice.GetText()->FindItem("ZoneName")->strText, L" ") << "an unknown id reads as a space";
+    notice.Destroy();
+    gui::g_FontMgr.Terminate();
+}
+
+TEST_F(NoticesTest, TheResultPanelSitsAtTheBottomAndItsMovieRevealsTheMessage)
+{
+    CResultNarrationGui panel("ResultNarration");
+    ASSERT_EQ(panel.Create(), 1);
+    EXPECT_FALSE(panel.IsShow());
+    panel.SetData("QVT_MatchFinish_npc.swf", L"<font>Ganaste</font>");
+    EXPECT_TRUE(panel.IsShow());
+    EXPECT_EQ(panel.GetPosition().left, (1024 - 800) / 2);
+    EXPECT_EQ(panel.GetPosition().top, 768 - 188);
+    EXPECT_EQ(panel.GetMessage()->GetPosition().left, 170);
+    EXPECT_FALSE(panel.GetMessage()->IsVisible());
+    panel.OnFSCallBack("Other", "");
+    EXPECT_FALSE(panel.GetMessage()->IsVisible());
+    panel.OnFSCallBack("TextEnd1", "");
+    EXPECT_TRUE(panel.GetMessage()->IsVisible());
+    panel.SetData("RB_Win.swf", nullptr);
+    EXPECT_EQ(panel.GetMessage()->GetPosition().left, 141);
+    panel.Show(false);
+    EXPECT_FALSE(panel.IsShow());
+    panel.Destroy();
+}
+
+} // namespace
