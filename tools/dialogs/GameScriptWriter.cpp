@@ -85,6 +85,56 @@ bool GameScriptWriter::WriteResultNarration(const std::string& folder)
     return form.Write(GamePage(folder, "ResultNarration.frm"));
 }
 
+bool GameScriptWriter::WriteCinematic(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfCinematicBack", 1024, 768, 0, 0, 0);
+    surfaces.ColourSurface("srfCinematicBar", 1024, 128, 0, 0, 0);
+    surfaces.ColourSurface("srfBalloon", 277, 123, 242, 236, 204);
+    for (const char* name : {"srfNPCName_1", "srfNPCName_2", "srfPCName_1", "srfPCName_2"})
+        surfaces.ColourSurface(name, 100, 30, 70, 70, 90);
+    for (const char* name : {"srfNPCNameFocus_1", "srfNPCNameFocus_2", "srfPCNameFocus_1", "srfPCNameFocus_2"})
+        surfaces.ColourSurface(name, 100, 30, 60, 120, 220);
+    surfaces.ColourSurface("srfSelectFocus", 16, 16, 255, 220, 70);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    const auto panel = [](vyr_guiscript::GuiScriptBlock& parent, const char* name, int x, int y, int w, int h,
+                          const char* surface) -> vyr_guiscript::GuiScriptBlock& {
+        return parent.Child("panel", name).Rect(x, y, w, h).Text("surface_file", "Cinematic.srf").Text("surface",
+                                                                                                       surface);
+    };
+    panel(main, "pnlCinematicBack", 0, 0, 1024, 768, "srfCinematicBack");
+    panel(main, "pnlCinematicUpper", 0, 0, 1024, 128, "srfCinematicBar");
+    panel(main, "pnlCinematicLower", 0, 640, 1024, 128, "srfCinematicBar");
+    auto& image = main.Child("frame", "frmImage").Rect(0, 0, 1024, 768);
+    auto& balloon = image.Child("dialog", "dlgBalloon")
+                        .Rect(310, 261, 277, 123)
+                        .Text("surface_file", "Cinematic.srf")
+                        .Text("surface", "srfBalloon");
+    balloon.Child("staticbox", "stbDialogText").Rect(12, 12, 253, 99).Text("font_name", "Default");
+    balloon.Child("htmlbox", "htmlDialogText").Rect(12, 12, 253, 99);
+    auto& name = image.Child("dialog", "dlgName")
+                     .Rect(310, 228, 200, 30)
+                     .Text("surface_file", "Cinematic.srf")
+                     .Text("surface", "srfNPCName_1")
+                     .Text("surface", "srfNPCName_2");
+    name.Child("staticbox", "stbName").Rect(8, 4, 184, 22).Text("font_name", "Default");
+    auto& pc = main.Child("frame", "frmPCDialog").Rect(0, 640, 1024, 128);
+    pc.Child("htmlbox", "htmlPCDialogText").Rect(60, 8, 671, 40);
+    auto& pcName = pc.Child("dialog", "dlgPCName")
+                       .Rect(60, 0, 200, 30)
+                       .Text("surface_file", "Cinematic.srf")
+                       .Text("surface", "srfPCName_1")
+                       .Text("surface", "srfPCName_2");
+    pcName.Child("staticbox", "stbPCName").Rect(8, 4, 184, 22).Text("font_name", "Default");
+    for (const char* button : {"btn0", "btn1", "btn2", "btn3"})
+        pc.Child("button", button).Rect(60, 8, 671, 25).Text("font_name", "Default");
+    panel(pc, "pnlPCSelectFocus", 40, 12, 16, 16, "srfSelectFocus");
+    const GuiScriptWriter empty;
+    return empty.Write(GamePage(folder, "Cinematic.rsr")) && surfaces.Write(GamePage(folder, "Cinematic.srf")) &&
+           form.Write(GamePage(folder, "Cinematic.frm"));
+}
+
 bool GameScriptWriter::WriteGameSet(const std::string& folder)
 {
     return WriteCommonPages(folder) && DialogScriptWriter::WriteIconPopup(folder) &&
@@ -92,7 +142,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DialogScriptWriter::WriteNameNotify(folder) && DialogScriptWriter::WriteBackboard(folder) &&
            WriteObjectClick(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
-           WritePublicNotify(folder) && WriteTerritoryNotify(folder);
+           WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -19,6 +19,10 @@ public:
     // (600 x 90, "mdbText" with a zone font and a sector font).
     static bool WritePublicNotify(const std::string& folder);
     static bool WriteTerritoryNotify(const std::string& folder);
+    // The cinematic dialog's 1024 x 768 design: black backdrop and bars, the
+    // image frame with the balloon and the name bar, the player's line with
+    // four choices and their marker, and the name-bar skins.
+    static bool WriteCinematic(const std::string& folder);
     // The result panel (800 x 188): its movie "flaDirection" and message "hbxMessage".
     static bool WriteResultNarration(const std::string& folder);
 };

@@ -162,10 +162,14 @@ TEST_F(GameGuiGroupTest, TwentyResetsLeaveThePagesAsTheyWere)
 {
     gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager();
     const size_t before = resources->GetPageCount();
+    size_t during = 0;
     for (int n = 0; n < 20; ++n) {
         CGameGuiGroup group;
         ASSERT_EQ(group.Create(), 1) << n;
-        EXPECT_EQ(resources->GetPageCount(), before + 1) << "Game.rsr, counted once";
+        if (n == 0)
+            during = resources->GetPageCount();
+        EXPECT_GT(during, before) << "Game.rsr and the dialogs' own";
+        EXPECT_EQ(resources->GetPageCount(), during) << n;
         group.Destroy();
         EXPECT_EQ(resources->GetPageCount(), before) << n;
     }
