@@ -34,8 +34,12 @@
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxDevice.h"
 #include "port/gpu/rwgpu.h"
-#include "tests/VyrClient/Client/Main/dialogs/DialogsTestSupport.h"
+#include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 #include "tests/gui/GuiFontFixture.h"
+#include "tests/support/BgraPng.h"
+#include "VyrClient/Client/Main/dialogs/CRegularSlotGui.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CServerSelectGui.h"
@@ -275,6 +279,44 @@ TEST_F(DialogScreenTest, NumbersShowTheirZerosAndSigns)
     EXPECT_TRUE(Near(Rgb(110, 215), {0, 0, 255}));
     EXPECT_TRUE(Near(Rgb(134, 215), {255, 255, 255}));
     EXPECT_TRUE(Near(Rgb(158, 215), {40, 40, 40}));
+}
+
+// A slot painted by its dialog: the icon inside the parent at its offset, its count over the icon's corner.
+struct PaintedSlot {
+    void OnPaint() { slot.Paint(false); }
+    CRegularSlotGui slot;
+};
+
+TEST_F(DialogScreenTest, ASlotDrawsItsIconAndItsCount)
+{
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    std::filesystem::create_directories("texture/gui/icon");
+    std::vector<std::uint8_t> blue(32 * 32 * 4, 0);
+    for (std::size_t i = 0; i < blue.size(); i += 4)
+        blue[i] = 220, blue[i + 3] = 255;
+    ASSERT_TRUE(writeBgraPng("texture/gui/icon/potion.png", blue, 32, 32));
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePlainDialog("gui/SlotParent.frm", 200, 100));
+    auto* parent = new dlgtest::PlainDialog("SlotParent", "gui\\SlotParent.frm");
+    ASSERT_EQ(parent->Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(parent);
+    parent->SetPosition(100, 200);
+    PaintedSlot painted;
+    painted.slot.Create(parent->GetRoot(), 1, REGULAR_SLOT_NONE, CSlotGui::FLAG_COUNT);
+    painted.slot.SetPosition_fromParent(10, 20);
+    painted.slot.SetParentPosition(100, 200);
+    ASSERT_EQ(painted.slot.SetIcon("potion.png", 5), 1);
+    gui::CSlot paint = parent->GetRoot()->SigPaint().Connect(&painted, &PaintedSlot::OnPaint);
+    Frame({40, 40, 40, 255}, "dialogs_slot.png");
+    EXPECT_TRUE(Near(Rgb(114, 224), {0, 0, 220})) << "the icon at the parent plus its offset";
+    EXPECT_TRUE(Near(Rgb(108, 224), {40, 40, 40})) << "and nothing left of it";
+    if (gui_test::GameFontsPresent()) {
+        int light = 0;
+        for (int y = 220; y < 252; ++y)
+            for (int x = 110; x < 142; ++x)
+                light += Rgb(x, y)[1] > 150;
+        EXPECT_GT(light, 5) << "the count 5 over the icon";
+    }
+    painted.slot.Destroy();
 }
 
 TEST_F(DialogScreenTest, TheBackboardIsBlackAtAlpha150)
