@@ -54,7 +54,8 @@ bool GameScriptWriter::WriteObjectClick(const std::string& folder)
 bool GameScriptWriter::WritePublicNotify(const std::string& folder)
 {
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 600, 40);
+    // The notices take no input: clicks reach the world under them.
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 600, 40).Bool("enabled", false);
     main.Child("staticbox", "stbPublic")
         .Rect(0, 0, 600, 40)
         .Text("font_name", "Default")
@@ -66,7 +67,7 @@ bool GameScriptWriter::WritePublicNotify(const std::string& folder)
 bool GameScriptWriter::WriteTerritoryNotify(const std::string& folder)
 {
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 600, 90);
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 600, 90).Bool("enabled", false);
     main.Child("mdstaticbox", "mdbText")
         .Rect(0, 0, 600, 90)
         .Text("font_name", "Default")
@@ -135,6 +136,31 @@ bool GameScriptWriter::WriteCinematic(const std::string& folder)
            form.Write(GamePage(folder, "Cinematic.frm"));
 }
 
+bool GameScriptWriter::WriteSubGauge(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfCastGaugeBack", 100, 13, 20, 20, 20, 200);
+    surfaces.ColourSurface("srfCastGauge", 100, 13, 250, 200, 60);
+    surfaces.ColourSurface("srfGuardGauge", 60, 8, 90, 200, 255);
+    surfaces.ColourSurface("srfGuardUp", 80, 32, 60, 60, 60, 160);
+    surfaces.ColourSurface("srfGuardFocus", 80, 32, 60, 120, 220, 200);
+    surfaces.ColourSurface("srfGuardDown", 80, 32, 200, 80, 60, 200);
+    GuiScriptWriter bar;
+    for (int stock = 0; stock <= 7; ++stock)
+        bar.ColourSurface("srfNewRPGauge" + std::to_string(stock), 100, 8, 255, 120 + 15 * stock, 40);
+    GuiScriptWriter form;
+    // It covers the view to place the gauges anywhere: clicks go through it.
+    auto& status = form.Block("dialog", "dlgPcStatus").Rect(0, 0, 1024, 768).Bool("enabled", false);
+    status.Child("progressbar", "pgbRPGauge").Rect(0, 0, 100, 8);
+    status.Child("panel", "pnlRPGaugeBack").Rect(0, 0, 100, 8);
+    status.Child("panel", "pnlGuardMark")
+        .Rect(0, 0, 80, 32)
+        .Text("surface_file", "RPCGauge.srf")
+        .Text("surface", "srfGuardUp");
+    return surfaces.Write(GamePage(folder, "RPCGauge.srf")) && bar.Write(GamePage(folder, "StatusBar.srf")) &&
+           form.Write(GamePage(folder, "RPCGauge.frm"));
+}
+
 bool GameScriptWriter::WriteGameSet(const std::string& folder)
 {
     return WriteCommonPages(folder) && DialogScriptWriter::WriteIconPopup(folder) &&
@@ -142,7 +168,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            DialogScriptWriter::WriteNameNotify(folder) && DialogScriptWriter::WriteBackboard(folder) &&
            WriteObjectClick(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
-           WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder);
+           WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder) &&
+           WriteSubGauge(folder);
 }
 
 } // namespace vyr_dialogs_tools

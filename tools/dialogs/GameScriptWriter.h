@@ -23,6 +23,10 @@ public:
     // image frame with the balloon and the name bar, the player's line with
     // four choices and their marker, and the name-bar skins.
     static bool WriteCinematic(const std::string& folder);
+    // The sub gauges: "RPCGauge.srf" (cast and guard surfaces), "RPCGauge.frm"
+    // (the full-screen "dlgPcStatus" with the RP bar, its back and the guard
+    // mark) and "StatusBar.srf" (one RP surface per stock, 0 to 7).
+    static bool WriteSubGauge(const std::string& folder);
     // The result panel (800 x 188): its movie "flaDirection" and message "hbxMessage".
     static bool WriteResultNarration(const std::string& folder);
 };

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/dialogs/CPetitionGui.h"
 #include "VyrClient/Client/Main/dialogs/CPetitionSatisfaction.h"
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
+#include "VyrClient/Client/Main/dialogs/gauge/CSubGaugeGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CChannelChangeGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CPublicNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CTerritoryNotifyGui.h"
@@ -15,6 +16,7 @@
 namespace gamegui_rows_detail {
 
 constexpr SGameGuiRow kRows[] = {
+    GameGuiRowUnregistered<CSubGaugeGui>(3, "SubGaugeGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CTerritoryNotifyGui>(28, "TerritoryNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CPublicNotifyGui>(29, "PublicNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CNameNotifyGui>(32, "NameNotifyGui", GAMEGUI_REGIST_NONE),
