@@ -161,6 +161,13 @@ bool GameScriptWriter::WriteSubGauge(const std::string& folder)
            form.Write(GamePage(folder, "RPCGauge.frm"));
 }
 
+bool GameScriptWriter::WriteTimeNotify(const std::string& folder)
+{
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 200).Bool("enabled", false);
+    return form.Write(GamePage(folder, "TimeNotify.frm"));
+}
+
 bool GameScriptWriter::WriteGameSet(const std::string& folder)
 {
     return WriteCommonPages(folder) && DialogScriptWriter::WriteIconPopup(folder) &&
@@ -169,7 +176,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WriteObjectClick(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
            WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder) &&
-           WriteSubGauge(folder);
+           WriteSubGauge(folder) && WriteTimeNotify(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -27,6 +27,8 @@ public:
     // (the full-screen "dlgPcStatus" with the RP bar, its back and the guard
     // mark) and "StatusBar.srf" (one RP surface per stock, 0 to 7).
     static bool WriteSubGauge(const std::string& folder);
+    // The countdown's root; its digits and colons are in "CommonNumber.srf".
+    static bool WriteTimeNotify(const std::string& folder);
     // The result panel (800 x 188): its movie "flaDirection" and message "hbxMessage".
     static bool WriteResultNarration(const std::string& folder);
 };

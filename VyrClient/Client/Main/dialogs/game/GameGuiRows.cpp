@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/dialogs/lobby/CChannelChangeGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CPublicNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CTerritoryNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/CTimeNotifyGui.h"
 
 namespace gamegui_rows_detail {
 
@@ -22,6 +23,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRowUnregistered<CNameNotifyGui>(32, "NameNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRow<CBackboardGui>(46, "Backboard", GAMEGUI_REGIST_ID, 30),
     GameGuiRow<CObjectClickGui>(48, "ObjectClickGui", GAMEGUI_REGIST_ID, 105),
+    GameGuiRow<CTimeNotifyGui>(52, "TimeNotifyGui", GAMEGUI_REGIST_ID, 35),
     GameGuiRow<CChannelChangeGui>(56, "ChannelChangeGui", GAMEGUI_REGIST_ID, 84),
 };
 

@@ -6,6 +6,11 @@
 #include "VyrClient/Client/Main/dialogs/notify/CPublicNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CResultNarrationGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CTerritoryNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/CTimeNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "gui/richtext/CHtmlBox.h"
@@ -162,6 +167,87 @@ TEST_F(NoticesTest, TheResultPanelSitsAtTheBottomAndItsMovieRevealsTheMessage)
     panel.Show(false);
     EXPECT_FALSE(panel.IsShow());
     panel.Destroy();
+}
+
+} // namespace
+
+namespace {
+
+class TimeNoticeTest : public NoticesTest
+{
+protected:
+    void SetUp() override
+    {
+        NoticesTest::SetUp();
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        // The set's shared pages hold the digits.
+        CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\CommonNumber.srf");
+        ASSERT_EQ(countdown.Create(), 1);
+        CDialogManager::GetInstance()->RegistDialog(CTimeNotifyGui::kDialogId, &countdown,
+                                                    &CTimeNotifyGui::SwitchDialog);
+    }
+    void TearDown() override
+    {
+        CDialogManager::DestoryInstance();
+        countdown.Destroy();
+        NoticesTest::TearDown();
+    }
+    CTimeNotifyGui countdown{"TimeNotifyGui"};
+};
+
+TEST_F(TimeNoticeTest, TheCountdownShowsMinutesAndSecondsAndWarnsInTheLastMinute)
+{
+    EXPECT_FALSE(countdown.IsShow());
+    struct Case {
+        float remain;
+        bool warning;
+        int minutes, seconds;
+    };
+    for (const Case& c : {Case{125.4f, false, 2, 5}, Case{59.9f, true, 0, 59}}) {
+        SCOPED_TRACE(c.remain);
+        countdown.StartCountdown(CTimeNotifyGui::TIME_RANK_BATTLE, c.remain);
+        EXPECT_TRUE(countdown.IsShow());
+        countdown.Update(0.0f);
+        const int set = c.warning ? 1 : 0;
+        EXPECT_EQ(countdown.IsWarning(), c.warning);
+        // Two digits each, 24 pixels wide and overlapping by 5.
+        EXPECT_EQ(countdown.GetMinute(set).GetWidth(), 43);
+        EXPECT_EQ(countdown.GetSecond(set).GetWidth(), 43);
+        EXPECT_EQ(countdown.GetColon(set).GetRect().left, (1024 - 20) / 2);
+        EXPECT_EQ(countdown.GetColon(set).GetRect().top, 126);
+        EXPECT_EQ(countdown.GetMinute(set).GetScreenRect().right, 500) << "minutes end two pixels left of the colon";
+        EXPECT_EQ(countdown.GetSecond(set).GetScreenRect().left, 524) << "seconds from two pixels right of it";
+    }
+    // A ranked-battle stage of 90 s counts down and closes on the frame that reaches 0.
+    countdown.StartCountdown(CTimeNotifyGui::TIME_RANK_BATTLE, 90.0f);
+    for (int i = 0; i < 30; ++i)
+        countdown.Update(1.0f);
+    EXPECT_FALSE(countdown.IsWarning()) << "01:00";
+    countdown.Update(0.5f);
+    EXPECT_TRUE(countdown.IsWarning()) << "00:59";
+    countdown.Update(59.0f);
+    EXPECT_TRUE(countdown.IsShow());
+    countdown.Update(1.0f);
+    EXPECT_FALSE(countdown.IsShow());
+    EXPECT_EQ(countdown.GetType(), CTimeNotifyGui::TIME_NONE);
+}
+
+TEST_F(TimeNoticeTest, TheActivitysEndClosesOnlyItsOwnKindOfCountdown)
+{
+    countdown.StartCountdown(CTimeNotifyGui::TIME_MATCH, 60.99f);
+    RWS::CMsg finish(g_EventRBBattleStageFinish, nullptr);
+    SQelEventRBBattleStageFinish stage{};
+    finish.pData = &stage;
+    RWS::_SendMsg(finish);
+    EXPECT_TRUE(countdown.IsShow()) << "a ranked-battle end leaves a match's countdown";
+    countdown.StartCountdown(CTimeNotifyGui::TIME_RANK_BATTLE, 30.0f);
+    RWS::_SendMsg(finish);
+    EXPECT_FALSE(countdown.IsShow());
+    countdown.StartCountdown(CTimeNotifyGui::TIME_QUEST, 30.0f, 12);
+    SQelEventChangeWorldConceptState conceptState{static_cast<EWorldPlayConcept>(0x10002), 3};
+    RWS::CMsg ended(g_EventChangeWorldConceptState, &conceptState);
+    RWS::_SendMsg(ended);
+    EXPECT_FALSE(countdown.IsShow()) << "the time-machine quest ended";
 }
 
 } // namespace
