@@ -76,6 +76,11 @@ struct SQelEventChangeWorldConceptState {
 static_assert(sizeof(SQelEventChangeWorldConceptState) == 8);
 
 // A world concept's client state.
+struct SQelEventRegSideHintIcon {
+    std::uint32_t uiType;
+    std::uint32_t uiHintIndex;
+};
+
 struct SQelEventVURServerState {
     EWorldPlayConcept eWorldConcept;
     std::uint32_t uiState;

@@ -91,6 +91,12 @@ void CQelSLEventGenerator::ChangeWorldConceptState(EWorldPlayConcept worldConcep
     Send(g_EventChangeWorldConceptState, payload);
 }
 
+void CQelSLEventGenerator::RegSideHintIcon(std::uint32_t type, std::uint32_t hint)
+{
+    SQelEventRegSideHintIcon payload{type, hint};
+    Send(g_EventRegSideHintIcon, payload);
+}
+
 void CQelSLEventGenerator::VURCleintState(EWorldPlayConcept worldConcept, std::uint32_t state)
 {
     SQelEventVURServerState payload{worldConcept, state};

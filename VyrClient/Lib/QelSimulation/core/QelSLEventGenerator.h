@@ -42,6 +42,8 @@ public:
     static void WorldChange(std::int32_t changed);
     static void CreateWorld(std::int32_t flag);
     static void ChangeWorldConceptState(EWorldPlayConcept worldConcept, std::uint32_t state);
+    // A side hint icon: its type (0 from the help-hint checker) and its hint table index.
+    static void RegSideHintIcon(std::uint32_t type, std::uint32_t hint);
     static void VURCleintState(EWorldPlayConcept worldConcept, std::uint32_t state);
     static void CameraSmoothingMove(std::int32_t enable);
     static void CameraShake(std::uint32_t serial, std::int32_t flag);
@@ -274,8 +276,8 @@ public:
     static void PrivateShopItemDataInfo(std::uint32_t owner, const sPRIVATESHOP_ITEM_DATA& item);
     static void PrivateShopItemSelect(std::uint8_t slot, std::uint8_t state);
     static void PrivateShopItemState(const std::uint8_t (&states)[36], std::int32_t count);
-    // Every one of the 12 records is copied; readers take the first `count`.
-    static void PrivateShopItemBuying(std::uint32_t buyer, bool own, const sPRIVATESHOP_ITEM_DATA (&items)[12],
+    // The first `count` records (at most 12) are copied; the others keep the record's defaults.
+    static void PrivateShopItemBuying(std::uint32_t buyer, bool own, const sPRIVATESHOP_ITEM_DATA* items,
                                       std::uint8_t count);
     static void RBBoardInfo(std::uint8_t mode, std::uint32_t value, std::uint8_t count, const void* arenas);
     static void RBJoin(bool own, std::uint32_t object, std::uint32_t arena, std::uint32_t value, std::uint8_t count,

@@ -76,11 +76,12 @@ void CQelSLEventGenerator::PrivateShopItemState(const std::uint8_t (&states)[36]
     qelsl_detail::Send(g_EventPrivateShopItemState, payload);
 }
 
-void CQelSLEventGenerator::PrivateShopItemBuying(std::uint32_t buyer, bool own,
-                                                 const sPRIVATESHOP_ITEM_DATA (&items)[12], std::uint8_t count)
+void CQelSLEventGenerator::PrivateShopItemBuying(std::uint32_t buyer, bool own, const sPRIVATESHOP_ITEM_DATA* items,
+                                                 std::uint8_t count)
 {
     SQelEventPrivateShopItemBuying payload{buyer, own ? 1 : 0, count, {}};
-    std::copy(std::begin(items), std::end(items), std::begin(payload.asPrivateShopItemData));
+    const std::size_t copied = items ? std::min<std::size_t>(count, kPrivateShopSlots) : 0;
+    std::copy(items, items + copied, std::begin(payload.asPrivateShopItemData));
     qelsl_detail::Send(g_EventPrivateShopItemBuying, payload);
 }
 

@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
@@ -74,9 +75,9 @@ TEST_F(ContentPacketTest, AShopNoticeLongerThan130BytesIsLeftEmpty)
     EXPECT_EQ(Notice(seen), u"Data Loading...");
 }
 
-// A purchase passes all 12 records and the count, never more than 12; a body
-// short of the whole record block is not read at all.
-TEST_F(ContentPacketTest, APurchasePassesTwelveRecordsAndItsCount)
+// A purchase passes the records it counts, never more than 12, the others at
+// their defaults; a body short of the whole record block is not read at all.
+TEST_F(ContentPacketTest, APurchasePassesTheRecordsItCounts)
 {
     sltest::Recorder buys({&g_EventPrivateShopItemBuying});
     std::vector<SQelEventPrivateShopItemBuying> seen;
@@ -96,9 +97,18 @@ TEST_F(ContentPacketTest, APurchasePassesTwelveRecordsAndItsCount)
     EXPECT_EQ(seen[0].byBuyerCount, 3);
     EXPECT_EQ(seen[0].bIsBuyAvatar, 1);
     EXPECT_EQ(seen[0].hBuyerSerialId, 0xFFFFFFFFu);
-    EXPECT_EQ(seen[0].asPrivateShopItemData[11].byPrivateShopInventorySlotPos, 11) << "all twelve are copied";
+    EXPECT_EQ(seen[0].asPrivateShopItemData[2].byPrivateShopInventorySlotPos, 2);
+    EXPECT_EQ(seen[0].asPrivateShopItemData[3].byPrivateShopInventorySlotPos, 255) << "past the count: defaults";
     EXPECT_EQ(seen[1].byBuyerCount, 12) << "clamped";
     EXPECT_EQ(seen[1].hBuyerSerialId, 0x55u);
+
+    // One record is read as one: nothing past it (the sanitizer would see a read beyond the heap block).
+    auto one = std::make_unique<sPRIVATESHOP_ITEM_DATA>();
+    one->byPrivateShopInventorySlotPos = 7;
+    CQelSLEventGenerator::PrivateShopItemBuying(9, false, one.get(), 1);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].asPrivateShopItemData[0].byPrivateShopInventorySlotPos, 7);
+    EXPECT_EQ(seen[2].asPrivateShopItemData[1].byPrivateShopInventorySlotPos, 255);
 }
 
 TEST(VyrReadVarField, ALengthOfTwoBytesCountsItsHighByteIn128s)
