@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/dialogs/notify/CPublicNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CTimeNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 
 namespace gamegui_rows_detail {
 
@@ -21,6 +22,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRowUnregistered<CTerritoryNotifyGui>(28, "TerritoryNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CPublicNotifyGui>(29, "PublicNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CNameNotifyGui>(32, "NameNotifyGui", GAMEGUI_REGIST_NONE),
+    GameGuiRow<CSideIconGui>(37, "SideIconGui", GAMEGUI_REGIST_ID, 8),
     GameGuiRow<CBackboardGui>(46, "Backboard", GAMEGUI_REGIST_ID, 30),
     GameGuiRow<CObjectClickGui>(48, "ObjectClickGui", GAMEGUI_REGIST_ID, 105),
     GameGuiRow<CTimeNotifyGui>(52, "TimeNotifyGui", GAMEGUI_REGIST_ID, 35),

@@ -1,0 +1,35 @@
+#include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
+
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "gui/core/CComponent.h"
+
+CSideViewBase::CSideViewBase(const char* name) : CQelPLGui(name) {}
+
+CSideViewBase::~CSideViewBase() = default;
+
+void CSideViewBase::Show(bool bShow)
+{
+    if (IsShow() == bShow)
+        return;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (bShow && dialogs && dialogs->GetMode() == CDialogManager::DIALOGMODE_NARRATION)
+        return;
+    CQelPLGui::Show(bShow);
+    if (!bShow && CSideIconGui::s_pSideIconGui)
+        CSideIconGui::s_pSideIconGui->ForgetView(this);
+}
+
+void VistaLateralMovil(CSideViewBase* pView)
+{
+    gui::CComponent* root = pView ? pView->GetRoot() : nullptr;
+    if (!root)
+        return;
+    root->SetPriority(33067);
+    const int width = root->GetWidth();
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    pView->SetPosition(((global ? global->m_iClientWidth : 1024) - width) / 2, 96);
+    if (gui::CComponent* close = pView->GetComponent("btnClose"))
+        close->SetPosition(CRectangle(width - 48, 4, width - 4, 48));
+}
