@@ -168,6 +168,28 @@ bool GameScriptWriter::WriteTimeNotify(const std::string& folder)
     return form.Write(GamePage(folder, "TimeNotify.frm"));
 }
 
+bool GameScriptWriter::WriteSideDialogControl(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfTab", 40, 20, 70, 90, 130);
+    GuiScriptWriter strip;
+    auto& main = strip.Block("dialog", "dlgMain").Rect(600, 150, 300, 20);
+    main.Child("button", "btnLeft").Rect(0, 0, 16, 20);
+    main.Child("button", "btnRight").Rect(284, 0, 16, 20);
+    for (const char* tab : {"btnVUR", "btnPCView", "btnRankBattle", "btnQuestIndicate", "btnTolvarMinor",
+                            "btnTolvarMajor", "btnTolvarFinal", "btnDojoScramble", "btnQWXJ"})
+        main.Child("button", tab).Rect(17, 0, 40, 20).Text("surface_file", "SideDialogControl.srf").Text("surface",
+                                                                                                          "srfTab");
+    GuiScriptWriter mini;
+    auto& form = mini.Block("dialog", "dlgMain").Rect(0, 0, 200, 24);
+    form.Child("button", "btnNormalize").Rect(176, 2, 20, 20);
+    form.Child("staticbox", "stbDialogName").Rect(4, 2, 168, 20).Text("font_name", "Default");
+    const GuiScriptWriter empty;
+    return surfaces.Write(GamePage(folder, "SideDialogControl.srf")) &&
+           strip.Write(GamePage(folder, "SideDialogControl.frm")) &&
+           empty.Write(GamePage(folder, "SideDialogMini.srf")) && mini.Write(GamePage(folder, "SideDialogMini.frm"));
+}
+
 bool GameScriptWriter::WriteGameSet(const std::string& folder)
 {
     return WriteCommonPages(folder) && DialogScriptWriter::WriteIconPopup(folder) &&
@@ -176,7 +198,7 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WriteObjectClick(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
            WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder) &&
-           WriteSubGauge(folder) && WriteTimeNotify(folder);
+           WriteSubGauge(folder) && WriteTimeNotify(folder) && WriteSideDialogControl(folder);
 }
 
 } // namespace vyr_dialogs_tools

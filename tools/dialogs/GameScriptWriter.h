@@ -29,6 +29,8 @@ public:
     static bool WriteSubGauge(const std::string& folder);
     // The countdown's root; its digits and colons are in "CommonNumber.srf".
     static bool WriteTimeNotify(const std::string& folder);
+    // The side dialogs' tab strip (nine tabs of 40 and two arrows) and its mini form.
+    static bool WriteSideDialogControl(const std::string& folder);
     // The result panel (800 x 188): its movie "flaDirection" and message "hbxMessage".
     static bool WriteResultNarration(const std::string& folder);
 };

@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
 #include "VyrClient/Client/Main/dialogs/pet/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/dialogs/pet/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/dialogs/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/logic/VyrLogicRules.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
@@ -428,7 +429,10 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         if (*static_cast<const std::int32_t*>(msg.pData) != 0)
             return;
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        if (!dialogs || !dialogs->GetDialog(10))
+        auto* strip = dialogs ? dynamic_cast<CSideDialogControlGui*>(dialogs->GetDialog(10)) : nullptr;
+        if (strip)
+            strip->SelectButtonType(505);
+        else
             RWS_ASSERT(false, "Not exist side dialog control gui");
     } else if (msg.Id == g_EventGameServerChangeOut) {
         if (CDialogManager* dialogs = CDialogManager::GetInstance()) {

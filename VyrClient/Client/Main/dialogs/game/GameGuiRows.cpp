@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/dialogs/notify/CPublicNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CTerritoryNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/notify/CTimeNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 
 namespace gamegui_rows_detail {
@@ -27,6 +28,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRow<CObjectClickGui>(48, "ObjectClickGui", GAMEGUI_REGIST_ID, 105),
     GameGuiRow<CTimeNotifyGui>(52, "TimeNotifyGui", GAMEGUI_REGIST_ID, 35),
     GameGuiRow<CChannelChangeGui>(56, "ChannelChangeGui", GAMEGUI_REGIST_ID, 84),
+    GameGuiRow<CSideDialogControlGui>(58, "SideDialogControlGui", GAMEGUI_REGIST_ID, 10),
 };
 
 // Each made after its step, once both dialogs exist.
