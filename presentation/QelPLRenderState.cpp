@@ -199,6 +199,16 @@ float TerrainFar()
 
 } // namespace
 
+void QelRenderStateSetTextureStage(std::uint32_t stage, std::uint32_t state, std::uint32_t value)
+{
+    s_calls.pfnSetTextureStageState(stage, state, value);
+}
+
+int QelRenderStateSetTexture(void* pTexture, std::uint32_t stage)
+{
+    return s_calls.pfnSetTexture(pTexture, stage);
+}
+
 sQelD3D9StateCalls QelRenderStateSetD3D9Calls(const sQelD3D9StateCalls* pCalls)
 {
     const sQelD3D9StateCalls previous = s_calls;

@@ -29,6 +29,9 @@ struct sQelD3D9StateCalls {
 };
 // Replaces the calls (null restores the backend's); returns the previous set.
 sQelD3D9StateCalls QelRenderStateSetD3D9Calls(const sQelD3D9StateCalls* pCalls);
+// A texture stage state and a stage's texture, through the calls above.
+void QelRenderStateSetTextureStage(std::uint32_t stage, std::uint32_t state, std::uint32_t value);
+int QelRenderStateSetTexture(void* pTexture, std::uint32_t stage);
 
 using QelRenderStateFunc = void (*)();
 extern const QelRenderStateFunc g_BeginRS[17];

@@ -38,6 +38,10 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/BgraPng.h"
 #include "VyrClient/Client/Main/dialogs/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/dialogs/quad/CCameraRenderTargetSurface.h"
+#include "VyrClient/Client/Main/dialogs/quad/CFilteredSurfaceGui.h"
+#include "VyrClient/Client/Main/dialogs/quad/CSurfaceCamera.h"
+#include "gui/core/CTextureManager.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
 #include "tools/dialogs/DialogScriptWriter.h"
@@ -317,6 +321,46 @@ TEST_F(DialogScreenTest, ASlotDrawsItsIconAndItsCount)
         EXPECT_GT(light, 5) << "the count 5 over the icon";
     }
     painted.slot.Destroy();
+}
+
+// A surface camera's texture cleared to black reads back through a
+// render-target surface; the mask texture a filtered surface takes draws with
+// its own alpha (opaque left half, clear right half) over the blue.
+TEST_F(DialogScreenTest, ACameraTextureAndAMaskReadBackOnTheScreen)
+{
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    std::filesystem::create_directories("texture/gui");
+    std::vector<std::uint8_t> mask(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* m = &mask[(y * 64 + x) * 4];
+            m[0] = m[1] = m[2] = 255;
+            m[3] = x < 32 ? 255 : 0;
+        }
+    ASSERT_NE(stbi_write_png("texture/gui/mask.png", 64, 64, 4, mask.data(), 64 * 4), 0);
+    gui::CTexture* filter = gui::g_TextureMgr.CreateTexture("mask.png");
+    ASSERT_NE(filter, nullptr);
+    CFilteredSurfaceGui plain;
+    plain.SetTexture(filter, 0);
+    plain.SetRect(100, 100, 228, 228);
+    CSurfaceCamera camera;
+    ASSERT_TRUE(camera.Create(256, 128));
+    ASSERT_EQ(camera.CreateTexture(), 1);
+    ASSERT_TRUE(camera.CameraBeginUpdate());
+    camera.CameraEndUpdate();
+    CCameraRenderTargetSurface target;
+    target.SetTexture(camera.GetTexture(), 0);
+    target.SetRect(400, 100, 656, 228);
+    Frame({0, 0, 255, 255}, "dialogs_direct_quads.png", [&] {
+        plain.Render();
+        target.Render();
+    });
+    EXPECT_TRUE(Near(Rgb(130, 160), {255, 255, 255}, 20)) << "the mask's opaque half";
+    EXPECT_TRUE(Near(Rgb(200, 160), {0, 0, 255}, 20)) << "its clear half";
+    EXPECT_TRUE(Near(Rgb(500, 160), {0, 0, 0}, 20)) << "the camera's cleared texture";
+    EXPECT_TRUE(Near(Rgb(380, 160), {0, 0, 255}, 20)) << "and nothing beside it";
+    gui::g_TextureMgr.DeleteTexture(filter);
+    camera.Destroy();
 }
 
 TEST_F(DialogScreenTest, TheBackboardIsBlackAtAlpha150)

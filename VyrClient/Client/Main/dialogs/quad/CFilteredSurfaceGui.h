@@ -1,0 +1,25 @@
+// A surface whose texture is masked by a second one: the colour of the first,
+// its alpha times the mask's, both sampled with the same UVs.
+#pragma once
+#include "VyrClient/Client/Main/dialogs/CSurfaceGui.h"
+#include "VyrClient/Client/Main/dialogs/quad/VyrDirectQuad.h"
+
+class CFilteredSurfaceGui : public CSurfaceGui
+{
+public:
+    CFilteredSurfaceGui() = default;
+    ~CFilteredSurfaceGui() override;
+
+    void Render(bool bTop = false) override;
+    void SetFilterTexture(const gui::CTexture* pTexture) { m_pFilterTexture = const_cast<gui::CTexture*>(pTexture); }
+    void UnsetFilterTexture() { m_pFilterTexture = nullptr; }
+
+    static void BeginFilterRenderState();
+    static void EndFilterRenderState();
+
+    const SVyrDirectQuad& GetQuad() const { return m_Quad; }
+
+private:
+    gui::CTexture* m_pFilterTexture = nullptr;
+    SVyrDirectQuad m_Quad;
+};
