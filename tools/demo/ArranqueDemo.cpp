@@ -58,6 +58,8 @@ bool EscribirIdioma(const fs::path& carpeta)
     const std::vector<std::pair<std::string, std::wstring>> textos = {
         {"DST_LOGIN_CONNECTING", L"Conectando..."},
         {"DST_FINISHED_MONSTER", L"%s ha caído"},
+        {"DST_CINEMATIC_EXPLAIN_ESCKEY", L"Esc: saltar la escena"},
+        {"DST_CINEMATIC_USER_CANCLE", L"%s saltó la escena"},
         {"DST_LOGIN", L"Entrar"},
         {"DST_LOGIN_ID", L"Cuenta"},
         {"DST_LOGIN_PASSWARD", L"Clave"},

@@ -151,7 +151,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
     if (clase == "CTolvarTable")
         return CTableWriter::TolvarToBinary({});
     if (clase == "CQuestTextDataTable")
-        return CTableWriter::QuestTextToBinary({{1, "Demo"}});
+        return CTableWriter::QuestTextToBinary({{1, "¡Grrr! Esta llanura es mía."}});
     const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema(std::string(clase));
     return schema ? CTableWriter::ToRdf(*schema, FilasDe(clase)) : std::vector<std::uint8_t>{};
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLCinematicGui.h"
 #include "VyrClient/Client/Main/dialogs/CPopupManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
@@ -35,6 +36,7 @@
 namespace gamegui_group_detail {
 
 constexpr unsigned int kMessagePriority = 0x8000;
+constexpr int kCinematicStep = 45;
 constexpr unsigned int kNoNpc = 0xFFFFFFFF;
 constexpr const char* kResourcePage = "gui\\Game.rsr";
 constexpr const char* kSurfacePages[] = {"gui\\GameCommon.srf", "gui\\CommonNumber.srf", "gui\\CommonNumber2.srf",
@@ -193,11 +195,13 @@ void DestroyDialog(CQelPLGui*& dialog, bool added)
 
 } // namespace gamegui_group_detail
 
-CGameGuiGroup::CGameGuiGroup() : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows()) {}
+CGameGuiGroup::CGameGuiGroup()
+    : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows(), &GameGuiMakeCinematic)
+{}
 
 CGameGuiGroup::CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,
-                             std::span<const SGameGuiRow> eventRows)
-    : m_rows(rows), m_links(links), m_eventRows(eventRows)
+                             std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)())
+    : m_rows(rows), m_links(links), m_eventRows(eventRows), m_pfnMakeCinematic(makeCinematic)
 {}
 
 CGameGuiGroup::~CGameGuiGroup() = default;
@@ -217,11 +221,15 @@ int CGameGuiGroup::Create()
     CDiceManager::CreateInstance();
     int done = 0;
     for (const SGameGuiRow& row : m_rows) {
+        if (done < gamegui_group_detail::kCinematicStep && row.iStep > gamegui_group_detail::kCinematicStep && !CreateCinematic())
+            return 0;
         if (!CreateStep(row))
             return 0;
         MakeLinks(done, row.iStep);
         done = std::max(done, row.iStep);
     }
+    if (done < gamegui_group_detail::kCinematicStep && !CreateCinematic())
+        return 0;
     MakeLinks(done, kSteps);
     if (root)
         m_slotPaint = root->SigPaint().Connect(this, &CGameGuiGroup::OnPaint);
@@ -246,6 +254,20 @@ bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
         CQelPLGuiManager::GetInstance()->AddGui(dialog);
     row.pfnRegist(row.eRegist, row.iId, dialog);
     return true;
+}
+
+bool CGameGuiGroup::CreateCinematic()
+{
+    if (!m_pfnMakeCinematic || m_pCinematicGui)
+        return true;
+    m_pCinematicGui = m_pfnMakeCinematic();
+    if (m_pCinematicGui && m_pCinematicGui->Create())
+        return true;
+    if (m_pCinematicGui)
+        m_pCinematicGui->Destroy();
+    delete m_pCinematicGui;
+    m_pCinematicGui = nullptr;
+    return false;
 }
 
 void CGameGuiGroup::MakeLinks(int afterStep, int upToStep)
@@ -297,7 +319,11 @@ void CGameGuiGroup::Destroy()
     for (int entry : kRemoveOrder) {
         if (entry < 0)
             RemoveEventDialog(static_cast<EGameGuiEventDialog>(-1 - entry));
-        else
+        else if (entry == kCinematicStep && m_pCinematicGui) {
+            m_pCinematicGui->Destroy();
+            delete m_pCinematicGui;
+            m_pCinematicGui = nullptr;
+        } else
             RemoveStep(entry);
     }
     CDiceManager::DeleteInstance();

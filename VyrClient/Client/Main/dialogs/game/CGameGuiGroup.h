@@ -10,6 +10,8 @@
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
+class CQelPLCinematicGui;
+
 // The dialogs that exist only while a state lasts, in the order of their table.
 enum EGameGuiEventDialog : int {
     GAMEGUI_EVENT_TUTORIAL_FOCUS,
@@ -39,7 +41,7 @@ public:
     CGameGuiGroup();
     // Tests give their own tables; the game's are the default.
     CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,
-                  std::span<const SGameGuiRow> eventRows);
+                  std::span<const SGameGuiRow> eventRows, CQelPLCinematicGui* (*makeCinematic)() = nullptr);
     ~CGameGuiGroup() override;
     CGameGuiGroup(const CGameGuiGroup&) = delete;
     CGameGuiGroup& operator=(const CGameGuiGroup&) = delete;
@@ -58,10 +60,12 @@ public:
 
     CQelPLGui* GetStepDialog(int step) const;
     CQelPLGui* GetEventDialog(EGameGuiEventDialog which) const { return m_apEvent[which]; }
+    CQelPLCinematicGui* GetCinematicGui() const { return m_pCinematicGui; }
     bool IsCreated() const { return m_bCreated; }
 
 private:
     bool CreateStep(const SGameGuiRow& row);
+    bool CreateCinematic();
     // The links due after the steps in (afterStep, upToStep].
     void MakeLinks(int afterStep, int upToStep);
     void RemoveStep(int step);
@@ -82,6 +86,9 @@ private:
     std::span<const SGameGuiRow> m_rows;
     std::span<const SGameGuiLink> m_links;
     std::span<const SGameGuiRow> m_eventRows;
+    CQelPLCinematicGui* (*m_pfnMakeCinematic)() = nullptr;
+    // Step 45: a driver, not a dialog; neither added nor registered.
+    CQelPLCinematicGui* m_pCinematicGui = nullptr;
     std::array<CQelPLGui*, kSteps + 1> m_apStep{};
     std::array<CQelPLGui*, GAMEGUI_EVENT_COUNT> m_apEvent{};
     std::array<const SGameGuiRow*, kSteps + 1> m_apStepRow{};

@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/dialogs/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/dialogs/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
+#include "VyrClient/Client/Main/hud/CCinematicGui.h"
 
 namespace gamegui_rows_detail {
 
@@ -53,6 +54,11 @@ std::span<const SGameGuiRow> GameGuiRows()
 std::span<const SGameGuiLink> GameGuiLinks()
 {
     return gamegui_rows_detail::kLinks;
+}
+
+CQelPLCinematicGui* GameGuiMakeCinematic()
+{
+    return new CCinematicGui();
 }
 
 std::span<const SGameGuiRow> GameGuiEventRows()

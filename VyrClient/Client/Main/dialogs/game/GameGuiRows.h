@@ -9,3 +9,6 @@ std::span<const SGameGuiRow> GameGuiRows();
 std::span<const SGameGuiLink> GameGuiLinks();
 // Rows whose step is an EGameGuiEventDialog.
 std::span<const SGameGuiRow> GameGuiEventRows();
+// Step 45: the game's cinematic driver.
+class CQelPLCinematicGui;
+CQelPLCinematicGui* GameGuiMakeCinematic();

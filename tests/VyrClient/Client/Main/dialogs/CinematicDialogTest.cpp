@@ -8,6 +8,8 @@
 
 #include "VyrClient/Client/Main/dialogs/CQelPLCinematicGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLCinematicObject.h"
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/hud/CCinematicGui.h"
 #include "gui/core/CKey.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CButton.h"
@@ -280,6 +282,33 @@ TEST_F(CinematicDialogTest, ABreakOrAnEchoThatClosesTheSceneEndsTheWalkFirst)
     EXPECT_TRUE(object->IsFlashObjectUpdated()) << "a reset of 0 is ignored";
     CQelPLEventGenerator::EventDirectPlayCancel(42);
     EXPECT_EQ(driver.skipped, 42u);
+}
+
+// The game's driver puts the other dialogs away while a view or a balloon is
+// up and brings them back when the last of the two has gone.
+TEST_F(CinematicDialogTest, TheGamesDriverHoldsNarrationUntilViewAndBalloonAreGone)
+{
+    driver.Destroy();
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CCinematicGui game;
+    ASSERT_EQ(game.Create(), 1);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    CQelPLEventGenerator::CinematicViewShow(1);
+    EXPECT_TRUE(dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION));
+    EXPECT_FALSE(object->m_pSkipExplain->IsVisible()) << "no scene allows a skip";
+    CQelPLEventGenerator::CinematicBalloonShow(0xFFFFFFFF, 0xFFFFFFFF, 0, 0, 0);
+    Run(1.1f);
+    CQelPLEventGenerator::CinematicViewShow(0);
+    Run(1.1f);
+    EXPECT_EQ(game.GetCinematicState(), CQelPLCinematicGui::CINEMATIC_NONE);
+    EXPECT_TRUE(dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION)) << "the balloon is still up";
+    CQelPLEventGenerator::CinematicBalloonHide();
+    Run(1.1f);
+    EXPECT_FALSE(dialogs->IsMode(CDialogManager::DIALOGMODE_NARRATION));
+    EXPECT_FALSE(object->IsShow());
+    game.Destroy();
+    CDialogManager::DestoryInstance();
+    driver.Create();
 }
 
 } // namespace

@@ -874,6 +874,7 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
                                             static_cast<std::uint8_t>(suelo[2]), 255};
     const int zona = (440 - 150) * (650 - 400);
     EXPECT_GT(zona - escena.Cerca(150, 400, 440, 650, verde, 30), 300) << "the scene's monster walks in on the left";
+    EXPECT_LT(escena.At(900, 740)[1], escena.At(900, 600)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
     EXPECT_GT(colores("captura_tras_cinematica.png").second, 800) << "the avatar is back";
 
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
