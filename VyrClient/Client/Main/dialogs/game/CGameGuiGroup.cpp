@@ -195,8 +195,7 @@ void DestroyDialog(CQelPLGui*& dialog, bool added)
 
 } // namespace gamegui_group_detail
 
-CGameGuiGroup::CGameGuiGroup()
-    : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows(), &GameGuiMakeCinematic)
+CGameGuiGroup::CGameGuiGroup() : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows(), &GameGuiMakeCinematic)
 {}
 
 CGameGuiGroup::CGameGuiGroup(std::span<const SGameGuiRow> rows, std::span<const SGameGuiLink> links,
@@ -221,7 +220,8 @@ int CGameGuiGroup::Create()
     CDiceManager::CreateInstance();
     int done = 0;
     for (const SGameGuiRow& row : m_rows) {
-        if (done < gamegui_group_detail::kCinematicStep && row.iStep > gamegui_group_detail::kCinematicStep && !CreateCinematic())
+        if (done < gamegui_group_detail::kCinematicStep && row.iStep > gamegui_group_detail::kCinematicStep &&
+            !CreateCinematic())
             return 0;
         if (!CreateStep(row))
             return 0;

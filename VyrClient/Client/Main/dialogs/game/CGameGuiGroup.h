@@ -69,8 +69,8 @@ private:
     // The links due after the steps in (afterStep, upToStep].
     void MakeLinks(int afterStep, int upToStep);
     void RemoveStep(int step);
-    // Adds an event dialog without a row for its class as nothing; a restart
-    // first removes the one held.
+    // A dialog whose class has no row adds nothing; a restart first removes
+    // the one held.
     bool AddEventDialog(EGameGuiEventDialog which, bool restart = false);
     void RemoveEventDialog(EGameGuiEventDialog which);
     const SGameGuiRow* EventRow(EGameGuiEventDialog which) const;
