@@ -441,6 +441,8 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), etapa(5, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
         {etapa(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT), etapa(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
         {etapa(3, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE), etapa(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT)},
+        // A masked 2-D surface: the 2-D primitive's textured stage, its alpha times the mask's.
+        {etapa(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), etapa(2, CURRENT, CURRENT, 4, CURRENT, TEXTURE)},
     };
     // Terrain layers: the vertex colour darkened by the day-night factor, times the layer's texture; the base
     // opaque or with transparent tiles, the splat layers with their alpha map, each also under the shadow stage.

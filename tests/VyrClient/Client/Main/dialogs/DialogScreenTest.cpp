@@ -323,26 +323,33 @@ TEST_F(DialogScreenTest, ASlotDrawsItsIconAndItsCount)
     painted.slot.Destroy();
 }
 
-// A surface camera's texture cleared to black reads back through a
-// render-target surface; the mask texture a filtered surface takes draws with
-// its own alpha (opaque left half, clear right half) over the blue.
-TEST_F(DialogScreenTest, ACameraTextureAndAMaskReadBackOnTheScreen)
+// A red texture masked by one opaque on its left half and clear on its right:
+// the right half shows the blue under it. Beside it, a surface camera's texture
+// cleared to black, shown through a render-target surface.
+TEST_F(DialogScreenTest, AMaskedQuadShowsOnlyWhereItsMaskIsOpaqueAndACameraTextureReadsBack)
 {
     ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
     std::filesystem::create_directories("texture/gui");
-    std::vector<std::uint8_t> mask(64 * 64 * 4);
+    std::vector<std::uint8_t> red(64 * 64 * 4), mask(64 * 64 * 4);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
+            std::uint8_t* r = &red[(y * 64 + x) * 4];
+            r[0] = 0, r[1] = 0, r[2] = 255, r[3] = 255;
             std::uint8_t* m = &mask[(y * 64 + x) * 4];
             m[0] = m[1] = m[2] = 255;
             m[3] = x < 32 ? 255 : 0;
         }
+    ASSERT_TRUE(writeBgraPng("texture/gui/red.png", red, 64, 64));
+    // The PNG writer keeps the alpha given: the mask's own.
     ASSERT_NE(stbi_write_png("texture/gui/mask.png", 64, 64, 4, mask.data(), 64 * 4), 0);
+    gui::CTexture* texture = gui::g_TextureMgr.CreateTexture("red.png");
     gui::CTexture* filter = gui::g_TextureMgr.CreateTexture("mask.png");
+    ASSERT_NE(texture, nullptr);
     ASSERT_NE(filter, nullptr);
-    CFilteredSurfaceGui plain;
-    plain.SetTexture(filter, 0);
-    plain.SetRect(100, 100, 228, 228);
+    CFilteredSurfaceGui masked;
+    masked.SetTexture(texture, 0);
+    masked.SetFilterTexture(filter);
+    masked.SetRect(100, 100, 228, 228);
     CSurfaceCamera camera;
     ASSERT_TRUE(camera.Create(256, 128));
     ASSERT_EQ(camera.CreateTexture(), 1);
@@ -352,13 +359,15 @@ TEST_F(DialogScreenTest, ACameraTextureAndAMaskReadBackOnTheScreen)
     target.SetTexture(camera.GetTexture(), 0);
     target.SetRect(400, 100, 656, 228);
     Frame({0, 0, 255, 255}, "dialogs_direct_quads.png", [&] {
-        plain.Render();
+        masked.Render();
         target.Render();
     });
-    EXPECT_TRUE(Near(Rgb(130, 160), {255, 255, 255}, 20)) << "the mask's opaque half";
-    EXPECT_TRUE(Near(Rgb(200, 160), {0, 0, 255}, 20)) << "its clear half";
+    EXPECT_TRUE(Near(Rgb(130, 160), {255, 0, 0}, 20)) << "the texture where the mask is opaque";
+    EXPECT_TRUE(Near(Rgb(200, 160), {0, 0, 255}, 20)) << "the blue where it is clear";
     EXPECT_TRUE(Near(Rgb(500, 160), {0, 0, 0}, 20)) << "the camera's cleared texture";
     EXPECT_TRUE(Near(Rgb(380, 160), {0, 0, 255}, 20)) << "and nothing beside it";
+    masked.UnsetFilterTexture();
+    gui::g_TextureMgr.DeleteTexture(texture);
     gui::g_TextureMgr.DeleteTexture(filter);
     camera.Destroy();
 }
