@@ -11,11 +11,6 @@ namespace {
 
 using vyr_guiscript::GuiScriptWriter;
 
-std::string Gui(const std::string& folder, const std::string& name)
-{
-    std::filesystem::create_directories(std::filesystem::path(folder) / "gui");
-    return (std::filesystem::path(folder) / "gui" / name).string();
-}
 
 } // namespace
 
@@ -31,17 +26,17 @@ bool DialogScriptWriter::WriteMsgBox(const std::string& folder)
     main.Child("htmlbox", "htmlDisplay").Rect(28, 72, 504, 100).Bool("dynamic", true).Number("min_cy", 100);
     main.Child("staticbox", "stbTitle").Rect(28, 18, 504, 40);
     main.Child("inputbox", "InputBox").Rect(44, 196, 472, 44);
-    return surfaces.Write(Gui(folder, "MsgBox.srf")) && form.Write(Gui(folder, "MsgBox.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "MsgBox.frm"));
 }
 
 bool DialogScriptWriter::WriteBackboard(const std::string& folder)
 {
-    return WritePlainDialog(Gui(folder, "Backboard.frm"), 1024, 768);
+    return WritePlainDialog(vyr_guiscript::GuiPagePath(folder, "Backboard.frm"), 1024, 768);
 }
 
 bool DialogScriptWriter::WriteNameNotify(const std::string& folder)
 {
-    return WritePlainDialog(Gui(folder, "NameNotify.frm"), 600, 40);
+    return WritePlainDialog(vyr_guiscript::GuiPagePath(folder, "NameNotify.frm"), 600, 40);
 }
 
 bool DialogScriptWriter::WritePetition(const std::string& folder)
@@ -59,7 +54,7 @@ bool DialogScriptWriter::WritePetition(const std::string& folder)
     main.Child("combobox", "cbbCategory2").Rect(150, 47, 130, 20);
     main.Child("inputbox", "Input").Rect(12, 71, 269, 286);
     main.Child("button", "btnSend").Rect(100, 365, 90, 25);
-    return surfaces.Write(Gui(folder, "Petition.srf")) && form.Write(Gui(folder, "Petition.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "Petition.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "Petition.frm"));
 }
 
 bool DialogScriptWriter::WritePetitionSatisfaction(const std::string& folder)
@@ -75,7 +70,7 @@ bool DialogScriptWriter::WritePetitionSatisfaction(const std::string& folder)
         y += 30;
     }
     main.Child("button", "btnSend").Rect(80, 220, 90, 25);
-    return form.Write(Gui(folder, "PetitionSatisfaction.frm"));
+    return form.Write(vyr_guiscript::GuiPagePath(folder, "PetitionSatisfaction.frm"));
 }
 
 bool DialogScriptWriter::WritePetBars(const std::string& folder)
@@ -88,8 +83,8 @@ bool DialogScriptWriter::WritePetBars(const std::string& folder)
     skillSurfaces.Block("surface", "srfSummonPetAttackBtn").Rect(0, 0, 32, 32);
     GuiScriptWriter skills;
     skills.Block("dialog", "dlgPetSlot").Rect(0, 0, 240, 32);
-    return statusSurfaces.Write(Gui(folder, "PetStatusBar.srf")) && status.Write(Gui(folder, "PetStatusBar.frm")) &&
-           skillSurfaces.Write(Gui(folder, "PetSkillBar.srf")) && skills.Write(Gui(folder, "PetSkillBar.frm"));
+    return statusSurfaces.Write(vyr_guiscript::GuiPagePath(folder, "PetStatusBar.srf")) && status.Write(vyr_guiscript::GuiPagePath(folder, "PetStatusBar.frm")) &&
+           skillSurfaces.Write(vyr_guiscript::GuiPagePath(folder, "PetSkillBar.srf")) && skills.Write(vyr_guiscript::GuiPagePath(folder, "PetSkillBar.frm"));
 }
 
 bool DialogScriptWriter::WriteIconPopup(const std::string& folder)
@@ -107,7 +102,7 @@ bool DialogScriptWriter::WriteIconPopup(const std::string& folder)
     colour("srfBtnFocus", 80, 90, 100);
     GuiScriptWriter form;
     form.Block("dialog", "dlgMain").Rect(0, 0, 187, 42);
-    return surfaces.Write(Gui(folder, "IconPopup.srf")) && form.Write(Gui(folder, "IconPopup.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "IconPopup.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "IconPopup.frm"));
 }
 
 bool DialogScriptWriter::WriteCalcPopup(const std::string& folder)
@@ -121,12 +116,12 @@ bool DialogScriptWriter::WriteCalcPopup(const std::string& folder)
     }
     main.Child("button", "btnClear").Rect(44, 124, 30, 26);
     main.Child("button", "btnOk").Rect(78, 124, 30, 26);
-    return GuiScriptWriter().Write(Gui(folder, "CalcPopup.srf")) && form.Write(Gui(folder, "CalcPopup.frm"));
+    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.frm"));
 }
 
 bool DialogScriptWriter::WriteBalloon(const std::string& folder)
 {
-    return GuiScriptWriter().Write(Gui(folder, "Balloon.srf")) && WritePlainDialog(Gui(folder, "Balloon.frm"), 1024, 768);
+    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "Balloon.srf")) && WritePlainDialog(vyr_guiscript::GuiPagePath(folder, "Balloon.frm"), 1024, 768);
 }
 
 bool DialogScriptWriter::WritePlainDialog(const std::string& file, int width, int height)

@@ -13,12 +13,6 @@ namespace {
 
 using vyr_guiscript::GuiScriptWriter;
 
-std::string GamePage(const std::string& folder, const std::string& name)
-{
-    const std::filesystem::path file = std::filesystem::path(folder) / "gui" / name;
-    std::filesystem::create_directories(file.parent_path());
-    return file.string();
-}
 
 } // namespace
 
@@ -35,10 +29,10 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
         numbers.ColourSurface(std::string(set) + "colon", 20, 32, 255, warning ? 60 : 255, warning ? 60 : 255);
     }
     const GuiScriptWriter empty;
-    return empty.Write(GamePage(folder, "Game.rsr")) && common.Write(GamePage(folder, "GameCommon.srf")) &&
-           numbers.Write(GamePage(folder, "CommonNumber.srf")) && empty.Write(GamePage(folder, "CommonNumber2.srf")) &&
-           empty.Write(GamePage(folder, "CommonNumber3.srf")) &&
-           empty.Write(GamePage(folder, "particle/VYR_2DParticle.srf"));
+    return empty.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr")) && common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&
+           numbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber.srf")) && empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber2.srf")) &&
+           empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber3.srf")) &&
+           empty.Write(vyr_guiscript::GuiPagePath(folder, "particle/VYR_2DParticle.srf"));
 }
 
 bool GameScriptWriter::WriteObjectClick(const std::string& folder)
@@ -47,8 +41,8 @@ bool GameScriptWriter::WriteObjectClick(const std::string& folder)
     surfaces.ColourSurface("srfBackCircle", 54, 54, 40, 40, 40, 160);
     surfaces.ColourSurface("srfNeedle", 4, 24, 255, 255, 255);
     surfaces.ColourSurface("srfReflectedLight", 54, 54, 255, 255, 255, 40);
-    return surfaces.Write(GamePage(folder, "ObjectClick.srf")) &&
-           DialogScriptWriter::WritePlainDialog(GamePage(folder, "ObjectClick.frm"), 54, 72);
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ObjectClick.srf")) &&
+           DialogScriptWriter::WritePlainDialog(vyr_guiscript::GuiPagePath(folder, "ObjectClick.frm"), 54, 72);
 }
 
 bool GameScriptWriter::WritePublicNotify(const std::string& folder)
@@ -61,7 +55,7 @@ bool GameScriptWriter::WritePublicNotify(const std::string& folder)
         .Text("font_name", "Default")
         .Number("font_height", 140)
         .Text("text_style", "center");
-    return form.Write(GamePage(folder, "PublicNotify.frm"));
+    return form.Write(vyr_guiscript::GuiPagePath(folder, "PublicNotify.frm"));
 }
 
 bool GameScriptWriter::WriteTerritoryNotify(const std::string& folder)
@@ -74,7 +68,7 @@ bool GameScriptWriter::WriteTerritoryNotify(const std::string& folder)
         .Number("font_height", 200)
         .Text("font_name", "Default")
         .Number("font_height", 130);
-    return form.Write(GamePage(folder, "TerritoryNotify.frm"));
+    return form.Write(vyr_guiscript::GuiPagePath(folder, "TerritoryNotify.frm"));
 }
 
 bool GameScriptWriter::WriteResultNarration(const std::string& folder)
@@ -83,7 +77,7 @@ bool GameScriptWriter::WriteResultNarration(const std::string& folder)
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 800, 188);
     main.Child("flash", "flaDirection").Rect(0, 0, 800, 188);
     main.Child("htmlbox", "hbxMessage").Rect(141, 60, 520, 60);
-    return form.Write(GamePage(folder, "ResultNarration.frm"));
+    return form.Write(vyr_guiscript::GuiPagePath(folder, "ResultNarration.frm"));
 }
 
 bool GameScriptWriter::WriteCinematic(const std::string& folder)
@@ -132,8 +126,8 @@ bool GameScriptWriter::WriteCinematic(const std::string& folder)
         pc.Child("button", button).Rect(60, 8, 671, 25).Text("font_name", "Default");
     panel(pc, "pnlPCSelectFocus", 40, 12, 16, 16, "srfSelectFocus");
     const GuiScriptWriter empty;
-    return empty.Write(GamePage(folder, "Cinematic.rsr")) && surfaces.Write(GamePage(folder, "Cinematic.srf")) &&
-           form.Write(GamePage(folder, "Cinematic.frm"));
+    return empty.Write(vyr_guiscript::GuiPagePath(folder, "Cinematic.rsr")) && surfaces.Write(vyr_guiscript::GuiPagePath(folder, "Cinematic.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "Cinematic.frm"));
 }
 
 bool GameScriptWriter::WriteSubGauge(const std::string& folder)
@@ -157,15 +151,15 @@ bool GameScriptWriter::WriteSubGauge(const std::string& folder)
         .Rect(0, 0, 80, 32)
         .Text("surface_file", "RPCGauge.srf")
         .Text("surface", "srfGuardUp");
-    return surfaces.Write(GamePage(folder, "RPCGauge.srf")) && bar.Write(GamePage(folder, "StatusBar.srf")) &&
-           form.Write(GamePage(folder, "RPCGauge.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "RPCGauge.srf")) && bar.Write(vyr_guiscript::GuiPagePath(folder, "StatusBar.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "RPCGauge.frm"));
 }
 
 bool GameScriptWriter::WriteTimeNotify(const std::string& folder)
 {
     GuiScriptWriter form;
     form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 200).Bool("enabled", false);
-    return form.Write(GamePage(folder, "TimeNotify.frm"));
+    return form.Write(vyr_guiscript::GuiPagePath(folder, "TimeNotify.frm"));
 }
 
 bool GameScriptWriter::WriteSideDialogControl(const std::string& folder)
@@ -185,9 +179,9 @@ bool GameScriptWriter::WriteSideDialogControl(const std::string& folder)
     form.Child("button", "btnNormalize").Rect(176, 2, 20, 20);
     form.Child("staticbox", "stbDialogName").Rect(4, 2, 168, 20).Text("font_name", "Default");
     const GuiScriptWriter empty;
-    return surfaces.Write(GamePage(folder, "SideDialogControl.srf")) &&
-           strip.Write(GamePage(folder, "SideDialogControl.frm")) &&
-           empty.Write(GamePage(folder, "SideDialogMini.srf")) && mini.Write(GamePage(folder, "SideDialogMini.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogControl.srf")) &&
+           strip.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogControl.frm")) &&
+           empty.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogMini.srf")) && mini.Write(vyr_guiscript::GuiPagePath(folder, "SideDialogMini.frm"));
 }
 
 bool GameScriptWriter::WriteGameSet(const std::string& folder)

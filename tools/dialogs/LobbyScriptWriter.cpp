@@ -12,11 +12,6 @@ namespace {
 
 using vyr_guiscript::GuiScriptWriter;
 
-std::string LobbyGui(const std::string& folder, const std::string& name)
-{
-    std::filesystem::create_directories(std::filesystem::path(folder) / "gui");
-    return (std::filesystem::path(folder) / "gui" / name).string();
-}
 
 
 } // namespace
@@ -37,7 +32,7 @@ bool LobbyScriptWriter::WriteServerSelect(const std::string& folder)
     main.Child("scrollbar", "scbScroll").Rect(400, 108, 14, 240);
     main.Child("button", "btnOk").Rect(90, 370, 100, 28);
     main.Child("button", "btnCancel").Rect(230, 370, 100, 28);
-    return surfaces.Write(LobbyGui(folder, "ServerSelect.srf")) && form.Write(LobbyGui(folder, "ServerSelect.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ServerSelect.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "ServerSelect.frm"));
 }
 
 bool LobbyScriptWriter::WriteChannelSelect(const std::string& folder)
@@ -53,8 +48,8 @@ bool LobbyScriptWriter::WriteChannelSelect(const std::string& folder)
     main.Child("scrollbar", "scbScroll").Rect(222, 109, 14, 207);
     main.Child("button", "btnOk").Rect(30, 335, 80, 28);
     main.Child("button", "btnCancel").Rect(136, 335, 80, 28);
-    return surfaces.Write(LobbyGui(folder, "CharChannelSelect.srf")) &&
-           form.Write(LobbyGui(folder, "CharChannelSelect.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharChannelSelect.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "CharChannelSelect.frm"));
 }
 
 bool LobbyScriptWriter::WriteChannelChange(const std::string& folder)
@@ -71,7 +66,7 @@ bool LobbyScriptWriter::WriteChannelChange(const std::string& folder)
     main.Child("scrollbar", "scbScroll").Rect(222, 109, 14, 207);
     main.Child("button", "btnOk").Rect(30, 335, 80, 28);
     main.Child("button", "btnCancel").Rect(136, 335, 80, 28);
-    return surfaces.Write(LobbyGui(folder, "ChannelChange.srf")) && form.Write(LobbyGui(folder, "ChannelChange.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ChannelChange.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "ChannelChange.frm"));
 }
 
 bool LobbyScriptWriter::WriteAccount(const std::string& folder)
@@ -84,8 +79,8 @@ bool LobbyScriptWriter::WriteAccount(const std::string& folder)
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 233, 172);
     main.Child("button", "btnServerSelect").Rect(60, 125, 113, 28);
-    return surfaces.Write(LobbyGui(folder, "CharSelect_Account.srf")) &&
-           form.Write(LobbyGui(folder, "CharSelect_Account.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect_Account.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect_Account.frm"));
 }
 
 bool LobbyScriptWriter::WriteCharSelect(const std::string& folder)
@@ -98,7 +93,7 @@ bool LobbyScriptWriter::WriteCharSelect(const std::string& folder)
     main.Child("button", "RightRotButton").Rect(0, 0, 40, 40);
     main.Child("button", "btnGameStart").Rect(0, 0, 150, 40);
     main.Child("button", "btnExit").Rect(0, 0, 150, 40);
-    return surfaces.Write(LobbyGui(folder, "CharSelect.srf")) && form.Write(LobbyGui(folder, "CharSelect.frm")) &&
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect.frm")) &&
            WriteAccount(folder) && WriteChannelSelect(folder) && WriteCharInfo(folder) && WriteCharSelecter(folder);
 }
 
@@ -124,8 +119,8 @@ bool LobbyScriptWriter::WriteCharSelecter(const std::string& folder)
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 233, 605);
     main.Child("button", "btnCharDel").Rect(20, 540, 90, 28);
     main.Child("button", "btnCharRecovery").Rect(120, 540, 90, 28);
-    return slots.Write(LobbyGui(folder, "CharSelecter.srf")) && part.Write(LobbyGui(folder, "CharMakePart.srf")) &&
-           form.Write(LobbyGui(folder, "CharSelecter.frm"));
+    return slots.Write(vyr_guiscript::GuiPagePath(folder, "CharSelecter.srf")) && part.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "CharSelecter.frm"));
 }
 
 bool LobbyScriptWriter::WriteCharInfo(const std::string& folder)
@@ -137,8 +132,8 @@ bool LobbyScriptWriter::WriteCharInfo(const std::string& folder)
     surfaces.ColourSurface("srfBar", 211, 2, 200, 170, 80, 255);
     GuiScriptWriter form;
     form.Block("dialog", "dlgMain").Rect(0, 0, 233, 298);
-    return surfaces.Write(LobbyGui(folder, "CharSelect_CharInfo.srf")) &&
-           form.Write(LobbyGui(folder, "CharSelect_CharInfo.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect_CharInfo.srf")) &&
+           form.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect_CharInfo.frm"));
 }
 
 bool LobbyScriptWriter::WriteCharMakePart(const std::string& folder)
@@ -165,7 +160,7 @@ bool LobbyScriptWriter::WriteCharMakePart(const std::string& folder)
     main.Child("button", "btnMale").Rect(50, 238, 50, 50);
     main.Child("button", "btnFemale").Rect(120, 238, 50, 50);
     main.Child("button", "btnRendom").Rect(60, 520, 100, 28);
-    return surfaces.Write(LobbyGui(folder, "CharMakePart.srf")) && form.Write(LobbyGui(folder, "CharMakePart.frm"));
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.frm"));
 }
 
 bool LobbyScriptWriter::WriteCharCreate(const std::string& folder)
@@ -179,7 +174,7 @@ bool LobbyScriptWriter::WriteCharCreate(const std::string& folder)
     main.Child("button", "btnReturn").Rect(0, 0, 150, 40);
     main.Child("button", "btnCreateChar").Rect(0, 0, 150, 40);
     main.Child("inputbox", "NameInput").Rect(0, 0, 130, 20);
-    return surfaces.Write(LobbyGui(folder, "CharCreate.srf")) && form.Write(LobbyGui(folder, "CharCreate.frm")) &&
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharCreate.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "CharCreate.frm")) &&
            WriteCharMakePart(folder) && WriteCharExplain(folder);
 }
 
@@ -190,12 +185,12 @@ bool LobbyScriptWriter::WriteCharExplain(const std::string& folder)
     surfaces.ColourSurface("srfBackgroundCenter", 225, 20, 20, 30, 60, 200);
     surfaces.ColourSurface("srfBackgroundBottom", 225, 20, 20, 30, 60, 220);
     surfaces.ColourSurface("srfNameBar", 203, 2, 200, 170, 80, 255);
-    bool written = surfaces.Write(LobbyGui(folder, "CharCreate_Explain.srf"));
+    bool written = surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharCreate_Explain.srf"));
     for (const char* page : {"CharCreate_Race.frm", "CharCreate_Class.frm"}) {
         GuiScriptWriter form;
         auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 225, 298);
         main.Child("htmlbox", "hbxConv").Rect(14, 72, 197, 210);
-        written = written && form.Write(LobbyGui(folder, page));
+        written = written && form.Write(vyr_guiscript::GuiPagePath(folder, page));
     }
     return written;
 }

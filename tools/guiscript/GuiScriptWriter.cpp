@@ -20,6 +20,13 @@ GuiScriptBlock& GuiScriptWriter::Resource(const std::string& name, const std::st
     return Block("resource", name).Text("file", file);
 }
 
+std::string GuiPagePath(const std::string& folder, const std::string& name)
+{
+    const std::filesystem::path file = std::filesystem::path(folder) / "gui" / name;
+    std::filesystem::create_directories(file.parent_path());
+    return file.string();
+}
+
 GuiScriptBlock& GuiScriptWriter::Surface(const std::string& name, const std::string& resourceFile,
                                          const std::string& resourceName, long x, long y, long width, long height,
                                          Texels texels)

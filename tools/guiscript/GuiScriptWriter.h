@@ -13,6 +13,9 @@
 
 namespace vyr_guiscript {
 
+// folder/gui/name, its folders made: where a dialog's page is written.
+std::string GuiPagePath(const std::string& folder, const std::string& name);
+
 class GuiScriptWriter
 {
 public:

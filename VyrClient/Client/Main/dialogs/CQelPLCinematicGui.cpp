@@ -17,6 +17,10 @@
 
 namespace cqelplcinematicgui_detail {
 
+// Linked in this order when created, unlinked in it when destroyed.
+RWS::CEventId* const kMessages[] = {&g_EventCinematicViewShow, &g_EventCinematicBalloon, &g_EventCinematicFlash,
+                                    &g_EventResetCinematic,    &g_EventCinematicBreak,   &g_EventDirectPlayCancel};
+
 constexpr float kFadeSeconds = 1.0f;
 constexpr float kTextFadeSeconds = 0.2f;
 
@@ -37,8 +41,7 @@ int CQelPLCinematicGui::Create()
     if (m_pCinematicObject && m_pCinematicObject->GetRoot())
         m_slotMouseDown =
             m_pCinematicObject->GetRoot()->SigMouseDown().Connect(this, &CQelPLCinematicGui::OnMouseDownSlot);
-    for (auto* id : {&g_EventCinematicViewShow, &g_EventCinematicBalloon, &g_EventCinematicFlash,
-                     &g_EventResetCinematic, &g_EventCinematicBreak, &g_EventDirectPlayCancel})
+    for (RWS::CEventId* id : cqelplcinematicgui_detail::kMessages)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     return 1;
@@ -49,8 +52,7 @@ void CQelPLCinematicGui::Destroy()
     m_slotMouseDown = gui::CSlot();
     if (!m_bLinked)
         return;
-    for (auto* id : {&g_EventCinematicViewShow, &g_EventCinematicBalloon, &g_EventCinematicFlash,
-                     &g_EventResetCinematic, &g_EventCinematicBreak, &g_EventDirectPlayCancel})
+    for (RWS::CEventId* id : cqelplcinematicgui_detail::kMessages)
         UnLinkMsg(*id);
     m_bLinked = false;
 }

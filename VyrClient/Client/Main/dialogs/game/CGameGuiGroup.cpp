@@ -35,6 +35,22 @@
 
 namespace gamegui_group_detail {
 
+// Linked in this order when created, unlinked in it when destroyed.
+RWS::CEventId* const kMessages[] = {&g_EventSobInfoUpdate,
+                                    &g_EventSummonPet,
+                                    &g_EventChangeWorldConceptState,
+                                    &g_EventVURCleintState,
+                                    &g_EventPartyUpdateValue,
+                                    &g_EventGameServerChangeOut,
+                                    &g_EventGuildWarehouseNotify,
+                                    &g_EventNotifyGuild,
+                                    &g_EventTransform,
+                                    &g_EventPetition,
+                                    &g_EventSobVehicleEngine,
+                                    &g_EventDebug_for_Developer,
+                                    &g_EventDialog,
+                                    &g_EventDojoStateNotify};
+
 constexpr unsigned int kMessagePriority = 0x8000;
 constexpr int kCinematicStep = 45;
 constexpr unsigned int kNoNpc = 0xFFFFFFFF;
@@ -289,10 +305,7 @@ CQelPLGui* CGameGuiGroup::GetStepDialog(int step) const
 
 void CGameGuiGroup::LinkMessages()
 {
-    for (auto* id : {&g_EventSobInfoUpdate, &g_EventSummonPet, &g_EventChangeWorldConceptState, &g_EventVURCleintState,
-                     &g_EventPartyUpdateValue, &g_EventGameServerChangeOut, &g_EventGuildWarehouseNotify,
-                     &g_EventNotifyGuild, &g_EventTransform, &g_EventPetition, &g_EventSobVehicleEngine,
-                     &g_EventDebug_for_Developer, &g_EventDialog, &g_EventDojoStateNotify})
+    for (RWS::CEventId* id : gamegui_group_detail::kMessages)
         LinkMsg(*id, nullptr, gamegui_group_detail::kMessagePriority);
     m_bLinked = true;
 }
@@ -301,10 +314,7 @@ void CGameGuiGroup::UnLinkMessages()
 {
     if (!m_bLinked)
         return;
-    for (auto* id : {&g_EventSobInfoUpdate, &g_EventSummonPet, &g_EventChangeWorldConceptState, &g_EventVURCleintState,
-                     &g_EventPartyUpdateValue, &g_EventGameServerChangeOut, &g_EventGuildWarehouseNotify,
-                     &g_EventNotifyGuild, &g_EventTransform, &g_EventPetition, &g_EventSobVehicleEngine,
-                     &g_EventDebug_for_Developer, &g_EventDialog, &g_EventDojoStateNotify})
+    for (RWS::CEventId* id : gamegui_group_detail::kMessages)
         UnLinkMsg(*id);
     m_bLinked = false;
 }

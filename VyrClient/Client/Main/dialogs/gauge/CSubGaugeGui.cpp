@@ -30,6 +30,10 @@ int CSubGaugeGui::m_eGuardGaugeState = CSubGaugeGui::GUARD_NONE;
 
 namespace csubgauge_detail {
 
+// Linked in this order when created, unlinked in it when destroyed.
+RWS::CEventId* const kMessages[] = {&g_EventChargingNfy,   &g_EventSobCastingDirect, &g_EventSobRevivalNotify,
+                                    &g_EventCharObjDelete, &g_EventUpdateRpStock,    &g_EventBlockingNfy};
+
 constexpr float kGuardRise = 0.2f;
 constexpr const char* kPage = "RPCGauge.srf";
 
@@ -87,8 +91,7 @@ bool CSubGaugeGui::Create()
     m_eGuardGaugeState = GUARD_NONE;
     m_fGuardElapsed = 0.0f;
     guis->AddUpdateFunc(this);
-    for (auto* id : {&g_EventChargingNfy, &g_EventSobCastingDirect, &g_EventSobRevivalNotify, &g_EventCharObjDelete,
-                     &g_EventUpdateRpStock, &g_EventBlockingNfy})
+    for (RWS::CEventId* id : csubgauge_detail::kMessages)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     return true;
@@ -102,8 +105,7 @@ void CSubGaugeGui::Destroy()
     m_mapCastGauge.clear();
     StopGuardSound();
     if (m_bLinked) {
-        for (auto* id : {&g_EventChargingNfy, &g_EventSobCastingDirect, &g_EventSobRevivalNotify, &g_EventCharObjDelete,
-                         &g_EventUpdateRpStock, &g_EventBlockingNfy})
+        for (RWS::CEventId* id : csubgauge_detail::kMessages)
             UnLinkMsg(*id);
         m_bLinked = false;
     }

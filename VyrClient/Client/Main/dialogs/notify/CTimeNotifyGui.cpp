@@ -16,6 +16,9 @@
 
 namespace ctimenotify_detail {
 
+// Linked in this order when created, unlinked in it when destroyed.
+RWS::CEventId* const kMessages[] = {&g_EventChangeWorldConceptState, &g_EventRBBattleStageFinish, &g_EventResize};
+
 constexpr int kTop = 126;
 constexpr float kWarningSeconds = 60.0f;
 constexpr unsigned int kConceptTimeMachine = 0x10002;
@@ -67,7 +70,7 @@ int CTimeNotifyGui::Create()
     guis->AddUpdateFunc(this);
     m_slotPaint = m_pRoot->SigPaint().Connect(this, &CTimeNotifyGui::OnPaint);
     Show(false);
-    for (auto* id : {&g_EventChangeWorldConceptState, &g_EventRBBattleStageFinish, &g_EventResize})
+    for (RWS::CEventId* id : ctimenotify_detail::kMessages)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     return 1;
@@ -79,7 +82,7 @@ void CTimeNotifyGui::Destroy()
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFuncWithoutRefCheck(this);
     if (m_bLinked) {
-        for (auto* id : {&g_EventChangeWorldConceptState, &g_EventRBBattleStageFinish, &g_EventResize})
+        for (RWS::CEventId* id : ctimenotify_detail::kMessages)
             UnLinkMsg(*id);
         m_bLinked = false;
     }

@@ -19,6 +19,9 @@
 CSideIconGui* CSideIconGui::s_pSideIconGui = nullptr;
 
 namespace csideicongui_detail {
+
+// Linked in this order when created, unlinked in it when destroyed.
+RWS::CEventId* const kMessages[] = {&g_EventVURCleintState, &g_EventChangeWorldConceptState, &g_EventPetition};
 constexpr unsigned int kConceptTutorial = 0x10001;
 constexpr int kRightMargin = 345;
 constexpr int kBottom = 47;
@@ -44,7 +47,7 @@ int CSideIconGui::Create()
     own->SetPriority(31000);
     m_pRoot = own;
     m_slotMove = own->SigMove().Connect(this, &CSideIconGui::OnMove);
-    for (auto* id : {&g_EventVURCleintState, &g_EventChangeWorldConceptState, &g_EventPetition})
+    for (RWS::CEventId* id : csideicongui_detail::kMessages)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     return 1;
@@ -62,7 +65,7 @@ void CSideIconGui::Destroy()
     delete m_pRoot;
     m_pRoot = nullptr;
     if (m_bLinked) {
-        for (auto* id : {&g_EventVURCleintState, &g_EventChangeWorldConceptState, &g_EventPetition})
+        for (RWS::CEventId* id : csideicongui_detail::kMessages)
             UnLinkMsg(*id);
         m_bLinked = false;
     }
