@@ -1,5 +1,5 @@
 // The play-BGM packet from the game server: any body through its handler.
-#include "VyrClient/Client/Main/protocol/PacketHandlerGUSound.h"
+#include "VyrClient/Client/Main/protocol/game/PacketHandlerGUSound.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/protocol/CDisplayParser.h"
+#include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "shared/text/QelTokenizer.h"

@@ -9,10 +9,6 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLCinematicObject.h"
 #include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
-#include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
-#include "VyrClient/Client/Main/dialogs/dice/CDiceManager.h"
-#include "VyrClient/Client/Main/dialogs/pet/CPetSkillWindowGui.h"
-#include "VyrClient/Client/Main/dialogs/pet/CPetStatusBarGui.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
@@ -297,9 +293,9 @@ void CDialogManager::OpenDefaultDialog()
     for (int id = 1; id <= 15; ++id)
         if (GetDialogInfo(id))
             OpenDialog(id, INVALID_SERIAL, 0);
-    if (CPetStatusBarGui* pet = CPetStatusBarGui::GetInstance(); pet && pet->GetPetID() != INVALID_SERIAL)
+    if (Vyr_PetStatusBarHasPet())
         OpenDialog(DIALOG_PET_STATUSBAR, INVALID_SERIAL, 1);
-    if (CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance(); skills && skills->GetInfoFlag())
+    if (Vyr_PetSkillSlotShown())
         OpenDialog(DIALOG_PET_SKILL_SLOT, INVALID_SERIAL, 1);
 }
 
@@ -320,8 +316,7 @@ void CDialogManager::EndGaugelAndDice()
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr)
         CQelSLEventGenerator::GaugelEvent(5, avatar->GetSerialID(), 0, 0, 0, 0, 0, 0, 0);
-    if (CDiceManager* dice = CDiceManager::GetInstance())
-        dice->CancelAll();
+    Vyr_DiceCancelAll();
 }
 
 void CDialogManager::CloseAll()
@@ -433,8 +428,7 @@ void CDialogManager::HandleEvents(RWS::CMsg& msg)
             Locate_UserDefaultPosition(ScreenWidth(), ScreenHeight());
             if (CQelPLGui* chat = GetDialog(DIALOG_CHAT)) {
                 chat->SetPosition(0, ScreenHeight() - chat->GetHeight());
-                if (auto* chatGui = dynamic_cast<CChatGui*>(chat))
-                    chatGui->SetDismovableDisplayPositioin(0);
+                Vyr_ChatFixedPosition(chat);
             }
         } else if (type == 1)
             ProcessMovableDialogs(1);

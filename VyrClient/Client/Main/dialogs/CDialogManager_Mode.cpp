@@ -7,9 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/CPopupManager.h"
 #include "VyrClient/Client/Main/dialogs/CSideDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
-#include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
-#include "VyrClient/Client/Main/dialogs/community/CCommunityGui.h"
-#include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
+#include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
@@ -83,8 +81,7 @@ void CDialogManager::OnMode(eDialogMode eMode)
         if (CPopupManager* popups = CPopupManager::GetInstance())
             popups->AllPopupClose();
         CloseAll();
-        if (CBalloonManager* balloons = CBalloonManager::GetInstance())
-            balloons->m_uiDrawMask = 0x1001; // only what the server makes characters say
+        Vyr_BalloonsNarration(true);
         CVyrEventGenerator::ChatGuiMode(0);
         // Keys held when the story began would go on moving or charging the avatar.
         if (CInputActionMap* actions = CInputActionMap::GetInstance())
@@ -115,8 +112,7 @@ void CDialogManager::OffMode()
     case DIALOGMODE_NARRATION: {
         if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
             sides->OpenDialog(CSideDialogManager::SDIALOG_QUEST_INDICATOR, 1);
-        if (CBalloonManager* balloons = CBalloonManager::GetInstance())
-            balloons->m_uiDrawMask = CBalloonManager::BALLOON_TYPE_ALL;
+        Vyr_BalloonsNarration(false);
         // Replayed in order; a request the replay itself queues again is not lost.
         std::list<sDialogRequest> queued;
         queued.swap(m_listRequestedOpenDialog);
@@ -211,20 +207,17 @@ void CDialogManager::ProcessESC()
 // turns to it, the guild page closes, a closed window opens on it.
 void CDialogManager::CommunityOnItsGuildPage()
 {
-    auto* community = dynamic_cast<CCommunityGui*>(GetDialog(DIALOG_COMMUNITY));
+    CQelPLGui* community = GetDialog(DIALOG_COMMUNITY);
     if (!community) {
         SwitchDialog(DIALOG_COMMUNITY);
         return;
     }
     if (IsOpenDialog(DIALOG_COMMUNITY)) {
-        if (community->GetPageType() != CCommunityGui::kPageGuild)
-            community->SetPageType(CCommunityGui::kPageGuild);
-        else
+        if (!Vyr_CommunityTurnToGuildPage(community))
             CloseDialog(DIALOG_COMMUNITY, 1);
         return;
     }
-    if (community->GetPageType() != CCommunityGui::kPageGuild)
-        community->SetPageType(CCommunityGui::kPageGuild);
+    Vyr_CommunityTurnToGuildPage(community);
     OpenDialog(DIALOG_COMMUNITY, INVALID_SERIAL, 1);
 }
 

@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 
 #include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
-#include "VyrClient/Client/Main/protocol/CDisplayParser.h"
+#include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "core/RwsDebugStream.h"
 #include "shared/text/VyrMarcaAurelon.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "VyrClient/Client/Main/dialogs/CPopupManager.h"
-#include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
+#include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"

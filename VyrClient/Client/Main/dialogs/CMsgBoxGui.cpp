@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "shared/text/VyrTextFormat.h"
-#include "VyrClient/Client/Main/dialogs/lobby/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/dialogs/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/logic/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"

@@ -5,7 +5,7 @@
 #include "VyrClient/Client/Main/dialogs/CCalcPopupGui.h"
 #include "VyrClient/Client/Main/dialogs/CIconPopupGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
+#include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"

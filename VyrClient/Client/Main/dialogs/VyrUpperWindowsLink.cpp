@@ -30,3 +30,36 @@ bool Vyr_MinimapNextStyle(CQelPLGui* pMinimap)
     g_upper.pfnMinimapNextStyle(pMinimap);
     return true;
 }
+
+bool Vyr_PetStatusBarHasPet()
+{
+    return g_upper.pfnPetStatusBarHasPet && g_upper.pfnPetStatusBarHasPet();
+}
+
+bool Vyr_PetSkillSlotShown()
+{
+    return g_upper.pfnPetSkillSlotShown && g_upper.pfnPetSkillSlotShown();
+}
+
+void Vyr_DiceCancelAll()
+{
+    if (g_upper.pfnDiceCancelAll)
+        g_upper.pfnDiceCancelAll();
+}
+
+void Vyr_ChatFixedPosition(CQelPLGui* pChat)
+{
+    if (g_upper.pfnChatFixedPosition && pChat)
+        g_upper.pfnChatFixedPosition(pChat);
+}
+
+void Vyr_BalloonsNarration(bool bNarration)
+{
+    if (g_upper.pfnBalloonsNarration)
+        g_upper.pfnBalloonsNarration(bNarration);
+}
+
+bool Vyr_CommunityTurnToGuildPage(CQelPLGui* pCommunity)
+{
+    return g_upper.pfnCommunityTurnToGuildPage && pCommunity && g_upper.pfnCommunityTurnToGuildPage(pCommunity);
+}

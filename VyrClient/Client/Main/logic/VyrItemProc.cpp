@@ -10,7 +10,7 @@
 #include "VyrClient/Client/Main/logic/items/VyrContainerPos.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobQuestItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobWorldItem.h"

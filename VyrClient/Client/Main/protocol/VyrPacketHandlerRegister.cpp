@@ -1,6 +1,6 @@
 // The registration table made from the handler list, and the stubs of the
 // handlers still to be written.
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "core/RwsDebugStream.h"
 
@@ -16,7 +16,7 @@ constexpr SQelPacketHandlerEntry kPacketHandlers[] = {
 #define VYR_PACKET(Op, Name, Min, Max) {Op, Min, &Name, Max},
 #define VYR_PACKET_STUB(Op, Name) {Op, 2, &Name, 0},
 #define VYR_PACKET_ALSO(Op, Name, Min, Max) {Op, Min, &Name, Max},
-#include "VyrClient/Client/Main/protocol/VyrPacketHandlerList.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
 #undef VYR_PACKET_STUB
 #undef VYR_PACKET_ALSO
@@ -27,7 +27,7 @@ constexpr std::uint16_t kStubOpcodes[] = {
 #define VYR_PACKET(Op, Name, Min, Max)
 #define VYR_PACKET_STUB(Op, Name) Op,
 #define VYR_PACKET_ALSO(Op, Name, Min, Max)
-#include "VyrClient/Client/Main/protocol/VyrPacketHandlerList.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
 #undef VYR_PACKET_STUB
 #undef VYR_PACKET_ALSO
@@ -58,7 +58,7 @@ void StubPacket(void* data, int length)
         StubPacket(data, length);                                                                                      \
     }
 #define VYR_PACKET_ALSO(Op, Name, Min, Max)
-#include "VyrClient/Client/Main/protocol/VyrPacketHandlerList.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
 #undef VYR_PACKET_STUB
 #undef VYR_PACKET_ALSO

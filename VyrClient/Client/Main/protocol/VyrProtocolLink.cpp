@@ -1,12 +1,12 @@
 // The protocol's part of the global object's creation and teardown.
 #include "VyrClient/Client/Main/protocol/VyrProtocolLink.h"
 
-#include "VyrClient/Client/Main/protocol/CChatPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 
 void Vyr_CreatePacketGenerators(CVyrGlobal& global)

@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/logic/VyrHtmlTags.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
-#include "VyrClient/Client/Main/dialogs/VyrItemMoveDialogsLink.h"
+#include "VyrClient/Client/Main/dialogs/game/VyrGameDialogsLink.h"
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "shared/text/VyrTextFormat.h"
 #include "VyrClient/Client/Main/dialogs/CCursorManager.h"
@@ -17,7 +17,7 @@
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
-#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
@@ -25,8 +25,8 @@
 #include "VyrClient/Client/Main/hud/CMinimapGui.h"
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 #include "VyrClient/Client/Main/dialogs/CFilterManager.h"
-#include "VyrClient/Client/Main/protocol/CDisplayParser.h"
-#include "VyrClient/Client/Main/protocol/CPacketTracer.h"
+#include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
+#include "VyrClient/Client/Main/protocol/core/CPacketTracer.h"
 #include "gui/core/CComponentTokenizer.h"
 #include "gui/richtext/CHtmlBox_Generic.h"
 #include "gui/richtext/CHtmlDoc.h"
@@ -45,12 +45,13 @@
 #include "presentation/QelPLVisualManager.h"
 #include "sound/QelSoundLogic.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
-#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/CPacketProc.h"
-#include "VyrClient/Client/Main/protocol/CPetitionManager.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
+#include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
+#include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
 #include "VyrClient/Client/Main/protocol/VyrProtocolLink.h"
-#include "VyrClient/Client/Main/protocol/VyrSesion.h"
+#include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
 #include "VyrClient/Client/Main/shell/MSJExceptionHandler.h"
 #include "VyrClient/Client/Main/shell/VyrExceptionHandler.h"
@@ -97,7 +98,7 @@
 
 #if VYR_HAY_MOTOR
 #include "presentation/effects/CQelPostEffectCamera.h"
-#include "VyrClient/Client/Main/dialogs/worldmap/CTeleportProposalManager.h"
+#include "VyrClient/Client/Main/dialogs/options/CTeleportProposalManager.h"
 #include "VyrClient/Client/Main/mobile/MobileHud.h"
 #include "core/RsCharsetPrint.h"
 #include "engine/RtCharset.h"
@@ -546,11 +547,13 @@ void CVyrApplication::LinkConnectingBox(bool link)
     });
 }
 
-// The mobile windows and the minimap lie above the dialog manager that asks them.
+// The mobile windows, the minimap and the in-game dialogs lie above the
+// dialog manager that asks them.
 void CVyrApplication::LinkUpperWindows(bool link)
 {
     SVyrUpperWindows windows;
     if (link) {
+        Vyr_GameDialogWindows(windows);
         windows.pfnMovilAlternar = &MovilVentanas_Alternar;
         windows.pfnMovilInventario = &MovilVentanas_Inventario;
         windows.pfnMinimapNextStyle = [](CQelPLGui* minimap) {
@@ -669,6 +672,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
     if (IInputSource* source = VyrGetInputSource())
         source->Update(dt);
     CPacketProc::GetInstance()->RecvPacketProc();
+    Vyr_ChatReconnectUpdate();
     API_CoreUpdate(dt);
     if (CLobbyManager* lobby = CLobbyManager::GetInstance())
         lobby->Update(dt);

@@ -2,7 +2,7 @@
 // open, the simulation's messages and object manager alive, and the rows of
 // the handler table the target chooses registered.
 #pragma once
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

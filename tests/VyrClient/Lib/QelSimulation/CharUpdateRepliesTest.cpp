@@ -1,6 +1,6 @@
 // The character updates: life that lands with a blow waits for the blow,
 // other life and levels are set at once; money settles what was held back.
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

@@ -1,7 +1,7 @@
 // The client protocol's own rows for the opcodes a simulation test feeds, so
 // the simulation is driven by the handlers and numbers the client runs.
 #pragma once
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 
 #include <algorithm>

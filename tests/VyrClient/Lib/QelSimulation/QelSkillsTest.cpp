@@ -4,7 +4,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"

@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/dialogs/lobby/CCharMakePartGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CClassExplainGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CRaceExplainGui.h"
-#include "VyrClient/Client/Main/dialogs/lobby/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/dialogs/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrLobbyText.h"
 #include "VyrClient/Client/Main/logic/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"

@@ -5,7 +5,7 @@
 
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/dialogs/lobby/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/dialogs/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CLobby.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"

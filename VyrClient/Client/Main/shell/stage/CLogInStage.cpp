@@ -5,7 +5,7 @@
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
-#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
 #include "VyrClient/Client/Main/shell/CQelApplication.h"
 #include "presentation/effects/CQelPostEffectCamera.h"

@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/protocol/CPetitionManager.h"
+#include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLobbyStage.h"

@@ -1,7 +1,7 @@
 // The stages' alarms and connection box.
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 
-#include "VyrClient/Client/Main/protocol/VyrResultAlarm.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
 #include "core/QelLog.h"
 

@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/login/CLogInGui.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
-#include "VyrClient/Client/Main/protocol/CDisplayParser.h"
+#include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "core/RwsEventHandler.h"

@@ -1,7 +1,7 @@
 // The item requests built and handed to a sender that only counts them, with
 // no lock manager, as the game stage sends them. Goal: no allocation per
 // request (the "allocs/request" counter).
-#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "bench/AllocationCount.h"
 

@@ -4,8 +4,8 @@
 // "allocs/packet" counter).
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "bench/AllocationCount.h"
-#include "VyrClient/Client/Main/protocol/CClientRecvPacketProc.h"
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/CClientRecvPacketProc.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 #include "core/QelEventQueue.h"

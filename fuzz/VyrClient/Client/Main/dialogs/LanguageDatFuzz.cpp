@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
-#include "VyrClient/Client/Main/protocol/CDisplayParser.h"
+#include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "fuzz/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -8,7 +8,7 @@
 
 #include "VyrClient/Client/Main/dialogs/lobby/CChannelSelectGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/VyrChannelRecord.h"
-#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"

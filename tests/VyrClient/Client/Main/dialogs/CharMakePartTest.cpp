@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/dialogs/lobby/CCharMakePartGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CClassExplainGui.h"
 #include "VyrClient/Client/Main/dialogs/lobby/CRaceExplainGui.h"
-#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "gui/widgets/CButton.h"

@@ -6,11 +6,12 @@
 #include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
 #include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
 #include "VyrClient/Client/Main/dialogs/community/CCommunityGui.h"
-#include "VyrClient/Client/Main/dialogs/dice/CDiceManager.h"
+#include "VyrClient/Client/Main/dialogs/event/CDiceManager.h"
+#include "VyrClient/Client/Main/dialogs/game/VyrGameDialogsLink.h"
 #include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
-#include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
-#include "VyrClient/Client/Main/dialogs/pet/CPetSkillWindowGui.h"
-#include "VyrClient/Client/Main/dialogs/pet/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
+#include "VyrClient/Client/Main/dialogs/status/CPetSkillWindowGui.h"
+#include "VyrClient/Client/Main/dialogs/status/CPetStatusBarGui.h"
 #include "VyrClient/Client/Main/hud/CMinimapGui.h"
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
 #include "tools/dialogs/DialogScriptWriter.h"
@@ -67,9 +68,13 @@ protected:
             Manager()->RegistDialog(id, d, &PlainDialog::SwitchDialog);
         }
         Manager()->LocationDialogs(1024, 768);
+        SVyrUpperWindows game;
+        Vyr_GameDialogWindows(game);
+        Vyr_LinkUpperWindows(game);
     }
     void TearDown() override
     {
+        Vyr_LinkUpperWindows({});
         for (int id : kIds)
             Manager()->UnRegistDialog(id);
         CCursorManager::GetInstance()->DeleteInstance();

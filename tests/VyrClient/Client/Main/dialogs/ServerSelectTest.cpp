@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/dialogs/lobby/CServerSelectGui.h"
-#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"

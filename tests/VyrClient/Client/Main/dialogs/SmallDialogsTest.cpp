@@ -1,9 +1,9 @@
 // The backboard, number display, name notice, object click marker, icon drag,
 // placement functions and the cursor rules.
-#include "VyrClient/Client/Main/dialogs/VyrItemMoveDialogsLink.h"
-#include "VyrClient/Client/Main/dialogs/tradecart/CTradeCart.h"
-#include "VyrClient/Client/Main/dialogs/warehouse/CWarehouseBarGui.h"
-#include "VyrClient/Client/Main/dialogs/warehouse/CWarehouseCommonGui.h"
+#include "VyrClient/Client/Main/dialogs/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/dialogs/shop/CTradeCart.h"
+#include "VyrClient/Client/Main/dialogs/shop/CWarehouseBarGui.h"
+#include "VyrClient/Client/Main/dialogs/shop/CWarehouseCommonGui.h"
 #include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
@@ -17,7 +17,7 @@
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CGuiFunctor.h"
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
-#include "VyrClient/Client/Main/dialogs/infownd/CInfoWndManager.h"
+#include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/items/EPlace.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarSkillContainer.h"

@@ -1,7 +1,7 @@
 // Language files as written to disk: entries, values on another line,
 // repeated keys, and a file that is not there.
-#include "VyrClient/Client/Main/protocol/CDisplayParser.h"
-#include "VyrClient/Client/Main/protocol/CPacketTracer.h"
+#include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
+#include "VyrClient/Client/Main/protocol/core/CPacketTracer.h"
 
 #include <gtest/gtest.h>
 

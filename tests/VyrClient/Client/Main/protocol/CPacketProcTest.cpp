@@ -3,7 +3,7 @@
 // connection records and the chat re-connect.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
-#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 
@@ -186,10 +186,10 @@ TEST_F(PumpTest, ARefusedChatIsAskedAgainAfterAGrowingPause)
     // The first re-connect is refused; the next waits one second of the clock.
     ASSERT_TRUE(PumpUntil([&] { return connect.sChatCon.hSocket == _SConnectRecord::kNoHandle; }));
     for (int i = 0; i < 20; ++i)
-        CPacketProc::GetInstance()->RecvPacketProc();
+        Frame();
     EXPECT_EQ(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle) << "no connect before the pause has passed";
     clock.Advance(std::chrono::milliseconds(1000));
-    CPacketProc::GetInstance()->RecvPacketProc();
+    Frame();
     EXPECT_NE(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle) << "the second try started";
     // Without a game connection the loop ends.
     net.Disconnect(connect.sGameCon.hSocket);
@@ -197,7 +197,7 @@ TEST_F(PumpTest, ARefusedChatIsAskedAgainAfterAGrowingPause)
     ASSERT_TRUE(PumpUntil([&] { return connect.sChatCon.hSocket == _SConnectRecord::kNoHandle; }));
     clock.Advance(std::chrono::milliseconds(60000));
     for (int i = 0; i < 20; ++i)
-        CPacketProc::GetInstance()->RecvPacketProc();
+        Frame();
     EXPECT_EQ(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle);
 }
 

@@ -3,8 +3,8 @@
 // 256 characters.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
-#include "VyrClient/Client/Main/protocol/CChatPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/CPetitionManager.h"
+#include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 
 namespace {

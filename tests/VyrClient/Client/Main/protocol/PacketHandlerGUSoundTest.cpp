@@ -1,7 +1,7 @@
 // The game server's play-BGM packet from the scripted peer reaches the mood
 // music and plays the ordered piece as server music (BGM type 7); short or
 // unterminated bodies are dropped.
-#include "VyrClient/Client/Main/protocol/PacketHandlerGUSound.h"
+#include "VyrClient/Client/Main/protocol/game/PacketHandlerGUSound.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/QelCoreApi.h"
 #include "shared/rules/PacketGUSound.h"

@@ -3,8 +3,8 @@
 // nothing, a dropped one never arrives, a held one arrives whole on release.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
-#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/VyrSesion.h"
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 #include "tools/netpeer/RoadPackets.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
-#include "VyrClient/Client/Main/protocol/CPacketProc.h"
+#include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
@@ -165,11 +165,17 @@ protected:
         global.SetNetwork(nullptr);
         ProtocolFixture::TearDown();
     }
+    // What the application's frame does with the network.
+    static void Frame()
+    {
+        CPacketProc::GetInstance()->RecvPacketProc();
+        Vyr_ChatReconnectUpdate();
+    }
     bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 30000)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
-            CPacketProc::GetInstance()->RecvPacketProc();
+            Frame();
             if (done())
                 return true;
             if (std::chrono::steady_clock::now() > deadline)

@@ -4,11 +4,11 @@
 // (popping a candidate, sending 2001, 2006 and 4038) are played by the test.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
-#include "VyrClient/Client/Main/protocol/CChatPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/CGamePacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/VyrSesion.h"
+#include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"

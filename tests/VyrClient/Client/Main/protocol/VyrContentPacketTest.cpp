@@ -1,6 +1,6 @@
 // The private shop, rank battle, time-machine quest and vehicle replies:
 // what reaches the simulation from each, and the bytes they refuse to read.
-#include "VyrClient/Client/Main/protocol/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"

@@ -1,7 +1,7 @@
 // The item notices as the peer writes them, through the registered handlers,
 // into a running simulation: a created item lies in its bag, a durability
 // notice wears the equipment, a delete takes the item away.
-#include "VyrClient/Client/Main/protocol/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tools/netpeer/ItemPackets.h"

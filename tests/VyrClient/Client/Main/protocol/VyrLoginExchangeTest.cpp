@@ -3,9 +3,9 @@
 // disconnect reply.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
-#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/VyrLoginPackets.h"
-#include "VyrClient/Client/Main/protocol/VyrWireText.h"
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/VyrLoginPackets.h"
+#include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 
 namespace {

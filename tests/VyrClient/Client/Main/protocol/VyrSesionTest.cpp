@@ -3,8 +3,8 @@
 // rejected token removing the file.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
-#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/VyrSesion.h"
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 // The client application's first form over the demo data, the gamma
 // controller, the screenshot add-in, the movie player and the failure file.
-#include "VyrClient/Client/Main/dialogs/worldmap/CTeleportProposalManager.h"
+#include "VyrClient/Client/Main/dialogs/options/CTeleportProposalManager.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
 #include "presentation/effects/CQelPostEffectCamera.h"

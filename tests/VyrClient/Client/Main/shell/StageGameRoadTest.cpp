@@ -9,7 +9,7 @@
 #include "VyrClient/Client/Main/dialogs/game/CGameGuiGroup.h"
 #include "VyrClient/Client/Main/hud/CMapItem.h"
 #include "VyrClient/Client/Main/mobile/MovilVentanas.h"
-#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"

@@ -4,9 +4,9 @@
 // the selection screen, the game stage through its loading and a teleport.
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
-#include "VyrClient/Client/Main/protocol/CLobbyPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
-#include "VyrClient/Client/Main/protocol/VyrSesion.h"
+#include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStage.h"

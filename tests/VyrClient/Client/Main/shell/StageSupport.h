@@ -7,10 +7,10 @@
 #include "VyrClient/Client/Main/logic/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventId.h"
-#include "VyrClient/Client/Main/protocol/CPacketProc.h"
+#include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/protocol/VyrNetworkEvent.h"
 #include "VyrClient/Client/Main/protocol/VyrProtocolLink.h"
-#include "VyrClient/Client/Main/protocol/VyrSesion.h"
+#include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 #include "VyrClient/Client/Main/shell/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
@@ -140,8 +140,10 @@ protected:
     // One frame of the client's order: the pump, the queue and the tick, the GUI timers.
     void Frame(float dt = 0.0f, bool pump = true)
     {
-        if (pump)
+        if (pump) {
             CPacketProc::GetInstance()->RecvPacketProc();
+            Vyr_ChatReconnectUpdate();
+        }
         API_CoreUpdate(dt);
         CEventTimer::KeepAlive();
     }

@@ -3,7 +3,7 @@
 #include "tests/VyrClient/Client/Main/dialogs/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/VyrScreensLink.h"
-#include "VyrClient/Client/Main/dialogs/lobby/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/dialogs/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/dialogs/login/CLoadingGui.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/ILoadingDialog.h"

@@ -7,7 +7,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/login/CContractGui.h"
 #include "VyrClient/Client/Main/dialogs/login/CLogInGui.h"
-#include "VyrClient/Client/Main/protocol/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "core/QelUtil.h"

@@ -1,0 +1,102 @@
+// The windows are found through the dialog manager by their ids, so a closed
+// game stage answers that none is open.
+#include "VyrClient/Client/Main/dialogs/game/VyrGameDialogsLink.h"
+
+#include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
+#include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
+#include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
+#include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
+#include "VyrClient/Client/Main/dialogs/community/CCommunityGui.h"
+#include "VyrClient/Client/Main/dialogs/event/CDiceManager.h"
+#include "VyrClient/Client/Main/dialogs/shop/CTradeCart.h"
+#include "VyrClient/Client/Main/dialogs/shop/CWarehouseBarGui.h"
+#include "VyrClient/Client/Main/dialogs/shop/CWarehouseCommonGui.h"
+#include "VyrClient/Client/Main/dialogs/status/CPetSkillWindowGui.h"
+#include "VyrClient/Client/Main/dialogs/status/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
+
+namespace {
+
+template <class Dialog>
+Dialog* Registered(int id)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    return dialogs ? dynamic_cast<Dialog*>(dialogs->GetDialog(id)) : nullptr;
+}
+
+} // namespace
+
+void Vyr_LinkItemMoveDialogs(bool link)
+{
+    if (!link) {
+        CVyrItemMoveLink::UnLink();
+        return;
+    }
+    CVyrItemMoveLink::SHooks hooks;
+    hooks.pIconMoveEnd = [] {
+        if (CIconMoveManager* drag = CIconMoveManager::GetInstance())
+            drag->IconMoveEnd();
+    };
+    hooks.pHideInfoWindow = [] {
+        if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+            info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+    };
+    hooks.pDraggedIcon = [](std::uint32_t* serial, std::uint32_t* place, std::uint32_t* slot) {
+        CIconMoveManager* drag = CIconMoveManager::GetInstance();
+        if (!drag || !drag->IsPickedUp())
+            return false;
+        *serial = drag->GetSrcSerial();
+        *place = drag->GetSrcPlace();
+        *slot = drag->GetSrcSlotIdx();
+        return true;
+    };
+    hooks.pWarehouseNPC = [] {
+        CWarehouseBarGui* bar = Registered<CWarehouseBarGui>(DIALOG_WAREHOUSEBAR);
+        return bar ? bar->GetNPCSerial() : CVyrItemMoveLink::kNone;
+    };
+    hooks.pCommonWarehouseNPC = [] {
+        CWarehouseCommonGui* page = Registered<CWarehouseCommonGui>(DIALOG_WAREHOUSE_COMMON);
+        return page ? page->GetNPCHandle() : CVyrItemMoveLink::kNone;
+    };
+    hooks.pTradePartner = [](std::uint32_t* partner) {
+        CTradeCart* cart = Registered<CTradeCart>(DIALOG_PC_TRADECART);
+        if (cart && partner)
+            *partner = cart->GetTargetSerial();
+        return cart != nullptr;
+    };
+    CVyrItemMoveLink::Link(hooks);
+}
+
+void Vyr_GameDialogWindows(SVyrUpperWindows& windows)
+{
+    windows.pfnPetStatusBarHasPet = [] {
+        CPetStatusBarGui* pet = CPetStatusBarGui::GetInstance();
+        return pet && pet->GetPetID() != CPetStatusBarGui::INVALID_SERIAL;
+    };
+    windows.pfnPetSkillSlotShown = [] {
+        CPetSkillWindowGui* skills = CPetSkillWindowGui::GetInstance();
+        return skills && skills->GetInfoFlag() != 0;
+    };
+    windows.pfnDiceCancelAll = [] {
+        if (CDiceManager* dice = CDiceManager::GetInstance())
+            dice->CancelAll();
+    };
+    windows.pfnChatFixedPosition = [](CQelPLGui* chat) {
+        if (auto* chatGui = dynamic_cast<CChatGui*>(chat))
+            chatGui->SetDismovableDisplayPositioin(0);
+    };
+    windows.pfnBalloonsNarration = [](bool narration) {
+        // During a story only what the server makes characters say shows.
+        if (CBalloonManager* balloons = CBalloonManager::GetInstance())
+            balloons->m_uiDrawMask = narration ? 0x1001 : CBalloonManager::BALLOON_TYPE_ALL;
+    };
+    windows.pfnCommunityTurnToGuildPage = [](CQelPLGui* window) {
+        auto* community = dynamic_cast<CCommunityGui*>(window);
+        if (!community || community->GetPageType() == CCommunityGui::kPageGuild)
+            return false;
+        community->SetPageType(CCommunityGui::kPageGuild);
+        return true;
+    };
+}

@@ -1,0 +1,16 @@
+// One connection's bodies into the dispatch.
+#include "VyrClient/Client/Main/protocol/core/CClientRecvPacketProc.h"
+
+#include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+
+int CClientRecvPacketProc::RecvPacketProcess(void* body, int length)
+{
+    CQelPacketHandler::DetectPacketHeader(body, length);
+    return 1;
+}
+
+bool CClientRecvPacketProc::IsActivePop()
+{
+    return CPacketProc::GetInstance()->IsActivePop();
+}

@@ -1,0 +1,75 @@
+// The receive pump and the queue of client-made packets.
+#include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
+
+#include "VyrClient/Client/Main/protocol/core/CClientRecvPacketProc.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "core/RwsDebugStream.h"
+#include "network/QelClientNet.h"
+
+#include <cstring>
+
+CPacketProc* CPacketProc::GetInstance()
+{
+    static CPacketProc instance;
+    return &instance;
+}
+
+void CPacketProc::RecvPacketProc()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (!global || !global->GetNetwork())
+        return;
+    CQelClientNet* net = global->GetNetwork();
+    net->NetMsgProc(0, 0);
+    if (!m_bActive)
+        return;
+    _SConnectData& connect = global->GetConnectData();
+    // Read at its turn: a handler earlier in this pass may open or close one.
+    _SConnectRecord* const order[] = {&connect.sAuthCon, &connect.sCharCon, &connect.sChatCon, &connect.sGameCon};
+    for (_SConnectRecord* record : order) {
+        if (!m_bActive)
+            break;
+        if (record->hSocket == _SConnectRecord::kNoHandle)
+            continue;
+        CClientRecvPacketProc receiver(record->hSocket);
+        net->RecvPacketProcess(receiver);
+    }
+}
+
+void CPacketProc::RecvVirualPackProc(void* data)
+{
+    if (!data)
+        return;
+    std::int32_t length = 0;
+    std::memcpy(&length, data, sizeof length);
+    // A body holds its opcode and fits one transport packet; anything else
+    // is a malformed message, not a packet.
+    if (length < 2 || length > kMaxVirtualLength) {
+        RWS_WARNING(false, "Virtual packet refused: " << length << " bytes");
+        return;
+    }
+    auto* body = static_cast<std::uint8_t*>(data) + sizeof length;
+    if (m_bActive) {
+        PopVirutalPacket();
+        CQelPacketHandler::DetectPacketHeader(body, length);
+        return;
+    }
+    m_listVirtualPacket.emplace_back(body, body + length);
+}
+
+void CPacketProc::ActivePop(int on)
+{
+    m_bActive = on;
+    if (on)
+        PopVirutalPacket();
+}
+
+void CPacketProc::PopVirutalPacket()
+{
+    // A handler may post more while the queue is replayed: take it whole first.
+    std::deque<std::vector<std::uint8_t>> queue;
+    queue.swap(m_listVirtualPacket);
+    for (std::vector<std::uint8_t>& body : queue)
+        CQelPacketHandler::DetectPacketHeader(body.data(), static_cast<int>(body.size()));
+}

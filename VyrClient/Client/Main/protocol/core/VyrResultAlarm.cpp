@@ -1,0 +1,89 @@
+// The result alarm of the replies and the link to the "connecting" box.
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+
+#include <cstring>
+
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelResultCode.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "core/RwsDebugStream.h"
+
+#include <string>
+
+void Vyr_ShowResult(std::uint16_t result, const char* context)
+{
+    const std::string key = Logic_GetResultCodeString(result, context);
+    if (key.empty()) {
+        RWS_WARNING(false, "No text for result " << result << " of " << context);
+        return;
+    }
+    CQelSLEventGenerator::SysMsg(0xFFFFFFFF, key.c_str(), 1);
+}
+
+bool Vyr_ReplyFailed(const void* data, int replyOpcode, const char* context)
+{
+    constexpr std::uint16_t kSuccess = 500;
+    if (replyOpcode)
+        Vyr_UnlockReply(replyOpcode);
+    std::uint16_t result = 0;
+    std::memcpy(&result, static_cast<const unsigned char*>(data) + 2, sizeof result);
+    if (result == kSuccess)
+        return false;
+    Vyr_ShowResult(result, context);
+    return true;
+}
+
+void Vyr_UnlockReply(int replyOpcode)
+{
+    if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
+        locks->Unlock(replyOpcode);
+}
+
+namespace {
+void (*g_pfnDeleteNetConnectBox)() = nullptr;
+} // namespace
+
+void Vyr_DeleteNetConnectBox()
+{
+    if (g_pfnDeleteNetConnectBox)
+        g_pfnDeleteNetConnectBox();
+}
+
+void Vyr_LinkNetConnectBoxDelete(void (*remove)())
+{
+    g_pfnDeleteNetConnectBox = remove;
+}
+
+namespace {
+SVyrDialogLink g_sDialogLink;
+} // namespace
+
+void Vyr_LinkDialogs(const SVyrDialogLink& link)
+{
+    g_sDialogLink = link;
+}
+
+int Vyr_OpenNpcDialog()
+{
+    return g_sDialogLink.pfnOpenNpcDialog ? g_sDialogLink.pfnOpenNpcDialog() : 255;
+}
+
+void Vyr_DeleteMsgBox(const char* key)
+{
+    if (g_sDialogLink.pfnDeleteMsgBox)
+        g_sDialogLink.pfnDeleteMsgBox(key);
+}
+
+void Vyr_ResetInput()
+{
+    if (g_sDialogLink.pfnResetInput)
+        g_sDialogLink.pfnResetInput();
+}
+
+std::wstring Vyr_FormatDisplayText(const char* key, std::initializer_list<SVyrFormatArg> args)
+{
+    if (!g_sDialogLink.pfnFormatDisplayText || !key)
+        return {};
+    return g_sDialogLink.pfnFormatDisplayText(key, std::span<const SVyrFormatArg>(args.begin(), args.size()));
+}

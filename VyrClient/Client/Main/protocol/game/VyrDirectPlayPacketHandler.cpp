@@ -1,0 +1,52 @@
+// The game server's direction plays: it names a scene for the client to
+// run from the simulation script, cancels an actor's play, or ends the
+// running scene.
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLEventGenerator.h"
+#include "shared/lua/QelLuaState.h"
+#include "shared/tables/DirectionLinkTable.h"
+#include "shared/tables/TableContainer.h"
+
+namespace directplay_detail {
+
+constexpr std::uint8_t kPlay = 1;
+constexpr std::uint8_t kOptionSkippable = 2;
+
+} // namespace directplay_detail
+
+void PacketHandler_GSCharDirectPlay(void* data, int)
+{
+    using namespace directplay_detail;
+    if (Vyr_Read<std::uint8_t>(data, 6) != kPlay)
+        return;
+    CTableContainer* tables = API_GetTableContainer();
+    CTable* links = tables ? tables->GetTable(CTableContainer::TABLE_DIRECTION_LINK) : nullptr;
+    const auto* link =
+        links ? static_cast<const sDIRECTION_LINK_TBLDAT*>(links->FindData(Vyr_Read<std::uint32_t>(data, 7))) : nullptr;
+    if (!link)
+        return;
+    RWS_WARNING(false, "Start directplay: " << link->szFunction_Name << "()");
+    // The table's name is called as a function, never run as text.
+    if (CQelLuaState* lua = GetLuaState())
+        lua->CallFunction(link->szFunction_Name);
+    CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance();
+    if (cinematic && (Vyr_Read<std::uint8_t>(data, 11) & kOptionSkippable))
+        cinematic->SetSkippable(1);
+}
+
+void PacketHandler_GSCharDirectPlayCancelNfy(void* data, int)
+{
+    CQelPLEventGenerator::EventDirectPlayCancel(Vyr_Read<std::uint32_t>(data, 2));
+}
+
+void PacketHandler_GSCharDirectPlayEnd(void*, int)
+{
+    if (CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance())
+        cinematic->Clear();
+}

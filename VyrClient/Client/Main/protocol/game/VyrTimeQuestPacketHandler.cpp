@@ -1,0 +1,145 @@
+// The game server's time-machine quest replies and notices: entry, the
+// start's direction script, the start, leaving members, rewards, the
+// counters and the quest's game state.
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+
+#include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
+#include "core/RwsDebugStream.h"
+#include "shared/lua/QelLuaState.h"
+#include "shared/tables/DirectionLinkTable.h"
+#include "shared/tables/TimeQuestTable.h"
+
+#include <string>
+
+namespace vyrtimequest_detail {
+
+constexpr std::uint16_t kSuccess = 500;
+constexpr unsigned int kFirstGrade = 0x10000;
+
+std::uint16_t Result(const void* data, int at = 2)
+{
+    return Vyr_Read<std::uint16_t>(data, at);
+}
+
+std::uint8_t Byte(const void* data, int at)
+{
+    return static_cast<const std::uint8_t*>(data)[at];
+}
+
+} // namespace vyrtimequest_detail
+
+namespace tq = vyrtimequest_detail;
+
+void PacketHandler_GUTimeQuest_Enter_Res(void* data, int)
+{
+    if (!Vyr_ReplyFailed(data, 5196, "GU_TIMEQUEST_ENTER_RES"))
+        CQelSLEventGenerator::SLTMQEnterRes();
+}
+
+// The start's direction: the link's script function, when its name is a
+// plain Lua name (a name from data never becomes code of its own).
+void PacketHandler_GUTimeQuest_EnterDirection_Nfy(void* data, int)
+{
+    const auto* quest =
+        SLFindTableRecord<sTIMEQUEST_TBLDAT>(CTableContainer::TABLE_TIMEQUEST, Vyr_Read<std::uint32_t>(data, 2));
+    const auto* link = quest ? SLFindTableRecord<sDIRECTION_LINK_TBLDAT>(CTableContainer::TABLE_DIRECTION_LINK,
+                                                                         quest->startCharacterDirection)
+                             : nullptr;
+    if (!link)
+        return;
+    RWS_WARNING(false, "[WARNING] pLinkTblData->szNote: " << link->szNote);
+    CQelLuaState* lua = GetLuaState();
+    if (!lua || !CQelLuaState::IsIdentifier(link->szFunction_Name)) {
+        RWS_WARNING(false, "the direction link's function is not a Lua name: " << link->szFunction_Name);
+        return;
+    }
+    lua->RunString((std::string(link->szFunction_Name) + "()").c_str());
+}
+
+void PacketHandler_GUTimeQuest_Start_Nfy(void* data, int)
+{
+    Vyr_ReplyFailed(data, 0, "GU_TIMEQUEST_START_NFY");
+}
+
+void PacketHandler_GUTimeQuest_Start_Exception_Nfy(void* data, int)
+{
+    Vyr_ShowResult(tq::Result(data), "GU_TIMEQUEST_START_EXCEPTION_NFY");
+}
+
+// A member who left: by name from the quest's party, which keeps no members
+// yet, so only the avatar's own leaving (no handle) is shown.
+void PacketHandler_GUTimeQuest_Leave_Nfy(void* data, int)
+{
+    const auto result = tq::Result(data, 6);
+    if (result == tq::kSuccess)
+        return;
+    const auto member = Vyr_Read<std::uint32_t>(data, 2);
+    if (member == 0xFFFFFFFF) {
+        Vyr_ShowResult(result, "GU_TIMEQUEST_LEAVE_NFY");
+        return;
+    }
+    RWS_WARNING(false, "PacketHandler_GUTimeQuest_Leave_Nfy: no member " << member << " in the party");
+}
+
+void PacketHandler_GUTimeQuest_Countdown_Nfy(void* data, int)
+{
+    CQelSLEventGenerator::SLTMQEvent(0, 0xFFFFFFFF, tq::Byte(data, 2), nullptr);
+}
+
+// The reward's two flags and its value; its trigger event goes to the
+// avatar's trigger agencies, which take no server events yet.
+void PacketHandler_GUTimeQuest_Reward_Nfy(void* data, int)
+{
+    const std::uint8_t flags = tq::Byte(data, 11);
+    CQelSLEventGenerator::SLTMQEvent(8, 0xFFFFFFFF, flags & 1u, nullptr);
+    CQelSLEventGenerator::SLTMQEvent(9, 0xFFFFFFFF, (flags >> 1) & 1u, nullptr);
+    CQelSLEventGenerator::SLTMQNotify(10, Vyr_Read<std::uint32_t>(data, 7));
+    if (const std::uint8_t kind = tq::Byte(data, 2); kind > 1)
+        RWS_WARNING(false, "Not supported trigger type " << int{kind});
+}
+
+void PacketHandler_GUTimeQuest_Infomation_Nfy(void* data, int)
+{
+    CQelSLEventGenerator::SLTMQNotify(2, tq::Byte(data, 2));
+}
+
+void PacketHandler_GUTimeQuest_GameState(void* data, int)
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    CQelWorldConceptController* controller = concepts ? concepts->FindGradeExtController(tq::kFirstGrade) : nullptr;
+    if (!controller) {
+        RWS_WARNING(false, "PacketHandler_GUTimeQuest_GameState, Wrong first grade world concept");
+        return;
+    }
+    const std::uint8_t state = tq::Byte(data, 2);
+    if (auto* vur = dynamic_cast<CQelWorldConceptVUR*>(controller))
+        vur->SetVURState(state);
+    else if (auto* tutorial = dynamic_cast<CQelWorldConceptTutorial*>(controller))
+        tutorial->SetVURState(state);
+    else
+        RWS_WARNING(false, "PacketHandler_GUTimeQuest_GameState, wrong world concept : "
+                               << static_cast<unsigned int>(controller->GetConceptType()));
+}
+
+void PacketHandler_GUTimeQuest_CouponCount(void* data, int)
+{
+    CQelSLEventGenerator::SLTMQEvent(3, 0xFFFFFFFF, tq::Byte(data, 2), nullptr);
+}
+
+void PacketHandler_GUTimeQuest_VURPoint(void* data, int)
+{
+    CQelSLEventGenerator::SLTMQEvent(4, 0xFFFFFFFF, Vyr_Read<std::uint16_t>(data, 2), nullptr);
+}
+
+void PacketHandler_GUTimeQuest_GameTime(void* data, int)
+{
+    CQelSLEventGenerator::SLTMQEvent(5, 0xFFFFFFFF, Vyr_Read<std::uint32_t>(data, 6), nullptr);
+}

@@ -1,0 +1,294 @@
+// Token login, the session files and the retry schedule.
+#include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
+
+#include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
+#include "VyrClient/Client/Main/protocol/login/VyrLoginPackets.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/shell/global/VyrStageLink.h"
+#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "port/basics/RegistroSistema.h"
+#include "port/basics/VyrCarpetas.h"
+#include "port/basics/VyrReemplazoArchivo.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr char kSesion[] = "sesion.bin";
+constexpr char kDispositivo[] = "dispositivo.bin";
+constexpr char kMagia[4] = {'V', 'Y', 'S', '1'};
+constexpr std::size_t kSesionSize = 104;
+constexpr std::size_t kUsuarioOffset = 4;
+constexpr std::size_t kUsuarioChars = 17;
+constexpr std::size_t kTokenOffset = 72;
+constexpr std::size_t kTokenSize = 32;
+constexpr std::size_t kDispositivoSize = 16;
+constexpr int kMaxReintentos = 5;
+
+struct SEstado {
+    bool bIntento = false;
+    int iReintentos = 0;
+    std::uint64_t uiReintentoMs = 0;
+    std::uint64_t (*pfnReloj)() = nullptr;
+};
+
+SEstado& Estado()
+{
+    static SEstado estado;
+    return estado;
+}
+
+std::uint64_t Ahora()
+{
+    if (Estado().pfnReloj)
+        return Estado().pfnReloj();
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void Registro(const char* formato, auto... valores)
+{
+    char linea[160];
+    std::snprintf(linea, sizeof linea, formato, valores...);
+    vyr::RegistroSistema(linea);
+}
+
+// Empty when there is no private folder: the files are then not kept at all
+// rather than left in the working directory.
+std::string RutaSesion(const char* nombre)
+{
+    const std::string carpeta = vyr_fs::CarpetaSesion();
+    return carpeta.empty() ? std::string() : carpeta + nombre;
+}
+
+bool LeerArchivo(const char* nombre, void* buffer, std::size_t size)
+{
+    const std::string ruta = RutaSesion(nombre);
+    if (ruta.empty())
+        return false;
+    std::FILE* f = std::fopen(ruta.c_str(), "rb");
+    if (!f)
+        return false;
+    const bool completo = std::fread(buffer, 1, size, f) == size;
+    std::fclose(f);
+    return completo;
+}
+
+bool EscribirArchivo(const char* nombre, const void* data, std::size_t size)
+{
+    const std::string ruta = RutaSesion(nombre);
+    if (ruta.empty()) {
+        Registro("VYR sesion: sin carpeta privada, %s no se guarda", nombre);
+        return false;
+    }
+    return vyr_fs::ReemplazarArchivo(ruta, std::string_view(static_cast<const char*>(data), size),
+                                     vyr_fs::Durabilidad::Sincronizada, vyr_fs::Permisos::SoloDueno)
+        .Bien();
+}
+
+struct SSesion {
+    std::uint8_t abyImagen[kSesionSize];
+
+    std::uint32_t Usuario(std::size_t i) const
+    {
+        std::uint32_t c = 0;
+        std::memcpy(&c, abyImagen + kUsuarioOffset + i * 4, 4);
+        return c;
+    }
+    // At most 16 characters, and none past a 0 character.
+    std::wstring UsuarioTexto() const
+    {
+        std::wstring out;
+        for (std::size_t i = 0; i < kUsuarioChars - 1 && Usuario(i) != 0; ++i)
+            out += static_cast<wchar_t>(Usuario(i));
+        return out;
+    }
+};
+
+bool LeerSesion(SSesion& sesion)
+{
+    return LeerArchivo(kSesion, sesion.abyImagen, kSesionSize) &&
+           std::memcmp(sesion.abyImagen, kMagia, sizeof kMagia) == 0 && sesion.Usuario(0) != 0;
+}
+
+std::array<std::uint8_t, kDispositivoSize> Dispositivo()
+{
+    std::array<std::uint8_t, kDispositivoSize> id{};
+    if (LeerArchivo(kDispositivo, id.data(), id.size()))
+        return id;
+    std::random_device fuente;
+    for (std::size_t i = 0; i < id.size(); i += 4) {
+        const std::uint32_t v = fuente();
+        std::memcpy(id.data() + i, &v, 4);
+    }
+    // One that cannot be kept still serves this request.
+    EscribirArchivo(kDispositivo, id.data(), id.size());
+    return id;
+}
+
+CQelNetSender* SenderDeLogin()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (!global || !global->GetLoginPacketGenerator())
+        return nullptr;
+    return global->GetLoginPacketGenerator()->GetNetSender();
+}
+
+} // namespace
+
+bool VyrSesion_Usuario(wchar_t* out, int count)
+{
+    SSesion sesion;
+    if (!LeerSesion(sesion))
+        return false;
+    if (out && count > 0) {
+        const std::wstring usuario = sesion.UsuarioTexto();
+        const std::size_t n = std::min<std::size_t>(usuario.size(), static_cast<std::size_t>(count - 1));
+        std::wmemcpy(out, usuario.data(), n);
+        out[n] = L'\0';
+    }
+    return true;
+}
+
+bool VyrSesion_ReintentoVencido()
+{
+    const SEstado& estado = Estado();
+    return estado.uiReintentoMs != 0 && Ahora() >= estado.uiReintentoMs;
+}
+
+bool VyrSesion_IntentarToken()
+{
+    SEstado& estado = Estado();
+    if (estado.uiReintentoMs != 0 && Ahora() < estado.uiReintentoMs)
+        return false;
+    CQelNetSender* sender = SenderDeLogin();
+    if (!sender)
+        return false;
+    SSesion sesion;
+    if (!LeerSesion(sesion))
+        return false;
+    const std::wstring usuario = sesion.UsuarioTexto();
+    std::uint8_t packet[88] = {};
+    const std::uint16_t opcode = 103;
+    std::memcpy(packet, &opcode, 2);
+    char16_t units[kUsuarioChars];
+    Vyr_ToWireText(units, usuario.c_str());
+    std::memcpy(packet + 2, units, sizeof units);
+    std::memcpy(packet + 36, sesion.abyImagen + kTokenOffset, kTokenSize);
+    const auto dispositivo = Dispositivo();
+    std::memcpy(packet + 68, dispositivo.data(), dispositivo.size());
+    const std::uint16_t versiones[2] = {1, 20};
+    std::memcpy(packet + 84, versiones, sizeof versiones);
+    const bool enviado = sender->SendPacket(sizeof packet, packet);
+    Vyr_Wipe(packet, sizeof packet);
+    Vyr_Wipe(sesion.abyImagen, sizeof sesion.abyImagen);
+    if (!enviado)
+        return false;
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    std::wcsncpy(global->m_wchUserId, usuario.c_str(), std::size(global->m_wchUserId) - 1);
+    estado.bIntento = true;
+    estado.uiReintentoMs = 0;
+    Registro("VYR sesion: login con token (intento %d)", estado.iReintentos + 1);
+    // Waiting for the reply like a password login: the connecting box, then the time-out.
+    Vyr_LogInStageChangeState(LOGIN_STATE_LOGIN_REQ);
+    return true;
+}
+
+void VyrSesion_LoginOk()
+{
+    SEstado& estado = Estado();
+    estado.bIntento = false;
+    estado.iReintentos = 0;
+    estado.uiReintentoMs = 0;
+    CQelNetSender* sender = SenderDeLogin();
+    if (!sender)
+        return;
+    const auto dispositivo = Dispositivo();
+    std::uint8_t packet[19] = {};
+    const std::uint16_t opcode = 104;
+    std::memcpy(packet, &opcode, 2);
+    std::memcpy(packet + 2, dispositivo.data(), dispositivo.size());
+    sender->SendPacket(sizeof packet, packet);
+}
+
+bool VyrSesion_LoginFallo(std::uint16_t result)
+{
+    SEstado& estado = Estado();
+    if (!estado.bIntento)
+        return false;
+    estado.bIntento = false;
+    if ((result == 109 || result == 110) && estado.iReintentos <= kMaxReintentos) {
+        ++estado.iReintentos;
+        const int segundos = std::min(estado.iReintentos, kMaxReintentos);
+        estado.uiReintentoMs = Ahora() + static_cast<std::uint64_t>(segundos) * 1000u;
+        Registro("VYR sesion: cuenta aun conectada (%u), reintento en %d s", unsigned(result), segundos);
+        return true;
+    }
+    estado.iReintentos = 0;
+    estado.uiReintentoMs = 0;
+    if (result == 118 || result == 119) {
+        Registro("VYR sesion: token rechazado (%u), login con clave", unsigned(result));
+        VyrSesion_Olvidar();
+        return true;
+    }
+    return false;
+}
+
+void VyrSesion_TokenRes(const void* reply)
+{
+    const auto* body = static_cast<const std::uint8_t*>(reply);
+    std::uint16_t result = 0;
+    std::uint32_t vida = 0;
+    std::memcpy(&result, body + 2, 2);
+    std::memcpy(&vida, body + 36, 4);
+    if (result != kVyrLoginSuccess) {
+        Registro("VYR sesion: el server no dio token (%u)", unsigned(result));
+        return;
+    }
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (!global)
+        return;
+    std::uint8_t imagen[kSesionSize] = {};
+    std::memcpy(imagen, kMagia, sizeof kMagia);
+    for (std::size_t i = 0; i < kUsuarioChars - 1 && global->m_wchUserId[i] != 0; ++i) {
+        const auto c = static_cast<std::uint32_t>(global->m_wchUserId[i]);
+        std::memcpy(imagen + kUsuarioOffset + i * 4, &c, 4);
+    }
+    std::memcpy(imagen + kTokenOffset, body + 4, kTokenSize);
+    const bool guardado = EscribirArchivo(kSesion, imagen, sizeof imagen);
+    Vyr_Wipe(imagen, sizeof imagen);
+    Registro("VYR sesion: token guardado=%d vence_en_s=%u", guardado ? 1 : 0, unsigned(vida));
+}
+
+void VyrSesion_Olvidar()
+{
+    const std::string ruta = RutaSesion(kSesion);
+    if (!ruta.empty())
+        std::remove(ruta.c_str());
+}
+
+void VyrSesion_SetReloj(std::uint64_t (*reloj)())
+{
+    Estado().pfnReloj = reloj;
+}
+
+void VyrSesion_Reiniciar()
+{
+    SEstado& estado = Estado();
+    estado.bIntento = false;
+    estado.iReintentos = 0;
+    estado.uiReintentoMs = 0;
+}
+
+void PacketHandler_LSSessionTokenRes(void* data, int length)
+{
+    VyrSesion_TokenRes(data);
+}
