@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/HudScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -192,7 +193,8 @@ bool GameScriptWriter::WriteGameSet(const std::string& folder)
            WriteObjectClick(folder) && LobbyScriptWriter::WriteChannelChange(folder) &&
            DialogScriptWriter::WritePetition(folder) && DialogScriptWriter::WritePetitionSatisfaction(folder) &&
            WritePublicNotify(folder) && WriteTerritoryNotify(folder) && WriteCinematic(folder) &&
-           WriteSubGauge(folder) && WriteTimeNotify(folder) && WriteSideDialogControl(folder);
+           WriteSubGauge(folder) && WriteTimeNotify(folder) && WriteSideDialogControl(folder) &&
+           HudScriptWriter::WriteHudSet(folder);
 }
 
 } // namespace vyr_dialogs_tools

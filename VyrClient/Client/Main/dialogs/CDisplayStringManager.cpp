@@ -11,8 +11,7 @@ const wchar_t kStringNotFound[] = L"String not found";
 
 const wchar_t* ClientText(const char* key)
 {
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return text == kStringNotFound ? nullptr : text;
+    return CDisplayStringManager::GetInstance()->FindString(key, 0);
 }
 } // namespace
 
@@ -45,6 +44,13 @@ const wchar_t* CDisplayStringManager::GetString(const std::string& key, unsigned
     const auto& map = Table(table);
     auto it = map.find(key);
     return it == map.end() ? kStringNotFound : it->second.c_str();
+}
+
+const wchar_t* CDisplayStringManager::FindString(const std::string& key, unsigned int table) const
+{
+    const auto& map = Table(table);
+    auto it = map.find(key);
+    return it == map.end() ? nullptr : it->second.c_str();
 }
 
 void CDisplayStringManager::InsertOptions(const CDisplayParser& parser, unsigned int table)

@@ -13,6 +13,8 @@ public:
     void AddString(unsigned int table, const std::string& key, const std::wstring& text);
     // The stored text, or "String not found"; valid until the table changes.
     const wchar_t* GetString(const std::string& key, unsigned int table = 0) const;
+    // The stored text, or null.
+    const wchar_t* FindString(const std::string& key, unsigned int table = 0) const;
     void InsertOptions(const CDisplayParser& parser, unsigned int table);
     // Empties both tables (tests and a language reload).
     void Clear();

@@ -13,6 +13,8 @@
 #include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/event/CDiceManager.h"
 #include "VyrClient/Client/Main/dialogs/game/GameGuiRows.h"
+#include "VyrClient/Client/Main/dialogs/game/VyrGameDialogsLink.h"
+#include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetStatusBarGui.h"
@@ -234,6 +236,7 @@ int CGameGuiGroup::Create()
     CIconMoveManager::CreateInstance(root);
     CBalloonManager::CreateInstance();
     CDiceManager::CreateInstance();
+    CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
     int done = 0;
     for (const SGameGuiRow& row : m_rows) {
         if (done < gamegui_group_detail::kCinematicStep && row.iStep > gamegui_group_detail::kCinematicStep &&
@@ -323,6 +326,7 @@ void CGameGuiGroup::Destroy()
 {
     using namespace gamegui_group_detail;
     UnLinkMessages();
+    CSideIconGui::LinkMakers({});
     CBalloonManager::DeleteInstance();
     CPetStatusBarGui::DeleteInstance();
     CPetSkillWindowGui::DeleteInstance();

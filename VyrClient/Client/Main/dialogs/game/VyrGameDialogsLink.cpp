@@ -10,11 +10,14 @@
 #include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
 #include "VyrClient/Client/Main/dialogs/community/CCommunityGui.h"
 #include "VyrClient/Client/Main/dialogs/event/CDiceManager.h"
+#include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/dialogs/shop/CTradeCart.h"
 #include "VyrClient/Client/Main/dialogs/shop/CWarehouseBarGui.h"
 #include "VyrClient/Client/Main/dialogs/shop/CWarehouseCommonGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CDoRepairSideIconGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CDoRepairSideViewGui.h"
 #include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
 
 namespace {
@@ -24,6 +27,19 @@ Dialog* Registered(int id)
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
     return dialogs ? dynamic_cast<Dialog*>(dialogs->GetDialog(id)) : nullptr;
+}
+
+// Constructs and creates; a failed creation is destroyed and deleted here.
+template <class Side>
+Side* Made(const char* name, bool* failed)
+{
+    auto* side = new Side(name);
+    if (side->Create())
+        return side;
+    side->Destroy();
+    delete side;
+    *failed = true;
+    return nullptr;
 }
 
 } // namespace
@@ -99,4 +115,22 @@ void Vyr_GameDialogWindows(SVyrUpperWindows& windows)
         community->SetPageType(CCommunityGui::kPageGuild);
         return true;
     };
+}
+
+SSideIconMakers Vyr_GameSideIconMakers()
+{
+    SSideIconMakers makers;
+    makers.pfnIcon = [](eSideIconType type, const char* name, bool* failed) -> CSideIconBase* {
+        switch (type) {
+        case SIDEICON_DOREPAIR: return Made<CDoRepairSideIconGui>(name, failed);
+        default: return nullptr;
+        }
+    };
+    makers.pfnView = [](eSideViewType type, const char* name, bool* failed) -> CSideViewBase* {
+        switch (type) {
+        case SIDEVIEW_DOREPAIR: return Made<CDoRepairSideViewGui>(name, failed);
+        default: return nullptr;
+        }
+    };
+    return makers;
 }

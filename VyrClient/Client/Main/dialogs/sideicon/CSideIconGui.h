@@ -4,6 +4,8 @@
 #pragma once
 #include <list>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
@@ -45,10 +47,21 @@ enum eSideViewType : int {
     SIDEVIEW_NONE = 15,
 };
 
+// The icons and views are made by the dialog libraries above the framework,
+// and the game GUI group links their makers. A maker constructs its type
+// under the given dialog name and creates it; it returns null for a type
+// not built, and null with *pFailed set when the creation failed (it has
+// then destroyed and deleted the object).
+struct SSideIconMakers {
+    CSideIconBase* (*pfnIcon)(eSideIconType type, const char* name, bool* pFailed) = nullptr;
+    CSideViewBase* (*pfnView)(eSideViewType type, const char* name, bool* pFailed) = nullptr;
+};
+
 class CSideIconGui : public CQelPLGui, public RWS::CEventHandler
 {
 public:
     static CSideIconGui* s_pSideIconGui;
+    static void LinkMakers(const SSideIconMakers& makers);
 
     explicit CSideIconGui(const char* name);
     ~CSideIconGui() override;
@@ -83,12 +96,21 @@ public:
     void ForgetIcon(const CSideIconBase* icon);
 
 private:
+    // False when the maker failed; a type not built is no failure.
+    bool MakeIcon(eSideIconType type);
+    bool MakeView(eSideViewType type);
+    bool MakeTolvar();
+    void RemoveIcon(eSideIconType type);
+    void RemoveView(eSideViewType type);
+
     std::list<CSideIconBase*> m_listIcon;
     std::map<eSideIconType, CSideIconBase*> m_mapIcon;
     std::map<eSideViewType, CSideViewBase*> m_mapView;
     CSideIconBase* m_pCurrentIcon = nullptr;
     CSideViewBase* m_pCurrentView = nullptr;
     eSideViewType m_eCurrentView = SIDEVIEW_NONE;
+    // What the column made, in the order made: icon (true) or view, and its type.
+    std::vector<std::pair<bool, int>> m_vecOwned;
     gui::CSlot m_slotMove;
     bool m_bLinked = false;
 };

@@ -1,0 +1,9 @@
+// The pulse of a side icon: the icon's pulse surface fading in and out, half
+// a second each way, until stopped; not drawn while stopped.
+#pragma once
+
+#include "gui/widgets/CFlickerEffect.h"
+
+void Vyr_SetUpSideIconPulse(gui::CFlickerEffect& pulse, const gui::CSurface& surface);
+void Vyr_StartSideIconPulse(gui::CFlickerEffect& pulse);
+void Vyr_StopSideIconPulse(gui::CFlickerEffect& pulse);

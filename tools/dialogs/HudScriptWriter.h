@@ -1,0 +1,19 @@
+// Writes the GUI scripts of the heads-up display's dialogs, in the forms
+// their Create reads, for tests and demo data.
+#pragma once
+#include <string>
+
+namespace vyr_dialogs_tools {
+
+class HudScriptWriter
+{
+public:
+    // Every HUD page below folder/gui/; false when a file cannot be written.
+    static bool WriteHudSet(const std::string& folder);
+    // "DoRepairSide.srf" (icon, pulse and view back), "DoRepairSideIcon.frm"
+    // (32 x 32 "btnIcon") and "DoRepairSideView.frm" ("btnClose" and the
+    // self-sizing "stbInfo").
+    static bool WriteDoRepairSide(const std::string& folder);
+};
+
+} // namespace vyr_dialogs_tools
