@@ -32,9 +32,46 @@ bool HudScriptWriter::WriteDoRepairSide(const std::string& folder)
            view.Write(GuiPagePath(folder, "DoRepairSideView.frm"));
 }
 
+bool HudScriptWriter::WriteCaution(const std::string& folder)
+{
+    GuiScriptWriter notice;
+    // Above the world, taking no clicks.
+    notice.Block("dialog", "dlgMain")
+        .Rect(0, 0, 600, 30)
+        .Bool("enabled", false)
+        .Child("staticbox", "sttOut")
+        .Rect(0, 0, 600, 30)
+        .Text("font_name", "Default")
+        .Number("font_height", 120)
+        .Text("text_style", "center");
+    GuiScriptWriter iconSurfaces;
+    iconSurfaces.ColourSurface("srfCautionSideIcon", 32, 32, 230, 70, 50);
+    GuiScriptWriter icon;
+    icon.Block("dialog", "dlgMain")
+        .Rect(0, 0, 32, 32)
+        .Child("button", "btnIcon")
+        .Rect(0, 0, 32, 32)
+        .Text("surface_file", "CautionSideIcon.srf")
+        .Text("surface", "srfCautionSideIcon")
+        .Text("font_name", "Default");
+    GuiScriptWriter viewSurfaces;
+    viewSurfaces.ColourSurface("srfDialogBackUp", 250, 10, 18, 22, 34, 230);
+    viewSurfaces.ColourSurface("srfDialogBackCenter", 250, 10, 18, 22, 34, 230);
+    viewSurfaces.ColourSurface("srfDialogBackDown", 250, 10, 18, 22, 34, 230);
+    GuiScriptWriter view;
+    auto& main = view.Block("dialog", "dlgMain").Rect(0, 0, 250, 160);
+    main.Child("staticbox", "stbTitle").Rect(10, 6, 200, 16).Text("font_name", "Default");
+    main.Child("button", "btnClose").Rect(229, 6, 14, 14);
+    return notice.Write(GuiPagePath(folder, "CautionNotify.frm")) &&
+           iconSurfaces.Write(GuiPagePath(folder, "CautionSideIcon.srf")) &&
+           icon.Write(GuiPagePath(folder, "CautionSideIcon.frm")) &&
+           viewSurfaces.Write(GuiPagePath(folder, "CautionSideView.srf")) &&
+           view.Write(GuiPagePath(folder, "CautionSideView.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
-    return WriteDoRepairSide(folder);
+    return WriteDoRepairSide(folder) && WriteCaution(folder);
 }
 
 } // namespace vyr_dialogs_tools

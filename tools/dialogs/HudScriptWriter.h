@@ -14,6 +14,10 @@ public:
     // (32 x 32 "btnIcon") and "DoRepairSideView.frm" ("btnClose" and the
     // self-sizing "stbInfo").
     static bool WriteDoRepairSide(const std::string& folder);
+    // "CautionNotify.frm" (600 x 30, "sttOut"), the caution icon's pages
+    // ("btnIcon" with its count) and the caution view's (250 x 160, "stbTitle",
+    // "btnClose", the three back surfaces).
+    static bool WriteCaution(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -16,11 +16,13 @@
 #include "VyrClient/Client/Main/dialogs/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/hud/CCinematicGui.h"
+#include "VyrClient/Client/Main/hud/notify/CCautionNotifyGui.h"
 
 namespace gamegui_rows_detail {
 
 constexpr SGameGuiRow kRows[] = {
     GameGuiRowUnregistered<CSubGaugeGui>(3, "SubGaugeGui", GAMEGUI_REGIST_NONE),
+    GameGuiRowUnregistered<CCautionNotifyGui>(27, "CautionNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CTerritoryNotifyGui>(28, "TerritoryNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CPublicNotifyGui>(29, "PublicNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CNameNotifyGui>(32, "NameNotifyGui", GAMEGUI_REGIST_NONE),

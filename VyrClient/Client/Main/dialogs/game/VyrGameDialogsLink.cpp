@@ -16,6 +16,8 @@
 #include "VyrClient/Client/Main/dialogs/shop/CWarehouseCommonGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetSkillWindowGui.h"
 #include "VyrClient/Client/Main/dialogs/status/CPetStatusBarGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CCautionSideIconGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CCautionSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDoRepairSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDoRepairSideViewGui.h"
 #include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
@@ -123,12 +125,14 @@ SSideIconMakers Vyr_GameSideIconMakers()
     makers.pfnIcon = [](eSideIconType type, const char* name, bool* failed) -> CSideIconBase* {
         switch (type) {
         case SIDEICON_DOREPAIR: return Made<CDoRepairSideIconGui>(name, failed);
+        case SIDEICON_CAUTION: return Made<CCautionSideIconGui>(name, failed);
         default: return nullptr;
         }
     };
     makers.pfnView = [](eSideViewType type, const char* name, bool* failed) -> CSideViewBase* {
         switch (type) {
         case SIDEVIEW_DOREPAIR: return Made<CDoRepairSideViewGui>(name, failed);
+        case SIDEVIEW_CAUTION: return Made<CCautionSideViewGui>(name, failed);
         default: return nullptr;
         }
     };

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteDoRepairSide("."));
+        ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteHudSet("."));
         world = std::make_unique<dlgtest::AvatarWorld>();
         // Pooled objects: made after the engine opens, gone before it closes.
         equipment = std::make_unique<SEquipment>();

@@ -1,0 +1,153 @@
+// Lines are children of the view's root, placed upward from the newest.
+#include "VyrClient/Client/Main/hud/sideicon/CCautionSideViewGui.h"
+
+#include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/logic/events/VyrEventId.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+
+namespace ccautionsideview_detail {
+constexpr int kLineStep = 15;
+constexpr int kFirstLine = 30;
+constexpr int kFrame = 70;
+} // namespace ccautionsideview_detail
+
+CCautionSideViewGui::CCautionSideViewGui(const char* name) : CSideViewBase(name) {}
+
+CCautionSideViewGui::~CCautionSideViewGui() = default;
+
+bool CCautionSideViewGui::Create()
+{
+    if (!CQelPLGui::Create("", "gui\\CautionSideView.srf", "gui\\CautionSideView.frm"))
+        return false;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    CreateComponents(guis->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    m_pTitle = dynamic_cast<gui::CStaticBox*>(GetComponent("stbTitle"));
+    m_pClose = dynamic_cast<gui::CButton*>(GetComponent("btnClose"));
+    if (!m_pRoot || !m_pTitle || !m_pClose)
+        return false;
+    m_pTitle->SetText(CDisplayStringManager::GetInstance()->GetString("DST_CAUTION_SIDEICON_TITLE"));
+    m_slotClose = m_pClose->SigClicked().Connect(this, &CCautionSideViewGui::OnExitClicked);
+    m_slotMove = m_pRoot->SigMove().Connect(this, &CCautionSideViewGui::OnMove);
+    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CCautionSideViewGui::OnPaint);
+    gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
+    m_Background.SetType(CWindowby3::WT_VERTICAL);
+    m_Background.SetSurface(0, surfaces->GetSurface("CautionSideView.srf", "srfDialogBackUp"));
+    m_Background.SetSurface(1, surfaces->GetSurface("CautionSideView.srf", "srfDialogBackCenter"));
+    m_Background.SetSurface(2, surfaces->GetSurface("CautionSideView.srf", "srfDialogBackDown"));
+    m_Background.SetSize(250, 160);
+    m_Background.SetPositionfromParent(0, 0);
+    LinkMsg(g_EventCautionSideNotify, nullptr, 0x8000);
+    m_bLinked = true;
+    guis->AddUpdateFunc(this);
+    Show(false);
+    return true;
+}
+
+void CCautionSideViewGui::Destroy()
+{
+    if (m_bLinked) {
+        UnLinkMsg(g_EventCautionSideNotify);
+        m_bLinked = false;
+    }
+    CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
+    m_listUnit.clear();
+    m_slotClose = gui::CSlot();
+    m_slotMove = gui::CSlot();
+    m_slotPaint = gui::CSlot();
+    DestroyComponents();
+    m_pTitle = nullptr;
+    m_pClose = nullptr;
+    CQelPLGui::Destroy();
+}
+
+void CCautionSideViewGui::HandleEvents(RWS::CMsg& msg)
+{
+    if (msg.Id != g_EventCautionSideNotify || !msg.pData)
+        return;
+    const auto* p = static_cast<const SVyrEventCautionSideNotify*>(msg.pData);
+    if (!p->bActive)
+        return;
+    AddLine(p->pcKey ? p->pcKey : "", p->pwcText, p->fLifeTime);
+    SendCount();
+    OnSideViewLocate(m_rtIcon);
+}
+
+void CCautionSideViewGui::AddLine(const std::string& key, const wchar_t* pwcText, float fLifeTime)
+{
+    if (m_listUnit.size() >= kMaxLines)
+        m_listUnit.pop_back();
+    m_listUnit.push_front(std::make_unique<CCautionSideViewUnit>(m_pRoot, key, pwcText, fLifeTime));
+}
+
+void CCautionSideViewGui::SendCount()
+{
+    int count = static_cast<int>(m_listUnit.size());
+    if (CSideIconGui* column = CSideIconGui::s_pSideIconGui)
+        column->OnSideIconSend(SIDEICON_CAUTION, &count);
+}
+
+void CCautionSideViewGui::Update(float fElapsed)
+{
+    if (m_listUnit.empty())
+        return;
+    // Every line ages once a frame; the expired go.
+    const size_t before = m_listUnit.size();
+    m_listUnit.remove_if([fElapsed](const auto& unit) { return !unit->Update(fElapsed); });
+    if (m_listUnit.size() == before)
+        return;
+    OnSideViewLocate(m_rtIcon);
+    SendCount();
+}
+
+void CCautionSideViewGui::OnSideViewOpen(const void*)
+{
+    Show(!IsShow() && !m_listUnit.empty());
+}
+
+void CCautionSideViewGui::OnSideViewReceive(void* pData)
+{
+    if (pData)
+        m_rtIcon = *static_cast<const CRectangle*>(pData);
+}
+
+void CCautionSideViewGui::OnSideViewClose()
+{
+    Show(false);
+}
+
+void CCautionSideViewGui::OnSideViewLocate(const CRectangle& rtSideIcon)
+{
+    using namespace ccautionsideview_detail;
+    const int lines = static_cast<int>(m_listUnit.size());
+    int height = kFrame;
+    int y = lines * kLineStep + kFirstLine;
+    for (const auto& unit : m_listUnit) {
+        unit->GetBox()->SetPosition(10, y);
+        y -= kLineStep;
+        height += unit->GetBox()->GetHeight();
+    }
+    m_pRoot->SetHeight(height);
+    SetPosition(rtSideIcon.left + rtSideIcon.GetWidth() - GetWidth(), rtSideIcon.top - height);
+}
+
+void CCautionSideViewGui::OnExitClicked(gui::CComponent*)
+{
+    OnSideViewClose();
+}
+
+void CCautionSideViewGui::OnMove(int, int)
+{
+    m_Background.SetRect(m_pRoot->GetScreenRect());
+}
+
+void CCautionSideViewGui::OnPaint()
+{
+    m_Background.Render();
+}
