@@ -7,19 +7,29 @@ namespace vyr_dialogs_tools {
 using vyr_guiscript::GuiPagePath;
 using vyr_guiscript::GuiScriptWriter;
 
+namespace {
+// A 32 x 32 side icon: its button "btnIcon" drawn with the page's surface.
+GuiScriptWriter SideIconForm(const std::string& surfaceFile, const std::string& surface)
+{
+    GuiScriptWriter icon;
+    icon.Block("dialog", "dlgMain")
+        .Rect(0, 0, 32, 32)
+        .Child("button", "btnIcon")
+        .Rect(0, 0, 32, 32)
+        .Text("surface_file", surfaceFile)
+        .Text("surface", surface)
+        .Text("font_name", "Default");
+    return icon;
+}
+} // namespace
+
 bool HudScriptWriter::WriteDoRepairSide(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfDoRepairSideIcon", 32, 32, 200, 60, 40);
     surfaces.ColourSurface("srfDoRepairSideIconPulse", 32, 32, 255, 220, 120);
     surfaces.ColourSurface("srfDoRepairSideViewBack", 8, 8, 18, 22, 34, 230);
-    GuiScriptWriter icon;
-    icon.Block("dialog", "dlgMain")
-        .Rect(0, 0, 32, 32)
-        .Child("button", "btnIcon")
-        .Rect(0, 0, 32, 32)
-        .Text("surface_file", "DoRepairSide.srf")
-        .Text("surface", "srfDoRepairSideIcon");
+    const GuiScriptWriter icon = SideIconForm("DoRepairSide.srf", "srfDoRepairSideIcon");
     GuiScriptWriter view;
     auto& main = view.Block("dialog", "dlgMain")
                      .Rect(0, 0, 240, 60)
@@ -46,14 +56,7 @@ bool HudScriptWriter::WriteCaution(const std::string& folder)
         .Text("text_style", "center");
     GuiScriptWriter iconSurfaces;
     iconSurfaces.ColourSurface("srfCautionSideIcon", 32, 32, 230, 70, 50);
-    GuiScriptWriter icon;
-    icon.Block("dialog", "dlgMain")
-        .Rect(0, 0, 32, 32)
-        .Child("button", "btnIcon")
-        .Rect(0, 0, 32, 32)
-        .Text("surface_file", "CautionSideIcon.srf")
-        .Text("surface", "srfCautionSideIcon")
-        .Text("font_name", "Default");
+    const GuiScriptWriter icon = SideIconForm("CautionSideIcon.srf", "srfCautionSideIcon");
     GuiScriptWriter viewSurfaces;
     viewSurfaces.ColourSurface("srfDialogBackUp", 250, 10, 18, 22, 34, 230);
     viewSurfaces.ColourSurface("srfDialogBackCenter", 250, 10, 18, 22, 34, 230);
@@ -69,9 +72,24 @@ bool HudScriptWriter::WriteCaution(const std::string& folder)
            view.Write(GuiPagePath(folder, "CautionSideView.frm"));
 }
 
+bool HudScriptWriter::WriteActionNotify(const std::string& folder)
+{
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 500, 51).Bool("enabled", false);
+    for (const char* line : {"stbText1", "stbText2", "stbText3"})
+        main.Child("staticbox", line)
+            .Rect(0, 0, 500, 17)
+            .Text("font_name", "Default")
+            .Text("text_style", "center")
+            .Number("text_color_red", 255)
+            .Number("text_color_green", 230)
+            .Number("text_color_blue", 80);
+    return form.Write(GuiPagePath(folder, "ActionNotify.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
-    return WriteDoRepairSide(folder) && WriteCaution(folder);
+    return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder);
 }
 
 } // namespace vyr_dialogs_tools

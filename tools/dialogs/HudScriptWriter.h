@@ -18,6 +18,8 @@ public:
     // ("btnIcon" with its count) and the caution view's (250 x 160, "stbTitle",
     // "btnClose", the three back surfaces).
     static bool WriteCaution(const std::string& folder);
+    // "ActionNotify.frm": 500 x 51 with three centred lines "stbText1" to "stbText3".
+    static bool WriteActionNotify(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/dialogs/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/hud/CCinematicGui.h"
+#include "VyrClient/Client/Main/hud/notify/CActionNotifyGui.h"
 #include "VyrClient/Client/Main/hud/notify/CCautionNotifyGui.h"
 
 namespace gamegui_rows_detail {
@@ -25,6 +26,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRowUnregistered<CCautionNotifyGui>(27, "CautionNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CTerritoryNotifyGui>(28, "TerritoryNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CPublicNotifyGui>(29, "PublicNotifyGui", GAMEGUI_REGIST_NONE),
+    GameGuiRowUnregistered<CActionNotifyGui>(30, "ActionNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CNameNotifyGui>(32, "NameNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRow<CSideIconGui>(37, "SideIconGui", GAMEGUI_REGIST_ID, 8),
     GameGuiRow<CBackboardGui>(46, "Backboard", GAMEGUI_REGIST_ID, 30),
