@@ -29,6 +29,10 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
             numbers.ColourSurface(set + std::to_string(digit), 24, 32, 255, warning ? 60 : 255, warning ? 60 : 255);
         numbers.ColourSurface(std::string(set) + "colon", 20, 32, 255, warning ? 60 : 255, warning ? 60 : 255);
     }
+    // The experience gain: its label and its digits.
+    numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
+    for (int digit = 0; digit < 10; ++digit)
+        numbers.ColourSurface("srfEXPNum" + std::to_string(digit), 24, 32, 120, 255, 120);
     const GuiScriptWriter empty;
     return empty.Write(vyr_guiscript::GuiPagePath(folder, "Game.rsr")) && common.Write(vyr_guiscript::GuiPagePath(folder, "GameCommon.srf")) &&
            numbers.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber.srf")) && empty.Write(vyr_guiscript::GuiPagePath(folder, "CommonNumber2.srf")) &&

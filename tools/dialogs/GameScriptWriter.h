@@ -11,8 +11,9 @@ class GameScriptWriter
 public:
     // Everything the set loads, below folder/gui/; false when a file cannot be written.
     static bool WriteGameSet(const std::string& folder);
-    // "Game.rsr", "GameCommon.srf" (slot marks), "CommonNumber.srf" (time digits)
-    // and the other shared number and particle pages.
+    // "Game.rsr", "GameCommon.srf" (slot marks), "CommonNumber.srf" (time digits,
+    // the experience gain's label and digits) and the other shared number and
+    // particle pages.
     static bool WriteCommonPages(const std::string& folder);
     static bool WriteObjectClick(const std::string& folder);
     // The public notice (600 x 40, "stbPublic") and the territory notice

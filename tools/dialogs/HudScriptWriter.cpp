@@ -28,7 +28,7 @@ bool HudScriptWriter::WriteDoRepairSide(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfDoRepairSideIcon", 32, 32, 200, 60, 40);
     surfaces.ColourSurface("srfDoRepairSideIconPulse", 32, 32, 255, 220, 120);
-    surfaces.ColourSurface("srfDoRepairSideViewBack", 8, 8, 18, 22, 34, 230);
+    surfaces.ColourSurface("srfDoRepairSideViewBack", 240, 60, 18, 22, 34, 230);
     const GuiScriptWriter icon = SideIconForm("DoRepairSide.srf", "srfDoRepairSideIcon");
     GuiScriptWriter view;
     auto& main = view.Block("dialog", "dlgMain")
@@ -87,9 +87,27 @@ bool HudScriptWriter::WriteActionNotify(const std::string& folder)
     return form.Write(GuiPagePath(folder, "ActionNotify.frm"));
 }
 
+bool HudScriptWriter::WriteExpBar(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfExpBack", 500, 10, 20, 20, 30, 220);
+    surfaces.ColourSurface("srfExpGauge", 496, 6, 250, 200, 60);
+    GuiScriptWriter form;
+    // The bar runs along the bottom of the 1024 x 768 screen.
+    auto& main = form.Block("dialog", "dlgExpBar")
+                     .Rect(262, 756, 500, 10)
+                     .Text("surface_file", "ExpBar.srf")
+                     .Text("surface", "srfExpBack");
+    main.Child("progressbar", "pgbExp")
+        .Rect(2, 2, 496, 6)
+        .Text("surface_file", "ExpBar.srf")
+        .Text("surface", "srfExpGauge");
+    return surfaces.Write(GuiPagePath(folder, "ExpBar.srf")) && form.Write(GuiPagePath(folder, "ExpBar.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
-    return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder);
+    return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -20,6 +20,9 @@ public:
     static bool WriteCaution(const std::string& folder);
     // "ActionNotify.frm": 500 x 51 with three centred lines "stbText1" to "stbText3".
     static bool WriteActionNotify(const std::string& folder);
+    // "ExpBar.srf" and "ExpBar.frm": "dlgExpBar" (500 x 10 at the bottom) with
+    // the gauge "pgbExp"; the gain's label and digits are in "CommonNumber.srf".
+    static bool WriteExpBar(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

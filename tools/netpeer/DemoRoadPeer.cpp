@@ -256,6 +256,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             ObjectPlacement fainted = kDemoMonster;
             fainted.state = 4;
             Schedule(2.6, CharUpdateState(fainted, 1));
+            // The kill's experience: the bar fills to 300 of 1000 and the gain floats up.
+            Schedule(2.6, CharUpdateLevel(kDemoAvatar, 12, 12, 1000));
+            Schedule(2.7, CharUpdateExp(kDemoAvatar, 300, 300, 250, 50));
             Schedule(8.6, ObjectDestroy(kDemoMonster.handle));
             Schedule(kVehicleStart, VehicleStartNfy(kDemoAvatar, 0, 0));
             Schedule(kVehicleStart, CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle));

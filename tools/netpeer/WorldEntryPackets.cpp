@@ -226,4 +226,26 @@ Bytes CharUpdateLp(std::uint32_t handle, std::uint32_t syncId, std::uint32_t lp,
     return b;
 }
 
+Bytes CharUpdateExp(std::uint32_t handle, std::uint32_t exp, std::uint32_t gain, std::uint32_t base,
+                    std::uint32_t bonus)
+{
+    Bytes b = WithOpcode(5129, 22);
+    PutU32(b, 2, handle);
+    PutU32(b, 6, exp);
+    PutU32(b, 10, gain);
+    PutU32(b, 14, base);
+    PutU32(b, 18, bonus);
+    return b;
+}
+
+Bytes CharUpdateLevel(std::uint32_t handle, std::uint8_t before, std::uint8_t after, std::uint32_t maxExp)
+{
+    Bytes b = WithOpcode(5132, 12);
+    PutU32(b, 2, handle);
+    b[6] = before;
+    b[7] = after;
+    PutU32(b, 8, maxExp);
+    return b;
+}
+
 } // namespace vyr::netpeer

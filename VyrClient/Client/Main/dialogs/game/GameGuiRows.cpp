@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/dialogs/sidedialog/CSideDialogControlGui.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/hud/CCinematicGui.h"
+#include "VyrClient/Client/Main/hud/CExpGui.h"
 #include "VyrClient/Client/Main/hud/notify/CActionNotifyGui.h"
 #include "VyrClient/Client/Main/hud/notify/CCautionNotifyGui.h"
 
@@ -23,6 +24,7 @@ namespace gamegui_rows_detail {
 
 constexpr SGameGuiRow kRows[] = {
     GameGuiRowUnregistered<CSubGaugeGui>(3, "SubGaugeGui", GAMEGUI_REGIST_NONE),
+    GameGuiRow<CExpGui>(7, "ExpGui", GAMEGUI_REGIST_ID, 2),
     GameGuiRowUnregistered<CCautionNotifyGui>(27, "CautionNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CTerritoryNotifyGui>(28, "TerritoryNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CPublicNotifyGui>(29, "PublicNotifyGui", GAMEGUI_REGIST_NONE),
