@@ -177,7 +177,7 @@ bool GameScriptWriter::WriteSideDialogControl(const std::string& folder)
     main.Child("button", "btnRight").Rect(284, 0, 16, 20);
     for (const char* tab : {"btnVUR", "btnPCView", "btnRankBattle", "btnQuestIndicate", "btnTolvarMinor",
                             "btnTolvarMajor", "btnTolvarFinal", "btnDojoScramble", "btnQWXJ"})
-        main.Child("button", tab).Rect(17, 0, 40, 20).Text("surface_file", "SideDialogControl.srf").Text("surface",
+        main.Child("button", tab).Rect(17, 0, 40, 20).Text("surface_file", "SideDialogControl.srf").Text("surface_up",
                                                                                                           "srfTab");
     GuiScriptWriter mini;
     auto& form = mini.Block("dialog", "dlgMain").Rect(0, 0, 200, 24);

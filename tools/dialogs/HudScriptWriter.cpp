@@ -17,7 +17,7 @@ GuiScriptWriter SideIconForm(const std::string& surfaceFile, const std::string& 
         .Child("button", "btnIcon")
         .Rect(0, 0, 32, 32)
         .Text("surface_file", surfaceFile)
-        .Text("surface", surface)
+        .Text("surface_up", surface)
         .Text("font_name", "Default");
     return icon;
 }
@@ -93,9 +93,10 @@ bool HudScriptWriter::WriteExpBar(const std::string& folder)
     surfaces.ColourSurface("srfExpBack", 500, 10, 20, 20, 30, 220);
     surfaces.ColourSurface("srfExpGauge", 496, 6, 250, 200, 60);
     GuiScriptWriter form;
-    // The bar runs along the bottom of the 1024 x 768 screen.
+    // Where the dialog manager puts it on a 1024 x 768 screen: left of the
+    // main menu button, on the bottom edge.
     auto& main = form.Block("dialog", "dlgExpBar")
-                     .Rect(262, 756, 500, 10)
+                     .Rect(483, 758, 500, 10)
                      .Text("surface_file", "ExpBar.srf")
                      .Text("surface", "srfExpBack");
     main.Child("progressbar", "pgbExp")
@@ -105,9 +106,42 @@ bool HudScriptWriter::WriteExpBar(const std::string& folder)
     return surfaces.Write(GuiPagePath(folder, "ExpBar.srf")) && form.Write(GuiPagePath(folder, "ExpBar.frm"));
 }
 
+bool HudScriptWriter::WriteMainMenu(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfMainButton", 48, 40, 170, 130, 40);
+    surfaces.ColourSurface("srfMenuBack", 160, 14 * 24 + 8, 18, 22, 34, 235);
+    surfaces.ColourSurface("srfMenuButton", 150, 22, 50, 56, 72);
+    GuiScriptWriter button;
+    // The bottom right corner of a 1024 x 768 screen.
+    button.Block("dialog", "dlgMain")
+        .Rect(976, 728, 48, 40)
+        .Child("button", "btnMain")
+        .Rect(0, 0, 48, 40)
+        .Text("surface_file", "MainBtn.srf")
+        .Text("surface_up", "srfMainButton");
+    GuiScriptWriter menu;
+    auto& main = menu.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 160, 14 * 24 + 8)
+                     .Text("surface_file", "MainBtn.srf")
+                     .Text("surface", "srfMenuBack");
+    int row = 0;
+    for (const char* name : {"btnStatus", "btnInven", "btnSkill", "btnQuest", "btnFriendList", "btnCommunity",
+                             "btnPartySearch", "btnRankBoard", "btnMascot", "btnHelp", "btnSystem",
+                             "btnChannelChange", "btnLogin", "btnExit"})
+        main.Child("button", name)
+            .Rect(5, 4 + 24 * row++, 150, 22)
+            .Text("surface_file", "MainBtn.srf")
+            .Text("surface_up", "srfMenuButton")
+            .Text("font_name", "Default");
+    return surfaces.Write(GuiPagePath(folder, "MainBtn.srf")) &&
+           button.Write(GuiPagePath(folder, "MainMenuButton.frm")) && menu.Write(GuiPagePath(folder, "MainMenu.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
-    return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder);
+    return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
+           WriteMainMenu(folder);
 }
 
 } // namespace vyr_dialogs_tools
