@@ -7,31 +7,17 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLProfilerGui.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLSceneChangerGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogLifetime.h"
 
 namespace cqelplguigroup_detail {
 template <class Dialog>
 bool CreateAndRegister(Dialog*& dialog, const char* name)
 {
-    dialog = new Dialog(name);
-    if (!dialog->Create()) {
-        dialog->Destroy();
-        delete dialog;
-        dialog = nullptr;
+    dialog = Vyr_MakeDialog<Dialog>(name);
+    if (!dialog)
         return false;
-    }
     CQelPLGuiManager::GetInstance()->AddGui(dialog);
     return true;
-}
-
-template <class Dialog>
-void UnregisterAndDestroy(Dialog*& dialog)
-{
-    if (!dialog)
-        return;
-    CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
-    dialog->Destroy();
-    delete dialog;
-    dialog = nullptr;
 }
 } // namespace cqelplguigroup_detail
 
@@ -50,8 +36,8 @@ int CQelPLGuiGroup::Create()
 
 void CQelPLGuiGroup::Destroy()
 {
-    cqelplguigroup_detail::UnregisterAndDestroy(m_pSceneChanger);
-    cqelplguigroup_detail::UnregisterAndDestroy(m_pProfiler);
+    Vyr_EndDialog(m_pSceneChanger);
+    Vyr_EndDialog(m_pProfiler);
     CQelPLCinematicObject::DeleteInstance();
     CQelPLBalloonManager::DeleteInstance();
 }

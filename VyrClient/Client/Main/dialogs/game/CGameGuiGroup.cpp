@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/dialogs/CQelPLCinematicGui.h"
 #include "VyrClient/Client/Main/dialogs/CPopupManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/event/CDiceManager.h"
 #include "VyrClient/Client/Main/dialogs/game/GameGuiRows.h"
@@ -200,17 +201,6 @@ void OpenDialog(int id)
         dialogs->OpenDialog(id, kNoNpc, 1);
 }
 
-void DestroyDialog(CQelPLGui*& dialog, bool added)
-{
-    if (!dialog)
-        return;
-    if (added)
-        CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
-    dialog->Destroy();
-    delete dialog;
-    dialog = nullptr;
-}
-
 } // namespace gamegui_group_detail
 
 CGameGuiGroup::CGameGuiGroup() : CGameGuiGroup(GameGuiRows(), GameGuiLinks(), GameGuiEventRows(), &GameGuiMakeCinematic)
@@ -264,7 +254,7 @@ bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
         return true;
     CQelPLGui* dialog = row.pfnMake(row.szName);
     if (!row.pfnCreate(dialog)) {
-        gamegui_group_detail::DestroyDialog(dialog, false);
+        Vyr_EndDialog(dialog, false);
         return false;
     }
     m_apStep[row.iStep] = dialog;
@@ -359,7 +349,7 @@ void CGameGuiGroup::RemoveStep(int step)
     // Unregistered first: a dialog's Destroy may close dialogs through the manager.
     const SGameGuiRow* row = m_apStepRow[step];
     gamegui_group_detail::Unregist(row->eRegist, row->iId);
-    gamegui_group_detail::DestroyDialog(dialog, row->eRegist != GAMEGUI_REGIST_NOT_ADDED);
+    Vyr_EndDialog(dialog, row->eRegist != GAMEGUI_REGIST_NOT_ADDED);
     m_apStepRow[step] = nullptr;
 }
 
@@ -383,7 +373,7 @@ bool CGameGuiGroup::AddEventDialog(EGameGuiEventDialog which, bool restart)
         return false;
     CQelPLGui* dialog = row->pfnMake(row->szName);
     if (!row->pfnCreate(dialog)) {
-        gamegui_group_detail::DestroyDialog(dialog, false);
+        Vyr_EndDialog(dialog, false);
         return false;
     }
     m_apEvent[which] = dialog;
@@ -395,7 +385,7 @@ bool CGameGuiGroup::AddEventDialog(EGameGuiEventDialog which, bool restart)
 void CGameGuiGroup::RemoveEventDialog(EGameGuiEventDialog which)
 {
     gamegui_group_detail::Unregist(gamegui_group_detail::EventRegist(which), gamegui_group_detail::kEventId[which]);
-    gamegui_group_detail::DestroyDialog(m_apEvent[which], true);
+    Vyr_EndDialog(m_apEvent[which], true);
 }
 
 void CGameGuiGroup::LayOut() const

@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CIconMoveManager.h"
 #include "VyrClient/Client/Main/dialogs/CInfoWndManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/dialogs/VyrUpperWindowsLink.h"
 #include "VyrClient/Client/Main/dialogs/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/dialogs/chat/CChatGui.h"
@@ -31,17 +32,12 @@ Dialog* Registered(int id)
     return dialogs ? dynamic_cast<Dialog*>(dialogs->GetDialog(id)) : nullptr;
 }
 
-// Constructs and creates; a failed creation is destroyed and deleted here.
 template <class Side>
 Side* Made(const char* name, bool* failed)
 {
-    auto* side = new Side(name);
-    if (side->Create())
-        return side;
-    side->Destroy();
-    delete side;
-    *failed = true;
-    return nullptr;
+    Side* side = Vyr_MakeDialog<Side>(name);
+    *failed = side == nullptr;
+    return side;
 }
 
 } // namespace

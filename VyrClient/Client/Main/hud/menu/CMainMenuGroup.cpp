@@ -2,6 +2,7 @@
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogLifetime.h"
 #include "VyrClient/Client/Main/hud/menu/CMainMenuButtonGui.h"
 #include "VyrClient/Client/Main/hud/menu/CMainMenuGui.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
@@ -10,25 +11,11 @@
 
 namespace cmainmenugroup_detail {
 template <class T>
-void End(T*& dialog)
-{
-    if (!dialog)
-        return;
-    CQelPLGuiManager::GetInstance()->RemoveGui(dialog);
-    dialog->Destroy();
-    delete dialog;
-    dialog = nullptr;
-}
-
-template <class T>
 T* Made(const char* name, int id)
 {
-    auto* dialog = new T(name);
-    if (!dialog->Create()) {
-        dialog->Destroy();
-        delete dialog;
+    T* dialog = Vyr_MakeDialog<T>(name);
+    if (!dialog)
         return nullptr;
-    }
     CQelPLGuiManager::GetInstance()->AddGui(dialog);
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->RegistDialog(id, dialog, &T::SwitchDialog);
@@ -62,8 +49,8 @@ void CMainMenuGroup::Destroy()
         dialogs->UnRegistDialog(51);
         dialogs->UnRegistDialog(7);
     }
-    cmainmenugroup_detail::End(m_pMenu);
-    cmainmenugroup_detail::End(m_pButton);
+    Vyr_EndDialog(m_pMenu);
+    Vyr_EndDialog(m_pButton);
     CQelPLGui::Destroy();
 }
 
