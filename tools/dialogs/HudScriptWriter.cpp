@@ -138,10 +138,22 @@ bool HudScriptWriter::WriteMainMenu(const std::string& folder)
            button.Write(GuiPagePath(folder, "MainMenuButton.frm")) && menu.Write(GuiPagePath(folder, "MainMenu.frm"));
 }
 
+bool HudScriptWriter::WriteEscMenu(const std::string& folder)
+{
+    const GuiScriptWriter surfaces;
+    GuiScriptWriter form;
+    // The layout's own buttons; the touch panel built in code stands over them.
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 480, 532);
+    int row = 0;
+    for (const char* name : {"btnHelp", "btnSystem", "btnChannelChange", "btnLogin", "btnExit"})
+        main.Child("button", name).Rect(32, 88 + 84 * row++, 416, 72).Text("font_name", "Default");
+    return surfaces.Write(GuiPagePath(folder, "ESCMenu.srf")) && form.Write(GuiPagePath(folder, "ESCMenu.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
-           WriteMainMenu(folder);
+           WriteMainMenu(folder) && WriteEscMenu(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -26,6 +26,8 @@ public:
     // "MainBtn.srf", "MainMenuButton.frm" (48 x 40 "btnMain") and "MainMenu.frm"
     // (its fourteen buttons in a column).
     static bool WriteMainMenu(const std::string& folder);
+    // "ESCMenu.srf" (empty) and "ESCMenu.frm": 480 x 532 with its five layout buttons.
+    static bool WriteEscMenu(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

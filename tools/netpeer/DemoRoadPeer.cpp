@@ -316,6 +316,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         return {AuthKeyCommunityServerRes(kGameOk, GameServerKey())};
     if (name == "UG_ENTER_WORLD")
         return {AvatarWorldInfo(kDemoWorld)};
+    // Back to the characters: the peer names itself as the character server.
+    if (name == "UG_CHAR_EXIT_REQ")
+        return {CharServerExitRes(kGameOk, CharServerKey(), charServer)};
     return {};
 }
 

@@ -61,6 +61,7 @@ const std::vector<Layout>& Layouts()
         {4040, "UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ", 2, {}},
         {4041, "UG_ENTER_WORLD", 2, {}},
         {4042, "UG_LOADING_COMPLETE_NFY", 2, {}},
+        {4237, "UG_CHAR_EXIT_REQ", 2, {}},
         {4024, "UG_CHAR_SPAWN_READY", 2, {}},
         {6001, "UT_ENTER_CHAT", 26, {{"account", 2, 4}, {"key", 6, 16}, {"zero", 22, 4}}},
     };
@@ -271,6 +272,22 @@ Bytes SessionTokenRes(std::uint16_t result, const Bytes& token32, std::uint32_t 
     U16(out, result);
     Fixed(out, token32, 32);
     U32(out, lifetime);
+    return out;
+}
+
+Bytes CharServerExitRes(std::uint16_t result, const Bytes& key16, const std::vector<CharServerEntry>& entries)
+{
+    Bytes out;
+    U16(out, 5048);
+    U16(out, result);
+    Fixed(out, key16, 16);
+    U8(out, static_cast<std::uint8_t>(entries.size()));
+    for (const CharServerEntry& e : entries) {
+        Text8(out, e.address, 65);
+        U16(out, e.port);
+        U32(out, e.value);
+        Fixed(out, {}, 2);
+    }
     return out;
 }
 

@@ -55,6 +55,9 @@ Bytes CharDelCancelRes(std::uint16_t result, std::uint32_t charId);
 Bytes CharConnectWaitCancelNfy(std::uint8_t reason);
 Bytes SessionTokenRes(std::uint16_t result, const Bytes& token32, std::uint32_t lifetime);
 Bytes CharSelectRes(std::uint16_t result, const Bytes& key16, const std::string& address, std::uint16_t port);
+// The game server's answer to the way back to the characters (5048): result,
+// the character server's key and the character servers to go to.
+Bytes CharServerExitRes(std::uint16_t result, const Bytes& key16, const std::vector<CharServerEntry>& entries);
 Bytes GameEnterRes(std::uint16_t result, const std::string& chatAddress, std::uint16_t chatPort, std::int64_t time);
 Bytes AuthKeyCommunityServerRes(std::uint16_t result, const Bytes& key16);
 Bytes ChatEnterRes(std::uint16_t result);

@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/hud/CCinematicGui.h"
 #include "VyrClient/Client/Main/hud/CExpGui.h"
+#include "VyrClient/Client/Main/hud/menu/CESCMenuGui.h"
 #include "VyrClient/Client/Main/hud/menu/CMainMenuGroup.h"
 #include "VyrClient/Client/Main/hud/notify/CActionNotifyGui.h"
 #include "VyrClient/Client/Main/hud/notify/CCautionNotifyGui.h"
@@ -27,6 +28,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRowUnregistered<CSubGaugeGui>(3, "SubGaugeGui", GAMEGUI_REGIST_NONE),
     GameGuiRow<CExpGui>(7, "ExpGui", GAMEGUI_REGIST_ID, 2),
     GameGuiRowUnregistered<CMainMenuGroup>(8, "MainMenuGroup", GAMEGUI_REGIST_NOT_ADDED),
+    GameGuiRow<CESCMenuGui>(9, "ESCMenu", GAMEGUI_REGIST_ID, 52),
     GameGuiRowUnregistered<CCautionNotifyGui>(27, "CautionNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CTerritoryNotifyGui>(28, "TerritoryNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CPublicNotifyGui>(29, "PublicNotifyGui", GAMEGUI_REGIST_NONE),
