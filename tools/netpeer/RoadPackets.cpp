@@ -244,6 +244,20 @@ Bytes CharConnectWaitCancelNfy(std::uint8_t reason)
     return out;
 }
 
+namespace {
+// The count, then each character server as the client's 73-byte entry.
+void CharServerEntries(Bytes& out, const std::vector<CharServerEntry>& entries)
+{
+    U8(out, static_cast<std::uint8_t>(entries.size()));
+    for (const CharServerEntry& e : entries) {
+        Text8(out, e.address, 65);
+        U16(out, e.port);
+        U32(out, e.value);
+        Fixed(out, {}, 2);
+    }
+}
+} // namespace
+
 Bytes LoginRes(std::uint16_t result, const std::u16string& user, const Bytes& key16, std::uint32_t account,
                std::uint8_t lastFarm, const std::vector<CharServerEntry>& entries)
 {
@@ -255,13 +269,7 @@ Bytes LoginRes(std::uint16_t result, const std::u16string& user, const Bytes& ke
     U32(out, account);
     U8(out, lastFarm);
     Fixed(out, {}, 5);
-    U8(out, static_cast<std::uint8_t>(entries.size()));
-    for (const CharServerEntry& e : entries) {
-        Text8(out, e.address, 65);
-        U16(out, e.port);
-        U32(out, e.value);
-        Fixed(out, {}, 2);
-    }
+    CharServerEntries(out, entries);
     return out;
 }
 
@@ -281,13 +289,7 @@ Bytes CharServerExitRes(std::uint16_t result, const Bytes& key16, const std::vec
     U16(out, 5048);
     U16(out, result);
     Fixed(out, key16, 16);
-    U8(out, static_cast<std::uint8_t>(entries.size()));
-    for (const CharServerEntry& e : entries) {
-        Text8(out, e.address, 65);
-        U16(out, e.port);
-        U32(out, e.value);
-        Fixed(out, {}, 2);
-    }
+    CharServerEntries(out, entries);
     return out;
 }
 
