@@ -574,6 +574,9 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
     _SConnectData& connect = global->GetConnectData();
     CloseConnection(*global, connect.sChatCon, global->GetChatNetSender());
     CloseConnection(*global, connect.sGameCon, global->GetGameNetSender());
+    // A character connection still open from the way into the game would
+    // keep the lobby's requests and their answers on the old socket.
+    CloseConnection(*global, connect.sCharCon, global->GetLobbyNetSender());
     connect.sCharCon = _SConnectRecord{};
     std::memcpy(connect.sCharCon.abyAuthKey, static_cast<const std::uint8_t*>(data) + 4, 16);
     const std::span<const std::uint8_t> entries = Bytes(data, length, 21);

@@ -155,9 +155,13 @@ TEST_F(GameEntryTest, TheChatKeyIsAnsweredWithTheChatEntry)
     EXPECT_EQ(chatSender.sent[0], expected);
 }
 
-TEST_F(GameEntryTest, ARefusedExitKeepsTheConnections)
+TEST_F(GameEntryTest, ARefusedExitKeepsTheConnectionsAndAnAcceptedOneClosesAllThree)
 {
     _SConnectData& connect = global.GetConnectData();
+    // The character connection of the way into the game, still bound.
+    connect.sCharCon.hSocket = 13;
+    connect.sCharCon.byConnected = 1;
+    global.GetLobbyNetSender()->SetData(13, nullptr, 0);
     connect.sGameCon.hSocket = 11;
     connect.sGameCon.byConnected = 1;
     connect.sChatCon.hSocket = 12;
@@ -177,6 +181,8 @@ TEST_F(GameEntryTest, ARefusedExitKeepsTheConnections)
     Dispatch(accepted);
     EXPECT_EQ(connect.sGameCon.hSocket, _SConnectRecord::kNoHandle);
     EXPECT_EQ(connect.sChatCon.hSocket, _SConnectRecord::kNoHandle);
+    EXPECT_EQ(global.GetLobbyNetSender()->GetHandle(), _SConnectRecord::kNoHandle)
+        << "the lobby's requests wait for the new character connection";
     ASSERT_EQ(connect.listCharServer.size(), 1u);
     EXPECT_STREQ(connect.listCharServer.front().chAddress, "10.1.1.1");
 }
