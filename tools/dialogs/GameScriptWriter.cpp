@@ -29,6 +29,12 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
             numbers.ColourSurface(set + std::to_string(digit), 24, 32, 255, warning ? 60 : 255, warning ? 60 : 255);
         numbers.ColourSurface(std::string(set) + "colon", 20, 32, 255, warning ? 60 : 255, warning ? 60 : 255);
     }
+    // The countdown counter's two digit styles and its background.
+    for (int digit = 0; digit < 10; ++digit) {
+        numbers.ColourSurface("srfMinuteNumber_" + std::to_string(digit), 32, 40, 255, 220, 120);
+        numbers.ColourSurface("srfSecondNumber_" + std::to_string(digit), 32, 40, 255, 90, 60);
+    }
+    numbers.ColourSurface("srfNumberBack", 120, 64, 18, 22, 34, 200);
     // The experience gain: its label and its digits.
     numbers.ColourSurface("srfEXPText", 48, 24, 120, 255, 120);
     for (int digit = 0; digit < 10; ++digit)
