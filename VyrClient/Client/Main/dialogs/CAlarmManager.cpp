@@ -13,14 +13,10 @@
 
 namespace {
 
-constexpr const wchar_t* kAlarmNotFound = L"String not found";
-
 const wchar_t* LookUp(const std::string& key, int type)
 {
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, type ? 1u : 0u);
-    if (!text || !*text || std::wcscmp(text, kAlarmNotFound) == 0)
-        return nullptr;
-    return text;
+    const wchar_t* text = CDisplayStringManager::GetInstance()->FindString(key, type ? 1u : 0u);
+    return text && *text ? text : nullptr;
 }
 
 std::uint16_t ChatLength(const wchar_t* text)

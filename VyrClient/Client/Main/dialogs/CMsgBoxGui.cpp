@@ -27,8 +27,8 @@ namespace {
 
 const wchar_t* Text(const char* key)
 {
-    const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(key, 0);
-    return std::wcscmp(text, L"String not found") == 0 ? L"" : text;
+    const wchar_t* text = CDisplayStringManager::GetInstance()->FindString(key, 0);
+    return text ? text : L"";
 }
 
 bool ClosesOnCustomButton(const std::string& key)
