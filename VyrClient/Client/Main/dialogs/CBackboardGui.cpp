@@ -1,5 +1,6 @@
 // The backboard: black at alpha 150 whenever it opens, whatever changed it meanwhile.
 #include "VyrClient/Client/Main/dialogs/CBackboardGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/events/VyrEventDef.h"
@@ -21,8 +22,7 @@ int CBackboardGui::Create()
     if (!m_pRoot)
         return 0;
     m_pRoot->SetPriority(44999);
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    m_surBoard.SetRectWH(0, 0, g ? g->m_iClientWidth : 1024, g ? g->m_iClientHeight : 768);
+    m_surBoard.SetRectWH(0, 0, Vyr_ClientWidth(), Vyr_ClientHeight());
     Show(false);
     SetColor(0, 0, 0);
     SetAlpha(150);

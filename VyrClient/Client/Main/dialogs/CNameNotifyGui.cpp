@@ -1,5 +1,7 @@
 // The name notice banner.
 #include "VyrClient/Client/Main/dialogs/CNameNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/VyrNoticeFade.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
@@ -10,17 +12,6 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
-
-namespace {
-
-float NameNotifyRate()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    CVYRUIConfig* config = g ? g->GetUIConfig() : nullptr;
-    return config ? config->GetNotify()->fNameNotify_YPosRate : SUIConfigNotify{}.fNameNotify_YPosRate;
-}
-
-} // namespace
 
 CNameNotifyGui::CNameNotifyGui(const char* name) : CQelPLGui(name) {}
 
@@ -43,8 +34,7 @@ bool CNameNotifyGui::Create()
     m_pText->SetEffectMode(2, 0);
     m_pText->SetEffectColor(0, 1);
     m_pText->Enable(false);
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    Place(g ? g->m_iClientWidth : 1024, g ? g->m_iClientHeight : 768);
+    Place(Vyr_ClientWidth(), Vyr_ClientHeight());
     LinkMsg(g_EventResize, nullptr, 0x8000);
     LinkMsg(g_EventNameNotify, nullptr, 0x8000);
     m_bLinked = true;
@@ -67,7 +57,7 @@ void CNameNotifyGui::Destroy()
 
 void CNameNotifyGui::Place(int width, int height)
 {
-    SetPosition((width - GetWidth()) / 2, static_cast<int>(NameNotifyRate() * static_cast<float>(height)));
+    SetPosition((width - GetWidth()) / 2, static_cast<int>(Vyr_NoticeRate(&SUIConfigNotify::fNameNotify_YPosRate) * static_cast<float>(height)));
 }
 
 void CNameNotifyGui::HandleEvents(RWS::CMsg& msg)

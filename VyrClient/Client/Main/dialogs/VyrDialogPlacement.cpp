@@ -31,3 +31,15 @@ void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bLinked, int width
     if (dx || dy)
         pDialog->SetPosition(own.left + dx, own.top + dy);
 }
+
+int Vyr_ClientWidth()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->m_iClientWidth : 1024;
+}
+
+int Vyr_ClientHeight()
+{
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    return global ? global->m_iClientHeight : 768;
+}

@@ -6,3 +6,7 @@ class CQelPLGui;
 
 // Moves the dialog back inside the screen of the global object (or the given size) when it lies partly outside.
 void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bLinked, int width = 0, int height = 0);
+
+// The client's layout size held by the global object; 1024 x 768 without one.
+int Vyr_ClientWidth();
+int Vyr_ClientHeight();

@@ -1,6 +1,7 @@
 // The terms screen. Its answer changes the login state to 4 when the login
 // stage waits for it; the wait ends with that answer, accepted or refused.
 #include "VyrClient/Client/Main/dialogs/login/CContractGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
@@ -74,8 +75,7 @@ int CContractGui::Create()
     for (gui::CButton* b : {m_pAgreement, m_pOK, m_pCancel})
         b->Show(false);
     CrearMovil();
-    const CVyrGlobal* global = CVyrGlobal::GetInstance();
-    const int w = global ? global->m_iClientWidth : 1024, h = global ? global->m_iClientHeight : 768;
+    const int w = Vyr_ClientWidth(), h = Vyr_ClientHeight();
     m_surBackdrop.SetRect(0, 0, w, h);
     LocateMovil(w, h);
     if (gui::CScrollBar* bar = m_pTerms->GetScrollBar()) {
@@ -210,8 +210,7 @@ void CContractGui::HandleEvents(RWS::CMsg& msg)
             m_bFromLogin = true;
         }
     } else if (msg.Id == g_EventResize) {
-        const CVyrGlobal* global = CVyrGlobal::GetInstance();
-        const int w = global ? global->m_iClientWidth : 1024, h = global ? global->m_iClientHeight : 768;
+        const int w = Vyr_ClientWidth(), h = Vyr_ClientHeight();
         m_surBackdrop.SetRect(0, 0, w, h);
         LocateMovil(w, h);
     }

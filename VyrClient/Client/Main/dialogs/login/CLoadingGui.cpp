@@ -2,6 +2,7 @@
 // the loading scene hands to Update. Movie names from the tables stay inside
 // the movie folder: a name that would leave it is not loaded.
 #include "VyrClient/Client/Main/dialogs/login/CLoadingGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
@@ -172,9 +173,8 @@ CLoadingGui::~CLoadingGui() = default;
 
 void CLoadingGui::ScreenSize(int& width, int& height) const
 {
-    const CVyrGlobal* global = CVyrGlobal::GetInstance();
-    width = global ? global->m_iClientWidth : 1024;
-    height = global ? global->m_iClientHeight : 768;
+    width = Vyr_ClientWidth();
+    height = Vyr_ClientHeight();
 }
 
 int CLoadingGui::Create()

@@ -2,6 +2,7 @@
 // to "request sent" only when the request was queued; the typed password leaves
 // the box and the global object as soon as the request holds its digest.
 #include "VyrClient/Client/Main/dialogs/login/CLogInGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include "VyrClient/Client/Main/dialogs/CAlarmManager.h"
 #include "VyrClient/Client/Main/dialogs/CDisplayStringManager.h"
@@ -183,8 +184,7 @@ int CLogInGui::Create()
     m_vecSlots.push_back(m_pAccount->SigReturnPressed().Connect(this, &CLogInGui::PressEnder_in_AccountBox));
     m_vecSlots.push_back(m_pPassword->SigReturnPressed().Connect(this, &CLogInGui::PressEnder_in_PasswarsBox));
     CrearMovil();
-    const CVyrGlobal* global = CVyrGlobal::GetInstance();
-    LocateComponent(global ? global->m_iClientWidth : 1024, global ? global->m_iClientHeight : 768);
+    LocateComponent(Vyr_ClientWidth(), Vyr_ClientHeight());
     if (m_pBackground)
         m_vecSlots.push_back(m_pBackground->SigPaint().Connect(this, &CLogInGui::OnPaint));
     if (m_pCredit)

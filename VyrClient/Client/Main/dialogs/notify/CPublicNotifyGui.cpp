@@ -1,5 +1,7 @@
 // The public notice stays on the update list for its whole life; it runs only while active.
 #include "VyrClient/Client/Main/dialogs/notify/CPublicNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/VyrNoticeFade.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
@@ -10,17 +12,6 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
-
-namespace cpublicnotify_detail {
-
-float Rate()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    CVYRUIConfig* config = g ? g->GetUIConfig() : nullptr;
-    return config ? config->GetNotify()->fPublicNotify_YPosRate : SUIConfigNotify{}.fPublicNotify_YPosRate;
-}
-
-} // namespace cpublicnotify_detail
 
 CPublicNotifyGui::CPublicNotifyGui(const char* name) : CQelPLGui(name) {}
 
@@ -38,8 +29,7 @@ int CPublicNotifyGui::Create()
         return 0;
     m_pRoot->SetPriority(50000);
     m_pText->Show(false);
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    Place(g ? g->m_iClientWidth : 1024, g ? g->m_iClientHeight : 768);
+    Place(Vyr_ClientWidth(), Vyr_ClientHeight());
     guis->AddUpdateFunc(this);
     LinkMsg(g_EventNotify, nullptr, 0x8000);
     LinkMsg(g_EventResize, nullptr, 0x8000);
@@ -62,7 +52,7 @@ void CPublicNotifyGui::Destroy()
 
 void CPublicNotifyGui::Place(int width, int height)
 {
-    Vyr_PlaceNotice(*this, width, height, cpublicnotify_detail::Rate());
+    Vyr_PlaceNotice(*this, width, height, Vyr_NoticeRate(&SUIConfigNotify::fPublicNotify_YPosRate));
 }
 
 void CPublicNotifyGui::Update(float fElapsed)

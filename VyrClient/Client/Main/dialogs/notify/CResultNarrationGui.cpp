@@ -1,5 +1,6 @@
 // The movie decides when the message shows: its "TextEnd1" command.
 #include "VyrClient/Client/Main/dialogs/notify/CResultNarrationGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include <cstring>
 #include <cwchar>
@@ -65,8 +66,7 @@ void CResultNarrationGui::Show(bool bShow)
 {
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     if (bShow && !IsShow()) {
-        CVyrGlobal* g = CVyrGlobal::GetInstance();
-        Place(g ? g->m_iClientWidth : 1024, g ? g->m_iClientHeight : 768);
+        Place(Vyr_ClientWidth(), Vyr_ClientHeight());
         guis->AddUpdateFunc(this);
     } else if (!bShow && IsShow()) {
         guis->RemoveUpdateFuncWithoutRefCheck(this);

@@ -1,5 +1,7 @@
 // The territory notice is on the update list only from a notice to the end of its fade.
 #include "VyrClient/Client/Main/dialogs/notify/CTerritoryNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/VyrNoticeFade.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include <cstdint>
 
@@ -35,13 +37,6 @@ constexpr std::uint8_t kBossGrade = 4;
 constexpr unsigned char CHARSTATE_FAINTING = 4;
 constexpr int kMonsterTexts = 5;
 constexpr size_t kMaxText = 256;
-
-float Rate()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    CVYRUIConfig* config = g ? g->GetUIConfig() : nullptr;
-    return config ? config->GetNotify()->fTerritoryNotify_YPosRate : SUIConfigNotify{}.fTerritoryNotify_YPosRate;
-}
 
 CTextAllTable* Texts()
 {
@@ -107,7 +102,7 @@ void CTerritoryNotifyGui::Destroy()
 
 void CTerritoryNotifyGui::PositionAlign(int iWidth, int iHeight)
 {
-    Vyr_PlaceNotice(*this, iWidth, iHeight, cterritorynotify_detail::Rate());
+    Vyr_PlaceNotice(*this, iWidth, iHeight, Vyr_NoticeRate(&SUIConfigNotify::fTerritoryNotify_YPosRate));
 }
 
 void CTerritoryNotifyGui::HandleEvents(RWS::CMsg& msg)
@@ -189,8 +184,7 @@ void CTerritoryNotifyGui::Start(const char* sound)
     if (sound)
         Logic_PlayGUISound(sound);
     SetPosition(CRectangle(0, 0, m_pText->GetWidth(), m_pText->GetHeight()));
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    PositionAlign(g ? g->m_iClientWidth : 1024, g ? g->m_iClientHeight : 768);
+    PositionAlign(Vyr_ClientWidth(), Vyr_ClientHeight());
 }
 
 void CTerritoryNotifyGui::Update(float fElapsed)

@@ -1,5 +1,6 @@
 // It stays on the update list for its whole life and counts only while shown.
 #include "VyrClient/Client/Main/dialogs/notify/CTimeNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include <algorithm>
 #include <string>
@@ -138,8 +139,7 @@ void CTimeNotifyGui::LocateComponent()
     m_bWarning = m_fRemainTime < ctimenotify_detail::kWarningSeconds ? 1 : 0;
     if (m_byType == TIME_NONE)
         return;
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    const int width = global ? global->m_iClientWidth : 1024;
+    const int width = Vyr_ClientWidth();
     const int x = (width - m_surColon[m_bWarning].GetWidth()) / 2;
     for (int set = 0; set < 2; ++set) {
         m_numMinute[set].SetPosition(x - 2, kTop);

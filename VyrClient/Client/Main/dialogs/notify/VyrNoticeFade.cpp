@@ -1,6 +1,8 @@
 #include "VyrClient/Client/Main/dialogs/notify/VyrNoticeFade.h"
 
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
+#include "VyrClient/Client/Main/dialogs/CVYRUIConfig.h"
+#include "VyrClient/Client/Main/shell/global/CVyrGlobal.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/GuiUtility.h"
 
@@ -49,6 +51,13 @@ bool Vyr_NoticeFadeText(EVyrNoticeState& state, float& elapsed, gui::CComponent*
     if (before != NOTICE_STATE_SHOW && text)
         text->SetAlpha(alpha, 1);
     return ended;
+}
+
+float Vyr_NoticeRate(float SUIConfigNotify::*rate)
+{
+    CVyrGlobal* g = CVyrGlobal::GetInstance();
+    CVYRUIConfig* config = g ? g->GetUIConfig() : nullptr;
+    return config ? config->GetNotify()->*rate : SUIConfigNotify{}.*rate;
 }
 
 void Vyr_PlaceNotice(CQelPLGui& notice, int screenWidth, int screenHeight, float rate)

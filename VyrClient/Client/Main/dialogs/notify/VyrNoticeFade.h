@@ -10,6 +10,7 @@ enum EVyrNoticeState : int {
 };
 
 class CQelPLGui;
+struct SUIConfigNotify;
 namespace gui {
 class CComponent;
 }
@@ -20,5 +21,7 @@ bool Vyr_NoticeFadeStep(EVyrNoticeState& state, float& elapsed, unsigned char& a
 // The step applied to the text's alpha, which stays as it is while shown.
 bool Vyr_NoticeFadeText(EVyrNoticeState& state, float& elapsed, gui::CComponent* text);
 
+// A notice's height rate from ".\script\UIConfig.xml", or its default.
+float Vyr_NoticeRate(float SUIConfigNotify::*rate);
 // The notice's root: centred, at the screen height times the notice's rate.
 void Vyr_PlaceNotice(CQelPLGui& notice, int screenWidth, int screenHeight, float rate);

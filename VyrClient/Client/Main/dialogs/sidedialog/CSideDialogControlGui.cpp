@@ -1,5 +1,6 @@
 // The strip never changes the side dialogs' state except through OpenDialog.
 #include "VyrClient/Client/Main/dialogs/sidedialog/CSideDialogControlGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include <algorithm>
 #include <iterator>
@@ -241,8 +242,7 @@ void CSideDialogControlGui::OnClick_ButtonType(gui::CComponent* pButton)
 
 void CSideDialogControlGui::OnMove(int, int)
 {
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    const int width = global ? global->m_iClientWidth : 1024;
+    const int width = Vyr_ClientWidth();
     m_pMini->SetPosition(width - m_pMini->GetWidth(), GetPosition().bottom);
 }
 

@@ -1,6 +1,7 @@
 // The feature icons and views come from their makers, which the game GUI
 // group links; the column's own logic stands without them.
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include <algorithm>
 
@@ -289,8 +290,7 @@ void CSideIconGui::RocateSideIcon()
 {
     using namespace csideicongui_detail;
     SortIcons();
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    int x = (global ? global->m_iClientWidth : 1024) - kRightMargin;
+    int x = Vyr_ClientWidth() - kRightMargin;
     for (CSideIconBase* icon : m_listIcon) {
         if (!icon->IsShownFlag())
             continue;

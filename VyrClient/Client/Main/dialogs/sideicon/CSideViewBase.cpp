@@ -1,4 +1,5 @@
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
@@ -28,8 +29,7 @@ void VistaLateralMovil(CSideViewBase* pView)
         return;
     root->SetPriority(33067);
     const int width = root->GetWidth();
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    pView->SetPosition(((global ? global->m_iClientWidth : 1024) - width) / 2, 96);
+    pView->SetPosition((Vyr_ClientWidth() - width) / 2, 96);
     if (gui::CComponent* close = pView->GetComponent("btnClose"))
         close->SetPosition(CRectangle(width - 48, 4, width - 4, 48));
 }

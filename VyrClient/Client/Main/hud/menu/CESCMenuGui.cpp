@@ -1,5 +1,6 @@
 // The layout's buttons stay hidden; the touch panel's own buttons do the same work.
 #include "VyrClient/Client/Main/hud/menu/CESCMenuGui.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include <list>
 
@@ -46,13 +47,6 @@ const SEntrada kEntradas[CESCMenuGui::kButtons] = {
 CDialogManager* Dialogs()
 {
     return CDialogManager::GetInstance();
-}
-
-void ScreenSize(int& w, int& h)
-{
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    w = global ? global->m_iClientWidth : 1024;
-    h = global ? global->m_iClientHeight : 768;
 }
 
 void CloseMenu(int sound)
@@ -150,8 +144,7 @@ void CESCMenuGui::CrearMovil()
 
 void CESCMenuGui::ColocarMovil()
 {
-    int w = 0, h = 0;
-    cescmenu_detail::ScreenSize(w, h);
+    const int w = Vyr_ClientWidth(), h = Vyr_ClientHeight();
     m_pRoot->SetPosition(CRectangle((w - kWidth) / 2, (h - kHeight) / 2, (w - kWidth) / 2 + kWidth,
                                     (h - kHeight) / 2 + kHeight));
     m_pTitulo->SetPosition(28, 18);
@@ -174,9 +167,7 @@ void CESCMenuGui::OnPaintMovil()
 int CESCMenuGui::SwitchDialog(bool bOpen)
 {
     if (bOpen) {
-        int w = 0, h = 0;
-        cescmenu_detail::ScreenSize(w, h);
-        CenterAlign(static_cast<unsigned int>(w), static_cast<unsigned int>(h));
+        CenterAlign(static_cast<unsigned int>(Vyr_ClientWidth()), static_cast<unsigned int>(Vyr_ClientHeight()));
         ColocarMovil();
     }
     Show(bOpen);

@@ -1,5 +1,7 @@
 // The toasts ask the live instance where its lowest line ends.
 #include "VyrClient/Client/Main/hud/notify/CActionNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/VyrNoticeFade.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include <string>
 
@@ -16,12 +18,6 @@
 namespace cactionnotify_detail {
 CActionNotifyGui* g_pLive = nullptr;
 
-float Rate()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    CVYRUIConfig* config = g ? g->GetUIConfig() : nullptr;
-    return config ? config->GetNotify()->fActionNotify_YPosRate : SUIConfigNotify{}.fActionNotify_YPosRate;
-}
 } // namespace cactionnotify_detail
 
 CActionNotifyGui::CActionNotifyGui(const char* name) : CQelPLGui(name) {}
@@ -44,8 +40,7 @@ int CActionNotifyGui::Create()
         m_aItem[i].SetBox(box);
     }
     m_pRoot->SetPriority(50000);
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    Place(global ? global->m_iClientWidth : 1024, global ? global->m_iClientHeight : 768);
+    Place(Vyr_ClientWidth(), Vyr_ClientHeight());
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
     cactionnotify_detail::g_pLive = this;
     LinkMsg(g_EventNotify, nullptr, 0x8000);
@@ -70,8 +65,7 @@ void CActionNotifyGui::Destroy()
 
 void CActionNotifyGui::Place(int iWidth, int iHeight)
 {
-    SetPosition((iWidth - m_pRoot->GetWidth()) / 2,
-                static_cast<int>(static_cast<float>(iHeight) * cactionnotify_detail::Rate()));
+    Vyr_PlaceNotice(*this, iWidth, iHeight, Vyr_NoticeRate(&SUIConfigNotify::fActionNotify_YPosRate));
 }
 
 void CActionNotifyGui::HandleEvents(RWS::CMsg& msg)

@@ -1,5 +1,7 @@
 // The caution dialog runs its countdowns and its own fade from the update list.
 #include "VyrClient/Client/Main/hud/notify/CCautionNotifyGui.h"
+#include "VyrClient/Client/Main/dialogs/notify/VyrNoticeFade.h"
+#include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
 
 #include <span>
 
@@ -21,12 +23,6 @@ constexpr float kDisplayTime = 4.0f;
 constexpr float kFadeTime = 2.0f;
 constexpr float kFreePvpSeconds = 10.0f;
 
-float Rate()
-{
-    CVyrGlobal* g = CVyrGlobal::GetInstance();
-    CVYRUIConfig* config = g ? g->GetUIConfig() : nullptr;
-    return config ? config->GetNotify()->fCautionNotifiy_YPosRate : SUIConfigNotify{}.fCautionNotifiy_YPosRate;
-}
 } // namespace ccautionnotify_detail
 
 CCautionNotifyGui::CCautionNotifyGui(const char* name) : CQelPLGui(name) {}
@@ -89,8 +85,7 @@ void CCautionNotifyGui::HandleEvents(RWS::CMsg& msg)
 
 void CCautionNotifyGui::Place(int iWidth, int iHeight)
 {
-    SetPosition((iWidth - m_pRoot->GetWidth()) / 2,
-                static_cast<int>(static_cast<float>(iHeight) * ccautionnotify_detail::Rate()));
+    Vyr_PlaceNotice(*this, iWidth, iHeight, Vyr_NoticeRate(&SUIConfigNotify::fCautionNotifiy_YPosRate));
 }
 
 void CCautionNotifyGui::ShowCautionNotify(int bShow, const std::string& key, const wchar_t* pwcText)
@@ -122,8 +117,7 @@ void CCautionNotifyGui::SetCurrentCautionNotify(const std::string& key, const wc
     m_strKey = key;
     m_pOut->SetText(pwcText ? pwcText : L"");
     m_pOut->SetAlpha(255, 1);
-    CVyrGlobal* global = CVyrGlobal::GetInstance();
-    Place(global ? global->m_iClientWidth : 1024, global ? global->m_iClientHeight : 768);
+    Place(Vyr_ClientWidth(), Vyr_ClientHeight());
     m_bIdle = false;
     m_bFading = false;
     Show(true);

@@ -114,7 +114,7 @@ TEST_F(CautionNoticeTest, ACautionShowsFourSecondsFadesTwoAndAClearForItsKeyEnds
     EXPECT_EQ(view->GetLineCount(), 0u);
 
     CVyrEventGenerator::TimeFixedNotifyMessage(1, "A", L"uno");
-    SQelPLEventResize resize{1280, 720};
+    SQelPLEventResize resize{1280, 720, 0};
     RWS::CMsg msg(g_EventResize, &resize);
     RWS::_SendMsg(msg);
     EXPECT_EQ(notice.GetPosition().left, (1280 - 600) / 2);
