@@ -44,6 +44,13 @@ bool CQelPLWorldEntity::CreateWorld(const RwV3d& vPos)
         m_pQelWorldFieldManger = std::make_unique<CQelWorldFieldManager>();
     CQelPLWorldState::eActiveWorldType = g_sQelWorldParam.WorldType == 1 ? AW_RWWORLD : AW_HEIGHTFIELD;
     m_pQelWorldFieldManger->Init(nullptr, vPos);
+    // A header the fields could make no sector of leaves nothing to walk on:
+    // the stage hears it, in place of a world that answers nothing.
+    if (!m_pQelWorldFieldManger->IsSectorValid(0)) {
+        RWS_ASSERT(false, "world " << g_sQelWorldParam.WorldProjectFolderName << " has no sector to enter");
+        Destroy();
+        return false;
+    }
     m_vPlayerPos = vPos;
     // The loading thread builds the fields while the main thread updates the
     // scene: only a finished field manager is handed over.

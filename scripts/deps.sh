@@ -43,8 +43,10 @@ PKGS=(
   # real tools the tests run against
   nginx-light glslang-tools imagemagick zip unzip openssl libxml2-utils lua5.3 curl
   python3-cryptography-vectors python3-scipy sox sound-theme-freedesktop
+  # PngSuite, the PNG format's own test images (as Go's image tests ship them)
+  golang-1.19-src
   # real fonts the text tests draw with (none is committed)
-  fonts-dejavu fonts-unifont fonts-wqy-zenhei
+  fonts-dejavu fonts-unifont fonts-wqy-zenhei fonts-urw-base35
 )
 step "Debian packages (${#PKGS[@]})"
 missing=()

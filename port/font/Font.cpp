@@ -115,6 +115,11 @@ void Font::ReadVerticalMetrics()
         winAscent = hhea->Ascender;
         winDescent = -hhea->Descender;
     }
+    // Faces without TrueType tables (Type 1, bitmap formats): FreeType's own metrics.
+    if (winAscent == 0 && winDescent == 0) {
+        winAscent = face->ascender;
+        winDescent = -face->descender;
+    }
     m_Ascent = Nearest(u, winAscent, e);
     m_Descent = Nearest(u, winDescent, e);
     m_Height = m_Ascent + m_Descent;

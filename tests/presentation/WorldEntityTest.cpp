@@ -149,7 +149,14 @@ TEST_F(WorldEntityTest, DayAndNightLevelsAndTheSceneManagersWorldType)
     EXPECT_EQ(scene.GetAvailablePos(nearEdge), 1) << "without a world every position is available";
     EXPECT_EQ(scene.GetActiveBloomFactor(), 2.4f);
 
-    g_sQelWorldParam.WorldType = 1;
+    // A header no sector can be made of is no world: the entity says so and keeps nothing.
+    g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(3);
+    CQelPLWorldEntity broken;
+    EXPECT_FALSE(broken.CreateWorld(RwV3d{0, 0, 0}));
+    EXPECT_EQ(broken.GetFieldManager(), nullptr);
+    EXPECT_EQ(broken.GetActiveWorldType(), AW_NONE);
+
+    g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Indoor(16, 512, "missing", 16, 4);
     CQelPLWorldEntity indoor;
     EXPECT_TRUE(indoor.CreateWorld(RwV3d{0, 0, 0})) << "without its BSP world an indoor world runs empty";
     EXPECT_EQ(indoor.GetActiveWorldType(), AW_RWWORLD);

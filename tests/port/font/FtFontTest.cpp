@@ -108,6 +108,30 @@ TEST_F(FtFont, HeightNinetyOpensAtTwelvePixelsWithFreeTypesAdvances)
     FT_Done_FreeType(ft);
 }
 
+// A face without TrueType tables still has FreeType's own metrics: its lines
+// get a height and its letters draw inside it.
+TEST(FtType1, AFaceWithoutTrueTypeTablesGetsItsHeightAndDraws)
+{
+    if (!test_fonts::Present(test_fonts::kNimbusSansType1))
+        GTEST_SKIP() << "fonts-urw-base35 not installed";
+    ftfont::Library library;
+    const std::vector<std::string> names = library.RegisterFontFile(test_fonts::kNimbusSansType1);
+    ASSERT_FALSE(names.empty());
+    ftfont::Font font;
+    ASSERT_TRUE(font.Load(&library, names.front().c_str(), 0, 90, 0, 96, 96));
+    EXPECT_GE(font.GetAscent(), 9);
+    EXPECT_GE(font.GetDescent(), 2);
+    EXPECT_EQ(font.GetHeight(), font.GetAscent() + font.GetDescent());
+    ftfont::Bitmap canvas;
+    canvas.Reset(64, 20);
+    const ftfont::Rect r = font.TextOutW(canvas, L"Hg", -1, 0, 0);
+    EXPECT_EQ(r.bottom, font.GetHeight());
+    int inked = 0;
+    for (uint8_t v : canvas.pixels)
+        inked += v > 128;
+    EXPECT_GT(inked, 20) << "the letters are drawn";
+}
+
 TEST_F(FtFont, TinyHeightFailsAndLeavesTheFontUnloaded)
 {
     ftfont::Font font;

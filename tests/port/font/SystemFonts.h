@@ -9,6 +9,8 @@ inline const char* kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 inline const char* kDejaVuCondensed = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
 inline const char* kUnifont = "/usr/share/fonts/opentype/unifont/unifont.otf";
 inline const char* kZenHei = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
+// A Type 1 face: no TrueType tables at all.
+inline const char* kNimbusSansType1 = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
 
 inline bool Present(const char* path)
 {
