@@ -12,180 +12,154 @@
 #include "shared/maths/QelVector.h"
 #include "shared/tables/Table.h"
 
+// One column's reader. The plain field stores are made in place by kind, with
+// no call through std::function, on a field given by its byte offset in the
+// record: one reader type and one map serve every table.
+class CTableColumnReader
+{
+public:
+    using Custom = std::function<bool(void*, const char16_t*)>;
+
+    enum class Kind : std::uint8_t {
+        Ignore,
+        Custom,
+        Tblidx,
+        Byte,
+        ByteWide,
+        Word,
+        WordWide,
+        Float,
+        Bool,
+        Double,
+        Char,
+        Hex32,
+        Hex16,
+        VectorElement,
+    };
+
+    CTableColumnReader() = default;
+    explicit CTableColumnReader(Custom custom) : m_kind(Kind::Custom), m_custom(std::move(custom)) {}
+    CTableColumnReader(Kind kind, const std::u16string& name) : m_kind(kind), m_name(name) {}
+
+    // Fills the record's field from the cell; `record` is the table's record type.
+    bool Read(void* record, const char16_t* c) const;
+    template <class T>
+    bool operator()(T& record, const char16_t* c) const
+    {
+        return Read(&record, c);
+    }
+
+private:
+    friend class CTableColumnMapBase;
+
+    Kind m_kind = Kind::Ignore;
+    std::u16string m_name; // the column, as the cell parsers are told it
+    Custom m_custom;
+    std::size_t m_offset = 0; // of the field in the record
+    int m_element = 0;
+    std::uint32_t m_defU32 = 0;
+    std::uint16_t m_defU16 = 0;
+    std::uint8_t m_defU8 = 0;
+    std::int8_t m_defI8 = 0;
+    bool m_defFlag = false;
+    float m_defF32 = 0.0f;
+    double m_defF64 = 0.0;
+};
+
+// The column names of one table and their readers.
+class CTableColumnMapBase
+{
+public:
+    using Reader = CTableColumnReader;
+
+    // The reader of a column, or null for an unknown one.
+    const Reader* Find(const std::u16string& column) const;
+
+    void Ignore(const std::u16string& name);
+    // Names of a family with this beginning that match no listed column are
+    // accepted and store nothing.
+    void AcceptPrefix(const std::u16string& prefix) { m_acceptedPrefixes.push_back(prefix); }
+
+    static std::u16string Name(const char* format, int n);
+
+protected:
+    using Kind = Reader::Kind;
+    void AddCustom(const std::u16string& name, Reader::Custom reader);
+    // A new reader of the kind in the column's place (a later one replaces an earlier).
+    Reader& Add(const std::u16string& name, Kind kind, std::size_t offset);
+    static void SetDefault(Reader& r, std::uint32_t v) { r.m_defU32 = v; }
+    static void SetDefault(Reader& r, std::uint16_t v) { r.m_defU16 = v; }
+    static void SetDefault(Reader& r, std::uint8_t v) { r.m_defU8 = v; }
+    static void SetDefault(Reader& r, std::int8_t v) { r.m_defI8 = v; }
+    static void SetDefault(Reader& r, bool v) { r.m_defFlag = v; }
+    static void SetDefault(Reader& r, float v) { r.m_defF32 = v; }
+    static void SetDefault(Reader& r, double v) { r.m_defF64 = v; }
+    static void SetElement(Reader& r, int element) { r.m_element = element; }
+
+private:
+    std::unordered_map<std::u16string, Reader> m_readers;
+    std::vector<std::u16string> m_acceptedPrefixes;
+    Reader m_accept;
+};
+
+// The typed face of the map: fields named as members of the record T.
 template <class T>
-class CTableColumnMap
+class CTableColumnMap : public CTableColumnMapBase
 {
 public:
     using CustomReader = std::function<bool(T&, const char16_t*)>;
 
-    // What one column's cell does to the record. The plain field stores are
-    // made in place by kind, with no call through std::function: the walk
-    // runs one per cell. Other readers are a function of their own.
-    class Reader
+    void Custom(const std::u16string& name, CustomReader reader)
     {
-    public:
-        enum class Kind : std::uint8_t {
-            Ignore,
-            Custom,
-            Tblidx,
-            Byte,
-            ByteWide,
-            Word,
-            WordWide,
-            Float,
-            Bool,
-            Double,
-            Char,
-            Hex32,
-            Hex16,
-            VectorElement,
-        };
-
-        Reader() = default;
-        explicit Reader(CustomReader custom) : m_kind(Kind::Custom), m_custom(std::move(custom)) {}
-        Reader(Kind kind, const std::u16string& name) : m_kind(kind), m_name(name) {}
-
-        bool operator()(T& r, const char16_t* c) const
-        {
-            switch (m_kind) {
-            case Kind::Ignore: return true;
-            case Kind::Custom: return m_custom(r, c);
-            case Kind::Tblidx: r.*m_u32 = CTable::READ_TBLIDX(c, m_defU32); return true;
-            case Kind::Byte: r.*m_u8 = CTable::READ_BYTE(c, m_name.c_str(), m_defU8); return true;
-            case Kind::ByteWide: r.*m_u16 = CTable::READ_BYTE(c, m_name.c_str(), m_defU8); return true;
-            case Kind::Word: r.*m_u16 = CTable::READ_WORD(c, m_name.c_str(), m_defU16); return true;
-            case Kind::WordWide: r.*m_u32 = CTable::READ_WORD(c, m_name.c_str(), m_defU16); return true;
-            case Kind::Float: r.*m_f32 = CTable::READ_FLOAT(c, m_name.c_str(), m_defF32); return true;
-            case Kind::Bool: r.*m_flag = CTable::READ_BOOL(c, m_name.c_str(), m_defFlag); return true;
-            case Kind::Double: r.*m_f64 = CTable::READ_DOUBLE(c, m_name.c_str(), m_defF64); return true;
-            case Kind::Char: r.*m_i8 = CTable::READ_CHAR(c, m_name.c_str(), m_defI8); return true;
-            case Kind::Hex32: r.*m_u32 = HexOr(c, m_defU32); return true;
-            case Kind::Hex16: r.*m_u16 = static_cast<std::uint16_t>(HexOr(c, m_defU16)); return true;
-            case Kind::VectorElement: StoreElement(r, CTable::READ_FLOAT(c, m_name.c_str(), m_defF32)); return true;
-            }
-            return false;
-        }
-
-    private:
-        friend class CTableColumnMap;
-
-        // Hexadecimal flags; "@" stores the given value.
-        static std::uint32_t HexOr(const char16_t* c, std::uint32_t atValue)
-        {
-            return (c && c[0] == u'@') ? atValue : CTable::HexToDec(c);
-        }
-        void StoreElement(T& r, float v) const
-        {
-            CQelVector& vec = r.*m_vector;
-            (m_element == 0 ? vec.x : m_element == 1 ? vec.y : vec.z) = v;
-        }
-
-        Kind m_kind = Kind::Ignore;
-        std::u16string m_name; // the column, as the cell parsers are told it
-        CustomReader m_custom;
-        // The field and the default of each kind; the map's builders fill them.
-        std::uint32_t T::*m_u32 = nullptr;
-        std::uint16_t T::*m_u16 = nullptr;
-        std::uint8_t T::*m_u8 = nullptr;
-        std::int8_t T::*m_i8 = nullptr;
-        bool T::*m_flag = nullptr;
-        float T::*m_f32 = nullptr;
-        double T::*m_f64 = nullptr;
-        CQelVector T::*m_vector = nullptr;
-        int m_element = 0;
-        std::uint32_t m_defU32 = 0;
-        std::uint16_t m_defU16 = 0;
-        std::uint8_t m_defU8 = 0;
-        std::int8_t m_defI8 = 0;
-        bool m_defFlag = false;
-        float m_defF32 = 0.0f;
-        double m_defF64 = 0.0;
-    };
-
-    // The reader of a column, or null for an unknown one.
-    const Reader* Find(const std::u16string& column) const
-    {
-        auto it = m_readers.find(column);
-        if (it != m_readers.end())
-            return &it->second;
-        for (const auto& prefix : m_acceptedPrefixes)
-            if (column.starts_with(prefix))
-                return &m_accept;
-        return nullptr;
+        AddCustom(name, [reader = std::move(reader)](void* r, const char16_t* c) {
+            return reader(*static_cast<T*>(r), c);
+        });
     }
-
-    void Custom(const std::u16string& name, CustomReader reader) { m_readers[name] = Reader(std::move(reader)); }
-    void Ignore(const std::u16string& name) { m_readers[name] = Reader(Reader::Kind::Ignore, name); }
-    // Names of a family with this beginning that match no listed column are
-    // accepted and store nothing.
-    void AcceptPrefix(const std::u16string& prefix) { m_acceptedPrefixes.push_back(prefix); }
     void Tblidx(const std::u16string& name, std::uint32_t T::*field, std::uint32_t def = INVALID_TBLIDX)
     {
-        Reader& r = Add(name, Reader::Kind::Tblidx);
-        r.m_u32 = field;
-        r.m_defU32 = def;
+        SetDefault(Add(name, Kind::Tblidx, OffsetOf(field)), def);
     }
     void Byte(const std::u16string& name, std::uint8_t T::*field, std::uint8_t def)
     {
-        Reader& r = Add(name, Reader::Kind::Byte);
-        r.m_u8 = field;
-        r.m_defU8 = def;
+        SetDefault(Add(name, Kind::Byte, OffsetOf(field)), def);
     }
     // A byte reading stored in a wider field.
     void ByteWide(const std::u16string& name, std::uint16_t T::*field, std::uint8_t def)
     {
-        Reader& r = Add(name, Reader::Kind::ByteWide);
-        r.m_u16 = field;
-        r.m_defU8 = def;
+        SetDefault(Add(name, Kind::ByteWide, OffsetOf(field)), def);
     }
     void Word(const std::u16string& name, std::uint16_t T::*field, std::uint16_t def)
     {
-        Reader& r = Add(name, Reader::Kind::Word);
-        r.m_u16 = field;
-        r.m_defU16 = def;
+        SetDefault(Add(name, Kind::Word, OffsetOf(field)), def);
     }
     void WordWide(const std::u16string& name, std::uint32_t T::*field, std::uint16_t def)
     {
-        Reader& r = Add(name, Reader::Kind::WordWide);
-        r.m_u32 = field;
-        r.m_defU16 = def;
+        SetDefault(Add(name, Kind::WordWide, OffsetOf(field)), def);
     }
     void Float(const std::u16string& name, float T::*field, float def)
     {
-        Reader& r = Add(name, Reader::Kind::Float);
-        r.m_f32 = field;
-        r.m_defF32 = def;
+        SetDefault(Add(name, Kind::Float, OffsetOf(field)), def);
     }
     void Bool(const std::u16string& name, bool T::*field, bool def = false)
     {
-        Reader& r = Add(name, Reader::Kind::Bool);
-        r.m_flag = field;
-        r.m_defFlag = def;
+        SetDefault(Add(name, Kind::Bool, OffsetOf(field)), def);
     }
     void Double(const std::u16string& name, double T::*field, double def)
     {
-        Reader& r = Add(name, Reader::Kind::Double);
-        r.m_f64 = field;
-        r.m_defF64 = def;
+        SetDefault(Add(name, Kind::Double, OffsetOf(field)), def);
     }
     void Char(const std::u16string& name, std::int8_t T::*field, std::int8_t def)
     {
-        Reader& r = Add(name, Reader::Kind::Char);
-        r.m_i8 = field;
-        r.m_defI8 = def;
+        SetDefault(Add(name, Kind::Char, OffsetOf(field)), def);
     }
     // Hexadecimal flags; "@" stores the given value (0 unless told).
     void Hex32(const std::u16string& name, std::uint32_t T::*field, std::uint32_t atValue = 0)
     {
-        Reader& r = Add(name, Reader::Kind::Hex32);
-        r.m_u32 = field;
-        r.m_defU32 = atValue;
+        SetDefault(Add(name, Kind::Hex32, OffsetOf(field)), atValue);
     }
     void Hex16(const std::u16string& name, std::uint16_t T::*field, std::uint16_t atValue = 0)
     {
-        Reader& r = Add(name, Reader::Kind::Hex16);
-        r.m_u16 = field;
-        r.m_defU16 = atValue;
+        SetDefault(Add(name, Kind::Hex16, OffsetOf(field)), atValue);
     }
     template <class O, std::size_t N>
     void String(const std::u16string& name, char (O::*field)[N])
@@ -200,10 +174,9 @@ public:
     // One element of a vector field.
     void VectorElement(const std::u16string& name, CQelVector T::*field, int element, float def)
     {
-        Reader& r = Add(name, Reader::Kind::VectorElement);
-        r.m_vector = field;
-        r.m_element = element;
-        r.m_defF32 = def;
+        Reader& r = Add(name, Kind::VectorElement, OffsetOf(field));
+        SetElement(r, element);
+        SetDefault(r, def);
     }
     void Vector(const std::u16string& x, const std::u16string& y, const std::u16string& z, CQelVector T::*field,
                 float def)
@@ -226,25 +199,16 @@ public:
         }
     }
 
-    static std::u16string Name(const char* format, int n)
-    {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, format, n);
-        return std::u16string(buf, buf + std::char_traits<char>::length(buf));
-    }
-
 private:
-    // A new reader of the kind in the column's place (a later one replaces an earlier).
-    Reader& Add(const std::u16string& name, typename Reader::Kind kind)
+    // Where the field lies in a record: measured on one record of the table,
+    // made once, so that a member of a base class counts from T as well.
+    template <class U>
+    static std::size_t OffsetOf(U T::*field)
     {
-        Reader& r = m_readers[name];
-        r = Reader(kind, name);
-        return r;
+        static const T probe{};
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*field)) -
+                                        reinterpret_cast<const char*>(&probe));
     }
-
-    std::unordered_map<std::u16string, Reader> m_readers;
-    std::vector<std::u16string> m_acceptedPrefixes;
-    Reader m_accept;
 };
 
 // Readers for the numbered families.
@@ -304,8 +268,7 @@ bool DispatchResolvedTableColumn(CTable& table, const void* reader, sTBLDAT* rec
     if (rec == nullptr)
         return false;
     if (reader != nullptr)
-        return (*static_cast<const typename CTableColumnMap<T>::Reader*>(reader))(static_cast<T&>(*rec),
-                                                                                  cell ? cell : u"");
+        return (*static_cast<const CTableColumnReader*>(reader))(static_cast<T&>(*rec), cell ? cell : u"");
     table.ReportUnknownColumn(column);
     return false;
 }
