@@ -687,6 +687,34 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 // server hears the key pressed where the avatar appeared and its release a
 // run speed's worth further on, then the jump's take-off and landing;
 // meanwhile another player has come into view ahead of the avatar.
+// The loading thread builds the world while the main thread draws the
+// loading scene and then the world: entered again and again beside the
+// other tests, each entry reaches the game and ends cleanly (the 50-run
+// version is tools/stress/world_entries).
+TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
+{
+#if !VYR_HAY_MOTOR
+    GTEST_SKIP() << "the screens need the engine";
+#endif
+    EscribirTablas();
+    std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar VYR carga: en juego\ncuadros 30\n";
+    for (int vez = 1; vez <= 3; ++vez) {
+        SCOPED_TRACE("entry " + std::to_string(vez));
+        vyr::netpeer::DemoRoadPeer peer;
+        ASSERT_TRUE(peer.Start());
+        Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                 "guion=" + dir + "/camino.txt"});
+        const bool llego = EsperarTexto("VYR guion terminado");
+        cliente.Senal(SIGTERM);
+        EXPECT_EQ(Terminar(), -SIGTERM) << Salida();
+        peer.Stop();
+        ASSERT_TRUE(llego) << Salida();
+        const std::string s = Salida();
+        EXPECT_NE(s.find("VYR carga: en juego"), std::string::npos) << s;
+        EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
+    }
+}
+
 TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
 {
 #if !VYR_HAY_MOTOR
