@@ -37,6 +37,7 @@
 #include "core/CGameLoadingThread.h"
 #include "core/QelCharsetPrint.h"
 #include "core/QelCoreApi.h"
+#include "core/QelLoadingController.h"
 #include "core/RwsDebugStream.h"
 #include "gui/widgets/CInputBox.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
@@ -58,6 +59,8 @@
 #include "sound/mood/QelSoundMoodManager.h"
 
 #include <SDL3/SDL_log.h>
+
+#include <mutex>
 
 #include <cmath>
 #include <cstddef>
@@ -272,7 +275,15 @@ void CGameStage::MutiThreadLoading()
     // Its result is not needed: a trigger system that did not load stays inert.
     m_pTSCMain = std::make_unique<CVyrTSCMain>();
     m_pTSCMain->Create();
-    API_SLResourceInit();
+    {
+        // The world is handed over by now and the main thread streams its
+        // sectors through the same engine dictionaries and image path: the
+        // simulation's resources load under the frame's loading lock.
+        std::unique_lock<std::recursive_mutex> lock;
+        if (std::recursive_mutex* m = CQelLoadingController::GetInstance().GetMutex())
+            lock = std::unique_lock<std::recursive_mutex>(*m);
+        API_SLResourceInit();
+    }
     CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
     for (int& line : m_hDebugPrint)
         line = print->Acquire();
