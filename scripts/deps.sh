@@ -35,7 +35,7 @@ PKGS=(
   libfreetype-dev liblua5.3-dev zlib1g-dev libminizip-dev libpugixml-dev libstb-dev
   libcurl4-openssl-dev libicu-dev
   # headless OpenGL / EGL (Mesa llvmpipe) and a virtual X server
-  libegl-dev libgl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 mesa-utils xvfb xauth
+  libegl-dev libgl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 mesa-utils xvfb xauth xdotool
   # what SDL3's X11 driver needs to build (everything else is switched off)
   libx11-dev libxext-dev
   # tests, benchmarks and build speed

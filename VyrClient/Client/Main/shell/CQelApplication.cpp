@@ -331,6 +331,7 @@ bool CQelApplication::ToggleFullMode()
     m_bFullScreen = (current.flags & 1) ? 1 : 0;
     if (conTamano)
         Resize(0, 0, 1, 0);
+    SDL_Log("VYR pantalla completa=%d", m_bFullScreen);
     API_CoreToggleFullScreenNotify(nuevo);
     return true;
 #else

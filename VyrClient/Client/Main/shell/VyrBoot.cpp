@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/CVyrGuionUsuario.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
+#include "VyrClient/Client/Main/shell/VyrVentanaGuardada.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "core/QelLog.h"
 #include "port/basics/QelFile.h"
@@ -481,7 +482,8 @@ SDL_AppResult vyrboot_detail::Iniciar(void** appstate, int argc, char* argv[])
 #endif
     estado->app = new CVyrApplication;
     estado->app->Init();
-    if (!estado->app->Create(nullptr, 0, 0, 1024, 768, false)) {
+    const SVyrVentana ventana = VyrVentana_Leer();
+    if (!estado->app->Create(nullptr, 0, 0, ventana.ancho, ventana.alto, ventana.completa)) {
         // The step that failed is the last line of create_fail.txt.
         std::string paso;
         if (FILE* f = qel_fopen("create_fail.txt", "r")) {
@@ -546,6 +548,11 @@ extern "C" void SDL_AppQuit(void* appstate, SDL_AppResult result)
         return;
     VyrCicloVida_Shutdown();
     if (estado->app) {
+        if (SDL_Window* ventana = estado->creada ? estado->app->GetSdlWindow() : nullptr) {
+            int ancho = 0, alto = 0;
+            if (SDL_GetWindowSize(ventana, &ancho, &alto))
+                VyrVentana_Guardar(ancho, alto, estado->app->IsFullScreen() != 0);
+        }
         // A client that was made is taken down in order, however its run ended.
         if (result == SDL_APP_SUCCESS || estado->creada)
             estado->app->Destroy();

@@ -539,6 +539,38 @@ TEST_F(VyrClientVentana, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
     EXPECT_EQ(Terminar(), 0) << Salida();
 }
 
+// The window as the player left it: made 1200 x 800, the next start opens
+// it at that size; switched to full screen with F11, the mode is kept beside
+// the windowed size (without a window manager the X server shows no change).
+TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
+{
+    EscribirTablas();
+    const auto geometria = [&] {
+        X("xdotool search --sync --name Vyr getwindowgeometry > " + dir + "/geometria.txt");
+        return Leer(dir + "/geometria.txt");
+    };
+    Iniciar({"sin_descarga=1"});
+    ASSERT_TRUE(EsperarTexto("VYR stage LogIn creada")) << Salida();
+    ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize --sync %@ 1200 800"), 0);
+    cliente.Senal(SIGTERM);
+    EXPECT_EQ(Terminar(), -SIGTERM) << Salida();
+    const std::string ini = Leer(dir + "/prefs/vyr.ini");
+    EXPECT_NE(ini.find("Ancho=1200"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Alto=800"), std::string::npos) << ini;
+
+    Iniciar({"sin_descarga=1"});
+    ASSERT_TRUE(EsperarTexto("VYR stage LogIn creada")) << Salida();
+    EXPECT_NE(geometria().find("Geometry: 1200x800"), std::string::npos) << geometria();
+    // No window manager: the window is given the keyboard by hand.
+    ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync key F11"), 0);
+    ASSERT_TRUE(EsperarTexto("VYR pantalla completa=1")) << Salida();
+    cliente.Senal(SIGTERM);
+    Terminar();
+    const std::string despues = Leer(dir + "/prefs/vyr.ini");
+    EXPECT_NE(despues.find("PantallaCompleta=1"), std::string::npos) << despues;
+    EXPECT_NE(despues.find("Ancho=1200"), std::string::npos) << "the windowed size stays: " << despues;
+}
+
 // On a desktop a start that cannot go on says why in a window: the box names
 // the missing table and where the whole log is.
 TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
@@ -546,13 +578,15 @@ TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
     EscribirTablas("Table_Item_Data");
     Iniciar({"sin_descarga=1"});
     ASSERT_TRUE(EsperarTexto("VYR CVyrApplication::Create fallo")) << Salida();
-    // SDL's own box, drawn by its X11 driver: its dark grey face and its lighter OK button.
-    const std::array<int, 3> cara{56, 54, 53}, boton{105, 102, 99};
-    const ProcesoPng shot =
-        EsperarPantalla([&](const ProcesoPng& p) { return p.At(400, 220) == cara && p.At(638, 356) == boton; });
+    // SDL's own box, drawn by its X11 driver: its dark grey face and its lighter OK button, placed
+    // by the length of its lines in the machine's default font.
+    const std::array<int, 3> cara{56, 54, 53};
+    const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
+    const auto conBoton = [&](const ProcesoPng& p) { return p.Cerca(0, 0, p.w, p.h, boton, 0) > 1500; };
+    const ProcesoPng shot = EsperarPantalla([&](const ProcesoPng& p) { return p.At(640, 200) == cara && conBoton(p); });
     ASSERT_EQ(shot.w, 1280);
-    EXPECT_EQ(shot.At(400, 220), cara);
-    EXPECT_EQ(shot.At(638, 356), boton);
+    EXPECT_EQ(shot.At(640, 200), cara);
+    EXPECT_TRUE(conBoton(shot)) << "the OK button";
     EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
     cliente.Senal(SIGKILL);
     Terminar();

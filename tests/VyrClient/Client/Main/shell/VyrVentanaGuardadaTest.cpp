@@ -1,0 +1,76 @@
+// The window kept in the preferences: read back as it was left, a damaged
+// size falls back to the default, full screen keeps the windowed size.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "VyrClient/Client/Main/shell/VyrVentanaGuardada.h"
+#include "port/basics/VyrConfig.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class VentanaGuardada : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::setenv("VYR_PREF_DIR", prefs.Path().c_str(), 1);
+        vyr_config_detail::Descargar();
+    }
+    void TearDown() override
+    {
+        vyr_config_detail::Descargar();
+        ::unsetenv("VYR_PREF_DIR");
+    }
+    // The store as the next process finds it.
+    static SVyrVentana Releer()
+    {
+        vyr_config_detail::Descargar();
+        return VyrVentana_Leer();
+    }
+    TempFolder prefs{"vyr_ventana_", TempFolder::Stay};
+};
+
+TEST_F(VentanaGuardada, TheWindowComesBackAsItWasLeft)
+{
+    const SVyrVentana nada = VyrVentana_Leer();
+    EXPECT_EQ(nada.ancho, 1024);
+    EXPECT_EQ(nada.alto, 768);
+    EXPECT_FALSE(nada.completa);
+
+    VyrVentana_Guardar(1280, 800, false);
+    SVyrVentana v = Releer();
+    EXPECT_EQ(v.ancho, 1280);
+    EXPECT_EQ(v.alto, 800);
+    EXPECT_FALSE(v.completa);
+
+    // Full screen: the mode is kept, the size stays the windowed one.
+    VyrVentana_Guardar(1920, 1080, true);
+    v = Releer();
+    EXPECT_EQ(v.ancho, 1280);
+    EXPECT_EQ(v.alto, 800);
+    EXPECT_TRUE(v.completa);
+}
+
+TEST_F(VentanaGuardada, ASizeThatNoWindowCanHaveIsNotKeptNorRead)
+{
+    const struct {
+        const char* ancho;
+        const char* alto;
+    } casos[] = {{"100", "800"}, {"1280", "-5"}, {"99999", "800"}, {"ancho", "800"}, {"", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ancho) + "x" + c.alto);
+        vyr_config::Set("Ventana", "Ancho", c.ancho);
+        vyr_config::Set("Ventana", "Alto", c.alto);
+        const SVyrVentana v = Releer();
+        EXPECT_EQ(v.ancho, 1024);
+        EXPECT_EQ(v.alto, 768);
+    }
+    VyrVentana_Guardar(1280, 800, false);
+    VyrVentana_Guardar(320, 200, false);
+    EXPECT_EQ(Releer().ancho, 1280) << "a size too small to use is not written over a good one";
+}
+
+} // namespace
