@@ -10,9 +10,19 @@ namespace vyr_dialogs_tools {
 
 namespace {
 
+using vyr_guiscript::GuiScriptBlock;
 using vyr_guiscript::GuiScriptWriter;
 
+// The grey of the login screen's buttons, under a page's text buttons.
+void ButtonSurface(GuiScriptWriter& surfaces, long width, long height)
+{
+    surfaces.ColourSurface("srfButton", width, height, 90, 90, 110, 255);
+}
 
+GuiScriptBlock& TextButton(GuiScriptBlock& parent, const char* name, const char* surfaceFile)
+{
+    return parent.Child("button", name).Text("surface_file", surfaceFile).Text("surface_up", "srfButton");
+}
 
 } // namespace
 
@@ -24,14 +34,15 @@ bool LobbyScriptWriter::WriteServerSelect(const std::string& folder)
     surfaces.ColourSurface("srfFocusBar", 380, 24, 80, 120, 200, 96);
     surfaces.ColourSurface("srfSelectBar", 380, 24, 60, 160, 255, 160);
     surfaces.ColourSurface("srfDownBar", 380, 24, 30, 90, 200, 200);
+    ButtonSurface(surfaces, 100, 28);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 420, 420);
     main.Child("button", "btnServer").Rect(40, 80, 150, 24);
     main.Child("button", "btnChar").Rect(195, 80, 75, 24);
     main.Child("button", "btnState").Rect(275, 80, 115, 24);
     main.Child("scrollbar", "scbScroll").Rect(400, 108, 14, 240);
-    main.Child("button", "btnOk").Rect(90, 370, 100, 28);
-    main.Child("button", "btnCancel").Rect(230, 370, 100, 28);
+    TextButton(main, "btnOk", "ServerSelect.srf").Rect(90, 370, 100, 28);
+    TextButton(main, "btnCancel", "ServerSelect.srf").Rect(230, 370, 100, 28);
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ServerSelect.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "ServerSelect.frm"));
 }
 
@@ -43,11 +54,12 @@ bool LobbyScriptWriter::WriteChannelSelect(const std::string& folder)
     surfaces.ColourSurface("srfDownBar", 200, 23, 30, 90, 200, 200);
     surfaces.ColourSurface("srfGauge", 68, 8, 90, 230, 90, 255);
     surfaces.ColourSurface("srfGaugeBack", 68, 8, 40, 40, 40, 255);
+    ButtonSurface(surfaces, 80, 28);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 246, 380);
     main.Child("scrollbar", "scbScroll").Rect(222, 109, 14, 207);
-    main.Child("button", "btnOk").Rect(30, 335, 80, 28);
-    main.Child("button", "btnCancel").Rect(136, 335, 80, 28);
+    TextButton(main, "btnOk", "CharChannelSelect.srf").Rect(30, 335, 80, 28);
+    TextButton(main, "btnCancel", "CharChannelSelect.srf").Rect(136, 335, 80, 28);
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharChannelSelect.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "CharChannelSelect.frm"));
 }
@@ -60,12 +72,13 @@ bool LobbyScriptWriter::WriteChannelChange(const std::string& folder)
     surfaces.ColourSurface("srfDownBar", 200, 23, 30, 90, 200, 200);
     surfaces.ColourSurface("srfGauge", 110, 9, 90, 230, 90, 255);
     surfaces.ColourSurface("srfGaugeBack", 110, 9, 40, 40, 40, 255);
+    ButtonSurface(surfaces, 80, 28);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 246, 380);
     main.Child("button", "ExitButton").Rect(222, 2, 16, 16);
     main.Child("scrollbar", "scbScroll").Rect(222, 109, 14, 207);
-    main.Child("button", "btnOk").Rect(30, 335, 80, 28);
-    main.Child("button", "btnCancel").Rect(136, 335, 80, 28);
+    TextButton(main, "btnOk", "ChannelChange.srf").Rect(30, 335, 80, 28);
+    TextButton(main, "btnCancel", "ChannelChange.srf").Rect(136, 335, 80, 28);
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "ChannelChange.srf")) && form.Write(vyr_guiscript::GuiPagePath(folder, "ChannelChange.frm"));
 }
 
@@ -76,9 +89,10 @@ bool LobbyScriptWriter::WriteAccount(const std::string& folder)
     surfaces.ColourSurface("srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
     surfaces.ColourSurface("srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
     surfaces.ColourSurface("srfBar", 211, 2, 200, 170, 80, 255);
+    ButtonSurface(surfaces, 113, 28);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 233, 172);
-    main.Child("button", "btnServerSelect").Rect(60, 125, 113, 28);
+    TextButton(main, "btnServerSelect", "CharSelect_Account.srf").Rect(60, 125, 113, 28);
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect_Account.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "CharSelect_Account.frm"));
 }
@@ -115,10 +129,11 @@ bool LobbyScriptWriter::WriteCharSelecter(const std::string& folder)
     part.ColourSurface("srfBackgroundUp", 233, 20, 20, 30, 60, 220);
     part.ColourSurface("srfBackgroundCenter", 233, 20, 20, 30, 60, 200);
     part.ColourSurface("srfBackgroundBottom", 233, 20, 20, 30, 60, 220);
+    ButtonSurface(slots, 90, 28);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 233, 605);
-    main.Child("button", "btnCharDel").Rect(20, 540, 90, 28);
-    main.Child("button", "btnCharRecovery").Rect(120, 540, 90, 28);
+    TextButton(main, "btnCharDel", "CharSelecter.srf").Rect(20, 540, 90, 28);
+    TextButton(main, "btnCharRecovery", "CharSelecter.srf").Rect(120, 540, 90, 28);
     return slots.Write(vyr_guiscript::GuiPagePath(folder, "CharSelecter.srf")) && part.Write(vyr_guiscript::GuiPagePath(folder, "CharMakePart.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "CharSelecter.frm"));
 }
