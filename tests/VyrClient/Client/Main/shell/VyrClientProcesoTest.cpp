@@ -571,6 +571,42 @@ TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
     EXPECT_NE(despues.find("Ancho=1200"), std::string::npos) << "the windowed size stays: " << despues;
 }
 
+// A person at the window, with no scripted user: the keys and clicks of a
+// real X server (xdotool) take the client from the login into the world.
+TEST_F(VyrClientVentana, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEntersTheWorld)
+{
+    ::setenv("VYR_SALIR_TRAS_MS", "180000", 1); // a guard
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    EscribirTablas();
+    Iniciar({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
+    ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
+    // No window manager: the window is given the keyboard by hand; it opens at 1024 x 768 in the corner.
+    ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync"), 0);
+    X("xdotool mousemove 680 307 click 1 type --delay 30 alice");
+    X("xdotool key Tab type --delay 30 pw");
+    X("xdotool mousemove 680 507 click 1");
+    ASSERT_TRUE(EsperarTexto("VYR personaje estado=4")) << Salida();
+    // The server list, once drawn: its first row, then Aceptar.
+    EsperarPantalla([](const ProcesoPng& p) { return p.Claros(340, 285, 700, 305, {150, 150, 150}) > 30; });
+    X("xdotool mousemove 375 295 click 1");
+    X("xdotool mousemove 441 557 click 1");
+    ASSERT_TRUE(EsperarTexto("VYR personaje estado=14")) << Salida();
+    // The character screen's Play, once drawn; then, once asked, no tutorial (Cancelar).
+    const std::array<int, 3> jugar{255, 140, 20};
+    EsperarPantalla([&](const ProcesoPng& p) { return p.At(511, 701) == jugar; });
+    X("xdotool mousemove 511 701 click 1");
+    const ProcesoPng pregunta = EsperarPantalla(
+        [](const ProcesoPng& p) { return p.Cerca(280, 420, 520, 484, {237, 131, 21, 255}, 16) > 10000; });
+    EXPECT_GT(pregunta.Cerca(280, 420, 520, 484, {237, 131, 21, 255}, 16), 10000) << "the question's Aceptar";
+    X("xdotool mousemove 643 451 click 1");
+    ASSERT_TRUE(EsperarTexto("VYR carga: en juego", 120)) << Salida();
+    const std::vector<std::string> pedidos = peer.Requests();
+    EXPECT_NE(std::find(pedidos.begin(), pedidos.end(), "juego UG_ENTER_WORLD"), pedidos.end());
+    cliente.Senal(SIGTERM);
+    EXPECT_EQ(Terminar(), -SIGTERM) << Salida();
+}
+
 // On a desktop a start that cannot go on says why in a window: the box names
 // the missing table and where the whole log is.
 TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
