@@ -150,10 +150,41 @@ bool HudScriptWriter::WriteEscMenu(const std::string& folder)
     return surfaces.Write(GuiPagePath(folder, "ESCMenu.srf")) && form.Write(GuiPagePath(folder, "ESCMenu.frm"));
 }
 
+bool HudScriptWriter::WriteInterfaceShake(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfShakeBack", 160, 90, 20, 24, 40, 220);
+    surfaces.ColourSurface("srfTrackBack", 140, 12, 40, 40, 50);
+    surfaces.ColourSurface("srfTrack", 140, 12, 240, 170, 40);
+    surfaces.ColourSurface("srfMouse", 20, 20, 230, 230, 230);
+    GuiScriptWriter form;
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(432, 480, 160, 90)
+                     .Text("surface_file", "InterfaceShakeGui.srf")
+                     .Text("surface", "srfShakeBack");
+    main.Child("panel", "pnlTrackBack")
+        .Rect(10, 10, 140, 12)
+        .Text("surface_file", "InterfaceShakeGui.srf")
+        .Text("surface", "srfTrackBack");
+    main.Child("progressbar", "pgbTrack")
+        .Rect(10, 10, 140, 12)
+        .Number("min", 0)
+        .Number("max", 20)
+        .Text("surface_file", "InterfaceShakeGui.srf")
+        .Text("surface", "srfTrack");
+    main.Child("flash", "flaMouseBack").Rect(40, 30, 80, 50);
+    main.Child("staticbox", "stbMouse")
+        .Rect(70, 48, 20, 20)
+        .Text("surface_file", "InterfaceShakeGui.srf")
+        .Text("surface", "srfMouse");
+    return surfaces.Write(GuiPagePath(folder, "InterfaceShakeGui.srf")) &&
+           form.Write(GuiPagePath(folder, "InterfaceShakeGui.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
-           WriteMainMenu(folder) && WriteEscMenu(folder);
+           WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -28,6 +28,9 @@ public:
     static bool WriteMainMenu(const std::string& folder);
     // "ESCMenu.srf" (empty) and "ESCMenu.frm": 480 x 532 with its five layout buttons.
     static bool WriteEscMenu(const std::string& folder);
+    // "InterfaceShakeGui.srf" and ".frm": the gauge "pgbTrack" (range 0 to 20) on
+    // "pnlTrackBack", the movie "flaMouseBack" and the cursor mark "stbMouse".
+    static bool WriteInterfaceShake(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

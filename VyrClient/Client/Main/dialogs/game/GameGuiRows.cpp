@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/hud/CCinematicGui.h"
 #include "VyrClient/Client/Main/hud/CExpGui.h"
+#include "VyrClient/Client/Main/hud/CInterfaceShakeGui.h"
 #include "VyrClient/Client/Main/hud/menu/CESCMenuGui.h"
 #include "VyrClient/Client/Main/hud/menu/CMainMenuGroup.h"
 #include "VyrClient/Client/Main/hud/notify/CActionNotifyGui.h"
@@ -38,6 +39,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRow<CBackboardGui>(46, "Backboard", GAMEGUI_REGIST_ID, 30),
     GameGuiRow<CObjectClickGui>(48, "ObjectClickGui", GAMEGUI_REGIST_ID, 105),
     GameGuiRow<CTimeNotifyGui>(52, "TimeNotifyGui", GAMEGUI_REGIST_ID, 35),
+    GameGuiRow<CInterfaceShakeGui>(53, "InterfaceShakeGui", GAMEGUI_REGIST_ID, 32),
     GameGuiRow<CChannelChangeGui>(56, "ChannelChangeGui", GAMEGUI_REGIST_ID, 84),
     GameGuiRow<CSideDialogControlGui>(58, "SideDialogControlGui", GAMEGUI_REGIST_ID, 10),
 };

@@ -23,20 +23,9 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace {
-
-class PopupSender : public CQelNetSender
-{
-public:
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* b = static_cast<const std::uint8_t*>(data);
-        packets.emplace_back(b, b + size);
-        return true;
-    }
-    std::vector<std::vector<std::uint8_t>> packets;
-};
 
 class PopupTest : public dlgtest::GuiFixture
 {
@@ -101,7 +90,7 @@ protected:
             calc->GetButton(d)->SigClicked().Call(calc->GetButton(d));
     }
 
-    PopupSender sender;
+    sltest::RecordingSender sender;
     CGamePacketGenerator game{&sender};
     CIconPopupGui* menu = nullptr;
     CCalcPopupGui* calc = nullptr;
