@@ -581,6 +581,11 @@ void CStaticBox::Redraw()
     m_pImpl->Redraw();
 }
 
+unsigned int CStaticBox::GetTextColor() const
+{
+    return m_pImpl->m_TextColor;
+}
+
 void CStaticBox::SetTextColor(unsigned int color, int redraw)
 {
     m_pImpl->m_TextColor = color;

@@ -45,6 +45,7 @@ public:
     void Clear();
     void Redraw();
     void SetTextColor(unsigned int color, int redraw);
+    unsigned int GetTextColor() const;
     void SetBkColor(unsigned int color, int redraw);
     void SetEffectColor(unsigned int color, int redraw);
     void SetTextStyle(unsigned int flags, int redraw);

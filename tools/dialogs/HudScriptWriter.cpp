@@ -181,10 +181,17 @@ bool HudScriptWriter::WriteInterfaceShake(const std::string& folder)
            form.Write(GuiPagePath(folder, "InterfaceShakeGui.frm"));
 }
 
+bool HudScriptWriter::WriteGroupNotify(const std::string& folder)
+{
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(212, 537, 600, 30);
+    return form.Write(GuiPagePath(folder, "GroupNotify.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
-           WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder);
+           WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder);
 }
 
 } // namespace vyr_dialogs_tools

@@ -31,6 +31,8 @@ public:
     // "InterfaceShakeGui.srf" and ".frm": the gauge "pgbTrack" (range 0 to 20) on
     // "pnlTrackBack", the movie "flaMouseBack" and the cursor mark "stbMouse".
     static bool WriteInterfaceShake(const std::string& folder);
+    // "GroupNotify.frm": "dlgMain", 600 x 30; the text box is made in code.
+    static bool WriteGroupNotify(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -254,6 +254,7 @@ bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
         return true;
     CQelPLGui* dialog = row.pfnMake(row.szName);
     if (!row.pfnCreate(dialog)) {
+        RWS_ASSERT(false, "game dialog " << row.szName << " (step " << row.iStep << ") could not be created");
         Vyr_EndDialog(dialog, false);
         return false;
     }

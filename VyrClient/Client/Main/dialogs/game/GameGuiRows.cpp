@@ -22,6 +22,7 @@
 #include "VyrClient/Client/Main/hud/menu/CMainMenuGroup.h"
 #include "VyrClient/Client/Main/hud/notify/CActionNotifyGui.h"
 #include "VyrClient/Client/Main/hud/notify/CCautionNotifyGui.h"
+#include "VyrClient/Client/Main/hud/notify/CGroupNotifyGui.h"
 
 namespace gamegui_rows_detail {
 
@@ -34,6 +35,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRowUnregistered<CTerritoryNotifyGui>(28, "TerritoryNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CPublicNotifyGui>(29, "PublicNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CActionNotifyGui>(30, "ActionNotifyGui", GAMEGUI_REGIST_NONE),
+    GameGuiRowUnregistered<CGroupNotifyGui>(31, "GroupNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRowUnregistered<CNameNotifyGui>(32, "NameNotifyGui", GAMEGUI_REGIST_NONE),
     GameGuiRow<CSideIconGui>(37, "SideIconGui", GAMEGUI_REGIST_ID, 8),
     GameGuiRow<CBackboardGui>(46, "Backboard", GAMEGUI_REGIST_ID, 30),

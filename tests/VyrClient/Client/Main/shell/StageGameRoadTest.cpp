@@ -278,6 +278,9 @@ protected:
         }
         _rwDeviceSetEntry(nullptr);
     }
+    // The pages are written where the stage reads them: a folder of the case's own, not
+    // the build folder the program's other shards write into at the same time.
+    TempFolder pages{"vyr_stage_game_"};
     bool engineStarted = false;
 };
 
