@@ -188,10 +188,18 @@ bool HudScriptWriter::WriteGroupNotify(const std::string& folder)
     return form.Write(GuiPagePath(folder, "GroupNotify.frm"));
 }
 
+bool HudScriptWriter::WriteFlashNotify(const std::string& folder)
+{
+    GuiScriptWriter form;
+    form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768).Child("flash", "flaBackground").Rect(0, 0, 1024, 768);
+    return form.Write(GuiPagePath(folder, "FlashNotify.frm"));
+}
+
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
-           WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder);
+           WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
+           WriteFlashNotify(folder);
 }
 
 } // namespace vyr_dialogs_tools

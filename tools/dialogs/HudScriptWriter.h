@@ -33,6 +33,8 @@ public:
     static bool WriteInterfaceShake(const std::string& folder);
     // "GroupNotify.frm": "dlgMain", 600 x 30; the text box is made in code.
     static bool WriteGroupNotify(const std::string& folder);
+    // "FlashNotify.frm": the screen-sized "dlgMain" with the movie "flaBackground".
+    static bool WriteFlashNotify(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -1,6 +1,8 @@
-// The payloads of the content messages: private shops, the rank battle and
-// the time-machine quest. Pointers are borrowed for the delivery.
+// The payloads of the content messages: private shops, the rank battle, the
+// time-machine quest, quests and mixing. Pointers are borrowed for the delivery.
 #pragma once
+#include "VyrShared/VyrTrigger/VyrTSDefine.h"
+#include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "shared/rules/VyrPrivateShopData.h"
 
 #include <cstdint>
@@ -119,5 +121,34 @@ struct SQelEventVUR {
 
 struct SQelEventVURNotify {
     std::uint32_t uiKind;
+    std::uint32_t uiValue;
+};
+
+// Quest state bits of the messages below.
+constexpr std::uint32_t kQuestStateFailed = 0x1;
+constexpr std::uint32_t kQuestStateErrorBlock = 0x2;
+
+// A quest's state changed.
+struct SQelEventUpdateQuestState_Nfy {
+    sTS_KEY sTSKey;
+    std::int32_t bOutStateMsg;          // 0: silent
+    std::uint32_t uiUpdatedQuestFlag;   // the state bits that changed
+    std::uint32_t uiQuestState;         // the quest's complete state bits
+    std::uint32_t uiQuestTitle;         // 0xFFFFFFFF: none
+    std::int32_t eEvtInfoType;          // eSTOC_EVT_DATA_TYPE
+    uSTOC_EVT_DATA uEvtInfoData;
+    std::uint32_t auiEventValue[3];     // of the quest's starter or reward event
+};
+
+// The server accepted a quest's hand-in.
+struct SQelEventQuestAcceptReward_Nfy {
+    sTS_KEY sTSKey;
+    std::uint32_t uiQuestTitle; // 0xFFFFFFFF: none
+    std::int32_t bOutStateMsg;  // 0: silent
+};
+
+// Mixing's information: kind 0, the crafting level rose to the value.
+struct SQelEventQuiboMixInfoUpdate {
+    std::uint8_t byKind;
     std::uint32_t uiValue;
 };

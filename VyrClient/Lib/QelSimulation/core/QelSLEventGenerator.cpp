@@ -1,6 +1,7 @@
 // The senders of the system, network, world, camera, creation, movement and
 // battle messages.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -1094,6 +1095,12 @@ void CQelSLEventGenerator::SobSocialAction(std::uint32_t serial, std::uint32_t t
 void CQelSLEventGenerator::KnockDownNfy()
 {
     SendPointer(g_EventKnockDownNfy, nullptr);
+}
+
+void CQelSLEventGenerator::QuiboMixInfoUpdate(std::uint8_t kind, std::uint32_t value)
+{
+    SQelEventQuiboMixInfoUpdate payload{kind, value};
+    Send(g_EventQuiboMixInfoUpdate, payload);
 }
 
 void CQelSLEventGenerator::KnockDownWakeUpNfy()

@@ -360,6 +360,7 @@ public:
     // The avatar is knocked down, and stands up again.
     static void KnockDownNfy();
     static void KnockDownWakeUpNfy();
+    static void QuiboMixInfoUpdate(std::uint8_t kind, std::uint32_t value);
 
     // Object visibility and the object-update message.
     static void SobShowNfy(std::uint32_t serial, std::int32_t show);

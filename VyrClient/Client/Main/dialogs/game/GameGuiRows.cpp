@@ -22,6 +22,7 @@
 #include "VyrClient/Client/Main/hud/menu/CMainMenuGroup.h"
 #include "VyrClient/Client/Main/hud/notify/CActionNotifyGui.h"
 #include "VyrClient/Client/Main/hud/notify/CCautionNotifyGui.h"
+#include "VyrClient/Client/Main/hud/notify/CFlashNotifyGui.h"
 #include "VyrClient/Client/Main/hud/notify/CGroupNotifyGui.h"
 
 namespace gamegui_rows_detail {
@@ -40,6 +41,7 @@ constexpr SGameGuiRow kRows[] = {
     GameGuiRow<CSideIconGui>(37, "SideIconGui", GAMEGUI_REGIST_ID, 8),
     GameGuiRow<CBackboardGui>(46, "Backboard", GAMEGUI_REGIST_ID, 30),
     GameGuiRow<CObjectClickGui>(48, "ObjectClickGui", GAMEGUI_REGIST_ID, 105),
+    GameGuiRow<CFlashNotifyGui>(49, "FlashNotifyGui", GAMEGUI_REGIST_ID, 31),
     GameGuiRow<CTimeNotifyGui>(52, "TimeNotifyGui", GAMEGUI_REGIST_ID, 35),
     GameGuiRow<CInterfaceShakeGui>(53, "InterfaceShakeGui", GAMEGUI_REGIST_ID, 32),
     GameGuiRow<CChannelChangeGui>(56, "ChannelChangeGui", GAMEGUI_REGIST_ID, 84),

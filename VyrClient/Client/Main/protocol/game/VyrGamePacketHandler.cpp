@@ -607,3 +607,11 @@ void PacketHandler_GUTolvarStateInfo(void* data, int length)
     CQelSLEventGenerator::TolvarStateInfoNfy(kept->sStateInfo.wStateTag, Vyr_Read<std::uint32_t>(data, 2),
                                              kept->sStateInfo, kept->asMatchStateInfo, kept->sJoinInfo);
 }
+
+void PacketHandler_GU_Progess_message_Nfy(void* data, int length)
+{
+    (void)length; // at least 5 bytes: the table's minimum
+    const auto* body = static_cast<const std::uint8_t*>(data);
+    // The value at 4 is the first number, the one at 3 the follow-up.
+    CVyrEventGenerator::FlashNotify(body[2], body[4], body[3]);
+}

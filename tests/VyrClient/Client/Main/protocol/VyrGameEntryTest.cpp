@@ -110,6 +110,24 @@ TEST_F(GameEntryTest, TheTournamentStateIsKeptAndAnnouncedWhenTheNoticeIsWhole)
     EXPECT_EQ(told[0].sJoinInfo.abyRegistration[243], 9);
 }
 
+// The server's progress notice passes its bytes on as a flash notice, the
+// value at 4 first; a notice cut short reaches no handler.
+TEST_F(GameEntryTest, TheProgressNoticeBecomesAFlashNoticeWithItsBytesReordered)
+{
+    Bytes notice = Body(5252, 5);
+    notice[2] = 5;
+    notice[3] = 7;
+    notice[4] = 12;
+    std::vector<SVyrEventFlashNotify> told;
+    sltest::Recorder recorder({&g_EventFlashNotify});
+    recorder.onMessage = [&](RWS::CMsg& msg) { told.push_back(*static_cast<SVyrEventFlashNotify*>(msg.pData)); };
+    Dispatch(Bytes(notice.begin(), notice.end() - 1));
+    EXPECT_TRUE(told.empty());
+    Dispatch(notice);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], (SVyrEventFlashNotify{5, 12, 7}));
+}
+
 TEST_F(GameEntryTest, ItemAndSkillCountsAreCutToTheRecordsPresent)
 {
     Bytes items = Body(5008, 4 + 5 * 124);
