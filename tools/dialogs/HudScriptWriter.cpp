@@ -1,5 +1,8 @@
 #include "tools/dialogs/HudScriptWriter.h"
 
+#include <filesystem>
+
+#include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace vyr_dialogs_tools {
@@ -192,7 +195,14 @@ bool HudScriptWriter::WriteFlashNotify(const std::string& folder)
 {
     GuiScriptWriter form;
     form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768).Child("flash", "flaBackground").Rect(0, 0, 1024, 768);
-    return form.Write(GuiPagePath(folder, "FlashNotify.frm"));
+    // The level up's movie: a gold band that brightens for a second and a half.
+    vyr_guiscript::FlashMovieWriter levelUp(400, 80, 8.0f);
+    levelUp.AddImage(150, 110, 20);
+    levelUp.AddImage(220, 170, 40);
+    levelUp.AddImage(255, 210, 80);
+    levelUp.Map({0, 1, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0}).Action(11, "fscommand MovieEnd");
+    return form.Write(GuiPagePath(folder, "FlashNotify.frm")) &&
+           levelUp.Write((std::filesystem::path(folder) / "flash_cuadros" / "level_up").string());
 }
 
 bool HudScriptWriter::WriteHudSet(const std::string& folder)
