@@ -45,6 +45,24 @@ bool HudScriptWriter::WriteDoRepairSide(const std::string& folder)
            view.Write(GuiPagePath(folder, "DoRepairSideView.frm"));
 }
 
+bool HudScriptWriter::WriteDojoSide(const std::string& folder)
+{
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfDojoSideIcon", 32, 32, 120, 60, 160);
+    surfaces.ColourSurface("srfBackgroundTop", 240, 10, 18, 22, 34, 230);
+    surfaces.ColourSurface("srfBackgroundCenter", 240, 10, 18, 22, 34, 210);
+    surfaces.ColourSurface("srfBackgroundBottom", 240, 10, 18, 22, 34, 230);
+    const GuiScriptWriter icon = SideIconForm("DojoSideIcon.srf", "srfDojoSideIcon");
+    GuiScriptWriter view;
+    auto& main = view.Block("dialog", "dlgMain").Rect(0, 0, 240, 60);
+    main.Child("button", "btnExit").Rect(221, 6, 14, 14);
+    main.Child("staticbox", "stbMessage").Rect(8, 8, 206, 30).Text("font_name", "Default");
+    // The war's pages name a resource file of their own; the demo's has no resources.
+    GuiScriptWriter resources;
+    return resources.Write(GuiPagePath(folder, "Dogi.rsr")) && surfaces.Write(GuiPagePath(folder, "DojoSideIcon.srf")) &&
+           icon.Write(GuiPagePath(folder, "DojoSideIcon.frm")) && view.Write(GuiPagePath(folder, "DojoSideView.frm"));
+}
+
 bool HudScriptWriter::WriteCaution(const std::string& folder)
 {
     GuiScriptWriter notice;
@@ -209,7 +227,7 @@ bool HudScriptWriter::WriteHudSet(const std::string& folder)
 {
     return WriteDoRepairSide(folder) && WriteCaution(folder) && WriteActionNotify(folder) && WriteExpBar(folder) &&
            WriteMainMenu(folder) && WriteEscMenu(folder) && WriteInterfaceShake(folder) && WriteGroupNotify(folder) &&
-           WriteFlashNotify(folder);
+           WriteFlashNotify(folder) && WriteDojoSide(folder);
 }
 
 } // namespace vyr_dialogs_tools

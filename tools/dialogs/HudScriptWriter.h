@@ -35,6 +35,9 @@ public:
     static bool WriteGroupNotify(const std::string& folder);
     // "FlashNotify.frm": the screen-sized "dlgMain" with the movie "flaBackground".
     static bool WriteFlashNotify(const std::string& folder);
+    // "Dogi.rsr" (empty), "DojoSideIcon.srf", "DojoSideIcon.frm" and "DojoSideView.frm"
+    // (240 x 60: "btnExit" and "stbMessage").
+    static bool WriteDojoSide(const std::string& folder);
 };
 
 } // namespace vyr_dialogs_tools

@@ -152,3 +152,10 @@ struct SQelEventQuiboMixInfoUpdate {
     std::uint8_t byKind;
     std::uint32_t uiValue;
 };
+
+// A dojo war's stage: the dojo, the scramble state (0 to 7) and its time in seconds.
+struct SQelEventDojoMessageNotify {
+    std::uint32_t uiDojoTableIndex;
+    std::uint8_t byDojoState;
+    std::uint64_t ui64time;
+};

@@ -19,6 +19,8 @@
 #include "VyrClient/Client/Main/dialogs/status/CPetStatusBarGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CCautionSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CCautionSideViewGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CDojoSideIconGui.h"
+#include "VyrClient/Client/Main/hud/sideicon/CDojoSideViewGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDoRepairSideIconGui.h"
 #include "VyrClient/Client/Main/hud/sideicon/CDoRepairSideViewGui.h"
 #include "VyrClient/Client/Main/logic/items/CVyrItemMoveLink.h"
@@ -122,6 +124,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         switch (type) {
         case SIDEICON_DOREPAIR: return Made<CDoRepairSideIconGui>(name, failed);
         case SIDEICON_CAUTION: return Made<CCautionSideIconGui>(name, failed);
+        case SIDEICON_DOJO: return Made<CDojoSideIconGui>(name, failed);
         default: return nullptr;
         }
     };
@@ -129,6 +132,7 @@ SSideIconMakers Vyr_GameSideIconMakers()
         switch (type) {
         case SIDEVIEW_DOREPAIR: return Made<CDoRepairSideViewGui>(name, failed);
         case SIDEVIEW_CAUTION: return Made<CCautionSideViewGui>(name, failed);
+        case SIDEVIEW_DOJO: return Made<CDojoSideViewGui>(name, failed);
         default: return nullptr;
         }
     };
