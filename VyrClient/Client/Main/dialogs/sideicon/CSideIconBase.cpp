@@ -2,8 +2,11 @@
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconBase.h"
 
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
+#include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideIconGui.h"
 #include "VyrClient/Client/Main/dialogs/sideicon/CSideViewBase.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/widgets/CButton.h"
 
 namespace csideiconbase_detail {
 bool Narrating()
@@ -41,4 +44,13 @@ void CSideIconBase::SetNumber(const unsigned int& number)
     m_uiNumber = number;
     if (CSideIconGui::s_pSideIconGui)
         CSideIconGui::s_pSideIconGui->SortIcons();
+}
+
+gui::CButton* CSideIconBase::LoadIcon(const char* resourceFile, const char* surfaceFile, const char* layoutFile)
+{
+    if (!CQelPLGui::Create(resourceFile, surfaceFile, layoutFile))
+        return nullptr;
+    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    m_pRoot = GetComponent("dlgMain");
+    return m_pRoot ? dynamic_cast<gui::CButton*>(GetComponent("btnIcon")) : nullptr;
 }

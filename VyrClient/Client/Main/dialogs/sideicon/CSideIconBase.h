@@ -3,6 +3,10 @@
 #pragma once
 #include "VyrClient/Client/Main/dialogs/CQelPLGui.h"
 
+namespace gui {
+class CButton;
+}
+
 class CSideIconBase : public CQelPLGui
 {
 public:
@@ -15,6 +19,9 @@ public:
     virtual void OnSideViewClosed() = 0;
 
     void SetNumber(const unsigned int& number);
+    // Loads the icon's pages and takes its root "dlgMain"; its button "btnIcon",
+    // or null when a page or component is missing.
+    gui::CButton* LoadIcon(const char* resourceFile, const char* surfaceFile, const char* layoutFile);
     unsigned int GetNumber() const { return m_uiNumber; }
     bool IsShownFlag() const { return m_bShow; }
 

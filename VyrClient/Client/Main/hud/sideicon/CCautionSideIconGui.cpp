@@ -13,12 +13,8 @@ CCautionSideIconGui::~CCautionSideIconGui() = default;
 
 bool CCautionSideIconGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\CautionSideIcon.srf", "gui\\CautionSideIcon.frm"))
-        return false;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    m_pIcon = dynamic_cast<gui::CButton*>(GetComponent("btnIcon"));
-    if (!m_pRoot || !m_pIcon)
+    m_pIcon = LoadIcon("", "gui\\CautionSideIcon.srf", "gui\\CautionSideIcon.frm");
+    if (!m_pIcon)
         return false;
     m_slotClick = m_pIcon->SigClicked().Connect(this, &CCautionSideIconGui::OnIconButtonClicked);
     m_slotMove = m_pRoot->SigMove().Connect(this, &CCautionSideIconGui::OnMove);

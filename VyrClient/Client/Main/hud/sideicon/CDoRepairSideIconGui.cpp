@@ -33,15 +33,11 @@ CDoRepairSideIconGui::~CDoRepairSideIconGui() = default;
 
 bool CDoRepairSideIconGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\DoRepairSide.srf", "gui\\DoRepairSideIcon.frm"))
-        return false;
-    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
-    CreateComponents(guis->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    m_pIcon = dynamic_cast<gui::CButton*>(GetComponent("btnIcon"));
-    if (!m_pRoot || !m_pIcon)
+    m_pIcon = LoadIcon("", "gui\\DoRepairSide.srf", "gui\\DoRepairSideIcon.frm");
+    if (!m_pIcon)
         return false;
     m_slotClick = m_pIcon->SigClicked().Connect(this, &CDoRepairSideIconGui::OnIconButtonClicked);
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     m_slotPaint = m_pIcon->SigPaint().Connect(this, &CDoRepairSideIconGui::OnPaint);
     m_slotMove = m_pRoot->SigMove().Connect(this, &CDoRepairSideIconGui::OnMove);
     Vyr_SetUpSideIconPulse(m_Pulse,

@@ -11,12 +11,8 @@ CDojoSideIconGui::~CDojoSideIconGui() = default;
 
 bool CDojoSideIconGui::Create()
 {
-    if (!CQelPLGui::Create("gui\\Dogi.rsr", "gui\\DojoSideIcon.srf", "gui\\DojoSideIcon.frm"))
-        return false;
-    CreateComponents(CQelPLGuiManager::GetInstance()->GetGuiManager());
-    m_pRoot = GetComponent("dlgMain");
-    m_pIcon = dynamic_cast<gui::CButton*>(GetComponent("btnIcon"));
-    if (!m_pRoot || !m_pIcon)
+    m_pIcon = LoadIcon("gui\\Dogi.rsr", "gui\\DojoSideIcon.srf", "gui\\DojoSideIcon.frm");
+    if (!m_pIcon)
         return false;
     m_slotClick = m_pIcon->SigClicked().Connect(this, &CDojoSideIconGui::OnIconButtonClicked);
     SetNumber(50);
