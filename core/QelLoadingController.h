@@ -12,6 +12,12 @@ public:
 
     std::recursive_mutex* GetMutex() const { return m_pMutex.load(); }
     void SetMutex(std::recursive_mutex* mutex) { m_pMutex.store(mutex); }
+    // The loading lock while a loading thread exists; an empty lock otherwise.
+    std::unique_lock<std::recursive_mutex> Lock() const
+    {
+        std::recursive_mutex* mutex = m_pMutex.load();
+        return mutex ? std::unique_lock<std::recursive_mutex>(*mutex) : std::unique_lock<std::recursive_mutex>();
+    }
 
 private:
     CQelLoadingController() = default;

@@ -205,9 +205,15 @@ private:
     template <class U>
     static std::size_t OffsetOf(U T::*field)
     {
-        static const T probe{};
+        const T& probe = Probe();
         return static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*field)) -
                                         reinterpret_cast<const char*>(&probe));
+    }
+    // One record of the table for every field kind's measure.
+    static const T& Probe()
+    {
+        static const T probe{};
+        return probe;
     }
 };
 

@@ -44,9 +44,7 @@ bool CQelApplication::RegisterImageLoader()
 
 RwTexture* CQelApplication::DDSTextureRead(const char* name, const char* maskName)
 {
-    std::unique_lock<std::recursive_mutex> lock;
-    if (std::recursive_mutex* mutex = CQelLoadingController::GetInstance().GetMutex())
-        lock = std::unique_lock<std::recursive_mutex>(*mutex);
+    const std::unique_lock<std::recursive_mutex> lock = CQelLoadingController::GetInstance().Lock();
     if (m_pfnTextureLoad) {
         if (RwTexture* texture = m_pfnTextureLoad(RwImageGetPath(), name, maskName))
             return texture;

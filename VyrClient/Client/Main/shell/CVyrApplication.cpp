@@ -677,9 +677,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
     if (CLobbyManager* lobby = CLobbyManager::GetInstance())
         lobby->Update(dt);
     {
-        std::unique_lock<std::recursive_mutex> lock;
-        if (std::recursive_mutex* m = CQelLoadingController::GetInstance().GetMutex())
-            lock = std::unique_lock<std::recursive_mutex>(*m);
+        const std::unique_lock<std::recursive_mutex> lock = CQelLoadingController::GetInstance().Lock();
         if (m_pVisualManager) {
             m_pVisualManager->UpdateBeforeCamera(dt);
             m_pVisualManager->Update(dt);

@@ -52,11 +52,6 @@ int RankBattleRound(std::uint8_t value)
         return 1;
     return value + 1 <= 5 ? value + 1 : 5;
 }
-
-std::uint32_t AvatarSerial()
-{
-    return Logic_GetAvatarHandle();
-}
 } // namespace cflashnotify_detail
 
 CFlashNotifyGui::CFlashNotifyGui(const char* name) : CQelPLGui(name) {}
@@ -262,11 +257,11 @@ void CFlashNotifyGui::HandleEvents(RWS::CMsg& msg)
         else if (p->uiState == 10)
             CVyrEventGenerator::FlashNotify(0, 0, 3);
     } else if (msg.Id == g_EventSobConvertClass) {
-        if (static_cast<const SQelEventSobConvertClass*>(msg.pData)->hSerialId == AvatarSerial())
+        if (static_cast<const SQelEventSobConvertClass*>(msg.pData)->hSerialId == Logic_GetAvatarHandle())
             CVyrEventGenerator::FlashNotifyString("ClassChange_Success.swf", nullptr, 1);
     } else if (msg.Id == g_EventSobInfoUpdate) {
         const auto* p = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);
-        if (p->hSerialId == AvatarSerial() && p->uiUpdateType == 3)
+        if (p->hSerialId == Logic_GetAvatarHandle() && p->uiUpdateType == 3)
             CVyrEventGenerator::FlashNotifyString("Level_Up.swf", nullptr, 1);
     } else if (msg.Id == g_EventQuiboMixInfoUpdate) {
         if (static_cast<const SQelEventQuiboMixInfoUpdate*>(msg.pData)->byKind == 0)

@@ -279,9 +279,7 @@ void CGameStage::MutiThreadLoading()
         // The world is handed over by now and the main thread streams its
         // sectors through the same engine dictionaries and image path: the
         // simulation's resources load under the frame's loading lock.
-        std::unique_lock<std::recursive_mutex> lock;
-        if (std::recursive_mutex* m = CQelLoadingController::GetInstance().GetMutex())
-            lock = std::unique_lock<std::recursive_mutex>(*m);
+        const std::unique_lock<std::recursive_mutex> lock = CQelLoadingController::GetInstance().Lock();
         API_SLResourceInit();
     }
     CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
