@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <SDL3/SDL_log.h>
+
 #include "VyrClient/Client/Main/dialogs/CDialogManager.h"
 #include "VyrClient/Client/Main/dialogs/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/dialogs/VyrDialogPlacement.h"
@@ -111,6 +113,7 @@ bool CFlashNotifyGui::LoadFlash(const char* name, int frameCallback)
 {
     if (name && m_pFlash->Load(name, 0)) {
         m_strFlash = name;
+        SDL_Log("VYR aviso flash: %s", name);
         Centre();
         m_pFlash->SetFrameCallback(frameCallback);
         m_pFlash->PlayMovie(1);
