@@ -110,8 +110,7 @@ enum : std::uint32_t {
 
 void E(std::int32_t state, std::uintptr_t value)
 {
-    if (RwEngineInstance != nullptr && RwEngineInstance->device.renderStateSet != nullptr)
-        RwEngineInstance->device.renderStateSet(state, reinterpret_cast<void*>(value));
+    RwRenderStateSet(static_cast<RwRenderState>(state), reinterpret_cast<void*>(value));
 }
 
 void D(std::uint32_t state, std::uint32_t value)
@@ -508,82 +507,15 @@ void EndEffectParticleSystemState()
     E(E_ZWRITE, 1);
 }
 
-void BeginEffectMeshSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend, int bZWrite)
-{
-    E(E_CULLMODE, 1);
-    E(E_ZWRITE, static_cast<std::uintptr_t>(bZWrite));
-    if (bAlphaBlend)
-        BlendOn(eSrcBlend, eDestBlend);
-}
 
-void EndEffectMeshSystemState(int bAlphaBlend)
-{
-    E(E_ZWRITE, 1);
-    E(E_CULLMODE, 2);
-    if (bAlphaBlend)
-        BlendOff();
-}
 
-void BeginEffectImVertexSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend)
-{
-    if (bAlphaBlend) {
-        E(E_ZWRITE, 0);
-        BlendOn(eSrcBlend, eDestBlend);
-    }
-    E(E_CULLMODE, 1);
-}
 
-void EndEffectImVertexSystemState(int bAlphaBlend)
-{
-    E(E_CULLMODE, 2);
-    if (bAlphaBlend) {
-        E(E_ZWRITE, 1);
-        BlendOff();
-    }
-}
 
-void BeginEffectHurricaneSystem(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend)
-{
-    BeginEffectImVertexSystemState(bAlphaBlend, eSrcBlend, eDestBlend);
-}
 
-void EndEffectHurricaneSystem(int bAlphaBlend)
-{
-    EndEffectImVertexSystemState(bAlphaBlend);
-}
 
-void BeginEffectTraceSystem(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend)
-{
-    E(E_VERTEXALPHA, static_cast<std::uintptr_t>(bAlphaBlend));
-    if (bAlphaBlend) {
-        E(E_ZWRITE, 0);
-        E(E_SRCBLEND, static_cast<std::uintptr_t>(eSrcBlend));
-        E(E_DESTBLEND, static_cast<std::uintptr_t>(eDestBlend));
-    }
-    E(E_CULLMODE, 1);
-}
 
-void EndEffectTraceSystem(int bAlphaBlend)
-{
-    E(E_CULLMODE, 2);
-    if (bAlphaBlend) {
-        E(E_ZWRITE, 1);
-        BlendOff();
-    }
-    E(E_STENCIL, 0);
-}
 
-void BeginEffectPostSystemState(RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend)
-{
-    E(E_ZWRITE, 0);
-    BlendOn(eSrcBlend, eDestBlend);
-}
 
-void EndEffectPostSystemState()
-{
-    E(E_ZWRITE, 1);
-    BlendOff();
-}
 
 void BeginEffectDecalSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend)
 {

@@ -6,18 +6,11 @@
 #include <cstdint>
 
 #include "engine/RwBase.h"
+#include "engine/RwRenderState.h"
 #include "presentation/core/QelPLAtomicRenderState.h"
+#include "presentation/effects/QelEffectRenderState.h"
 
 struct RwCamera;
-
-enum RwBlendFunction : int32_t {
-    rwBLENDZERO = 1,
-    rwBLENDONE = 2,
-    rwBLENDSRCCOLOR = 3,
-    rwBLENDINVSRCCOLOR = 4,
-    rwBLENDSRCALPHA = 5,
-    rwBLENDINVSRCALPHA = 6,
-};
 
 // The Direct3D 9 style calls the state functions make; the backend's by default.
 struct sQelD3D9StateCalls {
@@ -70,16 +63,6 @@ void BeginSkyLightningRenderState();
 void EndSkyLightningRenderState();
 void BeginEffectParticleSystemState();
 void EndEffectParticleSystemState();
-void BeginEffectMeshSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend, int bZWrite);
-void EndEffectMeshSystemState(int bAlphaBlend);
-void BeginEffectImVertexSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
-void EndEffectImVertexSystemState(int bAlphaBlend);
-void BeginEffectHurricaneSystem(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
-void EndEffectHurricaneSystem(int bAlphaBlend);
-void BeginEffectTraceSystem(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
-void EndEffectTraceSystem(int bAlphaBlend);
-void BeginEffectPostSystemState(RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
-void EndEffectPostSystemState();
 void BeginEffectDecalSystemState(int bAlphaBlend, RwBlendFunction eSrcBlend, RwBlendFunction eDestBlend);
 void EndEffectDecalSystemState(int bAlphaBlend);
 void BeginPostEffectState(int bTex);

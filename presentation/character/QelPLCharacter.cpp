@@ -38,6 +38,7 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResource.h"
 #include "presentation/core/QelPLResourceManager.h"
+#include "presentation/effects/QelInstanceEffect.h"
 #include "shared/maths/QelMath.h"
 
 namespace {
@@ -264,6 +265,7 @@ int CQelPLCharacter::CreateAnim(unsigned int uiAnimKey, float fStartTime, int bL
 void CQelPLCharacter::Destroy()
 {
     RemoveWorld();
+    DeleteAttachedNamed({"TraceEffect"});
     ClearAnimBound();
     m_pLinkEffect.reset();
     if (m_pEquipItem != nullptr)
@@ -553,6 +555,8 @@ void CQelPLCharacter::SetVisible(int bVisible)
         return;
     if (m_pEquipItem != nullptr)
         m_pEquipItem->SetDefItemVisible(bVisible);
+    for (const SAnimBoundEffect& bound : m_vecAnimEffect)
+        bound.pEffect->SetVisible(bVisible);
     CQelPLAttach::SetVisible(bVisible);
 }
 

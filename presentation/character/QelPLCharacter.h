@@ -24,6 +24,7 @@
 class CQelPLCharacterProperty;
 class CQelPLEquipItem;
 class CQelPLLinkEffect;
+class CQelInstanceEffect;
 class CQelPLItem;
 class CQelPLResource;
 struct RpClump;
@@ -175,6 +176,12 @@ public:
     virtual void OnEventSkillCancel(SEventSkillCancel* pEvent);
     // The looping sounds the current base animation's events started.
     const std::vector<unsigned int>& GetLoopSounds() const { return m_vecLoopSound; }
+    // An effect the current base animation started and that lives until the animation changes.
+    struct SAnimBoundEffect {
+        CQelInstanceEffect* pEffect;
+        const char* pBoneName;
+    };
+    const std::vector<SAnimBoundEffect>& GetAnimBoundEffects() const { return m_vecAnimEffect; }
 
     RwMatrix* GetBoneMatrix(const char* pBoneName) override;
     RwFrame* GetFrame() override;
@@ -294,11 +301,14 @@ private:
 
     std::vector<SEquipRecord> m_vecEquip;
     std::vector<unsigned int> m_vecLoopSound;
+    std::vector<SAnimBoundEffect> m_vecAnimEffect;
     int m_bRunTimeAlpha = 0;
     // A non-player switches to translucent drawing while faded; true when it switched.
     bool SwitchRunTimeAlpha();
     // Stops what the base animation's events started, when another animation takes over.
     void ClearAnimBound();
+    // The first worn item of the event's bone type that has the event's bone.
+    CQelPLItem* FindEffectItem(const SEventVisualEffect& event) const;
     std::unique_ptr<CQelPLEquipItem> m_pEquipItem;
     std::unique_ptr<CQelPLLinkEffect> m_pLinkEffect;
 };

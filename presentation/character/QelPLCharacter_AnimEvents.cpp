@@ -8,9 +8,17 @@
 #include <strings.h>
 
 #include "engine/RpQelAtomic.h"
+#include "core/RwsDebugStream.h"
+#include "engine/types/RwMatrixRules.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/character/QelPLEquipItem.h"
+#include "presentation/character/QelPLItem.h"
 #include "presentation/core/QelPLEntityBlendController.h"
 #include "presentation/core/QelPLEventGenerator.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/QelInstanceTraceSystem.h"
 #include "sound/QelSoundManager.h"
 
 namespace {
@@ -67,8 +75,70 @@ void CQelPLCharacter::OnEventHit(SEventAnimHit* pEvent)
     CQelPLEventGenerator::AnimHit(GetSerialID(), pEvent);
 }
 
-// Effects at bones need the effect entities, which do not draw yet: nothing is made.
-void CQelPLCharacter::OnEventVisualEffect(SEventVisualEffect*) {}
+CQelPLItem* CQelPLCharacter::FindEffectItem(const SEventVisualEffect& event) const
+{
+    const int resType = event.eBoneType == 1 ? 1 : 100;
+    if (m_pEquipItem == nullptr)
+        return nullptr;
+    for (CQelPLItem* pItem : m_pEquipItem->GetAttachItems())
+        if (pItem != nullptr && pItem->GetResType() == resType && pItem->GetBoneByName(event.chBoneName) != nullptr)
+            return pItem;
+    return nullptr;
+}
+
+void CQelPLCharacter::OnEventVisualEffect(SEventVisualEffect* pEvent)
+{
+    if (pEvent->chEffectName[0] == '\0' || (pEvent->chBoneName[0] == '\0' && pEvent->bAttachBone))
+        return;
+    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    if (pScene == nullptr)
+        return;
+    if (pEvent->bAttach && pEvent->eBoneType != 0) {
+        if (pEvent->eBoneType != 1 && pEvent->eBoneType != 2)
+            return;
+        CQelPLItem* pItem = FindEffectItem(*pEvent);
+        if (pItem == nullptr)
+            return;
+        auto* pEffect =
+            dynamic_cast<CQelInstanceEffect*>(pScene->CreateEntity(PLENTITY_EFFECT, pEvent->chEffectName, nullptr));
+        if (pEffect != nullptr)
+            pItem->AttachVisualEffect(pEffect, pEvent);
+        return;
+    }
+    for (const SAnimBoundEffect& bound : m_vecAnimEffect)
+        if (std::strcmp(bound.pEffect->GetName(), pEvent->chEffectName) == 0 &&
+            std::strcmp(bound.pBoneName, pEvent->chBoneName) == 0)
+            return;
+    auto* pEffect =
+        dynamic_cast<CQelInstanceEffect*>(pScene->CreateEntity(PLENTITY_EFFECT, pEvent->chEffectName, nullptr));
+    if (pEffect == nullptr) {
+        RWS_ASSERT(false, "OnEventVisualEffect" << " pPLEntity == NULL");
+        return;
+    }
+    pEffect->SetApplyScale(pEvent->bApplyScale);
+    pEffect->SetScale(GetBaseScale() * GetScale());
+    pEffect->SetSerialID(GetSerialID());
+    pEffect->SetPlayAnimSpeed(m_fAnimSpeed);
+    if (!pEffect->IsAutoDelete())
+        m_vecAnimEffect.push_back(SAnimBoundEffect{pEffect, pEvent->chBoneName});
+    if (!pEvent->bAttach) {
+        const RwV3d vAt = rwV3dAdd(GetPosition(), pEvent->vOffSetPos);
+        pEffect->SetPosition(&vAt);
+        pEffect->SetVisible(IsVisible(0xFFFFFFFFu));
+    } else if (!pEvent->bAttachBone) {
+        AttachWorldPosAndRotate(pEffect, pEvent->vOffSetPos);
+    } else if (pEvent->bProjectileType) {
+        // A projectile leaves from the bone and is not carried by it.
+        RwMatrix matEffect = GetMatrix();
+        if (const RwMatrix* pBone = GetBoneMatrix(pEvent->chBoneName))
+            matEffect.pos = pBone->pos;
+        pEffect->SetMatrix(matEffect);
+    } else {
+        _SPLAttachAttr attr;
+        attr.vOffsetPos = pEvent->vOffSetPos;
+        AttachBone(pEffect, pEvent->chBoneName, &attr);
+    }
+}
 
 void CQelPLCharacter::OnEventVisualSound(SEventSound* pEvent)
 {
@@ -116,8 +186,17 @@ void CQelPLCharacter::OnEventWeightTime(SEventWeightTime* pEvent)
     CQelPLEventGenerator::AnimWeightTime(GetSerialID(), pEvent);
 }
 
-// Trails need the trace system of the effects, not built yet: nothing is drawn.
-void CQelPLCharacter::OnEventTraceEffect(SEventTrace*) {}
+void CQelPLCharacter::OnEventTraceEffect(SEventTrace* pEvent)
+{
+    if (pEvent->eAttachType == 0) {
+        CQelInstanceTraceSystem::CreateTraceEffect(pEvent, this);
+        return;
+    }
+    if (m_pEquipItem != nullptr)
+        for (CQelPLItem* pItem : m_pEquipItem->GetAttachItems())
+            if (pItem != nullptr)
+                pItem->ActiveTraceEffect(pEvent);
+}
 
 void CQelPLCharacter::OnEventSubWeapon(SEventSubWeapon* pEvent)
 {
@@ -183,6 +262,9 @@ void CQelPLCharacter::OnEventSkillCancel(SEventSkillCancel*)
 
 void CQelPLCharacter::ClearAnimBound()
 {
+    for (const SAnimBoundEffect& bound : m_vecAnimEffect)
+        bound.pEffect->Finish();
+    m_vecAnimEffect.clear();
     for (unsigned int& uiHandle : m_vecLoopSound)
         CQelSoundManager::GetInstance()->Stop(uiHandle);
     m_vecLoopSound.clear();

@@ -3,6 +3,8 @@
 #include "presentation/character/QelPLLinkEffect.h"
 #include "presentation/character/QelPLItemEMUVController.h"
 
+#include <cstdio>
+
 #include "core/QelCallback.h"
 #include "core/RwsDebugStream.h"
 #include "engine/RpAtomic.h"
@@ -29,6 +31,8 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelTypeAnimData.h"
+#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/QelInstanceTraceSystem.h"
 
 namespace {
 
@@ -171,8 +175,51 @@ int CQelPLItem::CreateThreadSafe()
     return 1;
 }
 
+const char* const g_strTraceBoneName[4] = {"Bip01 R Finger0", "Bip01 R Finger2", "Bip01 L Finger0",
+                                            "Bip01 L Finger2"};
+
+int CQelPLItem::ActiveTraceEffect(SEventTrace* pEventTrace)
+{
+    m_bTraceEnable = 1;
+    if (pEventTrace == nullptr)
+        return 0;
+    const CQelPLItemProperty* pProperty = ItemProperty();
+    for (int hand = 0; hand < 2; ++hand) {
+        const char* pStart = g_strTraceBoneName[2 * hand];
+        const char* pEnd = g_strTraceBoneName[2 * hand + 1];
+        if (GetBoneByName(pStart) == nullptr)
+            continue;
+        // The animation's and the property's records are shared by every wearer: each trail takes a copy.
+        SEventTrace trace;
+        if (pEventTrace->eTraceKind == 0) {
+            trace = *pEventTrace;
+        } else if (pEventTrace->eTraceKind == 1 && pProperty != nullptr) {
+            trace = pProperty->m_eventTrace;
+            trace.fTime = pEventTrace->fTime;
+            trace.fLifeTime = pEventTrace->fLifeTime;
+            trace.fEdgeLifeTime = pEventTrace->fEdgeLifeTime;
+        } else {
+            CQelInstanceTraceSystem::CreateTraceEffect(nullptr, this);
+            continue;
+        }
+        std::snprintf(trace.strStartBoneName, sizeof trace.strStartBoneName, "%s", pStart);
+        std::snprintf(trace.strEndBoneName, sizeof trace.strEndBoneName, "%s", pEnd);
+        CQelInstanceTraceSystem::CreateTraceEffect(&trace, this);
+    }
+    return 1;
+}
+
+int CQelPLItem::AttachVisualEffect(CQelInstanceEffect* pEffect, SEventVisualEffect* pEvent)
+{
+    if (pEffect == nullptr || pEvent == nullptr)
+        return 0;
+    pEffect->SetSerialID(GetSerialID());
+    return AttachBone(pEffect, pEvent->chBoneName, nullptr);
+}
+
 void CQelPLItem::Destroy()
 {
+    DeleteAttachedNamed({"TraceEffect", "GradeEffect"});
     m_pLinkEffect.reset();
     RemoveWorld();
     if (CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance())

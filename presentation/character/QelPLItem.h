@@ -23,6 +23,12 @@ class CQelPLCharacter;
 class CQelPLItemEMUVController;
 class CQelPLLinkEffect;
 class CQelPLItemProperty;
+class CQelInstanceEffect;
+struct SEventTrace;
+struct SEventVisualEffect;
+
+// The hands a weapon trail runs between: right start, right end, left start, left end.
+extern const char* const g_strTraceBoneName[4];
 class CQelPLResource;
 struct RpAtomic;
 struct RpClump;
@@ -80,6 +86,10 @@ public:
     CQelPLItemEMUVController* GetEMUVController() const { return m_pEMUVController; }
     void SetTraceEnable(int bEnable) { m_bTraceEnable = bEnable; }
     int IsTraceEnable() const { return m_bTraceEnable; }
+    // A weapon trail from each hand the item has; kind 1 takes the item's own trace look.
+    int ActiveTraceEffect(SEventTrace* pEventTrace);
+    // The effect on the event's bone, carrying the item's serial id; 0 for a missing argument.
+    int AttachVisualEffect(CQelInstanceEffect* pEffect, SEventVisualEffect* pEvent);
 
     // Plays an item animation (kept until the model arrives); the last two arguments are not used.
     int SetAnimation(unsigned int uiAnimKey, float fStartTime = 0.0f, int bLoop = 1);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/RwEngine.h"
+#include "engine/RwRenderState.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ enum : std::int32_t {
 
 void SetEngineState(std::int32_t state, std::uintptr_t value)
 {
-    if (RwEngineInstance != nullptr && RwEngineInstance->device.renderStateSet != nullptr)
-        RwEngineInstance->device.renderStateSet(state, reinterpret_cast<void*>(value));
+    RwRenderStateSet(static_cast<RwRenderState>(state), reinterpret_cast<void*>(value));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "core/RwsDebugStream.h"
 #include "engine/RwFrame.h"
@@ -192,6 +193,24 @@ void CQelPLAttach::Detach(CQelPLAttach* pChild)
     m_listAttachAttr.erase(it);
     if (pChild != nullptr)
         pChild->SetAttachParent(nullptr);
+}
+
+void CQelPLAttach::DeleteAttachedNamed(std::initializer_list<const char*> names)
+{
+    std::vector<CQelPLAttach*> doomed;
+    for (const _SPLAttachAttr* pAttr : m_listAttachAttr)
+        if (pAttr->pPLEntity != nullptr)
+            for (const char* pName : names)
+                if (std::strcmp(pAttr->pPLEntity->GetName(), pName) == 0) {
+                    doomed.push_back(pAttr->pPLEntity);
+                    break;
+                }
+    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    for (CQelPLAttach* pChild : doomed) {
+        Detach(pChild);
+        if (pScene != nullptr)
+            pScene->DeleteEntity(pChild);
+    }
 }
 
 void CQelPLAttach::AttachDestroy()

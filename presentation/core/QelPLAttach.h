@@ -3,6 +3,7 @@
 // cull flags, weights and render-to-texture requests pass down to it.
 #pragma once
 
+#include <initializer_list>
 #include <list>
 
 #include "engine/types/RwMatrix.h"
@@ -50,6 +51,8 @@ public:
     int Attach(CQelPLAttach* pChild);
     void Detach(CQelPLAttach* pChild);
     void AttachDestroy();
+    // Every child of one of the names is unlinked and deleted through the scene manager.
+    void DeleteAttachedNamed(std::initializer_list<const char*> names);
 
     int Update(float fElapsed) override;
     int RenderToTexture() override;

@@ -1,16 +1,112 @@
-// CQelEffectSystemFreeList: the shared state, emptied when the layer stops.
+// CQelEffectSystemFreeList: the pools and shared state, emptied when the layer stops.
 #include "presentation/effects/QelEffectSystemFreeList.h"
 
+#include "core/RwsDebugStream.h"
+#include "engine/RwTexture.h"
+#include "engine/memory/RwFreeList.h"
+#include "engine/memory/RwMemory.h"
+#include "presentation/core/QelPLResourceManager.h"
+#include "presentation/effects/QelInstanceTraceSystem.h"
+
+namespace qel_effect_pool_detail {
+
+constexpr unsigned int kEffectMemoryHint = 0x40000;
+
+struct SPool {
+    int nType;
+    RwFreeList** ppList;
+    int nEntrySize;
+    int nEntriesPerBlock;
+    const char* pFailure;
+};
+
+const SPool kPools[] = {
+    {kQelEffectSystemTrace, &CQelEffectSystemFreeList::m_pTraceSystemFreeList,
+     static_cast<int>(sizeof(CQelInstanceTraceSystem)), 10, "Trace System failed to allocate free list"},
+};
+
+RwFreeList** ListOf(int nType)
+{
+    for (const SPool& pool : kPools)
+        if (pool.nType == nType)
+            return pool.ppList;
+    return nullptr;
+}
+
+} // namespace qel_effect_pool_detail
+
+using namespace qel_effect_pool_detail;
+
+RwFreeList* CQelEffectSystemFreeList::m_pTraceSystemFreeList = nullptr;
 std::string CQelEffectSystemFreeList::m_strClumpTexturePath;
 CQelResourceFileManager CQelEffectSystemFreeList::m_UvAnimationFileManager;
 
 int CQelEffectSystemFreeList::Create()
 {
+    for (const SPool& pool : kPools) {
+        if (*pool.ppList != nullptr)
+            continue;
+        *pool.ppList = RwFreeListCreate(pool.nEntrySize, pool.nEntriesPerBlock, 16, kEffectMemoryHint);
+        if (*pool.ppList == nullptr)
+            RWS_ASSERT(false, pool.pFailure);
+    }
     return 1;
 }
 
 void CQelEffectSystemFreeList::Destroy()
 {
+    for (const SPool& pool : kPools) {
+        if (*pool.ppList != nullptr) {
+            RwFreeListDestroy(*pool.ppList);
+            *pool.ppList = nullptr;
+        }
+    }
     m_UvAnimationFileManager.Clear();
     m_strClumpTexturePath.clear();
+}
+
+void* CQelEffectSystemFreeList::Alloc(int nType)
+{
+    RwFreeList** ppList = ListOf(nType);
+    if (ppList == nullptr) {
+        RWS_ASSERT(false, "!\"default\" Failed");
+        return nullptr;
+    }
+    return *ppList != nullptr ? RwFreeListAlloc(*ppList, kEffectMemoryHint) : nullptr;
+}
+
+void CQelEffectSystemFreeList::Free(int nType, void* pMemory)
+{
+    RwFreeList** ppList = ListOf(nType);
+    if (ppList == nullptr) {
+        RWS_ASSERT(false, "!\"default\" Failed");
+        return;
+    }
+    if (pMemory != nullptr && *ppList != nullptr)
+        RwFreeListFree(*ppList, pMemory);
+}
+
+CQelInstanceComponentSystem* CQelEffectSystemFreeList::CreateSystem(int nType)
+{
+    switch (nType) {
+    case kQelEffectSystemTrace: return new CQelInstanceTraceSystem();
+    default: RWS_ASSERT(false, "!\"default\" Failed"); return nullptr;
+    }
+}
+
+void CQelEffectSystemFreeList::DeleteSystem(CQelInstanceComponentSystem* pSystem)
+{
+    if (pSystem == nullptr) {
+        RWS_ASSERT(false, "Failed PRE-condition: pSystem");
+        return;
+    }
+    delete pSystem;
+}
+
+RwTexture* CQelEffectSystemFreeList::FindTexture(const char* pName)
+{
+    RwTexture* pTexture = CQelPLResourceManager::GetInstance()->LoadTexture(pName, m_strClumpTexturePath.c_str());
+    if (pTexture != nullptr)
+        RwTextureSetFilterMode(pTexture, 2);
+    return pTexture;
 }

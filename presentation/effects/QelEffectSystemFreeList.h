@@ -1,11 +1,21 @@
-// The effect system's shared state that the presentation layer's start-up
-// sets: the texture folders of effect models and the index of the
-// UV-animation files.
+// The effect system's shared state: the pools its component systems live
+// in, the texture folders of effect models and the index of the
+// UV-animation files, all set when the presentation layer starts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "presentation/effects/QelResourceFileManager.h"
+
+struct RwFreeList;
+struct RwTexture;
+class CQelInstanceComponentSystem;
+
+// Pool and component-system type ids.
+enum : int {
+    kQelEffectSystemTrace = 8,
+};
 
 class CQelEffectSystemFreeList
 {
@@ -13,6 +23,15 @@ public:
     static int Create();
     static void Destroy();
 
+    static void* Alloc(int nType);
+    static void Free(int nType, void* pMemory);
+    // A new instance of the system kind, or null for a kind without one.
+    static CQelInstanceComponentSystem* CreateSystem(int nType);
+    static void DeleteSystem(CQelInstanceComponentSystem* pSystem);
+    // A texture of the effect folders, filtered linearly, or null.
+    static RwTexture* FindTexture(const char* pName);
+
+    static RwFreeList* m_pTraceSystemFreeList;
     static std::string m_strClumpTexturePath;
     static CQelResourceFileManager m_UvAnimationFileManager;
 };

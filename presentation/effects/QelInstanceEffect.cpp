@@ -1,8 +1,191 @@
-// CQelInstanceEffect's own part of a sector record.
+// CQelInstanceEffect: its systems' placement, clock and drawing, and its own
+// part of a sector record. An effect file's records make no systems yet, so
+// an effect of a definition plays until its owner finishes or deletes it.
 #include "presentation/effects/QelInstanceEffect.h"
 
+#include "core/RwsDebugStream.h"
+#include "engine/RwEngine.h"
+#include "engine/RwMatrixOps.h"
+#include "engine/types/RwMatrixRules.h"
+#include "presentation/core/CQelCamera.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelInstanceComponentSystem.h"
+
+CQelInstanceEffect::CQelInstanceEffect()
+{
+    m_uiClassType = PLENTITY_EFFECT;
+    m_uiLayer = 9;
+    m_uiFlags = QEL_PLEFLAG_ATTACH;
+    rwMatrixSetIdentity(&m_matEffect);
+}
+
+CQelInstanceEffect::~CQelInstanceEffect()
+{
+    Destroy();
+}
+
+int CQelInstanceEffect::Create(const _SPLEntityCreateParam* pParam)
+{
+    (void)pParam;
+    return 1;
+}
+
+void CQelInstanceEffect::Destroy()
+{
+    for (CQelInstanceComponentSystem* pSystem : m_svSystem)
+        CQelEffectSystemFreeList::DeleteSystem(pSystem);
+    m_svSystem.clear();
+}
+
+int CQelInstanceEffect::SetProperty(const CQelPLProperty* pProperty)
+{
+    m_pResourceEffect = pProperty;
+    m_fTotalTime = 0.0f;
+    m_bEffectVisible = 1;
+    // Its owner ends it: nothing of the definition can end by itself yet.
+    m_bAutoDelete = 0;
+    m_EffectSphere.center = m_vEffectPos;
+    return 1;
+}
+
+void CQelInstanceEffect::AddComponentSystem(CQelInstanceComponentSystem* pSystem)
+{
+    if (pSystem == nullptr)
+        return;
+    pSystem->SetAttachParent(m_pAttachParent);
+    m_svSystem.push_back(pSystem);
+}
+
+int CQelInstanceEffect::Update(float fElapsed)
+{
+    m_fTotalTime += fElapsed;
+    float fStep = fElapsed;
+    if (!m_bEffectVisible) {
+        m_fHiddenTime += fElapsed;
+        if (m_fHiddenTime < 0.5f)
+            return 1;
+        fStep = m_fHiddenTime;
+        m_fHiddenTime = 0.0f;
+    }
+    CQelPLAttach::Update(fElapsed);
+    if (m_svSystem.empty())
+        return m_pResourceEffect != nullptr && !m_bFinish ? 1 : 0;
+    int bActive = 0;
+    for (CQelInstanceComponentSystem* pSystem : m_svSystem)
+        bActive |= pSystem->Update(fStep * m_fPlayAnimSpeed);
+    return bActive;
+}
+
+void CQelInstanceEffect::Finish()
+{
+    m_bFinish = 1;
+    for (CQelInstanceComponentSystem* pSystem : m_svSystem)
+        pSystem->Finish();
+}
+
+int CQelInstanceEffect::Render()
+{
+    if (!m_bEffectVisible)
+        return 1;
+    RwSphere sphere = m_EffectSphere;
+    float fFar = GetVisibleCullingDistance();
+    const auto* pCamera =
+        static_cast<const RwCamera*>(RwEngineInstance != nullptr ? RwEngineInstance->currentCamera : nullptr);
+    if (pCamera != nullptr && !RpQelCameraFrustumTestSphere(pCamera, &sphere, &fFar))
+        return 1;
+    for (CQelInstanceComponentSystem* pSystem : m_svSystem)
+        pSystem->Render();
+    return 1;
+}
+
+int CQelInstanceEffect::RenderToTexture()
+{
+    Render();
+    return CQelPLAttach::RenderToTexture();
+}
+
+void CQelInstanceEffect::PlaceSystems()
+{
+    for (CQelInstanceComponentSystem* pSystem : m_svSystem)
+        pSystem->SetWorldMatrix(m_matEffect);
+    m_EffectSphere.center = m_vEffectPos;
+}
+
+void CQelInstanceEffect::SetMatrix(RwMatrix& matrix)
+{
+    m_matEffect = matrix;
+    if (!m_bApplyScale) {
+        // The effect's own scale comes out of the matrix it is given.
+        const RwV3d vInverse{1.0f / m_vEffectScale.x, 1.0f / m_vEffectScale.y, 1.0f / m_vEffectScale.z};
+        RwMatrixScale(&m_matEffect, &vInverse, CombinePreConcat);
+    }
+    m_vEffectPos = m_matEffect.pos;
+    PlaceSystems();
+}
+
+void CQelInstanceEffect::SetPosition(const RwV3d* pPos)
+{
+    if (pPos == nullptr)
+        return;
+    m_matEffect.pos = *pPos;
+    m_vEffectPos = *pPos;
+    PlaceSystems();
+}
+
+void CQelInstanceEffect::SetRotate(float fX, float fY, float fZ)
+{
+    m_vEffectRotate = RwV3d{fX, fY, fZ};
+    RwMatrixScale(&m_matEffect, &m_vEffectScale, CombineReplace);
+    RwMatrixRotate(&m_matEffect, &CQelPLGlobal::m_vXAxisV3, fX, CombinePostConcat);
+    RwMatrixRotate(&m_matEffect, &CQelPLGlobal::m_vYAxisV3, fY, CombinePostConcat);
+    RwMatrixRotate(&m_matEffect, &CQelPLGlobal::m_vZAxisV3, fZ, CombinePostConcat);
+    RwMatrixTranslate(&m_matEffect, &m_vEffectPos, CombinePostConcat);
+    PlaceSystems();
+}
+
+void CQelInstanceEffect::SetScale(float fScale)
+{
+    m_vEffectScale = RwV3d{fScale, fScale, fScale};
+    m_EffectSphere.radius *= fScale;
+    if (m_bApplyScale)
+        for (CQelInstanceComponentSystem* pSystem : m_svSystem)
+            pSystem->SetScale(fScale);
+}
+
+RwSphere* CQelInstanceEffect::GetBoundingSphere()
+{
+    return m_EffectSphere.radius > 0.0f ? &m_EffectSphere : nullptr;
+}
+
+void CQelInstanceEffect::SetAlpha(unsigned char byAlpha)
+{
+    for (CQelInstanceComponentSystem* pSystem : m_svSystem)
+        pSystem->SetAlpha(byAlpha);
+}
+
+void CQelInstanceEffect::SetVisible(int bVisible)
+{
+    m_bEffectVisible = bVisible;
+    CQelPLAttach::SetVisible(bVisible);
+}
+
+void CQelInstanceEffect::SetAttachParent(CQelPLAttach* pParent)
+{
+    for (CQelInstanceComponentSystem* pSystem : m_svSystem)
+        pSystem->SetAttachParent(pParent);
+    CQelPLAttach::SetAttachParent(pParent);
+}
+
+int CQelInstanceEffect::SetPlayAnimSpeed(float fSpeed)
+{
+    if (fSpeed < 0.0f)
+        return 0;
+    m_fPlayAnimSpeed = fSpeed;
+    return 1;
+}
 
 int CQelInstanceEffect::LoadFromFile(FILE* pFile)
 {

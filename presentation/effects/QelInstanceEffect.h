@@ -1,23 +1,24 @@
-// CQelInstanceEffect: one running effect. Its drawing belongs to the layer that owns it; this is
-// what the scene manager needs of it.
+// CQelInstanceEffect: one playing effect. It owns its component systems,
+// places them with its matrix, steps them every frame, draws them and tells
+// the visual manager by Update's zero when all have ended.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
+#include <vector>
 
+#include "engine/types/RwMatrix.h"
+#include "engine/types/RwSphere.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
-#include "presentation/core/QelPLPlaced.h"
 
-class CQelInstanceEffect : public CQelPLPlaced<CQelPLAttach>
+class CQelInstanceComponentSystem;
+
+class CQelInstanceEffect : public CQelPLAttach
 {
 public:
-    CQelInstanceEffect()
-    {
-        m_uiClassType = PLENTITY_EFFECT;
-        m_uiLayer = 9;
-        m_uiFlags = QEL_PLEFLAG_ATTACH;
-    }
+    CQelInstanceEffect();
+    ~CQelInstanceEffect() override;
 
     // Entries of the pool of key PLENTITY_EFFECT; a larger (derived) object gets none.
     static void* operator new(std::size_t size) noexcept
@@ -26,24 +27,43 @@ public:
     }
     static void operator delete(void* pObj) { CQelPLEntityFreeList::Free(PLENTITY_EFFECT, pObj); }
 
-    int Create(const _SPLEntityCreateParam* pParam) override
-    {
-        (void)pParam;
-        return 1;
-    }
-    void Destroy() override {}
-    int Render() override { return 1; }
+    int Create(const _SPLEntityCreateParam* pParam) override;
+    void Destroy() override;
+    int Update(float fElapsed) override;
+    void Finish() override;
+    int Render() override;
+    int RenderToTexture() override;
+    int SetProperty(const CQelPLProperty* pProperty) override;
+    void SetPosition(const RwV3d* pPos) override;
+    RwV3d GetPosition() override { return m_vEffectPos; }
+    void SetScale(float fScale) override;
+    float GetScale() override { return m_vEffectScale.x; }
+    const RwV3d* GetScaleVector() const override { return &m_vEffectScale; }
+    void SetRotate(float fX, float fY, float fZ) override;
+    const RwV3d* GetRotate() const override { return &m_vEffectRotate; }
+    RwSphere* GetBoundingSphere() override;
+    void SetMatrix(RwMatrix& matrix) override;
+    RwMatrix& GetMatrix() override { return m_matEffect; }
+    void SetAlpha(unsigned char byAlpha) override;
+    void SetVisible(int bVisible) override;
+    int IsAutoDelete() override { return m_bAutoDelete; }
+    void SetAttachParent(CQelPLAttach* pParent) override;
+
+    // A ready system joins the effect, which then owns it; null is ignored.
+    void AddComponentSystem(CQelInstanceComponentSystem* pSystem);
+    const std::vector<CQelInstanceComponentSystem*>& GetSystems() const { return m_svSystem; }
+    void SetApplyScale(int bApplyScale) { m_bApplyScale = bApplyScale; }
+    int GetApplyScale() const { return m_bApplyScale; }
+    // A speed below zero is refused (0).
+    int SetPlayAnimSpeed(float fSpeed);
+    float GetPlayAnimSpeed() const { return m_fPlayAnimSpeed; }
+    float GetTotalTime() const { return m_fTotalTime; }
+    const CQelPLProperty* GetProperty() const { return m_pResourceEffect; }
 
     // The effect detail option: the share of particles kept and whether mesh and decal systems draw.
     static inline float m_fLowSpecRatio = 0.5f;
     static inline int m_bRenderMeshSystem = 1;
     static inline int m_bRenderDecalSystem = 1;
-    int SetProperty(const CQelPLProperty* pProperty) override
-    {
-        m_pProperty = pProperty;
-        return 1;
-    }
-    const CQelPLProperty* GetProperty() const { return m_pProperty; }
 
     // The effect's own part of a sector record: its visible culling distance.
     int LoadFromFile(FILE* pFile);
@@ -51,5 +71,20 @@ public:
     static long SkipToFile(FILE* pFile);
 
 private:
-    const CQelPLProperty* m_pProperty = nullptr;
+    void PlaceSystems();
+
+    std::vector<CQelInstanceComponentSystem*> m_svSystem;
+    const CQelPLProperty* m_pResourceEffect = nullptr;
+    RwMatrix m_matEffect;
+    RwV3d m_vEffectScale{1.0f, 1.0f, 1.0f};
+    RwV3d m_vEffectRotate{0.0f, 0.0f, 0.0f};
+    RwV3d m_vEffectPos{0.0f, 0.0f, 0.0f};
+    float m_fTotalTime = 0.0f;
+    int m_bEffectVisible = 1;
+    int m_bAutoDelete = 1;
+    int m_bApplyScale = 1;
+    float m_fPlayAnimSpeed = 1.0f;
+    RwSphere m_EffectSphere{{0.0f, 0.0f, 0.0f}, 0.0f};
+    float m_fHiddenTime = 0.0f;
+    int m_bFinish = 0;
 };

@@ -1,11 +1,13 @@
 // The figure drawn as a character on the OpenGL renderer without a display:
 // its own render callback draws the skinned model in its idle pose, read back
-// and written as character_screen.png; the walk moves its legs on screen.
+// and written as character_screen.png; the walk moves its legs on screen; the
+// attack's swing leaves its trail.
 #if VYR_ENGINE_TEST_DEVICE
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include <SDL3/SDL.h>
@@ -22,6 +24,8 @@
 #include "presentation/character/QelPLCameraRenderTexture.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelInstanceTraceSystem.h"
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/presentation/OffscreenGlWindow.h"
@@ -69,7 +73,8 @@ protected:
             CQelPLEntityFreeList::DeAllocFreeList();
         }
     }
-    void draw(const char* png, const std::vector<SEntityAtomicData*>& extra = {})
+    void draw(const char* png, const std::vector<SEntityAtomicData*>& extra = {},
+              const std::function<void()>& overlay = {})
     {
         const RwRGBA background{0, 0, 60, 255};
         RwCameraClear(camera, const_cast<RwRGBA*>(&background), rwCAMERACLEARIMAGE | rwCAMERACLEARZ);
@@ -81,6 +86,8 @@ protected:
         }
         for (SEntityAtomicData* atomic : extra)
             atomic->pData->renderCallBack(atomic->pData);
+        if (overlay)
+            overlay();
         const BgfxSkinDraws after = BgfxSkinDrawCounts();
         EXPECT_GT(after.gpu, before.gpu) << "the skinning program draws the figure";
         RwCameraEndUpdate(camera);
@@ -194,6 +201,47 @@ TEST_F(CharacterScreen, AWornJacketAndHatAreDrawnOnTheFigure)
         delete item;
     }
     EXPECT_EQ(character->GetAtomicList().size(), 1u);
+}
+TEST_F(CharacterScreen, TheAttacksSwingLeavesAYellowTrailBehindTheHand)
+{
+    ASSERT_EQ(CQelEffectSystemFreeList::Create(), 1);
+    SEventTrace record;
+    // A blade held out sideways from the hand: the swing, which passes behind the body, sweeps it beside it.
+    std::strcpy(record.strStartBoneName, "Bip01 R Hand");
+    std::strcpy(record.strEndBoneName, "Bip01 R Hand");
+    record.v3dStartBoneOffset = RwV3d{-0.6f, 0.0f, 0.0f};
+    record.fLifeTime = 10.0f;
+    record.fEdgeLifeTime = 10.0f;
+    record.fMaxLength = 100.0f;
+    record.colStartColor = record.colEndColor = RwRGBA{255, 255, 0, 255};
+    auto* trace = new CQelInstanceTraceSystem();
+    ASSERT_NE(trace, nullptr);
+    ASSERT_EQ(trace->Create(&record, character), 1);
+    character->SetBlend(BLEND_TWEEN, 0.0f, 0.0f);
+    ASSERT_TRUE(character->SetBaseAnimation(vyr::tools::FigureModelWriter::kAttack, 0.0f, 0));
+    for (int frame = 0; frame < 20; ++frame) {
+        character->Update(0.03f);
+        trace->Update(0.03f);
+    }
+    ASSERT_GT(trace->GetDrawnPointCount(), 0);
+    draw("character_screen_trail.png", {}, [&] { trace->Render(); });
+    // Added over the dark blue: yellow where nothing else is, brighter over the figure.
+    int trail = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const std::array<int, 3> c = at(x, y);
+            trail += c[0] > 200 && c[1] > 200 ? 1 : 0;
+        }
+    EXPECT_GT(trail, 60) << "the ribbon covers the arm's sweep";
+    std::vector<std::uint8_t> withTrail = pixels;
+    draw("character_screen_no_trail.png");
+    int bright = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            bright += at(x, y)[0] > 200 && at(x, y)[1] > 200 ? 1 : 0;
+    EXPECT_LT(bright, trail / 4) << "without the ribbon the yellow is gone";
+    delete trace;
+    CQelEffectSystemFreeList::Destroy();
 }
 TEST_F(CharacterScreen, APreviewCameraShowsTheCharacterOnceItsModelExists)
 {

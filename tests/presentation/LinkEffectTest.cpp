@@ -1,7 +1,8 @@
 // Link effects made through the visual manager for the figure character: on a
 // bone or following it, none for an unknown effect, name or bone, starting
 // hidden with a hidden owner, shown and hidden as a list, and the ones the
-// character's property names attached when it is created.
+// character's property names attached when it is created. And the effects and
+// trails its animation events make: where they go, how long they stay.
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,11 @@
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/character/QelPLLinkEffect.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/character/QelPLEquipItem.h"
+#include "presentation/character/QelPLItem.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/QelInstanceTraceSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "tests/presentation/FigureWorld.h"
 
@@ -37,6 +43,8 @@ protected:
         CQelPLSceneManagerFactory::ActiveSceneManager(&manager);
         auto* glow = new CQelResourceEffect("blade_glow");
         container.AddProp(PLENTITY_EFFECT, glow);
+        container.AddProp(PLENTITY_EFFECT, new CQelResourceEffect("spark"));
+        ASSERT_EQ(CQelEffectSystemFreeList::Create(), 1);
     }
     void TearDown() override
     {
@@ -46,6 +54,7 @@ protected:
         manager.Destroy();
         CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
         container.Destroy();
+        CQelEffectSystemFreeList::Destroy();
         FigureWorldTest::TearDown();
     }
     CQelPLCharacter* MakeCharacter()
@@ -118,6 +127,112 @@ TEST_F(LinkEffects, ACharacterAttachesThoseItsPropertyNames)
     ASSERT_NE(character->GetLinkEffect(), nullptr);
     ASSERT_EQ(character->GetLinkEffect()->GetLinkEffects().size(), 1u);
     EXPECT_STREQ(character->GetLinkEffect()->GetLinkEffects()[0]->GetName(), "blade_glow");
+}
+
+SEventVisualEffect Spark(const char* bone, int attach, int onBone)
+{
+    SEventVisualEffect event;
+    std::strcpy(event.chEffectName, "spark");
+    std::strcpy(event.chBoneName, bone);
+    event.vOffSetPos = RwV3d{0.0f, 0.5f, 0.0f};
+    event.bAttach = attach;
+    event.bAttachBone = onBone;
+    return event;
+}
+
+// The child of the owner with the name, or null.
+CQelPLAttach* ChildNamed(CQelPLAttach* owner, const char* name)
+{
+    for (const _SPLAttachAttr* attr : owner->GetAttachAttrList())
+        if (attr->pPLEntity != nullptr && std::strcmp(attr->pPLEntity->GetName(), name) == 0)
+            return attr->pPLEntity;
+    return nullptr;
+}
+
+TEST_F(LinkEffects, AnAnimationsEffectGoesOnItsBoneOnceAndEndsWithTheAnimation)
+{
+    CQelPLCharacter* owner = MakeCharacter();
+    owner->SetSerialID(77);
+    owner->SetAnimSpeed(1.5f);
+    owner->SetScale(2.0f);
+    SEventVisualEffect onHand = Spark("Bip01 R Hand", 1, 1);
+    owner->CallBackBaseAnim(&onHand);
+    owner->CallBackBaseAnim(&onHand);
+    ASSERT_EQ(owner->GetAnimBoundEffects().size(), 1u) << "the same effect on the same bone is made once";
+    CQelInstanceEffect* spark = owner->GetAnimBoundEffects()[0].pEffect;
+    EXPECT_EQ(ChildNamed(owner, "spark"), spark) << "it hangs on the character";
+    EXPECT_EQ(spark->GetSerialID(), 77u);
+    EXPECT_FLOAT_EQ(spark->GetPlayAnimSpeed(), 1.5f);
+    EXPECT_FLOAT_EQ(spark->GetScale(), 2.0f * owner->GetBaseScale());
+    EXPECT_EQ(spark->GetApplyScale(), 1);
+
+    SEventVisualEffect standing = Spark("", 0, 0);
+    owner->CallBackBaseAnim(&standing);
+    ASSERT_EQ(owner->GetAnimBoundEffects().size(), 2u);
+    CQelInstanceEffect* placed = owner->GetAnimBoundEffects()[1].pEffect;
+    EXPECT_FLOAT_EQ(placed->GetPosition().y, owner->GetPosition().y + 0.5f) << "placed at the offset";
+    EXPECT_EQ(placed->GetAttachParent(), nullptr) << "and left there";
+
+    SEventVisualEffect noBone = Spark("", 1, 1);
+    SEventVisualEffect unknown = Spark("Bip01 R Hand", 1, 1);
+    std::strcpy(unknown.chEffectName, "no_such_effect");
+    owner->CallBackBaseAnim(&noBone);
+    owner->CallBackBaseAnim(&unknown);
+    EXPECT_EQ(owner->GetAnimBoundEffects().size(), 2u);
+
+    owner->SetVisible(0);
+    EXPECT_FALSE(spark->IsVisible(0xFFFFFFFFu)) << "hidden with the character";
+    owner->SetVisible(1);
+    ASSERT_TRUE(owner->SetBaseAnimation(vyr::tools::FigureModelWriter::kWalk, 0.0f, 1));
+    EXPECT_TRUE(owner->GetAnimBoundEffects().empty());
+    EXPECT_EQ(spark->Update(0.1f), 0) << "finished with its animation, the scene lets it go";
+    manager.Update(0.1f);
+    EXPECT_EQ(ChildNamed(owner, "spark"), nullptr);
+}
+
+TEST_F(LinkEffects, ATraceEventTrailsTheCharactersBonesUntilItHasAgedOut)
+{
+    CQelPLCharacter* owner = MakeCharacter();
+    SEventTrace event;
+    std::strcpy(event.strStartBoneName, "Bip01 R Forearm");
+    std::strcpy(event.strEndBoneName, "Bip01 R Hand");
+    event.fLifeTime = 0.2f;
+    owner->CallBackBaseAnim(&event);
+    auto* effect = dynamic_cast<CQelInstanceEffect*>(ChildNamed(owner, "TraceEffect"));
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(effect->GetSystems().size(), 1u);
+    auto* trace = static_cast<CQelInstanceTraceSystem*>(effect->GetSystems()[0]);
+    const RwV3d hand = owner->GetBoneMatrix("Bip01 R Hand")->pos;
+    EXPECT_FLOAT_EQ(trace->GetCurrentPoints()[1].y, hand.y) << "its second point is the hand";
+    EXPECT_EQ(effect->IsAutoDelete(), 1);
+    int frames = 0;
+    while (ChildNamed(owner, "TraceEffect") != nullptr) {
+        manager.Update(0.05f);
+        ASSERT_LT(++frames, 40) << "the trail goes by itself";
+    }
+    EXPECT_GE(frames, 4);
+
+    owner->CallBackBaseAnim(&event);
+    ASSERT_NE(ChildNamed(owner, "TraceEffect"), nullptr);
+    DestroyCharacter();
+    manager.Update(0.05f); // the trail went with its character: nothing of it is left to step
+}
+
+TEST_F(LinkEffects, AWeaponTrailNeedsTheItemsHandsAndLeavesTheSharedRecordsAlone)
+{
+    CQelPLCharacter* owner = MakeCharacter();
+    SEventTrace event;
+    event.eAttachType = 1;
+    std::strcpy(event.strStartBoneName, "shared");
+    CQelPLItem item;
+    EXPECT_EQ(item.ActiveTraceEffect(nullptr), 0);
+    EXPECT_EQ(item.ActiveTraceEffect(&event), 1);
+    EXPECT_EQ(item.IsTraceEnable(), 1);
+    EXPECT_EQ(ChildNamed(&item, "TraceEffect"), nullptr) << "an item without hands makes no trail";
+    EXPECT_STREQ(event.strStartBoneName, "shared");
+    owner->CallBackBaseAnim(&event);
+    EXPECT_EQ(ChildNamed(owner, "TraceEffect"), nullptr) << "a weapon trail is the items'";
+    EXPECT_EQ(item.AttachVisualEffect(nullptr, nullptr), 0);
 }
 
 } // namespace

@@ -42,6 +42,22 @@ std::string ArchivoDe(unsigned int id)
     return std::string(kModeloDemo) + "_" + std::to_string(id) + ".anm";
 }
 
+// The blow's trail: a blade held out from the right hand, pale yellow fading to clear.
+vyr_property::AnimEvent Estela()
+{
+    using vyr_property::CModelRecordWriter;
+    vyr_property::AnimEvent e{8, CModelRecordWriter::DefaultTrace()};
+    CModelRecordWriter::PutF32(e.body, 0, 0.15f);
+    CModelRecordWriter::PutF32(e.body, 8, 0.5f);
+    CModelRecordWriter::PutF32(e.body, 12, 1.0f);
+    CModelRecordWriter::PutText(e.body, 24, "Bip01 R Hand");
+    CModelRecordWriter::PutText(e.body, 56, "Bip01 R Hand");
+    CModelRecordWriter::PutF32(e.body, 120, -0.6f);
+    CModelRecordWriter::PutU32(e.body, 168, 0xFFA0FFFFu);
+    CModelRecordWriter::PutU32(e.body, 172, 0x0050C8FFu);
+    return e;
+}
+
 // The lobby's child look asks for its own record; both wear the one figure.
 std::vector<std::uint8_t> RegistroPersonaje(const char* nombre)
 {
@@ -60,6 +76,7 @@ std::vector<std::uint8_t> RegistroPersonaje(const char* nombre)
             hit.damage = 100;
             hit.bone = "Bip01 R Hand";
             a.events.push_back(CModelRecordWriter::Hit(hit));
+            a.events.push_back(Estela());
         }
         r.animations.push_back(a);
     }

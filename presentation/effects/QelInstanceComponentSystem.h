@@ -1,0 +1,84 @@
+// CQelInstanceComponentSystem: one part of a playing effect (particles, a
+// mesh, a trace...). The effect places, scales, shows and drives it; each
+// kind draws itself. Instances live in the pools of CQelEffectSystemFreeList.
+#pragma once
+
+#include "engine/types/RwMatrix.h"
+#include "engine/types/RwSphere.h"
+#include "engine/types/RwV3d.h"
+
+struct RwTexture;
+class CQelInstanceEffect;
+class CQelPLAttach;
+class CQelResourceComponentSystem;
+
+class CQelInstanceComponentSystem
+{
+public:
+    CQelInstanceComponentSystem() { Init(); }
+    virtual ~CQelInstanceComponentSystem() = default;
+    CQelInstanceComponentSystem(const CQelInstanceComponentSystem&) = delete;
+    CQelInstanceComponentSystem& operator=(const CQelInstanceComponentSystem&) = delete;
+
+    virtual void Init();
+    // Back to the state of a new instance, so that a failed one can return to its pool.
+    virtual void Reset() = 0;
+    virtual void Delete();
+    virtual int Create(CQelInstanceEffect* pEffect, CQelResourceComponentSystem* pResource, const RwMatrix& matWorld);
+    virtual int Finish();
+    virtual void Stop() { m_bPlaying = 0; }
+    // Zero once the system has wound down.
+    virtual int Update(float fElapsedTime);
+    virtual int Render() = 0;
+    virtual void SetWorldMatrix(const RwMatrix& matWorld);
+    virtual void SetAttachMatrix(const RwMatrix& matAttach);
+    virtual void SetAlpha(unsigned char byValue) { (void)byValue; }
+    virtual void SetScale(float fScale) { m_fScale = fScale; }
+    virtual float GetScale() const { return m_fScale; }
+    virtual void SetVisible(int bVisible) { m_bVisible = bVisible; }
+    virtual RwSphere* GetBoundingSphere();
+    virtual int GetMemoryUseSize() const { return m_nMemoryUseSize; }
+    virtual int UpdateFinish(float fElapsedTime)
+    {
+        (void)fElapsedTime;
+        return 0;
+    }
+    // How far an 8-bit alpha drops in one step of a fade lasting fFinishTime.
+    virtual unsigned char UpdateFinishAlpha(unsigned char byAlpha, float fElapsedTime, float fFinishTime);
+    virtual RwV3d UpdateFinishSize(const RwV3d& vSize, float fElapsedTime, float fFinishTime);
+
+    // A texture of the effect folders by name, or null for none.
+    RwTexture* CreateTexture(const char* pName);
+
+    int IsActive() const { return m_bActive; }
+    int IsPlaying() const { return m_bPlaying; }
+    int IsFinishing() const { return m_bFinishing; }
+    int IsVisible() const { return m_bVisible; }
+    const RwMatrix& GetRenderMatrix() const { return m_matRender; }
+    CQelResourceComponentSystem* GetResource() const { return m_pResource; }
+    CQelPLAttach* GetAttachParent() const { return m_pAttachParent; }
+    void SetAttachParent(CQelPLAttach* pParent) { m_pAttachParent = pParent; }
+
+    float m_fElapsedTime = 0.0f;
+    int m_bActive = 0;
+    int m_bWaitStart = 1;
+    int m_bPlaying = 0;
+    int m_bFinishing = 0;
+    int m_bVisible = 1;
+    int m_bGroundSnapped = 0;
+    RwMatrix m_matWorld;
+    RwMatrix m_matScale;
+    RwMatrix m_matRender;
+    RwMatrix m_matAttach;
+    int m_bAttachMatrix = 0;
+    CQelResourceComponentSystem* m_pResource = nullptr;
+    CQelPLAttach* m_pAttachParent = nullptr;
+    float m_fScale = 1.0f;
+    RwTexture* m_pTexture = nullptr;
+    RwTexture* m_pCurrentTexture = nullptr;
+    int m_nRandomSeed = 0;
+    CQelInstanceComponentSystem* m_pEndLinkSystem = nullptr;
+    RwV3d m_vFinishSize{1.0f, 1.0f, 1.0f};
+    RwSphere m_BoundingSphere{{0.0f, 0.0f, 0.0f}, 0.0f};
+    int m_nMemoryUseSize = 0;
+};

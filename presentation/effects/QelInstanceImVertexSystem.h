@@ -1,0 +1,43 @@
+// CQelInstanceImVertexSystem: the base of the systems that build their own
+// camera-facing geometry each frame (traces, beams, lines): a vertex array,
+// the current colour and size.
+#pragma once
+
+#include <vector>
+
+#include "engine/RwIm3D.h"
+#include "engine/types/RwRGBA.h"
+#include "presentation/effects/QelInstanceComponentSystem.h"
+
+// The engine's packing of a colour into an immediate-mode vertex.
+inline unsigned int QelImVertexColor(const RwRGBA& color)
+{
+    return static_cast<unsigned int>(color.alpha) << 24 | static_cast<unsigned int>(color.red) << 16 |
+           static_cast<unsigned int>(color.green) << 8 | color.blue;
+}
+
+class CQelInstanceImVertexSystem : public CQelInstanceComponentSystem
+{
+public:
+    CQelInstanceImVertexSystem() { Init(); }
+
+    void Init() override;
+    void Reset() override { Delete(); }
+    void Delete() override;
+    int Create(CQelInstanceEffect* pEffect, CQelResourceComponentSystem* pResource, const RwMatrix& matWorld) override;
+    int Update(float fElapsedTime) override;
+    void SetWorldMatrix(const RwMatrix& matWorld) override;
+    void SetAlpha(unsigned char byValue) override;
+    unsigned char UpdateFinishAlpha(unsigned char byAlpha, float fElapsedTime, float fFinishTime) override;
+    virtual void SetVertexColor(const RwRGBA& color);
+
+    const std::vector<RwIm3DVertex>& GetVertices() const { return m_vecVertex; }
+
+    RwV3d m_vSize{1.0f, 1.0f, 1.0f};
+    RwRGBA m_Color{255, 255, 255, 255};
+    RwMatrix m_matRotate;
+    float m_fFinishTimer = 0.0f;
+
+protected:
+    std::vector<RwIm3DVertex> m_vecVertex;
+};
