@@ -12,13 +12,6 @@
 
 struct RwStream;
 
-struct RwRGBAReal {
-    float red;
-    float green;
-    float blue;
-    float alpha;
-};
-
 struct RpLight {
     RwObjectHasFrame object;
     float radius;

@@ -400,8 +400,11 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
         if (!readEffectName(file.get(), name))
             return 0;
         auto effect = std::make_unique<CQelResourceEffect>(name);
-        if (!effect->Load(file.get()))
-            continue;
+        // Its parts carry no length: past a damaged one nothing further can be read.
+        if (!effect->Load(file.get())) {
+            RWS_WARNING(false, "damaged effect: " << name << " in " << pFileName);
+            return 0;
+        }
         if (GetProperty(PLENTITY_EFFECT, name) == nullptr)
             AddProp(PLENTITY_EFFECT, effect.release());
     }

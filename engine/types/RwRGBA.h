@@ -1,4 +1,4 @@
-// An 8-bit-per-channel colour: red, green, blue, alpha.
+// Colours: 8 bits per channel, and four floats.
 #pragma once
 
 #include "engine/types/RwBaseTypes.h"
@@ -8,4 +8,12 @@ struct RwRGBA {
     RwUInt8 green;
     RwUInt8 blue;
     RwUInt8 alpha;
+};
+
+// A colour of four floats.
+struct RwRGBAReal {
+    RwReal red;
+    RwReal green;
+    RwReal blue;
+    RwReal alpha;
 };

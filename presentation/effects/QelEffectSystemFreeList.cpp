@@ -6,6 +6,7 @@
 #include "engine/memory/RwFreeList.h"
 #include "engine/memory/RwMemory.h"
 #include "presentation/core/QelPLResourceManager.h"
+#include "presentation/effects/QelInstanceLineSystem.h"
 #include "presentation/effects/QelInstanceTraceSystem.h"
 
 namespace qel_effect_pool_detail {
@@ -23,6 +24,8 @@ struct SPool {
 const SPool kPools[] = {
     {kQelEffectSystemTrace, &CQelEffectSystemFreeList::m_pTraceSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceTraceSystem)), 10, "Trace System failed to allocate free list"},
+    {kQelEffectSystemLine, &CQelEffectSystemFreeList::m_pLineSystemFreeList,
+     static_cast<int>(sizeof(CQelInstanceLineSystem)), 10, "Line System failed to allocate free list"},
 };
 
 RwFreeList** ListOf(int nType)
@@ -38,6 +41,7 @@ RwFreeList** ListOf(int nType)
 using namespace qel_effect_pool_detail;
 
 RwFreeList* CQelEffectSystemFreeList::m_pTraceSystemFreeList = nullptr;
+RwFreeList* CQelEffectSystemFreeList::m_pLineSystemFreeList = nullptr;
 std::string CQelEffectSystemFreeList::m_strClumpTexturePath;
 CQelResourceFileManager CQelEffectSystemFreeList::m_UvAnimationFileManager;
 
@@ -90,6 +94,7 @@ CQelInstanceComponentSystem* CQelEffectSystemFreeList::CreateSystem(int nType)
 {
     switch (nType) {
     case kQelEffectSystemTrace: return new CQelInstanceTraceSystem();
+    case kQelEffectSystemLine: return new CQelInstanceLineSystem();
     default: RWS_ASSERT(false, "!\"default\" Failed"); return nullptr;
     }
 }

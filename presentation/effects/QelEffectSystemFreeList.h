@@ -15,6 +15,7 @@ class CQelInstanceComponentSystem;
 // Pool and component-system type ids.
 enum : int {
     kQelEffectSystemTrace = 8,
+    kQelEffectSystemLine = 9,
 };
 
 class CQelEffectSystemFreeList
@@ -32,6 +33,7 @@ public:
     static RwTexture* FindTexture(const char* pName);
 
     static RwFreeList* m_pTraceSystemFreeList;
+    static RwFreeList* m_pLineSystemFreeList;
     static std::string m_strClumpTexturePath;
     static CQelResourceFileManager m_UvAnimationFileManager;
 };

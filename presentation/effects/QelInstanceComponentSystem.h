@@ -3,14 +3,19 @@
 // kind draws itself. Instances live in the pools of CQelEffectSystemFreeList.
 #pragma once
 
+#include <vector>
+
 #include "engine/types/RwMatrix.h"
+#include "engine/types/RwRGBA.h"
 #include "engine/types/RwSphere.h"
 #include "engine/types/RwV3d.h"
+#include "presentation/effects/QelResourceEffectBlocks.h"
 
 struct RwTexture;
 class CQelInstanceEffect;
 class CQelPLAttach;
 class CQelResourceComponentSystem;
+struct RpPrtAdvEmtPrtMultiTextures;
 
 class CQelInstanceComponentSystem
 {
@@ -49,6 +54,22 @@ public:
 
     // A texture of the effect folders by name, or null for none.
     RwTexture* CreateTexture(const char* pName);
+    void CreateMultiTextures(const RpPrtAdvEmtPrtMultiTextures& multiTextures);
+    // True when the texture in use changed.
+    int UpdateMultiTexture(float fElapsedTime);
+
+    // The instance's one factor in [-1, 1) by which every bias of its record is applied.
+    static float RandomFactor(int nSeed);
+    // The colour, size or rotation at the life fraction t, between the block's ends or along its key list.
+    static void RebuildColor(RwRGBA& color, int nSeed, float t, const SQelEffectColor& block);
+    static void RebuildSize(RwV3d& size, int nSeed, float t, const SQelPrtStdEmitterPrtSize& block);
+    static void RebuildRotate(RwV3d& rotate, int nSeed, float t, const SQelPrtStdEmitterPrtRotate& block);
+    static void RebuildMultiColor(RwRGBA& color, int nSeed, float t, const SQelEffectColor& block,
+                                  const RpPrtAdvEmtPrtMultiColor& keys);
+    static void RebuildMultiSize(RwV3d& size, int nSeed, float t, const SQelPrtStdEmitterPrtSize& block,
+                                 const SQelAdvMultiSizeEmitter& keys);
+    static void RebuildMultiRotate(RwV3d& rotate, int nSeed, float t, const SQelPrtStdEmitterPrtRotate& block,
+                                   const SQelAdvMultiRotateEmitter& keys);
 
     int IsActive() const { return m_bActive; }
     int IsPlaying() const { return m_bPlaying; }
@@ -76,6 +97,9 @@ public:
     float m_fScale = 1.0f;
     RwTexture* m_pTexture = nullptr;
     RwTexture* m_pCurrentTexture = nullptr;
+    float m_fMultiTextureTime = 0.0f;
+    std::vector<RwTexture*> m_ppMultiTexture;
+    int m_nMultiTextureIndex = -1;
     int m_nRandomSeed = 0;
     CQelInstanceComponentSystem* m_pEndLinkSystem = nullptr;
     RwV3d m_vFinishSize{1.0f, 1.0f, 1.0f};

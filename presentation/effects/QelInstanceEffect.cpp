@@ -1,11 +1,13 @@
 // CQelInstanceEffect: its systems' placement, clock and drawing, and its own
-// part of a sector record. An effect file's records make no systems yet, so
-// an effect of a definition plays until its owner finishes or deletes it.
+// part of a sector record. Parts of kinds that cannot play yet make no
+// system: an effect left without systems plays on, unless it would have
+// ended by itself, until its owner finishes or deletes it.
 #include "presentation/effects/QelInstanceEffect.h"
 
 #include "core/RwsDebugStream.h"
 #include "engine/RwEngine.h"
 #include "engine/RwMatrixOps.h"
+#include "engine/RwVectorOps.h"
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/core/CQelCamera.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -13,6 +15,9 @@
 #include "presentation/core/QelRecordWriter.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceComponentSystem.h"
+#include "presentation/effects/QelResourceEffect.h"
+
+#include <strings.h>
 
 CQelInstanceEffect::CQelInstanceEffect()
 {
@@ -29,7 +34,9 @@ CQelInstanceEffect::~CQelInstanceEffect()
 
 int CQelInstanceEffect::Create(const _SPLEntityCreateParam* pParam)
 {
-    (void)pParam;
+    // Its makers say where through the parameter.
+    if (pParam != nullptr && pParam->pPos != nullptr)
+        SetPosition(pParam->pPos);
     return 1;
 }
 
@@ -42,13 +49,57 @@ void CQelInstanceEffect::Destroy()
 
 int CQelInstanceEffect::SetProperty(const CQelPLProperty* pProperty)
 {
-    m_pResourceEffect = pProperty;
+    m_pResourceEffect = dynamic_cast<const CQelResourceEffect*>(pProperty);
     m_fTotalTime = 0.0f;
     m_bEffectVisible = 1;
-    // Its owner ends it: nothing of the definition can end by itself yet.
-    m_bAutoDelete = 0;
-    m_EffectSphere.center = m_vEffectPos;
+    if (m_pResourceEffect == nullptr)
+        return 1;
+    CreateSystem(m_pResourceEffect, m_matEffect);
+    m_bAutoDelete = m_pResourceEffect->IsAutoDelete();
+    m_EffectSphere.center = GetPosition();
+    if (m_pResourceEffect->m_EffectBoundingSphere.bUseBoundingSphere) {
+        m_EffectSphere.radius = m_pResourceEffect->m_EffectBoundingSphere.fRadius;
+    } else {
+        for (CQelInstanceComponentSystem* pSystem : m_svSystem)
+            if (const RwSphere* pSphere = pSystem->GetBoundingSphere()) {
+                const RwV3d vTo = rwV3dSub(pSphere->center, m_EffectSphere.center);
+                m_EffectSphere.radius = RwV3dLength(&vTo) + pSphere->radius;
+            }
+    }
     return 1;
+}
+
+void CQelInstanceEffect::CreateSystem(const CQelResourceEffect* pResourceEffect, const RwMatrix& matWorld)
+{
+    for (const auto& pRecord : pResourceEffect->m_svResourceSystem) {
+        if (pRecord->m_bSubSystem)
+            continue;
+        // Kinds whose instances are not built make none, without the pool's complaint.
+        if (pRecord->GetSystemType() != RESOURCE_SYSTEMTYPE_LINE)
+            continue;
+        CQelInstanceComponentSystem* pSystem = CQelEffectSystemFreeList::CreateSystem(pRecord->GetSystemType());
+        if (pSystem == nullptr) {
+            RWS_ASSERT(false, "[ASSERT] pInstanceComponentSystem Failed");
+            continue;
+        }
+        if (pSystem->Create(this, pRecord.get(), matWorld)) {
+            m_svSystem.push_back(pSystem);
+        } else {
+            pSystem->Reset();
+            CQelEffectSystemFreeList::DeleteSystem(pSystem);
+        }
+    }
+    for (CQelInstanceComponentSystem* pSystem : m_svSystem) {
+        const CQelResourceComponentSystem* pRecord = pSystem->GetResource();
+        if (pRecord == nullptr || !(pRecord->m_uiDataFlags & kQelEffectFlagEndAction))
+            continue;
+        for (CQelInstanceComponentSystem* pOther : m_svSystem)
+            if (pOther->GetResource() != nullptr &&
+                strcasecmp(pOther->GetResource()->GetSystemName().c_str(), pRecord->m_EndAction.strName) == 0) {
+                pSystem->m_pEndLinkSystem = pOther;
+                break;
+            }
+    }
 }
 
 void CQelInstanceEffect::AddComponentSystem(CQelInstanceComponentSystem* pSystem)
@@ -72,7 +123,7 @@ int CQelInstanceEffect::Update(float fElapsed)
     }
     CQelPLAttach::Update(fElapsed);
     if (m_svSystem.empty())
-        return m_pResourceEffect != nullptr && !m_bFinish ? 1 : 0;
+        return m_pResourceEffect != nullptr && !m_bFinish && !m_bAutoDelete ? 1 : 0;
     int bActive = 0;
     for (CQelInstanceComponentSystem* pSystem : m_svSystem)
         bActive |= pSystem->Update(fStep * m_fPlayAnimSpeed);

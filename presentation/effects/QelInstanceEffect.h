@@ -13,6 +13,7 @@
 #include "presentation/core/QelPLEntityFreeList.h"
 
 class CQelInstanceComponentSystem;
+class CQelResourceEffect;
 
 class CQelInstanceEffect : public CQelPLAttach
 {
@@ -49,6 +50,8 @@ public:
     int IsAutoDelete() override { return m_bAutoDelete; }
     void SetAttachParent(CQelPLAttach* pParent) override;
 
+    // One system for each part of the definition the effect plays by itself, placed at the matrix.
+    void CreateSystem(const CQelResourceEffect* pResourceEffect, const RwMatrix& matWorld);
     // A ready system joins the effect, which then owns it; null is ignored.
     void AddComponentSystem(CQelInstanceComponentSystem* pSystem);
     const std::vector<CQelInstanceComponentSystem*>& GetSystems() const { return m_svSystem; }
@@ -58,7 +61,7 @@ public:
     int SetPlayAnimSpeed(float fSpeed);
     float GetPlayAnimSpeed() const { return m_fPlayAnimSpeed; }
     float GetTotalTime() const { return m_fTotalTime; }
-    const CQelPLProperty* GetProperty() const { return m_pResourceEffect; }
+    const CQelResourceEffect* GetProperty() const { return m_pResourceEffect; }
 
     // The effect detail option: the share of particles kept and whether mesh and decal systems draw.
     static inline float m_fLowSpecRatio = 0.5f;
@@ -74,7 +77,7 @@ private:
     void PlaceSystems();
 
     std::vector<CQelInstanceComponentSystem*> m_svSystem;
-    const CQelPLProperty* m_pResourceEffect = nullptr;
+    const CQelResourceEffect* m_pResourceEffect = nullptr;
     RwMatrix m_matEffect;
     RwV3d m_vEffectScale{1.0f, 1.0f, 1.0f};
     RwV3d m_vEffectRotate{0.0f, 0.0f, 0.0f};

@@ -1,6 +1,10 @@
 #include "presentation/effects/QelInstanceImVertexSystem.h"
 
 #include "engine/RwMatrixOps.h"
+#include "engine/RwRenderState.h"
+#include "engine/RwTexture.h"
+#include "presentation/effects/QelEffectRenderState.h"
+#include "presentation/effects/QelResourceImVertexSystem.h"
 
 void CQelInstanceImVertexSystem::Init()
 {
@@ -9,6 +13,7 @@ void CQelInstanceImVertexSystem::Init()
     m_Color = RwRGBA{255, 255, 255, 255};
     rwMatrixSetIdentity(&m_matRotate);
     m_fFinishTimer = 0.0f;
+    m_pResourceImVertexSystem = nullptr;
 }
 
 void CQelInstanceImVertexSystem::Delete()
@@ -21,6 +26,7 @@ int CQelInstanceImVertexSystem::Create(CQelInstanceEffect* pEffect, CQelResource
                                        const RwMatrix& matWorld)
 {
     CQelInstanceComponentSystem::Create(pEffect, pResource, matWorld);
+    m_pResourceImVertexSystem = static_cast<CQelResourceImVertexSystem*>(pResource);
     return 1;
 }
 
@@ -63,4 +69,44 @@ unsigned char CQelInstanceImVertexSystem::UpdateFinishAlpha(unsigned char byAlph
     const unsigned char byStep = CQelInstanceComponentSystem::UpdateFinishAlpha(byAlpha, fElapsedTime, fFinishTime);
     SetAlpha(static_cast<unsigned char>(m_Color.alpha > byStep ? m_Color.alpha - byStep : 0));
     return byStep;
+}
+
+void CQelInstanceImVertexSystem::BeginRenderState(const CQelResourceImVertexSystem* pResource)
+{
+    RwRenderStateSet(rwRENDERSTATETEXTURERASTER, m_pCurrentTexture != nullptr ? m_pCurrentTexture->raster : nullptr);
+    if (pResource != nullptr)
+        BeginEffectImVertexSystemState(static_cast<int>(pResource->m_bAlphaBlend),
+                                       static_cast<RwBlendFunction>(pResource->m_nSrcBlend),
+                                       static_cast<RwBlendFunction>(pResource->m_nDestBlend));
+}
+
+void CQelInstanceImVertexSystem::EndRenderState(const CQelResourceImVertexSystem* pResource)
+{
+    if (pResource != nullptr)
+        EndEffectImVertexSystemState(static_cast<int>(pResource->m_bAlphaBlend));
+}
+
+void CQelInstanceImVertexSystem::UpdateColor(float fDeltaTime)
+{
+    const CQelResourceImVertexSystem* pResource = m_pResourceImVertexSystem;
+    if (pResource == nullptr)
+        return;
+    RwRGBA color = m_Color;
+    if (pResource->m_uiDataFlags & kQelEffectFlagMultiColor)
+        RebuildMultiColor(color, m_nRandomSeed, fDeltaTime, pResource->m_EmitterPrtCol, pResource->m_EmitterPrtMultiCol);
+    else
+        RebuildColor(color, m_nRandomSeed, fDeltaTime, pResource->m_EmitterPrtCol);
+    SetVertexColor(color);
+}
+
+void CQelInstanceImVertexSystem::UpdateSize(float fDeltaTime)
+{
+    const CQelResourceImVertexSystem* pResource = m_pResourceImVertexSystem;
+    if (pResource == nullptr)
+        return;
+    if (pResource->m_uiDataFlags & kQelEffectFlagMultiSize)
+        RebuildMultiSize(m_vSize, m_nRandomSeed, fDeltaTime, pResource->m_EmitterPrtSize,
+                         pResource->m_EmitterPrtMultiSize);
+    else
+        RebuildSize(m_vSize, m_nRandomSeed, fDeltaTime, pResource->m_EmitterPrtSize);
 }

@@ -9,6 +9,8 @@
 #include "engine/types/RwRGBA.h"
 #include "presentation/effects/QelInstanceComponentSystem.h"
 
+class CQelResourceImVertexSystem;
+
 // The engine's packing of a colour into an immediate-mode vertex.
 inline unsigned int QelImVertexColor(const RwRGBA& color)
 {
@@ -30,6 +32,11 @@ public:
     void SetAlpha(unsigned char byValue) override;
     unsigned char UpdateFinishAlpha(unsigned char byAlpha, float fElapsedTime, float fFinishTime) override;
     virtual void SetVertexColor(const RwRGBA& color);
+    virtual void BeginRenderState(const CQelResourceImVertexSystem* pResource);
+    virtual void EndRenderState(const CQelResourceImVertexSystem* pResource);
+    // The record's colour or size rule at the life fraction.
+    virtual void UpdateColor(float fDeltaTime);
+    virtual void UpdateSize(float fDeltaTime);
 
     const std::vector<RwIm3DVertex>& GetVertices() const { return m_vecVertex; }
 
@@ -39,5 +46,6 @@ public:
     float m_fFinishTimer = 0.0f;
 
 protected:
+    CQelResourceImVertexSystem* m_pResourceImVertexSystem = nullptr;
     std::vector<RwIm3DVertex> m_vecVertex;
 };

@@ -1,10 +1,97 @@
-// CQelResourceEffect: reads its data from an open effect file.
 #include "presentation/effects/QelResourceEffect.h"
+
+#include <strings.h>
+
+#include "core/RwsDebugStream.h"
+#include "presentation/core/QelRecordReader.h"
+#include "presentation/effects/QelResourceBeamSystem.h"
+#include "presentation/effects/QelResourceDecalSystem.h"
+#include "presentation/effects/QelResourceHurricaneSystem.h"
+#include "presentation/effects/QelResourceLightningSystem.h"
+#include "presentation/effects/QelResourceLineSystem.h"
+#include "presentation/effects/QelResourceMeshSystem.h"
+#include "presentation/effects/QelResourceParticleSystem.h"
+#include "presentation/effects/QelResourcePostEffectSystem.h"
 
 unsigned int CQelResourceEffect::m_nVersion = 0;
 
-// The effect layer's own records follow the name; nothing of them is read here yet.
+CQelResourceEffect::~CQelResourceEffect()
+{
+    for (const auto& pSystem : m_svResourceSystem)
+        pSystem->Destroy();
+}
+
+CQelResourceComponentSystem* CQelResourceEffect::CreateResourceSystem(signed char type, const char* pName)
+{
+    switch (type) {
+    case RESOURCE_SYSTEMTYPE_PARTICLE: return new CQelResourceParticleSystem(pName);
+    case RESOURCE_SYSTEMTYPE_MESH: return new CQelResourceMeshSystem(pName);
+    case RESOURCE_SYSTEMTYPE_BEAM: return new CQelResourceBeamSystem(pName);
+    case RESOURCE_SYSTEMTYPE_HURRICANE: return new CQelResourceHurricaneSystem(pName);
+    case RESOURCE_SYSTEMTYPE_LIGHTNING: return new CQelResourceLightningSystem(pName);
+    case RESOURCE_SYSTEMTYPE_DECAL: return new CQelResourceDecalSystem(pName);
+    case RESOURCE_SYSTEMTYPE_POSTEFFECT: return new CQelResourcePostEffectSystem(pName);
+    case RESOURCE_SYSTEMTYPE_LINE: return new CQelResourceLineSystem(pName);
+    default: RWS_ASSERT(false, "[ASSERT] pResourceSystem Failed"); return nullptr;
+    }
+}
+
 bool CQelResourceEffect::Load(FILE* pFile)
 {
-    return pFile != nullptr;
+    if (pFile == nullptr)
+        return false;
+    CQelRecordReader in(pFile);
+    return Load(in);
+}
+
+bool CQelResourceEffect::Load(CQelRecordReader& in)
+{
+    // A part takes at least its kind, its name's length and its header.
+    const std::uint32_t count = in.Count(8 + 60);
+    for (std::uint32_t i = 0; i < count && in.Ok(); ++i) {
+        const auto type = static_cast<signed char>(in.I32() & 0xFF);
+        std::string name;
+        CQelResourceComponentSystem::Load(in, name);
+        std::unique_ptr<CQelResourceComponentSystem> pSystem(CreateResourceSystem(type, name.c_str()));
+        // Records carry no length: after an unknown kind nothing further can be read.
+        if (pSystem == nullptr || !pSystem->Load(in))
+            return false;
+        m_svResourceSystem.push_back(std::move(pSystem));
+    }
+    const std::int64_t sound = m_nVersion < 20 ? 532 : 536;
+    in.Bytes(&m_EffectSound, sound);
+    if (m_nVersion < 20)
+        m_EffectSound.fSoundPitchMax = 1.0f;
+    if (m_nVersion >= 24)
+        in.Skip(4);
+    for (char* pName : {m_EffectSound.chSoundFile, m_EffectSound.chSoundFile2, m_EffectSound.chSoundFile3,
+                        m_EffectSound.chSoundFile4})
+        pName[127] = '\0';
+    m_EffectBoundingSphere.bUseBoundingSphere = in.I32();
+    m_EffectBoundingSphere.fRadius = in.F32();
+    return in.Ok();
+}
+
+CQelResourceComponentSystem* CQelResourceEffect::GetResourceSystem(const char* pName) const
+{
+    if (pName == nullptr)
+        return nullptr;
+    for (const auto& pSystem : m_svResourceSystem)
+        if (strcasecmp(pSystem->GetSystemName().c_str(), pName) == 0)
+            return pSystem.get();
+    return nullptr;
+}
+
+int CQelResourceEffect::IsAutoDelete() const
+{
+    for (const auto& pSystem : m_svResourceSystem)
+        if (pSystem->m_bEternity)
+            return 0;
+    return 1;
+}
+
+void CQelResourceEffect::AddResourceSystem(std::unique_ptr<CQelResourceComponentSystem> pSystem)
+{
+    if (pSystem != nullptr)
+        m_svResourceSystem.push_back(std::move(pSystem));
 }

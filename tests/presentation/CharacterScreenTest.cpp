@@ -25,7 +25,10 @@
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/QelInstanceTraceSystem.h"
+#include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/QelResourceLineSystem.h"
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/presentation/OffscreenGlWindow.h"
@@ -241,6 +244,49 @@ TEST_F(CharacterScreen, TheAttacksSwingLeavesAYellowTrailBehindTheHand)
             bright += at(x, y)[0] > 200 && at(x, y)[1] > 200 ? 1 : 0;
     EXPECT_LT(bright, trail / 4) << "without the ribbon the yellow is gone";
     delete trace;
+    CQelEffectSystemFreeList::Destroy();
+}
+TEST_F(CharacterScreen, ABurstOfStreaksRisesRoundTheFiguresFeet)
+{
+    ASSERT_EQ(CQelEffectSystemFreeList::Create(), 1);
+    CQelResourceEffect definition("rise");
+    auto part = std::make_unique<CQelResourceLineSystem>("streaks");
+    part->m_bEternity = 0;
+    part->m_fLifeTime = 1.0f;
+    part->m_vRotate = RwV3d{90.0f, 0.0f, 0.0f}; // the burst's -z turned up
+    RwMatrixRotate(&part->m_matLocal, &CQelPLGlobal::m_vXAxisV3, 90.0f, CombineReplace);
+    part->m_uiDataFlags = kQelEffectFlagColor;
+    part->m_EmitterPrtCol.prtStartCol = part->m_EmitterPrtCol.prtEndCol = RwRGBAReal{255.0f, 220.0f, 0.0f, 255.0f};
+    SQelLineSystem& lines = part->m_EmitterStandard;
+    lines.nMaxLineCount = 60;
+    lines.nEmitterCount = 3;
+    lines.fEmitterGap = 0.04f;
+    lines.fEmitterRaduis = 0.45f;
+    lines.fEmitterConeSpread = 0.2f;
+    lines.fLineLifeTime = 0.8f;
+    lines.fVelocity = 2.0f;
+    lines.vLineSize = RwV2d{0.05f, 0.6f};
+    definition.AddResourceSystem(std::move(part));
+    auto* effect = new CQelInstanceEffect();
+    ASSERT_NE(effect, nullptr);
+    effect->SetProperty(&definition);
+    const RwV3d feet{0.0f, 0.0f, 0.0f};
+    effect->SetPosition(&feet);
+    for (int frame = 0; frame < 20; ++frame)
+        effect->Update(0.03f);
+    character->Update(0.016f);
+    draw("character_screen_burst.png", {}, [&] { effect->Render(); });
+    // Yellow streaks, brighter than the figure's own colours, beside and above its feet.
+    int below = 0, above = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const std::array<int, 3> c = at(x, y);
+            const bool yellow = c[0] > 200 && c[1] > 170 && c[2] < 120;
+            (y < kSide * 3 / 4 ? above : below) += yellow ? 1 : 0;
+        }
+    EXPECT_GT(above, 40) << "the streaks rise over the legs";
+    EXPECT_GT(below, 10) << "from round the feet";
+    delete effect;
     CQelEffectSystemFreeList::Destroy();
 }
 TEST_F(CharacterScreen, APreviewCameraShowsTheCharacterOnceItsModelExists)

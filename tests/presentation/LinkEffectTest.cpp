@@ -18,6 +18,7 @@
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/QelInstanceTraceSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/QelResourceLineSystem.h"
 #include "tests/presentation/FigureWorld.h"
 
 namespace {
@@ -41,9 +42,14 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         CQelPLSceneManagerFactory::ActiveSceneManager(&manager);
-        auto* glow = new CQelResourceEffect("blade_glow");
-        container.AddProp(PLENTITY_EFFECT, glow);
-        container.AddProp(PLENTITY_EFFECT, new CQelResourceEffect("spark"));
+        // Both run until their owner ends them: one part without an end.
+        for (const char* name : {"blade_glow", "spark"}) {
+            auto* effect = new CQelResourceEffect(name);
+            auto part = std::make_unique<CQelResourceLineSystem>("lines");
+            part->m_bEternity = 1;
+            effect->AddResourceSystem(std::move(part));
+            container.AddProp(PLENTITY_EFFECT, effect);
+        }
         ASSERT_EQ(CQelEffectSystemFreeList::Create(), 1);
     }
     void TearDown() override

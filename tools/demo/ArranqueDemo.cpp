@@ -1,6 +1,7 @@
 // Start-up files of the demo data, made with the project's writers; the fonts
 // are the system's DejaVu faces, copied under font/.
 #include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/EfectosDemo.h"
 #include "tools/demo/MundoDemo.h"
 #include "tools/demo/DireccionDemo.h"
 #include "tools/demo/PersonajeDemo.h"
@@ -242,7 +243,7 @@ bool EscribirPropiedades(const fs::path& raiz)
         if (texto == textos.end() || !escribir(ruta, texto->second))
             return false;
     }
-    return escribir("Effect/VisualEffect_01.eff", CPropertyWriter::EffectFile(3, {}, {})) &&
+    return escribir("Effect/VisualEffect_01.eff", ArchivoEfectosDemo()) &&
            escribir("Effect/VisualEffect_02.eff", CPropertyWriter::EffectFile(3, {}, {}));
 }
 

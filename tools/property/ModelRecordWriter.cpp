@@ -2,6 +2,8 @@
 // records as raw images.
 #include "tools/property/ModelRecordWriter.h"
 
+#include "tools/property/LittleEndian.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,18 +11,8 @@ namespace vyr_property {
 
 namespace {
 
-void u32(Bytes& out, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-void f32(Bytes& out, float v)
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &v, 4);
-    u32(out, bits);
-}
+constexpr auto u32 = AppendU32;
+constexpr auto f32 = AppendF32;
 
 void text(Bytes& out, const std::string& s)
 {

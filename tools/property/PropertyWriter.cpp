@@ -1,15 +1,14 @@
 // CPropertyWriter: little-endian framing and XML texts of the property files.
 #include "tools/property/PropertyWriter.h"
 
+#include "tools/property/EffectFileWriter.h"
+#include "tools/property/LittleEndian.h"
+
 namespace vyr_property {
 
 namespace {
 
-void putU32(Bytes& out, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
+constexpr auto putU32 = AppendU32;
 
 void putText(Bytes& out, const std::string& text, bool terminated)
 {
@@ -50,17 +49,13 @@ Bytes CPropertyWriter::NameRecord(const std::string& name)
 Bytes CPropertyWriter::EffectFile(std::uint32_t version, const std::vector<std::string>& paths,
                                   const std::vector<std::string>& effects, const std::string& word)
 {
-    Bytes out;
-    putText(out, word, false);
-    putU32(out, version);
-    for (const auto* names : {&paths, &effects}) {
-        putU32(out, static_cast<std::uint32_t>(names->size()));
-        for (const std::string& name : *names) {
-            putU32(out, static_cast<std::uint32_t>(name.size()));
-            putText(out, name, false);
-        }
-    }
-    return out;
+    std::vector<EffectPath> pathSpecs;
+    for (const std::string& name : paths)
+        pathSpecs.push_back(EffectPath{name});
+    std::vector<EffectSpec> effectSpecs;
+    for (const std::string& name : effects)
+        effectSpecs.push_back(EffectSpec{name});
+    return CEffectFileWriter::File(version, pathSpecs, effectSpecs, word);
 }
 
 std::string CPropertyWriter::WaterXml(const std::string& version, const std::string& texPath,

@@ -20,7 +20,7 @@ public:
     // A record holding only the property's name and its terminator.
     static Bytes NameRecord(const std::string& name);
 
-    // "effect" (or the given word), version, spline paths and effects by name (no data of their own).
+    // "effect" (or the given word), version, spline paths of one frame and effects of no parts, by name.
     static Bytes EffectFile(std::uint32_t version, const std::vector<std::string>& paths,
                             const std::vector<std::string>& effects, const std::string& word = "effect");
 

@@ -1,0 +1,310 @@
+#include "presentation/effects/QelInstanceLineSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/RwIm3D.h"
+#include "engine/RwMatrixOps.h"
+#include "engine/RwRenderState.h"
+#include "engine/RwVectorOps.h"
+#include "engine/types/RwMatrixRules.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelResourceLineSystem.h"
+
+namespace qel_line_detail {
+
+// A record's count is not trusted to size memory beyond this many streaks.
+constexpr int kMaxLines = 1 << 16;
+
+float Unit()
+{
+    return static_cast<float>(std::rand()) / 2147483648.0f;
+}
+
+// Uniform in [-|o|, |o|].
+float Spread(float o)
+{
+    const float a = std::fabs(o);
+    return -a + 2.0f * a * Unit();
+}
+
+RwV3d Normal(const RwV3d& v)
+{
+    RwV3d out = v;
+    RwV3dNormalize(&out, &v);
+    return out;
+}
+
+RwV3d CameraPosition()
+{
+    RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
+    RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
+    return pFrame != nullptr ? RwFrameGetLTM(pFrame)->pos : RwV3d{0.0f, 0.0f, 0.0f};
+}
+
+} // namespace qel_line_detail
+
+using namespace qel_line_detail;
+
+void* CQelInstanceLineSystem::operator new(std::size_t size) noexcept
+{
+    return size > sizeof(CQelInstanceLineSystem) ? nullptr : CQelEffectSystemFreeList::Alloc(kQelEffectSystemLine);
+}
+
+void CQelInstanceLineSystem::operator delete(void* pObj)
+{
+    CQelEffectSystemFreeList::Free(kQelEffectSystemLine, pObj);
+}
+
+void CQelInstanceLineSystem::Init()
+{
+    CQelInstanceImVertexSystem::Init();
+    m_pResourceLineSystem = nullptr;
+    m_nLiveHead = m_nLiveCount = 0;
+    m_fEmitterTimer = 0.0f;
+    m_nRotateSeed = 0;
+}
+
+void CQelInstanceLineSystem::Delete()
+{
+    std::vector<SLineSystemVertex>().swap(m_vecLine);
+    m_nLiveHead = m_nLiveCount = 0;
+    CQelInstanceImVertexSystem::Delete();
+}
+
+int CQelInstanceLineSystem::Create(CQelInstanceEffect* pEffect, CQelResourceComponentSystem* pResource,
+                                   const RwMatrix& matWorld)
+{
+    if (pEffect == nullptr || pResource == nullptr)
+        return 0;
+    CQelInstanceImVertexSystem::Create(pEffect, pResource, matWorld);
+    m_pResourceLineSystem = static_cast<CQelResourceLineSystem*>(pResource);
+    const int nMax = std::clamp(m_pResourceLineSystem->m_EmitterStandard.nMaxLineCount, 0, kMaxLines);
+    m_vecVertex.assign(static_cast<std::size_t>(nMax) * 6, RwIm3DVertex{});
+    m_vecLine.assign(static_cast<std::size_t>(nMax), SLineSystemVertex{});
+    m_nMemoryUseSize = static_cast<int>(sizeof(*this) + static_cast<std::size_t>(nMax) *
+                                                            (6 * sizeof(RwIm3DVertex) + sizeof(SLineSystemVertex)));
+    m_pTexture = CreateTexture(m_pResourceLineSystem->m_strTextureName.c_str());
+    m_pCurrentTexture = m_pTexture;
+    if (m_pResourceLineSystem->m_uiDataFlags & kQelEffectFlagColor) {
+        const RwRGBAReal& c = m_pResourceLineSystem->m_EmitterPrtCol.prtStartCol;
+        auto byte = [](float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 255.0f)); };
+        SetVertexColor(RwRGBA{byte(c.red), byte(c.green), byte(c.blue), byte(c.alpha)});
+    }
+    m_nRotateSeed = std::rand();
+    return 1;
+}
+
+SLineSystemVertex& CQelInstanceLineSystem::LineAt(int k)
+{
+    return m_vecLine[static_cast<std::size_t>((m_nLiveHead + k) % static_cast<int>(m_vecLine.size()))];
+}
+
+const SLineSystemVertex& CQelInstanceLineSystem::GetLine(int k) const
+{
+    return m_vecLine[static_cast<std::size_t>((m_nLiveHead + k) % static_cast<int>(m_vecLine.size()))];
+}
+
+int CQelInstanceLineSystem::Update(float fElapsedTime)
+{
+    CQelInstanceImVertexSystem::Update(fElapsedTime);
+    if (m_pResourceLineSystem == nullptr)
+        return 0;
+    const CQelResourceLineSystem& r = *m_pResourceLineSystem;
+    m_fElapsedTime += fElapsedTime;
+    if (m_bWaitStart) {
+        if (!(m_fElapsedTime > r.m_fStartTime))
+            return 1;
+        m_bActive = m_bPlaying = 1;
+        m_bWaitStart = 0;
+        m_fElapsedTime = fElapsedTime;
+    }
+    if (m_bPlaying && !r.m_bEternity && m_fElapsedTime >= r.m_fLifeTime)
+        Stop();
+    if (m_bActive) {
+        UpdateVertices(fElapsedTime);
+        const float f = r.m_fLifeTime != 0.0f ? m_fElapsedTime / r.m_fLifeTime : 1.0f;
+        if (r.m_uiDataFlags & kQelEffectFlagColor)
+            UpdateColor(f);
+        if (r.m_uiDataFlags & kQelEffectFlagSize)
+            UpdateSize(f);
+        if (r.m_uiDataFlags & kQelEffectFlagMultiTexture)
+            UpdateMultiTexture(fElapsedTime);
+        if (r.m_uiDataFlags & kQelEffectFlagRotate)
+            UpdateRotate(f);
+    }
+    if ((m_bFinishing || !m_bPlaying) && m_nLiveCount == 0) {
+        m_bActive = 0;
+        return 0;
+    }
+    return m_bActive;
+}
+
+void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
+{
+    const SQelLineSystem& line = m_pResourceLineSystem->m_EmitterStandard;
+    m_fEmitterTimer += fElapsedTime;
+    if (m_fEmitterTimer >= line.fEmitterGap && m_bPlaying && !m_bFinishing) {
+        for (int i = 0; i < line.nEmitterCount; ++i)
+            CreateLine();
+        m_fEmitterTimer = 0.0f;
+    }
+    const RwV3d vCamera = CameraPosition();
+    int nDrawn = 0;
+    const int nLive = m_nLiveCount;
+    for (int k = 0; k < nLive; ++k) {
+        SLineSystemVertex& streak = LineAt(nDrawn);
+        streak.fLifeTime += fElapsedTime;
+        if (streak.fLifeTime >= line.fLineLifeTime) {
+            // The oldest leads: only the head ever expires.
+            m_nLiveHead = (m_nLiveHead + 1) % static_cast<int>(m_vecLine.size());
+            --m_nLiveCount;
+            continue;
+        }
+        const RwV3d vStep = rwV3dScale(streak.vDir, line.fVelocity * fElapsedTime);
+        streak.vEndPoint = rwV3dAdd(streak.vEndPoint, vStep);
+        RwV3d vSpan = rwV3dSub(streak.vEndPoint, streak.vStartPoint);
+        if (line.bMoveLine && RwV3dLength(&vSpan) >= streak.sizeLine.y)
+            streak.vStartPoint = rwV3dAdd(streak.vStartPoint, vStep);
+        if (line.bShake) {
+            const float lo = std::min(line.fShakeBias, 0.0f), hi = std::max(line.fShakeBias, 0.0f);
+            const float amount = line.fShakeBias != 0.0f ? lo + (hi - lo) * Unit() : 0.0f;
+            const RwV3d jitter = Normal(RwV3d{Spread(1.0f), Spread(1.0f), Spread(1.0f)});
+            streak.vEndPoint = rwV3dAdd(streak.vEndPoint, rwV3dScale(jitter, amount));
+        }
+        vSpan = rwV3dSub(streak.vEndPoint, streak.vStartPoint);
+        if (RwV3dLength(&vSpan) > 0.0f) {
+            const RwV3d vDir = Normal(vSpan);
+            RwV3d s1, s2;
+            if (line.bCameraAxis) {
+                s1 = Normal(rwV3dCross(rwV3dSub(vCamera, streak.vStartPoint), vDir));
+                s2 = Normal(rwV3dCross(rwV3dSub(vCamera, streak.vEndPoint), vDir));
+            } else {
+                const RwV3d vFrom = Normal(rwV3dSub(streak.vEndPoint, m_pResourceLineSystem->m_vPosition));
+                s1 = s2 = Normal(rwV3dCross(vFrom, vDir));
+            }
+            const RwV3d a = rwV3dScale(s1, streak.sizeLine.x * 0.5f);
+            const RwV3d b = rwV3dScale(s2, streak.sizeLine.x * 0.5f);
+            const RwV3d corners[6] = {rwV3dAdd(streak.vStartPoint, a), rwV3dAdd(streak.vEndPoint, b),
+                                      rwV3dSub(streak.vEndPoint, b),   rwV3dAdd(streak.vStartPoint, a),
+                                      rwV3dSub(streak.vEndPoint, b),   rwV3dSub(streak.vStartPoint, a)};
+            for (int v = 0; v < 6; ++v)
+                streak.imVertices[v].objVertex = corners[v];
+        }
+        std::copy(std::begin(streak.imVertices), std::end(streak.imVertices),
+                  m_vecVertex.begin() + static_cast<std::ptrdiff_t>(6 * nDrawn));
+        ++nDrawn;
+    }
+}
+
+void CQelInstanceLineSystem::CreateLine()
+{
+    const int nMax = static_cast<int>(m_vecLine.size());
+    if (m_nLiveCount >= nMax)
+        return;
+    const CQelResourceLineSystem& r = *m_pResourceLineSystem;
+    const SQelLineSystem& line = r.m_EmitterStandard;
+    const float theta = 2.0f * 3.14159265358979f * Unit();
+    RwV3d v{std::cos(theta), std::sin(theta), 0.0f};
+    RwV3d vDir;
+    if (r.m_uiDataFlags & kQelEffectFlagSphereEmit) {
+        RwMatrix turn;
+        RwMatrixRotate(&turn, &CQelPLGlobal::m_vYAxisV3, 360.0f * Unit(), CombineReplace);
+        RwV3d turned;
+        RwV3dTransformVector(&turned, &v, &turn);
+        v = Normal(turned);
+        vDir = v;
+        v = RwV3d{v.x * r.m_vEmitterSphereScale.x, v.y * r.m_vEmitterSphereScale.y, v.z * r.m_vEmitterSphereScale.z};
+    } else {
+        vDir = Normal(RwV3d{v.x * line.fEmitterConeSpread, v.y * line.fEmitterConeSpread, -1.0f});
+    }
+    SLineSystemVertex& streak = m_vecLine[static_cast<std::size_t>((m_nLiveHead + m_nLiveCount) % nMax)];
+    streak.vDir = vDir;
+    streak.vStartPoint = streak.vEndPoint = rwV3dScale(v, line.fEmitterRaduis);
+    if (line.fEmitterBias != 0.0f)
+        streak.vStartPoint = rwV3dAdd(streak.vStartPoint, rwV3dScale(vDir, Spread(line.fEmitterBias)));
+    static constexpr float kUV[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    const unsigned int uiColor = QelImVertexColor(m_Color);
+    for (int i = 0; i < 6; ++i) {
+        streak.imVertices[i] = RwIm3DVertex{};
+        streak.imVertices[i].objVertex = streak.vStartPoint;
+        streak.imVertices[i].u = kUV[i][0];
+        streak.imVertices[i].v = kUV[i][1];
+        streak.imVertices[i].color = uiColor;
+    }
+    streak.sizeLine = (r.m_uiDataFlags & kQelEffectFlagSize)
+                          ? RwV2d{r.m_EmitterPrtSize.prtStartSize.x, r.m_EmitterPrtSize.prtStartSize.y}
+                          : line.vLineSize;
+    streak.fLifeTime = 0.0f;
+    ++m_nLiveCount;
+}
+
+void CQelInstanceLineSystem::UpdateColor(float)
+{
+    const CQelResourceLineSystem& r = *m_pResourceLineSystem;
+    const float fLife = r.m_EmitterStandard.fLineLifeTime;
+    for (int k = 0; k < m_nLiveCount; ++k) {
+        SLineSystemVertex& streak = LineAt(k);
+        const float d = fLife != 0.0f ? streak.fLifeTime / fLife : 1.0f;
+        RwRGBA color = m_Color;
+        if (r.m_uiDataFlags & kQelEffectFlagMultiColor)
+            RebuildMultiColor(color, m_nRandomSeed, d, r.m_EmitterPrtCol, r.m_EmitterPrtMultiCol);
+        else
+            RebuildColor(color, m_nRandomSeed, d, r.m_EmitterPrtCol);
+        for (RwIm3DVertex& vertex : streak.imVertices)
+            vertex.color = QelImVertexColor(color);
+    }
+}
+
+void CQelInstanceLineSystem::UpdateSize(float)
+{
+    const CQelResourceLineSystem& r = *m_pResourceLineSystem;
+    const float fLife = r.m_EmitterStandard.fLineLifeTime;
+    for (int k = 0; k < m_nLiveCount; ++k) {
+        SLineSystemVertex& streak = LineAt(k);
+        const float d = fLife != 0.0f ? streak.fLifeTime / fLife : 1.0f;
+        RwV3d size = m_vSize;
+        if (r.m_uiDataFlags & kQelEffectFlagMultiSize)
+            RebuildMultiSize(size, m_nRandomSeed, d, r.m_EmitterPrtSize, r.m_EmitterPrtMultiSize);
+        else
+            RebuildSize(size, m_nRandomSeed, d, r.m_EmitterPrtSize);
+        streak.sizeLine = RwV2d{size.x, size.y};
+    }
+}
+
+void CQelInstanceLineSystem::UpdateRotate(float fDeltaTime)
+{
+    const CQelResourceLineSystem& r = *m_pResourceLineSystem;
+    RwV3d angles{0.0f, 0.0f, 0.0f};
+    if (r.m_uiDataFlags & kQelEffectFlagMultiRotate)
+        RebuildMultiRotate(angles, m_nRotateSeed, fDeltaTime, r.m_EmitterPrtRotate, r.m_EmitterPrtMultiRotate);
+    else
+        RebuildRotate(angles, m_nRotateSeed, fDeltaTime, r.m_EmitterPrtRotate);
+    RwMatrixRotate(&m_matRotate, &CQelPLGlobal::m_vXAxisV3, angles.x, CombineReplace);
+    RwMatrixRotate(&m_matRotate, &CQelPLGlobal::m_vYAxisV3, angles.y, CombinePostConcat);
+    RwMatrixRotate(&m_matRotate, &CQelPLGlobal::m_vZAxisV3, angles.z, CombinePostConcat);
+    SetWorldMatrix(m_matWorld);
+}
+
+int CQelInstanceLineSystem::Render()
+{
+    if (!m_bActive || !m_bVisible || m_pResourceLineSystem == nullptr || m_nLiveCount == 0)
+        return 1;
+    const bool bNoDepth = m_pResourceLineSystem->m_EmitterStandard.bZTest == 0;
+    if (bNoDepth)
+        RwRenderStateSet(rwRENDERSTATEZTESTENABLE, nullptr);
+    BeginRenderState(m_pResourceLineSystem);
+    if (RwIm3DTransform(m_vecVertex.data(), static_cast<uint32_t>(6 * m_nLiveCount), &m_matRender,
+                        rwIM3D_VERTEXXYZ | rwIM3D_VERTEXRGBA | rwIM3D_VERTEXUV) != nullptr) {
+        RwIm3DRenderPrimitive(rwPRIMTYPETRILIST);
+        RwIm3DEnd();
+    }
+    EndRenderState(m_pResourceLineSystem);
+    if (bNoDepth)
+        RwRenderStateSet(rwRENDERSTATEZTESTENABLE, reinterpret_cast<void*>(std::uintptr_t{1}));
+    return 1;
+}

@@ -1,0 +1,57 @@
+// CQelInstanceLineSystem: bursts of textured streaks that fly out from the
+// emitter, stretch to their length and face the camera until their life ends.
+#pragma once
+
+#include <vector>
+
+#include "engine/types/RwV2d.h"
+#include "presentation/effects/QelInstanceImVertexSystem.h"
+
+class CQelResourceLineSystem;
+
+// One streak: its two ends, its direction, its two triangles, its age and its width and length.
+struct SLineSystemVertex {
+    RwV3d vStartPoint{0.0f, 0.0f, 0.0f};
+    RwV3d vEndPoint{0.0f, 0.0f, 0.0f};
+    RwV3d vDir{0.0f, 0.0f, 1.0f};
+    RwIm3DVertex imVertices[6] = {};
+    float fLifeTime = 0.0f;
+    RwV2d sizeLine{0.0f, 0.0f};
+};
+
+class CQelInstanceLineSystem : public CQelInstanceImVertexSystem
+{
+public:
+    CQelInstanceLineSystem() { Init(); }
+    ~CQelInstanceLineSystem() override { Delete(); }
+
+    static void* operator new(std::size_t size) noexcept;
+    static void operator delete(void* pObj);
+
+    void Init() override;
+    void Reset() override { Delete(); }
+    void Delete() override;
+    int Create(CQelInstanceEffect* pEffect, CQelResourceComponentSystem* pResource, const RwMatrix& matWorld) override;
+    int Update(float fElapsedTime) override;
+    int Render() override;
+    void UpdateColor(float fDeltaTime) override;
+    void UpdateSize(float fDeltaTime) override;
+
+    int GetLiveLineCount() const { return m_nLiveCount; }
+    // The k-th live streak, oldest first.
+    const SLineSystemVertex& GetLine(int k) const;
+
+private:
+    void UpdateVertices(float fElapsedTime);
+    void UpdateRotate(float fDeltaTime);
+    void CreateLine();
+    SLineSystemVertex& LineAt(int k);
+
+    CQelResourceLineSystem* m_pResourceLineSystem = nullptr;
+    // The live streaks are a ring over the array, oldest at the head: they expire in the order they were made.
+    std::vector<SLineSystemVertex> m_vecLine;
+    int m_nLiveHead = 0;
+    int m_nLiveCount = 0;
+    float m_fEmitterTimer = 0.0f;
+    int m_nRotateSeed = 0;
+};

@@ -1,0 +1,129 @@
+#include "presentation/effects/QelResourceComponentSystem.h"
+
+#include <cstring>
+
+#include "engine/RwMatrixOps.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelRecordReader.h"
+#include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/QelResourceEffectBlocks.h"
+
+namespace qel_effect_record_detail {
+
+// Names are held in a buffer of 512 bytes by the tools that wrote them.
+constexpr std::uint32_t kMaxStoredText = 511;
+
+void BuildMatrix(RwMatrix& matrix, const RwV3d& vRotate, const RwV3d& vPosition)
+{
+    rwMatrixSetIdentity(&matrix);
+    RwMatrixRotate(&matrix, &CQelPLGlobal::m_vXAxisV3, vRotate.x, CombinePostConcat);
+    RwMatrixRotate(&matrix, &CQelPLGlobal::m_vYAxisV3, vRotate.y, CombinePostConcat);
+    RwMatrixRotate(&matrix, &CQelPLGlobal::m_vZAxisV3, vRotate.z, CombinePostConcat);
+    RwMatrixTranslate(&matrix, &vPosition, CombinePostConcat);
+}
+
+template <std::size_t N>
+void Terminate(char (&text)[N])
+{
+    text[N - 1] = '\0';
+}
+
+} // namespace qel_effect_record_detail
+
+using namespace qel_effect_record_detail;
+
+CQelResourceComponentSystem::CQelResourceComponentSystem(int nSystemType, const char* pName)
+    : m_nSystemType(nSystemType), m_strSystemName(pName != nullptr ? pName : "")
+{
+    rwMatrixSetIdentity(&m_matLocal);
+    rwMatrixSetIdentity(&m_matPath);
+}
+
+void CQelResourceComponentSystem::Destroy()
+{
+    m_MultiTexture.list.clear();
+}
+
+void CQelResourceComponentSystem::Load(CQelRecordReader& in, std::string& strText)
+{
+    const std::int32_t length = in.I32();
+    if (length <= 0)
+        return;
+    if (static_cast<std::uint32_t>(length) > kMaxStoredText) {
+        in.Fail();
+        return;
+    }
+    std::string read(static_cast<std::size_t>(length), '\0');
+    if (!in.Bytes(read.data(), length))
+        return;
+    read.resize(std::strlen(read.c_str()));
+    strText = read;
+}
+
+int CQelResourceComponentSystem::Load(FILE* pFile)
+{
+    CQelRecordReader in(pFile);
+    return Load(in);
+}
+
+int CQelResourceComponentSystem::Load(CQelRecordReader& in)
+{
+    m_uiDataFlags = in.U32();
+    m_bSubSystem = in.U32();
+    m_bEternity = in.U32();
+    m_fStartTime = in.F32();
+    m_fLifeTime = in.F32();
+    m_uiPathFlag = in.U32();
+    if (m_uiPathFlag == kQelEffectPathFlag) {
+        QelReadBlock(in, m_SplinePathAction);
+        Terminate(m_SplinePathAction.strName);
+    }
+    if (m_uiDataFlags & kQelEffectFlagEndAction) {
+        QelReadBlock(in, m_EndAction);
+        Terminate(m_EndAction.strName);
+    }
+    if (m_uiDataFlags & kQelEffectFlagMultiTexture) {
+        m_MultiTexture.fFirstDelay = in.F32();
+        m_MultiTexture.bLoop = in.U32();
+        // An entry takes at least its two times and its name's length.
+        const std::uint32_t count = in.Count(12);
+        m_MultiTexture.list.assign(count, SQelMultiTextureEntry{});
+        for (SQelMultiTextureEntry& entry : m_MultiTexture.list) {
+            entry.fTime = in.F32();
+            entry.fTimeBias = in.F32();
+            Load(in, entry.strTexture);
+        }
+    }
+    m_bAlphaBlend = in.U32();
+    if (m_bAlphaBlend == 0)
+        m_bAlphaBlend = 1;
+    m_nSrcBlend = in.U32();
+    m_nDestBlend = in.U32();
+    m_vPosition = in.Vec();
+    m_vRotate = in.Vec();
+    m_bGroundSnap = in.U32();
+    m_fGroundOffset = in.F32();
+    if (CQelResourceEffect::m_nVersion >= 18)
+        m_fBoundingSphereRadius = in.F32();
+    if (CQelResourceEffect::m_nVersion >= 101)
+        in.Skip(4);
+    BuildMatrix(m_matLocal, m_vRotate, m_vPosition);
+    BuildMatrix(m_matPath, m_SplinePathAction.vOffsetRotate, m_SplinePathAction.vOffsetPos);
+    return in.Ok() ? 1 : 0;
+}
+
+void CQelResourceComponentSystem::LoadTrail(CQelRecordReader& in, SQelPrtStdEmitterTrail& trail) const
+{
+    const unsigned int version = CQelResourceEffect::m_nVersion;
+    if (version < 6 || !(m_uiDataFlags & 0x4000))
+        return;
+    QelReadBlock(in, trail);
+    Terminate(trail.strTexture);
+    // Tools of that time wrote 1000 for a ring they sized to 100.
+    if (trail.nMaxEdgeCount == 1000)
+        trail.nMaxEdgeCount = 100;
+    if (version >= 103)
+        in.Skip(308);
+    else if (version == 102)
+        in.Skip(4);
+}

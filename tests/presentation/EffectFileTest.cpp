@@ -1,0 +1,248 @@
+// The effect files as the effect tools wrote them: every part's header and a
+// line burst's blocks across the versions that changed them, the paths and
+// their poses, damaged files; and the line burst an effect plays from them.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/effects/QelEffectSplinePath.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/QelInstanceLineSystem.h"
+#include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/QelResourceLineSystem.h"
+#include "tests/presentation/FigureWorld.h"
+#include "tests/support/TempFolder.h"
+#include "tools/property/EffectFileWriter.h"
+
+namespace {
+
+using vyr_property::Bytes;
+using vyr_property::CEffectFileWriter;
+using vyr_property::EffectLines;
+using vyr_property::EffectPart;
+using vyr_property::EffectPartHeader;
+using vyr_property::EffectPath;
+using vyr_property::EffectSpec;
+
+class EffectFile : public ::testing::Test
+{
+protected:
+    void TearDown() override { container.Destroy(); }
+    int Load(const Bytes& bytes)
+    {
+        const std::string path = (folder.Path() / "test.eff").string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return container.LoadEffect(path.c_str());
+    }
+    const CQelResourceEffect* Effect(const char* name)
+    {
+        return dynamic_cast<const CQelResourceEffect*>(container.GetProperty(PLENTITY_EFFECT, name));
+    }
+
+    TempFolder folder{"vyr_effect_file_"};
+    CQelPLPropertyContainer container;
+};
+
+EffectSpec Burst(std::uint32_t version, const char* name, std::uint32_t eternity)
+{
+    EffectPartHeader header;
+    header.eternity = eternity;
+    header.startTime = 0.25f;
+    header.lifeTime = 2.5f;
+    header.alphaBlend = 0;
+    header.destBlend = 6;
+    header.position = {1.0f, 2.0f, 3.0f};
+    header.boundingRadius = 7.0f;
+    header.endAction = "Sparks";
+    header.textures = {"spark_a", "spark_b"};
+    EffectLines lines;
+    lines.texture = "streak";
+    lines.speed = 12.0f;
+    lines.width = 0.5f;
+    lines.colour = true;
+    lines.startColour = {255, 128, 0, 255};
+    lines.sphere = true;
+    EffectSpec spec{name};
+    spec.parts.push_back(EffectPart{9, "sparks", CEffectFileWriter::Lines(version, header, lines)});
+    spec.sound = "hit.wav";
+    return spec;
+}
+
+TEST_F(EffectFile, ALineBurstReadsWholeInEveryVersionThatChangedItsRecord)
+{
+    struct Case {
+        std::uint32_t version;
+        float radius;   // stored from version 18 on
+        bool sphereRead; // version 3 stores its blocks whatever the flags
+    };
+    for (const Case& c : {Case{3, 5.0f, false}, Case{17, 5.0f, true}, Case{19, 7.0f, true}, Case{24, 7.0f, true},
+                          Case{103, 7.0f, true}}) {
+        container.Destroy();
+        ASSERT_EQ(Load(CEffectFileWriter::File(c.version, {}, {Burst(c.version, "hit", 0), EffectSpec{"after"}})), 1)
+            << c.version;
+        const CQelResourceEffect* effect = Effect("hit");
+        ASSERT_NE(effect, nullptr) << c.version;
+        ASSERT_EQ(effect->m_svResourceSystem.size(), 1u);
+        const auto* lines = dynamic_cast<const CQelResourceLineSystem*>(effect->GetResourceSystem("SPARKS"));
+        ASSERT_NE(lines, nullptr) << "found whatever the case of its name";
+        EXPECT_EQ(lines->GetSystemType(), RESOURCE_SYSTEMTYPE_LINE);
+        EXPECT_FLOAT_EQ(lines->m_fStartTime, 0.25f);
+        EXPECT_FLOAT_EQ(lines->m_fLifeTime, 2.5f);
+        EXPECT_EQ(lines->m_bAlphaBlend, 1u) << "a stored 0 blends all the same";
+        EXPECT_EQ(lines->m_nDestBlend, 6u);
+        EXPECT_FLOAT_EQ(lines->m_matLocal.pos.z, 3.0f);
+        EXPECT_FLOAT_EQ(lines->m_fBoundingSphereRadius, c.radius) << c.version;
+        EXPECT_STREQ(lines->m_EndAction.strName, "Sparks");
+        ASSERT_EQ(lines->m_MultiTexture.list.size(), 2u);
+        EXPECT_EQ(lines->m_MultiTexture.list[1].strTexture, "spark_b");
+        EXPECT_EQ(lines->m_strTextureName, "streak");
+        EXPECT_FLOAT_EQ(lines->m_EmitterPrtCol.prtStartCol.green, 128.0f);
+        EXPECT_FLOAT_EQ(lines->m_EmitterStandard.fVelocity, 12.0f);
+        EXPECT_FLOAT_EQ(lines->m_EmitterStandard.vLineSize.x, 0.5f);
+        EXPECT_STREQ(effect->m_EffectSound.chSoundFile, "hit.wav");
+        EXPECT_FLOAT_EQ(effect->m_EffectSound.fSoundPitchMax, 1.0f);
+        EXPECT_EQ(effect->IsAutoDelete(), 1) << "no part runs for ever";
+        EXPECT_NE(Effect("after"), nullptr) << "the next effect starts where this one ended, version " << c.version;
+    }
+}
+
+TEST_F(EffectFile, TheFirstOfANameWinsAndOneEternalPartKeepsAnEffectAlive)
+{
+    ASSERT_EQ(Load(CEffectFileWriter::File(24, {}, {Burst(24, "glow", 1), Burst(24, "glow", 0), Burst(24, "Glow", 0)})),
+              1);
+    ASSERT_NE(Effect("glow"), nullptr);
+    EXPECT_EQ(Effect("glow")->IsAutoDelete(), 0);
+    EXPECT_NE(Effect("Glow"), nullptr) << "effect names are told apart by case";
+}
+
+TEST_F(EffectFile, DamagedFilesStopWhereTheyCanNoLongerBeRead)
+{
+    EffectSpec unknown{"odd"};
+    unknown.parts.push_back(EffectPart{10, "nothing", CEffectFileWriter::Header(24, EffectPartHeader{})});
+    Bytes cut = CEffectFileWriter::File(24, {}, {Burst(24, "first", 0), Burst(24, "cut", 0)});
+    cut.resize(cut.size() - 30);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"a kind no file holds", CEffectFileWriter::File(24, {}, {Burst(24, "before", 0), unknown}), "before"},
+        {"a cut record", cut, "first"},
+        {"a path of negative frames", CEffectFileWriter::File(24, {EffectPath{"p", 2, 5, {}}}, {}), nullptr},
+    };
+    for (const Case& c : cases) {
+        container.Destroy();
+        EXPECT_EQ(Load(c.bytes), 0) << c.what;
+        if (c.kept != nullptr)
+            EXPECT_NE(Effect(c.kept), nullptr) << c.what << ": what was read before stays";
+    }
+}
+
+TEST(EffectSplinePath, APoseBetweenFramesAndAtTheEnds)
+{
+    TempFolder folder{"vyr_effect_path_"};
+    // 5 control points, 2 frames a segment: three frames at 0, 1 and 2 s.
+    EffectPath path{"swirl", 5, 2, {{0, 0, 0, 0.0f}, {2, 0, 0, 1.0f}, {2, 4, 0, 2.0f}}};
+    const Bytes bytes = CEffectFileWriter::File(24, {path}, {});
+    const std::string file = (folder.Path() / "path.eff").string();
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    CQelPLPropertyContainer container;
+    ASSERT_EQ(container.LoadEffect(file.c_str()), 1);
+    const auto* swirl = dynamic_cast<const CQelEffectSplinePath*>(container.GetProperty(EQelPLEntityType(10), "swirl"));
+    ASSERT_NE(swirl, nullptr);
+    ASSERT_EQ(swirl->GetFrames().size(), 3u);
+    RwMatrix pose;
+    swirl->FrameAnimation(0.5f, pose, 0, 1, 1.0f);
+    EXPECT_FLOAT_EQ(pose.pos.x, 1.0f);
+    swirl->FrameAnimation(1.5f, pose, 0, 1, 2.0f);
+    EXPECT_FLOAT_EQ(pose.pos.x, 4.0f) << "scaled";
+    EXPECT_FLOAT_EQ(pose.pos.y, 4.0f);
+    swirl->FrameAnimation(9.0f, pose, 0, 1, 1.0f);
+    EXPECT_FLOAT_EQ(pose.pos.y, 4.0f) << "past the end: the last frame";
+    swirl->FrameAnimation(2.0f, pose, 1, 1, 1.0f);
+    EXPECT_FLOAT_EQ(pose.pos.x, 0.0f) << "looping at the end is the start";
+    container.Destroy();
+}
+
+// A burst an effect plays from its definition, on the figure world's engine for the pools.
+class LineBurst : public FigureWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        FigureWorldTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_EQ(CQelEffectSystemFreeList::Create(), 1);
+    }
+    void TearDown() override
+    {
+        if (!world.Started())
+            return;
+        effect.Destroy();
+        CQelEffectSystemFreeList::Destroy();
+        FigureWorldTest::TearDown();
+    }
+    CQelInstanceLineSystem* Play(int maxLines, float partLife)
+    {
+        definition = std::make_unique<CQelResourceEffect>("burst");
+        auto part = std::make_unique<CQelResourceLineSystem>("lines");
+        part->m_bEternity = 0;
+        part->m_fLifeTime = partLife;
+        part->m_EmitterStandard.nMaxLineCount = maxLines;
+        part->m_EmitterStandard.fEmitterGap = 0.0f;
+        part->m_EmitterStandard.fLineLifeTime = 0.5f;
+        part->m_EmitterStandard.fVelocity = 10.0f;
+        part->m_EmitterStandard.vLineSize = RwV2d{0.2f, 1.0f};
+        part->m_EmitterStandard.fEmitterConeSpread = 0.0f;
+        definition->AddResourceSystem(std::move(part));
+        effect.SetProperty(definition.get());
+        return effect.GetSystems().empty() ? nullptr : static_cast<CQelInstanceLineSystem*>(effect.GetSystems()[0]);
+    }
+
+    std::unique_ptr<CQelResourceEffect> definition;
+    CQelInstanceEffect effect;
+};
+
+TEST_F(LineBurst, StreaksFlyStretchAndDieAndTheEffectEndsAfterTheLast)
+{
+    CQelInstanceLineSystem* lines = Play(3, 0.35f);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(effect.IsAutoDelete(), 1);
+    EXPECT_EQ(effect.Update(0.1f), 1);
+    ASSERT_EQ(lines->GetLiveLineCount(), 1);
+    // A cone without spread sends streaks straight down the emitter's -z.
+    const SLineSystemVertex& first = lines->GetLine(0);
+    EXPECT_NEAR(first.vDir.z, -1.0f, 1e-5f);
+    EXPECT_NEAR(first.vEndPoint.z, -1.0f, 1e-4f) << "10 units a second for 0.1 s";
+    EXPECT_NEAR(first.vStartPoint.z, -1.0f, 1e-4f) << "at its length the tail follows";
+    EXPECT_EQ(effect.Update(0.1f), 1);
+    EXPECT_EQ(effect.Update(0.1f), 1);
+    EXPECT_EQ(lines->GetLiveLineCount(), 3) << "one a step";
+    EXPECT_EQ(effect.Update(0.1f), 1);
+    EXPECT_EQ(lines->GetLiveLineCount(), 3) << "the most it holds, and the part's life is over";
+    EXPECT_FALSE(lines->IsPlaying());
+    int steps = 0;
+    while (effect.Update(0.1f) != 0)
+        ASSERT_LT(++steps, 20);
+    EXPECT_EQ(lines->GetLiveLineCount(), 0) << "the effect ends once its last streak has";
+}
+
+TEST_F(LineBurst, ABurstOfNoLinesNeverEmits)
+{
+    CQelInstanceLineSystem* lines = Play(0, 0.3f);
+    ASSERT_NE(lines, nullptr);
+    effect.Update(0.1f);
+    EXPECT_EQ(lines->GetLiveLineCount(), 0);
+    EXPECT_EQ(lines->Render(), 1);
+}
+
+} // namespace

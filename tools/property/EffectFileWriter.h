@@ -1,0 +1,89 @@
+// Writes effect files as the effect tools did: spline paths with their baked
+// frames, and effects as their parts' records (the header every part shares,
+// then its kind's blocks) with the sound and sphere trailer of the version.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vyr_property {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct EffectPath {
+    std::string name;
+    int controlPoints = 4;
+    int framesPerSegment = 0;
+    // Position x, y, z and time of each baked frame ((controlPoints - 4) * framesPerSegment + 1 of them).
+    std::vector<std::array<float, 4>> frames{{0.0f, 0.0f, 0.0f, 0.0f}};
+};
+
+// The header every part starts with.
+struct EffectPartHeader {
+    std::uint32_t dataFlags = 0;
+    std::uint32_t subSystem = 0;
+    std::uint32_t eternity = 0;
+    float startTime = 0.0f;
+    float lifeTime = 1.0f;
+    std::uint32_t alphaBlend = 1;
+    std::uint32_t srcBlend = 5;
+    std::uint32_t destBlend = 2;
+    std::array<float, 3> position{};
+    std::array<float, 3> rotate{};
+    std::uint32_t groundSnap = 0;
+    float groundOffset = 0.0f;
+    float boundingRadius = 5.0f;
+    // Written when set: a spline path to follow, the part an end phase links, a texture sequence.
+    std::string pathName;
+    std::string endAction;
+    std::vector<std::string> textures;
+};
+
+struct EffectPart {
+    std::int32_t type = 9;
+    std::string name;
+    Bytes record; // the header and the kind's blocks
+};
+
+struct EffectSpec {
+    std::string name;
+    std::vector<EffectPart> parts;
+    std::string sound; // the first of the four sound files
+    std::int32_t useSphere = 0;
+    float sphereRadius = 5.0f;
+};
+
+// A burst of streaks: the line kind's settings.
+struct EffectLines {
+    std::string texture;
+    float lineLife = 1.0f;
+    std::int32_t maxLines = 100;
+    std::int32_t perEmission = 1;
+    float gap = 0.03f;
+    float radius = 0.0f;
+    float startBias = 0.0f;
+    float spread = 1.0f;
+    float width = 0.2f, length = 10.0f;
+    float speed = 50.0f;
+    std::int32_t cameraFacing = 1;
+    // Start and end colours (0 to 255 per channel), written when set.
+    bool colour = false;
+    std::array<float, 4> startColour{255, 255, 255, 255}, endColour{255, 255, 255, 255};
+    bool sphere = false;
+};
+
+class CEffectFileWriter
+{
+public:
+    static Bytes File(std::uint32_t version, const std::vector<EffectPath>& paths, const std::vector<EffectSpec>& effects,
+                      const std::string& word = "effect");
+    // The shared header as the version stores it.
+    static Bytes Header(std::uint32_t version, const EffectPartHeader& header);
+    // A line record: the header (its flags set for the blocks written), the vertex part and the line block.
+    static Bytes Lines(std::uint32_t version, EffectPartHeader header, const EffectLines& lines);
+    static void PutString(Bytes& out, const std::string& text);
+};
+
+} // namespace vyr_property
