@@ -1,6 +1,11 @@
 // The post-effect camera over the main camera.
 #include "presentation/effects/CQelPostEffectCamera.h"
 
+#include <algorithm>
+
+#include "engine/RwRenderState.h"
+#include "presentation/effects/QelInstancePostEffectSystem.h"
+
 CQelPostEffectCamera::CQelPostEffectCamera()
 {
     m_pInstance = this;
@@ -33,4 +38,34 @@ void CQelPostEffectCamera::GetScreenSize(float& width, float& height) const
 {
     width = static_cast<float>(m_iScreenWidth);
     height = static_cast<float>(m_iScreenHeight);
+}
+
+RwCamera* CQelPostEffectCamera::MainCameraBeginUpdate(float fElapsed)
+{
+    RwCamera* pCamera = CQelCamera::MainCameraBeginUpdate(fElapsed);
+    if (pCamera == nullptr || m_vecPostEffectSystem.empty())
+        return pCamera;
+    RwRenderStateSet(rwRENDERSTATEZTESTENABLE, nullptr);
+    RwRenderStateSet(rwRENDERSTATEZWRITEENABLE, nullptr);
+    // A system may end its effect while it draws: the walk runs over a copy.
+    const std::vector<CQelInstancePostEffectSystem*> systems = m_vecPostEffectSystem;
+    for (CQelInstancePostEffectSystem* pSystem : systems)
+        if (pSystem->IsActive())
+            pSystem->RenderPostEffect();
+    RwRenderStateSet(rwRENDERSTATEZTESTENABLE, reinterpret_cast<void*>(std::uintptr_t{1}));
+    RwRenderStateSet(rwRENDERSTATEZWRITEENABLE, reinterpret_cast<void*>(std::uintptr_t{1}));
+    return pCamera;
+}
+
+void CQelPostEffectCamera::AttachPostEffectSystem(CQelInstancePostEffectSystem* pSystem)
+{
+    if (pSystem != nullptr)
+        m_vecPostEffectSystem.push_back(pSystem);
+}
+
+void CQelPostEffectCamera::DetachPostEffectSystem(CQelInstancePostEffectSystem* pSystem)
+{
+    if (pSystem != nullptr)
+        m_vecPostEffectSystem.erase(std::remove(m_vecPostEffectSystem.begin(), m_vecPostEffectSystem.end(), pSystem),
+                                    m_vecPostEffectSystem.end());
 }

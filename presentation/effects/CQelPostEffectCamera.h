@@ -5,6 +5,9 @@
 #include "presentation/core/CQelCamera.h"
 
 #include <cstdint>
+#include <vector>
+
+class CQelInstancePostEffectSystem;
 
 class CQelPostEffectCamera : public CQelCamera
 {
@@ -22,6 +25,11 @@ public:
     void SetEnableBlur(int enable, float) override { m_bEnableBlur = enable; }
 
     void GetScreenSize(float& width, float& height) const;
+    // The screen's own effects: drawn over the scene, in the order they came, while active.
+    RwCamera* MainCameraBeginUpdate(float fElapsed) override;
+    void AttachPostEffectSystem(CQelInstancePostEffectSystem* pSystem);
+    void DetachPostEffectSystem(CQelInstancePostEffectSystem* pSystem);
+    const std::vector<CQelInstancePostEffectSystem*>& GetPostEffectSystems() const { return m_vecPostEffectSystem; }
 
 private:
     static inline CQelPostEffectCamera* m_pInstance = nullptr;
@@ -29,4 +37,5 @@ private:
     std::int32_t m_iScreenWidth = 128;
     std::int32_t m_iScreenHeight = 128;
     std::int32_t m_bEnableBlur = 0;
+    std::vector<CQelInstancePostEffectSystem*> m_vecPostEffectSystem;
 };

@@ -40,7 +40,8 @@ bool CQelEffectSplinePath::Load(CQelRecordReader& in)
     const std::int64_t frames = (static_cast<std::int64_t>(m_nControlCount) - 4) * m_nFramesPerSegment + 1;
     // Counts the file cannot hold leave nothing further readable.
     const std::int64_t frameSize = static_cast<std::int64_t>(sizeof(SQelSplineFrame));
-    if (m_nControlCount < 0 || m_nFramesPerSegment < 0 || frames < 0 || frames > in.Left() / frameSize ||
+    // Fewer than four control points make no spline to follow.
+    if (m_nControlCount < 4 || m_nFramesPerSegment < 0 || frames > in.Left() / frameSize ||
         static_cast<std::int64_t>(m_nControlCount) * kControlPointSize + frames * frameSize > in.Left()) {
         in.Fail();
         return false;
@@ -59,8 +60,9 @@ void CQelEffectSplinePath::FrameAnimation(float fTime, RwMatrix& matrix, int bLo
         return;
     const float fEnd = m_vecFrame.back().fTime;
     float t = fTime;
-    if (bLoop && fEnd > 0.0f)
-        t = std::fmod(t, fEnd);
+    // A path over no time loops on its first frame.
+    if (bLoop)
+        t = fEnd > 0.0f ? std::fmod(t, fEnd) : 0.0f;
     // The frames around t: the first twice before it begins, the last twice at its end.
     std::size_t next = 0;
     while (next < m_vecFrame.size() && !(m_vecFrame[next].fTime > t))
@@ -68,7 +70,7 @@ void CQelEffectSplinePath::FrameAnimation(float fTime, RwMatrix& matrix, int bLo
     const SQelSplineFrame& to = next < m_vecFrame.size() ? m_vecFrame[next] : m_vecFrame.back();
     const SQelSplineFrame& from = next == 0 ? to : m_vecFrame[next - 1];
     const float span = to.fTime - from.fTime;
-    const float weight = span != 0.0f ? (t - from.fTime) / span : 0.0f;
+    const float weight = span > 0.0f ? (t - from.fTime) / span : 0.0f;
     if (bUseRotate && !(t > fEnd))
         SetRotation(matrix, span != 0.0f ? RtQuatSlerp(from.quat, to.quat, weight) : from.quat);
     RwV3d vPos = m_vecFrame.back().vPos;

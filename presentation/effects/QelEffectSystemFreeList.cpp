@@ -7,6 +7,7 @@
 #include "engine/memory/RwMemory.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
+#include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelInstanceTraceSystem.h"
 
 namespace qel_effect_pool_detail {
@@ -22,6 +23,8 @@ struct SPool {
 };
 
 const SPool kPools[] = {
+    {kQelEffectSystemPostEffect, &CQelEffectSystemFreeList::m_pPostEffectSystemFreeList,
+     static_cast<int>(sizeof(CQelInstancePostEffectSystem)), 10, "PostEffect system failed to allocate free list"},
     {kQelEffectSystemTrace, &CQelEffectSystemFreeList::m_pTraceSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceTraceSystem)), 10, "Trace System failed to allocate free list"},
     {kQelEffectSystemLine, &CQelEffectSystemFreeList::m_pLineSystemFreeList,
@@ -40,6 +43,7 @@ RwFreeList** ListOf(int nType)
 
 using namespace qel_effect_pool_detail;
 
+RwFreeList* CQelEffectSystemFreeList::m_pPostEffectSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pTraceSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pLineSystemFreeList = nullptr;
 std::string CQelEffectSystemFreeList::m_strClumpTexturePath;
@@ -93,6 +97,7 @@ void CQelEffectSystemFreeList::Free(int nType, void* pMemory)
 CQelInstanceComponentSystem* CQelEffectSystemFreeList::CreateSystem(int nType)
 {
     switch (nType) {
+    case kQelEffectSystemPostEffect: return new CQelInstancePostEffectSystem();
     case kQelEffectSystemTrace: return new CQelInstanceTraceSystem();
     case kQelEffectSystemLine: return new CQelInstanceLineSystem();
     default: RWS_ASSERT(false, "!\"default\" Failed"); return nullptr;

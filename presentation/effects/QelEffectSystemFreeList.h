@@ -14,9 +14,13 @@ class CQelInstanceComponentSystem;
 
 // Pool and component-system type ids.
 enum : int {
+    kQelEffectSystemPostEffect = 7,
     kQelEffectSystemTrace = 8,
     kQelEffectSystemLine = 9,
 };
+
+// The most vertices one system draws: the larger of the layer's vertex pools.
+constexpr int kQelEffectMaxVertices = 5120;
 
 class CQelEffectSystemFreeList
 {
@@ -32,6 +36,7 @@ public:
     // A texture of the effect folders, filtered linearly, or null.
     static RwTexture* FindTexture(const char* pName);
 
+    static RwFreeList* m_pPostEffectSystemFreeList;
     static RwFreeList* m_pTraceSystemFreeList;
     static RwFreeList* m_pLineSystemFreeList;
     static std::string m_strClumpTexturePath;

@@ -4,6 +4,7 @@
 // weapon trace, is placed by its world and attach matrices alone.
 #include "presentation/effects/QelInstanceComponentSystem.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -35,10 +36,10 @@ RwRGBAReal Biased(const RwRGBAReal& value, const RwRGBAReal& bias, float r)
                       value.alpha + bias.alpha * r};
 }
 
-// A channel kept modulo 256, as a byte store keeps it.
+// A channel clamped to a byte: a colour a little past white stays white.
 unsigned char Channel(float value)
 {
-    return static_cast<unsigned char>(static_cast<std::int64_t>(value) & 0xFF);
+    return static_cast<unsigned char>(std::clamp(value, 0.0f, 255.0f));
 }
 
 RwRGBA ToColor(const RwRGBAReal& from, const RwRGBAReal& to, float t)
@@ -74,7 +75,8 @@ void Segment(const std::vector<Key>& keys, float t, const Value& start, const Va
         from = get(keys.back());
         t0 = keys.back().time;
     }
-    at = t1 != t0 ? (t - t0) / (t1 - t0) : 0.0f;
+    // Keys of one time leave no span to cross: the later value holds.
+    at = t1 > t0 ? (t - t0) / (t1 - t0) : 1.0f;
 }
 
 // A 3-D value along a key list, each key and end taken with its bias.
@@ -212,8 +214,11 @@ unsigned char CQelInstanceComponentSystem::UpdateFinishAlpha(unsigned char byAlp
 {
     if (byAlpha == 0)
         return 0;
+    // A fade over no time ends at once.
+    if (!(fFinishTime > 0.0f))
+        return byAlpha;
     const int nStep = static_cast<int>(static_cast<float>(byAlpha) / 255.0f * fElapsedTime / fFinishTime + 0.5f);
-    return static_cast<unsigned char>(nStep < 1 ? 1 : nStep);
+    return static_cast<unsigned char>(std::clamp(nStep, 1, static_cast<int>(byAlpha)));
 }
 
 RwV3d CQelInstanceComponentSystem::UpdateFinishSize(const RwV3d& vSize, float fElapsedTime, float fFinishTime)
@@ -231,7 +236,7 @@ RwTexture* CQelInstanceComponentSystem::CreateTexture(const char* pName)
     return pName != nullptr && pName[0] != '\0' ? CQelEffectSystemFreeList::FindTexture(pName) : nullptr;
 }
 
-void CQelInstanceComponentSystem::CreateMultiTextures(const RpPrtAdvEmtPrtMultiTextures& multiTextures)
+void CQelInstanceComponentSystem::CreateMultiTextures(const SQelEffectMultiTextures& multiTextures)
 {
     if (multiTextures.list.empty()) {
         RWS_ASSERT(false, "[ASSERT] pEmitterMultiTextures->numTextures Failed");
@@ -246,7 +251,7 @@ int CQelInstanceComponentSystem::UpdateMultiTexture(float fElapsedTime)
 {
     if (m_pResource == nullptr || m_ppMultiTexture.empty())
         return 0;
-    const RpPrtAdvEmtPrtMultiTextures& sequence = m_pResource->m_MultiTexture;
+    const SQelEffectMultiTextures& sequence = m_pResource->m_MultiTexture;
     if (sequence.list.size() != m_ppMultiTexture.size())
         return 0;
     m_fMultiTextureTime += fElapsedTime;
@@ -302,7 +307,7 @@ void CQelInstanceComponentSystem::RebuildRotate(RwV3d& rotate, int nSeed, float 
 }
 
 void CQelInstanceComponentSystem::RebuildMultiColor(RwRGBA& color, int nSeed, float t, const SQelEffectColor& block,
-                                                    const RpPrtAdvEmtPrtMultiColor& keys)
+                                                    const SQelEffectMultiColor& keys)
 {
     if (keys.list.empty()) {
         RebuildColor(color, nSeed, t, block);

@@ -15,7 +15,7 @@ struct RwTexture;
 class CQelInstanceEffect;
 class CQelPLAttach;
 class CQelResourceComponentSystem;
-struct RpPrtAdvEmtPrtMultiTextures;
+struct SQelEffectMultiTextures;
 
 class CQelInstanceComponentSystem
 {
@@ -54,7 +54,7 @@ public:
 
     // A texture of the effect folders by name, or null for none.
     RwTexture* CreateTexture(const char* pName);
-    void CreateMultiTextures(const RpPrtAdvEmtPrtMultiTextures& multiTextures);
+    void CreateMultiTextures(const SQelEffectMultiTextures& multiTextures);
     // True when the texture in use changed.
     int UpdateMultiTexture(float fElapsedTime);
 
@@ -65,7 +65,7 @@ public:
     static void RebuildSize(RwV3d& size, int nSeed, float t, const SQelPrtStdEmitterPrtSize& block);
     static void RebuildRotate(RwV3d& rotate, int nSeed, float t, const SQelPrtStdEmitterPrtRotate& block);
     static void RebuildMultiColor(RwRGBA& color, int nSeed, float t, const SQelEffectColor& block,
-                                  const RpPrtAdvEmtPrtMultiColor& keys);
+                                  const SQelEffectMultiColor& keys);
     static void RebuildMultiSize(RwV3d& size, int nSeed, float t, const SQelPrtStdEmitterPrtSize& block,
                                  const SQelAdvMultiSizeEmitter& keys);
     static void RebuildMultiRotate(RwV3d& rotate, int nSeed, float t, const SQelPrtStdEmitterPrtRotate& block,

@@ -15,7 +15,10 @@
 #include "presentation/core/QelRecordWriter.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceComponentSystem.h"
+#include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
+
+#include <algorithm>
 
 #include <strings.h>
 
@@ -60,12 +63,15 @@ int CQelInstanceEffect::SetProperty(const CQelPLProperty* pProperty)
     if (m_pResourceEffect->m_EffectBoundingSphere.bUseBoundingSphere) {
         m_EffectSphere.radius = m_pResourceEffect->m_EffectBoundingSphere.fRadius;
     } else {
+        // The sphere holds every system's, not only the last one's.
+        m_EffectSphere.radius = 0.0f;
         for (CQelInstanceComponentSystem* pSystem : m_svSystem)
             if (const RwSphere* pSphere = pSystem->GetBoundingSphere()) {
                 const RwV3d vTo = rwV3dSub(pSphere->center, m_EffectSphere.center);
-                m_EffectSphere.radius = RwV3dLength(&vTo) + pSphere->radius;
+                m_EffectSphere.radius = std::max(m_EffectSphere.radius, RwV3dLength(&vTo) + pSphere->radius);
             }
     }
+    m_fBaseRadius = m_EffectSphere.radius;
     return 1;
 }
 
@@ -75,7 +81,7 @@ void CQelInstanceEffect::CreateSystem(const CQelResourceEffect* pResourceEffect,
         if (pRecord->m_bSubSystem)
             continue;
         // Kinds whose instances are not built make none, without the pool's complaint.
-        if (pRecord->GetSystemType() != RESOURCE_SYSTEMTYPE_LINE)
+        if (pRecord->GetSystemType() != RESOURCE_SYSTEMTYPE_LINE && pRecord->GetSystemType() != RESOURCE_SYSTEMTYPE_POSTEFFECT)
             continue;
         CQelInstanceComponentSystem* pSystem = CQelEffectSystemFreeList::CreateSystem(pRecord->GetSystemType());
         if (pSystem == nullptr) {
@@ -200,7 +206,8 @@ void CQelInstanceEffect::SetRotate(float fX, float fY, float fZ)
 void CQelInstanceEffect::SetScale(float fScale)
 {
     m_vEffectScale = RwV3d{fScale, fScale, fScale};
-    m_EffectSphere.radius *= fScale;
+    // Scaled from the definition's own size, so that scaling twice does not compound.
+    m_EffectSphere.radius = m_fBaseRadius * fScale;
     if (m_bApplyScale)
         for (CQelInstanceComponentSystem* pSystem : m_svSystem)
             pSystem->SetScale(fScale);
@@ -221,6 +228,14 @@ void CQelInstanceEffect::SetVisible(int bVisible)
 {
     m_bEffectVisible = bVisible;
     CQelPLAttach::SetVisible(bVisible);
+}
+
+void CQelInstanceEffect::SetPostEffect_CenterFixEnable(int bEnable)
+{
+    for (CQelInstanceComponentSystem* pSystem : m_svSystem)
+        if (pSystem->GetResource() != nullptr &&
+            pSystem->GetResource()->GetSystemType() == RESOURCE_SYSTEMTYPE_POSTEFFECT)
+            static_cast<CQelInstancePostEffectSystem*>(pSystem)->SetCenterFixEnable(bEnable);
 }
 
 void CQelInstanceEffect::SetAttachParent(CQelPLAttach* pParent)

@@ -56,6 +56,8 @@ public:
     void AddComponentSystem(CQelInstanceComponentSystem* pSystem);
     const std::vector<CQelInstanceComponentSystem*>& GetSystems() const { return m_svSystem; }
     void SetApplyScale(int bApplyScale) { m_bApplyScale = bApplyScale; }
+    // Pins or frees the screen centre of every post-effect part.
+    void SetPostEffect_CenterFixEnable(int bEnable);
     int GetApplyScale() const { return m_bApplyScale; }
     // A speed below zero is refused (0).
     int SetPlayAnimSpeed(float fSpeed);
@@ -88,6 +90,7 @@ private:
     int m_bApplyScale = 1;
     float m_fPlayAnimSpeed = 1.0f;
     RwSphere m_EffectSphere{{0.0f, 0.0f, 0.0f}, 0.0f};
+    float m_fBaseRadius = 0.0f;
     float m_fHiddenTime = 0.0f;
     int m_bFinish = 0;
 };

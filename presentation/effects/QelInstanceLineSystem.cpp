@@ -17,8 +17,8 @@
 
 namespace qel_line_detail {
 
-// A record's count is not trusted to size memory beyond this many streaks.
-constexpr int kMaxLines = 1 << 16;
+// A record's count sizes memory: no more streaks than the vertex pool draws.
+constexpr int kMaxLines = kQelEffectMaxVertices / 6;
 
 float Unit()
 {

@@ -17,10 +17,6 @@
 
 namespace qel_trace_detail {
 
-// A model file's counts are not trusted to size memory: beyond this many
-// vertices a ribbon is not worth drawing.
-constexpr long long kMaxVertices = 1 << 20;
-
 RwIm3DVertex MakeVertex(const RwV3d& vPos, const RwRGBA& color)
 {
     RwIm3DVertex vertex{};
@@ -78,14 +74,13 @@ void CQelInstanceTraceSystem::Delete()
 
 void CQelInstanceTraceSystem::MakeStorage(int nVertexCount)
 {
+    // A model file's counts size memory: no more than the vertex pool, and a ring whose points fit it.
     SEventTrace& trace = *m_pEventTrace;
-    trace.nMaxEdgeCount = std::max(trace.nMaxEdgeCount, 0);
+    trace.nMaxEdgeCount = std::clamp(trace.nMaxEdgeCount, 0, kQelEffectMaxVertices / 2);
     trace.nSplinePointCount = std::max(trace.nSplinePointCount, 0);
-    const long long edges = trace.nMaxEdgeCount;
-    if (edges * std::max(trace.nSplinePointCount, 2) > kMaxVertices) {
-        trace.nMaxEdgeCount = 0;
-        nVertexCount = 0;
-    }
+    nVertexCount = std::min(nVertexCount, kQelEffectMaxVertices);
+    if (trace.nSplinePointCount >= 2)
+        trace.nMaxEdgeCount = std::min(trace.nMaxEdgeCount, nVertexCount / 2);
     m_vecVertex.assign(static_cast<std::size_t>(nVertexCount), RwIm3DVertex{});
     m_vecPoint.assign(static_cast<std::size_t>(trace.nMaxEdgeCount), SQelTracePoint{});
     m_vecControl.assign(static_cast<std::size_t>(trace.nMaxEdgeCount), SQelTracePoint{});
@@ -100,7 +95,7 @@ int CQelInstanceTraceSystem::Create(const SEventTrace* pEventTrace, CQelPLAttach
     m_pEventTrace = std::make_unique<SEventTrace>(*pEventTrace);
     const long long vertices = static_cast<long long>(std::max(pEventTrace->nSplinePointCount, 0)) *
                                std::max(pEventTrace->nMaxEdgeCount, 0);
-    MakeStorage(static_cast<int>(std::min(vertices, kMaxVertices)));
+    MakeStorage(static_cast<int>(std::min<long long>(vertices, kQelEffectMaxVertices)));
     m_pTexture = CreateTexture(m_pEventTrace->strTexture);
     m_pCurrentTexture = m_pTexture;
     SetEdgePoint(pAttach);

@@ -59,7 +59,7 @@ struct SQelMultiTextureEntry {
     std::string strTexture;
 };
 
-struct RpPrtAdvEmtPrtMultiTextures {
+struct SQelEffectMultiTextures {
     float fFirstDelay = 0.0f;
     std::uint32_t bLoop = 0;
     std::vector<SQelMultiTextureEntry> list;
@@ -94,7 +94,7 @@ public:
     std::uint32_t m_uiPathFlag = 0;
     SQelSplinePathAction m_SplinePathAction;
     SQelEndAction m_EndAction;
-    RpPrtAdvEmtPrtMultiTextures m_MultiTexture;
+    SQelEffectMultiTextures m_MultiTexture;
     std::uint32_t m_bAlphaBlend = 1;
     std::uint32_t m_nSrcBlend = 5;
     std::uint32_t m_nDestBlend = 2;

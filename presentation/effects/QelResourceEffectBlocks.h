@@ -67,7 +67,7 @@ struct SQelMultiVectorKey {
 };
 static_assert(sizeof(SQelMultiVectorKey) == 32);
 
-struct RpPrtAdvEmtPrtMultiColor {
+struct SQelEffectMultiColor {
     std::vector<SQelMultiColorKey> list;
 };
 struct SQelAdvMultiSizeEmitter {

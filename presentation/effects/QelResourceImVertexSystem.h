@@ -20,7 +20,7 @@ public:
     std::string m_strTextureName;
     SQelEffectColor m_EmitterPrtCol;
     SQelPrtStdEmitterPrtSize m_EmitterPrtSize;
-    RpPrtAdvEmtPrtMultiColor m_EmitterPrtMultiCol;
+    SQelEffectMultiColor m_EmitterPrtMultiCol;
     SQelAdvMultiSizeEmitter m_EmitterPrtMultiSize;
     SQelFinishBlock m_EmitterPrtFinish;
 };

@@ -27,7 +27,7 @@ public:
     SQelEffectColor m_EmitterPrtCol;
     SQelPrtStdEmitterPrtRotate m_EmitterPrtRotate;
     SQelPrtStdEmitterPrtSize m_EmitterPrtSize;
-    RpPrtAdvEmtPrtMultiColor m_EmitterPrtMultiCol;
+    SQelEffectMultiColor m_EmitterPrtMultiCol;
     SQelAdvMultiSizeEmitter m_EmitterPrtMultiSize;
     SQelAdvMultiRotateEmitter m_EmitterPrtMultiRotate;
     SQelFinishBlock m_EmitterPrtFinish;

@@ -26,7 +26,7 @@ int CQelResourceParticleSystem::Load(CQelRecordReader& in)
     if (flags & 0x4)
         QelReadBlock(in, m_EmitterPrtTexCoords);
     if (flags & 0x8)
-        QelReadBlock(in, m_EmitterPrtAnimFrame);
+        QelReadBlock(in, m_EmitterPrt2DRotate);
     if (flags & 0x10)
         QelReadBlock(in, m_EmitterPrtSize);
     if (flags & 0x40)

@@ -1,6 +1,6 @@
 // CQelResourceParticleSystem: an emitter of engine particles: its shape, the
 // engine's standard emitter settings as stored, and the optional blocks its
-// flags name: 0x2 colour, 0x4 texture coordinates, 0x8 animation frame, 0x10
+// flags name: 0x2 colour, 0x4 texture coordinates, 0x8 2-D rotation, 0x10
 // size, 0x40 matrix, 0x80 orbit point, 0x100 sub-emitter, 0x200, 0x400 and
 // 0x1000 their key lists, 0x4000 trail, 0x800000 depth bias, 0x02000000 spiral.
 #pragma once
@@ -66,13 +66,13 @@ public:
     std::array<unsigned char, 164> m_EmitterStandard{};
     SQelEffectColor m_EmitterPrtCol;
     std::array<float, 16> m_EmitterPrtTexCoords{};
-    std::array<float, 4> m_EmitterPrtAnimFrame{};
+    std::array<float, 4> m_EmitterPrt2DRotate{};
     std::array<float, 8> m_EmitterPrtSize{};
     std::array<unsigned char, 116> m_EmitterPrtMatrix{};
     std::array<float, 4> m_EmitterPrtSpiral{};
     RwV3d m_vOrbitPoint{0.0f, 0.0f, 0.0f};
     std::array<float, 4> m_EmitterPrtEmitter{};
-    RpPrtAdvEmtPrtMultiColor m_EmitterPrtMultiCol;
+    SQelEffectMultiColor m_EmitterPrtMultiCol;
     std::vector<SQelMultiColorKey> m_EmitterPrtMultiTexCoords;
     std::vector<SQelMultiSize2DKey> m_EmitterPrtMultiSize;
     SQelEmitterPointList m_EmitterPtList;

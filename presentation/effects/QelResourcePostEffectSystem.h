@@ -6,10 +6,11 @@
 #include "presentation/effects/QelResourceComponentSystem.h"
 #include "presentation/effects/QelResourceEffectBlocks.h"
 
+// Draw mode (0 wedges, else a fan over the screen), flashes per life, rim vertices, wedge radius in pixels.
 struct SQelPostEffectSystem {
     std::int32_t nPostEffectType = 0;
-    std::int32_t bDrawFullScreen = 1;
-    std::int32_t nLoopCount = 16;
+    std::int32_t nRepeatCount = 1;
+    std::int32_t nVertexCount = 16;
     float fRadius = 512.0f;
 };
 static_assert(sizeof(SQelPostEffectSystem) == 16);
@@ -30,5 +31,5 @@ public:
     SQelPostEffectSystem m_EmitterStandard;
     SQelEffectColor m_EmitterPrtCol;
     std::uint32_t m_uiMultiColorSetting[3] = {};
-    RpPrtAdvEmtPrtMultiColor m_EmitterPrtMultiCol;
+    SQelEffectMultiColor m_EmitterPrtMultiCol;
 };

@@ -12,7 +12,10 @@
 #include "presentation/effects/QelEffectSplinePath.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/CQelPostEffectCamera.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
+#include "presentation/effects/QelInstancePostEffectSystem.h"
+#include "presentation/effects/QelResourcePostEffectSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "presentation/effects/QelResourceLineSystem.h"
 #include "tests/presentation/FigureWorld.h"
@@ -236,6 +239,17 @@ TEST_F(LineBurst, StreaksFlyStretchAndDieAndTheEffectEndsAfterTheLast)
     EXPECT_EQ(lines->GetLiveLineCount(), 0) << "the effect ends once its last streak has";
 }
 
+TEST_F(LineBurst, ItsSphereHoldsItsSystemsAndScalesFromTheirSize)
+{
+    ASSERT_NE(Play(3, 1.0f), nullptr);
+    const RwSphere* sphere = effect.GetBoundingSphere();
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_FLOAT_EQ(sphere->radius, 5.0f) << "a part without a radius of its own counts 5";
+    effect.SetScale(2.0f);
+    effect.SetScale(3.0f);
+    EXPECT_FLOAT_EQ(effect.GetBoundingSphere()->radius, 15.0f) << "three times, not six";
+}
+
 TEST_F(LineBurst, ABurstOfNoLinesNeverEmits)
 {
     CQelInstanceLineSystem* lines = Play(0, 0.3f);
@@ -243,6 +257,46 @@ TEST_F(LineBurst, ABurstOfNoLinesNeverEmits)
     effect.Update(0.1f);
     EXPECT_EQ(lines->GetLiveLineCount(), 0);
     EXPECT_EQ(lines->Render(), 1);
+}
+
+TEST_F(LineBurst, AScreenFlashRisesAndFallsOverItsLifeAndCoversTheScreen)
+{
+    CQelPostEffectCamera camera;
+    RwRect screen{0, 0, 1600, 720};
+    camera.SetCameraSize(&screen);
+    definition = std::make_unique<CQelResourceEffect>("flash");
+    auto part = std::make_unique<CQelResourcePostEffectSystem>("fan");
+    part->m_bEternity = 0;
+    part->m_fLifeTime = 2.0f;
+    part->m_EmitterStandard.nPostEffectType = 1;
+    part->m_EmitterStandard.nRepeatCount = 1;
+    definition->AddResourceSystem(std::move(part));
+    effect.SetProperty(definition.get());
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* flash = static_cast<CQelInstancePostEffectSystem*>(effect.GetSystems()[0]);
+    EXPECT_TRUE(camera.GetPostEffectSystems().empty()) << "it joins the camera when it starts";
+    float alphaAtOne = -1.0f;
+    for (int step = 1; step <= 20; ++step) {
+        ASSERT_EQ(effect.Update(0.1f), step < 20 ? 1 : 0) << "step " << step;
+        if (step == 10)
+            alphaAtOne = flash->GetAlpha();
+        if (step == 1)
+            EXPECT_EQ(camera.GetPostEffectSystems().size(), 1u);
+    }
+    EXPECT_FLOAT_EQ(alphaAtOne, 255.0f) << "full at half its life";
+    EXPECT_FLOAT_EQ(flash->GetAlpha(), 0.0f) << "gone at its end";
+    // The fan's rim lies 100 pixels past the farthest corner from its centre.
+    const auto& vertices = flash->GetScreenVertices();
+    ASSERT_EQ(vertices.size(), 18u);
+    const float farthest = std::hypot(std::max(vertices[0].x, 1600.0f - vertices[0].x),
+                                      std::max(vertices[0].y, 720.0f - vertices[0].y));
+    for (std::size_t i = 1; i < vertices.size(); ++i)
+        EXPECT_NEAR(std::hypot(vertices[i].x - vertices[0].x, vertices[i].y - vertices[0].y), farthest + 100.0f,
+                    farthest * 0.5f)
+            << "rim vertex " << i;
+    EXPECT_EQ(vertices.back().x, vertices[1].x) << "the fan closes on its first rim vertex";
+    effect.Destroy();
+    EXPECT_TRUE(camera.GetPostEffectSystems().empty()) << "and leaves the camera with its effect";
 }
 
 } // namespace

@@ -145,14 +145,23 @@ TEST_F(TraceTrail, RecordsThatCanNeverDrawDrawNothing)
         int edges;
     };
     for (const Case& c : {Case{"one point per segment", 1, 500}, Case{"no points per segment", 0, 500},
-                          Case{"fewer than four edges kept", 10, 3}, Case{"a negative ring", 10, -5},
-                          Case{"a ring too large to hold", 1 << 16, 1 << 16}}) {
+                          Case{"fewer than four edges kept", 10, 3}, Case{"a negative ring", 10, -5}}) {
         delete trace;
         ASSERT_NE(Make(Record(0.0f, c.spline, c.edges)), nullptr) << c.what;
         for (int k = 1; k <= 12; ++k)
             Step(0.01f, k);
         EXPECT_EQ(trace->GetDrawnPointCount(), 0) << c.what;
     }
+}
+
+TEST_F(TraceTrail, ARingTooLargeForTheVertexPoolIsCutToFitIt)
+{
+    ASSERT_NE(Make(Record(0.0f, 1 << 16, 1 << 16)), nullptr);
+    EXPECT_EQ(trace->GetVertices().size(), 5120u);
+    for (int k = 1; k <= 4; ++k)
+        Step(0.01f, k);
+    EXPECT_EQ(trace->GetDrawnPointCount(), trace->GetEventTrace()->nMaxEdgeCount) << "the ring is full at once";
+    EXPECT_LE(2 * trace->GetDrawnPointCount(), 5120);
 }
 
 TEST_F(TraceTrail, PointsFadeByAgeAndTheTraceEndsWhenTheLastHasAgedOut)

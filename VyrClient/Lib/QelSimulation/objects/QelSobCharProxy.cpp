@@ -33,6 +33,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelTypeAnimData.h"
+#include "presentation/effects/QelInstanceEffect.h"
 #include "shared/maths/QelMath.h"
 #include "shared/tables/NPCTable.h"
 
@@ -576,7 +577,8 @@ void CQelSobCharProxy::SobPostEffectEventHandler(RWS::CMsg& msg)
     if (post->eTarget == 0) {
         CQelPLEntity* effect = bone[0] != '\0' ? CreatePLChildEffect(name, bone, post->v3dOffset, 0)
                                                : CreatePLChildEffect(name, post->v3dOffset, 0, 0);
-        (void)effect; // the centre-fix switch belongs to the post-effect entity, not built yet
+        if (auto* playing = dynamic_cast<CQelInstanceEffect*>(effect))
+            playing->SetPostEffect_CenterFixEnable(post->bCenterFixEnable);
         return;
     }
     if (post->eTarget != 1)
