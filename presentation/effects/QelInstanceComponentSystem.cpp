@@ -173,6 +173,23 @@ int CQelInstanceComponentSystem::Update(float fElapsedTime)
     return 1;
 }
 
+CQelInstanceComponentSystem::ELifeStep CQelInstanceComponentSystem::StepLifeCycle(float fElapsedTime)
+{
+    m_fElapsedTime += fElapsedTime;
+    ELifeStep step = LIFE_RUNNING;
+    if (m_bWaitStart) {
+        if (!(m_fElapsedTime > m_pResource->m_fStartTime))
+            return LIFE_WAITING;
+        m_bActive = m_bPlaying = 1;
+        m_bWaitStart = 0;
+        m_fElapsedTime = fElapsedTime;
+        step = LIFE_STARTED;
+    }
+    if (m_bPlaying && !m_pResource->m_bEternity && m_fElapsedTime >= m_pResource->m_fLifeTime)
+        Stop();
+    return step;
+}
+
 void CQelInstanceComponentSystem::SetWorldMatrix(const RwMatrix& matWorld)
 {
     m_matWorld = matWorld;

@@ -52,6 +52,10 @@ public:
     virtual unsigned char UpdateFinishAlpha(unsigned char byAlpha, float fElapsedTime, float fFinishTime);
     virtual RwV3d UpdateFinishSize(const RwV3d& vSize, float fElapsedTime, float fFinishTime);
 
+    // The life every drawn kind shares: the clock, the wait for the start time, the stop at the life's end.
+    enum ELifeStep { LIFE_WAITING, LIFE_STARTED, LIFE_RUNNING };
+    ELifeStep StepLifeCycle(float fElapsedTime);
+
     // A texture of the effect folders by name, or null for none.
     RwTexture* CreateTexture(const char* pName);
     void CreateMultiTextures(const SQelEffectMultiTextures& multiTextures);

@@ -115,16 +115,8 @@ int CQelInstanceLineSystem::Update(float fElapsedTime)
     if (m_pResourceLineSystem == nullptr)
         return 0;
     const CQelResourceLineSystem& r = *m_pResourceLineSystem;
-    m_fElapsedTime += fElapsedTime;
-    if (m_bWaitStart) {
-        if (!(m_fElapsedTime > r.m_fStartTime))
-            return 1;
-        m_bActive = m_bPlaying = 1;
-        m_bWaitStart = 0;
-        m_fElapsedTime = fElapsedTime;
-    }
-    if (m_bPlaying && !r.m_bEternity && m_fElapsedTime >= r.m_fLifeTime)
-        Stop();
+    if (StepLifeCycle(fElapsedTime) == LIFE_WAITING)
+        return 1;
     if (m_bActive) {
         UpdateVertices(fElapsedTime);
         const float f = r.m_fLifeTime != 0.0f ? m_fElapsedTime / r.m_fLifeTime : 1.0f;

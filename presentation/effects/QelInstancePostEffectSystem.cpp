@@ -163,19 +163,14 @@ int CQelInstancePostEffectSystem::Update(float fElapsedTime)
     if (m_pResourcePostEffect == nullptr)
         return 0;
     const CQelResourcePostEffectSystem& r = *m_pResourcePostEffect;
-    m_fElapsedTime += fElapsedTime;
-    if (m_bWaitStart) {
-        if (!(m_fElapsedTime > r.m_fStartTime))
-            return 1;
-        m_bActive = m_bPlaying = 1;
-        m_bWaitStart = 0;
-        m_fElapsedTime = fElapsedTime;
+    const ELifeStep step = StepLifeCycle(fElapsedTime);
+    if (step == LIFE_WAITING)
+        return 1;
+    if (step == LIFE_STARTED) {
         RebuildPostEffectVertex();
         if (CQelPostEffectCamera* pCamera = CQelPostEffectCamera::GetInstance())
             pCamera->AttachPostEffectSystem(this);
     }
-    if (m_bPlaying && !r.m_bEternity && m_fElapsedTime >= r.m_fLifeTime)
-        Stop();
     if (m_bActive) {
         UpdateVertex(fElapsedTime);
         if (r.m_uiDataFlags & kQelEffectFlagMultiTexture)
