@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/RwsDebugStream.h"
@@ -19,6 +20,7 @@
 #include "presentation/QelPLObjectProperty.h"
 #include "presentation/QelPLPlantProperty.h"
 #include "presentation/core/QelPLResoucePackManager.h"
+#include "presentation/core/QelRecordReader.h"
 #include "presentation/QelPLShoreLineProp.h"
 #include "presentation/QelPLSoundFieldProp.h"
 #include "presentation/QelPLSoundProp.h"
@@ -83,25 +85,17 @@ float parseReal(const std::string& text)
 
 using FileCloser = int (*)(FILE*);
 
-// Reads exactly count bytes.
-bool readExact(FILE* file, void* out, std::size_t count)
+// A stored name, up to the first zero byte; one of 512 bytes or more is refused.
+bool readEffectName(CQelRecordReader& in, std::string& name)
 {
-    return std::fread(out, 1, count, file) == count;
-}
-
-bool readInt(FILE* file, std::int32_t& value)
-{
-    return readExact(file, &value, 4);
-}
-
-// A name of the effect file: its length, then its bytes without a terminator.
-bool readEffectName(FILE* file, char (&name)[512])
-{
-    std::int32_t length = 0;
-    if (!readInt(file, length) || length < 0 || length > kMaxEffectName)
+    const std::int32_t length = in.I32();
+    if (!in.Ok() || length < 0 || length > kMaxEffectName)
         return false;
-    std::memset(name, 0, sizeof name);
-    return readExact(file, name, static_cast<std::size_t>(length));
+    name.assign(static_cast<std::size_t>(length), '\0');
+    if (!in.Bytes(name.data(), length))
+        return false;
+    name.resize(std::strlen(name.c_str()));
+    return true;
 }
 
 // A set's header: version, data folder and record count; then each record.
@@ -359,53 +353,71 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
     using UniqueFile = std::unique_ptr<FILE, FileCloser>;
     UniqueFile file(nullptr, std::fclose);
     _SPackResFileData where;
+    long size = -1;
     if (pFileName != nullptr && CQelPLResoucePackManager::GetInstance()->LoadObject(pFileName, &where)) {
         file.reset(qel_fopen(where.strPath.c_str(), "rb"));
         if (file && fseeko(file.get(), static_cast<off_t>(where.uiOffset), SEEK_SET) != 0)
             file.reset();
+        size = static_cast<long>(where.uiSize);
     }
-    if (!file && pFileName != nullptr)
+    if (!file && pFileName != nullptr) {
         file.reset(qel_fopen(pFileName, "rb"));
+        size = -1;
+    }
     if (!file) {
         RWS_WARNING(false, "couldnt open file: " << (pFileName ? pFileName : "NULL"));
         return 0;
     }
+    // The whole file at once: its records are read in steps of four bytes.
+    if (size < 0) {
+        const long at = std::ftell(file.get());
+        if (at < 0 || std::fseek(file.get(), 0, SEEK_END) != 0)
+            return 0;
+        size = std::ftell(file.get()) - at;
+        if (size < 0 || std::fseek(file.get(), at, SEEK_SET) != 0)
+            return 0;
+    }
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        return 0;
+    file.reset();
+    CQelRecordReader in(bytes.data(), bytes.size());
     char word[6];
-    if (!readExact(file.get(), word, 6))
+    if (!in.Bytes(word, 6))
         return 0;
     for (int i = 0; i < 6; ++i)
         if (std::tolower(static_cast<unsigned char>(word[i])) != "effect"[i])
             return 0;
-    std::uint32_t version = 0;
-    if (!readExact(file.get(), &version, 4) || version == 0 || version == 1)
+    const std::uint32_t version = in.U32();
+    if (!in.Ok() || version == 0 || version == 1)
         return 0;
     CQelResourceEffect::m_nVersion = version;
-    char name[512];
-    std::int32_t paths = 0;
-    if (!readInt(file.get(), paths) || paths < 0)
+    std::string name;
+    const std::int32_t paths = in.I32();
+    if (!in.Ok() || paths < 0)
         return 0;
     for (std::int32_t i = 0; i < paths; ++i) {
-        if (!readEffectName(file.get(), name))
+        if (!readEffectName(in, name))
             return 0;
-        auto path = std::make_unique<CQelEffectSplinePath>(name);
-        if (!path->Load(file.get()))
+        auto path = std::make_unique<CQelEffectSplinePath>(name.c_str());
+        if (!path->Load(in))
             return 0;
-        if (GetProperty(EQelPLEntityType(10), name) == nullptr)
+        if (GetProperty(EQelPLEntityType(10), name.c_str()) == nullptr)
             AddProp(EQelPLEntityType(10), path.release());
     }
-    std::int32_t effects = 0;
-    if (!readInt(file.get(), effects) || effects < 0)
+    const std::int32_t effects = in.I32();
+    if (!in.Ok() || effects < 0)
         return 0;
     for (std::int32_t i = 0; i < effects; ++i) {
-        if (!readEffectName(file.get(), name))
+        if (!readEffectName(in, name))
             return 0;
-        auto effect = std::make_unique<CQelResourceEffect>(name);
+        auto effect = std::make_unique<CQelResourceEffect>(name.c_str());
         // Its parts carry no length: past a damaged one nothing further can be read.
-        if (!effect->Load(file.get())) {
+        if (!effect->Load(in)) {
             RWS_WARNING(false, "damaged effect: " << name << " in " << pFileName);
             return 0;
         }
-        if (GetProperty(PLENTITY_EFFECT, name) == nullptr)
+        if (GetProperty(PLENTITY_EFFECT, name.c_str()) == nullptr)
             AddProp(PLENTITY_EFFECT, effect.release());
     }
     return 1;

@@ -15,11 +15,22 @@ CQelRecordReader::CQelRecordReader(FILE* pFile) : m_pFile(pFile)
     m_ok = m_ok && m_end >= m_at && std::fseek(m_pFile, m_at, SEEK_SET) == 0;
 }
 
+CQelRecordReader::CQelRecordReader(const void* pData, std::size_t size)
+    : m_pData(static_cast<const unsigned char*>(pData)), m_end(static_cast<long>(size))
+{
+    m_ok = pData != nullptr || size == 0;
+}
+
 bool CQelRecordReader::Bytes(void* pOut, std::int64_t n)
 {
     if (m_ok && n == 0)
         return true;
-    if (!m_ok || n < 0 || n > Left() ||
+    if (m_ok && m_pData != nullptr && n > 0 && n <= Left()) {
+        std::memcpy(pOut, m_pData + m_at, static_cast<std::size_t>(n));
+        m_at += static_cast<long>(n);
+        return true;
+    }
+    if (!m_ok || n < 0 || n > Left() || m_pFile == nullptr ||
         std::fread(pOut, 1, static_cast<std::size_t>(n), m_pFile) != static_cast<std::size_t>(n)) {
         m_ok = false;
         return false;
@@ -30,7 +41,8 @@ bool CQelRecordReader::Bytes(void* pOut, std::int64_t n)
 
 void CQelRecordReader::Skip(std::int64_t n)
 {
-    if (!m_ok || n < 0 || n > Left() || std::fseek(m_pFile, static_cast<long>(n), SEEK_CUR) != 0) {
+    if (!m_ok || n < 0 || n > Left() ||
+        (m_pData == nullptr && (m_pFile == nullptr || std::fseek(m_pFile, static_cast<long>(n), SEEK_CUR) != 0))) {
         m_ok = false;
         return;
     }

@@ -1,6 +1,7 @@
 // CQelRecordReader: reads or skips the little-endian values of a record from
-// a file's position; every length, count and size is checked against the
-// bytes the file still holds, and the first misfit fails the whole reader.
+// a file's position or a buffer of bytes; every length, count and size is
+// checked against the bytes still left, and the first misfit fails the
+// whole reader.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@ class CQelRecordReader
 {
 public:
     explicit CQelRecordReader(FILE* pFile);
+    // Over bytes the caller keeps for as long as the reader reads.
+    CQelRecordReader(const void* pData, std::size_t size);
 
     bool Ok() const { return m_ok; }
     // The position reached, or -1 once anything failed.
@@ -39,7 +42,8 @@ public:
     std::int32_t Square();
 
 private:
-    FILE* m_pFile;
+    FILE* m_pFile = nullptr;
+    const unsigned char* m_pData = nullptr;
     long m_at = 0;
     long m_end = 0;
     bool m_ok = true;

@@ -32,12 +32,23 @@ float Spread(float o)
     return -a + 2.0f * a * Unit();
 }
 
+// The unit vector, or the vector itself when it has no length (a streak seen end-on has no side).
 RwV3d Normal(const RwV3d& v)
 {
-    RwV3d out = v;
-    RwV3dNormalize(&out, &v);
-    return out;
+    const float lengthSquared = v.x * v.x + v.y * v.y + v.z * v.z;
+    if (!(lengthSquared > 0.0f))
+        return v;
+    const float k = 1.0f / std::sqrt(lengthSquared);
+    return RwV3d{v.x * k, v.y * k, v.z * k};
 }
+
+float Length(const RwV3d& v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+// The texture corners of a streak's six vertices.
+constexpr float kCornerUV[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
 
 RwV3d CameraPosition()
 {
@@ -146,21 +157,23 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
         m_fEmitterTimer = 0.0f;
     }
     const RwV3d vCamera = CameraPosition();
+    const int nSlots = static_cast<int>(m_vecLine.size());
     int nDrawn = 0;
+    int slot = m_nLiveHead;
     const int nLive = m_nLiveCount;
-    for (int k = 0; k < nLive; ++k) {
-        SLineSystemVertex& streak = LineAt(nDrawn);
+    for (int k = 0; k < nLive; ++k, slot = slot + 1 == nSlots ? 0 : slot + 1) {
+        SLineSystemVertex& streak = m_vecLine[static_cast<std::size_t>(slot)];
         streak.fLifeTime += fElapsedTime;
         if (streak.fLifeTime >= line.fLineLifeTime) {
             // The oldest leads: only the head ever expires.
-            m_nLiveHead = (m_nLiveHead + 1) % static_cast<int>(m_vecLine.size());
+            m_nLiveHead = m_nLiveHead + 1 == nSlots ? 0 : m_nLiveHead + 1;
             --m_nLiveCount;
             continue;
         }
         const RwV3d vStep = rwV3dScale(streak.vDir, line.fVelocity * fElapsedTime);
         streak.vEndPoint = rwV3dAdd(streak.vEndPoint, vStep);
         RwV3d vSpan = rwV3dSub(streak.vEndPoint, streak.vStartPoint);
-        if (line.bMoveLine && RwV3dLength(&vSpan) >= streak.sizeLine.y)
+        if (line.bMoveLine && Length(vSpan) >= streak.sizeLine.y)
             streak.vStartPoint = rwV3dAdd(streak.vStartPoint, vStep);
         if (line.bShake) {
             const float lo = std::min(line.fShakeBias, 0.0f), hi = std::max(line.fShakeBias, 0.0f);
@@ -169,7 +182,7 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
             streak.vEndPoint = rwV3dAdd(streak.vEndPoint, rwV3dScale(jitter, amount));
         }
         vSpan = rwV3dSub(streak.vEndPoint, streak.vStartPoint);
-        if (RwV3dLength(&vSpan) > 0.0f) {
+        if (Length(vSpan) > 0.0f) {
             const RwV3d vDir = Normal(vSpan);
             RwV3d s1, s2;
             if (line.bCameraAxis) {
@@ -184,11 +197,15 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
             const RwV3d corners[6] = {rwV3dAdd(streak.vStartPoint, a), rwV3dAdd(streak.vEndPoint, b),
                                       rwV3dSub(streak.vEndPoint, b),   rwV3dAdd(streak.vStartPoint, a),
                                       rwV3dSub(streak.vEndPoint, b),   rwV3dSub(streak.vStartPoint, a)};
-            for (int v = 0; v < 6; ++v)
-                streak.imVertices[v].objVertex = corners[v];
+            std::copy(std::begin(corners), std::end(corners), std::begin(streak.vCorner));
         }
-        std::copy(std::begin(streak.imVertices), std::end(streak.imVertices),
-                  m_vecVertex.begin() + static_cast<std::ptrdiff_t>(6 * nDrawn));
+        RwIm3DVertex* pVertex = &m_vecVertex[static_cast<std::size_t>(6 * nDrawn)];
+        for (int v = 0; v < 6; ++v) {
+            pVertex[v].objVertex = streak.vCorner[v];
+            pVertex[v].color = streak.uiColor;
+            pVertex[v].u = kCornerUV[v][0];
+            pVertex[v].v = kCornerUV[v][1];
+        }
         ++nDrawn;
     }
 }
@@ -219,15 +236,9 @@ void CQelInstanceLineSystem::CreateLine()
     streak.vStartPoint = streak.vEndPoint = rwV3dScale(v, line.fEmitterRaduis);
     if (line.fEmitterBias != 0.0f)
         streak.vStartPoint = rwV3dAdd(streak.vStartPoint, rwV3dScale(vDir, Spread(line.fEmitterBias)));
-    static constexpr float kUV[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
-    const unsigned int uiColor = QelImVertexColor(m_Color);
-    for (int i = 0; i < 6; ++i) {
-        streak.imVertices[i] = RwIm3DVertex{};
-        streak.imVertices[i].objVertex = streak.vStartPoint;
-        streak.imVertices[i].u = kUV[i][0];
-        streak.imVertices[i].v = kUV[i][1];
-        streak.imVertices[i].color = uiColor;
-    }
+    for (RwV3d& corner : streak.vCorner)
+        corner = streak.vStartPoint;
+    streak.uiColor = QelImVertexColor(m_Color);
     streak.sizeLine = (r.m_uiDataFlags & kQelEffectFlagSize)
                           ? RwV2d{r.m_EmitterPrtSize.prtStartSize.x, r.m_EmitterPrtSize.prtStartSize.y}
                           : line.vLineSize;
@@ -247,8 +258,7 @@ void CQelInstanceLineSystem::UpdateColor(float)
             RebuildMultiColor(color, m_nRandomSeed, d, r.m_EmitterPrtCol, r.m_EmitterPrtMultiCol);
         else
             RebuildColor(color, m_nRandomSeed, d, r.m_EmitterPrtCol);
-        for (RwIm3DVertex& vertex : streak.imVertices)
-            vertex.color = QelImVertexColor(color);
+        streak.uiColor = QelImVertexColor(color);
     }
 }
 

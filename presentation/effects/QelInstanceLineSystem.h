@@ -9,12 +9,14 @@
 
 class CQelResourceLineSystem;
 
-// One streak: its two ends, its direction, its two triangles, its age and its width and length.
+// One streak: its two ends, its direction, the corners of its two triangles and their colour, its age and its
+// width and length. Its vertices are written from these into the system's array as it draws.
 struct SLineSystemVertex {
     RwV3d vStartPoint{0.0f, 0.0f, 0.0f};
     RwV3d vEndPoint{0.0f, 0.0f, 0.0f};
     RwV3d vDir{0.0f, 0.0f, 1.0f};
-    RwIm3DVertex imVertices[6] = {};
+    RwV3d vCorner[6] = {};
+    unsigned int uiColor = 0xFFFFFFFFu;
     float fLifeTime = 0.0f;
     RwV2d sizeLine{0.0f, 0.0f};
 };

@@ -16,6 +16,11 @@ constexpr std::uint32_t kMaxStoredText = 511;
 void BuildMatrix(RwMatrix& matrix, const RwV3d& vRotate, const RwV3d& vPosition)
 {
     rwMatrixSetIdentity(&matrix);
+    // Most parts sit unturned at the effect's origin.
+    if (vRotate.x == 0.0f && vRotate.y == 0.0f && vRotate.z == 0.0f) {
+        matrix.pos = vPosition;
+        return;
+    }
     RwMatrixRotate(&matrix, &CQelPLGlobal::m_vXAxisV3, vRotate.x, CombinePostConcat);
     RwMatrixRotate(&matrix, &CQelPLGlobal::m_vYAxisV3, vRotate.y, CombinePostConcat);
     RwMatrixRotate(&matrix, &CQelPLGlobal::m_vZAxisV3, vRotate.z, CombinePostConcat);

@@ -1,0 +1,146 @@
+// Effects on the no-op device: a steady frame of 1,000 playing effects of
+// four eternal line bursts each (update and vertex building, no drawing)
+// with the allocations it makes, and the load of 5,000 definitions against
+// reading their bytes.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCount.h"
+#include "presentation/QelPLPropertyContainer.h"
+#include "presentation/core/QelPLAttach.h"
+#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/QelResourceLineSystem.h"
+#include "tests/presentation/FigureWorld.h"
+#include "tools/property/EffectFileWriter.h"
+
+namespace {
+
+constexpr int kEffects = 1000;
+constexpr int kParts = 4;
+
+struct SPlaying {
+    SPlaying()
+    {
+        if (!world.Started())
+            return;
+        CQelPLEntityFreeList::AllocFreeList();
+        CQelPLAttach::AllocFreeList();
+        CQelEffectSystemFreeList::Create();
+        for (int p = 0; p < kParts; ++p) {
+            auto part = std::make_unique<CQelResourceLineSystem>(("part" + std::to_string(p)).c_str());
+            part->m_bEternity = 1;
+            part->m_EmitterStandard.nMaxLineCount = 20;
+            part->m_EmitterStandard.fEmitterGap = 0.05f;
+            definition.AddResourceSystem(std::move(part));
+        }
+        for (int i = 0; i < kEffects; ++i) {
+            auto* effect = new CQelInstanceEffect();
+            effect->SetProperty(&definition);
+            const RwV3d at{static_cast<float>(i % 40), 0.0f, static_cast<float>(i / 40)};
+            effect->SetPosition(&at);
+            effects.push_back(effect);
+        }
+        // Into the steady state: every ring full.
+        for (int frame = 0; frame < 120; ++frame)
+            for (CQelInstanceEffect* effect : effects)
+                effect->Update(1.0f / 60.0f);
+    }
+    ~SPlaying()
+    {
+        for (CQelInstanceEffect* effect : effects)
+            delete effect;
+        if (world.Started()) {
+            CQelEffectSystemFreeList::Destroy();
+            CQelPLAttach::DeAllocFreeList();
+            CQelPLEntityFreeList::DeAllocFreeList();
+        }
+    }
+    FigureWorld world;
+    CQelResourceEffect definition{"bench"};
+    std::vector<CQelInstanceEffect*> effects;
+};
+
+SPlaying& playing()
+{
+    static SPlaying p;
+    return p;
+}
+
+void BM_FrameOf1000Effects(benchmark::State& state)
+{
+    SPlaying& p = playing();
+    if (p.effects.size() != kEffects) {
+        state.SkipWithError("no engine");
+        return;
+    }
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = vyr_bench::g_allocations.load(std::memory_order_relaxed);
+        for (CQelInstanceEffect* effect : p.effects)
+            benchmark::DoNotOptimize(effect->Update(1.0f / 60.0f));
+        allocations += vyr_bench::g_allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FrameOf1000Effects)->Unit(benchmark::kMillisecond);
+
+// 5,000 definitions of two line bursts each, about a megabyte.
+const std::string& definitionsFile()
+{
+    static const std::string path = [] {
+        using namespace vyr_property;
+        std::vector<EffectSpec> specs;
+        for (int i = 0; i < 5000; ++i) {
+            EffectSpec spec{"effect_" + std::to_string(i)};
+            for (const char* part : {"sparks", "streaks"}) {
+                EffectLines lines;
+                lines.colour = true;
+                spec.parts.push_back(EffectPart{9, part, CEffectFileWriter::Lines(24, EffectPartHeader{}, lines)});
+            }
+            specs.push_back(spec);
+        }
+        const Bytes bytes = CEffectFileWriter::File(24, {}, specs);
+        const std::string file = "/tmp/vyr_bench_effects_" + std::to_string(::getpid()) + ".eff";
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return file;
+    }();
+    return path;
+}
+
+void BM_EffectDefinitionsFread(benchmark::State& state)
+{
+    std::vector<char> buffer(1 << 22);
+    for (auto _ : state) {
+        FILE* f = std::fopen(definitionsFile().c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), f));
+        std::fclose(f);
+    }
+}
+BENCHMARK(BM_EffectDefinitionsFread)->Unit(benchmark::kMillisecond);
+
+void BM_EffectDefinitionsLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CQelPLPropertyContainer container;
+        benchmark::DoNotOptimize(container.LoadEffect(definitionsFile().c_str()));
+        container.Destroy();
+    }
+}
+BENCHMARK(BM_EffectDefinitionsLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
