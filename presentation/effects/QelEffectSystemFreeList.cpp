@@ -9,6 +9,7 @@
 #include "presentation/effects/QelInstanceLineSystem.h"
 #include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelInstanceTraceSystem.h"
+#include "presentation/effects/QelInstanceTrailSystem.h"
 
 namespace qel_effect_pool_detail {
 
@@ -29,6 +30,8 @@ const SPool kPools[] = {
      static_cast<int>(sizeof(CQelInstanceTraceSystem)), 10, "Trace System failed to allocate free list"},
     {kQelEffectSystemLine, &CQelEffectSystemFreeList::m_pLineSystemFreeList,
      static_cast<int>(sizeof(CQelInstanceLineSystem)), 10, "Line System failed to allocate free list"},
+    {kQelEffectSystemTrail, &CQelEffectSystemFreeList::m_pTrailSystemFreeList,
+     static_cast<int>(sizeof(CQelInstanceTrailSystem)), 10, "Trail System Failed to allocate free list"},
 };
 
 RwFreeList** ListOf(int nType)
@@ -46,6 +49,7 @@ using namespace qel_effect_pool_detail;
 RwFreeList* CQelEffectSystemFreeList::m_pPostEffectSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pTraceSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pLineSystemFreeList = nullptr;
+RwFreeList* CQelEffectSystemFreeList::m_pTrailSystemFreeList = nullptr;
 std::string CQelEffectSystemFreeList::m_strClumpTexturePath;
 CQelResourceFileManager CQelEffectSystemFreeList::m_UvAnimationFileManager;
 
@@ -100,6 +104,7 @@ CQelInstanceComponentSystem* CQelEffectSystemFreeList::CreateSystem(int nType)
     case kQelEffectSystemPostEffect: return new CQelInstancePostEffectSystem();
     case kQelEffectSystemTrace: return new CQelInstanceTraceSystem();
     case kQelEffectSystemLine: return new CQelInstanceLineSystem();
+    case kQelEffectSystemTrail: return new CQelInstanceTrailSystem();
     default: RWS_ASSERT(false, "!\"default\" Failed"); return nullptr;
     }
 }

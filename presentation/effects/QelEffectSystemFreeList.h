@@ -17,6 +17,7 @@ enum : int {
     kQelEffectSystemPostEffect = 7,
     kQelEffectSystemTrace = 8,
     kQelEffectSystemLine = 9,
+    kQelEffectSystemTrail = 11,
 };
 
 // The most vertices one system draws: the larger of the layer's vertex pools.
@@ -39,6 +40,7 @@ public:
     static RwFreeList* m_pPostEffectSystemFreeList;
     static RwFreeList* m_pTraceSystemFreeList;
     static RwFreeList* m_pLineSystemFreeList;
+    static RwFreeList* m_pTrailSystemFreeList;
     static std::string m_strClumpTexturePath;
     static CQelResourceFileManager m_UvAnimationFileManager;
 };

@@ -167,7 +167,7 @@ void CQelInstanceTraceSystem::CreateEdge()
             --m_nPointCount;
         }
     }
-    SetEdgePoint(m_pAttach);
+    SampleEdge();
     SQelTracePoint& edge = m_vecControl[static_cast<std::size_t>((m_nControlHead + m_nControlCount) % nMax)];
     edge.fLifeTime = 0.0f;
     edge.vVertices[0] = MakeVertex(m_vCurrentPoint[0], m_pEventTrace->colStartColor);

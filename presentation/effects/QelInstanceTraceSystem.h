@@ -54,6 +54,8 @@ public:
     const RwV3d* GetCurrentPoints() const { return m_vCurrentPoint; }
 
 protected:
+    // Takes the current two points from what the ribbon follows.
+    virtual void SampleEdge() { SetEdgePoint(m_pAttach); }
     void SetEdgePoint(CQelPLAttach* pAttach);
     void CreateSplinePath();
     void MakeStorage(int nVertexCount);

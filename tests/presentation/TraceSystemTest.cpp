@@ -15,6 +15,7 @@
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/QelInstanceImVertexSystem.h"
 #include "presentation/effects/QelInstanceTraceSystem.h"
+#include "presentation/effects/QelInstanceTrailSystem.h"
 #include "tests/presentation/FigureWorld.h"
 
 namespace {
@@ -206,6 +207,53 @@ TEST_F(TraceTrail, TheRibbonLosesItsOldestPointOncePerEdgeBeyondItsLength)
     EXPECT_EQ(trace->GetDrawnPointCount(), 20) << "still within the length when the edge came";
     Step(0.01f, 6);
     EXPECT_EQ(trace->GetDrawnPointCount(), 29) << "one point dropped, ten added";
+}
+
+// A part that only moves where it is put: what a trail follows.
+class MovingPart : public CQelInstanceComponentSystem
+{
+public:
+    void Reset() override {}
+    int Render() override { return 1; }
+    void MoveTo(RwV3d at)
+    {
+        RwMatrix m;
+        rwMatrixSetIdentity(&m);
+        m.pos = at;
+        SetWorldMatrix(m);
+    }
+};
+
+TEST_F(TraceTrail, AParticlesTrailSpreadsItsWidthAcrossItsMotionAndKeepsItsPairWhenItStops)
+{
+    MovingPart part;
+    part.MoveTo(RwV3d{0.0f, 0.0f, 5.0f});
+    SQelPrtStdEmitterTrail block;
+    block.fEdgeLifeTime = 1.0f;
+    block.fMaxLength = 100.0f;
+    block.fWidth = 0.4f;
+    block.nSplinePointCount = 4;
+    block.nMaxEdgeCount = 50;
+    block.colStartColor = block.colEndColor = RwRGBA{255, 255, 255, 255};
+    auto* trail = new CQelInstanceTrailSystem();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->Create(nullptr, &block), 0);
+    ASSERT_EQ(trail->Create(&part, &block), 1);
+    EXPECT_EQ(trail->GetVertices().size(), 400u) << "twice a trace's vertices";
+    for (int k = 1; k <= 4; ++k) {
+        part.MoveTo(RwV3d{static_cast<float>(k), 0.0f, 5.0f});
+        EXPECT_EQ(trail->Update(0.01f), 1);
+    }
+    EXPECT_EQ(trail->GetDrawnPointCount(), 4);
+    // Moving along x before a camera at the origin: the sides lie along y, half the width each way.
+    const RwV3d* points = trail->GetCurrentPoints();
+    EXPECT_NEAR(std::fabs(points[0].y - points[1].y), 0.4f, 1e-5f);
+    EXPECT_NEAR(points[0].x, 4.0f, 1e-5f);
+    const RwV3d kept[2] = {points[0], points[1]};
+    trail->Update(0.01f);
+    EXPECT_FLOAT_EQ(trail->GetCurrentPoints()[0].y, kept[0].y) << "no motion, no new side";
+    EXPECT_TRUE(trail->IsPlaying()) << "a trail lasts as long as its owner";
+    delete trail;
 }
 
 // A system that counts its steps and ends when told.

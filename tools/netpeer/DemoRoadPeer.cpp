@@ -24,14 +24,17 @@ constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .
 constexpr std::uint16_t kLoginOk = 100, kCharOk = 200, kGameOk = 500;
 constexpr std::uint32_t kDeletionWait = 86'400'000; // a day, in milliseconds
 // The demo's vehicle (row 1 of its vehicle table), granted once the fallen
-// monster has gone: a stunt 4 s after it starts and the end of the ride at 10 s.
+// monster has gone: a stunt 4 s after it starts, and the end of the ride half
+// a second after the player's second drive stops (the mount show's end, 4186,
+// starts the count).
 constexpr std::uint32_t kDemoVehicle = 1;
-constexpr double kVehicleStart = 9.5, kVehicleStunt = 4.0, kVehicleEnd = 10.0;
+constexpr double kVehicleStart = 9.5, kVehicleStunt = 4.0, kVehicleEnd = 0.5;
+constexpr int kVehicleShowEnd = 4186;
 constexpr std::uint8_t kVehicleAspect = 5, kAspectsEnd = 255;
 // After the ride the server plays the demo scene (direction link 1), which
 // the player may skip; once it is acknowledged the server ends it (too
 // late: the client sends nothing more) and plays it again.
-constexpr double kSceneStart = kVehicleStart + kVehicleEnd + 3.0;
+constexpr double kSceneStart = kVehicleEnd + 3.0;
 constexpr std::uint32_t kDemoScene = 1;
 constexpr std::uint8_t kSceneSkippable = 3;
 
@@ -263,8 +266,17 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             Schedule(kVehicleStart, VehicleStartNfy(kDemoAvatar, 0, 0));
             Schedule(kVehicleStart, CharUpdateAspect(kDemoAvatar, kVehicleAspect, kDemoVehicle));
             Schedule(kVehicleStart + kVehicleStunt, VehicleStuntNfy(kDemoAvatar));
-            Schedule(kVehicleStart + kVehicleEnd, CharUpdateAspect(kDemoAvatar, kAspectsEnd));
-            Schedule(kSceneStart, CharDirectPlay(kDemoScene, kSceneSkippable));
+        }
+        // The ride ends on the player's second drive, however long the first took.
+        if (opcode == kVehicleShowEnd && body.size() == 2)
+            m_bRiding = true;
+        if (opcode == 4026 && body.size() == 26 && m_bRiding) {
+            if (body[21] != 0) {
+                m_bRideDriving = true;
+            } else if (m_bRideDriving.exchange(false) && ++m_iRideDrives == 2) {
+                Schedule(kVehicleEnd, CharUpdateAspect(kDemoAvatar, kAspectsEnd));
+                Schedule(kSceneStart, CharDirectPlay(kDemoScene, kSceneSkippable));
+            }
         }
         if (opcode == kDirectPlayAck && body.size() == 2 && ++m_iScenesAcked == 1) {
             Schedule(0.5, CharDirectPlayEnd());

@@ -70,6 +70,9 @@ private:
     std::atomic<bool> m_bFightStarted{false}; // the demo monster is fought once
     std::atomic<bool> m_bLifeDropped{false};  // the avatar's life falls once
     std::atomic<int> m_iScenesAcked{0};       // the direction plays the client acknowledged
+    std::atomic<bool> m_bRiding{false};       // the mount show has ended
+    std::atomic<bool> m_bRideDriving{false};  // a drive forward is under way
+    std::atomic<int> m_iRideDrives{0};        // drives the player stopped while riding
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requests;
     std::vector<Bytes> m_gameBodies;

@@ -910,9 +910,10 @@ TEST_F(VyrClientProceso, TheAvatarWalksOnTheKeysThenTargetsAndAttacksTheMonster)
     const std::vector<vyr::netpeer::Bytes> cancels = peer.GameBodies(4186);
     ASSERT_EQ(cancels.size(), 1u);
     EXPECT_EQ(cancels[0].size(), 2u);
-    ASSERT_GE(moves.size(), 4u);
-    const vyr::netpeer::Bytes& drive = moves[moves.size() - 2];
-    const vyr::netpeer::Bytes& halt = moves.back();
+    // The long drive, then the short one after which the server ends the ride.
+    ASSERT_GE(moves.size(), 6u);
+    const vyr::netpeer::Bytes& drive = moves[moves.size() - 4];
+    const vyr::netpeer::Bytes& halt = moves[moves.size() - 3];
     EXPECT_EQ(drive[21], 1) << "forward";
     EXPECT_EQ(halt[21], 0) << "the release";
     EXPECT_GT(where(halt)[2], where(drive)[2] + 4.0f) << "three seconds on a ramp towards 8 a second";
