@@ -17,7 +17,10 @@
 #include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelResourcePostEffectSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/QelResourceDecalSystem.h"
 #include "presentation/effects/QelResourceLineSystem.h"
+#include "presentation/effects/QelResourceMeshSystem.h"
+#include "presentation/effects/QelResourceParticleSystem.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/support/TempFolder.h"
 #include "tools/property/EffectFileWriter.h"
@@ -112,6 +115,39 @@ TEST_F(EffectFile, ALineBurstReadsWholeInEveryVersionThatChangedItsRecord)
         EXPECT_FLOAT_EQ(effect->m_EffectSound.fSoundPitchMax, 1.0f);
         EXPECT_EQ(effect->IsAutoDelete(), 1) << "no part runs for ever";
         EXPECT_NE(Effect("after"), nullptr) << "the next effect starts where this one ended, version " << c.version;
+    }
+}
+
+TEST_F(EffectFile, EveryKindWithEveryOptionalBlockReadsToItsLastByteInEveryVersion)
+{
+    for (std::uint32_t version : {2u, 3u, 5u, 7u, 8u, 17u, 19u, 20u, 24u, 101u, 102u, 103u}) {
+        for (int type : {1, 2, 3, 4, 5, 6, 7, 9}) {
+            container.Destroy();
+            EffectSpec full{"full"};
+            full.parts.push_back(EffectPart{type, "Part", CEffectFileWriter::FullPart(version, type, {}, 1.5f)});
+            ASSERT_EQ(Load(CEffectFileWriter::File(version, {}, {full, EffectSpec{"after"}})), 1)
+                << "kind " << type << ", version " << version;
+            const CQelResourceEffect* effect = Effect("full");
+            ASSERT_NE(effect, nullptr);
+            const CQelResourceComponentSystem* part = effect->GetResourceSystem("part");
+            ASSERT_NE(part, nullptr);
+            EXPECT_EQ(part->GetSystemType(), type);
+            EXPECT_NE(Effect("after"), nullptr)
+                << "the next effect begins where kind " << type << " of version " << version << " ended";
+            if (const auto* particles = dynamic_cast<const CQelResourceParticleSystem*>(part)) {
+                EXPECT_EQ(particles->m_strSubSystem, "child");
+                EXPECT_EQ(particles->m_EmitterPtList.vecDirection.size(), 2u);
+                EXPECT_EQ(particles->m_EmitterTrail.nMaxEdgeCount, version >= 6 ? 100 : 0) << "1000 reads as 100";
+                EXPECT_EQ(particles->m_uiDepthBias, version >= 7 ? 3u : 0u);
+            }
+            if (const auto* mesh = dynamic_cast<const CQelResourceMeshSystem*>(part)) {
+                EXPECT_EQ(mesh->m_strUvFile, "ring.uva");
+                EXPECT_EQ(mesh->m_EmitterPrtMultiRotate.list.size(), 3u);
+                EXPECT_FLOAT_EQ(mesh->m_EmitterPrtFinish.fFinishTime, version >= 5 ? 1.5f : 0.5f);
+            }
+            if (const auto* decal = dynamic_cast<const CQelResourceDecalSystem*>(part))
+                EXPECT_FLOAT_EQ(decal->m_EmitterStandard.fYOffset, version >= 8 ? 1.5f : 0.02f) << version;
+        }
     }
 }
 

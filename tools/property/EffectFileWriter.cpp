@@ -14,6 +14,36 @@ void Zeros(Bytes& out, std::size_t n)
     out.insert(out.end(), n, 0);
 }
 
+// n floats of one value.
+void Floats(Bytes& out, std::size_t n, float value)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        AppendF32(out, value);
+}
+
+// A count of entries of `size` bytes, each filled with the value.
+void List(Bytes& out, std::uint32_t count, std::size_t size, float value)
+{
+    AppendU32(out, count);
+    Floats(out, count * size / 4, value);
+}
+
+// The trail block of particles and meshes, with the count the old tools wrote as 1000.
+void Trail(Bytes& out, std::uint32_t version, float value)
+{
+    if (version < 6)
+        return;
+    Bytes block(312, 0);
+    std::memcpy(block.data(), &value, 4);
+    const std::uint32_t edges = 1000;
+    std::memcpy(block.data() + 280, &edges, 4);
+    out.insert(out.end(), block.begin(), block.end());
+    if (version >= 103)
+        Zeros(out, 308);
+    else if (version == 102)
+        Zeros(out, 4);
+}
+
 } // namespace effect_writer_detail
 
 
@@ -103,6 +133,96 @@ Bytes CEffectFileWriter::Lines(std::uint32_t version, EffectPartHeader header, c
     else if (l.sphere)
         for (int i = 0; i < 3; ++i)
             AppendF32(out, 1.0f);
+    return out;
+}
+
+Bytes CEffectFileWriter::FullPart(std::uint32_t version, int type, EffectPartHeader header, float fill)
+{
+    using namespace effect_writer_detail;
+    constexpr std::uint32_t kParticleFlags =
+        0x2 | 0x4 | 0x8 | 0x10 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x1000 | 0x4000 | 0x800000 | 0x02000000;
+    constexpr std::uint32_t kMeshFlags = 0x2 | 0x8 | 0x10 | 0x200 | 0x1000 | 0x2000 | 0x4000 | 0x40000000;
+    constexpr std::uint32_t kVertexFlags = 0x2 | 0x10 | 0x200 | 0x1000 | 0x40000000;
+    switch (type) {
+    case 1: header.dataFlags |= kParticleFlags; break;
+    case 2: header.dataFlags |= kMeshFlags; break;
+    case 7: header.dataFlags |= 0x2 | 0x200; break;
+    case 9: header.dataFlags |= kVertexFlags | 0x8 | 0x2000 | 0x30000; break;
+    default: header.dataFlags |= kVertexFlags; break;
+    }
+    Bytes out = Header(version, header);
+    const std::uint32_t flags = header.dataFlags;
+    if (type == 1) {
+        AppendU32(out, 0x10000); // a point list
+        AppendU32(out, 7);       // particles per batch
+        PutString(out, "child");
+        PutString(out, "spark");
+        Floats(out, 43, fill);   // the standard emitter, pointer slots included
+        Floats(out, 16 + 16 + 4 + 8, fill);
+        Floats(out, 29 + 4 + 3 + 5, fill); // matrix, spiral, orbit point, particle emitter and its slot
+        List(out, 2, 40, fill);
+        List(out, 1, 40, fill);
+        List(out, 1, 24, fill);
+        AppendU32(out, 1); // points with directions
+        AppendU32(out, 2);
+        Floats(out, 12, fill);
+        Trail(out, version, fill);
+        if (version >= 7)
+            AppendU32(out, 3);
+        return out;
+    }
+    if (type == 2) {
+        PutString(out, "ring.dff");
+        PutString(out, "ring.anm");
+        PutString(out, "ring.uva");
+        Floats(out, 3, fill);
+        AppendU32(out, 0x80FFFFFFu);
+        Floats(out, 3, fill);
+        AppendU32(out, 1);
+        Floats(out, 16 + 12 + 13, fill);
+        List(out, 1, 40, fill);
+        List(out, 2, 32, fill);
+        List(out, 3, 32, fill);
+        if (version >= 5)
+            Floats(out, 2, fill);
+        Trail(out, version, fill);
+        return out;
+    }
+    PutString(out, "glow");
+    if (type == 7) {
+        AppendU32(out, 1);
+        AppendU32(out, 2);
+        AppendU32(out, 24);
+        AppendF32(out, fill);
+        Floats(out, 16, fill);
+        Zeros(out, 12);
+        List(out, 2, 40, fill);
+        return out;
+    }
+    Floats(out, 16 + 13, fill); // colour and size
+    List(out, 2, 40, fill);
+    List(out, 1, 32, fill);
+    Floats(out, 2, fill); // finish
+    switch (type) {
+    case 3: Zeros(out, 280); break;
+    case 4: Floats(out, 12, fill); break;
+    case 5: Floats(out, 7, fill); break;
+    case 6:
+        Floats(out, version >= 8 ? 8 : 6, fill);
+        Floats(out, 4 + 5, fill);
+        break;
+    case 9:
+        Floats(out, 15, fill);
+        if (version == 3) {
+            Zeros(out, 68);
+        } else {
+            Floats(out, 3 + 12, fill);
+            List(out, 2, 32, fill);
+        }
+        break;
+    default: break;
+    }
+    (void)flags;
     return out;
 }
 

@@ -83,6 +83,9 @@ public:
     static Bytes Header(std::uint32_t version, const EffectPartHeader& header);
     // A line record: the header (its flags set for the blocks written), the vertex part and the line block.
     static Bytes Lines(std::uint32_t version, EffectPartHeader header, const EffectLines& lines);
+    // A record of the kind (1-7, 9) with every optional block its flags and the version allow, each filled with
+    // the value `fill`; a particle has a point-list shape of two points. The header's flags are set here.
+    static Bytes FullPart(std::uint32_t version, int type, EffectPartHeader header, float fill);
     static void PutString(Bytes& out, const std::string& text);
 };
 
