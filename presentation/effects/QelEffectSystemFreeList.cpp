@@ -6,6 +6,7 @@
 #include "engine/memory/RwFreeList.h"
 #include "engine/memory/RwMemory.h"
 #include "presentation/core/QelPLResourceManager.h"
+#include "presentation/effects/QelInstanceLightningSystem.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
 #include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelInstanceTraceSystem.h"
@@ -24,6 +25,8 @@ struct SPool {
 };
 
 const SPool kPools[] = {
+    {kQelEffectSystemLightning, &CQelEffectSystemFreeList::m_pLightningSystemFreeList,
+     static_cast<int>(sizeof(CQelInstanceLightningSystem)), 10, "Lightning system failed to allocate free list"},
     {kQelEffectSystemPostEffect, &CQelEffectSystemFreeList::m_pPostEffectSystemFreeList,
      static_cast<int>(sizeof(CQelInstancePostEffectSystem)), 10, "PostEffect system failed to allocate free list"},
     {kQelEffectSystemTrace, &CQelEffectSystemFreeList::m_pTraceSystemFreeList,
@@ -46,6 +49,7 @@ RwFreeList** ListOf(int nType)
 
 using namespace qel_effect_pool_detail;
 
+RwFreeList* CQelEffectSystemFreeList::m_pLightningSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pPostEffectSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pTraceSystemFreeList = nullptr;
 RwFreeList* CQelEffectSystemFreeList::m_pLineSystemFreeList = nullptr;
@@ -101,6 +105,7 @@ void CQelEffectSystemFreeList::Free(int nType, void* pMemory)
 CQelInstanceComponentSystem* CQelEffectSystemFreeList::CreateSystem(int nType)
 {
     switch (nType) {
+    case kQelEffectSystemLightning: return new CQelInstanceLightningSystem();
     case kQelEffectSystemPostEffect: return new CQelInstancePostEffectSystem();
     case kQelEffectSystemTrace: return new CQelInstanceTraceSystem();
     case kQelEffectSystemLine: return new CQelInstanceLineSystem();

@@ -14,6 +14,7 @@ class CQelInstanceComponentSystem;
 
 // Pool and component-system type ids.
 enum : int {
+    kQelEffectSystemLightning = 5,
     kQelEffectSystemPostEffect = 7,
     kQelEffectSystemTrace = 8,
     kQelEffectSystemLine = 9,
@@ -37,6 +38,7 @@ public:
     // A texture of the effect folders, filtered linearly, or null.
     static RwTexture* FindTexture(const char* pName);
 
+    static RwFreeList* m_pLightningSystemFreeList;
     static RwFreeList* m_pPostEffectSystemFreeList;
     static RwFreeList* m_pTraceSystemFreeList;
     static RwFreeList* m_pLineSystemFreeList;

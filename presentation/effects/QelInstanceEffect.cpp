@@ -81,7 +81,9 @@ void CQelInstanceEffect::CreateSystem(const CQelResourceEffect* pResourceEffect,
         if (pRecord->m_bSubSystem)
             continue;
         // Kinds whose instances are not built make none, without the pool's complaint.
-        if (pRecord->GetSystemType() != RESOURCE_SYSTEMTYPE_LINE && pRecord->GetSystemType() != RESOURCE_SYSTEMTYPE_POSTEFFECT)
+        const int type = pRecord->GetSystemType();
+        if (type != RESOURCE_SYSTEMTYPE_LINE && type != RESOURCE_SYSTEMTYPE_POSTEFFECT &&
+            type != RESOURCE_SYSTEMTYPE_LIGHTNING)
             continue;
         CQelInstanceComponentSystem* pSystem = CQelEffectSystemFreeList::CreateSystem(pRecord->GetSystemType());
         if (pSystem == nullptr) {

@@ -13,6 +13,7 @@
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/QelEffectVector.h"
 #include "presentation/effects/QelResourceLineSystem.h"
 
 namespace qel_line_detail {
@@ -30,21 +31,6 @@ float Spread(float o)
 {
     const float a = std::fabs(o);
     return -a + 2.0f * a * Unit();
-}
-
-// The unit vector, or the vector itself when it has no length (a streak seen end-on has no side).
-RwV3d Normal(const RwV3d& v)
-{
-    const float lengthSquared = v.x * v.x + v.y * v.y + v.z * v.z;
-    if (!(lengthSquared > 0.0f))
-        return v;
-    const float k = 1.0f / std::sqrt(lengthSquared);
-    return RwV3d{v.x * k, v.y * k, v.z * k};
-}
-
-float Length(const RwV3d& v)
-{
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
 // The texture corners of a streak's six vertices.
@@ -173,24 +159,24 @@ void CQelInstanceLineSystem::UpdateVertices(float fElapsedTime)
         const RwV3d vStep = rwV3dScale(streak.vDir, line.fVelocity * fElapsedTime);
         streak.vEndPoint = rwV3dAdd(streak.vEndPoint, vStep);
         RwV3d vSpan = rwV3dSub(streak.vEndPoint, streak.vStartPoint);
-        if (line.bMoveLine && Length(vSpan) >= streak.sizeLine.y)
+        if (line.bMoveLine && QelEffectLength(vSpan) >= streak.sizeLine.y)
             streak.vStartPoint = rwV3dAdd(streak.vStartPoint, vStep);
         if (line.bShake) {
             const float lo = std::min(line.fShakeBias, 0.0f), hi = std::max(line.fShakeBias, 0.0f);
             const float amount = line.fShakeBias != 0.0f ? lo + (hi - lo) * Unit() : 0.0f;
-            const RwV3d jitter = Normal(RwV3d{Spread(1.0f), Spread(1.0f), Spread(1.0f)});
+            const RwV3d jitter = QelEffectUnit(RwV3d{Spread(1.0f), Spread(1.0f), Spread(1.0f)});
             streak.vEndPoint = rwV3dAdd(streak.vEndPoint, rwV3dScale(jitter, amount));
         }
         vSpan = rwV3dSub(streak.vEndPoint, streak.vStartPoint);
-        if (Length(vSpan) > 0.0f) {
-            const RwV3d vDir = Normal(vSpan);
+        if (QelEffectLength(vSpan) > 0.0f) {
+            const RwV3d vDir = QelEffectUnit(vSpan);
             RwV3d s1, s2;
             if (line.bCameraAxis) {
-                s1 = Normal(rwV3dCross(rwV3dSub(vCamera, streak.vStartPoint), vDir));
-                s2 = Normal(rwV3dCross(rwV3dSub(vCamera, streak.vEndPoint), vDir));
+                s1 = QelEffectUnit(rwV3dCross(rwV3dSub(vCamera, streak.vStartPoint), vDir));
+                s2 = QelEffectUnit(rwV3dCross(rwV3dSub(vCamera, streak.vEndPoint), vDir));
             } else {
-                const RwV3d vFrom = Normal(rwV3dSub(streak.vEndPoint, m_pResourceLineSystem->m_vPosition));
-                s1 = s2 = Normal(rwV3dCross(vFrom, vDir));
+                const RwV3d vFrom = QelEffectUnit(rwV3dSub(streak.vEndPoint, m_pResourceLineSystem->m_vPosition));
+                s1 = s2 = QelEffectUnit(rwV3dCross(vFrom, vDir));
             }
             const RwV3d a = rwV3dScale(s1, streak.sizeLine.x * 0.5f);
             const RwV3d b = rwV3dScale(s2, streak.sizeLine.x * 0.5f);
@@ -225,11 +211,11 @@ void CQelInstanceLineSystem::CreateLine()
         RwMatrixRotate(&turn, &CQelPLGlobal::m_vYAxisV3, 360.0f * Unit(), CombineReplace);
         RwV3d turned;
         RwV3dTransformVector(&turned, &v, &turn);
-        v = Normal(turned);
+        v = QelEffectUnit(turned);
         vDir = v;
         v = RwV3d{v.x * r.m_vEmitterSphereScale.x, v.y * r.m_vEmitterSphereScale.y, v.z * r.m_vEmitterSphereScale.z};
     } else {
-        vDir = Normal(RwV3d{v.x * line.fEmitterConeSpread, v.y * line.fEmitterConeSpread, -1.0f});
+        vDir = QelEffectUnit(RwV3d{v.x * line.fEmitterConeSpread, v.y * line.fEmitterConeSpread, -1.0f});
     }
     SLineSystemVertex& streak = m_vecLine[static_cast<std::size_t>((m_nLiveHead + m_nLiveCount) % nMax)];
     streak.vDir = vDir;

@@ -3,6 +3,6 @@
 int CQelResourceLightningSystem::Load(CQelRecordReader& in)
 {
     CQelResourceImVertexSystem::Load(in);
-    in.Bytes(m_LightningSystem, sizeof m_LightningSystem);
+    QelReadBlock(in, m_EmitterStandard);
     return in.Ok() ? 1 : 0;
 }

@@ -13,11 +13,13 @@
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
+#include "presentation/effects/QelInstanceLightningSystem.h"
 #include "presentation/effects/QelInstanceLineSystem.h"
 #include "presentation/effects/QelInstancePostEffectSystem.h"
 #include "presentation/effects/QelResourcePostEffectSystem.h"
 #include "presentation/effects/QelResourceEffect.h"
 #include "presentation/effects/QelResourceDecalSystem.h"
+#include "presentation/effects/QelResourceLightningSystem.h"
 #include "presentation/effects/QelResourceLineSystem.h"
 #include "presentation/effects/QelResourceMeshSystem.h"
 #include "presentation/effects/QelResourceParticleSystem.h"
@@ -333,6 +335,46 @@ TEST_F(LineBurst, AScreenFlashRisesAndFallsOverItsLifeAndCoversTheScreen)
     EXPECT_EQ(vertices.back().x, vertices[1].x) << "the fan closes on its first rim vertex";
     effect.Destroy();
     EXPECT_TRUE(camera.GetPostEffectSystems().empty()) << "and leaves the camera with its effect";
+}
+
+TEST_F(LineBurst, ABoltRunsFromItsStartToItsEndAndChangesShapeOnlyAtItsInterval)
+{
+    definition = std::make_unique<CQelResourceEffect>("bolt");
+    auto part = std::make_unique<CQelResourceLightningSystem>("zap");
+    part->m_bEternity = 0;
+    part->m_fLifeTime = 1.0f;
+    part->m_vPosition = RwV3d{0.0f, 1.0f, 0.0f};
+    part->m_vRotate = RwV3d{0.0f, 1.0f, 10.0f}; // the end point
+    part->m_EmitterStandard.color = RwRGBA{120, 160, 255, 255};
+    part->m_EmitterStandard.vSize = RwV3d{0.2f, 0.2f, 0.5f};
+    part->m_EmitterStandard.fAmplitude = 2.0f;
+    part->m_EmitterStandard.fRough = 1.0f;
+    part->m_EmitterStandard.fUpdateTime = 0.25f;
+    part->m_uiDataFlags = kQelEffectFlagFinish;
+    part->m_EmitterPrtFinish = SQelFinishBlock{4, 0.5f};
+    definition->AddResourceSystem(std::move(part));
+    effect.SetProperty(definition.get());
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* bolt = static_cast<CQelInstanceLightningSystem*>(effect.GetSystems()[0]);
+    const RwV3d* points = bolt->GetPoints();
+    EXPECT_FLOAT_EQ(points[0].z, 0.0f) << "it starts at its start";
+    EXPECT_FLOAT_EQ(points[0].y, 1.0f);
+    EXPECT_NEAR(points[10].z, 10.0f, 10.0f / 20.0f) << "and ends at its end, within half a span";
+    for (int i = 1; i < 10; ++i)
+        EXPECT_LT(std::fabs(points[i].y - 1.0f) + std::fabs(points[i].x), 2.0f) << "a swing of at most the amplitude";
+    EXPECT_EQ(bolt->GetVertices().size(), 22u);
+    EXPECT_EQ(bolt->GetVertices()[0].color, QelImVertexColor(RwRGBA{120, 160, 255, 255}));
+    const float before = points[5].x;
+    effect.Update(0.1f);
+    EXPECT_FLOAT_EQ(bolt->GetPoints()[5].x, before) << "no new shape before the interval";
+    effect.Update(0.1f);
+    effect.Update(0.1f);
+    EXPECT_NE(bolt->GetPoints()[5].x, before) << "a new shape once it has passed";
+    // Its life over, the finish draws its start to its end over half a second, and then it ends.
+    int steps = 0;
+    while (effect.Update(0.1f) != 0)
+        ASSERT_LT(++steps, 20);
+    EXPECT_GT(bolt->GetStartPoint().z, 4.0f) << "the start ran towards the end";
 }
 
 } // namespace
