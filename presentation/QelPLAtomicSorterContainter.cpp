@@ -8,6 +8,7 @@
 
 #include "core/RwsDebugStream.h"
 #include "engine/RpAtomic.h"
+#include "engine/RwRenderState.h"
 #include "engine/RpQelAtomic.h"
 #include "engine/RwFrame.h"
 #include "engine/RwVectorOps.h"
@@ -218,8 +219,7 @@ namespace {
 
 void sorterEngineState(int32_t state, std::uintptr_t value)
 {
-    if (RwEngineInstance != nullptr && RwEngineInstance->device.renderStateSet != nullptr)
-        RwEngineInstance->device.renderStateSet(state, reinterpret_cast<void*>(value));
+    RwRenderStateSet(static_cast<RwRenderState>(state), reinterpret_cast<void*>(value));
 }
 
 } // namespace

@@ -63,21 +63,21 @@ sQelD3D9StateCalls s_calls = kBackendCalls;
 std::uint32_t s_uiSavedFog = 0;
 std::uint32_t s_uiSavedLight = 0;
 
-// Engine render states.
+// Engine render states, by the engine's own numbering.
 enum : std::int32_t {
-    E_TEXTURERASTER = 1,
-    E_ZTEST = 6,
-    E_SHADEMODE = 7,
-    E_ZWRITE = 8,
-    E_SRCBLEND = 10,
-    E_DESTBLEND = 11,
-    E_VERTEXALPHA = 12,
-    E_FOG = 14,
-    E_FOGCOLOR = 15,
-    E_CULLMODE = 20,
-    E_STENCIL = 21,
-    E_ALPHAFUNC = 29,
-    E_ALPHAREF = 30,
+    E_TEXTURERASTER = rwRENDERSTATETEXTURERASTER,
+    E_ZTEST = rwRENDERSTATEZTESTENABLE,
+    E_SHADEMODE = rwRENDERSTATESHADEMODE,
+    E_ZWRITE = rwRENDERSTATEZWRITEENABLE,
+    E_SRCBLEND = rwRENDERSTATESRCBLEND,
+    E_DESTBLEND = rwRENDERSTATEDESTBLEND,
+    E_VERTEXALPHA = rwRENDERSTATEVERTEXALPHAENABLE,
+    E_FOG = rwRENDERSTATEFOGENABLE,
+    E_FOGCOLOR = rwRENDERSTATEFOGCOLOR,
+    E_CULLMODE = rwRENDERSTATECULLMODE,
+    E_STENCIL = rwRENDERSTATESTENCILENABLE,
+    E_ALPHAFUNC = rwRENDERSTATEALPHATESTFUNCTION,
+    E_ALPHAREF = rwRENDERSTATEALPHATESTFUNCTIONREF,
 };
 // Direct3D 9 render states, stage states and their values.
 enum : std::uint32_t {

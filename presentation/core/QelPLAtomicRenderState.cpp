@@ -8,10 +8,10 @@
 namespace {
 
 enum : std::int32_t {
-    kVertexAlpha = 12,
-    kCullMode = 20,
-    kAlphaFunc = 29,
-    kAlphaRef = 30,
+    kVertexAlpha = rwRENDERSTATEVERTEXALPHAENABLE,
+    kCullMode = rwRENDERSTATECULLMODE,
+    kAlphaFunc = rwRENDERSTATEALPHATESTFUNCTION,
+    kAlphaRef = rwRENDERSTATEALPHATESTFUNCTIONREF,
 };
 
 void SetEngineState(std::int32_t state, std::uintptr_t value)

@@ -1,8 +1,11 @@
 #include "presentation/effects/QelInstanceImVertexSystem.h"
 
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwRenderState.h"
 #include "engine/RwTexture.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/effects/QelEffectRenderState.h"
 #include "presentation/effects/QelResourceImVertexSystem.h"
 
@@ -109,4 +112,11 @@ void CQelInstanceImVertexSystem::UpdateSize(float fDeltaTime)
                          pResource->m_EmitterPrtMultiSize);
     else
         RebuildSize(m_vSize, m_nRandomSeed, fDeltaTime, pResource->m_EmitterPrtSize);
+}
+
+RwV3d CQelInstanceImVertexSystem::CameraPosition()
+{
+    RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
+    RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
+    return pFrame != nullptr ? RwFrameGetLTM(pFrame)->pos : RwV3d{0.0f, 0.0f, 0.0f};
 }

@@ -40,6 +40,8 @@ public:
     virtual void UpdateSize(float fDeltaTime);
 
     const std::vector<RwIm3DVertex>& GetVertices() const { return m_vecVertex; }
+    // Where the presentation layer's camera stands; the origin without one.
+    static RwV3d CameraPosition();
 
     RwV3d m_vSize{1.0f, 1.0f, 1.0f};
     RwRGBA m_Color{255, 255, 255, 255};

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/RwCamera.h"
-#include "engine/RwFrame.h"
 #include "engine/RwIm3D.h"
 #include "engine/RwMatrixOps.h"
+#include "engine/RwVectorOps.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/core/QelPLGlobal.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelEffectVector.h"
 #include "presentation/effects/QelResourceLightningSystem.h"
@@ -69,9 +67,7 @@ int CQelInstanceLightningSystem::Create(CQelInstanceEffect* pEffect, CQelResourc
 void CQelInstanceLightningSystem::CalculateMatrix(RwMatrix& matrix, const RwV3d& vStart, const RwV3d& vEnd) const
 {
     rwMatrixSetIdentity(&matrix);
-    RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
-    RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
-    const RwV3d vCamera = pFrame != nullptr ? RwFrameGetLTM(pFrame)->pos : RwV3d{0.0f, 0.0f, 0.0f};
+    const RwV3d vCamera = CameraPosition();
     const RwV3d at = QelEffectUnit(rwV3dSub(vEnd, vStart));
     const RwV3d right = QelEffectUnit(rwV3dCross(rwV3dSub(vCamera, vStart), at));
     matrix.right = right;
@@ -107,10 +103,7 @@ void CQelInstanceLightningSystem::CalculatePoints(const RwV3d& vStart, const RwV
     for (int i = 0; i < n; ++i) {
         m_vPoints[i].z = L * static_cast<float>(i) / static_cast<float>(n - 1) + j * Swing();
         const RwV3d local = m_vPoints[i];
-        m_vPoints[i] = RwV3d{
-            m_matBolt.right.x * local.x + m_matBolt.up.x * local.y + m_matBolt.at.x * local.z + m_matBolt.pos.x,
-            m_matBolt.right.y * local.x + m_matBolt.up.y * local.y + m_matBolt.at.y * local.z + m_matBolt.pos.y,
-            m_matBolt.right.z * local.x + m_matBolt.up.z * local.y + m_matBolt.at.z * local.z + m_matBolt.pos.z};
+        RwV3dTransformPoint(&m_vPoints[i], &local, &m_matBolt);
     }
     m_vPoints[0] = vStart;
 }

@@ -35,14 +35,6 @@ float Spread(float o)
 
 // The texture corners of a streak's six vertices.
 constexpr float kCornerUV[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
-
-RwV3d CameraPosition()
-{
-    RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
-    RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
-    return pFrame != nullptr ? RwFrameGetLTM(pFrame)->pos : RwV3d{0.0f, 0.0f, 0.0f};
-}
-
 } // namespace qel_line_detail
 
 using namespace qel_line_detail;
@@ -232,36 +224,40 @@ void CQelInstanceLineSystem::CreateLine()
     ++m_nLiveCount;
 }
 
+template <class Rule>
+void CQelInstanceLineSystem::ForEachLiveLine(Rule rule)
+{
+    const float fLife = m_pResourceLineSystem->m_EmitterStandard.fLineLifeTime;
+    for (int k = 0; k < m_nLiveCount; ++k) {
+        SLineSystemVertex& streak = LineAt(k);
+        rule(streak, fLife != 0.0f ? streak.fLifeTime / fLife : 1.0f);
+    }
+}
+
 void CQelInstanceLineSystem::UpdateColor(float)
 {
     const CQelResourceLineSystem& r = *m_pResourceLineSystem;
-    const float fLife = r.m_EmitterStandard.fLineLifeTime;
-    for (int k = 0; k < m_nLiveCount; ++k) {
-        SLineSystemVertex& streak = LineAt(k);
-        const float d = fLife != 0.0f ? streak.fLifeTime / fLife : 1.0f;
+    ForEachLiveLine([&](SLineSystemVertex& streak, float d) {
         RwRGBA color = m_Color;
         if (r.m_uiDataFlags & kQelEffectFlagMultiColor)
             RebuildMultiColor(color, m_nRandomSeed, d, r.m_EmitterPrtCol, r.m_EmitterPrtMultiCol);
         else
             RebuildColor(color, m_nRandomSeed, d, r.m_EmitterPrtCol);
         streak.uiColor = QelImVertexColor(color);
-    }
+    });
 }
 
 void CQelInstanceLineSystem::UpdateSize(float)
 {
     const CQelResourceLineSystem& r = *m_pResourceLineSystem;
-    const float fLife = r.m_EmitterStandard.fLineLifeTime;
-    for (int k = 0; k < m_nLiveCount; ++k) {
-        SLineSystemVertex& streak = LineAt(k);
-        const float d = fLife != 0.0f ? streak.fLifeTime / fLife : 1.0f;
+    ForEachLiveLine([&](SLineSystemVertex& streak, float d) {
         RwV3d size = m_vSize;
         if (r.m_uiDataFlags & kQelEffectFlagMultiSize)
             RebuildMultiSize(size, m_nRandomSeed, d, r.m_EmitterPrtSize, r.m_EmitterPrtMultiSize);
         else
             RebuildSize(size, m_nRandomSeed, d, r.m_EmitterPrtSize);
         streak.sizeLine = RwV2d{size.x, size.y};
-    }
+    });
 }
 
 void CQelInstanceLineSystem::UpdateRotate(float fDeltaTime)

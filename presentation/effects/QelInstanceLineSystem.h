@@ -48,6 +48,9 @@ private:
     void UpdateRotate(float fDeltaTime);
     void CreateLine();
     SLineSystemVertex& LineAt(int k);
+    // The rule applied to every live streak with its life fraction.
+    template <class Rule>
+    void ForEachLiveLine(Rule rule);
 
     CQelResourceLineSystem* m_pResourceLineSystem = nullptr;
     // The live streaks are a ring over the array, oldest at the head: they expire in the order they were made.

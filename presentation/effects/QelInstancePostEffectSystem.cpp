@@ -103,9 +103,9 @@ void CQelInstancePostEffectSystem::SetComicVertex()
         RwIm2DVertex& vertex = m_vecVertex[i];
         vertex.z = fNearZ;
         vertex.rhw = fRecipZ;
-        const float uv = i == 0 ? 1.0f : (i % 2 == 1 ? 0.0f : 1.0f);
+        // The centre at (1, 1); the rim at u 0, v 0 for odd and 1 for even vertices.
         vertex.u = i == 0 ? 1.0f : 0.0f;
-        vertex.v = uv;
+        vertex.v = i == 0 || i % 2 == 0 ? 1.0f : 0.0f;
     }
 }
 

@@ -113,6 +113,11 @@ int CQelInstanceTraceSystem::Update(float fElapsedTime)
     return UpdateVertices(fElapsedTime) != 0 ? 1 : 0;
 }
 
+SQelTracePoint& CQelInstanceTraceSystem::DrawnPoint(int k)
+{
+    return m_vecPoint[static_cast<std::size_t>((m_nPointHead + k) % m_pEventTrace->nMaxEdgeCount)];
+}
+
 const SQelTracePoint& CQelInstanceTraceSystem::GetDrawnPoint(int k) const
 {
     return m_vecPoint[static_cast<std::size_t>((m_nPointHead + k) % m_pEventTrace->nMaxEdgeCount)];
@@ -128,11 +133,12 @@ int CQelInstanceTraceSystem::UpdateVertices(float fElapsedTime)
     }
     UpdateUV();
     UpdateColor();
-    // Points age in the order they were made, so the expired ones lead.
+    // Points age in the order they were made, so the expired ones lead; as each leaves, the head moves on
+    // and the next point to age is the one after those already drawn.
     int nDrawn = 0;
     const int nCount = m_nPointCount;
     for (int k = 0; k < nCount; ++k) {
-        SQelTracePoint& point = m_vecPoint[static_cast<std::size_t>((m_nPointHead + k) % m_pEventTrace->nMaxEdgeCount)];
+        SQelTracePoint& point = DrawnPoint(nDrawn);
         point.fLifeTime += fElapsedTime;
         if (point.fLifeTime >= m_pEventTrace->fEdgeLifeTime) {
             m_nPointHead = (m_nPointHead + 1) % m_pEventTrace->nMaxEdgeCount;
@@ -209,7 +215,7 @@ void CQelInstanceTraceSystem::UpdateUV()
 {
     const float fCount = static_cast<float>(m_nPointCount);
     for (int k = 0; k < m_nPointCount; ++k) {
-        auto& point = const_cast<SQelTracePoint&>(GetDrawnPoint(k));
+        SQelTracePoint& point = DrawnPoint(k);
         const float u = static_cast<float>(k) / fCount;
         point.vVertices[0].u = point.vVertices[1].u = u;
         point.vVertices[0].v = 0.0f;
@@ -223,7 +229,7 @@ void CQelInstanceTraceSystem::UpdateColor()
     if (SameColor(trace.colStartColor, trace.colEndColor))
         return;
     for (int k = 0; k < m_nPointCount; ++k) {
-        auto& point = const_cast<SQelTracePoint&>(GetDrawnPoint(k));
+        SQelTracePoint& point = DrawnPoint(k);
         const float t = trace.fEdgeLifeTime > 0.0f ? std::min(point.fLifeTime / trace.fEdgeLifeTime, 1.0f) : 1.0f;
         point.vVertices[0].color = point.vVertices[1].color =
             QelImVertexColor(Lerp(trace.colStartColor, trace.colEndColor, t));

@@ -54,6 +54,7 @@ public:
     const RwV3d* GetCurrentPoints() const { return m_vCurrentPoint; }
 
 protected:
+    SQelTracePoint& DrawnPoint(int k);
     // Takes the current two points from what the ribbon follows.
     virtual void SampleEdge() { SetEdgePoint(m_pAttach); }
     void SetEdgePoint(CQelPLAttach* pAttach);

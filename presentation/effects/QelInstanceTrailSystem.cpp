@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/RwCamera.h"
-#include "engine/RwFrame.h"
 #include "engine/RwVectorOps.h"
 #include "engine/types/RwMatrixRules.h"
-#include "presentation/core/QelPLGlobal.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 
 void* CQelInstanceTrailSystem::operator new(std::size_t size) noexcept
@@ -62,9 +59,7 @@ void CQelInstanceTrailSystem::SampleEdge()
     const RwMatrix& render = m_pOwnerSystem->GetRenderMatrix();
     const RwV3d vPos = render.pos;
     const RwV3d vMotion = rwV3dSub(vPos, m_vPrevPos);
-    RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
-    RwFrame* pFrame = pCamera != nullptr ? RwCameraGetFrame(pCamera) : nullptr;
-    const RwV3d vCamera = pFrame != nullptr ? RwFrameGetLTM(pFrame)->pos : RwV3d{0.0f, 0.0f, 0.0f};
+    const RwV3d vCamera = CameraPosition();
     const RwV3d vSide = rwV3dCross(rwV3dSub(vCamera, vPos), vMotion);
     // Without motion, or seen along it, the ribbon has no side: the last pair stays.
     const float fSide = std::sqrt(rwV3dDot(vSide, vSide));

@@ -169,7 +169,7 @@ TEST_F(TraceTrail, PointsFadeByAgeAndTheTraceEndsWhenTheLastHasAgedOut)
 {
     SEventTrace record = Record();
     record.fLifeTime = 0.25f;
-    record.fEdgeLifeTime = 0.0625f;
+    record.fEdgeLifeTime = 0.125f;
     record.colStartColor = RwRGBA{200, 100, 0, 255};
     record.colEndColor = RwRGBA{0, 100, 200, 0};
     ASSERT_NE(Make(record), nullptr);
@@ -177,11 +177,12 @@ TEST_F(TraceTrail, PointsFadeByAgeAndTheTraceEndsWhenTheLastHasAgedOut)
     int k = 0;
     while (trace->GetDrawnPointCount() == 0)
         ASSERT_EQ(Step(dt, ++k), 1);
-    // The oldest points have lived one step, half their life: half way to the end colour, on both vertices.
+    // The oldest points had lived one step, a quarter of their life, when coloured: a quarter of the way to the end
+    // colour, on both vertices.
     Step(dt, ++k);
     const SQelTracePoint& aged = trace->GetDrawnPoint(0);
     EXPECT_EQ(aged.vVertices[0].color, aged.vVertices[1].color);
-    EXPECT_EQ(aged.vVertices[0].color, QelImVertexColor(RwRGBA{100, 100, 100, 127}));
+    EXPECT_EQ(aged.vVertices[0].color, QelImVertexColor(RwRGBA{150, 100, 50, 191}));
     int edgesAtStop = -1;
     int updates = 0;
     while (Step(dt, ++k) != 0) {
@@ -192,6 +193,20 @@ TEST_F(TraceTrail, PointsFadeByAgeAndTheTraceEndsWhenTheLastHasAgedOut)
     EXPECT_GE(edgesAtStop, 4);
     EXPECT_EQ(trace->GetControlEdgeCount(), edgesAtStop) << "a stopped trace samples no more";
     EXPECT_EQ(trace->GetDrawnPointCount(), 0) << "it ends only once every point has aged out";
+}
+
+TEST_F(TraceTrail, EveryPointAgesEachStepWhileTheOldestLeave)
+{
+    SEventTrace record = Record();
+    record.fEdgeLifeTime = 0.035f;
+    ASSERT_NE(Make(record), nullptr);
+    // Each step adds ten points that age 0.01 at once and leave at their fourth step: three steps' worth live.
+    for (int k = 1; k <= 12; ++k)
+        Step(0.01f, k);
+    EXPECT_EQ(trace->GetDrawnPointCount(), 30);
+    for (int k = 0; k < trace->GetDrawnPointCount(); ++k)
+        EXPECT_LT(trace->GetDrawnPoint(k).fLifeTime, 0.035f) << "point " << k;
+    EXPECT_NEAR(trace->GetDrawnPoint(0).fLifeTime, 0.03f, 1e-5f) << "the oldest has lived three steps";
 }
 
 TEST_F(TraceTrail, TheRibbonLosesItsOldestPointOncePerEdgeBeyondItsLength)

@@ -151,7 +151,6 @@ Bytes CEffectFileWriter::FullPart(std::uint32_t version, int type, EffectPartHea
     default: header.dataFlags |= kVertexFlags; break;
     }
     Bytes out = Header(version, header);
-    const std::uint32_t flags = header.dataFlags;
     if (type == 1) {
         AppendU32(out, 0x10000); // a point list
         AppendU32(out, 7);       // particles per batch
@@ -222,7 +221,6 @@ Bytes CEffectFileWriter::FullPart(std::uint32_t version, int type, EffectPartHea
         break;
     default: break;
     }
-    (void)flags;
     return out;
 }
 
