@@ -49,3 +49,8 @@ void CVyrTSQAgency::LoadQuestProgressInfo_V0(CQelTSTrigger* trigger, const sPROG
     AttachProgressTrigger(trigger->GetID(), ctrl);
     static_cast<CVyrTSQCtrl*>(ctrl)->LoadQuestProgressInfo_V0(info.uData);
 }
+
+bool CVyrTSQAgency::IsSameKeyTSKeyWithQMKey(const sTS_KEY& tsKey, const sQuestMark_Key& qmKey)
+{
+    return tsKey.tID == qmKey.tID;
+}

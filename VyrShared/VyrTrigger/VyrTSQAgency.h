@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "VyrShared/VyrTrigger/VyrTSTAgency.h"
 
@@ -23,6 +24,9 @@ public:
     void LoadCompletedQInfo(const sCOMPLETE_QUEST_INFO& info);
     void LoadQuestProgressInfo_V0(CQelTSTrigger* trigger, const sPROGRESS_QUEST_INFO& info);
     CVyrTSCompleteQInfo* GetCompletedQInfo() const { return m_pCompleteQInfo.get(); }
+
+    // A mark belongs to a running trigger's quest when the quest ids agree.
+    static bool IsSameKeyTSKeyWithQMKey(const sTS_KEY& tsKey, const sQuestMark_Key& qmKey);
 
 private:
     std::unique_ptr<CVyrTSCompleteQInfo> m_pCompleteQInfo;

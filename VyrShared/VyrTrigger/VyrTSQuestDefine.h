@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 // The objective kinds of a server-to-client event.
 enum eSTOC_EVT_DATA_TYPE : std::uint32_t {
@@ -110,3 +111,20 @@ static_assert(sizeof(sCOMPLETE_QUEST_INFO) == 1750);
 static_assert(sizeof(sSTOC_EVT_DB_DATA) == 18);
 static_assert(sizeof(sPROGRESS_QUEST_INFO::sPROGRESS_QUEST_INFO_V0) == 81);
 static_assert(sizeof(sPROGRESS_QUEST_INFO) == 85);
+
+// The key of a quest position mark: kind, quest, container and action, then
+// two values of the kind. Keys order by their bytes, first byte first.
+struct sQuestMark_Key {
+    std::uint8_t byMarkType = 0;
+    std::uint8_t byPad0 = 0;
+    std::uint16_t tID = 0;
+    std::uint8_t tcID = 0;
+    std::uint8_t taID = 0;
+    std::uint8_t abyPad1[2] = {0, 0};
+    std::uint32_t uiValue1 = 0;
+    std::uint32_t uiValue2 = 0;
+
+    bool operator<(const sQuestMark_Key& other) const { return std::memcmp(this, &other, sizeof *this) < 0; }
+    bool operator==(const sQuestMark_Key& other) const { return std::memcmp(this, &other, sizeof *this) == 0; }
+};
+static_assert(sizeof(sQuestMark_Key) == 16);

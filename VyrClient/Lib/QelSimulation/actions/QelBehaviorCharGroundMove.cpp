@@ -6,13 +6,27 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelGameCameraControl.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "engine/RwMatrixOps.h"
+#include "engine/types/RwMatrix.h"
+#include "presentation/QelPLPropertyContainer.h"
 #include "presentation/character/QelCharacterAnimId.h"
+#include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelTypeAnimData.h"
+#include "shared/maths/QelMath.h"
 #include "shared/rules/QelMoveDestination.h"
+#include "sound/QelSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 QEL_DEFINE_FREELIST(CQelBehaviorCharGroundMove)
 
@@ -24,6 +38,32 @@ constexpr std::uint8_t kLeftGroundResult = 2;
 constexpr float kLedgeDrop = 1.0f;
 constexpr std::uint8_t kStuckLimit = 2;
 constexpr unsigned int kTargetDashAnim = 35; // the dash of a skill to its target
+constexpr std::uint32_t kAvatarClass = 1, kMonsterClass = 4;
+constexpr std::uint32_t kDashCameraController = 2;
+constexpr std::uint32_t kHeavyFootsteps = 0x1000000;
+
+bool IsDashAnim(unsigned int anim)
+{
+    return anim == 35 || anim == 37 || anim == 39 || anim == 41;
+}
+
+// A random fraction in [0, 1] and a random whole number below n, for footsteps.
+float RandomFraction()
+{
+    return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
+}
+
+unsigned int RandomBelow(unsigned int n)
+{
+    return static_cast<unsigned int>(std::rand()) % n;
+}
+
+// The ground or water surface under a point, as the world answers without an actor.
+float SurfaceHeight(RwV3d at)
+{
+    _SWorldHeightStuff stuff;
+    return Logic_GetWorldHeight(&at, stuff, nullptr) ? stuff.fFinialHeight : at.y;
+}
 
 float Flat(RwV3d a, RwV3d b)
 {
@@ -72,6 +112,32 @@ CQelBehaviorCharGroundMove::CQelBehaviorCharGroundMove()
     SetBehaviorIdentity(kBehaviorId, "Behavior_GroundMove");
 }
 
+CQelBehaviorCharGroundMove::~CQelBehaviorCharGroundMove()
+{
+    EndDash();
+}
+
+void CQelBehaviorCharGroundMove::Exit()
+{
+    EndDash();
+    CQelBehaviorCharMove::Exit();
+}
+
+void CQelBehaviorCharGroundMove::EndDash()
+{
+    if (m_bCameraBlurOn) {
+        if (CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance())
+            camera->SetEnableBlur(0, 0.0f);
+        CQelSLEventGenerator::CameraControlDelete(kDashCameraController);
+        m_bCameraBlurOn = 0;
+    }
+    for (CQelPLEntity** entity : {&m_pDashEffect, &m_pDashLine, &m_pDashEffect2}) {
+        if (*entity)
+            (*entity)->Finish();
+        *entity = nullptr;
+    }
+}
+
 void CQelBehaviorCharGroundMove::Enter()
 {
     if (const CQelBeCharData* data = m_pActor->GetBehaviorData())
@@ -92,6 +158,12 @@ void CQelBehaviorCharGroundMove::Enter()
     if (nodes > 0)
         m_sMoveStuff.vDest = m_sMoveStuff.arrPathNode[0];
     SetTransform();
+    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DASH && m_pActor->GetClassID() == kAvatarClass) {
+        if (CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance())
+            camera->SetEnableBlur(1, 0.9f);
+        CQelSLEventGenerator::CameraDash(m_pActor->GetSerialID(), Logic_GetDashSpeed(m_pActor), m_sMoveStuff.vDest);
+        m_bCameraBlurOn = 1;
+    }
     m_fDefaultWalkSpeed = Logic_GetDefaultFrontWalkSpeed(m_pActor);
     m_fDefaultRunSpeed = Logic_GetDefaultFrontRunSpeed(m_pActor);
     if (!(m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
@@ -115,6 +187,12 @@ void CQelBehaviorCharGroundMove::UpdateData()
 void CQelBehaviorCharGroundMove::SetTransform()
 {
     m_vProgressPos = m_pActor->GetPosition();
+    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DASH) {
+        m_fDashEndDist = kDashEndDistance;
+        m_sMoveStuff.vDest.y = SurfaceHeight(m_sMoveStuff.vDest);
+        m_fDestGroundHeight = m_sMoveStuff.vDest.y;
+        return;
+    }
     RwV3d goal;
     if (m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW || m_sMoveStuff.byType == QEL_MOVE_TYPE_TARGET_DASH) {
         CQelSobManager* manager = CQelSobManager::GetInstance();
@@ -184,7 +262,8 @@ void CQelBehaviorCharGroundMove::Update(float elapsed)
     switch (m_sMoveStuff.byType) {
     case QEL_MOVE_TYPE_DIRECTION: done = UpdateDirectionMove(dt); break;
     case QEL_MOVE_TYPE_DESTINATION: done = UpdateLocationMove(dt); break;
-    case QEL_MOVE_TYPE_TARGET_DASH: done = UpdateTargetMove(dt); break;
+    case QEL_MOVE_TYPE_DASH: UpdateDashMove(dt); done = 0; break;
+    case QEL_MOVE_TYPE_TARGET_DASH: done = UpdateDashTargetMove(dt); break;
     case QEL_MOVE_TYPE_FOLLOW:
         done = Logic_IsTransformSpinAttack(m_pActor) || Logic_IsTransformRollingAttack(m_pActor) ? 0
                                                                                                  : UpdateTargetMove(dt);
@@ -340,27 +419,34 @@ bool CQelBehaviorCharGroundMove::IsInFollowMoveRound() const
     return distance <= m_sMoveStuff.fFollowRange || Flat(pos, at) <= m_sMoveStuff.fFollowRange / 2.0f;
 }
 
-int CQelBehaviorCharGroundMove::UpdateTargetMove(float elapsed)
+bool CQelBehaviorCharGroundMove::ApproachTarget(float speed, float elapsed, RwV3d& next, RwV3d& dir)
 {
     CQelSobManager* manager = CQelSobManager::GetInstance();
     CQelSob* target = manager ? manager->GetSobObject(m_sMoveStuff.hFollowSerialId) : nullptr;
     if (!target)
-        return 1;
+        return true;
     const RwV3d pos = m_pActor->GetPosition();
     const RwV3d at = target->GetPosition();
     const float distance = Length({at.x - pos.x, at.y - pos.y, at.z - pos.z});
-    const RwV3d dir = FlatDirection(pos, at);
+    dir = FlatDirection(pos, at);
     if (Length(dir) > 0.0f)
         m_pActor->SetDirection(&dir);
-    const float speed = PaceSpeed();
     const float step = elapsed * speed;
     const float range = m_sMoveStuff.fFollowRange;
     if (distance < range || distance < range + step) {
         const RwV3d stop = OnGround({at.x - dir.x * range, pos.y, at.z - dir.z * range});
         m_pActor->SetPosition(&stop);
-        return 1;
+        return true;
     }
-    const RwV3d next = OnGround({pos.x + dir.x * step, pos.y, pos.z + dir.z * step});
+    next = OnGround({pos.x + dir.x * step, pos.y, pos.z + dir.z * step});
+    return false;
+}
+
+int CQelBehaviorCharGroundMove::UpdateTargetMove(float elapsed)
+{
+    RwV3d next, dir;
+    if (ApproachTarget(PaceSpeed(), elapsed, next, dir))
+        return 1;
     m_pActor->SetPosition(&next);
     return 0;
 }
@@ -397,7 +483,13 @@ void CQelBehaviorCharGroundMove::SetAnim(std::uint8_t key)
         }
     } else if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DESTINATION || m_sMoveStuff.byType == QEL_MOVE_TYPE_FOLLOW) {
         anim = Logic_IsActorWalkMove(m_pActor, m_sMoveStuff.byPace) ? WALK_FRONT : forward();
+    } else if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DASH) {
+        CreateDashEffect();
+        UpdateDashEffect(key, m_sMoveStuff.vDir);
+        anim = key == 1 ? 35 : key == 2 ? 37 : key == 3 ? 39 : 41;
     } else if (m_sMoveStuff.byType == QEL_MOVE_TYPE_TARGET_DASH) {
+        CreateDashEffect();
+        UpdateDashEffect(1, m_pActor->GetDirection());
         anim = kTargetDashAnim;
     } else {
         return;
@@ -425,15 +517,262 @@ void CQelBehaviorCharGroundMove::SetIdle2RunAnim()
 
 int CQelBehaviorCharGroundMove::HandleEvents(RWS::CMsg& msg)
 {
-    if (msg.Id == g_EventAnimEnd && msg.pData) {
+    if (msg.Id == g_EventAnimFootStep && msg.pData) {
+        const RwV3d pos = m_pActor->GetPosition();
+        _SWorldHeightStuff ground;
+        if (Logic_GetWorldHeight(&pos, ground, nullptr) && ground.bWaterAttr) {
+            if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
+                const RwV3d surface{pos.x, ground.fWaterHeight, pos.z};
+                proxy->CreatePLEffect("GME_SWIM_FOOT", &surface, 0);
+            }
+        } else {
+            FootStepMaterialProc(msg);
+        }
+    } else if (msg.Id == g_EventAnimEnd && msg.pData) {
         const auto* end = static_cast<const SQelEventAnimEnd*>(msg.pData);
         if (end->uiAnimKey == IDLE_RUN_FRONT || end->uiAnimKey == NML_STAFF_IDLE_RUN_FRONT) {
             SetAnim(m_sMoveStuff.byMoveFlags);
             m_bRunStartDone = 1;
         }
+        if (m_byDashPhase >= 2 && IsDashAnim(end->uiAnimKey))
+            SetFinish(1);
     } else if (msg.Id == g_EventSobEquipChange && m_sMoveStuff.byType >= QEL_MOVE_TYPE_DIRECTION &&
                m_sMoveStuff.byType <= QEL_MOVE_TYPE_FOLLOW) {
         SetAnim(m_sMoveStuff.byMoveFlags);
     }
     return CQelBehaviorCharMove::HandleEvents(msg);
+}
+
+void CQelBehaviorCharGroundMove::CreateDashEffect()
+{
+    for (CQelPLEntity** entity : {&m_pDashEffect, &m_pDashLine, &m_pDashEffect2}) {
+        if (*entity)
+            (*entity)->Finish();
+        *entity = nullptr;
+    }
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    if (!proxy)
+        return;
+    const RwV3d at = m_pActor->GetPosition();
+    m_pDashEffect = proxy->CreatePLEffect("COM_SKL_AVE_001", &at, 0);
+    m_pDashEffect2 = proxy->CreatePLEffect("COM_SKL_AVE_001_02", &at, 0);
+    if (m_pActor->GetClassID() == kAvatarClass)
+        m_pDashLine = proxy->CreatePLEffect("GME_DashLine", &at, 0);
+}
+
+void CQelBehaviorCharGroundMove::UpdateDashEffect(std::uint32_t key, const RwV3d& direction)
+{
+    const float reach = key == 2 ? 0.45f : 0.6f;
+    m_vDashEffectOffset = {direction.x * reach, 0.86f, direction.z * reach};
+    const RwV3d at = m_pActor->GetPosition();
+    // Forward along the dash, up the world's up.
+    RwMatrix facing;
+    rwMatrixSetIdentity(&facing);
+    const RwV3d up{0.0f, 1.0f, 0.0f};
+    RwV3d right{up.y * direction.z - up.z * direction.y, up.z * direction.x - up.x * direction.z,
+                up.x * direction.y - up.y * direction.x};
+    const float length = std::sqrt(right.x * right.x + right.y * right.y + right.z * right.z);
+    if (length > 0.0f)
+        right = {right.x / length, right.y / length, right.z / length};
+    facing.right = right;
+    facing.up = up;
+    facing.at = direction;
+    if (m_pDashEffect2)
+        m_pDashEffect2->SetPosition(&at);
+    if (m_pDashLine) {
+        facing.pos = at;
+        m_pDashLine->SetMatrix(facing);
+    }
+    if (m_pDashEffect) {
+        facing.pos = {at.x + m_vDashEffectOffset.x, at.y + m_vDashEffectOffset.y, at.z + m_vDashEffectOffset.z};
+        m_pDashEffect->SetMatrix(facing);
+    }
+}
+
+void CQelBehaviorCharGroundMove::SetDashAnimEnd()
+{
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DASH && proxy)
+        proxy->SetBaseAnimation(proxy->GetBaseAnimationKey(), 0, 0.0f);
+}
+
+int CQelBehaviorCharGroundMove::UpdateDashMove(float elapsed)
+{
+    if (m_byDashPhase == 3) {
+        m_fDashWindDown += elapsed;
+        if (m_fDashWindDown > kDashWindDown)
+            for (CQelPLEntity** entity : {&m_pDashEffect, &m_pDashLine, &m_pDashEffect2}) {
+                if (*entity)
+                    (*entity)->Finish();
+                *entity = nullptr;
+            }
+        return 0;
+    }
+    const RwV3d pos = m_pActor->GetPosition();
+    RwV3d& dest = m_sMoveStuff.vDest;
+    const RwV3d toDest{dest.x - pos.x, dest.y - pos.y, dest.z - pos.z};
+    const float distance = Length(toDest);
+    const float flat = Flat(pos, dest);
+    if (m_byDashPhase == 1 && distance <= m_fDashEndDist) {
+        m_byDashPhase = 2;
+        SetDashAnimEnd();
+    }
+    const float step = Logic_GetDashSpeed(m_pActor) * elapsed;
+    auto climb = [&](RwV3d moved) {
+        const float ground = SurfaceHeight(moved);
+        if (ground > moved.y && ground > dest.y)
+            dest.y = ground + (ground - moved.y);
+        else
+            dest.y = m_fDestGroundHeight;
+        moved.y = std::max(moved.y, ground);
+        return moved;
+    };
+    RwV3d next;
+    if (flat <= 0.0001f || distance <= step) {
+        RwV3d here = pos;
+        here.y = SurfaceHeight(pos);
+        dest.y = here.y;
+        if (m_byDashPhase == 1)
+            SetDashAnimEnd();
+        if (m_bCameraBlurOn) {
+            if (CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance())
+                camera->SetEnableBlur(0, 0.0f);
+            CQelSLEventGenerator::CameraControlDelete(kDashCameraController);
+            m_bCameraBlurOn = 0;
+        }
+        m_byDashPhase = 3;
+        const RwV3d dir = FlatDirection(here, dest);
+        const float remaining = Length({dest.x - here.x, dest.y - here.y, dest.z - here.z});
+        if (remaining <= step) {
+            next = {here.x + dir.x * remaining, std::max(here.y, dest.y), here.z + dir.z * remaining};
+        } else {
+            next = climb({here.x + dir.x * step, here.y, here.z + dir.z * step});
+        }
+    } else {
+        const float scale = step / distance;
+        next = climb({pos.x + toDest.x * scale, pos.y + toDest.y * scale, pos.z + toDest.z * scale});
+    }
+    if (m_pActor->GetFlags() & SLFLAG_CHAR_COLLISION) {
+        RwV3d corrected = next;
+        int refused = 0;
+        const int result = Logic_CharacterCollisionEx(m_pActor, &next, Logic_GetDashSpeed(m_pActor), corrected,
+                                                      refused, elapsed, 0);
+        if (result == 1) {
+            m_byStuckCount = refused ? m_byStuckCount + 1 : 0;
+            next.x = corrected.x;
+            next.z = corrected.z;
+            next.y = std::max(pos.y, SurfaceHeight(next));
+            if (dest.y < next.y)
+                dest.y = next.y + 0.01f;
+        }
+        if (result == 2 || m_byStuckCount > kStuckLimit) {
+            if (result != 2)
+                if (CQelBeCharData* data = m_pActor->GetBehaviorData())
+                    data->sMoveStuff.byMoveResult |= kBlockedResult;
+            if (m_byDashPhase == 1)
+                SetDashAnimEnd();
+            m_byDashPhase = 3;
+            return 0;
+        }
+    }
+    m_pActor->SetPosition(&next);
+    LimitPositionChangeCheck(elapsed);
+    if (m_pDashEffect) {
+        const RwV3d at{next.x + m_vDashEffectOffset.x, next.y + m_vDashEffectOffset.y,
+                       next.z + m_vDashEffectOffset.z};
+        m_pDashEffect->SetPosition(&at);
+    }
+    if (m_pDashLine) {
+        m_pDashLine->SetPosition(&next);
+        const CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance();
+        const RwV3d look = camera ? camera->GetCameraDir() : RwV3d{0.0f, 0.0f, 1.0f};
+        const RwV3d dash = FlatDirection(pos, next);
+        m_pDashLine->SetAlpha(dash.x * look.x + dash.y * look.y + dash.z * look.z < -0.9f ? 80 : 255);
+    }
+    if (m_pDashEffect2)
+        m_pDashEffect2->SetPosition(&next);
+    return 0;
+}
+
+int CQelBehaviorCharGroundMove::UpdateDashTargetMove(float elapsed)
+{
+    RwV3d next, dir;
+    if (ApproachTarget(kDashTargetSpeed, elapsed, next, dir))
+        return 1;
+    if (m_pActor->GetFlags() & SLFLAG_CHAR_COLLISION) {
+        RwV3d corrected = next;
+        int refused = 0;
+        const int result =
+            Logic_CharacterCollisionEx(m_pActor, &next, kDashTargetSpeed, corrected, refused, elapsed, 0);
+        if (result == 2) {
+            // Blocked: the first time the dash stands for a frame, the next it is over.
+            if (m_byDashPhase == 3)
+                return 1;
+            m_byDashPhase = 3;
+            return 0;
+        }
+        if (result == 1) {
+            m_byStuckCount = refused ? m_byStuckCount + 1 : 0;
+            if (m_byStuckCount > kStuckLimit) {
+                if (CQelBeCharData* data = m_pActor->GetBehaviorData())
+                    data->sMoveStuff.byMoveResult |= kBlockedResult;
+                return 1;
+            }
+            next = OnGround(corrected);
+        }
+    }
+    m_pActor->SetPosition(&next);
+    LimitPositionChangeCheck(elapsed);
+    UpdateDashEffect(1, dir);
+    return 0;
+}
+
+void CQelBehaviorCharGroundMove::FootStepMaterialProc(RWS::CMsg& msg)
+{
+    const std::uint32_t classId = m_pActor->GetClassID();
+    if (classId != kAvatarClass && classId != kMonsterClass)
+        return;
+    const auto* step = static_cast<const SEventFootStep*>(static_cast<const SQelPLEventAnimData*>(msg.pData)->pData);
+    if (!step)
+        return;
+    const RwV3d pos = m_pActor->GetPosition();
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    float height = pos.y;
+    unsigned int material = 0;
+    if (scene && scene->GetWorldHeight(&pos, height, nullptr, 1000.0f) && !CQelPLGlobal::m_pWHEntity)
+        material = scene->GetWorldMaterialAttribute(pos);
+    char file[128];
+    const bool heavy = step->eFootStepMobType == 1 || (m_pActor->GetFlags() & kHeavyFootsteps);
+    if (heavy)
+        std::snprintf(file, sizeof file, "%s_L_%u.wav", "Footsteps\\SE_FOOTSTEP", RandomBelow(4));
+    else
+        std::snprintf(file, sizeof file, "%s_%u_%u.wav", "Footsteps\\SE_FOOTSTEP", material, RandomBelow(4));
+    if (CQelSoundManager* sounds = CQelSoundManager::GetInstance()) {
+        sQelSoundPlayParameta request;
+        request.hHandle = 0xFFFFFFFF;
+        request.iChannelGroup = CHANNEL_GROUP_EFFECT_SOUND;
+        request.pcFileName = file;
+        request.eBGM_Type = 1;
+        request.byFlag = 0;
+        request.bLoop = 0;
+        request.fVolume = 0.7f + 0.3f * RandomFraction();
+        request.fSecondFactor = 0.97f + 0.06f * RandomFraction();
+        request.fXPos = pos.x;
+        request.fYPos = pos.y;
+        request.fZPos = pos.z;
+        request.fMinDistance = heavy ? 7.0f : 2.0f;
+        request.fMaxDistance = heavy ? 25.0f : 10.0f;
+        sounds->Play(&request);
+    }
+    char effect[64];
+    std::snprintf(effect, sizeof effect, "%s_%u_%c_%u", "GME_FOOTSTEP", material, step->eFootStepType == 0 ? 'L' : 'R',
+                  RandomBelow(2));
+    CQelPLPropertyContainer* properties = CQelPLPropertyContainer::GetInstance();
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    if (!properties || !proxy || !properties->GetProperty(PLENTITY_EFFECT, effect))
+        return;
+    if (CQelPLEntity* made = proxy->CreatePLEffect(effect, &pos, 0)) {
+        const RwV3d heading = m_pActor->GetDirection();
+        made->SetRotate(0.0f, CQelMath::LineToAngleY(&heading), 0.0f);
+    }
 }

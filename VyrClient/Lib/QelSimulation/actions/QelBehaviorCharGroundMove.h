@@ -9,6 +9,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
 
+class CQelPLEntity;
+
 class CQelBehaviorCharGroundMove : public CQelBehaviorCharMove
 {
     QEL_DECLARE_FREELIST(CQelBehaviorCharGroundMove)
@@ -22,16 +24,23 @@ public:
     static constexpr float kProgressPeriod = 0.5f;
     static constexpr float kProgressMinDistance = 0.2f;
 
+    static constexpr float kDashEndDistance = 4.15f;
+    static constexpr float kDashTargetSpeed = 40.0f;
+    static constexpr float kDashWindDown = 0.1f;
+
     CQelBehaviorCharGroundMove();
+    ~CQelBehaviorCharGroundMove() override;
 
     CQelBehaviorBase* CreateBehaviorFactory() override { return new CQelBehaviorCharGroundMove; }
     void DestroyBehaviorFactory(CQelBehaviorBase* behavior) override { delete behavior; }
     void Enter() override;
     void Update(float elapsed) override;
+    void Exit() override;
     int HandleEvents(RWS::CMsg& msg) override;
     void UpdateData() override;
 
     bool IsInFollowMoveRound() const;
+    std::uint8_t GetDashPhase() const { return m_byDashPhase; }
 
 private:
     void SetTransform();
@@ -43,6 +52,17 @@ private:
     int UpdateDirectionMove(float elapsed);
     int UpdateLocationMove(float elapsed);
     int UpdateTargetMove(float elapsed);
+    // Turns to the followed target and stands the actor at its range when this step reaches it (true: done,
+    // also without a target); otherwise the step's ground point.
+    bool ApproachTarget(float speed, float elapsed, RwV3d& next, RwV3d& dir);
+    int UpdateDashMove(float elapsed);
+    int UpdateDashTargetMove(float elapsed);
+    void CreateDashEffect();
+    void UpdateDashEffect(std::uint32_t directionKey, const RwV3d& direction);
+    void SetDashAnimEnd();
+    // Ends the dash's camera blur and lets its entities go.
+    void EndDash();
+    void FootStepMaterialProc(RWS::CMsg& msg);
     RwV3d OnGround(RwV3d pos) const;
     // The world's say on this frame's step for actors that collide: 0 free,
     // 1 touched (the step corrected), -1 blocked (the move is done).
@@ -68,4 +88,15 @@ private:
     CQelMsCarry m_MsCarry;
     // Frames in a row the collision refused the step.
     std::uint8_t m_byStuckCount = 0;
+
+    // The dash: 1 running, 2 slowing (its animation left to run out), 3 arrived.
+    std::uint8_t m_byDashPhase = 1;
+    float m_fDestGroundHeight = 0.0f;
+    float m_fDashEndDist = kDashEndDistance;
+    CQelPLEntity* m_pDashEffect = nullptr;
+    CQelPLEntity* m_pDashLine = nullptr; // the avatar's only
+    CQelPLEntity* m_pDashEffect2 = nullptr;
+    float m_fDashWindDown = 0.0f;
+    RwV3d m_vDashEffectOffset{};
+    std::uint32_t m_bCameraBlurOn = 0;
 };

@@ -67,6 +67,8 @@ int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
         if (result == FSM_RESULT_PASS && m_pActor)
             ServerStateUpdateAnalysis(*state);
         m_byServerState = state->sCharStateBase.byStateID;
+        if (m_pActor)
+            ServerConditionUpdateAnalysis(m_byServerState, state->sCharStateBase.qwCharCondition);
         return FSM_RESULT_BLOCK;
     }
     if (result != FSM_RESULT_PASS || !msg.pData || !m_pActor)
@@ -104,6 +106,19 @@ int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
             return FSM_RESULT_BLOCK;
         m_uiNextStateId = next;
         return FSM_RESULT_TRANSITION;
+    }
+    if (msg.Id == g_EventSobServerUpdateCondition) {
+        ServerConditionUpdateAnalysis(m_byServerState,
+                                      static_cast<const SQelEventSobServerUpdateCondition*>(msg.pData)->uiCondition);
+        return FSM_RESULT_PASS;
+    }
+    if (msg.Id == g_EventSobHit) {
+        ConditionHit(msg);
+        return FSM_RESULT_PASS;
+    }
+    if (msg.Id == g_EventSobUpdateLPStatusNfy) {
+        ConditionLowLife(static_cast<const SQelEventSobUpdateLPStatusNfy*>(msg.pData)->bEmergency != 0);
+        return FSM_RESULT_PASS;
     }
     if (msg.Id == g_EventSobServerUpdateAspect) {
         ServerAspectUpdateAnalysis(static_cast<const SQelEventSobServerUpdateAspect*>(msg.pData)->abyAspect, 0);
@@ -502,6 +517,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
     m_byServerState = base.byStateID;
     m_vServerPos = pos;
     m_vServerDir = {base.vCurDir[0], base.vCurDir[1], base.vCurDir[2]};
+    ServerConditionUpdateAnalysis(base.byStateID, base.qwCharCondition);
     ServerAspectUpdateAnalysis(base.sAspectState, 1);
 }
 

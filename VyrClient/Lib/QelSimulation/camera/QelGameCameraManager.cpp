@@ -294,6 +294,12 @@ float CQelGameCameraManager::GetFov() const
     return m_pCamera ? m_pCamera->GetFov() : 0.0f;
 }
 
+void CQelGameCameraManager::SetEnableBlur(int enable, float fadeTime)
+{
+    if (m_pCamera)
+        m_pCamera->SetEnableBlur(enable, fadeTime);
+}
+
 RwV3d CQelGameCameraManager::GetCameraDir() const
 {
     RwCamera* engine = GetMainCamera();

@@ -115,7 +115,8 @@ public:
     void SetLookAt(const RwV3d* lookAt) { m_vLookAt = *lookAt; }
     const RwV3d& GetLookAt() const { return m_vLookAt; }
     // The engine camera frame's view direction; zero without one.
-    RwV3d GetCameraDir() const;
+    RwV3d GetCameraDir() const override;
+    void SetEnableBlur(int enable, float fadeTime) override;
     // One frame's shift of the camera and of the look-at (shakes, explosions).
     void AddCameraPosOffset(const RwV3d& offset);
     void AddLookAtOffset(const RwV3d& offset);

@@ -159,3 +159,32 @@ struct SQelEventDojoMessageNotify {
     std::uint8_t byDojoState;
     std::uint64_t ui64time;
 };
+
+// What a quest position mark points at.
+enum eQMI_TARGET_TYPE : std::uint32_t {
+    eQMI_TARGET_TYPE_NPC = 0,
+    eQMI_TARGET_TYPE_OBJECT = 1,
+    eQMI_TARGET_TYPE_POSITION = 2,
+};
+
+// A quest mark to show; the target is all bits set for a plain position.
+struct SQelEventRegisterQuestPosMark {
+    sQuestMark_Key QMKey;
+    eQMI_TARGET_TYPE eTargetType;
+    std::uint32_t uiWorldTblIdx;
+    std::uint32_t uiTargetTblIdx;
+    float fTargetPosX;
+    float fTargetPosY;
+    float fTargetPosZ;
+    std::uint32_t uiTooltipTblIdx;
+};
+
+struct SQelEventUnregisterQuestPosMark {
+    sQuestMark_Key QMKey;
+};
+
+// Shows (1) or hides (0) the marks of a trigger's quest.
+struct SQelEventShowQuestPosMark {
+    sTS_KEY sTSKey;
+    std::int32_t bShow;
+};

@@ -821,6 +821,23 @@ struct SQelEventActionMapLoadInfo {
     sSHORTCUT_DATA asData[QEL_MAX_SHORTCUT_RECORDS];
 };
 
+struct SQelEventCharAway {
+    std::int32_t bIsAway;
+};
+
+// A portal object came into the world; the index of the portal the server added or used.
+struct SQelEventPortalAddReq {
+    std::uint32_t hNPCSerialID;
+};
+
+struct SQelEventPortalAddRes {
+    std::uint8_t byPoint;
+};
+
+struct SQelEventPortalRes {
+    std::uint8_t byPoint;
+};
+
 struct SQelEventActionMapUpdateRes {
     std::int32_t bSuccess;
 };
@@ -961,6 +978,18 @@ struct SQelEventTransformCandy {
     std::int32_t bTransform;
 };
 
+// Hiding shown (1) or ended (0) on the object.
+struct SQelEventCondHidingKi {
+    std::uint32_t hSerialId;
+    std::int32_t bShow;
+};
+
+// The object's life fell into (1) or rose out of (0) its low range.
+struct SQelEventSobUpdateLPStatusNfy {
+    std::uint32_t hSerialId;
+    std::int32_t bEmergency;
+};
+
 struct SQelEventSobServerUpdateCondition {
     std::uint32_t hSerialId;
     std::uint64_t uiCondition;
@@ -983,6 +1012,11 @@ struct SQelEventPartyUpdate {
     std::uint32_t hSerialId;
     std::uint32_t uiValue;
     std::int32_t iValue2;
+};
+
+// The help hints the avatar has already been shown, one bit each.
+struct SQelEventHelpHint {
+    std::uint32_t uiHelpHint;
 };
 
 struct SQelEventBind {

@@ -11,6 +11,7 @@
 #include "core/QelEventQueue.h"
 #include "core/RwsMsg.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -140,6 +141,51 @@ void CQelSLEventGenerator::TLNotifyLockUnlock(std::uint8_t lockType, std::uint8_
 void CQelSLEventGenerator::ESCinNarrationMode()
 {
     SendPointer(g_EventESCinNarrationMode, nullptr);
+}
+
+void CQelSLEventGenerator::CharAway(bool away)
+{
+    SQelEventCharAway payload{away ? 1 : 0};
+    Send(g_EventCharAway, payload);
+}
+
+void CQelSLEventGenerator::ActionMapLoadInfo(std::uint8_t count, const sSHORTCUT_DATA* bindings)
+{
+    SQelEventActionMapLoadInfo payload{};
+    payload.byCount = static_cast<std::uint8_t>(std::min<std::size_t>(count, QEL_MAX_SHORTCUT_RECORDS));
+    if (bindings && payload.byCount)
+        std::memcpy(payload.asData, bindings, payload.byCount * sizeof(sSHORTCUT_DATA));
+    Send(g_EventActionMapLoadInfo, payload);
+}
+
+void CQelSLEventGenerator::ActionMapUpdateRes(bool ok)
+{
+    SQelEventActionMapUpdateRes payload{ok ? 1 : 0};
+    Send(g_EventActionMapUpdateRes, payload);
+}
+
+void CQelSLEventGenerator::PortalAddReq(std::uint32_t portal)
+{
+    SQelEventPortalAddReq payload{portal};
+    Send(g_EventPortalAddReq, payload);
+}
+
+void CQelSLEventGenerator::PortalAddRes(std::uint8_t portal)
+{
+    SQelEventPortalAddRes payload{portal};
+    Send(g_EventPortalAddRes, payload);
+}
+
+void CQelSLEventGenerator::PortalRes(std::uint8_t portal)
+{
+    SQelEventPortalRes payload{portal};
+    Send(g_EventPortalRes, payload);
+}
+
+void CQelSLEventGenerator::SLDirection_Nfy(std::int32_t kind, RwV3d position)
+{
+    SQelEventDirectionNfy payload{kind, position};
+    Send(g_EventDirectionNfy, payload);
 }
 
 void CQelSLEventGenerator::UIConfigReload()
@@ -881,6 +927,18 @@ void CQelSLEventGenerator::SobCondTerror(std::int32_t on, std::uint32_t serial, 
     Send(g_EventSobCondTerror, payload);
 }
 
+void CQelSLEventGenerator::SobCondHidingKi(bool on, std::uint32_t serial)
+{
+    SQelEventCondHidingKi payload{serial, on ? 1 : 0};
+    Send(g_EventSobCondHindingKi, payload);
+}
+
+void CQelSLEventGenerator::SobUpdateLPStatusNfy(std::uint32_t serial, bool emergency)
+{
+    SQelEventSobUpdateLPStatusNfy payload{serial, emergency ? 1 : 0};
+    Send(g_EventSobUpdateLPStatusNfy, payload);
+}
+
 void CQelSLEventGenerator::SobTransformSequela(std::uint32_t serial)
 {
     SQelEventSobTransfromSequela payload{serial};
@@ -1012,6 +1070,30 @@ void CQelSLEventGenerator::BindEvent(std::uint8_t result, std::uint32_t value1, 
 {
     SQelEventBind payload{result, value1, value2};
     Send(g_EventBind, payload);
+}
+
+void CQelSLEventGenerator::BindNotify()
+{
+    SendPointer(g_EventBindNotify, nullptr);
+}
+
+void CQelSLEventGenerator::HelpHintEvent(std::uint32_t hint)
+{
+    SQelEventHelpHint payload{hint};
+    Send(g_EventHelpHint, payload);
+}
+
+void CQelSLEventGenerator::RegisterQuestPosMark(const sQuestMark_Key& key, eQMI_TARGET_TYPE type, std::uint32_t world,
+                                                std::uint32_t target, float x, float y, float z, std::uint32_t text)
+{
+    SQelEventRegisterQuestPosMark payload{key, type, world, target, x, y, z, text};
+    Send(g_EventRegisterQuestPosMark, payload);
+}
+
+void CQelSLEventGenerator::UnregisterQuestPosMark(const sQuestMark_Key& key)
+{
+    SQelEventUnregisterQuestPosMark payload{key};
+    Send(g_EventUnregisterQuestPosMark, payload);
 }
 
 void CQelSLEventGenerator::TSBindStone()

@@ -20,6 +20,8 @@ struct sDYNAMIC_OBJECT_BRIEF;
 struct sDYNAMIC_OBJECT_STATE;
 struct sPRIVATESHOP_ITEM_DATA;
 struct sPRIVATESHOP_SHOP_DATA;
+struct sQuestMark_Key;
+enum eQMI_TARGET_TYPE : std::uint32_t;
 
 class CQelSLEventGenerator
 {
@@ -93,11 +95,21 @@ public:
     static void SobCondConfused(std::int32_t on, std::uint32_t serial, std::uint32_t target);
     static void SobCondTerror(std::int32_t on, std::uint32_t serial, std::uint32_t attacker);
     static void SobTransformSequela(std::uint32_t serial);
+    static void SobCondHidingKi(bool on, std::uint32_t serial);
+    static void SobUpdateLPStatusNfy(std::uint32_t serial, bool emergency);
     static void ZRXNarration(const char* image, const wchar_t* text, std::int32_t type);
     static void ZRXScatter();
     static void TLNotifyLockUnlock(std::uint8_t lockType, std::uint8_t index, std::int32_t lock);
     static void ESCinNarrationMode();
     static void UIConfigReload();
+    static void CharAway(bool away);
+    // Counts above the payload's 100 records are cut to 100.
+    static void ActionMapLoadInfo(std::uint8_t count, const sSHORTCUT_DATA* bindings);
+    static void ActionMapUpdateRes(bool ok);
+    static void PortalAddReq(std::uint32_t portal);
+    static void PortalAddRes(std::uint8_t portal);
+    static void PortalRes(std::uint8_t portal);
+    static void SLDirection_Nfy(std::int32_t kind, RwV3d position);
     static void OperateObjectTimeBar(bool show, std::uint32_t milliseconds);
     // The payload is the released serial (its one handler clears itself whatever the serial).
     static void CommuTargetRelease(std::uint32_t serial);
@@ -341,6 +353,11 @@ public:
     static void SobConvertClass(std::uint32_t serial, std::uint8_t classId);
     static void PartyUpdate(std::int32_t kind, std::uint32_t serial, std::uint32_t value, std::int32_t second);
     static void BindEvent(std::uint8_t result, std::uint32_t value1, std::uint32_t value2);
+    static void BindNotify();
+    static void HelpHintEvent(std::uint32_t hint);
+    static void RegisterQuestPosMark(const sQuestMark_Key& key, eQMI_TARGET_TYPE type, std::uint32_t world,
+                                     std::uint32_t target, float x, float y, float z, std::uint32_t text);
+    static void UnregisterQuestPosMark(const sQuestMark_Key& key);
     static void TSBindStone();
     static void TSTeleport();
     static void EventPartySelectState(std::uint32_t serial, std::uint8_t state);

@@ -18,6 +18,10 @@ public:
     virtual void SetPitch(float pitch) = 0;
     virtual void SetYaw(float yaw) = 0;
     virtual const RwV3d& GetCameraPos() const = 0;
+    // Where the camera looks, normalised.
+    virtual RwV3d GetCameraDir() const = 0;
+    // The motion blur of the active camera, faded over the time.
+    virtual void SetEnableBlur(int enable, float fadeTime) = 0;
     // True while a controller of that kind runs.
     virtual bool HasController(std::uint8_t type) const = 0;
 

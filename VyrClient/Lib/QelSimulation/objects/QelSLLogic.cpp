@@ -961,7 +961,7 @@ std::string& LastGuiSound()
 }
 } // namespace
 
-unsigned int Logic_PlaySound(int channelGroup, const char* file, const RwV3d& at, int bgmType)
+unsigned int Logic_PlaySound(int channelGroup, const char* file, const RwV3d& at, int bgmType, int loop)
 {
     CQelSoundManager* sounds = CQelSoundManager::GetInstance();
     if (!file || !*file || !sounds)
@@ -972,7 +972,7 @@ unsigned int Logic_PlaySound(int channelGroup, const char* file, const RwV3d& at
     request.pcFileName = file;
     request.eBGM_Type = bgmType;
     request.byFlag = 0;
-    request.bLoop = 0;
+    request.bLoop = static_cast<std::uint8_t>(loop);
     request.fVolume = 1.0f;
     request.fSecondFactor = 1.0f;
     request.fXPos = at.x;

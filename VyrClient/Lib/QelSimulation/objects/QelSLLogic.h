@@ -91,6 +91,15 @@ struct _SWorldHeightStuff {
 // Whether an actor that respects water swims at the position: the water is
 // deeper there than its swimming depth (then it stands at water less depth).
 bool Logic_IsSwimmingActor(CQelSobActor* actor, const RwV3d* position, _SWorldHeightStuff& out);
+// The ground, or the water surface above it, under a point; false without ground there.
+bool Logic_GetWorldHeight(const RwV3d* position, _SWorldHeightStuff& out, RwV3d* normal);
+// The height the actor stands at: its own height while tossed, afloat at its swimming depth where it
+// respects water deeper than that; the actor is lit by the world there. False without ground.
+bool Logic_GetWorldHeight(CQelSobActor* actor, const RwV3d* position, _SWorldHeightStuff& out, RwV3d* normal);
+// Water less the actor's swimming depth, or the terrain where the water lies below it.
+float Logic_GetSwimmingHeight(CQelSobActor* actor, const RwV3d* position);
+// Tints the actor by the world's light at the point, in shadow where the ground is shadowed.
+void Logic_ProcWorldLight(CQelSobActor* actor, RwV3d position);
 // Whether water that deep at the point makes the actor swim there.
 bool Logic_IsSwimming(CQelSobActor* actor, const RwV3d* position, float terrainHeight, float waterHeight);
 // The ground under a point and the heading tilted by the slope over `distance`
@@ -350,7 +359,7 @@ bool Logic_FindWarehouseItem(unsigned int itemHandle, unsigned char& place, unsi
 // handle; nothing (the invalid handle) without a sound manager.
 // A sound played once at full volume, heard from 10 to 50 units; the BGM
 // type ranks music (1 a local theme).
-unsigned int Logic_PlaySound(int channelGroup, const char* file, const RwV3d& at, int bgmType = 1);
+unsigned int Logic_PlaySound(int channelGroup, const char* file, const RwV3d& at, int bgmType = 1, int loop = 0);
 unsigned int Logic_PlayGUISound(const char* file);
 // A sound of the world at `at` (the effect group, heard from 10 to 50 units).
 unsigned int Logic_PlayEffectSound(const char* file, const RwV3d& at);

@@ -1,6 +1,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
@@ -33,6 +36,11 @@ constexpr int kIndoorWorld = 1;
 const RwV3d kUp{0.0f, 1.0f, 0.0f};
 
 MoveableAreaRule g_pfnMoveableArea = nullptr;
+
+// The steps a character and a vehicle share; `vehicle` picks the vehicle's differences.
+int Begin(CQelSobActor* actor, bool vehicle, float speed, float elapsed, int topRay);
+int Recursive(CQelSobActor* actor, bool vehicle, float speed, float elapsed);
+bool IsMove(CQelSobActor* actor, bool vehicle, int afterHit, _SCharCollisionBrief& b, float speed, int topRay);
 
 
 RwV3d Flat(RwV3d v)
@@ -67,11 +75,12 @@ bool IsIndoorWorld(CQelPLSceneManager* scene)
     return scene && scene->GetActiveWorldType() == kIndoorWorld;
 }
 
-// The three rays ahead at ray height and the one straight up.
-void MakeRays(CQelSobActor* actor, _SCharCollisionBrief& b, RwLine* rays)
+// The three rays ahead at ray height and the one straight up; the giant form has no floor to its rays,
+// a vehicle always has.
+void MakeRays(CQelSobActor* actor, bool vehicle, _SCharCollisionBrief& b, RwLine* rays)
 {
     const RwV3d& c = b.vCurrPos;
-    const float floor = IsGiantForm(actor) ? 0.0f : 0.9f;
+    const float floor = !vehicle && IsGiantForm(actor) ? 0.0f : 0.9f;
     const float y0 = c.y + std::max(0.3f * b.fHeight, floor);
     const RwV3d reach = rwV3dScale(b.vDir, b.fRayLen);
     const RwV3d side = rwV3dScale(b.vSide, b.fHalfWidth);
@@ -82,13 +91,15 @@ void MakeRays(CQelSobActor* actor, _SCharCollisionBrief& b, RwLine* rays)
     rays[3] = {centre, {centre.x, centre.y + 0.7f * b.fHeight, centre.z}};
 }
 
-// Aims at the destination and lists the objects in the mover's box.
-bool Survey(CQelSobActor* actor, _SCharCollisionBrief& b, float speed, float elapsed, RwLine* rays,
+// Aims at the destination and lists the objects in the mover's box. A character looks as far as it goes
+// this frame, a vehicle as far as its destination.
+bool Survey(CQelSobActor* actor, bool vehicle, _SCharCollisionBrief& b, float speed, float elapsed, RwLine* rays,
             _SWorldCharIntersectionInfo& info)
 {
     b.vDir = rwV3dUnit(Flat(rwV3dSub(b.vDestPos, b.vCurrPos)));
     b.vSide = rwV3dUnit(rwV3dCross(b.vDir, kUp));
-    b.fRayLen = speed * elapsed + b.fHalfDepth;
+    b.fRayLen = vehicle ? FlatDistance(b.vDestPos, b.vCurrPos) + b.fHalfDepth + kStopGap
+                        : speed * elapsed + b.fHalfDepth;
     const RwV3d& c = b.vCurrPos;
     const RwV3d corners[2] = {
         {c.x + b.vSide.x * b.fHalfWidth, c.y, c.z + b.vDir.z * b.fHalfDepth},
@@ -97,15 +108,23 @@ bool Survey(CQelSobActor* actor, _SCharCollisionBrief& b, float speed, float ela
     RwBBox box{};
     RwBBoxCalculate(&box, corners, 2);
     Collision_WorldIntersectionCharacter(box, info);
-    MakeRays(actor, b, rays);
+    MakeRays(actor, vehicle, b, rays);
     return info.byAtomicCount > 0 || IsIndoorWorld(CQelPLSceneManagerFactory::GetInstance());
 }
 
-void ReportTriggerObject(CQelSobActor* actor, const CQelPLEntity* entity)
+// The avatar brushed it, on foot or driving (a vehicle without an avatar counts when it has no driver).
+void ReportTriggerObject(CQelSobActor* actor, bool vehicle, const CQelPLEntity* entity)
 {
     CQelSobManager* manager = CQelSobManager::GetInstance();
-    if (actor->GetClassID() != 1 || !entity || !manager)
+    if (!entity || !manager)
         return;
+    if (vehicle) {
+        const CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+        if (actor->GetOwnerID() != (avatar ? avatar->GetSerialID() : 0xFFFFFFFF))
+            return;
+    } else if (actor->GetClassID() != 1) {
+        return;
+    }
     const CQelSob* object = manager->GetSobObject(entity->GetSerialID());
     if (object && object->GetClassID() == kTriggerObjectClass)
         CQelSLEventGenerator::TSColTriggerObject(entity->GetSerialID());
@@ -127,9 +146,10 @@ void Logic_LinkMoveableAreaRule(MoveableAreaRule rule)
 namespace slcollision_detail {
 
 // Characters get a margin around their entity; vehicles none.
-int CollisionEx(CQelSobActor* actor, const RwV3d* destination, float speed, RwV3d& outPosition, int& outStop,
-                float elapsed, int topRay, float margin)
+int CollisionEx(CQelSobActor* actor, bool vehicle, const RwV3d* destination, float speed, RwV3d& outPosition,
+                int& outStop, float elapsed, int topRay)
 {
+    const float margin = vehicle ? 0.0f : kCharMargin;
     // No world yet: nothing to run into.
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     if (!actor || !scene || !scene->IsWorldReady())
@@ -149,11 +169,11 @@ int CollisionEx(CQelSobActor* actor, const RwV3d* destination, float speed, RwV3
         b.bStop = 0;
         b.pHitEntity = nullptr;
     }
-    int result = Logic_CharacterCollisionBegin(actor, speed, elapsed, topRay);
+    int result = Begin(actor, vehicle, speed, elapsed, topRay);
     if (result == 0)
         return 0;
     if (result == 1 && b.bSlide) {
-        Logic_CharacterCollisionRecusive(actor, speed, elapsed);
+        Recursive(actor, vehicle, speed, elapsed);
         result = b.bTopRayHit ? 3 : 1;
     }
     outStop = b.bStop;
@@ -166,37 +186,35 @@ int CollisionEx(CQelSobActor* actor, const RwV3d* destination, float speed, RwV3
 int Logic_CharacterCollisionEx(CQelSobActor* actor, const RwV3d* destination, float speed, RwV3d& outPosition,
                                int& outStop, float elapsed, int topRay)
 {
-    return slcollision_detail::CollisionEx(actor, destination, speed, outPosition, outStop, elapsed, topRay,
-                                           slcollision_detail::kCharMargin);
+    return slcollision_detail::CollisionEx(actor, false, destination, speed, outPosition, outStop, elapsed, topRay);
 }
 
 int Logic_VehicleCollisionEx(CQelSobActor* vehicle, const RwV3d* destination, float speed, RwV3d& outPosition,
-                             int& outStop, float elapsed)
+                             int& outStop, float elapsed, int topRay)
 {
     if (!vehicle || !destination)
         return 0;
-    const int result =
-        slcollision_detail::CollisionEx(vehicle, destination, speed, outPosition, outStop, elapsed, 0, 0.0f);
-    return result == 3 ? 1 : result;
+    return slcollision_detail::CollisionEx(vehicle, true, destination, speed, outPosition, outStop, elapsed, topRay);
 }
 
-int Logic_CharacterCollisionBegin(CQelSobActor* actor, float speed, float elapsed, int topRay)
+namespace slcollision_detail {
+
+int Begin(CQelSobActor* actor, bool vehicle, float speed, float elapsed, int topRay)
 {
-    using namespace slcollision_detail;
     _SCharCollisionBrief& b = g_sColliBrief;
     RwLine rays[4];
     _SWorldCharIntersectionInfo info{};
-    if (Survey(actor, b, speed, elapsed, rays, info) &&
+    if (Survey(actor, vehicle, b, speed, elapsed, rays, info) &&
         Logic_GetCharacterCollisionAtomicNormal(rays, info, b, topRay)) {
-        ReportTriggerObject(actor, b.pHitEntity);
-        if (!Logic_IsCharacterCollisionMove(actor, 1, b, speed, topRay)) {
+        ReportTriggerObject(actor, vehicle, b.pHitEntity);
+        if (!IsMove(actor, vehicle, 1, b, speed, topRay)) {
             b.vResultPos = {b.vCurrPos.x, b.vDestPos.y, b.vCurrPos.z};
             b.bStop = 1;
         } else {
             Logic_CharacterCollisionPositinAdjust(b);
             if (!AtObstacle(b)) {
                 b.vResultPos = b.vAdjustPos;
-            } else if (IsGiantForm(actor)) {
+            } else if (!vehicle && IsGiantForm(actor)) {
                 b.vResultPos = b.vCurrPos;
                 b.bSlide = 0;
             } else {
@@ -208,26 +226,48 @@ int Logic_CharacterCollisionBegin(CQelSobActor* actor, float speed, float elapse
         }
         return b.bTopRayHit ? 3 : 1;
     }
-    if (Logic_IsCharacterCollisionMove(actor, 0, b, speed, topRay))
+    if (IsMove(actor, vehicle, 0, b, speed, topRay))
         return 0;
     b.vResultPos = b.vCurrPos;
     b.bStop = 1;
     return 2;
 }
 
-int Logic_CharacterCollisionRecusive(CQelSobActor* actor, float speed, float elapsed)
+int Recursive(CQelSobActor* actor, bool vehicle, float speed, float elapsed)
 {
-    using namespace slcollision_detail;
     _SCharCollisionBrief& b = g_sColliBrief;
     RwLine rays[4];
     _SWorldCharIntersectionInfo info{};
-    if (!Survey(actor, b, speed, elapsed, rays, info) || !Logic_GetCharacterCollisionAtomicNormal(rays, info, b, 0))
+    if (!Survey(actor, vehicle, b, speed, elapsed, rays, info) ||
+        !Logic_GetCharacterCollisionAtomicNormal(rays, info, b, 0))
         return 0;
     Logic_CharacterCollisionPositinAdjust(b);
     if (AtObstacle(b))
         b.bStop = 1;
     b.vResultPos = {b.vAdjustPos.x, b.vDestPos.y, b.vAdjustPos.z};
     return 1;
+}
+
+} // namespace slcollision_detail
+
+int Logic_CharacterCollisionBegin(CQelSobActor* actor, float speed, float elapsed, int topRay)
+{
+    return slcollision_detail::Begin(actor, false, speed, elapsed, topRay);
+}
+
+int Logic_CharacterCollisionRecusive(CQelSobActor* actor, float speed, float elapsed)
+{
+    return slcollision_detail::Recursive(actor, false, speed, elapsed);
+}
+
+int Logic_VehicleCollisionBegin(CQelSobActor* vehicle, float speed, float elapsed, int topRay)
+{
+    return slcollision_detail::Begin(vehicle, true, speed, elapsed, topRay);
+}
+
+int Logic_VehicleCollisionRecusive(CQelSobActor* vehicle, float speed, float elapsed)
+{
+    return slcollision_detail::Recursive(vehicle, true, speed, elapsed);
 }
 
 bool Logic_GetCharacterCollisionAtomicNormal(const RwLine* rays, const _SWorldCharIntersectionInfo& info,
@@ -262,9 +302,13 @@ bool Logic_GetCharacterCollisionAtomicNormal(const RwLine* rays, const _SWorldCh
     return any;
 }
 
-bool Logic_IsCharacterCollisionMove(CQelSobActor* actor, int afterHit, _SCharCollisionBrief& b, float speed, int topRay)
+namespace slcollision_detail {
+
+// A vehicle hovers: its heights are taken at its ride-on height (table units, hundredths).
+bool IsMove(CQelSobActor* actor, bool vehicle, int afterHit, _SCharCollisionBrief& b, float speed, int topRay)
 {
-    using namespace slcollision_detail;
+    const auto* hover = vehicle ? dynamic_cast<const CQelSobVehicle*>(actor) : nullptr;
+    const float lift = hover ? hover->GetRideOnHeight() / 100.0f : 0.0f;
     if (!CQelPLWorldEntity::IsAvailablePos(b.vDestPos))
         return false;
     if (!g_bColliSlantCheck)
@@ -283,7 +327,7 @@ bool Logic_IsCharacterCollisionMove(CQelSobActor* actor, int afterHit, _SCharCol
         float terrain = curr.y;
         if (scene->GetWorldHeight(&curr, terrain, nullptr, 1000.0f))
             curr.y = terrain;
-        curr.y = std::max(curr.y, scene->GetWorldWaterHeight(curr));
+        curr.y = std::max(curr.y, scene->GetWorldWaterHeight(curr)) + lift;
     }
     RwV3d dest = b.vDestPos;
     RwV3d normal{0.0f, 1.0f, 0.0f};
@@ -292,6 +336,7 @@ bool Logic_IsCharacterCollisionMove(CQelSobActor* actor, int afterHit, _SCharCol
         return true;
     if (scene->GetWorldWaterHeight(dest) > destHeight || CQelPLGlobal::m_pWHEntity)
         return true;
+    destHeight += lift;
     if (destHeight < curr.y)
         return true;
     dest.y = destHeight;
@@ -308,6 +353,35 @@ bool Logic_IsCharacterCollisionMove(CQelSobActor* actor, int afterHit, _SCharCol
     RwV3d end = rwV3dAdd(curr, rwV3dScale(rwV3dUnit(Flat(rise)), reach));
     _SWorldPickInfo pick{};
     return !scene->PickTerrian(start, end, pick);
+}
+
+} // namespace slcollision_detail
+
+bool Logic_IsCharacterCollisionMove(CQelSobActor* actor, int afterHit, _SCharCollisionBrief& b, float speed, int topRay)
+{
+    return slcollision_detail::IsMove(actor, false, afterHit, b, speed, topRay);
+}
+
+bool Logic_IsVehicleCollisionMove(CQelSobActor* vehicle, int afterHit, _SCharCollisionBrief& b, float speed, int topRay)
+{
+    return slcollision_detail::IsMove(vehicle, true, afterHit, b, speed, topRay);
+}
+
+// The vehicle's rays, stop and slide are found as a character's.
+bool Logic_GetVehicleCollisionAtomicNormal(const RwLine* rays, const _SWorldCharIntersectionInfo& info,
+                                           _SCharCollisionBrief& brief, int topRay)
+{
+    return Logic_GetCharacterCollisionAtomicNormal(rays, info, brief, topRay);
+}
+
+void Logic_VehicleCollisionPositinAdjust(_SCharCollisionBrief& brief)
+{
+    Logic_CharacterCollisionPositinAdjust(brief);
+}
+
+void Logic_GetVehicleCollisionNewPosition(_SCharCollisionBrief& brief, float speed, float elapsed)
+{
+    Logic_GetCharacterCollisionNewPosition(brief, speed, elapsed);
 }
 
 void Logic_CharacterCollisionPositinAdjust(_SCharCollisionBrief& b)

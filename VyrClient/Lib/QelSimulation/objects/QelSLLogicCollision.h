@@ -38,9 +38,10 @@ inline constexpr float g_fCharSlippingAngle = 0.5f; // sine of the slope charact
 // corrected with the upward ray hit. A null destination reuses the last record.
 int Logic_CharacterCollisionEx(CQelSobActor* actor, const RwV3d* destination, float speed, RwV3d& outPosition,
                                int& outStop, float elapsed, int topRay);
-// The same for a vehicle, whose entity needs no margin: 0 free, 1 corrected, 2 blocked.
+// The same for a vehicle: no margin, rays as long as the way to its destination, heights at its hover, and
+// a vehicle at an obstacle always slides. A null destination returns 0.
 int Logic_VehicleCollisionEx(CQelSobActor* vehicle, const RwV3d* destination, float speed, RwV3d& outPosition,
-                             int& outStop, float elapsed);
+                             int& outStop, float elapsed, int topRay = 0);
 int Logic_CharacterCollisionBegin(CQelSobActor* actor, float speed, float elapsed, int topRay);
 int Logic_CharacterCollisionRecusive(CQelSobActor* actor, float speed, float elapsed);
 // Rays 0-2 ahead, ray 3 upwards; true when any ray hit anything.
@@ -50,6 +51,14 @@ bool Logic_IsCharacterCollisionMove(CQelSobActor* actor, int afterHit, _SCharCol
                                     int topRay);
 void Logic_CharacterCollisionPositinAdjust(_SCharCollisionBrief& brief);
 void Logic_GetCharacterCollisionNewPosition(_SCharCollisionBrief& brief, float speed, float elapsed);
+int Logic_VehicleCollisionBegin(CQelSobActor* vehicle, float speed, float elapsed, int topRay);
+int Logic_VehicleCollisionRecusive(CQelSobActor* vehicle, float speed, float elapsed);
+bool Logic_GetVehicleCollisionAtomicNormal(const RwLine* rays, const _SWorldCharIntersectionInfo& info,
+                                           _SCharCollisionBrief& brief, int topRay);
+bool Logic_IsVehicleCollisionMove(CQelSobActor* vehicle, int afterHit, _SCharCollisionBrief& brief, float speed,
+                                  int topRay);
+void Logic_VehicleCollisionPositinAdjust(_SCharCollisionBrief& brief);
+void Logic_GetVehicleCollisionNewPosition(_SCharCollisionBrief& brief, float speed, float elapsed);
 // True when the character slips downhill to `outPosition`.
 bool Logic_CharacterSlipping(CQelSobActor* actor, RwV3d& outPosition, float elapsed);
 

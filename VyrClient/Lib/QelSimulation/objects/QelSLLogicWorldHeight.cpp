@@ -7,7 +7,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSocialAttr.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLOptionManager.h"
 #include "presentation/QelPLWorldEntity.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLEntity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +30,9 @@ float SwimmingDepth(CQelSobActor* actor)
     const auto* social = dynamic_cast<const CQelSobSocialAttr*>(actor->GetSobAttr());
     float depth = kAdultDepth;
     if (social && !social->m_bAdult) {
-        // A transformed Gumeri would swim as deep as an adult; no transform is told here.
-        if (social->m_byRace == 2 || social->m_byRace == 1)
+        if (social->m_byRace == 2)
+            depth = Logic_IsTransform(actor) ? kAdultDepth : 0.69f;
+        else if (social->m_byRace == 1)
             depth = 0.69f;
         else
             depth = social->m_byGender == 0 ? 0.77f : 0.82f;
@@ -43,7 +47,85 @@ bool WorldReady(CQelPLSceneManager* scene)
     return world && world->GetWorldReady();
 }
 
+constexpr unsigned int kGroundInShadow = 0x8000;
+constexpr unsigned int kEntityNoShadowTest = 0x00200000;
+
 } // namespace slworldheight_detail
+
+void Logic_ProcWorldLight(CQelSobActor* actor, RwV3d position)
+{
+    namespace d = slworldheight_detail;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    if (!actor || !scene)
+        return;
+    CQelPLOptionManager* options = CQelPLOptionManager::g_pOptionManager;
+    bool inShadow = options && options->GetTerrainShadow() &&
+                    (scene->GetWorldNormalAttribute(position) & d::kGroundInShadow) != 0;
+    // On a placed object the shadow counts only where the object casts a shadow map; placed objects
+    // carry no model of their own yet, so none does.
+    const CQelPLEntity* under = CQelPLGlobal::m_pWHEntity;
+    if (inShadow && under && under->GetClassType() == PLENTITY_OBJECT && !(under->GetFlags() & d::kEntityNoShadowTest))
+        inShadow = false;
+    RwRGBA light{255, 255, 255, 255};
+    scene->GetWorldLightColor(position, &light, inShadow ? 1 : 0);
+    if (CQelSobProxy* proxy = actor->GetSobProxy())
+        proxy->EnableWorldLight(1, light.red, light.green, light.blue);
+}
+
+bool Logic_GetWorldHeight(const RwV3d* position, _SWorldHeightStuff& out, RwV3d* normal)
+{
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    out.bWaterAttr = 0;
+    if (!position || !scene || !scene->GetWorldHeight(position, out.fTerrainHeight, normal, 1000.0f))
+        return false;
+    out.fFinialHeight = out.fTerrainHeight;
+    out.fWaterHeight = scene->GetWorldWaterHeight(*position);
+    if (out.fWaterHeight > out.fTerrainHeight) {
+        out.bWaterAttr = 1;
+        out.fFinialHeight = out.fWaterHeight;
+    }
+    return true;
+}
+
+bool Logic_GetWorldHeight(CQelSobActor* actor, const RwV3d* position, _SWorldHeightStuff& out, RwV3d* normal)
+{
+    namespace d = slworldheight_detail;
+    if (!actor || !position)
+        return false;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    out.bWaterAttr = 0;
+    if (!scene || !scene->GetWorldHeight(position, out.fTerrainHeight, normal, 1000.0f)) {
+        out.fFinialHeight = position->y;
+        return false;
+    }
+    out.fFinialHeight = out.fTerrainHeight;
+    const std::uint32_t flags = actor->GetFlags();
+    if (flags & d::kFlagTossed) {
+        out.fFinialHeight = position->y;
+    } else if (flags & d::kFlagRespectsWater) {
+        out.fWaterHeight = scene->GetWorldWaterHeight(*position);
+        if (out.fWaterHeight > out.fTerrainHeight) {
+            out.bWaterAttr = 1;
+            const float depth = d::SwimmingDepth(actor);
+            if (out.fWaterHeight > out.fTerrainHeight + depth)
+                out.fFinialHeight = out.fWaterHeight - depth;
+        }
+    }
+    Logic_ProcWorldLight(actor, *position);
+    return true;
+}
+
+float Logic_GetSwimmingHeight(CQelSobActor* actor, const RwV3d* position)
+{
+    if (!actor || !position)
+        return 0.0f;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    float terrain = 0.0f;
+    if (!scene || !scene->GetWorldHeight(position, terrain, nullptr, 1000.0f))
+        return position->y;
+    const float water = scene->GetWorldWaterHeight(*position);
+    return water < terrain ? terrain : water - slworldheight_detail::SwimmingDepth(actor);
+}
 
 bool Logic_IsSwimmingActor(CQelSobActor* actor, const RwV3d* position, _SWorldHeightStuff& out)
 {
@@ -112,12 +194,12 @@ float ClampedSine(float y)
 
 } // namespace slworldheight_detail
 
-void Logic_GetWorldSlop(CQelSobActor* actor, const RwV3d& position, const RwV3d& direction, float distance,
-                        RwV3d& outPosition, RwV3d& outDirection, float upLimit, float downLimit)
+namespace slworldheight_detail {
+
+void CharacterSlope(CQelSobActor* actor, const RwV3d& position, const RwV3d& direction, float distance,
+                    RwV3d& outPosition, RwV3d& outDirection, float upLimit, float downLimit)
 {
     namespace d = slworldheight_detail;
-    if (!actor)
-        return;
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     CQelSobProxy* proxy = actor->GetSobProxy();
     const float top = actor->GetPosition().y + (proxy ? proxy->GetPLEntityHeight() : 0.0f);
@@ -146,13 +228,10 @@ void Logic_GetWorldSlop(CQelSobActor* actor, const RwV3d& position, const RwV3d&
     outPosition = {start.x, std::max(water, std::max(start.y, end.y)), start.z};
 }
 
-void Logic_GetWorldSlopForVehicle(CQelSobActor* vehicle, const RwV3d& position, const RwV3d& direction,
-                                  float distance, RwV3d& outPosition, RwV3d& outDirection, float upLimit,
-                                  float downLimit)
+void VehicleSlope(const RwV3d& position, const RwV3d& direction, float distance, RwV3d& outPosition,
+                  RwV3d& outDirection, float upLimit, float downLimit)
 {
     namespace d = slworldheight_detail;
-    if (!vehicle)
-        return;
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     auto surface = [scene](RwV3d at) {
         at.y = d::Terrain(scene, at);
@@ -180,4 +259,27 @@ void Logic_GetWorldSlopForVehicle(CQelSobActor* vehicle, const RwV3d& position, 
         dir = {dir.x / flat * std::cos(tilt), std::sin(tilt), dir.z / flat * std::cos(tilt)};
     }
     outDirection = dir;
+}
+
+} // namespace slworldheight_detail
+
+// Both light the actor where it ends up, the fallbacks included.
+void Logic_GetWorldSlop(CQelSobActor* actor, const RwV3d& position, const RwV3d& direction, float distance,
+                        RwV3d& outPosition, RwV3d& outDirection, float upLimit, float downLimit)
+{
+    if (!actor)
+        return;
+    slworldheight_detail::CharacterSlope(actor, position, direction, distance, outPosition, outDirection, upLimit,
+                                         downLimit);
+    Logic_ProcWorldLight(actor, outPosition);
+}
+
+void Logic_GetWorldSlopForVehicle(CQelSobActor* vehicle, const RwV3d& position, const RwV3d& direction,
+                                  float distance, RwV3d& outPosition, RwV3d& outDirection, float upLimit,
+                                  float downLimit)
+{
+    if (!vehicle)
+        return;
+    slworldheight_detail::VehicleSlope(position, direction, distance, outPosition, outDirection, upLimit, downLimit);
+    Logic_ProcWorldLight(vehicle, outPosition);
 }

@@ -181,7 +181,7 @@ CQelSobAvatar::CQelSobAvatar()
       m_pSkillContainer(std::make_unique<CQelAvatarSkillContainer>()),
       m_pParty(std::make_unique<CQelParty>()),
       m_pGuild(std::make_unique<CQelGuild>()),
-      m_pOtherParam(std::make_unique<CQelOtherParam>()),
+      m_pOtherParam(std::make_unique<CQelOtherParam>(&m_pQuestAgency)),
       m_pPrivateShop(std::make_unique<CQelPrivateShop>()),
       m_pVUR(std::make_unique<CQelVUR>()),
       m_pQWXJ(std::make_unique<CQelQWXJ>()),

@@ -377,6 +377,48 @@ TEST_F(GroundMoveTest, APathVisitsEachNodeInTurnAndEndsOnTheLast)
     EXPECT_NE(stbi_write_png(path.c_str(), 128, 128, 3, image.data(), 128 * 3), 0);
 }
 
+TEST_F(GroundMoveTest, ADashRunsAtDashSpeedSlowsNearItsEndAndStopsOnlyWithItsAnimation)
+{
+    // The server's dash: forward (key 1) to (0, 2, 12).
+    std::vector<std::uint8_t> detail(13, 0);
+    detail[0] = 1;
+    const float dest[3] = {0.0f, 2.0f, 12.0f};
+    std::memcpy(detail.data() + 1, dest, sizeof dest);
+    CQelSobActor* actor = Make(11, {0.0f, 2.0f, 0.0f}, detail);
+    Run(actor, 1, 1.0f / 30.0f);
+    ASSERT_EQ(StateId(actor), 7u);
+    EXPECT_EQ(actor->GetSobProxy()->GetBaseAnimationKey(), 35u);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "COM_SKL_AVE_001"), 1);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "COM_SKL_AVE_001_02"), 1);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_DashLine"), 0) << "the dash line is the avatar's";
+    const float speed = Logic_GetDashSpeed(actor);
+    const float start = actor->GetPosition().z;
+    Run(actor, 3, 1.0f / 30.0f);
+    EXPECT_NEAR(actor->GetPosition().z - start, speed * 0.1f, 1e-3f);
+    for (int frame = 0; frame < 200 && actor->GetPosition().z < 12.0f - 1e-4f; ++frame)
+        Run(actor, 1, 1.0f / 30.0f);
+    EXPECT_NEAR(actor->GetPosition().z, 12.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(actor->GetPosition().y, 2.0f);
+    Run(actor, 30, 1.0f / 30.0f);
+    EXPECT_EQ(StateId(actor), 7u) << "arrived, the dash waits for its animation";
+    SQelEventAnimEnd end{actor->GetSerialID(), 35, 0};
+    Send(actor, g_EventAnimEnd, &end);
+    Run(actor, 1, 1.0f / 30.0f);
+    EXPECT_EQ(StateId(actor), 3u);
+
+    // A move ordered during a dash waits for it; in its last phase the waiting order ends the dash.
+    CQelSobActor* second = Make(11, {0.0f, 2.0f, 0.0f}, detail);
+    Run(second, 2, 1.0f / 30.0f);
+    ASSERT_EQ(StateId(second), 7u);
+    SQelEventKeyboardMove forward{1, 0, 0.0f};
+    EXPECT_EQ(Send(second, g_EventKeyboardMove, &forward), FSM_RESULT_QUEUE);
+    EXPECT_EQ(StateId(second), 7u);
+    for (int frame = 0; frame < 200 && StateId(second) == 7u; ++frame)
+        Run(second, 1, 1.0f / 30.0f);
+    EXPECT_NEAR(second->GetPosition().z, 12.0f, 0.5f) << "the dash ran to its end first";
+    EXPECT_NE(StateId(second), 7u) << "the waiting order ended the dash in its last phase, without its animation";
+}
+
 TEST_F(GroundMoveTest, KeysMoveAtRunSpeedOverTimeWhateverTheFramesAndALongFrameMovesAsAShortOne)
 {
     CQelSobActor* actor = Make(2);

@@ -7,6 +7,7 @@
 #include "core/QelCoreApi.h"
 #include "core/QelEventQueue.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -136,6 +137,66 @@ TEST_F(GeneratorTest, TheNpcCameraRemembersTheFacedNpcEvenWithoutObject)
     CQelSLEventGenerator::CameraNpc(4321);
     EXPECT_EQ(seen, nullptr);
     EXPECT_EQ(global.GetNpcFacingHandle(), 4321u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeneratorTest, KeyBindingsAreCopiedUpToTheHundredThePayloadHolds)
+{
+    Recorder recorder({&g_EventActionMapLoadInfo});
+    std::vector<int> counts;
+    std::uint8_t lastKey = 0;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        auto* p = static_cast<SQelEventActionMapLoadInfo*>(msg.pData);
+        counts.push_back(p->byCount);
+        if (p->byCount)
+            std::memcpy(&lastKey, reinterpret_cast<const std::uint8_t*>(&p->asData[p->byCount - 1]) + 3, 1);
+    };
+    std::vector<sSHORTCUT_DATA> bindings(150);
+    for (std::size_t i = 0; i < bindings.size(); ++i)
+        reinterpret_cast<std::uint8_t*>(&bindings[i])[3] = static_cast<std::uint8_t>(i);
+    CQelSLEventGenerator::ActionMapLoadInfo(0, nullptr);
+    CQelSLEventGenerator::ActionMapLoadInfo(3, bindings.data());
+    EXPECT_EQ(lastKey, 2);
+    CQelSLEventGenerator::ActionMapLoadInfo(150, bindings.data());
+    EXPECT_EQ(counts, (std::vector<int>{0, 3, 100}));
+    EXPECT_EQ(lastKey, 99);
+}
+
+TEST_F(GeneratorTest, AwayPortalAndDirectionNoticesCarryTheirValues)
+{
+    Recorder recorder({&g_EventCharAway, &g_EventPortalAddReq, &g_EventPortalAddRes, &g_EventPortalRes,
+                       &g_EventDirectionNfy, &g_EventActionMapUpdateRes});
+    std::vector<std::string> seen;
+    recorder.onMessage = [&](RWS::CMsg& msg) {
+        char line[64];
+        if (msg.Id == g_EventCharAway)
+            std::snprintf(line, sizeof line, "away %d", static_cast<SQelEventCharAway*>(msg.pData)->bIsAway);
+        else if (msg.Id == g_EventPortalAddReq)
+            std::snprintf(line, sizeof line, "portal %u", static_cast<SQelEventPortalAddReq*>(msg.pData)->hNPCSerialID);
+        else if (msg.Id == g_EventPortalAddRes)
+            std::snprintf(line, sizeof line, "added %d", static_cast<SQelEventPortalAddRes*>(msg.pData)->byPoint);
+        else if (msg.Id == g_EventPortalRes)
+            std::snprintf(line, sizeof line, "used %d", static_cast<SQelEventPortalRes*>(msg.pData)->byPoint);
+        else if (msg.Id == g_EventActionMapUpdateRes)
+            std::snprintf(line, sizeof line, "keys %d", static_cast<SQelEventActionMapUpdateRes*>(msg.pData)->bSuccess);
+        else {
+            auto* p = static_cast<SQelEventDirectionNfy*>(msg.pData);
+            std::snprintf(line, sizeof line, "direction %d %g %g %g", p->iType, p->vLoc.x, p->vLoc.y, p->vLoc.z);
+        }
+        seen.push_back(line);
+    };
+    CQelSLEventGenerator::CharAway(true);
+    CQelSLEventGenerator::PortalAddReq(77);
+    CQelSLEventGenerator::PortalAddRes(3);
+    CQelSLEventGenerator::PortalRes(4);
+    CQelSLEventGenerator::ActionMapUpdateRes(false);
+    CQelSLEventGenerator::SLDirection_Nfy(1, RwV3d{1, 2, 3});
+    CQelSLEventGenerator::SLDirection_Nfy(0, RwV3d{});
+    EXPECT_EQ(seen, (std::vector<std::string>{"away 1", "portal 77", "added 3", "used 4", "keys 0", "direction 1 1 2 3",
+                                              "direction 0 0 0 0"}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobVehicle.h"
 #include "engine/RpAtomic.h"
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
@@ -144,6 +145,32 @@ TEST_F(CharacterCollisionTest, AWallStopsTheMoverHalfItsDepthAndHalfAUnitShortOr
     Outcome away = Move({0, 0, 4.35f}, {0, 0, -0.65f}, 10.0f);
     EXPECT_EQ(away.result, 0);
     EXPECT_EQ(away.stop, -1) << "a free move leaves the outputs alone";
+}
+
+TEST_F(CharacterCollisionTest, AVehicleLooksAllTheWayToItsDestinationAndHasNoMargin)
+{
+    ASSERT_TRUE(CQelPLGlobal::m_pRpWorld);
+    Wall(5.0f);
+    CQelSobVehicle vehicle;
+    auto drive = [&](RwV3d from, RwV3d dest, float elapsed) {
+        vehicle.SetPosition(&from);
+        Outcome out{0, {-99, -99, -99}, -1};
+        out.result = Logic_VehicleCollisionEx(&vehicle, &dest, 1.0f, out.pos, out.stop, elapsed);
+        return out;
+    };
+    // A slow frame: a character's rays would reach 0.16 ahead and miss the wall 3 away.
+    Outcome far = drive({0, 0, 2}, {0, 0, 4.8f}, 0.01f);
+    EXPECT_EQ(far.result, 1) << "the vehicle's rays reach its destination and half a unit on";
+    EXPECT_NEAR(far.pos.z, 4.5f, 1e-3f) << "no depth without a proxy, no margin: half a unit short";
+
+    // At the wall at 30 degrees it slides along it.
+    const float angle = 30.0f * 3.14159265f / 180.0f;
+    Outcome slide = drive({0, 0, 4.5f}, {2 * std::sin(angle), 0, 4.5f + 2 * std::cos(angle)}, 0.5f);
+    EXPECT_EQ(slide.result, 1);
+    EXPECT_GT(slide.pos.x, 0.1f);
+    EXPECT_NEAR(slide.pos.z, 4.5f, 1e-3f);
+    EXPECT_EQ(Logic_VehicleCollisionEx(&vehicle, nullptr, 1.0f, slide.pos, slide.stop, 0.5f), 0)
+        << "no reuse of the last record";
 }
 
 TEST_F(CharacterCollisionTest, SteepGroundBlocksWhereTheTerrainStandsInTheWayAndAHighStepNever)

@@ -773,3 +773,151 @@ void FSMEvent_CharActPrivateShopState(CQelSobActor* actor, const SQelEventPrivat
     }
     own.wszShopName[n] = L'\0';
 }
+
+namespace qel_event_proc_dash_detail {
+
+// A dash is ordered from here: no target, the actor's own control.
+SMoveStuff& DashOrder(CQelSobActor* actor, std::uint8_t key)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    move.byType = QEL_MOVE_TYPE_DASH;
+    move.byForm = QEL_MOVE_FORM_GROUND;
+    move.byPace = QEL_MOVE_PACE_DASH;
+    move.byMoveFlags = key;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
+    return move;
+}
+
+} // namespace qel_event_proc_dash_detail
+
+void FSMEvent_CharActKeyboardDashMove(CQelSobActor* actor, const SQelEventKeyboardDashMove* dash)
+{
+    const std::uint8_t key = static_cast<std::uint8_t>(dash->uiMoveFlags);
+    SMoveStuff& move = qel_event_proc_dash_detail::DashOrder(actor, key);
+    const RwV3d f = actor->GetDirection();
+    RwV3d dir;
+    switch (key) {
+    case 1: dir = f; break;
+    case 2: dir = {-f.x, -f.y, -f.z}; break;
+    case 3: dir = {f.z, 0.0f, -f.x}; break;
+    default: dir = {-f.z, 0.0f, f.x}; break;
+    }
+    const float reach = key == 1 ? Logic_GetMaxDashDistanceForward(actor) : Logic_GetMaxDashDistanceBackLeftRight(actor);
+    const RwV3d pos = actor->GetPosition();
+    move.vDir = dir;
+    move.vDest = {pos.x + dir.x * reach, pos.y + dir.y * reach + reach * 0.5f, pos.z + dir.z * reach};
+}
+
+void FSMEvent_CharActMouseDashMove(CQelSobActor* actor, const SQelEventMouseDashMove* dash)
+{
+    SMoveStuff& move = qel_event_proc_dash_detail::DashOrder(actor, 1);
+    const RwV3d pos = actor->GetPosition();
+    const RwV3d offset{dash->vDest.x - pos.x, dash->vDest.y - pos.y, dash->vDest.z - pos.z};
+    const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+    const RwV3d dir = rwV3dUnit(offset);
+    const float reach = Logic_GetMaxDashDistanceForward(actor);
+    move.vDir = dir;
+    move.vDest = distance > reach ? RwV3d{pos.x + dir.x * reach, pos.y + dir.y * reach, pos.z + dir.z * reach}
+                                  : dash->vDest;
+    actor->SetDirection(&dir);
+}
+
+bool FSMEvent_CharActAirDashMove(CQelSobActor* actor, const SQelEventAirDashMove* dash)
+{
+    if (!dash->bFlag)
+        return false;
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    move.byForm = QEL_MOVE_FORM_FLYING;
+    move.byPace = QEL_MOVE_PACE_AIR_DASH;
+    move.byType = dash->bHasDest == 1 ? QEL_MOVE_TYPE_DESTINATION : QEL_MOVE_TYPE_DIRECTION;
+    move.byMoveFlags = static_cast<std::uint8_t>(dash->uiMoveFlags);
+    if (dash->bHasDest == 1) {
+        const RwV3d pos = actor->GetPosition();
+        move.vDest = dash->vDest;
+        move.vDir = rwV3dUnit({dash->vDest.x - pos.x, dash->vDest.y - pos.y, dash->vDest.z - pos.z});
+        actor->SetDirection(&move.vDir);
+    } else {
+        move.vDir = actor->GetDirection();
+    }
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
+    return true;
+}
+
+bool FSMEvent_CharActAirAccelMove(CQelSobActor* actor, const SQelEventAirAccelMove* accel)
+{
+    if (!accel->bFlag)
+        return false;
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    move.byForm = QEL_MOVE_FORM_FLYING;
+    move.byPace = QEL_MOVE_PACE_AIR_ACCEL;
+    move.byType = QEL_MOVE_TYPE_DIRECTION;
+    move.byMoveFlags = accel->byMoveFlags;
+    move.vDir = actor->GetDirection();
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
+    return true;
+}
+
+void FSMEvent_CharActActionMapAirJump(CQelSobActor* actor, std::uint32_t moveFlags)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    data->sJumpStuff.vJumpDir = {1.0f, 0.0f, 0.0f};
+    move.byType = QEL_MOVE_TYPE_AIR_JUMP;
+    move.byForm = QEL_MOVE_FORM_FLYING;
+    move.byPace = QEL_MOVE_PACE_AIR_DASH;
+    move.byMoveFlags = static_cast<std::uint8_t>(moveFlags);
+}
+
+void FSMEvent_CharActAirJump(CQelSobActor* actor, const SQelEventSobAirJump* jump)
+{
+    FSMEvent_CharActActionMapAirJump(actor, jump->byMoveDirection);
+    const RwV3d dir = rwV3dUnit(jump->vLoc);
+    if (dir.x != 0.0f || dir.y != 0.0f || dir.z != 0.0f)
+        actor->SetDirection(&dir);
+    actor->GetBehaviorData()->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
+}
+
+void FSMEvent_CharActActionMapSocialUse(CQelSobActor* actor, std::uint32_t socialTblidx)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    data->sSkillStuff = SSkillStuff{};
+    data->sSkillStuff.uiSkillTblId = socialTblidx;
+    data->sCtrlStuff.uiCtrlWord = 0;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
+    data->sCtrlStuff.uExtra.sRide.hTargetSerialId = INVALID_SERIAL_ID;
+}
+
+void FSMEvent_CharActSocialAction(CQelSobActor* actor, std::uint32_t socialTblidx)
+{
+    FSMEvent_CharActActionMapSocialUse(actor, socialTblidx);
+}
+
+void FSMEvent_CharActActionMapAutoFollow(CQelSobActor* actor, const SQelEventSobSerial* follow)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.byPathNodeNum = 0;
+    move.byMoveResult = 0;
+    move.byType = QEL_MOVE_TYPE_FOLLOW;
+    move.byPace = QEL_MOVE_PACE_RUN;
+    move.hFollowSerialId = follow->hSerialId;
+    const RwV3d pos = actor->GetPosition();
+    _SWorldHeightStuff height;
+    move.byForm = Logic_IsSwimmingActor(actor, &pos, height) ? QEL_MOVE_FORM_SWIMMING
+                  : actor->IsAirMode()                      ? QEL_MOVE_FORM_FLYING
+                                                            : QEL_MOVE_FORM_GROUND;
+    CQelSobManager* manager = CQelSobManager::GetInstance();
+    auto* target = manager ? dynamic_cast<CQelSobActor*>(manager->GetSobObject(follow->hSerialId)) : nullptr;
+    const float range = target ? Logic_GetCommunityRange(target) : 0.0f;
+    move.fFollowRange = range;
+    move.vCurrLoc = pos;
+    data->sCtrlStuff.fTargetRange = range;
+    data->sCtrlStuff.hTargetSerialId = follow->hSerialId;
+}

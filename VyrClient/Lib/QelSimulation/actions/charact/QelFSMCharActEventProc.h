@@ -89,3 +89,22 @@ std::uint8_t JumpKeyMapping(std::uint8_t currentKey, std::uint8_t pressedKey);
 std::uint8_t JumpKeyStopMapping(std::uint8_t key);
 // Directions with a turn folded onto the four plain ones; others unchanged.
 std::uint8_t FoldMoveDirection(std::uint8_t direction);
+
+struct SQelEventKeyboardDashMove;
+struct SQelEventMouseDashMove;
+struct SQelEventAirDashMove;
+struct SQelEventAirAccelMove;
+struct SQelEventSobAirJump;
+struct SQelEventSobSerial;
+// The avatar's dashes: by key along its facing over the dash reach, or towards the clicked point.
+void FSMEvent_CharActKeyboardDashMove(CQelSobActor* actor, const SQelEventKeyboardDashMove* dash);
+void FSMEvent_CharActMouseDashMove(CQelSobActor* actor, const SQelEventMouseDashMove* dash);
+// In the air: each answers whether its key started the move.
+bool FSMEvent_CharActAirDashMove(CQelSobActor* actor, const SQelEventAirDashMove* dash);
+bool FSMEvent_CharActAirAccelMove(CQelSobActor* actor, const SQelEventAirAccelMove* accel);
+void FSMEvent_CharActActionMapAirJump(CQelSobActor* actor, std::uint32_t moveFlags);
+void FSMEvent_CharActAirJump(CQelSobActor* actor, const SQelEventSobAirJump* jump);
+// A social action by its table id, from the action map or the server.
+void FSMEvent_CharActActionMapSocialUse(CQelSobActor* actor, std::uint32_t socialTblidx);
+void FSMEvent_CharActSocialAction(CQelSobActor* actor, std::uint32_t socialTblidx);
+void FSMEvent_CharActActionMapAutoFollow(CQelSobActor* actor, const SQelEventSobSerial* follow);

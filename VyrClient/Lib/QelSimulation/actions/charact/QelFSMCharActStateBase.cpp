@@ -275,15 +275,8 @@ int CQelFSMCharActStateBase::EventProcActionMapAirJump(RWS::CMsg& msg)
 {
     if (HasFlag(kInputLocked))
         return FSM_RESULT_BLOCK;
-    CQelBeCharData* data = m_pActor->GetBehaviorData();
-    SMoveStuff& move = data->sMoveStuff;
-    move.ResetFollow();
-    data->sJumpStuff.vJumpDir = {1.0f, 0.0f, 0.0f};
-    move.byType = QEL_MOVE_TYPE_AIR_JUMP;
-    move.byForm = QEL_MOVE_FORM_FLYING;
-    move.byPace = QEL_MOVE_PACE_AIR_DASH;
-    if (const auto* jump = Payload<SQelEventActionMapJump>(msg))
-        move.byMoveFlags = static_cast<std::uint8_t>(jump->uiMoveFlags);
+    const auto* jump = Payload<SQelEventActionMapJump>(msg);
+    FSMEvent_CharActActionMapAirJump(m_pActor, jump ? jump->uiMoveFlags : 0);
     return ChangeTo(CHARACT_STATE_AIRJUMP);
 }
 
@@ -324,12 +317,14 @@ int CQelFSMCharActStateBase::EventProcActionMapItemUse(RWS::CMsg& msg)
     return ChangeTo(CHARACT_STATE_ITEMREADY);
 }
 
-int CQelFSMCharActStateBase::EventProcActionMapSocialUse(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcActionMapSocialUse(RWS::CMsg& msg)
 {
-    if (HasFlag(kNoSocial) || HasFlag(kInputLocked)) {
+    const auto* use = Payload<SQelEventActionMapSocialUse>(msg);
+    if (HasFlag(kNoSocial) || HasFlag(kInputLocked) || !use) {
         WrongState(m_pActor);
         return FSM_RESULT_BLOCK;
     }
+    FSMEvent_CharActActionMapSocialUse(m_pActor, use->uiTblidx);
     return ChangeTo(CHARACT_STATE_SOCIALACTION);
 }
 
@@ -358,9 +353,13 @@ int CQelFSMCharActStateBase::EventProcActionMapBlocking(RWS::CMsg& msg)
     return ChangeTo(CHARACT_STATE_BLOCKING);
 }
 
-int CQelFSMCharActStateBase::EventProcActionMapAutoFollow(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcActionMapAutoFollow(RWS::CMsg& msg)
 {
-    return HasFlag(kNoMove) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+    const auto* follow = Payload<SQelEventSobSerial>(msg);
+    if (HasFlag(kNoMove) || HasFlag(kInputLocked) || !follow)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActActionMapAutoFollow(m_pActor, follow);
+    return ChangeTo(CHARACT_STATE_MOVE);
 }
 
 int CQelFSMCharActStateBase::EventProcInputTerrainClick(RWS::CMsg& msg)
@@ -404,24 +403,37 @@ int CQelFSMCharActStateBase::EventProcInputKeyboardMoveStop(RWS::CMsg&)
     return ChangeTo(CHARACT_STATE_IDLE);
 }
 
-int CQelFSMCharActStateBase::EventProcInputKeyboardDashMove(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcInputKeyboardDashMove(RWS::CMsg& msg)
 {
-    return HasFlag(kNoMove) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : ChangeTo(CHARACT_STATE_DASH);
+    if (HasFlag(kNoMove) || HasFlag(kInputLocked) || !msg.pData)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActKeyboardDashMove(m_pActor, Payload<SQelEventKeyboardDashMove>(msg));
+    return ChangeTo(CHARACT_STATE_DASH);
 }
 
-int CQelFSMCharActStateBase::EventProcInputMouseDashMove(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcInputMouseDashMove(RWS::CMsg& msg)
 {
-    return HasFlag(kNoMove) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : ChangeTo(CHARACT_STATE_DASH);
+    if (HasFlag(kNoMove) || HasFlag(kInputLocked) || !msg.pData)
+        return FSM_RESULT_BLOCK;
+    FSMEvent_CharActMouseDashMove(m_pActor, Payload<SQelEventMouseDashMove>(msg));
+    return ChangeTo(CHARACT_STATE_DASH);
 }
 
-int CQelFSMCharActStateBase::EventProcInputAirDashMove(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcInputAirDashMove(RWS::CMsg& msg)
 {
-    return HasFlag(kNoMove) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+    if (HasFlag(kNoMove) || HasFlag(kInputLocked) || !msg.pData)
+        return FSM_RESULT_BLOCK;
+    return FSMEvent_CharActAirDashMove(m_pActor, Payload<SQelEventAirDashMove>(msg)) ? ChangeTo(CHARACT_STATE_AIRACCEL)
+                                                                                      : FSM_RESULT_PASS;
 }
 
-int CQelFSMCharActStateBase::EventProcInputAirAccelMove(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcInputAirAccelMove(RWS::CMsg& msg)
 {
-    return HasFlag(kNoMove) || HasFlag(kInputLocked) ? FSM_RESULT_BLOCK : FSM_RESULT_PASS;
+    if (HasFlag(kNoMove) || HasFlag(kInputLocked) || !msg.pData)
+        return FSM_RESULT_BLOCK;
+    return FSMEvent_CharActAirAccelMove(m_pActor, Payload<SQelEventAirAccelMove>(msg))
+               ? ChangeTo(CHARACT_STATE_AIRACCEL)
+               : FSM_RESULT_PASS;
 }
 
 int CQelFSMCharActStateBase::EventProcInputChangeHeading(RWS::CMsg& msg)
@@ -606,8 +618,10 @@ int CQelFSMCharActStateBase::EventProcSobJump(RWS::CMsg& msg)
     return ChangeTo(CHARACT_STATE_JUMP);
 }
 
-int CQelFSMCharActStateBase::EventProcSobAirJump(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobAirJump(RWS::CMsg& msg)
 {
+    if (const auto* jump = Payload<SQelEventSobAirJump>(msg))
+        FSMEvent_CharActAirJump(m_pActor, jump);
     return ChangeTo(CHARACT_STATE_AIRJUMP);
 }
 
@@ -700,8 +714,10 @@ int CQelFSMCharActStateBase::EventProcSobQZBSkillAction(RWS::CMsg& msg)
     return ChangeTo(CHARACT_STATE_QZB);
 }
 
-int CQelFSMCharActStateBase::EventProcSobSocialAction(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobSocialAction(RWS::CMsg& msg)
 {
+    if (const auto* social = Payload<SQelEventSobSocialAction>(msg))
+        FSMEvent_CharActSocialAction(m_pActor, social->uiTblIdx);
     return ChangeTo(CHARACT_STATE_SOCIALACTION);
 }
 
