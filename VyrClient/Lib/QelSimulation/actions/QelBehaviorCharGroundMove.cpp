@@ -120,6 +120,10 @@ CQelBehaviorCharGroundMove::~CQelBehaviorCharGroundMove()
 void CQelBehaviorCharGroundMove::Exit()
 {
     EndDash();
+    constexpr std::uint32_t kPlayerClass = 2;
+    if (m_pActor->GetClassID() == kPlayerClass)
+        if (CQelBeCharData* data = m_pActor->GetBehaviorData())
+            data->sMoveSyncStuff.Clear();
     CQelBehaviorCharMove::Exit();
 }
 

@@ -1,9 +1,14 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharMove.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
+
+#include <cstring>
+#include <memory>
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "core/RwsMsg.h"
 
 void CQelBehaviorCharMove::UpdateAnimSpeed()
 {
@@ -47,4 +52,24 @@ bool CQelBehaviorCharMove::IsMoveSyncSend() const
         return false;
     const SMoveStuff& move = data->sMoveStuff;
     return move.byType == QEL_MOVE_TYPE_DIRECTION && move.byMoveFlags != 11 && move.byMoveFlags != 12;
+}
+
+bool CQelBehaviorCharMove::IsMoveSyncEmpty() const
+{
+    const CQelBeCharData* data = m_pActor->GetBehaviorData();
+    return !data || data->sMoveSyncStuff.m_dequeMoveSync.empty();
+}
+
+int CQelBehaviorCharMove::HandleEvents(RWS::CMsg& msg)
+{
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    if (msg.Id != g_EventSobMoveSync || m_pActor->GetClassID() == 1 || !data)
+        return 1;
+    auto record = std::make_unique<SQelEventSobMoveSync>();
+    std::memset(record.get(), 0, sizeof *record);
+    if (msg.pData)
+        std::memcpy(record.get(), msg.pData, sizeof *record);
+    std::memcpy(&record->uiMoveFlags, &data->sMoveStuff.byMoveFlags, 1);
+    data->sMoveSyncStuff.m_dequeMoveSync.push_back(std::move(record));
+    return 1;
 }

@@ -15,6 +15,9 @@ public:
     virtual void UpdateAnimSpeed();
     // The backward speed for the backward keys, the forward run speed for the others.
     virtual float GetMoveSpeed(std::uint8_t directionKey);
+    virtual bool IsMoveSyncEmpty() const;
+    // Another's move corrections queue up on the actor, marked with its direction key.
+    int HandleEvents(RWS::CMsg& msg) override;
 
     void AddPathNode(RwV3d node) { m_listPathNode.push_back(node); }
     // The oldest node; false, and the argument untouched, when none is left.

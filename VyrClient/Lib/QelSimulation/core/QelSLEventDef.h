@@ -459,6 +459,15 @@ struct SQelEventSobSummonPetSpawnSync {
     std::uint32_t hPetSerialId;
 };
 
+// A server correction of a moving object: where it is and faces; the receiver writes the object's direction
+// key into the first byte of the last field.
+struct SQelEventSobMoveSync {
+    std::uint32_t hSerialId;
+    RwV3d vLoc;
+    RwV3d vDir;
+    std::uint32_t uiMoveFlags;
+};
+
 struct SQelEventSobMove {
     std::uint32_t hSerialId;
     std::uint32_t uiMoveType; // 0 a direction move, 1 a destination move

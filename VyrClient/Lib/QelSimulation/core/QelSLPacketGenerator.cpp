@@ -332,3 +332,76 @@ bool CQelSLPacketGenerator::SendAirEnd(RwV3d loc, RwV3d dir)
     CQelPacketBody body(4311, 20);
     return Send(body.PutLocation(2, loc).PutFlatDirection(14, dir));
 }
+
+bool CQelSLPacketGenerator::SendQZBRPBallUseReq(std::uint8_t count)
+{
+    return SendByte(4052, count);
+}
+
+bool CQelSLPacketGenerator::SendCharSocialReq(std::uint32_t action)
+{
+    CQelPacketBody body(4088, 6);
+    return Send(body.Put(2, action));
+}
+
+bool CQelSLPacketGenerator::SendTSUpdateState(std::uint16_t tsId, std::uint8_t kind, std::uint8_t type,
+                                              std::uint16_t state, std::uint32_t param)
+{
+    CQelPacketBody body(4091, 12);
+    return Send(body.Put(2, kind).Put(3, tsId).Put(5, type).Put(6, state).Put(8, param));
+}
+
+bool CQelSLPacketGenerator::SendTSExcuteTriggerObject(std::uint32_t source, std::uint32_t object,
+                                                      std::uint8_t eventKind, std::uint32_t param)
+{
+    CQelPacketBody body(4092, 15);
+    return Send(body.Put(2, source).Put(6, object).Put(10, eventKind).Put(11, param));
+}
+
+bool CQelSLPacketGenerator::SendQuestGiveUpReq(std::uint16_t tsId)
+{
+    CQelPacketBody body(4095, 4);
+    return Send(body.Put(2, tsId));
+}
+
+bool CQelSLPacketGenerator::SendQuestShare(std::uint16_t tsId)
+{
+    CQelPacketBody body(4096, 4);
+    return Send(body.Put(2, tsId));
+}
+
+bool CQelSLPacketGenerator::SendQuestObjectVisitReq(std::uint16_t questId, std::uint32_t world,
+                                                    std::uint8_t objectKind, std::uint32_t objectIndex)
+{
+    CQelPacketBody body(4097, 13);
+    return Send(body.Put(2, questId).Put(4, world).Put(8, objectKind).Put(9, objectIndex));
+}
+
+bool CQelSLPacketGenerator::SendPetDismissReq(std::uint8_t pet)
+{
+    return SendByte(4102, pet);
+}
+
+bool CQelSLPacketGenerator::SendPrivateShopCreateReq()
+{
+    CQelPacketBody body(4122, 2);
+    return SendLocked(body, 5278);
+}
+
+bool CQelSLPacketGenerator::SendTolvarJoinStateReq()
+{
+    CQelPacketBody body(4163, 2);
+    return SendLocked(body, 5349);
+}
+
+bool CQelSLPacketGenerator::SendTolvarTrevikTeleport(std::uint8_t place)
+{
+    CQelPacketBody body(4165, 3);
+    return SendLocked(body.Put(2, place), 5352);
+}
+
+bool CQelSLPacketGenerator::SendTolvarSocialAction(std::uint32_t action)
+{
+    CQelPacketBody body(4167, 4);
+    return Send(body.Put(2, static_cast<std::uint16_t>(action & 0xFFFF)));
+}

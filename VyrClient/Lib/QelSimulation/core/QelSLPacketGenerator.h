@@ -85,6 +85,26 @@ public:
     bool SendCharDirectPlayCancel();
     bool SendCharDirectPlayAck();
 
+    // Combo balls, social actions, triggers, quests, pets, shops and the tournament.
+    bool SendQZBRPBallUseReq(std::uint8_t count);
+    bool SendCharSocialReq(std::uint32_t action);
+    // `kind`: 0 from the quest agency, 1 from the trigger agency.
+    bool SendTSUpdateState(std::uint16_t tsId, std::uint8_t kind, std::uint8_t type, std::uint16_t state,
+                           std::uint32_t param);
+    bool SendTSExcuteTriggerObject(std::uint32_t source, std::uint32_t object, std::uint8_t eventKind,
+                                   std::uint32_t param);
+    bool SendQuestGiveUpReq(std::uint16_t tsId);
+    bool SendQuestShare(std::uint16_t tsId);
+    bool SendQuestObjectVisitReq(std::uint16_t questId, std::uint32_t world, std::uint8_t objectKind,
+                                 std::uint32_t objectIndex);
+    bool SendPetDismissReq(std::uint8_t pet);
+    // Locked until its reply: a second request sends nothing.
+    bool SendPrivateShopCreateReq();
+    bool SendTolvarJoinStateReq();
+    bool SendTolvarTrevikTeleport(std::uint8_t place);
+    // The server reads the action's low 16 bits.
+    bool SendTolvarSocialAction(std::uint32_t action);
+
     // Buses and vehicles.
     // Locked until the bus reply comes: a second ride request sends nothing.
     bool SendRideOnBus(std::uint32_t bus);

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <memory>
 
 // The object the actor acts on, and one state's own values.
 struct SCtrlStuff {
@@ -215,6 +217,18 @@ inline std::uint32_t AttackGuardKind(const SAttackStuff& attack)
     return static_cast<std::uint32_t>((attack.uiResultWord >> 21) & 0xFF);
 }
 
+// The server's move corrections for an object, oldest first, and the one being applied.
+struct SMoveSyncStuff {
+    std::deque<std::unique_ptr<SQelEventSobMoveSync>> m_dequeMoveSync;
+    std::unique_ptr<SQelEventSobMoveSync> m_pApplying;
+
+    void Clear()
+    {
+        m_pApplying.reset();
+        m_dequeMoveSync.clear();
+    }
+};
+
 // Value-initialised from its pool: the control record starts zero-filled,
 // the hit names no attacker and no target.
 class CQelBeCharData
@@ -224,6 +238,7 @@ public:
     SCtrlStuff sCtrlStuff{};
     SFallingStuff sFallingStuff;
     SMoveStuff sMoveStuff;
+    SMoveSyncStuff sMoveSyncStuff;
     SJumpStuff sJumpStuff;
     SSkillStuff sSkillStuff;
     SQZBStuff sQZBStuff;

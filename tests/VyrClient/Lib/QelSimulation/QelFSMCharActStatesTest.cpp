@@ -419,6 +419,64 @@ TEST_F(GroundMoveTest, ADashRunsAtDashSpeedSlowsNearItsEndAndStopsOnlyWithItsAni
     EXPECT_NE(StateId(second), 7u) << "the waiting order ended the dash in its last phase, without its animation";
 }
 
+TEST_F(GroundMoveTest, AKeyboardDashGoesAlongTheFacingOrItsSidesAndAMouseDashStopsAtTheClick)
+{
+    struct Case {
+        std::uint32_t key;
+        float x, z;
+    };
+    for (const Case& c : {Case{1, 0, 1}, Case{2, 0, -1}, Case{3, 1, 0}, Case{4, -1, 0}}) {
+        CQelSobActor* actor = Make(2);
+        Run(actor, 3, 0.1f);
+        ASSERT_EQ(StateId(actor), 3u);
+        const float reach =
+            c.key == 1 ? Logic_GetMaxDashDistanceForward(actor) : Logic_GetMaxDashDistanceBackLeftRight(actor);
+        SQelEventKeyboardDashMove dash{c.key};
+        EXPECT_EQ(Send(actor, g_EventKeyboardDashMove, &dash), FSM_RESULT_TRANSITION);
+        EXPECT_EQ(StateId(actor), 7u);
+        const SMoveStuff& move = actor->GetBehaviorData()->sMoveStuff;
+        EXPECT_EQ(move.byType, QEL_MOVE_TYPE_DASH);
+        EXPECT_NEAR(move.vDest.x, c.x * reach, 1e-4f) << c.key;
+        EXPECT_NEAR(move.vDest.z, c.z * reach, 1e-4f) << c.key;
+    }
+    CQelSobActor* actor = Make(2);
+    Run(actor, 3, 0.1f);
+    SQelEventMouseDashMove click{0.0f, {3.0f, 2.0f, 0.0f}};
+    Send(actor, g_EventMouseDashMove, &click);
+    const SMoveStuff& move = actor->GetBehaviorData()->sMoveStuff;
+    EXPECT_FLOAT_EQ(move.vDest.x, 3.0f) << "a click within reach is the destination";
+    EXPECT_NEAR(actor->GetDirection().x, 1.0f, 1e-5f) << "turned to it";
+    SQelEventMouseDashMove far{0.0f, {0.0f, 2.0f, -500.0f}};
+    EXPECT_EQ(Send(actor, g_EventMouseDashMove, &far), FSM_RESULT_BLOCK) << "no new dash while one runs";
+    CQelSobActor* other = Make(2);
+    Run(other, 3, 0.1f);
+    Send(other, g_EventMouseDashMove, &far);
+    EXPECT_NEAR(other->GetBehaviorData()->sMoveStuff.vDest.z, -Logic_GetMaxDashDistanceForward(other), 1e-3f)
+        << "a far click is cut to the dash's reach";
+}
+
+TEST_F(GroundMoveTest, AnothersMoveCorrectionsQueueWithItsKeyAndItsStopClearsThem)
+{
+    CQelSobActor* actor = Make(2);
+    SQelEventSobMove move = DestMove(actor, {0.0f, 2.0f, 30.0f});
+    Send(actor, g_EventSobMove, &move);
+    ASSERT_EQ(StateId(actor), 4u);
+    SQelEventSobMoveSync sync{actor->GetSerialID(), {1, 2, 3}, {0, 0, 1}, 0xAABBCC00};
+    Send(actor, g_EventSobMoveSync, &sync);
+    Send(actor, g_EventSobMoveSync, &sync);
+    const SMoveSyncStuff& queue = actor->GetBehaviorData()->sMoveSyncStuff;
+    ASSERT_EQ(queue.m_dequeMoveSync.size(), 2u);
+    EXPECT_EQ(queue.m_dequeMoveSync.back()->uiMoveFlags & 0xFFu, actor->GetBehaviorData()->sMoveStuff.byMoveFlags);
+    EXPECT_EQ(queue.m_dequeMoveSync.back()->uiMoveFlags >> 8, 0xAABBCCu) << "only the first byte is the key";
+    EXPECT_FLOAT_EQ(queue.m_dequeMoveSync.front()->vLoc.z, 3.0f);
+    SQelEventSobMoveStop stop{};
+    stop.hSerialId = actor->GetSerialID();
+    stop.vLoc = actor->GetPosition();
+    stop.vDir = {0, 0, 1};
+    Send(actor, g_EventSobMoveStop, &stop);
+    EXPECT_TRUE(queue.m_dequeMoveSync.empty());
+}
+
 TEST_F(GroundMoveTest, KeysMoveAtRunSpeedOverTimeWhateverTheFramesAndALongFrameMovesAsAShortOne)
 {
     CQelSobActor* actor = Make(2);

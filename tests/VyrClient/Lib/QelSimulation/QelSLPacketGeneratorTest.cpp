@@ -218,3 +218,48 @@ TEST(QelSLPacketGeneratorTest, FlagsAndActorBytesLandWhereTheServerReadsThem)
 }
 
 } // namespace
+
+namespace {
+
+// The content requests, byte for byte; the three with a reply send nothing again until it comes.
+TEST(QelSLPacketGeneratorTest, ContentRequestsAreByteExactAndTheAnsweredOnesWaitForTheirReply)
+{
+    using G = CQelSLPacketGenerator;
+    using Bytes = std::vector<std::uint8_t>;
+    struct Row {
+        std::function<bool(G&)> send;
+        Bytes bytes;
+    } rows[] = {
+        {[](G& g) { return g.SendQZBRPBallUseReq(3); }, {0xD4, 0x0F, 3}},
+        {[](G& g) { return g.SendCharSocialReq(0x01020304); }, {0xF8, 0x0F, 4, 3, 2, 1}},
+        {[](G& g) { return g.SendTSUpdateState(0x0506, 1, 7, 0x0809, 0x0A0B0C0D); },
+         {0xFB, 0x0F, 1, 6, 5, 7, 9, 8, 0x0D, 0x0C, 0x0B, 0x0A}},
+        {[](G& g) { return g.SendTSExcuteTriggerObject(0x11121314, 0x21222324, 5, 0xFFFFFFFF); },
+         {0xFC, 0x0F, 0x14, 0x13, 0x12, 0x11, 0x24, 0x23, 0x22, 0x21, 5, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {[](G& g) { return g.SendQuestGiveUpReq(0x0102); }, {0xFF, 0x0F, 2, 1}},
+        {[](G& g) { return g.SendQuestShare(0x0102); }, {0x00, 0x10, 2, 1}},
+        {[](G& g) { return g.SendQuestObjectVisitReq(0x0102, 0x03040506, 9, 0x0708090A); },
+         {0x01, 0x10, 2, 1, 6, 5, 4, 3, 9, 0x0A, 9, 8, 7}},
+        {[](G& g) { return g.SendPetDismissReq(2); }, {0x06, 0x10, 2}},
+        {[](G& g) { return g.SendPrivateShopCreateReq(); }, {0x1A, 0x10}},
+        {[](G& g) { return g.SendTolvarJoinStateReq(); }, {0x43, 0x10}},
+        {[](G& g) { return g.SendTolvarTrevikTeleport(4); }, {0x45, 0x10, 4}},
+        {[](G& g) { return g.SendTolvarSocialAction(0x00AB0102); }, {0x47, 0x10, 2, 1}},
+    };
+    for (const Row& row : rows) {
+        SLPacketRecordingSender sender;
+        CQelPacketLockManager locks;
+        G generator(&sender, &locks);
+        ASSERT_TRUE(row.send(generator));
+        ASSERT_EQ(sender.packets.size(), 1u);
+        EXPECT_EQ(sender.packets[0], row.bytes) << U16(row.bytes, 0);
+    }
+    SLPacketRecordingSender sender;
+    CQelPacketLockManager locks;
+    G generator(&sender, &locks);
+    EXPECT_TRUE(generator.SendPrivateShopCreateReq());
+    EXPECT_FALSE(generator.SendPrivateShopCreateReq()) << "the shop's reply is still awaited";
+    EXPECT_EQ(sender.packets.size(), 1u);
+}
+
+} // namespace

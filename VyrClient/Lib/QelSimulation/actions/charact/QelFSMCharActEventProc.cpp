@@ -359,6 +359,7 @@ void FSMEvent_CharActSkillAction(CQelSobActor* actor, const SQelEventSobSkillAct
 void FSMEvent_CharActSobMoveStop(CQelSobActor* actor, const SQelEventSobMoveStop* stop)
 {
     CQelBeCharData* data = actor->GetBehaviorData();
+    data->sMoveSyncStuff.Clear();
     SMoveStuff& move = data->sMoveStuff;
     move.byType = QEL_MOVE_TYPE_NONE;
     move.vDest = stop->vLoc;
