@@ -182,7 +182,7 @@ void CQelBehaviorCharGroundMove::UpdateData()
     if (const CQelBeCharData* data = m_pActor->GetBehaviorData())
         m_sMoveStuff = data->sMoveStuff;
     if (m_sMoveStuff.byType == QEL_MOVE_TYPE_DESTINATION) {
-        m_listPathNode.clear();
+        ClearPathNodes();
         SetTransform();
     }
     SetAnim(m_sMoveStuff.byMoveFlags);

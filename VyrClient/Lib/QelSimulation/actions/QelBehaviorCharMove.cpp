@@ -36,12 +36,21 @@ float CQelBehaviorCharMove::GetMoveSpeed(std::uint8_t directionKey)
     return Logic_GetFrontRunSpeed(m_pActor);
 }
 
+void CQelBehaviorCharMove::AddPathNode(RwV3d node)
+{
+    if (m_byPathNodeCount == kMaxPathNodes)
+        return;
+    m_aPathNode[(m_byPathNodeHead + m_byPathNodeCount) % kMaxPathNodes] = node;
+    ++m_byPathNodeCount;
+}
+
 bool CQelBehaviorCharMove::PopPathNode(RwV3d& node)
 {
-    if (m_listPathNode.empty())
+    if (m_byPathNodeCount == 0)
         return false;
-    node = m_listPathNode.front();
-    m_listPathNode.pop_front();
+    node = m_aPathNode[m_byPathNodeHead];
+    m_byPathNodeHead = static_cast<std::uint8_t>((m_byPathNodeHead + 1) % kMaxPathNodes);
+    --m_byPathNodeCount;
     return true;
 }
 

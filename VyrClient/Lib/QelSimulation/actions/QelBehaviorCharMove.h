@@ -3,10 +3,10 @@
 // default speed.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/QelBehaviorBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelBeCharData.h"
 #include "engine/types/RwV3d.h"
 
 #include <cstdint>
-#include <deque>
 
 class CQelBehaviorCharMove : public CQelBehaviorBase
 {
@@ -19,13 +19,18 @@ public:
     // Another's move corrections queue up on the actor, marked with its direction key.
     int HandleEvents(RWS::CMsg& msg) override;
 
-    void AddPathNode(RwV3d node) { m_listPathNode.push_back(node); }
+    // A request holds at most kMaxPathNodes nodes; one beyond a full list is dropped.
+    void AddPathNode(RwV3d node);
     // The oldest node; false, and the argument untouched, when none is left.
     bool PopPathNode(RwV3d& node);
+    void ClearPathNodes() { m_byPathNodeHead = m_byPathNodeCount = 0; }
     // Whether the avatar's own direction move (not a turn on the spot) is reported to the server.
     bool IsMoveSyncSend() const;
 
 protected:
-    std::deque<RwV3d> m_listPathNode;
+    // The nodes in a ring of their own, so that starting a move asks the heap for nothing.
+    RwV3d m_aPathNode[kMaxPathNodes]{};
+    std::uint8_t m_byPathNodeHead = 0;
+    std::uint8_t m_byPathNodeCount = 0;
     float m_fAnimSpeedRatio = 1.0f;
 };

@@ -76,7 +76,7 @@ void CQelBehaviorCharSwimmingMove::Enter()
             m_bFinish = 1;
             return;
         }
-        m_listPathNode.clear();
+        ClearPathNodes();
         for (int i = 0; i < m_sMoveStuff.byPathNodeNum && i < kMaxPathNodes; ++i)
             AddPathNode(m_sMoveStuff.arrPathNode[i]);
         RwV3d first;

@@ -521,6 +521,16 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
     ServerAspectUpdateAnalysis(base.sAspectState, 1);
 }
 
+void CQelFSMCharActAgent::ServerAspectStateVehicle(const std::uint8_t (&)[9])
+{
+    constexpr std::uint32_t kRideOnOff = 55;
+    if (CQelBeCharData* data = m_pActor->GetBehaviorData()) {
+        data->sCtrlStuff.sVehicle.bRideOnAtAppearance = 0;
+        data->sCtrlStuff.sVehicle.bRideOn = 0;
+    }
+    CQelSLEventGenerator::SobStateTransition(m_pActor->GetSerialID(), kRideOnOff);
+}
+
 void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const std::uint8_t (&aspect)[9], int create)
 {
     constexpr std::uint32_t kSpinAttack = 53, kRideOnOff = 55, kRollingAttack = 59;
@@ -566,8 +576,10 @@ void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const std::uint8_t (&aspect
         const std::uint32_t current = m_pActor->GetCurrentState() ? m_pActor->GetCurrentState()->GetStateId() : 0;
         if (current == kSpinAttack || current == kRollingAttack)
             CQelSLEventGenerator::SobStateTransition(serial, kIdle);
-        else if (previous == ASPECTSTATE_VEHICLE)
+        else if (previous == ASPECTSTATE_VEHICLE && create)
             ride(false);
+        else if (previous == ASPECTSTATE_VEHICLE)
+            ServerAspectStateVehicle(aspect);
         else
             transform();
         break;

@@ -405,3 +405,15 @@ bool CQelSLPacketGenerator::SendTolvarSocialAction(std::uint32_t action)
     CQelPacketBody body(4167, 4);
     return Send(body.Put(2, static_cast<std::uint16_t>(action & 0xFFFF)));
 }
+
+bool CQelSLPacketGenerator::SendVehicle_FuelInsertReq(std::uint8_t place, std::uint8_t pos)
+{
+    CQelPacketBody body(4290, 4);
+    return SendLocked(body.Put(2, place).Put(3, pos), 5633);
+}
+
+bool CQelSLPacketGenerator::SendPetAttackTargetNfy(std::uint8_t actorByte)
+{
+    CQelPacketBody body(4219, 9);
+    return Send(body.Put(2, actorByte));
+}

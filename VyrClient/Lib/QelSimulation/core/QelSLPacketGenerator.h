@@ -113,6 +113,10 @@ public:
     bool SendVehicleDirectPlayCancelNfy();
     bool SendVehicleStuntNfy();
     bool SendVehicle_EngineFuelRemoveNfy();
+    // Locked until its reply.
+    bool SendVehicle_FuelInsertReq(std::uint8_t place, std::uint8_t pos);
+    // The pet (by its actor byte) attacks its owner's target.
+    bool SendPetAttackTargetNfy(std::uint8_t actorByte);
 
 private:
     CQelPacketLockManager* Locks() const;

@@ -245,6 +245,8 @@ TEST(QelSLPacketGeneratorTest, ContentRequestsAreByteExactAndTheAnsweredOnesWait
         {[](G& g) { return g.SendTolvarJoinStateReq(); }, {0x43, 0x10}},
         {[](G& g) { return g.SendTolvarTrevikTeleport(4); }, {0x45, 0x10, 4}},
         {[](G& g) { return g.SendTolvarSocialAction(0x00AB0102); }, {0x47, 0x10, 2, 1}},
+        {[](G& g) { return g.SendVehicle_FuelInsertReq(2, 7); }, {0xC2, 0x10, 2, 7}},
+        {[](G& g) { return g.SendPetAttackTargetNfy(9); }, {0x7B, 0x10, 9, 0, 0, 0, 0, 0, 0}},
     };
     for (const Row& row : rows) {
         SLPacketRecordingSender sender;

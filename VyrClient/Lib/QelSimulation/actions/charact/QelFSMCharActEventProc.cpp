@@ -922,3 +922,23 @@ void FSMEvent_CharActActionMapAutoFollow(CQelSobActor* actor, const SQelEventSob
     data->sCtrlStuff.fTargetRange = range;
     data->sCtrlStuff.hTargetSerialId = follow->hSerialId;
 }
+
+void FSMEvent_CharActSobSplineMove(CQelSobActor* actor, const SQelEventSobSplineMove* spline)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    move.byType = QEL_MOVE_TYPE_NONE;
+    move.byForm = QEL_MOVE_FORM_SPLINE;
+    move.ResetFollow();
+    move.bSplineGroundCheck = static_cast<std::uint32_t>(spline->iValue1);
+    move.bSplineRunMove = static_cast<std::uint32_t>(spline->iValue2);
+    move.chSplineName[0] = '\0';
+    if (spline->pSplineName) {
+        std::size_t i = 0;
+        for (; i + 1 < sizeof move.chSplineName && spline->pSplineName[i]; ++i)
+            move.chSplineName[i] = spline->pSplineName[i];
+        move.chSplineName[i] = '\0';
+    }
+    move.vCurrLoc = spline->vStartPos;
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
+}

@@ -108,3 +108,6 @@ void FSMEvent_CharActAirJump(CQelSobActor* actor, const SQelEventSobAirJump* jum
 void FSMEvent_CharActActionMapSocialUse(CQelSobActor* actor, std::uint32_t socialTblidx);
 void FSMEvent_CharActSocialAction(CQelSobActor* actor, std::uint32_t socialTblidx);
 void FSMEvent_CharActActionMapAutoFollow(CQelSobActor* actor, const SQelEventSobSerial* follow);
+struct SQelEventSobSplineMove;
+// A server spline move: the spline's name (31 characters at most) and its two values.
+void FSMEvent_CharActSobSplineMove(CQelSobActor* actor, const SQelEventSobSplineMove* spline);

@@ -509,21 +509,7 @@ int CQelFSMCharActStateBase::EventProcSobSplineMove(RWS::CMsg& msg)
     const auto* spline = Payload<SQelEventSobSplineMove>(msg);
     if (!spline)
         return FSM_RESULT_BLOCK;
-    SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
-    move.byType = QEL_MOVE_TYPE_NONE;
-    move.byForm = QEL_MOVE_FORM_SPLINE;
-    move.ResetFollow();
-    move.bSplineGroundCheck = static_cast<std::uint32_t>(spline->iValue1);
-    move.bSplineRunMove = static_cast<std::uint32_t>(spline->iValue2);
-    move.chSplineName[0] = '\0';
-    if (spline->pSplineName) {
-        std::size_t i = 0;
-        for (; i + 1 < sizeof move.chSplineName && spline->pSplineName[i]; ++i)
-            move.chSplineName[i] = spline->pSplineName[i];
-        move.chSplineName[i] = '\0';
-    }
-    move.vCurrLoc = spline->vStartPos;
-    m_pActor->GetBehaviorData()->sCtrlStuff.hTargetSerialId = 0xFFFFFFFF;
+    FSMEvent_CharActSobSplineMove(m_pActor, spline);
     return ChangeTo(CHARACT_STATE_MOVE);
 }
 
