@@ -3,6 +3,7 @@
 // runs, and the process-wide terminate flag the object manager raises while
 // it tears down.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelNodeAllocator.h"
 #include "core/RwsMsg.h"
 
 #include <cstdint>
@@ -78,7 +79,7 @@ protected:
     std::uint32_t m_uiNextStateId = 0;
     std::uint32_t m_uiFlags = 0;
     std::int32_t m_bFinish = 0;
-    std::list<CQelBehaviorBase*> m_listBehavior;
+    std::list<CQelBehaviorBase*, CQelNodeAllocator<CQelBehaviorBase*>> m_listBehavior;
     CQelSobActor* m_pActor = nullptr;
 
 private:

@@ -3,59 +3,81 @@
 
 #include "core/RwsDebugStream.h"
 
+#include <algorithm>
+
 CQelFrameSkipScheduler::CQelFrameSkipScheduler()
 {
-    for (int handle = 0; handle < m_iHandleCount; ++handle)
-        m_listFreeHandle.push_back(handle);
-    m_itCursor = m_mapGroup.begin();
+    m_vecFreeHandle.reserve(m_iHandleCount);
+    for (int handle = m_iHandleCount - 1; handle >= 0; --handle)
+        m_vecFreeHandle.push_back(handle);
+    const int groups = (m_iHandleCount + CQelFrameSkipGroup::kHandles - 1) / CQelFrameSkipGroup::kHandles;
+    for (int index = 0; index < groups; ++index)
+        m_vecGroup.push_back(std::make_unique<CQelFrameSkipGroup>(index));
+    m_vecActive.assign(groups, 0);
+    m_vecPicked.assign(groups, 0);
 }
 
 int CQelFrameSkipScheduler::AddScheduler()
 {
-    if (m_listFreeHandle.empty())
+    if (m_vecFreeHandle.empty())
         return kNoHandle;
-    const int handle = m_listFreeHandle.front();
-    m_listFreeHandle.pop_front();
+    const int handle = m_vecFreeHandle.back();
+    m_vecFreeHandle.pop_back();
     const int index = handle / CQelFrameSkipGroup::kHandles;
-    auto& group = m_mapGroup[index];
-    if (!group)
-        group = std::make_unique<CQelFrameSkipGroup>(index);
-    group->AddHandle(handle);
+    if (!m_vecActive[index]) {
+        m_vecActive[index] = 1;
+        ++m_iActiveGroups;
+    }
+    m_vecGroup[index]->AddHandle(handle);
     return handle;
 }
 
 void CQelFrameSkipScheduler::RemoveFrameSkip(int handle)
 {
-    auto it = handle >= 0 ? m_mapGroup.find(handle / CQelFrameSkipGroup::kHandles) : m_mapGroup.end();
+    const int index = handle >= 0 && handle < m_iHandleCount ? handle / CQelFrameSkipGroup::kHandles : -1;
     // A handle not in use goes back nowhere: a second copy in the free list
     // would later be handed to two holders.
-    if (it == m_mapGroup.end() || !it->second->IsUsed(handle)) {
+    if (index < 0 || !m_vecActive[index] || !m_vecGroup[index]->IsUsed(handle)) {
         RWS_ASSERT(false, "CQelFrameSkipScheduler::RemoveFrameSkip");
         return;
     }
-    m_listFreeHandle.push_front(handle);
-    it->second->RemoevHandle(handle);
-    if (it->second->m_iCount <= 0)
-        RemoveGroup(it->second.get());
+    m_vecFreeHandle.push_back(handle);
+    CQelFrameSkipGroup* group = m_vecGroup[index].get();
+    group->RemoevHandle(handle);
+    if (group->m_iCount <= 0)
+        RemoveGroup(group);
 }
 
 void CQelFrameSkipScheduler::RemoveGroup(CQelFrameSkipGroup* group)
 {
-    if (!group)
+    if (!group || group->m_iIndex < 0 || group->m_iIndex >= static_cast<int>(m_vecGroup.size()) ||
+        m_vecGroup[group->m_iIndex].get() != group || !m_vecActive[group->m_iIndex])
         return;
-    auto it = m_mapGroup.find(group->m_iIndex);
-    if (it == m_mapGroup.end() || it->second.get() != group)
-        return;
-    if (m_itCursor == it)
-        ++m_itCursor;
-    m_mapGroup.erase(it);
+    // The group leaves the round; the cursor moves on past it.
+    if (m_iCursor == group->m_iIndex)
+        m_iCursor = NextActive(group->m_iIndex);
+    m_vecActive[group->m_iIndex] = 0;
+    --m_iActiveGroups;
+    if (m_iCursor == group->m_iIndex)
+        m_iCursor = -1;
+}
+
+int CQelFrameSkipScheduler::NextActive(int index) const
+{
+    const int groups = static_cast<int>(m_vecGroup.size());
+    for (int step = 1; step <= groups; ++step) {
+        const int next = (index + step) % groups;
+        if (m_vecActive[next])
+            return next;
+    }
+    return -1;
 }
 
 bool CQelFrameSkipScheduler::IsFrameSkip(int handle) const
 {
-    if (handle < 0)
+    if (handle < 0 || handle >= m_iHandleCount)
         return false;
-    return m_mapPicked.find(handle / CQelFrameSkipGroup::kHandles) == m_mapPicked.end();
+    return !m_vecPicked[handle / CQelFrameSkipGroup::kHandles];
 }
 
 int CQelFrameSkipScheduler::FrameBudget(float fps) const
@@ -72,25 +94,24 @@ int CQelFrameSkipScheduler::FrameBudget(float fps) const
 
 void CQelFrameSkipScheduler::Update(float fps)
 {
-    m_mapPicked.clear();
-    if (m_itCursor == m_mapGroup.end())
-        m_itCursor = m_mapGroup.begin();
-    if (m_mapGroup.empty())
+    std::fill(m_vecPicked.begin(), m_vecPicked.end(), 0);
+    if (m_iActiveGroups == 0)
         return;
+    if (m_iCursor < 0 || !m_vecActive[m_iCursor])
+        m_iCursor = NextActive(static_cast<int>(m_vecGroup.size()) - 1);
     const int budget = FrameBudget(fps);
-    const auto start = m_itCursor;
+    const int start = m_iCursor;
     int sum = 0;
-    for (auto it = start;;) {
-        m_mapPicked[it->first] = it->first;
-        sum += it->second->m_iCount;
+    for (int index = start;;) {
+        m_vecPicked[index] = 1;
+        sum += m_vecGroup[index]->m_iCount;
         if (sum > budget) {
             // The group that broke the budget opens the next frame's share.
-            m_itCursor = it;
+            m_iCursor = index;
             return;
         }
-        if (++it == m_mapGroup.end())
-            it = m_mapGroup.begin();
-        if (it == start)
+        index = NextActive(index);
+        if (index == start || index < 0)
             return;
     }
 }

@@ -1,12 +1,13 @@
 // Spreads the movement updates of many objects over several frames: handles
 // are gathered in groups of 30 and every frame picks, round-robin, as many
 // groups as a budget allows; the budget shrinks with the frame rate.
+// Every group and list is made once, so taking and giving back handles and
+// picking the frame's groups ask the heap for nothing.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelFrameSkipGroup.h"
 
-#include <list>
-#include <map>
 #include <memory>
+#include <vector>
 
 class CQelFrameSkipScheduler
 {
@@ -22,17 +23,20 @@ public:
     bool IsFrameSkip(int handle) const;
     void Update(float fps);
 
-    int GetGroupCount() const { return static_cast<int>(m_mapGroup.size()); }
+    int GetGroupCount() const { return m_iActiveGroups; }
 
 private:
-    using MapGroup = std::map<int, std::unique_ptr<CQelFrameSkipGroup>>;
-
     int FrameBudget(float fps) const;
+    // The next group in use after `index`, wrapping; -1 when none is.
+    int NextActive(int index) const;
 
     int m_iHandleCount = 2000;
     int m_iBudget = 200;
-    std::list<int> m_listFreeHandle;
-    MapGroup m_mapGroup;
-    MapGroup::iterator m_itCursor;
-    std::map<int, int> m_mapPicked;
+    // The free handles as a stack, the next one to hand out at the back.
+    std::vector<int> m_vecFreeHandle;
+    std::vector<std::unique_ptr<CQelFrameSkipGroup>> m_vecGroup;
+    std::vector<std::uint8_t> m_vecActive;
+    std::vector<std::uint8_t> m_vecPicked;
+    int m_iActiveGroups = 0;
+    int m_iCursor = -1;
 };
