@@ -199,6 +199,27 @@ static_assert(sizeof(SQelEventTerrainClick) == 16);
 struct SQelEventActionMapJump {
     std::uint32_t uiMoveFlags;
 };
+// The jump in the air takes the same direction code.
+using SQelEventActionMapAirJump = SQelEventActionMapJump;
+
+// The server's air acceleration of an object: its key, its pace, where it is and where it heads.
+struct SQelEventSobAirAccel {
+    std::uint32_t hSerialId;
+    std::uint8_t byMoveDirection;
+    std::uint8_t byMoveFlag;
+    RwV3d vLoc;
+    RwV3d vDir;
+};
+static_assert(sizeof(SQelEventSobAirAccel) == 32);
+
+// An item's use being cast: on whom, which item, and the time passed of its whole.
+struct SQelEventSobItemCasting {
+    std::uint32_t hSerialId;
+    std::uint32_t hTargetSerialId;
+    std::uint32_t uiItemTblIdx;
+    float fCurrCastingTime;
+    float fMaxCastingTime;
+};
 
 // Charging and blocking: their start (1) or end (0).
 struct SQelEventActionMapCharging {

@@ -777,6 +777,31 @@ void CQelSLEventGenerator::ActionMapJump(std::uint32_t moveFlags)
     Send(g_EventActionMapJump, payload);
 }
 
+void CQelSLEventGenerator::ActionMapAirJump(std::uint32_t moveFlags)
+{
+    SQelEventActionMapAirJump payload{moveFlags};
+    Send(g_EventActionMapAirJump, payload);
+}
+
+void CQelSLEventGenerator::ActionMapPrivateShopOpen()
+{
+    SendPointer(g_EventActionMapPrivateShopOpen, nullptr);
+}
+
+void CQelSLEventGenerator::SobAirAccel(std::uint32_t serial, std::uint8_t direction, std::uint8_t value,
+                                       RwV3d position, RwV3d heading)
+{
+    SQelEventSobAirAccel payload{serial, direction, value, position, heading};
+    Send(g_EventSobAirAccel, payload);
+}
+
+void CQelSLEventGenerator::SobItemCasting(std::uint32_t serial, std::uint32_t target, std::uint32_t tblidx,
+                                          float current, float total)
+{
+    SQelEventSobItemCasting payload{serial, target, tblidx, std::min(current, total), total};
+    Send(g_EventSobItemCasting, payload);
+}
+
 void CQelSLEventGenerator::ActionMapSitAndStand()
 {
     SendPointer(g_EventActionMapSitAndStand, nullptr);

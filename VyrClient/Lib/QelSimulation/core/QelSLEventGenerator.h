@@ -59,6 +59,13 @@ public:
     static void ActionMapHalt();
     // The player's input, for the avatar's state machine.
     static void ActionMapJump(std::uint32_t moveFlags);
+    static void ActionMapAirJump(std::uint32_t moveFlags);
+    static void ActionMapPrivateShopOpen();
+    static void SobAirAccel(std::uint32_t serial, std::uint8_t direction, std::uint8_t value, RwV3d position,
+                            RwV3d heading);
+    // The passed time is cut to the total.
+    static void SobItemCasting(std::uint32_t serial, std::uint32_t target, std::uint32_t tblidx, float current,
+                               float total);
     static void ActionMapSitAndStand();
     static void ActionMapCharging(std::int32_t on);
     static void ActionMapBlocking(std::int32_t on);

@@ -477,6 +477,33 @@ TEST_F(GroundMoveTest, AnothersMoveCorrectionsQueueWithItsKeyAndItsStopClearsThe
     EXPECT_TRUE(queue.m_dequeMoveSync.empty());
 }
 
+TEST_F(GroundMoveTest, AServerAccelerationChangesStateOnlyFromFlyingAndAnItemCastWritesItsRecord)
+{
+    CQelSobActor* actor = Make(2);
+    Run(actor, 3, 0.1f);
+    ASSERT_EQ(StateId(actor), 3u);
+    SQelEventSobAirAccel accel{actor->GetSerialID(), 1, QEL_MOVE_PACE_AIR_ACCEL, {0, 5, 0}, {1, 0, 0}};
+    EXPECT_EQ(Send(actor, g_EventSobAirAccel, &accel), FSM_RESULT_PASS) << "standing: no pace to change";
+    EXPECT_EQ(StateId(actor), 3u);
+    actor->GetBehaviorData()->sMoveStuff.byPace = QEL_MOVE_PACE_FLY;
+    EXPECT_EQ(Send(actor, g_EventSobAirAccel, &accel), FSM_RESULT_TRANSITION);
+    EXPECT_EQ(StateId(actor), 58u);
+    EXPECT_NEAR(actor->GetDirection().x, 1.0f, 1e-5f);
+    EXPECT_EQ(actor->GetBehaviorData()->sMoveStuff.byForm, QEL_MOVE_FORM_FLYING);
+
+    CQelSobActor* caster = Make(2);
+    Run(caster, 3, 0.1f);
+    SQelEventSobItemCasting casting{caster->GetSerialID(), 42, 7, 0.5f, 2.0f};
+    Send(caster, g_EventSobItemCasting, &casting);
+    EXPECT_EQ(StateId(caster), 39u);
+    const SSkillStuff& skill = caster->GetBehaviorData()->sSkillStuff;
+    EXPECT_EQ(skill.hTargetSerialId, 42u);
+    EXPECT_EQ(skill.uiSkillTblId, 7u);
+    EXPECT_EQ(skill.hSkillSerialId, 0xFFFFFFFFu);
+    EXPECT_FLOAT_EQ(skill.fCurrCastingTime, 0.5f);
+    EXPECT_FLOAT_EQ(skill.fMaxCastingTime, 2.0f);
+}
+
 TEST_F(GroundMoveTest, KeysMoveAtRunSpeedOverTimeWhateverTheFramesAndALongFrameMovesAsAShortOne)
 {
     CQelSobActor* actor = Make(2);

@@ -942,3 +942,29 @@ void FSMEvent_CharActSobSplineMove(CQelSobActor* actor, const SQelEventSobSpline
     move.vCurrLoc = spline->vStartPos;
     data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
 }
+
+bool FSMEvent_CharActAirAccel(CQelSobActor* actor, const SQelEventSobAirAccel* accel)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    SMoveStuff& move = data->sMoveStuff;
+    const std::uint8_t previous = move.byPace;
+    move.ResetFollow();
+    move.byType = QEL_MOVE_TYPE_DIRECTION;
+    move.byForm = QEL_MOVE_FORM_FLYING;
+    move.byPace = accel->byMoveFlag;
+    move.byMoveFlags = accel->byMoveDirection;
+    move.vDir = accel->vDir;
+    actor->SetDirection(&accel->vDir);
+    data->sCtrlStuff.hTargetSerialId = INVALID_SERIAL_ID;
+    return previous == QEL_MOVE_PACE_FLY || (previous == QEL_MOVE_PACE_AIR_DASH && move.byPace == QEL_MOVE_PACE_AIR_ACCEL);
+}
+
+void FSMEvent_CharActItemCasting(CQelSobActor* actor, const SQelEventSobItemCasting* casting)
+{
+    SSkillStuff& skill = actor->GetBehaviorData()->sSkillStuff;
+    skill = SSkillStuff{};
+    skill.hTargetSerialId = casting->hTargetSerialId;
+    skill.uiSkillTblId = casting->uiItemTblIdx;
+    skill.fCurrCastingTime = casting->fCurrCastingTime;
+    skill.fMaxCastingTime = casting->fMaxCastingTime;
+}

@@ -111,3 +111,8 @@ void FSMEvent_CharActActionMapAutoFollow(CQelSobActor* actor, const SQelEventSob
 struct SQelEventSobSplineMove;
 // A server spline move: the spline's name (31 characters at most) and its two values.
 void FSMEvent_CharActSobSplineMove(CQelSobActor* actor, const SQelEventSobSplineMove* spline);
+struct SQelEventSobAirAccel;
+struct SQelEventSobItemCasting;
+// True when the acceleration changes the pace: from flying, or from an air dash into acceleration.
+bool FSMEvent_CharActAirAccel(CQelSobActor* actor, const SQelEventSobAirAccel* accel);
+void FSMEvent_CharActItemCasting(CQelSobActor* actor, const SQelEventSobItemCasting* casting);

@@ -611,9 +611,10 @@ int CQelFSMCharActStateBase::EventProcSobAirJump(RWS::CMsg& msg)
     return ChangeTo(CHARACT_STATE_AIRJUMP);
 }
 
-int CQelFSMCharActStateBase::EventProcSobAirAccel(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobAirAccel(RWS::CMsg& msg)
 {
-    return FSM_RESULT_PASS;
+    const auto* accel = Payload<SQelEventSobAirAccel>(msg);
+    return accel && FSMEvent_CharActAirAccel(m_pActor, accel) ? ChangeTo(CHARACT_STATE_AIRACCEL) : FSM_RESULT_PASS;
 }
 
 int CQelFSMCharActStateBase::EventProcSobJumpDirection(RWS::CMsg& msg)
@@ -713,8 +714,10 @@ int CQelFSMCharActStateBase::EventProcSobItemCancel(RWS::CMsg&)
     return FSM_RESULT_TRANSITION;
 }
 
-int CQelFSMCharActStateBase::EventProcSobItemCasting(RWS::CMsg&)
+int CQelFSMCharActStateBase::EventProcSobItemCasting(RWS::CMsg& msg)
 {
+    if (const auto* casting = Payload<SQelEventSobItemCasting>(msg))
+        FSMEvent_CharActItemCasting(m_pActor, casting);
     return ChangeTo(CHARACT_STATE_ITEMCASTING);
 }
 
