@@ -1,5 +1,6 @@
 // The demo servers' answers, request by request.
 #include "tools/netpeer/DemoRoadPeer.h"
+#include "tools/netpeer/SimRequestRows.h"
 
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/DirectPlayPackets.h"
@@ -9,6 +10,28 @@
 #include <ctime>
 
 namespace vyr::netpeer {
+
+namespace demo_road_detail {
+
+// " <builder> <body in hex>", and the size the server expects when it differs.
+std::string SimRequestNote(std::uint16_t opcode, const std::vector<std::uint8_t>& body)
+{
+    const SimRequestRow* row = FindSimRequestRow(opcode);
+    if (!row)
+        return {};
+    static const char kHex[] = "0123456789abcdef";
+    std::string note = std::string(" ") + row->name + " ";
+    for (std::uint8_t byte : body) {
+        note += kHex[byte >> 4];
+        note += kHex[byte & 0xF];
+    }
+    if (row->size && row->size != body.size())
+        note += " (expected " + std::to_string(row->size) + ")";
+    return note;
+}
+
+} // namespace demo_road_detail
+
 
 namespace {
 
@@ -217,7 +240,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             std::lock_guard<std::mutex> lock(m_mutex);
             m_gameBodies.push_back(body);
         }
-        Note(server, "opcode " + std::to_string(opcode) + " size " + std::to_string(body.size()));
+        Note(server, "opcode " + std::to_string(opcode) + " size " + std::to_string(body.size()) +
+                         (server == Game ? demo_road_detail::SimRequestNote(static_cast<std::uint16_t>(opcode), body) : std::string()));
         // Once the avatar stands in the world another player comes into view
         // twelve units ahead of it, facing it, and a monster to its right.
         if (opcode == 4054 && body.size() == 6) {

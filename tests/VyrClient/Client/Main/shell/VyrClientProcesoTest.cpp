@@ -684,6 +684,14 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         ASSERT_NE(it, pedidos.end()) << "in order: " << pedido;
         at = static_cast<std::size_t>(it - pedidos.begin());
     }
+    // The simulation's requests are named by their builder, with their bytes, and their sizes agree.
+    EXPECT_NE(std::find_if(pedidos.begin(), pedidos.end(),
+                           [](const std::string& seen) {
+                               return seen.starts_with("juego opcode 4025 size 3 SendCharReady b90f");
+                           }),
+              pedidos.end());
+    for (const std::string& seen : pedidos)
+        EXPECT_EQ(seen.find("(expected"), std::string::npos) << seen;
 
     using Rgb = std::array<int, 3>;
     const ProcesoPng login(dir + "/captura_login.png");
