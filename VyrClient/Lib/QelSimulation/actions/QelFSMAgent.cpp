@@ -4,7 +4,9 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMController.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMEventQueue.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsRegisteredMsgs.h"
@@ -95,4 +97,22 @@ void CQelFSMAgent::SetController(const CQelFSMController* controller)
 bool CQelFSMAgent::IsQueuingEventExist() const
 {
     return m_pEventQueue->IsEventExist();
+}
+
+void AgentQueuingTerrainClick(CQelFSMAgent* agent, RwV3d position)
+{
+    if (!agent)
+        return;
+    SQelEventTerrainClick click{position, 0};
+    RWS::CMsg msg(g_EventTerrainClick, &click);
+    agent->AddEvent(msg);
+}
+
+void AgentQueuingKeyboardMove(CQelFSMAgent* agent, unsigned char moveFlags)
+{
+    if (!agent)
+        return;
+    SQelEventKeyboardMove move{moveFlags, 0, 0.0f};
+    RWS::CMsg msg(g_EventKeyboardMove, &move);
+    agent->AddEvent(msg);
 }

@@ -2,6 +2,7 @@
 // between states: its controller, the one message kept for the next state,
 // and the state the server's data ask for next.
 #pragma once
+#include "engine/types/RwV3d.h"
 #include <cstdint>
 #include <memory>
 
@@ -53,3 +54,7 @@ protected:
     std::uint32_t m_uiCurrentStateId = 0;
     std::uint32_t m_uiNextStateId = 0;
 };
+
+// Orders kept for after the running state: a terrain click at the point, a key move.
+void AgentQueuingTerrainClick(CQelFSMAgent* agent, RwV3d position);
+void AgentQueuingKeyboardMove(CQelFSMAgent* agent, unsigned char moveFlags);

@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobActor.h"
 
 namespace {
 constexpr unsigned int kPrivateShopState = 43;
@@ -31,6 +32,24 @@ bool FSMUtil_CanHurtState(CQelFSMStateBase* state)
 bool FSMUtil_CanSkillUse(CQelFSMStateBase* state)
 {
     return FlagClear(state, FSMSTATEFLAG_NOT_SKILL);
+}
+
+bool FSMUtil_IsIdle(CQelFSMStateBase* state)
+{
+    return !state || state->GetStateId() == 3;
+}
+
+bool FSMUtil_IsMove(CQelFSMStateBase* state)
+{
+    if (!state)
+        return true;
+    const unsigned int id = state->GetStateId();
+    return id == 4 || id == 5 || id == 8 || id == 57;
+}
+
+bool FSMUtil_IsStandingAdjustMoveClass(CQelSobActor* actor)
+{
+    return actor && (actor->GetClassID() == 2 || actor->GetClassID() == 4);
 }
 
 bool FSMUtil_IsPrivateShopping(CQelFSMStateBase* state)

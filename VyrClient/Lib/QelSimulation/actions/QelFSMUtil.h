@@ -2,10 +2,16 @@
 #pragma once
 
 class CQelFSMStateBase;
+class CQelSobActor;
 
 bool FSMUtil_CanMoveState(CQelFSMStateBase* state);
 bool FSMUtil_CanAttackState(CQelFSMStateBase* state);
 bool FSMUtil_CanHurtState(CQelFSMStateBase* state);
 bool FSMUtil_CanSkillUse(CQelFSMStateBase* state);
+// True also without a state.
+bool FSMUtil_IsIdle(CQelFSMStateBase* state);
+bool FSMUtil_IsMove(CQelFSMStateBase* state);
 bool FSMUtil_IsPrivateShopping(CQelFSMStateBase* state);
 bool FSMUtil_IsOnBus(CQelFSMStateBase* state);
+// Other players and monsters stand where the server's standing puts them.
+bool FSMUtil_IsStandingAdjustMoveClass(CQelSobActor* actor);

@@ -5,7 +5,9 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharAct.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActLayer.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventDef.h"
@@ -502,6 +504,27 @@ TEST_F(GroundMoveTest, AServerAccelerationChangesStateOnlyFromFlyingAndAnItemCas
     EXPECT_EQ(skill.hSkillSerialId, 0xFFFFFFFFu);
     EXPECT_FLOAT_EQ(skill.fCurrCastingTime, 0.5f);
     EXPECT_FLOAT_EQ(skill.fMaxCastingTime, 2.0f);
+}
+
+TEST_F(GroundMoveTest, TheStateTestsNameIdleAndMovingStatesAndAQueuedClickWaitsInTheAgent)
+{
+    EXPECT_TRUE(FSMUtil_IsIdle(nullptr));
+    EXPECT_TRUE(FSMUtil_IsMove(nullptr));
+    CQelSobActor* actor = Make(2);
+    Run(actor, 3, 0.1f);
+    EXPECT_TRUE(FSMUtil_IsIdle(actor->GetCurrentState()));
+    EXPECT_FALSE(FSMUtil_IsMove(actor->GetCurrentState()));
+    SQelEventSobMove move = DestMove(actor, {0.0f, 2.0f, 30.0f});
+    Send(actor, g_EventSobMove, &move);
+    EXPECT_TRUE(FSMUtil_IsMove(actor->GetCurrentState()));
+    EXPECT_FALSE(FSMUtil_IsIdle(actor->GetCurrentState()));
+    EXPECT_TRUE(FSMUtil_IsStandingAdjustMoveClass(actor)) << "a monster";
+    CQelFSMAgent* agent = static_cast<CQelFSMLayer*>(actor->GetFSMLayer())->GetFSMAgent();
+    EXPECT_FALSE(agent->IsQueuingEventExist());
+    AgentQueuingTerrainClick(agent, {1, 2, 3});
+    EXPECT_TRUE(agent->IsQueuingEventExist());
+    AgentQueuingKeyboardMove(agent, 1);
+    EXPECT_TRUE(agent->IsQueuingEventExist()) << "the latest order replaces the one before";
 }
 
 TEST_F(GroundMoveTest, KeysMoveAtRunSpeedOverTimeWhateverTheFramesAndALongFrameMovesAsAShortOne)
