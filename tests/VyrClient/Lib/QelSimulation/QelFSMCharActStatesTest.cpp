@@ -19,6 +19,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobCharacters.h"
+#include "presentation/QelPLObject.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobTriggerObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "shared/tables/MobMovePatternTable.h"
 #include "presentation/character/QelCharacterAnimId.h"
@@ -564,6 +567,30 @@ float Yaw(const CQelSobActor* actor)
 {
     const RwV3d dir = actor->GetDirection();
     return std::atan2(dir.x, dir.z) * 180.0f / 3.14159265f;
+}
+
+TEST_F(CharStatesTest, StandingOnATriggerObjectTheGroundIsMeasuredTwiceASecondAndItsLossDrops)
+{
+    CQelSobTriggerObject door;
+    door.SetClassID(23);
+    door.SetSerialID(900);
+    manager.AddObject(23, &door);
+    CQelPLObject under;
+    under.SetSerialID(900);
+    CQelPLGlobal::m_pWHEntity = &under;
+    CQelSobActor* actor = Make(2);
+    Run(actor, 20, 0.1f);
+    ASSERT_EQ(StateId(actor), 3u) << "the same ground under it: it stands";
+    scene.ground = [](const RwV3d&) { return 1.0f; }; // the door has swung away
+    int frames = 0;
+    while (StateId(actor) == 3u && frames < 20) {
+        Run(actor, 1, 0.1f);
+        ++frames;
+    }
+    EXPECT_LE(frames, 6) << "measured every half second";
+    EXPECT_EQ(StateId(actor), 9u) << "the ground went: falling";
+    CQelPLGlobal::m_pWHEntity = nullptr;
+    manager.RemoveObject(23, &door);
 }
 
 TEST_F(CharStatesTest, ASmoothTurnTakesAllBeyondSixtyDegreesAtOnceAndTheRestAtItsSpeed)

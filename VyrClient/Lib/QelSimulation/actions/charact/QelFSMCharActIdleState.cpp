@@ -11,7 +11,12 @@
 #include "presentation/character/QelCharacterAnimId.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 
+#include <cmath>
 #include <random>
 
 QEL_DEFINE_FREELIST(CQelFSMCharActIdleState)
@@ -28,6 +33,12 @@ constexpr float kSlipHeight = 0.1f;
 constexpr float kGravity = 11.0f;
 // A slip that would drop the actor this far is a fall.
 constexpr float kSlipDrop = 0.3f;
+constexpr std::uint32_t kTriggerObjectClass = 23;
+constexpr std::uint64_t kConditionTerror = 0x2000;
+constexpr float kTerrorRoam = 30.0f;
+constexpr float kCalcHeightPeriod = 0.5f;
+constexpr float kCalcHeightDrop = 0.3f;
+constexpr std::uint32_t kFallingState = 9;
 
 float RandomFraction()
 {
@@ -66,6 +77,11 @@ void CQelFSMCharActIdleState::Enter()
     if (Logic_IsMovePatternApply(m_pActor)) {
         m_IdlePattern.emplace();
         m_IdlePattern->SetActor(m_pActor);
+    }
+    if (const CQelPLEntity* under = CQelPLGlobal::m_pWHEntity) {
+        CQelSobManager* manager = CQelSobManager::GetInstance();
+        const CQelSob* owner = manager ? manager->GetSobObject(under->GetSerialID()) : nullptr;
+        m_bOnTriggerObject = owner && owner->GetClassID() == kTriggerObjectClass;
     }
     if (CheckSwimming())
         return;
@@ -125,6 +141,7 @@ void CQelFSMCharActIdleState::ChangeIdleState(std::uint8_t idleState)
 void CQelFSMCharActIdleState::Exit()
 {
     m_IdlePattern.reset();
+    m_bOnTriggerObject = 0;
     CQelFSMCharActStateBase::Exit();
 }
 
@@ -155,11 +172,37 @@ void CQelFSMCharActIdleState::Update(float elapsed)
 {
     if (Logic_IsVehicleDriver(m_pActor) || m_pActor->IsAirMode() || m_bSwimming)
         return;
+    if (Logic_IsCondition(m_pActor, kConditionTerror)) {
+        const std::uint32_t avatar = CQelSLGlobal::FindAvatarSerial();
+        if (m_pActor->GetSerialID() == avatar || m_pActor->GetOwnerID() == avatar)
+            Logic_RandomMove(m_pActor, kTerrorRoam);
+        return;
+    }
+    if (m_bOnTriggerObject) {
+        UpdateCalcHeight(elapsed);
+        if (IsFinish())
+            return;
+    }
     switch (m_byIdleState) {
     case STATE_IDLE_TOPDOWN: UpdateTopDown(elapsed); break;
     case STATE_IDLE_SLIPPING: UpdateSlipping(elapsed); break;
     case STATE_IDLE_LOOP: UpdateLoop(elapsed); break;
     default: break;
+    }
+}
+
+void CQelFSMCharActIdleState::UpdateCalcHeight(float elapsed)
+{
+    m_fCalcHeightTime += elapsed;
+    if (m_fCalcHeightTime < kCalcHeightPeriod)
+        return;
+    m_fCalcHeightTime = 0.0f;
+    const RwV3d pos = m_pActor->GetPosition();
+    float ground = pos.y;
+    if (Logic_GetWorldHeight(&pos, ground, nullptr) && std::fabs(ground - pos.y) > kCalcHeightDrop) {
+        m_bOnTriggerObject = 0;
+        Finish();
+        SetNextStateId(kFallingState);
     }
 }
 

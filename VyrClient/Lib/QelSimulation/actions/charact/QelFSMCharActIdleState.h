@@ -42,12 +42,17 @@ protected:
     void UpdateTopDown(float elapsed);
     void UpdateSlipping(float elapsed);
     void UpdateLoop(float elapsed);
+    // Standing on a trigger object: the ground is measured twice a second, and a ground gone from under
+    // the actor drops it.
+    void UpdateCalcHeight(float elapsed);
 
     std::int32_t m_bSwimming = 0;
     std::uint8_t m_byIdleState = STATE_IDLE_NONE;
     float m_fFallSpeed = 0.0f;
     float m_fIdleTime = 0.0f;
     float m_fIdleInterval;
+    std::int32_t m_bOnTriggerObject = 0;
+    float m_fCalcHeightTime = 0.0f;
     // Monsters with a move pattern idle by it instead of the random variations;
     // held in place, so that entering Idle allocates nothing.
     std::optional<CQelBehaviorCharIdlePattern> m_IdlePattern;
