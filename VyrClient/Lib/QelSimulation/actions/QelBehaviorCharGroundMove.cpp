@@ -129,12 +129,23 @@ void CQelBehaviorCharGroundMove::Exit()
 
 void CQelBehaviorCharGroundMove::EndDash()
 {
-    if (m_bCameraBlurOn) {
-        if (CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance())
-            camera->SetEnableBlur(0, 0.0f);
-        CQelSLEventGenerator::CameraControlDelete(kDashCameraController);
-        m_bCameraBlurOn = 0;
-    }
+    DashCameraOff();
+    ReleaseDashEntities();
+}
+
+void CQelBehaviorCharGroundMove::DashCameraOff()
+{
+    if (!m_bCameraBlurOn)
+        return;
+    if (CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance())
+        camera->SetEnableBlur(0, 0.0f);
+    CQelSLEventGenerator::CameraControlDelete(kDashCameraController);
+    m_bCameraBlurOn = 0;
+}
+
+// Finished, the effects fade out by themselves; the move only lets them go.
+void CQelBehaviorCharGroundMove::ReleaseDashEntities()
+{
     for (CQelPLEntity** entity : {&m_pDashEffect, &m_pDashLine, &m_pDashEffect2}) {
         if (*entity)
             (*entity)->Finish();
@@ -549,11 +560,7 @@ int CQelBehaviorCharGroundMove::HandleEvents(RWS::CMsg& msg)
 
 void CQelBehaviorCharGroundMove::CreateDashEffect()
 {
-    for (CQelPLEntity** entity : {&m_pDashEffect, &m_pDashLine, &m_pDashEffect2}) {
-        if (*entity)
-            (*entity)->Finish();
-        *entity = nullptr;
-    }
+    ReleaseDashEntities();
     CQelSobProxy* proxy = m_pActor->GetSobProxy();
     if (!proxy)
         return;
@@ -605,11 +612,7 @@ int CQelBehaviorCharGroundMove::UpdateDashMove(float elapsed)
     if (m_byDashPhase == 3) {
         m_fDashWindDown += elapsed;
         if (m_fDashWindDown > kDashWindDown)
-            for (CQelPLEntity** entity : {&m_pDashEffect, &m_pDashLine, &m_pDashEffect2}) {
-                if (*entity)
-                    (*entity)->Finish();
-                *entity = nullptr;
-            }
+            ReleaseDashEntities();
         return 0;
     }
     const RwV3d pos = m_pActor->GetPosition();
@@ -638,12 +641,7 @@ int CQelBehaviorCharGroundMove::UpdateDashMove(float elapsed)
         dest.y = here.y;
         if (m_byDashPhase == 1)
             SetDashAnimEnd();
-        if (m_bCameraBlurOn) {
-            if (CQelGameCameraControl* camera = CQelGameCameraControl::GetInstance())
-                camera->SetEnableBlur(0, 0.0f);
-            CQelSLEventGenerator::CameraControlDelete(kDashCameraController);
-            m_bCameraBlurOn = 0;
-        }
+        DashCameraOff();
         m_byDashPhase = 3;
         const RwV3d dir = FlatDirection(here, dest);
         const float remaining = Length({dest.x - here.x, dest.y - here.y, dest.z - here.z});

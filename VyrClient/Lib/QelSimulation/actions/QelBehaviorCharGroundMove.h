@@ -62,6 +62,8 @@ private:
     void SetDashAnimEnd();
     // Ends the dash's camera blur and lets its entities go.
     void EndDash();
+    void DashCameraOff();
+    void ReleaseDashEntities();
     void FootStepMaterialProc(RWS::CMsg& msg);
     RwV3d OnGround(RwV3d pos) const;
     // The world's say on this frame's step for actors that collide: 0 free,
